@@ -1,0 +1,45 @@
+# Quick start: `make run` builds optimised and starts the program; `make test` runs every test.
+# Both first install whatever Debian packages are missing.
+
+JOBS ?= $(shell nproc)
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+BENCH_DIR := build/bench
+XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
+
+.PHONY: all deps build run test test-build bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLANVIS_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+run: build
+	./$(RELEASE_DIR)/orlanvis
+
+test-build: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLANVIS_SANITIZE=ON -DORLANVIS_TESTS=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+
+test: test-build
+	@if [ -z "$$DISPLAY" ]; then \
+	  $(XVFB) ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS); \
+	else \
+	  ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS); \
+	fi
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLANVIS_TESTS=OFF -DORLANVIS_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@for b in $(BENCH_DIR)/bench_*; do \
+	  [ -x "$$b" ] || continue; \
+	  echo "== $$b"; \
+	  if [ -z "$$DISPLAY" ]; then $(XVFB) "$$b"; else "$$b"; fi || exit 1; \
+	done
+
+clean:
+	rm -rf build
