@@ -1,0 +1,97 @@
+// The GUI fixture's read-back helpers, checked on drawables whose content the
+// test draws itself with plain GDK calls.
+#include "support/GuiFixture.h"
+
+namespace {
+
+GdkGC* GcWithColour(GdkDrawable* d, guint16 r, guint16 g, guint16 b) {
+  GdkGC* gc = gdk_gc_new(d);
+  GdkColor c{0, r, g, b};
+  gdk_gc_set_rgb_fg_color(gc, &c);
+  return gc;
+}
+
+class GuiFixtureTest : public GuiTest {};
+
+TEST_F(GuiFixtureTest, PixmapReadBackFindsWhatWasDrawn) {
+  GdkPixmap* pixmap = gdk_pixmap_new(gdk_get_default_root_window(), 120, 80, -1);
+  GdkGC* white = GcWithColour(pixmap, 0xFFFF, 0xFFFF, 0xFFFF);
+  GdkGC* red = GcWithColour(pixmap, 0xFFFF, 0, 0);
+  GdkGC* blue = GcWithColour(pixmap, 0, 0, 0xFFFF);
+  gdk_draw_rectangle(pixmap, white, TRUE, 0, 0, 120, 80);
+  gdk_draw_rectangle(pixmap, red, TRUE, 10, 20, 30, 5);   // columns 10..39, rows 20..24
+  gdk_draw_rectangle(pixmap, blue, TRUE, 60, 50, 4, 4);   // columns 60..63, rows 50..53
+
+  gui::Snapshot shot = gui::Grab(GDK_DRAWABLE(pixmap));
+  ASSERT_EQ(shot.Width(), 120);
+  ASSERT_EQ(shot.Height(), 80);
+  EXPECT_EQ(shot.At(0, 0), gui::kWhite);
+  EXPECT_EQ(shot.At(10, 20), 0xFF0000u);
+  EXPECT_EQ(shot.At(39, 24), 0xFF0000u);
+  EXPECT_EQ(shot.At(40, 24), gui::kWhite);
+  EXPECT_EQ(shot.At(62, 51), 0x0000FFu);
+  EXPECT_EQ(gui::ColourAt(GDK_DRAWABLE(pixmap), 11, 21), 0xFF0000u);
+
+  gui::PixelBox box = shot.BoundsOfDifferent(gui::kWhite);
+  EXPECT_EQ(box.Left, 10);
+  EXPECT_EQ(box.Top, 20);
+  EXPECT_EQ(box.Right, 64);
+  EXPECT_EQ(box.Bottom, 54);
+
+  EXPECT_EQ(shot.DistinctColours(), 3);
+  EXPECT_EQ(shot.DistinctColours({0, 0, 50, 40}), 2);
+  EXPECT_EQ(shot.DistinctColours({70, 0, 120, 80}), 1);
+  EXPECT_EQ(shot.CountDifferent(gui::kWhite, {0, 0, 120, 80}), 30 * 5 + 4 * 4);
+
+  std::vector<int> rows = shot.RowsWithInk(gui::kWhite);
+  std::vector<int> expected = {20, 21, 22, 23, 24, 50, 51, 52, 53};
+  EXPECT_EQ(rows, expected);
+
+  // A sub-rectangle read keeps its own origin.
+  gui::Snapshot part = gui::Grab(GDK_DRAWABLE(pixmap), 10, 20, 5, 5);
+  EXPECT_EQ(part.DistinctColours(), 1);
+  EXPECT_EQ(part.At(0, 0), 0xFF0000u);
+
+  g_object_unref(white);
+  g_object_unref(red);
+  g_object_unref(blue);
+  g_object_unref(pixmap);
+}
+
+TEST_F(GuiFixtureTest, BlankDrawableHasEmptyBounds) {
+  GdkPixmap* pixmap = gdk_pixmap_new(gdk_get_default_root_window(), 16, 16, -1);
+  GdkGC* white = GcWithColour(pixmap, 0xFFFF, 0xFFFF, 0xFFFF);
+  gdk_draw_rectangle(pixmap, white, TRUE, 0, 0, 16, 16);
+  gui::Snapshot shot = gui::Grab(GDK_DRAWABLE(pixmap));
+  EXPECT_TRUE(shot.BoundsOfDifferent(gui::kWhite).Empty());
+  EXPECT_TRUE(shot.RowsWithInk(gui::kWhite).empty());
+  g_object_unref(white);
+  g_object_unref(pixmap);
+}
+
+// A window that repaints itself on expose: drawing it directly, covering it
+// and uncovering it leaves the repainted picture in place.
+gboolean PaintGreen(GtkWidget* w, GdkEventExpose*, gpointer counter) {
+  GdkGC* gc = GcWithColour(w->window, 0, 0xFFFF, 0);
+  gdk_draw_rectangle(w->window, gc, TRUE, 0, 0, 200, 100);
+  g_object_unref(gc);
+  ++*static_cast<int*>(counter);
+  return TRUE;
+}
+
+TEST_F(GuiFixtureTest, WindowReadBackAndExposeAfterCover) {
+  gui::TestWindow window(200, 100);
+  int exposes = 0;
+  g_signal_connect(window.Widget(), "expose_event", G_CALLBACK(PaintGreen), &exposes);
+  gtk_widget_queue_draw(window.Widget());
+  gui::PumpEvents();
+  ASSERT_GT(exposes, 0);
+  EXPECT_EQ(gui::ColourAt(window.Drawable(), 100, 50), 0x00FF00u);
+
+  int before = exposes;
+  gui::CoverAndUncover(window.Window(), 20, 20, 50, 40);
+  EXPECT_GT(exposes, before) << "uncovering must send an expose";
+  EXPECT_EQ(gui::ColourAt(window.Drawable(), 40, 40), 0x00FF00u);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// GUI test fixture: GTK+ start, event pumping and pixel read-back.
+#include "support/GuiFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_set>
+
+namespace gui {
+
+Snapshot::Snapshot(int width, int height, std::vector<Colour> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {}
+
+Colour Snapshot::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    ADD_FAILURE() << "pixel (" << x << ", " << y << ") outside the " << width_ << "x" << height_
+                  << " snapshot";
+    return 0;
+  }
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+static PixelBox Clip(PixelBox box, int width, int height) {
+  box.Left = std::max(box.Left, 0);
+  box.Top = std::max(box.Top, 0);
+  box.Right = std::min(box.Right, width);
+  box.Bottom = std::min(box.Bottom, height);
+  return box;
+}
+
+PixelBox Snapshot::BoundsOfDifferent(Colour background) const {
+  PixelBox box{width_, height_, 0, 0};
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x)
+      if (pixels_[static_cast<std::size_t>(y) * width_ + x] != background) {
+        box.Left = std::min(box.Left, x);
+        box.Top = std::min(box.Top, y);
+        box.Right = std::max(box.Right, x + 1);
+        box.Bottom = std::max(box.Bottom, y + 1);
+      }
+  if (box.Right <= box.Left) return PixelBox{};
+  return box;
+}
+
+int Snapshot::DistinctColours(PixelBox box) const {
+  box = Clip(box, width_, height_);
+  std::unordered_set<Colour> seen;
+  for (int y = box.Top; y < box.Bottom; ++y)
+    for (int x = box.Left; x < box.Right; ++x) seen.insert(pixels_[static_cast<std::size_t>(y) * width_ + x]);
+  return static_cast<int>(seen.size());
+}
+
+std::vector<int> Snapshot::RowsWithInk(Colour background) const {
+  std::vector<int> rows;
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x)
+      if (pixels_[static_cast<std::size_t>(y) * width_ + x] != background) {
+        rows.push_back(y);
+        break;
+      }
+  return rows;
+}
+
+long Snapshot::CountDifferent(Colour background, PixelBox box) const {
+  box = Clip(box, width_, height_);
+  long n = 0;
+  for (int y = box.Top; y < box.Bottom; ++y)
+    for (int x = box.Left; x < box.Right; ++x)
+      if (pixels_[static_cast<std::size_t>(y) * width_ + x] != background) ++n;
+  return n;
+}
+
+namespace {
+enum class GtkState { NotTried, Ready, NoDisplay };
+GtkState gState = GtkState::NotTried;
+std::string gReason;
+}  // namespace
+
+bool EnsureGtk() {
+  if (gState == GtkState::NotTried) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+      gState = GtkState::NoDisplay;
+      gReason = "no X display (DISPLAY is unset): run the GUI tests under xvfb-run, e.g. `make test`";
+    } else {
+      static char arg0[] = "orlanvis-test";
+      static char* argvStore[] = {arg0, nullptr};
+      int argc = 1;
+      char** argv = argvStore;
+      if (gtk_init_check(&argc, &argv)) {
+        gState = GtkState::Ready;
+      } else {
+        gState = GtkState::NoDisplay;
+        gReason = std::string("cannot open X display \"") + display + "\": run the GUI tests under xvfb-run";
+      }
+    }
+  }
+  return gState == GtkState::Ready;
+}
+
+std::string NoDisplayReason() { return gReason; }
+
+void PumpEvents() {
+  if (gState != GtkState::Ready) return;
+  // Two rounds: handling one batch (e.g. a map) can make the server send more
+  // (the expose that follows it).
+  for (int round = 0; round < 3; ++round) {
+    gdk_display_sync(gdk_display_get_default());
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  }
+}
+
+void DrawableSize(GdkDrawable* drawable, int& width, int& height) {
+  gdk_drawable_get_size(drawable, &width, &height);
+}
+
+static GdkColormap* ColormapFor(GdkDrawable* drawable) {
+  GdkColormap* cmap = gdk_drawable_get_colormap(drawable);
+  if (cmap != nullptr) return cmap;
+  GdkColormap* system = gdk_screen_get_system_colormap(gdk_screen_get_default());
+  if (gdk_visual_get_depth(gdk_colormap_get_visual(system)) == gdk_drawable_get_depth(drawable)) return system;
+  return gdk_rgb_get_colormap();
+}
+
+Snapshot Grab(GdkDrawable* drawable, int x, int y, int width, int height) {
+  if (drawable == nullptr) {
+    ADD_FAILURE() << "Grab on a null drawable";
+    return {};
+  }
+  gdk_display_sync(gdk_display_get_default());
+  int w = 0, h = 0;
+  DrawableSize(drawable, w, h);
+  if (width < 0) width = w - x;
+  if (height < 0) height = h - y;
+  if (width <= 0 || height <= 0) return Snapshot(0, 0, {});
+  GdkPixbuf* pixbuf =
+      gdk_pixbuf_get_from_drawable(nullptr, drawable, ColormapFor(drawable), x, y, 0, 0, width, height);
+  if (pixbuf == nullptr) {
+    ADD_FAILURE() << "could not read " << width << "x" << height << " pixels at (" << x << ", " << y
+                  << ") from the drawable";
+    return {};
+  }
+  const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+  const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+  const guchar* data = gdk_pixbuf_get_pixels(pixbuf);
+  std::vector<Colour> pixels(static_cast<std::size_t>(width) * height);
+  for (int row = 0; row < height; ++row) {
+    const guchar* p = data + static_cast<std::size_t>(row) * stride;
+    for (int col = 0; col < width; ++col, p += channels)
+      pixels[static_cast<std::size_t>(row) * width + col] =
+          (Colour(p[0]) << 16) | (Colour(p[1]) << 8) | Colour(p[2]);
+  }
+  g_object_unref(pixbuf);
+  return Snapshot(width, height, std::move(pixels));
+}
+
+Colour ColourAt(GdkDrawable* drawable, int x, int y) { return Grab(drawable, x, y, 1, 1).At(0, 0); }
+
+TestWindow::TestWindow(int width, int height, const char* title) {
+  widget_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(widget_), title);
+  gtk_window_set_default_size(GTK_WINDOW(widget_), width, height);
+  gtk_widget_set_app_paintable(widget_, TRUE);
+  gtk_window_move(GTK_WINDOW(widget_), 0, 0);
+  gtk_widget_show(widget_);
+  PumpEvents();
+}
+
+TestWindow::~TestWindow() {
+  if (widget_ != nullptr) gtk_widget_destroy(widget_);
+  PumpEvents();
+}
+
+GdkWindow* TestWindow::Window() const { return widget_->window; }
+
+void CoverAndUncover(GdkWindow* window, int x, int y, int width, int height) {
+  int ox = 0, oy = 0;
+  gdk_window_get_origin(window, &ox, &oy);
+  GtkWidget* cover = gtk_window_new(GTK_WINDOW_POPUP);
+  gtk_window_move(GTK_WINDOW(cover), ox + x, oy + y);
+  gtk_window_set_default_size(GTK_WINDOW(cover), width, height);
+  gtk_widget_set_size_request(cover, width, height);
+  gtk_widget_show(cover);
+  PumpEvents();
+  gtk_widget_destroy(cover);
+  PumpEvents();
+}
+
+}  // namespace gui
