@@ -1,0 +1,29 @@
+// The head of GDK's event queue, seen without taking it: the polls of the
+// toolbox look here while a command runs outside the main loop.
+//
+// GDK only looks at events that it has already read from the X connection; the
+// peek first moves whatever the X server has sent into GDK's queue, keeping
+// the order, so that a key pressed during a computation is seen at once.
+#pragma once
+
+// Result of EventQueueHeadType/EventQueueTakeHead on an empty queue (or when
+// no display is open).
+constexpr int kNoQueuedEvent = -100;
+
+// GDK event type code of the first queued event (button press 4, button
+// release 7, key press 8, ...), or kNoQueuedEvent. Removes nothing.
+int EventQueueHeadType();
+
+// Removes the first queued event and returns its type code, or kNoQueuedEvent.
+int EventQueueTakeHead();
+
+// For a key press at the head: its keyval and GDK state word. False when the
+// head is not a key press. Removes nothing.
+bool EventQueueHeadKey(unsigned& keyval, unsigned& state);
+
+// Test seams: send a key press or a button press/release to a GDK window
+// through the X server, as the user's input would arrive, without moving the
+// pointer (so no crossing or focus events join the queue). True when sent.
+struct _GdkDrawable;
+bool SendKeyPressForTesting(_GdkDrawable* window, unsigned keyval, unsigned state);
+bool SendButtonForTesting(_GdkDrawable* window, bool press, unsigned button, unsigned state);

@@ -1,0 +1,55 @@
+// Memory blocks from the C library heap.
+#include "toolbox/Memory.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+long gAllocationsLeft = -1;  // negative: no simulated exhaustion
+
+// True when the simulated exhaustion of the test seam says this allocation fails.
+bool SimulatedFailure() {
+  if (gAllocationsLeft < 0) return false;
+  if (gAllocationsLeft == 0) return true;
+  --gAllocationsLeft;
+  return false;
+}
+}  // namespace
+
+void MBFailAllocationsAfterForTesting(long successes) { gAllocationsLeft = successes < 0 ? -1 : successes; }
+
+void* MBNewPtr(std::uint32_t size) {
+  if (SimulatedFailure()) return nullptr;
+  // malloc(0) may legally return nullptr; a zero-size block is still a block.
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+void MBDisposePtr(void* p) { std::free(p); }
+
+OSErr MBGetMem(std::uint32_t size, void*& p) {
+  p = MBNewPtr(size);
+  return p == nullptr ? kMBOutOfMemory : kMBNoError;
+}
+
+void MBDisposeMem(void*& p) {
+  if (p != nullptr) {
+    std::free(p);
+    p = nullptr;
+  }
+}
+
+OSErr MBResizeMem(void*& p, std::uint32_t newSize) {
+  if (SimulatedFailure()) return kMBOutOfMemory;
+  void* q = std::realloc(p, newSize == 0 ? 1 : newSize);
+  if (q == nullptr) return kMBOutOfMemory;  // realloc leaves the old block valid
+  p = q;
+  return kMBNoError;
+}
+
+void MBZeroMem(void* p, std::uint32_t count) {
+  if (count != 0) std::memset(p, 0, count);
+}
+
+void PMoveMem(const void* source, void* destination, std::uint32_t count) {
+  if (count != 0) std::memmove(destination, source, count);
+}

@@ -1,0 +1,116 @@
+// Clocks and input polling for code that runs while a command is busy.
+//
+// The program never returns to the GTK+ main loop while a command runs, so a
+// long computation learns about the user's wishes here: is the button down,
+// is a key waiting, which modifiers are held. Modifier and button state come
+// from the pointer state; pending events are looked at at the head of GDK's
+// event queue. Only MBMouseClicked, MBMouseIsClickedNext, MBWaitMouseUp and
+// MBWaitAndTrashEvent remove an event; every other poll leaves the queue as it
+// found it, so the main loop still handles the event after the command.
+//
+// Clocks: a 60 Hz tick count and a microsecond count, both from GLib's
+// monotonic clock. Tests can replace the clock and the modifier state.
+#pragma once
+
+#include <cstdint>
+
+// Modifier bits: GDK's own state word.
+constexpr std::uint32_t kMBNoModifiers = 0;
+constexpr std::uint32_t kMBShiftModifier = 1;     // Shift
+constexpr std::uint32_t kMBShiftLockModifier = 2; // Caps Lock
+constexpr std::uint32_t kMBCommandModifier = 4;   // Ctrl
+constexpr std::uint32_t kMBOptionModifier = 8;    // Alt
+constexpr std::uint32_t kMBControlModifier = 16;  // what the X server maps to Mod2
+constexpr std::uint32_t kMBButtonModifier = 256;  // mouse button 1
+constexpr std::uint32_t kMBModifiersMask = 13;    // Shift, Command and Option
+
+// Characters of pending key presses (Mac Roman).
+constexpr unsigned char kHomeKey = 1;
+constexpr unsigned char kEnterKey = 3;
+constexpr unsigned char kEndKey = 4;
+constexpr unsigned char kBackspaceKey = 8;
+constexpr unsigned char kHorizontalTabKey = 9;
+constexpr unsigned char kLineFeed = 10;
+constexpr unsigned char kVerticalTabKey = 11;
+constexpr unsigned char kPgUpKey = 11;
+constexpr unsigned char kFormFeed = 12;
+constexpr unsigned char kPgDnKey = 12;
+constexpr unsigned char kReturnKey = 13;
+constexpr unsigned char kCtrlZ = 26;
+constexpr unsigned char kEscKey = 27;
+constexpr unsigned char kLeftArrowKey = 28;
+constexpr unsigned char kRightArrowKey = 29;
+constexpr unsigned char kUpArrowKey = 30;
+constexpr unsigned char kDownArrowKey = 31;
+constexpr unsigned char kDash = 45;
+constexpr unsigned char kBackslash = 92;
+constexpr unsigned char kDeleteKey = 127;
+
+// Event masks of toolbox-style call sites; accepted and ignored.
+constexpr std::uint32_t kMBMouseDownMask = 256;
+constexpr std::uint32_t kMBMouseUpMask = 512;
+constexpr std::uint32_t kMBKeyDownMask = 1024;
+constexpr std::uint32_t kMBEveryEventMask = 4194302;
+
+// ---- Clocks ----
+// Ticks of 1/60 s: (microseconds * 3) div 50000, low 32 bits (wraps).
+std::uint32_t MBTickCount();
+// Microseconds of the monotonic clock.
+std::uint64_t MBMicroseconds();
+// Sleeps until the tick count has advanced by ticks; returns at once for ticks <= 0.
+void MBSleepTicks(std::int32_t ticks);
+
+// ---- Modifier and button state (pointer state, never the queue) ----
+// GDK's modifier word of the pointer, read on the window under the pointer.
+std::uint32_t GetGdkModifierMask();
+bool MBButton();
+bool ShiftIsPressed();
+bool ShiftIsLocked();
+bool CommandIsPressed();
+bool OptionIsPressed();
+bool OptionButNotCommandIsPressed();
+bool ControlIsPressed();
+
+// ---- Mouse events in the queue ----
+bool MBStillDown();            // peeks
+bool MBWaitMouseUp();          // takes a button release at the head
+bool MBMouseClicked();         // takes a button press at the head
+bool MBMouseIsClickedNext();   // takes the head, whatever it is
+bool MBMouseDownPending();     // peeks
+bool MBMouseUpPending();       // peeks
+void MBWaitAndTrashEvent(std::uint32_t eventMask);  // takes the head, if any
+void MBFlushEvents(std::uint32_t eventMask);        // does nothing
+bool MBHighLevelEventPending();                     // always false
+
+// ---- Keys in the queue (never taken) ----
+// Converts a GDK keyval (as 16 bits) to a Mac Roman character; false when the
+// key's character has no Mac Roman equivalent (then key is '?').
+bool GtkKeyvalToMacRomanKey(std::uint16_t keyval, unsigned char& key);
+// Sets key and modifiers to 0, then peeks: when the head of the queue is a key
+// press, modifiers gets its GDK state word and key its converted character;
+// the result is the conversion's success. False for any other head event.
+bool MBKeyDownPending(unsigned char& key, std::uint32_t& modifiers);
+bool EscapeIsPressed();
+bool TabIsPressed();
+bool ReturnIsPressed();
+bool DeleteIsPressed();
+bool SpaceBarIsPressed();
+bool LeftArrowIsPressed();
+bool RightArrowIsPressed();
+bool UpArrowIsPressed();
+bool DownArrowIsPressed();
+bool IsPressedSomeArrowKey();
+// Key '0'..'9' pending: true, with its value stored in digit.
+bool SomeNumberKeyIsPressed(std::int16_t& digit);
+
+void MBBeep();
+
+// ---- Test seams ----
+// Replaces the microsecond clock behind MBMicroseconds, MBTickCount and
+// MBSleepTicks; nullptr restores the monotonic clock.
+using MBMicrosecondClock = std::uint64_t (*)();
+void SetMicrosecondClockForTesting(MBMicrosecondClock clock);
+// Replaces the pointer's modifier word behind GetGdkModifierMask and the
+// predicates above; nullptr restores reading the pointer state.
+using MBModifierSource = std::uint32_t (*)();
+void SetModifierSourceForTesting(MBModifierSource source);

@@ -1,0 +1,260 @@
+// Clocks with an injected microsecond clock, the modifier predicates over an
+// injected modifier word, and the mouse polls on GDK's real event queue: a
+// peek never removes an event, only the taking routines do.
+#include <gtest/gtest.h>
+
+#include <gdk/gdkkeysyms.h>
+
+#include "support/GuiFixture.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
+
+namespace {
+
+std::uint64_t gFakeMicroseconds = 0;
+std::uint64_t gFakeStep = 0;  // added after every read
+std::uint64_t FakeClock() {
+  const std::uint64_t now = gFakeMicroseconds;
+  gFakeMicroseconds += gFakeStep;
+  return now;
+}
+
+class FakeClockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gFakeMicroseconds = 0;
+    gFakeStep = 0;
+    SetMicrosecondClockForTesting(&FakeClock);
+  }
+  void TearDown() override { SetMicrosecondClockForTesting(nullptr); }
+};
+
+TEST_F(FakeClockTest, TickCountIsSixtyPerSecondAndWrapsAt32Bits) {
+  struct Case {
+    std::uint64_t micros;
+    std::uint32_t ticks;
+  };
+  const Case cases[] = {
+      {0, 0},
+      {16666, 0},            // just under one tick
+      {16667, 1},            // 16667 * 3 / 50000 = 1.00002
+      {1000000, 60},
+      {3600000000ULL, 216000},
+      // 2^32 ticks take 71582788266667 microseconds; one tick later it reads 1.
+      {71582788266667ULL + 16667, 1},
+  };
+  for (const Case& c : cases) {
+    gFakeMicroseconds = c.micros;
+    EXPECT_EQ(MBTickCount(), c.ticks) << c.micros << " us";
+  }
+  gFakeMicroseconds = 123456789;
+  EXPECT_EQ(MBMicroseconds(), 123456789u);
+}
+
+TEST_F(FakeClockTest, SleepTicksWaitsForTheCountToAdvance) {
+  gFakeMicroseconds = 1000000;
+  gFakeStep = 16667;  // one tick per read
+  MBSleepTicks(3);
+  // Start read plus one read per tick.
+  EXPECT_EQ(MBTickCount(), 60u + 4u);
+
+  const std::uint64_t before = gFakeMicroseconds;
+  MBSleepTicks(0);
+  MBSleepTicks(-5);
+  EXPECT_EQ(gFakeMicroseconds, before) << "zero or negative sleeps read no clock";
+}
+
+TEST_F(FakeClockTest, SleepTicksAcrossTheWrapOfTheCount) {
+  // Two ticks before the 32-bit count wraps; sleeping 4 ticks must end two
+  // ticks after the wrap, not at once and not after 2^32 ticks.
+  gFakeMicroseconds = 71582788266667ULL - 2 * 16667;
+  gFakeStep = 16667;
+  MBSleepTicks(4);
+  const std::uint32_t after = MBTickCount();
+  EXPECT_LE(after, 4u);
+}
+
+TEST_F(FakeClockTest, RealClockIsMonotonicWithoutTheSeam) {
+  SetMicrosecondClockForTesting(nullptr);
+  const std::uint64_t a = MBMicroseconds();
+  const std::uint32_t ta = MBTickCount();
+  MBSleepTicks(2);
+  const std::uint64_t b = MBMicroseconds();
+  EXPECT_GE(b - a, 2 * 16666u);
+  EXPECT_GE(MBTickCount() - ta, 2u);
+}
+
+std::uint32_t gFakeModifiers = 0;
+std::uint32_t FakeModifiers() { return gFakeModifiers; }
+
+TEST(Modifiers, PredicatesReadTheirBits) {
+  SetModifierSourceForTesting(&FakeModifiers);
+  struct Case {
+    std::uint32_t mask;
+    bool button, shift, lock, command, option, optionNotCommand, control;
+  };
+  const Case cases[] = {
+      {0, false, false, false, false, false, false, false},
+      {1, false, true, false, false, false, false, false},
+      {2, false, false, true, false, false, false, false},
+      {4, false, false, false, true, false, false, false},
+      {8, false, false, false, false, true, true, false},
+      {8 | 4, false, false, false, true, true, false, false},
+      {16, false, false, false, false, false, false, true},
+      {256, true, false, false, false, false, false, false},
+      {1 | 8 | 256, true, true, false, false, true, true, false},
+      {512, false, false, false, false, false, false, false},  // button 2 is not the button
+  };
+  for (const Case& c : cases) {
+    gFakeModifiers = c.mask;
+    EXPECT_EQ(MBButton(), c.button) << c.mask;
+    EXPECT_EQ(ShiftIsPressed(), c.shift) << c.mask;
+    EXPECT_EQ(ShiftIsLocked(), c.lock) << c.mask;
+    EXPECT_EQ(CommandIsPressed(), c.command) << c.mask;
+    EXPECT_EQ(OptionIsPressed(), c.option) << c.mask;
+    EXPECT_EQ(OptionButNotCommandIsPressed(), c.optionNotCommand) << c.mask;
+    EXPECT_EQ(ControlIsPressed(), c.control) << c.mask;
+  }
+  SetModifierSourceForTesting(nullptr);
+}
+
+// ---- The event queue ----
+
+class QueuePolls : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    if (IsSkipped()) return;
+    window_ = std::make_unique<gui::TestWindow>(100, 100);
+    // GDK hands button events to the window under the pointer: the pointer is
+    // put in the window, at the screen's bottom right corner where other test
+    // processes on the same X server do not place their windows.
+    gtk_window_move(GTK_WINDOW(window_->Widget()), gdk_screen_width() - 110, gdk_screen_height() - 110);
+    gui::PumpEvents();
+    int ox = 0, oy = 0;
+    gdk_window_get_origin(window_->Window(), &ox, &oy);
+    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), ox + 50, oy + 50);
+    gui::PumpEvents();
+    // Only keys and buttons: other test processes sharing the X server may
+    // cover the window or move the pointer, and their exposes and crossings
+    // must not reach the queue under test.
+    gdk_window_set_events(window_->Window(), static_cast<GdkEventMask>(GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
+                                                                       GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK));
+    // Simulated events all carry time 0: without this, two presses would
+    // make GDK add a double-click event.
+    gdk_display_set_double_click_time(gdk_display_get_default(), 0);
+    gui::PumpEvents();  // start from an empty queue
+    SetModifierSourceForTesting(&FakeModifiers);
+    gFakeModifiers = 0;
+  }
+  void TearDown() override {
+    SetModifierSourceForTesting(nullptr);
+    gui::PumpEvents();
+    window_.reset();
+  }
+
+  // Sent through the X server, as a real click would arrive.
+  void SendButton(GdkEventType type) {
+    ASSERT_TRUE(SendButtonForTesting(window_->Window(), type == GDK_BUTTON_PRESS, 1, 0));
+  }
+  void SendKey(guint keyval) {
+    ASSERT_TRUE(SendKeyPressForTesting(window_->Window(), keyval, 0));
+  }
+  // Takes every queued event and returns their types in order.
+  std::vector<int> DrainTypes() {
+    std::vector<int> types;
+    for (int t; (t = EventQueueTakeHead()) != kNoQueuedEvent;) types.push_back(t);
+    return types;
+  }
+
+  std::unique_ptr<gui::TestWindow> window_;
+};
+
+TEST_F(QueuePolls, EmptyQueueGivesFalseEverywhere) {
+  EXPECT_EQ(EventQueueHeadType(), kNoQueuedEvent);
+  EXPECT_FALSE(MBMouseDownPending());
+  EXPECT_FALSE(MBMouseUpPending());
+  EXPECT_FALSE(MBMouseClicked());
+  EXPECT_FALSE(MBMouseIsClickedNext());
+  EXPECT_FALSE(MBStillDown()) << "button up";
+  gFakeModifiers = kMBButtonModifier;
+  EXPECT_TRUE(MBStillDown()) << "button down, nothing queued";
+  EXPECT_TRUE(MBWaitMouseUp());
+  EXPECT_FALSE(MBHighLevelEventPending());
+}
+
+TEST_F(QueuePolls, KeyFromTheServerIsSeenByPeeksAndStaysQueued) {
+  SendKey(GDK_Escape);
+  unsigned keyval = 0, state = 0;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(EventQueueHeadKey(keyval, state)) << "peek " << i << ", head type " << EventQueueHeadType();
+    EXPECT_EQ(keyval, unsigned(GDK_Escape));
+  }
+  EXPECT_FALSE(MBMouseDownPending());
+  EXPECT_FALSE(MBMouseClicked()) << "a key at the head is not a click";
+  MBFlushEvents(kMBEveryEventMask);
+  EXPECT_EQ(DrainTypes(), std::vector<int>{GDK_KEY_PRESS}) << "the key is still queued, once";
+}
+
+TEST_F(QueuePolls, ClickAtTheHeadIsTakenOnlyByTheTakingRoutines) {
+  SendButton(GDK_BUTTON_PRESS);
+  SendKey(GDK_a);
+  EXPECT_TRUE(MBMouseDownPending());
+  EXPECT_TRUE(MBMouseDownPending());
+  EXPECT_FALSE(MBMouseUpPending());
+  EXPECT_TRUE(MBMouseClicked()) << "takes the press";
+  EXPECT_FALSE(MBMouseClicked()) << "the key is now at the head";
+  EXPECT_EQ(DrainTypes(), std::vector<int>{GDK_KEY_PRESS});
+}
+
+TEST_F(QueuePolls, KeyBeforeClickKeepsBoth) {
+  SendKey(GDK_a);
+  SendButton(GDK_BUTTON_PRESS);
+  EXPECT_FALSE(MBMouseClicked());
+  EXPECT_FALSE(MBMouseDownPending());
+  EXPECT_EQ(DrainTypes(), (std::vector<int>{GDK_KEY_PRESS, GDK_BUTTON_PRESS}));
+}
+
+TEST_F(QueuePolls, ReleaseWhileButtonHeld) {
+  gFakeModifiers = kMBButtonModifier;
+  SendButton(GDK_BUTTON_RELEASE);
+  EXPECT_FALSE(MBStillDown());
+  EXPECT_TRUE(MBMouseUpPending()) << "MBStillDown leaves the release queued";
+  EXPECT_FALSE(MBWaitMouseUp());
+  EXPECT_EQ(EventQueueHeadType(), kNoQueuedEvent) << "MBWaitMouseUp took the release";
+
+  SendButton(GDK_BUTTON_PRESS);
+  EXPECT_FALSE(MBStillDown()) << "a new press at the head also ends the drag";
+  EXPECT_FALSE(MBWaitMouseUp());
+  EXPECT_TRUE(MBMouseDownPending()) << "but is not taken";
+  DrainTypes();
+}
+
+TEST_F(QueuePolls, TakeNextAndTrashTakeWhateverIsFirst) {
+  SendKey(GDK_b);
+  SendButton(GDK_BUTTON_PRESS);
+  SendButton(GDK_BUTTON_RELEASE);
+  EXPECT_FALSE(MBMouseIsClickedNext()) << "took the key";
+  EXPECT_TRUE(MBMouseIsClickedNext()) << "took the press";
+  MBWaitAndTrashEvent(kMBEveryEventMask);  // the release
+  EXPECT_EQ(EventQueueHeadType(), kNoQueuedEvent);
+  MBWaitAndTrashEvent(kMBEveryEventMask);  // empty: nothing happens
+}
+
+TEST_F(QueuePolls, PeekedEventsAreStillDispatchedByTheMainLoop) {
+  int presses = 0;
+  g_signal_connect(window_->Widget(), "key_press_event",
+                   G_CALLBACK(+[](GtkWidget*, GdkEventKey*, gpointer n) -> gboolean {
+                     ++*static_cast<int*>(n);
+                     return TRUE;
+                   }),
+                   &presses);
+  SendKey(GDK_x);
+  unsigned keyval = 0, state = 0;
+  ASSERT_TRUE(EventQueueHeadKey(keyval, state));
+  EXPECT_EQ(presses, 0);
+  gui::PumpEvents();
+  EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
