@@ -3,18 +3,21 @@
 // form, Grid<T, R, C> the common [1..R, 1..C] case.
 //
 // In the checked build (ORLANVIS_CHECKED, the sanitizer test build) every index
-// is checked and an out-of-range index aborts with the array's bounds; the
-// optimised build indexes directly.
+// is checked: an out-of-range index writes the array's bounds to standard
+// error and is reported as run-time error 201 (range check), which stops the
+// program. The optimised build indexes directly.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
+#include "toolbox/RuntimeErrors.h"
+
 namespace orlanvis_detail {
 [[noreturn]] inline void IndexOutOfRange(long index, long lo, long hi) {
   std::fprintf(stderr, "array index %ld outside %ld..%ld\n", index, lo, hi);
-  std::abort();
+  RunError(kRuntimeRangeCheck);
 }
 }  // namespace orlanvis_detail
 

@@ -1,0 +1,60 @@
+// Run-time error reports and the floating-point exception mask.
+#include "toolbox/RuntimeErrors.h"
+
+#include <cfenv>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <xmmintrin.h>
+#endif
+
+namespace {
+RuntimeErrorProc gHandler = nullptr;
+
+// Ends the process at once: the program's state may be broken, so no static
+// destructors or exit handlers run; buffered output is written first.
+[[noreturn]] void Stop(std::int32_t status) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(status);
+}
+}  // namespace
+
+void SetBrkOnRuntimeError() { gHandler = &BrkOnRuntimeError; }
+
+RuntimeErrorProc GetRuntimeErrorHandler() { return gHandler; }
+
+void BrkOnRuntimeError(std::int32_t errorNumber, void*, void*) {
+  std::printf("Breaking on runtime error #%d\n", static_cast<int>(errorNumber));
+  std::printf(" For runtime error codes, see the list of run-time errors in the compiler's run-time library manual.\n");
+  Stop(errorNumber);
+}
+
+void RunError(std::int32_t errorNumber) {
+  if (gHandler != nullptr) {
+    gHandler(errorNumber, __builtin_return_address(0), __builtin_frame_address(0));
+  } else {
+    std::fprintf(stderr, "Runtime error %d\n", static_cast<int>(errorNumber));
+  }
+  // A handler must not return; stop here if one does.
+  Stop(errorNumber);
+}
+
+void MBFatalError(std::int32_t errorNumber) {
+  std::printf("Fatal error #%d\n", static_cast<int>(errorNumber));
+  Stop(errorNumber);
+}
+
+void DisableFloatingPointExceptions() {
+  fedisableexcept(FE_ALL_EXCEPT);
+#if defined(__x86_64__) || defined(__i386__)
+  // The denormal-operand mask is outside FE_ALL_EXCEPT: x87 control word bit
+  // 1 and MXCSR bit 8. All six masks: x87 bits 0-5, MXCSR bits 7-12.
+  unsigned short cw = 0;
+  __asm__ volatile("fnstcw %0" : "=m"(cw));
+  cw |= 0x3F;
+  __asm__ volatile("fldcw %0" : : "m"(cw));
+  _mm_setcsr(_mm_getcsr() | 0x1F80);
+#endif
+}
