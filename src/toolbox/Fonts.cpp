@@ -1,0 +1,199 @@
+// Fonts and text: XLFD names, loading X core fonts into ports and text pens,
+// the default font from Pango, and the text methods of xGraphPort.
+#include "toolbox/Fonts.h"
+
+#include <gdk/gdk.h>
+#include <pango/pango.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "toolbox/GraphPort.h"
+
+namespace {
+GdkDrawable* D(_GdkDrawable* d) { return d; }
+
+int16_t TextWidth(GdkFont* font, std::string_view text) {
+  if (!font || text.empty()) return 0;
+  const gint width = gdk_text_width(font, text.data(), static_cast<gint>(text.size()));
+  return static_cast<int16_t>(std::clamp<gint>(width, INT16_MIN, INT16_MAX));
+}
+}  // namespace
+
+bool XGetXFontName(const Str255& family, int16_t size, StyleByte style, std::string& name) {
+  name.clear();
+  const std::string_view fam = family.View();
+  // A '-' or '*' in the family would add or widen fields of the name, and a
+  // negative size would add a field of its own.
+  if (fam.find_first_of("-*") != std::string_view::npos || size < 0) return false;
+
+  std::string weight;
+  auto appendWord = [&weight](const char* word) {
+    if (!weight.empty()) weight += ' ';
+    weight += word;
+  };
+  if (style & bold) appendWord("Bold");
+  if (style & italic) appendWord("Italic");
+  if (style & condense) appendWord("Condensed");
+  if (style & extend) appendWord("Extended");
+  if (weight.empty()) weight = "Regular";
+
+  const char* slant = (style & italic) ? "I" : "R";
+  const bool isCondensed = (style & condense) != 0, isExtended = (style & extend) != 0;
+  const char* setWidth = isCondensed && !isExtended ? "Condensed" : isExtended && !isCondensed ? "Extended" : "Normal";
+
+  name = "-*-";
+  name += fam;
+  name += "-";
+  name += weight;
+  name += "-";
+  name += slant;
+  name += "-";
+  name += setWidth;
+  name += "--";
+  name += std::to_string(size);
+  name += "-";
+  name += std::to_string(int32_t{size} * 10);
+  name += "-*-*-*-*-iso8859-1";
+  return true;
+}
+
+void XGraphPortSetGdkFont(xGraphPort* port, const Str255& family, StyleByte style, int16_t size) {
+  if (!port) return;
+  std::string name;
+  if (!XGetXFontName(family, size, style, name)) return;
+  GdkFont* font = gdk_font_load(name.c_str());
+  if (!font) return;
+  port->poFontStr = family;
+  port->poFontStyle = style;
+  port->poFontSize = size;
+  if (port->poGContext) {
+    gdk_gc_set_font(port->poGContext, font);
+    if (port->poFontRef) gdk_font_unref(port->poFontRef);
+    port->poFontRef = font;
+  } else {
+    gdk_font_unref(font);
+  }
+}
+
+void XGetFontNameSizeStyle(const _PangoFontDescription* description, Str255& family, StyleByte& style,
+                           int16_t& size) {
+  const PangoFontDescription* desc = description;
+  const char* fam = pango_font_description_get_family(desc);
+  std::string_view famView = fam ? std::string_view(fam) : std::string_view();
+  if (famView.size() > Str255::kMaxLength) famView = famView.substr(0, Str255::kMaxLength);
+  family.SetBytes(famView);
+
+  style = normal;
+  if (pango_font_description_get_style(desc) != PANGO_STYLE_NORMAL) style |= italic;
+  if (pango_font_description_get_weight(desc) > 400) style |= bold;
+  const PangoStretch stretch = pango_font_description_get_stretch(desc);
+  if (stretch < PANGO_STRETCH_NORMAL) style |= condense;
+  if (stretch > PANGO_STRETCH_NORMAL) style |= extend;
+
+  const gint raw = pango_font_description_get_size(desc);
+  const gint points = pango_font_description_get_size_is_absolute(desc) ? raw / 10 : raw / PANGO_SCALE;
+  size = static_cast<int16_t>(std::clamp<gint>(points, 0, INT16_MAX));
+}
+
+void XTextPenCreate(TextPen& textPen, const Str255& family, int16_t size, StyleByte style, int16_t textMode,
+                    const RGBColor& textColor, const RGBColor& backColor) {
+  textPen.TPTextColor = textColor;
+  textPen.TPBackColor = backColor;
+  textPen.TPFontStr = family;
+  textPen.TPFontSize = size;
+  textPen.TPFontStyle = style;
+  textPen.TPTextMode = textMode;
+  textPen.TPFontRef = nullptr;
+  std::string name;
+  if (XGetXFontName(family, size, style, name)) textPen.TPFontRef = gdk_font_load(name.c_str());
+}
+
+void XTextPenDispose(TextPen& textPen) {
+  if (textPen.TPFontRef) gdk_font_unref(textPen.TPFontRef);
+  textPen.TPFontRef = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Text methods of the graph port
+// ---------------------------------------------------------------------------
+
+void xGraphPort::XGetFontInfo(FontInfo& info) {
+  if (poGContext && poFontRef) {
+    info.Ascent = static_cast<int16_t>(poFontRef->ascent);
+    info.Descent = static_cast<int16_t>(poFontRef->descent);
+  } else {
+    info.Ascent = static_cast<int16_t>(poFontSize * 3 / 4);
+    info.Descent = static_cast<int16_t>(poFontSize / 4);
+  }
+  info.Leading = 0;
+}
+
+StyleByte xGraphPort::XGetTextFace() { return poFontStyle; }
+
+void xGraphPort::XSetTextFace(StyleByte style) {
+  if (style != poFontStyle) XGraphPortSetGdkFont(this, poFontStr, style, poFontSize);
+}
+
+Str255 xGraphPort::XGetTextFontStr() { return poFontStr; }
+
+void xGraphPort::XSetTextFontStr(const Str255& family) {
+  if (family != poFontStr) XGraphPortSetGdkFont(this, family, poFontStyle, poFontSize);
+}
+
+int16_t xGraphPort::XGetTextSize() { return poFontSize; }
+
+void xGraphPort::XSetTextSize(int16_t size) {
+  if (size != poFontSize) XGraphPortSetGdkFont(this, poFontStr, poFontStyle, size);
+}
+
+int16_t xGraphPort::XGetTextMode() { return poTextMode; }
+
+void xGraphPort::XSetTextMode(int16_t mode) {
+  poTextMode = mode;
+  TransferModeFlags flags;
+  poTextFunction = XQDModeToGdkFunction(mode, flags);
+  poGrayTextFlag = flags.GrayText;
+}
+
+int16_t xGraphPort::XCharWidth(char c) { return XStringWidth(std::string_view(&c, 1)); }
+
+int16_t xGraphPort::XPenCharWidth(const TextPen& textPen, char c) {
+  return XPenStringWidth(textPen, std::string_view(&c, 1));
+}
+
+int16_t xGraphPort::XStringWidth(std::string_view text) {
+  if (!poGContext) return 0;
+  return TextWidth(poFontRef, text);
+}
+
+int16_t xGraphPort::XPenStringWidth(const TextPen& textPen, std::string_view text) {
+  if (!poGContext) return 0;
+  return TextWidth(textPen.TPFontRef, text);
+}
+
+void xGraphPort::XDrawChar(char c) { XDrawString(std::string_view(&c, 1)); }
+
+void xGraphPort::XPenDrawChar(const TextPen& textPen, char c) {
+  XPenDrawString(textPen, poPenState.PnLoc.H, poPenState.PnLoc.V, std::string_view(&c, 1));
+}
+
+void xGraphPort::XDrawString(std::string_view text) {
+  XGraphPortCheckTextMode();
+  if (!poGContext || !poFontRef || text.empty()) return;
+  const int16_t width = TextWidth(poFontRef, text);
+  gdk_draw_text(D(poPortRef), poFontRef, poGContext, poPenState.PnLoc.H, poPenState.PnLoc.V, text.data(),
+                static_cast<gint>(text.size()));
+  poPenState.PnLoc.H = static_cast<int16_t>(poPenState.PnLoc.H + width);
+}
+
+void xGraphPort::XPenDrawString(const TextPen& textPen, int16_t h, int16_t v, std::string_view text) {
+  if (!poGContext || text.empty()) return;
+  GdkFont* font = textPen.TPFontRef ? textPen.TPFontRef : poFontRef;
+  if (!font) return;
+  PushedTextPen saved;
+  PushTextPen(textPen, saved);
+  XGraphPortCheckTextMode();
+  gdk_draw_text(D(poPortRef), font, poGContext, h, v, text.data(), static_cast<gint>(text.size()));
+  PopTextPen(saved);
+}

@@ -1,0 +1,637 @@
+// Graph port: pen, lines, rectangles, ovals, regions, polygons, clipping and
+// pen push/pop over one GDK drawable and graphics context. The colour
+// accessors live in ColorModel.cpp, the text methods in Fonts.cpp.
+#include "toolbox/GraphPort.h"
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <new>
+
+#include "toolbox/Fonts.h"
+
+static_assert(kGdkFunctionCopy == GDK_COPY && kGdkFunctionXor == GDK_XOR &&
+              kGdkFunctionAndInvert == GDK_AND_INVERT && kGdkFunctionOr == GDK_OR &&
+              kGdkFunctionEquiv == GDK_EQUIV && kGdkFunctionOrReverse == GDK_OR_REVERSE &&
+              kGdkFunctionCopyInvert == GDK_COPY_INVERT && kGdkFunctionNor == GDK_NOR);
+static_assert(kGdkCapStyle == GDK_CAP_NOT_LAST && kGdkJoinStyle == GDK_JOIN_ROUND);
+static_assert(kPushedPenValuesMask ==
+              (GDK_GC_FOREGROUND | GDK_GC_BACKGROUND | GDK_GC_FUNCTION | GDK_GC_FILL | GDK_GC_TILE |
+               GDK_GC_STIPPLE | GDK_GC_LINE_WIDTH | GDK_GC_LINE_STYLE));
+static_assert(sizeof(XGdkPoint) == sizeof(GdkPoint) && offsetof(XGdkPoint, y) == offsetof(GdkPoint, y));
+
+int32_t XQDModeToGdkFunction(int16_t mode, TransferModeFlags& flags) {
+  flags = TransferModeFlags{};
+  // Bit 64 (dither) is accepted and has no effect.
+  switch (mode & 63) {
+    case srcCopy:
+    case patCopy:
+      return GDK_COPY;
+    case srcOr:
+    case patOr:
+      return GDK_OR;
+    case srcXor:
+    case patXor:
+      return GDK_XOR;
+    case srcBic:
+    case patBic:
+      return GDK_AND_INVERT;
+    case notSrcCopy:
+    case notPatCopy:
+      return GDK_COPY_INVERT;
+    case notSrcOr:
+    case notPatOr:
+      return GDK_NOR;
+    case notSrcXor:
+    case notPatXor:
+      return GDK_EQUIV;
+    case notSrcBic:
+    case notPatBic:
+      return GDK_OR_REVERSE;
+    case blend:
+    case addPin:
+    case addMax:
+      return GDK_COPY;
+    case addOver:
+    case subOver:
+      return GDK_XOR;
+    case subPin:
+    case adMin:
+      return GDK_OR;
+    case transparent:
+      flags.Transparent = true;
+      return GDK_COPY;
+    case grayishTextOr:
+      flags.GrayText = true;
+      return GDK_OR;
+    case hilite:
+      flags.Hilite = true;
+      return GDK_COPY;
+    default:
+      return GDK_COPY;
+  }
+}
+
+namespace {
+GdkDrawable* D(_GdkDrawable* d) { return d; }
+}  // namespace
+
+xGraphPort::~xGraphPort() { xGraphPort::DoneGraphPort(); }
+
+void xGraphPort::Init() {
+  xGraphPort::DoneGraphPort();
+  poPortRef = nullptr;
+  poGContext = nullptr;
+  poGOffsX = poGOffsY = 0;
+  poGdkClipRgn = nullptr;
+  poPolyRef = nullptr;
+  poPenState = PenState{};
+  poPenState.PnLoc = Point{0, 0};
+  poPenState.PnSize = Point{1, 1};
+  poPenState.PnMode = patCopy;
+  XGetBlackPattern(poPenState.PnPat);
+  poTextMode = 0;
+  poPenFunction = poTextFunction = poActualFunction = GDK_COPY;
+  poFontStr.Clear();
+  poFontStyle = 0;
+  poFontSize = 0;
+  poGrayTextFlag = poTextHiliteFlag = poTextTransparentFlag = false;
+  poPatTransparentFlag = poPatHiliteFlag = false;
+}
+
+void xGraphPort::Free() { DoneGraphPort(); }
+
+void xGraphPort::DoneGraphPort() {
+  poPortRef = nullptr;
+  if (poGContext) {
+    g_object_unref(poGContext);
+    poGContext = nullptr;
+  }
+  if (poGdkClipRgn) {
+    gdk_region_destroy(poGdkClipRgn);
+    poGdkClipRgn = nullptr;
+  }
+  poGOffsX = poGOffsY = 0;
+  delete poPolyRef;
+  poPolyRef = nullptr;
+  if (poFontRef) {
+    gdk_font_unref(poFontRef);
+    poFontRef = nullptr;
+  }
+  poActualFunction = GDK_COPY;
+}
+
+void xGraphPort::InitGraphPort(_GdkDrawable* drawable) {
+  Init();
+  SetupGraphPort(drawable);
+}
+
+void xGraphPort::SetupGraphPort(_GdkDrawable* drawable) {
+  // A port is bound once; binding it again releases what the first binding made.
+  if (poGContext) {
+    g_object_unref(poGContext);
+    poGContext = nullptr;
+  }
+  if (poGdkClipRgn) {
+    gdk_region_destroy(poGdkClipRgn);
+    poGdkClipRgn = nullptr;
+  }
+  poPortRef = drawable;
+  if (drawable) poGContext = gdk_gc_new(D(drawable));
+  if (poGContext) {
+    gdk_gc_set_function(poGContext, GDK_COPY);
+    poActualFunction = GDK_COPY;
+    gdk_gc_set_line_attributes(poGContext, 1, GDK_LINE_SOLID, GDK_CAP_NOT_LAST, GDK_JOIN_ROUND);
+  }
+  if (drawable) {
+    gint w = 0, h = 0;
+    gdk_drawable_get_size(D(drawable), &w, &h);
+    GdkRectangle r{0, 0, w, h};
+    poGdkClipRgn = gdk_region_rectangle(&r);
+  }
+  if (drawable && poGContext && !gdk_gc_get_colormap(poGContext)) {
+    GdkVisual* visual = gdk_drawable_get_visual(D(drawable));
+    if (!visual) visual = gdk_visual_get_best_with_depth(gdk_drawable_get_depth(D(drawable)));
+    if (!visual) visual = gdk_visual_get_system();
+    GdkColormap* colormap = gdk_colormap_new(visual, FALSE);
+    gdk_gc_set_colormap(poGContext, colormap);
+    g_object_unref(colormap);
+  }
+  if (poGContext) {
+    PangoContext* pango = gdk_pango_context_get();
+    PangoFontDescription* desc = pango_context_get_font_description(pango);
+    if (desc) {
+      XGetFontNameSizeStyle(desc, poFontStr, poFontStyle, poFontSize);
+      GdkFont* font = gdk_font_from_description(desc);
+      if (font) {
+        gdk_gc_set_font(poGContext, font);
+        if (poFontRef) gdk_font_unref(poFontRef);
+        poFontRef = font;
+      }
+    }
+    g_object_unref(pango);
+  }
+}
+
+void xGraphPort::CheckGraphPort(_GdkDrawable* drawable) {
+  if (drawable && !poPortRef) SetupGraphPort(drawable);
+}
+
+_GdkDrawable* xGraphPort::GetGraphPortRef() { return poPortRef; }
+
+void xGraphPort::XGetPortBounds(Rect& bounds) {
+  if (!poPortRef) {
+    bounds = Rect{};
+    return;
+  }
+  gint w = 0, h = 0;
+  gdk_drawable_get_size(D(poPortRef), &w, &h);
+  XGdkRect r{poGOffsX, poGOffsY, w, h};
+  XGdkRectangleToRect(r, bounds);
+}
+
+void xGraphPort::XLocalToGlobal(Point& point) {
+  if (!poPortRef || !GDK_IS_WINDOW(poPortRef)) return;
+  gint x = 0, y = 0;
+  gdk_window_get_origin(D(poPortRef), &x, &y);
+  point = XGdkXYToPoint(int32_t{point.H} + x, int32_t{point.V} + y);
+}
+
+void xGraphPort::XGlobalToLocal(Point& point) {
+  if (!poPortRef || !GDK_IS_WINDOW(poPortRef)) return;
+  gint x = 0, y = 0;
+  gdk_window_get_origin(D(poPortRef), &x, &y);
+  point = XGdkXYToPoint(int32_t{point.H} - x, int32_t{point.V} - y);
+}
+
+// ---------------------------------------------------------------------------
+// Clipping
+// ---------------------------------------------------------------------------
+
+void xGraphPort::XSetClipRgn(_GdkRegion* region) {
+  if (!region) return;
+  if (poGdkClipRgn) gdk_region_destroy(poGdkClipRgn);
+  poGdkClipRgn = gdk_region_copy(region);
+  if (poGContext) {
+    gdk_gc_set_clip_region(poGContext, poGdkClipRgn);
+    gdk_gc_set_clip_origin(poGContext, 0, 0);
+  }
+}
+
+void xGraphPort::XGetNewClipRgn(_GdkRegion*& region) {
+  region = poGdkClipRgn ? gdk_region_copy(poGdkClipRgn) : nullptr;
+}
+
+void xGraphPort::XClipRect(const Rect& rect) {
+  GdkRectangle r;
+  XRectToGdkRectangle(rect, r);
+  if (poGdkClipRgn) gdk_region_destroy(poGdkClipRgn);
+  poGdkClipRgn = gdk_region_rectangle(&r);
+  if (poGContext) {
+    gdk_gc_set_clip_region(poGContext, poGdkClipRgn);
+    gdk_gc_set_clip_origin(poGContext, 0, 0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Context values of the pen push and pop
+// ---------------------------------------------------------------------------
+
+void xGraphPort::SaveContextValues(PenGCValues& values, uint32_t& mask) {
+  values = PenGCValues{};
+  mask = 0;
+  if (!poGContext) return;
+  GdkGCValues v;
+  gdk_gc_get_values(poGContext, &v);
+  values.ForegroundPixel = v.foreground.pixel;
+  values.ForegroundRed = v.foreground.red;
+  values.ForegroundGreen = v.foreground.green;
+  values.ForegroundBlue = v.foreground.blue;
+  values.BackgroundPixel = v.background.pixel;
+  values.BackgroundRed = v.background.red;
+  values.BackgroundGreen = v.background.green;
+  values.BackgroundBlue = v.background.blue;
+  values.Function = v.function;
+  values.Fill = v.fill;
+  values.Tile = v.tile;
+  values.Stipple = v.stipple;
+  values.LineWidth = v.line_width;
+  values.LineStyle = v.line_style;
+  mask = kPushedPenValuesMask;
+  if (!v.tile) mask &= ~uint32_t{GDK_GC_TILE};
+  if (!v.stipple) mask &= ~uint32_t{GDK_GC_STIPPLE};
+}
+
+void xGraphPort::RestoreContextValues(const PenGCValues& values, uint32_t mask) {
+  if (!poGContext || mask == 0) return;
+  GdkGCValues v{};
+  v.foreground.pixel = values.ForegroundPixel;
+  v.foreground.red = values.ForegroundRed;
+  v.foreground.green = values.ForegroundGreen;
+  v.foreground.blue = values.ForegroundBlue;
+  v.background.pixel = values.BackgroundPixel;
+  v.background.red = values.BackgroundRed;
+  v.background.green = values.BackgroundGreen;
+  v.background.blue = values.BackgroundBlue;
+  v.function = static_cast<GdkFunction>(values.Function);
+  v.fill = static_cast<GdkFill>(values.Fill);
+  v.tile = values.Tile;
+  v.stipple = values.Stipple;
+  v.line_width = values.LineWidth;
+  v.line_style = static_cast<GdkLineStyle>(values.LineStyle);
+  gdk_gc_set_values(poGContext, &v, static_cast<GdkGCValuesMask>(mask));
+  if (mask & GDK_GC_FUNCTION) poActualFunction = values.Function;
+}
+
+void xGraphPort::PushPen(const Pen& pen, PushedPen& saved) {
+  saved.ppState = poPenState;
+  saved.ppPatTransparentFlag = poPatTransparentFlag;
+  saved.ppPatHiliteFlag = poPatHiliteFlag;
+  SaveContextValues(saved.ppValues, saved.ppValuesMask);
+  XSetForeColor(pen.PForeColor);
+  XSetBackColor(pen.PBackColor);
+  XSetPenMode(pen.PMode);
+  XSetPenSize(pen.PWidth, pen.PHeight);
+  XSetPenPat(pen.PPat);
+}
+
+void xGraphPort::PopPen(const PushedPen& saved) {
+  poPenState = saved.ppState;
+  TransferModeFlags flags;
+  poPenFunction = XQDModeToGdkFunction(poPenState.PnMode, flags);
+  poPatTransparentFlag = saved.ppPatTransparentFlag;
+  poPatHiliteFlag = saved.ppPatHiliteFlag;
+  RestoreContextValues(saved.ppValues, saved.ppValuesMask);
+}
+
+void xGraphPort::PushTextPen(const TextPen& textPen, PushedTextPen& saved) {
+  saved.tppTextMode = poTextMode;
+  saved.tppGrayTextFlag = poGrayTextFlag;
+  SaveContextValues(saved.tppValues, saved.tppValuesMask);
+  XSetForeColor(textPen.TPTextColor);
+  XSetBackColor(textPen.TPBackColor);
+  XSetTextMode(textPen.TPTextMode);
+}
+
+void xGraphPort::PopTextPen(const PushedTextPen& saved) {
+  poTextMode = saved.tppTextMode;
+  TransferModeFlags flags;
+  poTextFunction = XQDModeToGdkFunction(poTextMode, flags);
+  poGrayTextFlag = saved.tppGrayTextFlag;
+  RestoreContextValues(saved.tppValues, saved.tppValuesMask);
+}
+
+// ---------------------------------------------------------------------------
+// Pen
+// ---------------------------------------------------------------------------
+
+void xGraphPort::XGraphPortCheckMode(int32_t function) {
+  if (poActualFunction == function) return;
+  if (poGContext) gdk_gc_set_function(poGContext, static_cast<GdkFunction>(function));
+  poActualFunction = function;
+}
+
+void xGraphPort::XSetCPixel(int16_t h, int16_t v, const RGBColor& color) {
+  if (!poGContext) return;
+  GdkGCValues saved;
+  gdk_gc_get_values(poGContext, &saved);
+  GdkColor c{0, color.Red, color.Green, color.Blue};
+  gdk_gc_set_rgb_fg_color(poGContext, &c);
+  gdk_gc_set_function(poGContext, GDK_COPY);
+  gdk_gc_set_fill(poGContext, GDK_SOLID);
+  gdk_draw_point(D(poPortRef), poGContext, h, v);
+  gdk_gc_set_values(poGContext, &saved,
+                    static_cast<GdkGCValuesMask>(GDK_GC_FOREGROUND | GDK_GC_FUNCTION | GDK_GC_FILL));
+}
+
+void xGraphPort::XSetPenMode(int16_t mode) {
+  poPenState.PnMode = mode;
+  TransferModeFlags flags;
+  poPenFunction = XQDModeToGdkFunction(mode, flags);
+  poPatTransparentFlag = flags.Transparent;
+  poPatHiliteFlag = flags.Hilite;
+}
+
+void xGraphPort::XSetPenSize(int16_t width, int16_t height) {
+  poPenState.PnSize = Point{height, width};
+  if (!poGContext) return;
+  // A negative width would make the X server refuse the request; such pens
+  // draw thin lines.
+  int32_t lineWidth = std::max<int32_t>(0, (int32_t{width} + height + 1) / 2);
+  gdk_gc_set_line_attributes(poGContext, lineWidth, GDK_LINE_SOLID, GDK_CAP_NOT_LAST, GDK_JOIN_ROUND);
+}
+
+void xGraphPort::XGetPenState(PenState& state) { state = poPenState; }
+
+void xGraphPort::XSetPenState(const PenState& state) {
+  XSetPenMode(state.PnMode);
+  XSetPenSize(state.PnSize.H, state.PnSize.V);
+  poPenState = state;
+}
+
+void xGraphPort::XGetPenPoint(Point& point) { point = poPenState.PnLoc; }
+
+void xGraphPort::XSetPenPat(const Pattern& pattern) { poPenState.PnPat = pattern; }
+
+// ---------------------------------------------------------------------------
+// Lines
+// ---------------------------------------------------------------------------
+
+void xGraphPort::XDrawGtkLine(Point start, Point end) {
+  if (!poGContext) return;
+  if (start == end) {
+    const int16_t w = poPenState.PnSize.H, h = poPenState.PnSize.V;
+    if (w < 2 && h < 2)
+      gdk_draw_point(D(poPortRef), poGContext, start.H, start.V);
+    else
+      gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, start.H, start.V, w, h);
+  } else {
+    gdk_draw_line(D(poPortRef), poGContext, start.H, start.V, end.H, end.V);
+  }
+}
+
+void xGraphPort::XMoveTo(int16_t h, int16_t v) {
+  if (poPolyRef) {
+    if (poPolyRef->PolySize == 0) XAddPolyPoint(poPolyRef, h, v);
+    return;
+  }
+  poPenState.PnLoc = Point{v, h};
+}
+
+void xGraphPort::XMove(int16_t dh, int16_t dv) {
+  poPenState.PnLoc.H = static_cast<int16_t>(poPenState.PnLoc.H + dh);
+  poPenState.PnLoc.V = static_cast<int16_t>(poPenState.PnLoc.V + dv);
+}
+
+void xGraphPort::XLineTo(int16_t h, int16_t v) {
+  if (poPolyRef) {
+    if (poPolyRef->PolySize > 0) XAddPolyPoint(poPolyRef, h, v);
+    return;
+  }
+  XGraphPortCheckPenMode();
+  const Point end{v, h};
+  XDrawGtkLine(poPenState.PnLoc, end);
+  poPenState.PnLoc = end;
+}
+
+void xGraphPort::XPenLineTo(const Pen& pen, int16_t h, int16_t v) {
+  PushedPen saved;
+  PushPen(pen, saved);
+  XLineTo(h, v);
+  PopPen(saved);
+}
+
+void xGraphPort::XLine(int16_t dh, int16_t dv) {
+  XLineTo(static_cast<int16_t>(poPenState.PnLoc.H + dh), static_cast<int16_t>(poPenState.PnLoc.V + dv));
+}
+
+void xGraphPort::XPenLine(const Pen& pen, int16_t dh, int16_t dv) {
+  PushedPen saved;
+  PushPen(pen, saved);
+  XLine(dh, dv);
+  PopPen(saved);
+}
+
+void xGraphPort::XPenDrawLine(const Pen& pen, int16_t startH, int16_t startV, int16_t endH, int16_t endV) {
+  PushedPen saved;
+  PushPen(pen, saved);
+  XGraphPortCheckPenMode();
+  XDrawGtkLine(Point{startV, startH}, Point{endV, endH});
+  PopPen(saved);
+}
+
+// ---------------------------------------------------------------------------
+// Rectangles, ovals, regions
+// ---------------------------------------------------------------------------
+
+void xGraphPort::XFrameRect(const Rect& rect) {
+  const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
+  XGraphPortCheckPenMode();
+  if (!poGContext || w <= 0 || h <= 0) return;
+  gdk_draw_rectangle(D(poPortRef), poGContext, FALSE, rect.Left, rect.Top, w - 1, h - 1);
+}
+
+void xGraphPort::XPenFrameRect(const Pen& pen, const Rect& rect) {
+  PushedPen saved;
+  PushPen(pen, saved);
+  XFrameRect(rect);
+  PopPen(saved);
+}
+
+void xGraphPort::XPaintRect(const Rect& rect) {
+  const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
+  XGraphPortCheckPenMode();
+  if (!poGContext || w <= 0 || h <= 0) return;
+  gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, rect.Left, rect.Top, w, h);
+}
+
+void xGraphPort::XPenPaintRect(const Pen& pen, const Rect& rect) {
+  PushedPen saved;
+  PushPen(pen, saved);
+  XPaintRect(rect);
+  PopPen(saved);
+}
+
+void xGraphPort::XEraseRect(const Rect& rect) {
+  const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
+  if (!poGContext || w <= 0 || h <= 0) return;
+  GdkGCValues saved;
+  gdk_gc_get_values(poGContext, &saved);
+  gdk_gc_set_foreground(poGContext, &saved.background);
+  XGraphPortCheckMode(GDK_COPY);
+  gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, rect.Left, rect.Top, w, h);
+  gdk_gc_set_foreground(poGContext, &saved.foreground);
+}
+
+void xGraphPort::XPenEraseRect(const Pen& pen, const Rect& rect) {
+  PushedPen saved;
+  PushPen(pen, saved);
+  XEraseRect(rect);
+  PopPen(saved);
+}
+
+void xGraphPort::XFrameOval(const Rect& rect) {
+  const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
+  XGraphPortCheckPenMode();
+  if (!poGContext || w <= 0 || h <= 0) return;
+  gdk_draw_arc(D(poPortRef), poGContext, FALSE, rect.Left, rect.Top, w - 1, h - 1, 0, 360 * 64);
+}
+
+void xGraphPort::XPenFrameOval(const Pen& pen, const Rect& rect) {
+  PushedPen saved;
+  PushPen(pen, saved);
+  XFrameOval(rect);
+  PopPen(saved);
+}
+
+void xGraphPort::XPaintOval(const Rect& rect) {
+  const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
+  XGraphPortCheckPenMode();
+  if (!poGContext || w <= 0 || h <= 0) return;
+  gdk_draw_arc(D(poPortRef), poGContext, TRUE, rect.Left, rect.Top, w, h, 0, 360 * 64);
+}
+
+void xGraphPort::XPenPaintOval(const Pen& pen, const Rect& rect) {
+  PushedPen saved;
+  PushPen(pen, saved);
+  XPaintOval(rect);
+  PopPen(saved);
+}
+
+void xGraphPort::XPaintRgn(_GdkRegion* region) {
+  XGraphPortCheckPenMode();
+  if (!poGContext || !region) return;
+  GdkRectangle* rects = nullptr;
+  gint count = 0;
+  gdk_region_get_rectangles(region, &rects, &count);
+  for (gint i = 0; i < count; ++i)
+    gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+  g_free(rects);
+}
+
+void xGraphPort::XPenPaintRgn(const Pen& pen, _GdkRegion* region) {
+  PushedPen saved;
+  PushPen(pen, saved);
+  XPaintRgn(region);
+  PopPen(saved);
+}
+
+// ---------------------------------------------------------------------------
+// Polygons
+// ---------------------------------------------------------------------------
+
+OSErr XAddPolyPoint(PolyPtr& polygon, int16_t h, int16_t v) {
+  if (!polygon) return kMBBadParameter;
+  const size_t newCount = static_cast<size_t>(polygon->PolySize) + 1;
+  if (newCount > polygon->PolyPoints.capacity()) {
+    const size_t blocks = (newCount + kPolyBlockCount - 1) / kPolyBlockCount;
+    try {
+      polygon->PolyPoints.reserve(blocks * kPolyBlockCount);
+    } catch (const std::bad_alloc&) {
+      return kMBOutOfMemory;
+    }
+  }
+  polygon->PolyPoints.push_back(XGdkPoint{h, v});
+  XGdkRect& box = polygon->PolyBBox;
+  if (polygon->PolySize == 0) {
+    box = XGdkRect{h, v, 0, 0};
+  } else {
+    const int32_t left = std::min<int32_t>(box.x, h), top = std::min<int32_t>(box.y, v);
+    const int32_t right = std::max<int32_t>(box.x + box.width, h);
+    const int32_t bottom = std::max<int32_t>(box.y + box.height, v);
+    box = XGdkRect{left, top, right - left, bottom - top};
+  }
+  polygon->PolySize = static_cast<int32_t>(newCount);
+  return kMBNoError;
+}
+
+PolyPtr xGraphPort::XOpenPoly() {
+  delete poPolyRef;
+  poPolyRef = new (std::nothrow) Polygon;
+  if (!poPolyRef) return nullptr;
+  try {
+    poPolyRef->PolyPoints.reserve(kPolyBlockCount);
+  } catch (const std::bad_alloc&) {
+    delete poPolyRef;
+    poPolyRef = nullptr;
+    return nullptr;
+  }
+  poPolyRef->PolySize = 0;
+  poPolyRef->PolyBBox = XGdkRect{};
+  return poPolyRef;
+}
+
+void xGraphPort::XClosePoly(PolyPtr& polygon) {
+  polygon = poPolyRef;
+  poPolyRef = nullptr;
+}
+
+void xGraphPort::XKillPoly(PolyPtr& polygon) {
+  // A polygon still being recorded belongs to the port; killing it stops the
+  // recording so that the port never holds a freed block.
+  if (polygon == poPolyRef) poPolyRef = nullptr;
+  delete polygon;
+  polygon = nullptr;
+}
+
+void xGraphPort::XPaintPoly(PolyPtr polygon) {
+  XGraphPortCheckPenMode();
+  if (!poGContext || !polygon || polygon->PolySize <= 0) return;
+  gdk_draw_polygon(D(poPortRef), poGContext, TRUE, reinterpret_cast<GdkPoint*>(polygon->PolyPoints.data()),
+                   polygon->PolySize);
+}
+
+void xGraphPort::XPenPaintPoly(const Pen& pen, PolyPtr polygon) {
+  PushedPen saved;
+  PushPen(pen, saved);
+  XPaintPoly(polygon);
+  PopPen(saved);
+}
+
+void xGraphPort::XFramePoly(PolyPtr polygon) {
+  XGraphPortCheckPenMode();
+  if (!poGContext || !polygon || polygon->PolySize <= 0) return;
+  gdk_draw_polygon(D(poPortRef), poGContext, FALSE, reinterpret_cast<GdkPoint*>(polygon->PolyPoints.data()),
+                   polygon->PolySize);
+}
+
+void xGraphPort::XPenFramePoly(const Pen& pen, PolyPtr polygon) {
+  PushedPen saved;
+  PushPen(pen, saved);
+  XFramePoly(polygon);
+  PopPen(saved);
+}
+
+void xGraphPort::XFlushPortBuffer() {
+  if (poPortRef && GDK_IS_WINDOW(poPortRef)) gdk_display_flush(gdk_drawable_get_display(D(poPortRef)));
+}
+
+void XCopyBits(xGraphPort* source, xGraphPort* target, const Rect& rect, int16_t, _GdkRegion*) {
+  if (!source || !target || !source->poPortRef || !target->poPortRef || !target->poGContext) return;
+  const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
+  if (w <= 0 || h <= 0) return;
+  gdk_draw_drawable(target->poPortRef, target->poGContext, source->poPortRef, rect.Left, rect.Top, rect.Left,
+                    rect.Top, w, h);
+}

@@ -1,0 +1,262 @@
+// Graph port: the drawing target of the whole program. An xGraphPort wraps one
+// GDK drawable (a window or a pixmap) and one GDK graphics context and offers a
+// classic desktop-toolbox drawing model on top of them: a pen with location,
+// size, transfer mode and pattern; fore and back colours; a clip region; a text
+// font, size, style and mode; lines, rectangles, ovals, regions, polygons and
+// text. The current port is the global XGPort.
+//
+// A port without a graphics context accepts every call and draws nothing.
+// This header names GDK types only by their struct tags, so that it can be
+// included anywhere without GTK+ or X11 headers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "toolbox/ErrorCodes.h"
+#include "toolbox/Rects.h"
+#include "toolbox/Str255.h"
+
+struct _GdkDrawable;  // GdkDrawable, GdkWindow and GdkPixmap
+struct _GdkGC;
+struct _GdkRegion;
+struct _GdkFont;
+
+// The values of a graphics context that a pushed pen restores: foreground,
+// background, function, fill, tile, stipple, line width and line style.
+// Functions and fills hold the numbers of GDK's GdkFunction and GdkFill.
+struct PenGCValues {
+  uint32_t ForegroundPixel = 0;
+  uint16_t ForegroundRed = 0, ForegroundGreen = 0, ForegroundBlue = 0;
+  uint32_t BackgroundPixel = 0;
+  uint16_t BackgroundRed = 0, BackgroundGreen = 0, BackgroundBlue = 0;
+  int32_t Function = 0;
+  int32_t Fill = 0;
+  _GdkDrawable* Tile = nullptr;
+  _GdkDrawable* Stipple = nullptr;
+  int32_t LineWidth = 0;
+  int32_t LineStyle = 0;
+};
+
+// Save area of PushPen / PopPen.
+struct PushedPen {
+  PenGCValues ppValues;
+  uint32_t ppValuesMask = 0;
+  PenState ppState{};
+  bool ppPatTransparentFlag = false;
+  bool ppPatHiliteFlag = false;
+};
+
+// Save area of PushTextPen / PopTextPen.
+struct PushedTextPen {
+  PenGCValues tppValues;
+  uint32_t tppValuesMask = 0;
+  int16_t tppTextMode = 0;
+  bool tppGrayTextFlag = false;
+};
+
+// GDK function numbers used by the port (the values of GdkFunction).
+inline constexpr int32_t kGdkFunctionCopy = 0;
+inline constexpr int32_t kGdkFunctionXor = 2;
+inline constexpr int32_t kGdkFunctionAndInvert = 6;
+inline constexpr int32_t kGdkFunctionOr = 8;
+inline constexpr int32_t kGdkFunctionEquiv = 9;
+inline constexpr int32_t kGdkFunctionOrReverse = 10;
+inline constexpr int32_t kGdkFunctionCopyInvert = 11;
+inline constexpr int32_t kGdkFunctionNor = 14;
+
+// Line cap and join of every port: lines leave out their last point, corners
+// are round.
+inline constexpr int32_t kGdkCapStyle = 0;   // GDK_CAP_NOT_LAST
+inline constexpr int32_t kGdkJoinStyle = 1;  // GDK_JOIN_ROUND
+// Mask of the context values that PopPen restores (foreground | background |
+// function | fill | tile | stipple | line width | line style).
+inline constexpr uint32_t kPushedPenValuesMask = 0xC07B;
+
+// What a transfer mode asks for besides its GDK function.
+struct TransferModeFlags {
+  bool Transparent = false;
+  bool Hilite = false;
+  bool GrayText = false;
+};
+
+// The GDK function of a transfer mode; the low 6 bits choose it. Several
+// arithmetic modes have no GDK counterpart and map to GDK_COPY, GDK_OR or
+// GDK_XOR.
+int32_t XQDModeToGdkFunction(int16_t mode, TransferModeFlags& flags);
+
+class xGraphPort {
+ public:
+  xGraphPort() { Init(); }
+  virtual ~xGraphPort();
+  xGraphPort(const xGraphPort&) = delete;
+  xGraphPort& operator=(const xGraphPort&) = delete;
+
+  // Pen push and pop: the pen state, the pattern flags and the context values.
+  virtual void PushPen(const Pen& pen, PushedPen& saved);
+  virtual void PopPen(const PushedPen& saved);
+  virtual void PushTextPen(const TextPen& textPen, PushedTextPen& saved);
+  virtual void PopTextPen(const PushedTextPen& saved);
+
+  // Lifecycle: Init gives start values; SetupGraphPort binds the drawable once;
+  // Free releases what the port holds (subclasses also release their drawable).
+  virtual void Init();
+  virtual void Free();
+  virtual void DoneGraphPort();
+  virtual void InitGraphPort(_GdkDrawable* drawable);
+  virtual void SetupGraphPort(_GdkDrawable* drawable);
+  virtual void CheckGraphPort(_GdkDrawable* drawable);
+  virtual _GdkDrawable* GetGraphPortRef();
+
+  virtual void XGetPortBounds(Rect& bounds);
+  virtual void XLocalToGlobal(Point& point);
+  virtual void XGlobalToLocal(Point& point);
+  virtual void XLockPixels() {}
+  virtual void XUnlockPixels() {}
+  virtual bool XPixelsAreLocked() { return true; }
+
+  // Clipping. XSetClipRgn(nullptr) leaves the clip as it is. XGetNewClipRgn
+  // hands out a copy that the caller disposes with XDisposeRgn.
+  virtual void XSetClipRgn(_GdkRegion* region);
+  virtual void XGetNewClipRgn(_GdkRegion*& region);
+  virtual void XClipRect(const Rect& rect);
+
+  // Colours (the read-back colour is the one the display allocated).
+  virtual void XGetForeColor(RGBColor& color);
+  virtual void XSetForeColor(const RGBColor& color);
+  virtual void XGetBackColor(RGBColor& color);
+  virtual void XSetBackColor(const RGBColor& color);
+  virtual void XGetForeAndBackColor(RGBColor& fore, RGBColor& back);
+  virtual void XSetForeAndBackColor(const RGBColor& fore, const RGBColor& back);
+  virtual void XOpColor(const RGBColor&) {}
+  virtual void XSetCPixel(int16_t h, int16_t v, const RGBColor& color);
+
+  // Pen.
+  virtual void XSetPenMode(int16_t mode);
+  virtual void XSetPenSize(int16_t width, int16_t height);
+  virtual void XGetPenState(PenState& state);
+  virtual void XSetPenState(const PenState& state);
+  virtual void XGetPenPoint(Point& point);
+  virtual void XSetPenPat(const Pattern& pattern);
+
+  // Lines.
+  virtual void XMoveTo(int16_t h, int16_t v);
+  virtual void XMove(int16_t dh, int16_t dv);
+  virtual void XLineTo(int16_t h, int16_t v);
+  virtual void XPenLineTo(const Pen& pen, int16_t h, int16_t v);
+  virtual void XLine(int16_t dh, int16_t dv);
+  virtual void XPenLine(const Pen& pen, int16_t dh, int16_t dv);
+  virtual void XPenDrawLine(const Pen& pen, int16_t startH, int16_t startV, int16_t endH, int16_t endV);
+
+  // Rectangles, ovals and regions.
+  virtual void XFrameRect(const Rect& rect);
+  virtual void XPenFrameRect(const Pen& pen, const Rect& rect);
+  virtual void XPaintRect(const Rect& rect);
+  virtual void XPenPaintRect(const Pen& pen, const Rect& rect);
+  virtual void XEraseRect(const Rect& rect);
+  virtual void XPenEraseRect(const Pen& pen, const Rect& rect);
+  virtual void XFrameOval(const Rect& rect);
+  virtual void XPenFrameOval(const Pen& pen, const Rect& rect);
+  virtual void XPaintOval(const Rect& rect);
+  virtual void XPenPaintOval(const Pen& pen, const Rect& rect);
+  virtual void XPaintRgn(_GdkRegion* region);
+  virtual void XPenPaintRgn(const Pen& pen, _GdkRegion* region);
+
+  // Text (in X core fonts; the bytes go to an ISO 8859-1 font unchanged).
+  virtual void XGetFontInfo(FontInfo& info);
+  virtual StyleByte XGetTextFace();
+  virtual void XSetTextFace(StyleByte style);
+  virtual Str255 XGetTextFontStr();
+  virtual void XSetTextFontStr(const Str255& family);
+  virtual int16_t XGetTextSize();
+  virtual void XSetTextSize(int16_t size);
+  virtual int16_t XGetTextMode();
+  virtual void XSetTextMode(int16_t mode);
+  virtual int16_t XCharWidth(char c);
+  virtual int16_t XPenCharWidth(const TextPen& textPen, char c);
+  virtual int16_t XStringWidth(std::string_view text);
+  virtual int16_t XPenStringWidth(const TextPen& textPen, std::string_view text);
+  virtual void XDrawChar(char c);
+  virtual void XPenDrawChar(const TextPen& textPen, char c);
+  virtual void XDrawString(std::string_view text);
+  virtual void XPenDrawString(const TextPen& textPen, int16_t h, int16_t v, std::string_view text);
+  // Convenience forms: a program text and a literal.
+  void XDrawString(const Str255& text) { XDrawString(text.View()); }
+  template <std::size_t N>
+  void XDrawString(const char (&text)[N]) {
+    XDrawString(std::string_view(text));
+  }
+  int16_t XStringWidth(const Str255& text) { return XStringWidth(text.View()); }
+  template <std::size_t N>
+  int16_t XStringWidth(const char (&text)[N]) {
+    return XStringWidth(std::string_view(text));
+  }
+  int16_t XPenStringWidth(const TextPen& textPen, const Str255& text) {
+    return XPenStringWidth(textPen, text.View());
+  }
+  template <std::size_t N>
+  int16_t XPenStringWidth(const TextPen& textPen, const char (&text)[N]) {
+    return XPenStringWidth(textPen, std::string_view(text));
+  }
+
+  // Polygons: between XOpenPoly and XClosePoly, XMoveTo and XLineTo record
+  // points instead of drawing.
+  virtual PolyPtr XOpenPoly();
+  virtual void XClosePoly(PolyPtr& polygon);
+  virtual void XKillPoly(PolyPtr& polygon);
+  virtual void XPaintPoly(PolyPtr polygon);
+  virtual void XPenPaintPoly(const Pen& pen, PolyPtr polygon);
+  virtual void XFramePoly(PolyPtr polygon);
+  virtual void XPenFramePoly(const Pen& pen, PolyPtr polygon);
+
+  // Flushes the display when the port draws into a window.
+  virtual void XFlushPortBuffer();
+
+  // Fields (public: the off-screen ports, windows and the screen buffers
+  // reach them directly).
+  _GdkDrawable* poPortRef = nullptr;
+  _GdkGC* poGContext = nullptr;
+  int32_t poGOffsX = 0, poGOffsY = 0;
+  _GdkRegion* poGdkClipRgn = nullptr;
+  PolyPtr poPolyRef = nullptr;
+  PenState poPenState{};
+  int16_t poTextMode = 0;
+  int32_t poPenFunction = kGdkFunctionCopy;
+  int32_t poTextFunction = kGdkFunctionCopy;
+  int32_t poActualFunction = kGdkFunctionCopy;
+  Str255 poFontStr;
+  StyleByte poFontStyle = 0;
+  int16_t poFontSize = 0;
+  bool poGrayTextFlag = false;
+  bool poTextHiliteFlag = false;
+  bool poTextTransparentFlag = false;
+  bool poPatTransparentFlag = false;
+  bool poPatHiliteFlag = false;
+  // The loaded font that the context draws with; the port holds one reference.
+  _GdkFont* poFontRef = nullptr;
+
+  // Makes the context's GDK function the given one, touching the context only
+  // when it changes.
+  void XGraphPortCheckMode(int32_t function);
+  void XGraphPortCheckPenMode() { XGraphPortCheckMode(poPenFunction); }
+  void XGraphPortCheckTextMode() { XGraphPortCheckMode(poTextFunction); }
+
+ private:
+  void XDrawGtkLine(Point start, Point end);
+  void SaveContextValues(PenGCValues& values, uint32_t& mask);
+  void RestoreContextValues(const PenGCValues& values, uint32_t mask);
+};
+
+// The current port: every drawing routine of the program draws into it.
+inline xGraphPort* XGPort = nullptr;
+
+// Copies the rectangle of the source drawable to the same place in the target
+// drawable with the target's context and its current function. The mode and
+// the mask region are accepted and ignored.
+void XCopyBits(xGraphPort* source, xGraphPort* target, const Rect& rect, int16_t mode, _GdkRegion* maskRgn);
+
+// Appends a point to a polygon, growing its block by 256 points when full.
+// kMBBadParameter for a nil polygon, kMBOutOfMemory when it cannot grow (the
+// polygon is then unchanged).
+OSErr XAddPolyPoint(PolyPtr& polygon, int16_t h, int16_t v);
