@@ -2,27 +2,15 @@
 // nodes whose keys are stored relative to their parents.
 #include "toolbox/DifferenceTree.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "toolbox/Memory.h"
+#include "toolbox/RuntimeErrors.h"
 
 namespace {
 
 // Node blocks: one heap block per node, node fields then the element.
-int32_t DiffTreeGetBlock(int32_t size, void*& block) {
-  block = std::malloc(static_cast<size_t>(size));
-  return block == nullptr ? 12 : 0;
-}
+int32_t DiffTreeGetBlock(int32_t size, void*& block) { return MBGetMem(static_cast<uint32_t>(size), block); }
 
-void DiffTreeDisposeBlock(void*& block) {
-  std::free(block);
-  block = nullptr;
-}
-
-[[noreturn]] void DiffTreeFatalError(int32_t err) {
-  std::printf("Fatal error #%d\n", static_cast<int>(err));
-  std::fflush(stdout);
-  std::exit(err);
-}
+void DiffTreeDisposeBlock(void*& block) { MBDisposeMem(block); }
 
 void* ElementOf(DiffTreeNode* node) {
   return reinterpret_cast<char*>(node) + kDiffTreeElementOffset;
@@ -384,7 +372,7 @@ int32_t CheckedHeight(const DiffTreeNode* node, int32_t& count) {
 }  // namespace
 
 void DiffTreeInit(DiffTree& tree, int32_t elementSize) {
-  if (elementSize < 0) DiffTreeFatalError(kTreeBadParameter);
+  if (elementSize < 0) MBFatalError(kTreeBadParameter);
   tree.ltRootPtr = nullptr;
   tree.ltCount = 0;
   tree.ltParticleSize = kDiffTreeElementOffset + elementSize;
