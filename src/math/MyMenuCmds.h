@@ -232,6 +232,7 @@ inline constexpr int kCmdWavesLast = 4523;
 inline constexpr int kCmdFractalsMenu = 4800;
 inline constexpr int kCmdFractalsFirst = 4801;
 inline constexpr int kCmdFractalsLast = 4812;
+inline constexpr int kCmdFractalsJuliaSetOfZ2_C = 4806;  // "Julia Set of  z^2 - c"
 
 // c-value submenus
 inline constexpr int kCmdCValueFirst = 5401;
