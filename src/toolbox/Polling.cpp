@@ -2,8 +2,10 @@
 #include "toolbox/Polling.h"
 
 #include <gdk/gdk.h>
+#include <gdk/gdkkeysyms.h>
 #include <unistd.h>
 
+#include "toolbox/CharSets.h"
 #include "toolbox/EventQueue.h"
 
 namespace {
@@ -103,4 +105,92 @@ bool MBHighLevelEventPending() { return false; }
 
 void MBBeep() {
   if (gdk_display_get_default() != nullptr) gdk_beep();
+}
+
+// ---- Keys in the queue ----
+
+namespace {
+// gdk_keyval_to_unicode of this GTK+ gives 0 for the control keys (Escape,
+// Tab, Return, BackSpace, Delete) and the keypad, so Escape would never be
+// seen as 27; their character codes are mapped here first.
+std::uint32_t KeyvalToUnicode(std::uint16_t keyval) {
+  switch (keyval) {
+    case GDK_BackSpace: return 8;
+    case GDK_Tab: case GDK_KP_Tab: return 9;
+    case GDK_Linefeed: return 10;
+    case GDK_Clear: return 11;
+    case GDK_Return: case GDK_KP_Enter: return 13;
+    case GDK_Escape: return 27;
+    case GDK_Delete: return 127;
+    case GDK_KP_Space: return ' ';
+    case GDK_KP_Multiply: return '*';
+    case GDK_KP_Add: return '+';
+    case GDK_KP_Separator: return ',';
+    case GDK_KP_Subtract: return '-';
+    case GDK_KP_Decimal: return '.';
+    case GDK_KP_Divide: return '/';
+    case GDK_KP_Equal: return '=';
+    default: break;
+  }
+  if (keyval >= GDK_KP_0 && keyval <= GDK_KP_9) return '0' + (keyval - GDK_KP_0);
+  return gdk_keyval_to_unicode(keyval);
+}
+}  // namespace
+
+bool GtkKeyvalToMacRomanKey(std::uint16_t keyval, unsigned char& key) {
+  switch (keyval) {
+    case GDK_Left: key = kLeftArrowKey; return true;
+    case GDK_Right: key = kRightArrowKey; return true;
+    case GDK_Up: key = kUpArrowKey; return true;
+    case GDK_Down: key = kDownArrowKey; return true;
+    default: break;
+  }
+  const std::uint32_t code = KeyvalToUnicode(keyval);
+  if (code < 128) {  // a key without a Unicode value gives 0
+    key = static_cast<unsigned char>(code);
+    return true;
+  }
+  char ch = '?';
+  bool success = false;
+  UCS4ToMacRoman(code, '?', ch, success);
+  key = static_cast<unsigned char>(ch);
+  return success;
+}
+
+bool MBKeyDownPending(unsigned char& key, std::uint32_t& modifiers) {
+  key = 0;
+  modifiers = 0;
+  unsigned keyval = 0, state = 0;
+  if (!EventQueueHeadKey(keyval, state)) return false;
+  modifiers = state;
+  return GtkKeyvalToMacRomanKey(static_cast<std::uint16_t>(keyval), key);
+}
+
+namespace {
+// The pending key when MBKeyDownPending succeeds; -1 otherwise.
+int PendingKey() {
+  unsigned char key = 0;
+  std::uint32_t modifiers = 0;
+  return MBKeyDownPending(key, modifiers) ? key : -1;
+}
+}  // namespace
+
+bool EscapeIsPressed() { return PendingKey() == kEscKey; }
+bool TabIsPressed() { return PendingKey() == kHorizontalTabKey; }
+bool ReturnIsPressed() { return PendingKey() == kReturnKey; }
+bool DeleteIsPressed() { return PendingKey() == kDeleteKey; }
+bool SpaceBarIsPressed() { return PendingKey() == ' '; }
+bool LeftArrowIsPressed() { return PendingKey() == kLeftArrowKey; }
+bool RightArrowIsPressed() { return PendingKey() == kRightArrowKey; }
+bool UpArrowIsPressed() { return PendingKey() == kUpArrowKey; }
+bool DownArrowIsPressed() { return PendingKey() == kDownArrowKey; }
+bool IsPressedSomeArrowKey() {
+  const int key = PendingKey();
+  return key >= kLeftArrowKey && key <= kDownArrowKey;
+}
+bool SomeNumberKeyIsPressed(std::int16_t& digit) {
+  const int key = PendingKey();
+  if (key < '0' || key > '9') return false;
+  digit = static_cast<std::int16_t>(key - '0');
+  return true;
 }

@@ -118,6 +118,31 @@ TEST(Modifiers, PredicatesReadTheirBits) {
   SetModifierSourceForTesting(nullptr);
 }
 
+TEST(KeyConversion, KeyvalsToMacRomanCharacters) {
+  struct Case {
+    unsigned keyval;
+    unsigned char key;
+    bool success;
+  };
+  const Case cases[] = {
+      {GDK_Left, kLeftArrowKey, true},   {GDK_Right, kRightArrowKey, true},
+      {GDK_Up, kUpArrowKey, true},       {GDK_Down, kDownArrowKey, true},
+      {GDK_Escape, kEscKey, true},       {GDK_Tab, kHorizontalTabKey, true},
+      {GDK_Return, kReturnKey, true},    {GDK_Delete, kDeleteKey, true},
+      {GDK_space, ' ', true},            {GDK_7, '7', true},
+      {GDK_period, '.', true},           {GDK_a, 'a', true},
+      {GDK_KP_Enter, kReturnKey, true},  {GDK_KP_7, '7', true},
+      {GDK_F5, 0, true},                 // no Unicode value: character 0
+      {GDK_eacute, 0x8E, true},          // U+00E9 is 0x8E in Mac Roman
+      {GDK_Cyrillic_a, '?', false},      // U+0430 has no Mac Roman form
+  };
+  for (const Case& c : cases) {
+    unsigned char key = 0xFF;
+    EXPECT_EQ(GtkKeyvalToMacRomanKey(static_cast<std::uint16_t>(c.keyval), key), c.success) << std::hex << c.keyval;
+    EXPECT_EQ(key, c.key) << std::hex << c.keyval;
+  }
+}
+
 // ---- The event queue ----
 
 class QueuePolls : public GuiTest {
@@ -157,8 +182,8 @@ class QueuePolls : public GuiTest {
   void SendButton(GdkEventType type) {
     ASSERT_TRUE(SendButtonForTesting(window_->Window(), type == GDK_BUTTON_PRESS, 1, 0));
   }
-  void SendKey(guint keyval) {
-    ASSERT_TRUE(SendKeyPressForTesting(window_->Window(), keyval, 0));
+  void SendKey(guint keyval, unsigned state = 0) {
+    ASSERT_TRUE(SendKeyPressForTesting(window_->Window(), keyval, state));
   }
   // Takes every queued event and returns their types in order.
   std::vector<int> DrainTypes() {
@@ -194,6 +219,57 @@ TEST_F(QueuePolls, KeyFromTheServerIsSeenByPeeksAndStaysQueued) {
   EXPECT_FALSE(MBMouseClicked()) << "a key at the head is not a click";
   MBFlushEvents(kMBEveryEventMask);
   EXPECT_EQ(DrainTypes(), std::vector<int>{GDK_KEY_PRESS}) << "the key is still queued, once";
+}
+
+TEST_F(QueuePolls, EscapeStaysPendingAcrossRepeatedPolls) {
+  SendKey(GDK_Escape);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(EscapeIsPressed()) << "poll " << i;
+  EXPECT_FALSE(SpaceBarIsPressed());
+  EXPECT_FALSE(IsPressedSomeArrowKey());
+  std::int16_t digit = -1;
+  EXPECT_FALSE(SomeNumberKeyIsPressed(digit));
+  EXPECT_EQ(digit, -1);
+  EXPECT_EQ(DrainTypes(), std::vector<int>{GDK_KEY_PRESS});
+  EXPECT_FALSE(EscapeIsPressed()) << "empty queue";
+}
+
+TEST_F(QueuePolls, KeyPollsReportCharacterAndModifiers) {
+  SendKey(GDK_period, kMBCommandModifier);
+  unsigned char key = 0;
+  std::uint32_t modifiers = 0;
+  ASSERT_TRUE(MBKeyDownPending(key, modifiers));
+  EXPECT_EQ(key, '.');
+  EXPECT_NE(modifiers & kMBCommandModifier, 0u);
+  DrainTypes();
+
+  SendKey(GDK_7);
+  std::int16_t digit = -1;
+  EXPECT_TRUE(SomeNumberKeyIsPressed(digit));
+  EXPECT_EQ(digit, 7);
+  DrainTypes();
+
+  SendKey(GDK_Up);
+  EXPECT_TRUE(UpArrowIsPressed());
+  EXPECT_TRUE(IsPressedSomeArrowKey());
+  EXPECT_FALSE(DownArrowIsPressed());
+  DrainTypes();
+
+  // A function key: pending with character 0, and no single-key poll matches.
+  SendKey(GDK_F5);
+  key = 0xFF;
+  EXPECT_TRUE(MBKeyDownPending(key, modifiers));
+  EXPECT_EQ(key, 0);
+  EXPECT_FALSE(EscapeIsPressed() || TabIsPressed() || ReturnIsPressed() || DeleteIsPressed() ||
+               SpaceBarIsPressed() || IsPressedSomeArrowKey());
+  EXPECT_EQ(DrainTypes(), std::vector<int>{GDK_KEY_PRESS});
+
+  // A click at the head hides the key behind it.
+  SendButton(GDK_BUTTON_PRESS);
+  SendKey(GDK_Escape);
+  EXPECT_FALSE(MBKeyDownPending(key, modifiers));
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(modifiers, 0u);
+  EXPECT_EQ(DrainTypes(), (std::vector<int>{GDK_BUTTON_PRESS, GDK_KEY_PRESS}));
 }
 
 TEST_F(QueuePolls, ClickAtTheHeadIsTakenOnlyByTheTakingRoutines) {
