@@ -91,8 +91,9 @@ void XGetFontNameSizeStyle(const _PangoFontDescription* description, Str255& fam
   if (stretch < PANGO_STRETCH_NORMAL) style |= condense;
   if (stretch > PANGO_STRETCH_NORMAL) style |= extend;
 
-  const gint raw = pango_font_description_get_size(desc);
-  const gint points = pango_font_description_get_size_is_absolute(desc) ? raw / 10 : raw / PANGO_SCALE;
+  // Both kinds of size count 1024 units per point (or per device pixel for an
+  // absolute size, which is taken as the point size).
+  const gint points = pango_font_description_get_size(desc) / PANGO_SCALE;
   size = static_cast<int16_t>(std::clamp<gint>(points, 0, INT16_MAX));
 }
 

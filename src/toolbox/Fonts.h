@@ -26,7 +26,8 @@ void XGraphPortSetGdkFont(xGraphPort* port, const Str255& family, StyleByte styl
 
 // Reads a Pango font description: the family, the style byte (italic unless
 // the slant is normal, bold above weight 400, condense / extend by the
-// stretch) and the size in points (absolute sizes count tenths).
+// stretch) and the size in points (an absolute size in pixels is taken as
+// points).
 void XGetFontNameSizeStyle(const _PangoFontDescription* description, Str255& family, StyleByte& style,
                            int16_t& size);
 
