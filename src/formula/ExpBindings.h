@@ -73,9 +73,3 @@ complex GetExpComplexValue(const ExpTree& TheExpTree);
 // the user with TellUser, gives 0 and clears AnObjectExists.
 double RealValueOf(std::string_view TheConstantExpression);
 complex ComplexValueOf(std::string_view TheConstantExpression);
-inline double RealValueOf(const Str255& TheConstantExpression) {
-  return RealValueOf(TheConstantExpression.View());
-}
-inline complex ComplexValueOf(const Str255& TheConstantExpression) {
-  return ComplexValueOf(TheConstantExpression.View());
-}

@@ -122,13 +122,13 @@ void UpdateParameterReferences() {
 // Values from texts
 
 void AdjustRealParametersToExpressions() {
-  for (int I = 0; I < 11; ++I) *RealParameters(I).Value = RealValueOf(*RealParameters(I).Text);
+  for (int I = 0; I < 11; ++I) *RealParameters(I).Value = RealValueOf(RealParameters(I).Text->View());
   UpdateRealParameterReferences();
 }
 
 void AdjustComplexParametersToExpressions() {
   for (int I = 0; I < 11; ++I)
-    *ComplexParameters(I).Value = ComplexValueOf(*ComplexParameters(I).Text);
+    *ComplexParameters(I).Value = ComplexValueOf(ComplexParameters(I).Text->View());
   UpdateComplexParameterReferences();
 }
 
@@ -140,15 +140,15 @@ void AdjustParametersToExpressions() {
 }
 
 void AdjustRealMorphingParametersToTheirExpressions() {
-  for (int I = 0; I < 10; ++I) *RealMorphStart(I).Value = RealValueOf(*RealMorphStart(I).Text);
-  for (int I = 0; I < 10; ++I) *RealMorphEnd(I).Value = RealValueOf(*RealMorphEnd(I).Text);
+  for (int I = 0; I < 10; ++I) *RealMorphStart(I).Value = RealValueOf(RealMorphStart(I).Text->View());
+  for (int I = 0; I < 10; ++I) *RealMorphEnd(I).Value = RealValueOf(RealMorphEnd(I).Text->View());
 }
 
 void AdjustComplexMorphingParametersToTheirExpressions() {
   for (int I = 0; I < 10; ++I)
-    *ComplexMorphStart(I).Value = ComplexValueOf(*ComplexMorphStart(I).Text);
+    *ComplexMorphStart(I).Value = ComplexValueOf(ComplexMorphStart(I).Text->View());
   for (int I = 0; I < 10; ++I)
-    *ComplexMorphEnd(I).Value = ComplexValueOf(*ComplexMorphEnd(I).Text);
+    *ComplexMorphEnd(I).Value = ComplexValueOf(ComplexMorphEnd(I).Text->View());
   MM0 = MMM0.Re;
   MM1 = MMM1.Re;
 }
@@ -227,17 +227,17 @@ Str255 FormatRealTo4Places(double R) {
 }
 
 Str255 MyStringOf_Real(double R, const Str255& Expr) {
-  if (std::fabs(RealValueOf(Expr) - R) < 1e-9) return Expr;
+  if (std::fabs(RealValueOf(Expr.View()) - R) < 1e-9) return Expr;
   return FormatRealTo4Places(R);
 }
 
 Str255 MyPreciseStringOf_Real(double R, const Str255& Expr) {
-  if (std::fabs(RealValueOf(Expr) - R) < 1e-13) return Expr;
+  if (std::fabs(RealValueOf(Expr.View()) - R) < 1e-13) return Expr;
   return TextOf(StrOf(R, 2, 14));
 }
 
 Str255 MyStringOf_Complex(complex W, const Str255& Expr) {
-  complex Old = ComplexValueOf(Expr);
+  complex Old = ComplexValueOf(Expr.View());
   if (std::fabs(Old.Re - W.Re) < 1e-9 && std::fabs(Old.Im - W.Im) < 1e-9) return Expr;
   std::string Text(FormatRealTo4Places(W.Re).View());
   // A sign may stand only at the start of a formula, so a negative imaginary

@@ -1,0 +1,249 @@
+#include "formula/ExpFolding.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "formula/ExpCompiler.h"
+
+namespace {
+
+// Real cells aa, bb, x, y and the tables that name them.
+struct FoldingFixture : testing::Test {
+  double AA = 0, BB = 0, X = 0, Y = 0, T = 0;
+  ExpConstants NoConstants;
+  ExpVariables Vars;
+  std::int64_t NodesBefore = 0;
+
+  void SetUp() override {
+    ExpAddRealVariable(Vars, "aa", &AA);
+    ExpAddRealVariable(Vars, "bb", &BB);
+    ExpAddRealVariable(Vars, "x", &X);
+    ExpAddRealVariable(Vars, "y", &Y);
+    ExpAddRealVariable(Vars, "t", &T);
+    ExpSortVariables(Vars);
+    NodesBefore = ExpLiveNodeCount();
+  }
+  void TearDown() override { EXPECT_EQ(ExpLiveNodeCount(), NodesBefore); }
+
+  ExpTree Compile(const char* Text) {
+    ExpTree Tree;
+    ExpTreeInit(Tree, eExpTypeReal);
+    ExpError Error;
+    ExpCompile(Text, eExpTypeReal, NoConstants, Vars, Tree, Error);
+    EXPECT_FALSE(Error.ErErrorFlag) << Text << ": " << Error.ErMessage;
+    return Tree;
+  }
+
+  static int CountNodes(const ExpNode* N) {
+    return N == nullptr ? 0 : 1 + CountNodes(N->EvLeftPtr) + CountNodes(N->EvRightPtr);
+  }
+  static int CountVariableNodes(const ExpNode* N) {
+    if (N == nullptr) return 0;
+    return (N->EvRealOp == eRealVar ? 1 : 0) + CountVariableNodes(N->EvLeftPtr) +
+           CountVariableNodes(N->EvRightPtr);
+  }
+};
+
+TEST_F(FoldingFixture, OptimisedCopyFreezesAllButTheLiveVariable) {
+  AA = 1;
+  BB = 2;
+  ExpTree Tree = Compile("aa+bb*x");
+  bool Flag = true;
+  ExpTree Folded;
+  ASSERT_EQ(GetExpTreeOverOneVar(Tree, &X, Flag, Folded), 0);
+  EXPECT_FALSE(Flag);
+  EXPECT_EQ(Folded.EtType, eExpTypeReal);
+  EXPECT_EQ(CountVariableNodes(Folded.EtRootNodePtr), 1);
+  X = 3;
+  double V;
+  ASSERT_TRUE(ExpTreeCalcReal(Folded, V));
+  EXPECT_EQ(V, 7);
+  AA = 100;  // the copy keeps the value it was made with; the original follows
+  ASSERT_TRUE(ExpTreeCalcReal(Folded, V));
+  EXPECT_EQ(V, 7);
+  ASSERT_TRUE(ExpTreeCalcReal(Tree, V));
+  EXPECT_EQ(V, 106);
+  EXPECT_EQ(CountVariableNodes(Tree.EtRootNodePtr), 3);  // the original is unchanged
+  ExpTreeDone(Folded);
+  ExpTreeDone(Tree);
+}
+
+TEST_F(FoldingFixture, TreeWithoutTheLiveVariableCollapsesToOneConstant) {
+  AA = 2;
+  T = 0.5;
+  ExpTree Tree = Compile("aa*sin(t)");
+  bool Flag = true;
+  ExpTree Folded;
+  ASSERT_EQ(GetExpTreeOverOneVar(Tree, &X, Flag, Folded), 0);
+  EXPECT_FALSE(Flag);
+  EXPECT_EQ(CountNodes(Folded.EtRootNodePtr), 1);
+  EXPECT_TRUE(Folded.EtRootNodePtr->EvIsConst);
+  EXPECT_TRUE(ExpIsConstant(Folded));
+  double V;
+  ASSERT_TRUE(ExpTreeCalcReal(Folded, V));
+  EXPECT_DOUBLE_EQ(V, 2 * std::sin(0.5));
+  ExpTreeDone(Folded);
+  ExpTreeDone(Tree);
+}
+
+TEST_F(FoldingFixture, FailingNodesSetTheFlagAndKeepComputing) {
+  struct {
+    const char* Text;
+    double AAValue;
+    bool ExpectInfinity;
+  } const Cases[] = {
+      {"1/aa + x", 0, true},        // an infinity
+      {"sqrt(aa) + x", -1, false},  // real NaN although the complex root is i
+  };
+  for (const auto& C : Cases) {
+    AA = C.AAValue;
+    ExpTree Tree = Compile(C.Text);
+    bool Flag = false;
+    ExpTree Folded;
+    ASSERT_EQ(GetExpTreeOverOneVar(Tree, &X, Flag, Folded), 0);
+    EXPECT_TRUE(Flag) << C.Text;
+    ASSERT_NE(Folded.EtRootNodePtr, nullptr);
+    // The failing node keeps its operand and still computes from it.
+    const ExpNode* Failing = Folded.EtRootNodePtr->EvLeftPtr;
+    EXPECT_FALSE(Failing->EvIsConst) << C.Text;
+    EXPECT_NE(Failing->EvLeftPtr, nullptr) << C.Text;
+    X = 1;
+    double V = 0;
+    EXPECT_FALSE(ExpTreeCalcReal(Folded, V)) << C.Text;
+    if (C.ExpectInfinity)
+      EXPECT_TRUE(std::isinf(V)) << C.Text;
+    else
+      EXPECT_TRUE(std::isnan(V)) << C.Text;
+    ExpTreeDone(Folded);
+    ExpTreeDone(Tree);
+  }
+}
+
+TEST_F(FoldingFixture, NilCellGivesAnUnfoldedCopy) {
+  AA = 1;
+  ExpTree Tree = Compile("aa + x*sin(y)");
+  bool Flag = true;
+  ExpTree Copy;
+  ASSERT_EQ(GetExpTreeOverOneVar(Tree, nullptr, Flag, Copy), 0);
+  EXPECT_FALSE(Flag);
+  EXPECT_EQ(CountNodes(Copy.EtRootNodePtr), CountNodes(Tree.EtRootNodePtr));
+  EXPECT_EQ(CountVariableNodes(Copy.EtRootNodePtr), 3);
+  ExpTreeDone(Copy);
+  ExpTreeDone(Tree);
+}
+
+TEST_F(FoldingFixture, NodeWithoutComplexFormKeepsItsOperands) {
+  ExpTree Tree = Compile("max(1, 2) + x");
+  bool Flag = true;
+  ExpTree Folded;
+  ASSERT_EQ(GetExpTreeOverOneVar(Tree, &X, Flag, Folded), 0);
+  EXPECT_FALSE(Flag);
+  const ExpNode* Max = Folded.EtRootNodePtr->EvLeftPtr;
+  EXPECT_EQ(Max->EvIntOp, eIntConst);
+  EXPECT_EQ(Max->EvIntConst, 2);
+  EXPECT_EQ(Max->EvRealOp, eRealConst);
+  EXPECT_EQ(Max->EvRealConst, 2);
+  EXPECT_FALSE(Max->EvIsConst);
+  EXPECT_NE(Max->EvLeftPtr, nullptr);
+  EXPECT_NE(Max->EvRightPtr, nullptr);
+  X = 0.5;
+  double V;
+  ASSERT_TRUE(ExpTreeCalcReal(Folded, V));
+  EXPECT_EQ(V, 2.5);
+  ExpTreeDone(Folded);
+  ExpTreeDone(Tree);
+}
+
+TEST_F(FoldingFixture, TwoLiveVariablesStayLive) {
+  AA = 3;
+  BB = 4;
+  ExpTree Tree = Compile("aa*x + bb*y + aa*bb");
+  bool Flag = true;
+  ExpTree Folded;
+  ASSERT_EQ(GetExpTreeOverTwoVars(Tree, &X, &Y, Flag, Folded), 0);
+  EXPECT_FALSE(Flag);
+  EXPECT_EQ(CountVariableNodes(Folded.EtRootNodePtr), 2);
+  for (double XV : {0.0, 1.0, -2.5})
+    for (double YV : {0.0, 3.0}) {
+      X = XV;
+      Y = YV;
+      double V;
+      ASSERT_TRUE(ExpTreeCalcReal(Folded, V));
+      EXPECT_EQ(V, 3 * XV + 4 * YV + 12);
+    }
+  ExpTreeDone(Folded);
+  ExpTreeDone(Tree);
+}
+
+TEST_F(FoldingFixture, FoldedTreeGivesTheSameValuesAsTheOriginal) {
+  AA = 0.7;
+  BB = -1.3;
+  ExpTree Tree = Compile("bb*sin(aa/sqrt(1+x^2+y^2))*exp(-aa*(x^2+y^2)) + round(aa*10)^2");
+  bool Flag = true;
+  ExpTree Folded;
+  ASSERT_EQ(GetExpTreeOverTwoVars(Tree, &X, &Y, Flag, Folded), 0);
+  EXPECT_FALSE(Flag);
+  EXPECT_LT(CountNodes(Folded.EtRootNodePtr), CountNodes(Tree.EtRootNodePtr));
+  for (double XV = -2; XV <= 2; XV += 0.37)
+    for (double YV = -2; YV <= 2; YV += 0.41) {
+      X = XV;
+      Y = YV;
+      double A, B;
+      ASSERT_TRUE(ExpTreeCalcReal(Tree, A));
+      ASSERT_TRUE(ExpTreeCalcReal(Folded, B));
+      EXPECT_EQ(A, B);
+    }
+  ExpTreeDone(Folded);
+  ExpTreeDone(Tree);
+}
+
+TEST_F(FoldingFixture, FailedCopyReturnsTheMemoryCodeAndAnEmptyTree) {
+  ExpTree Tree = Compile("aa + x*sin(y)");
+  const std::int64_t Live = ExpLiveNodeCount();
+  ExpSetNodeAllocationLimit(Live + 3);
+  bool Flag = true;
+  ExpTree Folded;
+  std::int32_t Err = GetExpTreeOverOneVar(Tree, &X, Flag, Folded);
+  ExpSetNodeAllocationLimit(-1);
+  EXPECT_EQ(Err, 12);
+  EXPECT_EQ(Folded.EtRootNodePtr, nullptr);
+  EXPECT_EQ(ExpLiveNodeCount(), Live);
+  ExpTreeDone(Tree);
+}
+
+TEST_F(FoldingFixture, FoldNodeTrapsIntegerFailures) {
+  // A node built by hand: the integer product of two constants that overflows.
+  ExpNode* Node = nullptr;
+  ASSERT_EQ(ExpNodeCreate(Node), 0);
+  ASSERT_EQ(ExpNodeCreate(Node->EvLeftPtr), 0);
+  ASSERT_EQ(ExpNodeCreate(Node->EvRightPtr), 0);
+  for (ExpNode* Leaf : {Node->EvLeftPtr, Node->EvRightPtr}) {
+    Leaf->EvIntOp = eIntConst;
+    Leaf->EvIntConst = 1LL << 62;
+    Leaf->EvRealOp = eRealConst;
+    Leaf->EvRealConst = 4611686018427387904.0L;
+    Leaf->EvComplexOp = eComplexConst;
+    Leaf->EvComplexConst = complex{4611686018427387904.0, 0};
+    Leaf->EvIsConst = true;
+  }
+  Node->EvIntOp = eIntProduct;
+  Node->EvRealOp = eRealProduct;
+  Node->EvComplexOp = eComplexProduct;
+  bool Flag = false;
+  FoldNodeConstants(Node, Flag);
+  EXPECT_TRUE(Flag);
+  EXPECT_FALSE(Node->EvIsConst);
+  EXPECT_EQ(Node->EvIntOp, eIntProduct);
+  EXPECT_NE(Node->EvLeftPtr, nullptr);
+  // Without the integer form the same node folds completely.
+  Node->EvIntOp = eIntNotImplemented;
+  FoldNodeConstants(Node, Flag);
+  EXPECT_FALSE(Flag);
+  EXPECT_TRUE(Node->EvIsConst);
+  EXPECT_EQ(Node->EvLeftPtr, nullptr);
+  EXPECT_EQ(Node->EvRealConst, 4611686018427387904.0L * 4611686018427387904.0L);
+  ExpDisposeBranch(Node);
+}
+
+}  // namespace
