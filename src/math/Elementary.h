@@ -60,8 +60,10 @@ double JacobiSNReal(double U, double M);
 double JacobiCNReal(double U, double M);
 double JacobiDNReal(double U, double M);
 
-// The general elliptic integral of the second kind (Bulirsch):
-// integral from 0 to arctan X of (AA + BB tan^2) / ((1 + tan^2) sqrt((1 + tan^2)(1 + QQC^2 tan^2))).
+// The general elliptic integral of the second kind (Bulirsch): the integral
+// from 0 to X of (AA + BB t^2) / ((1 + t^2) sqrt((1 + t^2)(1 + QQC^2 t^2))) dt,
+// that is, over theta = arctan t from 0 to arctan X of
+// (AA + BB tan^2) / sqrt((1 + tan^2)(1 + QQC^2 tan^2)) dtheta.
 // QQC = 0 has no defined value and gives NaN (X = 0 still gives 0).
 double El2(double X, double QQC, double AA, double BB);
 
