@@ -12,8 +12,9 @@ int32_t BinSearch(const void* value, int32_t first, int32_t last, const BinSearc
   int32_t f = first;
   int32_t l = last;
   while (f < l) {
-    // Computed in 64 bits so that indices near the 32-bit limit do not overflow.
-    const int32_t m = static_cast<int32_t>((static_cast<int64_t>(f) + l) / 2);
+    // The midpoint rounded down, so that the range shrinks also for negative
+    // indices (a division rounding towards zero would repeat m = l forever).
+    const int32_t m = static_cast<int32_t>(f + (static_cast<int64_t>(l) - f) / 2);
     if (isSmaller(m, value))
       f = m + 1;
     else

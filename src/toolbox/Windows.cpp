@@ -3,7 +3,10 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdio>
 #include <string>
+
+#include "toolbox/Controls.h"
 
 // ---- Message dialogs --------------------------------------------------------
 
@@ -41,7 +44,9 @@ void TellErr(int32_t error) {
 // ---- Cursors ------------------------------------------------------------------
 
 void XCursorSetGdkCursor(_GtkWidget* widget, int32_t cursorID) {
-  if (widget == nullptr || widget->window == nullptr) return;
+  // A widget without a GDK window of its own (a frame, a button) borrows its
+  // parent's: a cursor set there would change the whole window's pointer.
+  if (widget == nullptr || widget->window == nullptr || !gtk_widget_get_has_window(widget)) return;
   GdkCursor* cursor = gdk_cursor_new(static_cast<GdkCursorType>(cursorID));
   // The window takes its own reference; the one it showed before is released.
   gdk_window_set_cursor(widget->window, cursor);
@@ -169,3 +174,300 @@ void XWindowGetPortBounds(_GtkWindow* window, Rect& rect) {
 }
 
 bool XMouseIsInDrag() { return false; }
+
+Str255 XStr255FromGtkText(const char* utf8) {
+  Str255 result;
+  if (utf8 == nullptr || !g_utf8_validate(utf8, -1, nullptr)) return result;
+  for (const gchar* p = utf8; *p != 0 && result.Length() < Str255::kMaxLength; p = g_utf8_next_char(p)) {
+    Str255 one;
+    if (Str255::FromUTF8(std::string_view(p, g_utf8_next_char(p) - p), one) == noErr)
+      result.Append(one);
+    else
+      result.AppendChar('?');
+  }
+  return result;
+}
+
+// ---- Windows ----------------------------------------------------------------------
+
+namespace {
+
+bool HasFeature(windowFeatureSet set, windowFeatures f) { return (set & WindowFeature(f)) != 0; }
+
+GtkWindow* GtkWindowOf(const xWindow* w) {
+  return w->fxWindowRef != nullptr ? GTK_WINDOW(w->fxWindowRef) : nullptr;
+}
+
+// Repaints the decorations in the exposed area; returns false so that GTK+
+// goes on to draw the window's child widgets.
+gboolean XWindowEventCallback(GtkWidget*, GdkEvent* event, gpointer data) {
+  if (event != nullptr && event->type == GDK_EXPOSE) {
+    Rect area;
+    XGdkRectangleToRect(event->expose.area, area);
+    static_cast<xWindow*>(data)->DoRedraw(area);
+  }
+  return FALSE;
+}
+
+// GTK+ never destroys a window by itself: a window with a close box closes
+// through its DoClose, any other ignores the window manager's close button.
+gboolean XWindowCloseCallback(GtkWidget*, GdkEvent*, gpointer data) {
+  auto* window = static_cast<xWindow*>(data);
+  if (HasFeature(window->fxFeatures, HasCloseBox)) window->DoClose();
+  return TRUE;
+}
+
+}  // namespace
+
+xWindow::~xWindow() {
+  if (fxWindowRef != nullptr || fxDecorations != nullptr) xWindow::DoClose();
+}
+
+void xWindow::Init() {
+  xGraphPort::Init();
+  fxWindowRef = nullptr;
+  fxContainer = nullptr;
+  fxNextWindow = nullptr;
+  fxUserRef = nullptr;
+  fxFeatures = 0;
+  fxMinSize = Point{};
+  fxMaxSize = Point{};
+  fxDecorations = nullptr;
+  XCursorInit(fxCursor, nullptr);
+}
+
+void xWindow::Free() {
+  DoClose();
+  xGraphPort::Free();
+}
+
+void xWindow::XGetPortBounds(Rect& bounds) {
+  if (poPortRef != nullptr)
+    xGraphPort::XGetPortBounds(bounds);
+  else
+    XWindowGetPortBounds(GtkWindowOf(this), bounds);
+}
+
+void xWindow::OpenInRect(const Str255& title, int16_t left, int16_t top, int16_t right, int16_t bottom) {
+  SetDefaults();
+  DoBasicOpen(title, left, top, right, bottom);
+}
+
+void xWindow::Open(const Str255& title) {
+  int16_t left, top, right, bottom;
+  GetWindowRect(left, top, right, bottom);
+  OpenInRect(title, left, top, right, bottom);
+}
+
+void xWindow::SetDefaults() {
+  fxFeatures = WindowFeature(HasCloseBox) | WindowFeature(HasGrow) | WindowFeature(HasZoom);
+  fxMinSize = Point{50, 50};
+  fxMaxSize = Point{32767, 32767};
+}
+
+void xWindow::DoRedraw(const Rect& rect) {
+  for (xWindowDecoration* d = fxDecorations; d != nullptr; d = d->fdNextDecoration) {
+    Rect common;
+    if (d->fdVisible && XSectRect(d->fdDrawRect, rect, common)) d->DoDraw();
+  }
+}
+
+void xWindow::DoKey(char, int16_t) {}
+void xWindow::DoContentClick(Point, int16_t) {}
+void xWindow::Idle() {}
+void xWindow::DoEvent(_GdkEvent*) {}
+
+void xWindow::UnlinkFromWindowList() {
+  for (xWindow** link = &gFirstWindow; *link != nullptr; link = &(*link)->fxNextWindow) {
+    if (*link == this) {
+      *link = fxNextWindow;
+      break;
+    }
+  }
+  fxNextWindow = nullptr;
+}
+
+void xWindow::DoClose() {
+  while (fxDecorations != nullptr) fxDecorations->Free();  // Free unlinks and deletes it
+  UnlinkFromWindowList();
+  if (fxWindowRef != nullptr) {
+    GtkWidget* widget = fxWindowRef;
+    fxWindowRef = nullptr;
+    fxContainer = nullptr;
+    XCursorSetWidget(fxCursor, nullptr);
+    // The port must not keep drawing into the GDK window that goes away.
+    DoneGraphPort();
+    gtk_widget_destroy(widget);
+  }
+}
+
+void xWindow::AdjustToNewSize() {
+  for (xWindowDecoration* d = fxDecorations; d != nullptr; d = d->fdNextDecoration) d->AdjustSize();
+  if (fxWindowRef != nullptr && fxWindowRef->window != nullptr)
+    gdk_window_invalidate_rect(fxWindowRef->window, nullptr, TRUE);
+}
+
+void xWindow::DoActivate(bool active) {
+  for (xWindowDecoration* d = fxDecorations; d != nullptr; d = d->fdNextDecoration) d->DoActivate(active);
+}
+
+void xWindow::SetTitle(const Str255& title) {
+  if (fxWindowRef != nullptr) gtk_window_set_title(GtkWindowOf(this), title.ToUTF8().c_str());
+}
+
+Str255 xWindow::GetTitle() {
+  Str255 result;
+  if (fxWindowRef == nullptr) return result;
+  return XStr255FromGtkText(gtk_window_get_title(GtkWindowOf(this)));
+}
+
+void xWindow::SetUserRef(void* ref) { fxUserRef = ref; }
+void* xWindow::GetUserRef() { return fxUserRef; }
+
+void xWindow::Hide() {
+  if (fxWindowRef != nullptr) gtk_widget_hide(fxWindowRef);
+}
+
+void xWindow::Show() {
+  if (fxWindowRef == nullptr) return;
+  XCheckWindowPort();
+  gtk_widget_show_all(fxWindowRef);
+  // Showing everything must not bring back controls that were hidden.
+  for (xWindowDecoration* d = fxDecorations; d != nullptr; d = d->fdNextDecoration) {
+    auto* control = dynamic_cast<xControlDecoration*>(d);
+    if (control != nullptr && !control->fdVisible && control->fcdControlRef != nullptr)
+      gtk_widget_hide(control->fcdControlRef);
+  }
+  // A window that opened hidden is realised only now: bind the port to it.
+  XCheckWindowPort();
+}
+
+void xWindow::ShowDialog() {
+  GtkWidget* focus = fxWindowRef != nullptr ? gtk_window_get_focus(GtkWindowOf(this)) : nullptr;
+  std::printf("gtk_window_get_focus = %lu\n", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(focus)));
+  Show();
+}
+
+bool xWindow::IsVisible() const { return fxWindowRef != nullptr && gtk_widget_get_visible(fxWindowRef); }
+
+void xWindow::Select() {
+  if (IsVisible()) gtk_window_present(GtkWindowOf(this));
+}
+
+OSErr xWindow::XInvalWindowRect(const Rect& rect) {
+  if (fxWindowRef != nullptr && fxWindowRef->window != nullptr) {
+    GdkRectangle area;
+    XRectToGdkRectangle(rect, area);
+    gdk_window_invalidate_rect(fxWindowRef->window, &area, TRUE);
+  }
+  return noErr;
+}
+
+void xWindow::MoveWindowTo(int16_t left, int16_t top) {
+  if (fxWindowRef != nullptr) gtk_window_move(GtkWindowOf(this), left, top);
+}
+
+void xWindow::SetWindowSize(int16_t width, int16_t height) {
+  if (fxWindowRef == nullptr) return;
+  gtk_widget_set_size_request(fxWindowRef, width, height);
+  AdjustToNewSize();
+}
+
+void xWindow::SetFeatures(windowFeatureSet features) { fxFeatures = features; }
+void xWindow::SetMinDragWidth(int16_t width) { fxMinSize.H = width; }
+void xWindow::SetMaxDragWidth(int16_t width) { fxMaxSize.H = width; }
+void xWindow::SetMinDragHeight(int16_t height) { fxMinSize.V = height; }
+void xWindow::SetMaxDragHeight(int16_t height) { fxMaxSize.V = height; }
+
+void xWindow::DoBasicOpen(const Str255& title, int16_t left, int16_t top, int16_t right, int16_t bottom) {
+  if (fxWindowRef != nullptr) return;  // a window opens once
+
+  // Size check.
+  if (fxMinSize.H < 11) {
+    fxMinSize.H = 30;
+    if (fxMaxSize.H <= fxMinSize.H) fxMaxSize.H = fxMinSize.H;
+  }
+  if (fxMinSize.V < 11) {
+    fxMinSize.V = 30;
+    if (fxMaxSize.V <= fxMinSize.V) fxMaxSize.V = fxMinSize.V;
+  }
+  Rect r;
+  XSetRect(r, left, top, right, bottom);
+  if (XIsEmptyRect(r)) {
+    r = XScreenBounds();
+    XInsetRect(r, 5, 5);
+    r.Top = static_cast<int16_t>(r.Top + 38);
+  }
+  if (r.Bottom < r.Top + 30) r.Bottom = static_cast<int16_t>(r.Top + 30);
+  if (r.Right < r.Left + 30) r.Right = static_cast<int16_t>(r.Left + 30);
+
+  GtkWidget* widget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWindow* window = GTK_WINDOW(widget);
+  gtk_window_set_title(window, title.ToUTF8().c_str());
+  gtk_widget_set_size_request(widget, r.Right - r.Left, r.Bottom - r.Top);
+  gtk_window_move(window, r.Left, r.Top);
+  gtk_window_set_modal(window, HasFeature(fxFeatures, IsModal));
+  gtk_window_set_deletable(window, HasFeature(fxFeatures, HasCloseBox));
+  gtk_window_set_resizable(window, HasFeature(fxFeatures, HasGrow));
+  if (!HasFeature(fxFeatures, OpensHidden)) gtk_widget_show(widget);
+
+  SetupGraphPort(widget->window != nullptr ? GDK_DRAWABLE(widget->window) : nullptr);
+
+  fxWindowRef = widget;
+  XCursorSetWidget(fxCursor, widget);
+  fxDecorations = nullptr;
+  fxNextWindow = gFirstWindow;
+  gFirstWindow = this;
+
+  g_signal_connect(widget, "expose_event", G_CALLBACK(XWindowEventCallback), this);
+  g_signal_connect(widget, "delete_event", G_CALLBACK(XWindowCloseCallback), this);
+}
+
+void xWindow::XGetMouse(Point& where) {
+  where = Point{};
+  if (fxWindowRef == nullptr || fxWindowRef->window == nullptr) return;
+  gint x = 0, y = 0;
+  gdk_window_get_pointer(fxWindowRef->window, &x, &y, nullptr);
+  where = XGdkXYToPoint(x, y);
+}
+
+bool xWindow::PtIsInContent(Point where) {
+  Rect content;
+  XWindowGetContentRect(GtkWindowOf(this), content);
+  return fxWindowRef != nullptr && XPtInRect(where, content);
+}
+
+void xWindow::XUseCursor(int32_t cursorID) { XCursorUseCursor(fxCursor, cursorID); }
+void xWindow::XSetCursor(int32_t cursorID) { XCursorSetCursor(fxCursor, cursorID); }
+void xWindow::XSetArrowCursor() { XCursorSetArrowCursor(fxCursor); }
+void xWindow::XSpinCursor() { XCursorSpinCursor(fxCursor); }
+void xWindow::XInitCursor() { XCursorInitCursor(fxCursor); }
+void xWindow::XHideCursor() { XCursorHideCursor(fxCursor); }
+void xWindow::XShowCursor() { XCursorShowCursor(fxCursor); }
+void xWindow::XObscureCursor() { XCursorObscureCursor(fxCursor); }
+
+void xWindow::XCheckWindowPort() {
+  if (fxWindowRef != nullptr && fxWindowRef->window != nullptr) CheckGraphPort(GDK_DRAWABLE(fxWindowRef->window));
+}
+
+xWindow* FrontXWindow() {
+  xWindow* front = nullptr;
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* l = toplevels; l != nullptr && front == nullptr; l = l->next) {
+    GtkWindow* window = GTK_WINDOW(l->data);
+    if (gtk_window_is_active(window)) NativeToXWindow(window, front);
+  }
+  g_list_free(toplevels);
+  return front;
+}
+
+bool NativeToXWindow(_GtkWindow* window, xWindow*& found) {
+  found = nullptr;
+  for (xWindow* w = gFirstWindow; w != nullptr; w = w->fxNextWindow) {
+    if (window != nullptr && w->fxWindowRef == GTK_WIDGET(window)) {
+      found = w;
+      return true;
+    }
+  }
+  return false;
+}

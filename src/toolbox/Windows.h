@@ -13,11 +13,15 @@
 #include <cstdint>
 
 #include "toolbox/ErrorCodes.h"
+#include "toolbox/GraphPort.h"
 #include "toolbox/Rects.h"
 #include "toolbox/Str255.h"
 
 struct _GtkWidget;
 struct _GtkWindow;
+union _GdkEvent;
+
+class xWindowDecoration;
 
 // ---- Message dialogs --------------------------------------------------------
 
@@ -71,7 +75,7 @@ void XCursorHideCursor(xCursor& cursor);
 // Undoes one hide; at level 0 the remembered type shows again.
 void XCursorShowCursor(xCursor& cursor);
 void XCursorObscureCursor(xCursor& cursor);
-// Shows the cursor type on the widget's GDK window, when it has one.
+// Shows the cursor type on the widget's GDK window, when it has one of its own.
 void XCursorSetGdkCursor(_GtkWidget* widget, int32_t cursorID);
 
 // ---- Window rectangles --------------------------------------------------------
@@ -88,3 +92,112 @@ void XWindowGetContentRect(_GtkWindow* window, Rect& rect);
 // (0, 0) to that size.
 void XWindowGetPortBounds(_GtkWindow* window, Rect& rect);
 bool XMouseIsInDrag();
+
+// Text that comes back from GTK+ (UTF-8) as a program text: Mac Roman, cut to
+// 255 characters; a character without a Mac Roman form becomes '?'.
+Str255 XStr255FromGtkText(const char* utf8);
+
+// ---- Windows ----------------------------------------------------------------------
+
+// Window features (bits of a windowFeatureSet).
+enum windowFeatures : uint32_t {
+  HasCloseBox = 0,
+  HasGrow = 1,
+  HasZoom = 2,
+  OpensHidden = 3,
+  IsModal = 4,
+};
+using windowFeatureSet = uint32_t;
+constexpr windowFeatureSet WindowFeature(windowFeatures f) { return windowFeatureSet{1} << f; }
+
+// A graph port that owns a top-level GTK+ window. Its decorations (child
+// controls) live in a list; clicks and keys go straight from GTK+ to the
+// controls' widgets. Every window is in the program's window list from its
+// opening until DoClose.
+//
+// Made with the constructor (which runs Init), opened once with Open or
+// OpenInRect, shown and hidden any number of times, closed by DoClose or Free.
+class xWindow : public xGraphPort {
+ public:
+  xWindow() { xWindow::Init(); }
+  ~xWindow() override;
+
+  // Replaced port methods.
+  void Init() override;
+  void Free() override;
+  void XGetPortBounds(Rect& bounds) override;
+
+  virtual void OpenInRect(const Str255& title, int16_t left, int16_t top, int16_t right, int16_t bottom);
+  virtual void Open(const Str255& title);
+  virtual void SetDefaults();
+  virtual void DoRedraw(const Rect& rect);
+  virtual void DoKey(char key, int16_t modifiers);
+  virtual void DoContentClick(Point where, int16_t modifiers);
+  virtual void DoClose();
+  virtual void AdjustToNewSize();
+  virtual void DoActivate(bool active);
+  virtual void Idle();
+  virtual void SetTitle(const Str255& title);
+  virtual Str255 GetTitle();
+  virtual void SetUserRef(void* ref);
+  virtual void* GetUserRef();
+  virtual void Hide();
+  virtual void Show();
+  virtual void ShowDialog();
+  virtual void Select();
+  virtual OSErr XInvalWindowRect(const Rect& rect);
+  virtual void MoveWindowTo(int16_t left, int16_t top);
+  virtual void SetWindowSize(int16_t width, int16_t height);
+  virtual void SetFeatures(windowFeatureSet features);
+  virtual void SetMinDragWidth(int16_t width);
+  virtual void SetMaxDragWidth(int16_t width);
+  virtual void SetMinDragHeight(int16_t height);
+  virtual void SetMaxDragHeight(int16_t height);
+  virtual void DoBasicOpen(const Str255& title, int16_t left, int16_t top, int16_t right, int16_t bottom);
+  virtual void XGetMouse(Point& where);
+  virtual void DoEvent(_GdkEvent* event);
+  virtual void DoUpdate() {}
+  virtual void DoClick() {}
+  virtual void DoGrow() {}
+  virtual void DoDrag() {}
+  virtual void DoZoom() {}
+  virtual void AdjustCursor() {}
+  virtual void AdjustInContentCursor() {}
+  virtual void FlashTitleBar() {}
+  // True when the point (screen coordinates) lies in the content, edges included.
+  virtual bool PtIsInContent(Point where);
+  virtual void XUseCursor(int32_t cursorID);
+  virtual void XSetCursor(int32_t cursorID);
+  virtual void XSetArrowCursor();
+  virtual void XSpinCursor();
+  virtual void XInitCursor();
+  virtual void XHideCursor();
+  virtual void XShowCursor();
+  virtual void XObscureCursor();
+  // Binds the port to the GTK window's GDK window once it is realised.
+  virtual void XCheckWindowPort();
+
+  // Whether the GTK window is showing.
+  bool IsVisible() const;
+
+  _GtkWidget* fxWindowRef = nullptr;   // the top-level GtkWindow; nil before opening
+  _GtkWidget* fxContainer = nullptr;   // GtkFixed holding the decorations' widgets
+  xWindow* fxNextWindow = nullptr;
+  void* fxUserRef = nullptr;
+  windowFeatureSet fxFeatures = 0;
+  Point fxMinSize{};                   // V = minimum height, H = minimum width
+  Point fxMaxSize{};
+  xWindowDecoration* fxDecorations = nullptr;
+  xCursor fxCursor{};
+
+ private:
+  void UnlinkFromWindowList();
+};
+
+// Head of the program's window list.
+inline xWindow* gFirstWindow = nullptr;
+
+// The window whose GTK window is the active top-level window; nil when none.
+xWindow* FrontXWindow();
+// Finds the xWindow of a GTK window in the window list.
+bool NativeToXWindow(_GtkWindow* window, xWindow*& found);

@@ -1,0 +1,193 @@
+// Window decorations: the child controls of an xWindow. A decoration has a
+// place in its window (negative positions count from the right or bottom edge,
+// sizes below 1 reach to that many pixels from it), a place in the window's
+// decoration list and usually one GTK+ widget in the window's fixed container.
+//
+// The ready-made controls are push buttons, the default (OK) button, check
+// boxes, radio buttons with their groups and text labels. Every button's
+// "clicked" signal calls its virtual HandleClick: dialogs derive their buttons
+// and put each button's work there.
+//
+// Decorations are heap objects: once installed, their window owns them and its
+// DoClose frees them; Free removes a decoration from its window and deletes it.
+#pragma once
+
+#include <cstdint>
+
+#include "math/Array1.h"
+#include "toolbox/Rects.h"
+#include "toolbox/Str255.h"
+#include "toolbox/Windows.h"
+
+struct _GtkWidget;
+struct _GSList;
+
+class xWindowDecoration {
+ public:
+  xWindowDecoration() { xWindowDecoration::Init(); }
+  virtual ~xWindowDecoration() = default;
+  xWindowDecoration(const xWindowDecoration&) = delete;
+  xWindowDecoration& operator=(const xWindowDecoration&) = delete;
+
+  virtual void Init();
+  virtual void Install(xWindow* window, _GtkWidget* widget, int16_t left, int16_t top, int16_t width,
+                       int16_t height);
+  virtual void MoveDecorationTo(int16_t left, int16_t top);
+  virtual void SetSize(int16_t width, int16_t height);
+  virtual void Remove();
+  // Remove, then the object is deleted.
+  virtual void Free();
+  virtual void Hide();
+  virtual void Show();
+  virtual void ForceRedraw();
+  // Computes fdDrawRect from the window's current size; fdClickRect follows.
+  virtual void AdjustSize();
+  virtual void DoKey(char key, int16_t modifiers);
+  virtual void DoCR();
+  virtual void DoClick(Point where, int16_t modifiers);
+  virtual void DoDraw();
+  virtual void DoActivate(bool active);
+  virtual void Idle();
+  virtual void XUseCursor(int32_t cursorID);
+  virtual void XSetCursor(int32_t cursorID);
+  virtual void XSetArrowCursor();
+  virtual void XSpinCursor();
+  virtual void XInitCursor();
+  virtual void XHideCursor();
+  virtual void XShowCursor();
+  virtual void XObscureCursor();
+
+  xWindow* fdWindow = nullptr;
+  xWindowDecoration* fdNextDecoration = nullptr;
+  Rect fdDrawRect{};
+  Rect fdClickRect{};
+  int16_t fdLeft = 0, fdTop = 0;
+  int16_t fdHeight = 0, fdWidth = 0;
+  bool fdVisible = true;
+  bool fdWantsKey = false;
+  bool fdWantsClick = false;
+  bool fdWantsCR = false;
+  bool fdWantsEsc = false;
+  bool fdGrayedOut = false;
+  xCursor fdCursor{};
+};
+
+// A decoration with one GTK+ widget whose text needs fcdActualWidth x
+// fcdActualHeight pixels.
+class xControlDecoration : public xWindowDecoration {
+ public:
+  xControlDecoration() { xControlDecoration::Init(); }
+
+  void Init() override;
+  void Free() override;
+  void DoActivate(bool active) override;
+  void AdjustSize() override;
+  void Show() override;
+  void Hide() override;
+  virtual void MakeInactive();
+  virtual void MakeActive();
+
+  _GtkWidget* fcdControlRef = nullptr;
+  int16_t fcdActualWidth = 1;
+  int16_t fcdActualHeight = 1;
+};
+
+class xButton : public xControlDecoration {
+ public:
+  void DoClick(Point where, int16_t modifiers) override;
+  virtual void Setup(xWindow* window, const Str255& name, int16_t left, int16_t top, int16_t width, int16_t height);
+  // The button's action: dialogs override it.
+  virtual void HandleClick();
+  virtual void Press();
+  virtual void SetName(const Str255& name);
+
+ protected:
+  // Makes the widget (a labelled push button here) and installs it.
+  void SetupWithWidget(xWindow* window, const Str255& name, int16_t left, int16_t top, int16_t width,
+                       int16_t height, bool stockOk);
+};
+
+// The OK button: GTK+'s stock OK button. Return is not routed to it; it acts
+// through its "clicked" signal like every other button.
+class xDefaultButton : public xButton {
+ public:
+  xDefaultButton() { xDefaultButton::Init(); }
+  void Init() override;
+  void Setup(xWindow* window, const Str255& name, int16_t left, int16_t top, int16_t width, int16_t height) override;
+};
+
+class xCheckBox : public xControlDecoration {
+ public:
+  void DoClick(Point where, int16_t modifiers) override;
+  virtual void Setup(xWindow* window, const Str255& name, int16_t left, int16_t top);
+  virtual void Check();
+  virtual void Uncheck();
+  virtual bool Checked();
+  // Runs on every click, and on every change made by Check and Uncheck.
+  virtual void HandleClick();
+};
+
+class xRadioGroup;
+
+class xRadioButton : public xCheckBox {
+ public:
+  void DoClick(Point where, int16_t modifiers) override;
+  // A radio button in the group's GTK+ list, or in a list of its own without a group.
+  virtual void RadioButtonSetup(xWindow* window, xRadioGroup* group, const Str255& name, int16_t left, int16_t top);
+
+  xRadioGroup* frbGroup = nullptr;
+  int16_t frbNumberInGroup = 0;
+};
+
+inline constexpr int kMaxRadioButtons = 10;
+
+// Up to ten radio buttons, one per line of a name, stacked downwards. The
+// group's own selection (frgSelected) follows Select only: a user's click
+// changes the GTK+ toggle states alone.
+class xRadioGroup {
+ public:
+  xRadioGroup() = default;
+  virtual ~xRadioGroup() = default;
+  xRadioGroup(const xRadioGroup&) = delete;
+  xRadioGroup& operator=(const xRadioGroup&) = delete;
+
+  virtual void Setup(xWindow* window, const Str255& names, int16_t left, int16_t top);
+  // Nothing for a number outside 1..count or the current selection.
+  virtual void Select(int16_t buttonNumber);
+  virtual int16_t SelectedButton();
+  // Runs after Select changed the selection; subclasses react.
+  virtual void HandleChangeOfSelection();
+  virtual void Hide();
+  virtual void Show();
+
+  Array1<xRadioButton*, 1, kMaxRadioButtons> frgButtons{};
+  uint8_t frgButtonCount = 0;
+  uint8_t frgSelected = 0;  // 1-based
+  _GSList* frgGroupPtr = nullptr;
+};
+
+// A text label.
+class xDisplayString : public xWindowDecoration {
+ public:
+  xDisplayString() { xDisplayString::Init(); }
+
+  void Init() override;
+  void Free() override;
+  void AdjustSize() override;
+  void DoDraw() override;
+  virtual void Setup(xWindow* window, const Str255& text, int16_t left, int16_t top);
+  virtual void ChangeString(const Str255& text);
+  virtual void ChangeFont(const Str255& family, int16_t size);
+  virtual void ChangeStyle(StyleByte style);
+
+  Str255 fdsText;
+  _GtkWidget* fdsGtkLabel = nullptr;
+};
+
+using StrList10 = Array1<Str255, 1, 10>;
+
+// Splits a control title into at most 10 lines at line feeds (each line feed
+// in the name becomes a carriage return) and measures it: the widest line in
+// 12-point Arial, and the line count times the window font's line height.
+void SubdivideName(Str255& name, StrList10& lines, int16_t& lineCount, xWindow* window, int16_t& width,
+                   int16_t& height);

@@ -1,0 +1,316 @@
+// Sorting and binary search through callbacks, path helpers, the shared text
+// file driven through the file-chooser seam, and launching through the
+// desktop-opener seam.
+#include "toolbox/Files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "toolbox/ErrorCodes.h"
+
+namespace {
+
+// ---- Binary search ---------------------------------------------------------
+
+struct BinSearchCase {
+  std::vector<int> sorted;  // indexed from First
+  int32_t first;
+  int value;
+  int32_t expected;
+};
+
+TEST(BinSearch, FindsFirstElementNotSmallerThanValue) {
+  const BinSearchCase cases[] = {
+      {{1, 3, 5, 7}, 1, 5, 3},    // exact hit
+      {{1, 3, 5, 7}, 1, 4, 3},    // between elements: the next larger
+      {{1, 3, 5, 7}, 1, 0, 1},    // below all
+      {{1, 3, 5, 7}, 1, 99, 4},   // above all: last
+      {{2, 2, 2, 9}, 1, 2, 1},    // the first of equal elements
+      {{2, 4, 4, 4, 9}, 0, 4, 1}, // another start index
+      {{10, 20}, -1, 15, 0},      // negative indices: the midpoint rounds down
+  };
+  for (const auto& c : cases) {
+    const int32_t last = c.first + static_cast<int32_t>(c.sorted.size()) - 1;
+    auto smaller = [&](int32_t index, const void* value) {
+      if (index < c.first || index > last) throw std::out_of_range("index outside the range");
+      return c.sorted[index - c.first] < *static_cast<const int*>(value);
+    };
+    EXPECT_EQ(BinSearch(&c.value, c.first, last, smaller), c.expected) << "value " << c.value;
+  }
+}
+
+TEST(BinSearch, SingleElementRangeCallsNoTest) {
+  int calls = 0;
+  const int value = 42;
+  EXPECT_EQ(BinSearch(&value, 7, 7, [&](int32_t, const void*) { ++calls; return true; }), 7);
+  EXPECT_EQ(calls, 0);
+}
+
+// ---- Quicksort -------------------------------------------------------------
+
+// Sorts v[first..last] (1-based view of the vector) through the callbacks,
+// with every index checked.
+void SortThroughCallbacks(std::vector<int>& v, bool strictTest, int& swaps, int& tests) {
+  const int32_t first = 1;
+  const int32_t last = static_cast<int32_t>(v.size());
+  auto at = [&](int32_t i) -> int& {
+    if (i < first || i > last) throw std::out_of_range("index outside the range");
+    return v[i - 1];
+  };
+  QuickSort(
+      first, last, [&](int32_t i, int32_t j) { ++swaps; std::swap(at(i), at(j)); },
+      [&](int32_t i, int32_t j) {
+        ++tests;
+        return strictTest ? at(i) < at(j) : at(i) <= at(j);
+      });
+}
+
+TEST(QuickSort, SortsRandomAndAwkwardInputsWithEitherTest) {
+  std::mt19937 rng(12345);
+  std::vector<std::vector<int>> inputs = {
+      {5, 4, 3, 2, 1}, {1, 2, 3, 4, 5}, {7, 7, 7, 7}, {2, 1}, {1, 2}, {3, 1, 2, 3, 1, 2, 3},
+      {9, 0, 9, 0, 9, 0, 9, 0, 9}};
+  for (int n : {3, 10, 57, 200, 1000}) {
+    for (int range : {2, 5, 1000000}) {
+      std::vector<int> v(n);
+      for (int& x : v) x = static_cast<int>(rng() % range);
+      inputs.push_back(v);
+    }
+  }
+  for (bool strict : {false, true}) {
+    for (const auto& input : inputs) {
+      std::vector<int> v = input;
+      int swaps = 0, tests = 0;
+      SortThroughCallbacks(v, strict, swaps, tests);
+      std::vector<int> expected = input;
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(v, expected) << "size " << input.size() << (strict ? " strict" : " non-strict");
+    }
+  }
+}
+
+TEST(QuickSort, OneElementRangeCallsNeitherCallback) {
+  std::vector<int> v = {4};
+  int swaps = 0, tests = 0;
+  SortThroughCallbacks(v, false, swaps, tests);
+  EXPECT_EQ(swaps, 0);
+  EXPECT_EQ(tests, 0);
+  QuickSort(5, 3, [&](int32_t, int32_t) { ++swaps; }, [&](int32_t, int32_t) { ++tests; return true; });
+  EXPECT_EQ(swaps + tests, 0);
+}
+
+TEST(QuickSort, SortedInputIsNotDisturbed) {
+  // The pivot sits in the middle, so an ordered range needs no swap at all.
+  std::vector<int> v(100);
+  for (int i = 0; i < 100; ++i) v[i] = i;
+  int swaps = 0, tests = 0;
+  SortThroughCallbacks(v, true, swaps, tests);
+  EXPECT_EQ(swaps, 0);
+  EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+}
+
+// ---- Paths ----------------------------------------------------------------
+
+TEST(Paths, ParentPath) {
+  const struct { const char* path; const char* parent; } cases[] = {
+      {"/a/b/c", "/a/b/"}, {"/a/b/", "/a/"}, {"abc", ""}, {"", ""}, {"/", ""},
+      {"/a", "/"},         {"a/b", "a/"},    {"a/", ""},  {"//x", "//"},
+  };
+  for (const auto& c : cases) {
+    std::string parent = "junk";
+    GetPathParentPath(c.path, parent);
+    EXPECT_EQ(parent, c.parent) << "path '" << c.path << "'";
+  }
+}
+
+TEST(Paths, SubPath) {
+  const struct { const char* folder; const char* name; const char* path; } cases[] = {
+      {"", "x", "x"}, {"/a/", "x", "/a/x"}, {"/a", "x", "/a/x"}, {"/", "x", "/x"}, {"a b", "c d", "a b/c d"},
+  };
+  for (const auto& c : cases) {
+    std::string path;
+    GetPathSubPath(c.folder, c.name, path);
+    EXPECT_EQ(path, c.path) << "folder '" << c.folder << "' name '" << c.name << "'";
+  }
+}
+
+TEST(Paths, UserDocsLieBesideTheProgram) {
+  std::string docs;
+  GetUserDocFolderPath("/opt/orlanvis/bin/orlanvis", docs);
+  EXPECT_EQ(docs, "/opt/orlanvis/bin/USERDocs");
+  GetUserDocFolderPath("orlanvis", docs);
+  EXPECT_EQ(docs, "USERDocs");
+}
+
+TEST(Paths, ApplicationPathIsTheFirstArgument) {
+  std::string app = "junk", resources = "junk";
+  EXPECT_EQ(GetApplicationPath(app, resources), 0);
+  EXPECT_TRUE(resources.empty());
+  // This test binary was started by its own path; its name ends the path.
+  ASSERT_FALSE(app.empty());
+  EXPECT_NE(app.find("test_toolbox"), std::string::npos) << app;
+}
+
+// ---- The shared text file through the chooser seam --------------------------
+
+struct ChooserScript {
+  int32_t answer = 0;
+  std::string path;
+  int calls = 0;
+  FileChooserAction action = FileChooserAction::Open;
+  std::string title, defaultName;
+};
+ChooserScript gChooser;
+
+int32_t ScriptedChooser(FileChooserAction action, const std::string& title, const std::string& defaultName,
+                        std::string& path) {
+  ++gChooser.calls;
+  gChooser.action = action;
+  gChooser.title = title;
+  gChooser.defaultName = defaultName;
+  path = gChooser.path;  // a cancel with a path set must still give no path
+  return gChooser.answer;
+}
+
+class TextFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gChooser = ChooserScript();
+    SetFileChooserProc(ScriptedChooser);
+    char dirTemplate[] = "/tmp/orlanvis-files-XXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    dir_ = dirTemplate;
+  }
+  void TearDown() override {
+    SetFileChooserProc(nullptr);
+    if (MyTextFile.is_open()) MyTextFile.close();
+    MyTextFile.clear();
+    MyTextFilePath.clear();
+    for (const char* f : {"/settings.stng", "/new.txt"}) std::remove((dir_ + f).c_str());
+    rmdir(dir_.c_str());
+  }
+  std::string dir_;
+};
+
+TEST_F(TextFileTest, WriteThenReadBackRoundTrips) {
+  gChooser.path = dir_ + "/settings.stng";
+  ASSERT_TRUE(OpenForWritingNewMyTextFile(Str255("Costa.stng")));
+  EXPECT_EQ(gChooser.action, FileChooserAction::Save);
+  EXPECT_EQ(gChooser.title, "Save File");
+  EXPECT_EQ(gChooser.defaultName, "Costa.stng");
+  EXPECT_EQ(MyTextFilePath, dir_ + "/settings.stng");
+  MyTextFile << "Settings File\n" << 3 << "\n" << 0.1 << "\n";
+  MyTextFile.close();
+
+  // A second write truncates the file: nothing of the first remains.
+  ASSERT_TRUE(OpenForWritingNewMyTextFile(Str255("x")));
+  MyTextFile << "Settings File\n" << 7 << "\n";
+  MyTextFile.close();
+
+  ASSERT_TRUE(OpenForReadingOldMyTextFile());
+  EXPECT_EQ(gChooser.action, FileChooserAction::Open);
+  EXPECT_EQ(gChooser.title, "Open File");
+  std::string line;
+  std::getline(MyTextFile, line);
+  EXPECT_EQ(line, "Settings File");
+  int version = 0;
+  MyTextFile >> version;
+  EXPECT_EQ(version, 7);
+  double rest = 0;
+  EXPECT_FALSE(static_cast<bool>(MyTextFile >> rest)) << "old content survived the rewrite";
+}
+
+TEST_F(TextFileTest, CancelLeavesPathAndReturnsFalse) {
+  MyTextFilePath = "/earlier/choice";
+  gChooser.answer = kMBUserCanceledErr;
+  gChooser.path = dir_ + "/new.txt";
+  EXPECT_FALSE(OpenForWritingNewMyTextFile(Str255("a")));
+  EXPECT_FALSE(OpenForReadingOldMyTextFile());
+  EXPECT_EQ(MyTextFilePath, "/earlier/choice");
+  EXPECT_FALSE(MyTextFile.is_open());
+  EXPECT_EQ(access((dir_ + "/new.txt").c_str(), F_OK), -1) << "a cancelled save created the file";
+
+  std::string path = "junk";
+  EXPECT_EQ(ChooseFileToPut(Str255("p"), nullptr, Str255("d"), path), kMBUserCanceledErr);
+  EXPECT_TRUE(path.empty());
+  // Any other answer than a chosen file counts as a cancel as well.
+  gChooser.answer = -6;
+  EXPECT_EQ(ChooseFileToGet(Str255("p"), nullptr, path), kMBUserCanceledErr);
+  EXPECT_TRUE(path.empty());
+}
+
+TEST_F(TextFileTest, FileThatCannotBeOpenedGivesFalse) {
+  // Chosen, but the folder does not exist: nothing may be written through it.
+  gChooser.path = dir_ + "/missing/folder/file.txt";
+  EXPECT_FALSE(OpenForWritingNewMyTextFile(Str255("file.txt")));
+  EXPECT_FALSE(MyTextFile.is_open());
+  EXPECT_FALSE(OpenForReadingOldMyTextFile());
+  EXPECT_FALSE(MyTextFile.is_open());
+}
+
+TEST_F(TextFileTest, DeleteReportsSuccessAndFailure) {
+  const std::string path = dir_ + "/new.txt";
+  { std::ofstream(path) << "x"; }
+  EXPECT_EQ(FsPathDelete(path), 0);
+  EXPECT_EQ(access(path.c_str(), F_OK), -1);
+  EXPECT_NE(FsPathDelete(path), 0);
+  EXPECT_EQ(FsPathSetFileTypeCreator(path, 0x564F5852, 0x53746E67), 0);
+}
+
+// ---- Launching through the opener seam ----------------------------------------
+
+std::vector<std::string> gOpened;
+int32_t gOpenerAnswer = 0;
+int32_t RecordingOpener(const std::string& uri) {
+  gOpened.push_back(uri);
+  return gOpenerAnswer;
+}
+
+class LaunchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gOpened.clear();
+    gOpenerAnswer = 0;
+    SetDesktopOpenerProc(RecordingOpener);
+  }
+  void TearDown() override { SetDesktopOpenerProc(nullptr); }
+};
+
+TEST_F(LaunchTest, FileAddressesAreEscapedAndWhole) {
+  const struct { const char* path; const char* uri; } cases[] = {
+      {"/docs/Manual.pdf", "file:///docs/Manual.pdf"},
+      {"/my docs/a#b%c.pdf", "file:///my%20docs/a%23b%25c.pdf"},
+      {"/x/'; rm -rf ~; '.pdf", "file:///x/'%3B%20rm%20-rf%20~%3B%20'.pdf"},
+  };
+  for (const auto& c : cases) {
+    gOpened.clear();
+    EXPECT_EQ(LaunchFileByPath(c.path), 0);
+    ASSERT_EQ(gOpened.size(), 1u);
+    EXPECT_EQ(gOpened[0], c.uri);
+  }
+}
+
+TEST_F(LaunchTest, RelativePathsBecomeAbsoluteAndFolderPartsJoin) {
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  EXPECT_EQ(LaunchFileInFolderPath("/opt/app/", "Daduraderur", "Guide.pdf"), 0);
+  EXPECT_EQ(LaunchFileInFolderPath("", "sub", "f.pdf"), 0);
+  ASSERT_EQ(gOpened.size(), 2u);
+  EXPECT_EQ(gOpened[0], "file:///opt/app/Daduraderur/Guide.pdf");
+  EXPECT_EQ(gOpened[1], "file://" + std::string(cwd == std::string("/") ? "" : cwd) + "/sub/f.pdf");
+}
+
+TEST_F(LaunchTest, UrlGoesThroughUnchangedAndErrorsComeBack) {
+  gOpenerAnswer = 3;
+  EXPECT_EQ(MBLaunchURL("https://example.org/a b?x=%20"), 3);
+  ASSERT_EQ(gOpened.size(), 1u);
+  EXPECT_EQ(gOpened[0], "https://example.org/a b?x=%20");
+}
+
+}  // namespace
