@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "toolbox/Files.h"
+
 const CharToUCS4Table kMacRomanToUCS4Table = {{
     0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,  // 0x00
     0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,  // 0x08
@@ -167,6 +169,11 @@ void MacRomanStrToUTF8(const Str255& s, UTF8Str255& result) {
   StrToUTF8(kMacRomanToUCS4Table, s, result);
 }
 
+// The binary search's test: the entry's code point is below the one looked for.
+bool UCS4ToCharOrderedOnUCS4Code(const UCS4ToCharEntry& entry, const void* code) {
+  return entry.chUCS4Code < *static_cast<const std::uint32_t*>(code);
+}
+
 void UCS4ToChar(const UCS4ToCharTable& table, std::uint32_t code, char replacement, char& ch,
                 bool& success) {
   if (code < 128) {
@@ -180,9 +187,12 @@ void UCS4ToChar(const UCS4ToCharTable& table, std::uint32_t code, char replaceme
     return;
   }
   // First entry whose code point is not below the one looked for.
-  auto it = std::lower_bound(table.begin(), table.end(), code,
-                             [](const UCS4ToCharEntry& e, std::uint32_t c) { return e.chUCS4Code < c; });
-  if (it != table.end() && it->chUCS4Code == code) {
+  const std::int32_t index = BinSearch(&code, 0, static_cast<std::int32_t>(table.size()) - 1,
+                                       [&table](std::int32_t i, const void* value) {
+                                         return UCS4ToCharOrderedOnUCS4Code(table[i], value);
+                                       });
+  const auto* it = &table[index];
+  if (it->chUCS4Code == code) {
     ch = static_cast<char>(it->chChar);
     success = true;
   } else {

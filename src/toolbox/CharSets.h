@@ -49,4 +49,7 @@ void MacRomanStrToUTF8(const Str255& s, UTF8Str255& result);
 // replacement and failure.
 void UCS4ToChar(const UCS4ToCharTable& table, std::uint32_t code, char replacement, char& ch,
                 bool& success);
+// The ordering test of the look-up: the entry's code point is below *code
+// (a std::uint32_t).
+bool UCS4ToCharOrderedOnUCS4Code(const UCS4ToCharEntry& entry, const void* code);
 void UCS4ToMacRoman(std::uint32_t code, char replacement, char& ch, bool& success);
