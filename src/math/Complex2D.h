@@ -5,6 +5,7 @@
 // at most five given by their roots.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 

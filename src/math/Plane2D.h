@@ -3,6 +3,7 @@
 // lines, and real polynomials of degree at most five given by their roots.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 

@@ -143,4 +143,12 @@ TEST(RealPolynomials, EvaluationAndDerivativesOfADegreeFivePolynomial) {
   EXPECT_EQ(q.Poly2(4.0), 0.0);
 }
 
+#ifdef ORLANVIS_CHECKED
+TEST(RealPolynomialsDeath, DegreeAboveFiveStopsInTheCheckedBuild) {
+  double roots[7] = {1, 1, 1, 1, 1, 1, 1};
+  double c[7] = {};
+  EXPECT_DEATH(GetCoefficientsFromRootsR(6, roots, c), "array index 6 outside 0..5");
+}
+#endif
+
 }  // namespace
