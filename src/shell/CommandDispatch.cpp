@@ -1,0 +1,193 @@
+// Command dispatch by command id.
+#include "shell/CommandDispatch.h"
+
+#include "complexplane/ComplexPlaneMenus.h"
+#include "dialogs/ActionMenu.h"
+#include "math/MyMenuCmds.h"
+#include "minimalsurfaces/MinimalSurfaceMenu.h"
+#include "ode/ODEMenus.h"
+#include "planecurves/PlaneCurveMenu.h"
+#include "polyhedra/PolyhedraMenus.h"
+#include "shell/AnimateMenu.h"
+#include "shell/AppleAndEditMenus.h"
+#include "shell/CategorySwitch.h"
+#include "shell/DocumentationMenus.h"
+#include "shell/FileMenu.h"
+#include "shell/MenuLayer.h"
+#include "shell/MenuState.h"
+#include "shell/SettingsMenus.h"
+#include "shell/ViewMenu.h"
+#include "spacecurves/SpaceCurveMenus.h"
+#include "surfaces/SurfaceMenus.h"
+#include "toolbox/Files.h"
+#include "toolbox/Windows.h"
+#include "waves/WaveMenus.h"
+
+namespace {
+
+MenuEventObserver gMenuEventObserver = nullptr;
+
+// Adapters from the uniform route signature to each handler's own arguments.
+template <void (*F)(int32_t, const Str255&)>
+void IdAndName(int32_t id, const Str255& name, const MBAppString&) {
+  F(id, name);
+}
+template <void (*F)(int32_t, const MBAppString&)>
+void IdAndApp(int32_t id, const Str255&, const MBAppString& app) {
+  F(id, app);
+}
+template <void (*F)(int32_t)>
+void IdOnly(int32_t id, const Str255&, const MBAppString&) {
+  F(id);
+}
+template <void (*F)(int16_t), int32_t Base>
+void ItemNumber(int32_t id, const Str255&, const MBAppString&) {
+  F(static_cast<int16_t>(id - Base));
+}
+void LaunchAppString(int32_t, const Str255&, const MBAppString& app) { LaunchFileByPath(app); }
+void UserImplicitSurface(int32_t, const Str255& name, const MBAppString&) { HandleUserDefinedImplicitSurface(name); }
+
+#define ROUTE1(name, first, last, invoke) {name, {{first, last}}, 1, invoke}
+
+// The chain of DoOtherMenu2, in the order that decides: id 1132 never reaches
+// the implicit-surface handler and 2109 never the Documentation handler.
+const CommandRoute kOtherMenuRoutes[] = {
+    ROUTE1("DoHelpMenu2", kCmdQuickHelpFirst, kCmdQuickHelpLast, IdAndApp<DoHelpMenu2>),
+    ROUTE1("LaunchFileByPath", kCmdDocumentationLaunchFileByPath, kCmdDocumentationLaunchFileByPath,
+           LaunchAppString),
+    ROUTE1("DoSurfaceOfRevolutionMenu2", kCmdRevolutionFirst, kCmdRevolutionLast,
+           IdAndName<DoSurfaceOfRevolutionMenu2>),
+    ROUTE1("DoParametricSurfaceMenu2", kCmdSurfacesFirst, kCmdSurfacesLast, IdAndName<DoParametricSurfaceMenu2>),
+    ROUTE1("DoSettingsMenu2", kCmdSettingsFirst, kCmdSettingsLast, IdOnly<DoSettingsMenu2>),
+    ROUTE1("DoAnimateMenu2", kCmdAnimateFirst, kCmdAnimateLast, IdOnly<DoAnimateMenu2>),
+    ROUTE1("DoSphericalSurfaceMenu2", kCmdSphericalFirst, kCmdSphericalLast, IdAndName<DoSphericalSurfaceMenu2>),
+    ROUTE1("DoNonOrientableMenu2", kCmdNonOrientableFirst, kCmdNonOrientableLast, IdAndName<DoNonOrientableMenu2>),
+    ROUTE1("DoCurvatureMinusOneMenu2", kCmdPseudoSphericalFirst, kCmdPseudoSphericalLast,
+           IdAndName<DoCurvatureMinusOneMenu2>),
+    ROUTE1("DoMinimalSurfaceMenu2", kCmdMinimalFirst, kCmdMinimalLast, IdAndName<DoMinimalSurfaceMenu2>),
+    ROUTE1("HandleUserDefinedImplicitSurface", 1132, 1132, UserImplicitSurface),
+    ROUTE1("DoImplicitSurfaceMenu2", kCmdImplicitFirst, kCmdImplicitLast, IdAndName<DoImplicitSurfaceMenu2>),
+    ROUTE1("DoDocumentationMenu2", kCmdDocumentationFirst, kCmdDocumentationLast, IdAndApp<DoDocumentationMenu2>),
+    ROUTE1("DoWardMenu2", kCmdWardFirst, kCmdWardLast, IdAndName<DoWardMenu2>),
+    ROUTE1("DoViewMenu2", kCmdViewFirst, kCmdViewLast, IdAndName<DoViewMenu2>),
+    ROUTE1("DoCategoryMenu2", kCmdCategoryFirst, kCmdCategoryLast, IdOnly<DoCategoryMenu2>),
+    ROUTE1("DoPlaneCurveMenu2", kCmdPlanarCurvesFirst, kCmdPlanarCurvesLast, IdAndName<DoPlaneCurveMenu2>),
+    ROUTE1("DoSpaceCurveMenu2", kCmdSpaceCurvesFirst, kCmdSpaceCurvesLast, IdAndName<DoSpaceCurveMenu2>),
+    ROUTE1("DoConformalMapMenu2", kCmdConformalMapsFirst, kCmdConformalMapsLast, IdAndName<DoConformalMapMenu2>),
+    ROUTE1("DoPolyhedraMenu2", kCmdPolyhedraFirst, kCmdPolyhedraLast, IdAndName<DoPolyhedraMenu2>),
+    {"DoMasterODEMenu2",
+     {{kCmdODE1D_1stOrderFirst, kCmdODE1D_1stOrderLast},
+      {kCmdODE1D_2ndOrderFirst, kCmdODE1D_2ndOrderLast},
+      {kCmdODE2D_1stOrderFirst, kCmdODE2D_1stOrderLast},
+      {kCmdODE2D_2ndOrderFirst, kCmdODE2D_2ndOrderLast},
+      {kCmdODE3D_1stOrderFirst, kCmdODE3D_1stOrderLast},
+      {kCmdODE3D_2ndOrderFirst, kCmdODE3D_2ndOrderLast},
+      {kCmdCentralForceFirst, kCmdCentralForceLast},
+      {kCmdLatticeModelsFirst, kCmdLatticeModelsLast}},
+     8,
+     IdAndName<DoMasterODEMenu2>},
+    ROUTE1("DoGridLineSpacingMenu2", kCmdGridSpacingFirst, kCmdGridSpacingLast, IdOnly<DoGridLineSpacingMenu2>),
+    ROUTE1("DoSurfaceColorationMenu2", kCmdSurfaceColorationFirst, kCmdSurfaceColorationLast,
+           IdOnly<DoSurfaceColorationMenu2>),
+    ROUTE1("DoODECategoriesMenu2", kCmdODEFirst, kCmdODELast, IdOnly<DoODECategoriesMenu2>),
+    ROUTE1("DoMagneticFieldMenu2", kCmdChargedParticleFirst, kCmdChargedParticleLast,
+           IdAndName<DoMagneticFieldMenu2>),
+    ROUTE1("DoSetLightSourceMenu2", kCmdLightSourceFirst, kCmdLightSourceLast, IdOnly<DoSetLightSourceMenu2>),
+    ROUTE1("DoInitialValuesMenu2", kCmdInitialValuesFirst, kCmdInitialValuesLast, IdOnly<DoInitialValuesMenu2>),
+    ROUTE1("DoWaveMenu2", kCmdWavesFirst, kCmdWavesLast, IdAndName<DoWaveMenu2>),
+    ROUTE1("DoAnandWardMenu2", kCmdAnandWardFirst, kCmdAnandWardLast, IdAndName<DoAnandWardMenu2>),
+    ROUTE1("DoKDV_IVPMenu2", kCmdKdV_IVPFirst, kCmdKdV_IVPLast, IdOnly<DoKDV_IVPMenu2>),
+    ROUTE1("DoNLS_IVPMenu2", kCmdNLS_IVPFirst, kCmdNLS_IVPLast, IdOnly<DoNLS_IVPMenu2>),
+    ROUTE1("DoActionMenu2", kCmdActionFirst, kCmdActionLast, IdOnly<DoActionMenu2>),
+    ROUTE1("DoPrecomposeMenu2", kCmdPrecomposeFirst, kCmdPrecomposeLast, IdOnly<DoPrecomposeMenu2>),
+    ROUTE1("DoPostcomposeMenu2", kCmdPostcomposeFirst, kCmdPostcomposeLast, IdOnly<DoPostcomposeMenu2>),
+    ROUTE1("DoTopicsMenu2", kCmdTopicsFirst, kCmdTopicsLast, IdAndApp<DoTopicsMenu2>),
+    ROUTE1("DoCMCMenu2", kCmdCMCFirst, kCmdCMCLast, IdAndName<DoCMCMenu2>),
+    ROUTE1("DoCodecsMenu2", kCmdCodecsFirst, kCmdCodecsLast, IdOnly<DoCodecsMenu2>),
+    ROUTE1("DoFractalMenu2", kCmdFractalsFirst, kCmdFractalsLast, IdAndName<DoFractalMenu2>),
+    ROUTE1("DoCValueMenu2", kCmdCValueFirst, kCmdCValueLast, IdOnly<DoCValueMenu2>),
+    ROUTE1("DoAttractorsMenu", kCmdAttractorsFirst, kCmdAttractorsLast,
+           (ItemNumber<DoAttractorsMenu, kCmdAttractorsFirst - 1>)),
+    ROUTE1("DoBetweenAttractorsMenu", kCmdBetweenAttractorsFirst, kCmdBetweenAttractorsLast,
+           (ItemNumber<DoBetweenAttractorsMenu, kCmdBetweenAttractorsFirst - 1>)),
+    ROUTE1("DoSiegelDiskMenu", kCmdSiegelDisksFirst, kCmdSiegelDisksLast,
+           (ItemNumber<DoSiegelDiskMenu, kCmdSiegelDisksFirst - 1>)),
+    ROUTE1("DoOneScOpenCompMenu", kCmdOneSCOpenComponentFirst, kCmdOneSCOpenComponentLast,
+           (ItemNumber<DoOneScOpenCompMenu, kCmdOneSCOpenComponentFirst - 1>)),
+    ROUTE1("DoOutsideMandelbrotMenu", kCmdOutsideMandelbrotSetFirst, kCmdOutsideMandelbrotSetLast,
+           (ItemNumber<DoOutsideMandelbrotMenu, kCmdOutsideMandelbrotSetFirst - 1>)),
+    ROUTE1("DoClosedCurvesMenu2", kCmdClosedCurvesFirst, kCmdClosedCurvesLast, IdOnly<DoClosedCurvesMenu2>),
+    ROUTE1("DoClosedTorsionCurvesMenu2", kCmdClosedTorsionCurvesFirst, kCmdClosedTorsionCurvesLast,
+           IdOnly<DoClosedTorsionCurvesMenu2>),
+    ROUTE1("DoVoxelMenu2", kCmdVoxelCloudsFirst, kCmdVoxelCloudsLast, IdAndName<DoVoxelMenu2>),
+    ROUTE1("DoModelsMenu2", kCmdModelsFirst, kCmdModelsLast, IdAndName<DoModelsMenu2>),
+};
+
+#undef ROUTE1
+
+bool InRange(int32_t id, int32_t first, int32_t last) { return id >= first && id <= last; }
+
+}  // namespace
+
+const CommandRoute* FindOtherMenuRoute(int32_t theItemCmdID) {
+  for (const CommandRoute& route : kOtherMenuRoutes)
+    for (int i = 0; i < route.RangeCount; ++i)
+      if (InRange(theItemCmdID, route.Ranges[i].First, route.Ranges[i].Last)) return &route;
+  return nullptr;
+}
+
+const char* MenuEventHandlerName(int32_t theItemCmdID) {
+  if (InRange(theItemCmdID, kCmdAppleFirst, kCmdAppleLast)) return "DoAppleMenu2";
+  if (InRange(theItemCmdID, kCmdFileFirst, kCmdFileLast)) return "DoFileMenu2";
+  if (InRange(theItemCmdID, kCmdEditFirst, kCmdEditLast)) return "DoEditMenu2";
+  const CommandRoute* route = FindOtherMenuRoute(theItemCmdID);
+  return route != nullptr ? route->HandlerName : "";
+}
+
+void SetMenuEventObserver(MenuEventObserver observer) { gMenuEventObserver = observer; }
+
+void DoMenuEvent2(int32_t theItemCmdID, const Str255& theItemName, const MBAppString& theItemAppStr) {
+  if (theItemCmdID == 0) return;
+  if (gMenuEventObserver != nullptr)
+    gMenuEventObserver(theItemCmdID, theItemName, theItemAppStr, MenuEventHandlerName(theItemCmdID));
+  if (InRange(theItemCmdID, kCmdAppleFirst, kCmdAppleLast)) {
+    DoAppleMenu2(theItemCmdID);
+  } else if (InRange(theItemCmdID, kCmdFileFirst, kCmdFileLast)) {
+    DoFileMenu2(theItemCmdID);
+  } else if (InRange(theItemCmdID, kCmdEditFirst, kCmdEditLast)) {
+    DoEditMenu2(theItemCmdID);
+  } else {
+    DoOtherMenu2(theItemCmdID, theItemName, theItemAppStr);
+  }
+  XDeHiliteMenuBar();
+  DoUpdateMenus();
+}
+
+void DoOtherMenu2(int32_t theItemCmdID, const Str255& theItemName, const MBAppString& theItemAppStr) {
+  const CommandRoute* route = FindOtherMenuRoute(theItemCmdID);
+  if (route == nullptr) {
+    TellUser("Programming Error: Unknown Menu Item.");
+    return;
+  }
+  route->Invoke(theItemCmdID, theItemName, theItemAppStr);
+}
+
+void DoMenuCmd2(int32_t theItemCmdID) {
+  if (theItemCmdID == 0) return;
+  int32_t parentMenuCmdID = 0;
+  Str255 itemName;
+  MBAppString appStr;
+  if (XFindItemByCmdID(theItemCmdID, parentMenuCmdID, itemName, appStr))
+    DoMenuEvent2(theItemCmdID, itemName, appStr);
+}
+
+// ---- the c-value submenus and the user implicit surface: not built yet;
+// these commands do nothing until this unit implements them.
+
+void DoAttractorsMenu(int16_t) {}
+void DoBetweenAttractorsMenu(int16_t) {}
+void DoSiegelDiskMenu(int16_t) {}
+void DoOneScOpenCompMenu(int16_t) {}
+void DoOutsideMandelbrotMenu(int16_t) {}
+
+void HandleUserDefinedImplicitSurface(const Str255&) {}

@@ -1,0 +1,6 @@
+// The View menu and the viewing modes.
+#include "shell/ViewMenu.h"
+
+void DoViewMenu2(int32_t, const Str255&) {
+  // Seam: filled by the View menu work.
+}

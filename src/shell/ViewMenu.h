@@ -1,0 +1,11 @@
+// The View menu and the viewing modes.
+//
+// Seam: the command dispatcher routes its command ids here. The bodies are
+// filled by the View menu work; until then a routed command does nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "toolbox/Str255.h"
+
+void DoViewMenu2(int32_t theItemCmdID, const Str255& theItemName);

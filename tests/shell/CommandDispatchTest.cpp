@@ -1,0 +1,158 @@
+// Command dispatch: real menu items activated through GTK+ reach
+// DoMenuEvent2 with their id, name and application string; the range chain
+// routes ids in its order (first match wins); unknown ids are reported.
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
+#include "MenuTestSupport.h"
+#include "shell/CommandDispatch.h"
+#include "support/GuiFixture.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+using menutest::EnsureMenuBarInWindow;
+using menutest::ItemWidget;
+
+struct Event {
+  int32_t id;
+  std::string name;
+  std::string app;
+  std::string handler;
+};
+std::vector<Event> gEvents;
+std::vector<std::string> gMessages;
+
+void RecordEvent(int32_t id, const Str255& name, const MBAppString& app, const char* handler) {
+  gEvents.push_back({id, name.ToStdString(), app, handler});
+}
+void RecordMessage(const Str255& message) { gMessages.push_back(message.ToStdString()); }
+
+class DispatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gEvents.clear();
+    gMessages.clear();
+    SetMenuEventObserver(RecordEvent);
+    SetTellUserSink(RecordMessage);
+  }
+  void TearDown() override {
+    SetMenuEventObserver(nullptr);
+    SetTellUserSink(nullptr);
+  }
+};
+
+class MenuDispatchTest : public DispatchTest {
+ protected:
+  void SetUp() override {
+    if (!gui::EnsureGtk()) GTEST_SKIP() << gui::NoDisplayReason();
+    DispatchTest::SetUp();
+    EnsureMenuBarInWindow();
+  }
+};
+
+// The handler every id reaches, boundaries included, in the chain's order.
+TEST_F(DispatchTest, EachIdReachesTheFirstRangeThatHoldsIt) {
+  struct Case {
+    int32_t id;
+    const char* handler;
+  };
+  const Case cases[] = {
+      {101, "DoAppleMenu2"}, {102, "DoAppleMenu2"}, {301, "DoFileMenu2"}, {321, "DoFileMenu2"},
+      {401, "DoEditMenu2"}, {409, "DoEditMenu2"}, {2001, "DoHelpMenu2"}, {2014, "DoHelpMenu2"},
+      {2109, "LaunchFileByPath"}, {501, "DoSurfaceOfRevolutionMenu2"}, {508, "DoSurfaceOfRevolutionMenu2"},
+      {1501, "DoParametricSurfaceMenu2"}, {1547, "DoParametricSurfaceMenu2"}, {1701, "DoSettingsMenu2"},
+      {1718, "DoSettingsMenu2"}, {1801, "DoAnimateMenu2"}, {1845, "DoAnimateMenu2"},
+      {701, "DoSphericalSurfaceMenu2"}, {601, "DoNonOrientableMenu2"}, {816, "DoCurvatureMinusOneMenu2"},
+      {901, "DoMinimalSurfaceMenu2"}, {940, "DoMinimalSurfaceMenu2"}, {1132, "HandleUserDefinedImplicitSurface"},
+      {1131, "DoImplicitSurfaceMenu2"}, {1133, "DoImplicitSurfaceMenu2"}, {2101, "DoDocumentationMenu2"},
+      {2110, "DoDocumentationMenu2"}, {2129, "DoDocumentationMenu2"}, {1210, "DoWardMenu2"},
+      {2231, "DoViewMenu2"}, {2401, "DoCategoryMenu2"}, {2408, "DoCategoryMenu2"},
+      {2502, "DoPlaneCurveMenu2"}, {2550, "DoPlaneCurveMenu2"}, {2635, "DoSpaceCurveMenu2"},
+      {2901, "DoConformalMapMenu2"}, {3014, "DoPolyhedraMenu2"}, {4001, "DoMasterODEMenu2"},
+      {4004, "DoMasterODEMenu2"}, {3607, "DoMasterODEMenu2"}, {3201, "DoMasterODEMenu2"},
+      {3705, "DoMasterODEMenu2"}, {3106, "DoMasterODEMenu2"}, {3901, "DoMasterODEMenu2"},
+      {3308, "DoMasterODEMenu2"}, {4208, "DoMasterODEMenu2"}, {3408, "DoGridLineSpacingMenu2"},
+      {3520, "DoSurfaceColorationMenu2"}, {2308, "DoODECategoriesMenu2"}, {3806, "DoMagneticFieldMenu2"},
+      {1614, "DoSetLightSourceMenu2"}, {4106, "DoInitialValuesMenu2"}, {4523, "DoWaveMenu2"},
+      {1305, "DoAnandWardMenu2"}, {4305, "DoKDV_IVPMenu2"}, {4406, "DoNLS_IVPMenu2"},
+      {7001, "DoActionMenu2"}, {7400, "DoActionMenu2"}, {2707, "DoPrecomposeMenu2"},
+      {2807, "DoPostcomposeMenu2"}, {1905, "DoTopicsMenu2"}, {1001, "DoCMCMenu2"}, {202, "DoCodecsMenu2"},
+      {4812, "DoFractalMenu2"}, {5405, "DoCValueMenu2"}, {5950, "DoAttractorsMenu"},
+      {6099, "DoBetweenAttractorsMenu"}, {6101, "DoSiegelDiskMenu"}, {6232, "DoOneScOpenCompMenu"},
+      {6303, "DoOutsideMandelbrotMenu"}, {5622, "DoClosedCurvesMenu2"}, {5701, "DoClosedTorsionCurvesMenu2"},
+      {1411, "DoVoxelMenu2"}, {5812, "DoModelsMenu2"},
+      // Between and beyond the ranges: the unknown-item message.
+      {4005, ""}, {3107, ""}, {2551, ""}, {1548, ""}, {410, ""}, {100, ""}, {7401, ""}, {-5, ""}};
+  for (const Case& c : cases) EXPECT_STREQ(MenuEventHandlerName(c.id), c.handler) << c.id;
+}
+
+TEST_F(DispatchTest, AnUnknownIdIsReportedAndIdZeroDoesNothing) {
+  DoMenuEvent2(4005, "Nowhere", "");
+  ASSERT_EQ(gMessages.size(), 1u);
+  EXPECT_EQ(gMessages[0], "Programming Error: Unknown Menu Item.");
+  ASSERT_EQ(gEvents.size(), 1u);
+  EXPECT_EQ(gEvents[0].handler, "");
+  DoMenuEvent2(0, "Zero", "");
+  EXPECT_EQ(gEvents.size(), 1u);
+  EXPECT_EQ(gMessages.size(), 1u);
+  // Known ids, also ones whose handlers are still empty, are not reported.
+  DoMenuEvent2(5950, "", "");
+  DoMenuEvent2(2502, "Ellipse", "");
+  EXPECT_EQ(gMessages.size(), 1u);
+}
+
+TEST_F(MenuDispatchTest, ActivatingRealItemsDeliversTheirIdNameAndAppString) {
+  struct Case {
+    int32_t id;
+    const char* name;
+    const char* app;
+    const char* handler;
+  };
+  const Case cases[] = {
+      {321, "Exit", "", "DoFileMenu2"},
+      {403, "Cut", "", "DoEditMenu2"},
+      {2111, "Local HTML Documentation", "Quillet_Doc.html", "DoDocumentationMenu2"},
+      {2005, "Hints", "Hints.pdf", "DoHelpMenu2"},
+      {1904, "How Anaglyphs Work", "How Anaglyphs Work.pdf", "DoTopicsMenu2"},
+      {2305, "ODE(3D) 1st Order", "", "DoODECategoriesMenu2"},
+      {2401, "Plane Curves", "", "DoCategoryMenu2"},
+      {1614, "Custom...", "", "DoSetLightSourceMenu2"},
+      {202, "PNG...", "", "DoCodecsMenu2"},
+      {7001, "Create", "", "DoActionMenu2"},
+  };
+  for (const Case& c : cases) {
+    gEvents.clear();
+    GtkWidget* w = ItemWidget(c.id);
+    ASSERT_NE(w, nullptr) << c.id;
+    gtk_menu_item_activate(GTK_MENU_ITEM(w));
+    ASSERT_EQ(gEvents.size(), 1u) << c.id;
+    EXPECT_EQ(gEvents[0].id, c.id);
+    EXPECT_EQ(gEvents[0].name, c.name);
+    EXPECT_EQ(gEvents[0].app, c.app);
+    EXPECT_EQ(gEvents[0].handler, c.handler);
+  }
+  EXPECT_TRUE(gMessages.empty());
+  // Separators and submenu entries send nothing.
+  gEvents.clear();
+  gtk_menu_item_activate(GTK_MENU_ITEM(ItemWidget(320)));
+  gtk_menu_item_activate(GTK_MENU_ITEM(ItemWidget(2406)));
+  EXPECT_TRUE(gEvents.empty());
+}
+
+TEST_F(MenuDispatchTest, DoMenuCmd2IssuesAnExistingItemAndIgnoresOthers) {
+  DoMenuCmd2(2104);
+  ASSERT_EQ(gEvents.size(), 1u);
+  EXPECT_EQ(gEvents[0].id, 2104);
+  EXPECT_EQ(gEvents[0].name, "About This Category...");
+  EXPECT_EQ(gEvents[0].handler, "DoDocumentationMenu2");
+  DoMenuCmd2(2109);  // no item carries it
+  DoMenuCmd2(0);
+  DoMenuCmd2(2400);  // a main menu is not an item
+  EXPECT_EQ(gEvents.size(), 1u);
+  EXPECT_TRUE(gMessages.empty());
+}
+
+}  // namespace
