@@ -80,6 +80,19 @@ TEST(Evaluation, IntegerRoundAndTruncOutsideTheRangeGiveTheMostNegativeInteger) 
     EXPECT_TRUE(ExpTreeCalcReal(Trunc.Tree, V)) << Y;
     EXPECT_EQ(V, 1);
   }
+  // The complex domain powers by the same integer exponent.
+  Tables.Y = -1e30;
+  ExpTree ComplexPower;
+  ExpTreeInit(ComplexPower, eExpTypeComplex);
+  ExpError Error;
+  ASSERT_EQ(ExpCompile("x^round(y)", eExpTypeComplex, Tables.NoConstants, Tables.RealVars,
+                       ComplexPower, Error), 0);
+  ASSERT_EQ(ComplexPower.EtRootNodePtr->EvComplexOp, eComplexIntPower);
+  complex Z;
+  EXPECT_TRUE(ExpTreeCalcComplex(ComplexPower, Z));
+  EXPECT_EQ(Z, (complex{1, 0}));
+  ExpTreeDone(ComplexPower);
+
   Tables.X = 2;
   Tables.Y = 1e30;
   Compiled Round(Tables, "x^round(y)");
