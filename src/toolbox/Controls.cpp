@@ -15,6 +15,17 @@ GtkWindow* GtkWindowOf(const xWindow* w) {
 
 int16_t Clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
+// The size the widget asks for by itself, whatever size it was told to take.
+GtkRequisition NaturalSize(GtkWidget* widget) {
+  gint width = -1, height = -1;
+  gtk_widget_get_size_request(widget, &width, &height);
+  gtk_widget_set_size_request(widget, -1, -1);
+  GtkRequisition natural;
+  gtk_widget_size_request(widget, &natural);
+  gtk_widget_set_size_request(widget, width, height);
+  return natural;
+}
+
 }  // namespace
 
 // ---- xWindowDecoration --------------------------------------------------------------
@@ -249,14 +260,22 @@ namespace {
 void ButtonClickedCallback(GtkButton*, gpointer data) { static_cast<xButton*>(data)->HandleClick(); }
 void CheckBoxClickedCallback(GtkButton*, gpointer data) { static_cast<xCheckBox*>(data)->HandleClick(); }
 
-// Measures a title for a control: text width + 20 by text height + 8.
-void MeasureControlTitle(const Str255& title, xWindow* window, int16_t& width, int16_t& height) {
+// Sizes a control to its title: text width + 20 by text height + 8. Where the
+// title cannot be measured (the measuring font is not on this X server, or the
+// window is not realised yet and has no font), the widget's own natural size
+// stands in, so that a control never cuts its text.
+void SizeControlToTitle(xControlDecoration& control, const Str255& title, xWindow* window) {
   Str255 name = title;
   StrList10 lines;
-  int16_t count = 0;
+  int16_t count = 0, width = 0, height = 0;
   SubdivideName(name, lines, count, window, width, height);
-  width = Clamp16(width + 20);
-  height = Clamp16(height + 8);
+  control.fcdActualWidth = Clamp16(width + 20);
+  control.fcdActualHeight = Clamp16(height + 8);
+  if (count > 0 && (width == 0 || height == 0) && control.fcdControlRef != nullptr) {
+    const GtkRequisition natural = NaturalSize(control.fcdControlRef);
+    if (width == 0) control.fcdActualWidth = Clamp16(std::max<int>(control.fcdActualWidth, natural.width));
+    if (height == 0) control.fcdActualHeight = Clamp16(std::max<int>(control.fcdActualHeight, natural.height));
+  }
 }
 
 }  // namespace
@@ -273,8 +292,8 @@ void xButton::SetupWithWidget(xWindow* window, const Str255& name, int16_t left,
                               int16_t height, bool stockOk) {
   Init();
   if (GtkWindowOf(window) == nullptr) return;
-  MeasureControlTitle(name, window, fcdActualWidth, fcdActualHeight);
   fcdControlRef = stockOk ? gtk_button_new_from_stock("gtk-ok") : gtk_button_new_with_label(name.ToUTF8().c_str());
+  SizeControlToTitle(*this, name, window);
   Install(window, fcdControlRef, left, top, width, height);
   g_signal_connect(fcdControlRef, "clicked", G_CALLBACK(ButtonClickedCallback), this);
 }
@@ -285,6 +304,13 @@ void xButton::SetName(const Str255& name) {
   StrList10 lines;
   int16_t count = 0, width = 0, height = 0;
   SubdivideName(title, lines, count, fdWindow, width, height);
+  gtk_button_set_label(GTK_BUTTON(fcdControlRef), name.ToUTF8().c_str());
+  if (count > 0 && (width == 0 || height == 0)) {
+    // Not measurable here: the relabelled widget's natural size stands in.
+    const GtkRequisition natural = NaturalSize(fcdControlRef);
+    if (width == 0) width = Clamp16(natural.width - 20);
+    if (height == 0) height = Clamp16(natural.height - 8);
+  }
   bool changed = false;
   if (fdDrawRect.Right - fdDrawRect.Left < width + 2) {
     fcdActualWidth = Clamp16(width + 20);
@@ -295,7 +321,6 @@ void xButton::SetName(const Str255& name) {
     changed = true;
   }
   if (changed) AdjustSize();
-  gtk_button_set_label(GTK_BUTTON(fcdControlRef), name.ToUTF8().c_str());
 }
 
 void xDefaultButton::Init() {
@@ -316,8 +341,8 @@ void xCheckBox::HandleClick() {}
 void xCheckBox::Setup(xWindow* window, const Str255& name, int16_t left, int16_t top) {
   Init();
   if (GtkWindowOf(window) == nullptr) return;
-  MeasureControlTitle(name, window, fcdActualWidth, fcdActualHeight);
   fcdControlRef = gtk_check_button_new_with_label(name.ToUTF8().c_str());
+  SizeControlToTitle(*this, name, window);
   Install(window, fcdControlRef, left, top, fcdActualWidth, fcdActualHeight);
   g_signal_connect(fcdControlRef, "clicked", G_CALLBACK(CheckBoxClickedCallback), static_cast<xCheckBox*>(this));
 }
@@ -341,9 +366,9 @@ void xRadioButton::RadioButtonSetup(xWindow* window, xRadioGroup* group, const S
   Init();
   frbGroup = group;
   if (GtkWindowOf(window) == nullptr) return;
-  MeasureControlTitle(name, window, fcdActualWidth, fcdActualHeight);
   const std::string label = name.ToUTF8();
   fcdControlRef = gtk_radio_button_new_with_label(group != nullptr ? group->frgGroupPtr : nullptr, label.c_str());
+  SizeControlToTitle(*this, name, window);
   // GTK+ prepends to the list: the group keeps its current head.
   if (group != nullptr) group->frgGroupPtr = gtk_radio_button_get_group(GTK_RADIO_BUTTON(fcdControlRef));
   Install(window, fcdControlRef, left, top, fcdActualWidth, fcdActualHeight);
@@ -367,7 +392,8 @@ void xRadioGroup::Setup(xWindow* window, const Str255& names, int16_t left, int1
     button->RadioButtonSetup(window, this, lines[i], left, Clamp16(y));
     button->frbNumberInGroup = static_cast<int16_t>(i);
     frgButtons[i] = button;
-    y += lineHeight + 3;
+    // Unmeasurable titles: the button's own height is the line height.
+    y += (lineHeight > 0 ? lineHeight : button->fcdActualHeight - 8) + 3;
   }
   if (count == 0) return;
   frgSelected = 1;
