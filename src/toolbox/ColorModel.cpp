@@ -149,6 +149,7 @@ void xGraphPort::XGetForeColor(RGBColor& color) {
 }
 
 void xGraphPort::XSetForeColor(const RGBColor& color) {
+  XFlushPendingDrawing();
   if (!poGContext) return;
   GdkColor c;
   RGBToGdkColor(color, c);
@@ -160,6 +161,7 @@ void xGraphPort::XGetBackColor(RGBColor& color) {
 }
 
 void xGraphPort::XSetBackColor(const RGBColor& color) {
+  XFlushPendingDrawing();
   if (!poGContext) return;
   GdkColor c;
   RGBToGdkColor(color, c);

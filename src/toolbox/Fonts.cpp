@@ -180,6 +180,7 @@ void xGraphPort::XPenDrawChar(const TextPen& textPen, char c) {
 }
 
 void xGraphPort::XDrawString(std::string_view text) {
+  XFlushPendingDrawing();
   XGraphPortCheckTextMode();
   if (!poGContext || !poFontRef || text.empty()) return;
   const int16_t width = TextWidth(poFontRef, text);
@@ -189,6 +190,7 @@ void xGraphPort::XDrawString(std::string_view text) {
 }
 
 void xGraphPort::XPenDrawString(const TextPen& textPen, int16_t h, int16_t v, std::string_view text) {
+  XFlushPendingDrawing();
   if (!poGContext || text.empty()) return;
   GdkFont* font = textPen.TPFontRef ? textPen.TPFontRef : poFontRef;
   if (!font) return;

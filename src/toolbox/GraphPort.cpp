@@ -4,6 +4,7 @@
 #include "toolbox/GraphPort.h"
 
 #include <gdk/gdk.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@ static_assert(kGdkCapStyle == GDK_CAP_NOT_LAST && kGdkJoinStyle == GDK_JOIN_ROUN
 static_assert(kPushedPenValuesMask ==
               (GDK_GC_FOREGROUND | GDK_GC_BACKGROUND | GDK_GC_FUNCTION | GDK_GC_FILL | GDK_GC_TILE |
                GDK_GC_STIPPLE | GDK_GC_LINE_WIDTH | GDK_GC_LINE_STYLE));
+static_assert(sizeof(XPoint) == 4 && offsetof(XPoint, y) == 2);
 static_assert(sizeof(XGdkPoint) == sizeof(GdkPoint) && offsetof(XGdkPoint, y) == offsetof(GdkPoint, y));
 
 int32_t XQDModeToGdkFunction(int16_t mode, TransferModeFlags& flags) {
@@ -104,7 +106,11 @@ void xGraphPort::Init() {
 void xGraphPort::Free() { DoneGraphPort(); }
 
 void xGraphPort::DoneGraphPort() {
+  XFlushPendingDrawing();
+  if (poXDisplay && poPortRef) g_object_unref(poPortRef);
   poPortRef = nullptr;
+  poXDisplay = nullptr;
+  poXDrawable = 0;
   if (poGContext) {
     g_object_unref(poGContext);
     poGContext = nullptr;
@@ -129,6 +135,7 @@ void xGraphPort::InitGraphPort(_GdkDrawable* drawable) {
 }
 
 void xGraphPort::SetupGraphPort(_GdkDrawable* drawable) {
+  XFlushPendingDrawing();
   // A port is bound once; binding it again releases what the first binding made.
   if (poGContext) {
     g_object_unref(poGContext);
@@ -138,8 +145,17 @@ void xGraphPort::SetupGraphPort(_GdkDrawable* drawable) {
     gdk_region_destroy(poGdkClipRgn);
     poGdkClipRgn = nullptr;
   }
+  if (poXDisplay && poPortRef) g_object_unref(poPortRef);
   poPortRef = drawable;
+  poXDisplay = nullptr;
+  poXDrawable = 0;
   if (drawable) poGContext = gdk_gc_new(D(drawable));
+  if (poGContext && GDK_IS_PIXMAP(drawable)) {
+    // The port keeps the pixmap alive while it may still send queued dots.
+    g_object_ref(drawable);
+    poXDisplay = GDK_DRAWABLE_XDISPLAY(D(drawable));
+    poXDrawable = GDK_DRAWABLE_XID(D(drawable));
+  }
   if (poGContext) {
     gdk_gc_set_function(poGContext, GDK_COPY);
     poActualFunction = GDK_COPY;
@@ -179,7 +195,8 @@ void xGraphPort::CheckGraphPort(_GdkDrawable* drawable) {
   if (drawable && !poPortRef) SetupGraphPort(drawable);
 }
 
-_GdkDrawable* xGraphPort::GetGraphPortRef() { return poPortRef; }
+_GdkDrawable* xGraphPort::GetGraphPortRef() {
+  XFlushPendingDrawing(); return poPortRef; }
 
 void xGraphPort::XGetPortBounds(Rect& bounds) {
   if (!poPortRef) {
@@ -211,6 +228,7 @@ void xGraphPort::XGlobalToLocal(Point& point) {
 // ---------------------------------------------------------------------------
 
 void xGraphPort::XSetClipRgn(_GdkRegion* region) {
+  XFlushPendingDrawing();
   if (!region) return;
   if (poGdkClipRgn) gdk_region_destroy(poGdkClipRgn);
   poGdkClipRgn = gdk_region_copy(region);
@@ -225,6 +243,7 @@ void xGraphPort::XGetNewClipRgn(_GdkRegion*& region) {
 }
 
 void xGraphPort::XClipRect(const Rect& rect) {
+  XFlushPendingDrawing();
   GdkRectangle r;
   XRectToGdkRectangle(rect, r);
   if (poGdkClipRgn) gdk_region_destroy(poGdkClipRgn);
@@ -265,6 +284,7 @@ void xGraphPort::SaveContextValues(PenGCValues& values, uint32_t& mask) {
 }
 
 void xGraphPort::RestoreContextValues(const PenGCValues& values, uint32_t mask) {
+  XFlushPendingDrawing();
   if (!poGContext || mask == 0) return;
   GdkGCValues v{};
   v.foreground.pixel = values.ForegroundPixel;
@@ -329,11 +349,13 @@ void xGraphPort::PopTextPen(const PushedTextPen& saved) {
 
 void xGraphPort::XGraphPortCheckMode(int32_t function) {
   if (poActualFunction == function) return;
+  XFlushPendingDrawing();
   if (poGContext) gdk_gc_set_function(poGContext, static_cast<GdkFunction>(function));
   poActualFunction = function;
 }
 
 void xGraphPort::XSetCPixel(int16_t h, int16_t v, const RGBColor& color) {
+  XFlushPendingDrawing();
   if (!poGContext) return;
   GdkGCValues saved;
   gdk_gc_get_values(poGContext, &saved);
@@ -355,6 +377,7 @@ void xGraphPort::XSetPenMode(int16_t mode) {
 }
 
 void xGraphPort::XSetPenSize(int16_t width, int16_t height) {
+  XFlushPendingDrawing();
   poPenState.PnSize = Point{height, width};
   if (!poGContext) return;
   // A negative width would make the X server refuse the request; such pens
@@ -381,8 +404,28 @@ void xGraphPort::XSetPenPat(const Pattern& pattern) { poPenState.PnPat = pattern
 
 void xGraphPort::XDrawGtkLine(Point start, Point end) {
   if (!poGContext) return;
+  const int16_t w = poPenState.PnSize.H, h = poPenState.PnSize.V;
+  if (poXDisplay) {
+    // Pixmap: straight to Xlib with the context's up-to-date X GC.
+    if (start == end && w < 2 && h < 2) {
+      // Queued: consecutive dots share one request.
+      if (poPendingDots.empty()) poPendingDots.resize(kPendingDotCapacity);
+      poPendingDots[poPendingDotCount++] = PendingDot{start.H, start.V};
+      if (poPendingDotCount == kPendingDotCapacity) SendPendingDots();
+      return;
+    }
+    XFlushPendingDrawing();
+    Display* display = static_cast<Display*>(poXDisplay);
+    GC xgc = gdk_x11_gc_get_xgc(poGContext);
+    if (start == end) {
+        XFillRectangle(display, poXDrawable, xgc, start.H, start.V, static_cast<unsigned>(w),
+                       static_cast<unsigned>(h));
+    } else {
+      XDrawLine(display, poXDrawable, xgc, start.H, start.V, end.H, end.V);
+    }
+    return;
+  }
   if (start == end) {
-    const int16_t w = poPenState.PnSize.H, h = poPenState.PnSize.V;
     if (w < 2 && h < 2)
       gdk_draw_point(D(poPortRef), poGContext, start.H, start.V);
     else
@@ -390,6 +433,14 @@ void xGraphPort::XDrawGtkLine(Point start, Point end) {
   } else {
     gdk_draw_line(D(poPortRef), poGContext, start.H, start.V, end.H, end.V);
   }
+}
+
+void xGraphPort::SendPendingDots() {
+  const int count = poPendingDotCount;
+  poPendingDotCount = 0;
+  if (!poXDisplay || !poGContext || count == 0) return;
+  XDrawPoints(static_cast<Display*>(poXDisplay), poXDrawable, gdk_x11_gc_get_xgc(poGContext),
+              reinterpret_cast<XPoint*>(poPendingDots.data()), count, CoordModeOrigin);
 }
 
 void xGraphPort::XMoveTo(int16_t h, int16_t v) {
@@ -447,6 +498,7 @@ void xGraphPort::XPenDrawLine(const Pen& pen, int16_t startH, int16_t startV, in
 // ---------------------------------------------------------------------------
 
 void xGraphPort::XFrameRect(const Rect& rect) {
+  XFlushPendingDrawing();
   const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
   XGraphPortCheckPenMode();
   if (!poGContext || w <= 0 || h <= 0) return;
@@ -461,6 +513,7 @@ void xGraphPort::XPenFrameRect(const Pen& pen, const Rect& rect) {
 }
 
 void xGraphPort::XPaintRect(const Rect& rect) {
+  XFlushPendingDrawing();
   const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
   XGraphPortCheckPenMode();
   if (!poGContext || w <= 0 || h <= 0) return;
@@ -475,6 +528,7 @@ void xGraphPort::XPenPaintRect(const Pen& pen, const Rect& rect) {
 }
 
 void xGraphPort::XEraseRect(const Rect& rect) {
+  XFlushPendingDrawing();
   const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
   if (!poGContext || w <= 0 || h <= 0) return;
   GdkGCValues saved;
@@ -493,6 +547,7 @@ void xGraphPort::XPenEraseRect(const Pen& pen, const Rect& rect) {
 }
 
 void xGraphPort::XFrameOval(const Rect& rect) {
+  XFlushPendingDrawing();
   const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
   XGraphPortCheckPenMode();
   if (!poGContext || w <= 0 || h <= 0) return;
@@ -507,6 +562,7 @@ void xGraphPort::XPenFrameOval(const Pen& pen, const Rect& rect) {
 }
 
 void xGraphPort::XPaintOval(const Rect& rect) {
+  XFlushPendingDrawing();
   const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
   XGraphPortCheckPenMode();
   if (!poGContext || w <= 0 || h <= 0) return;
@@ -521,6 +577,7 @@ void xGraphPort::XPenPaintOval(const Pen& pen, const Rect& rect) {
 }
 
 void xGraphPort::XPaintRgn(_GdkRegion* region) {
+  XFlushPendingDrawing();
   XGraphPortCheckPenMode();
   if (!poGContext || !region) return;
   GdkRectangle* rects = nullptr;
@@ -597,6 +654,7 @@ void xGraphPort::XKillPoly(PolyPtr& polygon) {
 }
 
 void xGraphPort::XPaintPoly(PolyPtr polygon) {
+  XFlushPendingDrawing();
   XGraphPortCheckPenMode();
   if (!poGContext || !polygon || polygon->PolySize <= 0) return;
   gdk_draw_polygon(D(poPortRef), poGContext, TRUE, reinterpret_cast<GdkPoint*>(polygon->PolyPoints.data()),
@@ -611,6 +669,7 @@ void xGraphPort::XPenPaintPoly(const Pen& pen, PolyPtr polygon) {
 }
 
 void xGraphPort::XFramePoly(PolyPtr polygon) {
+  XFlushPendingDrawing();
   XGraphPortCheckPenMode();
   if (!poGContext || !polygon || polygon->PolySize <= 0) return;
   gdk_draw_polygon(D(poPortRef), poGContext, FALSE, reinterpret_cast<GdkPoint*>(polygon->PolyPoints.data()),
@@ -625,11 +684,14 @@ void xGraphPort::XPenFramePoly(const Pen& pen, PolyPtr polygon) {
 }
 
 void xGraphPort::XFlushPortBuffer() {
+  XFlushPendingDrawing();
   if (poPortRef && GDK_IS_WINDOW(poPortRef)) gdk_display_flush(gdk_drawable_get_display(D(poPortRef)));
 }
 
 void XCopyBits(xGraphPort* source, xGraphPort* target, const Rect& rect, int16_t, _GdkRegion*) {
   if (!source || !target || !source->poPortRef || !target->poPortRef || !target->poGContext) return;
+  source->XFlushPendingDrawing();
+  target->XFlushPendingDrawing();
   const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
   if (w <= 0 || h <= 0) return;
   gdk_draw_drawable(target->poPortRef, target->poGContext, source->poPortRef, rect.Left, rect.Top, rect.Left,

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolbox/ErrorCodes.h"
 #include "toolbox/Rects.h"
@@ -112,7 +113,7 @@ class xGraphPort {
   virtual void XGetPortBounds(Rect& bounds);
   virtual void XLocalToGlobal(Point& point);
   virtual void XGlobalToLocal(Point& point);
-  virtual void XLockPixels() {}
+  virtual void XLockPixels() { XFlushPendingDrawing(); }
   virtual void XUnlockPixels() {}
   virtual bool XPixelsAreLocked() { return true; }
 
@@ -213,6 +214,14 @@ class xGraphPort {
   // Flushes the display when the port draws into a window.
   virtual void XFlushPortBuffer();
 
+  // Dots drawn into a pixmap are queued in the port and sent as one request
+  // before anything else touches the port's context or drawable. Every port
+  // operation, GetGraphPortRef, XLockPixels and XCopyBits send them; code that
+  // reads or draws on poPortRef directly calls this first.
+  void XFlushPendingDrawing() {
+    if (poPendingDotCount > 0) SendPendingDots();
+  }
+
   // Fields (public: the off-screen ports, windows and the screen buffers
   // reach them directly).
   _GdkDrawable* poPortRef = nullptr;
@@ -243,6 +252,21 @@ class xGraphPort {
   void XGraphPortCheckTextMode() { XGraphPortCheckMode(poTextFunction); }
 
  private:
+  // For a pixmap, the X display and pixmap id: dots and lines then go to Xlib
+  // directly, which queues consecutive ones into one request (the same
+  // requests GDK would make, without its per-call overhead).
+  void* poXDisplay = nullptr;
+  unsigned long poXDrawable = 0;
+  // Dots waiting to be sent, as X points (16-bit x, y).
+  static constexpr int kPendingDotCapacity = 4096;
+  struct PendingDot {
+    int16_t x, y;
+  };
+  int poPendingDotCount = 0;
+  std::vector<PendingDot> poPendingDots;  // room for kPendingDotCapacity once used
+
+  void SendPendingDots();
+
   void XDrawGtkLine(Point start, Point end);
   void SaveContextValues(PenGCValues& values, uint32_t& mask);
   void RestoreContextValues(const PenGCValues& values, uint32_t mask);

@@ -22,9 +22,10 @@ constexpr int kMaxDecimals = 216;
 constexpr int kDefaultRealWidth = 24;
 
 std::string PadLeft(std::string text, int32_t width) {
-  if (width > 0 && static_cast<int64_t>(text.size()) < width)
-    text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
-  return text;
+  if (width <= 0 || static_cast<int64_t>(text.size()) >= width) return text;
+  std::string padded(static_cast<size_t>(width) - text.size(), ' ');
+  padded += text;
+  return padded;
 }
 
 // "Nan", "+Inf" or "-Inf" for values that have no digits; empty otherwise.
@@ -62,8 +63,7 @@ std::string FixedText(double value, int decimals) {
   char buf[600];
   auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, decimals);
   std::string text(buf, res.ptr);
-  if (value < 0.0) text.insert(0, 1, '-');
-  return text;
+  return value < 0.0 ? "-" + text : text;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -93,7 +93,7 @@ std::string StrOf(double value, int32_t width, int32_t decimals) {
 void RealToString(double x, std::string& text) {
   double a = std::fabs(x);
   if (a < 1e-200) {
-    text = "0";
+    text.assign(1, '0');
     return;
   }
   if ((a >= 5e-8 && a < 5e8) || std::isnan(x)) {

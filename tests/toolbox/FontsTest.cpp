@@ -185,7 +185,7 @@ TEST_F(TextPortTest, DrawStringInksTheTextRowsAndMovesThePen) {
   port_.XGetPenPoint(pen);
   EXPECT_EQ(pen, (Point{25, int16_t(10 + width)}));
 
-  gui::Snapshot s = gui::Grab(pixmap_);
+  gui::Snapshot s = gui::Grab(port_.GetGraphPortRef());
   gui::PixelBox box = s.BoundsOfDifferent(gui::kWhite);
   ASSERT_FALSE(box.Empty());
   EXPECT_GE(box.Left, 10);
@@ -209,7 +209,7 @@ TEST_F(TextPortTest, EmptyStringDrawsNothingAndKeepsThePen) {
   Point pen;
   port_.XGetPenPoint(pen);
   EXPECT_EQ(pen, (Point{25, 10}));
-  EXPECT_TRUE(gui::Grab(pixmap_).BoundsOfDifferent(gui::kWhite).Empty());
+  EXPECT_TRUE(gui::Grab(port_.GetGraphPortRef()).BoundsOfDifferent(gui::kWhite).Empty());
 }
 
 TEST_F(TextPortTest, XorTextDrawnTwiceRestoresThePixels) {
@@ -219,15 +219,15 @@ TEST_F(TextPortTest, XorTextDrawnTwiceRestoresThePixels) {
   port_.XSetPenMode(patCopy);
   port_.XMoveTo(5, 20);
   port_.XDrawString("Orlanvis");
-  EXPECT_FALSE(gui::Grab(pixmap_).BoundsOfDifferent(gui::kWhite).Empty());
+  EXPECT_FALSE(gui::Grab(port_.GetGraphPortRef()).BoundsOfDifferent(gui::kWhite).Empty());
   port_.XMoveTo(5, 20);
   port_.XDrawString("Orlanvis");
-  EXPECT_TRUE(gui::Grab(pixmap_).BoundsOfDifferent(gui::kWhite).Empty());
+  EXPECT_TRUE(gui::Grab(port_.GetGraphPortRef()).BoundsOfDifferent(gui::kWhite).Empty());
   // Pen drawing is still a copy: the port switches functions per operation.
   port_.XMoveTo(1, 1);
   port_.XLineTo(1, 1);
   port_.XLineTo(1, 1);
-  EXPECT_EQ(gui::ColourAt(pixmap_, 1, 1), 0xFF0000u);
+  EXPECT_EQ(gui::ColourAt(port_.GetGraphPortRef(), 1, 1), 0xFF0000u);
 }
 
 TEST_F(TextPortTest, TextPensMeasureInTheirOwnFont) {

@@ -50,7 +50,8 @@ class PortTest : public GuiTest {
     port_.XSetPenMode(patCopy);
     port_.XPaintRect(MakeRect(0, 0, kW, kH));
   }
-  gui::Snapshot Grab() { return gui::Grab(pixmap_); }
+  gui::Snapshot Grab() { return gui::Grab(port_.GetGraphPortRef()); }
+  Colour At(int x, int y) { return gui::ColourAt(port_.GetGraphPortRef(), x, y); }
   // Every pixel that is not white.
   std::vector<std::pair<int, int>> Ink() {
     gui::Snapshot s = Grab();
@@ -86,6 +87,66 @@ TEST_F(PortTest, ThreeByThreePenDotFillsSquareBelowRightOfThePoint) {
   EXPECT_EQ(s.CountDifferent(gui::kWhite, box), 9);
 }
 
+TEST_F(PortTest, QueuedDotsKeepTheirOrderWithEverythingElse) {
+  // A row of dots.
+  for (int16_t x = 0; x < kW; ++x) {
+    port_.XMoveTo(x, 0);
+    port_.XLineTo(x, 0);
+  }
+  // A colour change, then a dot over the first one: the later colour wins.
+  port_.XSetForeColor(kRGBRed);
+  port_.XMoveTo(0, 0);
+  port_.XLineTo(0, 0);
+  // An XOR dot, then an XOR rectangle over it: both apply, in order.
+  port_.XSetPenMode(patXor);
+  port_.XSetForeColor(FromColour(0x00FF00));
+  port_.XMoveTo(1, 45);
+  port_.XLineTo(1, 45);
+  port_.XPaintRect(MakeRect(0, 44, 3, 47));
+  // Queued dots reach the pixmap before a copy reads it.
+  port_.XSetPenMode(patCopy);
+  port_.XSetForeColor(kRGBBlue);
+  port_.XMoveTo(63, 47);
+  port_.XLineTo(63, 47);
+  GdkPixmap* copy = gdk_pixmap_new(gdk_get_default_root_window(), kW, kH, -1);
+  xGraphPort target;
+  target.SetupGraphPort(copy);
+  XCopyBits(&port_, &target, MakeRect(0, 0, kW, kH), srcCopy, nullptr);
+  gui::Snapshot s = gui::Grab(copy);
+  EXPECT_EQ(s.CountDifferent(gui::kWhite, {0, 0, kW, 1}), kW);
+  EXPECT_EQ(s.At(0, 0), 0xFF0000u);
+  EXPECT_EQ(s.At(1, 0), gui::kBlack);
+  EXPECT_EQ(s.At(1, 45), gui::kWhite);            // green XOR green on white
+  EXPECT_EQ(s.At(0, 45), 0xFFFFFFu ^ 0x00FF00u);  // the rectangle alone
+  EXPECT_EQ(s.At(63, 47), 0x0000FFu);
+  target.Free();
+  g_object_unref(copy);
+}
+
+TEST(GraphPortDots, MoreDotsThanOneQueueHoldsAllArrive) {
+  if (!gui::EnsureGtk()) GTEST_SKIP() << gui::NoDisplayReason();
+  constexpr int w = 100, h = 60;  // 6000 dots
+  GdkPixmap* pixmap = gdk_pixmap_new(gdk_get_default_root_window(), w, h, -1);
+  xGraphPort port;
+  port.SetupGraphPort(pixmap);
+  port.XSetForeColor(kRGBWhite);
+  port.XPaintRect(MakeRect(0, 0, w, h));
+  port.XSetForeColor(kRGBBlack);
+  for (int16_t y = 0; y < h; ++y)
+    for (int16_t x = 0; x < w; ++x) {
+      port.XMoveTo(x, y);
+      port.XLineTo(x, y);
+    }
+  EXPECT_EQ(gui::Grab(port.GetGraphPortRef()).CountDifferent(gui::kWhite, {0, 0, w, h}), w * h);
+  // Freeing the port sends what is queued; the pixmap outlives the port.
+  port.XSetForeColor(kRGBRed);
+  port.XMoveTo(3, 4);
+  port.XLineTo(3, 4);
+  port.Free();
+  EXPECT_EQ(gui::ColourAt(pixmap, 3, 4), 0xFF0000u);
+  g_object_unref(pixmap);
+}
+
 TEST_F(PortTest, LineToDrawsAndMovesThePen) {
   port_.XMoveTo(5, 20);
   port_.XLineTo(30, 20);
@@ -99,7 +160,7 @@ TEST_F(PortTest, LineToDrawsAndMovesThePen) {
   port_.XLine(0, 5);
   port_.XGetPenPoint(pen);
   EXPECT_EQ(pen, (Point{25, 30}));
-  EXPECT_EQ(gui::ColourAt(pixmap_, 30, 22), gui::kBlack);
+  EXPECT_EQ(At(30, 22), gui::kBlack);
 }
 
 TEST_F(PortTest, FrameRectTouchesExactlyItsBorderPixels) {
@@ -142,8 +203,8 @@ TEST_F(PortTest, PaintAndEraseRect) {
   port_.XSetPenMode(patCopy);
   port_.XMoveTo(30, 30);
   port_.XLineTo(30, 30);
-  EXPECT_EQ(gui::ColourAt(pixmap_, 30, 30), 0xFF0000u);
-  EXPECT_EQ(gui::ColourAt(pixmap_, 21, 21), 0x0000FFu);
+  EXPECT_EQ(At(30, 30), 0xFF0000u);
+  EXPECT_EQ(At(21, 21), 0x0000FFu);
 }
 
 TEST_F(PortTest, FrameOvalStaysInsideItsRectangle) {
@@ -159,8 +220,8 @@ TEST_F(PortTest, FrameOvalStaysInsideItsRectangle) {
   EXPECT_EQ(s.At(20, 10), gui::kBlack);   // top of the vertical axis
   EXPECT_EQ(s.At(10, 15), gui::kBlack);   // left end of the horizontal axis
   port_.XPaintOval(MakeRect(40, 10, 51, 21));
-  EXPECT_EQ(gui::ColourAt(pixmap_, 45, 15), gui::kBlack);
-  EXPECT_EQ(gui::ColourAt(pixmap_, 40, 10), gui::kWhite);
+  EXPECT_EQ(At(45, 15), gui::kBlack);
+  EXPECT_EQ(At(40, 10), gui::kWhite);
 }
 
 TEST_F(PortTest, XorLineDrawnTwiceRestoresEveryPixel) {
@@ -218,7 +279,7 @@ TEST_F(PortTest, TransferModesLeaveTheirGdkFunctionsPixels) {
     port_.XSetPenMode(c.mode);
     port_.XSetForeColor(FromColour(src));
     port_.XLineTo(x, 5);
-    EXPECT_EQ(gui::ColourAt(pixmap_, x, 5), c.expect(src, dst)) << "mode " << c.mode;
+    EXPECT_EQ(At(x, 5), c.expect(src, dst)) << "mode " << c.mode;
     ++x;
   }
 }
@@ -271,7 +332,7 @@ TEST_F(PortTest, PenSizeSetsTheContextLineWidth) {
   // A negative pen still draws without an X error.
   port_.XMoveTo(1, 1);
   port_.XLineTo(20, 1);
-  EXPECT_EQ(gui::ColourAt(pixmap_, 10, 1), gui::kBlack);
+  EXPECT_EQ(At(10, 1), gui::kBlack);
 }
 
 TEST_F(PortTest, ClipRegionKeepsDrawingInsideAndIsRestored) {
@@ -378,7 +439,7 @@ TEST_F(PortTest, PushedPenDrawsWithItsPenAndRestoresThePort) {
   Point loc;
   port_.XGetPenPoint(loc);
   EXPECT_EQ(loc, (Point{3, 3}));
-  EXPECT_EQ(gui::ColourAt(pixmap_, 5, 5), 0xFF0000u);
+  EXPECT_EQ(At(5, 5), 0xFF0000u);
   EXPECT_EQ(port_.poPenState.PnSize, (Point{1, 1}));
   RGBColor fore, back;
   port_.XGetForeAndBackColor(fore, back);
@@ -391,20 +452,20 @@ TEST_F(PortTest, PushedPenDrawsWithItsPenAndRestoresThePort) {
   port_.XPenDrawLine(pen, 10, 20, 30, 20);
   port_.XGetPenPoint(loc);
   EXPECT_EQ(loc, (Point{3, 3}));
-  EXPECT_EQ(gui::ColourAt(pixmap_, 20, 20), 0xFF0000u);
+  EXPECT_EQ(At(20, 20), 0xFF0000u);
 
   // A pushed XOR pen leaves the port copying again afterwards.
   Pen xorPen;
   XGetThinPen(xorPen, kRGBWhite, kRGBBlack, patXor);
   port_.XPenPaintRect(xorPen, MakeRect(40, 40, 44, 44));
-  EXPECT_EQ(gui::ColourAt(pixmap_, 41, 41), gui::kBlack);  // white XOR white
+  EXPECT_EQ(At(41, 41), gui::kBlack);  // white XOR white
   EXPECT_EQ(port_.poPenState.PnMode, patCopy);
   EXPECT_EQ(port_.poPenFunction, kGdkFunctionCopy);
   port_.XMoveTo(50, 40);
   port_.XLineTo(50, 40);
   port_.XMoveTo(50, 40);
   port_.XLineTo(50, 40);
-  EXPECT_EQ(gui::ColourAt(pixmap_, 50, 40), gui::kBlack);
+  EXPECT_EQ(At(50, 40), gui::kBlack);
 }
 
 TEST_F(PortTest, SetCPixelSetsOnePixelAndKeepsThePen) {
@@ -413,7 +474,7 @@ TEST_F(PortTest, SetCPixelSetsOnePixelAndKeepsThePen) {
   auto ink = Ink();
   ASSERT_EQ(ink.size(), 1u);
   EXPECT_EQ(ink[0], std::make_pair(7, 9));
-  EXPECT_EQ(gui::ColourAt(pixmap_, 7, 9), 0xFF0000u);
+  EXPECT_EQ(At(7, 9), 0xFF0000u);
   RGBColor fore;
   port_.XGetForeColor(fore);
   EXPECT_EQ(fore, kRGBBlack);
@@ -421,7 +482,7 @@ TEST_F(PortTest, SetCPixelSetsOnePixelAndKeepsThePen) {
   port_.XSetForeColor(kRGBWhite);
   port_.XMoveTo(20, 20);
   port_.XLineTo(20, 20);
-  EXPECT_EQ(gui::ColourAt(pixmap_, 20, 20), gui::kBlack);
+  EXPECT_EQ(At(20, 20), gui::kBlack);
 }
 
 TEST_F(PortTest, ColoursReadBackAsTheDisplayAllocatedThem) {
