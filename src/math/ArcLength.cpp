@@ -1,0 +1,11 @@
+// Arc-length arrays (see ArcLength.h).
+#include "math/ArcLength.h"
+
+bool EnsureArcLengthArrays() {
+  // Normally start-up has allocated both; they live for the whole run.
+  static ALengthArray OwnLengths;
+  static CurveParametricArray OwnParams;
+  if (LengthArray == nullptr) LengthArray = &OwnLengths;
+  if (ReparamVals == nullptr) ReparamVals = &OwnParams;
+  return true;
+}
