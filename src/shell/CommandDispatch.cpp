@@ -3,11 +3,15 @@
 
 #include "complexplane/ComplexPlaneMenus.h"
 #include "dialogs/ActionMenu.h"
+#include "formula/ExpBindings.h"
+#include "math/MyGlobalsParameters.h"
 #include "math/MyMenuCmds.h"
+#include "math/MyStrings.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "ode/ODEMenus.h"
 #include "planecurves/PlaneCurveMenu.h"
 #include "polyhedra/PolyhedraMenus.h"
+#include "render/ObjectDispatcher.h"
 #include "shell/AnimateMenu.h"
 #include "shell/AppleAndEditMenus.h"
 #include "shell/CategorySwitch.h"
@@ -181,13 +185,52 @@ void DoMenuCmd2(int32_t theItemCmdID) {
     DoMenuEvent2(theItemCmdID, itemName, appStr);
 }
 
-// ---- the c-value submenus and the user implicit surface: not built yet;
-// these commands do nothing until this unit implements them.
+// ---- the c-value submenus of the Julia sets
 
-void DoAttractorsMenu(int16_t) {}
-void DoBetweenAttractorsMenu(int16_t) {}
-void DoSiegelDiskMenu(int16_t) {}
-void DoOneScOpenCompMenu(int16_t) {}
-void DoOutsideMandelbrotMenu(int16_t) {}
+namespace {
+
+// Compiles text ItemNum of the family's table and takes its value as c =
+// (CC, DD). A text that does not compile (the empty headings of the Siegel
+// disks) chooses nothing: c and the Julia type stay as they were.
+template <long Count>
+bool ChooseCValue(const Array1<const char*, 1, Count>& table, int16_t ItemNum, int16_t juliaType) {
+  if (ItemNum < 1 || ItemNum > Count) return false;
+  int16_t errorPosition = -1;
+  Str255 errorMessage;
+  CreateComplexExpTreeFromString(gExpComplexUser1, table[ItemNum], errorPosition, errorMessage);
+  if (errorPosition >= 0 || !errorMessage.Empty()) return false;
+  CC = GetExpComplexValue(gExpComplexUser1).Re;
+  DD = GetExpComplexValue(gExpComplexUser1).Im;
+  TheJuliaType = juliaType;
+  return true;
+}
+
+}  // namespace
+
+void DoAttractorsMenu(int16_t ItemNum) {
+  if (ChooseCValue(kAttractorValueStrs, ItemNum, 10)) DrawSelectedObject();
+}
+
+void DoBetweenAttractorsMenu(int16_t ItemNum) {
+  if (ChooseCValue(kBetweenAttractorValueStrs, ItemNum, 11)) DrawSelectedObject();
+}
+
+void DoSiegelDiskMenu(int16_t ItemNum) {
+  if (ChooseCValue(kSiegelDiskValueStrs, ItemNum, 12)) {
+    TheSiegelDiskExample = ItemNum;
+    DrawSelectedObject();
+  }
+}
+
+void DoOneScOpenCompMenu(int16_t ItemNum) {
+  if (ChooseCValue(k1ScOpenCompValueStrs, ItemNum, 13)) DrawSelectedObject();
+}
+
+void DoOutsideMandelbrotMenu(int16_t ItemNum) {
+  if (ChooseCValue(kOutsideMandelbrotValueStrs, ItemNum, 14)) DrawSelectedObject();
+}
+
+// ---- the user-defined implicit surface: not built yet; the command does
+// nothing until this unit implements it.
 
 void HandleUserDefinedImplicitSurface(const Str255&) {}

@@ -8,6 +8,7 @@
 #include "shell/GeneralMenus.h"
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/SurfacesMenu.h"
+#include "toolbox/Windows.h"
 
 // ---- menus and items
 
@@ -169,6 +170,11 @@ bool XFindMenu(int32_t menuID, int32_t itemIndex, int32_t& itemCmdID, Str255& it
 void XDrawMenuBar() { MBMenuBarDraw(gMenuBar, nullptr); }
 
 void XDeHiliteMenuBar() { MBMenuBarDehilite(gMenuBar); }
+
+void XAddMenuBarToWindow(xWindow* window) {
+  if (window != nullptr && window->fxWindowRef != nullptr)
+    MBMenuBarAddToWindow(gMenuBar, reinterpret_cast<_GtkWindow*>(window->fxWindowRef));
+}
 
 void XAddMenuBarToWindow(_GtkWindow* window) {
   if (window != nullptr) MBMenuBarAddToWindow(gMenuBar, window);

@@ -17,6 +17,7 @@
 #include "toolbox/Str255.h"
 
 struct _GtkWindow;
+class xWindow;
 
 inline constexpr int32_t kFirstMenuID = 1;
 
@@ -69,6 +70,7 @@ bool XFindMenu(int32_t menuID, int32_t itemIndex, int32_t& itemCmdID, Str255& it
 void XDrawMenuBar();
 void XDeHiliteMenuBar();
 // Packs the bar at the top of the window (nothing for a nil window).
+void XAddMenuBarToWindow(xWindow* window);
 void XAddMenuBarToWindow(_GtkWindow* window);
 OSErr XAddAppleMenu();
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "MenuTestSupport.h"
+#include "complexplane/ComplexPlaneMenus.h"
+#include "formula/ExpBindings.h"
+#include "math/MyGlobalsParameters.h"
 #include "shell/CommandDispatch.h"
 #include "support/GuiFixture.h"
 #include "toolbox/Windows.h"
@@ -153,6 +156,59 @@ TEST_F(MenuDispatchTest, DoMenuCmd2IssuesAnExistingItemAndIgnoresOthers) {
   DoMenuCmd2(2400);  // a main menu is not an item
   EXPECT_EQ(gEvents.size(), 1u);
   EXPECT_TRUE(gMessages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class CValueTest : public DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    InitializeComplexExpressionEvaluator();
+    CC = -99;
+    DD = -99;
+    TheJuliaType = 0;
+    TheSiegelDiskExample = 0;
+  }
+};
+
+TEST_F(CValueTest, AChosenCValueSetsCAndTheJuliaType) {
+  struct Case {
+    int32_t id;
+    double cc, dd;
+    int16_t juliaType;
+  };
+  const Case cases[] = {
+      {5903, 0.127, 0.6435, 10},
+      {5919, -0.36, -0.1, 10},
+      {5937, -0.27146558720805, 0.00568817519897, 10},
+      {6006, 1.125, 0.125 * 1.73205080757, 11},
+      {6104, 0.669736454759, -0.3167464264169, 12},
+      {6232, 0.05675969370758, 0.67282692151147, 13},
+      {6303, -0.4253, -0.2078, 14},
+  };
+  for (const Case& c : cases) {
+    DoMenuEvent2(c.id, "", "");
+    EXPECT_NEAR(CC, c.cc, 1e-12) << c.id;
+    EXPECT_NEAR(DD, c.dd, 1e-12) << c.id;
+    EXPECT_EQ(TheJuliaType, c.juliaType) << c.id;
+  }
+  EXPECT_EQ(TheSiegelDiskExample, 4);
+  EXPECT_TRUE(gMessages.empty());
+}
+
+TEST_F(CValueTest, ItemsBeyondATableAndEmptyHeadingsChooseNothing) {
+  for (int32_t id : {5950, 6010, 6199, 6233, 6304, 6101, 6105}) {
+    DoMenuEvent2(id, "", "");
+    EXPECT_EQ(CC, -99) << id;
+    EXPECT_EQ(DD, -99) << id;
+    EXPECT_EQ(TheJuliaType, 0) << id;
+    EXPECT_EQ(TheSiegelDiskExample, 0) << id;
+  }
+  EXPECT_TRUE(gMessages.empty());
+  EXPECT_EQ(gEvents.size(), 7u);  // each still went through the dispatcher
 }
 
 }  // namespace
