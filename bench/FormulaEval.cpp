@@ -36,6 +36,8 @@ struct Formula {
 const Formula kFormulas[] = {
     {"wave", "cc*sin(aa/sqrt(1+u^2+v^2))*exp(-dd*(u^2+v^2))", -3, 3, -3, 3},
     {"torus", "(2+cos(v))*cos(u)", 0, 6.283185307179586, 0, 6.283185307179586},
+    // Arithmetic only: shows the evaluator's own cost without the elementary functions.
+    {"poly", "aa*u^2 + cc*u*v - dd*v^3 + 1", -3, 3, -3, 3},
 };
 
 constexpr double kAA = 7.5, kCC = 1.25, kDD = 0.08;
@@ -44,12 +46,32 @@ double HandWave(double U, double V) {
   return kCC * std::sin(kAA / std::sqrt(1 + U * U + V * V)) * std::exp(-kDD * (U * U + V * V));
 }
 double HandTorus(double U, double V) { return (2 + std::cos(V)) * std::cos(U); }
+double HandPoly(double U, double V) { return kAA * (U * U) + kCC * U * V - kDD * (V * V * V) + 1; }
 
 long double HandWaveExt(long double U, long double V) {
   long double AA = kAA, CC = kCC, DD = kDD;
   return CC * std::sin(AA / std::sqrt(1 + U * U + V * V)) * std::exp(-DD * (U * U + V * V));
 }
 long double HandTorusExt(long double U, long double V) { return (2 + std::cos(V)) * std::cos(U); }
+long double HandPolyExt(long double U, long double V) {
+  long double AA = kAA, CC = kCC, DD = kDD;
+  return AA * (U * U) + CC * U * V - DD * (V * V * V) + 1;
+}
+
+double Hand(const Formula& F, double U, double V) {
+  switch (F.Name[0]) {
+    case 'w': return HandWave(U, V);
+    case 't': return HandTorus(U, V);
+    default: return HandPoly(U, V);
+  }
+}
+double HandExt(const Formula& F, double U, double V) {
+  switch (F.Name[0]) {
+    case 'w': return static_cast<double>(HandWaveExt(U, V));
+    case 't': return static_cast<double>(HandTorusExt(U, V));
+    default: return static_cast<double>(HandPolyExt(U, V));
+  }
+}
 
 void SetParameters() {
   EXPR_AA = kAA;
@@ -136,15 +158,11 @@ void BM_MuParser(benchmark::State& State, const Formula& F) {
 }
 
 void BM_Hand(benchmark::State& State, const Formula& F) {
-  bool Wave = std::string(F.Name) == "wave";
-  SweepGrid(State, F, [Wave](double U, double V) { return Wave ? HandWave(U, V) : HandTorus(U, V); });
+  SweepGrid(State, F, [&F](double U, double V) { return Hand(F, U, V); });
 }
 
 void BM_HandExt(benchmark::State& State, const Formula& F) {
-  bool Wave = std::string(F.Name) == "wave";
-  SweepGrid(State, F, [Wave](double U, double V) {
-    return static_cast<double>(Wave ? HandWaveExt(U, V) : HandTorusExt(U, V));
-  });
+  SweepGrid(State, F, [&F](double U, double V) { return HandExt(F, U, V); });
 }
 
 // Checks before timing that every method computes the same surface.
@@ -177,7 +195,7 @@ bool MethodsAgree() {
         ExpTreeCalcReal(gExpRealUser1, T);
         ExpTreeCalcReal(Folded, Fo);
         TreeEqualsFolded = TreeEqualsFolded && T == Fo;
-        double H = std::string(F.Name) == "wave" ? HandWave(U, V) : HandTorus(U, V);
+        double H = Hand(F, U, V);
         MaxDiff = std::fmax(MaxDiff, std::fabs(T - H));
         MaxDiff = std::fmax(MaxDiff, std::fabs(P.Eval() - H));
       }
@@ -193,6 +211,7 @@ bool MethodsAgree() {
 // Keeps the time per evaluation of every run for the summary table.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
+  SummaryReporter() : ConsoleReporter(OO_Tabular) {}
   std::map<std::string, double> NsPerEvaluation;
   void ReportRuns(const std::vector<Run>& Runs) override {
     for (const Run& R : Runs)

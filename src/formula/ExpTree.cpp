@@ -59,19 +59,14 @@ long double RoundHalfEven(long double X) {
   return R;
 }
 
-// Extended power to a 64-bit integer exponent. The most negative exponent has
-// no positive twin, so it is split off before the reciprocal is taken.
-long double RealToIntPower(long double Base, std::int64_t Exponent) {
-  if (Exponent == kMinInt64) return IntPowerAX(Base, kMinInt64 + 1) / Base;
+// Extended power to an integer exponent by IntPowerAX. The squares and cubes
+// that formulas are full of are multiplied in place, in the same order as
+// IntPowerAX's repeated squaring would (b·b and b·(b·b)), so the value is the
+// same to the last bit.
+inline long double RealToIntPower(long double Base, std::int64_t Exponent) {
+  if (Exponent == 2) return Base * Base;
+  if (Exponent == 3) return Base * (Base * Base);
   return IntPowerAX(Base, Exponent);
-}
-
-complex ComplexToIntPower(complex Base, std::int64_t Exponent) {
-  if (Exponent == kMinInt64) {
-    complex P = ComplexIntegerPowerA(Base, kMinInt64 + 1);
-    return ComplexQuotient(P, Base);
-  }
-  return ComplexIntegerPowerA(Base, Exponent);
 }
 
 inline complex MakeComplex(double Re, double Im) {
@@ -79,6 +74,19 @@ inline complex MakeComplex(double Re, double Im) {
   Z.Re = Re;
   Z.Im = Im;
   return Z;
+}
+
+// Operands that are constants or variables are read in place instead of by a
+// call of the evaluator: about half the nodes of a tree are such leaves.
+inline long double RealOperand(const ExpNode* N) {
+  if (N->EvRealOp == eRealConst) return N->EvRealConst;
+  if (N->EvRealOp == eRealVar) return *N->EvRealVarPtr;
+  return ExpCalcReal(N);
+}
+
+inline std::int64_t IntOperand(const ExpNode* N) {
+  if (N->EvIntOp == eIntConst) return N->EvIntConst;
+  return ExpCalcInt(N);
 }
 
 bool NodeReadsVariable(const ExpNode* N) {
@@ -257,86 +265,86 @@ long double ExpCalcReal(const ExpNode* N) {
     case eRealRealPart: return ExpCalcComplex(L).Re;
     case eRealImaginaryPart: return ExpCalcComplex(L).Im;
     case eRealArg: return ExtArg(ExpCalcComplex(L));
-    case eRealNegate: return -ExpCalcReal(L);
+    case eRealNegate: return -RealOperand(L);
     case eRealSum: {
-      long double A = ExpCalcReal(L);
-      return A + ExpCalcReal(R);
+      long double A = RealOperand(L);
+      return A + RealOperand(R);
     }
     case eRealDifference: {
-      long double A = ExpCalcReal(L);
-      return A - ExpCalcReal(R);
+      long double A = RealOperand(L);
+      return A - RealOperand(R);
     }
     case eRealProduct: {
-      long double A = ExpCalcReal(L);
-      return A * ExpCalcReal(R);
+      long double A = RealOperand(L);
+      return A * RealOperand(R);
     }
     case eRealQuotient: {
-      long double A = ExpCalcReal(L);
-      return A / ExpCalcReal(R);
+      long double A = RealOperand(L);
+      return A / RealOperand(R);
     }
     case eRealPower: {
-      long double A = ExpCalcReal(L);
-      return std::pow(A, ExpCalcReal(R));
+      long double A = RealOperand(L);
+      return std::pow(A, RealOperand(R));
     }
-    case eRealExponential: return std::exp(ExpCalcReal(L));
+    case eRealExponential: return std::exp(RealOperand(L));
     case eRealLogarithm: {
-      long double A = ExpCalcReal(L);
-      return LognX(A, ExpCalcReal(R));
+      long double A = RealOperand(L);
+      return LognX(A, RealOperand(R));
     }
-    case eRealNaturalLogarithm: return std::log(ExpCalcReal(L));
-    case eRealCubeRt: return ExpCubeRt(ExpCalcReal(L));
+    case eRealNaturalLogarithm: return std::log(RealOperand(L));
+    case eRealCubeRt: return ExpCubeRt(RealOperand(L));
     case eRealIntPower: {
-      long double A = ExpCalcReal(L);
-      return RealToIntPower(A, ExpCalcInt(R));
+      long double A = RealOperand(L);
+      return RealToIntPower(A, IntOperand(R));
     }
     case eRealJacobiSN: {
-      double U = static_cast<double>(ExpCalcReal(L));
-      return JacobiSNReal(U, static_cast<double>(ExpCalcReal(R)));
+      double U = static_cast<double>(RealOperand(L));
+      return JacobiSNReal(U, static_cast<double>(RealOperand(R)));
     }
     case eRealJacobiCN: {
-      double U = static_cast<double>(ExpCalcReal(L));
-      return JacobiCNReal(U, static_cast<double>(ExpCalcReal(R)));
+      double U = static_cast<double>(RealOperand(L));
+      return JacobiCNReal(U, static_cast<double>(RealOperand(R)));
     }
     case eRealJacobiDN: {
-      double U = static_cast<double>(ExpCalcReal(L));
-      return JacobiDNReal(U, static_cast<double>(ExpCalcReal(R)));
+      double U = static_cast<double>(RealOperand(L));
+      return JacobiDNReal(U, static_cast<double>(RealOperand(R)));
     }
     case eRealMinimum: {
-      long double A = ExpCalcReal(L);
-      return ExtMin(A, ExpCalcReal(R));
+      long double A = RealOperand(L);
+      return ExtMin(A, RealOperand(R));
     }
     case eRealMaximum: {
-      long double A = ExpCalcReal(L);
-      return ExtMax(A, ExpCalcReal(R));
+      long double A = RealOperand(L);
+      return ExtMax(A, RealOperand(R));
     }
-    case eRealRound: return std::round(ExpCalcReal(L));
-    case eRealTrunc: return std::trunc(ExpCalcReal(L));
-    case eRealAbs: return ExtAbs(ExpCalcReal(L));
-    case eRealSquareRoot: return std::sqrt(ExpCalcReal(L));
-    case eRealReciprocal: return 1.0L / ExpCalcReal(L);
-    case eRealSin: return std::sin(ExpCalcReal(L));
-    case eRealCos: return std::cos(ExpCalcReal(L));
-    case eRealTan: return std::tan(ExpCalcReal(L));
-    case eRealCotan: return CotanX(ExpCalcReal(L));
-    case eRealSecant: return SecantX(ExpCalcReal(L));
-    case eRealCosecant: return CosecantX(ExpCalcReal(L));
-    case eRealSinH: return std::sinh(ExpCalcReal(L));
-    case eRealCosH: return std::cosh(ExpCalcReal(L));
-    case eRealTanH: return std::tanh(ExpCalcReal(L));
-    case eRealCotanH: return Coth(static_cast<double>(ExpCalcReal(L)));
-    case eRealArcSin: return std::asin(ExpCalcReal(L));
-    case eRealArcCos: return std::acos(ExpCalcReal(L));
-    case eRealArcSecantH: return ArcSech(static_cast<double>(ExpCalcReal(L)));
-    case eRealArcCotanH: return ArcCoth(static_cast<double>(ExpCalcReal(L)));
-    case eRealArcTan: return std::atan(ExpCalcReal(L));
+    case eRealRound: return std::round(RealOperand(L));
+    case eRealTrunc: return std::trunc(RealOperand(L));
+    case eRealAbs: return ExtAbs(RealOperand(L));
+    case eRealSquareRoot: return std::sqrt(RealOperand(L));
+    case eRealReciprocal: return 1.0L / RealOperand(L);
+    case eRealSin: return std::sin(RealOperand(L));
+    case eRealCos: return std::cos(RealOperand(L));
+    case eRealTan: return std::tan(RealOperand(L));
+    case eRealCotan: return CotanX(RealOperand(L));
+    case eRealSecant: return SecantX(RealOperand(L));
+    case eRealCosecant: return CosecantX(RealOperand(L));
+    case eRealSinH: return std::sinh(RealOperand(L));
+    case eRealCosH: return std::cosh(RealOperand(L));
+    case eRealTanH: return std::tanh(RealOperand(L));
+    case eRealCotanH: return Coth(static_cast<double>(RealOperand(L)));
+    case eRealArcSin: return std::asin(RealOperand(L));
+    case eRealArcCos: return std::acos(RealOperand(L));
+    case eRealArcSecantH: return ArcSech(static_cast<double>(RealOperand(L)));
+    case eRealArcCotanH: return ArcCoth(static_cast<double>(RealOperand(L)));
+    case eRealArcTan: return std::atan(RealOperand(L));
     case eRealArcTan2: {
-      long double Y = ExpCalcReal(L);
-      return std::atan2(Y, ExpCalcReal(R));
+      long double Y = RealOperand(L);
+      return std::atan2(Y, RealOperand(R));
     }
-    case eRealArcSinH: return std::asinh(ExpCalcReal(L));
-    case eRealArcCosH: return std::acosh(ExpCalcReal(L));
-    case eRealArcTanH: return std::atanh(ExpCalcReal(L));
-    case eRealSign: return ExtSign(ExpCalcReal(L));
+    case eRealArcSinH: return std::asinh(RealOperand(L));
+    case eRealArcCosH: return std::acosh(RealOperand(L));
+    case eRealArcTanH: return std::atanh(RealOperand(L));
+    case eRealSign: return ExtSign(RealOperand(L));
   }
   return std::numeric_limits<long double>::quiet_NaN();
 }
@@ -389,7 +397,7 @@ complex ExpCalcComplex(const ExpNode* N) {
     case eComplexCubeRt: return ComplexCubeRt(ExpCalcComplex(L));
     case eComplexIntPower: {
       complex A = ExpCalcComplex(L);
-      return ComplexToIntPower(A, ExpCalcInt(R));
+      return ComplexIntegerPowerA(A, ExpCalcInt(R));
     }
     case eComplexJacobiSN: {
       complex A = ExpCalcComplex(L);

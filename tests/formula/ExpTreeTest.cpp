@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "formula/FormulaTestTables.h"
+#include "toolbox/NumericPrimitives.h"
 
 namespace {
 
@@ -283,6 +284,27 @@ TEST(SmallRoutines, RealAndComplexHelpers) {
   EXPECT_EQ(ComplexCubeRt(complex{27, 0}), (complex{3, 0}));
   complex S = ComplexSecant(complex{0, 0});
   EXPECT_EQ(S, (complex{1, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Evaluation, SmallIntegerPowersEqualIntPowerAXToTheLastBit) {
+  FormulaTestTables Tables;
+  ExpTree Trees[5];
+  const char* Texts[5] = {"x^0", "x^1", "x^2", "x^3", "x^4"};
+  for (int K = 0; K < 5; ++K) {
+    ExpError Error;
+    Tables.Compile(Texts[K], eExpTypeReal, Trees[K], Error);
+    ASSERT_FALSE(Error.ErErrorFlag);
+  }
+  for (double X : {0.1, -1.7, 3.3333333333333335, 1e100, -7e-80, 123456.789}) {
+    Tables.X = X;
+    for (int K = 0; K < 5; ++K)
+      EXPECT_EQ(ExpCalcReal(Trees[K].EtRootNodePtr), IntPowerAX(X, K)) << X << "^" << K;
+  }
+  for (ExpTree& T : Trees) ExpTreeDone(T);
 }
 
 }  // namespace
