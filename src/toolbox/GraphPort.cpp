@@ -402,36 +402,35 @@ void xGraphPort::XSetPenPat(const Pattern& pattern) { poPenState.PnPat = pattern
 // Lines
 // ---------------------------------------------------------------------------
 
-void xGraphPort::XDrawGtkLine(Point start, Point end) {
+void xGraphPort::XDrawGtkLine(int16_t startH, int16_t startV, int16_t endH, int16_t endV) {
   if (!poGContext) return;
   const int16_t w = poPenState.PnSize.H, h = poPenState.PnSize.V;
+  const bool samePoint = startH == endH && startV == endV;
   if (poXDisplay) {
     // Pixmap: straight to Xlib with the context's up-to-date X GC.
-    if (start == end && w < 2 && h < 2) {
+    if (samePoint && w < 2 && h < 2) {
       // Queued: consecutive dots share one request.
       if (poPendingDots.empty()) poPendingDots.resize(kPendingDotCapacity);
-      poPendingDots[poPendingDotCount++] = PendingDot{start.H, start.V};
+      poPendingDots[poPendingDotCount++] = PendingDot{startH, startV};
       if (poPendingDotCount == kPendingDotCapacity) SendPendingDots();
       return;
     }
     XFlushPendingDrawing();
     Display* display = static_cast<Display*>(poXDisplay);
     GC xgc = gdk_x11_gc_get_xgc(poGContext);
-    if (start == end) {
-        XFillRectangle(display, poXDrawable, xgc, start.H, start.V, static_cast<unsigned>(w),
-                       static_cast<unsigned>(h));
-    } else {
-      XDrawLine(display, poXDrawable, xgc, start.H, start.V, end.H, end.V);
-    }
+    if (samePoint)
+      XFillRectangle(display, poXDrawable, xgc, startH, startV, static_cast<unsigned>(w), static_cast<unsigned>(h));
+    else
+      XDrawLine(display, poXDrawable, xgc, startH, startV, endH, endV);
     return;
   }
-  if (start == end) {
+  if (samePoint) {
     if (w < 2 && h < 2)
-      gdk_draw_point(D(poPortRef), poGContext, start.H, start.V);
+      gdk_draw_point(D(poPortRef), poGContext, startH, startV);
     else
-      gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, start.H, start.V, w, h);
+      gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, startH, startV, w, h);
   } else {
-    gdk_draw_line(D(poPortRef), poGContext, start.H, start.V, end.H, end.V);
+    gdk_draw_line(D(poPortRef), poGContext, startH, startV, endH, endV);
   }
 }
 
@@ -448,7 +447,8 @@ void xGraphPort::XMoveTo(int16_t h, int16_t v) {
     if (poPolyRef->PolySize == 0) XAddPolyPoint(poPolyRef, h, v);
     return;
   }
-  poPenState.PnLoc = Point{v, h};
+  poPenState.PnLoc.H = h;
+  poPenState.PnLoc.V = v;
 }
 
 void xGraphPort::XMove(int16_t dh, int16_t dv) {
@@ -462,9 +462,9 @@ void xGraphPort::XLineTo(int16_t h, int16_t v) {
     return;
   }
   XGraphPortCheckPenMode();
-  const Point end{v, h};
-  XDrawGtkLine(poPenState.PnLoc, end);
-  poPenState.PnLoc = end;
+  XDrawGtkLine(poPenState.PnLoc.H, poPenState.PnLoc.V, h, v);
+  poPenState.PnLoc.H = h;
+  poPenState.PnLoc.V = v;
 }
 
 void xGraphPort::XPenLineTo(const Pen& pen, int16_t h, int16_t v) {
@@ -489,7 +489,7 @@ void xGraphPort::XPenDrawLine(const Pen& pen, int16_t startH, int16_t startV, in
   PushedPen saved;
   PushPen(pen, saved);
   XGraphPortCheckPenMode();
-  XDrawGtkLine(Point{startV, startH}, Point{endV, endH});
+  XDrawGtkLine(startH, startV, endH, endV);
   PopPen(saved);
 }
 

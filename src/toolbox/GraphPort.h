@@ -267,7 +267,7 @@ class xGraphPort {
 
   void SendPendingDots();
 
-  void XDrawGtkLine(Point start, Point end);
+  void XDrawGtkLine(int16_t startH, int16_t startV, int16_t endH, int16_t endV);
   void SaveContextValues(PenGCValues& values, uint32_t& mask);
   void RestoreContextValues(const PenGCValues& values, uint32_t mask);
 };
