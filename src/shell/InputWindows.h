@@ -5,3 +5,7 @@
 
 // Creates the expression window once, at the formula language's start-up.
 void InitializeExpressionWindow();
+
+// Creates the number-input window; with Clean true first frees the existing
+// one, so every dialog starts from an empty window.
+void InitializeNumberInputDialog(bool Clean);
