@@ -6,3 +6,6 @@
 #pragma once
 
 void DoUpdateMenus();
+
+// Checks the current category's item in the Category menu (start-up).
+void XUpdateCategoryMenu();
