@@ -1,2 +1,4 @@
 // The process entry point: hands the command line to the start-up sequence.
-int main(int, char**) { return 0; }
+#include "shell/Startup.h"
+
+int main(int argc, char** argv) { return RunOrlanvis(argc, argv); }

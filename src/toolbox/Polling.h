@@ -30,7 +30,7 @@ constexpr unsigned char kEnterKey = 3;
 constexpr unsigned char kEndKey = 4;
 constexpr unsigned char kBackspaceKey = 8;
 constexpr unsigned char kHorizontalTabKey = 9;
-constexpr unsigned char kLineFeed = 10;
+// kLineFeed (10) is with the program's named constants (math/MyConstants.h).
 constexpr unsigned char kVerticalTabKey = 11;
 constexpr unsigned char kPgUpKey = 11;
 constexpr unsigned char kFormFeed = 12;

@@ -5,6 +5,12 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/Startup.h"
+#include "toolbox/OffscreenPort.h"
+#include "toolbox/Windows.h"
+
 namespace gui {
 
 Snapshot::Snapshot(int width, int height, std::vector<Colour> pixels)
@@ -183,6 +189,34 @@ void CoverAndUncover(GdkWindow* window, int x, int y, int width, int height) {
   PumpEvents();
   gtk_widget_destroy(cover);
   PumpEvents();
+}
+
+namespace {
+std::vector<std::string> gStartupMessages;
+void CollectStartupMessage(const Str255& message) { gStartupMessages.emplace_back(message.View()); }
+}  // namespace
+
+bool StartProgram() {
+  static bool started = false;
+  if (started) return true;
+  if (!EnsureGtk()) return false;
+  TellUserSinkProc previous = GetTellUserSink();
+  SetTellUserSink(&CollectStartupMessage);
+  StartOrlanvis();
+  SetTellUserSink(previous);
+  started = true;
+  PumpEvents();
+  return true;
+}
+
+const std::vector<std::string>& StartupMessages() { return gStartupMessages; }
+
+GdkDrawable* GraphicsWindowDrawable() {
+  return XGraphicsWindow != nullptr ? GDK_DRAWABLE(XGraphicsWindow->GetGraphPortRef()) : nullptr;
+}
+
+GdkDrawable* UpdateBufferDrawable() {
+  return (UpdateGWorldExists && UpdateGW != nullptr) ? GDK_DRAWABLE(UpdateGW->foPixmap) : nullptr;
 }
 
 }  // namespace gui

@@ -103,6 +103,18 @@ class TestWindow {
 // are pumped before returning.
 void CoverAndUncover(GdkWindow* window, int x, int y, int width, int height);
 
+// Runs the program's own start-up in-process (everything main does between
+// starting GTK+ and entering the main loop), once per test process. Messages
+// that start-up would show with TellUser are collected instead of opening a
+// modal box. False without a display.
+bool StartProgram();
+// The TellUser messages of the program's start-up (Mac Roman bytes).
+const std::vector<std::string>& StartupMessages();
+// The graphics window's drawable and the update buffer's pixmap (nullptr
+// before StartProgram).
+GdkDrawable* GraphicsWindowDrawable();
+GdkDrawable* UpdateBufferDrawable();
+
 }  // namespace gui
 
 // Base for tests that need GTK+ and a display: skipped cleanly without one.
@@ -110,5 +122,16 @@ class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!gui::EnsureGtk()) GTEST_SKIP() << gui::NoDisplayReason();
+  }
+};
+
+// Base for tests of the running program: GTK+ started and the program's
+// start-up done (once per process), events pumped.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!gui::EnsureGtk()) GTEST_SKIP() << gui::NoDisplayReason();
+    ASSERT_TRUE(gui::StartProgram());
+    gui::PumpEvents();
   }
 };

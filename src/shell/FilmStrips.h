@@ -1,0 +1,15 @@
+// Film strips: the frames of an animation and what the window shows.
+#pragma once
+
+#include <cstdint>
+
+// What the graphics window shows: -1 nothing yet (an expose restores
+// nothing), -2 a still picture saved in the update buffer, 1 and up a frame
+// of the film strip.
+inline std::int32_t CurrentDisplayedFrame = -1;
+
+// Seams filled by the film-strip unit.
+void SetupMyFilmStrip();
+void DisposeMyFilmStrip();
+void FewFramesAlert();
+void FilmStripAnimationDisabledAlert();

@@ -1,0 +1,67 @@
+// The current graph port and the screen buffers of the graphics window.
+//
+// The program never returns to the main loop while it draws, so the window's
+// expose handler answers from the update buffer UpdateGW, which always holds
+// the last finished picture. Three work buffers of the graphics pane's size
+// are optional. The routines here switch the current port, clear the
+// graphics pane, move pictures between window and buffers and push pending
+// drawing to the display at a limited rate.
+#pragma once
+
+#include <cstdint>
+
+#include "toolbox/Rects.h"
+
+class xGraphPort;
+class xOffscreenPort;
+
+// The update buffer: graphics pane plus ODE pane; mandatory.
+inline xOffscreenPort* UpdateGW = nullptr;
+inline bool UpdateGWorldExists = false;
+// The work buffers, each as large as the graphics pane; optional.
+inline xOffscreenPort* OffscreenGW1 = nullptr;
+inline xOffscreenPort* OffscreenGW2 = nullptr;
+inline xOffscreenPort* OffscreenGW3 = nullptr;
+inline bool OffscreenGW1_Exists = false, OffscreenGW2_Exists = false, OffscreenGW3_Exists = false;
+// The window rectangle the update buffer covers (set by the graphics window).
+inline Rect UpdateRect{};
+// Tick of the last display flush.
+inline std::uint32_t GLastFlushTick = 0;
+
+// The message shown, and the exit status used, when the update buffer cannot
+// be made. A failure to make it ends the program.
+inline constexpr const char* kUpdateBufferFailureMessage = "Insufficient Memory Available to initialize Orlanvis.";
+inline constexpr int kUpdateBufferFailureExitStatus = 1;
+
+// XGPort := the graphics window. Called once at start-up after the window exists.
+void InitializeOnscreenWorld();
+// Nothing further to release.
+void DisposeOnscreenWorld();
+// Frees the four buffers, then makes the update buffer for UpdateRect and the
+// work buffers for GraphicsScreen, each like the graphics window; erases work
+// buffer 1. Without an update buffer the program stops after the message.
+void ReInitOffscreenGWorldObjects();
+void DisposeOffscreenGWorldObjects();
+// Shows the message with TellUser once per run.
+void LowMemoryWarning(const char* theMessage);
+
+// Set the current port (no test that the buffer exists).
+void SetGWorldOnScreenWorld();
+void SetGWorldFirstOffscreenWorld();
+void SetGWorldSecondOffscreenWorld();
+void SetGWorldUpdateWorld();
+
+// The current port erases GraphicsScreen with its background colour.
+void ClearGraphicsScreen();
+
+// Window to update buffer over UpdateRect (the buffer is clipped to UpdateRect
+// and erased there first). Nothing without the window or the buffer.
+void CopyScreenToUpdateBits();
+// Update buffer to window over UpdateRect, the window's clip kept.
+void CopyUpdateBitsToScreen();
+
+// Flushes the display when more than 10 ticks passed since the last flush.
+void FlushGraphicsWindowBuffer();
+
+// MaxPossibleFrames := 200.
+void ComputeMaxPossibleFrames();
