@@ -569,4 +569,63 @@ TEST(GraphPortWithoutContext, AcceptsEveryCallAndDrawsNothing) {
   port.Free();
 }
 
+TEST_F(PortTest, PaintRgnFillsEveryRectangleOfTheRegion) {
+  GdkRegion* rgn = XNewRgn();
+  GdkRectangle a{2, 2, 5, 3}, b{20, 10, 4, 6};
+  gdk_region_union_with_rect(rgn, &a);
+  gdk_region_union_with_rect(rgn, &b);
+  port_.XSetForeColor(kRGBBlue);
+  port_.XPaintRgn(rgn);
+  gui::Snapshot s = Grab();
+  EXPECT_EQ(s.CountDifferent(gui::kWhite, {0, 0, kW, kH}), 5 * 3 + 4 * 6);
+  EXPECT_EQ(s.At(2, 2), 0x0000FFu);
+  EXPECT_EQ(s.At(23, 15), 0x0000FFu);
+  EXPECT_EQ(s.At(7, 2), gui::kWhite);
+  XDisposeRgn(rgn);
+}
+
+TEST_F(PortTest, TextPenPushAndPopRestoreTheTextMode) {
+  port_.XSetTextMode(srcCopy);
+  TextPen pen;
+  pen.TPTextColor = kRGBRed;
+  pen.TPBackColor = kRGBGreen;
+  pen.TPTextMode = grayishTextOr;
+  PushedTextPen saved;
+  port_.PushTextPen(pen, saved);
+  EXPECT_TRUE(port_.poGrayTextFlag);
+  EXPECT_EQ(port_.poTextFunction, kGdkFunctionOr);
+  RGBColor fore;
+  port_.XGetForeColor(fore);
+  EXPECT_EQ(fore, kRGBRed);
+  port_.PopTextPen(saved);
+  EXPECT_FALSE(port_.poGrayTextFlag);
+  EXPECT_EQ(port_.poTextMode, srcCopy);
+  EXPECT_EQ(port_.poTextFunction, kGdkFunctionCopy);
+  port_.XGetForeColor(fore);
+  EXPECT_EQ(fore, kRGBBlack);
+}
+
+TEST(GraphPortOnWindow, LocalAndGlobalPointsDifferByTheWindowOrigin) {
+  if (!gui::EnsureGtk()) GTEST_SKIP() << gui::NoDisplayReason();
+  gui::TestWindow window(80, 60);
+  gui::PumpEvents();
+  xGraphPort port;
+  port.InitGraphPort(window.Drawable());
+  gint ox = 0, oy = 0;
+  gdk_window_get_origin(window.Window(), &ox, &oy);
+  Point p{10, 20};
+  port.XLocalToGlobal(p);
+  EXPECT_EQ(p, (Point{int16_t(10 + oy), int16_t(20 + ox)}));
+  port.XGlobalToLocal(p);
+  EXPECT_EQ(p, (Point{10, 20}));
+  // Drawing on a window goes through GDK and shows at once.
+  port.XSetForeColor(kRGBRed);
+  port.XSetPenSize(3, 3);
+  port.XMoveTo(30, 30);
+  port.XLineTo(30, 30);
+  port.XFlushPortBuffer();
+  EXPECT_EQ(gui::ColourAt(window.Drawable(), 31, 31), 0xFF0000u);
+  port.Free();
+}
+
 }  // namespace
