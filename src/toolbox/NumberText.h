@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolbox/Str255.h"
+
 // Integer in decimal, "-" for negatives, no padding.
 std::string StrOf(int32_t value);
 // Integer right-aligned with spaces in at least Width characters (never cut).
@@ -35,3 +37,8 @@ std::string RealToString(double x);
 // Checks Text as a decimal number and converts it. Value is written only when
 // Error comes back false.
 void GetDouble(std::string_view text, double& value, bool& error);
+inline void GetDouble(const Str255& text, double& value, bool& error) { GetDouble(text.View(), value, error); }
+template <std::size_t N>
+void GetDouble(const char (&text)[N], double& value, bool& error) {
+  GetDouble(std::string_view(text), value, error);
+}

@@ -197,6 +197,20 @@ TEST(NumberTextGetDouble, RefusedTextsLeaveTheValue) {
   }
 }
 
+TEST(NumberTextGetDouble, ReadsProgramTexts) {
+  Str255 text;
+  text.SetBytes("  -12.5e-1");
+  double v = 0;
+  bool err = true;
+  GetDouble(text, v, err);
+  EXPECT_FALSE(err);
+  EXPECT_EQ(v, -1.25);
+  text.SetBytes("12.5 ");
+  GetDouble(text, v, err);
+  EXPECT_TRUE(err);
+  EXPECT_EQ(v, -1.25);
+}
+
 TEST(NumberTextGetDouble, RoundTripsTheScientificForm) {
   const double values[] = {1.5, -2.5e-300, 0.1, 1.7976931348623157e306, 6.02214076e23, -1e-307};
   for (double x : values) {
