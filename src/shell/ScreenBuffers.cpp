@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "math/MyGlobals.h"
+#include "math/MyTypes.h"
 #include "shell/GraphicsWindow.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/OffscreenPort.h"
@@ -116,3 +117,23 @@ void FlushGraphicsWindowBuffer() {
 }
 
 void ComputeMaxPossibleFrames() { MaxPossibleFrames = 200; }
+
+void SetAppropriateForeAndBackColors(xGraphPort* ThePort) {
+  if (ThePort == nullptr) return;
+  switch (TheBackground) {
+    case 0:
+      ThePort->XSetForeColor(kRGBBlack);
+      ThePort->XSetBackColor(kRGBWhite);
+      break;
+    case 1:
+      ThePort->XSetForeColor(kRGBWhite);
+      ThePort->XSetBackColor(kRGBBlack);
+      break;
+    case 3:
+      ThePort->XSetForeColor(ComplementRGBColor(CustomBackgroundRGB));
+      ThePort->XSetBackColor(CustomBackgroundRGB);
+      break;
+    default:
+      break;
+  }
+}

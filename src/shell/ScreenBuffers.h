@@ -54,6 +54,11 @@ void SetGWorldUpdateWorld();
 // The current port erases GraphicsScreen with its background colour.
 void ClearGraphicsScreen();
 
+// The port's pen and background colours from TheBackground: 0 black on white,
+// 1 white on black, 3 the complement of CustomBackgroundRGB on it; any other
+// value leaves them unchanged.
+void SetAppropriateForeAndBackColors(xGraphPort* ThePort);
+
 // Window to update buffer over UpdateRect (the buffer is clipped to UpdateRect
 // and erased there first). Nothing without the window or the buffer.
 void CopyScreenToUpdateBits();
