@@ -11,7 +11,10 @@
 #include "planecurves/PlaneCurveMenu.h"
 #include "polyhedra/PolyhedraMenus.h"
 #include "spacecurves/SpaceCurveMenus.h"
+#include "shell/ScreenBuffers.h"
 #include "surfaces/SurfaceMenus.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
 #include "waves/WaveMenus.h"
 
 namespace {
@@ -68,4 +71,14 @@ void SetDefaults2(int32_t theItemCmdID, const Str255& theItemName) {
   DefaultsRoutine routine = DefaultsRoutineFor(theItemCmdID, &name);
   if (gDefaultsObserver != nullptr) gDefaultsObserver(theItemCmdID, theItemName, name);
   if (routine != nullptr) routine(theItemCmdID, theItemName);
+}
+
+void SwitchToStereo() {
+  // A pending Delete press lets the user keep an object out of stereo.
+  if (DeleteIsPressed() || WantsAnaglyphStereo) return;
+  WantsAnaglyphStereo = true;
+  WantsColorView = false;
+  TheBackground = 1;
+  SetAppropriateForeAndBackColors(XGPort);
+  TheProjection = 1;
 }

@@ -1,20 +1,28 @@
 // The object defaults dispatcher: every object id reaches its family's
 // defaults routine with the object's name; ids no range takes only store it.
+#include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "complexplane/ComplexPlaneMenus.h"
+#include "math/MyGlobalsColors.h"
 #include "math/MyGlobalsDisplay.h"
 #include "math/MyGlobalsObject.h"
+#include "math/MyGlobalsView.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "ode/ODEMenus.h"
 #include "planecurves/PlaneCurveMenu.h"
 #include "polyhedra/PolyhedraMenus.h"
 #include "shell/ObjectDefaults.h"
 #include "spacecurves/SpaceCurveMenus.h"
+#include "support/GuiFixture.h"
 #include "surfaces/SurfaceMenus.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
 #include "waves/WaveMenus.h"
 
 namespace {
@@ -86,6 +94,78 @@ TEST_F(ObjectDefaultsTest, TheFirstODEItemReachesTheODEDefaultsAndTheSecondOnlyS
   SetDefaults2(2301, "ODE(1D) 1storder");
   EXPECT_EQ(DrawingMicrosecondDelay, 100);
   EXPECT_EQ(TheCurrentObjectName.ToStdString(), "ODE(1D) 1storder");
+}
+
+}  // namespace
+
+
+namespace {
+
+class SwitchToStereoTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    if (IsSkipped()) return;
+    window_ = std::make_unique<gui::TestWindow>(60, 40, "stereo");
+    gdk_window_set_events(window_->Window(), static_cast<GdkEventMask>(GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK));
+    gui::PumpEvents();
+    pixmap_ = gdk_pixmap_new(gdk_get_default_root_window(), 8, 8, -1);
+    port_.SetupGraphPort(pixmap_);
+    savedPort_ = XGPort;
+    XGPort = &port_;
+    WantsAnaglyphStereo = false;
+    WantsColorView = true;
+    TheBackground = 0;
+    TheProjection = 2;
+  }
+  void TearDown() override {
+    if (window_ == nullptr) return;
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    XGPort = savedPort_;
+    port_.Free();
+    g_object_unref(pixmap_);
+    window_.reset();
+    WantsAnaglyphStereo = false;
+    TheBackground = 0;
+  }
+  std::unique_ptr<gui::TestWindow> window_;
+  GdkPixmap* pixmap_ = nullptr;
+  xGraphPort port_;
+  xGraphPort* savedPort_ = nullptr;
+};
+
+TEST_F(SwitchToStereoTest, TurnsOnAnaglyphWithWhiteOnBlackInPerspective) {
+  SwitchToStereo();
+  EXPECT_TRUE(WantsAnaglyphStereo);
+  EXPECT_FALSE(WantsColorView);
+  EXPECT_EQ(TheBackground, 1);
+  EXPECT_EQ(TheProjection, 1);
+  RGBColor fore{}, back{};
+  port_.XGetForeColor(fore);
+  port_.XGetBackColor(back);
+  EXPECT_EQ(fore, kRGBWhite);
+  EXPECT_EQ(back, kRGBBlack);
+}
+
+TEST_F(SwitchToStereoTest, APendingDeletePressKeepsTheStereoStateAsItIs) {
+  ASSERT_TRUE(SendKeyPressForTesting(window_->Window(), GDK_Delete, 0));
+  gdk_display_sync(gdk_display_get_default());
+  ASSERT_TRUE(DeleteIsPressed());
+  SwitchToStereo();
+  EXPECT_FALSE(WantsAnaglyphStereo);
+  EXPECT_TRUE(WantsColorView);
+  EXPECT_EQ(TheBackground, 0);
+  EXPECT_EQ(TheProjection, 2);
+}
+
+TEST_F(SwitchToStereoTest, WithAnaglyphAlreadyOnNothingIsTouched) {
+  WantsAnaglyphStereo = true;
+  TheBackground = 3;
+  SwitchToStereo();
+  EXPECT_EQ(TheBackground, 3);
+  EXPECT_EQ(TheProjection, 2);
+  EXPECT_TRUE(WantsColorView);
 }
 
 }  // namespace
