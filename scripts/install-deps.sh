@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config make
   libgtk2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libmuparser-dev
+  libmuparser-dev libfftw3-dev
   xvfb xauth x11-utils
   xfonts-base xfonts-75dpi xfonts-100dpi
 )
