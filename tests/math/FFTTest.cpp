@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
+#include <utility>
 #include <memory>
 #include <random>
 #include <vector>
@@ -34,6 +36,39 @@ std::vector<Cx> DirectForward(const FFTArray& f, int n) {
   return g;
 }
 
+// The backward transform written as plain loops, pass by pass, butterfly by
+// butterfly, with the twiddle table that SetupTwid fills.
+void ReferenceIFFT(FFTArray& C, int N) {
+  SetupTwid(static_cast<int16_t>(N));
+  const FFTArray& T = *Twid;
+  int I = 0;
+  for (int J = 1; J <= N - 1; ++J) {
+    int Bit = N / 2;
+    while (I >= Bit) {
+      I -= Bit;
+      Bit /= 2;
+    }
+    I += Bit;
+    if (I < J) std::swap(C[I], C[J]);
+  }
+  int NumTrans = N, SizeTrans = 1;
+  while (NumTrans > 1) {
+    NumTrans /= 2;
+    const int HalfSize = SizeTrans;
+    SizeTrans *= 2;
+    for (int Ind = 0; Ind <= HalfSize - 1; ++Ind) {
+      const complex W = T[Ind * NumTrans];
+      for (int Sub = 0; Sub <= NumTrans - 1; ++Sub) {
+        const int IPlus = Sub * SizeTrans + Ind, IMinus = IPlus + HalfSize;
+        const complex B1 = C[IPlus], X = C[IMinus];
+        const complex B2{W.Re * X.Re - W.Im * X.Im, W.Re * X.Im + W.Im * X.Re};
+        C[IPlus] = complex{B1.Re + B2.Re, B1.Im + B2.Im};
+        C[IMinus] = complex{B1.Re - B2.Re, B1.Im - B2.Im};
+      }
+    }
+  }
+}
+
 class FFTTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,6 +92,29 @@ TEST_F(FFTTest, ForwardTransformMatchesTheDirectSum) {
     for (int k = 0; k < n; ++k) {
       ASSERT_NEAR((*a)[k].Re, static_cast<double>(expected[k].real()), 1e-13) << "n=" << n << " k=" << k;
       ASSERT_NEAR((*a)[k].Im, static_cast<double>(expected[k].imag()), 1e-13) << "n=" << n << " k=" << k;
+    }
+  }
+}
+
+TEST_F(FFTTest, SameBitsAsThePassByPassTransform) {
+  // Every length, odd and even numbers of passes, with signed zeros and
+  // infinities among the values.
+  for (int n = 1; n <= 1024; n *= 2) {
+    Fill(101 + n);
+    (*a)[0] = complex{-0.0, 0.0};
+    if (n > 4) (*a)[3] = complex{std::numeric_limits<double>::infinity(), -0.0};
+    *b = *a;
+    IFFT(a.get(), static_cast<int16_t>(n));
+    ReferenceIFFT(*b, n);
+    for (int k = 0; k < n; ++k) {
+      if (std::isnan((*b)[k].Re) || std::isnan((*b)[k].Im)) {
+        EXPECT_EQ(std::isnan((*a)[k].Re), std::isnan((*b)[k].Re)) << n << " " << k;
+        EXPECT_EQ(std::isnan((*a)[k].Im), std::isnan((*b)[k].Im)) << n << " " << k;
+        continue;
+      }
+      ASSERT_EQ(std::signbit((*a)[k].Re), std::signbit((*b)[k].Re)) << n << " " << k;
+      ASSERT_EQ((*a)[k].Re, (*b)[k].Re) << n << " " << k;
+      ASSERT_EQ((*a)[k].Im, (*b)[k].Im) << n << " " << k;
     }
   }
 }

@@ -1,5 +1,6 @@
 // Runge-Kutta steps for 4 x 4 matrix equations against known solutions.
 #include "math/RungeKutta.h"
+#include "math/Quaternions.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,30 @@ TEST(RungeKutta, ConstantCoefficientGivesTheFourthOrderTaylorPolynomial) {
   (void)term;
   for (int i = 0; i <= 3; ++i)
     for (int j = 0; j <= 3; ++j) EXPECT_NEAR(x1(i, j), expected(i, j), 1e-14) << i << "," << j;
+}
+
+TEST(RungeKutta, SameBitsAsTheStepWrittenWithTheMatrixOperations) {
+  auto coefficient = [](double t) {
+    Matrix4D c = SampleCoefficient();
+    c(0, 3) = std::sin(t);
+    return c;
+  };
+  Matrix4D x = SampleCoefficient(), reference = x;
+  for (int k = 0; k < 20; ++k) {
+    const double t0 = 0.1 * k, h = 0.1;
+    x = Matrix4DLinearRungeKutta(t0, h, x, coefficient);
+    auto ode = [&](double t, const Matrix4D& y) { return Matrix4DProd(y, coefficient(t)); };
+    const Matrix4D h1 = ScalarTimesMatrix4D(h, ode(t0, reference));
+    const Matrix4D h2 = ScalarTimesMatrix4D(h, ode(t0 + h * 0.5, Matrix4DSum(reference, ScalarTimesMatrix4D(0.5, h1))));
+    const Matrix4D h3 = ScalarTimesMatrix4D(h, ode(t0 + h * 0.5, Matrix4DSum(reference, ScalarTimesMatrix4D(0.5, h2))));
+    const Matrix4D h4 = ScalarTimesMatrix4D(h, ode(t0 + h, Matrix4DSum(reference, h3)));
+    Matrix4D x1 = Matrix4DSum(reference, ScalarTimesMatrix4D(0.16666666666666666, h1));
+    x1 = Matrix4DSum(x1, ScalarTimesMatrix4D(0.3333333333333333, h2));
+    x1 = Matrix4DSum(x1, ScalarTimesMatrix4D(0.3333333333333333, h3));
+    reference = Matrix4DSum(x1, ScalarTimesMatrix4D(0.16666666666666666, h4));
+  }
+  for (int i = 0; i <= 3; ++i)
+    for (int j = 0; j <= 3; ++j) EXPECT_EQ(x(i, j), reference(i, j)) << i << "," << j;
 }
 
 TEST(RungeKutta, TimeDependentCoefficientIsSampledAtTheStagePoints) {
