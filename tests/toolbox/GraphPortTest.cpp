@@ -420,6 +420,15 @@ TEST(GraphPortPolygons, GrowsInBlocksAndKeepsEveryPoint) {
   PolyPtr nil = nullptr;
   EXPECT_EQ(XAddPolyPoint(nil, 1, 1), kMBBadParameter);
   port.XKillPoly(poly);
+  // Killing the polygon still being recorded stops the recording: the port
+  // moves its pen again instead of writing into the freed polygon.
+  PolyPtr recording = port.XOpenPoly();
+  port.XKillPoly(recording);
+  EXPECT_EQ(port.poPolyRef, nullptr);
+  port.XMoveTo(7, 8);
+  Point pen;
+  port.XGetPenPoint(pen);
+  EXPECT_EQ(pen, (Point{8, 7}));
   // Reopening frees a polygon still being recorded; freeing the port frees it too.
   port.XOpenPoly();
   port.XOpenPoly();
