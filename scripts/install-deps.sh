@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config make
-  libgtk2.0-dev
+  libgtk2.0-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmuparser-dev libfftw3-dev
   xvfb xauth x11-utils
