@@ -1,7 +1,20 @@
 // Camera and viewing settings of the rendering layer. For now this unit holds
-// only the category test that decides whether the formula parameters are bound
-// as complex numbers.
+// the category test that decides whether the formula parameters are bound as
+// complex numbers, the drawing scale, and the view operations that object
+// defaults call.
 #pragma once
+
+#include "math/MyTypes.h"
 
 // True exactly when the current category is Conformal Maps (2404).
 bool TheCategoryIsComplex();
+
+// CurrentScaleFactor := ratio; Graphic_Scale := MyRound(NormalScale * ratio);
+// MinStep := 1 / Graphic_Scale.
+void SetScaling(double ratio);
+
+// Seams: the camera work fills these. LookTowardsOriginFrom puts the view
+// point at (x, y, z) looking at the origin; SetNewImagePlaneYDirection sets
+// the image plane's up direction.
+void LookTowardsOriginFrom(double x, double y, double z);
+void SetNewImagePlaneYDirection(const vector& y);
