@@ -3,27 +3,37 @@
 
 #include "complexplane/ComplexPlaneMenus.h"
 #include "dialogs/ActionMenu.h"
+#include "dialogs/UserFormulaDialogs.h"
 #include "formula/ExpBindings.h"
+#include "formula/ParameterTexts.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
 #include "math/MyGlobalsParameters.h"
 #include "math/MyMenuCmds.h"
 #include "math/MyStrings.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
 #include "ode/ODEMenus.h"
 #include "planecurves/PlaneCurveMenu.h"
 #include "polyhedra/PolyhedraMenus.h"
+#include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/AnimateMenu.h"
 #include "shell/AppleAndEditMenus.h"
 #include "shell/CategorySwitch.h"
 #include "shell/DocumentationMenus.h"
 #include "shell/FileMenu.h"
+#include "shell/GraphicsWindow.h"
 #include "shell/MenuLayer.h"
 #include "shell/MenuState.h"
+#include "shell/ScreenBuffers.h"
 #include "shell/SettingsMenus.h"
 #include "shell/ViewMenu.h"
 #include "spacecurves/SpaceCurveMenus.h"
 #include "surfaces/SurfaceMenus.h"
 #include "toolbox/Files.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 #include "waves/WaveMenus.h"
 
@@ -69,7 +79,8 @@ const CommandRoute kOtherMenuRoutes[] = {
     ROUTE1("DoCurvatureMinusOneMenu2", kCmdPseudoSphericalFirst, kCmdPseudoSphericalLast,
            IdAndName<DoCurvatureMinusOneMenu2>),
     ROUTE1("DoMinimalSurfaceMenu2", kCmdMinimalFirst, kCmdMinimalLast, IdAndName<DoMinimalSurfaceMenu2>),
-    ROUTE1("HandleUserDefinedImplicitSurface", 1132, 1132, UserImplicitSurface),
+    ROUTE1("HandleUserDefinedImplicitSurface", UserDefined_Implicit, UserDefined_Implicit,
+           UserImplicitSurface),
     ROUTE1("DoImplicitSurfaceMenu2", kCmdImplicitFirst, kCmdImplicitLast, IdAndName<DoImplicitSurfaceMenu2>),
     ROUTE1("DoDocumentationMenu2", kCmdDocumentationFirst, kCmdDocumentationLast, IdAndApp<DoDocumentationMenu2>),
     ROUTE1("DoWardMenu2", kCmdWardFirst, kCmdWardLast, IdAndName<DoWardMenu2>),
@@ -230,7 +241,74 @@ void DoOutsideMandelbrotMenu(int16_t ItemNum) {
   if (ChooseCValue(kOutsideMandelbrotValueStrs, ItemNum, 14)) DrawSelectedObject();
 }
 
-// ---- the user-defined implicit surface: not built yet; the command does
-// nothing until this unit implements it.
+// ---- the user-defined implicit surface
 
-void HandleUserDefinedImplicitSurface(const Str255&) {}
+void HandleUserDefinedImplicitSurface(const Str255& theItemName) {
+  AnObjectExists = true;
+  if (TheSurface != UserDefined_Implicit) {
+    // First choice: the object's own defaults; later choices keep the user's
+    // formulas and only reopen the dialog.
+    WhichWeierUserDefinedIsSetUp = false;
+    TheSurfaceKind = 3;
+    TheSurfaceType = ImplicitType;
+    TheOriginalSurfaceType = ImplicitType;
+    UserSurfaceType = 6;
+    TheImplicitSurfaceType = 5;
+    ImplicitSurfaceRenderStyle = 2;
+    SpecularRatio = 0.85;
+    SpecularExponent = 150.0;
+    LookTowardsOriginFrom(1.0, 4.0, 18.0);
+    ImagePlaneYDirection = vector{-0.99, 0.075, 0.015};
+    SetNewImagePlaneYDirection(ImagePlaneYDirection);
+    SetScaling(1.5);
+    TheSpecularityOption = 3;
+    RaytraceResolution = 0.02;
+    if (TheCategory != SpaceCurveCategory) ORB = 1.001;
+    if (ShiftIsPressed())
+      UserYString = "(abs(x)+abs(y)+abs(z)) - 2*max(abs(x), max(abs(y),abs(z)))";
+    else
+      UserYString = "x^2 + y^2";
+    UserZString = "0";
+    UserXString = "4 * x^2 + 4 * y^2 + 4 * z^2 + 16 * x*y*z -1";
+    FF_String = "0.0";
+    BB_String = "0.005";
+    CC_String = "1";
+    EE_String = "2000";
+    GG_String = "20000";
+    HH_String = "1";
+    AdjustParametersToExpressions();
+    CC0_String = "1";
+    CC1_String = "1";
+    EE0_String = "2000";
+    EE1_String = "2000";
+    FF0_String = "-0.5";
+    FF1_String = "+0.5";
+    GG0_String = "8000";
+    GG1_String = "8000";
+    HH0_String = "1.0";
+    HH1_String = "1.0";
+    ORB = 1.01;
+    AdjustMorphingParametersToTheirExpressions();
+    MorphingStripLength = 11;
+    UpdateParameterReferences();
+    NumberOfRandomLines = MyRound(GG);
+    ClipDistance = 5.0;
+    TheSurface = UserDefined_Implicit;
+    ClearGraphicsScreen();
+    if (!WantsAnaglyphStereo) {
+      WantsAnaglyphStereo = true;
+      WantsColorView = false;
+      TheBackground = 1;
+      SetAppropriateForeAndBackColors(XGPort);
+      TheProjection = 1;
+    }
+    MySurfaceIsValid = false;
+  }
+  SavedBackground = TheBackground;
+  TheBackground = 0;
+  SetAppropriateForeAndBackColors(XGraphicsWindow);
+  UserSurfaceType = 6;
+  SetUserSurface();
+  GraphicsWindowTitle = theItemName;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(theItemName);
+}

@@ -9,9 +9,12 @@
 #include "MenuTestSupport.h"
 #include "complexplane/ComplexPlaneMenus.h"
 #include "formula/ExpBindings.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
 #include "math/MyGlobalsParameters.h"
 #include "shell/CommandDispatch.h"
 #include "support/GuiFixture.h"
+#include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -209,6 +212,113 @@ TEST_F(CValueTest, ItemsBeyondATableAndEmptyHeadingsChooseNothing) {
   }
   EXPECT_TRUE(gMessages.empty());
   EXPECT_EQ(gEvents.size(), 7u);  // each still went through the dispatcher
+}
+
+}  // namespace
+
+namespace {
+
+std::uint32_t gModifiers = 0;
+std::uint32_t FakeModifiers() { return gModifiers; }
+
+class UserImplicitSurfaceTest : public DispatchTest {
+ protected:
+  void SetUp() override {
+    DispatchTest::SetUp();
+    InitializeRealExpressionEvaluator();
+    InitializeComplexExpressionEvaluator();
+    gModifiers = 0;
+    SetModifierSourceForTesting(FakeModifiers);
+    // Start values of the parameter texts, as start-up gives them.
+    for (Str255* text : {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String, &FF_String, &GG_String,
+                         &HH_String, &II_String, &MM_String, &ORB_String, &AA0_String, &BB0_String, &CC0_String,
+                         &DD0_String, &EE0_String, &FF0_String, &GG0_String, &HH0_String, &II0_String, &MM0_String,
+                         &AA1_String, &BB1_String, &CC1_String, &DD1_String, &EE1_String, &FF1_String, &GG1_String,
+                         &HH1_String, &II1_String, &MM1_String})
+      *text = "0";
+    AnObjectExists = false;
+    TheSurface = 0;
+    TheCategory = SurfaceCategory;
+    WantsAnaglyphStereo = false;
+    WantsColorView = true;
+    TheBackground = 0;
+    TheProjection = 2;
+    ScreenWidth = 800;
+    ScreenHeight = 600;
+  }
+  void TearDown() override {
+    SetModifierSourceForTesting(nullptr);
+    WantsAnaglyphStereo = false;
+    TheBackground = 0;
+    DispatchTest::TearDown();
+  }
+};
+
+TEST_F(UserImplicitSurfaceTest, TheFirstChoiceSetsUpTheObjectAndOpensItsDialog) {
+  DoMenuEvent2(1132, "User Defined Implicit", "");
+  ASSERT_EQ(gEvents.size(), 1u);
+  EXPECT_EQ(gEvents[0].handler, "HandleUserDefinedImplicitSurface");
+  EXPECT_TRUE(gMessages.empty()) << gMessages.front();
+  EXPECT_TRUE(AnObjectExists);
+  EXPECT_EQ(TheSurface, 1132);
+  EXPECT_EQ(TheSurfaceKind, 3);
+  EXPECT_EQ(TheSurfaceType, ImplicitType);
+  EXPECT_EQ(TheOriginalSurfaceType, ImplicitType);
+  EXPECT_EQ(UserSurfaceType, 6);
+  EXPECT_EQ(TheImplicitSurfaceType, 5);
+  EXPECT_EQ(ImplicitSurfaceRenderStyle, 2);
+  EXPECT_DOUBLE_EQ(SpecularRatio, 0.85);
+  EXPECT_DOUBLE_EQ(SpecularExponent, 150.0);
+  EXPECT_EQ(TheSpecularityOption, 3);
+  EXPECT_DOUBLE_EQ(RaytraceResolution, 0.02);
+  EXPECT_DOUBLE_EQ(ImagePlaneYDirection.X, -0.99);
+  EXPECT_DOUBLE_EQ(CurrentScaleFactor, 1.5);
+  EXPECT_EQ(Graphic_Scale, 212);
+  EXPECT_EQ(UserXString.ToStdString(), "4 * x^2 + 4 * y^2 + 4 * z^2 + 16 * x*y*z -1");
+  EXPECT_EQ(UserYString.ToStdString(), "x^2 + y^2");
+  EXPECT_EQ(UserZString.ToStdString(), "0");
+  // Parameters and morph ends computed from their texts.
+  EXPECT_DOUBLE_EQ(FF, 0.0);
+  EXPECT_DOUBLE_EQ(BB, 0.005);
+  EXPECT_DOUBLE_EQ(CC, 1.0);
+  EXPECT_DOUBLE_EQ(EE, 2000.0);
+  EXPECT_DOUBLE_EQ(GG, 20000.0);
+  EXPECT_DOUBLE_EQ(HH, 1.0);
+  EXPECT_DOUBLE_EQ(FF0, -0.5);
+  EXPECT_DOUBLE_EQ(FF1, 0.5);
+  EXPECT_DOUBLE_EQ(GG0, 8000.0);
+  EXPECT_DOUBLE_EQ(GG1, 8000.0);
+  EXPECT_DOUBLE_EQ(ORB, 1.01);
+  EXPECT_EQ(MorphingStripLength, 11);
+  EXPECT_EQ(NumberOfRandomLines, 20000);
+  EXPECT_DOUBLE_EQ(ClipDistance, 5.0);
+  EXPECT_FALSE(MySurfaceIsValid);
+  // Anaglyph stereo on; the dialog is shown on a white background.
+  EXPECT_TRUE(WantsAnaglyphStereo);
+  EXPECT_FALSE(WantsColorView);
+  EXPECT_EQ(TheProjection, 1);
+  EXPECT_EQ(SavedBackground, 1);
+  EXPECT_EQ(TheBackground, 0);
+  EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "User Defined Implicit");
+}
+
+TEST_F(UserImplicitSurfaceTest, ALaterChoiceKeepsTheUsersFormulasAndOnlyReopensTheDialog) {
+  DoMenuEvent2(1132, "User Defined Implicit", "");
+  UserXString = "x^2 - y";
+  GG = 5;
+  TheBackground = 1;
+  DoMenuEvent2(1132, "Again", "");
+  EXPECT_EQ(UserXString.ToStdString(), "x^2 - y");
+  EXPECT_DOUBLE_EQ(GG, 5.0);
+  EXPECT_EQ(SavedBackground, 1);
+  EXPECT_EQ(TheBackground, 0);
+  EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "Again");
+}
+
+TEST_F(UserImplicitSurfaceTest, ShiftHeldChoosesTheOctahedralFormula) {
+  gModifiers = kMBShiftModifier;
+  DoMenuEvent2(1132, "User Defined Implicit", "");
+  EXPECT_EQ(UserYString.ToStdString(), "(abs(x)+abs(y)+abs(z)) - 2*max(abs(x), max(abs(y),abs(z)))");
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+// The formula dialogs of user-defined objects.
+#include "dialogs/UserFormulaDialogs.h"
+
+void SetUserSurface() {
+  // Seam: filled by the dialogs work (the user-surface formula dialog).
+}
