@@ -734,3 +734,185 @@ inline constexpr int kCmdActionDrawWithFundamentalCell = 7397;
 inline constexpr int kCmdActionSkipDrawingFundamentalCell = 7398;
 inline constexpr int kCmdActionSwitchToNextBrannicExample = 7399;
 inline constexpr int kCmdActionShowEllipticFunctionValues = 7400;
+
+// ---------------------------------------------------------------------------
+// Items of the object menus and of their Action submenus that are no object
+// of MyConstants.h: separators, headings, user items and option items.
+// ---------------------------------------------------------------------------
+// Surfaces
+inline constexpr int kCmdSurfacesLine1 = 1513;
+inline constexpr int kCmdSurfacesLine2 = 1520;
+inline constexpr int kCmdSurfacesLine3 = 1526;
+inline constexpr int kCmdSurfacesLine4 = 1537;
+// Surface of Revolution
+inline constexpr int kCmdRevolutionKMinus1Pseudosphere = 502;
+inline constexpr int kCmdRevolutionH0Catenoid = 505;
+inline constexpr int kCmdRevolutionUserDefined = 507;
+inline constexpr int kCmdRevolutionUserDefined2 = 508;
+// Spherical (K = 1)
+inline constexpr int kCmdSphericalK1SurfaceOfRevolution = 701;
+// Pseudospherical (K = -1)
+inline constexpr int kCmdPseudoSphericalExplicitlyParametrized = 801;
+inline constexpr int kCmdPseudoSphericalHyperbolicSurfaceOfRevolution = 805;
+inline constexpr int kCmdPseudoSphericalConicSurfaceOfRevolution = 806;
+inline constexpr int kCmdPseudoSphericalLine1 = 807;
+inline constexpr int kCmdPseudoSphericalConstructedFromSineGordon = 808;
+inline constexpr int kCmdPseudoSphericalDoubleBreather = 816;
+// CMC
+inline constexpr int kCmdCMCUnduloid = 1001;
+// Grid spacing (Action submenu)
+inline constexpr int kCmdGridSpacingShowAllGridlines = 3401;
+inline constexpr int kCmdGridSpacingShowAlternateGridlines = 3402;
+inline constexpr int kCmdGridSpacingShowEveryThirdGridline = 3403;
+inline constexpr int kCmdGridSpacingShowEverySixthGridline = 3404;
+inline constexpr int kCmdGridSpacingShowEveryTwelfthGridline = 3405;
+inline constexpr int kCmdGridSpacingShowNoGridlines = 3406;
+inline constexpr int kCmdGridSpacingOmitUGridlines = 3407;
+inline constexpr int kCmdGridSpacingOmitVGridlines = 3408;
+// Surface coloration (Action submenu)
+inline constexpr int kCmdSurfaceColorationHueV = 3501;
+inline constexpr int kCmdSurfaceColorationHueU = 3502;
+inline constexpr int kCmdSurfaceColorationHueU2PlusV2 = 3503;
+inline constexpr int kCmdSurfaceColorationHueSqrtX2PlusY2 = 3504;
+inline constexpr int kCmdSurfaceColorationHueGaussCurvature = 3505;
+inline constexpr int kCmdSurfaceColorationHueMeanCurvature = 3506;
+inline constexpr int kCmdSurfaceColorationHueWillmoreDensity = 3507;
+inline constexpr int kCmdSurfaceColorationLine1 = 3508;
+inline constexpr int kCmdSurfaceColorationWhitePaint = 3509;
+inline constexpr int kCmdSurfaceColorationUserPaint = 3510;
+inline constexpr int kCmdSurfaceColorationLine2 = 3511;
+inline constexpr int kCmdSurfaceColorationDistinguishSidesByColor = 3512;
+inline constexpr int kCmdSurfaceColorationSetSurfaceFrontColor = 3513;
+inline constexpr int kCmdSurfaceColorationSetSurfaceBackColor = 3514;
+inline constexpr int kCmdSurfaceColorationDefaultFrontAndBackColors = 3515;
+inline constexpr int kCmdSurfaceColorationLine3 = 3516;
+inline constexpr int kCmdSurfaceColorationUserColoration = 3517;
+inline constexpr int kCmdSurfaceColorationTwoSidedUserColoration = 3518;
+inline constexpr int kCmdSurfaceColorationLine4 = 3519;
+inline constexpr int kCmdSurfaceColorationStereo = 3520;
+// Plane Curves
+inline constexpr int kCmdPlanarCurvesLine1 = 2507;
+inline constexpr int kCmdPlanarCurvesLine2 = 2511;
+inline constexpr int kCmdPlanarCurvesLine3 = 2517;
+inline constexpr int kCmdPlanarCurvesLine4 = 2521;
+inline constexpr int kCmdPlanarCurvesLine5 = 2530;
+inline constexpr int kCmdPlanarCurvesLine6 = 2538;
+inline constexpr int kCmdPlanarCurvesLine7 = 2543;
+// Space Curves
+inline constexpr int kCmdSpaceCurvesLine1 = 2605;
+inline constexpr int kCmdSpaceCurvesLine2 = 2614;
+inline constexpr int kCmdSpaceCurvesLine3 = 2617;
+inline constexpr int kCmdSpaceCurvesLine4 = 2623;
+inline constexpr int kCmdSpaceCurvesLine5 = 2625;
+// Precompose, Postcompose
+inline constexpr int kCmdPrecomposeIdentity = 2701;
+inline constexpr int kCmdPrecomposeInversion = 2702;
+inline constexpr int kCmdPrecomposeOneMinusZOverOnePlusZ = 2703;
+inline constexpr int kCmdPrecomposeSquareRoot = 2704;
+inline constexpr int kCmdPrecomposeSquare = 2705;
+inline constexpr int kCmdPrecomposeLog = 2706;
+inline constexpr int kCmdPrecomposeExponential = 2707;
+inline constexpr int kCmdPostcomposeIdentity = 2801;
+inline constexpr int kCmdPostcomposeInversion = 2802;
+inline constexpr int kCmdPostcomposeOneMinusZOverOnePlusZ = 2803;
+inline constexpr int kCmdPostcomposeSquareRoot = 2804;
+inline constexpr int kCmdPostcomposeSquare = 2805;
+inline constexpr int kCmdPostcomposeLog = 2806;
+inline constexpr int kCmdPostcomposeExponential = 2807;
+// Conformal Maps
+inline constexpr int kCmdConformalMapsLine1 = 2903;
+inline constexpr int kCmdConformalMapsLine2 = 2917;
+inline constexpr int kCmdConformalMapsJD = 2919;
+inline constexpr int kCmdConformalMapsJE = 2920;
+inline constexpr int kCmdConformalMapsJF = 2921;
+inline constexpr int kCmdConformalMapsWP = 2922;
+inline constexpr int kCmdConformalMapsRectangularTorus = 2923;
+inline constexpr int kCmdConformalMapsRhombicTorus = 2924;
+inline constexpr int kCmdConformalMapsParallelogramTorus = 2925;
+inline constexpr int kCmdConformalMapsLine3 = 2926;
+// Closed curves of constant curvature (Action submenu of Space Curves)
+inline constexpr int kCmdClosedCurvesReflectionSymmetry = 5601;
+inline constexpr int kCmdClosedCurvesCC0_5006 = 5602;
+inline constexpr int kCmdClosedCurvesCC0_66906088 = 5603;
+inline constexpr int kCmdClosedCurvesCC1_00844728 = 5604;
+inline constexpr int kCmdClosedCurvesCC1_00DD1 = 5605;
+inline constexpr int kCmdClosedCurvesCC1_2152 = 5606;
+inline constexpr int kCmdClosedCurvesCC1_354743 = 5607;
+inline constexpr int kCmdClosedCurvesCC1_35DD1 = 5608;
+inline constexpr int kCmdClosedCurvesNormalLineSymmetry = 5609;
+inline constexpr int kCmdClosedCurves2FoldSimple = 5610;
+inline constexpr int kCmdClosedCurves3FoldSimple = 5612;
+inline constexpr int kCmdClosedCurves4FoldSimple = 5613;
+inline constexpr int kCmdClosedCurves5FoldSimple = 5615;
+inline constexpr int kCmdClosedCurves5_2Knot = 5616;
+inline constexpr int kCmdClosedCurves7_2Knot = 5617;
+inline constexpr int kCmdClosedCurvesLike6Helices = 5618;
+inline constexpr int kCmdClosedCurves11_2Knot = 5619;
+inline constexpr int kCmdClosedCurves3FoldDeformedCircle = 5620;
+inline constexpr int kCmdClosedCurves7FoldDeformedCircle = 5621;
+inline constexpr int kCmdClosedCurves5FoldSimpleTauPositive = 5622;
+// Closed curves of constant torsion (Action submenu of Space Curves)
+inline constexpr int kCmdClosedTorsionCurves3FoldSymmetry = 5701;
+inline constexpr int kCmdClosedTorsionCurvesAA0_178 = 5702;
+inline constexpr int kCmdClosedTorsionCurvesAA0_284 = 5703;
+inline constexpr int kCmdClosedTorsionCurvesAA0_417 = 5704;
+inline constexpr int kCmdClosedTorsionCurvesAA0_513 = 5705;
+inline constexpr int kCmdClosedTorsionCurvesAA0_592 = 5706;
+inline constexpr int kCmdClosedTorsionCurvesAA0_628 = 5707;
+inline constexpr int kCmdClosedTorsionCurvesAA0_661 = 5708;
+inline constexpr int kCmdClosedTorsionCurvesAA0_692 = 5709;
+inline constexpr int kCmdClosedTorsionCurvesAA0_722 = 5710;
+inline constexpr int kCmdClosedTorsionCurves4FoldSymmetry = 5711;
+inline constexpr int kCmdClosedTorsionCurvesAA0_213 = 5712;
+inline constexpr int kCmdClosedTorsionCurvesAA0_370 = 5713;
+inline constexpr int kCmdClosedTorsionCurvesAA0_479 = 5714;
+inline constexpr int kCmdClosedTorsionCurvesAA0_566 = 5715;
+inline constexpr int kCmdClosedTorsionCurvesAA0_641 = 5716;
+inline constexpr int kCmdClosedTorsionCurvesAA0_708 = 5717;
+inline constexpr int kCmdClosedTorsionCurvesAA0_768 = 5718;
+inline constexpr int kCmdClosedTorsionCurvesAA0_824 = 5719;
+inline constexpr int kCmdClosedTorsionCurvesAA0_876 = 5720;
+inline constexpr int kCmdClosedTorsionCurves5FoldSymmetry = 5721;
+inline constexpr int kCmdClosedTorsionCurvesAA0_738 = 5722;
+// Polyhedra
+inline constexpr int kCmdPolyhedraLine1 = 3006;
+inline constexpr int kCmdPolyhedraLine2 = 3013;
+inline constexpr int kCmdPolyhedraKeplersGreatDodecahedron = 3014;
+// ODE menus, charged particle, central force
+inline constexpr int kCmdODE1D_1stOrderLine1 = 4003;
+inline constexpr int kCmdODE1D_2ndOrderLine1 = 3606;
+inline constexpr int kCmdODE2D_1stOrderLine1 = 3205;
+inline constexpr int kCmdODE2D_2ndOrderLine1 = 3704;
+inline constexpr int kCmdODE3D_1stOrderLine1 = 3105;
+inline constexpr int kCmdODE3D_2ndOrderLine1 = 3904;
+inline constexpr int kCmdChargedParticleLine1 = 3805;
+inline constexpr int kCmdCentralForceLine1 = 3306;
+// Waves
+inline constexpr int kCmdWavesLine1 = 4504;
+inline constexpr int kCmdWavesLine2 = 4512;
+inline constexpr int kCmdWavesCircularize = 4518;
+inline constexpr int kCmdWavesLine3 = 4519;
+inline constexpr int kCmdWavesInviscidBurgersEquation = 4520;
+inline constexpr int kCmdWavesWaveGroupAndEnvelope = 4521;
+inline constexpr int kCmdWavesLine4 = 4522;
+inline constexpr int kCmdWavesUserWaveForm = 4523;
+// Models (Action submenu of the ODE categories)
+inline constexpr int kCmdModelsHarmonicUndampedUnforced = 5801;
+inline constexpr int kCmdModelsHarmonicDampedUnforced = 5802;
+inline constexpr int kCmdModelsHarmonicDampedForcedNonResonant = 5803;
+inline constexpr int kCmdModelsHarmonicDampedForcedResonant = 5804;
+inline constexpr int kCmdModelsDuffingUndampedUnforced = 5805;
+inline constexpr int kCmdModelsDuffingDampedUnforced = 5806;
+inline constexpr int kCmdModelsDuffingDampedForcedNonResonant = 5807;
+inline constexpr int kCmdModelsDuffingDampedForcedResonant = 5808;
+inline constexpr int kCmdModelsLine1 = 5809;
+inline constexpr int kCmdModelsHarmonicToDuffingMorph = 5810;
+inline constexpr int kCmdModelsMorphPhaseOfPoincareSectionI = 5811;
+inline constexpr int kCmdModelsMorphPhaseOfPoincareSectionII = 5812;
+// Initial values (Action submenu of the charged-particle equations)
+inline constexpr int kCmdInitialValuesSmallVelocityPerpToField = 4101;
+inline constexpr int kCmdInitialValuesLargeVelocityPerpToField = 4102;
+inline constexpr int kCmdInitialValuesSmallVelocityObliqueToField = 4103;
+inline constexpr int kCmdInitialValuesLargeVelocityObliqueToField = 4104;
+inline constexpr int kCmdInitialValuesSmallVelocityTangentToField = 4105;
+inline constexpr int kCmdInitialValuesLargeVelocityTangentToField = 4106;
