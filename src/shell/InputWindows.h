@@ -3,6 +3,10 @@
 // dialogs.
 #pragma once
 
+// True while the number-input or the expression window shows; the menu
+// update does nothing meanwhile.
+inline bool AnInputWindowShows = false;
+
 // Creates the expression window once, at the formula language's start-up.
 void InitializeExpressionWindow();
 

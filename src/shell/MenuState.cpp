@@ -1,9 +1,20 @@
 // The menus' state after every command.
 #include "shell/MenuState.h"
 
+#include "shell/InputWindows.h"
+#include "shell/MenuLayer.h"
+#include "toolbox/Polling.h"
+
 void DoUpdateMenus() {
-  // Seam: filled by the menu-state work (nothing while an input window shows;
-  // otherwise every enable, check mark and label from the current state).
+  if (AnInputWindowShows) return;
+  XUpdateMenus(OptionIsPressed());
+}
+
+void XUpdateMenus(bool) {
+  // Seam: the menu-state work adds here, in order, the routines of the File,
+  // Edit, Category and ODE menus, the current object menu, Documentation,
+  // Action, View, Settings, Animate and their submenus.
+  XDrawMenuBar();
 }
 
 void XUpdateCategoryMenu() {

@@ -8,6 +8,9 @@
 
 #include "MenuTestSupport.h"
 #include "math/MyMenuCmds.h"
+#include "shell/CommandDispatch.h"
+#include "shell/InputWindows.h"
+#include "shell/MenuState.h"
 #include "support/GuiFixture.h"
 
 namespace {
@@ -146,6 +149,25 @@ TEST_F(MenuLayerTest, EnablingCheckingAndRenamingByCommandId) {
   ASSERT_EQ(XCheckMenuItem(kCmdViewShowAxes, false), 0);
   EXPECT_TRUE(GTK_WIDGET_SENSITIVE(w));
   EXPECT_FALSE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w)));
+}
+
+}  // namespace
+
+namespace {
+
+// The update after a command ends by showing the bar: a hidden item shows
+// again, except while an input window shows, when the update does nothing.
+TEST_F(MenuLayerTest, TheUpdateAfterACommandShowsTheBarUnlessAnInputWindowShows) {
+  GtkWidget* w = menutest::ItemWidget(kCmdViewShowAxes);
+  gtk_widget_hide(w);
+  AnInputWindowShows = true;
+  DoMenuEvent2(kCmdViewShowAxes, "Show Axes", "");
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(w));
+  AnInputWindowShows = false;
+  DoMenuEvent2(0, "", "");  // id 0: no update at all
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(w));
+  DoMenuEvent2(kCmdViewShowAxes, "Show Axes", "");
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(w));
 }
 
 }  // namespace
