@@ -54,3 +54,5 @@ inline Str255 GraphicsWindowTitle;
 inline bool MySurfaceIsValid = false, MyCurveIsValid = false, MyCurveHasACusp = false,
             CurvatureArraysAreCreated = false, RadiusOfVirtualSphereComputed = false,
             NeedsToCreateSpecialArrays = false;
+// A traced implicit plane curve is current.
+inline bool ImplicitPlaneCurveIsValid = false;

@@ -14,6 +14,11 @@ inline bool WantsGeneralizedCycloids = false, WantsOsculatingCircles = false,
             WantsOsculatingCirclesAndNormals = false, WantsCaustics = false,
             WantsCurveReflectionSymmetric = false;
 inline double RollRadius = 0.0, DrawRadius = 0.0;
+// The current curve does not allow parallel curves, respectively generalized
+// cycloids and osculating circles; the Action menu leaves those items out.
+inline bool CantDoWaveFronts = false, CantDoGeneralizedCycloids = false;
+// Total length found by the last arc-length measurement of a curve.
+inline double CurveLength = 0.0;
 // Points of the current fractal or iterated curve.
 inline FractalCurvePtr MyFractalCurve = nullptr;
 
