@@ -13,6 +13,8 @@
 #include "shell/ScreenBuffers.h"
 #include "shell/Startup.h"
 #include "support/GuiFixture.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -133,6 +135,42 @@ TEST_F(StartupWindow, ExposeBeforeAnyPictureRestoresNothing) {
   gui::PumpEvents();
   gui::Snapshot shot = gui::Grab(gui::GraphicsWindowDrawable(), 0, offsetY, ScreenWidth, ScreenHeight);
   EXPECT_GT(shot.DistinctColours({140, 140, 800, 450}), 1);
+}
+
+}  // namespace
+
+namespace {
+
+void CollectToStderr(const Str255& message) {
+  std::fprintf(stderr, "TellUser: %.*s\n", static_cast<int>(message.Length()), message.View().data());
+}
+
+// The update buffer cannot be made (an empty rectangle gives no pixmap): the
+// message, then a failure status.
+void RebuildWithoutUpdateBuffer() {
+  SetTellUserSink(&CollectToStderr);
+  UserGivenLowMemoryWarning = false;
+  XSetRect(UpdateRect, 0, 0, 0, 0);
+  ReInitOffscreenGWorldObjects();
+  std::_Exit(0);
+}
+
+class ScreenBuffersDeathTest : public GuiTest {};
+
+TEST_F(ScreenBuffersDeathTest, MissingUpdateBufferStopsWithFailureStatus) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(RebuildWithoutUpdateBuffer(), testing::ExitedWithCode(kUpdateBufferFailureExitStatus),
+              "TellUser: Insufficient Memory Available to initialize Orlanvis.\n");
+}
+
+TEST_F(StartupWindow, CopiesLeaveTheEventQueueEmpty) {
+  // Copies between window and buffers must not queue events of their own: a
+  // key that stops a drawing has to be at the head of the queue.
+  gui::PumpEvents();
+  CopyScreenToUpdateBits();
+  CopyUpdateBitsToScreen();
+  gdk_display_sync(gdk_display_get_default());
+  EXPECT_EQ(EventQueueHeadType(), kNoQueuedEvent);
 }
 
 }  // namespace
