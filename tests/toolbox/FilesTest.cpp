@@ -314,3 +314,105 @@ TEST_F(LaunchTest, UrlGoesThroughUnchangedAndErrorsComeBack) {
 }
 
 }  // namespace
+
+// ---- The real chooser dialog and opener, under the X server -------------------------
+
+#include <gtk/gtk.h>
+
+#include "support/GuiFixture.h"
+
+namespace {
+
+struct ChooserVisit {
+  std::string title;
+  GtkFileChooserAction action = GTK_FILE_CHOOSER_ACTION_OPEN;
+  std::string currentName;
+  bool overwriteConfirmation = false;
+  std::string folder;  // accept in this folder; empty: cancel
+  int found = 0;
+};
+
+GtkWidget* VisibleChooser() {
+  GtkWidget* dialog = nullptr;
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* l = toplevels; l != nullptr; l = l->next)
+    if (GTK_IS_FILE_CHOOSER_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) dialog = GTK_WIDGET(l->data);
+  g_list_free(toplevels);
+  return dialog;
+}
+
+// Runs inside the dialog's own loop: first looks at the chooser and points it
+// at the folder, then (on later ticks, once the folder has loaded) answers.
+gboolean AnswerChooser(gpointer data) {
+  auto* visit = static_cast<ChooserVisit*>(data);
+  GtkWidget* dialog = VisibleChooser();
+  if (dialog == nullptr) return TRUE;
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  ++visit->found;
+  if (visit->found == 1) {
+    visit->title = gtk_window_get_title(GTK_WINDOW(dialog));
+    visit->action = gtk_file_chooser_get_action(chooser);
+    visit->overwriteConfirmation = gtk_file_chooser_get_do_overwrite_confirmation(chooser);
+    if (visit->action == GTK_FILE_CHOOSER_ACTION_SAVE) {
+      GtkWidget* entry = gtk_window_get_focus(GTK_WINDOW(dialog));  // the name entry in save mode
+      if (entry != nullptr && GTK_IS_ENTRY(entry)) visit->currentName = gtk_entry_get_text(GTK_ENTRY(entry));
+    }
+    if (!visit->folder.empty()) {
+      gtk_file_chooser_set_current_folder(chooser, visit->folder.c_str());
+      return TRUE;
+    }
+  }
+  // Accept when asked to; give up with a cancel if the chooser will not close.
+  const bool accept = !visit->folder.empty() && visit->found < 50;
+  gtk_dialog_response(GTK_DIALOG(dialog), accept ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+  return TRUE;
+}
+
+class RealChooserTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    SetFileChooserProc(nullptr);
+  }
+};
+
+TEST_F(RealChooserTest, CancelGivesMinus128AndNoPath) {
+  ChooserVisit visit;
+  g_timeout_add(20, AnswerChooser, &visit);
+  std::string path = "junk";
+  EXPECT_EQ(ChooseFileToGet(Str255("Open Settings"), nullptr, path), kMBUserCanceledErr);
+  g_source_remove_by_user_data(&visit);
+  EXPECT_GE(visit.found, 1);
+  EXPECT_EQ(visit.title, "Open Settings");
+  EXPECT_EQ(visit.action, GTK_FILE_CHOOSER_ACTION_OPEN);
+  EXPECT_TRUE(path.empty());
+}
+
+TEST_F(RealChooserTest, SaveDialogSuggestsTheNameAndReturnsTheChosenPath) {
+  char dirTemplate[] = "/tmp/orlanvis-chooser-XXXXXX";
+  ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+  ChooserVisit visit;
+  visit.folder = dirTemplate;
+  g_timeout_add(20, AnswerChooser, &visit);
+  MyTextFilePath.clear();
+  ASSERT_TRUE(OpenForWritingNewMyTextFile(Str255("Lima\x8D" "on.stng")));
+  g_source_remove_by_user_data(&visit);
+  EXPECT_EQ(visit.title, "Save File");
+  EXPECT_EQ(visit.action, GTK_FILE_CHOOSER_ACTION_SAVE);
+  EXPECT_TRUE(visit.overwriteConfirmation);
+  EXPECT_EQ(visit.currentName, "Lima\xC3\xA7on.stng");
+  EXPECT_EQ(MyTextFilePath, std::string(dirTemplate) + "/Lima\xC3\xA7on.stng");
+  MyTextFile << "Settings File\n";
+  MyTextFile.close();
+  EXPECT_EQ(access(MyTextFilePath.c_str(), F_OK), 0);
+  std::remove(MyTextFilePath.c_str());
+  rmdir(dirTemplate);
+  MyTextFilePath.clear();
+}
+
+TEST_F(RealChooserTest, OpenerReportsAnAddressItCannotOpen) {
+  SetDesktopOpenerProc(nullptr);
+  EXPECT_NE(MBLaunchURL("no-such-scheme-orlanvis:nothing"), 0);
+}
+
+}  // namespace

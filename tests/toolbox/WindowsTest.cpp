@@ -338,6 +338,18 @@ TEST_F(WindowTest, ContentRectAndMouse) {
   hidden.Free();
 }
 
+TEST_F(WindowTest, ShowDialogReportsTheFocusWidgetAndShows) {
+  HiddenWindow w;
+  w.OpenInRect(Str255("Dialog"), 10, 10, 200, 100);
+  testing::internal::CaptureStdout();
+  w.ShowDialog();
+  std::fflush(stdout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out, "gtk_window_get_focus = 0\n");
+  EXPECT_TRUE(w.IsVisible());
+  w.Free();
+}
+
 // ---- Cursors -----------------------------------------------------------------------------
 
 int32_t ShownCursor(GtkWidget* widget) {
