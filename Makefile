@@ -21,15 +21,19 @@ build: deps
 run: build
 	./$(RELEASE_DIR)/orlanvis
 
+# Without a display every test process runs on a private virtual X server of
+# its own (scripts/with-private-xvfb.sh), so GUI tests never see each other's
+# pointer moves and keys; with a display the tests use it, one at a time.
 test-build: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLANVIS_SANITIZE=ON -DORLANVIS_TESTS=ON
+	@if [ -z "$$DISPLAY" ]; then private=ON; else private=OFF; fi; \
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLANVIS_SANITIZE=ON -DORLANVIS_TESTS=ON -DORLANVIS_PRIVATE_XVFB=$$private
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: test-build
 	@if [ -z "$$DISPLAY" ]; then \
-	  $(XVFB) ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS); \
-	else \
 	  ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS); \
+	else \
+	  ctest --test-dir $(TEST_DIR) --output-on-failure -j 1; \
 	fi
 
 bench: deps
