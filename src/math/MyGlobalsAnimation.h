@@ -14,6 +14,8 @@ inline bool FilmStripCreated = false;
 inline std::int16_t LastFramePlayed = 0, NumberOfTmesToPlayFilmStrip = 0;
 // True while an animation or film strip plays.
 inline bool AnimationInProgress = false;
+// Long loops may advance the busy cursor.
+inline bool SpinningWanted = false;
 // The running animation kind.
 inline bool Morphing = false, Oscillate = false, ClipPlaneMorphing = false;
 inline bool WantsCyclicMorphing = false, WantsMorphingWithBackground = false,

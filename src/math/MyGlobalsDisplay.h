@@ -50,6 +50,8 @@ inline std::int32_t DrawingMicrosecondDelay = 0, DecorationMicrosecondDelay = 0,
 // Show hint texts; message switch of the fractal constructions.
 inline bool WantsRelevantText = false, MessageControl = false;
 inline Str255 GraphicsWindowTitle;
+// The graphics window's title to restore after curvature readouts.
+inline Str255 TheSavedWindowTitle;
 // Validity flags of computed buffers.
 inline bool MySurfaceIsValid = false, MyCurveIsValid = false, MyCurveHasACusp = false,
             CurvatureArraysAreCreated = false, RadiusOfVirtualSphereComputed = false,

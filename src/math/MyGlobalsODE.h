@@ -16,6 +16,8 @@ inline double Mass = 0.0;
 inline std::int16_t ODEMethod = 0;           // Euler 1 .. MidTaylor 5
 inline bool WantsRungeKutta = false, ODEDemoMode = false, WantsRandomizedTimeSteps = false;
 inline bool WantsOrbitProjections = false, WantsDirectionFields = false, WantsPoincareMap = false;
+// The ODE controls window shows the orbit's current values.
+inline bool WantsCurrentValues = false;
 
 // Lattice models (nodes at most LatticeNodesMax).
 inline std::int32_t NumberOfNodes = 0;

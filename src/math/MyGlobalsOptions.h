@@ -71,6 +71,8 @@ inline bool MyRegularPolyhedraAreCreated = false, SubdivisionWanted = false,
             WantsToSeeRelationToCube = false, WantsToSeeRelationToOctahedron = false,
             WantsToSeeTruncatedInsidePolyhedron = false, WantsToIntersectCubeAndPlane = false,
             WantsToSeeAnaglyphDemo = false;
+// The polyhedron is shown as stone balls at its vertices.
+inline bool WantStoneBalls = false;
 
 // ---- Conformal maps ----
 inline std::int16_t ThePrecomposeMap = 0, ThePostcomposeMap = 0;  // composition codes

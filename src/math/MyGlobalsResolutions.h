@@ -52,3 +52,7 @@ inline Array2<Array1<double, 1, 64>, 1, 4, 1, 3> TMatrix;
 inline Array1<double, 1, 64> NormalCorrectors;
 // Tile being drawn.
 inline std::int16_t CurrentTile = 0, TheTileNumber = 0;
+
+// Parameter steps between neighbouring nodes of the surface grid:
+// (UMax - UMin) / (UResolution - 1) and likewise in v.
+inline double UStep = 0.0, VStep = 0.0;

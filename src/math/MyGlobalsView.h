@@ -57,3 +57,12 @@ inline std::int16_t CrossEyedStereoTranslation = 0, ParallelViewStereoTranslatio
 inline std::int16_t CrossEyedStereoImageSeparationAdjustment = 0,
                     ParallelStereoImageSeparationAdjustment = 0;
 inline bool UserIsPrivileged = false;       // keep colour under anaglyph
+// The two eye points of the last stereo drawing.
+inline vector LeftEyeLocation, RightEyeLocation;
+
+// ---- Mouse view control ----
+// Radius of the virtual trackball sphere.
+inline double RadiusOfVirtualSphere = 0.0;
+// The user wants the reduced drawing while the view moves; it is being drawn
+// (the surface evaluator reads the latter).
+inline bool WantsFastRenderedDrawing = false, DoingFastRenderedDrawing = false;
