@@ -230,7 +230,6 @@ OSErr MBMenuBarAddMainMenu(MenuAdmin& admin, MenuBar& bar, int32_t beforeMenuID,
     newMenuID = 0;
     return err;
   }
-  if (gtkMenu != nullptr) gtk_menu_set_accel_group(GTK_MENU(gtkMenu), bar.mbrAccelGroup);
   if (bar.mbrMenuBarRef != nullptr)
     gtk_menu_shell_insert(GTK_MENU_SHELL(bar.mbrMenuBarRef), titleItem, index - 1);
   gtk_menu_item_set_submenu(GTK_MENU_ITEM(titleItem), gtkMenu);
