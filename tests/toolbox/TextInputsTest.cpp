@@ -325,6 +325,16 @@ TEST_F(TextInputTest, ReturnIsSwallowedOtherKeysType) {
   EXPECT_EQ(BufferText(*input), "abc") << "ordinary typing must reach the text view";
 }
 
+TEST_F(TextInputTest, TheIBeamStaysInTheFieldNotOnTheWholeWindow) {
+  // The frame has no GDK window of its own; a cursor set through it would land
+  // on the window's and turn every control's pointer into an I-beam.
+  auto* input = new xStringInput;
+  input->Setup(&window_, 10, 10, 200, 24);
+  gui::PumpEvents();
+  EXPECT_EQ(input->fdCursor.fwWidgetRef, input->fsiFrame);
+  EXPECT_EQ(gdk_window_get_cursor(window_.fxWindowRef->window), nullptr);
+}
+
 TEST_F(TextInputTest, InputsWithoutAWindowStayInert) {
   xWindow unopened;
   auto* input = new xIntegerInput;
