@@ -1,5 +1,5 @@
-// Constant texts of the program: the value texts of the five families of
-// Julia-set parameters c (for z^2 - c). Each text is a complex expression in
+// Constant texts of the program: the value and name texts of the five families of
+// Julia-set parameters c (for z^2 - c). Each value text is a complex expression in
 // the formula language; index i belongs to the menu item of command id
 // family base + i. Entries 1 and 5 of the Siegel disks are empty: those items
 // are headings.
@@ -108,4 +108,110 @@ inline constexpr Array1<const char*, 1, 3> kOutsideMandelbrotValueStrs{{
     " 0.765   + 0.12       * i",
     " -0.4    - 0.25        * i",
     " -0.4253 - 0.2078  * i",
+}};
+
+// The name texts of the same five families, one per value text: what the
+// c-value describes (FP fixed point, cyc n cycle, per a*b period, tch touching
+// points, [after n] preperiod). Their spacing is part of the menu labels.
+inline constexpr Array1<const char*, 1, 37> kAttractorNameStrs{{
+    "  Circle                 FP",
+    "  Rough Circle       FP",
+    "  Near-Rabbit         FP",
+    "  Near-Dragon        FP",
+    "  Near San Marco    FP",
+    "                              cyc  2",
+    "                              cyc  2",
+    "  Rabbit                  cyc  3",
+    "  Airplane                cyc  3",
+    "                               cyc  4",
+    "                              per  2*2",
+    "                             cyc  5",
+    "                              cyc  5",
+    "                            cyc  6",
+    "                             per 3*2",
+    "  Rabbit's Shadow  per 2*3",
+    "                           cyc  7",
+    "                           cyc  7",
+    "  Dragon             cyc  8",
+    "                            cyc  8",
+    "                           per 4*2",
+    "                             per 2*4",
+    "                             per 2*2*2",
+    "  Rabbit Triplets   per 3*3",
+    "                           cyc 10",
+    "                           per 5*2",
+    "                           per 5*2",
+    "                           per 2*5",
+    "                           per 2*5",
+    "                           cyc 11",
+    "Quintuple Rabbits  per 5*3",
+    "Super Attraktor  per 15",
+    "Super Attractor  per 21",
+    "Super Attractor  per 8*3",
+    "Super Attractor  per 19*2",
+    "Super Attraktor  per 44",
+    "Super Attraktor  per 84",
+}};
+
+inline constexpr Array1<const char*, 1, 8> kBetweenAttractorNameStrs{{
+    "  San Marco                tch 1-2",
+    " Balloon Rabbit           tch 1-3",
+    "                                 tch 1-4",
+    "  San Marco's Shadow  tch 2-2",
+    "                                 tch 2-4",
+    "          tch 2-3",
+    "  tch 1-5",
+    "  tch 1-5",
+}};
+
+inline constexpr Array1<const char*, 1, 8> kSiegelDiskNameStrs{{
+    "FP:  C = 0.25*[sqr[exp[2pi*i*sqrt] - 1] - 1]",
+    "      2pi*i*gold",
+    "     2pi*i *sqrt .5",
+    "      2pi*i *sqrt .2",
+    "per 2:  C = 1 - 0.25*exp[2pi*i*sqrt]",
+    "    sqrt = sqrt[0.5]",
+    "    sqrt = [sqrt[5] - 1]*0.5",
+    "    sqrt = sqrt[1.5]",
+}};
+
+inline constexpr Array1<const char*, 1, 32> k1ScOpenCompNameStrs{{
+    "   Dendrite   FP [after 3]",
+    "                  FP [after 3]",
+    "                  FP [after 4]",
+    "    Dendrite  FP [after 5]",
+    "                  FP [after 5]",
+    "                  FP [after 6]",
+    "                  FP [after 7]",
+    "                  FP [after 8]",
+    "                  FP [after 9]",
+    "                 FP [after 15]",
+    "                 FP [after 16]",
+    "                 FP [after 22]",
+    "                 FP [after 60]",
+    "                 FP [after 64]",
+    "                 FP [after 70]",
+    "                             Dendrite   per 2 [after 1]",
+    "               per 2 [after 7]",
+    "               per 2 [after 9]",
+    "               per 2 [after 11]",
+    "               per 2 [after 13]",
+    "               per 2 [after 14]",
+    "               per 2 [after 29]",
+    "   Dendrite  per 3 [after 2]",
+    "               per 3 [after 2]",
+    "   Dendrite  per 3 [after 2]",
+    "               per 3 [after 6]",
+    "               per 3 [after 25]",
+    "               per 3 [after 74]",
+    "               per 4 [after 9]",
+    "               per 12 [after 12]",
+    "              per 15 [after 5]",
+    "               per 21 [after 6]",
+}};
+
+inline constexpr Array1<const char*, 1, 3> kOutsideMandelbrotNameStrs{{
+    "       Cantor set",
+    "        Cantor set",
+    "       Cantor set",
 }};
