@@ -1,14 +1,23 @@
-// The Plane Curves, Space Curves and Conformal Maps object menus.
-// Each builder inserts its main menu directly before the Documentation menu,
-// so that a new object menu takes the place of the one it replaces.
+// The Plane Curves, Space Curves and Conformal Maps object menus, the
+// precompose and postcompose submenus of Conformal Maps, and the two
+// closed-curve submenus that the Action menu of the space curves appends.
 //
-// Seam: the builders below put only the menu's title into the bar; the
-// object items and submenus are added by the object-menus work that owns
-// these menus, which replaces the bodies in CurveAndConformalMapMenus.cpp.
+// An object item's command id is the object id of the curve or map it
+// chooses. Each object menu is inserted directly before the Documentation
+// menu, so that it takes the place of the one it replaces. Each builder
+// returns the code of its first failing call, or 0.
 #pragma once
+
+#include <cstdint>
 
 #include "toolbox/ErrorCodes.h"
 
 OSErr XAddPlanarCurvesMenu();
 OSErr XAddSpaceCurvesMenu();
 OSErr XAddConformalMapsMenu();
+OSErr XAddPrecomposeSubItems(int32_t menuCmdID);
+OSErr XAddPostcomposeSubItems(int32_t menuCmdID);
+
+// Submenus of the Action menu of the space curves.
+OSErr XAddClosedCurvesSubItems(int32_t menuCmdID);
+OSErr XAddClosedTorsionCurvesSubItems(int32_t menuCmdID);

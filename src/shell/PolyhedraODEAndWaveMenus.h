@@ -1,11 +1,15 @@
-// The Polyhedra, ODE, Lattice Models and Waves object menus.
-// Each builder inserts its main menu directly before the Documentation menu,
-// so that a new object menu takes the place of the one it replaces.
+// The Polyhedra object menu, the object menus of the eight ODE categories
+// (with the charged-particle submenu), the Waves object menu (with its two
+// initial-value submenus), and the two ODE submenus that the Action menu
+// appends.
 //
-// Seam: the builders below put only the menu's title into the bar; the
-// object items and submenus are added by the object-menus work that owns
-// these menus, which replaces the bodies in PolyhedraODEAndWaveMenus.cpp.
+// An object item's command id is the object id of the polyhedron, equation,
+// model or wave form it chooses. Each object menu is inserted directly before
+// the Documentation menu, so that it takes the place of the one it replaces.
+// Each builder returns the code of its first failing call, or 0.
 #pragma once
+
+#include <cstdint>
 
 #include "toolbox/ErrorCodes.h"
 
@@ -16,6 +20,13 @@ OSErr XAddCentralForceMenu();
 OSErr XAddODE1D_2ndOrderMenu();
 OSErr XAddODE2D_2ndOrderMenu();
 OSErr XAddODE3D_2ndOrderMenu();
+OSErr XAddChargedParticleSubItems(int32_t menuCmdID);
 OSErr XAddODE1D_1stOrderMenu();
 OSErr XAddLatticeModelsMenu();
 OSErr XAddWavesMenu();
+OSErr XAddKDV_IVPSubItems(int32_t menuCmdID);
+OSErr XAddNLS_IVPSubItems(int32_t menuCmdID);
+
+// Submenus of the Action menu of the ODE categories.
+OSErr XAddModelsSubItems(int32_t menuCmdID);
+OSErr XAddInitialValuesSubItems(int32_t menuCmdID);

@@ -1,0 +1,48 @@
+// Rows of the object menus.
+#include "shell/ObjectMenuRows.h"
+
+#include "math/MyMenuCmds.h"
+#include "shell/MenuLayer.h"
+
+namespace objectmenus {
+
+namespace {
+
+OSErr AddRow(int32_t menuCmdID, const MenuRow& row) {
+  switch (row.Kind) {
+    case RowKind::Item:
+      return XAppendMenuItem(menuCmdID, row.Text, row.Enabled, kNoCheckMark, row.Key, kNoModifiers, kNoAppStr,
+                             row.CmdID);
+    case RowKind::Line:
+      return XAppendMenuLine(menuCmdID, row.CmdID);
+    case RowKind::SubMenu: {
+      const OSErr err = XAppendSubMenu(menuCmdID, row.Text, kEnable, kNoCheckMark, row.CmdID);
+      if (err != 0 || row.Filler == nullptr) return err;
+      return row.Filler(row.CmdID);
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+OSErr AddRows(int32_t menuCmdID, std::initializer_list<MenuRow> rows) {
+  for (const MenuRow& row : rows) {
+    const OSErr err = AddRow(menuCmdID, row);
+    if (err != 0) return err;
+  }
+  return 0;
+}
+
+OSErr AddAllRows(int32_t menuCmdID, std::initializer_list<MenuRow> rows) {
+  OSErr err = 0;
+  for (const MenuRow& row : rows) err = AddRow(menuCmdID, row);
+  return err;
+}
+
+OSErr AddObjectMenu(const Str255& title, int32_t menuCmdID, std::initializer_list<MenuRow> rows) {
+  const OSErr err = XAddMainMenu(title, kCmdDocumentationMenu, menuCmdID);
+  return err != 0 ? err : AddRows(menuCmdID, rows);
+}
+
+}  // namespace objectmenus
