@@ -279,3 +279,28 @@ TEST_F(GeneralMenusTest, CommandIdsAreUniqueAcrossTheWholeBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// The accelerator text GTK+ shows beside an item's label.
+std::string ShownAccelerator(int32_t cmdID) {
+  GtkWidget* item = menutest::ItemWidget(cmdID);
+  GtkWidget* child = gtk_bin_get_child(GTK_BIN(item));
+  if (child == nullptr || !GTK_IS_ACCEL_LABEL(child)) return "?";
+  gtk_accel_label_refetch(GTK_ACCEL_LABEL(child));
+  std::string text = GTK_ACCEL_LABEL(child)->accel_string != nullptr ? GTK_ACCEL_LABEL(child)->accel_string : "";
+  text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '));
+  return text;  // GTK+ puts the padding in front
+}
+
+TEST_F(GeneralMenusTest, KeyEquivalentsShowBesideTheirItems) {
+  EXPECT_EQ(ShownAccelerator(2104), "Shift+C");
+  for (int32_t id : {302, 403, 404, 405, 2103, 7001, 1801}) {
+    const std::string shown = ShownAccelerator(id);
+    EXPECT_EQ(shown.size(), 1u) << id << " shows \"" << shown << "\"";
+  }
+  EXPECT_EQ(ShownAccelerator(302), "S");
+  EXPECT_EQ(ShownAccelerator(321), "");
+}
+
+}  // namespace
