@@ -13,6 +13,23 @@
 namespace {
 GdkDrawable* D(_GdkDrawable* d) { return d; }
 
+// The X servers' core fonts name the plain weight "medium", and a bold italic
+// face has the weight "bold" with the slant "i": the program's names ("Regular",
+// "Bold Italic", ...) then match nothing. When the program's own name does not
+// load, the same face is asked for once more under the server's weight name.
+GdkFont* LoadCoreFont(const std::string& name, StyleByte style) {
+  if (GdkFont* font = gdk_font_load(name.c_str())) return font;
+  // name is "-*-family-weight-slant-..."; the weight is the third field.
+  const std::size_t familyEnd = name.find('-', 3);
+  if (familyEnd == std::string::npos) return nullptr;
+  const std::size_t weightEnd = name.find('-', familyEnd + 1);
+  if (weightEnd == std::string::npos) return nullptr;
+  const char* serverWeight = (style & bold) ? "Bold" : "Medium";
+  if (name.compare(familyEnd + 1, weightEnd - familyEnd - 1, serverWeight) == 0) return nullptr;
+  std::string alternative = name.substr(0, familyEnd + 1) + serverWeight + name.substr(weightEnd);
+  return gdk_font_load(alternative.c_str());
+}
+
 int16_t TextWidth(GdkFont* font, std::string_view text) {
   if (!font || text.empty()) return 0;
   const gint width = gdk_text_width(font, text.data(), static_cast<gint>(text.size()));
@@ -62,7 +79,7 @@ void XGraphPortSetGdkFont(xGraphPort* port, const Str255& family, StyleByte styl
   if (!port) return;
   std::string name;
   if (!XGetXFontName(family, size, style, name)) return;
-  GdkFont* font = gdk_font_load(name.c_str());
+  GdkFont* font = LoadCoreFont(name, style);
   if (!font) return;
   port->poFontStr = family;
   port->poFontStyle = style;
@@ -107,7 +124,7 @@ void XTextPenCreate(TextPen& textPen, const Str255& family, int16_t size, StyleB
   textPen.TPTextMode = textMode;
   textPen.TPFontRef = nullptr;
   std::string name;
-  if (XGetXFontName(family, size, style, name)) textPen.TPFontRef = gdk_font_load(name.c_str());
+  if (XGetXFontName(family, size, style, name)) textPen.TPFontRef = LoadCoreFont(name, style);
 }
 
 void XTextPenDispose(TextPen& textPen) {

@@ -140,7 +140,6 @@ TEST_F(TextPortTest, FontThatDoesNotLoadLeavesThePreviousOne) {
   GdkFont* loaded = port_.poFontRef;
   ASSERT_NE(loaded, nullptr);
   port_.XSetTextFontStr("NoSuchFamilyAnywhere");
-  port_.XSetTextFace(normal);  // "Regular" weight: not on the server
   port_.XSetTextFontStr("helvetica-medium");  // refused outright
   EXPECT_EQ(port_.poFontStr, kLoadableFamily);
   EXPECT_EQ(port_.poFontStyle, kLoadableStyle);
@@ -150,6 +149,24 @@ TEST_F(TextPortTest, FontThatDoesNotLoadLeavesThePreviousOne) {
   port_.XSetTextSize(14);
   EXPECT_EQ(port_.poFontSize, 14);
   EXPECT_NE(port_.poFontRef, loaded);
+}
+
+TEST_F(TextPortTest, PlainAndBoldItalicFacesLoadUnderTheServersWeightNames) {
+  // The server's core fonts call the plain weight "medium" and have no
+  // "Bold Italic" weight; both faces must still load, as distinct fonts.
+  port_.XSetTextFontStr("Times");
+  port_.XSetTextSize(12);
+  port_.XSetTextFace(normal);
+  EXPECT_EQ(port_.poFontStr, Str255("Times"));
+  EXPECT_EQ(port_.poFontStyle, normal);
+  GdkFont* plain = port_.poFontRef;
+  ASSERT_NE(plain, nullptr);
+  port_.XSetTextFace(bold | italic);
+  EXPECT_EQ(port_.poFontStyle, bold | italic);
+  EXPECT_NE(port_.poFontRef, plain);
+  // A family that does not exist still changes nothing.
+  port_.XSetTextFontStr("NoSuchFamilyAnywhere");
+  EXPECT_EQ(port_.poFontStr, Str255("Times"));
 }
 
 TEST_F(TextPortTest, SettingTheCurrentValuesDoesNotReload) {
