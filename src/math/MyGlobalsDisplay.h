@@ -58,3 +58,16 @@ inline bool MySurfaceIsValid = false, MyCurveIsValid = false, MyCurveHasACusp = 
             NeedsToCreateSpecialArrays = false;
 // A traced implicit plane curve is current.
 inline bool ImplicitPlaneCurveIsValid = false;
+// The virtual-sphere (trackball) rotation mode is on.
+inline bool VirtualSphereMode = false;
+// Point clouds, voxel clouds and the vertex and triangle arrays exist.
+inline bool ThePointCloudIsCreated = false, TheVoxelPointCloudIsCreated = false, MyVertexArrayIsCreated = false,
+            MyTriangleArrayIsCreated = false;
+// How voxel densities are rendered.
+inline bool WantsVolumetricRendering = false, WantsPointCloudRenderedDensitySurface = false,
+            WantsRayTraceRenderedDensitySurface = false, WantsVoxelRayTrace = false;
+// A Monte Carlo integrand is defined for the current object.
+inline bool MonteCarloIntegrandIsDefined = false;
+// Traced implicit curves: their memory and validity.
+inline bool MemoryForImplicitPlaneCurveExists = false, MemoryForImplicitSpaceCurveExists = false,
+            ImplicitSpaceCurveIsValid = false;

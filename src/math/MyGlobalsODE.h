@@ -40,3 +40,14 @@ inline std::int16_t TheKDVSolutionName = 0, TheSineGordonSolutionName = 0,
 inline std::int16_t KdVInitialCondition = 0, CubicSchrodingerInitialCondition = 0;
 inline bool ShowModulusOnly = false, ShowSolutionDerivative = false;
 inline std::int16_t CurrentFFTArraySize = 0; // size of the FFT arrays in use (at most 1024)
+// The orbit's current state (time, position, velocity), written by the orbit
+// drawers and read by the ODE controls window.
+inline double Current_Time = 0.0, XCurrent = 0.0, YCurrent = 0.0, ZCurrent = 0.0, XDotCurrent = 0.0,
+              YDotCurrent = 0.0, ZDotCurrent = 0.0;
+// Three-dimensional direction fields: number of planes and arrow scale.
+inline std::int16_t DirectionField3DNumberOfPlanes = 0;
+inline double DirectionField3DScale = 0.0;
+// Waves: the chosen Waves menu item, circularized display, Fourier displays.
+inline std::int32_t gWaveSelectedItemCmdID = 0;
+inline bool WantsCircularization = false, WantsFourierAmplitudes = false, WantsFourierAmplitudesAndPhases = false,
+            WantsWaveformDisplay = false;

@@ -114,3 +114,5 @@ inline Point RayTracingScreenCenterPoint;
 inline Array1<Point2D, 1, 20> WellingPoints;
 inline std::int32_t NumberOfWellingPoints = 0;
 inline bool WantsDrawImplicitCurve2DPixelByPixel = false;
+// Polyhedra: the dual is drawn outside the polyhedron.
+inline bool WantsDualOutside = false;

@@ -31,3 +31,9 @@ inline double ProcessorSpeed = 0.0;          // result of the processor speed te
 // program-state restore.
 inline std::int16_t TellUserCount1 = 0, TellUserCount2 = 0, GWorldCount = 0;
 inline bool UserGivenLowMemoryWarning = false;
+// Start-up switches and one-time advice: debugging (Option and Command held at
+// start-up), advice already given, abort on any key, a settings restore in
+// progress.
+inline bool DebuggingOn = false, AdviceHasBeenGiven = false, FastAbortWanted = false, JustResettingAFP = false;
+// The stored random reals, entries 0..50100, filled once at start-up.
+inline double* MyArrayOfRandomReals = nullptr;
