@@ -14,6 +14,7 @@
 #include "shell/Startup.h"
 #include "support/GuiFixture.h"
 #include "toolbox/EventQueue.h"
+#include "toolbox/GraphPort.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -46,6 +47,11 @@ TEST_F(StartupWindow, WindowSizeAndStateAfterStartUp) {
   EXPECT_LE(StepSize, 0.02);
   EXPECT_TRUE(UpdateGWorldExists);
   EXPECT_TRUE(OffscreenGW1_Exists && OffscreenGW2_Exists && OffscreenGW3_Exists);
+  // The start text's font loaded (a font that does not load leaves the
+  // previous one): bold Times, 16 pixels for the body.
+  EXPECT_EQ(XGraphicsWindow->XGetTextFontStr(), Str255("Times"));
+  EXPECT_EQ(XGraphicsWindow->XGetTextSize(), 16);
+  EXPECT_EQ(XGraphicsWindow->XGetTextFace(), 1);
   int w = 0, h = 0;
   gui::DrawableSize(gui::UpdateBufferDrawable(), w, h);
   EXPECT_EQ(w, ScreenWidth);
