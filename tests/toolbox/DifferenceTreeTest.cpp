@@ -1,5 +1,6 @@
 // The difference tree against a plain ordered map as reference model.
 #include "toolbox/DifferenceTree.h"
+#include "toolbox/Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,26 @@ TEST(DifferenceTree, RandomOperationsMatchTheReferenceModel) {
 TEST(DifferenceTreeDeathTest, NegativeElementSizeIsAFatalError) {
   DiffTree tree;
   EXPECT_EXIT(DiffTreeInit(tree, -1), testing::ExitedWithCode(kTreeBadParameter % 256), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DifferenceTree, AFailedAllocationAddsNothingAndReportsOutOfMemory) {
+  IntTree t;
+  for (int i = 1; i <= 5; ++i) t.Put(i, i);
+  MBFailAllocationsAfterForTesting(0);
+  void* e = &t;
+  bool isNew = true;
+  const int32_t err = DiffTreeFindInsert(t.tree, 9, e, isNew);
+  MBFailAllocationsAfterForTesting(-1);
+  EXPECT_EQ(err, kMBOutOfMemory);
+  EXPECT_EQ(e, nullptr);
+  EXPECT_FALSE(isNew);
+  EXPECT_EQ(DiffTreeGetCount(t.tree), 5);
+  EXPECT_EQ(DiffTreeCheck(t.tree), 0);
+  EXPECT_EQ(t.Contents(), (Contents{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}));
 }
 
 }  // namespace

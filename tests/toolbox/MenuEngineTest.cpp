@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/GuiFixture.h"
+#include "toolbox/Memory.h"
 
 namespace {
 
@@ -356,6 +357,56 @@ TEST_F(MenuEngineTest, KeyEquivalentsAreRegisteredInTheBarsAccelGroup) {
   entries = gtk_accel_group_query(bar.mbrAccelGroup, 'C', GDK_SHIFT_MASK, &n);
   EXPECT_EQ(n, 1u);
   EXPECT_EQ(Item(102)->miCommandKeyLowerCase, 'c');
+}
+
+}  // namespace
+
+namespace {
+
+// An item that cannot get its record leaves the menu as it was, with the
+// later items back at their indices.
+TEST_F(MenuEngineTest, AnItemThatCannotBeMadeLeavesTheMenuAsItWas) {
+  MenuPtr m = AddMenu("Menu", 100);
+  ASSERT_EQ(AddItem(100, "A", 101), 0);
+  ASSERT_EQ(AddItem(100, "B", 102), 0);
+  ASSERT_EQ(AddItem(100, "C", 103), 0);
+  MBFailAllocationsAfterForTesting(0);
+  const OSErr before = AddItem(100, "X", 104, 101);
+  const OSErr appended = AddItem(100, "Y", 105);
+  const OSErr sub = MBMenuBarAddSubMenuByCmdID(admin, bar, 100, 102, 0, "S", true, false, 106, "");
+  MBFailAllocationsAfterForTesting(-1);
+  EXPECT_EQ(before, kMBOutOfMemory);
+  EXPECT_EQ(appended, kMBOutOfMemory);
+  EXPECT_EQ(sub, kMBOutOfMemory);
+  const std::vector<std::string> expected{"A", "B", "C"};
+  EXPECT_EQ(RecordLabels(&m->mrMainItems), expected);
+  EXPECT_EQ(ShellLabels(m->mrMainMenuRef), expected);
+  MenuPtr mm = nullptr;
+  MenuItemPtr item = nullptr;
+  EXPECT_FALSE(MBMenuBarLookUpCmdID(bar, 104, mm, item));
+  EXPECT_FALSE(MBMenuBarLookUpCmdID(bar, 106, mm, item));
+  // The submenu id taken for the failed entry was given back.
+  int32_t next = 0;
+  ASSERT_EQ(MBMenuAdminNewID(admin, next), 0);
+  EXPECT_EQ(next, m->mrMainMenuID + 1);
+}
+
+// The bar's update callback runs while a menu opens; the bar is not redrawn
+// meanwhile, and GTK+ goes on opening the menu.
+MenuBarPtr gUpdatedBar = nullptr;
+bool gWasInUpdate = false;
+void RecordUpdate(MenuBarPtr bar) {
+  gUpdatedBar = bar;
+  gWasInUpdate = bar->mbrInUpdateCallback;
+}
+
+TEST_F(MenuEngineTest, TheOpenCallbackRunsTheUpdateCallbackAndLetsTheMenuOpen) {
+  EXPECT_FALSE(MBMenuBarOpenCallback(bar.mbrMenuBarRef, nullptr, &bar));  // no update callback
+  MBMenuBarSetCallbacks(bar, RecordSelection, RecordUpdate);
+  EXPECT_FALSE(MBMenuBarOpenCallback(bar.mbrMenuBarRef, nullptr, &bar));
+  EXPECT_EQ(gUpdatedBar, &bar);
+  EXPECT_TRUE(gWasInUpdate);
+  EXPECT_FALSE(bar.mbrInUpdateCallback);
 }
 
 }  // namespace
