@@ -20,3 +20,15 @@ void LookTowardsOriginFrom(double, double, double) {
 void SetNewImagePlaneYDirection(const vector&) {
   // Seam: filled by the camera work.
 }
+
+void SetViewingParameters() {
+  // Seam: filled by the camera work.
+}
+
+void NewFocalLength(double) {
+  // Seam: filled by the camera work.
+}
+
+void SetPreRenderingTranslation(double, double, double) {
+  // Seam: filled by the camera work.
+}

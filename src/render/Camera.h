@@ -18,3 +18,11 @@ void SetScaling(double ratio);
 // the image plane's up direction.
 void LookTowardsOriginFrom(double x, double y, double z);
 void SetNewImagePlaneYDirection(const vector& y);
+
+// Seams filled by the camera work: the default focal length and viewing
+// ratios; a new focal length with its dependent eye separation, clip distance
+// and image-plane centre; the translation added to every object point before
+// projection.
+void SetViewingParameters();
+void NewFocalLength(double length);
+void SetPreRenderingTranslation(double x, double y, double z);

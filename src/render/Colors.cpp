@@ -12,3 +12,6 @@ void CreateGrayRedGreenBlueColors() {}
 
 // Seam: the rendering subsystem creates the eight RGB filters and their transfer matrices here.
 void CreateFilters() {}
+
+// Seam: the colours unit gives the default surface colours here.
+void CreateSurfaceDefaultHSL(xGraphPort*, HSLColor&, HSLColor&) {}

@@ -14,3 +14,9 @@ void GetColorCharacteristics();
 void CreateMyColors();
 void CreateGrayRedGreenBlueColors();
 void CreateFilters();
+
+struct HSLColor;
+class xGraphPort;
+// Seam filled by the colours unit: the default front and back HSL colours of
+// surfaces for the port. Until then front and back are left as given.
+void CreateSurfaceDefaultHSL(xGraphPort* ThePort, HSLColor& front, HSLColor& back);

@@ -10,3 +10,7 @@ std::int32_t NormalScale();
 double RInv(std::int16_t X);
 // Plane y of pixel row Y: (OY - Y) / Graphic_Scale.
 double DInv(std::int16_t Y);
+
+// Seam filled by the stereo work: leaves anaglyph viewing and restores the
+// saved background and colour view.
+void SwitchOutOfAnaglyphViewingRS();

@@ -7,3 +7,11 @@
 inline bool MemoryForMySurfaceExists = false;
 inline bool MemoryForMyComplexGridsExists = false;
 inline bool MemoryForConformalComplexGridsExists = false;
+
+// UResolution := ResolutionFactor * Nominal_UResolution + 1 and likewise
+// VResolution, each capped at MaxRes (241).
+void SetUAndVResolutions();
+// Seams filled by the surface memory management: free the complex grids of
+// the minimal surfaces, or those of the conformal maps, if they exist.
+void DisposeMemoryForComplexGrids();
+void DisposeMemoryForConformalComplexGrids();

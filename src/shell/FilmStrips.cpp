@@ -12,3 +12,6 @@ void FewFramesAlert() {}
 
 // Seam: the film-strip unit warns here when no frame fits and animation is off.
 void FilmStripAnimationDisabledAlert() {}
+
+// Seam: the film-strip unit frees every frame here.
+void DisposeMyFilmStrip4New() {}

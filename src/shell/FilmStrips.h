@@ -13,3 +13,6 @@ void SetupMyFilmStrip();
 void DisposeMyFilmStrip();
 void FewFramesAlert();
 void FilmStripAnimationDisabledAlert();
+// Seam filled by the film-strip unit: frees every frame and clears
+// FilmStripCreated.
+void DisposeMyFilmStrip4New();

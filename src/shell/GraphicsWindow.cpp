@@ -98,3 +98,15 @@ void InitializeGraphicsWindow() {
   XGraphicsWindow->SetMaxDragHeight(static_cast<int16_t>(Max_ScreenHeight - 60));
   XGraphicsWindow->SetWindowSize(static_cast<int16_t>(ScreenWidth), static_cast<int16_t>(ScreenHeight + 20));
 }
+
+void xGWindow::ShowGraphicsOnly() {
+  // Seam: filled by the panes unit.
+}
+
+void SetGraphicWindowSize() {
+  // Seam: filled by the panes unit.
+}
+
+void RearrangePanesInChangedWindow() {
+  // Seam: filled by the panes unit.
+}

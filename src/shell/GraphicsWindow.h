@@ -27,6 +27,8 @@ class xGWindow : public xWindow {
 
   // Seam: the toolbar's pseudo-buttons are drawn here by the toolbar unit.
   virtual void CreateToolbarPseudoButtons();
+  // Seam: the panes unit shows the graphics pane alone (no ODE pane) here.
+  virtual void ShowGraphicsOnly();
 
   // Frame pacing from the processor timing of start-up; no routine reads it.
   int16_t ItsTicksBetweenFrames = 0;
@@ -53,6 +55,11 @@ inline int32_t Max_ScreenWidth = 0, Max_ScreenHeight = 0;
 
 // The window's title while it exists.
 inline const Str255 kGraphicsWindowTitle("Orlanvis...Ready!");
+
+// Seams filled by the panes unit: apply new ScreenWidth and ScreenHeight set
+// by the caller; re-read the window's size and rebuild panes and buffers.
+void SetGraphicWindowSize();
+void RearrangePanesInChangedWindow();
 
 // Creates and opens the graphics window for ScreenWidth x ScreenHeight.
 void InitializeGraphicsWindow();

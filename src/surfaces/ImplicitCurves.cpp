@@ -1,0 +1,16 @@
+// Traced implicit plane and space curves.
+#include "surfaces/ImplicitCurves.h"
+
+#include "math/MyGlobals.h"
+
+// The tracing of implicit curves allocates nothing yet; freeing marks the
+// curves as gone and invalid, which is what the callers rely on.
+void FreeMemoryForImplicitPlaneCurve() {
+  MemoryForImplicitPlaneCurveExists = false;
+  ImplicitPlaneCurveIsValid = false;
+}
+
+void FreeMemoryForImplicitSpaceCurve() {
+  MemoryForImplicitSpaceCurveExists = false;
+  ImplicitSpaceCurveIsValid = false;
+}
