@@ -14,6 +14,7 @@
 #include "math/MyGlobalsParameters.h"
 #include "shell/CommandDispatch.h"
 #include "support/GuiFixture.h"
+#include "toolbox/Files.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -319,6 +320,30 @@ TEST_F(UserImplicitSurfaceTest, ShiftHeldChoosesTheOctahedralFormula) {
   gModifiers = kMBShiftModifier;
   DoMenuEvent2(1132, "User Defined Implicit", "");
   EXPECT_EQ(UserYString.ToStdString(), "(abs(x)+abs(y)+abs(z)) - 2*max(abs(x), max(abs(y),abs(z)))");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> gOpened;
+int32_t RecordOpen(const std::string& uri) {
+  gOpened.push_back(uri);
+  return 0;
+}
+
+// Id 2109 launches the application string as a file path; its neighbours go
+// to the Documentation handler and launch nothing.
+TEST_F(DispatchTest, Id2109OpensTheApplicationStringAsAFile) {
+  gOpened.clear();
+  SetDesktopOpenerProc(RecordOpen);
+  DoMenuEvent2(2109, "Some Document", "/tmp/Some Doc.pdf");
+  DoMenuEvent2(2110, "", "/tmp/Other.pdf");
+  DoMenuEvent2(2108, "", "/tmp/Other.pdf");
+  SetDesktopOpenerProc(nullptr);
+  ASSERT_EQ(gOpened.size(), 1u);
+  EXPECT_EQ(gOpened[0], "file:///tmp/Some%20Doc.pdf");
+  EXPECT_TRUE(gMessages.empty());
 }
 
 }  // namespace
