@@ -17,7 +17,12 @@ std::string RectLine(const char* name, const Rect& r) { return Join(name, {r.Lef
 std::string PolyLine(const char* name, PolyPtr polygon) {
   if (!polygon) return std::string(name) + " nil";
   std::string line = Join(name, {polygon->PolySize});
-  for (const XGdkPoint& p : polygon->PolyPoints) line += " " + std::to_string(p.x) + " " + std::to_string(p.y);
+  for (const XGdkPoint& p : polygon->PolyPoints) {
+    line += ' ';
+    line += std::to_string(p.x);
+    line += ' ';
+    line += std::to_string(p.y);
+  }
   return line;
 }
 
