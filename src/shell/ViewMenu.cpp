@@ -4,3 +4,11 @@
 void DoViewMenu2(int32_t, const Str255&) {
   // Seam: filled by the View menu work.
 }
+
+void SwitchToColorViewing() {
+  // Seam: filled by the View menu work.
+}
+
+void SwitchToTwoSidedViewing() {
+  // Seam: filled by the View menu work.
+}
