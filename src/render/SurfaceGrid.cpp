@@ -7,11 +7,6 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 
-void SetUAndVResolutions() {
-  UResolution = std::min<std::int32_t>(ResolutionFactor * Nominal_UResolution + 1, MaxRes);
-  VResolution = std::min<std::int32_t>(ResolutionFactor * Nominal_VResolution + 1, MaxRes);
-}
-
 void DisposeMemoryForComplexGrids() {
   // Seam: filled by the surface memory management.
 }

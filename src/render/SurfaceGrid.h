@@ -9,7 +9,8 @@ inline bool MemoryForMyComplexGridsExists = false;
 inline bool MemoryForConformalComplexGridsExists = false;
 
 // UResolution := ResolutionFactor * Nominal_UResolution + 1 and likewise
-// VResolution, each capped at MaxRes (241).
+// VResolution, each kept within 2 .. MaxRes (241); defined with the camera
+// settings (Camera.h).
 void SetUAndVResolutions();
 // Seams filled by the surface memory management: free the complex grids of
 // the minimal surfaces, or those of the conformal maps, if they exist.
