@@ -15,6 +15,8 @@ bool XInitToolkit(int& argc, char**& argv) {
   return true;
 }
 
+bool XToolkitIsStarted() { return gdk_display_get_default() != nullptr; }
+
 const char* XDisplayNameForMessage() {
   const char* display = std::getenv("DISPLAY");
   return (display == nullptr || *display == '\0') ? "(DISPLAY is not set)" : display;

@@ -7,6 +7,8 @@ class xWindow;
 // Initialises GTK+ with the command line, then sets the locale. False when
 // no display can be opened (GTK+ is then unusable).
 bool XInitToolkit(int& argc, char**& argv);
+// True once GTK+ runs on a display (started by XInitToolkit or by a test).
+bool XToolkitIsStarted();
 // Why XInitToolkit failed: the display name that could not be opened.
 const char* XDisplayNameForMessage();
 // Runs the GTK+ main loop until XQuitMainLoop.
