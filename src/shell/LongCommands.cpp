@@ -1,0 +1,192 @@
+// Abort, freeze, pause and timing services of long commands.
+#include "shell/LongCommands.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "shell/GraphicsWindow.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Rects.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+// One reading of what the polls look at.
+struct PolledInput {
+  bool KeyPending = false;       // a key press heads the queue (converted)
+  unsigned char Key = 0;         // its Mac Roman character
+  std::uint32_t KeyModifiers = 0;
+  Point Mouse{};                 // pointer in the graphics window's coordinates
+  std::uint32_t Modifiers = 0;   // pointer state: modifiers and buttons
+};
+
+PolledInput gInput;
+std::uint64_t gInputReadAt = 0;
+bool gInputValid = false;
+
+const PolledInput& CurrentInput() {
+  const std::uint64_t now = MBMicroseconds();
+  if (!gInputValid || now < gInputReadAt || now - gInputReadAt >= kInputPollInterval) {
+    gInput.KeyPending = MBKeyDownPending(gInput.Key, gInput.KeyModifiers);
+    gInput.Mouse = Point{};
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->XGetMouse(gInput.Mouse);
+    gInput.Modifiers = GetGdkModifierMask();
+    gInputReadAt = now;
+    gInputValid = true;
+  }
+  return gInput;
+}
+
+bool KeyIs(unsigned char key) {
+  const PolledInput& in = CurrentInput();
+  return in.KeyPending && in.Key == key;
+}
+
+bool DeleteOrEscapePending() { return KeyIs(kDeleteKey) || KeyIs(kEscKey); }
+
+}  // namespace
+
+void RereadPolledInput() { gInputValid = false; }
+
+bool MouseIsInToolbarPause() {
+  const Point p = CurrentInput().Mouse;
+  return p.H > 0 && p.H < PauseRight && p.V > ScreenHeight && p.V < ScreenHeight + 80;
+}
+
+bool PtIsInSliderField(const Point& p) {
+  return p.H > ScreenWidth - 200 && p.H < ScreenWidth - 10 && p.V > ScreenHeight - 20 && p.V < ScreenHeight;
+}
+
+bool MouseIsInSliderField() { return PtIsInSliderField(CurrentInput().Mouse); }
+
+bool UserWantsFastAbort() {
+  const PolledInput& in = CurrentInput();
+  if (!in.KeyPending) return false;
+  if (in.Key == '.' && (in.KeyModifiers & kMBModifiersMask) != 0) return true;
+  return in.Key == kEscKey || FastAbortWanted;
+}
+
+bool UserWantsSlowAbort() {
+  if (XMouseIsInDrag() || MouseIsInToolbarPause()) return false;
+  return (CurrentInput().Modifiers & kMBButtonModifier) != 0;
+}
+
+bool UserWantsAbort() {
+  if (XMouseIsInDrag() || MouseIsInToolbarPause()) return false;
+  return UserWantsFastAbort() || UserWantsSlowAbort() || MBHighLevelEventPending();
+}
+
+bool UserWantsMouseAbort() {
+  if (XMouseIsInDrag() || MouseIsInToolbarPause()) return false;
+  if ((CurrentInput().Modifiers & kMBButtonModifier) != 0 || MBHighLevelEventPending()) {
+    WaitWhileButtonStillDown();
+    return true;
+  }
+  return false;
+}
+
+void IfSpaceBarIsPressedThenFreezeAction() {
+  while (KeyIs(' ') || MouseIsInToolbarPause()) {
+    usleep(10000);
+    RereadPolledInput();
+  }
+}
+
+void MarkTime() {
+  while (KeyIs(' ') || MouseIsInToolbarPause()) {
+    BeAGoodCitizen(1);
+    RereadPolledInput();
+  }
+}
+
+void WaitWhileButtonStillDown() {
+  while (MBStillDown()) BeAGoodCitizen(1);
+  RereadPolledInput();
+}
+
+void WaitUntilButtonPressed() {
+  while (!MBButton()) BeAGoodCitizen(1);
+  RereadPolledInput();
+}
+
+void BeAGoodCitizen(std::int32_t TheTicksToSleep) { MBSleepTicks(TheTicksToSleep); }
+
+void MyDoNothing() { BeAGoodCitizen(1); }
+
+bool SuspendEventInQueue() { return false; }
+
+void Pause(std::int32_t PauseTimeInTicks) {
+  if (PauseTimeInTicks <= 0) return;
+  const std::uint32_t t0 = MBTickCount();
+  // The elapsed ticks are counted as a difference, which stays right when
+  // the 32-bit count wraps during the pause.
+  while (MBTickCount() - t0 < static_cast<std::uint32_t>(PauseTimeInTicks)) {
+    IfSpaceBarIsPressedThenFreezeAction();
+    // A short sleep per poll: the pause stays as exact as the tick clock
+    // without keeping a processor core busy.
+    usleep(1000);
+  }
+}
+
+void PauseDelete(std::int16_t N) {
+  if (DeleteOrEscapePending() || AnimationInProgress) return;
+  Pause(N);
+}
+
+void MicroPauseOrKeysUntil(std::uint64_t TheEndTime, bool TheCheckDelEscKeyFlag) {
+  for (;;) {
+    if (TheCheckDelEscKeyFlag && DeleteOrEscapePending()) return;
+    IfSpaceBarIsPressedThenFreezeAction();
+    const std::uint64_t now = MBMicroseconds();
+    if (now >= TheEndTime) return;
+    usleep(static_cast<useconds_t>(std::min<std::uint64_t>(TheEndTime - now, 10000)));
+  }
+}
+
+void MicroPauseOrKeys(std::uint64_t ThePauseMicroseconds, bool TheCheckDelEscKeyFlag) {
+  MicroPauseOrKeysUntil(MBMicroseconds() + ThePauseMicroseconds, TheCheckDelEscKeyFlag);
+}
+
+void MicroPause(std::uint64_t ThePauseMicroseconds) { MicroPauseOrKeys(ThePauseMicroseconds, true); }
+
+void MicroPauseNoDel(std::uint64_t ThePauseMicroseconds) { MicroPauseOrKeys(ThePauseMicroseconds, false); }
+
+void MicroPauseUntil(std::uint64_t TheEndMicroseconds) { MicroPauseOrKeysUntil(TheEndMicroseconds, true); }
+
+void CheckForChangeOfDrawingSpeed() {
+  std::int32_t step = 4000, lowerBound = 50000, upperBound = 300000;
+  if (TheCategory == 52 && (TheODE == 3801 || TheODE == 3802 || TheODE == 3804 || TheODE == 3806)) {
+    step = 5;
+    lowerBound = 100;
+    upperBound = 4000;
+  }
+  if (KeyIs(kRightArrowKey)) {
+    DrawingMicrosecondDelay = std::min(DrawingMicrosecondDelay + step, upperBound);
+    DecorationMicrosecondDelay = std::min(DecorationMicrosecondDelay + step, upperBound);
+  } else if (KeyIs(kLeftArrowKey)) {
+    DrawingMicrosecondDelay = std::max(DrawingMicrosecondDelay - step, lowerBound);
+    DecorationMicrosecondDelay = std::max(DecorationMicrosecondDelay - step, lowerBound);
+  }
+}
+
+void CheckForSlowMotionRendering(std::int32_t TheMicroseconds) {
+  if (KeyIs(kDeleteKey) || AnimationInProgress) {
+    MicroPause(0);
+    return;
+  }
+  CheckForChangeOfDrawingSpeed();
+  if (KeyIs(kReturnKey) || WantsSlowMotionRendering)
+    MicroPause(static_cast<std::uint64_t>(std::max(TheMicroseconds, 0)));
+  else
+    MicroPause(0);
+}
+
+void BlinkWindowTitleBar(xWindow* TheWindow, std::int16_t N) {
+  if (TheWindow == nullptr) return;
+  for (std::int16_t i = 0; i < N; ++i) TheWindow->FlashTitleBar();
+}
+
+void BlinkFrontWindowTitleBar(std::int16_t N) { BlinkWindowTitleBar(FrontXWindow(), N); }

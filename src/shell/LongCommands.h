@@ -1,0 +1,96 @@
+// How a long computation listens to the user while it runs inside a command.
+//
+// Commands never return to the main loop while they compute, so every loop
+// that draws step by step asks UserWantsAbort whether to stop, calls
+// IfSpaceBarIsPressedThenFreezeAction so that Space or the toolbar's Pause
+// field freezes the picture, and paces itself with the pause routines, which
+// the arrow keys, Return and Delete slow down, stretch or cut short.
+//
+// All of them poll: they peek at the head of GDK's event queue and read the
+// pointer, and never take an event, so a key that stops a drawing is still
+// queued when the command returns. The abort polls run once per drawn
+// element; they read the queue head, the pointer and the modifier state at
+// most once per kInputPollInterval microseconds and answer from that reading
+// in between.
+#pragma once
+
+#include <cstdint>
+
+#include "toolbox/Rects.h"
+
+class xWindow;
+
+// FastAbortWanted (program-wide state) is set by program code (toolbar, ODE
+// controls) to ask for an abort; it stops a drawing only together with a
+// pending key press.
+
+// Age in microseconds after which the polls read the input state again.
+inline constexpr std::uint64_t kInputPollInterval = 1000;
+// Makes the next poll read the queue head, the pointer and the modifiers
+// anew (after a sleep, or when a caller must see input that just arrived).
+void RereadPolledInput();
+
+// The abort poll of long computations: false while a drag is in progress or
+// the pointer lies on the Pause field; otherwise a keyboard or programmatic
+// abort, or mouse button 1 down.
+bool UserWantsAbort();
+// A pending "." press with a modifier held, a pending Escape press, or
+// FastAbortWanted while some key press is pending.
+bool UserWantsFastAbort();
+// Mouse button 1 down, except during a drag or on the Pause field.
+bool UserWantsSlowAbort();
+// As UserWantsSlowAbort, but waits for the button's release before it
+// answers true.
+bool UserWantsMouseAbort();
+// The pointer inside the toolbar's Pause field: 0 < h < 50 and
+// ScreenHeight < v < ScreenHeight + 80 (window coordinates).
+bool MouseIsInToolbarPause();
+// The pointer inside the film-speed slider: ScreenWidth - 200 < h <
+// ScreenWidth - 10 and ScreenHeight - 20 < v < ScreenHeight.
+bool MouseIsInSliderField();
+// The same bounds for a point already read.
+bool PtIsInSliderField(const Point& where);
+
+// Freezes while a Space press is pending or the pointer is on the Pause
+// field, sleeping 10 ms at a time.
+void IfSpaceBarIsPressedThenFreezeAction();
+// The same freeze, sleeping one tick at a time.
+void MarkTime();
+void WaitWhileButtonStillDown();
+void WaitUntilButtonPressed();
+// Sleeps that many ticks of 1/60 s.
+void BeAGoodCitizen(std::int32_t TheTicksToSleep);
+// Sleeps one tick.
+void MyDoNothing();
+// Always false.
+bool SuspendEventInQueue();
+
+// Pauses for that many ticks, freezing on Space or the Pause field; sleeps
+// about 1 ms between polls.
+void Pause(std::int32_t PauseTimeInTicks);
+// Returns at once when a Delete or Escape press is pending or an animation
+// runs; otherwise Pause(N).
+void PauseDelete(std::int16_t N);
+// Pauses until the microsecond clock reaches TheEndTime; with the flag set a
+// pending Delete or Escape press ends it early. Sleeps at most 10 ms per pass
+// and polls the freeze every pass (once even for an end time already past).
+void MicroPauseOrKeysUntil(std::uint64_t TheEndTime, bool TheCheckDelEscKeyFlag);
+void MicroPauseOrKeys(std::uint64_t ThePauseMicroseconds, bool TheCheckDelEscKeyFlag);
+// Delete or Escape ends it.
+void MicroPause(std::uint64_t ThePauseMicroseconds);
+// Keys cannot end it.
+void MicroPauseNoDel(std::uint64_t ThePauseMicroseconds);
+void MicroPauseUntil(std::uint64_t TheEndMicroseconds);
+
+// The per-step pause of slow-motion drawing: none during an animation or
+// with Delete pending; TheMicroseconds while Return is pending or slow motion
+// is wanted; the arrow keys change the drawing delays first.
+void CheckForSlowMotionRendering(std::int32_t TheMicroseconds);
+// A pending right arrow raises DrawingMicrosecondDelay and
+// DecorationMicrosecondDelay by one step up to the upper bound, a pending
+// left arrow lowers them down to the lower bound.
+void CheckForChangeOfDrawingSpeed();
+
+// Flashes the window's title bar N times (nothing for a nil window).
+void BlinkWindowTitleBar(xWindow* TheWindow, std::int16_t N);
+void BlinkFrontWindowTitleBar(std::int16_t N);
