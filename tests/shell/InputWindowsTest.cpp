@@ -1,0 +1,93 @@
+// The number-input and expression windows: modal, hidden until shown, and the
+// flag by which the menu update knows that one shows.
+#include <gtest/gtest.h>
+
+#include "shell/InputWindows.h"
+#include "support/GuiFixture.h"
+
+namespace {
+
+class InputWindows : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    if (IsSkipped()) return;
+    InitializeExpressionWindow();
+    InitializeNumberInputDialog(false);
+    ASSERT_NE(XExpressionWindow, nullptr);
+    ASSERT_NE(XNumberInputDialogWindow, nullptr);
+  }
+  void TearDown() override {
+    if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
+    if (XNumberInputDialogWindow != nullptr) XNumberInputDialogWindow->Hide();
+    gui::PumpEvents();
+  }
+};
+
+TEST_F(InputWindows, OpenHiddenModalWithTheirTitlesAndPlaces) {
+  EXPECT_FALSE(XExpressionWindow->IsVisible());
+  EXPECT_FALSE(XNumberInputDialogWindow->IsVisible());
+  EXPECT_FALSE(AnInputWindowShows);
+  EXPECT_EQ(XExpressionWindow->GetTitle(), Str255("Set Expressions"));
+  EXPECT_EQ(XNumberInputDialogWindow->GetTitle(), Str255("Lattice Settings"));
+  EXPECT_EQ(ExpressionScreen.Top, 40);
+  EXPECT_EQ(ExpressionScreen.Left, 20);
+  EXPECT_EQ(ExpressionScreen.Bottom, 400);
+  EXPECT_EQ(ExpressionScreen.Right, 580);
+  for (xWindow* w : {static_cast<xWindow*>(XExpressionWindow), static_cast<xWindow*>(XNumberInputDialogWindow)}) {
+    GtkWindow* gw = GTK_WINDOW(w->fxWindowRef);
+    EXPECT_TRUE(gtk_window_get_modal(gw));
+    EXPECT_FALSE(gtk_window_get_resizable(gw));
+    EXPECT_FALSE(gtk_window_get_deletable(gw));
+  }
+  int w = 0, h = 0;
+  gtk_widget_get_size_request(XExpressionWindow->fxWindowRef, &w, &h);
+  EXPECT_EQ(w, 560);
+  EXPECT_EQ(h, 360);
+  gtk_widget_get_size_request(XNumberInputDialogWindow->fxWindowRef, &w, &h);
+  EXPECT_EQ(w, 550);
+  EXPECT_EQ(h, 310);
+  RGBColor fore, back;
+  XExpressionWindow->XGetForeAndBackColor(fore, back);
+  EXPECT_EQ(fore, kRGBBlack);
+  EXPECT_EQ(back, kRGBWhite);
+}
+
+TEST_F(InputWindows, ShowingSetsTheFlagAndAnyHideClearsIt) {
+  XExpressionWindow->Show();
+  gui::PumpEvents();
+  EXPECT_TRUE(XExpressionWindow->IsVisible());
+  EXPECT_TRUE(AnInputWindowShows);
+  XExpressionWindow->Hide();
+  EXPECT_FALSE(AnInputWindowShows);
+
+  // One shows while the other is open; hiding one clears the flag although
+  // the other still shows.
+  XNumberInputDialogWindow->Show();
+  XExpressionWindow->Show();
+  EXPECT_TRUE(AnInputWindowShows);
+  XExpressionWindow->Hide();
+  EXPECT_FALSE(AnInputWindowShows);
+  EXPECT_TRUE(XNumberInputDialogWindow->IsVisible());
+}
+
+TEST_F(InputWindows, CleanStartLeavesOneFreshNumberInputWindow) {
+  auto countWindows = [] {
+    int n = 0;
+    for (xWindow* w = gFirstWindow; w != nullptr; w = w->fxNextWindow) ++n;
+    return n;
+  };
+  const int before = countWindows();
+  InitializeNumberInputDialog(true);
+  InitializeNumberInputDialog(true);
+  EXPECT_EQ(countWindows(), before);
+  ASSERT_NE(XNumberInputDialogWindow, nullptr);
+  EXPECT_FALSE(XNumberInputDialogWindow->IsVisible());
+  // The expression window is made once.
+  xIWindow* expression = XExpressionWindow;
+  InitializeExpressionWindow();
+  EXPECT_EQ(XExpressionWindow, expression);
+  EXPECT_EQ(countWindows(), before);
+}
+
+}  // namespace
