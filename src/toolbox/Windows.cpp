@@ -423,8 +423,18 @@ void xWindow::DoBasicOpen(const Str255& title, int16_t left, int16_t top, int16_
   g_signal_connect(widget, "delete_event", G_CALLBACK(XWindowCloseCallback), this);
 }
 
+namespace {
+PointerSourceProc gPointerSource = nullptr;
+}  // namespace
+
+void SetPointerSourceForTesting(PointerSourceProc source) { gPointerSource = source; }
+
 void xWindow::XGetMouse(Point& where) {
   where = Point{};
+  if (gPointerSource != nullptr) {
+    gPointerSource(where);
+    return;
+  }
   if (fxWindowRef == nullptr || fxWindowRef->window == nullptr) return;
   gint x = 0, y = 0;
   gdk_window_get_pointer(fxWindowRef->window, &x, &y, nullptr);

@@ -37,6 +37,13 @@ void TellUser(const Str255& message);
 // TellUser of "Error #" followed by the number in decimal.
 void TellErr(int32_t error);
 
+// ---- Pointer position seam ------------------------------------------------
+
+// Replaces the pointer position behind xWindow::XGetMouse (window
+// coordinates); nullptr restores reading the pointer from the X server.
+using PointerSourceProc = void (*)(Point& where);
+void SetPointerSourceForTesting(PointerSourceProc source);
+
 // ---- Cursors ------------------------------------------------------------------
 
 // GDK cursor types.
