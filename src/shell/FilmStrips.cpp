@@ -15,3 +15,6 @@ void FilmStripAnimationDisabledAlert() {}
 
 // Seam: the film-strip unit frees every frame here.
 void DisposeMyFilmStrip4New() {}
+
+// Seam: the film-strip unit draws the speed slider here.
+void DrawSliderField(int16_t /*RH*/, int16_t /*RB*/, bool /*FieldOnly*/) {}

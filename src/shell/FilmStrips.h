@@ -16,3 +16,8 @@ void FilmStripAnimationDisabledAlert();
 // Seam filled by the film-strip unit: frees every frame and clears
 // FilmStripCreated.
 void DisposeMyFilmStrip4New();
+
+// The speed slider in the bottom-right corner of the graphics pane, just
+// above the toolbar (RH, RB: its height and breadth); the caustics ruler uses
+// it too. Drawn by the film-strip unit.
+void DrawSliderField(int16_t RH, int16_t RB, bool FieldOnly);
