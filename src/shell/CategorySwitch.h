@@ -1,11 +1,31 @@
-// The category switch: the Category menu and its ODE submenu.
+// The category switch: the Category menu (DoCategoryMenu2) and the eight ODE
+// categories of its ODE submenu (DoODECategoriesMenu2).
 //
-// Seam: the command dispatcher routes its command ids here. The bodies are
-// filled by the category-switch work; until then a routed command does nothing.
+// A switch leaves stereo, resets the standard defaults and light sources,
+// frees what the previous category built, sets the new category's flags and
+// name, swaps the object menu in the bar and clears the screen. Choosing the
+// current category again keeps its object menu.
 #pragma once
 
 #include <cstdint>
 
-
+// theItemCmdID: 2401-2405, 2407 or 2409. With 0 the common steps run, then
+// "In: DoCategoryMenu, no Category selected"; any other id runs the common
+// steps only and leaves the category and menus as they were.
 void DoCategoryMenu2(int32_t theItemCmdID);
+// theItemCmdID: 2301-2308; any other id runs the common steps only.
 void DoODECategoriesMenu2(int32_t theItemCmdID);
+
+// The object menu's command id of a category id (2401 -> 2500, 53 -> 4000,
+// ...), 0 for any other value.
+void GetCategoryMenuCmdID(int16_t theCategory, int32_t& theMenuCmdID);
+int32_t GetCategoryMenuCmdID(int16_t theCategory);
+
+// Leaves anaglyph stereo (nothing when it is off).
+void SwitchOutOfStereo();
+// The graphics pane alone, cleared with pen mode 8 (pattern copy), copied into
+// the update buffer, the window untitled.
+void ReInitializeScreen();
+
+// The title the window carries after a switch.
+inline constexpr const char kCategorySwitchTitle[] = "Orlanvis...Ready";

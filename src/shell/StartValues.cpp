@@ -1,12 +1,324 @@
-// Start values of the program state.
+// Start values of the program state. The groups run in this order because
+// later lines read what earlier ones wrote.
 #include "shell/StartValues.h"
 
-#include "shell/GraphicsWindow.h"
-#include "toolbox/Rects.h"
+#include <cstdint>
 
-void InitializeVariablesAndSetDefaults() {
-  // Seam: the start-values unit gives every other global its start value here.
+#include "formula/ExpBindings.h"
+#include "formula/ParameterTexts.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyTypes.h"
+#include "math/Quaternions.h"
+#include "render/Camera.h"
+#include "render/SurfaceGrid.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/GraphicsWindow.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Rects.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+void PollingCategoryStereoAndODEFlags() {
+  FastAbortWanted = false;
+  MaxPossibleFrames = 2;
+  PreImageGridType = 10;
+  TheCategory = SurfaceCategory;
+  TheOriginalCategory = SurfaceCategory;
+  TheCategory_Is_3D = true;
+  WantsAnaglyphStereo = false;
+  WantsAnaglyphIntoRoom = false;
+  SavedWantsAnaglyphStereo = false;
+  AnaglyphWasLast = false;
+  WantsColorView = true;
+  SavedWantsColorView = WantsColorView;
+  WantsOrbitProjections = false;
+  WantsDirectionFields = false;
+  ODEDemoMode = false;
+  WantsRungeKutta = true;
+  ODEMethod = 4;
+  WantsCurrentValues = false;
+  FilmStripCreated = false;
+  CurrentScaleFactor = 1.0;
+}
+
+void FormulasAndParameters() {
+  std::int16_t ErrPosition = -1;
+  Str255 ErrMessage;
+  UserXString = "u";
+  CreateRealExpTreeFromString(gExpRealUser1, UserXString.View(), ErrPosition, ErrMessage);
+  UserYString = "v";
+  CreateRealExpTreeFromString(gExpRealUser2, UserYString.View(), ErrPosition, ErrMessage);
+  UserZString = "cc*sin(aa/sqrt(1+u^2+v^2))*exp(-dd*(u^2+v^2))";
+  CreateRealExpTreeFromString(gExpRealUser3, UserZString.View(), ErrPosition, ErrMessage);
+  ResolutionFactor = 3;
+  AA = 3.0;
+  BB = 2.0;
+  CC = 2.0;
+  DD = 0.5;
+  FF = 0.0;
+  EE = 2.0;
+  UpdateParameterReferences();
+  MM = 0.5;
+}
+
+void MousePointsAndScreen() {
+  MouseChosenPoint = Origin;
+  MouseChosenTangent = XUnit;
   const Rect screen = XScreenBounds();
   Max_ScreenWidth = screen.Right - screen.Left - 20;
   Max_ScreenHeight = screen.Bottom - screen.Top - 20;
+}
+
+void ColoursBuffersLatticesAndFlags() {
+  TheBackground = 0;
+  SavedBackground = TheBackground;
+  ScreenHeight = 0;
+  ScreenWidth = 0;
+  SurfaceColorationOption = 4;
+  UserPaintHue = 1.0;
+  UserPaintSaturation = 1.0;
+  UserPaintBrightness = 1.0;
+  HueString = "abs(4*u - round(4*u))/2";
+  SaturationString = "1";
+  BrightnessString = "0.5";
+  HuePolyString = "0.9*u/v + 0.1*0.15 * bb";
+  SaturationPolyString = "((u -3*trunc(u/3)) + 1)/3";
+  BrightnessPolyString = "0.75 - (u - 5*trunc(u/5))/12";
+  CustomBackgroundHue = 0.72;
+  CustomBackgroundSaturation = 0.5;
+  CustomBackgroundBrightness = 0.5;
+  DirectionField3DNumberOfPlanes = 10;
+  DirectionField3DScale = 0.3;
+  TheLatticeType = 0;
+  LatticeBC = 1;
+  NumberOfNodes = 32;
+  PulseWidth = 0.25;
+  PulseShape = 1;
+  Density = 1.0;
+  XScaleFactor = 1.0;
+  YScaleFactor = 1.0;
+  FPUGraphScaleFactor = 0.005;
+  LatticeDisplayType = 1;
+  AssociateFamilyParameter = 0.0;
+  NrTranslationPeriods = 1;
+  ChosenAssemblyNr = 1;
+  WantsGridLines = true;
+  WantsReflections = true;
+  WantsToSeeFundamentalDomain = true;
+  WantsAxesOnly = false;
+  UpdateGWorldExists = false;
+  OffscreenGW1_Exists = false;
+  OffscreenGW2_Exists = false;
+  MySurfaceIsValid = false;
+  CurvatureArraysAreCreated = false;
+  MyCurveIsValid = false;
+  VirtualSphereMode = false;
+  AnimationInProgress = false;
+  XGraphicsWindowIsCreated = false;
+  WantsRealTimeAnimation = false;
+  WantsConjugateSurface = false;
+  WantsCyclicMorphing = false;
+  WantsMorphingWithBackground = false;
+  WantsAnimationAsMovie = false;
+  WantsAssociatedFamilyMorph = false;
+  WantsThickBoundary = false;
+  WantsToSeeGrids = false;
+  JustResettingAFP = false;
+}
+
+void CurvesSurfacesAndPlaneWindow() {
+  ComplexVectorOrigin = ComplexVector{Zero_C, Zero_C, Zero_C};
+  SetVector(10.0, -10.0, 10.0, ViewDirection);
+  TheSpecularityOption = 2;
+  ProcessorSpeed = 1.0;
+  DrawRadius = 1.0;
+  RollRadius = 1.0;
+  SliderParam = 0.0;
+  FrameType = 10;
+  NumHitPoints = 1;
+  XMax = 5.5;
+  XMin = -5.5;
+  YMax = 3.25;
+  YMin = -3.25;
+  ZMax = 2.0;
+  ZMin = -2.0;
+  WantsParametrizationByArclength = true;
+  CantDoWaveFronts = false;
+  CantDoGeneralizedCycloids = false;
+  EmphasizeIntersection = false;
+  DrawWithIntersectingSurfaces = false;
+  WantsOsculatingCircles = false;
+  WantsCaustics = false;
+  WantsOsculatingCirclesAndNormals = false;
+  WantsTubeDisplay = false;
+  WantsStripDisplay = false;
+  WantsTangentDevelopableDisplay = false;
+  WantsPrincipalCurvatureFields = false;
+  InitialDataForGeodesicsExist = false;
+  UserGivenLowMemoryWarning = false;
+  DottedStereoSuffices = false;
+  UseHitCountColor = false;
+}
+
+void FourSpaceEllipticGridsAndPolyhedra() {
+  SetStereographicProjectionPoint(1.0, 0.0, 0.0, 0.0);
+  SetRotFFMat4D();
+  The_EllipticFcn = J_D;
+  InterpolationType = 1;
+  TheSpaceCurveSurface = 71;
+  NumberOfTiles = 1;
+  ShowSolutionDerivative = true;
+  WantsWaveformDisplay = true;
+  WantsHopfFibration = false;
+  MemoryForConformalComplexGridsExists = false;
+  MemoryForImplicitPlaneCurveExists = false;
+  ImplicitPlaneCurveIsValid = false;
+  MemoryForImplicitSpaceCurveExists = false;
+  ImplicitSpaceCurveIsValid = false;
+  ShowModulusOnly = false;
+  SubdivisionWanted = false;
+  StellationWanted = false;
+  SnubPolyhedraWanted = false;
+  FurtherTriangulationWanted = false;
+  // The complex grids and the curve buffers are not allocated yet.
+}
+
+void DebuggingSymmetryLatticeAndDelays() {
+  if (OptionIsPressed() && CommandIsPressed()) {
+    DebuggingOn = true;
+    TellUser("Debugging Is On");
+  } else {
+    DebuggingOn = false;
+  }
+  CustomBackgroundRGB = RGBColor{65535, 65535, 65535};
+  TheCurrentCategoryName = "Surfaces";
+  LatticeLength = 6.283;
+  ThePrecomposeMap = 1;
+  ThePostcomposeMap = 1;
+  AnimationMicrosecondDelay = 0;
+  DrawingMicrosecondDelay = 0;
+  DecorationMicrosecondDelay = 0;
+  WantsNormalModeEnergyDisplay = true;
+  WantsSlowMotionRendering = false;
+  WantsUpDownSymmetry = false;
+  WantsDihedralSymmetry = false;
+  WantsCyclicSymmetry = false;
+  TheCurrentObjectHasAGoodATO = false;
+  PreComposing = false;
+  PostComposing = false;
+}
+
+void StoredRandomReals() {
+  // Seam: the table of 50,101 stored random reals (entries 0..50100, drawn
+  // in order after seeding the generator with (1, 100)) is filled here once
+  // the random-number generator exists; until then MyArrayOfRandomReals
+  // stays nil.
+}
+
+void StereoFractalsCloudsAndDomains() {
+  EyeSeparationMultiplier = 1.0;
+  FocalLengthMultiplier = 1.0;
+  DotSize = 1;
+  MandelbrotZoomLevel = 1;
+  MandelbrotScreenCenterPoint2D = Point2D{1.0, 0.0};
+  MandelbrotGraphicsScale = 220;
+  ActionChoice4Animation = 0;
+  Kusner = 1;
+  InvertBoy = 1;
+  ImplicitSurfaceRenderStyle = 1;
+  CrossEyedStereoImageSeparationAdjustment = 0;
+  ParallelStereoImageSeparationAdjustment = 75;
+  NrSelfIntersect = 0;
+  NumContSegments = 0;
+  BraidCrossings = 0;
+  ChooseSurfaceForCurve = 1;
+  BrannicChoose = 1;
+  BrannicSubdivide = 1;
+  SphereChoice = 1;
+  GCount4ActionMorph = 0;
+  ClipBoxXMax = 1000.0;
+  ClipBoxXMin = -1000.0;
+  ClipBoxYMax = 1000.0;
+  ClipBoxYMin = -1000.0;
+  ClipBoxZMax = 1000.0;
+  ClipBoxZMin = -1000.0;
+  UMinCar = -1.0;
+  UMaxCar = 1.0;
+  VMinCar = -1.0;
+  VMaxCar = 1.0;
+  UMinPol = 0.1;
+  UMaxPol = 1.0;
+  VMinPol = 0.0;
+  VMaxPol = 6.2831853071796;
+  UMinCon = 0.5;
+  UMaxCon = 2.0;
+  VMinCon = 0.0;
+  VMaxCon = 6.2831853071796;
+  TellUserCount1 = 0;
+  TellUserCount2 = 0;
+  TheSavedSpaceCurve = 0;
+
+  MandelbrotColorizationWanted = true;
+  MessageControl = true;
+  WantsRelevantText = true;
+  WantsCurveReflectionSymmetric = true;
+  WantsDrawImplicitCurve2DPixelByPixel = true;
+  WantsRefinedPhongShading = true;
+  WantsRandomCloud = true;
+  WantsCircularPatches = true;
+  WantsSurfaceInverted = true;
+  NeedsToCreateSpecialArrays = true;
+
+  MakeDotSizeSticky = false;
+  WantsGeneralizedCycloids = false;
+  MandelbrotSetIsSaved = false;
+  AdviceHasBeenGiven = false;
+  IterationSegmentExists = false;
+  ThePointCloudIsCreated = false;
+  TheVoxelPointCloudIsCreated = false;
+  UserImplicitActive = false;
+  SetPreRenderingTranslation(0.0, 0.0, 0.0);
+  OmitUGridLines = false;
+  OmitVGridLines = false;
+  WantsToSee27Lines = false;
+  WantsToSeeFocalRays = false;
+  WantsHiddenEdges = false;
+  PrefersWireframeRotation = false;
+  WantsContourSegments = false;
+  WantsBeltWithFrame = false;
+  WantsBeltWith2Frame = false;
+  WantsHennebergMobius = false;
+  WantsToSeeTorus = false;
+  WantsPlanarBraid = false;
+  WantsToSeeGenusTwoSurface = false;
+  WantsAndHasParallelFrame = false;
+  Wants_EEClosedCurves = false;
+  Wants_AAClosedCurves = false;
+  Wants_BBClosedDistance = false;
+  Wants2ParamClosedCurves = false;
+  MorphingOKWasClicked = false;
+  WantsMonteCarloInfo = false;
+  WantsToSeeSurfaceNormals = false;
+  WantsTickMarks = false;
+  MyVertexArrayIsCreated = false;
+  MyTriangleArrayIsCreated = false;
+  // The point cloud and the vertex and triangle arrays are not allocated yet.
+}
+
+}  // namespace
+
+void InitializeVariablesAndSetDefaults() {
+  PollingCategoryStereoAndODEFlags();
+  FormulasAndParameters();
+  MousePointsAndScreen();
+  ColoursBuffersLatticesAndFlags();
+  CurvesSurfacesAndPlaneWindow();
+  FourSpaceEllipticGridsAndPolyhedra();
+  DebuggingSymmetryLatticeAndDelays();
+  StoredRandomReals();
+  StereoFractalsCloudsAndDomains();
+  // A pending Tab press selects the combined linear congruential generator.
+  WantsMersenneTwisterRNG = !TabIsPressed();
 }

@@ -1,7 +1,8 @@
-// Start values of the program state, given once at start-up.
+// Start values of the program state, given once early in start-up (after the
+// formula language and before the colours, arrays and windows exist). The
+// standard defaults overwrite a subset of them at the end of start-up and on
+// every category switch. The unit also measures the usable screen size
+// (Max_ScreenWidth, Max_ScreenHeight: the screen less 20 pixels each way).
 #pragma once
 
-// Measures the usable screen size (Max_ScreenWidth, Max_ScreenHeight: the
-// screen less 20 pixels each way). The start values of the rest of the
-// program state are a seam that the start-values unit fills.
 void InitializeVariablesAndSetDefaults();

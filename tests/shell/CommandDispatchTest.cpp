@@ -12,6 +12,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsParameters.h"
+#include "shell/CategorySwitch.h"
 #include "shell/CommandDispatch.h"
 #include "support/GuiFixture.h"
 #include "toolbox/Files.h"
@@ -112,6 +113,9 @@ TEST_F(DispatchTest, AnUnknownIdIsReportedAndIdZeroDoesNothing) {
 }
 
 TEST_F(MenuDispatchTest, ActivatingRealItemsDeliversTheirIdNameAndAppString) {
+  // The bar shows the Surfaces menu, as after start-up; category items swap it.
+  TheCategory = 2403;
+  TheOriginalCategory = 2403;
   struct Case {
     int32_t id;
     const char* name;
@@ -142,6 +146,8 @@ TEST_F(MenuDispatchTest, ActivatingRealItemsDeliversTheirIdNameAndAppString) {
     EXPECT_EQ(gEvents[0].handler, c.handler);
   }
   EXPECT_TRUE(gMessages.empty());
+  // Choosing a category swapped the object menu: put the start-up bar back.
+  DoCategoryMenu2(2403);
   // Separators and submenu entries send nothing.
   gEvents.clear();
   gtk_menu_item_activate(GTK_MENU_ITEM(ItemWidget(320)));
