@@ -1,11 +1,10 @@
 // Arc-length arrays (see ArcLength.h).
 #include "math/ArcLength.h"
 
-bool EnsureArcLengthArrays() {
+void EnsureArcLengthArrays() {
   // Normally start-up has allocated both; they live for the whole run.
   static ALengthArray OwnLengths;
   static CurveParametricArray OwnParams;
   if (LengthArray == nullptr) LengthArray = &OwnLengths;
   if (ReparamVals == nullptr) ReparamVals = &OwnParams;
-  return true;
 }

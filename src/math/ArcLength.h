@@ -18,7 +18,7 @@
 inline CurveParametricArrayPtr ReparamVals = nullptr;
 
 // Makes sure LengthArray and ReparamVals exist.
-bool EnsureArcLengthArrays();
+void EnsureArcLengthArrays();
 
 // Fills LengthArray[1 .. 4 TheResolution] with the arc length from the start to
 // each fine sample, and ReparamVals[1 .. TheResolution] with the parameters at
@@ -29,7 +29,7 @@ template <typename Fn>
 void ReparametrizeThePlaneCurveByArcLength(Fn&& ThePlaneCurve, int16_t TheResolution, double TMin, double TMax,
                                            double& Delta_S, double& ThePlaneCurveLength) {
   if (TheResolution < 2 || TheResolution > MaxCurveRes) return;
-  if (!EnsureArcLengthArrays()) return;
+  EnsureArcLengthArrays();
   ALengthArray& Lengths = *LengthArray;
   CurveParametricArray& Params = *ReparamVals;
   const int NumSamples = 4 * TheResolution;

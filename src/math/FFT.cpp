@@ -26,7 +26,7 @@ bool IsTransformLength(int16_t N) { return N >= 1 && N <= MaxFFTArraySize; }
 }  // namespace
 
 void SetupTwid(int16_t NewFFTArraySize) {
-  if (NewFFTArraySize == CurrentFFTArraySize) return;
+  if (NewFFTArraySize == CurrentFFTArraySize && Twid != nullptr) return;
   if (NewFFTArraySize < 1 || NewFFTArraySize > MaxFFTArraySize) return;
   if (Twid == nullptr) {
     // Normally start-up has allocated the table; it lives for the whole run.

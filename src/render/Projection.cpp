@@ -229,5 +229,3 @@ void Zoom(double f) {
   SetClipping();
   RecalculateImagePlaneCenter();
 }
-
-Point2D Point2Point2D(Point P) { return Point2D{RInv(P.H), DInv(P.V)}; }

@@ -94,6 +94,3 @@ void Zoom(double f);
 
 // Leaves anaglyph viewing; defined with the stereo views (Stereo.h).
 void SwitchOutOfAnaglyphViewingRS();
-
-// The plane point under a pixel: (RInv(P.H), DInv(P.V)).
-Point2D Point2Point2D(Point P);

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "complexplane/ConformalMapServices.h"
-#include "planecurves/PlaneCurvePoints.h"
+#include "planecurves/PlaneCurveDrawing.h"
 #include "render/Projection.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
-#include "shell/Pauses.h"
+#include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
