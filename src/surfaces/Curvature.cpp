@@ -1,0 +1,321 @@
+// Gauss map, curvature quantities, curvature arrays and fundamental forms.
+#include "surfaces/Curvature.h"
+
+#include <cmath>
+#include <string>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/SmallNumerics.h"
+#include "math/Vectors.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/SharedArrays.h"
+#include "surfaces/BryantWillmore.h"
+#include "surfaces/ImplicitEquation.h"
+#include "surfaces/SurfaceDispatcher.h"
+#include "toolbox/NumberText.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+constexpr double kPi = 3.1415926535898;
+
+vector Difference(const vector& plus, const vector& minus) {
+  return ScalarTimesVector(kSurfaceDerivativeFactor, VectorDiffFcn(plus, minus));
+}
+
+bool CurvatureColoring() {
+  return SurfaceColorationOption == GaussianCurvatureColorationOption ||
+         SurfaceColorationOption == MeanCurvatureColorationOption ||
+         SurfaceColorationOption == WillmoreDensityColorationOption;
+}
+
+// Sine-Gordon superposition functions of the soliton surfaces 811-813.
+double FcnA(double x, double u, double v) { return u / std::sin(kPi * x) + v / std::tan(kPi * x); }
+double FcnE(double x, double u, double v) { return std::exp(FcnA(x, u, v)); }
+double FcnB(double x1, double x2) {
+  return (std::cos(kPi * x1) - std::cos(kPi * x2)) / (std::cos(kPi * (x2 - x1)) - 1.0);
+}
+double FcnF(double x1, double x2, double u, double v) {
+  const double E1 = FcnE(x1, u, v), E2 = FcnE(x2, u, v);
+  return (E1 - E2) * FcnB(x1, x2) / (E1 * E2 + 1.0);
+}
+double FcnH(double x1, double x2, double x3, double u, double v) {
+  const double F12 = FcnF(x1, x2, u, v), F23 = FcnF(x2, x3, u, v);
+  return FcnB(x1, x3) * (F12 - F23) / (F12 * F23 + 1.0);
+}
+double FcnJ(double x1, double x2, double x3, double u, double v) {
+  const double H = FcnH(x1, x2, x3, u, v), E2 = FcnE(x2, u, v);
+  return (H + E2) / (1.0 - H * E2);
+}
+double FcnK(double x1, double x2, double x3, double x4, double u, double v) {
+  const double J123 = FcnJ(x1, x2, x3, u, v), J234 = FcnJ(x2, x3, x4, u, v);
+  return FcnB(x1, x4) * (J123 - J234) / (J123 * J234 + 1.0);
+}
+double FcnL(double x1, double x2, double x3, double x4, double u, double v) {
+  const double K = FcnK(x1, x2, x3, x4, u, v), F23 = FcnF(x2, x3, u, v);
+  return (K + F23) / (1.0 - K * F23);
+}
+}  // namespace
+
+vector GaussMap(double u, double v) {
+  vector N;
+  if (TheSurface == CrossCap || TheSurface == Paraboloid || TheSurface == Hyperboloid2) {
+    N = ImplicitEquationGradient3D(XYZ(u, v));
+    Normalize(N);
+  } else if (TheSurface == Ellipsoid) {
+    const vector P = XYZ(u, v);
+    N = vector{-P.X / (AA * AA), -P.Y / (BB * BB), -P.Z / (CC * CC)};
+    Normalize(N);
+  } else {
+    N = CrossFcn(XYZ_U(u, v), XYZ_V(u, v));
+    if (NormSquare(N) == 0.0)
+      N = XUnit;
+    else
+      Normalize(N);
+  }
+  return N;
+}
+
+vector GaussMap_U(double u, double v) {
+  return Difference(GaussMap(u + kSurfaceDerivativeStep, v), GaussMap(u - kSurfaceDerivativeStep, v));
+}
+
+vector GaussMap_V(double u, double v) {
+  return Difference(GaussMap(u, v + kSurfaceDerivativeStep), GaussMap(u, v - kSurfaceDerivativeStep));
+}
+
+void FindGaussAndMeanCurvatureAt(double u, double v, double& K, double& H) {
+  const vector Xu = XYZ_U(u, v), Xv = XYZ_V(u, v);
+  const vector N = GaussMap(u, v);
+  Nm = N;
+  const vector Nu = GaussMap_U(u, v), Nv = GaussMap_V(u, v);
+  // Orthonormal frame of the tangent plane by Gram-Schmidt.
+  const double normXu = Norm(Xu);
+  const vector e1 = ScalarTimesVector(1.0 / normXu, Xu);
+  const double d = DotProd(Xv, e1);
+  const vector w = VectorDiffFcn(Xv, ScalarTimesVector(d, e1));
+  const double normW = Norm(w);
+  const vector e2 = ScalarTimesVector(1.0 / normW, w);
+  // Derivatives of N along the frame.
+  const vector dNe1 = ScalarTimesVector(1.0 / normXu, Nu);
+  const vector dNe2 = ScalarTimesVector(1.0 / normW, VectorDiffFcn(Nv, ScalarTimesVector(d, dNe1)));
+  const double a11 = -DotProd(dNe1, e1);
+  const double a22 = -DotProd(dNe2, e2);
+  const double a12 = (-DotProd(VectorSumFcn(dNe1, dNe2), VectorSumFcn(e1, e2)) - a11 - a22) / 2.0;
+  H = a11 + a22;
+  K = a11 * a22 - a12 * a12;
+  AA11 = a11;
+  AA12 = a12;
+  AA22 = a22;
+  EE1Vector = e1;
+}
+
+void SetUAndVSteps() {
+  UStep = (UResolution >= 2) ? (UMax - UMin) / (UResolution - 1) : 0.0;
+  VStep = (VResolution >= 2) ? (VMax - VMin) / (VResolution - 1) : 0.0;
+}
+
+void FindGaussAndMeanCurvatureAtVertex(std::int16_t i, std::int16_t j, double& K, double& H) {
+  SetUAndVSteps();
+  FindGaussAndMeanCurvatureAt(UMin + (i - 1) * UStep, VMin + (j - 1) * VStep, K, H);
+}
+
+double GaussCurvature(double u, double v) {
+  double K, H;
+  FindGaussAndMeanCurvatureAt(u, v, K, H);
+  return K;
+}
+
+double MeanCurvature(double u, double v) {
+  double K, H;
+  FindGaussAndMeanCurvatureAt(u, v, K, H);
+  return H;
+}
+
+double MinCurvature(double u, double v) {
+  double K, H;
+  FindGaussAndMeanCurvatureAt(u, v, K, H);
+  return (H - std::sqrt(H * H - 4.0 * K)) / 2.0;
+}
+
+double MaxCurvature(double u, double v) {
+  double K, H;
+  FindGaussAndMeanCurvatureAt(u, v, K, H);
+  return (H + std::sqrt(H * H - 4.0 * K)) / 2.0;
+}
+
+double PrincipalCurvature1(std::int16_t i, std::int16_t j) {
+  double K, H;
+  FindGaussAndMeanCurvatureAtVertex(i, j, K, H);
+  return (H - std::sqrt(H * H - 4.0 * K)) / 2.0;
+}
+
+double PrincipalCurvature2(std::int16_t i, std::int16_t j) {
+  double K, H;
+  FindGaussAndMeanCurvatureAtVertex(i, j, K, H);
+  return (H + std::sqrt(H * H - 4.0 * K)) / 2.0;
+}
+
+double WillmoreDensity(double u, double v) {
+  return (TheSurface == BryantsWillmoreRP2S) ? BryantWillmoreDensity(u, v) : 0.0;
+}
+
+void CreateGaussAndMeanCurvatureArrays() {
+  if (CurvatureArraysAreCreated || TheOriginalSurfaceType != ParametricType || !CurvatureColoring()) return;
+  SetUAndVSteps();
+  const std::int32_t nu = UResolution < MaxRes ? UResolution : MaxRes;
+  const std::int32_t nv = VResolution < MaxRes ? VResolution : MaxRes;
+  CurvatureArray& gauss = *GaussCurvatureArray;
+  CurvatureArray& mean = *MeanCurvatureArray;
+  CurvatureArray& willmore = *WillmoreDensityArray;
+  double K, H;
+  // Node pass; the parameters advance by repeated addition.
+  double u = UMin;
+  for (std::int32_t i = 1; i <= nu; ++i) {
+    double v = VMin;
+    for (std::int32_t j = 1; j <= nv; ++j) {
+      FindGaussAndMeanCurvatureAt(u, v, K, H);
+      gauss(i, j) = K;
+      mean(i, j) = H;
+      willmore(i, j) = BryantWillmoreDensity(u, v);
+      v += VStep;
+    }
+    u += UStep;
+  }
+  // Cell pass: the centres of the cells, the last row and column half a step
+  // beyond the range.
+  u = UMin + 0.5 * UStep;
+  for (std::int32_t i = 1; i <= nu; ++i) {
+    double v = VMin + 0.5 * VStep;
+    for (std::int32_t j = 1; j <= nv; ++j) {
+      FindGaussAndMeanCurvatureAt(u, v, K, H);
+      (*SurfaceNormalFieldM)(i, j) = Nm;
+      (*FirstBasisFieldE1)(i, j) = EE1Vector;
+      (*A11_A12_A22Field)(i, j) = vector{AA11, AA12, AA22};
+      v += VStep;
+    }
+    u += UStep;
+  }
+  CurvatureArraysAreCreated = true;
+  GetMinAndMaxCurvatures();
+}
+
+void GetMinAndMaxCurvatures() {
+  MaxGaussCurvature = MaxMeanCurvature = MaxWillmoreDensity = -10000.0;
+  MinGaussCurvature = MinMeanCurvature = MinWillmoreDensity = 10000.0;
+  const std::int32_t nu = UResolution < MaxRes ? UResolution : MaxRes;
+  const std::int32_t nv = VResolution < MaxRes ? VResolution : MaxRes;
+  for (std::int32_t i = 1; i <= nu; ++i) {
+    for (std::int32_t j = 1; j <= nv; ++j) {
+      const double K = (*GaussCurvatureArray)(i, j);
+      const double H = (*MeanCurvatureArray)(i, j);
+      const double W = (*WillmoreDensityArray)(i, j);
+      MaxGaussCurvature = RealMax(MaxGaussCurvature, K);
+      MinGaussCurvature = RealMin(MinGaussCurvature, K);
+      MaxMeanCurvature = RealMax(MaxMeanCurvature, H);
+      MinMeanCurvature = RealMin(MinMeanCurvature, H);
+      MaxWillmoreDensity = RealMax(MaxWillmoreDensity, W);
+      MinWillmoreDensity = RealMin(MinWillmoreDensity, W);
+    }
+  }
+  if (TheSurface == BryantsWillmoreRP2S && ShiftIsPressed()) {
+    OSErr err = 0;
+    TellUser(MakeStr255("Maximum Willmore Density is " + StrOf(MaxWillmoreDensity), err));
+  }
+}
+
+void ShowCurvaturesInTitle(std::int16_t i, std::int16_t j, bool TitleFlag) {
+  if (TheOriginalSurfaceType != ParametricType) return;
+  if (SurfaceColorationOption != GaussianCurvatureColorationOption &&
+      SurfaceColorationOption != MeanCurvatureColorationOption)
+    return;
+  if (AnimationInProgress || XGraphicsWindow == nullptr) return;
+  if (TitleFlag) {
+    const std::string title = "H =  " + StrOf((*MeanCurvatureArray)(i, j), 2, 2) + "    K =  " +
+                              StrOf((*GaussCurvatureArray)(i, j), 2, 2);
+    OSErr err = 0;
+    XGraphicsWindow->SetTitle(MakeStr255(title, err));
+  } else if (XGraphicsWindow->GetTitle() != TheSavedWindowTitle) {
+    XGraphicsWindow->SetTitle(TheSavedWindowTitle);
+  }
+}
+
+// ------------------------------------------------------ fundamental forms
+
+double FcnY(double u, double v) {
+  switch (TheSurface) {
+    case 811: return FcnF(AA, BB, u, v);
+    case 812: return FcnJ(AA, BB, CC, u, v);
+    case 813: return FcnL(AA, BB, CC, DD, u, v);
+    default: return std::nan("");  // defined only for the soliton surfaces 811-813
+  }
+}
+
+double FFF_E(double u, double v) {
+  if (TheSurfaceType == SineGordonType) {
+    const double y = FcnY(u, v);
+    const double c = (1.0 - y * y) / (1.0 + y * y);
+    return c * c;
+  }
+  return NormSquare(XYZ_U(u, v));
+}
+
+double FFF_F(double u, double v) {
+  if (TheSurfaceType == SineGordonType) return 0.0;
+  return DotProd(XYZ_U(u, v), XYZ_V(u, v));
+}
+
+double FFF_G(double u, double v) {
+  if (TheSurfaceType == SineGordonType) {
+    const double y = FcnY(u, v);
+    const double s = 2.0 * y / (y * y + 1.0);
+    return s * s;
+  }
+  return NormSquare(XYZ_V(u, v));
+}
+
+double ETimesGMinusFSquare(double u, double v) {
+  const double F = FFF_F(u, v);
+  return FFF_E(u, v) * FFF_G(u, v) - F * F;
+}
+
+double SFF_L(double u, double v) {
+  if (TheSurfaceType == SineGordonType) {
+    const double y = FcnY(u, v);
+    const double q = 1.0 + y * y;
+    return (1.0 - y * y) * 2.0 * y / (q * q);
+  }
+  return -DotProd(XYZ_U(u, v), GaussMap_U(u, v));
+}
+
+double SFF_M(double u, double v) {
+  if (TheSurfaceType == SineGordonType) return 0.0;
+  return -DotProd(XYZ_V(u, v), GaussMap_U(u, v));
+}
+
+double SFF_N(double u, double v) {
+  if (TheSurfaceType == SineGordonType) return -SFF_L(u, v);
+  return -DotProd(XYZ_V(u, v), GaussMap_V(u, v));
+}
+
+double Shape_11(double u, double v) {
+  return (SFF_L(u, v) * FFF_G(u, v) - SFF_M(u, v) * FFF_F(u, v)) / ETimesGMinusFSquare(u, v);
+}
+
+double Shape_12(double u, double v) {
+  return (SFF_M(u, v) * FFF_E(u, v) - SFF_L(u, v) * FFF_F(u, v)) / ETimesGMinusFSquare(u, v);
+}
+
+double Shape_21(double u, double v) {
+  return (SFF_M(u, v) * FFF_G(u, v) - SFF_N(u, v) * FFF_F(u, v)) / ETimesGMinusFSquare(u, v);
+}
+
+double Shape_22(double u, double v) {
+  return (SFF_N(u, v) * FFF_E(u, v) - SFF_M(u, v) * FFF_F(u, v)) / ETimesGMinusFSquare(u, v);
+}
+
+vector ReflectVectorInNormalAt(double u, double v, const vector& InDir) {
+  const vector N = GaussMap(u, v);
+  return LinearCombination(1.0, -2.0 * DotProd(N, InDir), InDir, N);
+}
