@@ -30,6 +30,14 @@ class xGWindow : public xWindow {
   // Seam: the panes unit shows the graphics pane alone (no ODE pane) here.
   virtual void ShowGraphicsOnly();
 
+  // The ODE pane's coordinate labels and axes, drawn into the window and
+  // saved in the update buffer (ODEPane.cpp).
+  virtual void DrawODEPaneAxes();
+  // Pen move and line to the pane point of time X and value Y (ODEPane.cpp);
+  // the caller clips the window to the ODE pane first.
+  virtual void ODEPaneMoveToXY(double X, double Y);
+  virtual void ODEPaneLineToXY(double X, double Y);
+
   // Frame pacing from the processor timing of start-up; no routine reads it.
   int16_t ItsTicksBetweenFrames = 0;
   Rect itsGraphicsPane{};
