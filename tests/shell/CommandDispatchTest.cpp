@@ -14,6 +14,7 @@
 #include "math/MyGlobalsParameters.h"
 #include "shell/CategorySwitch.h"
 #include "shell/CommandDispatch.h"
+#include "shell/InputWindows.h"
 #include "support/GuiFixture.h"
 #include "toolbox/Files.h"
 #include "toolbox/Polling.h"
@@ -45,8 +46,13 @@ class DispatchTest : public ::testing::Test {
     gMessages.clear();
     SetMenuEventObserver(RecordEvent);
     SetTellUserSink(RecordMessage);
+    // These tests are about routing: the menu refresh after each command is
+    // held back (as while an input window shows), so the bar keeps the
+    // enabling it was built with for the other menu tests of this process.
+    AnInputWindowShows = true;
   }
   void TearDown() override {
+    AnInputWindowShows = false;
     SetMenuEventObserver(nullptr);
     SetTellUserSink(nullptr);
   }
