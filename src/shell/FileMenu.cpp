@@ -1,10 +1,295 @@
 // The File menu and its Save Window As submenu.
 #include "shell/FileMenu.h"
 
-void DoFileMenu2(int32_t) {
-  // Seam: filled by the File menu work.
+#include <functional>
+#include <ostream>
+
+#include "files/SettingsFile.h"
+#include "files/SurfaceExport.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyGlobalsRuntime.h"
+#include "math/MyMenuCmds.h"
+#include "minimalsurfaces/WeierstrassTiles.h"
+#include "polyhedra/TriangleArrays.h"
+#include "render/LightSources.h"
+#include "render/ObjectDispatcher.h"
+#include "render/SurfaceGrid.h"
+#include "render/SurfaceGridServices.h"
+#include "shell/DataFileText.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ODEControls.h"
+#include "shell/RestoreState.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/StandardDefaults.h"
+#include "shell/SurfaceDataFile.h"
+#include "shell/TriangleFiles.h"
+#include "spacecurves/SpaceCurveServices.h"
+#include "surfaces/SurfaceMenus.h"
+#include "toolbox/Files.h"
+#include "toolbox/NumberText.h"
+#include "toolbox/ToolkitStart.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+constexpr uint32_t kCreatorVOXR = FourCharCode("VOXR");
+constexpr uint32_t kCreatorRich = FourCharCode("R*ch");
+constexpr uint32_t kTypeSettings = FourCharCode("Stng");
+constexpr uint32_t kTypeSurface = FourCharCode("Surf");
+constexpr uint32_t kTypeTriangles = FourCharCode("TRNG");
+constexpr uint32_t kTypeText = FourCharCode("TEXT");
+
+constexpr int16_t kCategorySpaceCurves = 2402;
+constexpr int16_t kCategorySurfaces = 2403;
+
+Str255 MessageText(const std::string& text) {
+  Str255 s;
+  s.SetBytes(std::string_view(text).substr(0, Str255::kMaxLength));
+  return s;
+}
+
+// Writes one file through a temporary file beside it. False, after telling
+// the user, when the file could not be created or written completely; the
+// file at path is then what it was before.
+bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostream&)>& writer,
+                     uint32_t creator, uint32_t fileType) {
+  SafeTextFileWriter file;
+  if (!file.Begin(path)) {
+    TellUser(MessageText("Cannot create the file " + path));
+    return false;
+  }
+  if (!writer(file.Out())) {
+    file.Abandon();
+    TellUser(MessageText("Nothing was saved: the data could not be written to " + path));
+    return false;
+  }
+  if (!file.Commit()) {
+    TellUser(MessageText("Cannot write the file " + path + " (disk full or no permission?)"));
+    return false;
+  }
+  FsPathSetFileTypeCreator(path, creator, fileType);
+  return true;
+}
+
+// Asks for the target with the save chooser; false when cancelled.
+bool ChooseFileToWrite(int32_t cmd) {
+  return GetNewTextFileName(Str255(), SuggestedFileName(cmd)) == 0;
+}
+
+void ComputeTileMatrices() {
+  if (TheSurfaceType == WeierstrassType)
+    GetNumberOfTilesAndTMatrixForWeierstrassSurface();
+  else
+    GetTMatrixForNon_WeierstrassSurface();
+}
+
+void SaveWithChooser(int32_t cmd, const std::function<bool(std::ostream&)>& writer, uint32_t creator,
+                     uint32_t fileType) {
+  if (!ChooseFileToWrite(cmd)) return;
+  WriteFileSafely(MyTextFilePath, writer, creator, fileType);
+}
+
+void CloseMyTextFile() {
+  if (MyTextFile.is_open()) MyTextFile.close();
+  MyTextFile.clear();
+}
+
+void SetWindowTitle(const Str255& title) {
+  GraphicsWindowTitle = title;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(title);
+}
+
+void SaveMultipleObjFiles() {
+  ComputeTileMatrices();
+  if (TheSurfaceType == WeierstrassType || TheSurface == ImportedSurface) GetNormalCorrectors();
+  // The chosen name is only the base of the tiles' names; no file is made
+  // under it, so an existing file of that name is left alone.
+  if (!ChooseFileToWrite(kCmdFileSaveSurfaceAsMultipleObjFiles)) return;
+  const std::string base = MyTextFilePath;
+  const int32_t tiles = NumberOfTiles < 1 ? 1 : (NumberOfTiles > 64 ? 64 : NumberOfTiles);
+  for (int32_t i = 1; i <= tiles; ++i) {
+    const std::string path = MultipleObjFileName(base, i);
+    if (!WriteFileSafely(
+            path, [i](std::ostream& out) { return SaveSurfaceDataAsMultipleOBJFiles(i, out); }, kCreatorRich,
+            kTypeText))
+      return;
+  }
+}
+
+void ReadSurfaceDataCommand() {
+  if (!SetMemoryForSurfaceArrays()) {
+    TellUser("Insufficient Memory");
+    return;
+  }
+  ResetStandardDefaults();
+  if (!OpenForReadingOldMyTextFile()) return;
+  const bool ok = ReadSurfaceData(MyTextFile);
+  CloseMyTextFile();
+  if (!ok) return;
+  ResolutionFactor = 3;
+  Nominal_UResolution = (UResolution - 1) / 3;
+  Nominal_VResolution = (VResolution - 1) / 3;
+  AnObjectExists = true;
+  MySurfaceIsValid = true;
+  TheSurfaceType = ArrayType;
+  SetWindowTitle("Imported Surface");
+  TheSurface = ImportedSurface;
+  if (FileVersion < 3) UseOrientation = false;
+  DrawSelectedObject();
+}
+
+void ReadTriangleDataCommand() {
+  if (!OpenForReadingOldMyTextFile()) {
+    TellUser("Cannot open Triangle Data File.");
+    return;
+  }
+  const bool ok = OpenTriangleDataFile(MyTextFile);
+  CloseMyTextFile();
+  if (ok)
+    FsPathSetFileTypeCreator(MyTextFilePath, kCreatorVOXR, kTypeTriangles);
+  else
+    TellUser("Problem opening Triangle Data File file.");
+}
+
+void ReadPointCloudCommand() {
+  TheCategory = kCategorySurfaces;
+  InitializePointCloudStructures();
+  ResetStandardDefaults();
+  SetImplicitSurfaceDefaults(kCmdImplicitImportedPointCloud, "Imported Point Cloud");
+  if (!OpenForReadingOldMyTextFile()) return;
+  const bool ok = ReadPointCloudFromPCLFile(MyTextFile);
+  CloseMyTextFile();
+  if (!ok) {
+    TellUser("Problem opening PointCloud file.");
+    return;
+  }
+  EE = 2000.0;
+  HH = 1.0;
+  SetWindowTitle("Imported PointCloud");
+  DrawSelectedObject();
+}
+
+void OpenSettingsCommand() {
+  if (!OpenForReadingOldMyTextFile()) return;
+  if (!OpenSettingsFile()) TellUser("Problem opening Settings file.");
+  CloseMyTextFile();
+}
+
+}  // namespace
+
+Str255 SuggestedFileName(int32_t cmd) {
+  std::string title = GraphicsWindowTitle.ToStdString();
+  for (char& c : title)
+    if (c == kPOSIXDirSeparator || c == '\0') c = '-';
+  auto first = [&title](std::size_t n) { return title.substr(0, n); };
+  std::string name;
+  switch (cmd) {
+    case kCmdFileSaveSettings: name = title + ".stng"; break;
+    case kCmdFileSaveSurfaceData: name = title + ".surf"; break;
+    case kCmdFileSaveSurfaceAsPOVRayIncFile: name = first(27) + ".inc"; break;
+    case kCmdFileSaveSurfaceAsSingleObjFile: name = first(27) + ".obj"; break;
+    case kCmdFileSaveSurfaceAsMathematica: name = first(27) + ".m"; break;
+    case kCmdFileSaveSurfaceAsMathematicaNotebook: name = first(27) + ".nb"; break;
+    case kCmdFileSavePointCloudAsPCLFile: name = first(27) + ".pcl"; break;
+    case kCmdFileSaveSurfaceAsMultipleObjFiles: name = first(25); break;
+    default: name = title; break;
+  }
+  return MessageText(name);
+}
+
+std::string MultipleObjFileName(const std::string& base, int32_t theTile) {
+  return base + (theTile < 10 ? "0" : "") + StrOf(theTile) + ".obj";
+}
+
+void DoQuit() { XQuitMainLoop(); }
+
+bool OpenSettingsFile() {
+  if (XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Hide();
+  WantsCurrentValues = false;
+  ResetStandardDefaults();
+  TheCategoryIsUndeformable = false;
+  SetLightSourceDefaults();
+  DisposeMemoryForComplexGrids();
+  DisposeMyFilmStrip();
+  SetGWorldOnScreenWorld();
+  const int16_t oldCategory = TheOriginalCategory;
+  SavedOldCategory = oldCategory;
+  if (!RestoreSettingsFromDisk(MyTextFile)) {
+    TellUser("Not a Settings File");
+    CloseMyTextFile();
+    return false;
+  }
+  if (TheCategory == 0) {
+    TheCategory = SavedOldCategory;
+    TellUser("Programming Error: Unknown Category");
+    CloseMyTextFile();
+    return false;
+  }
+  RestoreProgramState(oldCategory, TheCategory);
+  CloseMyTextFile();
+  SetGWorldOnScreenWorld();
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  SetAppropriateForeAndBackColors(XGPort);
+  CopyScreenToUpdateBits();
+  AnObjectExists = true;
+  if (TheOriginalCategory == kCategorySpaceCurves) {
+    PrepareToDrawTube();
+    if (WantsTangentDevelopableDisplay || WantsTubeDisplay) TheCategory = kCategorySurfaces;
+  }
+  DrawSelectedObject();
+  return true;
+}
+
+void DoFileMenu2(int32_t theItemCmdID) {
+  switch (theItemCmdID) {
+    case kCmdFileOpenSettings: OpenSettingsCommand(); break;
+    case kCmdFileSaveSettings:
+      SaveWithChooser(theItemCmdID, [](std::ostream& out) { return SaveSettingsToDisk(out); }, kCreatorVOXR,
+                      kTypeSettings);
+      break;
+    case kCmdFileSaveSurfaceAsPOVRayIncFile:
+    case kCmdFileSaveSurfaceAsSingleObjFile:
+    case kCmdFileSaveSurfaceAsMathematica:
+    case kCmdFileSaveSurfaceAsMathematicaNotebook: {
+      if (!ChooseFileToWrite(theItemCmdID)) break;
+      ComputeTileMatrices();
+      std::function<bool(std::ostream&)> writer;
+      if (theItemCmdID == kCmdFileSaveSurfaceAsPOVRayIncFile) writer = SaveSurfaceDataAsPOVRayIncFile;
+      if (theItemCmdID == kCmdFileSaveSurfaceAsSingleObjFile) writer = SaveSurfaceDataAsSingleOBJFile;
+      if (theItemCmdID == kCmdFileSaveSurfaceAsMathematica) writer = SaveSurfaceDataAsMathematicaGraphics;
+      if (theItemCmdID == kCmdFileSaveSurfaceAsMathematicaNotebook) writer = SaveSurfaceDataAsMathematicaNotebook;
+      WriteFileSafely(MyTextFilePath, writer, kCreatorRich, kTypeText);
+      break;
+    }
+    case kCmdFileSaveSurfaceAsMultipleObjFiles: SaveMultipleObjFiles(); break;
+    case kCmdFileSaveSurfaceData:
+      if (!ChooseFileToWrite(theItemCmdID)) break;
+      ComputeTileMatrices();
+      WriteFileSafely(MyTextFilePath, [](std::ostream& out) { return SaveSurfaceToDisk(out); }, kCreatorVOXR,
+                      kTypeSurface);
+      break;
+    case kCmdFileReadSurfaceData: ReadSurfaceDataCommand(); break;
+    case kCmdFileReadTriangleDataFile: ReadTriangleDataCommand(); break;
+    case kCmdFileSaveTriangleDataToFile:
+      SaveWithChooser(theItemCmdID, [](std::ostream& out) { return SaveTriangulatedSurfaceToDisk(out); },
+                      kCreatorVOXR, kTypeTriangles);
+      break;
+    case kCmdFileSaveSurfaceAsTriangulationFile:
+      SaveWithChooser(theItemCmdID, [](std::ostream& out) { return SaveSurfaceAsTriangulationFile(out); },
+                      kCreatorVOXR, kTypeTriangles);
+      break;
+    case kCmdFileSavePointCloudAsPCLFile:
+      SaveWithChooser(theItemCmdID, [](std::ostream& out) { return SavePointCloudAsPCLFile(out); }, kCreatorRich,
+                      kTypeText);
+      break;
+    case kCmdFileReadPointCloudPCLFile: ReadPointCloudCommand(); break;
+    case kCmdFileQuit: DoQuit(); break;
+    default: break;
+  }
 }
 
 void DoCodecsMenu2(int32_t) {
-  // Seam: filled by the File menu work.
+  // "Save Window As" JPEG and PNG exist in the menu but save nothing.
 }

@@ -1,0 +1,26 @@
+// Animations: film strips recorded from a morph, a rotation, a time lapse or
+// a clipping-plane sweep, and the parameter bookkeeping around them.
+//
+// Seam: the animation work fills these routines. Until it does AnimateView
+// records no frames (the film strip stays as it was), SpinTheObject does not
+// spin, and the save/restore pairs keep nothing because nothing between them
+// changes the parameters.
+#pragma once
+
+#include <cstdint>
+
+// Records a film strip and plays it: kind 1 morph, 2 rotation, 4 time lapse,
+// 5 clipping-plane sweep.
+void AnimateView(std::int16_t kind);
+void SpinTheObject();
+// Saves / restores the parameters around a demo or a morph.
+void SaveParameters();
+void RestoreParameters();
+// Both morph ends := the current parameter values.
+void InitializeToCurrentParameters();
+// Saves / restores the u and v ranges with their morph ends, and the grid
+// resolutions.
+void Save_U_V_RangesLoc();
+void Restore_U_V_RangesLoc();
+void SaveResolutions();
+void RestoreResolutions();

@@ -1,0 +1,195 @@
+// Checked line reading and safe writing of the program's text data files.
+#include "shell/DataFileText.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "toolbox/NumberText.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Splits a line at blanks into its fields.
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    if (i > start) fields.push_back(line.substr(start, i - start));
+  }
+  return fields;
+}
+
+}  // namespace
+
+bool ParseDataFileReal(std::string_view text, double& value) {
+  text = TrimBlanks(text);
+  if (text == "Nan") {
+    value = std::numeric_limits<double>::quiet_NaN();
+    return true;
+  }
+  if (text == "+Inf" || text == "-Inf") {
+    value = text[0] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return true;
+  }
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  // Only digits, a point and an exponent: from_chars would also take "inf"
+  // and "nan" in other spellings, which no writer of ours produces.
+  if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.')) return false;
+  double v = 0.0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+  if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v)) return false;
+  value = negative ? -v : v;
+  return true;
+}
+
+bool ParseDataFileInt(std::string_view text, std::int64_t lo, std::int64_t hi, std::int32_t& value) {
+  text = TrimBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return false;
+  std::int64_t v = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || ptr != text.data() + text.size() || v < lo || v > hi) return false;
+  value = static_cast<std::int32_t>(v);
+  return true;
+}
+
+bool DataFileLines::Load(std::istream& in) {
+  lines_.clear();
+  next_ = 0;
+  std::string text;
+  char buffer[65536];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    std::streamsize got = in.gcount();
+    if (got <= 0) break;
+    if (text.size() + static_cast<std::size_t>(got) > kMaxDataFileBytes) return false;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  if (in.bad()) return false;
+  LoadText(text);
+  return true;
+}
+
+void DataFileLines::LoadText(std::string_view text) {
+  lines_.clear();
+  next_ = 0;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || text[i] == '\r') {
+      lines_.emplace_back(text.substr(start, i - start));
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < text.size()) lines_.emplace_back(text.substr(start));
+}
+
+bool DataFileLines::NextLine(std::string& line) {
+  if (AtEnd()) return false;
+  line = lines_[next_++];
+  return true;
+}
+
+bool DataFileLines::NextInt(std::int64_t lo, std::int64_t hi, std::int32_t& value) {
+  if (AtEnd()) return false;
+  return ParseDataFileInt(lines_[next_++], lo, hi, value);
+}
+
+bool DataFileLines::NextReal(double& value) {
+  if (AtEnd()) return false;
+  return ParseDataFileReal(lines_[next_++], value);
+}
+
+bool DataFileLines::NextReals(std::size_t n, double* values) {
+  if (AtEnd()) return false;
+  auto fields = Fields(lines_[next_++]);
+  if (fields.size() != n) return false;
+  for (std::size_t k = 0; k < n; ++k)
+    if (!ParseDataFileReal(fields[k], values[k])) return false;
+  return true;
+}
+
+bool DataFileLines::NextInts(std::size_t n, std::int64_t lo, std::int64_t hi, std::int32_t* values) {
+  if (AtEnd()) return false;
+  auto fields = Fields(lines_[next_++]);
+  if (fields.size() != n) return false;
+  for (std::size_t k = 0; k < n; ++k)
+    if (!ParseDataFileInt(fields[k], lo, hi, values[k])) return false;
+  return true;
+}
+
+SafeTextFileWriter::~SafeTextFileWriter() { Abandon(); }
+
+bool SafeTextFileWriter::Begin(const std::string& target) {
+  Abandon();
+  if (target.empty()) return false;
+  std::string pattern = target + ".tmpXXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  int fd = mkstemp(name.data());
+  if (fd < 0) return false;
+  // mkstemp makes the file private; give it the rights a new file would get.
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  close(fd);
+  temp_ = name.data();
+  target_ = target;
+  out_.clear();
+  out_.open(temp_, std::ios::out | std::ios::trunc | std::ios::binary);
+  if (!out_.is_open()) {
+    std::remove(temp_.c_str());
+    temp_.clear();
+    return false;
+  }
+  open_ = true;
+  return true;
+}
+
+bool SafeTextFileWriter::Commit() {
+  if (!open_) return false;
+  out_.flush();
+  bool ok = out_.good();
+  out_.close();
+  ok = ok && !out_.fail();
+  if (ok) {
+    int fd = open(temp_.c_str(), O_RDONLY);
+    ok = fd >= 0 && fsync(fd) == 0;
+    if (fd >= 0) close(fd);
+  }
+  if (ok) ok = std::rename(temp_.c_str(), target_.c_str()) == 0;
+  if (!ok) std::remove(temp_.c_str());
+  open_ = false;
+  temp_.clear();
+  return ok;
+}
+
+void SafeTextFileWriter::Abandon() {
+  if (!open_) return;
+  out_.close();
+  std::remove(temp_.c_str());
+  temp_.clear();
+  open_ = false;
+}
+
+std::string DataFileRealText(double value) { return StrOf(value); }

@@ -1,0 +1,48 @@
+// The surface data file: the current surface grid with its view and tiles as
+// text, one value per line, first line "SurfaceDataFile", versions 1 to 3
+// (the writer writes version 3).
+//
+// The reader parses and checks the whole file before it changes anything:
+// resolutions 1..241, tiles 1..64, every number complete. A file that fails
+// any check gets "Not a Surface Data File" and leaves the program's state as
+// it was.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "math/MyTypes.h"
+
+inline constexpr char kSurfaceDataFileType[] = "SurfaceDataFile";
+inline constexpr std::int32_t kSurfaceDataFileVersion = 3;
+
+// A surface data file as read, before it is applied.
+struct SurfaceDataContents {
+  std::int32_t Version = 0;
+  std::int32_t U = 0, V = 0, Tiles = 1;
+  vector ViewPoint, ViewDirection, ImagePlaneCenter, ImagePlaneXDirection, ImagePlaneYDirection;
+  double FocalLength = 0.0, EyeSeparation = 0.0, ClipDistance = 0.0;
+  std::int32_t GraphicScale = 0;
+  std::vector<vector> Points;           // U * V, row i = 1..U outer
+  std::vector<double> TileMatrices;     // 12 * Tiles in file order, when Tiles > 1
+  std::vector<double> NormalCorrectors; // Tiles, version 3 only
+};
+
+enum class SurfaceDataStatus { Ok, NotASurfaceDataFile };
+
+// Parses a complete file; on failure the record is left unspecified.
+SurfaceDataStatus ParseSurfaceData(std::istream& in, SurfaceDataContents& contents);
+
+// Writes the current surface (version 3) to the stream. False, with nothing
+// promised about the stream, when the grid or tile count is out of range or
+// the stream fails.
+bool SaveSurfaceToDisk(std::ostream& out);
+
+// Reads a surface data file into the program's state: the resolutions, tile
+// count, view (for version >= 2, then the camera looks at the origin from the
+// stored view point), MinStep, the grid, the tile matrices and correctors.
+// Sets TheFileType and FileVersion. On any failure says "Not a Surface Data
+// File" and returns false; the grid, view and resolutions are then untouched.
+bool ReadSurfaceData(std::istream& in);

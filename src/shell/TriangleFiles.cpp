@@ -1,0 +1,109 @@
+// Reading and writing triangle data and triangulation files.
+#include "shell/TriangleFiles.h"
+
+#include <string>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyGlobalsRuntime.h"
+#include "render/SurfaceGridServices.h"
+#include "shell/DataFileText.h"
+#include "surfaces/SurfaceMenus.h"
+#include "toolbox/NumberText.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+// The surface object that shows the triangles read from a file.
+constexpr std::int32_t kTriangulatedSurfaceFromFile = 1544;
+
+void WriteVertex(std::ostream& out, const vector& v) {
+  out << DataFileRealText(v.X) << ' ' << DataFileRealText(v.Y) << ' ' << DataFileRealText(v.Z) << '\n';
+}
+void WriteTriangle(std::ostream& out, std::int32_t a, std::int32_t b, std::int32_t c) {
+  out << StrOf(a) << ' ' << StrOf(b) << ' ' << StrOf(c) << '\n';
+}
+
+}  // namespace
+
+bool ParseTriangleData(std::istream& in, TriangleDataContents& c) {
+  DataFileLines lines;
+  if (!lines.Load(in)) return false;
+  std::string type;
+  if (!lines.NextLine(type)) return false;
+  Str255 typeText;
+  if (typeText.SetBytes(std::string_view(type).substr(0, 255)) == 0) TheFileType = typeText;
+  if (type != kTriangleDataFileType) return false;
+  std::int32_t n = 0, m = 0;
+  if (!lines.NextInt(0, kMaxVerticesInVertexArray, n)) return false;
+  c.Vertices.assign(static_cast<std::size_t>(n), vector{});
+  for (vector& v : c.Vertices) {
+    double xyz[3];
+    if (!lines.NextReals(3, xyz)) return false;
+    v = vector{xyz[0], xyz[1], xyz[2]};
+  }
+  if (!lines.NextInt(0, kMaxTrianglesInTriangleArray, m)) return false;
+  // A triangle needs vertices to index.
+  if (m > 0 && n == 0) return false;
+  c.Triangles.assign(static_cast<std::size_t>(m), Triangle{});
+  for (Triangle& t : c.Triangles) {
+    std::int32_t idx[3];
+    if (!lines.NextInts(3, 1, n, idx)) return false;
+    t = Triangle{idx[0], idx[1], idx[2]};
+  }
+  return true;
+}
+
+bool GetTriangleDataFromFile(std::istream& in) {
+  TriangleDataContents c;
+  if (!ParseTriangleData(in, c)) return false;
+  // ReadInTriangleDataFromDisk: the arrays take the checked contents.
+  if (!CreateMyVertexArrayAndMyTriangleArray()) return false;
+  NumberOfVerticesInVertexArray = static_cast<std::int32_t>(c.Vertices.size());
+  for (std::int32_t k = 1; k <= NumberOfVerticesInVertexArray; ++k)
+    (*MyVertexArray)[k] = c.Vertices[static_cast<std::size_t>(k - 1)];
+  NumberOfTrianglesInTriangleArray = static_cast<std::int32_t>(c.Triangles.size());
+  for (std::int32_t k = 1; k <= NumberOfTrianglesInTriangleArray; ++k)
+    (*MyTriangleArray)[k] = c.Triangles[static_cast<std::size_t>(k - 1)];
+  return true;
+}
+
+bool OpenTriangleDataFile(std::istream& in) {
+  if (!GetTriangleDataFromFile(in)) {
+    TellUser("Not a Triangle Data File");
+    return false;
+  }
+  InitializePointCloudStructures();
+  SetParametricSurfaceDefaults(kTriangulatedSurfaceFromFile, Str255("Triangulated Surface From File"));
+  return true;
+}
+
+bool SaveTriangulatedSurfaceToDisk(std::ostream& out) {
+  const std::int32_t n = NumberOfVerticesInVertexArray, m = NumberOfTrianglesInTriangleArray;
+  if (n < 0 || n > kMaxVerticesInVertexArray || m < 0 || m > kMaxTrianglesInTriangleArray) return false;
+  if ((n > 0 && MyVertexArray == nullptr) || (m > 0 && MyTriangleArray == nullptr)) return false;
+  out << kTriangleDataFileType << '\n' << StrOf(n) << '\n';
+  for (std::int32_t k = 1; k <= n; ++k) WriteVertex(out, (*MyVertexArray)[k]);
+  out << StrOf(m) << '\n';
+  for (std::int32_t k = 1; k <= m; ++k) {
+    const Triangle& t = (*MyTriangleArray)[k];
+    WriteTriangle(out, t.V1, t.V2, t.V3);
+  }
+  return static_cast<bool>(out);
+}
+
+bool SaveSurfaceAsTriangulationFile(std::ostream& out) {
+  const std::int32_t U = UResolution, V = VResolution;
+  if (MySurface == nullptr || U < 1 || U > MaxRes || V < 1 || V > MaxRes) return false;
+  out << kTriangleDataFileType << '\n' << StrOf(U * V) << '\n';
+  for (std::int32_t i = 1; i <= U; ++i)
+    for (std::int32_t j = 1; j <= V; ++j) WriteVertex(out, MySurfaceFunction(i, j));
+  out << StrOf(2 * (U - 1) * (V - 1)) << '\n';
+  for (std::int32_t i = 1; i <= U - 1; ++i)
+    for (std::int32_t j = 1; j <= V - 1; ++j) {
+      const std::int32_t n = (i - 1) * V + j;
+      WriteTriangle(out, n, n + 1, n + 1 + V);
+      WriteTriangle(out, n, n + 1 + V, n + V);
+    }
+  return static_cast<bool>(out);
+}

@@ -1,0 +1,18 @@
+// Services of the space-curve category that the shell calls after a
+// settings file is read and from the Animate menu.
+//
+// Seams: the space-curve work fills them.
+#pragma once
+
+#include <cstdint>
+
+// Prepares the tube around the current space curve for drawing.
+void PrepareToDrawTube();
+// Braids: the list of braid words, decoding of word number n, and the
+// segments of the decoded braid.
+void MakeBraidList();
+void DecodeWord(std::int32_t n);
+void CreateMyArrayOfSegments3DFromBraidWord();
+// Starts the moving decoration deco of the current space curve.
+void ShowMovingSpaceCurveDecoration(std::int16_t deco, std::int16_t start);
+void DrawTheSpaceCurve(std::int16_t mode);

@@ -1,0 +1,338 @@
+// Surface data files and triangle data files: exact round trips, the header
+// checks, old versions, and damaged or cut-off files that must leave the
+// program's state untouched.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "math/MyGlobals.h"
+#include "math/MyGlobalsRuntime.h"
+#include "polyhedra/TriangleArrays.h"
+#include "render/Camera.h"
+#include "render/SurfaceGridServices.h"
+#include "shell/DataFileText.h"
+#include "shell/SurfaceDataFile.h"
+#include "shell/TriangleFiles.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+std::vector<std::string> gMessages;
+void RecordMessage(const Str255& m) { gMessages.push_back(m.ToStdString()); }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines, std::size_t count) {
+  std::string s;
+  for (std::size_t k = 0; k < count && k < lines.size(); ++k) s += lines[k] + "\n";
+  return s;
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+class DataFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gMessages.clear();
+    SetTellUserSink(RecordMessage);
+    ASSERT_TRUE(SetMemoryForSurfaceArrays());
+    FocalLengthMultiplier = 1.0;
+    DefaultClipRatio = ClipRatio = 0.25;
+  }
+  void TearDown() override { SetTellUserSink(nullptr); }
+
+  // A small grid with values that need all 17 digits, and a consistent view.
+  void MakeSurface(int u, int v, int tiles) {
+    UResolution = u;
+    VResolution = v;
+    for (int i = 1; i <= u; ++i)
+      for (int j = 1; j <= v; ++j)
+        (*MySurface)(i, j) = vector{i / 3.0, -j * 0.1 - 1e-300, std::ldexp(1.0, i + 4 * j) + 1.0 / 7.0};
+    NumberOfTiles = tiles;
+    for (int r = 1; r <= 4; ++r)
+      for (int c = 1; c <= 3; ++c)
+        for (int t = 1; t <= tiles; ++t) TMatrix(r, c)[t] = r * 0.7 - c / 9.0 + t * 1e-17;
+    for (int t = 1; t <= tiles; ++t) NormalCorrectors[t] = (t % 2) ? 1.0 : -1.0;
+    FocalLength = 17.0;
+    Graphic_Scale = 120;
+    EyeSeparation = 0.9;
+    LookAtOriginFrom(vector{3.0, -4.0, 5.5});
+    EyeSeparation = 0.9;
+  }
+
+  static std::string Write() {
+    std::ostringstream out;
+    EXPECT_TRUE(SaveSurfaceToDisk(out));
+    return out.str();
+  }
+  static bool Read(const std::string& text) {
+    std::istringstream in(text);
+    return ReadSurfaceData(in);
+  }
+  // Sets a recognisable state the readers must not disturb on failure.
+  static void MarkState() {
+    UResolution = 7;
+    VResolution = 8;
+    NumberOfTiles = 5;
+    (*MySurface)(1, 1) = vector{42.0, 43.0, 44.0};
+    ViewPoint = vector{9.0, 9.0, 9.0};
+  }
+  static void ExpectMarkedState() {
+    EXPECT_EQ(UResolution, 7);
+    EXPECT_EQ(VResolution, 8);
+    EXPECT_EQ(NumberOfTiles, 5);
+    EXPECT_EQ((*MySurface)(1, 1), (vector{42.0, 43.0, 44.0}));
+    EXPECT_EQ(ViewPoint, (vector{9.0, 9.0, 9.0}));
+  }
+};
+
+TEST_F(DataFiles, SurfaceRoundTripIsExactLineForLine) {
+  MakeSurface(4, 3, 3);
+  const std::vector<vector> grid = [] {
+    std::vector<vector> g;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = 1; j <= 3; ++j) g.push_back((*MySurface)(i, j));
+    return g;
+  }();
+  const std::string first = Write();
+  const auto lines = Lines(first);
+  ASSERT_EQ(lines.size(), 24u + 3u * 12u + 12u * 3u + 3u);
+  EXPECT_EQ(lines[0], "SurfaceDataFile");
+  EXPECT_EQ(lines[1], "3");
+  EXPECT_EQ(lines[21], "120");
+  EXPECT_EQ(lines[24], " 3.3333333333333331E-001");
+
+  MarkState();
+  ASSERT_TRUE(Read(first));
+  EXPECT_EQ(FileVersion, 3);
+  EXPECT_EQ(UResolution, 4);
+  EXPECT_EQ(NumberOfTiles, 3);
+  std::size_t k = 0;
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 3; ++j, ++k) {
+      EXPECT_TRUE(SameBits((*MySurface)(i, j).X, grid[k].X));
+      EXPECT_TRUE(SameBits((*MySurface)(i, j).Y, grid[k].Y));
+      EXPECT_TRUE(SameBits((*MySurface)(i, j).Z, grid[k].Z));
+    }
+  EXPECT_EQ(Write(), first);
+  EXPECT_DOUBLE_EQ(MinStep, 1.0 / 120);
+}
+
+TEST_F(DataFiles, OneTileWritesNoMatricesButOneCorrector) {
+  MakeSurface(2, 2, 1);
+  const auto lines = Lines(Write());
+  ASSERT_EQ(lines.size(), 24u + 12u + 1u);
+  EXPECT_EQ(lines.back(), " 1.0000000000000000E+000");
+}
+
+TEST_F(DataFiles, FirstLineMustBeExactlyTheHeader) {
+  MakeSurface(2, 2, 1);
+  const std::string good = Write();
+  const std::string rest = good.substr(good.find('\n'));
+  struct Case {
+    std::string header;
+    bool accepted;
+  } cases[] = {{"SurfaceDataFile", true},   {"SurfaceDataFile ", false}, {" SurfaceDataFile", false},
+               {"surfacedatafile", false},  {"Triangle Data File", false}, {"", false}};
+  for (const Case& c : cases) {
+    gMessages.clear();
+    MarkState();
+    EXPECT_EQ(Read(c.header + rest), c.accepted) << "header '" << c.header << "'";
+    if (!c.accepted) {
+      ExpectMarkedState();
+      EXPECT_EQ(gMessages, std::vector<std::string>{"Not a Surface Data File"});
+    }
+  }
+  // Line ends written by other systems are line ends too.
+  std::string crlf;
+  for (const std::string& l : Lines(good)) crlf += l + "\r\n";
+  EXPECT_TRUE(Read(crlf));
+}
+
+TEST_F(DataFiles, VersionOneFileHasSixteenLinesAndOneTile) {
+  LookAtOriginFrom(vector{10.0, 0.0, 0.0});
+  const vector defaultView = ViewPoint;
+  NumberOfTiles = 9;
+  std::string text = "SurfaceDataFile\n1\n2\n2\n";
+  for (int k = 1; k <= 12; ++k) text += std::to_string(k) + ".5\n";
+  ASSERT_EQ(Lines(text).size(), 16u);
+  ASSERT_TRUE(Read(text));
+  EXPECT_EQ(FileVersion, 1);
+  EXPECT_EQ(NumberOfTiles, 1);
+  EXPECT_EQ(UResolution, 2);
+  EXPECT_EQ(ViewPoint, defaultView);
+  EXPECT_EQ((*MySurface)(1, 1), (vector{1.5, 2.5, 3.5}));
+  EXPECT_EQ((*MySurface)(2, 2), (vector{10.5, 11.5, 12.5}));
+}
+
+TEST_F(DataFiles, VersionTwoFileHasNoCorrectors) {
+  MakeSurface(2, 2, 2);
+  auto lines = Lines(Write());
+  lines[1] = "2";
+  lines.resize(lines.size() - 2);  // drop the two correctors
+  NormalCorrectors[1] = 5.0;
+  ASSERT_TRUE(Read(JoinLines(lines, lines.size())));
+  EXPECT_EQ(FileVersion, 2);
+  EXPECT_EQ(NormalCorrectors[1], 5.0);
+}
+
+TEST_F(DataFiles, EveryTruncationOfASurfaceFileIsRefusedAndChangesNothing) {
+  MakeSurface(3, 2, 2);
+  const auto lines = Lines(Write());
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    MarkState();
+    gMessages.clear();
+    EXPECT_FALSE(Read(JoinLines(lines, n))) << n << " lines";
+    ExpectMarkedState();
+    EXPECT_EQ(gMessages.size(), 1u);
+  }
+}
+
+TEST_F(DataFiles, DamagedSurfaceFilesAreRefused) {
+  MakeSurface(3, 2, 2);
+  const auto good = Lines(Write());
+  struct Case {
+    std::size_t line;
+    std::string text;
+  } cases[] = {
+      {1, "4"},            // unknown version
+      {1, "0"},            // no such version
+      {2, "242"},          // more points than the grid holds
+      {3, "0"},            // empty grid
+      {3, "-5"},
+      {4, "65"},           // more tiles than the data model holds
+      {4, "0"},
+      {4, "99999999999999999999"},
+      {21, "0"},           // no pixel scale
+      {6, "1.5x"},         // damaged number
+      {6, "Nan"},          // view values must be numbers
+      {25, ""},            // missing coordinate
+      {25, "1.0 2.0"},     // two values on one line
+      {30, "0x1p3"},
+      {30, "inf"},
+  };
+  for (const Case& c : cases) {
+    auto lines = good;
+    lines[c.line] = c.text;
+    MarkState();
+    EXPECT_FALSE(Read(JoinLines(lines, lines.size()))) << "line " << c.line << " = '" << c.text << "'";
+    ExpectMarkedState();
+  }
+}
+
+TEST_F(DataFiles, NonFiniteGridPointsSurviveARoundTrip) {
+  MakeSurface(2, 2, 1);
+  (*MySurface)(1, 2) = vector{NAN, INFINITY, -INFINITY};
+  const std::string text = Write();
+  (*MySurface)(1, 2) = vector{};
+  ASSERT_TRUE(Read(text));
+  EXPECT_TRUE(std::isnan((*MySurface)(1, 2).X));
+  EXPECT_EQ((*MySurface)(1, 2).Y, INFINITY);
+  EXPECT_EQ((*MySurface)(1, 2).Z, -INFINITY);
+}
+
+// ---- Triangle files ---------------------------------------------------------
+
+class TriangleFilesTest : public DataFiles {
+ protected:
+  void SetUp() override {
+    DataFiles::SetUp();
+    ASSERT_TRUE(CreateMyVertexArrayAndMyTriangleArray());
+  }
+  static std::string WriteGrid() {
+    std::ostringstream out;
+    EXPECT_TRUE(SaveSurfaceAsTriangulationFile(out));
+    return out.str();
+  }
+  static bool ReadTriangles(const std::string& text) {
+    std::istringstream in(text);
+    return GetTriangleDataFromFile(in);
+  }
+  static std::string WriteArrays() {
+    std::ostringstream out;
+    EXPECT_TRUE(SaveTriangulatedSurfaceToDisk(out));
+    return out.str();
+  }
+};
+
+TEST_F(TriangleFilesTest, ThreeByThreeGridGivesNineVerticesAndEightTriangles) {
+  MakeSurface(3, 3, 1);
+  const auto lines = Lines(WriteGrid());
+  ASSERT_EQ(lines.size(), 1u + 1u + 9u + 1u + 8u);
+  EXPECT_EQ(lines[0], "Triangle Data File");
+  EXPECT_EQ(lines[1], "9");
+  EXPECT_EQ(lines[11], "8");
+  EXPECT_EQ(lines[12], "1 2 5");
+  EXPECT_EQ(lines[13], "1 5 4");
+  EXPECT_EQ(lines[18], "5 6 9");
+  EXPECT_EQ(lines[19], "5 9 8");
+  // Vertex k(i, j) = (i - 1) V + j.
+  const vector p = (*MySurface)(2, 3);
+  std::ostringstream expected;
+  expected << DataFileRealText(p.X) << ' ' << DataFileRealText(p.Y) << ' ' << DataFileRealText(p.Z);
+  EXPECT_EQ(lines[2 + 5], expected.str());
+}
+
+TEST_F(TriangleFilesTest, AOneLineGridHasNoTriangles) {
+  MakeSurface(1, 4, 1);
+  const auto lines = Lines(WriteGrid());
+  ASSERT_EQ(lines.size(), 1u + 1u + 4u + 1u);
+  EXPECT_EQ(lines.back(), "0");
+}
+
+TEST_F(TriangleFilesTest, ReadThenWriteReproducesTheFile) {
+  MakeSurface(3, 4, 1);
+  const std::string text = WriteGrid();
+  NumberOfVerticesInVertexArray = NumberOfTrianglesInTriangleArray = 0;
+  ASSERT_TRUE(ReadTriangles(text));
+  EXPECT_EQ(NumberOfVerticesInVertexArray, 12);
+  EXPECT_EQ(NumberOfTrianglesInTriangleArray, 12);
+  EXPECT_TRUE(SameBits((*MyVertexArray)[1].Y, (*MySurface)(1, 1).Y));  // negative coordinate
+  EXPECT_EQ(WriteArrays(), text);
+}
+
+TEST_F(TriangleFilesTest, BadTriangleFilesLeaveTheArraysAlone) {
+  const std::string good = "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 3\n";
+  ASSERT_TRUE(ReadTriangles(good));
+  const std::string cases[] = {
+      "Triangle Data File \n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 3\n",      // header with a blank
+      "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 4\n",       // index past the vertices
+      "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n0 2 3\n",       // index 0
+      "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n-1 2 3\n",
+      "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2\n",         // two indices
+      "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n2\n1 2 3\n",       // a triangle missing
+      "Triangle Data File\n3\n0 0 0\n1 0\n0 1 0\n1\n1 2 3\n",         // a coordinate missing
+      "Triangle Data File\n3\n0 0 0\n1 0 x\n0 1 0\n1\n1 2 3\n",
+      "Triangle Data File\n75001\n",                                  // more vertices than the array
+      "Triangle Data File\n0\n100001\n",
+      "Triangle Data File\n0\n1\n1 1 1\n",                            // triangles without vertices
+      "Triangle Data File\n-3\n",
+      "",
+  };
+  for (const std::string& text : cases) {
+    (*MyVertexArray)[1] = vector{7, 7, 7};
+    NumberOfVerticesInVertexArray = 3;
+    NumberOfTrianglesInTriangleArray = 1;
+    EXPECT_FALSE(ReadTriangles(text)) << text;
+    EXPECT_EQ((*MyVertexArray)[1], (vector{7, 7, 7}));
+    EXPECT_EQ(NumberOfVerticesInVertexArray, 3);
+    EXPECT_EQ(NumberOfTrianglesInTriangleArray, 1);
+  }
+}
+
+TEST_F(TriangleFilesTest, WrongFileTellsTheUser) {
+  std::istringstream in("SurfaceDataFile\n3\n");
+  EXPECT_FALSE(OpenTriangleDataFile(in));
+  EXPECT_EQ(gMessages, std::vector<std::string>{"Not a Triangle Data File"});
+}
+
+}  // namespace
