@@ -1,0 +1,146 @@
+// The lights' default set-up, their directions in space, the intensities of a
+// facet and the mixing of the lights' colours.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/Vectors.h"
+#include "render/LightSources.h"
+
+namespace {
+
+// A camera at (0, 0, 10) looking down the z axis, x to the right, y up.
+class LightSourcesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TheSurfaceKind = 0;
+    WantsAnaglyphStereo = false;
+    InitializeLightSources();
+    ViewPoint = vector{0, 0, 10};
+    ViewDirection = vector{0, 0, -1};
+    ImagePlaneXDirection = vector{1, 0, 0};
+    ImagePlaneYDirection = vector{0, 1, 0};
+    SetLightSourceHalfwayVectors(ViewDirection);
+  }
+};
+
+TEST_F(LightSourcesTest, DefaultsForAParametricSurface) {
+  EXPECT_EQ(Source0->ItsRGBValue, (RGBValue{0.25, 0.25, 0.25}));
+  EXPECT_EQ(Source1->ItsRGBValue, (RGBValue{1, 0, 0}));
+  EXPECT_EQ(AmbientSource->ItsRGBValue, (RGBValue{0.1, 0.1, 0.1}));
+  EXPECT_EQ(Source2->ItsDirection, (vector{-0.5774, -0.5774, -0.5774}));  // not scaled
+  EXPECT_DOUBLE_EQ(SpecularRatio, 0.3);
+  EXPECT_DOUBLE_EQ(SpecularExponent, 25);
+  EXPECT_EQ(TheLightSourceOption, DefaultLightSourceOption);
+  EXPECT_EQ(UserSource1->ItsDirection, Source1->ItsDirection);  // user set-up starts equal
+}
+
+TEST_F(LightSourcesTest, ImplicitSurfacesKeepLightZeroAndTheSpecularSettings) {
+  SpecularRatio = 0.7;
+  SpecularExponent = 150;
+  TheSurfaceKind = ImplicitSurfaceKind;
+  SetLightSourceDefaults();
+  EXPECT_EQ(Source0->ItsRGBValue, (RGBValue{0.5, 0.5, 0.5}));
+  EXPECT_DOUBLE_EQ(SpecularRatio, 0.7);
+  EXPECT_DOUBLE_EQ(SpecularExponent, 150);
+  TheSurfaceKind = 0;
+}
+
+TEST_F(LightSourcesTest, DirectionsInSpaceTurnWithTheCamera) {
+  // Light 1 travels left and into the screen in the view frame.
+  Source1->GetItsDirectionInSpace();
+  EXPECT_NEAR(Source1->ItsDirectionInSpace.X, -std::sqrt(0.5), 1e-4);
+  EXPECT_NEAR(Source1->ItsDirectionInSpace.Z, -std::sqrt(0.5), 1e-4);
+  // Turn the camera to look along +x: the same light turns with it.
+  ViewDirection = vector{1, 0, 0};
+  ImagePlaneXDirection = vector{0, 1, 0};
+  ImagePlaneYDirection = vector{0, 0, 1};
+  Source1->GetItsDirectionInSpace();
+  EXPECT_NEAR(Source1->ItsDirectionInSpace.X, std::sqrt(0.5), 1e-4);
+  EXPECT_NEAR(Source1->ItsDirectionInSpace.Y, -std::sqrt(0.5), 1e-4);
+  EXPECT_NEAR(Norm(Source1->ItsDirectionInSpace), 1.0, 1e-12);
+}
+
+TEST_F(LightSourcesTest, SetSpectrumClipsAndSetDirectionNormalises) {
+  LightSource l;
+  l.SetSpectrum(-0.5, 0.4, 3.0);
+  EXPECT_EQ(l.ItsRGBValue, (RGBValue{0, 0.4, 1}));
+  l.SetDirection(0, 3, 4);
+  EXPECT_EQ(l.ItsDirection, (vector{0, 0.6, 0.8}));
+  l.SetDirection(0, 0, 0);  // a zero direction takes the view direction's components
+  EXPECT_EQ(l.ItsDirection, ViewDirection);
+}
+
+TEST_F(LightSourcesTest, HeadOnFacetUnderTheDefaults) {
+  const vector N{0, 0, 1}, E{0, 0, -1};
+  const LightIntensities I = FacetLightIntensities(N, E, 1.0);
+  EXPECT_NEAR(I.I0, 1.12, 1e-12);  // (1 - 0.18) * 1 + 0.3 * 1
+  EXPECT_NEAR(I.I1, 0.82 * std::sqrt(0.5), 1e-4);
+  EXPECT_NEAR(I.I2, 0.82 * 0.57735, 1e-4);
+  EXPECT_NEAR(I.I3, 0.82 * std::sqrt(0.5), 1e-4);
+  const RGBValue lightZeroOnly = MixSources(I.I0, 0, 0, 0);
+  EXPECT_NEAR(lightZeroOnly.R, 0.38, 1e-12);
+  const RGBValue all = MixSources(I.I0, I.I1, I.I2, I.I3);
+  EXPECT_NEAR(all.R, 0.38 + I.I1, 1e-12);
+  EXPECT_NEAR(all.G, 0.38 + I.I2, 1e-12);
+  EXPECT_NEAR(all.B, 0.38 + I.I3, 1e-12);
+  // A back facet is lit like its front, darkened by the reflectance.
+  const LightIntensities back = FacetLightIntensities(vector{0, 0, -1}, E, 0.675);
+  EXPECT_NEAR(back.I0, 0.675 * 1.12, 1e-12);
+}
+
+TEST_F(LightSourcesTest, UnlitFacetTakesLightZeroNotJustTheAmbientLight) {
+  SpecularRatio = 0;
+  // Edge-on facet: normal across the line of sight, lights 1 to 3 behind it.
+  const LightIntensities I = FacetLightIntensities(vector{-std::sqrt(0.5), -std::sqrt(0.5), 0}, vector{0, 0, -1}, 1.0);
+  EXPECT_EQ(I.I0, 0.0);
+  EXPECT_EQ(I.I1 + I.I2 + I.I3, 0.0);
+  const RGBValue mix = MixSources(I.I0, I.I1, I.I2, I.I3);
+  EXPECT_NEAR(mix.R, 0.25 + 0.1, 1e-12);
+  // With a highlight weight the floored highlights keep I0 above zero.
+  SpecularRatio = 0.3;
+  const LightIntensities J = FacetLightIntensities(vector{-std::sqrt(0.5), -std::sqrt(0.5), 0}, vector{0, 0, -1}, 1.0);
+  EXPECT_GT(J.I0, 0.0);
+  EXPECT_NEAR(MixSources(J.I0, J.I1, J.I2, J.I3).R, 0.1, 1e-6);
+}
+
+TEST_F(LightSourcesTest, MixClipsAtOneWithoutALowerClip) {
+  const RGBValue m = MixSources(10, 0, 0, 0);
+  EXPECT_EQ(m, (RGBValue{1, 1, 1}));
+  const RGBValue n = MixSources(-1, 0, 0, 0);
+  EXPECT_NEAR(n.R, -0.15, 1e-12);
+}
+
+TEST_F(LightSourcesTest, AmbientOnlyAndSavedSpectra) {
+  SaveLightSpectra();
+  SetLightSourceAmbient(0.25);
+  EXPECT_EQ(MixSources(1, 1, 1, 1), (RGBValue{0.25, 0.25, 0.25}));
+  RestoreLightSpectra();
+  EXPECT_EQ(Source1->ItsRGBValue, (RGBValue{1, 0, 0}));
+}
+
+TEST_F(LightSourcesTest, AnaglyphKeepsTheHalfwayVectorsOfLightsOneToThree) {
+  const vector before = Source2->ItsHalfwayVector;
+  WantsAnaglyphStereo = true;
+  ViewDirection = vector{1, 0, 0};
+  ImagePlaneXDirection = vector{0, 1, 0};
+  ImagePlaneYDirection = vector{0, 0, 1};
+  SetLightSourceHalfwayVectors(ViewDirection);
+  EXPECT_EQ(Source2->ItsHalfwayVector, before);
+  EXPECT_EQ(Source0->ItsHalfwayVector, (vector{1, 0, 0}));
+  WantsAnaglyphStereo = false;
+}
+
+TEST_F(LightSourcesTest, UserSetUpIsSavedAndRestored) {
+  Source3->SetSpectrum(0.2, 0.3, 0.4);
+  SpecularExponent = 7;
+  SaveCurrentOptionAsUserOptions();
+  SetLightSourceDefaults();
+  RestoreUserLightSourceOptions();
+  EXPECT_EQ(Source3->ItsRGBValue, (RGBValue{0.2, 0.3, 0.4}));
+  EXPECT_DOUBLE_EQ(SpecularExponent, 7);
+}
+
+}  // namespace
