@@ -25,7 +25,9 @@ void ExpectSortedPermutation(const std::int32_t* key, const H* height, std::int6
     ASSERT_LE(key[i], n);
     ASSERT_FALSE(seen[key[i]]) << "key " << key[i] << " twice";
     seen[key[i]] = true;
-    if (i > 1) ASSERT_GE(double(height[key[i - 1]]), double(height[key[i]])) << "at " << i;
+    if (i > 1) {
+      ASSERT_GE(double(height[key[i - 1]]), double(height[key[i]])) << "at " << i;
+    }
   }
 }
 
