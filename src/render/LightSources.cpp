@@ -60,16 +60,25 @@ void SetColorButton::HandleClick() {
   if (RebuildLightSourceDialogRoutine != nullptr) RebuildLightSourceDialogRoutine();
 }
 
-void InitializeLightSources() {
+namespace {
+// The ten light objects exist from the first use on, so that the light
+// routines may run before start-up reaches InitializeLightSources.
+void EnsureLightSourcesExist() {
   LightSource** lights[] = {&Source0,     &Source1,     &Source2,     &Source3,     &AmbientSource,
                             &UserSource0, &UserSource1, &UserSource2, &UserSource3, &UserAmbientSource};
   for (LightSource** l : lights)
     if (*l == nullptr) *l = new LightSource();
+}
+}  // namespace
+
+void InitializeLightSources() {
+  EnsureLightSourcesExist();
   SetLightSourceDefaults();
   SaveCurrentOptionAsUserOptions();
 }
 
 void SetLightSourceDefaults() {
+  EnsureLightSourcesExist();
   Source0->SetSpectrum(0.5, 0.5, 0.5);
   Source1->SetSpectrum(1, 0, 0);
   Source2->SetSpectrum(0, 1, 0);
@@ -90,6 +99,7 @@ void SetLightSourceDefaults() {
 }
 
 void SetLightSourceAmbient(double S) {
+  EnsureLightSourcesExist();
   Source0->SetSpectrum(0, 0, 0);
   Source1->SetSpectrum(0, 0, 0);
   Source2->SetSpectrum(0, 0, 0);
@@ -98,6 +108,7 @@ void SetLightSourceAmbient(double S) {
 }
 
 void SaveLightSpectra() {
+  EnsureLightSourcesExist();
   SavedSpectrum0 = Source0->ItsRGBValue;
   SavedSpectrum1 = Source1->ItsRGBValue;
   SavedSpectrum2 = Source2->ItsRGBValue;
@@ -106,6 +117,7 @@ void SaveLightSpectra() {
 }
 
 void RestoreLightSpectra() {
+  EnsureLightSourcesExist();
   Source0->ItsRGBValue = SavedSpectrum0;
   Source1->ItsRGBValue = SavedSpectrum1;
   Source2->ItsRGBValue = SavedSpectrum2;
@@ -119,6 +131,7 @@ void CopyLightSource(const LightSource& TheSource, LightSource& TheTarget) {
 }
 
 void SaveCurrentOptionAsUserOptions() {
+  EnsureLightSourcesExist();
   CopyLightSource(*Source0, *UserSource0);
   CopyLightSource(*Source1, *UserSource1);
   CopyLightSource(*Source2, *UserSource2);
@@ -135,6 +148,7 @@ void SaveCurrentOptionAsUserOptions() {
 }
 
 void RestoreUserLightSourceOptions() {
+  EnsureLightSourcesExist();
   CopyLightSource(*UserSource0, *Source0);
   CopyLightSource(*UserSource1, *Source1);
   CopyLightSource(*UserSource2, *Source2);
@@ -151,36 +165,42 @@ void RestoreUserLightSourceOptions() {
 }
 
 void GetDirectionsOfLightSourcesInSpace() {
+  EnsureLightSourcesExist();
   Source1->GetItsDirectionInSpace();
   Source2->GetItsDirectionInSpace();
   Source3->GetItsDirectionInSpace();
 }
 
 void RotateLightSourcesBy(const Matrix& M) {
+  EnsureLightSourcesExist();
   Source1->Rotate(M);
   Source2->Rotate(M);
   Source3->Rotate(M);
 }
 
 void RotateLightSourcesByQuaternion(const quaternion& Q) {
+  EnsureLightSourcesExist();
   Source1->RotateWithQuaternion(Q);
   Source2->RotateWithQuaternion(Q);
   Source3->RotateWithQuaternion(Q);
 }
 
 void SaveLightSourceDirections() {
+  EnsureLightSourcesExist();
   Source1->SaveDirection();
   Source2->SaveDirection();
   Source3->SaveDirection();
 }
 
 void RestoreLightSourceDirections() {
+  EnsureLightSourcesExist();
   Source1->RestoreDirection();
   Source2->RestoreDirection();
   Source3->RestoreDirection();
 }
 
 void SetLightSourceHalfwayVectors(const vector& PatchDirection) {
+  EnsureLightSourcesExist();
   vector h0 = VectorSumFcn(PatchDirection, ViewDirection);
   WhenPossibleNormalize(h0);
   Source0->ItsHalfwayVector = h0;
@@ -194,6 +214,7 @@ void SetLightSourceHalfwayVectors(const vector& PatchDirection) {
 }
 
 LightIntensities FacetLightIntensities(const vector& N, const vector& E, double G) {
+  EnsureLightSourcesExist();
   const vector n1 = DotProd(N, E) <= 0.0 ? N : MinusVector(N);
   const double d0 = G * (-DotProd(n1, E));
   const LightSource* lights[3] = {Source1, Source2, Source3};
@@ -226,6 +247,7 @@ LightIntensities FacetLightIntensities(const vector& N, const vector& E, double 
 }
 
 RGBValue MixSources(double R0, double R1, double R2, double R3) {
+  EnsureLightSourcesExist();
   if (std::fabs(R0) + std::fabs(R1) + std::fabs(R2) + std::fabs(R3) == 0.0) R0 = 1.0;
   const RGBValue& c0 = Source0->ItsRGBValue;
   const RGBValue& c1 = Source1->ItsRGBValue;
