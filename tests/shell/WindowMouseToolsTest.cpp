@@ -8,6 +8,7 @@
 // after the start-up tests, which need a process where start-up has not run.
 #include <gdk/gdk.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,22 +28,53 @@ namespace {
 
 // ---- Driven by a scripted pointer ----------------------------------------
 
-// Each read of the modifier state (once per pass of the tools' polling loops)
-// runs the next step of the script: the step may move the pointer or look at
-// the screen, and says whether the button is down.
-std::vector<std::function<bool()>> Script;
-size_t ScriptStep = 0;
+// The tools poll the button, the pointer and the clock as often as their
+// loops and pauses need. A fake clock runs 1 ms per read, and the script is a
+// list of frames of 50 ms each: every frame holds the pointer position and
+// the button state that all polls within it see, and may run an action when
+// it begins (before any poll sees it), such as looking at the screen.
+struct Frame {
+  int h, v;
+  bool button;
+  std::function<void()> onEnter;
+};
+std::vector<Frame> Script;
+uint64_t FakeNow = 0;
+size_t EnteredFrames = 0;
+constexpr uint64_t kFrameMicros = 50000;
+
+uint64_t FakeClock() { return FakeNow += 1000; }
+
+// The frame of the current time; past the script the button is up and the
+// pointer stays where the last frame put it.
+const Frame* CurrentFrame() {
+  if (Script.empty()) return nullptr;
+  const size_t k = std::min<size_t>(FakeNow / kFrameMicros, Script.size());
+  while (EnteredFrames <= k && EnteredFrames < Script.size()) {
+    const Frame& f = Script[EnteredFrames++];
+    if (f.onEnter) f.onEnter();
+  }
+  return k < Script.size() ? &Script[k] : nullptr;
+}
+
 uint32_t ScriptedModifiers() {
-  if (ScriptStep >= Script.size()) return 0;
-  return Script[ScriptStep++]() ? kMBButtonModifier : 0;
+  const Frame* f = CurrentFrame();
+  return f != nullptr && f->button ? kMBButtonModifier : 0;
+}
+
+void ScriptedPointer(Point& where) {
+  const Frame* f = CurrentFrame();
+  if (f == nullptr) f = Script.empty() ? nullptr : &Script.back();
+  where = f == nullptr ? Point{} : Point{static_cast<int16_t>(f->v), static_cast<int16_t>(f->h)};
+}
+
+void RunScript(std::vector<Frame> frames) {
+  Script = std::move(frames);
+  FakeNow = 0;
+  EnteredFrames = 0;
 }
 
 GdkWindow* GraphicsGdkWindow() { return GDK_WINDOW(gui::GraphicsWindowDrawable()); }
-
-// The pointer the tools read, in window coordinates.
-Point Pointer{};
-void ScriptedPointer(Point& where) { where = Pointer; }
-void WarpTo(int h, int v) { Pointer = Point{static_cast<int16_t>(v), static_cast<int16_t>(h)}; }
 
 // Pixels of the window's graphics pane (below the menu bar) that differ.
 long Changed(const gui::Snapshot& a, const gui::Snapshot& b) {
@@ -63,11 +95,11 @@ class MouseToolsTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     if (IsSkipped()) return;
-    Script.clear();
-    ScriptStep = 0;
+    RunScript({});
     Told.clear();
     SetModifierSourceForTesting(ScriptedModifiers);
     SetPointerSourceForTesting(ScriptedPointer);
+    SetMicrosecondClockForTesting(FakeClock);
     SetTellUserSink(RecordMessage);
     TheBackground = 0;
     port = std::make_unique<xOffscreenPort>();
@@ -97,28 +129,29 @@ class MouseToolsTest : public ProgramTest {
 };
 
 TEST_F(MouseToolsTest, PressAndReleaseWithoutMotionDrawsNothing) {
-  WarpTo(100, 100);
   const gui::Snapshot before = Screen();
   gui::Snapshot during;
-  Script = {[] { return true; }, [] { WarpTo(101, 100); return true; },  // one pixel: not a move
-            [&during, this] { during = Screen(); return true; }, [] { return false; }};
+  RunScript({{100, 100, true, nullptr},
+             {101, 100, true, nullptr},  // one pixel: not a move
+             {101, 100, true, [&during, this] { during = Screen(); }},
+             {101, 100, false, nullptr}});
   Point final{-1, -1};
   bool complete = true;
   FollowMouse(Point{100, 100}, kGeomLine, final, complete);
   EXPECT_FALSE(complete);
   EXPECT_EQ(final, (Point{-1, -1}));
+  EXPECT_GE(EnteredFrames, 3u);
   EXPECT_EQ(Changed(before, during), 0);
   EXPECT_EQ(Changed(before, Screen()), 0);
 }
 
 TEST_F(MouseToolsTest, RubberBandLineFollowsAndIsRemoved) {
-  WarpTo(50, 60);
   const gui::Snapshot before = Screen();
   gui::Snapshot first, second;
-  Script = {[] { WarpTo(150, 60); return true; },
-            [&first, this] { first = Screen(); WarpTo(150, 160); return true; },
-            [&second, this] { second = Screen(); return true; },
-            [] { return false; }};
+  RunScript({{150, 60, true, nullptr},
+             {150, 160, true, [&first, this] { first = Screen(); }},
+             {150, 160, true, [&second, this] { second = Screen(); }},
+             {150, 160, false, nullptr}});
   Point final{};
   bool complete = false;
   FollowMouse(Point{60, 50}, kGeomLine, final, complete);  // v 60, h 50
@@ -139,45 +172,47 @@ TEST_F(MouseToolsTest, RubberBandCircleOnABlackBackground) {
   TheBackground = 1;
   SetAppropriateForeAndBackColors(XGPort);
   ClearGraphicsScreen();
-  WarpTo(200, 150);
   const gui::Snapshot before = Screen();
   gui::Snapshot during;
-  Script = {[] { WarpTo(230, 190); return true; },  // 30 right, 40 down: radius 50
-            [&during, this] { during = Screen(); return true; }, [] { return false; }};
+  RunScript({{230, 190, true, nullptr},  // 30 right, 40 down: radius 50
+             {230, 190, true, [&during, this] { during = Screen(); }},
+             {230, 190, false, nullptr}});
   Point final{};
   bool complete = false;
   FollowMouse(Point{150, 200}, kGeomCircle, final, complete);  // v 150, h 200
   EXPECT_TRUE(complete);
-  const gui::PixelBox ink = during.BoundsOfDifferent(gui::kBlack);
   EXPECT_EQ(before.At(250, 150 - kTop), gui::kBlack);
+  const gui::PixelBox ink = during.BoundsOfDifferent(gui::kBlack);
   EXPECT_NEAR(ink.Left, 150, 1);
   EXPECT_NEAR(ink.Right, 250, 2);
   EXPECT_NEAR(ink.Top, 100 - kTop, 1);
   EXPECT_NEAR(ink.Bottom, 200 - kTop, 2);
+  EXPECT_EQ(during.At(200, 100 - kTop), gui::kWhite);  // on the circle
   EXPECT_EQ(during.At(200, 150 - kTop), gui::kBlack);  // the inside stays
   EXPECT_EQ(Changed(before, Screen()), 0);
-  TheBackground = 0;
-  SetAppropriateForeAndBackColors(XGPort);
-  ClearGraphicsScreen();
 }
 
 TEST_F(MouseToolsTest, CausticsRulerSetsTheRayAngle) {
   WantsCaustics = false;
   UMax = 0.7;
+  RunScript({{0, 0, true, nullptr}});
   MoveMouseRuler1();
   EXPECT_EQ(UMax, 0.7);  // without caustics nothing happens
-  EXPECT_EQ(ScriptStep, 0u);
+  EXPECT_EQ(FakeNow, 0u);
 
   WantsCaustics = true;
   const int h0 = ScreenWidth - 100, h1 = ScreenWidth - 50, v = ScreenHeight - 10;
-  WarpTo(h0, v);
-  Script = {[] { return false; },                       // the ruler's first update: button up
-            [&] { WarpTo(h1, v); return false; },       // moved inside the ruler's field
-            [] { return false; }, [] { return true; }};  // then a click ends it
+  RunScript({{h0, v, false, nullptr},   // the ruler's first update: button up
+             {h1, v, false, nullptr},   // moved inside the ruler's field
+             {h1, v, true, nullptr}});  // a click ends it
   MoveMouseRuler1();
   EXPECT_NEAR(UMax, 0.25 * 150 / 191, 1e-15);
   EXPECT_EQ(UMax0, UMax);
   EXPECT_EQ(UMax1, UMax);
+  // A move outside the field changes nothing.
+  RunScript({{h1, v, false, nullptr}, {h1, v - 40, false, nullptr}, {h1 - 30, v - 40, true, nullptr}});
+  MoveMouseRuler1();
+  EXPECT_NEAR(UMax, 0.25 * 150 / 191, 1e-15);
   WantsCaustics = false;
 }
 
@@ -189,15 +224,14 @@ TEST_F(MouseToolsTest, DerivativeDisplayTimesOutWithItsMessage) {
   UResolution = VResolution = 31;
   ResolutionFactor = 2;
   const Str255 title = XGraphicsWindow->GetTitle();
-  // A clock that runs ten ticks per read: the 500 ticks pass at once.
-  static uint64_t now = 0;
-  SetMicrosecondClockForTesting([] { return now += 166667; });
+  // Nobody clicks: a clock running 12 ticks per read lets the 500 ticks pass at once.
+  SetMicrosecondClockForTesting([] { return FakeNow += 200000; });
   EXPECT_FALSE(ShowDerivativeAtMousePoint());
   ASSERT_EQ(Told.size(), 1u);
   EXPECT_EQ(Told[0],
             "After Choosing \"Show Derivative at Mouse Point\" click and move the mouse to see the changing derivative.");
   EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
-  SetMicrosecondClockForTesting(nullptr);
+  SetMicrosecondClockForTesting(FakeClock);
 
   // On the Riemann sphere, or with a grid too large for the domain, nothing happens.
   Told.clear();
