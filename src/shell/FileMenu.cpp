@@ -15,6 +15,7 @@
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
 #include "render/SurfaceGrid.h"
+#include "render/SurfaceGrid.h"
 #include "render/SurfaceGridServices.h"
 #include "shell/DataFileText.h"
 #include "shell/FilmStrips.h"

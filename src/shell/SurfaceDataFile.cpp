@@ -8,6 +8,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsRuntime.h"
 #include "render/Camera.h"
+#include "render/SurfaceGrid.h"
 #include "render/SurfaceGridServices.h"
 #include "shell/DataFileText.h"
 #include "shell/GraphicsWindow.h"
@@ -60,7 +61,7 @@ bool SaveSurfaceToDisk(std::ostream& out) {
   WriteReal(out, ClipDistance);
   for (std::int32_t i = 1; i <= UResolution; ++i) {
     SpinBusyCursor();
-    for (std::int32_t j = 1; j <= VResolution; ++j) WriteVector(out, MySurfaceFunction(i, j));
+    for (std::int32_t j = 1; j <= VResolution; ++j) WriteVector(out, MySurfaceFunction(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j)));
   }
   if (NumberOfTiles > 1)
     for (int r = 1; r <= 4; ++r)

@@ -6,6 +6,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsRuntime.h"
+#include "render/SurfaceGrid.h"
 #include "render/SurfaceGridServices.h"
 #include "shell/DataFileText.h"
 #include "surfaces/SurfaceMenus.h"
@@ -97,7 +98,7 @@ bool SaveSurfaceAsTriangulationFile(std::ostream& out) {
   if (MySurface == nullptr || U < 1 || U > MaxRes || V < 1 || V > MaxRes) return false;
   out << kTriangleDataFileType << '\n' << StrOf(U * V) << '\n';
   for (std::int32_t i = 1; i <= U; ++i)
-    for (std::int32_t j = 1; j <= V; ++j) WriteVertex(out, MySurfaceFunction(i, j));
+    for (std::int32_t j = 1; j <= V; ++j) WriteVertex(out, MySurfaceFunction(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j)));
   out << StrOf(2 * (U - 1) * (V - 1)) << '\n';
   for (std::int32_t i = 1; i <= U - 1; ++i)
     for (std::int32_t j = 1; j <= V - 1; ++j) {

@@ -13,6 +13,7 @@
 #include "math/MyGlobalsRuntime.h"
 #include "polyhedra/TriangleArrays.h"
 #include "render/Camera.h"
+#include "render/SurfaceGrid.h"
 #include "render/SurfaceGridServices.h"
 #include "shell/DataFileText.h"
 #include "shell/SurfaceDataFile.h"
@@ -52,6 +53,9 @@ class DataFiles : public ::testing::Test {
 
   // A small grid with values that need all 17 digits, and a consistent view.
   void MakeSurface(int u, int v, int tiles) {
+    // An imported grid: the writers take its stored nodes.
+    TheSurfaceType = TheOriginalSurfaceType = ArrayType;
+    TheSurface = ImportedSurface;
     UResolution = u;
     VResolution = v;
     for (int i = 1; i <= u; ++i)
