@@ -4,3 +4,7 @@
 void SetUserSurface() {
   // Seam: filled by the dialogs work (the user-surface formula dialog).
 }
+
+void SetUserCurve() {
+  // Seam: filled by the dialogs work (the user-curve formula dialog).
+}

@@ -1,7 +1,11 @@
 // The formula dialogs of user-defined objects.
 //
 // Seam: the dialogs work fills SetUserSurface, which opens the user-surface
-// formula dialog for the current UserSurfaceType in the shared input window.
+// formula dialog for the current UserSurfaceType in the shared input window,
+// and SetUserCurve, which opens the user-curve formula dialog for the current
+// user plane curve (parametric cartesian, polar or graph, implicit, or given
+// by its curvature) and draws the curve when the user confirms.
 #pragma once
 
 void SetUserSurface();
+void SetUserCurve();

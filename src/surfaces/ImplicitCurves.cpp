@@ -14,3 +14,11 @@ void FreeMemoryForImplicitSpaceCurve() {
   MemoryForImplicitSpaceCurveExists = false;
   ImplicitSpaceCurveIsValid = false;
 }
+
+void CreateAndDrawImplicitCurve2D(ImplicitFunction2D, double) {
+  // Seam: filled by the implicit-curve tracer.
+}
+
+void DoImplicitCurveDecoration() {
+  // Seam: filled by the implicit-curve tracer (the Cassinian oval's decoration).
+}
