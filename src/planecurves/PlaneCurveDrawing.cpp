@@ -1,6 +1,294 @@
-// Drawing of the current plane curve (see PlaneCurveDrawing.h).
+// Creating and drawing the current plane curve (see PlaneCurveDrawing.h).
 #include "planecurves/PlaneCurveDrawing.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "planecurves/ConicDecorations.h"
+#include "planecurves/Conics.h"
+#include "planecurves/CubicCurves.h"
+#include "planecurves/CurveFromCurvature.h"
+#include "planecurves/PlaneCurveDemonstrations.h"
+#include "planecurves/PlaneCurvePoints.h"
+#include "planecurves/PlaneCurveSampling.h"
+#include "render/Axes.h"
+#include "render/Projection.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "surfaces/ImplicitCurves.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
+
+namespace {
+
+constexpr double kTwoPi = 6.2831853071796;
+
+void PenSize(std::int32_t s) {
+  const auto size = static_cast<std::int16_t>(std::clamp<std::int32_t>(s, 0, 32767));
+  XGPort->XSetPenSize(size, size);
+}
+
+int SampleCount() { return std::clamp<int>(TResolution, 1, MaxCurveRes); }
+
+bool IsJump(const Point2D& a, const Point2D& b) {
+  // Written as "not below the threshold" so that a NaN step is a jump too.
+  return !(std::fabs(b.X - a.X) + std::fabs(b.Y - a.Y) < kPlaneCurveJump);
+}
+
+// The polyline through the samples, broken at jumps; Mirror negates x (the
+// hyperbola's second branch).
+void DrawSamples(const PlaneCurve& c, int n, bool Mirror) {
+  const double sx = Mirror ? -1.0 : 1.0;
+  MoveToXY(sx * c[1].X, c[1].Y);
+  for (int i = 2; i <= n; ++i) {
+    if (IsJump(c[i - 1], c[i])) {
+      MoveToXY(sx * c[i].X, c[i].Y);
+    } else {
+      LineToXY(sx * c[i].X, c[i].Y);
+    }
+  }
+}
+
+void DoOneLoop(PlaneCurvePtr aPlaneCurve) {
+  CreateCurveParameterArray(static_cast<std::int16_t>(SampleCount()), TMin, TMax);
+  CreatePlaneCurveArray(static_cast<std::int16_t>(SampleCount()), aPlaneCurve);
+  // (the user curve's kept background returns with the buffer copies)
+  if (ThePlaneCurve != ParametrizedCuspidalCubic) {
+    PenSize(DotSize);
+    PostProcessPlaneCurve(aPlaneCurve);
+    PenSize(DotSize);
+    JustDrawMyPlaneCurve();
+    PenSize(1);
+    CopyScreenToUpdateBits();
+    return;
+  }
+  // The cuspidal cubic's demonstration swings back and forth over the frames
+  // 0 .. MorphingStripLength and ends after its eleventh turn or on abort.
+  PenSize(DotSize + 1);
+  JustDrawMyPlaneCurve();
+  PenSize(DotSize);
+  CopyScreenToUpdateBits();
+  std::int32_t frame = 1, direction = 1, turns = 0;
+  do {
+    CopyUpdateBitsToScreen();
+    PostProcessParametrizedCuspidalCubic(frame);
+    if (frame == MorphingStripLength || frame == 0) {
+      direction = -direction;
+      turns = turns + 1;
+    }
+    frame = frame + direction;
+    IfSpaceBarIsPressedThenFreezeAction();
+    if (UserWantsAbort()) turns = 11;
+  } while (turns <= 10);
+}
+
+}  // namespace
+
+RGBColor BlueYellow() { return (TheBackground == WhiteBackground) ? MyBlue : MyYellow; }
+
+void CreatePlaneCurve(PlaneCurvePtr aPlaneCurve) {
+  StopPlaneCurveAnimation = false;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  SetGWorldOnScreenWorld();
+  if (TheSpaceCurve == 2631) {
+    ShowThePlanarCurveAsGraph(1);
+    return;
+  }
+  SetAppropriateForeAndBackColors(XGPort);
+  if (ThePlaneCurve == ConicSection) {
+    DrawMyProjectedPlaneAndCone();
+  } else if (ThePlaneCurve == KeplerOrbit) {
+    ClearGraphicsScreen();
+    ShowKeplerOrbit();
+    DrawDottedKeplerOrbit(0, kTwoPi, 0.001 * (EE / 0.79) * (EE / 0.79));
+  } else if (ThePlaneCurve == Clothoid || ThePlaneCurve == UserCurvaturePlaneCurve) {
+    CreatePlaneCurveFromCurvature(static_cast<std::int16_t>(std::clamp<std::int32_t>(MyRound(GG), -32768, 32767)));
+    DrawThePlaneCurveOffscreen();
+  } else if (ThePlaneCurveType == ImplicitPlaneCurveType) {
+    ClearGraphicsScreen();
+    if (VisibleAxes) DrawAxes();
+    if (ThePlaneCurve == 191) {
+      DrawCurveUsingParametricRepresentation(191, 1);
+      DrawCurveUsingParametricRepresentation(Parabola, 1);
+    } else if (ThePlaneCurve == EllipticCubic) {
+      DrawCurveUsingParametricRepresentation(EllipticCubic, 1);
+      DrawCurveUsingParametricRepresentation(EllipticCubic, 2);
+    } else {
+      CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF);
+    }
+    PostProcessPlaneCurve(aPlaneCurve);
+  } else if (ThePlaneCurve == LogarithmicSpiral && !AnimationInProgress) {
+    // Runs until a demonstration reports the user's abort; the loop asks for
+    // the abort itself too, so that it ends even where none does.
+    do {
+      DoOneLoop(aPlaneCurve);
+      Pause(60);
+      if (UserWantsAbort()) StopPlaneCurveAnimation = true;
+    } while (!StopPlaneCurveAnimation);
+  } else if (ThePlaneCurve == LogarithmicSpiral || !StopPlaneCurveAnimation) {
+    DoOneLoop(aPlaneCurve);
+  }
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+  MicroPause(3000);
+}
+
 void JustDrawMyPlaneCurve() {
-  // Seam: filled by the plane-curve drawing, which draws MyPlaneCurve here.
+  std::int16_t digit = 0;
+  if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
+  PenSize(DotSize);
+  SetAppropriateForeAndBackColors(XGPort);
+  const PlaneCurve& c = *MyPlaneCurve;
+  const int n = SampleCount();
+  DrawSamples(c, n, false);
+  if (ThePlaneCurve == Hyperbola) DrawSamples(c, n, true);
+  if (ThePlaneCurve == PendulumODEFunction) {
+    XGPort->XMoveTo(2, 36);
+    XGPort->XDrawString(" f\"(x) = -cc/aa*sin(aa*x), f(0) = hh, df/dx(0) = bb");
+    XGPort->XMoveTo(2, 56);
+    XGPort->XDrawString("-cc = aa = 1: Sine-Gordon solutions, depend on bb and hh");
+  }
+  if (VisibleAxes) DrawAxes();
+  if (WantsCaustics) {
+    AddCausticSegments(UMax);
+  } else {
+    DrawDecorations();
+  }
+}
+
+void DrawMyPlaneCurvePartly(std::int32_t k, std::int32_t s, const RGBColor& MyRGB) {
+  XGPort->XSetPenMode(patCopy);
+  RGBColor fore, back;
+  XGPort->XGetForeAndBackColor(fore, back);
+  XGPort->XSetForeColor(MyRGB);
+  PenSize(s);
+  const PlaneCurve& c = *MyPlaneCurve;
+  MoveToXY(c[1].X, c[1].Y);
+  const int last = std::max(2, std::min<int>(k, SampleCount()));
+  for (int i = 2; i <= last; ++i) {
+    if (!IsJump(c[i - 1], c[i]) || TheCategory == WaveCategory) {
+      LineToXY(c[i].X, c[i].Y);
+    } else {
+      MoveToXY(c[i].X, c[i].Y);
+    }
+  }
+  XGPort->XSetForeAndBackColor(fore, back);
+  PenSize(1);
+}
+
+void DrawThePlaneCurveOffscreen() {
+  if (TheSpaceCurve == 2631) {
+    ShowThePlanarCurveAsGraph(TResolution / 3);
+    return;
+  }
+  PenSize(DotSize);
+  if (!OptionButNotCommandIsPressed()) {
+    SetGWorldUpdateWorld();
+    if (!WantsColorMorphing) SetAppropriateForeAndBackColors(XGPort);
+    // Outside an animation the caustics of earlier drawings stay and accumulate.
+    if (!(WantsCaustics && !AnimationInProgress)) ClearGraphicsScreen();
+    if (ThePlaneCurveType == ImplicitPlaneCurveType) {
+      if (VisibleAxes) DrawPlanarAxes();
+      CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF);
+    } else {
+      CreatePlaneCurveArray(static_cast<std::int16_t>(SampleCount()), MyPlaneCurve);
+      if (VisibleAxes) DrawPlanarAxes();
+      JustDrawMyPlaneCurve();
+      if (WantsCaustics) AddCausticSegments(UMax);
+    }
+    SetGWorldOnScreenWorld();
+    CopyUpdateBitsToScreen();
+  }
+  PenSize(1);
+}
+
+void CreateImplicitPlaneCurve() {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  if (VisibleAxes) DrawAxes();
+  CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF);
+  CopyScreenToUpdateBits();
+  SetGWorldOnScreenWorld();
+  CurrentDisplayedFrame = -2;
+}
+
+void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve) {
+  PenSize(DotSize);
+  switch (ThePlaneCurve) {
+    case Circle:
+    case SineCurve:
+    case CurveBySupport:
+    case Tractrix:
+    case Cissoid:
+    case Conchoid:
+    case Lemniscate:
+    case Cycloid:
+    case EpiHypoCycloid:
+    case Cardioid:
+    case Limacon:
+    case Deltoid:
+    case Nephroid:
+      DrawSpecialDecoration(aPlaneCurve, 1, 0);
+      break;
+    case Astroid:
+      DrawSpecialDecoration(aPlaneCurve, 1, 0);
+      MicroPause(90000);
+      DrawSpecialDecoration(aPlaneCurve, 2, 0);
+      break;
+    case Ellipse:
+    case Hyperbola:
+      DrawReflectingRays(aPlaneCurve, 0);
+      break;
+    case Parabola:
+      PostProcessParabola();
+      break;
+    case LogarithmicSpiral:
+      PostProcessLogarithmicSpiral();
+      break;
+    case CubicPolynomialGraph:
+      PostProcessCubicPolynomialGraph();
+      break;
+    case RationalCubicGraphI:
+    case RationalCubicAsGraphII:
+      PostProcessRationalCubicGraphs();
+      break;
+    case EllipticCubic:
+      PostProcessEllipticCubic();
+      break;
+    case CassinianOval:
+      DoImplicitCurveDecoration();
+      break;
+    case UserParametricPlaneCurve:
+      if (UserPlaneCurveType == GraphUserPlaneCurveType) PostProcessUserGraphPlaneCurve();
+      break;
+    default:
+      break;
+  }
+  PenSize(1);
+}
+
+void PostProcessLogarithmicSpiral() {
+  WantsOsculatingCircles = true;
+  WantsOsculatingCirclesAndNormals = false;
+  CreateGeneralizedCycloid();
+  WantsOsculatingCircles = true;
+}
+
+void DrawCircle2Inv(const Point2D& MPt, double Rad) {
+  MoveToXY(MPt.X + Rad, MPt.Y);
+  for (int k = 1; k <= 120; ++k) {
+    const double a = k * 0.05235987755983;
+    LineToXY(MPt.X + Rad * std::cos(a), MPt.Y + Rad * std::sin(a));
+  }
+}
+
+void AdjustScale(bool Before) {
+  if (ThePlaneCurve == Ellipse) Graphic_Scale = Before ? 70 : 40;
+  MinStep = 1.0 / Graphic_Scale;
 }

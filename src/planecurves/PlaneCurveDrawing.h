@@ -1,7 +1,51 @@
-// Drawing of the current plane curve, as the rest of the program asks for it.
+// Creating and drawing the current plane curve: the create-and-draw entry of
+// the Plane Curves category (CreatePlaneCurve), the drawing of the sampled
+// curve with its extras, the off-screen redraw that animations use, the
+// implicit curve's redraw, the per-curve post-processing, and small drawing
+// services of the constructions (the highlight colour, circles, the scale of
+// the ellipse's special views).
+//
+// Everything draws through the current port XGPort with the 2-D pen; a
+// finished picture is copied into the update buffer so that an expose
+// restores it.
 #pragma once
 
-// Draws the sampled plane curve (MyPlaneCurve, TResolution points) into the
-// current port with the DotSize pen, with its axes and, when WantsCaustics,
-// the caustic rays for the ray angle UMax.
+#include <cstdint>
+
+#include "math/MyTypes.h"
+#include "toolbox/Rects.h"
+
+// A step between neighbouring samples of this L1 length or more (in curve
+// units) is a jump: the polyline is broken there.
+inline constexpr double kPlaneCurveJump = 2.0;
+
+// Computes and draws the current curve into the graphics window (callers
+// pass MyPlaneCurve) and leaves the picture in the update buffer.
+void CreatePlaneCurve(PlaneCurvePtr aPlaneCurve);
+// Draws MyPlaneCurve[1 .. TResolution] with the curve's extras (the
+// hyperbola's second branch, the pendulum's texts, the axes, the caustics or
+// the conics' decorations) into the current port. A digit key held down sets
+// DotSize first.
 void JustDrawMyPlaneCurve();
+// The first k samples with pen size s in colour MyRGB (the port's colours are
+// given back; the pen is left at 1 x 1).
+void DrawMyPlaneCurvePartly(std::int32_t k, std::int32_t s, const RGBColor& MyRGB);
+// Redraws the current curve into the update buffer over the existing
+// parameter array and copies it to the screen. With Option (without
+// Command) held it draws nothing.
+void DrawThePlaneCurveOffscreen();
+// Clears the window and traces the current implicit curve.
+void CreateImplicitPlaneCurve();
+// The decorations and demonstrations of the current curve, drawn before the
+// curve so that the curve lies on top.
+void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve);
+void PostProcessLogarithmicSpiral();
+
+// The highlight colour of constructions: MyBlue on the white background,
+// MyYellow otherwise.
+RGBColor BlueYellow();
+// A circle of radius Rad about MPt as 120 chords, with the current pen.
+void DrawCircle2Inv(const Point2D& MPt, double Rad);
+// The ellipse is drawn at 70 pixels per unit during the graph and projection
+// views (Before) and at its default 40 otherwise; MinStep follows the scale.
+void AdjustScale(bool Before);

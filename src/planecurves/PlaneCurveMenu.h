@@ -1,7 +1,10 @@
-// Menu handler and object defaults of the Plane Curves category.
+// The Plane Curves menu: its handler and the object defaults of its curves.
 //
-// Seam: the command dispatcher routes its command ids here. The bodies are
-// filled by the plane-curves subsystem; until then a routed command does nothing.
+// Choosing an item runs DoPlaneCurveMenu2, which hands the id to the defaults
+// dispatcher SetDefaults2; that calls SetPlaneCurveDefaults, which makes the
+// curve current with its own parameters, range, resolution, scale, window and
+// morph ends and sets the window title. The handler then draws the curve, or
+// opens the user-curve formula dialog for the user items 2544 .. 2548.
 #pragma once
 
 #include <cstdint>
@@ -10,3 +13,8 @@
 
 void DoPlaneCurveMenu2(int32_t theItemCmdID, const Str255& theItemName);
 void SetPlaneCurveDefaults(int32_t theItemCmdID, const Str255& theItemName);
+
+// Seam: the defaults of the implicit curves (2534, 2535, 2539 .. 2542) and of
+// the user-defined curves (2544 .. 2548) are filled in here by the implicit
+// and user curve work; until then these ids get only the common steps.
+void SetImplicitAndUserPlaneCurveDefaults(int32_t theItemCmdID);
