@@ -387,16 +387,4 @@ void XUpdateSetLightSourceMenu() {
 
 void XUpdateGridLineSpacingMenu() {}
 
-// ---- View, Animate and Documentation
-
-void XUpdateViewMenu() {
-  // Seam: filled with the View menu's state rules.
-}
-
-void XUpdateAnimateMenu(bool) {
-  // Seam: filled with the Animate menu's state rules.
-}
-
-void XUpdateDocumentationMenu() {
-  // Seam: filled with the Documentation menu's state rules.
-}
+// The View, Animate and Documentation menus' state: MenuStateViewAnimateDoc.cpp.

@@ -64,8 +64,7 @@ void XUpdateSetLightSourceMenu();
 // Changes nothing.
 void XUpdateGridLineSpacingMenu();
 
-// The View, Animate and Documentation menus' state. Seams: their rules are
-// filled with those menus' state work.
+// The View, Animate and Documentation menus' state (MenuStateViewAnimateDoc.cpp).
 void XUpdateViewMenu();
 void XUpdateAnimateMenu(bool theOptionKeyFlag);
 void XUpdateDocumentationMenu();
