@@ -1,0 +1,91 @@
+// Start values of the program state: the screen measure, the generator
+// choice, the order in which later values read earlier ones, and the values
+// that the standard defaults then overwrite.
+#include <string>
+
+#include "StateTestSupport.h"
+#include "formula/ExpBindings.h"
+#include "math/MyGlobals.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/StandardDefaults.h"
+#include "shell/StartValues.h"
+#include "toolbox/Rects.h"
+
+namespace {
+
+class StartValuesTest : public ProgramStateTest {
+ protected:
+  void TearDown() override {
+    // Back to the state start-up leaves.
+    const int32_t width = ScreenWidth, height = ScreenHeight;
+    InitializeVariablesAndSetDefaults();
+    ScreenWidth = width;
+    ScreenHeight = height;
+    ResetStandardDefaults();
+    ProgramStateTest::TearDown();
+  }
+};
+
+TEST_F(StartValuesTest, TheUsableScreenIsTheScreenLessTwentyPixels) {
+  InitializeVariablesAndSetDefaults();
+  const Rect screen = XScreenBounds();
+  EXPECT_EQ(Max_ScreenWidth, screen.Right - 20);
+  EXPECT_EQ(Max_ScreenHeight, screen.Bottom - 20);
+  if (screen.Right == 1920 && screen.Bottom == 1080) {
+    EXPECT_EQ(Max_ScreenWidth, 1900);
+    EXPECT_EQ(Max_ScreenHeight, 1060);
+  }
+  // No Tab press is pending: the Mersenne Twister.
+  EXPECT_TRUE(WantsMersenneTwisterRNG);
+  EXPECT_FALSE(DebuggingOn);
+  EXPECT_TRUE(statetest::Messages().empty());
+}
+
+TEST_F(StartValuesTest, ParametersFormulasAndCopiesAreGivenInOrder) {
+  WantsColorView = false;
+  TheBackground = 1;
+  InitializeVariablesAndSetDefaults();
+  EXPECT_EQ(TheCategory, 2403);
+  EXPECT_EQ(TheOriginalCategory, 2403);
+  EXPECT_EQ(TheCurrentCategoryName.ToStdString(), "Surfaces");
+  EXPECT_TRUE(SavedWantsColorView);  // copied after WantsColorView became true
+  EXPECT_EQ(SavedBackground, 0);     // copied after TheBackground became 0
+  EXPECT_EQ(AA, 3.0);
+  EXPECT_EQ(BB, 2.0);
+  EXPECT_EQ(CC, 2.0);
+  EXPECT_EQ(DD, 0.5);
+  EXPECT_EQ(EE, 2.0);
+  EXPECT_EQ(MM, 0.5);
+  EXPECT_EQ(ResolutionFactor, 3);
+  EXPECT_EQ(LatticeLength, 6.283);
+  EXPECT_EQ(DrawingMicrosecondDelay, 0);
+  EXPECT_EQ(UserZString.ToStdString(), "cc*sin(aa/sqrt(1+u^2+v^2))*exp(-dd*(u^2+v^2))");
+  EXPECT_EQ(HuePolyString.ToStdString(), "0.9*u/v + 0.1*0.15 * bb");
+  // The three user formulas compiled.
+  EXPECT_NE(gExpRealUser1.EtRootNodePtr, nullptr);
+  EXPECT_NE(gExpRealUser2.EtRootNodePtr, nullptr);
+  EXPECT_NE(gExpRealUser3.EtRootNodePtr, nullptr);
+  EXPECT_EQ(ViewDirection.X, 10.0);
+  EXPECT_EQ(ViewDirection.Y, -10.0);
+  EXPECT_EQ(MouseChosenTangent.X, 1.0);
+  EXPECT_EQ(VMaxPol, 6.2831853071796);
+  EXPECT_EQ(ParallelStereoImageSeparationAdjustment, 75);
+  EXPECT_EQ(MandelbrotGraphicsScale, 220);
+  EXPECT_EQ(NumberOfNodes, 32);
+  EXPECT_EQ(TheSpaceCurveSurface, 71);
+}
+
+TEST_F(StartValuesTest, TheStandardDefaultsThenOverwriteTheirShare) {
+  InitializeVariablesAndSetDefaults();
+  ResetStandardDefaults();
+  EXPECT_EQ(ResolutionFactor, 1);
+  EXPECT_EQ(AA, 0.0);
+  EXPECT_EQ(MM, 0.1);
+  EXPECT_EQ(LatticeLength, 6.2831853071796);
+  EXPECT_EQ(DrawingMicrosecondDelay, 500);
+  // Values of the start alone stay.
+  EXPECT_EQ(NumberOfNodes, 32);
+  EXPECT_EQ(UserZString.ToStdString(), "cc*sin(aa/sqrt(1+u^2+v^2))*exp(-dd*(u^2+v^2))");
+}
+
+}  // namespace
