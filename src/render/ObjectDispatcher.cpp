@@ -1,6 +1,397 @@
-// The one redraw entry of the program.
+// The object dispatcher: the full redraw and the dispatch by category.
 #include "render/ObjectDispatcher.h"
 
+#include <algorithm>
+
+#include "complexplane/ConformalMapDrawing.h"
+#include "complexplane/FractalCurves.h"
+#include "complexplane/FractalDrawing.h"
+#include "math/MyConstants.h"
+#include "math/MyMenuCmds.h"
+#include "ode/LatticeModels.h"
+#include "ode/ODEOrbitServices.h"
+#include "planecurves/PlaneCurveDemonstrations.h"
+#include "planecurves/PlaneCurveDrawing.h"
+#include "planecurves/Roulettes.h"
+#include "polyhedra/PolyhedronDrawing.h"
+#include "render/BoxClipping.h"
+#include "render/Camera.h"
+#include "render/MouseViewControl.h"
+#include "render/Projection.h"
+#include "render/SurfaceDrawingDriver.h"
+#include "shell/CommandDispatch.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ODEControls.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/ViewMenu.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "spacecurves/SpaceCurveServices.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+#include "waves/WaveDisplays.h"
+
+namespace {
+void ShowODEControls() {
+  if (XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Show();
+}
+
+void UpdateCurrentValuesIfWanted() {
+  if (WantsCurrentValues) UpdateCurrentValues();
+}
+
+// The plain drawing on white, the rainbow drawing on black or custom backgrounds.
+void DrawFractalCurveForBackground(FractalCurvePtr curve, std::int16_t frequency, bool newScreen) {
+  if (TheBackground == WhiteBackground)
+    DrawFractalCurve(curve, newScreen);
+  else
+    DrawRainbowFractalCurve(curve, frequency, newScreen);
+}
+
+void DrawTheODE() {
+  const double t1 = InitialTime + TimeSpan;
+  switch (TheCategory) {
+    case ODE3D1stOrderCategory:
+      Draw3D1stOrderOrbit(XInitial, YInitial, ZInitial, InitialTime, StepSize, t1);
+      UpdateCurrentValuesIfWanted();
+      ShowODEControls();
+      break;
+    case ODE2D1stOrderCategory:
+      Draw2D1stOrderOrbit(XInitial, YInitial, InitialTime, StepSize, t1);
+      UpdateCurrentValues();
+      break;
+    case CentralForceCategory:
+      ShowODEControls();
+      CreateCentralForceOrbit(XInitial, YInitial, XDotInitial, YDotInitial, StepSize);
+      break;
+    case ODE1D2ndOrderCategory:
+      Draw1D2ndOrderOrbit(XInitial, XDotInitial, InitialTime, StepSize, t1);
+      UpdateCurrentValuesIfWanted();
+      break;
+    case ODE2D2ndOrderCategory:
+      Draw2D2ndOrderOrbit(XInitial, XDotInitial, YInitial, YDotInitial, InitialTime, StepSize, t1);
+      UpdateCurrentValuesIfWanted();
+      ShowODEControls();
+      break;
+    case ODE3D2ndOrderCategory:
+      DigitKeySetsDotSize();
+      Draw3D2ndOrderOrbit(XInitial, XDotInitial, YInitial, YDotInitial, ZInitial, ZDotInitial, InitialTime,
+                          StepSize, t1);
+      UpdateCurrentValuesIfWanted();
+      ShowODEControls();
+      break;
+    case ODE1D1stOrderCategory:
+      Draw1D1stOrderOrbit(XInitial, InitialTime, StepSize, t1);
+      UpdateCurrentValuesIfWanted();
+      break;
+    case LatticeModelCategory:
+      CreateInitialLatticePulse();
+      EvolveTheLattice(XInitial, XDotInitial, InitialTime, StepSize);
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawThePlaneCurve() {
+  DigitKeySetsDotSize();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  CopyScreenToUpdateBits();
+  CopyUpdateBitsToFirstOffscreen();
+  if (!WantsGeneralizedCycloids) {
+    CreatePlaneCurve(MyPlaneCurve);
+    if (ShiftIsPressed()) RollTheRoulette();
+  }
+}
+
+void DrawTheSpaceCurveObject() {
+  DigitKeySetsDotSize();
+  if (DotSize < 0) DotSize = -DotSize;
+  if (TheSpaceCurveType == ImplicitSpaceCurveType) {
+    DrawTheSpaceCurve(3000);
+  } else if (TheSpaceCurveType == BraidType) {
+    MakeBraidList();
+    DecodeWord(MyRound(GG));
+    DrawMySpaceCurve(3000);
+  } else {
+    CreateSpaceCurve();
+  }
+}
+
+void DrawTheSurfaceObject() {
+  DigitKeySetsDotSize();
+  if (TheSurface == DiracBelt) {
+    ShowDiracBeltTrick();
+  } else if (TheSurface == FeynmannPlate) {
+    ShowFeynmannPlateTrick();
+  } else {
+    if (TheSurfaceType == TubeType && WantsTwoSidedColoring) SwitchToTwoSidedViewing();
+    DrawSurface();
+    PrintRelevantText();
+  }
+}
+
+// The polyhedron drawing chosen by the polyhedron flags.
+void DrawThePolyhedronChoice() {
+  if (WantStoneBalls) {
+    ShowAsStoneBalls();
+  } else if (WantsToSeeRelationToCube) {
+    ShowRelationToCube();
+    PrintRelevantText();
+  } else if (WantsToSeeRelationToOctahedron) {
+    ShowRelationToOctahedron();
+  } else if (WantsToSeeAnaglyphDemo) {
+    ShowAnaglyphDemo(false);
+  } else if (StellationWanted) {
+    CreateStellation();
+    DrawPolyhedronProjected(false);
+  } else if (SubdivisionWanted && FurtherTriangulationWanted && DisplayStyle == PatchStyle) {
+    double r = 0.0;
+    MakeSubdividedPolyhedronSpherical(r);
+    DrawTriangularSubdividedPatchPolyhedron(Origin, r, 4);
+  } else if (!FurtherTriangulationWanted) {
+    DrawPolyhedronProjected(false);
+  }
+}
+
+void DrawThePolyhedron() {
+  std::int16_t digit = 0;
+  if (SomeNumberKeyIsPressed(digit)) {
+    DotSize = digit;
+    MakeDotSizeSticky = DotSize > 1;
+  }
+  DrawThePolyhedronChoice();
+}
+
+void DrawTheWave() {
+  switch (WaveDisplayStyle) {
+    case 1: ShowWaveEvolution(); break;
+    case 2: ShowWaveTimeSlices(); break;
+    case 3: DisplayWaveAsGraph(); break;
+    default: break;
+  }
+}
+
+std::int32_t RoundedEE() { return MyRound(EE); }
+
+void DrawTheFractal() {
+  UseHitCountColor = false;
+  DigitKeySetsDotSize();
+  switch (TheFractal) {
+    case kCmdFractalsKochSnowflake: {
+      const auto variant = static_cast<std::int16_t>(MyRound(CC));
+      DrawSnowflakeGenerator();
+      IterateFractalRefinements(RoundedEE(), false, [&] { KochifySnowflakeCurve(variant); });
+      FractalChooseEpilogue();
+      DrawFractalCurveForBackground(Snowflake, 3, true);
+      if (variant == 2) DrawFractalCurveForBackground(KochifiedSnowflake, 3, false);
+      break;
+    }
+    case kCmdFractalsHilbertSquareFillCurve: {
+      const auto variant = static_cast<std::int16_t>(MyRound(CC));
+      DrawSquareFillGenerator(variant);
+      IterateFractalRefinements(std::min<std::int32_t>(RoundedEE(), 6), false,
+                                [&] { HilbertifySquareFillCurve(variant); });
+      FractalChooseEpilogue();
+      DrawFractalCurveForBackground(SquareFill, 4, true);
+      break;
+    }
+    case kCmdFractalsSierpinskiCurve:
+      DrawSierpinskiGenerator();
+      IterateFractalRefinements(std::min<std::int32_t>(RoundedEE(), 7), true, [] { SierpinskiIterateCurve(); });
+      FractalChooseEpilogue();
+      DrawFractalCurveForBackground(SierpinskiCurve, 3, true);
+      break;
+    case kCmdFractalsHilbertCubeFillCurve: {
+      const std::int32_t last = std::min<std::int32_t>(RoundedEE(), 5);
+      bool keepOn = true;
+      for (std::int32_t i = 0; i <= last && keepOn; ++i) {
+        if (UserWantsAbort()) {
+          WaitWhileButtonStillDown();
+          keepOn = false;
+        } else {
+          DrawCubeFillGenerator(static_cast<std::int16_t>(i));
+          if (i < last) MicroPause(static_cast<std::uint64_t>(std::max<std::int32_t>(DrawingMicrosecondDelay, 0)));
+        }
+      }
+      DestroyCubeFill();
+      break;
+    }
+    case kCmdFractalsDragonCurve: {
+      SaveScaling();
+      if (Choose012 > 0) {
+        OX = static_cast<std::int16_t>(MyRound(0.75 * ScreenWidth));
+        OY = static_cast<std::int16_t>(MyRound(0.4 * ScreenHeight));
+        SetScaling(3.0);
+        DrawDragonCurveGenerator(2);
+      } else {
+        DrawDragonCurveGenerator(4);
+      }
+      IterateFractalRefinements(RoundedEE(), false, [] { DragonifyDragonCurve(); });
+      if (!AnimationInProgress && StripLength <= 1) CenterDragonCurve();
+      DrawRainbowFractalCurve(MyFractalCurve,
+                              static_cast<std::int16_t>(std::min<std::int32_t>(64, MyRound(TResolution * 0.125 + 1))),
+                              true);
+      FractalChooseEpilogue();
+      OX = static_cast<std::int16_t>(MyRound(0.6 * ScreenWidth));
+      OY = static_cast<std::int16_t>(MyRound(0.5 * ScreenHeight));
+      RestoreScaling();
+      break;
+    }
+    case kCmdFractalsJuliaSetOfZ2_C: ShowJuliaSetConstruction(true); break;
+    case kCmdFractalsMandelbrotSet: DrawMandelbrot(MandelbrotColorizationWanted); break;
+    case kCmdFractalsHenonMap:
+      IterationSegmentExists = false;
+      DestroyHenonCurve();
+      ShowHenonIntervalOrbit(static_cast<std::int16_t>(MyRound(FF)), true, true, false, DrawingMicrosecondDelay);
+      break;
+    case kCmdFractalsFeigenbaumTree:
+    case kCmdFractalsUserDefinedFeigenbaumIteration:
+      ShowMovingFeigenbaum(BB, CC, false, DrawingMicrosecondDelay);
+      break;
+    case kCmdFractalsUserDefinedXYIteration:
+      ShowUserXYCurveIteration(static_cast<std::int16_t>(RoundedEE()), true, false, 1);
+      break;
+    case kCmdFractalsWellingIteration: ShowWellingXYCurveIteration(NumPointsInCloud, true, false, 1); break;
+    default: break;
+  }
+}
+}  // namespace
+
+void DigitKeySetsDotSize() {
+  std::int16_t digit = 0;
+  if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
+}
+
+void FractalChooseEpilogue() { Choose012 = (Choose012 == 2) ? 1 : 0; }
+
 void DrawSelectedObject() {
-  // Seam: filled by the viewing and rendering work (the object dispatcher).
+  if (!AnObjectExists) {
+    TellUser("Programming Error: Attempt to Draw Non-existent Object");
+    return;
+  }
+  if (WantsAnaglyphStereo) SetPreRenderingTranslation(0.0, 0.0, WantsAnaglyphIntoRoom ? 2.5 : 0.0);
+  if (TheCategory == FractalCategory && TheFractal == kCmdFractalsJuliaSetOfZ2_C) {
+    // The Julia construction keeps the current port and picture.
+    SetAppropriateForeAndBackColors(XGPort);
+  } else {
+    GetRadiusOfVirtualSphere();
+    CheckIfBoxClippingIsWanted();
+    if (!WantsToBeFaceless && XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    // The surface code clears for itself.
+    if (TheOriginalCategory != SurfaceCategory) ClearGraphicsScreen();
+  }
+  if (WantsGeneralizedCycloids) {
+    CopyFirstOffscreenWorldToScreen();
+    WantsGeneralizedCycloids = false;
+  }
+  if (OptionButNotCommandIsPressed()) return;
+  if (TheSurfaceKind == 3 && !MySurfaceIsValid) {
+    InitialDataForGeodesicsExist = false;
+    MouseChosenTangent = Origin;
+  }
+  DrawTheObject();
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
+}
+
+void DrawTheObject() {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
+  if (!AnObjectExists) return;
+  switch (TheCategory) {
+    case ODE3D1stOrderCategory:
+    case ODE2D1stOrderCategory:
+    case CentralForceCategory:
+    case ODE1D2ndOrderCategory:
+    case ODE2D2ndOrderCategory:
+    case ODE3D2ndOrderCategory:
+    case ODE1D1stOrderCategory:
+    case LatticeModelCategory:
+      DrawTheODE();
+      break;
+    case PlaneCurveCategory: DrawThePlaneCurve(); break;
+    case SpaceCurveCategory: DrawTheSpaceCurveObject(); break;
+    case SurfaceCategory: DrawTheSurfaceObject(); break;
+    case ConformalMapCategory: DrawConformalMap(); break;
+    case PolyhedraCategory: DrawThePolyhedron(); break;
+    case WaveCategory: DrawTheWave(); break;
+    case FractalCategory: DrawTheFractal(); break;
+    default: break;  // a category without a branch draws nothing
+  }
+}
+
+void DrawTheParametricCurve() {
+  DigitKeySetsDotSize();
+  if (ThePlaneCurve == 2505) {
+    DrawMyProjectedPlaneAndCone();
+  } else if (TheSpaceCurve == 2631) {
+    ShowThePlanarCurveAsGraph(TResolution / 3);
+  } else {
+    JustDrawMyPlaneCurve();
+  }
+}
+
+void SaveAspect() {
+  SavedImagePlaneCenter = ImagePlaneCenter;
+  SavedViewPoint = ViewPoint;
+  SavedViewDirection = ViewDirection;
+  SavedImagePlaneXDirection = ImagePlaneXDirection;
+  SavedImagePlaneYDirection = ImagePlaneYDirection;
+}
+
+void RestoreAspect() {
+  ImagePlaneCenter = SavedImagePlaneCenter;
+  ViewPoint = SavedViewPoint;
+  ViewDirection = SavedViewDirection;
+  ImagePlaneXDirection = SavedImagePlaneXDirection;
+  ImagePlaneYDirection = SavedImagePlaneYDirection;
+}
+
+void TurnOnFastRenderedDrawing() {
+  if (TheCategory != SurfaceCategory) return;
+  if (TheSurfaceType == TubeType)
+    SavedTResolution = TResolution;
+  else if (TheOriginalSurfaceType == ParametricType)
+    SavedResolutionFactor = ResolutionFactor;
+  DoingFastRenderedDrawing = true;
+}
+
+void TurnOffFastRenderedDrawing() {
+  if (TheCategory != SurfaceCategory) return;
+  DoingFastRenderedDrawing = false;
+}
+
+void ResetSearchRect() {
+  const double dx = OX - OldOX;
+  const double dy = OY - OldOY;
+  XMin -= dx / Graphic_Scale;
+  XMax -= dx / Graphic_Scale;
+  YMin += dy / Graphic_Scale;
+  YMax += dy / Graphic_Scale;
+  OldOX = OX;
+  OldOY = OY;
+}
+
+void ShowDiracBeltTrick() {
+  SetGWorldUpdateWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  DrawSurface();
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  CopyUpdateBitsToScreen();
+}
+
+void ShowFeynmannPlateTrick() {
+  SetGWorldUpdateWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  SetPreRenderingTranslation(0.0, 0.0, 1.0);
+  DoMenuCmd2(kCmdAnimateCyclicMorph);
+  SetPreRenderingTranslation(0.0, 0.0, 0.0);
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  CopyUpdateBitsToScreen();
 }

@@ -1,8 +1,76 @@
 // The one redraw entry: DrawSelectedObject redraws the current object into
-// the graphics window from the program-wide state.
+// the graphics window from the program-wide state. Menus, dialogs, the
+// settings reader and animations call it after they change anything. It
+// prepares the window and the view, then DrawTheObject dispatches on the
+// current category (and inside a category on the object or its kind) to the
+// drawing routine of the subsystem that owns the object.
 //
-// Seam: menus, dialogs and the c-value choices call it after they change the
-// state; the viewing and rendering work fills its body.
+// The unit also holds the camera save and restore of animations, the fast
+// drawing switches, the search rectangle of implicit curves that follows the
+// picture, and the two surface demonstrations drawn here (the Dirac belt and
+// the plate trick).
 #pragma once
 
+#include <cstdint>
+
+#include "math/MyGlobals.h"
+#include "shell/LongCommands.h"
+
+// Full redraw of the current object; "Programming Error: Attempt to Draw
+// Non-existent Object" when there is none.
 void DrawSelectedObject();
+// Dispatch to the category's drawing routine.
+void DrawTheObject();
+// Plane curve 2505 draws the projected cone and plane; space curve 2631
+// shows its plane curve as a graph; otherwise the plain plane-curve drawing.
+// A held digit key sets DotSize first.
+void DrawTheParametricCurve();
+
+// The camera copy of animations.
+inline vector SavedImagePlaneCenter, SavedViewPoint, SavedViewDirection, SavedImagePlaneXDirection,
+    SavedImagePlaneYDirection;
+void SaveAspect();
+void RestoreAspect();
+
+// Surfaces only: note the resolution the fast drawing lowers, then
+// DoingFastRenderedDrawing := true; respectively false.
+void TurnOnFastRenderedDrawing();
+void TurnOffFastRenderedDrawing();
+
+// The image-plane origin when the search rectangle was last moved.
+inline std::int16_t OldOX = 0, OldOY = 0;
+// Moves XMin .. YMax with the image-plane origin since the last call.
+void ResetSearchRect();
+
+// The Dirac belt (1524) and the plate trick (1525): drawn into the update
+// buffer, then shown.
+void ShowDiracBeltTrick();
+void ShowFeynmannPlateTrick();
+
+// When a digit key 0-9 is pending, DotSize becomes its value.
+void DigitKeySetsDotSize();
+
+// The refinement loop of the fractal curves: for i = 1, 2, ... while i is
+// within bound (strictly below it when strictlyBelow) and no abort came:
+// before the step whose i is round(EE), Choose012 1 becomes 2; the space bar
+// freezes; an abort waits for the button's release and ends the loop;
+// otherwise refine() runs. Returns the number of refinements made.
+template <typename Refine>
+std::int32_t IterateFractalRefinements(std::int32_t bound, bool strictlyBelow, Refine&& refine) {
+  std::int32_t made = 0;
+  bool keepOn = true;
+  for (std::int32_t i = 1; (strictlyBelow ? i < bound : i <= bound) && keepOn; ++i) {
+    if (i == MyRound(EE) && Choose012 == 1) Choose012 = 2;
+    IfSpaceBarIsPressedThenFreezeAction();
+    if (UserWantsAbort()) {
+      WaitWhileButtonStillDown();
+      keepOn = false;
+    } else {
+      refine();
+      ++made;
+    }
+  }
+  return made;
+}
+// After the loop: Choose012 := 1 if it is 2, else 0.
+void FractalChooseEpilogue();

@@ -64,6 +64,11 @@ void SetAppropriateForeAndBackColors(xGraphPort* ThePort);
 void CopyScreenToUpdateBits();
 // Update buffer to window over UpdateRect, the window's clip kept.
 void CopyUpdateBitsToScreen();
+// Work buffer 1, if it exists, to the window and to the update buffer over
+// the graphics pane.
+void CopyFirstOffscreenWorldToScreen();
+// The update buffer to work buffer 1, if it exists, over the graphics pane.
+void CopyUpdateBitsToFirstOffscreen();
 
 // Flushes the display when more than 10 ticks passed since the last flush.
 void FlushGraphicsWindowBuffer();

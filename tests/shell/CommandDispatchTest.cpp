@@ -12,6 +12,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsParameters.h"
+#include "math/Vectors.h"
 #include "shell/CategorySwitch.h"
 #include "shell/CommandDispatch.h"
 #include "shell/InputWindows.h"
@@ -212,7 +213,9 @@ TEST_F(CValueTest, AChosenCValueSetsCAndTheJuliaType) {
     EXPECT_EQ(TheJuliaType, c.juliaType) << c.id;
   }
   EXPECT_EQ(TheSiegelDiskExample, 4);
-  EXPECT_TRUE(gMessages.empty());
+  // Each choice asks for a redraw; without an object the dispatcher refuses.
+  EXPECT_EQ(gMessages.size(), std::size(cases));
+  for (const std::string& m : gMessages) EXPECT_EQ(m, "Programming Error: Attempt to Draw Non-existent Object");
 }
 
 TEST_F(CValueTest, ItemsBeyondATableAndEmptyHeadingsChooseNothing) {
@@ -284,7 +287,11 @@ TEST_F(UserImplicitSurfaceTest, TheFirstChoiceSetsUpTheObjectAndOpensItsDialog) 
   EXPECT_DOUBLE_EQ(SpecularExponent, 150.0);
   EXPECT_EQ(TheSpecularityOption, 3);
   EXPECT_DOUBLE_EQ(RaytraceResolution, 0.02);
-  EXPECT_DOUBLE_EQ(ImagePlaneYDirection.X, -0.99);
+  // The given up direction (-0.99, 0.075, 0.015), made normal to the view
+  // from (1, 4, 18) towards the origin and of unit length.
+  EXPECT_NEAR(Norm(ImagePlaneYDirection), 1.0, 1e-12);
+  EXPECT_NEAR(DotProd(ImagePlaneYDirection, ViewDirection), 0.0, 1e-12);
+  EXPECT_NEAR(ImagePlaneYDirection.X, -0.99 / Norm(vector{-0.99, 0.075, 0.015}), 0.01);
   EXPECT_DOUBLE_EQ(CurrentScaleFactor, 1.5);
   EXPECT_EQ(Graphic_Scale, 212);
   EXPECT_EQ(UserXString.ToStdString(), "4 * x^2 + 4 * y^2 + 4 * z^2 + 16 * x*y*z -1");

@@ -1,0 +1,7 @@
+// Drawing of the current space curve.
+#include "spacecurves/SpaceCurveDrawing.h"
+
+// Seams: filled by the space-curve work.
+void CreateSpaceCurve() {}
+void DrawMySpaceCurve(std::int32_t) {}
+void PrintRelevantText() {}
