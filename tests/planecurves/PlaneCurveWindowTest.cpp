@@ -1,0 +1,230 @@
+// Plane curves in the running program under the virtual X server: the object
+// defaults of the menu's curves, the ellipse drawn into the graphics window
+// and the update buffer with its foci, and the picture surviving an expose.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "planecurves/Conics.h"
+#include "planecurves/PlaneCurveDrawing.h"
+#include "planecurves/PlaneCurveMenu.h"
+#include "render/Projection.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
+#include "support/GuiFixture.h"
+
+namespace {
+
+class PlaneCurveWindow : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    if (IsSkipped()) return;
+    TheCategory = PlaneCurveCategory;
+    TheOriginalCategory = PlaneCurveCategory;
+    TheCategory_Is_3D = false;
+    TheBackground = WhiteBackground;
+    ThePlaneCurve = 0;
+    SetGWorldOnScreenWorld();
+  }
+  static Str255 Text(const char* name) {
+    OSErr err = 0;
+    return MakeStr255(name, err);
+  }
+  static void Choose(int id, const char* name) { SetPlaneCurveDefaults(id, Text(name)); }
+  // What the object dispatcher does before it asks for the curve.
+  static void ClearInTheBackgroundsColours() {
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+  }
+};
+
+// The curves' own values after the defaults (a row of the defaults table each).
+TEST_F(PlaneCurveWindow, DefaultsOfTheMenusCurves) {
+  struct Case {
+    int id;
+    const char* name;
+    double tMin, tMax;
+    int n, scale;
+    bool arc;
+  };
+  const double twoPi = 6.2831853071796;
+  const Case cases[] = {
+      {Circle, "Circle", 0, twoPi, 80, 180, true},
+      {Ellipse, "Ellipse", 0, twoPi, 200, 40, false},
+      {Parabola, "Parabola", -8, 8, 200, 25, false},
+      {Hyperbola, "Hyperbola", -2.3, 2.3, 250, 55, true},
+      {KeplerOrbit, "Kepler Orbits", 0, twoPi, 450, 45, false},
+      {Tractrix, "Tractrix", 0.02, 3.13, 500, 150, false},
+      {Clothoid, "Clothoid", -7, 7, 500, 130, false},
+      {Cycloid, "Cycloid", -10.9955742875643, 10.9955742875643, 300, 20, false},
+      {Lissajous, "Lissajous Plane Curve", 0, twoPi, 500, 64, true},
+      {PendulumODEFunction, "Pendulum ODE Function", -12.5663706143592, 12.5663706143592, 800, 60, false},
+  };
+  for (const Case& c : cases) {
+    Choose(c.id, c.name);
+    EXPECT_EQ(ThePlaneCurve, c.id) << c.name;
+    EXPECT_EQ(TMin, c.tMin) << c.name;
+    EXPECT_EQ(TMax, c.tMax) << c.name;
+    EXPECT_EQ(TResolution, c.n) << c.name;
+    EXPECT_EQ(Graphic_Scale, c.scale) << c.name;
+    EXPECT_DOUBLE_EQ(MinStep, 1.0 / c.scale) << c.name;
+    EXPECT_EQ(WantsParametrizationByArclength, c.arc) << c.name;
+    EXPECT_TRUE(AnObjectExists) << c.name;
+    EXPECT_EQ(XGraphicsWindow->GetTitle(), Text(c.name)) << c.name;
+    EXPECT_EQ(GraphicsWindowTitle, Text(c.name)) << c.name;
+  }
+  TheBackground = WhiteBackground;
+}
+
+TEST_F(PlaneCurveWindow, EllipseDefaults) {
+  Choose(Ellipse, "Ellipse");
+  EXPECT_EQ(AA, 3.0);
+  EXPECT_EQ(BB, 2.0);
+  EXPECT_EQ(AA0, 3.0);
+  EXPECT_EQ(AA1, 2.0);
+  EXPECT_EQ(BB0, 2.0);
+  EXPECT_EQ(BB1, 3.0);
+  EXPECT_EQ(EE, 0.95);
+  EXPECT_EQ(HH, 0.5);
+  EXPECT_DOUBLE_EQ(MinStep, 0.025);
+  EXPECT_EQ(TheProjection, Orthographic);
+  EXPECT_TRUE(VisibleAxes);
+  EXPECT_EQ(ThePlaneCurveType, ParametricPlaneCurveType);
+  EXPECT_TRUE(TheCurrentObjectHasAGoodATO);
+  EXPECT_DOUBLE_EQ(CurrentScaleFactor, 40.0 / NormalScale());
+  EXPECT_EQ(DrawingMicrosecondDelay, 5000);
+  // The parameter texts show the values.
+  EXPECT_EQ(AA_String, Str255("3"));
+  EXPECT_EQ(BB1_String, Str255("3"));
+}
+
+TEST_F(PlaneCurveWindow, ParametersGivenAsTextsAreEvaluated) {
+  Choose(ParametrizedCuspidalCubic, "Cuspidal Cubic");
+  EXPECT_NEAR(AA, 4.0 / 27, 1e-15);
+  EXPECT_EQ(AA_String, Str255("4/27"));
+  EXPECT_EQ(BB0, -0.5);
+  EXPECT_EQ(BB1, 0.5);
+  EXPECT_EQ(FF1, 2.0);
+  EXPECT_EQ(OX, MyRound(ScreenWidth / 3.0));
+  EXPECT_TRUE(WantsFirstDemo);
+  Choose(Clothoid, "Clothoid");
+  EXPECT_EQ(AA, 1.0);
+  EXPECT_EQ(EE, 0.1);
+  EXPECT_EQ(FF, 3.0);
+  EXPECT_EQ(II, 1.0);
+  EXPECT_TRUE(TheObjectIsUndeformable);
+}
+
+TEST_F(PlaneCurveWindow, MorphingStripLengthSurvivesTheStandardReset) {
+  Choose(Conchoid, "Conchoid of Nicomedes");  // sets 18
+  EXPECT_EQ(MorphingStripLength, 18);
+  Choose(Ellipse, "Ellipse");  // sets none
+  EXPECT_EQ(MorphingStripLength, 18);
+  Choose(LogarithmicSpiral, "Logarithmic Spiral");
+  EXPECT_EQ(FF0, 0.0);
+  EXPECT_EQ(FF1, 100.0);  // TResolution div 5
+  EXPECT_EQ(MorphingStripLength, 26);
+}
+
+TEST_F(PlaneCurveWindow, ConicSectionAndKeplerOrbitBlocks) {
+  Choose(ConicSection, "Conic Section");
+  EXPECT_EQ(ThePlaneCurve, ConicSection);
+  EXPECT_FALSE(VisibleAxes);
+  EXPECT_EQ(Graphic_Scale, 110);
+  EXPECT_EQ(TResolution, 75);
+  EXPECT_EQ(UResolution, 10);
+  EXPECT_EQ(AA, 30.0);
+  EXPECT_EQ(BB1, 60.0);
+  EXPECT_EQ(MorphingStripLength, 24);
+  Choose(KeplerOrbit, "Kepler Orbits");
+  EXPECT_EQ(TheBackground, BlackBackground);
+  EXPECT_EQ(MorphingStripLength, 120);
+  EXPECT_EQ(DrawingMicrosecondDelay, 12000);
+  TheBackground = WhiteBackground;
+}
+
+// Pixel helpers: the graphics pane's pixel (h, v) lies poGOffsY lower in the
+// window's drawable.
+gui::Snapshot Pane() {
+  return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+}
+
+// True when some pixel within r of (h, v) has the colour (or, with
+// anyInk, differs from white).
+bool Near(const gui::Snapshot& s, int h, int v, int r, gui::Colour colour, bool anyInk = false) {
+  for (int y = v - r; y <= v + r; ++y)
+    for (int x = h - r; x <= h + r; ++x) {
+      if (x < 0 || y < 0 || x >= s.Width() || y >= s.Height()) continue;
+      const gui::Colour c = s.At(x, y);
+      if (anyInk ? c != gui::kWhite : c == colour) return true;
+    }
+  return false;
+}
+
+void ExpectEllipsePicture(const gui::Snapshot& s) {
+  const int r = 1 + DotSize;
+  // Points of the curve off the axes: (3 cos t, 2 sin t) at 40 pixels per unit about (OX, OY).
+  for (double t : {0.5, 1.1, 2.0, 2.8, 3.6, 4.4, 5.2, 5.9}) {
+    const int h = OX + MyRound(40 * 3 * std::cos(t)), v = OY - MyRound(40 * 2 * std::sin(t));
+    EXPECT_TRUE(Near(s, h, v, r, gui::kBlack)) << "curve at t = " << t;
+  }
+  // Nothing inside the ellipse away from the axes and the foci.
+  EXPECT_FALSE(Near(s, OX + 50, OY - 40, 6, 0, true));
+  EXPECT_FALSE(Near(s, OX - 60, OY + 35, 6, 0, true));
+  // Red crosses on the foci (+-sqrt(5), 0): the centre and the arm ends.
+  const int c = MyRound(40 * std::sqrt(5.0));
+  for (int h : {OX + c, OX - c}) {
+    EXPECT_TRUE(Near(s, h, OY, 0, 0xFF0000)) << h;
+    EXPECT_TRUE(Near(s, h, OY - 4, 1, 0xFF0000)) << h;
+    EXPECT_TRUE(Near(s, h, OY + 4, 1, 0xFF0000)) << h;
+  }
+  // No red elsewhere on the x axis.
+  EXPECT_FALSE(Near(s, OX, OY - 3, 2, 0xFF0000));
+  // The blue circle of radius 2 AA = 240 pixels about the second focus.
+  EXPECT_TRUE(Near(s, OX - c, OY - 240, r, 0x0000FF));
+  EXPECT_TRUE(Near(s, OX - c - 240, OY, r, 0x0000FF) || OX - c - 240 < 0);
+  // The axes.
+  EXPECT_TRUE(Near(s, OX + 200, OY, 0, gui::kBlack));
+  EXPECT_TRUE(Near(s, OX, OY + 150, 0, gui::kBlack));
+}
+
+TEST_F(PlaneCurveWindow, EllipseIsDrawnWithItsFociIntoTheWindowAndTheUpdateBuffer) {
+  Choose(Ellipse, "Ellipse");
+  ClearInTheBackgroundsColours();
+  CreatePlaneCurve(MyPlaneCurve);
+  gui::PumpEvents();
+  EXPECT_EQ(CurrentDisplayedFrame, -2);
+  const gui::Snapshot window = Pane();
+  ExpectEllipsePicture(window);
+  const gui::Snapshot saved = gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
+  ExpectEllipsePicture(saved);
+
+  // An expose repaints the picture from the update buffer.
+  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 200, XGraphicsWindow->poGOffsY + OY - 120, 400,
+                       240);
+  const gui::Snapshot after = Pane();
+  long differing = 0;
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) differing += window.At(x, y) != after.At(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(PlaneCurveWindow, HyperbolaShowsBothBranches) {
+  Choose(Hyperbola, "Hyperbola");
+  ClearInTheBackgroundsColours();
+  CreatePlaneCurve(MyPlaneCurve);
+  const gui::Snapshot s = Pane();
+  // (cosh t, sinh t) at 55 pixels per unit, and its mirror image.
+  for (double t : {-1.2, 0.7}) {
+    const int dh = MyRound(55 * std::cosh(t)), v = OY - MyRound(55 * std::sinh(t));
+    EXPECT_TRUE(Near(s, OX + dh, v, 1 + DotSize, gui::kBlack)) << t;
+    EXPECT_TRUE(Near(s, OX - dh, v, 1 + DotSize, gui::kBlack)) << t;
+  }
+}
+
+}  // namespace
