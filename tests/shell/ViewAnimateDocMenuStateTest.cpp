@@ -1,0 +1,191 @@
+// State of the View, Animate and Documentation menus, read back from the real
+// GTK+ menu items after the update routines ran on a given program state.
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "MenuTestSupport.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "shell/InputWindows.h"
+#include "shell/MenuLayer.h"
+#include "shell/MenuState.h"
+#include "support/GuiFixture.h"
+
+namespace {
+
+bool Sensitive(int32_t id) {
+  GtkWidget* w = menutest::ItemWidget(id);
+  EXPECT_NE(w, nullptr) << id;
+  return w != nullptr && GTK_WIDGET_SENSITIVE(w);
+}
+bool Checked(int32_t id) {
+  GtkWidget* w = menutest::ItemWidget(id);
+  EXPECT_TRUE(w != nullptr && GTK_IS_CHECK_MENU_ITEM(w)) << id;
+  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
+}
+// A main menu's title item in the bar.
+bool MenuSensitive(int32_t menuID) {
+  MenuPtr menu = nullptr;
+  MenuItemPtr item = nullptr;
+  if (!MBMenuBarLookUpCmdID(gMenuBar, menuID, menu, item) || menu == nullptr) return false;
+  return GTK_WIDGET_SENSITIVE(menu->mrMainMenuItemRef);
+}
+std::string Label(int32_t id) { return menutest::WidgetLabel(menutest::ItemWidget(id)); }
+
+// Labels of the Animate menu's items in order ("-" for a separator).
+std::vector<std::string> AnimateLabels() {
+  std::vector<std::string> labels;
+  XIterateMenuItems(kCmdAnimateMenu, [&labels](MenuItemPtr item) {
+    labels.push_back(menutest::WidgetLabel(GTK_WIDGET(item->miItemRef)));
+    return OSErr(0);
+  });
+  return labels;
+}
+
+class ViewAnimateDocMenuState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!gui::EnsureGtk()) GTEST_SKIP() << gui::NoDisplayReason();
+    menutest::EnsureMenuBarInWindow();
+    AnInputWindowShows = false;
+    AnObjectExists = true;
+    TheCategory = TheOriginalCategory = 2403;
+    TheSurface = 601;
+    TheSurfaceKind = 0;
+    TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+    DisplayStyle = 1;
+    WantsAnaglyphStereo = WantsAnaglyphIntoRoom = WantsCrossEyedStereo = WantsParallelViewStereo = false;
+    WantsColorView = true;
+    TheObjectIsUndeformable = false;
+    ThePlaneCurveType = ParametricPlaneCurveType;
+    TheProjection = 1;
+  }
+  static void Update() {
+    XUpdateViewMenu();
+    XUpdateAnimateMenu(false);
+    XUpdateDocumentationMenu();
+    gui::PumpEvents();
+  }
+};
+
+TEST_F(ViewAnimateDocMenuState, AnaglyphDisablesOrthographicPatchesAndBlackAndWhite) {
+  Update();
+  EXPECT_TRUE(Sensitive(kCmdViewOrthographicProjection));
+  EXPECT_TRUE(Sensitive(kCmdViewPatchDisplay));
+  EXPECT_TRUE(Sensitive(kCmdViewBlackAndWhite));
+  EXPECT_TRUE(Checked(kCmdViewMonocularVision));
+
+  WantsAnaglyphStereo = true;
+  Update();
+  EXPECT_FALSE(Sensitive(kCmdViewOrthographicProjection));
+  EXPECT_FALSE(Sensitive(kCmdViewPatchDisplay));
+  EXPECT_FALSE(Sensitive(kCmdViewBlackAndWhite));
+  EXPECT_FALSE(Sensitive(kCmdViewColor));
+  EXPECT_FALSE(Checked(kCmdViewMonocularVision));
+  EXPECT_TRUE(Checked(kCmdViewAnaglyphStereoVision));
+  EXPECT_FALSE(Checked(kCmdViewAnaglyphObjectIntoRoom));
+  // Patches shown: anaglyph items are not offered (F fails).
+  EXPECT_FALSE(Sensitive(kCmdViewAnaglyphStereoVision));
+
+  WantsAnaglyphIntoRoom = true;
+  DisplayStyle = 2;
+  Update();
+  EXPECT_TRUE(Checked(kCmdViewAnaglyphObjectIntoRoom));
+  EXPECT_FALSE(Checked(kCmdViewAnaglyphStereoVision));
+  EXPECT_TRUE(Sensitive(kCmdViewAnaglyphStereoVision));
+}
+
+TEST_F(ViewAnimateDocMenuState, TextsFollowCategoryAndFlags) {
+  TheCategory = TheOriginalCategory = 2405;
+  WantsPolyhedraFacePaint = true;
+  WantsToneBalls = false;
+  Update();
+  EXPECT_EQ(Label(kCmdViewDistinguishSidesByColor), "Use Face Paint Without Lights");
+  EXPECT_TRUE(Checked(kCmdViewDistinguishSidesByColor));
+  EXPECT_TRUE(Sensitive(kCmdViewDistinguishSidesByColor));
+
+  TheCategory = TheOriginalCategory = 2403;
+  TheSurfaceKind = 3;
+  WantsTwoSidedColoring = false;
+  VisibleAxes = true;
+  Update();
+  EXPECT_EQ(Label(kCmdViewWireframeDisplay), "Tangential Rings Display");
+  EXPECT_EQ(Label(kCmdViewPatchDisplay), "Tangential Disks Display");
+  EXPECT_EQ(Label(kCmdViewDistinguishSidesByColor), "Distinguish Sides by Color");
+  EXPECT_FALSE(Checked(kCmdViewDistinguishSidesByColor));
+  EXPECT_EQ(Label(kCmdViewShowAxes), "Hide Axes");
+
+  TheSurfaceKind = 0;
+  VisibleAxes = false;
+  Update();
+  EXPECT_EQ(Label(kCmdViewWireframeDisplay), "Wireframe Display");
+  EXPECT_EQ(Label(kCmdViewShowAxes), "Show Axes");
+}
+
+TEST_F(ViewAnimateDocMenuState, AnimateMenuFollowsTheObject) {
+  Update();
+  EXPECT_EQ(AnimateLabels(), (std::vector<std::string>{"Playback", "-", "Morph", "Cyclic Morph", "Clip Plane Morph",
+                                                       "Rotate", "Range Morph"}));
+  EXPECT_TRUE(Sensitive(kCmdAnimateCyclicMorph));
+
+  TheCategory = TheOriginalCategory = 2401;
+  ThePlaneCurve = 2505;
+  Update();
+  const auto labels = AnimateLabels();
+  ASSERT_GE(labels.size(), 5u);
+  EXPECT_EQ(labels[4], "Color Morph");
+  for (const std::string& gone : {"Clip Plane Morph", "Rotate", "Range Morph"})
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), gone), 0) << gone;
+  EXPECT_FALSE(Sensitive(kCmdAnimateCyclicMorph));
+  EXPECT_TRUE(Sensitive(kCmdAnimateMorph));
+}
+
+TEST_F(ViewAnimateDocMenuState, ImportedSurfaceDisablesTheAnimateMenu) {
+  Update();
+  EXPECT_TRUE(MenuSensitive(kCmdAnimateMenu));
+  TheSurface = ImportedSurface;
+  Update();
+  EXPECT_FALSE(MenuSensitive(kCmdAnimateMenu));
+  TheSurface = 601;
+  AnInputWindowShows = true;
+  XUpdateAnimateMenu(false);
+  EXPECT_FALSE(MenuSensitive(kCmdAnimateMenu));
+  AnInputWindowShows = false;
+}
+
+TEST_F(ViewAnimateDocMenuState, TopicItemsComeAndGoWithTheObject) {
+  TheSurfaceKind = 3;
+  TheSurface = 1112;
+  Update();
+  ASSERT_TRUE(XMenuItemExists(2129));
+  EXPECT_EQ(Label(2129), "Explicit Versus Implicit Surfaces");
+
+  TheCategory = TheOriginalCategory = 2401;
+  ThePlaneCurve = 2501;
+  Update();
+  EXPECT_FALSE(XMenuItemExists(2129));
+
+  // Both items of a surface that is ruled and quadratic, the later above.
+  TheCategory = TheOriginalCategory = 2403;
+  TheSurfaceKind = 0;
+  TheSurface = 1504;
+  Update();
+  ASSERT_TRUE(XMenuItemExists(2121));
+  ASSERT_TRUE(XMenuItemExists(2122));
+  std::vector<int32_t> order;
+  XIterateMenuItems(kCmdDocumentationMenu, [&order](MenuItemPtr item) {
+    order.push_back(item->miCmdID);
+    return OSErr(0);
+  });
+  auto pos = [&order](int32_t id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+  // Inserted in the order 2129, 2122, 2121: each goes directly after 2106.
+  EXPECT_EQ(pos(2106) + 1, pos(2121));
+  EXPECT_EQ(pos(2121) + 1, pos(2122));
+  EXPECT_EQ(pos(2122) + 1, pos(2129));
+}
+
+}  // namespace
