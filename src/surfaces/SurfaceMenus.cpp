@@ -1,12 +1,28 @@
 // Menu handlers and object defaults of the Surfaces category.
 #include "surfaces/SurfaceMenus.h"
 
+#include "dialogs/UserFormulaDialogs.h"
+#include "files/Animation.h"
+#include "math/MyGlobals.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
+#include "render/ObjectDispatcher.h"
+#include "shell/InputWindows.h"
+#include "shell/ObjectDefaults.h"
+
 void DoSurfaceOfRevolutionMenu2(int32_t, const Str255&) {
   // Seam: filled by the surfaces subsystem.
 }
 
-void DoParametricSurfaceMenu2(int32_t, const Str255&) {
-  // Seam: filled by the surfaces subsystem.
+void DoParametricSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
+  WhichWeierUserDefinedIsSetUp = false;
+  SetDefaults2(theItemCmdID, theItemName);
+  if (theItemCmdID >= 1538 && theItemCmdID <= 1543)
+    SetUserSurface();
+  else if (TheSurface == 1524)
+    AnimateView(1);
+  else
+    DrawSelectedObject();
 }
 
 void DoSphericalSurfaceMenu2(int32_t, const Str255&) {
@@ -34,10 +50,6 @@ void DoGridLineSpacingMenu2(int32_t) {
 }
 
 void DoSurfaceColorationMenu2(int32_t) {
-  // Seam: filled by the surfaces subsystem.
-}
-
-void SetParametricSurfaceDefaults(int32_t, const Str255&) {
   // Seam: filled by the surfaces subsystem.
 }
 

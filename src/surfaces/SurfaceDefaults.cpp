@@ -1,0 +1,100 @@
+// The frame of the parametric surface defaults.
+#include "surfaces/SurfaceDefaults.h"
+
+#include "dialogs/ActionMenu.h"
+#include "formula/ParameterTexts.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "render/Camera.h"
+#include "shell/CategoryPredicates.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/MenuState.h"
+#include "shell/StandardDefaults.h"
+
+namespace surface_defaults {
+
+void SetRanges(double umin, double umax, double vmin, double vmax) {
+  UMin = umin;
+  UMax = umax;
+  VMin = vmin;
+  VMax = vmax;
+}
+
+void SetGrid(int f, int nu, int nv) {
+  ResolutionFactor = static_cast<std::int16_t>(f);
+  Nominal_UResolution = nu;
+  Nominal_VResolution = nv;
+  SetUAndVResolutions();
+}
+
+void SetUp(double x, double y, double z) {
+  ImagePlaneYDirection = vector{x, y, z};
+  SetNewImagePlaneYDirection(ImagePlaneYDirection);
+}
+
+void ParameterTexts(Str255& text, Str255& text0, Str255& text1, const char* value, const char* start,
+                    const char* end) {
+  if (value != nullptr) text.SetBytes(value);
+  if (start != nullptr) text0.SetBytes(start);
+  if (end != nullptr) text1.SetBytes(end);
+}
+
+void EvaluateParameterTexts() {
+  AdjustParametersToExpressions();
+  AdjustMorphingParametersToTheirExpressions();
+}
+
+}  // namespace surface_defaults
+
+bool IsUserDefinedSurfaceItem(int32_t theItemCmdID) { return theItemCmdID >= 1538 && theItemCmdID <= 1543; }
+
+void SetParametricSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) {
+  // Head.
+  DisposeMyFilmStrip();
+  if (IsUserDefinedSurfaceItem(theItemCmdID))
+    WantsSlowMotionRendering = false;
+  else
+    ResetStandardDefaults();
+  DrawingMicrosecondDelay = 40000;
+  TheSurfaceType = ParametricType;
+  TheOriginalSurfaceType = ParametricType;
+  MySurfaceIsValid = false;
+  NeedsToCreateSpecialArrays = true;
+  AnObjectExists = true;
+  DisplayStyle = PatchStyle;
+  WantsRefinedPhongShading = true;
+  WantsToSeeFocalRays = false;
+  StepSize = 0.05;
+  TResolution = 100;
+  TMin = 0;
+  TMax = 1;
+  NumberOfTiles = 1;
+  WantsStripDisplay = false;
+  PrefersWireframeRotation = false;
+  WantsGridLines = true;
+  ResolutionFactor = 3;
+  Nominal_UResolution = (UResolution - 1) / ResolutionFactor;
+  Nominal_VResolution = (VResolution - 1) / ResolutionFactor;
+
+  // Blocks: at most one has the id.
+  if (!SetQuadricSurfaceDefaultsBlock(theItemCmdID)) SetTorusSurfaceDefaultsBlock(theItemCmdID);
+
+  // Tail.
+  switch (TheSurface) {
+    case 1521:
+    case 601:
+    case 606:
+    case 605:
+    case 603:
+    case 1522:
+      break;  // these keep the range-morph ends their blocks set
+    default:
+      InitializeRangeMorphing();
+  }
+  GraphicsWindowTitle = theItemName;
+  TheSavedWindowTitle = theItemName;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+  if (theItemCmdID == 606) DoActionMenu2(7108);
+  if (TheSurface == 1548) DoUpdateMenus();
+}
