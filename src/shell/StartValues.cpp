@@ -12,6 +12,7 @@
 #include "math/Quaternions.h"
 #include "render/Camera.h"
 #include "render/SurfaceGrid.h"
+#include "shell/DottedShapes.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/GraphicsWindow.h"
 #include "toolbox/Polling.h"
@@ -211,10 +212,9 @@ void DebuggingSymmetryLatticeAndDelays() {
 }
 
 void StoredRandomReals() {
-  // Seam: the table of 50,101 stored random reals (entries 0..50100, drawn
-  // in order after seeding the generator with (1, 100)) is filled here once
-  // the random-number generator exists; until then MyArrayOfRandomReals
-  // stays nil.
+  // The table of 50,101 stored random reals, entries 0..50100 drawn in order
+  // after seeding the generator with (1, 100): the same table in every run.
+  FillStoredRandomReals();
 }
 
 void StereoFractalsCloudsAndDomains() {
