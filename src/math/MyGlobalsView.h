@@ -66,3 +66,6 @@ inline double RadiusOfVirtualSphere = 0.0;
 // The user wants the reduced drawing while the view moves; it is being drawn
 // (the surface evaluator reads the latter).
 inline bool WantsFastRenderedDrawing = false, DoingFastRenderedDrawing = false;
+// Mode of the mouse-driven view (2 translate, 3 dolly; others: none special);
+// the graphics window's cursor follows it.
+inline std::int16_t TheMotionMode = 0;
