@@ -11,3 +11,6 @@ void Save_U_V_RangesLoc() {}
 void Restore_U_V_RangesLoc() {}
 void SaveResolutions() {}
 void RestoreResolutions() {}
+// Seam: filled by the animation work (frame I's parameters, interpolated
+// between the morph's two ends).
+void UpdateTheParameters(std::int16_t) {}

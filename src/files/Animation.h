@@ -24,3 +24,8 @@ void Save_U_V_RangesLoc();
 void Restore_U_V_RangesLoc();
 void SaveResolutions();
 void RestoreResolutions();
+// The number of frames that the last animation filled; playback shows frames
+// 1 to LastIndexPlayed.
+inline std::int16_t LastIndexPlayed = 0;
+// Sets the program's parameters to those of frame I of the last morph.
+void UpdateTheParameters(std::int16_t I);

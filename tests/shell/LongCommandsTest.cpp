@@ -1,0 +1,295 @@
+// The abort, freeze and pause polls of long commands on the running program:
+// keys sent through the X server into the graphics window's queue, the
+// pointer warped over the toolbar's Pause field and the slider, the mouse
+// button through the modifier seam. Every test runs on an X server of its
+// own, so moving the pointer disturbs no other test.
+#include <gtest/gtest.h>
+
+#include <gdk/gdkkeysyms.h>
+
+#include <chrono>
+
+#include "math/MyGlobals.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "support/GuiFixture.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
+
+namespace {
+
+std::uint32_t gButtons = 0;
+int gModifierReads = 0;
+// Called back on every read of the modifier state; may move the pointer.
+void (*gOnModifierRead)() = nullptr;
+std::uint32_t FakeModifiers() {
+  ++gModifierReads;
+  if (gOnModifierRead != nullptr) gOnModifierRead();
+  return gButtons;
+}
+
+GdkWindow* GraphicsGdkWindow() { return XGraphicsWindow->fxWindowRef->window; }
+
+// Puts the pointer at (h, v) of the graphics window.
+void WarpTo(int h, int v) {
+  int ox = 0, oy = 0;
+  gdk_window_get_origin(GraphicsGdkWindow(), &ox, &oy);
+  gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), ox + h, oy + v);
+  gdk_display_sync(gdk_display_get_default());
+}
+
+class LongCommands : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    if (IsSkipped()) return;
+    gButtons = 0;
+    gModifierReads = 0;
+    gOnModifierRead = nullptr;
+    SetModifierSourceForTesting(&FakeModifiers);
+    FastAbortWanted = false;
+    Drain();
+    WarpTo(ScreenWidth / 2, ScreenHeight / 2);
+    RereadPolledInput();
+  }
+  void TearDown() override {
+    if (XGraphicsWindow == nullptr) return;  // skipped without a display
+    SetModifierSourceForTesting(nullptr);
+    gOnModifierRead = nullptr;
+    FastAbortWanted = false;
+    Drain();
+    RereadPolledInput();
+  }
+  static void Drain() {
+    gdk_display_sync(gdk_display_get_default());
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
+  static void SendKey(guint keyval, unsigned state = 0) {
+    ASSERT_TRUE(SendKeyPressForTesting(GDK_DRAWABLE(GraphicsGdkWindow()), keyval, state));
+    RereadPolledInput();
+  }
+  static bool HeadKeyIs(guint keyval) {
+    unsigned k = 0, state = 0;
+    return EventQueueHeadKey(k, state) && k == keyval;
+  }
+};
+
+TEST_F(LongCommands, NothingPendingNoAbort) {
+  EXPECT_FALSE(UserWantsAbort());
+  EXPECT_FALSE(UserWantsFastAbort());
+  EXPECT_FALSE(UserWantsSlowAbort());
+  EXPECT_FALSE(UserWantsMouseAbort());
+  FastAbortWanted = true;
+  EXPECT_FALSE(UserWantsAbort()) << "the program's request needs a pending key";
+}
+
+TEST_F(LongCommands, KeysThatAbortAndKeysThatDoNot) {
+  struct Case {
+    guint keyval;
+    unsigned state;
+    bool fastAbortWanted;
+    bool aborts;
+    const char* what;
+  };
+  const Case cases[] = {
+      {GDK_Escape, 0, false, true, "Escape"},
+      {GDK_period, GDK_CONTROL_MASK, false, true, "Ctrl+."},
+      {GDK_period, GDK_MOD1_MASK, false, true, "Alt+."},
+      {GDK_period, 0, false, false, "a plain ."},
+      {GDK_a, GDK_CONTROL_MASK, false, false, "Ctrl+a"},
+      {GDK_a, 0, true, true, "any key with FastAbortWanted"},
+      {GDK_space, 0, false, false, "Space"},
+  };
+  for (const Case& c : cases) {
+    Drain();
+    FastAbortWanted = c.fastAbortWanted;
+    SendKey(c.keyval, c.state);
+    EXPECT_EQ(UserWantsAbort(), c.aborts) << c.what;
+    EXPECT_EQ(UserWantsFastAbort(), c.aborts) << c.what;
+    EXPECT_TRUE(HeadKeyIs(c.keyval)) << c.what << ": the key is still queued afterwards";
+  }
+}
+
+TEST_F(LongCommands, MouseButtonAborts) {
+  gButtons = kMBButtonModifier;
+  RereadPolledInput();
+  EXPECT_TRUE(UserWantsSlowAbort());
+  EXPECT_TRUE(UserWantsAbort());
+  EXPECT_FALSE(UserWantsFastAbort());
+  // The mouse abort waits for the release: released at once here.
+  gOnModifierRead = [] {
+    if (gModifierReads > 3) gButtons = 0;
+  };
+  EXPECT_TRUE(UserWantsMouseAbort());
+  EXPECT_EQ(gButtons, 0u);
+}
+
+TEST_F(LongCommands, PauseFieldBoundsAreStrict) {
+  const int sh = ScreenHeight;
+  struct Case {
+    int h, v;
+    bool in;
+  };
+  const Case cases[] = {{1, sh + 1, true},    {49, sh + 10, true},  {25, sh + 19, true}, {25, sh + 79, true},
+                        {0, sh + 10, false},  {50, sh + 10, false}, {25, sh, false},     {25, sh - 1, false},
+                        {25, sh + 80, false}, {60, sh + 10, false}};
+  for (const Case& c : cases) {
+    WarpTo(c.h, c.v);
+    RereadPolledInput();
+    EXPECT_EQ(MouseIsInToolbarPause(), c.in) << "(" << c.h << ", " << c.v << ")";
+  }
+}
+
+TEST_F(LongCommands, SliderFieldBoundsAreStrict) {
+  const int sw = ScreenWidth, sh = ScreenHeight;
+  struct Case {
+    int h, v;
+    bool in;
+  };
+  const Case cases[] = {{sw - 199, sh - 19, true}, {sw - 11, sh - 1, true},  {sw - 200, sh - 10, false},
+                        {sw - 10, sh - 10, false}, {sw - 100, sh - 20, false}, {sw - 100, sh, false}};
+  for (const Case& c : cases) {
+    WarpTo(c.h, c.v);
+    RereadPolledInput();
+    EXPECT_EQ(MouseIsInSliderField(), c.in) << "(" << c.h << ", " << c.v << ")";
+  }
+}
+
+TEST_F(LongCommands, NeverAbortsOnThePauseField) {
+  WarpTo(25, ScreenHeight + 10);
+  gButtons = kMBButtonModifier;
+  SendKey(GDK_Escape);
+  EXPECT_FALSE(UserWantsAbort()) << "button down and Escape pending, but on the Pause field";
+  EXPECT_FALSE(UserWantsSlowAbort());
+  EXPECT_FALSE(UserWantsMouseAbort());
+  EXPECT_TRUE(HeadKeyIs(GDK_Escape));
+  // Just off the field the same state aborts.
+  WarpTo(50, ScreenHeight + 10);
+  RereadPolledInput();
+  EXPECT_TRUE(UserWantsAbort());
+}
+
+TEST_F(LongCommands, ThePollReadsTheInputAtMostOncePerInterval) {
+  std::uint64_t now = 5'000'000;
+  static std::uint64_t* clock = nullptr;
+  clock = &now;
+  SetMicrosecondClockForTesting([] { return *clock; });
+  RereadPolledInput();
+  EXPECT_FALSE(UserWantsAbort());
+  const int reads = gModifierReads;
+  for (int i = 0; i < 100; ++i) UserWantsAbort();
+  EXPECT_EQ(gModifierReads, reads) << "answered from the last reading";
+  // A key arrives: seen once the interval has passed.
+  ASSERT_TRUE(SendKeyPressForTesting(GDK_DRAWABLE(GraphicsGdkWindow()), GDK_Escape, 0));
+  now += kInputPollInterval - 1;
+  EXPECT_FALSE(UserWantsAbort());
+  now += 1;
+  EXPECT_TRUE(UserWantsAbort());
+  EXPECT_EQ(gModifierReads, reads + 1);
+  SetMicrosecondClockForTesting(nullptr);
+}
+
+TEST_F(LongCommands, FreezeHoldsWhileThePointerIsOnThePauseField) {
+  // The pointer leaves the Pause field after a few readings of the input.
+  WarpTo(25, ScreenHeight + 10);
+  RereadPolledInput();
+  gOnModifierRead = [] {
+    if (gModifierReads == 6) WarpTo(ScreenWidth / 2, ScreenHeight / 2);
+  };
+  const auto start = std::chrono::steady_clock::now();
+  IfSpaceBarIsPressedThenFreezeAction();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(gModifierReads, 6);
+  EXPECT_GE(ms, 40.0) << "about 10 ms per pass while frozen";
+  // Off the field nothing freezes.
+  const int reads = gModifierReads;
+  IfSpaceBarIsPressedThenFreezeAction();
+  EXPECT_LE(gModifierReads, reads + 1);
+}
+
+TEST_F(LongCommands, MicroPauseEndsOnDeleteOrEscapeButNoDelDoesNot) {
+  using clock = std::chrono::steady_clock;
+  auto timeOf = [](auto&& f) {
+    const auto start = clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(clock::now() - start).count();
+  };
+  SendKey(GDK_Delete);
+  EXPECT_LT(timeOf([] { MicroPause(2'000'000); }), 100.0);
+  Drain();
+  SendKey(GDK_Escape);
+  EXPECT_LT(timeOf([] { MicroPauseUntil(MBMicroseconds() + 2'000'000); }), 100.0);
+  const double noDel = timeOf([] { MicroPauseNoDel(150'000); });
+  EXPECT_GE(noDel, 145.0) << "keys cannot end it";
+  EXPECT_TRUE(HeadKeyIs(GDK_Escape));
+  Drain();
+  EXPECT_GE(timeOf([] { MicroPause(60'000); }), 55.0);
+}
+
+TEST_F(LongCommands, PauseWaitsItsTicksAndPauseDeleteSkips) {
+  using clock = std::chrono::steady_clock;
+  auto start = clock::now();
+  Pause(6);  // 0.1 s
+  double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+  EXPECT_GE(ms, 80.0);
+  EXPECT_LT(ms, 400.0);
+  SendKey(GDK_Delete);
+  start = clock::now();
+  PauseDelete(60);
+  ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+  EXPECT_LT(ms, 100.0);
+  Drain();
+  RereadPolledInput();
+  AnimationInProgress = true;
+  start = clock::now();
+  PauseDelete(60);
+  ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+  AnimationInProgress = false;
+  EXPECT_LT(ms, 100.0);
+}
+
+TEST_F(LongCommands, ArrowKeysChangeTheDrawingDelaysWithinBounds) {
+  const std::int16_t savedCategory = TheCategory;
+  DrawingMicrosecondDelay = DecorationMicrosecondDelay = 60'000;
+  SendKey(GDK_Left);
+  for (int i = 0; i < 10; ++i) CheckForChangeOfDrawingSpeed();
+  EXPECT_EQ(DrawingMicrosecondDelay, 50'000);
+  EXPECT_EQ(DecorationMicrosecondDelay, 50'000);
+  Drain();
+  SendKey(GDK_Right);
+  for (int i = 0; i < 100; ++i) CheckForChangeOfDrawingSpeed();
+  EXPECT_EQ(DrawingMicrosecondDelay, 300'000);
+  // The charged-particle fields step by 5 between 100 and 4000.
+  TheCategory = 52;
+  TheODE = 3802;
+  DrawingMicrosecondDelay = DecorationMicrosecondDelay = 3'990;
+  CheckForChangeOfDrawingSpeed();
+  CheckForChangeOfDrawingSpeed();
+  CheckForChangeOfDrawingSpeed();
+  EXPECT_EQ(DrawingMicrosecondDelay, 4'000);
+  TheCategory = savedCategory;
+  TheODE = 0;
+}
+
+TEST_F(LongCommands, SlowMotionPausesOnlyWhenWanted) {
+  using clock = std::chrono::steady_clock;
+  auto timeOf = [](auto&& f) {
+    const auto start = clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(clock::now() - start).count();
+  };
+  WantsSlowMotionRendering = true;
+  DrawingMicrosecondDelay = DecorationMicrosecondDelay = 100'000;
+  EXPECT_GE(timeOf([] { CheckForSlowMotionRendering(80'000); }), 75.0);
+  AnimationInProgress = true;
+  EXPECT_LT(timeOf([] { CheckForSlowMotionRendering(80'000); }), 40.0) << "never during an animation";
+  AnimationInProgress = false;
+  WantsSlowMotionRendering = false;
+  EXPECT_LT(timeOf([] { CheckForSlowMotionRendering(80'000); }), 40.0);
+  SendKey(GDK_Return);
+  EXPECT_GE(timeOf([] { CheckForSlowMotionRendering(80'000); }), 75.0) << "Return held slows it down";
+}
+
+}  // namespace
