@@ -26,6 +26,29 @@ xOffscreenPort* MakeBuffer(const Rect& rect) {
   return port;
 }
 
+// The current port while a missing buffer is selected: no drawable, so it
+// accepts every drawing call and draws nothing.
+xGraphPort& NowherePort() {
+  static xGraphPort nowhere;
+  return nowhere;
+}
+
+// The port of a frame when it holds a pixmap, else nullptr.
+xGraphPort* Existing(xOffscreenPort* frame) {
+  return (frame != nullptr && frame->foPixmap != nullptr) ? frame : nullptr;
+}
+
+xGraphPort* Window() { return XGraphicsWindow; }
+xGraphPort* UpdateBuffer() { return UpdateGWorldExists ? UpdateGW : nullptr; }
+
+// Replaces the target's pixels in rect with the source's, even when the
+// target's pen draws in another transfer mode (an overlay's XOR, say).
+void Copy(xGraphPort* source, xGraphPort* target, const Rect& rect) {
+  if (source == nullptr || target == nullptr) return;
+  target->XGraphPortCheckMode(kGdkFunctionCopy);
+  XCopyBits(source, target, rect, srcCopy, nullptr);
+}
+
 void FreeBuffer(xOffscreenPort*& port, bool& exists) {
   if (exists && port != nullptr) {
     port->Free();
@@ -68,6 +91,9 @@ void ReInitOffscreenGWorldObjects() {
     std::fprintf(stderr, "%s\n", kUpdateBufferFailureMessage);
     std::exit(kUpdateBufferFailureExitStatus);
   }
+  // A new pixmap holds whatever the X server left there; an expose or a copy
+  // back before the next picture is saved shows the background instead.
+  UpdateGW->XEraseRect(UpdateRect);
 
   OffscreenGW1 = MakeBuffer(GraphicsScreen);
   OffscreenGW1_Exists = OffscreenGW1 != nullptr;
@@ -83,9 +109,20 @@ void ReInitOffscreenGWorldObjects() {
 }
 
 void SetGWorldOnScreenWorld() { XGPort = XGraphicsWindow; }
-void SetGWorldFirstOffscreenWorld() { XGPort = OffscreenGW1; }
-void SetGWorldSecondOffscreenWorld() { XGPort = OffscreenGW2; }
-void SetGWorldUpdateWorld() { XGPort = UpdateGW; }
+void SetGWorldFirstOffscreenWorld() {
+  XGPort = OffscreenGW1_Exists ? static_cast<xGraphPort*>(OffscreenGW1) : &NowherePort();
+}
+void SetGWorldSecondOffscreenWorld() {
+  XGPort = OffscreenGW2_Exists ? static_cast<xGraphPort*>(OffscreenGW2) : &NowherePort();
+}
+void SetGWorldUpdateWorld() { XGPort = UpdateGWorldExists ? static_cast<xGraphPort*>(UpdateGW) : &NowherePort(); }
+
+void LockCurrentPixels() {
+  if (XGPort != nullptr) XGPort->XLockPixels();
+}
+void UnlockCurrentPixels() {
+  if (XGPort != nullptr) XGPort->XUnlockPixels();
+}
 
 void ClearGraphicsScreen() {
   if (XGPort != nullptr) XGPort->XEraseRect(GraphicsScreen);
@@ -95,7 +132,17 @@ void CopyScreenToUpdateBits() {
   if (XGraphicsWindow == nullptr || !UpdateGWorldExists) return;
   UpdateGW->XClipRect(UpdateRect);
   UpdateGW->XEraseRect(UpdateRect);
-  XCopyBits(XGraphicsWindow, UpdateGW, UpdateRect, srcCopy, nullptr);
+  Copy(XGraphicsWindow, UpdateGW, UpdateRect);
+}
+
+void CopyRectScreenToUpdateBits(const Rect& TheClipRect) {
+  if (XGraphicsWindow == nullptr || !UpdateGWorldExists) return;
+  _GdkRegion* saved = nullptr;
+  UpdateGW->XGetNewClipRgn(saved);
+  UpdateGW->XClipRect(TheClipRect);
+  Copy(XGraphicsWindow, UpdateGW, UpdateRect);
+  UpdateGW->XSetClipRgn(saved);
+  XDisposeRgn(saved);
 }
 
 void CopyUpdateBitsToScreen() {
@@ -103,9 +150,67 @@ void CopyUpdateBitsToScreen() {
   _GdkRegion* saved = nullptr;
   XGraphicsWindow->XGetNewClipRgn(saved);
   XGraphicsWindow->XClipRect(UpdateRect);
-  XCopyBits(UpdateGW, XGraphicsWindow, UpdateRect, srcCopy, nullptr);
+  Copy(UpdateGW, XGraphicsWindow, UpdateRect);
   XGraphicsWindow->XSetClipRgn(saved);
   XDisposeRgn(saved);
+}
+
+void CopyScreenToFrame(xOffscreenPort* TheFrame) {
+  xGraphPort* frame = Existing(TheFrame);
+  if (frame == nullptr || Window() == nullptr) return;
+  frame->XEraseRect(UpdateRect);
+  Copy(Window(), frame, GraphicsScreen);
+}
+
+void CopyScreenToFirstOffscreenWorld() {
+  if (OffscreenGW1_Exists) CopyScreenToFrame(OffscreenGW1);
+}
+void CopyScreenToSecondOffscreenWorld() {
+  if (OffscreenGW2_Exists) CopyScreenToFrame(OffscreenGW2);
+}
+void CopyScreenToThirdOffscreenWorld() {
+  if (OffscreenGW3_Exists) CopyScreenToFrame(OffscreenGW3);
+}
+
+void CopyFrameToScreen(xOffscreenPort* TheFrame) {
+  xGraphPort* frame = Existing(TheFrame);
+  Copy(frame, Window(), GraphicsScreen);
+  Copy(frame, UpdateBuffer(), GraphicsScreen);
+}
+
+void CopyFrameToScreen_NoUpdate(xOffscreenPort* TheFrame) { Copy(Existing(TheFrame), Window(), GraphicsScreen); }
+
+void CopyFirstOffscreenWorldToScreen() {
+  if (OffscreenGW1_Exists) CopyFrameToScreen(OffscreenGW1);
+}
+void CopySecondOffscreenWorldToScreen() {
+  if (OffscreenGW2_Exists) CopyFrameToScreen(OffscreenGW2);
+}
+void CopyThirdOffscreenWorldToScreen() {
+  if (OffscreenGW3_Exists) CopyFrameToScreen(OffscreenGW3);
+}
+
+void CopyOffscreenToScreen() {
+  if (OffscreenGW1_Exists) Copy(OffscreenGW1, Window(), GraphicsScreen);
+}
+
+void CopyFrameToFrame(xOffscreenPort* TheSourceFrame, xOffscreenPort* TheDestinationFrame) {
+  Copy(Existing(TheSourceFrame), Existing(TheDestinationFrame), GraphicsScreen);
+}
+
+void CopyUpdateBitsToFirstOffscreen() {
+  if (OffscreenGW1_Exists) Copy(UpdateBuffer(), OffscreenGW1, GraphicsScreen);
+}
+
+void CopyFirstOffscreenWorldToUpdateBits() {
+  if (OffscreenGW1_Exists) Copy(OffscreenGW1, UpdateBuffer(), GraphicsScreen);
+}
+void CopySecondOffscreenWorldToUpdateBits() {
+  if (OffscreenGW2_Exists) Copy(OffscreenGW2, UpdateBuffer(), GraphicsScreen);
+}
+
+void CopyUpdateOffscreenWorldToFrame(xOffscreenPort* TheFrame) {
+  Copy(UpdateBuffer(), Existing(TheFrame), GraphicsScreen);
 }
 
 void FlushGraphicsWindowBuffer() {

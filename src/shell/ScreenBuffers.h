@@ -45,11 +45,17 @@ void DisposeOffscreenGWorldObjects();
 // Shows the message with TellUser once per run.
 void LowMemoryWarning(const char* theMessage);
 
-// Set the current port (no test that the buffer exists).
+// Set the current port. A buffer that does not exist is not made current:
+// XGPort then becomes a port without a drawable, which accepts every drawing
+// call and draws nothing.
 void SetGWorldOnScreenWorld();
 void SetGWorldFirstOffscreenWorld();
 void SetGWorldSecondOffscreenWorld();
 void SetGWorldUpdateWorld();
+
+// The current port's XLockPixels and XUnlockPixels.
+void LockCurrentPixels();
+void UnlockCurrentPixels();
 
 // The current port erases GraphicsScreen with its background colour.
 void ClearGraphicsScreen();
@@ -62,13 +68,43 @@ void SetAppropriateForeAndBackColors(xGraphPort* ThePort);
 // Window to update buffer over UpdateRect (the buffer is clipped to UpdateRect
 // and erased there first). Nothing without the window or the buffer.
 void CopyScreenToUpdateBits();
-// Update buffer to window over UpdateRect, the window's clip kept.
+// Window to update buffer over UpdateRect, only the part inside TheClipRect;
+// the update buffer's clip is kept.
+void CopyRectScreenToUpdateBits(const Rect& TheClipRect);
+// Update buffer to window over UpdateRect, the window's clip kept. The repaint
+// of the expose handler, and the way to remove overlays drawn on the screen.
 void CopyUpdateBitsToScreen();
 // Work buffer 1, if it exists, to the window and to the update buffer over
 // the graphics pane.
 void CopyFirstOffscreenWorldToScreen();
 // The update buffer to work buffer 1, if it exists, over the graphics pane.
 void CopyUpdateBitsToFirstOffscreen();
+
+// The copies below move the graphics pane (GraphicsScreen); a copy to the
+// screen goes to the graphics window. Every copy replaces the target's pixels
+// whatever transfer mode the target's pen has. Routines that name a work
+// buffer, or take a frame, do nothing when it does not exist.
+
+// Window to TheFrame, after erasing UpdateRect in TheFrame.
+void CopyScreenToFrame(xOffscreenPort* TheFrame);
+void CopyScreenToFirstOffscreenWorld();
+void CopyScreenToSecondOffscreenWorld();
+void CopyScreenToThirdOffscreenWorld();
+// TheFrame to window and to the update buffer: the picture shown is also
+// the one restored on expose.
+void CopyFrameToScreen(xOffscreenPort* TheFrame);
+// TheFrame to window only; the update buffer keeps the older picture.
+void CopyFrameToScreen_NoUpdate(xOffscreenPort* TheFrame);
+void CopyFirstOffscreenWorldToScreen();
+void CopySecondOffscreenWorldToScreen();
+void CopyThirdOffscreenWorldToScreen();
+// Work buffer 1 to window, without the update buffer.
+void CopyOffscreenToScreen();
+void CopyFrameToFrame(xOffscreenPort* TheSourceFrame, xOffscreenPort* TheDestinationFrame);
+void CopyUpdateBitsToFirstOffscreen();
+void CopyFirstOffscreenWorldToUpdateBits();
+void CopySecondOffscreenWorldToUpdateBits();
+void CopyUpdateOffscreenWorldToFrame(xOffscreenPort* TheFrame);
 
 // Flushes the display when more than 10 ticks passed since the last flush.
 void FlushGraphicsWindowBuffer();
