@@ -1,13 +1,18 @@
 // The graphics window: creation, pane layout and repaint.
 #include "shell/GraphicsWindow.h"
 
+#include <algorithm>
+
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
+#include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
+#include "shell/CategoryPredicates.h"
 #include "shell/FilmStrips.h"
 #include "shell/ODEControls.h"
 #include "shell/ScreenBuffers.h"
+#include "toolbox/Polling.h"
 #include "toolbox/ToolkitStart.h"
 
 void xGWindow::SetDefaults() {
@@ -20,8 +25,6 @@ void xGWindow::DoRedraw(const Rect&) {
 }
 
 void xGWindow::DoContentClick(Point, int16_t) {}
-
-void xGWindow::CreateToolbarPseudoButtons() {}
 
 bool CanProjectOrbits() { return TheCategory == 50 || TheODEIs2D() || TheODEIs3D(); }
 
@@ -99,14 +102,221 @@ void InitializeGraphicsWindow() {
   XGraphicsWindow->SetWindowSize(static_cast<int16_t>(ScreenWidth), static_cast<int16_t>(ScreenHeight + 20));
 }
 
+void xGWindow::SetWindowSize(int16_t width, int16_t height) {
+  itsRequestedWidth = width;
+  itsRequestedHeight = height;
+  xWindow::SetWindowSize(width, height);
+}
+
+void xGWindow::DoClose() {
+  if (XGraphicsWindowIsCreated) {
+    DisposeMyFilmStrip();
+    DisposeOnscreenWorld();
+    DisposeOffscreenGWorldObjects();
+    XGraphicsWindowIsCreated = false;
+  }
+  xWindow::DoClose();
+}
+
+void xGWindow::AdjustToNewSize() {
+  xWindow::AdjustToNewSize();
+  RearrangePanesInChangedWindow();
+}
+
+void xGWindow::DoGrow() {
+  xWindow::DoGrow();
+  const bool aroundControls = WantsCurrentValues && TheCategoryIsODEType() && XODEControlsAndValuesWindow != nullptr;
+  if (aroundControls) {
+    XODEControlsAndValuesWindow->Hide();
+    Select();
+  }
+  if (AnObjectExists) {
+    if (!OptionButNotCommandIsPressed()) DrawSelectedObject();
+  } else {
+    ClearGraphicsScreen();
+  }
+  if (aroundControls) XODEControlsAndValuesWindow->Show();
+}
+
+void xGWindow::AdjustInContentCursor() {
+  constexpr int32_t kCrosshair = 34, kDoubleArrow = 42, kExchange = 50, kFleur = 52;
+  const bool category3DOrPlane = TheCategory == PlaneCurveCategory || TheCategory == 2402 || TheCategory == 2403 ||
+                                 TheCategory == ConformalMapCategory || TheCategory == 2405;
+  if (!AnObjectExists || !category3DOrPlane) {
+    XInitCursor();
+  } else if (TheMotionMode == 3) {
+    XSetCursor(kDoubleArrow);
+  } else if (TheMotionMode == 2) {
+    XSetCursor(kFleur);
+  } else if (TheCategory == 2402 || TheCategory == 2403 || TheCategory == 2405) {
+    XSetCursor(kExchange);
+  } else if (TheCategory == PlaneCurveCategory) {
+    if (ThePlaneCurve == 2506)
+      XInitCursor();
+    else
+      XSetCursor(CommandIsPressed() ? kCrosshair : kFleur);
+  } else {  // Conformal Maps
+    if (CommandIsPressed() && OptionIsPressed())
+      XInitCursor();
+    else
+      XSetCursor(CommandIsPressed() ? kCrosshair : kFleur);
+  }
+}
+
 void xGWindow::ShowGraphicsOnly() {
-  // Seam: filled by the panes unit.
+  SetWindowSize(static_cast<int16_t>(ScreenWidth), static_cast<int16_t>(ScreenHeight + 20));
+  XClipRect(itsGraphicsPane);
+  CreateToolbarPseudoButtons();
+}
+
+void xGWindow::ShowGraphicsAndODEPane() {
+  XClipRect(itsGraphicsPanePlusODEPane);
+  SetWindowSize(static_cast<int16_t>(ScreenWidth), static_cast<int16_t>(ScreenHeight + 20));
+  CreateToolbarPseudoButtons();
+}
+
+void xGWindow::ShowWholeWindowPane() {
+  XClipRect(GraphicsPanePlusODEPane);
+  SetWindowSize(static_cast<int16_t>(ScreenWidth), static_cast<int16_t>(ScreenHeight + 20));
+  WriteStringInToolbarAt(16, 50, Str255("Test"));
+}
+
+void xGWindow::DrawInGraphicsPaneOnly() { XClipRect(itsGraphicsPane); }
+void xGWindow::DrawInODEPaneOnly() { XClipRect(itsODEPane); }
+void xGWindow::DrawInGraphicsPanePlusODEPane() { XClipRect(itsGraphicsPanePlusODEPane); }
+
+// Seam: the ODE pane plotting draws the pane's labels and axes here.
+void xGWindow::DrawODEPaneAxes() {}
+// Seam: the ODE pane plotting maps plot coordinates to the pane here.
+void xGWindow::ODEPaneMoveToXY(double, double) {}
+void xGWindow::ODEPaneLineToXY(double, double) {}
+
+void xGWindow::ErasePane(const Rect& pane) {
+  _GdkRegion* saved = nullptr;
+  XGetNewClipRgn(saved);
+  XClipRect(pane);
+  XEraseRect(pane);
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+  XSetClipRgn(saved);
+  XDisposeRgn(saved);
+}
+
+void xGWindow::EraseGraphicsPane() { ErasePane(itsGraphicsPane); }
+
+void xGWindow::EraseODEPane() {
+  // The pen contrasts with the chosen background.
+  SetAppropriateForeAndBackColors(this);
+  ErasePane(itsODEPane);
+}
+
+void xGWindow::EraseGraphicsPanePlusODEPane() { ErasePane(itsGraphicsPanePlusODEPane); }
+
+void xGWindow::EraseToolbarPane() {
+  _GdkRegion* saved = nullptr;
+  XGetNewClipRgn(saved);
+  XClipRect(itsToolbarPane);
+  XSetForeColor(kRGBBlack);
+  XSetBackColor(kRGBWhite);
+  XEraseRect(itsToolbarPane);
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+  XSetClipRgn(saved);
+  XDisposeRgn(saved);
+}
+
+namespace {
+
+bool IsPlaneCategory(int16_t category) {
+  return category == PlaneCurveCategory || category == ConformalMapCategory || category == FractalCategory;
+}
+
+// UpdateRect erased in the window.
+void EraseUpdateRectInWindow() {
+  XGraphicsWindow->XEraseRect(UpdateRect);
+}
+
+}  // namespace
+
+void DetermineScreenHeightAndWidthForResizedWindow() {
+  int32_t width = 0, height = 0;
+  if (IsPlaneCategory(TheCategory) && CommandIsPressed()) {
+    width = MyRound(Graphic_Scale * (XMax - XMin));
+    height = MyRound(Graphic_Scale * (YMax - YMin));
+  } else if (XGraphicsWindow != nullptr) {
+    xGWindow& w = *XGraphicsWindow;
+    if (w.itsRequestedWidth > 0 && w.itsRequestedHeight > 0) {
+      // The size last asked for: the toolkit gives it to the window only when
+      // it next lays the window out, so the window's own size is older.
+      width = w.itsRequestedWidth;
+      height = w.itsRequestedHeight - 20;
+    } else {
+      Rect bounds;
+      w.XGetPortBounds(bounds);
+      width = bounds.Right - bounds.Left;
+      height = bounds.Bottom - bounds.Top - 20;
+    }
+  }
+  ScreenHeight = std::min(height, Max_ScreenHeight - 40);
+  ScreenWidth = std::min(width, Max_ScreenWidth - 40);
 }
 
 void SetGraphicWindowSize() {
-  // Seam: filled by the panes unit.
+  if (XGraphicsWindow == nullptr) return;
+  SetGWorldOnScreenWorld();
+  DisposeMyFilmStrip();
+  DisposeOffscreenGWorldObjects();
+  MandelbrotSetIsSaved = false;
+  SetupGraphicsWindowRectangles();
+  SetupGraphicWindowFields();
+  ComputeMaxPossibleFrames();
+  ReInitOffscreenGWorldObjects();
+  if (CanProjectOrbits() && WantsOrbitProjections) XGraphicsWindow->DrawInGraphicsPanePlusODEPane();
+  EraseUpdateRectInWindow();
+  XGraphicsWindow->CreateToolbarPseudoButtons();
 }
 
 void RearrangePanesInChangedWindow() {
-  // Seam: filled by the panes unit.
+  if (XGraphicsWindow == nullptr) return;
+  SetGWorldOnScreenWorld();
+  DisposeMyFilmStrip();
+  DisposeOffscreenGWorldObjects();
+  DetermineScreenHeightAndWidthForResizedWindow();
+  SetupGraphicsWindowRectangles();
+  SetupGraphicWindowFields();
+  ReInitOffscreenGWorldObjects();
+  ComputeMaxPossibleFrames();
+  XGraphicsWindow->CreateToolbarPseudoButtons();
+  const bool fractalOrigin = TheCategory == FractalCategory && TheFractal <= 4807;
+  if (TheCategory == PlaneCurveCategory || TheCategory == ConformalMapCategory || fractalOrigin) {
+    // The object tests read the object globals whatever the category.
+    OX = static_cast<int16_t>(ScreenWidth / 2);
+    if (TheFractal == 4807) OX = static_cast<int16_t>(ScreenWidth / 4);
+    if (ThePlaneCurve == 2509) OX = static_cast<int16_t>(ScreenWidth / 6);
+    OY = static_cast<int16_t>(ScreenHeight / 2);
+    if (TheConformalMap == 2916) OY = static_cast<int16_t>((2 * ScreenHeight) / 3);
+  }
+  if (TheFractal != 4811 && TheFractal != 4812) {
+    if (CanProjectOrbits() && WantsOrbitProjections) XGraphicsWindow->DrawInGraphicsPanePlusODEPane();
+    EraseUpdateRectInWindow();
+  }
+  MandelbrotSetIsSaved = false;
+}
+
+void DisplayCleanGraphicsPanePlusODEPane() {
+  if (XGraphicsWindow == nullptr) return;
+  SetGWorldUpdateWorld();
+  if (TheBackground == 1) {
+    XGPort->XSetForeColor(kRGBWhite);
+    XGPort->XSetBackColor(kRGBBlack);
+  } else {
+    XGPort->XSetForeColor(kRGBBlack);
+    XGPort->XSetBackColor(kRGBWhite);
+  }
+  XGPort->XClipRect(UpdateRect);
+  XGPort->XEraseRect(UpdateRect);
+  SetGWorldOnScreenWorld();
+  XGraphicsWindow->SetWindowSize(static_cast<int16_t>(ScreenWidth), static_cast<int16_t>(ScreenHeight + 20));
+  XGraphicsWindow->DoRedraw(UpdateRect);
+  XGraphicsWindow->CreateToolbarPseudoButtons();
 }

@@ -24,11 +24,49 @@ class xGWindow : public xWindow {
   void DoRedraw(const Rect& badRect) override;
   // The program polls the mouse inside commands; clicks do nothing here.
   void DoContentClick(Point where, int16_t modifiers) override;
+  // While the window is created: frees the screen buffers, then closes.
+  void DoClose() override;
+  // The base method, then the panes and buffers are rebuilt for the size.
+  void AdjustToNewSize() override;
+  // After the user resized the window: the object is drawn anew (or the
+  // graphics pane cleared when there is none).
+  void DoGrow() override;
+  // The pointer shape in the content, by category, object and modifiers.
+  void AdjustInContentCursor() override;
+  // Remembers the size asked for: the window takes it only when the toolkit
+  // next lays it out, and the panes are laid out for it at once.
+  void SetWindowSize(int16_t width, int16_t height) override;
 
-  // Seam: the toolbar's pseudo-buttons are drawn here by the toolbar unit.
-  virtual void CreateToolbarPseudoButtons();
-  // Seam: the panes unit shows the graphics pane alone (no ODE pane) here.
+  // Window size ScreenWidth x ScreenHeight + 20 with the clip on the graphics
+  // pane, then the toolbar.
   virtual void ShowGraphicsOnly();
+  // The same, clipped to the graphics and ODE panes.
+  virtual void ShowGraphicsAndODEPane();
+  // The same, with "Test" written in the toolbar.
+  virtual void ShowWholeWindowPane();
+  // Clip the window to a pane.
+  virtual void DrawInGraphicsPaneOnly();
+  virtual void DrawInODEPaneOnly();
+  virtual void DrawInGraphicsPanePlusODEPane();
+  // Seam: the ODE pane's labels and axes, drawn by the ODE pane plotting.
+  virtual void DrawODEPaneAxes();
+  // Erase a pane in the background colour, save the picture in the update
+  // buffer (CurrentDisplayedFrame := -2); the clip is kept.
+  virtual void EraseGraphicsPane();
+  virtual void EraseODEPane();
+  // The toolbar is erased black on white whatever the background.
+  virtual void EraseToolbarPane();
+  virtual void EraseGraphicsPanePlusODEPane();
+  // Seam: pen moves and lines in the ODE pane's plot coordinates, filled by
+  // the ODE pane plotting.
+  virtual void ODEPaneMoveToXY(double X, double Y);
+  virtual void ODEPaneLineToXY(double X, double Y);
+  // Text in the toolbar: size TSize, at x Position, 4 pixels above the
+  // toolbar's bottom; the clip returns to the graphics and ODE panes.
+  virtual void WriteStringInToolbarAt(int16_t TSize, int32_t Position, const Str255& TheString);
+  // Draws the whole toolbar; leaves the colours from TheBackground and the
+  // clip on the graphics and ODE panes.
+  virtual void CreateToolbarPseudoButtons();
 
   // The ODE pane's coordinate labels and axes, drawn into the window and
   // saved in the update buffer (ODEPane.cpp).
@@ -48,6 +86,12 @@ class xGWindow : public xWindow {
   Point itsODEPaneOrigin{};
   double itsODEPaneXOffset = 0.0, itsODEPaneYOffset = 0.0;
   double itsODEPaneLHScale = 0.0, itsODEPaneLVScale = 0.0;
+  // The content size last asked for with SetWindowSize (0 before).
+  int16_t itsRequestedWidth = 0, itsRequestedHeight = 0;
+
+ private:
+  // Saves the clip, clips to pane, erases it, saves the picture, restores.
+  void ErasePane(const Rect& pane);
 };
 
 inline xGWindow* XGraphicsWindow = nullptr;
@@ -64,10 +108,19 @@ inline int32_t Max_ScreenWidth = 0, Max_ScreenHeight = 0;
 // The window's title while it exists.
 inline const Str255 kGraphicsWindowTitle("Orlanvis...Ready!");
 
-// Seams filled by the panes unit: apply new ScreenWidth and ScreenHeight set
-// by the caller; re-read the window's size and rebuild panes and buffers.
+// Applies new values of ScreenWidth and ScreenHeight set by the caller:
+// panes, window fields and all screen buffers anew, the panes erased in the
+// window and the toolbar drawn. The caller resizes the window where needed.
 void SetGraphicWindowSize();
+// Re-reads the window's size and rebuilds panes and buffers (after a resize,
+// a category switch, zooming); the plane categories' origin is recentred.
 void RearrangePanesInChangedWindow();
+// ScreenWidth and ScreenHeight for the window's size (its content less the
+// toolbar), or for the plane ranges while Command is held in a plane
+// category; at most the screen's size less 40.
+void DetermineScreenHeightAndWidthForResizedWindow();
+// Clears the graphics and ODE panes in the update buffer and shows them.
+void DisplayCleanGraphicsPanePlusODEPane();
 
 // Creates and opens the graphics window for ScreenWidth x ScreenHeight.
 void InitializeGraphicsWindow();
