@@ -1,20 +1,224 @@
-// Film strips.
+// Film strips and their playback.
 #include "shell/FilmStrips.h"
 
-// Seam: the film-strip unit creates the (empty) film strip here.
-void SetupMyFilmStrip() {}
+#include <algorithm>
+#include <string>
 
-// Seam: the film-strip unit frees the frames of the film strip here.
+#include "files/Animation.h"
+#include "math/MyGlobals.h"
+#include "math/MyTypes.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "toolbox/Memory.h"
+#include "toolbox/NumberText.h"
+#include "toolbox/OffscreenPort.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+void FreeFrame(std::int32_t i) {
+  xOffscreenPort*& slot = (*MyFilmStrip)[i];
+  if (slot != nullptr) {
+    slot->Free();
+    delete slot;
+    slot = nullptr;
+  }
+}
+
+bool FrameExists(FilmStripPtr strip, std::int32_t i) {
+  return strip != nullptr && (*strip)[i] != nullptr && (*strip)[i]->foPixmap != nullptr;
+}
+
+}  // namespace
+
+void SetupMyFilmStrip() {
+  if (MyFilmStrip == nullptr) MyFilmStrip = MBNewPtrTo<FilmStrip>();
+  if (MyFilmStrip != nullptr)
+    for (xOffscreenPort*& slot : *MyFilmStrip) slot = nullptr;
+  FilmStripCreated = false;
+}
+
+void SetStripLength(std::int32_t K) { StripLength = std::min(K, MaxPossibleFrames); }
+
+bool CreateNextFrame(std::int32_t I) {
+  if (MyFilmStrip == nullptr || I < 1 || I > MaxNumberOfFrames) return false;
+  xOffscreenPort*& slot = (*MyFilmStrip)[I];
+  if (slot == nullptr) slot = new xOffscreenPort();
+  if (slot->XCreate(GraphicsScreen, XGraphicsWindow)) return true;
+  // A slot holds a frame only with its pixmap.
+  FreeFrame(I);
+  return false;
+}
+
+void InitializeMyFilmStrip(std::int32_t DesiredLength) {
+  DisposeMyFilmStrip4New();
+  if (DesiredLength <= 0) return;
+  for (std::int32_t i = 1; i <= DesiredLength; ++i) {
+    if (CreateNextFrame(i)) {
+      StripLength = i;
+    } else {
+      OSErr err = noErr;
+      const std::string message = "With this window size the maximum number of frames is " + StrOf(StripLength, 3);
+      TellUser(MakeStr255(message, err));
+      break;
+    }
+  }
+  FilmStripCreated = true;
+}
+
+void DisposeMyFilmStrip4New() {
+  if (MyFilmStrip != nullptr)
+    for (std::int32_t i = 1; i <= MaxNumberOfFrames; ++i) FreeFrame(i);
+  FilmStripCreated = false;
+}
+
+void TruncateMyFilmStripTo(std::int32_t NewStripLength) {
+  NewStripLength = std::clamp<std::int32_t>(NewStripLength, 0, MaxNumberOfFrames);
+  if (NewStripLength >= 1 && MyFilmStrip != nullptr)
+    for (std::int32_t i = NewStripLength + 1; i <= MaxNumberOfFrames; ++i) FreeFrame(i);
+  StripLength = NewStripLength;
+}
+
 void DisposeMyFilmStrip() {}
 
-// Seam: the film-strip unit warns here when only few frames fit in memory.
 void FewFramesAlert() {}
 
-// Seam: the film-strip unit warns here when no frame fits and animation is off.
 void FilmStripAnimationDisabledAlert() {}
 
-// Seam: the film-strip unit frees every frame here.
-void DisposeMyFilmStrip4New() {}
+void DrawSliderField(std::int16_t RH, std::int16_t RB, bool FieldOnly) {
+  if (AnimationInProgress || XGraphicsWindow == nullptr) return;
+  xGWindow& w = *XGraphicsWindow;
+  Rect field;
+  XSetRect(field, static_cast<std::int16_t>(ScreenWidth - RB), static_cast<std::int16_t>(ScreenHeight - RH),
+           static_cast<std::int16_t>(ScreenWidth - 9), static_cast<std::int16_t>(ScreenHeight - 2));
+  RGBColor colour = MyGreen;
+  if (WantsAnaglyphStereo) colour = MyGray;
+  if (PlayingFilmStrip && SliderParam > 900 && MouseIsInSliderField()) colour = MyOrange;
+  w.XSetForeColor(colour);
+  w.XPaintRect(field);
 
-// Seam: the film-strip unit draws the speed slider here.
-void DrawSliderField(int16_t /*RH*/, int16_t /*RB*/, bool /*FieldOnly*/) {}
+  SetAppropriateForeAndBackColors(&w);
+  if (XGPort != &w) SetAppropriateForeAndBackColors(XGPort);
+  w.XSetPenSize(2, 2);
+  const std::int16_t left = static_cast<std::int16_t>(ScreenWidth - RB);
+  if (WantsCaustics) {
+    const auto x = static_cast<std::int16_t>(left + MyRound((RB - 9) * UMax * 4.0));
+    w.XMoveTo(x, static_cast<std::int16_t>(ScreenHeight - RH - 2));
+    w.XLineTo(x, static_cast<std::int16_t>(ScreenHeight - 3));
+  }
+  if (PlayingFilmStrip && !FieldOnly) {
+    const auto x = static_cast<std::int16_t>(left + MyRound((RB - 9) * (1000.0 - SliderParam) / 1000.0));
+    w.XMoveTo(x, static_cast<std::int16_t>(ScreenHeight - RH));
+    w.XLineTo(x, static_cast<std::int16_t>(ScreenHeight - 4));
+  }
+  if (XGPort != nullptr) XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize), static_cast<std::int16_t>(DotSize));
+  if (WantsCaustics && !PlayingFilmStrip) {
+    w.XSetTextFace(1);
+    w.XSetTextFontStr(Str255("Times"));
+    w.XSetTextSize(14);
+    w.XSetTextMode(srcCopy);
+    w.XMoveTo(static_cast<std::int16_t>(std::max<std::int32_t>(30, ScreenWidth - RB)),
+              static_cast<std::int16_t>(std::max<std::int32_t>(40, ScreenHeight - RH - 8)));
+    w.XDrawString(" Rotate Angle Of Rays");
+  }
+}
+
+bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
+  if (XGraphicsWindow == nullptr || AFilmStrip == nullptr) return false;
+  xGWindow& w = *XGraphicsWindow;
+  // Only frames 1..200 exist; a strip whose frames were all freed has nothing
+  // to play.
+  const std::int32_t last = std::clamp<std::int32_t>(LastIndexPlayed, 0, MaxNumberOfFrames);
+  bool anyFrame = false;
+  for (std::int32_t i = 1; i <= last && !anyFrame; ++i) anyFrame = FrameExists(AFilmStrip, i);
+  if (!anyFrame) return false;
+
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(&w);
+  w.XSetTextFontStr(Str255("Times"));
+  w.XSetTextMode(srcCopy);
+  w.XSetTextSize(14);
+  w.XSetTextFace(1);
+
+  SliderParam = 400;  // every playback starts at the same speed
+  const std::int16_t RH = 20, RB = 200;
+  RereadPolledInput();
+  Point lastMouse;
+  w.XGetMouse(lastMouse);
+
+  bool Stop = false;
+  AnimationInProgress = false;
+  PlayingFilmStrip = true;
+  FastAbortWanted = false;
+  w.Select();
+  w.XSetPenMode(patCopy);
+  NumberOfTimesThruFilmStrip = 0;
+  std::int32_t RL = MyRound(SliderParam);
+
+  // The slider while the frame shows: true when the user took the frame on
+  // screen (Escape at the slow end) or pressed the button there.
+  auto FilmSpeedRuler = [&](std::int32_t& rl) -> bool {
+    rl = MyRound(SliderParam);
+    for (;;) {
+      RereadPolledInput();
+      Point mouse;
+      w.XGetMouse(mouse);
+      const bool inField = PtIsInSliderField(mouse);
+      const bool moved = inField && mouse.H != lastMouse.H;
+      lastMouse = mouse;
+      if (moved)
+        rl = std::min(1000, std::max(0, MyRound(1000.0 - (mouse.H - (ScreenWidth - 200)) / (200.0 - 9.0) * 1000.0)));
+      SliderParam = rl;
+      DrawSliderField(RH, RB, false);
+      FlushGraphicsWindowBuffer();
+      const bool button = MBButton();
+      if (rl > 900 && (button || EscapeIsPressed())) {
+        if (!button) {
+          UpdateTheParameters(static_cast<std::int16_t>(CurrentDisplayedFrame));
+          SaveParameters();
+        }
+        return true;
+      }
+      if (button || ShiftIsPressed()) return false;
+      MicroPauseNoDel(5000);
+      if (!(rl >= 900 && inField)) return false;
+    }
+  };
+
+  auto FilmPlayPause = [&](std::uint64_t pauseMicroseconds) {
+    const std::uint64_t start = MBMicroseconds();
+    do {
+      if (FilmSpeedRuler(RL)) return;
+    } while (MBMicroseconds() - start <= pauseMicroseconds);
+  };
+
+  bool result = false;
+  // One frame of a pass; false when the pass is to end after it.
+  auto ShowFrame = [&](std::int32_t i) -> bool {
+    Stop = Stop || ShiftIsPressed() || MBButton();
+    if (FrameExists(AFilmStrip, i)) {
+      CopyFrameToScreen((*AFilmStrip)[i]);
+      CurrentDisplayedFrame = i;
+      LastFramePlayed = static_cast<std::int16_t>(i);
+      w.XMoveTo(static_cast<std::int16_t>(ScreenWidth - 200),
+                static_cast<std::int16_t>(std::max<std::int32_t>(40, ScreenHeight - 28)));
+      w.XDrawString(" Stop  Change Film Speed  Fast");
+      FilmPlayPause(static_cast<std::uint64_t>(MyRound(static_cast<double>(RL) * RL)));
+    }
+    result = Stop;
+    return !Stop;
+  };
+
+  do {
+    w.XInitCursor();
+    for (std::int32_t i = 1; i <= last; ++i)
+      if (!ShowFrame(i)) break;
+    if (Oscillate)
+      for (std::int32_t i = last; i >= 1; --i)
+        if (!ShowFrame(i)) break;
+    ++NumberOfTimesThruFilmStrip;
+  } while (!Stop);
+  return result;
+}
