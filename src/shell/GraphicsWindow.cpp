@@ -185,12 +185,6 @@ void xGWindow::DrawInGraphicsPaneOnly() { XClipRect(itsGraphicsPane); }
 void xGWindow::DrawInODEPaneOnly() { XClipRect(itsODEPane); }
 void xGWindow::DrawInGraphicsPanePlusODEPane() { XClipRect(itsGraphicsPanePlusODEPane); }
 
-// Seam: the ODE pane plotting draws the pane's labels and axes here.
-void xGWindow::DrawODEPaneAxes() {}
-// Seam: the ODE pane plotting maps plot coordinates to the pane here.
-void xGWindow::ODEPaneMoveToXY(double, double) {}
-void xGWindow::ODEPaneLineToXY(double, double) {}
-
 void xGWindow::ErasePane(const Rect& pane) {
   _GdkRegion* saved = nullptr;
   XGetNewClipRgn(saved);

@@ -48,8 +48,6 @@ class xGWindow : public xWindow {
   virtual void DrawInGraphicsPaneOnly();
   virtual void DrawInODEPaneOnly();
   virtual void DrawInGraphicsPanePlusODEPane();
-  // Seam: the ODE pane's labels and axes, drawn by the ODE pane plotting.
-  virtual void DrawODEPaneAxes();
   // Erase a pane in the background colour, save the picture in the update
   // buffer (CurrentDisplayedFrame := -2); the clip is kept.
   virtual void EraseGraphicsPane();
@@ -57,10 +55,6 @@ class xGWindow : public xWindow {
   // The toolbar is erased black on white whatever the background.
   virtual void EraseToolbarPane();
   virtual void EraseGraphicsPanePlusODEPane();
-  // Seam: pen moves and lines in the ODE pane's plot coordinates, filled by
-  // the ODE pane plotting.
-  virtual void ODEPaneMoveToXY(double X, double Y);
-  virtual void ODEPaneLineToXY(double X, double Y);
   // Text in the toolbar: size TSize, at x Position, 4 pixels above the
   // toolbar's bottom; the clip returns to the graphics and ODE panes.
   virtual void WriteStringInToolbarAt(int16_t TSize, int32_t Position, const Str255& TheString);

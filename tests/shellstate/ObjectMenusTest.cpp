@@ -665,7 +665,10 @@ const CategoryCase kCategoryCases[] = {
     {2405, 3000, "Polyhedra", 2405, "Polyhedra", gui::kWhite},
     {2407, 4500, "Waves", 2407, "Waves", gui::kWhite},
     {2409, 4800, "Fractals & Chaos", 2409, "Fractals", gui::kWhite},
-    {2301, 4000, "ODE(1D)-1st Order", 53, "ODE(1D) 1stOrder", gui::kWhite},
+    // The white background this switch gives the port lasts only until the
+    // panes are shown: the toolbar drawn then takes the colours from
+    // TheBackground, which is 1 (black) for every equation category.
+    {2301, 4000, "ODE(1D)-1st Order", 53, "ODE(1D) 1stOrder", gui::kBlack},
     {2302, 3600, "ODE(1D)-2nd Order", 50, "ODE(1D) 2ndOrder", gui::kBlack},
     {2303, 3200, "ODE (2D)-1st Order", 40, "ODE(2D) 1stOrder", gui::kBlack},
     {2304, 3700, "ODE(2D)-2nd Order", 51, "ODE(2D) 2ndOrder", gui::kBlack},
