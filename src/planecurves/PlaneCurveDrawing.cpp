@@ -56,7 +56,8 @@ void DrawSamples(const PlaneCurve& c, int n, bool Mirror) {
 void DoOneLoop(PlaneCurvePtr aPlaneCurve) {
   CreateCurveParameterArray(static_cast<std::int16_t>(SampleCount()), TMin, TMax);
   CreatePlaneCurveArray(static_cast<std::int16_t>(SampleCount()), aPlaneCurve);
-  // (the user curve's kept background returns with the buffer copies)
+  if (ThePlaneCurve == UserParametricPlaneCurve && UserPlaneCurveType != GraphUserPlaneCurveType)
+    CopyFirstOffscreenWorldToScreen();  // the background the defaults kept
   if (ThePlaneCurve != ParametrizedCuspidalCubic) {
     PenSize(DotSize);
     PostProcessPlaneCurve(aPlaneCurve);
