@@ -1,0 +1,252 @@
+// File menu commands driven through the file chooser's test seam: suggested
+// names, saving through a temporary file, failed saves that keep the old
+// file, reading surface and triangle data with the messages of bad files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "math/MyGlobals.h"
+#include "math/MyGlobalsRuntime.h"
+#include "math/MyMenuCmds.h"
+#include "polyhedra/TriangleArrays.h"
+#include "render/SurfaceGrid.h"
+#include "shell/FileMenu.h"
+#include "shell/TriangleFiles.h"
+#include "toolbox/Files.h"
+#include "toolbox/Windows.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> gMessages;
+std::vector<std::string> gSuggested;
+std::string gChosenPath;  // empty: the user cancels
+
+int32_t FakeChooser(FileChooserAction, const std::string&, const std::string& defaultName, std::string& path) {
+  gSuggested.push_back(defaultName);
+  if (gChosenPath.empty()) return -128;
+  path = gChosenPath;
+  return 0;
+}
+void Record(const Str255& m) { gMessages.push_back(m.ToStdString()); }
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class FileMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("orlanvis-file-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    gMessages.clear();
+    gSuggested.clear();
+    gChosenPath.clear();
+    SetFileChooserProc(FakeChooser);
+    SetTellUserSink(Record);
+    ASSERT_TRUE(SetMemoryForSurfaceArrays());
+    FocalLengthMultiplier = 1.0;
+    DefaultClipRatio = ClipRatio = 0.25;
+  }
+  void TearDown() override {
+    SetFileChooserProc(nullptr);
+    SetTellUserSink(nullptr);
+    fs::remove_all(dir_);
+  }
+  // Only the named files exist in the folder (no temporary files left).
+  void ExpectFolderHolds(std::vector<std::string> names) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir_)) found.push_back(e.path().filename().string());
+    std::sort(found.begin(), found.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(found, names);
+  }
+  void MakeImportedGrid(int u, int v) {
+    TheSurfaceType = TheOriginalSurfaceType = ArrayType;
+    TheSurface = ImportedSurface;
+    UResolution = u;
+    VResolution = v;
+    for (int i = 1; i <= u; ++i)
+      for (int j = 1; j <= v; ++j) (*MySurface)(i, j) = vector{double(i), -double(j), 0.5 * i * j};
+    Graphic_Scale = 100;
+    ViewPoint = vector{10.0, 0.0, 0.0};
+  }
+  fs::path dir_;
+};
+
+TEST_F(FileMenu, SuggestedNamesComeFromTheWindowTitle) {
+  GraphicsWindowTitle = "A Surface With A Rather Long Name For Test";  // 42 characters
+  struct Case {
+    int32_t cmd;
+    std::string name;
+  } cases[] = {
+      {kCmdFileSaveSurfaceAsSingleObjFile, "A Surface With A Rather Lon.obj"},
+      {kCmdFileSaveSurfaceAsPOVRayIncFile, "A Surface With A Rather Lon.inc"},
+      {kCmdFileSaveSurfaceAsMathematica, "A Surface With A Rather Lon.m"},
+      {kCmdFileSaveSurfaceAsMathematicaNotebook, "A Surface With A Rather Lon.nb"},
+      {kCmdFileSavePointCloudAsPCLFile, "A Surface With A Rather Lon.pcl"},
+      {kCmdFileSaveSurfaceAsMultipleObjFiles, "A Surface With A Rather L"},
+      {kCmdFileSaveSurfaceData, "A Surface With A Rather Long Name For Test.surf"},
+      {kCmdFileSaveSettings, "A Surface With A Rather Long Name For Test.stng"},
+      {kCmdFileSaveTriangleDataToFile, "A Surface With A Rather Long Name For Test"},
+      {kCmdFileSaveSurfaceAsTriangulationFile, "A Surface With A Rather Long Name For Test"},
+  };
+  for (const Case& c : cases) {
+    gSuggested.clear();
+    DoFileMenu2(c.cmd);  // cancelled: nothing is written
+    ASSERT_EQ(gSuggested.size(), 1u) << c.cmd;
+    EXPECT_EQ(gSuggested[0], c.name) << c.cmd;
+  }
+  EXPECT_TRUE(gMessages.empty());
+  ExpectFolderHolds({});
+  // A slash would name a folder.
+  GraphicsWindowTitle = "z --> 1/z";
+  EXPECT_EQ(SuggestedFileName(kCmdFileSaveSurfaceData).ToStdString(), "z --> 1-z.surf");
+}
+
+TEST_F(FileMenu, SaveSurfaceDataWritesTheChosenFileAndNothingElse) {
+  MakeImportedGrid(3, 2);
+  GraphicsWindowTitle = "Grid";
+  gChosenPath = (dir_ / "grid.surf").string();
+  DoFileMenu2(kCmdFileSaveSurfaceData);
+  EXPECT_TRUE(gMessages.empty());
+  ExpectFolderHolds({"grid.surf"});
+  const std::string text = ReadAll(dir_ / "grid.surf");
+  EXPECT_EQ(text.rfind("SurfaceDataFile\n3\n3\n2\n1\n", 0), 0u);
+
+  // Read it back as an imported surface.
+  UResolution = VResolution = 5;
+  DoFileMenu2(kCmdFileReadSurfaceData);
+  EXPECT_TRUE(gMessages.empty());
+  EXPECT_EQ(UResolution, 3);
+  EXPECT_EQ(VResolution, 2);
+  EXPECT_EQ(TheSurface, ImportedSurface);
+  EXPECT_EQ(TheSurfaceType, ArrayType);
+  EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "Imported Surface");
+  EXPECT_EQ(ResolutionFactor, 3);
+  EXPECT_EQ(Nominal_UResolution, 0);
+  EXPECT_TRUE(AnObjectExists);
+  EXPECT_EQ((*MySurface)(3, 2), (vector{3.0, -2.0, 3.0}));
+}
+
+TEST_F(FileMenu, OlderSurfaceFilesTurnOrientationOff) {
+  for (int version : {2, 3}) {
+    MakeImportedGrid(4, 4);
+    gChosenPath = (dir_ / "v.surf").string();
+    DoFileMenu2(kCmdFileSaveSurfaceData);
+    std::string text = ReadAll(dir_ / "v.surf");
+    if (version == 2) {
+      text.replace(text.find("\n3\n"), 3, "\n2\n");
+      text.erase(text.rfind('\n', text.size() - 2) + 1);  // without the corrector line
+      std::ofstream(dir_ / "v.surf", std::ios::binary) << text;
+    }
+    DoFileMenu2(kCmdFileReadSurfaceData);
+    ASSERT_TRUE(gMessages.empty()) << gMessages[0];
+    EXPECT_EQ(FileVersion, version);
+    if (version == 2) EXPECT_FALSE(UseOrientation);
+    const bool standard = UseOrientation;
+    if (version == 3) {
+      DoFileMenu2(kCmdFileReadSurfaceData);
+      EXPECT_EQ(UseOrientation, standard);  // as the standard defaults set it
+    }
+  }
+}
+
+TEST_F(FileMenu, ABadSurfaceFileLeavesTheStandardState) {
+  std::ofstream(dir_ / "bad.surf") << "SurfaceDataFile \n3\n2\n2\n";
+  gChosenPath = (dir_ / "bad.surf").string();
+  TheSurface = ImportedSurface;
+  GraphicsWindowTitle = "Before";
+  DoFileMenu2(kCmdFileReadSurfaceData);
+  EXPECT_EQ(gMessages, std::vector<std::string>{"Not a Surface Data File"});
+  EXPECT_NE(TheSurface, ImportedSurface);
+  EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "Before");
+}
+
+TEST_F(FileMenu, AFailedSaveKeepsThePreviousFile) {
+  // The settings writer cannot save yet: the old file stays and the user is told.
+  std::ofstream(dir_ / "old.stng") << "previous contents";
+  gChosenPath = (dir_ / "old.stng").string();
+  DoFileMenu2(kCmdFileSaveSettings);
+  ASSERT_EQ(gMessages.size(), 1u);
+  EXPECT_EQ(ReadAll(dir_ / "old.stng"), "previous contents");
+  ExpectFolderHolds({"old.stng"});
+
+  // A folder that does not exist: nothing is created, the user is told.
+  gMessages.clear();
+  MakeImportedGrid(2, 2);
+  gChosenPath = (dir_ / "missing" / "x.surf").string();
+  DoFileMenu2(kCmdFileSaveSurfaceData);
+  ASSERT_EQ(gMessages.size(), 1u);
+  EXPECT_NE(gMessages[0].find("Cannot create"), std::string::npos);
+  ExpectFolderHolds({"old.stng"});
+}
+
+TEST_F(FileMenu, MultipleObjFilesAreNamedByTileAndTheBaseFileIsNotMade) {
+  EXPECT_EQ(MultipleObjFileName("/tmp/Costa", 1), "/tmp/Costa01.obj");
+  EXPECT_EQ(MultipleObjFileName("/tmp/Costa", 9), "/tmp/Costa09.obj");
+  EXPECT_EQ(MultipleObjFileName("/tmp/Costa", 10), "/tmp/Costa10.obj");
+  EXPECT_EQ(MultipleObjFileName("/tmp/Costa", 12), "/tmp/Costa12.obj");
+
+  // An existing file of the base name is left alone; the exporter cannot
+  // write yet, so the user is told once and no tile file is left behind.
+  std::ofstream(dir_ / "S") << "keep";
+  MakeImportedGrid(2, 2);
+  TheSurfaceType = ParametricType;
+  gChosenPath = (dir_ / "S").string();
+  DoFileMenu2(kCmdFileSaveSurfaceAsMultipleObjFiles);
+  EXPECT_EQ(gMessages.size(), 1u);
+  ExpectFolderHolds({"S"});
+  EXPECT_EQ(ReadAll(dir_ / "S"), "keep");
+}
+
+TEST_F(FileMenu, TriangleFilesThroughTheMenu) {
+  DoFileMenu2(kCmdFileReadTriangleDataFile);  // cancelled
+  EXPECT_EQ(gMessages, std::vector<std::string>{"Cannot open Triangle Data File."});
+
+  gMessages.clear();
+  std::ofstream(dir_ / "wrong") << "SurfaceDataFile\n";
+  gChosenPath = (dir_ / "wrong").string();
+  DoFileMenu2(kCmdFileReadTriangleDataFile);
+  EXPECT_EQ(gMessages,
+            (std::vector<std::string>{"Not a Triangle Data File", "Problem opening Triangle Data File file."}));
+
+  // Save the grid as a triangulation, then save the arrays it was read into.
+  gMessages.clear();
+  MakeImportedGrid(3, 3);
+  gChosenPath = (dir_ / "tri").string();
+  DoFileMenu2(kCmdFileSaveSurfaceAsTriangulationFile);
+  ASSERT_TRUE(gMessages.empty());
+  ASSERT_TRUE(CreateMyVertexArrayAndMyTriangleArray());
+  NumberOfVerticesInVertexArray = NumberOfTrianglesInTriangleArray = 0;
+  std::ifstream in(dir_ / "tri");
+  ASSERT_TRUE(GetTriangleDataFromFile(in));
+  gChosenPath = (dir_ / "tri2").string();
+  DoFileMenu2(kCmdFileSaveTriangleDataToFile);
+  EXPECT_TRUE(gMessages.empty());
+  EXPECT_EQ(ReadAll(dir_ / "tri2"), ReadAll(dir_ / "tri"));
+}
+
+TEST_F(FileMenu, SettingsThatCannotBeReadAreTold) {
+  std::ofstream(dir_ / "s.stng") << "anything\n";
+  gChosenPath = (dir_ / "s.stng").string();
+  DoFileMenu2(kCmdFileOpenSettings);
+  EXPECT_EQ(gMessages, (std::vector<std::string>{"Not a Settings File", "Problem opening Settings file."}));
+  gMessages.clear();
+  gChosenPath.clear();
+  DoFileMenu2(kCmdFileOpenSettings);  // cancelled: silent
+  EXPECT_TRUE(gMessages.empty());
+}
+
+}  // namespace
