@@ -242,14 +242,3 @@ void SetAppropriateForeAndBackColors(xGraphPort* ThePort) {
       break;
   }
 }
-
-void CopyFirstOffscreenWorldToScreen() {
-  if (!OffscreenGW1_Exists || OffscreenGW1 == nullptr) return;
-  if (XGraphicsWindow != nullptr) XCopyBits(OffscreenGW1, XGraphicsWindow, GraphicsScreen, srcCopy, nullptr);
-  if (UpdateGWorldExists) XCopyBits(OffscreenGW1, UpdateGW, GraphicsScreen, srcCopy, nullptr);
-}
-
-void CopyUpdateBitsToFirstOffscreen() {
-  if (!OffscreenGW1_Exists || OffscreenGW1 == nullptr || !UpdateGWorldExists) return;
-  XCopyBits(UpdateGW, OffscreenGW1, GraphicsScreen, srcCopy, nullptr);
-}

@@ -74,12 +74,6 @@ void CopyRectScreenToUpdateBits(const Rect& TheClipRect);
 // Update buffer to window over UpdateRect, the window's clip kept. The repaint
 // of the expose handler, and the way to remove overlays drawn on the screen.
 void CopyUpdateBitsToScreen();
-// Work buffer 1, if it exists, to the window and to the update buffer over
-// the graphics pane.
-void CopyFirstOffscreenWorldToScreen();
-// The update buffer to work buffer 1, if it exists, over the graphics pane.
-void CopyUpdateBitsToFirstOffscreen();
-
 // The copies below move the graphics pane (GraphicsScreen); a copy to the
 // screen goes to the graphics window. Every copy replaces the target's pixels
 // whatever transfer mode the target's pen has. Routines that name a work
