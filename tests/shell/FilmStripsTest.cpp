@@ -1,0 +1,206 @@
+// Film strips on the running program: three frames recorded from the window
+// and played back into it in order, forward and forward-and-back; the limits
+// of the strip's length and indices; a disposed strip plays nothing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "files/Animation.h"
+#include "math/MyGlobals.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "support/GuiFixture.h"
+#include "toolbox/OffscreenPort.h"
+#include "toolbox/Polling.h"
+
+namespace {
+
+// The colours of the three frames and where they are sampled.
+const RGBColor kFrameColours[] = {{65535, 0, 0}, {0, 65535, 0}, {0, 0, 65535}};
+const gui::Colour kFramePixels[] = {0xFF0000, 0x00FF00, 0x0000FF};
+constexpr int kSampleH = 300, kSampleV = 250;
+
+// The frames the window showed, in order (a change of CurrentDisplayedFrame
+// is one more frame), and when Shift is to be reported held.
+std::vector<std::int32_t> gShown;
+std::size_t gStopAfter = 0;
+std::uint32_t WatchingModifiers() {
+  if (CurrentDisplayedFrame > 0 && (gShown.empty() || gShown.back() != CurrentDisplayedFrame))
+    gShown.push_back(CurrentDisplayedFrame);
+  return gShown.size() >= gStopAfter ? kMBShiftModifier : 0;
+}
+
+class FilmStrips : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    if (IsSkipped()) return;
+    gShown.clear();
+    // The pointer away from the slider and the Pause field.
+    int ox = 0, oy = 0;
+    gdk_window_get_origin(XGraphicsWindow->fxWindowRef->window, &ox, &oy);
+    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), ox + ScreenWidth / 2,
+                             oy + ScreenHeight / 2);
+    RereadPolledInput();
+  }
+  void TearDown() override {
+    if (XGraphicsWindow == nullptr) return;
+    SetModifierSourceForTesting(nullptr);
+    Oscillate = false;
+    DisposeMyFilmStrip4New();
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGraphicsWindow);
+  }
+
+  // An animation's recording: each frame drawn into the window and copied
+  // into its slot.
+  static void RecordThreeFrames() {
+    SetStripLength(3);
+    InitializeMyFilmStrip(StripLength);
+    ASSERT_EQ(StripLength, 3);
+    ASSERT_TRUE(FilmStripCreated);
+    for (int i = 1; i <= 3; ++i) {
+      XGraphicsWindow->XSetForeColor(kFrameColours[i - 1]);
+      XGraphicsWindow->XPaintRect(GraphicsScreen);
+      CopyScreenToFrame((*MyFilmStrip)[i]);
+    }
+    LastIndexPlayed = 3;
+    XGraphicsWindow->XEraseRect(GraphicsScreen);
+    CurrentDisplayedFrame = -2;
+  }
+};
+
+TEST_F(FilmStrips, ThreeFramesRecordedArePlayedBackInOrder) {
+  RecordThreeFrames();
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(gui::ColourAt(GDK_DRAWABLE((*MyFilmStrip)[i]->foPixmap), kSampleH, kSampleV), kFramePixels[i - 1]);
+
+  // Shift is held once the third frame shows: the pass ends, the next pass
+  // starts with Shift down and stops after its first frame.
+  gStopAfter = 3;
+  SetModifierSourceForTesting(&WatchingModifiers);
+  Oscillate = false;
+  const bool stopped = PlayFilmStrip(false, MyFilmStrip);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1}));
+  EXPECT_EQ(NumberOfTimesThruFilmStrip, 2);
+  EXPECT_TRUE(PlayingFilmStrip);
+  EXPECT_FALSE(AnimationInProgress);
+  EXPECT_EQ(SliderParam, 400.0) << "every playback starts at the same speed";
+  EXPECT_EQ(CurrentDisplayedFrame, 1);
+  EXPECT_EQ(LastFramePlayed, 1);
+  // The last frame shown is in the window and in the update buffer.
+  EXPECT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), kSampleH, kSampleV), kFramePixels[0]);
+  EXPECT_EQ(gui::ColourAt(gui::UpdateBufferDrawable(), kSampleH, kSampleV), kFramePixels[0]);
+  // An expose shows it again.
+  CurrentDisplayedFrame = -2;
+  XGraphicsWindow->XEraseRect(GraphicsScreen);
+  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, 200, 150, 300, 300);
+  EXPECT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), kSampleH, kSampleV), kFramePixels[0]);
+}
+
+TEST_F(FilmStrips, OscillatingPlaybackTurnsAtBothEnds) {
+  RecordThreeFrames();
+  // Shift is held once the backward pass reaches frame 1: the next forward
+  // pass shows frame 1, then the backward pass shows frame 3 once.
+  gStopAfter = 5;
+  SetModifierSourceForTesting(&WatchingModifiers);
+  Oscillate = true;
+  EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
+  EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 2, 1, 3}));
+  EXPECT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), kSampleH, kSampleV), kFramePixels[2]);
+}
+
+TEST_F(FilmStrips, OnlyFramesThatExistArePlayed) {
+  RecordThreeFrames();
+  TruncateMyFilmStripTo(2);
+  EXPECT_EQ(StripLength, 2);
+  EXPECT_EQ((*MyFilmStrip)[3], nullptr);
+  // The caller still asks for three frames, and for more than a strip holds.
+  LastIndexPlayed = 3;
+  gStopAfter = 2;
+  SetModifierSourceForTesting(&WatchingModifiers);
+  // Shift comes with frame 2; the missing frame 3 ends the pass unseen.
+  EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
+  EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(CurrentDisplayedFrame, 2);
+  LastIndexPlayed = 500;
+  gShown.clear();
+  CurrentDisplayedFrame = -2;
+  EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
+  EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2}));
+
+  // A disposed strip has nothing to play.
+  DisposeMyFilmStrip4New();
+  EXPECT_FALSE(FilmStripCreated);
+  const std::int32_t shown = CurrentDisplayedFrame;
+  EXPECT_FALSE(PlayFilmStrip(false, MyFilmStrip));
+  EXPECT_EQ(CurrentDisplayedFrame, shown);
+}
+
+TEST_F(FilmStrips, LengthsAndIndicesStayWithinTheStrip) {
+  SetStripLength(500);
+  EXPECT_EQ(StripLength, 200);
+  SetStripLength(7);
+  EXPECT_EQ(StripLength, 7);
+  EXPECT_FALSE(CreateNextFrame(0));
+  EXPECT_FALSE(CreateNextFrame(201));
+  EXPECT_FALSE(CreateNextFrame(-3));
+  ASSERT_TRUE(CreateNextFrame(200));
+  int w = 0, h = 0;
+  gui::DrawableSize(GDK_DRAWABLE((*MyFilmStrip)[200]->foPixmap), w, h);
+  EXPECT_EQ(w, GraphicsScreen.Right - GraphicsScreen.Left);
+  EXPECT_EQ(h, GraphicsScreen.Bottom - GraphicsScreen.Top);
+
+  TruncateMyFilmStripTo(0);
+  EXPECT_EQ(StripLength, 0);
+  EXPECT_NE((*MyFilmStrip)[200], nullptr) << "a length of 0 frees nothing";
+  TruncateMyFilmStripTo(-4);
+  EXPECT_EQ(StripLength, 0);
+  TruncateMyFilmStripTo(999);
+  EXPECT_EQ(StripLength, 200);
+  EXPECT_NE((*MyFilmStrip)[200], nullptr);
+  TruncateMyFilmStripTo(199);
+  EXPECT_EQ((*MyFilmStrip)[200], nullptr);
+
+  // The stale-strip call frees nothing; making a new strip frees the old one.
+  ASSERT_TRUE(CreateNextFrame(150));
+  DisposeMyFilmStrip();
+  EXPECT_NE((*MyFilmStrip)[150], nullptr);
+  InitializeMyFilmStrip(2);
+  EXPECT_EQ((*MyFilmStrip)[150], nullptr);
+  EXPECT_NE((*MyFilmStrip)[2], nullptr);
+  EXPECT_EQ(StripLength, 2);
+  InitializeMyFilmStrip(0);
+  EXPECT_EQ((*MyFilmStrip)[1], nullptr);
+  EXPECT_FALSE(FilmStripCreated);
+}
+
+TEST_F(FilmStrips, SpeedSliderMarksTheSpeedInItsField) {
+  MyGreen = RGBColor{0, 40000, 0};
+  PlayingFilmStrip = true;
+  SliderParam = 1000;  // slowest: the marker at the left end
+  TheBackground = 0;
+  DrawSliderField(20, 200, false);
+  gui::Snapshot shot = gui::Grab(gui::GraphicsWindowDrawable(), ScreenWidth - 200, ScreenHeight - 20, 191, 18);
+  const gui::Colour green = shot.At(100, 10);
+  EXPECT_EQ(green & 0xFF00FF, 0u) << std::hex << green;
+  EXPECT_GT(green & 0x00FF00, 0u);
+  EXPECT_EQ(shot.At(0, 10), gui::kBlack) << "the marker at the slow end";
+  EXPECT_EQ(shot.At(100, 10), green);
+  SliderParam = 0;
+  DrawSliderField(20, 200, false);
+  shot = gui::Grab(gui::GraphicsWindowDrawable(), ScreenWidth - 200, ScreenHeight - 20, 191, 18);
+  EXPECT_EQ(shot.At(0, 10), green);
+  EXPECT_EQ(shot.At(190, 10), gui::kBlack) << "the marker at the fast end";
+  // Nothing while an animation records.
+  XGraphicsWindow->XEraseRect(GraphicsScreen);
+  AnimationInProgress = true;
+  DrawSliderField(20, 200, false);
+  AnimationInProgress = false;
+  EXPECT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), ScreenWidth - 100, ScreenHeight - 10), gui::kWhite);
+}
+
+}  // namespace
