@@ -24,13 +24,14 @@ void xGWindow::CreateToolbarPseudoButtons() {
   TheBackground = 0;
   const auto top = static_cast<int16_t>(ScreenHeight);
 
-  // Background. The strip a pen 2 wide and 20 high covers along the top line
-  // is painted, so that labels drawn before (a longer stereo label, another
-  // colour) do not show through the new ones.
+  // Background: the whole strip, 20 high from the top line, is painted, so
+  // that labels drawn before (a longer stereo label, another colour) do not
+  // show through the new ones. A line with a 2 x 20 pen would cover only the
+  // top rows, as the port draws thick lines centred on their path.
   XSetForeColor(MyWhite);
   XSetPenSize(2, 20);
   Rect strip;
-  XSetRect(strip, 1, top, static_cast<int16_t>(ScreenWidth + 15 + 2), static_cast<int16_t>(top + 20));
+  XSetRect(strip, 0, top, static_cast<int16_t>(ScreenWidth + 15 + 2), static_cast<int16_t>(top + 20));
   XPaintRect(strip);
 
   XSetForeColor(MyBlack);
