@@ -5,6 +5,8 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -17,6 +19,7 @@
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/StatusMessages.h"
+#include "PictureKeeper.h"
 #include "support/GuiFixture.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/OffscreenPort.h"
@@ -29,9 +32,11 @@ constexpr double kPi = 3.1415926535898;
 
 class DottedShapesTest : public ProgramTest {
  protected:
+  std::unique_ptr<PictureKeeper> keeper_;
   void SetUp() override {
     ProgramTest::SetUp();
     if (IsSkipped()) return;
+    keeper_ = std::make_unique<PictureKeeper>();
     savedPort_ = XGPort;
     savedOX_ = OX;
     savedOY_ = OY;

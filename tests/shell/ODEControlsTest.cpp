@@ -5,6 +5,8 @@
 
 #include <gtk/gtk.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/ODEControlsHandling.h"
+#include "PictureKeeper.h"
 #include "support/GuiFixture.h"
 #include "toolbox/Polling.h"
 
@@ -41,9 +44,11 @@ std::uint32_t FakeModifiers() { return gModifiers; }
 
 class ODEControlsTest : public ProgramTest {
  protected:
+  std::unique_ptr<PictureKeeper> keeper_;
   void SetUp() override {
     ProgramTest::SetUp();
     if (IsSkipped()) return;
+    keeper_ = std::make_unique<PictureKeeper>();
     ASSERT_NE(XODEControlsAndValuesWindow, nullptr);
     saved_ = Saved{TheCategory, AnObjectExists, StepSize, TimeSpan, CurrentScaleFactor, WantsCurrentValues,
                    WantsDirectionFields, WantsOrbitProjections, Dot_Spacing};

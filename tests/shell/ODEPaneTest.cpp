@@ -3,12 +3,15 @@
 // time-value pen anchored at the pane's origin.
 #include <gtk/gtk.h>
 
+#include <memory>
+
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "render/Camera.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
+#include "PictureKeeper.h"
 #include "support/GuiFixture.h"
 
 namespace {
@@ -19,9 +22,11 @@ constexpr gui::Colour kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
 
 class ODEPaneTest : public ProgramTest {
  protected:
+  std::unique_ptr<PictureKeeper> keeper_;
   void SetUp() override {
     ProgramTest::SetUp();
     if (IsSkipped()) return;
+    keeper_ = std::make_unique<PictureKeeper>();
     savedCategory_ = TheCategory;
     savedProjections_ = WantsOrbitProjections;
     savedBackground_ = TheBackground;
