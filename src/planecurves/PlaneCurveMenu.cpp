@@ -491,7 +491,7 @@ void SetImplicitAndUserPlaneCurveDefaults(int32_t) {
 
 void SetPlaneCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   if (ThePlaneCurve != UserParametricPlaneCurve) ClearGraphicsScreen();
-  // (the copy of the screen into work buffer 1 follows with the buffer copies)
+  CopyScreenToFirstOffscreenWorld();  // a user parametric curve is drawn over it
   DisposeMyFilmStrip();
   GraphicsWindowTitle = theItemName;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(theItemName);

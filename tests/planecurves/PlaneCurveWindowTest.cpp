@@ -10,12 +10,15 @@
 #include "math/MyGlobals.h"
 #include "planecurves/Conics.h"
 #include "planecurves/PlaneCurveDrawing.h"
+#include "planecurves/PlaneCurveFields.h"
 #include "planecurves/PlaneCurveMenu.h"
 #include "render/Projection.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
+#include "toolbox/EventQueue.h"
 
 namespace {
 
@@ -225,6 +228,76 @@ TEST_F(PlaneCurveWindow, HyperbolaShowsBothBranches) {
     EXPECT_TRUE(Near(s, OX + dh, v, 1 + DotSize, gui::kBlack)) << t;
     EXPECT_TRUE(Near(s, OX - dh, v, 1 + DotSize, gui::kBlack)) << t;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class TangentsAndNormals : public PlaneCurveWindow {
+ protected:
+  void DrawEllipse(double tMax) {
+    Choose(Ellipse, "Ellipse");
+    TMax = tMax;
+    HH = 1;
+    DrawingMicrosecondDelay = 0;
+    ClearInTheBackgroundsColours();
+    CreatePlaneCurve(MyPlaneCurve);
+  }
+};
+
+// The red tangent and the blue normal, one unit (40 pixels) long, at the
+// sample (3 cos t, 2 sin t) where the tangent is vertical: t = 0 or t = pi.
+bool TangentShownAt(const gui::Snapshot& s, double t) {
+  const int h = OX + MyRound(120 * std::cos(t));
+  const int up = (std::cos(t) > 0) ? -1 : 1;  // the tangent turns counter-clockwise
+  return s.At(h, OY + up * 20) == 0xFF0000u && s.At(h, OY + up * 35) == 0xFF0000u &&
+         s.At(h - (std::cos(t) > 0 ? 20 : -20), OY) == 0x0000FFu;
+}
+
+TEST_F(TangentsAndNormals, RunToTheLastSampleAndLeaveItsFrame) {
+  DrawEllipse(3.1415926535898);
+  DisplayTangentsAndNormalsToMyPlaneCurve();
+  for (const gui::Snapshot& s :
+       {Pane(), gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight)}) {
+    EXPECT_TRUE(TangentShownAt(s, 3.1415926535898));
+    EXPECT_FALSE(TangentShownAt(s, 0)) << "earlier frames are erased";
+    // The curve and the axes stay (the background copy).
+    EXPECT_TRUE(Near(s, OX + MyRound(120 * std::cos(1.0)), OY - MyRound(80 * std::sin(1.0)), 2, gui::kBlack));
+  }
+  EXPECT_FALSE(StopPlaneCurveAnimation);
+}
+
+TEST_F(TangentsAndNormals, EscapeStopsAtTheFirstFrame) {
+  DrawEllipse(3.1415926535898);
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), 0xff1b /* Escape */, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  DisplayTangentsAndNormalsToMyPlaneCurve();
+  const gui::Snapshot s = Pane();
+  EXPECT_TRUE(TangentShownAt(s, 0));
+  EXPECT_FALSE(TangentShownAt(s, 3.1415926535898));
+  EXPECT_TRUE(StopPlaneCurveAnimation);
+  EXPECT_EQ(CurrentDisplayedFrame, -2);
+  const gui::Snapshot saved = gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
+  EXPECT_TRUE(TangentShownAt(saved, 0));
+  gui::PumpEvents();  // the Escape press, left queued by the poll
+}
+
+TEST_F(TangentsAndNormals, NothingForAnImplicitCurveOrWithoutAnObject) {
+  DrawEllipse(3.1415926535898);
+  const gui::Snapshot before = Pane();
+  ThePlaneCurveType = ImplicitPlaneCurveType;
+  DisplayTangentsAndNormalsToMyPlaneCurve();
+  ThePlaneCurveType = ParametricPlaneCurveType;
+  AnObjectExists = false;
+  DisplayTangentsAndNormalsToMyPlaneCurve();
+  AnObjectExists = true;
+  const gui::Snapshot after = Pane();
+  long differing = 0;
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) differing += before.At(x, y) != after.At(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
