@@ -1,0 +1,146 @@
+// A dotted sphere of about 30,000 single pixels drawn into an off-screen
+// buffer, three ways on the same pixmap: through DrawDottedSphere (the dots
+// go through the port's one-pixel pen, which sends them in batches), through
+// one Set3DPixel call per dot (the unbatched form), and as one raw
+// gdk_draw_points of the same pixels computed beforehand. Each iteration
+// waits for the X server to finish. The ratios are printed after the table.
+#include <benchmark/benchmark.h>
+#include <gdk/gdk.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "render/Camera.h"
+#include "render/Colors.h"
+#include "render/Drawing3D.h"
+#include "render/Projection.h"
+#include "shell/DottedShapes.h"
+#include "toolbox/OffscreenPort.h"
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768;
+constexpr double kRadius = 2.0;
+constexpr double kPi = 3.1415926535898;
+
+// Dots of the dotted sphere of a resolution.
+long DotsOf(int n) {
+  long dots = 0;
+  for (int j = 0; j <= n; ++j) dots += MyRound(n * std::sin(j * kPi / n) + 1);
+  return dots;
+}
+
+struct Scene {
+  xOffscreenPort Port;
+  int Resolution = 100;
+  std::vector<vector> Points;
+  std::vector<GdkPoint> Pixels;
+
+  Scene() {
+    Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
+    CreateMyColors();
+    Port.XSetForeColor(MyBlack);
+    Port.XSetBackColor(MyWhite);
+    XGPort = &Port;
+    // The program's standard camera.
+    ScreenWidth = kWidth;
+    ScreenHeight = kHeight;
+    FocalLengthMultiplier = 1.0;
+    SetViewingParameters();
+    NewFocalLength(DefaultFocalLength);
+    LookTowardsOriginFrom(10, -10, 10);
+    TheProjection = 1;
+    OX = kWidth / 2;
+    OY = kHeight / 2;
+    Graphic_Scale = 120;
+    while (DotsOf(Resolution) < 30000) ++Resolution;
+    for (int j = 0; j <= Resolution; ++j) {
+      const double theta = j * kPi / Resolution;
+      const int m = MyRound(Resolution * std::sin(theta) + 1);
+      for (int k = 0; k < m; ++k) {
+        const double phi = 2 * kPi * k / m;
+        const vector p{kRadius * std::sin(theta) * std::cos(phi), kRadius * std::sin(theta) * std::sin(phi),
+                       kRadius * std::cos(theta)};
+        Points.push_back(p);
+        const Point2D c = ImagePlaneCoordOf(p);
+        Pixels.push_back(GdkPoint{R(c.X), D(c.Y)});
+      }
+    }
+  }
+  void Sync() { gdk_display_sync(gdk_display_get_default()); }
+};
+
+Scene& TheScene() {
+  static Scene scene;
+  return scene;
+}
+
+void BM_DrawDottedSphere(benchmark::State& state) {
+  Scene& s = TheScene();
+  XGPort = &s.Port;
+  for (auto _ : state) {
+    DrawDottedSphere(vector{}, kRadius, s.Resolution);
+    s.Port.XFlushPendingDrawing();
+    s.Sync();
+  }
+  state.counters["dots"] = static_cast<double>(s.Points.size());
+}
+BENCHMARK(BM_DrawDottedSphere)->Unit(benchmark::kMillisecond);
+
+void BM_Set3DPixelEach(benchmark::State& state) {
+  Scene& s = TheScene();
+  XGPort = &s.Port;
+  for (auto _ : state) {
+    for (const vector& p : s.Points) Set3DPixel(p);
+    s.Sync();
+  }
+}
+BENCHMARK(BM_Set3DPixelEach)->Unit(benchmark::kMillisecond);
+
+void BM_RawGdkPoints(benchmark::State& state) {
+  Scene& s = TheScene();
+  for (auto _ : state) {
+    gdk_draw_points(s.Port.foPixmap, s.Port.poGContext, s.Pixels.data(), static_cast<int>(s.Pixels.size()));
+    s.Sync();
+  }
+}
+BENCHMARK(BM_RawGdkPoints)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> Times;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && !r.error_occurred) Times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!gdk_init_check(&argc, &argv)) {
+    std::fprintf(stderr, "no X display: run under xvfb-run\n");
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double dotted = reporter.Times["BM_DrawDottedSphere"];
+  const double each = reporter.Times["BM_Set3DPixelEach"];
+  const double raw = reporter.Times["BM_RawGdkPoints"];
+  long inside = 0;
+  for (const GdkPoint& p : TheScene().Pixels) inside += (p.x >= 0 && p.x < kWidth && p.y >= 0 && p.y < kHeight);
+  std::printf("%ld of the dots fall inside the %d x %d buffer\n", inside, kWidth, kHeight);
+  if (raw > 0)
+    std::printf("dotted sphere of %zu dots: %.2f ms (goal < 5 ms); one Set3DPixel per dot %.2f ms; "
+                "raw gdk_draw_points %.2f ms; ratio to raw %.2f\n",
+                TheScene().Points.size(), dotted, each, raw, dotted / raw);
+  benchmark::Shutdown();
+  return 0;
+}
