@@ -28,3 +28,7 @@ bool ReadPointCloudFromPCLFile(std::istream&) {
   // Seam: filled by the point-cloud work; nothing is read yet.
   return false;
 }
+
+void RenderThePointCloud() {
+  // Seam: filled by the point-cloud work.
+}

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
+#include <ostream>
 
 #include "math/Array1.h"
 #include "math/MyTypes.h"
@@ -34,3 +36,5 @@ bool CreateMyVertexArrayAndMyTriangleArray();
 void InitializePointCloudStructures();
 bool SavePointCloudAsPCLFile(std::ostream& out);
 bool ReadPointCloudFromPCLFile(std::istream& in);
+// Seam filled by the point-cloud work: draws the current point cloud.
+void RenderThePointCloud();

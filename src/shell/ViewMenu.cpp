@@ -1,14 +1,509 @@
 // The View menu and the viewing modes.
 #include "shell/ViewMenu.h"
 
-void DoViewMenu2(int32_t, const Str255&) {
-  // Seam: filled by the View menu work.
+#include <initializer_list>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyGlobalsRuntime.h"
+#include "math/MyMenuCmds.h"
+#include "math/SmallNumerics.h"
+#include "polyhedra/AnaglyphViewing.h"
+#include "polyhedra/TriangleArrays.h"
+#include "render/Camera.h"
+#include "render/LightSources.h"
+#include "render/ObjectDispatcher.h"
+#include "render/SurfaceDrawingDriver.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ODEControls.h"
+#include "shell/ODEControlsHandling.h"
+#include "shell/ScreenBuffers.h"
+#include "surfaces/ImplicitSurfaceRendering.h"
+#include "toolbox/ColorModel.h"
+#include "toolbox/Polling.h"
+
+namespace {
+
+constexpr int16_t kCatSpaceCurves = 2402, kCatSurfaces = 2403, kCatConformal = 2404, kCatPolyhedra = 2405,
+                  kCatWaves = 2407;
+constexpr int16_t kImplicitKind = 3;
+
+bool IsODECategory(int c) {
+  for (int x : {38, 40, 41, 50, 51, 52, 53})
+    if (x == c) return true;
+  return false;
 }
 
-void SwitchToColorViewing() {
-  // Seam: filled by the View menu work.
+bool ImplicitSurface() { return TheSurfaceKind == kImplicitKind; }
+
+// Redraw rule: only with an object, and not while Alt is held without Ctrl
+// (so several settings can change before one redraw).
+bool RedrawWanted() { return AnObjectExists && !OptionButNotCommandIsPressed(); }
+void RedrawByRule() {
+  if (RedrawWanted()) DrawSelectedObject();
+}
+
+void SetColours() { SetAppropriateForeAndBackColors(XGPort); }
+
+void EraseGraphicsAndODEPanes() {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->EraseGraphicsPanePlusODEPane();
+}
+
+void ActivateODEControls() {
+  if (XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Select();
+  ReactivateODEButtons();
+}
+
+void LeaveAnaglyphIntoRoomPosition() {
+  SetPreRenderingTranslation(0, 0, 0);
+  WantsAnaglyphIntoRoom = false;
+}
+
+void EnsureLights() {
+  if (Source0 == nullptr) InitializeLightSources();
+}
+
+// ---- Side-by-side stereo
+
+void ResizeGraphicsWindow() {
+  if (XGraphicsWindow != nullptr)
+    XGraphicsWindow->SetWindowSize(static_cast<int16_t>(ScreenWidth), static_cast<int16_t>(ScreenHeight + 20));
+  SetGraphicWindowSize();
+}
+
+void SwitchSideBySideOn(bool parallel) {
+  const double f = parallel ? kParallelViewFactor : kCrossEyedFactor;
+  bool& flag = parallel ? WantsParallelViewStereo : WantsCrossEyedStereo;
+  if (!flag) {
+    if (parallel ? (TheCategory == kCatSurfaces && ImplicitSurface()) : ImplicitSurface()) WantsAnaglyphStereo = false;
+    SetScaling(CurrentScaleFactor * f);
+    ScreenHeight = MyRound(ScreenHeight * f);
+    ScreenWidth = MyRound(ScreenWidth * 2 * f);
+    ResizeGraphicsWindow();
+    OX = static_cast<int16_t>(ScreenWidth / 2);
+    OY = static_cast<int16_t>(ScreenHeight / 2);
+    (parallel ? ParallelViewStereoTranslation : CrossEyedStereoTranslation) = static_cast<int16_t>(ScreenWidth / 4);
+    if (parallel) ParallelStereoImageSeparationAdjustment = static_cast<int16_t>(MyRound(ScreenWidth * 0.1));
+  }
+  TheProjection = 1;
+  flag = true;
+  (parallel ? WantsCrossEyedStereo : WantsParallelViewStereo) = false;
+  WantsAnaglyphStereo = false;
+}
+
+void LeaveSideBySide(bool parallel) {
+  bool& flag = parallel ? WantsParallelViewStereo : WantsCrossEyedStereo;
+  if (!flag) return;
+  const double f = parallel ? kParallelViewFactor : kCrossEyedFactor;
+  SetScaling(CurrentScaleFactor / f);
+  ScreenHeight = MyRound(ScreenHeight / f);
+  ScreenWidth = MyRound(ScreenWidth / (2 * f));
+  ResizeGraphicsWindow();
+  if (TheCategory == kCatConformal) {
+    OX = static_cast<int16_t>(MyRound(ScreenWidth * 0.5));
+    OY = static_cast<int16_t>(MyRound(ScreenHeight * 0.5));
+  }
+  flag = false;
+  if (!WantsAnaglyphStereo) SwitchToColorViewing();
+}
+
+void LeaveAnaglyph() {
+  TheBackground = TheCategory == kCatConformal ? 1 : SavedBackground;
+  SetColours();
+  EnsureLights();
+  RestoreLightSpectra();
+  if (SavedWantsColorView) {
+    WantsColorView = true;
+    SwitchToColorViewing();
+  }
+  WantsAnaglyphStereo = false;
+  WantsAnaglyphIntoRoom = false;
+}
+
+void SwitchToMonochromeViewing() {
+  const bool colourWasOn = WantsColorView;
+  WantsColorView = false;
+  WantsAnaglyphStereo = false;
+  WantsCircularPatches = true;
+  FilmStripCreated = false;
+  SetGWorldOnScreenWorld();
+  EnsureLights();
+  RestoreLightSpectra();
+  SetColours();
+  if (!AnObjectExists) {
+    EraseGraphicsAndODEPanes();
+    return;
+  }
+  if (OptionButNotCommandIsPressed()) return;
+  if (IsODECategory(TheCategory)) {
+    HandleODEControlWindow();
+    Current_Time = InitialTime;
+    EraseGraphicsAndODEPanes();
+    DrawTheOrbit();
+    if (WantsCurrentValues) ActivateODEControls();
+  } else if (colourWasOn) {
+    DrawSelectedObject();
+  }
+}
+
+// ---- Display styles
+
+void ImplicitRayTrace() {
+  ImplicitSurfaceRenderStyle = 3;
+  if (WantsAnaglyphIntoRoom) LeaveAnaglyphIntoRoomPosition();
+  if (TheBackground == 0) WantsColorView = true;
+  SetColours();
+  RayTraceImplicitSurface();
+}
+
+void WireframeDisplay() {
+  FurtherTriangulationWanted = false;
+  DisplayStyle = 2;
+  if (TheCategory == kCatPolyhedra || !ImplicitSurface()) {
+    WantsGridPointCloudRendering = false;
+    if (RedrawWanted()) {
+      DrawSelectedObject();
+      if (TheCategory != kCatPolyhedra) CopyScreenToUpdateBits();
+    }
+  } else {
+    ImplicitRayTrace();
+  }
+}
+
+void PatchDisplay() {
+  DisplayStyle = 1;
+  if (TheCategory == kCatPolyhedra || !ImplicitSurface()) {
+    WantsGridPointCloudRendering = false;
+    WantsToIntersectCubeAndPlane = false;
+    WantsBorromeanLink = false;
+    WantsToSeeTruncatedInsidePolyhedron = false;
+    WantsProjection2Sphere = false;
+    DrawOrder = 1;
+    RedrawByRule();
+  } else {
+    ImplicitRayTrace();
+  }
+}
+
+void PointCloudDisplay() {
+  if (!ImplicitSurface()) {
+    if (XGPort != nullptr) XGPort->XSetPenSize(static_cast<int16_t>(DotSize), static_cast<int16_t>(DotSize));
+    PreviousDisplayStyle = DisplayStyle;
+    DisplayStyle = 3;
+    WantsGridPointCloudRendering = true;
+    MySurfaceIsValid = false;
+    AnimationInProgress = false;
+    DrawSurface();
+    return;
+  }
+  LeaveAnaglyphIntoRoomPosition();
+  if (TheBackground == 0) WantsColorView = true;
+  SetColours();
+  if (MySurfaceIsValid && ImplicitSurfaceRenderStyle == 2) {
+    RenderMySurfaceInPointCloudStyle(true);
+  } else {
+    ImplicitSurfaceRenderStyle = 2;
+    DrawSelectedObject();
+  }
+  CopyScreenToFirstOffscreenWorld();
+}
+
+void BlackAndWhite() {
+  if (SavedBackground == 0) SwitchTheBackgroundTo(0, false);
+  SwitchToMonochromeViewing();
+  if (WantsTwoSidedColoring) {
+    WantsTwoSidedColoring = false;
+    SurfaceColorationOption = 4;
+    SetLightSourceDefaults();
+  }
+  if (TheCategory == kCatPolyhedra && AnObjectExists) DrawTheObject();
+}
+
+// ---- Stereo modes
+
+void MonocularVision() {
+  ClearGraphicsScreen();
+  AnaglyphWasLast = false;
+  if (WantsAnaglyphStereo || WantsAnaglyphIntoRoom || WantsCrossEyedStereo || WantsParallelViewStereo) {
+    SetPreRenderingTranslation(0, 0, 0);
+    LeaveSideBySide(false);
+    LeaveSideBySide(true);
+    if (WantsAnaglyphStereo || WantsAnaglyphIntoRoom) LeaveAnaglyph();
+    if (TheOriginalCategory == kCatSpaceCurves && WantsTubeDisplay) {
+      WantsTwoSidedColoring = true;
+      SwitchToTwoSidedViewing();
+    }
+  }
+  WantsAnaglyphStereo = WantsAnaglyphIntoRoom = WantsCrossEyedStereo = WantsParallelViewStereo = false;
+  WantsToSeeTruncatedInsidePolyhedron = false;
+  WantsColorView = true;
+  if (DisplayStyle == 1) WantsToSeeRelationToCube = false;
+  SetColours();
+  DrawSelectedObject();
+}
+
+void AnaglyphVision(bool intoRoom) {
+  ClearGraphicsScreen();
+  AnaglyphWasLast = true;
+  const bool anaglyphWasOn = WantsAnaglyphStereo;
+  if (!anaglyphWasOn) {
+    LeaveSideBySide(false);
+    LeaveSideBySide(true);
+  }
+  if (intoRoom) {
+    SetPreRenderingTranslation(0, 0, 2.5);
+    WantsToIntersectCubeAndPlane = false;
+    WantsAnaglyphIntoRoom = true;
+  } else {
+    LeaveAnaglyphIntoRoomPosition();
+  }
+  if (!anaglyphWasOn) {
+    EnsureLights();
+    SaveLightSpectra();
+    SurfaceColorationOption = 20;
+    SavedWantsColorView = WantsColorView;
+    SwitchToAnaglyphStereoViewing();
+  }
+  DrawSelectedObject();
+}
+
+void SideBySideVision(bool parallel) {
+  AnaglyphWasLast = false;
+  if (!parallel) SetPreRenderingTranslation(0, 0, 0);
+  if (parallel ? WantsParallelViewStereo : WantsCrossEyedStereo) return;
+  if (WantsAnaglyphStereo) {
+    SurfaceColorationOption = 4;
+    WantsColorView = true;
+    FilmStripCreated = false;
+    SetGWorldOnScreenWorld();
+    TheBackground = SavedBackground;
+    SetColours();
+    SetLightSourceDefaults();
+    WantsAnaglyphStereo = false;
+    ClearGraphicsScreen();
+  }
+  LeaveSideBySide(!parallel);
+  SwitchSideBySideOn(parallel);
+  if (parallel && TheCategory == kCatPolyhedra)
+    DrawTheObject();
+  else
+    DrawSelectedObject();
+}
+
+// ---- Custom background
+
+void ChooseCustomBackground() {
+  HSLColor hsl;
+  hsl.Hue = Intensity2SmallFract(CustomBackgroundHue);
+  hsl.Saturation = Intensity2SmallFract(CustomBackgroundSaturation);
+  hsl.Lightness = Intensity2SmallFract(CustomBackgroundBrightness);
+  RGBColor start;
+  XHSLToRGB(hsl, start);
+  RGBColor chosen = start;
+  const bool confirmed = XGetColor("Set Custom Background", start, chosen);
+  if (confirmed) {
+    HSLColor back;
+    XRGBToHSL(chosen, back);
+    CustomBackgroundHue = SmallFract2Intensity(back.Hue);
+    CustomBackgroundSaturation = SmallFract2Intensity(back.Saturation);
+    CustomBackgroundBrightness = SmallFract2Intensity(back.Lightness);
+    TheBackground = 3;
+  }
+  CustomBackgroundRGB = confirmed ? chosen : start;
+  if (TheSurfaceType == ArrayType) {
+    // The imported grid's state as right after reading it.
+    ResolutionFactor = 3;
+    Nominal_UResolution = (UResolution - 1) / 3;
+    Nominal_VResolution = (VResolution - 1) / 3;
+    AnObjectExists = true;
+    MySurfaceIsValid = true;
+    if (FileVersion < 3) UseOrientation = false;
+  }
+}
+
+}  // namespace
+
+void SwitchTheBackgroundTo(int16_t NewBackground, bool WantsDrawing) {
+  if (TheBackground == NewBackground && NewBackground != 3) return;
+  if (NewBackground == 3)
+    ChooseCustomBackground();
+  else
+    TheBackground = NewBackground;
+  SetColours();
+  if (!AnObjectExists) {
+    ClearGraphicsScreen();
+    return;
+  }
+  if (OptionButNotCommandIsPressed()) return;
+  if (IsODECategory(TheCategory)) {
+    HandleODEControlWindow();
+    EraseGraphicsAndODEPanes();
+    if (WantsDrawing) DrawTheOrbit();
+    if (WantsCurrentValues) ActivateODEControls();
+  } else if (TheCategory == kCatConformal) {
+    PreImageHasBeenDrawn = false;
+    DrawSelectedObject();
+  } else if (TheCategory == kCatWaves) {
+    if (WantsDrawing) DrawSelectedObject();
+  } else if (WantsDrawing) {
+    if (ImplicitSurface() && ImplicitSurfaceRenderStyle == 2) {
+      RenderThePointCloud();
+      CopyScreenToUpdateBits();
+    } else {
+      DrawSelectedObject();
+    }
+  }
 }
 
 void SwitchToTwoSidedViewing() {
-  // Seam: filled by the View menu work.
+  EnsureLights();
+  if (WantsTubeDisplay) {
+    SurfaceColorationOption = 2;
+    Source0->SetSpectrum(0.5, 0.5, 0.5);
+    Source1->SetSpectrum(1, 0, 0);
+    Source2->SetSpectrum(0, 1, 0);
+    Source3->SetSpectrum(0, 0, 1);
+    AmbientSource->SetSpectrum(0.5, 0.5, 0.5);
+    SpecularRatio = 0.25;
+    SpecularExponent = 35;
+  } else {
+    SurfaceColorationOption = 12;
+    UseOrientation = true;
+    TheOrientation = -1;
+    Source0->SetSpectrum(0.3, 0.3, 0.3);
+    Source1->SetSpectrum(1, 1, 0.25);
+    Source2->SetSpectrum(0.5, 0.5, 0.5);
+    Source3->SetSpectrum(0.25, 0.25, 1);
+    AmbientSource->SetSpectrum(0.1, 0.1, 0.1);
+    Source3->SetDirection(-0.7071, 0, -0.7071);
+    SpecularRatio = 0.3;
+    SpecularExponent = 25;
+    TheLightSourceOption = 50;
+    SwitchTheBackgroundTo(1, false);
+  }
+}
+
+void SwitchToColorViewing() {
+  SurfaceColorationOption = 4;
+  const bool redrawDue = !WantsColorView && !WantsAnaglyphStereo;
+  if (WantsTwoSidedColoring) {
+    WantsTwoSidedColoring = false;
+    SurfaceColorationOption = 4;
+    SetLightSourceDefaults();
+  }
+  WantsColorView = true;
+  FilmStripCreated = false;
+  WantsAnaglyphStereo = false;
+  SetGWorldOnScreenWorld();
+  SavedBackground = TheBackground;
+  SetColours();
+  if (!AnObjectExists || OptionButNotCommandIsPressed()) return;
+  if (IsODECategory(TheCategory)) {
+    HandleODEControlWindow();
+    Current_Time = InitialTime;
+    EraseGraphicsAndODEPanes();
+    if (WantsCurrentValues) ActivateODEControls();
+  } else if (TheCategory == kCatSurfaces) {
+    if (TheSurface == 1518) {
+      SurfaceColorationOption = 5;
+      WantsGridLines = true;
+    }
+    if (WantsTwoSidedColoring)
+      SwitchToTwoSidedViewing();
+    else if (redrawDue)
+      DrawSelectedObject();
+  } else if (TheCategory != kCatConformal) {
+    if (redrawDue) DrawSelectedObject();
+  }
+}
+
+void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
+  if (TheSurfaceKind == kImplicitKind) {
+    if (!MySurfaceIsValid) {
+      InitialDataForGeodesicsExist = false;
+      MouseChosenTangent = vector{0, 0, 0};
+    }
+    if (!TabIsPressed()) WantsCircularPatches = true;
+  }
+  switch (theItemCmdID) {
+    case kCmdViewShowAxes:
+      VisibleAxes = !VisibleAxes;
+      FilmStripCreated = false;
+      MandelbrotSetIsSaved = false;
+      PreImageHasBeenDrawn = false;
+      RedrawByRule();
+      break;
+    case kCmdViewPerspectiveProjection:
+    case kCmdViewOrthographicProjection:
+      TheProjection = theItemCmdID == kCmdViewPerspectiveProjection ? 1 : 2;
+      RedrawByRule();
+      break;
+    case kCmdViewStandardOrientation:
+      UseOrientation = true;
+      TheOrientation = -1;
+      if (DisplayStyle == 1 || DisplayStyle == 3) RedrawByRule();
+      break;
+    case kCmdViewReverseOrientation:
+      UseOrientation = true;
+      TheOrientation = 1;
+      if (DisplayStyle == 1) RedrawByRule();
+      break;
+    case kCmdViewNoOrientation:
+      UseOrientation = false;
+      if (DisplayStyle == 1) RedrawByRule();
+      break;
+    case kCmdViewWireframeDisplay: WireframeDisplay(); break;
+    case kCmdViewPatchDisplay: PatchDisplay(); break;
+    case kCmdViewPointCloudDisplay: PointCloudDisplay(); break;
+    case kCmdViewWhiteBackground:
+      SwitchTheBackgroundTo(0, true);
+      SavedBackground = 0;
+      break;
+    case kCmdViewBlackBackground:
+      SwitchTheBackgroundTo(1, true);
+      SavedBackground = 1;
+      break;
+    case kCmdViewCustomBackground: SwitchTheBackgroundTo(3, true); break;
+    case kCmdViewBlackAndWhite: BlackAndWhite(); break;
+    case kCmdViewColor:
+      if (!WantsColorView) SwitchToColorViewing();
+      if (TheCategory == kCatPolyhedra && AnObjectExists) DrawTheObject();
+      break;
+    case kCmdViewDistinguishSidesByColor:
+      if (TheCategory == kCatPolyhedra) {
+        WantsPolyhedraFacePaint = !WantsPolyhedraFacePaint;
+        if (RedrawWanted()) DrawTheObject();
+      } else {
+        WantsTwoSidedColoring = !WantsTwoSidedColoring;
+        if (WantsTwoSidedColoring) {
+          SwitchToTwoSidedViewing();
+        } else {
+          SurfaceColorationOption = 4;
+          SetLightSourceDefaults();
+        }
+        RedrawByRule();
+      }
+      break;
+    case kCmdViewMonocularVision: MonocularVision(); break;
+    case kCmdViewAnaglyphStereoVision: AnaglyphVision(false); break;
+    case kCmdViewAnaglyphObjectIntoRoom: AnaglyphVision(true); break;
+    case kCmdViewCrossEyedStereoVision: SideBySideVision(false); break;
+    case kCmdViewParallelViewStereoVision: SideBySideVision(true); break;
+    case kCmdViewUsePhongShading:
+    case kCmdViewUseFlatShading:
+      WantsRefinedPhongShading = theItemCmdID == kCmdViewUsePhongShading;
+      if ((TheCategory == kCatSurfaces && TheSurfaceType != TubeType) || TheCategory == kCatPolyhedra)
+        DrawSelectedObject();
+      break;
+    case kCmdViewShowTicksOnAxes:
+      WantsTickMarks = !WantsTickMarks;
+      RedrawByRule();
+      break;
+    case kCmdViewShowSurfaceNormals:
+      WantsToSeeSurfaceNormals = !WantsToSeeSurfaceNormals;
+      RedrawByRule();
+      break;
+    default: break;
+  }
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
 }

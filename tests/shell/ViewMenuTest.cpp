@@ -1,0 +1,158 @@
+// View menu: the side-by-side window arithmetic, the stereo modes' flags and
+// backgrounds, the Alt key holding back a redraw, two-sided lights.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "render/LightSources.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/ViewMenu.h"
+#include "toolbox/Polling.h"
+#include "toolbox/RecordingPort.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+std::uint32_t gModifiers = 0;
+std::uint32_t Modifiers() { return gModifiers; }
+std::vector<std::string> gMessages;
+void Record(const Str255& m) { gMessages.push_back(m.ToStdString()); }
+
+class ViewMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gModifiers = 0;
+    gMessages.clear();
+    SetModifierSourceForTesting(Modifiers);
+    SetTellUserSink(Record);
+    savedWindow_ = XGraphicsWindow;
+    XGraphicsWindow = nullptr;  // no window: the layout is arithmetic only
+    XGPort = &port_;
+    ScreenWidth = 1200;
+    ScreenHeight = 700;
+    CurrentScaleFactor = 1.0;
+    TheCategory = TheOriginalCategory = 58;  // nothing to draw for these tests
+    TheSurfaceKind = 0;
+    AnObjectExists = false;
+    WantsAnaglyphStereo = WantsAnaglyphIntoRoom = WantsCrossEyedStereo = WantsParallelViewStereo = false;
+    WantsColorView = true;
+    TheBackground = SavedBackground = 0;
+  }
+  void TearDown() override {
+    SetModifierSourceForTesting(nullptr);
+    SetTellUserSink(nullptr);
+    XGraphicsWindow = savedWindow_;
+    XGPort = nullptr;
+  }
+  static void Choose(int32_t id) { DoViewMenu2(id, Str255()); }
+  // DrawSelectedObject makes the window's port current; the recording port
+  // stays current when nothing was redrawn.
+  bool Redrawn() const { return XGPort != &port_; }
+
+  xRecordingPort port_;
+  xGWindow* savedWindow_ = nullptr;
+};
+
+TEST_F(ViewMenu, ParallelViewEnlargesTheWindowOnceAndGivesItBack) {
+  Choose(kCmdViewParallelViewStereoVision);
+  EXPECT_EQ(ScreenWidth, 1320);
+  EXPECT_EQ(ScreenHeight, 385);
+  EXPECT_EQ(OX, 660);
+  EXPECT_EQ(OY, 192);
+  EXPECT_EQ(ParallelViewStereoTranslation, 330);
+  EXPECT_EQ(ParallelStereoImageSeparationAdjustment, 132);
+  EXPECT_TRUE(WantsParallelViewStereo);
+  EXPECT_EQ(TheProjection, 1);
+
+  Choose(kCmdViewParallelViewStereoVision);  // already on: no second enlargement
+  EXPECT_EQ(ScreenWidth, 1320);
+  EXPECT_EQ(ScreenHeight, 385);
+
+  // Cross-eyed from parallel view: shrink by 0.55, then enlarge by 0.65.
+  Choose(kCmdViewCrossEyedStereoVision);
+  EXPECT_EQ(ScreenHeight, MyRound(700 * 0.65));
+  EXPECT_EQ(ScreenWidth, MyRound(1200 * 1.3));
+  EXPECT_TRUE(WantsCrossEyedStereo);
+  EXPECT_FALSE(WantsParallelViewStereo);
+  EXPECT_EQ(CrossEyedStereoTranslation, ScreenWidth / 4);
+
+  Choose(kCmdViewMonocularVision);
+  EXPECT_EQ(ScreenWidth, 1200);
+  EXPECT_EQ(ScreenHeight, 700);
+  EXPECT_FALSE(WantsCrossEyedStereo || WantsParallelViewStereo || WantsAnaglyphStereo);
+  EXPECT_DOUBLE_EQ(CurrentScaleFactor, 1.0);
+}
+
+TEST_F(ViewMenu, MonocularAfterAnaglyphRestoresTheBackground) {
+  struct Case {
+    int16_t category;
+    int16_t before;
+    int16_t after;
+  } cases[] = {{58, 0, 0}, {58, 1, 1}, {2404, 0, 1}};
+  for (const Case& c : cases) {
+    TheCategory = TheOriginalCategory = c.category;
+    TheBackground = SavedBackground = c.before;
+    WantsColorView = true;
+    Choose(kCmdViewAnaglyphStereoVision);
+    WantsAnaglyphStereo = true;  // what the switch into anaglyph sets
+    TheBackground = 1;
+    EXPECT_TRUE(AnaglyphWasLast);
+    Choose(kCmdViewMonocularVision);
+    EXPECT_EQ(TheBackground, c.after) << c.category << " " << c.before;
+    EXPECT_FALSE(WantsAnaglyphStereo);
+    EXPECT_FALSE(AnaglyphWasLast);
+    EXPECT_TRUE(WantsColorView);
+  }
+}
+
+TEST_F(ViewMenu, AltHoldsBackTheRedraw) {
+  AnObjectExists = true;
+  VisibleAxes = false;
+  gModifiers = kMBOptionModifier;
+  Choose(kCmdViewShowAxes);
+  EXPECT_TRUE(VisibleAxes);
+  EXPECT_FALSE(Redrawn());
+  gModifiers = 0;
+  Choose(kCmdViewShowAxes);
+  EXPECT_FALSE(VisibleAxes);
+  EXPECT_TRUE(Redrawn());
+}
+
+TEST_F(ViewMenu, BackgroundsAndColourViewing) {
+  Choose(kCmdViewBlackBackground);
+  EXPECT_EQ(TheBackground, 1);
+  EXPECT_EQ(SavedBackground, 1);
+  Choose(kCmdViewBlackAndWhite);
+  EXPECT_FALSE(WantsColorView);
+  Choose(kCmdViewColor);
+  EXPECT_TRUE(WantsColorView);
+  EXPECT_EQ(SurfaceColorationOption, 4);
+  Choose(kCmdViewWhiteBackground);
+  EXPECT_EQ(TheBackground, 0);
+}
+
+TEST_F(ViewMenu, TwoSidedViewingSetsItsLightsAndABlackBackground) {
+  TheCategory = TheOriginalCategory = 2403;
+  WantsTubeDisplay = false;
+  WantsTwoSidedColoring = false;
+  Choose(kCmdViewDistinguishSidesByColor);
+  EXPECT_TRUE(WantsTwoSidedColoring);
+  EXPECT_EQ(SurfaceColorationOption, 12);
+  EXPECT_TRUE(UseOrientation);
+  EXPECT_EQ(TheOrientation, -1);
+  EXPECT_EQ(TheBackground, 1);
+  EXPECT_EQ(TheLightSourceOption, 50);
+  ASSERT_NE(Source1, nullptr);
+  EXPECT_DOUBLE_EQ(Source1->ItsRGBValue.B, 0.25);
+  EXPECT_NEAR(Source3->ItsDirection.X, -0.7071067811865, 1e-9);  // normalised
+
+  Choose(kCmdViewDistinguishSidesByColor);
+  EXPECT_FALSE(WantsTwoSidedColoring);
+  EXPECT_EQ(SurfaceColorationOption, 4);
+}
+
+}  // namespace
