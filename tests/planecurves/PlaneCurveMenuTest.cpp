@@ -13,8 +13,11 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "shell/GraphicsWindow.h"
+#include "planecurves/Conics.h"
+#include "shell/LongCommands.h"
 #include "shell/MenuLayer.h"
 #include "support/GuiFixture.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/MenuBar.h"
 #include "toolbox/Windows.h"
 
@@ -91,6 +94,59 @@ TEST_F(PlaneCurveMenu, ChoosingEllipseDrawsItWithItsFociAndNamesTheWindow) {
   EXPECT_TRUE(InkNear(s, OX + c, OY - 4, 1, 0xFF0000));
   EXPECT_TRUE(InkNear(s, OX - c, OY + 4, 1, 0xFF0000));
   EXPECT_FALSE(InkNear(s, OX, OY - 3, 2, 0xFF0000));
+}
+
+}  // namespace
+
+namespace {
+
+long InkCount(const gui::Snapshot& s, gui::Colour background) {
+  return s.CountDifferent(background, {0, 0, s.Width(), s.Height()});
+}
+
+// Every built-in parametric curve of the menu draws through its menu item:
+// no message, ink in the pane, and the update buffer holding the same picture.
+TEST_F(PlaneCurveMenu, EveryBuiltInParametricCurveDrawsThroughItsItem) {
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  const int ids[] = {2501, 2502, 2503, 2504, 2508, 2509, 2510, 2512, 2513, 2514, 2515, 2516, 2518,
+                     2519, 2522, 2523, 2524, 2525, 2526, 2527, 2528, 2529, 2531, 2533, 2536, 2537, 2550};
+  for (int id : ids) {
+    GtkWidget* item = ItemWidget(id);
+    ASSERT_NE(item, nullptr) << id;
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    gui::PumpEvents();
+    EXPECT_TRUE(Messages().empty()) << id << ": " << (Messages().empty() ? "" : Messages().front());
+    Messages().clear();
+    EXPECT_EQ(ThePlaneCurve, id);
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), Label(item).c_str());
+    const gui::Snapshot s =
+        gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+    const gui::Snapshot saved = gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
+    const gui::Colour background = s.At(ScreenWidth - 3, 3);
+    EXPECT_GT(InkCount(s, background), 400) << id;
+    long differing = 0;
+    // Rows under the menu bar, which is packed over the top of the window.
+    for (int y = 32; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x) differing += s.At(x, y) != saved.At(x, y);
+    EXPECT_EQ(differing, 0) << id;
+  }
+}
+
+// The logarithmic spiral repeats its demonstration until the user stops it.
+TEST_F(PlaneCurveMenu, LogarithmicSpiralRunsUntilTheUserStopsIt) {
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), 0xff1b /* Escape */, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  Choose(2520, "Logarithmic Spiral");
+  EXPECT_EQ(ThePlaneCurve, 2520);
+  EXPECT_TRUE(StopPlaneCurveAnimation);
+  const gui::Snapshot s =
+      gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+  // r = exp(0.08 t) at 30 pixels per unit: the point at t = 4 pi.
+  const double t = 4 * 3.1415926535898, r = std::exp(0.08 * t);
+  EXPECT_TRUE(InkNear(s, OX + MyRound(30 * r * std::cos(t)), OY - MyRound(30 * r * std::sin(t)), 1 + DotSize,
+                      gui::kBlack));
 }
 
 }  // namespace
