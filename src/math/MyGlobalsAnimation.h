@@ -14,6 +14,8 @@ inline bool FilmStripCreated = false;
 inline std::int16_t LastFramePlayed = 0, NumberOfTmesToPlayFilmStrip = 0;
 // True while an animation or film strip plays.
 inline bool AnimationInProgress = false;
+// The user asked the running animation to stop; its drawings stop at their next poll.
+inline bool StopAnimationInProgressNow = false;
 // Long loops may advance the busy cursor.
 inline bool SpinningWanted = false;
 // The running animation kind.

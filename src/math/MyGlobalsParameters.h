@@ -32,6 +32,8 @@ inline Str255 AA0_String, BB0_String, CC0_String, DD0_String, EE0_String, FF0_St
 inline Str255 AA1_String, BB1_String, CC1_String, DD1_String, EE1_String, FF1_String, GG1_String,
     HH1_String, II1_String, MM1_String;
 
+// Scale of the energy of the surfaces computed from 4-space (set from MM).
+inline double EnergyScaleFactor = 0.0;
 // A further real parameter read by the minimal-surface symmetry code.
 inline double EEC = 0.0;
 // Copies kept by some defaults and Action items.

@@ -35,5 +35,7 @@ inline bool UserGivenLowMemoryWarning = false;
 // start-up), advice already given, abort on any key, a settings restore in
 // progress.
 inline bool DebuggingOn = false, AdviceHasBeenGiven = false, FastAbortWanted = false, JustResettingAFP = false;
+// The user asked a long drawing to stop at its next poll.
+inline bool SlowAbortWanted = false;
 // The stored random reals, entries 0..50100, filled once at start-up.
 inline double* MyArrayOfRandomReals = nullptr;

@@ -7,8 +7,31 @@
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/Quaternions.h"
 #include "math/Vectors.h"
+#include "render/Axes.h"
+#include "render/BoxClipping.h"
+#include "render/Colors.h"
+#include "render/Contours.h"
+#include "render/Drawing3D.h"
+#include "render/LightSources.h"
+#include "render/PaintedPatches.h"
+#include "render/Projection.h"
+#include "render/RefinedPhong.h"
+#include "render/Stereo.h"
+#include "render/SupportBox.h"
+#include "render/SurfaceDrawingDriver.h"
+#include "render/SurfaceGridServices.h"
+#include "render/SurfaceNormals.h"
+#include "render/SurfacePostProcessing.h"
 #include "render/TileOrbits.h"
+#include "shell/CategoryPredicates.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -108,4 +131,173 @@ void HeightSort(KeyArrayPtr& Key, HeightArrayPtr& Height, std::int32_t URes, std
     NumberOfAllObjectsToSort = A + m;
   }
   QSortKeys(Key, Height, 1, NumberOfAllObjectsToSort);
+}
+
+namespace {
+// The saddle tower's cap on the translation periods drawn.
+void CapSaddleTowerPeriods() {
+  if (TheSurface != 914) return;
+  std::int32_t k = MyRound(64.0 / (4.0 * MyRound(EE)) - 0.48);
+  if (k < 1) k = 1;
+  if (k > 4) k = 4;
+  if (k < NrTranslationPeriods) NrTranslationPeriods = static_cast<std::int16_t>(k);
+}
+
+Str255 GraphicsWindowTitleNow() { return XGraphicsWindow != nullptr ? XGraphicsWindow->GetTitle() : Str255(); }
+
+bool WantsWireframeInstead() {
+  return DisplayStyle == WireframeStyle || (PrefersWireframeRotation && Rotate_Translate_Dolly_Mode) ||
+         (TheSurfaceType == WeierstrassType && WantsReflections && WantsFastRenderedDrawing);
+}
+
+// Patches are polled unless the view is being moved with the mouse on a
+// surface that is quick to draw.
+bool PollsWhileMoving() {
+  return TheOriginalSurfaceType != ParametricType && TheSurfaceType != TubeType &&
+         !(TheSurfaceType == WeierstrassType && !WantsReflections);
+}
+}  // namespace
+
+void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
+  CapSaddleTowerPeriods();
+  if (WantsWireframeInstead()) {
+    RenderMySurfaceInWireframeStyle(true);
+    return;
+  }
+  const bool TabFlag = TabIsPressed();
+  const bool phongOnEntry = WantsRefinedPhongShading;
+  if (Rotate_Translate_Dolly_Mode || TheSurface == 1518 || TheSurfaceType == TubeType || TabFlag)
+    WantsRefinedPhongShading = false;
+  if (TheSurfaceType == WeierstrassType && WantsRefinedPhongShading) GetSurfaceNormalField();
+  GetDirectionsOfLightSourcesInSpace();
+  SetLightSourceHalfwayVectors(ViewDirection);
+  TheSavedWindowTitle = GraphicsWindowTitleNow();
+  UStep = (UMax - UMin) / (ures - 1);
+  VStep = (VMax - VMin) / (vres - 1);
+  FastAbortWanted = false;
+  SlowAbortWanted = false;
+  if (TheSurfaceType == WeierstrassType || TheSurface == ImportedSurface) GetNormalCorrectors();
+  if (HH < 0) {
+    const std::int32_t k = MyRound(std::fabs(HH));
+    if (HH == -k && k >= 1 && k <= 64 && DeleteIsPressed()) NormalCorrectors[k] = -NormalCorrectors[k];
+  }
+  if (TheSurface == 1518) SetQuaternionQt2_Qt4();
+  if (WantsContourSegments && TheSurfaceType != TubeType) MakeListOfContourSegmentsAndSelfIntersections(NrSelfIntersect);
+
+  KeyArrayPtr key = nullptr;
+  HeightArrayPtr height = nullptr;
+  HeightSort(key, height, ures, vres);
+  if (key == nullptr) {
+    WantsRefinedPhongShading = phongOnEntry;
+    return;
+  }
+
+  std::int32_t e = 0;
+  if (LeftArrowIsPressed()) e += 1;
+  if (RightArrowIsPressed()) e += 2;
+  if (WantsAnaglyphStereo) SetLeftAndRightEyeViewPoints();
+
+  SetGWorldUpdateWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  if (WantsMorphingWithBackground) CopySecondOffscreenWorldToUpdateBits();
+  if (VisibleAxes) DrawSpaceAxes();
+  PrintRelevantText();
+  std::int32_t c = 0;
+  if (TheSurface == 1545) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, false);
+  GetNumberOfPatchesPerFrame();
+
+  const std::int32_t patches = (ures - 1) * NumberOfTiles * (vres - 1);
+  for (std::int32_t n = 1; n <= NumberOfAllObjectsToSort; ++n) {
+    const std::int32_t k = key[n];
+    if (k > patches) {
+      const Segment3D4S& s = (*MyArrayOfSegments3D4S)[k - patches];
+      const auto pen = static_cast<std::int16_t>(e + DotSize);
+      XGPort->XSetPenSize(pen, pen);
+      XGPort->XSetForeColor(TheMinimalSurfaceHas3Periods() ? ComplementRGBColor(TheChosenBackgroundRGB()) : MyBlack);
+      const bool visible = InFrontOfClipPlane(s.InitialPoint) && InFrontOfClipPlane(s.FinalPoint) &&
+                           (!BoxClippingIsWanted || SegmentIsInClipBox(s.InitialPoint, s.FinalPoint));
+      if (visible) {
+        UsingStereoWhenAppropriate([&] {
+          MoveToPoint3D(s.InitialPoint);
+          LineToPoint3D(s.FinalPoint);
+        });
+        PrintRelevantText();
+      }
+      XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize), static_cast<std::int16_t>(DotSize));
+      SetAppropriateForeAndBackColors(XGPort);
+      continue;
+    }
+    if (!Rotate_Translate_Dolly_Mode) ++c;
+    std::int32_t t, i, j;
+    DecodePatchKey(k, vres, t, i, j);
+    TheTileNumber = static_cast<std::int16_t>(t);
+    const vector P1 = GetOrbitPoint(t, i, j);
+    const vector P2 = GetOrbitPoint(t, i + 1, j);
+    const vector P3 = GetOrbitPoint(t, i + 1, j + 1);
+    const vector P4 = GetOrbitPoint(t, i, j + 1);
+    bool visible = InFrontOfClipPlane(P1) && InFrontOfClipPlane(P2) && InFrontOfClipPlane(P3) && InFrontOfClipPlane(P4);
+    if (visible && TheSurface == 1547 && SphereChoice == 0 && t == 2) visible = j < VResolution * DD;
+    if (visible && BoxClippingIsWanted) visible = QuadrilateralIsInClipBox(P1, P2, P3, P4);
+    const std::int32_t single = MyRound(HH);
+    const bool skipped = TheSurfaceType == WeierstrassType && HH == single && single >= 1 &&
+                         single <= NumberOfTiles && t != single;
+    if (visible && !skipped) {
+      const auto I = static_cast<std::int16_t>(i), J = static_cast<std::int16_t>(j);
+      const bool refined =
+          WantsRefinedPhongShading || (phongOnEntry && !Rotate_Translate_Dolly_Mode && !WantsTubeDisplay);
+      if (!refined) {
+        DrawPaintedPatch(P1, P2, P3, P4, I, J, ures, vres, TabFlag);
+      } else if (WantsAnaglyphStereo) {
+        const vector saved = ViewPoint;
+        TheEye = TheRightEye;
+        ViewPoint = RightEyeLocation;
+        RefinedPhongRenderPoly(P1, P2, P3, P4, I, J);
+        TheEye = TheLeftEye;
+        ViewPoint = LeftEyeLocation;
+        RefinedPhongRenderPoly(P1, P2, P3, P4, I, J);
+        ViewPoint = saved;
+      } else {
+        RefinedPhongRenderPoly(P1, P2, P3, P4, I, J);
+      }
+    }
+    if ((i + j) % 32 == 0 && (!Rotate_Translate_Dolly_Mode || PollsWhileMoving())) {
+      IfSpaceBarIsPressedThenFreezeAction();
+      const bool abort = UserWantsAbort();
+      const bool goOn = (!StopAnimationInProgressNow && !abort) || WantsToSeeGrids ||
+                        (ShiftIsLocked() && (!abort || Rotate_Translate_Dolly_Mode));
+      if (goOn) {
+        if (WantsToSeeGrids) {
+          MicroPause(3000);
+          WantsToSeeGrids = false;
+        }
+      } else {
+        if (!AnimationInProgress) RenderMySurfaceInWireframeStyle(false);
+        SetGWorldOnScreenWorld();
+        XGPort->XFlushPortBuffer();
+        ReleaseKeyAndHeightArrays(key, height);
+        WantsRefinedPhongShading = phongOnEntry;
+        return;
+      }
+    }
+    if (c >= NumberOfPatchesPerFrame && !Rotate_Translate_Dolly_Mode && !AnimationInProgress &&
+        DrawingMicrosecondDelay != 0 && DisplayStyle != WireframeStyle && !DeleteIsPressed()) {
+      if (TheSurfaceType != TubeType) {
+        CopyUpdateBitsToScreen();
+        FlushGraphicsWindowBuffer();
+      }
+      c = 0;
+    }
+  }
+
+  if (TheSurface == 1545) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, true);
+  PostProcessSurface();
+  CopyUpdateBitsToScreen();
+  SetGWorldOnScreenWorld();
+  if (VisibleAxes && !WantsAnaglyphStereo) DrawAxes();
+  XGPort->XFlushPortBuffer();
+  ReleaseKeyAndHeightArrays(key, height);
+  if (XGraphicsWindow != nullptr && !(XGraphicsWindow->GetTitle() == TheSavedWindowTitle))
+    XGraphicsWindow->SetTitle(TheSavedWindowTitle);
+  WantsRefinedPhongShading = phongOnEntry;
 }

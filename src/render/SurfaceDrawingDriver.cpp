@@ -1,5 +1,267 @@
 // The surface drawing driver.
 #include "render/SurfaceDrawingDriver.h"
 
-// Seam: filled by the surface drawing work.
-void DrawSurface() {}
+#include <algorithm>
+#include <cmath>
+
+#include "math/Complex.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/Quaternions.h"
+#include "planecurves/Unduloid.h"
+#include "polyhedra/PointClouds.h"
+#include "polyhedra/TriangleArrays.h"
+#include "render/Axes.h"
+#include "render/BoxClipping.h"
+#include "render/Contours.h"
+#include "render/Drawing3D.h"
+#include "render/PainterSort.h"
+#include "render/Projection.h"
+#include "render/SpecialArrays.h"
+#include "render/Stereo.h"
+#include "render/SupportBox.h"
+#include "render/SurfaceGrid.h"
+#include "render/SurfaceNormals.h"
+#include "render/SurfacePostProcessing.h"
+#include "render/VoxelRendering.h"
+#include "render/Wireframe.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "surfaces/BryantWillmore.h"
+#include "surfaces/FocalRays.h"
+#include "surfaces/ImplicitSurfaceRender.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
+
+namespace {
+constexpr int kBryantsWillmoreRP2 = 607;
+constexpr int kPlanesConesAndSpheres = 1501;
+constexpr int kConstantWidthSurface = 1545;
+constexpr int kSaddleTower = 914;
+constexpr int kHenneberg = 903;
+constexpr int kTriangulatedSurface = 850;
+
+void SetWindowTitleToGraphicsWindowTitle() {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+}
+
+void CapSaddleTowerPeriods() {
+  if (TheSurface != kSaddleTower) return;
+  std::int32_t k = MyRound(64.0 / (4.0 * MyRound(EE)) - 0.48);
+  k = std::clamp<std::int32_t>(k, 1, 4);
+  if (k < NrTranslationPeriods) NrTranslationPeriods = static_cast<std::int16_t>(k);
+}
+
+void DrawTheImplicitSurface() {
+  if (TheSurfaceType == VoxelsType) {
+    SetWindowTitleToGraphicsWindowTitle();
+    if (WantsVolumetricRendering)
+      CreateAndRenderVoxelPointCloud();
+    else if (WantsPointCloudRenderedDensitySurface)
+      ShowConstantDensitySurfaceAsPointCloud();
+    else if (WantsRayTraceRenderedDensitySurface)
+      ShowConstantDensitySurfaceAsRayTrace();
+    else if (WantsVoxelRayTrace)
+      IterateOverPixelsForVoxels();
+    MySurfaceIsValid = true;
+    return;
+  }
+  MySurfaceIsValid = false;
+  switch (ImplicitSurfaceRenderStyle) {
+    case RayTraceRenderStyle:
+    case PatchRayRenderStyle:
+      RayTraceImplicitSurface();
+      break;
+    case PointCloudRenderStyle:
+      CreateAndRenderImplicitSurfacePointCloud();
+      break;
+    default:
+      break;
+  }
+  CopyScreenToFirstOffscreenWorld();
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+}
+
+// Refills the grid of the current surface by the way it is produced; true
+// when the plane-and-cone picture was drawn instead.
+bool RemakeMySurfaceArray() {
+  if (TheSurface == kPlanesConesAndSpheres) {
+    // The plane-and-cone views of this surface belong to the conic sections;
+    // the picture is theirs, not a grid.
+    return true;
+  }
+  switch (TheOriginalSurfaceType) {
+    case ParametricType:
+      if (TheFourDSurface == 1516 || TheFourDSurface == 1517 || TheFourDSurface == 1519) {
+        SetStereographicProjectionPoint(std::cos(PI * CC), 0.0, std::sin(PI * CC), 0.0);
+        SetRotFFMat4D();
+      }
+      EnergyScaleFactor = MM;
+      MySurfaceIsValid = CreateMySurfaceArray();
+      break;
+    case UnduloidType:
+      CreateUnduloid();
+      break;
+    case SurfOfRevolutionType:
+      CreateMySurfaceArray();
+      break;
+    default:
+      // Stored grids are used as they are; the Weierstrass, sine-Gordon, tube
+      // and fundamental-form grids are built by their own families.
+      break;
+  }
+  if (TheOriginalSurfaceType == ParametricType || TheOriginalSurfaceType == WeierstrassType)
+    GetSurfaceNormalField();
+  else
+    GetRoughSurfaceNormalField();
+  return false;
+}
+
+void DrawTriangulatedSurface() {
+  if (MyRound(GG) != DotsPerUnitArea) {
+    DotsPerUnitArea = MyRound(GG);
+    CreateThePointCloudForATriangleArray();
+  }
+  UsingStereoWhenAppropriate([] { RenderMySurfaceAsPointCloud(); });
+  if (VisibleAxes) DrawSpaceAxes();
+  CopyScreenToUpdateBits();
+  XGPort->XFlushPortBuffer();
+}
+
+void BuildPointCloud(SurfaceType type) {
+  if (type == WeierstrassType)
+    CreateThePointCloudForWeierstrassSurface();
+  else
+    CreateThePointCloudAndItsNormalsForAGridTypeSurface();
+}
+}  // namespace
+
+void CreateSpecialVariables() {
+  if (TheSurface != kBryantsWillmoreRP2) return;
+  BryantWillmore_P = std::sin(AA) * complex{std::cos(BB), std::sin(BB)};
+  BryantWillmore_Q = std::cos(AA) * complex{std::cos(1.5 * BB + CC), std::sin(1.5 * BB + CC)};
+  Exp_I_Times_AFP = Exponential(complex{0.0, AssociateFamilyParameter * static_cast<double>(PI) / 2.0});
+}
+
+void DrawSurface() {
+  XGPort->XSetTextMode(srcOr);
+  if (OptionButNotCommandIsPressed()) return;
+  std::int16_t digit = 0;
+  if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
+  if (TheSurfaceKind == ImplicitSurfaceKind) {
+    DrawTheImplicitSurface();
+    return;
+  }
+  if (TheSurface == kTriangulatedSurface) {
+    DrawTriangulatedSurface();
+    return;
+  }
+  if (TheOriginalSurfaceType != WeierstrassType) {
+    CreateSpecialVariables();
+    NeedsToCreateSpecialArrays = true;
+    CreateSpecialArraysAndUseParameters();
+  }
+  if (TheSurface == kPlanesConesAndSpheres || !MySurfaceIsValid) {
+    if (RemakeMySurfaceArray()) return;
+  }
+  if (MySurfaceIsValid) {
+    if (TheSurface == kConstantWidthSurface) SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
+    if (WantsGridPointCloudRendering) {
+      if (WantsMorphingWithBackground) {
+        CopySecondOffscreenWorldToScreen();
+        RenderMySurfaceInPointCloudStyle(false);
+      } else {
+        CapSaddleTowerPeriods();
+        RenderMySurfaceInPointCloudStyle(true);
+        PrintRelevantText();
+      }
+    } else if (DisplayStyle == WireframeStyle) {
+      CapSaddleTowerPeriods();
+      if (WantsMorphingWithBackground) {
+        CopySecondOffscreenWorldToScreen();
+        RenderMySurfaceInWireframeStyle(false);
+      } else {
+        RenderMySurfaceInWireframeStyle(true);
+      }
+    } else {
+      RenderMySurfaceInPatchStyle();
+    }
+  } else {
+    SetWindowTitleToGraphicsWindowTitle();
+  }
+  CurrentDisplayedFrame = -2;
+}
+
+void RenderMySurfaceInPatchStyle() {
+  XGPort->XSetTextMode(srcOr);
+  if (TheSurfaceType == TubeType)
+    DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(TResolution));
+  else
+    DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
+  PostProcessSurface();
+  if (VisibleAxes && !WantsAnaglyphStereo) DrawSpaceAxes();
+  CopyScreenToUpdateBits();
+}
+
+void RenderMySurfaceAsPointCloud() {
+  XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize), static_cast<std::int16_t>(DotSize));
+  if (ThePointCloud != nullptr) {
+    const std::int32_t n = std::min(NumPointsInCloud, kMaxPointsInCloud);
+    for (std::int32_t k = 1; k <= n; ++k) {
+      const vector& p = (*ThePointCloud)[k];
+      if (!InFrontOfClipPlane(p)) continue;
+      if (BoxClippingIsWanted && !Point3DIsInClipBox(p)) continue;
+      MoveToPoint3D(p);
+      LineToPoint3D(p);
+    }
+  }
+  if (WantsToSeeFocalRays) AddFocalRays();
+}
+
+void RenderMySurfaceInPointCloudStyle(bool wantClean) {
+  if (AnimationInProgress) {
+    SetGWorldUpdateWorld();
+    if (wantClean) ClearGraphicsScreen();
+    BuildPointCloud(TheSurfaceType);
+    if (WantsContourSegments) DrawContour();
+    UsingStereoWhenAppropriate([] { RenderMySurfaceAsPointCloud(); });
+    PostProcessSurface();
+    SetGWorldOnScreenWorld();
+    CopyUpdateBitsToScreen();
+    XGPort->XFlushPortBuffer();
+    return;
+  }
+  InitializePointCloudStructures();
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  BuildPointCloud(TheOriginalSurfaceType);
+  if (wantClean) ClearGraphicsScreen();
+  if (WantsContourSegments) DrawContour();
+  if (VisibleAxes) DrawSpaceAxes();
+  UsingStereoWhenAppropriate([] { RenderMySurfaceAsPointCloud(); });
+  PostProcessSurface();
+  CopyScreenToUpdateBits();
+}
+
+void RenderMySurfaceInWireframeStyle(bool wantClean) {
+  SetGWorldUpdateWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  if (wantClean) ClearGraphicsScreen();
+  if (WantsContourSegments) DrawContour();
+  if (TheSurface == kConstantWidthSurface) {
+    DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, false);
+    SetGWorldUpdateWorld();
+  }
+  const std::int16_t savedStyle = DisplayStyle;
+  DisplayStyle = WireframeStyle;
+  SketchTheSurface(false);
+  if (TheSurface == kConstantWidthSurface) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, true);
+  if (TheSurface == kHenneberg && WantsHennebergMobius) UsingStereoWhenAppropriate([] { DrawHennebergMobius(); });
+  DisplayStyle = savedStyle;
+  SetGWorldOnScreenWorld();
+  CopyUpdateBitsToScreen();
+  XGPort->XFlushPortBuffer();
+}

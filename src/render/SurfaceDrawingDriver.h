@@ -1,7 +1,18 @@
-// The surface drawing driver: DrawSurface rebuilds the lazy tables and the
-// grid of the current surface and draws it in the chosen style.
-//
-// Seam: the surface drawing work fills it; until then nothing is drawn.
+// The surface drawing driver: DrawSurface is the one entry through which the
+// current surface of the Surfaces category is drawn. It sends implicit
+// surfaces and voxel densities to their renderers, rebuilds the lazy tables
+// and the grid of the current surface when they are not valid, and draws the
+// grid as a point cloud, a wireframe or painted patches (the painter,
+// PainterSort.h), by the display style.
 #pragma once
 
+// Draws the current surface into the current port and the update buffer.
 void DrawSurface();
+// The parts of DrawSurface that other drawings reach.
+void CreateSpecialVariables();
+void RenderMySurfaceInPatchStyle();
+// wantClean: clear the picture first; false draws over what is there (the
+// background copied in while morphing).
+void RenderMySurfaceInPointCloudStyle(bool wantClean);
+void RenderMySurfaceAsPointCloud();
+void RenderMySurfaceInWireframeStyle(bool wantClean);

@@ -2,10 +2,12 @@
 // several congruent copies (tiles) of its computed piece. GetOrbitPoint gives
 // grid node (I, J) in tile M.
 //
-// Seam: for now only surfaces whose every tile is the computed grid itself are
-// answered (the grid point); the tile work fills in the imported surface's
-// tile matrices, the Weierstrass orbits and the surfaces that compute each
-// tile from CurrentTile.
+// The surfaces that compute each tile themselves (tube strips, the linked Hopf
+// tori, the hyperboloid of two sheets, the loop in SO(3), the projected sphere,
+// the inverted Boy's surface, Scherk's surface) get CurrentTile := M and their
+// node; every other surface is its grid node. Seam: the tile matrices of the
+// imported surface and the symmetry orbits of the Weierstrass surfaces come
+// with the tile work; until then their tiles beyond the first are the first.
 #pragma once
 
 #include <cstdint>

@@ -206,6 +206,8 @@ TEST_F(HeightSortTest, FailedPointsAreDrawnFirstAndTheSortStaysSound) {
 }
 
 TEST_F(HeightSortTest, TileCountStaysWithinTheTileTables) {
+  auto grid = std::make_unique<Complex3DGrid>();
+  MyComplex3DGrid = grid.get();
   TheSurfaceType = WeierstrassType;
   TheSurface = 914;
   NumberOfTiles = 2;
@@ -215,6 +217,8 @@ TEST_F(HeightSortTest, TileCountStaysWithinTheTileTables) {
   EXPECT_EQ(NumberOfTiles, 64);
   EXPECT_EQ(NumberOfAllObjectsToSort, 4 * 64);
   ExpectSortedPermutation(key_, height_, NumberOfAllObjectsToSort);
+  MyComplex3DGrid = nullptr;
+  TheSurfaceType = ArrayType;
 }
 
 TEST_F(HeightSortTest, ContoursStopAtTheStoreAndTheKeyLimit) {

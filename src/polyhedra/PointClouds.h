@@ -1,0 +1,27 @@
+// Point clouds of surfaces: the cloud of the current surface (from its grid,
+// from a triangulated surface, from an implicit surface or a voxel density)
+// and its rendering.
+//
+// Seams: the point-cloud work fills the builders and renderers below; until
+// then they build no points and draw nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "math/Array1.h"
+#include "math/MyTypes.h"
+
+inline constexpr std::int32_t kMaxPointsInCloud = 250000;
+using PointCloudArray = Array1<vector, 1, kMaxPointsInCloud>;
+// The current cloud; NumPointsInCloud points are in use.
+inline PointCloudArray* ThePointCloud = nullptr;
+// Density of the cloud of a triangulated surface, points per unit area.
+inline std::int32_t DotsPerUnitArea = 0;
+
+void CreateThePointCloudForATriangleArray();
+void CreateThePointCloudForWeierstrassSurface();
+void CreateThePointCloudAndItsNormalsForAGridTypeSurface();
+void CreateAndRenderImplicitSurfacePointCloud();
+void CreateAndRenderVoxelPointCloud();
+void ShowConstantDensitySurfaceAsPointCloud();
+void ShowConstantDensitySurfaceAsRayTrace();

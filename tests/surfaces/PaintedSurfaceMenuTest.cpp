@@ -1,0 +1,99 @@
+// Surfaces chosen through the program's real GTK+ menu items are drawn
+// painted: shaded patches inside the graphics pane, background around them,
+// the window titled with the surface's name, the same picture on every choice.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/MenuLayer.h"
+#include "support/GuiFixture.h"
+#include "toolbox/MenuBar.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+std::vector<std::string>& Messages() {
+  static std::vector<std::string> m;
+  return m;
+}
+
+GtkWidget* ItemWidget(int32_t cmdID) {
+  MenuPtr menu = nullptr;
+  MenuItemPtr item = nullptr;
+  if (!MBMenuBarLookUpCmdID(gMenuBar, cmdID, menu, item) || item == nullptr) return nullptr;
+  return item->miItemRef;
+}
+
+std::string Label(GtkWidget* item) {
+  const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(item));
+  return label != nullptr ? label : "";
+}
+
+class PaintedSurfaceMenu : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    if (IsSkipped()) return;
+    Messages().clear();
+    SetTellUserSink([](const Str255& m) { Messages().emplace_back(m.View()); });
+  }
+  void TearDown() override { SetTellUserSink(nullptr); }
+
+  static void Choose(int32_t cmdID, const std::string& label) {
+    GtkWidget* item = ItemWidget(cmdID);
+    ASSERT_NE(item, nullptr) << cmdID;
+    ASSERT_EQ(Label(item), label);
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    gui::PumpEvents();
+  }
+
+  // The graphics pane below the strip that the menu bar may cover.
+  static gui::Snapshot Pane() {
+    constexpr int kStrip = 32;
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
+                     ScreenHeight - kStrip);
+  }
+};
+
+struct SurfaceCase {
+  int32_t id;
+  const char* label;
+};
+
+TEST_F(PaintedSurfaceMenu, SurfacesArePaintedWithManyShadesAndTheSamePictureTwice) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  for (const SurfaceCase& c : {SurfaceCase{1514, "Torus"}, SurfaceCase{1504, "Hyperboloid-1 sheet"}}) {
+    SCOPED_TRACE(c.label);
+    Choose(c.id, c.label);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(TheSurface, c.id);
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), c.label);
+    const gui::Snapshot first = Pane();
+    const gui::Colour background = first.At(2, 2);
+    EXPECT_EQ(first.At(first.Width() - 3, first.Height() - 3), background);
+    const gui::PixelBox box = first.BoundsOfDifferent(background);
+    ASSERT_FALSE(box.Empty());
+    // A painted area, not a line drawing: most of the central part is ink.
+    EXPECT_GT(box.Width(), first.Width() / 8);
+    EXPECT_GT(box.Height(), first.Height() / 8);
+    EXPECT_GT(first.CountDifferent(background, box), long(box.Width()) * box.Height() / 4);
+    // Lit, not flat: many distinct shades.
+    EXPECT_GT(first.DistinctColours(box), 100);
+    // The same choice again gives the same pixels.
+    Choose(c.id, c.label);
+    const gui::Snapshot second = Pane();
+    ASSERT_EQ(second.Width(), first.Width());
+    long differing = 0;
+    for (int y = 0; y < first.Height(); ++y)
+      for (int x = 0; x < first.Width(); ++x) differing += first.At(x, y) != second.At(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+}  // namespace
