@@ -1,7 +1,9 @@
 // Gauss map, curvature quantities, curvature arrays and fundamental forms.
 #include "surfaces/Curvature.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "math/MyConstants.h"
@@ -58,17 +60,24 @@ double FcnL(double x1, double x2, double x3, double x4, double u, double v) {
 }
 }  // namespace
 
-vector GaussMap(double u, double v) {
+namespace {
+// The Gauss map and its derivatives over a point function pt(u, v), so that
+// one curvature evaluation can share the surface points it needs several
+// times (the same arguments give the same point: the results are unchanged).
+template <typename PointFn>
+vector GaussMapWith(PointFn& pt, double u, double v) {
   vector N;
   if (TheSurface == CrossCap || TheSurface == Paraboloid || TheSurface == Hyperboloid2) {
-    N = ImplicitEquationGradient3D(XYZ(u, v));
+    N = ImplicitEquationGradient3D(pt(u, v));
     Normalize(N);
   } else if (TheSurface == Ellipsoid) {
-    const vector P = XYZ(u, v);
+    const vector P = pt(u, v);
     N = vector{-P.X / (AA * AA), -P.Y / (BB * BB), -P.Z / (CC * CC)};
     Normalize(N);
   } else {
-    N = CrossFcn(XYZ_U(u, v), XYZ_V(u, v));
+    const vector Xu = Difference(pt(u + kSurfaceDerivativeStep, v), pt(u - kSurfaceDerivativeStep, v));
+    const vector Xv = Difference(pt(u, v + kSurfaceDerivativeStep), pt(u, v - kSurfaceDerivativeStep));
+    N = CrossFcn(Xu, Xv);
     if (NormSquare(N) == 0.0)
       N = XUnit;
     else
@@ -77,19 +86,69 @@ vector GaussMap(double u, double v) {
   return N;
 }
 
+template <typename PointFn>
+vector GaussMapWith_U(PointFn& pt, double u, double v) {
+  return Difference(GaussMapWith(pt, u + kSurfaceDerivativeStep, v), GaussMapWith(pt, u - kSurfaceDerivativeStep, v));
+}
+
+template <typename PointFn>
+vector GaussMapWith_V(PointFn& pt, double u, double v) {
+  return Difference(GaussMapWith(pt, u, v + kSurfaceDerivativeStep), GaussMapWith(pt, u, v - kSurfaceDerivativeStep));
+}
+
+// XYZ with a memory of the points already evaluated for the same (u, v),
+// compared bit for bit. One curvature evaluation asks for 24 points of which
+// about 16 are distinct.
+class SharedSurfacePoints {
+ public:
+  vector operator()(double u, double v) {
+    const std::uint64_t bu = std::bit_cast<std::uint64_t>(u), bv = std::bit_cast<std::uint64_t>(v);
+    for (int k = 0; k < count_; ++k)
+      if (keys_[k][0] == bu && keys_[k][1] == bv) return points_[k];
+    const vector p = XYZ(u, v);
+    if (count_ < kCapacity) {
+      keys_[count_][0] = bu;
+      keys_[count_][1] = bv;
+      points_[count_] = p;
+      ++count_;
+    }
+    return p;
+  }
+
+ private:
+  static constexpr int kCapacity = 32;
+  std::uint64_t keys_[kCapacity][2];
+  vector points_[kCapacity];
+  int count_ = 0;
+};
+
+struct PlainSurfacePoints {
+  vector operator()(double u, double v) const { return XYZ(u, v); }
+};
+}  // namespace
+
+vector GaussMap(double u, double v) {
+  PlainSurfacePoints pt;
+  return GaussMapWith(pt, u, v);
+}
+
 vector GaussMap_U(double u, double v) {
-  return Difference(GaussMap(u + kSurfaceDerivativeStep, v), GaussMap(u - kSurfaceDerivativeStep, v));
+  PlainSurfacePoints pt;
+  return GaussMapWith_U(pt, u, v);
 }
 
 vector GaussMap_V(double u, double v) {
-  return Difference(GaussMap(u, v + kSurfaceDerivativeStep), GaussMap(u, v - kSurfaceDerivativeStep));
+  PlainSurfacePoints pt;
+  return GaussMapWith_V(pt, u, v);
 }
 
 void FindGaussAndMeanCurvatureAt(double u, double v, double& K, double& H) {
-  const vector Xu = XYZ_U(u, v), Xv = XYZ_V(u, v);
-  const vector N = GaussMap(u, v);
+  SharedSurfacePoints pt;
+  const vector Xu = Difference(pt(u + kSurfaceDerivativeStep, v), pt(u - kSurfaceDerivativeStep, v));
+  const vector Xv = Difference(pt(u, v + kSurfaceDerivativeStep), pt(u, v - kSurfaceDerivativeStep));
+  const vector N = GaussMapWith(pt, u, v);
   Nm = N;
-  const vector Nu = GaussMap_U(u, v), Nv = GaussMap_V(u, v);
+  const vector Nu = GaussMapWith_U(pt, u, v), Nv = GaussMapWith_V(pt, u, v);
   // Orthonormal frame of the tangent plane by Gram-Schmidt.
   const double normXu = Norm(Xu);
   const vector e1 = ScalarTimesVector(1.0 / normXu, Xu);
