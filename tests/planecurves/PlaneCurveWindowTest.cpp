@@ -19,6 +19,7 @@
 #include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
 #include "toolbox/EventQueue.h"
+#include "toolbox/OffscreenPort.h"
 
 namespace {
 
@@ -298,6 +299,100 @@ TEST_F(TangentsAndNormals, NothingForAnImplicitCurveOrWithoutAnObject) {
   for (int y = 0; y < ScreenHeight; ++y)
     for (int x = 0; x < ScreenWidth; ++x) differing += before.At(x, y) != after.At(x, y);
   EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A black 10 x 10 block at the pane's (100, 100) in the current port.
+void Mark() {
+  XGPort->XSetForeColor(RGBColor{0, 0, 0});
+  XGPort->XPaintRect(Rect{100, 100, 110, 110});
+}
+
+gui::Colour FirstBufferAt(int h, int v) {
+  return gui::ColourAt(GDK_DRAWABLE(OffscreenGW1->foPixmap), h, v);
+}
+
+TEST_F(PlaneCurveWindow, DefaultsKeepTheScreenInTheFirstBufferClearedUnlessAUserCurveIsCurrent) {
+  ASSERT_TRUE(OffscreenGW1_Exists);
+  TheBackground = WhiteBackground;
+  SetAppropriateForeAndBackColors(XGPort);
+  // A user parametric curve is current: its picture is kept as it is.
+  ThePlaneCurve = UserParametricPlaneCurve;
+  Mark();
+  Choose(Ellipse, "Ellipse");
+  EXPECT_EQ(FirstBufferAt(105, 105), gui::kBlack);
+  // Any other current curve: the screen is cleared before it is kept.
+  SetAppropriateForeAndBackColors(XGPort);
+  Mark();
+  Choose(Circle, "Circle");
+  EXPECT_EQ(FirstBufferAt(105, 105), gui::kWhite);
+}
+
+TEST_F(PlaneCurveWindow, ConicSectionComputesNoSamples) {
+  Choose(ConicSection, "Conic Section");
+  (*CPAPtr)[1] = 123;
+  (*MyPlaneCurve)[1] = Point2D{4, 5};
+  CreatePlaneCurve(MyPlaneCurve);
+  EXPECT_EQ((*CPAPtr)[1], 123.0);
+  EXPECT_EQ((*MyPlaneCurve)[1], (Point2D{4, 5}));
+  EXPECT_EQ(CurrentDisplayedFrame, -2);
+}
+
+TEST_F(PlaneCurveWindow, GraphViewOfASpaceCurveReplacesThePlaneCurve) {
+  Choose(Ellipse, "Ellipse");
+  TheSpaceCurve = 2631;
+  (*CPAPtr)[1] = 123;
+  (*MyPlaneCurve)[1] = Point2D{4, 5};
+  CreatePlaneCurve(MyPlaneCurve);
+  DrawThePlaneCurveOffscreen();
+  TheSpaceCurve = 0;
+  EXPECT_EQ((*CPAPtr)[1], 123.0);
+  EXPECT_EQ((*MyPlaneCurve)[1], (Point2D{4, 5}));
+}
+
+TEST_F(PlaneCurveWindow, OffscreenRedrawClearsExceptForAccumulatingCaustics) {
+  Choose(Ellipse, "Ellipse");
+  ClearInTheBackgroundsColours();
+  CreatePlaneCurve(MyPlaneCurve);
+  struct Case {
+    bool caustics, animation, markStays;
+  };
+  for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+    SetGWorldUpdateWorld();
+    Mark();
+    SetGWorldOnScreenWorld();
+    WantsCaustics = c.caustics;
+    AnimationInProgress = c.animation;
+    DrawThePlaneCurveOffscreen();
+    WantsCaustics = false;
+    AnimationInProgress = false;
+    const gui::Snapshot s = Pane();
+    EXPECT_EQ(s.At(105, 105) == gui::kBlack, c.markStays) << c.caustics << c.animation;
+    // The curve is there in every case, redrawn over the existing parameters.
+    EXPECT_TRUE(Near(s, OX + MyRound(120 * std::cos(1.0)), OY - MyRound(80 * std::sin(1.0)), 2, gui::kBlack));
+    EXPECT_EQ(XGPort, static_cast<xGraphPort*>(XGraphicsWindow));
+  }
+}
+
+TEST_F(PlaneCurveWindow, ADigitKeyHeldWhileDrawingSetsThePenSize) {
+  Choose(Ellipse, "Ellipse");
+  const std::int32_t before = DotSize;
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), '5', 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  ClearInTheBackgroundsColours();
+  CreatePlaneCurve(MyPlaneCurve);
+  EXPECT_EQ(DotSize, 5);
+  gui::PumpEvents();
+  // A 5-pixel pen: the curve is 5 pixels wide where it crosses the positive y axis.
+  const gui::Snapshot s = Pane();
+  int wide = 0;
+  for (int v = OY - 80 - 6; v <= OY - 80 + 6; ++v) wide += s.At(OX + 20, v) == gui::kBlack;
+  EXPECT_GE(wide, 4);
+  DotSize = before;
 }
 
 }  // namespace
