@@ -252,7 +252,7 @@ void ChangeScale(double factor) {
   if (XGraphicsWindow != nullptr) {
     SetGWorldOnScreenWorld();
     XGraphicsWindow->XEraseRect(UpdateRect);
-    EraseODEPaneOfGraphicsWindow();
+    XGraphicsWindow->EraseODEPane();
     XGraphicsWindow->DrawODEPaneAxes();
     if (VisibleAxes) DrawAxes();
     CopyScreenToUpdateBits();

@@ -40,13 +40,6 @@ void ReactivateODEButtons() {
   ForEachODEButton([](xButton& b) { b.DoActivate(true); });
 }
 
-void EraseODEPaneOfGraphicsWindow() {
-  xGWindow* g = XGraphicsWindow;
-  if (g == nullptr) return;
-  SetAppropriateForeAndBackColors(g);
-  g->XEraseRect(g->itsODEPane);
-}
-
 void HandleODEControlWindow() {
   if (!AnObjectExists) return;
   DeactivateODEButtons();
@@ -59,7 +52,7 @@ void HandleODEControlWindow() {
   }
   SetGWorldOnScreenWorld();
   if (g != nullptr) {
-    EraseODEPaneOfGraphicsWindow();
+    g->EraseODEPane();
     g->DrawODEPaneAxes();
   }
   if (TheCategory == 38 || TheCategory == 52) ShowDirectionField3D();

@@ -19,9 +19,6 @@ void HandleODEControlWindow();
 // Ctrl), then refreshes the current values.
 void DrawTheOrbit();
 
-// The graphics window's ODE pane erased in the background colour.
-void EraseODEPaneOfGraphicsWindow();
-
 // Test seam: called right after the orbit has been drawn inside DrawTheOrbit
 // (nullptr: nothing).
 using ODEDrawingObserver = void (*)();

@@ -23,7 +23,7 @@ void xGWindow::DrawODEPaneAxes() {
   XGPort = this;
   _GdkRegion* savedClip = nullptr;
   XGetNewClipRgn(savedClip);
-  XClipRect(itsODEPane);
+  DrawInODEPaneOnly();
   const std::int32_t halfHeight = MyRound(ODEPaneHeight * 0.5);
   const std::int16_t h = itsODEPaneOrigin.H;
   const std::int16_t v = itsODEPaneOrigin.V;
