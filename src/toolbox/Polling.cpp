@@ -3,6 +3,7 @@
 
 #include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
+#include <gdk/gdkx.h>
 #include <unistd.h>
 
 #include "toolbox/CharSets.h"
@@ -11,6 +12,7 @@
 namespace {
 MBMicrosecondClock gClock = nullptr;
 MBModifierSource gModifierSource = nullptr;
+MBKeyHeldSource gSpaceBarHeldSource = nullptr;
 
 constexpr GdkEventType kButtonPress = GDK_BUTTON_PRESS;    // 4
 constexpr GdkEventType kButtonRelease = GDK_BUTTON_RELEASE;  // 7
@@ -18,6 +20,7 @@ constexpr GdkEventType kButtonRelease = GDK_BUTTON_RELEASE;  // 7
 
 void SetMicrosecondClockForTesting(MBMicrosecondClock clock) { gClock = clock; }
 void SetModifierSourceForTesting(MBModifierSource source) { gModifierSource = source; }
+void SetSpaceBarHeldSourceForTesting(MBKeyHeldSource source) { gSpaceBarHeldSource = source; }
 
 // ---- Clocks ----
 
@@ -180,6 +183,17 @@ bool TabIsPressed() { return PendingKey() == kHorizontalTabKey; }
 bool ReturnIsPressed() { return PendingKey() == kReturnKey; }
 bool DeleteIsPressed() { return PendingKey() == kDeleteKey; }
 bool SpaceBarIsPressed() { return PendingKey() == ' '; }
+bool SpaceBarIsHeld() {
+  if (gSpaceBarHeldSource != nullptr) return gSpaceBarHeldSource();
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return false;
+  Display* xdisplay = gdk_x11_display_get_xdisplay(display);
+  const KeyCode code = XKeysymToKeycode(xdisplay, XK_space);
+  if (code == 0) return false;
+  char keys[32] = {};
+  XQueryKeymap(xdisplay, keys);
+  return (keys[code / 8] & (1 << (code % 8))) != 0;
+}
 bool LeftArrowIsPressed() { return PendingKey() == kLeftArrowKey; }
 bool RightArrowIsPressed() { return PendingKey() == kRightArrowKey; }
 bool UpArrowIsPressed() { return PendingKey() == kUpArrowKey; }

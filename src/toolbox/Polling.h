@@ -95,6 +95,10 @@ bool TabIsPressed();
 bool ReturnIsPressed();
 bool DeleteIsPressed();
 bool SpaceBarIsPressed();
+// The space bar is held down on the keyboard now (the X server's key map, not
+// the queue): a queued Space press stays at the head of the queue after the
+// key is released, so a freeze on Space asks this as well.
+bool SpaceBarIsHeld();
 bool LeftArrowIsPressed();
 bool RightArrowIsPressed();
 bool UpArrowIsPressed();
@@ -114,3 +118,6 @@ void SetMicrosecondClockForTesting(MBMicrosecondClock clock);
 // predicates above; nullptr restores reading the pointer state.
 using MBModifierSource = std::uint32_t (*)();
 void SetModifierSourceForTesting(MBModifierSource source);
+// Replaces the key map behind SpaceBarIsHeld; nullptr restores reading it.
+using MBKeyHeldSource = bool (*)();
+void SetSpaceBarHeldSourceForTesting(MBKeyHeldSource source);
