@@ -47,6 +47,12 @@ bool KeyIs(unsigned char key) {
 
 bool DeleteOrEscapePending() { return KeyIs(kDeleteKey) || KeyIs(kEscKey); }
 
+// Space held or the pointer on the Pause field. A Space press stays at the
+// head of the queue until the command returns, also after the key was let
+// go; the key map tells whether it is still down, so that letting go ends
+// the freeze instead of freezing the program for good.
+bool FreezeWanted() { return (KeyIs(' ') && SpaceBarIsHeld()) || MouseIsInToolbarPause(); }
+
 }  // namespace
 
 void RereadPolledInput() { gInputValid = false; }
@@ -89,14 +95,14 @@ bool UserWantsMouseAbort() {
 }
 
 void IfSpaceBarIsPressedThenFreezeAction() {
-  while (KeyIs(' ') || MouseIsInToolbarPause()) {
+  while (FreezeWanted()) {
     usleep(10000);
     RereadPolledInput();
   }
 }
 
 void MarkTime() {
-  while (KeyIs(' ') || MouseIsInToolbarPause()) {
+  while (FreezeWanted()) {
     BeAGoodCitizen(1);
     RereadPolledInput();
   }

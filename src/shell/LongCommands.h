@@ -51,8 +51,8 @@ bool MouseIsInSliderField();
 // The same bounds for a point already read.
 bool PtIsInSliderField(const Point& where);
 
-// Freezes while a Space press is pending or the pointer is on the Pause
-// field, sleeping 10 ms at a time.
+// Freezes while Space is held (a press pending and the key still down) or
+// the pointer is on the Pause field, sleeping 10 ms at a time.
 void IfSpaceBarIsPressedThenFreezeAction();
 // The same freeze, sleeping one tick at a time.
 void MarkTime();

@@ -209,6 +209,36 @@ TEST_F(LongCommands, FreezeHoldsWhileThePointerIsOnThePauseField) {
   EXPECT_LE(gModifierReads, reads + 1);
 }
 
+int gHeldReads = 0;
+int gHeldFor = 0;  // readings of the key map that find Space down
+bool SpaceHeldForAWhile() { return ++gHeldReads <= gHeldFor; }
+
+TEST_F(LongCommands, SpaceFreezesWhileHeldAndALetGoKeyInTheQueueDoesNot) {
+  SendKey(GDK_space);
+  SetSpaceBarHeldSourceForTesting(&SpaceHeldForAWhile);
+  // Held for five readings: about 50 ms frozen, then the drawing goes on
+  // although the press is still at the head of the queue.
+  gHeldReads = 0;
+  gHeldFor = 5;
+  const auto start = std::chrono::steady_clock::now();
+  IfSpaceBarIsPressedThenFreezeAction();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(gHeldReads, 6);
+  EXPECT_GE(ms, 40.0);
+  EXPECT_TRUE(HeadKeyIs(GDK_space));
+  // Let go before the poll: no freeze at all.
+  gHeldReads = 0;
+  gHeldFor = 0;
+  MarkTime();
+  IfSpaceBarIsPressedThenFreezeAction();
+  EXPECT_EQ(gHeldReads, 2);
+  SetSpaceBarHeldSourceForTesting(nullptr);
+  // Without a key map that says otherwise, a sent press is not held.
+  RereadPolledInput();
+  IfSpaceBarIsPressedThenFreezeAction();
+  EXPECT_FALSE(SpaceBarIsHeld());
+}
+
 TEST_F(LongCommands, MicroPauseEndsOnDeleteOrEscapeButNoDelDoesNot) {
   using clock = std::chrono::steady_clock;
   auto timeOf = [](auto&& f) {
