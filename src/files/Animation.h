@@ -19,7 +19,7 @@ void RestoreParameters();
 // Both morph ends := the current parameter values.
 void InitializeToCurrentParameters();
 // Saves / restores the u and v ranges with their morph ends, and the grid
-// resolutions.
+// resolutions (one saved copy each; these are not seams).
 void Save_U_V_RangesLoc();
 void Restore_U_V_RangesLoc();
 void SaveResolutions();
@@ -27,5 +27,7 @@ void RestoreResolutions();
 // The number of frames that the last animation filled; playback shows frames
 // 1 to LastIndexPlayed.
 inline std::int16_t LastIndexPlayed = 0;
+// The kind of the last animation recorded (AnimateView's kind; 1 a morph).
+inline std::int16_t CurrentAnimationType = 0;
 // Sets the program's parameters to those of frame I of the last morph.
 void UpdateTheParameters(std::int16_t I);

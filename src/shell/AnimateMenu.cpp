@@ -1,6 +1,576 @@
 // The Animate menu.
 #include "shell/AnimateMenu.h"
 
-void DoAnimateMenu2(int32_t) {
-  // Seam: filled by the Animate menu work.
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs/ActionMenu.h"
+#include "dialogs/SettingsDialogs.h"
+#include "files/Animation.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "planecurves/PlaneCurveDemonstrations.h"
+#include "planecurves/PlaneCurveDrawing.h"
+#include "polyhedra/RegularPolyhedra.h"
+#include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
+#include "render/SurfaceDrawingDriver.h"
+#include "render/SurfaceGrid.h"
+#include "shell/CommandDispatch.h"
+#include "shell/FilmStrips.h"
+#include "shell/LongCommands.h"
+#include "shell/MenuState.h"
+#include "shell/MouseTools.h"
+#include "shell/ScreenBuffers.h"
+#include "spacecurves/SpaceCurveServices.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+constexpr int16_t kCatPlaneCurves = 2401, kCatSpaceCurves = 2402, kCatSurfaces = 2403, kCatConformal = 2404,
+                  kCatPolyhedra = 2405, kCatFractals = 2409;
+constexpr double kPi = 3.1415926535898;
+constexpr double kTwoPi = 6.283185307179586;
+
+// The morph ends of aa .. ii and the strip length, kept across a command.
+struct SavedMorphEnds {
+  double Start[9], End[9];
+  int32_t StripLength;
+};
+
+double* const kStarts[9] = {&AA0, &BB0, &CC0, &DD0, &EE0, &FF0, &GG0, &HH0, &II0};
+double* const kEnds[9] = {&AA1, &BB1, &CC1, &DD1, &EE1, &FF1, &GG1, &HH1, &II1};
+
+SavedMorphEnds SaveAMAA_II() {
+  SavedMorphEnds s{};
+  for (int k = 0; k < 9; ++k) {
+    s.Start[k] = *kStarts[k];
+    s.End[k] = *kEnds[k];
+  }
+  s.StripLength = MorphingStripLength;
+  return s;
+}
+
+void RestoreAMAA_II(const SavedMorphEnds& s) {
+  for (int k = 0; k < 9; ++k) {
+    *kStarts[k] = s.Start[k];
+    *kEnds[k] = s.End[k];
+  }
+  MorphingStripLength = s.StripLength;
+}
+
+void NoColourNoCyclic() {
+  WantsColorMorphing = false;
+  WantsCyclicMorphing = false;
+}
+
+void BothEndsCurrent(double value, double& start, double& end) { start = end = value; }
+
+void DoPlayback() {
+  // MBFlushEvents has no effect on this platform.
+  const bool stopped = PlayFilmStrip(true, MyFilmStrip);
+  if (CurrentAnimationType == 1) RestoreParameters();
+  if (!stopped && LastIndexPlayed < 2) return;
+  ClearGraphicsScreen();
+  switch (TheCategory) {
+    case kCatPlaneCurves:
+      if (ThePlaneCurve == 2506) {
+        DrawDottedKeplerOrbit(0.0, kTwoPi, 0.001 * std::pow(2.0, EE / 0.79));
+        CopyScreenToUpdateBits();
+      } else if (WantsCaustics) {
+        MoveMouseRuler1();
+      } else {
+        DrawThePlaneCurveOffscreen();
+      }
+      break;
+    case kCatPolyhedra:
+      CreateMyRegularPolyhedra();
+      DrawTheObject();
+      break;
+    case kCatSpaceCurves:
+    case kCatSurfaces:
+    case kCatConformal:
+    case kCatFractals: DrawTheObject(); break;
+    default: break;
+  }
+}
+
+void Morph() {
+  if (TheObjectIsUndeformable || FurtherTriangulationWanted || WantsBorromeanLink || WantsToIntersectCubeAndPlane) {
+    TellUser("This Object or Rendering cannot be Morphed");
+    return;
+  }
+  Choose012 = 1;
+  NoColourNoCyclic();
+  AnimateView(1);
+  if (TheCategory == kCatConformal) PreImageHasBeenDrawn = false;
+  Choose012 = 0;
+  AnimationInProgress = false;
+}
+
+void MorphLevelCurves() {
+  WantsColorMorphing = true;
+  WantsCyclicMorphing = false;
+  MorphingStripLength = 13;
+  ThePlaneCurveType = ImplicitPlaneCurveType;
+  const SavedMorphEnds saved = SaveAMAA_II();
+  WantsDrawImplicitCurve2DPixelByPixel = true;
+  if (ThePlaneCurve == 2537 || ThePlaneCurve == 2532) {
+    const int16_t original = ThePlaneCurve;
+    if (original == 2537) BB0 = BB1 = 0;
+    ThePlaneCurve = original == 2537 ? 190 : 191;  // the nodal or the cuspidal cubic
+    AnimateView(1);
+    ThePlaneCurve = original;
+  }
+  RestoreAMAA_II(saved);
+  WantsDrawImplicitCurve2DPixelByPixel = false;
+  ThePlaneCurveType = ParametricPlaneCurveType;
+}
+
+void PlayDemoAsMovie() {
+  SaveParameters();
+  const SavedMorphEnds saved = SaveAMAA_II();
+  MorphingStripLength = CurveDecoStripLength;
+  InitializeToCurrentParameters();
+  WantsAnimationAsMovie = true;
+  WantsColorMorphing = false;
+  if (TheOriginalCategory == kCatSpaceCurves && TheSpaceCurveDeco >= 1)
+    ShowMovingSpaceCurveDecoration(TheSpaceCurveDeco, 1);
+  AnimateView(1);
+  WantsAnimationAsMovie = false;
+  RestoreAMAA_II(saved);
+  RestoreParameters();
+  if (TheSpaceCurve != 2631) GG = GGCopy;
+  MyCurveIsValid = false;
+  TheSpaceCurveDeco = 0;
+  if (TheOriginalCategory == kCatSpaceCurves) DrawTheSpaceCurve(20);
+  SpinningWanted = false;
+}
+
+void PlayProjectionAsMovie() {
+  MorphingSelector = 1;
+  if (ThePlaneCurve == 2502) {
+    AA1 = AA0;
+    BB1 = BB0;
+  } else if (ThePlaneCurve == 2508) {
+    AA1 = 2.0;
+    AA0 = 2.0;
+  }
+  AnimateView(1);
+  if (ThePlaneCurve == 2502) {
+    AA1 = BB0;
+    BB1 = AA0;
+  } else if (ThePlaneCurve == 2508) {
+    AA1 = 0.0;
+    AA0 = 3.0;
+  }
+  MorphingSelector = 0;
+}
+
+void ConformalInsideOutMorph() {
+  const SavedMorphEnds saved = SaveAMAA_II();
+  const bool savedShading = WantsRefinedPhongShading;
+  if (WantsRefinedPhongShading && !DeleteIsPressed()) WantsRefinedPhongShading = false;
+  FF0 = 0;
+  FF1 = kTwoPi;
+  BothEndsCurrent(AA, AA0, AA1);
+  BothEndsCurrent(BB, BB0, BB1);
+  BothEndsCurrent(EE, EE0, EE1);
+  WantsColorMorphing = false;
+  WantsCyclicMorphing = true;
+  RescaleMorphingParametersForCyclicMorphing();
+  AnimateView(1);
+  RestoreAMAA_II(saved);
+  WantsRefinedPhongShading = savedShading;
+}
+
+void PlateTrick(bool backToBelt) {
+  const double vmax = backToBelt ? 2 * kPi : kPi;
+  VMax = VMax0 = VMax1 = vmax;
+  if (backToBelt) {
+    MySurfaceIsValid = false;
+    AA = 0;
+    AA_String = "0";
+  }
+  SetScaling(backToBelt ? 0.5 : 0.8);
+  ResolutionFactor = 2;
+  Nominal_UResolution = 6;
+  Nominal_VResolution = backToBelt ? 36 : 18;
+  SetUAndVResolutions();
+  WantsColorMorphing = false;
+  WantsCyclicMorphing = true;
+  AnimateView(1);
+}
+
+void MorphLightSourceOfRays() {
+  const SavedMorphEnds saved = SaveAMAA_II();
+  BothEndsCurrent(AA, AA0, AA1);
+  BothEndsCurrent(BB, BB0, BB1);
+  BothEndsCurrent(CC, CC0, CC1);
+  BothEndsCurrent(DD, DD0, DD1);
+  BothEndsCurrent(EE, EE0, EE1);
+  FF0 = std::clamp(FF0, 0.0, 1.0);
+  if (FF1 == FF0) FF1 = std::min(FF0 + 0.3, 1.0);
+  NoColourNoCyclic();
+  AnimateView(1);
+  RestoreAMAA_II(saved);
+  RestoreParameters();
+  MySurfaceIsValid = false;
+  DrawSurface();
+}
+
+// The set-up of the morph "with background": the point cloud of the surface
+// stays behind the moving part.
+void MorphWithBackground() {
+  DoMenuCmd2(kCmdViewPointCloudDisplay);
+  CopyScreenToSecondOffscreenWorld();
+  if (PreviousDisplayStyle != 3) {
+    DisplayStyle = PreviousDisplayStyle;
+    WantsGridPointCloudRendering = false;
+  }
+  WantsMorphingWithBackground = true;
+  DotSize = DotSize + 1;
+  DoMenuCmd2(3402);  // Show Alternate Gridlines
+}
+
+void SpecialSurfaceMorph(int32_t cmd) {
+  WantsCyclicMorphing = false;
+  const SavedMorphEnds saved = SaveAMAA_II();
+  Save_U_V_RangesLoc();
+  SaveResolutions();
+  if (TheSurface != 603) SetMorphParamToCurrentValues();
+  bool background = false;
+  auto withBackground = [&background] {
+    background = true;
+    MorphWithBackground();
+  };
+  const int s = TheSurface;
+  if (s == 601 && cmd == 1823) {
+    VMax0 = 0.3927;
+  } else if (s == 602 && cmd == 1828) {
+    UMin0 = -0.3;
+    UMax0 = 0.3;
+    VMin0 = VMin1 = 0.1;
+  } else if (s == 602 && cmd == 1829) {
+    withBackground();
+    MorphingStripLength = 40;
+    VMin0 = 0;
+    VMax0 = 0.3;
+    VMin1 = VMax1 - VMax0;
+    VMax1 = 2 * kPi;
+    WantsCyclicMorphing = true;
+  } else if (s == 603 && cmd == 1832) {
+    OmitUGridLines = DisplayStyle != 2;
+    UMin0 = 0;
+    UMax0 = 0.09817477042468103;
+    UMax1 = UMax0 / 2 + 1.5707963267949;
+    UMin1 = UMax1 - UMax0;
+    VMax0 = VMax1 = 2 * kPi;
+    withBackground();
+  } else if (s == 603 && cmd == 1833) {
+    withBackground();
+    UMin0 = UMin1 = 0;
+    UMax0 = UMax1 = kPi;
+    VMin0 = 0;
+    VMax0 = 0.1;
+    VMin1 = kPi - 0.1;
+    VMax1 = kPi;
+    WantsCyclicMorphing = true;
+  } else if (s == 604 && cmd == 1830) {
+    UMax0 = kPi / 2;
+  } else if (s == 604 && cmd == 1831) {
+    withBackground();
+    WantsCyclicMorphing = true;
+    MorphingStripLength = 40;
+    UMax0 = UMax1 = 2 * kPi;
+    VMin0 = 0;
+    VMax0 = 0.2;
+    VMin1 = (1.0 - 1.0 / MorphingStripLength) * kPi;
+    VMax1 = VMin1 + VMax0;
+  } else if ((s == 605 || s == 606) && cmd == 1826) {
+    withBackground();
+    ResolutionFactor = 6;
+    Nominal_UResolution = 12;
+    Nominal_VResolution = 6;
+    SetUAndVResolutions();
+    MorphingStripLength = 20;
+    if (s == 606) {
+      VResolution = VResolution - 1;
+      UMin = -0.99;
+      UMax = 1.0;
+    } else {
+      UMin = 0;
+      UMax = 2 * kPi;
+    }
+    VMin = 0;
+    VMax = 0.36;
+    SetMorphParamToCurrentValues();
+    VMin1 = (1.0 - 1.0 / MorphingStripLength) * kPi;
+    VMax1 = VMin1 + VMax;
+    WantsColorMorphing = false;
+    WantsCyclicMorphing = true;
+  } else if (s == 903 && cmd == 1823) {
+    UMin0 = UMin1 = 0;
+    UMax0 = 0.35;
+    UMax1 = std::max(UMax, 0.95);
+    BB0 = 0.3;
+    BB1 = std::max(BB, 1.0);
+  } else if (s == 903 && cmd == 1844) {
+    withBackground();
+    MorphingStripLength = 12;
+    UMin0 = 0;
+    UMin1 = std::fabs(UMin);
+    UMax0 = 0.1;
+    UMax1 = UMin1 + 0.1;
+    BB0 = 0.3;
+    BB1 = BB;
+  } else if (s == 940 && cmd == 1845) {
+    if (CC0 == CC1) {
+      CC0 = 0.05;
+      CC1 = 0.35;
+    }
+  } else if (s == 1510 && cmd == 1824) {
+    BB1 = 0;
+  } else if (s == 1511 && cmd == 1825) {
+    withBackground();
+    MorphingStripLength = 82;
+    VMin0 = -2.0;
+    VMin1 = 17.0;
+    VMax0 = FF - 2;
+    VMax1 = FF + 17;
+  } else if (s == 1519 && cmd == 1827) {
+    withBackground();
+    WantsCyclicMorphing = true;
+    MorphingStripLength = 24;
+    VMin0 = 0;
+    VMax0 = 0.2;
+    VMin1 = (1.0 - 1.0 / MorphingStripLength) * kPi;
+    VMax1 = VMin1 + VMax0;
+  }
+  AnimateView(1);
+  if (s == 606) {
+    DisplayStyle = 2;
+    WantsGridPointCloudRendering = false;
+  }
+  RestoreAMAA_II(saved);
+  Restore_U_V_RangesLoc();
+  RestoreResolutions();
+  MySurfaceIsValid = false;
+  if (background) {
+    DotSize = DotSize - 1;
+    ClearGraphicsScreen();
+    OmitUGridLines = false;
+    WantsMorphingWithBackground = false;
+    WantsCyclicMorphing = false;
+    DrawSelectedObject();
+  }
+}
+
+// The default closed curve of constant curvature when the current one does
+// not close.
+void SetDefaultClosedCurve() {
+  AA = AA0 = AA1 = 1;
+  BB = BB0 = BB1 = 0;
+  CC = CC0 = CC1 = 1.0084;
+  DD = DD0 = 0;
+  DD1 = 1.0;
+  EE = EE0 = EE1 = 0;
+}
+
+void KeepCurvesClosed(bool byEE) {
+  (byEE ? Wants_EEClosedCurves : Wants_AAClosedCurves) = true;
+  SaveRealParameters();
+  const double tMin = TMin, tMax = TMax;
+  TMin = 0;
+  TMax = kPi;
+  ClosingCos = 0;
+  const double v = E_ClosingFunction(EE);
+  TMin = tMin;
+  TMax = tMax;
+  bool closed = false;
+  CheckBBClosing(v, closed, ClosingCos);
+  if (closed) {
+    if (std::fabs(CC0 - CC1) * 128 > MorphingStripLength) {
+      TellUser("cc morphing range too large: choosen smaller. Or use more frames");
+      const double direction = CC1 > CC0 ? 1.0 : (CC1 < CC0 ? -1.0 : 0.0);
+      CC0 = CC;
+      CC1 = CC0 + direction * MorphingStripLength / 128.0;
+    } else {
+      RestoreRealParameters();
+    }
+  } else {
+    TellUser("Initial curve not closed. You get a default morph of another curve");
+    SetDefaultClosedCurve();
+  }
+  NoColourNoCyclic();
+  AnimateView(1);
+  MorphingOKWasClicked = false;
+  Wants_EEClosedCurves = false;
+  Wants_AAClosedCurves = false;
+}
+
+bool Near(double x, double target) { return std::fabs(x - target) <= 0.0002; }
+
+void SetDefaultSymLineEnds(bool endIsCurrentEE) {
+  BothEndsCurrent(AA, AA0, AA1);
+  BothEndsCurrent(BB, BB0, BB1);
+  BothEndsCurrent(CC, CC0, CC1);
+  DD = DD0 = DD1 = 0;
+  EE0 = EE;
+  EE1 = endIsCurrentEE ? EE : EE + 2;
+  if (Near(BB, 0.3914) && Near(CC, 3.5296)) EE1 = -0.2;
+}
+
+void SymLinesColinear() {
+  Wants_BBClosedDistance = true;
+  Wants2ParamClosedCurves = false;
+  SaveRealParameters();
+  NoColourNoCyclic();
+  const bool defaults = !MorphingOKWasClicked;
+  const bool symmetryWasShown = WantsSymmetryElements;
+  if (defaults) {
+    TellUser("Default Morph");
+    SetDefaultSymLineEnds(false);
+    WantsSymmetryElements = true;
+    MyCurveIsValid = false;
+  }
+  if (BBCloseDistanceConstCurv())
+    AnimateView(1);
+  else
+    TellUser(
+        "Symmetry Lines Do Not Intersect. Choose Closed Curve From Action Menu Or Intersect Manually By Morphing "
+        "bb.");
+  if (defaults && !symmetryWasShown) {
+    WantsSymmetryElements = false;
+    MyCurveIsValid = false;
+  }
+  MorphingOKWasClicked = false;
+  Wants_BBClosedDistance = false;
+}
+
+void TwoParamsKeepCurvesClosed() {
+  Wants_BBClosedDistance = false;
+  Wants2ParamClosedCurves = true;
+  SaveRealParameters();
+  NoColourNoCyclic();
+  const double tMin = TMin, tMax = TMax;
+  TMin = kPi / 2;
+  TMax = 4.7123889803847;
+  ClosingCos = 0;
+  const double v = K_ClosingFunction(AA);
+  bool closed = false;
+  CheckDDClosing(v, closed, ClosingCos);
+  TMin = tMin;
+  TMax = tMax;
+  if (!closed) TellUser("Start From A Closed Curve");
+  if (!MorphingOKWasClicked) SetDefaultSymLineEnds(true);
+  if (closed && Close2ParamConstCurv()) AnimateView(1);
+  MorphingOKWasClicked = false;
+  Wants2ParamClosedCurves = false;
+}
+
+}  // namespace
+
+void SetMorphParamToCurrentValues() {
+  MM0 = MM1 = MM;
+  const double values[9] = {AA, BB, CC, DD, EE, FF, GG, HH, II};
+  for (int k = 0; k < 9; ++k) *kStarts[k] = *kEnds[k] = values[k];
+  UMin0 = UMin1 = UMin;
+  UMax0 = UMax1 = UMax;
+  VMin0 = VMin1 = VMin;
+  VMax0 = VMax1 = VMax;
+}
+
+void RescaleMorphingParametersForCyclicMorphing() {
+  const double n = MorphingStripLength;
+  const double d = (n - 1) / n;
+  if (TheCategoryIsComplex()) {
+    complex* starts[9] = {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0};
+    complex* ends[9] = {&AAA1, &BBB1, &CCC1, &DDD1, &EEE1, &FFF1, &GGG1, &HHH1, &III1};
+    for (int k = 0; k < 9; ++k) {
+      ends[k]->Re = starts[k]->Re + d * (ends[k]->Re - starts[k]->Re);
+      ends[k]->Im = starts[k]->Im + d * (ends[k]->Im - starts[k]->Im);
+    }
+  } else {
+    for (int k = 0; k < 9; ++k) *kEnds[k] = (*kEnds[k] - *kStarts[k]) * d + *kStarts[k];
+  }
+}
+
+void DoAnimateMenu2(int32_t theItemCmdID) {
+  WantsAssociatedFamilyMorph = false;
+  switch (theItemCmdID) {
+    case 1801:
+      if (StripLength >= 2) {
+        DoPlayback();
+        MicroPauseNoDel(20000);
+      }
+      break;
+    case 1803: Morph(); break;
+    case 1804:
+      WantsColorMorphing = false;
+      WantsCyclicMorphing = true;
+      if (TheCategory == kCatConformal) SetMorphing(false);
+      RescaleMorphingParametersForCyclicMorphing();
+      AnimateView(1);
+      if (TheCategory == kCatConformal) PreImageHasBeenDrawn = false;
+      break;
+    case 1806: AnimateView(2); break;
+    case 1811:
+      WantsColorMorphing = true;
+      WantsCyclicMorphing = false;
+      AnimateView(1);
+      break;
+    case 1812: {
+      const SavedMorphEnds saved = SaveAMAA_II();
+      AA0 = 1.0;
+      AA1 = 1.0;
+      BB0 = 0.5;
+      BB1 = 1.2;
+      NoColourNoCyclic();
+      AnimateView(1);
+      RestoreAMAA_II(saved);
+      break;
+    }
+    case 1813: PlayDemoAsMovie(); break;
+    case 1814:
+      TimeLapseStripLength = 30;
+      AnimateView(4);
+      break;
+    case 1815: MorphLevelCurves(); break;
+    case 1816:
+    case 1817:
+      WantsAssociatedFamilyMorph = true;
+      WantsCyclicMorphing = theItemCmdID == 1817;
+      SetMorphParamToCurrentValues();
+      AnimateView(1);
+      break;
+    case 1818:
+      WantsCyclicMorphing = false;
+      AnimateView(5);
+      break;
+    case 1819: ConformalInsideOutMorph(); break;
+    case 1820: PlateTrick(false); break;
+    case 1821: PlateTrick(true); break;
+    case 1822: MorphLightSourceOfRays(); break;
+    case 1835: KeepCurvesClosed(true); break;
+    case 1836: KeepCurvesClosed(false); break;
+    case 1837: TwoParamsKeepCurvesClosed(); break;
+    case 1838: SymLinesColinear(); break;
+    case 1839: SpinTheObject(); break;
+    case 1842: PlayProjectionAsMovie(); break;
+    case 1843:
+      MorphingSelector = 2;
+      AnimateView(1);
+      MorphingSelector = 0;
+      break;
+    default:
+      if (((theItemCmdID >= 1823 && theItemCmdID <= 1833) || theItemCmdID == 1844 || theItemCmdID == 1845) &&
+          TheOriginalCategory == kCatSurfaces)
+        SpecialSurfaceMorph(theItemCmdID);
+      break;
+  }
+  DoUpdateAnimateMenu();
+  DoActionMenuUpdate2(0);
 }

@@ -16,3 +16,18 @@ void CreateMyArrayOfSegments3DFromBraidWord();
 // Starts the moving decoration deco of the current space curve.
 void ShowMovingSpaceCurveDecoration(std::int16_t deco, std::int16_t start);
 void DrawTheSpaceCurve(std::int16_t mode);
+
+// Closed curves of constant curvature (space curves 2612 and 2634).
+// Saves / restores the real parameters aa..ii with their morph ends.
+void SaveRealParameters();
+void RestoreRealParameters();
+// The closing defect of the curve as a function of ee, respectively aa.
+double E_ClosingFunction(double ee);
+double K_ClosingFunction(double aa);
+// Whether the defect v means a closed curve; may adjust ClosingCos.
+void CheckBBClosing(double v, bool& closed, double& closingCos);
+void CheckDDClosing(double v, bool& closed, double& closingCos);
+// Adjust bb (respectively two parameters) so that the curve closes; false
+// when that fails.
+bool BBCloseDistanceConstCurv();
+bool Close2ParamConstCurv();

@@ -1,0 +1,142 @@
+// Animate menu: the preparation and restoring of the morph ends around an
+// animation, the refused morph, the closed-curve defaults.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "math/MyGlobals.h"
+#include "shell/AnimateMenu.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+std::vector<std::string> gMessages;
+void Record(const Str255& m) { gMessages.push_back(m.ToStdString()); }
+
+class AnimateMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gMessages.clear();
+    SetTellUserSink(Record);
+    TheCategory = TheOriginalCategory = 2403;
+    TheObjectIsUndeformable = FurtherTriangulationWanted = WantsBorromeanLink = WantsToIntersectCubeAndPlane = false;
+    AnObjectExists = false;
+  }
+  void TearDown() override { SetTellUserSink(nullptr); }
+};
+
+TEST_F(AnimateMenu, CyclicMorphShortensEveryRangeByOneFrame) {
+  MorphingStripLength = 10;
+  AA0 = 0;
+  AA1 = 1;
+  BB0 = 2;
+  BB1 = -3;
+  MM0 = 0;
+  MM1 = 1;
+  DoAnimateMenu2(1804);
+  EXPECT_DOUBLE_EQ(AA1, 0.9);
+  EXPECT_DOUBLE_EQ(BB1, 2 - 5 * 0.9);
+  EXPECT_DOUBLE_EQ(MM1, 1.0);  // not rescaled
+  EXPECT_TRUE(WantsCyclicMorphing);
+
+  // Complex categories rescale the complex ends.
+  TheCategory = 2404;
+  AAA0 = complex{0, 0};
+  AAA1 = complex{1, -2};
+  RescaleMorphingParametersForCyclicMorphing();
+  EXPECT_DOUBLE_EQ(AAA1.Re, 0.9);
+  EXPECT_DOUBLE_EQ(AAA1.Im, -1.8);
+}
+
+TEST_F(AnimateMenu, AnUndeformableObjectIsNotMorphed) {
+  TheObjectIsUndeformable = true;
+  WantsColorMorphing = true;
+  DoAnimateMenu2(1803);
+  EXPECT_EQ(gMessages, std::vector<std::string>{"This Object or Rendering cannot be Morphed"});
+  EXPECT_TRUE(WantsColorMorphing);  // nothing was prepared
+  TheObjectIsUndeformable = false;
+  gMessages.clear();
+  DoAnimateMenu2(1803);
+  EXPECT_TRUE(gMessages.empty());
+  EXPECT_FALSE(WantsColorMorphing);
+  EXPECT_EQ(Choose012, 0);
+}
+
+TEST_F(AnimateMenu, SpecialSurfaceMorphsPutTheEndsAndRangesBack) {
+  TheSurface = 602;
+  AA = 0.25;
+  AA0 = -1;
+  AA1 = 7;
+  MorphingStripLength = 17;
+  UMin = -1;
+  UMax = 1;
+  VMin = 0;
+  VMax = 6;
+  UMin0 = 11;
+  VMax1 = 12;
+  DotSize = 2;
+  DoAnimateMenu2(1828);  // Broaden a Moebius Band
+  EXPECT_EQ(AA0, -1);
+  EXPECT_EQ(AA1, 7);
+  EXPECT_EQ(UMin0, 11);
+  EXPECT_EQ(VMax1, 12);
+  EXPECT_EQ(MorphingStripLength, 17);
+  EXPECT_FALSE(MySurfaceIsValid);
+  EXPECT_EQ(DotSize, 2);
+
+  // The same id for another surface only saves and restores.
+  TheSurface = 1510;
+  DoAnimateMenu2(1828);
+  EXPECT_EQ(UMin0, 11);
+
+  // Outside Surfaces the special ids do nothing.
+  TheOriginalCategory = 2401;
+  TheSurface = 602;
+  MySurfaceIsValid = true;
+  DoAnimateMenu2(1828);
+  EXPECT_TRUE(MySurfaceIsValid);
+}
+
+TEST_F(AnimateMenu, SetMorphParamToCurrentValuesMakesBothEndsCurrent) {
+  AA = 1.5;
+  II = -2;
+  MM = 0.3;
+  UMax = 4;
+  AA0 = 0;
+  II1 = 9;
+  SetMorphParamToCurrentValues();
+  EXPECT_EQ(AA0, 1.5);
+  EXPECT_EQ(AA1, 1.5);
+  EXPECT_EQ(II0, -2);
+  EXPECT_EQ(II1, -2);
+  EXPECT_EQ(MM0, 0.3);
+  EXPECT_EQ(UMax1, 4);
+}
+
+TEST_F(AnimateMenu, ACurveThatDoesNotCloseGetsTheDefaultCurve) {
+  TheCategory = TheOriginalCategory = 2402;
+  TheSpaceCurve = 2612;
+  CC = 2;
+  DoAnimateMenu2(1835);
+  EXPECT_EQ(gMessages, std::vector<std::string>{"Initial curve not closed. You get a default morph of another curve"});
+  EXPECT_EQ(CC, 1.0084);
+  EXPECT_EQ(DD1, 1.0);
+  EXPECT_FALSE(Wants_EEClosedCurves);
+
+  gMessages.clear();
+  MorphingOKWasClicked = false;
+  WantsSymmetryElements = false;
+  BB = 0.3914;
+  CC = 3.5296;
+  EE = 1;
+  DoAnimateMenu2(1838);
+  ASSERT_GE(gMessages.size(), 1u);
+  EXPECT_EQ(gMessages[0], "Default Morph");
+  EXPECT_EQ(EE1, -0.2);
+  EXPECT_EQ(DD0, 0);
+  EXPECT_FALSE(WantsSymmetryElements);  // switched back off
+  EXPECT_FALSE(Wants_BBClosedDistance);
+}
+
+}  // namespace
