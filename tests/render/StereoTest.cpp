@@ -187,6 +187,7 @@ TEST_F(StereoTest, LeavingAnaglyphRestoresTheBackgroundAndTheUnderlayOnlyOnBlack
   SavedWantsColorView = true;
   SwitchOutOfAnaglyphViewingRS();
   EXPECT_TRUE(WantsColorView);
+  XGPort = &port_;  // colour viewing makes the window the current port again
 
   int calls = 0;
   WantsAnaglyphStereo = true;

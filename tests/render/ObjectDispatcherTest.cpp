@@ -1,0 +1,198 @@
+// The object dispatcher: its refusal without an object, the Option key that
+// prepares and clears the window but draws nothing, the anaglyph object's
+// translation, the fractal refinement loops with their Choose012 bookkeeping
+// and abort, the search rectangle that follows the origin, and the camera
+// save and restore.
+#include <gdk/gdk.h>
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RecordingPortFixture.h"
+#include "math/Vectors.h"
+#include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
+#include "shell/GraphicsWindow.h"
+#include "support/GuiFixture.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+std::vector<std::string> gDispatchMessages;
+void RecordDispatchMessage(const Str255& m) { gDispatchMessages.push_back(m.ToStdString()); }
+
+std::uint32_t OptionHeld() { return GDK_MOD1_MASK; }
+
+class ObjectDispatcher : public RecordingPortTest {
+ protected:
+  void SetUp() override {
+    RecordingPortTest::SetUp();
+    gDispatchMessages.clear();
+    SetTellUserSink(RecordDispatchMessage);
+  }
+  void TearDown() override {
+    SetTellUserSink(nullptr);
+    AnObjectExists = false;
+    RecordingPortTest::TearDown();
+  }
+};
+
+TEST_F(ObjectDispatcher, WithoutAnObjectItRefusesAndDrawsNothing) {
+  AnObjectExists = false;
+  TheCategory = PlaneCurveCategory;
+  DrawSelectedObject();
+  ASSERT_EQ(gDispatchMessages.size(), 1u);
+  EXPECT_EQ(gDispatchMessages[0], "Programming Error: Attempt to Draw Non-existent Object");
+  EXPECT_TRUE(port_.Log.empty());
+  DrawTheObject();  // returns at once as well
+  EXPECT_TRUE(port_.Log.empty());
+  EXPECT_EQ(gDispatchMessages.size(), 1u);
+}
+
+TEST_F(ObjectDispatcher, FractalRefinementsCountAndChoose012) {
+  struct Case {
+    const char* what;
+    double ee;
+    std::int32_t bound;
+    bool strictlyBelow;
+    std::int16_t chooseBefore;
+    std::int32_t refinements;
+    std::int16_t chooseAfter;
+  };
+  const Case cases[] = {
+      {"Koch, EE 3", 3, 3, false, 0, 3, 0},
+      {"Koch, EE 3, variant 1", 3, 3, false, 1, 3, 1},
+      {"Sierpinski, EE 3", 3, 3, true, 1, 2, 0},       // i never reaches round(EE)
+      {"Hilbert square, EE 10", 10, 6, false, 1, 6, 0},  // at most 6; i = 10 never comes
+      {"Dragon, EE 0", 0, 0, false, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EE = c.ee;
+    Choose012 = c.chooseBefore;
+    std::vector<std::int16_t> seen;
+    const std::int32_t made = IterateFractalRefinements(c.bound, c.strictlyBelow, [&] { seen.push_back(Choose012); });
+    FractalChooseEpilogue();
+    EXPECT_EQ(made, c.refinements) << c.what;
+    EXPECT_EQ(static_cast<std::int32_t>(seen.size()), c.refinements) << c.what;
+    EXPECT_EQ(Choose012, c.chooseAfter) << c.what;
+    // The last step of a run that reaches round(EE) with variant 1 draws its construction.
+    if (c.chooseBefore == 1 && c.chooseAfter == 1) EXPECT_EQ(seen.back(), 2) << c.what;
+  }
+}
+
+TEST_F(ObjectDispatcher, TheSearchRectangleFollowsTheOrigin) {
+  Graphic_Scale = 100;
+  OldOX = 400;
+  OldOY = 300;
+  XMin = -2, XMax = 2, YMin = -1, YMax = 1;
+  OX = 450;  // the picture moved 50 pixels right and 20 down
+  OY = 320;
+  ResetSearchRect();
+  EXPECT_DOUBLE_EQ(XMin, -2.5);
+  EXPECT_DOUBLE_EQ(XMax, 1.5);
+  EXPECT_DOUBLE_EQ(YMin, -0.8);
+  EXPECT_DOUBLE_EQ(YMax, 1.2);
+  EXPECT_EQ(OldOX, 450);
+  EXPECT_EQ(OldOY, 320);
+  ResetSearchRect();  // no further move: unchanged
+  EXPECT_DOUBLE_EQ(XMin, -2.5);
+}
+
+TEST_F(ObjectDispatcher, SaveAndRestoreAspectGiveTheCameraBack) {
+  FocalLengthMultiplier = 1.0;
+  SetViewingParameters();
+  NewFocalLength(DefaultFocalLength);
+  LookTowardsOriginFrom(10, -10, 10);
+  SaveAspect();
+  const vector eye = ViewPoint, up = ImagePlaneYDirection, right = ImagePlaneXDirection;
+  RevolveViewPointCounterclockwise(40);
+  RotateViewPointUp(10);
+  EXPECT_NE(ViewPoint, eye);
+  RestoreAspect();
+  EXPECT_EQ(ViewPoint, eye);
+  EXPECT_EQ(ImagePlaneYDirection, up);
+  EXPECT_EQ(ImagePlaneXDirection, right);
+  EXPECT_EQ(ImagePlaneCenter, Origin);
+}
+
+TEST_F(ObjectDispatcher, FastDrawingSwitchesOnlyForSurfaces) {
+  TheCategory = PlaneCurveCategory;
+  DoingFastRenderedDrawing = false;
+  TurnOnFastRenderedDrawing();
+  EXPECT_FALSE(DoingFastRenderedDrawing);
+  TheCategory = SurfaceCategory;
+  TheSurfaceType = TubeType;
+  TResolution = 777;
+  SavedTResolution = 0;
+  TurnOnFastRenderedDrawing();
+  EXPECT_TRUE(DoingFastRenderedDrawing);
+  EXPECT_EQ(SavedTResolution, 777);
+  TurnOffFastRenderedDrawing();
+  EXPECT_FALSE(DoingFastRenderedDrawing);
+  TheSurfaceType = ParametricType;
+}
+
+class ObjectDispatcherAbort : public GuiTest {};
+
+TEST_F(ObjectDispatcherAbort, AnAbortStopsTheRefinementsAndResetsChoose012) {
+  gui::TestWindow window(50, 50);
+  GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+  event->key.window = GDK_WINDOW(g_object_ref(window.Window()));
+  event->key.keyval = GDK_Escape;
+  event->key.time = GDK_CURRENT_TIME;
+  gdk_event_put(event);
+  gdk_event_free(event);
+  RereadPolledInput();
+  EE = 3;
+  Choose012 = 1;
+  int refinements = 0;
+  const std::int32_t made = IterateFractalRefinements(3, false, [&] { ++refinements; });
+  FractalChooseEpilogue();
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(refinements, 0);
+  EXPECT_EQ(Choose012, 0);
+  // Take the Escape press out of the queue again.
+  while (GdkEvent* e = gdk_event_get()) gdk_event_free(e);
+  RereadPolledInput();
+}
+
+class ObjectDispatcherProgram : public ProgramTest {};
+
+TEST_F(ObjectDispatcherProgram, OptionHeldPreparesAndClearsButDrawsNothing) {
+  xGraphPort* window = XGraphicsWindow;
+  ASSERT_NE(window, nullptr);
+  // Something on the screen first.
+  window->XSetForeColor(RGBColor{0, 0, 0});
+  window->XPaintRect(Rect{10, 10, 60, 60});
+  gui::PumpEvents();
+  ASSERT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), 30, 30), gui::kBlack);
+
+  AnObjectExists = true;
+  TheCategory = TheOriginalCategory = PlaneCurveCategory;
+  TheBackground = WhiteBackground;
+  WantsAnaglyphStereo = true;
+  WantsAnaglyphIntoRoom = true;
+  WantsToBeFaceless = true;  // no raising of the window, so no expose repaints it
+  SetModifierSourceForTesting(&OptionHeld);
+  RereadPolledInput();
+  DrawSelectedObject();
+  WantsToBeFaceless = false;
+  SetModifierSourceForTesting(nullptr);
+  RereadPolledInput();
+  WantsAnaglyphStereo = false;
+  WantsAnaglyphIntoRoom = false;
+  AnObjectExists = false;
+  // The anaglyph object stands 2.5 units in front of the screen.
+  EXPECT_EQ(PreRenderingTranslation, (vector{0, 0, 2.5}));
+  EXPECT_FALSE(PreRenderingTranslationIsZero);
+  SetPreRenderingTranslation(0, 0, 0);
+  const gui::Snapshot shot = gui::Grab(gui::GraphicsWindowDrawable(), 0, 0, 200, 200);
+  // Below the menu bar: cleared to the white background, nothing drawn.
+  EXPECT_EQ(shot.At(30, 30), gui::kWhite);
+  EXPECT_EQ(shot.CountDifferent(gui::kWhite, {0, 30, 200, 200}), 0);  // cleared, nothing drawn
+}
+
+}  // namespace
