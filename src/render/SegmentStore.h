@@ -22,6 +22,16 @@ inline constexpr std::int32_t kMaxSortedSegments = 6144;
 // sorted. Heights that are not numbers count as farthest.
 void SortMyArrayOfSegments3D(std::int32_t NumberOfSegments, std::int16_t Choice);
 
+// Draw one stored segment through the stereo wrapper, or nothing when an end
+// lies behind the clip plane or (with box clipping) outside the clip box.
+// With WantsThinDrawing a collared entry is a background-coloured band of the
+// collar pen and a plain entry a thin line in the drawing colour; without it
+// the collared entry is a wide band in the drawing colour and the plain one a
+// background-coloured core: a hollow ribbon. A thick segment uses its own
+// Thick pen for both kinds and leaves the pen at that size.
+void DrawSegment3D(Segment3D seg);
+void DrawThickSegment3D(ThickSegment3D seg);
+
 // Pen sizes of a stored segment: the collar pen is (2h + DotSize) square with
 // h = max(2, (DotSize + 1) div 2).
 std::int16_t CollarPenSize(std::int32_t TheDotSize);
