@@ -162,7 +162,7 @@ TEST_F(ODEPaneTest, ThePenStartsAtTheOriginWhateverTheView) {
   struct View {
     std::int16_t ox, oy;
     std::int32_t scale;
-  } views[] = {{100, 200, 50}, {ScreenWidth / 2, 10, 157}, {-40, 900, 3}};
+  } views[] = {{100, 200, 50}, {static_cast<std::int16_t>(ScreenWidth / 2), 10, 157}, {-40, 900, 3}};
   const std::int16_t savedOX = OX, savedOY = OY;
   const std::int32_t savedScale = Graphic_Scale;
   const std::int32_t savedDotSize = DotSize;
