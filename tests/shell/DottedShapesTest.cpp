@@ -239,6 +239,37 @@ TEST_F(DottedShapesTest, TheRandomSphereDrawsBetween500And30000DotsAlwaysTheSame
   }
 }
 
+TEST_F(DottedShapesTest, EachEyeOfAStereoPairDrawsTheSameRandomDots) {
+  xRecordingPort rec;
+  XGPort = &rec;
+  const bool savedCrossEyed = WantsCrossEyedStereo;
+  WantsCrossEyedStereo = true;
+  DrawRandomSphere(vector{}, 1.0, 600);
+  EXPECT_EQ(Count(rec.Log, "LineTo"), 1200) << "two eyes";
+  // Each point takes two stored reals; both eyes start from the same index.
+  EXPECT_EQ(MyArrayOfRandomRealsIndex, 1 + 2 * 600);
+  rec.ClearLog();
+  DrawDottedCylinder(vector{}, 0.5, 1.0, 9);
+  EXPECT_EQ(MyArrayOfRandomRealsIndex, 1 + 2 * 100);
+  WantsCrossEyedStereo = savedCrossEyed;
+}
+
+TEST_F(DottedShapesTest, StoredSetsAreDrawnNoFurtherThanTheirArrays) {
+  ASSERT_NE(StoredSurface1, nullptr);
+  StoreDottedSphereForPolyhedraInSurf1(48000);
+  xRecordingPort rec;
+  XGPort = &rec;
+  DrawStoredSurface1(60000);
+  EXPECT_EQ(Count(rec.Log, "LineTo"), 48000);
+  EXPECT_EQ(Count(rec.Log, "PenSize 1 1"), 1) << "pen (DotSize + 1) div 2";
+  rec.ClearLog();
+  DrawAffineNamedSurface(1, 2, 3, 50000, StoredSurface1);
+  EXPECT_EQ(Count(rec.Log, "LineTo"), 48000);
+  rec.ClearLog();
+  DrawShiftAndScaleDottedSphere(100, vector{1, 1, 1}, 0.5);
+  EXPECT_EQ(Count(rec.Log, "LineTo"), 100);
+}
+
 TEST_F(DottedShapesTest, MarkersAndFrames) {
   xRecordingPort rec;
   XGPort = &rec;
