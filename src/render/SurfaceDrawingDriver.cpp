@@ -31,7 +31,7 @@
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "surfaces/BryantWillmore.h"
 #include "surfaces/FocalRays.h"
-#include "surfaces/ImplicitSurfaceRender.h"
+#include "surfaces/ImplicitSurfaceRendering.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 

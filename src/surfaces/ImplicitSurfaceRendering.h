@@ -1,11 +1,10 @@
 // Rendering of implicit surfaces by ray tracing: tangential rings or disks
-// (ImplicitSurfaceRenderStyle 3 and 1) and a point cloud of surface points
-// (style 2).
+// (ImplicitSurfaceRenderStyle 3 and 1).
 //
-// Seams: the implicit-surface work fills them; until then nothing is drawn.
+// Seam: the implicit-surface work fills it; until then nothing is drawn.
 #pragma once
 
+// The point-cloud style of the surface drawing driver.
+#include "render/SurfaceDrawingDriver.h"
+
 void RayTraceImplicitSurface();
-// Draws the stored surface points as a point cloud; Redraw: from the points
-// already found rather than a new search.
-void RenderMySurfaceInPointCloudStyle(bool Redraw);

@@ -1,5 +1,0 @@
-// Implicit surface render entry.
-#include "surfaces/ImplicitSurfaceRender.h"
-
-// Seam: filled by the ray tracer work.
-void RayTraceImplicitSurface() {}
