@@ -1,5 +1,306 @@
 // Rebuilding the program after a settings file was read.
 #include "shell/RestoreState.h"
 
-void RestoreProgramState(std::int16_t, std::int16_t) {}
-void RestoreComplexExpressionValues() {}
+#include "complexplane/ConformalGridState.h"
+#include "dialogs/UserIterationMap.h"
+#include "formula/ExpBindings.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyGlobalsRuntime.h"
+#include "minimalsurfaces/UserWeierstrassDialog.h"
+#include "polyhedra/PolyhedronDrawing.h"
+#include "polyhedra/RegularPolyhedra.h"
+#include "render/SurfaceGrid.h"
+#include "shell/CategorySwitch.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/MenuLayer.h"
+#include "shell/ScreenBuffers.h"
+#include "spacecurves/SpaceCurveServices.h"
+#include "surfaces/SineGordonFrame.h"
+#include "surfaces/SurfaceMenus.h"
+
+namespace {
+
+constexpr int16_t kCatPlaneCurves = 2401, kCatSpaceCurves = 2402, kCatSurfaces = 2403, kCatConformal = 2404,
+                  kCatPolyhedra = 2405, kCatWaves = 2407, kCatFractals = 2409;
+constexpr int16_t kUserWeierstrassSurface = 936;
+
+void SetWindowColours() { SetAppropriateForeAndBackColors(XGPort); }
+
+// The 27 real parameters with their morph ends, and WantsDandelin, kept
+// across the defaults of surface 1501.
+struct SavedAA_II {
+  double Values[9], Starts[9], Ends[9];
+  bool Dandelin;
+};
+double* const kValues[9] = {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II};
+double* const kStarts[9] = {&AA0, &BB0, &CC0, &DD0, &EE0, &FF0, &GG0, &HH0, &II0};
+double* const kEnds[9] = {&AA1, &BB1, &CC1, &DD1, &EE1, &FF1, &GG1, &HH1, &II1};
+
+SavedAA_II Save_AA_II() {
+  SavedAA_II s{};
+  for (int k = 0; k < 9; ++k) {
+    s.Values[k] = *kValues[k];
+    s.Starts[k] = *kStarts[k];
+    s.Ends[k] = *kEnds[k];
+  }
+  s.Dandelin = WantsDandelin;
+  return s;
+}
+
+void Restore_AA_II(const SavedAA_II& s) {
+  for (int k = 0; k < 9; ++k) {
+    *kValues[k] = s.Values[k];
+    *kStarts[k] = s.Starts[k];
+    *kEnds[k] = s.Ends[k];
+  }
+  WantsDandelin = s.Dandelin;
+}
+
+void RestoreSpaceCurves() {
+  SavedDotSize = 1;
+  MyCurveIsValid = MySurfaceIsValid = false;
+  Wants_EEClosedCurves = Wants_AAClosedCurves = Wants_BBClosedDistance = Wants2ParamClosedCurves = false;
+  MorphingOKWasClicked = false;
+  if (TheSpaceCurve == 2612 || TheSpaceCurve == 2613 || TheSpaceCurve == 2630)
+    WantsParametrizationByArclength = false;
+  if (TheSpaceCurve == 2615 || TheSpaceCurve == 2616 || TheSpaceCurve == 2629) {
+    TheSpaceCurveType = ImplicitSpaceCurveType;
+  } else if (TheSpaceCurve == 2624) {
+    TheSpaceCurveType = BraidType;
+    MakeBraidList();
+    DecodeWord(MyRound(GG));
+    CreateMyArrayOfSegments3DFromBraidWord();
+  } else {
+    TheSpaceCurveType = ParametricSpaceCurveType;
+  }
+}
+
+struct SineGordonStart {
+  int16_t Surface, Solution;
+  vector P, E1, E3;
+};
+constexpr SineGordonStart kSineGordonStarts[] = {
+    {312, 327, {-3, 0, 0}, {1, 0, 0}, {0, 0, 1}},  {809, 320, {-3, 0, 0}, {1, 0, 0}, {0, 0, 1}},
+    {810, 321, {-3, 0, 0}, {1, 0, 0}, {0, 0, 1}},  {811, 322, {3, 0, 0}, {-1, 0, 0}, {0, 0, 1}},
+    {812, 325, {4, -1, 0}, {-1, 0, 0}, {0, 0, 1}}, {813, 326, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}},
+    {814, 323, {-3, 0, 0}, {1, 0, 0}, {0, 0, 1}},  {815, 324, {-5.5, 0, 0}, {1, 0, 0}, {0, 0, 1}},
+};
+
+void RestoreSurfaces() {
+  MySurfaceIsValid = false;
+  if (FileVersion < 17) RaytraceResolution = 0.02;
+  if (FileVersion < 19) {
+    WantsContourSegments = false;
+    WantsEnneperInPolarCoordinates = true;
+    if (TheSurface >= 509 && TheSurface <= 549) TheSurfaceType = TheOriginalSurfaceType = WeierstrassType;
+  }
+  CurvatureArraysAreCreated = false;
+  WantsRelevantText = true;
+  TheSurfaceType = TheOriginalSurfaceType;
+  if (TheSurface >= 1516 && TheSurface <= 1519) TheFourDSurface = TheSurface;
+  if (TheSurfaceType != SineGordonType && TheSurfaceType != WeierstrassType) CreateMySurfaceArray();
+  SurfaceCanFlow = false;
+  WantsSurfaceToFlow = false;
+  for (int s : {1106, 1119, 1120, 1121, 1123, 1126})
+    if (TheSurface == s) SurfaceCanFlow = true;
+  for (const SineGordonStart& start : kSineGordonStarts)
+    if (TheSurface == start.Surface) {
+      TheSineGordonSolutionName = start.Solution;
+      PInitial = start.P;
+      E1Initial = start.E1;
+      E3Initial = start.E3;
+    }
+  if (TheSurface == kUserWeierstrassSurface) RebuildUserDefinedWeierstrassDialog();
+  if (TheSurface == 1501) {
+    const SavedAA_II saved = Save_AA_II();
+    SetParametricSurfaceDefaults(1501, GraphicsWindowTitle);
+    Restore_AA_II(saved);
+  }
+  if (TheSurface == 1548) {
+    TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+    GraphicsWindowTitle = "User-Surface";
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+  }
+  AnObjectExists = true;
+}
+
+void RestoreConformalMaps() {
+  CreateComplexExpTreeFromString(gExpComplexUser3, UserZString.View(), ErrPosition, ErrMessage);
+  if (FileVersion < 15) {
+    MM = MM0 = 0.1;
+    MM1 = 0.9;
+    MM_String = "0.1";
+    MM0_String = "0.1";
+    MM1_String = "0.9";
+  }
+  if (TheConformalMap == 2918) {
+    TResolution = 300;
+    UMin = 0;
+    UMax = 1;
+    VMin = 0;
+    VMax = 1;
+    if (WantsInverseEllipticFunctions) {
+      ResolutionFactor = 4;
+      Nominal_UResolution = Nominal_VResolution = 9;
+      SetUAndVResolutions();
+      EllipticFcnGridsExist = ConformalComplexGridsAreValid = WantsInverseEllipticFunctions = false;
+    }
+    EllipticFcnGridsExist = false;
+    ConformalComplexGridsAreValid = false;
+    const std::string_view title = GraphicsWindowTitle.View();
+    if (title == "Elliptic Function-JD") The_EllipticFcn = J_D;
+    if (title == "Elliptic Function-JE") The_EllipticFcn = J_E;
+    if (title == "Elliptic Function-JF") The_EllipticFcn = J_F;
+    if (title == "Elliptic Function-WP") The_EllipticFcn = PE_G;
+  }
+}
+
+void RestorePolyhedra() {
+  MyRegularPolyhedraAreCreated = false;
+  CreateMyRegularPolyhedra();
+  CopyBuiltInPolyhedronToMenuChosen(BuiltInPolyhedronForName(ThePolyhedronName));
+  if (StellationWanted) {
+    CreateStellation();
+  } else if (SubdivisionWanted) {
+    CreateSubdivision();
+  } else if (ThePolyhedronName == 3009) {
+    CreateBuckyBallVertexAndFaceArray();
+  } else {
+    CreateTruncation();
+    if (EdgeTruncationWanted)
+      CreateEdgeTruncation();
+    else if (SnubPolyhedraWanted)
+      Snub_Polyhedron(FF);
+    else
+      KPolyhedronIsMenuChosen = true;
+  }
+  DrawPolyhedronProjected(false);
+}
+
+void RebuildCategory(int16_t NewCategory) {
+  switch (NewCategory) {
+    case 38:
+      TheCategory_Is_3D = true;
+      WantsOrbitProjections = false;
+      WantsCurrentValues = true;
+      break;
+    case 40:
+      TheCategory_Is_3D = false;
+      WantsOrbitProjections = false;
+      if (XGraphicsWindow != nullptr) XGraphicsWindow->EraseGraphicsPanePlusODEPane();
+      WantsCurrentValues = true;
+      break;
+    case 41:
+      TheCategory_Is_3D = false;
+      VisibleAxes = true;
+      TheBackground = 0;
+      SetWindowColours();
+      break;
+    case 50:
+    case 51:
+      TheCategory_Is_3D = false;
+      WantsOrbitProjections = false;
+      WantsCurrentValues = true;
+      break;
+    case 52:
+      TheCategory_Is_3D = true;
+      WantsOrbitProjections = true;
+      WantsCurrentValues = true;
+      break;
+    case 53:
+      TheCategory_Is_3D = false;
+      TheBackground = 0;
+      SetWindowColours();
+      WantsCurrentValues = true;
+      break;
+    case 58:
+      TheCategory_Is_3D = false;
+      VisibleAxes = false;
+      break;
+    case kCatPlaneCurves:
+      TheCategory_Is_3D = false;
+      if (ThePlaneCurve == 2518 || ThePlaneCurve == 2548) WantsParametrizationByArclength = false;
+      break;
+    case kCatSpaceCurves:
+      TheCategory_Is_3D = true;
+      RestoreSpaceCurves();
+      break;
+    case kCatSurfaces:
+      TheCategory_Is_3D = true;
+      RestoreSurfaces();
+      break;
+    case kCatConformal:
+      TheCategory_Is_3D = false;
+      RestoreConformalMaps();
+      break;
+    case kCatPolyhedra:
+      TheCategory_Is_3D = true;
+      RestorePolyhedra();
+      break;
+    case kCatWaves:
+      TheCategory_Is_3D = true;
+      VisibleAxes = false;
+      TheBackground = 0;
+      SetWindowColours();
+      break;
+    case kCatFractals:
+      TheCategory_Is_3D = false;
+      VisibleAxes = false;
+      if (TheFractal == 4810 || TheFractal == 4811) {
+        SetUserIterationMap();
+        PressUserIterationMapOK();
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void RestoreComplexExpressionValues() {
+  const Str255* texts[9] = {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String,
+                            &FF_String, &GG_String, &HH_String, &II_String};
+  complex* cells[9] = {&EXPC_AA, &EXPC_BB, &EXPC_CC, &EXPC_DD, &EXPC_EE, &EXPC_FF, &EXPC_GG, &EXPC_HH, &EXPC_II};
+  for (int k = 0; k < 9; ++k) {
+    CreateComplexExpTreeFromString(gExpComplexUser1, texts[k]->View(), ErrPosition, ErrMessage);
+    *cells[k] = GetExpComplexValue(gExpComplexUser1);
+  }
+}
+
+void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory) {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  SetGWorldOnScreenWorld();
+  if (XGPort != nullptr) XGPort->XSetPenMode(patCopy);
+  if (FileVersion < 4) {
+    WantsColorView = false;
+    if (WantsAnaglyphStereo) TheBackground = 1;
+  }
+  if (XGPort != nullptr) {
+    const bool black = TheBackground == 1;
+    XGPort->XSetBackColor(black ? MyBlack : MyWhite);
+    XGPort->XSetForeColor(black ? MyWhite : MyBlack);
+  }
+  MakeDotSizeSticky = false;
+  ClearGraphicsScreen();
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+  TellUserCount1 = TellUserCount2 = GWorldCount = 0;
+  TheSavedSpaceCurve = 0;
+  RebuildCategory(NewCategory);
+  const int32_t oldMenu = GetCategoryMenuCmdID(OldCategory);
+  const int32_t newMenu = GetCategoryMenuCmdID(NewCategory);
+  if (oldMenu != newMenu) {
+    XDeleteMainMenu(oldMenu, false);
+    XAddCategoryMenu(newMenu);
+  }
+  if (!(TheCategory == kCatSurfaces && TheSurface == kUserWeierstrassSurface)) {
+    AnObjectExists = true;
+    CreateRealExpTreeFromString(gExpRealUser1, UserXString.View(), ErrPosition, ErrMessage);
+    CreateRealExpTreeFromString(gExpRealUser2, UserYString.View(), ErrPosition, ErrMessage);
+    CreateRealExpTreeFromString(gExpRealUser3, UserZString.View(), ErrPosition, ErrMessage);
+    RestoreComplexExpressionValues();
+  }
+}

@@ -1,13 +1,19 @@
 // Rebuilding the program after a settings file was read: everything derived
 // from the values the file set (arrays, compiled formulas, colours, the
-// category's object menu, the window title).
+// category's object menu, the window title), with the upgrades of files
+// written by older versions.
 #pragma once
 
 #include <cstdint>
+
+#include "toolbox/Str255.h"
 
 // OldCategory: the category chosen before the file; NewCategory: the one the
 // file set. Draws nothing itself except where a category needs it.
 void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory);
 // Compiles the nine complex parameter texts aa..ii and stores their values
-// in EXPC_AA..EXPC_II; errors are kept, not shown.
+// in EXPC_AA..EXPC_II; errors are kept in ErrPosition and ErrMessage, not shown.
 void RestoreComplexExpressionValues();
+
+inline std::int16_t ErrPosition = 0;
+inline Str255 ErrMessage;

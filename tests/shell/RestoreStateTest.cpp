@@ -1,0 +1,185 @@
+// Restoring the program after a settings file: upgrades of older files, the
+// object menu switched with the category, parameters that survive the
+// defaults of object 1501, compiled parameter texts.
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
+#include "MenuTestSupport.h"
+#include "formula/ExpBindings.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyGlobalsRuntime.h"
+#include "math/MyMenuCmds.h"
+#include "polyhedra/RegularPolyhedra.h"
+#include "render/SurfaceGrid.h"
+#include "surfaces/SineGordonFrame.h"
+#include "shell/MenuLayer.h"
+#include "shell/RestoreState.h"
+#include "support/GuiFixture.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+std::vector<std::string> gMessages;
+void Record(const Str255& m) { gMessages.push_back(m.ToStdString()); }
+
+class RestoreState : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gMessages.clear();
+    SetTellUserSink(Record);
+    FileVersion = 30;
+  }
+  void TearDown() override { SetTellUserSink(nullptr); }
+};
+
+TEST_F(RestoreState, OldAnaglyphFilesComeBackBlackAndWithoutColour) {
+  struct Case {
+    int16_t version;
+    bool anaglyph;
+    int16_t background;
+    bool colour;
+  } cases[] = {{3, true, 1, false}, {3, false, 0, false}, {4, true, 0, true}};
+  for (const Case& c : cases) {
+    FileVersion = c.version;
+    WantsAnaglyphStereo = c.anaglyph;
+    TheBackground = 0;
+    WantsColorView = true;
+    TheCategory = 58;
+    RestoreProgramState(58, 58);
+    EXPECT_EQ(TheBackground, c.background) << c.version;
+    EXPECT_EQ(WantsColorView, c.colour) << c.version;
+    EXPECT_TRUE(AnObjectExists);
+  }
+  WantsAnaglyphStereo = false;
+}
+
+TEST_F(RestoreState, OldConformalMapFilesGetTheMorphRangeOfMm) {
+  TheCategory = 2404;
+  TheConformalMap = 2906;
+  MM = MM0 = MM1 = 5;
+  FileVersion = 14;
+  RestoreProgramState(2404, 2404);
+  EXPECT_EQ(MM, 0.1);
+  EXPECT_EQ(MM0, 0.1);
+  EXPECT_EQ(MM1, 0.9);
+  EXPECT_EQ(MM1_String.ToStdString(), "0.9");
+  FileVersion = 15;
+  MM = 5;
+  RestoreProgramState(2404, 2404);
+  EXPECT_EQ(MM, 5);
+}
+
+TEST_F(RestoreState, EllipticFunctionTitleChoosesTheFunction) {
+  TheCategory = 2404;
+  TheConformalMap = 2918;
+  WantsInverseEllipticFunctions = false;
+  const struct {
+    const char* title;
+    EllipticFcn fcn;
+  } cases[] = {{"Elliptic Function-JE", J_E}, {"Elliptic Function-WP", PE_G}, {"Elliptic Function-JD", J_D}};
+  for (const auto& c : cases) {
+    GraphicsWindowTitle.SetBytes(c.title);
+    RestoreProgramState(2404, 2404);
+    EXPECT_EQ(The_EllipticFcn, c.fcn) << c.title;
+    EXPECT_EQ(TResolution, 300);
+    EXPECT_EQ(UMax, 1.0);
+  }
+  The_EllipticFcn = J_F;
+  GraphicsWindowTitle = "Elliptic Function-JE ";  // not exactly a title of the list
+  RestoreProgramState(2404, 2404);
+  EXPECT_EQ(The_EllipticFcn, J_F);
+}
+
+TEST_F(RestoreState, PolyhedronNamesFallBackToTheIcosahedron) {
+  EXPECT_EQ(BuiltInPolyhedronForName(3006), 3005);
+  EXPECT_EQ(BuiltInPolyhedronForName(3000), 3005);
+  EXPECT_EQ(BuiltInPolyhedronForName(3012), 3012);
+  EXPECT_EQ(BuiltInPolyhedronForName(3001), 3001);
+  EXPECT_EQ(BuiltInPolyhedronForName(3007), 3007);
+}
+
+TEST_F(RestoreState, ParametersOfSurface1501SurviveItsDefaults) {
+  ASSERT_TRUE(SetMemoryForSurfaceArrays());
+  TheCategory = TheOriginalCategory = 2403;
+  TheSurface = 1501;
+  TheOriginalSurfaceType = ParametricType;
+  AA = 0.77;
+  II = -3.25;
+  AA0 = 0.1;
+  II1 = 8;
+  GraphicsWindowTitle = "Some Surface";
+  RestoreProgramState(2403, 2403);
+  EXPECT_EQ(AA, 0.77);
+  EXPECT_EQ(II, -3.25);
+  EXPECT_EQ(AA0, 0.1);
+  EXPECT_EQ(II1, 8);
+  EXPECT_TRUE(TheCategory_Is_3D);
+}
+
+TEST_F(RestoreState, SineGordonSurfacesGetTheirInitialFrame) {
+  TheCategory = TheOriginalCategory = 2403;
+  TheSurface = 812;
+  TheOriginalSurfaceType = SineGordonType;
+  RestoreProgramState(2403, 2403);
+  EXPECT_EQ(TheSineGordonSolutionName, 325);
+  EXPECT_EQ(PInitial, (vector{4, -1, 0}));
+  EXPECT_EQ(E1Initial, (vector{-1, 0, 0}));
+  EXPECT_EQ(TheSurfaceType, SineGordonType);
+}
+
+TEST_F(RestoreState, ParameterTextsAreCompiledIntoTheirComplexCells) {
+  InitializeExpressionEvaluation();
+  TheCategory = 58;
+  AA_String = "2+3";
+  II_String = "1/4";
+  BB_String = "((";  // does not compile: no message, no value
+  EXPC_BB = complex{7, 7};
+  RestoreProgramState(58, 58);
+  EXPECT_EQ(EXPC_AA.Re, 5.0);
+  EXPECT_EQ(EXPC_II.Re, 0.25);
+  EXPECT_TRUE(gMessages.empty());
+  EXPECT_EQ(EXPC_BB.Re, 0.0);
+  EXPECT_EQ(EXPC_BB.Im, 0.0);
+}
+
+class RestoreStateMenus : public RestoreState {
+ protected:
+  void SetUp() override {
+    if (!gui::EnsureGtk()) GTEST_SKIP() << gui::NoDisplayReason();
+    RestoreState::SetUp();
+    menutest::EnsureMenuBarInWindow();
+  }
+};
+
+bool MenuPresent(int32_t menuCmdID) {
+  MenuPtr menu = nullptr;
+  MenuItemPtr item = nullptr;
+  return MBMenuBarLookUpCmdID(gMenuBar, menuCmdID, menu, item) && menu != nullptr;
+}
+
+TEST_F(RestoreStateMenus, TheObjectMenuFollowsTheCategory) {
+  // The bar starts with the Surfaces menu; a file of the same category
+  // leaves it alone.
+  ASSERT_TRUE(MenuPresent(kCmdSurfacesMenu));
+  TheCategory = 2405;
+  RestoreProgramState(2405, 2405);
+  EXPECT_TRUE(MenuPresent(kCmdSurfacesMenu));
+
+  // Surfaces to plane curves and back.
+  TheCategory = 2401;
+  ThePlaneCurve = 2501;
+  RestoreProgramState(2403, 2401);
+  EXPECT_TRUE(MenuPresent(kCmdPlanarCurvesMenu));
+  EXPECT_FALSE(MenuPresent(kCmdSurfacesMenu));
+  TheCategory = 2403;
+  TheSurface = 812;
+  TheOriginalSurfaceType = SineGordonType;
+  RestoreProgramState(2401, 2403);
+  EXPECT_TRUE(MenuPresent(kCmdSurfacesMenu));
+  EXPECT_FALSE(MenuPresent(kCmdPlanarCurvesMenu));
+}
+
+}  // namespace
