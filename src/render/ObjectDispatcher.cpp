@@ -10,15 +10,23 @@
 #include "math/MyMenuCmds.h"
 #include "ode/LatticeModels.h"
 #include "ode/ODEOrbitServices.h"
+#include "planecurves/DandelinSpheres.h"
 #include "planecurves/PlaneCurveDemonstrations.h"
 #include "planecurves/PlaneCurveDrawing.h"
+#include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/Roulettes.h"
 #include "polyhedra/PolyhedronDrawing.h"
+#include "render/Axes.h"
 #include "render/BoxClipping.h"
 #include "render/Camera.h"
 #include "render/MouseViewControl.h"
+#include "render/PainterSort.h"
 #include "render/Projection.h"
+#include "render/Stereo.h"
 #include "render/SurfaceDrawingDriver.h"
+#include "shell/DottedShapes.h"
+#include "shell/FilmStrips.h"
+#include "shell/MouseTools.h"
 #include "shell/CommandDispatch.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ODEControls.h"
@@ -26,6 +34,7 @@
 #include "shell/ViewMenu.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurveServices.h"
+#include "surfaces/ImplicitCurves.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
@@ -257,7 +266,149 @@ void DrawTheFractal() {
     default: break;
   }
 }
+void FastDrawThePlaneCurve() {
+  if (VisibleAxes && ThePlaneCurve != 2506) DrawPlanarAxes();
+  if (ThePlaneCurveType == ImplicitPlaneCurveType) {
+    ResetSearchRect();
+    const bool saved = WantsDrawImplicitCurve2DPixelByPixel;
+    WantsDrawImplicitCurve2DPixelByPixel = false;
+    DrawTheImplicitCurve();
+    WantsDrawImplicitCurve2DPixelByPixel = saved;
+  } else if (WantsCaustics) {
+    JustDrawMyPlaneCurve();
+    DrawSliderField(20, 200, false);
+    if (!MBButton()) MoveMouseRuler1();
+    CopyUpdateBitsToScreen();
+  } else {
+    DrawTheParametricCurve();
+  }
+}
+
+void FastDrawTheSpaceCurve() {
+  if (TheSpaceCurve == 2619) {
+    UsingStereoWhenAppropriate([] {
+      DrawAffineNamedSurface(1.0, 1.0, 1.0, NumberOfPointsInStoredSurface1, StoredSurface1);
+      DrawProjectedSpaceCurve(TResolution);
+    });
+  } else if (TheSpaceCurveType == ByCurvatureAndTorsionSpaceCurveType) {
+    JustDrawSpaceCurveFromCurvatureAndTorsion();
+  } else if (TheSpaceCurveType == BraidType) {
+    DrawMySpaceCurve(10000);
+  } else if (TheSpaceCurveType == ImplicitSpaceCurveType) {
+    DrawTheSpaceCurve(3000);
+    if (VisibleAxes) DrawSpaceAxes();
+  } else {
+    DrawProjectedSpaceCurve(TResolution);
+    PrintRelevantText();
+    if (TheSpaceCurveDeco > 0) FastShowMovingSpaceCurveDecoration(TheSpaceCurveDeco, TResolution);
+    if (VisibleAxes) DrawSpaceAxes();
+  }
+  FlushGraphicsWindowBuffer();
+}
+
+void GridPointCloudOrProjectedSurface(std::int32_t vres) {
+  if (WantsGridPointCloudRendering)
+    RenderMySurfaceInPointCloudStyle(false);
+  else
+    DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(vres));
+}
+
+void FastDrawTheSurface() {
+  if (TheSurfaceType == TubeType) {
+    WantsFastRenderedDrawing = true;
+    GridPointCloudOrProjectedSurface(TResolution);
+  } else if (TheSurface == PlaneAndCone) {
+    if (WantsDandelin)
+      DrawDandelinSpheres();
+    else
+      DrawMyPlaneAndCone();
+  } else if (TabIsPressed()) {
+    ClearGraphicsScreen();
+    GridPointCloudOrProjectedSurface(VResolution);
+  } else {
+    GridPointCloudOrProjectedSurface(VResolution);
+    if (WantsGridPointCloudRendering) PrintRelevantText();
+  }
+}
+
+void FastDrawTheFractal() {
+  switch (TheFractal) {
+    case kCmdFractalsKochSnowflake:
+      DrawRainbowFractalCurve(Snowflake, 3, false);
+      if (MyRound(CC) == 2) DrawRainbowFractalCurve(KochifiedSnowflake, 3, false);
+      CopyUpdateBitsToScreen();
+      break;
+    case kCmdFractalsHilbertSquareFillCurve:
+      DrawRainbowFractalCurve(SquareFill, 4, false);
+      CopyUpdateBitsToScreen();
+      break;
+    case kCmdFractalsSierpinskiCurve:
+      if (TResolution < 8 && !Rotate_Translate_Dolly_Mode)
+        DrawSierpinskiGenerator();
+      else
+        DrawRainbowFractalCurve(SierpinskiCurve, 3, false);
+      CopyUpdateBitsToScreen();
+      break;
+    case kCmdFractalsHilbertCubeFillCurve:
+      DrawCubeFillGenerator(1);
+      DestroyCubeFill();
+      break;
+    case kCmdFractalsDragonCurve:
+      DrawRainbowFractalCurve(MyFractalCurve, 4, false);
+      CopyUpdateBitsToScreen();
+      break;
+    case kCmdFractalsHenonMap: ShowHenonIntervalOrbit(5, false, true, true, 0); break;
+    case kCmdFractalsFeigenbaumTree:
+    case kCmdFractalsUserDefinedFeigenbaumIteration: {
+      const double savedEE = EE, savedFF = FF, savedDD = DD;
+      EE = 30;
+      FF = 10;
+      DD = 0.001;
+      ShowMovingFeigenbaum(BB, CC, true, 1005);
+      EE = savedEE;
+      FF = savedFF;
+      DD = savedDD;
+      break;
+    }
+    case kCmdFractalsUserDefinedXYIteration: ShowUserXYCurveIteration(7, true, false, 1); break;
+    case kCmdFractalsWellingIteration: ShowWellingXYCurveIteration(7, true, false, 1); break;
+    default: break;  // the Julia and Mandelbrot sets draw nothing here
+  }
+}
 }  // namespace
+
+void DrawTheImplicitCurve() { CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF); }
+
+void VSFastDrawTheObject() {
+  SetGWorldUpdateWorld();
+  if (TheCategory == SpaceCurveCategory || TheCategory == SurfaceCategory || TheCategory == ConformalMapCategory)
+    SetAppropriateForeAndBackColors(XGPort);
+  if (WantsCaustics && !AnimationInProgress) {
+    if (Rotate_Translate_Dolly_Mode) WantsCaustics = false;
+  } else {
+    ClearGraphicsScreen();
+  }
+  switch (TheCategory) {
+    case PlaneCurveCategory: FastDrawThePlaneCurve(); break;
+    case SpaceCurveCategory: FastDrawTheSpaceCurve(); break;
+    case SurfaceCategory: FastDrawTheSurface(); break;
+    case ConformalMapCategory:
+      if (WantsInverseEllipticFunctions) {
+        DrawConformalMap();
+      } else {
+        JustDrawImageGrid();
+        CopyUpdateBitsToScreen();
+      }
+      break;
+    case PolyhedraCategory: DrawThePolyhedronChoice(); break;
+    case FractalCategory: FastDrawTheFractal(); break;
+    default:
+      // The ODE and lattice categories (below 2401), the waves and any other id.
+      TellUser("\rButtons not for ODEs,\r use ODE controls");
+      DrawSelectedObject();
+      break;
+  }
+}
 
 void DigitKeySetsDotSize() {
   std::int16_t digit = 0;

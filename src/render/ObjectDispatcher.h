@@ -21,6 +21,12 @@
 void DrawSelectedObject();
 // Dispatch to the category's drawing routine.
 void DrawTheObject();
+// The reduced drawing of a view step (spinning, the mouse view control, the
+// polyhedra's Action menu), into the update buffer. The ODE and wave
+// categories have none: they are told so and redrawn in full.
+void VSFastDrawTheObject();
+// The implicit plane curve of the current formula at level FF.
+void DrawTheImplicitCurve();
 // Plane curve 2505 draws the projected cone and plane; space curve 2631
 // shows its plane curve as a graph; otherwise the plain plane-curve drawing.
 // A held digit key sets DotSize first.

@@ -5,3 +5,6 @@
 void CreateSpaceCurve() {}
 void DrawMySpaceCurve(std::int32_t) {}
 void PrintRelevantText() {}
+void DrawProjectedSpaceCurve(std::int32_t) {}
+void JustDrawSpaceCurveFromCurvatureAndTorsion() {}
+void FastShowMovingSpaceCurveDecoration(std::int16_t, std::int32_t) {}

@@ -15,6 +15,9 @@
 #include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
+#include "math/MyMenuCmds.h"
+#include "toolbox/OffscreenPort.h"
 #include "support/GuiFixture.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
@@ -193,6 +196,50 @@ TEST_F(ObjectDispatcherProgram, OptionHeldPreparesAndClearsButDrawsNothing) {
   // Below the menu bar: cleared to the white background, nothing drawn.
   EXPECT_EQ(shot.At(30, 30), gui::kWhite);
   EXPECT_EQ(shot.CountDifferent(gui::kWhite, {0, 30, 200, 200}), 0);  // cleared, nothing drawn
+}
+
+}  // namespace
+
+namespace {
+
+class FastRedraw : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    gDispatchMessages.clear();
+    SetTellUserSink(RecordDispatchMessage);
+  }
+  void TearDown() override {
+    SetTellUserSink(nullptr);
+    SetGWorldOnScreenWorld();
+  }
+};
+
+TEST_F(FastRedraw, OdeAndWaveCategoriesAreToldAndRedrawnInFull) {
+  for (std::int16_t category : {ODE3D1stOrderCategory, LatticeModelCategory, WaveCategory}) {
+    gDispatchMessages.clear();
+    TheCategory = category;
+    AnObjectExists = false;  // the full redraw then refuses: its message shows it ran
+    VSFastDrawTheObject();
+    ASSERT_EQ(gDispatchMessages.size(), 2u) << category;
+    EXPECT_EQ(gDispatchMessages[0], "\rButtons not for ODEs,\r use ODE controls");
+    EXPECT_EQ(gDispatchMessages[1], "Programming Error: Attempt to Draw Non-existent Object");
+  }
+}
+
+TEST_F(FastRedraw, TheFeigenbaumPreviewKeepsItsParameters) {
+  TheCategory = FractalCategory;
+  for (std::int16_t fractal : {kCmdFractalsFeigenbaumTree, kCmdFractalsUserDefinedFeigenbaumIteration}) {
+    TheFractal = fractal;
+    EE = 3.5, FF = -2.0, DD = 0.25;
+    VSFastDrawTheObject();
+    EXPECT_EQ(EE, 3.5);
+    EXPECT_EQ(FF, -2.0);
+    EXPECT_EQ(DD, 0.25);
+  }
+  EXPECT_TRUE(gDispatchMessages.empty());
+  // The fast drawing goes to the update buffer.
+  EXPECT_EQ(XGPort, static_cast<xGraphPort*>(UpdateGW));
 }
 
 }  // namespace
