@@ -16,28 +16,30 @@ void xIWindow::Hide() {
 
 void xIWindow::Show() {
   xWindow::Show();
+  if (!itsPortIsSetUp && poGContext != nullptr) {
+    // Pen black on white. The windows are made before the program's named
+    // colours are set up (the expression window even before the start
+    // values), so the colours are given by value.
+    XSetForeColor(kRGBBlack);
+    XSetBackColor(kRGBWhite);
+    XSetTextFontStr(Str255("Arial"));
+    XSetTextSize(itsTextSize);
+    itsPortIsSetUp = true;
+  }
   AnInputWindowShows = true;
 }
 
-namespace {
+// The windows open hidden and stay unrealised until they are first shown: a
+// realised window stands in the stacking order above the graphics window, and
+// raising the graphics window would then queue a configure event in front of
+// the keys that the abort polls look for at the head of the queue.
 
-// Pen black on white. The windows are made before the program's named colours
-// are set up (the expression window even before the start values), so the
-// colours are given by value.
-// The window opens hidden; it is realised first so that its port keeps the
-// pen and font given here.
-void SetupInputWindowPort(xIWindow& window, std::int16_t textSize) {
-  XRealizeWindow(window);
-  window.XSetForeColor(kRGBBlack);
-  window.XSetBackColor(kRGBWhite);
-  window.XSetTextFontStr(Str255("Arial"));
-  window.XSetTextSize(textSize);
-}
+namespace {
 
 void CreateNumberInputDialog() {
   XNumberInputDialogWindow = new xIWindow();
+  XNumberInputDialogWindow->itsTextSize = 12;
   XNumberInputDialogWindow->OpenInRect(Str255("Lattice Settings"), 30, 40, 580, 350);
-  SetupInputWindowPort(*XNumberInputDialogWindow, 12);
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ void InitializeExpressionWindow() {
   XSetRect(ExpressionScreen, 20, 40, 580, 400);
   if (XExpressionWindow != nullptr || !XToolkitIsStarted()) return;
   XExpressionWindow = new xIWindow();
+  XExpressionWindow->itsTextSize = 10;
   XExpressionWindow->OpenInRect(Str255("Set Expressions"), ExpressionScreen.Left, ExpressionScreen.Top,
                                 ExpressionScreen.Right, ExpressionScreen.Bottom);
-  SetupInputWindowPort(*XExpressionWindow, 10);
 }

@@ -16,8 +16,14 @@ class xIWindow : public xWindow {
   // The base Hide, then AnInputWindowShows := false (also when another input
   // window still shows).
   void Hide() override;
-  // The base Show, then AnInputWindowShows := true.
+  // The base Show, then AnInputWindowShows := true. The first Show gives the
+  // port the pen, background and font chosen when the window was made.
   void Show() override;
+
+  // Pen black on white, the font "Arial" in this size; given to the port when
+  // the window is first shown (a window opened hidden has no port before).
+  int16_t itsTextSize = 12;
+  bool itsPortIsSetUp = false;
 };
 
 // An xIWindow shows.

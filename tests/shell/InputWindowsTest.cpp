@@ -47,6 +47,9 @@ TEST_F(InputWindows, OpenHiddenModalWithTheirTitlesAndPlaces) {
   gtk_widget_get_size_request(XNumberInputDialogWindow->fxWindowRef, &w, &h);
   EXPECT_EQ(w, 550);
   EXPECT_EQ(h, 310);
+  // Shown, the port draws black on white.
+  XExpressionWindow->Show();
+  gui::PumpEvents();
   RGBColor fore, back;
   XExpressionWindow->XGetForeAndBackColor(fore, back);
   EXPECT_EQ(fore, kRGBBlack);
