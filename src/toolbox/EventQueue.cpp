@@ -7,25 +7,60 @@
 
 namespace {
 
-// A copy of the first queued event (free with gdk_event_free), or nullptr.
-// gdk_display_peek_event sees only events GDK has already read; when its
-// queue is empty, gdk_display_get_event reads the X connection. What it
-// takes, and everything read behind it, is put back in the same order.
+// The polls answer questions about the user's input: keys and buttons. Window
+// events (exposes, configures, focus changes, pointer motion, ...) that arrive
+// while a command runs are left queued for the main loop and never hide a key
+// or a click behind them; "the first event" of the polls is the first input
+// event of the queue.
+bool IsUserInput(GdkEventType type) {
+  switch (type) {
+    case GDK_KEY_PRESS:
+    case GDK_KEY_RELEASE:
+    case GDK_BUTTON_PRESS:
+    case GDK_2BUTTON_PRESS:
+    case GDK_3BUTTON_PRESS:
+    case GDK_BUTTON_RELEASE:
+    case GDK_SCROLL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Moves every event into a list, in order: those GDK has queued already and
+// whatever the X server has sent since.
+std::vector<GdkEvent*> DrainQueue(GdkDisplay* display) {
+  std::vector<GdkEvent*> events;
+  while (GdkEvent* e = gdk_display_get_event(display)) events.push_back(e);
+  return events;
+}
+
+// Puts the events back in their order, except the one at index skip, and
+// frees the list's copies.
+void RefillQueue(GdkDisplay* display, std::vector<GdkEvent*>& events, std::size_t skip) {
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    if (k != skip) gdk_display_put_event(display, events[k]);
+    gdk_event_free(events[k]);
+  }
+  events.clear();
+}
+
+std::size_t FirstInput(const std::vector<GdkEvent*>& events) {
+  for (std::size_t k = 0; k < events.size(); ++k)
+    if (IsUserInput(events[k]->type)) return k;
+  return events.size();
+}
+
+// A copy of the first queued input event (free with gdk_event_free), or
+// nullptr. Nothing is removed.
 GdkEvent* PeekHead() {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return nullptr;
-  GdkEvent* head = gdk_display_peek_event(display);
-  if (head != nullptr) return head;
-  GdkEvent* first = gdk_display_get_event(display);
-  if (first == nullptr) return nullptr;
-  std::vector<GdkEvent*> rest;
-  while (GdkEvent* e = gdk_display_get_event(display)) rest.push_back(e);
-  gdk_display_put_event(display, first);
-  for (GdkEvent* e : rest) {
-    gdk_display_put_event(display, e);
-    gdk_event_free(e);
-  }
-  return first;  // put_event queued a copy; this one is the caller's
+  std::vector<GdkEvent*> events = DrainQueue(display);
+  const std::size_t first = FirstInput(events);
+  GdkEvent* head = first < events.size() ? gdk_event_copy(events[first]) : nullptr;
+  RefillQueue(display, events, events.size());
+  return head;
 }
 
 }  // namespace
@@ -41,10 +76,10 @@ int EventQueueHeadType() {
 int EventQueueTakeHead() {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return kNoQueuedEvent;
-  GdkEvent* e = gdk_display_get_event(display);
-  if (e == nullptr) return kNoQueuedEvent;
-  const int type = e->type;
-  gdk_event_free(e);
+  std::vector<GdkEvent*> events = DrainQueue(display);
+  const std::size_t first = FirstInput(events);
+  const int type = first < events.size() ? static_cast<int>(events[first]->type) : kNoQueuedEvent;
+  RefillQueue(display, events, first);
   return type;
 }
 

@@ -1,5 +1,8 @@
 // The head of GDK's event queue, seen without taking it: the polls of the
-// toolbox look here while a command runs outside the main loop.
+// toolbox look here while a command runs outside the main loop. The head is
+// the first input event (key, button or scroll); window events queued before
+// it (exposes, configures, focus, motion) stay queued for the main loop and
+// never hide a key or a click behind them.
 //
 // GDK only looks at events that it has already read from the X connection; the
 // peek first moves whatever the X server has sent into GDK's queue, keeping
@@ -14,7 +17,8 @@ constexpr int kNoQueuedEvent = -100;
 // release 7, key press 8, ...), or kNoQueuedEvent. Removes nothing.
 int EventQueueHeadType();
 
-// Removes the first queued event and returns its type code, or kNoQueuedEvent.
+// Removes the first queued input event and returns its type code, or
+// kNoQueuedEvent; window events stay queued.
 int EventQueueTakeHead();
 
 // For a key press at the head: its keyval and GDK state word. False when the

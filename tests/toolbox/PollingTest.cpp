@@ -221,6 +221,29 @@ TEST_F(QueuePolls, KeyFromTheServerIsSeenByPeeksAndStaysQueued) {
   EXPECT_EQ(DrainTypes(), std::vector<int>{GDK_KEY_PRESS}) << "the key is still queued, once";
 }
 
+TEST_F(QueuePolls, WindowEventsAheadOfTheKeyNeitherHideItNorGetTaken) {
+  // A configure event queued before the key (as when the window is first
+  // brought to the front during a drawing) must not hide the Escape from the
+  // abort poll, and the polls must leave it for the main loop.
+  GdkEvent* configure = gdk_event_new(GDK_CONFIGURE);
+  configure->configure.window = GDK_WINDOW(g_object_ref(window_->Window()));
+  configure->configure.width = 10;
+  configure->configure.height = 10;
+  gdk_event_put(configure);
+  gdk_event_free(configure);
+  SendKey(GDK_Escape);
+  SendButton(GDK_BUTTON_PRESS);
+  EXPECT_TRUE(EscapeIsPressed());
+  EXPECT_FALSE(MBMouseClicked()) << "the key comes first among the input events";
+  EXPECT_EQ(EventQueueTakeHead(), GDK_KEY_PRESS);
+  EXPECT_TRUE(MBMouseClicked()) << "the click is next and is taken";
+  EXPECT_EQ(EventQueueTakeHead(), kNoQueuedEvent) << "no input left";
+  GdkEvent* left = gdk_event_get();
+  ASSERT_NE(left, nullptr) << "the configure event is still queued";
+  EXPECT_EQ(left->type, GDK_CONFIGURE);
+  gdk_event_free(left);
+}
+
 TEST_F(QueuePolls, EscapeStaysPendingAcrossRepeatedPolls) {
   SendKey(GDK_Escape);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(EscapeIsPressed()) << "poll " << i;
