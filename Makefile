@@ -7,7 +7,7 @@ TEST_DIR := build/test
 BENCH_DIR := build/bench
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 
-.PHONY: all deps build run test test-build bench clean
+.PHONY: all deps build run test test-build bench fuzz clean
 
 all: build
 
@@ -35,6 +35,13 @@ test: test-build
 	else \
 	  ctest --test-dir $(TEST_DIR) --output-on-failure -j 1; \
 	fi
+	@bash fuzz/run.sh 2000
+
+# Fuzz targets of the data-file readers (built with clang when installed;
+# skipped otherwise), FUZZ_RUNS inputs each.
+FUZZ_RUNS ?= 100000
+fuzz:
+	@bash fuzz/run.sh $(FUZZ_RUNS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLANVIS_TESTS=OFF -DORLANVIS_BENCH=ON

@@ -17,19 +17,12 @@
 
 namespace {
 
-constexpr std::int32_t kMaxTiles = 64;
-
 void WriteReal(std::ostream& out, double x) { out << DataFileRealText(x) << '\n'; }
 void WriteInt(std::ostream& out, std::int32_t n) { out << StrOf(n) << '\n'; }
 void WriteVector(std::ostream& out, const vector& v) {
   WriteReal(out, v.X);
   WriteReal(out, v.Y);
   WriteReal(out, v.Z);
-}
-
-bool ReadFiniteReal(DataFileLines& lines, double& x) { return lines.NextReal(x) && std::isfinite(x); }
-bool ReadFiniteVector(DataFileLines& lines, vector& v) {
-  return ReadFiniteReal(lines, v.X) && ReadFiniteReal(lines, v.Y) && ReadFiniteReal(lines, v.Z);
 }
 
 // Busy cursor of the graphics window while a long file is written.
@@ -41,7 +34,7 @@ void SpinBusyCursor() {
 
 bool SaveSurfaceToDisk(std::ostream& out) {
   if (MySurface == nullptr || UResolution < 1 || UResolution > MaxRes || VResolution < 1 || VResolution > MaxRes ||
-      NumberOfTiles < 1 || NumberOfTiles > kMaxTiles)
+      NumberOfTiles < 1 || NumberOfTiles > kMaxSurfaceDataTiles)
     return false;
   SpinningWanted = true;
   SpinBusyCursor();
@@ -71,48 +64,6 @@ bool SaveSurfaceToDisk(std::ostream& out) {
   SpinningWanted = false;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
   return static_cast<bool>(out);
-}
-
-SurfaceDataStatus ParseSurfaceData(std::istream& in, SurfaceDataContents& c) {
-  constexpr auto kBad = SurfaceDataStatus::NotASurfaceDataFile;
-  DataFileLines lines;
-  if (!lines.Load(in)) return kBad;
-  std::string type;
-  if (!lines.NextLine(type)) return kBad;
-  std::int32_t version = 0;
-  const bool versionOk = lines.NextInt(1, kSurfaceDataFileVersion, version);
-  Str255 typeText;
-  if (typeText.SetBytes(std::string_view(type).substr(0, 255)) == 0) TheFileType = typeText;
-  if (type != kSurfaceDataFileType || !versionOk) return kBad;
-  FileVersion = static_cast<std::int16_t>(version);
-  c.Version = version;
-  if (!lines.NextInt(1, MaxRes, c.U) || !lines.NextInt(1, MaxRes, c.V)) return kBad;
-  c.Tiles = 1;
-  if (version > 1) {
-    if (!lines.NextInt(1, kMaxTiles, c.Tiles)) return kBad;
-    if (!ReadFiniteVector(lines, c.ViewPoint) || !ReadFiniteVector(lines, c.ViewDirection) ||
-        !ReadFiniteVector(lines, c.ImagePlaneCenter) || !ReadFiniteVector(lines, c.ImagePlaneXDirection) ||
-        !ReadFiniteVector(lines, c.ImagePlaneYDirection) || !ReadFiniteReal(lines, c.FocalLength) ||
-        !lines.NextInt(1, INT32_MAX, c.GraphicScale) || !ReadFiniteReal(lines, c.EyeSeparation) ||
-        !ReadFiniteReal(lines, c.ClipDistance))
-      return kBad;
-  }
-  c.Points.assign(static_cast<std::size_t>(c.U) * static_cast<std::size_t>(c.V), vector{});
-  for (vector& p : c.Points)
-    if (!lines.NextReal(p.X) || !lines.NextReal(p.Y) || !lines.NextReal(p.Z)) return kBad;
-  c.TileMatrices.clear();
-  if (version > 1 && c.Tiles > 1) {
-    c.TileMatrices.resize(12u * static_cast<std::size_t>(c.Tiles));
-    for (double& x : c.TileMatrices)
-      if (!ReadFiniteReal(lines, x)) return kBad;
-  }
-  c.NormalCorrectors.clear();
-  if (version > 2) {
-    c.NormalCorrectors.resize(static_cast<std::size_t>(c.Tiles));
-    for (double& x : c.NormalCorrectors)
-      if (!ReadFiniteReal(lines, x)) return kBad;
-  }
-  return SurfaceDataStatus::Ok;
 }
 
 bool ReadSurfaceData(std::istream& in) {

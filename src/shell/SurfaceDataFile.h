@@ -17,6 +17,7 @@
 
 inline constexpr char kSurfaceDataFileType[] = "SurfaceDataFile";
 inline constexpr std::int32_t kSurfaceDataFileVersion = 3;
+inline constexpr std::int32_t kMaxSurfaceDataTiles = 64;
 
 // A surface data file as read, before it is applied.
 struct SurfaceDataContents {
