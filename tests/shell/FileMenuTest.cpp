@@ -166,7 +166,7 @@ TEST_F(FileMenu, OlderSurfaceFilesTurnOrientationOff) {
 TEST_F(FileMenu, ABadSurfaceFileLeavesTheStandardState) {
   std::ofstream(dir_ / "bad.surf") << "SurfaceDataFile \n3\n2\n2\n";
   gChosenPath = (dir_ / "bad.surf").string();
-  TheSurface = ImportedSurface;
+  TheSurface = 1102;
   GraphicsWindowTitle = "Before";
   DoFileMenu2(kCmdFileReadSurfaceData);
   EXPECT_EQ(gMessages, std::vector<std::string>{"Not a Surface Data File"});

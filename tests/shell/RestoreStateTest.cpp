@@ -15,6 +15,7 @@
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/SurfaceGrid.h"
 #include "surfaces/SineGordonFrame.h"
+#include "shell/CategorySwitch.h"
 #include "shell/MenuLayer.h"
 #include "shell/RestoreState.h"
 #include "support/GuiFixture.h"
@@ -161,9 +162,13 @@ bool MenuPresent(int32_t menuCmdID) {
 }
 
 TEST_F(RestoreStateMenus, TheObjectMenuFollowsTheCategory) {
-  // The bar starts with the Surfaces menu; a file of the same category
-  // leaves it alone.
-  ASSERT_TRUE(MenuPresent(kCmdSurfacesMenu));
+  // Start with the Surfaces menu as the object menu; a file of the same
+  // category leaves it alone.
+  for (int16_t category : {38, 40, 41, 50, 51, 52, 53, 58, 2401, 2402, 2404, 2405, 2407, 2409}) {
+    const int32_t menu = GetCategoryMenuCmdID(category);
+    if (menu != kCmdSurfacesMenu && MenuPresent(menu)) XDeleteMainMenu(menu, false);
+  }
+  if (!MenuPresent(kCmdSurfacesMenu)) ASSERT_EQ(XAddCategoryMenu(kCmdSurfacesMenu), 0);
   TheCategory = 2405;
   RestoreProgramState(2405, 2405);
   EXPECT_TRUE(MenuPresent(kCmdSurfacesMenu));
