@@ -18,6 +18,7 @@
 #include "polyhedra/TriangleArrays.h"
 #include "render/SurfaceGrid.h"
 #include "shell/FileMenu.h"
+#include "shell/StandardDefaults.h"
 #include "shell/TriangleFiles.h"
 #include "toolbox/Files.h"
 #include "toolbox/Windows.h"
@@ -151,14 +152,17 @@ TEST_F(FileMenu, OlderSurfaceFilesTurnOrientationOff) {
       text.erase(text.rfind('\n', text.size() - 2) + 1);  // without the corrector line
       std::ofstream(dir_ / "v.surf", std::ios::binary) << text;
     }
+    // What the standard defaults make of the orientation, then the file.
+    ResetStandardDefaults();
+    const bool standard = UseOrientation;
+    UseOrientation = !standard;
     DoFileMenu2(kCmdFileReadSurfaceData);
     ASSERT_TRUE(gMessages.empty()) << gMessages[0];
     EXPECT_EQ(FileVersion, version);
-    if (version == 2) EXPECT_FALSE(UseOrientation);
-    const bool standard = UseOrientation;
-    if (version == 3) {
-      DoFileMenu2(kCmdFileReadSurfaceData);
-      EXPECT_EQ(UseOrientation, standard);  // as the standard defaults set it
+    if (version == 2) {
+      EXPECT_FALSE(UseOrientation);
+    } else {
+      EXPECT_EQ(UseOrientation, standard);
     }
   }
 }

@@ -106,7 +106,8 @@ TEST_F(RestoreState, ParametersOfSurface1501SurviveItsDefaults) {
   ASSERT_TRUE(SetMemoryForSurfaceArrays());
   TheCategory = TheOriginalCategory = 2403;
   TheSurface = 1501;
-  TheOriginalSurfaceType = ParametricType;
+  // A type whose grid is not filled here: the test needs no start-up arrays.
+  TheOriginalSurfaceType = SineGordonType;
   AA = 0.77;
   II = -3.25;
   AA0 = 0.1;
@@ -168,7 +169,9 @@ TEST_F(RestoreStateMenus, TheObjectMenuFollowsTheCategory) {
     const int32_t menu = GetCategoryMenuCmdID(category);
     if (menu != kCmdSurfacesMenu && MenuPresent(menu)) XDeleteMainMenu(menu, false);
   }
-  if (!MenuPresent(kCmdSurfacesMenu)) ASSERT_EQ(XAddCategoryMenu(kCmdSurfacesMenu), 0);
+  if (!MenuPresent(kCmdSurfacesMenu)) {
+    ASSERT_EQ(XAddCategoryMenu(kCmdSurfacesMenu), 0);
+  }
   TheCategory = 2405;
   RestoreProgramState(2405, 2405);
   EXPECT_TRUE(MenuPresent(kCmdSurfacesMenu));

@@ -138,7 +138,7 @@ TEST_F(ViewAnimateDocMenuState, AnimateMenuFollowsTheObject) {
   const auto labels = AnimateLabels();
   ASSERT_GE(labels.size(), 5u);
   EXPECT_EQ(labels[4], "Color Morph");
-  for (const std::string& gone : {"Clip Plane Morph", "Rotate", "Range Morph"})
+  for (const char* gone : {"Clip Plane Morph", "Rotate", "Range Morph"})
     EXPECT_EQ(std::count(labels.begin(), labels.end(), gone), 0) << gone;
   EXPECT_FALSE(Sensitive(kCmdAnimateCyclicMorph));
   EXPECT_TRUE(Sensitive(kCmdAnimateMorph));
