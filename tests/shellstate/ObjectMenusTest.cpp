@@ -24,6 +24,7 @@
 #include "shell/FractalMenus.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/MenuLayer.h"
+#include "toolbox/MenuBar.h"
 #include "shell/ObjectDefaults.h"
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/SurfacesMenu.h"
@@ -755,51 +756,61 @@ const Family kFamilies[] = {
     {4800, 2409, "DoFractalMenu2", "SetFractalDefaults"},
 };
 
+// What the menu bar's select callback received.
 struct Delivered {
   int32_t id = 0;
   std::string name;
-  std::string handler;
+  int count = 0;
+};
+Delivered gSelected;
+struct Defaulted {
+  int32_t id = 0;
+  std::string name;
   std::string routine;
   int count = 0;
 };
-Delivered gEvent, gDefaults;
+Defaulted gDefaults;
 
-void RecordEvent(int32_t id, const Str255& name, const MBAppString&, const char* handler) {
-  gEvent = {id, name.ToUTF8(), handler, "", gEvent.count + 1};
+void RecordSelect(int32_t id, const Str255& name, const MBAppString&) {
+  gSelected = {id, name.ToUTF8(), gSelected.count + 1};
 }
 void RecordDefaults(int32_t id, const Str255& name, const char* routine) {
-  gDefaults = {id, name.ToUTF8(), "", routine, gDefaults.count + 1};
+  gDefaults = {id, name.ToUTF8(), routine, gDefaults.count + 1};
 }
 
+// The widget hands its item's id and label to the bar's select callback;
+// here the callback only records them (the handlers themselves would draw),
+// and the test follows them through the dispatcher's route and SetDefaults2.
 TEST_F(ObjectMenusTest, EveryObjectItemDeliversItsIdAndLabelToItsHandlerAndDefaultsRoutine) {
-  SetMenuEventObserver(RecordEvent);
   SetDefaultsObserver(RecordDefaults);
   for (const Family& family : kFamilies) {
     SCOPED_TRACE(family.parent);
     ASSERT_FALSE(RowsOf(family.parent).empty());
     ASSERT_TRUE(Activate(family.categoryItem));
+    MBMenuBarSetCallbacks(gMenuBar, RecordSelect, nullptr);
     for (const Row* row : RowsOf(family.parent)) {
       if (row->kind != I || !row->enabled) continue;
       SCOPED_TRACE(row->cmd);
-      gEvent = {};
+      gSelected = {};
       ASSERT_TRUE(Activate(row->cmd));
-      ASSERT_EQ(gEvent.count, 1);
-      EXPECT_EQ(gEvent.id, row->cmd);
-      EXPECT_EQ(gEvent.name, row->text);
-      EXPECT_EQ(gEvent.handler, row->cmd == 1132 ? "HandleUserDefinedImplicitSurface" : family.handler);
+      ASSERT_EQ(gSelected.count, 1);
+      EXPECT_EQ(gSelected.id, row->cmd);
+      EXPECT_EQ(gSelected.name, row->text);
+      EXPECT_EQ(std::string(MenuEventHandlerName(gSelected.id)),
+                row->cmd == 1132 ? "HandleUserDefinedImplicitSurface" : family.handler);
       // The handler passes what it received on to SetDefaults2.
       gDefaults = {};
       Str255 name;
-      ASSERT_EQ(Str255::FromUTF8(gEvent.name, name), 0);
-      SetDefaults2(gEvent.id, name);
+      ASSERT_EQ(Str255::FromUTF8(gSelected.name, name), 0);
+      SetDefaults2(gSelected.id, name);
       ASSERT_EQ(gDefaults.count, 1);
       EXPECT_EQ(gDefaults.id, row->cmd);
       EXPECT_EQ(gDefaults.name, row->text);
       EXPECT_EQ(gDefaults.routine, family.defaults);
       EXPECT_EQ(TheCurrentObjectName.ToUTF8(), row->text);
     }
+    MBMenuBarSetCallbacks(gMenuBar, DoMenuEvent2, nullptr);
   }
-  SetMenuEventObserver(nullptr);
   SetDefaultsObserver(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "StateTestSupport.h"
 #include "formula/ExpBindings.h"
 #include "math/MyGlobals.h"
+#include "math/RandomNumbers.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/StandardDefaults.h"
 #include "shell/StartValues.h"
@@ -73,6 +74,37 @@ TEST_F(StartValuesTest, ParametersFormulasAndCopiesAreGivenInOrder) {
   EXPECT_EQ(MandelbrotGraphicsScale, 220);
   EXPECT_EQ(NumberOfNodes, 32);
   EXPECT_EQ(TheSpaceCurveSurface, 71);
+}
+
+TEST_F(StartValuesTest, TheStoredRandomRealsAreTheSameInEveryRun) {
+  const bool mersenne = WantsMersenneTwisterRNG;
+  WantsMersenneTwisterRNG = false;
+  InitializeVariablesAndSetDefaults();
+  ASSERT_NE(MyArrayOfRandomReals, nullptr);
+  // The generator in use when the table is filled, seeded with (1, 100).
+  WantsMersenneTwisterRNG = false;
+  Manually_Initialize_Seeds(1, 100);
+  const double first = UniformRandomReal();
+  const double second = UniformRandomReal();
+  EXPECT_EQ(MyArrayOfRandomReals[0], first);
+  EXPECT_EQ(MyArrayOfRandomReals[1], second);
+  EXPECT_NE(first, second);
+  double last = 0.0;
+  for (int i = 2; i <= 50100; ++i) last = UniformRandomReal();
+  EXPECT_EQ(MyArrayOfRandomReals[50100], last);
+  for (int i : {0, 17, 25000, 50100}) {
+    EXPECT_GT(MyArrayOfRandomReals[i], 0.0);
+    EXPECT_LT(MyArrayOfRandomReals[i], 1.0);
+  }
+  // Again: the same table, in the same block.
+  double* block = MyArrayOfRandomReals;
+  MyArrayOfRandomReals[5] = -1.0;
+  WantsMersenneTwisterRNG = false;
+  InitializeVariablesAndSetDefaults();
+  EXPECT_EQ(MyArrayOfRandomReals, block);
+  EXPECT_EQ(MyArrayOfRandomReals[0], first);
+  EXPECT_GT(MyArrayOfRandomReals[5], 0.0);
+  WantsMersenneTwisterRNG = mersenne;
 }
 
 TEST_F(StartValuesTest, TheStandardDefaultsThenOverwriteTheirShare) {
