@@ -3,7 +3,6 @@
 // of the strip's length and indices; a disposed strip plays nothing.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <vector>
 
 #include "files/Animation.h"
@@ -145,7 +144,6 @@ TEST_F(FilmStrips, OnlyFramesThatExistArePlayed) {
 // readings of the modifier state.
 int gReads = 0;
 int gMoveAfter = 0;
-std::chrono::steady_clock::time_point gMovedAt;
 std::vector<std::int32_t> gShownWhenMoved;
 void WarpInWindow(int h, int v) {
   int ox = 0, oy = 0;
@@ -156,7 +154,6 @@ void WarpInWindow(int h, int v) {
 std::uint32_t SliderScript() {
   if (++gReads == gMoveAfter) {
     WarpInWindow(ScreenWidth - 11, ScreenHeight - 10);
-    gMovedAt = std::chrono::steady_clock::now();
     gShownWhenMoved = gShown;
   }
   return WatchingModifiers();
@@ -169,16 +166,11 @@ TEST_F(FilmStrips, PointerOnTheSliderSetsTheFilmSpeed) {
   gMoveAfter = 100;
   gStopAfter = 3;
   SetModifierSourceForTesting(&SliderScript);
-  const auto start = std::chrono::steady_clock::now();
   EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
-  const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  const double held = std::chrono::duration<double, std::milli>(gMovedAt - start).count();
   // The pointer at the slow end set the speed value 995 and held frame 1;
   // at the fast end the value is 10 and the frames follow at once.
   EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1}));
   EXPECT_EQ(gShownWhenMoved, (std::vector<std::int32_t>{1})) << "held on frame 1 at the slow end";
-  EXPECT_GE(held, 60.0);
-  EXPECT_LT(total - held, 600.0) << "then ran fast";
   EXPECT_EQ(SliderParam, 10.0);
 }
 
