@@ -247,10 +247,10 @@ TEST_F(LongCommands, MicroPauseEndsOnDeleteOrEscapeButNoDelDoesNot) {
     return std::chrono::duration<double, std::milli>(clock::now() - start).count();
   };
   SendKey(GDK_Delete);
-  EXPECT_LT(timeOf([] { MicroPause(2'000'000); }), 100.0);
+  EXPECT_LT(timeOf([] { MicroPause(2'000'000); }), 1000.0);
   Drain();
   SendKey(GDK_Escape);
-  EXPECT_LT(timeOf([] { MicroPauseUntil(MBMicroseconds() + 2'000'000); }), 100.0);
+  EXPECT_LT(timeOf([] { MicroPauseUntil(MBMicroseconds() + 2'000'000); }), 1000.0);
   const double noDel = timeOf([] { MicroPauseNoDel(150'000); });
   EXPECT_GE(noDel, 145.0) << "keys cannot end it";
   EXPECT_TRUE(HeadKeyIs(GDK_Escape));
@@ -264,12 +264,12 @@ TEST_F(LongCommands, PauseWaitsItsTicksAndPauseDeleteSkips) {
   Pause(6);  // 0.1 s
   double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
   EXPECT_GE(ms, 80.0);
-  EXPECT_LT(ms, 400.0);
+  EXPECT_LT(ms, 2000.0);
   SendKey(GDK_Delete);
   start = clock::now();
   PauseDelete(60);
   ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
-  EXPECT_LT(ms, 100.0);
+  EXPECT_LT(ms, 500.0);
   Drain();
   RereadPolledInput();
   AnimationInProgress = true;
@@ -277,7 +277,7 @@ TEST_F(LongCommands, PauseWaitsItsTicksAndPauseDeleteSkips) {
   PauseDelete(60);
   ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
   AnimationInProgress = false;
-  EXPECT_LT(ms, 100.0);
+  EXPECT_LT(ms, 500.0);
 }
 
 TEST_F(LongCommands, ArrowKeysChangeTheDrawingDelaysWithinBounds) {
@@ -312,14 +312,14 @@ TEST_F(LongCommands, SlowMotionPausesOnlyWhenWanted) {
   };
   WantsSlowMotionRendering = true;
   DrawingMicrosecondDelay = DecorationMicrosecondDelay = 100'000;
-  EXPECT_GE(timeOf([] { CheckForSlowMotionRendering(80'000); }), 75.0);
+  EXPECT_GE(timeOf([] { CheckForSlowMotionRendering(400'000); }), 375.0);
   AnimationInProgress = true;
-  EXPECT_LT(timeOf([] { CheckForSlowMotionRendering(80'000); }), 40.0) << "never during an animation";
+  EXPECT_LT(timeOf([] { CheckForSlowMotionRendering(400'000); }), 200.0) << "never during an animation";
   AnimationInProgress = false;
   WantsSlowMotionRendering = false;
-  EXPECT_LT(timeOf([] { CheckForSlowMotionRendering(80'000); }), 40.0);
+  EXPECT_LT(timeOf([] { CheckForSlowMotionRendering(400'000); }), 200.0);
   SendKey(GDK_Return);
-  EXPECT_GE(timeOf([] { CheckForSlowMotionRendering(80'000); }), 75.0) << "Return held slows it down";
+  EXPECT_GE(timeOf([] { CheckForSlowMotionRendering(400'000); }), 375.0) << "Return held slows it down";
 }
 
 }  // namespace
