@@ -8,6 +8,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/SmallNumerics.h"
+#include "surfaces/SurfaceDispatcher.h"
 #include "toolbox/ColorModel.h"
 
 namespace {
@@ -35,6 +36,10 @@ double HueOf(double U, double V) {
     }
     case UserPaintOption:
       return UserPaintHue;
+    case Option7: {
+      const vector p = XYZ(U, V);
+      return std::sqrt(p.X * p.X + p.Y * p.Y);
+    }
     case UserColorationOption:
       return UserHue(U, V);
     case TwoSidedOption:

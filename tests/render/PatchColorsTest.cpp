@@ -46,6 +46,18 @@ TEST_F(PatchColorsTest, HueSaturationBrightnessByOption) {
   }
 }
 
+TEST_F(PatchColorsTest, HueFromTheDistanceToTheZAxis) {
+  TheSurface = 1514;  // torus: centre radius aa, tube radius bb and cc
+  AA = 1.75;
+  BB = 0.4;
+  CC = 0.4;
+  SurfaceColorationOption = Option7;
+  // On the outer equator the distance is aa + bb = 2.15: 0.15 of a turn past one.
+  EXPECT_NEAR(PatchHue(0.0, 0.0), (MyRound(2.15 * 65535) & 0xFFFF), 1);
+  EXPECT_NEAR(PatchHue(3.1415926535898, 0.0), MyRound(1.35 * 65535) & 0xFFFF, 1);
+  EXPECT_EQ(PatchBrightness(0.0, 0.0), 32768);
+}
+
 TEST_F(PatchColorsTest, SecondTileIsHalfATurnAway) {
   SurfaceColorationOption = Option2;
   NumberOfTiles = 2;
