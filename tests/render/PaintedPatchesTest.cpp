@@ -1,5 +1,6 @@
 // Colours of painted patches under the lights, sides and colouring options;
 // the painter's far-to-near order and stored segments as pixels on screen.
+#include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "render/SegmentStore.h"
 #include "render/SurfaceGrid.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/SharedArrays.h"
 #include "support/GuiFixture.h"
@@ -229,6 +231,43 @@ TEST_F(PainterPixels, NearerPatchesCoverFartherOnesWhateverTheirGridOrder) {
     EXPECT_GT(grey, 60u);
     EXPECT_LT(grey, 230u);
   }
+}
+
+// A flat square grid of 60 x 60 nodes, tilted away from the viewer so that
+// it is lit grey.
+void FlatGrid() {
+  for (int i = 1; i <= 60; ++i)
+    for (int j = 1; j <= 60; ++j) {
+      const double x = (i - 30.5) / 20.0;
+      (*MySurface)(i, j) = vector{x, (j - 30.5) / 20.0, x};
+    }
+}
+
+TEST_F(PainterPixels, AnAbortLeavesThePartialPictureOffScreenAndTheShadingSwitchAsItWas) {
+  FlatGrid();
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  gui::PumpEvents();
+  WantsRefinedPhongShading = true;
+  GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+  event->key.window = GDK_WINDOW(g_object_ref(XGraphicsWindow->fxWindowRef->window));
+  event->key.keyval = GDK_Escape;
+  event->key.time = GDK_CURRENT_TIME;
+  gdk_event_put(event);
+  gdk_event_free(event);
+  RereadPolledInput();
+  DrawProjectedSurface(60, 60);
+  EXPECT_TRUE(WantsRefinedPhongShading);
+  EXPECT_EQ(PixelAt(0, 0), gui::kWhite);  // the composed picture never reached the screen
+  while (GdkEvent* e = gdk_event_get()) gdk_event_free(e);
+  RereadPolledInput();
+  // Without the Escape press the same drawing completes and shows.
+  DrawProjectedSurface(60, 60);
+  gui::PumpEvents();
+  EXPECT_TRUE(WantsRefinedPhongShading);
+  EXPECT_NE(PixelAt(0, 0), gui::kWhite);
+  EXPECT_EQ(PixelAt(2.2, 0), gui::kWhite);  // beside the square: background
 }
 
 TEST_F(PainterPixels, StoredSegmentsAsRibbonOrCollaredLine) {
