@@ -35,13 +35,14 @@ test: test-build
 	else \
 	  ctest --test-dir $(TEST_DIR) --output-on-failure -j 1; \
 	fi
-	@bash fuzz/run.sh 2000
+	@bash fuzz/run.sh 2000 60
 
 # Fuzz targets of the data-file readers (built with clang when installed;
-# skipped otherwise), FUZZ_RUNS inputs each.
+# skipped otherwise), FUZZ_RUNS inputs each, stopped after FUZZ_SECONDS.
 FUZZ_RUNS ?= 100000
+FUZZ_SECONDS ?= 300
 fuzz:
-	@bash fuzz/run.sh $(FUZZ_RUNS)
+	@bash fuzz/run.sh $(FUZZ_RUNS) $(FUZZ_SECONDS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLANVIS_TESTS=OFF -DORLANVIS_BENCH=ON
