@@ -166,6 +166,32 @@ TEST_F(SurfColorTest, CurvatureOptionsIgnoreTheLights) {
   FF = EE = 0;
 }
 
+TEST_F(SurfColorTest, TrianglesAreLitLikePatchesWithoutSidesOrOptions) {
+  PlainLightZero();
+  const vector A{-1, -1, 0}, B{1, -1, 0}, C{0, 1, 0};
+  // Light 0 from the eye to the centre 0.33333 (A + B + C).
+  vector E = VectorDiffFcn(ScalarTimesVector(0.33333, VectorSumFcn(VectorSumFcn(A, B), C)), ViewPoint);
+  Normalize(E);
+  const double d0 = E.Z < 0 ? -E.Z : E.Z;
+  const auto channel = [](double x) { return RGBValueComponent2Integer(x); };
+  // Monochrome: the grey of light 0's intensity.
+  EXPECT_EQ(TriangleColor(A, B, C, RGBValue{1, 1, 1}).Red, channel(d0));
+  // The other winding is lit the same: no back side, no darkening, no options.
+  UseOrientation = true;
+  SurfaceColorationOption = TwoSidedOption;
+  TheSide = 7;
+  EXPECT_EQ(TriangleColor(A, C, B, RGBValue{1, 1, 1}).Red, channel(d0));
+  EXPECT_EQ(TheSide, 7);
+  // Colour view: the own colour times the mix (light 0 at 0.5).
+  WantsColorView = true;
+  EXPECT_EQ(TriangleColor(A, B, C, RGBValue{1, 0, 0.5}), (RGBColor{channel(0.5 * d0), 0, channel(0.25 * d0)}));
+  // Anaglyph: the eye's channel whatever the background.
+  WantsAnaglyphStereo = true;
+  TheBackground = WhiteBackground;
+  TheEye = TheRightEye;
+  EXPECT_EQ(TriangleColor(A, B, C, RGBValue{1, 1, 1}), (RGBColor{0, channel(d0), 0}));
+}
+
 // Pixel tests on the running program's graphics window.
 class PainterPixels : public ProgramTest {
  protected:
@@ -268,6 +294,21 @@ TEST_F(PainterPixels, AnAbortLeavesThePartialPictureOffScreenAndTheShadingSwitch
   EXPECT_TRUE(WantsRefinedPhongShading);
   EXPECT_NE(PixelAt(0, 0), gui::kWhite);
   EXPECT_EQ(PixelAt(2.2, 0), gui::kWhite);  // beside the square: background
+}
+
+TEST_F(PainterPixels, MonochromeTrianglesAreFramedInBlackEvenWithoutGridLines) {
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  DotSize = 1;
+  WantsGridLines = false;
+  DrawPaintedTriangle(vector{-1, -1, -0.8}, vector{1, -1, -0.8}, vector{0, 1, 0.8});  // tilted: grey
+  gui::PumpEvents();
+  EXPECT_EQ(PixelAt(0, -1), gui::kBlack);   // on the lower edge
+  const gui::Colour inside = PixelAt(0, -0.3);
+  EXPECT_NE(inside, gui::kBlack);
+  EXPECT_NE(inside, gui::kWhite);
+  EXPECT_EQ(PixelAt(1.5, 0.5), gui::kWhite);
 }
 
 TEST_F(PainterPixels, StoredSegmentsAsRibbonOrCollaredLine) {
