@@ -311,6 +311,29 @@ TEST_F(PainterPixels, MonochromeTrianglesAreFramedInBlackEvenWithoutGridLines) {
   EXPECT_EQ(PixelAt(1.5, 0.5), gui::kWhite);
 }
 
+TEST_F(PainterPixels, WithTabHeldOnlyPatchesBesideTheCoarseGridArePainted) {
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ResolutionFactor = 4;
+  const vector P1{-1, -1, -0.8}, P2{1, -1, -0.8}, P3{1, 1, 0.8}, P4{-1, 1, 0.8};  // tilted: grey
+  struct Case {
+    std::int16_t i, j;
+    bool painted;
+  };
+  const Case cases[] = {{2, 2, false}, {3, 7, false}, {4, 2, true}, {5, 3, true}, {2, 5, true}, {6, 6, false}};
+  for (const Case& c : cases) {
+    ClearGraphicsScreen();
+    DrawPaintedPatch(P1, P2, P3, P4, c.i, c.j, 40, 40, true);
+    gui::PumpEvents();
+    EXPECT_EQ(PixelAt(0, 0) != gui::kWhite, c.painted) << c.i << "," << c.j;
+    // Without Tab every patch is painted.
+    ClearGraphicsScreen();
+    DrawPaintedPatch(P1, P2, P3, P4, c.i, c.j, 40, 40, false);
+    gui::PumpEvents();
+    EXPECT_NE(PixelAt(0, 0), gui::kWhite) << c.i << "," << c.j;
+  }
+}
+
 TEST_F(PainterPixels, StoredSegmentsAsRibbonOrCollaredLine) {
   SetGWorldOnScreenWorld();
   SetAppropriateForeAndBackColors(XGPort);
