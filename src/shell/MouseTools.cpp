@@ -27,19 +27,6 @@ void SetWindowPenMode(int16_t Mode) {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->XSetPenMode(Mode);
 }
 
-// The port's colours from TheBackground, with a pen that shows in
-// exclusive-or mode: X combines pixel values, so a pen of the background's
-// complement-free colour (black on white) would leave the pixels unchanged.
-// The pen fore XOR back turns background pixels into the fore colour.
-void SetRubberBandColours(xGraphPort* Port) {
-  SetAppropriateForeAndBackColors(Port);
-  RGBColor Fore, Back;
-  Port->XGetForeAndBackColor(Fore, Back);
-  const RGBColor XorPen{static_cast<uint16_t>(Fore.Red ^ Back.Red), static_cast<uint16_t>(Fore.Green ^ Back.Green),
-                        static_cast<uint16_t>(Fore.Blue ^ Back.Blue)};
-  Port->XSetForeColor(XorPen);
-}
-
 }  // namespace
 
 Rect RubberBandCircleRect(Point Centre, Point OnCircle) {
@@ -64,7 +51,7 @@ void FollowMouse(Point InitialPoint, GeomObject TheObject, Point& FinalPoint, bo
   SetWindowPenMode(patXor);
 
   auto DrawCircleOrLineObject = [&](Point Where) {
-    SetRubberBandColours(XGPort);
+    SetAppropriateForeAndBackColors(XGPort);
     XGPort->XSetPenMode(patXor);
     if (TheObject == kGeomCircle) {
       XGPort->XFrameOval(RubberBandCircleRect(InitialPoint, Where));

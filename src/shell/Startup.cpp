@@ -206,11 +206,7 @@ void TellNewUserHowToBegin() {
   port.XSetTextFontStr("Times");
   port.XSetTextFace(1);
   port.XSetTextSize(12);
-  // Copy mode: X core text sets only the glyphs' pixels, so this draws the
-  // text over the window's background. The OR mode (srcOr) would combine the
-  // black pen's pixel value 0 with the background and leave it unchanged,
-  // drawing nothing.
-  port.XSetTextMode(srcCopy);
+  port.XSetTextMode(srcOr);
   std::int16_t d = 30;
 
   DrawLineAt(250, kStartTextVersionLineY, "Orlanvis        Version 1.0   December 2026");

@@ -130,14 +130,18 @@ namespace {
 
 // The colour the display allocated for a context's pixel; false without a
 // context or a colormap.
+// While the context XORs, its foreground pixel is the fore pixel XOR the back
+// pixel (XGraphPortCheckMode); the fore colour is read without the back.
 bool QueryContextColor(GdkGC* gc, bool foreground, RGBColor& color) {
   if (!gc) return false;
   GdkColormap* colormap = gdk_gc_get_colormap(gc);
   if (!colormap) return false;
   GdkGCValues values;
   gdk_gc_get_values(gc, &values);
+  guint32 pixel = foreground ? values.foreground.pixel : values.background.pixel;
+  if (foreground && values.function == GDK_XOR) pixel ^= values.background.pixel;
   GdkColor c;
-  gdk_colormap_query_color(colormap, foreground ? values.foreground.pixel : values.background.pixel, &c);
+  gdk_colormap_query_color(colormap, pixel, &c);
   GdkToRGBColor(c, color);
   return true;
 }
@@ -154,6 +158,7 @@ void xGraphPort::XSetForeColor(const RGBColor& color) {
   GdkColor c;
   RGBToGdkColor(color, c);
   gdk_gc_set_rgb_fg_color(poGContext, &c);
+  if (poActualFunction == GDK_XOR) XorContextForegroundWithBackground();
 }
 
 void xGraphPort::XGetBackColor(RGBColor& color) {
@@ -165,7 +170,11 @@ void xGraphPort::XSetBackColor(const RGBColor& color) {
   if (!poGContext) return;
   GdkColor c;
   RGBToGdkColor(color, c);
+  // While XOR-ing, the foreground pixel drops the old back pixel and takes the new.
+  const bool xoring = poActualFunction == GDK_XOR;
+  if (xoring) XorContextForegroundWithBackground();
   gdk_gc_set_rgb_bg_color(poGContext, &c);
+  if (xoring) XorContextForegroundWithBackground();
 }
 
 void xGraphPort::XGetForeAndBackColor(RGBColor& fore, RGBColor& back) {

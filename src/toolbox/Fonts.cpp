@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "toolbox/CharSets.h"
 #include "toolbox/GraphPort.h"
 
 namespace {
@@ -17,25 +18,126 @@ GdkDrawable* D(_GdkDrawable* d) { return d; }
 // face has the weight "bold" with the slant "i": the program's names ("Regular",
 // "Bold Italic", ...) then match nothing. When the program's own name does not
 // load, the same face is asked for once more under the server's weight name.
-GdkFont* LoadCoreFont(const std::string& name, StyleByte style) {
+// The sans-serif and typewriter families slant "o" (oblique) where the serif
+// ones slant "i": an italic face that still loads nothing is asked for as
+// oblique under both weight names.
+GdkFont* LoadFaceOrServerWeight(const std::string& name, StyleByte style) {
   if (GdkFont* font = gdk_font_load(name.c_str())) return font;
   // name is "-*-family-weight-slant-..."; the weight is the third field.
   const std::size_t familyEnd = name.find('-', 3);
   if (familyEnd == std::string::npos) return nullptr;
   const std::size_t weightEnd = name.find('-', familyEnd + 1);
   if (weightEnd == std::string::npos) return nullptr;
-  const char* serverWeight = (style & bold) ? "Bold" : "Medium";
-  if (name.compare(familyEnd + 1, weightEnd - familyEnd - 1, serverWeight) == 0) return nullptr;
-  std::string alternative = name.substr(0, familyEnd + 1) + serverWeight + name.substr(weightEnd);
-  return gdk_font_load(alternative.c_str());
+  const std::size_t slantEnd = name.find('-', weightEnd + 1);
+  if (slantEnd == std::string::npos) return nullptr;
+  const std::string weight = name.substr(familyEnd + 1, weightEnd - familyEnd - 1);
+  const std::string serverWeight = (style & bold) ? "Bold" : "Medium";
+  auto load = [&](const std::string& w, const char* slant) {
+    const std::string alternative =
+        name.substr(0, familyEnd + 1) + w + "-" + slant + name.substr(slantEnd);
+    return gdk_font_load(alternative.c_str());
+  };
+  const char* slant = (style & italic) ? "I" : "R";
+  if (weight != serverWeight) {
+    if (GdkFont* font = load(serverWeight, slant)) return font;
+  }
+  if (style & italic) {
+    if (GdkFont* font = load(weight, "O")) return font;
+    if (weight != serverWeight) return load(serverWeight, "O");
+  }
+  return nullptr;
+}
+
+// The X core family of the same kind as a desktop family the X servers do not
+// carry (compared without regard to case); nullptr for any other family.
+const char* ServerFamilyOfTheSameKind(std::string_view family) {
+  struct Kind {
+    const char* Family;
+    const char* ServerFamily;
+  };
+  static constexpr Kind kKinds[] = {
+      {"Arial", "helvetica"}, {"Geneva", "helvetica"}, {"Monaco", "courier"}, {"New York", "times"}};
+  for (const Kind& kind : kKinds) {
+    const std::string_view name(kind.Family);
+    if (name.size() == family.size() &&
+        std::equal(name.begin(), name.end(), family.begin(), [](char a, char b) {
+          return g_ascii_tolower(a) == g_ascii_tolower(b);
+        }))
+      return kind.ServerFamily;
+  }
+  return nullptr;
+}
+
+// The face by its XLFD name (and the server's weight name); when the family
+// loads nothing, once more as the server's family of the same kind.
+GdkFont* LoadCoreFont(const Str255& family, int16_t size, StyleByte style, const std::string& name) {
+  if (GdkFont* font = LoadFaceOrServerWeight(name, style)) return font;
+  const char* serverFamily = ServerFamilyOfTheSameKind(family.View());
+  if (!serverFamily) return nullptr;
+  Str255 server;
+  server.SetBytes(serverFamily);
+  std::string alternative;
+  if (!XGetXFontName(server, size, style, alternative)) return nullptr;
+  return LoadFaceOrServerWeight(alternative, style);
+}
+
+// Mac Roman byte -> the byte the ISO 8859-1 font draws for it.
+struct Latin1Table {
+  char Bytes[256];
+  Latin1Table() {
+    for (int b = 0; b < 256; ++b) {
+      const std::uint32_t code = kMacRomanToUCS4Table[static_cast<std::size_t>(b)];
+      char out = '?';
+      if (code < 256) {
+        out = static_cast<char>(code);
+      } else {
+        switch (code) {
+          case 0x2018: case 0x2019: case 0x201A:  // curly apostrophes, low quote
+            out = '\''; break;
+          case 0x201C: case 0x201D: case 0x201E:  // curly double quotes
+            out = '"'; break;
+          case 0x2013: case 0x2014:  // en and em dash
+            out = '-'; break;
+          case 0x2026:  // ellipsis, one byte per character
+            out = '.'; break;
+          case 0x2039: out = '<'; break;  // single angle quotes
+          case 0x203A: out = '>'; break;
+          case 0x2044: out = '/'; break;  // fraction slash
+          case 0x02C6: out = '^'; break;  // modifier circumflex
+          case 0x02DC: out = '~'; break;  // small tilde
+          case 0x0131: out = 'i'; break;  // dotless i
+          default: out = '?'; break;
+        }
+      }
+      Bytes[b] = out;
+    }
+  }
+};
+
+const Latin1Table& TheLatin1Table() {
+  static const Latin1Table table;
+  return table;
 }
 
 int16_t TextWidth(GdkFont* font, std::string_view text) {
   if (!font || text.empty()) return 0;
-  const gint width = gdk_text_width(font, text.data(), static_cast<gint>(text.size()));
+  std::string storage;
+  const std::string_view drawn = MacRomanToLatin1(text, storage);
+  const gint width = gdk_text_width(font, drawn.data(), static_cast<gint>(drawn.size()));
   return static_cast<int16_t>(std::clamp<gint>(width, INT16_MIN, INT16_MAX));
 }
 }  // namespace
+
+char MacRomanToLatin1(char macRoman) { return TheLatin1Table().Bytes[static_cast<unsigned char>(macRoman)]; }
+
+std::string_view MacRomanToLatin1(std::string_view macRoman, std::string& storage) {
+  const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  if (std::all_of(macRoman.begin(), macRoman.end(), isAscii)) return macRoman;
+  const Latin1Table& table = TheLatin1Table();
+  storage.resize(macRoman.size());
+  for (std::size_t i = 0; i < macRoman.size(); ++i) storage[i] = table.Bytes[static_cast<unsigned char>(macRoman[i])];
+  return storage;
+}
 
 bool XGetXFontName(const Str255& family, int16_t size, StyleByte style, std::string& name) {
   name.clear();
@@ -79,7 +181,7 @@ void XGraphPortSetGdkFont(xGraphPort* port, const Str255& family, StyleByte styl
   if (!port) return;
   std::string name;
   if (!XGetXFontName(family, size, style, name)) return;
-  GdkFont* font = LoadCoreFont(name, style);
+  GdkFont* font = LoadCoreFont(family, size, style, name);
   if (!font) return;
   port->poFontStr = family;
   port->poFontStyle = style;
@@ -124,7 +226,7 @@ void XTextPenCreate(TextPen& textPen, const Str255& family, int16_t size, StyleB
   textPen.TPTextMode = textMode;
   textPen.TPFontRef = nullptr;
   std::string name;
-  if (XGetXFontName(family, size, style, name)) textPen.TPFontRef = LoadCoreFont(name, style);
+  if (XGetXFontName(family, size, style, name)) textPen.TPFontRef = LoadCoreFont(family, size, style, name);
 }
 
 void XTextPenDispose(TextPen& textPen) {
@@ -201,8 +303,10 @@ void xGraphPort::XDrawString(std::string_view text) {
   XGraphPortCheckTextMode();
   if (!poGContext || !poFontRef || text.empty()) return;
   const int16_t width = TextWidth(poFontRef, text);
-  gdk_draw_text(D(poPortRef), poFontRef, poGContext, poPenState.PnLoc.H, poPenState.PnLoc.V, text.data(),
-                static_cast<gint>(text.size()));
+  std::string storage;
+  const std::string_view drawn = MacRomanToLatin1(text, storage);
+  gdk_draw_text(D(poPortRef), poFontRef, poGContext, poPenState.PnLoc.H, poPenState.PnLoc.V, drawn.data(),
+                static_cast<gint>(drawn.size()));
   poPenState.PnLoc.H = static_cast<int16_t>(poPenState.PnLoc.H + width);
 }
 
@@ -214,6 +318,8 @@ void xGraphPort::XPenDrawString(const TextPen& textPen, int16_t h, int16_t v, st
   PushedTextPen saved;
   PushTextPen(textPen, saved);
   XGraphPortCheckTextMode();
-  gdk_draw_text(D(poPortRef), font, poGContext, h, v, text.data(), static_cast<gint>(text.size()));
+  std::string storage;
+  const std::string_view drawn = MacRomanToLatin1(text, storage);
+  gdk_draw_text(D(poPortRef), font, poGContext, h, v, drawn.data(), static_cast<gint>(drawn.size()));
   PopTextPen(saved);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "toolbox/Rects.h"
 #include "toolbox/Str255.h"
@@ -20,7 +21,10 @@ struct _PangoFontDescription;
 // fields.
 bool XGetXFontName(const Str255& family, int16_t size, StyleByte style, std::string& name);
 
-// Loads the named font and makes it the port's font. When no font loads,
+// Loads the named font and makes it the port's font. A family the X server
+// does not have is asked for once more as the server's family of the same
+// kind (Arial and Geneva as helvetica, Monaco as courier, New York as times);
+// the port still records the program's family name. When no font loads,
 // nothing changes: the port keeps its font, family, style and size.
 void XGraphPortSetGdkFont(xGraphPort* port, const Str255& family, StyleByte style, int16_t size);
 
@@ -30,6 +34,16 @@ void XGraphPortSetGdkFont(xGraphPort* port, const Str255& family, StyleByte styl
 // points).
 void XGetFontNameSizeStyle(const _PangoFontDescription* description, Str255& family, StyleByte& style,
                            int16_t& size);
+
+// The X core fonts are ISO 8859-1 fonts, and every program text is Mac Roman.
+// A Mac Roman byte becomes its Latin-1 byte when the character exists in
+// Latin-1 (0xD8 y-diaeresis gives 0xFF), else a plain ASCII look-alike of one
+// byte (curly quotes '"', curly apostrophes '\'', dashes '-', the ellipsis
+// '.'), else '?'. ASCII is unchanged. Text is drawn and measured in this form.
+char MacRomanToLatin1(char macRoman);
+// The whole text converted; the view itself when it is all ASCII, else the
+// converted bytes in storage.
+std::string_view MacRomanToLatin1(std::string_view macRoman, std::string& storage);
 
 // Fills a text pen and loads its font (TPFontRef stays nil when none loads).
 void XTextPenCreate(TextPen& textPen, const Str255& family, int16_t size, StyleByte style, int16_t textMode,

@@ -350,8 +350,21 @@ void xGraphPort::PopTextPen(const PushedTextPen& saved) {
 void xGraphPort::XGraphPortCheckMode(int32_t function) {
   if (poActualFunction == function) return;
   XFlushPendingDrawing();
-  if (poGContext) gdk_gc_set_function(poGContext, static_cast<GdkFunction>(function));
+  if (poGContext) {
+    gdk_gc_set_function(poGContext, static_cast<GdkFunction>(function));
+    // Into or out of XOR: the foreground pixel takes or drops the background.
+    if ((poActualFunction == GDK_XOR) != (function == GDK_XOR)) XorContextForegroundWithBackground();
+  }
   poActualFunction = function;
+}
+
+void xGraphPort::XorContextForegroundWithBackground() {
+  if (!poGContext) return;
+  GdkGCValues values;
+  gdk_gc_get_values(poGContext, &values);
+  GdkColor fore = values.foreground;
+  fore.pixel ^= values.background.pixel;
+  gdk_gc_set_foreground(poGContext, &fore);
 }
 
 void xGraphPort::XSetCPixel(int16_t h, int16_t v, const RGBColor& color) {
@@ -531,10 +544,11 @@ void xGraphPort::XEraseRect(const Rect& rect) {
   XFlushPendingDrawing();
   const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
   if (!poGContext || w <= 0 || h <= 0) return;
+  // Copy mode first: it gives the context its plain foreground to restore.
+  XGraphPortCheckMode(GDK_COPY);
   GdkGCValues saved;
   gdk_gc_get_values(poGContext, &saved);
   gdk_gc_set_foreground(poGContext, &saved.background);
-  XGraphPortCheckMode(GDK_COPY);
   gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, rect.Left, rect.Top, w, h);
   gdk_gc_set_foreground(poGContext, &saved.foreground);
 }

@@ -164,7 +164,8 @@ class xGraphPort {
   virtual void XPaintRgn(_GdkRegion* region);
   virtual void XPenPaintRgn(const Pen& pen, _GdkRegion* region);
 
-  // Text (in X core fonts; the bytes go to an ISO 8859-1 font unchanged).
+  // Text (in X core fonts: the Mac Roman bytes are drawn and measured in
+  // their ISO 8859-1 form, MacRomanToLatin1 of Fonts.h).
   virtual void XGetFontInfo(FontInfo& info);
   virtual StyleByte XGetTextFace();
   virtual void XSetTextFace(StyleByte style);
@@ -247,9 +248,26 @@ class xGraphPort {
 
   // Makes the context's GDK function the given one, touching the context only
   // when it changes.
+  //
+  // Exclusive-or drawing: X combines pixel values, so a context that XORs with
+  // the fore colour's own pixel would leave a black (pixel 0) pen invisible.
+  // While the context's function is GDK_XOR its foreground pixel is therefore
+  // the fore pixel XOR the back pixel: drawing over the background shows the
+  // fore colour, and drawing the same figure again restores every pixel. The
+  // colour setters keep this in step, and the fore colour reads back as set.
   void XGraphPortCheckMode(int32_t function);
   void XGraphPortCheckPenMode() { XGraphPortCheckMode(poPenFunction); }
-  void XGraphPortCheckTextMode() { XGraphPortCheckMode(poTextFunction); }
+  // Text goes through the function of the text mode, except that an OR-family
+  // mode draws with GDK_COPY: X core text only touches the glyphs' pixels,
+  // which is what OR-ing text means, and a black text colour (pixel 0) OR-ed
+  // with the background would leave it unchanged.
+  void XGraphPortCheckTextMode() { XGraphPortCheckMode(XTextDrawingFunction(poTextFunction)); }
+  static int32_t XTextDrawingFunction(int32_t textFunction) {
+    return textFunction == kGdkFunctionOr ? kGdkFunctionCopy : textFunction;
+  }
+  // Flips the context's foreground pixel by its background pixel: the step
+  // into and out of the exclusive-or form of the foreground.
+  void XorContextForegroundWithBackground();
 
  private:
   // For a pixmap, the X display and pixmap id: dots and lines then go to Xlib

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <pango/pango.h>
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "support/GuiFixture.h"
 #include "toolbox/GraphPort.h"
@@ -107,6 +109,7 @@ class TextPortTest : public GuiTest {
     XSetRect(all, 0, 0, 120, 40);
     port_.XPaintRect(all);
     port_.XSetForeColor(kRGBBlack);
+    port_.XSetBackColor(kRGBWhite);
   }
   void TearDown() override {
     port_.Free();
@@ -231,12 +234,18 @@ TEST_F(TextPortTest, EmptyStringDrawsNothingAndKeepsThePen) {
 
 TEST_F(TextPortTest, XorTextDrawnTwiceRestoresThePixels) {
   UseLoadableFont();
-  port_.XSetForeColor(kRGBRed);  // black would XOR as nothing
+  port_.XSetForeColor(kRGBRed);
   port_.XSetTextMode(srcXor);
   port_.XSetPenMode(patCopy);
   port_.XMoveTo(5, 20);
   port_.XDrawString("Orlanvis");
-  EXPECT_FALSE(gui::Grab(port_.GetGraphPortRef()).BoundsOfDifferent(gui::kWhite).Empty());
+  {
+    // Red glyphs on the white back colour.
+    gui::Snapshot s = gui::Grab(port_.GetGraphPortRef());
+    EXPECT_GT(s.CountDifferent(gui::kWhite, {0, 0, 120, 40}), 20);
+    // Every inked pixel is red.
+    EXPECT_EQ(s.CountDifferent(gui::kWhite, {0, 0, 120, 40}), 120 * 40 - s.CountDifferent(0xFF0000u, {0, 0, 120, 40}));
+  }
   port_.XMoveTo(5, 20);
   port_.XDrawString("Orlanvis");
   EXPECT_TRUE(gui::Grab(port_.GetGraphPortRef()).BoundsOfDifferent(gui::kWhite).Empty());
@@ -245,6 +254,156 @@ TEST_F(TextPortTest, XorTextDrawnTwiceRestoresThePixels) {
   port_.XLineTo(1, 1);
   port_.XLineTo(1, 1);
   EXPECT_EQ(gui::ColourAt(port_.GetGraphPortRef(), 1, 1), 0xFF0000u);
+}
+
+// Draws the text with the port's font into a fresh white pixmap of the
+// port's size, straight through GDK (no conversion), in black.
+gui::Snapshot RawText(xGraphPort& port, const char* bytes) {
+  GdkPixmap* pixmap = gdk_pixmap_new(gdk_get_default_root_window(), 120, 40, -1);
+  GdkGC* gc = gdk_gc_new(pixmap);
+  GdkColor white{0, 65535, 65535, 65535}, black{0, 0, 0, 0};
+  gdk_gc_set_rgb_fg_color(gc, &white);
+  gdk_draw_rectangle(pixmap, gc, TRUE, 0, 0, 120, 40);
+  gdk_gc_set_rgb_fg_color(gc, &black);
+  gdk_draw_text(pixmap, port.poFontRef, gc, 5, 25, bytes, static_cast<gint>(std::strlen(bytes)));
+  gui::Snapshot s = gui::Grab(pixmap);
+  g_object_unref(gc);
+  g_object_unref(pixmap);
+  return s;
+}
+
+bool SamePixels(const gui::Snapshot& a, const gui::Snapshot& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.At(x, y) != b.At(x, y)) return false;
+  return true;
+}
+
+TEST_F(TextPortTest, OrTextModesDrawBlackGlyphsOverTheBackground) {
+  // X core text touches only the glyphs' pixels; in an OR-family text mode a
+  // black text colour must still reach them (pixel 0 OR-ed would change
+  // nothing). The modes keep their GDK function.
+  UseLoadableFont();
+  const gui::Snapshot expected = RawText(port_, "Orlanvis");
+  ASSERT_GT(expected.CountDifferent(gui::kWhite, {0, 0, 120, 40}), 20);
+  for (int16_t mode : {srcOr, patOr, grayishTextOr, adMin, subPin}) {
+    port_.XSetPenMode(patCopy);
+    port_.XSetForeColor(kRGBWhite);
+    port_.XPaintRect(Rect{0, 0, 40, 120});
+    port_.XSetForeColor(kRGBBlack);
+    port_.XSetTextMode(mode);
+    EXPECT_EQ(port_.poTextFunction, kGdkFunctionOr) << mode;
+    port_.XMoveTo(5, 25);
+    port_.XDrawString("Orlanvis");
+    EXPECT_TRUE(SamePixels(gui::Grab(port_.GetGraphPortRef()), expected)) << "mode " << mode;
+  }
+  // Over a coloured stripe only the glyphs change.
+  port_.XSetPenMode(patCopy);
+  port_.XSetForeColor(kRGBBlue);
+  port_.XPaintRect(Rect{0, 0, 40, 120});
+  port_.XSetForeColor(kRGBBlack);
+  port_.XSetTextMode(srcOr);
+  port_.XMoveTo(5, 25);
+  port_.XDrawString("Orlanvis");
+  gui::Snapshot s = gui::Grab(port_.GetGraphPortRef());
+  int glyphs = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 120; ++x) {
+      const bool glyph = expected.At(x, y) == gui::kBlack;
+      glyphs += glyph;
+      ASSERT_EQ(s.At(x, y), glyph ? gui::kBlack : 0x0000FFu) << x << "," << y;
+    }
+  EXPECT_GT(glyphs, 20);
+}
+
+TEST(MacRomanText, Latin1FormOfEveryByte) {
+  for (int b = 0; b < 128; ++b) EXPECT_EQ(MacRomanToLatin1(static_cast<char>(b)), static_cast<char>(b)) << b;
+  struct Case { unsigned char mac; unsigned char latin1; } cases[] = {
+      {0x80, 0xC4}, {0x8E, 0xE9}, {0x8D, 0xE7}, {0x9A, 0xF6}, {0xA7, 0xDF}, {0xA9, 0xA9}, {0xA1, 0xB0},
+      {0xCA, 0xA0}, {0xD8, 0xFF}, {0xE7, 0xC1}, {0xF1, 0xD2}, {0xFC, 0xB8}, {0xD6, 0xF7},
+      // Look-alikes of one byte.
+      {0xD2, '"'}, {0xD3, '"'}, {0xE3, '"'}, {0xD4, '\''}, {0xD5, '\''}, {0xE2, '\''},
+      {0xD0, '-'}, {0xD1, '-'}, {0xC9, '.'},
+      // Nothing like them in Latin-1 or ASCII.
+      {0xDB, '?'}, {0xF0, '?'}, {0xAD, '?'}, {0xB0, '?'}, {0xDE, '?'}, {0xA0, '?'},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(static_cast<unsigned char>(MacRomanToLatin1(static_cast<char>(c.mac))), c.latin1)
+        << std::hex << int{c.mac};
+  // A text: ASCII comes back as the same view, anything else converted.
+  std::string storage;
+  const std::string_view ascii = "plain text";
+  EXPECT_EQ(MacRomanToLatin1(ascii, storage).data(), ascii.data());
+  EXPECT_EQ(MacRomanToLatin1("\xD2Lima\x8D" "on\xD3\xC9", storage), std::string_view("\"Lima\xE7on\"."));
+}
+
+TEST_F(TextPortTest, MacRomanTextIsDrawnAndMeasuredInItsLatin1Form) {
+  UseLoadableFont();
+  struct Case { const char* macRoman; const char* latin1; } cases[] = {
+      {"\xD2Hi\xD3", "\"Hi\""},        // curly quotes, not O-grave and O-acute
+      {"caf\x8E", "caf\xE9"},          // e-acute
+      {"\xA7\xCA\x9A", "\xDF\xA0\xF6"},  // sharp s, no-break space, o-diaeresis
+  };
+  for (const auto& c : cases) {
+    port_.XSetPenMode(patCopy);
+    port_.XSetForeColor(kRGBWhite);
+    port_.XPaintRect(Rect{0, 0, 40, 120});
+    port_.XSetForeColor(kRGBBlack);
+    port_.XSetTextMode(srcCopy);
+    port_.XMoveTo(5, 25);
+    port_.XDrawString(std::string_view(c.macRoman));
+    const gui::Snapshot drawn = gui::Grab(port_.GetGraphPortRef());
+    EXPECT_TRUE(SamePixels(drawn, RawText(port_, c.latin1))) << c.latin1;
+    EXPECT_FALSE(SamePixels(drawn, RawText(port_, c.macRoman))) << c.latin1;
+    const gint latin1Width = gdk_text_width(port_.poFontRef, c.latin1, static_cast<gint>(std::strlen(c.latin1)));
+    EXPECT_EQ(port_.XStringWidth(std::string_view(c.macRoman)), latin1Width) << c.latin1;
+    Point pen;
+    port_.XGetPenPoint(pen);
+    EXPECT_EQ(pen.H, 5 + latin1Width);
+  }
+  // Text pens draw the same way.
+  TextPen pen;
+  XTextPenCreate(pen, kLoadableFamily, kLoadableSize, kLoadableStyle, srcOr, kRGBBlack, kRGBWhite);
+  port_.XSetForeColor(kRGBWhite);
+  port_.XPaintRect(Rect{0, 0, 40, 120});
+  port_.XPenDrawString(pen, 5, 25, "\xD2Hi\xD3");
+  EXPECT_TRUE(SamePixels(gui::Grab(port_.GetGraphPortRef()), RawText(port_, "\"Hi\"")));
+  EXPECT_EQ(port_.XPenStringWidth(pen, "\xD2Hi\xD3"), port_.XStringWidth("\"Hi\""));
+  XTextPenDispose(pen);
+}
+
+TEST_F(TextPortTest, DesktopFamiliesLoadAsTheServersFamilyOfTheSameKind) {
+  struct Case { const char* family; const char* serverFamily; } cases[] = {
+      {"Arial", "helvetica"}, {"Geneva", "helvetica"}, {"Monaco", "courier"}, {"New York", "times"},
+  };
+  for (const auto& c : cases) {
+    for (StyleByte style : {StyleByte(normal), StyleByte(bold), StyleByte(bold | italic)}) {
+      xGraphPort server;
+      server.SetupGraphPort(pixmap_);
+      Str255 serverFamily, family;
+      serverFamily.SetBytes(c.serverFamily);
+      family.SetBytes(c.family);
+      XGraphPortSetGdkFont(&server, serverFamily, style, 12);
+      ASSERT_EQ(server.poFontStr, serverFamily) << "the X server has no " << c.serverFamily;
+      XGraphPortSetGdkFont(&port_, Str255("NoFamilyOfThatName"), normal, 10);  // changes nothing
+      XGraphPortSetGdkFont(&port_, family, style, 12);
+      // The port records the program's family and draws with the server's.
+      EXPECT_EQ(port_.poFontStr, family) << int{style};
+      EXPECT_EQ(port_.poFontStyle, style);
+      EXPECT_EQ(port_.XStringWidth("Mill Wide iii"), server.XStringWidth("Mill Wide iii")) << c.family;
+      EXPECT_EQ(port_.poFontRef->ascent, server.poFontRef->ascent) << c.family;
+      server.Free();
+    }
+  }
+  // Monaco is fixed-width, as courier is.
+  port_.XSetTextFontStr("Monaco");
+  EXPECT_EQ(port_.XCharWidth('i'), port_.XCharWidth('W'));
+  // A family with no server family of its kind still leaves the previous font.
+  GdkFont* before = port_.poFontRef;
+  port_.XSetTextFontStr("Symbol");
+  EXPECT_EQ(port_.poFontStr, Str255("Monaco"));
+  EXPECT_EQ(port_.poFontRef, before);
 }
 
 TEST_F(TextPortTest, TextPensMeasureInTheirOwnFont) {

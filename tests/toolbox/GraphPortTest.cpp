@@ -116,8 +116,9 @@ TEST_F(PortTest, QueuedDotsKeepTheirOrderWithEverythingElse) {
   EXPECT_EQ(s.CountDifferent(gui::kWhite, {0, 0, kW, 1}), kW);
   EXPECT_EQ(s.At(0, 0), 0xFF0000u);
   EXPECT_EQ(s.At(1, 0), gui::kBlack);
-  EXPECT_EQ(s.At(1, 45), gui::kWhite);            // green XOR green on white
-  EXPECT_EQ(s.At(0, 45), 0xFFFFFFu ^ 0x00FF00u);  // the rectangle alone
+  // An XOR pen shows its fore colour on the back colour (white).
+  EXPECT_EQ(s.At(1, 45), gui::kWhite);  // the dot and the rectangle cancel
+  EXPECT_EQ(s.At(0, 45), 0x00FF00u);    // the rectangle alone
   EXPECT_EQ(s.At(63, 47), 0x0000FFu);
   target.Free();
   g_object_unref(copy);
@@ -238,12 +239,61 @@ TEST_F(PortTest, XorLineDrawnTwiceRestoresEveryPixel) {
   port_.XLineTo(60, 40);
   gui::Snapshot once = Grab();
   EXPECT_GT(once.CountDifferent(gui::kWhite, {0, 0, kW, kH}), 0);
-  EXPECT_EQ(once.At(3, 2), 0xFF0000u ^ 0x00FF80u);
+  EXPECT_EQ(once.At(3, 2), 0xFF0000u ^ 0x00FF80u ^ gui::kWhite);  // fore XOR back XOR pixel
   port_.XMoveTo(3, 2);
   port_.XLineTo(60, 40);
   gui::Snapshot twice = Grab();
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) ASSERT_EQ(twice.At(x, y), before.At(x, y)) << x << "," << y;
+}
+
+TEST_F(PortTest, BlackXorPenShowsOnTheBackgroundAndErasesItself) {
+  // The overlays of the program (rubber bands, moving grids) draw with a
+  // black pen in patXor over the back colour and remove themselves by
+  // drawing again.
+  port_.XSetPenMode(patXor);
+  port_.XMoveTo(5, 10);
+  port_.XLineTo(50, 10);
+  port_.XFrameRect(MakeRect(10, 20, 30, 40));
+  gui::Snapshot once = Grab();
+  EXPECT_EQ(once.At(5, 10), gui::kBlack);
+  EXPECT_EQ(once.At(49, 10), gui::kBlack);
+  EXPECT_EQ(once.At(10, 30), gui::kBlack);
+  EXPECT_EQ(once.At(20, 30), gui::kWhite);
+  EXPECT_EQ(once.DistinctColours(), 2);
+  // The fore colour reads back as set while the context XORs.
+  RGBColor fore, back;
+  port_.XGetForeAndBackColor(fore, back);
+  EXPECT_EQ(fore, kRGBBlack);
+  EXPECT_EQ(back, kRGBWhite);
+  port_.XMoveTo(5, 10);
+  port_.XLineTo(50, 10);
+  port_.XFrameRect(MakeRect(10, 20, 30, 40));
+  EXPECT_TRUE(Ink().empty());
+
+  // Colours changed while XOR-ing: a red pen on a blue back colour shows red
+  // on blue.
+  port_.XSetBackColor(kRGBBlue);
+  port_.XSetForeColor(kRGBRed);
+  port_.XSetPenMode(patCopy);
+  port_.XEraseRect(MakeRect(0, 0, 8, 8));
+  EXPECT_EQ(At(3, 3), 0x0000FFu);
+  port_.XSetPenMode(patXor);
+  port_.XPaintRect(MakeRect(2, 2, 5, 5));
+  port_.XSetBackColor(kRGBGreen);  // while the context XORs
+  port_.XSetForeColor(kRGBRed);
+  port_.XSetBackColor(kRGBBlue);
+  EXPECT_EQ(At(3, 3), 0xFF0000u);
+  port_.XPaintRect(MakeRect(2, 2, 5, 5));
+  EXPECT_EQ(At(3, 3), 0x0000FFu);
+  port_.XGetForeAndBackColor(fore, back);
+  EXPECT_EQ(fore, kRGBRed);
+  EXPECT_EQ(back, kRGBBlue);
+  // Back in copy mode the pen draws its plain fore colour.
+  port_.XSetPenMode(patCopy);
+  port_.XMoveTo(60, 40);
+  port_.XLineTo(60, 40);
+  EXPECT_EQ(At(60, 40), 0xFF0000u);
 }
 
 struct ModePixelCase {
@@ -255,7 +305,8 @@ TEST_F(PortTest, TransferModesLeaveTheirGdkFunctionsPixels) {
   const Colour src = 0xC35A0F, dst = 0x5AA5F0;
   auto copy = [](Colour s, Colour) { return s; };
   auto orF = [](Colour s, Colour d) { return s | d; };
-  auto xorF = [](Colour s, Colour d) { return s ^ d; };
+  // XOR pens combine fore XOR back (white) with the pixel.
+  auto xorF = [](Colour s, Colour d) { return s ^ gui::kWhite ^ d; };
   auto andInvert = [](Colour s, Colour d) { return ~s & d & 0xFFFFFFu; };
   auto copyInvert = [](Colour s, Colour) { return ~s & 0xFFFFFFu; };
   auto nor = [](Colour s, Colour d) { return ~(s | d) & 0xFFFFFFu; };
@@ -465,9 +516,9 @@ TEST_F(PortTest, PushedPenDrawsWithItsPenAndRestoresThePort) {
 
   // A pushed XOR pen leaves the port copying again afterwards.
   Pen xorPen;
-  XGetThinPen(xorPen, kRGBWhite, kRGBBlack, patXor);
+  XGetThinPen(xorPen, FromColour(0x00FF00), kRGBWhite, patXor);
   port_.XPenPaintRect(xorPen, MakeRect(40, 40, 44, 44));
-  EXPECT_EQ(At(41, 41), gui::kBlack);  // white XOR white
+  EXPECT_EQ(At(41, 41), 0x00FF00u);  // its fore colour on its back colour
   EXPECT_EQ(port_.poPenState.PnMode, patCopy);
   EXPECT_EQ(port_.poPenFunction, kGdkFunctionCopy);
   port_.XMoveTo(50, 40);
@@ -487,11 +538,13 @@ TEST_F(PortTest, SetCPixelSetsOnePixelAndKeepsThePen) {
   RGBColor fore;
   port_.XGetForeColor(fore);
   EXPECT_EQ(fore, kRGBBlack);
-  // The pen still draws in XOR: white on white gives black.
-  port_.XSetForeColor(kRGBWhite);
+  // The pen still draws in XOR: black on the white background shows black,
+  // and a second dot takes it away.
   port_.XMoveTo(20, 20);
   port_.XLineTo(20, 20);
   EXPECT_EQ(At(20, 20), gui::kBlack);
+  port_.XLineTo(20, 20);
+  EXPECT_EQ(At(20, 20), gui::kWhite);
 }
 
 TEST_F(PortTest, ColoursReadBackAsTheDisplayAllocatedThem) {
