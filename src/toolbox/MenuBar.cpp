@@ -142,6 +142,8 @@ void MBMenuBarAddToWindow(MenuBar& bar, _GtkWindow* window) {
   gtk_box_pack_start(GTK_BOX(box), bar.mbrMenuBarRef, FALSE, FALSE, 0);
   gtk_widget_show_all(box);
   gtk_widget_show(bar.mbrMenuBarRef);
+  // The window answers the items' key equivalents (Ctrl+letter).
+  if (bar.mbrAccelGroup != nullptr) gtk_window_add_accel_group(GTK_WINDOW(window), bar.mbrAccelGroup);
 }
 
 void MBMenuBarDraw(MenuBar& bar, const Rect* area) {

@@ -52,6 +52,8 @@ void MBTopMenuBarInit(MenuBar& bar);
 OSErr MBTopMenuBarCreate(MenuBar& bar);
 void MBMenuBarSetCallbacks(MenuBar& bar, MBItemSelectCallback select, MBMenuBarUpdateCallback update);
 int MBMenuBarOpenCallback(_GtkWidget* widget, void* event, MenuBarPtr bar);
+// Packs the bar at the top of the window and attaches the bar's accel group,
+// so that the window answers the items' key equivalents.
 void MBMenuBarAddToWindow(MenuBar& bar, _GtkWindow* window);
 void MBMenuBarDraw(MenuBar& bar, const Rect* area);
 void MBMenuBarDehilite(MenuBar& bar);

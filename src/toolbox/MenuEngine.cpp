@@ -526,5 +526,5 @@ void MBMenuItemToggleCallback(_GtkWidget* widget, MenuItemPtr item) {
 
 void MBGetGtkAccelarator(char key, int16_t modifiers, uint32_t& gtkKey, int32_t& gtkModifiers) {
   gtkKey = static_cast<unsigned char>(key);
-  gtkModifiers = modifiers;
+  gtkModifiers = int32_t{modifiers} | GDK_CONTROL_MASK;
 }

@@ -158,5 +158,9 @@ OSErr MBMenuItemSetStr(MenuItemRecord& item, const Str255& label);
 void MBMenuItemSelectCallback(_GtkWidget* widget, MenuItemPtr item);
 void MBMenuItemToggleCallback(_GtkWidget* widget, MenuItemPtr item);
 
-// Key value = the character's code; modifier mask = the modifiers sign-extended.
+// Key value = the character's code; modifier mask = the modifiers sign-extended
+// plus Control. A key equivalent stands for the command key with its letter,
+// and on this desktop Control plays the command key's part: the menus answer
+// Ctrl+letter (Shift+Ctrl+letter for the equivalents with Shift) and show it so
+// beside the labels, while a bare letter typed into the window stays a key.
 void MBGetGtkAccelarator(char key, int16_t modifiers, uint32_t& gtkKey, int32_t& gtkModifiers);

@@ -1,6 +1,7 @@
 // Command dispatch: real menu items activated through GTK+ reach
 // DoMenuEvent2 with their id, name and application string; the range chain
 // routes ids in its order (first match wins); unknown ids are reported.
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "shell/CommandDispatch.h"
 #include "shell/InputWindows.h"
 #include "support/GuiFixture.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/Files.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
@@ -160,6 +162,45 @@ TEST_F(MenuDispatchTest, ActivatingRealItemsDeliversTheirIdNameAndAppString) {
   gtk_menu_item_activate(GTK_MENU_ITEM(ItemWidget(320)));
   gtk_menu_item_activate(GTK_MENU_ITEM(ItemWidget(2406)));
   EXPECT_TRUE(gEvents.empty());
+}
+
+TEST_F(MenuDispatchTest, CtrlWithAKeyEquivalentChoosesItsItem) {
+  GtkWidget* window = EnsureMenuBarInWindow();
+  ASSERT_NE(window->window, nullptr);
+  struct Case {
+    guint keyval;
+    unsigned state;
+    int32_t id;  // 0: no command
+    const char* handler;
+  } cases[] = {
+      {GDK_x, GDK_CONTROL_MASK, 403, "DoEditMenu2"},                            // Cut
+      {GDK_c, GDK_CONTROL_MASK, 404, "DoEditMenu2"},                            // Copy
+      {GDK_C, GDK_CONTROL_MASK, 2104, "DoDocumentationMenu2"},                  // Shift+Ctrl+C
+      {GDK_o, GDK_CONTROL_MASK, 2103, "DoDocumentationMenu2"},                  // About This Object
+      {GDK_x, 0, 0, nullptr},                                                   // a bare letter
+      {GDK_c, GDK_MOD1_MASK, 0, nullptr},                                       // Alt is not Control
+      {GDK_q, GDK_CONTROL_MASK, 0, nullptr},                                    // no item has Q
+  };
+  for (const Case& c : cases) {
+    gEvents.clear();
+    ASSERT_TRUE(SendKeyPressForTesting(window->window, c.keyval, c.state));
+    gui::PumpEvents();
+    if (c.id == 0) {
+      EXPECT_TRUE(gEvents.empty()) << std::hex << c.keyval << " " << c.state;
+      continue;
+    }
+    ASSERT_EQ(gEvents.size(), 1u) << std::hex << c.keyval << " " << c.state;
+    EXPECT_EQ(gEvents[0].id, c.id);
+    EXPECT_EQ(gEvents[0].handler, c.handler);
+  }
+  // A disabled item does not answer its key.
+  MBMenuBarEnableByCmdID(gMenuBar, 403, false);
+  gEvents.clear();
+  ASSERT_TRUE(SendKeyPressForTesting(window->window, GDK_x, GDK_CONTROL_MASK));
+  gui::PumpEvents();
+  EXPECT_TRUE(gEvents.empty());
+  MBMenuBarEnableByCmdID(gMenuBar, 403, true);
+  for (const std::string& m : gMessages) EXPECT_NE(m, "Programming Error: Unknown Menu Item.");
 }
 
 TEST_F(MenuDispatchTest, DoMenuCmd2IssuesAnExistingItemAndIgnoresOthers) {

@@ -228,7 +228,7 @@ TEST_F(GeneralMenusTest, EveryItemOfTheGeneralMenusIsWhereTheTableSays) {
     if (row.key != 0) {
       guint n = 0;
       gtk_accel_group_query(gMenuBar.mbrAccelGroup, static_cast<guchar>(row.key),
-                            static_cast<GdkModifierType>(row.mods), &n);
+                            static_cast<GdkModifierType>(row.mods | GDK_CONTROL_MASK), &n);
       EXPECT_GE(n, 1u);
     }
   }
@@ -294,12 +294,12 @@ std::string ShownAccelerator(int32_t cmdID) {
 }
 
 TEST_F(GeneralMenusTest, KeyEquivalentsShowBesideTheirItems) {
-  EXPECT_EQ(ShownAccelerator(2104), "Shift+C");
-  for (int32_t id : {302, 403, 404, 405, 2103, 7001, 1801}) {
-    const std::string shown = ShownAccelerator(id);
-    EXPECT_EQ(shown.size(), 1u) << id << " shows \"" << shown << "\"";
-  }
-  EXPECT_EQ(ShownAccelerator(302), "S");
+  // Control in the command key's place.
+  EXPECT_EQ(ShownAccelerator(2104), "Shift+Ctrl+C");
+  const std::pair<int32_t, const char*> shown[] = {{302, "Ctrl+S"},  {403, "Ctrl+X"},  {404, "Ctrl+C"},
+                                                   {405, "Ctrl+V"},  {2103, "Ctrl+O"}, {7001, "Ctrl+K"},
+                                                   {1801, "Ctrl+P"}};
+  for (const auto& [id, text] : shown) EXPECT_EQ(ShownAccelerator(id), text) << id;
   EXPECT_EQ(ShownAccelerator(321), "");
 }
 

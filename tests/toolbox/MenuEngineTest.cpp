@@ -351,11 +351,14 @@ TEST_F(MenuEngineTest, KeyEquivalentsAreRegisteredInTheBarsAccelGroup) {
   ASSERT_EQ(MBMenuBarAddItemByCmdID(bar, 100, 0, 0, label, true, false, 'S', 0, 101, ""), 0);
   ASSERT_EQ(MBMenuBarAddItemByCmdID(bar, 100, 0, 0, "Category", true, false, 'C', 1, 102, ""), 0);
   guint n = 0;
-  GtkAccelGroupEntry* entries = gtk_accel_group_query(bar.mbrAccelGroup, 'S', static_cast<GdkModifierType>(0), &n);
+  // Control stands for the command key.
+  GtkAccelGroupEntry* entries = gtk_accel_group_query(bar.mbrAccelGroup, 'S', GDK_CONTROL_MASK, &n);
+  EXPECT_EQ(n, 1u);
+  entries = gtk_accel_group_query(bar.mbrAccelGroup, 'S', static_cast<GdkModifierType>(0), &n);
+  EXPECT_EQ(n, 0u);
+  entries = gtk_accel_group_query(bar.mbrAccelGroup, 'C', GdkModifierType(GDK_SHIFT_MASK | GDK_CONTROL_MASK), &n);
   EXPECT_EQ(n, 1u);
   (void)entries;
-  entries = gtk_accel_group_query(bar.mbrAccelGroup, 'C', GDK_SHIFT_MASK, &n);
-  EXPECT_EQ(n, 1u);
   EXPECT_EQ(Item(102)->miCommandKeyLowerCase, 'c');
 }
 
