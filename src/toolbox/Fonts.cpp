@@ -55,8 +55,11 @@ const char* ServerFamilyOfTheSameKind(std::string_view family) {
     const char* Family;
     const char* ServerFamily;
   };
-  static constexpr Kind kKinds[] = {
-      {"Arial", "helvetica"}, {"Geneva", "helvetica"}, {"Monaco", "courier"}, {"New York", "times"}};
+  // The program's desktop families, and the generic families of the toolkit's
+  // default font description, which a new port starts with.
+  static constexpr Kind kKinds[] = {{"Arial", "helvetica"}, {"Geneva", "helvetica"}, {"Monaco", "courier"},
+                                    {"New York", "times"},  {"Sans", "helvetica"},   {"Serif", "times"},
+                                    {"Monospace", "courier"}};
   for (const Kind& kind : kKinds) {
     const std::string_view name(kind.Family);
     if (name.size() == family.size() &&

@@ -376,6 +376,8 @@ TEST_F(TextPortTest, MacRomanTextIsDrawnAndMeasuredInItsLatin1Form) {
 TEST_F(TextPortTest, DesktopFamiliesLoadAsTheServersFamilyOfTheSameKind) {
   struct Case { const char* family; const char* serverFamily; } cases[] = {
       {"Arial", "helvetica"}, {"Geneva", "helvetica"}, {"Monaco", "courier"}, {"New York", "times"},
+      // The toolkit's generic families, which a new port starts with.
+      {"Sans", "helvetica"},  {"Serif", "times"},      {"Monospace", "courier"},
   };
   for (const auto& c : cases) {
     for (StyleByte style : {StyleByte(normal), StyleByte(bold), StyleByte(bold | italic)}) {
@@ -404,6 +406,24 @@ TEST_F(TextPortTest, DesktopFamiliesLoadAsTheServersFamilyOfTheSameKind) {
   port_.XSetTextFontStr("Symbol");
   EXPECT_EQ(port_.poFontStr, Str255("Monaco"));
   EXPECT_EQ(port_.poFontRef, before);
+}
+
+TEST_F(TextPortTest, ANewPortTakesASizeBeforeAnyFamilyIsSet) {
+  // Windows set their text size first and their family after: the size must
+  // not be lost on the family a new port has from the toolkit's default.
+  xGraphPort fresh;
+  fresh.SetupGraphPort(pixmap_);
+  const std::string start = fresh.poFontStr.ToStdString();
+  if (start != "Sans" && start != "Serif" && start != "Monospace")
+    GTEST_SKIP() << "the toolkit's default family is " << start;
+  fresh.XSetTextSize(10);
+  EXPECT_EQ(fresh.poFontSize, 10);
+  fresh.XSetTextFontStr("Monaco");
+  EXPECT_EQ(fresh.poFontSize, 10);
+  XGraphPortSetGdkFont(&port_, "courier", normal, 10);
+  ASSERT_EQ(port_.poFontStr, Str255("courier"));
+  EXPECT_EQ(fresh.XStringWidth("0.0000000"), port_.XStringWidth("0.0000000"));
+  fresh.Free();
 }
 
 TEST_F(TextPortTest, TextPensMeasureInTheirOwnFont) {
