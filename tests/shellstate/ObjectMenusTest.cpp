@@ -640,7 +640,7 @@ void ExpectMenuRows(int32_t parent) {
     }
     if (row->key != 0) {
       guint n = 0;
-      gtk_accel_group_query(gMenuBar.mbrAccelGroup, static_cast<guchar>(row->key), static_cast<GdkModifierType>(0),
+      gtk_accel_group_query(gMenuBar.mbrAccelGroup, static_cast<guchar>(row->key), GDK_CONTROL_MASK,
                             &n);
       EXPECT_GE(n, 1u);
     }

@@ -414,8 +414,9 @@ TEST_F(TextPortTest, ANewPortTakesASizeBeforeAnyFamilyIsSet) {
   xGraphPort fresh;
   fresh.SetupGraphPort(pixmap_);
   const std::string start = fresh.poFontStr.ToStdString();
-  if (start != "Sans" && start != "Serif" && start != "Monospace")
-    GTEST_SKIP() << "the toolkit's default family is " << start;
+  bool generic = false;
+  for (const char* family : {"Sans", "Serif", "Monospace"}) generic |= g_ascii_strcasecmp(start.c_str(), family) == 0;
+  if (!generic) GTEST_SKIP() << "the toolkit's default family is " << start;
   fresh.XSetTextSize(10);
   EXPECT_EQ(fresh.poFontSize, 10);
   fresh.XSetTextFontStr("Monaco");
