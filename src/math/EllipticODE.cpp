@@ -77,6 +77,10 @@ void EFcn_PropogateValueAndVelocity(complex Z1, complex Z2, complex InitialValue
   // No distance to cover still gives one step of length 0, so that the
   // outputs hold the value and the derivative at Z1.
   if (NumSteps < 1) NumSteps = 1;
+  // The step count is a 16-bit number: a step size of 0 (or one tiny beside
+  // the distance) takes the most steps it can hold instead of running for
+  // billions of steps.
+  if (NumSteps > kMaxEllipticPropagationSteps) NumSteps = kMaxEllipticPropagationSteps;
   const complex Delta = Z2 - Z1;
   const complex DZ{Delta.Re / NumSteps, Delta.Im / NumSteps};
   complex ZInit = Z1;

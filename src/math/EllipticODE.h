@@ -17,9 +17,14 @@ complex EFcn_Square_Of_FirstDerivative(complex W, EllipticFcn EFcn);
 // w'' = (1/2) d(w')^2/dw at W.
 complex EFcn_Second_Derivative(complex W, EllipticFcn EFcn);
 
+// The most steps EFcn_PropogateValueAndVelocity takes (its step count is a
+// 16-bit number).
+constexpr int32_t kMaxEllipticPropagationSteps = 32767;
+
 // Carries value and derivative of EFcn from Z1 to Z2 in steps of about
-// StepSize. When Z1 = Z2 (no step to take) FinalValue is InitialValue and
-// FinalVelocity the derivative there on the branch of the guess.
+// StepSize, at most kMaxEllipticPropagationSteps of them. When Z1 = Z2 (no
+// step to take) FinalValue is InitialValue and FinalVelocity the derivative
+// there on the branch of the guess.
 void EFcn_PropogateValueAndVelocity(complex Z1, complex Z2, complex InitialValue, complex GuessedInitialVelocity,
                                     complex& FinalValue, complex& FinalVelocity, double StepSize, EllipticFcn EFcn);
 

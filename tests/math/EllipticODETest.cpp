@@ -9,6 +9,8 @@
 #include <complex>
 
 #include "math/AnalyticContinuation.h"
+#include "math/Complex.h"
+#include "math/ComplexODE.h"
 #include "math/MyGlobals.h"
 
 namespace {
@@ -151,6 +153,81 @@ TEST(EllipticODE, NoDistanceGivesTheStartingPoint) {
   const complex expected = TheSquareRootNearer(complex{-1, 0}, EFcn_Square_Of_FirstDerivative(complex{0.3, 0}, J_D));
   EXPECT_EQ(wp, expected);
   EXPECT_LT(wp.Re, 0);
+}
+
+// The same propagation written out with a given number of steps, for the step
+// counts the routine must choose.
+void PropagateInSteps(int Steps, complex Z1, complex Z2, complex W, complex Guess, complex& FinalW,
+                      complex& FinalWp) {
+  const complex DZ{(Z2.Re - Z1.Re) / Steps, (Z2.Im - Z1.Im) / Steps};
+  auto First = [](complex V, complex G) {
+    return TheSquareRootNearer(G, EFcn_Square_Of_FirstDerivative(V, J_D));
+  };
+  auto Second = [](complex V) { return EFcn_Second_Derivative(V, J_D); };
+  complex Z = Z1;
+  for (int K = 1; K <= Steps; ++K) {
+    ImplicitFirstOrderComplexODESolver(Z, DZ, W, Guess, First, Second, FinalW, FinalWp);
+    Z = Z + DZ;
+    W = FinalW;
+    Guess = FinalWp;
+  }
+}
+
+TEST(EllipticODE, StepCountRoundsHalvesToEvenAndIsBounded) {
+  EFcn_Initialize(complex{2, 0});
+  const complex Z1{0, 0}, Guess{1, 0}, W0{0, 0};
+  struct {
+    complex Z2;
+    double StepSize;
+    int Steps;
+  } const Cases[] = {
+      {{1, 0}, 0.1, 10},    // 10 + 0.5 rounds to the even 10, not 11
+      {{0, 1.1}, 0.1, 12},  // 11.5 (up to rounding) rounds to 12
+      {{0.5, 0}, 0.0, kMaxEllipticPropagationSteps},  // no step size: the most steps there are
+  };
+  for (const auto& C : Cases) {
+    complex W{}, Wp{}, ExpectedW{}, ExpectedWp{};
+    EFcn_PropogateValueAndVelocity(Z1, C.Z2, W0, Guess, W, Wp, C.StepSize, J_D);
+    PropagateInSteps(C.Steps, Z1, C.Z2, W0, Guess, ExpectedW, ExpectedWp);
+    EXPECT_EQ(W, ExpectedW) << C.Steps;
+    EXPECT_EQ(Wp, ExpectedWp) << C.Steps;
+  }
+  // The bounded run still follows the function: J_D(0.5) for D = 2 is sn(1 | 1/4) / 2.
+  complex W{}, Wp{};
+  EFcn_PropogateValueAndVelocity(Z1, complex{0.5, 0}, W0, Guess, W, Wp, 0.0, J_D);
+  EXPECT_NEAR(W.Re, Sn(1.0, 0.25) / 2, 1e-9);
+  EXPECT_NEAR(W.Im, 0, 1e-12);
+}
+
+TEST(EllipticODE, InverseIntegralPieceCountFollowsTheDistance) {
+  EFcn_Initialize(complex{2, 0});
+  // The inverse integrand written out, to integrate with a chosen piece count.
+  auto Integrand = [](complex& SheetVal, complex InitPt, complex FinalPt) {
+    const complex DZ = EFcn_Second_Derivative(InitPt, J_D) * (FinalPt - InitPt);
+    SheetVal = TheSquareRootNearer(SheetVal + DZ, EFcn_Square_Of_FirstDerivative(FinalPt, J_D));
+    return Inverse(SheetVal);
+  };
+  struct {
+    complex From, To;
+    int16_t Pieces;
+  } const Cases[] = {
+      // Paths off the real axis, where the branch points +-1/2, +-2 lie.
+      {{0, 0}, {0, 0.25}, 8},  // 4 x distance below 8: 8 pieces
+      {{0, 0}, {0, 1}, 8},     // distance 1: 8
+      {{0, 0}, {0, 3}, 12},    // distance 3: 12
+      {{0, 0}, {6, 8}, 32},    // distance 10: at most 32
+  };
+  for (const auto& C : Cases) {
+    complex Sheet = EFcn_Square_Of_FirstDerivative(C.From, J_D);
+    Sheet = TheSquareRootNearer(complex{1, 0}, Sheet);
+    complex ExpectedSheet = Sheet;
+    const complex Got = EllFcn_InverseIntegral(Sheet, C.From, C.To, J_D);
+    complex Expected{};
+    IntegrateContinuedFunction(ExpectedSheet, Integrand, C.From, C.To, C.Pieces, Expected);
+    ASSERT_TRUE(std::isfinite(Got.Re) && std::isfinite(Got.Im)) << C.Pieces;
+    EXPECT_EQ(Got, Expected) << C.Pieces;
+    EXPECT_EQ(Sheet, ExpectedSheet) << C.Pieces;
+  }
 }
 
 }  // namespace
