@@ -187,6 +187,7 @@ bool MethodsAgree() {
     P.SetExpr(F.Text);
     double MaxDiff = 0;
     bool TreeEqualsFolded = true;
+    bool TreeEqualsHandExt = true;
     for (int I = 0; I < kRes; I += 8)
       for (int J = 0; J < kRes; J += 8) {
         U = EXPR_U = F.U0 + I * (F.U1 - F.U0) / (kRes - 1);
@@ -195,13 +196,17 @@ bool MethodsAgree() {
         ExpTreeCalcReal(gExpRealUser1, T);
         ExpTreeCalcReal(Folded, Fo);
         TreeEqualsFolded = TreeEqualsFolded && T == Fo;
+        // The tree evaluates exactly as the formula written by hand in
+        // extended precision: same operations, same order, same functions.
+        TreeEqualsHandExt = TreeEqualsHandExt && T == HandExt(F, U, V);
         double H = Hand(F, U, V);
         MaxDiff = std::fmax(MaxDiff, std::fabs(T - H));
         MaxDiff = std::fmax(MaxDiff, std::fabs(P.Eval() - H));
       }
-    std::printf("%-6s tree == folded: %s, largest difference to hand-written C++: %.3g\n", F.Name,
-                TreeEqualsFolded ? "yes" : "NO", MaxDiff);
-    Agree = Agree && TreeEqualsFolded && MaxDiff < 1e-12;
+    std::printf("%-6s tree == folded: %s, tree == extended C++ (bit for bit): %s, largest difference"
+                " to double C++: %.3g\n",
+                F.Name, TreeEqualsFolded ? "yes" : "NO", TreeEqualsHandExt ? "yes" : "NO", MaxDiff);
+    Agree = Agree && TreeEqualsFolded && TreeEqualsHandExt && MaxDiff < 1e-12;
     ExpTreeDone(Folded);
     ExpTreeClear(gExpRealUser1);
   }
