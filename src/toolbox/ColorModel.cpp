@@ -101,9 +101,21 @@ void GdkToRGBColor(const _GdkColor& gdkColor, RGBColor& rgb) {
   rgb = RGBColor{gdkColor.red, gdkColor.green, gdkColor.blue};
 }
 
+namespace {
+ColorChooserProc gColorChooserProc = nullptr;
+}  // namespace
+
+void SetColorChooserProc(ColorChooserProc proc) { gColorChooserProc = proc; }
+
 bool XGetColor(const Str255& prompt, const RGBColor& startColor, RGBColor& chosenColor) {
   chosenColor = startColor;
   const std::string title = prompt.ToStdString();
+  if (gColorChooserProc) {
+    RGBColor answer = startColor;
+    if (!gColorChooserProc(title, startColor, answer)) return false;
+    chosenColor = answer;
+    return true;
+  }
   GtkWidget* dialog = gtk_color_selection_dialog_new(title.c_str());
   GtkColorSelection* selection =
       GTK_COLOR_SELECTION(gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dialog)));

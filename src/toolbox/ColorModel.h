@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "toolbox/Rects.h"
 #include "toolbox/Str255.h"
@@ -41,3 +42,9 @@ void GdkToRGBColor(const _GdkColor& gdkColor, RGBColor& rgb);
 // True with the chosen colour on OK; false otherwise, ChosenColor then equal
 // to StartColor.
 bool XGetColor(const Str255& prompt, const RGBColor& startColor, RGBColor& chosenColor);
+
+// Replaces the modal colour chooser: given the title and the starting colour,
+// it returns true with the chosen colour (OK) or false (cancel). nullptr
+// restores the real dialog.
+using ColorChooserProc = bool (*)(const std::string& title, const RGBColor& startColor, RGBColor& chosenColor);
+void SetColorChooserProc(ColorChooserProc proc);

@@ -160,4 +160,33 @@ TEST_F(ColorChooserTest, ClosingTheWindowCountsAsCancel) {
   EXPECT_EQ(chosen, kRGBBlue);
 }
 
+// The test seam stands in for the dialog: its answer comes back on OK, the
+// start colour on cancel, and no dialog window is opened either way.
+bool gSeamConfirms = false;
+std::string gSeamTitle;
+bool SeamChooser(const std::string& title, const RGBColor& start, RGBColor& chosen) {
+  gSeamTitle = title;
+  if (!gSeamConfirms) {
+    chosen = RGBColor{7, 7, 7};  // ignored on cancel
+    return false;
+  }
+  chosen = RGBColor{start.Blue, start.Green, start.Red};
+  return true;
+}
+
+TEST(ColorChooserSeam, AnswersInPlaceOfTheDialog) {
+  SetColorChooserProc(SeamChooser);
+  const RGBColor start{100, 200, 300};
+  RGBColor chosen{1, 1, 1};
+  gSeamConfirms = false;
+  EXPECT_FALSE(XGetColor("Set the Color", start, chosen));
+  EXPECT_EQ(gSeamTitle, "Set the Color");
+  EXPECT_EQ(chosen, start);
+  gSeamConfirms = true;
+  EXPECT_TRUE(XGetColor("Set Custom Background", start, chosen));
+  EXPECT_EQ(gSeamTitle, "Set Custom Background");
+  EXPECT_EQ(chosen, (RGBColor{300, 200, 100}));
+  SetColorChooserProc(nullptr);
+}
+
 }  // namespace
