@@ -1,5 +1,6 @@
 // View menu: the side-by-side window arithmetic, the stereo modes' flags and
-// backgrounds, the Alt key holding back a redraw, two-sided lights.
+// backgrounds, the Alt key holding back a redraw, two-sided lights, the
+// custom background's colour dialog (through the chooser's test seam).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +8,12 @@
 
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "math/SmallNumerics.h"
 #include "render/LightSources.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/ViewMenu.h"
+#include "toolbox/ColorModel.h"
 #include "toolbox/Polling.h"
 #include "toolbox/RecordingPort.h"
 #include "toolbox/Windows.h"
@@ -153,6 +156,101 @@ TEST_F(ViewMenu, TwoSidedViewingSetsItsLightsAndABlackBackground) {
   Choose(kCmdViewDistinguishSidesByColor);
   EXPECT_FALSE(WantsTwoSidedColoring);
   EXPECT_EQ(SurfaceColorationOption, 4);
+}
+
+// The colour chooser's stand-in: records what it was offered, then answers
+// with gChooserAnswer (OK) or cancels.
+struct ChooserCall {
+  int calls = 0;
+  std::string title;
+  RGBColor offered{};
+} gChooser;
+bool gChooserConfirms = false;
+RGBColor gChooserAnswer{};
+bool FakeColorChooser(const std::string& title, const RGBColor& start, RGBColor& chosen) {
+  ++gChooser.calls;
+  gChooser.title = title;
+  gChooser.offered = start;
+  if (!gChooserConfirms) return false;
+  chosen = gChooserAnswer;
+  return true;
+}
+
+class CustomBackground : public ViewMenu {
+ protected:
+  void SetUp() override {
+    ViewMenu::SetUp();
+    gChooser = ChooserCall{};
+    SetColorChooserProc(FakeColorChooser);
+    CustomBackgroundHue = 0.72;
+    CustomBackgroundSaturation = 0.5;
+    CustomBackgroundBrightness = 0.5;
+    CustomBackgroundRGB = kRGBWhite;
+    AnObjectExists = true;
+  }
+  void TearDown() override {
+    SetColorChooserProc(nullptr);
+    ViewMenu::TearDown();
+  }
+  // The stored custom colour as the dialog is offered it.
+  static RGBColor StoredColour() {
+    HSLColor hsl;
+    hsl.Hue = Intensity2SmallFract(CustomBackgroundHue);
+    hsl.Saturation = Intensity2SmallFract(CustomBackgroundSaturation);
+    hsl.Lightness = Intensity2SmallFract(CustomBackgroundBrightness);
+    RGBColor rgb;
+    XHSLToRGB(hsl, rgb);
+    return rgb;
+  }
+};
+
+TEST_F(CustomBackground, CancelKeepsTheBackgroundAndStillRedraws) {
+  for (int16_t before : {0, 1}) {
+    SCOPED_TRACE(before);
+    TheBackground = SavedBackground = before;
+    XGPort = &port_;
+    gChooser = ChooserCall{};
+    gChooserConfirms = false;
+    gChooserAnswer = RGBColor{1000, 2000, 3000};
+    const RGBColor offered = StoredColour();
+    Choose(kCmdViewCustomBackground);
+    EXPECT_EQ(gChooser.calls, 1);
+    EXPECT_EQ(gChooser.title, "Set Custom Background");
+    EXPECT_EQ(gChooser.offered, offered);
+    EXPECT_EQ(TheBackground, before);
+    EXPECT_DOUBLE_EQ(CustomBackgroundHue, 0.72);
+    EXPECT_DOUBLE_EQ(CustomBackgroundSaturation, 0.5);
+    EXPECT_DOUBLE_EQ(CustomBackgroundBrightness, 0.5);
+    // The dialog's colour is its starting colour when cancelled.
+    EXPECT_EQ(CustomBackgroundRGB, offered);
+    EXPECT_TRUE(Redrawn());
+  }
+}
+
+TEST_F(CustomBackground, OkStoresTheChosenColourAndCanBeChosenAgain) {
+  gChooserConfirms = true;
+  gChooserAnswer = RGBColor{0x2000, 0x8000, 0xC000};
+  Choose(kCmdViewCustomBackground);
+  EXPECT_EQ(gChooser.calls, 1);
+  EXPECT_EQ(TheBackground, 3);
+  EXPECT_EQ(CustomBackgroundRGB, gChooserAnswer);
+  HSLColor back;
+  XRGBToHSL(gChooserAnswer, back);
+  EXPECT_DOUBLE_EQ(CustomBackgroundHue, SmallFract2Intensity(back.Hue));
+  EXPECT_DOUBLE_EQ(CustomBackgroundSaturation, SmallFract2Intensity(back.Saturation));
+  EXPECT_DOUBLE_EQ(CustomBackgroundBrightness, SmallFract2Intensity(back.Lightness));
+  EXPECT_TRUE(Redrawn());
+
+  // Already custom: the dialog opens again and offers the stored colour; a
+  // cancel now keeps the custom background.
+  XGPort = &port_;
+  gChooserConfirms = false;
+  const RGBColor offered = StoredColour();
+  Choose(kCmdViewCustomBackground);
+  EXPECT_EQ(gChooser.calls, 2);
+  EXPECT_EQ(gChooser.offered, offered);
+  EXPECT_EQ(TheBackground, 3);
+  EXPECT_EQ(CustomBackgroundRGB, offered);
 }
 
 }  // namespace
