@@ -142,13 +142,61 @@ vector GaussMap_V(double u, double v) {
   return GaussMapWith_V(pt, u, v);
 }
 
+namespace {
+// The unit normal from the four points of the central differences, as
+// GaussMapWith makes it for a surface whose normal is Xu x Xv.
+vector CrossNormal(const vector& uPlus, const vector& uMinus, const vector& vPlus, const vector& vMinus) {
+  vector N = CrossFcn(Difference(uPlus, uMinus), Difference(vPlus, vMinus));
+  if (NormSquare(N) == 0.0)
+    N = XUnit;
+  else
+    Normalize(N);
+  return N;
+}
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool NormalFromImplicitOrEllipsoid() {
+  return TheSurface == CrossCap || TheSurface == Paraboloid || TheSurface == Hyperboloid2 ||
+         TheSurface == Ellipsoid;
+}
+}  // namespace
+
 void FindGaussAndMeanCurvatureAt(double u, double v, double& K, double& H) {
-  SharedSurfacePoints pt;
-  const vector Xu = Difference(pt(u + kSurfaceDerivativeStep, v), pt(u - kSurfaceDerivativeStep, v));
-  const vector Xv = Difference(pt(u, v + kSurfaceDerivativeStep), pt(u, v - kSurfaceDerivativeStep));
-  const vector N = GaussMapWith(pt, u, v);
+  const double h = kSurfaceDerivativeStep;
+  vector Xu, Xv, N, Nu, Nv;
+  if (NormalFromImplicitOrEllipsoid()) {
+    SharedSurfacePoints pt;
+    Xu = Difference(pt(u + h, v), pt(u - h, v));
+    Xv = Difference(pt(u, v + h), pt(u, v - h));
+    N = GaussMapWith(pt, u, v);
+    Nu = GaussMapWith_U(pt, u, v);
+    Nv = GaussMapWith_V(pt, u, v);
+  } else {
+    // The normal is Xu x Xv: the derivatives of the Gauss map need the 16
+    // surface points below, each evaluated once and in the order in which
+    // the plain differences first ask for them. The arguments are formed
+    // exactly as the plain differences form them, so the results are the same.
+    const double up = u + h, um = u - h, vp = v + h, vm = v - h;
+    const vector P_up_v = XYZ(up, v), P_um_v = XYZ(um, v);
+    const vector P_u_vp = XYZ(u, vp), P_u_vm = XYZ(u, vm);
+    const double upp = up + h, upm = up - h, ump = um + h, umm = um - h;
+    const vector P_upp_v = XYZ(upp, v), P_upm_v = XYZ(upm, v);
+    const vector P_up_vp = XYZ(up, vp), P_up_vm = XYZ(up, vm);
+    const vector P_ump_v = SameBits(ump, upm) ? P_upm_v : XYZ(ump, v);
+    const vector P_umm_v = XYZ(umm, v);
+    const vector P_um_vp = XYZ(um, vp), P_um_vm = XYZ(um, vm);
+    const double vpp = vp + h, vpm = vp - h, vmp = vm + h, vmm = vm - h;
+    const vector P_u_vpp = XYZ(u, vpp), P_u_vpm = XYZ(u, vpm);
+    const vector P_u_vmp = SameBits(vmp, vpm) ? P_u_vpm : XYZ(u, vmp);
+    const vector P_u_vmm = XYZ(u, vmm);
+    Xu = Difference(P_up_v, P_um_v);
+    Xv = Difference(P_u_vp, P_u_vm);
+    N = CrossNormal(P_up_v, P_um_v, P_u_vp, P_u_vm);
+    Nu = Difference(CrossNormal(P_upp_v, P_upm_v, P_up_vp, P_up_vm), CrossNormal(P_ump_v, P_umm_v, P_um_vp, P_um_vm));
+    Nv = Difference(CrossNormal(P_up_vp, P_um_vp, P_u_vpp, P_u_vpm), CrossNormal(P_up_vm, P_um_vm, P_u_vmp, P_u_vmm));
+  }
   Nm = N;
-  const vector Nu = GaussMapWith_U(pt, u, v), Nv = GaussMapWith_V(pt, u, v);
   // Orthonormal frame of the tangent plane by Gram-Schmidt.
   const double normXu = Norm(Xu);
   const vector e1 = ScalarTimesVector(1.0 / normXu, Xu);

@@ -86,6 +86,50 @@ TEST_F(Curvature, TorusAgainstItsClosedForms) {
   }
 }
 
+// The curvature at a point shares the surface points its differences need;
+// the result must be bit for bit the plain composition of the derivatives,
+// the Gauss map and its derivatives, for normals from Xu x Xv, from the
+// implicit gradient and of the ellipsoid, and at a point where Xu x Xv = 0.
+TEST_F(Curvature, SharedPointsGiveExactlyThePlainComposition) {
+  struct Case {
+    int surface;
+    double aa, bb, cc;
+    double u, v;
+  };
+  const Case cases[] = {
+      {Torus, 2.0, 0.5, 0.5, 0.7, 1.3},   {Torus, 2.0, 0.5, 0.5, 0.0, 0.0},
+      {Torus, 0.0, 1.0, -1.0, 1.5707963267949, 0.3},  // the sphere's pole: Xv = 0 there
+      {Torus, 2.0, 0.5, 0.5, 6.2831853071796, -3.0},  {MonkeySaddle, 1.0, 1.0, 1.0, 0.4, -0.9},
+      {Cyclide, 2.0, 0.5, 0.5, 1.1, 2.2},  {Ellipsoid, 3.0, 2.0, 1.0, 0.6, 0.9},
+      {Paraboloid, 1.0, 1.0, 1.0, 0.5, 0.25}, {Hyperboloid2, 1.0, 1.0, 1.0, 0.5, 0.25},
+  };
+  DD = 0.3, EE = 0.2, FF = 1.5, HH = 0.1;
+  for (const Case& c : cases) {
+    TheSurface = c.surface;
+    AA = c.aa, BB = c.bb, CC = c.cc;
+    const vector Xu = XYZ_U(c.u, c.v), Xv = XYZ_V(c.u, c.v);
+    const vector N = GaussMap(c.u, c.v), Nu = GaussMap_U(c.u, c.v), Nv = GaussMap_V(c.u, c.v);
+    const double normXu = Norm(Xu);
+    const vector e1 = ScalarTimesVector(1.0 / normXu, Xu);
+    const double d = DotProd(Xv, e1);
+    const vector w = VectorDiffFcn(Xv, ScalarTimesVector(d, e1));
+    const double normW = Norm(w);
+    const vector e2 = ScalarTimesVector(1.0 / normW, w);
+    const vector dNe1 = ScalarTimesVector(1.0 / normXu, Nu);
+    const vector dNe2 = ScalarTimesVector(1.0 / normW, VectorDiffFcn(Nv, ScalarTimesVector(d, dNe1)));
+    const double a11 = -DotProd(dNe1, e1), a22 = -DotProd(dNe2, e2);
+    const double a12 = (-DotProd(VectorSumFcn(dNe1, dNe2), VectorSumFcn(e1, e2)) - a11 - a22) / 2.0;
+    double K, H;
+    FindGaussAndMeanCurvatureAt(c.u, c.v, K, H);
+    const auto same = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+    EXPECT_TRUE(same(H, a11 + a22)) << c.surface << " " << H << " " << a11 + a22;
+    EXPECT_TRUE(same(K, a11 * a22 - a12 * a12)) << c.surface << " " << K;
+    EXPECT_TRUE(same(AA11, a11) && same(AA12, a12) && same(AA22, a22)) << c.surface;
+    EXPECT_TRUE(same(Nm.X, N.X) && same(Nm.Y, N.Y) && same(Nm.Z, N.Z)) << c.surface;
+    EXPECT_TRUE(same(EE1Vector.X, e1.X) && same(EE1Vector.Y, e1.Y) && same(EE1Vector.Z, e1.Z)) << c.surface;
+  }
+}
+
 TEST_F(Curvature, ArraysFieldsAndExtremesOfATorus) {
   TheSurface = Torus;
   const double R = 2.0, r = 0.5;
