@@ -334,6 +334,29 @@ TEST_F(PainterPixels, WithTabHeldOnlyPatchesBesideTheCoarseGridArePainted) {
   }
 }
 
+TEST_F(PainterPixels, ThickSegmentsUseTheirOwnPenWidth) {
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  WantsThinDrawing = true;  // plain entries in the complement of the background: black on white
+  ThickSegment3D seg;
+  seg.InitialPoint = vector{-2, 0, 0};
+  seg.FinalPoint = vector{2, 0, 0};
+  seg.Thick = 5;
+  DrawThickSegment3D(seg);
+  gui::PumpEvents();
+  const Point2D c = ImagePlaneCoordOf(vector{0, 0, 0});
+  const int h = R(c.X), v = XGraphicsWindow->poGOffsY + D(c.Y);
+  int black = 0;
+  for (int dv = -6; dv <= 6; ++dv) black += gui::ColourAt(gui::GraphicsWindowDrawable(), h, v + dv) == gui::kBlack;
+  EXPECT_EQ(black, 5);
+  PenState pen;
+  XGPort->XGetPenState(pen);
+  EXPECT_EQ(pen.PnSize.H, 5);  // left at the segment's width
+  WantsThinDrawing = false;
+  XGPort->XSetPenSize(1, 1);
+}
+
 TEST_F(PainterPixels, StoredSegmentsAsRibbonOrCollaredLine) {
   SetGWorldOnScreenWorld();
   SetAppropriateForeAndBackColors(XGPort);
