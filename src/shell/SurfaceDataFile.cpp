@@ -72,6 +72,7 @@ bool ReadSurfaceData(std::istream& in) {
     TellUser("Not a Surface Data File");
     return false;
   }
+  FileVersion = static_cast<std::int16_t>(c.Version);
   UResolution = c.U;
   VResolution = c.V;
   NumberOfTiles = c.Tiles;

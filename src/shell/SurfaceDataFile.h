@@ -33,7 +33,8 @@ struct SurfaceDataContents {
 
 enum class SurfaceDataStatus { Ok, NotASurfaceDataFile };
 
-// Parses a complete file; on failure the record is left unspecified.
+// Parses a complete file; on failure the record is left unspecified. Of the
+// program's state only TheFileType (the first line as read) is set.
 SurfaceDataStatus ParseSurfaceData(std::istream& in, SurfaceDataContents& contents);
 
 // Writes the current surface (version 3) to the stream. False, with nothing
@@ -44,6 +45,7 @@ bool SaveSurfaceToDisk(std::ostream& out);
 // Reads a surface data file into the program's state: the resolutions, tile
 // count, view (for version >= 2, then the camera looks at the origin from the
 // stored view point), MinStep, the grid, the tile matrices and correctors.
-// Sets TheFileType and FileVersion. On any failure says "Not a Surface Data
-// File" and returns false; the grid, view and resolutions are then untouched.
+// Sets TheFileType, and FileVersion once the whole file has been checked. On
+// any failure says "Not a Surface Data File" and returns false; the grid,
+// view, resolutions and FileVersion are then untouched.
 bool ReadSurfaceData(std::istream& in);

@@ -28,7 +28,6 @@ SurfaceDataStatus ParseSurfaceData(std::istream& in, SurfaceDataContents& c) {
   Str255 typeText;
   if (typeText.SetBytes(std::string_view(type).substr(0, 255)) == 0) TheFileType = typeText;
   if (type != kSurfaceDataFileType || !versionOk) return kBad;
-  FileVersion = static_cast<std::int16_t>(version);
   c.Version = version;
   if (!lines.NextInt(1, MaxRes, c.U) || !lines.NextInt(1, MaxRes, c.V)) return kBad;
   c.Tiles = 1;

@@ -89,6 +89,7 @@ class DataFiles : public ::testing::Test {
     NumberOfTiles = 5;
     (*MySurface)(1, 1) = vector{42.0, 43.0, 44.0};
     ViewPoint = vector{9.0, 9.0, 9.0};
+    FileVersion = 19;  // as a settings file leaves it
   }
   static void ExpectMarkedState() {
     EXPECT_EQ(UResolution, 7);
@@ -96,6 +97,7 @@ class DataFiles : public ::testing::Test {
     EXPECT_EQ(NumberOfTiles, 5);
     EXPECT_EQ((*MySurface)(1, 1), (vector{42.0, 43.0, 44.0}));
     EXPECT_EQ(ViewPoint, (vector{9.0, 9.0, 9.0}));
+    EXPECT_EQ(FileVersion, 19);
   }
 };
 
