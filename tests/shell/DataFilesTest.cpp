@@ -1,10 +1,15 @@
 // Surface data files and triangle data files: exact round trips, the header
 // checks, old versions, and damaged or cut-off files that must leave the
-// program's state untouched.
+// program's state untouched; the safe writer that keeps the old file.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -339,6 +344,70 @@ TEST_F(TriangleFilesTest, WrongFileTellsTheUser) {
   std::istringstream in("SurfaceDataFile\n3\n");
   EXPECT_FALSE(OpenTriangleDataFile(in));
   EXPECT_EQ(gMessages, std::vector<std::string>{"Not a Triangle Data File"});
+}
+
+// The safe writer: the target changes only by a complete rename; a failed
+// write, an abandoned file or a failed rename keep the previous contents and
+// leave no temporary file behind.
+TEST(SafeTextFileWriterTest, TheTargetIsReplacedOnlyWhenEverythingWasWritten) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("orlanvis-safe-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path target = dir / "data.surf";
+  auto contents = [&] {
+    std::ifstream in(target, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto entries = [&] {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+    return n;
+  };
+  std::ofstream(target) << "old";
+
+  SafeTextFileWriter writer;
+  ASSERT_TRUE(writer.Begin(target.string()));
+  writer.Out() << "new contents\n";
+  EXPECT_EQ(contents(), "old");  // nothing reaches the target before Commit
+  EXPECT_EQ(entries(), 2u);
+  ASSERT_TRUE(writer.Commit());
+  EXPECT_EQ(contents(), "new contents\n");
+  EXPECT_EQ(entries(), 1u);
+
+  // A write that failed half-way (as on a full disk).
+  ASSERT_TRUE(writer.Begin(target.string()));
+  writer.Out() << "half";
+  writer.Out().setstate(std::ios::badbit);
+  EXPECT_FALSE(writer.Commit());
+  EXPECT_EQ(contents(), "new contents\n");
+  EXPECT_EQ(entries(), 1u);
+
+  // Abandoned, explicitly or by going out of scope.
+  ASSERT_TRUE(writer.Begin(target.string()));
+  writer.Out() << "dropped";
+  writer.Abandon();
+  {
+    SafeTextFileWriter scoped;
+    ASSERT_TRUE(scoped.Begin(target.string()));
+    scoped.Out() << "dropped too";
+  }
+  EXPECT_EQ(contents(), "new contents\n");
+  EXPECT_EQ(entries(), 1u);
+
+  // The rename cannot replace a folder: the folder stays, the temporary goes.
+  const fs::path folder = dir / "folder";
+  fs::create_directories(folder / "inside");
+  ASSERT_TRUE(writer.Begin(folder.string()));
+  writer.Out() << "x";
+  EXPECT_FALSE(writer.Commit());
+  EXPECT_TRUE(fs::is_directory(folder / "inside"));
+  EXPECT_EQ(entries(), 2u);
+
+  // No folder to write into.
+  EXPECT_FALSE(writer.Begin((dir / "missing" / "x").string()));
+  EXPECT_FALSE(writer.Begin(""));
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -195,6 +195,26 @@ TEST_F(FileMenu, AFailedSaveKeepsThePreviousFile) {
   ASSERT_EQ(gMessages.size(), 1u);
   EXPECT_NE(gMessages[0].find("Cannot create"), std::string::npos);
   ExpectFolderHolds({"old.stng"});
+
+  // A writer that stops (here: a grid it cannot write) over an existing
+  // surface file: the old file stays whole and the user is told.
+  gMessages.clear();
+  std::ofstream(dir_ / "old.surf") << "previous surface";
+  gChosenPath = (dir_ / "old.surf").string();
+  UResolution = 0;
+  DoFileMenu2(kCmdFileSaveSurfaceData);
+  ASSERT_EQ(gMessages.size(), 1u);
+  EXPECT_NE(gMessages[0].find("Nothing was saved"), std::string::npos);
+  EXPECT_EQ(ReadAll(dir_ / "old.surf"), "previous surface");
+  ExpectFolderHolds({"old.stng", "old.surf"});
+
+  // The same save with a grid replaces the old file completely.
+  gMessages.clear();
+  MakeImportedGrid(2, 2);
+  DoFileMenu2(kCmdFileSaveSurfaceData);
+  EXPECT_TRUE(gMessages.empty());
+  EXPECT_EQ(ReadAll(dir_ / "old.surf").rfind("SurfaceDataFile\n3\n2\n2\n", 0), 0u);
+  ExpectFolderHolds({"old.stng", "old.surf"});
 }
 
 TEST_F(FileMenu, MultipleObjFilesAreNamedByTileAndTheBaseFileIsNotMade) {
