@@ -115,23 +115,30 @@ long double Power(long double Base, int64_t Exponent) { return IntPowerAX(Base, 
 long double Power(long double Base, long double Exponent) { return powl(Base, Exponent); }
 complex Power(complex Base, int64_t Exponent) { return ComplexIntegerPowerA(Base, Exponent); }
 
+// Once cosh of the doubled part overflows (|Im| or |Re| beyond about 355) the
+// quotients sinh/cosh would be inf/inf: their value there is the sign of that part.
+
 complex Tangent(complex Z) {
   const double d = std::cos(2.0 * Z.Re) + Cosh(2.0 * Z.Im);
+  if (std::isinf(d)) return complex{std::sin(2.0 * Z.Re) / d, std::copysign(1.0, Z.Im)};
   return complex{std::sin(2.0 * Z.Re) / d, Sinh(2.0 * Z.Im) / d};
 }
 
 complex Cotangent(complex Z) {
   const double d = Cosh(2.0 * Z.Im) - std::cos(2.0 * Z.Re);
+  if (std::isinf(d)) return complex{std::sin(2.0 * Z.Re) / d, -std::copysign(1.0, Z.Im)};
   return complex{std::sin(2.0 * Z.Re) / d, -Sinh(2.0 * Z.Im) / d};
 }
 
 complex TangentH(complex Z) {
   const double d = Cosh(2.0 * Z.Re) + std::cos(2.0 * Z.Im);
+  if (std::isinf(d)) return complex{std::copysign(1.0, Z.Re), std::sin(2.0 * Z.Im) / d};
   return complex{Sinh(2.0 * Z.Re) / d, std::sin(2.0 * Z.Im) / d};
 }
 
 complex CotangentH(complex Z) {
   const double d = Cosh(2.0 * Z.Re) - std::cos(2.0 * Z.Im);
+  if (std::isinf(d)) return complex{std::copysign(1.0, Z.Re), -std::sin(2.0 * Z.Im) / d};
   return complex{Sinh(2.0 * Z.Re) / d, -std::sin(2.0 * Z.Im) / d};
 }
 

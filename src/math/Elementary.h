@@ -32,12 +32,18 @@ inline double Sinh(double T) {
   const double e = std::exp(T);
   return (e - 1.0 / e) * 0.5;
 }
+// Tanh and Coth: beyond |T| of about 709 e or 1/e overflows and the quotient
+// would be inf/inf; the value there is +-1.
 inline double Tanh(double T) {
   const double e = std::exp(T);
+  if (std::isinf(e)) return 1.0;
+  if (std::isinf(1.0 / e)) return -1.0;
   return (e - 1.0 / e) / (e + 1.0 / e);
 }
 inline double Coth(double T) {
   const double e = std::exp(T);
+  if (std::isinf(e)) return 1.0;
+  if (std::isinf(1.0 / e)) return -1.0;
   return (e + 1.0 / e) / (e - 1.0 / e);
 }
 inline double Sech(double T) {

@@ -53,7 +53,17 @@ double Modulus(const complex& Z) { return std::sqrt(ModulusSquare(Z)); }
 
 double Arg(const complex& Z) {
   if (Z.Re == 0.0 && Z.Im == 0.0) return 0.0;
-  const double c = ArcSin(Z.Im / Modulus(Z));
+  double m = Modulus(Z);
+  double im = Z.Im;
+  if (!(m > 1e-150 && m < 1e150) && std::isfinite(Z.Re) && std::isfinite(Z.Im)) {
+    // The squares under- or overflow (|Z| = 0 or infinity would give Arg(1e-170)
+    // = pi/2 and Arg(1e200 i) = 0): take the ratio of the scaled number.
+    const double s = std::fmax(std::fabs(Z.Re), std::fabs(Z.Im));
+    const complex w{Z.Re / s, Z.Im / s};
+    m = Modulus(w);
+    im = w.Im;
+  }
+  const double c = ArcSin(im / m);
   // Formed in extended precision with the program's PI, then rounded.
   if (Z.Re < 0.0 && Z.Im > 0.0) return static_cast<double>(PI - static_cast<long double>(c));
   if (Z.Re < 0.0) return static_cast<double>(-PI - static_cast<long double>(c));

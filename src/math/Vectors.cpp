@@ -147,13 +147,16 @@ vector Transvection(const vector& E1, const vector& E2, const vector& V) {
     // rotation in the plane of E1 and E2 that carries E1 to E2.
     return ReflectionInAxis(b, ReflectionInAxis(E1, V));
   }
-  // E2 = -E1: the half-turn about an axis n normal to E1 carries E1 to -E1 and
-  // keeps the orientation. (A mirror in the plane normal to n would keep E1
-  // where it is and turn a right-handed frame into a left-handed one.)
+  // E2 = -E1: there is no bisector; an axis n normal to E1 takes its place in
+  // the same product of half-turns (as the 4-space transvection does). The
+  // result is the half-turn about E1 x n: it carries E1 to -E1, negates n, fixes
+  // E1 x n and keeps the orientation. (The mirror in the plane normal to n
+  // would negate n too, but leave E1 where it is and turn a right-handed frame
+  // into a left-handed one.)
   vector n = CrossFcn(E1, vector{1.0, 0.0, 0.0});
   if (n.X == 0.0 && n.Y == 0.0 && n.Z == 0.0) n = vector{0.0, 1.0, 0.0};
   Normalize(n);
-  return ReflectionInAxis(n, V);
+  return ReflectionInAxis(n, ReflectionInAxis(E1, V));
 }
 
 void MakeUnitFramePerpTo(vector& N, vector& E1, vector& E2) {

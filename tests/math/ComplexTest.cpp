@@ -163,6 +163,21 @@ TEST(ComplexElementary, AgreeWithStdComplex) {
   }
 }
 
+// Far from the real axis (tan) or the imaginary axis (tanh) cosh of the doubled
+// part overflows; the quotients tend to +-i and +-1 there instead of NaN.
+TEST(ComplexElementary, TangentsFarOut) {
+  for (double far : {400.0, -400.0, 1e4, -1e10}) {
+    for (double near : {0.3, -1.2, 0.0}) {
+      const complex zt{near, far};  // far above or below the real axis
+      const complex zh{far, near};  // far right or left of the imaginary axis
+      EXPECT_TRUE(Close(Tangent(zt), std::tan(S(zt)), 1e-12)) << far << " " << near;
+      EXPECT_TRUE(Close(Cotangent(zt), 1.0 / std::tan(S(zt)), 1e-12)) << far << " " << near;
+      EXPECT_TRUE(Close(TangentH(zh), std::tanh(S(zh)), 1e-12)) << far << " " << near;
+      EXPECT_TRUE(Close(CotangentH(zh), 1.0 / std::tanh(S(zh)), 1e-12)) << far << " " << near;
+    }
+  }
+}
+
 TEST(ComplexInverseTrig, PrincipalBranchesAgreeWithStdComplexOffTheCuts) {
   std::vector<complex> points = kSamples;
   for (double x = -3.0; x <= 3.0; x += 0.37)

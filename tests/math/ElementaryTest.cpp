@@ -45,6 +45,15 @@ TEST(ElementaryReal, HyperbolicAndInverseFunctions) {
   EXPECT_TRUE(std::isinf(ArcSech(0.0)));
 }
 
+// Where exp(T) or 1/exp(T) overflows the quotients would be inf/inf = NaN;
+// tanh and coth are +-1 there.
+TEST(ElementaryReal, TanhAndCothOfLargeArguments) {
+  for (double t : {360.0, 709.0, 710.0, 800.0, 1e6, -360.0, -709.5, -710.0, -746.0, -1e6}) {
+    EXPECT_EQ(Tanh(t), std::tanh(t)) << t;
+    EXPECT_EQ(Coth(t), 1.0 / std::tanh(t)) << t;
+  }
+}
+
 TEST(ElementaryReal, TangentOfDifference) {
   EXPECT_EQ(Tan_Dif(1.0, 0.0), 1.0);
   EXPECT_EQ(Tan_Dif(0.0, 1.0), -1.0);

@@ -89,6 +89,15 @@ TEST(MyTypes, ArgIsInMinusPiToPi) {
       {{-1, -1}, -3 * pi / 4, 1e-13},
       {{1, -1}, -pi / 4, 1e-15},
       {{-5, -0.0}, -3.1415926535898, 0},
+      // Numbers whose squares under- or overflow keep their argument.
+      {{1e-170, 0}, 0.0, 0},
+      {{-1e-170, 0}, -3.1415926535898, 0},
+      {{0, 1e-170}, 1.5707963267949, 0},
+      {{1e-200, -1e-200}, -pi / 4, 1e-15},
+      {{0, 1e200}, 1.5707963267949, 0},
+      {{-1e200, 1e200}, 3 * pi / 4, 1e-13},
+      {{1e300, 0}, 0.0, 0},
+      {{-3e-320, -4e-320}, -pi + std::atan(4.0 / 3.0), 1e-3},  // subnormal parts: a few digits
   };
   for (const auto& c : cases) {
     if (c.tol == 0)

@@ -178,8 +178,27 @@ TEST(Transvection, CarriesE1ToE2AndKeepsOrientation) {
     EXPECT_NEAR(Det3(a, b, c), Det3(kVectors[0], kVectors[1], kVectors[2]), 1e-12);
   }
   EXPECT_TRUE(Near(Transvection(XUnit, YUnit, XUnit), YUnit, 1e-15));
-  // Opposite X directions: the half-turn about the Y axis.
-  EXPECT_TRUE(Near(Transvection(XUnit, MinusVector(XUnit), vector{1, 2, 3}), vector{-1, 2, -3}));
+}
+
+// E2 = -E1 has no bisector; the axis n = E1 x X (or Y when E1 lies along X)
+// is normal to E1. A mirror in the plane normal to n leaves E1 where it is, so
+// it cannot be the rotation that carries E1 to -E1: the transvection is the
+// product of the half-turns about E1 and about n instead, the half-turn about
+// E1 x n. For E1 = X, n = Y: V's Y component changes sign (n is negated) and so
+// does its X component (E1 goes to -E1), while Z (along E1 x n) stays.
+TEST(Transvection, OppositeDirectionsTurnEOneOverInsteadOfMirroring) {
+  const vector n = YUnit;
+  ASSERT_EQ(ReflectionNormalToAxis(n, XUnit), XUnit);  // the mirror would keep E1
+  EXPECT_TRUE(Near(Transvection(XUnit, MinusVector(XUnit), vector{1, 2, 3}), vector{-1, -2, 3}));
+  EXPECT_TRUE(Near(Transvection(XUnit, MinusVector(XUnit), XUnit), MinusVector(XUnit)));
+  // E1 off the X axis: n = E1 x X; E1 and n are reversed, E1 x n is kept.
+  const vector e1 = Unit({1, 2, 3});
+  vector m = CrossFcn(e1, XUnit);
+  Normalize(m);
+  const vector axis = CrossFcn(e1, m);
+  EXPECT_TRUE(Near(Transvection(e1, MinusVector(e1), e1), MinusVector(e1), 1e-14));
+  EXPECT_TRUE(Near(Transvection(e1, MinusVector(e1), m), MinusVector(m), 1e-14));
+  EXPECT_TRUE(Near(Transvection(e1, MinusVector(e1), axis), axis, 1e-14));
 }
 
 TEST(Frames, UnitFramePerpendicularToN) {
