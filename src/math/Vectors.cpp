@@ -237,7 +237,10 @@ double LongitudeOf(const vector& V) {
     angle = 2.0L * PI - a;
   else
     angle = a;
-  return static_cast<double>(angle) * kRadiansToDegrees;
+  // A direction just below the X axis (tiny negative y) rounds to 2 PI, that is
+  // 360 degrees: the same longitude as 0, which keeps the result in [0, 360).
+  const double degrees = static_cast<double>(angle) * kRadiansToDegrees;
+  return (degrees >= 360.0) ? degrees - 360.0 : degrees;
 }
 
 void ChangeLongitudeOf(vector& Direction, double NewLongitude) {

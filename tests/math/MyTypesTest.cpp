@@ -89,6 +89,12 @@ TEST(MyTypes, ArgIsInMinusPiToPi) {
       {{-1, -1}, -3 * pi / 4, 1e-13},
       {{1, -1}, -pi / 4, 1e-15},
       {{-5, -0.0}, -3.1415926535898, 0},
+      // Within |Im|/|Z| >= 0.9999999 (about 4.5e-4 rad of the imaginary axis)
+      // the argument is the program's +-1.5707963267949; just outside it is not.
+      {{1e-4, 1}, 1.5707963267949, 0},
+      {{-1e-4, 1}, 1.5707963267949, 1e-15},
+      {{1e-4, -1}, -1.5707963267949, 0},
+      {{1e-3, 1}, pi / 2 - std::atan(1e-3), 1e-13},
       // Numbers whose squares under- or overflow keep their argument.
       {{1e-170, 0}, 0.0, 0},
       {{-1e-170, 0}, -3.1415926535898, 0},

@@ -247,6 +247,12 @@ TEST(Geographic, StatedAnglesAndRoundTrips) {
   EXPECT_NEAR(LongitudeOf(vector{0, -1, 0}), 270.0, 1e-11);
   EXPECT_EQ(LongitudeOf(vector{0, 0, 5}), 0.0);
   EXPECT_EQ(LongitudeOf(Origin), 0.0);
+  // Just below the X axis the longitude stays below 360.
+  for (double y : {-1e-20, -1e-16, -1e-12}) {
+    const double lon = LongitudeOf(vector{1, y, 0});
+    EXPECT_GE(lon, 0.0) << y;
+    EXPECT_LT(lon, 360.0) << y;
+  }
   EXPECT_TRUE(Near(GeographicCoordinates(M_PI / 2, M_PI / 2), YUnit, 1e-15));
   EXPECT_TRUE(Near(LatitudeLongitude2Direction(90, 0), ZUnit, 1e-14));
   for (double lat : {-80.0, -30.0, 0.0, 10.0, 75.0})
