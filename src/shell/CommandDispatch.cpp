@@ -6,6 +6,7 @@
 #include "dialogs/UserFormulaDialogs.h"
 #include "formula/ExpBindings.h"
 #include "formula/ParameterTexts.h"
+#include "math/CoreMessages.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsParameters.h"
@@ -163,6 +164,9 @@ void SetMenuEventObserver(MenuEventObserver observer) { gMenuEventObserver = obs
 
 void DoMenuEvent2(int32_t theItemCmdID, const Str255& theItemName, const MBAppString& theItemAppStr) {
   if (theItemCmdID == 0) return;
+  // A new command: the core's messages (singular matrix, zero vector, no
+  // argument) may be shown once again.
+  ResetCoreMessages();
   if (gMenuEventObserver != nullptr)
     gMenuEventObserver(theItemCmdID, theItemName, theItemAppStr, MenuEventHandlerName(theItemCmdID));
   if (InRange(theItemCmdID, kCmdAppleFirst, kCmdAppleLast)) {

@@ -10,7 +10,9 @@
 #include "MenuTestSupport.h"
 #include "complexplane/ComplexPlaneMenus.h"
 #include "formula/ExpBindings.h"
+#include "math/CoreMessages.h"
 #include "math/MyConstants.h"
+#include "math/Plane2D.h"
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsParameters.h"
 #include "math/Vectors.h"
@@ -119,6 +121,22 @@ TEST_F(DispatchTest, AnUnknownIdIsReportedAndIdZeroDoesNothing) {
   DoMenuEvent2(5950, "", "");
   DoMenuEvent2(2502, "Ellipse", "");
   EXPECT_EQ(gMessages.size(), 1u);
+}
+
+// The core's messages come at most once per command; each command starts afresh.
+TEST_F(DispatchTest, EachCommandMayShowTheCoreMessagesAgain) {
+  ResetCoreMessages();
+  RealMatrix2D singular{};
+  RealMatrix2D inverse{};
+  for (int i = 0; i < 5; ++i) RealMatrix2DInverse(singular, inverse);
+  ASSERT_EQ(gMessages.size(), 1u);
+  EXPECT_EQ(gMessages[0], "Attempt to Invert Singular Matrix");
+  DoMenuEvent2(2502, "Ellipse", "");
+  ASSERT_EQ(gMessages.size(), 1u);  // the command itself shows nothing
+  for (int i = 0; i < 5; ++i) RealMatrix2DInverse(singular, inverse);
+  ASSERT_EQ(gMessages.size(), 2u);
+  EXPECT_EQ(gMessages[1], "Attempt to Invert Singular Matrix");
+  ResetCoreMessages();
 }
 
 TEST_F(MenuDispatchTest, ActivatingRealItemsDeliversTheirIdNameAndAppString) {
