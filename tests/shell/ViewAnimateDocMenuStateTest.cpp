@@ -2,18 +2,25 @@
 // GTK+ menu items after the update routines ran on a given program state.
 #include <gtk/gtk.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "MenuTestSupport.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/MyGlobalsRuntime.h"
 #include "math/MyMenuCmds.h"
 #include "shell/InputWindows.h"
 #include "shell/MenuLayer.h"
 #include "shell/MenuState.h"
 #include "support/GuiFixture.h"
+#include "toolbox/Files.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -186,6 +193,74 @@ TEST_F(ViewAnimateDocMenuState, TopicItemsComeAndGoWithTheObject) {
   EXPECT_EQ(pos(2106) + 1, pos(2121));
   EXPECT_EQ(pos(2121) + 1, pos(2122));
   EXPECT_EQ(pos(2122) + 1, pos(2129));
+}
+
+std::vector<std::string> gOpenedURIs;
+std::vector<std::string> gTold;
+// Opens a file address only when the file exists, as the desktop would.
+int32_t RecordingOpener(const std::string& uri) {
+  gOpenedURIs.push_back(uri);
+  gchar* path = g_filename_from_uri(uri.c_str(), nullptr, nullptr);
+  const bool exists = path != nullptr && std::filesystem::exists(path);
+  g_free(path);
+  return exists ? 0 : -43;
+}
+void RecordTold(const Str255& m) { gTold.push_back(m.ToStdString()); }
+std::string FileURI(const std::filesystem::path& p) {
+  gchar* uri = g_filename_to_uri(p.c_str(), nullptr, nullptr);
+  std::string s = uri != nullptr ? uri : "";
+  g_free(uri);
+  return s;
+}
+
+// The real Documentation items open their files in "Daduraderur" beside the
+// program through the desktop opener; a missing object text is told.
+TEST_F(ViewAnimateDocMenuState, DocumentationItemsOpenTheirFilesBesideTheProgram) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("orlanvis-docmenu-" + std::to_string(::getpid()));
+  const fs::path docs = root / "bin" / "Daduraderur";
+  fs::create_directories(docs);
+  for (const char* name : {"ExplicitVersusImplicit.pdf", "Quillet_Doc.html", "ImplicitAlgebraic.pdf"})
+    std::ofstream(docs / name) << "doc";
+  const std::string savedAppPath = MyAppPath;
+  MyAppPath = (root / "bin" / "orlanvis").string();
+  gOpenedURIs.clear();
+  gTold.clear();
+  SetDesktopOpenerProc(RecordingOpener);
+  SetTellUserSink(RecordTold);
+  auto choose = [](int32_t id) {
+    GtkWidget* w = menutest::ItemWidget(id);
+    ASSERT_NE(w, nullptr) << id;
+    gtk_menu_item_activate(GTK_MENU_ITEM(w));
+    gui::PumpEvents();
+  };
+
+  TheSurfaceKind = 3;
+  TheSurface = 1112;
+  TheCurrentObjectName = "Implicit Test Surface";
+  Update();
+  choose(2129);  // "Explicit Versus Implicit Surfaces"
+  choose(kCmdDocumentationLocalHTMLDocumentation);
+  choose(kCmdDocumentationAboutThisObject);
+  EXPECT_EQ(gOpenedURIs, (std::vector<std::string>{FileURI(docs / "ExplicitVersusImplicit.pdf"),
+                                                   FileURI(docs / "Quillet_Doc.html"),
+                                                   FileURI(docs / "ImplicitAlgebraic.pdf")}));
+  EXPECT_TRUE(gTold.empty());
+
+  // An object without a text of its own, and no file under its name either.
+  gOpenedURIs.clear();
+  TheSurfaceKind = 0;
+  TheSurface = 1524;
+  TheCurrentObjectName = "No Such Text";
+  Update();
+  choose(kCmdDocumentationAboutThisObject);
+  EXPECT_EQ(gOpenedURIs, std::vector<std::string>{FileURI(docs / "No Such Text.pdf")});
+  EXPECT_EQ(gTold, std::vector<std::string>{"Text not yet written"});
+
+  SetDesktopOpenerProc(nullptr);
+  SetTellUserSink(nullptr);
+  MyAppPath = savedAppPath;
+  fs::remove_all(root);
 }
 
 }  // namespace
