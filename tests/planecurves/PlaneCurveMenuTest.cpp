@@ -100,16 +100,29 @@ TEST_F(PlaneCurveMenu, ChoosingEllipseDrawsItWithItsFociAndNamesTheWindow) {
 
 namespace {
 
-long InkCount(const gui::Snapshot& s, gui::Colour background) {
-  return s.CountDifferent(background, {0, 0, s.Width(), s.Height()});
+bool AnyInkNear(const gui::Snapshot& s, int h, int v, int r, gui::Colour background) {
+  for (int y = v - r; y <= v + r; ++y)
+    for (int x = h - r; x <= h + r; ++x)
+      if (x >= 0 && y >= 0 && x < s.Width() && y < s.Height() && s.At(x, y) != background) return true;
+  return false;
 }
 
+// Rows of the pane below the menu bar, which is packed over the top of the window.
+constexpr int kFirstPaneRow = 32;
+
+long InkCount(const gui::Snapshot& s, gui::Colour background) {
+  return s.CountDifferent(background, {0, kFirstPaneRow, s.Width(), s.Height()});
+}
+
+gui::Colour PaneBackground() { return TheBackground == 0 ? gui::kWhite : gui::kBlack; }
+
 // Every built-in parametric curve of the menu draws through its menu item:
-// no message, ink in the pane, and the update buffer holding the same picture.
+// no message, ink in the pane where the curve's samples are, and the update
+// buffer holding the same picture.
 TEST_F(PlaneCurveMenu, EveryBuiltInParametricCurveDrawsThroughItsItem) {
   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
-  const int ids[] = {2501, 2502, 2503, 2504, 2508, 2509, 2510, 2512, 2513, 2514, 2515, 2516, 2518,
-                     2519, 2522, 2523, 2524, 2525, 2526, 2527, 2528, 2529, 2531, 2533, 2536, 2537, 2550};
+  const int ids[] = {2501, 2502, 2503, 2504, 2508, 2509, 2510, 2512, 2513, 2514, 2515, 2516, 2518, 2519,
+                     2522, 2523, 2524, 2525, 2526, 2527, 2528, 2529, 2531, 2532, 2533, 2536, 2537, 2550};
   for (int id : ids) {
     GtkWidget* item = ItemWidget(id);
     ASSERT_NE(item, nullptr) << id;
@@ -122,13 +135,27 @@ TEST_F(PlaneCurveMenu, EveryBuiltInParametricCurveDrawsThroughItsItem) {
     const gui::Snapshot s =
         gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
     const gui::Snapshot saved = gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
-    const gui::Colour background = s.At(ScreenWidth - 3, 3);
-    EXPECT_GT(InkCount(s, background), 400) << id;
+    const gui::Colour background = PaneBackground();
+    const long ink = InkCount(s, background);
+    EXPECT_GT(ink, 400) << id;
+    EXPECT_LT(ink, ScreenWidth * (ScreenHeight - kFirstPaneRow) / 4) << id << ": the pane is not cleared";
     long differing = 0;
-    // Rows under the menu bar, which is packed over the top of the window.
-    for (int y = 32; y < ScreenHeight; ++y)
+    for (int y = kFirstPaneRow; y < ScreenHeight; ++y)
       for (int x = 0; x < ScreenWidth; ++x) differing += s.At(x, y) != saved.At(x, y);
     EXPECT_EQ(differing, 0) << id;
+    // The ink lies on the curve: the samples that fall inside the pane, at
+    // Graphic_Scale pixels per unit about (OX, OY), have ink at or next to them.
+    const PlaneCurve& curve = *MyPlaneCurve;
+    int inside = 0, inked = 0;
+    for (int k = 1; k <= TResolution; k += 7) {
+      const double x = OX + Graphic_Scale * curve[k].X, y = OY - Graphic_Scale * curve[k].Y;
+      if (!(x > 4 && x < ScreenWidth - 4 && y > kFirstPaneRow + 4 && y < ScreenHeight - 4)) continue;
+      ++inside;
+      inked += AnyInkNear(s, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), 1 + DotSize,
+                          background);
+    }
+    EXPECT_GT(inside, 5) << id;
+    EXPECT_GE(inked, inside * 9 / 10) << id << ": " << inked << " of " << inside << " samples inked";
   }
 }
 
