@@ -7,7 +7,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
-#include <chrono>
+#include <cstdint>
 
 #include "math/MyGlobals.h"
 #include "shell/GraphicsWindow.h"
@@ -26,6 +26,25 @@ std::uint32_t FakeModifiers() {
   ++gModifierReads;
   if (gOnModifierRead != nullptr) gOnModifierRead();
   return gButtons;
+}
+
+// A clock that moves on by a fixed step at every reading: the waits below
+// are measured in its time, so no result depends on how busy the machine is.
+std::uint64_t gSteppedNow = 0;
+std::uint64_t gClockStep = 1000;
+std::uint64_t SteppingClock() { return gSteppedNow += gClockStep; }
+
+// Microseconds of the stepping clock that f takes.
+template <class F>
+std::uint64_t SteppedMicrosOf(F&& f) {
+  SetMicrosecondClockForTesting(&SteppingClock);
+  RereadPolledInput();
+  const std::uint64_t start = gSteppedNow;
+  f();
+  const std::uint64_t elapsed = gSteppedNow - start;
+  SetMicrosecondClockForTesting(nullptr);
+  RereadPolledInput();
+  return elapsed;
 }
 
 GdkWindow* GraphicsGdkWindow() { return XGraphicsWindow->fxWindowRef->window; }
@@ -198,11 +217,8 @@ TEST_F(LongCommands, FreezeHoldsWhileThePointerIsOnThePauseField) {
   gOnModifierRead = [] {
     if (gModifierReads == 6) WarpTo(ScreenWidth / 2, ScreenHeight / 2);
   };
-  const auto start = std::chrono::steady_clock::now();
   IfSpaceBarIsPressedThenFreezeAction();
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_GE(gModifierReads, 6);
-  EXPECT_GE(ms, 40.0) << "about 10 ms per pass while frozen";
+  EXPECT_GE(gModifierReads, 6) << "held until the pointer left the field";
   // Off the field nothing freezes.
   const int reads = gModifierReads;
   IfSpaceBarIsPressedThenFreezeAction();
@@ -216,15 +232,12 @@ bool SpaceHeldForAWhile() { return ++gHeldReads <= gHeldFor; }
 TEST_F(LongCommands, SpaceFreezesWhileHeldAndALetGoKeyInTheQueueDoesNot) {
   SendKey(GDK_space);
   SetSpaceBarHeldSourceForTesting(&SpaceHeldForAWhile);
-  // Held for five readings: about 50 ms frozen, then the drawing goes on
+  // Held for five readings: frozen, then the drawing goes on
   // although the press is still at the head of the queue.
   gHeldReads = 0;
   gHeldFor = 5;
-  const auto start = std::chrono::steady_clock::now();
   IfSpaceBarIsPressedThenFreezeAction();
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_EQ(gHeldReads, 6);
-  EXPECT_GE(ms, 40.0);
+  EXPECT_EQ(gHeldReads, 6) << "frozen while held, then on";
   EXPECT_TRUE(HeadKeyIs(GDK_space));
   // Let go before the poll: no freeze at all.
   gHeldReads = 0;
@@ -240,44 +253,34 @@ TEST_F(LongCommands, SpaceFreezesWhileHeldAndALetGoKeyInTheQueueDoesNot) {
 }
 
 TEST_F(LongCommands, MicroPauseEndsOnDeleteOrEscapeButNoDelDoesNot) {
-  using clock = std::chrono::steady_clock;
-  auto timeOf = [](auto&& f) {
-    const auto start = clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(clock::now() - start).count();
-  };
+  // Times are those of the stepping clock (1 ms per reading).
   SendKey(GDK_Delete);
-  EXPECT_LT(timeOf([] { MicroPause(2'000'000); }), 1000.0);
+  EXPECT_LT(SteppedMicrosOf([] { MicroPause(2'000'000); }), 100'000u) << "Delete ends it";
   Drain();
   SendKey(GDK_Escape);
-  EXPECT_LT(timeOf([] { MicroPauseUntil(MBMicroseconds() + 2'000'000); }), 1000.0);
-  const double noDel = timeOf([] { MicroPauseNoDel(150'000); });
-  EXPECT_GE(noDel, 145.0) << "keys cannot end it";
+  EXPECT_LT(SteppedMicrosOf([] { MicroPauseUntil(MBMicroseconds() + 2'000'000); }), 100'000u) << "Escape ends it";
+  const std::uint64_t noDel = SteppedMicrosOf([] { MicroPauseNoDel(150'000); });
+  EXPECT_GE(noDel, 150'000u) << "keys cannot end it";
+  EXPECT_LT(noDel, 160'000u);
   EXPECT_TRUE(HeadKeyIs(GDK_Escape));
   Drain();
-  EXPECT_GE(timeOf([] { MicroPause(60'000); }), 55.0);
+  const std::uint64_t plain = SteppedMicrosOf([] { MicroPause(60'000); });
+  EXPECT_GE(plain, 60'000u);
+  EXPECT_LT(plain, 70'000u);
 }
 
 TEST_F(LongCommands, PauseWaitsItsTicksAndPauseDeleteSkips) {
-  using clock = std::chrono::steady_clock;
-  auto start = clock::now();
-  Pause(6);  // 0.1 s
-  double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
-  EXPECT_GE(ms, 80.0);
-  EXPECT_LT(ms, 2000.0);
+  // Six ticks are 100 ms.
+  const std::uint64_t six = SteppedMicrosOf([] { Pause(6); });
+  EXPECT_GE(six, 95'000u);
+  EXPECT_LT(six, 120'000u);
   SendKey(GDK_Delete);
-  start = clock::now();
-  PauseDelete(60);
-  ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
-  EXPECT_LT(ms, 500.0);
+  EXPECT_LT(SteppedMicrosOf([] { PauseDelete(60); }), 100'000u) << "a queued Delete skips the pause";
   Drain();
-  RereadPolledInput();
   AnimationInProgress = true;
-  start = clock::now();
-  PauseDelete(60);
-  ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+  EXPECT_LT(SteppedMicrosOf([] { PauseDelete(60); }), 100'000u) << "never during an animation";
   AnimationInProgress = false;
-  EXPECT_LT(ms, 500.0);
+  EXPECT_GE(SteppedMicrosOf([] { PauseDelete(60); }), 995'000u) << "otherwise it waits its ticks";
 }
 
 TEST_F(LongCommands, ArrowKeysChangeTheDrawingDelaysWithinBounds) {
@@ -304,22 +307,16 @@ TEST_F(LongCommands, ArrowKeysChangeTheDrawingDelaysWithinBounds) {
 }
 
 TEST_F(LongCommands, SlowMotionPausesOnlyWhenWanted) {
-  using clock = std::chrono::steady_clock;
-  auto timeOf = [](auto&& f) {
-    const auto start = clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(clock::now() - start).count();
-  };
   WantsSlowMotionRendering = true;
   DrawingMicrosecondDelay = DecorationMicrosecondDelay = 100'000;
-  EXPECT_GE(timeOf([] { CheckForSlowMotionRendering(400'000); }), 375.0);
+  EXPECT_GE(SteppedMicrosOf([] { CheckForSlowMotionRendering(400'000); }), 400'000u);
   AnimationInProgress = true;
-  EXPECT_LT(timeOf([] { CheckForSlowMotionRendering(400'000); }), 200.0) << "never during an animation";
+  EXPECT_LT(SteppedMicrosOf([] { CheckForSlowMotionRendering(400'000); }), 100'000u) << "never during an animation";
   AnimationInProgress = false;
   WantsSlowMotionRendering = false;
-  EXPECT_LT(timeOf([] { CheckForSlowMotionRendering(400'000); }), 200.0);
+  EXPECT_LT(SteppedMicrosOf([] { CheckForSlowMotionRendering(400'000); }), 100'000u);
   SendKey(GDK_Return);
-  EXPECT_GE(timeOf([] { CheckForSlowMotionRendering(400'000); }), 375.0) << "Return held slows it down";
+  EXPECT_GE(SteppedMicrosOf([] { CheckForSlowMotionRendering(400'000); }), 400'000u) << "Return held slows it down";
 }
 
 }  // namespace

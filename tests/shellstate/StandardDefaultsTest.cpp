@@ -195,3 +195,21 @@ TEST_F(StandardDefaultsTest, OtherCategoriesForgetTheirObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// The background is the user's choice (View menu, settings files): object
+// defaults start with the standard defaults, so a chosen black or custom
+// background must outlive them. Only the category switch and the stereo modes
+// set it.
+TEST_F(StandardDefaultsTest, TheChosenBackgroundSurvives) {
+  WantsAnaglyphStereo = false;
+  AnaglyphWasLast = false;
+  for (const std::int16_t background : {std::int16_t{1}, std::int16_t{3}, std::int16_t{0}}) {
+    TheBackground = background;
+    ResetStandardDefaults();
+    EXPECT_EQ(TheBackground, background);
+  }
+}
+
+}  // namespace
