@@ -148,10 +148,17 @@ bool SafeTextFileWriter::Begin(const std::string& target) {
   name.push_back('\0');
   int fd = mkstemp(name.data());
   if (fd < 0) return false;
-  // mkstemp makes the file private; give it the rights a new file would get.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
+  // mkstemp makes the file private. A file that replaces another keeps the
+  // rights of the old one (a private file stays private); a new file gets
+  // the rights a new file would get.
+  struct stat old {};
+  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    fchmod(fd, old.st_mode & 07777);
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+  }
   close(fd);
   temp_ = name.data();
   target_ = target;

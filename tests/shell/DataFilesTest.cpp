@@ -375,6 +375,13 @@ TEST(SafeTextFileWriterTest, TheTargetIsReplacedOnlyWhenEverythingWasWritten) {
   EXPECT_EQ(contents(), "new contents\n");
   EXPECT_EQ(entries(), 1u);
 
+  // A private file stays private when it is replaced.
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(writer.Begin(target.string()));
+  writer.Out() << "new contents\n";
+  ASSERT_TRUE(writer.Commit());
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
   // A write that failed half-way (as on a full disk).
   ASSERT_TRUE(writer.Begin(target.string()));
   writer.Out() << "half";
