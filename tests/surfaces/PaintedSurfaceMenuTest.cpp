@@ -96,4 +96,76 @@ TEST_F(PaintedSurfaceMenu, SurfacesArePaintedWithManyShadesAndTheSamePictureTwic
   }
 }
 
+// Every quadric and classical surface of the first group of the Surfaces menu
+// that its defaults leave in the patch style is painted: a lit area of many
+// shades inside the pane, under the surface's own title, without a message.
+TEST_F(PaintedSurfaceMenu, EveryPaintedQuadricAndClassicalSurfaceDrawsALitPicture) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  struct LitCase {
+    int32_t id;
+    const char* label;
+    int minShades;
+  };
+  // The norm-one surface of its default parameter is an octahedron: one
+  // shade per flat face. The others are curved: many shades.
+  const LitCase cases[] = {
+      {1504, "Hyperboloid-1 sheet", 50}, {1505, "Hyperboloid-2 sheet", 50}, {1506, "Hyperbolic Paraboloid", 50},
+      {1507, "Monkey-Saddle", 50},       {1508, "Lissajous Surface", 50},   {1509, "Whitney Umbrella", 50},
+      {1510, "Right Conoid", 50},        {1511, "Snail Shell Surface", 50}, {1512, "Norm One Family", 6},
+      {1547, "Projected Sphere", 50},
+  };
+  for (const LitCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    Messages().clear();
+    Choose(c.id, c.label);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(TheSurface, c.id);
+    EXPECT_EQ(DisplayStyle, PatchStyle);
+    EXPECT_FALSE(WantsGridPointCloudRendering);
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), c.label);
+    const gui::Snapshot pane = Pane();
+    const gui::Colour background = pane.At(2, 2);
+    const gui::PixelBox box = pane.BoundsOfDifferent(background);
+    ASSERT_FALSE(box.Empty());
+    const long area = long(pane.Width()) * pane.Height();
+    EXPECT_GT(pane.CountDifferent(background, box), area / 100);
+    EXPECT_GT(pane.DistinctColours(box), c.minShades);
+  }
+}
+
+// The other items of that group start in a style whose renderer is not built
+// yet (the plane-and-cone views, the anaglyph point cloud of the paraboloid,
+// the wireframe ellipsoid) or wait for their surface formula (constant width).
+// Choosing them still runs their defaults completely: the surface, its title
+// and its style are set, nothing is told, and a painted surface chosen next is
+// drawn as usual.
+TEST_F(PaintedSurfaceMenu, ItemsWaitingForOtherRenderersSetTheirStateAndLeaveTheProgramDrawing) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  struct StyleCase {
+    int32_t id;
+    const char* label;
+    int16_t style;
+    bool pointCloud;
+  };
+  const StyleCase cases[] = {
+      {1501, "Planes, Cones, and Spheres!", WireframeStyle, false},
+      {1502, "Paraboloid", WireframeStyle, true},
+      {1503, "Ellipsoid", WireframeStyle, false},
+      {1545, "Constant Width Surfaces", PatchStyle, false},
+  };
+  for (const StyleCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    Messages().clear();
+    Choose(c.id, c.label);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(TheSurface, c.id);
+    EXPECT_EQ(DisplayStyle, c.style);
+    EXPECT_EQ(WantsGridPointCloudRendering, c.pointCloud);
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), c.label);
+  }
+  Choose(1514, "Torus");
+  const gui::Snapshot pane = Pane();
+  EXPECT_GT(pane.DistinctColours(pane.BoundsOfDifferent(pane.At(2, 2))), 100);
+}
+
 }  // namespace
