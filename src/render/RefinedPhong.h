@@ -1,8 +1,11 @@
 // The refined Phong renderer: one grid patch shaded smoothly from the normals
 // at its nodes.
 //
-// Seam: the Phong rendering work fills it; until then the patch is painted
-// flat, as DrawPaintedPatch paints it.
+// Seam: the smooth (per-pixel) shading is not built yet; the Phong rendering
+// work fills RefinedPhongRenderPoly. Until then it is a stand-in that paints
+// the patch flat, exactly as DrawPaintedPatch paints it, so that surfaces
+// whose defaults ask for smooth shading are still seen. Its pictures are the
+// flat ones, not smooth shading.
 #pragma once
 
 #include <cstdint>
