@@ -156,6 +156,8 @@ vector CrossNormal(const vector& uPlus, const vector& uMinus, const vector& vPlu
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
+bool SameNode(double u1, double v1, double u2, double v2) { return SameBits(u1, u2) && SameBits(v1, v2); }
+
 bool NormalFromImplicitOrEllipsoid() {
   return TheSurface == CrossCap || TheSurface == Paraboloid || TheSurface == Hyperboloid2 ||
          TheSurface == Ellipsoid;
@@ -174,21 +176,30 @@ void FindGaussAndMeanCurvatureAt(double u, double v, double& K, double& H) {
     Nv = GaussMapWith_V(pt, u, v);
   } else {
     // The normal is Xu x Xv: the derivatives of the Gauss map need the 16
-    // surface points below, each evaluated once and in the order in which
-    // the plain differences first ask for them. The arguments are formed
-    // exactly as the plain differences form them, so the results are the same.
+    // surface points below (13 where the points about the centre coincide),
+    // each evaluated once and in the order in which the plain differences
+    // first ask for them. The arguments are formed exactly as the plain
+    // differences form them, so the results are the same.
     const double up = u + h, um = u - h, vp = v + h, vm = v - h;
     const vector P_up_v = XYZ(up, v), P_um_v = XYZ(um, v);
     const vector P_u_vp = XYZ(u, vp), P_u_vm = XYZ(u, vm);
     const double upp = up + h, upm = up - h, ump = um + h, umm = um - h;
     const vector P_upp_v = XYZ(upp, v), P_upm_v = XYZ(upm, v);
     const vector P_up_vp = XYZ(up, vp), P_up_vm = XYZ(up, vm);
+    // (u + h) - h and (u - h) + h are mostly u itself, and likewise in v:
+    // the four points about the centre then coincide.
     const vector P_ump_v = SameBits(ump, upm) ? P_upm_v : XYZ(ump, v);
     const vector P_umm_v = XYZ(umm, v);
     const vector P_um_vp = XYZ(um, vp), P_um_vm = XYZ(um, vm);
     const double vpp = vp + h, vpm = vp - h, vmp = vm + h, vmm = vm - h;
-    const vector P_u_vpp = XYZ(u, vpp), P_u_vpm = XYZ(u, vpm);
-    const vector P_u_vmp = SameBits(vmp, vpm) ? P_u_vpm : XYZ(u, vmp);
+    const vector P_u_vpp = XYZ(u, vpp);
+    const vector P_u_vpm = SameNode(u, vpm, upm, v)   ? P_upm_v
+                           : SameNode(u, vpm, ump, v) ? P_ump_v
+                                                      : XYZ(u, vpm);
+    const vector P_u_vmp = SameNode(u, vmp, upm, v)   ? P_upm_v
+                           : SameNode(u, vmp, ump, v) ? P_ump_v
+                           : SameBits(vmp, vpm)       ? P_u_vpm
+                                                      : XYZ(u, vmp);
     const vector P_u_vmm = XYZ(u, vmm);
     Xu = Difference(P_up_v, P_um_v);
     Xv = Difference(P_u_vp, P_u_vm);

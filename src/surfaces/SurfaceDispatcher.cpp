@@ -55,7 +55,8 @@ bool SurfaceHasFormula(int surfaceId) {
 }
 
 vector XYZ(double u, double v) {
-  CreateSpecialArraysAndUseParameters();
+  // Tested here as well, so that the many evaluations of a fill need no call.
+  if (NeedsToCreateSpecialArrays) CreateSpecialArraysAndUseParameters();
   vector result = Origin;
   if (TheSpaceCurve == ConstCurvatureOnTorus) {
     // The carrier surface of the curve of constant curvature on a torus.

@@ -82,7 +82,9 @@ TEST_F(ObjectDispatcher, FractalRefinementsCountAndChoose012) {
     EXPECT_EQ(static_cast<std::int32_t>(seen.size()), c.refinements) << c.what;
     EXPECT_EQ(Choose012, c.chooseAfter) << c.what;
     // The last step of a run that reaches round(EE) with variant 1 draws its construction.
-    if (c.chooseBefore == 1 && c.chooseAfter == 1) EXPECT_EQ(seen.back(), 2) << c.what;
+    if (c.chooseBefore == 1 && c.chooseAfter == 1) {
+      EXPECT_EQ(seen.back(), 2) << c.what;
+    }
   }
 }
 

@@ -99,7 +99,9 @@ TEST_F(Curvature, SharedPointsGiveExactlyThePlainComposition) {
   const Case cases[] = {
       {Torus, 2.0, 0.5, 0.5, 0.7, 1.3},   {Torus, 2.0, 0.5, 0.5, 0.0, 0.0},
       {Torus, 0.0, 1.0, -1.0, 1.5707963267949, 0.3},  // the sphere's pole: Xv = 0 there
-      {Torus, 2.0, 0.5, 0.5, 6.2831853071796, -3.0},  {MonkeySaddle, 1.0, 1.0, 1.0, 0.4, -0.9},
+      {Torus, 2.0, 0.5, 0.5, 6.2831853071796, -3.0},
+      {Torus, 2.0, 0.5, 0.5, 1e-6, -3e-7},  // (u + h) - h differs from u here
+      {MonkeySaddle, 1.0, 1.0, 1.0, 0.4, -0.9},
       {Cyclide, 2.0, 0.5, 0.5, 1.1, 2.2},  {Ellipsoid, 3.0, 2.0, 1.0, 0.6, 0.9},
       {Paraboloid, 1.0, 1.0, 1.0, 0.5, 0.25}, {Hyperboloid2, 1.0, 1.0, 1.0, 0.5, 0.25},
   };
