@@ -8,6 +8,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/Quaternions.h"
+#include "planecurves/DandelinSpheres.h"
 #include "planecurves/Unduloid.h"
 #include "polyhedra/PointClouds.h"
 #include "polyhedra/TriangleArrays.h"
@@ -91,6 +92,10 @@ bool RemakeMySurfaceArray() {
   if (TheSurface == kPlanesConesAndSpheres) {
     // The plane-and-cone views of this surface belong to the conic sections;
     // the picture is theirs, not a grid.
+    if (WantsDandelin)
+      DrawDandelinSpheres();
+    else
+      DrawMyPlaneAndCone();
     return true;
   }
   switch (TheOriginalSurfaceType) {
