@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "math/MyConstants.h"
@@ -157,6 +158,24 @@ TEST_F(PlaneCurveMenu, EveryBuiltInParametricCurveDrawsThroughItsItem) {
     EXPECT_GT(inside, 5) << id;
     EXPECT_GE(inked, inside * 9 / 10) << id << ": " << inked << " of " << inside << " samples inked";
   }
+}
+
+// "Kepler Orbits" through its menu item: the pane is redrawn on the black
+// background its defaults choose (the orbit on it comes from the Kepler
+// animation and the dotted orbit).
+TEST_F(PlaneCurveMenu, KeplerOrbitsIsDrawnOnABlackPane) {
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  Choose(2502, "Ellipse");
+  Choose(2506, "Kepler Orbits");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(ThePlaneCurve, 2506);
+  const gui::Snapshot s =
+      gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+  for (const auto& [h, v] : {std::pair{3, kFirstPaneRow + 3}, std::pair{ScreenWidth - 3, ScreenHeight - 3},
+                             std::pair{ScreenWidth / 2 + 200, kFirstPaneRow + 10}})
+    EXPECT_EQ(s.At(h, v), gui::kBlack) << h << " " << v;
+  EXPECT_LT(InkCount(s, gui::kBlack), ScreenWidth * (ScreenHeight - kFirstPaneRow) / 4);
+  TheBackground = WhiteBackground;
 }
 
 // The logarithmic spiral repeats its demonstration until the user stops it.

@@ -149,12 +149,6 @@ TEST_F(PlaneCurveWindow, ConicSectionAndKeplerOrbitBlocks) {
   EXPECT_EQ(TheBackground, BlackBackground);
   EXPECT_EQ(MorphingStripLength, 120);
   EXPECT_EQ(DrawingMicrosecondDelay, 12000);
-  // The black background is applied at once: the pane is black. The orbit
-  // itself is drawn by the Kepler animation and its dotted orbit, which are
-  // not built yet.
-  const gui::Snapshot s =
-      gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
-  EXPECT_EQ(s.CountDifferent(gui::kBlack, {0, 40, ScreenWidth, ScreenHeight}), 0);
   TheBackground = WhiteBackground;
 }
 
