@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "formula/ExpBindings.h"
 #include "math/MyGlobals.h"
 #include "render/SurfaceGrid.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/InputWindows.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/Startup.h"
 #include "support/GuiFixture.h"
@@ -56,6 +58,25 @@ TEST_F(StartupWindow, WindowSizeAndStateAfterStartUp) {
   gui::DrawableSize(gui::UpdateBufferDrawable(), w, h);
   EXPECT_EQ(w, ScreenWidth);
   EXPECT_EQ(h, ScreenHeight);
+}
+
+// Start-up sets up the formula language: its expression window exists and
+// the real and complex names are bound, so a typed formula compiles and reads
+// the program's variables.
+TEST_F(StartupWindow, FormulaLanguageIsReadyAfterStartUp) {
+  EXPECT_NE(XExpressionWindow, nullptr);
+  EXPECT_EQ(gExpRealVars.size(), 21u);
+  EXPECT_EQ(gExpComplexVars.size(), 33u);
+  ExpTree tree;
+  ExpTreeInit(tree, eExpTypeReal);
+  std::int16_t errorPosition = -1;
+  Str255 errorMessage;
+  CreateRealExpTreeFromString(tree, "u*v + orb", errorPosition, errorMessage);
+  ASSERT_LT(errorPosition, 0) << errorMessage.ToStdString();
+  EXPR_U = 2;
+  EXPR_V = 3;
+  EXPR_ORB = 1;
+  EXPECT_EQ(GetExpRealValue(tree), 7.0);
 }
 
 // Baselines of the start text: version and credit lines, the heading, the
