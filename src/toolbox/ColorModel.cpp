@@ -116,7 +116,8 @@ bool XGetColor(const Str255& prompt, const RGBColor& startColor, RGBColor& chose
     chosenColor = answer;
     return true;
   }
-  GtkWidget* dialog = gtk_color_selection_dialog_new(title.c_str());
+  // GTK+ reads window titles as UTF-8; the prompt is a Mac Roman program text.
+  GtkWidget* dialog = gtk_color_selection_dialog_new(prompt.ToUTF8().c_str());
   GtkColorSelection* selection =
       GTK_COLOR_SELECTION(gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dialog)));
   GdkColor start;

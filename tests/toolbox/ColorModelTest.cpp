@@ -160,6 +160,17 @@ TEST_F(ColorChooserTest, ClosingTheWindowCountsAsCancel) {
   EXPECT_EQ(chosen, kRGBBlue);
 }
 
+// The prompt is a Mac Roman program text: the dialog's title shows it in
+// UTF-8 (0x8F is e grave), so an accented prompt is not garbage.
+TEST_F(ColorChooserTest, TheTitleIsThePromptInUtf8) {
+  ChooserScript script{GTK_RESPONSE_CANCEL, GdkColor{0, 0, 0, 0}, {}};
+  g_timeout_add(20, AnswerChooser, &script);
+  RGBColor chosen;
+  EXPECT_FALSE(XGetColor("Couleur d'arri\x8F" "re", kRGBBlue, chosen));
+  EXPECT_TRUE(script.seen);
+  EXPECT_EQ(script.title, "Couleur d'arri\xC3\xA8re");
+}
+
 // The test seam stands in for the dialog: its answer comes back on OK, the
 // start colour on cancel, and no dialog window is opened either way.
 bool gSeamConfirms = false;
