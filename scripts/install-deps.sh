@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Checks each one with dpkg first, so a second run does not touch apt at all.
+# Checks each one with dpkg-query first, so a second run does not touch apt at all.
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config make
@@ -12,7 +12,10 @@ packages=(
 )
 missing=()
 for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  # Only a package in state "install ok installed" counts: one that was
+  # removed but left its configuration files behind is still missing.
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
