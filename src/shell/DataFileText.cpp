@@ -199,4 +199,9 @@ void SafeTextFileWriter::Abandon() {
   open_ = false;
 }
 
-std::string DataFileRealText(double value) { return StrOf(value); }
+std::string DataFileRealText(double value) {
+  // The number form writes a blank for the sign of every zero; a negative
+  // zero keeps its minus so that a grid read back is the grid written.
+  if (value == 0.0 && std::signbit(value)) return "-" + StrOf(0.0).substr(1);
+  return StrOf(value);
+}

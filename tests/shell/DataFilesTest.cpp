@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -249,6 +250,31 @@ TEST_F(DataFiles, NonFiniteGridPointsSurviveARoundTrip) {
   EXPECT_TRUE(std::isnan((*MySurface)(1, 2).X));
   EXPECT_EQ((*MySurface)(1, 2).Y, INFINITY);
   EXPECT_EQ((*MySurface)(1, 2).Z, -INFINITY);
+}
+
+// Every finite double, the extremes included, comes back bit for bit from
+// its 17-digit text, the form both data files write.
+TEST(DataFileRealText, ExtremeValuesComeBackBitForBit) {
+  const double values[] = {0.0,
+                           -0.0,
+                           std::numeric_limits<double>::denorm_min(),
+                           -std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::min(),
+                           std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                           std::numeric_limits<double>::max(),
+                           -std::numeric_limits<double>::max(),
+                           0.1,
+                           1.0 / 3.0,
+                           std::nextafter(1.0, 2.0),
+                           -123456789.0123456789,
+                           1e300,
+                           9.999999999999999e22};
+  for (double x : values) {
+    const std::string text = DataFileRealText(x);
+    double back = 1.5;
+    ASSERT_TRUE(ParseDataFileReal(text, back)) << text;
+    EXPECT_TRUE(SameBits(back, x)) << text;
+  }
 }
 
 // ---- Triangle files ---------------------------------------------------------
