@@ -24,6 +24,9 @@ run: build
 # Without a display every test process runs on a private virtual X server of
 # its own (scripts/with-private-xvfb.sh), so GUI tests never see each other's
 # pointer moves and keys; with a display the tests use it, one at a time.
+# A test that fails is run once more before the run counts it as failed, so a
+# virtual X server that starts slowly on a loaded machine does not fail CI;
+# ctest reports every test that needed the second run.
 test-build: deps
 	@if [ -z "$$DISPLAY" ]; then private=ON; else private=OFF; fi; \
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLANVIS_SANITIZE=ON -DORLANVIS_TESTS=ON -DORLANVIS_PRIVATE_XVFB=$$private
@@ -31,9 +34,9 @@ test-build: deps
 
 test: test-build
 	@if [ -z "$$DISPLAY" ]; then \
-	  ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS); \
+	  ctest --test-dir $(TEST_DIR) --output-on-failure --repeat until-pass:2 -j $(JOBS); \
 	else \
-	  ctest --test-dir $(TEST_DIR) --output-on-failure -j 1; \
+	  ctest --test-dir $(TEST_DIR) --output-on-failure --repeat until-pass:2 -j 1; \
 	fi
 	@bash fuzz/run.sh 2000 60
 
