@@ -26,7 +26,7 @@ run: build
 # pointer moves and keys; with a display the tests use it, one at a time.
 # A test that fails is run once more before the run counts it as failed, so a
 # virtual X server that starts slowly on a loaded machine does not fail CI;
-# ctest reports every test that needed the second run.
+# the flaky test still shows in the run's output.
 test-build: deps
 	@if [ -z "$$DISPLAY" ]; then private=ON; else private=OFF; fi; \
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLANVIS_SANITIZE=ON -DORLANVIS_TESTS=ON -DORLANVIS_PRIVATE_XVFB=$$private
