@@ -20,8 +20,13 @@ void xGWindow::SetDefaults() {
   SetFeatures(WindowFeature(HasGrow) | WindowFeature(OpensHidden));
 }
 
-void xGWindow::DoRedraw(const Rect&) {
-  if (this == XGraphicsWindow && CurrentDisplayedFrame != -1) CopyUpdateBitsToScreen();
+void xGWindow::DoRedraw(const Rect& BadRect) {
+  if (this != XGraphicsWindow) return;
+  if (CurrentDisplayedFrame != -1) CopyUpdateBitsToScreen();
+  // The toolbar is not kept in the update buffer: an exposed toolbar is drawn
+  // again, leaving the port's settings as they were.
+  Rect common;
+  if (XGraphicsWindowIsCreated && XSectRect(BadRect, itsToolbarPane, common)) RedrawToolbarKeepingPortSettings();
 }
 
 void xGWindow::DoContentClick(Point, int16_t) {}
@@ -106,6 +111,22 @@ void xGWindow::SetWindowSize(int16_t width, int16_t height) {
   itsRequestedWidth = width;
   itsRequestedHeight = height;
   xWindow::SetWindowSize(width, height);
+}
+
+void xGWindow::XCheckWindowPort() {
+  _GdkDrawable* before = poPortRef;
+  xWindow::XCheckWindowPort();
+  if (before == nullptr || poPortRef == before || !XGraphicsWindowIsCreated) return;
+  // The picture drawn so far is shown again on the new surface.
+  if (CurrentDisplayedFrame != -1) CopyUpdateBitsToScreen();
+  RedrawToolbarKeepingPortSettings();
+}
+
+void xGWindow::RedrawToolbarKeepingPortSettings() {
+  XPortSettings settings;
+  XSavePortSettings(*this, settings);
+  CreateToolbarPseudoButtons();
+  XRestorePortSettings(*this, settings);
 }
 
 void xGWindow::DoClose() {

@@ -36,6 +36,12 @@ class xGWindow : public xWindow {
   // Remembers the size asked for: the window takes it only when the toolkit
   // next lays it out, and the panes are laid out for it at once.
   void SetWindowSize(int16_t width, int16_t height) override;
+  // Once the menu bar is in the window the port moves below it; the panes'
+  // clip and the colours are set again on the new drawing surface.
+  void XCheckWindowPort() override;
+  // CreateToolbarPseudoButtons with the port's colours, pen, text and clip
+  // put back afterwards (for repaints that come between drawing steps).
+  void RedrawToolbarKeepingPortSettings();
 
   // Window size ScreenWidth x ScreenHeight + 20 with the clip on the graphics
   // pane, then the toolbar.

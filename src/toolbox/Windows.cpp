@@ -3,6 +3,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -138,11 +139,22 @@ void GetWindowRect(int16_t& left, int16_t& top, int16_t& right, int16_t& bottom)
 namespace {
 
 // The window's size: its GDK window's once realised, the requested one before.
+// A window with a content area below its menu bar measures that area.
 void WindowSize(GtkWindow* window, int& width, int& height) {
   width = 0;
   height = 0;
   if (window == nullptr) return;
   GtkWidget* widget = GTK_WIDGET(window);
+  xWindow* owner = nullptr;
+  if (NativeToXWindow(window, owner) && owner->fxContentArea != nullptr) {
+    if (owner->fxContentArea->window != nullptr) {
+      gdk_drawable_get_size(GDK_DRAWABLE(owner->fxContentArea->window), &width, &height);
+    } else {
+      width = owner->fxRequestedSize.H;
+      height = owner->fxRequestedSize.V;
+    }
+    return;
+  }
   if (widget->window != nullptr) {
     gdk_drawable_get_size(GDK_DRAWABLE(widget->window), &width, &height);
   } else {
@@ -188,6 +200,34 @@ Str255 XStr255FromGtkText(const char* utf8) {
   return result;
 }
 
+// ---- Port settings ------------------------------------------------------------
+
+void XSavePortSettings(xGraphPort& port, XPortSettings& settings) {
+  port.XGetForeColor(settings.Fore);
+  port.XGetBackColor(settings.Back);
+  port.XGetPenState(settings.Pen);
+  settings.Font = port.XGetTextFontStr();
+  settings.Size = port.XGetTextSize();
+  settings.Face = port.XGetTextFace();
+  settings.Mode = port.XGetTextMode();
+  settings.Clip = nullptr;
+  port.XGetNewClipRgn(settings.Clip);
+}
+
+void XRestorePortSettings(xGraphPort& port, XPortSettings& settings) {
+  port.XSetForeColor(settings.Fore);
+  port.XSetBackColor(settings.Back);
+  port.XSetPenState(settings.Pen);
+  port.XSetTextFontStr(settings.Font);
+  port.XSetTextSize(settings.Size);
+  port.XSetTextFace(settings.Face);
+  port.XSetTextMode(settings.Mode);
+  if (settings.Clip != nullptr) {
+    port.XSetClipRgn(settings.Clip);
+    XDisposeRgn(settings.Clip);
+  }
+}
+
 // ---- Windows ----------------------------------------------------------------------
 
 namespace {
@@ -215,6 +255,78 @@ gboolean XWindowCloseCallback(GtkWidget*, GdkEvent*, gpointer data) {
   auto* window = static_cast<xWindow*>(data);
   if (HasFeature(window->fxFeatures, HasCloseBox)) window->DoClose();
   return TRUE;
+}
+
+// The menu bar packed into a top-level window (the first child of the box
+// that the menu bar puts into it); nil when there is none.
+GtkWidget* MenuBarOf(GtkWidget* toplevel) {
+  GtkWidget* child = gtk_bin_get_child(GTK_BIN(toplevel));
+  if (child == nullptr || !GTK_IS_BOX(child)) return nullptr;
+  GtkWidget* bar = nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(child));
+  for (GList* l = children; l != nullptr && bar == nullptr; l = l->next)
+    if (GTK_IS_MENU_BAR(l->data)) bar = GTK_WIDGET(l->data);
+  g_list_free(children);
+  return bar;
+}
+
+// Height of the window's menu bar (0 without a content area below one).
+int MenuBarHeight(const xWindow& w) {
+  if (w.fxContentArea == nullptr || w.fxWindowRef == nullptr) return 0;
+  GtkWidget* bar = MenuBarOf(w.fxWindowRef);
+  if (bar == nullptr) return 0;
+  GtkRequisition req{0, 0};
+  gtk_widget_size_request(bar, &req);
+  return req.height;
+}
+
+// Gives the content area the size (width, height): the top-level window is
+// asked for that plus the menu bar, and resized to it.
+void ApplyContentSize(xWindow& w, int width, int height) {
+  const int barHeight = MenuBarHeight(w);
+  gtk_widget_set_size_request(w.fxWindowRef, width, height + barHeight);
+  gtk_window_resize(GTK_WINDOW(w.fxWindowRef), width, height + barHeight);
+}
+
+// A new size of the content area. The size last asked for by the program is
+// only recorded; any other size comes from the user, and the window lays
+// itself out again for it.
+gboolean XWindowConfigureCallback(GtkWidget*, GdkEventConfigure* event, gpointer data) {
+  auto* window = static_cast<xWindow*>(data);
+  if (event == nullptr || window->fxContentArea == nullptr) return FALSE;
+  if (event->width == window->fxRequestedSize.H && event->height == window->fxRequestedSize.V) return FALSE;
+  window->SetWindowSize(static_cast<int16_t>(event->width), static_cast<int16_t>(event->height));
+  window->DoGrow();
+  return FALSE;
+}
+
+// Puts a drawing area below the menu bar packed into the window, once.
+void MakeContentArea(xWindow& w) {
+  if (w.fxContentArea != nullptr || w.fxWindowRef == nullptr) return;
+  GtkWidget* bar = MenuBarOf(w.fxWindowRef);
+  if (bar == nullptr) return;
+  int width = 0, height = 0;
+  gtk_widget_get_size_request(w.fxWindowRef, &width, &height);
+  if (w.fxRequestedSize.H <= 0 || w.fxRequestedSize.V <= 0)
+    w.fxRequestedSize = Point{static_cast<int16_t>(std::max(height, 0)), static_cast<int16_t>(std::max(width, 0))};
+
+  GtkWidget* area = gtk_drawing_area_new();
+  // The program paints the whole area itself, straight into its window.
+  gtk_widget_set_app_paintable(area, TRUE);
+  gtk_widget_set_double_buffered(area, FALSE);
+  gtk_box_pack_start(GTK_BOX(gtk_widget_get_parent(bar)), area, TRUE, TRUE, 0);
+  g_signal_connect(area, "expose_event", G_CALLBACK(XWindowEventCallback), &w);
+  g_signal_connect(area, "configure_event", G_CALLBACK(XWindowConfigureCallback), &w);
+  w.fxContentArea = area;
+  ApplyContentSize(w, w.fxRequestedSize.H, w.fxRequestedSize.V);
+  gtk_widget_show(area);
+  if (gtk_widget_get_realized(w.fxWindowRef)) {
+    gtk_widget_realize(area);
+    // The area gets its size now, so that the port bound to it has it.
+    GtkAllocation box = w.fxWindowRef->allocation;
+    GtkAllocation place{0, MenuBarHeight(w), w.fxRequestedSize.H, w.fxRequestedSize.V};
+    if (box.width > 0 && box.height > 0) gtk_widget_size_allocate(area, &place);
+  }
 }
 
 }  // namespace
@@ -294,6 +406,7 @@ void xWindow::DoClose() {
     GtkWidget* widget = fxWindowRef;
     fxWindowRef = nullptr;
     fxContainer = nullptr;
+    fxContentArea = nullptr;
     XCursorSetWidget(fxCursor, nullptr);
     // The port must not keep drawing into the GDK window that goes away.
     DoneGraphPort();
@@ -369,7 +482,11 @@ void xWindow::MoveWindowTo(int16_t left, int16_t top) {
 
 void xWindow::SetWindowSize(int16_t width, int16_t height) {
   if (fxWindowRef == nullptr) return;
-  gtk_widget_set_size_request(fxWindowRef, width, height);
+  fxRequestedSize = Point{height, width};
+  if (fxContentArea != nullptr)
+    ApplyContentSize(*this, width, height);
+  else
+    gtk_widget_set_size_request(fxWindowRef, width, height);
   AdjustToNewSize();
 }
 
@@ -435,9 +552,10 @@ void xWindow::XGetMouse(Point& where) {
     gPointerSource(where);
     return;
   }
-  if (fxWindowRef == nullptr || fxWindowRef->window == nullptr) return;
+  GtkWidget* surface = fxContentArea != nullptr ? fxContentArea : fxWindowRef;
+  if (surface == nullptr || surface->window == nullptr) return;
   gint x = 0, y = 0;
-  gdk_window_get_pointer(fxWindowRef->window, &x, &y, nullptr);
+  gdk_window_get_pointer(surface->window, &x, &y, nullptr);
   where = XGdkXYToPoint(x, y);
 }
 
@@ -457,7 +575,24 @@ void xWindow::XShowCursor() { XCursorShowCursor(fxCursor); }
 void xWindow::XObscureCursor() { XCursorObscureCursor(fxCursor); }
 
 void xWindow::XCheckWindowPort() {
-  if (fxWindowRef != nullptr && fxWindowRef->window != nullptr) CheckGraphPort(GDK_DRAWABLE(fxWindowRef->window));
+  if (fxWindowRef == nullptr) return;
+  MakeContentArea(*this);
+  if (fxContentArea == nullptr) {
+    if (fxWindowRef->window != nullptr) CheckGraphPort(GDK_DRAWABLE(fxWindowRef->window));
+    return;
+  }
+  if (fxContentArea->window == nullptr) return;
+  // A port that drew into the window itself moves to the area below the bar.
+  _GdkDrawable* area = GDK_DRAWABLE(fxContentArea->window);
+  if (poPortRef == nullptr) {
+    SetupGraphPort(area);
+  } else if (poPortRef != area && fxWindowRef->window != nullptr && poPortRef == GDK_DRAWABLE(fxWindowRef->window)) {
+    // The port keeps its colours, pen, text and clip on the new surface.
+    XPortSettings settings;
+    XSavePortSettings(*this, settings);
+    SetupGraphPort(area);
+    XRestorePortSettings(*this, settings);
+  }
 }
 
 xWindow* FrontXWindow() {

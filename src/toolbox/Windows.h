@@ -104,6 +104,23 @@ bool XMouseIsInDrag();
 // 255 characters; a character without a Mac Roman form becomes '?'.
 Str255 XStr255FromGtkText(const char* utf8);
 
+// ---- Port settings ------------------------------------------------------------
+
+// A port's drawing settings: colours, pen, text and clip. Saved before drawing
+// that changes them (or before the port moves to another surface) and put
+// back afterwards.
+struct XPortSettings {
+  RGBColor Fore{}, Back{};
+  PenState Pen{};
+  Str255 Font;
+  int16_t Size = 0, Mode = 0;
+  StyleByte Face = 0;
+  _GdkRegion* Clip = nullptr;
+};
+void XSavePortSettings(xGraphPort& port, XPortSettings& settings);
+// Puts the settings back and frees the saved clip.
+void XRestorePortSettings(xGraphPort& port, XPortSettings& settings);
+
 // ---- Windows ----------------------------------------------------------------------
 
 // Window features (bits of a windowFeatureSet).
@@ -181,7 +198,12 @@ class xWindow : public xGraphPort {
   virtual void XHideCursor();
   virtual void XShowCursor();
   virtual void XObscureCursor();
-  // Binds the port to the GTK window's GDK window once it is realised.
+  // Binds the port to the GTK window's GDK window once it is realised. When
+  // a menu bar has been packed into the window, a drawing area is put below
+  // it and the port is bound to that area instead: window coordinates then
+  // start below the bar, the content keeps the size asked for with
+  // SetWindowSize, and a resize of the area by the user reaches
+  // SetWindowSize (with the new size) and DoGrow.
   virtual void XCheckWindowPort();
 
   // Whether the GTK window is showing.
@@ -189,6 +211,13 @@ class xWindow : public xGraphPort {
 
   _GtkWidget* fxWindowRef = nullptr;   // the top-level GtkWindow; nil before opening
   _GtkWidget* fxContainer = nullptr;   // GtkFixed holding the decorations' widgets
+  // Once a menu bar is packed into the window: the drawing area below the bar
+  // whose GDK window the port draws into, so that nothing drawn lies under
+  // the bar. Nil before (the port draws into the window itself).
+  _GtkWidget* fxContentArea = nullptr;
+  // The content size last asked for with SetWindowSize (V height, H width):
+  // a content area of another size was resized by the user.
+  Point fxRequestedSize{};
   xWindow* fxNextWindow = nullptr;
   void* fxUserRef = nullptr;
   windowFeatureSet fxFeatures = 0;

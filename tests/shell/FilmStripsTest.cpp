@@ -40,7 +40,7 @@ class FilmStrips : public ProgramTest {
     gShown.clear();
     // The pointer away from the slider and the Pause field.
     int ox = 0, oy = 0;
-    gdk_window_get_origin(XGraphicsWindow->fxWindowRef->window, &ox, &oy);
+    gdk_window_get_origin(GDK_WINDOW(gui::GraphicsWindowDrawable()), &ox, &oy);
     gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), ox + ScreenWidth / 2,
                              oy + ScreenHeight / 2);
     RereadPolledInput();
@@ -97,7 +97,7 @@ TEST_F(FilmStrips, ThreeFramesRecordedArePlayedBackInOrder) {
   // An expose shows it again.
   CurrentDisplayedFrame = -2;
   XGraphicsWindow->XEraseRect(GraphicsScreen);
-  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, 200, 150, 300, 300);
+  gui::CoverAndUncover(GDK_WINDOW(gui::GraphicsWindowDrawable()), 200, 150, 300, 300);
   EXPECT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), kSampleH, kSampleV), kFramePixels[0]);
 }
 
@@ -147,7 +147,7 @@ int gMoveAfter = 0;
 std::vector<std::int32_t> gShownWhenMoved;
 void WarpInWindow(int h, int v) {
   int ox = 0, oy = 0;
-  gdk_window_get_origin(XGraphicsWindow->fxWindowRef->window, &ox, &oy);
+  gdk_window_get_origin(GDK_WINDOW(gui::GraphicsWindowDrawable()), &ox, &oy);
   gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), ox + h, oy + v);
   gdk_display_sync(gdk_display_get_default());
 }

@@ -47,7 +47,8 @@ std::uint64_t SteppedMicrosOf(F&& f) {
   return elapsed;
 }
 
-GdkWindow* GraphicsGdkWindow() { return XGraphicsWindow->fxWindowRef->window; }
+// The GDK window the program draws into (below the menu bar).
+GdkWindow* GraphicsGdkWindow() { return GDK_WINDOW(gui::GraphicsWindowDrawable()); }
 
 // Puts the pointer at (h, v) of the graphics window.
 void WarpTo(int h, int v) {

@@ -18,7 +18,8 @@ namespace {
 constexpr RGBColor kRed{65535, 0, 0};
 constexpr gui::Colour kRedPixel = 0xFF0000;
 
-GdkWindow* GraphicsGdkWindow() { return XGraphicsWindow->fxWindowRef->window; }
+// The GDK window the program draws into (below the menu bar).
+GdkWindow* GraphicsGdkWindow() { return GDK_WINDOW(gui::GraphicsWindowDrawable()); }
 GdkDrawable* PixmapOf(xOffscreenPort* port) { return GDK_DRAWABLE(port->foPixmap); }
 
 class ScreenBuffers : public ProgramTest {

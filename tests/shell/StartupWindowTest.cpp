@@ -21,8 +21,7 @@
 
 namespace {
 
-// The menu bar is packed over the top of the window; the picture below it is
-// compared. The start text's first line lies below row 32.
+// The rows above the start text's first line (which lies below row 32).
 constexpr int kBelowMenuBar = 32;
 
 class StartupWindow : public ProgramTest {};
@@ -89,8 +88,9 @@ TEST_F(StartupWindow, StartTextIsDrawnInItsRows) {
   const int offsetY = XGraphicsWindow->poGOffsY;
   gui::Snapshot shot = gui::Grab(window, 0, offsetY, ScreenWidth, ScreenHeight);
   ASSERT_EQ(shot.Width(), ScreenWidth);
-  // The background is the colour of the empty bottom-right corner.
-  const gui::Colour background = shot.At(ScreenWidth - 5, ScreenHeight - 5);
+  // The background is the colour of the empty bottom-right corner (above the
+  // toolbar's top border).
+  const gui::Colour background = shot.At(ScreenWidth - 5, ScreenHeight - 40);
   EXPECT_GE(shot.DistinctColours({140, 140, 800, 450}), 2) << "text and background";
 
   // Every line has ink just above its baseline.
@@ -101,11 +101,13 @@ TEST_F(StartupWindow, StartTextIsDrawnInItsRows) {
   // Nothing between the menu bar and the version line, nothing below the
   // screen-size line, nothing left of the left margin at column 150.
   EXPECT_EQ(shot.CountDifferent(background, {0, kBelowMenuBar, ScreenWidth, 36}), 0);
-  EXPECT_EQ(shot.CountDifferent(background, {0, 450, ScreenWidth, ScreenHeight}), 0);
-  EXPECT_EQ(shot.CountDifferent(background, {0, kBelowMenuBar, 148, ScreenHeight}), 0);
+  EXPECT_EQ(shot.CountDifferent(background, {0, 450, ScreenWidth, ScreenHeight - 12}), 0);
+  EXPECT_EQ(shot.CountDifferent(background, {0, kBelowMenuBar, 148, ScreenHeight - 12}), 0);
   // The lines lie between the rows of the version line and the size line.
   std::vector<int> rows = shot.RowsWithInk(background);
   rows.erase(rows.begin(), std::find_if(rows.begin(), rows.end(), [](int y) { return y >= kBelowMenuBar; }));
+  // The toolbar's top border and separators reach a few rows into the pane.
+  rows.erase(std::find_if(rows.begin(), rows.end(), [](int y) { return y >= ScreenHeight - 12; }), rows.end());
   ASSERT_FALSE(rows.empty());
   EXPECT_GE(rows.front(), 36);
   EXPECT_LE(rows.front(), 50);
@@ -132,7 +134,7 @@ TEST_F(StartupWindow, UpdateBufferHoldsTheWindowsPicture) {
 TEST_F(StartupWindow, StartTextSurvivesCoverAndUncover) {
   const int offsetY = XGraphicsWindow->poGOffsY;
   gui::Snapshot before = gui::Grab(gui::GraphicsWindowDrawable(), 0, offsetY, ScreenWidth, ScreenHeight);
-  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, 100, offsetY + 100, 600, 300);
+  gui::CoverAndUncover(GDK_WINDOW(gui::GraphicsWindowDrawable()), 100, offsetY + 100, 600, 300);
   gui::Snapshot after = gui::Grab(gui::GraphicsWindowDrawable(), 0, offsetY, ScreenWidth, ScreenHeight);
   long differing = 0;
   for (int y = 0; y < ScreenHeight; ++y)
@@ -147,7 +149,7 @@ TEST_F(StartupWindow, ExposeBeforeAnyPictureRestoresNothing) {
   const int offsetY = XGraphicsWindow->poGOffsY;
   const std::int32_t saved = CurrentDisplayedFrame;
   CurrentDisplayedFrame = -1;
-  GdkWindow* window = XGraphicsWindow->fxWindowRef->window;
+  GdkWindow* window = GDK_WINDOW(gui::GraphicsWindowDrawable());
   GdkGC* gc = gdk_gc_new(window);
   GdkColor black{0, 0, 0, 0};
   gdk_gc_set_rgb_fg_color(gc, &black);
