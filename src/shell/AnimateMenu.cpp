@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int16_t kCatPlaneCurves = 2401, kCatSpaceCurves = 2402, kCatSurfaces = 2403, kCatConformal = 2404,
-                  kCatPolyhedra = 2405, kCatFractals = 2409;
 constexpr double kPi = 3.1415926535898;
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -75,8 +73,8 @@ void DoPlayback() {
   if (!stopped && LastIndexPlayed < 2) return;
   ClearGraphicsScreen();
   switch (TheCategory) {
-    case kCatPlaneCurves:
-      if (ThePlaneCurve == 2506) {
+    case PlaneCurveCategory:
+      if (ThePlaneCurve == KeplerOrbit) {
         DrawDottedKeplerOrbit(0.0, kTwoPi, 0.001 * std::pow(2.0, EE / 0.79));
         CopyScreenToUpdateBits();
       } else if (WantsCaustics) {
@@ -85,14 +83,14 @@ void DoPlayback() {
         DrawThePlaneCurveOffscreen();
       }
       break;
-    case kCatPolyhedra:
+    case PolyhedraCategory:
       CreateMyRegularPolyhedra();
       DrawTheObject();
       break;
-    case kCatSpaceCurves:
-    case kCatSurfaces:
-    case kCatConformal:
-    case kCatFractals: DrawTheObject(); break;
+    case SpaceCurveCategory:
+    case SurfaceCategory:
+    case ConformalMapCategory:
+    case FractalCategory: DrawTheObject(); break;
     default: break;
   }
 }
@@ -105,7 +103,7 @@ void Morph() {
   Choose012 = 1;
   NoColourNoCyclic();
   AnimateView(1);
-  if (TheCategory == kCatConformal) PreImageHasBeenDrawn = false;
+  if (TheCategory == ConformalMapCategory) PreImageHasBeenDrawn = false;
   Choose012 = 0;
   AnimationInProgress = false;
 }
@@ -117,10 +115,10 @@ void MorphLevelCurves() {
   ThePlaneCurveType = ImplicitPlaneCurveType;
   const SavedMorphEnds saved = SaveAMAA_II();
   WantsDrawImplicitCurve2DPixelByPixel = true;
-  if (ThePlaneCurve == 2537 || ThePlaneCurve == 2532) {
+  if (ThePlaneCurve == ParametrizedNodalCubic || ThePlaneCurve == ParametrizedCuspidalCubic) {
     const int16_t original = ThePlaneCurve;
-    if (original == 2537) BB0 = BB1 = 0;
-    ThePlaneCurve = original == 2537 ? 190 : 191;  // the nodal or the cuspidal cubic
+    if (original == ParametrizedNodalCubic) BB0 = BB1 = 0;
+    ThePlaneCurve = original == ParametrizedNodalCubic ? NodalCubic : CuspidalCubic;  // the nodal or the cuspidal cubic
     AnimateView(1);
     ThePlaneCurve = original;
   }
@@ -136,33 +134,33 @@ void PlayDemoAsMovie() {
   InitializeToCurrentParameters();
   WantsAnimationAsMovie = true;
   WantsColorMorphing = false;
-  if (TheOriginalCategory == kCatSpaceCurves && TheSpaceCurveDeco >= 1)
+  if (TheOriginalCategory == SpaceCurveCategory && TheSpaceCurveDeco >= 1)
     ShowMovingSpaceCurveDecoration(TheSpaceCurveDeco, 1);
   AnimateView(1);
   WantsAnimationAsMovie = false;
   RestoreAMAA_II(saved);
   RestoreParameters();
-  if (TheSpaceCurve != 2631) GG = GGCopy;
+  if (TheSpaceCurve != GraphOfPlanar) GG = GGCopy;
   MyCurveIsValid = false;
   TheSpaceCurveDeco = 0;
-  if (TheOriginalCategory == kCatSpaceCurves) DrawTheSpaceCurve(20);
+  if (TheOriginalCategory == SpaceCurveCategory) DrawTheSpaceCurve(20);
   SpinningWanted = false;
 }
 
 void PlayProjectionAsMovie() {
   MorphingSelector = 1;
-  if (ThePlaneCurve == 2502) {
+  if (ThePlaneCurve == Ellipse) {
     AA1 = AA0;
     BB1 = BB0;
-  } else if (ThePlaneCurve == 2508) {
+  } else if (ThePlaneCurve == NephroidOfFreeth) {
     AA1 = 2.0;
     AA0 = 2.0;
   }
   AnimateView(1);
-  if (ThePlaneCurve == 2502) {
+  if (ThePlaneCurve == Ellipse) {
     AA1 = BB0;
     BB1 = AA0;
-  } else if (ThePlaneCurve == 2508) {
+  } else if (ThePlaneCurve == NephroidOfFreeth) {
     AA1 = 0.0;
     AA0 = 3.0;
   }
@@ -232,7 +230,7 @@ void MorphWithBackground() {
   }
   WantsMorphingWithBackground = true;
   DotSize = DotSize + 1;
-  DoMenuCmd2(3402);  // Show Alternate Gridlines
+  DoMenuCmd2(kCmdGridSpacingShowAlternateGridlines);  // Show Alternate Gridlines
 }
 
 void SpecialSurfaceMorph(int32_t cmd) {
@@ -240,20 +238,20 @@ void SpecialSurfaceMorph(int32_t cmd) {
   const SavedMorphEnds saved = SaveAMAA_II();
   Save_U_V_RangesLoc();
   SaveResolutions();
-  if (TheSurface != 603) SetMorphParamToCurrentValues();
+  if (TheSurface != Steiner) SetMorphParamToCurrentValues();
   bool background = false;
   auto withBackground = [&background] {
     background = true;
     MorphWithBackground();
   };
   const int s = TheSurface;
-  if (s == 601 && cmd == 1823) {
+  if (s == Moebius && cmd == 1823) {
     VMax0 = 0.3927;
-  } else if (s == 602 && cmd == 1828) {
+  } else if (s == Klein && cmd == 1828) {
     UMin0 = -0.3;
     UMax0 = 0.3;
     VMin0 = VMin1 = 0.1;
-  } else if (s == 602 && cmd == 1829) {
+  } else if (s == Klein && cmd == 1829) {
     withBackground();
     MorphingStripLength = 40;
     VMin0 = 0;
@@ -261,7 +259,7 @@ void SpecialSurfaceMorph(int32_t cmd) {
     VMin1 = VMax1 - VMax0;
     VMax1 = 2 * kPi;
     WantsCyclicMorphing = true;
-  } else if (s == 603 && cmd == 1832) {
+  } else if (s == Steiner && cmd == 1832) {
     OmitUGridLines = DisplayStyle != 2;
     UMin0 = 0;
     UMax0 = 0.09817477042468103;
@@ -269,7 +267,7 @@ void SpecialSurfaceMorph(int32_t cmd) {
     UMin1 = UMax1 - UMax0;
     VMax0 = VMax1 = 2 * kPi;
     withBackground();
-  } else if (s == 603 && cmd == 1833) {
+  } else if (s == Steiner && cmd == 1833) {
     withBackground();
     UMin0 = UMin1 = 0;
     UMax0 = UMax1 = kPi;
@@ -278,9 +276,9 @@ void SpecialSurfaceMorph(int32_t cmd) {
     VMin1 = kPi - 0.1;
     VMax1 = kPi;
     WantsCyclicMorphing = true;
-  } else if (s == 604 && cmd == 1830) {
+  } else if (s == CrossCap && cmd == 1830) {
     UMax0 = kPi / 2;
-  } else if (s == 604 && cmd == 1831) {
+  } else if (s == CrossCap && cmd == 1831) {
     withBackground();
     WantsCyclicMorphing = true;
     MorphingStripLength = 40;
@@ -289,14 +287,14 @@ void SpecialSurfaceMorph(int32_t cmd) {
     VMax0 = 0.2;
     VMin1 = (1.0 - 1.0 / MorphingStripLength) * kPi;
     VMax1 = VMin1 + VMax0;
-  } else if ((s == 605 || s == 606) && cmd == 1826) {
+  } else if ((s == BoysSurface_Apery || s == BoysSurface_Bryant_Kusner) && cmd == 1826) {
     withBackground();
     ResolutionFactor = 6;
     Nominal_UResolution = 12;
     Nominal_VResolution = 6;
     SetUAndVResolutions();
     MorphingStripLength = 20;
-    if (s == 606) {
+    if (s == BoysSurface_Bryant_Kusner) {
       VResolution = VResolution - 1;
       UMin = -0.99;
       UMax = 1.0;
@@ -311,13 +309,13 @@ void SpecialSurfaceMorph(int32_t cmd) {
     VMax1 = VMin1 + VMax;
     WantsColorMorphing = false;
     WantsCyclicMorphing = true;
-  } else if (s == 903 && cmd == 1823) {
+  } else if (s == Henneberg && cmd == 1823) {
     UMin0 = UMin1 = 0;
     UMax0 = 0.35;
     UMax1 = std::max(UMax, 0.95);
     BB0 = 0.3;
     BB1 = std::max(BB, 1.0);
-  } else if (s == 903 && cmd == 1844) {
+  } else if (s == Henneberg && cmd == 1844) {
     withBackground();
     MorphingStripLength = 12;
     UMin0 = 0;
@@ -326,21 +324,21 @@ void SpecialSurfaceMorph(int32_t cmd) {
     UMax1 = UMin1 + 0.1;
     BB0 = 0.3;
     BB1 = BB;
-  } else if (s == 940 && cmd == 1845) {
+  } else if (s == Planar2Cat2 && cmd == 1845) {
     if (CC0 == CC1) {
       CC0 = 0.05;
       CC1 = 0.35;
     }
-  } else if (s == 1510 && cmd == 1824) {
+  } else if (s == RightConoid && cmd == 1824) {
     BB1 = 0;
-  } else if (s == 1511 && cmd == 1825) {
+  } else if (s == SnailShell && cmd == 1825) {
     withBackground();
     MorphingStripLength = 82;
     VMin0 = -2.0;
     VMin1 = 17.0;
     VMax0 = FF - 2;
     VMax1 = FF + 17;
-  } else if (s == 1519 && cmd == 1827) {
+  } else if (s == Pinkall_Torus && cmd == 1827) {
     withBackground();
     WantsCyclicMorphing = true;
     MorphingStripLength = 24;
@@ -350,7 +348,7 @@ void SpecialSurfaceMorph(int32_t cmd) {
     VMax1 = VMin1 + VMax0;
   }
   AnimateView(1);
-  if (s == 606) {
+  if (s == BoysSurface_Bryant_Kusner) {
     DisplayStyle = 2;
     WantsGridPointCloudRendering = false;
   }
@@ -501,20 +499,20 @@ void RescaleMorphingParametersForCyclicMorphing() {
 void DoAnimateMenu2(int32_t theItemCmdID) {
   WantsAssociatedFamilyMorph = false;
   switch (theItemCmdID) {
-    case 1801:
+    case kCmdAnimatePlayback:
       if (StripLength >= 2) {
         DoPlayback();
         MicroPauseNoDel(20000);
       }
       break;
-    case 1803: Morph(); break;
-    case 1804:
+    case kCmdAnimateMorph: Morph(); break;
+    case kCmdAnimateCyclicMorph:
       WantsColorMorphing = false;
       WantsCyclicMorphing = true;
-      if (TheCategory == kCatConformal) SetMorphing(false);
+      if (TheCategory == ConformalMapCategory) SetMorphing(false);
       RescaleMorphingParametersForCyclicMorphing();
       AnimateView(1);
-      if (TheCategory == kCatConformal) PreImageHasBeenDrawn = false;
+      if (TheCategory == ConformalMapCategory) PreImageHasBeenDrawn = false;
       break;
     case 1806: AnimateView(2); break;
     case 1811:
@@ -533,7 +531,7 @@ void DoAnimateMenu2(int32_t theItemCmdID) {
       RestoreAMAA_II(saved);
       break;
     }
-    case 1813: PlayDemoAsMovie(); break;
+    case kCmdAnimatePlayDemoAsMovie: PlayDemoAsMovie(); break;
     case 1814:
       TimeLapseStripLength = 30;
       AnimateView(4);
@@ -558,7 +556,7 @@ void DoAnimateMenu2(int32_t theItemCmdID) {
     case 1836: KeepCurvesClosed(false); break;
     case 1837: TwoParamsKeepCurvesClosed(); break;
     case 1838: SymLinesColinear(); break;
-    case 1839: SpinTheObject(); break;
+    case kCmdAnimateSpin: SpinTheObject(); break;
     case 1842: PlayProjectionAsMovie(); break;
     case 1843:
       MorphingSelector = 2;
@@ -567,7 +565,7 @@ void DoAnimateMenu2(int32_t theItemCmdID) {
       break;
     default:
       if (((theItemCmdID >= 1823 && theItemCmdID <= 1833) || theItemCmdID == 1844 || theItemCmdID == 1845) &&
-          TheOriginalCategory == kCatSurfaces)
+          TheOriginalCategory == SurfaceCategory)
         SpecialSurfaceMorph(theItemCmdID);
       break;
   }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kCmdHelpTutorialMovies = 2003;
-
 bool InList(int v, std::initializer_list<int> list) {
   for (int x : list)
     if (x == v) return true;
@@ -25,29 +23,34 @@ bool IsODECategory(int c) { return InList(c, {38, 40, 41, 50, 51, 52, 53}); }
 
 std::string SurfaceFile() {
   const int s = TheSurface;
-  if (InList(s, {501, 503, 504}) || (s == 802 && AA == 0.5) ||
-      (s == 1548 && (UserSurfaceType == 1541 || UserSurfaceType == 1542)))
+  if (InList(s, {Curvature1SurfOfRev, HyperbolicCurvatureMinus1SurfOfRev, ConicCurvatureMinus1SurfOfRev}) ||
+      (s == DiniSurface && AA == 0.5) ||
+      (s == UserSurface && (UserSurfaceType == RotationUserSurfaceType || UserSurfaceType == RotationUserSurfaceType2)))
     return "ConstKSurfofRev.pdf";
-  if (s == 312 || InRange(s, 810, 815)) return "SGE_SolitonSurfaces.pdf";
-  if (InList(s, {601, 602, 608})) return "Moebius Strip.pdf";
-  if (InList(s, {603, 1108, 1110})) return "Cross-Cap.pdf";
-  if (InList(s, {605, 606, 1109})) return "BoySurfaces.pdf";
-  if (InList(s, {802, 803, 804})) return "DiniKuenBreather.pdf";
-  if (InRange(s, 902, 904)) return "CatalanHennebergScherk.pdf";
-  if (s == 905) return "Helicoid-Catenoid.pdf";
-  if (InRange(s, 931, 934)) return "FourTriplyPeriod.pdf";
-  if (s == 937 || s == 939) return "CatChainField.pdf";
-  if (s == 938) return "FujimoriWeber Choose ff.pdf";
-  if (s == 940) return "Two Planar Two Catenoid Ends.pdf";
-  if (InList(s, {1102, 1103, 1105}) || InRange(s, 1504, 1506)) return "QuadraticSurfaces.pdf";
-  if (InList(s, {1106, 1107, 1507, 1514, 1515})) return "MonkeyTorusCyclide.pdf";
-  if (InRange(s, 1112, 1117) || s == 1132) return "ImplicitAlgebraic.pdf";
-  if (InRange(s, 1118, 1123) || s == 1125 || s == 1126) return "ImplicitCompact.pdf";
-  if (InRange(s, 1128, 1131)) return "EarlyMinimalSurfaces.pdf";
-  if (InRange(s, 1301, 1304)) return "AnandSurface.pdf";
-  if (InList(s, {1508, 1512, 1522, 1523})) return "PlayWithFormulas.pdf";
-  if (s == 1509 || s == 1510) return "RuledSurfaces.pdf";
-  if (s == 1516 || s == 1517) return "Clifford_Tori.pdf";
+  if (s == DoubleBreatherSurface || InRange(s, OneSolitonSurface, BreatherSurface)) return "SGE_SolitonSurfaces.pdf";
+  if (InList(s, {Moebius, Klein, KleinSym})) return "Moebius Strip.pdf";
+  if (InList(s, {Steiner, CrossCap_Implicit, SteinerRoman_Implicit})) return "Cross-Cap.pdf";
+  if (InList(s, {BoysSurface_Apery, BoysSurface_Bryant_Kusner, BoysSurface_Implicit})) return "BoySurfaces.pdf";
+  if (InList(s, {DiniSurface, KuenSurface, ParametricBreather})) return "DiniKuenBreather.pdf";
+  if (InRange(s, Scherk, Catalan)) return "CatalanHennebergScherk.pdf";
+  if (s == Helcat) return "Helicoid-Catenoid.pdf";
+  if (InRange(s, Neovius, SchoenTW)) return "FourTriplyPeriod.pdf";
+  if (s == CatenoidField || s == CatenoidChain) return "CatChainField.pdf";
+  if (s == FujimoriWeber) return "FujimoriWeber Choose ff.pdf";
+  if (s == Planar2Cat2) return "Two Planar Two Catenoid Ends.pdf";
+  if (InList(s, {Hyperboloid_1_Sheet_Implicit, Hyperboloid_2_Sheet_Implicit, Cone_Implicit}) ||
+      InRange(s, Hyperboloid1, HyperbolicParaboloid))
+    return "QuadraticSurfaces.pdf";
+  if (InList(s, {Torus_Implicit, DupinCyclides_Implicit, MonkeySaddle, Torus, Cyclide}))
+    return "MonkeyTorusCyclide.pdf";
+  if (InRange(s, CayleyCubic_Implicit, Drossel_Implicit) || s == UserDefined_Implicit) return "ImplicitAlgebraic.pdf";
+  if (InRange(s, Pretzel_Implicit, DecoCube_Implicit) || s == JoinTwoTori_Implicit || s == DecoTetra_Implicit)
+    return "ImplicitCompact.pdf";
+  if (InRange(s, Catenoid_Implicit, ScherkDoubly_Implicit)) return "EarlyMinimalSurfaces.pdf";
+  if (InRange(s, AnandSurface, AnandSurface4)) return "AnandSurface.pdf";
+  if (InList(s, {LissajousSurface, NormOneFamily, DoubleHelix, Column})) return "PlayWithFormulas.pdf";
+  if (s == WhitneyUmbrella || s == RightConoid) return "RuledSurfaces.pdf";
+  if (s == CliffordTorus || s == Clifford_HopfTorus) return "Clifford_Tori.pdf";
   return {};
 }
 
@@ -60,39 +63,45 @@ void LaunchURL(const std::string& theURL) {
 
 std::string ATOFileNameOfCurrentObject() {
   switch (TheCategory) {
-    case 38: return "ODEexamples3D1st.pdf";
-    case 40:
-    case 50:
-    case 51:
-    case 53: return TheODE == 3604 ? std::string() : "ODEexamples1D2D.pdf";
-    case 41: return "Central Force.pdf";
-    case 52: return (TheODE == 3901 || TheODE == 3902) ? "ODEexamples3D2nd.pdf" : "Charged_Particle_Motion.pdf";
-    case 2401:
-      if (InRange(ThePlaneCurve, 2531, 2535) || ThePlaneCurve == 2537) return "Cubic Curves.pdf";
-      if (InList(ThePlaneCurve, {2540, 2541, 2547})) return "Implicit Plane Curves.pdf";
-      if (ThePlaneCurve == 2551) return "User Plane Curves.pdf";
+    case ODE3D1stOrderCategory: return "ODEexamples3D1st.pdf";
+    case ODE2D1stOrderCategory:
+    case ODE1D2ndOrderCategory:
+    case ODE2D2ndOrderCategory:
+    case ODE1D1stOrderCategory: return TheODE == ForcedDuffingOscillator1D ? std::string() : "ODEexamples1D2D.pdf";
+    case CentralForceCategory: return "Central Force.pdf";
+    case ODE3D2ndOrderCategory:
+      return (TheODE == CoupledOscillators3D || TheODE == ForcedOscillators3D) ? "ODEexamples3D2nd.pdf"
+                                                                               : "Charged_Particle_Motion.pdf";
+    case PlaneCurveCategory:
+      if (InRange(ThePlaneCurve, CubicPolynomialGraph, EllipticCubic) || ThePlaneCurve == ParametrizedNodalCubic)
+        return "Cubic Curves.pdf";
+      if (InList(ThePlaneCurve, {TacnodalQuartic, TeissierExample, UserImplicitPlaneCurve}))
+        return "Implicit Plane Curves.pdf";
+      if (ThePlaneCurve == UserParametricPlaneCurve) return "User Plane Curves.pdf";
       return {};
-    case 2402:
-      if (TheSpaceCurve == 2629) return "UserImplicitSpaceCurve.pdf";
-      if (TheSpaceCurve == 2630) return "UserByCurvatureAndTorsion.pdf";
-      if (TheSpaceCurve == 2634) return "Autoevolute.pdf";
-      if (TheSpaceCurve == 2636) return "UserParametrized.pdf";
+    case SpaceCurveCategory:
+      if (TheSpaceCurve == UserImplicitSpaceCurve) return "UserImplicitSpaceCurve.pdf";
+      if (TheSpaceCurve == UserCurvatureAndTorsionSpaceCurve) return "UserByCurvatureAndTorsion.pdf";
+      if (TheSpaceCurve == ConstCurvatureBrannic) return "Autoevolute.pdf";
+      if (TheSpaceCurve == UserParametricSpaceCurve) return "UserParametrized.pdf";
       return {};
-    case 2403: return SurfaceFile();
-    case 2404:
+    case SurfaceCategory: return SurfaceFile();
+    case ConformalMapCategory:
       switch (TheConformalMap) {
-        case 2906: return "z --> inv(z).pdf";
-        case 2907: return "z --> z + inv(z).pdf";
-        case 2909: return "z --> (az+b)inv(cz+d).pdf";
-        case 2910: return "z --> (z+cc)inv(1+conj(cc)z).pdf";
-        case 2913: return "z --> tanh(z).pdf";
-        case 2918: return "z --> sn(z,m).pdf";
+        case ZInverse: return "z --> inv(z).pdf";
+        case ZPlusOneOverZ: return "z --> z + inv(z).pdf";
+        case Fractional_Linear: return "z --> (az+b)inv(cz+d).pdf";
+        case Moebius_Contraction: return "z --> (z+cc)inv(1+conj(cc)z).pdf";
+        case TanhMap: return "z --> tanh(z).pdf";
+        case EllipticFcnMap: return "z --> sn(z,m).pdf";
         default: return {};
       }
-    case 2405:
-      return (InRange(ThePolyhedronName, 3001, 3005) || InRange(ThePolyhedronName, 3007, 3009)) ? "Platonics.pdf"
-                                                                                               : std::string();
-    case 2407: return TheWaveEquation == 20 ? "KdV Traveling Wave.pdf" : std::string();
+    case PolyhedraCategory:
+      return (InRange(ThePolyhedronName, ATetrahedron, AnIcosahedron) ||
+              InRange(ThePolyhedronName, ACubeOctahedron, ABuckyball))
+                 ? "Platonics.pdf"
+                 : std::string();
+    case WaveCategory: return TheWaveEquation == KdVEquation ? "KdV Traveling Wave.pdf" : std::string();
     default: return {};
   }
 }
@@ -111,9 +120,9 @@ void ShowTeX() {
 }
 
 void DoHelpMenu2(int32_t theItemCmdID, const MBAppString& theItemAppStr) {
-  if (theItemCmdID == kCmdHelpTutorialMovies)
+  if (theItemCmdID == kCmdQuickHelpLinkToTutorialMovies)
     LaunchURL(kTutorialMoviesURL);
-  else if (theItemCmdID >= 2001 && theItemCmdID <= 2014)
+  else if (theItemCmdID >= kCmdQuickHelpFirst && theItemCmdID <= kCmdQuickHelpLast)
     DisplayATOInPDFVersion(theItemAppStr);
 }
 
@@ -126,7 +135,8 @@ void DoDocumentationMenu2(int32_t theItemCmdID, const MBAppString& theItemAppStr
     case kCmdDocumentationCrossLinkedCollectedATOs: DisplayATOInPDFVersion("ATO_URL_Collection.pdf"); break;
     default:
       if (theItemCmdID == kCmdDocumentationLocalHTMLDocumentation || InRange(theItemCmdID, 2114, 2118) ||
-          InRange(theItemCmdID, 2120, 2127) || theItemCmdID == 2129 || InRange(theItemCmdID, 1901, 1905))
+          InRange(theItemCmdID, 2120, 2127) || theItemCmdID == 2129 ||
+          InRange(theItemCmdID, kCmdTopicsFirst, kCmdTopicsLast))
         DisplayATOInPDFVersion(theItemAppStr);
       break;
   }

@@ -42,9 +42,6 @@ constexpr uint32_t kTypeSurface = FourCharCode("Surf");
 constexpr uint32_t kTypeTriangles = FourCharCode("TRNG");
 constexpr uint32_t kTypeText = FourCharCode("TEXT");
 
-constexpr int16_t kCategorySpaceCurves = 2402;
-constexpr int16_t kCategorySurfaces = 2403;
-
 Str255 MessageText(const std::string& text) {
   Str255 s;
   s.SetBytes(std::string_view(text).substr(0, Str255::kMaxLength));
@@ -155,7 +152,7 @@ void ReadTriangleDataCommand() {
 }
 
 void ReadPointCloudCommand() {
-  TheCategory = kCategorySurfaces;
+  TheCategory = SurfaceCategory;
   InitializePointCloudStructures();
   ResetStandardDefaults();
   SetImplicitSurfaceDefaults(kCmdImplicitImportedPointCloud, "Imported Point Cloud");
@@ -235,9 +232,9 @@ bool OpenSettingsFile() {
   SetAppropriateForeAndBackColors(XGPort);
   CopyScreenToUpdateBits();
   AnObjectExists = true;
-  if (TheOriginalCategory == kCategorySpaceCurves) {
+  if (TheOriginalCategory == SpaceCurveCategory) {
     PrepareToDrawTube();
-    if (WantsTangentDevelopableDisplay || WantsTubeDisplay) TheCategory = kCategorySurfaces;
+    if (WantsTangentDevelopableDisplay || WantsTubeDisplay) TheCategory = SurfaceCategory;
   }
   DrawSelectedObject();
   return true;

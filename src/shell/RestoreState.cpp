@@ -7,6 +7,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsRuntime.h"
+#include "math/MyMenuCmds.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/RegularPolyhedra.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int16_t kCatPlaneCurves = 2401, kCatSpaceCurves = 2402, kCatSurfaces = 2403, kCatConformal = 2404,
-                  kCatPolyhedra = 2405, kCatWaves = 2407, kCatFractals = 2409;
 constexpr int16_t kUserWeierstrassSurface = 936;
 
 void SetWindowColours() { SetAppropriateForeAndBackColors(XGPort); }
@@ -63,11 +62,12 @@ void RestoreSpaceCurves() {
   MyCurveIsValid = MySurfaceIsValid = false;
   Wants_EEClosedCurves = Wants_AAClosedCurves = Wants_BBClosedDistance = Wants2ParamClosedCurves = false;
   MorphingOKWasClicked = false;
-  if (TheSpaceCurve == 2612 || TheSpaceCurve == 2613 || TheSpaceCurve == 2630)
+  if (TheSpaceCurve == ConstantCurvature || TheSpaceCurve == ConstantTorsion ||
+      TheSpaceCurve == UserCurvatureAndTorsionSpaceCurve)
     WantsParametrizationByArclength = false;
-  if (TheSpaceCurve == 2615 || TheSpaceCurve == 2616 || TheSpaceCurve == 2629) {
+  if (TheSpaceCurve == TwoCylinders || TheSpaceCurve == Viviani_Implicit || TheSpaceCurve == UserImplicitSpaceCurve) {
     TheSpaceCurveType = ImplicitSpaceCurveType;
-  } else if (TheSpaceCurve == 2624) {
+  } else if (TheSpaceCurve == Braids) {
     TheSpaceCurveType = BraidType;
     MakeBraidList();
     DecodeWord(MyRound(GG));
@@ -113,12 +113,12 @@ void RestoreSurfaces() {
       E3Initial = start.E3;
     }
   if (TheSurface == kUserWeierstrassSurface) RebuildUserDefinedWeierstrassDialog();
-  if (TheSurface == 1501) {
+  if (TheSurface == PlaneAndCone) {
     const SavedAA_II saved = Save_AA_II();
     SetParametricSurfaceDefaults(1501, GraphicsWindowTitle);
     Restore_AA_II(saved);
   }
-  if (TheSurface == 1548) {
+  if (TheSurface == UserSurface) {
     TheSurfaceType = TheOriginalSurfaceType = ParametricType;
     GraphicsWindowTitle = "User-Surface";
     if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
@@ -135,7 +135,7 @@ void RestoreConformalMaps() {
     MM0_String = "0.1";
     MM1_String = "0.9";
   }
-  if (TheConformalMap == 2918) {
+  if (TheConformalMap == EllipticFcnMap) {
     TResolution = 300;
     UMin = 0;
     UMax = 1;
@@ -165,7 +165,7 @@ void RestorePolyhedra() {
     CreateStellation();
   } else if (SubdivisionWanted) {
     CreateSubdivision();
-  } else if (ThePolyhedronName == 3009) {
+  } else if (ThePolyhedronName == ABuckyball) {
     CreateBuckyBallVertexAndFaceArray();
   } else {
     CreateTruncation();
@@ -181,74 +181,76 @@ void RestorePolyhedra() {
 
 void RebuildCategory(int16_t NewCategory) {
   switch (NewCategory) {
-    case 38:
+    case ODE3D1stOrderCategory:
       TheCategory_Is_3D = true;
       WantsOrbitProjections = false;
       WantsCurrentValues = true;
       break;
-    case 40:
+    case ODE2D1stOrderCategory:
       TheCategory_Is_3D = false;
       WantsOrbitProjections = false;
       if (XGraphicsWindow != nullptr) XGraphicsWindow->EraseGraphicsPanePlusODEPane();
       WantsCurrentValues = true;
       break;
-    case 41:
+    case CentralForceCategory:
       TheCategory_Is_3D = false;
       VisibleAxes = true;
       TheBackground = 0;
       SetWindowColours();
       break;
-    case 50:
-    case 51:
+    case ODE1D2ndOrderCategory:
+    case ODE2D2ndOrderCategory:
       TheCategory_Is_3D = false;
       WantsOrbitProjections = false;
       WantsCurrentValues = true;
       break;
-    case 52:
+    case ODE3D2ndOrderCategory:
       TheCategory_Is_3D = true;
       WantsOrbitProjections = true;
       WantsCurrentValues = true;
       break;
-    case 53:
+    case ODE1D1stOrderCategory:
       TheCategory_Is_3D = false;
       TheBackground = 0;
       SetWindowColours();
       WantsCurrentValues = true;
       break;
-    case 58:
+    case LatticeModelCategory:
       TheCategory_Is_3D = false;
       VisibleAxes = false;
       break;
-    case kCatPlaneCurves:
+    case PlaneCurveCategory:
       TheCategory_Is_3D = false;
-      if (ThePlaneCurve == 2518 || ThePlaneCurve == 2548) WantsParametrizationByArclength = false;
+      if (ThePlaneCurve == Clothoid || ThePlaneCurve == UserCurvaturePlaneCurve)
+        WantsParametrizationByArclength = false;
       break;
-    case kCatSpaceCurves:
+    case SpaceCurveCategory:
       TheCategory_Is_3D = true;
       RestoreSpaceCurves();
       break;
-    case kCatSurfaces:
+    case SurfaceCategory:
       TheCategory_Is_3D = true;
       RestoreSurfaces();
       break;
-    case kCatConformal:
+    case ConformalMapCategory:
       TheCategory_Is_3D = false;
       RestoreConformalMaps();
       break;
-    case kCatPolyhedra:
+    case PolyhedraCategory:
       TheCategory_Is_3D = true;
       RestorePolyhedra();
       break;
-    case kCatWaves:
+    case WaveCategory:
       TheCategory_Is_3D = true;
       VisibleAxes = false;
       TheBackground = 0;
       SetWindowColours();
       break;
-    case kCatFractals:
+    case FractalCategory:
       TheCategory_Is_3D = false;
       VisibleAxes = false;
-      if (TheFractal == 4810 || TheFractal == 4811) {
+      if (TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ||
+          TheFractal == kCmdFractalsUserDefinedXYIteration) {
         SetUserIterationMap();
         PressUserIterationMapOK();
       }
@@ -296,7 +298,7 @@ void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory) {
     XDeleteMainMenu(oldMenu, false);
     XAddCategoryMenu(newMenu);
   }
-  if (!(TheCategory == kCatSurfaces && TheSurface == kUserWeierstrassSurface)) {
+  if (!(TheCategory == SurfaceCategory && TheSurface == kUserWeierstrassSurface)) {
     AnObjectExists = true;
     CreateRealExpTreeFromString(gExpRealUser1, UserXString.View(), ErrPosition, ErrMessage);
     CreateRealExpTreeFromString(gExpRealUser2, UserYString.View(), ErrPosition, ErrMessage);

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int16_t kCatSpaceCurves = 2402, kCatSurfaces = 2403, kCatConformal = 2404, kCatPolyhedra = 2405,
-                  kCatWaves = 2407;
 constexpr int16_t kImplicitKind = 3;
 
 bool IsODECategory(int c) {
@@ -75,7 +73,8 @@ void SwitchSideBySideOn(bool parallel) {
   const double f = parallel ? kParallelViewFactor : kCrossEyedFactor;
   bool& flag = parallel ? WantsParallelViewStereo : WantsCrossEyedStereo;
   if (!flag) {
-    if (parallel ? (TheCategory == kCatSurfaces && ImplicitSurface()) : ImplicitSurface()) WantsAnaglyphStereo = false;
+    if (parallel ? (TheCategory == SurfaceCategory && ImplicitSurface()) : ImplicitSurface())
+      WantsAnaglyphStereo = false;
     SetScaling(CurrentScaleFactor * f);
     ScreenHeight = MyRound(ScreenHeight * f);
     ScreenWidth = MyRound(ScreenWidth * 2 * f);
@@ -99,7 +98,7 @@ void LeaveSideBySide(bool parallel) {
   ScreenHeight = MyRound(ScreenHeight / f);
   ScreenWidth = MyRound(ScreenWidth / (2 * f));
   ResizeGraphicsWindow();
-  if (TheCategory == kCatConformal) {
+  if (TheCategory == ConformalMapCategory) {
     OX = static_cast<int16_t>(MyRound(ScreenWidth * 0.5));
     OY = static_cast<int16_t>(MyRound(ScreenHeight * 0.5));
   }
@@ -108,7 +107,7 @@ void LeaveSideBySide(bool parallel) {
 }
 
 void LeaveAnaglyph() {
-  TheBackground = TheCategory == kCatConformal ? 1 : SavedBackground;
+  TheBackground = TheCategory == ConformalMapCategory ? 1 : SavedBackground;
   SetColours();
   EnsureLights();
   RestoreLightSpectra();
@@ -159,11 +158,11 @@ void ImplicitRayTrace() {
 void WireframeDisplay() {
   FurtherTriangulationWanted = false;
   DisplayStyle = 2;
-  if (TheCategory == kCatPolyhedra || !ImplicitSurface()) {
+  if (TheCategory == PolyhedraCategory || !ImplicitSurface()) {
     WantsGridPointCloudRendering = false;
     if (RedrawWanted()) {
       DrawSelectedObject();
-      if (TheCategory != kCatPolyhedra) CopyScreenToUpdateBits();
+      if (TheCategory != PolyhedraCategory) CopyScreenToUpdateBits();
     }
   } else {
     ImplicitRayTrace();
@@ -172,7 +171,7 @@ void WireframeDisplay() {
 
 void PatchDisplay() {
   DisplayStyle = 1;
-  if (TheCategory == kCatPolyhedra || !ImplicitSurface()) {
+  if (TheCategory == PolyhedraCategory || !ImplicitSurface()) {
     WantsGridPointCloudRendering = false;
     WantsToIntersectCubeAndPlane = false;
     WantsBorromeanLink = false;
@@ -216,7 +215,7 @@ void BlackAndWhite() {
     SurfaceColorationOption = 4;
     SetLightSourceDefaults();
   }
-  if (TheCategory == kCatPolyhedra && AnObjectExists) DrawTheObject();
+  if (TheCategory == PolyhedraCategory && AnObjectExists) DrawTheObject();
 }
 
 // ---- Stereo modes
@@ -229,7 +228,7 @@ void MonocularVision() {
     LeaveSideBySide(false);
     LeaveSideBySide(true);
     if (WantsAnaglyphStereo || WantsAnaglyphIntoRoom) LeaveAnaglyph();
-    if (TheOriginalCategory == kCatSpaceCurves && WantsTubeDisplay) {
+    if (TheOriginalCategory == SpaceCurveCategory && WantsTubeDisplay) {
       WantsTwoSidedColoring = true;
       SwitchToTwoSidedViewing();
     }
@@ -284,7 +283,7 @@ void SideBySideVision(bool parallel) {
   }
   LeaveSideBySide(!parallel);
   SwitchSideBySideOn(parallel);
-  if (parallel && TheCategory == kCatPolyhedra)
+  if (parallel && TheCategory == PolyhedraCategory)
     DrawTheObject();
   else
     DrawSelectedObject();
@@ -340,10 +339,10 @@ void SwitchTheBackgroundTo(int16_t NewBackground, bool WantsDrawing) {
     EraseGraphicsAndODEPanes();
     if (WantsDrawing) DrawTheOrbit();
     if (WantsCurrentValues) ActivateODEControls();
-  } else if (TheCategory == kCatConformal) {
+  } else if (TheCategory == ConformalMapCategory) {
     PreImageHasBeenDrawn = false;
     DrawSelectedObject();
-  } else if (TheCategory == kCatWaves) {
+  } else if (TheCategory == WaveCategory) {
     if (WantsDrawing) DrawSelectedObject();
   } else if (WantsDrawing) {
     if (ImplicitSurface() && ImplicitSurfaceRenderStyle == 2) {
@@ -403,8 +402,8 @@ void SwitchToColorViewing() {
     Current_Time = InitialTime;
     EraseGraphicsAndODEPanes();
     if (WantsCurrentValues) ActivateODEControls();
-  } else if (TheCategory == kCatSurfaces) {
-    if (TheSurface == 1518) {
+  } else if (TheCategory == SurfaceCategory) {
+    if (TheSurface == LinkedClifford_HopfTori) {
       SurfaceColorationOption = 5;
       WantsGridLines = true;
     }
@@ -412,7 +411,7 @@ void SwitchToColorViewing() {
       SwitchToTwoSidedViewing();
     else if (redrawDue)
       DrawSelectedObject();
-  } else if (TheCategory != kCatConformal) {
+  } else if (TheCategory != ConformalMapCategory) {
     if (redrawDue) DrawSelectedObject();
   }
 }
@@ -467,10 +466,10 @@ void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
     case kCmdViewBlackAndWhite: BlackAndWhite(); break;
     case kCmdViewColor:
       if (!WantsColorView) SwitchToColorViewing();
-      if (TheCategory == kCatPolyhedra && AnObjectExists) DrawTheObject();
+      if (TheCategory == PolyhedraCategory && AnObjectExists) DrawTheObject();
       break;
     case kCmdViewDistinguishSidesByColor:
-      if (TheCategory == kCatPolyhedra) {
+      if (TheCategory == PolyhedraCategory) {
         WantsPolyhedraFacePaint = !WantsPolyhedraFacePaint;
         if (RedrawWanted()) DrawTheObject();
       } else {
@@ -492,7 +491,7 @@ void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
     case kCmdViewUsePhongShading:
     case kCmdViewUseFlatShading:
       WantsRefinedPhongShading = theItemCmdID == kCmdViewUsePhongShading;
-      if ((TheCategory == kCatSurfaces && TheSurfaceType != TubeType) || TheCategory == kCatPolyhedra)
+      if ((TheCategory == SurfaceCategory && TheSurfaceType != TubeType) || TheCategory == PolyhedraCategory)
         DrawSelectedObject();
       break;
     case kCmdViewShowTicksOnAxes:
