@@ -18,17 +18,24 @@
 
 // ---- Predicates --------------------------------------------------------------
 
-bool TheODEIs1stOrder() { return TheCategory == 53 || TheCategory == 40 || TheCategory == 38; }
-bool TheODEIs2ndOrder() { return TheCategory == 50 || TheCategory == 51 || TheCategory == 52; }
-bool TheODEIs1D() { return TheCategory == 53 || TheCategory == 50; }
-bool TheODEIs2D() { return TheCategory == 40 || TheCategory == 51; }
-bool TheODEIs3D() { return TheCategory == 38 || TheCategory == 52; }
+bool TheODEIs1stOrder() {
+  return TheCategory == ODE1D1stOrderCategory || TheCategory == ODE2D1stOrderCategory ||
+         TheCategory == ODE3D1stOrderCategory;
+}
+bool TheODEIs2ndOrder() {
+  return TheCategory == ODE1D2ndOrderCategory || TheCategory == ODE2D2ndOrderCategory ||
+         TheCategory == ODE3D2ndOrderCategory;
+}
+bool TheODEIs1D() { return TheCategory == ODE1D1stOrderCategory || TheCategory == ODE1D2ndOrderCategory; }
+bool TheODEIs2D() { return TheCategory == ODE2D1stOrderCategory || TheCategory == ODE2D2ndOrderCategory; }
+bool TheODEIs3D() { return TheCategory == ODE3D1stOrderCategory || TheCategory == ODE3D2ndOrderCategory; }
 bool TheODEIsMagnetic() {
-  return TheODE == 3801 || TheODE == 3802 || TheODE == 3803 || TheODE == 3804 || TheODE == 3806;
+  return TheODE == ConstantMagneticField || TheODE == CurrentInStraightWire || TheODE == ToroidalMagneticField ||
+         TheODE == MagneticDipole || TheODE == UserMagneticODE;
 }
 bool TheCategoryIs3D() {
-  return TheCategory == SpaceCurveCategory || TheCategory == 2403 || TheCategory == 2405 || TheCategory == 38 ||
-         TheCategory == 52 || TheCategory == 2407;
+  return TheCategory == SpaceCurveCategory || TheCategory == SurfaceCategory || TheCategory == PolyhedraCategory ||
+         TheCategory == ODE3D1stOrderCategory || TheCategory == ODE3D2ndOrderCategory || TheCategory == WaveCategory;
 }
 
 // ---- The window ----------------------------------------------------------------
@@ -280,7 +287,7 @@ void ODECreateButton::HandleClick() {
 void ODEEraseButton::HandleClick() {
   SelectAndActivate(XGraphicsWindow);
   DoEraseScreen();
-  if (TheCategory == 38 || TheCategory == 52) ShowDirectionField3D();
+  if (TheCategory == ODE3D1stOrderCategory || TheCategory == ODE3D2ndOrderCategory) ShowDirectionField3D();
   ActivateAndSelectControls();
 }
 
