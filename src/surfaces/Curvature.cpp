@@ -363,9 +363,9 @@ void ShowCurvaturesInTitle(std::int16_t i, std::int16_t j, bool TitleFlag) {
 
 double FcnY(double u, double v) {
   switch (TheSurface) {
-    case 811: return FcnF(AA, BB, u, v);
-    case 812: return FcnJ(AA, BB, CC, u, v);
-    case 813: return FcnL(AA, BB, CC, DD, u, v);
+    case TwoSolitonSurface: return FcnF(AA, BB, u, v);
+    case ThreeSolitonSurface: return FcnJ(AA, BB, CC, u, v);
+    case FourSolitonSurface: return FcnL(AA, BB, CC, DD, u, v);
     default: return std::nan("");  // defined only for the soliton surfaces 811-813
   }
 }

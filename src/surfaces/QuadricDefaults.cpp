@@ -342,20 +342,20 @@ void ProjectedSphereBlock() {
 
 bool SetQuadricSurfaceDefaultsBlock(int32_t theItemCmdID) {
   switch (theItemCmdID) {
-    case 1501: PlanesConesAndSpheresBlock(); return true;
-    case 1502: ParaboloidBlock(); return true;
-    case 1547: ProjectedSphereBlock(); return true;
-    case 1503: EllipsoidBlock(); return true;
-    case 1504: HyperboloidOfOneSheetBlock(); return true;
-    case 1505: HyperboloidOfTwoSheetsBlock(); return true;
-    case 1506: HyperbolicParaboloidBlock(); return true;
-    case 1509: WhitneyUmbrellaBlock(); return true;
-    case 1510: RightConoidBlock(); return true;
-    case 1507: MonkeySaddleBlock(); return true;
-    case 1508: LissajousSurfaceBlock(); return true;
-    case 1512: NormOneFamilyBlock(); return true;
-    case 1545: ConstantWidthSurfacesBlock(); return true;
-    case 1511: SnailShellSurfaceBlock(); return true;
+    case PlaneAndCone: PlanesConesAndSpheresBlock(); return true;
+    case Paraboloid: ParaboloidBlock(); return true;
+    case ProjectedSphere: ProjectedSphereBlock(); return true;
+    case Ellipsoid: EllipsoidBlock(); return true;
+    case Hyperboloid1: HyperboloidOfOneSheetBlock(); return true;
+    case Hyperboloid2: HyperboloidOfTwoSheetsBlock(); return true;
+    case HyperbolicParaboloid: HyperbolicParaboloidBlock(); return true;
+    case WhitneyUmbrella: WhitneyUmbrellaBlock(); return true;
+    case RightConoid: RightConoidBlock(); return true;
+    case MonkeySaddle: MonkeySaddleBlock(); return true;
+    case LissajousSurface: LissajousSurfaceBlock(); return true;
+    case NormOneFamily: NormOneFamilyBlock(); return true;
+    case ConstantWidth: ConstantWidthSurfacesBlock(); return true;
+    case SnailShell: SnailShellSurfaceBlock(); return true;
     default: return false;
   }
 }

@@ -17,9 +17,9 @@ void DoParametricSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
   WhichWeierUserDefinedIsSetUp = false;
   SetDefaults2(theItemCmdID, theItemName);
-  if (theItemCmdID >= 1538 && theItemCmdID <= 1543)
+  if (theItemCmdID >= CartesianUserSurfaceType && theItemCmdID <= ColumnUserSurfaceType)
     SetUserSurface();
-  else if (TheSurface == 1524)
+  else if (TheSurface == DiracBelt)
     AnimateView(1);
   else
     DrawSelectedObject();
