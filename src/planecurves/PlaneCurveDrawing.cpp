@@ -95,7 +95,7 @@ void CreatePlaneCurve(PlaneCurvePtr aPlaneCurve) {
   StopPlaneCurveAnimation = false;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
   SetGWorldOnScreenWorld();
-  if (TheSpaceCurve == 2631) {
+  if (TheSpaceCurve == GraphOfPlanar) {
     ShowThePlanarCurveAsGraph(1);
     return;
   }
@@ -112,7 +112,7 @@ void CreatePlaneCurve(PlaneCurvePtr aPlaneCurve) {
   } else if (ThePlaneCurveType == ImplicitPlaneCurveType) {
     ClearGraphicsScreen();
     if (VisibleAxes) DrawAxes();
-    if (ThePlaneCurve == 191) {
+    if (ThePlaneCurve == CuspidalCubic) {
       DrawCurveUsingParametricRepresentation(191, 1);
       DrawCurveUsingParametricRepresentation(Parabola, 1);
     } else if (ThePlaneCurve == EllipticCubic) {
@@ -182,7 +182,7 @@ void DrawMyPlaneCurvePartly(std::int32_t k, std::int32_t s, const RGBColor& MyRG
 }
 
 void DrawThePlaneCurveOffscreen() {
-  if (TheSpaceCurve == 2631) {
+  if (TheSpaceCurve == GraphOfPlanar) {
     ShowThePlanarCurveAsGraph(TResolution / 3);
     return;
   }

@@ -277,8 +277,8 @@ double UserImplicitPlaneCurveFunction(double x, double y) {
 
 double ImplicitPlaneCurveFunction(double x, double y) {
   switch (ThePlaneCurve) {
-    case 190: return NodalCubicImplicitPlaneCurveFunction(x, y);
-    case 191: return CuspidalCubicImplicitPlaneCurveFunction(x, y);
+    case NodalCubic: return NodalCubicImplicitPlaneCurveFunction(x, y);
+    case CuspidalCubic: return CuspidalCubicImplicitPlaneCurveFunction(x, y);
     case RationalCubicGraphI: return RationalCubicAsGraphIImplicitPlaneCurveFunction(x, y);
     case RationalCubicAsGraphII: return RationalCubicAsGraphIIImplicitPlaneCurveFunction(x, y);
     case EllipticCubic: return EllipticCubicImplicitPlaneCurveFunction(x, y);

@@ -267,7 +267,7 @@ void DrawTheFractal() {
   }
 }
 void FastDrawThePlaneCurve() {
-  if (VisibleAxes && ThePlaneCurve != 2506) DrawPlanarAxes();
+  if (VisibleAxes && ThePlaneCurve != KeplerOrbit) DrawPlanarAxes();
   if (ThePlaneCurveType == ImplicitPlaneCurveType) {
     ResetSearchRect();
     const bool saved = WantsDrawImplicitCurve2DPixelByPixel;
@@ -285,7 +285,7 @@ void FastDrawThePlaneCurve() {
 }
 
 void FastDrawTheSpaceCurve() {
-  if (TheSpaceCurve == 2619) {
+  if (TheSpaceCurve == Spherical_Ellipse) {
     UsingStereoWhenAppropriate([] {
       DrawAffineNamedSurface(1.0, 1.0, 1.0, NumberOfPointsInStoredSurface1, StoredSurface1);
       DrawProjectedSpaceCurve(TResolution);
@@ -475,9 +475,9 @@ void DrawTheObject() {
 
 void DrawTheParametricCurve() {
   DigitKeySetsDotSize();
-  if (ThePlaneCurve == 2505) {
+  if (ThePlaneCurve == ConicSection) {
     DrawMyProjectedPlaneAndCone();
-  } else if (TheSpaceCurve == 2631) {
+  } else if (TheSpaceCurve == GraphOfPlanar) {
     ShowThePlanarCurveAsGraph(TResolution / 3);
   } else {
     JustDrawMyPlaneCurve();

@@ -39,7 +39,13 @@ double NodeParameter(double lo, double hi, double step, std::int32_t k, std::int
 // Surfaces whose stored grid is always evaluated afresh through XYZ.
 bool AlwaysEvaluated(int id) {
   switch (id) {
-    case 902: case 906: case 1504: case 1505: case 1518: case 1546: case 1547: return true;
+    case Scherk:
+    case InvertedBoys:
+    case Hyperboloid1:
+    case Hyperboloid2:
+    case LinkedClifford_HopfTori:
+    case LoopForSO3:
+    case ProjectedSphere: return true;
     default: return false;
   }
 }
@@ -72,10 +78,10 @@ void TraceSelfIntersections() {
     CreateIntersectionCurve(dt, steps, ps, qs, NrSelfIntersect);
   };
   switch (TheSurface) {
-    case 602: curve(-0.0625, 400, {0, 0}, {kPi, 0}); break;
-    case 605: curve(-0.0078125, 576, {0, 0}, {kQuarterPi, 0.79}); break;
-    case 606: curve(-0.015625, 846, {0.4, 0}, {1.0, kHalfPi}); break;
-    case 608: curve(-0.015625, 160, {4.577, 0}, {1.6785, kPi}); break;
+    case Klein: curve(-0.0625, 400, {0, 0}, {kPi, 0}); break;
+    case BoysSurface_Apery: curve(-0.0078125, 576, {0, 0}, {kQuarterPi, 0.79}); break;
+    case BoysSurface_Bryant_Kusner: curve(-0.015625, 846, {0.4, 0}, {1.0, kHalfPi}); break;
+    case KleinSym: curve(-0.015625, 160, {4.577, 0}, {1.6785, kPi}); break;
     case LissajousSurface:
       curve(-0.015625, 120, {0, -kPi}, {-kPi, 0});
       curve(0.015625, 120, {0, -kPi}, {-kPi, 0});
@@ -175,7 +181,7 @@ bool CreateMySurfaceArray() {
   }
   bool result = false;
   if (!MySurfaceIsValid) {
-    if (TheSurface == 506) {
+    if (TheSurface == Unduloid) {
       CreateUnduloid();
       MySurfaceIsValid = true;
       result = true;

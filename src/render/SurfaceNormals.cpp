@@ -31,12 +31,12 @@ void WeierstrassNormals(std::int32_t nu, std::int32_t nv) {
       vector n;
       if (datum.ItsGenus == 0) {
         complex G;
-        if (TheSurface == 915) {
+        if (TheSurface == TwistedScherk) {
           const double alpha = datum.ItsDetourSize[11];
           const complex g = datum.GaussRiemannMap(z, w);
           const double c = std::cos(alpha), s = std::sin(alpha);
           G = complex{c * g.Re - s * g.Im, c * g.Im + s * g.Re};
-        } else if (TheSurface == 939) {
+        } else if (TheSurface == CatenoidChain) {
           // -BB sin z, the complex sine.
           const double sr = std::sin(z.Re) * std::cosh(z.Im), si = std::cos(z.Re) * std::sinh(z.Im);
           G = complex{-BB * sr, -BB * si};
