@@ -50,7 +50,7 @@ void PlanesConesAndSpheresBlock() {
   ParameterTexts(DD_String, DD0_String, DD1_String, "0.85", "0.85", "0.85");
   EvaluateParameterTexts();
   TheCurrentObjectHasAGoodATO = true;
-  TheSurface = 1501;
+  TheSurface = PlaneAndCone;
 }
 
 void ParaboloidBlock() {
@@ -70,7 +70,7 @@ void ParaboloidBlock() {
   ParameterTexts(DD_String, DD0_String, DD1_String, "2", "2", "2");
   ParameterTexts(FF_String, FF0_String, FF1_String, "0", "0", "0");
   EvaluateParameterTexts();
-  TheSurface = 1502;
+  TheSurface = Paraboloid;
 }
 
 void EllipsoidBlock() {
@@ -90,7 +90,7 @@ void EllipsoidBlock() {
   ParameterTexts(FF_String, FF0_String, FF1_String, "0.0", nullptr, nullptr);
   EvaluateParameterTexts();
   UseOrientation = false;
-  TheSurface = 1503;
+  TheSurface = Ellipsoid;
   SurfaceColorationOption = WhitePaintOption;  // anaglyph stays on
 }
 
@@ -108,7 +108,7 @@ void HyperboloidOfOneSheetBlock() {
   EyeSeparation = 3;
   WantsLinesOnHyperboloid = false;
   WantsOtherLinesOnHyperboloid = false;
-  TheSurface = 1504;
+  TheSurface = Hyperboloid1;
 }
 
 void HyperboloidOfTwoSheetsBlock() {
@@ -130,7 +130,7 @@ void HyperboloidOfTwoSheetsBlock() {
   NumberOfTiles = 2;
   OX = static_cast<std::int16_t>(ScreenWidth / 4);
   OY = static_cast<std::int16_t>(MyRound(ScreenHeight * 0.7));
-  TheSurface = 1505;
+  TheSurface = Hyperboloid2;
 }
 
 void HyperbolicParaboloidBlock() {
@@ -145,7 +145,7 @@ void HyperbolicParaboloidBlock() {
   EyeSeparation = 3;
   UseOrientation = false;
   NumPointsInCloud = 10000;
-  TheSurface = 1506;
+  TheSurface = HyperbolicParaboloid;
 }
 
 void MonkeySaddleBlock() {
@@ -161,7 +161,7 @@ void MonkeySaddleBlock() {
   MorphingStripLength = 15;
   SurfaceColorationOption = WhitePaintOption;
   NumPointsInCloud = 10000;
-  TheSurface = 1507;
+  TheSurface = MonkeySaddle;
 }
 
 void LissajousSurfaceBlock() {
@@ -180,7 +180,7 @@ void LissajousSurfaceBlock() {
   MorphingStripLength = 13;
   NumPointsInCloud = 15000;
   SurfaceColorationOption = WhitePaintOption;
-  TheSurface = 1508;
+  TheSurface = LissajousSurface;
 }
 
 void WhitneyUmbrellaBlock() {
@@ -195,7 +195,7 @@ void WhitneyUmbrellaBlock() {
   TheOrientation = 1;
   SurfaceColorationOption = WhitePaintOption;
   NumPointsInCloud = 15000;
-  TheSurface = 1509;
+  TheSurface = WhitneyUmbrella;
 }
 
 void RightConoidBlock() {
@@ -210,7 +210,7 @@ void RightConoidBlock() {
   BB0 = 1;
   BB1 = 1;
   MorphingStripLength = 13;
-  TheSurface = 1510;
+  TheSurface = RightConoid;
 }
 
 void SnailShellSurfaceBlock() {
@@ -228,7 +228,7 @@ void SnailShellSurfaceBlock() {
   WantsGridLines = false;
   PrefersWireframeRotation = true;
   OY = static_cast<std::int16_t>(MyRound(ScreenHeight * 0.45));
-  TheSurface = 1511;
+  TheSurface = SnailShell;
 }
 
 void NormOneFamilyBlock() {
@@ -242,7 +242,7 @@ void NormOneFamilyBlock() {
   WantsRefinedPhongShading = false;
   MorphingStripLength = 22;
   NumPointsInCloud = 10000;
-  TheSurface = 1512;
+  TheSurface = NormOneFamily;
   SurfaceColorationOption = WhitePaintOption;
 }
 
@@ -264,7 +264,7 @@ void ConstantWidthSurfacesBlock() {
   MorphingStripLength = 12;
   NumPointsInCloud = 10000;
   SurfaceColorationOption = WhitePaintOption;
-  TheSurface = 1545;
+  TheSurface = ConstantWidth;
 }
 
 void ProjectedSphereBlock() {
@@ -333,7 +333,7 @@ void ProjectedSphereBlock() {
     FF1_String = FF_String;
   }
   AdjustMorphingParametersToTheirExpressions();
-  TheSurface = 1547;
+  TheSurface = ProjectedSphere;
   TheSpaceCurve = 0;
   CurrentTile = 1;
   NumberOfTiles = 1;
