@@ -268,7 +268,7 @@ void XUpdateDocumentationMenu() {
     XFindOrInsertItemAfter(kCmdDocumentationMenu, kCmdDocumentationLine2, id, text, MBAppString(file));
   };
   if (TheCategory == PlaneCurveCategory) {
-    if (ThePlaneCurve >= 2531 && ThePlaneCurve <= 2535) {
+    if (ThePlaneCurve >= CubicPolynomialGraph && ThePlaneCurve <= EllipticCubic) {
       topic(2114, "About Addition on Cubics", "Addition on Cubic Curves.pdf");
       topic(2115, "Symmetries Of Elliptic Functions", "Elliptic Function.pdf");
     }

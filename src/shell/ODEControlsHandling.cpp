@@ -55,7 +55,7 @@ void HandleODEControlWindow() {
     g->EraseODEPane();
     g->DrawODEPaneAxes();
   }
-  if (TheCategory == 38 || TheCategory == 52) ShowDirectionField3D();
+  if (TheCategory == ODE3D1stOrderCategory || TheCategory == ODE3D2ndOrderCategory) ShowDirectionField3D();
   if (g != nullptr) g->DrawODEPaneAxes();
 }
 
@@ -69,26 +69,26 @@ void DrawTheOrbit() {
   if (!OptionButNotCommandIsPressed()) {
     const double end = Current_Time + TimeSpan;
     switch (TheCategory) {
-      case 53:
+      case ODE1D1stOrderCategory:
         Draw1D1stOrderOrbit(XInitial, Current_Time, StepSize, end);
         break;
-      case 50:
+      case ODE1D2ndOrderCategory:
         Draw1D2ndOrderOrbit(XInitial, XDotInitial, Current_Time, StepSize, end);
         break;
-      case 40:
+      case ODE2D1stOrderCategory:
         Draw2D1stOrderOrbit(XInitial, YInitial, Current_Time, StepSize, end);
         break;
-      case 51:
+      case ODE2D2ndOrderCategory:
         Draw2D2ndOrderOrbit(XInitial, XDotInitial, YInitial, YDotInitial, Current_Time, StepSize, end);
         break;
-      case 38:
+      case ODE3D1stOrderCategory:
         Draw3D1stOrderOrbit(XInitial, YInitial, ZInitial, Current_Time, StepSize, end);
         break;
-      case 52:
+      case ODE3D2ndOrderCategory:
         Draw3D2ndOrderOrbit(XInitial, XDotInitial, YInitial, YDotInitial, ZInitial, ZDotInitial, Current_Time,
                             StepSize, end);
         break;
-      case 41:
+      case CentralForceCategory:
         CreateCentralForceOrbit(XInitial, YInitial, XDotInitial, YDotInitial, StepSize);
         break;
       default:
@@ -96,7 +96,7 @@ void DrawTheOrbit() {
     }
     if (gDrawingObserver != nullptr) gDrawingObserver();
   }
-  if (TheCategory != 41) {
+  if (TheCategory != CentralForceCategory) {
     UpdateCurrentValues();
     if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Show();
   }

@@ -99,7 +99,7 @@ void RestoreSurfaces() {
   CurvatureArraysAreCreated = false;
   WantsRelevantText = true;
   TheSurfaceType = TheOriginalSurfaceType;
-  if (TheSurface >= 1516 && TheSurface <= 1519) TheFourDSurface = TheSurface;
+  if (TheSurface >= CliffordTorus && TheSurface <= Pinkall_Torus) TheFourDSurface = TheSurface;
   if (TheSurfaceType != SineGordonType && TheSurfaceType != WeierstrassType) CreateMySurfaceArray();
   SurfaceCanFlow = false;
   WantsSurfaceToFlow = false;
