@@ -202,6 +202,10 @@ void SafeTextFileWriter::Abandon() {
 std::string DataFileRealText(double value) {
   // The number form writes a blank for the sign of every zero; a negative
   // zero keeps its minus so that a grid read back is the grid written.
-  if (value == 0.0 && std::signbit(value)) return "-" + StrOf(0.0).substr(1);
+  if (value == 0.0 && std::signbit(value)) {
+    std::string text = StrOf(0.0);
+    if (!text.empty()) text[0] = '-';
+    return text;
+  }
   return StrOf(value);
 }
