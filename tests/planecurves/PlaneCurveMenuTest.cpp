@@ -18,6 +18,7 @@
 #include "shell/LongCommands.h"
 #include "shell/MenuLayer.h"
 #include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/MenuBar.h"
 #include "toolbox/Windows.h"
@@ -27,18 +28,6 @@ namespace {
 std::vector<std::string>& Messages() {
   static std::vector<std::string> m;
   return m;
-}
-
-GtkWidget* ItemWidget(int32_t cmdID) {
-  MenuPtr menu = nullptr;
-  MenuItemPtr item = nullptr;
-  if (!MBMenuBarLookUpCmdID(gMenuBar, cmdID, menu, item) || item == nullptr) return nullptr;
-  return item->miItemRef;
-}
-
-std::string Label(GtkWidget* item) {
-  const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(item));
-  return label != nullptr ? label : "";
 }
 
 class PlaneCurveMenu : public ProgramTest {
@@ -52,9 +41,9 @@ class PlaneCurveMenu : public ProgramTest {
   void TearDown() override { SetTellUserSink(nullptr); }
 
   static void Choose(int32_t cmdID, const std::string& label) {
-    GtkWidget* item = ItemWidget(cmdID);
+    GtkWidget* item = gui::MenuItemWidget(cmdID);
     ASSERT_NE(item, nullptr) << cmdID;
-    ASSERT_EQ(Label(item), label);
+    ASSERT_EQ(gui::MenuItemLabel(item), label);
     gtk_menu_item_activate(GTK_MENU_ITEM(item));
     gui::PumpEvents();
   }
@@ -125,14 +114,14 @@ TEST_F(PlaneCurveMenu, EveryBuiltInParametricCurveDrawsThroughItsItem) {
   const int ids[] = {2501, 2502, 2503, 2504, 2508, 2509, 2510, 2512, 2513, 2514, 2515, 2516, 2518, 2519,
                      2522, 2523, 2524, 2525, 2526, 2527, 2528, 2529, 2531, 2532, 2533, 2536, 2537, 2550};
   for (int id : ids) {
-    GtkWidget* item = ItemWidget(id);
+    GtkWidget* item = gui::MenuItemWidget(id);
     ASSERT_NE(item, nullptr) << id;
     gtk_menu_item_activate(GTK_MENU_ITEM(item));
     gui::PumpEvents();
     EXPECT_TRUE(Messages().empty()) << id << ": " << (Messages().empty() ? "" : Messages().front());
     Messages().clear();
     EXPECT_EQ(ThePlaneCurve, id);
-    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), Label(item).c_str());
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), gui::MenuItemLabel(item).c_str());
     const gui::Snapshot s =
         gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
     const gui::Snapshot saved = gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);

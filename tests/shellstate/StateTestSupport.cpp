@@ -1,6 +1,8 @@
 // The running program for the state tests.
 #include "StateTestSupport.h"
 
+#include "support/MenuWidgets.h"
+
 #include <algorithm>
 
 #include "math/MyGlobals.h"
@@ -22,27 +24,11 @@ void RecordMessage(const Str255& message) { gMessages.push_back(message.ToStdStr
 
 }  // namespace
 
-GtkWidget* ItemWidget(int32_t cmdID) {
-  MenuPtr menu = nullptr;
-  MenuItemPtr item = nullptr;
-  if (!MBMenuBarLookUpCmdID(gMenuBar, cmdID, menu, item) || item == nullptr) return nullptr;
-  return item->miItemRef;
-}
+GtkWidget* ItemWidget(int32_t cmdID) { return gui::MenuItemWidget(cmdID); }
 
-std::string WidgetLabel(GtkWidget* item) {
-  if (GTK_IS_SEPARATOR_MENU_ITEM(item)) return "-";
-  const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(item));
-  return label != nullptr ? label : "";
-}
+std::string WidgetLabel(GtkWidget* item) { return gui::MenuItemLabel(item); }
 
-std::vector<std::string> ShellLabels(GtkWidget* shell) {
-  std::vector<std::string> out;
-  if (shell == nullptr) return out;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
-  for (GList* l = children; l != nullptr; l = l->next) out.push_back(WidgetLabel(GTK_WIDGET(l->data)));
-  g_list_free(children);
-  return out;
-}
+std::vector<std::string> ShellLabels(GtkWidget* shell) { return gui::MenuShellLabels(shell); }
 
 std::vector<std::string> BarTitles() { return ShellLabels(gMenuBar.mbrMenuBarRef); }
 

@@ -13,6 +13,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/MenuLayer.h"
 #include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
 #include "toolbox/MenuBar.h"
 #include "toolbox/Windows.h"
 
@@ -21,18 +22,6 @@ namespace {
 std::vector<std::string>& Messages() {
   static std::vector<std::string> m;
   return m;
-}
-
-GtkWidget* ItemWidget(int32_t cmdID) {
-  MenuPtr menu = nullptr;
-  MenuItemPtr item = nullptr;
-  if (!MBMenuBarLookUpCmdID(gMenuBar, cmdID, menu, item) || item == nullptr) return nullptr;
-  return item->miItemRef;
-}
-
-std::string Label(GtkWidget* item) {
-  const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(item));
-  return label != nullptr ? label : "";
 }
 
 class PaintedSurfaceMenu : public ProgramTest {
@@ -46,9 +35,9 @@ class PaintedSurfaceMenu : public ProgramTest {
   void TearDown() override { SetTellUserSink(nullptr); }
 
   static void Choose(int32_t cmdID, const std::string& label) {
-    GtkWidget* item = ItemWidget(cmdID);
+    GtkWidget* item = gui::MenuItemWidget(cmdID);
     ASSERT_NE(item, nullptr) << cmdID;
-    ASSERT_EQ(Label(item), label);
+    ASSERT_EQ(gui::MenuItemLabel(item), label);
     gtk_menu_item_activate(GTK_MENU_ITEM(item));
     gui::PumpEvents();
   }

@@ -1,0 +1,20 @@
+// The program's menu items as GTK+ widgets, for tests that drive the menus
+// the way a user does: find an item by its command id, read labels.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gui {
+
+// The widget of the menu item with the command id (nil when absent).
+GtkWidget* MenuItemWidget(std::int32_t cmdID);
+// Label of a menu item widget (UTF-8), "-" for a separator.
+std::string MenuItemLabel(GtkWidget* item);
+// Labels of the children of a menu shell, in screen order (empty for nil).
+std::vector<std::string> MenuShellLabels(GtkWidget* shell);
+
+}  // namespace gui
