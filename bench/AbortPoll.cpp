@@ -3,6 +3,7 @@
 // graphics pane, beside the raw GDK work one uncached poll does (a peek at
 // the event queue and a pointer query with its modifier state). Goal: under
 // 1 microsecond per call, amortised.
+#include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
@@ -60,15 +61,7 @@ void BM_RawPeekAndPointer(benchmark::State& state) {
 }
 BENCHMARK(BM_RawPeekAndPointer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) Times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+using RatioReporter = bench::TimesReporter;
 
 void IgnoreMessage(const Str255&) {}
 

@@ -4,6 +4,7 @@
 // one Set3DPixel call per dot (the unbatched form), and as one raw
 // gdk_draw_points of the same pixels computed beforehand. Each iteration
 // waits for the X server to finish. The ratios are printed after the table.
+#include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
@@ -111,15 +112,7 @@ void BM_RawGdkPoints(benchmark::State& state) {
 }
 BENCHMARK(BM_RawGdkPoints)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) Times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+using RatioReporter = bench::TimesReporter;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // location against one gdk_draw_points). Each iteration waits for the X
 // server to finish, so the figures include the drawing itself. The ratios
 // port / raw are printed after the table.
+#include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
@@ -89,17 +90,7 @@ void BM_RawPoints(benchmark::State& state) {
 }
 BENCHMARK(BM_RawPoints)->Unit(benchmark::kMillisecond);
 
-// Keeps the console table and remembers each benchmark's real time per
-// iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) Times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+using RatioReporter = bench::TimesReporter;
 
 void PrintRatio(const RatioReporter& rep, const char* what, const char* port, const char* raw) {
   auto p = rep.Times.find(port), r = rep.Times.find(raw);

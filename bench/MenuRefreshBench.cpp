@@ -4,6 +4,7 @@
 // index against the same refresh finding each item by a depth-first walk of
 // the menus (the look-up without an index), and, as the common case, a
 // refresh in which nothing changes. Goal: a full refresh under 2 ms.
+#include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 
@@ -115,15 +116,7 @@ void BM_RefreshUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMillisecond);
 
-class TimesReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) Times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+using TimesReporter = bench::TimesReporter;
 
 }  // namespace
 

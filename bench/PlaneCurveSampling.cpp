@@ -7,6 +7,7 @@
 // delay that paces decorations on screen is set to 0 here: it is a pause, not
 // work. Goals: sampling under 1 ms; the full draw under 16.7 ms (60 frames a
 // second).
+#include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
@@ -150,17 +151,7 @@ void BM_PlainLoopDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoopDraw)->Unit(benchmark::kMillisecond);
 
-// Keeps the console table and remembers each benchmark's real time per
-// iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) Times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+using RatioReporter = bench::TimesReporter;
 
 void PrintRatio(const RatioReporter& rep, const char* what, const char* unit, const char* ours, const char* plain,
                 const char* goal) {

@@ -3,6 +3,7 @@
 // buffer routines, beside the raw gdk_draw_drawable of the same rectangle
 // between the same drawables. Each iteration waits for the X server to finish
 // the copy, so the figures include the copy itself. Goal: under 2 ms.
+#include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
@@ -93,15 +94,7 @@ void BM_RawFrameToWindowAndPixmap(benchmark::State& state) {
 }
 BENCHMARK(BM_RawFrameToWindowAndPixmap)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred) Times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+using RatioReporter = bench::TimesReporter;
 
 void PrintPair(const RatioReporter& rep, const char* what, const char* ours, const char* raw) {
   auto o = rep.Times.find(ours), r = rep.Times.find(raw);
