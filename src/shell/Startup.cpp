@@ -301,5 +301,8 @@ int RunOrlanvis(int argc, char** argv) {
   }
   StartOrlanvis();
   XRunMainLoop();
+  // File > Exit ended the main loop: the formula language gives back its
+  // name tables; everything else lives until the process ends.
+  ReleaseExpressionNameTables();
   return 0;
 }
