@@ -57,6 +57,23 @@ void RestoreWindowFromSideBySideStereo(bool& mode, long double heightFactor, lon
 
 }  // namespace
 
+void ResetClipBoxAndUserSurfaceDomains() {
+  ClipBoxXMax = ClipBoxYMax = ClipBoxZMax = 1000.0;
+  ClipBoxXMin = ClipBoxYMin = ClipBoxZMin = -1000.0;
+  UMinCar = -1.0;
+  VMinCar = -1.0;
+  UMaxCar = 1.0;
+  VMaxCar = 1.0;
+  UMinPol = 0.1;
+  UMaxPol = 1.0;
+  VMinPol = 0.0;
+  VMaxPol = 6.2831853071796;
+  UMinCon = 0.5;
+  UMaxCon = 2.0;
+  VMinCon = 0.0;
+  VMaxCon = 6.2831853071796;
+}
+
 void ResetStandardDefaults() {
   // 1. The fractal curves, the other categories' objects, the film strip.
   DestroyJuliaSet();
@@ -293,20 +310,7 @@ void ResetStandardDefaults() {
   if (!(implicitSurface || TheCategory == SpaceCurveCategory || MakeDotSizeSticky)) DotSize = 1;
 
   // 21. Clip box and the domains of user surfaces.
-  ClipBoxXMax = ClipBoxYMax = ClipBoxZMax = 1000.0;
-  ClipBoxXMin = ClipBoxYMin = ClipBoxZMin = -1000.0;
-  UMinCar = -1.0;
-  VMinCar = -1.0;
-  UMaxCar = 1.0;
-  VMaxCar = 1.0;
-  UMinPol = 0.1;
-  UMaxPol = 1.0;
-  VMinPol = 0.0;
-  VMaxPol = 6.2831853071796;
-  UMinCon = 0.5;
-  UMaxCon = 2.0;
-  VMinCon = 0.0;
-  VMaxCon = 6.2831853071796;
+  ResetClipBoxAndUserSurfaceDomains();
 
   // 22. Point clouds and voxels.
   WantsGridPointCloudRendering = false;

@@ -6,5 +6,9 @@
 #pragma once
 
 void ResetStandardDefaults();
+// The clip box (+-1000 on each axis) and the parameter domains of the user
+// surfaces in Cartesian, polar and cylindrical form, as start-up and the
+// standard defaults both set them.
+void ResetClipBoxAndUserSurfaceDomains();
 // Forgets the current object of every category other than the current one.
 void SetObjectNamesToZero();

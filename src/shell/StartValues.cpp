@@ -12,6 +12,7 @@
 #include "math/Quaternions.h"
 #include "render/Camera.h"
 #include "render/SurfaceGrid.h"
+#include "shell/StandardDefaults.h"
 #include "shell/DottedShapes.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/GraphicsWindow.h"
@@ -238,24 +239,7 @@ void StereoFractalsCloudsAndDomains() {
   BrannicSubdivide = 1;
   SphereChoice = 1;
   GCount4ActionMorph = 0;
-  ClipBoxXMax = 1000.0;
-  ClipBoxXMin = -1000.0;
-  ClipBoxYMax = 1000.0;
-  ClipBoxYMin = -1000.0;
-  ClipBoxZMax = 1000.0;
-  ClipBoxZMin = -1000.0;
-  UMinCar = -1.0;
-  UMaxCar = 1.0;
-  VMinCar = -1.0;
-  VMaxCar = 1.0;
-  UMinPol = 0.1;
-  UMaxPol = 1.0;
-  VMinPol = 0.0;
-  VMaxPol = 6.2831853071796;
-  UMinCon = 0.5;
-  UMaxCon = 2.0;
-  VMinCon = 0.0;
-  VMaxCon = 6.2831853071796;
+  ResetClipBoxAndUserSurfaceDomains();
   TellUserCount1 = 0;
   TellUserCount2 = 0;
   TheSavedSpaceCurve = 0;
