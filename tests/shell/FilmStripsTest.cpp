@@ -159,6 +159,11 @@ std::uint32_t SliderScript() {
   return WatchingModifiers();
 }
 
+// A clock that advances 1 ms at every reading, so that how long a frame is
+// held is counted in the player's own polls, however loaded the machine is.
+std::uint64_t gSteppedMicroseconds = 0;
+std::uint64_t SteppingClock() { return gSteppedMicroseconds += 1000; }
+
 TEST_F(FilmStrips, PointerOnTheSliderSetsTheFilmSpeed) {
   RecordThreeFrames();
   WarpInWindow(ScreenWidth - 199, ScreenHeight - 10);
@@ -166,7 +171,11 @@ TEST_F(FilmStrips, PointerOnTheSliderSetsTheFilmSpeed) {
   gMoveAfter = 100;
   gStopAfter = 3;
   SetModifierSourceForTesting(&SliderScript);
+  SetMicrosecondClockForTesting(&SteppingClock);
+  RereadPolledInput();
   EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
+  SetMicrosecondClockForTesting(nullptr);
+  RereadPolledInput();
   // The pointer at the slow end set the speed value 995 and held frame 1;
   // at the fast end the value is 10 and the frames follow at once.
   EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1}));
