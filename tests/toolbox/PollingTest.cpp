@@ -80,7 +80,9 @@ TEST_F(FakeClockTest, RealClockIsMonotonicWithoutTheSeam) {
   const std::uint32_t ta = MBTickCount();
   MBSleepTicks(2);
   const std::uint64_t b = MBMicroseconds();
-  EXPECT_GE(b - a, 2 * 16666u);
+  // Two tick boundaries were crossed; started late in a tick, that is just
+  // over one tick's worth of microseconds.
+  EXPECT_GE(b - a, 16666u);
   EXPECT_GE(MBTickCount() - ta, 2u);
 }
 
