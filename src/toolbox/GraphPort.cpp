@@ -510,13 +510,9 @@ void xGraphPort::XPenDrawLine(const Pen& pen, int16_t startH, int16_t startV, in
 // Rectangles, ovals, regions
 // ---------------------------------------------------------------------------
 
-void xGraphPort::XFrameRect(const Rect& rect) {
-  XFlushPendingDrawing();
-  const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
-  XGraphPortCheckPenMode();
-  if (!poGContext || w <= 0 || h <= 0) return;
-  gdk_draw_rectangle(D(poPortRef), poGContext, FALSE, rect.Left, rect.Top, w - 1, h - 1);
-}
+// A frame covers the rectangle's pixels up to but not including Right and
+// Bottom, as a filled rectangle does; GDK's outline is one pixel wider.
+void xGraphPort::XFrameRect(const Rect& rect) { XDrawGdkRect(rect, false); }
 
 void xGraphPort::XPenFrameRect(const Pen& pen, const Rect& rect) {
   PushedPen saved;
@@ -525,12 +521,17 @@ void xGraphPort::XPenFrameRect(const Pen& pen, const Rect& rect) {
   PopPen(saved);
 }
 
-void xGraphPort::XPaintRect(const Rect& rect) {
+void xGraphPort::XPaintRect(const Rect& rect) { XDrawGdkRect(rect, true); }
+
+void xGraphPort::XDrawGdkRect(const Rect& rect, bool filled) {
   XFlushPendingDrawing();
   const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
   XGraphPortCheckPenMode();
   if (!poGContext || w <= 0 || h <= 0) return;
-  gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, rect.Left, rect.Top, w, h);
+  if (filled)
+    gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, rect.Left, rect.Top, w, h);
+  else
+    gdk_draw_rectangle(D(poPortRef), poGContext, FALSE, rect.Left, rect.Top, w - 1, h - 1);
 }
 
 void xGraphPort::XPenPaintRect(const Pen& pen, const Rect& rect) {

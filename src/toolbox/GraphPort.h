@@ -257,6 +257,9 @@ class xGraphPort {
   // colour setters keep this in step, and the fore colour reads back as set.
   void XGraphPortCheckMode(int32_t function);
   void XGraphPortCheckPenMode() { XGraphPortCheckMode(poPenFunction); }
+  // Outline (filled false) or filled rectangle in the pen mode, nothing for an
+  // empty rectangle.
+  void XDrawGdkRect(const Rect& rect, bool filled);
   // Text goes through the function of the text mode, except that an OR-family
   // mode draws with GDK_COPY: X core text only touches the glyphs' pixels,
   // which is what OR-ing text means, and a black text colour (pixel 0) OR-ed

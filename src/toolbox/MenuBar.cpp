@@ -251,14 +251,17 @@ OSErr MBMenuBarDeleteMainMenuByCmdID(MenuAdmin& admin, MenuBar& bar, int32_t cmd
   return err;
 }
 
-bool MBMenuBarFindMainMenu(MenuBar& bar, int32_t menuID, MenuPtr& menu, int32_t& index) {
+namespace {
+// The first main menu of the bar for which matches(menu) holds, with its
+// position; false when there is none.
+template <class Matches>
+bool FindMainMenuWhere(MenuBar& bar, Matches matches, MenuPtr& menu, int32_t& index) {
   menu = nullptr;
   index = 0;
-  if (menuID == 0) return false;
   bool stop = false;
   DiffTreeIterateUntil(bar.mbrMenus, [&](int32_t pos, void* element, bool& s) {
     auto* m = static_cast<MenuPtr>(element);
-    if (m->mrMainMenuID == menuID) {
+    if (matches(m)) {
       menu = m;
       index = pos;
       s = true;
@@ -266,21 +269,24 @@ bool MBMenuBarFindMainMenu(MenuBar& bar, int32_t menuID, MenuPtr& menu, int32_t&
   }, stop);
   return menu != nullptr;
 }
+}  // namespace
+
+bool MBMenuBarFindMainMenu(MenuBar& bar, int32_t menuID, MenuPtr& menu, int32_t& index) {
+  if (menuID == 0) {
+    menu = nullptr;
+    index = 0;
+    return false;
+  }
+  return FindMainMenuWhere(bar, [menuID](MenuPtr m) { return m->mrMainMenuID == menuID; }, menu, index);
+}
 
 bool MBMenuBarGetMainMenuByCmdID(MenuBar& bar, int32_t cmdID, MenuPtr& menu, int32_t& index) {
-  menu = nullptr;
-  index = 0;
-  if (cmdID == 0) return false;
-  bool stop = false;
-  DiffTreeIterateUntil(bar.mbrMenus, [&](int32_t pos, void* element, bool& s) {
-    auto* m = static_cast<MenuPtr>(element);
-    if (m->mrMainCmdID == cmdID) {
-      menu = m;
-      index = pos;
-      s = true;
-    }
-  }, stop);
-  return menu != nullptr;
+  if (cmdID == 0) {
+    menu = nullptr;
+    index = 0;
+    return false;
+  }
+  return FindMainMenuWhere(bar, [cmdID](MenuPtr m) { return m->mrMainCmdID == cmdID; }, menu, index);
 }
 
 // ---- look-ups

@@ -25,29 +25,7 @@
 
 namespace {
 
-std::vector<std::string>& Messages() {
-  static std::vector<std::string> m;
-  return m;
-}
-
-class PlaneCurveMenu : public ProgramTest {
- protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    if (IsSkipped()) return;
-    Messages().clear();
-    SetTellUserSink([](const Str255& m) { Messages().emplace_back(m.View()); });
-  }
-  void TearDown() override { SetTellUserSink(nullptr); }
-
-  static void Choose(int32_t cmdID, const std::string& label) {
-    GtkWidget* item = gui::MenuItemWidget(cmdID);
-    ASSERT_NE(item, nullptr) << cmdID;
-    ASSERT_EQ(gui::MenuItemLabel(item), label);
-    gtk_menu_item_activate(GTK_MENU_ITEM(item));
-    gui::PumpEvents();
-  }
-};
+using PlaneCurveMenu = MenuChoiceTest;
 
 bool InkNear(const gui::Snapshot& s, int h, int v, int r, gui::Colour colour) {
   for (int y = v - r; y <= v + r; ++y)

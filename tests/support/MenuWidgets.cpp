@@ -3,6 +3,7 @@
 
 #include "shell/MenuLayer.h"
 #include "toolbox/MenuBar.h"
+#include "toolbox/Windows.h"
 
 namespace gui {
 
@@ -29,3 +30,25 @@ std::vector<std::string> MenuShellLabels(GtkWidget* shell) {
 }
 
 }  // namespace gui
+
+void MenuChoiceTest::SetUp() {
+  ProgramTest::SetUp();
+  if (IsSkipped()) return;
+  Messages().clear();
+  SetTellUserSink([](const Str255& m) { Messages().emplace_back(m.View()); });
+}
+
+void MenuChoiceTest::TearDown() { SetTellUserSink(nullptr); }
+
+std::vector<std::string>& MenuChoiceTest::Messages() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+
+void MenuChoiceTest::Choose(std::int32_t cmdID, const std::string& label) {
+  GtkWidget* item = gui::MenuItemWidget(cmdID);
+  ASSERT_NE(item, nullptr) << cmdID;
+  ASSERT_EQ(gui::MenuItemLabel(item), label);
+  gtk_menu_item_activate(GTK_MENU_ITEM(item));
+  gui::PumpEvents();
+}

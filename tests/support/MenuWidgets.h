@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/GuiFixture.h"
+
 namespace gui {
 
 // The widget of the menu item with the command id (nil when absent).
@@ -18,3 +20,14 @@ std::string MenuItemLabel(GtkWidget* item);
 std::vector<std::string> MenuShellLabels(GtkWidget* shell);
 
 }  // namespace gui
+
+// The running program driven through its menus: every message TellUser
+// shows during a test is collected instead of opening a dialog, and Choose
+// activates an item as a click would, after checking its label.
+class MenuChoiceTest : public ProgramTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  static std::vector<std::string>& Messages();
+  static void Choose(std::int32_t cmdID, const std::string& label);
+};

@@ -19,28 +19,8 @@
 
 namespace {
 
-std::vector<std::string>& Messages() {
-  static std::vector<std::string> m;
-  return m;
-}
-
-class PaintedSurfaceMenu : public ProgramTest {
+class PaintedSurfaceMenu : public MenuChoiceTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    if (IsSkipped()) return;
-    Messages().clear();
-    SetTellUserSink([](const Str255& m) { Messages().emplace_back(m.View()); });
-  }
-  void TearDown() override { SetTellUserSink(nullptr); }
-
-  static void Choose(int32_t cmdID, const std::string& label) {
-    GtkWidget* item = gui::MenuItemWidget(cmdID);
-    ASSERT_NE(item, nullptr) << cmdID;
-    ASSERT_EQ(gui::MenuItemLabel(item), label);
-    gtk_menu_item_activate(GTK_MENU_ITEM(item));
-    gui::PumpEvents();
-  }
 
   // The graphics pane below the strip that the menu bar may cover.
   static gui::Snapshot Pane() {
