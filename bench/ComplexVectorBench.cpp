@@ -1,10 +1,15 @@
 // Inner-loop cost of the value types: 10^7 complex multiply-adds and 10^7
 // cross-product-and-normalise steps on 3-vectors, each beside the same loop
-// written with std::complex<double> and with plain doubles.
+// written with std::complex<double> and with plain doubles. After the runs the
+// ratios to the baselines are printed (goal: within 1.2 x).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <complex>
+#include <cstdio>
+#include <string>
+
+#include "TimesReporter.h"
 
 #include "math/Complex.h"
 #include "math/Vectors.h"
@@ -91,3 +96,24 @@ void BM_CrossNormalize_PlainDoubles(benchmark::State& state) {
 BENCHMARK(BM_CrossNormalize_PlainDoubles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  bench::TimesReporter Reporter;
+  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  benchmark::Shutdown();
+  auto Get = [&](const std::string& Name) {
+    auto It = Reporter.Times.find(Name);
+    return It == Reporter.Times.end() ? NAN : It->second;
+  };
+  auto Line = [](const char* What, double Ours, const char* BaseName, double Base) {
+    std::printf("%-34s %8.2f ms  %-14s %8.2f ms  ratio %5.2f x  goal <= 1.2 x: %s\n", What, Ours, BaseName, Base,
+                Ours / Base, Ours <= 1.2 * Base ? "met" : "NOT met");
+  };
+  const double C = Get("BM_ComplexMultiplyAdd_complex");
+  Line("10^7 complex multiply-adds", C, "std::complex", Get("BM_ComplexMultiplyAdd_StdComplex"));
+  Line("10^7 complex multiply-adds", C, "plain doubles", Get("BM_ComplexMultiplyAdd_PlainDoubles"));
+  Line("10^7 cross-and-normalise steps", Get("BM_CrossNormalize_vector"), "plain doubles",
+       Get("BM_CrossNormalize_PlainDoubles"));
+  return 0;
+}

@@ -10,6 +10,9 @@ void InitializeFourierSeriesFFTArrays() {
 }
 
 void FourierCoefficientsFromSamples(int16_t FourierSampleSize) {
+  // The transform and the coefficient tables hold 1024 samples and 512 terms.
+  if (FourierSampleSize < 2 || FourierSampleSize > kMaxFourierSampleSize) return;
+  if (SamplingArray == nullptr || SamplingArrayTransform == nullptr) return;
   const int16_t HalfFourierSampleSize = FourierSampleSize / 2;
   DFT(SamplingArray, SamplingArrayTransform, FourierSampleSize);
   const FFTArray& G = *SamplingArrayTransform;

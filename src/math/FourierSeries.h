@@ -38,7 +38,8 @@ constexpr int16_t kMaxInterpNodes = 100;
 void InitializeFourierSeriesFFTArrays();
 
 // Fills the Fourier coefficients from the samples fed to the transform after
-// the caller has put F's values into SamplingArray[0 .. S-1] (S even).
+// the caller has put F's values into SamplingArray[0 .. S-1] (S even). Sizes
+// outside 2..1024 are refused and leave the coefficients as they were.
 void FourierCoefficientsFromSamples(int16_t FourierSampleSize);
 
 // Samples F at FourierSampleSize equally spaced points of [MinX, MaxX) (an odd

@@ -80,6 +80,8 @@ TEST(FourierSeries, SampleSizesAndTermCountsOutsideTheTables) {
   for (int16_t size : {2000, 1025, 1, 0, -8}) {
     GetFourierCoefficientsOf([](double) { return 5.0; }, -1, 1, size);
     EXPECT_EQ(SinCoef[1], sinCoef1) << size;
+    FourierCoefficientsFromSamples(size);
+    EXPECT_EQ(SinCoef[1], sinCoef1) << size;
   }
   // More than 512 terms use the 512 coefficients there are.
   for (int i = 1; i <= 512; ++i) CosCoef[i] = 1.0 / i;

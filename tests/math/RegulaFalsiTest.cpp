@@ -127,6 +127,17 @@ TEST_F(RegulaFalsiTest, InfiniteEndValuesAreNotARoot) {
   EXPECT_EQ(value, 8);
 }
 
+TEST_F(RegulaFalsiTest, NotANumberDuringTheRefinementIsNotARoot) {
+  // The bracket [0.5, 1] is found; its first secant point 0.75 falls into a
+  // gap where the function is not a number.
+  auto gap = [](double x) { return (x > 0.7 && x < 0.8) ? kNaN : x - 0.75; };
+  double root = 7, value = 8;
+  EXPECT_FALSE(ImprovedRegulaFalsi(gap, 0, 1, 1e-10, root, value, true));
+  EXPECT_EQ(root, 7);
+  EXPECT_EQ(value, 8);
+  EXPECT_TRUE(Told.empty());  // only the bracket search tells the user
+}
+
 TEST_F(RegulaFalsiTest, RefinementThatCannotReachTheToleranceStops) {
   // A jump through zero: |f| never gets below 1 near the sign change.
   auto jump = [](double x) { return x < 0.3 ? -1.0 : 1.0; };
