@@ -7,6 +7,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <chrono>
 #include <cstdint>
 
 #include "math/MyGlobals.h"
@@ -282,6 +283,29 @@ TEST_F(LongCommands, PauseWaitsItsTicksAndPauseDeleteSkips) {
   EXPECT_LT(SteppedMicrosOf([] { PauseDelete(60); }), 100'000u) << "never during an animation";
   AnimationInProgress = false;
   EXPECT_GE(SteppedMicrosOf([] { PauseDelete(60); }), 995'000u) << "otherwise it waits its ticks";
+}
+
+// The real clock, counting how often the pause reads it.
+int gClockReads = 0;
+std::uint64_t CountingRealClock() {
+  ++gClockReads;
+  return static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
+}
+
+TEST_F(LongCommands, PauseSleepsBetweenItsPolls) {
+  // Six ticks are 100 ms. Sleeping about 1 ms per poll reads the clock a few
+  // hundred times at most; a loop that spins reads it tens of thousands of
+  // times. The bound is far from both.
+  gClockReads = 0;
+  SetMicrosecondClockForTesting(&CountingRealClock);
+  RereadPolledInput();
+  Pause(6);
+  SetMicrosecondClockForTesting(nullptr);
+  RereadPolledInput();
+  EXPECT_GT(gClockReads, 0);
+  EXPECT_LT(gClockReads, 3000) << "the pause keeps a processor busy";
 }
 
 TEST_F(LongCommands, ArrowKeysChangeTheDrawingDelaysWithinBounds) {

@@ -268,6 +268,40 @@ TEST_F(ControlsTest, LabelsShowTheirTextInUtf8) {
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(label->fdsGtkLabel)), "t = 0.5");
 }
 
+TEST_F(ControlsTest, ButtonTitlesAreUtf8ForGtkAndPlainTextStaysTheSame) {
+  // Mac Roman c-cedilla and e-acute in a title: GTK+ must get UTF-8, or the
+  // label shows garbage; a plain title goes through byte for byte.
+  const struct {
+    Str255 title;
+    const char* shown;
+  } cases[] = {
+      {Str255("Lima\x8D" "on"), "Lima\xC3\xA7on"},
+      {Str255("Caf\x8E 50%"), "Caf\xC3\xA9 50%"},
+      {Str255("Apply %s"), "Apply %s"},
+  };
+  int16_t top = 10;
+  for (const auto& c : cases) {
+    auto* button = new xButton;
+    button->Setup(&window_, c.title, 10, top, 120, 24);
+    auto* box = new xCheckBox;
+    box->Setup(&window_, c.title, 200, top);
+    auto* radio = new xRadioButton;
+    radio->RadioButtonSetup(&window_, nullptr, c.title, 350, top);
+    top = static_cast<int16_t>(top + 30);
+    ASSERT_NE(button->fcdControlRef, nullptr);
+    ASSERT_NE(box->fcdControlRef, nullptr);
+    ASSERT_NE(radio->fcdControlRef, nullptr);
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(button->fcdControlRef)), c.shown);
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(box->fcdControlRef)), c.shown);
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(radio->fcdControlRef)), c.shown);
+    // Renaming converts the same way.
+    auto* renamed = new xButton;
+    renamed->Setup(&window_, Str255("Start"), 10, static_cast<int16_t>(top + 200), 120, 24);
+    renamed->SetName(c.title);
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(renamed->fcdControlRef)), c.shown);
+  }
+}
+
 TEST_F(ControlsTest, ControlsInAHiddenWindowAreNotCrushed) {
   // Before a window is realised it has no font to measure titles with; the
   // controls then take the widgets' own size instead of text width 0.
