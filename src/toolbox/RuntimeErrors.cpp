@@ -4,6 +4,9 @@
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+
+#include "toolbox/NumericPrimitives.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <xmmintrin.h>
@@ -11,6 +14,24 @@
 
 namespace {
 RuntimeErrorProc gHandler = nullptr;
+std::terminate_handler gPreviousTerminate = nullptr;
+
+// An integer overflow that no caller traps (only the formula language traps
+// it, as an invalid value) is a failed run-time check like any other: it gets
+// the run-time error report instead of a bare abort. Other uncaught
+// exceptions go on to the previous handler.
+[[noreturn]] void OnUncaughtException() {
+  if (std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const IntegerOverflowError&) {
+      RunError(kRuntimeOverflow);
+    } catch (...) {
+    }
+  }
+  if (gPreviousTerminate != nullptr) gPreviousTerminate();
+  std::abort();
+}
 
 // Ends the process at once: the program's state may be broken, so no static
 // destructors or exit handlers run; buffered output is written first.
@@ -21,7 +42,11 @@ RuntimeErrorProc gHandler = nullptr;
 }
 }  // namespace
 
-void SetBrkOnRuntimeError() { gHandler = &BrkOnRuntimeError; }
+void SetBrkOnRuntimeError() {
+  gHandler = &BrkOnRuntimeError;
+  const std::terminate_handler previous = std::set_terminate(&OnUncaughtException);
+  if (previous != &OnUncaughtException) gPreviousTerminate = previous;
+}
 
 RuntimeErrorProc GetRuntimeErrorHandler() { return gHandler; }
 

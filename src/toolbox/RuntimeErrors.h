@@ -22,7 +22,9 @@ inline constexpr std::int32_t kRuntimeOverflow = 215;
 // addresses of the failed check. It must not return.
 using RuntimeErrorProc = void (*)(std::int32_t errorNumber, void* codeAddress, void* frameAddress);
 
-// Installs BrkOnRuntimeError as the run-time error handler.
+// Installs BrkOnRuntimeError as the run-time error handler. An integer
+// overflow (IntegerOverflowError) that no caller catches is reported through
+// it as run-time error 215.
 void SetBrkOnRuntimeError();
 // Writes "Breaking on runtime error #<n>" and a line pointing to the list of
 // error numbers to standard output, then stops with exit status n.

@@ -97,6 +97,14 @@ TEST(NumberTextStrOf, FixedDecimalsAreCappedAndLongTextsAreKept) {
   EXPECT_EQ(huge.size(), 301u + 1u + 10u);
   EXPECT_EQ(huge.substr(0, 1), "1");
   EXPECT_EQ(huge.substr(huge.size() - 11), ".0000000000");
+  // Where a 255-byte text is required the long form is refused, not cut short
+  // into a wrong number, and the text keeps what it held.
+  Str255 text("kept");
+  EXPECT_EQ(text.SetBytes(huge), kMBStrTooLong);
+  EXPECT_EQ(text, Str255("kept"));
+  OSErr err = noErr;
+  EXPECT_TRUE(MakeStr255(huge, err).Empty());
+  EXPECT_EQ(err, kMBStrTooLong);
   std::string hugeNeg = StrOf(-1.7976931348623157e308, 1, 216);
   EXPECT_EQ(hugeNeg.size(), 1u + 309u + 1u + 216u);
 }

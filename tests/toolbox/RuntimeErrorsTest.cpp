@@ -4,9 +4,13 @@
 
 #include <cfenv>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "math/Array1.h"
+#include "toolbox/NumericPrimitives.h"
 #include "toolbox/RuntimeErrors.h"
 
 namespace {
@@ -36,6 +40,36 @@ TEST(RuntimeErrorsDeathTest, HookIsTheInstalledHandler) {
         GetRuntimeErrorHandler()(215, nullptr, nullptr);
       },
       testing::ExitedWithCode(215), "Breaking on runtime error #215\n");
+}
+
+// An integer power that overflows where nobody traps it (the formula language
+// does, elsewhere nobody) reaches the hook as run-time error 215. The callers
+// are noexcept so that the exception leaves them as it leaves a toolkit
+// callback: uncaught, not through the test framework's own catch.
+void UntrappedIntegerOverflow() noexcept {
+  volatile std::uint32_t exponent = 40;
+  const std::int64_t p = IntPowerI(3, exponent);
+  std::printf("not reached: %lld\n", static_cast<long long>(p));
+}
+
+void UntrappedOtherException() noexcept { throw std::runtime_error("something else"); }
+
+TEST(RuntimeErrorsDeathTest, UntrappedIntegerOverflowIsReportedAsRuntimeError215) {
+  EXPECT_EXIT(
+      {
+        StdoutToStderr();
+        SetBrkOnRuntimeError();
+        UntrappedIntegerOverflow();
+      },
+      testing::ExitedWithCode(kRuntimeOverflow), "^Breaking on runtime error #215\n For runtime error codes,");
+  // Any other uncaught exception still ends in an abort, without the report.
+  EXPECT_EXIT(
+      {
+        StdoutToStderr();
+        SetBrkOnRuntimeError();
+        UntrappedOtherException();
+      },
+      testing::KilledBySignal(SIGABRT), "something else");
 }
 
 void WriteOnePastTheEnd() {
