@@ -52,7 +52,8 @@ void UntrappedIntegerOverflow() noexcept {
   std::printf("not reached: %lld\n", static_cast<long long>(p));
 }
 
-void UntrappedOtherException() noexcept { throw std::runtime_error("something else"); }
+[[noreturn]] void ThrowSomethingElse() { throw std::runtime_error("something else"); }
+void UntrappedOtherException() noexcept { ThrowSomethingElse(); }
 
 TEST(RuntimeErrorsDeathTest, UntrappedIntegerOverflowIsReportedAsRuntimeError215) {
   EXPECT_EXIT(
