@@ -2,11 +2,16 @@
 // animation, the refused morph, the closed-curve defaults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "files/Animation.h"
 #include "math/MyGlobals.h"
 #include "shell/AnimateMenu.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "toolbox/RecordingPort.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -140,3 +145,35 @@ TEST_F(AnimateMenu, ACurveThatDoesNotCloseGetsTheDefaultCurve) {
 }
 
 }  // namespace
+
+TEST_F(AnimateMenu, PlaybackClearsAndRedrawsOnlyAfterAStripOfTwoOrMoreFramesWasShown) {
+  // No window and no strip here: PlayFilmStrip shows nothing and reports no
+  // stop, so what happens after it depends on the strip length and on the
+  // frames the last animation filled.
+  xGWindow* savedWindow = XGraphicsWindow;
+  FilmStripPtr savedStrip = MyFilmStrip;
+  xGraphPort* savedPort = XGPort;
+  XGraphicsWindow = nullptr;
+  MyFilmStrip = nullptr;
+  xRecordingPort rec;
+  XGPort = &rec;
+  struct Case {
+    std::int32_t stripLength;
+    std::int16_t lastIndexPlayed;
+    bool cleared;
+  } cases[] = {{1, 5, false}, {0, 5, false}, {2, 1, false}, {2, 2, true}, {30, 30, true}};
+  for (const Case& c : cases) {
+    rec.ClearLog();
+    StripLength = c.stripLength;
+    LastIndexPlayed = c.lastIndexPlayed;
+    DoAnimateMenu2(1801);
+    const bool erased = std::any_of(rec.Log.begin(), rec.Log.end(),
+                                    [](const std::string& line) { return line.rfind("EraseRect", 0) == 0; });
+    EXPECT_EQ(erased, c.cleared) << "strip " << c.stripLength << ", frames shown " << c.lastIndexPlayed;
+  }
+  XGPort = savedPort;
+  MyFilmStrip = savedStrip;
+  XGraphicsWindow = savedWindow;
+  StripLength = 0;
+  LastIndexPlayed = 0;
+}
