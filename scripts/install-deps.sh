@@ -9,6 +9,7 @@ packages=(
   libmuparser-dev libfftw3-dev
   xvfb xauth x11-utils
   xfonts-base xfonts-75dpi xfonts-100dpi
+  locales  # locale sources: a test builds a decimal-comma locale from them
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -109,11 +113,35 @@ TEST(NumberTextStrOf, FixedDecimalsAreCappedAndLongTextsAreKept) {
   EXPECT_EQ(hugeNeg.size(), 1u + 309u + 1u + 216u);
 }
 
+// Selects a locale whose decimal point is a comma: an installed one, or else
+// German compiled from the system's locale sources into a private folder that
+// LOCPATH points at (no root rights needed, nothing installed system-wide).
+bool SelectDecimalCommaLocale(std::string& privateFolder) {
+  auto hasComma = [] { return std::string(std::localeconv()->decimal_point) == ","; };
+  if ((std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) &&
+      hasComma())
+    return true;
+  if (access("/usr/share/i18n/locales/de_DE", R_OK) != 0) return false;
+  char folder[] = "/tmp/orlanvis-locale-XXXXXX";
+  if (!mkdtemp(folder)) return false;
+  privateFolder = folder;
+  const std::string command =
+      "localedef -i de_DE -f UTF-8 " + privateFolder + "/de_DE.UTF-8 >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return false;
+  setenv("LOCPATH", folder, 1);
+  return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr && hasComma();
+}
+
 TEST(NumberTextStrOf, IgnoresTheLocale) {
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = old ? old : "C";
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-    GTEST_SKIP() << "no locale with a decimal comma installed";
+  std::string privateFolder;
+  const bool selected = SelectDecimalCommaLocale(privateFolder);
+  if (!selected) {
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!privateFolder.empty()) std::filesystem::remove_all(privateFolder);
+    GTEST_SKIP() << "no locale with a decimal comma can be installed or built";
+  }
   EXPECT_EQ(StrOf(2.5, 1, 3), "2.500");
   EXPECT_EQ(StrOf(1.5), " 1.5000000000000000E+000");
   double v = 0;
@@ -122,6 +150,10 @@ TEST(NumberTextStrOf, IgnoresTheLocale) {
   EXPECT_FALSE(err);
   EXPECT_EQ(v, 1.25);
   std::setlocale(LC_NUMERIC, saved.c_str());
+  if (!privateFolder.empty()) {
+    unsetenv("LOCPATH");
+    std::filesystem::remove_all(privateFolder);
+  }
 }
 
 TEST(NumberTextRealToString, Table) {
