@@ -21,8 +21,6 @@
 #include "toolbox/GraphPort.h"
 
 namespace {
-constexpr int kImportedSurface = 2000;
-
 RGBColor HSLToRGBColor(double h, double s, double l) {
   const HSLColor hsl{Intensity2SmallFract(h), Intensity2SmallFract(s), Intensity2SmallFract(l)};
   RGBColor rgb;
@@ -258,7 +256,7 @@ RGBColor SurfColor(std::int16_t I, std::int16_t J, const vector& P1, const vecto
   }
 
   const vector D1 = VectorDiffFcn(P3, P1), D2 = VectorDiffFcn(P4, P2);
-  const bool flip = (TheSurfaceType == WeierstrassType || TheSurface == kImportedSurface) && UseOrientation &&
+  const bool flip = (TheSurfaceType == WeierstrassType || TheSurface == ImportedSurface) && UseOrientation &&
                     NumberOfTiles > 1 && TheTileNumber >= 1 && TheTileNumber <= 64 &&
                     NormalCorrectors[TheTileNumber] < 0;
   vector N = flip ? CrossFcn(D1, D2) : CrossFcn(D2, D1);
@@ -334,7 +332,7 @@ void DrawPaintedPatch(const vector& P1, const vector& P2, const vector& P3, cons
   if (DisplayStyle == PatchStyle || DisplayStyle == DotCloudPatchStyle) {
     const std::int32_t r = ResolutionFactor == 0 ? 1 : ResolutionFactor;
     const bool leftOut = TabFlag && I % r != 0 && I % r != 1 && J % r != 1 &&
-                         !(TheSurface == 1547 && SphereChoice == 2 && CurrentTile == 2);
+                         !(TheSurface == ProjectedSphere && SphereChoice == 2 && CurrentTile == 2);
     if (leftOut) {
       if (!WantsAnaglyphStereo && sideBySide) {
         p.SideBySide([&](std::int16_t eye) {

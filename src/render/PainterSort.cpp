@@ -43,11 +43,11 @@ constexpr std::int32_t kContourKeyLimit = 58073;
 // Tile count of the Weierstrass surfaces, within 1 .. 64 (the tile tables
 // hold 64 tiles).
 void SetWeierstrassTileCount() {
-  if (TheSurface == 936) {
+  if (TheSurface == User_Defined_Weier) {
     NumberOfTiles = 1;
-  } else if (TheSurface == 914 && NumberOfTiles > 1) {
+  } else if (TheSurface == SaddleTower && NumberOfTiles > 1) {
     NumberOfTiles = 4 * NrTranslationPeriods * MyRound(EE);
-  } else if (TheSurface == 915 && NumberOfTiles > 1) {
+  } else if (TheSurface == TwistedScherk && NumberOfTiles > 1) {
     NumberOfTiles = 2 * NrTranslationPeriods * MyRound(EE);
   }
 }
@@ -123,8 +123,8 @@ void HeightSort(KeyArrayPtr& Key, HeightArrayPtr& Height, std::int32_t URes, std
       const double h1 = DotProd(s.InitialPoint, D), h2 = DotProd(s.FinalPoint, D);
       if (n >= kContourKeyLimit) TellUser(Str255("No complete Contours with this Resolution"));
       const double d = std::fmin(std::fabs(h1 - h2), 1.0);
-      const double lift = (m <= NrSelfIntersect && TheSurface != 1511) ? 8.0 * d / CurrentScaleFactor
-                                                                         : d / CurrentScaleFactor;
+      const double lift =
+          (m <= NrSelfIntersect && TheSurface != SnailShell) ? 8.0 * d / CurrentScaleFactor : d / CurrentScaleFactor;
       Height[n] = DepthOf(std::fmin(h1, h2) - lift);
       Key[n] = n;
     }
@@ -136,7 +136,7 @@ void HeightSort(KeyArrayPtr& Key, HeightArrayPtr& Height, std::int32_t URes, std
 namespace {
 // The saddle tower's cap on the translation periods drawn.
 void CapSaddleTowerPeriods() {
-  if (TheSurface != 914) return;
+  if (TheSurface != SaddleTower) return;
   std::int32_t k = MyRound(64.0 / (4.0 * MyRound(EE)) - 0.48);
   if (k < 1) k = 1;
   if (k > 4) k = 4;
@@ -166,7 +166,7 @@ void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
   }
   const bool TabFlag = TabIsPressed();
   const bool phongOnEntry = WantsRefinedPhongShading;
-  if (Rotate_Translate_Dolly_Mode || TheSurface == 1518 || TheSurfaceType == TubeType || TabFlag)
+  if (Rotate_Translate_Dolly_Mode || TheSurface == LinkedClifford_HopfTori || TheSurfaceType == TubeType || TabFlag)
     WantsRefinedPhongShading = false;
   if (TheSurfaceType == WeierstrassType && WantsRefinedPhongShading) GetSurfaceNormalField();
   GetDirectionsOfLightSourcesInSpace();
@@ -181,7 +181,7 @@ void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
     const std::int32_t k = MyRound(std::fabs(HH));
     if (HH == -k && k >= 1 && k <= 64 && DeleteIsPressed()) NormalCorrectors[k] = -NormalCorrectors[k];
   }
-  if (TheSurface == 1518) SetQuaternionQt2_Qt4();
+  if (TheSurface == LinkedClifford_HopfTori) SetQuaternionQt2_Qt4();
   if (WantsContourSegments && TheSurfaceType != TubeType) MakeListOfContourSegmentsAndSelfIntersections(NrSelfIntersect);
 
   KeyArrayPtr key = nullptr;
@@ -204,7 +204,7 @@ void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
   if (VisibleAxes) DrawSpaceAxes();
   PrintRelevantText();
   std::int32_t c = 0;
-  if (TheSurface == 1545) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, false);
+  if (TheSurface == ConstantWidth) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, false);
   GetNumberOfPatchesPerFrame();
 
   const std::int32_t patches = (ures - 1) * NumberOfTiles * (vres - 1);
@@ -237,7 +237,7 @@ void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
     const vector P3 = GetOrbitPoint(t, i + 1, j + 1);
     const vector P4 = GetOrbitPoint(t, i, j + 1);
     bool visible = InFrontOfClipPlane(P1) && InFrontOfClipPlane(P2) && InFrontOfClipPlane(P3) && InFrontOfClipPlane(P4);
-    if (visible && TheSurface == 1547 && SphereChoice == 0 && t == 2) visible = j < VResolution * DD;
+    if (visible && TheSurface == ProjectedSphere && SphereChoice == 0 && t == 2) visible = j < VResolution * DD;
     if (visible && BoxClippingIsWanted) visible = QuadrilateralIsInClipBox(P1, P2, P3, P4);
     const std::int32_t single = MyRound(HH);
     const bool skipped = TheSurfaceType == WeierstrassType && HH == single && single >= 1 &&
@@ -290,7 +290,7 @@ void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
     }
   }
 
-  if (TheSurface == 1545) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, true);
+  if (TheSurface == ConstantWidth) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, true);
   PostProcessSurface();
   CopyUpdateBitsToScreen();
   SetGWorldOnScreenWorld();

@@ -37,19 +37,12 @@
 #include "toolbox/Polling.h"
 
 namespace {
-constexpr int kBryantsWillmoreRP2 = 607;
-constexpr int kPlanesConesAndSpheres = 1501;
-constexpr int kConstantWidthSurface = 1545;
-constexpr int kSaddleTower = 914;
-constexpr int kHenneberg = 903;
-constexpr int kTriangulatedSurface = 850;
-
 void SetWindowTitleToGraphicsWindowTitle() {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
 }
 
 void CapSaddleTowerPeriods() {
-  if (TheSurface != kSaddleTower) return;
+  if (TheSurface != SaddleTower) return;
   std::int32_t k = MyRound(64.0 / (4.0 * MyRound(EE)) - 0.48);
   k = std::clamp<std::int32_t>(k, 1, 4);
   if (k < NrTranslationPeriods) NrTranslationPeriods = static_cast<std::int16_t>(k);
@@ -89,7 +82,7 @@ void DrawTheImplicitSurface() {
 // Refills the grid of the current surface by the way it is produced; true
 // when the plane-and-cone picture was drawn instead.
 bool RemakeMySurfaceArray() {
-  if (TheSurface == kPlanesConesAndSpheres) {
+  if (TheSurface == PlaneAndCone) {
     // The plane-and-cone views of this surface belong to the conic sections;
     // the picture is theirs, not a grid.
     if (WantsDandelin)
@@ -100,7 +93,8 @@ bool RemakeMySurfaceArray() {
   }
   switch (TheOriginalSurfaceType) {
     case ParametricType:
-      if (TheFourDSurface == 1516 || TheFourDSurface == 1517 || TheFourDSurface == 1519) {
+      if (TheFourDSurface == CliffordTorus || TheFourDSurface == Clifford_HopfTorus ||
+          TheFourDSurface == Pinkall_Torus) {
         SetStereographicProjectionPoint(std::cos(PI * CC), 0.0, std::sin(PI * CC), 0.0);
         SetRotFFMat4D();
       }
@@ -145,7 +139,7 @@ void BuildPointCloud(SurfaceType type) {
 }  // namespace
 
 void CreateSpecialVariables() {
-  if (TheSurface != kBryantsWillmoreRP2) return;
+  if (TheSurface != BryantsWillmoreRP2S) return;
   BryantWillmore_P = std::sin(AA) * complex{std::cos(BB), std::sin(BB)};
   BryantWillmore_Q = std::cos(AA) * complex{std::cos(1.5 * BB + CC), std::sin(1.5 * BB + CC)};
   Exp_I_Times_AFP = Exponential(complex{0.0, AssociateFamilyParameter * static_cast<double>(PI) / 2.0});
@@ -160,7 +154,7 @@ void DrawSurface() {
     DrawTheImplicitSurface();
     return;
   }
-  if (TheSurface == kTriangulatedSurface) {
+  if (TheSurface == TriangulatedSurface) {
     DrawTriangulatedSurface();
     return;
   }
@@ -169,11 +163,11 @@ void DrawSurface() {
     NeedsToCreateSpecialArrays = true;
     CreateSpecialArraysAndUseParameters();
   }
-  if (TheSurface == kPlanesConesAndSpheres || !MySurfaceIsValid) {
+  if (TheSurface == PlaneAndCone || !MySurfaceIsValid) {
     if (RemakeMySurfaceArray()) return;
   }
   if (MySurfaceIsValid) {
-    if (TheSurface == kConstantWidthSurface) SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
+    if (TheSurface == ConstantWidth) SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
     if (WantsGridPointCloudRendering) {
       if (WantsMorphingWithBackground) {
         CopySecondOffscreenWorldToScreen();
@@ -256,15 +250,15 @@ void RenderMySurfaceInWireframeStyle(bool wantClean) {
   SetAppropriateForeAndBackColors(XGPort);
   if (wantClean) ClearGraphicsScreen();
   if (WantsContourSegments) DrawContour();
-  if (TheSurface == kConstantWidthSurface) {
+  if (TheSurface == ConstantWidth) {
     DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, false);
     SetGWorldUpdateWorld();
   }
   const std::int16_t savedStyle = DisplayStyle;
   DisplayStyle = WireframeStyle;
   SketchTheSurface(false);
-  if (TheSurface == kConstantWidthSurface) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, true);
-  if (TheSurface == kHenneberg && WantsHennebergMobius) UsingStereoWhenAppropriate([] { DrawHennebergMobius(); });
+  if (TheSurface == ConstantWidth) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, true);
+  if (TheSurface == Henneberg && WantsHennebergMobius) UsingStereoWhenAppropriate([] { DrawHennebergMobius(); });
   DisplayStyle = savedStyle;
   SetGWorldOnScreenWorld();
   CopyUpdateBitsToScreen();

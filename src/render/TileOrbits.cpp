@@ -1,6 +1,7 @@
 // Points of the symmetry tiles.
 #include "render/TileOrbits.h"
 
+#include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "render/SurfaceGrid.h"
 
@@ -8,12 +9,12 @@ namespace {
 bool ComputesItsOwnTiles() {
   if (TheSurfaceType == TubeType && WantsStripDisplay) return true;
   switch (TheSurface) {
-    case 1518:  // linked Hopf tori
-    case 1505:  // hyperboloid of two sheets
-    case 1546:  // loop in SO(3)
-    case 1547:  // projected sphere
-    case 906:   // inverted Boy's surface
-    case 902:   // Scherk's surface
+    case LinkedClifford_HopfTori:
+    case Hyperboloid2:
+    case LoopForSO3:
+    case ProjectedSphere:
+    case InvertedBoys:
+    case Scherk:
       return true;
     default:
       return false;

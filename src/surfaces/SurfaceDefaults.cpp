@@ -5,6 +5,7 @@
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
 #include "render/Camera.h"
 #include "shell/CategoryPredicates.h"
 #include "shell/FilmStrips.h"
@@ -47,7 +48,9 @@ void EvaluateParameterTexts() {
 
 }  // namespace surface_defaults
 
-bool IsUserDefinedSurfaceItem(int32_t theItemCmdID) { return theItemCmdID >= 1538 && theItemCmdID <= 1543; }
+bool IsUserDefinedSurfaceItem(int32_t theItemCmdID) {
+  return theItemCmdID >= CartesianUserSurfaceType && theItemCmdID <= ColumnUserSurfaceType;
+}
 
 void SetParametricSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   // Head.
@@ -82,12 +85,12 @@ void SetParametricSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemNam
 
   // Tail.
   switch (TheSurface) {
-    case 1521:
-    case 601:
-    case 606:
-    case 605:
-    case 603:
-    case 1522:
+    case MorinEversionMidpoint:
+    case Moebius:
+    case BoysSurface_Bryant_Kusner:
+    case BoysSurface_Apery:
+    case Steiner:
+    case DoubleHelix:
       break;  // these keep the range-morph ends their blocks set
     default:
       InitializeRangeMorphing();
@@ -95,6 +98,6 @@ void SetParametricSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemNam
   GraphicsWindowTitle = theItemName;
   TheSavedWindowTitle = theItemName;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
-  if (theItemCmdID == 606) DoActionMenu2(7108);
-  if (TheSurface == 1548) DoUpdateMenus();
+  if (theItemCmdID == BoysSurface_Bryant_Kusner) DoActionMenu2(kCmdActionDrawWithContours);
+  if (TheSurface == UserSurface) DoUpdateMenus();
 }

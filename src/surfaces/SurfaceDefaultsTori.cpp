@@ -7,7 +7,7 @@
 using namespace surface_defaults;
 
 bool SetTorusSurfaceDefaultsBlock(int32_t theItemCmdID) {
-  if (theItemCmdID != 1514) return false;
+  if (theItemCmdID != Torus) return false;
   constexpr double kTwoPi = 6.2831853071796;
   SetRanges(0, kTwoPi, 0, kTwoPi);
   SetGrid(3, 12, 32);
@@ -18,6 +18,6 @@ bool SetTorusSurfaceDefaultsBlock(int32_t theItemCmdID) {
   EvaluateParameterTexts();
   UseOrientation = false;
   NumPointsInCloud = 10000;
-  TheSurface = 1514;
+  TheSurface = Torus;
   return true;
 }
