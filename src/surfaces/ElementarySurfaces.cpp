@@ -1,7 +1,9 @@
 // Quadrics, tori and other elementary surfaces.
 #include "surfaces/ElementarySurfaces.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "math/Elementary.h"
 #include "math/MyGlobals.h"
@@ -19,6 +21,43 @@ double RealPower(double base, double exponent) {
     return Real2IntegerPower(base, static_cast<std::int32_t>(exponent));
   return std::pow(base, exponent);
 }
+
+// sin and cos of the last few arguments, recognised bit for bit, so that a
+// repeated argument returns the very values computed for it the first time.
+// The grid, normal and curvature fills evaluate a surface at a handful of
+// distinct parameters per node (the central differences step h to either
+// side, and u changes only from row to row), so most of their trigonometry
+// repeats.
+class SinCosMemo {
+ public:
+  void operator()(double x, double& s, double& c) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    for (int k = 0; k < kSize; ++k) {
+      if (keys_[k] == bits) {
+        s = sines_[k];
+        c = cosines_[k];
+        return;
+      }
+    }
+    s = std::sin(x);
+    c = std::cos(x);
+    keys_[next_] = bits;
+    sines_[next_] = s;
+    cosines_[next_] = c;
+    next_ = (next_ + 1) % kSize;
+  }
+
+ private:
+  static constexpr int kSize = 8;
+  // Every entry starts as the argument +0, whose sine is 0 and cosine 1.
+  std::uint64_t keys_[kSize] = {};
+  double sines_[kSize] = {};
+  double cosines_[kSize] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  int next_ = 0;
+};
+
+// One memo for each parameter: u changes far less often than v in a fill.
+thread_local SinCosMemo TorusUTrig, TorusVTrig;
 
 double NormOneCoordinate(double c, double p) {
   if (std::fabs(c) < 0.0009765625) return 0.0;  // 2^-10
@@ -86,8 +125,11 @@ vector NormOneFamilyXYZ(double u, double v) {
 }
 
 vector TorusXYZ(double u, double v) {
-  const double r = AA + BB * std::cos(u);
-  return vector{r * std::cos(v), r * std::sin(v), CC * std::sin(u)};
+  double su, cu, sv, cv;
+  TorusUTrig(u, su, cu);
+  TorusVTrig(v, sv, cv);
+  const double r = AA + BB * cu;
+  return vector{r * cv, r * sv, CC * su};
 }
 
 vector CyclideXYZ(double u, double v) {

@@ -47,6 +47,33 @@ TEST_F(ElementarySurfaces, PointsAtKnownParameters) {
   }
 }
 
+// The torus remembers the sines and cosines of its recent arguments. Whatever
+// the order of the calls (repeats, arguments a rounding apart, +0 and -0,
+// more distinct arguments than it remembers, NaN), each point must be bit for
+// bit the closed formula at its own arguments.
+TEST_F(ElementarySurfaces, TorusPointsAreTheClosedFormulaBitForBitInAnyCallOrder) {
+  TheSurface = Torus;
+  AA = 2.0, BB = 0.5, CC = 0.75;
+  const double h = 1.52587890625e-05;
+  const double near1 = std::nextafter(1.0, 2.0);
+  const double args[] = {0.0, -0.0, 1.0, near1, 1.0 + h, 1.0 - h, (1.0 + h) - h, 2.5, -2.5, 7.0,
+                         0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, near1, 0.0, std::nan("")};
+  const auto same = [](double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+  };
+  for (double u : args) {
+    for (double v : args) {
+      for (int pass = 0; pass < 2; ++pass) {
+        const double r = AA + BB * std::cos(u);
+        const vector expected{r * std::cos(v), r * std::sin(v), CC * std::sin(u)};
+        const vector p = XYZ(u, v);
+        EXPECT_TRUE(same(p.X, expected.X) && same(p.Y, expected.Y) && same(p.Z, expected.Z))
+            << "u = " << u << ", v = " << v << ", pass " << pass;
+      }
+    }
+  }
+}
+
 TEST_F(ElementarySurfaces, LissajousRoundsItsParametersBeforeTheFirstPoint) {
   TheSurface = LissajousSurface;
   AA = 2.4, BB = -1.6, CC = 0, DD = 0;
