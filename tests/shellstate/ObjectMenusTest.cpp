@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -838,6 +839,54 @@ TEST_F(ActionSubmenusTest, SurfaceCurveAndODESubmenusHoldTheirRows) {
   AppendFilled(kCmdActionModelsAndMorphs, "Models", XAddModelsSubItems);
   AppendFilled(kCmdActionCreateViaOrderedBackwardsIteration, "Initial Values", XAddInitialValuesSubItems);
   for (int32_t entry : {7287, 7354, 7242, 7355, 7341, 7178}) ExpectMenuRows(entry);
+}
+
+// In the finished bar of every category (the general menus, the category's
+// object menu and every submenu the Action menu can append) no two menus or
+// items carry one command id, so that every id names exactly one command.
+TEST_F(ActionSubmenusTest, CommandIdsAreUniqueInTheFinishedBarOfEveryCategory) {
+  for (const CategoryCase& c : kCategoryCases) {
+    SCOPED_TRACE(c.title);
+    ASSERT_TRUE(Activate(c.item));
+    AppendFilled(kCmdActionGridSpacing, "Grid Spacing", XAddGridSpacingSubItems);
+    AppendFilled(kCmdActionSurfaceColoration, "Surface Coloration", XAddSurfaceColorationSubItems);
+    AppendFilled(kCmdActionOtherClosedCurves, "Closed Curves", XAddClosedCurvesSubItems);
+    AppendFilled(kCmdActionClosedTorsionCurves, "Closed Torsion Curves", XAddClosedTorsionCurvesSubItems);
+    AppendFilled(kCmdActionModelsAndMorphs, "Models", XAddModelsSubItems);
+    AppendFilled(kCmdActionCreateViaOrderedBackwardsIteration, "Initial Values", XAddInitialValuesSubItems);
+    AppendFilled(kCmdActionCValue, "c-Value", XAddCValueSubItems);
+
+    std::map<int32_t, std::string> seen;
+    std::vector<std::string> duplicates;
+    auto note = [&](int32_t id, const std::string& where) {
+      if (id == 0) return;
+      auto [it, fresh] = seen.emplace(id, where);
+      if (!fresh) duplicates.push_back(std::to_string(id) + ": " + it->second + " and " + where);
+    };
+    std::function<void(MenuItemsPtr, const std::string&)> walk = [&](MenuItemsPtr items, const std::string& path) {
+      DiffTreeIterate(*items, [&](int32_t, void* e) {
+        auto* item = static_cast<MenuItemPtr>(e);
+        const std::string here = path + " > " + item->miName.ToUTF8();
+        note(item->miCmdID, here);
+        if (item->miIsSubMenuFlag) walk(&item->miSubItems, here);
+      });
+    };
+    DiffTreeIterate(gMenuBar.mbrMenus, [&](int32_t, void* e) {
+      auto* menu = static_cast<MenuPtr>(e);
+      note(menu->mrMainCmdID, menu->mrMenuTitle.ToUTF8());
+      walk(&menu->mrMainItems, menu->mrMenuTitle.ToUTF8());
+    });
+    EXPECT_TRUE(duplicates.empty()) << duplicates.front();
+    // The walk reached the object menu and the last c-value item.
+    EXPECT_EQ(seen.count(c.menuCmd), 1u);
+    EXPECT_EQ(seen.count(6303), 1u);
+    for (const Row& row : kRows) {
+      if (row.parent == c.menuCmd) {
+        EXPECT_EQ(seen.count(row.cmd), 1u) << row.cmd;
+      }
+    }
+    XShrinkMenuByCmdID(kCmdActionMenu, kCmdActionLine1);
+  }
 }
 
 // The c-value value texts parsed independently of the formula language:

@@ -1,6 +1,9 @@
 // Start values of the program state: the screen measure, the generator
 // choice, the order in which later values read earlier ones, and the values
 // that the standard defaults then overwrite.
+#include <gdk/gdkkeysyms.h>
+
+#include <cstdint>
 #include <string>
 
 #include "StateTestSupport.h"
@@ -10,6 +13,8 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/StandardDefaults.h"
 #include "shell/StartValues.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
 #include "toolbox/Rects.h"
 
 namespace {
@@ -40,6 +45,46 @@ TEST_F(StartValuesTest, TheUsableScreenIsTheScreenLessTwentyPixels) {
   EXPECT_TRUE(WantsMersenneTwisterRNG);
   EXPECT_FALSE(DebuggingOn);
   EXPECT_TRUE(statetest::Messages().empty());
+}
+
+std::uint32_t gHeldModifiers = 0;
+std::uint32_t HeldModifiers() { return gHeldModifiers; }
+
+// Keys held while the program starts: Option with Command turns debugging on
+// and says so; a Tab press waiting in the queue selects the combined linear
+// congruential generator instead of the Mersenne Twister.
+TEST_F(StartValuesTest, KeysHeldAtTheStartTurnOnDebuggingAndChooseTheGenerator) {
+  SetModifierSourceForTesting(HeldModifiers);
+  const struct {
+    std::uint32_t modifiers;
+    bool debugging;
+  } cases[] = {{kMBOptionModifier | kMBCommandModifier, true},
+               {kMBOptionModifier, false},
+               {kMBCommandModifier, false},
+               {kMBOptionModifier | kMBCommandModifier | kMBShiftModifier, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.modifiers);
+    gHeldModifiers = c.modifiers;
+    const std::size_t before = statetest::Messages().size();
+    InitializeVariablesAndSetDefaults();
+    EXPECT_EQ(DebuggingOn, c.debugging);
+    ASSERT_EQ(statetest::Messages().size(), before + (c.debugging ? 1u : 0u));
+    if (c.debugging) {
+      EXPECT_EQ(statetest::Messages().back(), "Debugging Is On");
+    }
+  }
+  gHeldModifiers = 0;
+  SetModifierSourceForTesting(nullptr);
+
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Tab, 0));
+  gdk_display_sync(gdk_display_get_default());
+  ASSERT_TRUE(TabIsPressed());
+  InitializeVariablesAndSetDefaults();
+  EXPECT_FALSE(WantsMersenneTwisterRNG);
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  InitializeVariablesAndSetDefaults();
+  EXPECT_TRUE(WantsMersenneTwisterRNG);
 }
 
 TEST_F(StartValuesTest, ParametersFormulasAndCopiesAreGivenInOrder) {
