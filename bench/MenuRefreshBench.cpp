@@ -1,9 +1,13 @@
-// One full menu refresh after a command: every item of the whole menu bar is
-// enabled or disabled and checked or unchecked by its command id, as the menu
-// update does after each command. Measured with the menu bar's command-id
-// index against the same refresh finding each item by a depth-first walk of
-// the menus (the look-up without an index), and, as the common case, a
-// refresh in which nothing changes. Goal: a full refresh under 2 ms.
+// One full menu refresh after a command. Measured three ways on the menu bar
+// as start-up builds it (with the Surfaces menu, the largest object menu) and
+// the Action menu's grid-spacing and surface-colouring submenus appended:
+// - the program's own update after a command (XUpdateMenus), with the state
+//   alternating between two surfaces so that check marks and texts change;
+// - every item of the bar enabled or disabled and checked or unchecked by
+//   command id through the bar's command-id index, every state flipping;
+// - the same flipping refresh finding each item by a depth-first walk of the
+//   menus (the look-up without an index), the baseline.
+// Goal: a full refresh under 2 ms.
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
@@ -15,24 +19,15 @@
 #include <vector>
 
 #include "math/MyMenuCmds.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
 #include "shell/MenuLayer.h"
+#include "shell/MenuState.h"
+#include "shell/SurfacesMenu.h"
 
 namespace {
 
 std::vector<int32_t> gItemIDs;
-
-// The object menus are filled by later work; to refresh a bar of the finished
-// size, the Surfaces menu gets a stand-in of about the Surfaces menu's size:
-// 40 items and 10 submenus of 12 items each.
-void AddObjectMenuStandIn() {
-  int32_t id = 8001;
-  for (int i = 0; i < 40; ++i, ++id) XAppendSimpleMenuItem(kCmdSurfacesMenu, "Stand-in object", kEnable, id);
-  for (int s = 0; s < 10; ++s) {
-    const int32_t sub = id++;
-    XAppendSubMenu(kCmdSurfacesMenu, "Stand-in family", kEnable, kNoCheckMark, sub);
-    for (int i = 0; i < 12; ++i, ++id) XAppendSimpleMenuItem(sub, "Stand-in object", kEnable, id);
-  }
-}
 
 void CollectItemIDs(MenuItemsPtr items) {
   DiffTreeIterate(*items, [](int32_t, void* e) {
@@ -48,7 +43,10 @@ void BuildBar() {
   built = true;
   XSetupMenuBar();
   XSetupDefaultMenus("");
-  AddObjectMenuStandIn();
+  XAppendSubMenu(kCmdActionMenu, "Grid Spacing", kEnable, kNoCheckMark, kCmdActionGridSpacing);
+  XAddGridSpacingSubItems(kCmdActionGridSpacing);
+  XAppendSubMenu(kCmdActionMenu, "Surface Coloration", kEnable, kNoCheckMark, kCmdActionSurfaceColoration);
+  XAddSurfaceColorationSubItems(kCmdActionSurfaceColoration);
   DiffTreeIterate(gMenuBar.mbrMenus, [](int32_t, void* e) { CollectItemIDs(&static_cast<MenuPtr>(e)->mrMainItems); });
 }
 
@@ -71,6 +69,25 @@ MenuItemPtr WalkFind(int32_t id) {
   }, stop);
   return found;
 }
+
+// The program's update after a command: a surface of the Surfaces category
+// is current, and the command alternates between two of them and toggles the
+// axes, so that check marks and the View menu's text change each time.
+void BM_UpdateMenusAfterACommand(benchmark::State& state) {
+  BuildBar();
+  TheCategory = SurfaceCategory;
+  TheOriginalCategory = SurfaceCategory;
+  AnObjectExists = true;
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    TheSurface = flip ? 1514 : 1515;
+    VisibleAxes = flip;
+    XUpdateMenus(false);
+  }
+  state.counters["items"] = static_cast<double>(gItemIDs.size());
+}
+BENCHMARK(BM_UpdateMenusAfterACommand)->Unit(benchmark::kMillisecond);
 
 // Every enable and every check mark flips at each refresh: the most work a
 // refresh can do.
@@ -104,17 +121,6 @@ void BM_RefreshByWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshByWalk)->Unit(benchmark::kMillisecond);
 
-// The common case: the state did not change, nothing reaches the widgets
-// except the check marks, which are always set.
-void BM_RefreshUnchanged(benchmark::State& state) {
-  BuildBar();
-  for (auto _ : state)
-    for (int32_t id : gItemIDs) {
-      XSetMenuEnable(id, true);
-      XCheckMenuItem(id, false);
-    }
-}
-BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMillisecond);
 
 using TimesReporter = bench::TimesReporter;
 
@@ -129,11 +135,11 @@ int main(int argc, char** argv) {
   TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto& t = reporter.Times;
-  if (t.count("BM_RefreshIndexed") && t.count("BM_RefreshByWalk") && t.count("BM_RefreshUnchanged"))
+  if (t.count("BM_UpdateMenusAfterACommand") && t.count("BM_RefreshIndexed") && t.count("BM_RefreshByWalk"))
     std::printf(
-        "full refresh of %zu items: by command-id index %.3f ms (nothing changed: %.3f ms), "
-        "by depth-first walk %.3f ms, walk / index %.1f (goal < 2 ms)\n",
-        gItemIDs.size(), t.at("BM_RefreshIndexed"), t.at("BM_RefreshUnchanged"), t.at("BM_RefreshByWalk"),
+        "full refresh of %zu items: program's update after a command %.3f ms; every state flipping: "
+        "by command-id index %.3f ms, by depth-first walk (baseline) %.3f ms, walk / index %.1f (goal < 2 ms)\n",
+        gItemIDs.size(), t.at("BM_UpdateMenusAfterACommand"), t.at("BM_RefreshIndexed"), t.at("BM_RefreshByWalk"),
         t.at("BM_RefreshByWalk") / t.at("BM_RefreshIndexed"));
   benchmark::Shutdown();
   return 0;
