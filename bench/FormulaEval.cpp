@@ -1,14 +1,16 @@
 // Cost of evaluating a user formula over a 241 x 241 grid of (u, v), the inner
 // loop of every user-defined surface. Two formulas, each evaluated
 //   tree:     the compiled tree, parameters read from their cells;
-//   folded:   the tree with every cell but u and v folded into constants;
+//   folded:   the tree with every cell but u and v folded into constants,
+//             evaluated from the instruction array the fold lays it out in;
 //   muparser: the muparser library on the same text (bytecode evaluator);
 //   C++:      the same formula written by hand in double precision;
 //   C++ ext:  written by hand in extended precision, as the formula language
 //             evaluates it.
 // After the runs a table gives nanoseconds per evaluation and the ratios to
-// muparser and to hand-written C++. Goal: folded <= muparser and folded within
-// 4 x hand-written C++.
+// muparser and to hand-written C++ in both precisions. Goal: folded <=
+// muparser and folded within 4 x hand-written C++ (in double, as muparser);
+// beside it the fair comparison, folded against the extended C++.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -261,8 +263,8 @@ int main(int argc, char** argv) {
       std::printf("%-8s %-10s %10.2f %10.2f %10.2f %10.2f\n", F.Name, M, Get(M), Get(M) / Mu,
                   Get(M) / Hand, Get(M) / HandExt);
     const double Folded = Get("folded");
-    std::printf("%-8s goal folded <= muparser: %s (%.2f x); goal folded <= 4 x C++: %s (%.2f x);"
-                " folded against the same formula in extended C++: %.2f x\n",
+    std::printf("%-8s goal folded <= muparser: %s (%.2f x); goal folded <= 4 x C++ in double: %s"
+                " (%.2f x); folded against the same formula in extended C++: %.2f x\n",
                 F.Name, Folded <= Mu ? "met" : "NOT met", Folded / Mu,
                 Folded <= 4 * Hand ? "met" : "NOT met", Folded / Hand, Folded / HandExt);
   }

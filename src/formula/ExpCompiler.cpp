@@ -580,6 +580,7 @@ std::int32_t ExpCompile(std::string_view TheExpression, ExpType TheResultType,
                         const ExpVariables& TheSortedVariables, ExpTree& TheTree,
                         ExpError& TheExpError) {
   ExpErrorInit(TheExpError);
+  ExpTreeDropProgram(TheTree);  // a list of a former optimised copy
   ExpTreeInit(TheTree, TheResultType);
   ExpParser Parser(TheExpression, TheSortedConstants, TheSortedVariables, TheExpError);
   OwnedNode Root;

@@ -41,6 +41,7 @@ std::int32_t ExpFoldVarOrAllButVarToConstant(const ExpTree& TheTree, const void*
       TheOptimizedTree.EtRootNodePtr,
       [&](ExpNode* N) { ExpConvertAllButVarToConst(N, TheVarPtr); },
       TheNumericExceptionFlag);
+  ExpTreeFlatten(TheOptimizedTree);  // for the inner loops the copy is made for
   return 0;
 }
 
@@ -60,6 +61,7 @@ std::int32_t ExpFoldVarsOrAllButVarsToConstant(const ExpTree& TheTree,
       TheOptimizedTree.EtRootNodePtr,
       [&](ExpNode* N) { ExpConvertAllButVarsToConst(N, TheVarPtrs); },
       TheNumericExceptionFlag);
+  ExpTreeFlatten(TheOptimizedTree);
   return 0;
 }
 

@@ -3,7 +3,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "math/Complex.h"
 #include "math/Elementary.h"
@@ -213,15 +216,21 @@ std::int32_t ExpCopyBranch(const ExpNode* TheNodePtr, ExpNode*& TheCopyPtr) {
 void ExpTreeInit(ExpTree& TheTree, ExpType TheType) {
   TheTree.EtType = TheType;
   TheTree.EtRootNodePtr = nullptr;
+  TheTree.EtProgramPtr = nullptr;
 }
 
-void ExpTreeDone(ExpTree& TheTree) { ExpDisposeBranch(TheTree.EtRootNodePtr); }
+void ExpTreeDone(ExpTree& TheTree) {
+  ExpTreeDropProgram(TheTree);
+  ExpDisposeBranch(TheTree.EtRootNodePtr);
+}
 
-void ExpTreeClear(ExpTree& TheTree) { ExpDisposeBranch(TheTree.EtRootNodePtr); }
+void ExpTreeClear(ExpTree& TheTree) { ExpTreeDone(TheTree); }
 
+// The copy is walked: an instruction list belongs to the nodes of one tree.
 std::int32_t ExpTreeCopy(const ExpTree& TheTree, ExpTree& TheTreeCopy) {
   TheTreeCopy.EtType = TheTree.EtType;
   TheTreeCopy.EtRootNodePtr = nullptr;
+  TheTreeCopy.EtProgramPtr = nullptr;
   std::int32_t Err = ExpCopyBranch(TheTree.EtRootNodePtr, TheTreeCopy.EtRootNodePtr);
   if (Err != 0) ExpDisposeBranch(TheTreeCopy.EtRootNodePtr);
   return Err;
@@ -438,6 +447,337 @@ complex ExpCalcComplex(const ExpNode* N) {
 }
 
 // ---------------------------------------------------------------------------
+// Flattened real trees
+//
+// The nodes of a real tree are laid out in one array of instructions, each
+// with the routine that computes its node's real operation for the kinds of
+// its operands: an operand that is a constant or a variable leaf is read in
+// place, any other operand is the value of another instruction, computed by
+// calling its routine. The routines are made from one template per operation,
+// so each one holds no test of the operation or of the operand kinds, and the
+// values pass in the registers of the extended arithmetic. A node whose real
+// operation reads another domain (re, im, arg, an integer exponent that is not
+// a constant, a leaf of an integer cell) is computed by the tree walk, so
+// failures are raised exactly where the walk raises them. Every operation is
+// computed by the same expression as in ExpCalcReal, the left operand first.
+
+namespace {
+
+enum ExpOperandKind : std::uint8_t { kOperandNone, kOperandCall, kOperandConst, kOperandVar };
+constexpr int kOperandKinds = 4;
+constexpr int kRealOperations = eRealSign + 1;
+
+struct ExpInstruction;
+using ExpInstructionRoutine = long double (*)(const ExpInstruction*);
+
+struct ExpInstruction {
+  ExpInstructionRoutine Routine;
+  const ExpInstruction* L;  // kOperandCall operands
+  const ExpInstruction* R;
+  long double LConst;  // kOperandConst operands
+  long double RConst;
+  const double* LVar;  // kOperandVar operands
+  const double* RVar;
+  const ExpNode* Node;    // a node computed by the tree walk
+  std::int64_t Exponent;  // eRealIntPower
+};
+
+template <int Kind>
+inline long double LeftOperand(const ExpInstruction* I) {
+  if constexpr (Kind == kOperandConst) return I->LConst;
+  else if constexpr (Kind == kOperandVar) return *I->LVar;
+  else return I->L->Routine(I->L);
+}
+
+template <int Kind>
+inline long double RightOperand(const ExpInstruction* I) {
+  if constexpr (Kind == kOperandConst) return I->RConst;
+  else if constexpr (Kind == kOperandVar) return *I->RVar;
+  else return I->R->Routine(I->R);
+}
+
+// How many operands the node's real operation reads in the real domain when an
+// instruction computes it; -1 when the node is computed by the tree walk.
+constexpr int FlatOperandCount(int Op) {
+  switch (Op) {
+    case eRealNegate:
+    case eRealExponential:
+    case eRealNaturalLogarithm:
+    case eRealCubeRt:
+    case eRealIntPower:  // the exponent is read from the instruction
+    case eRealRound:
+    case eRealTrunc:
+    case eRealAbs:
+    case eRealSquareRoot:
+    case eRealReciprocal:
+    case eRealSin:
+    case eRealCos:
+    case eRealTan:
+    case eRealCotan:
+    case eRealSecant:
+    case eRealCosecant:
+    case eRealSinH:
+    case eRealCosH:
+    case eRealTanH:
+    case eRealCotanH:
+    case eRealArcSin:
+    case eRealArcCos:
+    case eRealArcSecantH:
+    case eRealArcCotanH:
+    case eRealArcTan:
+    case eRealArcSinH:
+    case eRealArcCosH:
+    case eRealArcTanH:
+    case eRealSign: return 1;
+    case eRealSum:
+    case eRealDifference:
+    case eRealProduct:
+    case eRealQuotient:
+    case eRealPower:
+    case eRealLogarithm:
+    case eRealJacobiSN:
+    case eRealJacobiCN:
+    case eRealJacobiDN:
+    case eRealMinimum:
+    case eRealMaximum:
+    case eRealArcTan2: return 2;
+    default: return -1;
+  }
+}
+
+template <int Op, int LKind, int RKind>
+long double RunInstruction(const ExpInstruction* I) {
+  if constexpr (FlatOperandCount(Op) == 2) {
+    // A leaf on the left is read after the right operand is computed, so that
+    // its value need not be kept across the call; leaves have no side effect
+    // and the cells do not change during an evaluation.
+    long double A, B;
+    if constexpr (LKind != kOperandCall && RKind == kOperandCall) {
+      B = RightOperand<RKind>(I);
+      A = LeftOperand<LKind>(I);
+    } else {
+      A = LeftOperand<LKind>(I);
+      B = RightOperand<RKind>(I);
+    }
+    if constexpr (Op == eRealSum) return A + B;
+    else if constexpr (Op == eRealDifference) return A - B;
+    else if constexpr (Op == eRealProduct) return A * B;
+    else if constexpr (Op == eRealQuotient) return A / B;
+    else if constexpr (Op == eRealPower) return std::pow(A, B);
+    else if constexpr (Op == eRealLogarithm) return LognX(A, B);
+    else if constexpr (Op == eRealJacobiSN)
+      return JacobiSNReal(static_cast<double>(A), static_cast<double>(B));
+    else if constexpr (Op == eRealJacobiCN)
+      return JacobiCNReal(static_cast<double>(A), static_cast<double>(B));
+    else if constexpr (Op == eRealJacobiDN)
+      return JacobiDNReal(static_cast<double>(A), static_cast<double>(B));
+    else if constexpr (Op == eRealMinimum) return ExtMin(A, B);
+    else if constexpr (Op == eRealMaximum) return ExtMax(A, B);
+    else return std::atan2(A, B);  // eRealArcTan2
+  } else {
+    const long double A = LeftOperand<LKind>(I);
+    if constexpr (Op == eRealNegate) return -A;
+    else if constexpr (Op == eRealExponential) return std::exp(A);
+    else if constexpr (Op == eRealNaturalLogarithm) return std::log(A);
+    else if constexpr (Op == eRealCubeRt) return ExpCubeRt(A);
+    else if constexpr (Op == eRealIntPower) return RealToIntPower(A, I->Exponent);
+    else if constexpr (Op == eRealRound) return std::round(A);
+    else if constexpr (Op == eRealTrunc) return std::trunc(A);
+    else if constexpr (Op == eRealAbs) return ExtAbs(A);
+    else if constexpr (Op == eRealSquareRoot) return std::sqrt(A);
+    else if constexpr (Op == eRealReciprocal) return 1.0L / A;
+    else if constexpr (Op == eRealSin) return std::sin(A);
+    else if constexpr (Op == eRealCos) return std::cos(A);
+    else if constexpr (Op == eRealTan) return std::tan(A);
+    else if constexpr (Op == eRealCotan) return CotanX(A);
+    else if constexpr (Op == eRealSecant) return SecantX(A);
+    else if constexpr (Op == eRealCosecant) return CosecantX(A);
+    else if constexpr (Op == eRealSinH) return std::sinh(A);
+    else if constexpr (Op == eRealCosH) return std::cosh(A);
+    else if constexpr (Op == eRealTanH) return std::tanh(A);
+    else if constexpr (Op == eRealCotanH) return Coth(static_cast<double>(A));
+    else if constexpr (Op == eRealArcSin) return std::asin(A);
+    else if constexpr (Op == eRealArcCos) return std::acos(A);
+    else if constexpr (Op == eRealArcSecantH) return ArcSech(static_cast<double>(A));
+    else if constexpr (Op == eRealArcCotanH) return ArcCoth(static_cast<double>(A));
+    else if constexpr (Op == eRealArcTan) return std::atan(A);
+    else if constexpr (Op == eRealArcSinH) return std::asinh(A);
+    else if constexpr (Op == eRealArcCosH) return std::acosh(A);
+    else if constexpr (Op == eRealArcTanH) return std::atanh(A);
+    else if constexpr (Op == eRealSign) return ExtSign(A);
+    else return A;  // a leaf standing alone (the root of a folded tree)
+  }
+}
+
+long double RunByTreeWalk(const ExpInstruction* I) { return ExpCalcReal(I->Node); }
+
+// The routine of every operation and operand kinds; nil where the combination
+// never occurs.
+struct RoutineTable {
+  ExpInstructionRoutine Routine[kRealOperations][kOperandKinds][kOperandKinds] = {};
+
+  template <int Op, int LKind, int RKind>
+  constexpr void Put() {
+    constexpr int Count = FlatOperandCount(Op);
+    if constexpr (LKind == kOperandNone) return;
+    else if constexpr ((Count == 2) != (RKind != kOperandNone)) return;
+    else Routine[Op][LKind][RKind] = &RunInstruction<Op, LKind, RKind>;
+  }
+  template <int Op, int... Kinds>
+  constexpr void PutKinds(std::integer_sequence<int, Kinds...>) {
+    (PutRight<Op, Kinds>(), ...);
+  }
+  template <int Op, int LKind>
+  constexpr void PutRight() {
+    Put<Op, LKind, kOperandNone>();
+    Put<Op, LKind, kOperandCall>();
+    Put<Op, LKind, kOperandConst>();
+    Put<Op, LKind, kOperandVar>();
+  }
+  template <int... Ops>
+  constexpr void PutOps(std::integer_sequence<int, Ops...>) {
+    (PutKinds<Ops>(std::make_integer_sequence<int, kOperandKinds>()), ...);
+  }
+  constexpr RoutineTable() {
+    PutOps(std::make_integer_sequence<int, kRealOperations>());
+    // A leaf alone is "computed" by the routine that returns its operand.
+    Routine[eRealConst][kOperandConst][kOperandNone] =
+        &RunInstruction<eRealConst, kOperandConst, kOperandNone>;
+    Routine[eRealVar][kOperandVar][kOperandNone] =
+        &RunInstruction<eRealVar, kOperandVar, kOperandNone>;
+  }
+};
+
+constexpr RoutineTable kRoutines;
+
+bool IsLeaf(const ExpNode* N) { return N->EvRealOp == eRealConst || N->EvRealOp == eRealVar; }
+
+// The number of operands the node's instruction reads; -1: tree walk.
+int InstructionOperandCount(const ExpNode* N) {
+  const int Count = FlatOperandCount(N->EvRealOp);
+  if (Count < 0 || N->EvLeftPtr == nullptr) return -1;
+  if (N->EvRealOp == eRealIntPower)
+    return N->EvRightPtr != nullptr && N->EvRightPtr->EvIntOp == eIntConst ? 1 : -1;
+  if (Count == 2 && N->EvRightPtr == nullptr) return -1;
+  return Count;
+}
+
+// Lays the instructions out in an array of fixed size (counted first), so
+// that the links between them stay valid.
+class ProgramBuilder {
+ public:
+  explicit ProgramBuilder(std::vector<ExpInstruction>& Code) : Code_(Code) {}
+
+  static std::size_t CountInstructions(const ExpNode* N) {
+    if (IsLeaf(N)) return 1;
+    const int Count = InstructionOperandCount(N);
+    if (Count < 0) return 1;
+    std::size_t Total = 1;
+    if (!IsLeaf(N->EvLeftPtr)) Total += CountInstructions(N->EvLeftPtr);
+    if (Count == 2 && !IsLeaf(N->EvRightPtr)) Total += CountInstructions(N->EvRightPtr);
+    return Total;
+  }
+
+  // The instruction of the node, with the instructions of its operands.
+  ExpInstruction* Emit(const ExpNode* N) {
+    ExpInstruction& I = Code_[Used_++];
+    I = ExpInstruction{};
+    if (IsLeaf(N)) {
+      const ExpOperandKind Kind = SetLeaf(N, I.LConst, I.LVar);
+      I.Routine = kRoutines.Routine[N->EvRealOp][Kind][kOperandNone];
+      return &I;
+    }
+    const int Count = InstructionOperandCount(N);
+    if (Count < 0) {
+      I.Routine = &RunByTreeWalk;
+      I.Node = N;
+      return &I;
+    }
+    const ExpOperandKind LKind = Operand(N->EvLeftPtr, I.L, I.LConst, I.LVar);
+    ExpOperandKind RKind = kOperandNone;
+    if (Count == 2) RKind = Operand(N->EvRightPtr, I.R, I.RConst, I.RVar);
+    if (N->EvRealOp == eRealIntPower) I.Exponent = N->EvRightPtr->EvIntConst;
+    I.Routine = kRoutines.Routine[N->EvRealOp][LKind][RKind];
+    return &I;
+  }
+
+ private:
+  std::vector<ExpInstruction>& Code_;
+  std::size_t Used_ = 0;
+
+  static ExpOperandKind SetLeaf(const ExpNode* N, long double& Const, const double*& Var) {
+    if (N->EvRealOp == eRealConst) {
+      Const = N->EvRealConst;
+      return kOperandConst;
+    }
+    Var = N->EvRealVarPtr;
+    return kOperandVar;
+  }
+
+  ExpOperandKind Operand(const ExpNode* N, const ExpInstruction*& Call, long double& Const,
+                         const double*& Var) {
+    if (IsLeaf(N)) return SetLeaf(N, Const, Var);
+    Call = Emit(N);
+    return kOperandCall;
+  }
+};
+
+}  // namespace
+
+struct ExpProgram {
+  const ExpNode* Root;  // the root the array was built from
+  std::vector<ExpInstruction> Code;  // Code[0] computes the root
+};
+
+namespace {
+
+// The instruction array of a tree when it still belongs to the tree's root.
+inline const ExpProgram* ProgramOf(const ExpTree& TheTree) {
+  const ExpProgram* P = TheTree.EtProgramPtr;
+  return P != nullptr && P->Root == TheTree.EtRootNodePtr ? P : nullptr;
+}
+
+// The real value of a real tree's root, by its instructions when it has them.
+inline long double RealValueOfRoot(const ExpTree& TheTree) {
+  if (const ExpProgram* P = ProgramOf(TheTree)) return P->Code[0].Routine(&P->Code[0]);
+  return ExpCalcReal(TheTree.EtRootNodePtr);
+}
+
+}  // namespace
+
+void ExpTreeDropProgram(ExpTree& TheTree) {
+  delete TheTree.EtProgramPtr;
+  TheTree.EtProgramPtr = nullptr;
+}
+
+void ExpTreeFlatten(ExpTree& TheTree) {
+  ExpTreeDropProgram(TheTree);
+  const ExpNode* Root = TheTree.EtRootNodePtr;
+  if (TheTree.EtType != eExpTypeReal || Root == nullptr) return;
+  // A root computed by the tree walk gains nothing.
+  if (!IsLeaf(Root) && InstructionOperandCount(Root) < 0) return;
+  try {
+    auto P = std::make_unique<ExpProgram>(ExpProgram{Root, {}});
+    P->Code.resize(ProgramBuilder::CountInstructions(Root));
+    ProgramBuilder(P->Code).Emit(Root);
+    TheTree.EtProgramPtr = P.release();
+  } catch (const std::bad_alloc&) {
+    // Without instructions the tree is walked.
+  }
+}
+
+std::int32_t ExpTreeProgramLength(const ExpTree& TheTree) {
+  const ExpProgram* P = ProgramOf(TheTree);
+  return P == nullptr ? 0 : static_cast<std::int32_t>(P->Code.size());
+}
+
+long double ExpTreeExtendedValue(const ExpTree& TheTree) {
+  if (TheTree.EtRootNodePtr == nullptr || TheTree.EtType != eExpTypeReal)
+    return std::numeric_limits<long double>::quiet_NaN();
+  return RealValueOfRoot(TheTree);
+}
+
+// ---------------------------------------------------------------------------
 // Guarded entry points
 
 bool ExpTreeCalcReal(const ExpTree& TheTree, double& TheReal) {
@@ -450,7 +790,7 @@ bool ExpTreeCalcReal(const ExpTree& TheTree, double& TheReal) {
         TheReal = static_cast<double>(ExpCalcInt(Root));
         return true;
       case eExpTypeReal: {
-        double V = static_cast<double>(ExpCalcReal(Root));
+        double V = static_cast<double>(RealValueOfRoot(TheTree));
         TheReal = V;
         return std::isfinite(V);
       }
@@ -472,7 +812,7 @@ bool ExpTreeCalcComplex(const ExpTree& TheTree, complex& TheComplex) {
         TheComplex = MakeComplex(static_cast<double>(ExpCalcInt(Root)), 0.0);
         return true;
       case eExpTypeReal: {
-        double V = static_cast<double>(ExpCalcReal(Root));
+        double V = static_cast<double>(RealValueOfRoot(TheTree));
         TheComplex = MakeComplex(V, 0.0);
         return std::isfinite(V);
       }

@@ -154,10 +154,17 @@ struct ExpNode {
 };
 using ExpNodePtr = ExpNode*;
 
+struct ExpProgram;
+
 // A compiled formula: its requested result type and its root (nil when empty).
+// An optimised copy of a real formula also carries its nodes flattened into an
+// array of instructions (EtProgramPtr, owned by the tree), which the real
+// entry points run instead of walking the nodes; they compute the same
+// operations in the same order and give the same value to the last bit.
 struct ExpTree {
   ExpType EtType = eExpTypeNone;
   ExpNode* EtRootNodePtr = nullptr;
+  ExpProgram* EtProgramPtr = nullptr;
 };
 
 // Raised by the evaluators on integer overflow and range failures; caught by
@@ -173,6 +180,19 @@ void ExpTreeInit(ExpTree& TheTree, ExpType TheType);
 void ExpTreeDone(ExpTree& TheTree);
 void ExpTreeClear(ExpTree& TheTree);
 std::int32_t ExpTreeCopy(const ExpTree& TheTree, ExpTree& TheTreeCopy);
+
+// Flattening of a real tree for fast evaluation: ExpTreeFlatten replaces the
+// tree's instructions by ones built from its current nodes (none when the
+// tree is not real, or its root is computed by the tree walk anyway); the
+// nodes must not change afterwards. ExpTreeDone, ExpTreeClear and ExpCompile
+// drop the instructions.
+void ExpTreeFlatten(ExpTree& TheTree);
+void ExpTreeDropProgram(ExpTree& TheTree);
+// Test support: the number of instructions of the tree (0: the tree is
+// walked), and the unrounded value of a real tree's root as the entry points
+// compute it (failures raise ExpEvaluationFailure).
+std::int32_t ExpTreeProgramLength(const ExpTree& TheTree);
+long double ExpTreeExtendedValue(const ExpTree& TheTree);
 
 // Evaluation of one node; failures raise ExpEvaluationFailure.
 std::int64_t ExpCalcInt(const ExpNode* TheNode);

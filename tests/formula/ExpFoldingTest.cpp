@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "formula/ExpCompiler.h"
 
 namespace {
 
-// Real cells aa, bb, x, y and the tables that name them.
+// Real cells aa, bb, mm, x, y, t and the tables that name them.
 struct FoldingFixture : testing::Test {
-  double AA = 0, BB = 0, X = 0, Y = 0, T = 0;
+  double AA = 0, BB = 0, MM = 0, X = 0, Y = 0, T = 0;
   ExpConstants NoConstants;
   ExpVariables Vars;
   std::int64_t NodesBefore = 0;
@@ -18,6 +20,7 @@ struct FoldingFixture : testing::Test {
   void SetUp() override {
     ExpAddRealVariable(Vars, "aa", &AA);
     ExpAddRealVariable(Vars, "bb", &BB);
+    ExpAddRealVariable(Vars, "mm", &MM);
     ExpAddRealVariable(Vars, "x", &X);
     ExpAddRealVariable(Vars, "y", &Y);
     ExpAddRealVariable(Vars, "t", &T);
@@ -195,6 +198,119 @@ TEST_F(FoldingFixture, FoldedTreeGivesTheSameValuesAsTheOriginal) {
       EXPECT_EQ(A, B);
     }
   ExpTreeDone(Folded);
+  ExpTreeDone(Tree);
+}
+
+// An optimised copy of a real tree is evaluated from its instruction array;
+// its copy by ExpTreeCopy is walked node by node. Both must give the same
+// validity and the same value to the last bit, for every real operation, for
+// operands that are constants, variables or sub-expressions on either side,
+// for the sub-expressions that read other domains, and for invalid values and
+// trapped integer failures.
+TEST_F(FoldingFixture, FlattenedCopyComputesExactlyAsTheWalkedTree) {
+  const char* const Texts[] = {
+      "x",
+      "aa",
+      "x + y",
+      "aa*x^2 + bb*x*y - aa*y^3 + 1",
+      "(x - y)*(x + y)/aa - bb/(x*y) + aa - x",
+      "-x^2 + (-y) * 2",
+      "x^y + aa^x + x^bb + x^0.5 + x^(-3) + x^round(y)",
+      "bb*sin(aa/sqrt(1+x^2+y^2))*exp(-aa*(x^2+y^2))",
+      "(2+cos(y))*cos(x)",
+      "tan(x) + cot(y) + sec(x) + csc(y) + cotan(x) + cosec(y)",
+      "sinh(x) - cosh(y) + tanh(x*y) + coth(x)",
+      "arcsin(x) + arccos(y) + arctan(x) + arctan2(y, x) + arctan2(aa, y)",
+      "arcsinh(x) + arccosh(y) + arctanh(x) + arcsech(y) + arccoth(x)",
+      "ln(x) + log(y, x) + log(aa, x) + exp(x) + sqrt(y) + cubert(x) + cubert(-y)",
+      "abs(x) + sign(y) + round(x*3) + trunc(y*3) + min(x, y) + max(aa, y) + min(x, 2)",
+      "sn(x) + cn(y) + dn(x + y)",
+      "re(exp(i*x)) + im(exp(i*y)) * arg(x) + re(abs(x + i*y))",
+      "1 + x^(round(y)*round(y))",  // integer overflow inside the evaluation
+      "1 + x^(2^round(y))",         // negative or huge integer exponent
+  };
+  const double Inf = std::numeric_limits<double>::infinity();
+  const double NaN = std::numeric_limits<double>::quiet_NaN();
+  const double Values[] = {-2.5, -1, -0.3, 0, 0.5, 1, 2.25, 7, 1e300, 4e9, Inf, NaN};
+  AA = 1.7;
+  BB = -0.45;
+  MM = 0.3;
+  int Compared = 0, Failures = 0;
+  for (const char* Text : Texts) {
+    ExpTree Tree = Compile(Text);
+    bool Flag = true;
+    ExpTree Folded;
+    ASSERT_EQ(GetExpTreeOverTwoVars(Tree, &X, &Y, Flag, Folded), 0) << Text;
+    ExpTree Walked;
+    ASSERT_EQ(ExpTreeCopy(Folded, Walked), 0);
+    EXPECT_GT(ExpTreeProgramLength(Folded), 0) << Text;
+    EXPECT_EQ(ExpTreeProgramLength(Walked), 0) << Text;
+    for (double XV : Values)
+      for (double YV : Values) {
+        X = XV;
+        Y = YV;
+        // The extended value, before the entry points round it to double.
+        bool FailedA = false, FailedB = false;
+        long double EA = 1, EB = 2;
+        try {
+          EA = ExpCalcReal(Walked.EtRootNodePtr);
+        } catch (const ExpEvaluationFailure&) {
+          FailedA = true;
+        }
+        try {
+          EB = ExpTreeExtendedValue(Folded);
+        } catch (const ExpEvaluationFailure&) {
+          FailedB = true;
+        }
+        EXPECT_EQ(FailedA, FailedB) << Text << " at " << XV << ", " << YV;
+        if (FailedA) ++Failures;
+        if (!FailedA && !FailedB) {
+          EXPECT_TRUE(EA == EB || (std::isnan(EA) && std::isnan(EB)))
+              << Text << " at " << XV << ", " << YV << ": " << static_cast<double>(EA)
+              << " and " << static_cast<double>(EB) << " differ by "
+              << static_cast<double>(EA - EB);
+        }
+        double A = 1, B = 2;
+        const bool ValidA = ExpTreeCalcReal(Walked, A);
+        const bool ValidB = ExpTreeCalcReal(Folded, B);
+        EXPECT_EQ(ValidA, ValidB) << Text << " at " << XV << ", " << YV;
+        EXPECT_EQ(std::memcmp(&A, &B, sizeof A), 0)
+            << Text << " at " << XV << ", " << YV << ": " << A << " and " << B;
+        complex ZA{1, 1}, ZB{2, 2};
+        EXPECT_EQ(ExpTreeCalcComplex(Walked, ZA), ExpTreeCalcComplex(Folded, ZB)) << Text;
+        EXPECT_EQ(std::memcmp(&ZA, &ZB, sizeof ZA), 0) << Text;
+        ++Compared;
+      }
+    ExpTreeDone(Walked);
+    ExpTreeDone(Folded);
+    ExpTreeDone(Tree);
+  }
+  EXPECT_EQ(Compared, 19 * 12 * 12);
+  EXPECT_GT(Failures, 0);  // the integer failures were met and trapped alike
+}
+
+TEST_F(FoldingFixture, InstructionsBelongToOptimisedRealCopiesOnly) {
+  ExpTree Tree = Compile("aa*x + sin(y)");
+  EXPECT_EQ(ExpTreeProgramLength(Tree), 0);  // a compiled tree is walked
+  bool Flag = true;
+  ExpTree Folded;
+  ASSERT_EQ(GetExpTreeOverOneVar(Tree, &X, Flag, Folded), 0);
+  EXPECT_EQ(ExpTreeProgramLength(Folded), 2);  // the product with its constant, the sum
+  // Compiling into the copy again, or clearing it, drops the instructions.
+  ExpTreeClear(Folded);
+  EXPECT_EQ(ExpTreeProgramLength(Folded), 0);
+  EXPECT_EQ(Folded.EtProgramPtr, nullptr);
+  ASSERT_EQ(GetExpTreeOverOneVar(Tree, &X, Flag, Folded), 0);
+  ExpTreeDone(Folded);
+  // A complex tree keeps no instructions.
+  ExpTree Complex;
+  ExpTreeInit(Complex, eExpTypeComplex);
+  ExpError Error;
+  ASSERT_EQ(ExpCompile("aa*x + i", eExpTypeComplex, NoConstants, Vars, Complex, Error), 0);
+  ASSERT_EQ(GetExpTreeOverOneVar(Complex, &X, Flag, Folded), 0);
+  EXPECT_EQ(ExpTreeProgramLength(Folded), 0);
+  ExpTreeDone(Folded);
+  ExpTreeDone(Complex);
   ExpTreeDone(Tree);
 }
 
