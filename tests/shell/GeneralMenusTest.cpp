@@ -3,7 +3,6 @@
 // string, and command ids unique across the whole bar.
 #include <gtk/gtk.h>
 
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "MenuTestSupport.h"
 #include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
 
 namespace {
 
@@ -255,27 +255,9 @@ TEST_F(GeneralMenusTest, EveryItemOfTheGeneralMenusIsWhereTheTableSays) {
 
 // No two menus or items of the finished bar carry one command id.
 TEST_F(GeneralMenusTest, CommandIdsAreUniqueAcrossTheWholeBar) {
-  std::map<int32_t, std::string> seen;
-  std::vector<std::string> duplicates;
-  auto note = [&](int32_t id, const std::string& where) {
-    if (id == 0) return;
-    auto [it, fresh] = seen.emplace(id, where);
-    if (!fresh) duplicates.push_back(std::to_string(id) + ": " + it->second + " and " + where);
-  };
-  std::function<void(MenuItemsPtr, const std::string&)> walk = [&](MenuItemsPtr items, const std::string& path) {
-    DiffTreeIterate(*items, [&](int32_t, void* e) {
-      auto* item = static_cast<MenuItemPtr>(e);
-      note(item->miCmdID, path + " > " + item->miName.ToStdString());
-      if (item->miIsSubMenuFlag) walk(&item->miSubItems, path + " > " + item->miName.ToStdString());
-    });
-  };
-  DiffTreeIterate(gMenuBar.mbrMenus, [&](int32_t, void* e) {
-    auto* menu = static_cast<MenuPtr>(e);
-    note(menu->mrMainCmdID, menu->mrMenuTitle.ToStdString());
-    walk(&menu->mrMainItems, menu->mrMenuTitle.ToStdString());
-  });
-  EXPECT_TRUE(duplicates.empty()) << duplicates.front();
-  EXPECT_GE(seen.size(), std::size(kRows));
+  const gui::BarCommandIDs ids = gui::WalkBarCommandIDs();
+  EXPECT_EQ(ids.duplicates, std::vector<std::string>{});
+  EXPECT_GE(ids.seen.size(), std::size(kRows));
 }
 
 }  // namespace

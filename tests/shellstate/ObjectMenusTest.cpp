@@ -6,13 +6,12 @@
 #include <gtk/gtk.h>
 
 #include <cmath>
-#include <functional>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "StateTestSupport.h"
+#include "support/MenuWidgets.h"
 #include "complexplane/ComplexPlaneMenus.h"
 #include "formula/ExpBindings.h"
 #include "formula/ExpTree.h"
@@ -829,15 +828,19 @@ class ActionSubmenusTest : public ObjectMenusTest {
     ASSERT_EQ(XAppendSubMenu(kCmdActionMenu, text, true, false, entryCmdID), 0);
     EXPECT_EQ(filler(entryCmdID), 0);
   }
+  // The submenus of surfaces, curves and ODEs that the Action menu can hold.
+  static void AppendSurfaceCurveAndODESubmenus() {
+    AppendFilled(kCmdActionGridSpacing, "Grid Spacing", XAddGridSpacingSubItems);
+    AppendFilled(kCmdActionSurfaceColoration, "Surface Coloration", XAddSurfaceColorationSubItems);
+    AppendFilled(kCmdActionOtherClosedCurves, "Closed Curves", XAddClosedCurvesSubItems);
+    AppendFilled(kCmdActionClosedTorsionCurves, "Closed Torsion Curves", XAddClosedTorsionCurvesSubItems);
+    AppendFilled(kCmdActionModelsAndMorphs, "Models", XAddModelsSubItems);
+    AppendFilled(kCmdActionCreateViaOrderedBackwardsIteration, "Initial Values", XAddInitialValuesSubItems);
+  }
 };
 
 TEST_F(ActionSubmenusTest, SurfaceCurveAndODESubmenusHoldTheirRows) {
-  AppendFilled(kCmdActionGridSpacing, "Grid Spacing", XAddGridSpacingSubItems);
-  AppendFilled(kCmdActionSurfaceColoration, "Surface Coloration", XAddSurfaceColorationSubItems);
-  AppendFilled(kCmdActionOtherClosedCurves, "Closed Curves", XAddClosedCurvesSubItems);
-  AppendFilled(kCmdActionClosedTorsionCurves, "Closed Torsion Curves", XAddClosedTorsionCurvesSubItems);
-  AppendFilled(kCmdActionModelsAndMorphs, "Models", XAddModelsSubItems);
-  AppendFilled(kCmdActionCreateViaOrderedBackwardsIteration, "Initial Values", XAddInitialValuesSubItems);
+  AppendSurfaceCurveAndODESubmenus();
   for (int32_t entry : {7287, 7354, 7242, 7355, 7341, 7178}) ExpectMenuRows(entry);
 }
 
@@ -848,35 +851,12 @@ TEST_F(ActionSubmenusTest, CommandIdsAreUniqueInTheFinishedBarOfEveryCategory) {
   for (const CategoryCase& c : kCategoryCases) {
     SCOPED_TRACE(c.title);
     ASSERT_TRUE(Activate(c.item));
-    AppendFilled(kCmdActionGridSpacing, "Grid Spacing", XAddGridSpacingSubItems);
-    AppendFilled(kCmdActionSurfaceColoration, "Surface Coloration", XAddSurfaceColorationSubItems);
-    AppendFilled(kCmdActionOtherClosedCurves, "Closed Curves", XAddClosedCurvesSubItems);
-    AppendFilled(kCmdActionClosedTorsionCurves, "Closed Torsion Curves", XAddClosedTorsionCurvesSubItems);
-    AppendFilled(kCmdActionModelsAndMorphs, "Models", XAddModelsSubItems);
-    AppendFilled(kCmdActionCreateViaOrderedBackwardsIteration, "Initial Values", XAddInitialValuesSubItems);
+    AppendSurfaceCurveAndODESubmenus();
     AppendFilled(kCmdActionCValue, "c-Value", XAddCValueSubItems);
 
-    std::map<int32_t, std::string> seen;
-    std::vector<std::string> duplicates;
-    auto note = [&](int32_t id, const std::string& where) {
-      if (id == 0) return;
-      auto [it, fresh] = seen.emplace(id, where);
-      if (!fresh) duplicates.push_back(std::to_string(id) + ": " + it->second + " and " + where);
-    };
-    std::function<void(MenuItemsPtr, const std::string&)> walk = [&](MenuItemsPtr items, const std::string& path) {
-      DiffTreeIterate(*items, [&](int32_t, void* e) {
-        auto* item = static_cast<MenuItemPtr>(e);
-        const std::string here = path + " > " + item->miName.ToUTF8();
-        note(item->miCmdID, here);
-        if (item->miIsSubMenuFlag) walk(&item->miSubItems, here);
-      });
-    };
-    DiffTreeIterate(gMenuBar.mbrMenus, [&](int32_t, void* e) {
-      auto* menu = static_cast<MenuPtr>(e);
-      note(menu->mrMainCmdID, menu->mrMenuTitle.ToUTF8());
-      walk(&menu->mrMainItems, menu->mrMenuTitle.ToUTF8());
-    });
-    EXPECT_TRUE(duplicates.empty()) << duplicates.front();
+    const gui::BarCommandIDs ids = gui::WalkBarCommandIDs();
+    const auto& seen = ids.seen;
+    EXPECT_EQ(ids.duplicates, std::vector<std::string>{});
     // The walk reached the object menu and the last c-value item.
     EXPECT_EQ(seen.count(c.menuCmd), 1u);
     EXPECT_EQ(seen.count(6303), 1u);

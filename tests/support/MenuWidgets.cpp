@@ -1,7 +1,10 @@
 // Menu items of the program's menu bar as GTK+ widgets.
 #include "support/MenuWidgets.h"
 
+#include <functional>
+
 #include "shell/MenuLayer.h"
+#include "toolbox/DifferenceTree.h"
 #include "toolbox/MenuBar.h"
 #include "toolbox/Windows.h"
 
@@ -27,6 +30,29 @@ std::vector<std::string> MenuShellLabels(GtkWidget* shell) {
   for (GList* l = children; l != nullptr; l = l->next) out.push_back(MenuItemLabel(GTK_WIDGET(l->data)));
   g_list_free(children);
   return out;
+}
+
+BarCommandIDs WalkBarCommandIDs() {
+  BarCommandIDs ids;
+  auto note = [&](std::int32_t id, const std::string& where) {
+    if (id == 0) return;
+    auto [it, fresh] = ids.seen.emplace(id, where);
+    if (!fresh) ids.duplicates.push_back(std::to_string(id) + ": " + it->second + " and " + where);
+  };
+  std::function<void(MenuItemsPtr, const std::string&)> walk = [&](MenuItemsPtr items, const std::string& path) {
+    DiffTreeIterate(*items, [&](std::int32_t, void* e) {
+      auto* item = static_cast<MenuItemPtr>(e);
+      const std::string here = path + " > " + item->miName.ToUTF8();
+      note(item->miCmdID, here);
+      if (item->miIsSubMenuFlag) walk(&item->miSubItems, here);
+    });
+  };
+  DiffTreeIterate(gMenuBar.mbrMenus, [&](std::int32_t, void* e) {
+    auto* menu = static_cast<MenuPtr>(e);
+    note(menu->mrMainCmdID, menu->mrMenuTitle.ToUTF8());
+    walk(&menu->mrMainItems, menu->mrMenuTitle.ToUTF8());
+  });
+  return ids;
 }
 
 }  // namespace gui

@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ GtkWidget* MenuItemWidget(std::int32_t cmdID);
 std::string MenuItemLabel(GtkWidget* item);
 // Labels of the children of a menu shell, in screen order (empty for nil).
 std::vector<std::string> MenuShellLabels(GtkWidget* shell);
+
+// The command ids carried by the menus and items of the program's bar, each
+// with the path of its first carrier ("Menu > Item > Subitem"); every further
+// carrier of an id is listed in `duplicates` as "id: first and second".
+struct BarCommandIDs {
+  std::map<std::int32_t, std::string> seen;
+  std::vector<std::string> duplicates;
+};
+BarCommandIDs WalkBarCommandIDs();
 
 }  // namespace gui
 
