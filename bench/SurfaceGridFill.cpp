@@ -6,7 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
+
+#include "TimesReporter.h"
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -99,3 +102,19 @@ void BM_TorusGrid_PlainLoop(benchmark::State& state) {
 BENCHMARK(BM_TorusGrid_PlainLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  bench::TimesReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  const double plain = reporter.Times["BM_TorusGrid_PlainLoop"];
+  if (plain <= 0) return 0;
+  for (const char* name : {"BM_TorusGrid_NormalsAndCurvature", "BM_TorusGrid_Normals"}) {
+    const double t = reporter.Times[name];
+    if (t > 0)
+      std::printf("%s: %.2f ms, plain loop %.3f ms, ratio %.1f (goals: under 50 ms, within 3 x)\n", name, t,
+                  plain, t / plain);
+  }
+  return 0;
+}
