@@ -481,10 +481,7 @@ void xGraphPort::XLineTo(int16_t h, int16_t v) {
 }
 
 void xGraphPort::XPenLineTo(const Pen& pen, int16_t h, int16_t v) {
-  PushedPen saved;
-  PushPen(pen, saved);
-  XLineTo(h, v);
-  PopPen(saved);
+  WithPen(pen, [&] { XLineTo(h, v); });
 }
 
 void xGraphPort::XLine(int16_t dh, int16_t dv) {
@@ -492,18 +489,14 @@ void xGraphPort::XLine(int16_t dh, int16_t dv) {
 }
 
 void xGraphPort::XPenLine(const Pen& pen, int16_t dh, int16_t dv) {
-  PushedPen saved;
-  PushPen(pen, saved);
-  XLine(dh, dv);
-  PopPen(saved);
+  WithPen(pen, [&] { XLine(dh, dv); });
 }
 
 void xGraphPort::XPenDrawLine(const Pen& pen, int16_t startH, int16_t startV, int16_t endH, int16_t endV) {
-  PushedPen saved;
-  PushPen(pen, saved);
-  XGraphPortCheckPenMode();
-  XDrawGtkLine(startH, startV, endH, endV);
-  PopPen(saved);
+  WithPen(pen, [&] {
+    XGraphPortCheckPenMode();
+    XDrawGtkLine(startH, startV, endH, endV);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -515,10 +508,7 @@ void xGraphPort::XPenDrawLine(const Pen& pen, int16_t startH, int16_t startV, in
 void xGraphPort::XFrameRect(const Rect& rect) { XDrawGdkRect(rect, false); }
 
 void xGraphPort::XPenFrameRect(const Pen& pen, const Rect& rect) {
-  PushedPen saved;
-  PushPen(pen, saved);
-  XFrameRect(rect);
-  PopPen(saved);
+  WithPen(pen, [&] { XFrameRect(rect); });
 }
 
 void xGraphPort::XPaintRect(const Rect& rect) { XDrawGdkRect(rect, true); }
@@ -535,10 +525,7 @@ void xGraphPort::XDrawGdkRect(const Rect& rect, bool filled) {
 }
 
 void xGraphPort::XPenPaintRect(const Pen& pen, const Rect& rect) {
-  PushedPen saved;
-  PushPen(pen, saved);
-  XPaintRect(rect);
-  PopPen(saved);
+  WithPen(pen, [&] { XPaintRect(rect); });
 }
 
 void xGraphPort::XEraseRect(const Rect& rect) {
@@ -555,10 +542,7 @@ void xGraphPort::XEraseRect(const Rect& rect) {
 }
 
 void xGraphPort::XPenEraseRect(const Pen& pen, const Rect& rect) {
-  PushedPen saved;
-  PushPen(pen, saved);
-  XEraseRect(rect);
-  PopPen(saved);
+  WithPen(pen, [&] { XEraseRect(rect); });
 }
 
 void xGraphPort::XFrameOval(const Rect& rect) {
@@ -570,10 +554,7 @@ void xGraphPort::XFrameOval(const Rect& rect) {
 }
 
 void xGraphPort::XPenFrameOval(const Pen& pen, const Rect& rect) {
-  PushedPen saved;
-  PushPen(pen, saved);
-  XFrameOval(rect);
-  PopPen(saved);
+  WithPen(pen, [&] { XFrameOval(rect); });
 }
 
 void xGraphPort::XPaintOval(const Rect& rect) {
@@ -585,10 +566,7 @@ void xGraphPort::XPaintOval(const Rect& rect) {
 }
 
 void xGraphPort::XPenPaintOval(const Pen& pen, const Rect& rect) {
-  PushedPen saved;
-  PushPen(pen, saved);
-  XPaintOval(rect);
-  PopPen(saved);
+  WithPen(pen, [&] { XPaintOval(rect); });
 }
 
 void xGraphPort::XPaintRgn(_GdkRegion* region) {
@@ -604,10 +582,7 @@ void xGraphPort::XPaintRgn(_GdkRegion* region) {
 }
 
 void xGraphPort::XPenPaintRgn(const Pen& pen, _GdkRegion* region) {
-  PushedPen saved;
-  PushPen(pen, saved);
-  XPaintRgn(region);
-  PopPen(saved);
+  WithPen(pen, [&] { XPaintRgn(region); });
 }
 
 // ---------------------------------------------------------------------------
@@ -677,10 +652,7 @@ void xGraphPort::XPaintPoly(PolyPtr polygon) {
 }
 
 void xGraphPort::XPenPaintPoly(const Pen& pen, PolyPtr polygon) {
-  PushedPen saved;
-  PushPen(pen, saved);
-  XPaintPoly(polygon);
-  PopPen(saved);
+  WithPen(pen, [&] { XPaintPoly(polygon); });
 }
 
 void xGraphPort::XFramePoly(PolyPtr polygon) {
@@ -692,10 +664,7 @@ void xGraphPort::XFramePoly(PolyPtr polygon) {
 }
 
 void xGraphPort::XPenFramePoly(const Pen& pen, PolyPtr polygon) {
-  PushedPen saved;
-  PushPen(pen, saved);
-  XFramePoly(polygon);
-  PopPen(saved);
+  WithPen(pen, [&] { XFramePoly(polygon); });
 }
 
 void xGraphPort::XFlushPortBuffer() {

@@ -97,6 +97,14 @@ class xGraphPort {
   // Pen push and pop: the pen state, the pattern flags and the context values.
   virtual void PushPen(const Pen& pen, PushedPen& saved);
   virtual void PopPen(const PushedPen& saved);
+  // Runs draw with pen as the port's pen, then gives the previous pen back.
+  template <typename Draw>
+  void WithPen(const Pen& pen, Draw draw) {
+    PushedPen saved;
+    PushPen(pen, saved);
+    draw();
+    PopPen(saved);
+  }
   virtual void PushTextPen(const TextPen& textPen, PushedTextPen& saved);
   virtual void PopTextPen(const PushedTextPen& saved);
 
