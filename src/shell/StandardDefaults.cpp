@@ -111,14 +111,7 @@ void ResetStandardDefaults() {
   TMax = 1.0;
   UMax = 1.0;
   VMax = 1.0;
-  UMin0 = UMin;
-  UMin1 = UMin;
-  UMax0 = UMax;
-  UMax1 = UMax;
-  VMin0 = VMin;
-  VMin1 = VMin;
-  VMax0 = VMax;
-  VMax1 = VMax;
+  InitializeRangeMorphing();
   XMin = -5.5;
   XMax = 5.5;
   YMin = -3.25;
