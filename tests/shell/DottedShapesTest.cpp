@@ -5,7 +5,6 @@
 
 #include <gdk/gdkkeysyms.h>
 
-#include <memory>
 
 #include <algorithm>
 #include <cmath>
@@ -30,13 +29,11 @@ namespace {
 
 constexpr double kPi = 3.1415926535898;
 
-class DottedShapesTest : public ProgramTest {
+class DottedShapesTest : public PictureKeepingTest {
  protected:
-  std::unique_ptr<PictureKeeper> keeper_;
   void SetUp() override {
-    ProgramTest::SetUp();
+    PictureKeepingTest::SetUp();
     if (IsSkipped()) return;
-    keeper_ = std::make_unique<PictureKeeper>();
     savedPort_ = XGPort;
     savedOX_ = OX;
     savedOY_ = OY;

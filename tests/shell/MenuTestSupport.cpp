@@ -31,4 +31,16 @@ std::string WidgetLabel(GtkWidget* item) { return gui::MenuItemLabel(item); }
 
 std::vector<std::string> ShellLabels(GtkWidget* shell) { return gui::MenuShellLabels(shell); }
 
+bool Sensitive(int32_t cmdID) {
+  GtkWidget* w = ItemWidget(cmdID);
+  EXPECT_NE(w, nullptr) << cmdID;
+  return w != nullptr && GTK_WIDGET_SENSITIVE(w);
+}
+
+bool Checked(int32_t cmdID) {
+  GtkWidget* w = ItemWidget(cmdID);
+  EXPECT_TRUE(w != nullptr && GTK_IS_CHECK_MENU_ITEM(w)) << cmdID;
+  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
+}
+
 }  // namespace menutest

@@ -24,4 +24,9 @@ std::string WidgetLabel(GtkWidget* item);
 // Labels of the children of a GtkMenuShell in screen order.
 std::vector<std::string> ShellLabels(GtkWidget* shell);
 
+// Whether the item with the command id is enabled, or carries a check mark;
+// a missing item (or one without a check mark) fails the test and gives false.
+bool Sensitive(int32_t cmdID);
+bool Checked(int32_t cmdID);
+
 }  // namespace menutest

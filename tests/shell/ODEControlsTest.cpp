@@ -5,7 +5,6 @@
 
 #include <gtk/gtk.h>
 
-#include <memory>
 
 #include <string>
 #include <vector>
@@ -42,13 +41,11 @@ void ObserveDrawing() { gSensitivityDuringDrawing.push_back(Sensitivity()); }
 std::uint32_t gModifiers = 0;
 std::uint32_t FakeModifiers() { return gModifiers; }
 
-class ODEControlsTest : public ProgramTest {
+class ODEControlsTest : public PictureKeepingTest {
  protected:
-  std::unique_ptr<PictureKeeper> keeper_;
   void SetUp() override {
-    ProgramTest::SetUp();
+    PictureKeepingTest::SetUp();
     if (IsSkipped()) return;
-    keeper_ = std::make_unique<PictureKeeper>();
     ASSERT_NE(XODEControlsAndValuesWindow, nullptr);
     saved_ = Saved{TheCategory, AnObjectExists, StepSize, TimeSpan, CurrentScaleFactor, WantsCurrentValues,
                    WantsDirectionFields, WantsOrbitProjections, Dot_Spacing};

@@ -3,7 +3,6 @@
 // time-value pen anchored at the pane's origin.
 #include <gtk/gtk.h>
 
-#include <memory>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -20,13 +19,11 @@ namespace {
 constexpr int kBelowMenuBar = 32;
 constexpr gui::Colour kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
 
-class ODEPaneTest : public ProgramTest {
+class ODEPaneTest : public PictureKeepingTest {
  protected:
-  std::unique_ptr<PictureKeeper> keeper_;
   void SetUp() override {
-    ProgramTest::SetUp();
+    PictureKeepingTest::SetUp();
     if (IsSkipped()) return;
-    keeper_ = std::make_unique<PictureKeeper>();
     savedCategory_ = TheCategory;
     savedProjections_ = WantsOrbitProjections;
     savedBackground_ = TheBackground;

@@ -5,10 +5,13 @@
 // see the start-up picture.
 #pragma once
 
+#include <memory>
+
 #include "math/MyGlobals.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
+#include "support/GuiFixture.h"
 #include "toolbox/OffscreenPort.h"
 
 class PictureKeeper {
@@ -46,4 +49,18 @@ class PictureKeeper {
   std::int16_t category_ = 0;
   bool projections_ = false;
   RGBColor fore_{}, back_{};
+};
+
+// Base of the tests of the running program that draw into the graphics
+// window: the picture is kept when the test starts and put back when it ends.
+class PictureKeepingTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    if (IsSkipped()) return;
+    keeper_ = std::make_unique<PictureKeeper>();
+  }
+
+ private:
+  std::unique_ptr<PictureKeeper> keeper_;
 };

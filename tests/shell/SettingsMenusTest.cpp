@@ -6,7 +6,6 @@
 
 #include <gtk/gtk.h>
 
-#include <memory>
 
 #include "MenuTestSupport.h"
 #include "math/MyConstants.h"
@@ -22,29 +21,19 @@
 
 namespace {
 
-bool Sensitive(int32_t id) {
-  GtkWidget* w = menutest::ItemWidget(id);
-  EXPECT_NE(w, nullptr) << id;
-  return w != nullptr && GTK_WIDGET_SENSITIVE(w);
-}
-bool Checked(int32_t id) {
-  GtkWidget* w = menutest::ItemWidget(id);
-  EXPECT_TRUE(w != nullptr && GTK_IS_CHECK_MENU_ITEM(w)) << id;
-  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
-}
+using menutest::Checked;
+using menutest::Sensitive;
 
 std::uint32_t gModifiers = 0;
 std::uint32_t FakeModifiers() { return gModifiers; }
 
 constexpr int kSpot = 100;  // a pixel of the graphics pane below the menu bar
 
-class SettingsMenusTest : public ProgramTest {
+class SettingsMenusTest : public PictureKeepingTest {
  protected:
-  std::unique_ptr<PictureKeeper> keeper_;
   void SetUp() override {
-    ProgramTest::SetUp();
+    PictureKeepingTest::SetUp();
     if (IsSkipped()) return;
-    keeper_ = std::make_unique<PictureKeeper>();
     AnInputWindowShows = false;
     savedCategory_ = TheCategory;
     savedOriginal_ = TheOriginalCategory;

@@ -24,16 +24,8 @@
 
 namespace {
 
-bool Sensitive(int32_t id) {
-  GtkWidget* w = menutest::ItemWidget(id);
-  EXPECT_NE(w, nullptr) << id;
-  return w != nullptr && GTK_WIDGET_SENSITIVE(w);
-}
-bool Checked(int32_t id) {
-  GtkWidget* w = menutest::ItemWidget(id);
-  EXPECT_TRUE(w != nullptr && GTK_IS_CHECK_MENU_ITEM(w)) << id;
-  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
-}
+using menutest::Checked;
+using menutest::Sensitive;
 // A main menu's title item in the bar.
 bool MenuSensitive(int32_t menuID) {
   MenuPtr menu = nullptr;
