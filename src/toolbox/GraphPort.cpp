@@ -545,24 +545,24 @@ void xGraphPort::XPenEraseRect(const Pen& pen, const Rect& rect) {
   WithPen(pen, [&] { XEraseRect(rect); });
 }
 
-void xGraphPort::XFrameOval(const Rect& rect) {
-  XFlushPendingDrawing();
-  const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
-  XGraphPortCheckPenMode();
-  if (!poGContext || w <= 0 || h <= 0) return;
-  gdk_draw_arc(D(poPortRef), poGContext, FALSE, rect.Left, rect.Top, w - 1, h - 1, 0, 360 * 64);
-}
+void xGraphPort::XFrameOval(const Rect& rect) { XDrawGdkOval(rect, false); }
 
 void xGraphPort::XPenFrameOval(const Pen& pen, const Rect& rect) {
   WithPen(pen, [&] { XFrameOval(rect); });
 }
 
-void xGraphPort::XPaintOval(const Rect& rect) {
+void xGraphPort::XPaintOval(const Rect& rect) { XDrawGdkOval(rect, true); }
+
+// An X outline covers one pixel more than its width and height, so it is drawn
+// one pixel smaller to stay inside the rectangle, as the filled oval does.
+void xGraphPort::XDrawGdkOval(const Rect& rect, bool filled) {
   XFlushPendingDrawing();
   const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
   XGraphPortCheckPenMode();
   if (!poGContext || w <= 0 || h <= 0) return;
-  gdk_draw_arc(D(poPortRef), poGContext, TRUE, rect.Left, rect.Top, w, h, 0, 360 * 64);
+  const int32_t inset = filled ? 0 : 1;
+  gdk_draw_arc(D(poPortRef), poGContext, filled ? TRUE : FALSE, rect.Left, rect.Top, w - inset, h - inset, 0,
+               360 * 64);
 }
 
 void xGraphPort::XPenPaintOval(const Pen& pen, const Rect& rect) {
@@ -643,25 +643,21 @@ void xGraphPort::XKillPoly(PolyPtr& polygon) {
   polygon = nullptr;
 }
 
-void xGraphPort::XPaintPoly(PolyPtr polygon) {
+void xGraphPort::XPaintPoly(PolyPtr polygon) { XDrawGdkPoly(polygon, true); }
+
+void xGraphPort::XDrawGdkPoly(PolyPtr polygon, bool filled) {
   XFlushPendingDrawing();
   XGraphPortCheckPenMode();
   if (!poGContext || !polygon || polygon->PolySize <= 0) return;
-  gdk_draw_polygon(D(poPortRef), poGContext, TRUE, reinterpret_cast<GdkPoint*>(polygon->PolyPoints.data()),
-                   polygon->PolySize);
+  gdk_draw_polygon(D(poPortRef), poGContext, filled ? TRUE : FALSE,
+                   reinterpret_cast<GdkPoint*>(polygon->PolyPoints.data()), polygon->PolySize);
 }
 
 void xGraphPort::XPenPaintPoly(const Pen& pen, PolyPtr polygon) {
   WithPen(pen, [&] { XPaintPoly(polygon); });
 }
 
-void xGraphPort::XFramePoly(PolyPtr polygon) {
-  XFlushPendingDrawing();
-  XGraphPortCheckPenMode();
-  if (!poGContext || !polygon || polygon->PolySize <= 0) return;
-  gdk_draw_polygon(D(poPortRef), poGContext, FALSE, reinterpret_cast<GdkPoint*>(polygon->PolyPoints.data()),
-                   polygon->PolySize);
-}
+void xGraphPort::XFramePoly(PolyPtr polygon) { XDrawGdkPoly(polygon, false); }
 
 void xGraphPort::XPenFramePoly(const Pen& pen, PolyPtr polygon) {
   WithPen(pen, [&] { XFramePoly(polygon); });

@@ -268,6 +268,9 @@ class xGraphPort {
   // Outline (filled false) or filled rectangle in the pen mode, nothing for an
   // empty rectangle.
   void XDrawGdkRect(const Rect& rect, bool filled);
+  // The same for the oval inside a rectangle and for a recorded polygon.
+  void XDrawGdkOval(const Rect& rect, bool filled);
+  void XDrawGdkPoly(PolyPtr polygon, bool filled);
   // Text goes through the function of the text mode, except that an OR-family
   // mode draws with GDK_COPY: X core text only touches the glyphs' pixels,
   // which is what OR-ing text means, and a black text colour (pixel 0) OR-ed
