@@ -25,10 +25,12 @@ void ConvertAndFold(ExpNode* N, Convert&& ConvertNode, bool& TheNumericException
   if (Failed) TheNumericExceptionFlag = true;
 }
 
-// The folding copy in which only the variable with cell TheVarPtr stays live.
-std::int32_t ExpFoldVarOrAllButVarToConstant(const ExpTree& TheTree, const void* TheVarPtr,
-                                             bool& TheNumericExceptionFlag,
-                                             ExpTree& TheOptimizedTree) {
+// A copy of the tree; when Fold is set, ConvertNode turns the nodes that are
+// not live into constants and the constants are folded, and the copy gets its
+// instructions for the inner loops it is made for.
+template <typename Convert>
+std::int32_t FoldingCopy(const ExpTree& TheTree, bool Fold, Convert ConvertNode,
+                         bool& TheNumericExceptionFlag, ExpTree& TheOptimizedTree) {
   TheNumericExceptionFlag = false;
   ExpTreeInit(TheOptimizedTree, TheTree.EtType);
   std::int32_t Err = ExpCopyBranch(TheTree.EtRootNodePtr, TheOptimizedTree.EtRootNodePtr);
@@ -36,13 +38,20 @@ std::int32_t ExpFoldVarOrAllButVarToConstant(const ExpTree& TheTree, const void*
     ExpDisposeBranch(TheOptimizedTree.EtRootNodePtr);
     return Err;
   }
-  if (TheVarPtr == nullptr) return 0;
-  ConvertAndFold(
-      TheOptimizedTree.EtRootNodePtr,
-      [&](ExpNode* N) { ExpConvertAllButVarToConst(N, TheVarPtr); },
-      TheNumericExceptionFlag);
-  ExpTreeFlatten(TheOptimizedTree);  // for the inner loops the copy is made for
+  if (!Fold) return 0;
+  ConvertAndFold(TheOptimizedTree.EtRootNodePtr, ConvertNode, TheNumericExceptionFlag);
+  ExpTreeFlatten(TheOptimizedTree);
   return 0;
+}
+
+// The folding copy in which only the variable with cell TheVarPtr stays live
+// (without a variable, a plain copy).
+std::int32_t ExpFoldVarOrAllButVarToConstant(const ExpTree& TheTree, const void* TheVarPtr,
+                                             bool& TheNumericExceptionFlag,
+                                             ExpTree& TheOptimizedTree) {
+  return FoldingCopy(
+      TheTree, TheVarPtr != nullptr, [&](ExpNode* N) { ExpConvertAllButVarToConst(N, TheVarPtr); },
+      TheNumericExceptionFlag, TheOptimizedTree);
 }
 
 // The same with a list of live variables.
@@ -50,19 +59,9 @@ std::int32_t ExpFoldVarsOrAllButVarsToConstant(const ExpTree& TheTree,
                                                const ExpVarPtrs& TheVarPtrs,
                                                bool& TheNumericExceptionFlag,
                                                ExpTree& TheOptimizedTree) {
-  TheNumericExceptionFlag = false;
-  ExpTreeInit(TheOptimizedTree, TheTree.EtType);
-  std::int32_t Err = ExpCopyBranch(TheTree.EtRootNodePtr, TheOptimizedTree.EtRootNodePtr);
-  if (Err != 0) {
-    ExpDisposeBranch(TheOptimizedTree.EtRootNodePtr);
-    return Err;
-  }
-  ConvertAndFold(
-      TheOptimizedTree.EtRootNodePtr,
-      [&](ExpNode* N) { ExpConvertAllButVarsToConst(N, TheVarPtrs); },
-      TheNumericExceptionFlag);
-  ExpTreeFlatten(TheOptimizedTree);
-  return 0;
+  return FoldingCopy(
+      TheTree, true, [&](ExpNode* N) { ExpConvertAllButVarsToConst(N, TheVarPtrs); },
+      TheNumericExceptionFlag, TheOptimizedTree);
 }
 
 }  // namespace
