@@ -3,7 +3,7 @@
 # Checks each one with dpkg-query first, so a second run does not touch apt at all.
 set -euo pipefail
 packages=(
-  g++ cmake ninja-build pkg-config make
+  g++ cmake ninja-build pkg-config make ccache
   libgtk2.0-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmuparser-dev libfftw3-dev
