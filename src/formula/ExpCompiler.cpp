@@ -33,25 +33,33 @@ bool HasOp(const ExpNode* N, ExpType T) {
 }
 
 // A branch that frees itself unless released: keeps every error path of the
-// parser from leaking the operands it has already built.
+// parser from leaking the operands it has already built. It also knows its
+// depth (a leaf is 1), so that no tree deeper than the limit is ever built.
 class OwnedNode {
  public:
   OwnedNode() = default;
-  explicit OwnedNode(ExpNode* N) : N_(N) {}
   OwnedNode(const OwnedNode&) = delete;
   OwnedNode& operator=(const OwnedNode&) = delete;
   ~OwnedNode() { ExpDisposeBranch(N_); }
   ExpNode* get() const { return N_; }
   ExpNode*& ref() { return N_; }
   ExpNode* operator->() const { return N_; }
+  std::int32_t Depth() const { return N_ == nullptr ? 0 : Depth_; }
+  void SetDepth(std::int32_t D) { Depth_ = D; }
   ExpNode* release() {
     ExpNode* N = N_;
     N_ = nullptr;
     return N;
   }
+  // Takes Other's branch and depth over; this branch must be empty.
+  void Adopt(OwnedNode& Other) {
+    Depth_ = Other.Depth();
+    N_ = Other.release();
+  }
 
  private:
   ExpNode* N_ = nullptr;
+  std::int32_t Depth_ = 1;
 };
 
 class ExpParser {
@@ -90,6 +98,7 @@ class ExpParser {
   const ExpConstants& Constants_;
   const ExpVariables& Variables_;
   ExpError& Error_;
+  std::int32_t Nesting_ = 0;  // brackets and function calls open at the cursor
 
   bool AtEnd() const { return Cursor_ > Length_; }
   char Current() const { return Text_[static_cast<std::size_t>(Cursor_ - 1)]; }
@@ -110,6 +119,29 @@ class ExpParser {
   bool NewNode(OwnedNode& Node) {
     std::int32_t Err = ExpNodeCreate(Node.ref());
     if (Err != 0) return SetError("Error #" + std::to_string(Err), 0, 0, Err);
+    return true;
+  }
+
+  bool NestedTooDeeply(std::int32_t Position) {
+    return SetError("expression nested too deeply", Position, Position);
+  }
+
+  // One more bracket or function call opens at the cursor; refused past the
+  // limit. The matching Close follows whatever the parse of its contents gives.
+  bool Open() {
+    if (++Nesting_ > kExpMaxNestingDepth) return NestedTooDeeply(Cursor_);
+    return true;
+  }
+  void Close() { --Nesting_; }
+
+  // A freshly built (and folded) operation node is one deeper than its
+  // deepest operand that folding kept; a tree deeper than the limit is refused.
+  bool SetOperationDepth(OwnedNode& Node, std::int32_t LeftDepth, std::int32_t RightDepth) {
+    std::int32_t D = 0;
+    if (Node->EvLeftPtr != nullptr) D = LeftDepth;
+    if (Node->EvRightPtr != nullptr && RightDepth > D) D = RightDepth;
+    Node.SetDepth(D + 1);
+    if (D + 1 > kExpMaxNestingDepth) return NestedTooDeeply(Cursor_);
     return true;
   }
 
@@ -146,10 +178,12 @@ class ExpParser {
                   ExpRealOperation RealOp, ExpComplexOperation ComplexOp) {
     OwnedNode Node;
     if (!NewNode(Node)) return false;
+    const std::int32_t LeftDepth = Left.Depth(), RightDepth = Right.Depth();
     Node->EvLeftPtr = Left.release();
     Node->EvRightPtr = Right.release();
     if (!PutSameTypeOperation(Node, IntOp, RealOp, ComplexOp)) return false;
-    Left.ref() = Node.release();
+    if (!SetOperationDepth(Node, LeftDepth, RightDepth)) return false;
+    Left.Adopt(Node);
     return true;
   }
 
@@ -166,9 +200,11 @@ class ExpParser {
     if (Negate) {
       OwnedNode Node;
       if (!NewNode(Node)) return false;
+      const std::int32_t LeftDepth = Left.Depth();
       Node->EvLeftPtr = Left.release();
       if (!PutSameTypeOperation(Node, eIntNegate, eRealNegate, eComplexNegate)) return false;
-      Left.ref() = Node.release();
+      if (!SetOperationDepth(Node, LeftDepth, 0)) return false;
+      Left.Adopt(Node);
     }
     for (;;) {
       SkipWhitespace();
@@ -182,7 +218,7 @@ class ExpParser {
                                      eComplexDifference);
       if (!Built) return false;
     }
-    Result.ref() = Left.release();
+    Result.Adopt(Left);
     return true;
   }
 
@@ -202,7 +238,7 @@ class ExpParser {
                                       eComplexQuotient);
       if (!Built) return false;
     }
-    Result.ref() = Left.release();
+    Result.Adopt(Left);
     return true;
   }
 
@@ -237,12 +273,14 @@ class ExpParser {
         Node->EvComplexOp = eComplexPower;
       else
         Node->EvComplexOp = eComplexNotImplemented;
+      const std::int32_t BaseDepth = Base.Depth(), ExponentDepth = Exponent.Depth();
       Node->EvLeftPtr = Base.release();
       Node->EvRightPtr = Exponent.release();
       if (!FoldConstants(Node.get())) return false;
-      Base.ref() = Node.release();
+      if (!SetOperationDepth(Node, BaseDepth, ExponentDepth)) return false;
+      Base.Adopt(Node);
     }
-    Result.ref() = Base.release();
+    Result.Adopt(Base);
     return true;
   }
 
@@ -254,13 +292,16 @@ class ExpParser {
     if (IsDigit(C)) return ParseNumberConstant(Result);
     if (IsLetter(C)) return ParseIdentifier(Result);
     if (C == '(') {
+      if (!Open()) return false;
       ++Cursor_;
       OwnedNode Inner;
-      if (!ParseExpression(Inner)) return false;
+      const bool Parsed = ParseExpression(Inner);
+      Close();
+      if (!Parsed) return false;
       SkipWhitespace();
       if (AtEnd() || Current() != ')') return MissingCharacter(')');
       ++Cursor_;
-      Result.ref() = Inner.release();
+      Result.Adopt(Inner);
       return true;
     }
     return SetError("unsigned-number or identifier or '(' expected", Cursor_, Cursor_);
@@ -313,7 +354,7 @@ class ExpParser {
     Node->EvComplexConst.Im = 0;
     Node->EvComplexOp = eComplexConst;
     Node->EvIsConst = true;
-    Result.ref() = Node.release();
+    Result.Adopt(Node);
     return true;
   }
 
@@ -344,7 +385,7 @@ class ExpParser {
       default: break;
     }
     Node->EvIsConst = true;
-    Result.ref() = Node.release();
+    Result.Adopt(Node);
     return true;
   }
 
@@ -369,7 +410,7 @@ class ExpParser {
         break;
       default: break;
     }
-    Result.ref() = Node.release();
+    Result.Adopt(Node);
     return true;
   }
 
@@ -382,7 +423,7 @@ class ExpParser {
     Node->EvComplexConst.Im = 0;
     Node->EvComplexOp = eComplexConst;
     Node->EvIsConst = true;
-    Result.ref() = Node.release();
+    Result.Adopt(Node);
     return true;
   }
 
@@ -401,7 +442,7 @@ class ExpParser {
       Node->EvComplexConst.Im = 1;
       Node->EvComplexOp = eComplexConst;
       Node->EvIsConst = true;
-      Result.ref() = Node.release();
+      Result.Adopt(Node);
       return true;
     }
     const ExpConstant* C = nullptr;
@@ -418,8 +459,19 @@ class ExpParser {
   bool ParseFunction(OwnedNode& Result, const ExpFunction& F) {
     SkipWhitespace();
     if (AtEnd() || Current() != '(') return MissingCharacter('(');
+    if (!Open()) return false;
     ++Cursor_;
     OwnedNode First, Second;
+    const bool Parsed = ParseArguments(F, First, Second);
+    Close();
+    if (!Parsed) return false;
+    SkipWhitespace();
+    if (AtEnd() || Current() != ')') return MissingCharacter(')');
+    ++Cursor_;
+    return PutFunction(Result, F, First, Second);
+  }
+
+  bool ParseArguments(const ExpFunction& F, OwnedNode& First, OwnedNode& Second) {
     if (!ParseExpression(First)) return false;
     if (F.FExplicitParamCount == 2) {
       SkipWhitespace();
@@ -429,10 +481,7 @@ class ExpParser {
     } else if (F.FImplicitParamLoName[0] != '\0') {
       if (!ParseImplicitParameter(Second, F)) return false;
     }
-    SkipWhitespace();
-    if (AtEnd() || Current() != ')') return MissingCharacter(')');
-    ++Cursor_;
-    return PutFunction(Result, F, First, Second);
+    return true;
   }
 
   bool ParseImplicitParameter(OwnedNode& Result, const ExpFunction& F) {
@@ -473,6 +522,7 @@ class ExpParser {
                    OwnedNode& Second) {
     OwnedNode Node;
     if (!NewNode(Node)) return false;
+    const std::int32_t FirstDepth = First.Depth(), SecondDepth = Second.Depth();
     Node->EvLeftPtr = First.release();
     Node->EvRightPtr = Second.release();
     Node->EvIntOp = F.FIntOp;
@@ -496,7 +546,8 @@ class ExpParser {
         Node->EvComplexOp == eComplexNotImplemented)
       return SetError("expression not implemented", Cursor_, Cursor_);
     if (!FoldConstants(Node.get())) return false;
-    Result.ref() = Node.release();
+    if (!SetOperationDepth(Node, FirstDepth, SecondDepth)) return false;
+    Result.Adopt(Node);
     return true;
   }
 };

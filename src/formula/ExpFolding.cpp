@@ -7,10 +7,13 @@ namespace {
 
 bool IsConstNode(const ExpNode* N) { return N == nullptr || N->EvIsConst; }
 
+// Whether one of the node's three cell pointers is Cell. A nil Cell matches
+// every variable leaf (each leaves at least one of its pointers nil), so a
+// nil entry among the live variables keeps all variables live.
 bool NodeUsesCell(const ExpNode* N, const void* Cell) {
-  return Cell != nullptr && (static_cast<const void*>(N->EvIntVarPtr) == Cell ||
-                             static_cast<const void*>(N->EvRealVarPtr) == Cell ||
-                             static_cast<const void*>(N->EvComplexVarPtr) == Cell);
+  return static_cast<const void*>(N->EvIntVarPtr) == Cell ||
+         static_cast<const void*>(N->EvRealVarPtr) == Cell ||
+         static_cast<const void*>(N->EvComplexVarPtr) == Cell;
 }
 
 // Post-order walk of an optimised copy: convert, then fold each node.

@@ -171,6 +171,12 @@ struct ExpTree {
 // the entry points and the folding routines, never by anyone else.
 struct ExpEvaluationFailure {};
 
+// The deepest a formula may nest: the compiler refuses a text whose brackets
+// and function calls nest deeper, or whose tree would be deeper, because the
+// parser, the evaluators and the tree routines recurse once per level. Far
+// more than a dialog's 255 bytes can hold.
+inline constexpr std::int32_t kExpMaxNestingDepth = 500;
+
 // Node and tree management.
 void ExpNodeInit(ExpNode& TheNode);
 std::int32_t ExpNodeCreate(ExpNode*& TheNodePtr);

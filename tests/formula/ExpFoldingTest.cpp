@@ -179,6 +179,77 @@ TEST_F(FoldingFixture, TwoLiveVariablesStayLive) {
   ExpTreeDone(Tree);
 }
 
+// A nil cell among the live variables matches every variable leaf (each has a
+// nil pointer among its three), so every variable stays live; a real pair of
+// cells freezes the rest.
+TEST_F(FoldingFixture, NilLiveCellKeepsEveryVariableLive) {
+  struct {
+    const char* Name;
+    const void* First;
+    const void* Second;
+    int LiveLeaves;
+  } const Cases[] = {
+      {"x and nil", &X, nullptr, 3},
+      {"nil and y", nullptr, &Y, 3},
+      {"nil and nil", nullptr, nullptr, 3},
+      {"x and y", &X, &Y, 2},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    AA = 2;
+    X = 1;
+    Y = 10;
+    ExpTree Tree = Compile("aa*x + y");
+    bool Flag = true;
+    ExpTree Folded;
+    ASSERT_EQ(GetExpTreeOverTwoVars(Tree, C.First, C.Second, Flag, Folded), 0);
+    EXPECT_FALSE(Flag);
+    EXPECT_EQ(CountVariableNodes(Folded.EtRootNodePtr), C.LiveLeaves);
+    // Every cell changes after the copy was made: a live one is read again,
+    // a frozen one keeps the value it had.
+    AA = 3;
+    X = 5;
+    Y = 100;
+    double V = 0;
+    ASSERT_TRUE(ExpTreeCalcReal(Folded, V));
+    EXPECT_EQ(V, C.LiveLeaves == 3 ? 3 * 5 + 100 : 2 * 5 + 100);
+    ExpTreeDone(Folded);
+    ExpTreeDone(Tree);
+  }
+
+  // One leaf at a time: a real and an integer variable stay variables when
+  // the live cell is nil, and become constants for some other cell.
+  std::int64_t N = 7;
+  for (bool IntLeaf : {false, true}) {
+    SCOPED_TRACE(IntLeaf ? "integer leaf" : "real leaf");
+    ExpNode Leaf;
+    ExpNodeInit(Leaf);
+    if (IntLeaf) {
+      Leaf.EvIntVarPtr = &N;
+      Leaf.EvIntOp = eIntVar;
+      Leaf.EvRealOp = eRealIntVar;
+      Leaf.EvComplexOp = eComplexIntVar;
+    } else {
+      Leaf.EvRealVarPtr = &X;
+      Leaf.EvRealOp = eRealVar;
+      Leaf.EvComplexOp = eComplexRealVar;
+    }
+    ExpNode Kept = Leaf;
+    ExpConvertAllButVarToConst(&Kept, nullptr);
+    EXPECT_FALSE(Kept.EvIsConst);
+    EXPECT_EQ(Kept.EvRealOp, Leaf.EvRealOp);
+    ExpVarPtrs WithNil;
+    ExpAddVarPtr(WithNil, &T);
+    ExpAddVarPtr(WithNil, nullptr);
+    ExpConvertAllButVarsToConst(&Kept, WithNil);
+    EXPECT_FALSE(Kept.EvIsConst);
+    ExpNode Frozen = Leaf;
+    ExpConvertAllButVarToConst(&Frozen, &T);
+    EXPECT_TRUE(Frozen.EvIsConst);
+    EXPECT_EQ(Frozen.EvRealOp, eRealConst);
+  }
+}
+
 TEST_F(FoldingFixture, FoldedTreeGivesTheSameValuesAsTheOriginal) {
   AA = 0.7;
   BB = -1.3;
