@@ -6,36 +6,6 @@
 #include "math/MyGlobals.h"
 #include "toolbox/Windows.h"
 
-namespace {
-
-// A label of an adorned input. The window that holds it may free it before
-// the input does (a closing window frees its decorations in list order); the
-// label then clears the input's pointer to it, so the input never frees it a
-// second time.
-class AdornmentLabel : public xDisplayString {
- public:
-  explicit AdornmentLabel(xDisplayString** owner) : itsOwner(owner) {}
-  void Free() override {
-    if (itsOwner != nullptr && *itsOwner == this) *itsOwner = nullptr;
-    itsOwner = nullptr;
-    xDisplayString::Free();
-  }
-  void Disown() { itsOwner = nullptr; }
-
- private:
-  xDisplayString** itsOwner;
-};
-
-void FreeLabel(xDisplayString*& label) {
-  xDisplayString* l = label;
-  label = nullptr;
-  if (l == nullptr) return;
-  static_cast<AdornmentLabel*>(l)->Disown();
-  l->Free();
-}
-
-}  // namespace
-
 // ---- xComplexExpressionInput ------------------------------------------------
 
 void xComplexExpressionInput::DoKey(char key, int16_t modifiers) { xStringInput::DoKey(key, modifiers); }
@@ -72,14 +42,10 @@ void xComplexExpressionInput::GetExpression(ExpTree& TheExpTree, bool& TheErrFla
 // ---- MyComplexExpressionInputPrePostAdorned ---------------------------------
 
 void MyComplexExpressionInputPrePostAdorned::SetStrings(const Str255& ForeString, const Str255& AftString) {
-  FreeLabel(PreDisplay);
-  FreeLabel(PostDisplay);
-  PreDisplay = new AdornmentLabel(&PreDisplay);
-  PostDisplay = new AdornmentLabel(&PostDisplay);
+  MakeOwnedLabel(PreDisplay, ForeString);
+  MakeOwnedLabel(PostDisplay, AftString);
   itsForeString = ForeString;
   itsAftString = AftString;
-  PreDisplay->fdsText = ForeString;
-  PostDisplay->fdsText = AftString;
 }
 
 void MyComplexExpressionInputPrePostAdorned::DoSetup(xWindow* Win, int16_t TheLeft, int16_t TheTop,
@@ -104,7 +70,7 @@ void MyComplexExpressionInputPrePostAdorned::Hide() {
 }
 
 void MyComplexExpressionInputPrePostAdorned::Free() {
-  FreeLabel(PreDisplay);
-  FreeLabel(PostDisplay);
+  FreeOwnedLabel(PreDisplay);
+  FreeOwnedLabel(PostDisplay);
   xStringInput::Free();
 }

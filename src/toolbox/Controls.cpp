@@ -217,6 +217,28 @@ void xControlDecoration::MakeActive() {
   if (fdWindow != nullptr && fcdControlRef != nullptr) gtk_widget_set_sensitive(fcdControlRef, TRUE);
 }
 
+// ---- Owned labels ---------------------------------------------------------------------------
+
+void xOwnedDisplayString::Free() {
+  if (itsOwner != nullptr && *itsOwner == this) *itsOwner = nullptr;
+  itsOwner = nullptr;
+  xDisplayString::Free();
+}
+
+void MakeOwnedLabel(xDisplayString*& label, const Str255& text) {
+  FreeOwnedLabel(label);
+  label = new xOwnedDisplayString(&label);
+  label->fdsText = text;
+}
+
+void FreeOwnedLabel(xDisplayString*& label) {
+  xDisplayString* l = label;
+  label = nullptr;
+  if (l == nullptr) return;
+  if (auto* owned = dynamic_cast<xOwnedDisplayString*>(l)) owned->Disown();
+  l->Free();
+}
+
 // ---- Measuring titles ---------------------------------------------------------------------
 
 void SubdivideName(Str255& name, StrList10& lines, int16_t& lineCount, xWindow* window, int16_t& width,

@@ -184,6 +184,26 @@ class xDisplayString : public xWindowDecoration {
   _GtkWidget* fdsGtkLabel = nullptr;
 };
 
+// A label that belongs to another control (the caption of an input). It
+// also stands in its window's list of controls, so a window that is freed
+// with the owner still in it frees the label first; the label then clears
+// the owner's reference to it, and the owner never frees it a second time.
+class xOwnedDisplayString : public xDisplayString {
+ public:
+  explicit xOwnedDisplayString(xDisplayString** owner) : itsOwner(owner) {}
+  void Free() override;
+  // The owner lets go: freeing the label no longer touches its reference.
+  void Disown() { itsOwner = nullptr; }
+
+ private:
+  xDisplayString** itsOwner;
+};
+
+// A new label owned through the reference (which it clears when it is freed).
+void MakeOwnedLabel(xDisplayString*& label, const Str255& text);
+// Frees the owned label, if there still is one, and clears the reference.
+void FreeOwnedLabel(xDisplayString*& label);
+
 using StrList10 = Array1<Str255, 1, 10>;
 
 // Splits a control title into at most 10 lines at line feeds (each line feed

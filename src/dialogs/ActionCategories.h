@@ -1,0 +1,61 @@
+// The Action routines of the categories: for each, the command handler and
+// the three passes of the menu rebuild (special actions, choices, enable and
+// check). The Action menu reaches them through its table (ActionMenu.h).
+//
+// Each handler takes the command id, tests it against its commands one after
+// another, keeps no state of its own and works by setting globals and calling
+// its category's construction and drawing routines.
+//
+// Seams: the bodies come with the Action work of each category; until then
+// the commands do nothing and the passes append and set nothing.
+#pragma once
+
+#include <cstdint>
+
+// Command 7001 "Create": draws the current object anew.
+void DoCreateItem();
+
+// Command handlers.
+void DoPlaneCurveActionMenuItems(int32_t theItemCmdID);
+void DoSpaceCurveActionMenuItems(int32_t theItemCmdID);
+void DoSurfaceActionMenuItems(int32_t theItemCmdID);
+void DoConformalMapActionMenuItems(int32_t theItemCmdID);
+void DoPolyhedraActionMenuItems(int32_t theItemCmdID);
+void DoWaveActionMenuItems(int32_t theItemCmdID);
+void DoFractalActionMenuItems(int32_t theItemCmdID);
+void DoODEActionMenuItems(int32_t theItemCmdID);
+void DoLatticeModelActionMenuItems(int32_t theItemCmdID);
+
+// Special actions (by TheCategory). The surface pass hands a space curve
+// shown as a tube or developable over to the space-curve pass.
+void AppendODESpecialActions();
+void AppendLatticeModelSpecialActions();
+void AppendPlaneCurveSpecialActions();
+void AppendSpaceCurveSpecialActions();
+void AppendSurfaceSpecialActions();
+void AppendConformalMapSpecialActions();
+void AppendPolyhedraSpecialActions();
+void AppendWaveSpecialActions();
+void AppendFractalSpecialActions();
+
+// Choices (by TheCategory). The central-force and space-curve choices append nothing.
+void AppendODEChoices();
+void AppendCentralForceChoices();
+void AppendLatticeModelChoices();
+void AppendPlaneCurveChoices();
+void AppendSpaceCurveChoices();
+void AppendSurfaceChoices();
+void AppendConformalMapGridChoices();
+void AppendWaveChoices();
+
+// Enable and check (by TheOriginalCategory).
+void EnableDisableAndCheckODEItems();
+void EnableDisableAndCheckCentralForceItems();
+void EnableDisableAndCheckLatticeModelItems();
+void EnableDisableAndCheckPlaneCurveItems();
+void EnableDisableAndCheckSpaceCurveItems();
+void EnableDisableAndCheckSurfaceItems();
+void EnableDisableAndCheckConformalMapItems();
+void EnableDisableAndCheckPolyhedralItems();
+void EnableDisableAndCheckWaveItems();
+void EnableDisableAndCheckFractalItems();
