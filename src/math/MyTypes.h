@@ -94,6 +94,14 @@ struct ComplexVectorOrbit {
   Array1<ComplexVector, 1, ComplexVectorOrbitDim> ItsPoints;
 };
 
+// The images of one segment under a symmetry group: segment k runs from
+// Orbit1.ItsPoints[k] to Orbit2.ItsPoints[k], k = 1 .. ItsLength.
+struct ComplexSegmentOrbit {
+  std::int16_t ItsLength = 0;
+  ComplexVectorOrbit Orbit1;
+  ComplexVectorOrbit Orbit2;
+};
+
 // ---------------------------------------------------------------------------
 // Array types (row / first index first). Each has a pointer type <name>Ptr.
 // ---------------------------------------------------------------------------
@@ -249,6 +257,7 @@ inline ArrayOfStoredSurfacePointsPtr StoredSurface3 = nullptr;
 // values
 inline vector MySurfaceCG;                  // centre of the current surface
 inline ComplexVectorOrbit MyComplexVectorOrbit;
+inline ComplexSegmentOrbit MyComplexSegmentOrbit;
 inline RGBColor ColorDialogChoice;          // last colour chosen in the colour dialog
 
 // ---------------------------------------------------------------------------

@@ -3,8 +3,13 @@
 
 #include "math/MyGlobals.h"
 
-// Seam: filled by the box clipping work.
-void CheckIfBoxClippingIsWanted() {}
+// The default box (exactly -1000 .. 1000 on every axis) means no clipping;
+// any other box, a larger one too, turns clipping on.
+void CheckIfBoxClippingIsWanted() {
+  const bool defaultBox = ClipBoxXMax == 1000.0 && ClipBoxYMax == 1000.0 && ClipBoxZMax == 1000.0 &&
+                          ClipBoxXMin == -1000.0 && ClipBoxYMin == -1000.0 && ClipBoxZMin == -1000.0;
+  BoxClippingIsWanted = !defaultBox;
+}
 
 bool Point3DIsInClipBox(const vector& p) {
   return p.X <= ClipBoxXMax && p.X >= ClipBoxXMin && p.Y <= ClipBoxYMax && p.Y >= ClipBoxYMin &&

@@ -6,8 +6,6 @@
 #include "math/MyTypes.h"
 
 // Sets BoxClippingIsWanted from the clip box.
-//
-// Seam: the box clipping work fills it.
 void CheckIfBoxClippingIsWanted();
 // The box tests (bounds included; a coordinate that is not a number is
 // outside). Callers test BoxClippingIsWanted first.
