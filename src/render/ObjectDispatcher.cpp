@@ -23,6 +23,7 @@
 #include "render/PainterSort.h"
 #include "render/Projection.h"
 #include "render/Stereo.h"
+#include "render/SupportBox.h"
 #include "render/SurfaceDrawingDriver.h"
 #include "shell/DottedShapes.h"
 #include "shell/FilmStrips.h"
@@ -34,6 +35,7 @@
 #include "shell/ViewMenu.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurveServices.h"
+#include "surfaces/FocalRays.h"
 #include "surfaces/ImplicitCurves.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
@@ -306,29 +308,11 @@ void FastDrawTheSpaceCurve() {
   FlushGraphicsWindowBuffer();
 }
 
-void GridPointCloudOrProjectedSurface(std::int32_t vres) {
-  if (WantsGridPointCloudRendering)
+void GridPointCloudOrProjectedSurface(bool pointCloud, std::int32_t vres) {
+  if (pointCloud)
     RenderMySurfaceInPointCloudStyle(false);
   else
     DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(vres));
-}
-
-void FastDrawTheSurface() {
-  if (TheSurfaceType == TubeType) {
-    WantsFastRenderedDrawing = true;
-    GridPointCloudOrProjectedSurface(TResolution);
-  } else if (TheSurface == PlaneAndCone) {
-    if (WantsDandelin)
-      DrawDandelinSpheres();
-    else
-      DrawMyPlaneAndCone();
-  } else if (TabIsPressed()) {
-    ClearGraphicsScreen();
-    GridPointCloudOrProjectedSurface(VResolution);
-  } else {
-    GridPointCloudOrProjectedSurface(VResolution);
-    if (WantsGridPointCloudRendering) PrintRelevantText();
-  }
 }
 
 void FastDrawTheFractal() {
@@ -376,6 +360,68 @@ void FastDrawTheFractal() {
   }
 }
 }  // namespace
+
+FastSurfacePlan PlanFastSurfaceDrawing() {
+  FastSurfacePlan plan;
+  plan.PointCloud = WantsGridPointCloudRendering;
+  if (TheSurfaceType == TubeType) {
+    plan.Drawing = FastSurfaceDrawing::Tube;
+  } else if (TheSurface == PlaneAndCone) {
+    plan.Drawing = FastSurfaceDrawing::PlanesConesAndSpheres;
+    plan.PointCloud = false;
+  } else if (TabIsPressed()) {
+    plan.Drawing = FastSurfaceDrawing::TabHeld;
+  } else {
+    if (WantsGridPointCloudRendering) {
+      plan.Drawing = FastSurfaceDrawing::GridPointCloud;
+      plan.SupportBox = TheSurface == ConstantWidth;
+    } else if (WantsContourSegments) {
+      plan.Drawing = FastSurfaceDrawing::WireframeWithContours;
+    } else {
+      plan.Drawing = FastSurfaceDrawing::PaintedGrid;
+    }
+    // The wireframe style draws the band itself.
+    plan.HennebergMobius = TheSurface == Henneberg && WantsHennebergMobius &&
+                           plan.Drawing != FastSurfaceDrawing::WireframeWithContours;
+  }
+  return plan;
+}
+
+void FastDrawTheSurface() {
+  const FastSurfacePlan plan = PlanFastSurfaceDrawing();
+  switch (plan.Drawing) {
+    case FastSurfaceDrawing::Tube:
+      WantsFastRenderedDrawing = true;
+      GridPointCloudOrProjectedSurface(plan.PointCloud, TResolution);
+      break;
+    case FastSurfaceDrawing::PlanesConesAndSpheres:
+      if (WantsDandelin)
+        DrawDandelinSpheres();
+      else
+        DrawMyPlaneAndCone();
+      break;
+    case FastSurfaceDrawing::TabHeld:
+      ClearGraphicsScreen();
+      GridPointCloudOrProjectedSurface(plan.PointCloud, VResolution);
+      break;
+    case FastSurfaceDrawing::GridPointCloud:
+      if (plan.SupportBox) {
+        // The body placed in its cube for the new screen axes, the cube's
+        // back face behind the cloud and its front part over it.
+        SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
+        DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, false);
+      }
+      RenderMySurfaceInPointCloudStyle(false);
+      if (plan.SupportBox) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, true);
+      PrintRelevantText();
+      break;
+    case FastSurfaceDrawing::WireframeWithContours: RenderMySurfaceInWireframeStyle(true); break;
+    case FastSurfaceDrawing::PaintedGrid:
+      DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
+      break;
+  }
+  if (plan.HennebergMobius) UsingStereoWhenAppropriate([] { DrawHennebergMobius(); });
+}
 
 void DrawTheImplicitCurve() { CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF); }
 

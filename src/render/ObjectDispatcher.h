@@ -25,6 +25,32 @@ void DrawTheObject();
 // polyhedra's Action menu), into the update buffer. The ODE and wave
 // categories have none: they are told so and redrawn in full.
 void VSFastDrawTheObject();
+// The reduced drawings of a surface in a view step, the first that applies
+// in this order: a tube around a space curve; "Planes, Cones, and Spheres!"
+// (1501); a held Tab key (the picture cleared first); otherwise the grid
+// point cloud when it is wanted, the wireframe with its contours when
+// contours are wanted, else the painted grid.
+enum class FastSurfaceDrawing : std::uint8_t {
+  Tube,                   // the grid at UResolution x TResolution, or its point cloud
+  PlanesConesAndSpheres,  // the Dandelin spheres, or the plane and the cone
+  TabHeld,                // the grid at UResolution x VResolution, or its point cloud
+  GridPointCloud,
+  WireframeWithContours,
+  PaintedGrid,            // the painter at UResolution x VResolution
+};
+struct FastSurfacePlan {
+  FastSurfaceDrawing Drawing = FastSurfaceDrawing::PaintedGrid;
+  // Tube and Tab held: the grid point cloud in place of the painter.
+  bool PointCloud = false;
+  // The constant-width surface (1545) in its support box, around its cloud.
+  bool SupportBox = false;
+  // Henneberg's surface (903) with its Moebius band drawn over the picture.
+  bool HennebergMobius = false;
+};
+// Which fast drawing the current surface state gets.
+FastSurfacePlan PlanFastSurfaceDrawing();
+// The surface branch of VSFastDrawTheObject: draws the plan of the state.
+void FastDrawTheSurface();
 // The implicit plane curve of the current formula at level FF.
 void DrawTheImplicitCurve();
 // Plane curve 2505 draws the projected cone and plane; space curve 2631

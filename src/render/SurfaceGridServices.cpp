@@ -1,4 +1,5 @@
-// Surface tiles: the single-tile case.
+// Surface tiles: the tile matrices of the tiled surfaces that are not given
+// by Weierstrass data, and the normal correctors of the Weierstrass surfaces.
 #include "render/SurfaceGridServices.h"
 
 #include <algorithm>
@@ -6,14 +7,76 @@
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/Quaternions.h"
 #include "minimalsurfaces/WeierstrassTiles.h"
 #include "render/TileOrbits.h"
 
-void GetTMatrixForNon_WeierstrassSurface() {
-  NumberOfTiles = 1;
+namespace {
+
+constexpr std::int32_t kTilesInTable = 64;
+
+// Q in 3-space lifted to the 3-sphere, multiplied by Qt from the left and
+// projected back.
+vector ConjugateQuaternionTranslationByStereographicProjection(const quaternion& Qt, const vector& Q) {
+  quaternion onSphere;
+  StereographiclyProjectR3ToS3(Q, onSphere);
+  vector image;
+  StereographiclyProjectS3ToR3(QuaternionProduct(Qt, onSphere), image);
+  return image;
+}
+
+// The image of Q under tile TheTileNumber of the current surface.
+vector GetImagePointOf(const vector& Q, std::int32_t TheTileNumber) {
+  switch (TheSurface) {
+    case Hyperboloid1:
+    case Hyperboloid2:
+      // The second sheet is the first mirrored in the plane z = 0.
+      if (TheTileNumber == 2) return vector{Q.X, Q.Y, -Q.Z};
+      return Q;
+    case LinkedClifford_HopfTori:
+      if (TheTileNumber == 2) return ConjugateQuaternionTranslationByStereographicProjection(QT2, Q);
+      if (TheTileNumber == 3) return ConjugateQuaternionTranslationByStereographicProjection(QT3, Q);
+      if (TheTileNumber == 4) return ConjugateQuaternionTranslationByStereographicProjection(QT4, Q);
+      return Q;
+    case LoopForSO3:
+      if (TheTileNumber == 2) return vector{-Q.X, -Q.Y, -Q.Z};
+      return Q;
+    default: return Q;
+  }
+}
+
+}  // namespace
+
+void ZeroTMatrix() {
   for (int r = 1; r <= 4; ++r)
-    for (int c = 1; c <= 3; ++c) TMatrix(r, c)[1] = (r == c) ? 1.0 : 0.0;
-  NormalCorrectors[1] = 1.0;
+    for (int c = 1; c <= 3; ++c)
+      for (int m = 1; m <= 32; ++m) TMatrix(r, c)[m] = 0.0;
+}
+
+void GetTMatrixForNon_WeierstrassSurface() {
+  // The imported surface brings its tiles with its data file.
+  if (TheSurface == ImportedSurface) return;
+  ZeroTMatrix();
+  if (TheSurface == LinkedClifford_HopfTori) SetQuaternionQt2_Qt4();
+  // GetOriginAndBases: the origin and the unit vectors, whose images fix the
+  // affine map of each tile.
+  const vector bases[3] = {XUnit, YUnit, ZUnit};
+  const std::int32_t tiles = NumberOfTiles > kTilesInTable ? kTilesInTable : NumberOfTiles;
+  for (std::int32_t m = 1; m <= tiles; ++m) {
+    const vector o = GetImagePointOf(Origin, m);
+    TMatrix(4, 1)[m] = o.X;
+    TMatrix(4, 2)[m] = o.Y;
+    TMatrix(4, 3)[m] = o.Z;
+    for (int i = 1; i <= 3; ++i) {
+      const vector e = GetImagePointOf(bases[i - 1], m);
+      TMatrix(i, 1)[m] = e.X - o.X;
+      TMatrix(i, 2)[m] = e.Y - o.Y;
+      TMatrix(i, 3)[m] = e.Z - o.Z;
+    }
+    // Nothing computes signs for these tiles: their normals are used as the
+    // map gives them, and a saved file never carries a stale or zero sign.
+    NormalCorrectors[m] = 1.0;
+  }
 }
 
 namespace {

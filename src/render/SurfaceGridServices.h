@@ -1,16 +1,26 @@
 // The tiles of a surface: the copies of its fundamental piece that a
 // symmetric surface is drawn and exported with (NumberOfTiles, TMatrix,
 // NormalCorrectors).
+//
+// TMatrix holds one affine map per tile: for tile m, rows 1 to 3 are the
+// images of the unit vectors minus the image of the origin (the linear part)
+// and row 4 is the image of the origin (the translation).
 #pragma once
 
 #include <cstdint>
 
 #include "math/MyTypes.h"
 
-// Seam: the surface work fills NumberOfTiles and TMatrix with the symmetry
-// copies of the surfaces that are drawn in several tiles. Until it does,
-// every non-Weierstrass surface is one tile with the identity map and normal
-// corrector +1, which is exactly right for the surfaces drawn in one piece.
+// Sets every entry of TMatrix to 0 for tiles 1 to 32.
+void ZeroTMatrix();
+// The tile matrices of tiles 1..NumberOfTiles of the current surface when it
+// is not a Weierstrass surface: the affine map through the images of the
+// origin and the unit vectors under each tile's symmetry (the hyperboloids
+// mirror z in tile 2, the linked Hopf tori move tiles 2 to 4 by QT2..QT4 in
+// the 3-sphere, the loop in SO(3) turns tile 2 by -I; every other tile is the
+// identity). Each of these tiles gets the normal corrector +1. NumberOfTiles
+// is left as it is. The imported surface (2000) keeps the tiles its data file
+// gave it: nothing changes.
 void GetTMatrixForNon_WeierstrassSurface();
 // The sign factor of each tile's normals for a Weierstrass minimal surface
 // (other surfaces, the imported one too, keep theirs): the tiles and their maps

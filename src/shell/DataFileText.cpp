@@ -209,3 +209,9 @@ std::string DataFileRealText(double value) {
   }
   return StrOf(value);
 }
+
+Str255 Str255CutAt255(std::string_view text) {
+  Str255 s;
+  s.SetBytes(text.substr(0, Str255::kMaxLength));
+  return s;
+}

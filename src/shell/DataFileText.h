@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolbox/Str255.h"
+
 // Largest data file that a reader accepts (bytes). The largest legal surface
 // or triangle file is well below this.
 inline constexpr std::size_t kMaxDataFileBytes = 64u * 1024u * 1024u;
@@ -73,3 +75,7 @@ class SafeTextFileWriter {
 
 // Text of a real as the data files write it: the 17-digit scientific form.
 std::string DataFileRealText(double value);
+
+// A program text from bytes built at run time (messages that name a path or
+// a count, suggested file names), cut at 255 bytes.
+Str255 Str255CutAt255(std::string_view text);

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "files/SettingsFile.h"
 #include "files/SurfaceExport.h"
@@ -14,7 +15,6 @@
 #include "polyhedra/TriangleArrays.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
-#include "render/SurfaceGrid.h"
 #include "render/SurfaceGrid.h"
 #include "render/SurfaceGridServices.h"
 #include "shell/DataFileText.h"
@@ -42,12 +42,6 @@ constexpr uint32_t kTypeSurface = FourCharCode("Surf");
 constexpr uint32_t kTypeTriangles = FourCharCode("TRNG");
 constexpr uint32_t kTypeText = FourCharCode("TEXT");
 
-Str255 MessageText(const std::string& text) {
-  Str255 s;
-  s.SetBytes(std::string_view(text).substr(0, Str255::kMaxLength));
-  return s;
-}
-
 // Writes one file through a temporary file beside it. False, after telling
 // the user, when the file could not be created or written completely; the
 // file at path is then what it was before.
@@ -55,16 +49,16 @@ bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostr
                      uint32_t creator, uint32_t fileType) {
   SafeTextFileWriter file;
   if (!file.Begin(path)) {
-    TellUser(MessageText("Cannot create the file " + path));
+    TellUser(Str255CutAt255("Cannot create the file " + path));
     return false;
   }
   if (!writer(file.Out())) {
     file.Abandon();
-    TellUser(MessageText("Nothing was saved: the data could not be written to " + path));
+    TellUser(Str255CutAt255("Nothing was saved: the data could not be written to " + path));
     return false;
   }
   if (!file.Commit()) {
-    TellUser(MessageText("Cannot write the file " + path + " (disk full or no permission?)"));
+    TellUser(Str255CutAt255("Cannot write the file " + path + " (disk full or no permission?)"));
     return false;
   }
   FsPathSetFileTypeCreator(path, creator, fileType);
@@ -100,11 +94,12 @@ void SetWindowTitle(const Str255& title) {
 }
 
 void SaveMultipleObjFiles() {
+  // The chosen name is only the base of the tiles' names; no file is made
+  // under it, so an existing file of that name is left alone. A cancelled
+  // chooser leaves the tiles as they were.
+  if (!ChooseFileToWrite(kCmdFileSaveSurfaceAsMultipleObjFiles)) return;
   ComputeTileMatrices();
   if (TheSurfaceType == WeierstrassType || TheSurface == ImportedSurface) GetNormalCorrectors();
-  // The chosen name is only the base of the tiles' names; no file is made
-  // under it, so an existing file of that name is left alone.
-  if (!ChooseFileToWrite(kCmdFileSaveSurfaceAsMultipleObjFiles)) return;
   const std::string base = MyTextFilePath;
   const int32_t tiles = NumberOfTiles < 1 ? 1 : (NumberOfTiles > 64 ? 64 : NumberOfTiles);
   for (int32_t i = 1; i <= tiles; ++i) {
@@ -194,7 +189,7 @@ Str255 SuggestedFileName(int32_t cmd) {
     case kCmdFileSaveSurfaceAsMultipleObjFiles: name = first(25); break;
     default: name = title; break;
   }
-  return MessageText(name);
+  return Str255CutAt255(name);
 }
 
 std::string MultipleObjFileName(const std::string& base, int32_t theTile) {
@@ -274,10 +269,17 @@ void DoFileMenu2(int32_t theItemCmdID) {
       SaveWithChooser(theItemCmdID, [](std::ostream& out) { return SaveTriangulatedSurfaceToDisk(out); },
                       kCreatorVOXR, kTypeTriangles);
       break;
-    case kCmdFileSaveSurfaceAsTriangulationFile:
-      SaveWithChooser(theItemCmdID, [](std::ostream& out) { return SaveSurfaceAsTriangulationFile(out); },
-                      kCreatorVOXR, kTypeTriangles);
+    case kCmdFileSaveSurfaceAsTriangulationFile: {
+      if (!ChooseFileToWrite(theItemCmdID)) break;
+      // The whole triangulation is written, for other programs, even when
+      // it exceeds what this program can read back; the user hears of that.
+      const bool saved = WriteFileSafely(
+          MyTextFilePath, [](std::ostream& out) { return SaveSurfaceAsTriangulationFile(out); }, kCreatorVOXR,
+          kTypeTriangles);
+      const std::string warning = saved ? TriangulationReadBackWarning() : std::string();
+      if (!warning.empty()) TellUser(Str255CutAt255(warning));
       break;
+    }
     case kCmdFileSavePointCloudAsPCLFile:
       SaveWithChooser(theItemCmdID, [](std::ostream& out) { return SavePointCloudAsPCLFile(out); }, kCreatorRich,
                       kTypeText);

@@ -27,9 +27,13 @@ void WriteTriangle(std::ostream& out, std::int32_t a, std::int32_t b, std::int32
 
 }  // namespace
 
-bool GetTriangleDataFromFile(std::istream& in) {
+bool GetTriangleDataFromFile(std::istream& in, std::string* tooLarge) {
   TriangleDataContents c;
-  if (!ParseTriangleData(in, c)) return false;
+  if (tooLarge != nullptr) tooLarge->clear();
+  if (!ParseTriangleData(in, c)) {
+    if (tooLarge != nullptr) *tooLarge = c.TooLarge;
+    return false;
+  }
   // ReadInTriangleDataFromDisk: the arrays take the checked contents.
   if (!CreateMyVertexArrayAndMyTriangleArray()) return false;
   NumberOfVerticesInVertexArray = static_cast<std::int32_t>(c.Vertices.size());
@@ -42,8 +46,12 @@ bool GetTriangleDataFromFile(std::istream& in) {
 }
 
 bool OpenTriangleDataFile(std::istream& in) {
-  if (!GetTriangleDataFromFile(in)) {
-    TellUser("Not a Triangle Data File");
+  std::string tooLarge;
+  if (!GetTriangleDataFromFile(in, &tooLarge)) {
+    if (tooLarge.empty())
+      TellUser("Not a Triangle Data File");
+    else
+      TellUser(Str255CutAt255(tooLarge));
     return false;
   }
   InitializePointCloudStructures();
@@ -63,6 +71,17 @@ bool SaveTriangulatedSurfaceToDisk(std::ostream& out) {
     WriteTriangle(out, t.V1, t.V2, t.V3);
   }
   return static_cast<bool>(out);
+}
+
+std::string TriangulationReadBackWarning() {
+  const std::int64_t U = UResolution, V = VResolution;
+  if (U < 1 || V < 1) return {};
+  const std::int64_t triangles = 2 * (U - 1) * (V - 1);
+  if (TriangleCountsBeyondTheArrays(U * V, triangles).empty()) return {};
+  return "The triangulation file holds " + std::to_string(U * V) + " vertices and " + std::to_string(triangles) +
+         " triangles. Other programs can read it, but this program reads at most " +
+         std::to_string(kMaxVerticesInVertexArray) + " vertices and " + std::to_string(kMaxTrianglesInTriangleArray) +
+         " triangles and cannot open it again.";
 }
 
 bool SaveSurfaceAsTriangulationFile(std::ostream& out) {

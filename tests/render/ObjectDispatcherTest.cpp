@@ -19,6 +19,8 @@
 #include "math/MyMenuCmds.h"
 #include "toolbox/OffscreenPort.h"
 #include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -242,6 +244,94 @@ TEST_F(FastRedraw, TheFeigenbaumPreviewKeepsItsParameters) {
   EXPECT_TRUE(gDispatchMessages.empty());
   // The fast drawing goes to the update buffer.
   EXPECT_EQ(XGPort, static_cast<xGraphPort*>(UpdateGW));
+}
+
+}  // namespace
+
+namespace {
+
+// The surface branch of the fast redraw: each state reaches its drawing and
+// no other, the first that applies winning in a fixed order (tube, 1501, a
+// held Tab key, then the point cloud, the contours, the painted grid). The
+// torus chosen from the menu gives a valid grid that the painted drawings
+// show; the plan says which drawing ran where its routine draws nothing yet.
+class FastSurfaceRedraw : public MenuChoiceTest {
+ protected:
+  void TearDown() override {
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    SetGWorldOnScreenWorld();
+    MenuChoiceTest::TearDown();
+  }
+  static gui::Snapshot UpdateBufferPane() {
+    return gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
+  }
+};
+
+TEST_F(FastSurfaceRedraw, EachStateReachesItsDrawingAndNoOther) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_TRUE(MySurfaceIsValid);
+  const SurfaceType gridType = TheSurfaceType;
+  // A corner of the grid is enough to see whether the painter ran.
+  UResolution = VResolution = 16;
+  using D = FastSurfaceDrawing;
+  enum Shows { Painted, LinesOnly, Unchecked };
+  struct Case {
+    const char* what;
+    std::int32_t surface;
+    bool tube, tab, cloud, contours, mobius;
+    D drawing;
+    bool pointCloud, supportBox, mobiusDrawn;
+    Shows shows;
+  } cases[] = {
+      {"tube, also Tab and cloud", 1514, true, true, true, false, false, D::Tube, true, false, false, Unchecked},
+      {"1501, also Tab and contours", PlaneAndCone, false, true, false, true, false, D::PlanesConesAndSpheres, false,
+       false, false, LinesOnly},
+      {"1545 with the grid point cloud", ConstantWidth, false, false, true, true, false, D::GridPointCloud, true, true,
+       false, Unchecked},
+      {"1545 painted", ConstantWidth, false, false, false, false, false, D::PaintedGrid, false, false, false, Painted},
+      {"contours on", 1514, false, false, false, true, false, D::WireframeWithContours, false, false, false, LinesOnly},
+      {"903 with the Moebius band", Henneberg, false, false, false, false, true, D::PaintedGrid, false, false, true,
+       Painted},
+      {"903, band and cloud", Henneberg, false, false, true, false, true, D::GridPointCloud, true, false, true,
+       Unchecked},
+      {"903, band and contours", Henneberg, false, false, false, true, true, D::WireframeWithContours, false, false,
+       false, LinesOnly},
+      {"Tab held, contours on", 1514, false, true, false, true, false, D::TabHeld, false, false, false, Painted},
+      {"Tab held, cloud", 1514, false, true, true, false, false, D::TabHeld, true, false, false, Unchecked},
+      {"plain", 1514, false, false, false, false, false, D::PaintedGrid, false, false, false, Painted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TheSurface = c.surface;
+    TheSurfaceType = c.tube ? TubeType : gridType;
+    WantsGridPointCloudRendering = c.cloud;
+    WantsContourSegments = c.contours;
+    WantsHennebergMobius = c.mobius;
+    WantsFastRenderedDrawing = false;
+    if (c.tab) {
+      ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Tab, 0));
+      gdk_display_sync(gdk_display_get_default());
+    }
+    const FastSurfacePlan plan = PlanFastSurfaceDrawing();
+    EXPECT_EQ(plan.Drawing, c.drawing);
+    EXPECT_EQ(plan.PointCloud, c.pointCloud);
+    EXPECT_EQ(plan.SupportBox, c.supportBox);
+    EXPECT_EQ(plan.HennebergMobius, c.mobiusDrawn);
+    if (c.tube) TResolution = 5;  // nothing of the tube is computed: the cloud is drawn
+    VSFastDrawTheObject();
+    EXPECT_EQ(WantsFastRenderedDrawing, c.drawing == D::Tube);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    const gui::Snapshot shot = UpdateBufferPane();
+    if (c.shows == Painted) EXPECT_GT(shot.DistinctColours(), 60);
+    if (c.shows == LinesOnly) EXPECT_LT(shot.DistinctColours(), 20);
+  }
+  TheSurfaceType = gridType;
+  WantsGridPointCloudRendering = WantsContourSegments = WantsHennebergMobius = false;
 }
 
 }  // namespace

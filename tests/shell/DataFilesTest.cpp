@@ -366,6 +366,40 @@ TEST_F(TriangleFilesTest, BadTriangleFilesLeaveTheArraysAlone) {
   }
 }
 
+// Counts beyond the arrays (75000 vertices, 100000 triangles) are refused
+// with the count and the limit, not as the wrong kind of file; the arrays
+// keep what they held. The header is checked first.
+TEST_F(TriangleFilesTest, CountsBeyondTheArraysAreToldWithTheLimit) {
+  struct Case {
+    std::string text;
+    std::string told;
+  } cases[] = {
+      {"Triangle Data File\n75001\n", "This triangle data file holds 75001 vertices; the program can read at most 75000."},
+      {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n100001\n1 2 3\n",
+       "This triangle data file holds 100001 triangles; the program can read at most 100000."},
+      {"Triangle Data File\n0\n2147483647\n",
+       "This triangle data file holds 2147483647 triangles; the program can read at most 100000."},
+      {"Triangle Data File \n75001\n", "Not a Triangle Data File"},
+      {"Triangle Data File\n99999999999\n", "Not a Triangle Data File"},  // not a count at all
+  };
+  for (const Case& c : cases) {
+    gMessages.clear();
+    (*MyVertexArray)[1] = vector{7, 7, 7};
+    NumberOfVerticesInVertexArray = 3;
+    NumberOfTrianglesInTriangleArray = 1;
+    std::istringstream in(c.text);
+    EXPECT_FALSE(OpenTriangleDataFile(in)) << c.text;
+    EXPECT_EQ(gMessages, std::vector<std::string>{c.told}) << c.text;
+    EXPECT_EQ((*MyVertexArray)[1], (vector{7, 7, 7}));
+    EXPECT_EQ(NumberOfVerticesInVertexArray, 3);
+    EXPECT_EQ(NumberOfTrianglesInTriangleArray, 1);
+  }
+  // The limits themselves fit.
+  EXPECT_EQ(TriangleCountsBeyondTheArrays(75000, 100000), "");
+  EXPECT_NE(TriangleCountsBeyondTheArrays(75001, 0), "");
+  EXPECT_NE(TriangleCountsBeyondTheArrays(0, 100001), "");
+}
+
 TEST_F(TriangleFilesTest, WrongFileTellsTheUser) {
   std::istringstream in("SurfaceDataFile\n3\n");
   EXPECT_FALSE(OpenTriangleDataFile(in));

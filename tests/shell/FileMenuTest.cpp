@@ -17,11 +17,15 @@
 #include "math/MyMenuCmds.h"
 #include "polyhedra/TriangleArrays.h"
 #include "render/SurfaceGrid.h"
+#include "render/ObjectDispatcher.h"
 #include "shell/FileMenu.h"
+#include "shell/GraphicsWindow.h"
 #include "shell/StandardDefaults.h"
 #include "shell/TriangleFiles.h"
 #include "toolbox/Files.h"
 #include "toolbox/Windows.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +80,7 @@ class FileMenu : public ::testing::Test {
   void MakeImportedGrid(int u, int v) {
     TheSurfaceType = TheOriginalSurfaceType = ArrayType;
     TheSurface = ImportedSurface;
+    NumberOfTiles = 1;  // an imported surface keeps the tiles its file gave it
     UResolution = u;
     VResolution = v;
     for (int i = 1; i <= u; ++i)
@@ -262,6 +267,54 @@ TEST_F(FileMenu, TriangleFilesThroughTheMenu) {
   EXPECT_EQ(ReadAll(dir_ / "tri2"), ReadAll(dir_ / "tri"));
 }
 
+// A 241 x 241 grid gives 115200 triangles, more than the program reads: the
+// whole triangulation is saved for other programs and the user is told at
+// the save; reading it back names the count and the limit and keeps the
+// arrays. A 200 x 200 grid (79202 triangles) still reads back.
+TEST_F(FileMenu, TriangulationsBeyondTheArraysAreSavedWholeAndToldPlainly) {
+  MakeImportedGrid(241, 241);
+  gChosenPath = (dir_ / "big").string();
+  DoFileMenu2(kCmdFileSaveSurfaceAsTriangulationFile);
+  EXPECT_EQ(gMessages, std::vector<std::string>{
+                           "The triangulation file holds 58081 vertices and 115200 triangles. Other programs can read "
+                           "it, but this program reads at most 75000 vertices and 100000 triangles and cannot open it "
+                           "again."});
+  {
+    std::ifstream in(dir_ / "big");
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 1u + 1u + 58081u + 1u + 115200u);
+    EXPECT_EQ(lines[1], "58081");
+    EXPECT_EQ(lines[2 + 58081], "115200");
+    // The last cell (240, 240): n = 239 * 241 + 240.
+    EXPECT_EQ(lines.back(), "57839 58081 58080");
+  }
+
+  gMessages.clear();
+  ASSERT_TRUE(CreateMyVertexArrayAndMyTriangleArray());
+  (*MyVertexArray)[1] = vector{7, 7, 7};
+  NumberOfVerticesInVertexArray = 3;
+  NumberOfTrianglesInTriangleArray = 1;
+  DoFileMenu2(kCmdFileReadTriangleDataFile);
+  EXPECT_EQ(gMessages, (std::vector<std::string>{
+                           "This triangle data file holds 115200 triangles; the program can read at most 100000.",
+                           "Problem opening Triangle Data File file."}));
+  EXPECT_EQ((*MyVertexArray)[1], (vector{7, 7, 7}));
+  EXPECT_EQ(NumberOfVerticesInVertexArray, 3);
+  EXPECT_EQ(NumberOfTrianglesInTriangleArray, 1);
+
+  gMessages.clear();
+  MakeImportedGrid(200, 200);
+  gChosenPath = (dir_ / "fits").string();
+  DoFileMenu2(kCmdFileSaveSurfaceAsTriangulationFile);
+  EXPECT_TRUE(gMessages.empty());
+  std::ifstream in(dir_ / "fits");
+  ASSERT_TRUE(GetTriangleDataFromFile(in));
+  EXPECT_EQ(NumberOfVerticesInVertexArray, 40000);
+  EXPECT_EQ(NumberOfTrianglesInTriangleArray, 79202);
+  EXPECT_EQ((*MyVertexArray)[40000], (vector{200.0, -200.0, 20000.0}));
+}
+
 TEST_F(FileMenu, SettingsThatCannotBeReadAreTold) {
   std::ofstream(dir_ / "s.stng") << "anything\n";
   gChosenPath = (dir_ / "s.stng").string();
@@ -271,6 +324,127 @@ TEST_F(FileMenu, SettingsThatCannotBeReadAreTold) {
   gChosenPath.clear();
   DoFileMenu2(kCmdFileOpenSettings);  // cancelled: silent
   EXPECT_TRUE(gMessages.empty());
+}
+
+// ---- Tiled surfaces through the real menus --------------------------------
+
+std::vector<std::string> FileLines(const fs::path& p) {
+  std::vector<std::string> lines;
+  std::ifstream in(p);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+// The two-sheet hyperboloid chosen from the Surfaces menu, saved and read
+// back through the File menu with the chooser's test seam.
+class TiledSurfaceFiles : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    dir_ = fs::temp_directory_path() / ("orlanvis-tiles-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    gSuggested.clear();
+    gChosenPath.clear();
+    SetFileChooserProc(FakeChooser);
+    Choose(kCmdCategorySurfaces, "Surfaces");
+    Choose(Hyperboloid2, "Hyperboloid-2 sheet");
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(NumberOfTiles, 2);
+  }
+  void TearDown() override {
+    SetFileChooserProc(nullptr);
+    fs::remove_all(dir_);
+    MenuChoiceTest::TearDown();
+  }
+  // The graphics pane below the strip that the menu bar may cover.
+  static gui::Snapshot Pane() {
+    constexpr int kStrip = 32;
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
+                     ScreenHeight - kStrip);
+  }
+  // Runs of columns holding ink, as (first, last) pairs: the two sheets
+  // stand side by side in the default view, with a gap between them.
+  static std::vector<std::pair<int, int>> InkColumnRuns(const gui::Snapshot& shot) {
+    const gui::Colour background = shot.At(2, 2);
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < shot.Width(); ++x) {
+      bool ink = false;
+      for (int y = 0; y < shot.Height() && !ink; ++y) ink = shot.At(x, y) != background;
+      if (!ink) continue;
+      if (!runs.empty() && runs.back().second == x - 1)
+        runs.back().second = x;
+      else
+        runs.emplace_back(x, x);
+    }
+    return runs;
+  }
+  static long DifferingPixels(const gui::Snapshot& a, const gui::Snapshot& b) {
+    long n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+  }
+  fs::path dir_;
+};
+
+TEST_F(TiledSurfaceFiles, SavingKeepsBothSheetsInTheFileAndInThePicture) {
+  const gui::Snapshot before = Pane();
+  ASSERT_EQ(InkColumnRuns(before).size(), 2u);  // both sheets, a gap between them
+  gChosenPath = (dir_ / "h.surf").string();
+  Choose(kCmdFileSaveSurfaceData, "Save Surface Data...");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(NumberOfTiles, 2);
+  // Header, 37 x 37 grid points, twelve matrix lines per tile and one
+  // corrector per tile.
+  const auto lines = FileLines(dir_ / "h.surf");
+  ASSERT_EQ(UResolution * VResolution, 37 * 37);
+  ASSERT_EQ(lines.size(), 24u + 3u * 37u * 37u + 12u * 2u + 2u);
+  EXPECT_EQ(lines[4], "2");
+  // Tile 2 mirrors z: its matrix entry [3, 3] is -1.
+  const std::size_t matrices = 24u + 3u * 37u * 37u;
+  EXPECT_EQ(lines[matrices + (2 * 3 + 2) * 2 + 1], "-1.0000000000000000E+000");
+  EXPECT_EQ(lines.back(), " 1.0000000000000000E+000");
+
+  // The next redraw still shows both sheets: the same picture as before.
+  DrawSelectedObject();
+  gui::PumpEvents();
+  const gui::Snapshot after = Pane();
+  EXPECT_EQ(InkColumnRuns(after).size(), 2u);
+  EXPECT_EQ(DifferingPixels(before, after), 0);
+}
+
+TEST_F(TiledSurfaceFiles, ACancelledMultipleObjSaveChangesNothing) {
+  const gui::Snapshot before = Pane();
+  gChosenPath.clear();  // the user cancels
+  Choose(kCmdFileSaveSurfaceAsMultipleObjFiles, "Save Surface As Multiple .obj Files...");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(NumberOfTiles, 2);
+  EXPECT_TRUE(fs::is_empty(dir_));
+  DrawSelectedObject();
+  gui::PumpEvents();
+  EXPECT_EQ(DifferingPixels(before, Pane()), 0);
+}
+
+// A two-tile file read back and saved again gives the same lines, except the
+// view lines that the reader recomputes by looking at the origin.
+TEST_F(TiledSurfaceFiles, ATwoTileFileReadAndSavedAgainKeepsItsLines) {
+  gChosenPath = (dir_ / "first.surf").string();
+  Choose(kCmdFileSaveSurfaceData, "Save Surface Data...");
+  Choose(kCmdFileReadSurfaceData, "Read Surface Data...");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TheSurface, ImportedSurface);
+  EXPECT_EQ(NumberOfTiles, 2);
+  gChosenPath = (dir_ / "second.surf").string();
+  Choose(kCmdFileSaveSurfaceData, "Save Surface Data...");
+  EXPECT_EQ(NumberOfTiles, 2);
+  const auto first = FileLines(dir_ / "first.surf"), second = FileLines(dir_ / "second.surf");
+  ASSERT_EQ(second.size(), first.size());
+  for (std::size_t k = 0; k < first.size(); ++k) {
+    const bool viewLine = k >= 5 && k <= 20;  // lines 6 to 21
+    if (!viewLine) EXPECT_EQ(second[k], first[k]) << "line " << k + 1;
+  }
+  EXPECT_EQ(second[4], "2");
 }
 
 }  // namespace
