@@ -1,7 +1,16 @@
 // Menu handlers and object defaults of the Conformal Maps and Fractals & Chaos categories.
 //
-// Seam: the command dispatcher routes its command ids here. The bodies are
-// filled by the conformal-maps and fractals subsystem; until then a routed command does nothing.
+// The command dispatcher routes its command ids here. The conformal-map
+// handlers are seams that the conformal-maps work fills; until then a routed
+// command does nothing there.
+//
+// A Fractals & Chaos item (4801-4812) sets the fractal's defaults through
+// SetDefaults2 and draws it; the two user iterations (4810, 4811) open their
+// dialog instead, which draws them. SetFractalDefaults names the window after
+// the item and sets the defaults of the id; any other id changes only the
+// window title. Reselecting the current user iteration only reopens its
+// dialog; reselecting the current Welling iteration keeps its view and its
+// points.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +32,7 @@ void DoCValueMenu2(int32_t theItemCmdID);
 // disk example; written by the c-value handlers, read by the Julia-set drawing.
 inline int16_t TheJuliaType = 0;
 inline int16_t TheSiegelDiskExample = 0;
+// Which periodic points the Julia-set picture marks: the fixed points with
+// the points of period 2 and 3, and those of period 4 and 5.
+inline bool WantsToSeeFixedPointsAndPeriod2And3Points = false;
+inline bool WantsToSeeMorePeriodicPoints = false;

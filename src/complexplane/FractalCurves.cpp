@@ -1,11 +1,61 @@
 // The point arrays of the fractal curves.
 #include "complexplane/FractalCurves.h"
 
-// Seams: no fractal curve allocates its arrays yet; the fractals work frees them here.
+#include "math/MyGlobals.h"
+#include "toolbox/Memory.h"
+#include "toolbox/Str255.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+// Frees one array of a pair; the current fractal curve no longer points at it.
+void FreeFractalCurve(FractalCurvePtr& curve) {
+  if (curve == nullptr) return;
+  if (MyFractalCurve == curve) MyFractalCurve = nullptr;
+  MBDisposePtr(curve);
+  curve = nullptr;
+}
+
+// Both arrays of a pair, anew; on failure neither stays and the user is told.
+bool CreateFractalCurvePair(FractalCurvePtr& curve, FractalCurvePtr& second) {
+  FreeFractalCurve(curve);
+  FreeFractalCurve(second);
+  curve = MBNewPtrTo<FractalCurve>();
+  second = MBNewPtrTo<FractalCurve>();
+  if (curve == nullptr || second == nullptr) {
+    FreeFractalCurve(curve);
+    FreeFractalCurve(second);
+    TellUser(Str255(kFractalMemoryMessage));
+    return false;
+  }
+  MyFractalCurve = curve;
+  return true;
+}
+
+}  // namespace
+
+bool CreateSnowflake() { return CreateFractalCurvePair(Snowflake, KochifiedSnowflake); }
+bool CreateSquareFill() { return CreateFractalCurvePair(SquareFill, HilbertifiedSquareFill); }
+bool CreateSierpinski() { return CreateFractalCurvePair(SierpinskiCurve, NextGenerationSierpinski); }
+
+void DestroySnowflake() {
+  FreeFractalCurve(Snowflake);
+  FreeFractalCurve(KochifiedSnowflake);
+}
+
+void DestroySquareFill() {
+  FreeFractalCurve(SquareFill);
+  FreeFractalCurve(HilbertifiedSquareFill);
+}
+
+void DestroySierpinski() {
+  FreeFractalCurve(SierpinskiCurve);
+  FreeFractalCurve(NextGenerationSierpinski);
+}
+
+// Seams: the Julia set, the dragon curve, the Feigenbaum tree and the cube
+// fill do not allocate their arrays yet; their builders free them here.
 void DestroyJuliaSet() {}
-void DestroySnowflake() {}
-void DestroySquareFill() {}
 void DestroyDragonCurve() {}
-void DestroySierpinski() {}
 void DestroyFeigenbaum() {}
 void DestroyCubeFill() {}

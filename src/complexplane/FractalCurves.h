@@ -1,6 +1,12 @@
-// The point arrays of the fractal curves.
+// The point arrays of the fractal curves: each plane fractal of the Koch
+// family keeps its polygon and a second array of the same size (a work array
+// of the refinement, or the finer polygon it is cut from), allocated together
+// when the fractal's generator runs and freed together by its Destroy routine,
+// which the standard defaults call.
 //
-// Seams: the fractals work frees each curve's point arrays here if they exist.
+// MyFractalCurve points at the current fractal's polygon and does not own it;
+// a Destroy routine that frees that polygon sets MyFractalCurve to nil, and
+// the drawing routines draw nothing for a nil curve.
 #pragma once
 
 #include "math/MyTypes.h"
@@ -13,7 +19,21 @@ void DestroySierpinski();
 void DestroyFeigenbaum();
 void DestroyCubeFill();
 
-// The point arrays of the fractal curves the object dispatcher draws (nil
-// while the fractals work has not made them).
-inline FractalCurvePtr Snowflake = nullptr, KochifiedSnowflake = nullptr, SquareFill = nullptr,
-                       SierpinskiCurve = nullptr;
+// The pairs of the snowflake (the curve, and the refinement's work array,
+// which afterwards holds the mirrored snowflake when CC = 2), of the
+// square-fill curve (the curve and the work array) and of the Sierpinski
+// curve (the curve and the fine polygon: curve vertices at odd indices, the
+// corner points cut off at even indices). Nil while not allocated.
+inline FractalCurvePtr Snowflake = nullptr, KochifiedSnowflake = nullptr;
+inline FractalCurvePtr SquareFill = nullptr, HilbertifiedSquareFill = nullptr;
+inline FractalCurvePtr SierpinskiCurve = nullptr, NextGenerationSierpinski = nullptr;
+
+// Each frees the pair first, then allocates both arrays and points
+// MyFractalCurve at the curve. When memory runs out nothing stays allocated,
+// the user is told "Insufficient memory to draw this fractal." and the result
+// is false.
+bool CreateSnowflake();
+bool CreateSquareFill();
+bool CreateSierpinski();
+
+inline constexpr char kFractalMemoryMessage[] = "Insufficient memory to draw this fractal.";

@@ -51,14 +51,6 @@ void UpdateCurrentValuesIfWanted() {
   if (WantsCurrentValues) UpdateCurrentValues();
 }
 
-// The plain drawing on white, the rainbow drawing on black or custom backgrounds.
-void DrawFractalCurveForBackground(FractalCurvePtr curve, std::int16_t frequency, bool newScreen) {
-  if (TheBackground == WhiteBackground)
-    DrawFractalCurve(curve, newScreen);
-  else
-    DrawRainbowFractalCurve(curve, frequency, newScreen);
-}
-
 void DrawTheODE() {
   const double t1 = InitialTime + TimeSpan;
   switch (TheCategory) {
