@@ -3,8 +3,6 @@
 
 #include "math/MyGlobals.h"
 #include "toolbox/Memory.h"
-#include "toolbox/Str255.h"
-#include "toolbox/Windows.h"
 
 namespace {
 
@@ -16,7 +14,7 @@ void FreeFractalCurve(FractalCurvePtr& curve) {
   curve = nullptr;
 }
 
-// Both arrays of a pair, anew; on failure neither stays and the user is told.
+// Both arrays of a pair, anew; on failure neither stays.
 bool CreateFractalCurvePair(FractalCurvePtr& curve, FractalCurvePtr& second) {
   FreeFractalCurve(curve);
   FreeFractalCurve(second);
@@ -25,7 +23,6 @@ bool CreateFractalCurvePair(FractalCurvePtr& curve, FractalCurvePtr& second) {
   if (curve == nullptr || second == nullptr) {
     FreeFractalCurve(curve);
     FreeFractalCurve(second);
-    TellUser(Str255(kFractalMemoryMessage));
     return false;
   }
   MyFractalCurve = curve;

@@ -29,9 +29,9 @@ inline FractalCurvePtr SquareFill = nullptr, HilbertifiedSquareFill = nullptr;
 inline FractalCurvePtr SierpinskiCurve = nullptr, NextGenerationSierpinski = nullptr;
 
 // Each frees the pair first, then allocates both arrays and points
-// MyFractalCurve at the curve. When memory runs out nothing stays allocated,
-// the user is told "Insufficient memory to draw this fractal." and the result
-// is false.
+// MyFractalCurve at the curve. When memory runs out nothing stays allocated
+// and the result is false; the generators then tell the user
+// kFractalMemoryMessage and draw nothing.
 bool CreateSnowflake();
 bool CreateSquareFill();
 bool CreateSierpinski();

@@ -20,6 +20,8 @@
 #include "toolbox/ColorModel.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
+#include "toolbox/Str255.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -120,8 +122,17 @@ void ShowGenerator(FractalCurvePtr curve) {
   PauseDrawingDelays(2);
 }
 
+// A fractal without memory: the window as it is (cleared for a new picture)
+// becomes the picture that exposes restore, then the user is told.
+bool FractalCurvesCreated(bool created) {
+  if (created) return true;
+  if (OnScreen()) CopyScreenToUpdateBits();
+  TellUser(Str255(kFractalMemoryMessage));
+  return false;
+}
+
 bool InitializeSnowflake() {
-  if (!CreateSnowflake()) return false;
+  if (!FractalCurvesCreated(CreateSnowflake())) return false;
   TResolution = 4;
   FractalCurve& s = *Snowflake;
   s[1] = complex{-0.57735, 0};
@@ -165,7 +176,7 @@ const SquareFillGenerator& SquareFillGeneratorOf(std::int16_t CH) {
 }
 
 bool InitializeSquareFill(std::int16_t CH) {
-  if (!CreateSquareFill()) return false;
+  if (!FractalCurvesCreated(CreateSquareFill())) return false;
   const SquareFillGenerator& g = SquareFillGeneratorOf(CH);
   for (std::int32_t i = 1; i <= g.Count; ++i) (*SquareFill)[i] = g.Points[i - 1];
   TResolution = g.Count;
@@ -173,7 +184,7 @@ bool InitializeSquareFill(std::int16_t CH) {
 }
 
 bool InitializeSierpinski() {
-  if (!CreateSierpinski()) return false;
+  if (!FractalCurvesCreated(CreateSierpinski())) return false;
   BB = std::min(std::max(BB, 1.0 / 3.0), 0.5);
   AA = std::min(std::max(AA, 0.05), 0.95);
   const complex V1{-1, -0.57735027 - 0.25}, V2{1, -0.57735027 - 0.25}, V3{0, 1.15470054 - 0.25};
