@@ -1,7 +1,8 @@
 // The polyhedron drawings chosen by the polyhedron flags; each draws the
 // current polyhedron into the graphics window.
 //
-// Seams: the polyhedra work fills these; until then nothing is drawn.
+// Seams: the polyhedron displays fill the drawings; until then nothing is
+// drawn. The stellation and the spherical subdivision are built.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@ void ShowAsStoneBalls();
 void ShowRelationToCube();
 void ShowRelationToOctahedron();
 void ShowAnaglyphDemo(bool flag);
+// TheSubdividedPolyhedron := MenuChosenPolyhedron stellated at cc.
 void CreateStellation();
 void DrawPolyhedronProjected(bool flag);
 // Moves the subdivided polyhedron's vertices onto the sphere through its

@@ -1,21 +1,52 @@
 // The built-in polyhedra and the polyhedra derived from the chosen one
 // (stellation, subdivision, truncation, edge truncation, snub, buckyball).
-//
-// Seams: the polyhedra work fills them; until then nothing is built.
 #pragma once
 
 #include <cstdint>
 
-// Builds the built-in polyhedra (MyRegularPolyhedraAreCreated).
+#include "math/MyTypes.h"
+#include "polyhedra/PolyhedraData.h"
+
+// Coordinate reflections: R1 negates x, R2 y, R3 z.
+vector R1(const vector& V);
+vector R2(const vector& V);
+vector R3(const vector& V);
+
+// Recomputes the vertex positions of the built-in solids from the current gg
+// (made non-negative and written back) and the arrow keys, then their radii.
+// The icosidodecahedron, triacontaeder and buckyball keep their positions
+// until rebuilt.
+void RecomputeRegularPolyhedraVertices();
+// Builds every solid once (MyRegularPolyhedraAreCreated) and recomputes the
+// vertices every time.
 void CreateMyRegularPolyhedra();
-// MenuChosenPolyhedron := a copy of the built-in polyhedron builtInName
-// (3001 .. 3005, 3007 .. 3012).
-void CopyBuiltInPolyhedronToMenuChosen(std::int16_t builtInName);
-void CreateSubdivision();
+// The radii of the built-in solids; nothing when TheyExist is false.
+void ComputeTheRadii(bool TheyExist);
+void CreateRhombohedronVertexArray();
+void CreateRhombohedronFaceArray();
+void CreateRhombicDodecahedronVertexArray();
+void CreateIcosidodecahedronVertexAndFaceArray();
+void CreateTriacontaederVertexAndFaceArray();
+// Rebuilds the buckyball as the truncation of the icosahedron at aa.
 void CreateBuckyBallVertexAndFaceArray();
-// TheDerivedPolyhedron from MenuChosenPolyhedron.
+
+// The built-in record of a polyhedron menu id (3001 .. 3005, 3007 .. 3012);
+// nullptr for any other id.
+Polyhedron* BuiltInPolyhedron(std::int16_t builtInName);
+// MenuChosenPolyhedron := a copy of the built-in polyhedron builtInName
+// (3001 .. 3005, 3007 .. 3012) that shares its arrays.
+void CopyBuiltInPolyhedronToMenuChosen(std::int16_t builtInName);
+
+// TheModifiedPolyhedron from TheGivenPolyhedron's rebuilt edge list and ring:
+// the truncation at aa, the edge truncation at hh. False when refused (the
+// result record is left as it was). The forms without arguments work on
+// (MenuChosenPolyhedron, TheDerivedPolyhedron).
+bool CreateTruncation(Polyhedron& TheGivenPolyhedron, Polyhedron& TheModifiedPolyhedron);
+bool CreateEdgeTruncation(Polyhedron& TheGivenPolyhedron, Polyhedron& TheModifiedPolyhedron);
 void CreateTruncation();
 void CreateEdgeTruncation();
+// TheSubdividedPolyhedron := MenuChosenPolyhedron subdivided at bb.
+void CreateSubdivision();
 void Snub_Polyhedron(double ff);
 
 // The built-in polyhedron that a polyhedron name read from a settings file
