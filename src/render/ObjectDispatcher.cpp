@@ -292,7 +292,8 @@ void FastDrawTheSpaceCurve() {
     DrawTheSpaceCurve(3000);
     if (VisibleAxes) DrawSpaceAxes();
   } else {
-    DrawProjectedSpaceCurve(TResolution);
+    PrepareToDrawSpaceCurve();
+    if (MyCurveIsValid) DrawProjectedSpaceCurve(TResolution);
     PrintRelevantText();
     if (TheSpaceCurveDeco > 0) FastShowMovingSpaceCurveDecoration(TheSpaceCurveDeco, TResolution);
     if (VisibleAxes) DrawSpaceAxes();

@@ -1,19 +1,48 @@
-// Drawing of the current space curve, as the object dispatcher asks for it.
-//
-// Seams: the space-curve work fills these; until then nothing is drawn.
+// Drawing of the current space curve: sampling it on demand into CPAPtr,
+// MySpaceCurve and the frame fields (valid while MyCurveIsValid), building
+// its depth-sorted segment pairs and drawing them with collars, so that a
+// strand in front of another cuts a gap into it.
 #pragma once
 
 #include <cstdint>
 
-// Computes and draws the current space curve.
+#include "math/MyTypes.h"
+
+// The phase clock of the blinking polhode display (ticks of MBTickCount).
+inline std::int32_t StartTime = 0, CurrentTime = 0;
+
+// Clears the graphics window and draws the current curve from scratch (or,
+// in the mouse-rotation mode, a fast picture from the arrays as they are).
 void CreateSpaceCurve();
-// Draws it as depth-sorted segments.
-void DrawMySpaceCurve(std::int32_t n);
-// Draws the first n points of the current space curve projected.
-void DrawProjectedSpaceCurve(std::int32_t n);
+// Makes CPAPtr, MySpaceCurve and the frame fields valid for the current
+// curve; returns at once while MyCurveIsValid. The integrated routes whose
+// integrators are not built leave the curve invalid.
+void PrepareToDrawSpaceCurve();
+// The formula route of PrepareToDrawSpaceCurve: parameters, points, tangent
+// field, segment lengths, normal fields; then the curve is valid.
+void SampleSpaceCurveByFormula();
+// MySpaceCurve[i] := XYZCoord(CPAPtr[i]) for i = 1 .. tRes, in increasing i.
+void CreateSpaceCurveArray(std::int16_t tRes);
+// Helper sets, then the curve.
+void DrawProjectedSpaceCurve(std::int32_t microsecondDelay);
+// Builds, sorts and draws the segments of the current curve (or braid word),
+// then the hint text and the construction.
+void DrawMySpaceCurve(std::int32_t microsecondDelay);
+// Segment pairs of MySpaceCurve (with the symmetry axes appended), of one or
+// two named curves. At most 3072 pairs are written: what would exceed the
+// store is cut.
+void CreateMyArrayOfSegments3DFromMySpaceCurve();
+void CreateMyArrayOfSegments3DFromNamedSpaceCurve(const SpaceCurve* firstCurve, const SpaceCurve* secondCurve,
+                                                  std::int32_t tRes1st, std::int32_t tRes2nd);
+// Plain polyline of the first tfRes (at most 3072) points, without sorting.
+void FastDrawMySpaceCurve(const SpaceCurve* namedCurve, std::int32_t tfRes);
+// Sets TheSpaceCurve and draws it from its formula over the picture with
+// pen DotSize + dotOff (the pen is left at that size).
+void DrawSpaceCurveOntoSurface(std::int16_t currentSpaceCurve, std::int16_t dotOff);
+
 // Redraws the curve integrated from curvature and torsion.
 void JustDrawSpaceCurveFromCurvatureAndTorsion();
-// Draws the moving-frame decoration k of the curve with n points.
+// Seam: draws the moving-frame decoration k of the curve with n points.
 void FastShowMovingSpaceCurveDecoration(std::int16_t k, std::int32_t n);
-// Draws the hint text of the current category and object at the bottom of the graphics window.
+// Seam: draws the hint text of the current category and object at the bottom of the graphics window.
 void PrintRelevantText();

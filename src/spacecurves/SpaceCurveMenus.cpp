@@ -1,18 +1,827 @@
 // Menu handlers and object defaults of the Space Curves category.
 #include "spacecurves/SpaceCurveMenus.h"
 
-void DoSpaceCurveMenu2(int32_t, const Str255&) {
-  // Seam: filled by the space-curves subsystem.
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs/ActionMenu.h"
+#include "dialogs/UserFormulaDialogs.h"
+#include "formula/ParameterTexts.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/MenuState.h"
+#include "shell/ObjectDefaults.h"
+#include "shell/StandardDefaults.h"
+#include "spacecurves/SpaceCurveConstructions.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "surfaces/ImplicitCurves.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+constexpr double kPi = 3.1415926535898;
+
+bool IsUserForm(int32_t id) { return id >= CartesianUserSpaceCurveType && id <= UserCurvatureAndTorsionSpaceCurve; }
+
+// Step 1 of every curve's settings: the arrays are rebuilt at the next
+// drawing; two-sided colouring unless the curve keeps it off; the traced
+// implicit curve released unless the curve keeps it.
+void Invalidate(int32_t id) {
+  MySurfaceIsValid = false;
+  MyCurveIsValid = false;
+  ImplicitSpaceCurveIsValid = false;
+  switch (id) {
+    case ConstantTorsion:
+    case TwoCylinders:
+    case Viviani_Implicit:
+    case PolarUserSpaceCurveType:
+    case UserImplicitSpaceCurve:
+    case UserCurvatureAndTorsionSpaceCurve:
+    case ConstCurvatureBrannic: break;
+    case Braids: WantsTwoSidedColoring = false; break;
+    default: WantsTwoSidedColoring = true; break;
+  }
+  if (id != Loxodrome && id != Braids && id != ConstCurvatureBrannic) FreeMemoryForImplicitSpaceCurve();
+}
+
+void Up(double x, double y, double z) {
+  ImagePlaneYDirection = vector{x, y, z};
+  SetNewImagePlaneYDirection(ImagePlaneYDirection);
+}
+
+void Range(double tMin, double tMax, std::int32_t n) {
+  TMin = tMin;
+  TMax = tMax;
+  TResolution = n;
+}
+
+// The u range with morph ends equal to it.
+void FixedURange(double uMin, double uMax) {
+  UMin = UMin0 = UMin1 = uMin;
+  UMax = UMax0 = UMax1 = uMax;
+}
+
+void Box(double x0, double x1, double y0, double y1, double z0, double z1) {
+  XMin = x0;
+  XMax = x1;
+  YMin = y0;
+  YMax = y1;
+  ZMin = z0;
+  ZMax = z1;
+}
+
+// A parameter by value with its morph start and end.
+void Num(double& v, double& v0, double& v1, double value, double start, double end) {
+  v = value;
+  v0 = start;
+  v1 = end;
+}
+void Num(double& v, double& v0, double& v1, double value) { Num(v, v0, v1, value, value, value); }
+
+// A parameter by text with its morph texts.
+void Txt(Str255& v, Str255& v0, Str255& v1, const Str255& value, const Str255& start, const Str255& end) {
+  v = value;
+  v0 = start;
+  v1 = end;
+}
+void Txt(Str255& v, Str255& v0, Str255& v1, const Str255& value) { Txt(v, v0, v1, value, value, value); }
+
+void TextsEvaluated() {
+  AdjustParametersToExpressions();
+  AdjustMorphingParametersToTheirExpressions();
+}
+
+void Curve(int32_t id, SpaceCurveType type) {
+  TheSpaceCurve = static_cast<std::int16_t>(id);
+  TheSpaceCurveType = type;
+}
+
+void Exists(bool ato) {
+  AnObjectExists = true;
+  TheCurrentObjectHasAGoodATO = ato;
+}
+
+// The torus-carried curves 2632 and 2633 are seen in anaglyph on black.
+void TorusCurveDisplay() {
+  WantsAnaglyphStereo = true;
+  TheBackground = 1;
+  FrameType = FrenetFrame;
+  WantsToSeeTorus = true;
+  WantsCurveReflectionSymmetric = true;
+  ChooseSurfaceForCurve = 1;
+}
+
+void SolidBodyHint() {
+  if (TellUserCount1 % 7 == 0)
+    TellUser(Str255("t-range (tmax) will be adjusted in response to parameter changes to get polhodes to close up. "
+                    "_________   See text: Documentation Menu --> Topics --> From Angular Velocity To Rotational "
+                    "Motion"));
+  ++TellUserCount1;
+}
+
+// The settings of the built-in curves; false for an id without settings.
+bool BuiltInCurveDefaults(int32_t id) {
+  switch (id) {
+    case Helix:
+      Invalidate(id);
+      LookTowardsOriginFrom(3, -16, 7);
+      Up(-0.98, -0.16, 0.02);
+      SetScaling(0.75);
+      Range(0, 27, 300);
+      FixedURange(-2.5, 2.5);
+      VMin0 = VMin1 = -12.57;
+      VMax0 = VMax1 = 12.57;
+      UResolution = 4;
+      VResolution = 12;
+      Num(AA, AA0, AA1, 1.5);
+      Num(BB, BB0, BB1, 1.5);
+      Num(CC, CC0, CC1, 0.25, 0.15, 0.36);
+      DD0 = DD1 = -9.566;
+      Num(EE, EE0, EE1, 1);
+      GG = 27;
+      Num(HH, HH0, HH1, 1);
+      Num(II, II0, II1, 0.3);
+      UpdateParameterReferences();
+      MorphingStripLength = 36;
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    case TorusKnot:
+      Invalidate(id);
+      LookTowardsOriginFrom(77, -51, 65);
+      Up(-0.7, -0.63, 0.34);
+      NewFocalLength(113);
+      EyeSeparation = 6;
+      SetScaling(0.36);
+      Range(-kPi, kPi, 1000);
+      FixedURange(-3, 3);
+      Num(AA, AA0, AA1, 3.12);
+      Num(BB, BB0, BB1, 1.5, 1.35, 1.75);
+      Num(CC, CC0, CC1, 1.5, 1.5, 2.5);
+      Num(DD, DD0, DD1, 5);
+      Num(EE, EE0, EE1, 2);
+      FF = 0;
+      Num(GG, GG0, GG1, 8000);
+      Num(HH, HH0, HH1, 0.8, 0.5, 0.5);
+      Num(II, II0, II1, 0.35);
+      UpdateParameterReferences();
+      MorphingStripLength = 18;
+      Curve(id, ParametricSpaceCurveType);
+      Exists(true);
+      return true;
+    case Genus2Knot:
+      Invalidate(id);
+      LookTowardsOriginFrom(8, -30, 110);
+      NewFocalLength(113);
+      EyeSeparation = 12;
+      SetScaling(0.6);
+      Num(AA, AA0, AA1, 1.6);
+      Num(BB, BB0, BB1, 0.5);
+      Num(CC, CC0, CC1, AA + BB, AA0 + BB0, AA1 + BB1);
+      Num(DD, DD0, DD1, 5);
+      Num(EE, EE0, EE1, 2);
+      Num(FF, FF0, FF1, 0.8, 0.05, 1.75);
+      Num(GG, GG0, GG1, 12000);
+      Num(HH, HH0, HH1, -2);
+      Num(II, II0, II1, 0.15);
+      MM = 1;
+      Range(0, 2 * kPi, MyRound((DD + EE) * 130));
+      FixedURange(-3, 3);
+      UpdateParameterReferences();
+      MorphingStripLength = 14;
+      FrameType = ParallelFrame;
+      ORB = 4.5;
+      Curve(id, ParametricSpaceCurveType);
+      Exists(false);
+      return true;
+    case CinquefoilKnot:
+      Invalidate(id);
+      LookTowardsOriginFrom(100, -100, 52.5);
+      NewFocalLength(150);
+      EyeSeparation = 12;
+      SetScaling(0.6);
+      Num(AA, AA0, AA1, 2, 0, 6);
+      HH = 1;
+      Num(II, II0, II1, 0.25);
+      Range(0, (4 * AA + 2) * kPi, 900);
+      FixedURange(-3, 3);
+      UpdateParameterReferences();
+      MorphingStripLength = 7;
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    case TrefoilKnot:
+      Invalidate(id);
+      LookTowardsOriginFrom(100, -100, 52.5);
+      NewFocalLength(150);
+      EyeSeparation = 14;
+      SetScaling(0.82);
+      Range(0, 2 * kPi, 200);
+      FixedURange(-3, 3);
+      Num(DD, DD0, DD1, 55);
+      Num(EE, EE0, EE1, 2);
+      FF0 = 0;
+      FF1 = 1;
+      Num(GG, GG0, GG1, 6000);
+      HH = 1;
+      Num(II, II0, II1, 0.15);
+      UpdateParameterReferences();
+      MorphingStripLength = 7;
+      TheObjectIsUndeformable = true;
+      Curve(id, ParametricSpaceCurveType);
+      Exists(true);
+      return true;
+    case FigureEightKnot:
+      Invalidate(id);
+      LookTowardsOriginFrom(73, 14, 8);
+      Up(-0.15, 0.23, 0.96);
+      NewFocalLength(75);
+      EyeSeparation = 5;
+      SetScaling(0.5);
+      Range(0, 2 * kPi, 250);
+      FixedURange(-3, 3);
+      Num(DD, DD0, DD1, 61);
+      Num(EE, EE0, EE1, 2);
+      FF0 = 0;
+      FF1 = 1;
+      Num(HH, HH0, HH1, 1);
+      Num(II, II0, II1, 0.1);
+      UpdateParameterReferences();
+      MorphingStripLength = 12;
+      Curve(id, ParametricSpaceCurveType);
+      Exists(true);
+      return true;
+    case Morph3PrimeKnots:
+      Invalidate(id);
+      LookTowardsOriginFrom(-7, -0.5, 113);
+      Up(-0.998, -0.01, -0.06);
+      NewFocalLength(113);
+      EyeSeparation = 6;
+      SetScaling(0.36);
+      Range(-kPi, kPi, 800);
+      FixedURange(-3, 3);
+      Num(AA, AA0, AA1, 3.3);
+      Num(CC, CC0, CC1, 1.8);
+      Num(DD, DD0, DD1, 3);
+      Num(EE, EE0, EE1, 2);
+      Num(FF, FF0, FF1, 2.2, 0, 2 * 2.2);
+      Num(GG, GG0, GG1, 8000);
+      Num(HH, HH0, HH1, 0.5);
+      Num(II, II0, II1, 0.15);
+      UpdateParameterReferences();
+      MorphingStripLength = 60;
+      WantsParametrizationByArclength = false;
+      Curve(id, ParametricSpaceCurveType);
+      Exists(false);
+      return true;
+    case GrannyKnot:
+      Invalidate(id);
+      LookTowardsOriginFrom(28, -150, -0.8);
+      NewFocalLength(160);
+      EyeSeparation = 5;
+      SetScaling(1.3);
+      Range(0, 2 * kPi, 250);
+      FixedURange(-1.5, 1.5);
+      Num(DD, DD0, DD1, 55, 61, 61);
+      Num(EE, EE0, EE1, 2);
+      FF0 = 0;
+      FF1 = 1;
+      HH = 0.75;
+      Num(II, II0, II1, 0.1);
+      UpdateParameterReferences();
+      MorphingStripLength = 12;
+      Curve(id, ParametricSpaceCurveType);
+      Exists(true);
+      return true;
+    case SquareKnot:
+      Invalidate(id);
+      LookTowardsOriginFrom(28, -150, -0.8);
+      NewFocalLength(160);
+      EyeSeparation = 6.5;
+      SetScaling(1.3);
+      Range(0, 2 * kPi, 400);
+      FixedURange(-1.5, 1.5);
+      HH = 0.67;
+      Num(II, II0, II1, 0.05, 0.125, 0.125);
+      UpdateParameterReferences();
+      MorphingStripLength = 7;
+      TheObjectIsUndeformable = true;
+      Curve(id, ParametricSpaceCurveType);
+      Exists(true);
+      return true;
+    case LissajousSpaceCurve:
+      Invalidate(id);
+      LookTowardsOriginFrom(0.8, -0.3, 114);
+      Up(0.03, 0.99, 0);
+      NewFocalLength(115);
+      EyeSeparation = 6;
+      SetScaling(0.18);
+      TMax = 1;
+      TResolution = 600;
+      UMin = UMin0 = -1;
+      UMax = UMax0 = 1;
+      UMin1 = -2;
+      UMax1 = 2;
+      Num(AA, AA0, AA1, 10);
+      Num(BB, BB0, BB1, 8);
+      Num(CC, CC0, CC1, 0.04, 0.01, 0.01);
+      Num(DD, DD0, DD1, 2);
+      Num(EE, EE0, EE1, 3);
+      Num(FF, FF0, FF1, 7);
+      Num(GG, GG0, GG1, kPi / 2, kPi / 2, 0);
+      HH = 0.5;
+      Num(II, II0, II1, 0.3);
+      UpdateParameterReferences();
+      Curve(id, ParametricSpaceCurveType);
+      Exists(true);
+      return true;
+    case ConstantCurvature:
+      ResetStandardDefaults();
+      WantsParametrizationByArclength = false;
+      Invalidate(id);
+      LookTowardsOriginFrom(50, -11, -10);
+      Up(0.25, 0.36, 0.9);
+      EyeSeparation = 3;
+      SetScaling(0.85);
+      VisibleAxes = false;
+      Range(kPi / 2, 36, 1000);
+      Txt(AA_String, AA0_String, AA1_String, "1.0");
+      Txt(BB_String, BB0_String, BB1_String, "0.0");
+      Txt(CC_String, CC0_String, CC1_String, "1.00844728", "1.354743", "0.314");
+      Txt(DD_String, DD0_String, DD1_String, "0.0");
+      Txt(EE_String, EE0_String, EE1_String, "0.0");
+      Txt(FF_String, FF0_String, FF1_String, "0.0");
+      Txt(GG_String, GG0_String, GG1_String, "-0.75", "-1.5", "-1.5");
+      Txt(HH_String, HH0_String, HH1_String, "0.75");
+      Txt(II_String, II0_String, II1_String, "0.15");
+      TextsEvaluated();
+      MorphingStripLength = 46;
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    case ConstantTorsion:
+      ResetStandardDefaults();
+      WantsParametrizationByArclength = false;
+      Invalidate(id);
+      LookTowardsOriginFrom(32.4, 21.8, 17.4);
+      Up(-0.37, -0.18, 0.91);
+      SetScaling(0.4);
+      VisibleAxes = false;
+      Range(0, 60, 1000);
+      Txt(AA_String, AA0_String, AA1_String, "0.4170", "0.59263462", "0.7227614");
+      Txt(BB_String, BB0_String, BB1_String, "0.0");
+      Txt(CC_String, CC0_String, CC1_String, "2.1923", "4.7901189", "7.39575343");
+      Txt(DD_String, DD0_String, DD1_String, "0.0");
+      Txt(EE_String, EE0_String, EE1_String, "0.0");
+      Txt(FF_String, FF0_String, FF1_String, "0.208");
+      Txt(HH_String, HH0_String, HH1_String, "0.75");
+      Txt(II_String, II0_String, II1_String, "0.1");
+      TextsEvaluated();
+      MorphingStripLength = 121;
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    case TwoCylinders:
+      Invalidate(id);
+      LookTowardsOriginFrom(1.2, -1.5, 21);
+      EyeSeparation = 2.5;
+      SetScaling(1.02);
+      VisibleAxes = false;
+      Range(-10, 10, 75);
+      UMin = -3.25;
+      UMax = 3.25;
+      Nominal_UResolution = 15;
+      Nominal_VResolution = 15;
+      ResolutionFactor = 1;
+      SetUAndVResolutions();
+      Box(-2, 2, -2, 2, -2, 2);
+      Txt(AA_String, AA0_String, AA1_String, "0", "0", "pi/4");
+      Txt(BB_String, BB0_String, BB1_String, "0");
+      CC0_String = "0.5";
+      CC1_String = "0.5";
+      Txt(DD_String, DD0_String, DD1_String, "0.0", "0", "0");
+      Txt(FF_String, FF0_String, FF1_String, "1.0");
+      Txt(GG_String, GG0_String, GG1_String, "0.25");
+      Txt(HH_String, HH0_String, HH1_String, "10000");
+      TextsEvaluated();
+      CC = std::sqrt(FF) - std::sqrt(GG) + DD;
+      MorphingStripLength = 24;
+      WantsParametrizationByArclength = false;
+      EmphasizeIntersection = true;
+      Curve(id, ImplicitSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    case Viviani_Implicit:
+      Invalidate(id);
+      LookTowardsOriginFrom(0, -8.5, 15);
+      EyeSeparation = 2;
+      SetScaling(1.5);
+      VisibleAxes = true;
+      Range(0, kPi, 50);
+      Box(-2, 2, -2, 2, -2, 2);
+      Txt(AA_String, AA0_String, AA1_String, "0.9");
+      Txt(BB_String, BB0_String, BB1_String, "0.0", "-0.25", "+0.25");
+      Txt(FF_String, FF0_String, FF1_String, "0.0");
+      Txt(GG_String, GG0_String, GG1_String, "0.0");
+      Txt(HH_String, HH0_String, HH1_String, "5000");
+      TextsEvaluated();
+      MorphingStripLength = 13;
+      Curve(id, ImplicitSpaceCurveType);
+      AnObjectExists = true;
+      SetScaling(1.0);
+      return true;
+    case Viviani_Parametric:
+      Invalidate(id);
+      LookTowardsOriginFrom(0, -8.5, 15);
+      EyeSeparation = 2;
+      SetScaling(1.5);
+      VisibleAxes = true;
+      Range(-2 * kPi, 2 * kPi, 320);
+      FixedURange(-3, 3);
+      Num(AA, AA0, AA1, 0.5, 0.1, 0.9);
+      Num(GG, GG0, GG1, 10000);
+      HH = 0.75;
+      Num(II, II0, II1, 0.15);
+      UpdateParameterReferences();
+      TheObjectIsUndeformable = false;
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    case Spherical_Ellipse:
+      ResetStandardDefaults();
+      DotSize = 2;
+      Invalidate(id);
+      EyeSeparation = 4;
+      VisibleAxes = false;
+      SwitchToStereo();
+      TResolution = 600;
+      Num(DD, DD0, DD1, 13);
+      Num(EE, EE0, EE1, 2);
+      FF0 = FF1 = 0;
+      HH = 0.3;
+      UpdateParameterReferences();
+      SetSphericalEllipseDefaults();
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    case Spherical_Cycloid:
+      ResetStandardDefaults();
+      WantsParametrizationByArclength = false;
+      Invalidate(id);
+      LookTowardsOriginFrom(0, 0, 120);
+      NewFocalLength(113);
+      EyeSeparation = 12;
+      SetScaling(1.5);
+      VisibleAxes = false;
+      SwitchToStereo();
+      Range(0, 2 * kPi, 1000);
+      FixedURange(-1, 1);
+      Num(AA, AA0, AA1, 0.2);
+      Num(BB, BB0, BB1, 2, -1, 3);
+      Num(DD, DD0, DD1, 2);
+      Num(EE, EE0, EE1, 5);
+      Num(GG, GG0, GG1, 4000);
+      HH = 0.9;
+      II = 0.1;
+      UpdateParameterReferences();
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    case Loxodrome:
+      ResetStandardDefaults();
+      WantsParametrizationByArclength = false;
+      Invalidate(id);
+      LookTowardsOriginFrom(63, 57, 74);
+      Up(-0.73, 0.68, 0.1);
+      NewFocalLength(113);
+      EyeSeparation = 12;
+      SetScaling(1.5);
+      VisibleAxes = false;
+      Range(-5, 5, 400);
+      FixedURange(-1, 1);
+      Num(AA, AA0, AA1, 3, 0.1, 0.4);
+      Num(BB, BB0, BB1, 1);
+      Num(EE, EE0, EE1, 5);
+      Num(GG, GG0, GG1, 9000);
+      Num(HH, HH0, HH1, 0.8, 1, 1);
+      Num(II, II0, II1, 0.1);
+      UpdateParameterReferences();
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    case SolidBody:
+      ResetStandardDefaults();
+      WantsParametrizationByArclength = false;
+      DotSize = 2;
+      Invalidate(id);
+      LookTowardsOriginFrom(52, 64, 78);
+      Up(0.48, -0.81, 0.34);
+      NewFocalLength(113);
+      EyeSeparation = 12;
+      SetScaling(1.4);
+      VisibleAxes = true;
+      SwitchToStereo();
+      Range(0, 40, 765);
+      FixedURange(-1, 1);
+      Num(AA, AA0, AA1, 1);
+      Num(CC, CC0, CC1, 0.1);
+      Num(BB, BB0, BB1, 0.7, CC, AA);
+      Num(DD, DD0, DD1, 0.1);
+      Num(EE, EE0, EE1, 1);
+      Num(FF, FF0, FF1, 0.1, 0.2, 0.2);
+      Num(GG, GG0, GG1, 8000);
+      Num(HH, HH0, HH1, 1);
+      Num(II, II0, II1, 0.04);
+      UpdateParameterReferences();
+      MorphingStripLength = 24;
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      SolidBodyHint();
+      return true;
+    case Braids:
+      Invalidate(id);
+      LookTowardsOriginFrom(5, -9, 25);
+      Up(0.3, 1, 2);
+      EyeSeparation = 4.5;
+      SetScaling(1.3);
+      TResolution = 400;
+      GG = 7;
+      UpdateParameterReferences();
+      WantsTwoSidedColoring = false;
+      WantsThinDrawing = false;
+      DotSize = 5;
+      WantsPlanarBraid = true;
+      TheObjectIsUndeformable = true;
+      Curve(id, BraidType);
+      Exists(true);
+      return true;
+    case ConstCurvatureOnCylinder:
+    case ConstCurvatureOnTorus: {
+      const bool onTorus = id == ConstCurvatureOnTorus;
+      ResetStandardDefaults();
+      WantsParametrizationByArclength = false;
+      Invalidate(id);
+      if (onTorus) {
+        LookTowardsOriginFrom(50, -11, -10);
+        Up(0.25, 0.36, 0.9);
+        EyeSeparation = 3;
+      } else {
+        LookTowardsOriginFrom(-50, -17, -3);
+        Up(0.01, -0.18, 0.98);
+        EyeSeparation = 2;
+      }
+      SetScaling(0.7);
+      VisibleAxes = false;
+      TorusCurveDisplay();
+      Range(0, 60, 1200);
+      if (onTorus) {
+        Txt(AA_String, AA0_String, AA1_String, "2.071", "2.0", "2.0");
+        Txt(BB_String, BB0_String, BB1_String, "1.5");
+        Txt(CC_String, CC0_String, CC1_String, "1.5");
+        Txt(DD_String, DD0_String, DD1_String, "0.7", "0.7", "1.0");
+        Txt(MM_String, MM0_String, MM1_String, "1.0");
+      } else {
+        Txt(AA_String, AA0_String, AA1_String, "1.0");
+        Txt(BB_String, BB0_String, BB1_String, "0.7", "0.0", "0.7");
+        Txt(CC_String, CC0_String, CC1_String, "0.7", "0.0", "0.7");
+        Txt(DD_String, DD0_String, DD1_String, "0.72");
+        MM_String = "1.0";
+      }
+      Txt(EE_String, EE0_String, EE1_String, "0.0");
+      Txt(FF_String, FF0_String, FF1_String, "0.0");
+      Txt(GG_String, GG0_String, GG1_String, "16000");
+      Txt(HH_String, HH0_String, HH1_String, "1.0");
+      Txt(II_String, II0_String, II1_String, "0.15 ", "0.15", "0.15");
+      TextsEvaluated();
+      MorphingStripLength = onTorus ? 16 : 61;
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    }
+    case ConstCurvatureBrannic:
+      ResetStandardDefaults();
+      WantsParametrizationByArclength = false;
+      TheOriginalCategory = SpaceCurveCategory;
+      if (ShiftIsPressed()) TellUser(Str255("ShiftIsPressed OK"));
+      Invalidate(id);
+      LookTowardsOriginFrom(19.4, 38.1, -1.2);
+      Up(-0.69, 0.33, -0.64);
+      SetScaling(0.6);
+      TMin = 0;
+      TResolution = 500;
+      BrannicDefaults(BrannicChoose);
+      VisibleAxes = false;
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    case Spherical_Lemniscate:
+      ResetStandardDefaults();
+      WantsParametrizationByArclength = false;
+      Invalidate(id);
+      LookTowardsOriginFrom(79, -39, 71);
+      NewFocalLength(113);
+      EyeSeparation = 12;
+      SetScaling(1.5);
+      VisibleAxes = false;
+      SwitchToStereo();
+      Range(-1.4707963267949, 4.8123889803847, 400);
+      Num(CC, CC0, CC1, 1.1, 0.4, 1.3);
+      Num(DD, DD0, DD1, 0.8, 0.7, 0.7);
+      Num(FF, FF0, FF1, 0.5);
+      Num(GG, GG0, GG1, 4000);
+      Num(HH, HH0, HH1, 0.5);
+      Num(II, II0, II1, 0.05);
+      UpdateParameterReferences();
+      Curve(id, ParametricSpaceCurveType);
+      AnObjectExists = true;
+      return true;
+    default: return false;
+  }
+}
+
+// The three parametric user forms: their view, ranges, parameters and texts.
+void ParametricUserFormDefaults(int32_t id) {
+  Invalidate(id);
+  ResetStandardDefaults();
+  UserSpaceCurveType = static_cast<std::int16_t>(id);
+  if (id == PolarUserSpaceCurveType)
+    WantsParametrizationByArclength = false;
+  else
+    WantsTwoSidedColoring = true;
+  switch (id) {
+    case CartesianUserSpaceCurveType:
+      LookTowardsOriginFrom(50, -50, 50);
+      EyeSeparation = 4;
+      SetScaling(0.8);
+      Range(-1, 1, 768);
+      FixedURange(-0.5, 0.5);
+      Num(AA, AA0, AA1, 2, 1.3, 2.2);
+      Num(BB, BB0, BB1, 3, 2.3, 3.2);
+      Num(CC, CC0, CC1, 0.1, 0, 0.3);
+      HH = 1;
+      Num(II, II0, II1, 0.05, 0.03, 0.07);
+      UserXString = "0.1*(aa + cc*cos(7*t))*sin(5*pi*t)*5";
+      UserYString = "0.1*(aa + cc*cos(7*t))*cos(5*pi*t)*5";
+      UserZString = "0.1*bb*sin(7*pi*t)*5";
+      break;
+    case PolarUserSpaceCurveType:
+      LookTowardsOriginFrom(50, -50, 50);
+      EyeSeparation = 4;
+      SetScaling(0.5);
+      Range(0, 6.283, 450);
+      FixedURange(-1, 1);
+      Num(AA, AA0, AA1, 3, 2.5, 3.5);
+      Num(BB, BB0, BB1, 0.5);
+      Num(CC, CC0, CC1, 10, 6, 12);
+      Num(HH, HH0, HH1, 1);
+      Num(II, II0, II1, 0.1, 0.2, 0.4);
+      UserXString = "aa";
+      UserYString = "bb*t";
+      UserZString = "cc*t";
+      break;
+    default:
+      LookTowardsOriginFrom(40, 25, 20);
+      Up(-0.6, 0.9, 0.05);
+      SetScaling(0.5);
+      Range(0.1, 12, 500);
+      FixedURange(-2, 2);
+      Num(AA, AA0, AA1, 1, 1, 2);
+      Num(BB, BB0, BB1, 16);
+      Num(CC, CC0, CC1, 3);
+      Num(HH, HH0, HH1, 1);
+      Num(II, II0, II1, 0.1, 0.2, 0.4);
+      UserXString = "aa*t/4";
+      UserYString = "bb*t/4";
+      UserZString = "cc*(t-5)/4";
+      break;
+  }
+  UpdateParameterReferences();
+  AnObjectExists = false;
+}
+
+void UserCurveDefaults(int32_t id) {
+  AnObjectExists = SavedAnObjectExists;
+  switch (id) {
+    case CartesianUserSpaceCurveType:
+    case PolarUserSpaceCurveType:
+    case CylinderUserSpaceCurveType:
+      if (!(TheSpaceCurve == UserParametricSpaceCurve && UserSpaceCurveType == id)) ParametricUserFormDefaults(id);
+      Curve(UserParametricSpaceCurve, ParametricSpaceCurveType);
+      break;
+    case UserImplicitSpaceCurve:
+      MySurfaceIsValid = false;
+      MyCurveIsValid = false;
+      if (TheSpaceCurve == UserImplicitSpaceCurve) {
+        DrawWithIntersectingSurfaces = false;
+      } else {
+        ResetStandardDefaults();
+        Invalidate(id);
+        AnObjectExists = true;
+        FreeMemoryForImplicitSpaceCurve();
+        LookTowardsOriginFrom(48, -13, 16);
+        Up(-0.1677, 0.4471, 0.8787);
+        SetScaling(1.0);
+        Range(-10, 10, 500);
+        Box(-2, 2, -2.5, 2.5, -2, 2);
+        ORB = 2.5;
+        Txt(AA_String, AA0_String, AA1_String, "1.0");
+        Txt(BB_String, BB0_String, BB1_String, "1.0");
+        Txt(CC_String, CC0_String, CC1_String, "1.0");
+        Txt(FF_String, FF0_String, FF1_String, "0.0", "0.0", "1.1");
+        Txt(GG_String, GG0_String, GG1_String, "1.0");
+        TextsEvaluated();
+        UserXString = "x^2 + y^2 - z^2";
+        UserYString = "aa*x + bb*y + cc*z";
+        VisibleAxes = true;
+        DrawWithIntersectingSurfaces = false;
+      }
+      Curve(UserImplicitSpaceCurve, ImplicitSpaceCurveType);
+      break;
+    default:
+      if (TheSpaceCurve != UserCurvatureAndTorsionSpaceCurve) {
+        ResetStandardDefaults();
+        WantsParametrizationByArclength = false;
+        AnObjectExists = true;
+        Invalidate(id);
+        FreeMemoryForImplicitSpaceCurve();
+        LookTowardsOriginFrom(10, 40, -5);
+        SetScaling(0.7);
+        Range(0, 20, 150);
+        MorphingStripLength = 46;
+        Txt(AA_String, AA0_String, AA1_String, "0.0");
+        Txt(BB_String, BB0_String, BB1_String, "0.0");
+        Txt(CC_String, CC0_String, CC1_String, "1.0");
+        Txt(DD_String, DD0_String, DD1_String, "1.354743", "0.314", "1.354743");
+        Txt(EE_String, EE0_String, EE1_String, "0.0");
+        Txt(FF_String, FF0_String, FF1_String, "1.0");
+        Txt(GG_String, GG0_String, GG1_String, "-1.9");
+        HH_String = "1";
+        Txt(II_String, II0_String, II1_String, "0.1");
+        TextsEvaluated();
+        UserXString = "abs(aa*t)+cc*cos(ee*t)";
+        UserYString = "bb+dd*sin(ff*t)";
+        VisibleAxes = true;
+        AnObjectExists = false;
+      }
+      Curve(UserCurvatureAndTorsionSpaceCurve, ParametricSpaceCurveType);
+      break;
+  }
+}
+
+}  // namespace
+
+void DoSpaceCurveMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  SetDefaults2(theItemCmdID, theItemName);
+  if (IsUserForm(theItemCmdID)) {
+    SetUserCurve();
+    return;
+  }
+  if (WantsAnaglyphStereo)
+    DrawSelectedObject();
+  else
+    CreateSpaceCurve();
 }
 
 void DoClosedCurvesMenu2(int32_t) {
-  // Seam: filled by the space-curves subsystem.
+  // Seam: the closed-curve presets fill this.
 }
 
 void DoClosedTorsionCurvesMenu2(int32_t) {
-  // Seam: filled by the space-curves subsystem.
+  // Seam: the closed-curve presets fill this.
 }
 
-void SetSpaceCurveDefaults(int32_t, const Str255&) {
-  // Seam: filled by the space-curves subsystem.
+void SetSpaceCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
+  const std::int16_t previousCurve = TheSpaceCurve;
+  TheSpaceCurveDeco = 0;
+  WantsTubeDisplay = false;
+  WantsStripDisplay = false;
+  WantsTangentDevelopableDisplay = false;
+  WantsSatelliteKnot = false;
+  if (WantsSymmetryElements) {
+    WantsSymmetryElements = false;
+    DotSize = std::max<std::int32_t>(1, SavedDotSize);
+  }
+  TheCategory = SpaceCurveCategory;
+  DisplayStyle = 1;
+  WantsTwoSidedColoring = true;
+  WantsParametrizationByArclength = true;
+  if (previousCurve == Braids) DotSize = 1;
+  WantsThinDrawing = true;
+  GraphicsWindowTitle = theItemName;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(theItemName);
+  const bool userForm = IsUserForm(theItemCmdID);
+  if (!userForm) ResetStandardDefaults();
+  DrawingMicrosecondDelay = 10000;
+  DecorationMicrosecondDelay = 10000;
+  if (userForm)
+    UserCurveDefaults(theItemCmdID);
+  else
+    BuiltInCurveDefaults(theItemCmdID);
+  if (theItemCmdID == Helix) DoActionMenu2(kCmdActionShowAsTube);
+  if (userForm) DoUpdateMenus();
 }

@@ -15,7 +15,14 @@ void DecodeWord(std::int32_t n);
 void CreateMyArrayOfSegments3DFromBraidWord();
 // Starts the moving decoration deco of the current space curve.
 void ShowMovingSpaceCurveDecoration(std::int16_t deco, std::int16_t start);
-void DrawTheSpaceCurve(std::int16_t mode);
+// Draws the current curve into the current port with its helper sets and
+// axes and saves the picture in the update buffer; microsecondDelay is the
+// slow-motion pause handed to the segment drawing. A curve whose route is
+// not built draws no curve.
+void DrawTheSpaceCurve(std::int32_t microsecondDelay);
+// One film-strip frame of the current curve in the update buffer, from the
+// arrays as they are; chooseSingle is the sample of the moving decoration.
+void DrawTheSpaceCurveOffscreen(std::int32_t chooseSingle);
 
 // Closed curves of constant curvature (space curves 2612 and 2634).
 // Saves / restores the real parameters aa..ii with their morph ends.

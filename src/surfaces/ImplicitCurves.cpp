@@ -22,3 +22,5 @@ void CreateAndDrawImplicitCurve2D(ImplicitFunction2D, double) {
 void DoImplicitCurveDecoration() {
   // Seam: filled by the implicit-curve tracer (the Cassinian oval's decoration).
 }
+
+void CreateAndDrawImplicitCurve3D(ImplicitFunction3D, ImplicitFunction3D, double, double) {}

@@ -12,3 +12,8 @@ void FreeMemoryForImplicitSpaceCurve();
 using ImplicitFunction2D = double (*)(double x, double y);
 void CreateAndDrawImplicitCurve2D(ImplicitFunction2D F, double Level);
 void DoImplicitCurveDecoration();
+// Seam: traces the space curve F1 = c1, F2 = c2 in the view box unless a
+// traced curve is stored, then draws it. Until the tracer is built it draws
+// nothing.
+using ImplicitFunction3D = double (*)(double x, double y, double z);
+void CreateAndDrawImplicitCurve3D(ImplicitFunction3D theF1, ImplicitFunction3D theF2, double c1, double c2);

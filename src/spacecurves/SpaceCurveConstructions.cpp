@@ -1,0 +1,40 @@
+// Seams of the later space-curve constructions (see SpaceCurveConstructions.h).
+#include "spacecurves/SpaceCurveConstructions.h"
+
+#include "math/MyGlobals.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+
+bool IntegratedSpaceCurveRouteIsBuilt(std::int16_t) { return false; }
+
+void CreateAndStoreDottedTorus(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }
+void CreateAndStoreDottedImplicitJoinTwoTori(std::int32_t) {
+  NumberOfPointsInStoredSurface1 = 0;
+  NumPointsInCloud = 0;
+}
+void CreateAndStoreDottedTrefoilKnotSpanningSurface(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }
+void CreateAndStoreDottedSphere(std::int32_t) { NumberOfPointsInStoredSurface2 = 0; }
+void CreateAndStoreSymmetryElements() {
+  NumberOfPointsInStoredSurface1 = 0;
+  ExtraPointsInStoredSurface1 = 0;
+}
+void ValidateSolidBodyParameters() {}
+void CreateAngularMomentumEulerCurve() {}
+void CreatePolhodesOnSphere(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }
+void CreateEllipsesOnSphere(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }
+vector GetNextEulerPoint(double, const vector& M) { return M; }
+
+void CreatePointAndFrameArrayOfFrenetCurve() {}
+void CreatePointAndFrameArrayOfCurveOnTorus() {}
+void CreateSatelliteKnotCurve(std::int16_t, std::int16_t, double) { SampleSpaceCurveByFormula(); }
+void BrannicDefaults(std::int16_t) {}
+void AdaptScalesToSpecialCases() {}
+
+void DrawImplicitSpaceCurve() {}
+double ImplicitSpaceCurveFunction1(double, double, double) { return 0.0; }
+double ImplicitSpaceCurveFunction2(double, double, double) { return 0.0; }
+
+void DrawFocis() {}
+void ShowSpaceCurveConstruction(std::int16_t) {}
+void DrawSphericalLemniscateConstruction(std::int32_t) {}
+void SetSphericalEllipseDefaults() {}
+void DrawRoadCircle4Cycloid() {}

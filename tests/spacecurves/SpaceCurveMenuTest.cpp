@@ -1,0 +1,167 @@
+// Space curves end to end, as a new user reaches them: Category > Space
+// Curves, then an item of the Space Curves menu, through the program's real
+// GTK+ menu items; the graphics pane is read back.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "math/Vectors.h"
+#include "render/Projection.h"
+#include "render/SegmentStore.h"
+#include "shell/GraphicsWindow.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+
+namespace {
+
+constexpr int kStrip = 32;  // the top strip the menu bar may cover
+
+class SpaceCurveMenu : public MenuChoiceTest {
+ protected:
+  void TearDown() override {
+    TheBackground = WhiteBackground;
+    WantsAnaglyphStereo = false;
+    MenuChoiceTest::TearDown();
+  }
+  static gui::Snapshot Pane() {
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
+                     ScreenHeight - kStrip);
+  }
+  static gui::Colour Background() { return TheBackground == 0 ? gui::kWhite : gui::kBlack; }
+  static long Ink(const gui::Snapshot& s) { return s.CountDifferent(Background(), {0, 0, s.Width(), s.Height()}); }
+  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
+    long n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+  }
+  // Pane position (before rounding) of a point of space.
+  static void PixelOf(const vector& p, double& x, double& y) {
+    const Point2D c = ImagePlaneCoordOf(p);
+    x = OX + Graphic_Scale * c.X;
+    y = OY - Graphic_Scale * c.Y - kStrip;
+  }
+  static bool InkWithin(const gui::Snapshot& s, double x, double y, int r) {
+    const int h = static_cast<int>(std::lround(x)), v = static_cast<int>(std::lround(y));
+    for (int j = v - r; j <= v + r; ++j)
+      for (int i = h - r; i <= h + r; ++i)
+        if (i >= 0 && j >= 0 && i < s.Width() && j < s.Height() && s.At(i, j) != Background()) return true;
+    return false;
+  }
+};
+
+struct Crossing {
+  double x, y;             // pane position
+  double nx, ny, fx, fy;   // unit directions of the near and the far strand
+};
+
+// Crossings of the projected curve: chords that are not neighbours along the
+// curve and cross at a clear angle, with a clear depth difference.
+std::vector<Crossing> CrossingsOf(const SpaceCurve& c, int T, void (*pixelOf)(const vector&, double&, double&)) {
+  std::vector<double> x(T + 1), y(T + 1);
+  for (int i = 1; i <= T; ++i) pixelOf(c[i], x[i], y[i]);
+  std::vector<Crossing> found;
+  for (int i = 1; i < T; ++i)
+    for (int j = i + 5; j < T; ++j) {
+      if (i == 1 && j >= T - 5) continue;
+      const double ax = x[i + 1] - x[i], ay = y[i + 1] - y[i], bx = x[j + 1] - x[j], by = y[j + 1] - y[j];
+      const double den = ax * by - ay * bx;
+      if (den == 0) continue;
+      const double s = ((x[j] - x[i]) * by - (y[j] - y[i]) * bx) / den;
+      const double u = ((x[j] - x[i]) * ay - (y[j] - y[i]) * ax) / den;
+      if (s < 0 || s >= 1 || u < 0 || u >= 1) continue;
+      const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+      if (std::fabs(den) / (la * lb) < 0.5) continue;  // shallower than 30 degrees
+      const vector pi = ConvexCombination(1 - s, c[i], c[i + 1]), pj = ConvexCombination(1 - u, c[j], c[j + 1]);
+      const double hi = DotProd(ViewDirection, pi), hj = DotProd(ViewDirection, pj);
+      if (std::fabs(hi - hj) < 0.2) continue;
+      Crossing k{x[i] + s * ax, y[i] + s * ay, ax / la, ay / la, bx / lb, by / lb};
+      if (hj < hi) {
+        std::swap(k.nx, k.fx);
+        std::swap(k.ny, k.fy);
+      }
+      found.push_back(k);
+    }
+  // Only crossings of two strands: none other within 8 pixels.
+  std::vector<Crossing> isolated;
+  for (const Crossing& k : found) {
+    int near = 0;
+    for (const Crossing& m : found) near += std::hypot(m.x - k.x, m.y - k.y) < 8;
+    if (near == 1) isolated.push_back(k);
+  }
+  return isolated;
+}
+
+TEST_F(SpaceCurveMenu, CinquefoilKnotShowsAStrandWithGapsAtItsCrossings) {
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  Choose(CinquefoilKnot, "Cinquefoil Knot");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TheSpaceCurve, CinquefoilKnot);
+  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), "Cinquefoil Knot");
+  ASSERT_TRUE(MyCurveIsValid);
+  ASSERT_EQ(TResolution, 900);
+
+  const gui::Snapshot s = Pane();
+  // The strand: ink at (or next to) the samples that fall well inside the pane.
+  const SpaceCurve& c = *MySpaceCurve;
+  int inside = 0, inked = 0;
+  double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+  for (int i = 1; i <= TResolution; i += 5) {
+    double x, y;
+    PixelOf(c[i], x, y);
+    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    if (x < 5 || y < 5 || x > s.Width() - 5 || y > s.Height() - 5) continue;
+    ++inside;
+    inked += InkWithin(s, x, y, 2);
+  }
+  EXPECT_GT(inside, 150);
+  EXPECT_GE(inked, inside * 9 / 10) << inked << " of " << inside;
+  // Outside the knot's box the pane shows the background.
+  const long all = Ink(s);
+  long inBox = 0;
+  for (int y = std::max(0, int(minY) - 6); y < std::min(s.Height(), int(maxY) + 7); ++y)
+    for (int x = std::max(0, int(minX) - 6); x < std::min(s.Width(), int(maxX) + 7); ++x)
+      inBox += s.At(x, y) != Background();
+  EXPECT_GT(all, 1000);
+  EXPECT_EQ(all, inBox) << "ink outside the knot";
+
+  // At every crossing the near strand runs through, the far one is cut.
+  const std::vector<Crossing> crossings = CrossingsOf(c, TResolution, PixelOf);
+  ASSERT_GE(crossings.size(), 5u);
+  for (const Crossing& k : crossings) {
+    int nearInked = 0, farClear = 0;
+    for (double d = -4; d <= 4; d += 0.5) {
+      nearInked += InkWithin(s, k.x + d * k.nx, k.y + d * k.ny, 1);
+      farClear += !InkWithin(s, k.x + d * k.fx, k.y + d * k.fy, 0);
+    }
+    EXPECT_EQ(nearInked, 17) << "near strand broken at " << k.x << ", " << k.y;
+    EXPECT_GE(farClear, 2) << "far strand not cut at " << k.x << ", " << k.y;
+  }
+
+  // The same item again gives the same pixels; an expose restores them.
+  Choose(CinquefoilKnot, "Cinquefoil Knot");
+  const gui::Snapshot again = Pane();
+  EXPECT_EQ(Differing(s, again), 0);
+  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150, XGraphicsWindow->poGOffsY + OY - 100, 300,
+                       200);
+  EXPECT_EQ(Differing(s, Pane()), 0);
+}
+
+TEST_F(SpaceCurveMenu, ACurveWhoseRouteIsNotBuiltLeavesNoCurveBehind) {
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  Choose(CinquefoilKnot, "Cinquefoil Knot");
+  ASSERT_GT(Ink(Pane()), 1000);
+  Choose(ConstantCurvature, "Constant Curvature");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), "Constant Curvature");
+  EXPECT_FALSE(MyCurveIsValid);
+  EXPECT_EQ(Ink(Pane()), 0);
+}
+
+}  // namespace
