@@ -8,3 +8,7 @@ void SetUserSurface() {
 void SetUserCurve() {
   // Seam: filled by the dialogs work (the user-curve formula dialog).
 }
+
+void SetUserWaveForm() {
+  // Seam: filled by the dialogs work (the user wave form dialog).
+}

@@ -4,8 +4,11 @@
 // formula dialog for the current UserSurfaceType in the shared input window,
 // and SetUserCurve, which opens the user-curve formula dialog for the current
 // user plane curve (parametric cartesian, polar or graph, implicit, or given
-// by its curvature) and draws the curve when the user confirms.
+// by its curvature) and draws the curve when the user confirms, and
+// SetUserWaveForm, which opens the dialog of the user wave form u(x, t) in
+// UserXString (until then it opens nothing).
 #pragma once
 
 void SetUserSurface();
 void SetUserCurve();
+void SetUserWaveForm();

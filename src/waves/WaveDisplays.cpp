@@ -1,7 +1,188 @@
 // The displays of the current wave.
 #include "waves/WaveDisplays.h"
 
-// Seams: filled by the waves work.
-void ShowWaveEvolution() {}
-void ShowWaveTimeSlices() {}
-void DisplayWaveAsGraph() {}
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "render/Axes.h"
+#include "render/Camera.h"
+#include "render/PainterSort.h"
+#include "render/SurfaceGrid.h"
+#include "render/Wireframe.h"
+#include "shell/FilmStrips.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "surfaces/SineGordonSolutions.h"
+#include "toolbox/Polling.h"
+#include "waves/Pseudospectral.h"
+#include "waves/WaveMenus.h"
+#include "waves/WaveProfile.h"
+#include "waves/WaveSolutions.h"
+
+void ShowWaveEvolution() {
+  Current_Time = InitialTime;
+  XStep = (XMax - XMin) / (WaveSampleCount() - 1);
+  SetParameterConstants();
+  ContinueWaveEvolution();
+}
+
+namespace {
+
+// Fills the grid; the rows filled before an abort stay.
+bool SetupGraph() {
+  ExpTree tree;
+  CompileUserWaveTree(tree);
+  if (!SetMemoryForSurfaceArrays() || TheWaveEquation == CubicSchrodingerEquation ||
+      TheWaveEquation == InviscidBurgersEquation) {
+    ExpTreeDone(tree);
+    return true;
+  }
+  const double s = ScreenWidth / (Graphic_Scale * (TMax - TMin));
+  const std::int32_t nV = VResolution;
+  VMax = TMax * s;
+  VMin = TMin * s;
+  const double dt = (TMax - TMin) / (nV - 1);
+  const double dx = (UMax - UMin) / (UResolution - 1);
+  const double dv = (VMax - VMin) / (VResolution - 1);
+  Surface& grid = *MySurface;
+  for (std::int32_t i = 1; i <= UResolution; ++i) {
+    IfSpaceBarIsPressedThenFreezeAction();
+    if (UserWantsAbort()) break;
+    for (std::int32_t j = 1; j <= nV; ++j) {
+      const double x = UMin + (i - 1) * dx, t = TMin + (j - 1) * dt, v = VMin + (j - 1) * dv;
+      grid(i, j) = vector{x, v, WaveEquationSolution(tree, x, t)};
+    }
+  }
+  ExpTreeDone(tree);
+  return true;
+}
+
+}  // namespace
+
+void DisplayWaveAsGraphOrTimeSlices() {
+  if (OptionButNotCommandIsPressed()) return;
+  SetGWorldOnScreenWorld();
+  ClearGraphicsScreen();
+  const std::int32_t saved = VResolution;
+  if (WaveDisplayStyle == WaveTimeSlices) VResolution = VResolution / 2;
+  SetupGraph();
+  if (WaveDisplayStyle == WaveGraph) {
+    TheSurfaceType = ArrayType;
+    DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
+  } else if (WaveDisplayStyle == WaveTimeSlices) {
+    TheSurfaceType = ArrayType;
+    DrawSurfaceVSlices(UResolution, VResolution);
+    VResolution = saved;
+  }
+  if (VisibleAxes) DrawSpaceAxes();
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+}
+
+void DisplayWaveAsGraph() { DisplayWaveAsGraphOrTimeSlices(); }
+
+void ShowWaveTimeSlices() { DisplayWaveAsGraphOrTimeSlices(); }
+
+void DoShowAsGraph() { DisplayWaveAsGraph(); }
+
+void DoShowAsTimeSlices() { ShowWaveTimeSlices(); }
+
+void DisplayAsGraphBoilerplate() {
+  VisibleAxes = true;
+  SetScaling(1.5);
+  MySurfaceIsValid = false;
+  CurvatureArraysAreCreated = false;
+}
+
+namespace {
+
+void StyleSettings(std::int16_t style) {
+  DisplayAsGraphBoilerplate();
+  WaveDisplayStyle = style;
+  if (TheWaveEquation == UserDefinedWave) {
+    UMin = -6.283;
+    UMax = 6.283;
+    TMin = -6.283;
+    TMax = 6.283;
+    SetScaling(0.4);
+  }
+}
+
+void SetRanges(double tMin, double tMax, double uMin, double uMax, double scaling) {
+  TMin = tMin;
+  TMax = tMax;
+  UMin = uMin;
+  UMax = uMax;
+  SetScaling(scaling);
+}
+
+}  // namespace
+
+void TransverseDisplaySettings() { StyleSettings(WaveGraph); }
+
+void TimeSliceSettings() { StyleSettings(WaveTimeSlices); }
+
+void PrepareForDisplayAsGraphOrTimeSlices(const Str255& TheItemName) {
+  OptionAndCommandWerePressed = OptionIsPressed() && CommandIsPressed();
+  if (TheItemName == Str255("Display as Graph"))
+    TransverseDisplaySettings();
+  else if (TheItemName == Str255("Display Time Slices"))
+    TimeSliceSettings();
+  if (TheWaveEquation == KdVEquation) {
+    if (TheKDVSolutionName == KdV1SolitonSolution) {
+      SetRanges(-2, 2, -5, 5, 0.45);
+      CC = 0.75;
+      GG = 1;
+    } else if (TheKDVSolutionName == KdV2SolitonSolution) {
+      SetRanges(-0.2, 0.28, -6.5, 5, 0.55);
+      GG = 0.21;
+    }
+  } else if (TheWaveEquation == SineGordonEquation) {
+    switch (TheSineGordonSolutionName) {
+      case SG1SolitonSolution:
+      case SG3SolitonSolution:
+      case SG4SolitonSolution:
+        SetRanges(-5, 10, -6, 6, 0.2);
+        VisibleAxes = true;
+        if (WaveMenuOptionCommandFlag) {
+          UMin = -7;
+          UMax = 7;
+          SetScaling(0.35);
+        }
+        break;
+      case SG2SolitonSolution:
+        SetRanges(-1, 5, -6, 10, 0.16);
+        VisibleAxes = true;
+        if (WaveMenuOptionCommandFlag) {
+          UMax = 4;
+          SetScaling(0.35);
+        }
+        break;
+      case SGPeriodicSolution:
+        SetRanges(-2, 10, -6, 6, 0.25);
+        AA = 1;
+        CC = -1;
+        DD = 0.8;
+        BB = 0;
+        HH = 1;
+        break;
+      case SGBreatherSolution:
+        SetRanges(-8, 14, -7, 6, 0.35);
+        AA = 0.3;
+        break;
+      case SGDoubleBreatherSolution:
+        SetRanges(-8, 14, -7, 6, 0.35);
+        AA = 0.6;
+        BB = 0.8;
+        CC = 0.8;
+        DD = 0.6;
+        break;
+      default: break;
+    }
+  } else if (TheWaveEquation == CubicSchrodingerEquation) {
+    if (TheWaveForm == CubicSchrodinger1Soliton)
+      SetRanges(-13, 7, -10, 6, 0.45);
+    else if (TheWaveForm == CubicSchrodinger1Breather || TheWaveForm == CubicSchrodinger2Breather ||
+             TheWaveForm == CubicSchrodinger2Soliton)
+      SetRanges(-13, 11, -10, 6, 0.4);
+  }
+}

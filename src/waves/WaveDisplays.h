@@ -1,8 +1,26 @@
-// The three displays of the current wave.
-//
-// Seams: the waves work fills these; until then nothing is drawn.
+// The three displays of the current wave, chosen by WaveDisplayStyle: the
+// animated profile, the time slices (the curves of constant t of the wave
+// over an (x, t) rectangle) and the shaded graph over the same rectangle.
 #pragma once
 
+#include "toolbox/Str255.h"
+
+// Starts the profile animation at InitialTime over samples that cover both
+// ends of [XMin, XMax].
 void ShowWaveEvolution();
 void ShowWaveTimeSlices();
 void DisplayWaveAsGraph();
+
+// Fills the surface grid with (x, v, u(x, t)) over the u range in x and the
+// curve range TMin .. TMax in t (v is t stretched to the pane's width) and
+// draws it in the current style; VResolution is halved for the time slices
+// and restored afterwards. Nothing with Option held without Command.
+void DisplayWaveAsGraphOrTimeSlices();
+void DoShowAsGraph();
+void DoShowAsTimeSlices();
+void DisplayAsGraphBoilerplate();
+void TransverseDisplaySettings();
+void TimeSliceSettings();
+// The style for "Display as Graph" or "Display Time Slices", then the ranges
+// and scale of the current solution.
+void PrepareForDisplayAsGraphOrTimeSlices(const Str255& TheItemName);

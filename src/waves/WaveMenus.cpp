@@ -1,6 +1,24 @@
 // Menu handlers and object defaults of the Waves category and the soliton surfaces.
 #include "waves/WaveMenus.h"
 
+#include <string_view>
+
+#include "dialogs/UserFormulaDialogs.h"
+#include "formula/ParameterTexts.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "render/Camera.h"
+#include "render/SurfaceGrid.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/StandardDefaults.h"
+#include "surfaces/SineGordonSolutions.h"
+#include "toolbox/Polling.h"
+#include "waves/Pseudospectral.h"
+#include "waves/WaveDisplays.h"
+#include "waves/WaveProfile.h"
+
 void DoWardMenu2(int32_t, const Str255&) {
   // Seam: filled by the waves subsystem.
 }
@@ -9,16 +27,458 @@ void DoAnandWardMenu2(int32_t, const Str255&) {
   // Seam: filled by the waves subsystem.
 }
 
-void DoWaveMenu2(int32_t, const Str255&) {
-  // Seam: filled by the waves subsystem.
+namespace {
+
+void SetGraphicsTitle(const Str255& title) {
+  GraphicsWindowTitle = title;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
 }
 
-void DoKDV_IVPMenu2(int32_t) {
-  // Seam: filled by the waves subsystem.
+bool OptionAndCommandHeld() { return OptionIsPressed() && CommandIsPressed(); }
+
+bool IsInitialValueProblem() {
+  return (TheWaveEquation == KdVEquation && TheWaveForm == KdVIVP) ||
+         (TheWaveEquation == CubicSchrodingerEquation && TheWaveForm == CubicSchrodingerIVP);
 }
 
-void DoNLS_IVPMenu2(int32_t) {
-  // Seam: filled by the waves subsystem.
+void KdVProfileSettings() {
+  if (TheKDVSolutionName == KdV1SolitonSolution) {
+    AA = 2;
+    CC = 2;
+    InitialTime = -1;
+    StepSize = 0.005;
+    XResolution = 500;
+    SetScaling(0.2);
+    TheCurrentObjectHasAGoodATO = true;
+  } else if (TheKDVSolutionName == KdV2SolitonSolution) {
+    XResolution = 500;
+    StepSize = 0.005;
+    InitialTime = -1.5;
+    AA = 1;
+    GG = 1;
+    SetScaling(0.2);
+    TheCurrentObjectHasAGoodATO = true;
+  }
+}
+
+void SineGordonProfileSettings() {
+  WaveMenuOptionCommandFlag = OptionAndCommandHeld();
+  switch (TheSineGordonSolutionName) {
+    case SG1SolitonSolution:
+      AA = 0.75;
+      InitialTime = -25;
+      StepSize = 0.2;
+      SetScaling(0.25);
+      break;
+    case SG2SolitonSolution:
+    case SG3SolitonSolution:
+      AA = 0.5;
+      BB = 0.33;
+      CC = 0.25;
+      StepSize = 0.2;
+      XMin = -30;
+      XMax = 30;
+      SetScaling(0.25);
+      break;
+    case SG4SolitonSolution:
+      AA = 0.5;
+      BB = 0.33;
+      CC = 0.25;
+      DD = 0.125;
+      StepSize = 0.2;
+      InitialTime = -25;
+      XMin = -30;
+      XMax = 30;
+      SetScaling(0.25);
+      break;
+    case SGPeriodicSolution:
+      AA = 1;
+      CC = -1;
+      BB = 0;
+      HH = 1;
+      DD = 0.8;
+      SetScaling(0.25);
+      break;
+    case SGBreatherSolution:
+      AA = 0.8;
+      SetScaling(0.4);
+      break;
+    case SGDoubleBreatherSolution:
+      AA = 0.6;
+      BB = 0.8;
+      CC = 0.8;
+      DD = 0.6;
+      XMin = -30;
+      XMax = 30;
+      SetScaling(0.4);
+      break;
+    default: break;
+  }
+}
+
+// One NLS profile: resolution, x range, scaling, parameters, step and start.
+struct NLSProfile {
+  std::int32_t Resolution;
+  double XMin, XMax, Scaling, AA, BB, CC, DD, Step, Start;
+};
+
+void ApplyNLSProfile(const NLSProfile& p) {
+  XResolution = p.Resolution;
+  XMin = p.XMin;
+  XMax = p.XMax;
+  SetScaling(p.Scaling);
+  AA = p.AA;
+  BB = p.BB;
+  CC = p.CC;
+  DD = p.DD;
+  StepSize = p.Step;
+  InitialTime = p.Start;
+  TheCurrentObjectHasAGoodATO = true;
+}
+
+void NLSProfileSettings() {
+  switch (TheWaveForm) {
+    case CubicSchrodinger1Soliton: ApplyNLSProfile({400, -13, 7, 0.5, -4, 0.3, 0.25, 0.25, 0.01, -2}); break;
+    case CubicSchrodinger1Breather: ApplyNLSProfile({400, -13, 7, 0.5, 0, 1, 0.25, 0.25, 0.1, -3}); break;
+    case CubicSchrodinger2Breather: ApplyNLSProfile({500, -25, 9, 0.34, 0, 1.15, 0, -1, 0.02, -2}); break;
+    case CubicSchrodinger2Soliton: ApplyNLSProfile({500, -25, 9, 0.34, -3.5, 0.5, 3.5, 0.5, 0.01, -4}); break;
+    default: break;
+  }
+}
+
+void WaveGroupSettings(double step) {
+  XMin = -50;
+  XMax = 50;
+  UMin = 0;
+  UMax = 1;
+  VMin = 0;
+  VMax = 1;
+  AA = 1;
+  BB = 0.15;
+  CC = 2;
+  DD = 0.2;
+  EE = 4;
+  StepSize = step;
+  SetScaling(0.065);
+}
+
+// The closed-form items: the object, the equation, the form and the solution.
+void ChooseClosedForm(std::int32_t id) {
+  AnObjectExists = true;
+  TheWaveForm = static_cast<std::int16_t>(id);
+  if (id == KdV1Soliton || id == KdV2Soliton) {
+    TheWaveEquation = KdVEquation;
+    TheKDVSolutionName = id == KdV1Soliton ? KdV1SolitonSolution : KdV2SolitonSolution;
+  } else if (id >= SineGordon1Soliton && id <= SineGordonDoubleBreather) {
+    static constexpr std::int16_t kSolutions[] = {SG1SolitonSolution, SG2SolitonSolution, SG3SolitonSolution,
+                                                  SG4SolitonSolution, SGPeriodicSolution, SGBreatherSolution,
+                                                  SGDoubleBreatherSolution};
+    TheWaveEquation = SineGordonEquation;
+    TheSineGordonSolutionName = kSolutions[id - SineGordon1Soliton];
+    TheCoordinatesType = CurvatureCoordinates;
+  } else {
+    TheWaveEquation = CubicSchrodingerEquation;
+    TheCubicSchrodingerSolutionName = (id == CubicSchrodinger1Soliton || id == CubicSchrodinger1Breather)
+                                          ? CubicSchrodinger1SolitonSolution
+                                          : CubicSchrodinger2SolitonSolution;
+  }
+  DoEvolveWaveProfile();
+}
+
+}  // namespace
+
+void DisplayAsProfileBoilerplate() {
+  ResetStandardDefaults();
+  TheOrientation = 1;
+  AnObjectExists = true;
+  WaveDisplayStyle = WaveProfile;
+  DisplayStyle = 2;
+  WantsRefinedPhongShading = false;
+  ResolutionFactor = 3;
+  Nominal_UResolution = 240 / 3;
+  Nominal_VResolution = 80;
+  SetUAndVResolutions();
+  TheObjectIsUndeformable = true;
+  XMin = -20;
+  XMax = 20;
+  SetScaling(0.2);
+  XResolution = 800;
+  InitialTime = -10;
+  StepSize = 0.2;
+  DrawingMicrosecondDelay = 20000;
+}
+
+void ProfileSettings() {
+  if (IsInitialValueProblem()) {
+    gWaveSelectedItemCmdID = 0;
+    return;
+  }
+  DisplayAsProfileBoilerplate();
+  WantsAnaglyphStereo = !ShowModulusOnly;
+  switch (TheWaveEquation) {
+    case KdVEquation: KdVProfileSettings(); break;
+    case SineGordonEquation: SineGordonProfileSettings(); break;
+    case CubicSchrodingerEquation: NLSProfileSettings(); break;
+    case ModulatedSineWave: WaveGroupSettings(0.2); break;
+    case UserDefinedWave:
+      AA = 1;
+      CC = 1;
+      UpdateParameterReferences();
+      SetScaling(0.2);
+      break;
+    default: break;
+  }
+}
+
+void DoEvolveWaveProfile() {
+  ProfileSettings();
+  ShowWaveEvolution();
+}
+
+void DoWaveMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  DisposeMyFilmStrip();
+  WantsToContinueEvolution = false;
+  if (theItemCmdID != kCmdWavesCircularize) {
+    SetGraphicsTitle(theItemName);
+    TheCurrentObjectName = theItemName;
+  }
+  switch (theItemCmdID) {
+    case KdV1Soliton:
+    case KdV2Soliton:
+    case SineGordon1Soliton:
+    case SineGordon2Soliton:
+    case SineGordon3Soliton:
+    case SineGordon4Soliton:
+    case SineGordonPeriodic:
+    case SineGordonBreather:
+    case SineGordonDoubleBreather:
+    case CubicSchrodinger1Soliton:
+    case CubicSchrodinger1Breather:
+    case CubicSchrodinger2Breather:
+    case CubicSchrodinger2Soliton:
+      ChooseClosedForm(theItemCmdID);
+      break;
+    case kCmdWavesCircularize:
+      WantsCircularization = !WantsCircularization;
+      if (AnObjectExists) ShowWaveEvolution();
+      break;
+    case kCmdWavesInviscidBurgersEquation:
+      ProfileSettings();
+      AnObjectExists = true;
+      TheWaveForm = GaussianWaveForm;
+      TheWaveEquation = InviscidBurgersEquation;
+      InitialTime = 0;
+      TimeSpan = 0.67;
+      XMin = -50;
+      XMax = 50;
+      UMin = 0;
+      UMax = 1;
+      VMin = 0;
+      VMax = 1;
+      AA = 25;
+      BB = 15;
+      StepSize = 0.002;
+      SetScaling(0.065);
+      ShowWaveEvolution();
+      break;
+    case kCmdWavesWaveGroupAndEnvelope:
+      ProfileSettings();
+      AnObjectExists = true;
+      TheWaveForm = WaveGroupAndEnvelope;
+      TheWaveEquation = ModulatedSineWave;
+      WaveGroupSettings(0.05);
+      ShowWaveGroupAndEnvelope();
+      break;
+    case kCmdWavesUserWaveForm:
+      if (TheWaveEquation != UserDefinedWave) {
+        ProfileSettings();
+        AnObjectExists = true;
+        TheWaveEquation = UserDefinedWave;
+        AA = 1;
+        CC = 1;
+        StepSize = 0.3;
+        UpdateParameterReferences();
+        UserXString = "cos(aa*x-cc*t)";
+      }
+      SetUserWaveForm();
+      break;
+    default: break;
+  }
+  if (theItemCmdID != kCmdWavesCircularize) gWaveSelectedItemCmdID = theItemCmdID;
+}
+
+namespace {
+
+void InitialValueTitle(const Str255& prefix, std::string_view word) {
+  Str255 title = prefix;
+  title.Append(word);
+  SetGraphicsTitle(title);
+  gWaveSelectedItemCmdID = 0;
+}
+
+}  // namespace
+
+void DoKDV_IVPMenu2(int32_t theItemCmdID) {
+  DisposeMyFilmStrip();
+  ResetStandardDefaults();
+  WantsToContinueEvolution = false;
+  AnObjectExists = true;
+  TheWaveEquation = KdVEquation;
+  TheWaveForm = KdVIVP;
+  TheKDVSolutionName = KdVIVPSolution;
+  WaveDisplayStyle = WaveProfile;
+  SetScaling(0.98);
+  EE = 10;
+  FF = 31;
+  GG = 1;
+  HH = 1;
+  II = 1;
+  MM = 1;
+  InitialTime = 0;
+  StepSize = 0.01;
+  std::string_view word;
+  switch (theItemCmdID) {
+    case KdVGaussianInitialCondition:
+      AA = 12;
+      CC = 3;
+      GG = 0.1;
+      HH = 1;
+      SetScaling(0.2);
+      word = "Gaussian";
+      break;
+    case KdVAASolitonInitialCondition:
+      AA = 1;
+      CC = 1.4;
+      GG = 0.075;
+      HH = 1;
+      SetScaling(0.2);
+      word = "aa-Soliton";
+      break;
+    case KdVTwo1SolitonsInitialCondition:
+      BB = 0.6;
+      CC = 1.4;
+      EE = 10;
+      GG = 0.075;
+      HH = 1;
+      InitialTime = -0.1;
+      SetScaling(0.2);
+      word = "Two 1-Solitons";
+      break;
+    case KdVZabuskyKruskalInitialCondition:
+      EE = 9;
+      FF = 6.2831853071796;
+      GG = 7;
+      HH = 0.000484;
+      MM = 2;
+      word = "Zabusky-Kruskal";
+      break;
+    case KdVUserInitialCondition:
+      EE = 9;
+      FF = 6.2831853071796;
+      GG = 2;
+      HH = 0.000484;
+      MM = 2;
+      if (KdVInitialCondition != KdVUserInitialCondition) {
+        KdVInitialCondition = KdVUserInitialCondition;
+        UserXString = "(1/2)*cos(x)^2 - (1/4)";
+      }
+      SetUserWaveForm();
+      return;
+    default: return;
+  }
+  KdVInitialCondition = static_cast<std::int16_t>(theItemCmdID);
+  InitialValueTitle("Solution of KDV IVP for Initial Value = ", word);
+  CubicSchrodingerInitialCondition = 0;
+  ShowWaveEvolution();
+}
+
+void DoNLS_IVPMenu2(int32_t theItemCmdID) {
+  DisposeMyFilmStrip();
+  ResetStandardDefaults();
+  WantsToContinueEvolution = false;
+  AnObjectExists = true;
+  TheWaveEquation = CubicSchrodingerEquation;
+  TheWaveForm = CubicSchrodingerIVP;
+  TheCubicSchrodingerSolutionName = CubicSchrodingerIVPSolution;
+  WaveDisplayStyle = WaveProfile;
+  EE = 10;
+  FF = 25;
+  GG = 1;
+  HH = 1;
+  II = 1;
+  MM = 0.5;
+  InitialTime = 0;
+  StepSize = 0.02;
+  SetScaling(0.5);
+  WantsCircularization = true;
+  std::string_view word;
+  switch (theItemCmdID) {
+    case CubicSchrodingerGaussianInitialCondition:
+      AA = 2;
+      CC = 2;
+      FF = 15;
+      GG = 0.25;
+      HH = 2;
+      SetScaling(0.44);
+      word = "Gaussian";
+      break;
+    case CubicSchrodinger1SolitonInitialCondition:
+      AA = -4;
+      BB = 0.3;
+      CC = 0.25;
+      DD = 0.25;
+      GG = 0.3;
+      HH = 1.5;
+      EE = 10;
+      InitialTime = -1;
+      WantsCircularization = false;
+      word = "1-Soliton";
+      break;
+    case CubicSchrodinger2SolitonInitialCondition:
+      AA = -3.5;
+      BB = 0.5;
+      CC = 3.5;
+      DD = 0.5;
+      EE = 10;
+      GG = 0.2;
+      HH = 0.8;
+      II = 0.4;
+      InitialTime = -1.45;
+      WantsCircularization = false;
+      word = "2-Solitons";
+      break;
+    case CubicSchrodinger2BreatherInitialCondition:
+      AA = 0;
+      BB = 1.15;
+      CC = 0;
+      DD = -1;
+      GG = 0.2;
+      HH = 0.8;
+      II = 0.4;
+      InitialTime = -2;
+      WantsCircularization = false;
+      word = "2-Soliton Breather";
+      break;
+    case CubicSchrodingerSCLInitialCondition:
+      BB = 0.4;
+      FF = 7;
+      GG = 0.5;
+      word = "Semi-classical Limit";
+      break;
+    case CubicSchrodingerUserInitialCondition:
+      if (CubicSchrodingerInitialCondition != CubicSchrodingerUserInitialCondition) {
+        MM = 1;
+        CubicSchrodingerInitialCondition = CubicSchrodingerUserInitialCondition;
+        UserXString = "(1/2)*cos(x)^2 - (1/4)";
+      }
+      SetUserWaveForm();
+      return;
+    default: return;
+  }
+  CubicSchrodingerInitialCondition = static_cast<std::int16_t>(theItemCmdID);
+  InitialValueTitle("Solution of NLS IVP for Initial Value = ", word);
+  KdVInitialCondition = 0;
+  ShowWaveEvolution();
 }
 
 void SetWardSolitonDefaults(int32_t, const Str255&) {

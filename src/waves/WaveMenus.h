@@ -1,7 +1,9 @@
 // Menu handlers and object defaults of the Waves category and the soliton surfaces.
 //
-// Seam: the command dispatcher routes its command ids here. The bodies are
-// filled by the waves subsystem; until then a routed command does nothing.
+// The command dispatcher routes the Waves menu (4501-4523) and its two
+// initial-value submenus (4301-4305, 4401-4406) here: each handler sets the
+// wave state and starts the animation at once. The Ward and Anand-Ward
+// handlers are seams that the soliton surfaces work fills.
 #pragma once
 
 #include <cstdint>
@@ -18,3 +20,15 @@ void SetAnandWardSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName
 
 // The waves need no defaults of their own: an empty routine.
 void SetWaveDefaults(int32_t theItemCmdID, const Str255& theItemName);
+
+// Option and Command were both held when the profile settings of a
+// sine-Gordon wave were made; the graph then takes its second set of ranges.
+inline bool WaveMenuOptionCommandFlag = false;
+
+// The profile settings of the current solution (nothing but clearing the
+// selected item for an initial-value problem).
+void ProfileSettings();
+// The settings every profile shares, starting from the standard defaults.
+void DisplayAsProfileBoilerplate();
+// ProfileSettings, then the profile animation.
+void DoEvolveWaveProfile();

@@ -1,0 +1,87 @@
+// The pseudospectral solver of the KdV and NLS initial-value problems and its
+// pictures.
+//
+// The solution lives on N = SampleSize points of the periodic interval
+// [-L/2, L/2), L = Period. Each time step integrates the linear part mode by
+// mode with its Cayley (Crank-Nicolson) factor, of modulus 1, and averages the
+// nonlinear term over the old and the new level, resolved by three
+// fixed-point iterations:
+//   U^(n+1)^ = Cayley U^(n)^ + BHat (FFT G(U^(n)) + FFT G(W)),
+// W the previous iterate. Equations, with the object parameters:
+//   KdV  u_t + II u u_x + HH u_xxx = 0
+//   NLS  i psi_t + II psi_xx + HH |psi|^2 psi = 0
+//   linear dispersive  u_t + HH u_xxx = 0.
+// FFT scales by 1/N, IFFT not (math/FFT.h).
+#pragma once
+
+#include <cstdint>
+
+#include "formula/ExpTree.h"
+#include "math/MyTypes.h"
+
+// A run continues from Current_Time and the stored solution instead of
+// starting from the initial condition; every wave command but Continue
+// clears it.
+inline bool WantsToContinueEvolution = false;
+// Option and Command were both held at the start of the latest step, or when
+// a graph was last prepared.
+inline bool OptionAndCommandWerePressed = false;
+
+namespace Pseudospectral {
+
+// The solution in x (always MyPseudospectralArray) and the work arrays, which
+// exist only during a run.
+inline FFTArrayPtr U = nullptr;
+inline FFTArrayPtr UFFT = nullptr, CayleyU = nullptr, GU = nullptr, GW = nullptr, Cayley = nullptr,
+                   BHat = nullptr;
+inline std::int32_t SampleSize = 0;
+inline double Period = 0.0, RelativePeriod = 0.0, RelativeXStep = 0.0;
+inline double Time = 0.0, DT = 0.0;
+// Copies of HH, HH, II, MM, GG taken at the start of a run.
+inline double Disp = 0.0, Nu = 0.0, Mu = 0.0, LCF = 0.0, VSF = 0.0;
+inline double L2Norm = 0.0;
+inline bool TimeToStop = false;
+
+// The run constants: EE clamped to 4 .. 10 (written back), N = 2^round(EE),
+// the period, the start time, the semi-classical rescaling, the coefficient
+// copies, DT, and the sampled x range.
+void InitializeVariables();
+complex Kappa(std::int16_t k);
+complex MMFcn(std::int16_t k);
+complex Cayley_MM(std::int16_t k);
+complex BHatFcn(std::int16_t k);
+void InitializeCayleyAndBHat();
+// The initial condition at X of the current problem.
+complex IC(const ExpTree& TheExp_XT, double X);
+// U := the initial condition, or kept when continuing.
+void InitializeU(const ExpTree& TheExp_XT);
+complex Nonlinearity(complex Z);
+// Allocates the six work arrays and points U at the stored solution; when one
+// cannot be allocated the others are freed and the result is false.
+bool CreateFFTArrays();
+void DisposeFFTArrays();
+// One time step of U.
+void PropogateSolutionOneTimeStep();
+
+// ---- Pictures ----
+// The picture after a step: the equalizer, the complex curve, or the real
+// profile and/or the amplitude bars.
+void DrawTheSolution();
+void SetupTheWaveShape();
+void SetupTheComplexWaveShape();
+// The solution's space polyline, wrapped around a circle when wanted.
+void DrawMyComplexWaveShape();
+vector Circularize(const vector& ThePoint);
+// The bars of the lowest 2^min(7, round(EE)) Fourier amplitudes with the L2
+// norm's bar and its "L2-Norm = " label.
+void DrawMyWaveShapeTransform();
+void ComputeL2Norm();
+void Draw3DEqualizer();
+void ShowCompleteWaveShapeTransform();
+void SwitchToAnaglyphStereoViewingPS();
+
+}  // namespace Pseudospectral
+
+// Runs the evolution of the current initial-value problem until the user
+// aborts; afterwards Current_Time is the solver's time minus DT.
+void ShowIVPEvolution();
