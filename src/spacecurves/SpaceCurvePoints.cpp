@@ -398,6 +398,7 @@ vector UserDefinedXYZCoord(double t) {
 }
 
 vector XYZCoord(double t) {
+  ++XYZCoordEvaluations;
   switch (TheSpaceCurve) {
     case Helix: return HelixXYZCoord(t);
     case TorusKnot: return TorusKnotXYZCoord(t);

@@ -19,6 +19,8 @@
 // at parameter t. An id without a formula (implicit curves, braids, 2634,
 // unknown ids) gives the origin.
 vector XYZCoord(double t);
+// The number of XYZCoord evaluations so far (for measurements).
+inline std::uint64_t XYZCoordEvaluations = 0;
 
 vector HelixXYZCoord(double t);
 vector TorusKnotXYZCoord(double t);
