@@ -2,6 +2,7 @@
 // user meets it: Category > Polyhedra, then a solid. Each choice names the
 // window after the item, sets the solid's parameters and flags and
 // precomputes its truncation, buckyball or stellation.
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
@@ -17,7 +18,10 @@
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/LightSources.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -185,6 +189,30 @@ TEST_F(PolyhedraMenu, DodecahedronMorphEndsAndTheTetrahedronsView) {
   // Seen from (-6.6, 12, -14.3).
   const vector from = vector{-6.6, 12.0, -14.3};
   EXPECT_NEAR(DotProd(ViewDirection, from) / Norm(from), -1.0, 1e-9);
+}
+
+TEST_F(PolyhedraMenu, LeftArrowCollapsesTheRhombicDodecahedronsZApexesWhileShowingTheCube) {
+  Choose(ARhombicDodecahedron, "Rhombic Dodecahedron");
+  EXPECT_EQ(TheOrientation, -1);
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Left, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  ASSERT_TRUE(LeftArrowIsPressed());
+  // Without the relation to the cube the key changes nothing.
+  RecomputeRegularPolyhedraVertices();
+  EXPECT_EQ(MyRhombicDodecahedron.Vertex(9), (vector{0, 0, 2}));
+  WantsToSeeRelationToCube = true;
+  RecomputeRegularPolyhedraVertices();
+  WantsToSeeRelationToCube = false;
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  RereadPolledInput();
+  EXPECT_EQ(MyRhombicDodecahedron.Vertex(9), Origin);
+  EXPECT_EQ(MyRhombicDodecahedron.Vertex(10), Origin);
+  EXPECT_EQ(MyRhombicDodecahedron.Vertex(11), (vector{-2, 0, 0}));
+  EXPECT_EQ(MyRhombicDodecahedronCube.Vertex(10), Origin) << "the copy follows";
+  RecomputeRegularPolyhedraVertices();
+  EXPECT_EQ(MyRhombicDodecahedron.Vertex(10), (vector{0, 0, -2}));
 }
 
 }  // namespace
