@@ -12,6 +12,7 @@
 #include "math/FFT.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "render/Camera.h"
 #include "render/RecordingPortFixture.h"
 #include "shell/SharedArrays.h"
 #include "toolbox/Memory.h"
@@ -344,6 +345,75 @@ TEST_F(AmplitudeBars, BarsAloneAreHigher) {
   WantsWaveformDisplay = false;
   DrawMyWaveShapeTransform();
   EXPECT_NEAR(LineHeights()[0], 1.6 * 160, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The periodic interval wrapped around the circle of radius 4: angle
+// 2 pi x / L, radius bulged by the real part, height the imaginary part.
+TEST(Circularize, WrapsThePeriodAroundACircle) {
+  Pseudospectral::RelativePeriod = 25 / 6.2831853071796;
+  struct Case {
+    vector in, out;
+  };
+  const Case cases[] = {{{0, 0, 0}, {4, 0, 0}},
+                        {{6.25, 1, 2}, {0, 4.6, 2}},
+                        {{-12.5, -2, -1}, {-2.8, 0, -1}}};
+  for (const Case& c : cases) {
+    const vector v = Pseudospectral::Circularize(c.in);
+    EXPECT_NEAR(v.X, c.out.X, 1e-12);
+    EXPECT_NEAR(v.Y, c.out.Y, 1e-12);
+    EXPECT_EQ(v.Z, c.out.Z);
+  }
+}
+
+// The equalizer: one spike per shown mode from the x axis, pointing along
+// the phase of its coefficient.
+class Equalizer : public RecordingPortTest {
+ protected:
+  void SetUp() override {
+    RecordingPortTest::SetUp();
+    PrepareSolverState();
+    FocalLengthMultiplier = 1.0;
+    SetViewingParameters();
+    NewFocalLength(10.0);
+    // Parallel view along +y: (x, z) lands on pixel (400 + 100 x, 300 - 100 z).
+    LookTowardsOriginFrom(0, -10, 0);
+    TheProjection = Orthographic;
+    WantsAnaglyphStereo = WantsCrossEyedStereo = WantsParallelViewStereo = false;
+    BoxClippingIsWanted = false;
+    ASSERT_TRUE(CreateFFTArrays());
+    for (int k = 0; k < 1024; ++k) (*UFFT)[k] = complex{3, 25};
+    Period = 25;
+  }
+  void TearDown() override {
+    DisposeFFTArrays();
+    RecordingPortTest::TearDown();
+  }
+};
+
+TEST_F(Equalizer, OneSpikePerShownMode) {
+  for (double ee : {10.0, 4.0}) {
+    SCOPED_TRACE(ee);
+    port_.ClearLog();
+    EE = ee;
+    Draw3DEqualizer();
+    const std::vector<std::string> lines = Lines("LineTo"), moves = Lines("MoveTo");
+    ASSERT_EQ(lines.size(), ee == 10 ? 128u : 16u);
+    // Im = 25: each spike rises by 1 unit from its foot on the x axis.
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      int h0 = 0, v0 = 0, h1 = 0, v1 = 0;
+      ASSERT_EQ(std::sscanf(moves[k].c_str(), "MoveTo %d %d", &h0, &v0), 2);
+      ASSERT_EQ(std::sscanf(lines[k].c_str(), "LineTo %d %d", &h1, &v1), 2);
+      const double x = (4.0 * 25 / 5) * k / (lines.size() - 1) - 3.0 * 25 / 10;
+      EXPECT_NEAR(h0, 400 + 100 * x, 1);
+      EXPECT_EQ(h1, h0);
+      EXPECT_EQ(v0, 300);
+      EXPECT_EQ(v1, 200);
+    }
+  }
 }
 
 }  // namespace

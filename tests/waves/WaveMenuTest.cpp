@@ -530,4 +530,53 @@ TEST_F(WavesMenu, GraphLeavesTheGridForNLSAndBurgers) {
   }
 }
 
+// A sample count from outside 2 .. 1024 (a settings file may bring one) is
+// used clamped; the global keeps its value.
+TEST_F(WavesMenu, SampleCountOutsideItsRangeIsClamped) {
+  ChooseForOneFrame(KdV1Soliton, "KDV Traveling Wave");
+  for (std::int32_t count : {5000, 1, -3}) {
+    SCOPED_TRACE(count);
+    XResolution = count;
+    const int used = count > 1024 ? 1024 : 2;
+    gLog.Times.clear();
+    QueueKey(GDK_Escape);
+    ShowWaveEvolution();
+    ClearQueue();
+    EXPECT_EQ(XResolution, count);
+    ASSERT_EQ(gLog.Times.size(), 1u);
+    EXPECT_DOUBLE_EQ(XStep, 40.0 / (used - 1));
+    EXPECT_NEAR((*MyWaveShape)[used].X, 20, 1e-12);
+  }
+  XResolution = 500;
+}
+
+// An NLS initial-value problem draws its complex solution in red and green
+// on black, wrapped around a circle for the Gaussian; with the Fourier
+// coefficients wanted it draws the equalizer instead.
+TEST_F(WavesMenu, NLSInitialValueDisplaysAreAnaglyphs) {
+  ChooseForOneFrame(CubicSchrodingerGaussianInitialCondition, "Gaussian");
+  EXPECT_TRUE(WantsCircularization);
+  EXPECT_TRUE(WantsAnaglyphStereo);
+  EXPECT_EQ(TheBackground, BlackBackground);
+  EXPECT_EQ(TheProjection, Perspective);
+  gui::Snapshot circle = Pane();
+  EXPECT_EQ(circle.At(2, 2), gui::kBlack);
+  EXPECT_GE(circle.DistinctColours(), 3);
+  const gui::PixelBox ring = circle.BoundsOfDifferent(gui::kBlack);
+  ASSERT_FALSE(ring.Empty());
+
+  WantsFourierAmplitudesAndPhases = true;
+  gLog = FrameLog{};
+  ChooseForOneFrame(CubicSchrodingerGaussianInitialCondition, "Gaussian");
+  WantsFourierAmplitudesAndPhases = false;
+  ASSERT_EQ(gLog.Times.size(), 1u);
+  const gui::Snapshot spikes = Pane();
+  EXPECT_EQ(spikes.At(2, 2), gui::kBlack);
+  EXPECT_GT(spikes.CountDifferent(gui::kBlack, {0, 0, ScreenWidth, ScreenHeight}), 20);
+  long differing = 0;
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) differing += spikes.At(x, y) != circle.At(x, y);
+  EXPECT_GT(differing, 100);
+}
+
 }  // namespace
