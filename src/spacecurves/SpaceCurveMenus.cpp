@@ -728,13 +728,13 @@ void UserCurveDefaults(int32_t id) {
         SetScaling(1.0);
         Range(-10, 10, 500);
         Box(-2, 2, -2.5, 2.5, -2, 2);
-        ORB = 2.5;
         Txt(AA_String, AA0_String, AA1_String, "1.0");
         Txt(BB_String, BB0_String, BB1_String, "1.0");
         Txt(CC_String, CC0_String, CC1_String, "1.0");
         Txt(FF_String, FF0_String, FF1_String, "0.0", "0.0", "1.1");
         Txt(GG_String, GG0_String, GG1_String, "1.0");
         TextsEvaluated();
+        ORB = 2.5;  // after the texts, which would evaluate ORB's own
         UserXString = "x^2 + y^2 - z^2";
         UserYString = "aa*x + bb*y + cc*z";
         VisibleAxes = true;

@@ -165,3 +165,46 @@ TEST_F(SpaceCurveMenu, ACurveWhoseRouteIsNotBuiltLeavesNoCurveBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every closed-form curve of the menu draws through its item: no message,
+// a valid curve, ink at its samples and the same picture in the update buffer.
+TEST_F(SpaceCurveMenu, EveryClosedFormCurveDrawsThroughItsItem) {
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  const int ids[] = {Helix,      TorusKnot,           Genus2Knot,         TrefoilKnot, FigureEightKnot,
+                     Morph3PrimeKnots, GrannyKnot,    SquareKnot,         LissajousSpaceCurve,
+                     ConstCurvatureOnCylinder,        Viviani_Parametric, Spherical_Cycloid,
+                     Spherical_Lemniscate, Loxodrome};
+  for (int id : ids) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    ASSERT_NE(item, nullptr) << id;
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    gui::PumpEvents();
+    EXPECT_TRUE(Messages().empty()) << id << ": " << (Messages().empty() ? "" : Messages().front());
+    Messages().clear();
+    EXPECT_EQ(TheSpaceCurve, id);
+    EXPECT_TRUE(MyCurveIsValid) << id;
+    const gui::Snapshot s = Pane();
+    const gui::Snapshot saved = gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth, ScreenHeight - kStrip);
+    EXPECT_EQ(Differing(s, saved), 0) << id;
+    const long ink = Ink(s);
+    EXPECT_GT(ink, 300) << id;
+    EXPECT_LT(ink, s.Width() * s.Height() / 3) << id;
+    // Outside anaglyph the ink lies on the samples.
+    if (WantsAnaglyphStereo) continue;
+    int inside = 0, inked = 0;
+    for (int i = 1; i <= TResolution; i += 7) {
+      double x, y;
+      PixelOf((*MySpaceCurve)[i], x, y);
+      if (!InFrontOfClipPlane((*MySpaceCurve)[i]) || x < 5 || y < 5 || x > s.Width() - 5 || y > s.Height() - 5)
+        continue;
+      ++inside;
+      inked += InkWithin(s, x, y, 2);
+    }
+    EXPECT_GT(inside, 10) << id;
+    EXPECT_GE(inked, inside * 9 / 10) << id << ": " << inked << " of " << inside;
+  }
+}
+
+}  // namespace
