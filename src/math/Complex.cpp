@@ -3,6 +3,7 @@
 // Jacobi elliptic functions.
 #include "math/Complex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -160,8 +161,21 @@ struct AlphaBeta {
   double Acosh;      // arccosh alpha >= 0
 };
 
+// Beyond this size 1 is negligible beside z^2: arcsin z = pi/2 - arg z + i ln 2|z|
+// in the first quadrant, formed without squaring |z|.
+constexpr double kHugeArgument = 1e150;
+
 AlphaBeta ArcSineParts(double x, double y) {
   // x, y >= 0
+  if (x > kHugeArgument || y > kHugeArgument) {
+    const double m = std::max(x, y);
+    const double n = std::min(x, y);
+    AlphaBeta out{};
+    out.RealAsin = std::atan2(x, y);
+    out.RealAcos = std::atan2(y, x);
+    out.Acosh = std::isinf(m) ? m : std::log(2.0) + std::log(m) + 0.5 * std::log1p((n / m) * (n / m));
+    return out;
+  }
   const double r1 = std::hypot(x + 1.0, y);
   const double r2 = std::hypot(x - 1.0, y);
   const double alpha = 0.5 * (r1 + r2);
@@ -223,14 +237,31 @@ complex ArcCosine(complex Z) {
 complex ArcTangent(complex Z) {
   const double x = Z.Re;
   const double y = Z.Im;
-  // 1 - x^2 - y^2 as (1 - x)(1 + x) - y^2 keeps its sign near the unit circle.
-  const double den = (1.0 - x) * (1.0 + x) - y * y;
+  if (std::isnan(x) || std::isnan(y)) return complex{x + y, x + y};
+  const double ax = std::fabs(x);
+  const double ay = std::fabs(y);
   // On the cuts (x = 0, |y| > 1) the point counts as lying just left of the axis.
+  if (ax > kHugeArgument || ay > kHugeArgument) {
+    // arctan z = +-pi/2 - 1/z + ...: the real part is +-pi/2 to the last bit and
+    // the imaginary part y/|z|^2, formed without squaring |z|.
+    const double re = (x == 0.0) ? -0.5 * 3.14159265358979323846 : std::copysign(0.5 * 3.14159265358979323846, x);
+    const double m = std::max(ax, ay);
+    if (std::isinf(m)) return complex{re, std::copysign(0.0, y)};
+    const double t = std::min(ax, ay) / m;
+    return complex{re, (y / m) / m / (1.0 + t * t)};
+  }
+  // 1 - x^2 - y^2 with the larger of |x|, |y| taken as (1 - a)(1 + a): exact
+  // near the unit circle's points +-1 and +-i, where it nearly vanishes.
+  const double den = (ax >= ay) ? (1.0 - ax) * (1.0 + ax) - y * y : (1.0 - ay) * (1.0 + ay) - x * x;
   const double twoX = (x == 0.0 && den < 0.0) ? -0.0 : 2.0 * x;
   const double re = 0.5 * std::atan2(twoX, den);
-  // (1/4) ln((x^2 + (y+1)^2)/(x^2 + (y-1)^2)) = (1/4) log1p(4y/(x^2 + (y-1)^2))
-  const double im = 0.25 * std::log1p(4.0 * y / (x * x + (y - 1.0) * (y - 1.0)));
-  return complex{re, im};
+  // (1/4) ln((x^2 + (|y|+1)^2)/(x^2 + (|y|-1)^2)) = (1/4) log1p(4|y|/(x^2 + (|y|-1)^2)),
+  // with the sign of y: accurate near both i and -i, and odd in y.
+  const double d = x * x + (ay - 1.0) * (ay - 1.0);
+  const double im = (d >= 1e-290) ? 0.25 * std::log1p(4.0 * ay / d)
+                                  : 0.25 * std::log(x * x + (ay + 1.0) * (ay + 1.0)) -
+                                        0.5 * std::log(std::hypot(x, ay - 1.0));
+  return complex{re, std::copysign(im, y)};
 }
 
 // ------------------------------------------------------------------ maps

@@ -76,6 +76,15 @@ vector RealPartOfComplexVector(const ComplexVector& A) { return vector{A.X.Re, A
 
 vector StereographicProjection(const complex& Z) {
   const double m2 = ModulusSquare(Z);
+  if (m2 > 1e150) {
+    // |Z|^2 would overflow further out: divide through by |Z|, so that huge and
+    // infinite points reach the north pole.
+    const double r = std::hypot(Z.Re, Z.Im);
+    if (std::isinf(r)) return vector{0.0, 0.0, 1.0};
+    const double s = 1.0 / r;
+    const double d = r + s;
+    return vector{2.0 * (Z.Re / r) / d, 2.0 * (Z.Im / r) / d, (1.0 - s * s) / (1.0 + s * s)};
+  }
   const double d = m2 + 1.0;
   return vector{2.0 * Z.Re / d, 2.0 * Z.Im / d, (m2 - 1.0) / d};
 }

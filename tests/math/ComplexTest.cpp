@@ -7,6 +7,7 @@
 #include <cfenv>
 #include <cmath>
 #include <complex>
+#include <iomanip>
 #include <limits>
 #include <vector>
 
@@ -247,6 +248,86 @@ TEST(ComplexInverseTrig, CutsTakeTheValueFromTheSideOfTheArgumentsConvention) {
   // The poles of arctan.
   EXPECT_EQ(ArcTangent(I_C).Im, std::numeric_limits<double>::infinity());
   EXPECT_EQ(ArcTangent(-I_C).Im, -std::numeric_limits<double>::infinity());
+}
+
+// Each part within n units in the last place of std::complex's value.
+::testing::AssertionResult WithinUlps(complex a, StdC b, double n) {
+  auto part = [n](double got, double want) {
+    if (std::isinf(want)) return got == want;
+    return std::fabs(got - want) <= n * std::numeric_limits<double>::epsilon() * std::fabs(want) +
+                                         std::numeric_limits<double>::denorm_min();
+  };
+  if (part(a.Re, b.real()) && part(a.Im, b.imag())) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << std::setprecision(17) << "got (" << a.Re << ", " << a.Im << ") expected ("
+                                       << b.real() << ", " << b.imag() << ")";
+}
+
+TEST(ComplexInverseTrig, ArcTangentIsAccurateNearBothPoles) {
+  // Off the cut near i and -i, inside and outside the unit circle and beside
+  // the axis; ArcTangent is odd there bit for bit.
+  std::vector<complex> points;
+  for (double d : {1e-6, 1e-8, 1e-12}) {
+    for (double y : {1.0 - d, 1.0 + d, 1.0}) {
+      for (double x : {d, -d, 0.3 * d, 2.0}) points.push_back(complex{x, y});
+      if (y < 1.0) points.push_back(complex{0.0, y});
+    }
+  }
+  points.push_back(complex{0.0, 0.9999999999999998});
+  points.push_back(complex{1e-200, 1.0});
+  for (complex z : points) {
+    for (complex w : {z, complex{-z.Re, -z.Im}, complex{z.Re, -z.Im}}) {
+      EXPECT_TRUE(WithinUlps(ArcTangent(w), std::atan(S(w)), 8)) << w.Re << " " << w.Im;
+      const complex a = ArcTangent(w);
+      const complex b = ArcTangent(complex{-w.Re, -w.Im});
+      EXPECT_EQ(b.Re, -a.Re) << w.Re << " " << w.Im;
+      EXPECT_EQ(b.Im, -a.Im) << w.Re << " " << w.Im;
+    }
+  }
+  // Just inside -i on the axis: about -18.37i, not -infinity.
+  const complex t = ArcTangent(complex{0.0, -0.9999999999999998});
+  EXPECT_NEAR(t.Im, -18.37, 0.01);
+  EXPECT_EQ(t.Re, 0.0);
+  // Exactly on the cut above i and below -i: the value from the left, as before.
+  for (double d : {1e-6, 1e-8, 1e-12}) {
+    for (double y : {1.0 + d, -1.0 - d})
+      EXPECT_TRUE(WithinUlps(ArcTangent(complex{0.0, y}), std::atan(StdC(-0.0, y)), 8)) << y;
+  }
+}
+
+TEST(ComplexInverseTrig, HugeAndInfiniteArgumentsAgreeWithStdComplex) {
+  const double inf = std::numeric_limits<double>::infinity();
+  // Off the cuts of all three functions.
+  for (complex z : {complex{1e308, 1}, complex{1, 1e308}, complex{1e200, -3e199}, complex{-1e300, 1e300},
+                    complex{-1e308, -1e308}, complex{2e150, 7}, complex{5, -2e151}, complex{inf, 1}, complex{-inf, -2},
+                    complex{0.5, inf}, complex{-3, -inf}, complex{inf, inf}, complex{-inf, inf}}) {
+    EXPECT_TRUE(WithinUlps(ArcSine(z), std::asin(S(z)), 4)) << z.Re << " " << z.Im;
+    EXPECT_TRUE(WithinUlps(ArcCosine(z), std::acos(S(z)), 4)) << z.Re << " " << z.Im;
+    EXPECT_TRUE(WithinUlps(ArcTangent(z), std::atan(S(z)), 4)) << z.Re << " " << z.Im;
+  }
+  // On the cuts, the side the convention takes: below the real axis for
+  // arcsin and arccos, left of the imaginary axis for arctan.
+  for (double x : {1e200, -1e308, inf, -inf}) {
+    EXPECT_TRUE(WithinUlps(ArcSine(complex{x, 0.0}), std::asin(StdC(x, -0.0)), 4)) << x;
+    EXPECT_TRUE(WithinUlps(ArcCosine(complex{x, 0.0}), std::acos(StdC(x, -0.0)), 4)) << x;
+    EXPECT_TRUE(WithinUlps(ArcTangent(complex{x, 0.0}), std::atan(StdC(x, 0.0)), 4)) << x;
+  }
+  for (double y : {1e200, -1e308, inf, -inf})
+    EXPECT_TRUE(WithinUlps(ArcTangent(complex{0.0, y}), std::atan(StdC(-0.0, y)), 4)) << y;
+  // The stated values: arcsin(1e308 + i) and arctan of infinite points.
+  const complex s = ArcSine(complex{1e308, 1});
+  EXPECT_NEAR(s.Re, M_PI / 2, 1e-15);
+  EXPECT_NEAR(s.Im, 709.889, 1e-3);
+  EXPECT_EQ(ArcTangent(complex{inf, 3}).Re, M_PI / 2);
+  EXPECT_EQ(ArcTangent(complex{-0.0, inf}).Im, 0.0);
+  // arctan(exp z) far to the right is pi/2 where exp z heads right.
+  for (complex z : {complex{709.9, 0.5}, complex{800, -1.0}, complex{1000, 1.2}}) {
+    const complex a = ArcTangent(Exponential(z));
+    EXPECT_EQ(a.Re, M_PI / 2) << z.Re << " " << z.Im;
+    EXPECT_EQ(a.Im, 0.0) << z.Re << " " << z.Im;
+  }
+  // A value that is not a number stays one.
+  EXPECT_TRUE(std::isnan(ArcTangent(complex{std::nan(""), inf}).Re));
+  EXPECT_TRUE(std::isnan(ArcSine(complex{inf, std::nan("")}).Im));
 }
 
 TEST(ComplexMaps, DiscAndHalfPlaneMapsSendTheirMarkedPoints) {

@@ -113,6 +113,29 @@ TEST(MyTypes, ArgIsInMinusPiToPi) {
   }
 }
 
+TEST(MyTypes, StereographicProjectionOfHugePointsIsTheNorthPole) {
+  // Past |Z| ~ 1.3e154 the square |Z|^2 overflows; the projection must still
+  // approach the north pole, continuously across that size.
+  const double inf = std::numeric_limits<double>::infinity();
+  for (complex z : {complex{1e200, 0}, complex{0, -1e200}, complex{3e300, 4e300}, complex{-1e308, 1e308}}) {
+    const vector p = StereographicProjection(z);
+    EXPECT_EQ(p.Z, 1.0) << z.Re << "," << z.Im;
+    const double r = std::hypot(z.Re, z.Im);
+    EXPECT_NEAR(p.X * r, 2.0 * (z.Re / r), 1e-15) << z.Re << "," << z.Im;
+    EXPECT_NEAR(p.Y * r, 2.0 * (z.Im / r), 1e-15) << z.Re << "," << z.Im;
+  }
+  for (complex z : {complex{inf, 0}, complex{-inf, 5}, complex{inf, inf}})
+    EXPECT_EQ(StereographicProjection(z), (vector{0, 0, 1})) << z.Re << "," << z.Im;
+  // Either side of the switch to the scaled form: on the sphere, x = 2 Re Z / |Z|^2.
+  for (double r : {5e74, 2e75, 1e100, 1e150}) {
+    const vector p = StereographicProjection(complex{0.6 * r, -0.8 * r});
+    EXPECT_NEAR(p.X / (1.2 / r), 1.0, 1e-15) << r;
+    EXPECT_NEAR(p.Y / (-1.6 / r), 1.0, 1e-15) << r;
+    EXPECT_EQ(p.Z, 1.0) << r;
+  }
+  EXPECT_TRUE(std::isnan(StereographicProjection(complex{std::nan(""), 1e200}).Z));
+}
+
 TEST(MyTypes, StereographicProjectionAndSmallConstructors) {
   struct { complex z; vector want; } cases[] = {
       {{0, 0}, {0, 0, -1}}, {{1, 0}, {1, 0, 0}}, {{0, 1}, {0, 1, 0}}, {{0, -1}, {0, -1, 0}},
