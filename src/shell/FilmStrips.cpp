@@ -179,11 +179,14 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
           UpdateTheParameters(static_cast<std::int16_t>(CurrentDisplayedFrame));
           SaveParameters();
         }
+        MicroPauseNoDel(5000);
         return true;
       }
-      if (button || ShiftIsPressed()) return false;
+      // The button or Shift ends the loop after this pass; every pass sleeps,
+      // so that a held key does not make the ruler spin.
+      const bool ended = button || ShiftIsPressed();
       MicroPauseNoDel(5000);
-      if (!(rl >= 900 && inField)) return false;
+      if (ended || !(rl >= 900 && inField)) return false;
     }
   };
 

@@ -96,9 +96,8 @@ void DrawTheOrbit() {
     }
     if (gDrawingObserver != nullptr) gDrawingObserver();
   }
-  if (TheCategory != CentralForceCategory) {
-    UpdateCurrentValues();
-    if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Show();
-  }
+  // Central force keeps its own values; the window shows for it all the same.
+  if (TheCategory != CentralForceCategory) UpdateCurrentValues();
+  if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Show();
   SetGWorldOnScreenWorld();
 }

@@ -92,13 +92,16 @@ void ReInitOffscreenGWorldObjects() {
     std::exit(kUpdateBufferFailureExitStatus);
   }
   // A new pixmap holds whatever the X server left there; an expose or a copy
-  // back before the next picture is saved shows the background instead.
+  // back before the next picture is saved shows the background instead. A new
+  // port's own back colour is not the window's: take the chosen background's.
+  SetAppropriateForeAndBackColors(UpdateGW);
   UpdateGW->XEraseRect(UpdateRect);
 
   OffscreenGW1 = MakeBuffer(GraphicsScreen);
   OffscreenGW1_Exists = OffscreenGW1 != nullptr;
   if (OffscreenGW1_Exists) {
     XGPort = OffscreenGW1;
+    SetAppropriateForeAndBackColors(XGPort);
     XGPort->XEraseRect(GraphicsScreen);
     XGPort = XGraphicsWindow;
   }

@@ -2,6 +2,7 @@
 #include "toolbox/EventQueue.h"
 
 #include <gdk/gdk.h>
+#include <gdk/gdkkeysyms.h>
 
 #include <vector>
 
@@ -51,13 +52,36 @@ std::size_t FirstInput(const std::vector<GdkEvent*>& events) {
   return events.size();
 }
 
-// A copy of the first queued input event (free with gdk_event_free), or
-// nullptr. Nothing is removed.
-GdkEvent* PeekHead() {
+// A key press of Shift, Control, Alt, the logo keys, Caps Lock or a group or
+// level shift alone: a modifier that goes with the next key, not a key itself.
+bool IsModifierKeyPress(const GdkEvent* e) {
+  if (e->type != GDK_KEY_PRESS) return false;
+  if (e->key.is_modifier) return true;
+  const unsigned v = e->key.keyval;
+  return (v >= GDK_Shift_L && v <= GDK_Hyper_R) || (v >= GDK_ISO_Lock && v <= GDK_ISO_Last_Group_Lock) ||
+         v == GDK_Mode_switch || v == GDK_Num_Lock;
+}
+
+// The first input event the key polls answer from: key releases and presses of
+// modifier keys alone are passed over (a key equivalent leaves its releases
+// queued while its command runs, and Ctrl goes down before "."), so the first
+// real key press, button or scroll decides.
+std::size_t FirstKeyInput(const std::vector<GdkEvent*>& events) {
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    const GdkEvent* e = events[k];
+    if (!IsUserInput(e->type) || e->type == GDK_KEY_RELEASE || IsModifierKeyPress(e)) continue;
+    return k;
+  }
+  return events.size();
+}
+
+// A copy of the event that pick chooses among the queued ones (free with
+// gdk_event_free), or nullptr. Nothing is removed.
+GdkEvent* PeekHead(std::size_t (*pick)(const std::vector<GdkEvent*>&)) {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return nullptr;
   std::vector<GdkEvent*> events = DrainQueue(display);
-  const std::size_t first = FirstInput(events);
+  const std::size_t first = pick(events);
   GdkEvent* head = first < events.size() ? gdk_event_copy(events[first]) : nullptr;
   RefillQueue(display, events, events.size());
   return head;
@@ -66,7 +90,7 @@ GdkEvent* PeekHead() {
 }  // namespace
 
 int EventQueueHeadType() {
-  GdkEvent* head = PeekHead();
+  GdkEvent* head = PeekHead(FirstInput);
   if (head == nullptr) return kNoQueuedEvent;
   const int type = head->type;
   gdk_event_free(head);
@@ -84,7 +108,7 @@ int EventQueueTakeHead() {
 }
 
 bool EventQueueHeadKey(unsigned& keyval, unsigned& state) {
-  GdkEvent* head = PeekHead();
+  GdkEvent* head = PeekHead(FirstKeyInput);
   if (head == nullptr) return false;
   const bool isKey = head->type == GDK_KEY_PRESS;
   if (isKey) {
@@ -100,12 +124,16 @@ bool EventQueueHeadKey(unsigned& keyval, unsigned& state) {
 #include <gdk/gdkx.h>
 
 bool SendKeyPressForTesting(_GdkDrawable* window, unsigned keyval, unsigned state) {
+  return SendKeyForTesting(window, true, keyval, state);
+}
+
+bool SendKeyForTesting(_GdkDrawable* window, bool press, unsigned keyval, unsigned state) {
   GdkKeymapKey* keys = nullptr;
   gint count = 0;
   if (!gdk_keymap_get_entries_for_keyval(gdk_keymap_get_default(), keyval, &keys, &count) || count == 0)
     return false;
   XKeyEvent xev{};
-  xev.type = KeyPress;
+  xev.type = press ? KeyPress : KeyRelease;
   xev.display = GDK_WINDOW_XDISPLAY(window);
   xev.window = GDK_WINDOW_XID(window);
   xev.root = GDK_WINDOW_XID(gdk_get_default_root_window());
@@ -117,7 +145,8 @@ bool SendKeyPressForTesting(_GdkDrawable* window, unsigned keyval, unsigned stat
   xev.keycode = keys[0].keycode;
   xev.same_screen = 1;
   g_free(keys);
-  const Status sent = XSendEvent(xev.display, xev.window, 1, KeyPressMask, reinterpret_cast<XEvent*>(&xev));
+  const Status sent = XSendEvent(xev.display, xev.window, 1, press ? KeyPressMask : KeyReleaseMask,
+                                 reinterpret_cast<XEvent*>(&xev));
   XSync(xev.display, 0);
   return sent != 0;
 }

@@ -22,7 +22,9 @@ int EventQueueHeadType();
 int EventQueueTakeHead();
 
 // For a key press at the head: its keyval and GDK state word. False when the
-// head is not a key press. Removes nothing.
+// head is not a key press. Here the head passes over key releases and presses
+// of modifier keys alone, which stay queued: the first real key press, button
+// or scroll decides. Removes nothing.
 bool EventQueueHeadKey(unsigned& keyval, unsigned& state);
 
 // Test seams: send a key press or a button press/release to a GDK window
@@ -30,4 +32,6 @@ bool EventQueueHeadKey(unsigned& keyval, unsigned& state);
 // pointer (so no crossing or focus events join the queue). True when sent.
 struct _GdkDrawable;
 bool SendKeyPressForTesting(_GdkDrawable* window, unsigned keyval, unsigned state);
+// A key press or release; state is the modifier state the event carries.
+bool SendKeyForTesting(_GdkDrawable* window, bool press, unsigned keyval, unsigned state);
 bool SendButtonForTesting(_GdkDrawable* window, bool press, unsigned button, unsigned state);

@@ -314,6 +314,9 @@ void MakeContentArea(xWindow& w) {
   // The program paints the whole area itself, straight into its window.
   gtk_widget_set_app_paintable(area, TRUE);
   gtk_widget_set_double_buffered(area, FALSE);
+  // Presses and releases on the area are queued for the polls of a running
+  // command (a drawing area alone asks for neither, and X then drops them).
+  gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
   gtk_box_pack_start(GTK_BOX(gtk_widget_get_parent(bar)), area, TRUE, TRUE, 0);
   g_signal_connect(area, "expose_event", G_CALLBACK(XWindowEventCallback), &w);
   g_signal_connect(area, "configure_event", G_CALLBACK(XWindowConfigureCallback), &w);

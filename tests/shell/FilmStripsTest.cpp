@@ -1,17 +1,25 @@
 // Film strips on the running program: three frames recorded from the window
 // and played back into it in order, forward and forward-and-back; the limits
-// of the strip's length and indices; a disposed strip plays nothing.
+// of the strip's length and indices; a disposed strip plays nothing; the
+// speed ruler's pace; Playback chosen by its key or with the mouse.
 #include <gtest/gtest.h>
 
+#include <gdk/gdkkeysyms.h>
+
+#include <utility>
 #include <vector>
 
 #include "files/Animation.h"
 #include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
+#include "shell/MenuState.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
 
@@ -30,6 +38,23 @@ std::uint32_t WatchingModifiers() {
   if (CurrentDisplayedFrame > 0 && (gShown.empty() || gShown.back() != CurrentDisplayedFrame))
     gShown.push_back(CurrentDisplayedFrame);
   return gShown.size() >= gStopAfter ? kMBShiftModifier : 0;
+}
+
+// An animation's recording: each frame drawn into the window and copied
+// into its slot.
+void RecordThreeFrames() {
+  SetStripLength(3);
+  InitializeMyFilmStrip(StripLength);
+  ASSERT_EQ(StripLength, 3);
+  ASSERT_TRUE(FilmStripCreated);
+  for (int i = 1; i <= 3; ++i) {
+    XGraphicsWindow->XSetForeColor(kFrameColours[i - 1]);
+    XGraphicsWindow->XPaintRect(GraphicsScreen);
+    CopyScreenToFrame((*MyFilmStrip)[i]);
+  }
+  LastIndexPlayed = 3;
+  XGraphicsWindow->XEraseRect(GraphicsScreen);
+  CurrentDisplayedFrame = -2;
 }
 
 class FilmStrips : public ProgramTest {
@@ -52,23 +77,6 @@ class FilmStrips : public ProgramTest {
     DisposeMyFilmStrip4New();
     SetGWorldOnScreenWorld();
     SetAppropriateForeAndBackColors(XGraphicsWindow);
-  }
-
-  // An animation's recording: each frame drawn into the window and copied
-  // into its slot.
-  static void RecordThreeFrames() {
-    SetStripLength(3);
-    InitializeMyFilmStrip(StripLength);
-    ASSERT_EQ(StripLength, 3);
-    ASSERT_TRUE(FilmStripCreated);
-    for (int i = 1; i <= 3; ++i) {
-      XGraphicsWindow->XSetForeColor(kFrameColours[i - 1]);
-      XGraphicsWindow->XPaintRect(GraphicsScreen);
-      CopyScreenToFrame((*MyFilmStrip)[i]);
-    }
-    LastIndexPlayed = 3;
-    XGraphicsWindow->XEraseRect(GraphicsScreen);
-    CurrentDisplayedFrame = -2;
   }
 };
 
@@ -183,6 +191,38 @@ TEST_F(FilmStrips, PointerOnTheSliderSetsTheFilmSpeed) {
   EXPECT_EQ(SliderParam, 10.0);
 }
 
+// Shift held all along. The ruler reads the button and then Shift with no
+// clock reading between them, once per pass; the other readers of the
+// modifiers read the clock first. So the passes are counted here.
+bool gClockReadSinceModifiers = true;
+int gRulerPasses = 0;
+std::uint64_t SteppingClockSeen() {
+  gClockReadSinceModifiers = true;
+  return SteppingClock();
+}
+std::uint32_t ShiftHeldCountingPasses() {
+  if (!gClockReadSinceModifiers) ++gRulerPasses;
+  gClockReadSinceModifiers = false;
+  return WatchingModifiers();
+}
+
+TEST_F(FilmStrips, HeldShiftLetsTheRulerSleepOnEveryPass) {
+  RecordThreeFrames();
+  gStopAfter = 0;  // Shift from the start: frame 1 with its pause, then the end
+  gRulerPasses = 0;
+  SetModifierSourceForTesting(&ShiftHeldCountingPasses);
+  SetMicrosecondClockForTesting(&SteppingClockSeen);
+  RereadPolledInput();
+  EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
+  SetMicrosecondClockForTesting(nullptr);
+  EXPECT_EQ(gShown, (std::vector<std::int32_t>{1}));
+  // The start speed 400 holds a frame 0.16 s; every ruler pass sleeps 5 ms of
+  // the clock, so there are at most 0.16 s / 5 ms + 1 = 33 passes (a ruler
+  // that does not sleep makes about 160 on this clock).
+  EXPECT_LE(gRulerPasses, 33);
+  EXPECT_GE(gRulerPasses, 10);
+}
+
 TEST_F(FilmStrips, LengthsAndIndicesStayWithinTheStrip) {
   SetStripLength(500);
   EXPECT_EQ(StripLength, 200);
@@ -244,6 +284,86 @@ TEST_F(FilmStrips, SpeedSliderMarksTheSpeedInItsField) {
   DrawSliderField(20, 200, false);
   AnimationInProgress = false;
   EXPECT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), ScreenWidth - 100, ScreenHeight - 10), gui::kWhite);
+}
+
+// Playback chosen from the Animate menu, by its key equivalent Ctrl+P or with
+// the mouse, on a three-frame strip with the pointer at the slider's slow end,
+// where the film holds until Escape takes the frame on screen and lets it go on.
+int gPlaybackReads = 0;
+// Keys the user's hands make once the command runs: sent at the first reading.
+std::vector<std::pair<bool, guint>> gTypedDuringPlayback;
+std::uint32_t ShiftAtTheThirdFrameOrAtLast() {
+  if (gPlaybackReads++ == 0) {
+    // The pointer moves onto the slider's slow end, and the keys come.
+    WarpInWindow(ScreenWidth - 199, ScreenHeight - 10);
+    for (const auto& [press, keyval] : gTypedDuringPlayback) {
+      const unsigned state = (!press && keyval != GDK_Escape) ? GDK_CONTROL_MASK : 0;
+      SendKeyForTesting(GDK_DRAWABLE(XGraphicsWindow->fxWindowRef->window), press, keyval, state);
+    }
+  }
+  // Without Escape the film would hold on frame 1 for good: give up at last.
+  if (gPlaybackReads > 4000) return kMBShiftModifier;
+  return WatchingModifiers();
+}
+
+class PlaybackFromTheMenu : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+    Choose(2502, "Ellipse");
+    gShown.clear();
+  }
+  void TearDown() override {
+    if (XGraphicsWindow != nullptr) {
+      SetModifierSourceForTesting(nullptr);
+      SetMicrosecondClockForTesting(nullptr);
+      while (EventQueueTakeHead() != kNoQueuedEvent) {
+      }
+      DisposeMyFilmStrip4New();
+      SetGWorldOnScreenWorld();
+      SetAppropriateForeAndBackColors(XGraphicsWindow);
+      RereadPolledInput();
+    }
+    MenuChoiceTest::TearDown();
+  }
+};
+
+TEST_F(PlaybackFromTheMenu, EscapeTakesEffectAlsoWhenChosenByItsKey) {
+  GdkWindow* top = XGraphicsWindow->fxWindowRef->window;
+  for (bool byKey : {true, false}) {
+    RecordThreeFrames();
+    XUpdateAnimateMenu(false);
+    ASSERT_TRUE(gtk_widget_is_sensitive(gui::MenuItemWidget(kCmdAnimatePlayback))) << "Playback enabled";
+    WarpInWindow(ScreenWidth / 2, ScreenHeight / 2);
+    gShown.clear();
+    gStopAfter = 3;
+    gPlaybackReads = 0;
+    SetModifierSourceForTesting(&ShiftAtTheThirdFrameOrAtLast);
+    SetMicrosecondClockForTesting(&SteppingClock);
+    RereadPolledInput();
+    if (byKey) {
+      // Ctrl+P as typed: the command runs from the press of P; the keys are
+      // let go and Escape is pressed while it runs.
+      gTypedDuringPlayback = {{false, GDK_p}, {false, GDK_Control_L}, {true, GDK_Escape}};
+      ASSERT_TRUE(SendKeyForTesting(GDK_DRAWABLE(top), true, GDK_Control_L, 0));
+      ASSERT_TRUE(SendKeyForTesting(GDK_DRAWABLE(top), true, GDK_p, GDK_CONTROL_MASK));
+      gui::PumpEvents();
+    } else {
+      // The mouse let go on the item before the command ran; Escape while it runs.
+      gTypedDuringPlayback = {{true, GDK_Escape}};
+      Choose(kCmdAnimatePlayback, "Playback");
+    }
+    ASSERT_GT(gPlaybackReads, 0) << (byKey ? "Ctrl+P" : "the mouse") << " started Playback";
+    SetMicrosecondClockForTesting(nullptr);
+    SetModifierSourceForTesting(nullptr);
+    EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1})) << (byKey ? "Ctrl+P" : "the mouse");
+    EXPECT_LE(gPlaybackReads, 4000) << (byKey ? "Ctrl+P" : "the mouse") << ": the film held on a frame";
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    WarpInWindow(ScreenWidth / 2, ScreenHeight / 2);
+  }
 }
 
 }  // namespace

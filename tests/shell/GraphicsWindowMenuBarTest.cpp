@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 
 #include "math/MyGlobals.h"
+#include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
@@ -156,6 +157,53 @@ TEST_F(GraphicsWindowMenuBar, AUserResizeLaysOutPanesAndBuffersForTheNewSize) {
   gui::DrawableSize(gui::GraphicsWindowDrawable(), w, h);
   EXPECT_EQ(w, oldWidth);
   EXPECT_EQ(h, oldHeight + 20);
+}
+
+TEST_F(GraphicsWindowMenuBar, AResizeWithNothingDrawnKeepsThePaneInTheBackgroundColour) {
+  const int oldWidth = ScreenWidth, oldHeight = ScreenHeight;
+  const int barHeight = Toplevel()->allocation.height - (oldHeight + 20);
+  const bool savedObject = AnObjectExists;
+  const std::int32_t savedFrame = CurrentDisplayedFrame;
+  struct Case {
+    std::int16_t background;
+    gui::Colour pixel;
+  } cases[] = {{WhiteBackground, gui::kWhite}, {CustomBackground, 0x306090}};
+  CustomBackgroundRGB = RGBColor{0x3030, 0x6060, 0x9090};
+  int grow = 32;
+  for (const Case& c : cases) {
+    // A category was switched to: no object, the pane erased, nothing saved.
+    TheBackground = c.background;
+    AnObjectExists = false;
+    CurrentDisplayedFrame = -2;
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGraphicsWindow);
+    XGraphicsWindow->DrawInGraphicsPaneOnly();
+    XGraphicsWindow->EraseGraphicsPane();
+    // The user drags the window larger; then part of it is covered and shown again.
+    const int newWidth = oldWidth + grow, newHeight = oldHeight + grow;
+    grow += 32;
+    gtk_window_resize(GTK_WINDOW(Toplevel()), newWidth, newHeight + 20 + barHeight);
+    for (int i = 0; i < 20 && ScreenWidth != newWidth; ++i) {
+      gui::PumpEvents();
+      g_usleep(20000);
+    }
+    ASSERT_EQ(ScreenWidth, newWidth);
+    const int offsetY = XGraphicsWindow->poGOffsY;
+    gui::CoverAndUncover(GDK_WINDOW(gui::GraphicsWindowDrawable()), 0, offsetY, ScreenWidth, ScreenHeight);
+    const gui::Snapshot pane = gui::Grab(gui::GraphicsWindowDrawable(), 0, offsetY, ScreenWidth, ScreenHeight - 12);
+    EXPECT_EQ(pane.CountDifferent(c.pixel, {0, 0, pane.Width(), pane.Height()}), 0) << c.background;
+    const gui::Snapshot saved = gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
+    EXPECT_EQ(saved.CountDifferent(c.pixel, {0, 0, saved.Width(), saved.Height()}), 0) << c.background;
+  }
+  TheBackground = WhiteBackground;
+  SetAppropriateForeAndBackColors(XGraphicsWindow);
+  AnObjectExists = savedObject;
+  CurrentDisplayedFrame = savedFrame;
+  XGraphicsWindow->SetWindowSize(static_cast<int16_t>(oldWidth), static_cast<int16_t>(oldHeight + 20));
+  for (int i = 0; i < 10 && ScreenWidth != oldWidth; ++i) {
+    gui::PumpEvents();
+    g_usleep(20000);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "math/MyGlobals.h"
 #include "shell/GraphicsWindow.h"
@@ -133,6 +134,65 @@ TEST_F(LongCommands, KeysThatAbortAndKeysThatDoNot) {
   }
 }
 
+// Key presses and releases in the order a user's hands make them; each
+// arrives through the X server with the modifier state X gives it.
+struct KeyStroke {
+  bool press;
+  guint keyval;
+  unsigned state;
+};
+
+TEST_F(LongCommands, KeyReleasesAndLoneModifiersDoNotHideTheNextKey) {
+  const unsigned ctrl = GDK_CONTROL_MASK;
+  struct Case {
+    std::vector<KeyStroke> strokes;
+    bool fastAbortWanted;
+    bool aborts;
+    int pendingKey;  // the key the polls see, -1 for none
+    const char* what;
+  };
+  const Case cases[] = {
+      {{{true, GDK_Control_L, 0}, {true, GDK_period, ctrl}, {false, GDK_period, ctrl}, {false, GDK_Control_L, ctrl}},
+       false, true, '.', "Ctrl down, . down and up, Ctrl up"},
+      {{{false, GDK_p, ctrl}, {false, GDK_Control_L, ctrl}, {true, GDK_Escape, 0}},
+       false, true, kEscKey, "Escape after the releases of Ctrl+P"},
+      {{{true, GDK_Shift_L, 0}, {true, GDK_Alt_L, GDK_SHIFT_MASK}, {true, GDK_Escape, GDK_SHIFT_MASK | GDK_MOD1_MASK}},
+       false, true, kEscKey, "Escape behind Shift and Alt held down"},
+      {{{false, GDK_1, ctrl}, {false, GDK_Control_L, ctrl}, {true, GDK_Delete, 0}},
+       false, false, kDeleteKey, "Delete after Ctrl+1"},
+      {{{false, GDK_6, ctrl}, {false, GDK_Control_L, ctrl}, {true, GDK_Right, 0}},
+       false, false, kRightArrowKey, "an arrow after Ctrl+6"},
+      {{{false, GDK_0, ctrl}, {true, GDK_Return, 0}}, false, false, kReturnKey, "Return after Ctrl+0"},
+      {{{false, GDK_p, ctrl}, {false, GDK_Control_L, ctrl}, {true, GDK_a, 0}},
+       true, true, 'a', "any key with FastAbortWanted"},
+      {{{true, GDK_Control_L, 0}, {false, GDK_Control_L, ctrl}}, true, false, -1, "Ctrl alone is no key"},
+      {{{false, GDK_p, ctrl}, {false, GDK_Control_L, ctrl}}, true, false, -1, "releases alone are no key"},
+  };
+  for (const Case& c : cases) {
+    Drain();
+    FastAbortWanted = c.fastAbortWanted;
+    for (const KeyStroke& k : c.strokes)
+      ASSERT_TRUE(SendKeyForTesting(GDK_DRAWABLE(GraphicsGdkWindow()), k.press, k.keyval, k.state)) << c.what;
+    RereadPolledInput();
+    EXPECT_EQ(UserWantsAbort(), c.aborts) << c.what;
+    unsigned char key = 0;
+    std::uint32_t modifiers = 0;
+    const bool pending = MBKeyDownPending(key, modifiers);
+    EXPECT_EQ(pending ? int(key) : -1, c.pendingKey) << c.what;
+    // Nothing was taken: every press and release is still queued, in order.
+    std::vector<int> left, sent;
+    for (const KeyStroke& k : c.strokes) sent.push_back(k.press ? GDK_KEY_PRESS : GDK_KEY_RELEASE);
+    for (int t; (t = EventQueueTakeHead()) != kNoQueuedEvent;) left.push_back(t);
+    EXPECT_EQ(left, sent) << c.what;
+  }
+  // A click queued ahead of the key still comes first.
+  Drain();
+  ASSERT_TRUE(SendKeyForTesting(GDK_DRAWABLE(GraphicsGdkWindow()), false, GDK_p, ctrl));
+  ASSERT_TRUE(SendButtonForTesting(GDK_DRAWABLE(GraphicsGdkWindow()), true, 1, 0));
+  SendKey(GDK_Escape);
+  EXPECT_FALSE(EscapeIsPressed());
+}
+
 TEST_F(LongCommands, MouseButtonAborts) {
   gButtons = kMBButtonModifier;
   RereadPolledInput();
@@ -252,6 +312,18 @@ TEST_F(LongCommands, SpaceFreezesWhileHeldAndALetGoKeyInTheQueueDoesNot) {
   RereadPolledInput();
   IfSpaceBarIsPressedThenFreezeAction();
   EXPECT_FALSE(SpaceBarIsHeld());
+}
+
+TEST_F(LongCommands, SpaceBehindTheReleasesOfAKeyEquivalentFreezes) {
+  ASSERT_TRUE(SendKeyForTesting(GDK_DRAWABLE(GraphicsGdkWindow()), false, GDK_p, GDK_CONTROL_MASK));
+  ASSERT_TRUE(SendKeyForTesting(GDK_DRAWABLE(GraphicsGdkWindow()), false, GDK_Control_L, GDK_CONTROL_MASK));
+  SendKey(GDK_space);
+  SetSpaceBarHeldSourceForTesting(&SpaceHeldForAWhile);
+  gHeldReads = 0;
+  gHeldFor = 3;
+  IfSpaceBarIsPressedThenFreezeAction();
+  SetSpaceBarHeldSourceForTesting(nullptr);
+  EXPECT_EQ(gHeldReads, 4) << "frozen while Space was held";
 }
 
 TEST_F(LongCommands, MicroPauseEndsOnDeleteOrEscapeButNoDelDoesNot) {

@@ -279,6 +279,27 @@ TEST_F(ODEControlsTest, ShowSetsTheWishAndShowsOnlyWithAnObject) {
   EXPECT_FALSE(WantsCurrentValues);
 }
 
+TEST_F(ODEControlsTest, DrawingAnOrbitShowsTheWindowWhenItsValuesAreWanted) {
+  // Central force (41) keeps its own readout but shows the window like the others.
+  AnObjectExists = true;
+  struct Case {
+    std::int16_t category;
+    bool wanted;
+  } cases[] = {{CentralForceCategory, true}, {51, true}, {CentralForceCategory, false}, {51, false}};
+  for (const Case& c : cases) {
+    XODEControlsAndValuesWindow->Hide();
+    gui::PumpEvents();
+    ASSERT_FALSE(XODEControlsAndValuesWindow->IsVisible());
+    TheCategory = c.category;
+    WantsCurrentValues = c.wanted;
+    gSensitivityDuringDrawing.clear();
+    DrawTheOrbit();
+    gui::PumpEvents();
+    EXPECT_EQ(gSensitivityDuringDrawing.size(), 1u) << c.category;
+    EXPECT_EQ(XODEControlsAndValuesWindow->IsVisible(), c.wanted) << c.category << " " << c.wanted;
+  }
+}
+
 // Columns of ink in the readout's rows (the labels end left of x = 140).
 bool InkRight(const gui::Snapshot& s, int fromX, int toX, int baseline) {
   for (int y = baseline - 10; y <= baseline + 2; ++y)

@@ -19,6 +19,7 @@
 #include "shell/MouseTools.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
@@ -258,6 +259,30 @@ TEST_F(MouseToolsTest, DerivativeDisplayTimesOutWithItsMessage) {
   EXPECT_EQ((*deco)(7, 7), (complex{0, 0}));
   EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
   EXPECT_TRUE(Told.empty());
+  PreImageConformalComplexGrid1 = nullptr;
+  DecorationConformalComplexGrid = nullptr;
+  UResolution = VResolution = 0;
+  ResolutionFactor = 0;
+}
+
+TEST_F(MouseToolsTest, ARealClickOnThePaneStartsTheDerivativeDisplay) {
+  auto pre = std::make_unique<ComplexGrid>();
+  auto deco = std::make_unique<ComplexGrid>();
+  PreImageConformalComplexGrid1 = pre.get();
+  DecorationConformalComplexGrid = deco.get();
+  UResolution = VResolution = 31;
+  ResolutionFactor = 2;
+  gui::PumpEvents();
+  // The button pressed and let go over the graphics pane by the X server, as
+  // a hand on the mouse does; the press waits in the queue for the tool.
+  if (!gui::ClickAt(GraphicsGdkWindow(), 300, 200)) GTEST_SKIP() << "the X server has no XTEST extension";
+  // A clock running 12 ticks per reading: the tool gives up after a few
+  // readings (its 500 ticks, 8.3 s), so only a click seen at once counts.
+  SetMicrosecondClockForTesting([] { return FakeNow += 200000; });
+  EXPECT_TRUE(ShowDerivativeAtMousePoint());
+  EXPECT_TRUE(Told.empty()) << Told.front();
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
   PreImageConformalComplexGrid1 = nullptr;
   DecorationConformalComplexGrid = nullptr;
   UResolution = VResolution = 0;

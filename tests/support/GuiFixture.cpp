@@ -1,6 +1,8 @@
 // GUI test fixture: GTK+ start, event pumping and pixel read-back.
 #include "support/GuiFixture.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_set>
@@ -10,6 +12,9 @@
 #include "shell/Startup.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Windows.h"
+
+// Last: the X11 headers define macros (None, True, Status, ...).
+#include <gdk/gdkx.h>
 
 namespace gui {
 
@@ -189,6 +194,29 @@ void CoverAndUncover(GdkWindow* window, int x, int y, int width, int height) {
   PumpEvents();
   gtk_widget_destroy(cover);
   PumpEvents();
+}
+
+bool ClickAt(GdkWindow* window, int x, int y) {
+  // The XTEST extension of the X server presses and releases the button
+  // where the pointer is, as a hand on the mouse does; its client library is
+  // loaded at run time, so the build needs no extra headers.
+  using FakeButtonEvent = int (*)(Display*, unsigned int, int, unsigned long);
+  using QueryExtension = int (*)(Display*, int*, int*, int*, int*);
+  static void* library = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return false;
+  auto fake = reinterpret_cast<FakeButtonEvent>(dlsym(library, "XTestFakeButtonEvent"));
+  auto query = reinterpret_cast<QueryExtension>(dlsym(library, "XTestQueryExtension"));
+  Display* display = GDK_WINDOW_XDISPLAY(window);
+  int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+  if (fake == nullptr || query == nullptr || query(display, &eventBase, &errorBase, &major, &minor) == 0) return false;
+  int ox = 0, oy = 0;
+  gdk_window_get_origin(window, &ox, &oy);
+  gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), ox + x, oy + y);
+  gdk_display_sync(gdk_display_get_default());
+  fake(display, 1, 1, 0);
+  fake(display, 1, 0, 0);
+  XSync(display, 0);
+  return true;
 }
 
 namespace {

@@ -103,6 +103,12 @@ class TestWindow {
 // are pumped before returning.
 void CoverAndUncover(GdkWindow* window, int x, int y, int width, int height);
 
+// Clicks button 1 at (x, y) of the window as a user does: the pointer moves
+// there and the X server presses and releases the button (XTEST), delivering
+// the events to whichever window asks for them. False when the server has no
+// XTEST extension.
+bool ClickAt(GdkWindow* window, int x, int y);
+
 // Runs the program's own start-up in-process (everything main does between
 // starting GTK+ and entering the main loop), once per test process. Messages
 // that start-up would show with TellUser are collected instead of opening a
