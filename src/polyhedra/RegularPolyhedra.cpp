@@ -269,6 +269,8 @@ void CreateIcosidodecahedronVertexAndFaceArray() {
   for (std::int16_t i = 1; i <= 12; ++i) {
     for (std::int16_t k = 1; k <= 5; ++k) {
       const std::int16_t A = P.FaceVertex(i, k), B = P.FaceVertex(i, k % 5 + 1);
+      // A degenerate icosahedron can leave slots unfilled.
+      if (A < 1 || B < 1) continue;
       if (inEarlierPentagon(A, i) || inEarlierPentagon(B, i)) continue;
       const vector &PA = P.Vertex(A), &PB = P.Vertex(B);
       const double d = DotProd(PA, PB);
@@ -276,7 +278,7 @@ void CreateIcosidodecahedronVertexAndFaceArray() {
       for (std::int16_t x = 1; x <= P.ItsNumberOfVertices; ++x)
         if (std::fabs(DotProd(P.Vertex(x), PB) - d) < 0.0078125 && std::fabs(DotProd(P.Vertex(x), PA) - d) < 0.0078125)
           C = x;
-      if (next < P.ItsNumberOfFaces) Make_A_Triangle(B, A, C, P.Face(++next));
+      if (C >= 1 && next < P.ItsNumberOfFaces) Make_A_Triangle(B, A, C, P.Face(++next));
     }
   }
   CreateEdgeListAndComputeReverse(P);
@@ -303,10 +305,12 @@ void CreateTriacontaederVertexAndFaceArray() {
       }
     }
   }
-  const PolygonObject& f1 = T.Face(1);
-  const double s =
-      Norm(VectorSumFcn(f1.Vertex(1), f1.Vertex(3))) / Norm(VectorSumFcn(f1.Vertex(2), f1.Vertex(4)));
-  for (std::int16_t k = 21; k <= 32; ++k) T.Vertex(k) = ScalarTimesVector(s, T.Vertex(k));
+  if (next >= 1) {
+    const PolygonObject& f1 = T.Face(1);
+    const double s =
+        Norm(VectorSumFcn(f1.Vertex(1), f1.Vertex(3))) / Norm(VectorSumFcn(f1.Vertex(2), f1.Vertex(4)));
+    for (std::int16_t k = 21; k <= 32; ++k) T.Vertex(k) = ScalarTimesVector(s, T.Vertex(k));
+  }
   CreateEdgeListAndComputeReverse(T);
   CreateEdgeAdjacencyArray(T);
 }
@@ -323,13 +327,46 @@ void CreateBuckyBallVertexAndFaceArray() {
   CreateEdgeAdjacencyArray(MyBuckyBall);
 }
 
+namespace {
+
+// Every face lists vertices of the record and every directed edge has a
+// reverse: what the searches of the derived solids must deliver.
+bool IsClosedWithinItsRecord(const Polyhedron& P) {
+  for (std::int16_t f = 1; f <= P.ItsNumberOfFaces; ++f) {
+    if (P.FaceSize(f) < 3) return false;
+    for (std::int16_t k = 1; k <= P.FaceSize(f); ++k)
+      if (P.FaceVertex(f, k) < 1 || P.FaceVertex(f, k) > P.ItsNumberOfVertices) return false;
+  }
+  for (std::int16_t e = 1; e <= P.ItsNumberOfEdges; ++e)
+    if (P.Reverse(e) == e) return false;
+  return P.ItsNumberOfEdges > 0;
+}
+
+void CreateDerivedSolids() {
+  CreateIcosidodecahedronVertexAndFaceArray();
+  CreateTriacontaederVertexAndFaceArray();
+  CreateBuckyBallVertexAndFaceArray();
+}
+
+}  // namespace
+
 void CreateMyRegularPolyhedra() {
   RecomputeRegularPolyhedraVertices();
   if (!MyRegularPolyhedraAreCreated) {
     SetSolidFaces();
-    CreateIcosidodecahedronVertexAndFaceArray();
-    CreateTriacontaederVertexAndFaceArray();
-    CreateBuckyBallVertexAndFaceArray();
+    CreateDerivedSolids();
+    // At a deformation where the icosahedron's or dodecahedron's vertices
+    // meet (gg = 0, or a gg that is not a finite number, as a settings file
+    // may hold) the searches of the icosidodecahedron and triacontaeder find
+    // no faces; they are then built from the regular solids, gg kept.
+    if (!IsClosedWithinItsRecord(MyIcosidodecahedron) || !IsClosedWithinItsRecord(MyTriacontaeder)) {
+      const double gg = GG;
+      GG = 1.0;
+      RecomputeRegularPolyhedraVertices();
+      CreateDerivedSolids();
+      GG = gg;
+      RecomputeRegularPolyhedraVertices();
+    }
     MyRegularPolyhedraAreCreated = true;
   }
   ComputeTheRadii(MyRegularPolyhedraAreCreated);

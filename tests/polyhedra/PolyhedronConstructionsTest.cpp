@@ -463,3 +463,33 @@ TEST_F(DualAndSubdivision, ProjectionMeetsThePlaneAcrossTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Solids, DegenerateDeformationsStillGiveClosedDerivedSolids) {
+  // gg = 0 makes the icosahedron's vertex pairs meet; a settings file may
+  // also hold a gg that is not a number or is enormous.
+  for (const double gg : {0.0, std::nan(""), 1e300}) {
+    SCOPED_TRACE(gg);
+    GG = gg;
+    MyRegularPolyhedraAreCreated = false;
+    CreateMyRegularPolyhedra();
+    EXPECT_TRUE(MyRegularPolyhedraAreCreated);
+    ExpectCounts(MyIcosidodecahedron, 30, 32, 120, "icosidodecahedron");
+    ExpectClosedPolyhedron(MyIcosidodecahedron, "icosidodecahedron");
+    ExpectCounts(MyTriacontaeder, 32, 30, 120, "triacontaeder");
+    ExpectClosedPolyhedron(MyTriacontaeder, "triacontaeder");
+    ExpectCounts(MyBuckyBall, 60, 32, 180, "buckyball");
+    if (!std::isnan(gg)) EXPECT_EQ(GG, gg) << "the deformation is kept";
+    // Every construction on the deformed solids stays within the records.
+    for (const Solid& s : kSolids) {
+      ThePolyhedronName = s.id;
+      CopyBuiltInPolyhedronToMenuChosen(s.id);
+      CreateTruncation();
+      CreateSubdivision();
+      CreateDual(MenuChosenPolyhedron, TheDualPolyhedron);
+    }
+  }
+}
+
+}  // namespace
