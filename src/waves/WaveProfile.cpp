@@ -27,7 +27,11 @@ namespace {
 bool TimeToStop = false;
 WaveFrameObserver gFrameObserver = nullptr;
 
-bool OptionAndCommandHeld() { return OptionIsPressed() && CommandIsPressed(); }
+// One reading of the modifier state (each reading asks the X server).
+bool OptionAndCommandHeld() {
+  const std::uint32_t m = GetGdkModifierMask();
+  return (m & kMBOptionModifier) != 0 && (m & kMBCommandModifier) != 0;
+}
 
 bool IsComplexDisplay() { return TheWaveEquation == CubicSchrodingerEquation && !ShowModulusOnly; }
 
@@ -61,9 +65,13 @@ void NotifyWaveFrameShown(double t) {
 
 void SetupMyWaveShape(double Time) {
   SetParameterConstants();
-  OptionCommandFlag = OptionAndCommandHeld();
+  // The flag swaps solution and derivative of a sine-Gordon wave and nothing
+  // else, so the keys (a round trip to the X server) are read only for one.
+  OptionCommandFlag = TheWaveEquation == SineGordonEquation && OptionAndCommandHeld();
+  // Only the user wave reads the compiled formula.
+  const bool userWave = TheWaveEquation == UserDefinedWave;
   ExpTree tree;
-  CompileUserWaveTree(tree);
+  if (userWave) CompileUserWaveTree(tree);
   WaveShape& shape = *MyWaveShape;
   const int n = WaveSampleCount();
   for (int i = 1; i <= n; ++i) {
@@ -75,7 +83,7 @@ void SetupMyWaveShape(double Time) {
       shape[i] = Point2D{x0, WaveEquationSolution(tree, x0, Time)};
     }
   }
-  ExpTreeDone(tree);
+  if (userWave) ExpTreeDone(tree);
 }
 
 void SetupMyComplexWaveShape(double Time) {
