@@ -12,3 +12,7 @@
 void SetUserSurface();
 void SetUserCurve();
 void SetUserWaveForm();
+// Seam: the dialogs work opens the formula dialog of the current user ODE
+// here (the equation's formulas, parameters and initial values); until then
+// it opens nothing.
+void SetUserODE();

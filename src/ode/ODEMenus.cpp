@@ -1,22 +1,817 @@
-// Menu handlers and object defaults of the ODE categories and lattice models.
+// Menu handlers of the ODE categories and their presets.
 #include "ode/ODEMenus.h"
 
-#include "math/MyGlobalsDisplay.h"
+#include <cstdint>
 
-void DoMasterODEMenu2(int32_t, const Str255&) {
-  // Seam: filled by the ODE subsystem.
+#include "dialogs/UserFormulaDialogs.h"
+#include "formula/ExpBindings.h"
+#include "formula/ParameterTexts.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "ode/ODEOrbitServices.h"
+#include "ode/ODEReadouts.h"
+#include "render/Camera.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ODEControls.h"
+#include "shell/ODEControlsHandling.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/StandardDefaults.h"
+
+namespace {
+
+constexpr double kTwoPi = 6.2831853071796;
+
+// A parameter with its morph ends.
+void Param(double& value, double& start, double& end, double v, double v0, double v1) {
+  value = v;
+  start = v0;
+  end = v1;
+}
+
+void Morph(double& start, double& end, double v0, double v1) {
+  start = v0;
+  end = v1;
+}
+
+// span T: the run's times from 0.
+void Span(double T) {
+  InitialTime = 0;
+  TimeSpan = T;
+  FinalTime = InitialTime + TimeSpan;
+}
+
+// The category preambles' times: also the current time back to the start.
+void Times(double T) {
+  Span(T);
+  Current_Time = InitialTime;
+}
+
+void EraseGraphicsAndODEPanes() {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->EraseGraphicsPanePlusODEPane();
+}
+
+void EraseGraphicsPaneOnScreen() {
+  SetGWorldOnScreenWorld();
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->EraseGraphicsPane();
+}
+
+void EraseBothPanesOnScreen() {
+  SetGWorldOnScreenWorld();
+  EraseGraphicsAndODEPanes();
+}
+
+void PlaneView() {
+  LookTowardsOriginFrom(0, 0, 10);
+  NewFocalLength(10);
+  SetStripLength(24);
+}
+
+void Initial2(double x, double xDot, double y, double yDot) {
+  XInitial = x;
+  XDotInitial = xDot;
+  YInitial = y;
+  YDotInitial = yDot;
+}
+
+// The built-in items' ending: the equation and the orbit.
+void DrawEquation(std::int32_t id) {
+  TheODE = static_cast<std::int16_t>(id);
+  DrawTheOrbit();
+}
+
+// The user items' ending, first time only: the equation without an object.
+void TakeUserEquation(std::int32_t id) {
+  TheODE = static_cast<std::int16_t>(id);
+  AnObjectExists = false;
+}
+
+}  // namespace
+
+void DoMasterODEMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  FilmStripCreated = false;
+  Morphing = false;
+  TheCurrentObjectHasAGoodATO = false;
+  if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) {
+    XODEControlsAndValuesWindow->Hide();
+    if (XGraphicsWindow != nullptr) {
+      XGraphicsWindow->Select();
+      XGraphicsWindow->DoActivate(true);
+    }
+    ErasePositionAndVelocityData();
+    XODEControlsAndValuesWindow->Show();
+  }
+  // The screen is prepared by the equation current before the choice: while
+  // it is the category's user equation only the ODE pane is cleared.
+  auto prepare = [](int userODE) {
+    if (TheODE == userODE) {
+      DoEraseODEPane();
+    } else {
+      DisplayCleanGraphicsPanePlusODEPane();
+    }
+  };
+  switch (TheCategory) {
+    case ODE3D1stOrderCategory:
+      prepare(User3D1stOrderODE);
+      DoODE3D1stOrderMenu2(theItemCmdID, theItemName);
+      break;
+    case ODE2D1stOrderCategory:
+      prepare(User2D1stOrderODE);
+      DoODE2D1stOrderMenu2(theItemCmdID, theItemName);
+      break;
+    case CentralForceCategory:
+      DoEraseScreen();
+      DoCentralForceMenu2(theItemCmdID, theItemName);
+      break;
+    case ODE1D2ndOrderCategory:
+      prepare(User1D2ndOrderODE);
+      DoODE1D2ndOrderMenu2(theItemCmdID, theItemName);
+      break;
+    case ODE2D2ndOrderCategory:
+      prepare(User2D2ndOrderODE);
+      DoODE2D2ndOrderMenu2(theItemCmdID, theItemName);
+      break;
+    case ODE3D2ndOrderCategory:
+      prepare(User3D2ndOrderODE);
+      DoODE3D2ndOrderMenu2(theItemCmdID, theItemName);
+      break;
+    case ODE1D1stOrderCategory:
+      if (TheODE != User1D1stOrderODE) DoEraseScreen();
+      DoODE1D1stOrderMenu2(theItemCmdID, theItemName);
+      break;
+    case LatticeModelCategory:
+      DoEraseScreen();
+      DoLatticeModelMenu2(theItemCmdID, theItemName);
+      break;
+    default: break;
+  }
+}
+
+void DoODE1D1stOrderMenu2(int32_t id, const Str255& name) {
+  TheCurrentObjectName = name;
+  auto Boilerplate = [&] {
+    ResetStandardDefaults();
+    Dot_Spacing = 0.175;
+    EraseGraphicsAndODEPanes();
+    VisibleAxes = true;
+    AnObjectExists = true;
+    PlaneView();
+    if (id != User1D1stOrderODE) SetWindowTitleToItemName(name);
+    StepSize = 0.02;
+    Times(25);
+    WantsDirectionFields = true;
+  };
+  switch (id) {
+    case Logistic:
+      Boilerplate();
+      EraseGraphicsPaneOnScreen();
+      SetScaling(0.2);
+      AA = 1;
+      BB = 5;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 0.5, 1);
+      Morph(BB0, BB1, 1, 5);
+      XInitial = 0.1;
+      TheEquationIsAutonomous = true;
+      TheCurrentObjectHasAGoodATO = true;
+      DrawEquation(id);
+      break;
+    case MassAction:
+      Boilerplate();
+      EraseGraphicsPaneOnScreen();
+      SetScaling(0.25);
+      AA = 1.5;
+      BB = 0.5;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 1, 2);
+      Morph(BB0, BB1, 0.1, 0.3);
+      XInitial = 0.5;
+      TheEquationIsAutonomous = true;
+      DrawEquation(id);
+      break;
+    case User1D1stOrderODE:
+      if (TheODE != User1D1stOrderODE) {
+        Boilerplate();
+        EraseBothPanesOnScreen();
+        SetScaling(0.3);
+        AA = 1;
+        BB = 1;
+        CC = 1;
+        UpdateParameterReferences();
+        Morph(AA0, AA1, 1, 2);
+        Morph(BB0, BB1, 1, 2);
+        Morph(CC0, CC1, 1, 0);
+        XInitial = 1;
+        UserXString = "aa*cos(bb*t)*sin(cc*x)";
+        TheEquationIsAutonomous = false;
+        TakeUserEquation(id);
+      }
+      SetUserODE();
+      break;
+    default: break;
+  }
+}
+
+void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
+  WantsPoincareMap = false;
+  TheCurrentObjectName = name;
+  auto Boilerplate = [&] {
+    ResetStandardDefaults();
+    Dot_Spacing = 0.05;
+    VisibleAxes = true;
+    AnObjectExists = true;
+    PlaneView();
+    if (id != User1D2ndOrderODE) SetWindowTitleToItemName(name);
+    StepSize = 0.05;
+    Times(20);
+    WantsDirectionFields = true;
+    DrawingMicrosecondDelay = 2000;
+  };
+  // The built-in items' ending: the panes erased, then the orbit.
+  auto drawBuiltIn = [&](bool autonomous) {
+    TheODE = static_cast<std::int16_t>(id);
+    EraseGraphicsAndODEPanes();
+    TheEquationIsAutonomous = autonomous;
+    DrawTheOrbit();
+  };
+  switch (id) {
+    case HarmonicOscillator1D:
+    case Pendulum1D2ndOrder:
+      Boilerplate();
+      SetScaling(0.8);
+      AA = 1;
+      BB = 0;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 1, 1);
+      Morph(BB0, BB1, 0, 0.1);
+      XInitial = 1;
+      XDotInitial = 0;
+      StepSize = 0.01;
+      drawBuiltIn(true);
+      break;
+    case ForcedOscillator1D:
+      Boilerplate();
+      SetScaling(1.5);
+      AA = 1;
+      BB = 0.01;
+      CC = 1;
+      DD = 3.333;
+      EE = 1.5707963267949;
+      FF = 0;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 1, 1);
+      Morph(BB0, BB1, 0.1, 0);
+      Morph(CC0, CC1, 0.5, 1.5);
+      Morph(DD0, DD1, 1.9, 2.1);
+      Morph(EE0, EE1, -0.2, 0.2);
+      XInitial = -0.2;
+      XDotInitial = 1;
+      StepSize = 0.005;
+      TimeSpan = 40;
+      Dot_Spacing = 0.03;
+      ForcingPeriod = kTwoPi / DD;
+      // The forcing fits the steps of this equation.
+      TheODE = static_cast<std::int16_t>(id);
+      ReadjustStepSizeAndTimeSpan();
+      drawBuiltIn(false);
+      break;
+    case ForcedDuffingOscillator1D:
+      Boilerplate();
+      SetScaling(1.5);
+      AA = 0.25;
+      BB = 0.3;
+      CC = 1;
+      DD = 0;
+      EE = 5000;
+      FF = 10;
+      HH = -1;
+      II = 1;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 0.264, 0.2655);
+      Morph(BB0, BB1, 0.3, 0.3);
+      Morph(CC0, CC1, 1, 1);
+      Morph(DD0, DD1, 0, 1);
+      Morph(EE0, EE1, 5000, 5000);
+      Morph(HH0, HH1, -1, -1);
+      Morph(II0, II1, 1, 1);
+      XInitial = -0.2;
+      XDotInitial = 1;
+      StepSize = 0.021111;
+      TimeSpan = 100;
+      Dot_Spacing = 0.03;
+      MorphingStripLength = 32;
+      PlotDuffingPeriods = BB != 0 && CC != 0;
+      ForcingPeriod = CC != 0 ? kTwoPi / CC : kTwoPi;
+      TheODE = static_cast<std::int16_t>(id);
+      ReadjustStepSizeAndTimeSpan();
+      drawBuiltIn(false);
+      break;
+    case ForcedVanDerPolOscillor1D:
+      Boilerplate();
+      StepSize = 0.01;
+      Dot_Spacing = 0;
+      SetScaling(0.4);
+      AA = 1;
+      BB = 0.5;
+      CC = 1;
+      DD = 0;
+      EE = 5000;
+      HH = -1;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 1, 1);
+      Morph(BB0, BB1, 0.5, 0.5);
+      Morph(CC0, CC1, 1, 1);
+      Morph(DD0, DD1, 0, 1);
+      Morph(EE0, EE1, 5000, 5000);
+      Morph(HH0, HH1, -1, -1);
+      XInitial = -0.2;
+      XDotInitial = 1;
+      Span(50);
+      MorphingStripLength = 32;
+      drawBuiltIn(false);
+      break;
+    case User1D2ndOrderODE:
+      if (TheODE != User1D2ndOrderODE) {
+        Boilerplate();
+        StepSize = 0.02;
+        Dot_Spacing = 0.03;
+        EraseGraphicsAndODEPanes();
+        SetScaling(1);
+        AA = -1;
+        BB = -0.1;
+        UpdateParameterReferences();
+        AA0 = -1;
+        BB0 = 1;
+        CC0 = 0.25;
+        AA1 = -1;
+        BB1 = 1;
+        XInitial = 0;
+        XDotInitial = 2;
+        UserXString = "aa*sin(t)*x+bb*u";
+        TheEquationIsAutonomous = false;
+        TakeUserEquation(id);
+      }
+      SetUserODE();
+      break;
+    default: break;
+  }
+}
+
+void DoODE2D1stOrderMenu2(int32_t id, const Str255& name) {
+  TheCurrentObjectName = name;
+  auto Boilerplate = [&] {
+    ResetStandardDefaults();
+    DrawingMicrosecondDelay = 2000;
+    VisibleAxes = true;
+    AnObjectExists = true;
+    PlaneView();
+    if (id != User2D1stOrderODE) SetWindowTitleToItemName(name);
+    WantsDirectionFields = true;
+    Dot_Spacing = 0.03;
+    StepSize = 0.03;
+    Times(20);
+    EraseGraphicsAndODEPanes();
+  };
+  switch (id) {
+    case HarmonicOscill2D1stOrder:
+    case Pendulum2D1stOrder:
+      Boilerplate();
+      VisibleAxes = true;
+      SetScaling(0.8);
+      AA = 1;
+      BB = 0;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 1, 1);
+      Morph(BB0, BB1, 0, 1);
+      XInitial = 1;
+      YInitial = 0;
+      StepSize = 0.01;
+      Span(8);
+      TheEquationIsAutonomous = true;
+      DrawEquation(id);
+      break;
+    case Linear2D:
+      Boilerplate();
+      SetScaling(1);
+      AA = -0.15;
+      BB = -1;
+      CC = 1;
+      DD = -0.15;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 0, -0.65);
+      Morph(BB0, BB1, -1, -1);
+      Morph(CC0, CC1, 1, 1);
+      XInitial = 1;
+      YInitial = 1;
+      TheEquationIsAutonomous = true;
+      DrawEquation(id);
+      break;
+    case VolterraLotka:
+      Boilerplate();
+      SetScaling(0.9);
+      AA = 3;
+      BB = 5;
+      CC = 3;
+      DD = 4;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 2, 4);
+      Morph(BB0, BB1, 5, 5);
+      Morph(CC0, CC1, 2, 4);
+      Morph(DD0, DD1, 4, 4);
+      XInitial = 0.5;
+      YInitial = 0.6;
+      StepSize = 0.005;
+      Dot_Spacing = 0.005;
+      Span(3);
+      TheEquationIsAutonomous = true;
+      DrawEquation(id);
+      break;
+    case User2D1stOrderODE:
+      if (TheODE != User2D1stOrderODE) {
+        Boilerplate();
+        SetScaling(1);
+        LookTowardsOriginFrom(0, 0, 10);
+        NewFocalLength(10);
+        AA_String = "-1";
+        BB_String = "1";
+        CC_String = "0.25";
+        AdjustParametersToExpressions();
+        AA0_String = "-1";
+        BB0_String = "1";
+        CC0_String = "0.25";
+        AA1_String = "-1";
+        BB1_String = "1";
+        CC1_String = "0.5";
+        AdjustMorphingParametersToTheirExpressions();
+        XInitial = -0.6;
+        YInitial = 0.25;
+        StepSize = 0.05;
+        Span(30);
+        UserXString = "aa*sin(t)*y-cc*x";
+        UserYString = "bb*cos(t)*x-cc*y";
+        std::int16_t position = 0;
+        Str255 message;
+        CreateRealExpTreeFromString(gExpRealUser1, UserXString.View(), position, message);
+        CreateRealExpTreeFromString(gExpRealUser2, UserYString.View(), position, message);
+        TheEquationIsAutonomous = false;
+        TakeUserEquation(id);
+      }
+      SetUserODE();
+      break;
+    default: break;
+  }
+}
+
+void DoODE2D2ndOrderMenu2(int32_t id, const Str255& name) {
+  TheCurrentObjectName = name;
+  auto Boilerplate = [&] {
+    ResetStandardDefaults();
+    DrawingMicrosecondDelay = 10000;
+    VisibleAxes = true;
+    AnObjectExists = true;
+    PlaneView();
+    if (id != User2D2ndOrderODE) SetWindowTitleToItemName(name);
+    Dot_Spacing = 0.03;
+    StepSize = 0.03;
+    Times(60);
+    EraseGraphicsAndODEPanes();
+  };
+  switch (id) {
+    case CoupledOscillators2D:
+      Boilerplate();
+      SetScaling(1);
+      AA = 1;
+      BB = 1;
+      DD = 0.1;
+      GG = 0;
+      HH = 0;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 1, 1);
+      Morph(BB0, BB1, 1, 1);
+      Morph(DD0, DD1, 0, 0.1);
+      Morph(GG0, GG1, 0, 1);
+      Morph(HH0, HH1, 0, 1);
+      Initial2(0, 1, 0, 0);
+      StepSize = 0.05;
+      DrawEquation(id);
+      break;
+    case ForcedOscillators2D:
+      Boilerplate();
+      SetScaling(1);
+      AA = 1;
+      BB = 0.1;
+      CC = 1;
+      DD = 1;
+      EE = 0.1;
+      FF = 1;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 1, 1);
+      Morph(BB0, BB1, 0, 0.5);
+      Morph(CC0, CC1, 0, 0.1);
+      Morph(DD0, DD1, 0, 0.1);
+      Morph(EE0, EE1, 0, 0.5);
+      Morph(FF0, FF1, 0.5, 1.5);
+      Initial2(0, 1, 0, 0);
+      StepSize = 0.05;
+      DrawEquation(id);
+      break;
+    case Foucault_Pendulum:
+      Boilerplate();
+      SetScaling(1.5);
+      AA = 1;
+      BB = 0.1;
+      CC = 45;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 1, 1);
+      Morph(BB0, BB1, 0.1, 0.1);
+      Morph(CC0, CC1, 0, 45);
+      Initial2(0.7071, 0, 0.7071, 0);
+      StepSize = 0.05;
+      DrawEquation(id);
+      break;
+    case User2D2ndOrderODE:
+      if (TheODE != User2D2ndOrderODE) {
+        Boilerplate();
+        SetScaling(1);
+        AA = -1;
+        BB = 0;
+        CC = -2;
+        DD = 0;
+        UpdateParameterReferences();
+        Morph(AA0, AA1, -1, -1);
+        Morph(BB0, BB1, 0, -0.05);
+        Morph(CC0, CC1, -1, -1);
+        Morph(DD0, DD1, 0, -0.05);
+        Initial2(1, -1, 1, 1);
+        Dot_Spacing = 0.01;
+        UserXString = "aa*x+bb*u";
+        UserYString = "cc*y+dd*v";
+        TakeUserEquation(id);
+      }
+      SetUserODE();
+      break;
+    default: break;
+  }
+}
+
+void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
+  TheCurrentObjectName = name;
+  auto Boilerplate = [&] {
+    ResetStandardDefaults();
+    Dot_Spacing = 0;
+    DirectionField3DNumberOfPlanes = 8;
+    DirectionField3DScale = 0.3;
+    LookTowardsOriginFrom(10, -10, 10);
+    VisibleAxes = false;
+    AnObjectExists = true;
+    SetStripLength(24);
+    if (id != User3D1stOrderODE) SetWindowTitleToItemName(name);
+    StepSize = 0.05;
+    Times(20);
+    EraseGraphicsAndODEPanes();
+    DrawingMicrosecondDelay = 3000;
+  };
+  auto initial = [](double x, double y, double z) {
+    XInitial = x;
+    YInitial = y;
+    ZInitial = z;
+  };
+  switch (id) {
+    case Linear3D:
+      Boilerplate();
+      LookTowardsOriginFrom(12, -12, 12);
+      DirectionField3DScale = 0.5;
+      SetScaling(0.55);
+      EyeSeparation = 0.8;
+      AA = -0.05;
+      BB = -1;
+      CC = 0;
+      DD = 1;
+      UpdateParameterReferences();
+      EE = -0.05;
+      FF = 0;
+      GG = 0;
+      HH = -0.02;
+      II = -0.05;
+      UpdateParameterReferences();
+      initial(2, 2, 2.55);
+      Span(50);
+      DrawEquation(id);
+      break;
+    case Lorenz:
+      Boilerplate();
+      DirectionField3DNumberOfPlanes = 8;
+      DirectionField3DScale = 0.1;
+      NewFocalLength(45);
+      ClipDistance = 20;
+      LookTowardsOriginFrom(4.5, 9, 90);
+      SetScaling(0.032);
+      EyeSeparation = 2;
+      Colatitude = 40;
+      SetStripLength(24);
+      VisibleAxes = true;
+      AA = 28;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 12, 32);
+      initial(0.1, 0.2, 0);
+      StepSize = 0.014;
+      Dot_Spacing = 0.013;
+      Span(30);
+      DrawEquation(id);
+      break;
+    case Rikitake:
+      Boilerplate();
+      DirectionField3DScale = 0.25;
+      VisibleAxes = true;
+      ClipDistance = 12;
+      SetScaling(0.32);
+      LookTowardsOriginFrom(7, -7, 30);
+      NewFocalLength(30);
+      EyeSeparation = 0.85;
+      Colatitude = 45;
+      Longitude = 45;
+      AA = 3.75;
+      BB = 1;
+      UpdateParameterReferences();
+      initial(0.1, 0.5, 4);
+      StepSize = 0.03;
+      Dot_Spacing = 0.029;
+      Span(100);
+      DrawEquation(id);
+      break;
+    case Rossler:
+      Boilerplate();
+      DirectionField3DScale = 0.25;
+      NewFocalLength(30);
+      SetScaling(0.1);
+      EyeSeparation = 1;
+      LookTowardsOriginFrom(22, -22, 28);
+      Colatitude = 45;
+      Longitude = 45;
+      AA = 0.2;
+      BB = 0.2;
+      CC = 5.7;
+      UpdateParameterReferences();
+      Morph(AA0, AA1, 0.1, 0.2);
+      Morph(BB0, BB1, 0.1, 0.2);
+      Morph(CC0, CC1, 5, 6);
+      initial(-1, 0, 0);
+      StepSize = 0.02;
+      Dot_Spacing = 0.019;
+      Span(100);
+      DrawEquation(id);
+      break;
+    case User3D1stOrderODE:
+      if (TheODE != User3D1stOrderODE) {
+        Boilerplate();
+        VisibleAxes = true;
+        LookTowardsOriginFrom(11, -11, 11);
+        SetScaling(0.9);
+        EyeSeparation = 0.75;
+        AA = -1;
+        BB = 1;
+        UpdateParameterReferences();
+        initial(1, 1, 1);
+        StepSize = 0.01;
+        Dot_Spacing = 0.009;
+        Span(8);
+        UserXString = "aa*y";
+        UserYString = "bb*x";
+        UserZString = "-z";
+        DrawingMicrosecondDelay = 5000;
+        TakeUserEquation(id);
+      }
+      SetUserODE();
+      break;
+    default: break;
+  }
+}
+
+void DoODE3D2ndOrderMenu2(int32_t id, const Str255& name) {
+  TheCurrentObjectName = name;
+  auto Boilerplate = [&] {
+    ResetStandardDefaults();
+    Dot_Spacing = 0.01;
+    VisibleAxes = true;
+    AnObjectExists = true;
+    TheProjection = Perspective;
+    LookTowardsOriginFrom(10, -10, 10);
+    SetStripLength(24);
+    if (id != User3D2ndOrderODE) SetWindowTitleToItemName(name);
+    StepSize = 0.05;
+    Times(20);
+    EraseGraphicsAndODEPanes();
+    DrawingMicrosecondDelay = 15000;
+  };
+  auto initial = [](double x, double xDot, double y, double yDot, double z, double zDot) {
+    Initial2(x, xDot, y, yDot);
+    ZInitial = z;
+    ZDotInitial = zDot;
+  };
+  switch (id) {
+    case CoupledOscillators3D:
+      Boilerplate();
+      SetScaling(1);
+      Param(AA, AA0, AA1, 1, 1, 1);
+      Param(BB, BB0, BB1, 1, 1, 1);
+      Param(CC, CC0, CC1, 1, 1, 1);
+      Param(DD, DD0, DD1, 0.2, 0, 0.1);
+      Param(EE, EE0, EE1, 0, 0, 0.15);
+      Param(FF, FF0, FF1, 0.2, 0, 0.2);
+      Param(GG, GG0, GG1, 0, 0, 0);
+      Param(HH, HH0, HH1, 0, 0, 0);
+      Param(II, II0, II1, 0, 0, 0);
+      UpdateParameterReferences();
+      initial(0, 1.5, 0, 0, 0, 0);
+      StepSize = 0.05;
+      Span(80);
+      DrawEquation(id);
+      break;
+    case ForcedOscillators3D:
+      Boilerplate();
+      SetScaling(1);
+      Param(AA, AA0, AA1, 1, 1, 1);
+      Param(BB, BB0, BB1, 0.1, 0.1, 0.5);
+      Param(CC, CC0, CC1, 1, 1, 1);
+      Param(DD, DD0, DD1, 1, 1, 1);
+      Param(EE, EE0, EE1, 0.1, 0.1, 0.5);
+      Param(FF, FF0, FF1, 1, 1, 1);
+      Param(GG, GG0, GG1, 1, 1, 1);
+      Param(HH, HH0, HH1, 0.1, 0.1, 0.5);
+      Param(II, II0, II1, 1, 1, 1);
+      UpdateParameterReferences();
+      initial(0, 1.5, 0, 0, 0, 0);
+      StepSize = 0.05;
+      Span(80);
+      DrawEquation(id);
+      break;
+    case User3D2ndOrderODE:
+      if (TheODE != User3D2ndOrderODE) {
+        Boilerplate();
+        SetScaling(1);
+        Param(AA, AA0, AA1, -4, -4, -4);
+        Param(BB, BB0, BB1, 0, 0, -0.05);
+        Param(CC, CC0, CC1, -9, -9, -9);
+        Param(DD, DD0, DD1, 0, 0, -0.02);
+        Param(EE, EE0, EE1, -16, -16, -16);
+        Param(FF, FF0, FF1, 0, 0, -0.05);
+        UpdateParameterReferences();
+        initial(1, -1, 1, -1.5, 1, 2);
+        StepSize = 0.005;
+        Span(31.315);
+        UserXString = "aa*x+bb*u";
+        UserYString = "cc*y+dd*v";
+        UserZString = "ee*z+ff*w";
+        TakeUserEquation(id);
+      }
+      SetUserODE();
+      break;
+    default: break;
+  }
+}
+
+void DoCentralForceMenu2(int32_t, const Str255&) {
+  // Seam: filled by the central-force work.
+}
+
+void DoLatticeModelMenu2(int32_t, const Str255&) {
+  // Seam: filled by the lattice-model work.
 }
 
 void DoMagneticFieldMenu2(int32_t, const Str255&) {
-  // Seam: filled by the ODE subsystem.
+  // Seam: filled by the charged-particle work.
 }
 
 void DoModelsMenu2(int32_t, const Str255&) {
-  // Seam: filled by the ODE subsystem.
+  // Seam: filled by the oscillator-models work.
 }
 
 void DoInitialValuesMenu2(int32_t) {
-  // Seam: filled by the ODE subsystem.
+  // Seam: filled by the charged-particle work.
 }
 
 void SetODEDefaults(int32_t, const Str255&) { DrawingMicrosecondDelay = 100; }
+
+void HideODEControls() {
+  if (XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Hide();
+  WantsCurrentValues = false;
+}
+
+void SetWindowTitleToItemName(const Str255& theItemName) {
+  GraphicsWindowTitle = theItemName;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+}
+
+void ReadjustStepSizeAndTimeSpan() {
+  if (TheODE != ForcedOscillator1D && TheODE != ForcedDuffingOscillator1D) return;
+  const std::int32_t periodSteps = MyRound(ForcingPeriod / StepSize);
+  if (periodSteps == 0 || periodSteps < -32768 || periodSteps > 32767) return;
+  const std::int32_t timeSteps = MyRound(TimeSpan / ForcingPeriod);
+  if (timeSteps < -32768 || timeSteps > 32767) return;
+  PeriodSteps = static_cast<std::int16_t>(periodSteps);
+  StepSize = ForcingPeriod / PeriodSteps;
+  TimeSteps = static_cast<std::int16_t>(timeSteps);
+  TimeSpan = TimeSteps * ForcingPeriod;
+  FinalTime = InitialTime + TimeSpan;
+}

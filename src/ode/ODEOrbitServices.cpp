@@ -1,24 +1,936 @@
-// Seams of the ODE work: see the header.
+// The equations of the ODE categories and the drawing of their orbits.
 #include "ode/ODEOrbitServices.h"
 
-void SaveInitialValues() {}
-void RestoreInitialValues() {}
-void SetInitialValuesToCurrentValues() {}
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
-void Draw1D1stOrderOrbit(double, double, double, double) {}
-void Draw1D2ndOrderOrbit(double, double, double, double, double) {}
-void Draw2D1stOrderOrbit(double, double, double, double, double) {}
-void Draw2D2ndOrderOrbit(double, double, double, double, double, double, double) {}
-void Draw3D1stOrderOrbit(double, double, double, double, double, double) {}
-void Draw3D2ndOrderOrbit(double, double, double, double, double, double, double, double, double) {}
-void CreateCentralForceOrbit(double, double, double, double, double) {}
+#include "formula/ExpBindings.h"
+#include "formula/ParameterTexts.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "ode/ODEIntegrators.h"
+#include "ode/ODEOrbitFrame.h"
+#include "render/Axes.h"
+#include "render/BoxClipping.h"
+#include "render/Colors.h"
+#include "render/Drawing3D.h"
+#include "render/Projection.h"
+#include "render/Stereo.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ODEControls.h"
+#include "shell/ScreenBuffers.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
+#include "toolbox/RandomAndCase.h"
 
-double XDot1D(double, double) { return 0.0; }
-double XDot2D(double, double, double) { return 0.0; }
-double YDot2D(double, double, double) { return 0.0; }
-double XDot3D(double, double, double, double) { return 0.0; }
-double YDot3D(double, double, double, double) { return 0.0; }
-double ZDot3D(double, double, double, double) { return 0.0; }
+// ---------------------------------------------------------------------------
+// Right-hand sides
+// ---------------------------------------------------------------------------
 
-void ShowDirectionField3D() {}
-void DoEraseScreen() {}
+namespace {
+
+constexpr double kPi = 3.1415926535898;
+constexpr double kTwoPi = 6.2831853071796;
+// End times are trimmed by this much so that rounding cannot add a step.
+constexpr double kEndTrim = 3.814697265625e-06;  // 2^-18
+
+void StorePositions(double X, double Y, double Z) {
+  EXPR_X = X;
+  EXPR_Y = Y;
+  EXPR_Z = Z;
+}
+
+void StoreStates(double X, double U, double Y, double V, double Z, double W) {
+  EXPR_X = X;
+  EXPR_U = U;
+  EXPR_Y = Y;
+  EXPR_V = V;
+  EXPR_Z = Z;
+  EXPR_W = W;
+}
+
+}  // namespace
+
+double XDot1D(double T, double X) {
+  switch (TheODE) {
+    case Logistic: return (1 - X / BB) * (AA * X);
+    case MassAction: return AA * X - BB * X * X;
+    case User1D1stOrderODE:
+      EXPR_T = T;
+      EXPR_X = X;
+      return GetExpRealValue(gExpRealUser1);
+    default: return 0.0;
+  }
+}
+
+double XDotDot1D(double T, double X, double U) {
+  switch (TheODE) {
+    case HarmonicOscillator1D: return -AA * AA * X - BB * U;
+    case Pendulum1D2ndOrder: return -AA * std::sin(X) - BB * U;
+    case ForcedOscillator1D: return CC * std::cos((T - EE) * DD) - AA * AA * X - BB * U;
+    case ForcedDuffingOscillator1D: return BB * std::cos(CC * T) - HH * X - II * X * X * X - AA * U;
+    case ForcedVanDerPolOscillor1D: return BB * std::cos(CC * T) + HH * X - (X * X - 1) * AA * U;
+    case User1D2ndOrderODE:
+      EXPR_T = T;
+      EXPR_X = X;
+      EXPR_U = U;
+      return GetExpRealValue(gExpRealUser1);
+    default: return 0.0;
+  }
+}
+
+double UDotDot1D(double T, double X, double U, double& XT2) {
+  XT2 = XDotDot1D(T, X, U);
+  switch (TheODE) {
+    case HarmonicOscillator1D: return -AA * AA * U - BB * XT2;
+    case Pendulum1D2ndOrder: return -AA * std::cos(X) * U - BB * XT2;
+    case ForcedOscillator1D: return -AA * AA * U - BB * XT2 - CC * DD * std::sin((T - EE) * DD);
+    case ForcedDuffingOscillator1D:
+      return -HH * U - 3 * II * X * X * U - AA * XT2 - BB * CC * std::sin(CC * T);
+    case ForcedVanDerPolOscillor1D:
+      return HH * U - 2 * AA * X * U * U - (X * X - 1) * AA * XT2 - BB * CC * std::sin(CC * T);
+    default: return 0.0;
+  }
+}
+
+double XDot2D(double, double X, double Y) {
+  switch (TheODE) {
+    case HarmonicOscill2D1stOrder:
+    case Pendulum2D1stOrder: return Y;
+    case Linear2D: return AA * X + BB * Y;
+    case VolterraLotka: return (AA - BB * Y) * X;
+    case User2D1stOrderODE:
+      EXPR_X = X;
+      EXPR_Y = Y;
+      return GetExpRealValue(gExpRealUser1);
+    default: return 0.0;
+  }
+}
+
+double YDot2D(double, double X, double Y) {
+  switch (TheODE) {
+    case HarmonicOscill2D1stOrder: return -AA * X - BB * Y;
+    case Pendulum2D1stOrder: return -AA * std::sin(X) - BB * Y;
+    case Linear2D: return CC * X + DD * Y;
+    case VolterraLotka: return (CC * X - DD) * Y;
+    case User2D1stOrderODE:
+      EXPR_X = X;
+      EXPR_Y = Y;
+      return GetExpRealValue(gExpRealUser2);
+    default: return 0.0;
+  }
+}
+
+void XY2Dot2D(double T, double X, double Y, double& XT, double& YT, double& XTT, double& YTT) {
+  XT = XDot2D(T, X, Y);
+  YT = YDot2D(T, X, Y);
+  switch (TheODE) {
+    case HarmonicOscill2D1stOrder:
+      XTT = YT;
+      YTT = -AA * XT - BB * YT;
+      break;
+    case Pendulum2D1stOrder:
+      XTT = YT;
+      YTT = -AA * std::cos(X) * XT - BB * YT;
+      break;
+    case Linear2D:
+      XTT = AA * XT + BB * YT;
+      YTT = CC * XT + DD * YT;
+      break;
+    case VolterraLotka:
+      XTT = (AA - BB * Y) * XT - BB * YT * X;
+      YTT = CC * XT * Y + (CC * X - DD) * YT;
+      break;
+    default: break;  // the user equation has no second derivatives
+  }
+}
+
+double XDotDot2D(double T, double X, double U, double Y, double V) {
+  switch (TheODE) {
+    case CoupledOscillators2D: return DD * (Y - X) - AA * AA * X - GG * U;
+    case ForcedOscillators2D: return BB * std::cos(CC * T) - AA * AA * X;
+    case Foucault_Pendulum: return 2 * BB * std::sin(CC * kPi / 180) * V - AA * AA * X;
+    case User2D2ndOrderODE:
+      StoreStates(X, U, Y, V, EXPR_Z, EXPR_W);
+      return GetExpRealValue(gExpRealUser1);
+    default: return 0.0;
+  }
+}
+
+double YDotDot2D(double T, double X, double U, double Y, double V) {
+  switch (TheODE) {
+    case CoupledOscillators2D: return DD * (X - Y) - BB * BB * Y - HH * V;
+    case ForcedOscillators2D: return EE * std::cos(FF * T) - DD * DD * Y;
+    case Foucault_Pendulum: return -AA * AA * Y - 2 * BB * std::sin(CC * kPi / 180) * U;
+    case User2D2ndOrderODE:
+      StoreStates(X, U, Y, V, EXPR_Z, EXPR_W);
+      return GetExpRealValue(gExpRealUser2);
+    default: return 0.0;
+  }
+}
+
+double XDot3D(double, double X, double Y, double Z) {
+  switch (TheODE) {
+    case Linear3D: return AA * X + BB * Y + CC * Z;
+    case Lorenz: return 10 * (Y - X);
+    case Rikitake: return Y * Z - BB * X;
+    case Rossler: return -Y - Z;
+    case User3D1stOrderODE:
+      StorePositions(X, Y, Z);
+      return GetExpRealValue(gExpRealUser1);
+    default: return 0.0;
+  }
+}
+
+double YDot3D(double, double X, double Y, double Z) {
+  switch (TheODE) {
+    case Linear3D: return DD * X + EE * Y + FF * Z;
+    case Lorenz: return AA * X - Y - X * Z;
+    case Rikitake: return X * Z - AA * X - BB * Y;
+    case Rossler: return X + AA * Y;
+    case User3D1stOrderODE:
+      StorePositions(X, Y, Z);
+      return GetExpRealValue(gExpRealUser2);
+    default: return 0.0;
+  }
+}
+
+double ZDot3D(double, double X, double Y, double Z) {
+  switch (TheODE) {
+    case Linear3D: return GG * X + HH * Y + II * Z;
+    case Lorenz: return X * Y - (8.0 / 3.0) * Z;
+    case Rikitake: return 1 - X * Y;
+    case Rossler: return BB + X * Z - CC * Z;
+    case User3D1stOrderODE:
+      StorePositions(X, Y, Z);
+      return GetExpRealValue(gExpRealUser3);
+    default: return 0.0;
+  }
+}
+
+vector MagneticField(double, double X, double Y, double Z) {
+  vector B;
+  switch (TheODE) {
+    case ConstantMagneticField: B = {AA, BB, CC}; break;
+    case CurrentInStraightWire: {
+      vector d{0, 0, 1};
+      const double n2 = AA * AA + BB * BB + CC * CC;
+      if (n2 != 0) {
+        const double n = std::sqrt(n2);
+        d = {AA / n, BB / n, CC / n};
+      }
+      const double rd = X * d.X + Y * d.Y + Z * d.Z;
+      const vector rho{X - rd * d.X, Y - rd * d.Y, Z - rd * d.Z};
+      const double rho2 = rho.X * rho.X + rho.Y * rho.Y + rho.Z * rho.Z;
+      if (rho2 != 0) {
+        B = {DD * (d.Y * rho.Z - d.Z * rho.Y) / rho2, DD * (d.Z * rho.X - d.X * rho.Z) / rho2,
+             DD * (d.X * rho.Y - d.Y * rho.X) / rho2};
+      }
+      break;
+    }
+    case ToroidalMagneticField: {
+      const double r2 = X * X + Y * Y;
+      B = {2 * Y / r2, -2 * X / r2, 0};
+      break;
+    }
+    case MagneticDipole: {
+      const double r2 = X * X + Y * Y + Z * Z;
+      const double r3 = r2 * std::sqrt(r2);
+      const double mr = AA * X + BB * Y + CC * Z;
+      B = {(3 * mr * X / r2 - AA) / r3, (3 * mr * Y / r2 - BB) / r3, (3 * mr * Z / r2 - CC) / r3};
+      break;
+    }
+    case UserMagneticODE:
+      StorePositions(X, Y, Z);
+      B = {GetExpRealValue(gExpRealUser1), GetExpRealValue(gExpRealUser2), GetExpRealValue(gExpRealUser3)};
+      break;
+    default: break;
+  }
+  return B;
+}
+
+namespace {
+
+bool BuiltInMagnetic() {
+  return TheODE == ConstantMagneticField || TheODE == CurrentInStraightWire || TheODE == ToroidalMagneticField ||
+         TheODE == MagneticDipole;
+}
+
+}  // namespace
+
+double XDotDot3D(double T, double X, double U, double Y, double V, double Z, double W) {
+  switch (TheODE) {
+    case CoupledOscillators3D: return DD * (Y - X) + EE * (Z - X) - AA * AA * X - GG * U;
+    case ForcedOscillators3D: return BB * std::cos(CC * T) - AA * AA * X;
+    case User3D2ndOrderODE:
+      StoreStates(X, U, Y, V, Z, W);
+      return GetExpRealValue(gExpRealUser1);
+    case UserMagneticODE:
+      StoreStates(X, U, Y, V, Z, W);
+      return GetExpRealValue(gExpRealUser2) * W - GetExpRealValue(gExpRealUser3) * V;
+    default:
+      if (BuiltInMagnetic()) {
+        const vector B = MagneticField(T, X, Y, Z);
+        return B.Y * W - B.Z * V;
+      }
+      return 0.0;
+  }
+}
+
+double YDotDot3D(double T, double X, double U, double Y, double V, double Z, double W) {
+  switch (TheODE) {
+    case CoupledOscillators3D: return DD * (X - Y) + FF * (Z - Y) - BB * BB * Y - HH * V;
+    case ForcedOscillators3D: return EE * std::cos(FF * T) - DD * DD * Y;
+    case User3D2ndOrderODE:
+      StoreStates(X, U, Y, V, Z, W);
+      return GetExpRealValue(gExpRealUser2);
+    case UserMagneticODE:
+      StoreStates(X, U, Y, V, Z, W);
+      return GetExpRealValue(gExpRealUser3) * U - GetExpRealValue(gExpRealUser1) * W;
+    default:
+      if (BuiltInMagnetic()) {
+        const vector B = MagneticField(T, X, Y, Z);
+        return B.Z * U - B.X * W;
+      }
+      return 0.0;
+  }
+}
+
+double ZDotDot3D(double T, double X, double U, double Y, double V, double Z, double W) {
+  switch (TheODE) {
+    case CoupledOscillators3D: return EE * (X - Z) + FF * (Y - Z) - CC * CC * Z - II * W;
+    case ForcedOscillators3D: return HH * std::cos(II * T) - GG * GG * Z;
+    case User3D2ndOrderODE:
+      StoreStates(X, U, Y, V, Z, W);
+      return GetExpRealValue(gExpRealUser3);
+    case UserMagneticODE:
+      StoreStates(X, U, Y, V, Z, W);
+      return GetExpRealValue(gExpRealUser1) * V - GetExpRealValue(gExpRealUser2) * U;
+    default:
+      if (BuiltInMagnetic()) {
+        const vector B = MagneticField(T, X, Y, Z);
+        return B.X * V - B.Y * U;
+      }
+      return 0.0;
+  }
+}
+
+bool CanShowDirectionFields() {
+  switch (TheCategory) {
+    case ODE1D1stOrderCategory:
+    case ODE1D2ndOrderCategory:
+    case ODE2D1stOrderCategory: return true;
+    case ODE3D1stOrderCategory: return WantsAnaglyphStereo;
+    case ODE3D2ndOrderCategory: return WantsAnaglyphStereo && TheODEIsMagnetic();
+    default: return false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Initial values
+// ---------------------------------------------------------------------------
+
+namespace {
+double Saved_XInitial = 0, Saved_YInitial = 0, Saved_ZInitial = 0, Saved_XDotInitial = 0, Saved_YDotInitial = 0,
+       Saved_ZDotInitial = 0, Saved_InitialTime = 0;
+}  // namespace
+
+void SaveInitialValues() {
+  Saved_XInitial = XInitial;
+  Saved_YInitial = YInitial;
+  Saved_ZInitial = ZInitial;
+  Saved_XDotInitial = XDotInitial;
+  Saved_YDotInitial = YDotInitial;
+  Saved_ZDotInitial = ZDotInitial;
+  Saved_InitialTime = InitialTime;
+}
+
+void RestoreInitialValues() {
+  XInitial = Saved_XInitial;
+  YInitial = Saved_YInitial;
+  ZInitial = Saved_ZInitial;
+  XDotInitial = Saved_XDotInitial;
+  YDotInitial = Saved_YDotInitial;
+  ZDotInitial = Saved_ZDotInitial;
+  InitialTime = Saved_InitialTime;
+}
+
+void SetInitialValuesToCurrentValues() {
+  XInitial = XCurrent;
+  YInitial = YCurrent;
+  ZInitial = ZCurrent;
+  XDotInitial = XDotCurrent;
+  YDotInitial = YDotCurrent;
+  ZDotInitial = ZDotCurrent;
+  InitialTime = Current_Time;
+}
+
+// ---------------------------------------------------------------------------
+// Direction fields (seams) and erasing
+// ---------------------------------------------------------------------------
+
+void ShowDirectionField1D() {
+  // Seam: the direction-field work draws the needles of the x(t) graph here.
+}
+
+void ShowDirectionField2D(double) {
+  if (!WantsDirectionFields || WantsPoincareMap) return;
+  // The first off-screen buffer becomes the orbit's background: the picture
+  // so far (the direction-field work adds its needles at time T).
+  SetGWorldFirstOffscreenWorld();
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->DrawInGraphicsPaneOnly();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  CopyUpdateBitsToFirstOffscreen();
+  SetGWorldOnScreenWorld();
+}
+
+void ShowDirectionField3D() {
+  // Seam: the direction-field work draws the 3-D needles here.
+}
+
+void CreateCentralForceOrbit(double, double, double, double, double) {
+  // Seam: filled by the central-force work.
+}
+
+namespace {
+
+// Clears within clip (after making the window current), then restores the clip.
+template <typename Erase>
+void EraseWithin(const Rect& clip, Erase&& erase) {
+  SetGWorldOnScreenWorld();
+  xGraphPort* port = XGPort;
+  _GdkRegion* saved = nullptr;
+  if (port != nullptr) {
+    port->XGetNewClipRgn(saved);
+    port->XClipRect(clip);
+  }
+  erase();
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+  if (port != nullptr && saved != nullptr) {
+    port->XSetClipRgn(saved);
+    XDisposeRgn(saved);
+  }
+}
+
+}  // namespace
+
+void DoEraseScreen() {
+  EraseWithin(UpdateRect, [] {
+    ClearGraphicsScreen();
+    if (VisibleAxes) DrawAxes();
+    if (xGWindow* g = XGraphicsWindow) {
+      g->DrawInGraphicsPanePlusODEPane();
+      g->EraseODEPane();
+      g->DrawODEPaneAxes();
+    }
+  });
+}
+
+void DoEraseODEPane() {
+  EraseWithin(ODEPane, [] {
+    if (xGWindow* g = XGraphicsWindow) {
+      g->EraseODEPane();
+      g->DrawODEPaneAxes();
+    }
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Orbit drawers
+// ---------------------------------------------------------------------------
+
+namespace {
+
+double SignOf(double h) { return h > 0 ? 1.0 : (h < 0 ? -1.0 : 0.0); }
+
+// The run has reached its end time: (T - EndTime) sign(h) >= limit. Written
+// so that a time or step that is not a number ends the run too.
+bool PastEnd(double T, double EndTime, double h, double limit) { return !((T - EndTime) * SignOf(h) < limit); }
+
+// The plane drawers' range limit 1000 / Graphic_Scale.
+double PlaneRange() { return 1000.0 / Graphic_Scale; }
+
+// The coordinates of a plane orbit against elapsed time in the ODE pane:
+// the first in red, the second in green.
+void GraphProjections2D(double elapsed, double h, double c, double c1, double d, double d1) {
+  xGWindow* g = XGraphicsWindow;
+  if (g == nullptr || XGPort == nullptr) return;
+  RGBColor fore, back;
+  SaveForeAndBackColors(fore, back);
+  XGPort->XSetPenMode(TheBackground != 0 ? addMax : adMin);
+  g->DrawInODEPaneOnly();
+  XGPort->XSetForeColor(MyRed);
+  g->ODEPaneMoveToXY(elapsed, c);
+  g->ODEPaneLineToXY(elapsed + h, c1);
+  XGPort->XSetForeColor(MyGreen);
+  g->ODEPaneMoveToXY(elapsed, d);
+  g->ODEPaneLineToXY(elapsed + h, d1);
+  g->DrawInGraphicsPaneOnly();
+  XGPort->XSetPenMode(patCopy);
+  RestoreForeAndBackColors(fore, back);
+}
+
+// The three coordinates of a space orbit against elapsed time: in red, green
+// and blue, or with anaglyph stereo in dark green and at three depths in
+// dark red.
+void GraphProjections3D(double elapsed, double h, const vector& p0, const vector& p1) {
+  xGWindow* g = XGraphicsWindow;
+  if (g == nullptr || XGPort == nullptr) return;
+  RGBColor fore, back;
+  SaveForeAndBackColors(fore, back);
+  g->DrawInODEPaneOnly();
+  const double c[3] = {p0.X, p0.Y, p0.Z}, c1[3] = {p1.X, p1.Y, p1.Z};
+  if (WantsAnaglyphStereo) {
+    const double dH = 3 / (Graphic_Scale * g->itsODEPaneLHScale);
+    const double dV = 1 / (Graphic_Scale * g->itsODEPaneLVScale);
+    const double shift[3] = {2, 1, -1};
+    for (int i = 0; i < 3; ++i) {
+      XGPort->XSetPenMode(patCopy);
+      XGPort->XSetForeColor(MyDarkGreen);
+      g->ODEPaneMoveToXY(elapsed, c[i]);
+      g->ODEPaneLineToXY(elapsed + h, c1[i]);
+      XGPort->XSetPenMode(addMax);
+      XGPort->XSetForeColor(MyDarkRed);
+      const double k = shift[i];
+      g->ODEPaneMoveToXY(elapsed - k * dH, c[i] - k * dV);
+      g->ODEPaneLineToXY(elapsed + h - k * dH, c1[i] - k * dV);
+    }
+  } else {
+    XGPort->XSetPenMode(TheBackground != 0 ? addMax : adMin);
+    const RGBColor colours[3] = {MyRed, MyGreen, MyBlue};
+    for (int i = 0; i < 3; ++i) {
+      XGPort->XSetForeColor(colours[i]);
+      g->ODEPaneMoveToXY(elapsed, c[i]);
+      g->ODEPaneLineToXY(elapsed + h, c1[i]);
+    }
+  }
+  g->DrawInGraphicsPaneOnly();
+  XGPort->XSetPenMode(patCopy);
+  RestoreForeAndBackColors(fore, back);
+}
+
+void DrawInGraphicsPane() {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->DrawInGraphicsPaneOnly();
+}
+
+void ResetDotTimeAfterDrawing() {
+  if (DotTime > std::fabs(Dot_Spacing)) DotTime = 0;
+}
+
+// The end of the plane drawers of 40 and 50: the ODE pane into the update
+// buffer, then the update buffer to the screen (fields redrawn while the
+// equation runs) or the screen to the update buffer, and the window redrawn.
+void EndPlaneOrbit(bool fieldsBehindTheOrbit, const Rect& redraw) {
+  WatchForClicks = true;
+  CopyRectScreenToUpdateBits(ODEPane);
+  if (fieldsBehindTheOrbit && !LeftArrowIsPressed()) {
+    CopyUpdateBitsToScreen();
+  } else {
+    CopyScreenToUpdateBits();
+  }
+  CurrentDisplayedFrame = -2;
+  ViewPoint = Saved_ViewPoint;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->DoRedraw(redraw);
+}
+
+// Clears the first off-screen buffer and comes back to the window.
+void ClearFirstOffscreen() {
+  SetGWorldFirstOffscreenWorld();
+  ClearGraphicsScreen();
+  SetGWorldOnScreenWorld();
+}
+
+}  // namespace
+
+void Draw1D1stOrderOrbit(double x0, double startTime, double stepSize, double endTime) {
+  SetGWorldOnScreenWorld();
+  TimeToStop = false;
+  WaitCount = 0;
+  FastAbortWanted = false;
+  DotTime = 0;
+  DrawAxes();
+  UpdateParameterReferences();
+  double T = startTime;
+  const double span = endTime - startTime;
+  if (WantsDirectionFields) ShowDirectionField1D();
+  double x = x0, x1 = x0;
+  WatchForClicks = false;
+  const double R = PlaneRange();
+
+  auto run = [&](double h, double end) {
+    do {
+      if (XGPort != nullptr) XGPort->XSetPenSize(OrbitPenSize(), OrbitPenSize());
+      EXPR_T = T;
+      EXPR_X = x;
+      RungeKutta1D1stOrder(T, x, h, x1);
+      DotTime += std::fabs(h);
+      DrawDotsAndDashes(T, x, 0, T + h, x1, 0);
+      if (DotTime > Dot_Spacing) DotTime = 0;
+      T += h;
+      x = x1;
+      ODESpeedAndStopControl(WaitCount, TimeToStop);
+    } while (!(TimeToStop || PastEnd(T, end, h, 0) || std::fabs(x1) > R || std::fabs(T) > R));
+    CopyScreenToUpdateBits();
+  };
+
+  run(stepSize, endTime);
+  XCurrent = x1;
+  Current_Time = T;
+  if (!TimeToStop) {
+    // The same orbit backward in time from the same start.
+    TimeToStop = false;
+    FastAbortWanted = false;
+    T = startTime;
+    x = x0;
+    run(-stepSize, startTime - span);
+  }
+  WatchForClicks = true;
+  CopyUpdateBitsToScreen();
+  CurrentDisplayedFrame = -2;
+}
+
+void Draw2D1stOrderOrbit(double x0, double y0, double startTime, double stepSize, double endTime) {
+  if (TheODE == User2D1stOrderODE && (ODEMethod == 3 || ODEMethod == 5)) --ODEMethod;
+  const std::int16_t method = (ODEMethod >= 1 && ODEMethod <= 5) ? ODEMethod : 4;
+  const double h = stepSize;
+  DrawOrbitPreamble(startTime, stepSize, endTime);
+  DotTime = 0;
+  TimeToStop = false;
+  WaitCount = 0;
+  double T = startTime;
+  const double savedSpacing = Dot_Spacing;
+  ShowDirectionField2D(T);
+  const bool fieldsRedrawn = WantsDirectionFields && !TheEquationIsAutonomous;
+  double lastFieldTime = T;
+  if (WantsDirectionFields && TheEquationIsAutonomous) {
+    CopyOffscreenToScreen();
+  } else {
+    ClearFirstOffscreen();
+    if (!TheEquationIsAutonomous && !LeftArrowIsPressed()) {
+      if (WantsDirectionFields) ClearGraphicsScreen();
+      DrawAxes();
+      PrintRelevantText();
+      CopyScreenToUpdateBits();
+    }
+    lastFieldTime = T - 6 * h;
+  }
+  WatchForClicks = false;
+  double x = x0, y = y0, x1 = x0, y1 = y0;
+  const double R = PlaneRange();
+  do {
+    DrawInGraphicsPane();
+    EXPR_T = T;
+    EXPR_X = x;
+    EXPR_Y = y;
+    // Seam: the accuracy demonstration takes the plain step until it is built.
+    Step2D1stOrder(method, T, x, y, h, x1, y1);
+    if (fieldsRedrawn) {
+      if (lastFieldTime + 5 * h <= T) {
+        if (LeftArrowIsPressed()) PrintRelevantText();
+        ShowDirectionField2D(T);
+        lastFieldTime = T;
+      }
+      DotTime += h;
+      SetGWorldUpdateWorld();
+      DrawInGraphicsPane();
+      SetAppropriateForeAndBackColors(XGPort);
+      DrawDotsAndDashes(x, y, 0, x1, y1, 0);
+      SetGWorldFirstOffscreenWorld();
+      DrawInGraphicsPane();
+      SetAppropriateForeAndBackColors(XGPort);
+      DrawDotsAndDashes(x, y, 0, x1, y1, 0);
+      ResetDotTimeAfterDrawing();
+      SetGWorldOnScreenWorld();
+      CopyOffscreenToScreen();
+    } else {
+      DotTime += h;
+      DrawDotsAndDashes(x, y, 0, x1, y1, 0);
+      ResetDotTimeAfterDrawing();
+    }
+    if (WantsOrbitProjections) GraphProjections2D(T - startTime, h, x, x1, y, y1);
+    T += h;
+    x = x1;
+    y = y1;
+    ODESpeedAndStopControl(WaitCount, TimeToStop);
+  } while (!(TimeToStop || PastEnd(T, endTime, h, 0) || std::fabs(x1) > R || std::fabs(y1) > R));
+  XCurrent = x1;
+  YCurrent = y1;
+  Current_Time = T;
+  EndPlaneOrbit(fieldsRedrawn, UpdateRect);
+  Dot_Spacing = savedSpacing;
+}
+
+void Draw1D2ndOrderOrbit(double x0, double u0, double startTime, double stepSize, double endTime) {
+  bool polls = TheODE != ForcedDuffingOscillator1D;
+  double h = stepSize;
+  // The Poincare map of the forced Duffing oscillator: one dot per forcing
+  // period at the phase step M of N. A forcing that gives no whole number of
+  // steps per period draws the plain orbit.
+  bool poincare = TheODE == ForcedDuffingOscillator1D && WantsPoincareMap;
+  std::int64_t counter = -1, N = 1, M = 0, transient = 0;
+  if (poincare) {
+    const double hp = 10 * stepSize;
+    const double steps = kTwoPi / (CC * hp);
+    if (std::isfinite(steps) && steps >= 0.5 && steps < 2147483647.0) {
+      N = MyRound(steps);
+      h = kTwoPi / (N * CC);
+      endTime = startTime + EE * kTwoPi / CC;
+      DD = std::fabs(DD) - MyRound(std::fabs(DD) - 0.4999);
+      M = MyRound(N * DD);
+      transient = N * static_cast<std::int64_t>(MyRound(FF));
+    } else {
+      poincare = false;
+    }
+  }
+  endTime -= kEndTrim;
+  DrawOrbitPreamble(startTime, h, endTime);
+  double T = startTime;
+  DotTime = 0;
+  TimeToStop = false;
+  WaitCount = 0;
+  double x = x0, u = u0, x1 = x0, u1 = u0;
+
+  // The transient of round(FF) forcing periods of the forced oscillator,
+  // integrated undrawn; only for a positive finite step.
+  if (TheODE == ForcedOscillator1D && FF > 0 && h > 0 && std::isfinite(h)) {
+    const double length = MyRound(FF) * ForcingPeriod - kEndTrim;
+    if (std::isfinite(length) && length > 0) {
+      const double steps = std::min(std::ceil(length / h), 10000000.0);
+      for (std::int64_t k = 0; k < static_cast<std::int64_t>(steps) && T - startTime < length; ++k) {
+        RungeKutta1D2ndOrder(T, x, u, h, x1, u1);
+        T += h;
+        x = x1;
+        u = u1;
+      }
+    }
+    T = startTime;
+  }
+
+  ShowDirectionField2D(T);
+  const bool fieldsRedrawn = WantsDirectionFields && !TheEquationIsAutonomous && !poincare;
+  double lastFieldTime = T;
+  if (WantsDirectionFields && TheEquationIsAutonomous && !poincare) {
+    CopyOffscreenToScreen();
+  } else {
+    ClearFirstOffscreen();
+    lastFieldTime = T - 6 * h;
+  }
+  WatchForClicks = false;
+  if (!poincare) DrawInGraphicsPane();
+  const bool rungeKutta = WantsRungeKutta || TheODE == User1D2ndOrderODE;
+  const double R = PlaneRange();
+
+  auto markDuffingPeriod = [&]() {
+    if (TheODE != ForcedDuffingOscillator1D) return;
+    polls = WantsDirectionFields;
+    const double q = (T - startTime) / ForcingPeriod;
+    if (std::fabs(q - std::nearbyint(q)) < 0.00048828125) {
+      polls = true;
+      if (PlotDuffingPeriods && XGPort != nullptr) {
+        RGBColor fore, back;
+        SaveForeAndBackColors(fore, back);
+        XGPort->XSetForeColor(MyYellow);
+        if (std::isfinite(x) && std::isfinite(u)) {
+          MoveToXY(x, u);
+          DrawPixelCircle(3);
+        }
+        RestoreForeAndBackColors(fore, back);
+      }
+    }
+    FlushGraphicsWindowBuffer();
+  };
+
+  do {
+    EXPR_T = T;
+    EXPR_X = x;
+    if (TheODE == User1D2ndOrderODE) EXPR_Y = u;
+    if (rungeKutta) {
+      RungeKutta1D2ndOrder(T, x, u, h, x1, u1);
+    } else {
+      MiddleTaylor1D2ndOrder(T, x, u, h, x1, u1);
+    }
+    if (fieldsRedrawn) {
+      if (T > lastFieldTime + 5 * h) {
+        ShowDirectionField2D(T);
+        lastFieldTime = T;
+      }
+      SetGWorldUpdateWorld();
+      DrawInGraphicsPane();
+      SetAppropriateForeAndBackColors(XGPort);
+    }
+    if (poincare) {
+      polls = WantsDirectionFields;
+      ++counter;
+      if (counter >= transient && counter % N == M) {
+        if (std::isfinite(x) && std::isfinite(u)) {
+          MoveToXY(x, u);
+          LineToXY(x, u);
+        }
+        polls = true;
+      }
+    } else {
+      DotTime += h;
+      DrawDotsAndDashes(x, u, 0, x1, u1, 0);
+      ResetDotTimeAfterDrawing();
+      markDuffingPeriod();
+    }
+    if (fieldsRedrawn) {
+      SetGWorldFirstOffscreenWorld();
+      DrawInGraphicsPane();
+      if (std::isfinite(x) && std::isfinite(u) && std::isfinite(x1) && std::isfinite(u1)) {
+        MoveToXY(x, u);
+        LineToXY(x1, u1);
+      }
+      SetGWorldOnScreenWorld();
+      CopyOffscreenToScreen();
+    }
+    if (WantsOrbitProjections) GraphProjections2D(T - startTime, h, x, x1, u, u1);
+    IfSpaceBarIsPressedThenFreezeAction();
+    if (polls) {
+      ODESpeedAndStopControl(WaitCount, TimeToStop);
+    } else {
+      CheckForSlowMotionRendering(DrawingMicrosecondDelay);
+    }
+    XCurrent = x;
+    XDotCurrent = u;
+    Current_Time = T;
+    T += h;
+    x = x1;
+    u = u1;
+  } while (!(TimeToStop || PastEnd(T, endTime, h, h) || std::fabs(x1) > R || std::fabs(u1) > R));
+  Rect whole = GraphicsScreen;
+  EndPlaneOrbit(fieldsRedrawn, whole);
+}
+
+void Draw2D2ndOrderOrbit(double x0, double u0, double y0, double v0, double startTime, double stepSize,
+                         double endTime) {
+  TimeToStop = false;
+  WaitCount = 0;
+  DotTime = 0;
+  DrawOrbitPreamble(startTime, stepSize, endTime);
+  const double h = stepSize;
+  double T = startTime;
+  if (std::isfinite(x0) && std::isfinite(y0)) MoveToXY(x0, y0);
+  WatchForClicks = false;
+  DrawInGraphicsPane();
+  double x = x0, u = u0, y = y0, v = v0, x1 = x0, u1 = u0, y1 = y0, v1 = v0;
+  const double R = PlaneRange();
+  do {
+    EXPR_T = T;
+    StoreStates(x, u, y, v, EXPR_Z, EXPR_W);
+    RungeKutta2D2ndOrder(T, x, u, y, v, h, x1, u1, y1, v1);
+    DotTime += h;
+    DrawDotsAndDashes(x, y, 0, x1, y1, 0);
+    ResetDotTimeAfterDrawing();
+    if (WantsOrbitProjections) GraphProjections2D(T - startTime, h, x, x1, y, y1);
+    T += h;
+    x = x1;
+    u = u1;
+    y = y1;
+    v = v1;
+    ODESpeedAndStopControl(WaitCount, TimeToStop);
+  } while (!(TimeToStop || PastEnd(T, endTime, h, 0) || std::fabs(x1) > R || std::fabs(y1) > R));
+  XCurrent = x;
+  XDotCurrent = u;
+  YCurrent = y;
+  YDotCurrent = v;
+  Current_Time = T;
+  DrawOrbitPostamble();
+  WatchForClicks = true;
+  FastAbortWanted = !TimeToStop;
+}
+
+namespace {
+
+// Both ends in front of the clipping plane and, with box clipping, the
+// segment in the clip box.
+bool NotClipped(const vector& p0, const vector& p1) {
+  if (!InFrontOfClipPlane(p0) || !InFrontOfClipPlane(p1)) return false;
+  return !BoxClippingIsWanted || SegmentIsInClipBox(p0, p1);
+}
+
+void DrawSpaceStep(const vector& p0, const vector& p1) {
+  UsingStereoWhenAppropriate([&] {
+    if (NotClipped(p0, p1)) DrawDotsAndDashes(p0.X, p0.Y, p0.Z, p1.X, p1.Y, p1.Z);
+  });
+}
+
+bool AboveSpaceBound(const vector& p) { return p.X > 100 || p.Y > 100 || p.Z > 100; }
+
+}  // namespace
+
+// The randomized step of the 3-D orbit; the orbit always steps by StepSize.
+double GetStepSize(double stepSize) {
+  if (!WantsRandomizedTimeSteps) return stepSize;
+  return stepSize * (1 + 0.35 * MBRandom() / 32767);
+}
+
+void Draw3D1stOrderOrbit(double x0, double y0, double z0, double startTime, double stepSize, double endTime) {
+  TimeToStop = false;
+  WaitCount = 0;
+  DotTime = 0;
+  DrawInGraphicsPane();
+  DrawOrbitPreamble(startTime, stepSize, endTime);
+  if (WantsAnaglyphStereo) SetLeftAndRightEyeViewPoints();
+  if (WantsDirectionFields) ShowDirectionField3D();
+  const double h = stepSize;
+  double T = startTime;
+  vector p0{x0, y0, z0}, p1 = p0;
+  do {
+    EXPR_T = T;
+    StorePositions(p0.X, p0.Y, p0.Z);
+    RungeKutta3D1stOrder(T, p0.X, p0.Y, p0.Z, h, p1.X, p1.Y, p1.Z);
+    DotTime += h;
+    DrawSpaceStep(p0, p1);
+    ResetDotTimeAfterDrawing();
+    if (WantsOrbitProjections) GraphProjections3D(T - startTime, h, p0, p1);
+    T += h;
+    p0 = p1;
+    ODESpeedAndStopControl(WaitCount, TimeToStop);
+  } while (!(TimeToStop || PastEnd(T, endTime, h, 0) || AboveSpaceBound(p1)));
+  XCurrent = p1.X;
+  YCurrent = p1.Y;
+  ZCurrent = p1.Z;
+  Current_Time = T;
+  DrawOrbitPostamble();
+}
+
+void Draw3D2ndOrderOrbit(double x0, double u0, double y0, double v0, double z0, double w0, double startTime,
+                         double stepSize, double endTime) {
+  TimeToStop = false;
+  WaitCount = 0;
+  DotTime = 0;
+  DrawOrbitPreamble(startTime, stepSize, endTime);
+  if (WantsDirectionFields) ShowDirectionField3D();
+  const double h = stepSize;
+  double T = startTime;
+  vector p0{x0, y0, z0}, p1 = p0, q0{u0, v0, w0}, q1 = q0;
+  do {
+    DrawInGraphicsPane();
+    EXPR_T = T;
+    StoreStates(p0.X, q0.X, p0.Y, q0.Y, p0.Z, q0.Z);
+    RungeKutta3D2ndOrder(T, p0.X, q0.X, p0.Y, q0.Y, p0.Z, q0.Z, h, p1.X, q1.X, p1.Y, q1.Y, p1.Z, q1.Z);
+    DotTime += h;
+    DrawSpaceStep(p0, p1);
+    ResetDotTimeAfterDrawing();
+    if (WantsOrbitProjections) GraphProjections3D(T - startTime, h, p0, p1);
+    T += h;
+    p0 = p1;
+    q0 = q1;
+    ODESpeedAndStopControl(WaitCount, TimeToStop);
+  } while (!(TimeToStop || PastEnd(T, endTime, h, 0) || AboveSpaceBound(p1)));
+  XCurrent = p1.X;
+  XDotCurrent = q1.X;
+  YCurrent = p1.Y;
+  YDotCurrent = q1.Y;
+  ZCurrent = p1.Z;
+  ZDotCurrent = q1.Z;
+  Current_Time = T;
+  DrawOrbitPostamble();
+}

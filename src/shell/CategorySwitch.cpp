@@ -9,6 +9,7 @@
 #include "math/MyMenuCmds.h"
 #include "math/MyTypes.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "ode/ODEMenus.h"
 #include "ode/ODEReadouts.h"
 #include "render/LightSources.h"
 #include "render/SurfaceGrid.h"
@@ -64,10 +65,6 @@ void SetForeColorByBackground() {
 double StepSizeForProcessor() {
   const int32_t n = MyRound(ProcessorSpeed * 0.5);
   return std::max(0.02 - 0.002 * n, 0.006);
-}
-
-void HideODEControls() {
-  if (XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Hide();
 }
 
 // Step 1 of both switches.
