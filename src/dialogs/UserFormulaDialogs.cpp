@@ -11,6 +11,8 @@ void SetUserCurve() {
 
 void SetUserWaveForm() {
   // Seam: filled by the dialogs work (the user wave form dialog).
+}
+
 void SetUserODE() {
   // Seam: filled by the dialogs work.
 }
