@@ -15,6 +15,7 @@
 #include "shell/CategoryPredicates.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/ViewMenu.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Rects.h"
 
@@ -44,12 +45,11 @@ void SetObjectNamesToZero() {
 
 namespace {
 
-// Leaving a side-by-side stereo layout gives the graphics area its size back.
+// Leaving a side-by-side stereo layout gives the graphics area and the window
+// their size back.
 void RestoreWindowFromSideBySideStereo(bool& mode, long double heightFactor, long double widthFactor) {
   if (!mode) return;
-  ScreenHeight = MyRound(static_cast<double>(ScreenHeight / heightFactor));
-  ScreenWidth = MyRound(static_cast<double>(ScreenWidth / widthFactor));
-  SetGraphicWindowSize();
+  RestorePaneSizeAfterSideBySide(heightFactor, widthFactor);
   OX = static_cast<int16_t>(ScreenWidth / 2);
   OY = static_cast<int16_t>(ScreenHeight / 2);
   mode = false;
@@ -111,7 +111,15 @@ void ResetStandardDefaults() {
   TMax = 1.0;
   UMax = 1.0;
   VMax = 1.0;
-  InitializeRangeMorphing();
+  // The morph ends plainly, whatever surface was chosen before.
+  UMin0 = UMin;
+  UMin1 = UMin;
+  UMax0 = UMax;
+  UMax1 = UMax;
+  VMin0 = VMin;
+  VMin1 = VMin;
+  VMax0 = VMax;
+  VMax1 = VMax;
   XMin = -5.5;
   XMax = 5.5;
   YMin = -3.25;

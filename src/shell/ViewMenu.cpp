@@ -1,6 +1,7 @@
 // The View menu and the viewing modes.
 #include "shell/ViewMenu.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "math/MyConstants.h"
@@ -52,6 +53,12 @@ void ActivateODEControls() {
   ReactivateODEButtons();
 }
 
+// The View menu's own memory of the background and of the colour setting to
+// return to after anaglyph. Other units keep theirs in the program-wide pair
+// of the same names, which this unit neither reads nor writes.
+int16_t ViewSavedBackground = 0;
+bool ViewSavedWantsColorView = true;
+
 void LeaveAnaglyphIntoRoomPosition() {
   SetPreRenderingTranslation(0, 0, 0);
   WantsAnaglyphIntoRoom = false;
@@ -63,10 +70,39 @@ void EnsureLights() {
 
 // ---- Side-by-side stereo
 
-void ResizeGraphicsWindow() {
+// The pane size from before a side-by-side mode was switched on, and the
+// size the mode gave the pane. Leaving the mode while the pane still has
+// that size gives the earlier size back exactly, also where the mode's size
+// was capped to the screen.
+struct SideBySidePane {
+  bool kept = false;
+  int32_t widthBefore = 0, heightBefore = 0;
+  int32_t widthInMode = 0, heightInMode = 0;
+};
+SideBySidePane gSideBySidePane;
+
+// The window's content becomes width x height plus the toolbar, and the
+// panes are laid out for exactly that size: the window's own resize path
+// would cap the size again or, with Ctrl held in a plane category, take it
+// from the plane ranges.
+void ResizeGraphicsWindowTo(int32_t width, int32_t height) {
   if (XGraphicsWindow != nullptr)
-    XGraphicsWindow->SetWindowSize(static_cast<int16_t>(ScreenWidth), static_cast<int16_t>(ScreenHeight + 20));
+    XGraphicsWindow->SetWindowSize(static_cast<int16_t>(width), static_cast<int16_t>(height + 20));
+  ScreenWidth = width;
+  ScreenHeight = height;
   SetGraphicWindowSize();
+}
+
+// Height x f and width x 2f, each at most the screen less 40 as for any
+// resized window, so that both half images stay on the screen.
+void EnlargePaneForSideBySide(double f) {
+  const int32_t widthBefore = ScreenWidth, heightBefore = ScreenHeight;
+  int32_t height = MyRound(ScreenHeight * f);
+  int32_t width = MyRound(ScreenWidth * 2 * f);
+  if (Max_ScreenWidth > 40) width = std::min(width, Max_ScreenWidth - 40);
+  if (Max_ScreenHeight > 40) height = std::min(height, Max_ScreenHeight - 40);
+  ResizeGraphicsWindowTo(width, height);
+  gSideBySidePane = SideBySidePane{true, widthBefore, heightBefore, ScreenWidth, ScreenHeight};
 }
 
 void SwitchSideBySideOn(bool parallel) {
@@ -76,9 +112,7 @@ void SwitchSideBySideOn(bool parallel) {
     if (parallel ? (TheCategory == SurfaceCategory && ImplicitSurface()) : ImplicitSurface())
       WantsAnaglyphStereo = false;
     SetScaling(CurrentScaleFactor * f);
-    ScreenHeight = MyRound(ScreenHeight * f);
-    ScreenWidth = MyRound(ScreenWidth * 2 * f);
-    ResizeGraphicsWindow();
+    EnlargePaneForSideBySide(f);
     OX = static_cast<int16_t>(ScreenWidth / 2);
     OY = static_cast<int16_t>(ScreenHeight / 2);
     (parallel ? ParallelViewStereoTranslation : CrossEyedStereoTranslation) = static_cast<int16_t>(ScreenWidth / 4);
@@ -95,9 +129,7 @@ void LeaveSideBySide(bool parallel) {
   if (!flag) return;
   const double f = parallel ? kParallelViewFactor : kCrossEyedFactor;
   SetScaling(CurrentScaleFactor / f);
-  ScreenHeight = MyRound(ScreenHeight / f);
-  ScreenWidth = MyRound(ScreenWidth / (2 * f));
-  ResizeGraphicsWindow();
+  RestorePaneSizeAfterSideBySide(f, 2 * f);
   if (TheCategory == ConformalMapCategory) {
     OX = static_cast<int16_t>(MyRound(ScreenWidth * 0.5));
     OY = static_cast<int16_t>(MyRound(ScreenHeight * 0.5));
@@ -107,11 +139,11 @@ void LeaveSideBySide(bool parallel) {
 }
 
 void LeaveAnaglyph() {
-  TheBackground = TheCategory == ConformalMapCategory ? 1 : SavedBackground;
+  TheBackground = TheCategory == ConformalMapCategory ? 1 : ViewSavedBackground;
   SetColours();
   EnsureLights();
   RestoreLightSpectra();
-  if (SavedWantsColorView) {
+  if (ViewSavedWantsColorView) {
     WantsColorView = true;
     SwitchToColorViewing();
   }
@@ -208,7 +240,7 @@ void PointCloudDisplay() {
 }
 
 void BlackAndWhite() {
-  if (SavedBackground == 0) SwitchTheBackgroundTo(0, false);
+  if (ViewSavedBackground == 0) SwitchTheBackgroundTo(0, false);
   SwitchToMonochromeViewing();
   if (WantsTwoSidedColoring) {
     WantsTwoSidedColoring = false;
@@ -260,7 +292,7 @@ void AnaglyphVision(bool intoRoom) {
     EnsureLights();
     SaveLightSpectra();
     SurfaceColorationOption = 20;
-    SavedWantsColorView = WantsColorView;
+    ViewSavedWantsColorView = WantsColorView;
     SwitchToAnaglyphStereoViewing();
   }
   DrawSelectedObject();
@@ -275,7 +307,7 @@ void SideBySideVision(bool parallel) {
     WantsColorView = true;
     FilmStripCreated = false;
     SetGWorldOnScreenWorld();
-    TheBackground = SavedBackground;
+    TheBackground = ViewSavedBackground;
     SetColours();
     SetLightSourceDefaults();
     WantsAnaglyphStereo = false;
@@ -321,6 +353,20 @@ void ChooseCustomBackground() {
 }
 
 }  // namespace
+
+void RestorePaneSizeAfterSideBySide(long double heightDivisor, long double widthDivisor) {
+  int32_t width = 0, height = 0;
+  if (gSideBySidePane.kept && ScreenWidth == gSideBySidePane.widthInMode && ScreenHeight == gSideBySidePane.heightInMode) {
+    width = gSideBySidePane.widthBefore;
+    height = gSideBySidePane.heightBefore;
+  } else {
+    // The pane was resized while in the mode.
+    height = MyRound(static_cast<double>(ScreenHeight / heightDivisor));
+    width = MyRound(static_cast<double>(ScreenWidth / widthDivisor));
+  }
+  gSideBySidePane.kept = false;
+  ResizeGraphicsWindowTo(width, height);
+}
 
 void SwitchTheBackgroundTo(int16_t NewBackground, bool WantsDrawing) {
   if (TheBackground == NewBackground && NewBackground != 3) return;
@@ -394,7 +440,7 @@ void SwitchToColorViewing() {
   FilmStripCreated = false;
   WantsAnaglyphStereo = false;
   SetGWorldOnScreenWorld();
-  SavedBackground = TheBackground;
+  ViewSavedBackground = TheBackground;
   SetColours();
   if (!AnObjectExists || OptionButNotCommandIsPressed()) return;
   if (IsODECategory(TheCategory)) {
@@ -456,11 +502,11 @@ void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
     case kCmdViewPointCloudDisplay: PointCloudDisplay(); break;
     case kCmdViewWhiteBackground:
       SwitchTheBackgroundTo(0, true);
-      SavedBackground = 0;
+      ViewSavedBackground = 0;
       break;
     case kCmdViewBlackBackground:
       SwitchTheBackgroundTo(1, true);
-      SavedBackground = 1;
+      ViewSavedBackground = 1;
       break;
     case kCmdViewCustomBackground: SwitchTheBackgroundTo(3, true); break;
     case kCmdViewBlackAndWhite: BlackAndWhite(); break;

@@ -4,8 +4,9 @@
 // view) and shading.
 //
 // The side-by-side stereo modes enlarge the graphics window by a factor
-// (0.65 cross-eyed, 0.55 parallel view: height x f, width x 2f) and give it
-// back by dividing by the same factor when they are left.
+// (0.65 cross-eyed, 0.55 parallel view: height x f, width x 2f; where that
+// is wider than the screen, the width is capped as for any resized window)
+// and give the size from before back when they are left.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,12 @@ void SwitchToColorViewing();
 // The colouring and four lights that tell the two sides of a surface (or the
 // faces of a tube) apart.
 void SwitchToTwoSidedViewing();
+
+// Leaving a side-by-side mode: the graphics pane gets back exactly the size it
+// had before the mode while it still has the size the mode gave it;
+// otherwise (the user resized the window meanwhile) its height and width are
+// divided by the divisors and rounded. The window is resized to match.
+void RestorePaneSizeAfterSideBySide(long double heightDivisor, long double widthDivisor);
 
 // Reduction factors of the side-by-side modes.
 inline constexpr double kParallelViewFactor = 0.55;

@@ -281,11 +281,20 @@ int MenuBarHeight(const xWindow& w) {
 }
 
 // Gives the content area the size (width, height): the top-level window is
-// asked for that plus the menu bar, and resized to it.
+// asked for that plus the menu bar, and resized to it. The toolkit lays the
+// window out only when the main loop next runs, so the realised windows take
+// the size at once as well: what the program draws before then lands in a
+// window of the new size.
 void ApplyContentSize(xWindow& w, int width, int height) {
   const int barHeight = MenuBarHeight(w);
   gtk_widget_set_size_request(w.fxWindowRef, width, height + barHeight);
   gtk_window_resize(GTK_WINDOW(w.fxWindowRef), width, height + barHeight);
+  GtkWidget* area = w.fxContentArea;
+  if (area != nullptr && gtk_widget_get_realized(area) && w.fxWindowRef->window != nullptr &&
+      area->window != w.fxWindowRef->window) {
+    gdk_window_resize(w.fxWindowRef->window, width, height + barHeight);
+    gdk_window_move_resize(area->window, 0, barHeight, width, height);
+  }
 }
 
 // A new size of the content area. The size last asked for by the program is

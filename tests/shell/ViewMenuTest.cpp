@@ -93,23 +93,63 @@ TEST_F(ViewMenu, ParallelViewEnlargesTheWindowOnceAndGivesItBack) {
 TEST_F(ViewMenu, MonocularAfterAnaglyphRestoresTheBackground) {
   struct Case {
     int16_t category;
-    int16_t before;
+    int32_t background;  // the View menu's background command
     int16_t after;
-  } cases[] = {{58, 0, 0}, {58, 1, 1}, {2404, 0, 1}};
+  } cases[] = {{58, kCmdViewWhiteBackground, 0},
+               {58, kCmdViewBlackBackground, 1},
+               {2404, kCmdViewWhiteBackground, 1}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.background);
     TheCategory = TheOriginalCategory = c.category;
-    TheBackground = SavedBackground = c.before;
+    Choose(c.background);
     WantsColorView = true;
     Choose(kCmdViewAnaglyphStereoVision);
-    WantsAnaglyphStereo = true;  // what the switch into anaglyph sets
-    TheBackground = 1;
+    EXPECT_TRUE(WantsAnaglyphStereo);
+    EXPECT_EQ(TheBackground, 1);
     EXPECT_TRUE(AnaglyphWasLast);
     Choose(kCmdViewMonocularVision);
-    EXPECT_EQ(TheBackground, c.after) << c.category << " " << c.before;
+    EXPECT_EQ(TheBackground, c.after) << c.category;
     EXPECT_FALSE(WantsAnaglyphStereo);
     EXPECT_FALSE(AnaglyphWasLast);
     EXPECT_TRUE(WantsColorView);
   }
+}
+
+// The View menu returns to the background and colour setting it kept itself,
+// whatever other units left in the program-wide pair of the same names.
+TEST_F(ViewMenu, LeavingAnaglyphReadsTheViewMenusOwnPair) {
+  struct Case {
+    const char* name;
+    int32_t background;  // chosen before anaglyph
+    int32_t leave;       // the command that leaves anaglyph
+    int16_t after;
+    bool colourAfter;
+  } cases[] = {
+      {"white, monocular", kCmdViewWhiteBackground, kCmdViewMonocularVision, 0, true},
+      {"black, monocular", kCmdViewBlackBackground, kCmdViewMonocularVision, 1, true},
+      {"white, cross-eyed", kCmdViewWhiteBackground, kCmdViewCrossEyedStereoVision, 0, true},
+      {"black, cross-eyed", kCmdViewBlackBackground, kCmdViewCrossEyedStereoVision, 1, true},
+      {"white, black & white", kCmdViewWhiteBackground, kCmdViewBlackAndWhite, 0, false},
+      {"black, black & white", kCmdViewBlackBackground, kCmdViewBlackAndWhite, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose(kCmdViewMonocularVision);
+    ScreenWidth = 1200;
+    ScreenHeight = 700;
+    Choose(c.background);
+    Choose(kCmdViewAnaglyphStereoVision);
+    ASSERT_TRUE(WantsAnaglyphStereo);
+    // The switch kept the program-wide pair; another unit now overwrites it.
+    EXPECT_EQ(SavedBackground, c.after);
+    SavedBackground = c.after == 0 ? 1 : 0;
+    SavedWantsColorView = false;
+    Choose(c.leave);
+    EXPECT_EQ(TheBackground, c.after);
+    EXPECT_EQ(WantsColorView, c.colourAfter);
+    EXPECT_FALSE(WantsAnaglyphStereo);
+  }
+  Choose(kCmdViewMonocularVision);
 }
 
 TEST_F(ViewMenu, AltHoldsBackTheRedraw) {
@@ -126,9 +166,10 @@ TEST_F(ViewMenu, AltHoldsBackTheRedraw) {
 }
 
 TEST_F(ViewMenu, BackgroundsAndColourViewing) {
+  SavedBackground = 0;
   Choose(kCmdViewBlackBackground);
   EXPECT_EQ(TheBackground, 1);
-  EXPECT_EQ(SavedBackground, 1);
+  EXPECT_EQ(SavedBackground, 0);  // the program-wide copy is not the View menu's
   Choose(kCmdViewBlackAndWhite);
   EXPECT_FALSE(WantsColorView);
   Choose(kCmdViewColor);

@@ -123,6 +123,30 @@ TEST_F(StandardDefaultsTest, SideBySideStereoGivesTheGraphicsAreaItsSizeBack) {
   ResetStandardDefaults();
 }
 
+// The range-morph ends are the unit domain's own, also when the surface still
+// chosen is one whose own defaults give it other ends (911, 912).
+TEST_F(StandardDefaultsTest, MorphEndsAreTheDomainsWhateverSurfaceCameBefore) {
+  for (const int16_t surface : {int16_t{911}, int16_t{912}, int16_t{1514}}) {
+    SCOPED_TRACE(surface);
+    TheCategory = 2403;
+    TheSurface = surface;
+    UMin0 = UMin1 = UMax0 = UMax1 = VMin0 = VMin1 = VMax0 = VMax1 = 7.0;
+    ResetStandardDefaults();
+    ASSERT_EQ(TheSurface, surface);  // still chosen while the defaults run
+    EXPECT_EQ(UMin0, UMin);
+    EXPECT_EQ(UMin1, UMin);
+    EXPECT_EQ(UMax0, UMax);
+    EXPECT_EQ(UMax1, UMax);
+    EXPECT_EQ(VMin0, VMin);
+    EXPECT_EQ(VMin1, VMin);
+    EXPECT_EQ(VMax0, VMax);
+    EXPECT_EQ(VMax1, VMax);
+    EXPECT_EQ(UMin, 0.0);
+    EXPECT_EQ(UMax, 1.0);
+  }
+  TheSurface = 0;
+}
+
 TEST_F(StandardDefaultsTest, WhatSurvivesDependsOnTheCategoryAndItsObject) {
   // The dual polyhedron in Polyhedra only.
   TheCategory = 2405;
