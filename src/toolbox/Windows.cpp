@@ -290,7 +290,7 @@ void ApplyContentSize(xWindow& w, int width, int height) {
   gtk_widget_set_size_request(w.fxWindowRef, width, height + barHeight);
   gtk_window_resize(GTK_WINDOW(w.fxWindowRef), width, height + barHeight);
   GtkWidget* area = w.fxContentArea;
-  if (area != nullptr && gtk_widget_get_realized(area) && w.fxWindowRef->window != nullptr &&
+  if (width > 0 && height > 0 && area != nullptr && gtk_widget_get_realized(area) && w.fxWindowRef->window != nullptr &&
       area->window != w.fxWindowRef->window) {
     gdk_window_resize(w.fxWindowRef->window, width, height + barHeight);
     gdk_window_move_resize(area->window, 0, barHeight, width, height);
