@@ -579,4 +579,22 @@ TEST_F(WavesMenu, NLSInitialValueDisplaysAreAnaglyphs) {
   EXPECT_GT(differing, 100);
 }
 
+// Escape waiting when the grid is filled: the filling stops before its first
+// row, the grid drawn is what it held, and VResolution comes back.
+TEST_F(WavesMenu, AbortedFillingStillDrawsAndRestores) {
+  ChooseForOneFrame(KdV1Soliton, "KDV Traveling Wave");
+  ASSERT_TRUE(SetMemoryForSurfaceArrays());
+  for (int i = 1; i <= 241; ++i)
+    for (int j = 1; j <= 241; ++j) (*MySurface)(i, j) = vector{0.01 * i, 0.01 * j, 0};
+  PrepareForDisplayAsGraphOrTimeSlices("Display Time Slices");
+  CurrentDisplayedFrame = 0;
+  QueueKey(GDK_Escape);
+  DoShowAsTimeSlices();
+  ClearQueue();
+  EXPECT_EQ(VResolution, 241);
+  EXPECT_EQ((*MySurface)(1, 1).X, 0.01);
+  EXPECT_EQ((*MySurface)(241, 120).Z, 0);
+  EXPECT_EQ(CurrentDisplayedFrame, -2);
+}
+
 }  // namespace
