@@ -131,7 +131,8 @@ void DrawTheSpaceCurveOffscreen(std::int32_t chooseSingle) {
 void PrepareToDrawTube() {}
 void MakeBraidList() {}
 void DecodeWord(std::int32_t) {}
-void CreateMyArrayOfSegments3DFromBraidWord() {}
+// Until braid words are laid out, no segments are left to sort.
+void CreateMyArrayOfSegments3DFromBraidWord() { NumberOfSegmentsToSort = 0; }
 void ShowMovingSpaceCurveDecoration(std::int16_t, std::int16_t) {}
 void SaveRealParameters() {}
 void RestoreRealParameters() {}

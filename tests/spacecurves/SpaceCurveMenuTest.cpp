@@ -14,7 +14,11 @@
 #include "render/Projection.h"
 #include "render/SegmentStore.h"
 #include "shell/GraphicsWindow.h"
+#include "render/Camera.h"
+#include "shell/FilmStrips.h"
 #include "spacecurves/SpaceCurveDrawing.h"
+#include "spacecurves/SpaceCurvePoints.h"
+#include "spacecurves/SpaceCurveServices.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 
@@ -205,6 +209,91 @@ TEST_F(SpaceCurveMenu, EveryClosedFormCurveDrawsThroughItsItem) {
     EXPECT_GT(inside, 10) << id;
     EXPECT_GE(inked, inside * 9 / 10) << id << ": " << inked << " of " << inside;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing entries after "Cinquefoil Knot": the still picture's frame
+// mark, the flags a create leaves or clears, the mouse-rotation picture from
+// the arrays as they are, and the film-strip frame in the update buffer.
+TEST_F(SpaceCurveMenu, DrawingEntriesKeepTheirState) {
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  Choose(CinquefoilKnot, "Cinquefoil Knot");
+  EXPECT_EQ(CurrentDisplayedFrame, -2);
+  const gui::Snapshot still = Pane();
+
+  // A parametric curve leaves the tube flags and the category alone.
+  WantsTubeDisplay = true;
+  WantsTangentDevelopableDisplay = true;
+  TheCategory = SurfaceCategory;
+  CreateSpaceCurve();
+  EXPECT_TRUE(WantsTubeDisplay);
+  EXPECT_TRUE(WantsTangentDevelopableDisplay);
+  EXPECT_EQ(TheCategory, SurfaceCategory);
+  TheCategory = SpaceCurveCategory;
+  WantsTubeDisplay = false;
+  WantsTangentDevelopableDisplay = false;
+
+  // The mouse-rotation mode draws the arrays as they are and saves nothing.
+  const gui::Snapshot savedBefore =
+      gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth, ScreenHeight - kStrip);
+  const std::uint64_t evaluations = XYZCoordEvaluations;
+  MyCurveIsValid = false;
+  SetScaling(0.3);
+  gui::PumpEvents();  // pending exposes would repaint the saved picture
+  VirtualSphereMode = true;
+  CreateSpaceCurve();
+  VirtualSphereMode = false;
+  XGPort->XFlushPendingDrawing();  // the rotation loop shows its pictures as it goes
+  gdk_display_sync(gdk_display_get_default());
+  EXPECT_EQ(XYZCoordEvaluations, evaluations);
+  const gui::Snapshot small = Pane();
+  EXPECT_GT(Ink(small), 500);
+  EXPECT_GT(Differing(small, still), 500);
+  EXPECT_EQ(Differing(savedBefore,
+                      gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth, ScreenHeight - kStrip)),
+            0);
+
+  // A film-strip frame: the update buffer, from the arrays as they are.
+  DrawTheSpaceCurveOffscreen(1);
+  gui::PumpEvents();
+  EXPECT_EQ(XYZCoordEvaluations, evaluations);
+  const gui::Snapshot frame = gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth, ScreenHeight - kStrip);
+  EXPECT_EQ(Differing(frame, small), 0);
+  EXPECT_EQ(Differing(Pane(), small), 0);
+  // With the Frenet decoration the frame shows no curve of its own.
+  TheSpaceCurveDeco = 13;
+  DrawTheSpaceCurveOffscreen(1);
+  TheSpaceCurveDeco = 0;
+  gui::PumpEvents();
+  EXPECT_EQ(Ink(gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth, ScreenHeight - kStrip)), 0);
+
+  // The braid list (its words not laid out yet): flags cleared, category set, no old segments.
+  TheSpaceCurveType = BraidType;
+  WantsTubeDisplay = true;
+  TheCategory = SurfaceCategory;
+  CreateSpaceCurve();
+  EXPECT_FALSE(WantsTubeDisplay);
+  EXPECT_EQ(TheCategory, SpaceCurveCategory);
+  EXPECT_EQ(NumberOfSegmentsToSort, 0);
+  EXPECT_EQ(Ink(Pane()), 0);
+  TheSpaceCurveType = ParametricSpaceCurveType;
+}
+
+// A helix with aa = cc = 0 has no finite points: it draws nothing and
+// nothing breaks.
+TEST_F(SpaceCurveMenu, AHelixWithoutFinitePointsDrawsNothing) {
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  Choose(CinquefoilKnot, "Cinquefoil Knot");
+  TheSpaceCurve = Helix;
+  AA = 0, CC = 0, BB = 1, EE = 1, TMin = 0, TMax = 27, TResolution = 300;
+  MyCurveIsValid = false;
+  CreateSpaceCurve();
+  gui::PumpEvents();
+  EXPECT_TRUE(MyCurveIsValid);
+  EXPECT_EQ(Ink(Pane()), 0);
 }
 
 }  // namespace
