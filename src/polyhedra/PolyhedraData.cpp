@@ -42,6 +42,10 @@ void InitializePolyhedraDataStructures() {
   SavedBackground = 0;
   SavedWantsColorView = true;
   MyRegularPolyhedraAreCreated = false;
+  AllocatePolyhedronRecords();
+}
+
+void AllocatePolyhedronRecords() {
   Polyhedron* const records[] = {&MenuChosenPolyhedron, &TheDerivedPolyhedron, &TheSubdividedPolyhedron,
                                  &TheDualPolyhedron,     &MyTetrahedron,        &MyHexahedron,
                                  &MyOctahedron,          &MyDodecahedron,       &MyIcosahedron,
@@ -63,6 +67,7 @@ void CreateEdgeListAndComputeReverse(Polyhedron& P) {
   std::int16_t j = 0;
   for (std::int16_t f = 1; f <= P.ItsNumberOfFaces; ++f) {
     const std::int16_t n = P.FaceSize(f);
+    if (n < 1) continue;  // a face a failed search left empty has no edges
     for (std::int16_t k = 1; k < n; ++k) P.SetEdge(++j, P.FaceVertex(f, k), P.FaceVertex(f, k + 1), f);
     P.SetEdge(++j, P.FaceVertex(f, n), P.FaceVertex(f, 1), f);
   }
@@ -84,12 +89,19 @@ void CreateEdgeListAndComputeReverse(Polyhedron& P) {
 std::int16_t TheNextEdgeWithSameSource(const Polyhedron& P, std::int16_t CurrentEdge) {
   const std::int16_t f = P.EdgeFace(CurrentEdge);
   const std::int16_t c = P.FaceSize(f);
-  if (P.EdgeSource(CurrentEdge) == P.FaceVertex(f, 1)) return P.Reverse(CurrentEdge + c - 1);
-  return P.Reverse(CurrentEdge - 1);
+  const std::int32_t previous =
+      P.EdgeSource(CurrentEdge) == P.FaceVertex(f, 1) ? CurrentEdge + c - 1 : CurrentEdge - 1;
+  // An edge list that does not follow the face order ends the ring here.
+  if (previous < 1 || previous > P.ItsNumberOfEdges) return CurrentEdge;
+  return P.Reverse(previous);
 }
 
 void CreateEdgeAdjacencyArray(const Polyhedron& P) {
   for (std::int16_t v = 1; v <= P.ItsNumberOfVertices; ++v) {
+    if (P.ItsNumberOfEdges < 1) {
+      EdgeAdjacencyArray[v][0] = 0;
+      continue;
+    }
     std::int16_t a = 1;
     while (a < P.ItsNumberOfEdges && P.EdgeSource(a) != v) ++a;
     EdgeRing& ring = EdgeAdjacencyArray[v];
@@ -136,6 +148,7 @@ double RegularInscribedRad(const Polyhedron& APolyhedron, bool IsRegular) {
     const PolygonObject& face = APolyhedron.Face(f);
     return DotProd(PolygonCG(face), PolygonNormal(face));
   };
+  if (APolyhedron.ItsNumberOfFaces < 1) return 0.0;
   if (IsRegular) return distance(1);
   double r = distance(1);
   for (std::int16_t f = 2; f <= APolyhedron.ItsNumberOfFaces; ++f) r = std::min(r, distance(f));

@@ -116,6 +116,11 @@ bool InitializePolyhedron(Polyhedron& APolyhedron);
 // with "Out of Memory!".
 void InitializePolyhedraDataStructures();
 
+// Allocates the records that are not allocated yet (all of them at start-up;
+// routines that may run before start-up, such as the restoring of a saved
+// state in a test, call it too). A failed allocation ends the program.
+void AllocatePolyhedronRecords();
+
 // Rebuilds P's directed edges face by face and pairs each with its reverse.
 void CreateEdgeListAndComputeReverse(Polyhedron& P);
 // The next directed edge leaving the source of CurrentEdge, counter-clockwise
@@ -133,7 +138,8 @@ void Make_A_Hexagon(std::int16_t A, std::int16_t B, std::int16_t C, std::int16_t
 
 // IsRegular: the length of vertex 1; otherwise the largest vertex length.
 double RegularCircumRad(const Polyhedron& APolyhedron, bool IsRegular);
-// IsRegular: CG . normal of face 1; otherwise the smallest over all faces.
+// IsRegular: CG . normal of face 1; otherwise the smallest over all faces;
+// 0 for a record without faces.
 double RegularInscribedRad(const Polyhedron& APolyhedron, bool IsRegular);
 
 // Sorts Key[L..R] so that Height[Key[i]] decreases with i; relies on the

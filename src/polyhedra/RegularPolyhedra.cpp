@@ -351,6 +351,7 @@ void CreateDerivedSolids() {
 }  // namespace
 
 void CreateMyRegularPolyhedra() {
+  AllocatePolyhedronRecords();
   RecomputeRegularPolyhedraVertices();
   if (!MyRegularPolyhedraAreCreated) {
     SetSolidFaces();

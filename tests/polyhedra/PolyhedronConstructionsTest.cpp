@@ -472,6 +472,9 @@ TEST_F(Solids, DegenerateDeformationsStillGiveClosedDerivedSolids) {
   for (const double gg : {0.0, std::nan(""), 1e300}) {
     SCOPED_TRACE(gg);
     GG = gg;
+    // As on a first build: no faces left from the solids built at gg = 1.
+    for (Polyhedron* p : {&MyIcosidodecahedron, &MyTriacontaeder})
+      for (std::int16_t f = 1; f <= MaxFacesInPolyhedron; ++f) p->Face(f).ItsNumberOfPolygonVertices = 0;
     MyRegularPolyhedraAreCreated = false;
     CreateMyRegularPolyhedra();
     EXPECT_TRUE(MyRegularPolyhedraAreCreated);

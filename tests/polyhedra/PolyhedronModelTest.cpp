@@ -153,3 +153,17 @@ TEST_F(FaceSort, HeightsThatAreNotNumbersOrBeyondTheSentinelCountAsFarthest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PolyhedronModel, TruncationOfAnEmptyChoiceStaysEmpty) {
+  // Nothing chosen yet: a defaults call for a separator line still truncates.
+  MenuChosenPolyhedron = Polyhedron{};
+  ASSERT_TRUE(InitializePolyhedron(MenuChosenPolyhedron));
+  CreateTruncation();
+  EXPECT_EQ(TheDerivedPolyhedron.ItsNumberOfVertices, 0);
+  EXPECT_EQ(TheDerivedPolyhedron.ItsNumberOfFaces, 0);
+  EXPECT_EQ(TheDerivedPolyhedron.ItsInscribedRadius, 0.0);
+}
+
+}  // namespace
