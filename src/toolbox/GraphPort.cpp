@@ -111,6 +111,7 @@ void xGraphPort::DoneGraphPort() {
   poPortRef = nullptr;
   poXDisplay = nullptr;
   poXDrawable = 0;
+  poRedShift = -1;
   if (poGContext) {
     g_object_unref(poGContext);
     poGContext = nullptr;
@@ -149,12 +150,14 @@ void xGraphPort::SetupGraphPort(_GdkDrawable* drawable) {
   poPortRef = drawable;
   poXDisplay = nullptr;
   poXDrawable = 0;
+  poRedShift = -1;
   if (drawable) poGContext = gdk_gc_new(D(drawable));
   if (poGContext && GDK_IS_PIXMAP(drawable)) {
     // The port keeps the pixmap alive while it may still send queued dots.
     g_object_ref(drawable);
     poXDisplay = GDK_DRAWABLE_XDISPLAY(D(drawable));
     poXDrawable = GDK_DRAWABLE_XID(D(drawable));
+    SetPixelLayout(drawable);
   }
   if (poGContext) {
     gdk_gc_set_function(poGContext, GDK_COPY);
@@ -368,6 +371,20 @@ void xGraphPort::XorContextForegroundWithBackground() {
 }
 
 void xGraphPort::XSetCPixel(int16_t h, int16_t v, const RGBColor& color) {
+  if (poXDisplay && poGContext && poRedShift >= 0) {
+    // Queued with its pixel value; consecutive pixels share requests.
+    if (poPendingDotCount > 0) SendPendingDots();
+    auto channel = [](uint16_t c, int prec, int shift) {
+      return static_cast<unsigned long>(c >> (16 - prec)) << shift;
+    };
+    if (poPendingPixels.empty()) poPendingPixels.resize(kPendingPixelCapacity);
+    poPendingPixels[poPendingPixelCount++] =
+        PendingPixel{h, v,
+                     channel(color.Red, poRedPrec, poRedShift) | channel(color.Green, poGreenPrec, poGreenShift) |
+                         channel(color.Blue, poBluePrec, poBlueShift)};
+    if (poPendingPixelCount == kPendingPixelCapacity) SendPendingPixels();
+    return;
+  }
   XFlushPendingDrawing();
   if (!poGContext) return;
   GdkGCValues saved;
@@ -423,6 +440,7 @@ void xGraphPort::XDrawGtkLine(int16_t startH, int16_t startV, int16_t endH, int1
     // Pixmap: straight to Xlib with the context's up-to-date X GC.
     if (samePoint && w < 2 && h < 2) {
       // Queued: consecutive dots share one request.
+      if (poPendingPixelCount > 0) SendPendingPixels();
       if (poPendingDots.empty()) poPendingDots.resize(kPendingDotCapacity);
       poPendingDots[poPendingDotCount++] = PendingDot{startH, startV};
       if (poPendingDotCount == kPendingDotCapacity) SendPendingDots();
@@ -445,6 +463,61 @@ void xGraphPort::XDrawGtkLine(int16_t startH, int16_t startV, int16_t endH, int1
   } else {
     gdk_draw_line(D(poPortRef), poGContext, startH, startV, endH, endV);
   }
+}
+
+void xGraphPort::SetPixelLayout(_GdkDrawable* drawable) {
+  poRedShift = -1;
+  // The colormap GDK itself would take for the context's colours.
+  GdkColormap* map = gdk_gc_get_colormap(poGContext);
+  const gint depth = gdk_drawable_get_depth(D(drawable));
+  if (map == nullptr) {
+    GdkColormap* rgb = gdk_screen_get_rgb_colormap(gdk_drawable_get_screen(D(drawable)));
+    if (rgb != nullptr && gdk_colormap_get_visual(rgb)->depth == depth) map = rgb;
+  }
+  if (map == nullptr) return;
+  const GdkVisual* visual = gdk_colormap_get_visual(map);
+  if (visual->type != GDK_VISUAL_TRUE_COLOR || visual->depth != depth) return;
+  if (visual->red_prec > 16 || visual->green_prec > 16 || visual->blue_prec > 16) return;
+  poRedPrec = visual->red_prec;
+  poGreenPrec = visual->green_prec;
+  poBluePrec = visual->blue_prec;
+  poGreenShift = visual->green_shift;
+  poBlueShift = visual->blue_shift;
+  poRedShift = visual->red_shift;
+}
+
+void xGraphPort::SendPendingPixels() {
+  const int count = poPendingPixelCount;
+  poPendingPixelCount = 0;
+  if (!poXDisplay || !poGContext || count == 0) return;
+  Display* display = static_cast<Display*>(poXDisplay);
+  GC xgc = gdk_x11_gc_get_xgc(poGContext);
+  XGCValues saved;
+  XGetGCValues(display, xgc, GCForeground | GCFunction | GCFillStyle, &saved);
+  XGCValues copy;
+  copy.function = GXcopy;
+  copy.fill_style = FillSolid;
+  XChangeGC(display, xgc, GCFunction | GCFillStyle, &copy);
+  // Runs of one pixel value: one foreground change and one request each.
+  static_assert(sizeof(XPoint) == 2 * sizeof(int16_t));
+  XPoint run[256];
+  int n = 0;
+  unsigned long value = poPendingPixels[0].pixel;
+  XSetForeground(display, xgc, value);
+  for (int k = 0; k < count; ++k) {
+    const PendingPixel& p = poPendingPixels[k];
+    if (p.pixel != value || n == 256) {
+      XDrawPoints(display, poXDrawable, xgc, run, n, CoordModeOrigin);
+      n = 0;
+      if (p.pixel != value) {
+        value = p.pixel;
+        XSetForeground(display, xgc, value);
+      }
+    }
+    run[n++] = XPoint{p.x, p.y};
+  }
+  if (n > 0) XDrawPoints(display, poXDrawable, xgc, run, n, CoordModeOrigin);
+  XChangeGC(display, xgc, GCForeground | GCFunction | GCFillStyle, &saved);
 }
 
 void xGraphPort::SendPendingDots() {

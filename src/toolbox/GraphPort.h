@@ -229,6 +229,7 @@ class xGraphPort {
   // reads or draws on poPortRef directly calls this first.
   void XFlushPendingDrawing() {
     if (poPendingDotCount > 0) SendPendingDots();
+    if (poPendingPixelCount > 0) SendPendingPixels();
   }
 
   // Fields (public: the off-screen ports, windows and the screen buffers
@@ -298,6 +299,23 @@ class xGraphPort {
   std::vector<PendingDot> poPendingDots;  // room for kPendingDotCapacity once used
 
   void SendPendingDots();
+
+  // Coloured pixels (XSetCPixel) waiting to be sent, with the X pixel value of
+  // their colour: runs of one value go out as one request. Only for pixmaps
+  // of a true-colour visual, whose pixel values follow from the colour.
+  static constexpr int kPendingPixelCapacity = 8192;
+  struct PendingPixel {
+    int16_t x, y;
+    unsigned long pixel;
+  };
+  int poPendingPixelCount = 0;
+  std::vector<PendingPixel> poPendingPixels;  // room for kPendingPixelCapacity once used
+  // Channel layout of the pixmap's visual; shift -1 when pixels are not batched.
+  int poRedShift = -1, poGreenShift = 0, poBlueShift = 0;
+  int poRedPrec = 0, poGreenPrec = 0, poBluePrec = 0;
+
+  void SendPendingPixels();
+  void SetPixelLayout(_GdkDrawable* drawable);
 
   void XDrawGtkLine(int16_t startH, int16_t startV, int16_t endH, int16_t endV);
   void SaveContextValues(PenGCValues& values, uint32_t& mask);
