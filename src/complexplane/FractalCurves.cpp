@@ -14,8 +14,13 @@ void FreeFractalCurve(FractalCurvePtr& curve) {
   curve = nullptr;
 }
 
-// Both arrays of a pair, anew; on failure neither stays.
+// Both arrays of a pair; a pair that exists is used again (every frame of a
+// morph starts a new generator). On failure neither stays.
 bool CreateFractalCurvePair(FractalCurvePtr& curve, FractalCurvePtr& second) {
+  if (curve != nullptr && second != nullptr) {
+    MyFractalCurve = curve;
+    return true;
+  }
   FreeFractalCurve(curve);
   FreeFractalCurve(second);
   curve = MBNewPtrTo<FractalCurve>();

@@ -28,8 +28,8 @@ inline FractalCurvePtr Snowflake = nullptr, KochifiedSnowflake = nullptr;
 inline FractalCurvePtr SquareFill = nullptr, HilbertifiedSquareFill = nullptr;
 inline FractalCurvePtr SierpinskiCurve = nullptr, NextGenerationSierpinski = nullptr;
 
-// Each frees the pair first, then allocates both arrays and points
-// MyFractalCurve at the curve. When memory runs out nothing stays allocated
+// Each keeps a pair that exists (or allocates both arrays of a missing one)
+// and points MyFractalCurve at the curve. When memory runs out nothing stays allocated
 // and the result is false; the generators then tell the user
 // kFractalMemoryMessage and draw nothing.
 bool CreateSnowflake();

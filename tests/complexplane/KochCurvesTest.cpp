@@ -77,6 +77,22 @@ TEST_F(KochCurves, SnowflakeGeneratorIsTheTriangleAndItsOriginFollowsTheVariant)
   EXPECT_EQ(OX, MyRound(ScreenWidth / 3.0));
 }
 
+TEST_F(KochCurves, AGeneratorAfterARefinedCurveStartsAgainInTheSameArrays) {
+  AA = 1.0 / 3.0;
+  DrawSnowflakeGenerator();
+  const FractalCurvePtr curve = Snowflake, mirror = KochifiedSnowflake;
+  for (int g = 0; g < 3; ++g) KochifySnowflakeCurve(1);
+  ASSERT_EQ(TResolution, 193);
+  DrawSnowflakeGenerator();
+  EXPECT_EQ(Snowflake, curve);
+  EXPECT_EQ(KochifiedSnowflake, mirror);
+  EXPECT_EQ(MyFractalCurve, Snowflake);
+  EXPECT_EQ(TResolution, 4);
+  KochifySnowflakeCurve(1);
+  EXPECT_EQ(TResolution, 13) << "the refinement reads only the new generator";
+  for (std::int32_t j = 1; j <= 12; ++j) EXPECT_NEAR(SegmentLength(*Snowflake, j), 1.0 / 3.0, 1e-5) << j;
+}
+
 TEST_F(KochCurves, SnowflakeRatioIsClampedAndWrittenBack) {
   struct Case {
     double aa, clamped, subsegment, peakHeight;  // for a side of length 1
