@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "complexplane/ConformalGridState.h"
+#include "complexplane/ConformalMapDrawing.h"
+#include "dialogs/UserFormulaDialogs.h"
 #include "dialogs/UserIterationMap.h"
 #include "formula/ExpBindings.h"
 #include "formula/ParameterTexts.h"
@@ -13,24 +17,385 @@
 #include "math/RandomNumbers.h"
 #include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
+#include "render/SurfaceGrid.h"
+#include "shell/CategoryPredicates.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
 #include "shell/ObjectDefaults.h"
 #include "shell/StandardDefaults.h"
 
-void DoConformalMapMenu2(int32_t, const Str255&) {
-  // Seam: filled by the conformal-maps and fractals subsystem.
+// ---------------------------------------------------------------------------
+// Conformal Maps
+
+namespace {
+
+void SetRangesFromStore(double u0, double u1, double v0, double v1) {
+  UMin = u0, UMax = u1, VMin = v0, VMax = v1;
 }
 
-void DoPrecomposeMenu2(int32_t) {
-  // Seam: filled by the conformal-maps and fractals subsystem.
+// A formula text with its two morph ends.
+void Texts(Str255& value, std::string_view text, Str255& from, std::string_view fromText, Str255& to,
+           std::string_view toText) {
+  value.SetBytes(text);
+  from.SetBytes(fromText);
+  to.SetBytes(toText);
 }
 
-void DoPostcomposeMenu2(int32_t) {
-  // Seam: filled by the conformal-maps and fractals subsystem.
+void StoreCartesian(double u0, double u1, double v0, double v1) {
+  UMinCar = u0, UMaxCar = u1, VMinCar = v0, VMaxCar = v1;
+}
+void StorePolar(double u0, double u1, double v0, double v1) {
+  UMinPol = u0, UMaxPol = u1, VMinPol = v0, VMaxPol = v1;
+}
+void StoreLogPolar(double u0, double u1, double v0, double v1) {
+  UMinCon = u0, UMaxCon = u1, VMinCon = v0, VMaxCon = v1;
 }
 
-void SetConformalMapDefaults(int32_t, const Str255&) {
-  // Seam: filled by the conformal-maps and fractals subsystem.
+void Resolutions(std::int32_t factor, std::int32_t nominalU, std::int32_t nominalV) {
+  ResolutionFactor = factor;
+  Nominal_UResolution = nominalU;
+  Nominal_VResolution = nominalV;
+  SetUAndVResolutions();
+}
+
+// What every map starts from.
+void ConformalBoilerPlate() {
+  ConformalCircleBoolean = false;
+  ConformalIntervalBoolean = false;
+  InverseEllipticFlag = false;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+  PreImageGridType = CartesianPreImageGrid;
+  StoreCartesian(-1, 1, -1, 1);
+  StorePolar(0.1, 1, 0, 6.2831853071796);
+  StoreLogPolar(0.5, 2, 0, 6.2831853071796);
+  WantsConformalRangeMorph = false;
+  PreImageHasBeenDrawn = false;
+  ResetStandardDefaults();
+  TResolution = 100;
+  II_String = "1";
+  MM_String = "0.5";
+  ORB_String = "2.0";
+  FF_String = "2.0";
+  HH_String = "1.2";
+  AdjustParametersToExpressions();
+  II0_String = "1";
+  II1_String = "1";
+  MM0_String = "0.1";
+  MM1_String = "0.9";
+  FF0_String = "1.2";
+  FF1_String = "3.0";
+  HH0_String = "1.2";
+  HH1_String = "1.8";
+  AdjustMorphingParametersToTheirExpressions();
+  AnObjectExists = true;
+  FilmStripCreated = false;
+  ConformalComplexGridsAreValid = false;
+  AnimationMicrosecondDelay = 75000;
+  SavedBackground = BlackBackground;
+}
+
+// The settings of one of the maps 2904 .. 2916: texts, then the stored ranges
+// of the grid types, the current ranges from them, then the rest.
+void MapDefaults(std::int32_t id) {
+  ConformalBoilerPlate();
+  TheConformalMap = static_cast<std::int16_t>(id);
+  TheCurrentObjectHasAGoodATO = true;
+  switch (id) {
+    case SquaringMap:
+      Texts(AA_String, "1", AA0_String, "1", AA1_String, "1");
+      Texts(BB_String, "0", BB0_String, "0", BB1_String, "0");
+      Texts(CC_String, "0", CC0_String, "0", CC1_String, "0");
+      Texts(EE_String, "2", EE0_String, "1", EE1_String, "2");
+      StoreCartesian(0.05, 1.25, -1.6, 1.6);
+      StorePolar(0.5, 2, -1.5708, 1.5708);
+      StoreLogPolar(0.5, 2, -1.5708, 1.5708);
+      break;
+    case ExponentialMap:
+      Texts(AA_String, "1", AA0_String, "1", AA1_String, "1+0.4*i");
+      Texts(EE_String, "7", EE0_String, "7", EE1_String, "7");
+      StoreCartesian(-1, 1, -3.1, 3.1);
+      break;
+    case ZInverse:
+      Texts(AA_String, "1", AA0_String, "1", AA1_String, "1");
+      Texts(BB_String, "0", BB0_String, "0", BB1_String, "1");
+      PreImageGridType = PolarConformalPreImageGrid;
+      StoreLogPolar(0.25, 4, -3, 3);
+      break;
+    case ZPlusOneOverZ:
+      Texts(AA_String, "1", AA0_String, "1", AA1_String, "0");
+      PreImageGridType = PolarConformalPreImageGrid;
+      StoreLogPolar(1, 4, 0, 6.283);
+      StoreCartesian(-1, 1, 0, 4);
+      break;
+    case ZSquarePlus2Z:
+      Texts(AA_String, "1", AA0_String, "0", AA1_String, "1.2");
+      Texts(EE_String, "2", EE0_String, "4", EE1_String, "4");
+      PreImageGridType = PolarPreImageGrid;
+      StorePolar(0.7, 1.3, 0, 6.283);
+      break;
+    case Fractional_Linear:
+      Texts(AA_String, "1", AA0_String, "1", AA1_String, "2");
+      Texts(BB_String, "-1", BB0_String, "0", BB1_String, "0");
+      Texts(CC_String, "1", CC0_String, "0", CC1_String, "1");
+      Texts(DD_String, "1", DD0_String, "1", DD1_String, "1");
+      PreImageGridType = PolarConformalPreImageGrid;
+      StoreLogPolar(0.2, 5, -3.1415, 3.1415);
+      break;
+    case Moebius_Contraction:
+      Texts(CC_String, "-0.6", CC0_String, "-0.9", CC1_String, "0.9");
+      Texts(II_String, "1", II0_String, "4", II1_String, "4");
+      PreImageGridType = PolarConformalPreImageGrid;
+      StoreLogPolar(0.1, 0.95, -3.14159, 3.14159);
+      break;
+    case LogMap:
+      Texts(AA_String, "1", AA0_String, "0", AA1_String, "1");
+      Texts(BB_String, "0", BB0_String, "1", BB1_String, "0");
+      PreImageGridType = PolarConformalPreImageGrid;
+      StoreLogPolar(0.1, 1.5, -1.5, 1.5);
+      break;
+    case SinMap:
+      Texts(AA_String, "1", AA0_String, "1", AA1_String, "0.001");
+      Texts(BB_String, "0", BB0_String, "1", BB1_String, "0");
+      Texts(EE_String, "7", EE0_String, "7", EE1_String, "7");
+      StoreCartesian(-1.57, 1.57, -1.57, 1.57);
+      UMaxPol = 1.5707963267949;
+      break;
+    case TanhMap:
+      Texts(AA_String, "1", AA0_String, "0", AA1_String, "1");
+      Texts(BB_String, "0", BB0_String, "1", BB1_String, "0");
+      StoreCartesian(-3.8, 3.8, 0, 6.283);
+      TheCurrentObjectHasAGoodATO = false;
+      break;
+    case SqrtMap:
+      Texts(AA_String, "1/2", AA0_String, "1", AA1_String, "1/2");
+      PreImageGridType = PolarConformalPreImageGrid;
+      StoreLogPolar(0.05, 3.55, -3, 3);
+      StoreCartesian(-2, 2, 0.0001, 6);
+      StorePolar(0.05, 3.55, -3.14, 3.14);
+      break;
+    case JacobiSnMap:
+      Texts(AA_String, "1", AA0_String, "1", AA1_String, "1");
+      Texts(BB_String, "0", BB0_String, "0", BB1_String, "0");
+      Texts(CC_String, "0.1", CC0_String, "0.1", CC1_String, "0.1");
+      Texts(FF_String, "2", FF0_String, "2", FF1_String, "2");
+      Texts(HH_String, "1.2", HH0_String, "1.2", HH1_String, "1.2");
+      Texts(MM_String, "0.1", MM0_String, "0.02", MM1_String, "0.82");
+      ORB_String = "2.0";
+      StoreCartesian(-1.62, 1.62, -2.58, 2.58);
+      TheCurrentObjectHasAGoodATO = false;
+      break;
+    case NonConformal:
+      Texts(AA_String, "0.3", AA0_String, "0", AA1_String, "0.7");
+      StoreCartesian(-2.7, 1.6, -2.3, 0.7);
+      UMaxPol = 4.0;
+      UMinCon = 0.4;
+      UMaxCon = 2.5;
+      break;
+    default: break;
+  }
+  AdjustParametersToExpressions();
+  AdjustMorphingParametersToTheirExpressions();
+  SetConformal_U_V_RangesDefaults(false);
+  switch (id) {
+    case SquaringMap: Resolutions(3, 6, 18); SetScaling(0.6); break;
+    case ExponentialMap: Resolutions(3, 10, 30); SetScaling(0.65); break;
+    case ZInverse: Resolutions(3, 18, 36); TResolution = 130; SetScaling(0.4); break;
+    case ZPlusOneOverZ:
+      UMin0 = UMin1 = 1.0;
+      Resolutions(3, 11, 48);
+      SetScaling(0.5);
+      break;
+    case ZSquarePlus2Z:
+      UMin0 = UMin1 = 0.2;
+      UMax0 = UMax1 = 1.2;
+      WantsConformalRangeMorph = true;
+      Resolutions(3, 2, 18);
+      TResolution = 130;
+      SetScaling(0.45);
+      break;
+    case Fractional_Linear: Resolutions(6, 10, 20); TResolution = 130; SetScaling(0.5); break;
+    case Moebius_Contraction:
+      UMax0 = UMax1 = 0.8;
+      Resolutions(4, 12, 33);
+      TResolution = 150;
+      SetScaling(1.9);
+      MorphingStripLength = 24;
+      break;
+    case LogMap: Resolutions(3, 12, 12); SetScaling(0.5); break;
+    case SinMap: Resolutions(3, 30, 30); SetScaling(0.9); break;
+    case TanhMap: Resolutions(3, 32, 24); TResolution = 100; SetScaling(1.0); break;
+    case SqrtMap:
+      Resolutions(3, 12, 18);
+      TResolution = 361;
+      Graphic_Scale = 70;
+      MinStep = 1.0 / 70.0;
+      break;
+    case JacobiSnMap: Resolutions(3, 18, 27); SetScaling(0.7); break;
+    case NonConformal:
+      Resolutions(4, 18, 9);
+      SetScaling(0.5);
+      OY = static_cast<std::int16_t>(MyRound(0.7 * ScreenHeight));
+      break;
+    default: break;
+  }
+}
+
+void EllipticPreparation() {
+  ConformalBoilerPlate();
+  StepSize = 0.01;
+  TResolution = 300;
+  UMin = 0, UMax = 1, VMin = 0, VMax = 1;
+  Resolutions(4, 9, 9);
+  DD_String = "i*pi/4";
+  MM_String = "0.7";
+  ORB_String = "2.0";
+  AdjustParametersToExpressions();
+  DD0_String = "i*0.25*pi/4";
+  DD1_String = "i*1.75*pi/4";
+  AdjustMorphingParametersToTheirExpressions();
+  MorphingStripLength = 19;
+  SetScaling(0.7);
+  TheConformalMap = EllipticFcnMap;
+}
+
+Str255 EllipticTitle() {
+  switch (The_EllipticFcn) {
+    case J_E: return Str255("Elliptic Function-JE");
+    case J_F: return Str255("Elliptic Function-JF");
+    case PE_G: return Str255("Elliptic Function-WP");
+    default: return Str255("Elliptic Function-JD");
+  }
+}
+
+// The elliptic items: the preparation when coming from another map, then the
+// item's own function or torus shape.
+void EllipticDefaults(std::int32_t id) {
+  if (id == EllipticFcnMap) {
+    if (TheConformalMap != EllipticFcnMap) The_EllipticFcn = J_D;
+    EllipticPreparation();
+  } else {
+    TheCurrentObjectName = "Elliptic Function";
+    if (TheConformalMap != EllipticFcnMap) EllipticPreparation();
+  }
+  EllipticFcnGridsExist = false;
+  TheCurrentObjectHasAGoodATO = true;
+  auto torus = [](const char* dd, const char* from, const char* to, double scale) {
+    Texts(DD_String, dd, DD0_String, from, DD1_String, to);
+    AdjustParametersToExpressions();
+    AdjustMorphingParametersToTheirExpressions();
+    SetScaling(scale);
+  };
+  switch (id) {
+    case kCmdConformalMapsJD: The_EllipticFcn = J_D; break;
+    case kCmdConformalMapsJE: The_EllipticFcn = J_E; break;
+    case kCmdConformalMapsJF: The_EllipticFcn = J_F; break;
+    case kCmdConformalMapsWP: The_EllipticFcn = PE_G; break;
+    case kCmdConformalMapsRectangularTorus: torus("i*0.25*pi/4", "i*0.25*pi/4", "i*1.75*pi/4", 0.65); break;
+    case kCmdConformalMapsRhombicTorus:
+      torus("ln(0.7) + i*pi/4", "-ln(0.7) + i*pi/4", "ln(0.7) + i*pi/4", 0.5);
+      break;
+    case kCmdConformalMapsParallelogramTorus:
+      torus("ln(3) + i*0.5*pi/4", "-ln(3) + i*0.4*pi/4", "ln(3) + i*1.4*pi/4", 1.0);
+      break;
+    default: break;
+  }
+}
+
+void UserMapDefaults() {
+  if (TheConformalMap != UserConformalMap) {
+    ConformalBoilerPlate();
+    UserZString = "((i*tan(i*z/2)+cc)/(1+conj(cc)*i*tan(i*z/2)))^aa";
+    AA_String = "0.6666";
+    CC_String = "0";
+    AdjustParametersToExpressions();
+    Texts(AA_String, "0.6666", AA0_String, "0.6666", AA1_String, "0.6666");
+    CC0_String = "0";
+    CC1_String = "0.5";
+    AdjustMorphingParametersToTheirExpressions();
+    PreImageHasBeenDrawn = false;
+    TResolution = 150;
+    Resolutions(3, 7, 20);
+    PreImageGridType = CartesianPreImageGrid;
+    StoreCartesian(-1.99, -0.0001, 0.0001, 6.283);
+    StorePolar(0.1, 1, 1.5707963267949, 3.1415926535898);
+    StoreLogPolar(-2, 2, 1.5707963267949, 3.1415926535898);
+    InitializeRangeMorphing();
+    SetScaling(1.6);
+    AnObjectExists = false;
+  }
+  TheConformalMap = UserConformalMap;
+}
+
+// Composition item ids x701 .. x707 and their map codes.
+constexpr std::int16_t kCompositionCodeOfItem[7] = {IdentityComp, InverseComp,  OneMinusZOverOnePlusZComp,
+                                                    SquareRootComp, SquareComp, LogComp,
+                                                    ExponentialComp};
+
+void ChooseComposition(std::int32_t offset, bool& composing, std::int16_t& code) {
+  if (offset < 0 || offset > 6) return;
+  composing = offset != 0;
+  code = kCompositionCodeOfItem[offset];
+  if (AnObjectExists) DrawConformalMap();
+  FilmStripCreated = false;
+}
+
+}  // namespace
+
+void DoConformalMapMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  SetConformalMapDefaults(theItemCmdID, theItemName);
+  if (theItemCmdID != UserConformalMap) {
+    DrawConformalMap();
+    return;
+  }
+  SavedBackground = TheBackground;
+  TheBackground = WhiteBackground;
+  if (XGPort != nullptr) SetAppropriateForeAndBackColors(XGPort);
+  SetUserConformalMap();
+}
+
+void DoPrecomposeMenu2(int32_t theItemCmdID) {
+  ChooseComposition(theItemCmdID - kCmdPrecomposeFirst, PreComposing, ThePrecomposeMap);
+}
+
+void DoPostcomposeMenu2(int32_t theItemCmdID) {
+  ChooseComposition(theItemCmdID - kCmdPostcomposeFirst, PostComposing, ThePostcomposeMap);
+}
+
+void SetConformalMapDefaults(int32_t theItemCmdID, const Str255& theItemName) {
+  if (!SetMemoryForConformalComplexGrids()) return;
+  TheCurrentObjectName = theItemName;
+  const std::int32_t id = theItemCmdID;
+  if (id >= SquaringMap && id <= NonConformal)
+    MapDefaults(id);
+  else if (id >= EllipticFcnMap && id <= kCmdConformalMapsParallelogramTorus)
+    EllipticDefaults(id);
+  else if (id == UserConformalMap)
+    UserMapDefaults();
+  const bool elliptic = id >= EllipticFcnMap && id <= kCmdConformalMapsParallelogramTorus;
+  GraphicsWindowTitle = elliptic ? EllipticTitle() : theItemName;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+}
+
+void SetConformal_U_V_RangesDefaults(bool WithRange) {
+  if (TheCategory != ConformalMapCategory) return;
+  switch (PreImageGridType) {
+    case CartesianPreImageGrid: SetRangesFromStore(UMinCar, UMaxCar, VMinCar, VMaxCar); break;
+    case PolarPreImageGrid: SetRangesFromStore(UMinPol, UMaxPol, VMinPol, VMaxPol); break;
+    case PolarConformalPreImageGrid: SetRangesFromStore(UMinCon, UMaxCon, VMinCon, VMaxCon); break;
+    default: break;
+  }
+  if (!WithRange) InitializeRangeMorphing();
+}
+
+void ResetConformal_U_V_RangesDefaults() {
+  if (TheCategory != ConformalMapCategory) return;
+  auto store = [](double& u0, double& u1, double& v0, double& v1) { u0 = UMin, u1 = UMax, v0 = VMin, v1 = VMax; };
+  switch (PreImageGridType) {
+    case CartesianPreImageGrid: store(UMinCar, UMaxCar, VMinCar, VMaxCar); break;
+    case PolarPreImageGrid: store(UMinPol, UMaxPol, VMinPol, VMaxPol); break;
+    case PolarConformalPreImageGrid: store(UMinCon, UMaxCon, VMinCon, VMaxCon); break;
+    default: break;
+  }
 }
 
 // ---------------------------------------------------------------------------

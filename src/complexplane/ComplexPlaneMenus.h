@@ -1,8 +1,11 @@
 // Menu handlers and object defaults of the Conformal Maps and Fractals & Chaos categories.
 //
-// The command dispatcher routes its command ids here. The conformal-map
-// handlers are seams that the conformal-maps work fills; until then a routed
-// command does nothing there.
+// The command dispatcher routes its command ids here.
+//
+// A Conformal Maps item (2901-2927) sets the map's defaults and draws it; the
+// user map (2927) opens its formula dialog on white instead. The composition
+// items (2701-2707, 2801-2807) switch a map applied before or after the
+// chosen one and redraw when an object exists.
 //
 // A Fractals & Chaos item (4801-4812) sets the fractal's defaults through
 // SetDefaults2 and draws it; the two user iterations (4810, 4811) open their
@@ -23,6 +26,11 @@ void DoPrecomposeMenu2(int32_t theItemCmdID);
 void DoPostcomposeMenu2(int32_t theItemCmdID);
 void SetConformalMapDefaults(int32_t theItemCmdID, const Str255& theItemName);
 void SetFractalDefaults(int32_t theItemCmdID, const Str255& theItemName);
+// The current ranges UMin .. VMax from the stored ranges of PreImageGridType
+// (morph ends set to them unless WithRange), and back into the store; both
+// only in the conformal-map category.
+void SetConformal_U_V_RangesDefaults(bool WithRange);
+void ResetConformal_U_V_RangesDefaults();
 
 // The c-value submenu entries themselves choose nothing: their items are
 // handled one by one by the command dispatcher.

@@ -4,3 +4,5 @@
 
 inline bool EllipticFcnGridsExist = false;
 inline bool ConformalComplexGridsAreValid = false;
+// The last conformal-map picture was the inverse-elliptic torus.
+inline bool InverseEllipticFlag = false;

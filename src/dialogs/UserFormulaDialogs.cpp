@@ -16,3 +16,7 @@ void SetUserWaveForm() {
 void SetUserODE() {
   // Seam: filled by the dialogs work.
 }
+
+void SetUserConformalMap() {
+  // Seam: filled by the dialogs work (the user conformal-map formula dialog).
+}

@@ -16,3 +16,6 @@ void SetUserWaveForm();
 // here (the equation's formulas, parameters and initial values); until then
 // it opens nothing.
 void SetUserODE();
+// Seam: the dialogs work fills SetUserConformalMap, which opens the user
+// conformal-map formula dialog (variable z).
+void SetUserConformalMap();
