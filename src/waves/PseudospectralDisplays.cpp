@@ -35,8 +35,9 @@ void DrawLineFromFirstPointToSecondPoint(const vector& p, const vector& q) {
   });
 }
 
-// Number of bars and equalizer spikes: 2^min(7, round(EE)).
-std::int32_t ShownModes() { return 1 << std::min(7, MyRound(EE)); }
+// Number of bars and equalizer spikes: 2^min(7, round(EE)). A run has made
+// EE at least 4; outside one the count is kept at two or more.
+std::int32_t ShownModes() { return 1 << std::clamp(MyRound(EE), 1, 7); }
 
 void DisplayReal(double Data) {
   XGPort->XSetTextFontStr("Monaco");

@@ -336,6 +336,15 @@ TEST_F(AmplitudeBars, CountFollowsEEAndHeightFollowsTheProblem) {
   }
 }
 
+// Outside a run EE may be anything: a negative one still draws two bars.
+TEST_F(AmplitudeBars, NegativeEEOutsideARunDrawsTwoBars) {
+  TheWaveEquation = KdVEquation;
+  EE = -3;
+  SampleSize = 16;
+  DrawMyWaveShapeTransform();
+  EXPECT_EQ(LineHeights().size(), 3u);
+}
+
 // With amplitudes wanted and the waveform off the bars are 1.6 times higher.
 TEST_F(AmplitudeBars, BarsAloneAreHigher) {
   TheWaveEquation = KdVEquation;
