@@ -56,8 +56,16 @@ TEST_F(MenuStateTest, ATubeDrawnAsASurfaceKeepsSpaceCurvesAndItsCurveChecked) {
 }
 
 TEST_F(MenuStateTest, UnderAnaglyphStereoTheColouringIsTheStereoOne) {
-  ASSERT_EQ(XAppendSubMenu(kCmdActionMenu, "Surface Coloration", true, false, kCmdActionSurfaceColoration), 0);
-  ASSERT_EQ(XAddSurfaceColorationSubItems(kCmdActionSurfaceColoration), 0);
+  // The surface's Action block holds the coloration submenu; every update
+  // rebuilds the block, so the submenu is appended by the rebuild itself.
+  const ScopedActionChoices coloration(SurfaceCategory, [] {
+    if (ActionMenuUpdate::AppendSubmenu(kCmdActionSurfaceColoration, "Surface Coloration") == 0)
+      XAddSurfaceColorationSubItems(kCmdActionSurfaceColoration);
+  });
+  const bool objectExisted = AnObjectExists;
+  AnObjectExists = true;  // a surface is drawn
+  DoActionMenuUpdate2(1);
+  ASSERT_NE(ItemWidget(3509), nullptr);
   SurfaceColorationOption = 4;
   WantsAnaglyphStereo = false;
   XUpdateMenus(false);
@@ -81,6 +89,7 @@ TEST_F(MenuStateTest, UnderAnaglyphStereoTheColouringIsTheStereoOne) {
   EXPECT_TRUE(IsSensitive(3505));
   EXPECT_TRUE(IsSensitive(3507));
   TheSurface = 0;
+  AnObjectExists = objectExisted;
 }
 
 TEST_F(MenuStateTest, TheEllipticFunctionMapChecksItsFunctionAndTorus) {

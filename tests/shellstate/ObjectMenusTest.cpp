@@ -23,6 +23,7 @@
 #include "shell/FilmStrips.h"
 #include "shell/FractalMenus.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/MenuState.h"
 #include "shell/MenuLayer.h"
 #include "toolbox/MenuBar.h"
 #include "shell/ObjectDefaults.h"
@@ -977,8 +978,15 @@ TEST_F(ActionSubmenusTest, CValueSubmenusShowValueAndNameAndCarryTheValueText) {
 }
 
 TEST_F(ActionSubmenusTest, ChoosingACValueItemSetsCAndTheJuliaType) {
+  // The Julia set's Action block holds the c-value submenu; the rebuild after
+  // each chosen value appends it again.
+  const ScopedActionChoices cValues(FractalCategory, [] {
+    if (ActionMenuUpdate::AppendSubmenu(kCmdActionCValue, "c-Value") == 0) XAddCValueSubItems(kCmdActionCValue);
+  });
   ASSERT_TRUE(Activate(2409));
-  AppendFilled(kCmdActionCValue, "c-Value", XAddCValueSubItems);
+  AnObjectExists = true;  // a Julia set is drawn
+  XUpdateMenus(false);
+  ASSERT_NE(ItemWidget(5908), nullptr);
   struct Case {
     int32_t item;
     double cc, dd;

@@ -47,6 +47,20 @@ bool Activate(int32_t cmdID) {
   return true;
 }
 
+ScopedActionChoices::ScopedActionChoices(int16_t category, void (*append)()) : saved_(ActionMenuRoutines()) {
+  ActionMenuTable table = saved_;
+  bool found = false;
+  for (ActionCategoryRoutines& entry : table.Categories) {
+    if (entry.Category != category) continue;
+    entry.AppendChoices = append;
+    found = true;
+  }
+  if (!found) table.Categories.push_back({category, nullptr, nullptr, append, nullptr});
+  ActionMenuRoutines() = table;
+}
+
+ScopedActionChoices::~ScopedActionChoices() { ActionMenuRoutines() = saved_; }
+
 bool IsChecked(int32_t cmdID) {
   GtkWidget* widget = ItemWidget(cmdID);
   return widget != nullptr && GTK_IS_CHECK_MENU_ITEM(widget) &&

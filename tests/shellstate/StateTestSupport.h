@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ActionMenu.h"
 #include "support/GuiFixture.h"
 
 namespace statetest {
@@ -40,6 +41,20 @@ void PaintMarkIntoGraphicsWindow();
 
 // Messages that TellUser showed during the current test.
 const std::vector<std::string>& Messages();
+
+// For the life of the object the Action menu's rebuild appends, for one
+// category, what the given routine appends (a submenu the finished category
+// holds), so that the rebuild after every command keeps it.
+class ScopedActionChoices {
+ public:
+  ScopedActionChoices(int16_t category, void (*append)());
+  ~ScopedActionChoices();
+  ScopedActionChoices(const ScopedActionChoices&) = delete;
+  ScopedActionChoices& operator=(const ScopedActionChoices&) = delete;
+
+ private:
+  ActionMenuTable saved_;
+};
 
 }  // namespace statetest
 
