@@ -161,3 +161,53 @@ TEST_F(SpaceCurveFrames, NonFiniteHelixSamplesStayAndDrawNothingBroken) {
 }
 
 }  // namespace
+
+namespace {
+
+// The curve read as an angular velocity: a constant (0, 0, 1) turns the
+// frame about z by the elapsed parameter, at the frame's own size.
+TEST_F(SpaceCurveFrames, RotatingFramesTurnWithTheCurveAsAngularVelocity) {
+  TheSpaceCurve = UserParametricSpaceCurve;
+  UserSpaceCurveType = CartesianUserSpaceCurveType;
+  UserFormulas("0", "0", "1");
+  TMin = 0, TMax = 2, TResolution = 41;
+  FrameSize = 0.5;
+  AngularVelocitySize = 1;
+  CreateRotatingFrame();
+  for (int i : {1, 11, 41}) {
+    const double a = (i - 1) * 0.05;
+    ExpectNear((*FirstFrameField)[i], vector{0.5 * std::cos(a), 0.5 * std::sin(a), 0}, 1e-6, "F1");
+    ExpectNear((*SecondFrameField)[i], vector{-0.5 * std::sin(a), 0.5 * std::cos(a), 0}, 1e-6, "F2");
+    ExpectNear((*ThirdFrameField)[i], vector{0, 0, 0.5}, 1e-6, "F3");
+  }
+  // The body-frame stepper with the same components turns a unit frame alike.
+  vector W1, W2, W3, OM;
+  PropagateFrame(0, 0.1, vector{1, 0, 0}, vector{0, 1, 0}, vector{0, 0, 1}, W1, W2, W3, OM);
+  ExpectNear(W1, vector{std::cos(0.1), std::sin(0.1), 0}, 1e-4, "W1");
+  ExpectNear(OM, vector{0, 0, 1}, 1e-2, "OM");
+  // The co-rotating curve is carried by the frame of sample J, before its step.
+  for (int i = 1; i <= TResolution; ++i) (*MySpaceCurve)[i] = vector{1, 0, 0};
+  vector omega;
+  CreateCorotatingCurveAt(1, omega);
+  ExpectNear((*MovingSpaceCurve)[5], vector{1, 0, 0}, 1e-15, "J = 1");
+  CreateCorotatingCurveAt(2, omega);
+  ExpectNear((*MovingSpaceCurve)[5], vector{std::cos(0.05), std::sin(0.05), 0}, 1e-4, "J = 2");
+  // Past the last sample nothing steps and nothing is read outside the fields.
+  CreateCorotatingCurveAt(static_cast<std::int16_t>(TResolution + 5), omega);
+}
+
+TEST_F(SpaceCurveFrames, AntiderivativeIsCentredAndScaledForTheHelix) {
+  TheSpaceCurve = TorusKnot;
+  TMin = 0, TMax = 1, TResolution = 11;
+  for (int i = 1; i <= 11; ++i) (*MySpaceCurve)[i] = vector{1, 2, 0};
+  CreateAntiderivativeOfCurve();
+  // A[i] = 2 dt (i - 1) (1, 2, 0), shifted by the mean over 2 .. T times 1/2.
+  const double dt = 0.1, shift = 0.5 / 11 * 2 * dt * 55;
+  ExpectNear((*AntiderivativeCurve)[1], vector{-shift, -2 * shift, 0}, 1e-12, "start");
+  ExpectNear((*AntiderivativeCurve)[6], vector{2 * dt * 5 - shift, 2 * (2 * dt * 5 - shift), 0}, 1e-12, "middle");
+  TheSpaceCurve = Helix;
+  CreateAntiderivativeOfCurve();
+  ExpectNear((*AntiderivativeCurve)[1], vector{-0.15 * shift, -0.3 * shift, 0}, 1e-12, "helix");
+}
+
+}  // namespace

@@ -158,3 +158,20 @@ TEST_F(SpaceCurvePolyline, DrawsAtMost3071ChordsAndSkipsThoseBehindTheClipPlane)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpaceCurvePolyline, DrawingOntoASurfaceChangesTheCurveAndLeavesThePen) {
+  TheSpaceCurve = Helix;
+  TheSpaceCurveType = ParametricSpaceCurveType;
+  AA = 1, CC = 0, TMin = 0, TMax = 1, TResolution = 20;
+  DotSize = 3;
+  DrawSpaceCurveOntoSurface(TorusKnot, -1);
+  EXPECT_EQ(TheSpaceCurve, TorusKnot);
+  EXPECT_EQ(Lines("MoveTo").size(), 1u);
+  EXPECT_EQ(Lines("LineTo").size(), 20u);
+  EXPECT_EQ(Lines("PenSize").back(), "PenSize 2 2");
+  DotSize = 1;
+}
+
+}  // namespace
