@@ -203,6 +203,10 @@ void SetStepSizeFromProcessorSpeed() {
 
 void TellNewUserHowToBegin() {
   xGraphPort& port = *XGPort;
+  // The text stands on the chosen background, not on whatever the window
+  // showed before.
+  SetAppropriateForeAndBackColors(&port);
+  port.XEraseRect(GraphicsScreen);
   port.XSetTextFontStr("Times");
   port.XSetTextFace(1);
   port.XSetTextSize(12);
@@ -288,6 +292,13 @@ void StartOrlanvis() {
   XSetAppPaintable(*XGraphicsWindow);
   ReInitOffscreenGWorldObjects();
   TestProcessorSpeed();
+  // Once the pane lies below the menu bar at its full height (and the port's
+  // clip, taken from the area's first size, covers it again), the start text
+  // is drawn there again and saved for exposes.
+  XGraphicsWindow->XWaitForContentSize();
+  XGraphicsWindow->XClipRect(UpdateRect);
+  SetGWorldOnScreenWorld();
+  TellNewUserHowToBegin();
   XUpdateCategoryMenu();
 }
 

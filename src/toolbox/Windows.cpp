@@ -607,6 +607,25 @@ void xWindow::XCheckWindowPort() {
   }
 }
 
+bool xWindow::XWaitForContentSize() {
+  if (fxWindowRef == nullptr || fxContentArea == nullptr) return false;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    gdk_display_sync(gdk_display_get_default());
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    GdkWindow* area = fxContentArea->window;
+    GdkWindow* top = fxWindowRef->window;
+    int width = 0, height = 0, topWidth = 0, topHeight = 0;
+    if (area != nullptr) gdk_drawable_get_size(GDK_DRAWABLE(area), &width, &height);
+    if (top != nullptr) gdk_drawable_get_size(GDK_DRAWABLE(top), &topWidth, &topHeight);
+    // The area's window shows only as far as the top-level window reaches.
+    const bool areaSized = width == fxRequestedSize.H && height == fxRequestedSize.V;
+    const bool topSized = topWidth >= width && topHeight >= fxContentArea->allocation.y + height;
+    if (areaSized && topSized) return true;
+    g_usleep(10000);
+  }
+  return false;
+}
+
 xWindow* FrontXWindow() {
   xWindow* front = nullptr;
   GList* toplevels = gtk_window_list_toplevels();

@@ -205,6 +205,11 @@ class xWindow : public xGraphPort {
   // SetWindowSize, and a resize of the area by the user reaches
   // SetWindowSize (with the new size) and DoGrow.
   virtual void XCheckWindowPort();
+  // Lets GTK+ lay the window out until the content area's window has the
+  // size last asked for (at most about a second): a size asked for takes
+  // effect only when GTK+ handles its events, and a picture drawn before
+  // then is cut off at the old size. True when the size was reached.
+  bool XWaitForContentSize();
 
   // Whether the GTK window is showing.
   bool IsVisible() const;

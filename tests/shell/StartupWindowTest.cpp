@@ -118,6 +118,26 @@ TEST_F(StartupWindow, StartTextIsDrawnInItsRows) {
   EXPECT_LT(static_cast<int>(rows.size()), rows.back() - rows.front());
 }
 
+TEST_F(StartupWindow, StartTextStandsOnTheChosenBackgroundDownToTheToolbar) {
+  // The start-up background is white (TheBackground 0): every pixel of the
+  // pane that is not ink is white, on the screen and in the update buffer,
+  // also in the rows just above the toolbar.
+  ASSERT_EQ(TheBackground, WhiteBackground);
+  const int offsetY = XGraphicsWindow->poGOffsY;
+  const gui::Snapshot shot = gui::Grab(gui::GraphicsWindowDrawable(), 0, offsetY, ScreenWidth, ScreenHeight);
+  const gui::Snapshot saved = gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
+  for (const gui::Snapshot* s : {&shot, &saved}) {
+    const char* which = s == &shot ? "screen" : "update buffer";
+    EXPECT_EQ(s->At(ScreenWidth - 5, ScreenHeight - 40), gui::kWhite) << which;
+    EXPECT_EQ(s->At(5, kBelowMenuBar), gui::kWhite) << which;
+    // Margins left of and below the text, down to the pane's last rows.
+    EXPECT_EQ(s->CountDifferent(gui::kWhite, {0, kBelowMenuBar, 148, ScreenHeight - 12}), 0) << which;
+    EXPECT_EQ(s->CountDifferent(gui::kWhite, {0, 450, ScreenWidth, ScreenHeight - 12}), 0) << which;
+    // The last rows above the toolbar, beside the toolbar's border marks.
+    EXPECT_EQ(s->CountDifferent(gui::kWhite, {0, ScreenHeight - 12, 8, ScreenHeight}), 0) << which;
+  }
+}
+
 TEST_F(StartupWindow, UpdateBufferHoldsTheWindowsPicture) {
   const int offsetY = XGraphicsWindow->poGOffsY;
   gui::Snapshot onScreen = gui::Grab(gui::GraphicsWindowDrawable(), 0, offsetY, ScreenWidth, ScreenHeight);
