@@ -597,4 +597,33 @@ TEST_F(WavesMenu, AbortedFillingStillDrawsAndRestores) {
   EXPECT_EQ(CurrentDisplayedFrame, -2);
 }
 
+// Until their solutions are filled in, the sine-Gordon items set their state
+// and title and draw a flat profile on a fresh white pane.
+TEST_F(WavesMenu, SineGordonItemsDrawAFlatProfileForNow) {
+  struct Case {
+    std::int32_t id;
+    const char* label;
+    int solution;
+    double start;
+  };
+  const Case cases[] = {{SineGordon1Soliton, "Sine-Gordon Traveling Wave", SG1SolitonSolution, -25},
+                        {SineGordon3Soliton, "Sine-Gordon Three-Soliton", SG3SolitonSolution, -10},
+                        {SineGordonDoubleBreather, "Sine-Gordon DoubleBreather", SGDoubleBreatherSolution, -10}};
+  ChooseForOneFrame(KdV1Soliton, "KDV Traveling Wave");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    gLog = FrameLog{};
+    ChooseForOneFrame(c.id, c.label);
+    EXPECT_EQ(TheWaveEquation, SineGordonEquation);
+    EXPECT_EQ(TheSineGordonSolutionName, c.solution);
+    EXPECT_EQ(TheCoordinatesType, 10);
+    EXPECT_EQ(InitialTime, c.start);
+    EXPECT_EQ(WindowTitle(), c.label);
+    EXPECT_EQ(gWaveSelectedItemCmdID, c.id);
+    ASSERT_EQ(gLog.Times.size(), 1u);
+    const gui::Snapshot s = Pane();
+    EXPECT_EQ(s.RowsWithInk(gui::kWhite), std::vector<int>{OY});
+  }
+}
+
 }  // namespace
