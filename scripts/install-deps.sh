@@ -7,6 +7,7 @@ packages=(
   libgtk2.0-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmuparser-dev libfftw3-dev
+  libboost-dev  # Boost.odeint: the ODE benchmark's baseline
   xvfb xauth x11-utils
   xfonts-base xfonts-75dpi xfonts-100dpi
   locales  # locale sources: a test builds a decimal-comma locale from them

@@ -125,24 +125,26 @@ void RungeKutta3D2ndOrder(double T, double X0, double U0, double Y0, double V0, 
                           double StepSize, double& X1, double& U1, double& Y1, double& V1, double& Z1,
                           double& W1) {
   const double h = StepSize, d = h / 2;
-  auto acc = [](double t, double x, double u, double y, double v, double z, double w, double& a, double& b,
-                double& c) {
-    a = XDotDot3D(t, x, u, y, v, z, w);
-    b = YDotDot3D(t, x, u, y, v, z, w);
-    c = ZDotDot3D(t, x, u, y, v, z, w);
-  };
-  double k1u, k1v, k1w;
-  acc(T, X0, U0, Y0, V0, Z0, W0, k1u, k1v, k1w);
   const double k1x = U0, k1y = V0, k1z = W0;
-  const double k2x = U0 + d * k1u, k2y = V0 + d * k1v, k2z = W0 + d * k1w;
-  double k2u, k2v, k2w;
-  acc(T + d, X0 + d * k1x, k2x, Y0 + d * k1y, k2y, Z0 + d * k1z, k2z, k2u, k2v, k2w);
-  const double k3x = U0 + d * k2u, k3y = V0 + d * k2v, k3z = W0 + d * k2w;
-  double k3u, k3v, k3w;
-  acc(T + d, X0 + d * k2x, k3x, Y0 + d * k2y, k3y, Z0 + d * k2z, k3z, k3u, k3v, k3w);
-  const double k4x = U0 + h * k3u, k4y = V0 + h * k3v, k4z = W0 + h * k3w;
-  double k4u, k4v, k4w;
-  acc(T + h, X0 + h * k3x, k4x, Y0 + h * k3y, k4y, Z0 + h * k3z, k4z, k4u, k4v, k4w);
+  const double k1u = XDotDot3D(T, X0, U0, Y0, V0, Z0, W0);
+  const double k1v = YDotDot3D(T, X0, U0, Y0, V0, Z0, W0);
+  const double k1w = ZDotDot3D(T, X0, U0, Y0, V0, Z0, W0);
+  double x = X0 + d * k1x, u = U0 + d * k1u, y = Y0 + d * k1y, v = V0 + d * k1v, z = Z0 + d * k1z,
+         w = W0 + d * k1w;
+  const double k2x = u, k2y = v, k2z = w;
+  const double k2u = XDotDot3D(T + d, x, u, y, v, z, w);
+  const double k2v = YDotDot3D(T + d, x, u, y, v, z, w);
+  const double k2w = ZDotDot3D(T + d, x, u, y, v, z, w);
+  x = X0 + d * k2x, u = U0 + d * k2u, y = Y0 + d * k2y, v = V0 + d * k2v, z = Z0 + d * k2z, w = W0 + d * k2w;
+  const double k3x = u, k3y = v, k3z = w;
+  const double k3u = XDotDot3D(T + d, x, u, y, v, z, w);
+  const double k3v = YDotDot3D(T + d, x, u, y, v, z, w);
+  const double k3w = ZDotDot3D(T + d, x, u, y, v, z, w);
+  x = X0 + h * k3x, u = U0 + h * k3u, y = Y0 + h * k3y, v = V0 + h * k3v, z = Z0 + h * k3z, w = W0 + h * k3w;
+  const double k4x = u, k4y = v, k4z = w;
+  const double k4u = XDotDot3D(T + h, x, u, y, v, z, w);
+  const double k4v = YDotDot3D(T + h, x, u, y, v, z, w);
+  const double k4w = ZDotDot3D(T + h, x, u, y, v, z, w);
   X1 = X0 + h * k1x / 6 + h * k2x / 3 + h * k3x / 3 + h * k4x / 6;
   U1 = U0 + h * k1u / 6 + h * k2u / 3 + h * k3u / 3 + h * k4u / 6;
   Y1 = Y0 + h * k1y / 6 + h * k2y / 3 + h * k3y / 3 + h * k4y / 6;
