@@ -3,6 +3,7 @@
 // menu items under the virtual X server; then the composition submenus. Also
 // the defaults of every item, the composition switches, and the draw entry's
 // cases with the flags set in code.
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
@@ -22,11 +23,14 @@
 #include "render/SurfaceGrid.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "toolbox/Memory.h"
 #include "toolbox/OffscreenPort.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -178,6 +182,23 @@ TEST_F(ConformalMapMenu, DuringAnAnimationOnlyTheImageGoesIntoBufferTwo) {
   const gui::Snapshot buffer2 =
       gui::Grab(reinterpret_cast<GdkDrawable*>(OffscreenGW2->foPixmap), 0, 0, ScreenWidth, ScreenHeight);
   EXPECT_EQ(Differing(buffer2, window), 0) << "the same image, drawn into buffer 2";
+}
+
+TEST_F(ConformalMapMenu, ADigitPendingBeforeTheDrawSetsThePenForBothGrids) {
+  Choose(ZInverse, "z --> 1/z");
+  ASSERT_EQ(DotSize, 1);
+  const long thin = Pane().CountDifferent(Paper(), {0, 0, ScreenWidth, ScreenHeight});
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_3, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  DrawConformalMap();
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  RereadPolledInput();
+  EXPECT_EQ(DotSize, 3);
+  const long thick = Pane().CountDifferent(Paper(), {0, 0, ScreenWidth, ScreenHeight});
+  EXPECT_GT(thick, 2 * thin) << "lines three pixels wide";
+  DotSize = 1;
 }
 
 // ---------------------------------------------------------------- defaults

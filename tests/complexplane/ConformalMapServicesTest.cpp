@@ -3,6 +3,7 @@
 // the pen lifts, the unit circle, and the scale on the Riemann sphere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -310,6 +311,22 @@ TEST_F(ConformalDrawing, VRampRepeatsByIiAndPlainLinesFollowTheBackground) {
   TheBackground = WhiteBackground;
   EXPECT_EQ(UCurveColor(1), MyBlack);
   EXPECT_EQ(VCurveColor(1), MyBlack);
+  // Mouse-drawn curves: their own colours for kinds 14-16 even without
+  // colour coding, ramps over the ranges for 10-13 only with it.
+  UMin = 0, UMax = 2, VMin = -1, VMax = 1;
+  struct Case {
+    bool coded;
+    std::int16_t kind;
+    RGBColor colour;
+  };
+  for (const Case& c : {Case{false, 14, MyDarkRed}, Case{false, 15, MyDarkGreen}, Case{false, 16, MyDarkRed},
+                        Case{false, 10, MyBlack}, Case{true, 10, MyRedFunction(0.75)},
+                        Case{true, 13, MyGreenFunction(0.25)}, Case{true, 0, MyBlack}}) {
+    ColorCodeGridLines = c.coded;
+    TheComplexCurve = c.kind;
+    EXPECT_EQ(PreimageCurveColor(0.5, 0.5), c.colour) << c.kind << " " << c.coded;
+  }
+  TheComplexCurve = 0;
 }
 
 TEST_F(ConformalDrawing, JumpsOfThreeUnitsAndNaNsLiftThePen) {
@@ -381,6 +398,39 @@ TEST_F(ConformalDrawing, SphereScaleComesBackAndLinesThroughThePole) {
     ASSERT_EQ(std::sscanf(l.c_str(), "LineTo %d %d", &h, &v), 2);
     EXPECT_LT(std::abs(h - OX), 1000) << l;
     EXPECT_LT(std::abs(v - OY), 1000) << l;
+  }
+  WantsImageOnRiemannSphere = false;
+}
+
+TEST_F(ConformalDrawing, SpecialPointsAreBlackCrossesInThePlaneAndOnlyAnaglyphCrossesOnTheSphere) {
+  TheBackground = BlackBackground;
+  MarkSpecialPoints(complex{0, 0}, complex{1, 0}, complex{0, 1});
+  // A plus sign of half side 4 about each point, in black.
+  const std::vector<std::string> moves = Lines("MoveTo");
+  ASSERT_GE(moves.size(), 3u);
+  EXPECT_EQ(moves.front(), "MoveTo 400 300");
+  const std::vector<std::string> expected{"MoveTo 396 300", "LineTo 404 300", "MoveTo 400 296", "LineTo 400 304"};
+  auto at = std::search(port_.Log.begin(), port_.Log.end(), expected.begin(), expected.end());
+  EXPECT_NE(at, port_.Log.end()) << "the cross at 0";
+  int h = 0, v = 0;
+  bool black = false;
+  for (const std::string& l : port_.Log) black |= l == Colour(MyBlack);
+  EXPECT_TRUE(black);
+  // On the sphere without anaglyph stereo nothing is drawn.
+  port_.ClearLog();
+  WantsImageOnRiemannSphere = true;
+  MarkSpecialPoints(complex{0, 0}, complex{1, 0}, complex{0, 1});
+  EXPECT_TRUE(Lines("LineTo").empty());
+  // A single cross on the sphere: two short strokes through the image of 0,
+  // the south pole, seen from above at the centre.
+  TheProjection = Orthographic;
+  LookTowardsOriginFrom(0, 0, -10);
+  DrawCrossAt(complex{0, 0});
+  const std::vector<std::string> strokes = Lines("LineTo");
+  ASSERT_EQ(strokes.size(), 2u);
+  for (const std::string& l : strokes) {
+    ASSERT_EQ(std::sscanf(l.c_str(), "LineTo %d %d", &h, &v), 2);
+    EXPECT_LE(std::abs(h - OX) + std::abs(v - OY), 14) << l;
   }
   WantsImageOnRiemannSphere = false;
 }
