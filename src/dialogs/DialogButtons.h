@@ -4,7 +4,7 @@
 // CreateButton and puts the button's work into HandleClick, which runs when
 // GTK+ reports the button clicked. Initialize places a shared button in the
 // number-input window; the buttons of the formula window override Initialize
-// with PlaceInExpressionWindow.
+// to place themselves there with PlaceIn.
 //
 // No key path reaches the buttons: Return typed into a field is swallowed by
 // the field, and neither Return nor Escape presses OK or Cancel. Cancel

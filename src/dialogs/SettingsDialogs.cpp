@@ -1,7 +1,418 @@
-// Seams of the Settings dialogs: see the header.
+// The dialogs of the Settings menu: Set Parameters, and the seams of the others.
 #include "dialogs/SettingsDialogs.h"
 
-void SetParameters() {}
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "complexplane/ComplexPlaneMenus.h"
+#include "complexplane/ConformalGridState.h"
+#include "formula/ExpBindings.h"
+#include "formula/ExpTree.h"
+#include "formula/ParameterTexts.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "math/MyTypes.h"
+#include "math/RandomNumbers.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
+#include "polyhedra/RegularPolyhedra.h"
+#include "render/ObjectDispatcher.h"
+#include "shell/InputWindows.h"
+#include "shell/ScreenBuffers.h"
+#include "spacecurves/SpaceCurveServices.h"
+#include "toolbox/Rects.h"
+
+// ---- Set Parameters --------------------------------------------------------------
+
+namespace {
+
+constexpr std::int16_t kExpressionTextSize = 10;
+
+using ParameterField = MyComplexExpressionInputPrePostAdorned;
+
+// The eleven fields in the order in which OK compiles and stores them, with
+// their labels, places and the text each shows and receives.
+struct FieldPlace {
+  ParameterField** Field;
+  const char* Label;
+  std::int16_t Left, Top, PreOffset;
+  Str255* Text;
+};
+
+const std::array<FieldPlace, 11>& FieldPlaces() {
+  static const std::array<FieldPlace, 11> places{{
+      {&AAX_Str, "aa ", 10, 100, 20, &AA_String},
+      {&BBX_Str, "bb ", 10, 155, 20, &BB_String},
+      {&CCX_Str, "cc ", 10, 210, 20, &CC_String},
+      {&DDX_Str, "dd ", 190, 100, 20, &DD_String},
+      {&EEX_Str, "ee ", 190, 155, 20, &EE_String},
+      {&FFX_Str, "ff ", 190, 210, 20, &FF_String},
+      {&GGX_Str, "gg ", 370, 100, 20, &GG_String},
+      {&HHX_Str, "hh ", 370, 155, 20, &HH_String},
+      {&IIX_Str, " ii", 370, 210, 20, &II_String},
+      {&MMX_Str, "m", 12, 270, 20, &MM_String},
+      {&ORBX_Str, "ORB  ", 360, 265, 30, &ORB_String},
+  }};
+  return places;
+}
+
+// The complex cells that receive the values, in the same order.
+const std::array<complex*, 11>& ParameterCells() {
+  static const std::array<complex*, 11> cells{&EXPC_AA, &EXPC_BB, &EXPC_CC, &EXPC_DD, &EXPC_EE, &EXPC_FF,
+                                              &EXPC_GG, &EXPC_HH, &EXPC_II, &EXPC_MM, &EXPC_ORB};
+  return cells;
+}
+
+bool IsJuliaOfZ2PlusC() { return TheCategory == FractalCategory && TheFractal == kCmdFractalsJuliaSetOfZ2_C; }
+bool IsWellingIteration() { return TheCategory == FractalCategory && TheFractal == kCmdFractalsWellingIteration; }
+bool IsBraid() { return TheCategory == SpaceCurveCategory && TheSpaceCurve == Braids; }
+bool IsSpaceCurve(std::int16_t curve) { return TheCategory == SpaceCurveCategory && TheSpaceCurve == curve; }
+
+Str255 Cut(const std::string& text) {
+  OSErr err = 0;
+  return MakeStr255(std::string_view(text).substr(0, Str255::kMaxLength), err);
+}
+
+void SetExpressionTextSize(std::int16_t size) {
+  XExpressionWindow->itsTextSize = size;
+  XExpressionWindow->XSetTextSize(size);
+}
+
+// The explanation above the fields, for the three objects that have one.
+void MakeDescription() {
+  std::string text;
+  if (TheCategory == PlaneCurveCategory) {
+    text = "For the drawing of generalized cycloids:\n"
+           "hh is the radius of rolling circle\n"
+           "(if gg <> 0 it is rounded to close the cycloid)\n"
+           "and the drawing radius is ii times the rolling radius.";
+  } else if (IsBraid()) {
+    text = "Type User defined braid word into  aa  field.\n"
+           "For such User defined braid input use:                   gg = 260.\n"
+           "For selecting a Jones braid use gg = 1 ... 249.";
+  } else if (IsJuliaOfZ2PlusC()) {
+    SetExpressionTextSize(10);
+    text = "The value of a complex expression (other than 0) entered into hh will be "
+           "assigned to\\C = cc + i dd.  If bb is entered into "
+           "hh, C gets the value of any expression entered\n"
+           "into bb. The latter expression can involve aa, "
+           "which itself may be an expression.";
+  } else {
+    return;
+  }
+  DescribeParameters = new xDisplayString;
+  DescribeParameters->Setup(XExpressionWindow, Cut(text), 5, 15);
+  if (IsJuliaOfZ2PlusC()) SetExpressionTextSize(9);
+}
+
+// The texts that the opener presets for the Julia set of type 12 and the braid.
+void PresetTexts() {
+  if (IsJuliaOfZ2PlusC() && TheJuliaType == 12) {
+    switch (TheSiegelDiskExample) {
+      case 1: AA_String = "exp(2*pi*i*(sqrt(5)-1)/2)"; break;
+      case 2: AA_String = "exp(2*pi*i*sqrt(1/5))"; break;
+      case 3: AA_String = "exp(2*pi*i sqrt(1/2))"; break;
+      default: break;
+    }
+    BB_String = "((1 - aa)^2 -1)/4";
+  }
+  if (IsBraid() && GG <= 258) {
+    // Entries are numbered from 1: a gg below 0.5 names no entry.
+    const std::int32_t entry = MyRound(GG);
+    const bool named = entry >= 1 && !BraidList[entry].Empty();
+    AA_String = named ? BraidList[entry] : Str255("-12-12-12");
+  }
+}
+
+void FreeTheFields() {
+  for (const FieldPlace& place : FieldPlaces()) FreeDialogControl(*place.Field);
+}
+
+void FreeTheButtons() {
+  FreeDialogControl(TheSetParametersOKButton);
+  FreeDialogControl(TheSetParametersCancelButton);
+}
+
+// Whatever an earlier opening left (the dialog opened again before it was
+// closed) goes first, so only one set of controls ever stands in the window.
+void FreeEveryControl() {
+  FreeDialogControl(SetAFP);
+  FreeDialogControl(DescribeParameters);
+  FreeTheFields();
+  FreeTheButtons();
+}
+
+void PlaceButtons(std::int16_t okLeft, std::int16_t cancelLeft, std::int16_t top) {
+  TheSetParametersOKButton = new SetParametersOKButton;
+  TheSetParametersOKButton->Initialize(okLeft, top, 100, 20);
+  TheSetParametersCancelButton = new SetParametersCancelButton;
+  TheSetParametersCancelButton->Initialize(cancelLeft, top, 100, 20);
+}
+
+void ShowTheWindow(const Str255& title) {
+  XExpressionWindow->Select();
+  XExpressionWindow->SetTitle(title);
+  XExpressionWindow->Show();
+}
+
+// The first text input of the window after the window's first control.
+xStringInput* FirstKeyInput() {
+  xWindowDecoration* first = XExpressionWindow->fxDecorations;
+  if (first == nullptr) return nullptr;
+  for (xWindowDecoration* d = first->fdNextDecoration; d != nullptr; d = d->fdNextDecoration) {
+    // Every text input takes typing (fdWantsKey marks only the one that
+    // holds the keyboard).
+    if (auto* input = dynamic_cast<xStringInput*>(d)) return input;
+  }
+  return nullptr;
+}
+
+void OpenReducedForm() {
+  SetAFP = new myRealInput;
+  SetAFP->SetStrings("Associate Family Parameter =", "");
+  SetAFP->DoSetup(XExpressionWindow, 25, 60, 200, 30, AssociateFamilyParameter);
+  PlaceButtons(15, 200, 280);
+  ShowTheWindow("Set Associate Family Parameter");
+}
+
+void OpenFullForm() {
+  AdjustExpressionsToParameters();
+  MakeDescription();
+  HeightChanger = -40;
+  WidthChanger = -250;
+  if (TheCategory == PolyhedraCategory) {
+    if (!MyRegularPolyhedraAreCreated) CreateMyRegularPolyhedra();
+    CreateTruncation();
+  }
+  PresetTexts();
+  // Made in the window's order: orb before m.
+  for (std::size_t k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9}) {
+    const FieldPlace& place = FieldPlaces()[k];
+    ParameterField* field = new ParameterField;
+    *place.Field = field;
+    field->SetStrings(Cut(place.Label), Str255());
+    field->DoSetup(XExpressionWindow, place.Left, place.Top, place.PreOffset, 5, WidthChanger, HeightChanger,
+                   *place.Text);
+  }
+  HeightChanger = 0;
+  WidthChanger = 0;
+  PlaceButtons(125, 300, 320);
+  ExpressionTE = FirstKeyInput();
+  SetExpressionTextSize(kExpressionTextSize);
+}
+
+// ---- OK, full form: the object's own corrections ----
+
+void NewWellingPoints() {
+  // WellingPoints holds 20 points: the count is kept within 1 .. 20.
+  const std::int32_t count = std::clamp(MyRound(II), 1, 20);
+  if (count == NumberOfWellingPoints) return;
+  NumberOfWellingPoints = count;
+  for (std::int32_t k = 1; k <= count; ++k) {
+    WellingPoints[k].X = 4 * UniformRandomReal() - 2;
+    WellingPoints[k].Y = 4 * UniformRandomReal() - 2;
+  }
+}
+
+// hh receives C = cc + i dd as one complex expression: its text is compiled
+// into the user formula and the value kept, and hh goes back to 0. This runs
+// before the parameters take their values from their texts, which are real
+// here: a complex hh would be refused there and take the object away.
+complex TakeJuliaConstantFromHH() {
+  std::int16_t errorPosition = -1;
+  Str255 errorMessage;
+  CreateComplexExpTreeFromString(gExpComplexUser1, HH_String.View(), errorPosition, errorMessage);
+  HH_String = "0";
+  return GetExpComplexValue(gExpComplexUser1);
+}
+
+void MoveJuliaConstant(const complex& value, double rememberedCC, double rememberedDD) {
+  HH = 0;
+  if (CC == rememberedCC && DD == rememberedDD && (value.Re != 0 || value.Im != 0)) {
+    CC = value.Re;
+    DD = value.Im;
+  }
+}
+
+void SetPolyhedronMorphEnd() {
+  if (AA != 1) {
+    AA1 = AA;
+    return;
+  }
+  switch (ThePolyhedronName) {
+    case ATetrahedron:
+    case AnOctahedron: AA1 = 2.0 / 3.0; break;
+    case AHexahedron: AA1 = 0.7071; break;
+    case ADodecahedron:
+      AA1 = 0.723606995;
+      RecomputeRegularPolyhedraVertices();
+      break;
+    case AnIcosahedron:
+      AA1 = 2.0 / 3.0;
+      RecomputeRegularPolyhedraVertices();
+      break;
+    default: break;
+  }
+}
+
+void DihedralSymmetryKusnerSpecialCase() {
+  const std::int32_t k = std::max(MyRound(EE), 2);
+  switch (k) {
+    case 2: UMax = -0.9; break;
+    case 3: UMax = -0.58; break;
+    case 4: UMax = -0.45; break;
+    case 5: UMax = -0.35; break;
+    case 6: UMax = -0.3; break;
+    default: UMax = -0.25; break;
+  }
+}
+
+void ReducedFormOK() {
+  bool error = false;
+  SetAFP->GetNumber(AssociateFamilyParameter, error);
+  if (error) return;
+  XExpressionWindow->Hide();
+  WantsConjugateSurface = AssociateFamilyParameter == 1.0;
+  FreeDialogControl(SetAFP);
+  FreeTheButtons();
+  DrawSelectedObject();
+  JustResettingAFP = false;
+}
+
+void FullFormOK() {
+  const double rememberedCC = CC, rememberedDD = DD, rememberedEE = EE, rememberedFF = FF, rememberedGG = GG;
+  MySurfaceIsValid = false;
+  CurvatureArraysAreCreated = false;
+  MyCurveIsValid = false;
+  TheSurfaceType = TheOriginalSurfaceType;
+
+  // Every text is compiled before any parameter is stored.
+  const auto& places = FieldPlaces();
+  std::array<ExpTree, 11> trees{};
+  auto disposeTrees = [&trees] {
+    for (ExpTree& tree : trees) ExpTreeDone(tree);
+  };
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    bool error = false;
+    (*places[k].Field)->GetExpression(trees[k], error);
+    if (error) {
+      disposeTrees();
+      return;
+    }
+  }
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    (*places[k].Field)->GetContents(*places[k].Text);
+    *ParameterCells()[k] = GetExpComplexValue(trees[k]);
+  }
+  complex juliaConstant{};
+  if (IsJuliaOfZ2PlusC()) juliaConstant = TakeJuliaConstantFromHH();
+  AdjustParametersToExpressions();
+  UpdateParameterReferences();
+
+  bool juliaPictureUnchanged = false;
+  if (IsWellingIteration()) NewWellingPoints();
+  if (IsJuliaOfZ2PlusC()) {
+    MoveJuliaConstant(juliaConstant, rememberedCC, rememberedDD);
+    juliaPictureUnchanged = CC == rememberedCC && DD == rememberedDD && EE == rememberedEE &&
+                            FF == rememberedFF && GG == rememberedGG;
+  }
+  if (TheCategory == PolyhedraCategory) SetPolyhedronMorphEnd();
+  if (TheCategory == SurfaceCategory && TheSurface == DihedralSymmetryKusner) DihedralSymmetryKusnerSpecialCase();
+  if (TheCategory == ConformalMapCategory) {
+    PreImageHasBeenDrawn = false;
+    EllipticFcnGridsExist = false;
+  }
+  FreeDialogControl(DescribeParameters);
+  if (IsSpaceCurve(TrefoilKnot)) {
+    AA = MyRound(AA);
+    TMin = 0;
+    TMax = (4 * AA + 2) * 3.1415926535898;
+  }
+  if (IsSpaceCurve(Spherical_Cycloid)) {
+    AA = std::max(0.05, std::min(0.95, AA));
+    const double sign = EE > 0 ? 1.0 : (EE < 0 ? -1.0 : 0.0);
+    EE = sign * std::max(1.0, std::fabs(EE));
+  }
+  if (TheCategory == LatticeModelCategory) LatticeParametersHaveChanged = true;
+
+  FreeTheFields();
+  disposeTrees();
+  FreeTheButtons();
+  XExpressionWindow->Hide();
+  ExpressionTE = nullptr;
+  RotationDivisor = 1;
+  ExpressionWindowRenewal();
+
+  if (juliaPictureUnchanged || TheCategory == LatticeModelCategory || TheSurface == User_Defined_Weier) return;
+  if (AnObjectExists) {
+    DrawSelectedObject();
+  } else {
+    // A text without a constant value was reported and took the object away:
+    // its old picture does not stay up as if it were current.
+    ClearGraphicsScreen();
+    CopyScreenToUpdateBits();
+  }
+}
+
+}  // namespace
+
+void SetParameters() {
+  if (XExpressionWindow == nullptr) return;
+  FreeEveryControl();
+  SetExpressionTextSize(kExpressionTextSize);
+  ImplicitPlaneCurveIsValid = false;
+  ImplicitSpaceCurveIsValid = false;
+  ShowTheWindow("Set Parameters");
+  XExpressionWindow->XSetForeColor(kRGBBlack);
+  XExpressionWindow->XSetBackColor(kRGBWhite);
+  if (JustResettingAFP)
+    OpenReducedForm();
+  else
+    OpenFullForm();
+}
+
+void SetParametersOKButton::Initialize(std::int16_t TheLeft, std::int16_t TheTop, std::int16_t TheWidth,
+                                       std::int16_t TheHeight) {
+  PlaceIn(XExpressionWindow, TheLeft, TheTop, TheWidth, TheHeight);
+}
+
+void SetParametersOKButton::HandleClick() {
+  if (JustResettingAFP)
+    ReducedFormOK();
+  else
+    FullFormOK();
+}
+
+void SetParametersCancelButton::Initialize(std::int16_t TheLeft, std::int16_t TheTop, std::int16_t TheWidth,
+                                           std::int16_t TheHeight) {
+  PlaceIn(XExpressionWindow, TheLeft, TheTop, TheWidth, TheHeight);
+}
+
+void SetParametersCancelButton::HandleClick() {
+  if (JustResettingAFP) {
+    FreeDialogControl(SetAFP);
+    FreeTheButtons();
+    JustResettingAFP = false;
+    XExpressionWindow->Hide();
+    ExpressionTE = nullptr;
+    return;
+  }
+  FreeDialogControl(DescribeParameters);
+  FreeTheFields();
+  FreeTheButtons();
+  XExpressionWindow->Hide();
+  ExpressionTE = nullptr;
+  ExpressionWindowRenewal();
+}
+
+void ExpressionWindowRenewal() {
+  if (IsJuliaOfZ2PlusC()) WhichWeierUserDefinedIsSetUp = false;
+}
+
+// ---- Seams -------------------------------------------------------------------------
+
 void SetMorphing(bool) {}
 void SetResolutionAndScale() {}
 void Set_T_U_V_Ranges() {}

@@ -3,10 +3,66 @@
 // window and shows it; the values take effect when the user confirms.
 //
 // Seams: the dialogs work fills these. Until it does, opening one shows
-// nothing and changes nothing.
+// nothing and changes nothing. Set Parameters is built (below).
 #pragma once
 
+#include <cstdint>
+
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogFields.h"
+#include "formula/FormulaInputs.h"
+
+// ---- Set Parameters --------------------------------------------------------------
+//
+// Edits the object parameters aa .. ii, m and orb of the current object as
+// formula texts, in the persistent "Set Expressions" window. With
+// JustResettingAFP set (math/MyGlobalsRuntime.h) it opens in a reduced form
+// that edits only the associate family parameter of a minimal surface.
+//
+// OK compiles all eleven texts before storing any; the first text that does
+// not compile is reported with the caret on the error and the dialog stays
+// open. The caches of the surface, its curvature and the curve are marked
+// invalid first, also when a text fails. After storing, the parameter values
+// are set from their texts, the object's own corrections run, and the object
+// is redrawn (not for lattice models, the user-defined Weierstrass surface or
+// a Julia set whose picture the change leaves alone). Cancel closes without
+// changing any parameter.
+
+// Opens the dialog (either form) and returns at once.
 void SetParameters();
+
+// The two buttons; both sit in the expression window. Their HandleClick may
+// also be called directly while the dialog is open: the user surface dialog
+// opens Set Parameters and runs its OK at once.
+class SetParametersOKButton : public OKButton {
+ public:
+  void Initialize(std::int16_t TheLeft, std::int16_t TheTop, std::int16_t TheWidth, std::int16_t TheHeight) override;
+  void HandleClick() override;
+};
+class SetParametersCancelButton : public CancelButton {
+ public:
+  void Initialize(std::int16_t TheLeft, std::int16_t TheTop, std::int16_t TheWidth, std::int16_t TheHeight) override;
+  void HandleClick() override;
+};
+
+// The controls of the open dialog; nil while it is closed.
+inline myRealInput* SetAFP = nullptr;  // the reduced form's one field
+inline MyComplexExpressionInputPrePostAdorned *AAX_Str = nullptr, *BBX_Str = nullptr, *CCX_Str = nullptr,
+                                              *DDX_Str = nullptr, *EEX_Str = nullptr, *FFX_Str = nullptr,
+                                              *GGX_Str = nullptr, *HHX_Str = nullptr, *IIX_Str = nullptr,
+                                              *MMX_Str = nullptr, *ORBX_Str = nullptr;
+// The explanation shown above the fields for plane curves, the braid space
+// curve and the Julia set of z^2 + C.
+inline xDisplayString* DescribeParameters = nullptr;
+inline SetParametersOKButton* TheSetParametersOKButton = nullptr;
+inline SetParametersCancelButton* TheSetParametersCancelButton = nullptr;
+
+// Run when the dialog closes: for the Julia set of z^2 + C the user-defined
+// Weierstrass data is marked as no longer set up.
+void ExpressionWindowRenewal();
+
+// ---- Seams -------------------------------------------------------------------------
+
 // With true the morphing dialog is shown; with false it applies the values
 // as they stand without showing.
 void SetMorphing(bool automatic);

@@ -28,6 +28,8 @@ inline double Density = 0.0;
 inline std::int16_t LatticeDisplayType = 0;
 inline double LatticeLength = 0.0;
 inline bool WantsNormalModeEnergyDisplay = false;
+// Set when the lattice's parameters changed since it was last evolved.
+inline bool LatticeParametersHaveChanged = false;
 inline double XScaleFactor = 0.0, YScaleFactor = 0.0, FPUGraphScaleFactor = 0.0;
 
 // Waves.

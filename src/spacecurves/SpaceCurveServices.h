@@ -6,11 +6,17 @@
 
 #include <cstdint>
 
+#include "math/Array1.h"
+#include "toolbox/Str255.h"
+
 // Prepares the tube around the current space curve for drawing.
 void PrepareToDrawTube();
 // Braids: the list of braid words, decoding of word number n, and the
 // segments of the decoded braid.
 void MakeBraidList();
+// The braid words of the list, entries 1 .. 260 (empty until MakeBraidList
+// fills them); the Set Parameters dialog shows entry gg in the aa field.
+inline Array1<Str255, 1, 260> BraidList;
 void DecodeWord(std::int32_t n);
 void CreateMyArrayOfSegments3DFromBraidWord();
 // Starts the moving decoration deco of the current space curve.

@@ -8,6 +8,7 @@
 
 
 #include "MenuTestSupport.h"
+#include "dialogs/DialogButtons.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -72,6 +73,19 @@ class SettingsMenusTest : public PictureKeepingTest {
     gui::PumpEvents();
     ASSERT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), kSpot, kSpot), gui::kBlack);
   }
+  // Closes the dialog that a command opened, as the user would: its Cancel.
+  static void CancelAnOpenDialog() {
+    for (xWindow* w : {static_cast<xWindow*>(XExpressionWindow), static_cast<xWindow*>(XNumberInputDialogWindow)}) {
+      if (w == nullptr || !w->IsVisible()) continue;
+      for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration) {
+        if (auto* cancel = dynamic_cast<CancelButton*>(d)) {
+          gtk_button_clicked(GTK_BUTTON(cancel->fcdControlRef));
+          gui::PumpEvents();
+          break;
+        }
+      }
+    }
+  }
   static bool Redrawn() { return gui::ColourAt(gui::GraphicsWindowDrawable(), kSpot, kSpot) != gui::kBlack; }
 
   std::int16_t savedCategory_ = 0, savedOriginal_ = 0, savedBackground_ = 0;
@@ -93,7 +107,12 @@ TEST_F(SettingsMenusTest, EverySettingsCommandDiscardsTheFilmStrip) {
     NeedsToCreateSpecialArrays = false;
     DoUpdateMenus();
     ASSERT_TRUE(Sensitive(kCmdAnimatePlayback)) << "a film strip to play before " << id;
-    Choose(id);  // the dialog is a seam: as if the user cancelled it
+    Choose(id);
+    // A dialog that opened leaves the menus as they were until it closes and
+    // the next command brings them up to date.
+    CancelAnOpenDialog();
+    EXPECT_FALSE(AnInputWindowShows) << id;
+    DoUpdateMenus();
     EXPECT_FALSE(FilmStripCreated) << id;
     EXPECT_TRUE(NeedsToCreateSpecialArrays) << id;
     EXPECT_FALSE(Sensitive(kCmdAnimatePlayback)) << "Playback disabled after " << id;
