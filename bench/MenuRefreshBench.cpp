@@ -8,6 +8,11 @@
 // - the same flipping refresh finding each item by a depth-first walk of the
 //   menus (the look-up without an index), the baseline.
 // Goal: a full refresh under 2 ms.
+//
+// The Action menu's rebuild, DoActionMenuUpdate2(1), on a test block of 60
+// items and the two filled submenus appended through the four primitives,
+// beside a plain GTK+ loop that destroys and appends the same widgets in a
+// menu of its own. Goal: within 1.5 times the plain loop.
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
@@ -18,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ActionMenu.h"
 #include "math/MyMenuCmds.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -37,16 +43,51 @@ void CollectItemIDs(MenuItemsPtr items) {
   });
 }
 
+// The test block of the Action menu: 60 items (every tenth a separator, every
+// seventh with a key equivalent), then the two submenus, filled.
+constexpr int kBlockItems = 60;
+
+void AppendTestBlock() {
+  for (int k = 0; k < kBlockItems; ++k) {
+    if (k % 10 == 9)
+      ActionMenuUpdate::AppendLine();
+    else if (k % 7 == 3)
+      ActionMenuUpdate::AppendWithKeyEq(7101 + k, "Keyed Test Action", static_cast<char>('A' + k % 26), 0);
+    else
+      ActionMenuUpdate::Append(7101 + k, "Test Action");
+  }
+}
+
+void AppendTestSubmenus() {
+  if (ActionMenuUpdate::AppendSubmenu(kCmdActionGridSpacing, "Grid Spacing") == 0)
+    XAddGridSpacingSubItems(kCmdActionGridSpacing);
+  if (ActionMenuUpdate::AppendSubmenu(kCmdActionSurfaceColoration, "Surface Coloration") == 0)
+    XAddSurfaceColorationSubItems(kCmdActionSurfaceColoration);
+}
+
+// The surfaces' Action passes append the test block and the submenus, so that
+// every update after a command rebuilds them.
+void InstallTestBlock() {
+  ActionMenuTable table = DefaultActionMenuRoutines();
+  for (ActionCategoryRoutines& entry : table.Categories) {
+    if (entry.Category != SurfaceCategory) continue;
+    entry.AppendSpecialActions = AppendTestBlock;
+    entry.AppendChoices = AppendTestSubmenus;
+  }
+  ActionMenuRoutines() = table;
+}
+
 void BuildBar() {
   static bool built = false;
   if (built) return;
   built = true;
   XSetupMenuBar();
   XSetupDefaultMenus("");
-  XAppendSubMenu(kCmdActionMenu, "Grid Spacing", kEnable, kNoCheckMark, kCmdActionGridSpacing);
-  XAddGridSpacingSubItems(kCmdActionGridSpacing);
-  XAppendSubMenu(kCmdActionMenu, "Surface Coloration", kEnable, kNoCheckMark, kCmdActionSurfaceColoration);
-  XAddSurfaceColorationSubItems(kCmdActionSurfaceColoration);
+  InstallTestBlock();
+  TheCategory = SurfaceCategory;
+  TheOriginalCategory = SurfaceCategory;
+  AnObjectExists = true;
+  DoActionMenuUpdate2(1);
   DiffTreeIterate(gMenuBar.mbrMenus, [](int32_t, void* e) { CollectItemIDs(&static_cast<MenuPtr>(e)->mrMainItems); });
 }
 
@@ -121,6 +162,72 @@ void BM_RefreshByWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshByWalk)->Unit(benchmark::kMillisecond);
 
+// The Action menu's rebuild through the program's primitives.
+void BM_ActionMenuRebuild(benchmark::State& state) {
+  BuildBar();
+  TheCategory = SurfaceCategory;
+  TheOriginalCategory = SurfaceCategory;
+  AnObjectExists = true;
+  for (auto _ : state) DoActionMenuUpdate2(1);
+  state.counters["items"] = static_cast<double>(XCountMenuItems(kCmdActionMenu));
+}
+BENCHMARK(BM_ActionMenuRebuild)->Unit(benchmark::kMicrosecond);
+
+// The same widgets destroyed and appended by plain GTK+ calls: check items
+// (with an accelerator where the block has a key), separators, and two
+// submenus of 8 and 20 check items.
+GtkWidget* gPlainMenu = nullptr;
+GtkAccelGroup* gPlainAccels = nullptr;
+
+void PlainAppend(GtkWidget* menu, const char* label) {
+  GtkWidget* item = gtk_check_menu_item_new_with_label(label);
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+  gtk_widget_show(item);
+}
+
+void PlainRebuild() {
+  GList* children = gtk_container_get_children(GTK_CONTAINER(gPlainMenu));
+  int k = 0;
+  for (GList* c = children; c != nullptr; c = c->next, ++k)
+    if (k >= 2) gtk_widget_destroy(GTK_WIDGET(c->data));
+  g_list_free(children);
+  for (int i = 0; i < kBlockItems; ++i) {
+    if (i % 10 == 9) {
+      GtkWidget* line = gtk_separator_menu_item_new();
+      gtk_menu_shell_append(GTK_MENU_SHELL(gPlainMenu), line);
+      gtk_widget_show(line);
+    } else if (i % 7 == 3) {
+      GtkWidget* item = gtk_check_menu_item_new_with_label("Keyed Test Action");
+      gtk_widget_add_accelerator(item, "activate", gPlainAccels, 'A' + i % 26, GDK_CONTROL_MASK, GTK_ACCEL_VISIBLE);
+      gtk_menu_shell_append(GTK_MENU_SHELL(gPlainMenu), item);
+      gtk_widget_show(item);
+    } else {
+      PlainAppend(gPlainMenu, "Test Action");
+    }
+  }
+  for (int size : {8, 20}) {
+    GtkWidget* title = gtk_menu_item_new_with_label(size == 8 ? "Grid Spacing" : "Surface Coloration");
+    GtkWidget* sub = gtk_menu_new();
+    for (int i = 0; i < size; ++i) PlainAppend(sub, "Sub Item");
+    gtk_menu_item_set_submenu(GTK_MENU_ITEM(title), sub);
+    gtk_menu_shell_append(GTK_MENU_SHELL(gPlainMenu), title);
+    gtk_widget_show(title);
+  }
+}
+
+void BM_ActionMenuPlainGtk(benchmark::State& state) {
+  if (gPlainMenu == nullptr) {
+    gPlainAccels = gtk_accel_group_new();
+    gPlainMenu = gtk_menu_new();
+    g_object_ref_sink(gPlainMenu);
+    PlainAppend(gPlainMenu, "Create");
+    GtkWidget* line = gtk_separator_menu_item_new();
+    gtk_menu_shell_append(GTK_MENU_SHELL(gPlainMenu), line);
+    gtk_widget_show(line);
+  }
+  for (auto _ : state) PlainRebuild();
+}
+BENCHMARK(BM_ActionMenuPlainGtk)->Unit(benchmark::kMicrosecond);
 
 using TimesReporter = bench::TimesReporter;
 
@@ -141,6 +248,12 @@ int main(int argc, char** argv) {
         "by command-id index %.3f ms, by depth-first walk (baseline) %.3f ms, walk / index %.1f (goal < 2 ms)\n",
         gItemIDs.size(), t.at("BM_UpdateMenusAfterACommand"), t.at("BM_RefreshIndexed"), t.at("BM_RefreshByWalk"),
         t.at("BM_RefreshByWalk") / t.at("BM_RefreshIndexed"));
+  if (t.count("BM_ActionMenuRebuild") && t.count("BM_ActionMenuPlainGtk"))
+    std::printf(
+        "Action menu rebuild of %d items and two filled submenus: DoActionMenuUpdate2(1) %.1f us; plain GTK+ "
+        "destroy and append (baseline) %.1f us; ratio %.2f (goal <= 1.5)\n",
+        kBlockItems, t.at("BM_ActionMenuRebuild"), t.at("BM_ActionMenuPlainGtk"),
+        t.at("BM_ActionMenuRebuild") / t.at("BM_ActionMenuPlainGtk"));
   benchmark::Shutdown();
   return 0;
 }

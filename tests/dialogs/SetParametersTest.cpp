@@ -19,6 +19,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "polyhedra/PolyhedraData.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/InputWindows.h"
@@ -561,12 +562,30 @@ TEST_F(SetParametersTest, PolyhedraSetTheTruncationEnd) {
                         {AnOctahedron, "1", 2.0 / 3.0}, {ADodecahedron, "1", 0.723606995},
                         {AnIcosahedron, "1", 2.0 / 3.0}, {AHexahedron, "0.4", 0.4},
                         {3008, "1", -5}};
+  Choose(kCmdCategoryPolyhedra, "Polyhedra");
   for (const Case& c : cases) {
-    Pretend(PolyhedraCategory, c.polyhedron);
+    // The polyhedron chosen from its menu, then a truncation of 0.4.
+    GtkWidget* item = gui::MenuItemWidget(c.polyhedron);
+    ASSERT_NE(item, nullptr) << c.polyhedron;
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    gui::PumpEvents();
+    ASSERT_EQ(ThePolyhedronName, c.polyhedron);
+    AA = 0.4;
+    AA_String = "0.4";
+    TheDerivedPolyhedron.ItsNumberOfFaces = 0;
     AA1 = -5;
-    OKWith({{"aa", c.aa}});
+    SetParameters();
+    // The opener truncates the chosen polyhedron at the current aa: a face
+    // more for every vertex cut off.
+    EXPECT_EQ(TheDerivedPolyhedron.ItsNumberOfFaces,
+              MenuChosenPolyhedron.ItsNumberOfFaces + MenuChosenPolyhedron.ItsNumberOfVertices)
+        << c.polyhedron;
+    Type(AAX_Str, c.aa);
+    Click(TheSetParametersOKButton);
+    EXPECT_FALSE(DialogIsOpen());
     EXPECT_EQ(AA1, c.aa1) << c.polyhedron << " " << c.aa;
   }
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
 TEST_F(SetParametersTest, ConformalMapsAndLatticeModelsMarkTheirCaches) {

@@ -101,6 +101,8 @@ TEST_F(SettingsMenusTest, EverySettingsCommandDiscardsTheFilmStrip) {
                            kCmdSettingsSetEyeSeparationAndDotSize, kCmdSettingsSetClipping,
                            kCmdSettingsSetTimings,           kCmdSettingsODESettings,
                            kCmdSettingsWardSolitonSettings};
+  // A plane curve: Set Parameters opens on it without building polyhedra.
+  TheCategory = TheOriginalCategory = 2401;
   for (int32_t id : items) {
     FilmStripCreated = true;
     StripLength = 10;
