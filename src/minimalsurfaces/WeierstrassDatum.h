@@ -1,4 +1,5 @@
-// Weierstrass data of the minimal surfaces.
+// Weierstrass data of the minimal surfaces 909 to 940: one object whose
+// operations are case tables over the current surface id TheSurface.
 #pragma once
 
 #include <cstdint>
@@ -6,23 +7,75 @@
 #include "math/Array1.h"
 #include "math/MyTypes.h"
 
-// The minimal-surfaces subsystem gives the class the rest of its fields and
-// methods. What the surface normals read is here already: the genus, the
-// domain point z of every grid node, the detour sizes, and the Gauss map G(z)
-// and G(z, w) on the Riemann surface (seams: no value, NaN, until the
-// minimal-surfaces work overrides them).
+// Constants derived from the surface parameters before every integration
+// pass and read by the per-surface data.
+inline double RR1 = 0.0, RR2 = 0.0, RR3 = 0.0;
+inline double SurfaceSizer = 0.0;  // S, the size factor of the height differentials
+inline double PreVal = 0.0;
+inline std::int32_t NFW = 0;
+
 class WeierstrassDatum {
  public:
   virtual ~WeierstrassDatum() = default;
-  virtual complex GaussMap(const complex& z);
-  virtual complex GaussRiemannMap(const complex& z, const complex& w);
 
+  // Factor functions, sheet equation and Gauss maps of the current surface.
+  virtual complex P1(complex z);
+  virtual complex P2(complex z);
+  virtual complex P3(complex z);
+  virtual complex EquationPoly(complex z);
+  // g(z) = z^K P1(z) / P2(z).
+  virtual complex GaussMap(const complex& z);
+  // g at the point over z with sheet value w; NaN where the surface has no
+  // such form (the callers use GaussMap there).
+  virtual complex GaussRiemannMap(const complex& z, const complex& w);
+  // Continues SheetValue to Z_Final and gives (g dh, dh/g, dh) there as
+  // coefficients of dz.
+  virtual ComplexVector ThreeDIntegrand(complex& SheetValue, complex Z_Initial, complex Z_Final);
+  // The composite 5-point Gauss-Lobatto rule on NumIntermed panels of the
+  // segment: the integrals of g dh, dh/g and dh. The integrand is called
+  // 4 NumIntermed + 1 times, in path order.
+  virtual void OptimizedWeierstrassIntegral(complex& SheetValue, complex InitialPoint, complex FinalPoint,
+                                            std::int16_t NumIntermed, complex& IntGDH, complex& IntGInvDH,
+                                            complex& IntDH);
+  // FinalValue := InitialValue + ((B - A)/2, i (A + B)/2, C) for A = int g dh,
+  // B = int dh/g, C = int dh along the segment. InitialValue is a copy, so the
+  // same variable may be passed as FinalValue.
+  virtual void IntegrateAlongSegment(complex& SheetValue, complex InitialPoint, complex FinalPoint,
+                                     ComplexVector InitialValue, std::int16_t NumIntermed, ComplexVector& FinalValue);
+
+  ComplexGrid* ItsPreGrid = nullptr;
+  ComplexGrid* ItsIntegrationGrid = nullptr;
+  Complex3DGrid* ItsComplexSurfaceGrid = nullptr;
+  ComplexVector ItsComplexCG{};
+  ComplexVector ItsComplexRandomPoint{};
   std::int16_t ItsGenus = 0;
-  ComplexGrid ItsIntegrationGrid{};
-  Array1<double, 1, 11> ItsDetourSize{};
+  std::int16_t ItsEqNr = 0;
+  std::int16_t K = 0;
+  std::int16_t L = 0;
+  complex ItsSheetValue{};
+  vector ItsGoodViewPoint{};
+  std::int16_t NumberOfUDetours = 0;
+  std::int16_t NumberOfVDetours = 0;
+  Array1<double, 0, 10> ItsUDetourPositions{};
+  Array1<double, 0, 10> ItsVDetourPositions{};
+  Array1<std::int16_t, 0, 10> ItsUDetourIndexArray{};
+  Array1<std::int16_t, 0, 10> ItsVDetourIndexArray{};
+  // Element 10 holds, for the twisted Scherk surface, the angle by which its
+  // grid was turned.
+  Array1<double, 0, 10> ItsDetourSize{};
+  Array1<std::int16_t, 0, 10> ItsSymmetryUIndexArray{};
+  Array1<std::int16_t, 0, 10> ItsSymmetryVIndexArray{};
 };
 
 // The program's one instance, created at start-up.
 inline WeierstrassDatum* MyWeierstrassDatum = nullptr;
 // Whether the user-defined Weierstrass data have been set up.
 inline bool WhichWeierUserDefinedIsSetUp = false;
+
+// Plain functions of the hexagonal surface 934.
+complex RightSide(complex z);
+double RealRightSide(double r);
+
+// The theta quotient of the Fujimori-Weber surface 938. Seam: the constant 1
+// until the period routines of the minimal surfaces are built.
+complex ThetaQuotient(complex z, double c, std::int32_t n);

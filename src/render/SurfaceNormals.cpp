@@ -26,13 +26,13 @@ void WeierstrassNormals(std::int32_t nu, std::int32_t nv) {
   WeierstrassDatum& datum = *MyWeierstrassDatum;
   for (std::int32_t i = 1; i <= nu; ++i) {
     for (std::int32_t j = 1; j <= nv; ++j) {
-      const complex z = datum.ItsIntegrationGrid(i, j);
+      const complex z = (datum.ItsIntegrationGrid != nullptr) ? (*datum.ItsIntegrationGrid)(i, j) : complex{};
       const complex w = (ContinuationComplexGrid != nullptr) ? (*ContinuationComplexGrid)(i, j) : complex{};
       vector n;
       if (datum.ItsGenus == 0) {
         complex G;
         if (TheSurface == TwistedScherk) {
-          const double alpha = datum.ItsDetourSize[11];
+          const double alpha = datum.ItsDetourSize[10];
           const complex g = datum.GaussRiemannMap(z, w);
           const double c = std::cos(alpha), s = std::sin(alpha);
           G = complex{c * g.Re - s * g.Im, c * g.Im + s * g.Re};
