@@ -10,6 +10,8 @@
 #include "math/Vectors.h"
 #include "polyhedra/FaceGeometry.h"
 #include "polyhedra/PolyhedronConstructions.h"
+#include "math/CoreMessages.h"
+#include "math/RegulaFalsi.h"
 #include "toolbox/Polling.h"
 
 vector R1(const vector& V) { return vector{-V.X, V.Y, V.Z}; }
@@ -411,8 +413,123 @@ void CreateEdgeTruncation() { CreateEdgeTruncation(MenuChosenPolyhedron, TheDeri
 
 void CreateSubdivision() { CreateSubdividedPolyhedron(MenuChosenPolyhedron, BB, TheSubdividedPolyhedron); }
 
-void Snub_Polyhedron(double) {
-  // Seam: the snub construction is filled with the polyhedron displays.
+namespace {
+
+// The position (1-based) of vertex VNr in face FNr of PL; 0 when absent, the
+// last position when it occurs twice.
+std::int16_t VertexIsInFaceOfPolyhedronWithNumber(std::int16_t VNr, std::int16_t FNr, const Polyhedron& PL) {
+  std::int16_t at = 0;
+  for (std::int16_t k = 1; k <= PL.FaceSize(FNr); ++k)
+    if (PL.FaceVertex(FNr, k) == VNr) at = k;
+  return at;
+}
+
+// Every face has B vertices and every vertex ring C edges.
+bool IsUniform(const Polyhedron& P, std::int16_t B, std::int16_t C) {
+  for (std::int16_t f = 1; f <= P.ItsNumberOfFaces; ++f)
+    if (P.FaceSize(f) != B) return false;
+  for (std::int16_t v = 1; v <= P.ItsNumberOfVertices; ++v)
+    if (EdgeAdjacencyArray[v][0] != C) return false;
+  return true;
+}
+
+}  // namespace
+
+bool Snub_Polyhedron(Polyhedron& P, double Ratio, Polyhedron& Q) {
+  WantsToSeeAnaglyphDemo = false;
+  if (P.ItsNumberOfFaces < 1 || P.ItsNumberOfVertices < 1 || Q.ItsVertices == nullptr) return false;
+  const std::int16_t B = P.FaceSize(1);
+  CreateEdgeListAndComputeReverse(P);
+  CreateEdgeAdjacencyArray(P);
+  const std::int16_t C = EdgeAdjacencyArray[1][0];
+  const long nv = static_cast<long>(P.ItsNumberOfFaces) * B;
+  const long nf = static_cast<long>(P.ItsNumberOfFaces) + P.ItsNumberOfEdges + P.ItsNumberOfVertices;
+  // Directed edges of Q: B per turned face, 3 per edge triangle, C per vertex face.
+  const long ne = nv + 3L * P.ItsNumberOfEdges + static_cast<long>(C) * P.ItsNumberOfVertices;
+  if (B < 3 || C < 3 || B > MaxVerticesInPolygon || C > MaxVerticesInPolygon || !IsUniform(P, B, C) ||
+      nv > MaxVerticesInPolyhedron || nf > MaxFacesInPolyhedron || ne > MaxEdgesInPolyhedron) {
+    TellUserOncePerCommand(kTooLargePolyhedronMessage);
+    return false;
+  }
+  Q.ItsNumberOfVertices = static_cast<std::int16_t>(nv);
+  Q.ItsNumberOfFaces = static_cast<std::int16_t>(nf);
+  const double R = Ratio * Distance3D(PolygonCG(P.Face(1)), P.Face(1).Vertex(1));
+  const double twoPi = 2.0 * 3.1415926535898;
+  // The turned faces for the twist multiplier T (positions only).
+  const auto turnFaces = [&](double T) {
+    const double phi = EE * kDegreesToRadians * T;
+    for (std::int16_t i = 1; i <= P.ItsNumberOfFaces; ++i) {
+      const vector G = PolygonCG(P.Face(i));
+      const vector Tv = P.Face(i).Vertex(1);
+      vector u1 = CrossFcn(G, Tv);
+      Normalize(u1);
+      vector u2 = CrossFcn(u1, G);
+      Normalize(u2);
+      for (std::int16_t j = 1; j <= B; ++j) {
+        const double theta = twoPi * (j - 1) / B + phi;
+        Q.Vertex((i - 1) * B + j) =
+            VectorSumFcn(G, VectorSumFcn(ScalarTimesVector(R * std::cos(theta), u2), ScalarTimesVector(R * std::sin(theta), u1)));
+      }
+    }
+  };
+  for (std::int16_t i = 1; i <= P.ItsNumberOfFaces; ++i) {
+    Q.Face(i).ItsNumberOfPolygonVertices = B;
+    for (std::int16_t j = 1; j <= B; ++j) Q.FaceVertex(i, j) = static_cast<std::int16_t>((i - 1) * B + j);
+  }
+  turnFaces(1.0);
+  std::int16_t next = P.ItsNumberOfFaces;
+  std::int16_t test[3] = {1, 1, 1};  // c, b, d
+  for (std::int16_t i = 1; i <= P.ItsNumberOfFaces; ++i)
+    for (std::int16_t j = 1; j <= B; ++j) {
+      const std::int16_t b = Q.FaceVertex(i, j), c = Q.FaceVertex(i, j % B + 1);
+      const std::int16_t o1 = P.FaceVertex(i, j), o2 = P.FaceVertex(i, j % B + 1);
+      for (std::int16_t k = 1; k <= P.ItsNumberOfFaces; ++k) {
+        if (k == i || VertexIsInFaceOfPolyhedronWithNumber(o1, k, P) == 0) continue;
+        const std::int16_t at = VertexIsInFaceOfPolyhedronWithNumber(o2, k, P);
+        if (at == 0 || next >= nf) continue;
+        const std::int16_t d = Q.FaceVertex(k, at);
+        if (i == 1 && j == 1) {
+          test[0] = c;
+          test[1] = b;
+          test[2] = d;
+        }
+        ++next;
+        Q.Face(next).ItsNumberOfPolygonVertices = 3;
+        Q.FaceVertex(next, 1) = c;
+        Q.FaceVertex(next, 2) = b;
+        Q.FaceVertex(next, 3) = d;
+      }
+    }
+  for (std::int16_t v = 1; v <= P.ItsNumberOfVertices && next < nf; ++v) {
+    ++next;
+    Q.Face(next).ItsNumberOfPolygonVertices = C;
+    for (std::int16_t j = 1; j <= C; ++j) {
+      const std::int16_t f = P.EdgeFace(EdgeAdjacencyArray[v][j]);
+      Q.FaceVertex(next, j) = Q.FaceVertex(f, std::max<std::int16_t>(1, VertexIsInFaceOfPolyhedronWithNumber(v, f, P)));
+    }
+  }
+  Q.ItsNumberOfFaces = next;
+  double multiplier = 1.0;
+  if (ModifiedTruncationWanted) {
+    const auto makeIsoceles = [&](double T) {
+      turnFaces(std::fabs(T));
+      const vector &c = Q.Vertex(test[0]), &b = Q.Vertex(test[1]), &d = Q.Vertex(test[2]);
+      return Distance3D(b, c) - Distance3D(b, d);
+    };
+    double root = 1.0, value = 0.0;
+    if (ImprovedRegulaFalsi(makeIsoceles, (1.0 - FF) * 0.8, (1.0 - FF) * 1.5, 2.384185791015625e-07, root, value, false)) {
+      multiplier = root;
+      makeIsoceles(root);
+    } else {
+      multiplier = 1.0;
+      makeIsoceles(1.0);
+    }
+    BB = multiplier;
+  }
+  CreateEdgeListAndComputeReverse(Q);
+  Q.ItsCircumRadius = RegularCircumRad(Q, false);
+  Q.ItsInscribedRadius = RegularInscribedRad(Q, false);
+  return true;
 }
 
 std::int16_t BuiltInPolyhedronForName(std::int16_t name) {

@@ -47,7 +47,12 @@ void CreateTruncation();
 void CreateEdgeTruncation();
 // TheSubdividedPolyhedron := MenuChosenPolyhedron subdivided at bb.
 void CreateSubdivision();
-void Snub_Polyhedron(double ff);
+// Q := the snub of P (uniform faces and vertex rings): each face shrunk by
+// Ratio about its centre and turned by ee degrees, two triangles per edge and
+// one face per vertex; with ModifiedTruncationWanted the twist is rescaled so
+// that the first edge triangle is isosceles (bb := the multiplier). False,
+// with Q unchanged, for an input the records cannot hold or that is not uniform.
+bool Snub_Polyhedron(Polyhedron& P, double Ratio, Polyhedron& Q);
 
 // The built-in polyhedron that a polyhedron name read from a settings file
 // stands for: the names 3001 .. 3005 and 3007 .. 3012 themselves, every other

@@ -152,7 +152,7 @@ void DrawThePolyhedronChoice() {
   } else if (SubdivisionWanted && FurtherTriangulationWanted && DisplayStyle == PatchStyle) {
     double r = 0.0;
     MakeSubdividedPolyhedronSpherical(r);
-    DrawTriangularSubdividedPatchPolyhedron(Origin, r, 4);
+    DrawTriangularSubdividedPatchPolyhedron(SubdividedPolyhedronRecord(), Origin, r, 4);
   } else if (!FurtherTriangulationWanted) {
     DrawPolyhedronProjected(false);
   }

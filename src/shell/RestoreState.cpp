@@ -172,7 +172,7 @@ void RestorePolyhedra() {
     if (EdgeTruncationWanted)
       CreateEdgeTruncation();
     else if (SnubPolyhedraWanted)
-      Snub_Polyhedron(FF);
+      Snub_Polyhedron(MenuChosenPolyhedron, FF, TheDerivedPolyhedron);
     else
       KPolyhedronIsMenuChosen = true;
   }
