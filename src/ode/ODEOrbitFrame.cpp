@@ -22,9 +22,29 @@ std::int16_t OrbitPenSize() {
   return static_cast<std::int16_t>(std::clamp<std::int32_t>(DotSize, 0, 32767));
 }
 
+namespace {
+bool gKeyRead = false;
+std::uint64_t gKeyReadAt = 0;
+int gPendingKey = -1;
+}  // namespace
+
+int PendingOrbitKey() {
+  const std::uint64_t now = MBMicroseconds();
+  if (!gKeyRead || now - gKeyReadAt >= kInputPollInterval) {
+    unsigned char key = 0;
+    std::uint32_t modifiers = 0;
+    gPendingKey = MBKeyDownPending(key, modifiers) ? key : -1;
+    gKeyRead = true;
+    gKeyReadAt = now;
+  }
+  return gPendingKey;
+}
+
+void RereadPendingOrbitKey() { gKeyRead = false; }
+
 void ODESpeedAndStopControl(std::int32_t& TheWaitCount, bool& TheTimeToStop) {
   TheWaitCount = (TheWaitCount + 1) % 1024;
-  if (DeleteIsPressed()) return;
+  if (PendingOrbitKey() == kDeleteKey) return;
   if (TheWaitCount == 0 || WantsSlowMotionRendering || WantsDirectionFields) {
     CheckForSlowMotionRendering(DrawingMicrosecondDelay);
     if (CommandIsPressed()) {
@@ -52,8 +72,9 @@ void SpaceDot(double x, double y, double z) {
 }  // namespace
 
 void DrawDotsAndDashes(double X0, double Y0, double Z0, double X1, double Y1, double Z1) {
-  std::int16_t digit = 0;
-  if (SomeNumberKeyIsPressed(digit)) {
+  const int key = PendingOrbitKey();
+  if (key >= '0' && key <= '9') {
+    const std::int16_t digit = static_cast<std::int16_t>(key - '0');
     DotSize = digit;
     if (XGPort != nullptr) XGPort->XSetPenSize(digit, digit);
   }

@@ -25,3 +25,11 @@ void DrawOrbitPostamble();
 
 // The pen size of a DotSize, within what a pen can take.
 std::int16_t OrbitPenSize();
+
+// The key press at the head of the event queue as the orbit's per-step polls
+// see it (Delete in the poll, the digits in the step drawing): read at most
+// once per kInputPollInterval microseconds, like the abort polls, so that a
+// step does not look at the X queue twice. -1 when no key press is pending.
+int PendingOrbitKey();
+// Makes the next PendingOrbitKey read the queue anew.
+void RereadPendingOrbitKey();

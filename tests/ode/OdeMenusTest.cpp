@@ -17,6 +17,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "ode/ODEMenus.h"
+#include "ode/ODEOrbitFrame.h"
 #include "ode/ODEOrbitServices.h"
 #include "render/Projection.h"
 #include "shell/FilmStrips.h"
@@ -46,6 +47,7 @@ class OdeMenus : public MenuChoiceTest {
       while (EventQueueTakeHead() != kNoQueuedEvent) {
       }
       RereadPolledInput();
+    RereadPendingOrbitKey();
     }
     keeper_.reset();
     MenuChoiceTest::TearDown();
@@ -69,6 +71,7 @@ class OdeMenus : public MenuChoiceTest {
     ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
     gdk_display_sync(gdk_display_get_default());
     RereadPolledInput();
+    RereadPendingOrbitKey();
     Choose(cmdID, label);
   }
 

@@ -76,11 +76,13 @@ class OdeOrbit : public ProgramTest {
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }
     RereadPolledInput();
+    RereadPendingOrbitKey();
   }
   static void SendKey(guint keyval) {
     ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), keyval, 0));
     gdk_display_sync(gdk_display_get_default());
     RereadPolledInput();
+    RereadPendingOrbitKey();
   }
   static bool HeadKeyIs(guint keyval) {
     unsigned k = 0, state = 0;
