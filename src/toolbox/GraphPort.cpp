@@ -486,6 +486,23 @@ void xGraphPort::SetPixelLayout(_GdkDrawable* drawable) {
   poRedShift = visual->red_shift;
 }
 
+namespace {
+
+// The X visual of a true-colour pixmap of 24 or 32 bits, whose pixel rows can
+// be sent as images of 32-bit pixels; nullptr otherwise.
+Visual* RowImageVisual(GdkGC* gc, GdkDrawable* drawable) {
+  const gint depth = gdk_drawable_get_depth(drawable);
+  if (depth != 24 && depth != 32) return nullptr;
+  GdkColormap* map = gdk_gc_get_colormap(gc);
+  if (map == nullptr) map = gdk_screen_get_rgb_colormap(gdk_drawable_get_screen(drawable));
+  if (map == nullptr) return nullptr;
+  GdkVisual* visual = gdk_colormap_get_visual(map);
+  if (visual->depth != depth) return nullptr;
+  return GDK_VISUAL_XVISUAL(visual);
+}
+
+}  // namespace
+
 void xGraphPort::SendPendingPixels() {
   const int count = poPendingPixelCount;
   poPendingPixelCount = 0;
@@ -498,25 +515,67 @@ void xGraphPort::SendPendingPixels() {
   copy.function = GXcopy;
   copy.fill_style = FillSolid;
   XChangeGC(display, xgc, GCFunction | GCFillStyle, &copy);
-  // Runs of one pixel value: one foreground change and one request each.
+
+  // Spans of neighbouring pixels in one row (a scanned triangle's rows) go
+  // out as one image row each; the image holds the pixels in host order.
+  static std::vector<std::uint32_t> row(kPendingPixelCapacity);
+  XImage* image = nullptr;
+  if (Visual* visual = RowImageVisual(poGContext, D(poPortRef))) {
+    image = XCreateImage(display, visual, static_cast<unsigned>(gdk_drawable_get_depth(D(poPortRef))), ZPixmap, 0,
+                         reinterpret_cast<char*>(row.data()), kPendingPixelCapacity, 1, 32, 0);
+    if (image != nullptr && image->bits_per_pixel != 32) {
+      image->data = nullptr;
+      XDestroyImage(image);
+      image = nullptr;
+    }
+    if (image != nullptr) {
+      const std::uint32_t one = 1;
+      image->byte_order = *reinterpret_cast<const unsigned char*>(&one) == 1 ? LSBFirst : MSBFirst;
+    }
+  }
+
+  // Other pixels: runs of one pixel value, one foreground change and one
+  // request each.
   static_assert(sizeof(XPoint) == 2 * sizeof(int16_t));
   XPoint run[256];
   int n = 0;
-  unsigned long value = poPendingPixels[0].pixel;
-  XSetForeground(display, xgc, value);
-  for (int k = 0; k < count; ++k) {
-    const PendingPixel& p = poPendingPixels[k];
-    if (p.pixel != value || n == 256) {
-      XDrawPoints(display, poXDrawable, xgc, run, n, CoordModeOrigin);
-      n = 0;
-      if (p.pixel != value) {
-        value = p.pixel;
-        XSetForeground(display, xgc, value);
+  bool haveValue = false;
+  unsigned long value = 0;
+  auto sendRun = [&] {
+    if (n > 0) XDrawPoints(display, poXDrawable, xgc, run, n, CoordModeOrigin);
+    n = 0;
+  };
+  for (int k = 0; k < count;) {
+    int end = k + 1;
+    while (end < count && poPendingPixels[end].y == poPendingPixels[k].y &&
+           poPendingPixels[end].x == poPendingPixels[end - 1].x + 1)
+      ++end;
+    if (image != nullptr && end - k >= 4) {
+      sendRun();
+      for (int m = k; m < end; ++m) row[m - k] = static_cast<std::uint32_t>(poPendingPixels[m].pixel);
+      XPutImage(display, poXDrawable, xgc, image, 0, 0, poPendingPixels[k].x, poPendingPixels[k].y,
+                static_cast<unsigned>(end - k), 1);
+    } else {
+      for (int m = k; m < end; ++m) {
+        const PendingPixel& p = poPendingPixels[m];
+        if (!haveValue || p.pixel != value || n == 256) {
+          sendRun();
+          if (!haveValue || p.pixel != value) {
+            value = p.pixel;
+            haveValue = true;
+            XSetForeground(display, xgc, value);
+          }
+        }
+        run[n++] = XPoint{p.x, p.y};
       }
     }
-    run[n++] = XPoint{p.x, p.y};
+    k = end;
   }
-  if (n > 0) XDrawPoints(display, poXDrawable, xgc, run, n, CoordModeOrigin);
+  sendRun();
+  if (image != nullptr) {
+    image->data = nullptr;  // the row buffer stays with the port code
+    XDestroyImage(image);
+  }
   XChangeGC(display, xgc, GCForeground | GCFunction | GCFillStyle, &saved);
 }
 
