@@ -1,27 +1,667 @@
-// Animations (seams until the animation work lands) and the saving of the
-// ranges and resolutions around them.
+// Animations: the parameter store and its interpolation between the morph
+// ends, the film-strip recording with its frame loop, the drawing of one frame
+// by category, and the clean-up that restores the state and plays the strip.
 #include "files/Animation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "complexplane/ComplexPlaneMenus.h"
+#include "complexplane/ConformalGridState.h"
+#include "complexplane/ConformalMapDrawing.h"
+#include "formula/ParameterTexts.h"
 #include "math/MyGlobals.h"
+#include "math/MyTypes.h"
+#include "math/RandomNumbers.h"
+#include "math/SmallNumerics.h"
+#include "math/Vectors.h"
+#include "planecurves/CurveFromCurvature.h"
+#include "planecurves/PlaneCurveDemonstrations.h"
+#include "planecurves/PlaneCurveDrawing.h"
+#include "planecurves/PlaneCurvePoints.h"
+#include "planecurves/PlaneCurveSampling.h"
+#include "polyhedra/PolyhedronDrawing.h"
+#include "polyhedra/RegularPolyhedra.h"
+#include "render/Axes.h"
+#include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
+#include "render/Projection.h"
+#include "render/SurfaceDrawingDriver.h"
+#include "shell/AnimateMenu.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/MouseTools.h"
+#include "shell/ScreenBuffers.h"
+#include "spacecurves/SpaceCurveConstructions.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "spacecurves/SpaceCurveServices.h"
+#include "surfaces/ImplicitCurves.h"
+#include "toolbox/ColorModel.h"
+#include "toolbox/NumberText.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+// The painter's drawing of the grid as it is (render/PainterSort.h, whose
+// key array type clashes with the polyhedra's).
+void DrawProjectedSurface(std::int16_t ures, std::int16_t vres);
 
 namespace {
-// The grid resolutions as SaveResolutions found them.
-std::int32_t gSavedUResolution = 0, gSavedVResolution = 0;
+
+constexpr double kPi = 3.1415926535898;
+
+// Copies kept by the save routines, read only by the matching restores.
+double AA_Saved, BB_Saved, CC_Saved, DD_Saved, EE_Saved, FF_Saved, GG_Saved, HH_Saved, II_Saved, MM_Saved;
+complex AAA_Saved, BBB_Saved, CCC_Saved, DDD_Saved, EEE_Saved, FFF_Saved, GGG_Saved, HHH_Saved, III_Saved,
+    MMM_Saved, ORBB_Saved;
+double XMin_Saved, XMax_Saved, YMin_Saved, YMax_Saved, ZMin_Saved, ZMax_Saved;
+double SavedClipDistance;
+double UMin_Saved, UMax_Saved, VMin_Saved, VMax_Saved;
+double SavedAssociateFamilyParameter;
+std::int32_t SavedNominal_UResolution, SavedNominal_VResolution;
+double SavedCurrentScaleFactor = 1.0;
+// The range ends as Save_U_V_RangesLoc found them (its own copies, apart from
+// those of SaveParameters, so that a range morph of the Animate menu gets its
+// ends back even though the animation saved and restored in between).
+double UMin0_SavedLoc, UMin1_SavedLoc, UMax0_SavedLoc, UMax1_SavedLoc;
+double VMin0_SavedLoc, VMin1_SavedLoc, VMax0_SavedLoc, VMax1_SavedLoc;
+
+// The grid spacing that a range morph of a parametric surface keeps fixed.
+double Delta_U = 0.0, Delta_V = 0.0;
+
+// Recording state.
+std::int16_t InitialFrame = 1;
+Str255 SavedWindowTitle;
+bool CurveHasMovingDecoration = false;
+const bool Saved_TruncationWanted = false, Saved_EdgeTruncationWanted = false, Saved_SnubTruncation = false;
+bool gStripLengthDoubled = false;
+// Told of every frame drawn (tests).
+AnimationFrameObserver gFrameObserver = nullptr;
+
+struct RealSlot {
+  double* value;
+  double* start;
+  double* end;
+  double* saved;
+};
+// mm first, then aa .. ii: the order in which frames are interpolated.
+const RealSlot kReal[10] = {
+    {&MM, &MM0, &MM1, &MM_Saved}, {&AA, &AA0, &AA1, &AA_Saved}, {&BB, &BB0, &BB1, &BB_Saved},
+    {&CC, &CC0, &CC1, &CC_Saved}, {&DD, &DD0, &DD1, &DD_Saved}, {&EE, &EE0, &EE1, &EE_Saved},
+    {&FF, &FF0, &FF1, &FF_Saved}, {&GG, &GG0, &GG1, &GG_Saved}, {&HH, &HH0, &HH1, &HH_Saved},
+    {&II, &II0, &II1, &II_Saved}};
+
+struct ComplexSlot {
+  complex* value;
+  complex* start;
+  complex* end;
+  complex* saved;
+};
+const ComplexSlot kComplex[10] = {
+    {&AAA, &AAA0, &AAA1, &AAA_Saved}, {&BBB, &BBB0, &BBB1, &BBB_Saved}, {&CCC, &CCC0, &CCC1, &CCC_Saved},
+    {&DDD, &DDD0, &DDD1, &DDD_Saved}, {&EEE, &EEE0, &EEE1, &EEE_Saved}, {&FFF, &FFF0, &FFF1, &FFF_Saved},
+    {&GGG, &GGG0, &GGG1, &GGG_Saved}, {&HHH, &HHH0, &HHH1, &HHH_Saved}, {&III, &III0, &III1, &III_Saved},
+    {&MMM, &MMM0, &MMM1, &MMM_Saved}};
+
+// (i - 1) / (n - 1) of frame i; a strip of one frame shows the start set.
+double Steps(std::int32_t n) { return n > 1 ? static_cast<double>(n - 1) : 0.0; }
+double Linear(double p0, double p1, std::int32_t i) {
+  const double d = Steps(StripLength);
+  if (d == 0.0) return p0;
+  return (p1 - p0) * (i - 1) / d + p0;
+}
+
+bool AssociateFamilySurface() {
+  return TheCategory == SurfaceCategory &&
+         (TheSurfaceType == 5 || TheSurface == 901 || TheSurface == 906 || TheSurface == 907 || TheSurface == 607) &&
+         WantsAssociatedFamilyMorph;
+}
+
+void TrefoilRule() {
+  if (TheCategory == SpaceCurveCategory && TheSpaceCurve == 2606) {
+    AA = MyRound(AA);
+    TMin = 0;
+    TMax = static_cast<double>(static_cast<long double>(4 * AA + 2) * static_cast<long double>(kPi));
+  }
+}
+
+void InvalidateComputedObject() {
+  MyCurveIsValid = false;
+  MySurfaceIsValid = false;
+  CurvatureArraysAreCreated = false;
+  ImplicitPlaneCurveIsValid = false;
+  ImplicitSpaceCurveIsValid = false;
+  TheSurfaceType = TheOriginalSurfaceType;
+}
+
+complex CartesianInterpolate(const complex& W0, const complex& W1, double S) {
+  const double d = Steps(StripLength);
+  if (d == 0.0) return W0;
+  return complex{W0.Re + (W1.Re - W0.Re) * S / d, W0.Im + (W1.Im - W0.Im) * S / d};
+}
+
+complex PolarInterpolate(const complex& W0, const complex& W1, double S) {
+  const double d = Steps(StripLength);
+  if (d == 0.0) return W0;
+  const double r0 = Modulus(W0), r1 = Modulus(W1);
+  const double t0 = Arg(W0), t1 = Arg(W1);
+  const double r = r0 + (r1 - r0) * S / d;
+  const double t = t0 + (t1 - t0) * S / d;
+  return complex{r * std::cos(t), r * std::sin(t)};
+}
+
+void UpdateRealParameters(std::int32_t i) {
+  for (const RealSlot& s : kReal) *s.value = Linear(*s.start, *s.end, i);
+  UpdateParameterReferences();
+  TrefoilRule();
+  if (TheCategory == SpaceCurveCategory && TheSpaceCurve == 2632) NonlinearMorph(DD0, DD1, BB, DD);
+}
+
+void UpdateComplexParameters(std::int32_t i) {
+  const double S = i - 1;
+  for (const ComplexSlot& s : kComplex) {
+    if (InterpolationType == 1)
+      *s.value = CartesianInterpolate(*s.start, *s.end, S);
+    else if (InterpolationType == 2)
+      *s.value = PolarInterpolate(*s.start, *s.end, S);
+  }
+  UpdateParameterReferences();
+}
+
+std::int32_t GridSteps(double range, double delta) {
+  if (delta == 0.0 || !std::isfinite(range / delta)) return -1;
+  return ClampGridResolution(std::max(2, MyRound(range / delta)));
+}
+
+void UpdateUMinAndUMax(std::int32_t i) {
+  UMin = Linear(UMin0, UMin1, i);
+  UMax = Linear(UMax0, UMax1, i);
+  VMin = Linear(VMin0, VMin1, i);
+  VMax = Linear(VMax0, VMax1, i);
+  if (TheCategory == SurfaceCategory && TheSurfaceType == 0) {
+    // An empty starting range leaves the resolutions as they are.
+    const std::int32_t u = GridSteps(UMax - UMin, Delta_U), v = GridSteps(VMax - VMin, Delta_V);
+    if (u > 0) UResolution = u;
+    if (v > 0) VResolution = v;
+  } else if (TheCategory == ConformalMapCategory) {
+    ResetConformal_U_V_RangesDefaults();
+  }
+}
+
+void CorrectRangeMorphing() {
+  Delta_U = UResolution != 0 ? (UMax - UMin) / UResolution : 0.0;
+  Delta_V = VResolution != 0 ? (VMax - VMin) / VResolution : 0.0;
+  auto whole = [](double lo, double& hi, double delta) {
+    if (delta == 0.0 || !std::isfinite(delta)) return;
+    const double steps = std::fabs(hi - lo) / delta;
+    if (!std::isfinite(steps)) return;
+    hi = lo + std::max(1, MyRound(steps)) * delta;
+  };
+  whole(UMin0, UMax0, Delta_U);
+  whole(UMin1, UMax1, Delta_U);
+  whole(VMin0, VMax0, Delta_V);
+  whole(VMin1, VMax1, Delta_V);
+}
+
+void InitializeTheParameters() {
+  if (TheCategory == SurfaceCategory && TheSurface == 1524) {
+    II0 = II1 = II;
+    HH = std::max(HH, 2.0);
+    HH0 = HH1 = HH;
+    FF = std::fabs(FF);
+    FF0 = FF1 = FF;
+    AA1 = static_cast<double>(2.0L * FF + static_cast<long double>(kPi));
+  }
+  if (TheCategory == SurfaceCategory && TheOriginalSurfaceType == 0) CorrectRangeMorphing();
+  if (TheCategory == ConformalMapCategory && TheConformalMap != 2918)
+    SetConformal_U_V_RangesDefaults(WantsConformalRangeMorph);
+  if (TheCategoryIsComplex()) {
+    for (const ComplexSlot& s : kComplex) *s.value = *s.start;
+  } else {
+    for (const RealSlot& s : kReal) *s.value = *s.start;
+  }
+  UpdateParameterReferences();
+}
+
+// ---- Frame drawing by category ----
+
+RGBColor GetColorMorphColor(double TheHue) {
+  HSLColor hsl;
+  hsl.Hue = Intensity2SmallFract(TheHue);
+  hsl.Saturation = Intensity2SmallFract(1.0);
+  hsl.Lightness = Intensity2SmallFract(0.5);
+  RGBColor rgb;
+  XHSLToRGB(hsl, rgb);
+  return rgb;
+}
+
+std::int32_t SingleFrame(std::int32_t i) {
+  if (StripLength <= 0) return 1;
+  return std::max(1, MyRound(static_cast<double>(i) / StripLength * TResolution));
+}
+
+bool IsConicWithRays() { return ThePlaneCurve == 2502 || ThePlaneCurve == 2503 || ThePlaneCurve == 2504; }
+
+void DrawPlaneCurveFrame(std::int16_t kind, std::int32_t i) {
+  xGWindow& w = *XGraphicsWindow;
+  const std::int32_t k = SingleFrame(i);
+  if (TheSpaceCurve == 2631) {
+    const std::int32_t n =
+        WantsAnimationAsMovie ? MyRound(static_cast<double>(i) / StripLength * TResolution) : MyRound(TResolution * 0.7);
+    ShowThePlanarCurveAsGraph(std::max(2, n));
+    return;
+  }
+  if (ThePlaneCurve == 2548) {
+    CreatePlaneCurveFromCurvature(static_cast<std::int16_t>(MyRound(GG)));
+    JustDrawMyPlaneCurve();
+    FlushGraphicsWindowBuffer();
+    MicroPause(100000);
+    return;
+  }
+  if (ThePlaneCurve == 2505) {
+    SetGWorldUpdateWorld();
+    ClearGraphicsScreen();
+    DrawMyProjectedPlaneAndCone();
+    CopyUpdateBitsToScreen();
+    return;
+  }
+  if (ThePlaneCurve == 2506) {
+    SetGWorldUpdateWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    if (!WantsAnimationAsMovie) DrawDottedKeplerOrbit(0.0, 6.2831853071796, 0.001 * std::pow(2.0, EE / 0.79));
+    CopyUpdateBitsToScreen();
+    return;
+  }
+  if (kind == 1 && ThePlaneCurveType == 0)
+    CreateCurveParameterArray(static_cast<std::int16_t>(TResolution), TMin, TMax);
+  if (WantsColorMorphing) {
+    SetGWorldOnScreenWorld();
+    if (i == 1) ClearGraphicsScreen();
+    const bool axes = VisibleAxes;
+    VisibleAxes = false;
+    RGBColor fore, back;
+    w.XGetForeColor(fore);
+    w.XGetBackColor(back);
+    w.XSetForeColor(GetColorMorphColor(static_cast<double>(i) / std::max<std::int32_t>(1, MorphingStripLength)));
+    if (ThePlaneCurveType == 1) {
+      CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF);
+      Pause(2);
+    } else {
+      CreatePlaneCurveArray(static_cast<std::int16_t>(TResolution), MyPlaneCurve);
+      DrawThePlaneCurveOffscreen();
+    }
+    FlushGraphicsWindowBuffer();
+    w.XSetForeColor(fore);
+    w.XSetBackColor(back);
+    VisibleAxes = axes;
+    if (VisibleAxes) DrawAxes();
+  } else if (CurveHasMovingDecoration || WantsAnimationAsMovie) {
+    WantsParametrizationByArclength = false;
+    if (!WantsAnimationAsMovie) DrawThePlaneCurveOffscreen();
+    FastAbortWanted = true;
+    if (IsConicWithRays())
+      DrawReflectingRays(MyPlaneCurve, k);
+    else
+      DrawSpecialDecoration(MyPlaneCurve, 1, k);
+    FastAbortWanted = false;
+  } else {
+    if (ThePlaneCurve == 2520)
+      CreatePlaneCurve(MyPlaneCurve);
+    else
+      DrawThePlaneCurveOffscreen();
+    if (IsConicWithRays()) DrawReflectingRays(MyPlaneCurve, MyRound(TResolution / 6.0));
+  }
+}
+
+void DrawSpaceCurveFrame(std::int16_t kind, std::int32_t i) {
+  if (kind == 1) PrepareToDrawSpaceCurve();
+  const std::int32_t k = SingleFrame(i);
+  if (TheSpaceCurve == 2612) {
+    bool closed = true;
+    if (Wants_BBClosedDistance)
+      closed = BBCloseDistanceConstCurv();
+    else if (Wants2ParamClosedCurves)
+      closed = Close2ParamConstCurv();
+    if (closed) {
+      DrawTheSpaceCurveOffscreen(k);
+    } else {
+      StopAnimationInProgressNow = true;
+      RestoreParameters();
+    }
+    FlushGraphicsWindowBuffer();
+    return;
+  }
+  if ((TheSpaceCurveDeco == 12 || TheSpaceCurveDeco == 13) && i == 1)
+    DrawTheSpaceCurveOffscreen(1);
+  else
+    DrawTheSpaceCurveOffscreen(k);
+}
+
+void DrawSurfaceFrame(std::int16_t kind, std::int32_t i) {
+  SetGWorldUpdateWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  if (TheSurface == 1509 && i >= 2) VisibleAxes = false;
+  if (TheSurface == 940 && CC0 != CC1 && CC != 0.0) AA = CC - 1.0 / CC;
+  if (TheSurfaceType == 10 && kind == 1) {
+    PrepareToDrawSpaceCurve();
+    PrepareToDrawTube();
+    DrawSurface();
+    PrintRelevantText();
+  } else if (TheSurfaceType == 5 && (WantsAssociatedFamilyMorph || WantsReflections)) {
+    if (DisplayStyle == 2)
+      DrawSurface();
+    else
+      DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
+  } else if (TheSurface == 901 || TheSurface == 906 || TheSurface == 907 ||
+             (TheSurface == 607 && WantsAssociatedFamilyMorph)) {
+    MySurfaceIsValid = false;
+    CurvatureArraysAreCreated = false;
+    TheSurfaceType = TheOriginalSurfaceType;
+    DrawSurface();
+  } else {
+    if (WantsToSeeFocalRays) {
+      MySurfaceIsValid = false;
+      Manually_Initialize_Seeds(10101, 20203);
+    }
+    if (ImplicitSurfaceRenderStyle == 3) SetGWorldOnScreenWorld();
+    DrawSelectedObject();
+  }
+  SetGWorldOnScreenWorld();
+}
+
+void DrawPolyhedronFrame(std::int32_t i) {
+  const auto pen = static_cast<std::int16_t>(WantsThinDrawing ? DotSize : DotSize + 3);
+  XGPort->XSetPenSize(pen, pen);
+  if (WantsToSeeRelationToCube) {
+    ShowRelationToCube();
+  } else if (WantsToSeeRelationToOctahedron &&
+             (ThePolyhedronName == 3005 || ThePolyhedronName == 3001 || ThePolyhedronName == 3002)) {
+    ShowRelationToOctahedron();
+  } else if (WantsToSeeAnaglyphDemo) {
+    ShowAnaglyphDemo(i == 1);
+  } else {
+    ClearGraphicsScreen();
+    CreateMyRegularPolyhedra();
+    DrawPolyhedronProjected(false);
+  }
+}
+
+void DrawFrame(std::int16_t kind, std::int32_t i) {
+  switch (TheCategory) {
+    case PlaneCurveCategory: DrawPlaneCurveFrame(kind, i); break;
+    case SpaceCurveCategory: DrawSpaceCurveFrame(kind, i); break;
+    case SurfaceCategory: DrawSurfaceFrame(kind, i); break;
+    case ConformalMapCategory:
+      SetAppropriateForeAndBackColors(XGPort);
+      EllipticFcnGridsExist = false;
+      AA = AAA.Re, BB = BBB.Re, CC = CCC.Re, DD = DDD.Re, EE = EEE.Re, FF = FFF.Re, GG = GGG.Re, HH = HHH.Re,
+      II = III.Re, MM = MMM.Re;
+      ORB = ORBB.Re;
+      DrawConformalMap();
+      CopySecondOffscreenWorldToScreen();
+      break;
+    case PolyhedraCategory: DrawPolyhedronFrame(i); break;
+    case FractalCategory: DrawTheObject(); break;
+    default: DrawSelectedObject(); break;
+  }
+}
+
+// ---- Clean-up and the frame loop ----
+
+void RescaleMorphingParametersForNonCyclicMorphing() {
+  const double M = MorphingStripLength;
+  if (M == 1.0) return;  // the menu's factor (M - 1) / M cannot be undone
+  if (TheCategoryIsComplex()) {
+    for (const ComplexSlot& s : kComplex) {
+      s.end->Re = s.start->Re + (s.end->Re - s.start->Re) * M / (M - 1);
+      s.end->Im = s.start->Im + (s.end->Im - s.start->Im) * M / (M - 1);
+    }
+  } else {
+    for (const RealSlot& s : kReal)
+      if (s.end != &MM1) *s.end = *s.start + (*s.end - *s.start) * M / (M - 1);
+  }
+}
+
+bool ClosedConstantCurvature() {
+  return TheCategory == SpaceCurveCategory && TheSpaceCurve == 2612 &&
+         (Wants_EEClosedCurves || Wants_AAClosedCurves || Wants2ParamClosedCurves || Wants_BBClosedDistance);
+}
+
+void DoCleanup(std::int16_t kind) {
+  xGWindow& w = *XGraphicsWindow;
+  AnimationInProgress = false;
+  StopAnimationInProgressNow = false;
+  w.SetTitle(SavedWindowTitle);
+  Point mouse;
+  w.XGetMouse(mouse);
+  w.AdjustCursor();
+  w.Select();
+  SetGWorldOnScreenWorld();
+  if (!ClosedConstantCurvature()) RestoreParameters();
+  RestoreAspect();
+  if (WantsCyclicMorphing && !WantsAssociatedFamilyMorph) RescaleMorphingParametersForNonCyclicMorphing();
+  if (TheCategory == SurfaceCategory && (TheSurface == 1524 || !WantsAssociatedFamilyMorph || TheSurfaceType == 10)) {
+    MySurfaceIsValid = false;
+    CurvatureArraysAreCreated = false;
+    MyCurveIsValid = false;
+  }
+  if (kind == 1 && TheCategory == PolyhedraCategory && !SubdivisionWanted && !StellationWanted) {
+    TruncationWanted = Saved_TruncationWanted;
+    EdgeTruncationWanted = Saved_EdgeTruncationWanted;
+    SnubPolyhedraWanted = Saved_SnubTruncation;
+    WantsToSeeTruncatedInsidePolyhedron = false;
+    WantsToIntersectCubeAndPlane = false;
+  }
+  if (TheCategory == PlaneCurveCategory) {
+    if (ThePlaneCurve == 2506 && !WantsAnimationAsMovie) {
+      if (!WantsCyclicMorphing) DrawDottedKeplerOrbit(0.0, 6.2831853071796, 0.001 * std::pow(2.0, EE / 0.79));
+      CopyScreenToUpdateBits();
+    } else if (!WantsColorMorphing && ThePlaneCurveType != 1 && TheSpaceCurve != 2631) {
+      DrawThePlaneCurveOffscreen();
+    }
+  }
+  if (TheCategory == SpaceCurveCategory) {
+    if (TheSpaceCurve == 2630) {
+      PrepareToDrawSpaceCurve();
+      DrawTheSpaceCurve(3000);
+    } else if (TheSpaceCurveType == 1) {
+      if (StripLength >= 2 && !DrawWithIntersectingSurfaces) {
+        ImplicitSpaceCurveIsValid = false;
+        DrawImplicitSpaceCurve();
+        FlushGraphicsWindowBuffer();
+      }
+    } else if (!(TheSpaceCurve == 2622 && GCount4ActionMorph == 1)) {
+      if (TheSpaceCurveDeco == 13) GG = GGCopy;
+      MyCurveIsValid = false;
+      PrepareToDrawSpaceCurve();
+    }
+  }
+  TruncateMyFilmStripTo(LastIndexPlayed);
+  FilmStripCreated = true;
+  if (StripLength >= 1) PlayFilmStrip(true, MyFilmStrip);
+  if (gStripLengthDoubled) {
+    MorphingStripLength = (MorphingStripLength - 1) / 2;
+    gStripLengthDoubled = false;
+  }
+  SetGWorldOnScreenWorld();
+  ClearGraphicsScreen();
+  if (TheCategory == SurfaceCategory) UpdateTheParameters(-1);
+  if (TheCategory == PolyhedraCategory) {
+    RecomputeRegularPolyhedraVertices();
+    DrawTheObject();
+  }
+  if (TheCategory == ConformalMapCategory) EllipticFcnGridsExist = false;
+  if (TheCategory == PlaneCurveCategory && ThePlaneCurveType == 1) {
+    MyCurveIsValid = false;
+    ImplicitPlaneCurveIsValid = false;
+    CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF);
+    FlushGraphicsWindowBuffer();
+  } else if (WantsGridPointCloudRendering) {
+    SetAppropriateForeAndBackColors(XGPort);
+    MySurfaceIsValid = false;
+    if (!WantsMorphingWithBackground) DrawSurface();
+  } else if (WantsToSeeRelationToOctahedron && ThePolyhedronName == 3005 && TheCategory == PolyhedraCategory) {
+    RecomputeRegularPolyhedraVertices();
+    ShowRelationToOctahedron();
+  } else if (TheSurface != 1524 && TheSurface != 1525) {
+    if (TheCategory == PlaneCurveCategory) {
+      if (WantsCaustics)
+        MoveMouseRuler1();
+      else
+        DrawThePlaneCurveOffscreen();
+    } else if (!WantsMorphingWithBackground && TheSpaceCurve != 2622) {
+      DrawTheObject();
+    }
+  }
+  if (TheSurface == 1524) {
+    MySurfaceIsValid = false;
+    DrawSurface();
+  }
+}
+
+void DoFilmstripAnimation(std::int16_t kind) {
+  xGWindow& w = *XGraphicsWindow;
+  InitialFrame = 1;
+  if (kind == 1) InitializeTheParameters();
+  // A divisor of 0 turns once around; a negative one turns the other way.
+  const double divisor = RotationDivisor == 0 ? 1.0 : static_cast<double>(RotationDivisor);
+  RotationAngle = StripLength > 0 ? -(360.0 / (StripLength * divisor)) : 0.0;
+  const Matrix rotation = RotationMatrix(Colatitude, Longitude, RotationAngle);
+  SavedWindowTitle = w.GetTitle();
+  w.XObscureCursor();
+  LastIndexPlayed = static_cast<std::int16_t>(StripLength);
+  switch (ThePlaneCurve) {
+    case 2509: case 2512: case 2513: case 2514: case 2515: case 2516: case 2522:
+    case 2523: case 2524: case 2525: case 2526: case 2527: case 2528: CurveHasMovingDecoration = true; break;
+    default: CurveHasMovingDecoration = false; break;
+  }
+  if (TheSurface == 1547) {
+    DrawSelectedObject();
+    CopyScreenToFirstOffscreenWorld();
+  }
+  for (std::int32_t i = InitialFrame; i <= StripLength; ++i) {
+    if (kind == 2)
+      RotateViewAboutOrigin(rotation);
+    else
+      UpdateTheParameters(static_cast<std::int16_t>(i));
+    w.Select();
+    if (TheCategory != PolyhedraCategory) SetGWorldOnScreenWorld();
+    OSErr err = noErr;
+    w.SetTitle(MakeStr255("Creating Filmstrip: Frame " + StrOf(i, 2) + " of " + StrOf(StripLength, 2), err));
+    DrawFrame(kind, i);
+    if (gFrameObserver != nullptr) gFrameObserver(static_cast<std::int16_t>(i));
+    const bool closingFailed = StopAnimationInProgressNow && TheSpaceCurve == 2612;
+    if (!StopAnimationInProgressNow) {
+      CopyScreenToFrame((*MyFilmStrip)[i]);
+      CurrentDisplayedFrame = i;
+    }
+    if (i == StripLength || SpaceBarIsPressed())
+      Pause(TheOriginalCategory == SpaceCurveCategory && !WantsTubeDisplay ? 45 : 90);
+    IfSpaceBarIsPressedThenFreezeAction();
+    if (TheSurface == 1509) VisibleAxes = true;
+    const bool escape = EscapeIsPressed();
+    if (UserWantsAbort() || escape || closingFailed) {
+      LastIndexPlayed = static_cast<std::int16_t>(closingFailed ? i - 1 : i);
+      StopAnimationInProgressNow = true;
+      SetAppropriateForeAndBackColors(XGPort);
+      ClearGraphicsScreen();
+      FlushGraphicsWindowBuffer();
+      WaitWhileButtonStillDown();
+      if (TheOriginalCategory == SpaceCurveCategory && (TheSpaceCurve == 2612 || TheSpaceCurve == 2634)) {
+        UpdateTheParameters(static_cast<std::int16_t>(i));
+        SaveParameters();
+      } else if (escape || EscapeIsPressed()) {
+        UpdateTheParameters(static_cast<std::int16_t>(i));
+        SaveParameters();
+      }
+      DoCleanup(kind);
+      return;
+    }
+  }
+  if (TheCategory == PolyhedraCategory) {
+    UpdateTheParameters(1);
+    SaveParameters();
+  }
+  FilmStripCreated = true;
+  DoCleanup(kind);
+}
+
 }  // namespace
+
+void SetAnimationFrameObserverForTesting(AnimationFrameObserver observer) { gFrameObserver = observer; }
+
+void SaveRealParameters() {
+  for (const RealSlot& s : kReal) *s.saved = *s.value;
+}
+
+void RestoreRealParameters() {
+  for (const RealSlot& s : kReal) *s.value = *s.saved;
+  TrefoilRule();
+}
+
+void SaveComplexParameters() {
+  for (const ComplexSlot& s : kComplex) *s.saved = *s.value;
+  ORBB_Saved = ORBB;
+}
+
+void RestoreComplexParameters() {
+  for (const ComplexSlot& s : kComplex) *s.value = *s.saved;
+  ORBB = ORBB_Saved;
+}
+
+void SaveParameters() {
+  XMin_Saved = XMin, XMax_Saved = XMax, YMin_Saved = YMin, YMax_Saved = YMax, ZMin_Saved = ZMin, ZMax_Saved = ZMax;
+  SavedClipDistance = ClipDistance;
+  UMin_Saved = UMin, UMax_Saved = UMax, VMin_Saved = VMin, VMax_Saved = VMax;
+  UMin0_Saved = UMin0, UMin1_Saved = UMin1, VMin0_Saved = VMin0, VMin1_Saved = VMin1;
+  UMax0_Saved = UMax0, UMax1_Saved = UMax1, VMax0_Saved = VMax0, VMax1_Saved = VMax1;
+  if (AssociateFamilySurface()) SavedAssociateFamilyParameter = AssociateFamilyParameter;
+  SavedNominal_UResolution = Nominal_UResolution;
+  SavedNominal_VResolution = Nominal_VResolution;
+  const std::int32_t normal = NormalScale();
+  SavedCurrentScaleFactor = normal != 0 ? static_cast<double>(Graphic_Scale) / normal : CurrentScaleFactor;
+  if (TheCategoryIsComplex())
+    SaveComplexParameters();
+  else
+    SaveRealParameters();
+}
+
+void RestoreParameters() {
+  XMin = XMin_Saved, XMax = XMax_Saved, YMin = YMin_Saved, YMax = YMax_Saved, ZMin = ZMin_Saved, ZMax = ZMax_Saved;
+  ClipDistance = SavedClipDistance;
+  UMin = UMin_Saved, UMax = UMax_Saved, VMin = VMin_Saved, VMax = VMax_Saved;
+  UMin0 = UMin0_Saved, UMin1 = UMin1_Saved, VMin0 = VMin0_Saved, VMin1 = VMin1_Saved;
+  UMax0 = UMax0_Saved, UMax1 = UMax1_Saved, VMax0 = VMax0_Saved, VMax1 = VMax1_Saved;
+  if (AssociateFamilySurface()) AssociateFamilyParameter = SavedAssociateFamilyParameter;
+  MySurfaceIsValid = false;
+  CurvatureArraysAreCreated = false;
+  Nominal_UResolution = SavedNominal_UResolution;
+  Nominal_VResolution = SavedNominal_VResolution;
+  CurrentScaleFactor = SavedCurrentScaleFactor;
+  SetScaling(CurrentScaleFactor);
+  SetUAndVResolutions();
+  if (TheCategoryIsComplex())
+    RestoreComplexParameters();
+  else
+    RestoreRealParameters();
+  UpdateParameterReferences();
+}
 
 void Save_U_V_RangesLoc() {
   UMinSaved = UMin;
   UMaxSaved = UMax;
   VMinSaved = VMin;
   VMaxSaved = VMax;
-  UMin0_Saved = UMin0;
-  UMin1_Saved = UMin1;
-  UMax0_Saved = UMax0;
-  UMax1_Saved = UMax1;
-  VMin0_Saved = VMin0;
-  VMin1_Saved = VMin1;
-  VMax0_Saved = VMax0;
-  VMax1_Saved = VMax1;
+  UMin0_SavedLoc = UMin0;
+  UMin1_SavedLoc = UMin1;
+  UMax0_SavedLoc = UMax0;
+  UMax1_SavedLoc = UMax1;
+  VMin0_SavedLoc = VMin0;
+  VMin1_SavedLoc = VMin1;
+  VMax0_SavedLoc = VMax0;
+  VMax1_SavedLoc = VMax1;
 }
 
 void Restore_U_V_RangesLoc() {
@@ -29,40 +669,97 @@ void Restore_U_V_RangesLoc() {
   UMax = UMaxSaved;
   VMin = VMinSaved;
   VMax = VMaxSaved;
-  UMin0 = UMin0_Saved;
-  UMin1 = UMin1_Saved;
-  UMax0 = UMax0_Saved;
-  UMax1 = UMax1_Saved;
-  VMin0 = VMin0_Saved;
-  VMin1 = VMin1_Saved;
-  VMax0 = VMax0_Saved;
-  VMax1 = VMax1_Saved;
+  UMin0 = UMin0_SavedLoc;
+  UMin1 = UMin1_SavedLoc;
+  UMax0 = UMax0_SavedLoc;
+  UMax1 = UMax1_SavedLoc;
+  VMin0 = VMin0_SavedLoc;
+  VMin1 = VMin1_SavedLoc;
+  VMax0 = VMax0_SavedLoc;
+  VMax1 = VMax1_SavedLoc;
 }
 
 void SaveResolutions() {
+  SavedGLMorphingStripLength = MorphingStripLength;
   SavedResolutionFactor = ResolutionFactor;
   SavedGLNominal_UResolution = Nominal_UResolution;
   SavedGLNominal_VResolution = Nominal_VResolution;
-  SavedTResolution = TResolution;
-  gSavedUResolution = UResolution;
-  gSavedVResolution = VResolution;
 }
 
 void RestoreResolutions() {
+  MorphingStripLength = SavedGLMorphingStripLength;
   ResolutionFactor = SavedResolutionFactor;
   Nominal_UResolution = SavedGLNominal_UResolution;
   Nominal_VResolution = SavedGLNominal_VResolution;
-  TResolution = SavedTResolution;
-  UResolution = gSavedUResolution;
-  VResolution = gSavedVResolution;
+  SetUAndVResolutions();
 }
 
-// Seams: filled by the animation work.
-void AnimateView(std::int16_t) {}
+void InitializeToCurrentParameters() {
+  if (TheCategoryIsComplex()) {
+    for (const ComplexSlot& s : kComplex) *s.start = *s.end = *s.value;
+  } else {
+    for (const RealSlot& s : kReal) *s.start = *s.end = *s.value;
+  }
+  ClipDist0 = ClipDist1 = ClipDistance;
+  UMax0 = 0.0;
+  UMax1 = 0.2;
+}
+
+void UpdateTheParameters(std::int16_t I) {
+  if (I < 0) {
+    InvalidateComputedObject();
+    return;
+  }
+  if (!WantsAssociatedFamilyMorph) {
+    InvalidateComputedObject();
+    if (ClipPlaneMorphing) {
+      ClipDistance = Linear(ClipDist0, ClipDist1, I);
+    } else {
+      UpdateUMinAndUMax(I);
+      if (TheCategoryIsComplex())
+        UpdateComplexParameters(I);
+      else
+        UpdateRealParameters(I);
+    }
+    return;
+  }
+  const double d = Steps(StripLength);
+  if (!WantsCyclicMorphing)
+    AssociateFamilyParameter = I <= 1 || d == 0.0 ? 0.001 : (I - 1) / d;
+  else if (I == 1 && TheSurfaceType == 5)
+    AssociateFamilyParameter = 0.0001;
+  else
+    AssociateFamilyParameter = d == 0.0 ? 0.0 : 2.0 * (I - 1) / d;
+}
+
+void AnimateView(std::int16_t kind) {
+  CurrentAnimationType = kind;
+  // Nothing to record into without the graphics window.
+  if (XGraphicsWindow == nullptr || MyFilmStrip == nullptr) return;
+  gStripLengthDoubled = false;
+  if ((TheSurfaceType == 5 || TheSurface == 901 || TheSurface == 907) && WantsAssociatedFamilyMorph &&
+      WantsCyclicMorphing) {
+    MorphingStripLength = 2 * MorphingStripLength + 1;
+    gStripLengthDoubled = true;
+  }
+  const std::int32_t requested = kind == 2 ? RotationStripLength : MorphingStripLength;
+  InitializeMyFilmStrip(std::clamp<std::int32_t>(requested, 0, MaxNumberOfFrames));
+  FilmStripCreated = true;
+  LastFramePlayed = 1;
+  Morphing = kind == 1;
+  ClipPlaneMorphing = kind == 5;
+  Oscillate = (Morphing || ClipPlaneMorphing) && !WantsCyclicMorphing;
+  WantStoneBalls = false;
+  SaveAspect();
+  SaveParameters();
+  FastAbortWanted = false;
+  SlowAbortWanted = false;
+  AnimationInProgress = true;
+  XGraphicsWindow->Select();
+  SetGWorldOnScreenWorld();
+  XGraphicsWindow->XObscureCursor();
+  DoFilmstripAnimation(kind);
+}
+
+// Seam: spinning is not recorded into a film strip.
 void SpinTheObject() {}
-void SaveParameters() {}
-void RestoreParameters() {}
-void InitializeToCurrentParameters() {}
-// Seam: filled by the animation work (frame I's parameters, interpolated
-// between the morph's two ends).
-void UpdateTheParameters(std::int16_t) {}

@@ -1,10 +1,5 @@
 // Animations: film strips recorded from a morph, a rotation, a time lapse or
 // a clipping-plane sweep, and the parameter bookkeeping around them.
-//
-// Seam: the animation work fills these routines. Until it does AnimateView
-// records no frames (the film strip stays as it was), SpinTheObject does not
-// spin, and the save/restore pairs keep nothing because nothing between them
-// changes the parameters.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +11,11 @@ void SpinTheObject();
 // Saves / restores the parameters around a demo or a morph.
 void SaveParameters();
 void RestoreParameters();
+// The real set (aa .. ii, mm) or the complex set (aaa .. iii, mmm, orbb).
+void SaveRealParameters();
+void RestoreRealParameters();
+void SaveComplexParameters();
+void RestoreComplexParameters();
 // Both morph ends := the current parameter values.
 void InitializeToCurrentParameters();
 // Saves / restores the u and v ranges with their morph ends, and the grid
@@ -31,3 +31,7 @@ inline std::int16_t LastIndexPlayed = 0;
 inline std::int16_t CurrentAnimationType = 0;
 // Sets the program's parameters to those of frame I of the last morph.
 void UpdateTheParameters(std::int16_t I);
+// Called after frame I of a recording is drawn, before it is copied into the
+// film strip (nil: none).
+using AnimationFrameObserver = void (*)(std::int16_t I);
+void SetAnimationFrameObserverForTesting(AnimationFrameObserver observer);

@@ -134,8 +134,6 @@ void DecodeWord(std::int32_t) {}
 // Until braid words are laid out, no segments are left to sort.
 void CreateMyArrayOfSegments3DFromBraidWord() { NumberOfSegmentsToSort = 0; }
 void ShowMovingSpaceCurveDecoration(std::int16_t, std::int16_t) {}
-void SaveRealParameters() {}
-void RestoreRealParameters() {}
 // Until the space-curve work computes the closing defects, no curve is
 // known to close: the callers then take their default or refuse.
 double E_ClosingFunction(double) { return 1.0; }

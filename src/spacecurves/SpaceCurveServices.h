@@ -31,9 +31,8 @@ void DrawTheSpaceCurve(std::int32_t microsecondDelay);
 void DrawTheSpaceCurveOffscreen(std::int32_t chooseSingle);
 
 // Closed curves of constant curvature (space curves 2612 and 2634).
-// Saves / restores the real parameters aa..ii with their morph ends.
-void SaveRealParameters();
-void RestoreRealParameters();
+// SaveRealParameters / RestoreRealParameters keep aa..ii around a closing
+// (files/Animation.h).
 // The closing defect of the curve as a function of ee, respectively aa.
 double E_ClosingFunction(double ee);
 double K_ClosingFunction(double aa);
