@@ -204,6 +204,8 @@ void CorrectRangeMorphing() {
   whole(VMin1, VMax1, Delta_V);
 }
 
+}  // namespace
+
 void InitializeTheParameters() {
   if (TheCategory == SurfaceCategory && TheSurface == 1524) {
     II0 = II1 = II;
@@ -223,6 +225,8 @@ void InitializeTheParameters() {
   }
   UpdateParameterReferences();
 }
+
+namespace {
 
 // ---- Frame drawing by category ----
 

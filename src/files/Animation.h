@@ -16,6 +16,10 @@ void SaveRealParameters();
 void RestoreRealParameters();
 void SaveComplexParameters();
 void RestoreComplexParameters();
+// The parameters := the morph start, after the start is made ready (the
+// Dirac belt's fixed parameters, whole grid steps for a range morph of a
+// parametric surface, the conformal ranges).
+void InitializeTheParameters();
 // Both morph ends := the current parameter values.
 void InitializeToCurrentParameters();
 // Saves / restores the u and v ranges with their morph ends, and the grid
