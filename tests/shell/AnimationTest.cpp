@@ -17,6 +17,7 @@
 #include "shell/AnimateMenu.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -72,7 +73,7 @@ TEST_F(AnimationParameters, FramesOneAndLastHitTheEndsExactly) {
     EXPECT_EQ(UMax, c.umax);
   }
   UpdateTheParameters(30);
-  EXPECT_DOUBLE_EQ(BB, 1e-3);
+  EXPECT_NEAR(BB, 1e-3, 1e-12);  // the difference and the start do not cancel exactly
   UpdateTheParameters(15);
   EXPECT_NE(AA, 0.4);  // no frame of an even strip shows the midpoint
 }
@@ -255,3 +256,202 @@ TEST_F(AnimationParameters, RangeSavesOfTheMenuSurviveTheAnimationsOwnSaves) {
 }
 
 }  // namespace
+
+// ---- Recordings through the Animate menu ----
+
+namespace rec {
+
+std::uint64_t gNow = 0;
+// A clock that runs 20 ms per reading: pauses end at once.
+std::uint64_t FastClock() { return gNow += 20000; }
+
+bool gRecorded = false;
+std::int16_t gLastFrameDrawn = 0;
+std::string gTitleAtFrame5;
+int gAbortFrame = 0;
+enum class Abort { None, Escape, CtrlPeriod, Click, StopClosing } gAbort = Abort::None;
+int gButtonReads = 0;
+
+void Observe(std::int16_t i) {
+  gRecorded = true;
+  gLastFrameDrawn = i;
+  if (i == 5) gTitleAtFrame5 = XGraphicsWindow->GetTitle().ToStdString();
+  if (i != gAbortFrame) return;
+  switch (gAbort) {
+    case Abort::Escape:
+      SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0);
+      break;
+    case Abort::CtrlPeriod:
+      SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_period, GDK_CONTROL_MASK);
+      break;
+    case Abort::Click: gButtonReads = 1; break;
+    case Abort::StopClosing: StopAnimationInProgressNow = true; break;
+    case Abort::None: break;
+  }
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+}
+
+// Shift once the recording is over, so the playback stops after its first
+// frame; after a click was asked for, the button is down until the recording
+// has stopped (the user lets go while the screen is cleared).
+std::uint32_t Modifiers() {
+  if (gButtonReads > 0) {
+    if (!StopAnimationInProgressNow) return kMBButtonModifier;
+    gButtonReads = 0;
+  }
+  return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0;
+}
+
+}  // namespace rec
+
+class AnimationRecording : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    rec::gRecorded = false;
+    rec::gLastFrameDrawn = 0;
+    rec::gTitleAtFrame5.clear();
+    rec::gAbort = rec::Abort::None;
+    rec::gAbortFrame = 0;
+    rec::gButtonReads = 0;
+    SetMicrosecondClockForTesting(&rec::FastClock);
+    SetAnimationFrameObserverForTesting(&rec::Observe);
+  }
+  void TearDown() override {
+    SetModifierSourceForTesting(nullptr);
+    SetMicrosecondClockForTesting(nullptr);
+    SetAnimationFrameObserverForTesting(nullptr);
+    gdk_display_sync(gdk_display_get_default());
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+    MenuChoiceTest::TearDown();
+  }
+  // Chooses the item with the playback's Shift in place.
+  static void Record(std::int32_t cmd, const std::string& label) {
+    SetModifierSourceForTesting(&rec::Modifiers);
+    Choose(cmd, label);
+    SetModifierSourceForTesting(nullptr);
+  }
+  static gui::Snapshot Frame(int i) {
+    return gui::Grab(reinterpret_cast<GdkDrawable*>((*MyFilmStrip)[i]->foPixmap), 0, 0, ScreenWidth, ScreenHeight);
+  }
+  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
+    long n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+  }
+  static void ChooseEllipseWithMorph(int frames) {
+    Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+    Choose(Ellipse, "Ellipse");
+    MorphingStripLength = frames;
+    AA0 = AA;
+    AA1 = AA / 2;
+    BB0 = BB1 = BB;
+  }
+};
+
+TEST_F(AnimationRecording, EllipseMorphRecordsItsFramesWithTheirTitleAndPlaysThemBack) {
+  ChooseEllipseWithMorph(30);
+  const double aa = AA, aa1 = AA1;
+  const std::string title = XGraphicsWindow->GetTitle().ToStdString();
+  Record(kCmdAnimateMorph, "Morph");
+  EXPECT_EQ(rec::gLastFrameDrawn, 30);
+  EXPECT_EQ(StripLength, 30);
+  EXPECT_EQ(LastIndexPlayed, 30);
+  EXPECT_EQ(CurrentAnimationType, 1);
+  EXPECT_TRUE(Oscillate);
+  EXPECT_EQ(rec::gTitleAtFrame5, "Creating Filmstrip: Frame  5 of 30");
+  EXPECT_EQ(XGraphicsWindow->GetTitle().ToStdString(), title);
+  EXPECT_EQ(AA, aa);  // the parameters from before
+  EXPECT_EQ(AA1, aa1);
+  EXPECT_FALSE(AnimationInProgress);
+  ASSERT_NE((*MyFilmStrip)[30], nullptr);
+  EXPECT_EQ((*MyFilmStrip)[31], nullptr);
+  const gui::Snapshot first = Frame(1), last = Frame(30), middle = Frame(15);
+  EXPECT_GT(first.CountDifferent(gui::kWhite, {0, 0, first.Width(), first.Height()}), 100);
+  EXPECT_GT(Differing(first, last), 100);  // the ellipse has narrowed
+  EXPECT_GT(Differing(middle, last), 10);
+  EXPECT_GT(Differing(first, middle), 10);
+}
+
+TEST_F(AnimationRecording, AbortsKeepTheFramesMadeAndChooseTheParametersAfter) {
+  struct Case {
+    rec::Abort abort;
+    bool keepsFrame7;
+  };
+  const Case cases[] = {{rec::Abort::Escape, true}, {rec::Abort::CtrlPeriod, false}, {rec::Abort::Click, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.abort));
+    ChooseEllipseWithMorph(30);
+    const double aa = AA, aa0 = AA0, aa1 = AA1;
+    rec::gRecorded = false;
+    rec::gButtonReads = 0;
+    rec::gAbort = c.abort;
+    rec::gAbortFrame = 7;
+    Record(kCmdAnimateMorph, "Morph");
+    EXPECT_EQ(rec::gLastFrameDrawn, 7);
+    EXPECT_EQ(StripLength, 7);
+    EXPECT_EQ(LastIndexPlayed, 7);
+    EXPECT_EQ((*MyFilmStrip)[8], nullptr);
+    EXPECT_NE((*MyFilmStrip)[7], nullptr);
+    EXPECT_DOUBLE_EQ(AA, c.keepsFrame7 ? (aa1 - aa0) * 6 / 29 + aa0 : aa);
+    EXPECT_FALSE(StopAnimationInProgressNow);
+    gdk_display_sync(gdk_display_get_default());
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
+}
+
+TEST_F(AnimationRecording, CyclicMorphGivesTheMorphEndsBack) {
+  ChooseEllipseWithMorph(10);
+  AA0 = 1;
+  AA1 = 3;
+  Record(kCmdAnimateCyclicMorph, "Cyclic Morph");
+  EXPECT_EQ(StripLength, 10);
+  EXPECT_FALSE(Oscillate);
+  EXPECT_DOUBLE_EQ(AA0, 1.0);
+  EXPECT_DOUBLE_EQ(AA1, 3.0);
+}
+
+TEST_F(AnimationRecording, RotationOfATorusEndsWhereItBeganAndGivesTheCameraBack) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Torus, "Torus");
+  RotationStripLength = 12;
+  RotationDivisor = 1;
+  const vector view = ViewDirection;
+  const double scale = Graphic_Scale;
+  gui::PumpEvents();
+  const gui::Snapshot still =
+      gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+  Record(1806, "Rotate");
+  EXPECT_EQ(StripLength, 12);
+  EXPECT_DOUBLE_EQ(RotationAngle, -30.0);
+  EXPECT_FALSE(Oscillate);
+  EXPECT_DOUBLE_EQ(ViewDirection.X, view.X);
+  EXPECT_DOUBLE_EQ(ViewDirection.Y, view.Y);
+  EXPECT_DOUBLE_EQ(ViewDirection.Z, view.Z);
+  EXPECT_EQ(Graphic_Scale, scale);
+  const gui::Snapshot last = Frame(12), first = Frame(1);
+  EXPECT_GT(Differing(first, last), 100);  // one step turned
+  EXPECT_LT(Differing(still, last), still.Width() * still.Height() / 200);  // the view it started from
+}
+
+TEST_F(AnimationRecording, ConstantCurvatureCurveThatCannotCloseKeepsNoFrame) {
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  Choose(CinquefoilKnot, "Cinquefoil Knot");
+  TheSpaceCurve = 2612;
+  MorphingStripLength = 10;
+  rec::gAbort = rec::Abort::StopClosing;
+  rec::gAbortFrame = 1;
+  DoAnimateMenu2(kCmdAnimateMorph);
+  EXPECT_EQ(rec::gLastFrameDrawn, 1);
+  EXPECT_EQ(LastIndexPlayed, 0);
+  EXPECT_EQ(StripLength, 0);
+  EXPECT_FALSE(StopAnimationInProgressNow);
+  EXPECT_FALSE(AnimationInProgress);
+}
