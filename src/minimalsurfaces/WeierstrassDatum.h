@@ -14,6 +14,10 @@ inline double SurfaceSizer = 0.0;  // S, the size factor of the height different
 inline double PreVal = 0.0;
 inline std::int32_t NFW = 0;
 
+// The u and v values of the grid lines of a partitioned grid.
+inline Array1<double, 1, 241> UCoordinates{};
+inline Array1<double, 1, 241> VCoordinates{};
+
 class WeierstrassDatum {
  public:
   virtual ~WeierstrassDatum() = default;
@@ -31,6 +35,13 @@ class WeierstrassDatum {
   // Continues SheetValue to Z_Final and gives (g dh, dh/g, dh) there as
   // coefficients of dz.
   virtual ComplexVector ThreeDIntegrand(complex& SheetValue, complex Z_Initial, complex Z_Final);
+  // Grid lines through the partition points UP[1..n+1] (ItsUDetourPositions)
+  // of the u range: each sub-interval gets a multiple of 6 steps in
+  // proportion to its length, UResolution and UCoordinates are set, and
+  // ItsUDetourIndexArray[k] is the line of UP[k]. Never more than 241 lines.
+  // The V operation is the same in v.
+  virtual void ReadjustUResolutionAndGridPartition(std::int32_t NumOfSubints);
+  virtual void ReadjustVResolutionAndGridPartition(std::int32_t NumOfSubints);
   // The composite 5-point Gauss-Lobatto rule on NumIntermed panels of the
   // segment: the integrals of g dh, dh/g and dh. The integrand is called
   // 4 NumIntermed + 1 times, in path order.
@@ -42,6 +53,14 @@ class WeierstrassDatum {
   // same variable may be passed as FinalValue.
   virtual void IntegrateAlongSegment(complex& SheetValue, complex InitialPoint, complex FinalPoint,
                                      ComplexVector InitialValue, std::int16_t NumIntermed, ComplexVector& FinalValue);
+
+  // Redistributes UCoordinates[I1..I2] between their end values: Choose 0
+  // crowds the lines towards I1, 1 towards I2, 2 towards both ends.
+  void UConcentrate(std::int32_t I1, std::int32_t I2, std::int32_t Choose);
+  // The first index in 2..nu-1 (2..nv-1) of the smallest |P[i, nv]| of the
+  // pre-image grid (|I[nu, j]| of the integration grid).
+  std::int32_t UIndexNearZero() const;
+  std::int32_t VIndexNearZero() const;
 
   ComplexGrid* ItsPreGrid = nullptr;
   ComplexGrid* ItsIntegrationGrid = nullptr;

@@ -1,0 +1,106 @@
+// The integration grid of the Weierstrass surfaces: grid lines through
+// partition points, concentration of lines and the nearest-to-zero searches.
+#include <algorithm>
+#include <cmath>
+
+#include "math/Complex.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobalsResolutions.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
+
+namespace {
+constexpr std::int32_t kMaxLines = 241;
+
+// Shared by the u and v operations.
+void Readjust(std::int32_t n, std::int32_t nominal, const Array1<double, 0, 10>& pos,
+              Array1<std::int16_t, 0, 10>& index, std::int32_t& resolution, Array1<double, 1, 241>& coords) {
+  if (n < 1) return;
+  if (n > 9) n = 9;  // UP[n + 1] is the last element, 10
+  const std::int32_t base = MyRound(ResolutionFactor * nominal / 6.0);
+  const double total = pos[n + 1] - pos[1];
+  std::int32_t count[11] = {};
+  std::int32_t kmax = 1, sum = 0;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const double next = pos[k + 1];
+    count[k] = 6 * MyRound(base * (next - pos[k]) / total + 0.5);
+    if (count[k] > count[kmax]) kmax = k;
+    sum += count[k];
+  }
+  resolution = 1 + sum;
+  if (resolution > kMaxLines) {
+    // The excess comes off the longest sub-interval; should that not be
+    // enough to leave it a step, the rest comes off the next longest ones.
+    std::int32_t excess = resolution - kMaxLines;
+    std::int32_t k = kmax;
+    while (excess > 0) {
+      const std::int32_t take = std::min(excess, count[k] - 1);
+      if (take > 0) {
+        count[k] -= take;
+        excess -= take;
+      }
+      if (excess == 0) break;
+      k = 0;
+      for (std::int32_t m = 1; m <= n; ++m)
+        if (count[m] > 1 && (k == 0 || count[m] > count[k])) k = m;
+      if (k == 0) break;
+    }
+    resolution = kMaxLines;
+  }
+  std::int32_t at = 1;
+  coords[1] = pos[1];
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const double next = pos[k + 1];
+    const double step = (next - pos[k]) / count[k];
+    for (std::int32_t s = 1; s <= count[k] && at < kMaxLines; ++s, ++at) coords[at + 1] = coords[at] + step;
+  }
+  index[n + 1] = static_cast<std::int16_t>(resolution);
+  std::int32_t line = resolution;
+  for (std::int32_t k = n; k >= 1; --k) {
+    line -= count[k];
+    index[k] = static_cast<std::int16_t>(line);
+  }
+}
+}  // namespace
+
+void WeierstrassDatum::ReadjustUResolutionAndGridPartition(std::int32_t NumOfSubints) {
+  Readjust(NumOfSubints, Nominal_UResolution, ItsUDetourPositions, ItsUDetourIndexArray, UResolution, UCoordinates);
+}
+
+void WeierstrassDatum::ReadjustVResolutionAndGridPartition(std::int32_t NumOfSubints) {
+  Readjust(NumOfSubints, Nominal_VResolution, ItsVDetourPositions, ItsVDetourIndexArray, VResolution, VCoordinates);
+}
+
+void WeierstrassDatum::UConcentrate(std::int32_t I1, std::int32_t I2, std::int32_t Choose) {
+  if (I1 == I2) return;
+  if (I2 < I1) std::swap(I1, I2);
+  const double a = UCoordinates[I1];
+  const double L = UCoordinates[I2] - a;
+  const double pi = static_cast<double>(PI);
+  for (std::int32_t k = I1; k <= I2; ++k) {
+    const double t = (UCoordinates[k] - a) / L;
+    switch (Choose) {
+      case 0: UCoordinates[k] = a + L * (1.0 - std::cos(t * pi / 2.0)); break;
+      case 1: UCoordinates[k] = a + L * std::cos((t - 1.0) * pi / 2.0); break;
+      case 2: UCoordinates[k] = a + L * (0.5 + 0.5 * std::sin((t - 0.5) * pi)); break;
+      default: break;
+    }
+  }
+}
+
+std::int32_t WeierstrassDatum::UIndexNearZero() const {
+  std::int32_t best = 2;
+  if (ItsPreGrid == nullptr) return best;
+  const std::int32_t nv = VResolution;
+  for (std::int32_t i = 3; i <= UResolution - 1; ++i)
+    if (AbsComplex((*ItsPreGrid)(i, nv)) < AbsComplex((*ItsPreGrid)(best, nv))) best = i;
+  return best;
+}
+
+std::int32_t WeierstrassDatum::VIndexNearZero() const {
+  std::int32_t best = 2;
+  if (ItsIntegrationGrid == nullptr) return best;
+  const std::int32_t nu = UResolution;
+  for (std::int32_t j = 3; j <= VResolution - 1; ++j)
+    if (AbsComplex((*ItsIntegrationGrid)(nu, j)) < AbsComplex((*ItsIntegrationGrid)(nu, best))) best = j;
+  return best;
+}
