@@ -18,6 +18,7 @@
 #include "math/Vectors.h"
 #include "polyhedra/AnaglyphViewing.h"
 #include "polyhedra/PolyhedraData.h"
+#include "polyhedra/PolyhedronConstructions.h"
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/PolyhedronPainting.h"
 #include "polyhedra/PolyhedronWires.h"
@@ -120,6 +121,198 @@ TEST_F(PolyhedronDisplay, CubeFromTheMenuIsAShadedSolidAndWireframeShowsGaps) {
   EXPECT_GT(gap, 0) << "the far edge is cut around the near edges";
   EXPECT_EQ(wire.At(OX - 40, OY), gui::kWhite) << "background between the edges";
   EXPECT_LT(wire.CountDifferent(gui::kWhite, wink), wink.Width() * wink.Height() / 3);
+}
+
+long CountColour(const gui::Snapshot& s, gui::Colour c) {
+  long n = 0;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) n += s.At(x, y) == c;
+  return n;
+}
+
+TEST_F(PolyhedronDisplay, ShrunkDualAndOctahedronDemonstrationRedrawTheSamePicture) {
+  Choose(AHexahedron, "Hexahedron (Cube)");
+  const gui::Snapshot alone = Pane();
+  DualPolyhedronWanted = true;
+  const gui::Snapshot first = Redraw();
+  EXPECT_GT(Differing(alone, first), 1000) << "the dual's wires and the painted dual differ from the cube alone";
+  const vector dualVertex = TheDualPolyhedron.Vertex(1);
+  const gui::Snapshot second = Redraw();
+  EXPECT_EQ(Differing(first, second), 0) << "the dual was left scaled";
+  EXPECT_NEAR(Distance3D(TheDualPolyhedron.Vertex(1), dualVertex), 0.0, 1e-12);
+  // The shrunk dual touches the cube's insphere with its vertices.
+  EXPECT_NEAR(Norm(dualVertex), TheDualPolyhedron.ItsCircumRadius, 1e-12);
+  DualPolyhedronWanted = false;
+
+  for (const auto& [id, label] : {std::pair{AHexahedron, "Hexahedron (Cube)"}, {AnIcosahedron, "Icosahedron"},
+                                  {ATetrahedron, "Tetrahedron"}}) {
+    SCOPED_TRACE(label);
+    Choose(id, label);
+    const vector octa = MyOctahedron.Vertex(1), icosa = MyIcosahedron.Vertex(1);
+    WantsToSeeRelationToOctahedron = true;
+    ShowRelationToOctahedron();
+    const gui::Snapshot a = Pane();
+    ShowRelationToOctahedron();
+    const gui::Snapshot b = Pane();
+    WantsToSeeRelationToOctahedron = false;
+    EXPECT_GT(a.CountDifferent(gui::kWhite, {0, 0, a.Width(), a.Height()}), 2000);
+    EXPECT_EQ(Differing(a, b), 0);
+    EXPECT_NEAR(Distance3D(MyOctahedron.Vertex(1), octa), 0.0, 1e-12);
+    EXPECT_NEAR(Distance3D(MyIcosahedron.Vertex(1), icosa), 0.0, 1e-12);
+  }
+  // A solid without a relation to the octahedron: cleared and copied.
+  Choose(ADodecahedron, "Dodecahedron");
+  ShowRelationToOctahedron();
+  EXPECT_TRUE(Pane().BoundsOfDifferent(gui::kWhite).Empty());
+}
+
+TEST_F(PolyhedronDisplay, DisplayStyleThreeDrawsOnlyTheAxes) {
+  Choose(AHexahedron, "Hexahedron (Cube)");
+  DisplayStyle = DotCloudPatchStyle;
+  VisibleAxes = false;
+  EXPECT_TRUE(Redraw().BoundsOfDifferent(gui::kWhite).Empty());
+  VisibleAxes = true;
+  EXPECT_FALSE(Redraw().BoundsOfDifferent(gui::kWhite).Empty());
+  VisibleAxes = false;
+}
+
+TEST_F(PolyhedronDisplay, SegmentStoresHoldTheEdgesTheirDecorationsAndNoMore) {
+  Choose(ATetrahedron, "Tetrahedron");
+  CreateItsArrayOfSegments3D(MyTetrahedron);
+  ASSERT_EQ(TotalNumberOfSegments, 12);
+  for (int k = 1; k <= 6; ++k) {
+    const Segment3D& c = (*MyArrayOfSegments3D)[2 * k - 1];
+    const Segment3D& p = (*MyArrayOfSegments3D)[2 * k];
+    EXPECT_TRUE(c.Collared);
+    EXPECT_FALSE(p.Collared);
+    const double ha = DotProd(ViewDirection, c.InitialPoint), hb = DotProd(ViewDirection, c.FinalPoint);
+    EXPECT_DOUBLE_EQ(c.Height, std::max(ha, hb) + 0.001);
+    EXPECT_DOUBLE_EQ(p.Height, std::min(ha, hb));
+    EXPECT_GT(Distance3D(c.InitialPoint, c.FinalPoint), 1.0);
+  }
+
+  Choose(AnIcosahedron, "Icosahedron");
+  WantsBorromeanLink = true;
+  std::int16_t total = 0;
+  CreateItsArrayOfThickSegments3D(&MyIcosahedron, nullptr, total);
+  EXPECT_EQ(total, 252) << "(60 + 24) entries in 3 pieces";
+  WantsBorromeanLink = false;
+
+  Choose(AHexahedron, "Hexahedron (Cube)");
+  CreateDual(MyHexahedron, TheDualPolyhedron);
+  DualPolyhedronWanted = true;
+  CreateItsArrayOfThickSegments3D(&MyHexahedron, nullptr, total);
+  EXPECT_EQ(total, (24 + 24) * 8) << "the cube's and its dual's edges in 8 pieces";
+  WantsAnaglyphStereo = true;
+  CreateItsArrayOfThickSegments3D(&MyHexahedron, nullptr, total);
+  EXPECT_EQ(total, 24 * 8) << "no dual segments in anaglyph";
+  WantsAnaglyphStereo = false;
+
+  // Every pair of the icosidodecahedron's faces marked as a dual edge (a
+  // settings file can ask for anything): the store fills up and stops.
+  for (int i = 1; i <= 32; ++i)
+    for (int j = 1; j <= 32; ++j) DualEdgeMat[i][j] = true;
+  ThePolyhedronName = AnIcosidodecahedron;
+  CreateItsArrayOfThickSegments3D(&MyIcosidodecahedron, &MyIcosidodecahedron, total);
+  EXPECT_EQ(total, 6144);
+  // Entry 768 (a plain one) is the last cut into its 8 pieces.
+  EXPECT_TRUE((*MyArrayOfThickSegments3D)[6136].Collared);
+  EXPECT_FALSE((*MyArrayOfThickSegments3D)[6137].Collared);
+  EXPECT_FALSE((*MyArrayOfThickSegments3D)[6144].Collared);
+  CreateDual(MyHexahedron, TheDualPolyhedron);
+  DualPolyhedronWanted = false;
+}
+
+TEST_F(PolyhedronDisplay, StoneBallsOfTheCubeLeaveTheHeadlightOff) {
+  Choose(AHexahedron, "Hexahedron (Cube)");
+  Choose(kCmdViewWireframeDisplay, "Wireframe Display");
+  const double scale = CurrentScaleFactor;
+  const std::int32_t dotSize = DotSize;
+  const double eyes = EyeSeparation;
+  WantStoneBalls = true;
+  ShowAsStoneBalls();
+  const gui::Snapshot balls = Pane();
+  EXPECT_DOUBLE_EQ(Source0->ItsRGBValue.R + Source0->ItsRGBValue.G + Source0->ItsRGBValue.B, 0.0);
+  EXPECT_EQ(TheLightSourceOption, 20);
+  EXPECT_EQ(CurrentScaleFactor, scale);
+  EXPECT_EQ(DotSize, dotSize);
+  EXPECT_EQ(EyeSeparation, eyes);
+  const gui::PixelBox ink = balls.BoundsOfDifferent(gui::kWhite);
+  ASSERT_FALSE(ink.Empty());
+  // Balls of radius half an edge at the corners reach beyond the cube's outline.
+  EXPECT_GT(ink.Width(), 300);
+  ShowAsStoneBalls();
+  EXPECT_EQ(Differing(balls, Pane()), 0);
+
+  // Patch style: shaded balls, in more than a few shades.
+  Choose(kCmdViewPatchDisplay, "Patch Display");
+  WantStoneBalls = true;
+  ShowAsStoneBalls();
+  const gui::Snapshot painted = Pane();
+  EXPECT_GT(painted.DistinctColours(painted.BoundsOfDifferent(gui::kWhite)), 10);
+
+  // A polyhedron with more vertices than the ball list holds is not drawn.
+  const Polyhedron kept = MenuChosenPolyhedron;
+  BB = 0.25;
+  CreateSubdividedPolyhedron(MyBuckyBall, BB, TheSubdividedPolyhedron);
+  ASSERT_GT(TheSubdividedPolyhedron.ItsNumberOfVertices, 66);
+  MenuChosenPolyhedron = TheSubdividedPolyhedron;
+  ShowAsStoneBalls();
+  MenuChosenPolyhedron = kept;
+  EXPECT_EQ(Differing(painted, Pane()), 0);
+  EXPECT_EQ(CurrentScaleFactor, scale);
+  WantStoneBalls = false;
+}
+
+TEST_F(PolyhedronDisplay, AnaglyphDemonstrationColoursAndTimer) {
+  Choose(AHexahedron, "Hexahedron (Cube)");
+  if (TheCopiedPolyhedron.ItsVertices == nullptr) ASSERT_TRUE(InitializePolyhedron(TheCopiedPolyhedron));
+  gFakeMicroseconds = 1000000000ULL;
+  SetMicrosecondClockForTesting(FakeClock);
+  StartTimeP = static_cast<std::int32_t>(MBTickCount());
+  WantsTwoProjections = false;
+  const double scale = CurrentScaleFactor;
+  constexpr gui::Colour kMagenta = 0xFF00FF, kYellow = 0xFFFF00, kDarkRed = 0xDF0000, kDarkGreen = 0x009F00;
+  ShowAnaglyphDemo(false);
+  gui::Snapshot s = Pane();
+  EXPECT_GT(CountColour(s, kMagenta), 100) << "one projection, magenta on white";
+  EXPECT_EQ(CountColour(s, kYellow), 0);
+  EXPECT_FALSE(WantsTwoProjections);
+  EXPECT_EQ(CurrentScaleFactor, scale);
+  EXPECT_EQ(DisplayStyle, PatchStyle);
+
+  TheBackground = BlackBackground;
+  ShowAnaglyphDemo(false);
+  s = Pane();
+  EXPECT_GT(CountColour(s, kYellow), 100) << "yellow on black";
+  EXPECT_EQ(CountColour(s, kMagenta), 0);
+
+  gFakeMicroseconds += 170 * 1000000ULL / 60;
+  ShowAnaglyphDemo(false);
+  EXPECT_FALSE(WantsTwoProjections) << "not yet three seconds";
+  gFakeMicroseconds += 20 * 1000000ULL / 60;
+  ShowAnaglyphDemo(false);
+  EXPECT_TRUE(WantsTwoProjections) << "flipped after 180 ticks";
+  s = Pane();
+  EXPECT_GT(CountColour(s, kYellow), 100) << "two projections, eye colours only after 80 ticks";
+  gFakeMicroseconds += 90 * 1000000ULL / 60;
+  ShowAnaglyphDemo(false);
+  s = Pane();
+  EXPECT_GT(CountColour(s, kDarkRed), 100);
+  EXPECT_GT(CountColour(s, kDarkGreen), 100);
+  EXPECT_EQ(CountColour(s, kYellow), 0);
+
+  // A demonstration restored before its Action item ever allocated the copy:
+  // only the wire is drawn.
+  const Polyhedron copy = TheCopiedPolyhedron;
+  TheCopiedPolyhedron = Polyhedron{};
+  WantsTwoProjections = false;
+  StartTimeP = static_cast<std::int32_t>(MBTickCount());
+  ShowAnaglyphDemo(false);
+  TheCopiedPolyhedron = copy;
+  s = Pane();
+  EXPECT_EQ(CountColour(s, kYellow), 0);
+  EXPECT_FALSE(s.BoundsOfDifferent(gui::kBlack).Empty()) << "the wire";
 }
 
 }  // namespace
