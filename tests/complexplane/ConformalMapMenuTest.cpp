@@ -15,6 +15,7 @@
 #include "complexplane/ConformalGridState.h"
 #include "complexplane/ConformalMapDrawing.h"
 #include "complexplane/ConformalMapServices.h"
+#include "dialogs/SettingsDialogs.h"
 #include "formula/ParameterTexts.h"
 #include "math/Complex.h"
 #include "math/MyConstants.h"
@@ -117,6 +118,31 @@ TEST_F(ConformalMapMenu, InversionShowsBothGridsAndComposingWithItsInverseBrings
   Choose(kCmdPostcomposeIdentity, "Identity \xE2\x80\xA2");
   EXPECT_FALSE(PostComposing);
   EXPECT_EQ(Differing(Pane(), first), 0);
+}
+
+TEST_F(ConformalMapMenu, SetParametersWithCcOneRedrawsTheImageShiftedByOne) {
+  Choose(ZInverse, "z --> 1/z");
+  const complex before = (*ImageConformalComplexGrid1)(4, 4);
+  const gui::Snapshot first = Pane();
+  EllipticFcnGridsExist = true;
+  Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+  ASSERT_NE(TheSetParametersOKButton, nullptr);
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(CCX_Str->fsiTextEditRef));
+  gtk_text_buffer_set_text(buffer, "1", 1);
+  gui::PumpEvents();
+  gtk_button_clicked(GTK_BUTTON(TheSetParametersOKButton->fcdControlRef));
+  gui::PumpEvents();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TheSetParametersOKButton, nullptr) << "the dialog closed";
+  EXPECT_NEAR(CCC.Re, 1.0, 1e-15);
+  EXPECT_FALSE(EllipticFcnGridsExist);
+  EXPECT_TRUE(PreImageHasBeenDrawn) << "cleared by OK, drawn again by the redraw";
+  const complex after = (*ImageConformalComplexGrid1)(4, 4);
+  EXPECT_NEAR(after.Re - before.Re, 1.0, 1e-12);
+  EXPECT_NEAR(after.Im - before.Im, 0.0, 1e-12);
+  EXPECT_GT(Differing(Pane(), first), 500) << "the image grid moved";
+  CC_String = "0";
+  AdjustParametersToExpressions();
 }
 
 TEST_F(ConformalMapMenu, ParameterCcShiftsTheImageGrid) {
