@@ -455,3 +455,52 @@ TEST_F(AnimationRecording, ConstantCurvatureCurveThatCannotCloseKeepsNoFrame) {
   EXPECT_FALSE(StopAnimationInProgressNow);
   EXPECT_FALSE(AnimationInProgress);
 }
+
+TEST_F(AnimationRecording, CyclicAssociatedFamilyMorphRecordsTwiceTheLengthAndOneMore) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Torus, "Torus");
+  // A minimal surface's grid as the Weierstrass pipeline leaves it.
+  TheSurfaceType = WeierstrassType;
+  DisplayStyle = 2;
+  ResolutionFactor = 1;
+  Nominal_UResolution = Nominal_VResolution = 6;
+  SetUAndVResolutions();
+  MorphingStripLength = 20;
+  SetModifierSourceForTesting(&rec::Modifiers);
+  DoAnimateMenu2(1817);
+  SetModifierSourceForTesting(nullptr);
+  EXPECT_EQ(rec::gLastFrameDrawn, 41);
+  EXPECT_EQ(StripLength, 41);
+  EXPECT_EQ(MorphingStripLength, 20);
+  EXPECT_FALSE(Oscillate);
+
+  // A length from a settings file that would pass the 200 slots.
+  TheSurfaceType = WeierstrassType;
+  MorphingStripLength = 150;
+  rec::gRecorded = false;
+  SetModifierSourceForTesting(&rec::Modifiers);
+  DoAnimateMenu2(1817);
+  SetModifierSourceForTesting(nullptr);
+  EXPECT_EQ(StripLength, 200);
+  EXPECT_EQ(MorphingStripLength, 150);
+}
+
+TEST_F(AnimationRecording, PolyhedronMorphEndsWithItsFirstFrameAndNoTruncation) {
+  Choose(kCmdCategoryPolyhedra, "Polyhedra");
+  Choose(AHexahedron, "Hexahedron (Cube)");
+  MorphingStripLength = 6;
+  AA0 = 0.2;
+  AA1 = 0.9;
+  AA = 0.5;
+  TruncationWanted = EdgeTruncationWanted = SnubPolyhedraWanted = true;
+  WantsToSeeTruncatedInsidePolyhedron = true;
+  SubdivisionWanted = StellationWanted = false;
+  Record(kCmdAnimateMorph, "Morph");
+  EXPECT_EQ(StripLength, 6);
+  EXPECT_EQ(AA, 0.2);
+  EXPECT_FALSE(TruncationWanted);
+  EXPECT_FALSE(EdgeTruncationWanted);
+  EXPECT_FALSE(SnubPolyhedraWanted);
+  EXPECT_FALSE(WantsToSeeTruncatedInsidePolyhedron);
+  EXPECT_FALSE(WantsToIntersectCubeAndPlane);
+}
