@@ -11,3 +11,12 @@ void CreateAndRenderImplicitSurfacePointCloud() {}
 void CreateAndRenderVoxelPointCloud() {}
 void ShowConstantDensitySurfaceAsPointCloud() {}
 void ShowConstantDensitySurfaceAsRayTrace() {}
+
+namespace {
+VoxelDensityFunction gDensityHook = nullptr;
+}
+void SetVoxelMassDensityTestHook(VoxelDensityFunction f) { gDensityHook = f; }
+double VoxelMassDensity(double x, double y, double z) {
+  if (gDensityHook != nullptr) return gDensityHook(x, y, z);
+  return 0.0;
+}

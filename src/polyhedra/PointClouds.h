@@ -25,3 +25,10 @@ void CreateAndRenderImplicitSurfacePointCloud();
 void CreateAndRenderVoxelPointCloud();
 void ShowConstantDensitySurfaceAsPointCloud();
 void ShowConstantDensitySurfaceAsRayTrace();
+// Mass density of the current voxel object at a point, and its mean density
+// (seams: 0 until the voxel work fills them).
+double VoxelMassDensity(double x, double y, double z);
+inline double MeanDensityOfVoxel = 0.0;
+// Test hook: while set, VoxelMassDensity returns its value (nullptr: none).
+using VoxelDensityFunction = double (*)(double x, double y, double z);
+void SetVoxelMassDensityTestHook(VoxelDensityFunction f);

@@ -1,5 +1,95 @@
-// Voxel density rendering.
+// Voxel density rendering: the mean density along each pixel's ray through
+// the search sphere as a grey.
 #include "render/VoxelRendering.h"
 
-// Seam: filled by the voxel rendering work.
-void IterateOverPixelsForVoxels() {}
+#include <cmath>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/SmallNumerics.h"
+#include "math/Vectors.h"
+#include "polyhedra/PointClouds.h"
+#include "render/Axes.h"
+#include "render/Projection.h"
+#include "render/RayTracer.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "toolbox/ColorModel.h"
+#include "toolbox/GraphPort.h"
+
+double IntegralOfDensityAlongRay(double t1, double t2) {
+  const long n = std::lround((t2 - t1) / RayMarchStep());
+  const long m = n / 4 + 1;
+  const double h = (t2 - t1) / (4.0 * m);
+  double sum = 0.0;
+  for (long i = 0; i < m; ++i) sum += BoolesRule(DensityAlongRay, t1 + 4.0 * i * h, h);
+  return sum;
+}
+
+RGBColor VoxelPixelColor() {
+  GetThePoint3DAndTheRayDirection();
+  double t1 = 0.0, t2 = 0.0;
+  const bool inSphere = GetIntersectionsOfRayWithSphereOfRadiusOrb(t1, t2);
+  if (!inSphere || ThePoint2D.X * ThePoint2D.X + ThePoint2D.Y * ThePoint2D.Y > 4.0) return MyBlack;
+  const double mean = IntegralOfDensityAlongRay(t1, t2) / (t2 - t1);
+  // A zero or undefined mean density gives black.
+  if (!(std::isfinite(MeanDensityOfVoxel) && MeanDensityOfVoxel != 0.0)) return MyBlack;
+  const double lightness = std::min(1.0, mean * 0.3 / MeanDensityOfVoxel);
+  RGBColor rgb;
+  XHSLToRGB(HSLColor{0, 0, Intensity2SmallFract(lightness)}, rgb);
+  return rgb;
+}
+
+void IterateOverPixelsForVoxels() {
+  bool aborted = false;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  SetGWorldUpdateWorld();
+  RGBColor savedFore, savedBack;
+  XGPort->XGetForeAndBackColor(savedFore, savedBack);
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+
+  // Set-up into local bounds: the program-wide XMin .. YMax stay as they are.
+  RayTracingScreenCenterPoint = Point{OY, OX};
+  RayTracingScreenCenterPoint2D = Point2Point2D(RayTracingScreenCenterPoint);
+  const Point2D C = RayTracingScreenCenterPoint2D;
+  const double xMin = C.X + RInv(GraphicsScreen.Left), xMax = C.X + RInv(GraphicsScreen.Right);
+  const double yMin = C.Y + DInv(GraphicsScreen.Bottom), yMax = C.Y + DInv(GraphicsScreen.Top);
+  InitialPixel = Point{D(yMin - C.Y), R(xMin - C.X)};
+  double x = xMin - 7.0 * MinStep;
+  ThePixel.H = R(x - C.X);
+  while (!(x > xMax + 7.0 * MinStep) && !aborted) {
+    ThePixel.V = InitialPixel.V;
+    for (double y = yMin; y < yMax; y += MinStep) {
+      ThePoint2D = Point2D{x, y};
+      XGPort->XSetCPixel(ThePixel.H, ThePixel.V, VoxelPixelColor());
+      --ThePixel.V;
+    }
+    x += MinStep;
+    ++ThePixel.H;
+    if (ThePixel.H % 20 == 0) {
+      SpinningWanted = !SpinningWanted;
+      if (SpinningWanted && XGraphicsWindow != nullptr) XGraphicsWindow->XSpinCursor();
+      IfSpaceBarIsPressedThenFreezeAction();
+      if (UserWantsAbort()) {
+        ClearGraphicsScreen();
+        SpinningWanted = false;
+        TheBackground = BlackBackground;
+        SetAppropriateForeAndBackColors(XGPort);
+        WantsVolumetricRendering = true;
+        aborted = true;
+      }
+    }
+  }
+  WantsAnaglyphStereo = false;
+  if (VisibleAxes) DrawAxes();
+
+  XGPort->XSetForeAndBackColor(savedFore, savedBack);
+  SpinningWanted = false;
+  SetGWorldOnScreenWorld();
+  CopyUpdateBitsToScreen();
+  TheBackground = BlackBackground;
+  SetAppropriateForeAndBackColors(XGPort);
+  WantsVolumetricRendering = true;
+}

@@ -3,7 +3,14 @@
 
 #include <limits>
 
-double ImplicitEquation(double, double, double) {
+namespace {
+ImplicitEquationFunction gTestHook = nullptr;
+}
+
+void SetImplicitEquationTestHook(ImplicitEquationFunction f) { gTestHook = f; }
+
+double ImplicitEquation(double x, double y, double z) {
+  if (gTestHook != nullptr) return gTestHook(x, y, z);
   // Seam: filled by the implicit-surfaces work.
   return std::numeric_limits<double>::quiet_NaN();
 }

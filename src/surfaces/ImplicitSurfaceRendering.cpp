@@ -3,3 +3,7 @@
 
 // Seam: filled by the implicit-surface work.
 void RayTraceImplicitSurface() {}
+void ResetOrb() {}
+void SubtractThePreRenderingTranslationFromVector(vector&) {}
+void DrawThe27ClebschLines() {}
+void DrawClebschLines() {}

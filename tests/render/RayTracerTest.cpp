@@ -1,0 +1,314 @@
+// The ray tracer: single rays against fixture surfaces (unit sphere, planes,
+// a surface that is positive everywhere), the colours of a hit, and the
+// passes as pixels of the graphics window.
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/Vectors.h"
+#include "render/Camera.h"
+#include "render/Colors.h"
+#include "render/LightSources.h"
+#include "render/Projection.h"
+#include "render/RayTracer.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "support/GuiFixture.h"
+#include "surfaces/ImplicitEquation.h"
+
+namespace {
+
+int gEvaluations = 0;
+double gPlaneHeight = 0.0;
+
+double UnitSphere(double x, double y, double z) {
+  ++gEvaluations;
+  return x * x + y * y + z * z - 1.0;
+}
+double PositiveEverywhere(double x, double y, double z) {
+  ++gEvaluations;
+  return x * x + y * y + z * z + 1.0;
+}
+double PlaneAtHeight(double, double, double z) {
+  ++gEvaluations;
+  return z - gPlaneHeight;
+}
+double BelowPlaneAtHeight(double, double, double z) {
+  ++gEvaluations;
+  return gPlaneHeight - z;
+}
+double NaNEverywhere(double, double, double) { return std::numeric_limits<double>::quiet_NaN(); }
+
+// The eye at (0, 0, 10) looking at the origin; search sphere of radius 2.
+class RayTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ViewPoint = vector{0, 0, 10};
+    ViewDirection = vector{0, 0, -1};
+    ImagePlaneXDirection = vector{1, 0, 0};
+    ImagePlaneYDirection = vector{0, 1, 0};
+    ClipDistance = 0.1;
+    ORB = 2.0;
+    RaytraceResolution = 0.02;
+    BoxClippingIsWanted = false;
+    TheImplicitSurfaceType = QuadraticImplicitSurfaceType;
+    SetImplicitEquationTestHook(UnitSphere);
+    gEvaluations = 0;
+  }
+  void TearDown() override { SetImplicitEquationTestHook(nullptr); }
+
+  // Traces the sample (x, y); returns whether it hit, the evaluations used.
+  static bool Trace(double x, double y, int& evaluations) {
+    gEvaluations = 0;
+    ThePoint2D = Point2D{x, y};
+    GetThePoint3DAndTheRayDirection();
+    const bool hit = FirstRaySurfaceIntersectionPointExists();
+    GetFirstIntersectionPointAndSurfaceNormal();
+    evaluations = gEvaluations;
+    return hit;
+  }
+  static void ExpectNear(const vector& a, const vector& b, double tol) {
+    EXPECT_NEAR(a.X, b.X, tol);
+    EXPECT_NEAR(a.Y, b.Y, tol);
+    EXPECT_NEAR(a.Z, b.Z, tol);
+  }
+};
+
+TEST_F(RayTest, RaysStartAtTheEyeThroughTheImagePlanePointWithoutItsCentre) {
+  ImagePlaneCenter = vector{5, 5, 5};  // never added
+  ThePoint2D = Point2D{3, 4};
+  GetThePoint3DAndTheRayDirection();
+  ExpectNear(ThePoint3D, vector{3, 4, 0}, 0);
+  ExpectNear(TheRayDirection, vector{0.3 / std::sqrt(1.25), 0.4 / std::sqrt(1.25), -1 / std::sqrt(1.25)}, 1e-15);
+  EXPECT_NEAR(CosTheta, 1 / std::sqrt(1.25), 1e-15);
+  ImagePlaneCenter = vector{};
+}
+
+TEST_F(RayTest, QuadraticMethodCostsThreeEvaluationsPerRayAndSixMoreForTheNormalOfAHit) {
+  int evaluations = 0;
+  EXPECT_TRUE(Trace(0, 0, evaluations));
+  EXPECT_EQ(evaluations, 9);
+  ExpectNear(TheSurfacePoint, vector{0, 0, 1}, 1e-12);
+  ExpectNear(TheSurfaceNormalVector, vector{0, 0, 1}, 1e-9);
+  // Root1 takes +sqrt(D): the far root; the near one is chosen.
+  EXPECT_NEAR(Root1, 11, 1e-12);
+  EXPECT_NEAR(Root2, 9, 1e-12);
+  EXPECT_EQ(DistanceToPoint, Root2);
+  EXPECT_FALSE(Trace(1.5, 0, evaluations));
+  EXPECT_EQ(evaluations, 3);
+}
+
+TEST_F(RayTest, ClipPlaneBetweenTheRootsShowsTheFarRootAndBeforeBothIsAMiss) {
+  struct Case {
+    double clip;
+    bool hit;
+    double z;
+  } cases[] = {{0.1, true, 1}, {9.5, true, -1}, {12, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clip);
+    ClipDistance = c.clip;
+    int evaluations = 0;
+    EXPECT_EQ(Trace(0, 0, evaluations), c.hit);
+    if (c.hit) ExpectNear(TheSurfacePoint, vector{0, 0, c.z}, 1e-12);
+  }
+}
+
+TEST_F(RayTest, MarchingMissOfTheSearchSphereEvaluatesNothingAndAHitIsRefined) {
+  for (std::int16_t type : {3, 4, 5}) {
+    SCOPED_TRACE(type);
+    TheImplicitSurfaceType = type;
+    int evaluations = 0;
+    EXPECT_FALSE(Trace(5, 0, evaluations));
+    EXPECT_EQ(evaluations, 0);
+    ASSERT_TRUE(Trace(0.3, 0.2, evaluations));
+    EXPECT_NEAR(Norm(TheSurfacePoint), 1.0, 0.001);
+    EXPECT_GT(TheSurfacePoint.Z, 0);  // the near side
+    vector n = TheSurfacePoint;
+    Normalize(n);
+    ExpectNear(TheSurfaceNormalVector, n, 0.002);
+  }
+}
+
+TEST_F(RayTest, TheMarchStartsAtAClipPlaneInsideTheSphereAndSeesTheSurfaceFromInside) {
+  TheImplicitSurfaceType = GeneralImplicitSurfaceType;
+  ClipDistance = 10;  // the plane through the origin
+  int evaluations = 0;
+  ASSERT_TRUE(Trace(0, 0, evaluations));
+  ExpectNear(TheSurfacePoint, vector{0, 0, -1}, 0.001);
+}
+
+TEST_F(RayTest, AProbeOfExactlyZeroIsNoSignChange) {
+  TheImplicitSurfaceType = GeneralImplicitSurfaceType;
+  SetImplicitEquationTestHook(PlaneAtHeight);
+  gPlaneHeight = 0;
+  // From z = 2 a single step of 0.5, then one of f = 1.5, land exactly on
+  // z = 0: that product and every later one is 0.
+  RaytraceResolution = 0.5;
+  int evaluations = 0;
+  EXPECT_FALSE(Trace(0, 0, evaluations));
+  // The plane 0.05 with the sign turned: the first step of 2.05 crosses it.
+  SetImplicitEquationTestHook(BelowPlaneAtHeight);
+  gPlaneHeight = 0.05;
+  RaytraceResolution = 0.3;
+  EXPECT_TRUE(Trace(0, 0, evaluations));
+  EXPECT_NEAR(TheSurfacePoint.Z, 0.05, 0.001);
+}
+
+TEST_F(RayTest, AMarchStepThatIsNotAPositiveNumberFallsBackWithoutChangingTheSetting) {
+  TheImplicitSurfaceType = GeneralImplicitSurfaceType;
+  const double bad[] = {0.0, -1.0, std::numeric_limits<double>::quiet_NaN(),
+                        std::numeric_limits<double>::infinity()};
+  for (double r : bad) {
+    SCOPED_TRACE(r);
+    RaytraceResolution = r;
+    int evaluations = 0;
+    EXPECT_TRUE(Trace(0, 0, evaluations));
+    EXPECT_NEAR(TheSurfacePoint.Z, 1, 0.001);
+    if (std::isnan(r))
+      EXPECT_TRUE(std::isnan(RaytraceResolution));
+    else
+      EXPECT_EQ(RaytraceResolution, r);
+  }
+}
+
+TEST_F(RayTest, AFunctionThatIsNaNMissesInBothMethods) {
+  SetImplicitEquationTestHook(NaNEverywhere);
+  for (std::int16_t type : {2, 5}) {
+    TheImplicitSurfaceType = type;
+    int evaluations = 0;
+    EXPECT_FALSE(Trace(0, 0, evaluations)) << type;
+  }
+}
+
+TEST_F(RayTest, LineFromTheOriginFindsTheOutermostCrossingOrNothing) {
+  const vector d{0, 3, 4};  // not normalized: used as given
+  ASSERT_TRUE(IntersectSurfaceWithLineFromOrigin(d));
+  EXPECT_NEAR(Root1, 0.2, 0.00049);
+  SetImplicitEquationTestHook(PositiveEverywhere);
+  TheSurfacePoint = vector{7, 7, 7};
+  EXPECT_FALSE(IntersectSurfaceWithLineFromOrigin(d));
+  EXPECT_EQ(TheSurfacePoint, (vector{7, 7, 7}));
+}
+
+TEST_F(RayTest, PointVisibility) {
+  EXPECT_TRUE(Point3DIsVisible(vector{0, 0, 1.001}));    // front of the sphere
+  EXPECT_FALSE(Point3DIsVisible(vector{0, 0, -1.001}));  // behind it
+  EXPECT_FALSE(Point3DIsVisible(vector{0, 0, 12}));      // behind the eye
+  // Its neighbour at 1 % of the way to the eye lies exactly on the surface.
+  const vector p{0, 0, 0.5};
+  SetImplicitEquationTestHook(PlaneAtHeight);
+  gPlaneHeight = LinearCombination(0.99, 0.01, p, ViewPoint).Z;
+  EXPECT_FALSE(Point3DIsVisible(p));
+  // A line to the eye that misses the search sphere.
+  SetImplicitEquationTestHook(UnitSphere);
+  ORB = 0.5;
+  EXPECT_TRUE(Point3DIsVisible(vector{5, 0, -1}));
+}
+
+// ------------------------------------------------------------- colours
+
+class RayColourTest : public RayTest {
+ protected:
+  void SetUp() override {
+    RayTest::SetUp();
+    CreateMyColors();
+    InitializeLightSources();
+    SetLightSourceAmbient(0);
+    Source0->SetSpectrum(0.5, 0.5, 0.5);
+    for (LightSource* s : {Source1, Source2, Source3}) s->SetSpectrum(0, 0, 0);
+    WantsColorView = false;
+    IntrinsicColor = RGBValue{1, 1, 1};
+    TheSurface = 1101;
+  }
+  void TearDown() override {
+    WantsColorView = false;
+    RayTest::TearDown();
+  }
+  static std::uint16_t Channel(double v) { return RGBValue2RGBColor(RGBValue{v, v, v}).Red; }
+};
+
+TEST_F(RayColourTest, GreyShadingWhenColourIsOff) {
+  ThePoint2D = Point2D{0, 0};  // face-on: the clamp 0.99
+  GetPixelColor(1);
+  ASSERT_TRUE(RayAndSurfaceIntersect);
+  EXPECT_EQ(PixelRGBColor, RGBValue2RGBColor(RGBValue{0.99, 0.99, 0.99}));
+  ThePoint2D = Point2D{0.99, 0};  // near the rim: nearly edge-on
+  GetPixelColor(1);
+  ASSERT_TRUE(RayAndSurfaceIntersect);
+  const double c = std::fabs(DotProd(TheRayDirection, TheSurfaceNormalVector));
+  ASSERT_LT(c, 0.3);
+  const double t = (0.8 * c + 0.2) * (0.8 * c + 0.2) * 0.8 + 0.2;
+  EXPECT_EQ(PixelRGBColor.Red, Channel(t * t));
+  EXPECT_LT(PixelRGBColor.Red, Channel(0.1));
+  EXPECT_GT(PixelRGBColor.Red, Channel(0.0538));
+  // A miss changes nothing but the hit flag.
+  const RGBColor before = PixelRGBColor;
+  ThePoint2D = Point2D{1.5, 0};
+  GetPixelColor(1);
+  EXPECT_FALSE(RayAndSurfaceIntersect);
+  EXPECT_EQ(PixelRGBColor, before);
+}
+
+TEST_F(RayColourTest, BackFacesGetOnlyTheFloorOfTheEyeHighlight) {
+  SpecularRatio = 0.5;
+  SpecularExponent = 2;
+  TheRayDirection = vector{0, 0, -1};
+  TheSurfaceNormalVector = vector{0, 0, 1};
+  const RGBColor front = RayTracingSurfColor(3);
+  TheSurfaceNormalVector = vector{0, 0, -1};
+  const RGBColor back = RayTracingSurfColor(3);
+  // Diffuse (1 - 0.6 SR) on both sides; highlight 1 in front, 0.1^2 behind.
+  EXPECT_EQ(front.Red, Channel(0.5 * (0.7 + 0.5)));
+  EXPECT_EQ(back.Red, Channel(0.5 * (0.7 + 0.5 * 0.01)));
+}
+
+TEST_F(RayColourTest, GridLinesOnlyOnTheImplicitTorusAtDetailOne) {
+  TheRayDirection = vector{0, 0, -1};
+  TheSurfaceNormalVector = vector{0, 0, 1};
+  FirstIntersectionPoint = vector{1, 0.3, 0};  // height 0: on a height line
+  MinStep = 0.01;
+  TheSurface = 1106;
+  EXPECT_EQ(RayTracingSurfColor(1), GrayColors[11]);
+  EXPECT_NE(RayTracingSurfColor(3), GrayColors[11]);
+  TheSurface = 1101;
+  EXPECT_NE(RayTracingSurfColor(1), GrayColors[11]);
+  TheSurface = 1106;
+  FirstIntersectionPoint = vector{1, 0.3, 0.013};  // between the lines
+  EXPECT_NE(RayTracingSurfColor(1), GrayColors[11]);
+}
+
+TEST_F(RayColourTest, AnaglyphPixelsSeenByOneEyeOnly) {
+  SpecularRatio = 0;
+  ThePoint2D = Point2D{1.05, 0};  // outside the sphere's disc seen from (0, 0, 10)
+  RightEyeLocation = vector{5, 0, 10};
+  LeftEyeLocation = vector{0, 0, 10};
+  for (int bg : {BlackBackground, WhiteBackground}) {
+    SCOPED_TRACE(bg);
+    TheBackground = bg;
+    GetAnaglyphPixelColor();
+    EXPECT_TRUE(RayAndSurfaceIntersect);
+    EXPECT_EQ(ViewPoint, LeftEyeLocation);
+    EXPECT_EQ(TheEye, TheLeftEye);
+    if (bg == BlackBackground) {
+      EXPECT_EQ(PixelRGBColor.Red, 0);
+      EXPECT_GT(PixelRGBColor.Green, 0);
+      EXPECT_EQ(PixelRGBColor.Blue, 0);
+    } else {
+      EXPECT_EQ(PixelRGBColor.Red, 65535);
+      EXPECT_LT(PixelRGBColor.Green, 65535);
+      EXPECT_EQ(PixelRGBColor.Blue, 65535);  // 0.5 max(1, r) + 0.5
+    }
+  }
+  // Seen by neither eye: no hit.
+  ThePoint2D = Point2D{5, 0};
+  GetAnaglyphPixelColor();
+  EXPECT_FALSE(RayAndSurfaceIntersect);
+  TheBackground = WhiteBackground;
+}
+
+}  // namespace
