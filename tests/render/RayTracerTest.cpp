@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -19,6 +20,11 @@
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
+#include "math/SmallNumerics.h"
+#include "toolbox/ColorModel.h"
+#include "toolbox/GraphPort.h"
+#include "polyhedra/PointClouds.h"
+#include "render/VoxelRendering.h"
 #include "surfaces/ImplicitEquation.h"
 
 namespace {
@@ -309,6 +315,231 @@ TEST_F(RayColourTest, AnaglyphPixelsSeenByOneEyeOnly) {
   GetAnaglyphPixelColor();
   EXPECT_FALSE(RayAndSurfaceIntersect);
   TheBackground = WhiteBackground;
+}
+
+
+// ------------------------------------------------------------- passes
+
+// The unit sphere on a camera at (0, 0, 10) in the running program's window.
+class RayPassPixels : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    if (IsSkipped()) return;
+    CreateMyColors();
+    SetLightSourceDefaults();
+    SetImplicitEquationTestHook(UnitSphere);
+    TheImplicitSurfaceType = QuadraticImplicitSurfaceType;
+    TheSurface = 1101;
+    TheSurfaceType = ArrayType;
+    WantsColorView = false;
+    WantsAnaglyphStereo = WantsCrossEyedStereo = WantsParallelViewStereo = false;
+    VisibleAxes = false;
+    BoxClippingIsWanted = false;
+    AnimationInProgress = false;
+    TheBackground = WhiteBackground;
+    TheProjection = Perspective;
+    LookTowardsOriginFrom(0, 0, 10);
+    SetScaling(1.0);
+    ORB = 2.0;
+    RaytraceResolution = 0.02;
+  }
+  void TearDown() override {
+    SetImplicitEquationTestHook(nullptr);
+    WantsAnaglyphStereo = WantsCrossEyedStereo = false;
+    TheBackground = WhiteBackground;
+  }
+  static int Row(double y) { return XGraphicsWindow->poGOffsY + D(y); }
+  static gui::Colour PixelAt(double x, double y) { return gui::ColourAt(gui::GraphicsWindowDrawable(), R(x), Row(y)); }
+  static gui::Snapshot Pane() {
+    gui::PumpEvents();
+    return gui::Grab(gui::GraphicsWindowDrawable());
+  }
+  static void QueueEscape() {
+    GdkEvent* event = gdk_event_new(GDK_KEY_PRESS);
+    event->key.window = GDK_WINDOW(g_object_ref(XGraphicsWindow->fxWindowRef->window));
+    event->key.keyval = GDK_Escape;
+    event->key.time = GDK_CURRENT_TIME;
+    gdk_event_put(event);
+    gdk_event_free(event);
+    RereadPolledInput();
+  }
+  static void DropEvents() {
+    while (GdkEvent* e = gdk_event_get()) gdk_event_free(e);
+    RereadPolledInput();
+  }
+};
+
+TEST_F(RayPassPixels, FullPassPaintsTheLitDiscOfTheSphereTheSameEachTime) {
+  IterateOverPixels();
+  const gui::Snapshot first = Pane();
+  const int cx = R(0), cy = Row(0);
+  const unsigned centre = first.At(cx, cy) & 0xFF;
+  EXPECT_EQ(first.At(cx, cy), (centre << 16) | (centre << 8) | centre);  // grey
+  EXPECT_GT(centre, 0xF0u);
+  // The silhouette: the tangent cone from the eye cuts the image plane at
+  // radius 10 / sqrt(99).
+  const double radius = 10.0 / std::sqrt(99.0) * Graphic_Scale;
+  int left = cx, right = cx;
+  while (first.At(left - 1, cy) != gui::kWhite) --left;
+  while (first.At(right + 1, cy) != gui::kWhite) ++right;
+  EXPECT_NEAR(cx - left, radius, 1.0);
+  EXPECT_NEAR(right - cx, radius, 1.0);
+  EXPECT_LT(first.At(right - 2, cy) & 0xFF, centre);  // darker near the rim
+  EXPECT_EQ(first.At(1, XGraphicsWindow->poGOffsY + 1), gui::kWhite);
+  EXPECT_EQ(SurfaceColorationOption, WhitePaintOption);
+  EXPECT_EQ(IntrinsicColor, (RGBValue{1, 1, 1}));
+  XGPort->XSetForeColor(MyBlack);
+  IterateOverPixels();
+  const gui::Snapshot second = Pane();
+  for (int y = 0; y < first.Height(); y += 3)
+    for (int x = 0; x < first.Width(); x += 3) ASSERT_EQ(first.At(x, y), second.At(x, y)) << x << "," << y;
+}
+
+TEST_F(RayPassPixels, PreviewBlocksCoverTheDiscAndEvenBlocksAreOnePixelSmaller) {
+  IterateOverSuperPixels(7);
+  const gui::Snapshot seven = Pane();
+  const int cy = Row(0);
+  // Along the centre row the colour changes only at block boundaries.
+  const int base = R(XMin - RayTracingScreenCenterPoint2D.X) - 3;
+  for (int x = R(-0.8); x < R(0.8); ++x)
+    if (seven.At(x, cy) != seven.At(x + 1, cy)) EXPECT_EQ((x + 1 - base) % 7, 0) << x;
+  EXPECT_NE(seven.At(R(0), cy), gui::kWhite);
+  // Blocks of 4 are 3 x 3: one background row and column every 4 pixels
+  // inside the disc.
+  IterateOverSuperPixels(4);
+  const gui::Snapshot four = Pane();
+  const int x0 = R(-0.3), x1 = R(0.3), y0 = Row(0.3), y1 = Row(-0.3);
+  std::vector<int> whiteColumns, whiteRows;
+  for (int x = x0; x < x1; ++x) {
+    bool white = true;
+    for (int y = y0; y < y1; ++y) white = white && four.At(x, y) == gui::kWhite;
+    if (white) whiteColumns.push_back(x);
+  }
+  for (int y = y0; y < y1; ++y) {
+    bool white = true;
+    for (int x = x0; x < x1; ++x) white = white && four.At(x, y) == gui::kWhite;
+    if (white) whiteRows.push_back(y);
+  }
+  for (const std::vector<int>* lines : {&whiteColumns, &whiteRows}) {
+    ASSERT_GE(lines->size(), 3u);
+    for (std::size_t i = 1; i < lines->size(); ++i) EXPECT_EQ((*lines)[i] - (*lines)[i - 1], 4);
+  }
+}
+
+TEST_F(RayPassPixels, AnaglyphOnBlackHasRedAndGreenFringesOnOppositeSides) {
+  WantsAnaglyphStereo = true;
+  TheBackground = BlackBackground;
+  EyeSeparationMultiplier = 1;
+  const vector savedViewPoint = ViewPoint;
+  IterateOverPixels();
+  EXPECT_EQ(ViewPoint, savedViewPoint);
+  const gui::Snapshot s = Pane();
+  const int cy = Row(0);
+  int redOnly = 0, greenOnly = 0, redX = 0, greenX = 0;
+  for (int x = 0; x < s.Width(); ++x) {
+    const gui::Colour c = s.At(x, cy);
+    const unsigned r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
+    EXPECT_EQ(b, 0u);
+    if (r > 0 && g == 0) ++redOnly, redX = x;
+    if (g > 0 && r == 0) ++greenOnly, greenX = x;
+  }
+  ASSERT_GT(redOnly, 0);
+  ASSERT_GT(greenOnly, 0);
+  EXPECT_TRUE((redX < R(0)) != (greenX < R(0)));
+}
+
+TEST_F(RayPassPixels, AnAbortedCrossEyedPassRestoresTheCameraAndLeavesThePreviewShown) {
+  IterateOverSuperPixels(5);
+  const gui::Snapshot preview = Pane();
+  WantsCrossEyedStereo = true;
+  CrossEyedStereoTranslation = 120;
+  CrossEyedStereoImageSeparationAdjustment = 20;
+  const vector savedViewPoint = ViewPoint;
+  const std::int16_t savedOX = OX;
+  QueueEscape();
+  IterateOverPixels();
+  // Read before any repaint the toolkit may ask for.
+  EXPECT_EQ(ViewPoint, savedViewPoint);
+  EXPECT_EQ(OX, savedOX);
+  const gui::Snapshot after = gui::Grab(gui::GraphicsWindowDrawable());
+  DropEvents();
+  for (int y = 0; y < preview.Height(); y += 2)
+    for (int x = 0; x < preview.Width(); x += 2) ASSERT_EQ(preview.At(x, y), after.At(x, y)) << x << "," << y;
+  // Without the key the pair is drawn: two discs side by side.
+  IterateOverPixels();
+  EXPECT_EQ(ViewPoint, savedViewPoint);
+  EXPECT_EQ(OX, savedOX);
+  EXPECT_EQ(TheEye, TheLeftEye);
+  const gui::Snapshot pair = Pane();
+  const int shift = CrossEyedStereoTranslation - CrossEyedStereoImageSeparationAdjustment;
+  ASSERT_GT(shift, 0);
+  EXPECT_NE(pair.At(R(0) - shift, Row(0)), gui::kWhite);  // the right eye's picture, left
+  EXPECT_NE(pair.At(R(0) + shift, Row(0)), gui::kWhite);  // the left eye's picture, right
+}
+
+double ConstantDensity(double, double, double) { return 2.0; }
+
+TEST_F(RayPassPixels, VoxelDensitiesAreGreyInsideTheDiscAndBlackOutside) {
+  SetVoxelMassDensityTestHook(ConstantDensity);
+  MeanDensityOfVoxel = 2.0;
+  ORB = 3.0;
+  WantsAnaglyphStereo = true;
+  WantsVolumetricRendering = false;
+  XMin = -1234;
+  IterateOverPixelsForVoxels();
+  const gui::Snapshot s = Pane();
+  EXPECT_EQ(XMin, -1234);
+  EXPECT_FALSE(WantsAnaglyphStereo);
+  EXPECT_TRUE(WantsVolumetricRendering);
+  EXPECT_EQ(TheBackground, BlackBackground);
+  RGBColor grey;
+  XHSLToRGB(HSLColor{0, 0, Intensity2SmallFract(0.3)}, grey);
+  const gui::Colour g = grey.Red >> 8;
+  EXPECT_EQ(s.At(R(0), Row(0)), (g << 16) | (g << 8) | g);
+  EXPECT_EQ(s.At(R(1.9), Row(0)), (g << 16) | (g << 8) | g);
+  EXPECT_EQ(s.At(R(2.1), Row(0)), gui::kBlack);  // outside the radius-2 disc
+  // A sphere smaller than the disc: its rays miss beyond it.
+  ORB = 1.0;
+  IterateOverPixelsForVoxels();
+  EXPECT_EQ(Pane().At(R(1.5), Row(0)), gui::kBlack);
+  // A zero mean density: black.
+  MeanDensityOfVoxel = 0;
+  IterateOverPixelsForVoxels();
+  EXPECT_EQ(Pane().At(R(0), Row(0)), gui::kBlack);
+  SetVoxelMassDensityTestHook(nullptr);
+  MeanDensityOfVoxel = 0;
+}
+
+TEST_F(RayPassPixels, AnAbortedVoxelRenderingLeavesABlackPane) {
+  SetVoxelMassDensityTestHook(ConstantDensity);
+  MeanDensityOfVoxel = 2.0;
+  ORB = 3.0;
+  TheBackground = BlackBackground;
+  IterateOverPixelsForVoxels();
+  ASSERT_NE(Pane().At(R(0), Row(0)), gui::kBlack);
+  WantsVolumetricRendering = false;
+  QueueEscape();
+  IterateOverPixelsForVoxels();
+  DropEvents();
+  const gui::Snapshot s = Pane();
+  EXPECT_EQ(s.At(R(0), Row(0)), gui::kBlack);
+  EXPECT_EQ(s.At(R(-1.5), Row(0)), gui::kBlack);
+  EXPECT_TRUE(WantsVolumetricRendering);
+  SetVoxelMassDensityTestHook(nullptr);
+  MeanDensityOfVoxel = 0;
+}
+
+TEST(VoxelIntegral, ShortChordsStillGetOneBoolePanel) {
+  SetVoxelMassDensityTestHook([](double, double, double) { return 3.0; });
+  ViewPoint = vector{0, 0, 10};
+  TheRayDirection = vector{0, 0, -1};
+  RaytraceResolution = 0.02;
+  EXPECT_NEAR(IntegralOfDensityAlongRay(9.0, 9.01), 0.03, 1e-12);  // shorter than 4 steps
+  EXPECT_NEAR(IntegralOfDensityAlongRay(8.0, 12.0), 12.0, 1e-9);
+  RaytraceResolution = 0;  // falls back to 0.02 instead of dividing by zero
+  EXPECT_NEAR(IntegralOfDensityAlongRay(8.0, 12.0), 12.0, 1e-9);
+  SetVoxelMassDensityTestHook(nullptr);
 }
 
 }  // namespace
