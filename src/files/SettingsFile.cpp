@@ -1,12 +1,792 @@
-// Settings files (seam until the settings-file work lands).
+// Settings files: writer and reader share one walk over the line table, so
+// the order of the lines is written down once.
 #include "files/SettingsFile.h"
 
-bool SaveSettingsToDisk(std::ostream&) {
-  // Seam: filled by the settings-file work; nothing is written yet.
-  return false;
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "dialogs/UserColoration.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/Quaternions.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
+#include "render/Camera.h"
+#include "render/LightSources.h"
+#include "render/Projection.h"
+#include "shell/DataFileText.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/StandardDefaults.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+int gDamagedLine = 0;
+
+// ---- Number texts -------------------------------------------------------
+
+std::string NonFiniteText(double v) {
+  if (std::isnan(v)) return "Nan";
+  return v > 0 ? "+Inf" : "-Inf";
 }
 
-bool RestoreSettingsFromDisk(std::istream&) {
-  // Seam: filled by the settings-file work; nothing is read yet.
-  return false;
+// d.dddddddddddddddd and the decimal exponent of a finite value.
+void SeventeenDigits(double v, std::string& mantissa, int& exponent) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 16);
+  std::string s(buf, r.ptr);
+  const auto e = s.find('e');
+  mantissa = s.substr(0, e);
+  exponent = std::atoi(s.c_str() + e + 1);
+}
+
+}  // namespace
+
+std::string SettingsExpText(double v) {
+  if (!std::isfinite(v)) {
+    std::string t = NonFiniteText(v);
+    return std::string(24 - t.size(), ' ') + t;
+  }
+  std::string mantissa;
+  int exponent = 0;
+  SeventeenDigits(v, mantissa, exponent);
+  char exp[8];
+  std::snprintf(exp, sizeof exp, "%c%03d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+  return std::string(1, std::signbit(v) ? '-' : ' ') + mantissa + "E" + exp;
+}
+
+std::string SettingsFixedText(double v) {
+  if (!std::isfinite(v)) return NonFiniteText(v);
+  std::string text;
+  if (std::fabs(v) < 1e17) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 10);
+    text.assign(buf, r.ptr);
+  } else {
+    // Integer digits beyond the 17th significant one are written as 0.
+    std::string mantissa;
+    int exponent = 0;
+    SeventeenDigits(v, mantissa, exponent);
+    std::string digits = mantissa.substr(0, 1) + mantissa.substr(2);
+    digits.append(static_cast<std::size_t>(exponent - 16), '0');
+    text = (v < 0 ? "-" : "") + digits + ".0000000000";
+  }
+  if (text.size() > 255) return SettingsExpText(v);
+  return text;
+}
+
+bool ParseSettingsReal(std::string_view line, double& value) {
+  std::size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  std::string_view s = line.substr(i);
+  bool negative = false;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+    negative = s[0] == '-';
+    s.remove_prefix(1);
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) return false;
+  }
+  if (s.size() >= 3 && (std::strncmp(s.data(), "Inf", 3) == 0 || std::strncmp(s.data(), "inf", 3) == 0 ||
+                        std::strncmp(s.data(), "INF", 3) == 0)) {
+    value = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return true;
+  }
+  if (s.size() >= 3 && (std::strncmp(s.data(), "Nan", 3) == 0 || std::strncmp(s.data(), "nan", 3) == 0 ||
+                        std::strncmp(s.data(), "NaN", 3) == 0 || std::strncmp(s.data(), "NAN", 3) == 0)) {
+    value = std::numeric_limits<double>::quiet_NaN();
+    return true;
+  }
+  if (s.empty() || !((s[0] >= '0' && s[0] <= '9') || s[0] == '.')) return false;
+  double v = 0.0;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Beyond the doubles: an overflow is an infinity, an underflow a zero.
+    v = s.find_first_of("eE") != std::string_view::npos && s.find("E-") == std::string_view::npos &&
+                s.find("e-") == std::string_view::npos
+            ? std::numeric_limits<double>::infinity()
+            : 0.0;
+  } else if (r.ec != std::errc()) {
+    return false;
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+bool SettingsLineBool(std::string_view line) { return !(line == "FALSE" || line == "False"); }
+
+int SettingsFileDamagedAtLine() { return gDamagedLine; }
+
+namespace {
+
+// ---- Writer and reader ----------------------------------------------------
+
+struct Damaged {
+  int line;
+};
+
+// Limits a reader applies to a number line; the writer ignores them.
+struct Lim {
+  std::int64_t lo = std::numeric_limits<std::int64_t>::min();
+  std::int64_t hi = std::numeric_limits<std::int64_t>::max();
+};
+constexpr bool kFinite = true;
+
+class Writer {
+ public:
+  static constexpr bool kReading = false;
+  explicit Writer(std::ostream& out) : out_(out) {}
+  void Fixed(double& v, bool = false) { Line(SettingsFixedText(v)); }
+  void Exp(double& v, bool = false) { Line(SettingsExpText(v)); }
+  template <class I>
+  void Int(I& v, Lim = {}) {
+    Line(std::to_string(static_cast<long long>(v)));
+  }
+  void Bool(bool& b) { Line(b ? "TRUE" : "FALSE"); }
+  void Text(Str255& s) {
+    std::string t = s.ToStdString();
+    for (char& c : t)
+      if (c == '\n' || c == '\r') c = ' ';
+    Line(t);
+  }
+  template <class E>
+  void Enum(E& e) {
+    Line(std::to_string(static_cast<int>(e)));
+  }
+  void Line(const std::string& text) { out_ << text << '\n'; }
+  int line = 0;
+
+ private:
+  std::ostream& out_;
+};
+
+class Reader {
+ public:
+  static constexpr bool kReading = true;
+  explicit Reader(DataFileLines& lines) : lines_(lines) {}
+  int line = 0;
+
+  bool NextRaw(std::string& text) {
+    if (!lines_.NextLine(text)) return false;
+    ++line;
+    return true;
+  }
+  // The next line holding something other than blanks; false at the end.
+  bool NextNumberLine(std::string& text) {
+    while (NextRaw(text))
+      if (text.find_first_not_of(" \t") != std::string::npos) return true;
+    return false;
+  }
+  void Real(double& v, bool finite) {
+    std::string text;
+    if (!NextNumberLine(text)) throw Damaged{line + 1};
+    double x = 0.0;
+    if (!ParseSettingsReal(text, x) || (finite && !std::isfinite(x))) throw Damaged{line};
+    v = x;
+  }
+  void Fixed(double& v, bool finite = false) { Real(v, finite); }
+  void Exp(double& v, bool finite = false) { Real(v, finite); }
+  std::int64_t Integer(std::int64_t lo, std::int64_t hi) {
+    std::string text;
+    if (!NextNumberLine(text)) return 0;  // a file that ends early: 0
+    std::size_t i = text.find_first_not_of(" \t");
+    const char* b = text.data() + i;
+    const char* e = text.data() + text.size();
+    if (*b == '+') ++b;
+    std::int64_t x = 0;
+    auto r = std::from_chars(b, e, x);
+    if (r.ec != std::errc() || x < lo || x > hi) throw Damaged{line};
+    return x;
+  }
+  template <class I>
+  void Int(I& v, Lim lim = {}) {
+    const std::int64_t lo = std::max<std::int64_t>(lim.lo, std::numeric_limits<I>::min());
+    const std::int64_t hi = std::min<std::int64_t>(lim.hi, std::numeric_limits<I>::max());
+    const std::int64_t typeLo = std::numeric_limits<I>::min(), typeHi = std::numeric_limits<I>::max();
+    std::int64_t x = Integer(typeLo, typeHi);
+    if (x < lo || x > hi) throw Damaged{line};
+    v = static_cast<I>(x);
+  }
+  void Bool(bool& b) {
+    std::string text;
+    b = NextRaw(text) ? SettingsLineBool(text) : true;
+  }
+  void Text(Str255& s) {
+    std::string text;
+    if (!NextRaw(text)) text.clear();
+    s = Str255CutAt255(text);
+  }
+  template <class E>
+  void Enum(E& e) {
+    std::int16_t x = 0;
+    Int(x);
+    e = static_cast<E>(static_cast<std::uint8_t>(x & 0xFF));
+  }
+
+ private:
+  DataFileLines& lines_;
+};
+
+template <class IO>
+void Vec(IO& io, vector& v, bool exp, bool finite = false) {
+  for (double* d : {&v.X, &v.Y, &v.Z}) exp ? io.Exp(*d, finite) : io.Fixed(*d, finite);
+}
+
+template <class IO>
+void Cx(IO& io, complex& z) {
+  io.Fixed(z.Re);
+  io.Fixed(z.Im);
+}
+
+// A light source that was never made is written as zeros and read past.
+template <class IO>
+void LightDirection(IO& io, LightSource* s, bool exp) {
+  vector dummy;
+  Vec(io, s != nullptr ? s->ItsDirection : dummy, exp);
+}
+template <class IO>
+void LightColour(IO& io, LightSource* s, bool exp) {
+  RGBValue dummy;
+  RGBValue& c = s != nullptr ? s->ItsRGBValue : dummy;
+  for (double* d : {&c.R, &c.G, &c.B}) exp ? io.Exp(*d) : io.Fixed(*d);
+}
+
+constexpr Lim kResolutionLim{1, 241};
+
+template <class IO>
+void ObjectLine(IO& io) {
+  switch (TheCategory) {
+    case PlaneCurveCategory: io.Int(ThePlaneCurve); break;
+    case SpaceCurveCategory: io.Int(TheSpaceCurve); break;
+    case SurfaceCategory: io.Int(TheSurface); break;
+    case ConformalMapCategory:
+      io.Int(TheConformalMap);
+      if constexpr (IO::kReading) PreImageHasBeenDrawn = false;
+      break;
+    case PolyhedraCategory:
+      io.Int(ThePolyhedronName);
+      io.Bool(TruncationWanted);
+      break;
+    case ODE3D1stOrderCategory:
+    case ODE2D1stOrderCategory:
+    case ODE1D2ndOrderCategory:
+    case ODE2D2ndOrderCategory:
+    case ODE3D2ndOrderCategory:
+    case ODE1D1stOrderCategory: io.Int(TheODE); break;
+    case CentralForceCategory: io.Int(TheCentralForce); break;
+    case LatticeModelCategory: io.Int(TheLatticeType); break;
+    case WaveCategory: io.Int(TheWaveEquation); break;
+    case FractalCategory: io.Int(TheFractal); break;
+    default:
+      if constexpr (IO::kReading) {
+        if (TheCategory == 82) {
+          std::int16_t dropped = 0;
+          io.Int(dropped);
+          TheCategory = 0;
+        }
+      } else {
+        TheCategory = 0;
+        TellUser("Programming Error: Unknown Category");
+      }
+      break;
+  }
+}
+
+template <class IO>
+void Block1(IO& io) {
+  if constexpr (IO::kReading) SavedOldCategory = TheCategory;
+  std::int16_t category = TheCategory;
+  io.Int(category);
+  if constexpr (IO::kReading) {
+    TheCategory = category;
+    if (TheCategory == 0) return;
+  }
+  for (double* d : {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II}) io.Fixed(*d);
+  for (double* d : {&AA0, &BB0, &CC0, &DD0, &EE0, &FF0, &GG0, &HH0, &II0}) io.Fixed(*d);
+  for (double* d : {&AA1, &BB1, &CC1, &DD1, &EE1, &FF1, &GG1, &HH1, &II1}) io.Fixed(*d);
+  io.Text(UserXString);
+  io.Text(UserYString);
+  io.Text(UserZString);
+  io.Text(GraphicsWindowTitle);
+  io.Int(StripLength, Lim{std::numeric_limits<std::int64_t>::min(), 200});
+  io.Int(RotationStripLength);
+  io.Int(OscillationStripLength);
+  io.Int(MorphingStripLength);
+  io.Fixed(Longitude);
+  io.Fixed(Colatitude);
+  for (double* d : {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax}) io.Fixed(*d, kFinite);
+  Vec(io, ViewPoint, false);
+  io.Bool(UseOrientation);
+  io.Bool(WantsAnaglyphStereo);
+  io.Bool(VisibleAxes);
+  io.Int(TheOrientation);
+  io.Int(TheProjection);
+  io.Int(DrawOrder);
+  io.Int(DisplayStyle);
+  io.Int(TResolution, Lim{2, 3072});
+  io.Int(UResolution, kResolutionLim);
+  io.Int(VResolution, kResolutionLim);
+  io.Int(ResolutionFactor);
+  io.Int(Nominal_UResolution);
+  io.Int(Nominal_VResolution);
+  io.Int(Graphic_Scale, Lim{1, std::numeric_limits<std::int64_t>::max()});
+  if constexpr (IO::kReading) {
+    MinStep = 1.0 / Graphic_Scale;
+    const std::int32_t normal = NormalScale();
+    if (normal != 0) CurrentScaleFactor = static_cast<double>(Graphic_Scale) / normal;
+  }
+  ObjectLine(io);
+  for (double* d : {&XInitial, &YInitial, &ZInitial, &XDotInitial, &YDotInitial, &ZDotInitial, &StepSize,
+                    &InitialTime, &FinalTime, &TimeSpan, &Mass, &Dot_Spacing})
+    io.Fixed(*d);
+  std::int16_t pixelDepth = 32;
+  io.Int(pixelDepth);
+}
+
+template <class IO>
+void Block2(IO& io) {
+  Vec(io, ViewDirection, false);
+  Vec(io, ImagePlaneCenter, false);
+  Vec(io, ImagePlaneXDirection, false);
+  Vec(io, ImagePlaneYDirection, false);
+  for (double* d : {&FocalLength, &EyeSeparation, &ClipDistance, &ForwardMotionRatio, &EyeSeparationRatio,
+                    &ClipRatio})
+    io.Fixed(*d);
+}
+
+template <class IO>
+void Block3(IO& io) {
+  for (complex* z : {&AAA, &BBB, &CCC, &DDD, &EEE, &FFF, &GGG, &HHH, &III}) Cx(io, *z);
+  for (complex* z : {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0}) Cx(io, *z);
+  for (complex* z : {&AAA1, &BBB1, &CCC1, &DDD1, &EEE1, &FFF1, &GGG1, &HHH1, &III1}) Cx(io, *z);
+  for (Str255* s : {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String, &FF_String, &GG_String,
+                    &HH_String, &II_String})
+    io.Text(*s);
+  io.Fixed(MM);
+  for (Str255* s : {&AA0_String, &BB0_String, &CC0_String, &DD0_String, &EE0_String, &FF0_String, &GG0_String,
+                    &HH0_String, &II0_String})
+    io.Text(*s);
+  for (Str255* s : {&AA1_String, &BB1_String, &CC1_String, &DD1_String, &EE1_String, &FF1_String, &GG1_String,
+                    &HH1_String, &II1_String})
+    io.Text(*s);
+  io.Bool(ColorCodeGridLines);
+  io.Int(InterpolationType);
+}
+
+template <class IO>
+void Block4(IO& io) {
+  io.Bool(WantsColorView);
+  for (LightSource* s : {Source1, Source2, Source3}) LightDirection(io, s, false);
+  for (LightSource* s : {Source0, Source1, Source2, Source3, AmbientSource}) LightColour(io, s, false);
+  io.Int(TheBackground);
+  io.Bool(WantsGridLines);
+  io.Int(SurfaceColorationOption);
+  io.Int(RotationDivisor);
+  if constexpr (IO::kReading)
+    if (RotationDivisor == 0) RotationDivisor = 1;
+  for (double* d : {&UMin0, &UMin1, &UMax0, &UMax1, &VMin0, &VMin1, &VMax0, &VMax1}) io.Fixed(*d, kFinite);
+}
+
+template <class IO>
+void Block5(IO& io) {
+  io.Int(TheLightSourceOption);
+  io.Fixed(SpecularRatio);
+  io.Exp(SpecularExponent);
+  io.Bool(WantsOrbitProjections);
+  io.Bool(WantsDirectionFields);
+  io.Int(NumberOfNodes, Lim{1, 511});
+  io.Int(NumberOfNodes, Lim{1, 511});
+  io.Int(LatticeBC);
+  io.Fixed(PulseWidth);
+  io.Int(PulseShape);
+  io.Fixed(Density);
+  io.Int(LatticeDisplayType);
+  io.Fixed(YScaleFactor);
+}
+
+template <class IO>
+void Block6(IO& io) {
+  io.Int(TheWaveForm);
+  io.Int(WaveDisplayStyle);
+  io.Int(TheKDVSolutionName);
+  io.Int(TheSineGordonSolutionName);
+  io.Int(TheCoordinatesType);
+  io.Int(TheCubicSchrodingerSolutionName);
+}
+
+// The datum's K, L and preferred view point belong to the minimal-surface
+// work; until its datum has them they are written as 0 and read past.
+template <class IO, class D>
+void WeierstrassFields(IO& io, D* d) {
+  std::int16_t k = 0, l = 0, genus = 0;
+  vector view;
+  if constexpr (requires(D& x) {
+                  x.K;
+                  x.L;
+                  x.ItsGoodViewPoint;
+                }) {
+    if (d != nullptr) {
+      io.Int(d->K);
+      io.Int(d->L);
+      io.Int(d->ItsGenus);
+      Vec(io, d->ItsGoodViewPoint, true);
+      return;
+    }
+  } else if (d != nullptr) {
+    io.Int(k);
+    io.Int(l);
+    io.Int(d->ItsGenus);
+    Vec(io, view, true);
+    return;
+  }
+  io.Int(k);
+  io.Int(l);
+  io.Int(genus);
+  Vec(io, view, true);
+}
+
+template <class IO>
+void Block7(IO& io) {
+  io.Enum(TheSurfaceType);
+  io.Enum(TheOriginalSurfaceType);
+  WeierstrassFields(io, MyWeierstrassDatum);
+  io.Exp(AssociateFamilyParameter);
+  io.Bool(WantsConjugateSurface);
+  io.Bool(WantsAssociatedFamilyMorph);
+  io.Bool(WantsCyclicMorphing);
+}
+
+template <class IO>
+void Block8(IO& io) {
+  io.Exp(RollRadius);
+  io.Exp(DrawRadius);
+  io.Int(FrameType);
+  io.Enum(ThePlaneCurveType);
+  io.Bool(WantsParametrizationByArclength);
+  io.Bool(WantsTubeDisplay);
+}
+
+template <class IO>
+void Block9(IO& io) {
+  io.Int(TheOriginalCategory);
+  io.Int(UserSurfaceType);
+  io.Int(UserPlaneCurveType);
+  io.Int(UserSpaceCurveType);
+  io.Int(XResolution, Lim{2, 1024});
+  io.Int(KdVInitialCondition);
+  io.Int(CubicSchrodingerInitialCondition);
+  io.Int(NumberOfTiles, Lim{1, 64});
+  io.Int(SavedNumberOfTiles);
+  for (double* d : {&UserPaintHue, &UserPaintSaturation, &UserPaintBrightness}) io.Exp(*d);
+  for (double* d : {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax, &XMin, &XMax, &YMin, &YMax, &ZMin, &ZMax})
+    io.Exp(*d, kFinite);
+  io.Exp(XStep);
+  io.Exp(CurrentScaleFactor);
+  for (bool* b : {&SubdivisionWanted, &StellationWanted, &ShowModulusOnly, &ShowSolutionDerivative,
+                  &WantsTangentDevelopableDisplay, &WantsOrbitProjections, &WantsDirectionFields, &WantsTubeDisplay,
+                  &WantsParametrizationByArclength, &WantsCyclicMorphing, &WantsOsculatingCircles,
+                  &WantsOsculatingCirclesAndNormals, &WantsHopfFibration})
+    io.Bool(*b);
+  quaternion p = StereographicProjectionPoint;
+  for (double* d : {&p.S, &p.X, &p.Y, &p.Z}) io.Exp(*d);
+  if constexpr (IO::kReading) SetStereographicProjectionPoint(p.S, p.X, p.Y, p.Z);
+}
+
+template <class IO>
+void Block10(IO& io) {
+  io.Exp(UserSpecularRatio);
+  io.Exp(UserSpecularExponent);
+  for (double* d : {&SurfaceFrontHue, &SurfaceFrontSaturation, &SurfaceFrontBrightness, &SurfaceBackHue,
+                    &SurfaceBackSaturation, &SurfaceBackBrightness, &UserSurfaceFrontHue,
+                    &UserSurfaceFrontSaturation, &UserSurfaceFrontBrightness, &UserSurfaceBackHue,
+                    &UserSurfaceBackSaturation, &UserSurfaceBackBrightness})
+    io.Exp(*d);
+  io.Bool(WantsTwoSidedColoring);
+  for (LightSource* s : {UserSource1, UserSource2, UserSource3}) LightDirection(io, s, true);
+  for (LightSource* s : {UserSource0, UserSource1, UserSource2, UserSource3, UserAmbientSource})
+    LightColour(io, s, true);
+}
+
+template <class IO>
+void Block11(IO& io) {
+  io.Int(DrawingMicrosecondDelay);
+  io.Int(AnimationMicrosecondDelay);
+  io.Text(TheCurrentObjectName);
+  io.Text(TheCurrentCategoryName);
+  io.Exp(LatticeLength);
+  io.Int(ThePostcomposeMap);
+  io.Int(ThePrecomposeMap);
+  for (bool* b : {&WantsNormalModeEnergyDisplay, &PreComposing, &PostComposing, &TheCurrentObjectHasAGoodATO,
+                  &WantsUpDownSymmetry, &WantsDihedralSymmetry, &WantsCyclicSymmetry, &WantsSlowMotionRendering})
+    io.Bool(*b);
+}
+
+template <class IO>
+void Block12(IO& io) {
+  io.Int(ScreenHeight);
+  io.Int(ScreenWidth);
+  if constexpr (IO::kReading) {
+    // A file from a larger screen opens on this one.
+    auto clamp = [](std::int32_t& v, std::int32_t max) {
+      if (max > 0 && v > max) v = max;
+      if (v < 1) v = 1;
+    };
+    clamp(ScreenHeight, Max_ScreenHeight);
+    clamp(ScreenWidth, Max_ScreenWidth);
+    SetGraphicWindowSize();
+  }
+}
+
+template <class IO>
+void Block13(IO& io) {
+  io.Int(SurfaceRenderStripLength);
+  io.Int(TheSurfaceKind);
+  if constexpr (IO::kReading) {
+    if (TheSurfaceKind == 3) {
+      TheSurfaceType = TheOriginalSurfaceType = ImplicitType;
+      SpecularRatio = 0.85;
+      SpecularExponent = 150;
+      TheSpecularityOption = 3;
+    }
+  }
+  Vec(io, PreRenderingTranslation, false);
+  io.Int(MandelbrotZoomLevel);
+  io.Fixed(MandelbrotScreenCenterPoint2D.X);
+  io.Fixed(MandelbrotScreenCenterPoint2D.Y);
+  io.Int(MandelbrotScreenCenterPoint.H);
+  io.Int(MandelbrotScreenCenterPoint.V);
+  io.Int(MandelbrotGraphicsScale);
+  io.Fixed(RayTracingScreenCenterPoint2D.X);
+  io.Fixed(RayTracingScreenCenterPoint2D.Y);
+  io.Int(RayTracingScreenCenterPoint.H);
+  io.Int(RayTracingScreenCenterPoint.V);
+  io.Fixed(ORB);
+  io.Int(NumberOfRandomLines);
+  io.Int(TheImplicitSurfaceType);
+  io.Int(ImplicitSurfaceRenderStyle);
+  for (bool* b : {&PreRenderingTranslationIsZero, &WantsRandomizedTimeSteps, &WantsImageOnRiemannSphere,
+                  &OmitUGridLines, &OmitVGridLines, &MandelbrotSetIsSaved, &MandelbrotColorizationWanted})
+    io.Bool(*b);
+}
+
+template <class IO>
+void Block14(IO& io) {
+  io.Int(SelectedWeierUserDefined);
+  io.Int(OX);
+  io.Int(OY);
+  for (bool* b : {&WantsToSee27Lines, &WantsThinDrawing, &WantsToSeeTorus, &WantsToSeeGenusTwoSurface}) io.Bool(*b);
+  for (double* d : {&ClipBoxXMax, &ClipBoxXMin, &ClipBoxYMax, &ClipBoxYMin, &ClipBoxZMax, &ClipBoxZMin})
+    io.Fixed(*d, kFinite);
+  io.Bool(BoxClippingIsWanted);
+  io.Bool(MyCurveIsValid);
+  io.Bool(MyCurveHasACusp);
+  io.Int(NumberOfPointsInStoredPlane1);
+  io.Int(TheSpaceCurveDeco);
+  io.Int(NumberOfPointsInStoredSurface1);
+  io.Bool(ChoosingParameterFromMandelbrotSet);
+  io.Bool(NavigatingMandelbrotSet);
+  io.Int(SavedJuliaGraphicScale);
+  io.Text(TheFractalName);
+  io.Bool(JustLookingAtC);
+  io.Int(SavedJulia_GG);
+  io.Int(SavedJulia_FF);
+  io.Exp(SavedJulia_EE);
+  io.Fixed(Saved_MandelbrotCenter2D.X);
+  io.Fixed(Saved_MandelbrotCenter2D.Y);
+  io.Int(Saved_MandelZoomLevel);
+  io.Int(PreImageGridType);
+  io.Int(UserWeierstrassGridType);
+  io.Fixed(XCenter);
+  io.Fixed(YCenter);
+  io.Bool(JuliaApproximationType);
+  io.Bool(WantsCrossEyedStereo);
+  io.Bool(WantsParallelViewStereo);
+  io.Int(ParallelViewStereoTranslation);
+  io.Int(ParallelStereoImageSeparationAdjustment);
+  io.Int(CrossEyedStereoTranslation);
+  io.Int(CrossEyedStereoImageSeparationAdjustment);
+  io.Bool(WantsReflections);
+  io.Bool(WantsToSeeFundamentalDomain);
+  Cx(io, ComplexVectorOrigin.X);
+  Cx(io, ComplexVectorOrigin.Y);
+  Cx(io, ComplexVectorOrigin.Z);
+  for (bool* b : {&WantsProjection2Sphere, &WantsToSeeRelationToCube, &WantsToSeeRelationToOctahedron,
+                  &WantsToSeeAnaglyphDemo})
+    io.Bool(*b);
+}
+
+template <class IO>
+void Block15(IO& io) {
+  io.Text(HueString);
+  io.Text(SaturationString);
+  io.Text(BrightnessString);
+  io.Bool(WantsRefinedPhongShading);
+}
+
+template <class IO>
+void Block16(IO& io) {
+  for (double* d : {&UMinCar, &UMaxCar, &VMinCar, &VMaxCar, &UMinPol, &UMaxPol, &VMinPol, &VMaxPol, &UMinCon,
+                    &UMaxCon, &VMinCon, &VMaxCon})
+    io.Exp(*d, kFinite);
+}
+
+template <class IO>
+void Block17(IO& io) {
+  io.Exp(RaytraceResolution);
+  io.Bool(WantsAnaglyphIntoRoom);
+}
+
+template <class IO>
+void Block18(IO& io) {
+  io.Int(ChosenAssemblyNr);
+  io.Bool(WantsGridPointCloudRendering);
+  io.Int(NumPointsInCloud);
+  io.Bool(WantsToSeeFocalRays);
+  io.Bool(EdgeTruncationWanted);
+}
+
+template <class IO>
+void Block19(IO& io) {
+  io.Int(DotSize);
+  for (bool* b : {&WantsStripDisplay, &WantsPlanarBraid, &WantsLinesOnHyperboloid, &WantsOtherLinesOnHyperboloid,
+                  &WantsBorromeanLink, &WantsToIntersectCubeAndPlane, &SnubPolyhedraWanted, &WantsSurfaceToFlow,
+                  &WantsSymmetryElements, &WantsDandelin, &WantsBeltWithFrame})
+    io.Bool(*b);
+  Str255 marker("Begin Welling Data");
+  io.Text(marker);
+  // WellingPoints holds 20 points: no more are written or read.
+  std::int32_t count = std::min<std::int32_t>(NumberOfWellingPoints, 20);
+  io.Int(count, Lim{std::numeric_limits<std::int64_t>::min(), 20});
+  if constexpr (IO::kReading) NumberOfWellingPoints = count;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    io.Fixed(WellingPoints[i].X);
+    io.Fixed(WellingPoints[i].Y);
+  }
+  marker = "End Welling Data";
+  io.Text(marker);
+  io.Bool(WantsEnneperInPolarCoordinates);
+  io.Bool(WantsContourSegments);
+  io.Bool(WantsPoincareMap);
+}
+
+template <class IO>
+void Block20(IO& io) {
+  bool flag = false;
+  std::int16_t n = 0;
+  for (int i = 0; i < 3; ++i) {
+    flag = false;
+    io.Bool(flag);
+  }
+  for (std::int16_t value : {0, 0, 0, 3, 0, 0}) {
+    n = value;
+    io.Int(n);
+  }
+}
+
+template <class IO>
+void Block21(IO& io) {
+  io.Bool(WantsRandomCloud);
+  io.Bool(WantsMonteCarloInfo);
+  io.Bool(WantsCircularPatches);
+}
+
+template <class IO>
+void Block22(IO& io) {
+  io.Bool(WantsToSeeTruncatedInsidePolyhedron);
+  io.Bool(DualPolyhedronWanted);
+  io.Bool(KPolyhedronIsMenuChosen);
+}
+
+template <class IO>
+void Block23(IO& io) {
+  io.Bool(WantsInverseEllipticFunctions);
+  io.Bool(WantsCurveReflectionSymmetric);
+  io.Int(ChooseSurfaceForCurve);
+}
+
+template <class IO>
+void Blocks2To23(IO& io, int version) {
+  if (version >= 2) Block2(io);
+  if (version >= 3) Block3(io);
+  if (version >= 4) Block4(io);
+  if (version >= 5) Block5(io);
+  if (version >= 6) Block6(io);
+  if (version >= 7) Block7(io);
+  if constexpr (IO::kReading)
+    if (version < 7) TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+  if (version >= 8) Block8(io);
+  if constexpr (IO::kReading)
+    if (version < 8) ThePlaneCurveType = ParametricPlaneCurveType;
+  if (version >= 9) Block9(io);
+  if (version >= 10) Block10(io);
+  if (version >= 11) Block11(io);
+  if (version >= 12) Block12(io);
+  if (version >= 13) Block13(io);
+  if (version >= 14) Block14(io);
+  if (version >= 15) Block15(io);
+  if (version >= 16) Block16(io);
+  if (version >= 17) Block17(io);
+  if (version >= 18) Block18(io);
+  if (version >= 19) Block19(io);
+  if (version >= 20) Block20(io);
+  if (version >= 21) Block21(io);
+  if (version >= 22) Block22(io);
+  if (version >= 23) Block23(io);
+}
+
+void ReadInSettingsFromDisk(Reader& io) {
+  ResetStandardDefaults();
+  UserSurfaceType = 1538;
+  UserPlaneCurveType = 2544;
+  UserSpaceCurveType = 2626;
+  Block1(io);
+  if (TheCategory == 0) return;
+  if (FileVersion == 1) LookAtOriginFrom(ViewPoint);
+  Blocks2To23(io, std::min<int>(FileVersion, kSettingsFileVersion));
+}
+
+}  // namespace
+
+bool SaveSettingsToDisk(std::ostream& out) {
+  TheFileType = "Settings File";
+  if (TheOriginalCategory == SpaceCurveCategory) TheCategory = SpaceCurveCategory;
+  FileVersion = kSettingsFileVersion;
+  Writer io(out);
+  io.Text(TheFileType);
+  io.Int(FileVersion);
+  Block1(io);
+  Blocks2To23(io, kSettingsFileVersion);
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+bool RestoreSettingsFromDisk(std::istream& in) {
+  gDamagedLine = 0;
+  const std::int16_t entryCategory = TheCategory, entryOriginalCategory = TheOriginalCategory;
+  DataFileLines lines;
+  if (!lines.Load(in)) return false;
+  Reader io(lines);
+  std::string first;
+  io.NextRaw(first);
+  TheFileType = Str255CutAt255(first);
+  try {
+    std::int16_t version = 0;
+    io.Int(version);
+    if (TheFileType != Str255("Settings File")) return false;
+    FileVersion = version;
+    ReadInSettingsFromDisk(io);
+  } catch (const Damaged& d) {
+    if (TheFileType != Str255("Settings File")) return false;
+    gDamagedLine = d.line;
+    TellUser(Str255CutAt255("Settings file unreadable at line " + std::to_string(d.line) + "."));
+    // Nothing half-read stays.
+    ResetStandardDefaults();
+    SetLightSourceDefaults();
+    TheCategory = entryCategory;
+    TheOriginalCategory = entryOriginalCategory;
+    SavedOldCategory = entryOriginalCategory;
+    return false;
+  }
+  if (TheCategory != 0 && (SurfaceColorationOption == 9 || SurfaceColorationOption == 14)) SetUserColoration(true);
+  return true;
 }

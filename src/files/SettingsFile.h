@@ -1,16 +1,38 @@
 // Settings files: the whole program state as text, written by "Save
 // Settings..." and read back by "Open Settings...".
 //
-// Seam: the settings-file work fills both routines. Until it does, no
-// settings can be written or read: both return false, so the File menu
-// reports the failure and never claims a saved or restored state.
+// The meaning of a line is its position. Every version of the format appended
+// one block of lines; the writer always writes version 23 with all blocks,
+// the reader reads the blocks a file of version 1 to 23 holds.
 #pragma once
 
+#include <charconv>
+#include <cstdint>
 #include <istream>
 #include <ostream>
+#include <string>
+#include <string_view>
 
-// Writes the current settings; false when nothing (complete) was written.
+inline constexpr std::int16_t kSettingsFileVersion = 23;
+
+// Writes the current settings; false when the stream failed.
 bool SaveSettingsToDisk(std::ostream& out);
-// Copies the values of a settings file into the program's globals; false when
-// the text is not a settings file this program can read.
+// Reads a settings file into the program's globals. False when line 1 is not
+// "Settings File" (SettingsFileDamagedAtLine() is then 0) or when the file
+// is damaged: the line is told to the user, SettingsFileDamagedAtLine() names
+// it, and the standard defaults, default lights and previous category are
+// back.
 bool RestoreSettingsFromDisk(std::istream& in);
+// The line of the last damaged file read, 0 after a readable one.
+int SettingsFileDamagedAtLine();
+
+// The two real forms of the file, in "C" number notation whatever the locale.
+// Fixed: 10 decimals ("2.5000000000"); exp: 24 characters
+// (" 2.5000000000000000E+000"). Infinities "+Inf" / "-Inf", NaN "Nan".
+std::string SettingsFixedText(double value);
+std::string SettingsExpText(double value);
+// A real from the start of a line (leading blanks skipped, the rest of the
+// line ignored); both forms and the non-finite texts. False without a number.
+bool ParseSettingsReal(std::string_view line, double& value);
+// A bool line: false exactly for "FALSE" and "False".
+bool SettingsLineBool(std::string_view line);

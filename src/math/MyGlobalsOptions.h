@@ -77,6 +77,8 @@ inline bool WantStoneBalls = false;
 // ---- Conformal maps ----
 inline std::int16_t ThePrecomposeMap = 0, ThePostcomposeMap = 0;  // composition codes
 inline bool PreComposing = false, PostComposing = false;
+// The selected user-defined Weierstrass surface (kept in settings files).
+inline std::int16_t SelectedWeierUserDefined = 0;
 inline std::int16_t PreImageGridType = 0;
 inline bool PreImageHasBeenDrawn = false, WantsPreImageOnly = false, WantsToSeeGrids = false,
             WantsImageOnRiemannSphere = false, WantsStereographicProjection = false,

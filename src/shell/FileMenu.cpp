@@ -210,7 +210,8 @@ bool OpenSettingsFile() {
   const int16_t oldCategory = TheOriginalCategory;
   SavedOldCategory = oldCategory;
   if (!RestoreSettingsFromDisk(MyTextFile)) {
-    TellUser("Not a Settings File");
+    // A damaged file has told its line already.
+    if (SettingsFileDamagedAtLine() == 0) TellUser("Not a Settings File");
     CloseMyTextFile();
     return false;
   }
