@@ -137,3 +137,7 @@ void PressUserColorationOK() {
 void PressUserColorationCancel() {
   if (MyUserColorationCancelButton != nullptr) MyUserColorationCancelButton->HandleClick();
 }
+
+void SetUserPaint() {}
+void SetSurfaceFrontColor() {}
+void SetSurfaceBackColor() {}

@@ -25,3 +25,9 @@ xStringInput* UserColorationBrightnessField();
 // Presses the dialog's buttons as a click would; nothing when it is closed.
 void PressUserColorationOK();
 void PressUserColorationCancel();
+
+// Seams: the colour pickers of the user paint and of the surfaces' front and
+// back colours (the settings number dialogs fill them); they change nothing.
+void SetUserPaint();
+void SetSurfaceFrontColor();
+void SetSurfaceBackColor();

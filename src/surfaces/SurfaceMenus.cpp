@@ -1,11 +1,18 @@
 // Menu handlers and object defaults of the Surfaces category.
 #include "surfaces/SurfaceMenus.h"
 
+#include "dialogs/UserColoration.h"
 #include "dialogs/UserFormulaDialogs.h"
 #include "files/Animation.h"
 #include "math/MyGlobals.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "math/SmallNumerics.h"
+#include "render/Colors.h"
+#include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/ViewMenu.h"
+#include "toolbox/Polling.h"
 #include "shell/InputWindows.h"
 #include "shell/ObjectDefaults.h"
 
@@ -49,8 +56,126 @@ void DoGridLineSpacingMenu2(int32_t) {
   // Seam: filled by the surfaces subsystem.
 }
 
-void DoSurfaceColorationMenu2(int32_t) {
-  // Seam: filled by the surfaces subsystem.
+namespace {
+
+// Anaglyph viewing for the "Stereo" colouring; the colour view and the
+// background are saved for the way back.
+void SwitchToAnaglyphStereoViewing() {
+  if (WantsAnaglyphStereo) return;
+  FilmStripCreated = false;
+  WantsAnaglyphStereo = true;
+  WantsCrossEyedStereo = false;
+  WantsParallelViewStereo = false;
+  SavedWantsColorView = WantsColorView;
+  SavedBackground = TheBackground;
+  if (!UserIsPrivileged) WantsColorView = false;
+  SetGWorldOnScreenWorld();
+  TheBackground = 1;
+  SetAppropriateForeAndBackColors(XGPort);
+  TheProjection = 1;
+}
+
+void RedrawUnlessOptionHeld() {
+  if (AnObjectExists && !OptionButNotCommandIsPressed()) DrawSelectedObject();
+}
+
+}  // namespace
+
+void DoSurfaceColorationMenu2(int32_t theItemCmdID) {
+  constexpr int32_t kStereo = 3520;
+  constexpr int16_t kWhitePaint = 4;
+  // Refined Phong shading goes with white paint only.
+  if (SurfaceColorationOption == kWhitePaint) {
+    SavedWantsRefinedPhongShading = WantsRefinedPhongShading;
+    WantsRefinedPhongShading = false;
+  }
+  const int16_t oldOption = SurfaceColorationOption;
+  const bool oldColorView = WantsColorView;
+  if (!oldColorView && theItemCmdID != kStereo) {
+    WantsColorView = true;
+    WantsAnaglyphStereo = false;
+    SetGWorldOnScreenWorld();
+  }
+  if (theItemCmdID != kStereo) WantsAnaglyphStereo = false;
+  // A hue colouring: redrawn only when something changed.
+  auto hue = [&](int16_t option) {
+    SurfaceColorationOption = option;
+    WantsTwoSidedColoring = false;
+    if (!oldColorView || option != oldOption) RedrawUnlessOptionHeld();
+  };
+  switch (theItemCmdID) {
+    case 3501: hue(1); break;
+    case 3502: hue(2); break;
+    case 3503: hue(3); break;
+    case 3504: hue(7); break;
+    case 3505: hue(21); break;
+    case 3506: hue(22); break;
+    case 3507: hue(23); break;
+    case 3509:
+      SurfaceColorationOption = kWhitePaint;
+      WantsTwoSidedColoring = false;
+      WantsRefinedPhongShading = SavedWantsRefinedPhongShading;
+      SetLightSourceDefaults();
+      RedrawUnlessOptionHeld();
+      break;
+    case 3510:
+      SetUserPaint();
+      SurfaceColorationOption = 6;
+      WantsTwoSidedColoring = false;
+      RedrawUnlessOptionHeld();
+      break;
+    case 3512:
+      WantsTwoSidedColoring = !WantsTwoSidedColoring;
+      if (WantsTwoSidedColoring) {
+        SwitchToTwoSidedViewing();
+      } else {
+        SurfaceColorationOption = kWhitePaint;
+        SetLightSourceDefaults();
+      }
+      RedrawUnlessOptionHeld();
+      break;
+    case 3513:
+      SetSurfaceFrontColor();
+      RedrawUnlessOptionHeld();
+      break;
+    case 3514:
+      SetSurfaceBackColor();
+      RedrawUnlessOptionHeld();
+      break;
+    case 3515: {
+      HSLColor front, back;
+      CreateSurfaceDefaultHSL(front, back, XGPort);
+      SurfaceFrontHue = SmallFract2Intensity(front.Hue);
+      SurfaceFrontSaturation = SmallFract2Intensity(front.Saturation);
+      SurfaceFrontBrightness = SmallFract2Intensity(front.Lightness);
+      SurfaceBackHue = SmallFract2Intensity(back.Hue);
+      SurfaceBackSaturation = SmallFract2Intensity(back.Saturation);
+      SurfaceBackBrightness = SmallFract2Intensity(back.Lightness);
+      RedrawUnlessOptionHeld();
+      break;
+    }
+    case 3517:
+      SurfaceColorationOption = 9;
+      WantsTwoSidedColoring = false;
+      SetUserColoration(false);
+      break;
+    case 3518:
+      SurfaceColorationOption = 14;
+      UseOrientation = true;
+      SetUserColoration(false);
+      break;
+    case kStereo:
+      if (WantsAnaglyphStereo) break;
+      SurfaceColorationOption = 20;
+      SwitchToAnaglyphStereoViewing();
+      if (AnObjectExists) {
+        if (!OptionButNotCommandIsPressed()) DrawSelectedObject();
+      } else {
+        ClearGraphicsScreen();
+      }
+      break;
+    default: break;
+  }
 }
 
 void SetCurvatureMinusOneSurfaceDefaults(int32_t, const Str255&) {
