@@ -472,7 +472,10 @@ void Block9(IO& io) {
   io.Int(UserSurfaceType);
   io.Int(UserPlaneCurveType);
   io.Int(UserSpaceCurveType);
-  io.Int(XResolution, Lim{2, 1024});
+  // 0: no wave has set the sample count yet (files saved in other categories).
+  io.Int(XResolution, Lim{0, 1024});
+  if constexpr (IO::kReading)
+    if (XResolution == 1) throw Damaged{io.line};
   io.Int(KdVInitialCondition);
   io.Int(CubicSchrodingerInitialCondition);
   io.Int(NumberOfTiles, Lim{1, 64});

@@ -184,12 +184,13 @@ TEST_F(FileMenu, ABadSurfaceFileLeavesTheStandardState) {
 }
 
 TEST_F(FileMenu, AFailedSaveKeepsThePreviousFile) {
-  // The settings writer cannot save yet: the old file stays and the user is told.
+  // A settings save replaces an old file whole.
   std::ofstream(dir_ / "old.stng") << "previous contents";
   gChosenPath = (dir_ / "old.stng").string();
+  TheCategory = TheOriginalCategory = PlaneCurveCategory;
   DoFileMenu2(kCmdFileSaveSettings);
-  ASSERT_EQ(gMessages.size(), 1u);
-  EXPECT_EQ(ReadAll(dir_ / "old.stng"), "previous contents");
+  EXPECT_TRUE(gMessages.empty());
+  EXPECT_EQ(ReadAll(dir_ / "old.stng").rfind("Settings File\n23\n2401\n", 0), 0u);
   ExpectFolderHolds({"old.stng"});
 
   // A folder that does not exist: nothing is created, the user is told.

@@ -1,0 +1,411 @@
+// Settings files: the number forms, the bool lines, files of older versions,
+// damaged files, and the round trip through the real File menu items.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/SettingsFile.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyGlobalsRuntime.h"
+#include "math/MyMenuCmds.h"
+#include "render/LightSources.h"
+#include "render/ObjectDispatcher.h"
+#include "shell/FileMenu.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/StandardDefaults.h"
+#include "toolbox/Files.h"
+#include "toolbox/Windows.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(SettingsNumberForms, FixedAndExpTextsAndTheirReadingBack) {
+  struct Case {
+    double value;
+    const char* fixed;
+    const char* exp;
+  } cases[] = {
+      {2.5, "2.5000000000", " 2.5000000000000000E+000"},
+      {-0.015625, "-0.0156250000", "-1.5625000000000000E-002"},
+      {0.0, "0.0000000000", " 0.0000000000000000E+000"},
+      {0.123456789012, "0.1234567890", " 1.2345678901200000E-001"},
+      {1e20, "100000000000000000000.0000000000", " 1.0000000000000000E+020"},
+      {1e300, nullptr, " 1.0000000000000001E+300"},
+      {kInf, "+Inf", "                    +Inf"},
+      {-kInf, "-Inf", "                    -Inf"},
+      {std::nan(""), "Nan", "                     Nan"},
+  };
+  // The texts are the same under a decimal-comma locale.
+  const char* locales[] = {"C", "de_DE.UTF-8", "fr_FR.UTF-8"};
+  for (const char* loc : locales) {
+    if (std::setlocale(LC_NUMERIC, loc) == nullptr) continue;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(loc) + " " + c.exp);
+      const std::string fixed = SettingsFixedText(c.value);
+      const std::string exp = SettingsExpText(c.value);
+      if (c.fixed != nullptr) EXPECT_EQ(fixed, c.fixed);
+      EXPECT_EQ(exp, c.exp);
+      EXPECT_EQ(exp.size(), 24u);
+      double back = 0.0;
+      ASSERT_TRUE(ParseSettingsReal(exp, back));
+      if (std::isnan(c.value)) {
+        EXPECT_TRUE(std::isnan(back));
+      } else {
+        EXPECT_EQ(std::memcmp(&back, &c.value, sizeof back), 0) << "exp keeps every bit";
+        ASSERT_TRUE(ParseSettingsReal(fixed, back));
+        if (std::isinf(c.value))
+          EXPECT_EQ(back, c.value);
+        else
+          EXPECT_NEAR(back, c.value, 1e-10 * std::max(1.0, std::fabs(c.value)));
+      }
+    }
+  }
+  std::setlocale(LC_NUMERIC, "C");
+  // 1e300 on a fixed line: too long for a text, so written in the exp form.
+  EXPECT_EQ(SettingsFixedText(1e300), " 1.0000000000000001E+300");
+  // Seventeen significant digits, zeros after them.
+  // 1e23 is 99999999999999991611392 as a double.
+  EXPECT_EQ(SettingsFixedText(-1e23), "-99999999999999992000000.0000000000");
+}
+
+TEST(SettingsNumberForms, LinesAreReadFromTheirStart) {
+  struct Case {
+    const char* line;
+    bool ok;
+    double value;
+  } cases[] = {
+      {"2.5 junk", true, 2.5},      {"   2.5000000000", true, 2.5}, {" 2.5000000000000000E+000", true, 2.5},
+      {"-1.5625E-2", true, -0.015625}, {"+Inf", true, kInf},     {"-Inf", true, -kInf},
+      {"", false, 0},                {"junk", false, 0},            {"--1", false, 0},
+      {"1e999", true, kInf},
+  };
+  for (const Case& c : cases) {
+    double v = -7.0;
+    EXPECT_EQ(ParseSettingsReal(c.line, v), c.ok) << c.line;
+    if (c.ok) EXPECT_EQ(v, c.value) << c.line;
+  }
+  double v = 0;
+  ASSERT_TRUE(ParseSettingsReal("Nan", v));
+  EXPECT_TRUE(std::isnan(v));
+}
+
+TEST(SettingsNumberForms, OnlyFALSEAndFalseReadAsFalse) {
+  for (const char* f : {"FALSE", "False"}) EXPECT_FALSE(SettingsLineBool(f)) << f;
+  for (const char* t : {"TRUE", "false", "0", "", "FALSE "}) EXPECT_TRUE(SettingsLineBool(t)) << t;
+}
+
+// ---- Through the program -----------------------------------------------------
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+std::string JoinLines(const std::vector<std::string>& lines, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + "\n";
+  return text;
+}
+std::string WrittenSettings() {
+  std::ostringstream out;
+  EXPECT_TRUE(SaveSettingsToDisk(out));
+  return out.str();
+}
+
+int32_t gChooserResult = 0;
+std::string gChosenPath;
+int32_t FakeChooser(FileChooserAction, const std::string&, const std::string&, std::string& path) {
+  if (gChosenPath.empty()) return -128;
+  path = gChosenPath;
+  return gChooserResult;
+}
+
+class SettingsFiles : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    dir_ = fs::temp_directory_path() / ("orlanvis-stng-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    SetFileChooserProc(FakeChooser);
+  }
+  void TearDown() override {
+    SetFileChooserProc(nullptr);
+    gChosenPath.clear();
+    fs::remove_all(dir_);
+    MenuChoiceTest::TearDown();
+  }
+  static gui::Snapshot Pane() {
+    constexpr int kStrip = 32;
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
+                     ScreenHeight - kStrip);
+  }
+  static long DifferingPixels(const gui::Snapshot& a, const gui::Snapshot& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
+    long n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+  }
+  void SaveThroughMenu(const std::string& name) {
+    gChosenPath = (dir_ / name).string();
+    Choose(kCmdFileSaveSettings, "Save Settings...");
+  }
+  void OpenThroughMenu(const std::string& name) {
+    gChosenPath = (dir_ / name).string();
+    Choose(kCmdFileOpenSettings, "Open Settings...");
+  }
+  void WriteFile(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  fs::path dir_;
+};
+
+// Objects of several categories chosen from the menus, saved, another object
+// chosen, the file opened: every line of the table holds its value again and
+// the picture is the same.
+TEST_F(SettingsFiles, RoundTripThroughTheFileMenu) {
+  struct Scenario {
+    int32_t category;
+    const char* categoryLabel;
+    int32_t object;
+    const char* objectLabel;
+    std::size_t lines;
+  } scenarios[] = {
+      {kCmdCategorySurfaces, "Surfaces", 1514, "Torus", 490},
+      {kCmdCategoryPlaneCurves, "Plane Curves", 2502, "Ellipse", 490},
+      {kCmdCategoryPolyhedra, "Polyhedra", AHexahedron, "Hexahedron (Cube)", 491},
+      {kCmdCategoryConformalMaps, "Conformal Maps", ZInverse, "z --> 1/z", 490},
+  };
+  for (const Scenario& s : scenarios) {
+    SCOPED_TRACE(s.objectLabel);
+    Choose(s.category, s.categoryLabel);
+    Choose(s.object, s.objectLabel);
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    // Values that the fixed form would cut.
+    AA0 = 0.123456789012345;
+    UserPaintHue = 1.0 / 3.0;
+    const gui::Snapshot before = Pane();
+    SaveThroughMenu("a.stng");
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    std::ifstream in(dir_ / "a.stng", std::ios::binary);
+    std::stringstream file;
+    file << in.rdbuf();
+    const std::vector<std::string> lines = SplitLines(file.str());
+    ASSERT_EQ(lines.size(), s.lines);
+    EXPECT_EQ(lines[0], "Settings File");
+    EXPECT_EQ(lines[1], "23");
+    EXPECT_EQ(lines[2], std::to_string(s.category));
+    EXPECT_EQ(lines[63], std::to_string(s.object));
+    const std::size_t shift = s.lines - 490;
+    EXPECT_EQ(lines[76 + shift], "32");
+    EXPECT_EQ(lines[21 + 0], SettingsFixedText(AA1));
+    EXPECT_EQ(lines[12], "0.1234567890");
+    EXPECT_EQ(lines[262 + shift], SettingsExpText(1.0 / 3.0));
+    const std::vector<std::string> block20(lines.begin() + 472 + shift, lines.begin() + 481 + shift);
+    EXPECT_EQ(block20, (std::vector<std::string>{"FALSE", "FALSE", "FALSE", "0", "0", "0", "3", "0", "0"}));
+    EXPECT_EQ(lines[466 + shift], "Begin Welling Data");
+    EXPECT_EQ(lines[467 + shift], "0");
+    EXPECT_EQ(lines[468 + shift], "End Welling Data");
+
+    // Another object in another category, then the file again.
+    Choose(kCmdCategorySpaceCurves, "Space Curves");
+    AA0 = 0;
+    UserPaintHue = 0;
+    OpenThroughMenu("a.stng");
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(TheCategory, s.category);
+    EXPECT_EQ(UserPaintHue, 1.0 / 3.0);  // exp line: every bit
+    EXPECT_NEAR(AA0, 0.1234567890, 1e-12);
+    const std::vector<std::string> again = SplitLines(WrittenSettings());
+    ASSERT_EQ(again.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(again[i], lines[i]) << "line " << i + 1;
+    gui::PumpEvents();
+    EXPECT_EQ(DifferingPixels(before, Pane()), 0);
+  }
+}
+
+TEST_F(SettingsFiles, ANanParameterStaysNan) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  AAA.Re = std::nan("");
+  SaveThroughMenu("g.stng");
+  AAA.Re = 1;
+  OpenThroughMenu("g.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_TRUE(std::isnan(AAA.Re));
+  EXPECT_EQ(TheSurface, 1514);
+}
+
+// Reads a settings text as the File menu does after its resets.
+bool ReadSettingsText(const std::string& text) {
+  ResetStandardDefaults();
+  SetLightSourceDefaults();
+  std::istringstream in(text);
+  return RestoreSettingsFromDisk(in);
+}
+
+// Older versions: the file written now, cut after the blocks of the version.
+TEST_F(SettingsFiles, OlderVersionsReadTheirBlocksAndFillTheRest) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  TheSurfaceType = TheOriginalSurfaceType = GraphType;
+  ThePlaneCurveType = ImplicitPlaneCurveType;
+  UserSurfaceType = 1540;
+  ViewPoint = vector{0.0, 0.0, 9.0};
+  std::vector<std::string> lines = SplitLines(WrittenSettings());
+  TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+  struct Case {
+    int version;
+    std::size_t lastLine;
+    SurfaceType surfaceType;
+    PlaneCurveType planeCurveType;
+  } cases[] = {
+      {1, 77, ParametricType, ParametricPlaneCurveType},
+      {6, 235, ParametricType, ParametricPlaneCurveType},
+      {7, 247, GraphType, ParametricPlaneCurveType},
+      {8, 253, GraphType, ImplicitPlaneCurveType},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    lines[1] = std::to_string(c.version);
+    ThePlaneCurveType = ByCurvaturePlaneCurveType;
+    ASSERT_TRUE(ReadSettingsText(JoinLines(lines, c.lastLine)));
+    EXPECT_EQ(FileVersion, c.version);
+    EXPECT_EQ(TheSurface, 1514);
+    EXPECT_EQ(TheOriginalSurfaceType, c.surfaceType);
+    EXPECT_EQ(ThePlaneCurveType, c.planeCurveType);
+    EXPECT_EQ(UserSurfaceType, 1538);  // block 9 missing: the Cartesian user surface
+    EXPECT_EQ(UserPlaneCurveType, 2544);
+    EXPECT_EQ(UserSpaceCurveType, 2626);
+    if (c.version == 1) {
+      // The camera looks at the origin from the view point read.
+      EXPECT_EQ(ViewPoint, (vector{0.0, 0.0, 9.0}));
+      EXPECT_NEAR(ViewDirection.Z, -1.0, 1e-12);
+    }
+  }
+  // A version above 23 is read as 23; what follows block 23 is ignored.
+  lines[1] = "24";
+  ASSERT_TRUE(ReadSettingsText(JoinLines(lines, lines.size()) + "garbage\n"));
+  EXPECT_EQ(FileVersion, 24);
+  EXPECT_EQ(UserSurfaceType, 1540);
+}
+
+TEST_F(SettingsFiles, ImplicitSurfacesOfVersion13GetHighSpecularity) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  std::vector<std::string> lines = SplitLines(WrittenSettings());
+  lines[1] = "13";
+  lines[353] = "3";  // TheSurfaceKind
+  lines[217] = "0.2000000000";
+  ASSERT_TRUE(ReadSettingsText(JoinLines(lines, 378)));
+  EXPECT_EQ(SpecularRatio, 0.85);
+  EXPECT_EQ(SpecularExponent, 150.0);
+  EXPECT_EQ(TheSpecularityOption, 3);
+  EXPECT_EQ(TheSurfaceType, ImplicitType);
+}
+
+TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  Choose(2502, "Ellipse");
+  const std::vector<std::string> good = SplitLines(WrittenSettings());
+  struct Case {
+    std::size_t line;  // 1-based
+    const char* text;
+  } cases[] = {
+      {57, "1"},     {57, "3073"},  {222, "0"},     {223, "512"}, {258, "1025"}, {258, "1"}, {43, "-Inf"},
+      {63, "0"},     {58, "242"},   {261, "65"},    {35, "201"},  {44, "junk"},  {53, "40000"},
+      {268, "Nan"},  {388, "+Inf"}, {468, "21"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> lines = good;
+    lines[c.line - 1] = c.text;
+    WriteFile("d.stng", JoinLines(lines, lines.size()));
+    Messages().clear();
+    OpenThroughMenu("d.stng");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.line) + ".",
+                                                    "Problem opening Settings file."}));
+    EXPECT_EQ(TheCategory, PlaneCurveCategory);
+    EXPECT_EQ(TResolution, 200) << "standard defaults";
+  }
+  // A real line missing at the end of the file.
+  Messages().clear();
+  WriteFile("short.stng", JoinLines(good, 10));
+  OpenThroughMenu("short.stng");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line 11.",
+                                                  "Problem opening Settings file."}));
+  // UMin above UMax loads: the range dialog stores them as typed.
+  std::vector<std::string> swapped = good;
+  swapped[42] = "5.0000000000";
+  swapped[43] = "-5.0000000000";
+  WriteFile("swapped.stng", JoinLines(swapped, swapped.size()));
+  Messages().clear();
+  OpenThroughMenu("swapped.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+TEST_F(SettingsFiles, UnknownCategoriesAndWrongFileTypes) {
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  std::vector<std::string> lines = SplitLines(WrittenSettings());
+  lines[2] = "82";
+  WriteFile("82.stng", JoinLines(lines, lines.size()));
+  OpenThroughMenu("82.stng");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Programming Error: Unknown Category",
+                                                  "Problem opening Settings file."}));
+  EXPECT_EQ(TheCategory, PlaneCurveCategory);
+  for (const char* first : {"settings file", "Settings File ", ""}) {
+    Messages().clear();
+    lines = SplitLines(WrittenSettings());
+    lines[0] = first;
+    WriteFile("t.stng", JoinLines(lines, lines.size()));
+    OpenThroughMenu("t.stng");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Not a Settings File", "Problem opening Settings file."}))
+        << first;
+  }
+}
+
+TEST_F(SettingsFiles, WellingPointsAndUnknownCategoriesWhenWriting) {
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  NumberOfWellingPoints = 2;
+  WellingPoints[1] = Point2D{0.5, -0.25};
+  WellingPoints[2] = Point2D{1.0, 2.0};
+  std::vector<std::string> lines = SplitLines(WrittenSettings());
+  ASSERT_EQ(lines.size(), 494u);
+  EXPECT_EQ(lines[467], "2");
+  EXPECT_EQ(lines[468], "0.5000000000");
+  EXPECT_EQ(lines[469], "-0.2500000000");
+  EXPECT_EQ(lines[472], "End Welling Data");
+  NumberOfWellingPoints = 25;  // more than the array holds: 20 written
+  EXPECT_EQ(SplitLines(WrittenSettings()).size(), 530u);
+  NumberOfWellingPoints = 0;
+  // A line feed in a text becomes a blank.
+  GraphicsWindowTitle = "two\nlines";
+  EXPECT_EQ(SplitLines(WrittenSettings())[33], "two lines");
+  TheCategory = 1234;
+  lines = SplitLines(WrittenSettings());
+  EXPECT_EQ(lines.size(), 489u);
+  EXPECT_EQ(lines[2], "1234");
+  EXPECT_EQ(TheCategory, 0);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Programming Error: Unknown Category"}));
+  TheCategory = PlaneCurveCategory;
+}
+
+}  // namespace
