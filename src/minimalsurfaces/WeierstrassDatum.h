@@ -13,6 +13,9 @@ inline double RR1 = 0.0, RR2 = 0.0, RR3 = 0.0;
 inline double SurfaceSizer = 0.0;  // S, the size factor of the height differentials
 inline double PreVal = 0.0;
 inline std::int32_t NFW = 0;
+// The basic piece being integrated: 1, and 2 for the second piece of surface
+// 940. It is 1 outside the integration.
+inline std::int16_t BasicPieceNr = 1;
 
 // The u and v values of the grid lines of a partitioned grid.
 inline Array1<double, 1, 241> UCoordinates{};
@@ -53,6 +56,16 @@ class WeierstrassDatum {
   // same variable may be passed as FinalValue.
   virtual void IntegrateAlongSegment(complex& SheetValue, complex InitialPoint, complex FinalPoint,
                                      ComplexVector InitialValue, std::int16_t NumIntermed, ComplexVector& FinalValue);
+
+  // The walk over the integration grid: from node [1, 1], which gets
+  // InitialImageValue, along the line u = UMin, then along every constant-v
+  // line, continuing ItsSheetValue with the integration and storing it in
+  // ContinuationComplexGrid at every node reached; MyComplex3DGrid receives
+  // the integrals. The line u = UMin and the first and last constant-v lines
+  // use 4 NumIntermediate panels per segment, the others NumIntermediate.
+  // With Drawing set every segment is drawn as it is found, then the
+  // constant-u lines, with one flush and one pause per line.
+  void IntegrateOverTheGrid(const ComplexVector& InitialImageValue, std::int16_t NumIntermediate, bool Drawing);
 
   // Redistributes UCoordinates[I1..I2] between their end values: Choose 0
   // crowds the lines towards I1, 1 towards I2, 2 towards both ends.
