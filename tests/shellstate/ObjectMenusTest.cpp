@@ -808,7 +808,10 @@ TEST_F(ObjectMenusTest, EveryObjectItemDeliversItsIdAndLabelToItsHandlerAndDefau
       EXPECT_EQ(gDefaults.id, row->cmd);
       EXPECT_EQ(gDefaults.name, row->text);
       EXPECT_EQ(gDefaults.routine, family.defaults);
-      EXPECT_EQ(TheCurrentObjectName.ToUTF8(), row->text);
+      // The elliptic function's kinds and tori name the object after the
+      // function they share.
+      const bool ellipticKind = row->cmd >= 2919 && row->cmd <= 2925;
+      EXPECT_EQ(TheCurrentObjectName.ToUTF8(), ellipticKind ? std::string("Elliptic Function") : row->text);
     }
     MBMenuBarSetCallbacks(gMenuBar, DoMenuEvent2, nullptr);
   }
