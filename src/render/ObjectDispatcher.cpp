@@ -22,6 +22,11 @@
 #include "render/MouseViewControl.h"
 #include "render/PainterSort.h"
 #include "render/Projection.h"
+#include "render/RayTracer.h"
+#include "render/VoxelRendering.h"
+#include "render/LightSources.h"
+#include "polyhedra/PointClouds.h"
+#include "surfaces/ImplicitSurfaceRendering.h"
 #include "render/Stereo.h"
 #include "render/SupportBox.h"
 #include "render/SurfaceDrawingDriver.h"
@@ -380,7 +385,50 @@ FastSurfacePlan PlanFastSurfaceDrawing() {
   return plan;
 }
 
+void FastDrawTheImplicitSurface() {
+  if (WantsVoxelPointCloudRendering) {
+    if (WantsVolumetricRendering) {
+      CreateAndRenderVoxelPointCloud();
+      if (VisibleAxes) DrawAxes();
+    } else if (WantsRayTraceRenderedDensitySurface) {
+      ShowConstantDensitySurfaceAsPointCloud();
+    } else if (WantsPointCloudRenderedDensitySurface) {
+      CreateAndRenderImplicitSurfacePointCloud();
+    } else if (WantsVoxelRayTrace) {
+      IterateOverPixelsForVoxels();
+    }
+  } else {
+    switch (ImplicitSurfaceRenderStyle) {
+      case 1: {
+        // The preview is traced in plain shades: anaglyph off for the step,
+        // the eye light white.
+        const bool anaglyph = WantsAnaglyphStereo;
+        if (anaglyph) {
+          WantsAnaglyphStereo = false;
+          Source0->SetSpectrum(1, 1, 1);
+        }
+        IterateOverSuperPixels(7);
+        if (anaglyph) {
+          Source0->SetSpectrum(0.5, 0.5, 0.5);
+          WantsAnaglyphStereo = true;
+        }
+        break;
+      }
+      case 2: CreateAndRenderImplicitSurfacePointCloud(); break;
+      case 3: RayTraceImplicitSurface(); break;
+      default: break;
+    }
+  }
+  // The geodesic through the mouse-chosen point is traced again by the
+  // mouse tools once they exist.
+  PrintRelevantText();
+}
+
 void FastDrawTheSurface() {
+  if (TheSurfaceKind == 3 && TheSurface != TriangulatedSurface && TheSurfaceType != WeierstrassType) {
+    FastDrawTheImplicitSurface();
+    return;
+  }
   const FastSurfacePlan plan = PlanFastSurfaceDrawing();
   switch (plan.Drawing) {
     case FastSurfaceDrawing::Tube:

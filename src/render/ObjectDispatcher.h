@@ -49,7 +49,13 @@ struct FastSurfacePlan {
 };
 // Which fast drawing the current surface state gets.
 FastSurfacePlan PlanFastSurfaceDrawing();
-// The surface branch of VSFastDrawTheObject: draws the plan of the state.
+// The implicit surfaces (TheSurfaceKind 3) in a view step: the voxel and
+// point-cloud renderings chosen by their flags, else by the render style a
+// preview of 7-pixel blocks (style 1, anaglyph off for the step), the point
+// cloud (2) or the implicit renderer (3).
+void FastDrawTheImplicitSurface();
+// The surface branch of VSFastDrawTheObject: the implicit surfaces, else the
+// plan of the state.
 void FastDrawTheSurface();
 // The implicit plane curve of the current formula at level FF.
 void DrawTheImplicitCurve();

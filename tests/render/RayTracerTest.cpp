@@ -14,6 +14,7 @@
 #include "render/Camera.h"
 #include "render/Colors.h"
 #include "render/LightSources.h"
+#include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "render/RayTracer.h"
 #include "shell/GraphicsWindow.h"
@@ -540,6 +541,58 @@ TEST(VoxelIntegral, ShortChordsStillGetOneBoolePanel) {
   RaytraceResolution = 0;  // falls back to 0.02 instead of dividing by zero
   EXPECT_NEAR(IntegralOfDensityAlongRay(8.0, 12.0), 12.0, 1e-9);
   SetVoxelMassDensityTestHook(nullptr);
+}
+
+
+TEST_F(RayPassPixels, TheCoarseScanBoundsTheFullPassAndKeepsItsRangeWhenNothingHits) {
+  FindEffectiveXMinAndXMax();
+  ASSERT_TRUE(EffectiveXMinFound);
+  const double rim = 10.0 / std::sqrt(99.0);
+  EXPECT_NEAR(EffectiveXMin, -rim, 5 * MinStep);
+  EXPECT_NEAR(EffectiveXMax, rim, 5 * MinStep);
+  EXPECT_LT(EffectiveXMin, 0);
+  const double lo = EffectiveXMin, hi = EffectiveXMax;
+  SetImplicitEquationTestHook(PositiveEverywhere);
+  FindEffectiveXMinAndXMax();
+  EXPECT_FALSE(EffectiveXMinFound);
+  EXPECT_EQ(EffectiveXMin, lo);
+  EXPECT_EQ(EffectiveXMax, hi);
+  // The full pass then paints nothing.
+  IterateOverPixels();
+  const gui::Snapshot s = Pane();
+  // The graphics pane (the toolbar lies below it).
+  EXPECT_EQ(s.CountDifferent(gui::kWhite, {GraphicsScreen.Left, XGraphicsWindow->poGOffsY + GraphicsScreen.Top,
+                                           GraphicsScreen.Right, XGraphicsWindow->poGOffsY + GraphicsScreen.Bottom}),
+            0);
+}
+
+TEST_F(RayPassPixels, TheFastRedrawOfAnImplicitSurfacePaintsSevenPixelBlocksWithoutAnaglyph) {
+  TheCategory = SurfaceCategory;
+  TheSurfaceKind = 3;
+  ImplicitSurfaceRenderStyle = 1;
+  WantsVoxelPointCloudRendering = false;
+  WantsAnaglyphStereo = true;
+  Source0->SetSpectrum(0.5, 0.5, 0.5);
+  VSFastDrawTheObject();
+  EXPECT_TRUE(WantsAnaglyphStereo);
+  EXPECT_EQ(Source0->ItsRGBValue, (RGBValue{0.5, 0.5, 0.5}));
+  const gui::Snapshot s = Pane();
+  const int cy = Row(0);
+  const gui::Colour c = s.At(R(0), cy);
+  const unsigned g = c & 0xFF;
+  EXPECT_EQ(c, (g << 16) | (g << 8) | g);  // a grey, not a red and green pair
+  EXPECT_NE(c, gui::kWhite);
+  const int base = R(XMin - RayTracingScreenCenterPoint2D.X) - 3;
+  int changes = 0;
+  for (int x = R(-0.8); x < R(0.8); ++x)
+    if (s.At(x, cy) != s.At(x + 1, cy)) {
+      ++changes;
+      EXPECT_EQ((x + 1 - base) % 7, 0) << x;
+    }
+  EXPECT_GT(changes, 2);
+  WantsAnaglyphStereo = false;
+  TheSurfaceKind = 0;
+  ImplicitSurfaceRenderStyle = 0;
 }
 
 }  // namespace
