@@ -370,6 +370,7 @@ void DrawMandelbrot(bool) {}
 void DestroyHenonCurve() {}
 void ShowHenonIntervalOrbit(std::int16_t, bool, bool, bool, std::int32_t) {}
 void ShowMovingFeigenbaum(double, double, bool, std::int32_t) {}
+void ShowDensityAtAA(double, std::int16_t) {}
 void ShowUserXYCurveIteration(std::int16_t, bool, bool, std::int32_t) {}
 void ShowWellingXYCurveIteration(std::int32_t, bool, bool, std::int32_t) {}
 

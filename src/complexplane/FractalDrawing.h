@@ -58,6 +58,8 @@ void DrawMandelbrot(bool colorize);
 void DestroyHenonCurve();
 void ShowHenonIntervalOrbit(std::int16_t n, bool a, bool b, bool c, std::int32_t delay);
 void ShowMovingFeigenbaum(double b, double c, bool flag, std::int32_t delay);
+// Frame of the Feigenbaum density at parameter aa (choice: what is shown).
+void ShowDensityAtAA(double aa, std::int16_t choice);
 void ShowUserXYCurveIteration(std::int16_t n, bool a, bool b, std::int32_t delay);
 void ShowWellingXYCurveIteration(std::int32_t n, bool a, bool b, std::int32_t delay);
 

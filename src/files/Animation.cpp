@@ -10,6 +10,7 @@
 #include "complexplane/ComplexPlaneMenus.h"
 #include "complexplane/ConformalGridState.h"
 #include "complexplane/ConformalMapDrawing.h"
+#include "complexplane/FractalDrawing.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
@@ -21,14 +22,18 @@
 #include "planecurves/PlaneCurveDrawing.h"
 #include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
+#include "polyhedra/PolyhedraData.h"
+#include "polyhedra/PolyhedronConstructions.h"
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/Axes.h"
 #include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
+#include "render/Stereo.h"
 #include "render/SurfaceDrawingDriver.h"
 #include "shell/AnimateMenu.h"
+#include "shell/DottedShapes.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
@@ -76,6 +81,8 @@ Str255 SavedWindowTitle;
 bool CurveHasMovingDecoration = false;
 const bool Saved_TruncationWanted = false, Saved_EdgeTruncationWanted = false, Saved_SnubTruncation = false;
 bool gStripLengthDoubled = false;
+// The curve step of the projected sphere's frames.
+double gCurveStep = 0.0;
 // Told of every frame drawn (tests).
 AnimationFrameObserver gFrameObserver = nullptr;
 
@@ -250,6 +257,10 @@ bool IsConicWithRays() { return ThePlaneCurve == 2502 || ThePlaneCurve == 2503 |
 void DrawPlaneCurveFrame(std::int16_t kind, std::int32_t i) {
   xGWindow& w = *XGraphicsWindow;
   const std::int32_t k = SingleFrame(i);
+  if (MorphingSelector == 1) {
+    ProjectTo_X_Y_Axes(MyPlaneCurve, k);
+    return;
+  }
   if (TheSpaceCurve == 2631) {
     const std::int32_t n =
         WantsAnimationAsMovie ? MyRound(static_cast<double>(i) / StripLength * TResolution) : MyRound(TResolution * 0.7);
@@ -274,7 +285,10 @@ void DrawPlaneCurveFrame(std::int16_t kind, std::int32_t i) {
     SetGWorldUpdateWorld();
     SetAppropriateForeAndBackColors(XGPort);
     ClearGraphicsScreen();
-    if (!WantsAnimationAsMovie) DrawDottedKeplerOrbit(0.0, 6.2831853071796, 0.001 * std::pow(2.0, EE / 0.79));
+    if (WantsAnimationAsMovie)
+      ShowOneOverRDiagram(k);
+    else
+      DrawDottedKeplerOrbit(0.0, 6.2831853071796, 0.001 * std::pow(2.0, EE / 0.79));
     CopyUpdateBitsToScreen();
     return;
   }
@@ -301,6 +315,9 @@ void DrawPlaneCurveFrame(std::int16_t kind, std::int32_t i) {
     w.XSetBackColor(back);
     VisibleAxes = axes;
     if (VisibleAxes) DrawAxes();
+  } else if (MorphingSelector == 2) {
+    CreatePlaneCurveArray(static_cast<std::int16_t>(TResolution), MyPlaneCurve);
+    ProjectTo_X_Y_Axes(MyPlaneCurve, k);
   } else if (CurveHasMovingDecoration || WantsAnimationAsMovie) {
     WantsParametrizationByArclength = false;
     if (!WantsAnimationAsMovie) DrawThePlaneCurveOffscreen();
@@ -322,20 +339,94 @@ void DrawPlaneCurveFrame(std::int16_t kind, std::int32_t i) {
 void DrawSpaceCurveFrame(std::int16_t kind, std::int32_t i) {
   if (kind == 1) PrepareToDrawSpaceCurve();
   const std::int32_t k = SingleFrame(i);
-  if (TheSpaceCurve == 2612) {
-    bool closed = true;
-    if (Wants_BBClosedDistance)
-      closed = BBCloseDistanceConstCurv();
-    else if (Wants2ParamClosedCurves)
-      closed = Close2ParamConstCurv();
-    if (closed) {
-      DrawTheSpaceCurveOffscreen(k);
-    } else {
-      StopAnimationInProgressNow = true;
-      RestoreParameters();
+  switch (TheSpaceCurve) {
+    case 2602:
+    case 2632:
+    case 2633:
+      if (WantsToSeeTorus) {
+        SetGWorldUpdateWorld();
+        SetAppropriateForeAndBackColors(XGPort);
+        ClearGraphicsScreen();
+        CreateAndStoreDottedTorus(MyRound(GG));
+        const auto pen = static_cast<std::int16_t>((DotSize + 1) / 2);
+        XGPort->XSetPenSize(pen, pen);
+        DrawTheSpaceCurveOffscreen(k);
+        SetGWorldOnScreenWorld();
+        if (VisibleAxes) DrawSpaceAxes();
+        DrawAffineNamedSurface(1.0, 1.0, 1.0, NumberOfPointsInStoredSurface3, StoredSurface3);
+      } else {
+        DrawTheSpaceCurveOffscreen(k);
+      }
+      return;
+    case 2603:
+      if (WantsToSeeGenusTwoSurface) {
+        ClearGraphicsScreen();
+        CreateAndStoreDottedImplicitJoinTwoTori(MyRound(GG));
+        DrawStoredSurface1(NumberOfPointsInStoredSurface1);
+        DrawTheSpaceCurveOffscreen(k);
+        FlushGraphicsWindowBuffer();
+      } else {
+        DrawTheSpaceCurveOffscreen(k);
+      }
+      return;
+    case 2612: {
+      bool closed = true;
+      if (Wants_BBClosedDistance)
+        closed = BBCloseDistanceConstCurv();
+      else if (Wants2ParamClosedCurves)
+        closed = Close2ParamConstCurv();
+      if (closed) {
+        DrawTheSpaceCurveOffscreen(k);
+      } else {
+        StopAnimationInProgressNow = true;
+        RestoreParameters();
+      }
+      FlushGraphicsWindowBuffer();
+      return;
     }
-    FlushGraphicsWindowBuffer();
-    return;
+    case 2619:
+      SetAppropriateForeAndBackColors(XGPort);
+      ClearGraphicsScreen();
+      XGPort->XSetPenSize(1, 1);
+      if (TheSpaceCurveDeco < 20)
+        DrawAffineNamedSurface(1.0, 1.0, 1.0, NumberOfPointsInStoredSurface3, StoredSurface3);
+      if (TheSpaceCurveDeco == 12 && i == 1)
+        DrawTheSpaceCurveOffscreen(1);
+      else if (TheSpaceCurveDeco >= 20)
+        ShowCurveProjections(static_cast<std::int16_t>(TheSpaceCurveDeco - 20), k);
+      else if (TheSpaceCurveDeco >= 1)
+        DrawTheSpaceCurveOffscreen(k);
+      else if (GCount4ActionMorph == 1)
+        ShowSphericalEllipseDemo(k);
+      else
+        DrawMySpaceCurve(0);
+      UsingStereoWhenAppropriate(DrawFocis);
+      return;
+    case 2618:
+    case 2620:
+    case 2621:
+    case 2622:
+    case 2635:
+      ClearGraphicsScreen();
+      if (GCount4ActionMorph != 1) {
+        DrawTheSpaceCurve(5000);
+        DrawStoredSurface2(MyRound(GG));
+      } else if (TheSpaceCurveDeco >= 1) {
+        ShowMovingSpaceCurveDecoration(TheSpaceCurveDeco, static_cast<std::int16_t>(k));
+      } else if (TheSpaceCurve == 2635) {
+        DrawStoredSurface2(MyRound(GG));
+        SavedDotSize = DotSize;
+        DotSize = WantsThinDrawing ? 1 : -1;
+        FastDrawMySpaceCurve(MySpaceCurve, TResolution);
+        DotSize = SavedDotSize + 1;
+        FastDrawMySpaceCurve(MySpaceCurve, k);
+        DotSize = DotSize - 1;
+        DrawSphericalLemniscateConstruction(k);
+        IfSpaceBarIsPressedThenFreezeAction();
+      }
+      FlushGraphicsWindowBuffer();
+      return;
+    default: break;
   }
   if ((TheSpaceCurveDeco == 12 || TheSpaceCurveDeco == 13) && i == 1)
     DrawTheSpaceCurveOffscreen(1);
@@ -353,6 +444,23 @@ void DrawSurfaceFrame(std::int16_t kind, std::int32_t i) {
     PrepareToDrawTube();
     DrawSurface();
     PrintRelevantText();
+  } else if (TheSurface == 1547) {
+    SetGWorldOnScreenWorld();
+    CopyFirstOffscreenWorldToScreen();
+    const std::int32_t n = MyRound((TResolution - 2) * FF);
+    if (TheSpaceCurve == 2619) {
+      PrepareForEllipseDemo();
+      AddEllipseConstructionAt(n * gCurveStep + TMin);
+      DotSize = 1;
+    } else if (TheSpaceCurve == 2620) {
+      XGPort->XSetForeColor(MyBlack);
+      DrawSpaceCurveOntoSurface(2620, 1);
+      UsingStereoWhenAppropriate(DrawRoadCircle4Cycloid);
+      LetTheCircleRole(n + 1, true);
+    } else if (TheSpaceCurve == 2635) {
+      DrawSpaceCurveOntoSurface(2635, 1);
+      DrawSphericalLemniscateConstruction(MyRound((TResolution - 2) * EE) + 1);
+    }
   } else if (TheSurfaceType == 5 && (WantsAssociatedFamilyMorph || WantsReflections)) {
     if (DisplayStyle == 2)
       DrawSurface();
@@ -375,6 +483,49 @@ void DrawSurfaceFrame(std::int16_t kind, std::int32_t i) {
   SetGWorldOnScreenWorld();
 }
 
+// The polyhedron of the frame from the menu's solid and the chosen
+// construction.
+void RebuildThePolyhedron() {
+  if (TruncationWanted) {
+    GG = 1.0;
+    RecomputeRegularPolyhedraVertices();
+    CreateTruncation(MenuChosenPolyhedron, TheDerivedPolyhedron);
+    CreateTruncatedPolyhedronVertexArray(MenuChosenPolyhedron, AA, TheDerivedPolyhedron);
+    CreateDual(TheDerivedPolyhedron, TheDualPolyhedron);
+  } else if (EdgeTruncationWanted) {
+    GG = 1.0;
+    RecomputeRegularPolyhedraVertices();
+    CreateEdgeTruncation(MenuChosenPolyhedron, TheDerivedPolyhedron);
+    CreateEdgeTruncatedPolyhedronVertexArray(MenuChosenPolyhedron, HH, TheDerivedPolyhedron);
+    CreateDual(TheDerivedPolyhedron, TheDualPolyhedron);
+  } else if (SnubPolyhedraWanted) {
+    AA = 1.0;
+    GG = 1.0;
+    RecomputeRegularPolyhedraVertices();
+    Snub_Polyhedron(MenuChosenPolyhedron, FF, TheDerivedPolyhedron);
+    CreateDual(TheDerivedPolyhedron, TheDualPolyhedron);
+  } else if (SubdivisionWanted && !FurtherTriangulationWanted) {
+    GG = 1.0;
+    WantsProjection2Sphere = false;
+    RecomputeRegularPolyhedraVertices();
+    CreateSubdivision();
+    CreateDual(TheSubdividedPolyhedron, TheDualPolyhedron);
+  } else if (StellationWanted) {
+    WantsProjection2Sphere = false;
+    CreateStellation();
+  } else if (ThePolyhedronName == 3004 || ThePolyhedronName == 3005) {
+    RecomputeRegularPolyhedraVertices();
+  } else if (ThePolyhedronName == 3009) {
+    GG = 1.0;
+    CreateBuckyBallVertexAndFaceArray();
+  } else {
+    KPolyhedronIsMenuChosen = false;
+    CreateTruncation(MenuChosenPolyhedron, TheDerivedPolyhedron);
+    CreateTruncatedPolyhedronVertexArray(MenuChosenPolyhedron, AA, TheDerivedPolyhedron);
+    CreateDual(TheDerivedPolyhedron, TheDualPolyhedron);
+  }
+}
+
 void DrawPolyhedronFrame(std::int32_t i) {
   const auto pen = static_cast<std::int16_t>(WantsThinDrawing ? DotSize : DotSize + 3);
   XGPort->XSetPenSize(pen, pen);
@@ -386,8 +537,7 @@ void DrawPolyhedronFrame(std::int32_t i) {
   } else if (WantsToSeeAnaglyphDemo) {
     ShowAnaglyphDemo(i == 1);
   } else {
-    ClearGraphicsScreen();
-    CreateMyRegularPolyhedra();
+    RebuildThePolyhedron();
     DrawPolyhedronProjected(false);
   }
 }
@@ -407,7 +557,12 @@ void DrawFrame(std::int16_t kind, std::int32_t i) {
       CopySecondOffscreenWorldToScreen();
       break;
     case PolyhedraCategory: DrawPolyhedronFrame(i); break;
-    case FractalCategory: DrawTheObject(); break;
+    case FractalCategory:
+      if ((TheFractal == 4809 || TheFractal == 4810) && ActionChoice4Animation != 0)
+        ShowDensityAtAA(AA, ActionChoice4Animation);
+      else
+        DrawTheObject();
+      break;
     default: DrawSelectedObject(); break;
   }
 }
@@ -544,6 +699,7 @@ void DoFilmstripAnimation(std::int16_t kind) {
   if (TheSurface == 1547) {
     DrawSelectedObject();
     CopyScreenToFirstOffscreenWorld();
+    gCurveStep = TResolution != 0 ? (TMax - TMin) / TResolution : 0.0;
   }
   for (std::int32_t i = InitialFrame; i <= StripLength; ++i) {
     if (kind == 2)

@@ -19,3 +19,7 @@ void AddCausticSegments(double) {}
 void DrawMyProjectedPlaneAndCone() {}
 // Filled by the plane curve shown as a graph.
 void ShowThePlanarCurveAsGraph(std::int32_t) {}
+// Filled by the projections of a curve onto the axes.
+void ProjectTo_X_Y_Axes(PlaneCurvePtr, std::int32_t) {}
+// Filled by the Kepler orbit's 1/r diagram.
+void ShowOneOverRDiagram(std::int32_t) {}

@@ -27,3 +27,7 @@ void PostProcessUserGraphPlaneCurve();
 void AddCausticSegments(double RayAngle);
 void DrawMyProjectedPlaneAndCone();
 void ShowThePlanarCurveAsGraph(std::int32_t Resolution);
+// Frame of the curve projected onto the x and y axes at sample Frame.
+void ProjectTo_X_Y_Axes(PlaneCurvePtr aPlaneCurve, std::int32_t Frame);
+// Frame of the Kepler orbit's 1/r diagram at sample Frame.
+void ShowOneOverRDiagram(std::int32_t Frame);

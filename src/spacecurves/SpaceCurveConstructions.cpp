@@ -38,3 +38,9 @@ void ShowSpaceCurveConstruction(std::int16_t) {}
 void DrawSphericalLemniscateConstruction(std::int32_t) {}
 void SetSphericalEllipseDefaults() {}
 void DrawRoadCircle4Cycloid() {}
+// Filled by the spherical ellipse and the projected-sphere constructions.
+void ShowSphericalEllipseDemo(std::int32_t) {}
+void ShowCurveProjections(std::int16_t, std::int32_t) {}
+void PrepareForEllipseDemo() {}
+void AddEllipseConstructionAt(double) {}
+void LetTheCircleRole(std::int32_t, bool) {}

@@ -58,3 +58,12 @@ void ShowSpaceCurveConstruction(std::int16_t theSpaceCurve);
 void DrawSphericalLemniscateConstruction(std::int32_t n);
 void SetSphericalEllipseDefaults();
 void DrawRoadCircle4Cycloid();
+// Frames of the spherical-curve animations: the spherical ellipse's
+// construction at sample n, the curve's projections (kind) at sample n, the
+// ellipse construction on the projected sphere at parameter t, and the circle
+// rolling along the spherical cycloid to sample n.
+void ShowSphericalEllipseDemo(std::int32_t n);
+void ShowCurveProjections(std::int16_t kind, std::int32_t n);
+void PrepareForEllipseDemo();
+void AddEllipseConstructionAt(double t);
+void LetTheCircleRole(std::int32_t n, bool drawIt);

@@ -492,11 +492,18 @@ TEST_F(AnimationRecording, PolyhedronMorphEndsWithItsFirstFrameAndNoTruncation) 
   AA0 = 0.2;
   AA1 = 0.9;
   AA = 0.5;
-  TruncationWanted = EdgeTruncationWanted = SnubPolyhedraWanted = true;
-  WantsToSeeTruncatedInsidePolyhedron = true;
   SubdivisionWanted = StellationWanted = false;
   Record(kCmdAnimateMorph, "Morph");
   EXPECT_EQ(StripLength, 6);
+  const gui::Snapshot first = Frame(1), last = Frame(6);
+  EXPECT_GT(first.DistinctColours(), 1);  // the truncated cube stands in its frames
+  EXPECT_GT(Differing(first, last), 100);  // cut deeper at the end
+  EXPECT_EQ(AA, 0.2);
+
+  TruncationWanted = EdgeTruncationWanted = SnubPolyhedraWanted = true;
+  WantsToSeeTruncatedInsidePolyhedron = true;
+  rec::gRecorded = false;
+  Record(kCmdAnimateMorph, "Morph");
   EXPECT_EQ(AA, 0.2);
   EXPECT_FALSE(TruncationWanted);
   EXPECT_FALSE(EdgeTruncationWanted);
