@@ -1,14 +1,14 @@
 // Contour lines and self-intersection curves of a painted surface: segments
 // in MyArrayOfSegments3D4S (the self-intersection curves first) that the
 // painter sorts in among the patches, or that the point-cloud and wireframe
-// styles draw directly.
-//
-// Seam: the contour work fills both; until then the list stays empty.
+// styles draw directly. The triply periodic minimal surfaces show symmetry
+// lines instead of contours; until those are built they add no segments.
 #pragma once
 
 #include <cstdint>
 
 // Builds the list behind the first NumberSelfIntersect entries and sets NumContSegments.
 void MakeListOfContourSegmentsAndSelfIntersections(std::int32_t NumberSelfIntersect);
-// Builds the list and draws it; then NumContSegments := 0.
+// Builds the list and draws it, self-intersections one pixel thicker; the left
+// arrow key thickens by 1, the right one by 2. Then NumContSegments := 0.
 void DrawContour();
