@@ -27,6 +27,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "support/MenuWidgets.h"
+#include "toolbox/Memory.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -313,6 +314,82 @@ TEST_F(PolyhedronDisplay, AnaglyphDemonstrationColoursAndTimer) {
   s = Pane();
   EXPECT_EQ(CountColour(s, kYellow), 0);
   EXPECT_FALSE(s.BoundsOfDifferent(gui::kBlack).Empty()) << "the wire";
+}
+
+TEST_F(PolyhedronDisplay, ShortOfMemoryForTheSortPaintsNothingAndSays) {
+  Choose(AHexahedron, "Hexahedron (Cube)");
+  for (long successes : {0L, 1L}) {
+    SCOPED_TRACE(successes);
+    Messages().clear();
+    SetGWorldUpdateWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    MBFailAllocationsAfterForTesting(successes);
+    DrawOnePatchPolyhedron(MyHexahedron);
+    MBFailAllocationsAfterForTesting(-1);
+    CopyUpdateBitsToScreen();
+    EXPECT_TRUE(Pane().BoundsOfDifferent(gui::kWhite).Empty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Insufficient memory to draw this polyhedron.", 0), 0u);
+    EXPECT_EQ(Key, nullptr);
+    EXPECT_EQ(Height, nullptr);
+  }
+}
+
+TEST_F(PolyhedronDisplay, RoundSubdividedIcosahedronIsShadedTriangleByTriangle) {
+  Choose(AnIcosahedron, "Icosahedron");
+  BB = 0.25;
+  CreateSubdividedPolyhedron(MyIcosahedron, BB, TheSubdividedPolyhedron);
+  double r = 0.0;
+  MakeSubdividedPolyhedronSpherical(r);
+  ASSERT_GT(r, 0.0);
+  const auto draw = [&] {
+    SetGWorldUpdateWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    DrawTriangularSubdividedPatchPolyhedron(TheSubdividedPolyhedron, Origin, r, 4);
+    CopyUpdateBitsToScreen();
+    return Pane();
+  };
+  DotSize = 1;
+  const gui::Snapshot outlined = draw();
+  const gui::PixelBox ink = outlined.BoundsOfDifferent(gui::kWhite);
+  ASSERT_FALSE(ink.Empty());
+  EXPECT_GT(outlined.DistinctColours(ink), 20) << "each small triangle in its own shade";
+  EXPECT_GT(CountColour(outlined, gui::kBlack), 500) << "outlines";
+  // A round outline: as wide as it is high.
+  EXPECT_NEAR(ink.Width(), ink.Height(), ink.Width() / 20);
+  DotSize = 0;
+  const gui::Snapshot bare = draw();
+  EXPECT_EQ(CountColour(bare, gui::kBlack), 0) << "DotSize 0: no outlines";
+  DotSize = 1;
+}
+
+TEST_F(PolyhedronDisplay, TruncationInsideTheCubesWiresAndTheEdgesOnTheSphere) {
+  Choose(AHexahedron, "Hexahedron (Cube)");
+  AA = 0.5;
+  CreateTruncation();
+  KPolyhedronIsMenuChosen = false;
+  WantsToSeeTruncatedInsidePolyhedron = true;
+  const gui::Snapshot inside = Redraw();
+  constexpr gui::Colour kGray = 0x7F7F7F;
+  EXPECT_GT(CountColour(inside, kGray), 200) << "the cube's wires";
+  EXPECT_GT(inside.DistinctColours(inside.BoundsOfDifferent(gui::kWhite)), 4) << "the painted truncation";
+  EXPECT_EQ(Differing(inside, Redraw()), 0);
+  WantsToSeeTruncatedInsidePolyhedron = false;
+  KPolyhedronIsMenuChosen = true;
+
+  // The edges on the unit sphere: arcs over a dotted sphere, at 1.732 times
+  // the scale for the cube, and the scale given back.
+  Choose(kCmdViewWireframeDisplay, "Wireframe Display");
+  const gui::Snapshot flat = Pane();
+  const double scale = CurrentScaleFactor;
+  WantsProjection2Sphere = true;
+  const gui::Snapshot sphere = Redraw();
+  EXPECT_NEAR(CurrentScaleFactor, scale, 1e-12);
+  EXPECT_GT(Differing(flat, sphere), 1000);
+  EXPECT_EQ(Differing(sphere, Redraw()), 0) << "the same dots every frame";
+  WantsProjection2Sphere = false;
 }
 
 }  // namespace
