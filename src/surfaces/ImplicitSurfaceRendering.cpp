@@ -1,9 +1,27 @@
-// Implicit surface rendering (seams until the implicit-surface work lands).
+// The render entry of ray-coloured implicit surfaces.
 #include "surfaces/ImplicitSurfaceRendering.h"
 
-// Seam: filled by the implicit-surface work.
-void RayTraceImplicitSurface() {}
-void ResetOrb() {}
-void SubtractThePreRenderingTranslationFromVector(vector&) {}
-void DrawThe27ClebschLines() {}
-void DrawClebschLines() {}
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "render/Axes.h"
+#include "shell/ScreenBuffers.h"
+#include "toolbox/Polling.h"
+
+void RayTraceImplicitSurface() {
+  const ImplicitSurfaceRenderSteps& s = TheImplicitSurfaceRenderSteps;
+  if (ImplicitSurfaceRenderStyle == PatchRayRenderStyle) {
+    MySurfaceIsValid = false;
+    if (TheSurface != ImportedPointCloud && s.BuildPointCloudAndNormals != nullptr) s.BuildPointCloudAndNormals();
+    if (s.RenderPointCloudInRayColor != nullptr) s.RenderPointCloudInRayColor();
+    if (VisibleAxes) DrawSpaceAxes();
+  } else if (OptionIsPressed()) {
+    if (s.SuperPixelPass != nullptr) s.SuperPixelPass(5);
+  } else {
+    if (!WantsAnaglyphStereo && s.SuperPixelPass != nullptr) {
+      s.SuperPixelPass(5);
+      s.SuperPixelPass(3);
+    }
+    if (s.FullPass != nullptr) s.FullPass();
+  }
+  CopyScreenToFirstOffscreenWorld();
+}

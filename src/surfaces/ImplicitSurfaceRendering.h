@@ -1,20 +1,25 @@
-// Rendering of implicit surfaces by ray tracing: tangential rings or disks
-// (ImplicitSurfaceRenderStyle 3 and 1).
-//
-// Seams: the implicit-surface work fills them; until then nothing is drawn,
-// ORB is left as it is and vectors are not moved.
+// The render entry of implicit surfaces whose style asks for ray colours:
+// ray tracing proper (ImplicitSurfaceRenderStyle 1) in coarse-to-fine passes,
+// or a point cloud shaded like the ray tracer (style 3).
 #pragma once
 
+#include <cstdint>
+
 // The point-cloud style of the surface drawing driver.
+#include "render/RayTracer.h"
 #include "render/SurfaceDrawingDriver.h"
-#include "math/MyTypes.h"
+#include "surfaces/ClebschLines.h"
+#include "surfaces/ImplicitEquation.h"
 
 void RayTraceImplicitSurface();
-// The search radius ORB of the current surface (seam: ORB unchanged).
-void ResetOrb();
-// v minus the pre-rendering translation (seam: v unchanged).
-void SubtractThePreRenderingTranslationFromVector(vector& v);
-// The 27 lines of the Clebsch cubic over a ray-traced picture, all of them
-// respectively their visible segments (seams: nothing drawn).
-void DrawThe27ClebschLines();
-void DrawClebschLines();
+
+// The passes and point-cloud steps the entry runs: the ray tracer's passes,
+// and the point-cloud builder and renderer of the ray-colour style, which the
+// point-cloud work installs here. A step that is unset does nothing.
+struct ImplicitSurfaceRenderSteps {
+  void (*SuperPixelPass)(std::int16_t n) = IterateOverSuperPixels;
+  void (*FullPass)() = IterateOverPixels;
+  void (*BuildPointCloudAndNormals)() = nullptr;  // JustCreateImplicitSurfacePointCloudAndNormals
+  void (*RenderPointCloudInRayColor)() = nullptr;
+};
+inline ImplicitSurfaceRenderSteps TheImplicitSurfaceRenderSteps;

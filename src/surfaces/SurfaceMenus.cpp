@@ -44,8 +44,9 @@ void DoCurvatureMinusOneMenu2(int32_t, const Str255&) {
   // Seam: filled by the surfaces subsystem.
 }
 
-void DoImplicitSurfaceMenu2(int32_t, const Str255&) {
-  // Seam: filled by the surfaces subsystem.
+void DoImplicitSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  SetDefaults2(theItemCmdID, theItemName);
+  DrawSelectedObject();
 }
 
 void DoCMCMenu2(int32_t, const Str255&) {
@@ -182,6 +183,4 @@ void SetCurvatureMinusOneSurfaceDefaults(int32_t, const Str255&) {
   // Seam: filled by the surfaces subsystem.
 }
 
-void SetImplicitSurfaceDefaults(int32_t, const Str255&) {
-  // Seam: filled by the surfaces subsystem.
-}
+// SetImplicitSurfaceDefaults: in ImplicitSurfaceDefaults.cpp.
