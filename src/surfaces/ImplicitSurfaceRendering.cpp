@@ -9,7 +9,13 @@
 
 void RayTraceImplicitSurface() {
   const ImplicitSurfaceRenderSteps& s = TheImplicitSurfaceRenderSteps;
-  if (ImplicitSurfaceRenderStyle == PatchRayRenderStyle) {
+  // Without a renderer installed the pane is only cleared, so that no
+  // earlier picture stays on the screen.
+  const bool patchRay = ImplicitSurfaceRenderStyle == PatchRayRenderStyle;
+  if ((patchRay && s.RenderPointCloudInRayColor == nullptr) ||
+      (!patchRay && s.SuperPixelPass == nullptr && s.FullPass == nullptr))
+    ClearGraphicsScreen();
+  if (patchRay) {
     MySurfaceIsValid = false;
     if (TheSurface != ImportedPointCloud && s.BuildPointCloudAndNormals != nullptr) s.BuildPointCloudAndNormals();
     if (s.RenderPointCloudInRayColor != nullptr) s.RenderPointCloudInRayColor();
