@@ -1,14 +1,26 @@
-// Defaults of the torus.
+// Defaults of the torus, the cyclide, the midpoint of Morin's eversion, the
+// double helix, the column and the untangled loop in SO(3).
+#include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/MyTypes.h"
 #include "render/Camera.h"
+#include "shell/CategoryPredicates.h"
 #include "surfaces/SurfaceDefaults.h"
 
 using namespace surface_defaults;
 
-bool SetTorusSurfaceDefaultsBlock(int32_t theItemCmdID) {
-  if (theItemCmdID != Torus) return false;
-  constexpr double kTwoPi = 6.2831853071796;
+namespace {
+constexpr double kTwoPi = 6.2831853071796;
+
+// One parameter by value with its two morph ends.
+void ParameterValues(double& value, double& start, double& end, double v, double v0, double v1) {
+  value = v;
+  start = v0;
+  end = v1;
+}
+
+void TorusBlock() {
   SetRanges(0, kTwoPi, 0, kTwoPi);
   SetGrid(3, 12, 32);
   SetScaling(0.8);
@@ -19,5 +31,122 @@ bool SetTorusSurfaceDefaultsBlock(int32_t theItemCmdID) {
   UseOrientation = false;
   NumPointsInCloud = 10000;
   TheSurface = Torus;
-  return true;
+}
+
+void CyclideBlock() {
+  SetRanges(0, kTwoPi, 0, kTwoPi);
+  SetGrid(12, 10, 18);
+  SetScaling(0.65);
+  LookTowardsOriginFrom(-20, -6, -6);
+  ParameterTexts(AA_String, AA0_String, AA1_String, "1.75", "1.75", "1.75");
+  ParameterTexts(BB_String, BB0_String, BB1_String, "0.4", "0.4", "0.4");
+  ParameterTexts(CC_String, CC0_String, CC1_String, "0.4", "0.4", "0.4");
+  ParameterTexts(DD_String, DD0_String, DD1_String, "1", "1", "1");
+  ParameterTexts(EE_String, EE0_String, EE1_String, "1", "1", "0.5");
+  ParameterTexts(FF_String, FF0_String, FF1_String, "1.8", "1.8", "1.8");
+  ParameterTexts(GG_String, GG0_String, GG1_String, "15000", nullptr, nullptr);
+  ParameterTexts(HH_String, HH0_String, HH1_String, "1.5", "1.5", "2.0");
+  EvaluateParameterTexts();
+  TheOrientation = 1;
+  NumPointsInCloud = MyRound(GG);
+  TheCurrentObjectHasAGoodATO = true;
+  TheSurface = Cyclide;
+}
+
+void MorinEversionMidpointBlock() {
+  SetRanges(0.85, 0.9, 0, kTwoPi);
+  UMin0 = 0.3;
+  UMin1 = 1.75;
+  UMax0 = 0.4;
+  UMax1 = 1.95;
+  VMin0 = 0;
+  VMin1 = 0;
+  VMax0 = 6.283;
+  VMax1 = 6.283;
+  MorphingStripLength = 40;
+  OmitVGridLines = true;
+  SetGrid(1, 24, 200);
+  SetScaling(1.2);
+  LookTowardsOriginFrom(0, 0, 17);
+  ParameterValues(AA, AA0, AA1, 0.85, 0.85, 0.85);
+  ParameterValues(EE, EE0, EE1, 4, 4, 4);
+  UpdateParameterReferences();
+  TheCurrentObjectHasAGoodATO = true;
+  TheSurface = MorinEversionMidpoint;
+}
+
+void DoubleHelixBlock() {
+  SetRanges(0, 12.5663706143592, 0, 1);
+  InitializeRangeMorphing();
+  VMin0 = VMin;
+  VMin1 = -2;
+  VMax0 = VMax;
+  VMax1 = 3;
+  SetGrid(12, 20, 1);
+  SetScaling(0.45);
+  LookTowardsOriginFrom(18, 18, 0);
+  ParameterTexts(AA_String, AA0_String, AA1_String, "1.0", "1.0", "1.0");
+  ParameterTexts(BB_String, BB0_String, BB1_String, "0.7", "0.6", "0.6");
+  ParameterTexts(CC_String, CC0_String, CC1_String, "0.54", "0.54", "0.54");
+  ParameterTexts(DD_String, DD0_String, DD1_String, "0.0", "0.0", "0.0");
+  ParameterTexts(EE_String, EE0_String, EE1_String, "0.0", "0.0", "0.0");
+  EvaluateParameterTexts();
+  UseOrientation = false;
+  TheProjection = 1;
+  EyeSeparation = 2.5;
+  NumPointsInCloud = 7000;
+  TheSurface = DoubleHelix;
+}
+
+void ColumnBlock() {
+  SetRanges(-kTwoPi, kTwoPi, 0, kTwoPi);
+  SetGrid(3, 25, 15);
+  SetScaling(0.26);
+  LookTowardsOriginFrom(20, 20, 0);
+  ParameterTexts(AA_String, AA0_String, AA1_String, "1", "1", "1");
+  ParameterTexts(BB_String, BB0_String, BB1_String, "0.05", "0.03", "0.07");
+  ParameterTexts(CC_String, CC0_String, CC1_String, "0.3", "0.25", "0.35");
+  ParameterTexts(DD_String, DD0_String, DD1_String, "-0.3", "-0.25", "-0.35");
+  ParameterTexts(EE_String, EE0_String, EE1_String, "0.2", "0.15", "0.25");
+  ParameterTexts(FF_String, FF0_String, FF1_String, "-0.2", "-0.15", "-0.25");
+  ParameterTexts(GG_String, GG0_String, GG1_String, "0.1", "0.5", "0.15");
+  ParameterTexts(II_String, II0_String, II1_String, "6", "6", "6");
+  AdjustParametersToExpressions();
+  II = MyRound(II);
+  AdjustMorphingParametersToTheirExpressions();
+  II0 = MyRound(II0);
+  II1 = MyRound(II1);
+  TheSurface = Column;
+}
+
+void UntangleLoopInSO3Block() {
+  SetRanges(0, 1, 0, 1);
+  SetGrid(24, 8, 5);
+  LookTowardsOriginFrom(23, 4.4, 26);
+  SetUp(0.07, -0.99, 0.11);
+  SetScaling(0.86);
+  ParameterValues(AA, AA0, AA1, 0, 0, 1);
+  ParameterValues(BB, BB0, BB1, 1, 1, 1);
+  ParameterValues(CC, CC0, CC1, 0.3, 0.3, 0.3);
+  ParameterValues(DD, DD0, DD1, 4, 4, 4);
+  II = 1;
+  UpdateParameterReferences();
+  DisplayStyle = 2;
+  VisibleAxes = true;
+  NumberOfTiles = 2;
+  TheSurface = LoopForSO3;
+}
+
+}  // namespace
+
+bool SetTorusSurfaceDefaultsBlock(int32_t theItemCmdID) {
+  switch (theItemCmdID) {
+    case Torus: TorusBlock(); return true;
+    case Cyclide: CyclideBlock(); return true;
+    case MorinEversionMidpoint: MorinEversionMidpointBlock(); return true;
+    case DoubleHelix: DoubleHelixBlock(); return true;
+    case Column: ColumnBlock(); return true;
+    case LoopForSO3: UntangleLoopInSO3Block(); return true;
+    default: return false;
+  }
 }
