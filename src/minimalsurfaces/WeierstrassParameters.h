@@ -1,0 +1,25 @@
+// Re-evaluation of the minimal-surface parameters at the start of every
+// integration pass: admissible (clamped, rounded) parameters written back and
+// the constants the Weierstrass data, the grids and the displays read.
+#pragma once
+
+#include <cstdint>
+
+#include "math/MyTypes.h"
+
+// Special points of the parameter domain drawn by the grid displays and used
+// by the integration grid.
+inline complex Mark1{0.0, 0.0}, Mark2{1.0, 0.0}, Mark3{0.0, 1.0};
+
+// A grid node given by its u and v line numbers.
+struct GridIndexPair {
+  std::int16_t U = 1;
+  std::int16_t V = 1;
+};
+inline GridIndexPair GridPoint1{}, GridPoint2{};
+
+// Symmetry numbers of the Fujimori-Weber surface: 1/RFW + 1/SFW + 1/TFW = 1.
+inline std::int32_t RFW = 0, SFW = 0, TFW = 0;
+
+void ReEvaluateWeierstrassParameters();
+void FindFWSymmetry(std::int32_t FFW, std::int32_t& R, std::int32_t& S, std::int32_t& T);
