@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -390,6 +391,47 @@ TEST_F(PolyhedronDisplay, TruncationInsideTheCubesWiresAndTheEdgesOnTheSphere) {
   EXPECT_GT(Differing(flat, sphere), 1000);
   EXPECT_EQ(Differing(sphere, Redraw()), 0) << "the same dots every frame";
   WantsProjection2Sphere = false;
+}
+
+TEST_F(PolyhedronDisplay, AnaglyphFacesAreRedAndGreenOnBlackAndTheCubeDemonstrationShowsTheInnerSolid) {
+  Choose(AHexahedron, "Hexahedron (Cube)");
+  SwitchToAnaglyphStereoViewing();
+  const gui::Snapshot s = Redraw();
+  long red = 0, green = 0, blue = 0;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      const gui::Colour c = s.At(x, y);
+      red += (c >> 16) > 0x40;
+      green += ((c >> 8) & 0xFF) > 0x40;
+      blue += (c & 0xFF) > 0x40;
+    }
+  EXPECT_GT(red, 2000) << "the left eye's faces";
+  // The port paints addMax as a plain copy, so the left eye's red covers the
+  // right eye's green except at the fringes.
+  EXPECT_GT(green, 200) << "the right eye's faces";
+  EXPECT_EQ(blue, 0) << "faces shaded in pure red and green";
+  EXPECT_EQ(s.At(2, 2), gui::kBlack);
+  WantsAnaglyphStereo = false;
+  TheBackground = WhiteBackground;
+  WantsColorView = true;
+  SetLightSourceDefaults();
+
+  // The icosahedron inside the cube's wires; a solid without a relation to
+  // the cube gives a cleared window.
+  for (const auto& [id, label, drawn] : {std::tuple{AnIcosahedron, "Icosahedron", true},
+                                         {ATetrahedron, "Tetrahedron", true},
+                                         {ACubeOctahedron, "Cuboctahedron", false}}) {
+    SCOPED_TRACE(label);
+    Choose(id, label);
+    WantsToSeeRelationToCube = true;
+    ShowRelationToCube();
+    const gui::Snapshot a = Pane();
+    ShowRelationToCube();
+    WantsToSeeRelationToCube = false;
+    EXPECT_EQ(Differing(a, Pane()), 0);
+    EXPECT_EQ(a.BoundsOfDifferent(gui::kWhite).Empty(), !drawn);
+    if (drawn) EXPECT_GT(CountColour(a, 0x7F7F7F), 200) << "the cube's grey wires";
+  }
 }
 
 }  // namespace
