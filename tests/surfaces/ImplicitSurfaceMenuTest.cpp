@@ -201,9 +201,7 @@ class ImplicitMenu : public MenuChoiceTest {
   ClebschPointVisibilityTest saved_ = ClebschLinePointIsVisible;
 };
 
-bool VisibleAll(const vector&) { return true; }
-
-TEST_F(ImplicitMenu, ClebschCubicChosenWithDeleteHeldAndItsLinesToggled) {
+TEST_F(ImplicitMenu, ClebschCubicIsRayTracedAndItsLinesAreShownAndHidden) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
   gdk_display_sync(gdk_display_get_default());
@@ -214,18 +212,30 @@ TEST_F(ImplicitMenu, ClebschCubicChosenWithDeleteHeldAndItsLinesToggled) {
   EXPECT_EQ(TheSurface, ClebschCubic_Implicit);
   EXPECT_EQ(Title(), "Clebsch Cubic");
   EXPECT_FALSE(WantsAnaglyphStereo);
-  EXPECT_EQ(RedPixels(Pane()), 0);
-  // The lines over the picture, then the picture again without them.
-  ClebschLinePointIsVisible = VisibleAll;
-  DrawingMicrosecondDelay = 0;
+  // Ray tracing proper: a lit surface of many shades, no red lines.
   ImplicitSurfaceRenderStyle = RayTraceRenderStyle;
   WantsToSee27Lines = false;
-  ToggleThe27ClebschLines();
-  EXPECT_TRUE(WantsToSee27Lines);
-  EXPECT_GT(RedPixels(Pane()), 200);
+  DrawSelectedObject();
+  const gui::Snapshot plain = Pane();
+  const gui::Colour background = plain.At(2, 2);
+  const gui::PixelBox box = plain.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  EXPECT_GT(plain.DistinctColours(box), 50);
+  EXPECT_EQ(RedPixels(plain), 0);
+  // With the lines asked for, the full pass draws them over the surface.
+  WantsToSee27Lines = true;
+  DrawSelectedObject();
+  const long withLines = RedPixels(Pane());
+  EXPECT_GT(withLines, 100);
+  // The toggle: off takes them away with a new picture, on draws them again.
+  DrawingMicrosecondDelay = 0;
   ToggleThe27ClebschLines();
   EXPECT_FALSE(WantsToSee27Lines);
   EXPECT_EQ(RedPixels(Pane()), 0);
+  DrawingMicrosecondDelay = 0;
+  ToggleThe27ClebschLines();
+  EXPECT_TRUE(WantsToSee27Lines);
+  EXPECT_NEAR(RedPixels(Pane()), withLines, withLines / 5);
 }
 
 TEST_F(ImplicitMenu, EllipsoidWithAZeroParameterRedrawsWithoutHanging) {
