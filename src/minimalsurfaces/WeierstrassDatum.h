@@ -38,6 +38,10 @@ class WeierstrassDatum {
   // Continues SheetValue to Z_Final and gives (g dh, dh/g, dh) there as
   // coefficients of dz.
   virtual ComplexVector ThreeDIntegrand(complex& SheetValue, complex Z_Initial, complex Z_Final);
+  // The conformal map of the current surface from a parameter point u + iv
+  // of the pre-image grid to the point of the domain where the data are
+  // evaluated. Surfaces whose grids never pass through it get z back.
+  virtual complex ItsGridMap(complex z);
   // Grid lines through the partition points UP[1..n+1] (ItsUDetourPositions)
   // of the u range: each sub-interval gets a multiple of 6 steps in
   // proportion to its length, UResolution and UCoordinates are set, and

@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "math/Complex.h"
+#include "math/AnalyticContinuation.h"
 #include "math/MyConstants.h"
+#include "math/MyGlobalsObject.h"
+#include "math/MyGlobalsOptions.h"
+#include "math/MyGlobalsParameters.h"
 #include "math/MyGlobalsResolutions.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 
@@ -103,4 +107,64 @@ std::int32_t WeierstrassDatum::VIndexNearZero() const {
   for (std::int32_t j = 3; j <= VResolution - 1; ++j)
     if (AbsComplex((*ItsIntegrationGrid)(nu, j)) < AbsComplex((*ItsIntegrationGrid)(nu, best))) best = j;
   return best;
+}
+
+namespace {
+
+constexpr double kGridPi = 3.1415926535898;
+
+double SignOfReal(double x) { return (x > 0.0) - (x < 0.0); }
+
+// w1 = (sgn(x) x^2, pi sin(pi y / 2)), the stretched strip of the
+// Lopez-Ross and Chen-Gackstatter type grids.
+complex StretchedStrip(complex z) {
+  return complex{SignOfReal(z.Re) * z.Re * z.Re, kGridPi * std::sin(kGridPi * z.Im / 2.0)};
+}
+
+// p(x) = RR2 (3x^5 - 10x^3 + 15x)/8: flat at x = +-1.
+double FlatEnds(double x) { return RR2 * (3.0 * std::pow(x, 5) - 10.0 * x * x * x + 15.0 * x) / 8.0; }
+
+}  // namespace
+
+complex WeierstrassDatum::ItsGridMap(complex z) {
+  const double x = z.Re, y = z.Im;
+  switch (TheSurface) {
+    case NoLopezRoss2: return EE * SquareRoot(1.0 + Exponential(StretchedStrip(z)));
+    case Enneper_Weier:
+    case Cat_Enneper:
+    case Planar_Enneper:
+    case DoubleEnneper:
+    case DoublyPeriodicJE:
+    case Riemann:
+    case CatenoidField: return Exponential(z);
+    case SaddleTower:
+      return ComplexPower(MoebiusContraction(PolarI_I(z), QQ4), complex{1.0 / (K + 1), 0.0});
+    case TwistedScherk: {
+      const double d = (1.0 / RDihed + RDihed) / 2.0, e = (RDihed - 1.0 / RDihed) / 2.0;
+      const complex ez = Exponential(z);
+      return d * (1.0 + ez) / (1.0 - ez) + e;
+    }
+    case Symmetric4noid: return NewK_RootPolar1_1(z, 1.0 / EEC);
+    case Skew4noid: return SqrtContractPolarI_I(z, complex{RR1, 0.0});
+    case DoublyPeriodicJD: return x * complex{std::cos(y), std::sin(y)};
+    case ChenGackstatter:
+    case Costa:
+    case Costa_Hoffman_Meeks: return SquareRoot(1.0 + Exponential(StretchedStrip(z)));
+    case CatenoidFence:
+      return AA + RR1 * Exponential(complex{FlatEnds(x), kGridPi * std::sin(kGridPi * y / 2.0)});
+    case NoSchoenHandle:
+      return -1.0 / AA + RR1 * Exponential(complex{FlatEnds(x), kGridPi * (1.0 - std::cos(kGridPi * y / 2.0))});
+    case Scherk_Handle:
+      return (1.0 / EE) * Polar1_1(complex{SignOfReal(x) * x * x, (1.0 - std::cos(kGridPi * y)) * kGridPi / 2.0});
+    case User_Defined_Weier:
+      switch (UserWeierstrassGridType) {
+        case 1: return Exponential(z);
+        case 2: return Exponential(complex{std::log(std::abs(x)), y});
+        case 3: return z;
+        default: return z;
+      }
+    case CatenoidChain: return complex{0.0, 1.0} * Logarithm(Disc2RightHalf(Exponential(z)));
+    case Planar2Cat2: return (QQ1 + RR1 * Exponential(z)) / 2.0;
+    default: return z;
+  }
 }
