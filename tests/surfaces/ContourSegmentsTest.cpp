@@ -7,6 +7,8 @@
 #include "SurfaceFixture.h"
 #include "math/MyGlobals.h"
 #include "render/Contours.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/RecordingPort.h"
 
 namespace {
 
@@ -92,6 +94,34 @@ TEST_F(Contours, FullListStopsAdding) {
   Sphere(40);
   MakeListOfContourSegmentsAndSelfIntersections(49150);
   EXPECT_EQ(NumContSegments, 49152);
+}
+
+TEST_F(Contours, DrawingThickensSelfIntersectionsAndSkipsSegmentsBehindTheEye) {
+  // A plane facing the eye has no contour; the two self-intersection
+  // segments are drawn one pixel thicker, the one behind the eye not at all.
+  UResolution = VResolution = 4;
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) (*MySurface)(i, j) = vector{i * 0.1, j * 0.1, 0.0};
+  ViewPoint = vector{0, 0, -10};
+  ClipDistance = 1.0;
+  DotSize = 1;
+  BoxClippingIsWanted = false;
+  NrSelfIntersect = 2;
+  (*MyArrayOfSegments3D4S)[1] = Segment3D4S{vector{0, 0, 0}, vector{1, 0, 0}, 0.0};
+  (*MyArrayOfSegments3D4S)[2] = Segment3D4S{vector{0, 0, -20}, vector{1, 0, -20}, 0.0};
+  xRecordingPort port;
+  xGraphPort* saved = XGPort;
+  XGPort = &port;
+  DrawContour();
+  XGPort = saved;
+  int lines = 0;
+  for (const std::string& l : port.Log) lines += l.rfind("LineTo", 0) == 0;
+  EXPECT_EQ(lines, 1);
+  ASSERT_GE(port.Log.size(), 2u);
+  EXPECT_EQ(port.Log.front(), "PenSize 2 2");
+  EXPECT_EQ(port.Log.back(), "PenSize 1 1");
+  EXPECT_EQ(NumContSegments, 0);
+  NrSelfIntersect = 0;
 }
 
 }  // namespace
