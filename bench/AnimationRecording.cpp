@@ -1,0 +1,101 @@
+// Recording a film strip: a 30-frame morph of a painted 100 x 100 torus
+// through AnimateView (draw, copy into the frame, the clean-up with its
+// playback stopped at once), beside the same 30 parameter updates and draws
+// without recording. The pause after the last frame stays in the program; a
+// clock that runs 20 ms per reading makes it pass at once here. Goal: the
+// recording within 10 % of the plain draws.
+#include "TimesReporter.h"
+#include <benchmark/benchmark.h>
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+
+#include "files/Animation.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
+#include "shell/AnimateMenu.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/Startup.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+constexpr int kFrames = 30;
+
+std::uint64_t gNow = 0;
+std::uint64_t FastClock() { return gNow += 20000; }
+// Shift once the recording is over: the playback stops after its first frame.
+std::uint32_t ShiftAfterRecording() { return AnimationInProgress ? 0 : kMBShiftModifier; }
+
+void Sync() { gdk_display_sync(gdk_display_get_default()); }
+
+void SetUpTorus() {
+  TheCategory = TheOriginalCategory = SurfaceCategory;
+  TheSurface = Torus;
+  TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+  AnObjectExists = true;
+  MySurfaceIsValid = false;
+  DisplayStyle = 1;
+  WantsAssociatedFamilyMorph = WantsCyclicMorphing = WantsColorMorphing = false;
+  ResolutionFactor = 1;
+  Nominal_UResolution = Nominal_VResolution = 99;
+  SetUAndVResolutions();
+  MorphingStripLength = kFrames;
+  SetMorphParamToCurrentValues();  // ranges and parameters stay but aa
+  AA0 = AA;
+  AA1 = AA * 0.6;
+}
+
+void BM_RecordMorph30(benchmark::State& state) {
+  SetUpTorus();
+  SetMicrosecondClockForTesting(&FastClock);
+  SetModifierSourceForTesting(&ShiftAfterRecording);
+  for (auto _ : state) {
+    AnimateView(1);
+    Sync();
+  }
+  SetModifierSourceForTesting(nullptr);
+  SetMicrosecondClockForTesting(nullptr);
+}
+BENCHMARK(BM_RecordMorph30)->Unit(benchmark::kMillisecond);
+
+void BM_PlainDraws30(benchmark::State& state) {
+  SetUpTorus();
+  StripLength = kFrames;
+  for (auto _ : state) {
+    for (int i = 1; i <= kFrames; ++i) {
+      UpdateTheParameters(static_cast<std::int16_t>(i));
+      DrawSelectedObject();
+    }
+    Sync();
+  }
+}
+BENCHMARK(BM_PlainDraws30)->Unit(benchmark::kMillisecond);
+
+void IgnoreMessage(const Str255&) {}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!gtk_init_check(&argc, &argv)) {
+    std::fprintf(stderr, "no X display: run under xvfb-run\n");
+    return 1;
+  }
+  SetTellUserSink(&IgnoreMessage);
+  StartOrlanvis();
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  benchmark::Initialize(&argc, argv);
+  bench::TimesReporter rep;
+  benchmark::RunSpecifiedBenchmarks(&rep);
+  auto r = rep.Times.find("BM_RecordMorph30"), p = rep.Times.find("BM_PlainDraws30");
+  if (r != rep.Times.end() && p != rep.Times.end() && p->second > 0)
+    std::printf("30-frame morph recorded: %.1f ms, 30 plain draws %.1f ms, ratio %.3f (goal at most 1.10)\n",
+                r->second, p->second, r->second / p->second);
+  benchmark::Shutdown();
+  return 0;
+}
