@@ -1,0 +1,9 @@
+// The pre-image grid of parameter points u + iv from which the integration
+// grid of a minimal surface is built.
+#pragma once
+
+// PreImageComplexGrid[i, j] := u_i + i v_j with u and v evenly spaced over
+// UMin..UMax and VMin..VMax; the corners are the range ends exactly.
+void CreateStandardPreimageGrid();
+// PreImageComplexGrid[i, j] := UCoordinates[i] + i VCoordinates[j].
+void CreateSpecialPreimageGrid();
