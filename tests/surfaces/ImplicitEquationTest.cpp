@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "formula/ExpBindings.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "surfaces/ClebschLines.h"
@@ -215,6 +216,30 @@ TEST_F(ImplicitEquationTest, SecondSpaceCurveSurfaceDoesNotDependOnFF) {
   const double a = ImplicitEquation(0.3, 0.2, 0.1);
   FF = 3.0;
   EXPECT_DOUBLE_EQ(ImplicitEquation(0.3, 0.2, 0.1), a);
+}
+
+TEST_F(ImplicitEquationTest, UserFormulaWritesOnlyTheFormulaCells) {
+  InitializeRealExpressionEvaluator();
+  std::int16_t position = 0;
+  Str255 message;
+  CreateRealExpTreeFromString(gExpRealUser1, "x*x + y*y + z*z - 1", position, message);
+  ASSERT_EQ(position, -1) << message.ToStdString();
+  TheSurface = UserDefined_Implicit;
+  FF = 0.5;
+  EXPR_X = EXPR_Y = EXPR_Z = 9;
+  EXPECT_DOUBLE_EQ(ImplicitEquation(1, 2, 0), 4.0 - 0.5);
+  // The cells hold the point; ff is unchanged.
+  EXPECT_EQ(EXPR_X, 1);
+  EXPECT_EQ(EXPR_Y, 2);
+  EXPECT_EQ(EXPR_Z, 0);
+  EXPECT_EQ(FF, 0.5);
+  // A text that does not compile leaves an empty tree: its value comes back,
+  // nothing fails.
+  CreateRealExpTreeFromString(gExpRealUser1, "x +* ", position, message);
+  EXPECT_NE(position, -1);
+  const double v = ImplicitEquation(1, 2, 0);
+  EXPECT_EQ(v, GetExpRealValue(gExpRealUser1) - 0.5);
+  ExpTreeClear(gExpRealUser1);
 }
 
 TEST_F(ImplicitEquationTest, IdsOutsideTheTableAndZeroParametersGiveNoHang) {
