@@ -38,3 +38,5 @@ void EvaluateParameterTexts();
 // and of the torus (1514). Each returns false for an id it has no block for.
 bool SetQuadricSurfaceDefaultsBlock(int32_t theItemCmdID);
 bool SetTorusSurfaceDefaultsBlock(int32_t theItemCmdID);
+// The blocks of the spherical surface of revolution (701) and the unduloid (1001).
+bool SetSphericalAndCMCSurfaceDefaultsBlock(int32_t theItemCmdID);

@@ -15,9 +15,35 @@
 #include "toolbox/Polling.h"
 #include "shell/InputWindows.h"
 #include "shell/ObjectDefaults.h"
+#include "shell/GraphicsWindow.h"
+#include "surfaces/SurfaceDefaults.h"
 
-void DoSurfaceOfRevolutionMenu2(int32_t, const Str255&) {
-  // Seam: filled by the surfaces subsystem.
+void DoSurfaceOfRevolutionMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  TheCurrentObjectName = theItemName;
+  switch (theItemCmdID) {
+    case 501: SetParametricSurfaceDefaults(701, Str255("K=1 Surface of Revolution")); break;
+    case 502:
+    case 503:
+    case 504:
+      // Seam: the K = -1 items wait for their defaults; nothing is set or
+      // drawn here.
+      return;
+    case 505:
+      // Seam: waits for the minimal surface defaults; until then nothing is
+      // set or drawn here.
+      return;
+    case 506: SetParametricSurfaceDefaults(1001, Str255("Unduloid")); break;
+    case 507:
+      SetParametricSurfaceDefaults(1541, Str255("User Defined (Rotation)..."));
+      SetUserSurface();
+      return;
+    case 508:
+      SetParametricSurfaceDefaults(1542, Str255("User Defined (Rotation,arclength)"));
+      SetUserSurface();
+      return;
+    default: return;
+  }
+  DrawSelectedObject();
 }
 
 void DoParametricSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
@@ -33,15 +59,15 @@ void DoParametricSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
 }
 
 void DoSphericalSurfaceMenu2(int32_t, const Str255&) {
-  // Seam: filled by the surfaces subsystem.
+  // Seam: filled with the defaults of the spherical surfaces 702 and 703.
 }
 
 void DoNonOrientableMenu2(int32_t, const Str255&) {
-  // Seam: filled by the surfaces subsystem.
+  // Seam: filled with the defaults of the non-orientable surfaces.
 }
 
 void DoCurvatureMinusOneMenu2(int32_t, const Str255&) {
-  // Seam: filled by the surfaces subsystem.
+  // Seam: filled with the defaults of the K = -1 surfaces.
 }
 
 void DoImplicitSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
@@ -49,8 +75,10 @@ void DoImplicitSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   DrawSelectedObject();
 }
 
-void DoCMCMenu2(int32_t, const Str255&) {
-  // Seam: filled by the surfaces subsystem.
+void DoCMCMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  SetDefaults2(theItemCmdID, theItemName);
+  TheCurrentObjectName = theItemName;
+  DrawSelectedObject();
 }
 
 void DoGridLineSpacingMenu2(int32_t) {

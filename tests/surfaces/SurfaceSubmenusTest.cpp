@@ -1,0 +1,63 @@
+// The "Surface of Revolution" and "CMC" submenus through the real widgets:
+// the items that stand for surfaces of other families reach their defaults
+// with the names the submenu gives them.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "shell/GraphicsWindow.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+class SurfaceSubmenus : public MenuChoiceTest {
+ protected:
+  static std::string Title() { return gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)); }
+};
+
+TEST_F(SurfaceSubmenus, BothUnduloidItemsReachTheSameDefaults) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  struct Case {
+    int32_t id;
+    const char* label;
+  };
+  for (const Case& c : {Case{506, "H = 1  (Unduloid)"}, Case{1001, "Unduloid"}}) {
+    SCOPED_TRACE(c.label);
+    TheSurface = 0;
+    Choose(c.id, c.label);
+    EXPECT_EQ(TheSurface, 506);
+    EXPECT_EQ(TheSurfaceType, UnduloidType);
+    EXPECT_EQ(TheOriginalSurfaceType, UnduloidType);
+    EXPECT_EQ(Title(), "Unduloid");
+    EXPECT_EQ(TheCurrentObjectName.ToStdString(), c.label);
+    EXPECT_DOUBLE_EQ(UMin, -9.29);
+    EXPECT_DOUBLE_EQ(UMax, 6.2);
+    EXPECT_DOUBLE_EQ(EE, 0.55);
+    EXPECT_DOUBLE_EQ(EE0, 0.0);
+    EXPECT_DOUBLE_EQ(EE1, 0.85);
+    EXPECT_EQ(TheOrientation, -1);
+    EXPECT_EQ(MorphingStripLength, 16);
+  }
+}
+
+TEST_F(SurfaceSubmenus, SphericalItemTakesTheNameOfItsSurface) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(501, "K = 1  (Spherical)");
+  EXPECT_EQ(TheSurface, 501);
+  EXPECT_EQ(TheOriginalSurfaceType, ParametricType);
+  EXPECT_EQ(Title(), "K=1 Surface of Revolution");
+  EXPECT_DOUBLE_EQ(CC, 0.6);
+  EXPECT_DOUBLE_EQ(AACopy, 0.6);
+  EXPECT_DOUBLE_EQ(CC0, 0.8);
+  EXPECT_DOUBLE_EQ(CC1, 1.2);
+  EXPECT_DOUBLE_EQ(VMax, 1.5676547341413103);
+  EXPECT_EQ(UResolution, 49);
+}
+
+}  // namespace
