@@ -77,6 +77,10 @@ class WeierstrassDatum {
   // The first index in 2..nu-1 (2..nv-1) of the smallest |P[i, nv]| of the
   // pre-image grid (|I[nu, j]| of the integration grid).
   std::int32_t UIndexNearZero() const;
+  // The two nodes of surface 916 moved off its branch points: the line of
+  // u = 0 at the last and the first v line, and the sizes of the moves.
+  // Nothing for other surfaces.
+  void CreateItsDetourArrayAndSizes();
   std::int32_t VIndexNearZero() const;
 
   ComplexGrid* ItsPreGrid = nullptr;

@@ -168,3 +168,14 @@ complex WeierstrassDatum::ItsGridMap(complex z) {
     default: return z;
   }
 }
+
+void WeierstrassDatum::CreateItsDetourArrayAndSizes() {
+  if (TheSurface != Symmetric4noid) return;
+  ItsDetourSize[1] = (UMax - UMin) / (1000.0 * UResolution);
+  ItsDetourSize[2] = (UMax - UMin) / (800.0 * UResolution);
+  const std::int16_t Zero = static_cast<std::int16_t>(MyRound16((UResolution - 1) * std::abs(UMin) / (UMax - UMin)) + 1);
+  ItsUDetourIndexArray[1] = Zero;
+  ItsUDetourIndexArray[2] = Zero;
+  ItsVDetourIndexArray[1] = static_cast<std::int16_t>(VResolution);
+  ItsVDetourIndexArray[2] = 1;
+}

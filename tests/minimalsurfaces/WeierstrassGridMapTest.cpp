@@ -142,4 +142,27 @@ TEST_F(GridMap, CatenoidChainAndPlanarEnds) {
   EXPECT_LT(Dist(datum_.ItsGridMap(complex{0.0, 0.0}), complex{0.4, 0.0}), 1e-12);
 }
 
+// The detours of surface 916 sit on the line u = 0 at both v ends; other
+// surfaces keep their arrays.
+TEST_F(GridMap, DetoursOfTheSymmetricFournoid) {
+  const std::int32_t savedRes[2] = {UResolution, VResolution};
+  UResolution = 25, VResolution = 17;
+  UMin = -1.0, UMax = 2.0;
+  TheSurface = Skew4noid;
+  datum_.ItsUDetourIndexArray[1] = 99;
+  datum_.CreateItsDetourArrayAndSizes();
+  EXPECT_EQ(datum_.ItsUDetourIndexArray[1], 99);
+  TheSurface = Symmetric4noid;
+  datum_.CreateItsDetourArrayAndSizes();
+  const int i = datum_.ItsUDetourIndexArray[1];
+  EXPECT_EQ(i, 9);
+  EXPECT_NEAR(UMin + (i - 1) * (UMax - UMin) / 24.0, 0.0, 1e-12);
+  EXPECT_EQ(datum_.ItsUDetourIndexArray[2], i);
+  EXPECT_EQ(datum_.ItsVDetourIndexArray[1], 17);
+  EXPECT_EQ(datum_.ItsVDetourIndexArray[2], 1);
+  EXPECT_DOUBLE_EQ(datum_.ItsDetourSize[1], 3.0 / 25000.0);
+  EXPECT_DOUBLE_EQ(datum_.ItsDetourSize[2], 3.0 / 20000.0);
+  UResolution = savedRes[0], VResolution = savedRes[1];
+}
+
 }  // namespace
