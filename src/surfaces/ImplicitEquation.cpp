@@ -28,7 +28,7 @@ inline double TorusFunction(double x, double y, double z, double a) {
 inline double Sq(double v) { return v * v; }
 
 // Value of the surface table; `known` is false for an id outside it.
-double SurfaceTableValue(double x, double y, double z, bool& known) {
+[[gnu::always_inline]] inline double SurfaceTableValue(double x, double y, double z, bool& known) {
   known = true;
   const double x2 = x * x, y2 = y * y, z2 = z * z;
   switch (TheSurface) {
