@@ -81,7 +81,8 @@ void SetParametricSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemNam
   Nominal_VResolution = (VResolution - 1) / ResolutionFactor;
 
   // Blocks: at most one has the id.
-  if (!SetQuadricSurfaceDefaultsBlock(theItemCmdID) && !SetTorusSurfaceDefaultsBlock(theItemCmdID))
+  if (!SetNonOrientableSurfaceDefaultsBlock(theItemCmdID) && !SetQuadricSurfaceDefaultsBlock(theItemCmdID) &&
+      !SetTorusSurfaceDefaultsBlock(theItemCmdID))
     SetSphericalAndCMCSurfaceDefaultsBlock(theItemCmdID);
 
   // Tail.

@@ -40,3 +40,5 @@ bool SetQuadricSurfaceDefaultsBlock(int32_t theItemCmdID);
 bool SetTorusSurfaceDefaultsBlock(int32_t theItemCmdID);
 // The blocks of the spherical surface of revolution (701) and the unduloid (1001).
 bool SetSphericalAndCMCSurfaceDefaultsBlock(int32_t theItemCmdID);
+// The blocks of the non-orientable surfaces (601-608).
+bool SetNonOrientableSurfaceDefaultsBlock(int32_t theItemCmdID);

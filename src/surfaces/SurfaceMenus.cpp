@@ -62,8 +62,9 @@ void DoSphericalSurfaceMenu2(int32_t, const Str255&) {
   // Seam: filled with the defaults of the spherical surfaces 702 and 703.
 }
 
-void DoNonOrientableMenu2(int32_t, const Str255&) {
-  // Seam: filled with the defaults of the non-orientable surfaces.
+void DoNonOrientableMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  SetDefaults2(theItemCmdID, theItemName);
+  DrawSelectedObject();
 }
 
 void DoCurvatureMinusOneMenu2(int32_t, const Str255&) {
