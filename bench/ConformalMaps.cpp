@@ -7,10 +7,10 @@
 // rotation uses (domain grid, image grid, the plane or sphere drawer), beside
 // raw GDK line calls for the same points; goals under 16 ms and within 2x.
 // Each drawing iteration waits for the X server. Figures after the table.
+#include "BenchScene.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
-#include <chrono>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -39,14 +39,7 @@ struct Scene {
     Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
     SetMemoryForConformalComplexGrids();
     CreateMyColors();
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
-    OX = kWidth / 2;
-    OY = kHeight / 2;
-    SetViewingParameters();
-    FocalLengthMultiplier = 1.0;
-    FocalLength = DefaultFocalLength;
-    TheProjection = Perspective;
+    bench::SetPerspectiveScreen(kWidth, kHeight);
     LookTowardsOriginFrom(10, -15, 8);
     TheCategory = ConformalMapCategory;
     TheConformalMap = ZInverse;
@@ -62,20 +55,11 @@ struct Scene {
     DotSize = 1;
     VisibleAxes = false;
   }
-  void Sync() { gdk_display_sync(gdk_display_get_default()); }
 };
 
 Scene& TheScene() {
   static Scene scene;
   return scene;
-}
-
-// A context drawing lines as the program's 1 x 1 pen does: one pixel wide,
-// the last pixel left out, round joins.
-GdkGC* LineContext(GdkDrawable* d) {
-  GdkGC* gc = gdk_gc_new(d);
-  gdk_gc_set_line_attributes(gc, 1, GDK_LINE_SOLID, GDK_CAP_NOT_LAST, GDK_JOIN_ROUND);
-  return gc;
 }
 
 void SetGrid(int u, int v) {
@@ -135,7 +119,7 @@ void ProgramDrawing(bool sphere) {
     DrawConformalComplexGrid(ImageConformalComplexGrid1, u, v);
   }
   XGPort->XFlushPendingDrawing();
-  s.Sync();
+  bench::Sync();
   WantsImageOnRiemannSphere = false;
 }
 
@@ -147,7 +131,7 @@ GdkColor Gdk(const RGBColor& c) { return GdkColor{0, c.Red, c.Green, c.Blue}; }
 void RawDrawing(bool sphere) {
   Scene& s = TheScene();
   GdkDrawable* d = reinterpret_cast<GdkDrawable*>(s.Port.foPixmap);
-  static GdkGC* gc = LineContext(d);
+  static GdkGC* gc = bench::LineContext(d);
   const GdkColor white{0, 65535, 65535, 65535};
   gdk_gc_set_rgb_fg_color(gc, &white);
   gdk_draw_rectangle(d, gc, TRUE, 0, 0, kWidth, kHeight);
@@ -194,54 +178,38 @@ void RawDrawing(bool sphere) {
   RawMapping();
   if (!sphere) grid(RawDomain);
   grid(RawImage);
-  s.Sync();
-}
-
-std::map<std::string, double>& Times() {
-  static std::map<std::string, double> t;
-  return t;
-}
-
-template <typename Body>
-void Timed(benchmark::State& state, const std::string& name, Body&& body) {
-  double total = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  Times()[name] = total / static_cast<double>(state.iterations());
+  bench::Sync();
 }
 
 void BM_ProgramMapping241(benchmark::State& state) {
   TheScene();
   SetGrid(241, 241);
-  Timed(state, "program/map", ProgramMapping);
+  bench::Timed(state, "program/map", ProgramMapping);
 }
 void BM_RawMapping241(benchmark::State& state) {
   TheScene();
   SetGrid(241, 241);
-  Timed(state, "raw/map", RawMapping);
+  bench::Timed(state, "raw/map", RawMapping);
 }
 void BM_ProgramPlane(benchmark::State& state) {
   TheScene();
   SetGrid(55, 109);
-  Timed(state, "program/plane", [] { ProgramDrawing(false); });
+  bench::Timed(state, "program/plane", [] { ProgramDrawing(false); });
 }
 void BM_RawPlane(benchmark::State& state) {
   TheScene();
   SetGrid(55, 109);
-  Timed(state, "raw/plane", [] { RawDrawing(false); });
+  bench::Timed(state, "raw/plane", [] { RawDrawing(false); });
 }
 void BM_ProgramSphere(benchmark::State& state) {
   TheScene();
   SetGrid(55, 109);
-  Timed(state, "program/sphere", [] { ProgramDrawing(true); });
+  bench::Timed(state, "program/sphere", [] { ProgramDrawing(true); });
 }
 void BM_RawSphere(benchmark::State& state) {
   TheScene();
   SetGrid(55, 109);
-  Timed(state, "raw/sphere", [] { RawDrawing(true); });
+  bench::Timed(state, "raw/sphere", [] { RawDrawing(true); });
 }
 BENCHMARK(BM_ProgramMapping241)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawMapping241)->Unit(benchmark::kMillisecond);
@@ -253,13 +221,7 @@ BENCHMARK(BM_RawSphere)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gdk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "bench_ConformalMaps: no display (run under xvfb-run)\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunOnDisplay(argc, argv, "bench_ConformalMaps")) return 1;
   struct Row {
     const char* key;
     const char* what;
@@ -268,7 +230,7 @@ int main(int argc, char** argv) {
   for (const Row& r : {Row{"map", "241 x 241 log-polar grid through 1/z, postcomposed", 1.5, 0},
                        Row{"plane", "1/z domain and image grids drawn in the plane", 2.0, 16},
                        Row{"sphere", "1/z image grid drawn on the Riemann sphere", 2.0, 16}}) {
-    const double p = Times()[std::string("program/") + r.key], b = Times()[std::string("raw/") + r.key];
+    const double p = bench::Times()[std::string("program/") + r.key], b = bench::Times()[std::string("raw/") + r.key];
     if (p <= 0 || b <= 0) continue;
     std::printf("%s: program %.2f ms, plain loop %.2f ms, ratio %.2f (goal <= %.1f", r.what, p * 1e3, b * 1e3, p / b,
                 r.goalRatio);

@@ -7,11 +7,11 @@
 // producing the same points into a std::vector<std::complex<double>> and
 // drawing each segment in its colour with raw GDK calls. Each iteration waits
 // for the X server. Figures, the ratio and the goals after the table.
+#include "BenchScene.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -40,10 +40,7 @@ struct Scene {
     UpdateGW = &Port;
     UpdateGWorldExists = true;
     CreateMyColors();
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
-    OX = kWidth / 2;
-    OY = kHeight / 2;
+    bench::SetScreenSize(kWidth, kHeight);
     TheCategory = FractalCategory;
     TheBackground = BlackBackground;
     Graphic_Scale = static_cast<std::int16_t>(std::lround(kHeight / 3.25));
@@ -53,20 +50,11 @@ struct Scene {
     Choose012 = 1;  // only the finished curve is shown
     AnimationInProgress = false;
   }
-  void Sync() { gdk_display_sync(gdk_display_get_default()); }
 };
 
 Scene& TheScene() {
   static Scene scene;
   return scene;
-}
-
-// A context drawing lines as the program's 1 x 1 pen does: one pixel wide,
-// the last pixel left out, round joins.
-GdkGC* LineContext(GdkDrawable* d) {
-  GdkGC* gc = gdk_gc_new(d);
-  gdk_gc_set_line_attributes(gc, 1, GDK_LINE_SOLID, GDK_CAP_NOT_LAST, GDK_JOIN_ROUND);
-  return gc;
 }
 
 void ClearToBlack(GdkDrawable* d, GdkGC* gc) {
@@ -78,7 +66,7 @@ void ClearToBlack(GdkDrawable* d, GdkGC* gc) {
 void ProgramSnowflake() {
   Scene& s = TheScene();
   GdkDrawable* d = reinterpret_cast<GdkDrawable*>(s.Port.foPixmap);
-  static GdkGC* gc = LineContext(d);
+  static GdkGC* gc = bench::LineContext(d);
   ClearToBlack(d, gc);
   AA = 1.0 / 3.0;
   BB = 0;
@@ -88,7 +76,7 @@ void ProgramSnowflake() {
   for (int g = 1; g < kGenerations; ++g) KochifySnowflakeCurve(1);
   DrawRainbowFractalCurveToUpdateBits(Snowflake, 3, false);
   s.Port.XFlushPendingDrawing();
-  s.Sync();
+  bench::Sync();
 }
 
 // ---------------------------------------------------------------- baseline
@@ -127,7 +115,7 @@ GdkColor Rainbow(std::size_t n, std::size_t i, std::size_t cycles) {
 void RawSnowflake() {
   Scene& s = TheScene();
   GdkDrawable* d = reinterpret_cast<GdkDrawable*>(s.Port.foPixmap);
-  static GdkGC* gc = LineContext(d);
+  static GdkGC* gc = bench::LineContext(d);
   ClearToBlack(d, gc);
   static std::vector<Z> a, b;
   a = {Z(-0.57735, 0), Z(0.288675, 0.5), Z(0.288675, -0.5), Z(-0.57735, 0)};
@@ -146,35 +134,19 @@ void RawSnowflake() {
     gdk_draw_line(d, gc, from.x, from.y, to.x, to.y);
     from = to;
   }
-  s.Sync();
-}
-
-std::map<std::string, double>& Times() {
-  static std::map<std::string, double> t;
-  return t;
-}
-
-template <typename Body>
-void Timed(benchmark::State& state, const std::string& name, Body&& body) {
-  double total = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  Times()[name] = total / static_cast<double>(state.iterations());
+  bench::Sync();
 }
 
 std::int32_t ProgramPoints = 0;
 
 void BM_ProgramKochSnowflake(benchmark::State& state) {
   TheScene();
-  Timed(state, "program", [] { ProgramSnowflake(); });
+  bench::Timed(state, "program", [] { ProgramSnowflake(); });
   ProgramPoints = TResolution;
 }
 void BM_RawKochSnowflake(benchmark::State& state) {
   TheScene();
-  Timed(state, "raw", [] { RawSnowflake(); });
+  bench::Timed(state, "raw", [] { RawSnowflake(); });
 }
 BENCHMARK(BM_ProgramKochSnowflake)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawKochSnowflake)->Unit(benchmark::kMillisecond);
@@ -182,14 +154,8 @@ BENCHMARK(BM_RawKochSnowflake)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gdk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "bench_KochSnowflake: no display (run under xvfb-run)\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  const double p = Times()["program"], r = Times()["raw"];
+  if (!bench::RunOnDisplay(argc, argv, "bench_KochSnowflake")) return 1;
+  const double p = bench::Times()["program"], r = bench::Times()["raw"];
   if (p > 0 && r > 0)
     std::printf(
         "Koch snowflake, %d generations (%d points) in rainbow colours: program %.3f ms, plain loop with raw GDK "

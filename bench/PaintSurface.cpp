@@ -5,10 +5,10 @@
 // the baseline sends the same projected polygons (filled in their colours,
 // then outlined) to GDK directly. Each iteration waits for the X server, so
 // the figures include the drawing. The ratios are printed after the table.
+#include "BenchScene.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -31,44 +31,15 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 
-template <typename T>
-void EnsureArray(T*& p) {
-  if (p == nullptr) p = new T();
-}
-
 struct Scene {
   xOffscreenPort Port;
   Scene() {
     Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
-    EnsureArray(MySurface);
-    EnsureArray(SurfaceNormalField);
-    EnsureArray(SurfaceNormalFieldM);
-    EnsureArray(FirstBasisFieldE1);
-    EnsureArray(A11_A12_A22Field);
-    EnsureArray(GaussCurvatureArray);
-    EnsureArray(MeanCurvatureArray);
-    EnsureArray(WillmoreDensityArray);
-    MemoryForMySurfaceExists = true;
+    bench::AllocateSurfaceArrays();
     CreateMyColors();
     InitializeLightSources();
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
-    OX = kWidth / 2;
-    OY = kHeight / 2;
-    SetViewingParameters();
-    FocalLengthMultiplier = 1.0;
-    EyeSeparationMultiplier = 1.0;
-    FocalLength = DefaultFocalLength;
-    TheProjection = Perspective;
-    LookTowardsOriginFrom(16, -12, 12);
-    SetScaling(0.8);
-    TheCategory = SurfaceCategory;
-    TheSurface = Torus;
-    AA = 1.75;
-    BB = 0.4;
-    CC = 0.4;
-    UMin = VMin = 0.0;
-    UMax = VMax = 6.2831853071796;
+    bench::SetPerspectiveScreen(kWidth, kHeight);
+    bench::ViewDefaultTorus();
     NumberOfTiles = 1;
     DisplayStyle = PatchStyle;
     WantsColorView = true;
@@ -79,7 +50,6 @@ struct Scene {
     UseOrientation = false;
     WantsContourSegments = false;
   }
-  void Sync() { gdk_display_sync(gdk_display_get_default()); }
 };
 
 Scene& TheScene() {
@@ -115,7 +85,7 @@ void ProgramPaint(int ures, int vres) {
                      static_cast<std::int16_t>(ures), static_cast<std::int16_t>(vres), false);
   }
   ReleaseKeyAndHeightArrays(key, height);
-  s.Sync();
+  bench::Sync();
 }
 
 // The polygons the program painted, in its order, with their colours.
@@ -164,42 +134,26 @@ void RawPaint(const std::vector<RawPolygon>& polygons) {
     gdk_gc_set_rgb_fg_color(gc, &black);
     gdk_draw_lines(d, gc, const_cast<GdkPoint*>(r.Points), 5);
   }
-  s.Sync();
-}
-
-std::map<std::string, double>& Times() {
-  static std::map<std::string, double> t;
-  return t;
-}
-
-template <typename Body>
-void Timed(benchmark::State& state, const std::string& name, Body&& body) {
-  double total = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  Times()[name] = total / static_cast<double>(state.iterations());
+  bench::Sync();
 }
 
 void BM_ProgramDefaultTorus(benchmark::State& state) {
   SetGrid(37, 97);
-  Timed(state, "program/default", [] { ProgramPaint(37, 97); });
+  bench::Timed(state, "program/default", [] { ProgramPaint(37, 97); });
 }
 void BM_RawDefaultTorus(benchmark::State& state) {
   SetGrid(37, 97);
   const std::vector<RawPolygon> polygons = RecordPolygons(37, 97);
-  Timed(state, "raw/default", [&] { RawPaint(polygons); });
+  bench::Timed(state, "raw/default", [&] { RawPaint(polygons); });
 }
 void BM_ProgramFullGrid(benchmark::State& state) {
   SetGrid(241, 241);
-  Timed(state, "program/full", [] { ProgramPaint(241, 241); });
+  bench::Timed(state, "program/full", [] { ProgramPaint(241, 241); });
 }
 void BM_RawFullGrid(benchmark::State& state) {
   SetGrid(241, 241);
   const std::vector<RawPolygon> polygons = RecordPolygons(241, 241);
-  Timed(state, "raw/full", [&] { RawPaint(polygons); });
+  bench::Timed(state, "raw/full", [&] { RawPaint(polygons); });
 }
 BENCHMARK(BM_ProgramDefaultTorus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawDefaultTorus)->Unit(benchmark::kMillisecond);
@@ -209,15 +163,9 @@ BENCHMARK(BM_RawFullGrid)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gdk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "bench_PaintSurface: no display (run under xvfb-run)\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunOnDisplay(argc, argv, "bench_PaintSurface")) return 1;
   for (const char* which : {"default", "full"}) {
-    const double p = Times()[std::string("program/") + which], r = Times()[std::string("raw/") + which];
+    const double p = bench::Times()[std::string("program/") + which], r = bench::Times()[std::string("raw/") + which];
     if (p > 0 && r > 0)
       std::printf("%s torus: program (compute + sort + paint) %.1f ms, raw GDK polygons %.1f ms, ratio %.2f\n",
                   which, p * 1e3, r * 1e3, p / r);

@@ -155,10 +155,7 @@ using RatioReporter = bench::TimesReporter;
 
 void PrintRatio(const RatioReporter& rep, const char* what, const char* unit, const char* ours, const char* plain,
                 const char* goal) {
-  auto o = rep.Times.find(ours), p = rep.Times.find(plain);
-  if (o == rep.Times.end() || p == rep.Times.end() || p->second <= 0) return;
-  std::printf("%s: %.3f %s, plain loop %.3f %s, ratio %.2f (goal: %s)\n", what, o->second, unit, p->second, unit,
-              o->second / p->second, goal);
+  bench::PrintRatio(rep, what, unit, ours, plain, "plain loop", goal);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 // the same shapes with raw GDK polygon or line calls from points projected in
 // a plain loop. Each iteration waits for the X server. Figures, ratios and
 // goals after the table.
+#include "BenchScene.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -41,33 +41,20 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr double kGoalRatio = 2.0, kGoalMs = 16.0;
 
-template <typename T>
-void EnsureArray(T*& p) {
-  if (p == nullptr) p = new T();
-}
-
 struct Scene {
   xOffscreenPort Port;
   double SphereRadius = 1.0;
   Scene() {
     Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
     XGPort = &Port;
-    EnsureArray(MyArrayOfSegments3D);
-    EnsureArray(MyArrayOfThickSegments3D);
-    EnsureArray(SegmentKey);
-    EnsureArray(SegmentHeight);
+    bench::EnsureArray(MyArrayOfSegments3D);
+    bench::EnsureArray(MyArrayOfThickSegments3D);
+    bench::EnsureArray(SegmentKey);
+    bench::EnsureArray(SegmentHeight);
     CreateMyColors();
     InitializeLightSources();
     SetLightSourceDefaults();
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
-    OX = kWidth / 2;
-    OY = kHeight / 2;
-    SetViewingParameters();
-    FocalLengthMultiplier = 1.0;
-    EyeSeparationMultiplier = 1.0;
-    FocalLength = DefaultFocalLength;
-    TheProjection = Perspective;
+    bench::SetPerspectiveScreen(kWidth, kHeight);
     LookTowardsOriginFrom(16, -12, 12);
     SetScaling(0.6);
     TheCategory = PolyhedraCategory;
@@ -89,7 +76,6 @@ struct Scene {
     ThePolyhedronName = AnIcosahedron;
     WantsBorromeanLink = true;
   }
-  void Sync() { gdk_display_sync(gdk_display_get_default()); }
   GdkDrawable* Drawable() { return reinterpret_cast<GdkDrawable*>(Port.foPixmap); }
 };
 
@@ -137,11 +123,11 @@ void ClearProgram() {
 // ------------------------------------------------------------ the cases
 
 void ProgramPainted() {
-  Scene& s = TheScene();
+  TheScene();
   ClearProgram();
   DrawOnePatchPolyhedron(MyIcosidodecahedron);
   XGPort->XFlushPendingDrawing();
-  s.Sync();
+  bench::Sync();
 }
 
 void RawPainted() {
@@ -161,7 +147,7 @@ void RawPainted() {
     for (int k = 1; k <= P.FaceSize(f); ++k) pts.push_back(Project(P.Face(f).Vertex(k)));
     RawPolygon(d, gc, pts, PolygonLightSourceColor(P.Face(f)));
   }
-  s.Sync();
+  bench::Sync();
 }
 
 void ProgramSpherical() {
@@ -169,7 +155,7 @@ void ProgramSpherical() {
   ClearProgram();
   DrawTriangularSubdividedPatchPolyhedron(TheSubdividedPolyhedron, Origin, s.SphereRadius, 4);
   XGPort->XFlushPendingDrawing();
-  s.Sync();
+  bench::Sync();
 }
 
 void RawSpherical() {
@@ -201,11 +187,11 @@ void RawSpherical() {
       RawPolygon(d, gc, pts, c);
     }
   }
-  s.Sync();
+  bench::Sync();
 }
 
 void ProgramWires() {
-  Scene& s = TheScene();
+  TheScene();
   ClearProgram();
   XGPort->XSetForeColor(MyBlack);
   std::int16_t total = 0;
@@ -213,7 +199,7 @@ void ProgramWires() {
   SortMyArrayOfSegments3D(total / 2, 2);
   for (std::int32_t n = 1; n <= total; ++n) DrawThickSegment3D((*MyArrayOfThickSegments3D)[(*SegmentKey)[n]]);
   XGPort->XFlushPendingDrawing();
-  s.Sync();
+  bench::Sync();
 }
 
 void RawWires() {
@@ -238,24 +224,14 @@ void RawWires() {
     gdk_draw_line(d, gc, a.x, a.y, b.x, b.y);
   }
   gdk_gc_set_line_attributes(gc, 1, GDK_LINE_SOLID, GDK_CAP_BUTT, GDK_JOIN_ROUND);
-  s.Sync();
+  bench::Sync();
 }
 
-std::map<std::string, double>& Times() {
-  static std::map<std::string, double> t;
-  return t;
-}
-
+// The scene is built before the clock starts.
 template <typename Body>
 void Timed(benchmark::State& state, const std::string& name, Body&& body) {
   TheScene();
-  double total = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  Times()[name] = total / static_cast<double>(state.iterations());
+  bench::Timed(state, name, body);
 }
 
 void BM_PaintedIcosidodecahedron(benchmark::State& state) { Timed(state, "program/painted", ProgramPainted); }
@@ -274,18 +250,12 @@ BENCHMARK(BM_RawBorromeanWires)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gdk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "bench_PolyhedronDisplays: no display (run under xvfb-run)\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunOnDisplay(argc, argv, "bench_PolyhedronDisplays")) return 1;
   const char* what[][2] = {{"painted", "icosidodecahedron painted far to near"},
                            {"spherical", "subdivided buckyball on its sphere"},
                            {"wires", "icosahedron with golden rectangles, wires with gaps"}};
   for (const auto& w : what) {
-    const double p = Times()[std::string("program/") + w[0]], r = Times()[std::string("raw/") + w[0]];
+    const double p = bench::Times()[std::string("program/") + w[0]], r = bench::Times()[std::string("raw/") + w[0]];
     if (p > 0 && r > 0)
       std::printf("%s: program %.2f ms, raw GDK calls %.2f ms, ratio %.2f (goals: ratio <= %.1f, program < %.0f ms)\n",
                   w[1], p * 1e3, r * 1e3, p / r, kGoalRatio, kGoalMs);

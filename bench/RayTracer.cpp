@@ -6,11 +6,11 @@
 // the same columns and rows doing the same per-ray work (the same three
 // evaluations, six more for the normal, the same grey) into a CPU image
 // blitted to the pixmap once. A still picture. Figures and ratio at the end.
+#include "BenchScene.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -43,15 +43,8 @@ struct Scene {
     UpdateGWorldExists = true;
     CreateMyColors();
     InitializeLightSources();
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
     GraphicsScreen = Rect{0, 0, kHeight, kWidth};
-    OX = kWidth / 2;
-    OY = kHeight / 2;
-    SetViewingParameters();
-    FocalLengthMultiplier = 1.0;
-    FocalLength = DefaultFocalLength;
-    TheProjection = Perspective;
+    bench::SetPerspectiveScreen(kWidth, kHeight);
     LookTowardsOriginFrom(0, 0, 10);
     SetScaling(1.0);
     SetImplicitEquationTestHook(Sphere);
@@ -61,7 +54,6 @@ struct Scene {
     WantsColorView = false;
     TheBackground = WhiteBackground;
   }
-  void Sync() { gdk_display_sync(gdk_display_get_default()); }
 };
 
 Scene& TheScene() {
@@ -72,7 +64,7 @@ Scene& TheScene() {
 void ProgramPass() {
   IterateOverPixels();
   UpdateGW->XFlushPendingDrawing();
-  TheScene().Sync();
+  bench::Sync();
 }
 
 struct V3 {
@@ -122,41 +114,25 @@ void RawPass(double x0, double x1) {
   static GdkGC* gc = gdk_gc_new(dr);
   gdk_draw_rgb_32_image(dr, gc, 0, 0, kWidth, kHeight, GDK_RGB_DITHER_NONE, reinterpret_cast<guchar*>(Image.data()),
                         kWidth * 4);
-  s.Sync();
-}
-
-std::map<std::string, double>& Times() {
-  static std::map<std::string, double> t;
-  return t;
-}
-
-template <typename Body>
-void Timed(benchmark::State& state, const std::string& name, Body&& body) {
-  double total = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  Times()[name] = total / static_cast<double>(state.iterations());
+  bench::Sync();
 }
 
 void BM_ProgramFullPassSphere(benchmark::State& state) {
   TheScene();
-  Timed(state, "program", [] { ProgramPass(); });
+  bench::Timed(state, "program", [] { ProgramPass(); });
 }
 void BM_PlainLoopSphere(benchmark::State& state) {
   TheScene();
   FindEffectiveXMinAndXMax();  // the same columns as the program's pass
   const double x0 = EffectiveXMin - 7 * MinStep, x1 = EffectiveXMax + 7 * MinStep;
-  Timed(state, "raw", [&] { RawPass(x0, x1); });
+  bench::Timed(state, "raw", [&] { RawPass(x0, x1); });
 }
 void BM_ProgramPreview7Sphere(benchmark::State& state) {
   TheScene();
-  Timed(state, "preview", [] {
+  bench::Timed(state, "preview", [] {
     IterateOverSuperPixels(7);
     UpdateGW->XFlushPendingDrawing();
-    TheScene().Sync();
+    bench::Sync();
   });
 }
 BENCHMARK(BM_ProgramFullPassSphere)->Unit(benchmark::kMillisecond);
@@ -166,14 +142,8 @@ BENCHMARK(BM_ProgramPreview7Sphere)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gdk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "bench_RayTracer: no display (run under xvfb-run)\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  const double p = Times()["program"], r = Times()["raw"], v = Times()["preview"];
+  if (!bench::RunOnDisplay(argc, argv, "bench_RayTracer")) return 1;
+  const double p = bench::Times()["program"], r = bench::Times()["raw"], v = bench::Times()["preview"];
   if (p > 0 && r > 0)
     std::printf(
         "unit sphere, full ray-traced pass, %d x %d: program %.1f ms, plain loop into a CPU image %.1f ms, "

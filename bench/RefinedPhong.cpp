@@ -8,11 +8,11 @@
 // lighting formulas) into a CPU image blitted to the pixmap once. Grid lines
 // are off in both, so only the shading is compared. A still picture: Phong
 // shading is off while the view moves. Figures and the ratio after the table.
+#include "BenchScene.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -38,44 +38,15 @@ namespace {
 constexpr int kWidth = 800, kHeight = 600;
 constexpr double kGoalRatio = 2.0;
 
-template <typename T>
-void EnsureArray(T*& p) {
-  if (p == nullptr) p = new T();
-}
-
 struct Scene {
   xOffscreenPort Port;
   Scene() {
     Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
-    EnsureArray(MySurface);
-    EnsureArray(SurfaceNormalField);
-    EnsureArray(SurfaceNormalFieldM);
-    EnsureArray(FirstBasisFieldE1);
-    EnsureArray(A11_A12_A22Field);
-    EnsureArray(GaussCurvatureArray);
-    EnsureArray(MeanCurvatureArray);
-    EnsureArray(WillmoreDensityArray);
-    MemoryForMySurfaceExists = true;
+    bench::AllocateSurfaceArrays();
     CreateMyColors();
     InitializeLightSources();
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
-    OX = kWidth / 2;
-    OY = kHeight / 2;
-    SetViewingParameters();
-    FocalLengthMultiplier = 1.0;
-    EyeSeparationMultiplier = 1.0;
-    FocalLength = DefaultFocalLength;
-    TheProjection = Perspective;
-    LookTowardsOriginFrom(16, -12, 12);
-    SetScaling(0.8);
-    TheCategory = SurfaceCategory;
-    TheSurface = Torus;
-    AA = 1.75;
-    BB = 0.4;
-    CC = 0.4;
-    UMin = VMin = 0.0;
-    UMax = VMax = 6.2831853071796;
+    bench::SetPerspectiveScreen(kWidth, kHeight);
+    bench::ViewDefaultTorus();
     UResolution = 37;
     VResolution = 97;
     ResolutionFactor = 3;
@@ -93,7 +64,6 @@ struct Scene {
     CreateMySurfaceArray();
     GetDirectionsOfLightSourcesInSpace();
   }
-  void Sync() { gdk_display_sync(gdk_display_get_default()); }
 };
 
 Scene& TheScene() {
@@ -129,7 +99,7 @@ void ProgramPhong() {
     RefinedPhongRenderPoly(GetOrbitPoint(1, i, j), GetOrbitPoint(1, i + 1, j), GetOrbitPoint(1, i + 1, j + 1),
                            GetOrbitPoint(1, i, j + 1), static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
   XGPort->XFlushPendingDrawing();
-  s.Sync();
+  bench::Sync();
 }
 
 // ---------------------------------------------------------------- baseline
@@ -264,23 +234,7 @@ void RawPhong(RawScene& r) {
   static GdkGC* gc = gdk_gc_new(d);
   gdk_draw_rgb_32_image(d, gc, 0, 0, kWidth, kHeight, GDK_RGB_DITHER_NONE,
                         reinterpret_cast<guchar*>(r.Image.data()), kWidth * 4);
-  s.Sync();
-}
-
-std::map<std::string, double>& Times() {
-  static std::map<std::string, double> t;
-  return t;
-}
-
-template <typename Body>
-void Timed(benchmark::State& state, const std::string& name, Body&& body) {
-  double total = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  Times()[name] = total / static_cast<double>(state.iterations());
+  bench::Sync();
 }
 
 // Pixels the program set, for the printed comparison.
@@ -299,13 +253,13 @@ std::size_t ProgramPixels = 0, RawPixels = 0;
 
 void BM_ProgramRefinedPhong(benchmark::State& state) {
   TheScene();
-  Timed(state, "program", [] { ProgramPhong(); });
+  bench::Timed(state, "program", [] { ProgramPhong(); });
   ProgramPixels = InkedPixels();
 }
 void BM_RawScanlinePhong(benchmark::State& state) {
   TheScene();
   RawScene r = MakeRawScene();
-  Timed(state, "raw", [&] { RawPhong(r); });
+  bench::Timed(state, "raw", [&] { RawPhong(r); });
   RawPixels = InkedPixels();
 }
 BENCHMARK(BM_ProgramRefinedPhong)->Unit(benchmark::kMillisecond);
@@ -314,14 +268,8 @@ BENCHMARK(BM_RawScanlinePhong)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gdk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "bench_RefinedPhong: no display (run under xvfb-run)\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  const double p = Times()["program"], r = Times()["raw"];
+  if (!bench::RunOnDisplay(argc, argv, "bench_RefinedPhong")) return 1;
+  const double p = bench::Times()["program"], r = bench::Times()["raw"];
   if (p > 0 && r > 0)
     std::printf(
         "default torus in refined Phong, %d x %d: program %.1f ms (%zu pixels), plain scanline loop into a CPU "

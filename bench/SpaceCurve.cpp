@@ -194,10 +194,7 @@ BENCHMARK(BM_RawGdkStrokes)->Unit(benchmark::kMillisecond);
 
 void PrintRatio(const bench::TimesReporter& rep, const char* what, const char* unit, const char* ours,
                 const char* base, const char* goal) {
-  auto o = rep.Times.find(ours), b = rep.Times.find(base);
-  if (o == rep.Times.end() || b == rep.Times.end() || b->second <= 0) return;
-  std::printf("%s: %.3f %s, baseline %.3f %s, ratio %.2f (goal: %s)\n", what, o->second, unit, b->second, unit,
-              o->second / b->second, goal);
+  bench::PrintRatio(rep, what, unit, ours, base, "baseline", goal);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,5 +21,15 @@ class TimesReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
 };
+
+// Prints "what: ours unit, <base_label> base unit, ratio r (goal: goal)" when
+// both figures were measured and the baseline is positive.
+inline void PrintRatio(const TimesReporter& rep, const char* what, const char* unit, const char* ours,
+                       const char* base, const char* base_label, const char* goal) {
+  auto o = rep.Times.find(ours), b = rep.Times.find(base);
+  if (o == rep.Times.end() || b == rep.Times.end() || b->second <= 0) return;
+  std::printf("%s: %.3f %s, %s %.3f %s, ratio %.2f (goal: %s)\n", what, o->second, unit, base_label, b->second, unit,
+              o->second / b->second, goal);
+}
 
 }  // namespace bench

@@ -112,10 +112,7 @@ void BM_PlainLoopFrame(benchmark::State& state) {
 BENCHMARK(BM_PlainLoopFrame)->Unit(benchmark::kMillisecond);
 
 void PrintRatio(const bench::TimesReporter& rep, const char* what, const char* ours, const char* goal) {
-  auto o = rep.Times.find(ours), p = rep.Times.find("BM_PlainLoopFrame");
-  if (o == rep.Times.end() || p == rep.Times.end() || p->second <= 0) return;
-  std::printf("%s: %.3f ms, plain loop %.3f ms, ratio %.2f (goal: %s)\n", what, o->second, p->second,
-              o->second / p->second, goal);
+  bench::PrintRatio(rep, what, "ms", ours, "BM_PlainLoopFrame", "plain loop", goal);
 }
 
 }  // namespace

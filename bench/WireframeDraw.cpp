@@ -7,10 +7,10 @@
 // The baseline projects the same nodes in a plain loop into raw polylines
 // sent with gdk_draw_lines. Each iteration waits for the X server. Figures,
 // ratios and goals after the table.
+#include "BenchScene.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -32,43 +32,14 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768, kNodes = 241;
 constexpr double kGoalRatio = 2.0, kGoalMs = 30.0;
 
-template <typename T>
-void EnsureArray(T*& p) {
-  if (p == nullptr) p = new T();
-}
-
 struct Scene {
   xOffscreenPort Port;
   Scene() {
     Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
-    EnsureArray(MySurface);
-    EnsureArray(SurfaceNormalField);
-    EnsureArray(SurfaceNormalFieldM);
-    EnsureArray(FirstBasisFieldE1);
-    EnsureArray(A11_A12_A22Field);
-    EnsureArray(GaussCurvatureArray);
-    EnsureArray(MeanCurvatureArray);
-    EnsureArray(WillmoreDensityArray);
-    MemoryForMySurfaceExists = true;
+    bench::AllocateSurfaceArrays();
     CreateMyColors();
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
-    OX = kWidth / 2;
-    OY = kHeight / 2;
-    SetViewingParameters();
-    FocalLengthMultiplier = 1.0;
-    EyeSeparationMultiplier = 1.0;
-    FocalLength = DefaultFocalLength;
-    TheProjection = Perspective;
-    LookTowardsOriginFrom(16, -12, 12);
-    SetScaling(0.8);
-    TheCategory = SurfaceCategory;
-    TheSurface = Torus;
-    AA = 1.75;
-    BB = 0.4;
-    CC = 0.4;
-    UMin = VMin = 0.0;
-    UMax = VMax = 6.2831853071796;
+    bench::SetPerspectiveScreen(kWidth, kHeight);
+    bench::ViewDefaultTorus();
     UResolution = VResolution = kNodes;
     NumberOfTiles = 1;
     DotSize = 1;
@@ -77,20 +48,11 @@ struct Scene {
     MySurfaceIsValid = false;
     CreateMySurfaceArray();
   }
-  void Sync() { gdk_display_sync(gdk_display_get_default()); }
 };
 
 Scene& TheScene() {
   static Scene scene;
   return scene;
-}
-
-// A context drawing lines as the program's 1 x 1 pen does: one pixel wide,
-// the last pixel left out, round joins.
-GdkGC* LineContext(GdkDrawable* d) {
-  GdkGC* gc = gdk_gc_new(d);
-  gdk_gc_set_line_attributes(gc, 1, GDK_LINE_SOLID, GDK_CAP_NOT_LAST, GDK_JOIN_ROUND);
-  return gc;
 }
 
 void Clear(GdkDrawable* d, GdkGC* gc) {
@@ -108,7 +70,7 @@ void ProgramWireframe(std::int32_t rf) {
   XGPort->XSetForeColor(MyBlack);
   DrawWireframeSurface();
   XGPort->XFlushPendingDrawing();
-  s.Sync();
+  bench::Sync();
 }
 
 // The same curves as DrawWireframeSurface draws for the factor: constant u
@@ -123,7 +85,7 @@ std::vector<std::int32_t> CurveIndices(std::int32_t rf) {
 void RawWireframe(std::int32_t rf) {
   Scene& s = TheScene();
   GdkDrawable* d = reinterpret_cast<GdkDrawable*>(s.Port.foPixmap);
-  static GdkGC* gc = LineContext(d);
+  static GdkGC* gc = bench::LineContext(d);
   Clear(d, gc);
   const GdkColor black{0, 0, 0, 0};
   gdk_gc_set_rgb_fg_color(gc, &black);
@@ -149,34 +111,18 @@ void RawWireframe(std::int32_t rf) {
       line[k - 1] = project((*MySurface)(static_cast<std::int16_t>(k), static_cast<std::int16_t>(j)));
     gdk_draw_lines(d, gc, line.data(), kNodes);
   }
-  s.Sync();
-}
-
-std::map<std::string, double>& Times() {
-  static std::map<std::string, double> t;
-  return t;
-}
-
-template <typename Body>
-void Timed(benchmark::State& state, const std::string& name, Body&& body) {
-  double total = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  Times()[name] = total / static_cast<double>(state.iterations());
+  bench::Sync();
 }
 
 void BM_ProgramWireframe(benchmark::State& state) {
   TheScene();
   const auto rf = static_cast<std::int32_t>(state.range(0));
-  Timed(state, "program/" + std::to_string(rf), [rf] { ProgramWireframe(rf); });
+  bench::Timed(state, "program/" + std::to_string(rf), [rf] { ProgramWireframe(rf); });
 }
 void BM_RawPolylines(benchmark::State& state) {
   TheScene();
   const auto rf = static_cast<std::int32_t>(state.range(0));
-  Timed(state, "raw/" + std::to_string(rf), [rf] { RawWireframe(rf); });
+  bench::Timed(state, "raw/" + std::to_string(rf), [rf] { RawWireframe(rf); });
 }
 BENCHMARK(BM_ProgramWireframe)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawPolylines)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
@@ -184,15 +130,9 @@ BENCHMARK(BM_RawPolylines)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gdk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "bench_WireframeDraw: no display (run under xvfb-run)\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (!bench::RunOnDisplay(argc, argv, "bench_WireframeDraw")) return 1;
   for (const char* rf : {"1", "12"}) {
-    const double p = Times()[std::string("program/") + rf], r = Times()[std::string("raw/") + rf];
+    const double p = bench::Times()[std::string("program/") + rf], r = bench::Times()[std::string("raw/") + rf];
     if (p > 0 && r > 0)
       std::printf(
           "241 x 241 wireframe, resolution factor %s: program %.2f ms, raw projected polylines %.2f ms, ratio %.2f "

@@ -1,0 +1,114 @@
+// Shared set-up for the benchmarks that draw into an off-screen pixmap: the
+// surface arrays, a perspective view of the screen, the default torus, the
+// 1 x 1 pen, the hand-timed figures and a main that needs a display.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <gdk/gdk.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "render/Camera.h"
+#include "render/Projection.h"
+#include "render/SurfaceGrid.h"
+#include "shell/SharedArrays.h"
+
+namespace bench {
+
+template <typename T>
+void EnsureArray(T*& p) {
+  if (p == nullptr) p = new T();
+}
+
+// The grid arrays a parametric surface is computed into.
+inline void AllocateSurfaceArrays() {
+  EnsureArray(MySurface);
+  EnsureArray(SurfaceNormalField);
+  EnsureArray(SurfaceNormalFieldM);
+  EnsureArray(FirstBasisFieldE1);
+  EnsureArray(A11_A12_A22Field);
+  EnsureArray(GaussCurvatureArray);
+  EnsureArray(MeanCurvatureArray);
+  EnsureArray(WillmoreDensityArray);
+  MemoryForMySurfaceExists = true;
+}
+
+// A width x height screen with the origin in its middle.
+inline void SetScreenSize(int width, int height) {
+  ScreenWidth = width;
+  ScreenHeight = height;
+  OX = width / 2;
+  OY = height / 2;
+}
+
+// The same screen seen in perspective at the default focal length.
+inline void SetPerspectiveScreen(int width, int height) {
+  SetScreenSize(width, height);
+  SetViewingParameters();
+  FocalLengthMultiplier = 1.0;
+  EyeSeparationMultiplier = 1.0;
+  FocalLength = DefaultFocalLength;
+  TheProjection = Perspective;
+}
+
+// The default torus over its full parameter square, seen from (16, -12, 12).
+inline void ViewDefaultTorus() {
+  LookTowardsOriginFrom(16, -12, 12);
+  SetScaling(0.8);
+  TheCategory = SurfaceCategory;
+  TheSurface = Torus;
+  AA = 1.75;
+  BB = 0.4;
+  CC = 0.4;
+  UMin = VMin = 0.0;
+  UMax = VMax = 6.2831853071796;
+}
+
+// Waits until the X server has done all drawing sent so far.
+inline void Sync() { gdk_display_sync(gdk_display_get_default()); }
+
+// A context drawing lines as the program's 1 x 1 pen does: one pixel wide,
+// the last pixel left out, round joins.
+inline GdkGC* LineContext(GdkDrawable* d) {
+  GdkGC* gc = gdk_gc_new(d);
+  gdk_gc_set_line_attributes(gc, 1, GDK_LINE_SOLID, GDK_CAP_NOT_LAST, GDK_JOIN_ROUND);
+  return gc;
+}
+
+// Seconds per iteration of each hand-timed body, by name.
+inline std::map<std::string, double>& Times() {
+  static std::map<std::string, double> t;
+  return t;
+}
+
+// Runs body once per iteration and records its mean wall time under name.
+template <typename Body>
+void Timed(benchmark::State& state, const std::string& name, Body&& body) {
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  Times()[name] = total / static_cast<double>(state.iterations());
+}
+
+// Opens the display and runs the benchmarks; false (after saying so) when
+// there is no display.
+inline bool RunOnDisplay(int& argc, char** argv, const char* program) {
+  if (!gdk_init_check(&argc, &argv)) {
+    std::fprintf(stderr, "%s: no display (run under xvfb-run)\n", program);
+    return false;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return true;
+}
+
+}  // namespace bench
