@@ -58,8 +58,9 @@ void DoParametricSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
     DrawSelectedObject();
 }
 
-void DoSphericalSurfaceMenu2(int32_t, const Str255&) {
-  // Seam: filled with the defaults of the spherical surfaces 702 and 703.
+void DoSphericalSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  SetDefaults2(theItemCmdID, theItemName);
+  DrawSelectedObject();
 }
 
 void DoNonOrientableMenu2(int32_t theItemCmdID, const Str255& theItemName) {

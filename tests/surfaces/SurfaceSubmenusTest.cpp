@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "math/MyConstants.h"
@@ -58,6 +59,34 @@ TEST_F(SurfaceSubmenus, SphericalItemTakesTheNameOfItsSurface) {
   EXPECT_DOUBLE_EQ(CC1, 1.2);
   EXPECT_DOUBLE_EQ(VMax, 1.5676547341413103);
   EXPECT_EQ(UResolution, 49);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SurfaceSubmenus, SphericalSubmenuSetsTheSievertEnneperAndHelicoidRows) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(702, "Sievert-Enneper Surface");
+  EXPECT_EQ(TheSurface, 702);
+  EXPECT_EQ(Title(), "Sievert-Enneper Surface");
+  EXPECT_DOUBLE_EQ(UMax, 1.5607963267949);
+  EXPECT_DOUBLE_EQ(VMin, 0.02);
+  EXPECT_DOUBLE_EQ(AA0, 2.5);
+  EXPECT_DOUBLE_EQ(AA1, -2.5);
+  EXPECT_EQ(VResolution, 217);
+
+  Choose(703, "Spherical Helicoid");
+  EXPECT_EQ(TheSurface, 703);
+  EXPECT_EQ(Title(), "Spherical Helicoid");
+  EXPECT_EQ(TheOriginalSurfaceType, SurfOfRevolutionType);
+  // r = a^2 + (bc)^2 - 1, s = 4(abc)^2 + r^2, UMin = sqrt(r + sqrt s)/(sqrt2 b) + 0.01.
+  const double r = 0.325 * 0.325 + 0.06 * 0.06 - 1;
+  const double s = 4 * (0.325 * 0.06) * (0.325 * 0.06) + r * r;
+  EXPECT_NEAR(UMin, std::sqrt(r + std::sqrt(s)) / std::sqrt(2.0) + 0.01, 1e-12);
+  EXPECT_NEAR(UMin, 0.0307, 5e-5);
+  EXPECT_DOUBLE_EQ(UMax, 0.315);
+  EXPECT_DOUBLE_EQ(VMax, 25.1327412287184);
 }
 
 }  // namespace
