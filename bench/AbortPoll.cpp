@@ -3,6 +3,7 @@
 // graphics pane, beside the raw GDK work one uncached poll does (a peek at
 // the event queue and a pointer query with its modifier state). Goal: under
 // 1 microsecond per call, amortised.
+#include "BenchShell.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
@@ -63,18 +64,10 @@ BENCHMARK(BM_RawPeekAndPointer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 using RatioReporter = bench::TimesReporter;
 
-void IgnoreMessage(const Str255&) {}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gtk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "no X display: run under xvfb-run\n");
-    return 1;
-  }
-  SetTellUserSink(&IgnoreMessage);
-  StartOrlanvis();
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  if (!bench::StartProgramOnDisplay(argc, argv)) return 1;
   // The pointer over the middle of the graphics pane, away from the toolbar.
   int ox = 0, oy = 0;
   gdk_window_get_origin(XGraphicsWindow->fxWindowRef->window, &ox, &oy);

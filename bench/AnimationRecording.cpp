@@ -4,6 +4,7 @@
 // without recording. The pause after the last frame stays in the program; a
 // clock that runs 20 ms per reading makes it pass at once here. Goal: the
 // recording within 10 % of the plain draws.
+#include "BenchShell.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
@@ -77,18 +78,10 @@ void BM_PlainDraws30(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainDraws30)->Unit(benchmark::kMillisecond);
 
-void IgnoreMessage(const Str255&) {}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gtk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "no X display: run under xvfb-run\n");
-    return 1;
-  }
-  SetTellUserSink(&IgnoreMessage);
-  StartOrlanvis();
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  if (!bench::StartProgramOnDisplay(argc, argv)) return 1;
   benchmark::Initialize(&argc, argv);
   bench::TimesReporter rep;
   benchmark::RunSpecifiedBenchmarks(&rep);

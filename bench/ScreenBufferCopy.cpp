@@ -3,6 +3,7 @@
 // buffer routines, beside the raw gdk_draw_drawable of the same rectangle
 // between the same drawables. Each iteration waits for the X server to finish
 // the copy, so the figures include the copy itself. Goal: under 2 ms.
+#include "BenchShell.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
@@ -103,18 +104,10 @@ void PrintPair(const RatioReporter& rep, const char* what, const char* ours, con
               o->second / r->second);
 }
 
-void IgnoreMessage(const Str255&) {}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gtk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "no X display: run under xvfb-run\n");
-    return 1;
-  }
-  SetTellUserSink(&IgnoreMessage);
-  StartOrlanvis();
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  if (!bench::StartProgramOnDisplay(argc, argv)) return 1;
   std::printf("graphics pane plus ODE pane: %d x %d\n", UpdateRect.Right - UpdateRect.Left,
               UpdateRect.Bottom - UpdateRect.Top);
   benchmark::Initialize(&argc, argv);

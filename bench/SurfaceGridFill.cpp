@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchScene.h"
 #include "TimesReporter.h"
 
 #include "math/MyConstants.h"
@@ -20,21 +21,8 @@ namespace {
 
 constexpr double kTwoPi = 6.2831853071796;
 
-template <typename T>
-void EnsureArray(T*& p) {
-  if (p == nullptr) p = new T();
-}
-
 void SetUpTorus(bool curvature) {
-  EnsureArray(MySurface);
-  EnsureArray(SurfaceNormalField);
-  EnsureArray(SurfaceNormalFieldM);
-  EnsureArray(FirstBasisFieldE1);
-  EnsureArray(A11_A12_A22Field);
-  EnsureArray(GaussCurvatureArray);
-  EnsureArray(MeanCurvatureArray);
-  EnsureArray(WillmoreDensityArray);
-  MemoryForMySurfaceExists = true;
+  bench::AllocateSurfaceArrays();
   TheCategory = SurfaceCategory;
   TheSurface = Torus;
   TheSpaceCurve = 0;
