@@ -7,6 +7,7 @@
 #include <gdk/gdk.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -17,6 +18,8 @@
 #include "render/Projection.h"
 #include "render/SurfaceGrid.h"
 #include "shell/SharedArrays.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/OffscreenPort.h"
 
 namespace bench {
 
@@ -69,6 +72,32 @@ inline void ViewDefaultTorus() {
   UMax = VMax = 6.2831853071796;
 }
 
+// The rectangle of a width x height screen.
+inline Rect ScreenRect(int width, int height) {
+  return Rect{0, 0, static_cast<std::int16_t>(height), static_cast<std::int16_t>(width)};
+}
+
+// A width x height off-screen port to draw the scene into.
+struct OffscreenScene {
+  xOffscreenPort Port;
+  OffscreenScene(int width, int height) { Port.XCreate(ScreenRect(width, height), nullptr); }
+};
+
+// A plain graph port on an off-screen pixmap; Open makes it the current port
+// and the whole screen.
+struct PixmapScreen {
+  GdkPixmap* Pixmap = nullptr;
+  xGraphPort Port;
+  void Open(int width, int height) {
+    Pixmap = gdk_pixmap_new(gdk_get_default_root_window(), width, height, -1);
+    Port.SetupGraphPort(Pixmap);
+    XGPort = &Port;
+    ScreenWidth = width;
+    ScreenHeight = height;
+    GraphicsScreen = ScreenRect(width, height);
+  }
+};
+
 // Waits until the X server has done all drawing sent so far.
 inline void Sync() { gdk_display_sync(gdk_display_get_default()); }
 
@@ -96,6 +125,17 @@ void Timed(benchmark::State& state, const std::string& name, Body&& body) {
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   Times()[name] = total / static_cast<double>(state.iterations());
+}
+
+// Opens the display and initialises the benchmarks; false (after saying so)
+// when there is no display.
+inline bool OpenDisplay(int& argc, char** argv) {
+  if (!gdk_init_check(&argc, &argv)) {
+    std::fprintf(stderr, "no X display: run under xvfb-run\n");
+    return false;
+  }
+  benchmark::Initialize(&argc, argv);
+  return true;
 }
 
 // Opens the display and runs the benchmarks; false (after saying so) when

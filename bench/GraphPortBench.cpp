@@ -4,6 +4,7 @@
 // location against one gdk_draw_points). Each iteration waits for the X
 // server to finish, so the figures include the drawing itself. The ratios
 // port / raw are printed after the table.
+#include "BenchScene.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
@@ -102,11 +103,7 @@ void PrintRatio(const RatioReporter& rep, const char* what, const char* port, co
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gdk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "no X display: run under xvfb-run\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
+  if (!bench::OpenDisplay(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintRatio(reporter, "30,000 short segments", "BM_PortSegments", "BM_RawSegments");

@@ -33,10 +33,8 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768, kGenerations = 5;
 constexpr double kGoalRatio = 2.0, kGoalMs = 16.0;
 
-struct Scene {
-  xOffscreenPort Port;
-  Scene() {
-    Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
+struct Scene : bench::OffscreenScene {
+  Scene() : OffscreenScene(kWidth, kHeight) {
     UpdateGW = &Port;
     UpdateGWorldExists = true;
     CreateMyColors();

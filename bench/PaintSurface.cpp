@@ -31,10 +31,8 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 
-struct Scene {
-  xOffscreenPort Port;
-  Scene() {
-    Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
+struct Scene : bench::OffscreenScene {
+  Scene() : OffscreenScene(kWidth, kHeight) {
     bench::AllocateSurfaceArrays();
     CreateMyColors();
     InitializeLightSources();

@@ -7,6 +7,7 @@
 // delay that paces decorations on screen is set to 0 here: it is a pause, not
 // work. Goals: sampling under 1 ms; the full draw under 16.7 ms (60 frames a
 // second).
+#include "BenchScene.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
@@ -30,20 +31,13 @@ constexpr int kSamples = 3072;
 constexpr int kWidth = 960, kHeight = 600;
 constexpr double kTwoPi = 6.2831853071796;
 
-struct Scene {
-  GdkPixmap* Pixmap = nullptr;
-  xGraphPort Port;
+struct Scene : bench::PixmapScreen {
   std::vector<double> Lengths, Params;
   std::vector<GdkPoint> Points;
 
   Scene() {
     AllocateSharedArrays();
-    Pixmap = gdk_pixmap_new(gdk_get_default_root_window(), kWidth, kHeight, -1);
-    Port.SetupGraphPort(Pixmap);
-    XGPort = &Port;
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
-    GraphicsScreen = Rect{0, 0, kHeight, kWidth};
+    Open(kWidth, kHeight);
     TheCategory = PlaneCurveCategory;
     TheCategory_Is_3D = false;
     ThePlaneCurve = Ellipse;
@@ -161,11 +155,7 @@ void PrintRatio(const RatioReporter& rep, const char* what, const char* unit, co
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gdk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "no X display: run under xvfb-run\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
+  if (!bench::OpenDisplay(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintRatio(reporter, "Ellipse, 3072 samples by arc length", "us", "BM_EllipseArcLengthSampling",

@@ -41,11 +41,9 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr double kGoalRatio = 2.0, kGoalMs = 16.0;
 
-struct Scene {
-  xOffscreenPort Port;
+struct Scene : bench::OffscreenScene {
   double SphereRadius = 1.0;
-  Scene() {
-    Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
+  Scene() : OffscreenScene(kWidth, kHeight) {
     XGPort = &Port;
     bench::EnsureArray(MyArrayOfSegments3D);
     bench::EnsureArray(MyArrayOfThickSegments3D);

@@ -35,10 +35,8 @@ constexpr double kGoalRatio = 3.0;
 
 double Sphere(double x, double y, double z) { return x * x + y * y + z * z - 1.0; }
 
-struct Scene {
-  xOffscreenPort Port;
-  Scene() {
-    Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
+struct Scene : bench::OffscreenScene {
+  Scene() : OffscreenScene(kWidth, kHeight) {
     UpdateGW = &Port;
     UpdateGWorldExists = true;
     CreateMyColors();

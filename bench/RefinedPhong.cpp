@@ -38,10 +38,8 @@ namespace {
 constexpr int kWidth = 800, kHeight = 600;
 constexpr double kGoalRatio = 2.0;
 
-struct Scene {
-  xOffscreenPort Port;
-  Scene() {
-    Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
+struct Scene : bench::OffscreenScene {
+  Scene() : OffscreenScene(kWidth, kHeight) {
     bench::AllocateSurfaceArrays();
     CreateMyColors();
     InitializeLightSources();

@@ -8,6 +8,7 @@
 // sort within 1.5x of std::sort; sampling within 2x of the plain loop; the
 // draw within 2x of raw GDK and under 20 ms (rotation at 30 frames a
 // second).
+#include "BenchScene.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
@@ -47,19 +48,12 @@ void Cinquefoil() {
   FrameType = FrenetFrame;
 }
 
-struct Scene {
-  GdkPixmap* Pixmap = nullptr;
-  xGraphPort Port;
+struct Scene : bench::PixmapScreen {
   std::uint64_t CinquefoilEvaluations = 0;
 
   Scene() {
     AllocateSharedArrays();
-    Pixmap = gdk_pixmap_new(gdk_get_default_root_window(), kWidth, kHeight, -1);
-    Port.SetupGraphPort(Pixmap);
-    XGPort = &Port;
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
-    GraphicsScreen = Rect{0, 0, kHeight, kWidth};
+    Open(kWidth, kHeight);
     TheCategory = SpaceCurveCategory;
     TheCategory_Is_3D = true;
     TheProjection = Perspective;
@@ -200,11 +194,7 @@ void PrintRatio(const bench::TimesReporter& rep, const char* what, const char* u
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gdk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "no X display: run under xvfb-run\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
+  if (!bench::OpenDisplay(argc, argv)) return 1;
   bench::TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintRatio(reporter, "Segment pairs of 3072 samples built and sorted (6144 keys)", "us", "BM_BuildAndSortSegments",

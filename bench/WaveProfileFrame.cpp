@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchScene.h"
 #include "TimesReporter.h"
 #include "formula/ExpBindings.h"
 #include "math/MyConstants.h"
@@ -28,20 +29,13 @@ namespace {
 constexpr int kSamples = 1024;
 constexpr int kWidth = 960, kHeight = 600;
 
-struct Scene {
-  GdkPixmap* Pixmap = nullptr;
-  xGraphPort Port;
+struct Scene : bench::PixmapScreen {
   std::vector<GdkPoint> Points;
 
   Scene() {
     AllocateSharedArrays();
     InitializeExpressionEvaluation();
-    Pixmap = gdk_pixmap_new(gdk_get_default_root_window(), kWidth, kHeight, -1);
-    Port.SetupGraphPort(Pixmap);
-    XGPort = &Port;
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
-    GraphicsScreen = Rect{0, 0, kHeight, kWidth};
+    Open(kWidth, kHeight);
     TheCategory = WaveCategory;
     XMin = -20;
     XMax = 20;
@@ -118,11 +112,7 @@ void PrintRatio(const bench::TimesReporter& rep, const char* what, const char* o
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!gdk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "no X display: run under xvfb-run\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
+  if (!bench::OpenDisplay(argc, argv)) return 1;
   bench::TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintRatio(reporter, "KdV soliton frame, 1024 samples", "BM_ClosedFormFrame", "within 1.5 x, under 2 ms");

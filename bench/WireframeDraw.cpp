@@ -32,10 +32,8 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768, kNodes = 241;
 constexpr double kGoalRatio = 2.0, kGoalMs = 30.0;
 
-struct Scene {
-  xOffscreenPort Port;
-  Scene() {
-    Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
+struct Scene : bench::OffscreenScene {
+  Scene() : OffscreenScene(kWidth, kHeight) {
     bench::AllocateSurfaceArrays();
     CreateMyColors();
     bench::SetPerspectiveScreen(kWidth, kHeight);
