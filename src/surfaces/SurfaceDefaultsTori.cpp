@@ -1,10 +1,16 @@
 // Defaults of the torus, the cyclide, the midpoint of Morin's eversion, the
-// double helix, the column and the untangled loop in SO(3).
+// double helix, the column, the untangled loop in SO(3) and the tori of the
+// 3-sphere seen through stereographic projection.
+#include <cmath>
+
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
+#include "math/Quaternions.h"
+#include "polyhedra/AnaglyphViewing.h"
 #include "render/Camera.h"
+#include "render/LightSources.h"
 #include "shell/CategoryPredicates.h"
 #include "surfaces/SurfaceDefaults.h"
 
@@ -137,6 +143,144 @@ void UntangleLoopInSO3Block() {
   TheSurface = LoopForSO3;
 }
 
+// The 3-sphere tori are projected from the point (cos(t pi), 0, sin(t pi), 0).
+void ProjectFromAngle(double t) {
+  SetStereographicProjectionPoint(std::cos(PI * t), 0.0, std::sin(PI * t), 0.0);
+}
+
+void CliffordTorusBlock() {
+  SetRanges(0, kTwoPi, 0, kTwoPi);
+  SetGrid(3, 30, 30);
+  LookTowardsOriginFrom(-15, -0.2, -12.5);
+  SetScaling(0.6);
+  ParameterTexts(AA_String, AA0_String, AA1_String, "pi/4.0", "pi/2.5", "pi/6.0");
+  ParameterTexts(DD_String, DD0_String, DD1_String, "pi/4.0", nullptr, nullptr);
+  ParameterTexts(CC_String, CC0_String, CC1_String, nullptr, "0.0", "0.0");
+  ParameterTexts(FF_String, FF0_String, FF1_String, nullptr, "0.0", "0.0");
+  EvaluateParameterTexts();
+  ProjectFromAngle(CC);
+  SetRotFFMat4D();
+  NumPointsInCloud = 15000;
+  TheFourDSurface = CliffordTorus;
+  TheSurface = CliffordTorus;
+}
+
+void CliffordHopfTorusBlock() {
+  SetRanges(0, kTwoPi, 0.005, double(PI) - 0.005);
+  SetGrid(3, 36, 16);
+  LookTowardsOriginFrom(20, 0, 0);
+  SetScaling(0.75);
+  ParameterTexts(AA_String, AA0_String, AA1_String, "pi/4.0", "pi/2.5", "pi/6.0");
+  ParameterTexts(BB_String, BB0_String, BB1_String, "0.0", nullptr, nullptr);
+  ParameterTexts(CC_String, CC0_String, CC1_String, "0.0", "0.0", "0.0");
+  ParameterTexts(EE_String, EE0_String, EE1_String, "0.0", nullptr, nullptr);
+  ParameterTexts(FF_String, FF0_String, FF1_String, "0.0", "0.0", "0.0");
+  ParameterTexts(HH_String, HH0_String, HH1_String, "1.0", "1.0", "1.0");
+  ParameterTexts(II_String, II0_String, II1_String, "1.0", "1.0", "1.0");
+  AdjustParametersToExpressions();
+  EE = MyRound(EE);
+  AdjustMorphingParametersToTheirExpressions();
+  UpdateParameterReferences();
+  DrawingMicrosecondDelay = 0;
+  TheOrientation = 1;
+  InitializeRangeMorphing();
+  ClipBoxXMin = ClipBoxYMin = ClipBoxZMin = -62.5;
+  ClipBoxXMax = ClipBoxYMax = ClipBoxZMax = 62.5;
+  TheFourDSurface = Clifford_HopfTorus;
+  ProjectFromAngle(CC);
+  SetRotFFMat4D();
+  TheCurrentObjectHasAGoodATO = true;
+  TheSurface = Clifford_HopfTorus;
+}
+
+void LinkedHopfToriBlock() {
+  WantsRefinedPhongShading = false;
+  PrefersWireframeRotation = true;
+  SurfaceColorationOption = 5;
+  if (Source0 != nullptr) Source0->SetSpectrum(0, 0, 0);
+  SetLightSourceAmbient(0.75);
+  TheLightSourceOption = AmbientOnlyLightSourceOption;
+  SpecularRatio = 0.3;
+  OmitUGridLines = true;
+  WantsGridLines = true;
+  FilmStripCreated = false;
+  SetRanges(0, kTwoPi, 0, double(PI));
+  SetGrid(3, 32, 24);
+  LookTowardsOriginFrom(76, -3.7, -15);
+  SetPreRenderingTranslation(0, 0.3, 0);
+  EyeSeparation = 5;
+  TheOrientation = 1;
+  SetScaling(0.65);
+  ParameterTexts(AA_String, AA0_String, AA1_String, "4.0*pi/9.0", "pi/2.15", "pi/2.15");
+  ParameterTexts(BB_String, BB0_String, BB1_String, "pi/3.8", "pi/3.8", "pi/3.8");
+  ParameterTexts(CC_String, CC0_String, CC1_String, "pi/3.8", "pi/3.8", "pi/3.5");
+  ParameterTexts(DD_String, DD0_String, DD1_String, "pi/3.8", "pi/3.8", "pi/3.5");
+  ParameterTexts(EE_String, EE0_String, EE1_String, "pi/3.8", "pi/3.8", "pi/3.5");
+  ParameterTexts(FF_String, FF0_String, FF1_String, "pi/12.0", "pi/12", "pi/12");
+  ParameterTexts(GG_String, GG0_String, GG1_String, "pi/2.0", "pi/2", "-pi/2");
+  ParameterTexts(HH_String, HH0_String, HH1_String, "0.0", "0.0", "0.0");
+  AdjustParametersToExpressions();
+  ProjectFromAngle(HH);
+  AdjustMorphingParametersToTheirExpressions();
+  SetQuaternionQt2_Qt4();
+  TheFourDSurface = LinkedClifford_HopfTori;
+  WantsReflections = true;
+  NumberOfTiles = 4;
+  TheSurface = LinkedClifford_HopfTori;
+}
+
+void PinkallTorusBlock() {
+  SetRanges(0, kTwoPi, 0.01, 3.1315926535898);
+  SetGrid(3, 36, 21);
+  LookTowardsOriginFrom(-15, -0.2, 4);
+  SetScaling(0.6);
+  ParameterTexts(AA_String, AA0_String, AA1_String, "pi/4.0", "pi/4", "pi/4");
+  ParameterTexts(BB_String, BB0_String, BB1_String, "0.1", "0.0", "0.25");
+  ParameterTexts(CC_String, CC0_String, CC1_String, "0", "0", "0");
+  ParameterTexts(EE_String, EE0_String, EE1_String, "3", "5", "5");
+  ParameterTexts(FF_String, FF0_String, FF1_String, "0", "0", "0");
+  ParameterTexts(HH_String, HH0_String, HH1_String, "1.0", "1.0", "1.0");
+  ParameterTexts(II_String, II0_String, II1_String, "1.0", "1.0", "1.0");
+  AdjustParametersToExpressions();
+  EE = MyRound(EE);
+  AdjustMorphingParametersToTheirExpressions();
+  TheOrientation = 1;
+  InitializeRangeMorphing();
+  NumPointsInCloud = 15000;
+  TheFourDSurface = Pinkall_Torus;
+  ProjectFromAngle(CC);
+  SetRotFFMat4D();
+  TheCurrentObjectHasAGoodATO = true;
+  TheSurface = Pinkall_Torus;
+}
+
+void DiracBeltBlock() {
+  SetRanges(-0.5, 0.5, 0, kTwoPi);
+  InitializeRangeMorphing();
+  MorphingStripLength = 72;
+  SetGrid(2, 6, 36);
+  LookTowardsOriginFrom(-2, -36, -17);
+  LookTowardsOriginFrom(-2, -17, -36);
+  SetScaling(0.5);
+  ParameterTexts(AA_String, AA0_String, AA1_String, "0", "0", "pi+ 0.4");
+  ParameterTexts(BB_String, BB0_String, BB1_String, "0", "0", "0");
+  ParameterTexts(CC_String, CC0_String, CC1_String, "0", "0", "0");
+  ParameterTexts(DD_String, DD0_String, DD1_String, "0", "0", "0");
+  ParameterTexts(EE_String, EE0_String, EE1_String, "0", "0", "0");
+  ParameterTexts(GG_String, GG0_String, GG1_String, "0", "0", "0");
+  ParameterTexts(FF_String, FF0_String, FF1_String, "0.2", "0.2", "0.2");
+  ParameterTexts(HH_String, HH0_String, HH1_String, "8", "8", "8");
+  ParameterTexts(II_String, II0_String, II1_String, "0.6", "0.6", "0.6");
+  EvaluateParameterTexts();
+  DisplayStyle = 2;
+  WantsBeltWithFrame = false;
+  WantsBeltWith2Frame = false;
+  SavedWantsAnaglyphStereo = WantsAnaglyphStereo;
+  if (!WantsAnaglyphStereo) SwitchToAnaglyphStereoViewing();
+  NumPointsInCloud = 5000;
+  TheSurface = DiracBelt;
+}
+
 }  // namespace
 
 bool SetTorusSurfaceDefaultsBlock(int32_t theItemCmdID) {
@@ -147,6 +291,11 @@ bool SetTorusSurfaceDefaultsBlock(int32_t theItemCmdID) {
     case DoubleHelix: DoubleHelixBlock(); return true;
     case Column: ColumnBlock(); return true;
     case LoopForSO3: UntangleLoopInSO3Block(); return true;
+    case CliffordTorus: CliffordTorusBlock(); return true;
+    case Clifford_HopfTorus: CliffordHopfTorusBlock(); return true;
+    case LinkedClifford_HopfTori: LinkedHopfToriBlock(); return true;
+    case Pinkall_Torus: PinkallTorusBlock(); return true;
+    case DiracBelt: DiracBeltBlock(); return true;
     default: return false;
   }
 }
