@@ -49,6 +49,11 @@ class WeierstrassDatum {
   // The V operation is the same in v.
   virtual void ReadjustUResolutionAndGridPartition(std::int32_t NumOfSubints);
   virtual void ReadjustVResolutionAndGridPartition(std::int32_t NumOfSubints);
+  // Fills the integration grid ItsIntegrationGrid from the pre-image grid
+  // ItsPreGrid for the current surface: grid lines through its special
+  // parameter values, nodes nudged off singular points, the symmetry
+  // indices. Some surfaces rewrite the pre-image grid and the resolutions.
+  virtual void CreateItsIntegrationGrid();
   // The composite 5-point Gauss-Lobatto rule on NumIntermed panels of the
   // segment: the integrals of g dh, dh/g and dh. The integrand is called
   // 4 NumIntermed + 1 times, in path order.

@@ -2,6 +2,7 @@
 // partition points, concentration of lines and the nearest-to-zero searches.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "math/Complex.h"
 #include "math/AnalyticContinuation.h"
@@ -11,6 +12,8 @@
 #include "math/MyGlobalsParameters.h"
 #include "math/MyGlobalsResolutions.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassParameters.h"
+#include "minimalsurfaces/WeierstrassPreimageGrid.h"
 
 namespace {
 constexpr std::int32_t kMaxLines = 241;
@@ -178,4 +181,149 @@ void WeierstrassDatum::CreateItsDetourArrayAndSizes() {
   ItsUDetourIndexArray[2] = Zero;
   ItsVDetourIndexArray[1] = static_cast<std::int16_t>(VResolution);
   ItsVDetourIndexArray[2] = 1;
+}
+
+namespace {
+constexpr double kPiDouble = 3.1415926535898;
+}  // namespace
+
+void WeierstrassDatum::CreateItsIntegrationGrid() {
+  if (ItsPreGrid == nullptr || ItsIntegrationGrid == nullptr) return;
+  ComplexGrid& P = *ItsPreGrid;
+  ComplexGrid& I = *ItsIntegrationGrid;
+  auto& UP = ItsUDetourPositions;
+  auto& VP = ItsVDetourPositions;
+  auto& UI = ItsUDetourIndexArray;
+  auto& VI = ItsVDetourIndexArray;
+  auto& SU = ItsSymmetryUIndexArray;
+  auto& SV = ItsSymmetryVIndexArray;
+  auto MapAll = [&] {
+    for (std::int32_t i = 1; i <= UResolution; ++i)
+      for (std::int32_t j = 1; j <= VResolution; ++j) I(i, j) = ItsGridMap(P(i, j));
+  };
+  auto SetU = [&](std::initializer_list<double> pts) {
+    std::int32_t k = 1;
+    for (double x : pts) UP[k++] = x;
+    ReadjustUResolutionAndGridPartition(k - 2);
+  };
+  auto SetV = [&](std::initializer_list<double> pts) {
+    std::int32_t k = 1;
+    for (double x : pts) VP[k++] = x;
+    ReadjustVResolutionAndGridPartition(k - 2);
+  };
+  const complex Eye{0.0, 1.0};
+  switch (TheSurface) {
+    case SaddleTower: {
+      MapAll();
+      const std::int32_t nu = UResolution;
+      const std::int32_t jz = VIndexNearZero();
+      I(nu, jz) = 0.001 * Exponential(Eye * (kPiDouble / (2.0 * EE)));
+      SU[1] = static_cast<std::int16_t>(nu);
+      SV[1] = static_cast<std::int16_t>(jz);
+      break;
+    }
+    case Symmetric4noid:
+      CreateItsDetourArrayAndSizes();
+      P(UI[1], VI[1]).Im = -ItsDetourSize[1];
+      P(UI[2], VI[2]).Im = P(UI[2], VI[2]).Im + ItsDetourSize[2];
+      MapAll();
+      break;
+    case Skew4noid: {
+      const double a = std::atan(-2.0 * AA * AA / (1.0 - AA * AA * AA * AA));
+      SetU({UMin, UMax});
+      SetV({VMin, a, kPiDouble - a, VMax});
+      CreateSpecialPreimageGrid();
+      P(UResolution, VI[2]).Re -= 0.001;
+      P(UResolution, VI[3]).Re -= 0.001;
+      SU[1] = static_cast<std::int16_t>(UResolution);
+      SV[1] = VI[2];
+      MapAll();
+      break;
+    }
+    case DoublyPeriodicJD:
+      SetU({UMin, UMax});
+      SetV({VMin, -BB * kPiDouble, BB * kPiDouble, (1.0 - BB) * kPiDouble, (1.0 + BB) * kPiDouble, VMax});
+      CreateSpecialPreimageGrid();
+      MapAll();
+      for (std::int32_t k = 2; k <= 5; ++k) I(UResolution, VI[k]) = 0.995 * I(UResolution, VI[k]);
+      SU[1] = UI[2];
+      SV[1] = VI[3];
+      break;
+    case DoublyPeriodicJE:
+      SetV({VMin, VMax});
+      SetU({UMin, std::log(AA), -std::log(AA), UMax});
+      CreateSpecialPreimageGrid();
+      MapAll();
+      for (std::int32_t k = 2; k <= 3; ++k) {
+        I(UI[k], 1).Re += 0.006;
+        I(UI[k], VResolution).Re += 0.006;
+      }
+      SU[1] = UI[2];
+      SV[1] = VI[1];
+      break;
+    case Riemann:
+      SetV({VMin, VMax});
+      if (AA != 1.0)
+        SetU({UMin, -std::abs(std::log(AA)), std::abs(std::log(AA)), UMax});
+      else
+        SetU({UMin, 0.0, UMax});
+      CreateSpecialPreimageGrid();
+      MapAll();
+      break;
+    case ChenGackstatter:
+    case Costa:
+    case Costa_Hoffman_Meeks:
+      SetV({VMin, VMax});
+      SetU({UMin, 0.0, UMax});
+      CreateSpecialPreimageGrid();
+      MapAll();
+      break;
+    case CatenoidField:
+      SetV({VMin, VMax});
+      SetU({UMin, std::log(AA), std::log(1.0 / AA), UMax});
+      CreateSpecialPreimageGrid();
+      P(UI[2], 1).Im = (VMax - VMin) / (128.0 * VResolution);
+      P(UI[3], 1).Im = P(UI[2], 1).Im;
+      MapAll();
+      break;
+    case FujimoriWeber: {
+      ItsDetourSize[1] = (UMax - UMin) / (4.0 * UResolution);
+      SetV({VMin, VMax});
+      SetU({UMin, UMin + RR2, UMax - RR2, UMax});
+      UConcentrate(UI[1], UI[2], 1);
+      UConcentrate(UI[2], UI[3], 2);
+      UConcentrate(UI[3], UI[4], 0);
+      CreateSpecialPreimageGrid();
+      const std::int32_t nv = VResolution;
+      P(UI[2], nv).Im = P(UI[2], nv - 1).Im;
+      P(UI[3], nv).Im = P(UI[3], nv - 1).Im;
+      for (std::int32_t i = 1; i <= UResolution; ++i)
+        for (std::int32_t j = 1; j <= nv; ++j) {
+          P(i, j).Im = (std::cos(P(i, j).Im * kPiDouble / 2.0) - 1.0) * CC / 2.0;
+          I(i, j) = P(i, j);
+        }
+      break;
+    }
+    case CatenoidChain: {
+      SetV({VMin, 0.0, VMax});
+      SetU({UMin, UMax});
+      CreateSpecialPreimageGrid();
+      const std::int32_t nu = UResolution;
+      const double du = (UMax - UMin) / nu;
+      const std::int32_t m1 = VI[1], m2 = VI[2], m3 = VI[3];
+      P(nu, m1).Re = P(nu, m2).Re = P(nu, m3).Re = UMax - AA * du;
+      P(nu, m1 + 1).Im = VMin + AA * du;
+      P(nu, m2 - 1).Im = -AA * du;
+      P(nu, m2 + 1).Im = AA * du;
+      P(nu, m3 - 1).Im = VMax - AA * du;
+      MapAll();
+      Mark1 = I(nu, m1);
+      Mark2 = I(nu, m2);
+      Mark3 = complex{-kPiDouble / 2.0, 0.0};
+      break;
+    }
+    // Still to come: the continuous logarithm of 915, the two pieces of 940
+    // and the own pre-image grids of 926-934. Until then they map all.
+    default: MapAll(); break;
+  }
 }

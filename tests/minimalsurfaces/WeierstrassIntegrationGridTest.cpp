@@ -2,11 +2,18 @@
 // nearest-to-zero searches of the integration grid.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "math/Complex.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobalsObject.h"
+#include "math/MyGlobalsParameters.h"
 #include "math/MyGlobalsResolutions.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassParameters.h"
+#include "minimalsurfaces/WeierstrassPreimageGrid.h"
 
 namespace {
 
@@ -115,6 +122,242 @@ TEST_F(Partition, NearZeroSearchesSkipTheEndsAndPreferTheFirst) {
   EXPECT_EQ(d.VIndexNearZero(), 3);
   (*img)(6, 4) = complex{0, 0.25};
   EXPECT_EQ(d.VIndexNearZero(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr double kPi = 3.1415926535898;
+
+// A datum on its own pre-image and integration grids with the globals of a
+// pass saved and restored.
+class IntegrationGrid : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedPre_ = PreImageComplexGrid;
+    PreImageComplexGrid = pre_.get();
+    d_.ItsPreGrid = pre_.get();
+    d_.ItsIntegrationGrid = img_.get();
+    savedD_[0] = UMin, savedD_[1] = UMax, savedD_[2] = VMin, savedD_[3] = VMax, savedD_[4] = AA, savedD_[5] = BB;
+    savedD_[6] = CC, savedD_[7] = EE, savedD_[8] = RR1, savedD_[9] = RR2, savedD_[10] = EEC;
+    savedI_[0] = UResolution, savedI_[1] = VResolution, savedI_[2] = Nominal_UResolution, savedI_[3] = Nominal_VResolution;
+    savedFactor_ = ResolutionFactor;
+    savedSurface_ = TheSurface;
+    savedMarks_[0] = Mark1, savedMarks_[1] = Mark2, savedMarks_[2] = Mark3;
+    ResolutionFactor = 1;
+    Nominal_UResolution = 30, Nominal_VResolution = 30;
+  }
+  void TearDown() override {
+    PreImageComplexGrid = savedPre_;
+    UMin = savedD_[0], UMax = savedD_[1], VMin = savedD_[2], VMax = savedD_[3], AA = savedD_[4], BB = savedD_[5];
+    CC = savedD_[6], EE = savedD_[7], RR1 = savedD_[8], RR2 = savedD_[9], EEC = savedD_[10];
+    UResolution = savedI_[0], VResolution = savedI_[1], Nominal_UResolution = savedI_[2], Nominal_VResolution = savedI_[3];
+    ResolutionFactor = savedFactor_;
+    TheSurface = savedSurface_;
+    Mark1 = savedMarks_[0], Mark2 = savedMarks_[1], Mark3 = savedMarks_[2];
+  }
+  // Starts a pass the way the drawing does: the even pre-image grid first.
+  void Build(std::int16_t surface, double umin, double umax, double vmin, double vmax, std::int32_t nu = 13,
+             std::int32_t nv = 11) {
+    TheSurface = surface;
+    UMin = umin, UMax = umax, VMin = vmin, VMax = vmax;
+    UResolution = nu, VResolution = nv;
+    CreateStandardPreimageGrid();
+    d_.CreateItsIntegrationGrid();
+  }
+  void ExpectMapped(const char* what) {
+    for (std::int32_t i = 1; i <= UResolution; ++i)
+      for (std::int32_t j = 1; j <= VResolution; ++j) {
+        const complex want = d_.ItsGridMap(P()(i, j));
+        ASSERT_NEAR(I()(i, j).Re, want.Re, 1e-12) << what << " " << i << "," << j;
+        ASSERT_NEAR(I()(i, j).Im, want.Im, 1e-12) << what << " " << i << "," << j;
+      }
+  }
+  ComplexGrid& P() { return *pre_; }
+  ComplexGrid& I() { return *img_; }
+
+  std::unique_ptr<ComplexGrid> pre_ = std::make_unique<ComplexGrid>();
+  std::unique_ptr<ComplexGrid> img_ = std::make_unique<ComplexGrid>();
+  WeierstrassDatum d_;
+
+ private:
+  ComplexGrid* savedPre_ = nullptr;
+  double savedD_[11] = {};
+  std::int32_t savedI_[4] = {};
+  std::int16_t savedFactor_ = 0, savedSurface_ = 0;
+  complex savedMarks_[3] = {};
+};
+
+TEST_F(IntegrationGrid, PartitionedSurfacesPutLinesOnTheirSpecialValues) {
+  struct Case {
+    std::int16_t surface;
+    double aa;
+    std::vector<double> u;  // the u values that must be grid lines, ends included
+  };
+  const Case cases[] = {
+      {Riemann, 1.0, {-2.0, 0.0, 2.0}},
+      {Riemann, 2.0, {-2.0, -std::log(2.0), std::log(2.0), 2.0}},
+      {Riemann, 0.5, {-2.0, -std::log(2.0), std::log(2.0), 2.0}},
+      {ChenGackstatter, 1.0, {-2.0, 0.0, 2.0}},
+      {Costa, 1.0, {-2.0, 0.0, 2.0}},
+      {Costa_Hoffman_Meeks, 1.0, {-2.0, 0.0, 2.0}},
+  };
+  for (const Case& c : cases) {
+    AA = c.aa;
+    Build(c.surface, -2.0, 2.0, -1.0, 1.0);
+    const std::size_t n = c.u.size();
+    EXPECT_EQ(d_.ItsUDetourIndexArray[1], 1) << c.surface;
+    EXPECT_EQ(d_.ItsUDetourIndexArray[n], UResolution) << c.surface << " aa " << c.aa;
+    for (std::size_t k = 1; k <= n; ++k)
+      EXPECT_NEAR(P()(d_.ItsUDetourIndexArray[k], 5).Re, c.u[k - 1], 1e-12) << c.surface << " aa " << c.aa << " " << k;
+    // v is not partitioned: its lines run evenly from VMin to VMax.
+    EXPECT_EQ(P()(1, 1).Im, -1.0);
+    EXPECT_NEAR(P()(1, VResolution).Im, 1.0, 1e-12);
+    ExpectMapped("partitioned");
+  }
+}
+
+TEST_F(IntegrationGrid, SurfacesWithoutOwnGridMapTheEvenGrid) {
+  for (std::int16_t s : {NoLopezRoss2, Enneper_Weier, CatenoidFence, NoSchoenHandle}) {
+    AA = 0.5, EE = 1.0, RR1 = 0.3, RR2 = 1.0;
+    Build(s, -1.0, 1.0, -1.0, 1.0, 7, 5);
+    EXPECT_EQ(UResolution, 7);
+    EXPECT_EQ(VResolution, 5);
+    ExpectMapped("even");
+  }
+}
+
+TEST_F(IntegrationGrid, SaddleTowerMovesTheNodeNearestZeroOnTheLastLine) {
+  EE = 3.0;
+  d_.K = 2;
+  Build(SaddleTower, 0.0, 1.0, 0.0, 2.0 * kPi, 9, 25);
+  const std::int16_t nu = 9;
+  const std::int16_t jz = d_.ItsSymmetryVIndexArray[1];
+  EXPECT_EQ(d_.ItsSymmetryUIndexArray[1], nu);
+  EXPECT_GE(jz, 2);
+  EXPECT_LE(jz, 24);
+  EXPECT_NEAR(I()(nu, jz).Re, 0.001 * std::cos(kPi / 6.0), 1e-12);
+  EXPECT_NEAR(I()(nu, jz).Im, 0.001 * std::sin(kPi / 6.0), 1e-12);
+  // Every other node is the map of its parameter point.
+  const complex other = d_.ItsGridMap(P()(nu, jz == 2 ? 3 : 2));
+  EXPECT_NEAR(I()(nu, jz == 2 ? 3 : 2).Re, other.Re, 1e-12);
+}
+
+TEST_F(IntegrationGrid, Symmetric4noidNodesLeaveTheBranchPoints) {
+  EEC = 2.0;
+  Build(Symmetric4noid, -1.0, 1.0, 0.0, kPi, 11, 9);
+  const std::int16_t u0 = d_.ItsUDetourIndexArray[1];
+  EXPECT_EQ(u0, 6);
+  const double ds1 = 2.0 / (1000.0 * 11), ds2 = 2.0 / (800.0 * 11);
+  EXPECT_NEAR(P()(u0, 9).Im, -ds1, 1e-15);
+  EXPECT_NEAR(P()(u0, 1).Im, ds2, 1e-15);
+  EXPECT_NEAR(P()(u0, 5).Im, kPi / 2.0, 1e-12);  // other nodes stay
+  ExpectMapped("916");
+}
+
+TEST_F(IntegrationGrid, Skew4noidLinesThroughTheCriticalAnglesPulledInAtTheEnd) {
+  AA = 0.6, RR1 = 0.4;
+  Build(Skew4noid, 0.0, 1.0, -0.5 * kPi, 1.5 * kPi);
+  const double a = std::atan(-2.0 * 0.36 / (1.0 - 0.1296));
+  const std::int32_t nu = UResolution;
+  const std::int16_t m2 = d_.ItsVDetourIndexArray[2], m3 = d_.ItsVDetourIndexArray[3];
+  EXPECT_NEAR(P()(1, m2).Im, a, 1e-12);
+  EXPECT_NEAR(P()(1, m3).Im, kPi - a, 1e-12);
+  EXPECT_NEAR(P()(nu, m2).Re, 1.0 - 0.001, 1e-12);
+  EXPECT_NEAR(P()(nu, m3).Re, 1.0 - 0.001, 1e-12);
+  EXPECT_NEAR(P()(nu, m2 + 1).Re, 1.0, 1e-12);
+  EXPECT_EQ(d_.ItsSymmetryUIndexArray[1], nu);
+  EXPECT_EQ(d_.ItsSymmetryVIndexArray[1], m2);
+  ExpectMapped("917");
+}
+
+TEST_F(IntegrationGrid, DoublyPeriodicGridsShiftTheirSpecialNodesAfterTheMap) {
+  // 918: the four lines at +-bb pi, (1 -+ bb) pi are pulled in by 0.995 on the outer circle.
+  BB = 0.25;
+  Build(DoublyPeriodicJD, 0.2, 1.0, -0.5 * kPi, 1.5 * kPi);
+  const std::int32_t nu = UResolution;
+  const double angles[] = {-0.25 * kPi, 0.25 * kPi, 0.75 * kPi, 1.25 * kPi};
+  for (std::int32_t k = 2; k <= 5; ++k) {
+    const std::int16_t m = d_.ItsVDetourIndexArray[k];
+    EXPECT_NEAR(I()(nu, m).Re, 0.995 * std::cos(angles[k - 2]), 1e-12) << k;
+    EXPECT_NEAR(I()(nu, m).Im, 0.995 * std::sin(angles[k - 2]), 1e-12) << k;
+    EXPECT_NEAR(AbsComplex(I()(nu - 1, m)), P()(nu - 1, m).Re, 1e-12) << k;
+  }
+  EXPECT_EQ(d_.ItsSymmetryUIndexArray[1], nu);
+  EXPECT_EQ(d_.ItsSymmetryVIndexArray[1], d_.ItsVDetourIndexArray[3]);
+
+  // 919: the lines u = +-ln aa move right by 0.006 at both v ends only.
+  AA = 0.5;
+  Build(DoublyPeriodicJE, -2.0, 2.0, 0.0, kPi);
+  const std::int32_t nv = VResolution;
+  for (std::int32_t k = 2; k <= 3; ++k) {
+    const std::int16_t i = d_.ItsUDetourIndexArray[k];
+    EXPECT_NEAR(P()(i, 1).Re, k == 2 ? std::log(0.5) : -std::log(0.5), 1e-12);
+    const double r = std::exp(P()(i, 1).Re);
+    EXPECT_NEAR(I()(i, 1).Re, r + 0.006, 1e-12) << k;
+    EXPECT_NEAR(I()(i, nv).Re, -r + 0.006, 1e-12) << k;
+    EXPECT_NEAR(I()(i, 2).Re, d_.ItsGridMap(P()(i, 2)).Re, 1e-12) << k;
+  }
+  EXPECT_EQ(d_.ItsSymmetryUIndexArray[1], d_.ItsUDetourIndexArray[2]);
+  EXPECT_EQ(d_.ItsSymmetryVIndexArray[1], 1);
+}
+
+TEST_F(IntegrationGrid, CatenoidFieldLiftsTheFirstNodeOfItsTwoInnerLines) {
+  AA = 0.5;
+  Build(CatenoidField, -2.0, 2.0, -kPi, kPi);
+  const double lift = 2.0 * kPi / (128.0 * VResolution);
+  for (std::int32_t k = 2; k <= 3; ++k) {
+    const std::int16_t i = d_.ItsUDetourIndexArray[k];
+    EXPECT_NEAR(P()(i, 1).Re, k == 2 ? std::log(0.5) : std::log(2.0), 1e-12);
+    EXPECT_NEAR(P()(i, 1).Im, lift, 1e-15);
+    EXPECT_NEAR(P()(i, 2).Im, VCoordinates[2], 1e-15);
+  }
+  ExpectMapped("937");
+}
+
+TEST_F(IntegrationGrid, FujimoriWeberKeepsTheSquashedParameterGrid) {
+  CC = 0.8, RR2 = 0.5;
+  Build(FujimoriWeber, 0.0, 4.0, 0.0, 1.0);
+  const std::int32_t nu = UResolution, nv = VResolution;
+  const auto& UI = d_.ItsUDetourIndexArray;
+  EXPECT_NEAR(P()(UI[2], 1).Re, 0.5, 1e-12);
+  EXPECT_NEAR(P()(UI[3], 1).Re, 3.5, 1e-12);
+  EXPECT_NEAR(P()(1, 1).Re, 0.0, 1e-12);
+  EXPECT_NEAR(P()(nu, 1).Re, 4.0, 1e-12);
+  for (std::int32_t i = 2; i <= nu; ++i) EXPECT_GT(P()(i, 1).Re, P()(i - 1, 1).Re) << i;
+  // v = 1 gives (cos(pi/2) - 1) cc/2 = -0.4; the two inner lines end one line early.
+  EXPECT_NEAR(P()(1, nv).Im, -0.4, 1e-12);
+  EXPECT_NEAR(P()(UI[2], nv).Im, P()(UI[2], nv - 1).Im, 1e-15);
+  EXPECT_GT(P()(UI[2], nv).Im, -0.4 + 1e-6);
+  EXPECT_EQ(P()(1, 1).Im, 0.0);
+  for (std::int32_t i = 1; i <= nu; ++i)
+    for (std::int32_t j = 1; j <= nv; ++j) {
+      ASSERT_EQ(I()(i, j).Re, P()(i, j).Re);
+      ASSERT_EQ(I()(i, j).Im, P()(i, j).Im);
+    }
+}
+
+TEST_F(IntegrationGrid, CatenoidChainNudgesTheEndNodesAndSetsTheMarks) {
+  AA = 0.25;
+  Build(CatenoidChain, -0.95, 1.0, -1.0, 1.0);
+  const std::int32_t nu = UResolution;
+  const double du = 1.95 / nu;
+  const auto& VI = d_.ItsVDetourIndexArray;
+  EXPECT_EQ(VI[1], 1);
+  EXPECT_EQ(VI[3], VResolution);
+  EXPECT_NEAR(P()(nu, VI[2]).Im, 0.0, 1e-12);
+  for (std::int32_t k = 1; k <= 3; ++k) EXPECT_NEAR(P()(nu, VI[k]).Re, 1.0 - 0.25 * du, 1e-12) << k;
+  EXPECT_NEAR(P()(nu, VI[1] + 1).Im, -1.0 + 0.25 * du, 1e-12);
+  EXPECT_NEAR(P()(nu, VI[2] - 1).Im, -0.25 * du, 1e-12);
+  EXPECT_NEAR(P()(nu, VI[2] + 1).Im, 0.25 * du, 1e-12);
+  EXPECT_NEAR(P()(nu, VI[3] - 1).Im, 1.0 - 0.25 * du, 1e-12);
+  EXPECT_NEAR(P()(nu - 1, VI[2] + 1).Im, VCoordinates[VI[2] + 1], 1e-15);
+  ExpectMapped("939");
+  EXPECT_EQ(Mark1.Re, I()(nu, VI[1]).Re);
+  EXPECT_EQ(Mark2.Im, I()(nu, VI[2]).Im);
+  EXPECT_NEAR(Mark3.Re, -kPi / 2.0, 1e-12);
+  EXPECT_EQ(Mark3.Im, 0.0);
 }
 
 }  // namespace
