@@ -1,6 +1,7 @@
 // Shared set-up for the benchmarks that draw into an off-screen pixmap: the
 // surface arrays, a perspective view of the screen, the default torus, the
-// 1 x 1 pen, the hand-timed figures and a main that needs a display.
+// off-screen and pixmap ports, the 1 x 1 pen, the hand-timed figures and the
+// opening of the display.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,8 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "render/Camera.h"
+#include "render/Colors.h"
+#include "render/LightSources.h"
 #include "render/Projection.h"
 #include "render/SurfaceGrid.h"
 #include "shell/SharedArrays.h"
@@ -81,6 +84,18 @@ inline Rect ScreenRect(int width, int height) {
 struct OffscreenScene {
   xOffscreenPort Port;
   OffscreenScene(int width, int height) { Port.XCreate(ScreenRect(width, height), nullptr); }
+};
+
+// The default torus on a width x height off-screen port, its grid arrays
+// allocated, seen in perspective, lit when asked.
+struct TorusScene : OffscreenScene {
+  TorusScene(int width, int height, bool lit) : OffscreenScene(width, height) {
+    AllocateSurfaceArrays();
+    CreateMyColors();
+    if (lit) InitializeLightSources();
+    SetPerspectiveScreen(width, height);
+    ViewDefaultTorus();
+  }
 };
 
 // A plain graph port on an off-screen pixmap; Open makes it the current port

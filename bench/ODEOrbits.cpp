@@ -53,16 +53,12 @@ void BM_Lorenz_Program(benchmark::State& state) {
   }
 }
 
-void BM_Lorenz_Odeint(benchmark::State& state) {
-  SetLorenz();
-  odeint::runge_kutta4<State3> stepper;
-  auto system = [](const State3& s, State3& d, double t) {
-    d[0] = XDot3D(t, s[0], s[1], s[2]);
-    d[1] = YDot3D(t, s[0], s[1], s[2]);
-    d[2] = ZDot3D(t, s[0], s[1], s[2]);
-  };
+// kSteps odeint fourth-order steps of 1e-4 from start, once per iteration.
+template <typename State, typename System>
+void TimeOdeintSteps(benchmark::State& state, const State& start, System system) {
+  odeint::runge_kutta4<State> stepper;
   for (auto _ : state) {
-    State3 s{1, 1, 1};
+    State s = start;
     double t = 0;
     for (int k = 0; k < kSteps; ++k) {
       stepper.do_step(system, s, t, 1e-4);
@@ -72,22 +68,23 @@ void BM_Lorenz_Odeint(benchmark::State& state) {
   }
 }
 
+void BM_Lorenz_Odeint(benchmark::State& state) {
+  SetLorenz();
+  auto system = [](const State3& s, State3& d, double t) {
+    d[0] = XDot3D(t, s[0], s[1], s[2]);
+    d[1] = YDot3D(t, s[0], s[1], s[2]);
+    d[2] = ZDot3D(t, s[0], s[1], s[2]);
+  };
+  TimeOdeintSteps(state, State3{1, 1, 1}, system);
+}
+
 void BM_Lorenz_OdeintInlined(benchmark::State& state) {
-  odeint::runge_kutta4<State3> stepper;
   auto system = [](const State3& s, State3& d, double) {
     d[0] = 10 * (s[1] - s[0]);
     d[1] = 28 * s[0] - s[1] - s[0] * s[2];
     d[2] = s[0] * s[1] - (8.0 / 3.0) * s[2];
   };
-  for (auto _ : state) {
-    State3 s{1, 1, 1};
-    double t = 0;
-    for (int k = 0; k < kSteps; ++k) {
-      stepper.do_step(system, s, t, 1e-4);
-      t += 1e-4;
-    }
-    benchmark::DoNotOptimize(s);
-  }
+  TimeOdeintSteps(state, State3{1, 1, 1}, system);
 }
 
 void BM_Dipole_Program(benchmark::State& state) {
@@ -104,7 +101,6 @@ void BM_Dipole_Program(benchmark::State& state) {
 
 void BM_Dipole_Odeint(benchmark::State& state) {
   SetDipole();
-  odeint::runge_kutta4<State6> stepper;
   // State (x, u, y, v, z, w).
   auto system = [](const State6& s, State6& d, double t) {
     d[0] = s[1];
@@ -114,15 +110,7 @@ void BM_Dipole_Odeint(benchmark::State& state) {
     d[3] = YDotDot3D(t, s[0], s[1], s[2], s[3], s[4], s[5]);
     d[5] = ZDotDot3D(t, s[0], s[1], s[2], s[3], s[4], s[5]);
   };
-  for (auto _ : state) {
-    State6 s{1, 0, 0, 0.5, 0.3, 0};
-    double t = 0;
-    for (int k = 0; k < kSteps; ++k) {
-      stepper.do_step(system, s, t, 1e-4);
-      t += 1e-4;
-    }
-    benchmark::DoNotOptimize(s);
-  }
+  TimeOdeintSteps(state, State6{1, 0, 0, 0.5, 0.3, 0}, system);
 }
 
 void CompileUserEquation() {

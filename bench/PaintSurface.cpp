@@ -31,13 +31,8 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 
-struct Scene : bench::OffscreenScene {
-  Scene() : OffscreenScene(kWidth, kHeight) {
-    bench::AllocateSurfaceArrays();
-    CreateMyColors();
-    InitializeLightSources();
-    bench::SetPerspectiveScreen(kWidth, kHeight);
-    bench::ViewDefaultTorus();
+struct Scene : bench::TorusScene {
+  Scene() : TorusScene(kWidth, kHeight, true) {
     NumberOfTiles = 1;
     DisplayStyle = PatchStyle;
     WantsColorView = true;

@@ -38,13 +38,8 @@ namespace {
 constexpr int kWidth = 800, kHeight = 600;
 constexpr double kGoalRatio = 2.0;
 
-struct Scene : bench::OffscreenScene {
-  Scene() : OffscreenScene(kWidth, kHeight) {
-    bench::AllocateSurfaceArrays();
-    CreateMyColors();
-    InitializeLightSources();
-    bench::SetPerspectiveScreen(kWidth, kHeight);
-    bench::ViewDefaultTorus();
+struct Scene : bench::TorusScene {
+  Scene() : TorusScene(kWidth, kHeight, true) {
     UResolution = 37;
     VResolution = 97;
     ResolutionFactor = 3;

@@ -32,12 +32,8 @@ namespace {
 constexpr int kWidth = 1024, kHeight = 768, kNodes = 241;
 constexpr double kGoalRatio = 2.0, kGoalMs = 30.0;
 
-struct Scene : bench::OffscreenScene {
-  Scene() : OffscreenScene(kWidth, kHeight) {
-    bench::AllocateSurfaceArrays();
-    CreateMyColors();
-    bench::SetPerspectiveScreen(kWidth, kHeight);
-    bench::ViewDefaultTorus();
+struct Scene : bench::TorusScene {
+  Scene() : TorusScene(kWidth, kHeight, false) {
     UResolution = VResolution = kNodes;
     NumberOfTiles = 1;
     DotSize = 1;
