@@ -322,8 +322,83 @@ void WeierstrassDatum::CreateItsIntegrationGrid() {
       Mark3 = complex{-kPiDouble / 2.0, 0.0};
       break;
     }
+    case Schwarz_PD_Family:
+    case Gyroid: {
+      const std::int32_t nu = UResolution, nv = VResolution;
+      for (std::int32_t i = 1; i <= nu; ++i) {
+        const double s = 1.0 - static_cast<double>(i - 1) / (nu - 1);
+        const double re = std::sin(kPiDouble / 2.0 * ((1.0 - s) * UMax + s * UMin));
+        for (std::int32_t j = 1; j <= nv; ++j) P(i, j).Re = re;
+      }
+      const double lo = 6.0 * CC + 1.0, hi = 6.0 * (CC - DD) + 1.0;
+      for (std::int32_t j = 1; j <= nv; ++j) {
+        double t = 1.0 - static_cast<double>(j - 1) / (nv - 1);
+        t = t + std::sin(6.0 * kPiDouble * t) / (6.0 * kPiDouble);
+        if (t <= 1.0 / 6.0)
+          t = lo * t;
+        else if (t >= 5.0 / 6.0)
+          t = 1.0 - hi * (1.0 - t);
+        else if (t <= 0.5)
+          t = (lo * (0.5 - t) + 3.0 * (t - 1.0 / 6.0)) / 2.0;
+        else
+          t = ((5.0 - 6.0 * (CC - DD)) * (t - 0.5) + 3.0 * (5.0 / 6.0 - t)) / 2.0;
+        const double im = (1.0 - t) * VMax + t * VMin;
+        for (std::int32_t i = 1; i <= nu; ++i) P(i, j).Im = im;
+      }
+      for (std::int32_t i = 1; i <= nu; ++i)
+        for (std::int32_t j = 1; j <= nv; ++j) I(i, j) = PolarTransform(P(i, j));
+      break;
+    }
+    case Schwarz_H_Family:
+    case Lidinoid: {
+      const std::int32_t nu = UResolution, nv = VResolution;
+      for (std::int32_t i = 1; i <= nu; ++i) {
+        const double x = static_cast<double>(i - 1) / (nu - 1);
+        const double w = x + std::sin(2.0 * kPiDouble * x) / (2.0 * kPiDouble);
+        const double re = w <= 0.5 ? (1.0 - 2.0 * w) * UMin + 2.0 * AA * w : (2.0 * w - 1.0) * UMax + 2.0 * AA * (1.0 - w);
+        for (std::int32_t j = 1; j <= nv; ++j) P(i, j).Re = re;
+      }
+      for (std::int32_t j = 1; j <= nv; ++j) {
+        const double y = static_cast<double>(j - 1) / (nv - 1);
+        const double w = (1.0 - std::cos(kPiDouble * y)) / 2.0;
+        const double im = ((1.0 - w) * VMin + w * VMax) * 2.0943951023932;
+        for (std::int32_t i = 1; i <= nu; ++i) P(i, j).Im = im;
+      }
+      const std::int32_t m = nv / 2 + 1;  // used as a u index
+      P(m, 1).Im += 0.001;
+      P(m, nv).Im -= 0.001;
+      for (std::int32_t i = 1; i <= nu; ++i)
+        for (std::int32_t j = 1; j <= nv; ++j) I(i, j) = PolarTransform(P(i, j));
+      break;
+    }
+    case Neovius: {
+      const std::int32_t nu = UResolution, nv = VResolution;
+      const std::int32_t jm = MyRound((nv - 1) / 2.0);
+      VI[1] = static_cast<std::int16_t>(jm);
+      for (std::int32_t i = 1; i <= nu; ++i) {
+        const double x = static_cast<double>(i - 1) / (nu - 1);
+        const double b = std::sqrt(1.0 - (1.0 - x) * (1.0 - x));
+        for (std::int32_t j = 1; j <= nv; ++j) P(i, j).Re = (1.0 - b) * UMin + b * UMax;
+      }
+      for (std::int32_t j = 1; j <= nv; ++j) {
+        double im;
+        if (j <= jm) {
+          const double y = static_cast<double>(j - 1) / jm;
+          const double b = (1.0 - std::cos(kPiDouble * y)) / 2.0;
+          im = ((1.0 - b) * VMin + b / 3.0) * kPiDouble;
+        } else {
+          const double y = static_cast<double>(j - jm - 1) / (nv - jm - 1);
+          const double b = (1.0 - std::cos(kPiDouble * y)) / 2.0;
+          im = ((1.0 - b) / 3.0 + b * VMax) * kPiDouble;
+        }
+        for (std::int32_t i = 1; i <= nu; ++i) P(i, j).Im = im;
+      }
+      for (std::int32_t i = 1; i <= nu; ++i)
+        for (std::int32_t j = 1; j <= nv; ++j) I(i, j) = Zero_I_1_0(PolarTransform(P(i, j)));
+      break;
+    }
     // Still to come: the continuous logarithm of 915, the two pieces of 940
-    // and the own pre-image grids of 926-934. Until then they map all.
+    // and the own pre-image grids of 926 and 932-934. Until then they map all.
     default: MapAll(); break;
   }
 }

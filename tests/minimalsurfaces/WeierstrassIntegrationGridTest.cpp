@@ -140,6 +140,7 @@ class IntegrationGrid : public ::testing::Test {
     d_.ItsPreGrid = pre_.get();
     d_.ItsIntegrationGrid = img_.get();
     savedD_[0] = UMin, savedD_[1] = UMax, savedD_[2] = VMin, savedD_[3] = VMax, savedD_[4] = AA, savedD_[5] = BB;
+    savedDD_ = DD;
     savedD_[6] = CC, savedD_[7] = EE, savedD_[8] = RR1, savedD_[9] = RR2, savedD_[10] = EEC;
     savedI_[0] = UResolution, savedI_[1] = VResolution, savedI_[2] = Nominal_UResolution, savedI_[3] = Nominal_VResolution;
     savedFactor_ = ResolutionFactor;
@@ -150,6 +151,7 @@ class IntegrationGrid : public ::testing::Test {
   }
   void TearDown() override {
     PreImageComplexGrid = savedPre_;
+    DD = savedDD_;
     UMin = savedD_[0], UMax = savedD_[1], VMin = savedD_[2], VMax = savedD_[3], AA = savedD_[4], BB = savedD_[5];
     CC = savedD_[6], EE = savedD_[7], RR1 = savedD_[8], RR2 = savedD_[9], EEC = savedD_[10];
     UResolution = savedI_[0], VResolution = savedI_[1], Nominal_UResolution = savedI_[2], Nominal_VResolution = savedI_[3];
@@ -184,6 +186,7 @@ class IntegrationGrid : public ::testing::Test {
  private:
   ComplexGrid* savedPre_ = nullptr;
   double savedD_[11] = {};
+  double savedDD_ = 0.0;
   std::int32_t savedI_[4] = {};
   std::int16_t savedFactor_ = 0, savedSurface_ = 0;
   complex savedMarks_[3] = {};
@@ -358,6 +361,53 @@ TEST_F(IntegrationGrid, CatenoidChainNudgesTheEndNodesAndSetsTheMarks) {
   EXPECT_EQ(Mark2.Im, I()(nu, VI[2]).Im);
   EXPECT_NEAR(Mark3.Re, -kPi / 2.0, 1e-12);
   EXPECT_EQ(Mark3.Im, 0.0);
+}
+
+TEST_F(IntegrationGrid, PolarSurfacesWriteTheirOwnParameterLines) {
+  // 929: u runs from UMin through aa (at the middle line) to UMax; v spans
+  // the third of a turn, with the two end nodes of u line nv/2 + 1 pulled in.
+  AA = 0.4;
+  Build(Schwarz_H_Family, 0.1, 1.0, 0.0, 1.0, 9, 7);
+  const double third = 2.0943951023932;
+  EXPECT_NEAR(P()(1, 3).Re, 0.1, 1e-12);
+  EXPECT_NEAR(P()(5, 3).Re, 0.4, 1e-12);
+  EXPECT_NEAR(P()(9, 3).Re, 1.0, 1e-12);
+  EXPECT_NEAR(P()(2, 1).Im, 0.0, 1e-15);
+  EXPECT_NEAR(P()(2, 7).Im, third, 1e-12);
+  EXPECT_NEAR(P()(2, 4).Im, third / 2.0, 1e-12);
+  EXPECT_NEAR(P()(4, 1).Im, 0.001, 1e-15);
+  EXPECT_NEAR(P()(4, 7).Im, third - 0.001, 1e-12);
+  for (std::int32_t i = 1; i <= 9; ++i)
+    for (std::int32_t j = 1; j <= 7; ++j) {
+      ASSERT_NEAR(I()(i, j).Re, P()(i, j).Re * std::cos(P()(i, j).Im), 1e-12);
+      ASSERT_NEAR(I()(i, j).Im, P()(i, j).Re * std::sin(P()(i, j).Im), 1e-12);
+    }
+
+  // 931: v reaches pi/3 at line jm + 1 = 5, the lines of u crowd towards UMax.
+  Build(Neovius, 0.2, 1.0, 0.0, 1.0, 9, 9);
+  EXPECT_EQ(d_.ItsVDetourIndexArray[1], 4);
+  EXPECT_NEAR(P()(3, 1).Im, 0.0, 1e-15);
+  EXPECT_NEAR(P()(3, 5).Im, kPi / 3.0, 1e-12);
+  EXPECT_NEAR(P()(3, 9).Im, kPi, 1e-12);
+  EXPECT_NEAR(P()(1, 2).Re, 0.2, 1e-12);
+  EXPECT_NEAR(P()(9, 2).Re, 1.0, 1e-12);
+  EXPECT_GT(P()(5, 2).Re, 0.6);
+  const complex w = P()(6, 5);
+  const complex z = Zero_I_1_0(complex{w.Re * std::cos(w.Im), w.Re * std::sin(w.Im)});
+  EXPECT_NEAR(I()(6, 5).Re, z.Re, 1e-12);
+  EXPECT_NEAR(I()(6, 5).Im, z.Im, 1e-12);
+
+  // 927 with cc = dd = 0: the breakpoints keep t, only the sine wobble stays.
+  CC = 0.0, DD = 0.0;
+  Build(Schwarz_PD_Family, -1.0, 1.0, 0.0, kPi, 5, 13);
+  for (std::int32_t j : {1, 3, 7, 10, 13}) {
+    double t = 1.0 - (j - 1) / 12.0;
+    t += std::sin(6.0 * kPi * t) / (6.0 * kPi);
+    EXPECT_NEAR(P()(2, j).Im, (1.0 - t) * kPi, 1e-12) << j;
+  }
+  EXPECT_NEAR(P()(1, 1).Re, -1.0, 1e-12);
+  EXPECT_NEAR(P()(3, 1).Re, 0.0, 1e-12);
+  EXPECT_NEAR(P()(5, 1).Re, 1.0, 1e-12);
 }
 
 }  // namespace
