@@ -12,6 +12,7 @@
 #include "math/MyGlobalsParameters.h"
 #include "math/MyGlobalsResolutions.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "shell/SharedArrays.h"
 #include "minimalsurfaces/WeierstrassParameters.h"
 #include "minimalsurfaces/WeierstrassPreimageGrid.h"
 
@@ -397,8 +398,43 @@ void WeierstrassDatum::CreateItsIntegrationGrid() {
         for (std::int32_t j = 1; j <= nv; ++j) I(i, j) = Zero_I_1_0(PolarTransform(P(i, j)));
       break;
     }
-    // Still to come: the continuous logarithm of 915, the two pieces of 940
-    // and the own pre-image grids of 926 and 932-934. Until then they map all.
+    case Planar2Cat2: {
+      SetV({VMin, RR2, RR3, VMax});
+      UP[1] = BasicPieceNr == 1 ? UMin / 2.5 : UMin;
+      UP[2] = UMax;
+      ReadjustUResolutionAndGridPartition(1);
+      CreateSpecialPreimageGrid();
+      const std::int32_t nu = UResolution, nv = VResolution;
+      P(nu, VI[2]).Re -= 0.001;
+      P(nu, VI[3]).Re -= 0.001;
+      // sqrt(1 + z^2) followed along each row j = 1..nv; a row starts from
+      // the root at j = 1 of the row before, the first from the one near 1.
+      complex rowStart{1.0, 0.0};
+      for (std::int32_t i = 1; i <= nu; ++i) {
+        complex q = rowStart;
+        for (std::int32_t j = 1; j <= nv; ++j) {
+          const complex z = ItsGridMap(P(i, j));
+          FollowSquareRoot(1.0 + z * z, q, q);
+          if (j == 1) rowStart = q;
+          const complex zq = z + q;
+          if (BasicPieceNr == 2) {
+            I(i, j) = zq;
+          } else {
+            I(i, j) = Conjugate((CC - zq) / (CC * zq + 1.0));
+            if (SurfaceNormalFieldP0 != nullptr) {
+              const complex g = GaussMap(I(i, j));
+              const double g2 = g.Re * g.Re + g.Im * g.Im;
+              (*SurfaceNormalFieldP0)(i, j) = vector{2.0 * g.Re / (g2 + 1.0), 2.0 * g.Im / (g2 + 1.0), (g2 - 1.0) / (g2 + 1.0)};
+            }
+          }
+        }
+      }
+      I(nu, VI[2]) = Eye;
+      I(nu, VI[3]) = complex{0.0, -1.0};
+      break;
+    }
+    // Still to come: the continuous logarithm of 915 and the own pre-image
+    // grids of 926 and 932-934. Until then they map all.
     default: MapAll(); break;
   }
 }

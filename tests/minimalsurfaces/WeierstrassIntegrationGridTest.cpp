@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "math/AnalyticContinuation.h"
 #include "math/Complex.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobalsObject.h"
@@ -408,6 +409,44 @@ TEST_F(IntegrationGrid, PolarSurfacesWriteTheirOwnParameterLines) {
   EXPECT_NEAR(P()(1, 1).Re, -1.0, 1e-12);
   EXPECT_NEAR(P()(3, 1).Re, 0.0, 1e-12);
   EXPECT_NEAR(P()(5, 1).Re, 1.0, 1e-12);
+}
+
+TEST_F(IntegrationGrid, Planar2Cat2PiecesFollowOneSquareRootBranch) {
+  const std::int16_t savedPiece = BasicPieceNr;
+  const complex savedQQ1 = QQ1;
+  QQ1 = complex{0.3, 0.0}, RR1 = 1.0, RR2 = -1.0, RR3 = 1.0, CC = 0.5;
+  BasicPieceNr = 2;
+  Build(Planar2Cat2, -2.0, 1.0, -kPi, kPi);
+  const std::int32_t nu = UResolution, nv = VResolution;
+  const auto& VI = d_.ItsVDetourIndexArray;
+  EXPECT_NEAR(P()(1, VI[2]).Im, -1.0, 1e-12);
+  EXPECT_NEAR(P()(1, VI[3]).Im, 1.0, 1e-12);
+  EXPECT_NEAR(P()(nu, VI[2]).Re, 1.0 - 0.001, 1e-12);
+  EXPECT_EQ(I()(nu, VI[2]).Im, 1.0);
+  EXPECT_EQ(I()(nu, VI[3]).Im, -1.0);
+  complex before{};
+  for (std::int32_t i = 1; i <= nu; ++i)
+    for (std::int32_t j = 1; j <= nv; ++j) {
+      if (i == nu && (j == VI[2] || j == VI[3])) continue;
+      const complex z = d_.ItsGridMap(P()(i, j));
+      const complex q = I()(i, j) - z;
+      const complex diff = q * q - (1.0 + z * z);
+      ASSERT_LT(AbsComplex(diff), 1e-9) << i << "," << j;
+      if (i == 1 && j == 1) EXPECT_GT(q.Re, 0.0);  // the root near 1
+      if (j > 1) ASSERT_LT(AbsComplex(q - before), AbsComplex(q + before)) << i << "," << j;
+      before = q;
+    }
+  // Piece 1 starts its u range at UMin / 2.5 and sends z + q through the
+  // Moebius map and a reflection.
+  BasicPieceNr = 1;
+  Build(Planar2Cat2, -2.0, 1.0, -kPi, kPi);
+  EXPECT_NEAR(P()(1, 1).Re, -0.8, 1e-12);
+  const complex z = d_.ItsGridMap(P()(2, 2));
+  const complex w = Conjugate(I()(2, 2));  // (cc - (z + q)) / (cc (z + q) + 1)
+  const complex zq = (0.5 - w) / (0.5 * w + 1.0);
+  EXPECT_LT(AbsComplex((zq - z) * (zq - z) - (1.0 + z * z)), 1e-9);
+  BasicPieceNr = savedPiece;
+  QQ1 = savedQQ1;
 }
 
 }  // namespace
