@@ -433,8 +433,42 @@ void WeierstrassDatum::CreateItsIntegrationGrid() {
       I(nu, VI[3]) = complex{0.0, -1.0};
       break;
     }
+    case Scherk_Handle: {
+      const std::int32_t nu = UResolution, nv = VResolution;
+      const std::int32_t k1 = MyRound(nu / 4.0), k2 = MyRound(nu / 2.0), k3 = nu - k1;
+      VI[1] = static_cast<std::int16_t>(k1);
+      VI[2] = static_cast<std::int16_t>(k2);
+      VI[3] = static_cast<std::int16_t>(k3);
+      auto SetRe = [&](std::int32_t i, double re) {
+        for (std::int32_t j = 1; j <= nv; ++j) P(i, j).Re = re;
+      };
+      for (std::int32_t i = 1; i <= k1; ++i) {
+        const double sn = std::sin(static_cast<double>(i - 1) / k1 * kPiDouble / 2.0);
+        SetRe(i, (1.0 - sn) * UMin - sn * RR1);
+      }
+      for (std::int32_t m = 1; m <= k3 - k1 + 1; ++m) {
+        const double t = static_cast<double>(m - 1) / (k3 - k1) - 0.5;
+        const double r = 2.0 * SignOfReal(t) * t * t + 0.5;
+        const double w = (1.0 - std::cos(r * kPiDouble)) / 2.0;
+        SetRe(k1 + m, -(1.0 - w) * RR1 + w * RR1);
+      }
+      for (std::int32_t m = 2; m <= nu - k3; ++m) {
+        const double sn = 1.0 - std::cos(static_cast<double>(m - 1) / (nu - k3 - 1) * kPiDouble / 2.0);
+        SetRe(k3 + m, (1.0 - sn) * RR1 + sn * UMax);
+      }
+      for (std::int32_t j = 1; j <= nv; ++j) {
+        const double p = static_cast<double>(j - 1) / (nv - 1);
+        const double w = (1.0 - std::cos(p * kPiDouble)) * kPiDouble / 2.0;
+        for (std::int32_t i = 1; i <= nu; ++i) P(i, j).Im = (1.0 - w) * VMin + w * VMax;
+      }
+      for (std::int32_t i : {k1 + 1, k3 + 1, k2}) P(i, nv) = 0.2 * P(i, nv) + 0.8 * P(i, nv - 1);
+      P(k2, 1) = 0.2 * P(k2, 1) + 0.8 * P(k2, 2);
+      for (std::int32_t i = 1; i <= nu; ++i)
+        for (std::int32_t j = 1; j <= nv; ++j) I(i, j) = (1.0 / EE) * Polar1_1(P(i, j));
+      break;
+    }
     // Still to come: the continuous logarithm of 915 and the own pre-image
-    // grids of 926 and 932-934. Until then they map all.
+    // grids of 932-934. Until then they map all.
     default: MapAll(); break;
   }
 }

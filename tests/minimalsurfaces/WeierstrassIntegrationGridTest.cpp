@@ -449,4 +449,30 @@ TEST_F(IntegrationGrid, Planar2Cat2PiecesFollowOneSquareRootBranch) {
   QQ1 = savedQQ1;
 }
 
+TEST_F(IntegrationGrid, ScherkHandleCrowdsItsLinesAndNudgesFourEndNodes) {
+  RR1 = 0.5, EE = 2.0;
+  Build(Scherk_Handle, -1.0, 1.0, 0.0, 1.0, 13, 9);
+  // k1 = round(3.25) = 3, k2 = round(6.5) = 6 (tie to even), k3 = 10.
+  const auto& VI = d_.ItsVDetourIndexArray;
+  EXPECT_EQ(VI[1], 3);
+  EXPECT_EQ(VI[2], 6);
+  EXPECT_EQ(VI[3], 10);
+  EXPECT_NEAR(P()(1, 2).Re, -1.0, 1e-12);
+  EXPECT_NEAR(P()(4, 2).Re, -0.5, 1e-12);    // the middle stretch starts at -RR1
+  EXPECT_NEAR(P()(11, 2).Re, 0.5, 1e-12);    // and ends at RR1
+  EXPECT_NEAR(P()(13, 2).Re, 1.0, 1e-12);
+  for (std::int32_t i = 2; i <= 13; ++i) EXPECT_GT(P()(i, 2).Re, P()(i - 1, 2).Re) << i;
+  EXPECT_NEAR(P()(1, 1).Im, 0.0, 1e-15);
+  EXPECT_NEAR(P()(1, 9).Im, kPi, 1e-12);
+  for (std::int32_t i : {4, 11, 6}) {
+    EXPECT_NEAR(P()(i, 9).Im, 0.2 * kPi + 0.8 * P()(i, 8).Im, 1e-12) << i;
+    EXPECT_NEAR(P()(i, 9).Re, P()(i, 8).Re, 1e-12) << i;
+  }
+  EXPECT_NEAR(P()(6, 1).Im, 0.8 * P()(6, 2).Im, 1e-12);
+  EXPECT_NEAR(P()(5, 9).Im, kPi, 1e-12);
+  const complex want = 0.5 * Polar1_1(P()(7, 4));
+  EXPECT_NEAR(I()(7, 4).Re, want.Re, 1e-12);
+  EXPECT_NEAR(I()(7, 4).Im, want.Im, 1e-12);
+}
+
 }  // namespace
