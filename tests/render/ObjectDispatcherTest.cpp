@@ -14,6 +14,7 @@
 #include "math/Vectors.h"
 #include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
+#include "render/SurfaceNormals.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "math/MyMenuCmds.h"
@@ -305,6 +306,12 @@ TEST_F(FastSurfaceRedraw, EachStateReachesItsDrawingAndNoOther) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // A contour pass recomputes the normals for the surface it is given; the
+    // painted cases show the torus grid, so each case starts from its normals.
+    TheSurface = 1514;
+    TheSurfaceType = gridType;
+    CurrentTile = 1;
+    GetSurfaceNormalField();
     TheSurface = c.surface;
     TheSurfaceType = c.tube ? TubeType : gridType;
     WantsGridPointCloudRendering = c.cloud;
@@ -327,8 +334,12 @@ TEST_F(FastSurfaceRedraw, EachStateReachesItsDrawingAndNoOther) {
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }
     const gui::Snapshot shot = UpdateBufferPane();
-    if (c.shows == Painted) EXPECT_GT(shot.DistinctColours(), 60);
-    if (c.shows == LinesOnly) EXPECT_LT(shot.DistinctColours(), 20);
+    if (c.shows == Painted) {
+      EXPECT_GT(shot.DistinctColours(), 60);
+    }
+    if (c.shows == LinesOnly) {
+      EXPECT_LT(shot.DistinctColours(), 20);
+    }
   }
   TheSurfaceType = gridType;
   WantsGridPointCloudRendering = WantsContourSegments = WantsHennebergMobius = false;

@@ -404,7 +404,9 @@ TEST_F(RayPassPixels, PreviewBlocksCoverTheDiscAndEvenBlocksAreOnePixelSmaller) 
   // Along the centre row the colour changes only at block boundaries.
   const int base = R(XMin - RayTracingScreenCenterPoint2D.X) - 3;
   for (int x = R(-0.8); x < R(0.8); ++x)
-    if (seven.At(x, cy) != seven.At(x + 1, cy)) EXPECT_EQ((x + 1 - base) % 7, 0) << x;
+    if (seven.At(x, cy) != seven.At(x + 1, cy)) {
+      EXPECT_EQ((x + 1 - base) % 7, 0) << x;
+    }
   EXPECT_NE(seven.At(R(0), cy), gui::kWhite);
   // Blocks of 4 are 3 x 3: one background row and column every 4 pixels
   // inside the disc.

@@ -443,7 +443,9 @@ TEST_F(TiledSurfaceFiles, ATwoTileFileReadAndSavedAgainKeepsItsLines) {
   ASSERT_EQ(second.size(), first.size());
   for (std::size_t k = 0; k < first.size(); ++k) {
     const bool viewLine = k >= 5 && k <= 20;  // lines 6 to 21
-    if (!viewLine) EXPECT_EQ(second[k], first[k]) << "line " << k + 1;
+    if (!viewLine) {
+      EXPECT_EQ(second[k], first[k]) << "line " << k + 1;
+    }
   }
   EXPECT_EQ(second[4], "2");
 }
