@@ -432,8 +432,12 @@ TEST_F(IntegrationGrid, Planar2Cat2PiecesFollowOneSquareRootBranch) {
       const complex q = I()(i, j) - z;
       const complex diff = q * q - (1.0 + z * z);
       ASSERT_LT(AbsComplex(diff), 1e-9) << i << "," << j;
-      if (i == 1 && j == 1) EXPECT_GT(q.Re, 0.0);  // the root near 1
-      if (j > 1) ASSERT_LT(AbsComplex(q - before), AbsComplex(q + before)) << i << "," << j;
+      if (i == 1 && j == 1) {  // the root near 1
+        EXPECT_GT(q.Re, 0.0);
+      }
+      if (j > 1) {
+        ASSERT_LT(AbsComplex(q - before), AbsComplex(q + before)) << i << "," << j;
+      }
       before = q;
     }
   // Piece 1 starts its u range at UMin / 2.5 and sends z + q through the

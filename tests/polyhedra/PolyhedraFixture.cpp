@@ -74,7 +74,9 @@ void ExpectClosedPolyhedron(const Polyhedron& P, const std::string& what, bool c
       volume += DotProd(face.Vertex(1), CrossFcn(face.Vertex(k), face.Vertex(k + 1)));
     if (!checkFaceNormals) continue;
     const vector n = CrossFcn(VectorDiffFcn(face.Vertex(2), face.Vertex(1)), VectorDiffFcn(face.Vertex(3), face.Vertex(2)));
-    if (Norm(n) > 1e-9) EXPECT_GT(DotProd(n, PolygonCG(face)), 0.0) << "face " << f << " turned inwards";
+    if (Norm(n) > 1e-9) {
+      EXPECT_GT(DotProd(n, PolygonCG(face)), 0.0) << "face " << f << " turned inwards";
+    }
   }
   EXPECT_GT(volume, 0.0) << "faces counter-clockwise seen from outside";
 }

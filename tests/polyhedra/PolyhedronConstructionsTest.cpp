@@ -483,8 +483,10 @@ TEST_F(Solids, DegenerateDeformationsStillGiveClosedDerivedSolids) {
     ExpectCounts(MyTriacontaeder, 32, 30, 120, "triacontaeder");
     ExpectClosedPolyhedron(MyTriacontaeder, "triacontaeder");
     ExpectCounts(MyBuckyBall, 60, 32, 180, "buckyball");
-    if (!std::isnan(gg)) EXPECT_EQ(GG, gg) << "the deformation is kept";
+    if (!std::isnan(gg)) {
     // Every construction on the deformed solids stays within the records.
+      EXPECT_EQ(GG, gg) << "the deformation is kept";
+    }
     for (const Solid& s : kSolids) {
       ThePolyhedronName = s.id;
       CopyBuiltInPolyhedronToMenuChosen(s.id);

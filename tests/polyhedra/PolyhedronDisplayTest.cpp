@@ -268,7 +268,9 @@ TEST_F(PolyhedronDisplay, StoneBallsOfTheCubeLeaveTheHeadlightOff) {
 
 TEST_F(PolyhedronDisplay, AnaglyphDemonstrationColoursAndTimer) {
   Choose(AHexahedron, "Hexahedron (Cube)");
-  if (TheCopiedPolyhedron.ItsVertices == nullptr) ASSERT_TRUE(InitializePolyhedron(TheCopiedPolyhedron));
+  if (TheCopiedPolyhedron.ItsVertices == nullptr) {
+    ASSERT_TRUE(InitializePolyhedron(TheCopiedPolyhedron));
+  }
   gFakeMicroseconds = 1000000000ULL;
   SetMicrosecondClockForTesting(FakeClock);
   StartTimeP = static_cast<std::int32_t>(MBTickCount());
@@ -430,7 +432,9 @@ TEST_F(PolyhedronDisplay, AnaglyphFacesAreRedAndGreenOnBlackAndTheCubeDemonstrat
     WantsToSeeRelationToCube = false;
     EXPECT_EQ(Differing(a, Pane()), 0);
     EXPECT_EQ(a.BoundsOfDifferent(gui::kWhite).Empty(), !drawn);
-    if (drawn) EXPECT_GT(CountColour(a, 0x7F7F7F), 200) << "the cube's grey wires";
+    if (drawn) {
+      EXPECT_GT(CountColour(a, 0x7F7F7F), 200) << "the cube's grey wires";
+    }
   }
 }
 
