@@ -342,8 +342,8 @@ vector ConstCurvatureOnCylinderXYZCoord(double t) {
 vector ConstCurvatureOnTorusXYZCoord(double t) {
   const Continuation c = ContinuationFrom(t);
   const vector P0 = (*MySpaceCurve)[c.i];
-  vector P, E1, E2, E3;
-  GetNext3DPointOnTorusPlusFrame(P0, (*TangentField)[c.i], ImplicitEquationGradient3D(P0), P, E1, E2, E3, c.h, c.n);
+  vector P, E1, E2, E3, GradF = ImplicitEquationGradient3D(P0);
+  GetNext3DPointOnTorusPlusFrame(P0, (*TangentField)[c.i], GradF, P, E1, E2, E3, c.h, c.n);
   return P;
 }
 
