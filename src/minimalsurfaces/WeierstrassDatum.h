@@ -54,6 +54,18 @@ class WeierstrassDatum {
   // parameter values, nodes nudged off singular points, the symmetry
   // indices. Some surfaces rewrite the pre-image grid and the resolutions.
   virtual void CreateItsIntegrationGrid();
+  // Chooses the sheet of the multivalued part of the data (a logarithm, a
+  // square root or the root of an algebraic equation) at every node of the
+  // integration grid by continuation from node [1, 1], first along the line
+  // j = 1, then along every line of constant u, into ContinuationComplexGrid.
+  // Surfaces without such a part leave the grid and ItsSheetValue alone.
+  virtual void CreateItsContinuationGrid();
+  // The complex centre of the surface grid and the move of the grid onto it,
+  // and the surface's good view point. Seams: the centring work fills them;
+  // until then the grid stays where the integration put it.
+  virtual void GetItsComplexCG();
+  virtual void SetItsComplexCGToZero();
+  virtual void FindAndSetItsGoodViewPoint();
   // The composite 5-point Gauss-Lobatto rule on NumIntermed panels of the
   // segment: the integrals of g dh, dh/g and dh. The integrand is called
   // 4 NumIntermed + 1 times, in path order.
@@ -74,6 +86,29 @@ class WeierstrassDatum {
   // use 4 NumIntermediate panels per segment, the others NumIntermediate.
   // With Drawing set every segment is drawn as it is found, then the
   // constant-u lines, with one flush and one pause per line.
+  // One integration pass per basic piece (two for surface 940, whose first
+  // piece is kept in MyComplex3DGrid0): re-evaluated parameters, pre-image,
+  // integration and continuation grids, then the walk of
+  // IntegrateOverTheGrid. Draws only when WithGraphic is set and no
+  // animation runs. Nothing happens while the complex grids are missing.
+  virtual void DrawUAndVCurves(const ComplexVector& InitialImageValue, std::int16_t NumIntermediate,
+                               bool WithGraphic);
+  // The complex surface grid of the current surface, drawn into the graphics
+  // window (or the update buffer in the off-screen styles) as it grows, then
+  // adjusted and centred; the surface becomes a valid surface of type 5.
+  // False, with nothing drawn, when the grids cannot be allocated.
+  virtual bool CreateItsComplex3DGrid(const ComplexVector& InitialImageValue, std::int16_t NumIntermediate);
+  // Moves special nodes of the surface grid onto the surface's symmetry
+  // lines and planes. Seam: filled with the minimal-surface defaults; does
+  // nothing until then.
+  virtual void AdjustSpecialPoints();
+  // The same computation for animation frames: no window, no port change,
+  // nothing cleared or copied, no period closing.
+  virtual bool CreateItsComplex3DGridOffscreen(const ComplexVector& InitialImageValue, std::int16_t NumIntermediate);
+  // Closes the period of the lidinoid. Seam: the period work fills it; until
+  // then it changes nothing and reports false.
+  virtual bool CloseLidinoid();
+
   void IntegrateOverTheGrid(const ComplexVector& InitialImageValue, std::int16_t NumIntermediate, bool Drawing);
 
   // Redistributes UCoordinates[I1..I2] between their end values: Choose 0
@@ -120,6 +155,17 @@ inline bool WhichWeierUserDefinedIsSetUp = false;
 // Plain functions of the hexagonal surface 934.
 complex RightSide(complex z);
 double RealRightSide(double r);
+
+// True while MyComplex3DGrid is shifted by minus the good centre of
+// surfaces 932 and 938.
+inline bool WasMoved = false;
+// Seams of the centring and symmetry work, called by the pipeline: the good
+// centre of the assembled surfaces 932 and 938, the shift of the grid onto it
+// (ReflectionChoice true) or back, and the symmetry centres of the triply
+// periodic surfaces. Until that work is built they leave the grid alone.
+void FindAGoodCenter();
+void MoveGoodCenter(bool ReflectionChoice, bool& Moved);
+void ComputeItsSymmetryCenters();
 
 // The theta quotient of the Fujimori-Weber surface 938. Seam: the constant 1
 // until the period routines of the minimal surfaces are built.

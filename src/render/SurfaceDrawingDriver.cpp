@@ -8,6 +8,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/Quaternions.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
 #include "planecurves/DandelinSpheres.h"
 #include "planecurves/Unduloid.h"
 #include "polyhedra/PointClouds.h"
@@ -101,6 +102,10 @@ bool RemakeMySurfaceArray() {
       EnergyScaleFactor = MM;
       MySurfaceIsValid = CreateMySurfaceArray();
       break;
+    case WeierstrassType:
+      if (MyWeierstrassDatum != nullptr)
+        MySurfaceIsValid = MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3);
+      break;
     case UnduloidType:
       CreateUnduloid();
       break;
@@ -108,8 +113,8 @@ bool RemakeMySurfaceArray() {
       CreateMySurfaceArray();
       break;
     default:
-      // Stored grids are used as they are; the Weierstrass, sine-Gordon, tube
-      // and fundamental-form grids are built by their own families.
+      // Stored grids are used as they are; the sine-Gordon, tube and
+      // fundamental-form grids are built by their own families.
       break;
   }
   if (TheOriginalSurfaceType == ParametricType || TheOriginalSurfaceType == WeierstrassType)

@@ -1,0 +1,271 @@
+// The Weierstrass pipeline in the running program under the virtual X server:
+// Costa's surface, set up in code as its menu item sets it, is integrated
+// into the complex surface grid with its grid lines drawn in the window, the
+// off-screen pass for animation frames leaves the window alone, the two
+// off-screen styles copy in opposite directions, a failed allocation draws
+// nothing, and the View menu's patch display paints the surface.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
+#include "render/Camera.h"
+#include "render/Projection.h"
+#include "render/SurfaceGrid.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "toolbox/Memory.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+class WeierstrassPipeline : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    Choose(kCmdCategorySurfaces, "Surfaces");
+    Choose(1514, "Torus");
+    Messages().clear();
+    SetCostaInCode();
+  }
+  void TearDown() override {
+    AnimationInProgress = false;
+    DoingFastRenderedDrawing = false;
+    WantsGridPointCloudRendering = false;
+    MenuChoiceTest::TearDown();
+  }
+
+  // What the defaults of "Costa" set for its grid and view.
+  static void SetCostaInCode() {
+    TheSurfaceType = WeierstrassType;
+    TheOriginalSurfaceType = WeierstrassType;
+    MyWeierstrassDatum->ItsGenus = 1;
+    MyWeierstrassDatum->ItsEqNr = 0;
+    MyWeierstrassDatum->K = 1;
+    MyWeierstrassDatum->L = 1;
+    CC = 1.48;
+    UMin = -2.0, UMax = 2.2, VMin = -0.999, VMax = 0.999;
+    ResolutionFactor = 3;
+    Nominal_UResolution = 15, Nominal_VResolution = 8;
+    SetUAndVResolutions();
+    AssociateFamilyParameter = 0.0;
+    SetScaling(0.35);
+    LookTowardsOriginFrom(30.0, -30.0, 30.0);
+    UseOrientation = true;
+    TheOrientation = -1;
+    WantsReflections = true;
+    DisplayStyle = PatchStyle;
+    WantsGridPointCloudRendering = false;
+    DoingFastRenderedDrawing = false;
+    AnimationInProgress = false;
+    TheSurface = Costa;
+    GraphicsWindowTitle = "Costa";
+    MySurfaceIsValid = false;
+  }
+
+  // The graphics pane of the window and of the update buffer.
+  static gui::Snapshot Window() {
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+  }
+  static gui::Snapshot Buffer() {
+    return gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
+  }
+  static gui::Colour Background(const gui::Snapshot& s) { return s.At(2, 2); }
+  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
+    long n = 0;
+    for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
+      for (int x = 0; x < std::min(a.Width(), b.Width()); ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+  }
+  static std::vector<ComplexVector> UsedNodes() {
+    std::vector<ComplexVector> nodes;
+    for (std::int32_t i = 1; i <= UResolution; ++i)
+      for (std::int32_t j = 1; j <= VResolution; ++j) nodes.push_back((*MyComplex3DGrid)(i, j));
+    return nodes;
+  }
+  static bool SameBits(const std::vector<ComplexVector>& a, const std::vector<ComplexVector>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(ComplexVector)) == 0;
+  }
+  // The pane pixel (x, y) where the surface point of node (i, j) is drawn.
+  static void NodePixel(std::int32_t i, std::int32_t j, int& x, int& y) {
+    const ComplexVector& c = (*MyComplex3DGrid)(i, j);
+    const Point2D p = ImagePlaneCoordOf(vector{c.X.Re, c.Y.Re, c.Z.Re});
+    x = R(p.X);
+    y = D(p.Y);
+  }
+  // Whether some pixel within one of (x, y) differs from the background.
+  static bool InkNear(const gui::Snapshot& s, int x, int y, gui::Colour background) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int px = x + dx, py = y + dy;
+        if (px >= 0 && py >= 0 && px < s.Width() && py < s.Height() && s.At(px, py) != background) return true;
+      }
+    return false;
+  }
+};
+
+TEST_F(WeierstrassPipeline, CostaIsIntegratedWithItsGridLinesDrawnAtTheNodes) {
+  CurrentDisplayedFrame = 7;
+  ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
+  gui::PumpEvents();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(TheSurfaceType, WeierstrassType);
+  EXPECT_EQ(TheOriginalSurfaceType, WeierstrassType);
+  EXPECT_TRUE(MySurfaceIsValid);
+  EXPECT_EQ(CurrentDisplayedFrame, -2);
+  // The grid the renderer reads: 46 by 25 finite nodes starting at the origin
+  // (the readjusted partition of Costa's u range keeps 15 x 3 + 1 lines).
+  EXPECT_EQ(MyWeierstrassDatum->ItsComplexSurfaceGrid, MyComplex3DGrid);
+  EXPECT_EQ(VResolution, 25);
+  for (const ComplexVector& c : UsedNodes()) {
+    ASSERT_TRUE(std::isfinite(c.X.Re) && std::isfinite(c.Y.Re) && std::isfinite(c.Z.Re));
+    ASSERT_TRUE(std::isfinite(c.X.Im) && std::isfinite(c.Y.Im) && std::isfinite(c.Z.Im));
+  }
+  EXPECT_EQ((*MyComplex3DGrid)(1, 1).X.Re, 0.0);
+
+  // Every node's point lies on a drawn line, and the update buffer holds the
+  // window's picture.
+  const gui::Snapshot window = Window();
+  const gui::Colour background = Background(window);
+  int missing = 0, outside = 0;
+  for (std::int32_t i = 1; i <= UResolution; ++i) {
+    for (std::int32_t j = 1; j <= VResolution; ++j) {
+      int x = 0, y = 0;
+      NodePixel(i, j, x, y);
+      if (x < 1 || y < 1 || x >= window.Width() - 1 || y >= window.Height() - 1) {
+        ++outside;
+        continue;
+      }
+      if (!InkNear(window, x, y, background)) ++missing;
+    }
+  }
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(missing, 0);
+  const gui::PixelBox box = window.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  EXPECT_GT(box.Width(), window.Width() / 6);
+  // Lines, not a painted area.
+  EXPECT_LT(window.CountDifferent(background, box), long(box.Width()) * box.Height() / 2);
+  EXPECT_EQ(Differing(window, Buffer()), 0);
+
+  // A second pass computes the same grid to the bit.
+  const std::vector<ComplexVector> first = UsedNodes();
+  ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
+  EXPECT_TRUE(SameBits(first, UsedNodes()));
+}
+
+// The pass of an animation frame computes the same grid and leaves every
+// window pixel as it was.
+TEST_F(WeierstrassPipeline, TheOffscreenPassOfAnAnimationFrameGivesTheSameGridAndLeavesTheWindow) {
+  ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
+  const std::vector<ComplexVector> onScreen = UsedNodes();
+  for (std::int32_t i = 1; i <= UResolution; ++i)
+    for (std::int32_t j = 1; j <= VResolution; ++j) (*MyComplex3DGrid)(i, j) = ComplexVector{};
+  gui::PumpEvents();
+  const gui::Snapshot before = Window();
+  CurrentDisplayedFrame = 5;
+  AnimationInProgress = true;
+  SetGWorldUpdateWorld();
+  ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3));
+  SetGWorldOnScreenWorld();
+  AnimationInProgress = false;
+  gui::PumpEvents();
+  EXPECT_TRUE(SameBits(onScreen, UsedNodes()));
+  EXPECT_TRUE(MySurfaceIsValid);
+  EXPECT_EQ(CurrentDisplayedFrame, 5);
+  EXPECT_EQ(Differing(before, Window()), 0);
+}
+
+// In the fast-rendered style the lines are drawn into the update buffer and
+// copied to the window; in the point-cloud style the window is copied into
+// the update buffer instead, so the lines drawn there do not survive.
+TEST_F(WeierstrassPipeline, TheTwoOffscreenStylesCopyInOppositeDirections) {
+  SetGWorldOnScreenWorld();
+  ClearGraphicsScreen();
+  CopyScreenToUpdateBits();
+  gui::PumpEvents();
+  const gui::Snapshot blank = Window();
+  const gui::Colour background = Background(blank);
+
+  DoingFastRenderedDrawing = true;
+  ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
+  DoingFastRenderedDrawing = false;
+  gui::PumpEvents();
+  const gui::Snapshot fast = Window();
+  EXPECT_FALSE(fast.BoundsOfDifferent(background).Empty());
+  EXPECT_EQ(Differing(fast, Buffer()), 0);
+
+  SetGWorldOnScreenWorld();
+  ClearGraphicsScreen();
+  gui::PumpEvents();
+  const gui::Snapshot cleared = Window();
+  WantsGridPointCloudRendering = true;
+  ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
+  WantsGridPointCloudRendering = false;
+  gui::PumpEvents();
+  EXPECT_EQ(Differing(cleared, Window()), 0);
+  EXPECT_EQ(Differing(cleared, Buffer()), 0);
+}
+
+TEST_F(WeierstrassPipeline, AFailedAllocationIsToldAndDrawsNothing) {
+  DisposeMemoryForComplexGrids();
+  UserGivenLowMemoryWarning = false;
+  SetGWorldOnScreenWorld();
+  ClearGraphicsScreen();
+  gui::PumpEvents();
+  const gui::Snapshot before = Window();
+  for (bool valid : {false, true}) {
+    MySurfaceIsValid = valid;
+    MBFailAllocationsAfterForTesting(0);
+    const bool ok = MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3);
+    MBFailAllocationsAfterForTesting(-1);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(MySurfaceIsValid, valid);
+    MBFailAllocationsAfterForTesting(0);
+    EXPECT_FALSE(MyWeierstrassDatum->CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3));
+    MBFailAllocationsAfterForTesting(-1);
+    EXPECT_EQ(MySurfaceIsValid, valid);
+  }
+  gui::PumpEvents();
+  EXPECT_EQ(Differing(before, Window()), 0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages().front(), "Insufficient memory available to create minimal surfaces from Weierstrass data.");
+  EXPECT_FALSE(MemoryForMyComplexGridsExists);
+}
+
+// The View menu's patch display redraws the current surface: Costa's grid is
+// integrated through the surface driver and painted with many shades.
+TEST_F(WeierstrassPipeline, PatchDisplayFromTheViewMenuPaintsCosta) {
+  DisplayStyle = WireframeStyle;
+  Choose(kCmdViewPatchDisplay, "Patch Display");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(DisplayStyle, PatchStyle);
+  EXPECT_TRUE(MySurfaceIsValid);
+  EXPECT_EQ(TheSurfaceType, WeierstrassType);
+  const gui::Snapshot window = Window();
+  const gui::Colour background = Background(window);
+  const gui::PixelBox box = window.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  EXPECT_GT(box.Width(), window.Width() / 6);
+  EXPECT_GT(box.Height(), window.Height() / 6);
+  // A painted area of many shades, not the grid lines of the integration.
+  EXPECT_GT(window.CountDifferent(background, box), long(box.Width()) * box.Height() / 4);
+  EXPECT_GT(window.DistinctColours(box), 50);
+  // The middle node of the grid is covered by paint.
+  int x = 0, y = 0;
+  NodePixel((UResolution + 1) / 2, (VResolution + 1) / 2, x, y);
+  EXPECT_NE(window.At(x, y), background);
+  EXPECT_EQ(Differing(window, Buffer()), 0);
+}
+
+}  // namespace
