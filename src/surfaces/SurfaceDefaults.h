@@ -42,3 +42,9 @@ bool SetTorusSurfaceDefaultsBlock(int32_t theItemCmdID);
 bool SetSphericalAndCMCSurfaceDefaultsBlock(int32_t theItemCmdID);
 // The blocks of the non-orientable surfaces (601-608).
 bool SetNonOrientableSurfaceDefaultsBlock(int32_t theItemCmdID);
+
+// The half widths of the v ranges of the hyperbolic (arcsinh(1/cc)) and the
+// conic (arcsinh(sqrt(1 - cc^2)/cc)) surface of revolution of curvature -1;
+// the conic one is not a number for cc > 1.
+double HyperbolicCurvatureMinusOneVMax(double cc);
+double ConicCurvatureMinusOneVMax(double cc);

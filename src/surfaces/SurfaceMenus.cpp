@@ -4,6 +4,7 @@
 #include "dialogs/UserColoration.h"
 #include "dialogs/UserFormulaDialogs.h"
 #include "files/Animation.h"
+#include "formula/ParameterTexts.h"
 #include "math/MyGlobals.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "math/SmallNumerics.h"
@@ -23,11 +24,13 @@ void DoSurfaceOfRevolutionMenu2(int32_t theItemCmdID, const Str255& theItemName)
   switch (theItemCmdID) {
     case 501: SetParametricSurfaceDefaults(701, Str255("K=1 Surface of Revolution")); break;
     case 502:
-    case 503:
-    case 504:
-      // Seam: the K = -1 items wait for their defaults; nothing is set or
-      // drawn here.
-      return;
+      SetCurvatureMinusOneSurfaceDefaults(802, theItemName);
+      AA = 0.5;
+      UpdateParameterReferences();
+      NumPointsInCloud = 12000;
+      break;
+    case 503: SetCurvatureMinusOneSurfaceDefaults(805, theItemName); break;
+    case 504: SetCurvatureMinusOneSurfaceDefaults(806, theItemName); break;
     case 505:
       // Seam: waits for the minimal surface defaults; until then nothing is
       // set or drawn here.
@@ -68,8 +71,10 @@ void DoNonOrientableMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   DrawSelectedObject();
 }
 
-void DoCurvatureMinusOneMenu2(int32_t, const Str255&) {
-  // Seam: filled with the defaults of the K = -1 surfaces.
+void DoCurvatureMinusOneMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  SetDefaults2(theItemCmdID, theItemName);
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+  DrawSelectedObject();
 }
 
 void DoImplicitSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
@@ -209,8 +214,6 @@ void DoSurfaceColorationMenu2(int32_t theItemCmdID) {
   }
 }
 
-void SetCurvatureMinusOneSurfaceDefaults(int32_t, const Str255&) {
-  // Seam: filled by the surfaces subsystem.
-}
+// SetCurvatureMinusOneSurfaceDefaults: in SurfaceDefaultsPseudospherical.cpp.
 
 // SetImplicitSurfaceDefaults: in ImplicitSurfaceDefaults.cpp.
