@@ -77,11 +77,7 @@ void DoOneLoop(PlaneCurvePtr aPlaneCurve) {
   do {
     CopyUpdateBitsToScreen();
     PostProcessParametrizedCuspidalCubic(frame);
-    if (frame == MorphingStripLength || frame == 0) {
-      direction = -direction;
-      turns = turns + 1;
-    }
-    frame = frame + direction;
+    AdvanceSwingingFrame(frame, direction, turns, MorphingStripLength);
     IfSpaceBarIsPressedThenFreezeAction();
     if (UserWantsAbort()) turns = 11;
   } while (turns <= 10);

@@ -485,8 +485,221 @@ bool ParametricCurveDefaults(int32_t id) {
 
 }  // namespace
 
-void SetImplicitAndUserPlaneCurveDefaults(int32_t) {
-  // Filled by the implicit and user curve work with the blocks of these ids.
+namespace {
+
+// The start of every implicit curve's block.
+void ImplicitBoilerPlate() {
+  BoilerPlate();
+  ThePlaneCurveType = ImplicitPlaneCurveType;
+  CantDoWaveFronts = true;
+  CantDoGeneralizedCycloids = true;
+}
+
+// A level set: its scale and window, then the morph of its range.
+void LevelSet(std::int32_t scale, double xMin, double xMax, double yMin, double yMax) {
+  Graphic_Scale = scale;
+  Window(xMin, xMax, yMin, yMax);
+}
+
+bool ImplicitCurveDefaults(int32_t id) {
+  switch (id) {
+    case RationalCubicAsGraphII:
+      ImplicitBoilerPlate();
+      LevelSet(30, -14, 14, -9, 9);
+      AA = 0.35; FF = 0;
+      ValuesSet();
+      MorphText(AA0_String, AA1_String, "0.35", "0.35");
+      MorphText(FF0_String, FF1_String, "-5.0", "5.0");
+      AdjustMorphingParametersToTheirExpressions();
+      TheObjectIsUndeformable = false;
+      break;
+    case EllipticCubic:
+      ImplicitBoilerPlate();
+      LevelSet(55, -8, 8, -8, 8);
+      AA_String = "2.0"; BB_String = "-6.0"; CC_String = "-1.0"; FF_String = "0.0"; HH_String = "30";
+      MorphText(AA0_String, AA1_String, "1.5", "2.5");
+      MorphText(FF0_String, FF1_String, "-7.0", "9.0");
+      TextsSet();
+      // The parametric branches are drawn over this range.
+      TResolution = 400;
+      TMin = -8;
+      TMax = 8;
+      break;
+    case CassinianOval:
+      ImplicitBoilerPlate();
+      LevelSet(180, -2, 2, -1.5, 1.5);
+      AA_String = "1.0"; BB_String = "1.0005"; FF_String = "0.0";
+      MorphText(AA0_String, AA1_String, "1.0", "1.0");
+      MorphText(BB0_String, BB1_String, "0.2", "1.7");
+      MorphText(FF0_String, FF1_String, "0.0", "0.0");
+      TextsSet();
+      DotSize = 2;
+      InitializeRangeMorphing();
+      MorphingStripLength = 31;
+      break;
+    case TacnodalQuartic:
+      ImplicitBoilerPlate();
+      LevelSet(180, -2, 2, -1.5, 1.5);
+      FF_String = "0.0";
+      MorphText(FF0_String, FF1_String, "-0.15", "0.15");
+      TextsSet();
+      InitializeRangeMorphing();
+      MorphingStripLength = 11;
+      break;
+    case TeissierExample:
+      ImplicitBoilerPlate();
+      LevelSet(500, -2, 2, -1.5, 1.5);
+      FF_String = "0.00215";
+      MorphText(FF0_String, FF1_String, "0.00001", "0.004");
+      TextsSet();
+      InitializeRangeMorphing();
+      MorphingStripLength = 20;
+      break;
+    case OkasExample:
+      ImplicitBoilerPlate();
+      LevelSet(6000, -2, 2, -0.01, 0.01);
+      FF_String = "0.0";
+      MorphText(FF0_String, FF1_String, "-0.00001", "0.00002");
+      TextsSet();
+      VisibleAxes = false;
+      InitializeRangeMorphing();
+      MorphingStripLength = 16;
+      break;
+    default:
+      return false;
+  }
+  ThePlaneCurve = static_cast<std::int16_t>(id);
+  return true;
+}
+
+// True when the chosen user form is the current curve: then the user's
+// formulas, parameters and ranges stay.
+bool UserFormIsCurrent(int32_t id) {
+  if (id == UserImplicitPlaneCurve || id == UserCurvaturePlaneCurve) return ThePlaneCurve == id;
+  return ThePlaneCurve == UserParametricPlaneCurve && UserPlaneCurveType == id;
+}
+
+void UserCurveDefaults(int32_t id) {
+  AnObjectExists = SavedAnObjectExists;
+  const bool kept = UserFormIsCurrent(id);
+  if (!kept) {
+    BoilerPlate();
+    switch (id) {
+      case CartesianUserPlaneCurveType:
+        UserPlaneCurveType = CartesianUserPlaneCurveType;
+        TResolution = 500;
+        TMin = -3;
+        TMax = 3;
+        AA_String = "-1.0"; BB_String = "0.0"; CC_String = "1.7"; DD_String = "2.0"; EE_String = "0.80";
+        FF_String = "5"; GG_String = "1.0"; HH_String = "0.25"; II_String = "1.0";
+        MorphText(AA0_String, AA1_String, "0.0", "-0.5");
+        MorphText(BB0_String, BB1_String, "0.0", "-1.0");
+        MorphText(CC0_String, CC1_String, "0.0", "1.0");
+        MorphText(DD0_String, DD1_String, "2.0", "2.0");
+        MorphText(GG0_String, GG1_String, "1.0", "1.0");
+        MorphText(HH0_String, HH1_String, "0.25", "0.25");
+        MorphText(II0_String, II1_String, "1.0", "1.0");
+        TextsSet();
+        UserXString = "t";
+        UserYString = "(t-aa)*(t-bb)*(t-cc)*(t-dd)/4";
+        break;
+      case PolarUserPlaneCurveType:
+        UserPlaneCurveType = PolarUserPlaneCurveType;
+        TResolution = 250;
+        TMin = 0;
+        TMax = 6.283;
+        AA_String = "2.0"; BB_String = "3"; EE_String = "0.9";
+        MorphText(AA0_String, AA1_String, "1", "3");
+        MorphText(BB0_String, BB1_String, "3", "3");
+        TextsSet();
+        UserXString = "bb*sin(aa*t)";
+        UserYString = "t";
+        break;
+      case GraphUserPlaneCurveType:
+        UserPlaneCurveType = GraphUserPlaneCurveType;
+        WantsParametrizationByArclength = true;
+        Range(-kPi, kPi, 300, 130);
+        XMin = -3;
+        XMax = 3;
+        AA_String = "4"; BB_String = "1.5"; CC_String = "1"; DD_String = "6"; EE_String = "0.75";
+        FF_String = "5"; GG_String = "256"; HH_String = "0.25"; II_String = "1.0";
+        MorphText(AA0_String, AA1_String, "2.5", "5.0");
+        MorphText(BB0_String, BB1_String, "1.5", "1.5");
+        MorphText(CC0_String, CC1_String, "1", "1");
+        MorphText(DD0_String, DD1_String, "6", "6");
+        MorphText(GG0_String, GG1_String, "256", "256");
+        TextsSet();
+        UserXString = "t";
+        UserYString = "bb*exp(-aa*sin(t)^2)";
+        break;
+      case UserImplicitPlaneCurve:
+        ThePlaneCurveType = ImplicitPlaneCurveType;
+        UserPlaneCurveType = 0;
+        LevelSet(32, -16, 16, -12, 12);
+        InitializeRangeMorphing();
+        VisibleAxes = true;
+        MorphingStripLength = 13;
+        FF_String = "0.0";
+        MorphText(FF0_String, FF1_String, "-0.185025", "0.037025");
+        TextsSet();
+        UserXString = "y*y *sin(y-1)- x*x*sin(1 -x)*sin(x+1)";
+        break;
+      case UserCurvaturePlaneCurve:
+        Graphic_Scale = 160;
+        UserPlaneCurveType = 0;
+        TResolution = 280;
+        TMin = -10;
+        TMax = 10;
+        Window(-2.75, 2.75, -1.75, 1.75);
+        WantsParametrizationByArclength = false;
+        TheCurrentObjectHasAGoodATO = true;
+        AA_String = "1.0"; BB_String = "1.0"; CC_String = "2.0"; EE_String = "0.1"; FF_String = "3";
+        HH_String = "0.25"; II_String = "1";
+        MorphText(AA0_String, AA1_String, "1.0", "1.0");
+        MorphText(BB0_String, BB1_String, "0.5", "1.0");
+        MorphText(CC0_String, CC1_String, "2.0", "2.0");
+        MorphText(EE0_String, EE1_String, "0.2", "0.2");
+        MorphText(HH0_String, HH1_String, "0.25", "0.25");
+        MorphText(II0_String, II1_String, "1", "1");
+        TextsSet();
+        UserXString = "bb*(cc + cos(aa*t))";
+        break;
+      default:
+        break;
+    }
+    // The curve exists once the user confirms the formula dialog; the
+    // curvature form draws its default at once.
+    if (id != UserCurvaturePlaneCurve) AnObjectExists = false;
+  }
+  switch (id) {
+    case CartesianUserPlaneCurveType:
+    case GraphUserPlaneCurveType:
+      if (!kept) ClearGraphicsScreen();
+      ThePlaneCurve = UserParametricPlaneCurve;
+      break;
+    case PolarUserPlaneCurveType:
+      ThePlaneCurve = UserParametricPlaneCurve;
+      break;
+    case UserImplicitPlaneCurve:
+      ThePlaneCurve = UserImplicitPlaneCurve;
+      CantDoWaveFronts = true;
+      CantDoGeneralizedCycloids = true;
+      break;
+    case UserCurvaturePlaneCurve:
+      ThePlaneCurve = UserCurvaturePlaneCurve;
+      CantDoWaveFronts = false;
+      CantDoGeneralizedCycloids = false;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void SetImplicitAndUserPlaneCurveDefaults(int32_t theItemCmdID) {
+  if (ImplicitCurveDefaults(theItemCmdID)) return;
+  if (IsUserItem(theItemCmdID)) UserCurveDefaults(theItemCmdID);
 }
 
 void SetPlaneCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {

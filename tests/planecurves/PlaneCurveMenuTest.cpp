@@ -94,6 +94,12 @@ TEST_F(PlaneCurveMenu, EveryBuiltInParametricCurveDrawsThroughItsItem) {
   for (int id : ids) {
     GtkWidget* item = gui::MenuItemWidget(id);
     ASSERT_NE(item, nullptr) << id;
+    if (id == 2531 || id == 2532 || id == 2533) {
+      // Their demonstrations run for seconds: Escape ends them after the first frame.
+      ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), 0xff1b /* Escape */, 0));
+      gdk_display_sync(gdk_display_get_default());
+      RereadPolledInput();
+    }
     gtk_menu_item_activate(GTK_MENU_ITEM(item));
     gui::PumpEvents();
     EXPECT_TRUE(Messages().empty()) << id << ": " << (Messages().empty() ? "" : Messages().front());
