@@ -19,6 +19,30 @@
 namespace {
 constexpr std::int32_t kMaxLines = 241;
 
+// Im of every node of the v line j; lines outside 1..nv are left alone.
+void SetIm(ComplexGrid& P, std::int32_t nu, std::int32_t nv, std::int32_t j, double im) {
+  if (j < 1 || j > nv) return;
+  for (std::int32_t i = 1; i <= nu; ++i) P(i, j).Im = im;
+}
+
+// Re of every u line, piecewise linear in the line number through the given
+// values at the given lines (ascending, the first 1 and the last nu).
+void SetReThrough(ComplexGrid& P, std::int32_t nu, std::int32_t nv, std::initializer_list<std::int32_t> at,
+                  std::initializer_list<double> values) {
+  const std::int32_t* a = at.begin();
+  const double* v = values.begin();
+  const std::size_t n = at.size();
+  for (std::size_t s = 0; s + 1 < n; ++s) {
+    const std::int32_t from = std::max<std::int32_t>(1, a[s]);
+    const std::int32_t to = std::min(nu, a[s + 1]);
+    for (std::int32_t i = from; i <= to; ++i) {
+      const double x = static_cast<double>(i - a[s]) / (a[s + 1] - a[s]);
+      const double re = (1.0 - x) * v[s] + x * v[s + 1];
+      for (std::int32_t j = 1; j <= nv; ++j) P(i, j).Re = re;
+    }
+  }
+}
+
 // Shared by the u and v operations.
 void Readjust(std::int32_t n, std::int32_t nominal, const Array1<double, 0, 10>& pos,
               Array1<std::int16_t, 0, 10>& index, std::int32_t& resolution, Array1<double, 1, 241>& coords) {
@@ -467,8 +491,107 @@ void WeierstrassDatum::CreateItsIntegrationGrid() {
         for (std::int32_t j = 1; j <= nv; ++j) I(i, j) = (1.0 / EE) * Polar1_1(P(i, j));
       break;
     }
-    // Still to come: the continuous logarithm of 915 and the own pre-image
-    // grids of 932-934. Until then they map all.
+    case SchoenSSFamily: {
+      const std::int32_t nu = UResolution, nv = VResolution;
+      const complex r1 = PM1_1Root(complex{RR1, 0.0});
+      const complex r2 = PM1_1Root(complex{RR2, 0.0});
+      const complex r3 = PM1_1Root(complex{RR3, 0.0});
+      const double a = -BB + std::atan(std::fabs(r3.Im / r3.Re));
+      const std::int32_t k1 = MyRound((nu - 4) / 3.0) + 1;
+      const std::int32_t k2 = k1 + 1 + MyRound((nu - 4) / 4.0);
+      const std::int32_t m1 = MyRound((nv - 1) / 3.0);
+      const std::int32_t m2 = nv - MyRound((nv - 1) / 3.0);
+      UI[1] = static_cast<std::int16_t>(k1);
+      UI[2] = static_cast<std::int16_t>(k2);
+      VI[1] = static_cast<std::int16_t>(m1);
+      VI[2] = static_cast<std::int16_t>(m2);
+      SetReThrough(P, nu, nv, {1, k1 + 1, k2 + 1, nu}, {UMin, r1.Re, r2.Re, UMax});
+      for (std::int32_t j = 1; j <= m1; ++j) {
+        const double e = static_cast<double>(j - 1) / (m1 - 1);
+        SetIm(P, nu, nv, j, (1.0 - e) * VMin * kPiDouble + e * a);
+      }
+      for (std::int32_t m = 1; m <= m2 - m1; ++m) {
+        const double e = static_cast<double>(m) / (m2 - m1 + 1);
+        SetIm(P, nu, nv, m1 + m, (1.0 - e) * a + e * (kPiDouble - a));
+      }
+      for (std::int32_t m = 1; m <= nv - m2; ++m) {
+        const double f = static_cast<double>(m - 1) / (nv - m2 - 1);
+        SetIm(P, nu, nv, m2 + m, (1.0 - f) * (kPiDouble - a) + f * VMax * kPiDouble);
+      }
+      const std::int32_t jm = MyRound((nv - 1) / 2.0);
+      for (std::int32_t j : {jm, jm + 1}) P(nu, j) = 0.2 * P(nu, j) + 0.8 * P(nu - 1, j);
+      for (std::int32_t i = 1; i <= nu; ++i)
+        for (std::int32_t j = 1; j <= nv; ++j) I(i, j) = PM1_1Square(PolarTransform(P(i, j)));
+      break;
+    }
+    case SchoenHT: {
+      const std::int32_t nu = UResolution, nv = VResolution;
+      const bool neg = RR1 * RR2 < 0.0;
+      RR1 = std::fabs(RR1), RR2 = std::fabs(RR2), RR3 = std::fabs(RR3);
+      const double W = UMax - UMin;
+      const std::int32_t k1 = MyRound((nu - 7) * (RR1 - UMin) / W) + 2;
+      const std::int32_t k2 = k1 + (neg ? 2 : 3) + MyRound((nu - 7) * (RR2 - RR1) / W);
+      const std::int32_t k3 = k2 + (neg ? 3 : 2) + MyRound((nu - 7) * (RR3 - RR2) / W);
+      UI[1] = static_cast<std::int16_t>(k1);
+      UI[2] = static_cast<std::int16_t>(k2);
+      UI[3] = static_cast<std::int16_t>(k3);
+      VI[1] = static_cast<std::int16_t>(nv);
+      VI[2] = static_cast<std::int16_t>(neg ? 1 : nv);
+      VI[3] = static_cast<std::int16_t>(neg ? nv : 1);
+      SetReThrough(P, nu, nv, {1, k1 + 1, k2 + 1, k3 + 1, nu}, {UMin, RR1, RR2, RR3, UMax});
+      for (std::int32_t j = 1; j <= nv; ++j) {
+        const double d = static_cast<double>(j - 1) / (nv - 1);
+        const double w = (1.0 - d) * VMin + d * VMax;
+        SetIm(P, nu, nv, j, (1.0 - std::cos(kPiDouble * w)) * (kPiDouble / 2.0 - BB / AA) + BB);
+      }
+      P(nu, nv) = (0.2 * AA) * P(nu, nv) + (1.0 - 0.2 * AA) * P(nu - 1, nv);
+      for (std::int32_t i = 1; i <= nu; ++i)
+        for (std::int32_t j = 1; j <= nv; ++j) I(i, j) = Inverse(Disc2RightHalf(PolarTransform(P(i, j))));
+      break;
+    }
+    case SchoenTW: {
+      const std::int32_t nu = UResolution, nv = VResolution;
+      const double dv = VMax - VMin;
+      const std::int32_t m1 = MyRound(nv / 2.0) - 6;
+      const std::int32_t m2 = m1 + std::max<std::int32_t>(5, MyRound((nv - 2) * RR1 / dv) + 1);
+      const std::int32_t m3 = m2 + std::max<std::int32_t>(5, MyRound((nv - 2) * (RR2 - RR1) / dv) + 1);
+      VI[1] = static_cast<std::int16_t>(m1);
+      VI[2] = static_cast<std::int16_t>(m2);
+      VI[3] = static_cast<std::int16_t>(m3);
+      for (std::int32_t i = 1; i <= nu; ++i) {
+        const double h = static_cast<double>(i - 1) / (nu - 1);
+        const double re = (UMax - UMin) * std::sin(kPiDouble / 2.0 * ((1.0 - h) * UMin + h * UMax)) + UMin;
+        for (std::int32_t j = 1; j <= nv; ++j) P(i, j).Re = re;
+      }
+      // A short grid or a far-out root puts some of these lines outside
+      // 1..nv; those are not written.
+      const double q = kPiDouble / 2.0;
+      for (std::int32_t j = 1; j <= m1; ++j) {
+        const double h = std::sin(static_cast<double>(j - 1) / m1 * kPiDouble / 2.0);
+        SetIm(P, nu, nv, j, (1.0 - h) * VMin * q);
+      }
+      for (std::int32_t m = 1; m <= m2 - m1; ++m) {
+        const double x = static_cast<double>(m - 1) / (m2 - m1);
+        const double h = (1.0 - std::cos(kPiDouble * x)) / 2.0;
+        SetIm(P, nu, nv, m1 + m, h * RR1 * q);
+      }
+      for (std::int32_t m = 1; m <= m3 - m2; ++m) {
+        const double x = static_cast<double>(m - 1) / (m3 - m2);
+        const double h = (1.0 - std::cos(kPiDouble * x)) / 2.0;
+        SetIm(P, nu, nv, m2 + m, ((1.0 - h) * RR1 + h * RR2) * q);
+      }
+      for (std::int32_t m = 1; m <= nv - m3; ++m) {
+        const double x = static_cast<double>(m - 1) / (nv - m3 - 1);
+        const double h = 1.0 - std::cos(x * kPiDouble / 2.0);
+        SetIm(P, nu, nv, m3 + m, ((1.0 - h) * RR2 + h * VMax) * q);
+      }
+      if (m1 + 1 >= 1 && m1 + 1 <= nv) P(nu, m1 + 1) = 0.97 * P(nu, m1 + 1) + 0.03 * P(nu - 1, m1 + 1);
+      for (std::int32_t i = 1; i <= nu; ++i)
+        for (std::int32_t j = 1; j <= nv; ++j) I(i, j) = Disc2UpperHalf(PolarTransform(P(i, j)));
+      break;
+    }
+    // Still to come: the continuous logarithm of 915, which waits for the
+    // closing of its period. Until then it maps all.
     default: MapAll(); break;
   }
 }

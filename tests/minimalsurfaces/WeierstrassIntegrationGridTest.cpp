@@ -480,3 +480,129 @@ TEST_F(IntegrationGrid, ScherkHandleCrowdsItsLinesAndNudgesFourEndNodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The nodes of every line share their parameter value, apart from the
+// nudged nodes listed.
+void ExpectLinesShareTheirValues(ComplexGrid& P, std::int32_t nu, std::int32_t nv,
+                                 std::initializer_list<std::pair<std::int32_t, std::int32_t>> nudged) {
+  auto isNudged = [&](std::int32_t i, std::int32_t j) {
+    for (auto [a, b] : nudged)
+      if (a == i && b == j) return true;
+    return false;
+  };
+  for (std::int32_t i = 1; i <= nu; ++i)
+    for (std::int32_t j = 1; j <= nv; ++j) {
+      if (isNudged(i, j)) continue;
+      ASSERT_EQ(P(i, j).Re, P(i, 1).Re) << i << "," << j;
+      ASSERT_EQ(P(i, j).Im, P(1, j).Im) << i << "," << j;
+    }
+}
+
+}  // namespace
+
+// The Schoen surfaces write their own polar parameter lines through the
+// pre-images of the cubic's roots, then map them.
+TEST_F(IntegrationGrid, SchoenSurfacesWriteLinesThroughTheirRootsAndMapThePolarGrid) {
+  const double savedRR3 = RR3;
+  // 932 at its default size: 37 x 31 lines.
+  RR1 = 0.6, RR2 = 1.7, RR3 = 3.1, BB = 0.001;
+  Build(SchoenSSFamily, 0.02, 1.0, 0.001, 0.999, 37, 31);
+  EXPECT_EQ(d_.ItsUDetourIndexArray[1], 12);  // round(33 / 3) + 1
+  EXPECT_EQ(d_.ItsUDetourIndexArray[2], 21);  // 12 + 1 + round(8.25)
+  EXPECT_EQ(d_.ItsVDetourIndexArray[1], 10);
+  EXPECT_EQ(d_.ItsVDetourIndexArray[2], 21);
+  const complex r1 = PM1_1Root(complex{RR1, 0.0}), r2 = PM1_1Root(complex{RR2, 0.0});
+  const complex r3 = PM1_1Root(complex{RR3, 0.0});
+  EXPECT_GT(std::fabs(r3.Im), 0.1);  // a root beyond 1 has a pre-image off the real line
+  const double a = -BB + std::atan(std::fabs(r3.Im / r3.Re));
+  EXPECT_NEAR(P()(1, 2).Re, 0.02, 1e-15);
+  EXPECT_NEAR(P()(13, 2).Re, r1.Re, 1e-14);
+  EXPECT_NEAR(P()(22, 2).Re, r2.Re, 1e-14);
+  EXPECT_NEAR(P()(37, 2).Re, 1.0, 1e-15);
+  EXPECT_NEAR(P()(5, 1).Im, 0.001 * kPi, 1e-15);
+  EXPECT_NEAR(P()(5, 10).Im, a, 1e-14);
+  EXPECT_NEAR(P()(5, 22).Im, kPi - a, 1e-14);
+  EXPECT_NEAR(P()(5, 31).Im, 0.999 * kPi, 1e-14);
+  // Nodes 15 and 16 of the last u line are pulled towards the line before.
+  ExpectLinesShareTheirValues(P(), 37, 31, {{37, 15}, {37, 16}});
+  for (std::int32_t j : {15, 16}) {
+    const complex want = 0.2 * complex{1.0, P()(1, j).Im} + 0.8 * complex{P()(36, 1).Re, P()(1, j).Im};
+    EXPECT_NEAR(P()(37, j).Re, want.Re, 1e-15) << j;
+  }
+  for (std::int32_t i = 1; i <= 37; ++i)
+    for (std::int32_t j = 1; j <= 31; ++j) {
+      const complex want = PM1_1Square(PolarTransform(P()(i, j)));
+      ASSERT_EQ(I()(i, j).Re, want.Re);
+      ASSERT_EQ(I()(i, j).Im, want.Im);
+    }
+
+  // 933: the roots become non-negative, three u lines fall on them, and the
+  // order of the v ends follows the sign of RR1 RR2.
+  struct HTCase {
+    double rr1, rr2, rr3;
+    std::int16_t vi2, vi3;
+  };
+  for (const HTCase& c : {HTCase{-0.2, 0.45, 0.8, 1, 19}, HTCase{0.2, 0.45, -0.8, 19, 1}}) {
+    SCOPED_TRACE(c.rr1);
+    RR1 = c.rr1, RR2 = c.rr2, RR3 = c.rr3, AA = 0.7, BB = 0.002;
+    Build(SchoenHT, 0.02, 1.0, 0.0, 1.0, 25, 19);
+    EXPECT_EQ(RR1, std::fabs(c.rr1));
+    EXPECT_EQ(RR3, std::fabs(c.rr3));
+    const std::int16_t k1 = d_.ItsUDetourIndexArray[1], k2 = d_.ItsUDetourIndexArray[2];
+    const std::int16_t k3 = d_.ItsUDetourIndexArray[3];
+    EXPECT_LT(k1, k2);
+    EXPECT_LT(k2, k3);
+    EXPECT_LT(k3, 25);
+    EXPECT_NEAR(P()(k1 + 1, 3).Re, RR1, 1e-15);
+    EXPECT_NEAR(P()(k2 + 1, 3).Re, RR2, 1e-15);
+    EXPECT_NEAR(P()(k3 + 1, 3).Re, RR3, 1e-15);
+    EXPECT_NEAR(P()(1, 3).Re, 0.02, 1e-15);
+    EXPECT_EQ(d_.ItsVDetourIndexArray[1], 19);
+    EXPECT_EQ(d_.ItsVDetourIndexArray[2], c.vi2);
+    EXPECT_EQ(d_.ItsVDetourIndexArray[3], c.vi3);
+    EXPECT_NEAR(P()(3, 1).Im, 0.002, 1e-15);
+    EXPECT_NEAR(P()(3, 19).Im, 2.0 * (kPi / 2.0 - 0.002 / 0.7) + 0.002, 1e-14);
+    ExpectLinesShareTheirValues(P(), 25, 19, {{25, 19}});
+    EXPECT_NEAR(P()(25, 19).Re, 0.14 * 1.0 + 0.86 * P()(24, 1).Re, 1e-15);
+    const complex want = Inverse(Disc2RightHalf(PolarTransform(P()(7, 9))));
+    EXPECT_EQ(I()(7, 9).Re, want.Re);
+    EXPECT_EQ(I()(7, 9).Im, want.Im);
+  }
+  RR3 = savedRR3;
+}
+
+// 934 crowds its v lines round the two roots; lines that would fall outside
+// a short grid are not written.
+TEST_F(IntegrationGrid, HandlesToVerticesLinesMeetTheRootsAndStayInsideAShortGrid) {
+  RR1 = 0.5, RR2 = 0.9;
+  Build(SchoenTW, 0.005, 0.9999, -1.0, 1.0, 16, 28);
+  EXPECT_EQ(d_.ItsVDetourIndexArray[1], 8);   // round(14) - 6
+  EXPECT_EQ(d_.ItsVDetourIndexArray[2], 15);  // 8 + max(5, round(6.5) + 1), the tie to even
+  EXPECT_EQ(d_.ItsVDetourIndexArray[3], 21);  // 15 + max(5, round(5.2) + 1)
+  const double q = kPi / 2.0;
+  EXPECT_NEAR(P()(2, 1).Im, -q, 1e-15);
+  EXPECT_NEAR(P()(2, 9).Im, 0.0, 1e-15);
+  EXPECT_NEAR(P()(2, 16).Im, 0.5 * q, 1e-15);
+  EXPECT_NEAR(P()(2, 22).Im, 0.9 * q, 1e-15);
+  EXPECT_NEAR(P()(2, 28).Im, q, 1e-14);
+  EXPECT_NEAR(P()(1, 4).Re, 0.9949 * std::sin(q * 0.005) + 0.005, 1e-15);
+  EXPECT_NEAR(P()(16, 4).Re, 0.9949 * std::sin(q * 0.9999) + 0.005, 1e-15);
+  ExpectLinesShareTheirValues(P(), 16, 28, {{16, 9}});
+  EXPECT_NEAR(P()(16, 9).Re, 0.97 * P()(16, 1).Re + 0.03 * P()(15, 1).Re, 1e-15);
+  const complex want = Disc2UpperHalf(PolarTransform(P()(5, 20)));
+  EXPECT_EQ(I()(5, 20).Re, want.Re);
+  EXPECT_EQ(I()(5, 20).Im, want.Im);
+
+  // Seven v lines put the first block before line 1 and the last beyond nv:
+  // every line inside the grid is still written once, in order.
+  for (std::int32_t i = 1; i <= 16; ++i)
+    for (std::int32_t j = 1; j <= 10; ++j) P()(i, j) = complex{std::nan(""), std::nan("")};
+  Build(SchoenTW, 0.005, 0.9999, -1.0, 1.0, 16, 7);
+  EXPECT_EQ(d_.ItsVDetourIndexArray[1], -2);
+  for (std::int32_t j = 1; j <= 7; ++j) {
+    ASSERT_TRUE(std::isfinite(P()(3, j).Im)) << j;
+    if (j > 1) EXPECT_GE(P()(3, j).Im, P()(3, j - 1).Im) << j;
+  }
+}

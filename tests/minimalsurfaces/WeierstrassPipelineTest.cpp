@@ -268,4 +268,62 @@ TEST_F(WeierstrassPipeline, PatchDisplayFromTheViewMenuPaintsCosta) {
   EXPECT_EQ(Differing(window, Buffer()), 0);
 }
 
+// Surfaces of every kind of data, each with the grid, datum and parameters
+// its defaults give: the pass of an animation frame integrates every node to
+// a finite point, the same grid twice (the Chen-Gackstatter surface excepted,
+// whose animation alternates cc).
+TEST_F(WeierstrassPipeline, SurfacesOfEveryKindIntegrateToFiniteGrids) {
+  struct Case {
+    std::int16_t surface;
+    std::int16_t genus, eq, k, l;
+    double aa, bb, cc, dd, ee, ff;
+    double umin, umax, vmin, vmax;
+    std::int32_t nu, nv;
+  };
+  const double pi = 3.1415926535898;
+  const Case cases[] = {
+      {Enneper_Weier, 0, 0, 1, 1, 0.25, 0, 0, 0, 3, 9, -2, 0.1, 0, 6.283, 6, 18},
+      {SaddleTower, 0, 0, 1, 1, 0, 0.25, 0, 0, 2, 0, -5, -0.0001, -1.57, 1.57, 10, 8},
+      {Riemann, 1, 0, 1, 1, 1, 0, 0, 0, 1, 0, -3.7, 3.7, 0.0016, pi - 0.0016, 15, 6},
+      {ChenGackstatter, 1, 0, 1, 1, 0, 0, 1.165, 3, 0, 0, -3.1415, 1.475, -0.999, 0.999, 14, 10},
+      {Costa, 1, 0, 1, 1, 0, 0, 1.48, 0, 0, 0, -2, 2.2, -0.999, 0.999, 15, 8},
+      {Planar2Cat2, 0, 0, 2, 0, 0.25 - 4, 0, 0.25, 0, 0, 1, -3.6, 0, 0, 2 * pi, 18, 25},
+      {Gyroid, 3, 10, 1, 1, 0, 0, 0, 0, 2, 0.5777, 0.01, 0.999, -pi / 2, pi / 2, 6, 6},
+      {Schwarz_H_Family, 3, 0, 1, 1, 0.5361, 0, 0, 0, 2, 0, 0.005, 1, 0, 1, 8, 8},
+      {Neovius, 3, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0.001, 0.9999, 0.16667666666666667, 0.49999, 7, 6},
+      {SchoenSSFamily, 3, 0, 1, 1, 0.7, 0.001, 0, 0, 0, 0, 0.02, 1, 0.001, 0.999, 12, 10},
+      {SchoenHT, 3, 0, 1, 1, 0.7, 0.002, 0, 0, 0, 0, 0.02, 1, 0, 1, 8, 6},
+      {SchoenTW, 3, 0, 1, 1, 0, 0, 0.6, 0, 0, 0, 0.005, 0.9999, -1, 1, 5, 9},
+  };
+  AnimationInProgress = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "surface " << c.surface);
+    TheSurface = c.surface;
+    MyWeierstrassDatum->ItsGenus = c.genus, MyWeierstrassDatum->ItsEqNr = c.eq;
+    MyWeierstrassDatum->K = c.k, MyWeierstrassDatum->L = c.l;
+    AA = c.aa, BB = c.bb, CC = c.cc, DD = c.dd, EE = c.ee, FF = c.ff;
+    UMin = c.umin, UMax = c.umax, VMin = c.vmin, VMax = c.vmax;
+    ResolutionFactor = 3;
+    Nominal_UResolution = c.nu, Nominal_VResolution = c.nv;
+    SetUAndVResolutions();
+    ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3));
+    EXPECT_EQ(BasicPieceNr, 1);
+    long notFinite = 0;
+    const std::vector<ComplexVector> first = UsedNodes();
+    for (const ComplexVector& n : first)
+      notFinite += !(std::isfinite(n.X.Re) && std::isfinite(n.Y.Re) && std::isfinite(n.Z.Re) &&
+                     std::isfinite(n.X.Im) && std::isfinite(n.Y.Im) && std::isfinite(n.Z.Im));
+    EXPECT_EQ(notFinite, 0);
+    // Not a degenerate grid: the surface spans some space.
+    double spread = 0.0;
+    for (const ComplexVector& n : first) spread = std::max(spread, std::fabs(n.X.Re) + std::fabs(n.Y.Re) + std::fabs(n.Z.Re));
+    EXPECT_GT(spread, 0.1);
+    // The Chen-Gackstatter surface inverts cc at every pass of an animation.
+    if (c.surface == ChenGackstatter) continue;
+    ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3));
+    EXPECT_TRUE(SameBits(first, UsedNodes()));
+  }
+  AnimationInProgress = false;
+}
+
 }  // namespace
