@@ -11,6 +11,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobalsObject.h"
 #include "math/MyGlobalsParameters.h"
+#include "minimalsurfaces/WeierstrassPeriods.h"
 
 namespace {
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
@@ -45,12 +46,6 @@ ComplexVector FromGH(complex g, complex h) { return ComplexVector{g * h, h / g, 
 complex RightSide(complex z) { return QQ1 * (z + Inv(z)) * ((z - Inv(z)) - QQ2); }
 
 double RealRightSide(double r) { return RightSide(complex{r, 0.0}).Re - PreVal; }
-
-complex ThetaQuotient(complex, double, std::int32_t) {
-  // Seam: the theta functions of the Fujimori-Weber surface come with its
-  // period routines.
-  return complex{1.0, 0.0};
-}
 
 complex WeierstrassDatum::P1(complex z) {
   const std::int16_t e = MyRound16(EE), f = MyRound16(FF);

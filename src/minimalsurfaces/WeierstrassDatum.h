@@ -60,9 +60,11 @@ class WeierstrassDatum {
   // j = 1, then along every line of constant u, into ContinuationComplexGrid.
   // Surfaces without such a part leave the grid and ItsSheetValue alone.
   virtual void CreateItsContinuationGrid();
-  // The complex centre of the surface grid and the move of the grid onto it,
-  // and the surface's good view point. Seams: the centring work fills them;
-  // until then the grid stays where the integration put it.
+  // Centring after the integration: ItsComplexCG := the mean of the grid
+  // nodes (the real parts of 921-923 at the crossing of their two boundary
+  // lines; zero for 915 and 940), then the grid moved so that the surface's
+  // chosen point lies at the origin (915 also turned about the z-axis). The
+  // good view point changes nothing: the view is the one the defaults set.
   virtual void GetItsComplexCG();
   virtual void SetItsComplexCGToZero();
   virtual void FindAndSetItsGoodViewPoint();
@@ -105,8 +107,9 @@ class WeierstrassDatum {
   // The same computation for animation frames: no window, no port change,
   // nothing cleared or copied, no period closing.
   virtual bool CreateItsComplex3DGridOffscreen(const ComplexVector& InitialImageValue, std::int16_t NumIntermediate);
-  // Closes the period of the lidinoid. Seam: the period work fills it; until
-  // then it changes nothing and reports false.
+  // Closes the period of the Lidinoid (930): solves for aa, each trial
+  // integrating the grid and choosing the associate-family angle that makes
+  // the vertical period vanish. Always shows a summary and returns true.
   virtual bool CloseLidinoid();
 
   void IntegrateOverTheGrid(const ComplexVector& InitialImageValue, std::int16_t NumIntermediate, bool Drawing);
@@ -159,14 +162,12 @@ double RealRightSide(double r);
 // True while MyComplex3DGrid is shifted by minus the good centre of
 // surfaces 932 and 938.
 inline bool WasMoved = false;
-// Seams of the centring and symmetry work, called by the pipeline: the good
-// centre of the assembled surfaces 932 and 938, the shift of the grid onto it
-// (ReflectionChoice true) or back, and the symmetry centres of the triply
-// periodic surfaces. Until that work is built they leave the grid alone.
+// The good centre of the assembled surfaces 932 and 938, the shift of the
+// grid onto it and back (WeierstrassCentre.h), and the symmetry centres of
+// the triply periodic surfaces (WeierstrassTiles.h).
 void FindAGoodCenter();
 void MoveGoodCenter(bool ReflectionChoice, bool& Moved);
 void ComputeItsSymmetryCenters();
 
-// The theta quotient of the Fujimori-Weber surface 938. Seam: the constant 1
-// until the period routines of the minimal surfaces are built.
-complex ThetaQuotient(complex z, double c, std::int32_t n);
+// The theta quotient of the Fujimori-Weber surface 938 (WeierstrassPeriods.h).
+complex ThetaQuotient(complex z, double Tau, std::int32_t NA);
