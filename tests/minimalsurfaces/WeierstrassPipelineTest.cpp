@@ -97,9 +97,13 @@ class WeierstrassPipeline : public MenuChoiceTest {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(ComplexVector)) == 0;
   }
   // The pane pixel (x, y) where the surface point of node (i, j) is drawn.
-  static void NodePixel(std::int32_t i, std::int32_t j, int& x, int& y) {
+  // The lines are drawn while the grid is integrated, before it is moved
+  // by the centre ItsComplexCG (AsIntegrated); the painter draws the centred
+  // grid.
+  static void NodePixel(std::int32_t i, std::int32_t j, int& x, int& y, bool AsIntegrated = true) {
     const ComplexVector& c = (*MyComplex3DGrid)(i, j);
-    const Point2D p = ImagePlaneCoordOf(vector{c.X.Re, c.Y.Re, c.Z.Re});
+    const ComplexVector cg = AsIntegrated ? MyWeierstrassDatum->ItsComplexCG : ComplexVector{};
+    const Point2D p = ImagePlaneCoordOf(vector{c.X.Re + cg.X.Re, c.Y.Re + cg.Y.Re, c.Z.Re + cg.Z.Re});
     x = R(p.X);
     y = D(p.Y);
   }
@@ -131,7 +135,10 @@ TEST_F(WeierstrassPipeline, CostaIsIntegratedWithItsGridLinesDrawnAtTheNodes) {
     ASSERT_TRUE(std::isfinite(c.X.Re) && std::isfinite(c.Y.Re) && std::isfinite(c.Z.Re));
     ASSERT_TRUE(std::isfinite(c.X.Im) && std::isfinite(c.Y.Im) && std::isfinite(c.Z.Im));
   }
-  EXPECT_EQ((*MyComplex3DGrid)(1, 1).X.Re, 0.0);
+  // The integration starts at the origin; centring then moves the grid by
+  // its centre, whose height is that of node [nu, 1].
+  EXPECT_EQ((*MyComplex3DGrid)(1, 1).X.Re, -MyWeierstrassDatum->ItsComplexCG.X.Re);
+  EXPECT_EQ((*MyComplex3DGrid)(UResolution, 1).Z.Re, 0.0);
 
   // Every node's point lies on a drawn line, and the update buffer holds the
   // window's picture.
@@ -263,7 +270,7 @@ TEST_F(WeierstrassPipeline, PatchDisplayFromTheViewMenuPaintsCosta) {
   EXPECT_GT(window.DistinctColours(box), 50);
   // The middle node of the grid is covered by paint.
   int x = 0, y = 0;
-  NodePixel((UResolution + 1) / 2, (VResolution + 1) / 2, x, y);
+  NodePixel((UResolution + 1) / 2, (VResolution + 1) / 2, x, y, false);
   EXPECT_NE(window.At(x, y), background);
   EXPECT_EQ(Differing(window, Buffer()), 0);
 }
