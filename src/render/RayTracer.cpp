@@ -2,7 +2,11 @@
 #include "render/RayTracer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -46,9 +50,183 @@ void ThreePointFit(G&& g) {
   Discriminant = BCoefficient * BCoefficient - 4.0 * ACoefficient * CCoefficient;
 }
 
-void Paint(std::int16_t h, std::int16_t v, const RGBColor& c) { XGPort->XSetCPixel(h, v, c); }
+// On a pass thread (the calling thread too while it computes pixels) rays
+// start at the thread's own copy of the eye and the light sources are only
+// read.
+thread_local bool tOnPassThread = false;
+thread_local vector tPassEye;
+
+vector& RayEye() { return tOnPassThread ? tPassEye : ViewPoint; }
+
+// Pixels painted on the calling thread go into this buffer while a pass
+// collects them, else straight to the port.
+PassPixelBuffer* gPaintTarget = nullptr;
+
+void Paint(std::int16_t h, std::int16_t v, const RGBColor& c) {
+  if (gPaintTarget == nullptr) {
+    XGPort->XSetCPixel(h, v, c);
+    return;
+  }
+  gPaintTarget->Put(h, v, c);
+  gPaintTarget->MarkColumns(h, h);
+}
+
+// Threads parked between the batches of one pass.
+class PassThreadPool {
+ public:
+  explicit PassThreadPool(int threads) {
+    for (int k = 1; k < threads; ++k) threads_.emplace_back([this] { Loop(); });
+  }
+  ~PassThreadPool() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    start_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  PassThreadPool(const PassThreadPool&) = delete;
+  PassThreadPool& operator=(const PassThreadPool&) = delete;
+
+  void Run(int count, const std::function<void(int)>& work) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      work_ = &work;
+      count_ = count;
+      next_.store(0);
+      eye_ = ViewPoint;
+      running_ = static_cast<int>(threads_.size());
+      ++generation_;
+    }
+    start_.notify_all();
+    Take();
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return running_ == 0; });
+    work_ = nullptr;
+  }
+
+ private:
+  void Loop() {
+    std::uint64_t seen = 0;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      start_.wait(lock, [&] { return stop_ || generation_ != seen; });
+      if (stop_) return;
+      seen = generation_;
+      lock.unlock();
+      Take();
+      lock.lock();
+      if (--running_ == 0) done_.notify_one();
+    }
+  }
+  void Take() {
+    tOnPassThread = true;
+    tPassEye = eye_;
+    for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) (*work_)(i);
+    tOnPassThread = false;
+  }
+
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable start_, done_;
+  const std::function<void(int)>* work_ = nullptr;
+  int count_ = 0;
+  std::atomic<int> next_{0};
+  vector eye_;
+  std::uint64_t generation_ = 0;
+  int running_ = 0;
+  bool stop_ = false;
+};
+
+PassThreadPool* gPassThreadPool = nullptr;
+
+// A surface in the formula language evaluates through the shared cells of
+// the formula interpreter.
+bool TracedFunctionIsAFormula() {
+  return (TheOriginalCategory == SurfaceCategory && TheSurface == UserDefined_Implicit) ||
+         (TheOriginalCategory == SpaceCurveCategory && TheSpaceCurve == UserImplicitSpaceCurve);
+}
 
 }  // namespace
+
+int RayTracingThreadCount() {
+  if (TracedFunctionIsAFormula()) return 1;
+  if (RayTracingThreads > 0) return RayTracingThreads;
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+PassThreads::PassThreads() {
+  if (gPassThreadPool != nullptr) return;
+  gPassThreadPool = new PassThreadPool(RayTracingThreadCount());
+  owner_ = true;
+}
+
+PassThreads::~PassThreads() {
+  if (!owner_) return;
+  delete gPassThreadPool;
+  gPassThreadPool = nullptr;
+}
+
+void ComputeOnPassThreads(int count, const std::function<void(int)>& work) {
+  if (count <= 0) return;
+  // The halfway vectors of the colours, once for the whole batch.
+  SetLightSourceHalfwayVectors(ViewDirection);
+  const PassThreads scope;
+  gPassThreadPool->Run(count, work);
+}
+
+void PassPixelBuffer::SizeToCurrentPort() {
+  Rect bounds;
+  XGPort->XGetPortBounds(bounds);
+  const int w = std::max(0, bounds.Right - bounds.Left), h = std::max(0, bounds.Bottom - bounds.Top);
+  if (w != width_ || h != height_) {
+    width_ = w;
+    height_ = h;
+    colors_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), RGBColor{});
+    drawn_.assign(colors_.size(), 0);
+  }
+  Forget();
+}
+
+void PassPixelBuffer::MarkColumns(int h0, int h1) {
+  if (low_ > high_) {
+    low_ = h0;
+    high_ = h1;
+  } else {
+    low_ = std::min(low_, h0);
+    high_ = std::max(high_, h1);
+  }
+}
+
+void PassPixelBuffer::Draw() {
+  const int lo = std::max(low_, 0), hi = std::min(high_, width_ - 1);
+  for (int v = 0; v < height_ && lo <= hi; ++v) {
+    const std::size_t row = static_cast<std::size_t>(v) * static_cast<std::size_t>(width_);
+    for (int h = lo; h <= hi; ++h) {
+      if (drawn_[row + h] == 0) continue;
+      drawn_[row + h] = 0;
+      XGPort->XSetCPixel(static_cast<std::int16_t>(h), static_cast<std::int16_t>(v), colors_[row + h]);
+    }
+  }
+  low_ = 0;
+  high_ = -1;
+}
+
+void PassPixelBuffer::Forget() {
+  const int lo = std::max(low_, 0), hi = std::min(high_, width_ - 1);
+  for (int v = 0; v < height_ && lo <= hi; ++v) {
+    const std::size_t row = static_cast<std::size_t>(v) * static_cast<std::size_t>(width_);
+    std::fill(drawn_.begin() + static_cast<std::ptrdiff_t>(row + lo),
+              drawn_.begin() + static_cast<std::ptrdiff_t>(row + hi + 1), 0);
+  }
+  low_ = 0;
+  high_ = -1;
+}
+
+PassPixelBuffer& ThePassPixelBuffer() {
+  static PassPixelBuffer buffer;
+  return buffer;
+}
 
 double RayMarchStep() {
   const double h = RaytraceResolution;
@@ -57,12 +235,12 @@ double RayMarchStep() {
 
 void GetThePoint3DAndTheRayDirection() {
   ThePoint3D = LinearCombination(ThePoint2D.X, ThePoint2D.Y, ImagePlaneXDirection, ImagePlaneYDirection);
-  TheRayDirection = VectorDiffFcn(ThePoint3D, ViewPoint);
+  TheRayDirection = VectorDiffFcn(ThePoint3D, RayEye());
   Normalize(TheRayDirection);
   CosTheta = DotProd(ViewDirection, TheRayDirection);
 }
 
-vector TheRay(double t) { return VectorSumFcn(ViewPoint, ScalarTimesVector(t, TheRayDirection)); }
+vector TheRay(double t) { return VectorSumFcn(RayEye(), ScalarTimesVector(t, TheRayDirection)); }
 
 double ImplicitEquationAlongRay(double t) {
   const vector p = TheRay(t);
@@ -213,7 +391,7 @@ bool CheckForGridLine(RGBColor& color) {
 RGBColor RayTracingSurfColor(std::int16_t detail) {
   RGBColor color;
   if (detail == 1 && TheSurface == kImplicitTorus && !CheckForGridLine(color)) return color;
-  SetLightSourceHalfwayVectors(ViewDirection);
+  if (!tOnPassThread) SetLightSourceHalfwayVectors(ViewDirection);
   const vector& N = TheSurfaceNormalVector;
   const vector& D = TheRayDirection;
   const vector Np = DotProd(N, D) <= 0.0 ? N : MinusVector(N);
@@ -255,7 +433,7 @@ void GetPixelColor(std::int16_t detail) {
 }
 
 double AnaglyphRayTracingColorComp(bool) {
-  SetLightSourceHalfwayVectors(ViewDirection);
+  if (!tOnPassThread) SetLightSourceHalfwayVectors(ViewDirection);
   const vector& N = TheSurfaceNormalVector;
   const vector& D = TheRayDirection;
   const vector Np = DotProd(N, D) <= 0.0 ? N : MinusVector(N);
@@ -270,8 +448,8 @@ double AnaglyphRayTracingColorComp(bool) {
 void GetAnaglyphPixelColor() {
   RayAndSurfaceIntersect = false;
   auto eye = [](std::int16_t which, const vector& location, bool isRight) {
-    TheEye = which;
-    ViewPoint = location;
+    if (!tOnPassThread) TheEye = which;
+    RayEye() = location;
     GetThePoint3DAndTheRayDirection();
     double c = 0.0;
     const bool hit = FirstRaySurfaceIntersectionPointExists();
@@ -321,19 +499,28 @@ void FindEffectiveXMinAndXMax() {
   EffectiveXMinFound = false;
   const double d = 0.5 * 5.0 * MinStep;
   InitializeDrawingLoop();
-  for (double x = XMin; x <= XMax - d; x += 5.0 * MinStep) {
-    for (double y = YMin + d; y < YMax - d; y += 5.0 * MinStep) {
-      ThePoint2D = Point2D{x, y};
+  std::vector<double> xs, ys;
+  for (double x = XMin; x <= XMax - d; x += 5.0 * MinStep) xs.push_back(x);
+  for (double y = YMin + d; y < YMax - d; y += 5.0 * MinStep) ys.push_back(y);
+  // Each column from the bottom up to its first hit.
+  std::vector<std::uint8_t> hit(xs.size(), 0);
+  ComputeOnPassThreads(static_cast<int>(xs.size()), [&](int i) {
+    for (double y : ys) {
+      ThePoint2D = Point2D{xs[static_cast<std::size_t>(i)], y};
       GetThePoint3DAndTheRayDirection();
       if (FirstRaySurfaceIntersectionPointExists()) {
-        if (!EffectiveXMinFound) {
-          EffectiveXMin = x;
-          EffectiveXMinFound = true;
-        }
-        EffectiveXMax = x;
-        break;
+        hit[static_cast<std::size_t>(i)] = 1;
+        return;
       }
     }
+  });
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    if (hit[i] == 0) continue;
+    if (!EffectiveXMinFound) {
+      EffectiveXMin = xs[i];
+      EffectiveXMinFound = true;
+    }
+    EffectiveXMax = xs[i];
   }
 }
 
@@ -354,35 +541,81 @@ void DoCleanup() {
 
 namespace {
 
+// A column of a pass: its image-plane x and its pixel column.
+struct PassColumn {
+  double x;
+  std::int16_t h;
+};
+
 // The columns of the full pass: from the coarse scan's range widened by 7
-// pixels. Calls column(x) for each; stops early when it returns false.
-template <typename Column>
-void ForEachFullPassColumn(Column&& column) {
+// pixels, x stepped as the pass steps it.
+std::vector<PassColumn> FullPassColumns() {
   const double x0 = EffectiveXMin - 7.0 * MinStep, x1 = EffectiveXMax + 7.0 * MinStep;
-  ThePixel.H = R(x0 - RayTracingScreenCenterPoint2D.X);
-  for (double x = x0; x <= x1; x += MinStep) {
-    if (!column(x)) return;
-    ++ThePixel.H;
-  }
+  std::int16_t h = R(x0 - RayTracingScreenCenterPoint2D.X);
+  std::vector<PassColumn> columns;
+  for (double x = x0; x <= x1; x += MinStep) columns.push_back(PassColumn{x, h++});
+  return columns;
 }
 
+// The rows of a column, from YMin up; row r is pixel row InitialPixel.V - r.
+std::vector<double> PassRows(double yMin, double yMax) {
+  std::vector<double> ys;
+  for (double y = yMin; y < yMax; y += MinStep) ys.push_back(y);
+  return ys;
+}
+
+// Computes columns [i0, i1) on the pass threads into the buffer; sample()
+// works on ThePoint2D and returns whether the pixel is painted, in
+// PixelRGBColor.
 template <typename Sample>
-void ForEachRowOfColumn(double x, Sample&& sample) {
-  ThePixel.V = InitialPixel.V;
-  for (double y = YMin; y < YMax; y += MinStep) {
-    ThePoint2D = Point2D{x, y};
-    sample();
-    --ThePixel.V;
-  }
+void ComputeColumns(PassPixelBuffer& buffer, const std::vector<PassColumn>& columns, std::size_t i0, std::size_t i1,
+                    const std::vector<double>& ys, std::int16_t v0, Sample&& sample) {
+  if (i0 >= i1 || ys.empty()) return;
+  constexpr int kRowsPerItem = 32;
+  const int rows = static_cast<int>(ys.size());
+  const int blocks = (rows + kRowsPerItem - 1) / kRowsPerItem;
+  ComputeOnPassThreads(static_cast<int>(i1 - i0) * blocks, [&](int item) {
+    const PassColumn& c = columns[i0 + static_cast<std::size_t>(item / blocks)];
+    const int r0 = (item % blocks) * kRowsPerItem, r1 = std::min(rows, r0 + kRowsPerItem);
+    for (int r = r0; r < r1; ++r) {
+      ThePoint2D = Point2D{c.x, ys[static_cast<std::size_t>(r)]};
+      if (sample()) buffer.Put(c.h, v0 - r, PixelRGBColor);
+    }
+  });
+  buffer.MarkColumns(columns[i0].h, columns[i1 - 1].h);
 }
 
-// The full pass of one eye; false when aborted.
+// Leaves ThePixel where the column-by-column loop leaves it.
+void SetThePixelAfter(const std::vector<PassColumn>& columns, std::size_t done, std::size_t rows) {
+  if (done > 0) ThePixel.H = static_cast<std::int16_t>(columns[done - 1].h + 1);
+  ThePixel.V = static_cast<std::int16_t>(InitialPixel.V - static_cast<int>(rows));
+}
+
+bool SampleFullPass() {
+  GetPixelColor(1);
+  return RayAndSurfaceIntersect;
+}
+
+bool SampleAnaglyph() {
+  GetAnaglyphPixelColor();
+  return RayAndSurfaceIntersect;
+}
+
+// The full pass of one eye; false when aborted. The abort poll comes before
+// every column whose number is a multiple of 20; the columns in between are
+// computed together.
 bool DoTheIteration() {
   InitializeDrawingLoop();
   SpinningWanted = true;
-  bool aborted = false;
-  ForEachFullPassColumn([&aborted](double x) {
-    if (ThePixel.H % 20 == 0 && UserWantsAbort()) {
+  PassPixelBuffer& buffer = ThePassPixelBuffer();
+  buffer.SizeToCurrentPort();
+  const std::vector<PassColumn> columns = FullPassColumns();
+  const std::vector<double> ys = PassRows(YMin, YMax);
+  std::size_t i = 0;
+  while (i < columns.size()) {
+    ThePixel.H = columns[i].h;
+    if (columns[i].h % 20 == 0 && UserWantsAbort()) {
+      buffer.Draw();
       SpinningWanted = false;
       SetGWorldOnScreenWorld();
       if (TheSurfaceType == VoxelsType) {
@@ -390,40 +623,54 @@ bool DoTheIteration() {
         SetAppropriateForeAndBackColors(XGPort);
         WantsVolumetricRendering = true;
       }
-      aborted = true;
       return false;
     }
-    ForEachRowOfColumn(x, [] {
-      GetPixelColor(1);
-      if (RayAndSurfaceIntersect) Paint(ThePixel.H, ThePixel.V, PixelRGBColor);
-    });
-    return true;
-  });
-  return !aborted;
+    std::size_t j = i + 1;
+    while (j < columns.size() && columns[j].h % 20 != 0) ++j;
+    ComputeColumns(buffer, columns, i, j, ys, InitialPixel.V, SampleFullPass);
+    i = j;
+  }
+  buffer.Draw();
+  SetThePixelAfter(columns, columns.size(), ys.size());
+  return true;
 }
 
+// The anaglyph pass: after every third column the picture so far is shown
+// and the abort key polled.
 void DoTheAnaglyphIteration() {
   InitializeDrawingLoop();
-  int count = 0;
-  ForEachFullPassColumn([&count](double x) {
-    ForEachRowOfColumn(x, [] {
-      GetAnaglyphPixelColor();
-      if (RayAndSurfaceIntersect) Paint(ThePixel.H, ThePixel.V, PixelRGBColor);
-    });
-    if (++count % 3 == 0) {
+  PassPixelBuffer& buffer = ThePassPixelBuffer();
+  buffer.SizeToCurrentPort();
+  const std::vector<PassColumn> columns = FullPassColumns();
+  const std::vector<double> ys = PassRows(YMin, YMax);
+  std::size_t done = 0;
+  for (std::size_t i = 0; i < columns.size(); i += 3) {
+    const std::size_t j = std::min(columns.size(), i + 3);
+    ComputeColumns(buffer, columns, i, j, ys, InitialPixel.V, SampleAnaglyph);
+    done = j;
+    buffer.Draw();
+    if (j - i == 3) {
       CopyUpdateBitsToScreen();
       FlushGraphicsWindowBuffer();
       IfSpaceBarIsPressedThenFreezeAction();
-      if (UserWantsAbort()) return false;
+      if (UserWantsAbort()) break;
     }
-    return true;
-  });
+  }
+  if (!columns.empty()) TheEye = TheLeftEye;
+  SetThePixelAfter(columns, done, ys.size());
 }
 
-void RefineSuperPixel(double facing, double x, double y, std::int16_t n) {
+// A pixel of a refined block.
+struct RefinedPixel {
+  std::int16_t h, v;
+  RGBColor color;
+};
+
+// The pixels of a block near the silhouette traced one by one: those that
+// hit take the block's colour, or near the rim their own.
+void RefineSuperPixel(double facing, double x, double y, std::int16_t n, std::vector<RefinedPixel>& out) {
   const Point2D saved2D = ThePoint2D;
   const vector saved3D = ThePoint3D;
-  const Point savedPixel = ThePixel;
   const RGBColor blockColor = PixelRGBColor;
   const double s = n * MinStep;
   const int k = DotProd(TheSurfaceNormalVector, ImagePlaneYDirection) > 0.0 ? 0 : 1;
@@ -438,38 +685,74 @@ void RefineSuperPixel(double facing, double x, double y, std::int16_t n) {
       GetThePoint3DAndTheRayDirection();
       if (!FirstRaySurfaceIntersectionPointExists()) continue;
       if (facing >= 0.1) {
-        Paint(H, V, blockColor);
+        out.push_back(RefinedPixel{H, V, blockColor});
       } else {
         GetFirstIntersectionPointAndSurfaceNormal();
-        Paint(H, V, RayTracingSurfColor(1));
+        out.push_back(RefinedPixel{H, V, RayTracingSurfColor(1)});
       }
     }
   }
   ThePoint2D = saved2D;
   ThePoint3D = saved3D;
-  ThePixel = savedPixel;
   PixelRGBColor = blockColor;
 }
 
-// The preview pass of one eye in blocks of n x n pixels.
+// What one block of the preview paints.
+struct PreviewBlock {
+  bool hit = false;
+  bool refined = false;
+  RGBColor color;
+  std::vector<RefinedPixel> pixels;
+};
+
+// The preview pass of one eye in blocks of n x n pixels. The blocks are
+// computed on the pass threads and painted in the order of the
+// column-by-column loop, as refined blocks reach into their neighbours.
 void DoTheIterations(std::int16_t n) {
   InitializeDrawingLoop();
   const double s = n * MinStep, hs = s / 2.0;
+  std::vector<PassColumn> columns;
   std::int16_t H = ThePixel.H;
-  for (double x = XMin + hs; x <= XMax - hs; x += s, H = static_cast<std::int16_t>(H + n)) {
-    std::int16_t V = static_cast<std::int16_t>(InitialPixel.V - n / 2);
-    for (double y = YMin + hs; y < YMax - hs; y += s, V = static_cast<std::int16_t>(V - n)) {
-      ThePoint2D = Point2D{x, y};
-      ThePixel = Point{V, H};
+  for (double x = XMin + hs; x <= XMax - hs; x += s, H = static_cast<std::int16_t>(H + n))
+    columns.push_back(PassColumn{x, H});
+  std::vector<double> ys;
+  for (double y = YMin + hs; y < YMax - hs; y += s) ys.push_back(y);
+  const std::size_t rows = ys.size();
+  const std::int16_t v0 = static_cast<std::int16_t>(InitialPixel.V - n / 2);
+  auto blockV = [v0, n](std::size_t r) { return static_cast<std::int16_t>(v0 - static_cast<int>(r) * n); };
+  std::vector<PreviewBlock> blocks(columns.size() * rows);
+  ComputeOnPassThreads(static_cast<int>(columns.size()), [&](int i) {
+    const PassColumn& c = columns[static_cast<std::size_t>(i)];
+    for (std::size_t r = 0; r < rows; ++r) {
+      PreviewBlock& b = blocks[static_cast<std::size_t>(i) * rows + r];
+      ThePoint2D = Point2D{c.x, ys[r]};
       GetPixelColor(n);
       if (!RayAndSurfaceIntersect) continue;
+      b.hit = true;
+      b.color = PixelRGBColor;
       const double facing = std::fabs(DotProd(ViewDirection, TheSurfaceNormalVector));
-      if (n > 4 || facing > 0.5 || WantsAnaglyphStereo)
-        SetCSuperPixel(H, V, n, PixelRGBColor);
-      else
-        RefineSuperPixel(facing, x, y, n);
+      if (!(n > 4 || facing > 0.5 || WantsAnaglyphStereo)) {
+        b.refined = true;
+        RefineSuperPixel(facing, c.x, ys[r], n, b.pixels);
+      }
     }
-  }
+  });
+  PassPixelBuffer& buffer = ThePassPixelBuffer();
+  buffer.SizeToCurrentPort();
+  gPaintTarget = &buffer;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    for (std::size_t r = 0; r < rows; ++r) {
+      const PreviewBlock& b = blocks[i * rows + r];
+      if (!b.hit) continue;
+      if (!b.refined) {
+        SetCSuperPixel(columns[i].h, blockV(r), n, b.color);
+      } else {
+        for (const RefinedPixel& p : b.pixels) Paint(p.h, p.v, p.color);
+      }
+    }
+  gPaintTarget = nullptr;
+  buffer.Draw();
+  if (!columns.empty() && rows > 0) ThePixel = Point{blockV(rows - 1), columns.back().h};
   if (TheSurface == kClebschCubic && CommandIsPressed()) DrawClebschLines();
 }
 
@@ -510,6 +793,7 @@ void EndOfPass() {
 }  // namespace
 
 void IterateOverPixels() {
+  const PassThreads threads;
   FindEffectiveXMinAndXMax();
   InitializeGraphicEnvironment();
   if (WantsAnaglyphStereo) {
@@ -530,6 +814,7 @@ void IterateOverPixels() {
 }
 
 void IterateOverSuperPixels(std::int16_t n) {
+  const PassThreads threads;
   InitializeGraphicEnvironment();
   ForEachEye([n] {
     DoTheIterations(n);

@@ -9,36 +9,94 @@
 // over the columns a coarse scan found the surface in, in the current stereo
 // mode, drawn into the update buffer and shown at the end.
 //
-// The tracer's state is a set of program-wide variables, one ray at a time.
+// The state of the current ray is kept per thread: the passes compute their
+// pixels on several threads into a pixel buffer, which the calling thread
+// draws; polls and drawing stay on the calling thread, and the picture is the
+// same whatever the number of threads.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
 #include "toolbox/Rects.h"
 
-// State of the current ray.
-inline Point2D ThePoint2D;
-inline vector ThePoint3D, TheRayDirection;
-inline double CosTheta = 0.0;
-inline double ACoefficient = 0.0, BCoefficient = 0.0, CCoefficient = 0.0, Discriminant = 0.0;
-inline double Root1 = 0.0, Root2 = 0.0, Distance1 = 0.0, Distance2 = 0.0;
-inline double ProjDistance1 = 0.0, ProjDistance2 = 0.0;
-inline vector IntersectionPoint1, IntersectionPoint2;
-inline double DistanceToPoint = 0.0, ProjDistanceToPoint = 0.0;
-inline vector FirstIntersectionPoint, TheSurfacePoint, TheSurfaceNormalVector;
-inline bool RayAndSurfaceIntersect = false;
-inline double SearchIntervalLeft = 0.0, SearchIntervalRight = 0.0;
+// State of the current ray (one set per thread).
+inline thread_local Point2D ThePoint2D;
+inline thread_local vector ThePoint3D, TheRayDirection;
+inline thread_local double CosTheta = 0.0;
+inline thread_local double ACoefficient = 0.0, BCoefficient = 0.0, CCoefficient = 0.0, Discriminant = 0.0;
+inline thread_local double Root1 = 0.0, Root2 = 0.0, Distance1 = 0.0, Distance2 = 0.0;
+inline thread_local double ProjDistance1 = 0.0, ProjDistance2 = 0.0;
+inline thread_local vector IntersectionPoint1, IntersectionPoint2;
+inline thread_local double DistanceToPoint = 0.0, ProjDistanceToPoint = 0.0;
+inline thread_local vector FirstIntersectionPoint, TheSurfacePoint, TheSurfaceNormalVector;
+inline thread_local bool RayAndSurfaceIntersect = false;
+inline thread_local double SearchIntervalLeft = 0.0, SearchIntervalRight = 0.0;
+inline thread_local RGBColor PixelRGBColor;
 
-// State of the passes.
+// State of the passes (the calling thread's).
 // (RayTracingScreenCenterPoint and its image-plane coordinates are program-wide.)
 inline Point ThePixel, InitialPixel;
 inline double EffectiveXMin = 0.0, EffectiveXMax = 0.0;
 inline bool EffectiveXMinFound = false;
-inline RGBColor PixelRGBColor;
 // The surface's own colour in the shading; every pass sets it to white.
 inline RGBValue IntrinsicColor{1.0, 1.0, 1.0};
+
+// Threads the passes compute their pixels on: 0 for one per core. A surface
+// given in the formula language is always traced on one thread.
+inline int RayTracingThreads = 0;
+// The number of threads the next pass uses.
+int RayTracingThreadCount();
+// Runs work(i) for every i in [0, count) on count of RayTracingThreadCount()
+// threads, the calling thread among them, and returns when all are done.
+// While work runs the rays start at a copy of ViewPoint of their own thread
+// (the anaglyph eyes move that copy) and the light sources are not written.
+void ComputeOnPassThreads(int count, const std::function<void(int)>& work);
+
+// Keeps the pass threads running from construction to destruction, so that
+// the calls of ComputeOnPassThreads in between share them. Scopes nest: only
+// the outermost one starts threads.
+class PassThreads {
+ public:
+  PassThreads();
+  ~PassThreads();
+  PassThreads(const PassThreads&) = delete;
+  PassThreads& operator=(const PassThreads&) = delete;
+
+ private:
+  bool owner_ = false;
+};
+
+// The pixels of a pass before they are drawn: a colour and a drawn flag for
+// every pixel of the current port's drawable (pixels outside it are dropped,
+// as drawing would clip them). Put may be called by the pass threads for
+// different pixels; the columns they filled are then marked by the calling
+// thread. Draw sets the drawn pixels of the current port row by row, so that
+// neighbouring pixels go out together, and forgets them.
+class PassPixelBuffer {
+ public:
+  void SizeToCurrentPort();
+  void Put(int h, int v, const RGBColor& color) {
+    if (h < 0 || v < 0 || h >= width_ || v >= height_) return;
+    const std::size_t k = static_cast<std::size_t>(v) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(h);
+    colors_[k] = color;
+    drawn_[k] = 1;
+  }
+  void MarkColumns(int h0, int h1);
+  void Draw();
+  void Forget();
+
+ private:
+  int width_ = 0, height_ = 0;
+  int low_ = 0, high_ = -1;  // the marked columns
+  std::vector<RGBColor> colors_;
+  std::vector<std::uint8_t> drawn_;
+};
+// The buffer the passes share (one pass at a time, on the calling thread).
+PassPixelBuffer& ThePassPixelBuffer();
 
 // The march step: RaytraceResolution, or 0.02 when that is not a positive
 // finite number (the global is not written).

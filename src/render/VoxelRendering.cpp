@@ -3,6 +3,7 @@
 #include "render/VoxelRendering.h"
 
 #include <cmath>
+#include <vector>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -42,6 +43,7 @@ RGBColor VoxelPixelColor() {
 }
 
 void IterateOverPixelsForVoxels() {
+  const PassThreads threads;
   bool aborted = false;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
   SetGWorldUpdateWorld();
@@ -57,22 +59,43 @@ void IterateOverPixelsForVoxels() {
   const double xMin = C.X + RInv(GraphicsScreen.Left), xMax = C.X + RInv(GraphicsScreen.Right);
   const double yMin = C.Y + DInv(GraphicsScreen.Bottom), yMax = C.Y + DInv(GraphicsScreen.Top);
   InitialPixel = Point{D(yMin - C.Y), R(xMin - C.X)};
-  double x = xMin - 7.0 * MinStep;
-  ThePixel.H = R(x - C.X);
-  while (!(x > xMax + 7.0 * MinStep) && !aborted) {
-    ThePixel.V = InitialPixel.V;
-    for (double y = yMin; y < yMax; y += MinStep) {
-      ThePoint2D = Point2D{x, y};
-      XGPort->XSetCPixel(ThePixel.H, ThePixel.V, VoxelPixelColor());
-      --ThePixel.V;
-    }
-    x += MinStep;
-    ++ThePixel.H;
+  struct Column {
+    double x;
+    std::int16_t h;
+  };
+  std::vector<Column> columns;
+  std::int16_t h = R(xMin - 7.0 * MinStep - C.X);
+  for (double x = xMin - 7.0 * MinStep; !(x > xMax + 7.0 * MinStep); x += MinStep) columns.push_back(Column{x, h++});
+  std::vector<double> ys;
+  for (double y = yMin; y < yMax; y += MinStep) ys.push_back(y);
+  PassPixelBuffer& buffer = ThePassPixelBuffer();
+  buffer.SizeToCurrentPort();
+  const std::int16_t v0 = InitialPixel.V;
+  // After every column whose successor's number is a multiple of 20 the
+  // cursor turns and the abort key is polled; the columns up to there are
+  // computed together.
+  std::size_t i = 0;
+  while (i < columns.size() && !aborted) {
+    std::size_t j = i;
+    while (j + 1 < columns.size() && (columns[j].h + 1) % 20 != 0) ++j;
+    const std::size_t count = j - i + 1;
+    ComputeOnPassThreads(static_cast<int>(count), [&](int k) {
+      const Column& c = columns[i + static_cast<std::size_t>(k)];
+      for (std::size_t r = 0; r < ys.size(); ++r) {
+        ThePoint2D = Point2D{c.x, ys[r]};
+        buffer.Put(c.h, v0 - static_cast<int>(r), VoxelPixelColor());
+      }
+    });
+    buffer.MarkColumns(columns[i].h, columns[j].h);
+    ThePixel = Point{static_cast<std::int16_t>(v0 - static_cast<int>(ys.size())),
+                     static_cast<std::int16_t>(columns[j].h + 1)};
+    i = j + 1;
     if (ThePixel.H % 20 == 0) {
       SpinningWanted = !SpinningWanted;
       if (SpinningWanted && XGraphicsWindow != nullptr) XGraphicsWindow->XSpinCursor();
       IfSpaceBarIsPressedThenFreezeAction();
       if (UserWantsAbort()) {
+        buffer.Forget();
         ClearGraphicsScreen();
         SpinningWanted = false;
         TheBackground = BlackBackground;
@@ -82,6 +105,7 @@ void IterateOverPixelsForVoxels() {
       }
     }
   }
+  buffer.Draw();
   WantsAnaglyphStereo = false;
   if (VisibleAxes) DrawAxes();
 
