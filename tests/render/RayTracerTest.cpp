@@ -4,8 +4,13 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "math/MyConstants.h"
@@ -17,6 +22,7 @@
 #include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "render/RayTracer.h"
+#include "render/Stereo.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
@@ -30,7 +36,7 @@
 
 namespace {
 
-int gEvaluations = 0;
+std::atomic<int> gEvaluations{0};  // the passes evaluate on several threads
 double gPlaneHeight = 0.0;
 
 double UnitSphere(double x, double y, double z) {
@@ -76,7 +82,7 @@ class RayTest : public testing::Test {
     GetThePoint3DAndTheRayDirection();
     const bool hit = FirstRaySurfaceIntersectionPointExists();
     GetFirstIntersectionPointAndSurfaceNormal();
-    evaluations = gEvaluations;
+    evaluations = gEvaluations.load();
     return hit;
   }
   static void ExpectNear(const vector& a, const vector& b, double tol) {
@@ -327,6 +333,9 @@ class RayPassPixels : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     if (IsSkipped()) return;
+    SceneDefaults();
+  }
+  static void SceneDefaults() {
     CreateMyColors();
     SetLightSourceDefaults();
     SetImplicitEquationTestHook(UnitSphere);
@@ -595,6 +604,164 @@ TEST_F(RayPassPixels, TheFastRedrawOfAnImplicitSurfacePaintsSevenPixelBlocksWith
   WantsAnaglyphStereo = false;
   TheSurfaceKind = 0;
   ImplicitSurfaceRenderStyle = 0;
+}
+
+// ------------------------------------------------------------- threads
+
+// A torus about the z axis (radii 1 and 0.4), traced by marching.
+double Torus(double x, double y, double z) {
+  const double q = x * x + y * y + z * z + 1.0 - 0.16;
+  return q * q - 4.0 * (x * x + y * y);
+}
+
+double GradedDensity(double x, double y, double z) { return 1.0 + x * x + 0.5 * y - 0.25 * z; }
+
+class RayPassThreads : public RayPassPixels {
+ protected:
+  void TearDown() override {
+    RayTracingThreads = 0;
+    SetVoxelMassDensityTestHook(nullptr);
+    MeanDensityOfVoxel = 0;
+    TheSurface = 1101;
+    RayPassPixels::TearDown();
+  }
+  // The pane after pass() on one thread and on four.
+  static void Both(const std::function<void()>& pass, gui::Snapshot& one, gui::Snapshot& four) {
+    RayTracingThreads = 1;
+    pass();
+    one = Pane();
+    RayTracingThreads = 4;
+    pass();
+    four = Pane();
+  }
+};
+
+TEST_F(RayPassThreads, EveryPassDrawsTheSamePictureOnOneThreadAndOnSeveral) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    std::function<void()> pass;
+  };
+  const std::vector<Case> cases = {
+      {"lit sphere, full pass", [] { WantsColorView = true; }, [] { IterateOverPixels(); }},
+      {"grey sphere, refined preview of 4", [] { WantsColorView = false; }, [] { IterateOverSuperPixels(4); }},
+      {"lit torus with grid lines, full pass",
+       [] {
+         WantsColorView = true;
+         SetImplicitEquationTestHook(Torus);
+         TheImplicitSurfaceType = GeneralImplicitSurfaceType;
+         TheSurface = 1106;
+       },
+       [] { IterateOverPixels(); }},
+      {"torus, preview of 3",
+       [] {
+         SetImplicitEquationTestHook(Torus);
+         TheImplicitSurfaceType = GeneralImplicitSurfaceType;
+       },
+       [] { IterateOverSuperPixels(3); }},
+      {"anaglyph on white",
+       [] {
+         WantsAnaglyphStereo = true;
+         EyeSeparationMultiplier = 1;
+       },
+       [] { IterateOverPixels(); }},
+      {"cross-eyed pair",
+       [] {
+         WantsCrossEyedStereo = true;
+         CrossEyedStereoTranslation = 120;
+         CrossEyedStereoImageSeparationAdjustment = 20;
+       },
+       [] { IterateOverPixels(); }},
+      {"voxel densities",
+       [] {
+         SetVoxelMassDensityTestHook(GradedDensity);
+         MeanDensityOfVoxel = 1.0;
+         ORB = 3.0;
+       },
+       [] { IterateOverPixelsForVoxels(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneDefaults();
+    c.setUp();
+    gui::Snapshot one, four;
+    Both(c.pass, one, four);
+    ASSERT_EQ(one.Width(), four.Width());
+    ASSERT_EQ(one.Height(), four.Height());
+    const gui::PixelBox pane{GraphicsScreen.Left, XGraphicsWindow->poGOffsY + GraphicsScreen.Top, GraphicsScreen.Right,
+                             XGraphicsWindow->poGOffsY + GraphicsScreen.Bottom};
+    // Something of the surface is drawn, in several shades.
+    EXPECT_GT(one.DistinctColours(pane), 8);
+    long differing = 0;
+    for (int y = 0; y < one.Height(); ++y)
+      for (int x = 0; x < one.Width(); ++x) differing += one.At(x, y) != four.At(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    WantsAnaglyphStereo = WantsCrossEyedStereo = false;
+    SetVoxelMassDensityTestHook(nullptr);
+  }
+}
+
+std::mutex gThreadsMutex;
+std::set<std::thread::id> gThreadsSeen;
+double SphereSeenByThread(double x, double y, double z) {
+  {
+    const std::lock_guard<std::mutex> lock(gThreadsMutex);
+    gThreadsSeen.insert(std::this_thread::get_id());
+  }
+  return x * x + y * y + z * z - 1.0;
+}
+
+TEST_F(RayPassThreads, AFormulaSurfaceIsTracedOnTheCallingThreadOnly) {
+  const std::int16_t savedCategory = TheOriginalCategory;
+  const std::int16_t savedSpaceCurve = TheSpaceCurve;
+  SetImplicitEquationTestHook(SphereSeenByThread);
+  RayTracingThreads = 4;
+  struct Case {
+    const char* name;
+    std::int16_t category, surface, spaceCurve;
+    bool oneThread;
+  };
+  const Case cases[] = {
+      {"surface from the table", SurfaceCategory, 1101, 0, false},
+      {"user formula surface", SurfaceCategory, UserDefined_Implicit, 0, true},
+      {"user implicit space curve", SpaceCurveCategory, 1101, UserImplicitSpaceCurve, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TheOriginalCategory = c.category;
+    TheSurface = c.surface;
+    TheSpaceCurve = c.spaceCurve;
+    EXPECT_EQ(RayTracingThreadCount(), c.oneThread ? 1 : 4);
+    gThreadsSeen.clear();
+    IterateOverPixels();
+    if (c.oneThread) {
+      EXPECT_EQ(gThreadsSeen, (std::set<std::thread::id>{std::this_thread::get_id()}));
+    } else {
+      EXPECT_GT(gThreadsSeen.size(), 1u);
+    }
+  }
+  TheOriginalCategory = savedCategory;
+  TheSpaceCurve = savedSpaceCurve;
+}
+
+TEST_F(RayPassThreads, TheAnaglyphPassLeavesTheSharedEyeAloneWhileItRuns) {
+  // The eyes move only the pass threads' own copies: the camera is the same
+  // before and after, and the last eye is the left one, as on one thread.
+  WantsAnaglyphStereo = true;
+  TheBackground = BlackBackground;
+  EyeSeparationMultiplier = 1;
+  RayTracingThreads = 4;
+  TheEye = TheRightEye;
+  const vector saved = ViewPoint;
+  IterateOverPixels();
+  EXPECT_EQ(ViewPoint, saved);
+  EXPECT_EQ(TheEye, TheLeftEye);
+  // Outside a pass a single sample still moves ViewPoint to the left eye.
+  SetLeftAndRightEyeViewPoints();
+  ThePoint2D = Point2D{0, 0};
+  GetAnaglyphPixelColor();
+  EXPECT_EQ(ViewPoint, LeftEyeLocation);
+  ViewPoint = saved;
 }
 
 }  // namespace
