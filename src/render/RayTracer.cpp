@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -71,7 +72,9 @@ void Paint(std::int16_t h, std::int16_t v, const RGBColor& c) {
   gPaintTarget->MarkColumns(h, h);
 }
 
-// Threads parked between the batches of one pass.
+// Threads parked between the runs of one pass. A run hands out its items in
+// increasing order through one counter; the calling thread takes items too,
+// and between them stops at the checkpoints.
 class PassThreadPool {
  public:
   explicit PassThreadPool(int threads) {
@@ -88,7 +91,9 @@ class PassThreadPool {
   PassThreadPool(const PassThreadPool&) = delete;
   PassThreadPool& operator=(const PassThreadPool&) = delete;
 
-  void Run(int count, const std::function<void(int)>& work) {
+  int Run(int count, const std::function<void(int)>& work, const std::vector<int>& checkpoints,
+          const std::function<bool(int)>& checkpoint) {
+    done_.reset(new std::atomic<std::uint8_t>[static_cast<std::size_t>(count)]());
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       work_ = &work;
@@ -99,10 +104,28 @@ class PassThreadPool {
       ++generation_;
     }
     start_.notify_all();
-    Take();
+    tPassEye = eye_;
+    int result = -1, prefix = 0;
+    for (int k : checkpoints) {
+      k = std::min(k, count);
+      for (;;) {
+        while (prefix < k && done_[static_cast<std::size_t>(prefix)].load(std::memory_order_acquire) != 0) ++prefix;
+        if (prefix >= k) break;
+        if (!TakeOne()) std::this_thread::yield();
+      }
+      if (!checkpoint(k)) {
+        next_.store(count);  // no item is started after this one
+        result = k;
+        break;
+      }
+    }
+    if (result < 0)
+      while (TakeOne()) {
+      }
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return running_ == 0; });
+    done_finished_.wait(lock, [this] { return running_ == 0; });
     work_ = nullptr;
+    return result;
   }
 
  private:
@@ -114,24 +137,31 @@ class PassThreadPool {
       if (stop_) return;
       seen = generation_;
       lock.unlock();
-      Take();
+      tPassEye = eye_;
+      while (TakeOne()) {
+      }
       lock.lock();
-      if (--running_ == 0) done_.notify_one();
+      if (--running_ == 0) done_finished_.notify_one();
     }
   }
-  void Take() {
+  // Runs the next item; false when none is left.
+  bool TakeOne() {
+    const int i = next_.fetch_add(1);
+    if (i >= count_) return false;
     tOnPassThread = true;
-    tPassEye = eye_;
-    for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) (*work_)(i);
+    (*work_)(i);
     tOnPassThread = false;
+    done_[static_cast<std::size_t>(i)].store(1, std::memory_order_release);
+    return true;
   }
 
   std::vector<std::thread> threads_;
   std::mutex mutex_;
-  std::condition_variable start_, done_;
+  std::condition_variable start_, done_finished_;
   const std::function<void(int)>* work_ = nullptr;
   int count_ = 0;
   std::atomic<int> next_{0};
+  std::unique_ptr<std::atomic<std::uint8_t>[]> done_;
   vector eye_;
   std::uint64_t generation_ = 0;
   int running_ = 0;
@@ -167,12 +197,13 @@ PassThreads::~PassThreads() {
   gPassThreadPool = nullptr;
 }
 
-void ComputeOnPassThreads(int count, const std::function<void(int)>& work) {
-  if (count <= 0) return;
-  // The halfway vectors of the colours, once for the whole batch.
+int ComputeOnPassThreads(int count, const std::function<void(int)>& work, const std::vector<int>& checkpoints,
+                         const std::function<bool(int)>& checkpoint) {
+  if (count <= 0) return -1;
+  // The halfway vectors of the colours, once for the whole run.
   SetLightSourceHalfwayVectors(ViewDirection);
   const PassThreads scope;
-  gPassThreadPool->Run(count, work);
+  return gPassThreadPool->Run(count, work, checkpoints, checkpoint);
 }
 
 void PassPixelBuffer::SizeToCurrentPort() {
@@ -564,25 +595,48 @@ std::vector<double> PassRows(double yMin, double yMax) {
   return ys;
 }
 
-// Computes columns [i0, i1) on the pass threads into the buffer; sample()
-// works on ThePoint2D and returns whether the pixel is painted, in
-// PixelRGBColor.
+// Rows of a column computed together.
+constexpr int kRowsPerItem = 32;
+
+// Computes the columns on the pass threads into the buffer, in items of
+// kRowsPerItem rows; sample() works on ThePoint2D and returns whether the
+// pixel is painted, in PixelRGBColor. checkpoint(c) is called on the calling
+// thread once the columns before column c are in the buffer, for each c of
+// checkpoints; when it returns false the columns from c on are dropped.
+// Returns the number of columns in the buffer (marked for drawing), and
+// whether a checkpoint said stop.
 template <typename Sample>
-void ComputeColumns(PassPixelBuffer& buffer, const std::vector<PassColumn>& columns, std::size_t i0, std::size_t i1,
-                    const std::vector<double>& ys, std::int16_t v0, Sample&& sample) {
-  if (i0 >= i1 || ys.empty()) return;
-  constexpr int kRowsPerItem = 32;
+std::size_t ComputeColumns(PassPixelBuffer& buffer, const std::vector<PassColumn>& columns,
+                           const std::vector<double>& ys, std::int16_t v0, Sample&& sample,
+                           const std::vector<std::size_t>& checkpoints,
+                           const std::function<bool(std::size_t)>& checkpoint, bool& stopped) {
+  stopped = false;
+  if (columns.empty()) return 0;
   const int rows = static_cast<int>(ys.size());
-  const int blocks = (rows + kRowsPerItem - 1) / kRowsPerItem;
-  ComputeOnPassThreads(static_cast<int>(i1 - i0) * blocks, [&](int item) {
-    const PassColumn& c = columns[i0 + static_cast<std::size_t>(item / blocks)];
-    const int r0 = (item % blocks) * kRowsPerItem, r1 = std::min(rows, r0 + kRowsPerItem);
-    for (int r = r0; r < r1; ++r) {
-      ThePoint2D = Point2D{c.x, ys[static_cast<std::size_t>(r)]};
-      if (sample()) buffer.Put(c.h, v0 - r, PixelRGBColor);
-    }
-  });
-  buffer.MarkColumns(columns[i0].h, columns[i1 - 1].h);
+  const int blocks = std::max(1, (rows + kRowsPerItem - 1) / kRowsPerItem);
+  std::vector<int> items;
+  for (std::size_t c : checkpoints) items.push_back(static_cast<int>(c) * blocks);
+  const int count = static_cast<int>(columns.size()) * blocks;
+  const int stop = ComputeOnPassThreads(
+      count,
+      [&](int item) {
+        const PassColumn& c = columns[static_cast<std::size_t>(item / blocks)];
+        const int r0 = (item % blocks) * kRowsPerItem, r1 = std::min(rows, r0 + kRowsPerItem);
+        for (int r = r0; r < r1; ++r) {
+          ThePoint2D = Point2D{c.x, ys[static_cast<std::size_t>(r)]};
+          if (sample()) buffer.Put(c.h, v0 - r, PixelRGBColor);
+        }
+      },
+      items, [&](int item) { return checkpoint(static_cast<std::size_t>(item / blocks)); });
+  stopped = stop >= 0;
+  const std::size_t kept = stop < 0 ? columns.size() : static_cast<std::size_t>(stop / blocks);
+  if (kept < columns.size()) {
+    // Columns computed ahead of an abort.
+    buffer.MarkColumns(columns[kept].h, columns.back().h);
+    buffer.Forget();
+  }
+  if (kept > 0) buffer.MarkColumns(columns.front().h, columns[kept - 1].h);
+  return kept;
 }
 
 // Leaves ThePixel where the column-by-column loop leaves it.
@@ -601,9 +655,8 @@ bool SampleAnaglyph() {
   return RayAndSurfaceIntersect;
 }
 
-// The full pass of one eye; false when aborted. The abort poll comes before
-// every column whose number is a multiple of 20; the columns in between are
-// computed together.
+// The full pass of one eye; false when aborted. The abort key is polled
+// before every column whose number is a multiple of 20.
 bool DoTheIteration() {
   InitializeDrawingLoop();
   SpinningWanted = true;
@@ -611,26 +664,28 @@ bool DoTheIteration() {
   buffer.SizeToCurrentPort();
   const std::vector<PassColumn> columns = FullPassColumns();
   const std::vector<double> ys = PassRows(YMin, YMax);
-  std::size_t i = 0;
-  while (i < columns.size()) {
-    ThePixel.H = columns[i].h;
-    if (columns[i].h % 20 == 0 && UserWantsAbort()) {
-      buffer.Draw();
-      SpinningWanted = false;
-      SetGWorldOnScreenWorld();
-      if (TheSurfaceType == VoxelsType) {
-        TheBackground = BlackBackground;
-        SetAppropriateForeAndBackColors(XGPort);
-        WantsVolumetricRendering = true;
-      }
-      return false;
-    }
-    std::size_t j = i + 1;
-    while (j < columns.size() && columns[j].h % 20 != 0) ++j;
-    ComputeColumns(buffer, columns, i, j, ys, InitialPixel.V, SampleFullPass);
-    i = j;
-  }
+  std::vector<std::size_t> polls;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (columns[i].h % 20 == 0) polls.push_back(i);
+  bool aborted = false;
+  ComputeColumns(
+      buffer, columns, ys, InitialPixel.V, SampleFullPass, polls,
+      [&columns](std::size_t c) {
+        ThePixel.H = columns[c].h;
+        return !UserWantsAbort();
+      },
+      aborted);
   buffer.Draw();
+  if (aborted) {
+    SpinningWanted = false;
+    SetGWorldOnScreenWorld();
+    if (TheSurfaceType == VoxelsType) {
+      TheBackground = BlackBackground;
+      SetAppropriateForeAndBackColors(XGPort);
+      WantsVolumetricRendering = true;
+    }
+    return false;
+  }
   SetThePixelAfter(columns, columns.size(), ys.size());
   return true;
 }
@@ -643,19 +698,23 @@ void DoTheAnaglyphIteration() {
   buffer.SizeToCurrentPort();
   const std::vector<PassColumn> columns = FullPassColumns();
   const std::vector<double> ys = PassRows(YMin, YMax);
-  std::size_t done = 0;
-  for (std::size_t i = 0; i < columns.size(); i += 3) {
-    const std::size_t j = std::min(columns.size(), i + 3);
-    ComputeColumns(buffer, columns, i, j, ys, InitialPixel.V, SampleAnaglyph);
-    done = j;
-    buffer.Draw();
-    if (j - i == 3) {
-      CopyUpdateBitsToScreen();
-      FlushGraphicsWindowBuffer();
-      IfSpaceBarIsPressedThenFreezeAction();
-      if (UserWantsAbort()) break;
-    }
-  }
+  std::vector<std::size_t> shows;
+  for (std::size_t c = 3; c <= columns.size(); c += 3) shows.push_back(c);
+  std::size_t shown = 0;
+  bool aborted = false;
+  const std::size_t done = ComputeColumns(
+      buffer, columns, ys, InitialPixel.V, SampleAnaglyph, shows,
+      [&](std::size_t c) {
+        buffer.MarkColumns(columns[shown].h, columns[c - 1].h);
+        buffer.Draw();
+        shown = c;
+        CopyUpdateBitsToScreen();
+        FlushGraphicsWindowBuffer();
+        IfSpaceBarIsPressedThenFreezeAction();
+        return !UserWantsAbort();
+      },
+      aborted);
+  buffer.Draw();
   if (!columns.empty()) TheEye = TheLeftEye;
   SetThePixelAfter(columns, done, ys.size());
 }

@@ -50,11 +50,16 @@ inline RGBValue IntrinsicColor{1.0, 1.0, 1.0};
 inline int RayTracingThreads = 0;
 // The number of threads the next pass uses.
 int RayTracingThreadCount();
-// Runs work(i) for every i in [0, count) on count of RayTracingThreadCount()
-// threads, the calling thread among them, and returns when all are done.
-// While work runs the rays start at a copy of ViewPoint of their own thread
-// (the anaglyph eyes move that copy) and the light sources are not written.
-void ComputeOnPassThreads(int count, const std::function<void(int)>& work);
+// Runs work(i) for every i in [0, count) on RayTracingThreadCount() threads,
+// the calling thread among them, items taken in increasing order. For each k
+// of checkpoints (ascending) the calling thread calls checkpoint(k) once
+// every item below k is done; when that returns false no further item is
+// started, and the call returns k when the started ones are done (their
+// results from k on are to be dropped). Returns -1 otherwise. While work runs
+// the rays start at a copy of ViewPoint of their own thread (the anaglyph
+// eyes move that copy) and the light sources are only read.
+int ComputeOnPassThreads(int count, const std::function<void(int)>& work, const std::vector<int>& checkpoints = {},
+                         const std::function<bool(int)>& checkpoint = nullptr);
 
 // Keeps the pass threads running from construction to destruction, so that
 // the calls of ComputeOnPassThreads in between share them. Scopes nest: only

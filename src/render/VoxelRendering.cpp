@@ -44,7 +44,6 @@ RGBColor VoxelPixelColor() {
 
 void IterateOverPixelsForVoxels() {
   const PassThreads threads;
-  bool aborted = false;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
   SetGWorldUpdateWorld();
   RGBColor savedFore, savedBack;
@@ -72,38 +71,39 @@ void IterateOverPixelsForVoxels() {
   buffer.SizeToCurrentPort();
   const std::int16_t v0 = InitialPixel.V;
   // After every column whose successor's number is a multiple of 20 the
-  // cursor turns and the abort key is polled; the columns up to there are
-  // computed together.
-  std::size_t i = 0;
-  while (i < columns.size() && !aborted) {
-    std::size_t j = i;
-    while (j + 1 < columns.size() && (columns[j].h + 1) % 20 != 0) ++j;
-    const std::size_t count = j - i + 1;
-    ComputeOnPassThreads(static_cast<int>(count), [&](int k) {
-      const Column& c = columns[i + static_cast<std::size_t>(k)];
-      for (std::size_t r = 0; r < ys.size(); ++r) {
-        ThePoint2D = Point2D{c.x, ys[r]};
-        buffer.Put(c.h, v0 - static_cast<int>(r), VoxelPixelColor());
-      }
-    });
-    buffer.MarkColumns(columns[i].h, columns[j].h);
+  // cursor turns and the abort key is polled.
+  std::vector<int> polls;
+  for (std::size_t j = 0; j < columns.size(); ++j)
+    if ((columns[j].h + 1) % 20 == 0) polls.push_back(static_cast<int>(j + 1));
+  const int stop = ComputeOnPassThreads(
+      static_cast<int>(columns.size()),
+      [&](int k) {
+        const Column& c = columns[static_cast<std::size_t>(k)];
+        for (std::size_t r = 0; r < ys.size(); ++r) {
+          ThePoint2D = Point2D{c.x, ys[r]};
+          buffer.Put(c.h, v0 - static_cast<int>(r), VoxelPixelColor());
+        }
+      },
+      polls,
+      [&](int k) {
+        ThePixel = Point{static_cast<std::int16_t>(v0 - static_cast<int>(ys.size())),
+                         static_cast<std::int16_t>(columns[static_cast<std::size_t>(k) - 1].h + 1)};
+        SpinningWanted = !SpinningWanted;
+        if (SpinningWanted && XGraphicsWindow != nullptr) XGraphicsWindow->XSpinCursor();
+        IfSpaceBarIsPressedThenFreezeAction();
+        return !UserWantsAbort();
+      });
+  if (!columns.empty()) buffer.MarkColumns(columns.front().h, columns.back().h);
+  if (stop >= 0) {
+    buffer.Forget();
+    ClearGraphicsScreen();
+    SpinningWanted = false;
+    TheBackground = BlackBackground;
+    SetAppropriateForeAndBackColors(XGPort);
+    WantsVolumetricRendering = true;
+  } else if (!columns.empty()) {
     ThePixel = Point{static_cast<std::int16_t>(v0 - static_cast<int>(ys.size())),
-                     static_cast<std::int16_t>(columns[j].h + 1)};
-    i = j + 1;
-    if (ThePixel.H % 20 == 0) {
-      SpinningWanted = !SpinningWanted;
-      if (SpinningWanted && XGraphicsWindow != nullptr) XGraphicsWindow->XSpinCursor();
-      IfSpaceBarIsPressedThenFreezeAction();
-      if (UserWantsAbort()) {
-        buffer.Forget();
-        ClearGraphicsScreen();
-        SpinningWanted = false;
-        TheBackground = BlackBackground;
-        SetAppropriateForeAndBackColors(XGPort);
-        WantsVolumetricRendering = true;
-        aborted = true;
-      }
-    }
+                     static_cast<std::int16_t>(columns.back().h + 1)};
   }
   buffer.Draw();
   WantsAnaglyphStereo = false;
