@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -703,11 +704,24 @@ TEST_F(RayPassThreads, EveryPassDrawsTheSamePictureOnOneThreadAndOnSeveral) {
 
 std::mutex gThreadsMutex;
 std::set<std::thread::id> gThreadsSeen;
+std::atomic<bool> gHoldUntilASecondThread{false};
 double SphereSeenByThread(double x, double y, double z) {
+  bool first = false;
   {
     const std::lock_guard<std::mutex> lock(gThreadsMutex);
+    first = gThreadsSeen.empty();
     gThreadsSeen.insert(std::this_thread::get_id());
   }
+  // However loaded the machine: the first evaluation waits (up to 5 s) for
+  // an evaluation on another thread.
+  if (first && gHoldUntilASecondThread)
+    for (int t = 0; t < 5000; ++t) {
+      {
+        const std::lock_guard<std::mutex> lock(gThreadsMutex);
+        if (gThreadsSeen.size() > 1) break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   return x * x + y * y + z * z - 1.0;
 }
 
@@ -733,6 +747,7 @@ TEST_F(RayPassThreads, AFormulaSurfaceIsTracedOnTheCallingThreadOnly) {
     TheSpaceCurve = c.spaceCurve;
     EXPECT_EQ(RayTracingThreadCount(), c.oneThread ? 1 : 4);
     gThreadsSeen.clear();
+    gHoldUntilASecondThread = !c.oneThread;
     IterateOverPixels();
     if (c.oneThread) {
       EXPECT_EQ(gThreadsSeen, (std::set<std::thread::id>{std::this_thread::get_id()}));
@@ -762,6 +777,82 @@ TEST_F(RayPassThreads, TheAnaglyphPassLeavesTheSharedEyeAloneWhileItRuns) {
   GetAnaglyphPixelColor();
   EXPECT_EQ(ViewPoint, LeftEyeLocation);
   ViewPoint = saved;
+}
+
+TEST(PassThreadRuns, CheckpointsSeeEveryEarlierItemDoneAndAFalseOneStopsTheRun) {
+  RayTracingThreads = 4;
+  constexpr int kItems = 400;
+  std::vector<std::atomic<int>> runs(kItems);
+  std::mutex seenMutex;
+  std::set<std::thread::id> threads;
+  std::atomic<bool> waitForASecondThread{false};
+  const std::function<void(int)> work = [&](int i) {
+    volatile double x = 0;
+    for (int k = 0; k < 2000; ++k) x = x + std::sqrt(static_cast<double>(k + i));
+    runs[static_cast<std::size_t>(i)].fetch_add(1);
+    {
+      const std::lock_guard<std::mutex> lock(seenMutex);
+      threads.insert(std::this_thread::get_id());
+    }
+    // However loaded the machine, the first item holds its thread until
+    // another one has taken an item (or for 5 s).
+    if (i == 0 && waitForASecondThread)
+      for (int t = 0; t < 5000; ++t) {
+        {
+          const std::lock_guard<std::mutex> lock(seenMutex);
+          if (threads.size() > 1) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+  };
+  struct Case {
+    const char* name;
+    std::vector<int> checkpoints;
+    int stopAt;  // the checkpoint that answers false, -1 for none
+  };
+  const Case cases[] = {
+      {"no checkpoints", {}, -1},
+      {"every checkpoint answers true", {0, 40, 41, 200, 399, 400}, -1},
+      {"the third checkpoint stops", {20, 60, 100, 140, 180}, 100},
+      {"a checkpoint before any item stops", {0, 10}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (std::atomic<int>& r : runs) r = 0;
+    threads.clear();
+    waitForASecondThread = c.checkpoints.empty();
+    std::vector<int> called;
+    bool earlierDone = true;
+    const int stop = ComputeOnPassThreads(kItems, work, c.checkpoints, [&](int k) {
+      called.push_back(k);
+      for (int i = 0; i < k; ++i) earlierDone = earlierDone && runs[static_cast<std::size_t>(i)] == 1;
+      return k != c.stopAt;
+    });
+    EXPECT_TRUE(earlierDone);
+    EXPECT_EQ(stop, c.stopAt);
+    std::vector<int> expected;
+    for (int k : c.checkpoints) {
+      expected.push_back(k);
+      if (k == c.stopAt) break;
+    }
+    EXPECT_EQ(called, expected);
+    for (int i = 0; i < kItems; ++i) {
+      // Each item runs at most once, and all of them unless stopped.
+      EXPECT_LE(runs[static_cast<std::size_t>(i)], 1) << i;
+      if (c.stopAt < 0 || i < c.stopAt) {
+        EXPECT_EQ(runs[static_cast<std::size_t>(i)], 1) << i;
+      }
+    }
+    if (c.checkpoints.empty()) {
+      EXPECT_GT(threads.size(), 1u);
+    }
+  }
+  RayTracingThreads = 1;
+  threads.clear();
+  waitForASecondThread = false;
+  ComputeOnPassThreads(kItems, work);
+  EXPECT_EQ(threads, (std::set<std::thread::id>{std::this_thread::get_id()}));
+  RayTracingThreads = 0;
 }
 
 }  // namespace
