@@ -7,7 +7,10 @@
 #include "math/MyGlobals.h"
 #include "math/Vectors.h"
 #include "render/SpecialArrays.h"
+#include "surfaces/ConstantCurvatureSurfaces.h"
 #include "surfaces/ElementarySurfaces.h"
+#include "surfaces/MinimalClosedForms.h"
+#include "surfaces/NonOrientableSurfaces.h"
 
 namespace {
 // The point of the surface with a row in the table; false for any other id.
@@ -30,9 +33,32 @@ bool SurfaceRow(int id, double u, double v, vector& p) {
     case Cyclide: p = CyclideXYZ(u, v); return true;
     case DoubleHelix: p = DoubleHelixXYZ(u, v); return true;
     case ProjectedSphere: p = ProjectedSphereXYZ(u, v); return true;
-    // The non-orientable, minimal, constant-curvature, tabulated, soliton,
-    // demonstration, 3-sphere and user surfaces add their rows here as their
-    // families are built.
+    case Moebius: p = MoebiusXYZ(u, v); return true;
+    case Klein: p = KleinXYZ(u, v); return true;
+    case Steiner: p = SteinerXYZ(u, v); return true;
+    case CrossCap: p = CrossCapXYZ(u, v); return true;
+    case BoysSurface_Apery: p = BoysSurface_AperyXYZ(u, v); return true;
+    case BoysSurface_Bryant_Kusner: p = BoysSurface_Bryant_KusnerXYZ(u, v); return true;
+    case BryantsWillmoreRP2S:
+      p = WantsSurfaceInverted ? InvertedBryantsWillmoreRP2sXYZ(u, v) : BryantsWillmoreRP2sXYZ(u, v);
+      return true;
+    case KleinSym: p = KleinSymXYZ(u, v); return true;
+    case InvertedBoys: p = InvertedBoysXYZ(u, v); return true;
+    case DihedralSymmetryKusner: p = DihedralSymmetryKusnerXYZ(u, v); return true;
+    case MorinEversionMidpoint: p = MorinEversionMidpointXYZ(u, v); return true;
+    case Enneper: p = EnneperXYZ(u, v); return true;
+    case Scherk: p = ScherkXYZ(u, v); return true;
+    case Henneberg: p = HennebergXYZ(u, v); return true;
+    case Catalan: p = CatalanXYZ(u, v); return true;
+    case Helcat: p = HelCatXYZ(u, v); return true;
+    case DiniSurface: p = DiniXYZ(u, v); return true;
+    case KuenSurface: p = KuenXYZ(u, v); return true;
+    case ParametricBreather: p = ParametricBreatherXYZ(u, v); return true;
+    case ParametricTwoSoliton: p = ParametricTwoSolitonXYZ(u, v); return true;
+    case ParametricBreather2: p = ParametricBreather2XYZ(u, v); return true;
+    case SievertEnneperSurface: p = SievertEnneperXYZ(u, v); return true;
+    // The tabulated, soliton, demonstration, 3-sphere and user surfaces add
+    // their rows here as their families are built.
     default: return false;
   }
 }
@@ -48,6 +74,11 @@ bool SurfaceHasFormula(int surfaceId) {
     // These rows write parameters back as they evaluate; answer without calling them.
     case LissajousSurface:
     case ProjectedSphere:
+    case ParametricTwoSoliton:
+    case DiniSurface:
+    case Henneberg:
+    case Catalan:
+    case Helcat:
       return true;
     default:
       return SurfaceRow(surfaceId, 0.0, 0.0, unused);
