@@ -1,8 +1,317 @@
 // The sine-Gordon solutions.
 #include "surfaces/SineGordonSolutions.h"
 
-void SetParameterConstants() {}
+#include <algorithm>
+#include <cmath>
 
-double SineGordonSolution(double, double) { return 0.0; }
+#include "math/Complex.h"
+#include "math/Elementary.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/Pendulum.h"
+#include "render/Camera.h"
+#include "surfaces/SineGordonFrame.h"
 
-double SineGordonSolution_U(double, double) { return 0.0; }
+namespace {
+constexpr double kPi = 3.1415926535898;
+constexpr double kHalfPi = 1.5707963267949;
+// The central differences of the solutions: h = 2^-20, factor 1/(2h).
+constexpr double kStep = 9.5367431640625e-7;
+constexpr double kFactor = 524288.0;
+
+double Sign(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
+
+bool IsInteger(double x) { return std::isfinite(x) && x == std::round(x); }
+
+// A resolution from a computed double: rounded and kept within what the grid
+// code can multiply and clamp without overflow.
+std::int32_t ResolutionOf(double x) {
+  if (!(x > 0.0)) return 0;
+  return MyRound(std::min(x, 100000.0));
+}
+
+bool IsBreather() { return TheSurface == BreatherSurface || TheSineGordonSolutionName == SGBreatherSolution; }
+
+// The core of the breather in curvature coordinates and its derivatives.
+struct CoreParts {
+  double c, cu, cv;
+};
+
+CoreParts BreatherCurvatureCore(double u, double v) {
+  if (CC != 0.0) {
+    const double a = Breath4 * v + Breath3 * u, b = Breath2 * v + Breath1 * u;
+    const double k = AA / CC;
+    const double sa = std::sin(a), ca = std::cos(a), chb = Cosh(b), shb = Sinh(b);
+    return CoreParts{k * sa / chb, k * (Breath3 * ca / chb - sa * Breath1 * shb / (chb * chb)),
+                     k * (Breath4 * ca / chb - sa * Breath2 * shb / (chb * chb))};
+  }
+  if (AA != 1.0) {
+    const double s = Sqrt1_AAAA;
+    const double chu = Cosh(AA * u), shu = Sinh(AA * u);
+    const double ssv = std::sin(s * v);
+    return CoreParts{(AA / s) * ssv / chu, -(AA / s) * ssv * AA * shu / (chu * chu), AA * std::cos(s * v) / chu};
+  }
+  const double chu = Cosh(u);
+  return CoreParts{v / chu, -v * Sinh(u) / (chu * chu), 1.0 / chu};
+}
+
+CoreParts BreatherAsymptoticCore(double u, double v) {
+  const double s = Sqrt1_AAAA;
+  const double a = s * (v - u), b = AA * (u + v);
+  const double sa = std::sin(a), ca = std::cos(a), chb = Cosh(b), shb = Sinh(b);
+  const double k = AA / s;
+  const double common = -sa * AA * shb / (chb * chb);
+  return CoreParts{k * sa / chb, k * (-s * ca / chb + common), k * (s * ca / chb + common)};
+}
+
+CoreParts ExponentialCore(double a, double b, double u, double v) {
+  const double e = std::exp(b * v + a * u);
+  return CoreParts{e, a * e, b * e};
+}
+
+CoreParts CoreAndDerivatives(double u, double v) {
+  const int code = TheSineGordonSolutionName;
+  const bool curvature = TheCoordinatesType == CurvatureCoordinates;
+  const bool asymptotic = TheCoordinatesType == AsymptoticCoordinates;
+  switch (code) {
+    case SGPseudosphereSolution:
+      if (curvature) return ExponentialCore(1.0, 0.0, u, v);
+      if (asymptotic) return ExponentialCore(1.0, 1.0, u, v);
+      break;
+    case SG1SolitonSolution:
+      if (curvature) return ExponentialCore(CosecPiAA, CotanPiAA, u, v);
+      if (asymptotic) return ExponentialCore(AA, 1.0 / AA, u, v);
+      break;
+    case SG2SolitonSolution: {
+      const CoreParts a = ExponentialCore(CosecPiAA, CotanPiAA, u, v);
+      const CoreParts b = ExponentialCore(CosecPiBB, CotanPiBB, u, v);
+      const double g = a.c * b.c;
+      const double d = a.c - b.c;
+      return CoreParts{FcnBAABB * Tan_Dif(a.c, b.c),
+                       FcnBAABB * ((a.cu - b.cu) / (1.0 + g) - (CosecPiAA + CosecPiBB) * d * g / ((1.0 + g) * (1.0 + g))),
+                       FcnBAABB * ((a.cv - b.cv) / (1.0 + g) - (CotanPiAA + CotanPiBB) * d * g / ((1.0 + g) * (1.0 + g)))};
+    }
+    case SGPeriodicSolution:
+      if (curvature) return ExponentialCore(AAPlus1Over, AAMinus1Over, u, v);
+      if (asymptotic) return ExponentialCore(2.0 * AA, 1.0 / (2.0 * AA), u, v);
+      break;
+    case SGBreatherSolution:
+      if (curvature) return BreatherCurvatureCore(u, v);
+      if (asymptotic) return BreatherAsymptoticCore(u, v);
+      break;
+    default: break;
+  }
+  return CoreParts{0.0, 0.0, 0.0};
+}
+
+// The codes whose solution is 4 arctan of the core, with analytic derivatives.
+bool UsesTheCore() {
+  switch (TheSineGordonSolutionName) {
+    case SG2SolitonSolution: return AA != BB;
+    case SGPeriodicSolution:
+    case SG3SolitonSolution:
+    case SG4SolitonSolution:
+    case SGDoubleBreatherSolution: return false;
+    default: return true;
+  }
+}
+
+void NormaliseTheBreather() {
+  ZZ = complex{AA, BB};
+  if (BB == 1.0) {
+    AA = 1.0;
+  } else {
+    BB = MyRound(std::fmax(BB, 2.0));
+    const double r = BB / (BB + 2.0);
+    AA = std::sqrt(1.0 - r * r);
+  }
+  VMin = BB == 1.0 ? -kPi * (BB + 2.0) / 2.0 : 0.0;
+  VMax = VMin + kPi * (BB + 2.0);
+  UMin = -(BB / 2.0 + 6.0);
+  UMax = BB / 2.0 + 6.0;
+  Nominal_VResolution = std::max(Nominal_VResolution, ResolutionOf(6.0 * BB));
+  Nominal_UResolution = ResolutionOf((UMax - UMin) * Nominal_VResolution / (VMax - VMin));
+  SetUAndVResolutions();
+  const double fourthRoot = std::pow(BB, 0.25);
+  SetScaling(0.9 / fourthRoot);
+  PInitial = vector{-5.5 * fourthRoot, 0.0, 0.0};
+}
+}  // namespace
+
+double Cotan(double R) {
+  const double s = std::sin(R);
+  if (std::fabs(s) < 1e-20) return Sign(s) * 1e20;
+  return std::cos(R) / s;
+}
+
+double Cosec(double R) {
+  const double s = std::sin(R);
+  if (std::fabs(s) < 1e-20) return Sign(s) * 1e20;
+  return 1.0 / s;
+}
+
+double FcnA(double X, double U, double V) { return U * Cosec(kPi * X) + V * Cotan(kPi * X); }
+double FcnE(double X, double U, double V) { return std::exp(FcnA(X, U, V)); }
+double FcnQ1(double X, double U, double V) { return 4.0 * std::atan(FcnE(X, U, V)); }
+double FcnE_U(double X, double U, double V) { return Cosec(kPi * X) * FcnE(X, U, V); }
+double FcnE_V(double X, double U, double V) { return Cotan(kPi * X) * FcnE(X, U, V); }
+double FcnQ1_U(double X, double U, double V) {
+  const double e = FcnE(X, U, V);
+  return 4.0 * FcnE_U(X, U, V) / (e * e + 1.0);
+}
+double FcnQ1_V(double X, double U, double V) {
+  const double e = FcnE(X, U, V);
+  return 4.0 * FcnE_V(X, U, V) / (e * e + 1.0);
+}
+
+double FcnB(double X1, double X2) { return std::sin(kPi * (X1 + X2) / 2.0) / std::sin(kPi * (X2 - X1) / 2.0); }
+
+double FcnF(double X1, double X2, double U, double V) {
+  if (X1 != X2) return FcnB(X1, X2) * Tan_Dif(FcnE(X1, U, V), FcnE(X2, U, V));
+  const double s = std::sin(kPi * X1), c = std::cos(kPi * X1);
+  const double e = std::exp(V * c / s + U / s);
+  return (U * c + V) * 2.0 * s * e / (e * e + 1.0) / (s * s);
+}
+
+double FcnQ12(double X1, double X2, double U, double V) { return 4.0 * std::atan(FcnF(X1, X2, U, V)); }
+
+double FcnF_U(double X1, double X2, double U, double V) {
+  const double b = FcnB(X1, X2), f = FcnF(X1, X2, U, V);
+  return (b * b + f * f) / b * (FcnQ1_U(X1, U, V) - FcnQ1_U(X2, U, V)) / 4.0;
+}
+double FcnF_V(double X1, double X2, double U, double V) {
+  const double b = FcnB(X1, X2), f = FcnF(X1, X2, U, V);
+  return (b * b + f * f) / b * (FcnQ1_V(X1, U, V) - FcnQ1_V(X2, U, V)) / 4.0;
+}
+double FcnQ12_U(double X1, double X2, double U, double V) {
+  const double f = FcnF(X1, X2, U, V);
+  return 4.0 * FcnF_U(X1, X2, U, V) / (f * f + 1.0);
+}
+double FcnQ12_V(double X1, double X2, double U, double V) {
+  const double f = FcnF(X1, X2, U, V);
+  return 4.0 * FcnF_V(X1, X2, U, V) / (f * f + 1.0);
+}
+
+double FcnH(double X1, double X2, double X3, double U, double V) {
+  return FcnB(X2, X3) * Tan_Dif(FcnF(X1, X2, U, V), FcnF(X1, X3, U, V));
+}
+double FcnQ123(double X1, double X2, double X3, double U, double V) {
+  return 4.0 * std::atan(FcnH(X1, X2, X3, U, V)) + FcnQ1(X1, U, V);
+}
+double FcnK(double X1, double X2, double X3, double X4, double U, double V) {
+  return FcnB(X3, X4) * Tan_Dif(FcnH(X1, X2, X3, U, V), FcnH(X1, X2, X4, U, V));
+}
+double FcnQ1234(double X1, double X2, double X3, double X4, double U, double V) {
+  return 4.0 * std::atan(FcnK(X1, X2, X3, X4, U, V)) + FcnQ12(X1, X2, U, V);
+}
+
+complex BSumDif(complex Z1, complex Z2) { return (Z1 + Z2) / (Z1 - Z2); }
+complex BTan_Dif(complex Z1, complex Z2) { return (Z1 - Z2) / (1.0 + Z1 * Z2); }
+complex Tan1(complex W, double X, double T) { return Exponential(X * W + T / W); }
+complex Tan12(complex W1, complex W2, double X, double T) {
+  return BSumDif(W1, W2) * BTan_Dif(Tan1(W1, X, T), Tan1(W2, X, T));
+}
+complex Tan123(complex W1, complex W2, complex W3, double X, double T) {
+  return BSumDif(W2, W3) * BTan_Dif(Tan12(W1, W2, X, T), Tan12(W1, W3, X, T));
+}
+complex Tan1234(complex W1, complex W2, complex W3, complex W4, double X, double T) {
+  return BSumDif(W3, W4) * BTan_Dif(Tan123(W1, W2, W3, X, T), Tan123(W1, W2, W4, X, T));
+}
+double AFcnQ12Re(complex Z, double X, double T) { return 4.0 * std::atan(Tan12(Z, Conjugate(Z), X, T).Re); }
+double AFcnQ123Re(complex Z, complex W, double X, double T) {
+  const complex r = (Z + Conjugate(Z)) / 2.0;
+  return 4.0 * std::atan(Tan1(r, X, T).Re) + 4.0 * std::atan(Tan123(r, W, Conjugate(W), X, T).Re);
+}
+double AFcnQ1234Re(complex Z, complex W, double X, double T) {
+  return 4.0 * std::atan(Tan12(Z, Conjugate(Z), X, T).Re) +
+         4.0 * std::atan(Tan1234(Z, Conjugate(Z), W, Conjugate(W), X, T).Re);
+}
+
+double Core(double U, double V) { return CoreAndDerivatives(U, V).c; }
+double Core_U(double U, double V) { return CoreAndDerivatives(U, V).cu; }
+double Core_V(double U, double V) { return CoreAndDerivatives(U, V).cv; }
+
+double SineGordonSolution(double U, double V) {
+  switch (TheSineGordonSolutionName) {
+    case SG2SolitonSolution:
+      if (AA == BB) return FcnQ12(AA, BB, U, V);
+      break;
+    case SG3SolitonSolution: return FcnQ123(AA, BB, CC, U, V);
+    case SG4SolitonSolution: return FcnQ1234(AA, BB, CC, DD, U, V);
+    case SGDoubleBreatherSolution: {
+      const double x = (U + V) / 2.0, t = (U - V) / 2.0;
+      if (TheCategory != WaveCategory) {
+        if (DD == 0.0) return AFcnQ12Re(ZZ, x, t);
+        if (BB == 0.0) return AFcnQ123Re(ZZ, WW, x, t);
+      }
+      return AFcnQ1234Re(ZZ, WW, x, t);
+    }
+    case SGPeriodicSolution: return PendulumODEFunc((U - V) / (2.0 * DD) + DD * (U + V) / 2.0);
+    default: break;
+  }
+  return 4.0 * std::atan(Core(U, V));
+}
+
+double SineGordonSolution_U(double U, double V) {
+  if (!UsesTheCore())
+    return (SineGordonSolution(U + kStep, V) - SineGordonSolution(U - kStep, V)) * kFactor;
+  const CoreParts c = CoreAndDerivatives(U, V);
+  return 4.0 * c.cu / (c.c * c.c + 1.0);
+}
+
+double SineGordonSolution_V(double U, double V) {
+  if (!UsesTheCore())
+    return (SineGordonSolution(U, V + kStep) - SineGordonSolution(U, V - kStep)) * kFactor;
+  const CoreParts c = CoreAndDerivatives(U, V);
+  return 4.0 * c.cv / (c.c * c.c + 1.0);
+}
+
+void SetParameterConstants() {
+  InvalidFlag = false;
+  if (TheSurface == Periodic_K_1Surface || TheSineGordonSolutionName == SGPeriodicSolution)
+    ODEFunction2nd(20.0, HH, BB, false);
+  if (IsBreather() && BB != 0.0 && CC == 0.0) NormaliseTheBreather();
+  CosecPiAA = Cosec(kPi * AA);
+  CotanPiAA = Cotan(kPi * AA);
+  CosecPiBB = Cosec(kPi * BB);
+  CotanPiBB = Cotan(kPi * BB);
+  if (std::fabs(AA) <= 1.0) Sqrt1_AAAA = std::sqrt(1.0 - AA * AA);
+  if (AA != 0.0) {
+    AAPlus1Over = AA + 1.0 / (4.0 * AA);
+    AAMinus1Over = AA - 1.0 / (4.0 * AA);
+    const double r = 1.0 / (AA * AA + CC * CC);
+    Breath1 = (r + 1.0) * AA / 2.0;
+    Breath2 = (1.0 - r) * AA / 2.0;
+    Breath3 = (1.0 - r) * CC / 2.0;
+    Breath4 = (r + 1.0) * CC / 2.0;
+  }
+  FcnBAABB = std::sin(kPi * (AA + BB) / 2.0) / std::sin(kPi * (BB - AA) / 2.0);
+  if (TheSurface == DoubleBreatherSurface || TheSineGordonSolutionName == SGDoubleBreatherSolution) {
+    ZZ = complex{AA, BB};
+    WW = complex{CC, DD};
+    InvalidFlag = (AA == 0.0 && BB == 0.0) || (AA == CC && BB == DD);
+    return;
+  }
+  const bool c = AA == BB || AA == CC || BB == CC || IsInteger(BB) || IsInteger(CC);
+  bool invalid = false;
+  if (IsInteger(AA) && TheSurface != PseudosphereSurface && TheSurface != Periodic_K_1Surface) invalid = true;
+  if (TheSurface == BreatherSurface && std::fabs(AA) > 1.0) invalid = true;
+  if (TheSurface == TwoSolitonSurface && IsInteger(BB)) invalid = true;
+  if (TheSurface == ThreeSolitonSurface && c) invalid = true;
+  if (TheSurface == FourSolitonSurface && (c || DD == AA || DD == BB || DD == CC || IsInteger(DD))) invalid = true;
+  if (TheSurface == BreatherSurface && AA == 1.0) invalid = false;
+  InvalidFlag = invalid;
+}
+
+double ArcTangent_MV(double X, double& ThePreviousValue, std::int16_t& TheBranch, bool& IsInitialized) {
+  const double a = std::atan(X);
+  if (!IsInitialized) {
+    TheBranch = 0;
+    IsInitialized = true;
+  } else {
+    const double d = TheBranch * kPi + a - ThePreviousValue;
+    if (std::fabs(d) > kHalfPi) TheBranch = static_cast<std::int16_t>(TheBranch - Sign(d));
+  }
+  ThePreviousValue = TheBranch * kPi + a;
+  return ThePreviousValue;
+}
