@@ -34,6 +34,7 @@
 #include "surfaces/BryantWillmore.h"
 #include "surfaces/FocalRays.h"
 #include "surfaces/ImplicitSurfaceRendering.h"
+#include "surfaces/SineGordonFrame.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 
@@ -112,8 +113,11 @@ bool RemakeMySurfaceArray() {
     case SurfOfRevolutionType:
       CreateMySurfaceArray();
       break;
+    case SineGordonType:
+      MySurfaceIsValid = CreateSurfaceArrayForSineGordonTypeSurface();
+      break;
     default:
-      // Stored grids are used as they are; the sine-Gordon, tube and
+      // Stored grids are used as they are; the tube and
       // fundamental-form grids are built by their own families.
       break;
   }

@@ -597,9 +597,10 @@ TEST_F(WavesMenu, AbortedFillingStillDrawsAndRestores) {
   EXPECT_EQ(CurrentDisplayedFrame, -2);
 }
 
-// Until their solutions are filled in, the sine-Gordon items set their state
-// and title and draw a flat profile on a fresh white pane.
-TEST_F(WavesMenu, SineGordonItemsDrawAFlatProfileForNow) {
+// The sine-Gordon items set their state and title and draw their wave: a
+// profile that rises and falls over many rows of the pane, the same on a
+// second choice.
+TEST_F(WavesMenu, SineGordonItemsDrawTheirWaves) {
   struct Case {
     std::int32_t id;
     const char* label;
@@ -608,6 +609,7 @@ TEST_F(WavesMenu, SineGordonItemsDrawAFlatProfileForNow) {
   };
   const Case cases[] = {{SineGordon1Soliton, "Sine-Gordon Traveling Wave", SG1SolitonSolution, -25},
                         {SineGordon3Soliton, "Sine-Gordon Three-Soliton", SG3SolitonSolution, -10},
+                        {SineGordonBreather, "Sine-Gordon Breather", SGBreatherSolution, -10},
                         {SineGordonDoubleBreather, "Sine-Gordon DoubleBreather", SGDoubleBreatherSolution, -10}};
   ChooseForOneFrame(KdV1Soliton, "KDV Traveling Wave");
   for (const Case& c : cases) {
@@ -622,7 +624,13 @@ TEST_F(WavesMenu, SineGordonItemsDrawAFlatProfileForNow) {
     EXPECT_EQ(gWaveSelectedItemCmdID, c.id);
     ASSERT_EQ(gLog.Times.size(), 1u);
     const gui::Snapshot s = Pane();
-    EXPECT_EQ(s.RowsWithInk(gui::kWhite), std::vector<int>{OY});
+    const std::vector<int> rows = s.RowsWithInk(gui::kWhite);
+    EXPECT_GT(rows.size(), 20u);
+    const gui::PixelBox box = s.BoundsOfDifferent(gui::kWhite);
+    EXPECT_GT(box.Width(), s.Width() / 2);
+    gLog = FrameLog{};
+    ChooseForOneFrame(c.id, c.label);
+    EXPECT_EQ(Pane().RowsWithInk(gui::kWhite), rows);
   }
 }
 

@@ -1,0 +1,280 @@
+// Surfaces from sine-Gordon solutions by frame integration.
+#include "surfaces/SineGordonFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/Vectors.h"
+#include "render/Axes.h"
+#include "render/BoxClipping.h"
+#include "render/Camera.h"
+#include "render/Drawing3D.h"
+#include "render/Projection.h"
+#include "render/Stereo.h"
+#include "render/SurfaceGrid.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/SharedArrays.h"
+#include "surfaces/FrameSteppers.h"
+#include "surfaces/SineGordonSolutions.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+// The solution and the curve being integrated, read by the coefficient
+// functions that the stepper calls.
+SineGordonFunction gQ = nullptr, gQ_U = nullptr, gQ_V = nullptr;
+double gU0 = 0.0;
+
+// Along v = VMin, t = u.
+double F1AlongV(double t) { return std::cos(gQ(t, VMin) / 2.0); }
+double F2AlongV(double) { return 0.0; }
+double A12AlongV(double t) { return gQ_V(t, VMin) / 2.0; }
+double A13AlongV(double t) { return std::sin(gQ(t, VMin) / 2.0); }
+double A23AlongV(double) { return 0.0; }
+// Along u = U0, t = v.
+double F1AlongU(double) { return 0.0; }
+double F2AlongU(double t) { return std::sin(gQ(gU0, t) / 2.0); }
+double A12AlongU(double t) { return gQ_U(gU0, t) / 2.0; }
+double A13AlongU(double) { return 0.0; }
+double A23AlongU(double t) { return -std::cos(gQ(gU0, t) / 2.0); }
+
+// The asymptotic-line frames: e1, e2 along the asymptotic lines, which meet
+// at the angle q. Along v = VMin, t = u.
+double QAlongV(double t) { return gQ(t, VMin); }
+double QAlongU(double t) { return gQ(gU0, t); }
+double Zero(double) { return 0.0; }
+double One(double) { return 1.0; }
+double GLA11AlongV(double t) { return gQ_U(t, VMin) * Cotan(QAlongV(t)); }
+double GLA12AlongV(double t) { return -gQ_U(t, VMin) * Cosec(QAlongV(t)); }
+double GLA23AlongV(double t) { return std::sin(QAlongV(t)); }
+double GLA31AlongV(double t) { return Cotan(QAlongV(t)); }
+double GLA32AlongV(double t) { return -Cosec(QAlongV(t)); }
+// Along u = U0, t = v.
+double GLA13AlongU(double t) { return std::sin(QAlongU(t)); }
+double GLA21AlongU(double t) { return -gQ_V(gU0, t) * Cosec(QAlongU(t)); }
+double GLA22AlongU(double t) { return gQ_V(gU0, t) * Cotan(QAlongU(t)); }
+double GLA31AlongU(double t) { return -Cosec(QAlongU(t)); }
+double GLA32AlongU(double t) { return Cotan(QAlongU(t)); }
+
+struct PointAndFrame {
+  vector P, E1, E2, E3;
+};
+
+// E3 and E1 made unit and orthogonal again, E2 := E3 x E1.
+void RenormalizeFrame(PointAndFrame& f) {
+  f.E3 = ScalarTimesVector(1.0 / Norm(f.E3), f.E3);
+  f.E1 = VectorDiffFcn(f.E1, ScalarTimesVector(DotProd(f.E3, f.E1), f.E3));
+  f.E1 = ScalarTimesVector(1.0 / Norm(f.E1), f.E1);
+  f.E2 = CrossFcn(f.E3, f.E1);
+}
+
+// The same, then E2 turned towards E1 so that cos of their angle is |cos q|.
+void RenormalizeAsymptoticFrame(PointAndFrame& f, double u, double v) {
+  f.E3 = ScalarTimesVector(1.0 / Norm(f.E3), f.E3);
+  vector e1;
+  ProjectNormalTo(f.E3, f.E1, e1);
+  f.E1 = ScalarTimesVector(1.0 / Norm(e1), e1);
+  f.E2 = CrossFcn(f.E3, f.E1);
+  const double c = std::cos(gQ(u, v));
+  if (c == 1.0) {
+    f.E2 = f.E1;
+  } else if (c == -1.0) {
+    f.E2 = MinusVector(f.E1);
+  } else {
+    const vector e2 = VectorSumFcn(f.E2, ScalarTimesVector(std::sqrt(c * c / (1.0 - c * c)), f.E1));
+    f.E2 = ScalarTimesVector(1.0 / Norm(e2), e2);
+  }
+}
+
+void DrawSegment(const vector& p0, const vector& p1) {
+  if (!InFrontOfClipPlane(p0) || !InFrontOfClipPlane(p1)) return;
+  if (BoxClippingIsWanted && !SegmentIsInClipBox(p0, p1)) return;
+  MoveToPoint3D(p0);
+  LineToPoint3D(p1);
+}
+
+void DrawStereoLineSegment(const vector& p0, const vector& p1) {
+  UsingStereoWhenAppropriate([&] { DrawSegment(p0, p1); });
+  FlushGraphicsWindowBuffer();
+}
+
+// One build of the grid: the line v = VMin first, then every line u = const.
+class FrameBuild {
+ public:
+  FrameBuild(const SineGordonSteps& s, bool asymptotic) : steps_(s), asymptotic_(asymptotic) {}
+
+  // False when the build was aborted; a Tab key stops the orthonormal build.
+  bool CreateAndFillMySurfaceArray() {
+    TheCoordinatesType = asymptotic_ ? AsymptoticCoordinates : CurvatureCoordinates;
+    PropogatePointAndFrameAlongMinimumConstantVCurve();
+    XGPort->XSetPenSize(1, 1);
+    double u = UMin;
+    for (std::int32_t k = 1; k <= UResolution; ++k) {
+      PropogatePointAndFrameAlongConstantUCurve(u);
+      if (!asymptotic_ && TabIsPressed()) aborted_ = true;
+      if (aborted_) break;
+      u += steps_.DeltaU;
+    }
+    return !aborted_;
+  }
+
+ private:
+  void Advance(PointAndFrame& f, double t, double step, bool alongV) {
+    const PointAndFrame old = f;
+    if (asymptotic_) {
+      if (alongV)
+        GetTheNextCurve3DPointAndFrameGL(old.P, old.E1, old.E2, old.E3, GLA11AlongV, GLA12AlongV, Zero, Zero, Zero,
+                                         GLA23AlongV, GLA31AlongV, GLA32AlongV, Zero, One, Zero, f.P, f.E1, f.E2,
+                                         f.E3, t, step);
+      else
+        GetTheNextCurve3DPointAndFrameGL(old.P, old.E1, old.E2, old.E3, Zero, Zero, GLA13AlongU, GLA21AlongU,
+                                         GLA22AlongU, Zero, GLA31AlongU, GLA32AlongU, Zero, Zero, One, f.P, f.E1,
+                                         f.E2, f.E3, t, step);
+      if (alongV)
+        RenormalizeAsymptoticFrame(f, t + step, VMin);
+      else
+        RenormalizeAsymptoticFrame(f, gU0, t + step);
+    } else {
+      if (alongV)
+        GetTheNextCurve3DPointAndFrameSO(old.P, old.E1, old.E2, old.E3, A12AlongV, A13AlongV, A23AlongV, F1AlongV,
+                                         F2AlongV, f.P, f.E1, f.E2, f.E3, t, step, 2);
+      else
+        GetTheNextCurve3DPointAndFrameSO(old.P, old.E1, old.E2, old.E3, A12AlongU, A13AlongU, A23AlongU, F1AlongU,
+                                         F2AlongU, f.P, f.E1, f.E2, f.E3, t, step, 2);
+      RenormalizeFrame(f);
+    }
+    DrawStereoLineSegment(old.P, f.P);
+  }
+
+  void PropogatePointAndFrameAlongMinimumConstantVCurve() {
+    XGPort->XSetPenSize(2, 2);
+    PointAndFrame f{PInitial, E1Initial, vector{}, E3Initial};
+    if (asymptotic_)
+      RenormalizeAsymptoticFrame(f, UMin, VMin);
+    else
+      RenormalizeFrame(f);
+    InitialPointAndFrameArray& initial = *InitialValuesOfPointsAndFrames;
+    initial[1] = InitialPointAndFrame{f.P, f.E1, f.E2, f.E3};
+    const double du = steps_.DeltaU / steps_.NU;
+    double t = UMin;
+    for (std::int32_t i = 1; i <= UResolution - 1; ++i) {
+      for (int n = 1; n <= steps_.NU; ++n) {
+        Advance(f, t, du, true);
+        t += du;
+      }
+      initial[i + 1] = InitialPointAndFrame{f.P, f.E1, f.E2, f.E3};
+    }
+  }
+
+  void PropogatePointAndFrameAlongConstantUCurve(double u0) {
+    gU0 = u0;
+    const std::int32_t i = MyRound((u0 - UMin) / steps_.DeltaU) + 1;
+    if (i < 1 || i > UResolution) return;
+    const InitialPointAndFrame& start = (*InitialValuesOfPointsAndFrames)[i];
+    PointAndFrame f{start.P, start.E1, start.E2, start.E3};
+    (*MySurface)(i, 1) = f.P;
+    (*SurfaceNormalField)(i, 1) = f.E3;
+    const double dv = steps_.DeltaV / steps_.NV;
+    double t = VMin;
+    for (std::int32_t j = 1; j <= VResolution - 1; ++j) {
+      for (int n = 1; n <= steps_.NV; ++n) {
+        Advance(f, t, dv, false);
+        t += dv;
+      }
+      (*MySurface)(i, j + 1) = f.P;
+      (*SurfaceNormalField)(i, j + 1) = f.E3;
+    }
+    IfSpaceBarIsPressedThenFreezeAction();
+    if (UserWantsAbort()) {
+      MySurfaceIsValid = false;
+      CurvatureArraysAreCreated = false;
+      ClearGraphicsScreen();
+      if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle("Orlanvis...Ready");
+      aborted_ = true;
+    }
+  }
+
+  SineGordonSteps steps_;
+  bool asymptotic_;
+  bool aborted_ = false;
+};
+
+// Integration steps per grid step: one for any grid step below 50; a count
+// that is not a number or not positive is taken as one.
+int StepsPerGridStep(double delta) {
+  const std::int32_t n = MyRound(delta / 100.0 + 1.0);
+  return n >= 1 ? static_cast<int>(std::min<std::int32_t>(n, 1000)) : 1;
+}
+}  // namespace
+
+SineGordonSteps SetUVStepSizes() {
+  const double dv = (VMax - VMin) / (VResolution - 1);
+  const double nominal = Nominal_VResolution * (UMax - UMin) / (VMax - VMin) + 0.2;
+  Nominal_UResolution = nominal > 0.0 ? MyRound(std::min(nominal, 100000.0)) : 0;
+  SetUAndVResolutions();
+  UMax = UMin + (UResolution - 1) * dv;
+  const double du = (UMax - UMin) / (UResolution - 1);
+  return SineGordonSteps{du, dv, StepsPerGridStep(du), StepsPerGridStep(dv)};
+}
+
+// The start is read from PInitial, E1Initial and E3Initial, which the callers pass.
+bool CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonFunction Q, SineGordonFunction Q_U,
+                                                SineGordonFunction Q_V, const vector&, const vector&,
+                                                const vector&) {
+  MySurfaceIsValid = false;
+  if (!MemoryForMySurfaceExists && !SetMemoryForSurfaceArrays()) return false;
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  gQ = Q;
+  gQ_U = Q_U;
+  gQ_V = Q_V;
+  const SineGordonSteps steps = SetUVStepSizes();
+  FrameBuild build(steps, false);
+  bool aborted = !build.CreateAndFillMySurfaceArray();
+  if (TabIsPressed()) aborted = true;
+  if (aborted) return false;
+  MySurfaceIsValid = true;
+  return true;
+}
+
+bool CreateSurfaceArrayFromSineGordonSolutionGL(SineGordonFunction Q, SineGordonFunction Q_U,
+                                                SineGordonFunction Q_V) {
+  gQ = Q;
+  gQ_U = Q_U;
+  gQ_V = Q_V;
+  const double du = (UMax - UMin) / (UResolution - 1), dv = (VMax - VMin) / (VResolution - 1);
+  FrameBuild build(SineGordonSteps{du, dv, StepsPerGridStep(du), StepsPerGridStep(dv)}, true);
+  return build.CreateAndFillMySurfaceArray();
+}
+
+bool CreateSurfaceArrayForSineGordonTypeSurface() {
+  SetParameterConstants();
+  if (InvalidFlag) {
+    switch (TheSurface) {
+      case TwoSolitonSurface: TellUser("Parameters aa, bb are allowed equal, but cannot be integer"); break;
+      case DoubleBreatherSurface:
+        TellUser(
+            "Complex Parameters 0 <> zz = aa + i*bb <> ww = cc + i*dd.\r Simpler image for: |zz| = 1 = |ww| \r "
+            "Simpler solutions if dd = 0 or bb = 0.");
+        break;
+      case BreatherSurface:
+        if (CC == 0.0) TellUser("Other normalization of Parameter, 0 < abs(aa) <= 1 required");
+        break;
+      default: TellUser("All Parameters aa, bb,... have to be different and not integer"); break;
+    }
+    return false;
+  }
+  const bool built = CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonSolution, SineGordonSolution_U,
+                                                                SineGordonSolution_V, PInitial, E1Initial, E3Initial);
+  if (built) {
+    ClearGraphicsScreen();
+    DrawAxes();
+  }
+  return built;
+}
