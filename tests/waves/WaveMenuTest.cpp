@@ -599,18 +599,20 @@ TEST_F(WavesMenu, AbortedFillingStillDrawsAndRestores) {
 
 // The sine-Gordon items set their state and title and draw their wave: a
 // profile that rises and falls over many rows of the pane, the same on a
-// second choice.
+// second choice. The traveling kink starts far left of the pane (t = -25),
+// so its first frame shows the level part of the wave only.
 TEST_F(WavesMenu, SineGordonItemsDrawTheirWaves) {
   struct Case {
     std::int32_t id;
     const char* label;
     int solution;
     double start;
+    bool waveInView;
   };
-  const Case cases[] = {{SineGordon1Soliton, "Sine-Gordon Traveling Wave", SG1SolitonSolution, -25},
-                        {SineGordon3Soliton, "Sine-Gordon Three-Soliton", SG3SolitonSolution, -10},
-                        {SineGordonBreather, "Sine-Gordon Breather", SGBreatherSolution, -10},
-                        {SineGordonDoubleBreather, "Sine-Gordon DoubleBreather", SGDoubleBreatherSolution, -10}};
+  const Case cases[] = {{SineGordon1Soliton, "Sine-Gordon Traveling Wave", SG1SolitonSolution, -25, false},
+                        {SineGordon3Soliton, "Sine-Gordon Three-Soliton", SG3SolitonSolution, -10, true},
+                        {SineGordonBreather, "Sine-Gordon Breather", SGBreatherSolution, -10, true},
+                        {SineGordonDoubleBreather, "Sine-Gordon DoubleBreather", SGDoubleBreatherSolution, -10, true}};
   ChooseForOneFrame(KdV1Soliton, "KDV Traveling Wave");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -625,7 +627,11 @@ TEST_F(WavesMenu, SineGordonItemsDrawTheirWaves) {
     ASSERT_EQ(gLog.Times.size(), 1u);
     const gui::Snapshot s = Pane();
     const std::vector<int> rows = s.RowsWithInk(gui::kWhite);
-    EXPECT_GT(rows.size(), 20u);
+    if (c.waveInView) {
+      EXPECT_GT(rows.size(), 20u);
+    } else {
+      EXPECT_LT(rows.size(), 4u);
+    }
     const gui::PixelBox box = s.BoundsOfDifferent(gui::kWhite);
     EXPECT_GT(box.Width(), s.Width() / 2);
     gLog = FrameLog{};

@@ -1,0 +1,319 @@
+// Surfaces integrated from sine-Gordon solutions: equal grid steps, Gauss
+// curvature -1 of the built grids in both kinds of frames, the refusals of
+// inadmissible parameters, Tab and abort during the build, box clipping of the
+// drawing, and the breather drawn by the surface driver in the real window.
+#include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "math/Vectors.h"
+#include "render/BoxClipping.h"
+#include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/SharedArrays.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "surfaces/SineGordonFrame.h"
+#include "surfaces/SineGordonSolutions.h"
+#include "toolbox/EventQueue.h"
+
+namespace {
+constexpr double kPi = 3.1415926535898;
+
+void ClearQueue() {
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  RereadPolledInput();
+}
+
+void QueueKey(unsigned keyval) {
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), keyval, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+}
+
+gui::Snapshot Pane() {
+  return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+}
+
+std::string Title() { return gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)); }
+
+class SineGordonFrame : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    Choose(kCmdCategorySurfaces, "Surfaces");
+    SetGWorldOnScreenWorld();
+    ClearQueue();
+    BoxClippingIsWanted = false;
+    ResolutionFactor = 1;
+    WantsAnaglyphStereo = WantsCrossEyedStereo = WantsParallelViewStereo = false;
+    DrawingMicrosecondDelay = 0;
+  }
+  void TearDown() override {
+    ClearQueue();
+    BoxClippingIsWanted = false;
+    MenuChoiceTest::TearDown();
+  }
+
+  // A sine-Gordon surface as its defaults would set it: solution, surface id,
+  // parameters, ranges, resolutions and the initial point and frame.
+  static void Surface(int surface, int code, double aa, double bb, double cc, double dd, double uMin, double uMax,
+                      double vMin, double vMax, int nominalU, int nominalV) {
+    TheSurfaceType = TheOriginalSurfaceType = SineGordonType;
+    TheSurface = static_cast<std::int16_t>(surface);
+    TheSineGordonSolutionName = static_cast<std::int16_t>(code);
+    AA = aa, BB = bb, CC = cc, DD = dd;
+    UMin = uMin, UMax = uMax, VMin = vMin, VMax = vMax;
+    Nominal_UResolution = nominalU;
+    Nominal_VResolution = nominalV;
+    SetUAndVResolutions();
+    PInitial = vector{0, 0, 0};
+    E1Initial = vector{1, 0, 0};
+    E3Initial = vector{0, 0, 1};
+    MySurfaceIsValid = false;
+  }
+
+  // Fills every used node with a mark that no integration produces.
+  static void MarkGrid() {
+    for (int i = 1; i <= MaxRes; ++i)
+      for (int j = 1; j <= MaxRes; ++j) (*MySurface)(i, j) = vector{1e300, 0, 0};
+  }
+  static bool NodeWritten(int i, int j) { return (*MySurface)(i, j).X != 1e300; }
+
+  // The Gauss curvature of the grid at an interior node: (N_u x N_v).N over
+  // (X_u x X_v).N by central differences of the points and the stored normals.
+  static bool DiscreteGaussCurvature(int i, int j, double du, double dv, double& k) {
+    const auto d = [](const vector& a, const vector& b, double h) { return ScalarTimesVector(0.5 / h, VectorDiffFcn(a, b)); };
+    const auto& x = *MySurface;
+    const auto& n = *SurfaceNormalField;
+    const vector xu = d(x(i + 1, j), x(i - 1, j), du), xv = d(x(i, j + 1), x(i, j - 1), dv);
+    const vector nu = d(n(i + 1, j), n(i - 1, j), du), nv = d(n(i, j + 1), n(i, j - 1), dv);
+    const double area = DotProd(CrossFcn(xu, xv), n(i, j));
+    if (std::fabs(area) < 0.05) return false;  // near a singular curve of the surface
+    k = DotProd(CrossFcn(nu, nv), n(i, j)) / area;
+    return true;
+  }
+};
+
+TEST_F(SineGordonFrame, EqualGridStepsRewriteUMax) {
+  Surface(PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0, -2, 0.55, 0, 3, 10, 30);
+  ASSERT_EQ(VResolution, 31);
+  const SineGordonSteps s = SetUVStepSizes();
+  EXPECT_DOUBLE_EQ(s.DeltaV, 0.1);
+  EXPECT_EQ(Nominal_UResolution, 26);  // round(30 * 2.55 / 3 + 0.2)
+  EXPECT_EQ(UResolution, 27);
+  EXPECT_DOUBLE_EQ(UMax, -2 + 26 * 0.1);
+  EXPECT_DOUBLE_EQ(s.DeltaU, s.DeltaV);
+  EXPECT_EQ(s.NU, 1);
+  EXPECT_EQ(s.NV, 1);
+  // A grid step of 150 takes round(2.5) = 2 integration steps.
+  Surface(PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0, 0, 300, 0, 300, 2, 2);
+  EXPECT_EQ(SetUVStepSizes().NV, 2);
+}
+
+TEST_F(SineGordonFrame, IntegratedSurfacesHaveGaussCurvatureMinusOne) {
+  struct Case {
+    const char* name;
+    int surface, code;
+    double aa, bb, cc, uMin, uMax, vMin, vMax;
+  };
+  const Case cases[] = {
+      {"pseudosphere", PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0.3, 2, 0, 3},
+      {"one-soliton", OneSolitonSurface, SG1SolitonSolution, 0.3, 0, 0, -1, 1, -1.5, 1.5},
+      {"two-soliton", TwoSolitonSurface, SG2SolitonSolution, 0.3, 0.65, 0, -1, 1, -1, 1},
+      {"breather", BreatherSurface, SGBreatherSolution, 0.6, 0, 0, -2, 2, 0.2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface(c.surface, c.code, c.aa, c.bb, c.cc, 0, c.uMin, c.uMax, c.vMin, c.vMax, 20, 30);
+    MarkGrid();
+    ASSERT_TRUE(CreateSurfaceArrayForSineGordonTypeSurface());
+    EXPECT_TRUE(MySurfaceIsValid);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(TheCoordinatesType, CurvatureCoordinates);
+    const double h = (VMax - VMin) / (VResolution - 1);
+    EXPECT_NEAR((UMax - UMin) / (UResolution - 1), h, 1e-12);
+    int checked = 0;
+    for (int i = 2; i < UResolution; ++i)
+      for (int j = 2; j < VResolution; ++j) {
+        ASSERT_TRUE(NodeWritten(i, j));
+        EXPECT_NEAR(Norm((*SurfaceNormalField)(i, j)), 1.0, 1e-12);
+        double k = 0;
+        if (!DiscreteGaussCurvature(i, j, h, h, k)) continue;
+        ++checked;
+        EXPECT_NEAR(k, -1.0, 0.03) << i << " " << j;
+      }
+    EXPECT_GT(checked, (UResolution - 2) * (VResolution - 2) / 2);
+    // Along the first line the speed is |cos(q/2)|: the metric of the surface.
+    const double u = UMin + 3 * h;
+    const double speed = Distance3D((*MySurface)(5, 1), (*MySurface)(3, 1)) / (2 * h);
+    EXPECT_NEAR(speed, std::fabs(std::cos(SineGordonSolution(u, VMin) / 2)), 2e-3);
+  }
+}
+
+TEST_F(SineGordonFrame, AsymptoticBuilderOnTheOneSolitonHasGaussCurvatureMinusOne) {
+  Surface(OneSolitonSurface, SG1SolitonSolution, 0.7, 0, 0, 0, -1.5, -0.8, -1.2, -0.5, 14, 14);
+  SetParameterConstants();
+  MarkGrid();
+  const double uMax = UMax;
+  MySurfaceIsValid = false;
+  ASSERT_TRUE(CreateSurfaceArrayFromSineGordonSolutionGL(SineGordonSolution, SineGordonSolution_U,
+                                                         SineGordonSolution_V));
+  EXPECT_FALSE(MySurfaceIsValid);  // left alone
+  EXPECT_EQ(UMax, uMax);           // ranges unchanged
+  EXPECT_EQ(TheCoordinatesType, AsymptoticCoordinates);
+  const double du = (UMax - UMin) / (UResolution - 1), dv = (VMax - VMin) / (VResolution - 1);
+  int checked = 0;
+  for (int i = 2; i < UResolution; ++i)
+    for (int j = 2; j < VResolution; ++j) {
+      ASSERT_TRUE(NodeWritten(i, j));
+      double k = 0;
+      if (!DiscreteGaussCurvature(i, j, du, dv, k)) continue;
+      ++checked;
+      EXPECT_NEAR(k, -1.0, 0.03) << i << " " << j;
+    }
+  EXPECT_GT(checked, 100);
+  // The coordinate lines are unit-speed asymptotic lines meeting at angle q.
+  const double u = UMin + 5 * du, v = VMin + 5 * dv;
+  const vector xu = ScalarTimesVector(0.5 / du, VectorDiffFcn((*MySurface)(7, 6), (*MySurface)(5, 6)));
+  const vector xv = ScalarTimesVector(0.5 / dv, VectorDiffFcn((*MySurface)(6, 7), (*MySurface)(6, 5)));
+  EXPECT_NEAR(Norm(xu), 1.0, 2e-3);
+  EXPECT_NEAR(Norm(xv), 1.0, 2e-3);
+  EXPECT_NEAR(DotProd(xu, xv), std::cos(SineGordonSolution(u, v)), 5e-3);
+}
+
+TEST_F(SineGordonFrame, InadmissibleParametersAreRefusedWithTheirMessages) {
+  struct Refusal {
+    int surface, code;
+    double aa, bb, cc, dd;
+    const char* message;  // nullptr: refused without a message
+  };
+  const Refusal cases[] = {
+      {TwoSolitonSurface, SG2SolitonSolution, 2, 0.3, 0, 0, "Parameters aa, bb are allowed equal, but cannot be integer"},
+      {DoubleBreatherSurface, SGDoubleBreatherSolution, 0, 0, 0.5, 0.5,
+       "Complex Parameters 0 <> zz = aa + i*bb <> ww = cc + i*dd.\r Simpler image for: |zz| = 1 = |ww| \r "
+       "Simpler solutions if dd = 0 or bb = 0."},
+      {BreatherSurface, SGBreatherSolution, 1.5, 0, 0, 0, "Other normalization of Parameter, 0 < abs(aa) <= 1 required"},
+      {BreatherSurface, SGBreatherSolution, 1.5, 0, 0.3, 0, nullptr},
+      {ThreeSolitonSurface, SG3SolitonSolution, 0.3, 0.3, 0.6, 0, "All Parameters aa, bb,... have to be different and not integer"},
+      {OneSolitonSurface, SG1SolitonSolution, 1, 0, 0, 0, "All Parameters aa, bb,... have to be different and not integer"},
+  };
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.surface);
+    Surface(c.surface, c.code, c.aa, c.bb, c.cc, c.dd, -1, 1, 0, 2, 10, 10);
+    Messages().clear();
+    // The screen is left as it was.
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    XGPort->XSetPenSize(5, 5);
+    XGPort->XMoveTo(40, 40);
+    XGPort->XLineTo(60, 40);
+    gui::PumpEvents();
+    const long before = Pane().CountDifferent(gui::kWhite, {0, 0, ScreenWidth, ScreenHeight});
+    EXPECT_FALSE(CreateSurfaceArrayForSineGordonTypeSurface());
+    EXPECT_FALSE(MySurfaceIsValid);
+    if (c.message != nullptr) {
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_EQ(Messages()[0], c.message);
+    } else {
+      EXPECT_TRUE(Messages().empty());
+    }
+    gui::PumpEvents();
+    EXPECT_EQ(Pane().CountDifferent(gui::kWhite, {0, 0, ScreenWidth, ScreenHeight}), before);
+    EXPECT_GT(before, 0);
+  }
+}
+
+TEST_F(SineGordonFrame, TabStopsTheBuildAfterTheCurrentULine) {
+  Surface(PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0, 0.3, 2, 0, 3, 10, 20);
+  MarkGrid();
+  QueueKey(GDK_Tab);
+  EXPECT_FALSE(CreateSurfaceArrayForSineGordonTypeSurface());
+  EXPECT_FALSE(MySurfaceIsValid);
+  for (int j = 1; j <= VResolution; ++j) EXPECT_TRUE(NodeWritten(1, j)) << j;
+  EXPECT_FALSE(NodeWritten(2, 1));
+  ClearQueue();
+  // Without the key the same build completes.
+  EXPECT_TRUE(CreateSurfaceArrayForSineGordonTypeSurface());
+  EXPECT_TRUE(MySurfaceIsValid);
+}
+
+TEST_F(SineGordonFrame, AnAbortClearsTheScreenAndRestoresTheTitle) {
+  Surface(PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0, 0.3, 2, 0, 3, 10, 20);
+  XGraphicsWindow->SetTitle("Sine-Gordon - Pseudosphere");
+  CurvatureArraysAreCreated = true;
+  QueueKey(GDK_Escape);
+  EXPECT_FALSE(CreateSurfaceArrayForSineGordonTypeSurface());
+  ClearQueue();
+  EXPECT_FALSE(MySurfaceIsValid);
+  EXPECT_FALSE(CurvatureArraysAreCreated);
+  EXPECT_EQ(Title(), "Orlanvis...Ready");
+  gui::PumpEvents();
+  EXPECT_TRUE(Pane().BoundsOfDifferent(gui::kWhite).Empty());
+}
+
+TEST_F(SineGordonFrame, BoxClippingHidesTheGrowingLinesButTheGridIsFilled) {
+  const double box[6] = {ClipBoxXMin, ClipBoxXMax, ClipBoxYMin, ClipBoxYMax, ClipBoxZMin, ClipBoxZMax};
+  for (bool clipped : {false, true}) {
+    SCOPED_TRACE(clipped);
+    Surface(PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0, 0.3, 2, 0, 3, 10, 20);
+    SetParameterConstants();
+    ClipBoxXMin = 50, ClipBoxXMax = 60, ClipBoxYMin = 50, ClipBoxYMax = 60, ClipBoxZMin = 50, ClipBoxZMax = 60;
+    BoxClippingIsWanted = clipped;
+    MarkGrid();
+    ASSERT_TRUE(CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonSolution, SineGordonSolution_U,
+                                                           SineGordonSolution_V, PInitial, E1Initial, E3Initial));
+    for (int i = 1; i <= UResolution; ++i)
+      for (int j = 1; j <= VResolution; ++j) ASSERT_TRUE(NodeWritten(i, j)) << i << " " << j;
+    gui::PumpEvents();
+    // The builder leaves its drawing of the growing lines on the screen.
+    EXPECT_EQ(Pane().BoundsOfDifferent(gui::kWhite).Empty(), clipped);
+  }
+  BoxClippingIsWanted = false;
+  ClipBoxXMin = box[0], ClipBoxXMax = box[1], ClipBoxYMin = box[2], ClipBoxYMax = box[3];
+  ClipBoxZMin = box[4], ClipBoxZMax = box[5];
+}
+
+// The breather as its defaults will set it: the driver builds it through the
+// frame integration and paints it; the same picture twice.
+TEST_F(SineGordonFrame, TheBreatherIsBuiltAndPaintedByTheSurfaceDriver) {
+  const auto draw = [] {
+    Surface(BreatherSurface, SGBreatherSolution, 0.4, 3, 0, 0, -5, 5, 0, 15, 20, 20);
+    AnObjectExists = true;
+    TheSurfaceKind = PseudosphericalSurfaceKind;
+    SurfaceColorationOption = 4;
+    DisplayStyle = 1;
+    LookTowardsOriginFrom(10, -20, 12);
+    DrawSelectedObject();
+    gui::PumpEvents();
+    return Pane();
+  };
+  const gui::Snapshot first = draw();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_TRUE(MySurfaceIsValid);
+  EXPECT_DOUBLE_EQ(AA, 0.8);  // normalised for bb = 3
+  EXPECT_DOUBLE_EQ(VMax, 5 * kPi);
+  const gui::PixelBox box = first.BoundsOfDifferent(first.At(2, 2));
+  ASSERT_FALSE(box.Empty());
+  EXPECT_GT(box.Width(), first.Width() / 6);
+  EXPECT_GT(first.DistinctColours(box), 50);
+  const gui::Snapshot second = draw();
+  long differing = 0;
+  for (int y = 0; y < first.Height(); ++y)
+    for (int x = 0; x < first.Width(); ++x) differing += first.At(x, y) != second.At(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
