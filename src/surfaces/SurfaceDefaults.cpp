@@ -82,8 +82,8 @@ void SetParametricSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemNam
 
   // Blocks: at most one has the id.
   if (!SetNonOrientableSurfaceDefaultsBlock(theItemCmdID) && !SetQuadricSurfaceDefaultsBlock(theItemCmdID) &&
-      !SetTorusSurfaceDefaultsBlock(theItemCmdID))
-    SetSphericalAndCMCSurfaceDefaultsBlock(theItemCmdID);
+      !SetTorusSurfaceDefaultsBlock(theItemCmdID) && !SetSphericalAndCMCSurfaceDefaultsBlock(theItemCmdID))
+    SetUserAndTriangulatedSurfaceDefaultsBlock(theItemCmdID);
 
   // Tail.
   switch (TheSurface) {

@@ -42,6 +42,9 @@ bool SetTorusSurfaceDefaultsBlock(int32_t theItemCmdID);
 bool SetSphericalAndCMCSurfaceDefaultsBlock(int32_t theItemCmdID);
 // The blocks of the non-orientable surfaces (601-608).
 bool SetNonOrientableSurfaceDefaultsBlock(int32_t theItemCmdID);
+// The blocks of the user-defined surface forms (1538-1543) and of the
+// triangulated surface read from a file (1544).
+bool SetUserAndTriangulatedSurfaceDefaultsBlock(int32_t theItemCmdID);
 
 // The half widths of the v ranges of the hyperbolic (arcsinh(1/cc)) and the
 // conic (arcsinh(sqrt(1 - cc^2)/cc)) surface of revolution of curvature -1;
