@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "complexplane/ComplexPlaneMenus.h"
 #include "complexplane/ConformalGridState.h"
@@ -18,7 +19,9 @@
 #include "math/RandomNumbers.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "polyhedra/RegularPolyhedra.h"
+#include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
+#include "shell/CategoryPredicates.h"
 #include "shell/InputWindows.h"
 #include "shell/ScreenBuffers.h"
 #include "spacecurves/SpaceCurveServices.h"
@@ -409,6 +412,26 @@ void SetParametersCancelButton::HandleClick() {
 
 void ExpressionWindowRenewal() {
   if (IsJuliaOfZ2PlusC()) WhichWeierUserDefinedIsSetUp = false;
+}
+
+void MorphingParamsToCurrentParams() {
+  if (TheCategoryIsComplex()) {
+    for (auto [v, v0, v1] : {std::tuple{&AAA, &AAA0, &AAA1}, std::tuple{&BBB, &BBB0, &BBB1},
+                             std::tuple{&CCC, &CCC0, &CCC1}, std::tuple{&DDD, &DDD0, &DDD1},
+                             std::tuple{&EEE, &EEE0, &EEE1}, std::tuple{&FFF, &FFF0, &FFF1},
+                             std::tuple{&GGG, &GGG0, &GGG1}, std::tuple{&HHH, &HHH0, &HHH1},
+                             std::tuple{&III, &III0, &III1}, std::tuple{&MMM, &MMM0, &MMM1}})
+      *v0 = *v1 = *v;
+  } else {
+    for (auto [v, v0, v1] : {std::tuple{&AA, &AA0, &AA1}, std::tuple{&BB, &BB0, &BB1}, std::tuple{&CC, &CC0, &CC1},
+                             std::tuple{&DD, &DD0, &DD1}, std::tuple{&EE, &EE0, &EE1}, std::tuple{&FF, &FF0, &FF1},
+                             std::tuple{&GG, &GG0, &GG1}, std::tuple{&HH, &HH0, &HH1}, std::tuple{&II, &II0, &II1},
+                             std::tuple{&MM, &MM0, &MM1}})
+      *v0 = *v1 = *v;
+  }
+  ClipDist0 = ClipDistance;
+  ClipDist1 = ClipDistance;
+  InitializeRangeMorphing();
 }
 
 // ---- Seams -------------------------------------------------------------------------

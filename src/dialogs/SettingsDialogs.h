@@ -63,6 +63,12 @@ void ExpressionWindowRenewal();
 
 // ---- Seams -------------------------------------------------------------------------
 
+// Both morph ends of every parameter := its current value (the complex
+// parameters aaa .. iii, mmm in a complex category, else aa .. ii, mm; the
+// texts are not touched), both clip-distance ends := the clip distance, and
+// the range ends := the current u and v ranges.
+void MorphingParamsToCurrentParams();
+
 // With true the morphing dialog is shown; with false it applies the values
 // as they stand without showing.
 void SetMorphing(bool automatic);

@@ -370,6 +370,14 @@ void DrawSpaceCurveFrame(std::int16_t kind, std::int32_t i) {
       }
       return;
     case 2612: {
+      if (Wants_EEClosedCurves || Wants_AAClosedCurves) {
+        if (CloseConstantCurvatureCurve(Wants_EEClosedCurves))
+          DrawTheSpaceCurveOffscreen(k);
+        else
+          StopAnimationInProgressNow = true;
+        FlushGraphicsWindowBuffer();
+        return;
+      }
       bool closed = true;
       if (Wants_BBClosedDistance)
         closed = BBCloseDistanceConstCurv();

@@ -388,7 +388,7 @@ void KeepCurvesClosed(bool byEE) {
   TMin = tMin;
   TMax = tMax;
   bool closed = false;
-  CheckBBClosing(v, closed, ClosingCos);
+  CheckBBClosing(closed, ClosingCos, v);
   if (closed) {
     if (std::fabs(CC0 - CC1) * 128 > MorphingStripLength) {
       TellUser("cc morphing range too large: choosen smaller. Or use more frames");
@@ -459,7 +459,7 @@ void TwoParamsKeepCurvesClosed() {
   ClosingCos = 0;
   const double v = K_ClosingFunction(AA);
   bool closed = false;
-  CheckDDClosing(v, closed, ClosingCos);
+  CheckDDClosing(closed, ClosingCos, v);
   TMin = tMin;
   TMax = tMax;
   if (!closed) TellUser("Start From A Closed Curve");

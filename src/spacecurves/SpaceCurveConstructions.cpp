@@ -1,10 +1,14 @@
 // Seams of the later space-curve constructions (see SpaceCurveConstructions.h).
 #include "spacecurves/SpaceCurveConstructions.h"
 
+#include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 
-bool IntegratedSpaceCurveRouteIsBuilt(std::int16_t) { return false; }
+bool IntegratedSpaceCurveRouteIsBuilt(std::int16_t theSpaceCurve) {
+  return theSpaceCurve == ConstantCurvature || theSpaceCurve == ConstantTorsion ||
+         theSpaceCurve == UserCurvatureAndTorsionSpaceCurve || theSpaceCurve == ConstCurvatureBrannic;
+}
 
 void CreateAndStoreDottedTorus(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }
 void CreateAndStoreDottedImplicitJoinTwoTori(std::int32_t) {
@@ -13,21 +17,17 @@ void CreateAndStoreDottedImplicitJoinTwoTori(std::int32_t) {
 }
 void CreateAndStoreDottedTrefoilKnotSpanningSurface(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }
 void CreateAndStoreDottedSphere(std::int32_t) { NumberOfPointsInStoredSurface2 = 0; }
-void CreateAndStoreSymmetryElements() {
-  NumberOfPointsInStoredSurface1 = 0;
-  ExtraPointsInStoredSurface1 = 0;
-}
+void CreateAndStoreDottedCircleIn1(const vector&, const vector&, const vector&, std::int32_t) {}
+void CreateAndStoreDottedLinesIn1(const vector&, const vector&, std::int32_t) {}
+void CreateAndStoreDottedParallelogramsIn1(double, double, double, double, const vector&, const vector&,
+                                           std::int32_t) {}
 void ValidateSolidBodyParameters() {}
 void CreateAngularMomentumEulerCurve() {}
 void CreatePolhodesOnSphere(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }
 void CreateEllipsesOnSphere(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }
 vector GetNextEulerPoint(double, const vector& M) { return M; }
 
-void CreatePointAndFrameArrayOfFrenetCurve() {}
 void CreatePointAndFrameArrayOfCurveOnTorus() {}
-void CreateSatelliteKnotCurve(std::int16_t, std::int16_t, double) { SampleSpaceCurveByFormula(); }
-void BrannicDefaults(std::int16_t) {}
-void AdaptScalesToSpecialCases() {}
 
 void DrawImplicitSpaceCurve() {}
 double ImplicitSpaceCurveFunction1(double, double, double) { return 0.0; }

@@ -26,7 +26,19 @@ void CreateAndStoreDottedTorus(std::int32_t n);
 void CreateAndStoreDottedImplicitJoinTwoTori(std::int32_t n);
 void CreateAndStoreDottedTrefoilKnotSpanningSurface(std::int32_t n);
 void CreateAndStoreDottedSphere(std::int32_t n);
+// The symmetry elements of the closed curves 2612, 2613 and 2634 (planes,
+// axis, circle and normal lines) into StoredSurface1: the store starts with
+// two dots at the origin; for 2612 with bb = 0 the 16 end points of the
+// axis's 8 segments follow the dots (ExtraPointsInStoredSurface1).
 void CreateAndStoreSymmetryElements();
+// Dotted storing into StoredSurface1 (appending to its dots): a circle of
+// centre pO through pO + pR in the plane of pR and pT, a segment from pS to
+// pE, and the parallelogram (a, b, c, d) spanned by vH and vV. Seams until
+// the dotted helper sets are built: they append nothing.
+void CreateAndStoreDottedCircleIn1(const vector& pO, const vector& pR, const vector& pT, std::int32_t resolution);
+void CreateAndStoreDottedLinesIn1(const vector& pS, const vector& pE, std::int32_t resolution);
+void CreateAndStoreDottedParallelogramsIn1(double a, double b, double c, double d, const vector& vH,
+                                           const vector& vV, std::int32_t resolution);
 // Rigid body: parameters, the momentum curve, the polhodes and ellipses.
 void ValidateSolidBodyParameters();
 void CreateAngularMomentumEulerCurve();
@@ -36,15 +48,24 @@ void CreateEllipsesOnSphere(std::int32_t n);
 vector GetNextEulerPoint(double h, const vector& M);
 
 // Integrated curves: points and frames sampled from curvature and torsion,
-// or along the torus.
+// or along the torus. The curves 2612, 2613 and 2630 start at (0, 0, gg)
+// with the frame (1, 0, 0), (0, 1, 0), (0, 0, 1) and are moved so that their
+// centre (the mean, or a point on the symmetry axis of a closed member) is
+// the origin; the autoevolutes 2634 start at (-0.3, 0.5, 1) and stay there.
 void CreatePointAndFrameArrayOfFrenetCurve();
 void CreatePointAndFrameArrayOfCurveOnTorus();
-// The satellite route: samples the companion curve (e, d, f) of the knot.
-// Until the satellite is built it samples the curve by the formula route
-// and makes it valid, as with WantsSatelliteKnot off.
-void CreateSatelliteKnotCurve(std::int16_t e, std::int16_t d, double f);
-// The autoevolute family's parameter set and the frame scales.
-void BrannicDefaults(std::int16_t choose);
+// The satellite route of 2606, 2607, 2609 and 2619: samples the curve with
+// TResolutionSat = min(3067 - TResolution, 800) points, winds the satellite
+// MovingSpaceCurve mFr times around it at distance 2 ii while its foot
+// advances lFr samples per step (phase ph turns), samples the curve again at
+// TResolution and makes it valid. With more than 3065 samples there is no
+// satellite (TResolutionSat 0).
+void CreateSatelliteKnotCurve(std::int16_t lFr, std::int16_t mFr, double ph);
+// Parameter set ch (0 .. 12) of the autoevolute family 2634; another ch
+// loads only the steps common to all sets.
+void BrannicDefaults(std::int16_t ch);
+// FrameScale, FrameSize and AngularVelocitySize for the frame decorations
+// of the current curve.
 void AdaptScalesToSpecialCases();
 
 // Implicit space curves: clears the screen and traces the curve.

@@ -81,13 +81,17 @@ void CreateSpaceCurveArray(std::int16_t tRes) {
   for (std::int32_t i = 1; i <= n; ++i) (*MySpaceCurve)[i] = XYZCoord((*CPAPtr)[i]);
 }
 
-void SampleSpaceCurveByFormula() {
+void SampleSpaceCurveSteps() {
   const std::int16_t T = LocalResolution();
   CreateCurveParameterArray(T, TMin, TMax);
   CreateSpaceCurveArray(T);
   GetSpaceCurveTangentField();
   GetSpaceCurveSegmentLengths();
   CreateFirstAndSecondNormalFieldsAlongSpaceCurve();
+}
+
+void SampleSpaceCurveByFormula() {
+  SampleSpaceCurveSteps();
   MyCurveIsValid = true;
 }
 
@@ -209,7 +213,9 @@ void DrawMySpaceCurve(std::int32_t microsecondDelay) {
     if (TheSpaceCurve == SolidBody) {
       CreateMyArrayOfSegments3DFromNamedSpaceCurve(MySpaceCurve, MomentumCurve, TResolution, TResolution);
     } else if (WantsSatelliteKnot) {
-      CreateMyArrayOfSegments3DFromNamedSpaceCurve(MySpaceCurve, MovingSpaceCurve, TResolution, TResolutionSat);
+      // Without room for a satellite the curve is drawn alone.
+      CreateMyArrayOfSegments3DFromNamedSpaceCurve(MySpaceCurve, TResolutionSat >= 2 ? MovingSpaceCurve : nullptr,
+                                                   TResolution, TResolutionSat);
     } else if (TheSpaceCurveType == BraidType) {
       MakeBraidList();
       DecodeWord(MyRound(GG));

@@ -21,6 +21,9 @@ void PrepareToDrawSpaceCurve();
 // The formula route of PrepareToDrawSpaceCurve: parameters, points, tangent
 // field, segment lengths, normal fields; then the curve is valid.
 void SampleSpaceCurveByFormula();
+// The five sampling steps of the formula route (parameters, points, tangent
+// field, segment lengths, normal fields) without touching MyCurveIsValid.
+void SampleSpaceCurveSteps();
 // MySpaceCurve[i] := XYZCoord(CPAPtr[i]) for i = 1 .. tRes, in increasing i.
 void CreateSpaceCurveArray(std::int16_t tRes);
 // Helper sets, then the curve.

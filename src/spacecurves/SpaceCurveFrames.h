@@ -47,4 +47,4 @@ void PropagateFrame(double T, double Step, vector V1, vector V2, vector V3, vect
 void CreateCorotatingCurveAt(std::int16_t J, vector& Omega);
 
 // The frame scales of the rotating frames.
-inline double FrameSize = 1.0, AngularVelocitySize = 1.0;
+inline double FrameSize = 1.0, AngularVelocitySize = 1.0, FrameScale = 1.0;

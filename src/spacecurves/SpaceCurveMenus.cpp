@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dialogs/ActionMenu.h"
+#include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserFormulaDialogs.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
@@ -787,12 +788,271 @@ void DoSpaceCurveMenu2(int32_t theItemCmdID, const Str255& theItemName) {
     CreateSpaceCurve();
 }
 
-void DoClosedCurvesMenu2(int32_t) {
-  // Seam: the closed-curve presets fill this.
+namespace {
+
+// The parameters of a closed constant-curvature preset.
+struct ClosedCurvePreset {
+  int32_t id;
+  double aa, bb, cc, dd, ee, ii;
+};
+
+constexpr ClosedCurvePreset kReflectionSymmetric[] = {
+    {5602, 1, 0, 0.50092, 0, 0, 0.1},      {5603, 1, 0, 0.66906088, 0, 0, 0.1},
+    {5604, 1.0151, 0, 1, 0, -0.333333, 0.1}, {5605, 0.864, 0, 1.00844728, 1, 0, 0.1},
+    {5606, 1, 0, 1.2152, 0, 0, 0.1},       {5607, 1, 0, 1.354743, 0, 0, 0.1},
+    {5608, 0.7551, 0, 1.35, 1, -0.45, 0.1},
+};
+
+void Store(const ClosedCurvePreset& p) {
+  AA = p.aa;
+  BB = p.bb;
+  CC = p.cc;
+  DD = p.dd;
+  EE = p.ee;
+  II = p.ii;
 }
 
-void DoClosedTorsionCurvesMenu2(int32_t) {
-  // Seam: the closed-curve presets fill this.
+// The items with a normal-line symmetry and the deformed circles: their
+// values, morph ends, scaling and range.
+void StoreNormalLinePreset(int32_t id) {
+  switch (id) {
+    case 5620:
+      Store({id, 0.7549, 0, 1.35, 0, -0.45, 0.1});
+      Num(AA, AA0, AA1, AA, 0.5557, 0.5557);
+      Num(BB, BB0, BB1, BB, 0, 0);
+      Num(CC, CC0, CC1, CC, 0.545, 0.9662);
+      Num(DD, DD0, DD1, DD, 0, 0);
+      Num(EE, EE0, EE1, EE, 0, 0);
+      SetScaling(0.65);
+      break;
+    case 5621:
+      Store({id, 0.7205, 0, 0, 0, 3.9692, 0.1});
+      MorphingParamsToCurrentParams();
+      AA0 = 2.02;
+      AA1 = 4.5;
+      EE0 = 5.5433;
+      EE1 = 3.8489;
+      break;
+    case 5610: Store({id, 1, 0.6705, 1.1452, 0, 0, 0.1}); break;
+    case 5612: Store({id, 1, 0.4194347, 0.69510546, 0, 0, 0.1}); break;
+    case 5613:
+      Store({id, 0.9437, 0.4541, 0.5438, 0, 0, 0.1});
+      MorphingParamsToCurrentParams();
+      AA1 = 0.76137931;
+      BB1 = 0.72057392;
+      CC1 = 0.69;
+      SetScaling(0.6);
+      break;
+    case 5615:
+      Store({id, 0.9003, 0.5009, 0.4526, 0, 0, 0.1});
+      SetScaling(0.5);
+      break;
+    case 5622:
+      Store({id, 0.8957, 0.5089, 0.455, 0, 0, 0.1});
+      SetScaling(0.5);
+      break;
+    case 5616: Store({id, 1, 0.5117, 0.8551, 0, 0, 0.1}); break;
+    case 5617:
+      Store({id, 0.9581, 0.458, 0.6168, 0, 0, 0.1});
+      SetScaling(0.65);
+      TMax = 50;
+      break;
+    case 5618:
+      Store({id, 2.6, 0.3914928312496, 3.529634931774, 0, 0, 0.05});
+      Num(AA, AA0, AA1, AA, 2.6, 2.59983155);
+      Num(BB, BB0, BB1, BB, 0.3914928312496, 0);
+      Num(CC, CC0, CC1, CC, 3.529634931774, 3.7013516);
+      Num(DD, DD0, DD1, DD, 0, 0);
+      Num(EE, EE0, EE1, EE, 0, 0);
+      Num(II, II0, II1, II, 0.05, 0.05);
+      SetScaling(1.3);
+      II = 0.07;
+      break;
+    case 5619:
+      Store({id, 0.8944, 0.5005318978, 0.412858306634, 0, 0, 0.2});
+      SetScaling(0.4);
+      TMax = 72;
+      break;
+    default: break;
+  }
+}
+
+struct ClosedTorsionPreset {
+  int32_t id;
+  double aa, cc, ff;
+};
+
+constexpr ClosedTorsionPreset kClosedTorsion[] = {
+    {5702, 0.178632213, 0.2874008, 0.208},   {5703, 0.284031845, 0.90658882, 0.208},
+    {5704, 0.417033334, 2.19234962, 0.208},  {5705, 0.513441035, 3.489480574, 0.208},
+    {5706, 0.59263462, 4.7901189, 0.208},    {5707, 0.628044, 5.4411264, 0.208},
+    {5708, 0.661324546, 6.09244336, 0.208},  {5709, 0.69281176, 6.7440016, 0.208},
+    {5710, 0.7227614, 7.39575343, 0.208},    {5712, 0.2137654757, 0.234123448, 0.23},
+    {5713, 0.3704887, 0.89640923, 0.23},     {5714, 0.479019355, 1.59595534, 0.23},
+    {5715, 0.56642393, 2.30473675, 0.23},    {5716, 0.6414483533, 3.0175651569, 0.23},
+    {5717, 0.7081321561, 3.732639742, 0.23}, {5718, 0.76871766, 4.449136, 0.23},
+    {5719, 0.8246012, 5.1666082, 0.23},      {5720, 0.87671763, 5.8847911, 0.23},
+    {5722, 0.73855871446286, 2.96466, 0.2324},
+};
+
+void DrawPreset() {
+  if (WantsAnaglyphStereo)
+    DrawSelectedObject();
+  else
+    CreateSpaceCurve();
+}
+
+// One parameter set of the autoevolutes: its value texts and morph end
+// texts of aa, bb, cc, ee, and the ii texts (morph texts only where given).
+struct BrannicSet {
+  double scaling;
+  std::int32_t resolution;
+  int turns;  // tMax = turns pi
+  const char *aa, *aa1, *bb, *bb1, *cc, *cc1, *ee, *ee1, *ii, *ii0, *ii1;
+};
+
+constexpr BrannicSet kBrannicSets[13] = {
+    {0.8, 1000, 6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {0.6, 500, 6, "0.6571", "0.9760", "0.9431", "1.1414", "1.12", "2.12", "-0.12", "-0.439", "0.1", nullptr, nullptr},
+    {0.5, 1201, 6, "0.6583", "0.6576", "0.5399", "2.7385", "1.31", "1.3", "-0.95", "-0.973", "0.1", nullptr, nullptr},
+    {0.65, 1501, 6, "0.5993", "1.67522780", "1.0412", "0.49745528", "1.5", "1.455", "-0.5", "1.35", "0.13", nullptr,
+     nullptr},
+    {0.65, 1501, 10, "1.021891", "0.94126015", "1.80561", "2.126208", "0.6892", "0.58501367", "-1.2", "-1.214", "0.07",
+     "0.07", "0.07"},
+    {0.5, 1501, 10, "0.6526", "0.9707297", "1.9215", "1.1973", "0.445", "1.979", "-0.264", "-0.722182", "0.1", nullptr,
+     nullptr},
+    {0.85, 2000, 10, "1.04990823", "1.37025755", "1.10921815", "0.66836315", "1.9", "1.9", "-0.418", "0.4475", "0.02",
+     "0.02", "0.08"},
+    {0.6, 2101, 14, "0.53856246", "0.49280801", "0.96358419", "1.1483926", "2.2", "2.2", "-0.4", "-0.432", "0.05",
+     nullptr, nullptr},
+    {0.45, 2101, 14, "0.6493", "0.669847", "1.6981", "1.7820", "0.3615", "0.5", "-0.3616", "-0.1003", "0.1", nullptr,
+     nullptr},
+    {0.75, 2101, 14, "1.08184925", "1.56960914", "1.07933216", "0.62492282", "1.801", "1.5", "-0.6", "0.3", "0.07",
+     "0.07", "0.1"},
+    {1.0, 2926, 26, "1.1183", "2.52470704", "2.04204869", "0.93679206", "1.798595", "1.91906691", "-0.5935", "-0.098",
+     "0.015", "0.015", "0.05"},
+    {0.45, 2501, 60, "0.6493", "0.52986", "1.70849971", "0.99871825", "0.34691347", "2.2", "-0.3616", "-0.44", "0.03",
+     nullptr, nullptr},
+    {0.77, 2501, 22, "1.04328744", "1.0432119", "1.71378946", "1.5292506", "1.1265", "1.1265", "-0.658", "-1.0", "0.1",
+     "0.1", "0.1"},
+};
+
+// A value text with its morph start equal to it and its own end text.
+void ValueAndEnd(Str255& v, Str255& v0, Str255& v1, const char* value, const char* end) {
+  Str255 text;
+  text.SetBytes(value);
+  Str255 endText;
+  endText.SetBytes(end);
+  Txt(v, v0, v1, text, text, endText);
+}
+
+void LoadBrannicSet(std::int16_t ch) {
+  const BrannicSet& set = kBrannicSets[ch];
+  SetScaling(set.scaling);
+  TResolution = set.resolution;
+  TMax = set.turns * kPi;
+  switch (ch) {
+    case 0:
+      LookTowardsOriginFrom(30.4, -21.3, -21.3);
+      Up(0.54, 0.84, -0.074);
+      OX = static_cast<std::int16_t>(2 * ScreenWidth / 3);
+      OY = static_cast<std::int16_t>(ScreenHeight / 2);
+      return;
+    case 3:
+      LookTowardsOriginFrom(12.9, 35.9, 19.3);
+      Up(0.67, 0.52, -0.53);
+      OY = static_cast<std::int16_t>(3 * ScreenHeight / 5);
+      break;
+    case 4:
+      LookTowardsOriginFrom(10, -10, 10);
+      Up(-0.41, 0.41, 0.82);
+      OY = static_cast<std::int16_t>(3 * ScreenHeight / 4);
+      break;
+    case 7:
+      LookTowardsOriginFrom(27.6, 27.6, 17.2);
+      Up(-0.5, 0.76, -0.43);
+      OY = static_cast<std::int16_t>(3 * ScreenHeight / 5);
+      break;
+    case 8:
+    case 11: OX = static_cast<std::int16_t>(2 * ScreenWidth / 5); break;
+    case 12:
+      LookTowardsOriginFrom(-3, -19, 0.66);
+      Up(-0.88, 0.134, -0.45);
+      OX = static_cast<std::int16_t>(3 * ScreenWidth / 5);
+      OY = static_cast<std::int16_t>(2 * ScreenHeight / 5);
+      break;
+    default: break;
+  }
+  DD_String = "1.0";
+  ValueAndEnd(AA_String, AA0_String, AA1_String, set.aa, set.aa1);
+  ValueAndEnd(BB_String, BB0_String, BB1_String, set.bb, set.bb1);
+  ValueAndEnd(CC_String, CC0_String, CC1_String, set.cc, set.cc1);
+  ValueAndEnd(EE_String, EE0_String, EE1_String, set.ee, set.ee1);
+  II_String.SetBytes(set.ii);
+  if (set.ii0 != nullptr) {
+    II0_String.SetBytes(set.ii0);
+    II1_String.SetBytes(set.ii1);
+  }
+  if (ch == 10) BrannicSubdivide = 8;
+  if (ch == 11) BrannicSubdivide = 4;
+  if (ch == 12) FF_String = "5";
+}
+
+}  // namespace
+
+void BrannicDefaults(std::int16_t ch) {
+  LookTowardsOriginFrom(19.4, 38.1, -1.2);
+  Up(-0.69, 0.33, -0.64);
+  OX = static_cast<std::int16_t>(ScreenWidth / 2);
+  OY = static_cast<std::int16_t>(ScreenHeight / 2);
+  BrannicSubdivide = 1;
+  UResolution = 4;
+  DD0_String = "1.0";
+  DD1_String = "1.0";
+  II0_String = II_String;
+  II1_String = II_String;
+  FF_String = "3";
+  if (ch >= 0 && ch <= 12) LoadBrannicSet(ch);
+  HH_String = "0.75";
+  AdjustParametersToExpressions();
+  MorphingStripLength = 121;
+  DD0_String = DD_String;
+  DD1_String = DD_String;
+  FF0_String = FF_String;
+  FF1_String = FF_String;
+  HH0_String = HH_String;
+  HH1_String = HH_String;
+  AdjustMorphingParametersToTheirExpressions();
+}
+
+void DoClosedCurvesMenu2(int32_t theItemCmdID) {
+  SetSpaceCurveDefaults(ConstantCurvature, Str255("Constant Curvature"));
+  MyCurveIsValid = false;
+  AA = 1;
+  BB = 0;
+  DD = 0;
+  EE = 0;
+  II = 0.1;
+  for (const ClosedCurvePreset& p : kReflectionSymmetric)
+    if (p.id == theItemCmdID) Store(p);
+  SetScaling(0.857180188 / CC);
+  StoreNormalLinePreset(theItemCmdID);
+  DrawPreset();
+}
+
+void DoClosedTorsionCurvesMenu2(int32_t theItemCmdID) {
+  SetSpaceCurveDefaults(ConstantTorsion, Str255("Constant Torsion"));
+  MyCurveIsValid = false;
+  BB = 0;
+  II = 0.1;
+  FF = 0.208;
+  for (const ClosedTorsionPreset& p : kClosedTorsion)
+    if (p.id == theItemCmdID) {
+      AA = p.aa;
+      CC = p.cc;
+      FF = p.ff;
+    }
+  DrawPreset();
 }
 
 void SetSpaceCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {

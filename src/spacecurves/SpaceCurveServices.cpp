@@ -134,11 +134,3 @@ void DecodeWord(std::int32_t) {}
 // Until braid words are laid out, no segments are left to sort.
 void CreateMyArrayOfSegments3DFromBraidWord() { NumberOfSegmentsToSort = 0; }
 void ShowMovingSpaceCurveDecoration(std::int16_t, std::int16_t) {}
-// Until the space-curve work computes the closing defects, no curve is
-// known to close: the callers then take their default or refuse.
-double E_ClosingFunction(double) { return 1.0; }
-double K_ClosingFunction(double) { return 1.0; }
-void CheckBBClosing(double, bool& closed, double&) { closed = false; }
-void CheckDDClosing(double, bool& closed, double&) { closed = false; }
-bool BBCloseDistanceConstCurv() { return false; }
-bool Close2ParamConstCurv() { return false; }

@@ -30,16 +30,36 @@ void DrawTheSpaceCurve(std::int32_t microsecondDelay);
 // arrays as they are; chooseSingle is the sample of the moving decoration.
 void DrawTheSpaceCurveOffscreen(std::int32_t chooseSingle);
 
-// Closed curves of constant curvature (space curves 2612 and 2634).
-// SaveRealParameters / RestoreRealParameters keep aa..ii around a closing
-// (files/Animation.h).
-// The closing defect of the curve as a function of ee, respectively aa.
-double E_ClosingFunction(double ee);
-double K_ClosingFunction(double aa);
-// Whether the defect v means a closed curve; may adjust ClosingCos.
-void CheckBBClosing(double v, bool& closed, double& closingCos);
-void CheckDDClosing(double v, bool& closed, double& closingCos);
-// Adjust bb (respectively two parameters) so that the curve closes; false
-// when that fails.
+// Closed curves of constant curvature and constant torsion (2612, 2613,
+// 2634).
+//
+// The closing tests recognise a cosine cosVal of the form +-cos(k pi / q):
+// bdFlag tells whether one matched, sp and ClosingCos receive the matched
+// cosine and the result is the symmetry order q (0 without a match).
+// CheckBBClosing tries cos(k pi / q), q = 2 .. 15, k = 1 .. 4, and examines
+// nothing when bdFlag comes in true; CheckDDClosing resets bdFlag, sets
+// ClosingCos to 1 outside animations and tries -cos then +cos (k = 1 only
+// for the constant-torsion curve).
+std::int16_t CheckBBClosing(bool& bdFlag, double& sp, double cosVal);
+std::int16_t CheckDDClosing(bool& bdFlag, double& sp, double cosVal);
+// Residuals: each sets one parameter to x, integrates the curve over the
+// current range and measures the defect at the last sample: the end
+// tangent's x component (E: ee, A: aa) or the normals' cosine (K: aa) minus
+// ClosingCos, the gap along the normals' common perpendicular (B: bb).
+// Outer_BBClosingFunction closes the gap in bb first and is NaN when that
+// fails.
+double E_ClosingFunction(double x);
+double A_ClosingFunction(double x);
+double K_ClosingFunction(double x);
+double B_ClosingFunction(double x);
+double Outer_BBClosingFunction(double x);
+// The closing searches: true when the curve was closed; the moved parameter
+// and both its morph ends then hold the root and the arrays the closed
+// curve. A failure keeps the parameter and tells the user. Each leaves
+// MyCurveIsValid false. CloseConstantCurvatureCurve sets bb and its morph
+// ends to 0 first and moves ee (byEE) or aa; BBCloseDistanceConstCurv moves
+// bb and Close2ParamConstCurv aa with bb, both setting dd and its morph ends
+// to 0 except for the autoevolutes.
+bool CloseConstantCurvatureCurve(bool byEE);
 bool BBCloseDistanceConstCurv();
 bool Close2ParamConstCurv();

@@ -11,6 +11,7 @@
 #include "shell/AnimateMenu.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/Startup.h"
 #include "toolbox/RecordingPort.h"
 #include "toolbox/Windows.h"
 
@@ -22,6 +23,10 @@ void Record(const Str255& m) { gMessages.push_back(m.ToStdString()); }
 class AnimateMenu : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The closing of a constant-curvature curve integrates into the shared
+    // curve arrays.
+    static const bool allocated = AllocateSharedArrays();
+    ASSERT_TRUE(allocated);
     gMessages.clear();
     SetTellUserSink(Record);
     TheCategory = TheOriginalCategory = 2403;

@@ -134,8 +134,7 @@ TEST_F(SpaceCurveFrames, AValidCurveIsNotSampledAgain) {
 }
 
 TEST_F(SpaceCurveFrames, RoutesNotYetBuiltLeaveTheCurveInvalid) {
-  for (int id : {ConstantCurvature, ConstantTorsion, SolidBody, UserCurvatureAndTorsionSpaceCurve,
-                 ConstCurvatureOnTorus, ConstCurvatureBrannic}) {
+  for (int id : {SolidBody, ConstCurvatureOnTorus}) {
     TheSpaceCurve = static_cast<std::int16_t>(id);
     MyCurveIsValid = false;
     const std::uint64_t before = XYZCoordEvaluations;
@@ -143,7 +142,7 @@ TEST_F(SpaceCurveFrames, RoutesNotYetBuiltLeaveTheCurveInvalid) {
     EXPECT_FALSE(MyCurveIsValid) << id;
     EXPECT_EQ(XYZCoordEvaluations, before) << id;
   }
-  // The satellite route samples by formula for now.
+  // The satellite route samples the curve itself.
   TheSpaceCurve = FigureEightKnot;
   TMax = 6.2831853071796;
   PrepareToDrawSpaceCurve();

@@ -161,9 +161,9 @@ TEST_F(SpaceCurveMenu, ACurveWhoseRouteIsNotBuiltLeavesNoCurveBehind) {
   Choose(kCmdCategorySpaceCurves, "Space Curves");
   Choose(CinquefoilKnot, "Cinquefoil Knot");
   ASSERT_GT(Ink(Pane()), 1000);
-  Choose(ConstantCurvature, "Constant Curvature");
+  Choose(ConstCurvatureOnTorus, "Constant Curvature On Torus");
   EXPECT_TRUE(Messages().empty()) << Messages().front();
-  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), "Constant Curvature");
+  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), "Constant Curvature On Torus");
   EXPECT_FALSE(MyCurveIsValid);
   EXPECT_EQ(Ink(Pane()), 0);
 }
