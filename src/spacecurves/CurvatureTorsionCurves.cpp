@@ -43,8 +43,13 @@ vector ThreePointCentre(const vector& P1, const vector& N1, const vector& a, con
   return VectorSumFcn(P1, ScalarTimesVector(L * sinAlpha / sin60, N1));
 }
 
-// The mean of the 120 points of the chain of half-turns about the tangent
-// lines at 0 and pi, continued arc by arc.
+// The half-turn about the unit axis T: v -> 2 (T . v) T - v.
+vector HalfTurn(const vector& T, const vector& v) { return MinusVector(ReflectionNormalToAxis(T, v)); }
+
+// The mean of the 120 arc ends P(0), P(pi), P(2 pi), ...: a curve with bb = 0
+// is symmetric in the normal plane at every multiple of pi, so the next arc
+// end is the previous one mirrored there, P_cur + H(P_cur - P_prev) with H
+// the half-turn about the tangent, and the tangent there H(T_prev).
 vector HalfTurnChainCentre() {
   constexpr int m = 120;
   vector prev, tPrev, cur, tCur, n, b;
@@ -52,8 +57,8 @@ vector HalfTurnChainCentre() {
   GetPointAndFrameFromODEAndArray(kPi, cur, tCur, n, b);
   vector c = ScalarTimesVector(1.0 / m, VectorSumFcn(prev, cur));
   for (int k = 1; k <= m - 2; ++k) {
-    const vector next = VectorSumFcn(cur, ReflectionNormalToAxis(tCur, VectorDiffFcn(cur, prev)));
-    const vector tNext = ReflectionNormalToAxis(tCur, tPrev);
+    const vector next = VectorSumFcn(cur, HalfTurn(tCur, VectorDiffFcn(cur, prev)));
+    const vector tNext = HalfTurn(tCur, tPrev);
     prev = cur;
     cur = next;
     tPrev = tCur;

@@ -127,7 +127,14 @@ TEST_F(AnimateMenu, SetMorphParamToCurrentValuesMakesBothEndsCurrent) {
 TEST_F(AnimateMenu, ACurveThatDoesNotCloseGetsTheDefaultCurve) {
   TheCategory = TheOriginalCategory = 2402;
   TheSpaceCurve = 2612;
+  // Curvature 1, torsion 2 sin t: the end tangents over [0, pi] make no
+  // closing angle.
+  AA = 1;
+  BB = DD = EE = 0;
   CC = 2;
+  TMin = 1.5707963267949;
+  TMax = 36;
+  TResolution = 400;
   DoAnimateMenu2(1835);
   EXPECT_EQ(gMessages, std::vector<std::string>{"Initial curve not closed. You get a default morph of another curve"});
   EXPECT_EQ(CC, 1.0084);

@@ -102,40 +102,131 @@ TEST_F(ClosedCurves, CheckDDClosingAcceptsMoreAnglesForTheConstantCurvatureCurve
   EXPECT_EQ(ClosingCos, 0.25);
 }
 
-// A straight line (aa = 0 gives curvature 0) never changes its end tangent,
-// so no value of ee or aa closes it.
+// The default curve of "Constant Curvature" closes with end tangents at a
+// right angle over [0, pi] (ClosingCos 0).
+void DefaultConstantCurvatureCurve() {
+  TheSpaceCurve = ConstantCurvature;
+  AA = AA0 = AA1 = 1;
+  BB = BB0 = BB1 = 0;
+  CC = 1.00844728;
+  DD = DD0 = DD1 = 0;
+  EE = EE0 = EE1 = 0;
+  TMin = kPi / 2;
+  TMax = 36;
+  TResolution = 1000;
+}
+
+// The end cosine over [0, pi] of the current curve.
+double EndCosine() {
+  const double tMin = TMin, tMax = TMax;
+  TMin = 0;
+  TMax = kPi;
+  CreatePointAndFrameArrayOfFrenetCurve();
+  const double c = (*TangentField)[TResolution].X;
+  TMin = tMin;
+  TMax = tMax;
+  return c;
+}
+
+TEST_F(ClosedCurves, AngleClosingMovesEeOrAaAndBothMorphEnds) {
+  for (const bool byEE : {true, false}) {
+    DefaultConstantCurvatureCurve();
+    if (byEE)
+      EE = EE0 = EE1 = 0.01;
+    else
+      AA = AA0 = AA1 = 0.99;
+    BB = 0.2;
+    BB1 = 0.4;
+    ClosingCos = 0;
+    MyCurveIsValid = true;
+    ASSERT_TRUE(CloseConstantCurvatureCurve(byEE)) << byEE;
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(BB, 0.0);
+    EXPECT_EQ(BB1, 0.0);
+    const double root = byEE ? EE : AA;
+    EXPECT_EQ(byEE ? EE0 : AA0, root);
+    EXPECT_EQ(byEE ? EE1 : AA1, root);
+    EXPECT_NE(root, byEE ? 0.01 : 0.99);
+    EXPECT_EQ(TMin, kPi / 2);
+    EXPECT_EQ(TMax, 36);
+    EXPECT_FALSE(MyCurveIsValid);
+    // The arrays hold the closed curve over the curve's own range.
+    EXPECT_NEAR(Distance3D((*MySpaceCurve)[1], XYZCoord(kPi / 2 + 4 * kPi)), 0, 1e-3);
+    EXPECT_NEAR(EndCosine(), ClosingCos, 1e-4);
+  }
+}
+
+// Curvature 0.1 turns the tangent by about 0.3 over [0, pi] whatever ee is:
+// the end cosine never reaches cos(pi / 6).
 TEST_F(ClosedCurves, AFailedAngleClosingRestoresTheParameterAndZeroesBb) {
   TheSpaceCurve = ConstantCurvature;
+  AA = 0.1;
+  CC = 0.5;
   TMin = 0.5;
   TMax = 20;
-  ClosingCos = 0.5;
-  for (const bool byEE : {true, false}) {
-    Messages().clear();
-    EE = EE0 = EE1 = 0.3;
-    AA = AA0 = AA1 = 0;
-    BB = 0.7;
-    BB0 = 0.5;
-    BB1 = 0.9;
-    MyCurveIsValid = true;
-    EXPECT_FALSE(CloseConstantCurvatureCurve(byEE));
-    ASSERT_FALSE(Messages().empty());
-    EXPECT_EQ(Messages().back(), "Angle Did Not Remain A Closing Value." + kSecondLine);
-    EXPECT_EQ(EE, 0.3);
-    EXPECT_EQ(EE0, 0.3);
-    EXPECT_EQ(AA, 0.0);
-    EXPECT_EQ(BB, 0.0);
-    EXPECT_EQ(BB0, 0.0);
-    EXPECT_EQ(BB1, 0.0);
-    EXPECT_EQ(TMin, 0.5);
-    EXPECT_EQ(TMax, 20);
-    EXPECT_FALSE(MyCurveIsValid);
-  }
+  TResolution = 400;
+  ClosingCos = std::cos(kPi / 6);
+  EE = EE0 = EE1 = 0.3;
+  BB = 0.7;
+  BB0 = 0.5;
+  BB1 = 0.9;
+  MyCurveIsValid = true;
+  EXPECT_FALSE(CloseConstantCurvatureCurve(true));
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back(), "Angle Did Not Remain A Closing Value." + kSecondLine);
+  EXPECT_EQ(EE, 0.3);
+  EXPECT_EQ(EE0, 0.3);
+  EXPECT_EQ(EE1, 0.3);
+  EXPECT_EQ(AA, 0.1);
+  EXPECT_EQ(BB, 0.0);
+  EXPECT_EQ(BB0, 0.0);
+  EXPECT_EQ(BB1, 0.0);
+  EXPECT_EQ(TMin, 0.5);
+  EXPECT_EQ(TMax, 20);
+  EXPECT_FALSE(MyCurveIsValid);
+}
+
+TEST_F(ClosedCurves, DistanceClosingMovesBbAndGivesUpDd) {
+  DefaultConstantCurvatureCurve();
+  BB = BB0 = BB1 = 0.01;
+  DD = DD0 = DD1 = 0.3;
+  MyCurveIsValid = true;
+  ASSERT_TRUE(BBCloseDistanceConstCurv());
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_NEAR(BB, 0, 1e-3);
+  EXPECT_EQ(BB0, BB);
+  EXPECT_EQ(BB1, BB);
+  EXPECT_EQ(DD, 0.0);
+  EXPECT_EQ(DD0, 0.0);
+  EXPECT_EQ(DD1, 0.0);
+  EXPECT_EQ(TMin, kPi / 2);
+  EXPECT_FALSE(MyCurveIsValid);
+  // The normal lines at pi/2 and 3 pi/2 meet: B_ClosingFunction vanishes.
+  TMin = kPi / 2;
+  TMax = 3 * kPi / 2;
+  EXPECT_NEAR(B_ClosingFunction(BB), 0, 1e-5);
+}
+
+// A straight line (aa = 0) has no centre on its normal lines: its samples are
+// not finite, so neither the distance nor the two-parameter search can close.
+TEST_F(ClosedCurves, OuterResidualIsNotANumberWhenTheDistanceCannotClose) {
+  TheSpaceCurve = ConstantCurvature;
+  TMin = kPi / 2;
+  TMax = 3 * kPi / 2;
+  ClosingCos = 0.25;
+  BB = 0.1;
+  EXPECT_TRUE(std::isnan(Outer_BBClosingFunction(0)));
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back(), "Distance Could Not Be CLosed." + kSecondLine);
+  EXPECT_EQ(BB, 0.1);  // the searched parameter given back
+  EXPECT_EQ(TMin, kPi / 2);
+  EXPECT_EQ(TMax, 3 * kPi / 2);
 }
 
 TEST_F(ClosedCurves, AFailedTwoParameterClosingNamesTheOuterAngle) {
   TMin = 0.5;
   TMax = 20;
-  ClosingCos = 0.5;  // the normals of a plane curve near a line stay parallel
+  ClosingCos = 0.5;
   for (const int curve : {ConstantCurvature, ConstCurvatureBrannic}) {
     TheSpaceCurve = static_cast<std::int16_t>(curve);
     Messages().clear();
@@ -145,6 +236,7 @@ TEST_F(ClosedCurves, AFailedTwoParameterClosingNamesTheOuterAngle) {
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages().back(), "Outer Angle Parameter Did Not Remain A Closing Value.");
     EXPECT_EQ(AA, 0.0);
+    EXPECT_EQ(AA1, 0.0);
     // dd and its ends are given up for the constant-curvature curve only.
     EXPECT_EQ(DD, curve == ConstantCurvature ? 0.0 : 0.4);
     EXPECT_EQ(DD1, curve == ConstantCurvature ? 0.0 : 0.4);
@@ -152,16 +244,6 @@ TEST_F(ClosedCurves, AFailedTwoParameterClosingNamesTheOuterAngle) {
     EXPECT_EQ(TMax, 20);
     EXPECT_FALSE(MyCurveIsValid);
   }
-}
-
-TEST_F(ClosedCurves, OuterResidualClosesTheDistanceThenMeasuresTheNormals) {
-  TheSpaceCurve = ConstantCurvature;
-  TMin = kPi / 2;
-  TMax = 3 * kPi / 2;
-  // With a constant frame the gap residual is 0 and the distance closes at
-  // once: the outer residual is then the normals' cosine minus ClosingCos.
-  ClosingCos = 0.25;
-  EXPECT_DOUBLE_EQ(Outer_BBClosingFunction(0), 0.75);
 }
 
 TEST_F(ClosedCurves, SatelliteWindsAroundTheKnotAtTwiceIi) {
@@ -257,6 +339,21 @@ TEST_F(ClosedCurves, SymmetryElementsStartFromTwoOriginDots) {
     EXPECT_EQ((*StoredSurface1)[1].X, 0) << curve;
     EXPECT_EQ((*StoredSurface1)[2].Z, 0) << curve;
     EXPECT_EQ(ExtraPointsInStoredSurface1, 0) << curve;
+  }
+  // The closed constant-curvature curve with bb = 0: the axis T(0) x T(pi)
+  // as 8 segments from -a to a after the two dots.
+  DefaultConstantCurvatureCurve();
+  CreatePointAndFrameArrayOfFrenetCurve();
+  CreateAndStoreSymmetryElements();
+  ASSERT_EQ(NumberOfPointsInStoredSurface1, 2);  // the dotted shapes append nothing yet
+  ASSERT_EQ(ExtraPointsInStoredSurface1, 16);
+  const vector a = (*StoredSurface1)[18];
+  EXPECT_NEAR(Norm(a), 1, 1e-12);
+  EXPECT_NEAR(DotProd(a, SpaceCurveUnitTangent(0)), 0, 1e-9);
+  EXPECT_NEAR(DotProd(a, SpaceCurveUnitTangent(kPi)), 0, 1e-9);
+  for (int j = 1; j <= 8; ++j) {
+    EXPECT_NEAR(Distance3D((*StoredSurface1)[2 + 2 * j - 1], ScalarTimesVector((j - 1) / 4.0 - 1, a)), 0, 1e-12);
+    EXPECT_NEAR(Distance3D((*StoredSurface1)[2 + 2 * j], ScalarTimesVector(j / 4.0 - 1, a)), 0, 1e-12);
   }
   // Other curves leave the store alone.
   TheSpaceCurve = Helix;
