@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "minimalsurfaces/CostaInCode.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -43,34 +44,6 @@ class WeierstrassPipeline : public MenuChoiceTest {
     DoingFastRenderedDrawing = false;
     WantsGridPointCloudRendering = false;
     MenuChoiceTest::TearDown();
-  }
-
-  // What the defaults of "Costa" set for its grid and view.
-  static void SetCostaInCode() {
-    TheSurfaceType = WeierstrassType;
-    TheOriginalSurfaceType = WeierstrassType;
-    MyWeierstrassDatum->ItsGenus = 1;
-    MyWeierstrassDatum->ItsEqNr = 0;
-    MyWeierstrassDatum->K = 1;
-    MyWeierstrassDatum->L = 1;
-    CC = 1.48;
-    UMin = -2.0, UMax = 2.2, VMin = -0.999, VMax = 0.999;
-    ResolutionFactor = 3;
-    Nominal_UResolution = 15, Nominal_VResolution = 8;
-    SetUAndVResolutions();
-    AssociateFamilyParameter = 0.0;
-    SetScaling(0.35);
-    LookTowardsOriginFrom(30.0, -30.0, 30.0);
-    UseOrientation = true;
-    TheOrientation = -1;
-    WantsReflections = true;
-    DisplayStyle = PatchStyle;
-    WantsGridPointCloudRendering = false;
-    DoingFastRenderedDrawing = false;
-    AnimationInProgress = false;
-    TheSurface = Costa;
-    GraphicsWindowTitle = "Costa";
-    MySurfaceIsValid = false;
   }
 
   // The graphics pane of the window and of the update buffer.
