@@ -8,6 +8,7 @@
 #include "complexplane/FractalDrawing.h"
 #include "math/MyConstants.h"
 #include "math/MyMenuCmds.h"
+#include "minimalsurfaces/WeierstrassWireframe.h"
 #include "ode/LatticeModels.h"
 #include "ode/ODEOrbitServices.h"
 #include "planecurves/DandelinSpheres.h"
@@ -19,6 +20,7 @@
 #include "render/Axes.h"
 #include "render/BoxClipping.h"
 #include "render/Camera.h"
+#include "render/Contours.h"
 #include "render/MouseViewControl.h"
 #include "render/PainterSort.h"
 #include "render/Projection.h"
@@ -362,7 +364,9 @@ void FastDrawTheFractal() {
 FastSurfacePlan PlanFastSurfaceDrawing() {
   FastSurfacePlan plan;
   plan.PointCloud = WantsGridPointCloudRendering;
-  if (TheSurfaceType == TubeType) {
+  if (TheSurfaceType == WeierstrassType) {
+    plan.Drawing = FastSurfaceDrawing::MinimalSurface;
+  } else if (TheSurfaceType == TubeType) {
     plan.Drawing = FastSurfaceDrawing::Tube;
   } else if (TheSurface == PlaneAndCone) {
     plan.Drawing = FastSurfaceDrawing::PlanesConesAndSpheres;
@@ -460,6 +464,23 @@ void FastDrawTheSurface() {
     case FastSurfaceDrawing::PaintedGrid:
       DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
       break;
+    case FastSurfaceDrawing::MinimalSurface: {
+      ClearGraphicsScreen();
+      if (plan.PointCloud) {
+        RenderMySurfaceInPointCloudStyle(false);
+        break;
+      }
+      const bool phong = WantsRefinedPhongShading;
+      WantsRefinedPhongShading = false;
+      if (Rotate_Translate_Dolly_Mode && !WantsReflections) {
+        DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
+      } else {
+        if (WantsContourSegments) DrawContour();
+        NewDisplayCompleteWireframeWeierstrassMinimalSurface();
+      }
+      WantsRefinedPhongShading = phong;
+      break;
+    }
   }
   if (plan.HennebergMobius) UsingStereoWhenAppropriate([] { DrawHennebergMobius(); });
 }

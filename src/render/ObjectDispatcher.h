@@ -26,7 +26,7 @@ void DrawTheObject();
 // categories have none: they are told so and redrawn in full.
 void VSFastDrawTheObject();
 // The reduced drawings of a surface in a view step, the first that applies
-// in this order: a tube around a space curve; "Planes, Cones, and Spheres!"
+// in this order: a Weierstrass minimal surface; a tube around a space curve; "Planes, Cones, and Spheres!"
 // (1501); a held Tab key (the picture cleared first); otherwise the grid
 // point cloud when it is wanted, the wireframe with its contours when
 // contours are wanted, else the painted grid.
@@ -37,6 +37,11 @@ enum class FastSurfaceDrawing : std::uint8_t {
   GridPointCloud,
   WireframeWithContours,
   PaintedGrid,            // the painter at UResolution x VResolution
+  // A Weierstrass minimal surface: cleared, then its grid point cloud; or,
+  // with refined Phong shading off for the step, in a mouse mode without
+  // reflections the painter at UResolution x VResolution, else the complete
+  // wireframe (with contours when they are wanted).
+  MinimalSurface,
 };
 struct FastSurfacePlan {
   FastSurfaceDrawing Drawing = FastSurfaceDrawing::PaintedGrid;

@@ -9,6 +9,7 @@
 #include "math/MyGlobals.h"
 #include "math/Quaternions.h"
 #include "math/Vectors.h"
+#include "minimalsurfaces/WeierstrassTiles.h"
 #include "render/Axes.h"
 #include "render/BoxClipping.h"
 #include "render/Colors.h"
@@ -41,15 +42,30 @@ constexpr std::int32_t kMaxStoredSegments = 49152;
 constexpr std::int32_t kContourKeyLimit = 58073;
 
 // Tile count of the Weierstrass surfaces, within 1 .. 64 (the tile tables
-// hold 64 tiles).
+// hold 64 tiles). Without reflections the orbits of the grid nodes hold the
+// node alone (with the first basic piece's node for 940), so only those
+// tiles are painted: the others would be points left from earlier orbits.
 void SetWeierstrassTileCount() {
-  if (TheSurface == User_Defined_Weier) {
+  if (!WantsReflections) {
+    NumberOfTiles = TheSurface == Planar2Cat2 ? 2 : 1;
+  } else if (TheSurface == User_Defined_Weier) {
     NumberOfTiles = 1;
   } else if (TheSurface == SaddleTower && NumberOfTiles > 1) {
     NumberOfTiles = 4 * NrTranslationPeriods * MyRound(EE);
   } else if (TheSurface == TwistedScherk && NumberOfTiles > 1) {
     NumberOfTiles = 2 * NrTranslationPeriods * MyRound(EE);
+  } else if (TheSurface == CatenoidFence && NumberOfTiles > 1) {
+    NumberOfTiles = AssociateFamilyParameter == 0.0 ? MyComplexSegmentOrbit.ItsLength : 2;
   }
+}
+
+// Loads MyComplexVectorOrbit with the orbit of node (i, j) of a Weierstrass
+// surface, whose tile m GetOrbitPoint then gives. The tile count the painter
+// sorted with stays as it is.
+void LoadOrbitOf(std::int32_t i, std::int32_t j) {
+  const std::int32_t tiles = NumberOfTiles;
+  GetComplexVectorOrbitInd(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), MyComplexVectorOrbit);
+  NumberOfTiles = tiles;
 }
 
 float DepthOf(double h) {
@@ -96,6 +112,7 @@ void HeightSort(KeyArrayPtr& Key, HeightArrayPtr& Height, std::int32_t URes, std
   std::int32_t n = 1;
   for (std::int32_t i = 1; i <= URes - 1; ++i) {
     for (std::int32_t j = 1; j <= VRes - 1; ++j) {
+      if (TheSurfaceType == WeierstrassType) LoadOrbitOf(i, j);
       for (std::int32_t k = 1; k <= NumberOfTiles; ++k) {
         double h;
         if (TheSurfaceType == WeierstrassType)
@@ -232,10 +249,15 @@ void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
     std::int32_t t, i, j;
     DecodePatchKey(k, vres, t, i, j);
     TheTileNumber = static_cast<std::int16_t>(t);
-    const vector P1 = GetOrbitPoint(t, i, j);
-    const vector P2 = GetOrbitPoint(t, i + 1, j);
-    const vector P3 = GetOrbitPoint(t, i + 1, j + 1);
-    const vector P4 = GetOrbitPoint(t, i, j + 1);
+    const bool weierstrass = TheSurfaceType == WeierstrassType;
+    auto Corner = [&](std::int32_t ci, std::int32_t cj) {
+      if (weierstrass) LoadOrbitOf(ci, cj);
+      return GetOrbitPoint(t, ci, cj);
+    };
+    const vector P1 = Corner(i, j);
+    const vector P2 = Corner(i + 1, j);
+    const vector P3 = Corner(i + 1, j + 1);
+    const vector P4 = Corner(i, j + 1);
     bool visible = InFrontOfClipPlane(P1) && InFrontOfClipPlane(P2) && InFrontOfClipPlane(P3) && InFrontOfClipPlane(P4);
     if (visible && TheSurface == ProjectedSphere && SphereChoice == 0 && t == 2) visible = j < VResolution * DD;
     if (visible && BoxClippingIsWanted) visible = QuadrilateralIsInClipBox(P1, P2, P3, P4);
