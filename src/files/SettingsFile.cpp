@@ -178,7 +178,7 @@ class Reader {
     return false;
   }
   void Real(double& v, bool finite) {
-    std::string text;
+    std::string& text = text_;
     if (!NextNumberLine(text)) throw Damaged{line + 1};
     double x = 0.0;
     if (!ParseSettingsReal(text, x) || (finite && !std::isfinite(x))) throw Damaged{line};
@@ -187,7 +187,7 @@ class Reader {
   void Fixed(double& v, bool finite = false) { Real(v, finite); }
   void Exp(double& v, bool finite = false) { Real(v, finite); }
   std::int64_t Integer(std::int64_t lo, std::int64_t hi) {
-    std::string text;
+    std::string& text = text_;
     if (!NextNumberLine(text)) return 0;  // a file that ends early: 0
     std::size_t i = text.find_first_not_of(" \t");
     const char* b = text.data() + i;
@@ -208,11 +208,11 @@ class Reader {
     v = static_cast<I>(x);
   }
   void Bool(bool& b) {
-    std::string text;
+    std::string& text = text_;
     b = NextRaw(text) ? SettingsLineBool(text) : true;
   }
   void Text(Str255& s) {
-    std::string text;
+    std::string& text = text_;
     if (!NextRaw(text)) text.clear();
     s = Str255CutAt255(text);
   }
@@ -225,6 +225,7 @@ class Reader {
 
  private:
   DataFileLines& lines_;
+  std::string text_;  // the line being read, its storage kept from line to line
 };
 
 template <class IO>

@@ -280,7 +280,7 @@ void SetGraphicWindowSize() {
   if (XGraphicsWindow == nullptr) return;
   SetGWorldOnScreenWorld();
   DisposeMyFilmStrip();
-  DisposeOffscreenGWorldObjects();
+  // The buffers are made again below, for the new panes.
   MandelbrotSetIsSaved = false;
   SetupGraphicsWindowRectangles();
   SetupGraphicWindowFields();
@@ -295,7 +295,7 @@ void RearrangePanesInChangedWindow() {
   if (XGraphicsWindow == nullptr) return;
   SetGWorldOnScreenWorld();
   DisposeMyFilmStrip();
-  DisposeOffscreenGWorldObjects();
+  // The buffers are made again below, for the new panes.
   DetermineScreenHeightAndWidthForResizedWindow();
   SetupGraphicsWindowRectangles();
   SetupGraphicWindowFields();

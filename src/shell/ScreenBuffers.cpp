@@ -58,6 +58,18 @@ void FreeBuffer(xOffscreenPort*& port, bool& exists) {
   exists = false;
 }
 
+// Makes the buffer again for rect like the graphics window. An existing
+// buffer keeps its port object, and its pixmap when that has the size already
+// (the X server then allocates nothing); a buffer that cannot be made is freed.
+void RemakeBuffer(xOffscreenPort*& port, bool& exists, const Rect& rect) {
+  if (!exists || port == nullptr) {
+    port = MakeBuffer(rect);
+    exists = port != nullptr;
+  } else if (!port->XCreate(rect, XGraphicsWindow)) {
+    FreeBuffer(port, exists);
+  }
+}
+
 }  // namespace
 
 void InitializeOnscreenWorld() { XGPort = XGraphicsWindow; }
@@ -80,10 +92,7 @@ void LowMemoryWarning(const char* theMessage) {
 }
 
 void ReInitOffscreenGWorldObjects() {
-  DisposeOffscreenGWorldObjects();
-
-  UpdateGW = MakeBuffer(UpdateRect);
-  UpdateGWorldExists = UpdateGW != nullptr;
+  RemakeBuffer(UpdateGW, UpdateGWorldExists, UpdateRect);
   if (!UpdateGWorldExists) {
     // The program cannot repaint its window without the update buffer. This
     // is a failure, so the exit status says so.
@@ -97,18 +106,15 @@ void ReInitOffscreenGWorldObjects() {
   SetAppropriateForeAndBackColors(UpdateGW);
   UpdateGW->XEraseRect(UpdateRect);
 
-  OffscreenGW1 = MakeBuffer(GraphicsScreen);
-  OffscreenGW1_Exists = OffscreenGW1 != nullptr;
+  RemakeBuffer(OffscreenGW1, OffscreenGW1_Exists, GraphicsScreen);
   if (OffscreenGW1_Exists) {
     XGPort = OffscreenGW1;
     SetAppropriateForeAndBackColors(XGPort);
     XGPort->XEraseRect(GraphicsScreen);
     XGPort = XGraphicsWindow;
   }
-  OffscreenGW2 = MakeBuffer(GraphicsScreen);
-  OffscreenGW2_Exists = OffscreenGW2 != nullptr;
-  OffscreenGW3 = MakeBuffer(GraphicsScreen);
-  OffscreenGW3_Exists = OffscreenGW3 != nullptr;
+  RemakeBuffer(OffscreenGW2, OffscreenGW2_Exists, GraphicsScreen);
+  RemakeBuffer(OffscreenGW3, OffscreenGW3_Exists, GraphicsScreen);
 }
 
 void SetGWorldOnScreenWorld() { XGPort = XGraphicsWindow; }

@@ -37,9 +37,10 @@ inline constexpr int kUpdateBufferFailureExitStatus = 1;
 void InitializeOnscreenWorld();
 // Nothing further to release.
 void DisposeOnscreenWorld();
-// Frees the four buffers, then makes the update buffer for UpdateRect and the
-// work buffers for GraphicsScreen, each like the graphics window; erases work
-// buffer 1. Without an update buffer the program stops after the message.
+// Makes the update buffer for UpdateRect and the work buffers for
+// GraphicsScreen again, each like the graphics window, with fresh ports (a
+// pixmap that has the size already is kept); erases the update buffer and
+// work buffer 1. Without an update buffer the program stops after the message.
 void ReInitOffscreenGWorldObjects();
 void DisposeOffscreenGWorldObjects();
 // Shows the message with TellUser once per run.

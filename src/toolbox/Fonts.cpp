@@ -7,12 +7,45 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "toolbox/CharSets.h"
 #include "toolbox/GraphPort.h"
 
 namespace {
 GdkDrawable* D(_GdkDrawable* d) { return d; }
+
+// Loading a font waits for the X server's answer, and the ports ask for the
+// same few fonts again and again (every new screen buffer, every toolbar
+// label), so each font is asked for once per display and kept with the
+// answer, a missing font too. A font is known by its XLFD name or by its
+// Pango description. Returns a reference of the caller's own, or nullptr.
+struct LoadedFont {
+  GdkDisplay* display;
+  std::string name;
+  PangoFontDescription* description;  // a copy, or nullptr for a named font
+  GdkFont* font;                      // the list's own reference
+};
+
+std::vector<LoadedFont>& LoadedFonts() {
+  static std::vector<LoadedFont> loaded;
+  return loaded;
+}
+
+GdkFont* Known(const LoadedFont& l) { return l.font ? gdk_font_ref(l.font) : nullptr; }
+
+GdkFont* Keep(LoadedFont l, GdkFont* font) {
+  l.font = font ? gdk_font_ref(font) : nullptr;
+  LoadedFonts().push_back(std::move(l));
+  return font;
+}
+
+GdkFont* LoadFontNamed(const std::string& name) {
+  GdkDisplay* display = gdk_display_get_default();
+  for (const LoadedFont& l : LoadedFonts())
+    if (l.display == display && l.description == nullptr && l.name == name) return Known(l);
+  return Keep({display, name, nullptr, nullptr}, gdk_font_load(name.c_str()));
+}
 
 // The X servers' core fonts name the plain weight "medium", and a bold italic
 // face has the weight "bold" with the slant "i": the program's names ("Regular",
@@ -22,7 +55,7 @@ GdkDrawable* D(_GdkDrawable* d) { return d; }
 // ones slant "i": an italic face that still loads nothing is asked for as
 // oblique under both weight names.
 GdkFont* LoadFaceOrServerWeight(const std::string& name, StyleByte style) {
-  if (GdkFont* font = gdk_font_load(name.c_str())) return font;
+  if (GdkFont* font = LoadFontNamed(name)) return font;
   // name is "-*-family-weight-slant-..."; the weight is the third field.
   const std::size_t familyEnd = name.find('-', 3);
   if (familyEnd == std::string::npos) return nullptr;
@@ -35,7 +68,7 @@ GdkFont* LoadFaceOrServerWeight(const std::string& name, StyleByte style) {
   auto load = [&](const std::string& w, const char* slant) {
     const std::string alternative =
         name.substr(0, familyEnd + 1) + w + "-" + slant + name.substr(slantEnd);
-    return gdk_font_load(alternative.c_str());
+    return LoadFontNamed(alternative);
   };
   const char* slant = (style & italic) ? "I" : "R";
   if (weight != serverWeight) {
@@ -217,6 +250,15 @@ void XGetFontNameSizeStyle(const _PangoFontDescription* description, Str255& fam
   // absolute size, which is taken as the point size).
   const gint points = pango_font_description_get_size(desc) / PANGO_SCALE;
   size = static_cast<int16_t>(std::clamp<gint>(points, 0, INT16_MAX));
+}
+
+_GdkFont* XFontOfDescription(_PangoFontDescription* description) {
+  GdkDisplay* display = gdk_display_get_default();
+  for (const LoadedFont& l : LoadedFonts())
+    if (l.display == display && l.description != nullptr && pango_font_description_equal(l.description, description))
+      return Known(l);
+  return Keep({display, std::string(), pango_font_description_copy(description), nullptr},
+              gdk_font_from_description(description));
 }
 
 void XTextPenCreate(TextPen& textPen, const Str255& family, int16_t size, StyleByte style, int16_t textMode,

@@ -12,6 +12,7 @@
 #include "toolbox/Str255.h"
 
 class xGraphPort;
+struct _GdkFont;
 struct _PangoFontDescription;
 
 // Builds the XLFD name of a family, size and style, for example
@@ -34,6 +35,11 @@ void XGraphPortSetGdkFont(xGraphPort* port, const Str255& family, StyleByte styl
 // points).
 void XGetFontNameSizeStyle(const _PangoFontDescription* description, Str255& family, StyleByte& style,
                            int16_t& size);
+
+// The X core font of a Pango font description, with a reference for the
+// caller; nullptr when the server has none. Each description is loaded once
+// per display (so are the fonts of XGraphPortSetGdkFont and the text pens).
+_GdkFont* XFontOfDescription(_PangoFontDescription* description);
 
 // The X core fonts are ISO 8859-1 fonts, and every program text is Mac Roman.
 // A Mac Roman byte becomes its Latin-1 byte when the character exists in

@@ -183,7 +183,7 @@ void xGraphPort::SetupGraphPort(_GdkDrawable* drawable) {
     PangoFontDescription* desc = pango_context_get_font_description(pango);
     if (desc) {
       XGetFontNameSizeStyle(desc, poFontStr, poFontStyle, poFontSize);
-      GdkFont* font = gdk_font_from_description(desc);
+      GdkFont* font = XFontOfDescription(desc);
       if (font) {
         gdk_gc_set_font(poGContext, font);
         if (poFontRef) gdk_font_unref(poFontRef);

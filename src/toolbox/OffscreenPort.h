@@ -17,7 +17,9 @@ class xOffscreenPort : public xGraphPort {
   // Makes a pixmap of the rectangle's size (its position is not used: the
   // pixmap's coordinates start at (0, 0)) and binds the port to it. With a like
   // port the pixmap takes that port's depth, otherwise 24 bits. True when a
-  // pixmap was made; without one the port draws nothing.
+  // pixmap was made; without one the port draws nothing. Making a port again
+  // starts it afresh; its pixmap is kept (with its pixels) when it already has
+  // that size and depth.
   virtual bool XCreate(const Rect& rect, xGraphPort* likePort);
   virtual void XUpdate(const Rect& rect);
   bool XPixelsAreLocked() override { return true; }
@@ -28,4 +30,5 @@ class xOffscreenPort : public xGraphPort {
 
  private:
   void ReleasePixmap();
+  bool SamePixmapKind(int width, int height, _GdkDrawable* model) const;
 };

@@ -249,6 +249,54 @@ TEST_F(PaneLayouts, BuffersFollowThePanesWithAndWithoutTheODEPane) {
   ExpectSize(PixmapOf(OffscreenGW2), ScreenWidth, 600, "work buffer: the whole height");
 }
 
+TEST_F(PaneLayouts, SameSizeRebuildGivesFreshBuffersOverTheSamePixmaps) {
+  // Applying the size the panes have already (a settings file of this
+  // screen) must still give buffers as new ones are: the update buffer and
+  // work buffer 1 erased in the background now chosen, ports with the
+  // standard pen and no clip. The X server keeps the pixmaps.
+  xOffscreenPort* buffers[] = {UpdateGW, OffscreenGW1, OffscreenGW2, OffscreenGW3};
+  _GdkDrawable* pixmaps[4];
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(buffers[i], nullptr);
+    pixmaps[i] = buffers[i]->foPixmap;
+    buffers[i]->XSetForeColor(kRed);
+    buffers[i]->XPaintRect(UpdateRect);
+    buffers[i]->XSetPenMode(patXor);
+    buffers[i]->XSetPenSize(5, 5);
+    buffers[i]->XClipRect(Rect{0, 0, 10, 10});
+  }
+  TheBackground = 1;
+  SetGraphicWindowSize();
+  gui::PumpEvents();
+  const xOffscreenPort* after[] = {UpdateGW, OffscreenGW1, OffscreenGW2, OffscreenGW3};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(after[i], nullptr);
+    EXPECT_EQ(after[i]->foPixmap, pixmaps[i]);
+    PenState pen;
+    buffers[i]->XGetPenState(pen);
+    EXPECT_EQ(pen.PnMode, patCopy);
+    EXPECT_EQ(pen.PnSize, (Point{1, 1}));
+  }
+  const int midX = ScreenWidth / 2, midY = GraphicsScreen.Bottom / 2;
+  EXPECT_EQ(gui::ColourAt(gui::UpdateBufferDrawable(), midX, midY), gui::Colour{0});
+  EXPECT_EQ(gui::ColourAt(PixmapOf(OffscreenGW1), midX, midY), gui::Colour{0});
+  // No clip is left: the whole buffer takes a paint.
+  OffscreenGW2->XSetForeColor(kRGBWhite);
+  OffscreenGW2->XPaintRect(GraphicsScreen);
+  EXPECT_EQ(gui::ColourAt(PixmapOf(OffscreenGW2), ScreenWidth - 1, GraphicsScreen.Bottom - 1), gui::kWhite);
+
+  // Another size gives pixmaps of that size.
+  ScreenWidth -= 16;
+  SetGraphicWindowSize();
+  int w = 0, h = 0;
+  gui::DrawableSize(PixmapOf(OffscreenGW3), w, h);
+  EXPECT_EQ(w, ScreenWidth);
+  ScreenWidth += 16;
+  TheBackground = 0;
+  SetGraphicWindowSize();
+}
+
 TEST_F(PaneLayouts, ShowingPanesSizesTheWindowWithItsToolbar) {
   XGraphicsWindow->ShowGraphicsOnly();
   gui::PumpEvents();

@@ -221,6 +221,45 @@ TEST_F(TextPortTest, DrawStringInksTheTextRowsAndMovesThePen) {
   EXPECT_EQ(pen.H, 10 + width + port_.XCharWidth('!'));
 }
 
+TEST_F(TextPortTest, FontsOutliveThePortsThatLoadedThem) {
+  // Ports share each font, the default one and named ones: a port that lets
+  // go of its font must leave it whole for the next port, which draws the
+  // same text with it.
+  UseLoadableFont();
+  port_.XMoveTo(10, 25);
+  port_.XDrawString("Hello");
+  const gui::Snapshot first = gui::Grab(port_.GetGraphPortRef());
+  GdkFont* named = port_.poFontRef;
+  GdkFont* standard = nullptr;
+  for (int round = 0; round < 3; ++round) {
+    xGraphPort other;
+    other.SetupGraphPort(pixmap_);
+    if (standard == nullptr) standard = other.poFontRef;
+    EXPECT_EQ(other.poFontRef, standard) << "round " << round;
+    XGraphPortSetGdkFont(&other, kLoadableFamily, kLoadableStyle, kLoadableSize);
+    EXPECT_EQ(other.poFontRef, named) << "round " << round;
+    other.Free();
+  }
+  port_.Free();
+
+  xGraphPort last;
+  last.SetupGraphPort(pixmap_);
+  XGraphPortSetGdkFont(&last, kLoadableFamily, kLoadableStyle, kLoadableSize);
+  last.XSetForeColor(kRGBWhite);
+  last.XPaintRect(Rect{0, 0, 40, 120});
+  last.XSetForeColor(kRGBBlack);
+  last.XMoveTo(10, 25);
+  last.XDrawString("Hello");
+  const gui::Snapshot again = gui::Grab(last.GetGraphPortRef());
+  long differing = 0;
+  for (int y = 0; y < first.Height(); ++y)
+    for (int x = 0; x < first.Width(); ++x) differing += first.At(x, y) != again.At(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(again.CountDifferent(gui::kWhite, again.BoundsOfDifferent(gui::kWhite)), 20);
+  last.Free();
+  port_.SetupGraphPort(pixmap_);  // for TearDown
+}
+
 TEST_F(TextPortTest, EmptyStringDrawsNothingAndKeepsThePen) {
   UseLoadableFont();
   port_.XMoveTo(10, 25);

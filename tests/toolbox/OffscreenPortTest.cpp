@@ -110,6 +110,21 @@ TEST_F(OffscreenPortTest, CreatingAgainReplacesThePixmap) {
   port.XSetForeColor(kRGBGreen);
   port.XPaintRect(Rect{0, 0, 30, 20});
   EXPECT_EQ(gui::ColourAt(DrawableOf(port), 19, 29), 0x00FF00u);
+
+  // The same size again keeps the pixmap and its pixels, with a fresh port:
+  // standard pen, no clip.
+  GdkDrawable* second = DrawableOf(port);
+  port.XSetPenMode(patXor);
+  port.XClipRect(Rect{0, 0, 2, 2});
+  ASSERT_TRUE(port.XCreate(Rect{5, 5, 35, 25}, nullptr));
+  EXPECT_EQ(DrawableOf(port), second);
+  EXPECT_EQ(gui::ColourAt(DrawableOf(port), 19, 29), 0x00FF00u);
+  PenState pen;
+  port.XGetPenState(pen);
+  EXPECT_EQ(pen.PnMode, patCopy);
+  port.XSetForeColor(kRGBBlue);
+  port.XPaintRect(Rect{0, 0, 30, 20});
+  EXPECT_EQ(gui::ColourAt(DrawableOf(port), 19, 29), 0x0000FFu);
 }
 
 }  // namespace
