@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -14,6 +15,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "surfaces/SurfaceDefaults.h"
+#include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -149,6 +151,53 @@ TEST_F(ToriAndMotionMenu, CyclideAndDoubleHelixArePaintedUnderTheirTitles) {
     EXPECT_GT(pane.CountDifferent(background, box), long(pane.Width()) * pane.Height() / 100);
     EXPECT_GT(pane.DistinctColours(box), 50);
   }
+}
+
+namespace belt {
+std::uint64_t gNow = 0;
+// A clock that runs 20 ms per reading: the pauses between frames end at once.
+std::uint64_t FastClock() { return gNow += 20000; }
+std::int16_t gLastFrame = 0;
+std::string gTitleAtFrame1;
+void Observe(std::int16_t i) {
+  gLastFrame = i;
+  if (i == 1) gTitleAtFrame1 = XGraphicsWindow->GetTitle().ToStdString();
+}
+// Shift once the strip is recorded, so that the playback stops at once.
+std::uint32_t Modifiers() { return gLastFrame > 0 && !AnimationInProgress ? kMBShiftModifier : 0; }
+}  // namespace belt
+
+class DiracBeltMenu : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    belt::gLastFrame = 0;
+    belt::gTitleAtFrame1.clear();
+    SetMicrosecondClockForTesting(&belt::FastClock);
+    SetAnimationFrameObserverForTesting(&belt::Observe);
+  }
+  void TearDown() override {
+    SetModifierSourceForTesting(nullptr);
+    SetAnimationFrameObserverForTesting(nullptr);
+    SetMicrosecondClockForTesting(nullptr);
+    WantsAnaglyphStereo = false;
+    MenuChoiceTest::TearDown();
+  }
+};
+
+TEST_F(DiracBeltMenu, ItemRecordsItsMorphStripInsteadOfAStillPicture) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  SetModifierSourceForTesting(&belt::Modifiers);
+  Choose(1524, "Dirac Belt Trick");
+  SetModifierSourceForTesting(nullptr);
+  EXPECT_EQ(TheSurface, DiracBelt);
+  EXPECT_EQ(CurrentAnimationType, 1);  // a morph
+  EXPECT_EQ(StripLength, 72);
+  EXPECT_EQ(belt::gLastFrame, 72);
+  EXPECT_EQ(belt::gTitleAtFrame1, "Creating Filmstrip: Frame  1 of 72");
+  EXPECT_EQ(XGraphicsWindow->GetTitle().ToStdString(), "Dirac Belt Trick");
+  EXPECT_FALSE(AnimationInProgress);
 }
 
 }  // namespace
