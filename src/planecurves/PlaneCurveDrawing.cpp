@@ -73,11 +73,14 @@ void DoOneLoop(PlaneCurvePtr aPlaneCurve) {
   JustDrawMyPlaneCurve();
   PenSize(DotSize);
   CopyScreenToUpdateBits();
+  // A strip shorter than one frame (a settings file may hold one) would never
+  // reach a turning frame: it swings over frames 0 and 1.
+  const std::int32_t L = std::max<std::int32_t>(MorphingStripLength, 1);
   std::int32_t frame = 1, direction = 1, turns = 0;
   do {
     CopyUpdateBitsToScreen();
     PostProcessParametrizedCuspidalCubic(frame);
-    AdvanceSwingingFrame(frame, direction, turns, MorphingStripLength);
+    AdvanceSwingingFrame(frame, direction, turns, L);
     IfSpaceBarIsPressedThenFreezeAction();
     if (UserWantsAbort()) turns = 11;
   } while (turns <= 10);

@@ -487,7 +487,16 @@ TEST_F(CubicCurveMenus, CuspidalCubicDemonstrationsOnlyAtBbZero) {
     EXPECT_EQ(Coloured(s) > 50, c.coloured);
     EXPECT_GT(Count(s, gui::kBlack), 200);  // the curve
   }
-  WantsFirstDemo = true;
+  // A strip length below one frame still ends after eleven turns.
+  for (std::int32_t length : {0, -5}) {
+    MorphingStripLength = length;
+    BB = 0;
+    WantsFirstDemo = true;
+    DrawSelectedObject();
+    gui::PumpEvents();
+    EXPECT_GT(Coloured(Pane()), 50) << length;
+  }
+  MorphingStripLength = 12;
 }
 
 // ---- The colour morph through the Animate menu ----
