@@ -213,12 +213,36 @@ TEST_F(HeightSortTest, TileCountStaysWithinTheTileTables) {
   NumberOfTiles = 2;
   NrTranslationPeriods = 4;
   EE = 8;  // 4 * 4 * 8 = 128 tiles asked for
+  const bool reflections = WantsReflections;
+  WantsReflections = true;
   HeightSort(key_, height_, 3, 3);
   EXPECT_EQ(NumberOfTiles, 64);
   EXPECT_EQ(NumberOfAllObjectsToSort, 4 * 64);
   ExpectSortedPermutation(key_, height_, NumberOfAllObjectsToSort);
   MyComplex3DGrid = nullptr;
   TheSurfaceType = ArrayType;
+  WantsReflections = reflections;
+}
+
+// Without reflections the orbits of the nodes hold the node alone (and the
+// node of the first basic piece for 940): only those tiles are sorted.
+TEST_F(HeightSortTest, WithoutReflectionsAWeierstrassSurfaceSortsItsBuiltTilesOnly) {
+  auto grid = std::make_unique<Complex3DGrid>();
+  MyComplex3DGrid = grid.get();
+  TheSurfaceType = WeierstrassType;
+  const bool reflections = WantsReflections;
+  WantsReflections = false;
+  for (const auto& [surface, tiles] : {std::pair{922, 1}, std::pair{927, 1}, std::pair{940, 2}}) {
+    TheSurface = static_cast<std::int16_t>(surface);
+    NumberOfTiles = 16;
+    HeightSort(key_, height_, 3, 3);
+    EXPECT_EQ(NumberOfTiles, tiles) << surface;
+    EXPECT_EQ(NumberOfAllObjectsToSort, 4 * tiles) << surface;
+    ReleaseKeyAndHeightArrays(key_, height_);
+  }
+  MyComplex3DGrid = nullptr;
+  TheSurfaceType = ArrayType;
+  WantsReflections = reflections;
 }
 
 TEST_F(HeightSortTest, ContoursStopAtTheStoreAndTheKeyLimit) {
