@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "minimalsurfaces/CostaInCode.h"
@@ -16,6 +17,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassParameters.h"
 #include "render/Camera.h"
 #include "render/Projection.h"
 #include "render/SurfaceGrid.h"
@@ -60,12 +62,16 @@ class WeierstrassPipeline : public MenuChoiceTest {
       for (int x = 0; x < std::min(a.Width(), b.Width()); ++x) n += a.At(x, y) != b.At(x, y);
     return n;
   }
+
+ public:
   static std::vector<ComplexVector> UsedNodes() {
     std::vector<ComplexVector> nodes;
     for (std::int32_t i = 1; i <= UResolution; ++i)
       for (std::int32_t j = 1; j <= VResolution; ++j) nodes.push_back((*MyComplex3DGrid)(i, j));
     return nodes;
   }
+
+ protected:
   static bool SameBits(const std::vector<ComplexVector>& a, const std::vector<ComplexVector>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(ComplexVector)) == 0;
   }
@@ -304,6 +310,81 @@ TEST_F(WeierstrassPipeline, SurfacesOfEveryKindIntegrateToFiniteGrids) {
     EXPECT_TRUE(SameBits(first, UsedNodes()));
   }
   AnimationInProgress = false;
+}
+
+// Records the basic piece of every pass and the grid the first pass left.
+class PieceRecordingDatum : public WeierstrassDatum {
+ public:
+  std::vector<std::int16_t> pieces;
+  std::vector<ComplexVector> afterFirstPass;
+  void CreateItsIntegrationGrid() override {
+    pieces.push_back(BasicPieceNr);
+    if (BasicPieceNr == 2) afterFirstPass = WeierstrassPipeline::UsedNodes();
+    WeierstrassDatum::CreateItsIntegrationGrid();
+  }
+};
+
+// The surface with two planar and two catenoid ends is integrated in two
+// passes; the first piece is kept in the second grid.
+TEST_F(WeierstrassPipeline, TwoBasicPiecesAreIntegratedAndTheFirstIsKept) {
+  PieceRecordingDatum d;
+  d.ItsGenus = 0, d.K = 2, d.L = 0;
+  TheSurface = Planar2Cat2;
+  CC = 0.25, AA = 0.25 - 4.0, BB = 0.0, FF = 1.0;
+  UMin = -3.6, UMax = 0.0, VMin = 0.0, VMax = 6.2831853071796;
+  Nominal_UResolution = 18, Nominal_VResolution = 25;
+  SetUAndVResolutions();
+  ASSERT_TRUE(SetMemoryForComplexGrids());
+  d.DrawUAndVCurves(ComplexVectorOrigin, 3, false);
+  EXPECT_EQ(d.pieces, (std::vector<std::int16_t>{1, 2}));
+  EXPECT_EQ(BasicPieceNr, 1);
+  ASSERT_FALSE(d.afterFirstPass.empty());
+  std::vector<ComplexVector> kept;
+  for (std::int32_t i = 1; i <= UResolution; ++i)
+    for (std::int32_t j = 1; j <= VResolution; ++j) kept.push_back((*MyComplex3DGrid0)(i, j));
+  EXPECT_TRUE(SameBits(d.afterFirstPass, kept));
+  EXPECT_FALSE(SameBits(kept, UsedNodes()));
+
+  // Any other surface: one pass.
+  d.pieces.clear();
+  SetCostaInCode();
+  d.ItsGenus = 1, d.K = 1, d.L = 1;
+  d.DrawUAndVCurves(ComplexVectorOrigin, 3, false);
+  EXPECT_EQ(d.pieces, (std::vector<std::int16_t>{1}));
+}
+
+// Without graphics the pass draws and erases nothing in the window; the
+// Fujimori-Weber surface names its ff and symmetry numbers in the title.
+TEST_F(WeierstrassPipeline, APassWithoutGraphicsLeavesTheWindowAndTheFujimoriWeberTitleNamesItsSymmetry) {
+  ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
+  gui::PumpEvents();
+  const gui::Snapshot before = Window();
+  ASSERT_FALSE(before.BoundsOfDifferent(Background(before)).Empty());
+  MyWeierstrassDatum->DrawUAndVCurves(ComplexVectorOrigin, 3, false);
+  gui::PumpEvents();
+  EXPECT_EQ(Differing(before, Window()), 0);
+
+  struct TitleCase {
+    double ff;
+    const char* digit;
+  };
+  GraphicsWindowTitle = "Fujimori-Weber Choose ff";
+  TheSurface = FujimoriWeber;
+  MyWeierstrassDatum->ItsGenus = 3, MyWeierstrassDatum->ItsEqNr = 0;
+  MyWeierstrassDatum->K = 1, MyWeierstrassDatum->L = 1;
+  CC = 0.5;
+  Nominal_UResolution = 4, Nominal_VResolution = 4;
+  SetUAndVResolutions();
+  for (const TitleCase& c : {TitleCase{3.0, "3"}, TitleCase{0.2, "10"}, TitleCase{12.6, "10"}, TitleCase{9.0, "9"}}) {
+    SCOPED_TRACE(c.ff);
+    FF = c.ff;
+    MyWeierstrassDatum->DrawUAndVCurves(ComplexVectorOrigin, 3, false);
+    gui::PumpEvents();
+    const std::string want = std::string("Fujimori-Weber Choose ff =") + c.digit + ".  Symmetry: (" +
+                             char('0' + RFW) + "," + char('0' + SFW) + "," + char('0' + TFW) + ")";
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), want.c_str());
+    EXPECT_EQ(1.0 / RFW + 1.0 / SFW + 1.0 / TFW, 1.0);
+  }
 }
 
 }  // namespace
