@@ -59,6 +59,20 @@ thread_local vector tPassEye;
 
 vector& RayEye() { return tOnPassThread ? tPassEye : ViewPoint; }
 
+// Normalize, leaving the program-wide NormalizationFailed alone on a pass
+// thread (a vector of length 0 stays as it is).
+void NormalizeForThisThread(vector& a) {
+  if (!tOnPassThread) {
+    Normalize(a);
+    return;
+  }
+  const double n = Norm(a);
+  if (n == 0.0) return;
+  a.X = a.X / n;
+  a.Y = a.Y / n;
+  a.Z = a.Z / n;
+}
+
 // Pixels painted on the calling thread go into this buffer while a pass
 // collects them, else straight to the port.
 PassPixelBuffer* gPaintTarget = nullptr;
@@ -267,7 +281,7 @@ double RayMarchStep() {
 void GetThePoint3DAndTheRayDirection() {
   ThePoint3D = LinearCombination(ThePoint2D.X, ThePoint2D.Y, ImagePlaneXDirection, ImagePlaneYDirection);
   TheRayDirection = VectorDiffFcn(ThePoint3D, RayEye());
-  Normalize(TheRayDirection);
+  NormalizeForThisThread(TheRayDirection);
   CosTheta = DotProd(ViewDirection, TheRayDirection);
 }
 
@@ -359,7 +373,7 @@ void GetFirstIntersectionPointAndSurfaceNormal() {
     FirstIntersectionPoint = (Distance1 == DistanceToPoint) ? IntersectionPoint1 : IntersectionPoint2;
   TheSurfacePoint = FirstIntersectionPoint;
   TheSurfaceNormalVector = ImplicitEquationGradient3D(TheSurfacePoint);
-  Normalize(TheSurfaceNormalVector);
+  NormalizeForThisThread(TheSurfaceNormalVector);
 }
 
 bool IntersectSurfaceWithLineFromOrigin(const vector& d) {
