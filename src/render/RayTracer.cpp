@@ -86,103 +86,118 @@ void Paint(std::int16_t h, std::int16_t v, const RGBColor& c) {
   gPaintTarget->MarkColumns(h, h);
 }
 
-// Threads parked between the runs of one pass. A run hands out its items in
-// increasing order through one counter; the calling thread takes items too,
-// and between them stops at the checkpoints.
+// The pass threads: started when first needed and then kept, parked between
+// runs. A run hands out its items in increasing order through one counter
+// that also holds the run's number, so that a thread waking late for a run
+// that has ended takes nothing; the calling thread takes items too, and
+// between them stops at the checkpoints. A run ends when every item taken is
+// done, without waiting for threads that took none.
 class PassThreadPool {
  public:
-  explicit PassThreadPool(int threads) {
-    for (int k = 1; k < threads; ++k) threads_.emplace_back([this] { Loop(); });
-  }
-  ~PassThreadPool() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      stop_ = true;
-    }
-    start_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
+  PassThreadPool() = default;
   PassThreadPool(const PassThreadPool&) = delete;
   PassThreadPool& operator=(const PassThreadPool&) = delete;
 
-  int Run(int count, const std::function<void(int)>& work, const std::vector<int>& checkpoints,
+  int Run(int threads, int count, const std::function<void(int)>& work, const std::vector<int>& checkpoints,
           const std::function<bool(int)>& checkpoint) {
-    done_.reset(new std::atomic<std::uint8_t>[static_cast<std::size_t>(count)]());
+    std::unique_ptr<std::atomic<std::uint8_t>[]> done(new std::atomic<std::uint8_t>[static_cast<std::size_t>(count)]());
+    RunState run;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
-      work_ = &work;
-      count_ = count;
-      next_.store(0);
-      eye_ = ViewPoint;
-      running_ = static_cast<int>(threads_.size());
-      ++generation_;
+      while (static_cast<int>(workers_.size()) < threads - 1) {
+        const int index = static_cast<int>(workers_.size());
+        workers_.emplace_back([this, index] { Loop(index); });
+      }
+      run = RunState{++generation_ & 0xFFFFFFFFu, &work, count, done.get(), ViewPoint};
+      current_ = run;
+      helpers_ = threads - 1;
+      next_.store(run.generation << 32);
     }
     start_.notify_all();
-    tPassEye = eye_;
+    tPassEye = run.eye;
     int result = -1, prefix = 0;
+    auto doneUpTo = [&](int k) {
+      while (prefix < k && done[static_cast<std::size_t>(prefix)].load(std::memory_order_acquire) != 0) ++prefix;
+      return prefix >= k;
+    };
     for (int k : checkpoints) {
       k = std::min(k, count);
-      for (;;) {
-        while (prefix < k && done_[static_cast<std::size_t>(prefix)].load(std::memory_order_acquire) != 0) ++prefix;
-        if (prefix >= k) break;
-        if (!TakeOne()) std::this_thread::yield();
-      }
+      while (!doneUpTo(k))
+        if (!TakeOne(run)) std::this_thread::yield();
       if (!checkpoint(k)) {
-        next_.store(count);  // no item is started after this one
         result = k;
         break;
       }
     }
-    if (result < 0)
-      while (TakeOne()) {
+    int taken = count;
+    if (result >= 0) {
+      // No item is taken after this; those taken finish.
+      const std::uint64_t before = next_.exchange((run.generation << 32) | static_cast<std::uint64_t>(count));
+      taken = static_cast<int>(before & 0xFFFFFFFFu);
+    } else {
+      while (TakeOne(run)) {
       }
-    std::unique_lock<std::mutex> lock(mutex_);
-    done_finished_.wait(lock, [this] { return running_ == 0; });
-    work_ = nullptr;
+    }
+    while (!doneUpTo(taken)) std::this_thread::yield();
     return result;
   }
 
  private:
-  void Loop() {
+  struct RunState {
+    std::uint64_t generation = 0;
+    const std::function<void(int)>* work = nullptr;
+    int count = 0;
+    std::atomic<std::uint8_t>* done = nullptr;
+    vector eye;
+  };
+
+  void Loop(int index) {
     std::uint64_t seen = 0;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      start_.wait(lock, [&] { return stop_ || generation_ != seen; });
-      if (stop_) return;
+      start_.wait(lock, [&] { return generation_ != seen; });
       seen = generation_;
+      if (index >= helpers_) continue;
+      const RunState run = current_;
       lock.unlock();
-      tPassEye = eye_;
-      while (TakeOne()) {
+      tPassEye = run.eye;
+      while (TakeOne(run)) {
       }
       lock.lock();
-      if (--running_ == 0) done_finished_.notify_one();
     }
   }
-  // Runs the next item; false when none is left.
-  bool TakeOne() {
-    const int i = next_.fetch_add(1);
-    if (i >= count_) return false;
+  // Runs the next item of the run; false when it has none left or has ended.
+  bool TakeOne(const RunState& run) {
+    std::uint64_t v = next_.load();
+    for (;;) {
+      if ((v >> 32) != run.generation || static_cast<int>(v & 0xFFFFFFFFu) >= run.count) return false;
+      if (next_.compare_exchange_weak(v, v + 1)) break;
+    }
+    const int i = static_cast<int>(v & 0xFFFFFFFFu);
     tOnPassThread = true;
-    (*work_)(i);
+    (*run.work)(i);
     tOnPassThread = false;
-    done_[static_cast<std::size_t>(i)].store(1, std::memory_order_release);
+    run.done[static_cast<std::size_t>(i)].store(1, std::memory_order_release);
     return true;
   }
 
-  std::vector<std::thread> threads_;
+  std::vector<std::thread> workers_;
   std::mutex mutex_;
-  std::condition_variable start_, done_finished_;
-  const std::function<void(int)>* work_ = nullptr;
-  int count_ = 0;
-  std::atomic<int> next_{0};
-  std::unique_ptr<std::atomic<std::uint8_t>[]> done_;
-  vector eye_;
+  std::condition_variable start_;
   std::uint64_t generation_ = 0;
-  int running_ = 0;
-  bool stop_ = false;
+  RunState current_;
+  int helpers_ = 0;
+  std::atomic<std::uint64_t> next_{0};
 };
 
-PassThreadPool* gPassThreadPool = nullptr;
+// Kept for the rest of the program: its threads stay parked.
+PassThreadPool& ThePassThreadPool() {
+  static PassThreadPool* pool = new PassThreadPool;
+  return *pool;
+}
+
+// The number of threads of the current pass; 0 outside a pass.
+int gPassThreadCount = 0;
 
 // A surface in the formula language evaluates through the shared cells of
 // the formula interpreter.
@@ -200,15 +215,13 @@ int RayTracingThreadCount() {
 }
 
 PassThreads::PassThreads() {
-  if (gPassThreadPool != nullptr) return;
-  gPassThreadPool = new PassThreadPool(RayTracingThreadCount());
+  if (gPassThreadCount != 0) return;
+  gPassThreadCount = RayTracingThreadCount();
   owner_ = true;
 }
 
 PassThreads::~PassThreads() {
-  if (!owner_) return;
-  delete gPassThreadPool;
-  gPassThreadPool = nullptr;
+  if (owner_) gPassThreadCount = 0;
 }
 
 int ComputeOnPassThreads(int count, const std::function<void(int)>& work, const std::vector<int>& checkpoints,
@@ -217,7 +230,7 @@ int ComputeOnPassThreads(int count, const std::function<void(int)>& work, const 
   // The halfway vectors of the colours, once for the whole run.
   SetLightSourceHalfwayVectors(ViewDirection);
   const PassThreads scope;
-  return gPassThreadPool->Run(count, work, checkpoints, checkpoint);
+  return ThePassThreadPool().Run(gPassThreadCount, count, work, checkpoints, checkpoint);
 }
 
 void PassPixelBuffer::SizeToCurrentPort() {

@@ -61,9 +61,9 @@ int RayTracingThreadCount();
 int ComputeOnPassThreads(int count, const std::function<void(int)>& work, const std::vector<int>& checkpoints = {},
                          const std::function<bool(int)>& checkpoint = nullptr);
 
-// Keeps the pass threads running from construction to destruction, so that
-// the calls of ComputeOnPassThreads in between share them. Scopes nest: only
-// the outermost one starts threads.
+// Fixes the number of threads of the calls of ComputeOnPassThreads from
+// construction to destruction (one pass). Scopes nest: the outermost one
+// counts.
 class PassThreads {
  public:
   PassThreads();
