@@ -6,6 +6,7 @@
 #include "files/Animation.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyGlobals.h"
+#include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "math/SmallNumerics.h"
 #include "render/Colors.h"
@@ -32,9 +33,13 @@ void DoSurfaceOfRevolutionMenu2(int32_t theItemCmdID, const Str255& theItemName)
     case 503: SetCurvatureMinusOneSurfaceDefaults(805, theItemName); break;
     case 504: SetCurvatureMinusOneSurfaceDefaults(806, theItemName); break;
     case 505:
-      // Seam: waits for the minimal surface defaults; until then nothing is
-      // set or drawn here.
-      return;
+      SetMinimalSurfaceDefaults(Helcat, Str255("Helicoid-Catenoid"));
+      // Until the minimal-surface defaults choose the helicoid-catenoid
+      // nothing is set or drawn: a redraw would show the previous surface.
+      if (TheSurface != Helcat) return;
+      AA = 1;
+      UpdateParameterReferences();
+      break;
     case 506: SetParametricSurfaceDefaults(1001, Str255("Unduloid")); break;
     case 507:
       SetParametricSurfaceDefaults(1541, Str255("User Defined (Rotation)..."));

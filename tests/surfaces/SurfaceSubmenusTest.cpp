@@ -89,4 +89,31 @@ TEST_F(SurfaceSubmenus, SphericalSubmenuSetsTheSievertEnneperAndHelicoidRows) {
   EXPECT_DOUBLE_EQ(VMax, 25.1327412287184);
 }
 
+TEST_F(SurfaceSubmenus, CatenoidItemChoosesTheHelicoidCatenoidOrLeavesEverythingAsItWas) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  const auto grab = [] {
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + 32, ScreenWidth,
+                     ScreenHeight - 32);
+  };
+  const gui::Snapshot before = grab();
+  const double aa = AA;
+  Choose(505, "H = 0  (Catenoid)");
+  if (TheSurface == Helcat) {
+    EXPECT_EQ(Title(), "Helicoid-Catenoid");
+    EXPECT_DOUBLE_EQ(AA, 1);
+  } else {
+    // The minimal-surface defaults do not choose it yet: no stale redraw of
+    // the torus with a changed parameter.
+    EXPECT_EQ(TheSurface, Torus);
+    EXPECT_DOUBLE_EQ(AA, aa);
+    EXPECT_EQ(Title(), "Torus");
+    const gui::Snapshot after = grab();
+    long changed = 0;
+    for (int y = 0; y < after.Height(); ++y)
+      for (int x = 0; x < after.Width(); ++x) changed += after.At(x, y) != before.At(x, y) ? 1 : 0;
+    EXPECT_EQ(changed, 0);
+  }
+}
+
 }  // namespace
