@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
 #include "math/Vectors.h"
 
 namespace {
@@ -237,6 +239,36 @@ TEST(FrameSteppers, SameVariablesAsOldAndNewGiveTheSameResult) {
     EXPECT_EQ(same.E3, out.E3);
     EXPECT_GT(Norm(out.P), 0.5);
   }
+}
+
+// The parametric torus stepper hands back points of the current surface,
+// here a round torus, also when it is asked for fewer than one substep.
+TEST(FrameSteppers, ParametricTorusStepperStaysOnTheTorus) {
+  const int surface = TheSurface;
+  const auto type = TheSurfaceType;
+  const double aa = AA, bb = BB, cc = CC;
+  TheSurface = Torus;
+  TheSurfaceType = ParametricType;
+  AA = 2;
+  BB = CC = 0.5;
+  const auto offTorus = [](const vector& p) {
+    const double r = std::hypot(p.X, p.Y) - 2.0;
+    return std::fabs(std::sqrt(r * r + p.Z * p.Z) - 0.5);
+  };
+  for (std::int16_t sub : {std::int16_t{2}, std::int16_t{1}, std::int16_t{0}}) {
+    Point2D p{0.3, 0.2}, t{1.0, 0.5};
+    std::int32_t out = 0;
+    vector P, E1, E2, E3;
+    for (int i = 0; i < 20; ++i) {
+      GetNext3DPointOnTorusParam_PlusFrame(p, t, P, E1, E2, E3, 0.05, sub, out);
+      EXPECT_LT(offTorus(P), 1e-9) << sub << " " << i;
+    }
+  }
+  TheSurface = surface;
+  TheSurfaceType = type;
+  AA = aa;
+  BB = bb;
+  CC = cc;
 }
 
 }  // namespace
