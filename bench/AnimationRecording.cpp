@@ -1,9 +1,11 @@
 // Recording a film strip: a 30-frame morph of a painted 100 x 100 torus
 // through AnimateView (draw, copy into the frame, the clean-up with its
 // playback stopped at once), beside the same 30 parameter updates and draws
-// without recording. The pause after the last frame stays in the program; a
-// clock that runs 20 ms per reading makes it pass at once here. Goal: the
-// recording within 10 % of the plain draws.
+// without recording. The pause after the last frame stays in the program; the
+// clock runs in real time while the frames are drawn (so the input polls keep
+// their interval, as in the plain draws) and 20 ms per reading from the last
+// frame on, which makes the pause pass at once. Goal: the recording within
+// 10 % of the plain draws.
 #include "BenchShell.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
@@ -28,8 +30,16 @@ namespace {
 
 constexpr int kFrames = 30;
 
-std::uint64_t gNow = 0;
-std::uint64_t FastClock() { return gNow += 20000; }
+std::uint64_t gSkipped = 0;
+bool gLastFrameDrawn = false;
+std::uint64_t RealMicroseconds() {
+  return static_cast<std::uint64_t>(g_get_monotonic_time());
+}
+std::uint64_t FastClock() {
+  if (gLastFrameDrawn || !AnimationInProgress) gSkipped += 20000;
+  return RealMicroseconds() + gSkipped;
+}
+void NoteFrame(std::int16_t i) { gLastFrameDrawn = i >= kFrames; }
 // Shift once the recording is over: the playback stops after its first frame.
 std::uint32_t ShiftAfterRecording() { return AnimationInProgress ? 0 : kMBShiftModifier; }
 
@@ -56,10 +66,13 @@ void BM_RecordMorph30(benchmark::State& state) {
   SetUpTorus();
   SetMicrosecondClockForTesting(&FastClock);
   SetModifierSourceForTesting(&ShiftAfterRecording);
+  SetAnimationFrameObserverForTesting(&NoteFrame);
   for (auto _ : state) {
+    gLastFrameDrawn = false;
     AnimateView(1);
     Sync();
   }
+  SetAnimationFrameObserverForTesting(nullptr);
   SetModifierSourceForTesting(nullptr);
   SetMicrosecondClockForTesting(nullptr);
 }
