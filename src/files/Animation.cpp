@@ -17,6 +17,7 @@
 #include "math/RandomNumbers.h"
 #include "math/SmallNumerics.h"
 #include "math/Vectors.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
 #include "planecurves/CurveFromCurvature.h"
 #include "planecurves/PlaneCurveDemonstrations.h"
 #include "planecurves/PlaneCurveDrawing.h"
@@ -442,6 +443,13 @@ void DrawSpaceCurveFrame(std::int16_t kind, std::int32_t i) {
     DrawTheSpaceCurveOffscreen(k);
 }
 
+// A morph (not the associate family) of a Weierstrass minimal surface: its
+// grid is integrated again for the parameters of each frame.
+bool WeierstrassMorph(std::int16_t kind) {
+  return TheSurfaceType == WeierstrassType && kind == 1 && !WantsAssociatedFamilyMorph &&
+         MyWeierstrassDatum != nullptr;
+}
+
 void DrawSurfaceFrame(std::int16_t kind, std::int32_t i) {
   SetGWorldUpdateWorld();
   SetAppropriateForeAndBackColors(XGPort);
@@ -452,6 +460,11 @@ void DrawSurfaceFrame(std::int16_t kind, std::int32_t i) {
     PrepareToDrawTube();
     DrawSurface();
     PrintRelevantText();
+  } else if (WeierstrassMorph(kind)) {
+    // The grid of the frame's parameters, integrated off screen; a grid that
+    // cannot be made leaves the last one to draw.
+    MyWeierstrassDatum->CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3);
+    DrawSurface();
   } else if (TheSurface == 1547) {
     SetGWorldOnScreenWorld();
     CopyFirstOffscreenWorldToScreen();
@@ -628,6 +641,13 @@ void DoCleanup(std::int16_t kind) {
     } else if (!WantsColorMorphing && ThePlaneCurveType != 1 && TheSpaceCurve != 2631) {
       DrawThePlaneCurveOffscreen();
     }
+  }
+  if (WeierstrassMorph(kind)) {
+    // The grid of the parameters given back.
+    SetGWorldUpdateWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    if (MyWeierstrassDatum->CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3)) ClearGraphicsScreen();
+    SetGWorldOnScreenWorld();
   }
   if (TheCategory == SpaceCurveCategory) {
     if (TheSpaceCurve == 2630) {

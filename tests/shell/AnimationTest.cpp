@@ -5,13 +5,17 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "minimalsurfaces/CostaInCode.h"
 #include "render/Camera.h"
 #include "render/Projection.h"
 #include "shell/AnimateMenu.h"
@@ -483,6 +487,44 @@ TEST_F(AnimationRecording, CyclicAssociatedFamilyMorphRecordsTwiceTheLengthAndOn
   SetModifierSourceForTesting(nullptr);
   EXPECT_EQ(StripLength, 200);
   EXPECT_EQ(MorphingStripLength, 150);
+}
+
+TEST_F(AnimationRecording, WeierstrassMorphIntegratesTheGridOfEveryFrameAndOfTheStillPicture) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Torus, "Torus");
+  SetCostaInCode();
+  DisplayStyle = 2;  // wireframe
+  WantsReflections = false;
+  ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
+  auto nodes = [] {
+    std::vector<ComplexVector> n;
+    for (std::int32_t i = 1; i <= UResolution; ++i)
+      for (std::int32_t j = 1; j <= VResolution; ++j) n.push_back((*MyComplex3DGrid)(i, j));
+    return n;
+  };
+  auto zeroGrid = [] {
+    for (std::int32_t i = 1; i <= UResolution; ++i)
+      for (std::int32_t j = 1; j <= VResolution; ++j) (*MyComplex3DGrid)(i, j) = ComplexVector{};
+  };
+  const std::vector<ComplexVector> costa = nodes();
+  // Nothing moves in this morph; each frame must still integrate the grid
+  // (it starts all zeros, a single point) and so show the whole surface.
+  SetMorphParamToCurrentValues();
+  MorphingStripLength = 3;
+  zeroGrid();
+  MySurfaceIsValid = true;
+  Record(kCmdAnimateMorph, "Morph");
+  ASSERT_EQ(StripLength, 3);
+  const gui::Snapshot first = Frame(1), last = Frame(3);
+  const gui::Colour background = first.At(2, 2);
+  const gui::PixelBox box = first.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  EXPECT_GT(box.Width(), first.Width() / 6);
+  EXPECT_EQ(Differing(first, last), 0);
+  // The clean-up integrates the grid of the parameters given back.
+  const std::vector<ComplexVector> after = nodes();
+  ASSERT_EQ(after.size(), costa.size());
+  EXPECT_EQ(std::memcmp(after.data(), costa.data(), costa.size() * sizeof(ComplexVector)), 0);
 }
 
 TEST_F(AnimationRecording, PolyhedronMorphEndsWithItsFirstFrameAndNoTruncation) {
