@@ -13,11 +13,28 @@
 #include "math/MyGlobalsResolutions.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "shell/SharedArrays.h"
+#include "minimalsurfaces/WeierstrassGridDisplay.h"
 #include "minimalsurfaces/WeierstrassParameters.h"
+#include "minimalsurfaces/WeierstrassPeriods.h"
+#include "math/MyGlobalsView.h"
+#include "render/Camera.h"
+#include "shell/LongCommands.h"
+#include "toolbox/Polling.h"
 #include "minimalsurfaces/WeierstrassPreimageGrid.h"
 
 namespace {
 constexpr std::int32_t kMaxLines = 241;
+
+// While Shift is held the grid is shown in the plane at the given scale
+// until the mouse is clicked.
+void ShowGridWhileShiftIsHeld(ComplexGridPtr grid, double scale) {
+  if (!ShiftIsPressed()) return;
+  const double saved = CurrentScaleFactor;
+  SetScaling(scale);
+  ShowComplexGrid(grid);
+  WaitUntilButtonPressed();
+  SetScaling(saved);
+}
 
 // Im of every node of the v line j; lines outside 1..nv are left alone.
 void SetIm(ComplexGrid& P, std::int32_t nu, std::int32_t nv, std::int32_t j, double im) {
@@ -590,8 +607,48 @@ void WeierstrassDatum::CreateItsIntegrationGrid() {
         for (std::int32_t j = 1; j <= nv; ++j) I(i, j) = Disc2UpperHalf(PolarTransform(P(i, j)));
       break;
     }
-    // Still to come: the continuous logarithm of 915, which waits for the
-    // closing of its period. Until then it maps all.
+    case TwistedScherk: {
+      const bool flag = GG == 0.0;
+      RDihed = CloseTwistedScherk(AA);
+      const double R = RDihed;
+      const double d = (1.0 / R + R) / 2.0, e = (R - 1.0 / R) / 2.0;
+      const double l = std::log((d + e) / (d - e));
+      const double m = std::log((R * R + 1.0) / (1.0 / R + R));
+      const double half = (UMax - UMin) / 2.0;
+      UMax = m + half;
+      UMin = m - half;
+      if (flag)
+        SetU({UMin, l, UMax});
+      else
+        SetU({UMin, UMax});
+      SetV({VMin, VMax});
+      CreateSpecialPreimageGrid();
+      const std::int32_t nu = UResolution, nv = VResolution;
+      for (std::int32_t i = 1; i <= nu; ++i)
+        for (std::int32_t j = 1; j <= nv; ++j) P(i, j) = ItsGridMap(P(i, j));
+      std::int32_t c = 0;
+      if (flag) {
+        c = UI[2];
+        P(c, nv).Im = 0.0001;
+      } else {
+        c = UIndexNearZero();
+        SU[2] = static_cast<std::int16_t>(c);
+        P(c, nv) = complex{0.0, 0.001};
+      }
+      ShowGridWhileShiftIsHeld(ItsPreGrid, 2.0);
+      // A continuous logarithm over the grid: along the first v line, then
+      // up every u line.
+      FollowLogarithm(P(1, 1), complex{0.0, 0.0}, P(1, 1));
+      for (std::int32_t i = 2; i <= nu; ++i) FollowLogarithm(P(i, 1), P(i - 1, 1), P(i, 1));
+      for (std::int32_t i = 1; i <= nu; ++i)
+        for (std::int32_t j = 2; j <= nv; ++j) FollowLogarithm(P(i, j), P(i, j - 1), P(i, j));
+      ShowGridWhileShiftIsHeld(ItsPreGrid, 0.5);
+      for (std::int32_t i = 1; i <= nu; ++i)
+        for (std::int32_t j = 1; j <= nv; ++j) I(i, j) = Exponential(P(i, j) / EE);
+      I(c, nv) = 0.00001 * Exponential(Eye * (kPiDouble / (2.0 * EE)));
+      ShowGridWhileShiftIsHeld(ItsIntegrationGrid, 3.0);
+      break;
+    }
     default: MapAll(); break;
   }
 }

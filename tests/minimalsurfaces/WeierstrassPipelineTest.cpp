@@ -18,6 +18,10 @@
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "minimalsurfaces/WeierstrassParameters.h"
+#include "minimalsurfaces/WeierstrassPeriods.h"
+#include "minimalsurfaces/WeierstrassPreimageGrid.h"
+#include "math/AnalyticContinuation.h"
+#include "math/Complex.h"
 #include "render/Camera.h"
 #include "render/Projection.h"
 #include "render/SurfaceGrid.h"
@@ -384,6 +388,68 @@ TEST_F(WeierstrassPipeline, APassWithoutGraphicsLeavesTheWindowAndTheFujimoriWeb
                              char('0' + RFW) + "," + char('0' + SFW) + "," + char('0' + TFW) + ")";
     EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), want.c_str());
     EXPECT_EQ(1.0 / RFW + 1.0 / SFW + 1.0 / TFW, 1.0);
+  }
+}
+
+// The twisted Scherk surface closes its period first, centres its u range,
+// and integrates over the roots of a continuous logarithm of its map.
+TEST_F(WeierstrassPipeline, TwistedScherkClosesItsPeriodAndIntegratesOverAContinuousLogarithm) {
+  const double savedRDihed = RDihed;
+  for (double gg : {1.0, 0.0}) {
+    SCOPED_TRACE(gg);
+    TheSurface = TwistedScherk;
+    MyWeierstrassDatum->ItsGenus = 0, MyWeierstrassDatum->ItsEqNr = 0;
+    MyWeierstrassDatum->K = 1, MyWeierstrassDatum->L = 1;
+    AA = 0.1, EE = 3.0, CC = 1.0, GG = gg;
+    UMin = -4.5, UMax = 4.5, VMin = 1.5707963267949, VMax = 3.1415926535898;
+    ResolutionFactor = 3;
+    Nominal_UResolution = 12, Nominal_VResolution = 5;
+    SetUAndVResolutions();
+    AnimationInProgress = true;
+    ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3));
+    AnimationInProgress = false;
+    EXPECT_TRUE(Messages().empty());
+    const double R = RDihed;
+    EXPECT_EQ(R, CloseTwistedScherk(0.1));
+    EXPECT_NE(R, savedRDihed);
+    const double m = std::log((R * R + 1.0) / (1.0 / R + R));
+    EXPECT_NEAR(UMin, m - 4.5, 1e-12);
+    EXPECT_NEAR(UMax, m + 4.5, 1e-12);
+    const std::int32_t nu = UResolution, nv = VResolution;
+    if (gg == 0.0) {
+      EXPECT_NEAR(UCoordinates[MyWeierstrassDatum->ItsUDetourIndexArray[2]], 2.0 * std::log(R), 1e-12);
+    }
+    // The pre-image grid now holds a continuous logarithm of the mapped
+    // parameter points, and the integration grid its ee-th root.
+    const ComplexGrid& P = *PreImageComplexGrid;
+    const ComplexGrid& I = *ImageComplexGrid;
+    std::int32_t nudged = 0;
+    for (std::int32_t i = 1; i <= nu; ++i) {
+      for (std::int32_t j = 1; j <= nv; ++j) {
+        const complex mapped = MyWeierstrassDatum->ItsGridMap(complex{UCoordinates[i], VCoordinates[j]});
+        const complex e = Exponential(P(i, j));
+        if (AbsComplex(e - mapped) > 1e-9 * (1.0 + AbsComplex(mapped))) {
+          ++nudged;
+          EXPECT_EQ(j, nv) << i;
+        }
+        if (j > 1) {
+          EXPECT_LT(std::fabs(P(i, j).Im - P(i, j - 1).Im), PI) << i << "," << j;
+        } else if (i > 1) {
+          EXPECT_LT(std::fabs(P(i, 1).Im - P(i - 1, 1).Im), PI) << i;
+        }
+        if (j < nv) {
+          const complex root = Exponential(P(i, j) / 3.0);
+          EXPECT_NEAR(AbsComplex(I(i, j) - root), 0.0, 1e-12) << i << "," << j;
+        }
+      }
+    }
+    EXPECT_EQ(nudged, 1);
+    long tiny = 0;
+    for (std::int32_t i = 1; i <= nu; ++i) tiny += AbsComplex(I(i, nv)) < 1e-4;
+    EXPECT_EQ(tiny, 1);
+    for (const ComplexVector& n : UsedNodes()) {
+      ASSERT_TRUE(std::isfinite(n.X.Re) && std::isfinite(n.Y.Re) && std::isfinite(n.Z.Re));
+    }
   }
 }
 
