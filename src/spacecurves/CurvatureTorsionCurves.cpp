@@ -1,7 +1,9 @@
 // Curves integrated from their curvature and torsion (2612, 2613, 2630), the
-// constant-curvature autoevolutes (2634) and their centring.
+// constant-curvature autoevolutes (2634) and their centring, and the curve of
+// constant space curvature on the torus (2633).
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -13,6 +15,10 @@
 #include "spacecurves/SpaceCurvePoints.h"
 #include "spacecurves/SpaceCurveServices.h"
 #include "surfaces/FrameSteppers.h"
+#include "surfaces/Geodesics.h"
+#include "surfaces/SurfaceDispatcher.h"
+#include "toolbox/NumberText.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -108,6 +114,7 @@ vector FindSpaceCurveCenterOfMass() {
 }  // namespace
 
 void CreatePointAndFrameArrayOfFrenetCurve() {
+  ++FrenetCurveIntegrations;
   const std::int32_t n = Samples();
   const double dt = (TMax - TMin) / (n - 1);
   double t = TMin;
@@ -132,6 +139,44 @@ void CreatePointAndFrameArrayOfFrenetCurve() {
     }
     const vector c = FindSpaceCurveCenterOfMass();
     for (std::int32_t i = 1; i <= n; ++i) P(i) = VectorDiffFcn(P(i), c);
+  }
+  WantsAndHasParallelFrame = false;
+  if (FrameType == ParallelFrame) CreateFirstAndSecondNormalFieldsAlongSpaceCurve();
+}
+
+void CreatePointAndFrameArrayOfCurveOnTorus() {
+  const std::int32_t n = Samples();
+  std::int32_t count = 0;
+  const double dt = (TMax - TMin) / (n - 1);
+  if (AA == 0) MM = 1;
+  Point2D uv{0, ChooseSurfaceForCurve == 3 ? 3.0 : 0.0};
+  const double theta = -EE * kPi;
+  P(1) = XYZ(uv.X, uv.Y);
+  const vector xu = XYZ_U(uv.X, uv.Y), xv = XYZ_V(uv.X, uv.Y);
+  Point2D velocity{std::cos(theta) / Norm(xu), std::sin(theta) / Norm(xv)};
+  double kn = 0;
+  Point2D acceleration{0, 0};
+  AccelerationGeodesicParam(uv, velocity, xu, xv, kn, acceleration, count);
+  count = 0;
+  if (TheSpaceCurve == ConstCurvatureOnTorus && !WantsCurveReflectionSymmetric) {
+    DD0 = std::fabs(kn) + 3.814697265625e-06;  // 2^-18
+    DD1 = std::fabs(kn);
+  }
+  if (!WantsCurveReflectionSymmetric) DD = DD0;
+  GetNext3DPointOnTorusParam_PlusFrame(uv, velocity, P(1), T(1), N(1), B(1), 0, 1, count);
+  for (std::int32_t i = 1; i <= n - 1; ++i) {
+    if (!WantsCurveReflectionSymmetric) DD = std::fabs(uv.X) < dt ? DD0 : DD1;
+    GetNext3DPointOnTorusParam_PlusFrame(uv, velocity, P(i + 1), T(i + 1), N(i + 1), B(i + 1), dt, 8, count);
+  }
+  if (DD == 0) {
+    TellUser(Str255("A geodesic was computed because dd = 0"));
+  } else if (count > 0) {
+    std::string text = WantsCurveReflectionSymmetric
+                           ? "Space Curvature dd = " + StrOf(DD) + "  was chosen too small. Round-To-Zero Count = "
+                           : std::string("Numerically difficult. Choose Parameters closer to default. Round-To-Zero Count = ");
+    text += StrOf(count);
+    OSErr err = 0;
+    TellUser(MakeStr255(text, err));
   }
   WantsAndHasParallelFrame = false;
   if (FrameType == ParallelFrame) CreateFirstAndSecondNormalFieldsAlongSpaceCurve();

@@ -27,7 +27,6 @@ void CreatePolhodesOnSphere(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; 
 void CreateEllipsesOnSphere(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }
 vector GetNextEulerPoint(double, const vector& M) { return M; }
 
-void CreatePointAndFrameArrayOfCurveOnTorus() {}
 
 void DrawImplicitSpaceCurve() {}
 double ImplicitSpaceCurveFunction1(double, double, double) { return 0.0; }

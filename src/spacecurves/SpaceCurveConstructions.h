@@ -53,6 +53,15 @@ vector GetNextEulerPoint(double h, const vector& M);
 // centre (the mean, or a point on the symmetry axis of a closed member) is
 // the origin; the autoevolutes 2634 start at (-0.3, 0.5, 1) and stay there.
 void CreatePointAndFrameArrayOfFrenetCurve();
+// Number of CreatePointAndFrameArrayOfFrenetCurve runs so far (the closing
+// searches integrate the whole curve once per trial value).
+inline std::uint64_t FrenetCurveIntegrations = 0;
+// The curve 2633 of constant space curvature dd on the carrier torus of XYZ,
+// integrated in the parameter plane from (0, 0) (or (0, 3) for carrier 3) in
+// the direction -ee pi. Without WantsCurveReflectionSymmetric, dd and its
+// morph ends are set from the normal curvature kn at the start (DD0 = |kn| +
+// 2^-18, DD1 = |kn|); aa = 0 sets mm to 1. Tells the user when dd = 0 gave a
+// geodesic, or how often the geodesic curvature was rounded to zero.
 void CreatePointAndFrameArrayOfCurveOnTorus();
 // The satellite route of 2606, 2607, 2609 and 2619: samples the curve with
 // TResolutionSat = min(3067 - TResolution, 800) points, winds the satellite

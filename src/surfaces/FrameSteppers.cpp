@@ -90,8 +90,20 @@ void GetTheNextCurve3DPointAndFrameSO(const vector& oldP, const vector& oldE1, c
   const double h = stepSize / n;
   vector P = oldP;
   Frame E{oldE1, oldE2, oldE3};
+  // The coefficients are functions of s alone: the second and third stages
+  // of a Runge-Kutta step share their time, and so do the last stage of the
+  // first half step and the first of the second, so the values of the last
+  // time asked for are kept.
+  double lastS = 0, a12 = 0, a13 = 0, a23 = 0;
+  bool known = false;
   const auto Slope = [&](double s, const Frame& Y, double k) {
-    const double a12 = A12(s), a13 = A13(s), a23 = A23(s);
+    if (!known || s != lastS) {
+      a12 = A12(s);
+      a13 = A13(s);
+      a23 = A23(s);
+      lastS = s;
+      known = true;
+    }
     return Frame{Comb2(k, a12, Y.E2, a13, Y.E3), Comb2(k, -a12, Y.E1, a23, Y.E3), Comb2(k, -a13, Y.E1, -a23, Y.E2)};
   };
   for (int i = 0; i < n; ++i) {

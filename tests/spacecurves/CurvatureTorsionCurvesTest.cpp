@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "SpaceCurveFixture.h"
 #include "math/Vectors.h"
@@ -248,6 +250,53 @@ TEST_F(CurvatureTorsion, ConstantTorsionCentreWithoutBbAndDd) {
   BB = 0.1;
   CreatePointAndFrameArrayOfFrenetCurve();
   EXPECT_NEAR(Norm(Mean(1000)), 0, 1e-9);
+}
+
+TEST_F(CurvatureTorsion, CurveOnTorusStartsOnItsTorusAndReportsAGeodesic) {
+  TheSpaceCurve = ConstCurvatureOnTorus;
+  TheSurface = 0;
+  AA = 2.071;
+  BB = 1.5;
+  CC = 1.5;
+  MM = 1;
+  EE = 0.25;
+  TMin = 0;
+  TMax = 60;
+  TResolution = 300;
+  ChooseSurfaceForCurve = 0;
+  // Reflection symmetric: dd as given; 0 computes a geodesic, and that is
+  // the only message.
+  WantsCurveReflectionSymmetric = true;
+  DD = 0;
+  DD0 = 0.3;
+  DD1 = 0.4;
+  CreatePointAndFrameArrayOfCurveOnTorus();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"A geodesic was computed because dd = 0"});
+  EXPECT_EQ(DD0, 0.3);
+  EXPECT_EQ(DD1, 0.4);
+  EXPECT_NEAR(Distance3D(Pt(1), vector{3.571, 0, 0}), 0, 1e-12);  // (u, v) = (0, 0)
+  EXPECT_NEAR(Norm((*TangentField)[1]), 1, 1e-9);
+
+  // Otherwise dd and its morph ends are derived from the normal curvature
+  // at the start: a little above it on the first step, then equal.
+  Messages().clear();
+  WantsCurveReflectionSymmetric = false;
+  DD = 0;
+  CreatePointAndFrameArrayOfCurveOnTorus();
+  EXPECT_EQ(DD0 - DD1, 3.814697265625e-06);
+  EXPECT_GE(DD1, 0.0);
+  EXPECT_TRUE(DD == DD0 || DD == DD1);
+  EXPECT_TRUE(Messages().empty());
+
+  // aa = 0 sets mm to 1; the third carrier starts at (u, v) = (0, 3).
+  AA = 0;
+  MM = 5;
+  ChooseSurfaceForCurve = 3;
+  CreatePointAndFrameArrayOfCurveOnTorus();
+  EXPECT_EQ(MM, 1);
+  EXPECT_NEAR(Distance3D(Pt(1), vector{1.5, 0, 0}), 0, 1e-12);
+  ChooseSurfaceForCurve = 0;
+  WantsCurveReflectionSymmetric = false;
 }
 
 }  // namespace
