@@ -8,6 +8,7 @@ void CreateThePointCloudForATriangleArray() { NumPointsInCloud = 0; }
 void CreateThePointCloudForWeierstrassSurface() { NumPointsInCloud = 0; }
 void CreateThePointCloudAndItsNormalsForAGridTypeSurface() { NumPointsInCloud = 0; }
 void CreateAndRenderImplicitSurfacePointCloud() {}
+void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t) {}
 void CreateAndRenderVoxelPointCloud() {}
 void ShowConstantDensitySurfaceAsPointCloud() {}
 void ShowConstantDensitySurfaceAsRayTrace() {}

@@ -22,6 +22,9 @@ void CreateThePointCloudForATriangleArray();
 void CreateThePointCloudForWeierstrassSurface();
 void CreateThePointCloudAndItsNormalsForAGridTypeSurface();
 void CreateAndRenderImplicitSurfacePointCloud();
+// Adds to the cloud the points where NumLines lines meet the surface
+// TheSpaceCurveSurface of the user implicit space curve (seam: adds none).
+void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t NumLines);
 void CreateAndRenderVoxelPointCloud();
 void ShowConstantDensitySurfaceAsPointCloud();
 void ShowConstantDensitySurfaceAsRayTrace();

@@ -6,6 +6,16 @@
 #include <new>
 
 #include "math/MyGlobals.h"
+#include "polyhedra/PointClouds.h"
+#include "polyhedra/TriangleArrays.h"
+#include "render/Axes.h"
+#include "render/BoxClipping.h"
+#include "render/Drawing3D.h"
+#include "render/Stereo.h"
+#include "shell/DottedShapes.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "surfaces/Geodesics.h"
 #include "render/Projection.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/SharedArrays.h"
@@ -336,10 +346,6 @@ void FreeMemoryForImplicitPlaneCurve() {
   ImplicitPlaneCurveIsValid = false;
 }
 
-void FreeMemoryForImplicitSpaceCurve() {
-  MemoryForImplicitSpaceCurveExists = false;
-  ImplicitSpaceCurveIsValid = false;
-}
 
 void DrawImplicitCurve2D() {
   const auto pen = static_cast<int16_t>(DotSize);
@@ -384,4 +390,482 @@ void DoImplicitCurveDecoration() {
   // Seam: filled by the mouse tools (the Cassinian oval's decoration).
 }
 
-void CreateAndDrawImplicitCurve3D(ImplicitFunction3D, ImplicitFunction3D, double, double) {}
+
+// ---------------------------------------------------------------------------
+// The space tracer
+// ---------------------------------------------------------------------------
+
+vertex3D* TheCurve3D = nullptr;
+std::int32_t NumVert3D = 0;
+std::int32_t PPLine3D = 7, FlagsPerLine3D = 51;
+double Radius3D = 0.0, MaxSegmentLength3D = 0.0;
+
+namespace {
+
+struct V3 {
+  double x, y, z;
+};
+V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V3 operator*(double s, V3 a) { return {s * a.x, s * a.y, s * a.z}; }
+double InnerProduct3D(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V3 VectProd(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double Norm3(V3 a) { return std::sqrt(InnerProduct3D(a, a)); }
+double& At(V3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+constexpr std::int32_t MaxPPLine3D = 17;
+
+V3 Corner3D{}, Edge3D{}, HalfEdge3D{}, Center3D{}, Step3D{}, FlagStep3D{}, Incr3D{};
+double Amplitude3D = 0.0, Average1 = 1.0, Average2 = 1.0, SmallestStep = 0.0;
+double CoordCorners3D[3][MaxPPLine3D + 1];
+V3 CubePositions[27], SpherePositions[26];
+V3 Alpha0{}, Alpha1{}, Alpha2{}, Alpha3{};
+
+double Depth3D(V3 p) {
+  return std::min({HalfEdge3D.x - std::fabs(p.x - Center3D.x), HalfEdge3D.y - std::fabs(p.y - Center3D.y),
+                   HalfEdge3D.z - std::fabs(p.z - Center3D.z)});
+}
+
+struct Cell {
+  std::int32_t i, j, k;
+  bool operator==(const Cell&) const = default;
+};
+
+// The flag cell of p; false when it lies outside the grid.
+bool CellOf3D(V3 p, Cell& c) {
+  if (!(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))) return false;
+  c.i = Floor((p.x - Corner3D.x) / FlagStep3D.x);
+  c.j = Floor((p.y - Corner3D.y) / FlagStep3D.y);
+  c.k = Floor((p.z - Corner3D.z) / FlagStep3D.z);
+  auto in = [](std::int32_t n) { return n >= 0 && n < FlagsPerLine3D; };
+  return in(c.i) && in(c.j) && in(c.k);
+}
+
+bool& Flag3D(std::int32_t i, std::int32_t j, std::int32_t k) { return (*AlreadyUsed3D)[i](j, k); }
+
+// Both values, both forward-difference gradients and the curve's tangent
+// (their cross product) at X.
+V3 ContourTangent3D(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2, V3 X, double& Value1,
+                    double& Value2, V3& Partials1, V3& Partials2) {
+  Value1 = g1(X.x, X.y, X.z);
+  Value2 = g2(X.x, X.y, X.z);
+  Partials1 = {(g1(X.x + Incr3D.x, X.y, X.z) - Value1) / Incr3D.x,
+               (g1(X.x, X.y + Incr3D.y, X.z) - Value1) / Incr3D.y,
+               (g1(X.x, X.y, X.z + Incr3D.z) - Value1) / Incr3D.z};
+  Partials2 = {(g2(X.x + Incr3D.x, X.y, X.z) - Value2) / Incr3D.x,
+               (g2(X.x, X.y + Incr3D.y, X.z) - Value2) / Incr3D.y,
+               (g2(X.x, X.y, X.z + Incr3D.z) - Value2) / Incr3D.z};
+  return VectProd(Partials1, Partials2);
+}
+
+// Minimum-norm Newton search for a point of both surfaces from ThePoint;
+// unless Natural the shift stays in the plane normal to ThePoint -
+// DirSignaller. A value or step that is not a number, or no convergence, is
+// failure.
+bool GetNearestZero3D(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2, V3 ThePoint, V3 DirSignaller,
+                      bool Natural, double& Advance, V3& TheZero) {
+  V3 P = ThePoint, N{0.0, 0.0, 0.0};
+  Advance = 0.0;
+  if (!Natural) N = ThePoint - DirSignaller;
+  double F1 = 0.0, F2 = 0.0;
+  V3 d1{}, d2{};
+  V3 T = ContourTangent3D(g1, g2, P, F1, F2, d1, d2);
+  if (std::isnan(F1) || std::isnan(F2)) return false;
+  if (std::fabs(F1) + std::fabs(F2) < 1e-6) {
+    TheZero = P;
+    return true;
+  }
+  double step = 0.25 * (Step3D.x + Step3D.y + Step3D.z);
+  bool bad = false;
+  for (int n = 0;; ++n) {
+    if (n == MaxNewtonSteps) return false;
+    const double prev = step;
+    const double G11 = InnerProduct3D(d1, d1), G12 = InnerProduct3D(d1, d2), G22 = InnerProduct3D(d2, d2);
+    const double D = InnerProduct3D(T, T);
+    if (!(std::fabs(D) >= 1e-7)) return false;
+    const double a = (G12 * F2 - G22 * F1) / D, b = (G12 * F1 - G11 * F2) / D;
+    V3 s = a * d1 + b * d2;
+    if (!Natural) {
+      const double d = InnerProduct3D(T, N);
+      if (!(std::fabs(d) >= 1e-7)) return false;
+      s = s - (InnerProduct3D(N, s) / d) * T;
+    }
+    P = P + s;
+    step = std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z);
+    T = ContourTangent3D(g1, g2, P, F1, F2, d1, d2);
+    if (!std::isfinite(step) || std::isnan(F1) || std::isnan(F2)) return false;
+    bad = step > 0.9 * prev;
+    if (step < SmallestStep || bad) break;
+  }
+  if (bad) return false;
+  TheZero = P;
+  if (!Natural) Advance = Norm3(P - ThePoint) / Norm3(N);
+  return true;
+}
+
+double Weighted(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2, V3 p) {
+  return std::fabs(g1(p.x, p.y, p.z)) / Average1 + std::fabs(g2(p.x, p.y, p.z)) / Average2;
+}
+
+bool InitialPointInCube3D(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2, std::int32_t ci,
+                          std::int32_t cj, std::int32_t ck, V3& StartingPoint) {
+  const V3 corner{CoordCorners3D[0][ci], CoordCorners3D[1][cj], CoordCorners3D[2][ck]};
+  double best = 1e100;
+  V3 trial{};
+  for (const V3& offset : CubePositions) {
+    const V3 p = corner + offset;
+    const double v = Weighted(g1, g2, p);
+    if (v < best) {
+      best = v;
+      trial = p;
+    }
+  }
+  if (!(best < 1e100)) return false;
+  double advance = 0.0;
+  return GetNearestZero3D(g1, g2, trial, trial, true, advance, StartingPoint);
+}
+
+int GetFirstPair3D(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2, V3 Starter, V3 Leaders[2]) {
+  double best = 1e100;
+  int k = -1;
+  for (int i = 0; i < 26; ++i) {
+    const double v = Weighted(g1, g2, Starter + SpherePositions[i]);
+    if (v < best) {
+      best = v;
+      k = i;
+    }
+  }
+  if (k < 0) return 0;
+  double advance = 0.0;
+  V3 found{};
+  if (!GetNearestZero3D(g1, g2, Starter + SpherePositions[k], Starter, false, advance, found)) return 0;
+  Leaders[0] = found;
+  if (!(advance < 1.0)) return 0;
+  if (!GetNearestZero3D(g1, g2, Starter - SpherePositions[k], Starter, false, advance, found)) return 1;
+  Leaders[1] = found;
+  return advance < 1.0 ? 2 : 1;
+}
+
+// Flags the cells on the grid line from the start cell to the end cell; true
+// when one of them after the start was flagged already.
+bool MarkAsUsed3D(Cell from, Cell to) {
+  Flag3D(from.i, from.j, from.k) = true;
+  if (from == to) return false;
+  const std::int32_t d[3] = {to.i - from.i, to.j - from.j, to.k - from.k};
+  const std::int32_t s[3] = {from.i, from.j, from.k};
+  int drive = 0;
+  if (std::abs(d[1]) > std::abs(d[drive])) drive = 1;
+  if (std::abs(d[2]) > std::abs(d[drive])) drive = 2;
+  const std::int32_t inc = d[drive] > 0 ? 1 : -1;
+  bool met = false;
+  for (std::int32_t n = inc; n != d[drive] + inc; n += inc) {
+    std::int32_t c[3];
+    for (int a = 0; a < 3; ++a)
+      c[a] = a == drive ? s[a] + n : s[a] + MyRound(n * (static_cast<double>(d[a]) / d[drive]));
+    bool& f = Flag3D(c[0], c[1], c[2]);
+    if (f)
+      met = true;
+    else
+      f = true;
+  }
+  return met;
+}
+
+// Predicts the next point on the parabola through Alpha0, Alpha1, Alpha2 and
+// corrects it into Alpha3 within the plane normal to the prediction's step.
+bool GetNextPoint3D(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2) {
+  const double B = Norm3(Alpha2 - Alpha1);
+  if (B < 1e-8) return false;
+  const V3 y = (1.0 / B) * (Alpha2 - Alpha1);
+  const V3 back = Alpha0 - Alpha2;
+  const double R = InnerProduct3D(back, y);
+  const double C = InnerProduct3D(back, back) - R * R;
+  double A = 0.0, T = 0.0;
+  V3 nu{0.0, 0.0, 0.0};
+  if (C <= 1e-7) {
+    T = 1.5 * MaxSegmentLength3D;
+  } else {
+    if (R + B > -1e-6) return false;
+    nu = (1.0 / std::sqrt(C)) * (back - R * y);
+    A = std::sqrt(C) / (R * (R + B));
+    const double a = std::fabs(0.08 * A), D = 2.0 * (1.0 - B * a);
+    if (a < 1e-8 || D < 1e-8)
+      T = 1.5 * MaxSegmentLength3D;
+    else
+      T = std::min((B * B + 1.0 / (A * A)) * a / D, MaxSegmentLength3D);
+  }
+  if (T < MaxSegmentLength3D / 10.0) T = MaxSegmentLength3D / 8.0;
+  for (int tries = 0; tries < 5; ++tries) {
+    const V3 Z = Alpha2 + T * y + (A * T * (T + B)) * nu;
+    double advance = 0.0;
+    if (GetNearestZero3D(g1, g2, Z, Alpha2, false, advance, Alpha3) && advance < 0.08) return true;
+    T /= 2.0;
+  }
+  return false;
+}
+
+bool FollowLine3D(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2, V3 Ini, Cell start) {
+  auto append = [](bool leader, V3 p) {
+    ++NumVert3D;
+    if (NumVert3D > MaxNumVertices) return false;
+    TheCurve3D[NumVert3D - 1] = vertex3D{leader, {p.x, p.y, p.z}};
+    return true;
+  };
+  V3 Leaders[2];
+  const int n = GetFirstPair3D(g1, g2, Ini, Leaders);
+  if (n == 0) return append(true, Ini) && append(false, Ini);
+  double d0 = Depth3D(Ini);
+  for (int k = 1; k <= n; ++k) {
+    if (!append(true, Ini)) return false;
+    bool met = false, leaving = false;
+    Cell previous = start;
+    // Flags the cells up to p's; leaving when p's cell is outside the grid.
+    auto cross = [&](V3 p) {
+      Cell c{};
+      if (!CellOf3D(p, c)) {
+        leaving = true;
+      } else if (!(c == previous)) {
+        met = MarkAsUsed3D(previous, c) || met;
+        previous = c;
+      }
+      return !met && !leaving;
+    };
+    V3& L = Leaders[k - 1];
+    const double dk = Depth3D(L);
+    if (dk < 0.0) {
+      d0 = std::fabs(d0);
+      L = Ini + ((d0 - 1e-8) / (d0 - dk)) * (L - Ini);
+      leaving = true;
+    }
+    if (!append(false, L)) return false;
+    if (!cross(L)) return true;
+    bool ok;
+    if (n == 2) {
+      Alpha0 = Leaders[2 - k];
+      Alpha1 = Ini;
+      Alpha2 = L;
+      ok = GetNextPoint3D(g1, g2);
+    } else {
+      Alpha1 = Ini;
+      Alpha2 = L;
+      Alpha0 = 2.0 * Alpha2 - Alpha1;
+      double advance = 0.0;
+      ok = GetNearestZero3D(g1, g2, Alpha0, Alpha2, false, advance, Alpha3) && std::fabs(advance) < 0.1;
+    }
+    if (!ok) return true;
+    bool go = true;
+    while (go) {
+      const double dPrev = Depth3D(Alpha2), d3 = Depth3D(Alpha3);
+      if (d3 < 0.0) {
+        Alpha3 = Alpha2 + ((dPrev - 1e-8) / (dPrev - d3)) * (Alpha3 - Alpha2);
+        leaving = true;
+      }
+      if (!append(false, Alpha3)) return false;
+      go = cross(Alpha3);
+      if (go) {
+        Alpha0 = Alpha1;
+        Alpha1 = Alpha2;
+        Alpha2 = Alpha3;
+        go = GetNextPoint3D(g1, g2);
+      }
+    }
+    if (k == 1 && n == 2) Flag3D(start.i, start.j, start.k) = false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void InitializeParameters3D(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2, std::int32_t PictWidth,
+                            std::int32_t PictHeight, const double Corner[3], const double Diagonal[3]) {
+  Corner3D = {Corner[0], Corner[1], Corner[2]};
+  Edge3D = {Diagonal[0], Diagonal[1], Diagonal[2]};
+  Amplitude3D = Edge3D.x + Edge3D.y + Edge3D.z;
+  const V3 eps = (1.0 / 162.0) * Edge3D;
+  double roughest = 0.0, sum1 = 0.0, sum2 = 0.0;
+  for (int i = 0; i <= 8; ++i)
+    for (int j = 0; j <= 8; ++j)
+      for (int k = 0; k <= 8; ++k) {
+        const V3 r = Corner3D + V3{(20 * i + 1) * eps.x, (20 * j + 1) * eps.y, (20 * k + 1) * eps.z};
+        for (int f = 0; f < 2; ++f) {
+          const ImplicitFunction3D& g = f == 0 ? g1 : g2;
+          const double z = g(r.x, r.y, r.z);
+          const double t = g(r.x + eps.x, r.y, r.z), u = g(r.x - eps.x, r.y, r.z);
+          const double v = g(r.x, r.y + eps.y, r.z), w = g(r.x, r.y - eps.y, r.z);
+          const double x = g(r.x, r.y, r.z + eps.z), yy = g(r.x, r.y, r.z - eps.z);
+          // Samples where a function is not a number stay out of its mean:
+          // one such sample would hide the whole curve.
+          if (std::isfinite(z)) (f == 0 ? sum1 : sum2) += std::fabs(z);
+          const double value =
+              (std::fabs(t + u - 2.0 * z) + std::fabs(v + w - 2.0 * z) + std::fabs(x + yy - 2.0 * z)) /
+              (std::fabs(t) + std::fabs(u) + std::fabs(v) + std::fabs(w) + std::fabs(x) + std::fabs(yy) + 1e-6);
+          if (value > roughest) roughest = value;
+        }
+      }
+  const double R = std::sqrt(roughest / InnerProduct3D(eps, eps));
+  Average1 = sum1 / 729.0;
+  Average2 = sum2 / 729.0;
+  const double p = 7.0 + R;
+  PPLine3D = p < MaxPPLine3D ? MyRound(p) : MaxPPLine3D;
+  if (PPLine3D % 2 == 0) ++PPLine3D;
+  FlagsPerLine3D = std::max(5 * PPLine3D, 51);
+  const double divisor = std::clamp(15000.0 * R, 15000.0, 200000.0);
+  HalfEdge3D = 0.5 * Edge3D;
+  Center3D = Corner3D + HalfEdge3D;
+  Step3D = (1.0 / PPLine3D) * Edge3D;
+  FlagStep3D = (1.0 / FlagsPerLine3D) * Edge3D;
+  Incr3D = (1.0 / divisor) * Step3D;
+  for (int a = 0; a < 3; ++a)
+    for (int j = 0; j <= PPLine3D; ++j) CoordCorners3D[a][j] = At(Corner3D, a) + j * At(Step3D, a);
+  for (std::int32_t i = 0; i < FlagsPerLine3D; ++i)
+    for (std::int32_t j = 0; j < FlagsPerLine3D; ++j)
+      for (std::int32_t k = 0; k < FlagsPerLine3D; ++k) Flag3D(i, j, k) = false;
+  int c = 0;
+  for (int i = 0; i <= 2; ++i)
+    for (int j = 0; j <= 2; ++j)
+      for (int k = 0; k <= 2; ++k)
+        CubePositions[c++] = {(i / 3.0 + 1.0 / 6.0) * Step3D.x, (j / 3.0 + 1.0 / 6.0) * Step3D.y,
+                              (k / 3.0 + 1.0 / 6.0) * Step3D.z};
+  Radius3D = Amplitude3D / std::max<double>(static_cast<double>(PictWidth) + PictHeight, 1.0);
+  c = 0;
+  for (int i = -1; i <= 1; ++i)
+    for (int j = -1; j <= 1; ++j)
+      for (int k = -1; k <= 1; ++k) {
+        if (i == 0 && j == 0 && k == 0) continue;
+        SpherePositions[c++] = (Radius3D / std::sqrt(std::abs(i) + std::abs(j) + std::abs(k))) * V3{1.0 * i, 1.0 * j, 1.0 * k};
+      }
+  MaxSegmentLength3D = 19.0 * Radius3D;
+  SmallestStep = Radius3D / 20.0;
+}
+
+bool ImplicitCurve3D(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2, std::int32_t PictWidth,
+                     std::int32_t PictHeight, const double Corner[3], const double Diagonal[3]) {
+  InitializeParameters3D(g1, g2, PictWidth, PictHeight, Corner, Diagonal);
+  NumVert3D = 0;
+  for (std::int32_t i = 0; i < PPLine3D; ++i)
+    for (std::int32_t j = 0; j < PPLine3D; ++j)
+      for (std::int32_t k = 0; k < PPLine3D; ++k) {
+        if (SpinningWanted && XGraphicsWindow != nullptr) XGraphicsWindow->XSpinCursor();
+        V3 p{};
+        if (!InitialPointInCube3D(g1, g2, i, j, k, p)) continue;
+        Cell c{};
+        if (CellOf3D(p, c) && !Flag3D(c.i, c.j, c.k) && Depth3D(p) >= 0.0)
+          if (!FollowLine3D(g1, g2, p, c)) return false;
+      }
+  return true;
+}
+
+bool ReserveMemoryForImplicitSpaceCurve() {
+  if (!(MemoryForImplicitSpaceCurveExists && TheCurve3D != nullptr))
+    TheCurve3D = new (std::nothrow) vertex3D[MaxNumVertices];
+  MemoryForImplicitSpaceCurveExists = TheCurve3D != nullptr;
+  if (!MemoryForImplicitSpaceCurveExists) LowMemoryWarning(kImplicitCurveMemoryMessage);
+  return MemoryForImplicitSpaceCurveExists;
+}
+
+void FreeMemoryForImplicitSpaceCurve() {
+  if (MemoryForImplicitSpaceCurveExists && TheCurve3D != nullptr) {
+    delete[] TheCurve3D;
+    TheCurve3D = nullptr;
+  }
+  MemoryForImplicitSpaceCurveExists = false;
+  ImplicitSpaceCurveIsValid = false;
+}
+
+std::int32_t CreateAndStoreDottedTwoCylinders(double, std::int32_t) {
+  // Seam: filled by the mouse tools; nothing is stored yet.
+  return 0;
+}
+
+void DrawDottedVivianiSphereAndCylinder(double, double, double, std::int32_t) {
+  // Seam: filled by the mouse tools.
+}
+
+std::int32_t CreateTheTwoIntersectingSurfacesAsPointClouds() {
+  InitializePointCloudStructures();
+  NumPointsInCloud = 0;
+  TheSpaceCurveSurface = FirstSpaceCurveSurface;
+  CreateThePointCloudForSurfacesOfImplicitCurve(10000);
+  const std::int32_t first = NumPointsInCloud;
+  TheSpaceCurveSurface = SecondSpaceCurveSurface;
+  CreateThePointCloudForSurfacesOfImplicitCurve(10000);
+  return first;
+}
+
+void DrawImplicitCurve3D() {
+  const auto pen = static_cast<std::int16_t>(DotSize);
+  XGPort->XSetPenSize(pen, pen);
+  if (TheCurve3D != nullptr && NumVert3D >= 1) {
+    const std::int32_t last = std::min(NumVert3D, MaxNumVertices);
+    auto at = [](std::int32_t n) {
+      const vertex3D& v = TheCurve3D[n - 1];
+      return vector{v.Place[0], v.Place[1], v.Place[2]};
+    };
+    MoveToPoint3D(at(1));
+    UsingStereoWhenAppropriate([&] {
+      for (std::int32_t i = 2; i <= last - 1; ++i) {
+        const vector q = at(i);
+        if (TheCurve3D[i - 1].Leader) continue;
+        const vector p = at(i - 1);
+        if (!InFrontOfClipPlane(p) || !InFrontOfClipPlane(q)) continue;
+        if (BoxClippingIsWanted && !SegmentIsInClipBox(p, q)) continue;
+        MoveToPoint3D(p);
+        LineToPoint3D(q);
+      }
+    });
+  }
+  XGPort->XSetPenSize(1, 1);
+  if (VisibleAxes) DrawSpaceAxes();
+  if (TheSpaceCurve == TwoCylinders) {
+    const std::int32_t resolution = std::min<std::int32_t>(12000, MyRound(HH));
+    const std::int32_t stored = CreateAndStoreDottedTwoCylinders(4.0, resolution);
+    const auto dot = static_cast<std::int16_t>((DotSize + 1) / 2);
+    XGPort->XSetPenSize(dot, dot);
+    const double wanted = (std::sqrt(std::max(FF, 0.0)) + std::sqrt(std::max(GG, 0.0))) * resolution + 1600.0;
+    // Never more dots than were stored: no stale dots of an earlier shape.
+    const std::int32_t count = wanted < stored ? MyRound(wanted) : stored;
+    if (count > 0) DrawStoredSurface1(count);
+  } else if (TheSpaceCurve == Viviani_Implicit) {
+    DrawDottedVivianiSphereAndCylinder(6.0 * AA, AA, 2.0 * AA, MyRound(HH));
+  } else if (TheSpaceCurve == UserImplicitSpaceCurve && DrawWithIntersectingSurfaces) {
+    FlushGraphicsWindowBuffer();
+    TheImplicitSurfaceType = 5;
+    if (!MySurfaceIsValid && ThePointCloud != nullptr) {
+      const std::int32_t first = CreateTheTwoIntersectingSurfacesAsPointClouds();
+      const std::int32_t total = NumPointsInCloud;
+      for (std::int32_t n = 1; n <= total; ++n) {
+        vector q = (*ThePointCloud)[n];
+        if (!(std::sqrt(q.X * q.X + q.Y * q.Y + q.Z * q.Z) > 0.85 * ORB)) continue;
+        FlowPointsRadiallyToOrb(n <= first ? FirstSpaceCurveSurface : SecondSpaceCurveSurface, 4, q);
+        if (NumPointsInCloud < kMaxPointsInCloud)
+          (*ThePointCloud)[++NumPointsInCloud] = q;
+        else
+          (*ThePointCloud)[n] = q;
+      }
+    }
+    MicroPause(400000);
+    RenderThePointCloud();
+  }
+}
+
+void CreateAndDrawImplicitCurve3D(const ImplicitFunction3D& theF1, const ImplicitFunction3D& theF2, double c1,
+                                  double c2) {
+  if (MemoryForImplicitSpaceCurveExists && ImplicitSpaceCurveIsValid && TheCurve3D != nullptr) {
+    DrawImplicitCurve3D();
+    return;
+  }
+  ImplicitSpaceCurveIsValid = false;
+  if (!ReserveMemoryForImplicitSpaceCurve()) return;
+  if (AlreadyUsed3D == nullptr) return;
+  const double corner[3] = {XMin, YMin, ZMin};
+  const double diagonal[3] = {XMax - XMin, YMax - YMin, ZMax - ZMin};
+  const std::int32_t width = GraphicsScreen.Right - 17;
+  const std::int32_t height = GraphicsScreen.Bottom - GraphicsScreen.Top - 16;
+  const ImplicitFunction3D g1 = [&theF1, c1](double x, double y, double z) { return theF1(x, y, z) - c1; };
+  const ImplicitFunction3D g2 = [&theF2, c2](double x, double y, double z) { return theF2(x, y, z) - c2; };
+  if (TheSpaceCurve == UserImplicitSpaceCurve) SpinningWanted = true;
+  if (!ImplicitCurve3D(g1, g2, width, height, corner, diagonal)) --NumVert3D;
+  SpinningWanted = false;
+  ImplicitSpaceCurveIsValid = true;
+  DrawImplicitCurve3D();
+}

@@ -45,8 +45,46 @@ extern std::int32_t PPLine2D, FlagsPerLine2D;
 // Seam: draws the animated decoration of the Cassinian oval. Until the mouse
 // tools are built it draws nothing.
 void DoImplicitCurveDecoration();
-// Seam: traces the space curve F1 = c1, F2 = c2 in the view box unless a
-// traced curve is stored, then draws it. Until the tracer is built it draws
-// nothing.
-using ImplicitFunction3D = double (*)(double x, double y, double z);
-void CreateAndDrawImplicitCurve3D(ImplicitFunction3D theF1, ImplicitFunction3D theF2, double c1, double c2);
+// A space function f(x, y, z); it may carry its caller's context.
+using ImplicitFunction3D = std::function<double(double x, double y, double z)>;
+
+// One vertex of a traced space curve: a Leader starts a new polyline.
+struct vertex3D {
+  bool Leader = false;
+  double Place[3] = {0.0, 0.0, 0.0};  // x, y, z
+};
+
+// The stored space curve (vertices 1 .. NumVert3D live at TheCurve3D[0 ..]).
+extern vertex3D* TheCurve3D;
+extern std::int32_t NumVert3D;
+// Search cubes and flag cells per side of the last space tracing, and the
+// lengths it stepped with.
+extern std::int32_t PPLine3D, FlagsPerLine3D;
+extern double Radius3D, MaxSegmentLength3D;
+
+// Traces the curve F1 = c1, F2 = c2 in the view box (XMin .. XMax, YMin ..
+// YMax, ZMin .. ZMax) and draws it. A valid stored curve is only drawn again.
+void CreateAndDrawImplicitCurve3D(const ImplicitFunction3D& theF1, const ImplicitFunction3D& theF2, double c1,
+                                  double c2);
+// Draws the stored space curve (from vertex 2 on, the last vertex left out),
+// the axes and the shapes that go with the current space curve.
+void DrawImplicitCurve3D();
+bool ReserveMemoryForImplicitSpaceCurve();
+
+// Pieces of the space tracer, open for tests. InitializeParameters3D sets the
+// grids for g1, g2 over the box Corner + [0, Diagonal]; ImplicitCurve3D calls
+// it and then traces every branch into TheCurve3D, false only on overflow.
+void InitializeParameters3D(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2, std::int32_t PictWidth,
+                            std::int32_t PictHeight, const double Corner[3], const double Diagonal[3]);
+bool ImplicitCurve3D(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2, std::int32_t PictWidth,
+                     std::int32_t PictHeight, const double Corner[3], const double Diagonal[3]);
+
+// Seams for the shapes drawn with the implicit space curves, filled by the
+// mouse tools: the dotted two cylinders (returns the number of dots stored,
+// 0 until then) and the dotted sphere and cylinder of Viviani's curve.
+std::int32_t CreateAndStoreDottedTwoCylinders(double Radius, std::int32_t Resolution);
+void DrawDottedVivianiSphereAndCylinder(double SphereRadius, double CylinderRadius, double CylinderHeight,
+                                        std::int32_t Resolution);
+// The two surfaces of the user implicit space curve as one point cloud; the
+// number of points of the first surface.
+std::int32_t CreateTheTwoIntersectingSurfacesAsPointClouds();
