@@ -31,6 +31,7 @@
 #include "math/SmallNumerics.h"
 #include "toolbox/ColorModel.h"
 #include "toolbox/GraphPort.h"
+#include "toolbox/OffscreenPort.h"
 #include "polyhedra/PointClouds.h"
 #include "render/VoxelRendering.h"
 #include "surfaces/ImplicitEquation.h"
@@ -700,6 +701,34 @@ TEST_F(RayPassThreads, EveryPassDrawsTheSamePictureOnOneThreadAndOnSeveral) {
     WantsAnaglyphStereo = WantsCrossEyedStereo = false;
     SetVoxelMassDensityTestHook(nullptr);
   }
+}
+
+TEST_F(RayPassThreads, AnAbortKeepsTheColumnsBeforeItsPollAndDropsThoseComputedAhead) {
+  // The threads run ahead of the poll; what they computed past it must not
+  // reach the update buffer.
+  RayTracingThreads = 4;
+  WantsColorView = true;
+  auto updateBuffer = [] {
+    gui::PumpEvents();
+    return gui::Grab(reinterpret_cast<GdkDrawable*>(UpdateGW->foPixmap));
+  };
+  IterateOverPixels();
+  const gui::Snapshot full = updateBuffer();
+  const int firstColumn = R(EffectiveXMin - 7.0 * MinStep - RayTracingScreenCenterPoint2D.X);
+  int poll = firstColumn;
+  while (poll % 20 != 0) ++poll;
+  QueueEscape();
+  IterateOverPixels();
+  const gui::Snapshot aborted = updateBuffer();
+  DropEvents();
+  ASSERT_GT(full.CountDifferent(gui::kWhite, {poll, 0, full.Width(), full.Height()}), 1000);
+  long wrong = 0;
+  for (int y = 0; y < full.Height(); ++y)
+    for (int x = 0; x < full.Width(); ++x) {
+      const gui::Colour expected = x < poll ? full.At(x, y) : gui::kWhite;
+      wrong += aborted.At(x, y) != expected ? 1 : 0;
+    }
+  EXPECT_EQ(wrong, 0);
 }
 
 std::mutex gThreadsMutex;
