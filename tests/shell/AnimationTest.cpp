@@ -411,6 +411,35 @@ TEST_F(AnimationRecording, AbortsKeepTheFramesMadeAndChooseTheParametersAfter) {
   }
 }
 
+// Enneper's surface, whose row rebuilds the grid for every frame: a Morph of
+// aa records frames that change with aa. Its menu item's defaults come with
+// the minimal-surfaces submenu; the state is set here as they will set it.
+TEST_F(AnimationRecording, EnneperMorphRecordsFramesThatChangeWithAA) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Torus, "Torus");
+  TheSurface = Enneper;
+  TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+  AA = 0.5, BB = 0, CC = 0;
+  UMin = VMin = -1.5;
+  UMax = VMax = 1.5;
+  Nominal_UResolution = Nominal_VResolution = 16;
+  SetUAndVResolutions();
+  SetScaling(0.25);
+  LookTowardsOriginFrom(10, -20, 12);
+  SetMorphParamToCurrentValues();
+  AA1 = 1.5;
+  MorphingStripLength = 6;
+  MySurfaceIsValid = false;
+  Record(kCmdAnimateMorph, "Morph");
+  EXPECT_EQ(StripLength, 6);
+  EXPECT_EQ(rec::gLastFrameDrawn, 6);
+  EXPECT_EQ(AA, 0.5);
+  const gui::Snapshot first = Frame(1), middle = Frame(3), last = Frame(6);
+  EXPECT_GT(first.CountDifferent(gui::kWhite, {0, 0, first.Width(), first.Height()}), 1000);
+  EXPECT_GT(Differing(first, middle), 1000);
+  EXPECT_GT(Differing(middle, last), 1000);
+}
+
 TEST_F(AnimationRecording, CyclicMorphGivesTheMorphEndsBack) {
   ChooseEllipseWithMorph(10);
   AA0 = 1;
