@@ -226,7 +226,8 @@ TEST_F(HeightSortTest, TileCountStaysWithinTheTileTables) {
 
 // Without reflections the orbits of the nodes hold the node alone (and the
 // node of the first basic piece for 940): only those tiles are sorted.
-TEST_F(HeightSortTest, WithoutReflectionsAWeierstrassSurfaceSortsItsBuiltTilesOnly) {
+// With them the catenoid fence sorts its orbit's tiles.
+TEST_F(HeightSortTest, WeierstrassTileCountsWithAndWithoutReflections) {
   auto grid = std::make_unique<Complex3DGrid>();
   MyComplex3DGrid = grid.get();
   TheSurfaceType = WeierstrassType;
@@ -240,6 +241,19 @@ TEST_F(HeightSortTest, WithoutReflectionsAWeierstrassSurfaceSortsItsBuiltTilesOn
     EXPECT_EQ(NumberOfAllObjectsToSort, 4 * tiles) << surface;
     ReleaseKeyAndHeightArrays(key_, height_);
   }
+  // The catenoid fence with reflections: the orbit length at angle 0, else 2.
+  WantsReflections = true;
+  TheSurface = 924;
+  MyComplexSegmentOrbit.ItsLength = 6;
+  const double angle = AssociateFamilyParameter;
+  for (const auto& [afp, tiles] : {std::pair{0.0, 6}, std::pair{0.4, 2}}) {
+    AssociateFamilyParameter = afp;
+    NumberOfTiles = 9;
+    HeightSort(key_, height_, 3, 3);
+    EXPECT_EQ(NumberOfAllObjectsToSort, 4 * tiles) << afp;
+    ReleaseKeyAndHeightArrays(key_, height_);
+  }
+  AssociateFamilyParameter = angle;
   MyComplex3DGrid = nullptr;
   TheSurfaceType = ArrayType;
   WantsReflections = reflections;
