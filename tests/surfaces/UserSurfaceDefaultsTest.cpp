@@ -153,6 +153,11 @@ class TriangulatedSurface : public MenuChoiceTest {
     if (IsSkipped()) return;
     ASSERT_TRUE(CreateMyVertexArrayAndMyTriangleArray());
   }
+  void TearDown() override {
+    AnaglyphWasLast = false;
+    WantsAnaglyphStereo = false;
+    MenuChoiceTest::TearDown();
+  }
   static bool Open() {
     std::istringstream in("Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 3\n");
     return OpenTriangleDataFile(in);
