@@ -162,9 +162,10 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
   auto FilmSpeedRuler = [&](std::int32_t& rl) -> bool {
     rl = MyRound(SliderParam);
     for (;;) {
+      // One reading of the pointer, the queue head and the modifiers serves
+      // this pass's questions.
       RereadPolledInput();
-      Point mouse;
-      w.XGetMouse(mouse);
+      const Point mouse = PolledMouse();
       const bool inField = PtIsInSliderField(mouse);
       const bool moved = inField && mouse.H != lastMouse.H;
       lastMouse = mouse;

@@ -68,6 +68,8 @@ bool PtIsInSliderField(const Point& p) {
 
 bool MouseIsInSliderField() { return PtIsInSliderField(CurrentInput().Mouse); }
 
+Point PolledMouse() { return CurrentInput().Mouse; }
+
 bool UserWantsFastAbort() {
   const PolledInput& in = CurrentInput();
   if (!in.KeyPending) return false;

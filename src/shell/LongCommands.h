@@ -50,6 +50,9 @@ bool MouseIsInToolbarPause();
 bool MouseIsInSliderField();
 // The same bounds for a point already read.
 bool PtIsInSliderField(const Point& where);
+// The pointer in the graphics window's coordinates, from the polls' reading
+// (after RereadPolledInput, a fresh one).
+Point PolledMouse();
 
 // Freezes while Space is held (a press pending and the key still down) or
 // the pointer is on the Pause field, sleeping 10 ms at a time.

@@ -1,0 +1,129 @@
+// Playing a film strip of 30 frames of an 800 x 494 pane with the speed ruler
+// at its fast end, beside 30 raw GDK copies of pixmaps of that size into the
+// window. The real pointer is moved (warped) into the ruler's field and, once
+// the playback runs, to its fast end, as a user drags it; Shift ends the
+// playback after the 30th frame. The ruler's 5 ms sleep per pass stays in the
+// program: the clock runs 20 ms per reading while the strip plays, so it
+// passes at once. Goals: within 1.2 times the raw copies, and at least 60
+// frames a second.
+#include <benchmark/benchmark.h>
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+
+#include "BenchShell.h"
+#include "TimesReporter.h"
+#include "files/Animation.h"
+#include "math/MyGlobals.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
+#include "toolbox/OffscreenPort.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+constexpr int kFrames = 30;
+constexpr int kWidth = 800, kHeight = 494;
+
+void Sync() { gdk_display_sync(gdk_display_get_default()); }
+
+GdkWindow* ContentWindow() { return XGraphicsWindow->fxContentArea->window; }
+
+// Moves the real pointer to (h, v) of the graphics window's content.
+void WarpTo(int h, int v) {
+  gint x = 0, y = 0;
+  gdk_window_get_origin(ContentWindow(), &x, &y);
+  gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), x + h, y + v);
+}
+
+std::uint64_t gSkipped = 0;
+bool gDragged = false;
+std::uint64_t PlaybackClock() {
+  if (PlayingFilmStrip) {
+    if (!gDragged) {
+      // The ruler reads the pointer after the playback noted where it was:
+      // this move counts, and sets the fastest speed the field gives.
+      WarpTo(ScreenWidth - 11, ScreenHeight - 10);
+      gDragged = true;
+    }
+    gSkipped += 20000;
+  }
+  return static_cast<std::uint64_t>(g_get_monotonic_time()) + gSkipped;
+}
+
+// Shift from the start of the 30th frame on: that frame is the last shown.
+std::uint32_t ShiftAtTheLastFrame() {
+  return PlayingFilmStrip && LastFramePlayed >= kFrames - 1 ? kMBShiftModifier : 0;
+}
+
+void MakeStrip() {
+  XGraphicsWindow->SetWindowSize(kWidth, kHeight + 20);
+  ScreenWidth = kWidth;
+  ScreenHeight = kHeight;
+  SetGraphicWindowSize();
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  InitializeMyFilmStrip(kFrames);
+  for (int i = 1; i <= kFrames; ++i) {
+    xOffscreenPort* frame = (*MyFilmStrip)[i];
+    const auto level = static_cast<std::uint16_t>(i * 2000);
+    frame->XSetForeColor(RGBColor{level, static_cast<std::uint16_t>(65535 - level), 30000});
+    frame->XPaintRect(GraphicsScreen);
+  }
+  LastIndexPlayed = kFrames;
+  Oscillate = false;
+  Sync();
+}
+
+void BM_PlayStrip30(benchmark::State& state) {
+  SetMicrosecondClockForTesting(&PlaybackClock);
+  SetModifierSourceForTesting(&ShiftAtTheLastFrame);
+  for (auto _ : state) {
+    state.PauseTiming();
+    WarpTo(ScreenWidth - 100, ScreenHeight - 10);
+    Sync();
+    gDragged = false;
+    LastFramePlayed = 0;
+    state.ResumeTiming();
+    PlayFilmStrip(true, MyFilmStrip);
+    Sync();
+    if (LastFramePlayed != kFrames || NumberOfTimesThruFilmStrip != 1) state.SkipWithError("not one pass of 30 frames");
+  }
+  PlayingFilmStrip = false;
+  SetModifierSourceForTesting(nullptr);
+  SetMicrosecondClockForTesting(nullptr);
+}
+BENCHMARK(BM_PlayStrip30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RawCopies30(benchmark::State& state) {
+  GdkDrawable* window = GDK_DRAWABLE(XGraphicsWindow->GetGraphPortRef());
+  GdkGC* gc = gdk_gc_new(window);
+  for (auto _ : state) {
+    for (int i = 1; i <= kFrames; ++i)
+      gdk_draw_drawable(window, gc, GDK_DRAWABLE((*MyFilmStrip)[i]->foPixmap), 0, 0, 0,
+                        XGraphicsWindow->poGOffsY, kWidth, kHeight);
+    Sync();
+  }
+  g_object_unref(gc);
+}
+BENCHMARK(BM_RawCopies30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!bench::StartProgramOnDisplay(argc, argv)) return 1;
+  MakeStrip();
+  benchmark::Initialize(&argc, argv);
+  bench::TimesReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  bench::PrintRatio(reporter, "30-frame playback at the fastest speed", "ms", "BM_PlayStrip30/real_time", "BM_RawCopies30/real_time",
+                    "30 raw pixmap copies", "within 1.2x");
+  auto played = reporter.Times.find("BM_PlayStrip30/real_time");
+  if (played != reporter.Times.end() && played->second > 0)
+    std::printf("playback: %.0f frames a second for an %d x %d pane (goal: at least 60)\n",
+                kFrames * 1000.0 / played->second, kWidth, kHeight);
+  benchmark::Shutdown();
+  return 0;
+}
