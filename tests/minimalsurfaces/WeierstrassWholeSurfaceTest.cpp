@@ -322,4 +322,32 @@ TEST_F(WholeSurface, TheFastRedrawOfAMouseStep) {
   EXPECT_EQ(WantsRefinedPhongShading, phong);
 }
 
+// A datum that counts its period closings and integrates nothing.
+class CountingDatum : public WeierstrassDatum {
+ public:
+  int closings = 0;
+  bool CloseLidinoid() override {
+    ++closings;
+    return true;
+  }
+  void DrawUAndVCurves(const ComplexVector&, std::int16_t, bool) override {}
+};
+
+// The picture on screen closes the Lidinoid's period before integrating; an
+// animation frame never does.
+TEST_F(WholeSurface, OnlyTheOnScreenPassClosesTheLidinoidPeriod) {
+  CountingDatum counting;
+  WeierstrassDatum* const saved = MyWeierstrassDatum;
+  MyWeierstrassDatum = &counting;
+  TheSurface = Lidinoid;
+  EXPECT_TRUE(counting.CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3));
+  EXPECT_EQ(counting.closings, 0);
+  EXPECT_TRUE(counting.CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
+  EXPECT_EQ(counting.closings, 1);
+  TheSurface = Costa;
+  EXPECT_TRUE(counting.CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
+  EXPECT_EQ(counting.closings, 1);
+  MyWeierstrassDatum = saved;
+}
+
 }  // namespace
