@@ -2,8 +2,9 @@
 // solution, drawn as it grows into an off-screen pixmap, beside a plain loop
 // that does the same integration (the same grid and integration steps, two
 // Runge-Kutta half steps per sub-step, the same solution calls) without
-// drawing. The parameters are those of the breather item (bb 3, cc 0), whose
-// normalisation sets aa, the ranges and the resolutions. Drawing pauses are 0.
+// drawing; both evaluate the solution once per distinct point. The
+// parameters are those of the breather item (bb 3, cc 0), whose normalisation
+// sets aa, the ranges and the resolutions. Drawing pauses are 0.
 // Goal: within 2 x of the plain loop.
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
@@ -75,15 +76,28 @@ struct Coefficients {
   double a12, a13, a23, f1, f2;
 };
 
+// Like the builder, the loop evaluates the solution once per distinct point:
+// the coefficients of the last point are kept.
+struct Last {
+  double u = NAN, v = NAN;
+  Coefficients c{};
+};
+
 Coefficients AlongV(double t) {
+  static Last last;
+  if (t == last.u && VMin == last.v) return last.c;
   const double q = SineGordonSolution(t, VMin);
-  return {SineGordonSolution_V(t, VMin) / 2, std::sin(q / 2), 0, std::cos(q / 2), 0};
+  last = Last{t, VMin, {SineGordonSolution_V(t, VMin) / 2, std::sin(q / 2), 0, std::cos(q / 2), 0}};
+  return last.c;
 }
 
 double gU0 = 0;
 Coefficients AlongU(double t) {
+  static Last last;
+  if (gU0 == last.u && t == last.v) return last.c;
   const double q = SineGordonSolution(gU0, t);
-  return {SineGordonSolution_U(gU0, t) / 2, 0, -std::cos(q / 2), 0, std::sin(q / 2)};
+  last = Last{gU0, t, {SineGordonSolution_U(gU0, t) / 2, 0, -std::cos(q / 2), 0, std::sin(q / 2)}};
+  return last.c;
 }
 
 void Slope(Coefficients (*c)(double), double s, const double Y[9], double k, double K[9]) {

@@ -2,6 +2,7 @@
 #include "surfaces/SineGordonFrame.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -28,8 +29,42 @@
 namespace {
 // The solution and the curve being integrated, read by the coefficient
 // functions that the stepper calls.
-SineGordonFunction gQ = nullptr, gQ_U = nullptr, gQ_V = nullptr;
+//
+// The stepper asks for the same (u, v) several times in a row (the frame's
+// middle stages share a time, and the velocity and the frame need q at the
+// same points), so each function remembers its last argument and value.
+class RememberedFunction {
+ public:
+  void Use(SineGordonFunction f) {
+    f_ = f;
+    valid_ = false;
+  }
+  double operator()(double u, double v) {
+    const std::uint64_t ku = std::bit_cast<std::uint64_t>(u), kv = std::bit_cast<std::uint64_t>(v);
+    if (!valid_ || ku != ku_ || kv != kv_) {
+      value_ = f_(u, v);
+      ku_ = ku;
+      kv_ = kv;
+      valid_ = true;
+    }
+    return value_;
+  }
+
+ private:
+  SineGordonFunction f_ = nullptr;
+  std::uint64_t ku_ = 0, kv_ = 0;
+  double value_ = 0.0;
+  bool valid_ = false;
+};
+
+RememberedFunction gQ, gQ_U, gQ_V;
 double gU0 = 0.0;
+
+void UseSolution(SineGordonFunction Q, SineGordonFunction Q_U, SineGordonFunction Q_V) {
+  gQ.Use(Q);
+  gQ_U.Use(Q_U);
+  gQ_V.Use(Q_V);
+}
 
 // Along v = VMin, t = u.
 double F1AlongV(double t) { return std::cos(gQ(t, VMin) / 2.0); }
@@ -231,9 +266,7 @@ bool CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonFunction Q, SineGordon
   if (!MemoryForMySurfaceExists && !SetMemoryForSurfaceArrays()) return false;
   SetAppropriateForeAndBackColors(XGPort);
   ClearGraphicsScreen();
-  gQ = Q;
-  gQ_U = Q_U;
-  gQ_V = Q_V;
+  UseSolution(Q, Q_U, Q_V);
   const SineGordonSteps steps = SetUVStepSizes();
   FrameBuild build(steps, false);
   bool aborted = !build.CreateAndFillMySurfaceArray();
@@ -245,9 +278,7 @@ bool CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonFunction Q, SineGordon
 
 bool CreateSurfaceArrayFromSineGordonSolutionGL(SineGordonFunction Q, SineGordonFunction Q_U,
                                                 SineGordonFunction Q_V) {
-  gQ = Q;
-  gQ_U = Q_U;
-  gQ_V = Q_V;
+  UseSolution(Q, Q_U, Q_V);
   const double du = (UMax - UMin) / (UResolution - 1), dv = (VMax - VMin) / (VResolution - 1);
   FrameBuild build(SineGordonSteps{du, dv, StepsPerGridStep(du), StepsPerGridStep(dv)}, true);
   return build.CreateAndFillMySurfaceArray();
