@@ -453,4 +453,61 @@ TEST_F(WeierstrassPipeline, TwistedScherkClosesItsPeriodAndIntegratesOverAContin
   }
 }
 
+// Records the order in which the pipeline calls the period closing and the
+// integration.
+class CallRecordingDatum : public WeierstrassDatum {
+ public:
+  std::string calls;
+  bool CloseLidinoid() override {
+    calls += "close ";
+    return true;
+  }
+  void DrawUAndVCurves(const ComplexVector& v, std::int16_t n, bool withGraphic) override {
+    calls += withGraphic ? "draw " : "quiet ";
+    WeierstrassDatum::DrawUAndVCurves(v, n, withGraphic);
+  }
+};
+
+// The lidinoid's period is closed before the on-screen pass integrates and
+// never in the pass of an animation frame; the Schoen S-S surface moves to
+// its good centre only while reflections are shown.
+TEST_F(WeierstrassPipeline, PeriodClosingAndGoodCentreFollowTheSurfaceAndThePass) {
+  CallRecordingDatum d;
+  struct Restore {
+    WeierstrassDatum* saved = MyWeierstrassDatum;
+    ~Restore() { MyWeierstrassDatum = saved; }
+  } restore;
+  MyWeierstrassDatum = &d;
+  d.ItsGenus = 3, d.ItsEqNr = 0, d.K = 1, d.L = 1;
+  TheSurface = Lidinoid;
+  AA = 0.53612643, EE = 2.0, FF = 0.71341824;
+  UMin = 0.005, UMax = 1.0, VMin = 0.0, VMax = 1.0;
+  Nominal_UResolution = 8, Nominal_VResolution = 8;
+  SetUAndVResolutions();
+  EXPECT_TRUE(d.CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
+  EXPECT_EQ(d.calls, "close draw ");
+  d.calls.clear();
+  EXPECT_TRUE(d.CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3));
+  EXPECT_EQ(d.calls, "draw ");
+  d.calls.clear();
+  SetCostaInCode();
+  d.ItsGenus = 1, d.ItsEqNr = 0, d.K = 1, d.L = 1;
+  EXPECT_TRUE(d.CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
+  EXPECT_EQ(d.calls, "draw ");
+
+  TheSurface = SchoenSSFamily;
+  d.ItsGenus = 3;
+  AA = 0.7, BB = 0.001;
+  UMin = 0.02, UMax = 1.0, VMin = 0.001, VMax = 0.999;
+  Nominal_UResolution = 12, Nominal_VResolution = 10;
+  SetUAndVResolutions();
+  WantsReflections = false;
+  WasMoved = true;
+  EXPECT_TRUE(d.CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3));
+  EXPECT_FALSE(WasMoved);
+  WantsReflections = true;
+  EXPECT_TRUE(d.CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3));
+  EXPECT_TRUE(WasMoved);
+}
+
 }  // namespace
