@@ -21,6 +21,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/SharedArrays.h"
+#include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurvePoints.h"
 #include "spacecurves/SpaceCurveServices.h"
 #include "support/GuiFixture.h"
@@ -199,6 +200,36 @@ TEST_F(ClosedCurvePictures, AMorphThatLeavesTheClosingValueEndsTheStripBeforeIt)
   EXPECT_EQ(StripLength, 1);
   EXPECT_LT(gWorstGap, 0.01);  // the frame that was kept is closed
   EXPECT_EQ(BB, 0.0);
+}
+
+TEST_F(ClosedCurvePictures, TheTrefoilKnotCarriesItsSatelliteWhenAskedFor) {
+  Choose(TrefoilKnot, "Trefoil Knot");
+  ASSERT_TRUE(MyCurveIsValid);
+  const long alone = Pane().CountDifferent(gui::kWhite, {0, 0, ScreenWidth, ScreenHeight - kStrip});
+  // The satellite winds 5 times around the knot at distance 2 ii.
+  WantsSatelliteKnot = true;
+  EE = 1;
+  DD = 5;
+  II = 0.1;
+  MyCurveIsValid = false;
+  CreateSpaceCurve();
+  gui::PumpEvents();
+  ASSERT_EQ(TResolutionSat, std::min(3067 - TResolution, 800));
+  const gui::Snapshot pane = Pane();
+  EXPECT_GT(pane.CountDifferent(gui::kWhite, {0, 0, pane.Width(), pane.Height()}), alone + alone / 3);
+  // Ink at the satellite's points (seen where it is not hidden behind the knot).
+  int seen = 0, inside = 0;
+  for (int i = 1; i <= TResolutionSat; i += 10) {
+    double x, y;
+    PixelOf((*MovingSpaceCurve)[i], x, y);
+    const int h = static_cast<int>(std::lround(x)), v = static_cast<int>(std::lround(y));
+    if (h < 2 || v < 2 || h >= pane.Width() - 2 || v >= pane.Height() - 2) continue;
+    ++inside;
+    seen += pane.CountDifferent(gui::kWhite, {h - 1, v - 1, h + 2, v + 2}) > 0;
+  }
+  ASSERT_GT(inside, 40);
+  EXPECT_GT(seen, inside * 8 / 10);
+  WantsSatelliteKnot = false;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "SpaceCurveFixture.h"
 #include "math/Vectors.h"
@@ -354,6 +355,23 @@ TEST_F(ClosedCurves, SymmetryElementsStartFromTwoOriginDots) {
   for (int j = 1; j <= 8; ++j) {
     EXPECT_NEAR(Distance3D((*StoredSurface1)[2 + 2 * j - 1], ScalarTimesVector((j - 1) / 4.0 - 1, a)), 0, 1e-12);
     EXPECT_NEAR(Distance3D((*StoredSurface1)[2 + 2 * j], ScalarTimesVector(j / 4.0 - 1, a)), 0, 1e-12);
+  }
+  // The closed constant-torsion presets: the normal at 0 and the binormal a
+  // quarter period later meet at the angle pi/3 (3-fold) or pi/4 (4-fold).
+  TheSpaceCurve = ConstantTorsion;
+  BB = DD = EE = 0;
+  TMin = 0;
+  TMax = 60;
+  TResolution = 1000;
+  for (const auto& [aa, cc, ff, fold] : {std::tuple{0.59263462, 4.7901189, 0.208, 3},
+                                         std::tuple{0.3704887, 0.89640923, 0.23, 4}}) {
+    AA = aa;
+    CC = cc;
+    FF = ff;
+    ClosingCos = 7;
+    CreatePointAndFrameArrayOfFrenetCurve();
+    CreateAndStoreSymmetryElements();
+    EXPECT_NEAR(std::fabs(ClosingCos), std::cos(kPi / fold), 1e-12) << fold;
   }
   // Other curves leave the store alone.
   TheSpaceCurve = Helix;
