@@ -7,7 +7,8 @@
 
 bool IntegratedSpaceCurveRouteIsBuilt(std::int16_t theSpaceCurve) {
   return theSpaceCurve == ConstantCurvature || theSpaceCurve == ConstantTorsion ||
-         theSpaceCurve == UserCurvatureAndTorsionSpaceCurve || theSpaceCurve == ConstCurvatureBrannic;
+         theSpaceCurve == UserCurvatureAndTorsionSpaceCurve || theSpaceCurve == ConstCurvatureBrannic ||
+         theSpaceCurve == ConstCurvatureOnTorus;
 }
 
 void CreateAndStoreDottedTorus(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }

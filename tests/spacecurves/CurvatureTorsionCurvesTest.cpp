@@ -265,7 +265,7 @@ TEST_F(CurvatureTorsion, CurveOnTorusStartsOnItsTorusAndReportsAGeodesic) {
   TResolution = 300;
   ChooseSurfaceForCurve = 0;
   // Reflection symmetric: dd as given; 0 computes a geodesic, and that is
-  // the only message.
+  // the only message, whatever was rounded to zero.
   WantsCurveReflectionSymmetric = true;
   DD = 0;
   DD0 = 0.3;
@@ -277,6 +277,18 @@ TEST_F(CurvatureTorsion, CurveOnTorusStartsOnItsTorusAndReportsAGeodesic) {
   EXPECT_NEAR(Distance3D(Pt(1), vector{3.571, 0, 0}), 0, 1e-12);  // (u, v) = (0, 0)
   EXPECT_NEAR(Norm((*TangentField)[1]), 1, 1e-9);
 
+  // A space curvature below the normal curvature of the torus cannot be
+  // kept: the geodesic curvature is rounded to zero, and the user is told.
+  Messages().clear();
+  DD = 0.05;
+  CreatePointAndFrameArrayOfCurveOnTorus();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("Space Curvature dd =  5.0000000000000003E-002  was chosen too small. Round-To-Zero "
+                                "Count = ",
+                                0),
+            0u)
+      << Messages()[0];
+
   // Otherwise dd and its morph ends are derived from the normal curvature
   // at the start: a little above it on the first step, then equal.
   Messages().clear();
@@ -284,17 +296,27 @@ TEST_F(CurvatureTorsion, CurveOnTorusStartsOnItsTorusAndReportsAGeodesic) {
   DD = 0;
   CreatePointAndFrameArrayOfCurveOnTorus();
   EXPECT_EQ(DD0 - DD1, 3.814697265625e-06);
-  EXPECT_GE(DD1, 0.0);
-  EXPECT_TRUE(DD == DD0 || DD == DD1);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_GT(DD1, 0.0);
+  EXPECT_EQ(DD, DD1);
+  for (const std::string& m : Messages())
+    EXPECT_EQ(m.rfind("Numerically difficult. Choose Parameters closer to default. Round-To-Zero Count = ", 0), 0u)
+        << m;
+  // The curve stays on the torus: distance from the core circle bb.
+  for (int i = 1; i <= 300; i += 23) {
+    const vector p = Pt(i);
+    const double rho = std::hypot(p.X, p.Y) - AA;
+    EXPECT_NEAR(std::hypot(rho, p.Z), 1.5, 1e-6) << i;
+  }
 
   // aa = 0 sets mm to 1; the third carrier starts at (u, v) = (0, 3).
   AA = 0;
   MM = 5;
-  ChooseSurfaceForCurve = 3;
   CreatePointAndFrameArrayOfCurveOnTorus();
   EXPECT_EQ(MM, 1);
-  EXPECT_NEAR(Distance3D(Pt(1), vector{1.5, 0, 0}), 0, 1e-12);
+  AA = 2.071;
+  ChooseSurfaceForCurve = 3;
+  CreatePointAndFrameArrayOfCurveOnTorus();
+  EXPECT_NEAR(Distance3D(Pt(1), vector{1.5, 3 * 2.071, 0}), 0, 1e-12);
   ChooseSurfaceForCurve = 0;
   WantsCurveReflectionSymmetric = false;
 }

@@ -134,7 +134,7 @@ TEST_F(SpaceCurveFrames, AValidCurveIsNotSampledAgain) {
 }
 
 TEST_F(SpaceCurveFrames, RoutesNotYetBuiltLeaveTheCurveInvalid) {
-  for (int id : {SolidBody, ConstCurvatureOnTorus}) {
+  for (int id : {SolidBody}) {
     TheSpaceCurve = static_cast<std::int16_t>(id);
     MyCurveIsValid = false;
     const std::uint64_t before = XYZCoordEvaluations;

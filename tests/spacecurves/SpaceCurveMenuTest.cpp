@@ -161,11 +161,22 @@ TEST_F(SpaceCurveMenu, ACurveWhoseRouteIsNotBuiltLeavesNoCurveBehind) {
   Choose(kCmdCategorySpaceCurves, "Space Curves");
   Choose(CinquefoilKnot, "Cinquefoil Knot");
   ASSERT_GT(Ink(Pane()), 1000);
-  Choose(ConstCurvatureOnTorus, "Constant Curvature On Torus");
-  EXPECT_TRUE(Messages().empty()) << Messages().front();
-  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), "Constant Curvature On Torus");
+  // Where the knot was drawn (its samples stay in the arrays).
+  std::vector<std::pair<double, double>> knot;
+  for (int i = 1; i <= TResolution; i += 11) {
+    double x, y;
+    PixelOf((*MySpaceCurve)[i], x, y);
+    if (x > 5 && y > 5 && x < ScreenWidth - 5 && y < ScreenHeight - kStrip - 5) knot.emplace_back(x, y);
+  }
+  ASSERT_GT(knot.size(), 50u);
+  Choose(SolidBody, "Solid Body (Eulers Polhode)");
+  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), "Solid Body (Eulers Polhode)");
   EXPECT_FALSE(MyCurveIsValid);
-  EXPECT_EQ(Ink(Pane()), 0);
+  // Its helper dots may show, but not the knot's strand.
+  const gui::Snapshot s = Pane();
+  std::size_t inked = 0;
+  for (const auto& [x, y] : knot) inked += InkWithin(s, x, y, 1);
+  EXPECT_LT(inked, knot.size() / 5);
 }
 
 }  // namespace
@@ -179,7 +190,9 @@ TEST_F(SpaceCurveMenu, EveryClosedFormCurveDrawsThroughItsItem) {
   const int ids[] = {Helix,      TorusKnot,           Genus2Knot,         TrefoilKnot, FigureEightKnot,
                      Morph3PrimeKnots, GrannyKnot,    SquareKnot,         LissajousSpaceCurve,
                      ConstCurvatureOnCylinder,        Viviani_Parametric, Spherical_Cycloid,
-                     Spherical_Lemniscate, Loxodrome};
+                     Spherical_Lemniscate, Loxodrome,
+                     // and the curves integrated from their curvature and torsion
+                     ConstantCurvature, ConstantTorsion, ConstCurvatureBrannic, ConstCurvatureOnTorus};
   for (int id : ids) {
     GtkWidget* item = gui::MenuItemWidget(id);
     ASSERT_NE(item, nullptr) << id;
