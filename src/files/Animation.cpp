@@ -23,6 +23,7 @@
 #include "planecurves/PlaneCurveDrawing.h"
 #include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
+#include "polyhedra/PointClouds.h"
 #include "polyhedra/PolyhedraData.h"
 #include "polyhedra/PolyhedronConstructions.h"
 #include "polyhedra/PolyhedronDrawing.h"
@@ -689,6 +690,8 @@ void DoCleanup(std::int16_t kind) {
     SetAppropriateForeAndBackColors(XGPort);
     MySurfaceIsValid = false;
     if (!WantsMorphingWithBackground) DrawSurface();
+  } else if (WantsVoxelPointCloudRendering) {
+    DisplayTheVoxelPointCloud();
   } else if (WantsToSeeRelationToOctahedron && ThePolyhedronName == 3005 && TheCategory == PolyhedraCategory) {
     RecomputeRegularPolyhedraVertices();
     ShowRelationToOctahedron();

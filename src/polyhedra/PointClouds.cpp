@@ -10,6 +10,7 @@ void CreateThePointCloudAndItsNormalsForAGridTypeSurface() { NumPointsInCloud = 
 void CreateAndRenderImplicitSurfacePointCloud() {}
 void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t) {}
 void CreateAndRenderVoxelPointCloud() {}
+void DisplayTheVoxelPointCloud() {}
 void ShowConstantDensitySurfaceAsPointCloud() {}
 void ShowConstantDensitySurfaceAsRayTrace() {}
 

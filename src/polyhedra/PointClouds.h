@@ -26,6 +26,9 @@ void CreateAndRenderImplicitSurfacePointCloud();
 // TheSpaceCurveSurface of the user implicit space curve (seam: adds none).
 void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t NumLines);
 void CreateAndRenderVoxelPointCloud();
+// Draws the point cloud of the current voxel density as it stands (the still
+// picture after a film strip).
+void DisplayTheVoxelPointCloud();
 void ShowConstantDensitySurfaceAsPointCloud();
 void ShowConstantDensitySurfaceAsRayTrace();
 // Mass density of the current voxel object at a point, and its mean density
