@@ -9,3 +9,8 @@
 #pragma once
 
 void RebuildUserDefinedWeierstrassDialog();
+
+// The path of the user-defined Weierstrass surface in the minimal-surface
+// defaults: the surface's defaults when it is not the current object yet,
+// then the formula dialog in the expression window. Draws nothing.
+void SetUserDefinedWeierstrassDefaults();

@@ -1,0 +1,85 @@
+// The Minimal Surfaces submenu driven through the real menus under the
+// virtual X server: "Costa" is integrated, snapped and painted with its title,
+// the same choice gives the same pixels, and the closed-form items set their
+// globals and title.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
+#include "render/SurfaceGrid.h"
+#include "shell/GraphicsWindow.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+
+namespace {
+
+class MinimalSurfaceMenu : public MenuChoiceTest {
+ protected:
+  void TearDown() override {
+    DrawingMicrosecondDelay = 0;
+    MenuChoiceTest::TearDown();
+  }
+  static gui::Snapshot Pane() {
+    constexpr int kStrip = 32;
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
+                     ScreenHeight - kStrip);
+  }
+  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
+    long n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+  }
+  static std::string Title() { return std::string(GraphicsWindowTitle.View()); }
+};
+
+TEST_F(MinimalSurfaceMenu, CostaIsPaintedWithItsTitleAndTheSamePixelsTwice) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Costa, "Costa");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(Title(), "Costa");
+  EXPECT_EQ(TheSurface, Costa);
+  EXPECT_EQ(TheSurfaceType, WeierstrassType);
+  EXPECT_TRUE(MySurfaceIsValid);
+  EXPECT_FALSE(WantsToSeeFundamentalDomain);
+  EXPECT_TRUE(AnObjectExists);
+  EXPECT_EQ(NumberOfTiles, 4);
+  const gui::Snapshot first = Pane();
+  const gui::Colour background = first.At(2, 2);
+  const gui::PixelBox box = first.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  EXPECT_GT(box.Width(), first.Width() / 4);
+  EXPECT_GT(box.Height(), first.Height() / 4);
+  EXPECT_LT(box.Width(), first.Width());
+  EXPECT_GT(first.DistinctColours(box), 30);
+  Choose(Costa, "Costa");
+  EXPECT_EQ(Differing(first, Pane()), 0);
+}
+
+TEST_F(MinimalSurfaceMenu, EnneperSetsItsGlobalsAndTitle) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Enneper, "Enneper Surface");
+  EXPECT_EQ(Title(), "Enneper Surface");
+  EXPECT_EQ(TheSurface, Enneper);
+  EXPECT_EQ(TheOriginalSurfaceType, ParametricType);
+  EXPECT_EQ(UResolution, 37);
+  EXPECT_EQ(VResolution, 37);
+  EXPECT_DOUBLE_EQ(AA, 0.6);
+  EXPECT_DOUBLE_EQ(CC1, 0.25);
+  EXPECT_DOUBLE_EQ(UMin, -2.0);
+  EXPECT_DOUBLE_EQ(UMax1, 2.0);
+  EXPECT_FALSE(WantsToSeeFundamentalDomain);
+  EXPECT_TRUE(AnObjectExists);
+  const gui::Snapshot pane = Pane();
+  const gui::PixelBox box = pane.BoundsOfDifferent(pane.At(2, 2));
+  ASSERT_FALSE(box.Empty());
+  EXPECT_GT(pane.DistinctColours(box), 20);
+}
+
+}  // namespace
