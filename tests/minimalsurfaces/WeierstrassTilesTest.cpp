@@ -400,6 +400,32 @@ TEST_F(Tiles, CostaTakesItsRealCentreFromTheBoundaryLines) {
   EXPECT_EQ(datum_.ItsComplexCG, Mean());
 }
 
+// Degenerate grids give finite centres: parallel boundary lines keep the
+// mean, and a Twisted Scherk corner at its centre is not turned.
+TEST_F(Tiles, DegenerateCentresStayFinite) {
+  const std::int32_t nu = UResolution, nv = VResolution;
+  TheSurface = Costa;
+  for (std::int32_t j : {1, nv}) {
+    (*MyComplex3DGrid)(nu, j).X.Re = 1.0, (*MyComplex3DGrid)(nu, j).Y.Re = j;
+    (*MyComplex3DGrid)(nu - 5, j).X.Re = 3.0, (*MyComplex3DGrid)(nu - 5, j).Y.Re = j;
+  }
+  datum_.GetItsComplexCG();
+  const ComplexVector m = Mean();
+  EXPECT_EQ(datum_.ItsComplexCG.X.Re, m.X.Re);
+  EXPECT_EQ(datum_.ItsComplexCG.Y.Re, m.Y.Re);
+
+  Fill();
+  TheSurface = TwistedScherk;
+  (*MyComplex3DGrid)(1, nv) = (*MyComplex3DGrid)(datum_.ItsSymmetryUIndexArray[2], nv);
+  const ComplexVector other = (*MyComplex3DGrid)(7, 7);
+  const ComplexVector centre = (*MyComplex3DGrid)(datum_.ItsSymmetryUIndexArray[2], nv);
+  datum_.GetItsComplexCG();
+  datum_.SetItsComplexCGToZero();
+  EXPECT_EQ(datum_.ItsDetourSize[10], 0.0);
+  EXPECT_EQ((*MyComplex3DGrid)(7, 7).X.Re, other.X.Re - centre.X.Re);
+  EXPECT_TRUE(Finite((*MyComplex3DGrid)(nu, nv)));
+}
+
 TEST_F(Tiles, TheTwoPiecesOf940MoveEachByItsOwnMidpoint) {
   TheSurface = Planar2Cat2;
   const auto& VI = datum_.ItsVDetourIndexArray;
