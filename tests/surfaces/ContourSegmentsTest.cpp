@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "SurfaceFixture.h"
 #include "math/MyGlobals.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassTiles.h"
 #include "render/Contours.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/RecordingPort.h"
@@ -122,6 +125,112 @@ TEST_F(Contours, DrawingThickensSelfIntersectionsAndSkipsSegmentsBehindTheEye) {
   EXPECT_EQ(port.Log.back(), "PenSize 1 1");
   EXPECT_EQ(NumContSegments, 0);
   NrSelfIntersect = 0;
+}
+
+// The triply periodic minimal surfaces: fixed symmetry lines through points
+// of the symmetry orbit of node (1, 1) instead of contours, on a grid filled
+// in code.
+class SymmetryLines : public Contours {
+ protected:
+  void SetUp() override {
+    Contours::SetUp();
+    savedGrid_ = MyComplex3DGrid;
+    savedDatum_ = MyWeierstrassDatum;
+    savedReflections_ = WantsReflections;
+    grid_ = std::make_unique<Complex3DGrid>();
+    for (std::int32_t i = 1; i <= MaxRes; ++i)
+      for (std::int32_t j = 1; j <= MaxRes; ++j)
+        (*grid_)(i, j) = ComplexVector{complex{i + 0.1 * j * j, 0.3 * i - j}, complex{0.2 * i * j, i + j / 7.0},
+                                       complex{j - 0.05 * i * i, 0.4 * j}};
+    MyComplex3DGrid = grid_.get();
+    MyWeierstrassDatum = &datum_;
+    for (int k = 1; k <= 3; ++k) {
+      datum_.ItsSymmetryUIndexArray[k] = static_cast<std::int16_t>(3 * k);
+      datum_.ItsSymmetryVIndexArray[k] = static_cast<std::int16_t>(2 * k + 5);
+    }
+    UResolution = 31;
+    VResolution = 28;
+    WantsReflections = true;
+    AssociateFamilyParameter = 0.0;
+    ChosenAssemblyNr = 1;
+    NrTranslationPeriods = 1;
+    DD = 3.0;
+    NrSelfIntersect = 0;
+  }
+  void TearDown() override {
+    MyComplex3DGrid = savedGrid_;
+    MyWeierstrassDatum = savedDatum_;
+    WantsReflections = savedReflections_;
+    TheSurface = 0;
+    Contours::TearDown();
+  }
+  static vector Orbit(int k) {
+    GetComplexVectorOrbitInd(1, 1, MyComplexVectorOrbit);
+    const ComplexVector& g = MyComplexVectorOrbit.ItsPoints[k];
+    return vector{g.X.Re, g.Y.Re, g.Z.Re};
+  }
+  static double Dist(const vector& a, const vector& b) { return std::hypot(a.X - b.X, a.Y - b.Y, a.Z - b.Z); }
+  Complex3DGridPtr savedGrid_ = nullptr;
+  WeierstrassDatum* savedDatum_ = nullptr;
+  bool savedReflections_ = false;
+  WeierstrassDatum datum_;
+  std::unique_ptr<Complex3DGrid> grid_;
+};
+
+TEST_F(SymmetryLines, TwelveStraightLinesInEqualPiecesBehindTheSelfIntersections) {
+  struct Case {
+    std::int16_t surface;
+    double ee;
+    int pieces;
+  };
+  for (const Case& c : {Case{Schwarz_PD_Family, 5, 8}, Case{Gyroid, 4, 8}, Case{Schwarz_H_Family, 2, 8},
+                        Case{Lidinoid, 7, 16}}) {
+    SCOPED_TRACE(c.surface);
+    TheSurface = c.surface;
+    EE = c.ee;
+    EEC = c.ee / 2.0;
+    ComputeItsSymmetryCenters();
+    MakeListOfContourSegmentsAndSelfIntersections(40);
+    ASSERT_EQ(NumContSegments, 40 + 12 * c.pieces);
+    for (int line = 0; line < 12; ++line) {
+      const int first = 41 + line * c.pieces;
+      const vector a = Seg(first).InitialPoint, b = Seg(first + c.pieces - 1).FinalPoint;
+      const double length = Dist(a, b);
+      ASSERT_GT(length, 1e-9) << "line " << line + 1;
+      for (int k = first; k < first + c.pieces; ++k) {
+        EXPECT_NEAR(Dist(Seg(k).InitialPoint, Seg(k).FinalPoint), length / c.pieces, 1e-9 * length);
+        if (k > first) EXPECT_EQ(Seg(k).InitialPoint, Seg(k - 1).FinalPoint);
+        // Each piece lies on the line from a to b.
+        EXPECT_NEAR(Dist(a, Seg(k).FinalPoint) + Dist(Seg(k).FinalPoint, b), length, 1e-9 * length);
+      }
+    }
+  }
+  // The first line of 927 and 928 runs from orbit point 1 through point 3 to
+  // twice as far; of 929 from point 2 through point 1.
+  TheSurface = Gyroid;
+  EE = 4;
+  EEC = 2;
+  ComputeItsSymmetryCenters();
+  MakeListOfContourSegmentsAndSelfIntersections(0);
+  const vector p1 = Orbit(1), p3 = Orbit(3);
+  EXPECT_LT(Dist(Seg(1).InitialPoint, p1), 1e-9);
+  EXPECT_LT(Dist(Seg(8).FinalPoint, vector{2 * p3.X - p1.X, 2 * p3.Y - p1.Y, 2 * p3.Z - p1.Z}), 1e-9);
+  EXPECT_LT(Dist(Seg(4).FinalPoint, p3), 1e-9);
+  // The last edge of the parallelepiped ends at the corner opposite p1.
+  const vector p5 = Orbit(5), p17 = Orbit(17);
+  const vector far{2 * (p3.X + p5.X + p17.X) - 5 * p1.X, 2 * (p3.Y + p5.Y + p17.Y) - 5 * p1.Y,
+                   2 * (p3.Z + p5.Z + p17.Z) - 5 * p1.Z};
+  EXPECT_LT(Dist(Seg(96).FinalPoint, far), 1e-9);
+}
+
+TEST_F(SymmetryLines, AnOrbitTooShortForTheLinesAddsNone) {
+  // Without reflections a grid node's orbit is the node alone: no line can be
+  // built and nothing stale is drawn; the self-intersections stay.
+  WantsReflections = false;
+  TheSurface = Gyroid;
+  EE = 4;
+  MakeListOfContourSegmentsAndSelfIntersections(5);
+  EXPECT_EQ(NumContSegments, 5);
 }
 
 }  // namespace
