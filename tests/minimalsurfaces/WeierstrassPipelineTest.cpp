@@ -18,6 +18,7 @@
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "minimalsurfaces/WeierstrassParameters.h"
+#include "formula/ExpBindings.h"
 #include "minimalsurfaces/WeierstrassPeriods.h"
 #include "minimalsurfaces/WeierstrassPreimageGrid.h"
 #include "math/AnalyticContinuation.h"
@@ -508,6 +509,42 @@ TEST_F(WeierstrassPipeline, PeriodClosingAndGoodCentreFollowTheSurfaceAndThePass
   WantsReflections = true;
   EXPECT_TRUE(d.CreateItsComplex3DGridOffscreen(ComplexVectorOrigin, 3));
   EXPECT_TRUE(WasMoved);
+}
+
+// The user-defined surface takes its data from the user's formulas: with
+// the first formula z and the third 1/2 its data are Enneper's (g = z,
+// dh = z dz), and the pass over the exponential grid gives the closed form.
+TEST_F(WeierstrassPipeline, UserFormulasGiveTheirSurface) {
+  std::int16_t position = 0;
+  Str255 message;
+  CreateComplexExpTreeFromString(gExpComplexUser1, "z", position, message);
+  ASSERT_EQ(position, -1);
+  CreateComplexExpTreeFromString(gExpComplexUser3, "1/2", position, message);
+  ASSERT_EQ(position, -1);
+  TheSurface = User_Defined_Weier;
+  UserWeierstrassGridType = 1;  // z = exp(u + iv)
+  MyWeierstrassDatum->ItsGenus = 0, MyWeierstrassDatum->K = 0, MyWeierstrassDatum->L = 0;
+  UMin = -1.0, UMax = 0.3, VMin = 0.0, VMax = 3.0;
+  ResolutionFactor = 1;
+  Nominal_UResolution = 9, Nominal_VResolution = 11;
+  SetUAndVResolutions();
+  ASSERT_TRUE(SetMemoryForComplexGrids());
+  MyWeierstrassDatum->DrawUAndVCurves(ComplexVectorOrigin, 3, false);
+  const ComplexGrid& I = *ImageComplexGrid;
+  const complex z0 = I(1, 1);
+  EXPECT_NEAR(AbsComplex(z0 - Exponential(complex{-1.0, 0.0})), 0.0, 1e-14);
+  for (std::int32_t i = 1; i <= UResolution; ++i) {
+    for (std::int32_t j = 1; j <= VResolution; ++j) {
+      const complex z = I(i, j);
+      const complex A = (ZCube(z) - ZCube(z0)) / 3.0, B = z - z0, C = (ZSquare(z) - ZSquare(z0)) / 2.0;
+      const ComplexVector want{(B - A) / 2.0, I_Times(A + B) / 2.0, C};
+      const ComplexVector& got = (*MyComplex3DGrid)(i, j);
+      ASSERT_LT(AbsComplex(got.X - want.X) + AbsComplex(got.Y - want.Y) + AbsComplex(got.Z - want.Z), 1e-12)
+          << i << "," << j;
+    }
+  }
+  ExpTreeClear(gExpComplexUser1);
+  ExpTreeClear(gExpComplexUser3);
 }
 
 }  // namespace
