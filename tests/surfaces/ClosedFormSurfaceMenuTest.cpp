@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(ClosedFormSurfaceMenu, DrawnItem,
                                            DrawnCase{BoysSurface_Bryant_Kusner, "Boy's Surface(Bryant-Kusner)"},
                                            DrawnCase{BryantsWillmoreRP2S, "Bryant's Willmore RP2s"},
                                            DrawnCase{SievertEnneperSurface, "Sievert-Enneper Surface"},
-                                           DrawnCase{MorinEversionMidpoint, "Morin Eversion Midpoint"}),
+                                           DrawnCase{MorinEversionMidpoint, "Morin Eversion Midpoint"},
+                                           DrawnCase{DiniSurface, "Dini Surface"},
+                                           DrawnCase{BreatherSurface, "Breather"}),
                          [](const ::testing::TestParamInfo<DrawnCase>& info) {
                            return "Surface" + std::to_string(info.param.id);
                          });
