@@ -13,6 +13,7 @@
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurveFrames.h"
 #include "spacecurves/SpaceCurvePoints.h"
+#include "render/SegmentStore.h"
 #include "spacecurves/SpaceCurveServices.h"
 
 namespace {
@@ -378,6 +379,22 @@ TEST_F(ClosedCurves, SymmetryElementsStartFromTwoOriginDots) {
   NumberOfPointsInStoredSurface1 = 99;
   CreateAndStoreSymmetryElements();
   EXPECT_EQ(NumberOfPointsInStoredSurface1, 99);
+}
+
+TEST_F(ClosedCurves, TheSymmetryAxisIsDrawnWithTheCurve) {
+  DefaultConstantCurvatureCurve();
+  WantsSymmetryElements = true;
+  MyCurveIsValid = false;
+  PrepareToDrawSpaceCurve();
+  ASSERT_TRUE(MyCurveIsValid);
+  ASSERT_EQ(ExtraPointsInStoredSurface1, 16);
+  CreateMyArrayOfSegments3DFromMySpaceCurve();
+  // The curve's 999 chords and the axis's 8 segments, each stored twice.
+  EXPECT_EQ(NumberOfSegmentsToSort, 999 + 8);
+  const vector a = (*StoredSurface1)[18];
+  EXPECT_NEAR(Distance3D((*MyArrayOfSegments3D)[2 * 1000 - 1].InitialPoint, MinusVector(a)), 0, 1e-9);
+  EXPECT_NEAR(Distance3D((*MyArrayOfSegments3D)[2 * 1007 - 1].FinalPoint, a), 0, 1e-9);
+  WantsSymmetryElements = false;
 }
 
 TEST_F(ClosedCurves, DecorationScalesByCurve) {
