@@ -1,8 +1,749 @@
-// Seams of the later plane-curve constructions (see PlaneCurveDemonstrations.h).
+// The moving decorations of the plane curves and the seams of the later
+// plane-curve constructions (see PlaneCurveDemonstrations.h).
 #include "planecurves/PlaneCurveDemonstrations.h"
 
-// Filled by the moving decorations of the classical and rolling curves.
-void DrawSpecialDecoration(PlaneCurvePtr, std::int16_t, std::int32_t) {}
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/Plane2D.h"
+#include "math/RandomNumbers.h"
+#include "planecurves/ConicDecorations.h"
+#include "planecurves/Conics.h"
+#include "planecurves/PlaneCurveDrawing.h"
+#include "planecurves/PlaneCurvePoints.h"
+#include "planecurves/PlaneCurveSampling.h"
+#include "render/Colors.h"
+#include "render/Drawing3D.h"
+#include "render/Projection.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/StatusMessages.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/NumberText.h"
+#include "toolbox/Polling.h"
+
+namespace {
+
+constexpr double kTwoPi = 6.2831853071796;
+constexpr double kHalfPi = 1.5707963267949;
+// Half the step of the central difference of the velocity: 2^-16.
+constexpr double kEps = 1.0 / 65536.0;
+constexpr const char* kDottedSquareCaption =
+    "The Dotted Square, attached to Drawing Mechanism, Shows Rotation Center";
+
+DecorationFrameObserver gObserver = nullptr;
+
+void PenSize(std::int32_t s) {
+  const auto size = static_cast<std::int16_t>(std::clamp<std::int32_t>(s, 0, 32767));
+  XGPort->XSetPenSize(size, size);
+}
+
+void Fore(const RGBColor& c) { XGPort->XSetForeColor(c); }
+
+double Sign(double d) { return static_cast<double>((d > 0) - (d < 0)); }
+
+bool Finite(const Point2D& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
+Point2D Plus(const Point2D& a, const Point2D& b) { return Point2DPlusPoint2D(a, b); }
+Point2D Minus(const Point2D& a, const Point2D& b) { return Point2DDifference(a, b); }
+Point2D Times(double s, const Point2D& a) { return ScalarTimesPoint2D(s, a); }
+
+void MoveTo(const Point2D& p) { MoveToXY(p.X, p.Y); }
+void LineTo(const Point2D& p) { LineToXY(p.X, p.Y); }
+void Segment(const Point2D& a, const Point2D& b) {
+  MoveTo(a);
+  LineTo(b);
+}
+void Cross(const Point2D& p) { PlotCrossAtXY(p.X, p.Y); }
+void Mark(const Point2D& p) { PlotCircleAtXY(p.X, p.Y); }
+
+// The state of one run, shared by the frame loop and the constructions.
+struct DecorationFrame {
+  std::int32_t I = 1;
+  std::int32_t Resolution = 2;  // the run's copy of TResolution, 2 .. MaxCurveRes
+  std::int16_t Repeat = 1;
+  double Ti = 0;
+  Point2D ThePosition, TheTangent;
+  bool RollingFlag = false;
+};
+
+DecorationFrame gFrame;
+
+double UniformParameter(std::int32_t I, std::int32_t Resolution) {
+  return TMin + (I - 1) * (TMax - TMin) / (Resolution - 1);
+}
+
+Point2D TangentAt(double t) { return Times(32768.0, Minus(XYCoord(t + kEps), XYCoord(t - kEps))); }
+
+// The parameter the constructions read from the parameter array; the frame's
+// own parameter where the array does not hold sample I.
+double ArrayParameter(std::int32_t I) {
+  if (CPAPtr != nullptr && I >= 1 && I <= MaxCurveRes) return (*CPAPtr)[I];
+  return gFrame.Ti;
+}
+
+// XYCoord at t with the parameter D held at Value for the evaluation.
+Point2D XYCoordWith(double& D, double Value, double t) {
+  const double saved = D;
+  D = Value;
+  const Point2D p = XYCoord(t);
+  D = saved;
+  return p;
+}
+
+// ---- The geometry of the constructions ----
+
+DecorationGeometry CircleGeometry(const DecorationFrame& f) {
+  DecorationGeometry g;
+  g.B = Point2D{0, -Sign(f.ThePosition.Y) * AA};
+  return g;
+}
+
+DecorationGeometry SineGeometry(DecorationFrame& f) {
+  DecorationGeometry g;
+  f.Ti = ArrayParameter(f.I);
+  const double start = std::floor(f.Ti / kTwoPi) * kTwoPi;
+  g.B = Point2D{f.Ti - start, start};
+  g.Defined = std::isfinite(f.Ti);
+  return g;
+}
+
+DecorationGeometry TractrixGeometry(DecorationFrame& f) {
+  DecorationGeometry g;
+  f.Ti = ArrayParameter(f.I);
+  const Point2D guide = XYCoordWith(BB, 0, f.Ti);
+  const double s = std::sin(f.Ti);
+  g.A = guide;
+  g.Aux = 0;
+  if (s == 0) {
+    g.Defined = false;
+    return g;
+  }
+  const double yIntercept = guide.Y - (std::cos(f.Ti) / s) * guide.X;
+  g.B = Point2D{0, yIntercept};
+  g.C = Point2D{AA / s, yIntercept};
+  g.ShowsExtra = BB != 0;
+  g.HasDottedSquare = true;
+  g.SquareOrigin = g.B;
+  g.SquareAxis = f.ThePosition;
+  g.Defined = Finite(guide) && Finite(g.C) && Finite(f.ThePosition);
+  return g;
+}
+
+DecorationGeometry CissoidGeometry(DecorationFrame& f) {
+  DecorationGeometry g;
+  const Point2D G = XYCoordWith(BB, 0, ArrayParameter(f.I));
+  const double aux = std::sqrt((2 * AA - G.Y) * G.Y);
+  const double s = Sign(G.X);
+  const Point2D hingeEnd{G.X + s * aux, AA};
+  const Point2D hingeCorner{G.X - s * aux, 2 * G.Y - AA};
+  g.A = hingeEnd;
+  g.B = hingeCorner;
+  g.Aux = aux;
+  if (!(aux != 0)) {
+    g.Defined = false;
+    return g;
+  }
+  const double auxX = -AA - (G.Y - AA) * hingeEnd.X / aux;
+  g.RotCenter = Point2D{hingeEnd.X, auxX};
+  g.HasDottedSquare = true;
+  g.SquareOrigin = G;
+  g.SquareAxis = hingeCorner;
+  g.Defined = Finite(G) && Finite(hingeEnd) && Finite(hingeCorner) && Finite(g.RotCenter) && Finite(f.ThePosition);
+  return g;
+}
+
+DecorationGeometry ConchoidGeometry(const DecorationFrame& f) {
+  DecorationGeometry g;
+  const Point2D P = f.ThePosition;
+  if (P.Y == 0 || BB == 0) {
+    g.Defined = false;
+    return g;
+  }
+  const double aux = BB * P.X / P.Y;
+  const double auxX = aux * aux / BB;
+  g.Aux = aux;
+  g.B = Point2D{aux, BB};
+  g.RotCenter = Point2D{aux, -auxX};
+  g.HasDottedSquare = true;
+  g.SquareOrigin = g.B;
+  g.SquareAxis = P;
+  g.Defined = Finite(P) && Finite(g.B) && Finite(g.RotCenter);
+  return g;
+}
+
+DecorationGeometry LemniscateGeometry(DecorationFrame& f) {
+  DecorationGeometry g;
+  f.Ti = ArrayParameter(f.I);
+  Point2D corn1, corn2;
+  LemniscateConstruction(f.Ti, corn2, corn1);
+  g.A = corn1;
+  g.C = corn2;
+  const Point2D foc1{-DD, 0}, foc2{DD, 0};
+  g.RotCenter = IntersectTwoLines(foc1, corn1, foc2, corn2);
+  g.HasDottedSquare = true;
+  g.SquareOrigin = f.ThePosition;
+  g.SquareAxis = (FF > 0.5) ? corn1 : corn2;
+  g.Defined = Finite(corn1) && Finite(corn2) && Finite(g.RotCenter) && Finite(f.ThePosition);
+  if (FF == 0.5) {
+    const Point2D P = f.ThePosition;
+    const double n2 = Norm2DSquared(P);
+    const double a = CC;
+    const double b = CC / std::sqrt((2 * DD / CC) * (2 * DD / CC) - 1);
+    if (n2 > 0) {
+      const Point2D Q = Times(CC * CC / n2, P);
+      g.Value = (Q.X / a) * (Q.X / a) - (Q.Y / b) * (Q.Y / b);
+      g.ShowsExtra = std::isfinite(g.Value) && std::isfinite(a) && std::isfinite(b);
+    }
+  }
+  return g;
+}
+
+// R0 = |XYCoord(0)| with ii held at 1.
+double StartRadius() { return Norm2D(XYCoordWith(II, 1, 0)); }
+
+DecorationGeometry RollingGeometry(const DecorationFrame& f) {
+  DecorationGeometry g;
+  const double tI = UniformParameter(f.I, f.Resolution);
+  const double aI = kTwoPi * (f.I - 1) / (f.Resolution - 1);
+  if (ThePlaneCurve == Astroid && f.Repeat == 2) {
+    const Point2D P = f.ThePosition, T = f.TheTangent;
+    const double xIntercept = P.X - (T.X / T.Y) * P.Y;
+    const double yIntercept = P.Y - (T.Y / T.X) * P.X;
+    g.FirstLadder = T.X != 0 && T.Y != 0 && std::isfinite(xIntercept) && std::isfinite(yIntercept);
+    g.A = Point2D{xIntercept, yIntercept};
+    const double aux = DotProduct2D(P, T);
+    const double xy = aux / (T.X + T.Y), x_y = aux / (T.X - T.Y);
+    g.SecondLadder = T.X + T.Y != 0 && T.X - T.Y != 0 && std::isfinite(xy) && std::isfinite(x_y);
+    g.C = Point2D{xy, x_y};
+    g.Aux = aux;
+    g.Defined = Finite(P);
+    return g;
+  }
+  switch (ThePlaneCurve) {
+    case Cycloid:
+      g.Rol = std::fabs(AA);
+      g.Aux = std::fabs(AA) * tI;
+      break;
+    case EpiHypoCycloid:
+      g.Rad = std::fabs(AA);
+      g.Rol = HH;
+      g.Aux = tI;
+      break;
+    case Cardioid:
+    case Limacon:
+      g.Rad = StartRadius();
+      g.Rol = -g.Rad;
+      g.Aux = aI;
+      break;
+    case Astroid:
+      g.Rad = StartRadius();
+      g.Rol = g.Rad / 4;
+      g.Aux = aI;
+      break;
+    case Deltoid:
+      g.Rad = StartRadius();
+      g.Rol = g.Rad / 3;
+      g.Aux = aI;
+      break;
+    case Nephroid:
+      g.Rad = StartRadius();
+      g.Rol = -g.Rad / 2;
+      g.Aux = aI;
+      break;
+    default:
+      break;
+  }
+  if (ThePlaneCurve == Cycloid) {
+    g.RotCenter = Point2D{g.Aux, std::fabs(AA)};
+    g.ContactPt = Point2D{g.Aux, 0};
+  } else {
+    const Point2D dir{std::cos(g.Aux), std::sin(g.Aux)};
+    g.RotCenter = Times(g.Rad - g.Rol, dir);
+    g.ContactPt = Times(g.Rad, dir);
+  }
+  if (ThePlaneCurve == Cycloid || ThePlaneCurve == EpiHypoCycloid) {
+    g.HasDottedSquare = true;
+    g.SquareOrigin = g.RotCenter;
+    g.SquareAxis = f.ThePosition;
+  }
+  g.Defined = Finite(g.RotCenter) && Finite(g.ContactPt) && Finite(f.ThePosition) && std::isfinite(g.Rol);
+  return g;
+}
+
+DecorationGeometry GeometryOf(DecorationFrame& f) {
+  switch (ThePlaneCurve) {
+    case Circle:
+      return CircleGeometry(f);
+    case SineCurve:
+      return SineGeometry(f);
+    case Tractrix:
+      return TractrixGeometry(f);
+    case Cissoid:
+      return CissoidGeometry(f);
+    case Conchoid:
+      return ConchoidGeometry(f);
+    case Lemniscate:
+      return LemniscateGeometry(f);
+    case Cycloid:
+    case EpiHypoCycloid:
+    case Cardioid:
+    case Limacon:
+    case Astroid:
+    case Deltoid:
+    case Nephroid:
+      return RollingGeometry(f);
+    default: {
+      DecorationGeometry g;
+      g.Defined = false;
+      return g;
+    }
+  }
+}
+
+// ---- The dotted square ----
+
+// Plots the dotted square attached at RotCent with its axis toward ThePos:
+// in the first frame its place is only computed; later frames plot it in
+// its previous and its current place.
+void DrawDottedPlane(bool AbortFlag, const Point2D& RotCent, const Point2D& ThePos) {
+  if (!AbortFlag || DeleteIsPressed()) {
+    MicroPause(30000);
+    return;
+  }
+  const Point2D d = Minus(ThePos, RotCent);
+  const double n = Norm2D(d);
+  if (!(n > 0) || !std::isfinite(n) || !Finite(RotCent) || StoredPlane1 == nullptr || StoredPlane2 == nullptr)
+    return;
+  const Point2D basis1 = Times(1 / n, d);
+  const Point2D basis2{-basis1.Y, basis1.X};
+  const std::int32_t count = std::clamp<std::int32_t>(NumberOfPointsInStoredPlane1, 0, MaxNumberOfPointsInStoredSurfaceArray);
+  ArrayOfStoredPlanePoints& square = *StoredPlane1;
+  ArrayOfStoredPlanePoints& image = *StoredPlane2;
+  const bool first = gFrame.I == 1;
+  for (std::int32_t k = 1; k <= count; ++k) {
+    if (!first) PlotPoint2D(image[k]);
+    image[k] = Plus(RotCent, Plus(Times(square[k].X, basis1), Times(square[k].Y, basis2)));
+    if (!first) PlotPoint2D(image[k]);
+  }
+  MiddleBottomMessage(14, kDottedSquareCaption);
+}
+
+void AttachDottedSquare(const DecorationGeometry& g) {
+  DrawDottedPlane(!UserWantsAbort(), g.SquareOrigin, g.SquareAxis);
+}
+
+// ---- The constructions ----
+
+void DrawCircleDecoration(const DecorationFrame& f, const DecorationGeometry& g) {
+  const Point2D P = f.ThePosition;
+  const Point2D AR{AA, 0}, AL{-AA, 0}, O{0, 0};
+  PenSize(2);
+  MoveTo(AR);
+  LineTo(P);
+  LineTo(AL);
+  Fore(BlueYellow());
+  LineTo(AR);
+  Segment(O, g.B);
+  PenSize(1);
+  MoveTo(g.B);
+  LineTo(P);
+  LineTo(Times(-0.25, P));
+  SetAppropriateForeAndBackColors(XGPort);
+  MarkAngle(0.13, AR, P, g.B, 2);
+  MarkAngle(0.11, AL, P, g.B, 2);
+}
+
+void DrawSineDecoration(const DecorationFrame& f, const DecorationGeometry& g) {
+  const double length = g.B.X, start = g.B.Y;
+  DrawCircleInColor(MyBlack, Point2D{-0.99, 0}, 1.005);
+  PenSize(3);
+  Segment(Point2D{start, 0}, Point2D{f.Ti, 0});
+  MoveToXY(0, 0);
+  for (int J = 1; J <= 64; ++J) LineToXY(std::cos(J * length / 64) - 1, std::sin(J * length / 64));
+  Fore(GrayColors[6]);
+  MoveToXY(-1, 0);
+  LineToXY(std::cos(f.Ti) - 1, std::sin(f.Ti));
+  LineTo(f.ThePosition);
+  LineToXY(f.ThePosition.X, 0);
+  PenSize(1);
+}
+
+void DrawTractrixDecoration(const DecorationFrame& f, const DecorationGeometry& g) {
+  const Point2D P = f.ThePosition, T = f.TheTangent, G = g.A, Y = g.B, A = g.C;
+  PenSize(2);
+  MoveTo(Y);
+  LineTo(G);
+  LineTo(P);
+  Cross(Y);
+  Cross(G);
+  Cross(P);
+  PenSize(1);
+  Fore(MyGreen);
+  MoveTo(Y);
+  LineTo(A);
+  LineTo(G);
+  Fore(BlueYellow());
+  Cross(A);
+  if (g.ShowsExtra) {
+    MoveTo(A);
+    LineTo(P);
+    LineTo(Plus(P, T));
+    LineTo(Minus(P, T));
+  }
+  Fore(MyRed);
+  AttachDottedSquare(g);
+}
+
+void DrawCissoidDecoration(const DecorationFrame& f, const DecorationGeometry& g) {
+  const Point2D P = f.ThePosition, End = g.A, Corner = g.B, C = g.RotCenter, pin{0, -AA};
+  Segment(Point2D{8 * AA, AA}, Point2D{-8 * AA, AA});
+  Cross(pin);
+  PenSize(2);
+  MoveTo(pin);
+  LineTo(Corner);
+  LineTo(P);
+  Segment(Corner, End);
+  Cross(P);
+  Fore(BlueYellow());
+  Cross(C);
+  const Point2D decoTangent{P.Y - C.Y, -(P.X - End.X)};
+  PenSize(1);
+  MoveTo(C);
+  LineTo(P);
+  LineTo(Plus(P, decoTangent));
+  LineTo(Minus(P, decoTangent));
+  Fore(MyGreen);
+  MoveTo(End);
+  LineTo(C);
+  LineTo(pin);
+  DrawCircle(pin, AA / 20);
+  AttachDottedSquare(g);
+  Fore(MyRed);
+}
+
+void DrawConchoidDecoration(const DecorationFrame& f, const DecorationGeometry& g) {
+  const Point2D P = f.ThePosition, B0 = g.B, C = g.RotCenter, O{0, 0};
+  Segment(Point2D{16, BB}, Point2D{-16, BB});
+  Cross(O);
+  Segment(O, P);
+  PenSize(2);
+  Segment(P, B0);
+  Fore(MyGreen);
+  LineTo(Minus(Times(2, B0), P));
+  PenSize(1);
+  MoveTo(O);
+  LineTo(C);
+  LineTo(B0);
+  PenSize(2);
+  DrawCircle(O, BB / 8);
+  Fore(BlueYellow());
+  Cross(C);
+  const Point2D decoTangent{P.Y - C.Y, -(P.X - g.Aux)};
+  PenSize((DotSize + 1) / 2);
+  MoveTo(C);
+  LineTo(P);
+  LineTo(Plus(P, decoTangent));
+  LineTo(Minus(P, decoTangent));
+  AttachDottedSquare(g);
+  Fore(MyRed);
+}
+
+void DrawLemniscateDecoration(const DecorationFrame& f, const DecorationGeometry& g) {
+  const Point2D P = f.ThePosition, corn1 = g.A, corn2 = g.C, R = g.RotCenter;
+  const Point2D foc1{-DD, 0}, foc2{DD, 0};
+  Fore(MyGreen);
+  if (Sign(corn1.Y) == Sign(R.Y)) {
+    MoveTo(corn1);
+    LineTo(R);
+    LineTo(foc2);
+  } else {
+    MoveTo(corn2);
+    LineTo(R);
+    LineTo(foc1);
+  }
+  Fore(BlueYellow());
+  Cross(R);
+  Segment(R, P);
+  Segment(Point2D{P.X + (P.Y - R.Y), P.Y - (P.X - R.X)}, Point2D{P.X - (P.Y - R.Y), P.Y + (P.X - R.X)});
+  Fore(MyRed);
+  Mark(corn1);
+  Mark(corn2);
+  PenSize(DotSize + 1);
+  Cross(P);
+  MoveTo(foc1);
+  LineTo(corn1);
+  LineTo(corn2);
+  LineTo(foc2);
+  Mark(foc1);
+  Mark(foc2);
+  PenSize((DotSize + 1) / 2);
+  AttachDottedSquare(g);
+  if (g.ShowsExtra) {
+    const double a = CC, b = CC / std::sqrt((2 * DD / CC) * (2 * DD / CC) - 1);
+    SetAppropriateForeAndBackColors(XGPort);
+    XGPort->XMoveTo(4, 36);
+    XGPort->XDrawString("Inversion of Lemniscate: (x/a)^2 - (y/b)^2 = " + StrOf(g.Value, 2, 3) + "   ");
+    XGPort->XMoveTo(4, 52);
+    XGPort->XDrawString("a = " + StrOf(a, 2, 2) + ",   b = " + StrOf(b, 2, 2));
+  }
+}
+
+void AstroidFromTwoLadders(const DecorationGeometry& g) {
+  PenSize(2);
+  if (g.FirstLadder) {
+    const Point2D x{g.A.X, 0}, y{0, g.A.Y};
+    Segment(x, y);
+    Cross(x);
+    Cross(y);
+  }
+  PenSize(1);
+  Segment(Point2D{2 * AA, 2 * AA}, Point2D{-2 * AA, -2 * AA});
+  Segment(Point2D{2 * AA, -2 * AA}, Point2D{-2 * AA, 2 * AA});
+  if (g.SecondLadder) {
+    const Point2D a{g.C.X, g.C.X}, b{g.C.Y, -g.C.Y};
+    Segment(a, b);
+    Cross(a);
+    Cross(b);
+  }
+}
+
+void DrawRollingCurveDecorations(DecorationFrame& f, const DecorationGeometry& g) {
+  if (ThePlaneCurve == Astroid && f.Repeat == 2) {
+    AstroidFromTwoLadders(g);
+    return;
+  }
+  const Point2D P = f.ThePosition;
+  if (ThePlaneCurve == Cycloid) {
+    Segment(Point2D{std::fabs(AA) * TMin, 0}, Point2D{std::fabs(AA) * TMax, 0});
+  } else {
+    DrawCircleInColor(TheBackground == WhiteBackground ? MyBlack : MyWhite, Point2D{0, 0}, g.Rad);
+  }
+  PenSize(2);
+  DrawCircleInColor(MyRed, g.RotCenter, std::fabs(g.Rol));
+  Segment(g.RotCenter, P);
+  PenSize((DotSize + 1) / 2);
+  if (ThePlaneCurve == Deltoid) {
+    const Point2D dir{std::cos(g.Aux), std::sin(g.Aux)};
+    const Point2D pAux = Times(g.Rad / 3, dir);
+    DrawCircleInColor(GrayColors[0], pAux, 2 * g.Rad / 3);
+    DrawCircleInColor(GrayColors[0], pAux, g.Rad / 36);
+    Fore(BlueYellow());
+    LineTo(g.ContactPt);
+    Point2D t{g.ContactPt.Y - P.Y, P.X - g.ContactPt.X};
+    const double n = Norm2D(t);
+    // At the cusps P is the contact point: the chord has no direction there.
+    if (n > 0 && std::isfinite(n)) {
+      t = Times(1 / n, t);
+      f.TheTangent = t;
+      Segment(Minus(pAux, Times(2 * g.Rad / 3, t)), Plus(pAux, Times(2 * g.Rad / 3, t)));
+    }
+  } else {
+    Fore(BlueYellow());
+    Segment(P, g.ContactPt);
+    const Point2D t{g.ContactPt.Y - P.Y, P.X - g.ContactPt.X};
+    f.TheTangent = t;
+    Segment(Minus(P, t), Plus(P, t));
+  }
+  if (g.HasDottedSquare) AttachDottedSquare(g);
+  Fore(MyRed);
+}
+
+// Colours, the construction of the current curve and the frame's minimum
+// duration.
+void DrawTheDecoration() {
+  const std::uint64_t start = MBMicroseconds();
+  if (gObserver != nullptr) gObserver(gFrame.I);
+  RGBColor fore, back;
+  XGPort->XGetForeAndBackColor(fore, back);
+  SetAppropriateForeAndBackColors(XGPort);
+  Fore(MyRed);
+  if (ThePlaneCurve == CurveBySupport) {
+    DrawCurveBySupportDecoration();
+  } else {
+    const DecorationGeometry g = GeometryOf(gFrame);
+    if (g.Defined) {
+      switch (ThePlaneCurve) {
+        case Circle:
+          DrawCircleDecoration(gFrame, g);
+          break;
+        case SineCurve:
+          DrawSineDecoration(gFrame, g);
+          break;
+        case Tractrix:
+          DrawTractrixDecoration(gFrame, g);
+          break;
+        case Cissoid:
+          DrawCissoidDecoration(gFrame, g);
+          break;
+        case Conchoid:
+          DrawConchoidDecoration(gFrame, g);
+          break;
+        case Lemniscate:
+          DrawLemniscateDecoration(gFrame, g);
+          break;
+        default:
+          DrawRollingCurveDecorations(gFrame, g);
+          break;
+      }
+    }
+  }
+  XGPort->XSetForeAndBackColor(fore, back);
+  const std::uint64_t delay = static_cast<std::uint64_t>(std::max<std::int32_t>(DrawingMicrosecondDelay, 0));
+  MicroPauseUntil(start + (WantsSlowMotionRendering ? 10 * delay : delay));
+}
+
+bool HasRollingFlag(int id) {
+  return id == Lemniscate || id == Cycloid || id == EpiHypoCycloid || id == Cardioid || id == Limacon ||
+         id == Deltoid || id == Nephroid;
+}
+
+bool HasDottedSquare(int id) {
+  return id == Tractrix || id == Cissoid || id == Conchoid || id == Lemniscate || id == Cycloid ||
+         id == EpiHypoCycloid;
+}
+
+void SetFramePoint(PlaneCurvePtr aPlaneCurve, DecorationFrame& f) {
+  f.Ti = UniformParameter(f.I, f.Resolution);
+  f.ThePosition = XYCoord(f.Ti);
+  if (aPlaneCurve != nullptr) (*aPlaneCurve)[f.I] = f.ThePosition;
+  f.TheTangent = TangentAt(f.Ti);
+}
+
+void Repaint() {
+  SetGWorldOnScreenWorld();
+  CopyUpdateBitsToScreen();
+}
+
+}  // namespace
+
+void CreateAndStoreDottedSquare(std::int32_t Resolution, double Edge) {
+  Manually_Initialize_Seeds(1, 100);
+  Resolution = std::clamp<std::int32_t>(Resolution, 0, MaxNumberOfPointsInStoredSurfaceArray);
+  if (StoredPlane1 == nullptr) {
+    NumberOfPointsInStoredPlane1 = 0;
+    return;
+  }
+  for (std::int32_t k = 1; k <= Resolution; ++k) {
+    const double u1 = UniformRandomReal();
+    const double u2 = UniformRandomReal();
+    (*StoredPlane1)[k] = Point2D{(u1 - 0.5) * Edge, (u2 - 0.5) * Edge};
+  }
+  NumberOfPointsInStoredPlane1 = Resolution;
+}
+
+void DrawCurveBySupportDecoration() {
+  const double h1 = SupportAndDerivative(GG + kHalfPi).X;
+  const double h2 = SupportAndDerivative(GG - kHalfPi).X;
+  const double aux = h1 + h2 + 0.11;
+  Fore(GrayColors[6]);
+  PenSize(4);
+  Segment(Point2D{-5 * AA, -AA - 0.04}, Point2D{5 * AA, -AA - 0.04});
+  if (std::isfinite(aux)) Segment(Point2D{-5 * AA, aux - AA}, Point2D{5 * AA, aux - AA});
+  PenSize(1);
+}
+
+DecorationGeometry DecorationGeometryAt(std::int32_t I, std::int16_t Repeat) {
+  DecorationFrame f;
+  f.Resolution = std::clamp<std::int32_t>(TResolution, 2, MaxCurveRes);
+  f.I = std::clamp<std::int32_t>(I, 1, f.Resolution);
+  f.Repeat = Repeat;
+  SetFramePoint(nullptr, f);
+  const DecorationFrame saved = gFrame;
+  gFrame = f;
+  const DecorationGeometry g = GeometryOf(gFrame);
+  gFrame = saved;
+  return g;
+}
+
+void SetDecorationFrameObserverForTesting(DecorationFrameObserver observer) { gObserver = observer; }
+
+void DrawSpecialDecoration(PlaneCurvePtr aPlaneCurve, std::int16_t Repeat, std::int32_t Frame) {
+  SetAppropriateForeAndBackColors(XGPort);
+  DecorationFrame& f = gFrame;
+  f = DecorationFrame{};
+  if (WantsCaustics) return;
+  // The run works on its own copy of the resolution: below 2 there is no
+  // parameter step, above MaxCurveRes no sample to write.
+  if (TResolution < 2) return;
+  f.Resolution = std::min<std::int32_t>(TResolution, MaxCurveRes);
+  f.Repeat = Repeat;
+  f.RollingFlag = HasRollingFlag(ThePlaneCurve);
+  if (HasDottedSquare(ThePlaneCurve))
+    CreateAndStoreDottedSquare(MyRound(std::clamp(GG, -1e9, 1e9)), EE * AA);
+
+  f.I = 1;
+  if (WantsAnimationAsMovie) {
+    f.I = std::clamp<std::int32_t>(Frame, 1, f.Resolution);
+  } else if (AnimationInProgress) {
+    f.I = MyRound(f.Resolution / 3.0);
+  }
+  const std::uint64_t begin = MBMicroseconds();
+  const std::uint64_t pause = static_cast<std::uint64_t>(std::max<std::int32_t>(DrawingMicrosecondDelay, 0));
+  bool leave = false;
+  do {
+    SetFramePoint(aPlaneCurve, f);
+    SetGWorldUpdateWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    if (ThePlaneCurve == CurveBySupport) {
+      const bool savedAxes = VisibleAxes;
+      VisibleAxes = false;
+      GG = kTwoPi * f.Ti / (TMax - TMin);
+      CreatePlaneCurveArray(static_cast<std::int16_t>(f.Resolution), aPlaneCurve);
+      if (XGraphicsWindow != nullptr) XGraphicsWindow->XObscureCursor();
+      ClearGraphicsScreen();
+      DrawTheDecoration();
+      PenSize(4);
+      JustDrawMyPlaneCurve();
+      AnObjectExists = true;
+      PenSize(1);
+      VisibleAxes = savedAxes;
+    } else {
+      PenSize(DotSize);
+      JustDrawMyPlaneCurve();
+      DrawMyPlaneCurvePartly(f.I, DotSize + 1, MyMagenta);
+      // Only within 1500 pixels of the vertical axis.
+      if (std::fabs(f.ThePosition.X) * Graphic_Scale < 1500) DrawTheDecoration();
+    }
+    Repaint();
+    MarkTime();
+    if (OptionIsPressed()) Pause(5);
+    if (UserWantsAbort()) {
+      StopPlaneCurveAnimation = true;
+      SetAppropriateForeAndBackColors(XGPort);
+      ClearGraphicsScreen();
+      JustDrawMyPlaneCurve();
+      DrawTheDecoration();
+    }
+    f.I = (f.I % f.Resolution) + 1;
+    std::uint64_t now = 0;
+    do {
+      now = MBMicroseconds();
+      IfSpaceBarIsPressedThenFreezeAction();
+    } while (now - begin <= pause);
+    leave = (f.I == f.Resolution - 1 && !f.RollingFlag) || StopPlaneCurveAnimation || AnimationInProgress ||
+            EscapeIsPressed() || WantsAnimationAsMovie;
+  } while (!leave);
+
+  if (WantsAnimationAsMovie || StopPlaneCurveAnimation) return;
+  SetGWorldUpdateWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  JustDrawMyPlaneCurve();
+  f.I = MyRound(f.Resolution / 3.0);
+  f.Ti = ArrayParameter(f.I);
+  if (aPlaneCurve != nullptr) f.ThePosition = (*aPlaneCurve)[f.I];
+  f.TheTangent = TangentAt(f.Ti);
+  FastAbortWanted = true;
+  DrawTheDecoration();
+  FastAbortWanted = false;
+  Repaint();
+}
+
 // Filled by the reflecting rays of the conics.
 void DrawReflectingRays(PlaneCurvePtr, std::int32_t) {}
 void PostProcessParabola() {}

@@ -94,8 +94,11 @@ TEST_F(PlaneCurveMenu, EveryBuiltInParametricCurveDrawsThroughItsItem) {
   for (int id : ids) {
     GtkWidget* item = gui::MenuItemWidget(id);
     ASSERT_NE(item, nullptr) << id;
-    if (id == 2531 || id == 2532 || id == 2533) {
-      // Their demonstrations run for seconds: Escape ends them after the first frame.
+    const bool demonstrated = id == 2501 || id == 2509 || (id >= 2512 && id <= 2516) ||
+                              (id >= 2522 && id <= 2528) || id == 2531 || id == 2532 || id == 2533;
+    if (demonstrated) {
+      // Their demonstrations and moving constructions run for seconds or
+      // until stopped: Escape ends them after the first frame.
       ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), 0xff1b /* Escape */, 0));
       gdk_display_sync(gdk_display_get_default());
       RereadPolledInput();
