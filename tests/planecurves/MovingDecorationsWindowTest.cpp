@@ -1,0 +1,317 @@
+// The moving decorations in the running program under the virtual X server:
+// the frames a run shows, its end with the still picture, Escape and Delete,
+// the single frames of film strips, the pacing, and the morph through the
+// real Animate menu.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "files/Animation.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "planecurves/Conics.h"
+#include "planecurves/PlaneCurveDemonstrations.h"
+#include "planecurves/PlaneCurveSampling.h"
+#include "render/Projection.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
+
+namespace {
+
+constexpr gui::Colour kRed = 0xFF0000, kBlue = 0x0000FF, kMagenta = 0xFF00FF;
+
+std::uint64_t gNow = 0;
+// 100 ms per reading: every pause ends at once, the frames are unchanged.
+std::uint64_t FastClock() { return gNow += 100000; }
+
+// What the observer saw: the sample of every construction drawn, the time,
+// and the pane at chosen calls; StopAfter ends a run after that many calls
+// as a stop by the user would.
+std::vector<std::int32_t> gSamples;
+std::vector<std::uint64_t> gTimes;
+std::size_t gStopAfter = 0, gEscapeAfter = 0, gGrabAt1 = 0, gGrabAt2 = 0;
+gui::Snapshot gGrab1, gGrab2;
+
+gui::Snapshot Pane() {
+  return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+}
+gui::Snapshot UpdateBuffer() { return gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight); }
+
+void Record(std::int32_t I) {
+  gSamples.push_back(I);
+  gTimes.push_back(MBMicroseconds());
+  const std::size_t n = gSamples.size();
+  if (n == gGrabAt1) gGrab1 = Pane();
+  if (n == gGrabAt2) gGrab2 = Pane();
+  if (n == gStopAfter) StopPlaneCurveAnimation = true;
+  if (n == gEscapeAfter) {
+    SendKeyPressForTesting(gui::GraphicsWindowDrawable(), 0xff1b /* Escape */, 0);
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+  }
+}
+
+long Count(const gui::Snapshot& s, gui::Colour c) {
+  long n = 0;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) n += s.At(x, y) == c;
+  return n;
+}
+
+bool Near(const gui::Snapshot& s, int h, int v, int r, gui::Colour c) {
+  for (int y = v - r; y <= v + r; ++y)
+    for (int x = h - r; x <= h + r; ++x)
+      if (x >= 0 && y >= 0 && x < s.Width() && y < s.Height() && s.At(x, y) == c) return true;
+  return false;
+}
+
+std::vector<std::int32_t> Range(std::int32_t from, std::int32_t to) {
+  std::vector<std::int32_t> v;
+  for (std::int32_t i = from; i <= to; ++i) v.push_back(i);
+  return v;
+}
+
+class MovingDecorations : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    TheBackground = WhiteBackground;
+    gSamples.clear();
+    gTimes.clear();
+    gStopAfter = gEscapeAfter = gGrabAt1 = gGrabAt2 = 0;
+    Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  }
+  void TearDown() override {
+    SetDecorationFrameObserverForTesting(nullptr);
+    SetAnimationFrameObserverForTesting(nullptr);
+    SetMicrosecondClockForTesting(nullptr);
+    SetModifierSourceForTesting(nullptr);
+    AnimationInProgress = false;
+    WantsAnimationAsMovie = false;
+    DropQueuedInput();
+    MenuChoiceTest::TearDown();
+  }
+  static void UseFastClock() {
+    gNow = MBMicroseconds();
+    SetMicrosecondClockForTesting(&FastClock);
+  }
+  static void QueueKey(unsigned keyval) {
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), keyval, 0));
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+  }
+  static void DropQueuedInput() {
+    gdk_display_sync(gdk_display_get_default());
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
+  // The curve chosen through its menu item with its own run stopped at once.
+  static void ChooseStopped(int id, const char* label) {
+    QueueKey(0xff1b);
+    Choose(id, label);
+    DropQueuedInput();
+    StopPlaneCurveAnimation = false;
+  }
+  static void Resample(int n) {
+    TResolution = static_cast<std::int16_t>(n);
+    const int m = std::min(n, MaxCurveRes);
+    CreateCurveParameterArray(static_cast<std::int16_t>(m), TMin, TMax);
+    CreatePlaneCurveArray(static_cast<std::int16_t>(m), MyPlaneCurve);
+  }
+  static std::vector<std::int32_t> Run(std::int16_t repeat = 1, std::int32_t frame = 0) {
+    gSamples.clear();
+    gTimes.clear();
+    SetDecorationFrameObserverForTesting(&Record);
+    DrawSpecialDecoration(MyPlaneCurve, repeat, frame);
+    SetDecorationFrameObserverForTesting(nullptr);
+    return gSamples;
+  }
+  static int H(const Point2D& p) { return R(p.X); }
+  static int V(const Point2D& p) { return D(p.Y); }
+};
+
+// "Circle" through its menu item: the point runs over the samples 1 ..
+// TResolution - 2 with the magenta part growing, then the still picture at a
+// third of the curve, with the red right angle over the diameter at P.
+TEST_F(MovingDecorations, CircleRunsOncePaintsTheTravelledPartAndEndsWithTheStillPicture) {
+  UseFastClock();
+  gGrabAt1 = 11;  // the window then shows frame 10
+  gGrabAt2 = 61;
+  SetDecorationFrameObserverForTesting(&Record);
+  Choose(2501, "Circle");
+  SetDecorationFrameObserverForTesting(nullptr);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(TResolution, 80);
+  std::vector<std::int32_t> expected = Range(1, 78);
+  expected.push_back(27);
+  EXPECT_EQ(gSamples, expected);
+  const long early = Count(gGrab1, kMagenta), late = Count(gGrab2, kMagenta);
+  EXPECT_GT(early, 20);
+  EXPECT_GT(late, 3 * early);
+  // The still picture: no travelled part, the construction at sample 27.
+  const gui::Snapshot pane = Pane();
+  EXPECT_EQ(Count(pane, kMagenta), 0);
+  const Point2D P = (*MyPlaneCurve)[27], AR{AA, 0}, AL{-AA, 0};
+  const Point2D mid1{(P.X + AR.X) / 2, (P.Y + AR.Y) / 2}, mid2{(P.X + AL.X) / 2, (P.Y + AL.Y) / 2};
+  EXPECT_TRUE(Near(pane, H(mid1), V(mid1), 2, kRed));
+  EXPECT_TRUE(Near(pane, H(mid2), V(mid2), 2, kRed));
+  // Not where the point was at the last frame of the run.
+  const Point2D Q = (*MyPlaneCurve)[78];
+  const Point2D mid3{(Q.X + AR.X) / 2, (Q.Y + AR.Y) / 2};
+  EXPECT_FALSE(Near(pane, H(mid3), V(mid3), 2, kRed));
+  EXPECT_FALSE(StopPlaneCurveAnimation);
+}
+
+TEST_F(MovingDecorations, FrameIndicesOfRunsAndFilmStrips) {
+  UseFastClock();
+  ChooseStopped(2501, "Circle");
+  Resample(200);
+  std::vector<std::int32_t> expected = Range(1, 198);
+  expected.push_back(67);
+  EXPECT_EQ(Run(), expected);
+  // The update buffer holds the still picture at sample 67.
+  const Point2D P = (*MyPlaneCurve)[67], AR{AA, 0};
+  const Point2D mid{(P.X + AR.X) / 2, (P.Y + AR.Y) / 2};
+  EXPECT_TRUE(Near(UpdateBuffer(), H(mid), V(mid), 2, kRed));
+
+  // The shortest resolutions: 2 shows both samples and ends; 3 one frame.
+  Resample(2);
+  EXPECT_EQ(Run(), (std::vector<std::int32_t>{1, 2, 1}));
+  Resample(3);
+  EXPECT_EQ(Run(), (std::vector<std::int32_t>{1, 1}));
+  // Below 2 there is no parameter step: no decoration at all.
+  Resample(1);
+  EXPECT_TRUE(Run().empty());
+  EXPECT_EQ(TResolution, 1);
+
+  // Frame 10 of a film strip of 20 with TResolution 400.
+  Resample(400);
+  AnimationInProgress = true;
+  WantsAnimationAsMovie = true;
+  EXPECT_EQ(Run(1, 400 * 10 / 20), (std::vector<std::int32_t>{200}));
+  WantsAnimationAsMovie = false;
+  EXPECT_EQ(Run(1, 400 * 10 / 20), (std::vector<std::int32_t>{133, 133}));
+  // Beyond the sample arrays the run holds its copy at 3072; the setting stays.
+  Resample(6000);
+  EXPECT_EQ(Run(1, 0), (std::vector<std::int32_t>{1024, 1024}));
+  EXPECT_EQ(TResolution, 6000);
+  AnimationInProgress = false;
+
+  // With caustics on nothing runs.
+  Resample(200);
+  WantsCaustics = true;
+  EXPECT_TRUE(Run().empty());
+  WantsCaustics = false;
+}
+
+TEST_F(MovingDecorations, RollingCurveWrapsUntilStopped) {
+  UseFastClock();
+  ChooseStopped(2522, "Cycloid");
+  Resample(5);
+  gStopAfter = 8;
+  // Stopped: no still picture after the last frame.
+  EXPECT_EQ(Run(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 1, 2, 3}));
+  EXPECT_TRUE(StopPlaneCurveAnimation);
+}
+
+// Escape during "Cycloid" ends the run at once; the window answers the next
+// menu choice.
+TEST_F(MovingDecorations, EscapeStopsACycloidWithinAFrame) {
+  UseFastClock();
+  gEscapeAfter = 5;
+  gStopAfter = 400;  // a bound for a run that would not stop
+  SetDecorationFrameObserverForTesting(&Record);
+  Choose(2522, "Cycloid");
+  SetDecorationFrameObserverForTesting(nullptr);
+  ASSERT_GE(gSamples.size(), 5u);
+  // Frame 5 and its construction drawn again into the window, no more.
+  EXPECT_LE(gSamples.size(), 7u);
+  EXPECT_EQ(gSamples.back(), 5);
+  EXPECT_TRUE(StopPlaneCurveAnimation);
+  DropQueuedInput();
+  gui::PumpEvents();
+  Choose(2502, "Ellipse");
+  EXPECT_EQ(ThePlaneCurve, 2502);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// The cycloid's dotted square: thousands of blue dots in the previous and
+// the current place; none while Delete is pending.
+TEST_F(MovingDecorations, DeleteLeavesTheDottedSquareOut) {
+  UseFastClock();
+  ChooseStopped(2522, "Cycloid");
+  ASSERT_EQ(GG, 6000);
+  // The point starts inside the pane.
+  TMin = -3;
+  TMax = 3;
+  Resample(300);
+  long blue[2] = {0, 0};
+  for (int withDelete = 0; withDelete <= 1; ++withDelete) {
+    StopPlaneCurveAnimation = false;
+    if (withDelete) QueueKey(0xffff /* Delete */);
+    gGrabAt1 = 4;
+    gStopAfter = 4;
+    Run();
+    blue[withDelete] = Count(gGrab1, kBlue);
+    DropQueuedInput();
+  }
+  EXPECT_GT(blue[0], 3000);
+  EXPECT_LT(blue[1], 1000);
+  EXPECT_GT(blue[1], 20);  // the normal and the tangent stay
+}
+
+// Every frame that shows a construction lasts at least DrawingMicrosecondDelay.
+TEST_F(MovingDecorations, FramesArePacedByTheDrawingDelay) {
+  UseFastClock();
+  ChooseStopped(2501, "Circle");
+  SetMicrosecondClockForTesting(nullptr);
+  DrawingMicrosecondDelay = 20000;
+  gStopAfter = 11;
+  Run();
+  ASSERT_EQ(gTimes.size(), 11u);
+  EXPECT_GE(gTimes[10] - gTimes[0], 10u * 20000u);
+}
+
+// "Morph" of "Cycloid" through the Animate menu: each film frame draws one
+// construction frame and its still picture at a third of the curve, and no
+// run of its own.
+bool gRecorded = false;
+std::vector<std::int16_t> gFilmFrames;
+void ObserveFilm(std::int16_t i) {
+  gRecorded = true;
+  gFilmFrames.push_back(i);
+}
+std::uint32_t ShiftAfterRecording() { return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0; }
+
+TEST_F(MovingDecorations, MorphOfTheCycloidDrawsOneConstructionPerFilmFrame) {
+  UseFastClock();
+  ChooseStopped(2522, "Cycloid");
+  const int L = 3;
+  MorphingStripLength = L;
+  gRecorded = false;
+  gFilmFrames.clear();
+  gSamples.clear();
+  SetAnimationFrameObserverForTesting(&ObserveFilm);
+  SetModifierSourceForTesting(&ShiftAfterRecording);
+  SetDecorationFrameObserverForTesting(&Record);
+  Choose(kCmdAnimateMorph, "Morph");
+  SetDecorationFrameObserverForTesting(nullptr);
+  SetModifierSourceForTesting(nullptr);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(gFilmFrames.size(), static_cast<std::size_t>(L));
+  ASSERT_EQ(gSamples.size(), static_cast<std::size_t>(2 * L));
+  for (std::int32_t i : gSamples) EXPECT_EQ(i, MyRound(TResolution / 3.0));
+}
+
+}  // namespace
