@@ -4,10 +4,14 @@
 #include "surfaces/SelfIntersections.h"
 
 #include <cmath>
+#include <string>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "surfaces/SurfaceDispatcher.h"
+#include "toolbox/NumberText.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -60,10 +64,17 @@ bool IntersectionStep(double DT, const Point2D& POld, const Point2D& QOld, Point
   return true;
 }
 
-// Moves P and Q towards F(P) = G(Q); a pair already within 1e-7 stays.
-bool IntersectionNewton(Point2D& P, Point2D& Q) {
+// Moves P and Q towards F(P) = G(Q); a pair already within 1e-7 stays. While
+// Shift is held it first shows the correction and step counters j and k of
+// the caller and the distance of the two images.
+bool IntersectionNewton(Point2D& P, Point2D& Q, std::int32_t j, std::int32_t k) {
   const vector FP = FCT(P), GQ = FCT(Q);
   const vector D = Sub(FP, GQ);
+  if (ShiftIsPressed()) {
+    Str255 message;
+    message.SetBytes(StrOf(j) + "jk" + StrOf(k) + " P_QNorm = " + StrOf(Norm(D)));
+    TellUser(message);
+  }
   if (std::isnan(Norm(D))) return false;
   if (Norm(D) < 1e-7) return true;
   const vector nf = NF(P), ng = NF(Q);
@@ -88,10 +99,11 @@ void CreateIntersectionCurve(double dt, std::int32_t NrSteps, const Point2D& ps,
   if (MyArrayOfSegments3D4S == nullptr || NrSteps < 1) return;
   auto& segments = *MyArrayOfSegments3D4S;
   Point2D p = ps, q = qs;
-  for (int k = 0; k < 4; ++k)
-    if (!IntersectionNewton(p, q)) break;
+  std::int32_t i = count, j = 1;
+  for (; j <= 4; ++j)
+    if (!IntersectionNewton(p, q, j, i)) break;
+  if (j > 4) j = 4;
   Point2D pold = p, qold = q;
-  std::int32_t i = count;
   const std::int32_t last = count + NrSteps;
   bool ok = true, stepOk = true;
   do {
@@ -104,7 +116,7 @@ void CreateIntersectionCurve(double dt, std::int32_t NrSteps, const Point2D& ps,
     if (ok) {
       segments[i].InitialPoint = FCT(pold);
       segments[i].FinalPoint = FCT(p);
-      if (Norm(Sub(FCT(p), FCT(q))) > 1e-5) ok = IntersectionNewton(p, q) || TheSurface == RightConoid;
+      if (Norm(Sub(FCT(p), FCT(q))) > 1e-5) ok = IntersectionNewton(p, q, j, i) || TheSurface == RightConoid;
     }
     pold = p;
     qold = q;

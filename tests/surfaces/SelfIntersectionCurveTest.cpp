@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "SurfaceFixture.h"
 #include "math/MyGlobals.h"
 #include "surfaces/SelfIntersections.h"
 #include "surfaces/SurfaceDispatcher.h"
+#include "toolbox/Polling.h"
 
 namespace {
 
@@ -57,6 +60,27 @@ TEST_F(SelfIntersection, TangentSheetsOrAFullListEndTheCurve) {
   count = 49150;
   CreateIntersectionCurve(-0.015625, 40, {0, -1}, {0, 1}, count);
   EXPECT_EQ(count, 49152);
+}
+
+std::uint32_t ShiftHeld() { return kMBShiftModifier; }
+
+TEST_F(SelfIntersection, ShiftShowsTheCountersAndTheDistanceOfEachCorrection) {
+  // The start pair is 0.01 apart in x: the first correction reports it, the
+  // second finds the pair on the curve; no correction is needed while
+  // stepping down the axis.
+  SetModifierSourceForTesting(ShiftHeld);
+  std::int32_t count = 3;
+  CreateIntersectionCurve(-0.015625, 2, {0.01, -1}, {0, 1}, count);
+  SetModifierSourceForTesting(nullptr);
+  EXPECT_EQ(count, 5);
+  ASSERT_GE(gSurfaceMessages.size(), 2u);
+  EXPECT_EQ(gSurfaceMessages[0].rfind("1jk3 P_QNorm = ", 0), 0u) << gSurfaceMessages[0];
+  EXPECT_NEAR(std::stod(gSurfaceMessages[0].substr(15)), 0.02, 1e-3) << gSurfaceMessages[0];
+  EXPECT_EQ(gSurfaceMessages[1].rfind("2jk3 P_QNorm = ", 0), 0u) << gSurfaceMessages[1];
+  // Without Shift nothing is shown.
+  gSurfaceMessages.clear();
+  CreateIntersectionCurve(-0.015625, 2, {0.01, -1}, {0, 1}, count);
+  EXPECT_TRUE(gSurfaceMessages.empty());
 }
 
 }  // namespace
