@@ -11,8 +11,11 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "dialogs/SettingsDialogs.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "render/ObjectDispatcher.h"
 #include "render/SurfaceGrid.h"
+#include "shell/ObjectDefaults.h"
 #include "shell/GraphicsWindow.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
@@ -80,6 +83,68 @@ TEST_F(MinimalSurfaceMenu, EnneperSetsItsGlobalsAndTitle) {
   const gui::PixelBox box = pane.BoundsOfDifferent(pane.At(2, 2));
   ASSERT_FALSE(box.Empty());
   EXPECT_GT(pane.DistinctColours(box), 20);
+}
+
+// The catenoid item of the surfaces of revolution borrows the helicoid-catenoid.
+TEST_F(MinimalSurfaceMenu, HelicoidCatenoidFromEitherMenuGivesTheSameGlobals) {
+  struct Globals {
+    int surface, ures, vres, strip;
+    double aa, aa0, aa1, bb, ii, umin, umax, vmin, vmax, scale, angle;
+    bool twoSided;
+    std::string title;
+    bool operator==(const Globals&) const = default;
+  };
+  const auto take = [] {
+    return Globals{TheSurface, UResolution, VResolution, MorphingStripLength, AA, AA0, AA1, BB, II, UMin, UMax,
+                   VMin, VMax, CurrentScaleFactor, AssociateFamilyParameter, WantsTwoSidedColoring, Title()};
+  };
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Helcat, "Helicoid-Catenoid");
+  const Globals fromMinimal = take();
+  EXPECT_EQ(fromMinimal.surface, Helcat);
+  EXPECT_EQ(fromMinimal.title, "Helicoid-Catenoid");
+  Choose(Torus, "Torus");
+  Choose(505, "H = 0  (Catenoid)");
+  EXPECT_TRUE(take() == fromMinimal);
+}
+
+TEST_F(MinimalSurfaceMenu, KusnerTakesItsUMaxFromEeInSetParameters) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  // The defaults alone, and a coarse flat-shaded grid: the full grid in
+  // refined Phong shading takes too long under the sanitizers.
+  SetDefaults2(DihedralSymmetryKusner, Str255("Kusner (Dihedral Symmetric)"));
+  EXPECT_EQ(Title(), "Kusner (Dihedral Symmetric)");
+  EXPECT_EQ(TheCategory, SurfaceCategory);
+  WantsRefinedPhongShading = false;
+  ResolutionFactor = 1;
+  SetUAndVResolutions();
+  DrawSelectedObject();
+  for (const auto& [text, umax] : {std::pair<const char*, double>{"3.4", -0.58}, {"0", -0.9}}) {
+    SCOPED_TRACE(text);
+    Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+    ASSERT_NE(TheSetParametersOKButton, nullptr);
+    ASSERT_NE(EEX_Str, nullptr);
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(EEX_Str->fsiTextEditRef));
+    gtk_text_buffer_set_text(buffer, text, -1);
+    gui::PumpEvents();
+    gtk_button_clicked(GTK_BUTTON(TheSetParametersOKButton->fcdControlRef));
+    gui::PumpEvents();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_DOUBLE_EQ(UMax, umax);
+  }
+}
+
+// The gyroid's complex parameter aaa is 0 / 0; the surface is drawn all the same.
+TEST_F(MinimalSurfaceMenu, GyroidIsPaintedThoughAaaIsNotANumber) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Gyroid, "Gyroid");
+  EXPECT_TRUE(std::isnan(AAA.Re));
+  EXPECT_TRUE(MySurfaceIsValid);
+  const gui::Snapshot pane = Pane();
+  const gui::PixelBox box = pane.BoundsOfDifferent(pane.At(2, 2));
+  ASSERT_FALSE(box.Empty());
+  EXPECT_GT(box.Width(), pane.Width() / 4);
+  EXPECT_GT(pane.DistinctColours(box), 30);
 }
 
 }  // namespace
