@@ -15,6 +15,7 @@
 #include "math/MyMenuCmds.h"
 #include "planecurves/Conics.h"
 #include "planecurves/PlaneCurveDemonstrations.h"
+#include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
@@ -38,6 +39,7 @@ std::uint64_t FastClock() { return gNow += 100000; }
 // as a stop by the user would.
 std::vector<std::int32_t> gSamples;
 std::vector<std::uint64_t> gTimes;
+std::vector<bool> gAxes;
 std::size_t gStopAfter = 0, gEscapeAfter = 0, gGrabAt1 = 0, gGrabAt2 = 0;
 gui::Snapshot gGrab1, gGrab2;
 
@@ -48,6 +50,7 @@ gui::Snapshot UpdateBuffer() { return gui::Grab(gui::UpdateBufferDrawable(), 0, 
 
 void Record(std::int32_t I) {
   gSamples.push_back(I);
+  gAxes.push_back(VisibleAxes);
   gTimes.push_back(MBMicroseconds());
   const std::size_t n = gSamples.size();
   if (n == gGrabAt1) gGrab1 = Pane();
@@ -208,6 +211,14 @@ TEST_F(MovingDecorations, FrameIndicesOfRunsAndFilmStrips) {
   EXPECT_EQ(TResolution, 6000);
   AnimationInProgress = false;
 
+  // Only within 1500 pixels of the vertical axis: at 1500 pixels per unit
+  // the circle of radius 1.145 loses its construction at x = +-1.145.
+  Resample(9);
+  const std::int32_t scale = Graphic_Scale;
+  Graphic_Scale = 1500;
+  EXPECT_EQ(Run(), (std::vector<std::int32_t>{2, 3, 4, 6, 7, 3}));
+  Graphic_Scale = scale;
+
   // With caustics on nothing runs.
   Resample(200);
   WantsCaustics = true;
@@ -223,6 +234,31 @@ TEST_F(MovingDecorations, RollingCurveWrapsUntilStopped) {
   // Stopped: no still picture after the last frame.
   EXPECT_EQ(Run(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 1, 2, 3}));
   EXPECT_TRUE(StopPlaneCurveAnimation);
+}
+
+// The convex curve turns: every frame sets gg from the parameter and samples
+// the curve anew with the axes hidden; the last frame's gg and samples stay.
+TEST_F(MovingDecorations, ConvexCurveTurnsAndKeepsItsLastFrame) {
+  UseFastClock();
+  ChooseStopped(2512, "Convex Curve");
+  Resample(10);
+  VisibleAxes = true;
+  gAxes.clear();
+  std::vector<std::int32_t> expected = Range(1, 8);
+  expected.push_back(3);
+  EXPECT_EQ(Run(), expected);
+  // Hidden in the frames, shown again for the still picture.
+  std::vector<bool> axes(8, false);
+  axes.push_back(true);
+  EXPECT_EQ(gAxes, axes);
+  EXPECT_TRUE(VisibleAxes);
+  const double last = TMin + 7 * (TMax - TMin) / 9;
+  EXPECT_DOUBLE_EQ(GG, 6.2831853071796 * last / (TMax - TMin));
+  for (int k : {1, 5, 10}) {
+    const Point2D p = XYCoord((*CPAPtr)[k]);
+    EXPECT_NEAR((*MyPlaneCurve)[k].X, p.X, 1e-12) << k;
+    EXPECT_NEAR((*MyPlaneCurve)[k].Y, p.Y, 1e-12) << k;
+  }
 }
 
 // Escape during "Cycloid" ends the run at once; the window answers the next

@@ -1,0 +1,91 @@
+// One frame of the cycloid's moving decoration with a dotted square of 48000
+// dots, composed in the update buffer and shown with one repaint (the frame
+// of a movie: no still picture), beside one raw gdk_draw_points of the same
+// dots in their previous and current places into the same buffer. The
+// drawing delay is 0 for the frame; the pacing pause stays in the program.
+// Each iteration waits for the X server. Goal: the frame under 16 ms (60
+// frames a second); the ratio to the raw dots is printed.
+#include "BenchShell.h"
+#include "TimesReporter.h"
+#include <benchmark/benchmark.h>
+#include <gdk/gdk.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "planecurves/PlaneCurveDemonstrations.h"
+#include "planecurves/PlaneCurveMenu.h"
+#include "planecurves/PlaneCurveSampling.h"
+#include "render/Projection.h"
+#include "shell/ScreenBuffers.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/OffscreenPort.h"
+
+namespace {
+
+constexpr int kDots = 48000;
+
+void Sync() { gdk_display_sync(gdk_display_get_default()); }
+
+void SetUpCycloid() {
+  TheCategory = TheOriginalCategory = PlaneCurveCategory;
+  OSErr err = 0;
+  SetPlaneCurveDefaults(Cycloid, MakeStr255("Cycloid", err));
+  GG = kDots;
+  DrawingMicrosecondDelay = 0;
+  CreateCurveParameterArray(static_cast<std::int16_t>(TResolution), TMin, TMax);
+  CreatePlaneCurveArray(static_cast<std::int16_t>(TResolution), MyPlaneCurve);
+  AnimationInProgress = true;
+  WantsAnimationAsMovie = true;
+}
+
+void BM_CycloidFrame48000Dots(benchmark::State& state) {
+  SetUpCycloid();
+  std::int32_t frame = TResolution / 2;
+  for (auto _ : state) {
+    DrawSpecialDecoration(MyPlaneCurve, 1, frame);
+    XGPort->XFlushPendingDrawing();
+    Sync();
+    frame = (frame == TResolution / 2) ? frame + 1 : TResolution / 2;
+  }
+  state.counters["dots"] = NumberOfPointsInStoredPlane1;
+}
+BENCHMARK(BM_CycloidFrame48000Dots)->Unit(benchmark::kMillisecond);
+
+void BM_RawGdkPoints96000(benchmark::State& state) {
+  SetUpCycloid();
+  CreateAndStoreDottedSquare(kDots, EE * AA);
+  // The square about two neighbouring centres, as a frame plots it.
+  std::vector<GdkPoint> pixels;
+  for (int place = 0; place < 2; ++place)
+    for (int k = 1; k <= kDots; ++k) {
+      const Point2D p = (*StoredPlane1)[k];
+      pixels.push_back(GdkPoint{R(p.X + 0.1 * place), D(p.Y + 3)});
+    }
+  if (!UpdateGWorldExists || UpdateGW == nullptr) {
+    state.SkipWithError("no update buffer");
+    return;
+  }
+  for (auto _ : state) {
+    gdk_draw_points(UpdateGW->foPixmap, UpdateGW->poGContext, pixels.data(), static_cast<int>(pixels.size()));
+    Sync();
+  }
+}
+BENCHMARK(BM_RawGdkPoints96000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!bench::StartProgramOnDisplay(argc, argv)) return 1;
+  benchmark::Initialize(&argc, argv);
+  bench::TimesReporter rep;
+  benchmark::RunSpecifiedBenchmarks(&rep);
+  bench::PrintRatio(rep, "cycloid frame with 48000 dots", "ms", "BM_CycloidFrame48000Dots", "BM_RawGdkPoints96000",
+                    "raw gdk_draw_points of its 96000 dots", "frame under 16 ms");
+  AnimationInProgress = false;
+  WantsAnimationAsMovie = false;
+  benchmark::Shutdown();
+  return 0;
+}
