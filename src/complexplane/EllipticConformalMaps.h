@@ -1,7 +1,7 @@
 // The elliptic-function displays of the conformal maps, the inverse-elliptic
 // torus picture, the mouse-drawn curves and their images, and the
 // stereographic-projection scene: what the conformal-map draw entry calls of
-// them. Seams: they draw nothing until the elliptic-function work fills them.
+// them.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +19,40 @@ void RestoreParametersIfInverseElliptic();
 void DrawPreimageCurve(double U, double V, double Radius, complex Centre);
 void DrawImageCurve();
 void DrawImageCurveOnRiemannSphere();
-// The elliptic functions' domain grid, image tiles and image grid.
-void ShowEllipticFunctionPreimageGrid();
+// ---------------------------------------------------------------- elliptic
+// The elliptic functions' domain tiling, image tiles and image grid. The
+// domain grid is u P1 + v P2 over the lattice periods; its image is found by
+// carrying value and velocity of the function along the grid lines from 0.
+
+// Builds the domain grid (URes x VRes over u0..u1, v0..v1 in units of
+// EFcn_Period1, EFcn_Period2), then its image under EFcn.
+void CreateEllipticFcnPreimageAndImageGrids(ComplexGridPtr EllipticFcnPreimageGrid,
+                                            ComplexGridPtr EllipticFcnImageGrid, std::int16_t URes,
+                                            std::int16_t VRes, EllipticFcn EFcn, double Step, double u0, double u1,
+                                            double v0, double v1);
+// An image grid and its copy under w -> -1/w, in the plane or on the sphere.
+void DrawGridChunkDirectAndInverted(ComplexGridPtr TheImageGrid);
+// Clears the pane and marks 0, 1 and i at 2.25 times the scale.
+void PrepareScreen();
+// Builds the four image tiles (two for the Weierstrass function) unless
+// EllipticFcnGridsExist, and draws them; EFcn_Period1, UMax and UResolution
+// end as they were.
 void CreateEllipticFcnImageTiles();
+// Redraws the stored image tiles (into the update buffer while animating or
+// dragging the view).
 void DrawEllipticFunctionImageGrid();
+// grid[i, j] := u_i Period1 + v_j Period2 (for the Weierstrass function the
+// u range doubled and the u resolution widened).
+void CreateEllipticFunctionPreimageGrid(ComplexGridPtr TheEllipticFunctionPreimageGrid, double u0, double u1,
+                                        double v0, double v1, complex Period1, complex Period2);
+void DisplayEllipticFunctionPreimageGrid(ComplexGridPtr TheEllipticFunctionPreimageGrid);
+// Every third line with every other segment, colours in reverse order; a step
+// of 10 or more lifts the pen.
+void DrawColorReversedDashedConformalComplexGrid(ComplexGridPtr TheConformalComplexGrid, std::int16_t URes,
+                                                 std::int16_t VRes);
+// The green lattice lines u, v = +-2, +-6, +-10, +-14.
+void DrawSeveralEllipticFundamentalDomains(complex Period1, complex Period2);
+// The whole domain picture: lattice lines, then eight grids, solid and dashed.
+void ShowEllipticFunctionPreimageGrid();
 // The explanatory scene of the stereographic projection.
 void DrawStereographicProjection();
