@@ -6,7 +6,10 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/Vectors.h"
+#include "surfaces/DemonstrationSurfaces.h"
 #include "surfaces/ElementarySurfaces.h"
+#include "surfaces/RevolutionProfiles.h"
+#include "surfaces/UserSurfaces.h"
 
 void CreateSpecialArraysAndUseParameters() {
   if (!NeedsToCreateSpecialArrays) return;
@@ -17,9 +20,13 @@ void CreateSpecialArraysAndUseParameters() {
     case ProjectedSphere:
       RotMat = RotationInYZBy(CC);
       break;
-    // The table builders of the surfaces of revolution (501, 503, 504), the
-    // spherical helicoid (703), the SO(3) loop (1546) and the user surface of
-    // revolution (1548) join here with their families.
+    case Curvature1SurfOfRev: CreateCurvature1SurfOfRevArray(); break;
+    case HyperbolicCurvatureMinus1SurfOfRev: CreateHyperbolicCurvatureMinus1SurfOfRevArray(); break;
+    case ConicCurvatureMinus1SurfOfRev: CreateConicCurvatureMinus1SurfOfRevArray(); break;
+    case SphericalHelicoidSurface: CreateSphericalHelicoidArray(); break;
+    case LoopForSO3: CreateUntangleLoopMarkers(); break;
+    // The user surface of revolution by arclength checks its radius first.
+    case UserSurface: CreateUserSurfaceArrays(); break;
     default:
       break;
   }

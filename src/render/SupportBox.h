@@ -1,11 +1,27 @@
-// The support box of the surfaces of constant width: its back and front
-// faces around the painted surface, and the translation that centres the
-// surface for the current screen axes.
-//
-// Seam: the support box work fills these; until then they do nothing.
+// The support box of the surface of constant width: a cube of half-width aa
+// in the screen frame whose faces the body touches. Its back face is drawn
+// before the surface and its front part after it.
 #pragma once
+
+#include <vector>
 
 #include "math/MyTypes.h"
 
+// The pen strokes of one box drawing: corner numbers 1 .. 10 (P5 = P1,
+// P10 = P6), each a move (true) or a line (false) to that corner.
+struct SupportBoxStroke {
+  int Corner;
+  bool Move;
+};
+std::vector<SupportBoxStroke> SupportBoxStrokes(bool OnlyFront);
+
+// Corner k of the box for the screen axes X, Y (Z = X x Y), half-width AA.
+vector SupportBoxCorner(int k, const vector& X, const vector& Y);
+
+// Draws the back face (Front false) or the front part (Front true) through the
+// stereo wrapper with the translation 0, pauses 30 ms and restores the
+// translation. Without stereo the projection becomes orthographic and stays.
 void DrawTheSupportBox(const vector& X, const vector& Y, bool Front);
+// Moves the body so that its support planes along X, Y and X x Y are the
+// box's faces.
 void SupportPreRender(const vector& X, const vector& Y);

@@ -10,7 +10,13 @@
 #include "surfaces/ConstantCurvatureSurfaces.h"
 #include "surfaces/ElementarySurfaces.h"
 #include "surfaces/MinimalClosedForms.h"
+#include "math/Quaternions.h"
+#include "surfaces/DemonstrationSurfaces.h"
 #include "surfaces/NonOrientableSurfaces.h"
+#include "surfaces/RevolutionProfiles.h"
+#include "surfaces/RibaucourSurfaces.h"
+#include "surfaces/ToriInS3.h"
+#include "surfaces/UserSurfaces.h"
 
 namespace {
 // The point of the surface with a row in the table; false for any other id.
@@ -57,8 +63,42 @@ bool SurfaceRow(int id, double u, double v, vector& p) {
     case ParametricTwoSoliton: p = ParametricTwoSolitonXYZ(u, v); return true;
     case ParametricBreather2: p = ParametricBreather2XYZ(u, v); return true;
     case SievertEnneperSurface: p = SievertEnneperXYZ(u, v); return true;
-    // The tabulated, soliton, demonstration, 3-sphere and user surfaces add
-    // their rows here as their families are built.
+    case Curvature1SurfOfRev: p = Curvature1SurfOfRevXYZ(u, v); return true;
+    case HyperbolicCurvatureMinus1SurfOfRev: p = HyperbolicCurvatureMinus1SurfOfRevXYZ(u, v); return true;
+    case ConicCurvatureMinus1SurfOfRev: p = ConicCurvatureMinus1SurfOfRevXYZ(u, v); return true;
+    case SphericalHelicoidSurface: p = SphericalHelicoidXYZ(u, v); return true;
+    case Loc_RibaucourOfVacuum1: p = Loc_RibaucourOfVacuum1XYZ(u, v); return true;
+    case Loc_RibaucourOfVacuum2: p = Loc_RibaucourOfVacuum2XYZ(u, v); return true;
+    case Loc_KEqualMinus1Breather: p = Loc_KEqualMinus1BreatherXYZ(u, v); return true;
+    case Loc_KEqualMinus12Soliton: p = Loc_KEqualMinus12SolitonXYZ(u, v); return true;
+    case Isothermic_RibaucourOfLine1: p = Isothermic_RibaucourOfLine1XYZ(u, v); return true;
+    case Isothermic_RibaucourOfLine2: p = Isothermic_RibaucourOfLine2XYZ(u, v); return true;
+    case Isothermic_RibaucourOfCylinder1: p = Isothermic_RibaucourOfCylinder1XYZ(u, v); return true;
+    case Isothermic_RibaucourOfCylinder2: p = Isothermic_RibaucourOfCylinder2XYZ(u, v); return true;
+    case MultiSoliton_I:
+    case OneSoliton_Z:
+    case TwoSoliton_Z:
+    case TwoSoliton_Z1_Z2:
+    case ThreeSoliton_I_I_Z:
+    case ThreeSoliton_I_Z_Z:
+    case FourSoliton_I_I_I_Z:
+    case FourSoliton_I_I_Z_Z:
+    case FourSoliton_I_Z_Z_Z:
+    case FourSoliton_I_I_Z1_Z2: p = WardSolitonXYZ(u, v); return true;
+    case AnandSurface: p = AnandXYZ(u, v); return true;
+    case AnandSurface2:
+    case AnandSurface3:
+    case AnandSurface4: p = Anand2XYZ(u, v); return true;
+    case CliffordTorus:
+    case Clifford_HopfTorus:
+    case LinkedClifford_HopfTori:
+    case Pinkall_Torus: StereographiclyProjectS3ToR3(SXYZ(u, v), p); return true;
+    case Column: p = ColumnXYZ(u, v); return true;
+    case DiracBelt: p = DiracBeltXYZ(u, v); return true;
+    case FeynmannPlate: p = FeynmannPlateXYZ(u, v); return true;
+    case ConstantWidth: p = ConstantWidthXYZ(u, v); return true;
+    case LoopForSO3: p = LoopForSO3XYZ(u, v); return true;
+    case UserSurface: p = UserSurfaceXYZ(u, v); return true;
     default: return false;
   }
 }
@@ -79,6 +119,9 @@ bool SurfaceHasFormula(int surfaceId) {
     case Henneberg:
     case Catalan:
     case Helcat:
+    case LinkedClifford_HopfTori:
+    case LoopForSO3:
+    case UserSurface:
       return true;
     default:
       return SurfaceRow(surfaceId, 0.0, 0.0, unused);

@@ -1,6 +1,8 @@
 // The Ward soliton and its polynomial data.
 #pragma once
 
+#include "math/MyTypes.h"
+
 class ComplexPoly;
 class xRadioGroup;
 
@@ -9,6 +11,9 @@ class xRadioGroup;
 class WardSoliton {
  public:
   virtual ~WardSoliton() = default;
+  // The surface point at (u, v) from the soliton's own settings. Seam: the
+  // origin until the soliton surfaces are built.
+  virtual vector ItsXYZ(double, double) { return vector{0.0, 0.0, 0.0}; }
   ComplexPoly* A0 = nullptr;
   ComplexPoly* A1 = nullptr;
   ComplexPoly* A2 = nullptr;
