@@ -1,12 +1,475 @@
-// Point clouds of surfaces.
+// Point clouds of surfaces: storage, random sampling, index sorts and the
+// area-weighted clouds of grid, Weierstrass and triangulated surfaces.
 #include "polyhedra/PointClouds.h"
 
-#include "math/MyGlobals.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
 
-// Seams: filled by the point-cloud work.
-void CreateThePointCloudForATriangleArray() { NumPointsInCloud = 0; }
-void CreateThePointCloudForWeierstrassSurface() { NumPointsInCloud = 0; }
-void CreateThePointCloudAndItsNormalsForAGridTypeSurface() { NumPointsInCloud = 0; }
+#include "math/ComplexVector3.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/RandomNumbers.h"
+#include "math/Vectors.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassTiles.h"
+#include "polyhedra/TriangleArrays.h"
+#include "render/TileOrbits.h"
+#include "shell/DottedShapes.h"
+#include "shell/LongCommands.h"
+#include "surfaces/SurfaceDispatcher.h"
+#include "render/Drawing3D.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "toolbox/Polling.h"
+#include "toolbox/RandomAndCase.h"
+
+namespace {
+// Barycentric coordinates of the last RandomPointInTriangle.
+vector RandomBarycentricCoordinates{};
+// Running sums of triangle areas; entry k is the area of triangles 1..k.
+Array1<double, 0, kMaxTrianglesInAreaTable> AreaRange{};
+double TotalArea = 0.0;
+// Triangles in the table of the current grid build, and the patches and
+// tiles they come from.
+std::int32_t TrianglesInTable = 0;
+std::int32_t PatchesPerTile = 0;
+std::int32_t TilesWithDots = 0;
+std::int32_t GridURes = 0, GridVRes = 0;
+}  // namespace
+
+bool CreatePointCloudArrays() {
+  if (ThePointCloudIsCreated) return true;
+  ThePointCloud = new (std::nothrow) PointCloudArray;
+  ThePointCloudNormals = new (std::nothrow) PointCloudArray;
+  FirstPrincipalDirections = new (std::nothrow) PointCloudArray;
+  TangentialHessians_A11A12A22 = new (std::nothrow) PointCloudArray;
+  ThePointCloudIsCreated = ThePointCloud != nullptr && ThePointCloudNormals != nullptr &&
+                           FirstPrincipalDirections != nullptr && TangentialHessians_A11A12A22 != nullptr;
+  if (!ThePointCloudIsCreated) DisposePointCloudArrays();
+  return ThePointCloudIsCreated;
+}
+
+void DisposePointCloudArrays() {
+  delete ThePointCloud;
+  delete ThePointCloudNormals;
+  delete FirstPrincipalDirections;
+  delete TangentialHessians_A11A12A22;
+  ThePointCloud = ThePointCloudNormals = FirstPrincipalDirections = TangentialHessians_A11A12A22 = nullptr;
+  ThePointCloudIsCreated = false;
+}
+
+void DisposePointCloudStructures() { DisposePointCloudArrays(); }
+
+void AddPointToThePointCloud(const vector& P) {
+  if (ThePointCloud == nullptr) return;
+  if (CurrentNumberOfPointsInCloud >= NumPointsInCloud || CurrentNumberOfPointsInCloud >= kMaxPointsInCloud) return;
+  ++CurrentNumberOfPointsInCloud;
+  (*ThePointCloud)[CurrentNumberOfPointsInCloud] = P;
+}
+
+void AddPointToTheImplicitPointCloud(const vector& P) {
+  if (ThePointCloud == nullptr || CurrentNumberOfPointsInCloud >= kMaxPointsInCloud) return;
+  ++CurrentNumberOfPointsInCloud;
+  (*ThePointCloud)[CurrentNumberOfPointsInCloud] = P;
+}
+
+double AreaOfTriangle(const vector& V1, const vector& V2, const vector& V3) {
+  return 0.5 * Norm(CrossFcn(VectorDiffFcn(V2, V1), VectorDiffFcn(V3, V1)));
+}
+
+vector RandomPointIn2Simplex() {
+  double T1 = 0.0, T2 = 0.0;
+  do {
+    T1 = UniformRandomReal();
+    T2 = UniformRandomReal();
+  } while (T1 + T2 >= 1.0);
+  return vector{T1, T2, 1.0 - T1 - T2};
+}
+
+vector RandomPointInTriangle(const vector& V1, const vector& V2, const vector& V3) {
+  RandomBarycentricCoordinates = RandomPointIn2Simplex();
+  const vector& T = RandomBarycentricCoordinates;
+  return LinearTripleCombination(T.X, T.Y, T.Z, V1, V2, V3);
+}
+
+vector NormalToSurfaceAtRandomPointInTriangle(const vector& N1, const vector& N2, const vector& N3) {
+  const vector& T = RandomBarycentricCoordinates;
+  return LinearTripleCombination(T.X, T.Y, T.Z, N1, N2, N3);
+}
+
+vector GetRandomPointInDisk() {
+  const double angle = UniformRandomReal() * 6.2831853071796;
+  const double radius = std::sqrt(UniformRandomReal());
+  return vector{radius * std::cos(angle), radius * std::sin(angle), 0.0};
+}
+
+// ---------------------------------------------------------------------------
+// Descending index sort
+// ---------------------------------------------------------------------------
+
+namespace {
+// Sorts index[L..R] by key, largest first. The partition step keeps the
+// pivot and scans of the classical in-place quicksort; the scan down stops at
+// the sentinel in slot 0 or at an element left of L (which is never smaller).
+// The smaller part is sorted recursively and the larger one by the loop, so
+// the stack stays below log2 N; past depthLimit a range is finished with
+// std::sort on its keys.
+void QuickSortDescending(const std::vector<double>& key, std::vector<std::int32_t>& index, std::int32_t L,
+                         std::int32_t R, int depthLimit) {
+  while (L < R) {
+    if (depthLimit <= 0) {
+      std::sort(index.begin() + L, index.begin() + R + 1,
+                [&key](std::int32_t a, std::int32_t b) { return key[a] > key[b]; });
+      return;
+    }
+    --depthLimit;
+    const double V = key[index[R]];
+    std::int32_t I = L - 1, J = R;
+    std::int32_t saved = 0;
+    do {
+      do ++I; while (key[index[I]] > V);
+      do --J; while (key[index[J]] < V);
+      saved = index[I];
+      index[I] = index[J];
+      index[J] = saved;
+    } while (J > I);
+    index[J] = index[I];
+    index[I] = index[R];
+    index[R] = saved;
+    if (I - L < R - I) {
+      QuickSortDescending(key, index, L, I - 1, depthLimit);
+      L = I + 1;
+    } else {
+      QuickSortDescending(key, index, I + 1, R, depthLimit);
+      R = I - 1;
+    }
+  }
+}
+}  // namespace
+
+void DescendingIndexSort(std::vector<double>& Coord, std::int32_t N, std::vector<std::int32_t>& XKey) {
+  if (N < 0) N = 0;
+  const auto size = static_cast<std::size_t>(N) + 1;
+  if (Coord.size() < size) Coord.resize(size, 0.0);
+  if (XKey.size() < size) XKey.resize(size, 0);
+  double largest = -std::numeric_limits<double>::max();
+  bool hasNaN = false;
+  for (std::int32_t k = 1; k <= N; ++k) {
+    if (std::isnan(Coord[k]))
+      hasNaN = true;
+    else if (std::isfinite(Coord[k]))
+      largest = std::max(largest, Coord[k]);
+  }
+  if (hasNaN) {
+    if (largest == -std::numeric_limits<double>::max()) largest = 0.0;
+    for (std::int32_t k = 1; k <= N; ++k)
+      if (std::isnan(Coord[k])) Coord[k] = largest;
+  }
+  for (std::int32_t k = 0; k <= N; ++k) XKey[k] = k;
+  Coord[0] = 1e200;
+  int depth = 2;
+  for (std::int32_t n = N; n > 1; n >>= 1) depth += 2;
+  QuickSortDescending(Coord, XKey, 1, N, depth);
+}
+
+void SortByCoordinates(std::vector<double>& Coord, std::int32_t N, std::vector<std::int32_t>& XKey) {
+  DescendingIndexSort(Coord, N, XKey);
+  if (PointCloudSortPauseMicroseconds > 0) MicroPause(PointCloudSortPauseMicroseconds);
+}
+
+void SortByArrayPointers(std::vector<double>& Coord, std::int32_t N, std::vector<std::int32_t>& XKey) {
+  DescendingIndexSort(Coord, N, XKey);
+  if (PointCloudSortPauseMicroseconds > 0) MicroPause(PointCloudSortPauseMicroseconds);
+}
+
+// ---------------------------------------------------------------------------
+// Area-weighted clouds
+// ---------------------------------------------------------------------------
+
+namespace {
+// The first triangle whose running sum exceeds RandomArea, by bisection over
+// AreaRange[0..Right].
+std::int32_t ChooseTriangle(double RandomArea, std::int32_t Right) {
+  std::int32_t Left = 0;
+  std::int32_t HalfWidth = (Right - Left) / 2;
+  std::int32_t Mid = HalfWidth;
+  while (HalfWidth >= 1) {
+    if (AreaRange[Mid] <= RandomArea) {
+      Left = Mid;
+      HalfWidth = (Right - Left) / 2;
+      Mid += HalfWidth;
+    } else {
+      Right = Mid;
+      HalfWidth = (Right - Left) / 2;
+      Mid -= HalfWidth;
+    }
+  }
+  return Right;
+}
+
+// The number of tiles whose triangles fit into the table (at least one when
+// a single tile fits).
+std::int32_t TilesThatFit(std::int32_t tiles, std::int32_t patches) {
+  if (patches <= 0) return 0;
+  const std::int32_t fit = kMaxTrianglesInAreaTable / (2 * patches);
+  return std::min(tiles, fit);
+}
+
+vector GridCorner(std::int32_t tile, std::int32_t I, std::int32_t J) {
+  if (TilesWithDots == 1) return (*MySurface)(I, J);
+  CurrentTile = static_cast<std::int16_t>(tile);
+  return GetOrbitPoint(tile, I, J);
+}
+
+void PatchCorners(std::int32_t tile, std::int32_t I, std::int32_t J, vector& V1, vector& V2, vector& V3, vector& V4) {
+  V1 = GridCorner(tile, I, J);
+  V2 = GridCorner(tile, I + 1, J);
+  V3 = GridCorner(tile, I + 1, J + 1);
+  V4 = GridCorner(tile, I, J + 1);
+}
+
+void CreateAreaRangeArray() {
+  double Total = 0.0;
+  std::int32_t odd = 1, even = 2;
+  AreaRange[0] = 0.0;
+  for (std::int32_t t = 1; t <= TilesWithDots; ++t) {
+    CurrentTile = static_cast<std::int16_t>(t);
+    for (std::int32_t I = 1; I <= GridURes; ++I)
+      for (std::int32_t J = 1; J <= GridVRes; ++J) {
+        vector V1, V2, V3, V4;
+        PatchCorners(t, I, J, V1, V2, V3, V4);
+        const vector D = VectorDiffFcn(V1, V3);
+        Total += 0.5 * Norm(CrossFcn(VectorDiffFcn(V2, V1), D));
+        AreaRange[odd] = Total;
+        Total += 0.5 * Norm(CrossFcn(VectorDiffFcn(V4, V3), D));
+        AreaRange[even] = Total;
+        odd += 2;
+        even += 2;
+      }
+  }
+  TotalArea = Total;
+  TrianglesInTable = even - 2;
+}
+
+vector GetNextRandomPointForPointCloud() {
+  const double RandomArea = UniformRandomReal() * TotalArea;
+  const std::int32_t Triangle = ChooseTriangle(RandomArea, 2 * PatchesPerTile * TilesWithDots);
+  const std::int32_t PatchNr = (Triangle + 1) / 2;
+  const std::int32_t tile = (PatchNr - 1) / PatchesPerTile + 1;
+  CurrentTile = static_cast<std::int16_t>(tile);
+  const std::int32_t Patch = PatchNr - (tile - 1) * PatchesPerTile;
+  const std::int32_t I = (Patch - 1) / GridVRes + 1;
+  const std::int32_t J = Patch - (I - 1) * GridVRes;
+  vector P1, P2, P3, P4;
+  PatchCorners(tile, I, J, P1, P2, P3, P4);
+  vector Normal = CrossFcn(VectorDiffFcn(P4, P2), VectorDiffFcn(P3, P1));
+  WhenPossibleNormalize(Normal);
+  if (ThePointCloudNormals != nullptr && CurrentNumberOfPointsInCloud < kMaxPointsInCloud)
+    (*ThePointCloudNormals)[CurrentNumberOfPointsInCloud + 1] = Normal;
+  return (Triangle % 2 == 1) ? RandomPointInTriangle(P1, P2, P3) : RandomPointInTriangle(P3, P4, P1);
+}
+
+// Fewer than two nodes in a direction, no storage, or no area: nothing to
+// sample.
+bool GridCanBeSampled() {
+  return ThePointCloud != nullptr && MySurface != nullptr && UResolution >= 2 && VResolution >= 2;
+}
+
+bool WantedCountIsReachable() { return CurrentNumberOfPointsInCloud < std::min(NumPointsInCloud, kMaxPointsInCloud); }
+}  // namespace
+
+void CreateThePointCloudAndItsNormalsForAGridTypeSurface() {
+  const std::int32_t wantedTiles = (TheSurface == ProjectedSphere) ? 1 : std::max<std::int32_t>(NumberOfTiles, 1);
+  if (TheSurface == DiracBelt) {
+    CurrentNumberOfPointsInCloud = 0;
+    MBSetRandomSeed(1);
+    Manually_Initialize_Seeds(1, 100);
+    MyArrayOfRandomRealsIndex = 1;
+    if (ThePointCloud != nullptr)
+      while (WantedCountIsReachable()) {
+        const double u = UMin + (UMax - UMin) * UniformRandomReal();
+        const double v = VMin + (VMax - VMin) * UniformRandomReal();
+        AddPointToThePointCloud(XYZ(u, v));
+      }
+    MySurfaceIsValid = true;
+    return;
+  }
+  if (Rotate_Translate_Dolly_Mode) {
+    MySurfaceIsValid = true;
+    return;
+  }
+  CurrentNumberOfPointsInCloud = 0;
+  if (GridCanBeSampled()) {
+    GridURes = UResolution - 1;
+    GridVRes = VResolution - 1;
+    PatchesPerTile = GridURes * GridVRes;
+    TilesWithDots = TilesThatFit(wantedTiles, PatchesPerTile);
+    if (TilesWithDots >= 1) {
+      Manually_Initialize_Seeds(1, 100);
+      CreateAreaRangeArray();
+      if (TotalArea > 0.0 && std::isfinite(TotalArea))
+        while (WantedCountIsReachable()) AddPointToThePointCloud(GetNextRandomPointForPointCloud());
+    }
+  }
+  MySurfaceIsValid = true;
+}
+
+namespace {
+void CreateAreaRangeArrayW(const Complex3DGrid& Grid) {
+  double Total = 0.0;
+  std::int32_t odd = 1, even = 2;
+  AreaRange[0] = 0.0;
+  for (std::int32_t I = 1; I <= GridURes; ++I)
+    for (std::int32_t J = 1; J <= GridVRes; ++J) {
+      const vector V1 = DecodeComplexVector(Grid(I, J));
+      const vector V2 = DecodeComplexVector(Grid(I + 1, J));
+      const vector V3 = DecodeComplexVector(Grid(I + 1, J + 1));
+      const vector V4 = DecodeComplexVector(Grid(I, J + 1));
+      const vector D = VectorDiffFcn(V1, V3);
+      Total += 0.5 * Norm(CrossFcn(VectorDiffFcn(V2, V1), D));
+      AreaRange[odd] = Total;
+      Total += 0.5 * Norm(CrossFcn(VectorDiffFcn(V4, V3), D));
+      AreaRange[even] = Total;
+      odd += 2;
+      even += 2;
+    }
+  TotalArea = Total;
+  TrianglesInTable = even - 2;
+}
+
+ComplexVector RandomComplexPointInComplexTriangle(const ComplexVector& Q1, const ComplexVector& Q2,
+                                                  const ComplexVector& Q3) {
+  const vector T = RandomPointIn2Simplex();
+  return RealLinearTripleCombinationComplex3D(T.X, T.Y, T.Z, Q1, Q2, Q3);
+}
+
+ComplexVector GetNextRandomComplexPointForPointCloud(const Complex3DGrid& Grid) {
+  const double RandomArea = UniformRandomReal() * TotalArea;
+  const std::int32_t Triangle = ChooseTriangle(RandomArea, 2 * GridURes * GridVRes);
+  const std::int32_t Patch = (Triangle - 1) / 2 + 1;
+  const std::int32_t I = std::min((Patch - 1) / GridVRes + 1, GridURes);
+  const std::int32_t J = std::min(Patch - (I - 1) * GridVRes, GridVRes);
+  const ComplexVector& Q1 = Grid(I, J);
+  const ComplexVector& Q2 = Grid(I + 1, J);
+  const ComplexVector& Q3 = Grid(I + 1, J + 1);
+  const ComplexVector& Q4 = Grid(I, J + 1);
+  return (Triangle % 2 == 1) ? RandomComplexPointInComplexTriangle(Q1, Q2, Q3)
+                             : RandomComplexPointInComplexTriangle(Q3, Q4, Q1);
+}
+
+// Fills the cloud up to `upTo` points from one complex grid, every sample
+// carried to all tiles.
+void FillFromComplexGrid(const Complex3DGrid& Grid, std::int32_t upTo) {
+  upTo = std::min(upTo, kMaxPointsInCloud);
+  if (!Rotate_Translate_Dolly_Mode) CreateAreaRangeArrayW(Grid);
+  if (!(TotalArea > 0.0) || !std::isfinite(TotalArea)) return;
+  while (CurrentNumberOfPointsInCloud < upTo) {
+    const ComplexVector Q = GetNextRandomComplexPointForPointCloud(Grid);
+    if (MyWeierstrassDatum != nullptr) MyWeierstrassDatum->ItsComplexRandomPoint = Q;
+    GetComplexVectorOrbitInd(0, 1, MyComplexVectorOrbit);
+    const std::int32_t tiles = std::max<std::int32_t>(1, std::min<std::int32_t>(NumberOfTiles, MyComplexVectorOrbit.ItsLength));
+    if (MyComplexVectorOrbit.ItsLength < 1) {
+      AddPointToThePointCloud(DecodeComplexVector(Q));
+      continue;
+    }
+    for (std::int32_t t = 1; t <= tiles && CurrentNumberOfPointsInCloud < upTo; ++t)
+      AddPointToThePointCloud(DecodeComplexVector(MyComplexVectorOrbit.ItsPoints[t]));
+  }
+}
+}  // namespace
+
+void CreateThePointCloudForWeierstrassSurface() {
+  MySurfaceIsValid = false;
+  if (Rotate_Translate_Dolly_Mode) {
+    MySurfaceIsValid = true;
+    return;
+  }
+  CurrentNumberOfPointsInCloud = 0;
+  if (ThePointCloud != nullptr && MyComplex3DGrid != nullptr && UResolution >= 2 && VResolution >= 2) {
+    GridURes = UResolution - 1;
+    GridVRes = VResolution - 1;
+    Manually_Initialize_Seeds(1, 100);
+    const bool twoPieces = TheSurface == Planar2Cat2 && MyComplex3DGrid0 != nullptr;
+    FillFromComplexGrid(*MyComplex3DGrid, twoPieces ? NumPointsInCloud / 2 : NumPointsInCloud);
+    if (twoPieces) FillFromComplexGrid(*MyComplex3DGrid0, NumPointsInCloud);
+  }
+  MySurfaceIsValid = true;
+}
+
+void CreateThePointCloudForATriangleArray() {
+  CurrentNumberOfPointsInCloud = 0;
+  const std::int32_t N = std::min({NumberOfTrianglesInTriangleArray, kMaxTrianglesInTriangleArray,
+                                   kMaxTrianglesInAreaTable});
+  double Total = 0.0;
+  AreaRange[0] = 0.0;
+  const bool usable = MyVertexArray != nullptr && MyTriangleArray != nullptr && N >= 1;
+  if (usable) {
+    for (std::int32_t k = 1; k <= N; ++k) {
+      const Triangle& T = (*MyTriangleArray)[k];
+      Total += AreaOfTriangle((*MyVertexArray)[T.V1], (*MyVertexArray)[T.V2], (*MyVertexArray)[T.V3]);
+      AreaRange[k] = Total;
+    }
+  }
+  TriangulatedSurfaceTotalArea = Total;
+  const double wanted = static_cast<double>(DotsPerUnitArea) * Total;
+  NumPointsInCloud = (std::isfinite(wanted) && wanted < kMaxPointsInCloud) ? std::max(MyRound(wanted), 0)
+                                                                           : kMaxPointsInCloud;
+  if (!usable || !(Total > 0.0) || !std::isfinite(Total) || ThePointCloud == nullptr) {
+    NumPointsInCloud = 0;
+    return;
+  }
+  while (CurrentNumberOfPointsInCloud < NumPointsInCloud) {
+    const double RandomArea = UniformRandomReal() * Total;
+    std::int32_t Left = 0, Right = N, Mid = N / 2, HalfWidth = N / 2;
+    while (HalfWidth > 0) {
+      if (AreaRange[Mid] <= RandomArea) {
+        Left = Mid;
+        HalfWidth = (Right - Mid) / 2;
+        Mid += HalfWidth;
+      } else {
+        Right = Mid;
+        HalfWidth = (Mid - Left) / 2;
+        Mid -= HalfWidth;
+      }
+    }
+    const Triangle& T = (*MyTriangleArray)[std::max(Right, 1)];
+    AddPointToThePointCloud(
+        RandomPointInTriangle((*MyVertexArray)[T.V1], (*MyVertexArray)[T.V2], (*MyVertexArray)[T.V3]));
+  }
+}
+
+void ResetLineSamplingCounters() {
+  NumberOfSampledLines = 0;
+  NumberOfImplicitSurfaceIntersectionsWithLine = 0;
+  TotalLine_ImplicitSurfaceIntersections = 0;
+}
+
+void DrawPrincipalDirections(std::int32_t I) {
+  if (ThePointCloud == nullptr || I < 1 || I > kMaxPointsInCloud) return;
+  const vector P = (*ThePointCloud)[I];
+  const vector E1 = (*FirstPrincipalDirections)[I];
+  const vector E2 = CrossFcn((*ThePointCloudNormals)[I], E1);
+  const bool left = LeftArrowIsPressed(), right = RightArrowIsPressed();
+  if (left || right) {
+    MoveToPoint3D(VectorDiffFcn(P, E1));
+    LineToPoint3D(VectorSumFcn(P, E1));
+  }
+  if (!right) {
+    MoveToPoint3D(VectorSumFcn(P, E2));
+    LineToPoint3D(VectorDiffFcn(P, E2));
+  }
+}
+
+void DrawAllPrincipalDirections() {
+  if (!WantsPrincipalCurvatureFields) return;
+  const std::int32_t bound = LeftArrowIsPressed() ? 2000 : 10000;
+  const std::int32_t n = std::min({bound, NumPointsInCloud, CurrentNumberOfPointsInCloud, kMaxPointsInCloud});
+  for (std::int32_t i = 1; i <= n; ++i) DrawPrincipalDirections(i);
+  PrintRelevantText();
+}
+
+// Seams: filled by the implicit-surface and voxel clouds.
 void CreateAndRenderImplicitSurfacePointCloud() {}
 void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t) {}
 void CreateAndRenderVoxelPointCloud() {}

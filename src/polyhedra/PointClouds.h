@@ -2,21 +2,81 @@
 // from a triangulated surface, from an implicit surface or a voxel density)
 // and its rendering.
 //
-// Seams: the point-cloud work fills the builders and renderers below; until
-// then they build no points and draw nothing.
+// The surface cloud lives in four arrays of kMaxPointsInCloud vectors (the
+// points, their unit normals, the first principal directions and the shape
+// operators in a tangent frame), made by InitializePointCloudStructures
+// (TriangleArrays.h) and kept until the next initialisation. Points are only
+// added through the Add routines below, which ignore points past their bound.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "math/Array1.h"
 #include "math/MyTypes.h"
 
 inline constexpr std::int32_t kMaxPointsInCloud = 250000;
+inline constexpr std::int32_t kMaxPointsInVoxelCloud = 300000;
+// Room of the cumulative area table: both triangles of every patch of a full
+// 241 x 241 grid.
+inline constexpr std::int32_t kMaxTrianglesInAreaTable = 116162;
 using PointCloudArray = Array1<vector, 1, kMaxPointsInCloud>;
 // The current cloud; NumPointsInCloud points are in use.
 inline PointCloudArray* ThePointCloud = nullptr;
+inline PointCloudArray* ThePointCloudNormals = nullptr;
+inline PointCloudArray* FirstPrincipalDirections = nullptr;
+inline PointCloudArray* TangentialHessians_A11A12A22 = nullptr;
+// Points stored so far.
+inline std::int32_t CurrentNumberOfPointsInCloud = 0;
 // Density of the cloud of a triangulated surface, points per unit area.
 inline std::int32_t DotsPerUnitArea = 0;
+inline double TriangulatedSurfaceTotalArea = 0.0;
+// Pause after each coordinate sort (microseconds); the benchmarks set it to 0.
+inline std::uint64_t PointCloudSortPauseMicroseconds = 3000;
+
+// Storage. CreatePointCloudArrays is false (and nothing is kept) when memory
+// is short.
+bool CreatePointCloudArrays();
+void DisposePointCloudArrays();
+void DisposePointCloudStructures();
+
+// Adds P when fewer than NumPointsInCloud (and fewer than kMaxPointsInCloud)
+// points are stored and the cloud exists.
+void AddPointToThePointCloud(const vector& P);
+// The same with the bound kMaxPointsInCloud alone.
+void AddPointToTheImplicitPointCloud(const vector& P);
+
+// Random primitives; their draws come from UniformRandomReal in this order.
+double AreaOfTriangle(const vector& V1, const vector& V2, const vector& V3);
+// (T1, T2, T3): T1, T2 drawn again until T1 + T2 < 1; T3 = 1 - T1 - T2.
+vector RandomPointIn2Simplex();
+vector RandomPointInTriangle(const vector& V1, const vector& V2, const vector& V3);
+// T1 N1 + T2 N2 + T3 N3 with the coordinates of the last RandomPointInTriangle.
+vector NormalToSurfaceAtRandomPointInTriangle(const vector& N1, const vector& N2, const vector& N3);
+// Uniform in the unit disk of the xy-plane (angle first, then radius).
+vector GetRandomPointInDisk();
+
+// Descending index sorts: XKey[1..N] is permuted so that Coord[XKey[1]] is the
+// largest key; Coord and XKey need entries 0..N, slot 0 is the sentinel.
+// NaN keys are taken as the largest finite key.
+void SortByCoordinates(std::vector<double>& Coord, std::int32_t NumberOfPoints, std::vector<std::int32_t>& XKey);
+void SortByArrayPointers(std::vector<double>& Coord, std::int32_t NumberOfPoints, std::vector<std::int32_t>& XKey);
+// The same without the pause.
+void DescendingIndexSort(std::vector<double>& Coord, std::int32_t NumberOfPoints, std::vector<std::int32_t>& XKey);
+
+// Counters of the line sampling of implicit surfaces, cleared only by
+// InitializePointCloudStructures.
+inline std::int32_t NumberOfSampledLines = 0;
+inline std::int32_t NumberOfImplicitSurfaceIntersectionsWithLine = 0;
+inline std::int32_t TotalLine_ImplicitSurfaceIntersections = 0;
+void ResetLineSamplingCounters();
+
+// The cross of point I: its first principal direction E1 and E2 = normal x E1.
+// The left arrow shows both segments, the right arrow E1 alone, neither E2.
+void DrawPrincipalDirections(std::int32_t I);
+// With WantsPrincipalCurvatureFields: the crosses of the first 10000 points
+// (2000 while the left arrow is held), then the hint text.
+void DrawAllPrincipalDirections();
 
 void CreateThePointCloudForATriangleArray();
 void CreateThePointCloudForWeierstrassSurface();

@@ -5,7 +5,22 @@
 #include <new>
 #include <ostream>
 
+#include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/RandomNumbers.h"
+#include "polyhedra/PointClouds.h"
+#include "render/Axes.h"
+#include "render/Contours.h"
+#include "render/Stereo.h"
+#include "render/SurfaceDrawingDriver.h"
+#include "render/SurfaceGrid.h"
+#include "render/SurfacePostProcessing.h"
+#include "shell/DataFileText.h"
+#include "shell/DottedShapes.h"
+#include "shell/ScreenBuffers.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 bool CreateMyVertexArrayAndMyTriangleArray() {
   if (MyVertexArray == nullptr) MyVertexArray = new (std::nothrow) VertexArray;
@@ -16,7 +31,13 @@ bool CreateMyVertexArrayAndMyTriangleArray() {
 }
 
 void InitializePointCloudStructures() {
-  // Seam: filled by the point-cloud work.
+  WantsRepeatableRNGForImplicitPointClouds = !ShiftIsLocked();
+  DisposePointCloudArrays();
+  CurrentNumberOfPointsInCloud = 0;
+  if (!CreatePointCloudArrays()) TellUser(Str255CutAt255("Not enough memory for the point cloud."));
+  MyArrayOfRandomRealsIndex = 0;
+  ResetLineSamplingCounters();
+  if (WantsRepeatableRNGForImplicitPointClouds) Manually_Initialize_Seeds(10101, 20203);
 }
 
 bool SavePointCloudAsPCLFile(std::ostream&) {
@@ -30,5 +51,42 @@ bool ReadPointCloudFromPCLFile(std::istream&) {
 }
 
 void RenderThePointCloud() {
-  // Seam: filled by the point-cloud work.
+  if (XGPort == nullptr) return;
+  if (TheCategory == SpaceCurveCategory) {
+    SetAppropriateForeAndBackColors(XGPort);
+    UsingStereoWhenAppropriate([] { RenderMySurfaceAsPointCloud(); });
+    return;
+  }
+  if (TheSurface == ImportedPointCloud) {
+    ClearGraphicsScreen();
+    SetAppropriateForeAndBackColors(XGPort);
+    RenderMySurfaceAsPointCloud();
+    return;
+  }
+  if (WantsGridPointCloudRendering && (!MySurfaceIsValid || AnimationInProgress)) {
+    CreateMySurfaceArray();
+    if (TheSurfaceType == WeierstrassType)
+      CreateThePointCloudForWeierstrassSurface();
+    else
+      CreateThePointCloudAndItsNormalsForAGridTypeSurface();
+    MySurfaceIsValid = true;
+  }
+  const bool voxels = TheSurfaceType == VoxelsType;
+  if (voxels) SetGWorldUpdateWorld();
+  if (TheSurface != ConstantWidth) ClearGraphicsScreen();
+  if (WantsContourSegments) DrawContour();
+  if (VisibleAxes) DrawSpaceAxes();
+  if (WantsPrincipalCurvatureFields) {
+    UsingStereoWhenAppropriate([] { DrawAllPrincipalDirections(); });
+  } else {
+    UsingStereoWhenAppropriate([] { RenderMySurfaceAsPointCloud(); });
+    PostProcessSurface();
+    PrintRelevantText();
+  }
+  if (voxels) {
+    CopyUpdateBitsToScreen();
+    SetGWorldOnScreenWorld();
+  }
+  FlushGraphicsWindowBuffer();
+  DottedStereoSuffices = false;
 }

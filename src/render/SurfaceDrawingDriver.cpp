@@ -30,6 +30,7 @@
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
+#include "surfaces/ClebschLines.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "surfaces/BryantWillmore.h"
 #include "surfaces/FocalRays.h"
@@ -215,18 +216,24 @@ void RenderMySurfaceInPatchStyle() {
 }
 
 void RenderMySurfaceAsPointCloud() {
+  const bool sticks = OptionIsPressed();
   XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize), static_cast<std::int16_t>(DotSize));
   if (ThePointCloud != nullptr) {
-    const std::int32_t n = std::min(NumPointsInCloud, kMaxPointsInCloud);
+    const std::int32_t n = std::min({NumPointsInCloud, CurrentNumberOfPointsInCloud, kMaxPointsInCloud});
     for (std::int32_t k = 1; k <= n; ++k) {
       const vector& p = (*ThePointCloud)[k];
       if (!InFrontOfClipPlane(p)) continue;
       if (BoxClippingIsWanted && !Point3DIsInClipBox(p)) continue;
       MoveToPoint3D(p);
       LineToPoint3D(p);
+      if (sticks && k <= 400 && ThePointCloudNormals != nullptr)
+        LineToPoint3D(VectorSumFcn(p, ScalarTimesVector(0.2, (*ThePointCloudNormals)[k])));
     }
   }
   if (WantsToSeeFocalRays) AddFocalRays();
+  XGPort->XSetPenSize(1, 1);
+  if (TheSurface == ClebschCubic_Implicit) DrawClebschLines();
+  CopyScreenToFirstOffscreenWorld();
 }
 
 void RenderMySurfaceInPointCloudStyle(bool wantClean) {

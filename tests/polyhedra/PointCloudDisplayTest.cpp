@@ -1,0 +1,93 @@
+// The point-cloud display of a surface through the real menus: the torus
+// chosen from the Surfaces menu and shown with View > Point Cloud Display,
+// read back as pixels.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "polyhedra/PointClouds.h"
+#include "render/Projection.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "toolbox/GraphPort.h"
+
+namespace {
+
+constexpr int kStrip = 32;  // the top strip the menu bar may cover
+
+class PointCloudDisplay : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    Choose(kCmdCategorySurfaces, "Surfaces");
+  }
+  void TearDown() override {
+    if (!IsSkipped() && WantsGridPointCloudRendering) Choose(kCmdViewPatchDisplay, "Patch Display");
+    MenuChoiceTest::TearDown();
+  }
+  static gui::Snapshot Pane() {
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
+                     ScreenHeight - kStrip);
+  }
+  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
+    long n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+  }
+};
+
+TEST_F(PointCloudDisplay, TorusBecomesDotsOnTheBackgroundTheSameTwice) {
+  Choose(1514, "Torus");
+  const gui::Snapshot painted = Pane();
+  const gui::Colour background = painted.At(2, 2);
+  const gui::PixelBox paintedBox = painted.BoundsOfDifferent(background);
+  ASSERT_FALSE(paintedBox.Empty());
+  const long paintedInk = painted.CountDifferent(background, paintedBox);
+
+  Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_TRUE(WantsGridPointCloudRendering);
+  EXPECT_EQ(CurrentNumberOfPointsInCloud, std::min(NumPointsInCloud, kMaxPointsInCloud));
+  const gui::Snapshot dots = Pane();
+  EXPECT_EQ(dots.At(2, 2), background);
+  const gui::PixelBox box = dots.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  // The dots fill the torus's place on the screen, and only that.
+  EXPECT_NEAR(box.Left, paintedBox.Left, 6);
+  EXPECT_NEAR(box.Right, paintedBox.Right, 6);
+  EXPECT_NEAR(box.Top, paintedBox.Top, 6);
+  EXPECT_NEAR(box.Bottom, paintedBox.Bottom, 6);
+  // Separate dots: inked, but with background between them.
+  const long ink = dots.CountDifferent(background, box);
+  EXPECT_GT(ink, 1000);
+  EXPECT_LT(ink, paintedInk * 9 / 10);
+  // Every stored point in view lands on an inked pixel.
+  int checked = 0;
+  for (std::int32_t k = 1; k <= CurrentNumberOfPointsInCloud; k += 97) {
+    const vector& p = (*ThePointCloud)[k];
+    if (!InFrontOfClipPlane(p)) continue;
+    const Point2D c = ImagePlaneCoordOf(p);
+    const int x = R(c.X), y = D(c.Y) - kStrip;
+    if (x < 1 || y < 1 || x >= dots.Width() - 1 || y >= dots.Height() - 1) continue;
+    bool inked = false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) inked = inked || dots.At(x + dx, y + dy) != background;
+    EXPECT_TRUE(inked) << "point " << k << " at " << x << "," << y;
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
+
+  // The same request again gives the same seeded dots.
+  Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+  EXPECT_EQ(Differing(dots, Pane()), 0);
+}
+
+}  // namespace
