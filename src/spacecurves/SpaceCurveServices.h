@@ -17,6 +17,10 @@ void MakeBraidList();
 // The braid words of the list, entries 1 .. 260 (empty until MakeBraidList
 // fills them); the Set Parameters dialog shows entry gg in the aa field.
 inline Array1<Str255, 1, 260> BraidList;
+// The names of the entries (empty for most) and the signed generators of
+// the decoded word, in order.
+inline Array1<Str255, 1, 260> BraidName;
+inline Array1<std::int16_t, 1, 20> CrossPosition;
 void DecodeWord(std::int32_t n);
 void CreateMyArrayOfSegments3DFromBraidWord();
 // Starts the moving decoration deco of the current space curve.

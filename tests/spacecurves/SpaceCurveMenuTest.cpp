@@ -283,15 +283,15 @@ TEST_F(SpaceCurveMenu, DrawingEntriesKeepTheirState) {
   gui::PumpEvents();
   EXPECT_EQ(Ink(gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth, ScreenHeight - kStrip)), 0);
 
-  // The braid list (its words not laid out yet): flags cleared, category set, no old segments.
+  // The braid list: flags cleared, category set, the braid of entry gg drawn.
   TheSpaceCurveType = BraidType;
   WantsTubeDisplay = true;
   TheCategory = SurfaceCategory;
   CreateSpaceCurve();
   EXPECT_FALSE(WantsTubeDisplay);
   EXPECT_EQ(TheCategory, SpaceCurveCategory);
-  EXPECT_EQ(NumberOfSegmentsToSort, 0);
-  EXPECT_EQ(Ink(Pane()), 0);
+  EXPECT_GT(NumberOfSegmentsToSort, 0);
+  EXPECT_GT(Ink(Pane()), 0);
   TheSpaceCurveType = ParametricSpaceCurveType;
 }
 

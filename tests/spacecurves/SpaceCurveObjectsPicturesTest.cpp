@@ -1,0 +1,139 @@
+// The braid list, the implicit space curves and the solid body as a new
+// user reaches them: Category > Space Curves, then the item, through the
+// program's real GTK+ menu items; the graphics pane is read back.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "math/Vectors.h"
+#include "render/Projection.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "spacecurves/SpaceCurveServices.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+
+namespace {
+
+constexpr int kStrip = 32;  // the top strip the menu bar may cover
+constexpr double kPi = 3.1415926535898;
+
+class SpaceCurveObjectsPictures : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    WantsAnaglyphStereo = false;
+    TheBackground = WhiteBackground;
+    Choose(kCmdCategorySpaceCurves, "Space Curves");
+    Messages().clear();
+  }
+  void TearDown() override {
+    TheBackground = WhiteBackground;
+    WantsAnaglyphStereo = false;
+    MenuChoiceTest::TearDown();
+  }
+  static gui::Snapshot Pane() {
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
+                     ScreenHeight - kStrip);
+  }
+  static gui::Snapshot UpdateBuffer() {
+    return gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth, ScreenHeight - kStrip);
+  }
+  static gui::Colour Background() { return TheBackground == 0 ? gui::kWhite : gui::kBlack; }
+  static long Ink(const gui::Snapshot& s) { return s.CountDifferent(Background(), {0, 0, s.Width(), s.Height()}); }
+  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
+    long n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+  }
+  static void PixelOf(const vector& p, int& x, int& y) {
+    const Point2D c = ImagePlaneCoordOf(p);
+    x = static_cast<int>(std::lround(OX + Graphic_Scale * c.X));
+    y = static_cast<int>(std::lround(OY - Graphic_Scale * c.Y - kStrip));
+  }
+  static bool Inked(const gui::Snapshot& s, const vector& p, int r) {
+    int h, v;
+    PixelOf(p, h, v);
+    for (int j = v - r; j <= v + r; ++j)
+      for (int i = h - r; i <= h + r; ++i)
+        if (i >= 0 && j >= 0 && i < s.Width() && j < s.Height() && s.At(i, j) != Background()) return true;
+    return false;
+  }
+};
+
+// Planar strand J at angle t, and a crossing strand at the fraction s of its
+// sector moving from circle a to circle b with the bump sign sig.
+vector PlanarStrand(int j, double t) {
+  const double r = 1.5 * std::pow(0.8, j);
+  return vector{r * std::cos(t), r * std::sin(t), 0};
+}
+vector CrossingStrand(int a, int b, double t, double s, double sig) {
+  const double fr = std::pow(std::cos(s * kPi / 2), 2);
+  vector p = ConvexCombination(fr, PlanarStrand(a, t), PlanarStrand(b, t));
+  p.Z = sig * 16 * std::pow(s * (1 - s), 4);
+  return p;
+}
+
+TEST_F(SpaceCurveObjectsPictures, BraidListDrawsAClosedBraidWithGapsAtItsCrossings) {
+  Choose(Braids, "Corvane Braid List");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  // The menu's entry 7, "-122-1-12": six crossings of three strands, planar.
+  ASSERT_EQ(MyRound(GG), 7);
+  ASSERT_TRUE(WantsPlanarBraid);
+  ASSERT_EQ(BraidCrossings, 6);
+  ASSERT_EQ(BraidStrands, 3);
+  const gui::Snapshot pane = Pane();
+  EXPECT_GT(Ink(pane), 2000);
+  EXPECT_EQ(Differing(pane, UpdateBuffer()), 0);
+  // Closed: every strand is inked all round, in each sector where it does
+  // not cross (strand 3 is free in the sectors of generator 1, and so on).
+  const double sector = 2 * kPi / 6;
+  int checked = 0;
+  for (int I = 0; I < 6; ++I) {
+    const int cp1 = std::abs(CrossPosition[I + 1]);
+    for (int J = 1; J <= 3; ++J) {
+      if (J == cp1 || J == cp1 + 1) continue;
+      for (int k = 1; k < 8; ++k) {
+        EXPECT_TRUE(Inked(pane, PlanarStrand(J, (I + k / 8.0) * sector), 3)) << I << " " << J << " " << k;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 6 * 7);
+  // Through each crossing both strands are drawn, the strand from circle
+  // CP1 to circle CP2 as well as its partner.
+  for (int I = 0; I < 6; ++I) {
+    const int g = CrossPosition[I + 1];
+    const int cp1 = std::abs(g), cp2 = cp1 + 1;
+    const double sig = g > 0 ? 1 : -1;
+    for (int k = 0; k <= 20; ++k) {
+      const double s = k / 20.0;
+      const double t = (I + s) * sector;
+      EXPECT_TRUE(Inked(pane, CrossingStrand(cp1, cp2, t, s, sig), 3)) << I << " " << k;
+      EXPECT_TRUE(Inked(pane, CrossingStrand(cp2, cp1, t, s, -sig), 3)) << I << " " << k;
+    }
+  }
+  // The cylinder layout (the Action menu's switch) draws the same word on
+  // circles stacked at heights 0 .. 1.
+  WantsPlanarBraid = false;
+  CreateSpaceCurve();
+  gui::PumpEvents();
+  const gui::Snapshot cylinder = Pane();
+  EXPECT_GT(Ink(cylinder), 2000);
+  EXPECT_GT(Differing(cylinder, pane), 1000);
+  for (int k = 0; k < 8; ++k) {
+    const double t = (3 + k / 8.0) * sector;  // generator -1: strand 3 is free
+    EXPECT_TRUE(Inked(cylinder, vector{std::cos(t), std::sin(t), 1}, 3)) << k;
+  }
+}
+
+}  // namespace
