@@ -95,7 +95,7 @@ void DrawConformalMap() {
   if (!AnObjectExists || XGPort == nullptr) return;
 
   if (WantsInverseEllipticFunctions) {
-    const std::int16_t i1 = 1, i2 = 1;
+    std::int16_t i1 = 1, i2 = 1;
     if (!Rotate_Translate_Dolly_Mode) {
       EFcn_Initialize(Exponential(DDD));
       CreateInverseEllipticPreimageGrid(PreImageConformalComplexGrid2, The_EllipticFcn, i1, i2);

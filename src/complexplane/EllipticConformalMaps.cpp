@@ -286,12 +286,267 @@ void ShowEllipticFunctionPreimageGrid() {
   PreImageHasBeenDrawn = true;
 }
 
-void CreateInverseEllipticPreimageGrid(ComplexGridPtr, EllipticFcn, std::int16_t, std::int16_t) {}
-void CreateInverseEllipticImageGrid(ComplexGridPtr, EllipticFcn, std::int16_t, std::int16_t) {}
-void DrawTheCopiesToFillTorus(ComplexGridPtr, std::int16_t, std::int16_t) {}
-void DrawTorusDomainBoundary() {}
-void SaveParametersIfInverseElliptic() {}
-void RestoreParametersIfInverseElliptic() {}
+// ---------------------------------------------------------------- torus
+
+namespace {
+
+constexpr double kPi = static_cast<double>(PI);
+
+complex BranchValueOf(EllipticFcn EFcn) {
+  switch (EFcn) {
+    case J_E: return EFcn_BranchValue_E;
+    case J_F: return EFcn_BranchValue_F;
+    case PE_G: return EFcn_BranchValue_P;
+    default: return EFcn_BranchValue_D;
+  }
+}
+
+complex UnitAt(double angle) { return complex{std::cos(angle), std::sin(angle)}; }
+
+std::int32_t ClampedResolution(std::int32_t nominal) {
+  return std::clamp<std::int32_t>(ResolutionFactor * nominal + 1, 1, MaxRes);
+}
+
+}  // namespace
+
+void SaveParametersIfInverseElliptic() {
+  SavedGLNominal_UResolution = Nominal_UResolution;
+  SavedGLNominal_VResolution = Nominal_VResolution;
+}
+
+void RestoreParametersIfInverseElliptic() {
+  Nominal_UResolution = SavedGLNominal_UResolution;
+  Nominal_VResolution = SavedGLNominal_VResolution;
+  UResolution = ClampedResolution(Nominal_UResolution);
+  VResolution = ClampedResolution(Nominal_VResolution);
+}
+
+void CreateInverseEllipticPreimageGrid(ComplexGridPtr TheCurentGrid, EllipticFcn EFcn, std::int16_t& i1,
+                                       std::int16_t& i2) {
+  RestoreParametersIfInverseElliptic();
+  const complex B = BranchValueOf(EFcn);
+  const complex invB = Inverse(B);
+  const double absB = AbsComplex(B);
+  const double phiD = std::atan(B.Im / B.Re);
+  double theta0 = 0, theta1 = 0, r0 = 0.1, r1 = std::min(1.0 / absB, absB);
+  const bool rows = EFcn == J_E || EFcn == J_F;
+  switch (EFcn) {
+    case J_E: {
+      Nominal_UResolution *= 2;
+      Nominal_VResolution *= 2;
+      const complex mB = -B, invMB = Inverse(-B);
+      theta0 = std::atan(std::max(invB.Re / invB.Im, mB.Re / mB.Im)) - kPi / 2;
+      theta1 = std::atan(std::min(B.Re / B.Im, invMB.Re / invMB.Im)) + kPi / 2;
+      r0 = -2.75, r1 = 2.75;
+      break;
+    }
+    case J_F: {
+      Nominal_UResolution *= 2;
+      Nominal_VResolution *= 2;
+      const complex mB = -B, invMB = Inverse(-B);
+      theta0 = std::atan(std::max(B.Im / B.Re, invB.Im / invB.Re));
+      theta1 = std::atan(std::min(invMB.Im / invMB.Re, mB.Im / mB.Re)) + kPi;
+      r0 = -2.75, r1 = 2.75;
+      break;
+    }
+    case PE_G:
+      Nominal_VResolution = 8 * (Nominal_VResolution / 2);
+      theta0 = phiD;
+      theta1 = theta0 + 4 * kPi;
+      break;
+    default:
+      Nominal_VResolution *= 4;
+      theta0 = std::atan(invB.Im / invB.Re);
+      theta1 = theta0 + 2 * kPi;
+      break;
+  }
+  UResolution = ClampedResolution(Nominal_UResolution);
+  VResolution = ClampedResolution(Nominal_VResolution);
+  const std::int32_t U = UResolution, V = VResolution, m = (V + 1) / 2;
+  const double dr = U > 1 ? (r1 - r0) / (U - 1) : 0.0;
+  const double dtheta = V > 1 ? (theta1 - theta0) / (V - 1) : 0.0;
+  Array1<double, 1, MaxRes> R;
+  Array1<complex, 1, MaxRes> A;
+  for (std::int32_t k = 0; k < U; ++k) R[k + 1] = rows ? std::exp(r0 + k * dr) : r0 + k * dr;
+  i1 = 2, i2 = 2;
+  complex startDirection{1, 0}, endDirection{1, 0};
+  if (rows) {
+    const double a1 = absB, a2 = 1.0 / absB;
+    for (std::int32_t k = 3; k <= U - 2; ++k) {
+      if (std::fabs(a1 - R[k]) < std::fabs(a1 - R[i1])) i1 = static_cast<std::int16_t>(k);
+      if (std::fabs(a2 - R[k]) < std::fabs(a2 - R[i2])) i2 = static_cast<std::int16_t>(k);
+    }
+    if (U >= 2) {
+      R[i1] = a1;
+      R[i2] = a2;
+    }
+    startDirection = UnitAt(theta0 + 0.01);
+    endDirection = UnitAt(theta1 - 0.01);
+  }
+  for (std::int32_t k = 0; k < V; ++k) A[k + 1] = UnitAt(theta0 + k * dtheta);
+  if (!rows) {
+    const double phi = EFcn == PE_G ? kPi - theta0 : phiD;
+    for (std::int32_t k = 3; k <= V - 2; ++k)
+      if (std::fabs(phi - (theta0 + (k - 1) * dtheta)) < std::fabs(phi - (theta0 + (i1 - 1) * dtheta)))
+        i1 = static_cast<std::int16_t>(k);
+    i2 = static_cast<std::int16_t>(std::min<std::int32_t>((i1 - 1) + m, V));
+    if (V >= 2) {
+      A[i1] = UnitAt(phi);
+      A[i2] = EFcn == PE_G ? UnitAt(phi) : -UnitAt(phi);
+    }
+  }
+  if (TheCurentGrid == nullptr) return;
+  ComplexGrid& g = *TheCurentGrid;
+  for (std::int32_t i = 1; i <= U; ++i)
+    for (std::int32_t j = 1; j <= V; ++j) g(i, j) = R[i] * A[j];
+  if (rows) {
+    for (const std::int32_t i : {static_cast<std::int32_t>(i1), static_cast<std::int32_t>(i2)}) {
+      if (i > U) continue;
+      g(i, 1) = R[i] * startDirection;
+      g(i, V) = R[i] * endDirection;
+    }
+  } else {
+    for (const std::int32_t j : {1, static_cast<std::int32_t>(i1), m, static_cast<std::int32_t>(i2), V})
+      if (j <= V) g(U, j) = 0.99 * g(U, j);
+  }
+}
+
+void CreateInverseEllipticImageGrid(ComplexGridPtr TheIntGrid, EllipticFcn EFcn, std::int16_t i1, std::int16_t i2) {
+  if (TheIntGrid == nullptr || PreImageConformalComplexGrid2 == nullptr) return;
+  const ComplexGrid& N = *PreImageConformalComplexGrid2;
+  ComplexGrid& G = *TheIntGrid;
+  const std::int32_t U = std::min<std::int32_t>(UResolution, MaxRes), V = std::min<std::int32_t>(VResolution, MaxRes);
+  if (U < 1 || V < 1) return;
+  const std::int32_t m = (V + 1) / 2;
+  G(1, 1) = complex{0, 0};
+  complex r{1, 0};
+  for (std::int32_t j = 1; j <= V; ++j) {
+    if (j > 1) G(1, j) = EllFcn_InverseIntegral(r, N(1, j - 1), N(1, j), EFcn) + G(1, j - 1);
+    const complex remembered = r;
+    for (std::int32_t i = 2; i <= U; ++i) G(i, j) = EllFcn_InverseIntegral(r, N(i - 1, j), N(i, j), EFcn) + G(i - 1, j);
+    r = remembered;
+  }
+  const complex P1 = EFcn_Period1, P2 = EFcn_Period2;
+  complex c;
+  switch (EFcn) {
+    case J_E: c = P1 - G((U + 1) / 2, m); break;
+    case J_F: c = P2 - G((U + 1) / 2, m); break;
+    default: c = (G(1, 1) - G(1, m)) / 2.0; break;
+  }
+  for (std::int32_t i = 1; i <= U; ++i)
+    for (std::int32_t j = 1; j <= V; ++j) G(i, j) = G(i, j) + c;
+  constexpr double eps = 9.5367431640625e-07;
+  const complex B = BranchValueOf(EFcn);
+  const double b2 = B.Re * B.Re + B.Im * B.Im;
+  auto rowOk = [&](std::int32_t i) { return i >= 1 && i <= U; };
+  auto colOk = [&](std::int32_t j) { return j >= 1 && j <= V; };
+  switch (EFcn) {
+    case J_D:
+      if (b2 >= 1 - eps) {
+        G(U, 1) = P1 - P2;
+        G(U, m) = P2 - P1;
+        G(U, V) = P1 - P2;
+      }
+      if (b2 <= 1 + eps && colOk(i1) && colOk(i2)) {
+        G(U, i1) = P1 + P2;
+        G(U, i2) = -P1 - P2;
+      }
+      break;
+    case J_E:
+      if (!rowOk(i1) || !rowOk(i2)) break;
+      if (P2.Re <= 0) {
+        G(i1, 1) = -P2;
+        G(i2, V) = P2 + 2.0 * P1;
+      }
+      if (P2.Re >= 0) {
+        G(i1, V) = P2;
+        G(i2, 1) = 2.0 * P1 - P2;
+      }
+      break;
+    case J_F:
+      if (!rowOk(i1) || !rowOk(i2)) break;
+      if (P1.Im >= 0) {
+        G(i1, 1) = P1;
+        G(i2, V) = 2.0 * P2 - P1;
+      }
+      if (P1.Im <= 0) {
+        G(i1, V) = -P1;
+        G(i2, 1) = P1 + 2.0 * P2;
+      }
+      break;
+    case PE_G: {
+      const double p1 = P1.Re * P1.Re + P1.Im * P1.Im, p2 = P2.Re * P2.Re + P2.Im * P2.Im;
+      if (p2 + eps >= p1) {
+        G(U, 1) = 2.0 * P1;
+        G(U, m) = -2.0 * P1;
+        G(U, V) = 2.0 * P1;
+      }
+      if (p2 - eps <= p1 && colOk(i1) && colOk(i2)) {
+        G(U, i1) = 2.0 * P2;
+        G(U, i2) = -2.0 * P2;
+      }
+      break;
+    }
+  }
+}
+
+void DrawTheCopiesToFillTorus(ComplexGridPtr TheConformalComplexGrid, std::int16_t URes, std::int16_t VRes) {
+  if (TheConformalComplexGrid == nullptr || ImageConformalComplexGrid4 == nullptr) return;
+  const ComplexGrid& g = *TheConformalComplexGrid;
+  ComplexGrid &c2 = *ImageConformalComplexGrid2, &c3 = *ImageConformalComplexGrid3, &c4 = *ImageConformalComplexGrid4;
+  const complex P1 = EFcn_Period1, P2 = EFcn_Period2;
+  URes = std::min<std::int16_t>(URes, MaxRes);
+  VRes = std::min<std::int16_t>(VRes, MaxRes);
+  for (std::int32_t i = 1; i <= URes; ++i)
+    for (std::int32_t j = 1; j <= VRes; ++j) {
+      const complex z = g(i, j);
+      switch (The_EllipticFcn) {
+        case J_E:
+          c2(i, j) = -z, c3(i, j) = z + 2.0 * P2, c4(i, j) = 2.0 * P2 - z;
+          break;
+        case J_F:
+          c2(i, j) = -z, c3(i, j) = z + 2.0 * P1, c4(i, j) = 2.0 * P1 - z;
+          break;
+        case PE_G:
+          c2(i, j) = z + 2.0 * P1 + 2.0 * P2, c3(i, j) = z + 2.0 * P2 - 2.0 * P1, c4(i, j) = z - 2.0 * P1 - 2.0 * P2;
+          break;
+        default:
+          c2(i, j) = z + 2.0 * P1 + 2.0 * P2, c3(i, j) = z + 2.0 * P1, c4(i, j) = z + 2.0 * P2;
+          break;
+      }
+    }
+  const auto u = Res16(UResolution), v = Res16(VResolution);
+  DrawConformalComplexGrid(ImageConformalComplexGrid2, u, v);
+  DrawConformalComplexGrid(ImageConformalComplexGrid3, u, v);
+  DrawConformalComplexGrid(ImageConformalComplexGrid4, u, v);
+}
+
+void DrawTorusDomainBoundary() {
+  if (XGPort == nullptr) return;
+  const bool thick = !ColorCodeGridLines && TheBackground == 0;
+  if (thick) SetPenSize(DotSize + 1);
+  const complex P1 = EFcn_Period1, P2 = EFcn_Period2;
+  complex corners[4];
+  switch (The_EllipticFcn) {
+    case J_E:
+      corners[0] = 2.0 * P1 - P2, corners[1] = 2.0 * P1 + 3.0 * P2, corners[2] = -2.0 * P1 + 3.0 * P2,
+      corners[3] = -2.0 * P1 - P2;
+      break;
+    case J_F:
+      corners[0] = -P1 + 2.0 * P2, corners[1] = -P1 - 2.0 * P2, corners[2] = 3.0 * P1 - 2.0 * P2,
+      corners[3] = 3.0 * P1 + 2.0 * P2;
+      break;
+    default:
+      corners[0] = 2.0 * P1 + 2.0 * P2, corners[1] = -2.0 * P1 + 2.0 * P2, corners[2] = -2.0 * P1 - 2.0 * P2,
+      corners[3] = 2.0 * P1 - 2.0 * P2;
+      break;
+  }
+  MoveToComplexNumber(corners[0]);
+  for (int k = 1; k < 4; ++k) LineToComplexNumber(corners[k]);
+  LineToComplexNumber(corners[0]);
+  if (thick) SetPenSize(DotSize);
+}
+
 void DrawPreimageCurve(double, double, double, complex) {}
 void DrawImageCurve() {}
 void DrawImageCurveOnRiemannSphere() {}

@@ -8,8 +8,15 @@
 
 #include "math/MyTypes.h"
 
-void CreateInverseEllipticPreimageGrid(ComplexGridPtr TheGrid, EllipticFcn TheFcn, std::int16_t i1, std::int16_t i2);
+// The inverse-elliptic torus picture. The net is a polar grid in the value
+// plane whose circles (J_E, J_F: rows i1, i2) or rays (J_D, PE_G: columns i1,
+// i2) pass through the branch values; it sets the resolutions it uses.
+void CreateInverseEllipticPreimageGrid(ComplexGridPtr TheGrid, EllipticFcn TheFcn, std::int16_t& i1,
+                                       std::int16_t& i2);
+// The net (always PreImageConformalComplexGrid2) carried onto the torus by
+// the inverse integral, the root continued from call to call, then centred.
 void CreateInverseEllipticImageGrid(ComplexGridPtr TheGrid, EllipticFcn TheFcn, std::int16_t i1, std::int16_t i2);
+// Fills ImageConformalComplexGrid2..4 with the moved copies and draws them.
 void DrawTheCopiesToFillTorus(ComplexGridPtr TheGrid, std::int16_t URes, std::int16_t VRes);
 void DrawTorusDomainBoundary();
 // The resolutions the torus picture replaces are kept and given back.

@@ -39,10 +39,12 @@ class EllipticMenu : public MenuChoiceTest {
     ASSERT_EQ(TheCategory, ConformalMapCategory);
   }
   void TearDown() override {
-    WantsImageOnRiemannSphere = WantsPreImageOnly = false;
+    WantsImageOnRiemannSphere = WantsPreImageOnly = WantsInverseEllipticFunctions = false;
     AnimationInProgress = false;
+    TheBackground = WhiteBackground;
     MenuChoiceTest::TearDown();
   }
+  static gui::Colour Paper() { return TheBackground == BlackBackground ? gui::kBlack : gui::kWhite; }
   static gui::Snapshot Pane() {
     gui::PumpEvents();
     return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
@@ -64,7 +66,7 @@ class EllipticMenu : public MenuChoiceTest {
     const int h = OX + MyRound(Graphic_Scale * z.Re), v = OY - MyRound(Graphic_Scale * z.Im);
     for (int y = v - r; y <= v + r; ++y)
       for (int x = h - r; x <= h + r; ++x)
-        if (x >= 0 && y >= 0 && x < s.Width() && y < s.Height() && s.At(x, y) != gui::kWhite) return true;
+        if (x >= 0 && y >= 0 && x < s.Width() && y < s.Height() && s.At(x, y) != Paper()) return true;
     return false;
   }
   // Share of the drawn nodes (every third line and node) on the pane with ink.
@@ -129,6 +131,7 @@ TEST_F(EllipticMenu, WeierstrassItemDrawsTheLatticeAndItsImageTilesAndARedrawUse
 
   // The pane shows the image tiles: the first image grid is inked.
   const gui::Snapshot image = Pane();
+  EXPECT_LT(image.CountDifferent(Paper(), {0, 0, image.Width(), image.Height()}), image.Width() * image.Height() / 2);
   EXPECT_GT(InkedShare(image, ImageConformalComplexGrid1, wide, VResolution), 0.8);
   EXPECT_GT(Differing(image, domain), 2000) << "the domain was cleared";
 
@@ -191,3 +194,136 @@ TEST_F(EllipticMenu, TilesCoverTheFourReflectionsAndTheValuesFollowTheFunction) 
 }
 
 }  // namespace
+
+namespace {
+
+// The torus net and its image, with the grids and resolutions set in code.
+class TorusNet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(SetMemoryForConformalComplexGrids());
+    saved_ = {ResolutionFactor, SavedGLNominal_UResolution, SavedGLNominal_VResolution};
+    ResolutionFactor = 1;
+    SavedGLNominal_UResolution = 10;
+    SavedGLNominal_VResolution = 10;
+  }
+  void TearDown() override {
+    ResolutionFactor = static_cast<std::int16_t>(saved_[0]);
+    SavedGLNominal_UResolution = saved_[1];
+    SavedGLNominal_VResolution = saved_[2];
+    RestoreParametersIfInverseElliptic();
+  }
+  std::int16_t i1 = 0, i2 = 0;
+
+ private:
+  std::vector<std::int32_t> saved_;
+};
+
+TEST_F(TorusNet, ResolutionsFollowTheFunctionAndAreClamped) {
+  struct Case {
+    EllipticFcn f;
+    std::int32_t nomU, nomV, U, V, nominalV;
+  } cases[] = {
+      {J_E, 60, 10, 121, 21, 20},  {J_E, 150, 10, 241, 21, 20}, {J_F, 60, 130, 121, 241, 260},
+      {PE_G, 10, 15, 11, 57, 56},  {PE_G, 10, 16, 11, 65, 64},  {J_D, 10, 20, 11, 81, 80},
+  };
+  EFcn_Initialize(Exponential(complex{0.3, 0.7}));
+  for (const Case& c : cases) {
+    SavedGLNominal_UResolution = c.nomU;
+    SavedGLNominal_VResolution = c.nomV;
+    for (int twice = 0; twice < 2; ++twice) {
+      CreateInverseEllipticPreimageGrid(PreImageConformalComplexGrid2, c.f, i1, i2);
+      EXPECT_EQ(UResolution, c.U) << c.f << " " << c.nomU;
+      EXPECT_EQ(VResolution, c.V) << c.f << " " << c.nomV;
+      EXPECT_EQ(Nominal_VResolution, c.nominalV) << c.f;
+    }
+    RestoreParametersIfInverseElliptic();
+    EXPECT_EQ(UResolution, c.nomU + 1);
+    EXPECT_EQ(VResolution, std::min(c.nomV + 1, 241));
+  }
+}
+
+TEST_F(TorusNet, CirclesAndRaysPassThroughTheBranchValues) {
+  EFcn_Initialize(Exponential(complex{0.3, 0.7}));
+  // J_E: rows i1 and i2 are the circles |w| = |B| and 1/|B|, their ends
+  // turned 0.01 radian inwards.
+  CreateInverseEllipticPreimageGrid(PreImageConformalComplexGrid2, J_E, i1, i2);
+  const double b = AbsComplex(EFcn_BranchValue_E);
+  ASSERT_GE(i1, 3);
+  EXPECT_DOUBLE_EQ(AbsComplex((*PreImageConformalComplexGrid2)(i1, 5)), b);
+  EXPECT_DOUBLE_EQ(AbsComplex((*PreImageConformalComplexGrid2)(i2, 5)), 1 / b);
+  // J_D: column i1 is the ray through B, i2 the opposite ray.
+  CreateInverseEllipticPreimageGrid(PreImageConformalComplexGrid2, J_D, i1, i2);
+  const complex B = EFcn_BranchValue_D;
+  const complex onRay = (*PreImageConformalComplexGrid2)(3, i1);
+  EXPECT_NEAR(onRay.Im * B.Re - onRay.Re * B.Im, 0, 1e-12);
+  EXPECT_GT(onRay.Re * B.Re + onRay.Im * B.Im, 0);
+  const complex opposite = (*PreImageConformalComplexGrid2)(3, i2);
+  EXPECT_NEAR(opposite.Re, -onRay.Re, 1e-12);
+  EXPECT_NEAR(opposite.Im, -onRay.Im, 1e-12);
+  EXPECT_EQ(i2, i1 - 1 + (VResolution + 1) / 2);
+}
+
+TEST_F(TorusNet, EdgeCasesOfTheNet) {
+  // J_E with three rows: no search, both circles are row 2, which ends with
+  // radius 1/|B|.
+  EFcn_Initialize(Exponential(complex{0.3, 0.7}));
+  SavedGLNominal_UResolution = 1;
+  CreateInverseEllipticPreimageGrid(PreImageConformalComplexGrid2, J_E, i1, i2);
+  ASSERT_EQ(UResolution, 3);
+  EXPECT_EQ(i1, 2);
+  EXPECT_EQ(i2, 2);
+  EXPECT_DOUBLE_EQ(AbsComplex((*PreImageConformalComplexGrid2)(2, 4)), 1 / AbsComplex(EFcn_BranchValue_E));
+
+  // J_D with the branch value on the negative real axis: column 1 starts on
+  // the positive real axis.
+  SavedGLNominal_UResolution = 10;
+  EFcn_Initialize(complex{-2, 0});
+  CreateInverseEllipticPreimageGrid(PreImageConformalComplexGrid2, J_D, i1, i2);
+  const complex first = (*PreImageConformalComplexGrid2)(1, 1);
+  EXPECT_GT(first.Re, 0);
+  EXPECT_NEAR(first.Im, 0, 1e-12);
+
+  // J_D with |B| = 1: both groups of exact values apply, five points of the
+  // last row are replaced.
+  EFcn_Initialize(complex{std::cos(0.6), std::sin(0.6)});
+  ASSERT_NEAR(AbsComplex(EFcn_BranchValue_D), 1, 1e-12);
+  CreateInverseEllipticPreimageGrid(PreImageConformalComplexGrid2, J_D, i1, i2);
+  CreateInverseEllipticImageGrid(InverseImageComplexGrid, J_D, i1, i2);
+  const ComplexGrid& G = *InverseImageComplexGrid;
+  const int U = UResolution, V = VResolution, m = (V + 1) / 2;
+  const complex P1 = EFcn_Period1, P2 = EFcn_Period2;
+  struct Exact {
+    int j;
+    complex z;
+  } exact[] = {{1, P1 - P2}, {m, P2 - P1}, {V, P1 - P2}, {i1, P1 + P2}, {i2, -1.0 * P1 - P2}};
+  for (const Exact& e : exact) {
+    EXPECT_EQ(G(U, e.j).Re, e.z.Re) << e.j;
+    EXPECT_EQ(G(U, e.j).Im, e.z.Im) << e.j;
+  }
+  // Every point is finite and the next-to-last row lies near the exact ones.
+  for (int i = 1; i <= U; ++i)
+    for (int j = 1; j <= V; ++j) ASSERT_TRUE(std::isfinite(G(i, j).Re) && std::isfinite(G(i, j).Im)) << i << "," << j;
+  EXPECT_LT(AbsComplex(G(U - 1, i1) - (P1 + P2)), 0.5 * AbsComplex(P1));
+}
+
+}  // namespace
+
+TEST_F(EllipticMenu, TorusPicturesKeepTheirResolutionsAndTheNextPictureGetsTheOldOnesBack) {
+  Choose(EllipticFcnMap, "Elliptic Function");
+  const int u0 = UResolution, v0 = VResolution;
+  WantsInverseEllipticFunctions = true;
+  DrawConformalMap();
+  const int u1 = UResolution, v1 = VResolution;
+  EXPECT_EQ(v1, std::min(241, ResolutionFactor * 4 * ((v0 - 1) / ResolutionFactor) + 1));
+  const gui::Snapshot torus = Pane();
+  EXPECT_GT(torus.CountDifferent(Paper(), {0, 0, torus.Width(), torus.Height()}), 1000);
+  DrawConformalMap();
+  EXPECT_EQ(UResolution, u1);
+  EXPECT_EQ(VResolution, v1);
+  EXPECT_EQ(Differing(Pane(), torus), 0);
+  WantsInverseEllipticFunctions = false;
+  DrawConformalMap();
+  EXPECT_EQ(UResolution, u0);
+  EXPECT_EQ(VResolution, v0);
+}
