@@ -10,6 +10,7 @@
 #include "math/MyGlobals.h"
 #include "math/Plane2D.h"
 #include "math/RandomNumbers.h"
+#include "planecurves/ConeAndPlane.h"
 #include "planecurves/ConicDecorations.h"
 #include "planecurves/Conics.h"
 #include "planecurves/PlaneCurveDrawing.h"
@@ -756,8 +757,19 @@ void CreateGeneralizedCycloid() {}
 void PostProcessUserGraphPlaneCurve() {}
 // Filled by the caustics from rotated normals.
 void AddCausticSegments(double) {}
-// Filled by the cone-and-plane views.
-void DrawMyProjectedPlaneAndCone() {}
+// The cone and the plane seen along the cone's axis: coloured isoclines and
+// height circles, the conic coloured by height and the two lines of equal
+// heights from one of its points. The callers clear the port.
+void DrawMyProjectedPlaneAndCone() {
+  using namespace coneplane;
+  CreateMyPlane(true);
+  CreateMyCone();
+  InitializeConic();
+  ShowMyPlaneIsoclinesInColor();
+  DrawMyConeHeightCirclesInColor();
+  DrawConicSectionInColor();
+  DrawLinesToDirectrixAndFocus();
+}
 // Filled by the plane curve shown as a graph.
 void ShowThePlanarCurveAsGraph(std::int32_t) {}
 // Filled by the projections of a curve onto the axes.
