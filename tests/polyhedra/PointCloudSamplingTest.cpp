@@ -1,0 +1,289 @@
+// Point-cloud storage, random primitives, the descending index sort and the
+// area-weighted clouds of grid and triangulated surfaces, on fields made here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/RandomNumbers.h"
+#include "polyhedra/PointClouds.h"
+#include "polyhedra/TriangleArrays.h"
+#include "render/SurfaceGrid.h"
+
+namespace {
+
+class PointCloudSampling : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = {NumPointsInCloud, NumberOfTiles, TheSurface, UResolution, VResolution};
+    ASSERT_TRUE(CreatePointCloudArrays());
+    CurrentNumberOfPointsInCloud = 0;
+    Rotate_Translate_Dolly_Mode = false;
+    Manually_Initialize_Seeds(1, 100);
+  }
+  void TearDown() override {
+    NumPointsInCloud = saved_.n;
+    NumberOfTiles = saved_.tiles;
+    TheSurface = saved_.surface;
+    UResolution = saved_.u;
+    VResolution = saved_.v;
+    Rotate_Translate_Dolly_Mode = false;
+    CurrentNumberOfPointsInCloud = 0;
+  }
+  // A flat square [0, 1]^2 in z = 0 on an n x n grid; surface 1514 (one tile).
+  static void MakeFlatSquareGrid(int n) {
+    ASSERT_TRUE(SetMemoryForSurfaceArrays());
+    UResolution = VResolution = n;
+    NumberOfTiles = 1;
+    TheSurface = 1514;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) (*MySurface)(i, j) = vector{(i - 1) / double(n - 1), (j - 1) / double(n - 1), 0.0};
+  }
+  struct Saved {
+    std::int32_t n, tiles;
+    std::int16_t surface;
+    std::int32_t u, v;
+  } saved_{};
+};
+
+TEST_F(PointCloudSampling, AddRoutinesKeepTheirBounds) {
+  // Surface add: bounded by NumPointsInCloud (and by the capacity).
+  NumPointsInCloud = 0;
+  AddPointToThePointCloud(vector{1, 2, 3});
+  EXPECT_EQ(CurrentNumberOfPointsInCloud, 0);
+  NumPointsInCloud = 3;
+  for (int k = 0; k < 5; ++k) AddPointToThePointCloud(vector{double(k), 0, 0});
+  EXPECT_EQ(CurrentNumberOfPointsInCloud, 3);
+  EXPECT_EQ((*ThePointCloud)[3].X, 2.0);
+
+  // Implicit add: bounded by the capacity alone, whatever NumPointsInCloud.
+  for (const std::int32_t wanted : {std::int32_t{10}, std::int32_t{9000000}}) {
+    NumPointsInCloud = wanted;
+    CurrentNumberOfPointsInCloud = kMaxPointsInCloud - 1;
+    AddPointToTheImplicitPointCloud(vector{7, 7, 7});
+    EXPECT_EQ(CurrentNumberOfPointsInCloud, kMaxPointsInCloud);
+    EXPECT_EQ((*ThePointCloud)[kMaxPointsInCloud].Z, 7.0);
+    AddPointToTheImplicitPointCloud(vector{8, 8, 8});
+    EXPECT_EQ(CurrentNumberOfPointsInCloud, kMaxPointsInCloud);
+  }
+  // A wanted count above the capacity stops the surface add at the capacity.
+  NumPointsInCloud = 9000000;
+  CurrentNumberOfPointsInCloud = kMaxPointsInCloud;
+  AddPointToThePointCloud(vector{9, 9, 9});
+  EXPECT_EQ(CurrentNumberOfPointsInCloud, kMaxPointsInCloud);
+
+  // No storage: nothing is stored, nothing counted.
+  DisposePointCloudArrays();
+  EXPECT_FALSE(ThePointCloudIsCreated);
+  CurrentNumberOfPointsInCloud = 0;
+  NumPointsInCloud = 5;
+  AddPointToThePointCloud(vector{});
+  AddPointToTheImplicitPointCloud(vector{});
+  EXPECT_EQ(CurrentNumberOfPointsInCloud, 0);
+}
+
+TEST_F(PointCloudSampling, RandomPrimitivesStayInsideAndAreUniform) {
+  int innerDisk = 0;
+  constexpr int kDraws = 100000;
+  for (int k = 0; k < kDraws; ++k) {
+    const vector t = RandomPointIn2Simplex();
+    ASSERT_LT(t.X + t.Y, 1.0);
+    ASSERT_GT(t.Z, 0.0);
+    const vector d = GetRandomPointInDisk();
+    ASSERT_LE(d.X * d.X + d.Y * d.Y, 1.0);
+    ASSERT_EQ(d.Z, 0.0);
+    innerDisk += d.X * d.X + d.Y * d.Y < 0.25;
+  }
+  // A quarter of a uniform disk's area lies within half its radius.
+  EXPECT_NEAR(innerDisk / double(kDraws), 0.25, 0.01);
+
+  // The draws come in their stated order: angle first, then the radius.
+  Manually_Initialize_Seeds(3, 7);
+  const double a = UniformRandomReal(), r = UniformRandomReal();
+  Manually_Initialize_Seeds(3, 7);
+  const vector d = GetRandomPointInDisk();
+  EXPECT_DOUBLE_EQ(d.X, std::sqrt(r) * std::cos(a * 6.2831853071796));
+  EXPECT_DOUBLE_EQ(d.Y, std::sqrt(r) * std::sin(a * 6.2831853071796));
+}
+
+// Checks that key[1..n] is a permutation sorted largest first.
+void ExpectDescendingPermutation(const std::vector<double>& key, const std::vector<std::int32_t>& index, int n) {
+  std::vector<std::int32_t> seen(index.begin() + 1, index.begin() + n + 1);
+  std::sort(seen.begin(), seen.end());
+  for (int k = 0; k < n; ++k) ASSERT_EQ(seen[k], k + 1);
+  for (int k = 1; k < n; ++k) ASSERT_GE(key[index[k]], key[index[k + 1]]) << "at " << k;
+}
+
+TEST_F(PointCloudSampling, IndexSortOrdersLargestFirst) {
+  // N = 0 and 1 leave the identity.
+  for (int n : {0, 1}) {
+    std::vector<double> key(n + 1, 5.0);
+    std::vector<std::int32_t> index(n + 1, -1);
+    DescendingIndexSort(key, n, index);
+    for (int k = 0; k <= n; ++k) EXPECT_EQ(index[k], k);
+  }
+  // Random keys, with ties; ascending, descending and constant keys (a lattice
+  // seen along an axis), large enough that a quadratic sort or a recursion as
+  // deep as N would not finish.
+  constexpr int kN = 200000;
+  Manually_Initialize_Seeds(11, 13);
+  struct Case {
+    const char* name;
+    double (*key)(int k);
+  };
+  const Case cases[] = {
+      {"random", [](int) { return std::floor(UniformRandomReal() * 1000.0); }},
+      {"ascending", [](int k) { return double(k); }},
+      {"descending", [](int k) { return -double(k); }},
+      {"constant", [](int) { return 2.5; }},
+      {"lattice", [](int k) { return double(k / 500) + 1e-3 * (k % 7); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> key(kN + 1);
+    for (int k = 1; k <= kN; ++k) key[k] = c.key(k);
+    std::vector<std::int32_t> index;
+    DescendingIndexSort(key, kN, index);
+    ExpectDescendingPermutation(key, index, kN);
+    EXPECT_EQ(key[0], 1e200);
+  }
+}
+
+TEST_F(PointCloudSampling, IndexSortTakesNaNAsTheLargestFiniteKey) {
+  std::vector<double> key = {0, 1.0, std::numeric_limits<double>::quiet_NaN(), 3.0, -2.0,
+                             std::numeric_limits<double>::quiet_NaN()};
+  std::vector<std::int32_t> index;
+  DescendingIndexSort(key, 5, index);
+  ExpectDescendingPermutation(key, index, 5);
+  EXPECT_EQ(key[2], 3.0);
+  EXPECT_EQ(key[5], 3.0);
+  EXPECT_EQ(index[5], 4);  // -2 stays the smallest
+}
+
+TEST_F(PointCloudSampling, FlatGridCloudIsUniformSeededAndCarriesNormals) {
+  MakeFlatSquareGrid(11);
+  NumPointsInCloud = 20000;
+  CreateThePointCloudAndItsNormalsForAGridTypeSurface();
+  ASSERT_EQ(CurrentNumberOfPointsInCloud, 20000);
+  EXPECT_TRUE(MySurfaceIsValid);
+  int quarter[2][2] = {};
+  int sixteenth = 0;
+  for (int k = 1; k <= 20000; ++k) {
+    const vector p = (*ThePointCloud)[k];
+    ASSERT_GE(p.X, 0.0);
+    ASSERT_LE(p.X, 1.0);
+    ASSERT_GE(p.Y, 0.0);
+    ASSERT_LE(p.Y, 1.0);
+    ASSERT_EQ(p.Z, 0.0);
+    ++quarter[p.X < 0.5][p.Y < 0.5];
+    sixteenth += p.X < 0.25 && p.Y < 0.25;
+    ASSERT_NEAR(std::fabs((*ThePointCloudNormals)[k].Z), 1.0, 1e-12);
+  }
+  // 5000 expected per quarter (standard deviation about 61): within 4%.
+  for (auto& row : quarter)
+    for (int c : row) EXPECT_NEAR(c, 5000, 200);
+  EXPECT_NEAR(sixteenth, 1250, 120);
+
+  // A second build gives the very same points.
+  const std::vector<vector> first(&(*ThePointCloud)[1], &(*ThePointCloud)[1] + 20000);
+  Manually_Initialize_Seeds(99, 98);
+  CreateThePointCloudAndItsNormalsForAGridTypeSurface();
+  for (int k = 1; k <= 20000; ++k) ASSERT_EQ((*ThePointCloud)[k], first[k - 1]);
+
+  // While the view is turned the points are kept even when the grid moves.
+  (*MySurface)(1, 1).Z = 5.0;
+  Rotate_Translate_Dolly_Mode = true;
+  CreateThePointCloudAndItsNormalsForAGridTypeSurface();
+  for (int k = 1; k <= 20000; ++k) ASSERT_EQ((*ThePointCloud)[k], first[k - 1]);
+}
+
+TEST_F(PointCloudSampling, ZeroAreaPatchesGetNoPointsAndTinyGridsNone) {
+  // Collapse the first column of patches (u in [0, 0.1]) onto a line.
+  MakeFlatSquareGrid(11);
+  for (int j = 1; j <= 11; ++j) (*MySurface)(2, j).X = 0.0;
+  NumPointsInCloud = 5000;
+  CreateThePointCloudAndItsNormalsForAGridTypeSurface();
+  ASSERT_EQ(CurrentNumberOfPointsInCloud, 5000);
+  for (int k = 1; k <= 5000; ++k) ASSERT_GT((*ThePointCloud)[k].X, 0.0) << k;
+
+  // Fewer than two nodes in a direction: an empty cloud.
+  for (const auto& [u, v] : {std::pair{1, 11}, std::pair{11, 1}}) {
+    UResolution = u;
+    VResolution = v;
+    CreateThePointCloudAndItsNormalsForAGridTypeSurface();
+    EXPECT_EQ(CurrentNumberOfPointsInCloud, 0);
+  }
+}
+
+TEST_F(PointCloudSampling, ManyTilesOfAFineGridUseOnlyTheTilesThatFitTheAreaTable) {
+  // 8 tiles of 240 x 240 patches would need 921600 table entries.
+  MakeFlatSquareGrid(241);
+  NumberOfTiles = 8;
+  NumPointsInCloud = 4000;
+  CreateThePointCloudAndItsNormalsForAGridTypeSurface();
+  ASSERT_EQ(CurrentNumberOfPointsInCloud, 4000);
+  for (int k = 1; k <= 4000; ++k) {
+    const vector p = (*ThePointCloud)[k];
+    ASSERT_TRUE(p.X >= 0.0 && p.X <= 1.0 && p.Y >= 0.0 && p.Y <= 1.0) << k;
+  }
+}
+
+TEST_F(PointCloudSampling, TriangleArrayCloud) {
+  ASSERT_TRUE(CreateMyVertexArrayAndMyTriangleArray());
+  const std::int32_t savedV = NumberOfVerticesInVertexArray, savedT = NumberOfTrianglesInTriangleArray,
+                     savedD = DotsPerUnitArea;
+  // One triangle of area 2: every point inside it, 2 x density points.
+  (*MyVertexArray)[1] = vector{0, 0, 1};
+  (*MyVertexArray)[2] = vector{2, 0, 1};
+  (*MyVertexArray)[3] = vector{0, 2, 1};
+  (*MyTriangleArray)[1] = Triangle{1, 2, 3};
+  NumberOfVerticesInVertexArray = 3;
+  NumberOfTrianglesInTriangleArray = 1;
+  DotsPerUnitArea = 500;
+  CreateThePointCloudForATriangleArray();
+  EXPECT_DOUBLE_EQ(TriangulatedSurfaceTotalArea, 2.0);
+  ASSERT_EQ(NumPointsInCloud, 1000);
+  ASSERT_EQ(CurrentNumberOfPointsInCloud, 1000);
+  for (int k = 1; k <= 1000; ++k) {
+    const vector p = (*ThePointCloud)[k];
+    ASSERT_GE(p.X, 0.0);
+    ASSERT_GE(p.Y, 0.0);
+    ASSERT_LT(p.X + p.Y, 2.0);
+    ASSERT_DOUBLE_EQ(p.Z, 1.0);
+  }
+  // A second, ten times larger triangle gets about ten times the points.
+  (*MyVertexArray)[4] = vector{10, 0, 0};
+  (*MyVertexArray)[5] = vector{10, 0, 20};
+  (*MyVertexArray)[6] = vector{10, 2, 0};
+  (*MyTriangleArray)[2] = Triangle{4, 5, 6};
+  NumberOfTrianglesInTriangleArray = 2;
+  DotsPerUnitArea = 100;
+  CreateThePointCloudForATriangleArray();
+  ASSERT_EQ(CurrentNumberOfPointsInCloud, 2200);
+  int inSecond = 0;
+  for (int k = 1; k <= 2200; ++k) inSecond += (*ThePointCloud)[k].X > 5.0;
+  EXPECT_NEAR(inSecond, 2000, 60);
+
+  // A density giving more than the capacity stops at the capacity.
+  DotsPerUnitArea = 1000000;
+  CreateThePointCloudForATriangleArray();
+  EXPECT_EQ(NumPointsInCloud, kMaxPointsInCloud);
+  EXPECT_EQ(CurrentNumberOfPointsInCloud, kMaxPointsInCloud);
+
+  // No triangles: an empty cloud.
+  NumberOfTrianglesInTriangleArray = 0;
+  CreateThePointCloudForATriangleArray();
+  EXPECT_EQ(NumPointsInCloud, 0);
+  EXPECT_EQ(CurrentNumberOfPointsInCloud, 0);
+
+  NumberOfVerticesInVertexArray = savedV;
+  NumberOfTrianglesInTriangleArray = savedT;
+  DotsPerUnitArea = savedD;
+}
+
+}  // namespace
