@@ -20,6 +20,7 @@
 #include "render/PainterSort.h"
 #include "render/Projection.h"
 #include "render/SpecialArrays.h"
+#include "surfaces/UserSurfaces.h"
 #include "render/Stereo.h"
 #include "render/SupportBox.h"
 #include "render/SurfaceGrid.h"
@@ -172,6 +173,17 @@ void DrawSurface() {
     CreateSpecialVariables();
     NeedsToCreateSpecialArrays = true;
     CreateSpecialArraysAndUseParameters();
+    if (UserProfileIsRefused()) {
+      // The user's radius gave no table (the builder said so): no grid, and
+      // no earlier picture left standing.
+      MySurfaceIsValid = false;
+      SetGWorldOnScreenWorld();
+      SetAppropriateForeAndBackColors(XGPort);
+      ClearGraphicsScreen();
+      CopyScreenToUpdateBits();
+      SetWindowTitleToGraphicsWindowTitle();
+      return;
+    }
   }
   if (TheSurface == PlaneAndCone || !MySurfaceIsValid) {
     if (RemakeMySurfaceArray()) return;

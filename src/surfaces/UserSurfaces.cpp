@@ -120,6 +120,10 @@ double UserHT(double u) {
   return Curvature1SurfOfRevArray[j] + IntegralOfUserDHT(tj, u);
 }
 
+bool UserProfileIsRefused() {
+  return TheSurface == UserSurface && UserSurfaceType == RotationUserSurfaceType2 && !gProfileTableIsValid;
+}
+
 bool CheckUserDr() {
   UpdateParameterReferences();
   bool ok = Check4UMax();
@@ -167,6 +171,8 @@ vector UserSurfaceXYZ(double u, double v) {
     }
     case RotationUserSurfaceType2: {
       const double x = UserHT(u);
+      // A refused radius gives no point at all, not a flat disc.
+      if (std::isnan(x)) return vector{x, x, x};
       const double r = F2At(u);
       return vector{x, r * std::cos(v), r * std::sin(v)};
     }

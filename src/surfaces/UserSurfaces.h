@@ -26,6 +26,9 @@ void CreateType2SurfOfRevArray();
 // True when |d/du F2| < 1 holds on a subinterval; UMin, UMax are narrowed to
 // it with a message (none while an animation runs).
 bool CheckUserDr();
+// True while the current surface is the form by arclength and its radius was
+// refused: there is nothing to draw.
+bool UserProfileIsRefused();
 // The builder run with the other tables: the check, then the table, or the
 // message above and no table.
 void CreateUserSurfaceArrays();
