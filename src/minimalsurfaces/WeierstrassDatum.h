@@ -101,8 +101,8 @@ class WeierstrassDatum {
   // False, with nothing drawn, when the grids cannot be allocated.
   virtual bool CreateItsComplex3DGrid(const ComplexVector& InitialImageValue, std::int16_t NumIntermediate);
   // Moves special nodes of the surface grid onto the surface's symmetry
-  // lines and planes. Seam: filled with the minimal-surface defaults; does
-  // nothing until then.
+  // lines and planes (WeierstrassSpecialPoints.cpp); surfaces without such
+  // nodes keep their grid bit for bit.
   virtual void AdjustSpecialPoints();
   // The same computation for animation frames: no window, no port change,
   // nothing cleared or copied, no period closing.

@@ -60,10 +60,18 @@ TEST_P(DatumAndGrid, SelectorsTilesAndResolutions) {
   EXPECT_EQ(MyWeierstrassDatum->ItsEqNr, c.eq);
   EXPECT_EQ(MyWeierstrassDatum->K, c.k);
   EXPECT_EQ(MyWeierstrassDatum->L, c.l);
-  if (c.tiles >= 0) EXPECT_EQ(NumberOfTiles, c.tiles);
-  if (c.nominalV >= 0) EXPECT_EQ(Nominal_VResolution, c.nominalV);
-  if (c.ures >= 0) EXPECT_EQ(UResolution, c.ures);
-  if (c.vres >= 0) EXPECT_EQ(VResolution, c.vres);
+  if (c.tiles >= 0) {
+    EXPECT_EQ(NumberOfTiles, c.tiles);
+  }
+  if (c.nominalV >= 0) {
+    EXPECT_EQ(Nominal_VResolution, c.nominalV);
+  }
+  if (c.ures >= 0) {
+    EXPECT_EQ(UResolution, c.ures);
+  }
+  if (c.vres >= 0) {
+    EXPECT_EQ(VResolution, c.vres);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +114,9 @@ TEST_F(MinimalSurfaceDefaults, FrameAfterEverySurfaceButTheUserDefinedOne) {
     EXPECT_EQ(std::string(GraphicsWindowTitle.View()), name);
     EXPECT_EQ(TheOriginalSurfaceType, id <= 907 ? ParametricType : WeierstrassType);
     const bool goodATO = !(id >= Neovius && id <= SchoenTW) && id != FujimoriWeber;
-    if (id >= DihedralSymmetryKusner) EXPECT_EQ(TheCurrentObjectHasAGoodATO, goodATO);
+    if (id >= DihedralSymmetryKusner) {
+      EXPECT_EQ(TheCurrentObjectHasAGoodATO, goodATO);
+    }
     if (id != DihedralSymmetryKusner && id != Cat_Enneper && id != Planar_Enneper) {
       EXPECT_EQ(UMin0, UMin);
       EXPECT_EQ(UMin1, UMin);

@@ -190,6 +190,8 @@ class LidinoidDatum : public WeierstrassDatum {
     // z part is fixed so that the vertical period closes at one angle.
     G(1, 1) = ComplexVector{complex{AA - root, 0.0}, complex{0.0, 0.0}, complex{0.3, 0.3}};
   }
+  // The made-up grid has no symmetry lines to snap to.
+  void AdjustSpecialPoints() override {}
 };
 
 TEST_F(Periods, CloseLidinoidFindsAaAndAlwaysReports) {
