@@ -38,6 +38,18 @@ void CentrePointer(Point& where) {
   where.V = static_cast<std::int16_t>(ScreenHeight / 2);
 }
 
+// After some polls: a click (button 1 held) or an Escape press queued.
+int gPolls = 0;
+bool gEscapeSent = false;
+std::uint32_t ClickLater() { return ++gPolls > 40 ? kMBButtonModifier : 0; }
+std::uint32_t EscapeLater() {
+  if (++gPolls > 40 && !gEscapeSent) {
+    gEscapeSent = SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0);
+    gdk_display_sync(gdk_display_get_default());
+  }
+  return 0;
+}
+
 class ConeAndPlane : public MenuChoiceTest {
  protected:
   void SetUp() override {
@@ -380,6 +392,27 @@ TEST_F(ConeAndPlane, APlaneCuttingBothNappesIsToldAndStillEndsOnEscape) {
 }
 
 // ------------------------------------------------------------------ pictures
+
+// A click after some frames brings P back to its start; Escape leaves it
+// where the animation stopped.
+TEST_F(ConeAndPlane, AClickEndsWithPAtTheStartAndEscapeWhereItStopped) {
+  DandelinEndedByClick();
+  const gui::Snapshot start = Pane();
+  gPolls = 0;
+  SetModifierSourceForTesting(&ClickLater);
+  RereadPolledInput();
+  DrawDandelinSpheres();
+  EXPECT_GT(gPolls, 40);
+  EXPECT_EQ(Differing(start, Pane()), 0);
+  gPolls = 0;
+  gEscapeSent = false;
+  SetModifierSourceForTesting(&EscapeLater);
+  RereadPolledInput();
+  DrawDandelinSpheres();
+  EXPECT_TRUE(gEscapeSent);
+  EXPECT_GT(Differing(start, Pane()), 20);
+  EXPECT_EQ(AA, 30);
+}
 
 TEST_F(ConeAndPlane, TheMenuItemDrawsTheIntersectionAndTheSwitchesChangeThePicture) {
   const gui::Snapshot first = Pane();
