@@ -37,9 +37,9 @@ bool MouseCurveShown() { return ConformalCircleBoolean || ConformalIntervalBoole
 void CurveImage() {
   if (!MouseCurveShown()) return;
   if (WantsImageOnRiemannSphere)
-    DrawImageCurveOnRiemannSphere();
+    DrawImageCurveOnRiemannSphere(ConformalMouse_U, ConformalMouse_V, ConformalMouseRad, ConformalMouseCntr);
   else
-    DrawImageCurve();
+    DrawImageCurve(ConformalMouse_U, ConformalMouse_V, ConformalMouseRad, ConformalMouseCntr);
 }
 
 }  // namespace
@@ -168,10 +168,10 @@ void ShowImageGrid() {
   if (WantsImageOnRiemannSphere) {
     DrawConformalComplexGridOnRiemannSphere(ImageConformalComplexGrid1, u, v);
     if (VisibleAxes) DrawSpaceAxes();
-    DrawImageCurveOnRiemannSphere();
+    if (MouseCurveShown()) DrawImageCurveOnRiemannSphere(ConformalMouse_U, ConformalMouse_V, ConformalMouseRad, ConformalMouseCntr);
   } else {
     DrawConformalComplexGrid(ImageConformalComplexGrid1, u, v);
-    if (MouseCurveShown()) DrawImageCurve();
+    if (MouseCurveShown()) DrawImageCurve(ConformalMouse_U, ConformalMouse_V, ConformalMouseRad, ConformalMouseCntr);
     if (VisibleAxes) DrawRealAndComplexAxes();
   }
 }
@@ -194,7 +194,7 @@ void JustDrawImageGrid() {
     else
       DrawConformalComplexGridOnRiemannSphere(ImageConformalComplexGrid1, u, v);
     if (VisibleAxes) DrawSpaceAxes();
-    if (MouseCurveShown()) DrawImageCurveOnRiemannSphere();
+    if (MouseCurveShown()) DrawImageCurveOnRiemannSphere(ConformalMouse_U, ConformalMouse_V, ConformalMouseRad, ConformalMouseCntr);
   } else {
     if (VisibleAxes) DrawRealAndComplexAxes();
     if (TheConformalMap == EllipticFcnMap) {
@@ -205,6 +205,6 @@ void JustDrawImageGrid() {
     } else {
       DrawConformalComplexGrid(ImageConformalComplexGrid1, u, v);
     }
-    if (MouseCurveShown()) DrawImageCurve();
+    if (MouseCurveShown()) DrawImageCurve(ConformalMouse_U, ConformalMouse_V, ConformalMouseRad, ConformalMouseCntr);
   }
 }

@@ -11,6 +11,9 @@
 #include "math/EllipticODE.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "planecurves/PlaneCurveSampling.h"
+#include "render/Stereo.h"
+#include "shell/SharedArrays.h"
 #include "render/Colors.h"
 #include "render/Drawing3D.h"
 #include "shell/LongCommands.h"
@@ -547,7 +550,154 @@ void DrawTorusDomainBoundary() {
   if (thick) SetPenSize(DotSize);
 }
 
-void DrawPreimageCurve(double, double, double, complex) {}
-void DrawImageCurve() {}
-void DrawImageCurveOnRiemannSphere() {}
+// ---------------------------------------------------------------- mouse curves
+
+namespace {
+
+constexpr double kFarPixels = 10000.0;
+
+std::int32_t CurvePoints() { return std::clamp<std::int32_t>(TResolution, 0, MaxCurveRes); }
+
+// Both coordinates within 10000 pixels of the origin.
+bool CurveChosen() { return TheComplexCurve >= 14 && TheComplexCurve <= 16; }
+
+bool SmallEnough(complex z) {
+  return std::fabs(z.Re) * Graphic_Scale < kFarPixels && std::fabs(z.Im) * Graphic_Scale < kFarPixels;
+}
+
+void TheCurve(double U, double V, double R, complex Cntr) {
+  CreateCurveParameterArray(static_cast<std::int16_t>(std::clamp<std::int32_t>(TResolution, 2, MaxCurveRes)), TMin,
+                            TMax);
+  if (PreimageCurve != nullptr)
+    CreateComplexCurveArray(static_cast<std::int16_t>(CurvePoints()), U, V, R, Cntr, *PreimageCurve);
+}
+
+// The image points: the elliptic function continued along the curve from 0,
+// any other map point by point.
+void MapTheCurve(const ComplexCurve& curve, ComplexCurve& image) {
+  const std::int32_t n = CurvePoints();
+  if (n < 1) return;
+  if (TheConformalMap == EllipticFcnMap) {
+    complex w{0, 0}, dw = InitialDerivative(The_EllipticFcn), fw, fdw;
+    EFcn_PropogateValueAndVelocity(complex{0, 0}, curve[1], w, dw, fw, fdw, StepSize, The_EllipticFcn);
+    image[1] = fw;
+    w = fw, dw = fdw;
+    for (std::int32_t i = 1; i < n; ++i) {
+      EFcn_PropogateValueAndVelocity(curve[i], curve[i + 1], w, dw, fw, fdw, StepSize, The_EllipticFcn);
+      image[i + 1] = fw;
+      w = fw, dw = fdw;
+    }
+  } else {
+    for (std::int32_t i = 1; i <= n; ++i) image[i] = ConformalMappingFunction(curve[i]);
+  }
+}
+
+}  // namespace
+
+complex ComplexParametricCurve(double T, double U, double V, double R, complex Cntr) {
+  switch (TheComplexCurve) {
+    case 14: return Cntr + (T - 0.5) * (1200.0 / Graphic_Scale) * complex{std::cos(R), std::sin(R)};
+    case 15: return Cntr + R * complex{std::cos(2 * kPi * T), std::sin(2 * kPi * T)};
+    case 16: return complex{(1 - T) * Cntr.Re + T * U, (1 - T) * Cntr.Im + T * V};
+    default: return Cntr;
+  }
+}
+
+void CreateComplexCurveArray(std::int16_t TRes, double U, double V, double R, complex Cntr,
+                             ComplexCurve& AComplexCurve) {
+  if (CPAPtr == nullptr || TheComplexCurve < 14 || TheComplexCurve > 16) return;
+  const std::int32_t n = std::clamp<std::int32_t>(TRes, 0, MaxCurveRes);
+  for (std::int32_t i = 1; i <= n; ++i) AComplexCurve[i] = ComplexParametricCurve((*CPAPtr)[i], U, V, R, Cntr);
+}
+
+void DrawComplexCurve(const ComplexCurve& AComplexCurve, RGBColor ItsColor) {
+  if (XGPort == nullptr) return;
+  if (VisibleAxes) DrawRealAndComplexAxes();
+  RGBColor fore, back;
+  SaveForeAndBackColors(fore, back);
+  XGPort->XSetForeColor(ItsColor);
+  const std::int32_t n = CurvePoints();
+  for (std::int32_t i = 2; i <= n; ++i) {
+    if (SmallEnough(AComplexCurve[i - 1])) MoveToComplexNumber(AComplexCurve[i - 1]);
+    if (SmallEnough(AComplexCurve[i])) LineToComplexNumber(AComplexCurve[i]);
+  }
+  FlushGraphicsWindowBuffer();
+  RestoreForeAndBackColors(fore, back);
+}
+
+void DrawComplexCurveOffscreen(const ComplexCurve& AComplexCurve, RGBColor ItsColor) {
+  if (XGPort == nullptr) return;
+  XGPort->XSetPenMode(patCopy);
+  RGBColor fore, back;
+  SaveForeAndBackColors(fore, back);
+  XGPort->XSetForeColor(ItsColor);
+  const std::int32_t n = CurvePoints();
+  for (std::int32_t i = 2; i <= n; ++i) {
+    if (!SmallEnough(AComplexCurve[i - 1])) continue;
+    MoveToComplexNumber(AComplexCurve[i - 1]);
+    if (SmallEnough(AComplexCurve[i])) LineToComplexNumber(AComplexCurve[i]);
+  }
+  RestoreForeAndBackColors(fore, back);
+}
+
+void DrawComplexCurveOnRiemannSphere(const ComplexCurve& AComplexCurve, RGBColor ItsColor) {
+  if (XGPort == nullptr) return;
+  const std::int32_t n = CurvePoints();
+  RGBColor fore, back;
+  SaveForeAndBackColors(fore, back);
+  XGPort->XSetForeColor(ItsColor);
+  auto polyline = [&] {
+    if (n < 1) return;
+    MoveToRiemanSphereImageOfPoint(AComplexCurve[1]);
+    for (std::int32_t i = 2; i <= n; ++i) LineToRiemanSphereImageOfPoint(AComplexCurve[i]);
+  };
+  if (AnimationInProgress && WantsRealTimeAnimation) {
+    XGPort->XSetPenMode(patCopy);
+    polyline();
+  } else {
+    UsingStereoWhenAppropriate(polyline);
+    FlushGraphicsWindowBuffer();
+  }
+  RestoreForeAndBackColors(fore, back);
+}
+
+void DrawConformallyMappedComplexCurve(const ComplexCurve& AComplexCurve, RGBColor ItsColor,
+                                       ComplexCurve& ItsImageCurve) {
+  MapTheCurve(AComplexCurve, ItsImageCurve);
+  if (AnimationInProgress && WantsRealTimeAnimation)
+    DrawComplexCurveOffscreen(ItsImageCurve, ItsColor);
+  else
+    DrawComplexCurve(ItsImageCurve, ItsColor);
+  FlushGraphicsWindowBuffer();
+}
+
+void DrawConformallyMappedComplexCurveOnRiemannSphere(const ComplexCurve& AComplexCurve, RGBColor ItsColor,
+                                                      ComplexCurve& ItsImageCurve) {
+  MapTheCurve(AComplexCurve, ItsImageCurve);
+  DrawComplexCurveOnRiemannSphere(ItsImageCurve, ItsColor);
+  FlushGraphicsWindowBuffer();
+}
+
+void DrawPreimageCurve(double U, double V, double R, complex Cntr) {
+  if (PreimageCurve == nullptr || !CurveChosen()) return;
+  TheCurve(U, V, R, Cntr);
+  DrawComplexCurve(*PreimageCurve, PreimageCurveColor(U, V));
+}
+
+void DrawImageCurve(double U, double V, double R, complex Cntr) {
+  if (PreimageCurve == nullptr || ImageCurve == nullptr || !CurveChosen()) return;
+  TheCurve(U, V, R, Cntr);
+  DrawConformallyMappedComplexCurve(*PreimageCurve, PreimageCurveColor(U, V), *ImageCurve);
+}
+
+void DrawImageCurveOnRiemannSphere(double U, double V, double R, complex Cntr) {
+  if (PreimageCurve == nullptr || ImageCurve == nullptr || !CurveChosen()) return;
+  Graphic_Scale = MyRound(2.25 * Graphic_Scale);
+  MinStep = 1.0 / Graphic_Scale;
+  TheCurve(U, V, R, Cntr);
+  DrawConformallyMappedComplexCurveOnRiemannSphere(*PreimageCurve, PreimageCurveColor(U, V), *ImageCurve);
+  Graphic_Scale = MyRound(Graphic_Scale / 2.25);
+  MinStep = 1.0 / Graphic_Scale;
+}
+
 void DrawStereographicProjection() {}

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "math/MyTypes.h"
+#include "shell/SharedArrays.h"
 
 // The inverse-elliptic torus picture. The net is a polar grid in the value
 // plane whose circles (J_E, J_F: rows i1, i2) or rays (J_D, PE_G: columns i1,
@@ -22,10 +23,30 @@ void DrawTorusDomainBoundary();
 // The resolutions the torus picture replaces are kept and given back.
 void SaveParametersIfInverseElliptic();
 void RestoreParametersIfInverseElliptic();
-// The mouse-drawn circle or interval over the domain grid and its image.
-void DrawPreimageCurve(double U, double V, double Radius, complex Centre);
-void DrawImageCurve();
-void DrawImageCurveOnRiemannSphere();
+// ---------------------------------------------------------------- mouse curves
+// The curve picked with the mouse (TheComplexCurve 14 line, 15 circle, 16
+// segment) over the domain grid, and its image. A point beyond 10000 pixels
+// is skipped.
+
+// The point at parameter T: 14 the line through Cntr at angle R, 1200 pixels
+// long; 15 the circle about Cntr of radius R; 16 the segment Cntr -> (U, V).
+complex ComplexParametricCurve(double T, double U, double V, double R, complex Cntr);
+void CreateComplexCurveArray(std::int16_t TRes, double U, double V, double R, complex Cntr,
+                             ComplexCurve& AComplexCurve);
+// The plane polyline (a far point is bridged from the last drawn one), the
+// off-screen one of real-time animations (a far point leaves a gap), and the
+// one on the Riemann sphere.
+void DrawComplexCurve(const ComplexCurve& AComplexCurve, RGBColor ItsColor);
+void DrawComplexCurveOffscreen(const ComplexCurve& AComplexCurve, RGBColor ItsColor);
+void DrawComplexCurveOnRiemannSphere(const ComplexCurve& AComplexCurve, RGBColor ItsColor);
+// Maps the curve (the elliptic map continued along it from 0) and draws it.
+void DrawConformallyMappedComplexCurve(const ComplexCurve& AComplexCurve, RGBColor ItsColor,
+                                       ComplexCurve& ItsImageCurve);
+void DrawConformallyMappedComplexCurveOnRiemannSphere(const ComplexCurve& AComplexCurve, RGBColor ItsColor,
+                                                      ComplexCurve& ItsImageCurve);
+void DrawPreimageCurve(double U, double V, double R, complex Cntr);
+void DrawImageCurve(double U, double V, double R, complex Cntr);
+void DrawImageCurveOnRiemannSphere(double U, double V, double R, complex Cntr);
 // ---------------------------------------------------------------- elliptic
 // The elliptic functions' domain tiling, image tiles and image grid. The
 // domain grid is u P1 + v P2 over the lattice periods; its image is found by

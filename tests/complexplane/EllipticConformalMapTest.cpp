@@ -327,3 +327,148 @@ TEST_F(EllipticMenu, TorusPicturesKeepTheirResolutionsAndTheNextPictureGetsTheOl
   EXPECT_EQ(UResolution, u0);
   EXPECT_EQ(VResolution, v0);
 }
+
+namespace {
+
+// The mouse curves with the curve chosen in code, over 1/z and the
+// elliptic map.
+class MouseCurves : public EllipticMenu {
+ protected:
+  void SetUp() override {
+    EllipticMenu::SetUp();
+    if (IsSkipped()) return;
+    saved_ = {TheComplexCurve, static_cast<std::int16_t>(TResolution)};
+    scale_ = Graphic_Scale;
+  }
+  void TearDown() override {
+    if (!IsSkipped()) {
+      TheComplexCurve = saved_[0];
+      TResolution = saved_[1];
+      Graphic_Scale = scale_;
+      MinStep = 1.0 / Graphic_Scale;
+      WantsRealTimeAnimation = false;
+      VisibleAxes = false;
+    }
+    EllipticMenu::TearDown();
+  }
+  static void Blank() {
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    XGPort->XSetPenSize(1, 1);
+  }
+  static bool InkAtPixel(const gui::Snapshot& s, int h, int v, int r) {
+    for (int y = v - r; y <= v + r; ++y)
+      for (int x = h - r; x <= h + r; ++x)
+        if (x >= 0 && y >= 0 && x < s.Width() && y < s.Height() && s.At(x, y) != Paper()) return true;
+    return false;
+  }
+  std::vector<std::int16_t> saved_;
+  std::int32_t scale_ = 0;
+};
+
+TEST_F(MouseCurves, UnderInversionACircleOfRadiusHalfBecomesTheCircleOfRadiusTwo) {
+  Choose(ZInverse, "z --> 1/z");
+  VisibleAxes = false;
+  Blank();
+  TheComplexCurve = 15;
+  TResolution = 200;
+  TMin = 0, TMax = 1;
+  DrawImageCurve(0, 0, 0.5, complex{0, 0});
+  const gui::Snapshot s = Pane();
+  for (int k = 0; k < 16; ++k) {
+    const complex z = 2.0 * complex{std::cos(k * 0.3927), std::sin(k * 0.3927)};
+    EXPECT_TRUE(InkNear(s, z, 1)) << k;
+    EXPECT_FALSE(InkNear(s, 0.5 * z, 2)) << k << ": nothing on the preimage circle";
+  }
+  // The preimage curve itself lies on the circle of radius 0.5.
+  Blank();
+  DrawPreimageCurve(0, 0, 0.5, complex{0, 0});
+  const gui::Snapshot p = Pane();
+  EXPECT_TRUE(InkNear(p, complex{0.5, 0}, 1));
+  EXPECT_TRUE(InkNear(p, complex{0, -0.5}, 1));
+  EXPECT_FALSE(InkNear(p, complex{2, 0}, 2));
+}
+
+TEST_F(MouseCurves, FarImagePointsAreBridgedInThePlaneAndLeftOpenOffScreen) {
+  Choose(ZInverse, "z --> 1/z");
+  VisibleAxes = false;
+  Graphic_Scale = 100;  // the image misses |w| < 100 / 600 units: 16 pixels about 0
+  MinStep = 0.01;
+  TheComplexCurve = 14;
+  TResolution = 301;
+  TMin = 0, TMax = 1;
+  const double angle = 0.5;
+  const complex dir{std::cos(-angle), std::sin(-angle)};
+  Blank();
+  DrawImageCurve(0, 0, angle, complex{0, 0});
+  const gui::Snapshot bridged = Pane();
+  // Some image points lie beyond 10000 pixels.
+  int far = 0;
+  for (int i = 1; i <= TResolution; ++i)
+    far += !(std::fabs((*ImageCurve)[i].Re) * 100 < 10000 && std::fabs((*ImageCurve)[i].Im) * 100 < 10000);
+  EXPECT_GT(far, 0);
+  EXPECT_TRUE(InkNear(bridged, complex{0, 0}, 1)) << "the bridge crosses the gap";
+  EXPECT_TRUE(InkNear(bridged, 2.0 * dir, 1));
+  EXPECT_TRUE(InkNear(bridged, -2.0 * dir, 1));
+
+  Blank();
+  AnimationInProgress = WantsRealTimeAnimation = true;
+  DrawImageCurve(0, 0, angle, complex{0, 0});
+  AnimationInProgress = WantsRealTimeAnimation = false;
+  const gui::Snapshot open = Pane();
+  EXPECT_FALSE(InkNear(open, complex{0, 0}, 4)) << "the gap stays open";
+  EXPECT_TRUE(InkNear(open, 2.0 * dir, 1));
+  EXPECT_TRUE(InkNear(open, -2.0 * dir, 1));
+}
+
+TEST_F(MouseCurves, TheEllipticMapIsContinuedAlongAClosedCurveWithoutJumps) {
+  Choose(EllipticFcnMap, "Elliptic Function");
+  EFcn_Initialize(Exponential(DDD));
+  TheComplexCurve = 15;
+  TResolution = 240;
+  TMin = 0, TMax = 1;
+  // A circle about a quarter period: the values go round and come back.
+  const complex centre = 0.5 * EFcn_Period1;
+  const double radius = 0.3 * AbsComplex(EFcn_Period1);
+  Blank();
+  DrawImageCurve(0, 0, radius, centre);
+  const ComplexCurve& w = *ImageCurve;
+  const ComplexCurve& z = *PreimageCurve;
+  double biggest = 0, longest = 0;
+  for (int i = 1; i < TResolution; ++i) {
+    ASSERT_TRUE(std::isfinite(w[i].Re) && std::isfinite(w[i].Im)) << i;
+    biggest = std::max(biggest, AbsComplex(w[i]));
+    longest = std::max(longest, AbsComplex(w[i + 1] - w[i]) / AbsComplex(z[i + 1] - z[i]));
+  }
+  // The steps are bounded by the derivative on the curve: no sheet changes.
+  const double lipschitz = std::sqrt(std::pow(biggest, 4) + AbsComplex(EFcn_TorusModulus_D) * biggest * biggest + 1);
+  EXPECT_LT(longest, 1.5 * lipschitz);
+  EXPECT_NEAR(w[TResolution].Re, w[1].Re, 1e-3);
+  EXPECT_NEAR(w[TResolution].Im, w[1].Im, 1e-3);
+  // Continued from 0 along the straight path to the first point: the same
+  // value as the image grid gives there (J_D is odd: w(-z) = -w(z)).
+  complex fw, fdw;
+  EFcn_PropogateValueAndVelocity(complex{0, 0}, -1.0 * z[1], complex{0, 0}, EFcn_InitialDerivative_D, fw, fdw,
+                                 StepSize, J_D);
+  EXPECT_NEAR(w[1].Re, -fw.Re, 1e-3);
+  EXPECT_NEAR(w[1].Im, -fw.Im, 1e-3);
+}
+
+TEST_F(MouseCurves, TheSphereDrawingLeavesTheScaleAsFoundUpToRounding) {
+  Choose(ZInverse, "z --> 1/z");
+  TheComplexCurve = 16;
+  TResolution = 50;
+  TMin = 0, TMax = 1;
+  for (const std::int32_t s : {10, 37, 101, 150}) {
+    Graphic_Scale = s;
+    MinStep = 1.0 / s;
+    Blank();
+    DrawImageCurveOnRiemannSphere(1, 1, 0, complex{-1, 0.5});
+    EXPECT_EQ(Graphic_Scale, MyRound(MyRound(2.25 * s) / 2.25)) << s;
+    EXPECT_DOUBLE_EQ(MinStep, 1.0 / Graphic_Scale);
+  }
+  EXPECT_GT(Pane().CountDifferent(Paper(), {0, 0, ScreenWidth, ScreenHeight}), 20) << "the image on the sphere";
+}
+
+}  // namespace
