@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "complexplane/ConformalGridState.h"
 #include "complexplane/ConformalMapServices.h"
@@ -13,6 +14,11 @@
 #include "math/MyGlobals.h"
 #include "planecurves/PlaneCurveSampling.h"
 #include "render/Stereo.h"
+#include "math/RandomNumbers.h"
+#include "math/Vectors.h"
+#include "shell/DottedShapes.h"
+#include "toolbox/RandomAndCase.h"
+#include "toolbox/Str255.h"
 #include "shell/SharedArrays.h"
 #include "render/Colors.h"
 #include "render/Drawing3D.h"
@@ -700,4 +706,207 @@ void DrawImageCurveOnRiemannSphere(double U, double V, double R, complex Cntr) {
   MinStep = 1.0 / Graphic_Scale;
 }
 
-void DrawStereographicProjection() {}
+// ---------------------------------------------------------------- stereographic scene
+
+namespace {
+
+inline double Dia = 4.0;
+Array1<vector, 0, 60> MyMerid;
+double PrepCone[31][81];
+std::int32_t CountBeforeCone = 0;
+
+vector Add(const vector& a, const vector& b) { return VectorSumFcn(a, b); }
+vector Sub(const vector& a, const vector& b) { return VectorDiffFcn(a, b); }
+vector Mul(double a, const vector& b) { return ScalarTimesVector(a, b); }
+constexpr vector kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1};
+
+using Circle61 = Array1<vector, 0, 60>;
+
+void MkCircle(double Radius, const vector& Center, const vector& Vector1, const vector& Vector2, Circle61& OutCircle) {
+  constexpr double w = 0.10471975511966;
+  for (int i = 0; i <= 60; ++i)
+    OutCircle[i] = Add(Sub(Center, Mul(Radius * std::cos(i * w), Vector1)), Mul(Radius * std::sin(i * w), Vector2));
+}
+
+vector FillTriangleWithDots(const vector& P1, const vector& P2, const vector& P3) {
+  const double r = StoredRandomReal();
+  const vector G = Add(Mul(r, P1), Mul(1 - r, P2));
+  const double f = std::sqrt(StoredRandomReal());
+  return Add(Mul(f, G), Mul(1 - f, P3));
+}
+
+void SetPen3(std::int32_t size) { SetPenSize(size); }
+
+void Polyline(const Circle61& c) {
+  MoveToPoint3D(c[0]);
+  for (int i = 1; i <= 60; ++i) LineToPoint3D(c[i]);
+}
+
+void WriteExplanation() {
+  static constexpr const char* kLines[30] = {
+      "Claim: Stereographic Projection",
+      "         Maps Circles to Circles.",
+      "The projection cone is determined",
+      "by the circle on the sphere. Hence",
+      "it is a quadratic cone. This shows",
+      "that the projection is an ellipse -",
+      "and all parallel sections are similar",
+      "ellipses. One of these is drawn with",
+      "its axes. The squares of these axes",
+      "are both equal to the product of the",
+      "segments of the emphasized diameter",
+      "of the spherical circle. In one case as",
+      "products of segments of intersecting",
+      "secants of that circle, in the other case",
+      "because the shaded triangles are similar.",
+      "",
+      "Claim: Stereographic Projection",
+      "         Preserves Angles.",
+      "Two intersecting circles have at their",
+      "2 points of intersection the same angle.",
+      "To every point p and direction v on the sphere",
+      "there is a circle through the north pole and p,",
+      "which is tangent at p to the direction v.",
+      "At the north pole stereographic projection",
+      "preserves directions and therefore angles.",
+      "",
+      "Or use circles through the south pole. Each such",
+      "circle is mapped to a straight line parallel to the",
+      "tangent of the circle at the south pole. Two such circles",
+      "intersect with the same angle as their image lines.",
+  };
+  const std::int32_t lineHeight = 2 * DotSize + 16;
+  XGPort->XSetTextFace(0);
+  XGPort->XSetTextFontStr(Str255("Geneva"));
+  XGPort->XSetTextSize(static_cast<std::int16_t>(std::clamp<std::int32_t>(2 * DotSize + 12, 1, 32767)));
+  std::int32_t v = 15;
+  XGPort->XMoveTo(15, 15);
+  for (int k = 0; k < 30; ++k) {
+    if (kLines[k][0] != '\0') XGPort->XDrawString(std::string_view(kLines[k]));
+    if (k < 29) {
+      v += lineHeight;
+      XGPort->XMoveTo(15, static_cast<std::int16_t>(std::clamp<std::int32_t>(v, -32768, 32767)));
+    }
+  }
+  XGPort->XSetTextSize(14);
+}
+
+}  // namespace
+
+StereographicScenePoints ComputeStereographicScenePoints(double F, double H) {
+  StereographicScenePoints p;
+  const double dia = 4.0;
+  p.C = vector{0, 0, dia / 2};
+  p.Q = vector{F, 0, dia};
+  p.A = vector{F - H, 0, dia};
+  p.B = vector{F + H, 0, dia};
+  const double tA = 2 * DotProd(p.C, p.A) / NormSquare(p.A), tB = 2 * DotProd(p.C, p.B) / NormSquare(p.B);
+  p.A1 = Mul(tA, p.A);
+  p.B1 = Mul(tB, p.B);
+  p.s = 2 * tA * tB / (tA + tB);
+  p.M1 = Mul(p.s, p.Q);
+  p.E1 = Sub(p.M1, Mul(p.s * H, kX));
+  p.E2 = Add(p.M1, Mul(p.s * H, kX));
+  const vector chord = Sub(p.A1, p.B1);
+  const double len = Norm(chord);
+  // A circle of radius 0 has no chord: its direction is taken along x.
+  p.d = len > 0 && std::isfinite(len) ? Mul(1.0 / len, chord) : kX;
+  p.P = vector{p.s * H, 0, 0};
+  p.P1 = Add(p.P, Mul(Distance3D(p.M1, p.B1), p.d));
+  return p;
+}
+
+void DrawStereographicProjection() {
+  if (XGPort == nullptr || StoredSurface2 == nullptr) return;
+  MBSetRandomSeed(1);
+  Manually_Initialize_Seeds(1, 100);
+  MyArrayOfRandomRealsIndex = 1;
+  MorphingStripLength = 24;
+  Dia = 4.0;
+  const double H = HHH.Re, F = FFF.Re;
+  const StereographicScenePoints p = ComputeStereographicScenePoints(F, H);
+  SetAppropriateForeAndBackColors(XGPort);
+  ArrayOfStoredSurfacePoints& S = *StoredSurface2;
+  NumberOfPointsInStoredSurface2 = 0;
+  const vector twoC = Mul(2, p.C);
+  for (std::int32_t i = 1; i <= 3000; ++i) {
+    const double r1 = StoredRandomReal(), r2 = StoredRandomReal();
+    S[i] = Add(twoC, Add(Mul(5 * (r1 - 0.1), kX), Mul(5 * (r2 - 0.5), kY)));
+  }
+  NumberOfPointsInStoredSurface2 = 3000;
+  std::int32_t count = NumberOfPointsInStoredSurface2;
+  MakeDottedSphereInS2(p.C, Dia / 2, 60, count);
+  NumberOfPointsInStoredSurface2 = count;
+  CountBeforeCone = NumberOfPointsInStoredSurface2;
+  for (int j = 1; j <= 30; ++j)
+    for (int k = 1; k <= 80; ++k) PrepCone[j][k] = std::sqrt(StoredRandomReal());
+  MkCircle(Dia / 2, p.C, kZ, kX, MyMerid);
+  AnObjectExists = true;
+  OY = static_cast<std::int16_t>(OY + 100);
+  SetPen3(DotSize);
+  Circle61 image, spherical, section;
+  MkCircle(H, p.Q, kX, kY, image);
+  MkCircle(Distance3D(p.A1, p.B1) / 2, Mul(0.5, Add(p.A1, p.B1)), p.d, kY, spherical);
+  MkCircle(p.s * H, p.M1, kY, kX, section);
+  std::int32_t n = 0;
+  for (int j = 1; j <= 30; ++j)
+    for (int k = 1; k <= 60; ++k) {
+      ++n;
+      if (CountBeforeCone + n <= 48000) S[CountBeforeCone + n] = Mul(PrepCone[j][k], image[2 * j]);
+    }
+  NumberOfPointsInStoredSurface2 = std::min<std::int32_t>(CountBeforeCone + n, 48000);
+  DrawStoredSurface2(NumberOfPointsInStoredSurface2);
+  UsingStereoWhenAppropriate([&] {
+    SetPen3(DotSize);
+    MarkPoint3D(MyMerid[0]);
+    Polyline(MyMerid);
+    MarkPoint3D(MyMerid[30]);
+    MarkPoint3D(p.Q);
+    Polyline(image);
+    SetPen3(DotSize + 1);
+    Polyline(spherical);
+    SetPen3(DotSize);
+    Polyline(section);
+    for (const vector& m : {p.A1, p.B1, p.M1, p.E1, p.E2}) MarkPoint3D(m);
+  });
+  UsingStereoWhenAppropriate([&] {
+    MoveToPoint3D(Sub(twoC, Mul(8, kX)));
+    LineToPoint3D(Add(twoC, Mul(8, kX)));
+    MoveToPoint3D(vector{-8, 0, 0});
+    LineToPoint3D(vector{8, 0, 0});
+    MoveToPoint3D(p.A);
+    LineToPoint3D(Origin);
+    LineToPoint3D(p.B);
+    MoveToPoint3D(p.Q);
+    LineToPoint3D(Origin);
+    SetPen3(DotSize + 2);
+    LineToPoint3D(p.B1);
+    LineToPoint3D(p.A1);
+    SetPen3(DotSize);
+    MoveToPoint3D(p.E1);
+    LineToPoint3D(p.E2);
+    MoveToPoint3D(p.P);
+    LineToPoint3D(p.P1);
+    MoveToPoint3D(Sub(p.M1, Mul(p.s * H, kY)));
+    LineToPoint3D(Add(p.M1, Mul(p.s * H, kY)));
+    const double frame[5][2] = {{-0.5, -2.5}, {-0.5, 2.5}, {4.5, 2.5}, {4.5, -2.5}, {-0.5, -2.5}};
+    MoveToPoint3D(Add(twoC, Add(Mul(frame[0][0], kX), Mul(frame[0][1], kY))));
+    for (int k = 1; k < 5; ++k) LineToPoint3D(Add(twoC, Add(Mul(frame[k][0], kX), Mul(frame[k][1], kY))));
+  });
+  // Each eye's pass starts at the same stored random position, so both eyes
+  // shade the same dots.
+  const std::int32_t randomIndex = MyArrayOfRandomRealsIndex;
+  UsingStereoWhenAppropriate([&] {
+    MyArrayOfRandomRealsIndex = randomIndex;
+    const vector tri[3][3] = {{p.M1, p.A1, p.E1}, {p.M1, p.B1, p.E2}, {Origin, p.P, p.P1}};
+    for (const auto& t : tri)
+      for (int k = 0; k < 500; ++k) {
+        const vector dot = FillTriangleWithDots(t[0], t[1], t[2]);
+        MoveToPoint3D(dot);
+        LineToPoint3D(dot);
+      }
+  });
+  FlushGraphicsWindowBuffer();
+  OY = static_cast<std::int16_t>(OY - 100);
+  WriteExplanation();
+}

@@ -82,5 +82,17 @@ void DrawColorReversedDashedConformalComplexGrid(ComplexGridPtr TheConformalComp
 void DrawSeveralEllipticFundamentalDomains(complex Period1, complex Period2);
 // The whole domain picture: lattice lines, then eight grids, solid and dashed.
 void ShowEllipticFunctionPreimageGrid();
-// The explanatory scene of the stereographic projection.
+// ---------------------------------------------------------------- stereographic scene
+// The points of the explanatory scene for the image circle of centre F and
+// radius H: C the sphere's centre, Q, A, B the image circle's centre and
+// diameter ends, A1, B1 their points on the sphere, s the section factor, M1
+// the section centre, E1, E2 its axis ends, d the chord direction (x when the
+// chord has length 0), P, P1 the third shaded triangle's corners.
+struct StereographicScenePoints {
+  vector C, Q, A, B, A1, B1, M1, E1, E2, d, P, P1;
+  double s = 0;
+};
+StereographicScenePoints ComputeStereographicScenePoints(double F, double H);
+// The explanatory scene of the stereographic projection with its text; every
+// draw places the same dots.
 void DrawStereographicProjection();

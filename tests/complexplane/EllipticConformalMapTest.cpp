@@ -18,6 +18,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "math/Vectors.h"
 #include "render/SurfaceGrid.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
@@ -469,6 +470,65 @@ TEST_F(MouseCurves, TheSphereDrawingLeavesTheScaleAsFoundUpToRounding) {
     EXPECT_DOUBLE_EQ(MinStep, 1.0 / Graphic_Scale);
   }
   EXPECT_GT(Pane().CountDifferent(Paper(), {0, 0, ScreenWidth, ScreenHeight}), 20) << "the image on the sphere";
+}
+
+}  // namespace
+
+namespace {
+
+void ExpectVector(const vector& v, double x, double y, double z, const char* what) {
+  EXPECT_NEAR(v.X, x, 1e-12) << what;
+  EXPECT_NEAR(v.Y, y, 1e-12) << what;
+  EXPECT_NEAR(v.Z, z, 1e-12) << what;
+}
+
+TEST(StereographicScene, ThePointsOfTheConstruction) {
+  const StereographicScenePoints p = ComputeStereographicScenePoints(2, 1);
+  ExpectVector(p.A1, 16.0 / 17, 0, 64.0 / 17, "A'");
+  ExpectVector(p.B1, 48.0 / 25, 0, 64.0 / 25, "B'");
+  ExpectVector(p.M1, 32.0 / 21, 0, 64.0 / 21, "M'");
+  EXPECT_NEAR(p.s, 16.0 / 21, 1e-12);
+  EXPECT_NEAR(p.s * 1, 16.0 / 21, 1e-12) << "section radius s H";
+  EXPECT_NEAR(Distance3D(p.A1, p.C), 2, 1e-12);
+  EXPECT_NEAR(Distance3D(p.B1, p.C), 2, 1e-12);
+  EXPECT_NEAR(Norm(p.d), 1, 1e-12);
+  // A circle of radius 0: the chord has no direction; x is taken and every
+  // point stays finite.
+  const StereographicScenePoints q = ComputeStereographicScenePoints(1.5, 0);
+  ExpectVector(q.d, 1, 0, 0, "d");
+  for (const vector& v : {q.A1, q.B1, q.M1, q.E1, q.E2, q.P, q.P1})
+    EXPECT_TRUE(std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z));
+}
+
+TEST_F(EllipticMenu, TheStereographicSceneIsTheSameEveryTimeAndWritesItsText) {
+  Choose(ZInverse, "z --> 1/z");
+  const std::int16_t oy = OY;
+  WantsStereographicProjection = true;
+  SetGWorldOnScreenWorld();
+  for (const bool anaglyph : {false, true}) {
+    WantsAnaglyphStereo = anaglyph;
+    ClearGraphicsScreen();
+    DrawStereographicProjection();
+    const gui::Snapshot first = Pane();
+    EXPECT_EQ(OY, oy);
+    EXPECT_EQ(MorphingStripLength, 24);
+    EXPECT_EQ(XGPort->XGetTextSize(), 14);
+    ClearGraphicsScreen();
+    DrawStereographicProjection();
+    EXPECT_EQ(Differing(Pane(), first), 0) << "anaglyph " << anaglyph;
+    EXPECT_GT(first.CountDifferent(Paper(), {0, 0, first.Width(), first.Height()}), 5000);
+    if (anaglyph) continue;
+    // The text: the first line's glyphs end on the baseline at row 15 and
+    // start at column 15; the second line sits one line height lower.
+    const int lh = 2 * DotSize + 16;
+    const gui::Snapshot strip = gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, 14, 40);
+    EXPECT_EQ(strip.CountDifferent(Paper(), {0, 0, 14, 40}), 0) << "nothing left of column 15";
+    EXPECT_GT(first.CountDifferent(Paper(), {15, 0, 200, 16}), 20) << "line 1 above row 16";
+    EXPECT_EQ(first.CountDifferent(Paper(), {15, 16 + 3, 200, 15 + lh - 12}), 0) << "between lines 1 and 2";
+    EXPECT_GT(first.CountDifferent(Paper(), {15, 15 + lh - 8, 200, 15 + lh + 1}), 20) << "line 2";
+  }
+  WantsAnaglyphStereo = false;
+  WantsStereographicProjection = false;
 }
 
 }  // namespace
