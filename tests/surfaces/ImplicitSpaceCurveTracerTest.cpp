@@ -10,6 +10,7 @@
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/MyTypes.h"
 #include "render/Camera.h"
 #include "render/Projection.h"
 #include "shell/SharedArrays.h"
@@ -242,6 +243,31 @@ TEST_F(SpaceTracerPixels, CircleIsDrawnWhereItProjectsAndRedrawnWithoutTracing) 
   const gui::Snapshot again = Paint(f1, f2);
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(again.CountDifferent(gui::kWhite, {0, 0, 200, 200}), ink);
+}
+
+TEST_F(SpaceTracerPixels, TwoCylindersNeverDrawMoreDotsThanWereStored) {
+  // The stored dot table holds stale dots of an earlier shape all over the
+  // view; the two cylinders' dots are not stored yet, so none may show.
+  if (StoredSurface1 == nullptr) StoredSurface1 = new ArrayOfStoredSurfacePoints();
+  for (int i = 1; i <= 20000; ++i)
+    (*StoredSurface1)[i] = vector{-1.8 + 3.6 * (i % 97) / 96.0, 0.0, -1.8 + 3.6 * (i % 89) / 88.0};
+  TheSpaceCurve = TwoCylinders;
+  FF = 1.0;
+  GG = 0.25;
+  HH = 10000;
+  const ImplicitFunction3D f1 = [](double x, double, double z) { return x * x + z * z; };
+  const ImplicitFunction3D f2 = [](double, double y, double) { return y; };
+  const gui::Snapshot s = Paint(f1, f2);
+  long far = 0, ink = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x) {
+      if (s.At(x, y) == gui::kWhite) continue;
+      ++ink;
+      if (std::fabs(std::hypot(x - 100, y - 100) - 50.0) > 1.5) ++far;
+    }
+  EXPECT_GT(ink, 250);
+  EXPECT_EQ(far, 0) << "stale dots drawn";
+  TheSpaceCurve = 0;
 }
 
 }  // namespace
