@@ -15,7 +15,9 @@
 #include "render/Projection.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "spacecurves/SpaceCurveConstructions.h"
 #include "spacecurves/SpaceCurveDrawing.h"
+#include "surfaces/ImplicitCurves.h"
 #include "spacecurves/SpaceCurveServices.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
@@ -134,6 +136,34 @@ TEST_F(SpaceCurveObjectsPictures, BraidListDrawsAClosedBraidWithGapsAtItsCrossin
     const double t = (3 + k / 8.0) * sector;  // generator -1: strand 3 is free
     EXPECT_TRUE(Inked(cylinder, vector{std::cos(t), std::sin(t), 1}, 3)) << k;
   }
+}
+
+// Viviani's curve traced as the intersection of the cylinder and the sphere:
+// ink on the traced points, which lie on both surfaces; a second draw does
+// not trace again and gives the same picture.
+TEST_F(SpaceCurveObjectsPictures, VivianiImplicitIsTracedAndDrawn) {
+  Choose(Viviani_Implicit, "Viviani (implicit)");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_TRUE(ImplicitSpaceCurveIsValid);
+  ASSERT_NE(TheCurve3D, nullptr);
+  ASSERT_GT(NumVert3D, 20);
+  EXPECT_EQ(CurrentDisplayedFrame, -2);
+  const gui::Snapshot pane = Pane();
+  EXPECT_GT(Ink(pane), 500);
+  EXPECT_EQ(Differing(pane, UpdateBuffer()), 0);
+  int inked = 0;
+  for (int i = 0; i < NumVert3D; ++i) {
+    const vector p{TheCurve3D[i].Place[0], TheCurve3D[i].Place[1], TheCurve3D[i].Place[2]};
+    EXPECT_NEAR(ImplicitSpaceCurveFunction1(p.X, p.Y, p.Z), FF, 0.05) << i;
+    EXPECT_NEAR(ImplicitSpaceCurveFunction2(p.X, p.Y, p.Z), GG, 0.05) << i;
+    inked += Inked(pane, p, 2);
+  }
+  EXPECT_GT(inked, NumVert3D * 9 / 10);
+  const int vertices = NumVert3D;
+  DrawImplicitSpaceCurve();
+  gui::PumpEvents();
+  EXPECT_EQ(NumVert3D, vertices);
+  EXPECT_EQ(Differing(Pane(), pane), 0);
 }
 
 }  // namespace
