@@ -7,6 +7,7 @@
 
 #include "formula/ParameterTexts.h"
 #include "math/Vectors.h"
+#include "spacecurves/SpaceCurveConstructions.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurveFrames.h"
 #include "spacecurves/SpaceCurvePoints.h"
@@ -133,14 +134,23 @@ TEST_F(SpaceCurveFrames, AValidCurveIsNotSampledAgain) {
   EXPECT_FALSE((*MySpaceCurve)[77] == kept);
 }
 
-TEST_F(SpaceCurveFrames, RoutesNotYetBuiltLeaveTheCurveInvalid) {
-  for (int id : {SolidBody}) {
-    TheSpaceCurve = static_cast<std::int16_t>(id);
-    MyCurveIsValid = false;
-    const std::uint64_t before = XYZCoordEvaluations;
-    PrepareToDrawSpaceCurve();
-    EXPECT_FALSE(MyCurveIsValid) << id;
-    EXPECT_EQ(XYZCoordEvaluations, before) << id;
+TEST_F(SpaceCurveFrames, SolidBodyAndSatelliteRoutesMakeTheCurveValid) {
+  // The polhode: the angular velocity of the integrated momentum.
+  TheSpaceCurve = SolidBody;
+  AA = 1;
+  BB = 0.6;
+  CC = 0.3;
+  DD = 0.6;
+  EE = 0.8;
+  FF = 0;
+  TMin = 0;
+  TMax = 60;
+  MyCurveIsValid = false;
+  PrepareToDrawSpaceCurve();
+  EXPECT_TRUE(MyCurveIsValid);
+  for (int i : {1, TResolution / 2, TResolution}) {
+    const vector M = (*MomentumCurve)[i];
+    EXPECT_NEAR(Distance3D((*MySpaceCurve)[i], vector{M.X / DA, M.Y / DB, M.Z / DC}), 0, 1e-9) << i;
   }
   // The satellite route samples the curve itself.
   TheSpaceCurve = FigureEightKnot;

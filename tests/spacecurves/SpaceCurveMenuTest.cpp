@@ -1,6 +1,7 @@
 // Space curves end to end, as a new user reaches them: Category > Space
 // Curves, then an item of the Space Curves menu, through the program's real
 // GTK+ menu items; the graphics pane is read back.
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "spacecurves/SpaceCurveServices.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
 
 namespace {
 
@@ -157,11 +159,11 @@ TEST_F(SpaceCurveMenu, CinquefoilKnotShowsAStrandWithGapsAtItsCrossings) {
   EXPECT_EQ(Differing(s, Pane()), 0);
 }
 
-TEST_F(SpaceCurveMenu, ACurveWhoseRouteIsNotBuiltLeavesNoCurveBehind) {
+TEST_F(SpaceCurveMenu, TheSolidBodyReplacesTheKnotsStrand) {
   Choose(kCmdCategorySpaceCurves, "Space Curves");
   Choose(CinquefoilKnot, "Cinquefoil Knot");
   ASSERT_GT(Ink(Pane()), 1000);
-  // Where the knot was drawn (its samples stay in the arrays).
+  // Where the knot was drawn (its samples are about to be replaced).
   std::vector<std::pair<double, double>> knot;
   for (int i = 1; i <= TResolution; i += 11) {
     double x, y;
@@ -169,14 +171,20 @@ TEST_F(SpaceCurveMenu, ACurveWhoseRouteIsNotBuiltLeavesNoCurveBehind) {
     if (x > 5 && y > 5 && x < ScreenWidth - 5 && y < ScreenHeight - kStrip - 5) knot.emplace_back(x, y);
   }
   ASSERT_GT(knot.size(), 50u);
+  // Escape ends the alternating display at once.
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+  gdk_display_sync(gdk_display_get_default());
   Choose(SolidBody, "Solid Body (Eulers Polhode)");
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
   EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), "Solid Body (Eulers Polhode)");
-  EXPECT_FALSE(MyCurveIsValid);
-  // Its helper dots may show, but not the knot's strand.
+  EXPECT_TRUE(MyCurveIsValid);
+  // The polhode is drawn, but not the knot's strand.
   const gui::Snapshot s = Pane();
+  EXPECT_GT(Ink(s), 1000);
   std::size_t inked = 0;
   for (const auto& [x, y] : knot) inked += InkWithin(s, x, y, 1);
-  EXPECT_LT(inked, knot.size() / 5);
+  EXPECT_LT(inked, knot.size() * 3 / 4);
 }
 
 }  // namespace

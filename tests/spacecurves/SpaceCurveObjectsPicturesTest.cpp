@@ -1,6 +1,7 @@
 // The braid list, the implicit space curves and the solid body as a new
 // user reaches them: Category > Space Curves, then the item, through the
 // program's real GTK+ menu items; the graphics pane is read back.
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "spacecurves/SpaceCurveServices.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
 
 namespace {
 
@@ -164,6 +166,33 @@ TEST_F(SpaceCurveObjectsPictures, VivianiImplicitIsTracedAndDrawn) {
   gui::PumpEvents();
   EXPECT_EQ(NumVert3D, vertices);
   EXPECT_EQ(Differing(Pane(), pane), 0);
+}
+
+// The polhode of the rigid box with its momentum curve; an Escape queued
+// before the choice ends the alternating display at once, and the update
+// buffer keeps the first picture.
+TEST_F(SpaceCurveObjectsPictures, SolidBodyDrawsThePolhodeAndTheMomentumCurve) {
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+  gdk_display_sync(gdk_display_get_default());
+  Choose(SolidBody, "Solid Body (Eulers Polhode)");
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  Messages().clear();
+  ASSERT_TRUE(MyCurveIsValid);
+  EXPECT_GT(NumberOfPointsInStoredSurface3, 1440);
+  const gui::Snapshot pane = Pane();
+  EXPECT_GT(Ink(pane), 1000);
+  EXPECT_EQ(Differing(pane, UpdateBuffer()), 0);
+  int polhode = 0, momentum = 0, checked = 0;
+  for (int i = 1; i <= TResolution; i += 7) {
+    polhode += Inked(pane, (*MySpaceCurve)[i], 2);
+    momentum += Inked(pane, (*MomentumCurve)[i], 2);
+    ++checked;
+  }
+  // Where the two curves pass behind each other, the nearer one's collar
+  // hides a few samples.
+  EXPECT_GT(polhode, checked * 3 / 4);
+  EXPECT_GT(momentum, checked * 3 / 4);
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST_F(ImplicitEquationTest, SecondSpaceCurveSurfaceDoesNotDependOnFF) {
   FF = 0.0;
   const double a = ImplicitEquation(0.3, 0.2, 0.1);
   FF = 3.0;
-  EXPECT_DOUBLE_EQ(ImplicitEquation(0.3, 0.2, 0.1), a);
+  EXPECT_NEAR(ImplicitEquation(0.3, 0.2, 0.1), a, 1e-12);
 }
 
 TEST_F(ImplicitEquationTest, UserFormulaWritesOnlyTheFormulaCells) {

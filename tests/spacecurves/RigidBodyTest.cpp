@@ -1,0 +1,161 @@
+// The free rigid box: checking its parameters, Euler's equations for its
+// momentum, the range of one turn and the dotted pictures on the sphere.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "SpaceCurveFixture.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/Vectors.h"
+#include "spacecurves/SpaceCurveConstructions.h"
+
+namespace {
+
+class RigidBody : public SpaceCurveFixture {
+ protected:
+  void SetUp() override {
+    SpaceCurveFixture::SetUp();
+    TheSpaceCurve = SolidBody;
+  }
+  static void Body(double a, double b, double c, double d, double e, double f) {
+    AA = a, BB = b, CC = c, DD = d, EE = e, FF = f;
+    ValidateSolidBodyParameters();
+  }
+  static double Energy(const vector& M) { return M.X * M.X / DA + M.Y * M.Y / DB + M.Z * M.Z / DC; }
+};
+
+const std::string kNegative = "The edge lengths aa, bb, cc should not be negative";
+const std::string kZero = "At most one edge length aa, bb or cc can be zero";
+const std::string kReordered = "The edge lengths aa, bb, cc have been reordered, by size";
+const std::string kScaled = "The edge lengths aa, bb, cc were scaled to maximum = 1";
+const std::string kMomentum = "The initial conditions were scaled to |(dd,ee,ff)| = 1";
+
+struct ValidationCase {
+  double in[6];
+  double out[6];
+  std::vector<std::string> messages;
+};
+
+TEST_F(RigidBody, ValidationTable) {
+  const ValidationCase cases[] = {
+      {{1, 2, 3, 0.6, 0, 0.8}, {1, 2.0 / 3, 1.0 / 3, 0.8, 0, 0.6}, {kReordered, kScaled}},
+      {{-2, 1, 0.5, 1, 0, 0}, {1, 0.5, 0.25, 1, 0, 0}, {kNegative, kScaled}},
+      {{0, 0, 5, 0, 0, 1}, {1, 0.02, 0.02, 1, 0, 0}, {kZero, kReordered, kScaled}},
+      {{1.05, 0.5, 0.2, 0.95, 0, 0}, {1.05, 0.5, 0.2, 0.95, 0, 0}, {}},
+      {{1, 0.5, 0.2, 0, 3, 4}, {1, 0.5, 0.2, 0, 0.6, 0.8}, {kMomentum}},
+      // No momentum at all: a turn about the first axis.
+      {{1, 0.5, 0.2, 0, 0, 0}, {1, 0.5, 0.2, 1, 0, 0}, {kMomentum}},
+      // A cube keeps its edges.
+      {{1, 1, 1, 0, 1, 0}, {1, 1, 1, 0, 1, 0}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.in[0] << " " << c.in[1] << " " << c.in[2]);
+    Messages().clear();
+    Body(c.in[0], c.in[1], c.in[2], c.in[3], c.in[4], c.in[5]);
+    const double got[6] = {AA, BB, CC, DD, EE, FF};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], c.out[k], 1e-12) << k;
+    EXPECT_EQ(Messages(), c.messages);
+    EXPECT_DOUBLE_EQ(DA, BB * BB + CC * CC);
+    EXPECT_DOUBLE_EQ(DC, AA * AA + BB * BB);
+    EXPECT_NEAR(AngMom, std::sqrt(DD * DD + EE * EE + FF * FF), 1e-15);
+    // A second run changes nothing and says nothing.
+    Messages().clear();
+    ValidateSolidBodyParameters();
+    const double again[6] = {AA, BB, CC, DD, EE, FF};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(again[k], got[k]) << k;
+    EXPECT_TRUE(Messages().empty());
+  }
+}
+
+TEST_F(RigidBody, PrincipalAxesAreFixedAndTheMotionKeepsItsInvariants) {
+  Body(1, 0.6, 0.3, 0, 0, 1);
+  for (const vector axis : {vector{1, 0, 0}, vector{0, 1, 0}, vector{0, 0, 1}}) {
+    const vector next = GetNextEulerPoint(0.7, axis);
+    EXPECT_EQ(next.X, axis.X);
+    EXPECT_EQ(next.Y, axis.Y);
+    EXPECT_EQ(next.Z, axis.Z);
+  }
+  // The integrated momentum keeps |L|^2 and the energy along the whole curve.
+  Body(1, 0.6, 0.3, 0.3, 0.2, std::sqrt(1 - 0.13));
+  TMin = 0;
+  TMax = 60;
+  TResolution = 1000;
+  CreateAngularMomentumEulerCurve();
+  const vector M0 = (*MomentumCurve)[1];
+  double moved = 0;
+  for (int i = 2; i <= TResolution; ++i) {
+    const vector& M = (*MomentumCurve)[i];
+    ASSERT_NEAR(NormSquare(M), 1, 1e-4) << i;
+    ASSERT_NEAR(Energy(M), Energy(M0), 1e-4) << i;
+    moved = std::max(moved, Distance3D(M, M0));
+  }
+  EXPECT_GT(moved, 0.5);
+}
+
+TEST_F(RigidBody, RangeIsAdjustedToAboutOneTurn) {
+  TResolution = 400;
+  // A steady rotation cannot move: the longest range.
+  Body(1, 0.6, 0.3, 1, 0, 0);
+  TMin = 0;
+  TMax = 10;
+  CreateAngularMomentumEulerCurve();
+  EXPECT_EQ(TMax, 200);
+  for (const double tMax : {1.0, 5.0, 1000.0}) {
+    Body(1, 0.6, 0.3, 0.3, 0.2, std::sqrt(1 - 0.13));
+    TMax = tMax;
+    const double dt = TMax / (TResolution - 1);
+    const double ratio =
+        TResolution * Distance3D(vector{DD, EE, FF}, GetNextEulerPoint(dt, vector{DD, EE, FF})) / (2 * 3.1415926535898);
+    CreateAngularMomentumEulerCurve();
+    if (ratio >= 1 && ratio <= 2) {
+      EXPECT_EQ(TMax, tMax);
+    } else {
+      EXPECT_GE(TMax, 40) << tMax;
+      EXPECT_LE(TMax, 200) << tMax;
+    }
+  }
+}
+
+TEST_F(RigidBody, PolhodePictureLayout) {
+  Body(1, 0.6, 0.3, 0.3, 0.2, std::sqrt(1 - 0.13));
+  CreatePolhodesOnSphere(0);
+  const int n = NumberOfPointsInStoredSurface3;
+  ASSERT_GT(n, 1440 + 40);
+  ASSERT_LE(n, 48000);
+  EXPECT_EQ((n - 1440) % 2, 0);
+  for (int k = 1; k <= n; ++k) ASSERT_NEAR(Norm((*StoredSurface3)[k]), AngMom, 1e-3) << k;
+  // The separatrix circles pass through the middle axis.
+  EXPECT_NEAR(Distance3D((*StoredSurface3)[180], vector{0, AngMom, 0}), 0, 1e-9);
+  EXPECT_NEAR(Distance3D((*StoredSurface3)[900], vector{0, AngMom, 0}), 0, 1e-9);
+  for (int k = 1442; k <= n; k += 2) {
+    const vector& a = (*StoredSurface3)[k - 1];
+    const vector& b = (*StoredSurface3)[k];
+    ASSERT_TRUE(a.X == -b.X && a.Y == -b.Y && a.Z == -b.Z) << k;
+  }
+  // bb = cc: the first family collapses onto (0, 0, L).
+  Body(1, 0.5, 0.5, 0.6, 0, 0.8);
+  CreatePolhodesOnSphere(0);
+  for (int k = 1441; k <= 1441 + 2 * 2000; k += 2)
+    ASSERT_NEAR(Distance3D((*StoredSurface3)[k], vector{0, 0, AngMom}), 0, 1e-12) << k;
+}
+
+TEST_F(RigidBody, EllipsePictureRestoresItsParameters) {
+  TheSpaceCurve = Spherical_Ellipse;
+  AA = 1.1;
+  BB = 0.9;
+  TMin = 0;
+  TMax = 6.2831853071796;
+  CreateEllipsesOnSphere(0);
+  EXPECT_EQ(NumberOfPointsInStoredSurface3, 21548);
+  EXPECT_EQ(AA, 1.1);
+  EXPECT_EQ(BB, 0.9);
+  std::vector<vector> last((*StoredSurface3).begin() + 19548, (*StoredSurface3).begin() + 21548);
+  for (int k = 19249; k <= 19548; ++k) ASSERT_NEAR((*StoredSurface3)[k].Y, 0, 1e-15);
+  CreateEllipsesOnSphere(0);
+  for (int k = 0; k < 2000; ++k) ASSERT_TRUE(last[k] == (*StoredSurface3)[19549 + k]) << k;
+}
+
+}  // namespace
