@@ -17,14 +17,26 @@
 #include "polyhedra/TriangleArrays.h"
 #include "render/TileOrbits.h"
 #include "shell/DottedShapes.h"
+#include "shell/FilmStrips.h"
 #include "shell/LongCommands.h"
 #include "surfaces/SurfaceDispatcher.h"
 #include "render/Drawing3D.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "toolbox/Polling.h"
+#include "math/Elementary.h"
+#include "math/RegulaFalsi.h"
+#include "render/Axes.h"
+#include "render/RayTracer.h"
+#include "shell/DataFileText.h"
+#include "shell/ScreenBuffers.h"
+#include "surfaces/ImplicitEquation.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/NumberText.h"
 #include "toolbox/RandomAndCase.h"
+#include "toolbox/Windows.h"
 
 namespace {
+constexpr double kPiCloud = 3.1415926535898;
 // Barycentric coordinates of the last RandomPointInTriangle.
 vector RandomBarycentricCoordinates{};
 // Running sums of triangle areas; entry k is the area of triangles 1..k.
@@ -469,8 +481,309 @@ void DrawAllPrincipalDirections() {
   PrintRelevantText();
 }
 
+// ---------------------------------------------------------------------------
+// Implicit surfaces: line sampling
+// ---------------------------------------------------------------------------
+
+namespace {
+vector CurrentRay{0, 0, 1}, CurrentIntercept{};
+double CurrentIntervalBound = 0.0;
+Point2D GlobalPt{};
+
+vector CurrentLine(double T) { return VectorSumFcn(CurrentIntercept, ScalarTimesVector(T, CurrentRay)); }
+double ImplicitEquationAlongCurrentLine(double T) {
+  const vector p = CurrentLine(T);
+  return ImplicitEquation(p.X, p.Y, p.Z);
+}
+
+// The search ball's radius, kept where the subinterval count of a line
+// (25 per unit, at most 2 * 12.5 * radius + 1) fits a 16-bit count.
+double SampledOrb() { return std::min(std::fabs(ORB), kMaxSampledOrb); }
+
+vector GetRandomRay(bool aShiftLockFlag, bool aCommandFlag) {
+  if (aShiftLockFlag) {
+    const double r = 3.0 * UniformRandomReal();
+    if (r < 1.0) return vector{1, 0, 0};
+    if (r < 2.0) return vector{0, 1, 0};
+    return vector{0, 0, 1};
+  }
+  double c = 0.0, l = 0.0;
+  if (aCommandFlag) {
+    double a = 0.0;
+    do {
+      c = UniformRandomReal() * kPiCloud;
+      a = UniformRandomReal();
+    } while (a >= std::sin(c));
+    l = 2.0 * a * kPiCloud;
+  } else {
+    l = 2.0 * UniformRandomReal() * kPiCloud;
+    c = ArcCos(2.0 * UniformRandomReal() - 1.0);
+  }
+  return vector{std::sin(c) * std::cos(l), std::sin(c) * std::sin(l), std::cos(c)};
+}
+
+void StartLine(const vector& diskPoint) {
+  const double orb = SampledOrb();
+  const vector p = ScalarTimesVector(orb, diskPoint);
+  CurrentIntercept = Transvection(vector{0, 0, 1}, CurrentRay, p);
+  CurrentIntervalBound = std::sqrt(std::max(0.0, orb * orb - NormSquare(CurrentIntercept)));
+  ++NumberOfSampledLines;
+  NumberOfImplicitSurfaceIntersectionsWithLine = 0;
+}
+
+void GetCurrentRandomLine(bool aShiftLockFlag, bool aCommandFlag) {
+  CurrentRay = GetRandomRay(aShiftLockFlag, aCommandFlag);
+  StartLine(GetRandomPointInDisk());
+}
+
+vector GetRegularPointInDisk1(std::int32_t J, std::int32_t Nx, std::int32_t Ny) {
+  if (GlobalPt.X >= 1.0) return GetRandomPointInDisk();
+  if (J % 3 != 1) return vector{GlobalPt.X, GlobalPt.Y, 0.0};
+  double X = GlobalPt.X + 2.0 / Nx, Y = GlobalPt.Y;
+  for (;;) {
+    if (X * X + Y * Y < 1.0) {
+      GlobalPt = Point2D{X, Y};
+      return vector{X, Y, 0.0};
+    }
+    if (X < 0.0) {
+      X += 2.0 / Nx;
+    } else {
+      X = 2.0 / Nx - 1.0;
+      Y += 2.0 / Ny;
+      if (Y >= 1.0) {
+        GlobalPt = Point2D{1.0, 1.0};
+        return GetRandomPointInDisk();
+      }
+    }
+  }
+}
+
+void GetCurrentRegularLine(std::int32_t J, std::int32_t Nx, std::int32_t Ny) {
+  switch (J % 3) {
+    case 0: CurrentRay = vector{1, 0, 0}; break;
+    case 1: CurrentRay = vector{0, 1, 0}; break;
+    default: CurrentRay = vector{0, 0, 1}; break;
+  }
+  StartLine(GetRegularPointInDisk1(J, Nx, Ny));
+}
+
+void AddCrossing(double T) {
+  AddPointToTheImplicitPointCloud(CurrentLine(T));
+  ++NumberOfImplicitSurfaceIntersectionsWithLine;
+}
+
+void IntersectCurrentLineWithMyQuadraticImplicitSurface() {
+  const double C = ImplicitEquationAlongCurrentLine(0.0);
+  const double B = (ImplicitEquationAlongCurrentLine(1.0) - ImplicitEquationAlongCurrentLine(-1.0)) * 0.5;
+  const double A = ImplicitEquationAlongCurrentLine(1.0) - B - C;
+  const double D = B * B - 4.0 * A * C;
+  if (D >= 0.0) {
+    const double orb = SampledOrb();
+    const double t1 = (-B + std::sqrt(D)) / (2.0 * A), t2 = (-B - std::sqrt(D)) / (2.0 * A);
+    if (std::fabs(t1) < orb) AddCrossing(t1);
+    if (std::fabs(t2) < orb) AddCrossing(t2);
+  }
+  TotalLine_ImplicitSurfaceIntersections += NumberOfImplicitSurfaceIntersectionsWithLine;
+}
+
+void IntersectCurrentLineWithMyImplicitSurface() {
+  NumberOfImplicitSurfaceIntersectionsWithLine = 0;
+  if (TheImplicitSurfaceType == 2) {
+    IntersectCurrentLineWithMyQuadraticImplicitSurface();
+    return;
+  }
+  const double SearchIntervalLength = 2.0 * CurrentIntervalBound;
+  const double Tolerance = 1e-9, Resolution = 0.08;
+  std::int32_t NumSubIntervals = std::max(1, MyRound(25.0 * CurrentIntervalBound));
+  double SubIntervalLength = SearchIntervalLength / NumSubIntervals;
+  if (SubIntervalLength > Resolution) {
+    NumSubIntervals = MyRound(SearchIntervalLength / Resolution) + 1;
+    SubIntervalLength = SearchIntervalLength / NumSubIntervals;
+  }
+  for (std::int32_t I = 1; I <= NumSubIntervals; ++I) {
+    const double RightEnd = -CurrentIntervalBound + I * SubIntervalLength;
+    const double RightValue = ImplicitEquationAlongCurrentLine(RightEnd);
+    const double LeftEnd = -CurrentIntervalBound + (I - 1) * SubIntervalLength;
+    const double LeftValue = ImplicitEquationAlongCurrentLine(LeftEnd);
+    if (LeftValue * RightValue < 0.0) {
+      double TheSolution = 0.5 * (LeftEnd + RightEnd), TheValue = 0.0;
+      ImprovedRegulaFalsi(ImplicitEquationAlongCurrentLine, LeftEnd, RightEnd, Tolerance, TheSolution, TheValue, false);
+      AddCrossing(TheSolution);
+    }
+  }
+  TotalLine_ImplicitSurfaceIntersections += NumberOfImplicitSurfaceIntersectionsWithLine;
+}
+}  // namespace
+
+double VolumeOfSearchedLines() {
+  const double orb = SampledOrb();
+  return 4.0 * 3.1415926535898 * 3.1415926535898 * orb * orb;
+}
+
+double CauchyCroftonImplicitSurfaceArea_MonteCarloEstimate() {
+  if (NumberOfSampledLines == 0 || TotalLine_ImplicitSurfaceIntersections == 0) return 0.0;
+  const double average = double(TotalLine_ImplicitSurfaceIntersections) / NumberOfSampledLines;
+  return average * VolumeOfSearchedLines() * 0.15915494309189498;
+}
+
+double IntegralUsingMonteCarlo() {
+  const std::int32_t n = std::min({NumPointsInCloud, CurrentNumberOfPointsInCloud, kMaxPointsInCloud});
+  if (n <= 0 || ThePointCloud == nullptr) return 0.0;
+  double sum = 0.0;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const vector& p = (*ThePointCloud)[k];
+    sum += MonteCarloIntegrandFunction(p.X, p.Y, p.Z);
+  }
+  return sum / n * CauchyCroftonImplicitSurfaceArea_MonteCarloEstimate();
+}
+
+std::string ImplicitCloudReport() {
+  std::string text(1, char(8));
+  text += "ORB =" + StrOf(ORB, 3, 8);
+  text += char(10);
+  text += "Area (from Cauchy-Crofton) = " + StrOf(CauchyCroftonImplicitSurfaceArea_MonteCarloEstimate());
+  text += char(13);
+  text += "# of points in  cloud = " + StrOf(TotalLine_ImplicitSurfaceIntersections);
+  text += char(13);
+  text += "# of sample lines = " + StrOf(NumberOfSampledLines);
+  if (MonteCarloIntegrandIsDefined) {
+    text += char(13);
+    text += "Integral (via Monte Carlo) = " + StrOf(IntegralUsingMonteCarlo());
+  }
+  return text;
+}
+
+void CreateThePointCloudForAnImplicitSurface(std::int32_t TheNumberOfRandomLines) {
+  const bool ShiftLockFlag = ShiftIsLocked();
+  const bool CommandFlag = CommandIsPressed();
+  const std::int32_t N = std::max<std::int32_t>(1, MyRound(std::sqrt(std::max(0, TheNumberOfRandomLines) / 2.4)));
+  GlobalPt = Point2D{-1.0, 1.0 / N - 1.0};
+  CurrentNumberOfPointsInCloud = 0;
+  std::int32_t J = 0;
+  while (ThePointCloud != nullptr && CurrentNumberOfPointsInCloud < kMaxPointsInCloud && J < TheNumberOfRandomLines) {
+    ++J;
+    if (WantsRandomCloud)
+      GetCurrentRandomLine(ShiftLockFlag, CommandFlag);
+    else
+      GetCurrentRegularLine(J, N, N);
+    if (TheImplicitSurfaceType == 2)
+      IntersectCurrentLineWithMyQuadraticImplicitSurface();
+    else
+      IntersectCurrentLineWithMyImplicitSurface();
+  }
+  NumPointsInCloud = CurrentNumberOfPointsInCloud;
+  MySurfaceIsValid = true;
+  if (WantsMonteCarloInfo) TellUser(Str255CutAt255(ImplicitCloudReport()));
+}
+
+// ---------------------------------------------------------------------------
+// Normals, principal directions and flow
+// ---------------------------------------------------------------------------
+
+namespace {
+vector UnitNormalAt(const vector& p) { return UnitNormalToImplicitSurfaceAt(p.X, p.Y, p.Z); }
+}  // namespace
+
+vector DirectionalDerivativeOfImplicitNormal(const vector& XV, const vector& EV) {
+  constexpr double Eps = 1.52587890625e-05, NEps = 32768.0;
+  const vector N1 = UnitNormalAt(VectorSumFcn(XV, ScalarTimesVector(Eps, EV)));
+  const vector N2 = UnitNormalAt(VectorDiffFcn(XV, ScalarTimesVector(Eps, EV)));
+  return LinearCombination(NEps, -NEps, N1, N2);
+}
+
+void CreateThePointCloudNormalsForAnImplicitSurface() {
+  if (ThePointCloudNormals == nullptr) return;
+  const std::int32_t n = std::min({NumPointsInCloud, CurrentNumberOfPointsInCloud, kMaxPointsInCloud});
+  for (std::int32_t i = 1; i <= n; ++i) (*ThePointCloudNormals)[i] = UnitNormalAt((*ThePointCloud)[i]);
+}
+
+void CreatePointCloudNormalsAndPrincipalFields4ImplicitSurface() {
+  if (FirstPrincipalDirections == nullptr) return;
+  const double SC = 0.4 * HH;
+  const std::int32_t n = std::min({NumPointsInCloud, CurrentNumberOfPointsInCloud, kMaxPointsInCloud});
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const vector V = (*ThePointCloud)[i];
+    vector N = (*ThePointCloudNormals)[i], E1, E2;
+    MakeUnitFramePerpTo(N, E1, E2);
+    const vector W1 = DirectionalDerivativeOfImplicitNormal(V, E1);
+    const vector W2 = DirectionalDerivativeOfImplicitNormal(V, E2);
+    const double a11 = DotProd(W1, E1), a22 = DotProd(W2, E2), a12 = DotProd(W1, E2);
+    const double H = a11 + a22, K = a11 * a22 - a12 * a12, AUX = H * H - 4.0 * K;
+    const double Prin1 = (H + std::sqrt(std::max(AUX, 0.0))) * 0.5;
+    (*TangentialHessians_A11A12A22)[i] = vector{a11, a12, a22};
+    double CS = SC, SN = 0.0;
+    if (a12 != 0.0 && AUX >= 9.5367431640625e-07) {
+      const double PHI = std::atan((Prin1 - a11) / a12);
+      CS = SC * std::cos(PHI);
+      SN = SC * std::sin(PHI);
+    }
+    (*FirstPrincipalDirections)[i] = LinearCombination(CS, SN, E1, E2);
+  }
+}
+
+void FlowToMinimum(std::int32_t NumIt) {
+  const std::int32_t n = std::min({NumPointsInCloud, CurrentNumberOfPointsInCloud, kMaxPointsInCloud});
+  if (ThePointCloud == nullptr) return;
+  auto signedRoot = [](double w) { return w == 0.0 ? 0.0 : w / std::sqrt(std::fabs(w)); };
+  for (std::int32_t i = 1; i <= n; ++i)
+    for (std::int32_t it = 0; it < NumIt; ++it) {
+      const vector V = (*ThePointCloud)[i];
+      const double F = ImplicitEquation(V.X, V.Y, V.Z) + FF + DD * DD;
+      vector W = ImplicitEquationGradient(V.X, V.Y, V.Z);
+      W = vector{signedRoot(W.X), signedRoot(W.Y), signedRoot(W.Z)};
+      const double G = NormSquare(W) + 1e-9;
+      (*ThePointCloud)[i] = VectorDiffFcn(V, ScalarTimesVector(1.5 * F / G, W));
+    }
+}
+
+void FlowTheSurface() {
+  if (SurfaceCanFlow && WantsSurfaceToFlow) {
+    WantsPrincipalCurvatureFields = false;
+    for (std::int32_t J = 1; J < 65; J *= 2) {
+      const std::uint64_t deadline = MBMicroseconds() + static_cast<std::uint64_t>(std::max(0, DrawingMicrosecondDelay));
+      FlowToMinimum(J);
+      ClearGraphicsScreen();
+      RenderThePointCloud();
+      MicroPauseUntil(deadline);
+      CopyUpdateBitsToScreen();
+    }
+    MySurfaceIsValid = false;
+  }
+  WantsSurfaceToFlow = false;
+}
+
+void JustCreateImplicitSurfacePointCloudAndNormals() {
+  NumberOfRandomLines = MyRound(GG);
+  InitializePointCloudStructures();
+  ResetOrb();
+  CreateThePointCloudForAnImplicitSurface(NumberOfRandomLines);
+  CreateThePointCloudNormalsForAnImplicitSurface();
+  CreatePointCloudNormalsAndPrincipalFields4ImplicitSurface();
+}
+
+void CreateAndRenderImplicitSurfacePointCloud() {
+  if (TheSurface == ImportedPointCloud) {
+    if (ImplicitSurfaceRenderStyle == 2) RenderThePointCloud();
+    return;
+  }
+  if (XGPort == nullptr) return;
+  NumberOfRandomLines = MyRound(GG);
+  InitializePointCloudStructures();
+  ResetOrb();
+  SetGWorldUpdateWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  SpinningWanted = true;
+  CreateThePointCloudForAnImplicitSurface(NumberOfRandomLines);
+  CreateThePointCloudNormalsForAnImplicitSurface();
+  CreatePointCloudNormalsAndPrincipalFields4ImplicitSurface();
+  RenderThePointCloud();
+  if (VisibleAxes) DrawAxes();
+  CopyUpdateBitsToScreen();
+  FlowTheSurface();
+  if (!AnimationInProgress) DoCleanup();
+}
+
 // Seams: filled by the implicit-surface and voxel clouds.
-void CreateAndRenderImplicitSurfacePointCloud() {}
 void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t) {}
 void CreateAndRenderVoxelPointCloud() {}
 void DisplayTheVoxelPointCloud() {}

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "math/Array1.h"
@@ -77,6 +78,24 @@ void DrawPrincipalDirections(std::int32_t I);
 // With WantsPrincipalCurvatureFields: the crosses of the first 10000 points
 // (2000 while the left arrow is held), then the hint text.
 void DrawAllPrincipalDirections();
+
+// Implicit surfaces sampled along lines through the ball of radius ORB (kept
+// at most kMaxSampledOrb so that a line's subinterval count stays 16-bit).
+inline constexpr double kMaxSampledOrb = 1200.0;
+void CreateThePointCloudForAnImplicitSurface(std::int32_t TheNumberOfRandomLines);
+double VolumeOfSearchedLines();
+double CauchyCroftonImplicitSurfaceArea_MonteCarloEstimate();
+double IntegralUsingMonteCarlo();
+// The text shown with WantsMonteCarloInfo.
+std::string ImplicitCloudReport();
+vector DirectionalDerivativeOfImplicitNormal(const vector& XV, const vector& EV);
+void CreateThePointCloudNormalsForAnImplicitSurface();
+void CreatePointCloudNormalsAndPrincipalFields4ImplicitSurface();
+// Moves every point NumIt steps towards the zero set; a zero gradient
+// component adds nothing to the step.
+void FlowToMinimum(std::int32_t NumIt);
+void FlowTheSurface();
+void JustCreateImplicitSurfacePointCloudAndNormals();
 
 void CreateThePointCloudForATriangleArray();
 void CreateThePointCloudForWeierstrassSurface();

@@ -90,4 +90,41 @@ TEST_F(PointCloudDisplay, TorusBecomesDotsOnTheBackgroundTheSameTwice) {
   EXPECT_EQ(Differing(dots, Pane()), 0);
 }
 
+TEST_F(PointCloudDisplay, ImplicitEllipsoidInPointCloudStyleIsDottedTheSameTwice) {
+  Choose(Ellipsoid_Implicit, "Ellipsoid");
+  ASSERT_EQ(TheSurface, Ellipsoid_Implicit);
+  const gui::Snapshot traced = Pane();
+  const gui::Colour background = traced.At(2, 2);
+  const gui::PixelBox tracedBox = traced.BoundsOfDifferent(background);
+  ASSERT_FALSE(tracedBox.Empty());
+
+  Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(ImplicitSurfaceRenderStyle, 2);
+  ASSERT_GT(CurrentNumberOfPointsInCloud, 100);
+  EXPECT_EQ(NumberOfSampledLines, MyRound(GG));
+  // Every point lies on the ellipsoid.
+  for (std::int32_t k = 1; k <= CurrentNumberOfPointsInCloud; k += 11) {
+    const vector& p = (*ThePointCloud)[k];
+    ASSERT_NEAR(p.X * p.X / (AA * AA) + p.Y * p.Y / (BB * BB) + p.Z * p.Z / (CC * CC), 1.0, 1e-6) << k;
+  }
+  const gui::Snapshot dots = Pane();
+  const gui::Colour dotsBackground = dots.At(2, 2);
+  const gui::PixelBox box = dots.BoundsOfDifferent(dotsBackground);
+  ASSERT_FALSE(box.Empty());
+  // Dots inside the ellipsoid's outline, background between them.
+  EXPECT_GE(box.Left, tracedBox.Left - 6);
+  EXPECT_LE(box.Right, tracedBox.Right + 6);
+  EXPECT_GE(box.Top, tracedBox.Top - 6);
+  EXPECT_LE(box.Bottom, tracedBox.Bottom + 6);
+  const long ink = dots.CountDifferent(dotsBackground, box);
+  EXPECT_GT(ink, 100);
+  EXPECT_LT(ink, long(box.Width()) * box.Height() * 9 / 10);
+
+  // Seeded lines: building and drawing again gives the same picture.
+  CreateAndRenderImplicitSurfacePointCloud();
+  gui::PumpEvents();
+  EXPECT_EQ(Differing(dots, Pane()), 0);
+}
+
 }  // namespace

@@ -11,9 +11,11 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/RandomNumbers.h"
+#include "math/Vectors.h"
 #include "polyhedra/PointClouds.h"
 #include "polyhedra/TriangleArrays.h"
 #include "render/SurfaceGrid.h"
+#include "surfaces/ImplicitEquation.h"
 
 namespace {
 
@@ -231,6 +233,78 @@ TEST_F(PointCloudSampling, ManyTilesOfAFineGridUseOnlyTheTilesThatFitTheAreaTabl
     const vector p = (*ThePointCloud)[k];
     ASSERT_TRUE(p.X >= 0.0 && p.X <= 1.0 && p.Y >= 0.0 && p.Y <= 1.0) << k;
   }
+}
+
+TEST_F(PointCloudSampling, ImplicitSphereAreaFromRandomLines) {
+  const double saved[] = {AA, BB, CC, ORB};
+  const std::int16_t savedType = TheImplicitSurfaceType;
+  const bool savedRandom = WantsRandomCloud;
+  const auto savedCategory = TheOriginalCategory;
+  const double savedLevel = FF;
+  TheOriginalCategory = SurfaceCategory;
+  FF = 0.0;
+  TheSurface = Ellipsoid_Implicit;
+  AA = BB = CC = 0.8;
+  ORB = 1.5;
+  WantsRandomCloud = true;
+  // The quadratic and the general line intersections.
+  for (const std::int16_t type : {std::int16_t{2}, std::int16_t{0}}) {
+    SCOPED_TRACE(type);
+    TheImplicitSurfaceType = type;
+    Manually_Initialize_Seeds(10101, 20203);
+    ResetLineSamplingCounters();
+    CreateThePointCloudForAnImplicitSurface(20000);
+    EXPECT_EQ(NumberOfSampledLines, 20000);
+    EXPECT_EQ(NumPointsInCloud, CurrentNumberOfPointsInCloud);
+    EXPECT_EQ(NumPointsInCloud, TotalLine_ImplicitSurfaceIntersections);
+    EXPECT_NEAR(CauchyCroftonImplicitSurfaceArea_MonteCarloEstimate(), 4 * M_PI * 0.64, 0.04 * 4 * M_PI * 0.64);
+    for (int k = 1; k <= NumPointsInCloud; k += 13) ASSERT_NEAR(Norm((*ThePointCloud)[k]), 0.8, 1e-6) << k;
+    // Normals point along the radius; on a sphere every principal direction
+    // has length 0.4 HH.
+    HH = 0.5;
+    CreateThePointCloudNormalsForAnImplicitSurface();
+    CreatePointCloudNormalsAndPrincipalFields4ImplicitSurface();
+    for (int k = 1; k <= NumPointsInCloud; k += 97) {
+      const vector p = (*ThePointCloud)[k], n = (*ThePointCloudNormals)[k];
+      ASSERT_NEAR(std::fabs(DotProd(p, n)) / 0.8, 1.0, 1e-6);
+      ASSERT_NEAR(Norm((*FirstPrincipalDirections)[k]), 0.2, 1e-9);
+      ASSERT_NEAR(DotProd((*FirstPrincipalDirections)[k], n), 0.0, 1e-9);
+    }
+  }
+  // The counters are not reset by the builder: a second run adds its lines.
+  CreateThePointCloudForAnImplicitSurface(100);
+  EXPECT_EQ(NumberOfSampledLines, 20100);
+  EXPECT_NE(ImplicitCloudReport().find("# of sample lines = 20100"), std::string::npos);
+  EXPECT_EQ(ImplicitCloudReport().rfind("\bORB =1.50000000\nArea (from Cauchy-Crofton) = ", 0), 0u)
+      << ImplicitCloudReport();
+  EXPECT_NE(ImplicitCloudReport().find("\r# of points in  cloud = "), std::string::npos);
+
+  // One flow step moves a point outside the sphere inwards; gradient
+  // components that are zero add nothing (no NaN); a point on the zero set
+  // stays.
+  const double savedF[] = {FF, DD};
+  FF = DD = 0.0;
+  NumPointsInCloud = CurrentNumberOfPointsInCloud = 2;
+  (*ThePointCloud)[1] = vector{0.84, 0.0, 0.0};
+  (*ThePointCloud)[2] = vector{0.0, 0.0, -0.8};
+  FlowToMinimum(1);
+  EXPECT_LT((*ThePointCloud)[1].X, 0.84);
+  EXPECT_GT((*ThePointCloud)[1].X, 0.7);
+  EXPECT_EQ((*ThePointCloud)[1].Y, 0.0);
+  EXPECT_EQ((*ThePointCloud)[1].Z, 0.0);
+  EXPECT_NEAR((*ThePointCloud)[2].Z, -0.8, 1e-12);
+  EXPECT_EQ((*ThePointCloud)[2].X, 0.0);
+  FF = savedF[0];
+  DD = savedF[1];
+  FF = savedLevel;
+  TheOriginalCategory = savedCategory;
+
+  AA = saved[0];
+  BB = saved[1];
+  CC = saved[2];
+  ORB = saved[3];
+  TheImplicitSurfaceType = savedType;
+  WantsRandomCloud = savedRandom;
 }
 
 TEST_F(PointCloudSampling, TriangleArrayCloud) {
