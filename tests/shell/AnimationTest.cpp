@@ -582,3 +582,18 @@ TEST_F(AnimationRecording, PolyhedronMorphEndsWithItsFirstFrameAndNoTruncation) 
   EXPECT_FALSE(WantsToSeeTruncatedInsidePolyhedron);
   EXPECT_FALSE(WantsToIntersectCubeAndPlane);
 }
+
+// The belt's item records its own morph: the turning belt changes from frame
+// to frame.
+TEST_F(AnimationRecording, DiracBeltItemShowsTheBeltTurning) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Record(DiracBelt, "Dirac Belt Trick");
+  EXPECT_EQ(TheSurface, DiracBelt);
+  ASSERT_GE(StripLength, 3);
+  ASSERT_NE((*MyFilmStrip)[StripLength], nullptr);
+  const gui::Snapshot first = Frame(1), middle = Frame(StripLength / 2), last = Frame(StripLength);
+  const gui::Colour background = first.At(2, 2);
+  EXPECT_GT(first.CountDifferent(background, {0, 0, first.Width(), first.Height()}), 1000);
+  EXPECT_GT(Differing(first, middle), 500);
+  EXPECT_GT(Differing(middle, last), 500);
+}
