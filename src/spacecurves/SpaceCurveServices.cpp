@@ -10,6 +10,7 @@
 #include "math/MyGlobals.h"
 #include "math/Vectors.h"
 #include "render/Axes.h"
+#include "render/SurfaceGrid.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
@@ -133,8 +134,34 @@ void DrawTheSpaceCurveOffscreen(std::int32_t chooseSingle) {
   FlushGraphicsWindowBuffer();
 }
 
-// Seams: filled by the space-curve work.
-void PrepareToDrawTube() {}
+void PrepareToDrawTube() {
+  FilmStripCreated = false;
+  UseOrientation = true;
+  TheOrientation = 1;
+  if (!WantsTwoSidedColoring) SurfaceColorationOption = 4;
+  WantsGridLines = true;
+  TheSurfaceType = TubeType;
+  TheOriginalSurfaceType = TubeType;
+  if (WantsTubeDisplay) {
+    // Strips are shown as tubes too; the renderer tells them apart.
+    TheSurface = TubeSurface;
+  } else if (WantsTangentDevelopableDisplay) {
+    TheSurface = TangentDevelopableSurface;
+    DisplayStyle = 2;
+  }
+  VMin = TMin;
+  VMax = TMax;
+  II = std::max(1e-06, II);
+  ResolutionFactor = WantsStripDisplay ? 2 : 1;
+}
+
+void PrepareMyTubeArray() {
+  if (MySurfaceIsValid) return;
+  // Without its grid the tube stays invalid, so nothing draws from it.
+  if (!SetMemoryForTubeArray()) return;
+  CreateMySurfaceArray();
+  MySurfaceIsValid = MyTubeArray != nullptr;
+}
 
 // ---------------------------------------------------------------- braids
 

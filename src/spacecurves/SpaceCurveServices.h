@@ -11,6 +11,9 @@
 
 // Prepares the tube around the current space curve for drawing.
 void PrepareToDrawTube();
+// Fills the tube grid from the current curve's samples and frames, once
+// while it stays valid.
+void PrepareMyTubeArray();
 // Braids: the list of braid words, decoding of word number n, and the
 // segments of the decoded braid.
 void MakeBraidList();

@@ -159,3 +159,65 @@ TEST_F(RigidBody, EllipsePictureRestoresItsParameters) {
 }
 
 }  // namespace
+
+// ---- tube, strip and developable settings ----
+#include "spacecurves/SpaceCurveServices.h"
+
+namespace {
+
+struct TubeCase {
+  const char* name;
+  bool tube, developable, strip;
+  int surface;
+  std::int16_t style;
+  int factor;
+};
+
+TEST(TubeSettings, ChoiceOfSurfaceAndCommonSettings) {
+  const TubeCase cases[] = {
+      {"tube", true, false, false, TubeSurface, 5, 1},
+      {"tube wins over developable", true, true, false, TubeSurface, 5, 1},
+      {"strips", true, false, true, TubeSurface, 5, 2},
+      {"developable", false, true, false, TangentDevelopableSurface, 2, 1},
+      {"neither", false, false, false, 1234, 5, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WantsTubeDisplay = c.tube;
+    WantsTangentDevelopableDisplay = c.developable;
+    WantsStripDisplay = c.strip;
+    WantsTwoSidedColoring = false;
+    TheSurface = 1234;
+    DisplayStyle = 5;
+    FilmStripCreated = true;
+    WantsGridLines = false;
+    SurfaceColorationOption = 0;
+    TMin = -2;
+    TMax = 7;
+    II = -0.5;
+    PrepareToDrawTube();
+    EXPECT_EQ(TheSurface, c.surface);
+    EXPECT_EQ(DisplayStyle, c.style);
+    EXPECT_EQ(ResolutionFactor, c.factor);
+    EXPECT_EQ(TheSurfaceType, TubeType);
+    EXPECT_EQ(TheOriginalSurfaceType, TubeType);
+    EXPECT_FALSE(FilmStripCreated);
+    EXPECT_TRUE(WantsGridLines);
+    EXPECT_TRUE(UseOrientation);
+    EXPECT_EQ(TheOrientation, 1);
+    EXPECT_EQ(SurfaceColorationOption, 4);
+    EXPECT_EQ(VMin, -2);
+    EXPECT_EQ(VMax, 7);
+    EXPECT_EQ(II, 1e-06);
+  }
+  // Two-sided colouring keeps the colour option; a positive radius stays.
+  WantsTwoSidedColoring = true;
+  SurfaceColorationOption = 1;
+  II = 0.25;
+  PrepareToDrawTube();
+  EXPECT_EQ(SurfaceColorationOption, 1);
+  EXPECT_EQ(II, 0.25);
+  WantsTubeDisplay = WantsTangentDevelopableDisplay = WantsStripDisplay = false;
+}
+
+}  // namespace

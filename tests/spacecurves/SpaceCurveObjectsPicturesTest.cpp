@@ -14,6 +14,8 @@
 #include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
 #include "render/Projection.h"
+#include "render/SurfaceDrawingDriver.h"
+#include "shell/ScreenBuffers.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "spacecurves/SpaceCurveConstructions.h"
@@ -193,6 +195,45 @@ TEST_F(SpaceCurveObjectsPictures, SolidBodyDrawsThePolhodeAndTheMomentumCurve) {
   // hides a few samples.
   EXPECT_GT(polhode, checked * 3 / 4);
   EXPECT_GT(momentum, checked * 3 / 4);
+}
+
+// The helix prepared as a tube the way the Action command does it: a painted
+// surface with many shades; a second grid preparation recomputes nothing.
+TEST_F(SpaceCurveObjectsPictures, HelixAsATubeIsAPaintedSurface) {
+  Choose(Helix, "Helix");
+  Messages().clear();
+  ASSERT_TRUE(MyCurveIsValid);
+  WantsTubeDisplay = true;
+  WantsTangentDevelopableDisplay = false;
+  WantsStripDisplay = false;
+  II = 0.3;
+  PrepareToDrawTube();
+  EXPECT_EQ(TheSurface, TubeSurface);
+  EXPECT_EQ(TheSurfaceType, TubeType);
+  EXPECT_EQ(VMin, TMin);
+  EXPECT_EQ(VMax, TMax);
+  TheCategory = SurfaceCategory;
+  MySurfaceIsValid = false;
+  PrepareMyTubeArray();
+  ClearGraphicsScreen();
+  DrawSurface();
+  gui::PumpEvents();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_TRUE(MySurfaceIsValid);
+  ASSERT_NE(MyTubeArray, nullptr);
+  const gui::Snapshot pane = Pane();
+  EXPECT_GT(Ink(pane), 5000);
+  EXPECT_GT(pane.DistinctColours(), 20);
+  // The grid's nodes lie at the tube radius from the curve's samples.
+  const vector& p = (*MyTubeArray)(1, 10);
+  EXPECT_NEAR(Distance3D(p, (*MySpaceCurve)[10]), II, 1e-6);
+  const vector kept = (*MyTubeArray)(2, 20);
+  (*MyTubeArray)(2, 20) = vector{9, 9, 9};
+  PrepareMyTubeArray();
+  EXPECT_TRUE((*MyTubeArray)(2, 20) == (vector{9, 9, 9}));
+  (*MyTubeArray)(2, 20) = kept;
+  WantsTubeDisplay = false;
+  TheCategory = SpaceCurveCategory;
 }
 
 }  // namespace
