@@ -26,6 +26,11 @@
 #include "math/Elementary.h"
 #include "math/RegulaFalsi.h"
 #include "render/Axes.h"
+#include "render/BoxClipping.h"
+#include "render/Projection.h"
+#include "render/Stereo.h"
+#include "surfaces/ClebschLines.h"
+#include "surfaces/ImplicitSurfaceRendering.h"
 #include "render/RayTracer.h"
 #include "shell/DataFileText.h"
 #include "shell/ScreenBuffers.h"
@@ -782,6 +787,158 @@ void CreateAndRenderImplicitSurfacePointCloud() {
   FlowTheSurface();
   if (!AnimationInProgress) DoCleanup();
 }
+
+// ---------------------------------------------------------------------------
+// Shaded wheels
+// ---------------------------------------------------------------------------
+
+namespace {
+std::vector<double> gWheelDepth;
+std::vector<std::int32_t> gWheelKey;
+}  // namespace
+
+void CreateWheelXY(double Ra) {
+  const double a = 6.2831853071796 / WheelPts;
+  for (std::int32_t k = 0; k <= WheelPts; ++k) WheelXY[k] = vector{Ra * std::cos(k * a), Ra * std::sin(k * a), 0.0};
+}
+
+void TiltWheelInSpace(double Ra, const vector& Pt, const vector& Nrml) {
+  if (WantsCircularPatches) {
+    vector B = Nrml.Z < 0.0 ? vector{Nrml.X, Nrml.Y, Nrml.Z - 1.0} : vector{Nrml.X, Nrml.Y, Nrml.Z + 1.0};
+    WhenPossibleNormalize(B);
+    for (std::int32_t k = 0; k <= WheelPts; ++k) {
+      const vector& w = WheelXY[k];
+      WheelInSpace[k] = VectorSumFcn(VectorDiffFcn(Pt, w), ScalarTimesVector(2.0 * DotProd(w, B), B));
+    }
+    return;
+  }
+  vector S = VectorDiffFcn(ViewPoint, Pt);
+  WhenPossibleNormalize(S);
+  const double NN = DotProd(Nrml, S);
+  const double safeNN = NN == 0.0 ? 1e-12 : NN;
+  vector Hor = VectorDiffFcn(ImagePlaneXDirection, ScalarTimesVector(DotProd(ImagePlaneXDirection, Nrml) / safeNN, S));
+  vector Ver = VectorDiffFcn(ImagePlaneYDirection, ScalarTimesVector(DotProd(ImagePlaneYDirection, Nrml) / safeNN, S));
+  WhenPossibleNormalize(Hor);
+  WhenPossibleNormalize(Ver);
+  if (std::fabs(NN) < 0.667) {
+    vector Hor2 = CrossFcn(S, Nrml);
+    const double L = std::fabs(NN) / 0.667, L1 = 1.667 / (std::fabs(NN) + 1.0);
+    Hor2 = DotProd(Hor, Hor2) >= 0.0 ? LinearCombination(L, 1.0 - L, Hor, Hor2) : LinearCombination(L, L - 1.0, Hor, Hor2);
+    WhenPossibleNormalize(Hor2);
+    Hor = Hor2;
+    const vector Ver2 = CrossFcn(Nrml, Hor);
+    Ver = DotProd(Ver, Ver2) >= 0.0 ? LinearCombination(L1 * L, L1 * (1.0 - L), Ver, Ver2)
+                                    : LinearCombination(L1 * L, -L1 * (1.0 - L), Ver, Ver2);
+  }
+  const vector h = ScalarTimesVector(Ra, Hor), v = ScalarTimesVector(Ra, Ver);
+  WheelInSpace[0] = VectorSumFcn(VectorSumFcn(Pt, h), v);
+  WheelInSpace[1] = VectorSumFcn(VectorDiffFcn(Pt, h), v);
+  WheelInSpace[2] = VectorDiffFcn(VectorDiffFcn(Pt, h), v);
+  WheelInSpace[3] = VectorDiffFcn(VectorSumFcn(Pt, h), v);
+  WheelInSpace[4] = WheelInSpace[0];
+}
+
+double GreyOfWheel(double ColorSize) {
+  return std::clamp(1.0 - 0.999 * std::sqrt(std::max(0.0, 1.0 - 0.999 * ColorSize)), 0.005, 0.995);
+}
+
+namespace {
+void ActuallyColorRenderIt(bool DeleteFlag) {
+  const std::int32_t n = std::min({NumPointsInCloud, CurrentNumberOfPointsInCloud, kMaxPointsInCloud});
+  std::int32_t PointBound = std::max(MyRound(EE), 2000);
+  if (!WantsRandomCloud) PointBound = n;
+  XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize), static_cast<std::int16_t>(DotSize));
+  const double Ra = std::min(HH, 0.04);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const std::int32_t J = gWheelKey[i];
+    if (WantsAnaglyphStereo && J >= PointBound) continue;
+    const vector P = (*ThePointCloud)[J];
+    if (!InFrontOfClipPlane(P) || (BoxClippingIsWanted && !Point3DIsInClipBox(P))) continue;
+    TheSurfaceNormalVector = (*ThePointCloudNormals)[J];
+    TheRayDirection = VectorDiffFcn(P, ViewPoint);
+    WhenPossibleNormalize(TheRayDirection);
+    const double ColorSize = std::fabs(DotProd(TheRayDirection, TheSurfaceNormalVector));
+    if (!WantsAnaglyphStereo) {
+      if (WantsColorView) {
+        CosTheta = DotProd(ViewDirection, TheRayDirection);
+        XGPort->XSetForeColor(RayTracingSurfColor(1));
+      } else {
+        const double g = GreyOfWheel(ColorSize);
+        XGPort->XSetForeColor(RGBValue2RGBColor(RGBValue{g, g, g}));
+      }
+    } else if (TheBackground != 0) {
+      const double c = std::clamp((0.6 * ColorSize + 0.4) * (0.6 * ColorSize + 0.4), 0.001, 0.999);
+      XGPort->XSetForeColor(RGBValue2RGBColor(TheEye == 1 ? RGBValue{0.0, c, 0.0} : RGBValue{c, 0.0, 0.0}));
+    }
+    if (DeleteFlag) {
+      const std::int16_t size = static_cast<std::int16_t>(MyRound(8.0 * ColorSize) + 1);
+      XGPort->XSetPenSize(size, size);
+      MoveToPoint3D(P);
+      LineToPoint3D(P);
+      continue;
+    }
+    TiltWheelInSpace(Ra, P, TheSurfaceNormalVector);
+    Point2D c{};
+    if (DisplayStyle == WireframeStyle) {
+      GetImagePlaneCoord(WheelInSpace[0], c);
+      MoveToXY(c.X, c.Y);
+      for (std::int32_t k = 1; k <= WheelPts; ++k) {
+        GetImagePlaneCoord(WheelInSpace[k], c);
+        LineToXY(c.X, c.Y);
+      }
+    } else {
+      PolyPtr poly = XGPort->XOpenPoly();
+      GetImagePlaneCoord(WheelInSpace[0], c);
+      MoveToXY(c.X, c.Y);
+      for (std::int32_t k = 1; k <= WheelPts; ++k) {
+        GetImagePlaneCoord(WheelInSpace[k], c);
+        LineToXY(c.X, c.Y);
+      }
+      XGPort->XClosePoly(poly);
+      XGPort->XPaintPoly(poly);
+      XGPort->XKillPoly(poly);
+    }
+  }
+  XGPort->XSetPenSize(1, 1);
+}
+}  // namespace
+
+void RenderPointCloudInRayColor() {
+  if (XGPort == nullptr) return;
+  const bool DeleteFlag = DeleteIsPressed();
+  IntrinsicColor = RGBValue{1.0, 1.0, 1.0};
+  WheelPts = WantsCircularPatches ? 12 : 4;
+  CreateWheelXY(std::min(HH, 0.04));
+  const std::int32_t n = (ThePointCloud == nullptr || ThePointCloudNormals == nullptr)
+                             ? 0
+                             : std::min({NumPointsInCloud, CurrentNumberOfPointsInCloud, kMaxPointsInCloud});
+  gWheelDepth.assign(static_cast<std::size_t>(n) + 1, 0.0);
+  gWheelKey.assign(static_cast<std::size_t>(n) + 1, 0);
+  for (std::int32_t k = 1; k <= n; ++k) {
+    vector u = VectorDiffFcn((*ThePointCloud)[k], ViewPoint);
+    WhenPossibleNormalize(u);
+    gWheelDepth[k] = DotProd((*ThePointCloud)[k], u);
+    gWheelKey[k] = k;
+  }
+  if (!WantsAnaglyphStereo) SortByArrayPointers(gWheelDepth, n, gWheelKey);
+  ClearGraphicsScreen();
+  UsingStereoWhenAppropriate([DeleteFlag] { ActuallyColorRenderIt(DeleteFlag); });
+  if (TheSurface == ClebschCubic_Implicit) DrawClebschLines();
+  gWheelDepth.clear();
+  gWheelDepth.shrink_to_fit();
+  gWheelKey.clear();
+  gWheelKey.shrink_to_fit();
+  MySurfaceIsValid = true;
+}
+
+namespace {
+// The builder and the renderer of the ray-coloured cloud style.
+[[maybe_unused]] const bool gInstalled = [] {
+  TheImplicitSurfaceRenderSteps.BuildPointCloudAndNormals = JustCreateImplicitSurfacePointCloudAndNormals;
+  TheImplicitSurfaceRenderSteps.RenderPointCloudInRayColor = RenderPointCloudInRayColor;
+  return true;
+}();
+}  // namespace
 
 // Seams: filled by the implicit-surface and voxel clouds.
 void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t) {}

@@ -97,6 +97,16 @@ void FlowToMinimum(std::int32_t NumIt);
 void FlowTheSurface();
 void JustCreateImplicitSurfacePointCloudAndNormals();
 
+// The shaded wheels: one small polygon per point in its tangent plane, far to
+// near, in the colour the ray tracer gives the surface there.
+inline std::int32_t WheelPts = 4;
+inline Array1<vector, 0, 128> WheelXY{}, WheelInSpace{};
+void CreateWheelXY(double Ra);
+void TiltWheelInSpace(double Ra, const vector& Pt, const vector& Nrml);
+// The grey of a wheel whose normal makes |cos| = ColorSize with the ray.
+double GreyOfWheel(double ColorSize);
+void RenderPointCloudInRayColor();
+
 void CreateThePointCloudForATriangleArray();
 void CreateThePointCloudForWeierstrassSurface();
 void CreateThePointCloudAndItsNormalsForAGridTypeSurface();

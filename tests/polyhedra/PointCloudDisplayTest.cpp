@@ -11,6 +11,7 @@
 #include "math/MyMenuCmds.h"
 #include "polyhedra/PointClouds.h"
 #include "render/Projection.h"
+#include "render/ObjectDispatcher.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
@@ -125,6 +126,31 @@ TEST_F(PointCloudDisplay, ImplicitEllipsoidInPointCloudStyleIsDottedTheSameTwice
   CreateAndRenderImplicitSurfacePointCloud();
   gui::PumpEvents();
   EXPECT_EQ(Differing(dots, Pane()), 0);
+}
+
+TEST_F(PointCloudDisplay, EllipsoidInRayColouredWheelsIsShadedAndSolid) {
+  Choose(Ellipsoid_Implicit, "Ellipsoid");
+  Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+  const gui::Snapshot dots = Pane();
+  const gui::Colour background = dots.At(2, 2);
+  const long dotInk = dots.CountDifferent(background, {0, 0, dots.Width(), dots.Height()});
+  const std::int16_t savedStyle = ImplicitSurfaceRenderStyle;
+  ImplicitSurfaceRenderStyle = PatchRayRenderStyle;
+  DrawSelectedObject();
+  gui::PumpEvents();
+  ImplicitSurfaceRenderStyle = savedStyle;
+  const gui::Snapshot wheels = Pane();
+  const gui::PixelBox box = wheels.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  // Wheels close the surface: far more ink than the dots, in many shades.
+  EXPECT_GT(wheels.CountDifferent(background, box), 2 * dotInk);
+  EXPECT_GT(wheels.DistinctColours(box), 10);
+}
+
+TEST(WheelGrey, FacingAndEdgeOnValues) {
+  EXPECT_NEAR(GreyOfWheel(1.0), 1.0 - 0.999 * std::sqrt(0.001), 1e-12);
+  EXPECT_EQ(GreyOfWheel(0.0), 0.005);
+  EXPECT_LT(GreyOfWheel(0.3), GreyOfWheel(0.7));
 }
 
 }  // namespace
