@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "complexplane/ConformalGridState.h"
+#include "dialogs/SettingsDialogs.h"
+#include "formula/ParameterTexts.h"
 #include "complexplane/ConformalMapDrawing.h"
 #include "complexplane/ConformalMapServices.h"
 #include "complexplane/EllipticConformalMaps.h"
@@ -532,3 +534,23 @@ TEST_F(EllipticMenu, TheStereographicSceneIsTheSameEveryTimeAndWritesItsText) {
 }
 
 }  // namespace
+
+TEST_F(EllipticMenu, SetParametersRebuildsTheStoredTiles) {
+  Choose(EllipticFcnMap, "Elliptic Function");
+  ASSERT_TRUE(EllipticFcnGridsExist);
+  const complex before = (*ImageConformalComplexGrid1)(4, 4);
+  Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+  ASSERT_NE(TheSetParametersOKButton, nullptr);
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(DDX_Str->fsiTextEditRef));
+  gtk_text_buffer_set_text(buffer, "0.2+i*0.6", -1);
+  gui::PumpEvents();
+  gtk_button_clicked(GTK_BUTTON(TheSetParametersOKButton->fcdControlRef));
+  gui::PumpEvents();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_NEAR(DDD.Re, 0.2, 1e-12);
+  EXPECT_TRUE(EllipticFcnGridsExist) << "the redraw built the tiles again";
+  const complex after = (*ImageConformalComplexGrid1)(4, 4);
+  EXPECT_GT(AbsComplex(after - before), 1e-6) << "new values for the new branch value";
+  DD_String = "i*pi/4";
+  AdjustParametersToExpressions();
+}
