@@ -23,6 +23,7 @@
 #include "render/Drawing3D.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "toolbox/Polling.h"
+#include "formula/ParameterTexts.h"
 #include "math/Elementary.h"
 #include "math/RegulaFalsi.h"
 #include "render/Axes.h"
@@ -681,6 +682,26 @@ void CreateThePointCloudForAnImplicitSurface(std::int32_t TheNumberOfRandomLines
   if (WantsMonteCarloInfo) TellUser(Str255CutAt255(ImplicitCloudReport()));
 }
 
+void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t TheNumberOfRandomLines) {
+  UpdateParameterReferences();
+  const bool ShiftLockFlag = ShiftIsLocked();
+  const bool CommandFlag = CommandIsPressed();
+  const std::int32_t N = std::max<std::int32_t>(1, MyRound(std::sqrt(std::max(0, TheNumberOfRandomLines) / 2.4)));
+  GlobalPt = Point2D{-1.0, 1.0 / N - 1.0};
+  CurrentNumberOfPointsInCloud = std::clamp(NumPointsInCloud, 0, kMaxPointsInCloud);
+  std::int32_t J = 0;
+  while (ThePointCloud != nullptr && CurrentNumberOfPointsInCloud < kMaxPointsInCloud && J < TheNumberOfRandomLines) {
+    ++J;
+    if (WantsRandomCloud)
+      GetCurrentRandomLine(ShiftLockFlag, CommandFlag);
+    else
+      GetCurrentRegularLine(J, N, N);
+    IntersectCurrentLineWithMyImplicitSurface();
+  }
+  NumPointsInCloud = CurrentNumberOfPointsInCloud;
+  MySurfaceIsValid = true;
+}
+
 // ---------------------------------------------------------------------------
 // Normals, principal directions and flow
 // ---------------------------------------------------------------------------
@@ -941,7 +962,6 @@ namespace {
 }  // namespace
 
 // Seams: filled by the implicit-surface and voxel clouds.
-void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t) {}
 void CreateAndRenderVoxelPointCloud() {}
 void DisplayTheVoxelPointCloud() {}
 void ShowConstantDensitySurfaceAsPointCloud() {}

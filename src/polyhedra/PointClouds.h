@@ -111,8 +111,8 @@ void CreateThePointCloudForATriangleArray();
 void CreateThePointCloudForWeierstrassSurface();
 void CreateThePointCloudAndItsNormalsForAGridTypeSurface();
 void CreateAndRenderImplicitSurfacePointCloud();
-// Adds to the cloud the points where NumLines lines meet the surface
-// TheSpaceCurveSurface of the user implicit space curve (seam: adds none).
+// Appends behind the first NumPointsInCloud points those where NumLines lines
+// meet the surface TheSpaceCurveSurface of the implicit space curve.
 void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t NumLines);
 void CreateAndRenderVoxelPointCloud();
 // Draws the point cloud of the current voxel density as it stands (the still

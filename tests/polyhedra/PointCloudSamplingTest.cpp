@@ -279,6 +279,19 @@ TEST_F(PointCloudSampling, ImplicitSphereAreaFromRandomLines) {
       << ImplicitCloudReport();
   EXPECT_NE(ImplicitCloudReport().find("\r# of points in  cloud = "), std::string::npos);
 
+  // The surfaces of an implicit curve: the second call appends behind the
+  // first.
+  NumPointsInCloud = 0;
+  CreateThePointCloudForSurfacesOfImplicitCurve(300);
+  const std::int32_t first = NumPointsInCloud;
+  ASSERT_GT(first, 50);
+  const vector firstPoint = (*ThePointCloud)[1], lastOfFirst = (*ThePointCloud)[first];
+  CreateThePointCloudForSurfacesOfImplicitCurve(300);
+  EXPECT_GT(NumPointsInCloud, first + 50);
+  EXPECT_EQ((*ThePointCloud)[1], firstPoint);
+  EXPECT_EQ((*ThePointCloud)[first], lastOfFirst);
+  EXPECT_NEAR(Norm((*ThePointCloud)[NumPointsInCloud]), 0.8, 1e-6);
+
   // One flow step moves a point outside the sphere inwards; gradient
   // components that are zero add nothing (no NaN); a point on the zero set
   // stays.
