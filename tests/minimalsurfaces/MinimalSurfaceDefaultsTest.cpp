@@ -245,4 +245,37 @@ TEST_F(MinimalSurfaceDefaults, KusnerVariantsKeepTheirRangeMorphEnds) {
   EXPECT_EQ(UMax1, -0.23);
 }
 
+// The user-defined surface sets its defaults only when it comes from another
+// object, and never touches the title or the fundamental-domain switch after.
+TEST_F(MinimalSurfaceDefaults, UserDefinedSurfaceKeepsItsFormulasOnALaterVisit) {
+  Defaults(Costa, "Costa");
+  Defaults(User_Defined_Weier, "User Defined (Weierstrass Minimal)...");
+  EXPECT_EQ(TheSurface, User_Defined_Weier);
+  EXPECT_EQ(TheCategory, 2403);
+  EXPECT_EQ(TheSurfaceType, WeierstrassType);
+  EXPECT_EQ(UserSurfaceType, WeierstrassUserSurfaceType);
+  EXPECT_EQ(UserXString, Str255("z^(cc-1)"));
+  EXPECT_EQ(UserZString, Str255("0.9"));
+  EXPECT_EQ(SelectedWeierUserDefined, 1);
+  EXPECT_TRUE(WantsToSeeFundamentalDomain);
+  EXPECT_FALSE(WantsReflections);
+  EXPECT_FALSE(MySurfaceIsValid);
+  EXPECT_EQ(CC, 3.0);
+  EXPECT_EQ(UResolution, 81);
+  EXPECT_EQ(VResolution, 161);
+  EXPECT_EQ(MyWeierstrassDatum->ItsGenus, 0);
+  EXPECT_EQ(std::string(GraphicsWindowTitle.View()), "Costa");
+
+  UserXString = "z";
+  CC = 5;
+  SelectedWeierUserDefined = 3;
+  MySurfaceIsValid = true;
+  Defaults(User_Defined_Weier, "User Defined (Weierstrass Minimal)...");
+  EXPECT_EQ(UserXString, Str255("z"));
+  EXPECT_EQ(CC, 5.0);
+  EXPECT_EQ(SelectedWeierUserDefined, 3);
+  EXPECT_FALSE(MySurfaceIsValid);
+  EXPECT_EQ(std::string(GraphicsWindowTitle.View()), "Costa");
+}
+
 }  // namespace
