@@ -3,6 +3,8 @@
 // curves on the torus and the radial flow of the implicit space curves.
 #include "surfaces/Geodesics.h"
 
+#include "polyhedra/PointClouds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -208,11 +210,30 @@ void GeodesicParam(double DT, Point2D& P0, Point2D& T0, vector& FPT, vector& FU,
   Normalize(N);
 }
 
-void NormalAndPrincipalVectors(const vector&, double& PRIN1, double& PRIN2, vector& NL, vector& PR1, vector& PR2) {
-  // Seam: filled by the point-cloud work; until then a zero frame.
-  PRIN1 = 0.0;
-  PRIN2 = 0.0;
-  NL = PR1 = PR2 = vector{0.0, 0.0, 0.0};
+void NormalAndPrincipalVectors(const vector& PT, double& PRIN1, double& PRIN2, vector& NL, vector& PR1, vector& PR2) {
+  NL = ImplicitEquationGradient(PT.X, PT.Y, PT.Z);
+  WhenPossibleNormalize(NL);
+  vector F1, F2;
+  MakeUnitFramePerpTo(NL, F1, F2);
+  const vector W1 = DirectionalDerivativeOfImplicitNormal(PT, F1);
+  const vector W2 = DirectionalDerivativeOfImplicitNormal(PT, F2);
+  const double a11 = DotProd(W1, F1), a22 = DotProd(W2, F2), a12 = DotProd(W1, F2);
+  const double H = a11 + a22, K = a11 * a22 - a12 * a12, AUX = H * H - 4.0 * K;
+  PRIN1 = (H + std::sqrt(std::max(AUX, 0.0))) * 0.5;
+  PRIN2 = H - PRIN1;
+  double CS = 0.0, SN = 1.0;
+  if (a12 == 0.0 || AUX < 9.5367431640625e-07) {
+    if (a11 > a22) {
+      CS = 1.0;
+      SN = 0.0;
+    }
+  } else {
+    const double PHI = std::atan((PRIN1 - a11) / a12);
+    CS = std::cos(PHI);
+    SN = std::sin(PHI);
+  }
+  PR1 = LinearCombination(CS, SN, F1, F2);
+  PR2 = LinearCombination(-SN, CS, F1, F2);
 }
 
 void CurvatureLines(double FVAL, double DT, vector& P0, vector& CURRENTT) {

@@ -15,6 +15,7 @@
 #include "polyhedra/PointClouds.h"
 #include "polyhedra/TriangleArrays.h"
 #include "render/SurfaceGrid.h"
+#include "surfaces/Geodesics.h"
 #include "surfaces/ImplicitEquation.h"
 
 namespace {
@@ -318,6 +319,38 @@ TEST_F(PointCloudSampling, ImplicitSphereAreaFromRandomLines) {
   ORB = saved[3];
   TheImplicitSurfaceType = savedType;
   WantsRandomCloud = savedRandom;
+}
+
+TEST_F(PointCloudSampling, NormalAndPrincipalVectorsGiveAnOrthonormalFrame) {
+  const double saved[] = {AA, BB, CC, FF};
+  const auto savedCategory = TheOriginalCategory;
+  TheOriginalCategory = SurfaceCategory;
+  TheSurface = Ellipsoid_Implicit;
+  AA = 1.0;
+  BB = 0.8;
+  CC = 0.6;
+  FF = 0.0;
+  const vector points[] = {vector{0.6, 0.4, 0.3}, vector{1.0, 0.0, 0.0}, vector{0.0, 0.0, 0.0}};
+  for (const vector& p : points) {
+    double k1 = 0.0, k2 = 0.0;
+    vector nl, e1, e2;
+    NormalAndPrincipalVectors(p, k1, k2, nl, e1, e2);
+    EXPECT_GE(k1, k2);
+    for (const vector& v : {nl, e1, e2}) EXPECT_NEAR(Norm(v), 1.0, 1e-9);
+    EXPECT_NEAR(DotProd(nl, e1), 0.0, 1e-9);
+    EXPECT_NEAR(DotProd(nl, e2), 0.0, 1e-9);
+    EXPECT_NEAR(DotProd(e1, e2), 0.0, 1e-9);
+  }
+  // A zero gradient (the centre) gives the normal (1, 0, 0).
+  double k1 = 0.0, k2 = 0.0;
+  vector nl, e1, e2;
+  NormalAndPrincipalVectors(vector{0, 0, 0}, k1, k2, nl, e1, e2);
+  EXPECT_EQ(nl, (vector{1, 0, 0}));
+  AA = saved[0];
+  BB = saved[1];
+  CC = saved[2];
+  FF = saved[3];
+  TheOriginalCategory = savedCategory;
 }
 
 TEST_F(PointCloudSampling, TriangleArrayCloud) {
