@@ -1,5 +1,5 @@
 // Costa's surface set up in code as its menu item sets it: datum, parameter,
-// ranges, resolutions and view.
+// ranges, resolutions and view (scaling as given, the menu's 0.35 by default).
 #pragma once
 
 #include "math/MyConstants.h"
@@ -8,7 +8,7 @@
 #include "render/Camera.h"
 #include "render/SurfaceGrid.h"
 
-inline void SetCostaInCode() {
+inline void SetCostaInCode(double scaling = 0.35) {
   TheSurfaceType = WeierstrassType;
   TheOriginalSurfaceType = WeierstrassType;
   MyWeierstrassDatum->ItsGenus = 1;
@@ -21,7 +21,7 @@ inline void SetCostaInCode() {
   Nominal_UResolution = 15, Nominal_VResolution = 8;
   SetUAndVResolutions();
   AssociateFamilyParameter = 0.0;
-  SetScaling(0.35);
+  SetScaling(scaling);
   LookTowardsOriginFrom(30.0, -30.0, 30.0);
   UseOrientation = true;
   TheOrientation = -1;

@@ -28,17 +28,6 @@ class MinimalSurfaceMenu : public MenuChoiceTest {
     DrawingMicrosecondDelay = 0;
     MenuChoiceTest::TearDown();
   }
-  static gui::Snapshot Pane() {
-    constexpr int kStrip = 32;
-    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
-                     ScreenHeight - kStrip);
-  }
-  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
-    long n = 0;
-    for (int y = 0; y < a.Height(); ++y)
-      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
-    return n;
-  }
   static std::string Title() { return std::string(GraphicsWindowTitle.View()); }
 };
 
@@ -53,7 +42,7 @@ TEST_F(MinimalSurfaceMenu, CostaIsPaintedWithItsTitleAndTheSamePixelsTwice) {
   EXPECT_FALSE(WantsToSeeFundamentalDomain);
   EXPECT_TRUE(AnObjectExists);
   EXPECT_EQ(NumberOfTiles, 4);
-  const gui::Snapshot first = Pane();
+  const gui::Snapshot first = PaneBelowMenuStrip();
   const gui::Colour background = first.At(2, 2);
   const gui::PixelBox box = first.BoundsOfDifferent(background);
   ASSERT_FALSE(box.Empty());
@@ -62,7 +51,7 @@ TEST_F(MinimalSurfaceMenu, CostaIsPaintedWithItsTitleAndTheSamePixelsTwice) {
   EXPECT_LT(box.Width(), first.Width());
   EXPECT_GT(first.DistinctColours(box), 30);
   Choose(Costa, "Costa");
-  EXPECT_EQ(Differing(first, Pane()), 0);
+  EXPECT_EQ(CountDiffering(first, PaneBelowMenuStrip()), 0);
 }
 
 TEST_F(MinimalSurfaceMenu, EnneperSetsItsGlobalsAndTitle) {
@@ -79,7 +68,7 @@ TEST_F(MinimalSurfaceMenu, EnneperSetsItsGlobalsAndTitle) {
   EXPECT_DOUBLE_EQ(UMax1, 2.0);
   EXPECT_FALSE(WantsToSeeFundamentalDomain);
   EXPECT_TRUE(AnObjectExists);
-  const gui::Snapshot pane = Pane();
+  const gui::Snapshot pane = PaneBelowMenuStrip();
   const gui::PixelBox box = pane.BoundsOfDifferent(pane.At(2, 2));
   ASSERT_FALSE(box.Empty());
   EXPECT_GT(pane.DistinctColours(box), 20);
@@ -140,7 +129,7 @@ TEST_F(MinimalSurfaceMenu, GyroidIsPaintedThoughAaaIsNotANumber) {
   Choose(Gyroid, "Gyroid");
   EXPECT_TRUE(std::isnan(AAA.Re));
   EXPECT_TRUE(MySurfaceIsValid);
-  const gui::Snapshot pane = Pane();
+  const gui::Snapshot pane = PaneBelowMenuStrip();
   const gui::PixelBox box = pane.BoundsOfDifferent(pane.At(2, 2));
   ASSERT_FALSE(box.Empty());
   EXPECT_GT(box.Width(), pane.Width() / 4);

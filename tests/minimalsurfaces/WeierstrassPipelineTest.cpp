@@ -53,20 +53,6 @@ class WeierstrassPipeline : public MenuChoiceTest {
     MenuChoiceTest::TearDown();
   }
 
-  // The graphics pane of the window and of the update buffer.
-  static gui::Snapshot Window() {
-    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
-  }
-  static gui::Snapshot Buffer() {
-    return gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
-  }
-  static gui::Colour Background(const gui::Snapshot& s) { return s.At(2, 2); }
-  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
-    long n = 0;
-    for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
-      for (int x = 0; x < std::min(a.Width(), b.Width()); ++x) n += a.At(x, y) != b.At(x, y);
-    return n;
-  }
 
  public:
   static std::vector<ComplexVector> UsedNodes() {
@@ -126,8 +112,8 @@ TEST_F(WeierstrassPipeline, CostaIsIntegratedWithItsGridLinesDrawnAtTheNodes) {
 
   // Every node's point lies on a drawn line, and the update buffer holds the
   // window's picture.
-  const gui::Snapshot window = Window();
-  const gui::Colour background = Background(window);
+  const gui::Snapshot window = WindowPane();
+  const gui::Colour background = CornerColour(window);
   int missing = 0, outside = 0;
   for (std::int32_t i = 1; i <= UResolution; ++i) {
     for (std::int32_t j = 1; j <= VResolution; ++j) {
@@ -147,7 +133,7 @@ TEST_F(WeierstrassPipeline, CostaIsIntegratedWithItsGridLinesDrawnAtTheNodes) {
   EXPECT_GT(box.Width(), window.Width() / 6);
   // Lines, not a painted area.
   EXPECT_LT(window.CountDifferent(background, box), long(box.Width()) * box.Height() / 2);
-  EXPECT_EQ(Differing(window, Buffer()), 0);
+  EXPECT_EQ(CountDiffering(window, BufferPane()), 0);
 
   // A second pass computes the same grid to the bit.
   const std::vector<ComplexVector> first = UsedNodes();
@@ -163,7 +149,7 @@ TEST_F(WeierstrassPipeline, TheOffscreenPassOfAnAnimationFrameGivesTheSameGridAn
   for (std::int32_t i = 1; i <= UResolution; ++i)
     for (std::int32_t j = 1; j <= VResolution; ++j) (*MyComplex3DGrid)(i, j) = ComplexVector{};
   gui::PumpEvents();
-  const gui::Snapshot before = Window();
+  const gui::Snapshot before = WindowPane();
   CurrentDisplayedFrame = 5;
   AnimationInProgress = true;
   SetGWorldUpdateWorld();
@@ -174,7 +160,7 @@ TEST_F(WeierstrassPipeline, TheOffscreenPassOfAnAnimationFrameGivesTheSameGridAn
   EXPECT_TRUE(SameBits(onScreen, UsedNodes()));
   EXPECT_TRUE(MySurfaceIsValid);
   EXPECT_EQ(CurrentDisplayedFrame, 5);
-  EXPECT_EQ(Differing(before, Window()), 0);
+  EXPECT_EQ(CountDiffering(before, WindowPane()), 0);
 }
 
 // In the fast-rendered style the lines are drawn into the update buffer and
@@ -185,27 +171,27 @@ TEST_F(WeierstrassPipeline, TheTwoOffscreenStylesCopyInOppositeDirections) {
   ClearGraphicsScreen();
   CopyScreenToUpdateBits();
   gui::PumpEvents();
-  const gui::Snapshot blank = Window();
-  const gui::Colour background = Background(blank);
+  const gui::Snapshot blank = WindowPane();
+  const gui::Colour background = CornerColour(blank);
 
   DoingFastRenderedDrawing = true;
   ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
   DoingFastRenderedDrawing = false;
   gui::PumpEvents();
-  const gui::Snapshot fast = Window();
+  const gui::Snapshot fast = WindowPane();
   EXPECT_FALSE(fast.BoundsOfDifferent(background).Empty());
-  EXPECT_EQ(Differing(fast, Buffer()), 0);
+  EXPECT_EQ(CountDiffering(fast, BufferPane()), 0);
 
   SetGWorldOnScreenWorld();
   ClearGraphicsScreen();
   gui::PumpEvents();
-  const gui::Snapshot cleared = Window();
+  const gui::Snapshot cleared = WindowPane();
   WantsGridPointCloudRendering = true;
   ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
   WantsGridPointCloudRendering = false;
   gui::PumpEvents();
-  EXPECT_EQ(Differing(cleared, Window()), 0);
-  EXPECT_EQ(Differing(cleared, Buffer()), 0);
+  EXPECT_EQ(CountDiffering(cleared, WindowPane()), 0);
+  EXPECT_EQ(CountDiffering(cleared, BufferPane()), 0);
 }
 
 TEST_F(WeierstrassPipeline, AFailedAllocationIsToldAndDrawsNothing) {
@@ -214,7 +200,7 @@ TEST_F(WeierstrassPipeline, AFailedAllocationIsToldAndDrawsNothing) {
   SetGWorldOnScreenWorld();
   ClearGraphicsScreen();
   gui::PumpEvents();
-  const gui::Snapshot before = Window();
+  const gui::Snapshot before = WindowPane();
   for (bool valid : {false, true}) {
     MySurfaceIsValid = valid;
     MBFailAllocationsAfterForTesting(0);
@@ -228,7 +214,7 @@ TEST_F(WeierstrassPipeline, AFailedAllocationIsToldAndDrawsNothing) {
     EXPECT_EQ(MySurfaceIsValid, valid);
   }
   gui::PumpEvents();
-  EXPECT_EQ(Differing(before, Window()), 0);
+  EXPECT_EQ(CountDiffering(before, WindowPane()), 0);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages().front(), "Insufficient memory available to create minimal surfaces from Weierstrass data.");
   EXPECT_FALSE(MemoryForMyComplexGridsExists);
@@ -243,8 +229,8 @@ TEST_F(WeierstrassPipeline, PatchDisplayFromTheViewMenuPaintsCosta) {
   EXPECT_EQ(DisplayStyle, PatchStyle);
   EXPECT_TRUE(MySurfaceIsValid);
   EXPECT_EQ(TheSurfaceType, WeierstrassType);
-  const gui::Snapshot window = Window();
-  const gui::Colour background = Background(window);
+  const gui::Snapshot window = WindowPane();
+  const gui::Colour background = CornerColour(window);
   const gui::PixelBox box = window.BoundsOfDifferent(background);
   ASSERT_FALSE(box.Empty());
   EXPECT_GT(box.Width(), window.Width() / 6);
@@ -256,7 +242,7 @@ TEST_F(WeierstrassPipeline, PatchDisplayFromTheViewMenuPaintsCosta) {
   int x = 0, y = 0;
   NodePixel((UResolution + 1) / 2, (VResolution + 1) / 2, x, y, false);
   EXPECT_NE(window.At(x, y), background);
-  EXPECT_EQ(Differing(window, Buffer()), 0);
+  EXPECT_EQ(CountDiffering(window, BufferPane()), 0);
 }
 
 // Surfaces of every kind of data, each with the grid, datum and parameters
@@ -363,11 +349,11 @@ TEST_F(WeierstrassPipeline, TwoBasicPiecesAreIntegratedAndTheFirstIsKept) {
 TEST_F(WeierstrassPipeline, APassWithoutGraphicsLeavesTheWindowAndTheFujimoriWeberTitleNamesItsSymmetry) {
   ASSERT_TRUE(MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3));
   gui::PumpEvents();
-  const gui::Snapshot before = Window();
-  ASSERT_FALSE(before.BoundsOfDifferent(Background(before)).Empty());
+  const gui::Snapshot before = WindowPane();
+  ASSERT_FALSE(before.BoundsOfDifferent(CornerColour(before)).Empty());
   MyWeierstrassDatum->DrawUAndVCurves(ComplexVectorOrigin, 3, false);
   gui::PumpEvents();
-  EXPECT_EQ(Differing(before, Window()), 0);
+  EXPECT_EQ(CountDiffering(before, WindowPane()), 0);
 
   struct TitleCase {
     double ff;

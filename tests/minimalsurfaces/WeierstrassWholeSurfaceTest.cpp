@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "minimalsurfaces/CostaInCode.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -51,48 +52,15 @@ class WholeSurface : public MenuChoiceTest {
     MenuChoiceTest::TearDown();
   }
 
-  // What the defaults of "Costa" set for its grid and view.
+  // Costa as its menu item sets it, drawn smaller and with no thick
+  // boundary, contour segments or fast rendered drawing left on.
   static void SetCostaInCode() {
-    TheSurfaceType = WeierstrassType;
-    TheOriginalSurfaceType = WeierstrassType;
-    MyWeierstrassDatum->ItsGenus = 1;
-    MyWeierstrassDatum->ItsEqNr = 0;
-    MyWeierstrassDatum->K = 1;
-    MyWeierstrassDatum->L = 1;
-    CC = 1.48;
-    UMin = -2.0, UMax = 2.2, VMin = -0.999, VMax = 0.999;
-    ResolutionFactor = 3;
-    Nominal_UResolution = 15, Nominal_VResolution = 8;
-    SetUAndVResolutions();
-    AssociateFamilyParameter = 0.0;
-    SetScaling(0.2);
-    LookTowardsOriginFrom(30.0, -30.0, 30.0);
-    UseOrientation = true;
-    TheOrientation = -1;
-    WantsReflections = true;
+    ::SetCostaInCode(0.2);
     WantsThickBoundary = false;
-    DisplayStyle = PatchStyle;
-    WantsGridPointCloudRendering = false;
     WantsContourSegments = false;
     WantsFastRenderedDrawing = false;
-    DoingFastRenderedDrawing = false;
-    AnimationInProgress = false;
-    TheSurface = Costa;
-    GraphicsWindowTitle = "Costa";
-    MySurfaceIsValid = false;
   }
 
-  static gui::Snapshot Window() {
-    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
-  }
-  static gui::Snapshot Buffer() { return gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight); }
-  static gui::Colour Background(const gui::Snapshot& s) { return s.At(2, 2); }
-  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
-    long n = 0;
-    for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
-      for (int x = 0; x < std::min(a.Width(), b.Width()); ++x) n += a.At(x, y) != b.At(x, y);
-    return n;
-  }
   // The pane pixel of a real point.
   static void PixelOf(const vector& p, int& x, int& y) {
     const Point2D q = ImagePlaneCoordOf(p);
@@ -166,19 +134,19 @@ TEST_F(WholeSurface, ThePainterPaintsEveryTileWhereItsOrbitPointsLie) {
   WantsReflections = false;
   Choose(kCmdViewPatchDisplay, "Patch Display");
   ASSERT_TRUE(Messages().empty()) << Messages().front();
-  const gui::Snapshot piece = Window();
-  const gui::Colour background = Background(piece);
+  const gui::Snapshot piece = WindowPane();
+  const gui::Colour background = CornerColour(piece);
   const long pieceInk = piece.CountDifferent(background, {0, 0, piece.Width(), piece.Height()});
   ASSERT_GT(pieceInk, 500);
 
   WantsReflections = true;
   Choose(kCmdViewPatchDisplay, "Patch Display");
   ASSERT_TRUE(Messages().empty()) << Messages().front();
-  const gui::Snapshot whole = Window();
+  const gui::Snapshot whole = WindowPane();
   const long wholeInk = whole.CountDifferent(background, {0, 0, whole.Width(), whole.Height()});
   EXPECT_GT(wholeInk, 2 * pieceInk);
   EXPECT_GT(whole.DistinctColours(), 50);
-  EXPECT_EQ(Differing(whole, Buffer()), 0);
+  EXPECT_EQ(CountDiffering(whole, BufferPane()), 0);
 
   // Interior nodes of every tile are painted, also where the piece alone
   // left the background.
@@ -200,7 +168,7 @@ TEST_F(WholeSurface, ThePainterPaintsEveryTileWhereItsOrbitPointsLie) {
   EXPECT_GT(outsidePiece, 20);
 
   Choose(kCmdViewPatchDisplay, "Patch Display");
-  EXPECT_EQ(Differing(Window(), whole), 0);
+  EXPECT_EQ(CountDiffering(WindowPane(), whole), 0);
 }
 
 // The wireframe style: every tile's grid lines; without reflections the
@@ -208,8 +176,8 @@ TEST_F(WholeSurface, ThePainterPaintsEveryTileWhereItsOrbitPointsLie) {
 TEST_F(WholeSurface, TheWireframeDrawsAllTilesAndTheThickBoundaryOfThePiece) {
   Choose(kCmdViewWireframeDisplay, "Wireframe Display");
   ASSERT_TRUE(Messages().empty()) << Messages().front();
-  const gui::Snapshot lines = Window();
-  const gui::Colour background = Background(lines);
+  const gui::Snapshot lines = WindowPane();
+  const gui::Colour background = CornerColour(lines);
   const gui::PixelBox box = lines.BoundsOfDifferent(background);
   ASSERT_FALSE(box.Empty());
   EXPECT_LT(lines.CountDifferent(background, box), long(box.Width()) * box.Height() / 3);
@@ -230,14 +198,14 @@ TEST_F(WholeSurface, TheWireframeDrawsAllTilesAndTheThickBoundaryOfThePiece) {
 
   WantsReflections = false;
   Choose(kCmdViewWireframeDisplay, "Wireframe Display");
-  const gui::Snapshot thin = Window();
+  const gui::Snapshot thin = WindowPane();
   const long thinInk = thin.CountDifferent(background, {0, 0, thin.Width(), thin.Height()});
   EXPECT_LT(thinInk, lines.CountDifferent(background, box));
   WantsThickBoundary = true;
   const std::int32_t dot = DotSize;
   Choose(kCmdViewWireframeDisplay, "Wireframe Display");
   EXPECT_EQ(DotSize, dot);
-  const gui::Snapshot thick = Window();
+  const gui::Snapshot thick = WindowPane();
   const long thickInk = thick.CountDifferent(background, {0, 0, thick.Width(), thick.Height()});
   EXPECT_GT(thickInk, thinInk + 200);
   // The extra ink lies along the boundary of the piece.
@@ -250,10 +218,10 @@ TEST_F(WholeSurface, TheWireframeDrawsAllTilesAndTheThickBoundaryOfThePiece) {
   AssociateFamilyParameter = 0.5;
   WantsThickBoundary = false;
   Choose(kCmdViewWireframeDisplay, "Wireframe Display");
-  const gui::Snapshot mixedThin = Window();
+  const gui::Snapshot mixedThin = WindowPane();
   WantsThickBoundary = true;
   Choose(kCmdViewWireframeDisplay, "Wireframe Display");
-  EXPECT_EQ(Differing(Window(), mixedThin), 0);
+  EXPECT_EQ(CountDiffering(WindowPane(), mixedThin), 0);
 }
 
 // Every ResolutionFactor-th line from the first, and the last: factor 3 on
@@ -276,8 +244,8 @@ TEST_F(WholeSurface, TheWireframeThinsTheLinesByTheResolutionFactor) {
   NewDisplayCompleteWireframeWeierstrassMinimalSurface();
   XGPort->XFlushPortBuffer();
   gui::PumpEvents();
-  const gui::Snapshot s = Window();
-  const gui::Colour background = Background(s);
+  const gui::Snapshot s = WindowPane();
+  const gui::Colour background = CornerColour(s);
   auto midpoint = [&](double i, double j) {
     int x = 0, y = 0;
     PixelOf(vector{1.2 * (i - 5.5), 1.2 * (j - 5.5), 0.0}, x, y);
@@ -301,8 +269,8 @@ TEST_F(WholeSurface, TheFastRedrawOfAMouseStep) {
 
   VSFastDrawTheObject();
   EXPECT_EQ(WantsRefinedPhongShading, phong);
-  const gui::Snapshot wire = Buffer();
-  const gui::Colour background = Background(wire);
+  const gui::Snapshot wire = BufferPane();
+  const gui::Colour background = CornerColour(wire);
   const gui::PixelBox box = wire.BoundsOfDifferent(background);
   ASSERT_FALSE(box.Empty());
   EXPECT_LT(wire.DistinctColours(box), 20);
@@ -317,7 +285,7 @@ TEST_F(WholeSurface, TheFastRedrawOfAMouseStep) {
 
   WantsReflections = false;
   VSFastDrawTheObject();
-  const gui::Snapshot painted = Buffer();
+  const gui::Snapshot painted = BufferPane();
   EXPECT_GT(painted.DistinctColours(), 50);
   EXPECT_EQ(WantsRefinedPhongShading, phong);
 }

@@ -72,17 +72,6 @@ class ConeAndPlane : public MenuChoiceTest {
     }
     MenuChoiceTest::TearDown();
   }
-  static gui::Snapshot Pane() {
-    constexpr int kStrip = 32;
-    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
-                     ScreenHeight - kStrip);
-  }
-  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
-    long n = 0;
-    for (int y = 0; y < a.Height(); ++y)
-      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
-    return n;
-  }
   // The Dandelin view ended by a click before its second frame.
   static void DandelinEndedByClick() {
     SetModifierSourceForTesting(&ButtonDown);
@@ -397,25 +386,25 @@ TEST_F(ConeAndPlane, APlaneCuttingBothNappesIsToldAndStillEndsOnEscape) {
 // where the animation stopped.
 TEST_F(ConeAndPlane, AClickEndsWithPAtTheStartAndEscapeWhereItStopped) {
   DandelinEndedByClick();
-  const gui::Snapshot start = Pane();
+  const gui::Snapshot start = PaneBelowMenuStrip();
   gPolls = 0;
   SetModifierSourceForTesting(&ClickLater);
   RereadPolledInput();
   DrawDandelinSpheres();
   EXPECT_GT(gPolls, 40);
-  EXPECT_EQ(Differing(start, Pane()), 0);
+  EXPECT_EQ(CountDiffering(start, PaneBelowMenuStrip()), 0);
   gPolls = 0;
   gEscapeSent = false;
   SetModifierSourceForTesting(&EscapeLater);
   RereadPolledInput();
   DrawDandelinSpheres();
   EXPECT_TRUE(gEscapeSent);
-  EXPECT_GT(Differing(start, Pane()), 20);
+  EXPECT_GT(CountDiffering(start, PaneBelowMenuStrip()), 20);
   EXPECT_EQ(AA, 30);
 }
 
 TEST_F(ConeAndPlane, TheMenuItemDrawsTheIntersectionAndTheSwitchesChangeThePicture) {
-  const gui::Snapshot first = Pane();
+  const gui::Snapshot first = PaneBelowMenuStrip();
   const gui::Colour background = first.At(2, 2);
   const gui::PixelBox box = first.BoundsOfDifferent(background);
   ASSERT_FALSE(box.Empty());
@@ -427,14 +416,14 @@ TEST_F(ConeAndPlane, TheMenuItemDrawsTheIntersectionAndTheSwitchesChangeThePictu
   EXPECT_LT(ink, long(box.Width()) * box.Height() * 3 / 4);
 
   DandelinEndedByClick();
-  const gui::Snapshot dandelin = Pane();
-  EXPECT_GT(Differing(first, dandelin), 2000);
+  const gui::Snapshot dandelin = PaneBelowMenuStrip();
+  EXPECT_GT(CountDiffering(first, dandelin), 2000);
   EXPECT_FALSE(dandelin.BoundsOfDifferent(background).Empty());
   DandelinEndedByClick();
-  EXPECT_EQ(Differing(dandelin, Pane()), 0);
+  EXPECT_EQ(CountDiffering(dandelin, PaneBelowMenuStrip()), 0);
 
   SwitchToIntersectionView();
-  EXPECT_EQ(Differing(first, Pane()), 0);
+  EXPECT_EQ(CountDiffering(first, PaneBelowMenuStrip()), 0);
 }
 
 class ConicSectionMenu : public MenuChoiceTest {};

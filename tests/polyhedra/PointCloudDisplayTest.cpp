@@ -33,21 +33,11 @@ class PointCloudDisplay : public MenuChoiceTest {
     if (!IsSkipped() && WantsGridPointCloudRendering) Choose(kCmdViewPatchDisplay, "Patch Display");
     MenuChoiceTest::TearDown();
   }
-  static gui::Snapshot Pane() {
-    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
-                     ScreenHeight - kStrip);
-  }
-  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
-    long n = 0;
-    for (int y = 0; y < a.Height(); ++y)
-      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
-    return n;
-  }
 };
 
 TEST_F(PointCloudDisplay, TorusBecomesDotsOnTheBackgroundTheSameTwice) {
   Choose(1514, "Torus");
-  const gui::Snapshot painted = Pane();
+  const gui::Snapshot painted = PaneBelowMenuStrip();
   const gui::Colour background = painted.At(2, 2);
   const gui::PixelBox paintedBox = painted.BoundsOfDifferent(background);
   ASSERT_FALSE(paintedBox.Empty());
@@ -57,7 +47,7 @@ TEST_F(PointCloudDisplay, TorusBecomesDotsOnTheBackgroundTheSameTwice) {
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   ASSERT_TRUE(WantsGridPointCloudRendering);
   EXPECT_EQ(CurrentNumberOfPointsInCloud, std::min(NumPointsInCloud, kMaxPointsInCloud));
-  const gui::Snapshot dots = Pane();
+  const gui::Snapshot dots = PaneBelowMenuStrip();
   EXPECT_EQ(dots.At(2, 2), background);
   const gui::PixelBox box = dots.BoundsOfDifferent(background);
   ASSERT_FALSE(box.Empty());
@@ -88,13 +78,13 @@ TEST_F(PointCloudDisplay, TorusBecomesDotsOnTheBackgroundTheSameTwice) {
 
   // The same request again gives the same seeded dots.
   Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
-  EXPECT_EQ(Differing(dots, Pane()), 0);
+  EXPECT_EQ(CountDiffering(dots, PaneBelowMenuStrip()), 0);
 }
 
 TEST_F(PointCloudDisplay, ImplicitEllipsoidInPointCloudStyleIsDottedTheSameTwice) {
   Choose(Ellipsoid_Implicit, "Ellipsoid");
   ASSERT_EQ(TheSurface, Ellipsoid_Implicit);
-  const gui::Snapshot traced = Pane();
+  const gui::Snapshot traced = PaneBelowMenuStrip();
   const gui::Colour background = traced.At(2, 2);
   const gui::PixelBox tracedBox = traced.BoundsOfDifferent(background);
   ASSERT_FALSE(tracedBox.Empty());
@@ -109,7 +99,7 @@ TEST_F(PointCloudDisplay, ImplicitEllipsoidInPointCloudStyleIsDottedTheSameTwice
     const vector& p = (*ThePointCloud)[k];
     ASSERT_NEAR(p.X * p.X / (AA * AA) + p.Y * p.Y / (BB * BB) + p.Z * p.Z / (CC * CC), 1.0, 1e-6) << k;
   }
-  const gui::Snapshot dots = Pane();
+  const gui::Snapshot dots = PaneBelowMenuStrip();
   const gui::Colour dotsBackground = dots.At(2, 2);
   const gui::PixelBox box = dots.BoundsOfDifferent(dotsBackground);
   ASSERT_FALSE(box.Empty());
@@ -125,13 +115,13 @@ TEST_F(PointCloudDisplay, ImplicitEllipsoidInPointCloudStyleIsDottedTheSameTwice
   // Seeded lines: building and drawing again gives the same picture.
   CreateAndRenderImplicitSurfacePointCloud();
   gui::PumpEvents();
-  EXPECT_EQ(Differing(dots, Pane()), 0);
+  EXPECT_EQ(CountDiffering(dots, PaneBelowMenuStrip()), 0);
 }
 
 TEST_F(PointCloudDisplay, EllipsoidInRayColouredWheelsIsShadedAndSolid) {
   Choose(Ellipsoid_Implicit, "Ellipsoid");
   Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
-  const gui::Snapshot dots = Pane();
+  const gui::Snapshot dots = PaneBelowMenuStrip();
   const gui::Colour background = dots.At(2, 2);
   const long dotInk = dots.CountDifferent(background, {0, 0, dots.Width(), dots.Height()});
   const std::int16_t savedStyle = ImplicitSurfaceRenderStyle;
@@ -139,7 +129,7 @@ TEST_F(PointCloudDisplay, EllipsoidInRayColouredWheelsIsShadedAndSolid) {
   DrawSelectedObject();
   gui::PumpEvents();
   ImplicitSurfaceRenderStyle = savedStyle;
-  const gui::Snapshot wheels = Pane();
+  const gui::Snapshot wheels = PaneBelowMenuStrip();
   const gui::PixelBox box = wheels.BoundsOfDifferent(background);
   ASSERT_FALSE(box.Empty());
   // Wheels close the surface: far more ink than the dots, in many shades.

@@ -1,8 +1,11 @@
 // Menu items of the program's menu bar as GTK+ widgets.
 #include "support/MenuWidgets.h"
 
+#include <algorithm>
 #include <functional>
 
+#include "math/MyGlobalsView.h"
+#include "shell/GraphicsWindow.h"
 #include "shell/MenuLayer.h"
 #include "toolbox/DifferenceTree.h"
 #include "toolbox/MenuBar.h"
@@ -77,4 +80,25 @@ void MenuChoiceTest::Choose(std::int32_t cmdID, const std::string& label) {
   ASSERT_EQ(gui::MenuItemLabel(item), label);
   gtk_menu_item_activate(GTK_MENU_ITEM(item));
   gui::PumpEvents();
+}
+
+gui::Snapshot MenuChoiceTest::PaneBelowMenuStrip() {
+  constexpr int kStrip = 32;
+  return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
+                   ScreenHeight - kStrip);
+}
+
+gui::Snapshot MenuChoiceTest::WindowPane() {
+  return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+}
+
+gui::Snapshot MenuChoiceTest::BufferPane() {
+  return gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
+}
+
+long MenuChoiceTest::CountDiffering(const gui::Snapshot& a, const gui::Snapshot& b) {
+  long n = 0;
+  for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
+    for (int x = 0; x < std::min(a.Width(), b.Width()); ++x) n += a.At(x, y) != b.At(x, y);
+  return n;
 }

@@ -40,4 +40,14 @@ class MenuChoiceTest : public ProgramTest {
   void TearDown() override;
   static std::vector<std::string>& Messages();
   static void Choose(std::int32_t cmdID, const std::string& label);
+
+  // The graphics pane of the window below the top strip the menu bar may
+  // cover.
+  static gui::Snapshot PaneBelowMenuStrip();
+  // The whole graphics pane of the window and of the update buffer.
+  static gui::Snapshot WindowPane();
+  static gui::Snapshot BufferPane();
+  static gui::Colour CornerColour(const gui::Snapshot& s) { return s.At(2, 2); }
+  // Pixels that differ between two snapshots, over the area both cover.
+  static long CountDiffering(const gui::Snapshot& a, const gui::Snapshot& b);
 };

@@ -19,20 +19,7 @@
 
 namespace {
 
-class ClosedFormSurfaceMenu : public MenuChoiceTest {
- protected:
-  static gui::Snapshot Pane() {
-    constexpr int kStrip = 32;
-    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
-                     ScreenHeight - kStrip);
-  }
-  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
-    long n = 0;
-    for (int y = 0; y < a.Height(); ++y)
-      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
-    return n;
-  }
-};
+class ClosedFormSurfaceMenu : public MenuChoiceTest {};
 
 struct DrawnCase {
   int id;
@@ -48,7 +35,7 @@ TEST_P(DrawnItem, IsDrawnTheSameTwice) {
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_EQ(TheSurface, c.id);
   EXPECT_TRUE(MySurfaceIsValid);
-  const gui::Snapshot first = Pane();
+  const gui::Snapshot first = PaneBelowMenuStrip();
   const gui::Colour background = first.At(2, 2);
   const gui::PixelBox box = first.BoundsOfDifferent(background);
   ASSERT_FALSE(box.Empty());
@@ -56,7 +43,7 @@ TEST_P(DrawnItem, IsDrawnTheSameTwice) {
   EXPECT_GT(box.Height(), first.Height() / 8);
   EXPECT_GT(first.DistinctColours(box), 20);
   Choose(c.id, c.label);
-  EXPECT_EQ(Differing(first, Pane()), 0);
+  EXPECT_EQ(CountDiffering(first, PaneBelowMenuStrip()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClosedFormSurfaceMenu, DrawnItem,
@@ -91,7 +78,7 @@ TEST_F(ClosedFormSurfaceMenu, GridsWithPointsThatAreNotNumbersDraw) {
     MySurfaceIsValid = false;
     DrawSelectedObject();
     gui::PumpEvents();
-    return Pane();
+    return PaneBelowMenuStrip();
   };
   const gui::Snapshot scherk = draw(Scherk, 0, 1, 1, 2.0);
   const gui::Colour background = scherk.At(2, 2);

@@ -21,17 +21,6 @@ namespace {
 
 class DemonstrationSurfaceMenu : public MenuChoiceTest {
  protected:
-  static gui::Snapshot Pane() {
-    constexpr int kStrip = 32;
-    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
-                     ScreenHeight - kStrip);
-  }
-  static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
-    long n = 0;
-    for (int y = 0; y < a.Height(); ++y)
-      for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
-    return n;
-  }
   static long Ink(const gui::Snapshot& s) {
     return s.CountDifferent(s.At(2, 2), {0, 0, s.Width(), s.Height()});
   }
@@ -64,14 +53,14 @@ TEST_P(DrawnDemonstration, IsPaintedTheSameTwice) {
   Choose(c.id, c.label);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_TRUE(MySurfaceIsValid);
-  const gui::Snapshot first = Pane();
+  const gui::Snapshot first = PaneBelowMenuStrip();
   const gui::PixelBox box = first.BoundsOfDifferent(first.At(2, 2));
   ASSERT_FALSE(box.Empty());
   EXPECT_GT(box.Width(), first.Width() / 8);
   EXPECT_GT(box.Height(), first.Height() / 8);
   EXPECT_GT(first.DistinctColours(box), 20);
   Choose(c.id, c.label);
-  EXPECT_EQ(Differing(first, Pane()), 0);
+  EXPECT_EQ(CountDiffering(first, PaneBelowMenuStrip()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemonstrationSurfaceMenu, DrawnDemonstration,
@@ -89,7 +78,7 @@ TEST_F(DemonstrationSurfaceMenu, ConstantWidthBodySitsInItsBox) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(ConstantWidth, "Constant Width Surfaces");
   EXPECT_EQ(TheProjection, Orthographic);
-  const gui::Snapshot s = Pane();
+  const gui::Snapshot s = PaneBelowMenuStrip();
   const gui::Colour background = s.At(2, 2);
   const gui::PixelBox box = s.BoundsOfDifferent(background);
   ASSERT_FALSE(box.Empty());
@@ -109,7 +98,7 @@ TEST_F(DemonstrationSurfaceMenu, ArclengthRadiusIsCheckedBeforeItIsDrawn) {
   EXPECT_EQ(Messages()[0].rfind("resetted umax =", 0), 0u) << Messages()[0];
   EXPECT_NEAR(std::stod(Messages()[0].substr(15)), 0.5, 1e-3);
   EXPECT_NEAR(UMax, 0.5, 1e-3);
-  const gui::Snapshot painted = Pane();
+  const gui::Snapshot painted = PaneBelowMenuStrip();
   EXPECT_GT(Ink(painted), 2000);
 
   // Too steep everywhere: the message, and the earlier picture is gone.
@@ -119,12 +108,12 @@ TEST_F(DemonstrationSurfaceMenu, ArclengthRadiusIsCheckedBeforeItIsDrawn) {
   EXPECT_EQ(Messages()[0], kNoUsefulProfileMessage);
   EXPECT_DOUBLE_EQ(UMax, 1.0);
   EXPECT_FALSE(MySurfaceIsValid);
-  EXPECT_EQ(Ink(Pane()), 0);
+  EXPECT_EQ(Ink(PaneBelowMenuStrip()), 0);
 
   // A good radius afterwards paints again.
   Messages().clear();
   DrawArclengthForm("u^2", 0.0, 2.0);
-  EXPECT_EQ(Differing(Pane(), painted), 0);
+  EXPECT_EQ(CountDiffering(PaneBelowMenuStrip(), painted), 0);
 }
 
 }  // namespace

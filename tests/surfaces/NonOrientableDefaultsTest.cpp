@@ -11,6 +11,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "surfaces/SurfaceDefaults.h"
+#include "surfaces/SurfaceDefaultsFixture.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -18,20 +19,7 @@ namespace {
 constexpr double kPi = 3.1415926535898;
 constexpr double kTwoPi = 6.2831853071796;
 
-class NonOrientableDefaults : public ProgramTest {
- protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    if (IsSkipped()) return;
-    SetTellUserSink([](const Str255&) {});
-  }
-  void TearDown() override { SetTellUserSink(nullptr); }
-  static void Set(int32_t id, const char* name) {
-    Str255 text;
-    ASSERT_EQ(text.SetBytes(name), 0);
-    SetParametricSurfaceDefaults(id, text);
-  }
-};
+class NonOrientableDefaults : public SurfaceDefaultsFixture<SetParametricSurfaceDefaults> {};
 
 TEST_F(NonOrientableDefaults, RangesGridsAndFirstParameterOfEachRow) {
   struct Case {
@@ -53,7 +41,7 @@ TEST_F(NonOrientableDefaults, RangesGridsAndFirstParameterOfEachRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TheSurface = 0;
-    Set(c.id, c.name);
+    Choose(c.id, c.name);
     EXPECT_EQ(TheSurface, c.id);
     EXPECT_FALSE(UseOrientation);
     EXPECT_DOUBLE_EQ(UMin, c.umin);
@@ -70,25 +58,25 @@ TEST_F(NonOrientableDefaults, RangesGridsAndFirstParameterOfEachRow) {
 }
 
 TEST_F(NonOrientableDefaults, MorphEndsReadValuesSetJustBefore) {
-  Set(603, "Steiner Surface");
+  Choose(603, "Steiner Surface");
   EXPECT_DOUBLE_EQ(UMin0, 0.001);
   EXPECT_DOUBLE_EQ(UMax0, 0.201);
   EXPECT_DOUBLE_EQ(UMin1, kPi - 0.201);
   EXPECT_DOUBLE_EQ(UMax1, kPi - 0.001);
   EXPECT_EQ(MorphingStripLength, 32);
 
-  Set(604, "Cross-Cap");
+  Choose(604, "Cross-Cap");
   EXPECT_DOUBLE_EQ(CC, 2);
   EXPECT_DOUBLE_EQ(CC0, 1);
   EXPECT_DOUBLE_EQ(CC1, 2.4);
   EXPECT_FALSE(WantsRefinedPhongShading);
 
-  Set(605, "Boy's Surface(Apery)");
+  Choose(605, "Boy's Surface(Apery)");
   EXPECT_DOUBLE_EQ(UMax0, 0.2);
   EXPECT_DOUBLE_EQ(UMax1, 1.5707963267949);
   EXPECT_EQ(UResolution, 193);
 
-  Set(607, "Bryant's Willmore RP2s");
+  Choose(607, "Bryant's Willmore RP2s");
   EXPECT_EQ(TheSurfaceKind, MinimalSurfaceKind);
   EXPECT_EQ(TheOriginalSurfaceType, ParametricType);
   EXPECT_DOUBLE_EQ(EE, 2);

@@ -18,6 +18,7 @@
 #include "support/MenuWidgets.h"
 #include "surfaces/SineGordonFrame.h"
 #include "surfaces/SurfaceDefaults.h"
+#include "surfaces/SurfaceDefaultsFixture.h"
 #include "surfaces/SurfaceMenus.h"
 #include "toolbox/Windows.h"
 
@@ -27,20 +28,7 @@ constexpr double kPi = 3.1415926535898;
 
 std::string WindowTitle() { return gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)); }
 
-class PseudosphericalDefaults : public ProgramTest {
- protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    if (IsSkipped()) return;
-    SetTellUserSink([](const Str255&) {});
-  }
-  void TearDown() override { SetTellUserSink(nullptr); }
-  static void Choose(int32_t id, const char* name) {
-    Str255 text;
-    ASSERT_EQ(text.SetBytes(name), 0);
-    SetCurvatureMinusOneSurfaceDefaults(id, text);
-  }
-};
+class PseudosphericalDefaults : public SurfaceDefaultsFixture<SetCurvatureMinusOneSurfaceDefaults> {};
 
 TEST_F(PseudosphericalDefaults, StoredSurfaceTypeSolutionAndTitle) {
   struct Case {

@@ -14,6 +14,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "surfaces/SurfaceDefaults.h"
+#include "surfaces/SurfaceDefaultsFixture.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -21,20 +22,7 @@ namespace {
 constexpr double kTwoPi = 6.2831853071796;
 constexpr double kPi = 3.1415926535898;
 
-class SphereToriDefaults : public ProgramTest {
- protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    if (IsSkipped()) return;
-    SetTellUserSink([](const Str255&) {});
-  }
-  void TearDown() override { SetTellUserSink(nullptr); }
-  static void Choose(int32_t id, const char* name) {
-    Str255 text;
-    ASSERT_EQ(text.SetBytes(name), 0);
-    SetParametricSurfaceDefaults(id, text);
-  }
-};
+class SphereToriDefaults : public SurfaceDefaultsFixture<SetParametricSurfaceDefaults> {};
 
 TEST_F(SphereToriDefaults, RangesGridsAndFirstParameterOfEachTorus) {
   struct Case {

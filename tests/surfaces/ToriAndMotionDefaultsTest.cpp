@@ -15,6 +15,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "surfaces/SurfaceDefaults.h"
+#include "surfaces/SurfaceDefaultsFixture.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -22,21 +23,11 @@ namespace {
 
 constexpr double kTwoPi = 6.2831853071796;
 
-class ToriAndMotionDefaults : public ProgramTest {
+class ToriAndMotionDefaults : public SurfaceDefaultsFixture<SetParametricSurfaceDefaults> {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    if (IsSkipped()) return;
-    SetTellUserSink([](const Str255&) {});
-  }
   void TearDown() override {
-    SetTellUserSink(nullptr);
+    SurfaceDefaultsFixture::TearDown();
     WantsAnaglyphStereo = false;
-  }
-  static void Choose(int32_t id, const char* name) {
-    Str255 text;
-    ASSERT_EQ(text.SetBytes(name), 0);
-    SetParametricSurfaceDefaults(id, text);
   }
 };
 

@@ -18,24 +18,12 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "surfaces/SurfaceDefaults.h"
+#include "surfaces/SurfaceDefaultsFixture.h"
 #include "toolbox/Windows.h"
 
 namespace {
 
-class UserSurfaceDefaults : public ProgramTest {
- protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    if (IsSkipped()) return;
-    SetTellUserSink([](const Str255&) {});
-  }
-  void TearDown() override { SetTellUserSink(nullptr); }
-  static void Choose(int32_t id, const char* name) {
-    Str255 text;
-    ASSERT_EQ(text.SetBytes(name), 0);
-    SetParametricSurfaceDefaults(id, text);
-  }
-};
+class UserSurfaceDefaults : public SurfaceDefaultsFixture<SetParametricSurfaceDefaults> {};
 
 TEST_F(UserSurfaceDefaults, EachFormInstallsItsExample) {
   struct Case {
