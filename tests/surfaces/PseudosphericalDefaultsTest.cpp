@@ -230,15 +230,18 @@ TEST_F(PseudosphericalMenu, SurfaceOfRevolutionItemsUseTheKMinusOneDefaults) {
   EXPECT_EQ(NumPointsInCloud, 12000);
   EXPECT_EQ(WindowTitle(), "K = -1  (Pseudosphere)");
 
+  // The defaults put VMax at the end of the profile, where the radius table
+  // of the drawn surface becomes singular; drawing then keeps VMax 0.0001
+  // short of it.
   Choose(503, "K = -1  (Hyperbolic)");
   EXPECT_EQ(TheSurface, 503);
-  EXPECT_NEAR(VMax, 1.2838, 5e-5);
+  EXPECT_NEAR(VMax, 1.2838 - 0.0001, 5e-5);
   EXPECT_EQ(WindowTitle(), "K = -1  (Hyperbolic)");
   EXPECT_EQ(TheCurrentObjectName.ToStdString(), "K = -1  (Hyperbolic)");
 
   Choose(504, "K = -1  (Conic)");
   EXPECT_EQ(TheSurface, 504);
-  EXPECT_NEAR(VMax, std::log(3.0), 1e-12);
+  EXPECT_NEAR(VMax, std::log(3.0) - 0.0001, 1e-12);
 }
 
 }  // namespace
