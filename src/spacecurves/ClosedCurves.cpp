@@ -183,6 +183,20 @@ bool SearchClosing(Fn&& TheFunction, double& param, double halfWidth, double& ro
   return ok;
 }
 
+// The same search with the curve integrated over [tMin, tMax]; the curve's
+// own parameter range is given back afterwards.
+template <typename Fn>
+bool SearchClosingOver(double tMin, double tMax, Fn&& TheFunction, double& param, double halfWidth,
+                       double& root) {
+  const double savedMin = TMin, savedMax = TMax;
+  TMin = tMin;
+  TMax = tMax;
+  const bool ok = SearchClosing(TheFunction, param, halfWidth, root);
+  TMin = savedMin;
+  TMax = savedMax;
+  return ok;
+}
+
 }  // namespace
 
 std::int16_t CheckBBClosing(bool& bdFlag, double& sp, double cosVal) {
@@ -254,14 +268,9 @@ double Outer_BBClosingFunction(double x) {
 
 bool CloseConstantCurvatureCurve(bool byEE) {
   BB = BB0 = BB1 = 0;
-  const double tMin = TMin, tMax = TMax;
-  TMin = 0;
-  TMax = kPi;
   double root = 0;
-  const bool ok = byEE ? SearchClosing(E_ClosingFunction, EE, 0.025, root)
-                       : SearchClosing(A_ClosingFunction, AA, 0.025, root);
-  TMin = tMin;
-  TMax = tMax;
+  const bool ok = byEE ? SearchClosingOver(0, kPi, E_ClosingFunction, EE, 0.025, root)
+                       : SearchClosingOver(0, kPi, A_ClosingFunction, AA, 0.025, root);
   MyCurveIsValid = false;
   if (ok) {
     if (byEE)
@@ -277,13 +286,8 @@ bool CloseConstantCurvatureCurve(bool byEE) {
 
 bool BBCloseDistanceConstCurv() {
   if (TheSpaceCurve != ConstCurvatureBrannic) DD = DD0 = DD1 = 0;
-  const double tMin = TMin, tMax = TMax;
-  TMin = kPi / 2;
-  TMax = 3 * kPi / 2;
   double root = 0;
-  const bool ok = SearchClosing(B_ClosingFunction, BB, 0.02, root);
-  TMin = tMin;
-  TMax = tMax;
+  const bool ok = SearchClosingOver(kPi / 2, 3 * kPi / 2, B_ClosingFunction, BB, 0.02, root);
   MyCurveIsValid = false;
   if (ok) {
     BB = BB0 = BB1 = root;
@@ -296,13 +300,8 @@ bool BBCloseDistanceConstCurv() {
 
 bool Close2ParamConstCurv() {
   if (TheSpaceCurve != ConstCurvatureBrannic) DD = DD0 = DD1 = 0;
-  const double tMin = TMin, tMax = TMax;
-  TMin = kPi / 2;
-  TMax = 3 * kPi / 2;
   double root = 0;
-  const bool ok = SearchClosing(Outer_BBClosingFunction, AA, 0.002, root);
-  TMin = tMin;
-  TMax = tMax;
+  const bool ok = SearchClosingOver(kPi / 2, 3 * kPi / 2, Outer_BBClosingFunction, AA, 0.002, root);
   MyCurveIsValid = false;
   if (ok) {
     AA = AA0 = AA1 = root;

@@ -198,7 +198,9 @@ TEST_F(Braids, PlanarCrossingsExchangeCirclesAndOtherStrandsStay) {
         maxBump = std::max(maxBump, std::abs(up.FinalPoint.Z));
         k += 4;
       }
-      if (crossing) EXPECT_NEAR(maxBump, 1.0 / 16, 1e-12);
+      if (crossing) {
+        EXPECT_NEAR(maxBump, 1.0 / 16, 1e-12);
+      }
     }
   }
   EXPECT_EQ(k, 2 * NumberOfSegmentsToSort + 1);
