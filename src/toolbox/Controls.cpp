@@ -383,6 +383,10 @@ bool xCheckBox::Checked() {
 
 void xRadioButton::DoClick(Point, int16_t) {}
 
+void xRadioButton::HandleClick() {
+  if (frbGroup != nullptr && Checked()) frbGroup->ButtonPicked(frbNumberInGroup);
+}
+
 void xRadioButton::RadioButtonSetup(xWindow* window, xRadioGroup* group, const Str255& name, int16_t left,
                                     int16_t top) {
   Init();
@@ -432,6 +436,7 @@ void xRadioGroup::Select(int16_t buttonNumber) {
 
 int16_t xRadioGroup::SelectedButton() { return frgSelected; }
 void xRadioGroup::HandleChangeOfSelection() {}
+void xRadioGroup::ButtonPicked(int16_t) {}
 
 void xRadioGroup::Hide() {
   for (int i = 1; i <= frgButtonCount; ++i) frgButtons[i]->Hide();

@@ -132,6 +132,8 @@ class xRadioGroup;
 class xRadioButton : public xCheckBox {
  public:
   void DoClick(Point where, int16_t modifiers) override;
+  // A click that leaves the button on tells its group (ButtonPicked).
+  void HandleClick() override;
   // A radio button in the group's GTK+ list, or in a list of its own without a group.
   virtual void RadioButtonSetup(xWindow* window, xRadioGroup* group, const Str255& name, int16_t left, int16_t top);
 
@@ -143,7 +145,8 @@ inline constexpr int kMaxRadioButtons = 10;
 
 // Up to ten radio buttons, one per line of a name, stacked downwards. The
 // group's own selection (frgSelected) follows Select only: a user's click
-// changes the GTK+ toggle states alone.
+// changes the GTK+ toggle states alone, unless the group's ButtonPicked
+// selects the button clicked.
 class xRadioGroup {
  public:
   xRadioGroup() = default;
@@ -157,6 +160,9 @@ class xRadioGroup {
   virtual int16_t SelectedButton();
   // Runs after Select changed the selection; subclasses react.
   virtual void HandleChangeOfSelection();
+  // Button n was clicked on (by the user, or by Check). Nothing here: a
+  // group that follows the user's choice selects it.
+  virtual void ButtonPicked(int16_t buttonNumber);
   virtual void Hide();
   virtual void Show();
 
