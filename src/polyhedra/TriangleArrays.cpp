@@ -1,6 +1,7 @@
 // Vertex and triangle arrays of triangulated surfaces.
 #include "polyhedra/TriangleArrays.h"
 
+#include <algorithm>
 #include <istream>
 #include <new>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "polyhedra/PointClouds.h"
 #include "render/Axes.h"
 #include "render/Contours.h"
+#include "render/Drawing3D.h"
 #include "render/Stereo.h"
 #include "render/SurfaceDrawingDriver.h"
 #include "render/SurfaceGrid.h"
@@ -89,4 +91,18 @@ void RenderThePointCloud() {
   }
   FlushGraphicsWindowBuffer();
   DottedStereoSuffices = false;
+}
+
+void DrawTriangleOfTriangleArrayInWireframe(std::int32_t I) {
+  if (MyTriangleArray == nullptr || MyVertexArray == nullptr) return;
+  const Triangle& t = (*MyTriangleArray)[I];
+  auto valid = [](std::int32_t v) { return v >= 1 && v <= std::min(NumberOfVerticesInVertexArray, kMaxVerticesInVertexArray); };
+  if (!valid(t.V1) || !valid(t.V2) || !valid(t.V3)) return;
+  DrawSpaceTriangle((*MyVertexArray)[t.V1], (*MyVertexArray)[t.V2], (*MyVertexArray)[t.V3]);
+}
+
+void DrawTriangulatedSurfaceInWireframe() {
+  if (XGPort == nullptr) return;
+  const std::int32_t n = std::min(NumberOfTrianglesInTriangleArray, kMaxTrianglesInTriangleArray);
+  for (std::int32_t i = 1; i <= n; ++i) DrawTriangleOfTriangleArrayInWireframe(i);
 }

@@ -38,3 +38,6 @@ bool SavePointCloudAsPCLFile(std::ostream& out);
 bool ReadPointCloudFromPCLFile(std::istream& in);
 // Seam filled by the point-cloud work: draws the current point cloud.
 void RenderThePointCloud();
+// The outline of triangle I of MyTriangleArray, and of all its triangles.
+void DrawTriangleOfTriangleArrayInWireframe(std::int32_t I);
+void DrawTriangulatedSurfaceInWireframe();

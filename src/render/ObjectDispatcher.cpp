@@ -28,6 +28,7 @@
 #include "render/VoxelRendering.h"
 #include "render/LightSources.h"
 #include "polyhedra/PointClouds.h"
+#include "polyhedra/TriangleArrays.h"
 #include "surfaces/ImplicitSurfaceRendering.h"
 #include "render/Stereo.h"
 #include "render/SupportBox.h"
@@ -418,7 +419,13 @@ void FastDrawTheImplicitSurface() {
         }
         break;
       }
-      case 2: CreateAndRenderImplicitSurfacePointCloud(); break;
+      case 2:
+        // A turned view shows the points already built.
+        if (MySurfaceIsValid && !AnimationInProgress && CurrentNumberOfPointsInCloud > 0)
+          RenderThePointCloud();
+        else
+          CreateAndRenderImplicitSurfacePointCloud();
+        break;
       case 3: RayTraceImplicitSurface(); break;
       default: break;
     }
@@ -429,6 +436,13 @@ void FastDrawTheImplicitSurface() {
 }
 
 void FastDrawTheSurface() {
+  if (TheSurface == TriangulatedSurface) {
+    const bool tab = TabIsPressed();
+    if (!tab) UsingStereoWhenAppropriate([] { RenderMySurfaceAsPointCloud(); });
+    if (VisibleAxes) DrawSpaceAxes();
+    if (DisplayStyle == WireframeStyle || tab) UsingStereoWhenAppropriate([] { DrawTriangulatedSurfaceInWireframe(); });
+    return;
+  }
   if (TheSurfaceKind == 3 && TheSurface != TriangulatedSurface && TheSurfaceType != WeierstrassType) {
     FastDrawTheImplicitSurface();
     return;

@@ -231,7 +231,9 @@ void PointCloudDisplay() {
   if (TheBackground == 0) WantsColorView = true;
   SetColours();
   if (MySurfaceIsValid && ImplicitSurfaceRenderStyle == 2) {
-    RenderMySurfaceInPointCloudStyle(true);
+    // The implicit cloud already built is shown again; a grid cloud would
+    // come from a grid this surface does not have.
+    RenderThePointCloud();
   } else {
     ImplicitSurfaceRenderStyle = 2;
     DrawSelectedObject();

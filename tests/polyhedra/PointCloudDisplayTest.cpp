@@ -9,14 +9,25 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "math/Vectors.h"
 #include "polyhedra/PointClouds.h"
+#include "polyhedra/TriangleArrays.h"
 #include "render/Projection.h"
 #include "render/ObjectDispatcher.h"
+#include "surfaces/ClebschLines.h"
+#include "render/Camera.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/GraphPort.h"
+#include "files/Animation.h"
+#include "shell/AnimateMenu.h"
+#include "shell/FilmStrips.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/OffscreenPort.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -135,6 +146,190 @@ TEST_F(PointCloudDisplay, EllipsoidInRayColouredWheelsIsShadedAndSolid) {
   // Wheels close the surface: far more ink than the dots, in many shades.
   EXPECT_GT(wheels.CountDifferent(background, box), 2 * dotInk);
   EXPECT_GT(wheels.DistinctColours(box), 10);
+}
+
+TEST_F(PointCloudDisplay, ImplicitPointCloudDisplayAgainShowsTheSameCloud) {
+  Choose(Ellipsoid_Implicit, "Ellipsoid");
+  Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+  ASSERT_EQ(ImplicitSurfaceRenderStyle, 2);
+  const std::int32_t n = CurrentNumberOfPointsInCloud;
+  ASSERT_GT(n, 100);
+  const vector first = (*ThePointCloud)[1], last = (*ThePointCloud)[n];
+  const gui::Snapshot dots = PaneBelowMenuStrip();
+
+  // The second request finds the cloud built and shows it again: the same
+  // points on the ellipsoid, the same pixels.
+  Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(CurrentNumberOfPointsInCloud, n);
+  EXPECT_EQ((*ThePointCloud)[1], first);
+  EXPECT_EQ((*ThePointCloud)[n], last);
+  EXPECT_EQ(CountDiffering(dots, PaneBelowMenuStrip()), 0);
+
+  // So does the fast redraw of a turned view.
+  FastDrawTheSurface();
+  gui::PumpEvents();
+  EXPECT_EQ(CurrentNumberOfPointsInCloud, n);
+  EXPECT_EQ((*ThePointCloud)[n], last);
+}
+
+TEST_F(PointCloudDisplay, ClebschLinesAreRedOverTheShadedCloud) {
+  Choose(ClebschCubic_Implicit, "Clebsch Cubic");
+  ASSERT_EQ(TheSurface, ClebschCubic_Implicit);
+  WantsAnaglyphStereo = WantsCrossEyedStereo = WantsParallelViewStereo = false;
+  WantsToSee27Lines = true;
+  ImplicitSurfaceRenderStyle = PatchRayRenderStyle;
+  DrawSelectedObject();
+  gui::PumpEvents();
+  WantsToSee27Lines = false;
+  ASSERT_GT(CurrentNumberOfPointsInCloud, 1000);
+  const gui::Snapshot pane = PaneBelowMenuStrip();
+  const gui::Colour background = pane.At(2, 2);
+  auto red = [](gui::Colour c) { return (c >> 16) > 200 && ((c >> 8) & 0xFF) < 60 && (c & 0xFF) < 60; };
+  // Points along every chord, where the wheels lie too: red, because the
+  // chords come after the cloud.
+  int sampled = 0, onRed = 0, overWheels = 0;
+  for (std::int16_t L = 1; L <= 27; ++L) {
+    double t1 = 0, t2 = 0;
+    if (!GetIntersectionsOfSphereOfRadiusOrbWithClebschLine(L, t1, t2)) continue;
+    for (int s = 1; s < 20; ++s) {
+      const vector p = ClebschLine(L, t1 + (t2 - t1) * s / 20.0);
+      if (!InFrontOfClipPlane(p)) continue;
+      const Point2D c = ImagePlaneCoordOf(p);
+      const int x = R(c.X), y = D(c.Y) - kStrip;
+      if (x < 3 || y < 3 || x >= pane.Width() - 3 || y >= pane.Height() - 3) continue;
+      ++sampled;
+      bool found = false, wheels = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) found = found || red(pane.At(x + dx, y + dy));
+      for (int d : {-3, 3}) wheels = wheels || (pane.At(x + d, y) != background && !red(pane.At(x + d, y)));
+      onRed += found;
+      overWheels += found && wheels;
+    }
+  }
+  ASSERT_GT(sampled, 100);
+  EXPECT_GT(onRed, sampled * 9 / 10);
+  EXPECT_GT(overWheels, 50);
+}
+
+// Two wheels on one line of sight: whatever their order in the cloud, the
+// nearer (facing the eye, light grey) covers the farther (tilted, dark grey).
+TEST_F(PointCloudDisplay, NearerWheelIsDrawnOverTheFartherOne) {
+  Choose(Ellipsoid_Implicit, "Ellipsoid");
+  WantsAnaglyphStereo = WantsCrossEyedStereo = WantsParallelViewStereo = false;
+  const bool savedColour = WantsColorView, savedRound = WantsCircularPatches;
+  WantsColorView = WantsCircularPatches = false;
+  const std::int16_t savedStyle = DisplayStyle;
+  const double savedHH = HH;
+  DisplayStyle = 1;
+  HH = 0.04;
+  vector u = VectorDiffFcn(vector{0, 0, 0}, ViewPoint);
+  WhenPossibleNormalize(u);
+  vector w = CrossFcn(u, vector{0, 0, 1});
+  WhenPossibleNormalize(w);
+  const vector nearP = ScalarTimesVector(-0.3, u), farP = ScalarTimesVector(0.3, u);
+  const vector nearN = ScalarTimesVector(-1.0, u), farN = LinearCombination(-0.5, std::sqrt(0.75), u, w);
+  const Point2D c = ImagePlaneCoordOf(vector{0, 0, 0});
+  const int x = R(c.X), y = D(c.Y) - kStrip;
+  const auto nearGrey = static_cast<int>(255 * GreyOfWheel(1.0)), farGrey = static_cast<int>(255 * GreyOfWheel(0.5));
+  // Alone, the farther wheel covers the same pixel in its own grey.
+  InitializePointCloudStructures();
+  (*ThePointCloud)[1] = farP;
+  (*ThePointCloudNormals)[1] = farN;
+  NumPointsInCloud = CurrentNumberOfPointsInCloud = 1;
+  RenderPointCloudInRayColor();
+  gui::PumpEvents();
+  EXPECT_NEAR(static_cast<int>(PaneBelowMenuStrip().At(x, y) >> 16), farGrey, 3);
+  for (const bool nearFirst : {true, false}) {
+    SCOPED_TRACE(nearFirst);
+    InitializePointCloudStructures();
+    (*ThePointCloud)[nearFirst ? 1 : 2] = nearP;
+    (*ThePointCloudNormals)[nearFirst ? 1 : 2] = nearN;
+    (*ThePointCloud)[nearFirst ? 2 : 1] = farP;
+    (*ThePointCloudNormals)[nearFirst ? 2 : 1] = farN;
+    NumPointsInCloud = CurrentNumberOfPointsInCloud = 2;
+    RenderPointCloudInRayColor();
+    gui::PumpEvents();
+    const gui::Snapshot pane = PaneBelowMenuStrip();
+    const int seen = static_cast<int>(pane.At(x, y) >> 16);
+    EXPECT_NEAR(seen, nearGrey, 3);
+    EXPECT_GT(std::abs(seen - farGrey), 100);
+  }
+  WantsColorView = savedColour;
+  WantsCircularPatches = savedRound;
+  DisplayStyle = savedStyle;
+  HH = savedHH;
+}
+
+std::uint64_t gNow = 0;
+// 20 ms per reading: the pauses between played frames end at once.
+std::uint64_t FastClock() { return gNow += 20000; }
+bool gRecorded = false;
+int gFramesDrawn = 0;
+void Observe(std::int16_t) {
+  gRecorded = true;
+  ++gFramesDrawn;
+}
+// Shift once the recording is over, so the playback stops at once.
+std::uint32_t ShiftAfterRecording() { return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0; }
+
+class PointCloudMorph : public PointCloudDisplay {
+ protected:
+  void SetUp() override {
+    PointCloudDisplay::SetUp();
+    if (IsSkipped()) return;
+    gRecorded = false;
+    gFramesDrawn = 0;
+    SetMicrosecondClockForTesting(&FastClock);
+    SetAnimationFrameObserverForTesting(&Observe);
+  }
+  void TearDown() override {
+    SetModifierSourceForTesting(nullptr);
+    SetMicrosecondClockForTesting(nullptr);
+    SetAnimationFrameObserverForTesting(nullptr);
+    if (XGraphicsWindow != nullptr) {
+      gdk_display_sync(gdk_display_get_default());
+      while (EventQueueTakeHead() != kNoQueuedEvent) {
+      }
+      RereadPolledInput();
+    }
+    PointCloudDisplay::TearDown();
+  }
+  static gui::Snapshot Frame(int i) {
+    return gui::Grab(reinterpret_cast<GdkDrawable*>((*MyFilmStrip)[i]->foPixmap), 0, 0, ScreenWidth, ScreenHeight);
+  }
+};
+
+// A morph whose ends are the torus as it stands: every frame rebuilds the
+// seeded cloud, so the frames are the same dots.
+TEST_F(PointCloudMorph, TorusFramesAreTheSameSeededDots) {
+  Choose(1514, "Torus");
+  Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+  ASSERT_TRUE(WantsGridPointCloudRendering);
+  WantsAnaglyphStereo = WantsCrossEyedStereo = WantsParallelViewStereo = false;
+  MorphingStripLength = 3;
+  AA0 = AA1 = AA;
+  BB0 = BB1 = BB;
+  CC0 = CC1 = CC;
+  DD0 = DD1 = DD;
+  EE0 = EE1 = EE;
+  FF0 = FF1 = FF;
+  GG0 = GG1 = GG;
+  HH0 = HH1 = HH;
+  SetModifierSourceForTesting(&ShiftAfterRecording);
+  Choose(kCmdAnimateMorph, "Morph");
+  SetModifierSourceForTesting(nullptr);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(gFramesDrawn, 3);
+  ASSERT_NE((*MyFilmStrip)[3], nullptr);
+  const gui::Snapshot first = Frame(1);
+  const gui::Colour background = first.At(2, 2);
+  const gui::PixelBox box = first.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  const long ink = first.CountDifferent(background, box);
+  EXPECT_GT(ink, 1000);
+  EXPECT_LT(ink, long(box.Width()) * box.Height() * 9 / 10);
+  for (int i = 2; i <= 3; ++i) EXPECT_EQ(CountDiffering(first, Frame(i)), 0) << "frame " << i;
 }
 
 TEST(WheelGrey, FacingAndEdgeOnValues) {

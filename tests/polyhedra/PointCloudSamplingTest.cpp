@@ -407,3 +407,47 @@ TEST_F(PointCloudSampling, TriangleArrayCloud) {
 }
 
 }  // namespace
+
+namespace {
+double SphereOfRadius07(double x, double y, double z) { return x * x + y * y + z * z - 0.49; }
+}  // namespace
+
+// The flow moves the cloud to where ImplicitEquation + ff + dd^2 vanishes
+// (the minimum set of a flowing surface), not to the surface the cloud was
+// sampled on: with dd = 0.3 and ff = 0.05 the sphere of radius 0.7 flows to
+// radius sqrt(0.49 - 0.14). The seven passes of the animated flow make 127
+// steps per point.
+TEST_F(PointCloudSampling, FlowReachesTheLevelOfFfAndDdInOneHundredTwentySevenSteps) {
+  const double saved[] = {FF, DD};
+  SetImplicitEquationTestHook(SphereOfRadius07);
+  FF = 0.05;
+  DD = 0.3;
+  const double target = std::sqrt(0.49 - FF - DD * DD);
+  const vector start[] = {{0.7, 0.0, 0.0}, {0.0, -0.5, 0.49}, {0.3, 0.4, -0.5}, {-0.2, 0.62, 0.25}};
+  NumPointsInCloud = CurrentNumberOfPointsInCloud = 4;
+  for (int k = 0; k < 4; ++k) (*ThePointCloud)[k + 1] = start[k];
+  // One step, by hand: V - 1.5 F / (|W|^2 + 1e-9) W with W the signed square
+  // roots of the gradient.
+  {
+    const vector V = start[2];
+    const double F = SphereOfRadius07(V.X, V.Y, V.Z) + FF + DD * DD;
+    const vector g = ImplicitEquationGradient(V.X, V.Y, V.Z);
+    auto root = [](double w) { return w < 0 ? -std::sqrt(-w) : std::sqrt(w); };
+    const vector W{root(g.X), root(g.Y), root(g.Z)};
+    const double G = W.X * W.X + W.Y * W.Y + W.Z * W.Z + 1e-9;
+    FlowToMinimum(1);
+    const vector& moved = (*ThePointCloud)[3];
+    EXPECT_NEAR(moved.X, V.X - 1.5 * F / G * W.X, 1e-12);
+    EXPECT_NEAR(moved.Y, V.Y - 1.5 * F / G * W.Y, 1e-12);
+    EXPECT_NEAR(moved.Z, V.Z - 1.5 * F / G * W.Z, 1e-12);
+  }
+  for (int k = 0; k < 4; ++k) (*ThePointCloud)[k + 1] = start[k];
+  for (std::int32_t J = 1; J < 65; J *= 2) FlowToMinimum(J);
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(Norm((*ThePointCloud)[k]), target, 1e-6) << k;
+  // Points on an axis stay on it.
+  EXPECT_EQ((*ThePointCloud)[1].Y, 0.0);
+  EXPECT_EQ((*ThePointCloud)[1].Z, 0.0);
+  SetImplicitEquationTestHook(nullptr);
+  FF = saved[0];
+  DD = saved[1];
+}
