@@ -52,7 +52,7 @@ std::string SettingsExpText(double v) {
   std::string mantissa;
   int exponent = 0;
   SeventeenDigits(v, mantissa, exponent);
-  char exp[8];
+  char exp[16];
   std::snprintf(exp, sizeof exp, "%c%03d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
   return std::string(1, std::signbit(v) ? '-' : ' ') + mantissa + "E" + exp;
 }

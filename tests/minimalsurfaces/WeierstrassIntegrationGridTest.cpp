@@ -603,6 +603,6 @@ TEST_F(IntegrationGrid, HandlesToVerticesLinesMeetTheRootsAndStayInsideAShortGri
   EXPECT_EQ(d_.ItsVDetourIndexArray[1], -2);
   for (std::int32_t j = 1; j <= 7; ++j) {
     ASSERT_TRUE(std::isfinite(P()(3, j).Im)) << j;
-    if (j > 1) EXPECT_GE(P()(3, j).Im, P()(3, j - 1).Im) << j;
+    if (j > 1) { EXPECT_GE(P()(3, j).Im, P()(3, j - 1).Im) << j; }
   }
 }

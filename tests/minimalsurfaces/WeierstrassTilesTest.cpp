@@ -250,7 +250,7 @@ TEST_F(Tiles, WithoutReflectionsAGridPointIsAloneButSpecialPointsKeepTheirOrbit)
     EXPECT_EQ(MyComplexSegmentOrbit.ItsLength, o.ItsLength);
     EXPECT_EQ(NumberOfTiles, 77);
     EXPECT_EQ(o.ItsPoints[1], (*MyComplex3DGrid)(5, 6));
-    if (planar) EXPECT_EQ(o.ItsPoints[2], (*MyComplex3DGrid0)(5, 6));
+    if (planar) { EXPECT_EQ(o.ItsPoints[2], (*MyComplex3DGrid0)(5, 6)); }
     // The origin, the unit vectors and the random point get the whole orbit.
     for (std::int16_t iz = -4; iz <= 0; ++iz) {
       const ComplexVectorOrbit s = OrbitOf(iz, 1);

@@ -192,7 +192,7 @@ TEST_F(ConeAndPlane, ThePlaneTiltDecidesTheConic) {
       EXPECT_NEAR(std::fabs(p.Y), 0.0, 0.01);
       EXPECT_NEAR(Alpha * p.X + Beta * p.Z, DD, 1e-9);
     }
-    if (TheConicType == 2) EXPECT_LT(XLowerLimit, 0.0);  // the other nappe
+    if (TheConicType == 2) { EXPECT_LT(XLowerLimit, 0.0); }  // the other nappe
   }
   // An ellipse reaching above height 4 is cut there.
   AA = 30;
@@ -364,7 +364,7 @@ TEST_F(ConeAndPlane, TheDandelinViewLeavesTheStateAsItFoundIt) {
     // Both spheres stored, the dotted cone between the vertex and beyond F2.
     EXPECT_GT(NumberOfPointsInStoredSurface2, 0);
     EXPECT_GE(XMinHeight, MyCone.Vertex.X);
-    if (c.aa < 10) EXPECT_LE(XMinHeight, 0.0);
+    if (c.aa < 10) { EXPECT_LE(XMinHeight, 0.0); }
     EXPECT_GT(XMaxHeight, XMinHeight);
   }
 }

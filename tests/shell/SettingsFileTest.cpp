@@ -59,7 +59,7 @@ TEST(SettingsNumberForms, FixedAndExpTextsAndTheirReadingBack) {
       SCOPED_TRACE(std::string(loc) + " " + c.exp);
       const std::string fixed = SettingsFixedText(c.value);
       const std::string exp = SettingsExpText(c.value);
-      if (c.fixed != nullptr) EXPECT_EQ(fixed, c.fixed);
+      if (c.fixed != nullptr) { EXPECT_EQ(fixed, c.fixed); }
       EXPECT_EQ(exp, c.exp);
       EXPECT_EQ(exp.size(), 24u);
       double back = 0.0;
@@ -98,7 +98,7 @@ TEST(SettingsNumberForms, LinesAreReadFromTheirStart) {
   for (const Case& c : cases) {
     double v = -7.0;
     EXPECT_EQ(ParseSettingsReal(c.line, v), c.ok) << c.line;
-    if (c.ok) EXPECT_EQ(v, c.value) << c.line;
+    if (c.ok) { EXPECT_EQ(v, c.value) << c.line; }
   }
   double v = 0;
   ASSERT_TRUE(ParseSettingsReal("Nan", v));

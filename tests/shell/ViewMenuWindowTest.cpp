@@ -119,7 +119,7 @@ TEST_F(ViewMenuWindow, SideBySideSizesRoundTrip) {
       EXPECT_EQ(OX, w / 2);
       EXPECT_EQ(OY, h / 2);
       EXPECT_EQ(parallel ? ParallelViewStereoTranslation : CrossEyedStereoTranslation, w / 4);
-      if (parallel) EXPECT_EQ(ParallelStereoImageSeparationAdjustment, MyRound(w * 0.1));
+      if (parallel) { EXPECT_EQ(ParallelStereoImageSeparationAdjustment, MyRound(w * 0.1)); }
       EXPECT_DOUBLE_EQ(CurrentScaleFactor, scale * m.f);
       int cw = 0, ch = 0;
       ContentSize(cw, ch);
