@@ -33,7 +33,9 @@ TEST_F(SurfaceSubmenus, BothUnduloidItemsReachTheSameDefaults) {
     TheSurface = 0;
     Choose(c.id, c.label);
     EXPECT_EQ(TheSurface, 506);
-    EXPECT_EQ(TheSurfaceType, UnduloidType);
+    // Drawn from the rolled conic, the grid is an array grid; the original
+    // type brings a rebuild back to the unduloid.
+    EXPECT_EQ(TheSurfaceType, ArrayType);
     EXPECT_EQ(TheOriginalSurfaceType, UnduloidType);
     EXPECT_EQ(Title(), "Unduloid");
     EXPECT_EQ(TheCurrentObjectName.ToStdString(), c.label);
