@@ -55,9 +55,45 @@ void DestroySierpinski() {
   FreeFractalCurve(NextGenerationSierpinski);
 }
 
-// Seams: the Julia set, the dragon curve, the Feigenbaum tree and the cube
-// fill do not allocate their arrays yet; their builders free them here.
+bool CreateDragonCurve() {
+  DestroyDragonCurve();
+  DragonCurve = MBNewPtrTo<FractalCurve>();
+  RotatedDragonCurve = MBNewPtrTo<FractalCurve>();
+  NextStepDragonCurve = MBNewPtrTo<FractalCurve>();
+  if (DragonCurve == nullptr || RotatedDragonCurve == nullptr || NextStepDragonCurve == nullptr) {
+    DestroyDragonCurve();
+    return false;
+  }
+  MyFractalCurve = DragonCurve;
+  return true;
+}
+
+void DestroyDragonCurve() {
+  FreeFractalCurve(DragonCurve);
+  FreeFractalCurve(RotatedDragonCurve);
+  FreeFractalCurve(NextStepDragonCurve);
+}
+
+void DestroyFeigenbaum() { FreeFractalCurve(Feigenbaum); }
+
+bool CreateCubeFill() {
+  if (CubeFill == nullptr) CubeFill = MBNewPtrTo<FractalSpaceCurve>();
+  if (HilbertifiedCubeFill == nullptr) HilbertifiedCubeFill = MBNewPtrTo<FractalSpaceCurve>();
+  if (CubeFill != nullptr && HilbertifiedCubeFill != nullptr) return true;
+  DestroyCubeFill();
+  return false;
+}
+
+void DestroyCubeFill() {
+  MyCurveIsValid = false;
+  for (FractalSpaceCurvePtr* p : {&CubeFill, &HilbertifiedCubeFill}) {
+    if (*p == nullptr) continue;
+    if (MyFractalSpaceCurve == *p) MyFractalSpaceCurve = nullptr;
+    MBDisposePtr(*p);
+    *p = nullptr;
+  }
+}
+
+// Seam: the Julia set does not allocate its arrays yet; its builder frees
+// them here.
 void DestroyJuliaSet() {}
-void DestroyDragonCurve() {}
-void DestroyFeigenbaum() {}
-void DestroyCubeFill() {}

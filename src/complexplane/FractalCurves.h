@@ -36,4 +36,16 @@ bool CreateSnowflake();
 bool CreateSquareFill();
 bool CreateSierpinski();
 
+// The dragon curve (MyFractalCurve points at it), the turned copy of the
+// rotation construction and the next generation of the roof construction:
+// all three or none. CreateDragonCurve frees them and allocates them anew.
+inline FractalCurvePtr DragonCurve = nullptr, RotatedDragonCurve = nullptr, NextStepDragonCurve = nullptr;
+bool CreateDragonCurve();
+// The cloud of the Feigenbaum tree (16 TResolution points).
+inline FractalCurvePtr Feigenbaum = nullptr;
+// The cube-fill curve and the work array of a generation; each allocated
+// when missing. DestroyCubeFill also clears MyCurveIsValid.
+inline FractalSpaceCurvePtr CubeFill = nullptr, HilbertifiedCubeFill = nullptr;
+bool CreateCubeFill();
+
 inline constexpr char kFractalMemoryMessage[] = "Insufficient memory to draw this fractal.";

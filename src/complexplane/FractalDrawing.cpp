@@ -367,12 +367,6 @@ void DragonifyDragonCurve() {}
 void CenterDragonCurve() {}
 void ShowJuliaSetConstruction(bool) {}
 void DrawMandelbrot(bool) {}
-void DestroyHenonCurve() {}
-void ShowHenonIntervalOrbit(std::int16_t, bool, bool, bool, std::int32_t) {}
-void ShowMovingFeigenbaum(double, double, bool, std::int32_t) {}
-void ShowDensityAtAA(double, std::int16_t) {}
-void ShowUserXYCurveIteration(std::int16_t, bool, bool, std::int32_t) {}
-void ShowWellingXYCurveIteration(std::int32_t, bool, bool, std::int32_t) {}
 
 // ---------------------------------------------------------------- drawing
 
@@ -481,7 +475,7 @@ void DrawDottedRainbowFractalCurve(std::int32_t TRes, FractalCurvePtr curve, std
 }
 
 void DrawTheDottedRainbowFractalCurve(FractalCurvePtr curve, std::int16_t frequency, bool newScreen,
-                                      std::int16_t J) {
+                                      std::int32_t J) {
   if (curve == nullptr) return;
   SetGWorldUpdateWorld();
   SetAppropriateForeAndBackColors(XGPort);

@@ -106,7 +106,7 @@ void DrawDottedRainbowFractalCurve(std::int32_t TRes, FractalCurvePtr curve, std
 // round(EE)-th call (J a multiple of it) shows the update buffer in the
 // window. The window is the current port afterwards.
 void DrawTheDottedRainbowFractalCurve(FractalCurvePtr curve, std::int16_t frequency, bool newScreen,
-                                      std::int16_t J);
+                                      std::int32_t J);
 // The rainbow polyline through PresentMap(z - ZP, i, Chc) + ZP in the window.
 void DrawMappedRainbowFractalCurve(FractalCurvePtr curve, std::int16_t frequency, bool newScreen, complex ZP,
                                    std::int16_t Chc);

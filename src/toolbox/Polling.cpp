@@ -183,17 +183,23 @@ bool TabIsPressed() { return PendingKey() == kHorizontalTabKey; }
 bool ReturnIsPressed() { return PendingKey() == kReturnKey; }
 bool DeleteIsPressed() { return PendingKey() == kDeleteKey; }
 bool SpaceBarIsPressed() { return PendingKey() == ' '; }
-bool SpaceBarIsHeld() {
-  if (gSpaceBarHeldSource != nullptr) return gSpaceBarHeldSource();
+namespace {
+bool KeysymIsHeld(KeySym keysym) {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return false;
   Display* xdisplay = gdk_x11_display_get_xdisplay(display);
-  const KeyCode code = XKeysymToKeycode(xdisplay, XK_space);
+  const KeyCode code = XKeysymToKeycode(xdisplay, keysym);
   if (code == 0) return false;
   char keys[32] = {};
   XQueryKeymap(xdisplay, keys);
   return (keys[code / 8] & (1 << (code % 8))) != 0;
 }
+}  // namespace
+bool SpaceBarIsHeld() {
+  if (gSpaceBarHeldSource != nullptr) return gSpaceBarHeldSource();
+  return KeysymIsHeld(XK_space);
+}
+bool DeleteKeyIsHeld() { return KeysymIsHeld(XK_Delete) || KeysymIsHeld(XK_BackSpace); }
 bool LeftArrowIsPressed() { return PendingKey() == kLeftArrowKey; }
 bool RightArrowIsPressed() { return PendingKey() == kRightArrowKey; }
 bool UpArrowIsPressed() { return PendingKey() == kUpArrowKey; }

@@ -99,6 +99,8 @@ bool SpaceBarIsPressed();
 // the queue): a queued Space press stays at the head of the queue after the
 // key is released, so a freeze on Space asks this as well.
 bool SpaceBarIsHeld();
+// The Delete key (or Backspace) held down on the keyboard now, the same way.
+bool DeleteKeyIsHeld();
 bool LeftArrowIsPressed();
 bool RightArrowIsPressed();
 bool UpArrowIsPressed();

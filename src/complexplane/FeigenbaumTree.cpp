@@ -1,0 +1,257 @@
+// The Feigenbaum tree and the density of the logistic orbits.
+#include "complexplane/FeigenbaumTree.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "complexplane/FractalCurves.h"
+#include "complexplane/FractalDrawing.h"
+#include "complexplane/HenonMap.h"
+#include "formula/ExpBindings.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "render/Camera.h"
+#include "render/Colors.h"
+#include "render/Projection.h"
+#include "shell/CategoryPredicates.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/StatusMessages.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Memory.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Str255.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+bool OnScreen() {
+  SetGWorldOnScreenWorld();
+  return XGPort != nullptr;
+}
+
+void PauseMicro(std::int64_t us) {
+  if (us > 0) MicroPause(static_cast<std::uint64_t>(us));
+}
+
+void DrawCloud(bool newScreen) {
+  DrawDottedRainbowFractalCurve(FeigenbaumCloudPoints(), Feigenbaum, 16, newScreen);
+}
+
+}  // namespace
+
+double LogisticMap(double MU, double Y) {
+  if (TheFractal == kCmdFractalsFeigenbaumTree) return std::max((1 - Y) * (4 * MU * Y), -1.0);
+  AA = MU;
+  EXPR_AA = MU;
+  return UserXYIterationY(MU, Y);
+}
+
+std::int32_t FeigenbaumCloudPoints() {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{16} * TResolution, 0, MaxFractalCurveRes));
+}
+
+bool CreateFeigenbaum() {
+  if (Feigenbaum == nullptr) Feigenbaum = MBNewPtrTo<FractalCurve>();
+  SetScaling(3.3);
+  if (Feigenbaum != nullptr) return true;
+  if (OnScreen()) CopyScreenToUpdateBits();
+  TellUser(Str255(kFractalMemoryMessage));
+  return false;
+}
+
+void DoOneIteration() {
+  if (Feigenbaum == nullptr) return;
+  FractalCurve& cloud = *Feigenbaum;
+  const std::int32_t n = FeigenbaumCloudPoints();
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const double mu = cloud[k].Re / XScaleFactor;
+    cloud[k].Im = LogisticMap(mu, cloud[k].Im);
+  }
+}
+
+void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::int32_t TheMicroseconds) {
+  OX = static_cast<std::int16_t>(ScreenWidth / 2);
+  OY = static_cast<std::int16_t>(ScreenHeight / 2);
+  AA = BB;
+  AA0 = BB;
+  AA1 = CC;
+  BB0 = BB;
+  BB1 = BB;
+  CC0 = CC;
+  CC1 = CC;
+  MessageControl = true;
+  xGraphPort* const entryPort = XGPort;
+  if (!OnScreen()) return;
+  RGBColor savedFore, savedBack;
+  XGPort->XGetForeAndBackColor(savedFore, savedBack);
+  if (!CreateFeigenbaum()) return;
+
+  XScaleFactor = ScreenWidth * GG / ScreenHeight / (LastMu - FirstMu);
+  XCenter = (LastMu + FirstMu) * XScaleFactor * 0.5;
+  YCenter = 0.5;
+  const double first = FirstMu * XScaleFactor, last = LastMu * XScaleFactor;
+  const std::int32_t columns = std::max(TResolution, 0);
+  const double Step = columns > 1 ? (last - first) / (columns - 1) : 0.0;
+  FractalCurve& cloud = *Feigenbaum;
+  const std::int32_t n = FeigenbaumCloudPoints();
+  for (std::int32_t K = 1; K <= 16; ++K)
+    for (std::int32_t J = 1; J <= columns; ++J) {
+      const std::int64_t k = std::int64_t{K - 1} * columns + J;
+      if (k > n) break;
+      const double height = TheFractal == kCmdFractalsFeigenbaumTree ? K * 0.0625 - 0.015625
+                                                                      : (K * 0.0625 - 0.125) * II + HH;
+      cloud[static_cast<std::int32_t>(k)] = complex{first + (J - 1) * Step, height};
+    }
+
+  const std::int32_t ee = MyRound(EE), ff = MyRound(FF);
+  // The loop counter as the animation leaves it; the single frame leaves it
+  // at the column count.
+  std::int64_t loopCounter = columns;
+  if (DrawOnlyOne) {
+    for (int s = 0; s < 3; ++s) DoOneIteration();
+    DrawCloud(true);
+  } else {
+    DrawCloud(true);
+    PauseMicro(TheMicroseconds);
+    std::int32_t K = 0;
+    loopCounter = std::int64_t{ee} + 1;
+    for (std::int32_t J = 1; J <= ee; ++J) {
+      DoOneIteration();
+      const bool AutoSpeedUp = J < 20 || MyRound(std::sqrt(static_cast<double>(J))) % 8 == 0;
+      if ((AutoSpeedUp && !DeleteIsPressed()) || J > ee - 22) {
+        K = J > ee - 22 ? ee + 1 - J : K + 1;
+        const bool NewScreen = J < ff || K % 22 == 0;
+        DrawCloud(NewScreen);
+        if (MessageControl) {
+          PrintSpeedUpMessage();
+          if (DeleteIsPressed()) {
+            EraseSpeedUpMessage();
+            if (OnScreen()) CopyScreenToUpdateBits();
+            MessageControl = false;
+          }
+        }
+        PauseMicro(TheMicroseconds / std::max(1, J - 20));
+        IfSpaceBarIsPressedThenFreezeAction();
+      }
+      if (UserWantsAbort() && TheMicroseconds > 1000) {
+        AA = BB;
+        EraseSpeedUpMessage();
+        if (OnScreen()) CopyScreenToUpdateBits();
+        MessageControl = false;
+        break;
+      }
+    }
+  }
+  if (loopCounter >= std::int64_t{ee} + 1) {
+    AA = BB;
+    CopyScreenToSecondOffscreenWorld();
+    PauseMicro(TheMicroseconds);
+    if (OnScreen()) XGPort->XSetForeAndBackColor(savedFore, savedBack);
+  }
+  // The port the caller drew into (the update buffer of a fast redraw).
+  XGPort = entryPort;
+}
+
+void ShowLaterIterations(bool WantExtraIterations) {
+  if (Feigenbaum == nullptr) return;
+  if (WantExtraIterations)
+    for (int k = 0; k < 81; ++k) DoOneIteration();
+  for (int k = 0; k < 17; ++k) {
+    DoOneIteration();
+    DrawCloud(k == 0);
+  }
+  CopyScreenToSecondOffscreenWorld();
+  PauseMicro(DrawingMicrosecondDelay);
+}
+
+namespace {
+
+// The first TResL orbits of the density view as single pixels.
+void LocalDottedDraw(std::int32_t TResL, bool NewScreen) {
+  if (!OnScreen()) return;
+  const double ForGraphic = 32000.0 / Graphic_Scale;
+  if (NewScreen) ClearGraphicsScreen();
+  SetAppropriateForeAndBackColors(XGPort);
+  XGPort->XSetPenSize(1, 1);
+  for (std::int32_t J = 1; J <= TResL; ++J) {
+    double c = IterateYArray[J] - YCenter;
+    if (std::isnan(c)) continue;
+    c = std::clamp(c, -ForGraphic, ForGraphic);
+    PlotXY(IterateXArray[J] - XCenter, c);
+  }
+  FlushGraphicsWindowBuffer();
+}
+
+}  // namespace
+
+void ShowDensityAtAA(double Mu, std::int16_t Selector) {
+  if (Selector != 1 && Selector != 2) return;
+  std::uint64_t MicroSecs = DensityFrameMicroseconds;
+  MessageControl = false;
+  CountingArray* counts = MBNewPtrTo<CountingArray>();
+  if (counts == nullptr) {
+    TellUser(Str255(kFractalMemoryMessage));
+    return;
+  }
+  const double Bottom = DInv(static_cast<std::int16_t>(ScreenHeight - 3)) + YCenter;
+  const double Top = DInv(3) + YCenter;
+  AA = Mu;
+  EXPR_AA = AA;
+  const std::int32_t TResLoc = std::clamp<std::int32_t>(
+      Selector == 1 ? MyRound(ScreenHeight * 0.25) : ScreenHeight - 1, 0, MaxDensityOrbits);
+  for (std::int32_t J = 1; J <= TResLoc; ++J) {
+    OnlyArray[J] = 0;
+    IterateXArray[J] = BB * XScaleFactor;
+    double y = J * (Top - Bottom) / (TResLoc + 1) + Bottom;
+    if (Selector == 2)
+      for (int s = 0; s < 21; ++s) y = LogisticMap(AA, y);
+    IterateYArray[J] = y;
+  }
+  DotSize = std::max<std::int32_t>(1, DotSize);
+  if (Selector == 1) LocalDottedDraw(TResLoc, true);
+  const std::int32_t steps = 512 * Selector * Selector * Selector;
+  const std::int32_t bins = std::min<std::int32_t>(ScreenHeight - 1, MaxDensityOrbits);
+  do {
+    for (std::int32_t step = 1; step <= steps; ++step) {
+      for (std::int32_t J = 1; J <= TResLoc; ++J) {
+        const double y = LogisticMap(AA, IterateYArray[J]);
+        IterateYArray[J] = y;
+        const double bin = TResLoc * (y - Bottom) / (Top - Bottom);
+        if (!std::isnan(bin)) {
+          const std::int16_t b = MyRound16(bin);
+          if (b > 0 && b <= bins) ++OnlyArray[b];
+        }
+        IterateXArray[J] += (CC - BB) * XScaleFactor * 0.001953125;
+      }
+      if (Selector == 1) {
+        LocalDottedDraw(TResLoc, false);
+        if (OnScreen()) {
+          XGPort->XSetForeColor(GrayColors[6]);
+          VerticalLineAt(AA * XScaleFactor - XCenter);
+        }
+      } else if (step % 200 == 0) {
+        CopySecondOffscreenWorldToScreen();
+        if (OnScreen()) {
+          XGPort->XSetForeColor(GrayColors[6]);
+          VerticalLineAt(AA * XScaleFactor - XCenter);
+          std::int32_t MC = 0;
+          for (std::int32_t J = 1; J <= TResLoc; ++J) MC = std::max(MC, OnlyArray[J]);
+          // Without a value inside the window there is nothing to scale.
+          if (MC > 0) {
+            for (std::int32_t J = 1; J <= TResLoc; ++J)
+              (*counts)[J] = MyRound(ScreenWidth * static_cast<double>(OnlyArray[J]) / MC * 0.98);
+            XGPort->XSetForeColor(TheBackground == WhiteBackground ? MyLightBlue : GrayColors[3]);
+            GraphCountingArray(counts, 2, static_cast<std::int16_t>(TResLoc));
+          }
+          FlushGraphicsWindowBuffer();
+        }
+        if (UserWantsAbort()) MicroSecs = 0;
+        if (MicroSecs > 0) MicroPause(MicroSecs);
+      }
+    }
+    if (OnScreen()) CopyScreenToUpdateBits();
+  } while (DeleteIsPressed() && DeleteKeyIsHeld());
+  MBDisposePtr(counts);
+}

@@ -1,0 +1,31 @@
+// The Feigenbaum tree: the logistic map y -> 4 mu y (1 - y) (floored at -1)
+// or, for the user Feigenbaum iteration, the y formula of the user x-y map
+// with aa = mu; the cloud of 16 rows x TResolution columns of points
+// (mu XScaleFactor, y) iterated at once (the moving tree), its later
+// iterations and the density of the orbits at one mu. ShowMovingFeigenbaum
+// and ShowDensityAtAA are declared with the other fractal drawings.
+#pragma once
+
+#include <cstdint>
+
+#include "math/Array1.h"
+#include "math/MyTypes.h"
+
+double LogisticMap(double MU, double Y);
+// Allocates the cloud when it is nil (false, with the message, when memory
+// runs out) and sets the scaling 3.3.
+bool CreateFeigenbaum();
+// One map step for every point of the cloud.
+void DoOneIteration();
+// 81 silent steps first when asked; then 17 steps drawn on one screen.
+void ShowLaterIterations(bool WantExtraIterations);
+// The points of the cloud: 16 TResolution, at most the curve's 65000.
+std::int32_t FeigenbaumCloudPoints();
+
+// The density view's orbits: image-plane abscissa and value, and the
+// histogram bins; TResLoc of them are used (at most 6000).
+inline constexpr std::int32_t MaxDensityOrbits = 6000;
+inline Array1<double, 1, MaxDensityOrbits> IterateXArray, IterateYArray;
+inline Array1<std::int32_t, 1, MaxDensityOrbits> OnlyArray;
+// The pause between histogram frames of the density view (0 for measurements).
+inline std::uint64_t DensityFrameMicroseconds = 200000;
