@@ -16,6 +16,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/CostaInCode.h"
+#include "planecurves/DandelinSpheres.h"
 #include "render/Camera.h"
 #include "render/Projection.h"
 #include "shell/AnimateMenu.h"
@@ -596,4 +597,82 @@ TEST_F(AnimationRecording, DiracBeltItemShowsTheBeltTurning) {
   EXPECT_GT(first.CountDifferent(background, {0, 0, first.Width(), first.Height()}), 1000);
   EXPECT_GT(Differing(first, middle), 500);
   EXPECT_GT(Differing(middle, last), 500);
+}
+
+// The conic section cannot be morphed: its Animate menu offers the colour
+// morph instead, whose frames redraw the projected cone and plane with the
+// tilt of each frame.
+TEST_F(AnimationRecording, ConicSectionRecordsItsProjectedViewsByColorMorph) {
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  Choose(ConicSection, "Conic Section");
+  GtkWidget* morph = gui::MenuItemWidget(kCmdAnimateMorph);
+  ASSERT_NE(morph, nullptr);
+  EXPECT_FALSE(gtk_widget_is_sensitive(morph));
+  MorphingStripLength = 6;
+  BB0 = 30;
+  BB1 = 70;
+  const double bb = BB;
+  Messages().clear();
+  DoAnimateMenu2(kCmdAnimateMorph);
+  EXPECT_FALSE(rec::gRecorded);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "This Object or Rendering cannot be Morphed");
+
+  Record(1811, "Color Morph");
+  ASSERT_EQ(StripLength, 6);
+  EXPECT_EQ(rec::gLastFrameDrawn, 6);
+  EXPECT_EQ(BB, bb);
+  const gui::Snapshot first = Frame(1), middle = Frame(3), last = Frame(6);
+  const gui::Colour background = first.At(2, 2);
+  const gui::PixelBox box = first.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  EXPECT_GT(first.DistinctColours(box), 8);  // the coloured isoclines
+  // Tilts 30, 54 and 70: an ellipse, one near the parabola, a hyperbola.
+  EXPECT_GT(Differing(first, middle), 500);
+  EXPECT_GT(Differing(middle, last), 500);
+}
+
+// In a recording the Dandelin view draws only its first frame, with P at its
+// start: with nothing morphing every frame is the still picture that a click
+// leaves, and a morph of the tilt changes the frames.
+TEST_F(AnimationRecording, DandelinViewMorphShowsPAtItsStartInEveryFrame) {
+  // The still view drawn after the recording animates P until a click.
+  static constexpr auto RecordEndingWithAClick = [] {
+    SetModifierSourceForTesting([]() -> std::uint32_t {
+      return rec::gRecorded && !AnimationInProgress ? kMBShiftModifier | kMBButtonModifier : 0;
+    });
+    Choose(kCmdAnimateMorph, "Morph");
+    SetModifierSourceForTesting(nullptr);
+    RereadPolledInput();
+  };
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(PlaneAndCone, "Planes, Cones, and Spheres!");
+  SetModifierSourceForTesting([]() -> std::uint32_t { return kMBButtonModifier; });
+  RereadPolledInput();
+  SwitchToDandelinView();
+  SetModifierSourceForTesting(nullptr);
+  RereadPolledInput();
+  ASSERT_TRUE(WantsDandelin);
+  gui::PumpEvents();
+  const gui::Snapshot still =
+      gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+  SetMorphParamToCurrentValues();
+  MorphingStripLength = 4;
+  RecordEndingWithAClick();
+  ASSERT_EQ(StripLength, 4);
+  EXPECT_TRUE(WantsDandelin);
+  const gui::Snapshot first = Frame(1);
+  EXPECT_GT(first.CountDifferent(first.At(2, 2), {0, 0, first.Width(), first.Height()}), 2000);
+  EXPECT_EQ(Differing(still, first), 0);
+  for (int i = 2; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Differing(first, Frame(i)), 0);
+  }
+
+  BB0 = 20;
+  BB1 = 40;
+  rec::gRecorded = false;
+  RecordEndingWithAClick();
+  ASSERT_EQ(StripLength, 4);
+  EXPECT_GT(Differing(Frame(1), Frame(4)), 500);
 }
