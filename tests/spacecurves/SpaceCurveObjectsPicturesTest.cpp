@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -18,6 +20,7 @@
 #include "shell/ScreenBuffers.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "spacecurves/SpaceCurveConstructions.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "surfaces/ImplicitCurves.h"
@@ -25,6 +28,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
 
 namespace {
 
@@ -195,6 +199,78 @@ TEST_F(SpaceCurveObjectsPictures, SolidBodyDrawsThePolhodeAndTheMomentumCurve) {
   // hides a few samples.
   EXPECT_GT(polhode, checked * 3 / 4);
   EXPECT_GT(momentum, checked * 3 / 4);
+}
+
+// The alternating display under a fake clock of three ticks a read. At the
+// abort polls, well inside a phase, the pane shows the first picture for the
+// first 250 ticks of every 500 and the second for the others; an Escape
+// during a second phase ends the loop, and the first picture is put back.
+namespace blink {
+std::uint64_t gMicroseconds = 0;
+std::uint64_t Clock() { return gMicroseconds += 50000; }
+std::vector<std::pair<int, gui::Snapshot>> gSeen;
+int gLastSeen = -1000;
+bool gEscapeSent = false;
+std::uint32_t Watch() {
+  if (StartTime == INT32_MAX) return 0;  // the loop has not started
+  const int elapsed = CurrentTime - StartTime;
+  const int inPhase = elapsed % 250;
+  if (inPhase >= 60 && inPhase <= 190 && elapsed - gLastSeen >= 100 && gSeen.size() < 16) {
+    gSeen.emplace_back(elapsed, gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip,
+                                          ScreenWidth, ScreenHeight - kStrip));
+    gLastSeen = elapsed;
+  }
+  if (elapsed > 1250 && elapsed % 500 > 300 && !gEscapeSent) {
+    gEscapeSent = SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0);
+    gdk_display_sync(gdk_display_get_default());
+  }
+  return 0;
+}
+}  // namespace blink
+
+TEST_F(SpaceCurveObjectsPictures, SolidBodyAlternatesItsPicturesEvery250Ticks) {
+  blink::gMicroseconds = 0;
+  blink::gSeen.clear();
+  blink::gLastSeen = -1000;
+  blink::gEscapeSent = false;
+  StartTime = INT32_MAX;
+  SetMicrosecondClockForTesting(&blink::Clock);
+  SetModifierSourceForTesting(&blink::Watch);
+  RereadPolledInput();
+  Choose(SolidBody, "Solid Body (Eulers Polhode)");
+  SetModifierSourceForTesting(nullptr);
+  SetMicrosecondClockForTesting(nullptr);
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  RereadPolledInput();
+  Messages().clear();
+  ASSERT_TRUE(blink::gEscapeSent);
+  ASSERT_GE(blink::gSeen.size(), 5u);
+  const gui::Snapshot* first = nullptr;
+  const gui::Snapshot* second = nullptr;
+  int firsts = 0, seconds = 0;
+  for (const auto& [elapsed, pane] : blink::gSeen) {
+    const bool isSecond = elapsed % 500 > 250;
+    const gui::Snapshot*& ref = isSecond ? second : first;
+    (isSecond ? seconds : firsts) += 1;
+    if (ref == nullptr)
+      ref = &pane;
+    else
+      EXPECT_EQ(Differing(*ref, pane), 0) << "at tick " << elapsed;
+  }
+  EXPECT_GE(firsts, 2);
+  EXPECT_GE(seconds, 2);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_GT(Ink(*first), 1000);
+  EXPECT_GT(Ink(*second), 1000);
+  EXPECT_GT(Differing(*first, *second), 1000);
+  // Ended in a second phase: the first picture is back, also in the buffer.
+  // The item's axes are drawn once more over it when the loop has ended.
+  const gui::Snapshot after = Pane();
+  EXPECT_LT(Differing(after, *first), 400);
+  EXPECT_GT(Differing(after, *second), 10000);
+  EXPECT_EQ(Differing(UpdateBuffer(), after), 0);
 }
 
 // The helix prepared as a tube the way the Action command does it: a painted
