@@ -118,9 +118,16 @@ bool RemakeMySurfaceArray() {
     case SineGordonType:
       MySurfaceIsValid = CreateSurfaceArrayForSineGordonTypeSurface();
       break;
+    case TubeType:
+      // The curve of the current parameters, then the tube's own grid around
+      // it (a film-strip frame comes here with everything invalidated).
+      II = std::max(1e-06, II);
+      PrepareToDrawSpaceCurve();
+      CreateMySurfaceArray();
+      break;
     default:
-      // Stored grids are used as they are; the tube and
-      // fundamental-form grids are built by their own families.
+      // Stored grids are used as they are; the fundamental-form grids are
+      // built by their own family.
       break;
   }
   if (TheOriginalSurfaceType == ParametricType || TheOriginalSurfaceType == WeierstrassType)

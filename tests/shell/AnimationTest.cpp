@@ -23,6 +23,9 @@
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
+#include "spacecurves/SpaceCurveConstructions.h"
+#include "spacecurves/SpaceCurveServices.h"
+#include "surfaces/ImplicitCurves.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -675,4 +678,58 @@ TEST_F(AnimationRecording, DandelinViewMorphShowsPAtItsStartInEveryFrame) {
   RecordEndingWithAClick();
   ASSERT_EQ(StripLength, 4);
   EXPECT_GT(Differing(Frame(1), Frame(4)), 500);
+}
+
+// Viviani's curve as the intersection of two implicit surfaces: every frame
+// traces it again for the frame's bb, so the frames move with the sphere's
+// offset; afterwards the curve of the given-back bb is traced anew.
+TEST_F(AnimationRecording, VivianiImplicitMorphTracesEveryFrame) {
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  Choose(Viviani_Implicit, "Viviani (implicit)");
+  ASSERT_DOUBLE_EQ(BB0, -0.25);
+  ASSERT_DOUBLE_EQ(BB1, 0.25);
+  const double bb = BB;
+  MorphingStripLength = 4;
+  Record(kCmdAnimateMorph, "Morph");
+  ASSERT_EQ(StripLength, 4);
+  EXPECT_EQ(BB, bb);
+  EXPECT_TRUE(ImplicitSpaceCurveIsValid);
+  EXPECT_NEAR(ImplicitSpaceCurveFunction1(TheCurve3D[0].Place[0], TheCurve3D[0].Place[1], TheCurve3D[0].Place[2]),
+              FF, 0.05);
+  const gui::Snapshot first = Frame(1), second = Frame(2), last = Frame(4);
+  const gui::Colour background = first.At(2, 2);
+  for (const gui::Snapshot* f : {&first, &second, &last})
+    EXPECT_GT(f->CountDifferent(background, {0, 0, f->Width(), f->Height()}), 300);
+  EXPECT_GT(Differing(first, second), 100);
+  EXPECT_GT(Differing(second, last), 100);
+}
+
+// The helix shown as a tube (set as the Action command sets it): each frame
+// prepares the curve and the tube again and paints it, so a morph of the
+// pitch records painted tubes that change.
+TEST_F(AnimationRecording, HelixTubeMorphRecordsPaintedTubes) {
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  Choose(Helix, "Helix");
+  WantsTubeDisplay = true;
+  WantsTangentDevelopableDisplay = false;
+  WantsStripDisplay = false;
+  PrepareToDrawTube();
+  ASSERT_EQ(TheSurfaceType, TubeType);
+  TheCategory = SurfaceCategory;
+  ASSERT_DOUBLE_EQ(CC0, 0.15);  // the item's morph of the pitch
+  ASSERT_DOUBLE_EQ(CC1, 0.36);
+  MorphingStripLength = 4;
+  MySurfaceIsValid = false;
+  Record(kCmdAnimateMorph, "Morph");
+  WantsTubeDisplay = false;
+  TheCategory = SpaceCurveCategory;
+  ASSERT_EQ(StripLength, 4);
+  EXPECT_EQ(CC, 0.25);
+  const gui::Snapshot first = Frame(1), last = Frame(4);
+  const gui::Colour background = first.At(2, 2);
+  for (const gui::Snapshot* f : {&first, &last}) {
+    EXPECT_GT(f->CountDifferent(background, {0, 0, f->Width(), f->Height()}), 3000);
+    EXPECT_GT(f->DistinctColours({0, 0, f->Width(), f->Height()}), 20);  // shaded, not drawn as a curve
+  }
+  EXPECT_GT(Differing(first, last), 1000);
 }
