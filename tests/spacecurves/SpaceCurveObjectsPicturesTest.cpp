@@ -119,6 +119,26 @@ TEST_F(SpaceCurveObjectsPictures, BraidListDrawsAClosedBraidWithGapsAtItsCrossin
     }
   }
   EXPECT_EQ(checked, 6 * 7);
+  // Gaps: each strand is drawn as an outlined band. Near a crossing the
+  // middle of the strand that passes nearer the eye (bump z > 0) stays clear,
+  // while the outline of that strand cuts across the middle of the other.
+  for (int I = 0; I < 6; ++I) {
+    const int g = CrossPosition[I + 1];
+    const int cp1 = std::abs(g), cp2 = cp1 + 1;
+    const double sig = g > 0 ? 1 : -1;
+    int overInk = 0, underInk = 0;
+    for (int k = -8; k <= 8; ++k) {
+      const double s = 0.5 + k / 100.0;
+      const double t = (I + s) * sector;
+      int h, v;
+      PixelOf(CrossingStrand(cp1, cp2, t, s, sig), h, v);
+      (sig > 0 ? overInk : underInk) += pane.At(h, v) != Background();
+      PixelOf(CrossingStrand(cp2, cp1, t, s, -sig), h, v);
+      (sig > 0 ? underInk : overInk) += pane.At(h, v) != Background();
+    }
+    EXPECT_EQ(overInk, 0) << "crossing " << I;
+    EXPECT_GE(underInk, 2) << "crossing " << I;
+  }
   // Through each crossing both strands are drawn, the strand from circle
   // CP1 to circle CP2 as well as its partner.
   for (int I = 0; I < 6; ++I) {
@@ -146,32 +166,42 @@ TEST_F(SpaceCurveObjectsPictures, BraidListDrawsAClosedBraidWithGapsAtItsCrossin
   }
 }
 
-// Viviani's curve traced as the intersection of the cylinder and the sphere:
-// ink on the traced points, which lie on both surfaces; a second draw does
-// not trace again and gives the same picture.
-TEST_F(SpaceCurveObjectsPictures, VivianiImplicitIsTracedAndDrawn) {
-  Choose(Viviani_Implicit, "Viviani (implicit)");
-  EXPECT_TRUE(Messages().empty()) << Messages().front();
-  ASSERT_TRUE(ImplicitSpaceCurveIsValid);
-  ASSERT_NE(TheCurve3D, nullptr);
-  ASSERT_GT(NumVert3D, 20);
-  EXPECT_EQ(CurrentDisplayedFrame, -2);
-  const gui::Snapshot pane = Pane();
-  EXPECT_GT(Ink(pane), 500);
-  EXPECT_EQ(Differing(pane, UpdateBuffer()), 0);
-  int inked = 0;
-  for (int i = 0; i < NumVert3D; ++i) {
-    const vector p{TheCurve3D[i].Place[0], TheCurve3D[i].Place[1], TheCurve3D[i].Place[2]};
-    EXPECT_NEAR(ImplicitSpaceCurveFunction1(p.X, p.Y, p.Z), FF, 0.05) << i;
-    EXPECT_NEAR(ImplicitSpaceCurveFunction2(p.X, p.Y, p.Z), GG, 0.05) << i;
-    inked += Inked(pane, p, 2);
+// Viviani's curve (cylinder and sphere) and the curve of two cylinders,
+// traced as intersections of implicit surfaces: ink on the traced points,
+// which lie on both surfaces; a second draw does not trace again and gives
+// the same picture.
+TEST_F(SpaceCurveObjectsPictures, ImplicitPairsAreTracedAndDrawn) {
+  struct Case {
+    int id;
+    const char* label;
+  };
+  for (const Case& c : {Case{Viviani_Implicit, "Viviani (implicit)"}, Case{TwoCylinders, "Two Cylinders"}}) {
+    SCOPED_TRACE(c.label);
+    Choose(c.id, c.label);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_TRUE(ImplicitSpaceCurveIsValid);
+    ASSERT_NE(TheCurve3D, nullptr);
+    ASSERT_GT(NumVert3D, 20);
+    EXPECT_EQ(CurrentDisplayedFrame, -2);
+    if (c.id == TwoCylinders) EXPECT_DOUBLE_EQ(CC, 0.5);  // the second axis's height, written back
+    const gui::Snapshot pane = Pane();
+    EXPECT_GT(Ink(pane), 500);
+    EXPECT_EQ(Differing(pane, UpdateBuffer()), 0);
+    int inked = 0;
+    for (int i = 0; i < NumVert3D; ++i) {
+      const vector p{TheCurve3D[i].Place[0], TheCurve3D[i].Place[1], TheCurve3D[i].Place[2]};
+      EXPECT_NEAR(ImplicitSpaceCurveFunction1(p.X, p.Y, p.Z), FF, 0.05) << i;
+      EXPECT_NEAR(ImplicitSpaceCurveFunction2(p.X, p.Y, p.Z), GG, 0.05) << i;
+      inked += Inked(pane, p, 2);
+    }
+    EXPECT_GT(inked, NumVert3D * 9 / 10);
+    const int vertices = NumVert3D;
+    DrawImplicitSpaceCurve();
+    gui::PumpEvents();
+    EXPECT_EQ(NumVert3D, vertices);
+    EXPECT_EQ(Differing(Pane(), pane), 0);
+    Messages().clear();
   }
-  EXPECT_GT(inked, NumVert3D * 9 / 10);
-  const int vertices = NumVert3D;
-  DrawImplicitSpaceCurve();
-  gui::PumpEvents();
-  EXPECT_EQ(NumVert3D, vertices);
-  EXPECT_EQ(Differing(Pane(), pane), 0);
 }
 
 // The polhode of the rigid box with its momentum curve; an Escape queued
