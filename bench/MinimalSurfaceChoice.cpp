@@ -1,0 +1,77 @@
+// Choosing a minimal surface to its finished picture, as the Minimal Surfaces
+// submenu does it in the started program: the object defaults, the complex
+// grids, the integration of the grid, the snapping of its special points, the
+// centring and the painted drawing of every tile, for "Costa" (4 tiles) and
+// "Neovius" (48 tiles). The drawing pause the defaults set is put to 0 before
+// the drawing. Baseline, in the same run: the grid integration of the same
+// surface alone (the datum's walk over the grid, no drawing). Goals: Costa
+// under 100 ms and Neovius under 500 ms, each within 2 x its integration.
+#include "BenchShell.h"
+#include "TimesReporter.h"
+#include <benchmark/benchmark.h>
+#include <gdk/gdk.h>
+
+#include <cstdio>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
+#include "render/ObjectDispatcher.h"
+#include "render/SurfaceGrid.h"
+#include "shell/CategorySwitch.h"
+#include "shell/ObjectDefaults.h"
+#include "toolbox/Str255.h"
+
+namespace {
+
+// What the menu handler does, with the pause set to 0 once the defaults set it.
+void ChooseAndDraw(int id, const Str255& name) {
+  SetDefaults2(id, name);
+  DrawingMicrosecondDelay = 0;
+  if (!SetMemoryForComplexGrids()) return;
+  DrawSelectedObject();
+  gdk_flush();
+}
+
+void Choice(benchmark::State& state, int id, const Str255& name) {
+  for (auto _ : state) ChooseAndDraw(id, name);
+  if (!MySurfaceIsValid) state.SkipWithError("the surface was not built");
+  state.counters["tiles"] = NumberOfTiles;
+  state.counters["nu"] = UResolution;
+  state.counters["nv"] = VResolution;
+}
+
+void IntegrationAlone(benchmark::State& state, int id, const Str255& name) {
+  ChooseAndDraw(id, name);
+  for (auto _ : state) {
+    MyWeierstrassDatum->DrawUAndVCurves(ComplexVectorOrigin, 3, false);
+    benchmark::DoNotOptimize((*MyComplex3DGrid)(UResolution, VResolution));
+  }
+}
+
+void BM_CostaChoiceToPicture(benchmark::State& state) { Choice(state, Costa, "Costa"); }
+void BM_CostaIntegrationAlone(benchmark::State& state) { IntegrationAlone(state, Costa, "Costa"); }
+void BM_NeoviusChoiceToPicture(benchmark::State& state) { Choice(state, Neovius, "Neovius"); }
+void BM_NeoviusIntegrationAlone(benchmark::State& state) { IntegrationAlone(state, Neovius, "Neovius"); }
+BENCHMARK(BM_CostaChoiceToPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CostaIntegrationAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeoviusChoiceToPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeoviusIntegrationAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!bench::StartProgramOnDisplay(argc, argv)) return 1;
+  // The Surfaces category, as its menu item sets it up.
+  DoCategoryMenu2(kCmdCategorySurfaces);
+  benchmark::Initialize(&argc, argv);
+  bench::TimesReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  bench::PrintRatio(reporter, "Costa, choice to picture", "ms", "BM_CostaChoiceToPicture", "BM_CostaIntegrationAlone",
+                    "integration alone", "under 100 ms and within 2 x");
+  bench::PrintRatio(reporter, "Neovius, choice to picture", "ms", "BM_NeoviusChoiceToPicture",
+                    "BM_NeoviusIntegrationAlone", "integration alone", "under 500 ms and within 2 x");
+  return 0;
+}
