@@ -7,14 +7,18 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "dialogs/SettingsDialogs.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassTiles.h"
 #include "render/ObjectDispatcher.h"
 #include "render/SurfaceGrid.h"
+#include "render/TileOrbits.h"
 #include "shell/ObjectDefaults.h"
 #include "shell/GraphicsWindow.h"
 #include "support/GuiFixture.h"
@@ -52,6 +56,60 @@ TEST_F(MinimalSurfaceMenu, CostaIsPaintedWithItsTitleAndTheSamePixelsTwice) {
   EXPECT_GT(first.DistinctColours(box), 30);
   Choose(Costa, "Costa");
   EXPECT_EQ(CountDiffering(first, PaneBelowMenuStrip()), 0);
+}
+
+// With reflections on, the tiles of "Costa" are the piece reflected and
+// turned about its symmetry lines. The special nodes at the u breakpoint
+// (the centre of the surface, on both boundary curves) are snapped onto those
+// lines, so their images in neighbouring tiles coincide, to the accuracy of
+// the integration of the lines themselves; integrated alone, without the
+// snapping, they miss each other by a visible distance.
+TEST_F(MinimalSurfaceMenu, CostasSnappedNodesCoincideInNeighbouringTiles) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Costa, "Costa");
+  ASSERT_TRUE(WantsReflections);
+  ASSERT_TRUE(MySurfaceIsValid);
+  ASSERT_EQ(NumberOfTiles, 4);
+  const std::int32_t U = UResolution, V = VResolution;
+  const std::int32_t special = MyWeierstrassDatum->ItsUDetourIndexArray[2];
+  ASSERT_GT(special, 1);
+  ASSERT_LT(special, U);
+  double size = 0.0;
+  for (std::int32_t i = 1; i <= U; ++i)
+    for (std::int32_t j = 1; j <= V; ++j) {
+      const ComplexVector& c = (*MyComplex3DGrid)(i, j);
+      size = std::max(size, std::hypot(c.X.Re, c.Y.Re, c.Z.Re));
+    }
+  ASSERT_GT(size, 0.0);
+  // For each tile, the distance from the node's image there to its nearest
+  // image in another tile, as the renderer places the tiles.
+  const auto nearestOther = [](std::int32_t i, std::int32_t j) {
+    GetComplexVectorOrbitInd(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), MyComplexVectorOrbit);
+    std::vector<vector> p;
+    for (std::int32_t m = 1; m <= NumberOfTiles; ++m) p.push_back(GetOrbitPoint(m, i, j));
+    std::vector<double> nearest;
+    for (std::size_t m = 0; m < p.size(); ++m) {
+      double d = INFINITY;
+      for (std::size_t n = 0; n < p.size(); ++n)
+        if (n != m) d = std::min(d, std::hypot(p[m].X - p[n].X, p[m].Y - p[n].Y, p[m].Z - p[n].Z));
+      nearest.push_back(d);
+    }
+    return nearest;
+  };
+  const double tolerance = 1e-6 * size;
+  for (const std::int32_t j : {std::int32_t{1}, V}) {
+    SCOPED_TRACE(j);
+    for (const double d : nearestOther(special, j)) EXPECT_LT(d, tolerance);
+  }
+  // The same grid integrated and centred again, its special nodes as the
+  // integration left them.
+  MyWeierstrassDatum->DrawUAndVCurves(ComplexVectorOrigin, 3, false);
+  MyWeierstrassDatum->GetItsComplexCG();
+  MyWeierstrassDatum->SetItsComplexCGToZero();
+  for (const std::int32_t j : {std::int32_t{1}, V}) {
+    SCOPED_TRACE(j);
+    for (const double d : nearestOther(special, j)) EXPECT_GT(d, 100 * tolerance);
+  }
 }
 
 TEST_F(MinimalSurfaceMenu, EnneperSetsItsGlobalsAndTitle) {
