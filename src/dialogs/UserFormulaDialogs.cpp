@@ -20,3 +20,7 @@ void SetUserODE() {
 void SetUserConformalMap() {
   // Seam: filled by the dialogs work (the user conformal-map formula dialog).
 }
+
+void SetUserLatticeForceLaws() {
+  // Seam: filled by the dialogs work (the user lattice force-law dialog).
+}

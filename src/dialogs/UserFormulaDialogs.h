@@ -19,3 +19,7 @@ void SetUserODE();
 // Seam: the dialogs work fills SetUserConformalMap, which opens the user
 // conformal-map formula dialog (variable z).
 void SetUserConformalMap();
+// Seam: the dialogs work opens "Define User Lattice Forces" here (the
+// external and internal force laws of the user lattice model, with Create
+// and Default); until then it opens nothing.
+void SetUserLatticeForceLaws();

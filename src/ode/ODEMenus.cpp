@@ -9,6 +9,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "ode/LatticeModels.h"
 #include "ode/ODEOrbitServices.h"
 #include "ode/ODEReadouts.h"
 #include "render/Camera.h"
@@ -18,10 +19,12 @@
 #include "shell/ODEControlsHandling.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/StandardDefaults.h"
+#include "toolbox/Polling.h"
 
 namespace {
 
 constexpr double kTwoPi = 6.2831853071796;
+constexpr double kPi = 3.1415926535898;
 
 // A parameter with its morph ends.
 void Param(double& value, double& start, double& end, double v, double v0, double v1) {
@@ -775,8 +778,122 @@ void DoCentralForceMenu2(int32_t, const Str255&) {
   // Seam: filled by the central-force work.
 }
 
-void DoLatticeModelMenu2(int32_t, const Str255&) {
-  // Seam: filled by the lattice-model work.
+void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  TheCurrentObjectName = theItemName;
+  auto Boilerplate = [&] {
+    ResetStandardDefaults();
+    DrawingMicrosecondDelay = 18000;
+    TheObjectIsUndeformable = true;
+    AnObjectExists = true;
+    LatticeParametersHaveChanged = false;
+    StepSize = 0.1;
+    InitialTime = 0.0;
+    Density = 1.0;
+    NumberOfNodes = 128;
+    PulseWidth = 0.125;
+    LatticeBC = PeriodicLatticeBC;
+    PulseShape = SinusoidalShape;
+    AA = 1.0;
+    FF = 1.0;
+    GG = 0.5;
+    HH = 1.0;
+    II = -0.7822;
+    YScaleFactor = 1.0;
+    FPUGraphScaleFactor = 0.005;
+    SetScaling(0.8);
+    if (theItemCmdID != UserLatticeType) SetWindowTitleToItemName(theItemName);
+  };
+  // The sine-Gordon, bridge and Klein-Gordon chains share most of their values.
+  auto PendulumChain = [] {
+    PulseWidth = 0.5;
+    NumberOfNodes = 32;
+    WantsNormalModeEnergyDisplay = false;
+    AA = 1.0;
+    BB = 0.1;
+    CC = 1.0;
+    DD = 0.05;
+    EE = 1.0;
+    HH = 2.6;
+  };
+  switch (theItemCmdID) {
+    case FermiPastaUlamLatticeType:
+    case TodaLatticeType:
+    case DiscreteSineGordonType:
+    case TacomaNarrowsBridgeType:
+    case DiscreteKleinGordonType:
+      Boilerplate();
+      TheLatticeType = static_cast<std::int16_t>(theItemCmdID);
+      switch (theItemCmdID) {
+        case FermiPastaUlamLatticeType:
+          LatticeDisplayType = TransverseDisplay;
+          LatticeBC = ZeroLatticeBC;
+          PulseWidth = 1.0;
+          NumberOfNodes = 32;
+          WantsNormalModeEnergyDisplay = true;
+          BB = 0.25;
+          CC = 0.0;
+          DD = 0.0;
+          FF = 1.0;
+          GG = 1.0;
+          HH = 0.0;
+          II = -0.6972;
+          YScaleFactor = 1.0;
+          FPUGraphScaleFactor = 0.005;
+          break;
+        case TodaLatticeType:
+          LatticeDisplayType = TransverseDisplay;
+          WantsNormalModeEnergyDisplay = true;
+          DrawingMicrosecondDelay = 15000;
+          BB = 1.0;
+          FF = 1.0;
+          GG = 0.5;
+          HH = 0.0;
+          break;
+        case DiscreteSineGordonType:
+        case DiscreteKleinGordonType:
+          LatticeDisplayType = PendulumStringDisplay;
+          PendulumChain();
+          DrawingMicrosecondDelay = 50000;
+          SetScaling(0.3);
+          FF = kPi;
+          GG = kPi;
+          break;
+        default:  // Tacoma Narrows Bridge
+          LatticeDisplayType = BridgeDisplay;
+          PendulumChain();
+          LatticeBC = ZeroLatticeBC;
+          PulseShape = GaussianShape;
+          FF = 2.0;
+          GG = kPi;
+          TheCurrentObjectHasAGoodATO = true;
+          break;
+      }
+      CreateInitialLatticePulse();
+      if (!OptionButNotCommandIsPressed())
+        EvolveTheLattice(InitialLatticeDisplacement, InitialLatticeVelocity, InitialTime, StepSize);
+      break;
+    case UserLatticeType:
+      if (TheLatticeType != UserLatticeType) {
+        Boilerplate();
+        LatticeDisplayType = TransverseDisplay;
+        TheLatticeType = UserLatticeType;
+        AA = 1.0;
+        BB = 1.0;
+        CC = 1.0;
+        DD = 1.0;
+        HH = 0.0;
+        NumberOfNodes = 256;
+        PulseWidth = 0.25;
+        CreateInitialLatticePulse();
+        UserXString = "0";
+        UserYString = "-aa*d + bb*d*d - cc* d*d*d + dd * d*d*d*d";
+        UpdateParameterReferences();
+        AnObjectExists = false;
+      }
+      SetUserLatticeForceLaws();
+      break;
+    default: break;  // the separator and ids without an item
+  }
 }
 
 void DoMagneticFieldMenu2(int32_t, const Str255&) {

@@ -97,7 +97,7 @@ void DrawTheODE() {
       break;
     case LatticeModelCategory:
       CreateInitialLatticePulse();
-      EvolveTheLattice(XInitial, XDotInitial, InitialTime, StepSize);
+      EvolveTheLattice(InitialLatticeDisplacement, InitialLatticeVelocity, InitialTime, StepSize);
       break;
     default:
       break;

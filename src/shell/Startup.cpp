@@ -87,8 +87,7 @@ void CreateMyOnAndOffscreenWorlds() {
 void InitializeObjects() {
   InitializePolyhedraDataStructures();
   InitializeLightSources();
-  InitializeLatticeDynamicalCoordinates();
-  InitializeNormalModeArrays();
+  if (!InitializeLatticeDynamicalCoordinates() || !InitializeNormalModeArrays()) StopForLackOfMemory();
   InitializeFourierSeriesFFTArrays();
   SetupMyFilmStrip();
   MyWeierstrassDatum = new WeierstrassDatum();
