@@ -961,17 +961,3 @@ namespace {
 }();
 }  // namespace
 
-// Seams: filled by the implicit-surface and voxel clouds.
-void CreateAndRenderVoxelPointCloud() {}
-void DisplayTheVoxelPointCloud() {}
-void ShowConstantDensitySurfaceAsPointCloud() {}
-void ShowConstantDensitySurfaceAsRayTrace() {}
-
-namespace {
-VoxelDensityFunction gDensityHook = nullptr;
-}
-void SetVoxelMassDensityTestHook(VoxelDensityFunction f) { gDensityHook = f; }
-double VoxelMassDensity(double x, double y, double z) {
-  if (gDensityHook != nullptr) return gDensityHook(x, y, z);
-  return 0.0;
-}

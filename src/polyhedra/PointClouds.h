@@ -120,8 +120,8 @@ void CreateAndRenderVoxelPointCloud();
 void DisplayTheVoxelPointCloud();
 void ShowConstantDensitySurfaceAsPointCloud();
 void ShowConstantDensitySurfaceAsRayTrace();
-// Mass density of the current voxel object at a point, and its mean density
-// (seams: 0 until the voxel work fills them).
+// Mass density of the current voxel object at a point (VoxelClouds.h), and the
+// mean density of its box.
 double VoxelMassDensity(double x, double y, double z);
 inline double MeanDensityOfVoxel = 0.0;
 // Test hook: while set, VoxelMassDensity returns its value (nullptr: none).

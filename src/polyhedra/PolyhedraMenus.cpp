@@ -5,9 +5,11 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "polyhedra/AnaglyphViewing.h"
 #include "polyhedra/PolyhedraData.h"
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/RegularPolyhedra.h"
+#include "polyhedra/VoxelClouds.h"
 #include "render/Camera.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
@@ -15,7 +17,9 @@
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/ObjectDefaults.h"
 #include "shell/StandardDefaults.h"
+#include "toolbox/Polling.h"
 
 namespace {
 
@@ -354,8 +358,9 @@ void DoPolyhedraMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   DrawSelectedObject();
 }
 
-void DoVoxelMenu2(int32_t, const Str255&) {
-  // Seam: filled by the voxel-cloud work.
+void DoVoxelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  SetDefaults2(theItemCmdID, theItemName);
+  DrawSelectedObject();
 }
 
 void SetPolyhedraDefaults(int32_t theItemCmdID, const Str255& theItemName) {
@@ -389,6 +394,55 @@ void SetPolyhedraDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   }
 }
 
-void SetVoxelCloudDefaults(int32_t, const Str255&) {
-  // Seam: filled by the voxel-cloud work.
+void SetVoxelCloudDefaults(int32_t theItemCmdID, const Str255& theItemName) {
+  ResetStandardDefaults();
+  MySurfaceIsValid = false;
+  AnObjectExists = true;
+  TheSurfaceType = TheOriginalSurfaceType = VoxelsType;
+  ORB = 2.0;
+  SetScaling(0.9);
+  TheSurfaceKind = ImplicitSurfaceKind;
+  WantsVoxelPointCloudRendering = true;
+  RaytraceResolution = 0.1;
+  VisibleAxes = true;
+  AA = -2.0;
+  BB = 2.0;
+  CC = -2.0;
+  DD = 2.0;
+  EE = -2.0;
+  FF = 2.0;
+  VoxelsXMin = AA;
+  VoxelsXMax = BB;
+  VoxelsYMin = CC;
+  VoxelsYMax = DD;
+  VoxelsZMin = EE;
+  VoxelsZMax = FF;
+  if (!(OptionIsPressed() && ShiftIsPressed())) VoxelDensityZAxisRotationallySymmetric = true;
+  if (theItemCmdID >= kCmdVoxelCloudsFirst && theItemCmdID <= kCmdVoxelCloudsLast) {
+    LookTowardsOriginFrom(-11.3, -13.9, -11.4);
+    TheSurface = static_cast<std::int16_t>(theItemCmdID);
+    GG = theItemCmdID == 1410 ? 10000.0 : 30000.0;
+    NumPointsInVoxelCloud = MyRound(GG);
+    HH = 100000.0;
+    NumberOfVoxels = MyRound(HH);
+  }
+  II = 0.1;
+  SurfaceColorationOption = 20;
+  SwitchToAnaglyphStereoViewing();
+  InitializeVoxelPointCloudStructures();
+  AA0 = AA1 = AA;
+  BB0 = BB1 = BB;
+  CC0 = CC1 = CC;
+  DD0 = DD1 = DD;
+  EE0 = EE1 = EE;
+  GG0 = GG1 = GG;
+  HH0 = HH1 = HH;
+  II0 = II1 = II;
+  MM0 = MM1 = MM;
+  FF = MeanDensityOfVoxel;
+  FF0 = 0.125 * FF;
+  FF1 = 8.0 * FF;
+  AdjustExpressionsToParameters();
+  AdjustMorphingExpressionsToRealParameters();
+  GraphicsWindowTitle = theItemName;
 }
