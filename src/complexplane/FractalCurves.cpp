@@ -1,6 +1,7 @@
 // The point arrays of the fractal curves.
 #include "complexplane/FractalCurves.h"
 
+#include "complexplane/JuliaSets.h"
 #include "math/MyGlobals.h"
 #include "toolbox/Memory.h"
 
@@ -94,6 +95,10 @@ void DestroyCubeFill() {
   }
 }
 
-// Seam: the Julia set does not allocate its arrays yet; its builder frees
-// them here.
-void DestroyJuliaSet() {}
+// The two curves and the marks; MyFractalCurve is set to nil with the curve.
+void DestroyJuliaSet() {
+  FreeFractalCurve(JuliaSet);
+  FreeFractalCurve(NextIterationOfJuliaSet);
+  if (IsClose != nullptr) MBDisposePtr(IsClose);
+  IsClose = nullptr;
+}

@@ -27,6 +27,9 @@ void DestroyCubeFill();
 inline FractalCurvePtr Snowflake = nullptr, KochifiedSnowflake = nullptr;
 inline FractalCurvePtr SquareFill = nullptr, HilbertifiedSquareFill = nullptr;
 inline FractalCurvePtr SierpinskiCurve = nullptr, NextGenerationSierpinski = nullptr;
+// The Julia set's curve and the work array of its next generation (with the
+// pruning marks of JuliaSets.h), allocated together for each construction.
+inline FractalCurvePtr JuliaSet = nullptr, NextIterationOfJuliaSet = nullptr;
 
 // Each keeps a pair that exists (or allocates both arrays of a missing one)
 // and points MyFractalCurve at the curve. When memory runs out nothing stays allocated

@@ -359,14 +359,11 @@ void SierpinskiIterateCurve() {
   }
 }
 
-// Seams: filled by the cube-fill, dragon, Julia, Mandelbrot, Henon and
-// Feigenbaum work.
+// Seams: filled by the cube-fill and dragon work.
 void DrawCubeFillGenerator(std::int16_t) {}
 void DrawDragonCurveGenerator(std::int16_t) {}
 void DragonifyDragonCurve() {}
 void CenterDragonCurve() {}
-void ShowJuliaSetConstruction(bool) {}
-void DrawMandelbrot(bool) {}
 
 // ---------------------------------------------------------------- drawing
 

@@ -53,7 +53,11 @@ void DrawCubeFillGenerator(std::int16_t level);
 void DrawDragonCurveGenerator(std::int16_t n);
 void DragonifyDragonCurve();
 void CenterDragonCurve();
+// The Julia set of z^2 - c built by backward iteration, every generation
+// drawn (flag) or every fourth (JuliaSets.cpp).
 void ShowJuliaSetConstruction(bool flag);
+// The Mandelbrot set of z^2 - c, pixel by pixel, or its cached picture
+// (Mandelbrot.cpp).
 void DrawMandelbrot(bool colorize);
 void DestroyHenonCurve();
 void ShowHenonIntervalOrbit(std::int16_t n, bool a, bool b, bool c, std::int32_t delay);

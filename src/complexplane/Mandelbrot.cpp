@@ -1,0 +1,601 @@
+// The Mandelbrot set of z^2 - c, the view switches and choosing c from it.
+#include "complexplane/Mandelbrot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "complexplane/ComplexPlaneMenus.h"
+#include "complexplane/FractalDrawing.h"
+#include "complexplane/JuliaSets.h"
+#include "math/AnalyticContinuation.h"
+#include "math/Complex.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "math/SmallNumerics.h"
+#include "render/Axes.h"
+#include "render/Colors.h"
+#include "render/Drawing3D.h"
+#include "render/ObjectDispatcher.h"
+#include "render/Projection.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "toolbox/ColorModel.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/NumberText.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+// ---------------------------------------------------------------- the scan
+
+bool InsideCardioid(double x, double y) {
+  const complex s = TheSquareRootNearer(complex{1.0, 0.0}, complex{1.0 + 4.0 * x, 4.0 * y});
+  return (1.0 - s.Re) * (1.0 - s.Re) + s.Im * s.Im <= 1.0;
+}
+
+bool InsideDisk(double x, double y) { return (x - 1.0) * (x - 1.0) + y * y <= 0.0625; }
+
+std::int32_t MandelbrotEscapeCount(double x, double y, std::int32_t MaxIt) {
+  double zx = x, zy = y;
+  double zx2 = zx * zx, zy2 = zy * zy;
+  std::int32_t n = 0;
+  while (n < MaxIt && zx2 + zy2 < 4.0) {
+    ++n;
+    zy = 2.0 * zx * zy - y;
+    zx = zx2 - zy2 - x;
+    zx2 = zx * zx;
+    zy2 = zy * zy;
+  }
+  return n;
+}
+
+std::int32_t MandelbrotIterationLimit(double ff, std::int32_t level) {
+  level = std::clamp<std::int32_t>(level, 1, 100);
+  const std::int32_t extra = 10 * (level - 1);
+  const std::int32_t base = std::clamp<std::int32_t>(MyRound(ff), 10, 32767 - extra);
+  return base + extra;
+}
+
+std::int32_t MandelbrotScaleAtLevel(std::int32_t level) {
+  level = std::clamp<std::int32_t>(level, 1, 100);
+  return MyRound(MandelbrotGraphicsScale * std::exp((level - 1) * std::log(std::sqrt(2.0))));
+}
+
+RGBColor MandelbrotEscapeColor(std::int32_t n, std::int32_t MaxIt, double aa, double bb) {
+  if (n >= MaxIt) return MyBlack;
+  const double t = std::log((n % MaxIt) + 1.0) * bb * 0.325 / std::log(static_cast<double>(MaxIt));
+  HSLColor hsl;
+  hsl.Hue = Intensity2SmallFract(Modulo1(t * t + aa));
+  hsl.Saturation = Intensity2SmallFract(1.0);
+  hsl.Lightness = Intensity2SmallFract(0.5);
+  RGBColor rgb;
+  XHSLToRGB(hsl, rgb);
+  return rgb;
+}
+
+namespace {
+
+// Codes of the scan: an escape count, kInteriorCode for the cardioid and the
+// disc, or (stability regions) the first partial sum whose value is at most 1.
+constexpr std::int32_t kInteriorCode = -1;
+
+// The pixels of one scan: the parameters of its columns and rows, in the
+// order and with the rounding of the walk, and the first pixel.
+struct ScanGrid {
+  std::vector<double> xs, ys;
+  std::int16_t hs = 0, vs = 0;
+};
+
+ScanGrid WalkGrid(double XMin, double XMax, double YMin, double YMax) {
+  ScanGrid g;
+  const Rect& pane = GraphicsScreen;
+  const std::size_t maxCols = static_cast<std::size_t>(std::max(0, pane.Right - pane.Left)) + 2;
+  const std::size_t maxRows = static_cast<std::size_t>(std::max(0, pane.Bottom - pane.Top)) + 2;
+  for (double x = XMin; !(x > XMax) && std::isfinite(x) && g.xs.size() < maxCols; x += MinStep) g.xs.push_back(x);
+  for (double y = YMin; y < YMax && g.ys.size() < maxRows; y += MinStep) g.ys.push_back(y);
+  return g;
+}
+
+// Runs body(column) for every column, the columns split among threads.
+template <typename Body>
+void ForEachColumn(std::size_t columns, Body body) {
+  unsigned threads = MandelbrotScanThreads > 0 ? static_cast<unsigned>(MandelbrotScanThreads)
+                                               : std::max(1u, std::thread::hardware_concurrency());
+  threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(1, columns)));
+  if (threads <= 1) {
+    for (std::size_t i = 0; i < columns; ++i) body(i);
+    return;
+  }
+  std::vector<std::thread> pool;
+  const std::size_t per = (columns + threads - 1) / threads;
+  for (unsigned t = 0; t < threads; ++t) {
+    const std::size_t from = t * per, to = std::min(columns, from + per);
+    if (from >= to) break;
+    pool.emplace_back([from, to, &body] {
+      for (std::size_t i = from; i < to; ++i) body(i);
+    });
+  }
+  for (std::thread& th : pool) th.join();
+}
+
+std::int32_t StabilityCode(double x, double y) {
+  const complex c{x, y};
+  complex term{1.0, 0.0}, sum{1.0, 0.0};
+  for (int k = 1; k <= 4; ++k) {
+    term = term * c / static_cast<double>(k);
+    sum = sum + term;
+    if (AbsSquare(sum) <= 1.0) return k;
+  }
+  return 5;
+}
+
+RGBColor StabilityColor(std::int32_t code) {
+  switch (code) {
+    case 1: return GrayColors[16];
+    case 2: return GrayColors[11];
+    case 3: return GrayColors[6];
+    case 4: return GrayColors[1];
+    default: return MyWhite;
+  }
+}
+
+// Computes the codes on every core, then sets the pixels column by column on
+// this thread, spinning the cursor every 20 columns.
+template <typename Code, typename Colour>
+void ScanInto(const ScanGrid& g, Code code, Colour colour) {
+  const std::size_t cols = g.xs.size(), rows = g.ys.size();
+  std::vector<std::int32_t> codes(cols * rows);
+  ForEachColumn(cols, [&](std::size_t i) {
+    for (std::size_t j = 0; j < rows; ++j) codes[i * rows + j] = code(g.xs[i], g.ys[j]);
+  });
+  for (std::size_t i = 0; i < cols; ++i) {
+    const auto h = static_cast<std::int16_t>(g.hs + static_cast<std::int32_t>(i));
+    if (h % 20 == 0 && SpinningWanted && XGraphicsWindow != nullptr) XGraphicsWindow->XSpinCursor();
+    for (std::size_t j = 0; j < rows; ++j)
+      XGPort->XSetCPixel(h, static_cast<std::int16_t>(g.vs - static_cast<std::int32_t>(j)), colour(codes[i * rows + j]));
+  }
+}
+
+struct ScanRectangle {
+  double XMin, XMax, YMin, YMax;
+};
+
+ScanRectangle CurrentRectangle() {
+  const Point2D c = MandelbrotScreenCenterPoint2D;
+  return {c.X + RInv(GraphicsScreen.Left), c.X + RInv(GraphicsScreen.Right), c.Y + DInv(GraphicsScreen.Bottom),
+          c.Y + DInv(GraphicsScreen.Top)};
+}
+
+ScanGrid GridOfCurrentView() {
+  MandelbrotScreenCenterPoint = Point2DToPoint(Point2D{});
+  const ScanRectangle r = CurrentRectangle();
+  ScanGrid g = WalkGrid(r.XMin, r.XMax, r.YMin, r.YMax);
+  const Point2D c = MandelbrotScreenCenterPoint2D;
+  g.hs = R(r.XMin - c.X);
+  g.vs = D(r.YMin - c.Y);
+  return g;
+}
+
+void ScanMandelbrot(bool ColorWanted) {
+  const ScanGrid g = GridOfCurrentView();
+  const std::int32_t MaxIt = MandelbrotIterationLimit(FF, MandelbrotZoomLevel);
+  SavedAA = MyRound16(AA);
+  SavedBB = MyRound16(BB);
+  Saved_FF = MyRound16(FF);
+  std::vector<RGBColor> palette(static_cast<std::size_t>(MaxIt) + 1);
+  for (std::int32_t n = 0; n <= MaxIt; ++n)
+    palette[n] = ColorWanted ? MandelbrotEscapeColor(n, MaxIt, AA, BB) : (n >= MaxIt ? MyBlack : MyWhite);
+  const RGBColor grey = GrayColors[12];
+  ScanInto(
+      g,
+      [MaxIt](double x, double y) {
+        if (InsideCardioid(x, y) || InsideDisk(x, y)) return kInteriorCode;
+        return MandelbrotEscapeCount(x, y, MaxIt);
+      },
+      [&](std::int32_t code) { return code == kInteriorCode ? grey : palette[code]; });
+}
+
+void ScanStabilityRegions() {
+  Graphic_Scale = 70;
+  MinStep = 1.0 / 70.0;
+  MandelbrotScreenCenterPoint2D = Point2D{0.0, 0.0};
+  const ScanGrid g = GridOfCurrentView();
+  SavedAA = MyRound16(AA);
+  SavedBB = MyRound16(BB);
+  Saved_FF = MyRound16(FF);
+  ScanInto(g, StabilityCode, StabilityColor);
+  DrawAxes();
+}
+
+}  // namespace
+
+void DrawMandelbrot(bool ColorWanted) {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  SetGWorldUpdateWorld();
+  if (XGPort == nullptr) return;
+  SetAppropriateForeAndBackColors(XGPort);
+  RGBColor fore, back;
+  XGPort->XGetForeAndBackColor(fore, back);
+  ClearGraphicsScreen();
+  // The picture of buffer 3 while it shows the same colour mode and the same
+  // rounded AA, BB and FF (centre and level changes clear the flag).
+  if (MandelbrotSetIsSaved && OffscreenGW3_Exists && SavedMandelbrotColorizationWanted == MandelbrotColorizationWanted &&
+      SavedAA == MyRound16(AA) && SavedBB == MyRound16(BB) && Saved_FF == MyRound16(FF)) {
+    SetGWorldOnScreenWorld();
+    CopyThirdOffscreenWorldToScreen();
+    FlushGraphicsWindowBuffer();
+    return;
+  }
+  SpinningWanted = true;
+  Graphic_Scale = MandelbrotScaleAtLevel(MandelbrotZoomLevel);
+  MinStep = 1.0 / Graphic_Scale;
+  if (ShiftIsPressed())
+    ScanStabilityRegions();
+  else
+    ScanMandelbrot(ColorWanted);
+  const Point2D c = MandelbrotScreenCenterPoint2D;
+  if (NavigatingMandelbrotSet) {
+    MoveToXY(CC - c.X, DD - c.Y);
+    XGPort->XSetPenMode(10);
+    DrawCross(7);
+    XGPort->XSetPenMode(8);
+  }
+  SpinningWanted = false;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
+  XGPort->XSetForeAndBackColor(fore, back);
+  if (VisibleAxes) {
+    MoveToXY(-c.X - 5.0, -c.Y);
+    LineToXY(-c.X + 5.0, -c.Y);
+    MoveToXY(-c.X, -c.Y - 5.0);
+    LineToXY(-c.X, -c.Y + 5.0);
+  }
+  SetGWorldOnScreenWorld();
+  CopyUpdateBitsToScreen();
+  CurrentDisplayedFrame = -2;
+  if (!MandelbrotSetIsSaved) {
+    CopyScreenToThirdOffscreenWorld();
+    MandelbrotSetIsSaved = OffscreenGW3_Exists;
+    Saved_MandelbrotCenter2D = MandelbrotScreenCenterPoint2D;
+    Saved_MandelZoomLevel = MandelbrotZoomLevel;
+    SavedMandelbrotColorizationWanted = MandelbrotColorizationWanted;
+  }
+}
+
+// ---------------------------------------------------------------- view switches
+
+void SwitchToMandelbrot() {
+  if (MandelbrotSetIsSaved) {
+    MandelbrotScreenCenterPoint2D = Saved_MandelbrotCenter2D;
+    MandelbrotZoomLevel = Saved_MandelZoomLevel;
+  }
+  const std::int32_t level = std::clamp<std::int32_t>(MandelbrotZoomLevel, 1, 100);
+  Graphic_Scale = MyRound(MandelbrotGraphicsScale * std::ldexp(1.0, level - 1));
+  MinStep = 1.0 / Graphic_Scale;
+  FF = 70.0;
+  SavedBackground = TheBackground;
+  TheBackground = WhiteBackground;
+  ThePlaneCurve = kCmdFractalsMandelbrotSet;
+  TheFractal = kCmdFractalsMandelbrotSet;
+  TheFractalName = "Mandelbrot Set";
+  GraphicsWindowTitle = TheFractalName;
+  OX = SavedOX;
+  OY = SavedOY;
+}
+
+void SwitchBackToJulia() {
+  Graphic_Scale = SavedJuliaGraphicScale;
+  MinStep = 1.0 / Graphic_Scale;
+  TheBackground = SavedBackground;
+  if (XGPort != nullptr) SetAppropriateForeAndBackColors(XGPort);
+  EE = SavedJulia_EE;
+  FF = SavedJulia_FF;
+  GG = SavedJulia_GG;
+  SavedOX = OX;
+  SavedOY = OY;
+  WantsRealTimeAnimation = false;
+  ThePlaneCurve = kCmdFractalsJuliaSetOfZ2_C;
+  TheFractal = kCmdFractalsJuliaSetOfZ2_C;
+  TheFractalName = "Julia Set of  z^2 - c";
+  GraphicsWindowTitle = TheFractalName;
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+}
+
+void RecenterScreenAtCCPlusIDD() {
+  MandelbrotScreenCenterPoint2D = Point2D{CC, DD};
+  MandelbrotSetIsSaved = false;
+  DrawSelectedObject();
+}
+
+// ---------------------------------------------------------------- pointer read-out
+
+namespace {
+
+constexpr Point kNoPointShown{-32768, -32768};
+
+Point MousePoint() {
+  Point p{};
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->XGetMouse(p);
+  return p;
+}
+
+// The window as the current port for an overlay: exclusive-or pen and text,
+// size 12, crosshair, black; the window's colours are remembered.
+struct OverlaySetUp {
+  RGBColor fore, back;
+  OverlaySetUp() {
+    SetGWorldOnScreenWorld();
+    XGPort->XSetPenMode(10);
+    XGPort->XSetTextMode(2);
+    XGPort->XSetTextSize(12);
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->XSetCursor(rMBCrossCursor);
+    XGPort->XGetForeAndBackColor(fore, back);
+    XGPort->XSetForeColor(MyBlack);
+  }
+  void Finish() const {
+    SetGWorldOnScreenWorld();
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
+    XGPort->XSetForeAndBackColor(fore, back);
+    XGPort->XSetPenMode(8);
+    XGPort->XSetTextMode(0);
+  }
+};
+
+void CrossAtC(std::int16_t half) {
+  MoveToXY(CC - MandelbrotScreenCenterPoint2D.X, DD - MandelbrotScreenCenterPoint2D.Y);
+  DrawCross(half);
+}
+
+void TextAt(std::int32_t h, std::int32_t v, const std::string& text) {
+  XGPort->XMoveTo(static_cast<std::int16_t>(h), static_cast<std::int16_t>(v));
+  XGPort->XDrawString(std::string_view(text));
+}
+
+std::string ReadOutLabel() {
+  switch (TheFractal) {
+    case kCmdFractalsKochSnowflake:
+    case kCmdFractalsHilbertSquareFillCurve:
+    case kCmdFractalsSierpinskiCurve:
+    case kCmdFractalsDragonCurve: return "z = ";
+    case kCmdFractalsJuliaSetOfZ2_C:
+    case kCmdFractalsMandelbrotSet:
+      return ChoosingParameterFromMandelbrotSet || JustLookingAtC ? "C = " : "z = ";
+    case kCmdFractalsHenonMap:
+    case kCmdFractalsUserDefinedXYIteration: return "(x,y) = ";
+    case kCmdFractalsFeigenbaumTree:
+    case kCmdFractalsUserDefinedFeigenbaumIteration: return "(mu,y) = ";
+    default: return "";
+  }
+}
+
+bool IsFeigenbaumView() {
+  return TheFractal == kCmdFractalsFeigenbaumTree || TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration;
+}
+
+Point2D PlanePointUnder(Point pt) {
+  Point2D p = Point2Point2D(pt);
+  if (ChoosingParameterFromMandelbrotSet) {
+    p.X += MandelbrotScreenCenterPoint2D.X;
+    p.Y += MandelbrotScreenCenterPoint2D.Y;
+  }
+  return p;
+}
+
+}  // namespace
+
+Point2D FollowTheMousePoint(Point, bool WantsCross, bool WantsFastJulia) {
+  if (XGraphicsWindow == nullptr) return Point2D{};
+  OverlaySetUp overlay;
+  if (WantsCross) {
+    if (JustLookingAtC) {
+      XGPort->XSetPenSize(2, 2);
+      CrossAtC(7);
+      XGPort->XSetPenSize(1, 1);
+    } else {
+      CrossAtC(4);
+    }
+  }
+  CopyScreenToUpdateBits();
+  const std::string label = ReadOutLabel();
+  Point shown = kNoPointShown;
+  Point2D p{};
+  while (!MBButton()) {
+    const Point pt = MousePoint();
+    if (pt == shown) {
+      BeAGoodCitizen(1);
+      continue;
+    }
+    shown = pt;
+    MBWaitAndTrashEvent(kMBEveryEventMask);
+    CopyUpdateBitsToScreen();
+    p = PlanePointUnder(pt);
+    const bool feigenbaum = IsFeigenbaumView();
+    const double a = feigenbaum ? (p.X + XCenter) / XScaleFactor : p.X;
+    const double b = feigenbaum ? p.Y + YCenter : p.Y;
+    const std::string text = label + "(" + StrOf(a, 4, 3) + "," + StrOf(b, 4, 3) + ")";
+    if (WantsFastJulia) {
+      const double savedCC = CC, savedDD = DD;
+      CC = p.X;
+      DD = p.Y;
+      IterateBackward(ComplexToPoint2D(FirstFixedPoint), true);
+      CC = savedCC;
+      DD = savedDD;
+      SetGWorldOnScreenWorld();
+      XGPort->XSetPenMode(10);
+      XGPort->XSetForeColor(MyBlack);
+      XGPort->XMoveTo(pt.H, pt.V);
+      DrawCross(4);
+      TextAt(pt.H - 10, pt.V - 15, text);
+      MicroPause(45000);
+    } else {
+      if (feigenbaum && WantsCross) {
+        VerticalLineAt(p.X);
+      } else {
+        XGPort->XMoveTo(pt.H, pt.V);
+        DrawCross(4);
+      }
+      TextAt(pt.H - 30, pt.V - 15, text);
+    }
+  }
+  if (shown == kNoPointShown) p = PlanePointUnder(MousePoint());
+  CopyUpdateBitsToScreen();
+  overlay.Finish();
+  return p;
+}
+
+void FindNewScreenCenter() {
+  if (XGraphicsWindow == nullptr) return;
+  const bool fine = MandelbrotZoomLevel >= 8;
+  const std::int32_t width = fine ? 9 : 5, decimals = fine ? 8 : 4;
+  OverlaySetUp overlay;
+  MandelbrotScreenCenterPoint = Point2DToPoint(Point2D{});
+  CrossAtC(4);
+  CopyScreenToUpdateBits();
+  Point shown = kNoPointShown;
+  auto centreUnder = [](Point pt) {
+    const Point2D q = Point2Point2D(pt);
+    return Point2D{q.X + MandelbrotScreenCenterPoint2D.X, q.Y + MandelbrotScreenCenterPoint2D.Y};
+  };
+  Point2D p{};
+  while (!MBButton()) {
+    const Point pt = MousePoint();
+    if (pt == shown) {
+      BeAGoodCitizen(1);
+      continue;
+    }
+    shown = pt;
+    CopyUpdateBitsToScreen();
+    p = centreUnder(pt);
+    TextAt(pt.H, pt.V - 15, "(" + StrOf(p.X, width, decimals) + "," + StrOf(p.Y, width, decimals) + ")");
+    FlushGraphicsWindowBuffer();
+    MBWaitAndTrashEvent(kMBEveryEventMask);
+  }
+  if (shown == kNoPointShown) p = centreUnder(MousePoint());
+  CopyUpdateBitsToScreen();
+  MandelbrotScreenCenterPoint2D = p;
+  MandelbrotScreenCenterPoint = Point2DToPoint(Point2D{});
+  MandelbrotSetIsSaved = false;
+  overlay.Finish();
+  DrawSelectedObject();
+}
+
+void FollowMouseWithLine(Point InitialPoint, Point& FinalPoint) {
+  FinalPoint = InitialPoint;
+  if (XGraphicsWindow == nullptr) return;
+  OverlaySetUp overlay;
+  XGPort->XMoveTo(InitialPoint.H, InitialPoint.V);
+  CrossAtC(4);
+  CopyScreenToUpdateBits();
+  Point shown = kNoPointShown;
+  while (MBStillDown()) {
+    const Point pt = MousePoint();
+    if (pt == shown) {
+      BeAGoodCitizen(1);
+      continue;
+    }
+    shown = pt;
+    FinalPoint = pt;
+    CopyUpdateBitsToScreen();
+    const Point2D q = Point2Point2D(pt);
+    CC1 = q.X + MandelbrotScreenCenterPoint2D.X;
+    DD1 = q.Y + MandelbrotScreenCenterPoint2D.Y;
+    TextAt(pt.H, pt.V + 10, "(" + StrOf(CC1, 4, 3) + "," + StrOf(DD1, 4, 3) + ")");
+    XGPort->XMoveTo(InitialPoint.H, InitialPoint.V);
+    XGPort->XLineTo(pt.H, pt.V);
+    FlushGraphicsWindowBuffer();
+  }
+  overlay.Finish();
+}
+
+// ---------------------------------------------------------------- choosing c
+
+void SelectParameterFromMandelbrotSet(bool WithFastJulia) {
+  if (JustLookingAtC) CopyScreenToFirstOffscreenWorld();
+  ChoosingParameterFromMandelbrotSet = true;
+  SwitchToMandelbrot();
+  MandelbrotColorizationWanted = false;
+  DrawMandelbrot(false);
+  if (JustLookingAtC) {
+    FollowTheMousePoint(Point{}, true, WithFastJulia);
+    SwitchBackToJulia();
+    CopyFirstOffscreenWorldToScreen();
+  } else {
+    const Point2D p = FollowTheMousePoint(Point{}, true, WithFastJulia);
+    CC = p.X;
+    DD = p.Y;
+    SwitchBackToJulia();
+    ShowJuliaSetConstruction(true);
+  }
+  ChoosingParameterFromMandelbrotSet = false;
+}
+
+namespace {
+
+// The two clicks of a morphing line: false when none came in time.
+bool GetLineParametersByMouse() {
+  const std::uint32_t StartTime = MBTickCount();
+  OverlaySetUp overlay;
+  CrossAtC(4);
+  CopyScreenToUpdateBits();
+  Point shown = kNoPointShown;
+  Point P1{};
+  Point2D TranslatedPoint{};
+  std::uint32_t CurrentTime = 0;
+  bool clicked = false;
+  do {
+    CurrentTime = MBTickCount() - StartTime;
+    P1 = MousePoint();
+    if (shown == kNoPointShown || P1 != shown) {
+      CopyUpdateBitsToScreen();
+      shown = P1;
+      const Point2D q = Point2Point2D(P1);
+      TranslatedPoint = Point2D{q.X + MandelbrotScreenCenterPoint2D.X, q.Y + MandelbrotScreenCenterPoint2D.Y};
+      TextAt(P1.H, P1.V - 15, "(" + StrOf(TranslatedPoint.X, 4, 3) + "," + StrOf(TranslatedPoint.Y, 4, 3) + ")");
+      FlushGraphicsWindowBuffer();
+      MBWaitAndTrashEvent(kMBEveryEventMask);
+    }
+    clicked = MBMouseClicked();
+  } while (!clicked && CurrentTime < kMorphingLineTimeoutTicks);
+  bool ok = false;
+  if (CurrentTime >= kMorphingLineTimeoutTicks) {
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
+    TellUser(kMorphingLineMessage);
+  } else {
+    ok = true;
+    CopyUpdateBitsToScreen();
+    CC0 = TranslatedPoint.X;
+    DD0 = TranslatedPoint.Y;
+    CC = CC0;
+    DD = DD0;
+    Point P2{};
+    FollowMouseWithLine(P1, P2);
+  }
+  overlay.Finish();
+  return ok;
+}
+
+}  // namespace
+
+bool GetMorphingLineByMouse_Drag() {
+  if (XGraphicsWindow == nullptr) return false;
+  XGraphicsWindow->Select();
+  SetGWorldOnScreenWorld();
+  SwitchToMandelbrot();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  FlushGraphicsWindowBuffer();
+  GraphicsWindowTitle = TheFractalName;
+  XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+  DrawMandelbrot(MandelbrotColorizationWanted);
+  CopyScreenToUpdateBits();
+  const bool ok = GetLineParametersByMouse();
+  SwitchBackToJulia();
+  SetGWorldOnScreenWorld();
+  DrawSelectedObject();
+  CopyScreenToUpdateBits();
+  return ok;
+}
