@@ -1,0 +1,338 @@
+// The Julia and Mandelbrot views as a user meets them, under the virtual X
+// server: "Mandelbrot Set" and "Julia Set of  z^2 - c" chosen through the
+// real menu items, then the mouse-driven entries (choosing c, looking at c,
+// the morphing line, a picked point's orbit) run with a scripted pointer and
+// button. Pixels are read back from the window and the update buffer.
+#include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "complexplane/ComplexPlaneMenus.h"
+#include "complexplane/FractalCurves.h"
+#include "complexplane/FractalDrawing.h"
+#include "complexplane/JuliaSets.h"
+#include "complexplane/Mandelbrot.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "render/Colors.h"
+#include "render/ObjectDispatcher.h"
+#include "render/Projection.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+gui::Colour Packed(const RGBColor& c) {
+  return (static_cast<gui::Colour>(c.Red >> 8) << 16) | (static_cast<gui::Colour>(c.Green >> 8) << 8) |
+         static_cast<gui::Colour>(c.Blue >> 8);
+}
+
+// A clock that runs 100 ms per read: pauses and time-outs pass quickly.
+std::uint64_t gNow = 0;
+std::uint64_t FastClock() { return gNow += 100000; }
+
+// The scripted pointer stays on one window pixel. From its n-th reading on,
+// the button is down for a number of readings of the button state (a click);
+// a button press can also be queued at one reading, as if it arrived then.
+Point gPointer{};
+int gReads = 0;
+int gClickAtRead = 1 << 30;
+int gPressAtRead = 1 << 30;
+bool gClicked = false;
+int gDownReads = 0;
+int gClickLength = 0;
+void ScriptedPointer(Point& where) {
+  ++gReads;
+  if (!gClicked && gReads >= gClickAtRead) {
+    gClicked = true;
+    gDownReads = gClickLength;
+  }
+  if (gReads == gPressAtRead) {
+    SendButtonForTesting(gui::GraphicsWindowDrawable(), true, 1, 0);
+    gdk_display_sync(gdk_display_get_default());
+  }
+  where = gPointer;
+}
+std::uint32_t ScriptedButton() {
+  if (!gClicked || gDownReads <= 0) return 0;
+  --gDownReads;
+  return kMBButtonModifier;
+}
+
+class JuliaMandelbrotView : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+    ASSERT_EQ(TheCategory, FractalCategory);
+    Messages().clear();
+  }
+  void TearDown() override {
+    if (XGraphicsWindow != nullptr) {
+      SetModifierSourceForTesting(nullptr);
+      SetPointerSourceForTesting(nullptr);
+      SetMicrosecondClockForTesting(nullptr);
+      while (EventQueueTakeHead() != kNoQueuedEvent) {
+      }
+      RereadPolledInput();
+    }
+    TheBackground = WhiteBackground;
+    MenuChoiceTest::TearDown();
+  }
+
+  // The pointer at (h, v); a click of clickLength button readings at pointer
+  // reading clickAt, a queued press at reading pressAt.
+  static void ScriptPointer(int h, int v, int clickAt, int pressAt = 1 << 30, int clickLength = 3) {
+    gPointer = Point{static_cast<std::int16_t>(v), static_cast<std::int16_t>(h)};
+    gReads = 0;
+    gClickLength = clickLength;
+    gClickAtRead = clickAt;
+    gPressAtRead = pressAt;
+    gClicked = false;
+    SetPointerSourceForTesting(&ScriptedPointer);
+    SetModifierSourceForTesting(&ScriptedButton);
+    RereadPolledInput();
+  }
+
+  // The item chosen with a Delete press waiting, which ends the pauses of
+  // the speed-up kind; the press is taken off the queue afterwards.
+  static void ChooseWithDelete(std::int32_t id, const std::string& label) {
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    Choose(id, label);
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
+
+  static std::string Title() { return gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)); }
+
+  // Pixel of a parameter c of the Mandelbrot view.
+  static int ColumnOfC(double re) { return R(re - MandelbrotScreenCenterPoint2D.X); }
+  static int RowOfC(double im) { return D(im - MandelbrotScreenCenterPoint2D.Y); }
+
+  static bool Grey(gui::Colour c) {
+    const int r = c >> 16, g = (c >> 8) & 255, b = c & 255;
+    return r == g && g == b && r != 0 && r != 255;
+  }
+  static bool Saturated(gui::Colour c) {
+    const int r = c >> 16, g = (c >> 8) & 255, b = c & 255;
+    return std::max({r, g, b}) - std::min({r, g, b}) > 100;
+  }
+};
+
+TEST_F(JuliaMandelbrotView, MandelbrotSetIsTheMirroredSetAndIsCachedForRedraws) {
+  ChooseWithDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Title(), "Mandelbrot Set");
+  EXPECT_EQ(TheFractal, kCmdFractalsMandelbrotSet);
+  EXPECT_EQ(Graphic_Scale, 220);
+  const gui::Snapshot pane = BufferPane();
+  // c = 1 is the centre of the disc of the attracting 2-cycle: dark grey,
+  // drawn without iterating; c = 0.5 in the cardioid too. c = -1 escapes in
+  // this family (in the z^2 + c family it would be inside).
+  EXPECT_EQ(pane.At(ColumnOfC(1.0), RowOfC(0.05)), Packed(GrayColors[12]));
+  EXPECT_EQ(pane.At(ColumnOfC(0.5), RowOfC(0.2)), Packed(GrayColors[12]));
+  EXPECT_EQ(pane.At(ColumnOfC(1.0), RowOfC(0.0)), gui::kBlack) << "the real axis";
+  const gui::Colour outside = pane.At(ColumnOfC(-1.0), RowOfC(0.05));
+  EXPECT_TRUE(Saturated(outside)) << std::hex << outside;
+  EXPECT_TRUE(Saturated(pane.At(ColumnOfC(2.5), RowOfC(0.05))));
+  EXPECT_GE(pane.DistinctColours(), 20) << "escape-time colours";
+  EXPECT_EQ(CountDiffering(WindowPane(), pane), 0) << "the window shows the update buffer";
+  ASSERT_TRUE(MandelbrotSetIsSaved);
+
+  // Choosing it again computes the same picture.
+  ChooseWithDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
+  EXPECT_EQ(CountDiffering(BufferPane(), pane), 0);
+
+  // A redraw with the same colour mode, AA, BB and FF copies the saved picture.
+  const auto t0 = std::chrono::steady_clock::now();
+  MandelbrotSetIsSaved = false;
+  DrawSelectedObject();
+  const auto scan = std::chrono::steady_clock::now() - t0;
+  const auto t1 = std::chrono::steady_clock::now();
+  DrawSelectedObject();
+  const auto copy = std::chrono::steady_clock::now() - t1;
+  EXPECT_EQ(CountDiffering(WindowPane(), pane), 0);
+  EXPECT_EQ(CountDiffering(BufferPane(), pane), 0);
+  EXPECT_LT(copy * 5, scan) << "the cached picture is copied, not scanned";
+
+  // Another FF is scanned anew, with more steps: the picture changes.
+  FF = 20.0;
+  DrawSelectedObject();
+  EXPECT_GT(CountDiffering(BufferPane(), pane), 1000);
+}
+
+TEST_F(JuliaMandelbrotView, BlackAndWhiteScanOnAnyNumberOfThreadsGivesOnePicture) {
+  ChooseWithDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
+  MandelbrotColorizationWanted = false;
+  MandelbrotSetIsSaved = false;
+  MandelbrotScanThreads = 1;
+  DrawSelectedObject();
+  const gui::Snapshot one = BufferPane();
+  MandelbrotSetIsSaved = false;
+  MandelbrotScanThreads = 7;
+  DrawSelectedObject();
+  MandelbrotScanThreads = 0;
+  EXPECT_EQ(CountDiffering(BufferPane(), one), 0);
+  // Beside the real axis: c = -0.5 stops after four steps, white; c = 1 dark
+  // grey; the centre of the period-3 bud below the cardioid black after the
+  // whole limit.
+  EXPECT_EQ(one.At(ColumnOfC(-0.5), RowOfC(0.0) + 3), gui::kWhite);
+  EXPECT_EQ(one.At(ColumnOfC(1.0), RowOfC(0.0) + 3), Packed(GrayColors[12]));
+  EXPECT_EQ(one.At(ColumnOfC(0.1226), RowOfC(-0.7449)), gui::kBlack);
+}
+
+TEST_F(JuliaMandelbrotView, NonFiniteParametersGiveADefinedPicture) {
+  ChooseWithDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
+  AA = std::nan("");
+  BB = 1e308;
+  FF = 1e300;
+  MandelbrotSetIsSaved = false;
+  DrawSelectedObject();
+  EXPECT_EQ(BufferPane().At(ColumnOfC(1.0), RowOfC(0.05)), Packed(GrayColors[12]));
+  FF = std::nan("");
+  MandelbrotGraphicsScale = 0;
+  MandelbrotSetIsSaved = false;
+  DrawSelectedObject();  // returns: no column has a finite parameter
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(JuliaMandelbrotView, JuliaSetIsDrawnOnBlackWithItsFixedPointsMarked) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(TheFractal, kCmdFractalsJuliaSetOfZ2_C);
+  ASSERT_NE(JuliaSet, nullptr);
+  EXPECT_EQ(MyFractalCurve, JuliaSet);
+  const gui::Snapshot pane = BufferPane();
+  EXPECT_EQ(CornerColour(pane), gui::kBlack);
+  // The curve's points are lit in rainbow colours.
+  int lit = 0, sampled = 0;
+  for (std::int32_t k = 1; k <= TResolution; k += std::max(1, TResolution / 300)) {
+    const complex z = (*JuliaSet)[k];
+    ++sampled;
+    lit += pane.At(R(z.Re), D(z.Im)) != gui::kBlack;
+  }
+  EXPECT_GE(lit, sampled * 9 / 10);
+  EXPECT_GE(pane.DistinctColours(), 20);
+  // The fixed points: p repelling in yellow; q for this c (|2q| = 1.005)
+  // repelling too.
+  EXPECT_TRUE(SecondFixedPointIsRepelling);
+  EXPECT_EQ(pane.At(R(FirstFixedPoint.Re), D(FirstFixedPoint.Im)), Packed(MyYellow));
+  EXPECT_EQ(pane.At(R(SecondFixedPoint.Re), D(SecondFixedPoint.Im)), Packed(MyYellow));
+  EXPECT_EQ(CountDiffering(WindowPane(), pane), 0);
+}
+
+TEST_F(JuliaMandelbrotView, ClickingTheMandelbrotCentreChoosesCOneAndDrawsItsJuliaSet) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const std::int16_t juliaScale = SavedJuliaGraphicScale;
+  SavedJulia_GG = 8;  // the view switch brings this generation count back
+  // The Mandelbrot view's origin pixel shows its centre (1, 0).
+  ScriptPointer(SavedOX, SavedOY, 3);
+  TheJuliaType = UnknownJuliaType;
+  SelectParameterFromMandelbrotSet(false);
+  EXPECT_EQ(CC, 1.0);
+  EXPECT_EQ(DD, 0.0);
+  EXPECT_FALSE(ChoosingParameterFromMandelbrotSet);
+  EXPECT_EQ(TheFractal, kCmdFractalsJuliaSetOfZ2_C);
+  EXPECT_EQ(Title(), "Julia Set of  z^2 - c");
+  EXPECT_EQ(Graphic_Scale, juliaScale);
+  EXPECT_FALSE(MandelbrotColorizationWanted);
+  // The Julia set of c = 1: the basilica's fixed point p = (1 + sqrt 5) / 2.
+  EXPECT_NEAR(FirstFixedPoint.Re, (1.0 + std::sqrt(5.0)) / 2.0, 1e-12);
+  const gui::Snapshot pane = BufferPane();
+  EXPECT_EQ(pane.At(R(FirstFixedPoint.Re), D(FirstFixedPoint.Im)), Packed(MyYellow));
+  EXPECT_GE(pane.DistinctColours(), 20);
+}
+
+TEST_F(JuliaMandelbrotView, LookingAtCBringsTheSameJuliaPictureAndCBack) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const double cc = CC, dd = DD;
+  const gui::Snapshot before = WindowPane();
+  ScriptPointer(SavedOX + 40, SavedOY - 30, 20);
+  JustLookingAtC = true;
+  SelectParameterFromMandelbrotSet(true);
+  JustLookingAtC = false;
+  EXPECT_EQ(CC, cc);
+  EXPECT_EQ(DD, dd);
+  EXPECT_EQ(TheFractal, kCmdFractalsJuliaSetOfZ2_C);
+  EXPECT_EQ(CountDiffering(WindowPane(), before), 0);
+}
+
+TEST_F(JuliaMandelbrotView, MorphingLineTimesOutWithItsMessageAndLeavesTheEnds) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  SavedJulia_GG = 8;
+  CC0 = 0.25;
+  DD0 = 0.5;
+  CC1 = 0.75;
+  DD1 = -0.5;
+  const double cc = CC, dd = DD;
+  ScriptPointer(SavedOX, SavedOY, 1 << 30);
+  MandelbrotColorizationWanted = false;
+  Messages().clear();
+  EXPECT_FALSE(GetMorphingLineByMouse_Drag());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], kMorphingLineMessage);
+  EXPECT_EQ(CC0, 0.25);
+  EXPECT_EQ(DD0, 0.5);
+  EXPECT_EQ(CC1, 0.75);
+  EXPECT_EQ(DD1, -0.5);
+  EXPECT_EQ(CC, cc);
+  EXPECT_EQ(DD, dd);
+  EXPECT_EQ(TheFractal, kCmdFractalsJuliaSetOfZ2_C);
+  EXPECT_EQ(Title(), "Julia Set of  z^2 - c");
+}
+
+TEST_F(JuliaMandelbrotView, MorphingLineStartsWhereTheButtonWentDown) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  // A press arriving at the second poll, at the Mandelbrot centre pixel; the
+  // button is then up, so the line ends at once.
+  SavedJulia_GG = 8;
+  ScriptPointer(SavedOX, SavedOY, 1 << 30, 2);
+  EXPECT_TRUE(GetMorphingLineByMouse_Drag());
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(CC0, 1.0);
+  EXPECT_EQ(DD0, 0.0);
+  EXPECT_EQ(CC, 1.0);
+  EXPECT_EQ(DD, 0.0);
+  EXPECT_EQ(TheFractal, kCmdFractalsJuliaSetOfZ2_C);
+  EXPECT_NEAR(FirstFixedPoint.Re, (1.0 + std::sqrt(5.0)) / 2.0, 1e-12) << "the Julia set of the line's start";
+}
+
+TEST_F(JuliaMandelbrotView, AForwardOrbitOnTheEscapeCircleDoesNotEscape) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  // c = 2: the point 2 is fixed with |z|^2 = 4 exactly and stays until the
+  // click; 2.001 escapes at its first step.
+  CC = 2.0;
+  DD = 0.0;
+  ScriptPointer(5, 5, 30, 1 << 30, 1 << 30);
+  AGlobalPoint2D = Point2D{-7.0, -7.0};
+  IterateForward(Point2D{2.0, 0.0});
+  EXPECT_EQ(AGlobalPoint2D.X, 2.0);
+  EXPECT_EQ(AGlobalPoint2D.Y, 0.0);
+  ScriptPointer(5, 5, 1 << 30);
+  AGlobalPoint2D = Point2D{-7.0, -7.0};
+  IterateForward(Point2D{2.001, 0.0});
+  EXPECT_EQ(AGlobalPoint2D.X, -7.0) << "no step was taken";
+}
+
+}  // namespace
