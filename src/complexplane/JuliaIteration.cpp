@@ -5,7 +5,9 @@
 
 #include "complexplane/ComplexPlaneMenus.h"
 #include "complexplane/FractalCurves.h"
+#include "complexplane/FeigenbaumTree.h"
 #include "complexplane/FractalDrawing.h"
+#include "complexplane/HenonMap.h"
 #include "complexplane/JuliaSets.h"
 #include "math/Complex.h"
 #include "math/MyConstants.h"
@@ -24,10 +26,16 @@
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
-// Seam: the Henon, logistic, user and Welling maps of the other iterated
-// fractals are filled in by their own work; until then a picked point of
-// those views stays where it is.
-Point2D IterateOtherFractalMap(Point2D z) { return z; }
+Point2D IterateOtherFractalMap(Point2D z) {
+  switch (TheFractal) {
+    case kCmdFractalsHenonMap: return HenonMap2D(z);
+    case kCmdFractalsFeigenbaumTree:
+    case kCmdFractalsUserDefinedFeigenbaumIteration: return Point2D{z.X, LogisticMap(AA, z.Y + YCenter) - YCenter};
+    case kCmdFractalsUserDefinedXYIteration: return UserXYIteration2D(z);
+    case kCmdFractalsWellingIteration: return WellingIteration2D(z);
+    default: return z;
+  }
+}
 
 namespace {
 

@@ -148,8 +148,8 @@ void IterateForward(Point2D APoint2D);
 // current port.
 void IterateBackward(Point2D APoint2D, bool WantsFastJulia);
 // The map of a picked point for the iterated fractals other than the Julia
-// set (Henon, logistic, user and Welling iterations); the point stays where
-// it is until those maps exist.
+// set: the Henon, user and Welling maps of the plane, and the logistic map of
+// y at parameter AA for the Feigenbaum views; any other view keeps the point.
 Point2D IterateOtherFractalMap(Point2D z);
 // The escape test of a Julia orbit (strict: |z|^2 = 4 stays).
 inline bool JuliaOrbitEscapes(double x, double y) { return x * x + y * y > 4.0; }
