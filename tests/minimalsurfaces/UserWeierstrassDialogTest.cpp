@@ -252,6 +252,39 @@ TEST_F(UserWeierstrassDialog, ABrokenFormulaIsToldOnceAndTheDialogStaysOpen) {
   EXPECT_TRUE(pane.BoundsOfDifferent(pane.At(2, 2)).Empty());
 }
 
+// Typed texts that cannot be formulas are told once each and leave the
+// dialog open with the stored formulas unchanged.
+TEST_F(UserWeierstrassDialog, TextsThatAreNoFormulasAreToldAndTheDialogStaysOpen) {
+  ChooseFromCosta();
+  struct Case {
+    const char* g;
+    const char* f;
+  };
+  for (const Case c : {Case{"", "0.9"}, Case{"z", ""}, Case{"z\u00e9", "0.9"}, Case{"z", "0.9)"}}) {
+    SCOPED_TRACE(std::string(c.g) + " | " + c.f);
+    Messages().clear();
+    ASSERT_NE(XUser, nullptr);
+    Type(XUser, c.g);
+    Type(ZUser, c.f);
+    Click(TheUserSurfaceCreateButton);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(DialogShows());
+    EXPECT_EQ(UserXString, Str255("z^(cc-1)"));
+    EXPECT_EQ(UserZString, Str255("0.9"));
+    EXPECT_FALSE(MySurfaceIsValid);
+  }
+  // A pasted text longer than a formula text is cut to its first 255 bytes.
+  std::string longSum = "z";
+  while (longSum.size() < 300) longSum += "+z";
+  Messages().clear();
+  Type(XUser, longSum.c_str());
+  Type(ZUser, "0.9");
+  Click(TheUserSurfaceOKButton);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_TRUE(DialogIsClosed());
+  EXPECT_EQ(UserXString.ToStdString(), longSum.substr(0, 255));
+}
+
 TEST_F(UserWeierstrassDialog, CancelLeavesNoObjectAndKeepsTheExamplesHidden) {
   ChooseFromCosta();
   WeierstrassRadioGroup* group = WhichWeierUserDefined;
