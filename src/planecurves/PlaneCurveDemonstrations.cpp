@@ -751,8 +751,6 @@ void PostProcessParabola() {}
 // Filled by the Kepler orbit animation.
 void ShowKeplerOrbit() {}
 void DrawDottedKeplerOrbit(double, double, double) {}
-// Filled by the generalized cycloids and rolling osculating circles.
-void CreateGeneralizedCycloid() {}
 // Filled by the user graph's post-processing show.
 void PostProcessUserGraphPlaneCurve() {}
 // Filled by the caustics from rotated normals.
