@@ -359,11 +359,6 @@ void SierpinskiIterateCurve() {
   }
 }
 
-// Seams: filled by the cube-fill and dragon work.
-void DrawCubeFillGenerator(std::int16_t) {}
-void DrawDragonCurveGenerator(std::int16_t) {}
-void DragonifyDragonCurve() {}
-void CenterDragonCurve() {}
 
 // ---------------------------------------------------------------- drawing
 
