@@ -359,7 +359,6 @@ void SierpinskiIterateCurve() {
   }
 }
 
-
 // ---------------------------------------------------------------- drawing
 
 RGBColor LocalColor(std::int32_t TRes, std::int32_t I, std::int16_t Frequency) {
