@@ -42,15 +42,6 @@ void InitializePointCloudStructures() {
   if (WantsRepeatableRNGForImplicitPointClouds) Manually_Initialize_Seeds(10101, 20203);
 }
 
-bool SavePointCloudAsPCLFile(std::ostream&) {
-  // Seam: filled by the point-cloud work; nothing is written yet.
-  return false;
-}
-
-bool ReadPointCloudFromPCLFile(std::istream&) {
-  // Seam: filled by the point-cloud work; nothing is read yet.
-  return false;
-}
 
 void RenderThePointCloud() {
   if (XGPort == nullptr) return;

@@ -34,6 +34,8 @@ bool CreateMyVertexArrayAndMyTriangleArray();
 // for a new cloud; writes / reads the current point cloud as a .pcl file
 // (false: nothing was written or read).
 void InitializePointCloudStructures();
+// (PointCloudFiles.cpp; the reader is false only when nothing could be read
+// at all; a rejected file is reported to the user and leaves an empty cloud).
 bool SavePointCloudAsPCLFile(std::ostream& out);
 bool ReadPointCloudFromPCLFile(std::istream& in);
 // Seam filled by the point-cloud work: draws the current point cloud.

@@ -1,0 +1,307 @@
+// The point-cloud text file and the reconstruction of normals.
+#include "polyhedra/PointCloudFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/Vectors.h"
+#include "polyhedra/PointClouds.h"
+#include "polyhedra/TriangleArrays.h"
+#include "shell/DataFileText.h"
+#include "shell/LongCommands.h"
+#include "toolbox/NumberText.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+constexpr const char* kHeader = "PointCloud";
+constexpr const char* kParameters = "Parameters";
+constexpr const char* kScale = "Graphics Scale = ";
+constexpr const char* kNormals = "Normals to Surface at Point Cloud Points";
+}  // namespace
+
+std::string PCLFixed(double value) {
+  if (value == 0.0) value = 0.0;  // no "-0.0000000000"
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.10f", value);
+  return buf;
+}
+
+std::string PCLScientific(double value) {
+  if (value == 0.0) value = 0.0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.16E", std::fabs(value));
+  std::string text = buf;
+  const std::size_t e = text.find('E');
+  if (e != std::string::npos && e + 2 < text.size()) {
+    // The exponent with its sign and three digits.
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    char tail[16];
+    std::snprintf(tail, sizeof tail, "E%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    text = text.substr(0, e) + tail;
+  }
+  return (std::signbit(value) ? "-" : " ") + text;
+}
+
+bool SavePointCloudAsPCLFile(std::ostream& out) {
+  std::int32_t N = std::clamp<std::int32_t>(NumPointsInCloud, 0, kMaxPointsInCloud);
+  if (ThePointCloud == nullptr || ThePointCloudNormals == nullptr) N = 0;
+  out << kHeader << '\n' << GraphicsWindowTitle.ToStdString() << '\n' << N << '\n';
+  auto writePoints = [&out, N](const PointCloudArray& a) {
+    for (std::int32_t i = 1; i <= N; ++i)
+      out << PCLFixed(a[i].X) << '\n' << PCLFixed(a[i].Y) << '\n' << PCLFixed(a[i].Z) << '\n' << " \n";
+  };
+  if (N > 0) writePoints(*ThePointCloud);
+  out << kParameters << '\n';
+  for (const double v : {AA, BB, CC, DD, EE, FF, GG, HH, II}) out << PCLScientific(v) << '\n';
+  out << " \n" << kScale << '\n' << Graphic_Scale << '\n' << kNormals << '\n';
+  if (N > 0) writePoints(*ThePointCloudNormals);
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+namespace {
+
+// Reads the file line by line; a number is taken from the front of its line.
+class PCLReader {
+ public:
+  explicit PCLReader(std::istream& in) : in_(in) {}
+  // False at the end of the file.
+  bool Line(std::string& line) {
+    if (!std::getline(in_, line)) return false;
+    if (line.size() > 255) line.resize(255);
+    return true;
+  }
+  bool Number(double& value) {
+    std::string line;
+    if (!Line(line)) return false;
+    const char* start = line.c_str();
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(start, &end);
+    return end != start && std::isfinite(value);
+  }
+  bool Integer(long& value) {
+    std::string line;
+    if (!Line(line)) return false;
+    const char* start = line.c_str();
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(start, &end, 10);
+    return end != start && errno == 0;
+  }
+
+ private:
+  std::istream& in_;
+};
+
+void ForgetTheCloud() {
+  NumPointsInCloud = 0;
+  CurrentNumberOfPointsInCloud = 0;
+}
+
+void StopReading(std::int32_t pointsKept) {
+  TellUser(Str255CutAt255("The PointCloud file ends early or holds text where a number belongs."));
+  NumPointsInCloud = CurrentNumberOfPointsInCloud = pointsKept;
+}
+
+}  // namespace
+
+bool ReadPointCloudFromPCLFile(std::istream& in) {
+  const bool DeleteFlag = DeleteIsPressed();
+  if (!in) {
+    ForgetTheCloud();
+    return false;
+  }
+  if (ThePointCloud == nullptr && !CreatePointCloudArrays()) {
+    ForgetTheCloud();
+    return false;
+  }
+  PCLReader r(in);
+  std::string line;
+  if (!r.Line(line) || line != kHeader) {
+    TellUser(Str255CutAt255("Not a Valid PointCloud File."));
+    ForgetTheCloud();
+    return true;
+  }
+  if (!r.Line(line)) {
+    StopReading(0);
+    return true;
+  }
+  GraphicsWindowTitle = Str255CutAt255(line);
+  long count = 0;
+  if (!r.Integer(count)) {
+    StopReading(0);
+    return true;
+  }
+  if (count < 0 || count > kMaxPointsInCloud) {
+    TellUser(Str255CutAt255("The PointCloud file holds " + std::to_string(count) +
+                            " points; a cloud holds 0 to 250000 points."));
+    ForgetTheCloud();
+    return true;
+  }
+  const auto N = static_cast<std::int32_t>(count);
+  NumPointsInCloud = CurrentNumberOfPointsInCloud = 0;
+  for (std::int32_t i = 1; i <= N; ++i) {
+    vector p;
+    if (!r.Number(p.X) || !r.Number(p.Y) || !r.Number(p.Z) || !r.Line(line)) {
+      StopReading(i - 1);
+      return true;
+    }
+    (*ThePointCloud)[i] = p;
+  }
+  NumPointsInCloud = CurrentNumberOfPointsInCloud = N;
+  if (!r.Line(line) || line != kParameters) return true;
+  for (double* v : {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II}) {
+    if (!r.Number(*v)) {
+      StopReading(N);
+      return true;
+    }
+  }
+  long scale = 0;
+  if (!r.Line(line) || !r.Line(line) || !r.Integer(scale)) {
+    StopReading(N);
+    return true;
+  }
+  Graphic_Scale = static_cast<std::int32_t>(std::clamp<long>(scale, INT32_MIN, INT32_MAX));
+  if (r.Line(line) && line == kNormals) {
+    for (std::int32_t i = 1; i <= N; ++i) {
+      vector n;
+      if (!r.Number(n.X) || !r.Number(n.Y) || !r.Number(n.Z) || !r.Line(line)) {
+        StopReading(N);
+        return true;
+      }
+      (*ThePointCloudNormals)[i] = n;
+    }
+  }
+  if (DeleteFlag) ReconstructNormalsFromCloud();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reconstruction of the normals
+// ---------------------------------------------------------------------------
+
+std::vector<std::int32_t> SortAsArrays(const std::vector<double>& Keys, std::int32_t N) {
+  N = std::clamp<std::int32_t>(N, 0, static_cast<std::int32_t>(Keys.size()) - 1);
+  std::vector<double> copy(Keys.begin(), Keys.begin() + N + 1);
+  std::vector<std::int32_t> key(static_cast<std::size_t>(N) + 1);
+  DescendingIndexSort(copy, N, key);
+  key[0] = 0;
+  return key;
+}
+
+namespace {
+// Places of the points in the descending x, y and z orders.
+std::vector<std::int32_t> gAxKey, gAxInv, gAyInv, gAzInv;
+std::int32_t gOrderedPoints = 0;
+
+std::int32_t CloudSize() {
+  if (ThePointCloud == nullptr || ThePointCloudNormals == nullptr) return 0;
+  return std::clamp<std::int32_t>(std::min(NumPointsInCloud, CurrentNumberOfPointsInCloud), 0, kMaxPointsInCloud);
+}
+}  // namespace
+
+void MakeCloudCoordinateOrders() {
+  const std::int32_t N = CloudSize();
+  gOrderedPoints = N;
+  std::vector<double> coord(static_cast<std::size_t>(N) + 1);
+  std::vector<std::int32_t> key(static_cast<std::size_t>(N) + 1);
+  gAxKey.assign(static_cast<std::size_t>(N) + 1, 0);
+  gAxInv.assign(static_cast<std::size_t>(N) + 1, 0);
+  gAyInv.assign(static_cast<std::size_t>(N) + 1, 0);
+  gAzInv.assign(static_cast<std::size_t>(N) + 1, 0);
+  const auto order = [&](double vector::*axis, std::vector<std::int32_t>& inv, bool keepKey) {
+    for (std::int32_t i = 1; i <= N; ++i) coord[i] = (*ThePointCloud)[i].*axis;
+    SortByCoordinates(coord, N, key);
+    for (std::int32_t j = 1; j <= N; ++j) {
+      if (keepKey) gAxKey[j] = key[j];
+      inv[key[j]] = j;
+    }
+  };
+  order(&vector::X, gAxInv, true);
+  order(&vector::Y, gAyInv, false);
+  order(&vector::Z, gAzInv, false);
+  MicroPause(NormalReconstructionPauseMicroseconds);
+}
+
+std::vector<std::int32_t> NeighboursOfCloudPoint(std::int32_t J) {
+  const std::int32_t N = gOrderedPoints;
+  std::vector<std::int32_t> FN;
+  if (N < 6 || J < 1 || J > N) return FN;
+  const std::int32_t NX = gAxInv[J], NY = gAyInv[J], NZ = gAzInv[J];
+  std::int32_t L = MyRound(0.9 * std::sqrt(static_cast<double>(N)) + 1.0);
+  while (FN.size() < 6) {
+    L = std::min(2 * L, 2 * N);
+    const std::int32_t NX1 = std::max(1, NX - L), NXL = std::min(N, NX + L);
+    const std::int32_t NY1 = std::max(1, NY - L), NYL = std::min(N, NY + L);
+    const std::int32_t NZ1 = std::max(1, NZ - L), NZL = std::min(N, NZ + L);
+    for (std::int32_t FX = NX1; FX <= NXL; ++FX) {
+      const std::int32_t MX = gAxKey[FX];
+      if (NY1 <= gAyInv[MX] && gAyInv[MX] <= NYL && NZ1 <= gAzInv[MX] && gAzInv[MX] <= NZL &&
+          std::find(FN.begin(), FN.end(), MX) == FN.end()) {
+        FN.push_back(MX);
+        if (FN.size() > 10) break;
+      }
+    }
+  }
+  // ShortDistances: J out of the list (or the last entry), then the rest by
+  // distance from J, farthest first.
+  const auto self = std::find(FN.begin(), FN.end(), J);
+  if (self != FN.end())
+    FN.erase(self);
+  else
+    FN.pop_back();
+  const auto F = static_cast<std::int32_t>(FN.size());
+  std::vector<double> NearDi(static_cast<std::size_t>(F) + 1, 0.0);
+  const vector& P = (*ThePointCloud)[J];
+  for (std::int32_t K = 1; K <= F; ++K) NearDi[K] = Norm(VectorDiffFcn(P, (*ThePointCloud)[FN[K - 1]]));
+  const std::vector<std::int32_t> AKey = SortAsArrays(NearDi, F);
+  std::vector<std::int32_t> ordered(static_cast<std::size_t>(F));
+  for (std::int32_t K = 1; K <= F; ++K) ordered[K - 1] = FN[AKey[K] - 1];
+  return ordered;
+}
+
+vector NormalFromNeighbours(std::int32_t J, const std::vector<std::int32_t>& Neighbours) {
+  std::vector<vector> S;
+  const vector& P = (*ThePointCloud)[J];
+  for (const std::int32_t k : Neighbours) {
+    vector s = VectorDiffFcn(P, (*ThePointCloud)[k]);
+    WhenPossibleNormalize(s);
+    S.push_back(s);
+  }
+  if (S.size() < 3) return vector{1.0, 0.0, 0.0};
+  auto toEnd = [&S](std::size_t k) { std::rotate(S.begin() + static_cast<std::ptrdiff_t>(k), S.begin() + static_cast<std::ptrdiff_t>(k) + 1, S.end()); };
+  auto bad = [](double c) { return c > 0.98 || c < -0.9; };
+  if (bad(DotProd(S[0], S[1]))) toEnd(1);
+  if (bad(DotProd(S[0], S[2])) || bad(DotProd(S[1], S[2]))) toEnd(2);
+  const vector N1 = CrossFcn(S[0], S[1]), N2 = CrossFcn(S[0], S[2]), N3 = CrossFcn(S[1], S[2]);
+  auto sgn = [](double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); };
+  const double SIG12 = sgn(DotProd(N1, N2)), SIG13 = sgn(DotProd(N1, N3));
+  vector NA = VectorSumFcn(VectorSumFcn(N1, ScalarTimesVector(SIG12, N2)), ScalarTimesVector(SIG13, N3));
+  WhenPossibleNormalize(NA);
+  return NA;
+}
+
+void ReconstructNormalsFromCloud() {
+  const std::int32_t N = CloudSize();
+  if (N < 6) {
+    TellUser(Str255CutAt255("At least 6 points are needed to reconstruct the normals."));
+    return;
+  }
+  MakeCloudCoordinateOrders();
+  double R = 1.0;
+  for (std::int32_t J = 1; J <= N; ++J) {
+    const vector NA = NormalFromNeighbours(J, NeighboursOfCloudPoint(J));
+    R = std::min(R, std::fabs(DotProd(NA, (*ThePointCloudNormals)[J])));
+    (*ThePointCloudNormals)[J] = NA;
+  }
+  TellUser(Str255CutAt255("numPointsInCloud= " + StrOf(N) + "\r" + "scalar product > " + StrOf(R)));
+}

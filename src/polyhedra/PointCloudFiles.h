@@ -1,0 +1,36 @@
+// The point-cloud text file (".pcl") and the normals of a cloud estimated from
+// its points alone. SavePointCloudAsPCLFile and ReadPointCloudFromPCLFile are
+// declared in TriangleArrays.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "math/MyTypes.h"
+
+// The form of the nine parameters in the file: " 2.0000000000000000E+000".
+std::string PCLScientific(double value);
+// The form of coordinates: fixed, 10 decimals.
+std::string PCLFixed(double value);
+
+// Descending order of the first N entries of Keys (Keys[1..N]): AKey[1]
+// names the largest. Works on a copy; Keys is not changed.
+std::vector<std::int32_t> SortAsArrays(const std::vector<double>& Keys, std::int32_t N);
+
+// Pause after the coordinate orders of a reconstruction (microseconds); the
+// benchmarks set it and PointCloudSortPauseMicroseconds to 0.
+inline std::uint64_t NormalReconstructionPauseMicroseconds = 30000;
+// Replaces the normals of the NumPointsInCloud points by estimates from their
+// nearest points and reports the least agreement with the old normals.
+// Refused (with a message) for fewer than 6 points.
+void ReconstructNormalsFromCloud();
+// The neighbour list of point J after the window scan and ShortDistances:
+// farthest first, J itself removed (for tests and benchmarks; needs the
+// coordinate orders of the last reconstruction).
+std::vector<std::int32_t> NeighboursOfCloudPoint(std::int32_t J);
+// Builds the coordinate orders of the current cloud (the first step of the
+// reconstruction).
+void MakeCloudCoordinateOrders();
+// The estimated unit normal at J from a neighbour list as above.
+vector NormalFromNeighbours(std::int32_t J, const std::vector<std::int32_t>& Neighbours);
