@@ -3,28 +3,40 @@
 
 #include <string_view>
 
+#include "dialogs/SmallMonadDialog.h"
 #include "dialogs/UserFormulaDialogs.h"
+#include "formula/ExpBindings.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
 #include "render/SurfaceGrid.h"
 #include "shell/FilmStrips.h"
+#include "shell/CategoryPredicates.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/ObjectDefaults.h"
 #include "shell/StandardDefaults.h"
 #include "surfaces/SineGordonSolutions.h"
 #include "toolbox/Polling.h"
+#include "waves/AnandMonads.h"
 #include "waves/Pseudospectral.h"
+#include "waves/WardSoliton.h"
 #include "waves/WaveDisplays.h"
 #include "waves/WaveProfile.h"
 
-void DoWardMenu2(int32_t, const Str255&) {
-  // Seam: filled by the waves subsystem.
+void DoWardMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  SetDefaults2(theItemCmdID, theItemName);
+  DrawSelectedObject();
 }
 
-void DoAnandWardMenu2(int32_t, const Str255&) {
-  // Seam: filled by the waves subsystem.
+void DoAnandWardMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  SetDefaults2(theItemCmdID, theItemName);
+  if (theItemCmdID == kCmdAnandWardSetMonad)
+    SetSmallMonad();
+  else
+    DrawSelectedObject();
 }
 
 namespace {
@@ -481,12 +493,173 @@ void DoNLS_IVPMenu2(int32_t theItemCmdID) {
   ShowWaveEvolution();
 }
 
-void SetWardSolitonDefaults(int32_t, const Str255&) {
-  // Seam: filled by the waves subsystem.
+void SetWardSolitonDefaults(int32_t theItemCmdID, const Str255& theItemName) {
+  const Str255 name = theItemName;
+  DisposeMyFilmStrip();
+  ResetStandardDefaults();
+  TheSurfaceIsAWardSoliton = true;
+  DrawingMicrosecondDelay = 40000;
+  TheSurfaceType = ParametricType;
+  TheOriginalSurfaceType = ParametricType;
+  MySurfaceIsValid = false;
+  CurvatureArraysAreCreated = false;
+  AnObjectExists = true;
+  WantsGridLines = true;
+  if (MyWardSoliton != nullptr) MyWardSoliton->SetItsDefaults(theItemCmdID);
+  InitializeRangeMorphing();
+  SetGraphicsTitle(name);
 }
 
-void SetAnandWardSurfaceDefaults(int32_t, const Str255&) {
-  // Seam: filled by the waves subsystem.
+namespace {
+
+// One item's texts and values: monad entries that are not "0".
+struct MonadEntry {
+  char matrix;  // 'a' Alpha1, 'g' Gam, 'A' A, 'B' B
+  int row, column;
+  const char* text;
+};
+
+struct AnandRow {
+  int id;
+  std::int32_t factor, nominal;
+  double range;
+  const char* texts[5][3];  // aa .. ee: value, morph start, morph end (nullptr: not set)
+  std::int16_t size;
+  double threshold;
+  MonadEntry data[8];
+};
+
+const AnandRow kAnandRows[] = {
+    {AnandSurface, 6, 30, 5,
+     {{"0.0", "-3.0", "3.0"}, {"0.05", "0.05", "0.05"}, {"1.0", "1.0", "1.0"}, {"1.0", "1.0", "1.0"},
+      {nullptr, nullptr, nullptr}},
+     0, 0, {}},
+    {AnandSurface2, 12, 10, 10,
+     {{"0.0", "-3.0", "3.0"}, {"0.5", "1/2", "1/2"}, {"1", "1.0", "1.0"}, {"3", "3.0", "3.0"}, {"3", "3.0", "3"}},
+     2, 0.0001,
+     {{'a', 1, 1, "8"}, {'a', 2, 2, "8"}, {'a', 2, 1, "2"}, {'g', 1, 2, "1"}, {'A', 1, 1, "2"}, {'A', 2, 2, "2"},
+      {'B', 1, 1, "2"}, {'B', 2, 2, "-2"}}},
+    {AnandSurface3, 12, 18, 3,
+     {{"-3", "-3.0", "3.0"}, {"1.5", "1.5", "1.5"}, {"1/40", "1/40", "1/40"}, {"5", "5", "5.0"}, {"5", "5", "5"}},
+     3, 0.0001,
+     {{'a', 2, 1, "1"}, {'a', 3, 2, "1"}, {'g', 1, 3, "1"}, {'A', 1, 2, "1"}, {'A', 3, 3, "-2"}, {'B', 1, 1, "2"},
+      {'B', 2, 3, "1"}, {0, 0, 0, nullptr}}},
+    {AnandSurface4, 6, 24, 3,
+     {{"0.0", "-3.0", "3.0"}, {"1.5", "1.5", "1.5"}, {"0.05", "0.05", "0.05"}, {"4", "4.0", "4.0"}, {"4", "4.0", "4.0"}},
+     4, 0.001,
+     {{'a', 1, 2, "-1"}, {'a', 3, 4, "1"}, {'g', 1, 3, "1"}, {'g', 2, 4, "1"}, {'A', 1, 1, "1"}, {'A', 2, 4, "2"},
+      {'B', 1, 2, "2"}, {'B', 4, 3, "1"}}},
+};
+
+complex ValueOf(const Str255& text) { return ComplexValueOf(text.ToStdString()); }
+Str255 Text(const char* s) {
+  Str255 t;
+  t.SetBytes(s);
+  return t;
+}
+
+// Every text "0" over the whole capacity, and every value 0.
+void ZeroMonad() {
+  using namespace anand;
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j) {
+      Alpha1_String(i, j) = "0";
+      Gam_String(i, j) = "0";
+      Alpha1(i, j) = ValueOf(Alpha1_String(i, j));
+      Gam(i, j) = ValueOf(Gam_String(i, j));
+    }
+  for (int i = 1; i <= 4; ++i)
+    for (int k = 1; k <= 3; ++k) {
+      A_String(k, i) = "0";
+      B_String(i, k) = "0";
+      A(k, i) = ValueOf(A_String(k, i));
+      B(i, k) = ValueOf(B_String(i, k));
+    }
+}
+
+void SetMonadEntry(const MonadEntry& e) {
+  using namespace anand;
+  switch (e.matrix) {
+    case 'a':
+      Alpha1_String(e.row, e.column) = Text(e.text);
+      Alpha1(e.row, e.column) = ValueOf(Alpha1_String(e.row, e.column));
+      break;
+    case 'g':
+      Gam_String(e.row, e.column) = Text(e.text);
+      Gam(e.row, e.column) = ValueOf(Gam_String(e.row, e.column));
+      break;
+    case 'A':
+      A_String(e.row, e.column) = Text(e.text);
+      A(e.row, e.column) = ValueOf(A_String(e.row, e.column));
+      break;
+    case 'B':
+      B_String(e.row, e.column) = Text(e.text);
+      B(e.row, e.column) = ValueOf(B_String(e.row, e.column));
+      break;
+    default: break;
+  }
+}
+
+void SetAnandTexts(const AnandRow& row) {
+  Str255* values[5] = {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String};
+  Str255* starts[5] = {&AA0_String, &BB0_String, &CC0_String, &DD0_String, &EE0_String};
+  Str255* ends[5] = {&AA1_String, &BB1_String, &CC1_String, &DD1_String, &EE1_String};
+  for (int k = 0; k < 5; ++k)
+    if (row.texts[k][0] != nullptr) *values[k] = Text(row.texts[k][0]);
+  AdjustParametersToExpressions();
+  for (int k = 0; k < 5; ++k) {
+    if (row.texts[k][1] != nullptr) *starts[k] = Text(row.texts[k][1]);
+    if (row.texts[k][2] != nullptr) *ends[k] = Text(row.texts[k][2]);
+  }
+  AdjustMorphingParametersToTheirExpressions();
+}
+
+}  // namespace
+
+void SetAnandWardSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) {
+  const Str255 name = theItemName;
+  DisposeMyFilmStrip();
+  if (theItemCmdID != kCmdAnandWardSetMonad) ResetStandardDefaults();
+  DrawingMicrosecondDelay = 130000;
+  TheSurfaceType = ParametricType;
+  TheOriginalSurfaceType = ParametricType;
+  MySurfaceIsValid = false;
+  AnObjectExists = true;
+  for (const AnandRow& row : kAnandRows) {
+    if (row.id != theItemCmdID) continue;
+    TheSurfaceType = ParametricType;
+    TheOriginalSurfaceType = ParametricType;
+    SetScaling(0.5);
+    ResolutionFactor = row.factor;
+    Nominal_UResolution = Nominal_VResolution = row.nominal;
+    SetUAndVResolutions();
+    TheOrientation = 1;
+    LookTowardsOriginFrom(10, -10, 10);
+    SetAnandTexts(row);
+    MorphingStripLength = 8;
+    UMin = VMin = -row.range;
+    UMax = VMax = row.range;
+    if (row.id == AnandSurface) {
+      TheSurface = AnandSurface;
+    } else {
+      ZeroMonad();
+      for (const MonadEntry& e : row.data)
+        if (e.text != nullptr) SetMonadEntry(e);
+      anand::Nondegen_Size = row.size;
+      const double r = anand::SmallMonadEquation();
+      if (r < row.threshold) {
+        anand::SetupAnand();
+        TheSurface = static_cast<std::int16_t>(row.id);
+      } else {
+        MBBeep();
+        ZeroMonad();
+      }
+    }
+    TheCurrentObjectHasAGoodATO = true;
+    break;
+  }
+  InitializeRangeMorphing();
+  SetGraphicsTitle(name);
 }
 
 void SetWaveDefaults(int32_t, const Str255&) {}

@@ -1,0 +1,5 @@
+// The small monad dialog, which edits the Anand-Ward monad data.
+#pragma once
+
+// Seam: opens nothing until the dialog is built.
+void SetSmallMonad();

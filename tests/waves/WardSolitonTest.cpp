@@ -1,0 +1,184 @@
+// The Ward soliton's values: coefficient functions, vectors, projectors and
+// their differences, energy densities and the height of the surface point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "math/Complex.h"
+#include "math/Complex2D.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "waves/WardSoliton.h"
+
+namespace {
+
+class WardValues : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (ComplexPoly*& p : {std::ref(w.A0), std::ref(w.A1), std::ref(w.A2), std::ref(w.A3)}) p = new ComplexPoly();
+    // The items' default polynomials z, z^3, z^5 and z^2.
+    w.InitializeCoefficientsToZero();
+    w.A0->Coeff[1] = One_C;
+    w.A1->Coeff[3] = One_C;
+    w.A2->Coeff[5] = One_C;
+    w.A3->Coeff[2] = One_C;
+    savedAA = AA;
+    savedScale = EnergyScaleFactor;
+  }
+  void TearDown() override {
+    delete w.A0;
+    delete w.A1;
+    delete w.A2;
+    delete w.A3;
+    AA = savedAA;
+    EnergyScaleFactor = savedScale;
+  }
+  static void ExpectMatrixNear(const ComplexMatrix2D& m, complex a, complex b, complex c, complex d, double tol) {
+    const complex want[2][2] = {{a, b}, {c, d}};
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 2; ++j) {
+        EXPECT_NEAR(m(i, j).Re, want[i - 1][j - 1].Re, tol) << i << "," << j;
+        EXPECT_NEAR(m(i, j).Im, want[i - 1][j - 1].Im, tol) << i << "," << j;
+      }
+  }
+  static void ExpectNear(complex a, complex b, double tol) {
+    EXPECT_NEAR(a.Re, b.Re, tol);
+    EXPECT_NEAR(a.Im, b.Im, tol);
+  }
+  WardSoliton w;
+  double savedAA = 0, savedScale = 0;
+};
+
+// The coefficient functions of the default polynomials, at several points
+// and times, against their closed forms (v = (t - y)/2).
+TEST_F(WardValues, CoefficientFunctionsOfTheDefaultPolynomials) {
+  const complex I{0, 1};
+  for (const complex z : {complex{0, 0}, complex{0.3, -0.7}, complex{-1.2, 0.4}})
+    for (const double t : {0.0, 1.5, -2.0}) {
+      SCOPED_TRACE(testing::Message() << z.Re << "+" << z.Im << "i t " << t);
+      const double v = (t - z.Im) / 2;
+      const complex z2 = z * z, z4 = z2 * z2;
+      ExpectNear(w.C0(z, t), z, 0);
+      ExpectNear(w.C1(z, t), t + z2 * z, 1e-14);
+      ExpectNear(w.C2(z, t), I * v + 3 * t * z2 + z4 * z, 1e-13);
+      ExpectNear(w.C3(z, t), -v + 3 * t * t * z + 3 * v * (I * z2) + 5 * t * z4 + z2, 1e-12);
+    }
+  for (const complex c : {w.C1(Zero_C, 0), w.C2(Zero_C, 0), w.C3(Zero_C, 0)}) ExpectNear(c, Zero_C, 0);
+}
+
+// At z = 0: the first vector, its projector and reflection, and the
+// differences of the projector, which do not depend on t.
+TEST_F(WardValues, FirstVectorAndItsProjectorAtTheOrigin) {
+  const ComplexVector2D v1 = w.V1(Zero_C, 0);
+  ExpectNear(v1.Z1, One_C, 0);
+  ExpectNear(v1.Z2, Zero_C, 0);
+  ExpectMatrixNear(w.ProjectOnV1(Zero_C, 0), One_C, Zero_C, Zero_C, Zero_C, 0);
+  ExpectMatrixNear(w.ReflectionInV1(Zero_C, 0), One_C, Zero_C, Zero_C, complex{-1, 0}, 0);
+  for (const double t : {0.0, 3.0, -7.5}) {
+    SCOPED_TRACE(t);
+    const ComplexMatrix2D px = w.Pi1_X(Zero_C, t), py = w.Pi1_Y(Zero_C, t);
+    ExpectMatrixNear(px, Zero_C, One_C, One_C, Zero_C, 1e-6);
+    ExpectMatrixNear(py, Zero_C, complex{0, -1}, complex{0, 1}, Zero_C, 1e-6);
+    EXPECT_NEAR(ComplexMatrix2DNormSquared(px), 2, 1e-6);
+    EXPECT_NEAR(ComplexMatrix2DNormSquared(py), 2, 1e-6);
+  }
+}
+
+// The pole formulas with the pole at i meet the multiple pole at i: w(i) = z.
+TEST_F(WardValues, PoleAtIMeetsTheMultiplePole) {
+  for (const double t : {0.0, 0.8, -2.5})
+    for (const auto [x, y] : {std::pair{0.0, 0.0}, std::pair{0.4, -0.3}, std::pair{-1.1, 0.9}}) {
+      SCOPED_TRACE(testing::Message() << x << " " << y << " t " << t);
+      const ComplexVector2D u = w.U1(0, 1, x, y, t), v = w.V1(complex{x, y}, t);
+      ExpectNear(u.Z1, v.Z1, 0);
+      ExpectNear(u.Z2, v.Z2, 1e-15);
+      const double e1 = w.EnergyDensity1(complex{x, y}, t);
+      EXPECT_NEAR(w.EnergyDensityU1(0, 1, x, y, t), e1, 1e-6 * (1 + e1));
+      const double e2 = w.EnergyDensity2(complex{x, y}, t);
+      EXPECT_NEAR(w.EnergyDensityXi(0, 1, x, y, t), e2, 1e-5 * (1 + e2));
+    }
+}
+
+// Heights: mm times the density, capped at 6; t is aa.
+TEST_F(WardValues, HeightIsTheScaledDensityCappedAtSix) {
+  w.ItsType = MultiSoliton_I;
+  EnergyScaleFactor = 0.1;
+  AA = 0;
+  w.SolitonNumber = 1;
+  EXPECT_NEAR(w.EnergyDensity1(Zero_C, 0), 16, 1e-5);
+  EXPECT_NEAR(w.ItsXYZ(0, 0).Z, 1.6, 1e-6);
+  w.SolitonNumber = 2;
+  EXPECT_NEAR(w.EnergyDensity2(Zero_C, 0), 32, 1e-4);
+  const vector p = w.ItsXYZ(0, 0);
+  EXPECT_EQ(p.X, 0);
+  EXPECT_EQ(p.Y, 0);
+  EXPECT_NEAR(p.Z, 3.2, 1e-5);
+  EnergyScaleFactor = 1;
+  EXPECT_EQ(w.ItsXYZ(0, 0).Z, 6.0);  // the plateau
+  // aa moves the solitons: the height at a point changes with it.
+  EnergyScaleFactor = 0.1;
+  AA = 0.5;
+  const double later = w.ItsXYZ(0.3, 0.2).Z;
+  AA = 0;
+  EXPECT_GT(std::fabs(later - w.ItsXYZ(0.3, 0.2).Z), 1e-3);
+  // No density: the order outside 1..4, an item outside the table.
+  w.SolitonNumber = 7;
+  EXPECT_EQ(w.ItsXYZ(0.5, -1).Z, 0.0);
+  w.SolitonNumber = 2;
+  w.ItsType = FourSoliton_I_Z_Z_Z;
+  const vector q = w.ItsXYZ(0.5, -1);
+  EXPECT_EQ(q.X, 0.5);
+  EXPECT_EQ(q.Y, -1);
+  EXPECT_EQ(q.Z, 0.0);
+}
+
+// A density that is not a number (the pole at 0 divides by zero) gives the
+// plateau for a positive scale.
+TEST_F(WardValues, NonFiniteDensityGivesThePlateau) {
+  w.ItsType = OneSoliton_Z;
+  w.PoleLocation1 = Zero_C;
+  EnergyScaleFactor = 0.1;
+  AA = 1;
+  EXPECT_FALSE(std::isfinite(w.EnergyDensityU1(0, 0, 0.5, 0.5, 1)));
+  EXPECT_EQ(w.ItsXYZ(0.5, 0.5).Z, 6.0);
+}
+
+// Each item's density at a point: finite and not negative, and the factor
+// 4 B^2 / |mu|^2 = 2 of the pole 1 + i.
+TEST_F(WardValues, EveryItemHasAFiniteDensity) {
+  w.PoleLocation1 = complex{1, 1};
+  w.PoleLocation2 = complex{3, -1};
+  AA = 0.4;
+  EnergyScaleFactor = 0.1;
+  for (int id : {MultiSoliton_I, OneSoliton_Z, TwoSoliton_Z, TwoSoliton_Z1_Z2, ThreeSoliton_I_I_Z,
+                 ThreeSoliton_I_Z_Z, FourSoliton_I_I_I_Z, FourSoliton_I_I_Z_Z, FourSoliton_I_I_Z1_Z2}) {
+    SCOPED_TRACE(id);
+    w.ItsType = static_cast<std::int16_t>(id);
+    w.SolitonNumber = 4;
+    const double h = w.ItsXYZ(0.7, -0.4).Z;
+    EXPECT_TRUE(std::isfinite(h));
+    EXPECT_GE(h, 0.0);
+  }
+  const double sum = ComplexMatrix2DNormSquared(w.PiU1_X(1, 1, 0.7, -0.4, 0.4)) +
+                     ComplexMatrix2DNormSquared(w.PiU1_Y(1, 1, 0.7, -0.4, 0.4)) +
+                     ComplexMatrix2DNormSquared(w.PiU1_T(1, 1, 0.7, -0.4, 0.4));
+  EXPECT_NEAR(w.EnergyDensityU1(1, 1, 0.7, -0.4, 0.4), 2 * sum, 1e-12 * (1 + sum));
+  // The two three-soliton items differ only in their pole.
+  EXPECT_EQ(w.EnergyDensityEIKK(-1, 1, 0.7, -0.4, 0.4), w.EnergyDensityEIIK(-1, 1, 0.7, -0.4, 0.4));
+}
+
+// Eta reads ee, not its EPS argument.
+TEST_F(WardValues, EtaDependsOnEeOnly) {
+  const double saved = EE;
+  EE = 0.5;
+  const ComplexVector2D a = w.Eta(0.3, 0.2, 1, 0.1), b = w.Eta(0.3, 0.2, 1, 7);
+  ExpectNear(a.Z1, b.Z1, 0);
+  ExpectNear(a.Z2, b.Z2, 0);
+  EE = 0.7;
+  const ComplexVector2D c = w.Eta(0.3, 0.2, 1, 0.1);
+  EXPECT_GT(AbsComplex(c.Z2 - a.Z2) + AbsComplex(c.Z1 - a.Z1), 1e-6);
+  EE = saved;
+}
+
+}  // namespace
