@@ -46,6 +46,18 @@ bool HaveArrays() { return JuliaSet != nullptr && NextIterationOfJuliaSet != nul
 FractalCurve& Curve() { return *JuliaSet; }
 FractalCurve& Next() { return *NextIterationOfJuliaSet; }
 
+// Numbered access to the points of an array without the index checks of the
+// array type: the steps keep their indices within 1 .. 65000 themselves, and
+// they touch every point many times per generation.
+template <typename T>
+struct Points {
+  T* first;
+  T& operator[](std::int32_t k) const { return first[k - 1]; }
+};
+Points<complex> CurvePoints() { return {JuliaSet->begin()}; }
+Points<complex> NextPoints() { return {NextIterationOfJuliaSet->begin()}; }
+Points<bool> ClosePoints() { return {IsClose->begin()}; }
+
 // The pen follows the first half of a new curve when JoinLineFlag is set.
 void JoinMoveTo(bool flag, complex z) {
   if (flag && XGPort != nullptr) MoveToComplexNumber(z);
@@ -509,8 +521,8 @@ void SlowJuliaSetAlgorithm(bool JoinLineFlag) {
   const std::int32_t N = TResolution;
   if (N < 2 || 2 * N - 1 > MaxFractalCurveRes) return;
   ChooseDendrite(false);
-  FractalCurve& J = Curve();
-  FractalCurve& X = Next();
+  const Points<complex> J = CurvePoints();
+  const Points<complex> X = NextPoints();
   const complex q = SecondFixedPoint;
   complex z = TheSquareRootNearer(FirstFixedPoint, J[1] + Cee());
   JoinMoveTo(JoinLineFlag, z);
@@ -555,8 +567,8 @@ void IterateJuliaSetAlgorithm(bool JoinLineFlag) {
   EmergencyPruneJuliaSet();
   const std::int32_t N = TResolution;
   if (N < 2 || 2 * N - 1 > MaxFractalCurveRes) return;
-  FractalCurve& J = Curve();
-  FractalCurve& X = Next();
+  const Points<complex> J = CurvePoints();
+  const Points<complex> X = NextPoints();
   const complex p = FirstFixedPoint;
   complex z = TheSquareRootNearer(p, J[1] + Cee());
   if (XGPort != nullptr) {
@@ -608,8 +620,8 @@ void IterateJuliaSetAlgorithm(bool JoinLineFlag) {
 void FindCloseConsecutivePairs() {
   if (!HaveArrays()) return;
   const std::int32_t n = std::clamp<std::int32_t>(TResolution, 0, MaxFractalCurveRes);
-  FractalCurve& J = Curve();
-  BooleanFractalArray& close = *IsClose;
+  const Points<complex> J = CurvePoints();
+  const Points<bool> close = ClosePoints();
   for (std::int32_t k = 1; k <= n; ++k) close[k] = false;
   const complex c = Cee();
   const bool CCCFlag = AbsSquare(c - complex{1.25, 0.0}) < 0.125 || c.Re > 1.3515625;
@@ -636,12 +648,12 @@ void PruneJuliaSet(double Multiplyer, std::int16_t N) {
   Tolerance = Multiplyer * Tolerance;
   FindCloseConsecutivePairs();
   Tolerance = Tolerance / Multiplyer;
-  FractalCurve& J = Curve();
-  FractalCurve& X = Next();
+  const Points<complex> J = CurvePoints();
+  const Points<complex> X = NextPoints();
   for (std::int32_t k = 1; k <= TResolution; ++k) X[k] = J[k];
   std::int32_t JCount = 0;
   for (std::int32_t k = 1; k <= (TResolution - 1) / 2; ++k)
-    if (k % N != 0 || !(*IsClose)[k]) J[++JCount] = X[k];
+    if (k % N != 0 || !ClosePoints()[k]) J[++JCount] = X[k];
   TResolution = 2 * JCount + 1;
   for (std::int32_t k = 1; k <= JCount; ++k) J[JCount + k] = -J[k];
   J[TResolution] = J[1];

@@ -16,6 +16,8 @@
 #include "complexplane/FractalDrawing.h"
 #include "complexplane/JuliaSets.h"
 #include "complexplane/Mandelbrot.h"
+#include "files/Animation.h"
+#include "shell/FilmStrips.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -28,6 +30,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
+#include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -38,9 +41,10 @@ gui::Colour Packed(const RGBColor& c) {
          static_cast<gui::Colour>(c.Blue >> 8);
 }
 
-// A clock that runs 100 ms per read: pauses and time-outs pass quickly.
+// A clock that runs 200 ms (12 ticks) per read: pauses, blinks and time-outs
+// pass quickly.
 std::uint64_t gNow = 0;
-std::uint64_t FastClock() { return gNow += 100000; }
+std::uint64_t FastClock() { return gNow += 200000; }
 
 // The scripted pointer stays on one window pixel. From its n-th reading on,
 // the button is down for a number of readings of the button state (a click);
@@ -64,7 +68,23 @@ void ScriptedPointer(Point& where) {
   }
   where = gPointer;
 }
+// Modifiers held besides; Shift for a few readings once a morph's frames are
+// recorded, so that its playback stops at once (and the redraw after it
+// blinks its markers as usual).
+std::uint32_t gExtraModifiers = 0;
+int gFrames = 0;
+bool gShiftAfterRecording = false;
+int gShiftReads = 0;
 std::uint32_t ScriptedButton() {
+  if (gShiftAfterRecording && gFrames >= 3 && !AnimationInProgress) {
+    gShiftAfterRecording = false;
+    gShiftReads = 5;
+  }
+  if (gShiftReads > 0) {
+    --gShiftReads;
+    return kMBShiftModifier;
+  }
+  if (gExtraModifiers != 0) return gExtraModifiers;
   if (!gClicked || gDownReads <= 0) return 0;
   --gDownReads;
   return kMBButtonModifier;
@@ -101,6 +121,7 @@ class JuliaMandelbrotView : public MenuChoiceTest {
     gClickAtRead = clickAt;
     gPressAtRead = pressAt;
     gClicked = false;
+    gExtraModifiers = 0;
     SetPointerSourceForTesting(&ScriptedPointer);
     SetModifierSourceForTesting(&ScriptedButton);
     RereadPolledInput();
@@ -333,6 +354,178 @@ TEST_F(JuliaMandelbrotView, AForwardOrbitOnTheEscapeCircleDoesNotEscape) {
   AGlobalPoint2D = Point2D{-7.0, -7.0};
   IterateForward(Point2D{2.001, 0.0});
   EXPECT_EQ(AGlobalPoint2D.X, -7.0) << "no step was taken";
+}
+
+
+TEST_F(JuliaMandelbrotView, AClickWithoutMovingRecentresAtThePointUnderThePointer) {
+  ChooseWithDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
+  MandelbrotZoomLevel = 3;
+  MandelbrotSetIsSaved = false;
+  DrawSelectedObject();
+  ASSERT_EQ(Graphic_Scale, 440);
+  // 44 pixels right and 22 up of the origin, which shows (1, 0).
+  ScriptPointer(OX + 44, OY - 22, 2);
+  FindNewScreenCenter();
+  EXPECT_DOUBLE_EQ(MandelbrotScreenCenterPoint2D.X, 1.1);
+  EXPECT_DOUBLE_EQ(MandelbrotScreenCenterPoint2D.Y, 0.05);
+  EXPECT_EQ(MandelbrotZoomLevel, 3);
+  EXPECT_EQ(Graphic_Scale, 440);
+  EXPECT_TRUE(MandelbrotSetIsSaved) << "drawn anew and saved";
+  EXPECT_EQ(Saved_MandelbrotCenter2D, MandelbrotScreenCenterPoint2D);
+  // The new origin pixel shows the new centre: c = 1.1 + 0.05i lies in the
+  // disc about 1.
+  EXPECT_EQ(BufferPane().At(OX + 3, OY - 3), Packed(GrayColors[12]));
+
+  // Recentring at c.
+  CC = -0.5;
+  DD = 0.25;
+  RecenterScreenAtCCPlusIDD();
+  EXPECT_EQ(MandelbrotScreenCenterPoint2D, (Point2D{-0.5, 0.25}));
+  EXPECT_EQ(Saved_MandelbrotCenter2D, (Point2D{-0.5, 0.25}));
+}
+
+TEST_F(JuliaMandelbrotView, TheCrossAtCIsPartOfTheSavedPicture) {
+  ChooseWithDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
+  const gui::Snapshot plain = BufferPane();
+  CC = 0.3;
+  DD = 0.3;
+  NavigatingMandelbrotSet = true;
+  MandelbrotSetIsSaved = false;
+  DrawSelectedObject();
+  const gui::Snapshot crossed = BufferPane();
+  const int h = ColumnOfC(0.3), v = RowOfC(0.3);
+  EXPECT_NE(crossed.At(h + 5, v), plain.At(h + 5, v)) << "an exclusive-or cross of half size 7";
+  EXPECT_EQ(crossed.At(h + 20, v), plain.At(h + 20, v));
+  EXPECT_LT(CountDiffering(crossed, plain), 40);
+  DrawSelectedObject();
+  EXPECT_EQ(CountDiffering(WindowPane(), crossed), 0) << "the saved picture keeps the cross";
+}
+
+TEST_F(JuliaMandelbrotView, WithShiftHeldTheStabilityRegionsOfTheExponentialSeriesAreDrawn) {
+  ChooseWithDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
+  ScriptPointer(5, 5, 1 << 30);
+  gExtraModifiers = kMBShiftModifier;
+  MandelbrotSetIsSaved = false;
+  DrawSelectedObject();
+  gExtraModifiers = 0;
+  EXPECT_EQ(Graphic_Scale, 70);
+  EXPECT_EQ(MandelbrotScreenCenterPoint2D, (Point2D{0.0, 0.0}));
+  const gui::Snapshot pane = BufferPane();
+  auto at = [&](double x, double y) { return pane.At(R(x), D(y) + 0); };
+  // |1 + c| <= 1: black; only the third partial sum small: grey 6; none: white.
+  EXPECT_EQ(at(-0.5, 0.3), gui::kBlack);
+  EXPECT_EQ(at(-2.5, 0.02), Packed(GrayColors[6]));
+  EXPECT_EQ(at(0.5, 0.3), gui::kWhite);
+  EXPECT_EQ(at(-2.0, 1.8), Packed(GrayColors[1])) << "the fourth partial sum reaches farther up";
+}
+
+TEST_F(JuliaMandelbrotView, BackwardIterationsOfAPickedPoint) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  GG = 6;
+  // The quick preview draws the last generation into the window only and
+  // leaves the flags and the update buffer alone.
+  const gui::Snapshot buffer = BufferPane();
+  WantsToSeeMorePeriodicPoints = true;
+  SetGWorldOnScreenWorld();
+  IterateBackward(Point2D{0.3, 0.1}, true);
+  EXPECT_FALSE(BackwardIterating);
+  EXPECT_TRUE(WantsToSeeFixedPointsAndPeriod2And3Points);
+  EXPECT_TRUE(WantsToSeeMorePeriodicPoints);
+  EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0);
+  const gui::Snapshot window = WindowPane();
+  long grey = 0;
+  for (int y = 0; y < window.Height(); ++y)
+    for (int x = 0; x < window.Width(); ++x) grey += window.At(x, y) == Packed(MyGray);
+  EXPECT_GT(grey, 500) << "the 16,384 preimages of the last generation";
+
+  // The slow variant ends in the construction over its generations.
+  WantsToSeeMorePeriodicPoints = false;
+  SavedJulia_GG = 6;
+  IterateBackward(Point2D{0.3, 0.1}, false);
+  EXPECT_FALSE(BackwardIterating);
+  EXPECT_TRUE(WantsToSeeFixedPointsAndPeriod2And3Points);
+  EXPECT_FALSE(WantsToSeeMorePeriodicPoints);
+  ASSERT_NE(JuliaSet, nullptr);
+  const gui::Snapshot after = BufferPane();
+  EXPECT_EQ(after.At(R(FirstFixedPoint.Re), D(FirstFixedPoint.Im)), Packed(MyYellow));
+  EXPECT_GE(after.DistinctColours(), 10);
+}
+
+TEST_F(JuliaMandelbrotView, MarkersOffOnlyBringBackThePictureWithoutMarkers) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const int h = R(FirstFixedPoint.Re), v = D(FirstFixedPoint.Im);
+  ASSERT_EQ(BufferPane().At(h, v), Packed(MyYellow));
+  WantsToSeeFixedPointsAndPeriod2And3Points = false;
+  WantsToSeeMorePeriodicPoints = false;
+  MarkPeriodicPoints();
+  const gui::Snapshot bare = BufferPane();
+  EXPECT_NE(bare.At(h, v), Packed(MyYellow));
+  EXPECT_EQ(CountDiffering(WindowPane(), bare), 0);
+  // Period 4 and 5 markers on their own: cyan.
+  WantsToSeeMorePeriodicPoints = true;
+  MarkPeriodicPoints();
+  const gui::Snapshot more = BufferPane();
+  EXPECT_GT(CountDiffering(more, bare), 100);
+  const complex z = Period5OrbitsOnJulia[1][1];
+  int cyan = 0;
+  for (int y = D(z.Im) - 7; y <= D(z.Im) + 7; ++y)
+    for (int x = R(z.Re) - 7; x <= R(z.Re) + 7; ++x) cyan += more.At(x, y) == Packed(MyCyan);
+  EXPECT_GT(cyan, 5) << "a star about a point of period 5";
+
+}
+
+TEST_F(JuliaMandelbrotView, SwitchingViewsKeepsEachViewsOwnSettings) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const std::int32_t juliaScale = Graphic_Scale;
+  SwitchToMandelbrot();
+  EXPECT_EQ(TheFractal, kCmdFractalsMandelbrotSet);
+  EXPECT_EQ(FF, 70.0);
+  EXPECT_EQ(TheBackground, WhiteBackground);
+  EXPECT_EQ(GraphicsWindowTitle, Str255("Mandelbrot Set"));
+  OX = 123;
+  EE = 9;
+  SwitchBackToJulia();
+  EXPECT_EQ(TheFractal, kCmdFractalsJuliaSetOfZ2_C);
+  EXPECT_EQ(Graphic_Scale, juliaScale);
+  EXPECT_EQ(TheBackground, BlackBackground);
+  EXPECT_EQ(FF, 5000.0);
+  EXPECT_EQ(EE, 1.0);
+  EXPECT_EQ(GG, 30.0);
+  EXPECT_EQ(SavedOX, 123) << "the Mandelbrot origin is kept for the next switch";
+  EXPECT_EQ(Title(), "Julia Set of  z^2 - c");
+}
+
+TEST_F(JuliaMandelbrotView, AMorphOfCRecordsFramesThatChange) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  gFrames = 0;
+  SetAnimationFrameObserverForTesting([](std::int16_t) { ++gFrames; });
+  MorphingStripLength = 3;
+  AA0 = AA1 = AA;
+  BB0 = BB1 = BB;
+  CC0 = 0.1;
+  DD0 = 0.6;
+  CC1 = 0.9;
+  DD1 = 0.1;
+  EE0 = EE1 = EE;
+  FF0 = FF1 = FF;
+  GG = GG0 = GG1 = 6;
+  HH0 = HH1 = 0;
+  ScriptPointer(5, 5, 1 << 30);
+  gShiftAfterRecording = true;
+  Choose(kCmdAnimateMorph, "Morph");
+  gShiftAfterRecording = false;
+  SetAnimationFrameObserverForTesting(nullptr);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(gFrames, 3);
+  auto frame = [](int i) {
+    return gui::Grab(reinterpret_cast<GdkDrawable*>((*MyFilmStrip)[i]->foPixmap), 0, 0, ScreenWidth, ScreenHeight);
+  };
+  EXPECT_GT(CountDiffering(frame(1), frame(3)), 1000);
+  EXPECT_GT(CountDiffering(frame(1), frame(2)), 1000);
 }
 
 }  // namespace
