@@ -17,6 +17,7 @@
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/StatusMessages.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Memory.h"
 #include "toolbox/NumberText.h"
@@ -463,11 +464,14 @@ void BlinkOrbit(complex Z, const std::string& Message) {
   XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize + 2), static_cast<std::int16_t>(DotSize + 2));
   XGPort->XSetPenMode(10);
   complex z = Z;
-  // A queued click ends the blinking as a held button does; it is taken.
+  // A queued click ends the blinking as a held button does; it is taken,
+  // with its release and the double-click events that follow a quick one.
   const auto stop = [] {
     RereadPolledInput();
     if (MBMouseDownPending()) {
       MBMouseClicked();
+      for (int type = EventQueueHeadType(); type == 5 || type == 6 || type == 7; type = EventQueueHeadType())
+        EventQueueTakeHead();
       return true;
     }
     return MBButton() || EscapeIsPressed();
