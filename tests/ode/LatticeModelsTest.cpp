@@ -3,6 +3,8 @@
 // continuation, the normal-mode energies and graphs, and node counts outside
 // the arrays. Evolutions run in the program's window under the virtual X
 // server and are ended by the frame observer after a set number of frames.
+#include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,9 +21,11 @@
 #include "ode/LatticeModels.h"
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/SharedArrays.h"
 #include "support/GuiFixture.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/Memory.h"
 
 #include "../shell/PictureKeeper.h"
@@ -548,9 +552,62 @@ TEST_F(LatticeEvolution, EveryPictureDrawsAndTheStereoSwitchFollowsTheType) {
     if (r.background >= 0) EXPECT_EQ(TheBackground, r.background) << r.display;
     const gui::Snapshot pane = gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + 20,
                                          ScreenWidth, ScreenHeight - 60);
-    EXPECT_GE(pane.DistinctColours(), r.display == TransverseDisplay ? 3 : 2) << r.display;
+    // Beads run twice round the colour circle; the 3-D pictures are two eyes.
+    const bool beads = r.display == LongitudinalDisplay || r.display == CircularDisplay;
+    EXPECT_GE(pane.DistinctColours(), beads ? 12 : r.display == TransverseDisplay ? 3 : 2) << r.display;
     EXPECT_FALSE(pane.BoundsOfDifferent(pane.At(2, 2)).Empty()) << r.display;
   }
+}
+
+TEST_F(LatticeEvolution, StepsAreCountedButNoEnergyIsRecordedWhenTheDisplayIsOffOrUndefined) {
+  StepSize = 0.1;
+  struct Row {
+    std::int16_t type;
+    bool wanted;
+  };
+  for (const Row& r : {Row{FermiPastaUlamLatticeType, false}, Row{DiscreteSineGordonType, true},
+                       Row{TacomaNarrowsBridgeType, true}, Row{DiscreteKleinGordonType, true}}) {
+    FermiPastaUlam(32, ZeroLatticeBC, 0.5);
+    TheLatticeType = r.type;
+    WantsNormalModeEnergyDisplay = r.wanted;
+    CreateInitialLatticePulse();
+    MyFPUGraphData[1][1] = -7.0;
+    EXPECT_EQ(Run(150), 150);
+    EXPECT_EQ(StepCount, 150) << r.type;
+    EXPECT_EQ(MyFPUGraphData[1][1], -7.0) << r.type;
+    EXPECT_EQ(AverageTotalEnergyOfMode[1][1], 0.0) << r.type;
+  }
+}
+
+TEST_F(LatticeEvolution, TabShowsTheExactLinearSolutionOfTheSinusoidalStart) {
+  StepSize = 0.1;
+  FermiPastaUlam(32, ZeroLatticeBC, 1.0);
+  LatticeDisplayType = TransverseDisplay;
+  CreateInitialLatticePulse();
+  auto inkOffTheAxis = [] {
+    const gui::Snapshot w = gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth,
+                                      ScreenHeight);
+    long n = 0;
+    for (int y = 0; y < w.Height(); ++y) {
+      const double height = std::fabs(DInv(static_cast<std::int16_t>(y)));
+      for (int x = R(-0.1); x < R(0.1); ++x) n += height > 0.5 && height < 2 && w.At(x, y) == gui::kBlack;
+    }
+    return n;
+  };
+  // A chain at rest: flat, unless Tab is held, when the linear solution of
+  // mode 1 (amplitude sqrt 2) is drawn instead.
+  Rest(32);
+  EXPECT_EQ(Run(10), 10);
+  EXPECT_EQ(inkOffTheAxis(), 0);
+  Rest(32);
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Tab, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  EXPECT_EQ(Run(10), 10);
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  RereadPolledInput();
+  EXPECT_GT(inkOffTheAxis(), 0);
 }
 
 }  // namespace
