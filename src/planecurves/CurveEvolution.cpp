@@ -144,6 +144,22 @@ bool PlotLightRays() {
   return Aborted;
 }
 
+void ShowOneWaveFrontFrame(std::int32_t k, bool ShowFocal) {
+  CheckForSlowMotionRendering(20000);
+  EvolvePlaneCurveWaveFrontOneStep();
+  SetGWorldUpdateWorld();
+  StandardColours();
+  CopyFirstOffscreenWorldToUpdateBits();
+  JustDrawMyPlaneCurve();
+  if (k % 15 == 0 && ShowFocal) {
+    SetGWorldFirstOffscreenWorld();
+    JustDrawMyPlaneCurve();
+  }
+  SetGWorldOnScreenWorld();
+  StandardColours();
+  CopyUpdateBitsToScreen();
+}
+
 void ShowWaveFrontEvolutionOfMyPlaneCurve(bool TimeToStop) {
   const bool ShowFocal = OptionIsPressed();
   TimeToStop = false;
@@ -162,19 +178,7 @@ void ShowWaveFrontEvolutionOfMyPlaneCurve(bool TimeToStop) {
   if (ShowFocal && !TimeToStop) TimeToStop = PlotLightRays();
   HideTheCursor();
   while (!TimeToStop) {
-    CheckForSlowMotionRendering(20000);
-    EvolvePlaneCurveWaveFrontOneStep();
-    SetGWorldUpdateWorld();
-    StandardColours();
-    CopyFirstOffscreenWorldToUpdateBits();
-    JustDrawMyPlaneCurve();
-    if (k % 15 == 0 && ShowFocal) {
-      SetGWorldFirstOffscreenWorld();
-      JustDrawMyPlaneCurve();
-    }
-    SetGWorldOnScreenWorld();
-    StandardColours();
-    CopyUpdateBitsToScreen();
+    ShowOneWaveFrontFrame(k, ShowFocal);
     if (gFrameObserver != nullptr) gFrameObserver(k);
     IfSpaceBarIsPressedThenFreezeAction();
     if (UserWantsAbort()) {

@@ -40,6 +40,11 @@ void PlotFocalSet();
 // A red ray from each sample to its centre of curvature, at most 8192 pixels
 // long, one tick apart; true when the user aborted.
 bool PlotLightRays();
+// One frame k of the animation: the front moves one step and is drawn over
+// the background (the first off-screen world) in the update buffer, which
+// then goes to the window; with ShowFocal every fifteenth front is drawn into
+// the background as well.
+void ShowOneWaveFrontFrame(std::int32_t k, bool ShowFocal);
 // "Show Parallel Curves": the wave fronts move until the user aborts. With
 // Option held at the start every fifteenth front, the focal set and the light
 // rays stay in the picture. An abort during the light rays ends the command

@@ -121,7 +121,7 @@ std::int16_t PreviousIndex(std::int16_t i) {
 bool PlaneCurveIsClosed() {
   const PlaneCurve& c = *MyPlaneCurve;
   const Point2D& first = c[1];
-  const Point2D& last = c[static_cast<int>(TResolution)];
+  const Point2D& last = c[std::clamp<int>(TResolution, 1, MaxCurveRes)];
   return std::fabs(first.X - last.X) + std::fabs(first.Y - last.Y) < 0.005;
 }
 

@@ -34,7 +34,8 @@ void CreatePlaneCurveArray(std::int16_t tRes, PlaneCurvePtr aPlaneCurve);
 std::int16_t NextIndex(std::int16_t i);
 // i - 1 when i > 1, else TResolution - 1.
 std::int16_t PreviousIndex(std::int16_t i);
-// The first and the last sample of MyPlaneCurve lie within 0.005 (|dx| + |dy|).
+// The first and the last sample of MyPlaneCurve lie within 0.005 (|dx| + |dy|);
+// the last is read at TResolution held to the size of the array.
 bool PlaneCurveIsClosed();
 
 // (XYCoord(t + h) - XYCoord(t - h)) * 32768 with h = 2^-16.

@@ -251,6 +251,54 @@ TEST_F(Fronts, TheFocalSetLiftsThePenAcrossJumpsAndNoPenCoordinateIsNonFinite) {
   }
 }
 
+// The curvature flow moves the samples along kappa N and scales the curve so
+// that the enclosed area stays.
+TEST_F(Fronts, ACurvatureFlowStepKeepsTheEnclosedArea) {
+  ThePlaneCurve = Ellipse;
+  AA = 3;
+  BB = 2;
+  Sample(0, 2 * PI, 201);
+  StepSize = 0.05;
+  const double before = AreaEnclosedByPolygonalPlaneCurve();
+  EXPECT_NEAR(before, PI * 3 * 2, 0.01);
+  const Point2D tip = (*MyPlaneCurve)[1];
+  EvolvePlaneCurveOneStep();
+  EXPECT_NEAR(AreaEnclosedByPolygonalPlaneCurve(), before, 1e-9 * before);
+  // The flattest parts move out, the tips in: the ellipse grows rounder.
+  EXPECT_LT((*MyPlaneCurve)[1].X, tip.X - 0.01);
+  EXPECT_GT((*MyPlaneCurve)[51].Y, 2.0 + 0.005);
+}
+
+// A resolution above the size of the shared arrays (no reader lets one in,
+// but the global can hold it) is held at that size by every loop here and
+// never written back.
+TEST_F(Fronts, AResolutionAboveTheArraysIsHeldAtTheirSize) {
+  Graphic_Scale = 20;
+  ThePlaneCurve = Circle;
+  AA = 1;
+  Sample(0, 2 * PI, MaxCurveRes);
+  TResolution = 5000;
+  StepSize = 0.01;
+  EXPECT_EQ(HeldTResolution(), MaxCurveRes);
+  GetPlaneCurveNormalField();
+  CreateCurvatureField();
+  EvolvePlaneCurveWaveFrontOneStep();
+  EXPECT_NEAR(Norm2D((*MyPlaneCurve)[MaxCurveRes]), 0.99, 1e-9);
+  EXPECT_NEAR(AreaEnclosedByPolygonalPlaneCurve(), PI * 0.99 * 0.99, 1e-4);
+  Record();
+  PlotFocalSet();
+  EXPECT_FALSE(PlotLightRays());
+  WantsGeneralizedCycloids = true;
+  HH = 0.25;
+  II = 1;
+  GG = 0;
+  EXPECT_TRUE(PrepareGeneralizedCycloid());
+  EXPECT_TRUE(PlaneCurveIsClosed());
+  EXPECT_NEAR(ArcLength, 2 * PI, 1e-5);
+  DrawGeneralizedCycloidNextPart(static_cast<std::int16_t>(MaxCurveRes));
+  EXPECT_EQ(TResolution, 5000);
+}
+
 // ---- The wave-front animation ----
 
 TEST_F(Fronts, TheFrontsMoveFrameByFrameUntilEscapeAndTheWindowStaysResponsive) {
