@@ -24,3 +24,11 @@ void SetUserConformalMap() {
 void SetUserLatticeForceLaws() {
   // Seam: filled by the dialogs work (the user lattice force-law dialog).
 }
+
+void SetUserMagneticODE() {
+  // Seam: filled by the dialogs work (the user magnetic field dialog).
+}
+
+void SetUserCentralForceLaw() {
+  // Seam: filled by the dialogs work (the user central force dialog).
+}

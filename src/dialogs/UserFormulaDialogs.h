@@ -23,3 +23,8 @@ void SetUserConformalMap();
 // external and internal force laws of the user lattice model, with Create
 // and Default); until then it opens nothing.
 void SetUserLatticeForceLaws();
+// Seams: the dialogs work opens the dialog of the three field formulas of the
+// user magnetic field, and the force-law dialog of the user central force
+// (a formula in r); until then they open nothing.
+void SetUserMagneticODE();
+void SetUserCentralForceLaw();

@@ -1,9 +1,11 @@
 // Menu handlers of the ODE categories and their presets.
 #include "ode/ODEMenus.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "dialogs/UserFormulaDialogs.h"
+#include "files/Animation.h"
 #include "formula/ExpBindings.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
@@ -13,13 +15,20 @@
 #include "ode/ODEOrbitServices.h"
 #include "ode/ODEReadouts.h"
 #include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
+#include "render/Projection.h"
+#include "shell/AnimateMenu.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/MenuLayer.h"
+#include "shell/MouseTools.h"
 #include "shell/ODEControls.h"
 #include "shell/ODEControlsHandling.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/StandardDefaults.h"
 #include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -774,8 +783,75 @@ void DoODE3D2ndOrderMenu2(int32_t id, const Str255& name) {
   }
 }
 
-void DoCentralForceMenu2(int32_t, const Str255&) {
-  // Seam: filled by the central-force work.
+void DoCentralForceMenu2(int32_t id, const Str255& name) {
+  TheCurrentObjectName = name;
+  auto Boilerplate = [&] {
+    ResetStandardDefaults();
+    DrawingMicrosecondDelay = 1500;
+    AnObjectExists = true;
+    LookTowardsOriginFrom(0, 0, 10);
+    NewFocalLength(10);
+    Dot_Spacing = 0.025;
+    Mass = 1;
+    XInitial = 0.5;
+    YInitial = 0.5;
+    XDotInitial = -1.25;
+    YDotInitial = 2;
+    StepSize = 0.005;
+    SetScaling(0.7);
+    if (id != UserCentralForce) SetWindowTitleToItemName(name);
+    Times(10);
+  };
+  auto DrawForce = [&] {
+    UpdateParameterReferences();
+    TheCentralForce = static_cast<std::int16_t>(id);
+    AnObjectExists = true;
+    DrawTheOrbit();
+  };
+  switch (id) {
+    case Coulomb:
+    case Hookes:
+      Boilerplate();
+      Param(AA, AA0, AA1, 2.5, 2, 3);
+      DrawForce();
+      break;
+    case PowerLaw:
+      Boilerplate();
+      Param(AA, AA0, AA1, 2.5, 2.5, 2.5);
+      Param(BB, BB0, BB1, -2.01, -1.95, -2.05);
+      HH = 0.005;
+      DrawForce();
+      break;
+    case Yukawa:
+      Boilerplate();
+      Param(AA, AA0, AA1, 2.5, 2.5, 2.5);
+      Param(BB, BB0, BB1, 0.25, 0.2, 0.3);
+      DrawForce();
+      break;
+    case Higgs:
+      Boilerplate();
+      XInitial = 1;
+      YInitial = 1;
+      XDotInitial = -0.2;
+      YDotInitial = 0.2;
+      Param(AA, AA0, AA1, 2, 1.5, 2.5);
+      Param(CC, CC0, CC1, 2, 2, 2);
+      Times(60);
+      DrawForce();
+      break;
+    case UserCentralForce:
+      if (TheCentralForce != UserCentralForce) {
+        Boilerplate();
+        AA = 1.5;
+        UserXString = "-aa*r^2";
+        UpdateParameterReferences();
+        AnObjectExists = true;
+        TheCentralForce = UserCentralForce;
+      }
+      SetUserCentralForceLaw();
+      break;
+    default: break;  // the separator
+  }
 }
 
 void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
@@ -896,16 +972,349 @@ void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   }
 }
 
-void DoMagneticFieldMenu2(int32_t, const Str255&) {
-  // Seam: filled by the charged-particle work.
+void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
+  TheCurrentObjectName = name;
+  FilmStripCreated = false;
+  DisplayCleanGraphicsPanePlusODEPane();
+  auto Boilerplate = [&] {
+    ResetStandardDefaults();
+    std::int16_t digit = 0;
+    if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
+    DirectionField3DNumberOfPlanes = 8;
+    DirectionField3DScale = 0.3;
+    VisibleAxes = true;
+    AnObjectExists = true;
+    TheProjection = Perspective;
+    LookTowardsOriginFrom(10, -10, 10);
+    SetStripLength(24);
+    if (id != UserMagneticODE) SetWindowTitleToItemName(name);
+    StepSize = 0.05;
+    Times(20);
+    DrawingMicrosecondDelay = 100;
+    EraseGraphicsAndODEPanes();
+    WantsCurrentValues = true;
+  };
+  auto Postlude = [] {
+    xGWindow* g = XGraphicsWindow;
+    if (WantsCurrentValues) {
+      if (XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Hide();
+      if (g != nullptr) {
+        g->Select();
+        g->DoActivate(true);
+      }
+      ErasePositionAndVelocityData();
+    }
+    SetGWorldOnScreenWorld();
+    if (g != nullptr) {
+      g->EraseODEPane();
+      g->DrawODEPaneAxes();
+    }
+    Current_Time = InitialTime;
+    DrawTheOrbit();
+    if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Show();
+  };
+  auto initial = [](double x, double y, double z, double xDot, double yDot, double zDot) {
+    Initial2(x, xDot, y, yDot);
+    ZInitial = z;
+    ZDotInitial = zDot;
+  };
+  const double root2 = std::sqrt(2.0);
+  switch (id) {
+    case ConstantMagneticField:
+      Boilerplate();
+      DirectionField3DScale = 0.2;
+      WantsAnaglyphStereo = true;
+      LookTowardsOriginFrom(15, -4, 15);
+      EyeSeparation = 1.6;
+      NewFocalLength(21);
+      DrawingMicrosecondDelay = 2000;
+      SetScaling(1);
+      Param(AA, AA0, AA1, 1, 1, 0);
+      Param(BB, BB0, BB1, 1, 1, 1);
+      Param(CC, CC0, CC1, 0, 0, 1);
+      UpdateParameterReferences();
+      initial(-2, -2, 0, 0.2, 0.2, -0.5);
+      StepSize = 0.05;
+      Span(25);
+      TheODE = ConstantMagneticField;
+      if (WantsAnaglyphStereo) ShowDirectionField3D();
+      Postlude();
+      break;
+    case CurrentInStraightWire:
+      Boilerplate();
+      DirectionField3DScale = 0.4;
+      WantsAnaglyphStereo = true;
+      SetScaling(0.65);
+      DrawingMicrosecondDelay = 2000;
+      Param(AA, AA0, AA1, 1, 1, 0);
+      Param(BB, BB0, BB1, 0, 0, 1);
+      Param(CC, CC0, CC1, 0, 0, 0);
+      Param(DD, DD0, DD1, 1, 1, 1);
+      UpdateParameterReferences();
+      initial(1, 1, 0, 0, 0.3, 0);
+      StepSize = 0.05;
+      Span(45);
+      TheODE = CurrentInStraightWire;
+      Postlude();
+      break;
+    case ToroidalMagneticField:
+      Boilerplate();
+      EyeSeparation = 1;
+      SetScaling(2);
+      Param(AA, AA0, AA1, 0, 0, 0);
+      Param(BB, BB0, BB1, 0, 0, root2);
+      Param(CC, CC0, CC1, root2, root2, 0);
+      UpdateParameterReferences();
+      LookTowardsOriginFrom(11.6, -8.1, 10);
+      initial(0.5, 0.5, -0.5, 0, -0.15, 0);
+      StepSize = 0.0015;
+      Dot_Spacing = 0.02;
+      Span(300);
+      WantsDirectionFields = true;
+      WantsAnaglyphStereo = true;
+      TheODE = ToroidalMagneticField;
+      Postlude();
+      break;
+    case MagneticDipole:
+      Boilerplate();
+      EyeSeparation = 1;
+      SetScaling(2);
+      WantsDirectionFields = false;
+      WantsAnaglyphStereo = true;
+      Param(AA, AA0, AA1, 0, 0, 0);
+      Param(BB, BB0, BB1, 0, 0, root2);
+      Param(CC, CC0, CC1, root2, root2, 0);
+      UpdateParameterReferences();
+      LookTowardsOriginFrom(11.6, -8.1, 10);
+      initial(-0.7, -0.7, 0, 0, 0, -0.2);
+      StepSize = 0.0015;
+      Dot_Spacing = 0.02;
+      Span(300);
+      TheODE = MagneticDipole;
+      Postlude();
+      break;
+    case UserMagneticODE:
+      if (TheODE != UserMagneticODE) {
+        Boilerplate();
+        LookTowardsOriginFrom(12, -12, 12);
+        SetScaling(1);
+        Param(AA, AA0, AA1, 1, 1, 0);
+        Param(BB, BB0, BB1, 1, 1, 1);
+        Param(CC, CC0, CC1, 0, 0, 1);
+        UpdateParameterReferences();
+        initial(-2, -2, 0, 0.2, 0.2, -0.5);
+        DrawingMicrosecondDelay = 3500;
+        StepSize = 0.05;
+        Span(25);
+        UserXString = "aa";
+        UserYString = "bb";
+        UserZString = "cc";
+        TheODE = UserMagneticODE;
+      }
+      DoEraseScreen();
+      SetUserMagneticODE();
+      break;
+    default: break;  // the separator
+  }
 }
 
-void DoModelsMenu2(int32_t, const Str255&) {
-  // Seam: filled by the oscillator-models work.
+void SetInitialValuesForMagneticField(std::int16_t chc) {
+  struct Row {
+    double xDot, yDot, zDot, span, step;
+  };
+  auto apply = [chc](const Row (&rows)[6]) {
+    if (chc < 1 || chc > 6) return;
+    const Row& r = rows[chc - 1];
+    XDotInitial = r.xDot;
+    YDotInitial = r.yDot;
+    ZDotInitial = r.zDot;
+    TimeSpan = r.span;
+    StepSize = r.step;
+  };
+  auto start = [](double x, double y, double z) {
+    XInitial = x;
+    YInitial = y;
+    ZInitial = z;
+  };
+  switch (TheODE) {
+    case ConstantMagneticField: {
+      static const Row rows[6] = {{0.1, -0.1, 0, 200, 0.08},      {0.8, -0.8, 0, 50, 0.025},
+                                  {0, 0.02, 0.03, 600, 0.2},      {0, 0.2, 0.3, 100, 0.015},
+                                  {0.01, 0.01, 0, 700, 0.25},     {0.15, 0.15, 0, 100, 0.015}};
+      start(-1, -1, 0);
+      apply(rows);
+      break;
+    }
+    case CurrentInStraightWire: {
+      static const Row rows[6] = {{0.1, -0.1, 0, 200, 0.08},   {0.33, -0.33, 0, 50, 0.025},
+                                  {0, 0.02, 0.03, 600, 0.2},   {0, 0.15, 0.12, 100, 0.04},
+                                  {0, 0, 0.06, 700, 0.25},     {0, 0, 0.25, 100, 0.015}};
+      start(1, 1, 0);
+      apply(rows);
+      break;
+    }
+    case MagneticDipole: {
+      static const Row rows[6] = {{-0.1, 0.1, 0, 200, 0.08},     {-0.331, 0.331, 0, 80, 0.02},
+                                  {0, 0.02, 0.03, 600, 0.9},     {0, 0.18, 0.12, 100, 0.02},
+                                  {0, 0, 0.06, 700, 0.1},        {0, 0, 0.25, 100, 0.015}};
+      start(-0.7, -0.7, 0);
+      switch (chc) {
+        case 3: start(0.7, 0.7, 0); break;
+        case 4: start(-0.7, 0.7, 0); break;
+        case 5: start(0.7, -0.7, 0); break;
+        case 6: start(-0.5, -0.5, 0); break;
+        default: break;
+      }
+      if (chc >= 1 && chc <= 6) {
+        apply(rows);
+        StepSize /= 50;
+      }
+      break;
+    }
+    default: break;
+  }
+  InitialTime = 0;
+  FinalTime = InitialTime + TimeSpan;
 }
 
-void DoInitialValuesMenu2(int32_t) {
-  // Seam: filled by the charged-particle work.
+void DoInitialValuesMenu2(int32_t id) {
+  SaveInitialValues();
+  if (TheODE != CurrentInStraightWire && TheODE != MagneticDipole && TheODE != ConstantMagneticField) return;
+  const auto chc = static_cast<std::int16_t>(id - 4100);
+  WantsDirectionFields = false;
+  WantsAnaglyphStereo = true;
+  HandleODEControlWindow();
+  SetInitialValuesForMagneticField(chc);
+  DrawTheOrbit();
+  SetInitialValuesToCurrentValues();
+  if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) {
+    XODEControlsAndValuesWindow->DoActivate(true);
+    XODEControlsAndValuesWindow->Select();
+    ReactivateODEButtons();
+  }
+}
+
+void DoModelsMenu2(int32_t id, const Str255&) {
+  struct Set {
+    double aa, bb, cc, hh, ii;
+  };
+  static const Set sets[8] = {{0, 0, 1, 1, 0},        {0.1, 0, 1, 1, 0},        {0.1, 0.075, 1.2, 1, 0},
+                              {0.1, 0.075, 1, 1, 0},  {0, 0, 1, -1, 1},         {0.1, 0, 1, -1, 1},
+                              {0.25, 0.075, 1.2, -1, 1}, {0.25, 0.3, 1, -1, 1}};
+  // What an ordinary orbit draws with after a morph.
+  auto OrdinaryOrbit = [] {
+    StepSize = 0.02;
+    Dot_Spacing = 0.03;
+    TimeSpan = 100;
+    FinalTime = InitialTime + TimeSpan;
+  };
+  // The sweep of the Poincare section's phase dd over one cycle.
+  auto PhaseMorph = [](double aa, double bb, double hh, bool rescale) {
+    WantsPoincareMap = true;
+    Morph(AA0, AA1, aa, aa);
+    Morph(BB0, BB1, bb, bb);
+    Morph(CC0, CC1, 1, 1);
+    Morph(DD0, DD1, 0, 1);
+    Morph(HH0, HH1, hh, hh);
+    Morph(II0, II1, 1, 1);
+    MorphingStripLength = 36;
+    if (rescale) SetScaling(0.3);
+    WantsCyclicMorphing = true;
+    RescaleMorphingParametersForCyclicMorphing();
+    AnimateView(1);
+    ClearGraphicsScreen();
+    WantsPoincareMap = false;
+  };
+  if (id >= kCmdModelsHarmonicUndampedUnforced && id <= kCmdModelsDuffingDampedForcedResonant) {
+    const Set& p = sets[id - kCmdModelsHarmonicUndampedUnforced];
+    AA = p.aa;
+    BB = p.bb;
+    CC = p.cc;
+    HH = p.hh;
+    II = p.ii;
+    DrawSelectedObject();
+  } else if (id == kCmdModelsHarmonicToDuffingMorph) {
+    Morph(AA0, AA1, 0, 0.25);
+    Morph(BB0, BB1, 0, 0.3);
+    Morph(CC0, CC1, 1, 1);
+    Morph(HH0, HH1, 1, -1);
+    Morph(II0, II1, 0, 1);
+    MorphingStripLength = 24;
+    StepSize = 0.2;
+    TimeSpan = 100;
+    FinalTime = InitialTime + TimeSpan;
+    Dot_Spacing = 0;
+    WantsColorMorphing = false;
+    WantsCyclicMorphing = false;
+    AnimateView(1);
+    ClearGraphicsScreen();
+    OrdinaryOrbit();
+  } else if (id == kCmdModelsMorphPhaseOfPoincareSectionI) {
+    PhaseMorph(0.25, 0.3, -1, false);
+    OrdinaryOrbit();
+  } else if (id == kCmdModelsMorphPhaseOfPoincareSectionII) {
+    PhaseMorph(0.05, 7.5, -0.05, true);
+    OrdinaryOrbit();
+    SetScaling(1.5);
+  } else {
+    return;  // the separator
+  }
+  XCheckMenuItem(id, true);
+  XDrawMenuBar();
+}
+
+namespace {
+
+// The press and drag of the initial conditions by mouse.
+constexpr std::int32_t EnoughTime = 500;  // ticks to wait for the press
+std::int32_t StartTime = 0;
+std::int32_t TheTime = 0;
+Point2D FirstMousePoint, SecondMousePoint;
+Str255 WinTitle;
+
+}  // namespace
+
+bool GetInitialConditionByMouse_Drag() {
+  xGWindow* g = XGraphicsWindow;
+  if (g == nullptr) return false;
+  g->Select();
+  SetGWorldOnScreenWorld();
+  StartTime = static_cast<std::int32_t>(MBTickCount());
+  WinTitle = g->GetTitle();
+  g->SetTitle("Use Mouse to Set Initial Conditions");
+  BlinkFrontWindowTitleBar(2);
+  g->XSetCursor(rMBCrossCursor);
+  g->XShowCursor();
+
+  Point where{};
+  bool pressed = false;
+  do {
+    TheTime = static_cast<std::int32_t>(MBTickCount()) - StartTime;
+    g->XGetMouse(where);
+    FirstMousePoint = Point2Point2D(where);
+    pressed = MBMouseClicked();
+  } while (!pressed && TheTime < EnoughTime);
+
+  g->SetTitle(WinTitle);
+  if (TheTime >= EnoughTime) {
+    g->XInitCursor();
+    TellUser("After Choosing \"IC by Mouse\" from the menu use the mouse to choose initial conditions.");
+    return false;
+  }
+  Point end{};
+  bool moved = false;
+  FollowMouse(where, kGeomLine, end, moved);
+  // A release without a move: the press point with no velocity.
+  SecondMousePoint = moved ? Point2Point2D(end) : FirstMousePoint;
+  g->XInitCursor();
+  if (TheCategory == CentralForceCategory || TheCategory == ODE2D2ndOrderCategory) {
+    XInitial = FirstMousePoint.X;
+    YInitial = FirstMousePoint.Y;
+    XDotInitial = (SecondMousePoint.X - XInitial) * 2;
+    YDotInitial = (SecondMousePoint.Y - YInitial) * 2;
+    if (TheCategory == ODE2D2ndOrderCategory) Current_Time = 0;
+  }
+  return moved;
 }
 
 void SetODEDefaults(int32_t, const Str255&) { DrawingMicrosecondDelay = 100; }

@@ -21,13 +21,32 @@ void DoODE2D1stOrderMenu2(int32_t theItemCmdID, const Str255& theItemName);
 void DoODE2D2ndOrderMenu2(int32_t theItemCmdID, const Str255& theItemName);
 void DoODE3D1stOrderMenu2(int32_t theItemCmdID, const Str255& theItemName);
 void DoODE3D2ndOrderMenu2(int32_t theItemCmdID, const Str255& theItemName);
-// Seams: the central-force and lattice-model menus.
+// The Central Force menu: the preamble, the law's preset and its orbit; the
+// user law loads its preset only when it is not the current law already and
+// opens the force-law dialog.
 void DoCentralForceMenu2(int32_t theItemCmdID, const Str255& theItemName);
 void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName);
 
+// The Charged Particle submenu (3801-3806), dispatched directly: a digit held
+// sets DotSize, the field's preset, and the orbit with the controls window
+// shown (3801 draws the needle field first); the user field opens its dialog.
 void DoMagneticFieldMenu2(int32_t theItemCmdID, const Str255& theItemName);
+// "Models and Morphs" of the forced Duffing oscillator: the parameter sets
+// 5801-5808 redraw, 5810-5812 record their morphs; the item is checked.
 void DoModelsMenu2(int32_t theItemCmdID, const Str255& theItemName);
+// "Suggested Initial Values" (4101-4106): saves the initial values; for the
+// fields 3801, 3802 and 3804 draws from the suggested start and makes the end
+// of the orbit the next initial values.
 void DoInitialValuesMenu2(int32_t theItemCmdID);
+// The start, velocity, span and step of choice chc (1 .. 6) for the current
+// field; InitialTime := 0 and FinalTime from the span for every equation.
+void SetInitialValuesForMagneticField(std::int16_t chc);
+// Waits up to 500 ticks for a press in the graphics window, then follows the
+// drag: in categories 41 and 51 the press becomes the initial position and
+// twice the drag the initial velocity (51 also restarts the time at 0). True
+// when the user pressed in time and dragged; on time-out the user is told and
+// nothing changes.
+bool GetInitialConditionByMouse_Drag();
 
 // Defaults of the ODE categories: only the drawing delay of 100 microseconds.
 void SetODEDefaults(int32_t theItemCmdID, const Str255& theItemName);

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "formula/ExpBindings.h"
+#include "formula/ExpFolding.h"
+#include "formula/ExpTree.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -370,31 +372,176 @@ void SetInitialValuesToCurrentValues() {
 }
 
 // ---------------------------------------------------------------------------
-// Direction fields (seams) and erasing
+// Direction fields
 // ---------------------------------------------------------------------------
 
-void ShowDirectionField1D() {
-  // Seam: the direction-field work draws the needles of the x(t) graph here.
+void GetCorners(const Rect& R, Point2D& TL, Point2D& TR, Point2D& BL, Point2D& BR) {
+  TL = Point2Point2D(Point{R.Top, R.Left});
+  TR = Point2Point2D(Point{R.Top, R.Right});
+  BL = Point2Point2D(Point{R.Bottom, R.Left});
+  BR = Point2Point2D(Point{R.Bottom, R.Right});
 }
 
-void ShowDirectionField2D(double) {
+namespace {
+
+// The field vector of the plane field at grid point (x, y).
+void EvaluatePlaneField(double T, double x, double y, double& vx, double& vy) {
+  switch (TheCategory) {
+    case ODE1D1stOrderCategory:
+      vx = 1;
+      vy = XDot1D(x, y);
+      break;
+    case ODE2D1stOrderCategory:
+      vx = XDot2D(T, x, y);
+      vy = YDot2D(T, x, y);
+      break;
+    case ODE1D2ndOrderCategory:
+      vx = y;
+      EXPR_T = T;
+      vy = XDotDot1D(T, x, y);
+      break;
+    default:
+      vx = 0;
+      vy = 0;
+      break;
+  }
+}
+
+}  // namespace
+
+void DrawPlaneDirectionField(double T) {
+  Point2D TL, TR, BL, BR;
+  GetCorners(GraphicsScreen, TL, TR, BL, BR);
+  const double d = (TR.X - TL.X) / 22;
+  if (!(d > 0) || !std::isfinite(d)) return;
+  const double rows = std::nearbyint((TL.Y - BL.Y) / d);
+  if (!(rows > 0) || rows > 10000) return;
+  const int n = static_cast<int>(rows);
+  double y = TL.Y - d;
+  for (int row = 1; row <= n; ++row, y -= d) {
+    for (int k = 1; k <= 20; ++k) {
+      const double x = TL.X + k * d;
+      double vx = 0, vy = 0;
+      EvaluatePlaneField(T, x, y, vx, vy);
+      const double nv = std::sqrt(vx * vx + vy * vy);
+      if (nv > 0.001) {
+        vx *= 0.3 * d / nv;
+        vy *= 0.3 * d / nv;
+      }
+      if (!std::isfinite(vx) || !std::isfinite(vy)) continue;
+      MoveToXY(x, y);
+      LineToXY(x + vx, y + vy);
+    }
+  }
+}
+
+void ShowDirectionField1D() {
+  if (!WantsDirectionFields) return;
+  SetGWorldOnScreenWorld();
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->DrawInGraphicsPaneOnly();
+  SetAppropriateForeAndBackColors(XGPort);
+  DrawPlaneDirectionField(0);
+  CopyScreenToUpdateBits();
+}
+
+void ShowDirectionField2D(double T) {
   if (!WantsDirectionFields || WantsPoincareMap) return;
   // The first off-screen buffer becomes the orbit's background: the picture
-  // so far (the direction-field work adds its needles at time T).
+  // so far with the needles of time T over it.
   SetGWorldFirstOffscreenWorld();
   if (XGraphicsWindow != nullptr) XGraphicsWindow->DrawInGraphicsPaneOnly();
   SetAppropriateForeAndBackColors(XGPort);
   ClearGraphicsScreen();
   CopyUpdateBitsToFirstOffscreen();
+  DrawPlaneDirectionField(T);
   SetGWorldOnScreenWorld();
 }
 
-void ShowDirectionField3D() {
-  // Seam: the direction-field work draws the 3-D needles here.
+namespace {
+
+vector EvaluateSpaceField(double x, double y, double z) {
+  if (TheCategory == ODE3D2ndOrderCategory) return MagneticField(0, x, y, z);
+  return vector{XDot3D(0, x, y, z), YDot3D(0, x, y, z), ZDot3D(0, x, y, z)};
 }
 
-void CreateCentralForceOrbit(double, double, double, double, double) {
-  // Seam: filled by the central-force work.
+double NormOf(const vector& v) { return std::sqrt(v.X * v.X + v.Y * v.Y + v.Z * v.Z); }
+
+// Both ends in front of the clipping plane and, with box clipping, the
+// segment in the clip box.
+bool NeedleNotClipped(const vector& p, const vector& q) {
+  if (!InFrontOfClipPlane(p) || !InFrontOfClipPlane(q)) return false;
+  return !BoxClippingIsWanted || SegmentIsInClipBox(p, q);
+}
+
+}  // namespace
+
+void ShowDirectionField3D() {
+  if (!CanShowDirectionFields() || !WantsDirectionFields) return;
+  SetGWorldOnScreenWorld();
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->DrawInGraphicsPaneOnly();
+  const vector savedViewPoint = ViewPoint;
+  SetLeftAndRightEyeViewPoints();
+  Point2D TL, TR, BL, BR;
+  GetCorners(GraphicsScreen, TL, TR, BL, BR);
+  const double g = ((TR.X - TL.X) + (TL.Y - BL.Y)) * 0.25;
+  // At least one plane, whatever a settings file put into the global.
+  const int P = std::max<int>(1, DirectionField3DNumberOfPlanes);
+  const double s = 2 * g / P;
+  if (!(s > 0) || !std::isfinite(s)) {
+    ViewPoint = savedViewPoint;
+    return;
+  }
+  const double limit = TheODE == Lorenz ? 200.0 : 50.0;
+
+  // The grid: P planes along x, P rows along y, z advanced before each point.
+  auto walk = [&](auto&& visit) {
+    for (int i = 0; i < P; ++i) {
+      const double x = -g + i * s;
+      for (int j = 0; j < P; ++j) {
+        const double y = -g + j * s;
+        double z = -g;
+        for (int k = 0; k < P; ++k) {
+          z += s;
+          visit(vector{x, y, z});
+        }
+      }
+    }
+  };
+
+  double sum = 0;
+  long count = 0;
+  walk([&](const vector& p) {
+    const double n = NormOf(EvaluateSpaceField(p.X, p.Y, p.Z));
+    if (n < limit) {
+      sum += n;
+      ++count;
+    }
+  });
+  const double average = sum / (count + 1);
+  double M = 0.001;
+  walk([&](const vector& p) {
+    const double n = std::min(NormOf(EvaluateSpaceField(p.X, p.Y, p.Z)), limit);
+    if (n > M && n < 3 * average) M = n;
+  });
+  const double scale = DirectionField3DScale * s / M;
+
+  walk([&](const vector& p) {
+    vector v = EvaluateSpaceField(p.X, p.Y, p.Z);
+    const double n = NormOf(v);
+    if (n > 3 * average) {
+      const double f = 3 * average / n;
+      v = vector{v.X * f, v.Y * f, v.Z * f};
+    }
+    const vector q{p.X + v.X, p.Y + v.Y, p.Z + v.Z};
+    if (n < 1e9 && NeedleNotClipped(p, q)) {
+      const vector e{p.X + scale * v.X, p.Y + scale * v.Y, p.Z + scale * v.Z};
+      UsingStereoWhenAppropriate([&] {
+        MoveToXYZ(p.X, p.Y, p.Z);
+        LineToXYZ(e.X, e.Y, e.Z);
+      });
+    }
+  });
+  ViewPoint = savedViewPoint;
 }
 
 namespace {
@@ -548,6 +695,153 @@ void ClearFirstOffscreen() {
 
 }  // namespace
 
+namespace {
+
+// A dot of the current pen at (x, y), when it can be drawn.
+void DotAt(double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  MoveToXY(x, y);
+  LineToXY(x, y);
+}
+
+void LineFromTo(double x0, double y0, double x1, double y1) {
+  if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+  MoveToXY(x0, y0);
+  LineToXY(x1, y1);
+}
+
+void RingAt(double x, double y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  MoveToXY(x, y);
+  DrawPixelCircle(2);
+}
+
+void ForeColor(const RGBColor& c) {
+  if (XGPort != nullptr) XGPort->XSetForeColor(c);
+}
+
+void PenSize(std::int16_t n) {
+  if (XGPort != nullptr) XGPort->XSetPenSize(n, n);
+}
+
+}  // namespace
+
+// The accuracy demonstration of one step of the two-dimensional first-order
+// orbit: the true orbit finely integrated, where the method lands for step
+// sizes h0/16 .. h0, and how the method builds its step.
+void AccuracyDemo(std::int16_t method, double T, double x, double y, double h0, double& x1, double& y1) {
+  // The reference orbit, ringed one full step later.
+  ForeColor(MyDarkGreen);
+  DotAt(x, y);
+  double xr = x, yr = y, Tr = T;
+  const double hr = h0 / 64;
+  for (int k = 1; k <= 80; ++k) {
+    double xn, yn;
+    RungeKutta2D1stOrder(Tr, xr, yr, hr, xn, yn);
+    Tr += hr;
+    xr = xn;
+    yr = yn;
+    DotAt(xr, yr);
+    if (k == 64) RingAt(xr, yr);
+  }
+  SetAppropriateForeAndBackColors(XGPort);
+  Dot_Spacing = 0;
+
+  // Where the method lands as its step grows.
+  double h = h0;
+  for (int k = 1; k <= 16; ++k) {
+    h = k * h0 * 0.0625;
+    Step2D1stOrder(method, T, x, y, h, x1, y1);
+    if (k < 16) DotAt(x1, y1);
+  }
+  RingAt(x1, y1);
+  RingAt(x, y);
+
+  if (!DeleteIsPressed()) {
+    const double sx = x, sy = y;
+    switch (method) {
+      case 2: {  // mid-tangent
+        const double vx = (h / 2) * XDot2D(T, sx, sy), vy = (h / 2) * YDot2D(T, sx, sy);
+        const double mx = sx + vx, my = sy + vy;
+        ForeColor(MyDarkGreen);
+        LineFromTo(sx, sy, sx + 2 * vx, sy + 2 * vy);
+        RingAt(mx, my);
+        ForeColor(MyMagenta);
+        const double ex = mx + h * XDot2D(T + h / 2, mx, my), ey = my + h * YDot2D(T + h / 2, mx, my);
+        LineFromTo(mx, my, ex, ey);
+        ForeColor(MyDarkGreen);
+        LineFromTo(ex, ey, x1, y1);
+        break;
+      }
+      case 3: {  // second-order Taylor
+        double dx, dy, ddx = 0, ddy = 0;
+        XY2Dot2D(T, sx, sy, dx, dy, ddx, ddy);
+        const double ex = sx + h * dx, ey = sy + h * dy;
+        const double cx = h * h / 2 * ddx, cy = h * h / 2 * ddy;
+        ForeColor(MyDarkGreen);
+        LineFromTo(sx, sy, ex, ey);
+        ForeColor(MyMagenta);
+        LineFromTo(ex, ey, ex + cx, ey + cy);
+        const double along[3] = {0.25, 0.5, 0.75}, lift[3] = {1.0 / 16, 0.25, 9.0 / 16};
+        for (int i = 0; i < 3; ++i) {
+          const double qx = sx + (ex - sx) * along[i], qy = sy + (ey - sy) * along[i];
+          ForeColor(MyMagenta);
+          LineFromTo(qx, qy, qx + cx * lift[i], qy + cy * lift[i]);
+          SetAppropriateForeAndBackColors(XGPort);
+          DotAt(qx + cx * lift[i], qy + cy * lift[i]);
+        }
+        break;
+      }
+      case 4: {  // Runge-Kutta: four half-step slopes and their ringed partial sums
+        const double g1x = (h / 2) * XDot2D(T, sx, sy), g1y = (h / 2) * YDot2D(T, sx, sy);
+        ForeColor(MyDarkGreen);
+        const double a1x = sx + g1x / 3, a1y = sy + g1y / 3;
+        PenSize(2);
+        LineFromTo(sx, sy, a1x, a1y);
+        RingAt(a1x, a1y);
+        PenSize(1);
+        const double p2x = sx + g1x, p2y = sy + g1y;
+        LineFromTo(a1x, a1y, p2x, p2y);
+
+        ForeColor(MyCyan);
+        const double g2x = (h / 2) * XDot2D(T + h / 2, p2x, p2y), g2y = (h / 2) * YDot2D(T + h / 2, p2x, p2y);
+        LineFromTo(p2x, p2y, p2x + g2x, p2y + g2y);
+        const double a2x = a1x + g2x / 1.5, a2y = a1y + g2y / 1.5;
+        PenSize(2);
+        LineFromTo(a1x, a1y, a2x, a2y);
+        RingAt(a2x, a2y);
+        PenSize(1);
+        const double p3x = sx + g2x, p3y = sy + g2y;
+        LineFromTo(sx, sy, p3x, p3y);
+
+        ForeColor(MyLightBlue);
+        const double g3x = (h / 2) * XDot2D(T + h / 2, p3x, p3y), g3y = (h / 2) * YDot2D(T + h / 2, p3x, p3y);
+        LineFromTo(p3x, p3y, p3x + g3x, p3y + g3y);
+        const double a3x = a2x + g3x / 1.5, a3y = a2y + g3y / 1.5;
+        PenSize(2);
+        LineFromTo(a2x, a2y, a3x, a3y);
+        RingAt(a3x, a3y);
+        PenSize(1);
+        const double p4x = sx + 2 * g3x, p4y = sy + 2 * g3y;
+        LineFromTo(sx, sy, p4x, p4y);
+        RingAt(p4x, p4y);
+
+        ForeColor(MyMagenta);
+        const double g4x = (h / 2) * XDot2D(T, p4x, p4y), g4y = (h / 2) * YDot2D(T, p4x, p4y);
+        LineFromTo(p4x, p4y, p4x + g4x, p4y + g4y);
+        const double a4x = a3x + g4x / 3, a4y = a3y + g4y / 3;
+        PenSize(2);
+        LineFromTo(a3x, a3y, a4x, a4y);
+        RingAt(a4x, a4y);
+        PenSize(1);
+        break;
+      }
+      default: break;  // Euler and mid-Taylor: no construction
+    }
+    SetAppropriateForeAndBackColors(XGPort);
+  }
+}
+
 void Draw1D1stOrderOrbit(double x0, double startTime, double stepSize, double endTime) {
   SetGWorldOnScreenWorld();
   TimeToStop = false;
@@ -628,8 +922,11 @@ void Draw2D1stOrderOrbit(double x0, double y0, double startTime, double stepSize
     EXPR_T = T;
     EXPR_X = x;
     EXPR_Y = y;
-    // Seam: the accuracy demonstration takes the plain step until it is built.
-    Step2D1stOrder(method, T, x, y, h, x1, y1);
+    if (ODEDemoMode) {
+      AccuracyDemo(method, T, x, y, h, x1, y1);
+    } else {
+      Step2D1stOrder(method, T, x, y, h, x1, y1);
+    }
     if (fieldsRedrawn) {
       if (lastFieldTime + 5 * h <= T) {
         if (LeftArrowIsPressed()) PrintRelevantText();
@@ -933,4 +1230,127 @@ void Draw3D2ndOrderOrbit(double x0, double u0, double y0, double v0, double z0, 
   ZDotCurrent = q1.Z;
   Current_Time = T;
   DrawOrbitPostamble();
+}
+
+// ---------------------------------------------------------------------------
+// Central force
+// ---------------------------------------------------------------------------
+
+double ForceLaw(const ExpTree& TheExp_r, double Radius) {
+  switch (TheCentralForce) {
+    case Coulomb: return Radius < 0.001 ? 0.0 : -AA / (Radius * Radius);
+    case PowerLaw: return Radius < 0.001 ? 0.0 : -AA * std::exp(BB * std::log(Radius));
+    case Yukawa:
+      return Radius < 0.001 ? 0.0 : -AA * std::exp(-BB * Radius) * (1 / (Radius * Radius) + BB / Radius);
+    case Hookes: return -AA * Radius;
+    case Higgs: return AA * Radius * (1 - (Radius / CC) * (Radius / CC));
+    case UserCentralForce:
+      EXPR_R = Radius;
+      return GetExpRealValue(TheExp_r);
+    default: return 0.0;
+  }
+}
+
+double Radius_Dot(double, double RadiusDot) { return RadiusDot; }
+
+double RadiusDot_Dot(const ExpTree& TheExp_r, double Radius, double) {
+  return (ForceLaw(TheExp_r, Radius) + AngularMomentum * AngularMomentum / (Mass * Radius * Radius * Radius)) /
+         Mass;
+}
+
+double Theta_Dot(double Radius, double) { return AngularMomentum / (Mass * Radius * Radius); }
+
+void SolveNewtonsEquations(const ExpTree& TheExp_r, double r_0, double rdot_0, double theta_0, double StepSize,
+                           double& r_1, double& rdot_1, double& theta_1) {
+  const double h = StepSize;
+  auto slopes = [&](double r, double rdot, double& kr, double& krdot, double& ktheta) {
+    kr = h * Radius_Dot(r, rdot);
+    krdot = h * RadiusDot_Dot(TheExp_r, r, rdot);
+    ktheta = h * Theta_Dot(r, rdot);
+  };
+  double k1r, k1v, k1t, k2r, k2v, k2t, k3r, k3v, k3t, k4r, k4v, k4t;
+  slopes(r_0, rdot_0, k1r, k1v, k1t);
+  slopes(r_0 + k1r / 2, rdot_0 + k1v / 2, k2r, k2v, k2t);
+  slopes(r_0 + k2r / 2, rdot_0 + k2v / 2, k3r, k3v, k3t);
+  slopes(r_0 + k3r, rdot_0 + k3v, k4r, k4v, k4t);
+  r_1 = r_0 + k1r / 6 + k2r / 3 + k3r / 3 + k4r / 6;
+  rdot_1 = rdot_0 + k1v / 6 + k2v / 3 + k3v / 3 + k4v / 6;
+  theta_1 = theta_0 + k1t / 6 + k2t / 3 + k3t / 3 + k4t / 6;
+}
+
+void CreateCentralForceOrbit(double xInitial, double yInitial, double xDotInitial, double yDotInitial,
+                             double stepSize) {
+  // The user's force law with everything but r folded to constants.
+  ExpTree tree;
+  ExpTreeInit(tree, eExpTypeReal);
+  bool exceptionFlag = false;
+  GetExpTreeOverOneVar(gExpRealUser1, &EXPR_R, exceptionFlag, tree);
+
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  SetGWorldOnScreenWorld();
+  if (XGPort != nullptr) XGPort->XSetPenMode(patCopy);
+  UpdateParameterReferences();
+
+  const double x = xInitial, y = yInitial;
+  double r = std::sqrt(x * x + y * y);
+  double theta = std::atan(y / x);
+  if (x < 0) theta += kPi;
+  double rdot = (x * xDotInitial + y * yDotInitial) / r;
+  AngularMomentum = (x * yDotInitial - y * xDotInitial) * Mass;
+  double s = 0, t = 0;
+
+  auto VelocityMagnitude = [&] {
+    const double w = AngularMomentum / (Mass * r);
+    return std::sqrt(rdot * rdot + w * w);
+  };
+
+  DrawAxes();
+  if (std::isfinite(x) && std::isfinite(y)) MoveToXY(x, y);
+  bool stop = false;
+  do {
+    double h;
+    if (stepSize != 0) {
+      h = r < 0.08 ? stepSize * 0.05 : stepSize;
+    } else {
+      const double v = VelocityMagnitude();
+      h = r < 0.08 ? 0.005 / (20 * v + 1) : 0.1 / (20 * v + 1);
+    }
+    double r1, rdot1, theta1;
+    SolveNewtonsEquations(tree, r, rdot, theta, h, r1, rdot1, theta1);
+    t += h;
+    if (r1 < 0) {
+      // Through the origin: the same point seen from the other side.
+      r1 = -r1;
+      theta1 += kPi;
+    }
+    const double px = r1 * std::cos(theta1), py = r1 * std::sin(theta1);
+    if (std::isfinite(px) && std::isfinite(py)) {
+      if (Dot_Spacing == 0) {
+        LineToXY(px, py);
+      } else {
+        MoveToXY(px, py);
+        s += h;
+        if (s > Dot_Spacing) {
+          LineToXY(px, py);
+          s = 0;
+        }
+      }
+    }
+    FlushGraphicsWindowBuffer();
+    r = r1;
+    rdot = rdot1;
+    theta = theta1;
+    CheckForSlowMotionRendering(DrawingMicrosecondDelay);
+    IfSpaceBarIsPressedThenFreezeAction();
+    stop = MBButton() || r > 1000 / Graphic_Scale || VelocityMagnitude() > 50 || (Morphing && t > FinalTime);
+  } while (!stop);
+
+  XCurrent = r * std::cos(theta);
+  YCurrent = r * std::sin(theta);
+  const double omega = AngularMomentum / (Mass * r * r);
+  XDotCurrent = rdot * std::cos(theta) - r * std::sin(theta) * omega;
+  YDotCurrent = r * std::cos(theta) * omega + rdot * std::sin(theta);
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+  ExpTreeDone(tree);
 }

@@ -11,7 +11,9 @@
 
 #include <cstdint>
 
+#include "formula/ExpTree.h"
 #include "math/MyTypes.h"
+#include "toolbox/Rects.h"
 
 // Orbit-control state of the drawers.
 inline bool TimeToStop = false;              // the user stopped the run
@@ -38,7 +40,32 @@ void Draw3D2ndOrderOrbit(double x0, double u0, double y0, double v0, double z0, 
 // StepSize (1 + 0.35 r / 32767), r the next MBRandom; StepSize otherwise.
 // The orbit itself always steps by StepSize.
 double GetStepSize(double stepSize);
-// Seam: the central-force work integrates and draws its orbit here.
+// The accuracy demonstration that replaces a step of the 2-D first-order
+// orbit while ODEDemoMode is set: the reference orbit in dark green (80 steps
+// of h0/64, ringed after 64), the landing points of the method for the steps
+// h0/16 .. 15 h0/16, rings at the full step's result and at the start, and,
+// unless Delete is pending, the construction of the method. Sets Dot_Spacing
+// to 0; (x1, y1) is the full step's result.
+void AccuracyDemo(std::int16_t method, double T, double x, double y, double h0, double& x1, double& y1);
+
+// Central force: the planar orbit of a particle of mass Mass under the force
+// law TheCentralForce, integrated in polar coordinates with the conserved
+// angular momentum. The orbit is drawn until the mouse button is down, the
+// particle is 1000 pixels out or faster than 50, or, while morphing, its time
+// passes FinalTime; the end state becomes the current state.
+inline double AngularMomentum = 0;  // m (x y' - y x') of the current orbit
+// F(r) along the radius (positive pushes outward); the user law stores r into
+// EXPR_R and evaluates TheExp_r. Coulomb, Power Law and Yukawa give 0 below
+// r = 0.001.
+double ForceLaw(const ExpTree& TheExp_r, double Radius);
+double Radius_Dot(double Radius, double RadiusDot);
+// (F(r) + L^2 / (m r^3)) / m.
+double RadiusDot_Dot(const ExpTree& TheExp_r, double Radius, double RadiusDot);
+// L / (m r^2).
+double Theta_Dot(double Radius, double RadiusDot);
+// One classical Runge-Kutta step of (r, r', theta).
+void SolveNewtonsEquations(const ExpTree& TheExp_r, double r_0, double rdot_0, double theta_0, double StepSize,
+                           double& r_1, double& rdot_1, double& theta_1);
 void CreateCentralForceOrbit(double xInitial, double yInitial, double xDotInitial, double yDotInitial,
                              double stepSize);
 
@@ -66,12 +93,21 @@ double ZDotDot3D(double T, double X, double U, double Y, double V, double Z, dou
 // Whether the current category and equation can show a direction field.
 bool CanShowDirectionFields();
 
-// Direction fields. Seams: the direction-field work draws the needles; until
-// then the 1-D field draws nothing, the 2-D field prepares the first
-// off-screen buffer as the orbit's background (the picture so far) without
-// needles, and the 3-D field draws nothing.
+// Direction fields drawn under the orbits.
+// The world coordinates of the corners of the window rectangle R.
+void GetCorners(const Rect& R, Point2D& TL, Point2D& TR, Point2D& BL, Point2D& BR);
+// The needle grid of the plane fields into the current port: spacing d of a
+// 22nd of the visible width, rows from the top, 20 needles a row, each from
+// its grid point along the field, 0.3 d long unless the field is below
+// 0.001. Category 53 (1, x'(t = x, x = y)), 40 (x', y') at time T, 50 the
+// phase plane (y, x''(T, x, y)).
+void DrawPlaneDirectionField(double T);
+// Category 53 on screen, then into the update buffer.
 void ShowDirectionField1D();
+// Categories 40 and 50 at time T into the first off-screen buffer, over the
+// picture so far; nothing with the Poincare map.
 void ShowDirectionField2D(double T);
+// Categories 38 and 52 in anaglyph stereo: a cube of needles at time 0.
 void ShowDirectionField3D();
 
 // Clears the ODE graphics, redraws the axes when visible, refreshes the

@@ -282,6 +282,13 @@ TEST_F(ODEControlsTest, ShowSetsTheWishAndShowsOnlyWithAnObject) {
 TEST_F(ODEControlsTest, DrawingAnOrbitShowsTheWindowWhenItsValuesAreWanted) {
   // Central force (41) keeps its own readout but shows the window like the others.
   AnObjectExists = true;
+  // A start faster than 50: the central-force orbit ends after its first step.
+  TheCentralForce = Hookes;
+  Mass = 1;
+  XInitial = 1;
+  YInitial = 0;
+  XDotInitial = 60;
+  YDotInitial = 0;
   struct Case {
     std::int16_t category;
     bool wanted;
