@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "formula/ExpBindings.h"
 #include "formula/ExpFolding.h"
@@ -475,26 +476,18 @@ bool NeedleNotClipped(const vector& p, const vector& q) {
 
 }  // namespace
 
-void ShowDirectionField3D() {
-  if (!CanShowDirectionFields() || !WantsDirectionFields) return;
-  SetGWorldOnScreenWorld();
-  if (XGraphicsWindow != nullptr) XGraphicsWindow->DrawInGraphicsPaneOnly();
-  const vector savedViewPoint = ViewPoint;
-  SetLeftAndRightEyeViewPoints();
+void DirectionField3DNeedles(const std::function<void(const vector&, const vector&)>& visit) {
   Point2D TL, TR, BL, BR;
   GetCorners(GraphicsScreen, TL, TR, BL, BR);
   const double g = ((TR.X - TL.X) + (TL.Y - BL.Y)) * 0.25;
   // At least one plane, whatever a settings file put into the global.
   const int P = std::max<int>(1, DirectionField3DNumberOfPlanes);
   const double s = 2 * g / P;
-  if (!(s > 0) || !std::isfinite(s)) {
-    ViewPoint = savedViewPoint;
-    return;
-  }
+  if (!(s > 0) || !std::isfinite(s)) return;
   const double limit = TheODE == Lorenz ? 200.0 : 50.0;
 
   // The grid: P planes along x, P rows along y, z advanced before each point.
-  auto walk = [&](auto&& visit) {
+  auto walk = [&](auto&& at) {
     for (int i = 0; i < P; ++i) {
       const double x = -g + i * s;
       for (int j = 0; j < P; ++j) {
@@ -502,12 +495,13 @@ void ShowDirectionField3D() {
         double z = -g;
         for (int k = 0; k < P; ++k) {
           z += s;
-          visit(vector{x, y, z});
+          at(vector{x, y, z});
         }
       }
     }
   };
 
+  // The average of the norms below the limit, over their count plus one.
   double sum = 0;
   long count = 0;
   walk([&](const vector& p) {
@@ -533,13 +527,21 @@ void ShowDirectionField3D() {
       v = vector{v.X * f, v.Y * f, v.Z * f};
     }
     const vector q{p.X + v.X, p.Y + v.Y, p.Z + v.Z};
-    if (n < 1e9 && NeedleNotClipped(p, q)) {
-      const vector e{p.X + scale * v.X, p.Y + scale * v.Y, p.Z + scale * v.Z};
-      UsingStereoWhenAppropriate([&] {
-        MoveToXYZ(p.X, p.Y, p.Z);
-        LineToXYZ(e.X, e.Y, e.Z);
-      });
-    }
+    if (NeedleNotClipped(p, q) && n < 1e9) visit(p, vector{p.X + scale * v.X, p.Y + scale * v.Y, p.Z + scale * v.Z});
+  });
+}
+
+void ShowDirectionField3D() {
+  if (!CanShowDirectionFields() || !WantsDirectionFields) return;
+  SetGWorldOnScreenWorld();
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->DrawInGraphicsPaneOnly();
+  const vector savedViewPoint = ViewPoint;
+  SetLeftAndRightEyeViewPoints();
+  DirectionField3DNeedles([](const vector& p, const vector& e) {
+    UsingStereoWhenAppropriate([&] {
+      MoveToXYZ(p.X, p.Y, p.Z);
+      LineToXYZ(e.X, e.Y, e.Z);
+    });
   });
   ViewPoint = savedViewPoint;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "formula/ExpTree.h"
 #include "math/MyTypes.h"
@@ -107,7 +108,15 @@ void ShowDirectionField1D();
 // Categories 40 and 50 at time T into the first off-screen buffer, over the
 // picture so far; nothing with the Poincare map.
 void ShowDirectionField2D(double T);
-// Categories 38 and 52 in anaglyph stereo: a cube of needles at time 0.
+// The needles of the 3-D field of category 38 or 52 at time 0, each from its
+// grid point p to its end e: a cube of DirectionField3DNumberOfPlanes (at
+// least 1) planes from the window's size, the field capped at 3 times the
+// average norm (norms at or above 200 for Lorenz, 50 otherwise left out of
+// the average), scaled so that the largest norm below the cap gives
+// DirectionField3DScale times the spacing; clipped needles and norms from
+// 10^9 up are skipped.
+void DirectionField3DNeedles(const std::function<void(const vector&, const vector&)>& visit);
+// Categories 38 and 52 in anaglyph stereo: the needles on screen.
 void ShowDirectionField3D();
 
 // Clears the ODE graphics, redraws the axes when visible, refreshes the
