@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libmuparser-dev libfftw3-dev
   libboost-dev  # Boost.odeint: the ODE benchmark's baseline
+  libeigen3-dev  # the soliton benchmark's check of the monad inverse
   xvfb xauth x11-utils
   xfonts-base xfonts-75dpi xfonts-100dpi
   locales  # locale sources: a test builds a decimal-comma locale from them
