@@ -27,6 +27,7 @@
 #include "support/GuiFixture.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Memory.h"
+#include "toolbox/Polling.h"
 
 #include "../shell/PictureKeeper.h"
 
@@ -608,6 +609,35 @@ TEST_F(LatticeEvolution, TabShowsTheExactLinearSolutionOfTheSinusoidalStart) {
   }
   RereadPolledInput();
   EXPECT_GT(inkOffTheAxis(), 0);
+}
+
+std::uint32_t gModifiers = 0;
+std::uint32_t HeldModifiers() { return gModifiers; }
+
+TEST_F(LatticeEvolution, ShiftOrAltShowTheEnergyGraphsInsteadOfTheChain) {
+  StepSize = 0.1;
+  struct Row {
+    std::uint32_t modifiers;
+    bool chain;
+  };
+  for (const Row& r : {Row{kMBNoModifiers, true}, Row{kMBShiftModifier, false}, Row{kMBOptionModifier, false},
+                       Row{kMBOptionModifier | kMBCommandModifier, true}}) {
+    FermiPastaUlam(32, ZeroLatticeBC, 1.0);
+    LatticeDisplayType = TransverseDisplay;
+    CreateInitialLatticePulse();
+    gModifiers = r.modifiers;
+    SetModifierSourceForTesting(&HeldModifiers);
+    EXPECT_EQ(Run(10), 10);
+    SetModifierSourceForTesting(nullptr);
+    // The chain's blue velocity curve runs along the axis from end to end.
+    const gui::Snapshot w = gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth,
+                                      ScreenHeight);
+    long blue = 0;
+    for (int y = D(0.3); y < D(-0.3); ++y)
+      for (int x = R(-1.0); x < R(1.0); ++x) blue += w.At(x, y) == 0x0000FF;
+    EXPECT_EQ(blue > 0, r.chain) << r.modifiers;
+    EXPECT_EQ(w.At(3, 40), gui::kWhite);
+  }
 }
 
 }  // namespace
