@@ -288,6 +288,7 @@ bool InitializeJuliaSet(bool WantToBeFast) {
   SavedJulia_FF = MyRound16(FF);
   SavedJulia_EE = EE;
   SavedJulia_GG = MyRound16(GG);
+  DestroyJuliaSet();  // arrays of an earlier construction are not kept twice
   JuliaSet = MBNewPtrTo<FractalCurve>();
   MyFractalCurve = JuliaSet;
   NextIterationOfJuliaSet = MBNewPtrTo<FractalCurve>();

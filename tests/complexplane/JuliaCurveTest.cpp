@@ -10,6 +10,7 @@
 
 #include "complexplane/ComplexPlaneMenus.h"
 #include "complexplane/FractalCurves.h"
+#include "complexplane/FractalDrawing.h"
 #include "complexplane/JuliaSets.h"
 #include "complexplane/Mandelbrot.h"
 #include "math/AnalyticContinuation.h"
@@ -332,6 +333,18 @@ TEST_F(JuliaCurve, DestroyingTheCurveLeavesNoCurrentCurveBehind) {
   EXPECT_EQ(MyFractalCurve, nullptr);
   DestroyJuliaSet();  // nothing left to free
   EXPECT_EQ(JuliaSet, nullptr);
+}
+
+TEST_F(JuliaCurve, AParameterThatIsNotAFiniteNumberBuildsNoCurve) {
+  for (const double bad : {std::nan(""), HUGE_VAL, 1e200}) {
+    ASSERT_TRUE(InitializeJuliaSet(true));
+    CC = bad;
+    DD = 0.0;
+    ShowJuliaSetConstruction(false);
+    EXPECT_EQ(JuliaSet, nullptr) << bad;
+    EXPECT_EQ(MyFractalCurve, nullptr) << bad;
+    EXPECT_FALSE(SpinningWanted);
+  }
 }
 
 // ---------------------------------------------------------------- stop test
