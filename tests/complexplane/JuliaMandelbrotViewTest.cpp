@@ -528,4 +528,27 @@ TEST_F(JuliaMandelbrotView, AMorphOfCRecordsFramesThatChange) {
   EXPECT_GT(CountDiffering(frame(1), frame(2)), 1000);
 }
 
+
+TEST_F(JuliaMandelbrotView, PointsBesideANeutralFixedPointLeaveTrails) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  // c = -1/4: q = 1/2 is neutral; the row of points 0.035 apart to its right
+  // moves under f, and the first image of each stays as a white dot.
+  CC = -0.25;
+  DD = 0.0;
+  GG = 6;
+  DrawSelectedObject();
+  ASSERT_TRUE(ANeutralFixedPointExists);
+  // Point 1 is the neutral point itself and point 10 is neither moved nor drawn.
+  EXPECT_NEAR(DottedRadius[1].X, 0.5, 1e-12);
+  EXPECT_NEAR(DottedRadius[10].X, 0.5 + 9 * 0.035, 1e-12);
+  EXPECT_NE(DottedRadius[2].X, 0.535);
+  const gui::Snapshot pane = BufferPane();
+  for (int k = 2; k <= 4; ++k) {
+    const double x = 0.5 + 0.035 * (k - 1);
+    const double fx = x * x + 0.25;
+    EXPECT_EQ(pane.At(R(fx), D(0.0)), gui::kWhite) << "the first image of point " << k;
+  }
+}
+
 }  // namespace
