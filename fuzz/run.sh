@@ -77,6 +77,10 @@ ubsan="$(g++ -print-file-name=libubsan.so)"
   -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/SettingsFileFuzz.cpp" "$out/libcore-fuzz.a" \
   "${gtk[@]}" "${x11[@]}" -lm -o "$out/SettingsFileFuzz"
 targets+=(SettingsFileFuzz:settings)
+"$cxx" -std=c++20 -g -O1 -Wno-deprecated-declarations -fsanitize=fuzzer -DORLANVIS_CHECKED=1 -I"$root/src" \
+  -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/PointCloudFileFuzz.cpp" "$out/libcore-fuzz.a" \
+  "${gtk[@]}" "${x11[@]}" -lm -o "$out/PointCloudFileFuzz"
+targets+=(PointCloudFileFuzz:pcl)
 # The settings target opens the program's windows.
 display=()
 if [ -z "${DISPLAY:-}" ]; then display=("$root/scripts/with-private-xvfb.sh"); fi
@@ -91,6 +95,9 @@ for t in "${targets[@]}"; do
   run=("$out/$name")
   len=4096
   # A whole settings file is some 8 KB.
+  if [ "$name" = PointCloudFileFuzz ]; then
+    run=(env "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0:${ASAN_OPTIONS:-}" "$out/$name")
+  fi
   if [ "$name" = SettingsFileFuzz ]; then
     # GCC's runtime is linked, not the first library loaded: skip its check.
     run=(env "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0:${ASAN_OPTIONS:-}" "${display[@]}" "$out/$name"); len=16384
