@@ -408,9 +408,11 @@ void DrawHenonFixedPts(bool MoreThenFour) {
     XGPort->XSetForeColor(MyGreen);
   else
     BackgroundColours();
-  const complex c = ViewCentre();
-  DrawCircleToC(FixPt1 - c, 4 / Graphic_Scale);
-  DrawCircleToC(FixPt2 - c, 4 / Graphic_Scale);
+  // Circles of 4 pixels about the fixed points.
+  for (const complex p : {FixPt1, FixPt2}) {
+    MoveToPlanePoint(p);
+    DrawPixelCircle(4);
+  }
   if (Period2Exists) {
     MoveToPlanePoint(Period2Orb1);
     DrawDagger(4);

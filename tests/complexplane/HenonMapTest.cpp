@@ -117,12 +117,18 @@ TEST_F(HenonUnit, StartingCurveRunsBetweenTheFixedPointsAndAlongThePeriodTwoOrbi
   // A second initialisation moves b up once more.
   Initialise();
   EXPECT_DOUBLE_EQ(BB, 0.3 + 2 * kDrift);
-  // The markers: ink on the pixels of the fixed points' circles.
+  // The markers alone: the circles of radius 4 pixels about the fixed points.
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  DrawHenonFixedPts(false);
   const gui::Snapshot s = Pane();
   for (complex p : {FixPt1, FixPt2}) {
-    int ink = 0;
-    for (int dx = -5; dx <= 5; ++dx) ink += s.At(R(p.Re) + dx, D(p.Im)) != gui::kBlack;
-    EXPECT_GT(ink, 0);
+    int ring = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx : {-5, -4, -3, 3, 4, 5}) ring += s.At(R(p.Re) + dx, D(p.Im) + dy) != gui::kBlack;
+    EXPECT_GT(ring, 1) << p.Re;
+    EXPECT_EQ(s.At(R(p.Re), D(p.Im)), gui::kBlack) << "a circle, not a dot";
   }
 }
 

@@ -1,0 +1,172 @@
+// The Henon map, the Feigenbaum tree, the dragon curve and the cube-fill
+// curve end to end, as a new user meets them: Category > Fractals & Chaos,
+// then the item, chosen through the program's real GTK+ menu items under the
+// virtual X server with a Delete press queued so that the pauses end. The
+// window is named after the item, the picture shows what the object is, and
+// choosing it again gives the same pixels.
+#include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "complexplane/FractalCurves.h"
+#include "complexplane/HenonMap.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "render/Projection.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+class IteratedFractalsMenu : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+    ASSERT_EQ(TheCategory, FractalCategory);
+  }
+  void TearDown() override {
+    TheBackground = WhiteBackground;
+    WantsAnaglyphStereo = false;
+    MenuChoiceTest::TearDown();
+  }
+
+  static void ChooseWithoutPauses(std::int32_t id, const std::string& label) {
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    ASSERT_TRUE(DeleteIsPressed());
+    Choose(id, label);
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
+
+  static gui::Snapshot Pane() {
+    gui::PumpEvents();
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+  }
+
+  static void ExpectTitle(const char* title) {
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), title);
+  }
+
+  // The same item chosen again gives the same picture.
+  void ExpectSameAgain(std::int32_t id, const std::string& label, const gui::Snapshot& first) {
+    ChooseWithoutPauses(id, label);
+    EXPECT_EQ(CountDiffering(first, Pane()), 0) << label;
+  }
+
+  static bool Reddish(gui::Colour c) { return ((c >> 16) & 0xFF) > 128 && ((c >> 8) & 0xFF) < 64; }
+  static bool Greenish(gui::Colour c) { return ((c >> 8) & 0xFF) > 128 && ((c >> 16) & 0xFF) < 64; }
+};
+
+TEST_F(IteratedFractalsMenu, HenonMapShowsItsAttractorAndTheFixedPointMarkers) {
+  ChooseWithoutPauses(kCmdFractalsHenonMap, "Henon Map");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ExpectTitle("Henon Map");
+  EXPECT_EQ(TResolution, 128);
+  ASSERT_NE(HenonCurve, nullptr);
+  const gui::Snapshot s = Pane();
+  // The 4096 iterated points lie inside the pane and are drawn.
+  int inside = 0, inked = 0;
+  for (std::int32_t i = 1; i <= 4096; i += 16) {
+    const complex z = (*HenonCurve)[i];
+    const int h = R(z.Re - XCenter), v = D(z.Im - YCenter);
+    if (h < 1 || v < 1 || h >= ScreenWidth - 1 || v >= ScreenHeight - 1) continue;
+    ++inside;
+    bool ink = false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) ink = ink || s.At(h + dx, v + dy) != gui::kBlack;
+    inked += ink;
+  }
+  EXPECT_EQ(inside, 256) << "the attractor lies inside the pane";
+  EXPECT_GE(inked, 250);
+  // The circles about the fixed points: ink four pixels left and right.
+  for (complex p : {FixPt1, FixPt2}) {
+    const int h = R(p.Re - XCenter), v = D(p.Im - YCenter);
+    bool ink = false;
+    for (int dx : {-5, -4, -3, 3, 4, 5})
+      for (int dy = -1; dy <= 1; ++dy) ink = ink || s.At(h + dx, v + dy) != gui::kBlack;
+    EXPECT_TRUE(ink) << p.Re;
+  }
+  EXPECT_GT(s.DistinctColours(), 10) << "rainbow dots";
+  ExpectSameAgain(kCmdFractalsHenonMap, "Henon Map", s);
+}
+
+TEST_F(IteratedFractalsMenu, FeigenbaumTreeFillsTheWidth) {
+  ChooseWithoutPauses(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ExpectTitle("Feigenbaum Tree");
+  EXPECT_EQ(TResolution, 1024);
+  EXPECT_EQ(AA, BB) << "aa is bb after the tree";
+  EXPECT_EQ(AA0, BB);
+  EXPECT_EQ(AA1, CC);
+  EXPECT_EQ(OX, ScreenWidth / 2);
+  const gui::Snapshot s = Pane();
+  // The mu range spreads over most of the window's width, centred.
+  const gui::PixelBox box = s.BoundsOfDifferent(gui::kBlack);
+  ASSERT_FALSE(box.Empty());
+  EXPECT_GT(box.Width(), ScreenWidth / 2);
+  EXPECT_NEAR(box.Left + box.Right, ScreenWidth, 40);
+  int columns = 0;
+  for (int x = box.Left; x < box.Right; ++x) {
+    bool ink = false;
+    for (int y = 0; y < ScreenHeight && !ink; ++y) ink = s.At(x, y) != gui::kBlack;
+    columns += ink;
+  }
+  EXPECT_GT(columns, box.Width() * 95 / 100) << "ink in every column of the range";
+  // Left (mu near 1/4) the orbits sit on one branch; right (mu near 1) they
+  // fill a band: far more ink in the right column.
+  const auto inkIn = [&s](int x) {
+    int n = 0;
+    for (int y = 0; y < ScreenHeight; ++y) n += s.At(x, y) != gui::kBlack;
+    return n;
+  };
+  EXPECT_GT(inkIn(box.Right - 4), 4 * inkIn(box.Left + 4));
+  EXPECT_GT(inkIn(box.Left + 4), 0);
+  ExpectSameAgain(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", s);
+}
+
+TEST_F(IteratedFractalsMenu, DragonCurveIsDrawnCentredInRainbowColours) {
+  ChooseWithoutPauses(kCmdFractalsDragonCurve, "Dragon Curve");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ExpectTitle("Dragon Curve");
+  ASSERT_NE(DragonCurve, nullptr);
+  EXPECT_EQ(TResolution, 6145) << "eleven generations by rotation from 4 points";
+  const gui::Snapshot s = Pane();
+  const gui::PixelBox ink = s.BoundsOfDifferent(gui::kBlack);
+  ASSERT_FALSE(ink.Empty());
+  EXPECT_GT(ink.Width(), 100);
+  EXPECT_GT(s.DistinctColours(ink), 20);
+  ExpectSameAgain(kCmdFractalsDragonCurve, "Dragon Curve", s);
+}
+
+TEST_F(IteratedFractalsMenu, CubeFillCurveIsAnAnaglyphInRedAndGreen) {
+  ChooseWithoutPauses(kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ExpectTitle("Hilbert CubeFillCurve");
+  EXPECT_EQ(CubeFill, nullptr) << "freed after the last stage";
+  EXPECT_FALSE(MyCurveIsValid);
+  const gui::Snapshot s = Pane();
+  long red = 0, green = 0;
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) {
+      red += Reddish(s.At(x, y));
+      green += Greenish(s.At(x, y));
+    }
+  EXPECT_GT(red, 500);
+  EXPECT_GT(green, 500);
+  ExpectSameAgain(kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve", s);
+}
+
+}  // namespace
