@@ -10,7 +10,12 @@
 #include "planecurves/PlaneCurveDrawing.h"
 #include "render/Colors.h"
 #include "render/Projection.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
 #include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -18,6 +23,10 @@ void PenSize(std::int32_t s) {
   const auto size = static_cast<std::int16_t>(std::clamp<std::int32_t>(s, 0, 32767));
   XGPort->XSetPenSize(size, size);
 }
+
+constexpr char kNormalsTitle[] = "Press the Mouse to Show Normals";
+constexpr char kNormalsAdvice[] =
+    "After Choosing \"Show Normals Through Mouse Point\" from the Action Menu, press the mouse to choose a point";
 
 bool Finite(const Point2D& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 
@@ -114,4 +123,87 @@ void ShowParabolaConcurrentNormals(const RGBColor& TheColor) {
     XGPort->XSetForeAndBackColor(fore, back);
     t = t + Delta;
   }
+}
+
+namespace {
+
+Point ReadMouse() {
+  Point where{};
+  XGraphicsWindow->XGetMouse(where);
+  return where;
+}
+
+// The curve drawn with the decorations' pause cut to 1 microsecond, unless
+// slow motion is wanted.
+void DrawParabolaQuickly() {
+  const std::int32_t savedDelay = DrawingMicrosecondDelay;
+  if (!WantsSlowMotionRendering) DrawingMicrosecondDelay = 1;
+  JustDrawMyPlaneCurve();
+  DrawingMicrosecondDelay = savedDelay;
+}
+
+void DrawNormalsPicture(const Point2D& P) {
+  ShowParabolaConcurrentNormals(MyCyan);
+  JustDrawMyPlaneCurve();
+  DisplayNormalsToParabolaThrough(P);
+}
+
+}  // namespace
+
+void ShowNormalsThroughPointOffscreen(const Point2D& ThePoint) {
+  SetGWorldUpdateWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  DrawNormalsPicture(ThePoint);
+  SetGWorldOnScreenWorld();
+  CopyUpdateBitsToScreen();
+}
+
+void DisplayNormalsThroughMousePoint() {
+  if (XGraphicsWindow == nullptr) return;
+  WantsNormalsThroughMousePointDisplay = true;
+  XGraphicsWindow->Select();
+  const std::uint32_t start = MBTickCount();
+  const Str255 savedTitle = XGraphicsWindow->GetTitle();
+  XGraphicsWindow->SetTitle(kNormalsTitle);
+  XGraphicsWindow->XSetCursor(rMBCrossCursor);
+
+  SetGWorldOnScreenWorld();
+  ClearGraphicsScreen();
+  ShowParabolaConcurrentNormals(MyCyan);
+  DrawParabolaQuickly();
+  CopyScreenToUpdateBits();
+
+  Point mouse{};
+  bool clicked = false;
+  std::uint32_t elapsed = 0;
+  do {
+    elapsed = MBTickCount() - start;
+    mouse = ReadMouse();
+    clicked = MBMouseClicked();
+  } while (!clicked && elapsed < 500);
+
+  if (!clicked) {
+    XGraphicsWindow->SetTitle(savedTitle);
+    XGraphicsWindow->XInitCursor();
+    TellUser(kNormalsAdvice);
+  } else {
+    XGraphicsWindow->SetTitle(savedTitle);
+    DrawNormalsPicture(Point2Point2D(mouse));
+    while (MBWaitMouseUp()) {
+      const Point now = ReadMouse();
+      if (now.H == mouse.H && now.V == mouse.V) {
+        BeAGoodCitizen(1);
+        continue;
+      }
+      mouse = now;
+      ShowNormalsThroughPointOffscreen(Point2Point2D(mouse));
+    }
+    SetGWorldUpdateWorld();
+    ClearGraphicsScreen();
+    JustDrawMyPlaneCurve();
+    SetGWorldOnScreenWorld();
+    CopyUpdateBitsToScreen();
+  }
+  WantsNormalsThroughMousePointDisplay = false;
 }

@@ -27,3 +27,16 @@ void DisplayNormalsToParabolaThrough(const Point2D& ThePoint);
 void ShowParabolaConcurrentNormals(const RGBColor& TheColor);
 // The unit normal at t, pointing into the concave side.
 Point2D ParabolaUnitNormalAt(double T);
+
+// One picture of the drag: the cyan concurrent normals, the parabola and the
+// normals through ThePoint, built in the update buffer and then copied to the
+// window whole.
+void ShowNormalsThroughPointOffscreen(const Point2D& ThePoint);
+// The normals through a point chosen with the mouse: the title asks for a
+// click (cross-hair cursor) over the parabola with its cyan concurrent
+// normals; without a click for 500 ticks the title comes back and a message
+// explains what to do. After a click the normals through the clicked point
+// are drawn and follow the pointer while the button is held (each picture
+// built off screen); after the release the parabola is drawn alone.
+// WantsNormalsThroughMousePointDisplay is set while it runs.
+void DisplayNormalsThroughMousePoint();

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
+#include "math/Elementary.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/Plane2D.h"
@@ -13,6 +15,7 @@
 #include "planecurves/ConeAndPlane.h"
 #include "planecurves/ConicDecorations.h"
 #include "planecurves/Conics.h"
+#include "planecurves/ParabolaNormals.h"
 #include "planecurves/PlaneCurveDrawing.h"
 #include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
@@ -745,12 +748,339 @@ void DrawSpecialDecoration(PlaneCurvePtr aPlaneCurve, std::int16_t Repeat, std::
   Repaint();
 }
 
-// Filled by the reflecting rays of the conics.
-void DrawReflectingRays(PlaneCurvePtr, std::int32_t) {}
-void PostProcessParabola() {}
-// Filled by the Kepler orbit animation.
-void ShowKeplerOrbit() {}
-void DrawDottedKeplerOrbit(double, double, double) {}
+// ---- Reflecting rays of the conics ----
+
+namespace {
+
+// The state of one reflecting-ray frame.
+struct RayFrame {
+  double MajorAxis = 0;
+  Point2D FirstFocus, SecondFocus;  // local copies; the unit's foci stay as they are
+  Point2D ThePosition, RadialDirection, TheTangent;
+};
+
+RayFrame gRays;
+
+void Label(const Point2D& at, std::string_view text) {
+  MoveTo(at);
+  XGPort->XDrawString(text);
+}
+
+void GetRadialDirection() {
+  const Point2D d = Minus(gRays.ThePosition, gRays.SecondFocus);
+  gRays.RadialDirection = Times(1 / std::sqrt(d.X * d.X + d.Y * d.Y), d);
+}
+
+void GetTheTangent() {
+  const double x = gRays.ThePosition.X, y = gRays.ThePosition.Y;
+  Point2D T;
+  if (ThePlaneCurve == Ellipse) {
+    T = Point2D{-(AA / BB) * y, (BB / AA) * x};
+  } else if (ThePlaneCurve == Parabola) {
+    T = Point2D{y / AA, 2};
+  } else {
+    T = Point2D{(AA / BB) * y, (BB / AA) * x};
+  }
+  gRays.TheTangent = Times(5, T);
+}
+
+// Segments whose ends are not finite (a point on a focus, aa or bb 0) are
+// left out: no such coordinate reaches the pen.
+void SafeSegment(const Point2D& a, const Point2D& b) {
+  if (Finite(a) && Finite(b)) Segment(a, b);
+}
+void SafeLabel(const Point2D& at, std::string_view text) {
+  if (Finite(at)) Label(at, text);
+}
+
+void DrawTangentLine() {
+  RGBColor fore, back;
+  XGPort->XGetForeAndBackColor(fore, back);
+  Fore(MyDarkGreen);
+  GetTheTangent();
+  SafeSegment(Plus(gRays.ThePosition, gRays.TheTangent), Minus(gRays.ThePosition, gRays.TheTangent));
+  XGPort->XSetForeAndBackColor(fore, back);
+}
+
+void DrawAReflectingRay() {
+  RGBColor fore, back;
+  XGPort->XGetForeAndBackColor(fore, back);
+  const Point2D F1 = gRays.FirstFocus, F2 = gRays.SecondFocus, P = gRays.ThePosition;
+  if (ThePlaneCurve == Ellipse) {
+    Fore(MyMagenta);
+    GetRadialDirection();
+    const Point2D S = Plus(F2, Times(gRays.MajorAxis, gRays.RadialDirection));
+    SafeSegment(F1, P);
+    SafeSegment(P, S);
+    Fore(MyRed);
+    SafeSegment(P, F2);
+    Fore(MyMagenta);
+    SafeLabel(Plus(F1, Point2D{-0.1, 0.1}), "F");
+    SafeSegment(F1, S);
+    SafeLabel(Plus(S, Point2D{-0.1, 0.1}), "S");
+    CheckForSlowMotionRendering(20000);
+    CheckForSlowMotionRendering(20000);
+  } else if (ThePlaneCurve == Parabola) {
+    Fore(MyRed);
+    SafeLabel(Plus(F1, Point2D{0, 0.2}), "F");
+    Fore(MyMagenta);
+    const Point2D foot{-AA, P.Y};
+    SafeSegment(F1, P);
+    SafeSegment(P, foot);
+    SafeSegment(foot, F1);
+    SafeLabel(Point2D{-AA - 0.4, P.Y}, "S");
+    Fore(MyRed);
+    SafeSegment(P, Point2D{100, P.Y});
+    CheckForSlowMotionRendering(8000);
+    CheckForSlowMotionRendering(8000);
+  } else {
+    Fore(MyRed);
+    GetRadialDirection();
+    const Point2D S = Plus(F2, Times(2 * AA, gRays.RadialDirection));
+    SafeSegment(F2, S);
+    Fore(MyMagenta);
+    SafeSegment(S, P);
+    SafeSegment(P, F1);
+    Fore(MyRed);
+    SafeSegment(P, Plus(F1, Times(20, Minus(P, F1))));
+    Fore(MyMagenta);
+    SafeLabel(Plus(F1, Point2D{-0.1, 0.1}), "F");
+    SafeSegment(F1, S);
+    SafeLabel(Plus(S, Point2D{-0.1, 0.1}), "S");
+    CheckForSlowMotionRendering(8000);
+    CheckForSlowMotionRendering(8000);
+  }
+  XGPort->XSetForeAndBackColor(fore, back);
+  DrawTangentLine();
+}
+
+// One frame for the curve point I, built in the update buffer and shown
+// whole.
+void DrawOneRayFrame(std::int32_t I, bool StandardColours) {
+  gRays.ThePosition = (*MyPlaneCurve)[I];
+  if (gObserver != nullptr) gObserver(I);
+  SetGWorldUpdateWorld();
+  if (StandardColours) SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  DrawAReflectingRay();
+  JustDrawMyPlaneCurve();
+  DrawDecorations();
+  SetGWorldOnScreenWorld();
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->DoRedraw(UpdateRect);
+}
+
+}  // namespace
+
+void DrawReflectingRays(PlaneCurvePtr, std::int32_t ChooseSingle) {
+  if (MyPlaneCurve == nullptr) return;
+  // The run's own copy of the resolution: the curve array holds MaxCurveRes
+  // points, whatever TResolution says.
+  const std::int32_t resolution = std::min<std::int32_t>(TResolution, MaxCurveRes);
+  if (resolution < 1) return;
+  gRays = RayFrame{};
+  gRays.MajorAxis = (AA > BB) ? 2 * AA : 2 * BB;
+  FindFoci(gRays.FirstFocus, gRays.SecondFocus);
+  if (ChooseSingle != 0 || resolution < 2) {
+    DrawOneRayFrame(std::clamp<std::int32_t>(ChooseSingle, 1, resolution), true);
+    return;
+  }
+  std::int32_t last = 1;
+  do {
+    std::int32_t i = 1;
+    while (i < resolution) {
+      last = i;
+      DrawOneRayFrame(i, true);
+      MarkTime();
+      i = i + 1;
+      if (UserWantsAbort()) {
+        StopPlaneCurveAnimation = true;
+        i = resolution;
+      }
+    }
+  } while (!(UserWantsAbort() || StopPlaneCurveAnimation));
+  DrawOneRayFrame(last, false);
+}
+
+void PostProcessParabola() {
+  DrawReflectingRays(MyPlaneCurve, 0);
+  SetGWorldUpdateWorld();
+  const auto resolution = static_cast<std::int16_t>(std::clamp<std::int32_t>(TResolution, 0, MaxCurveRes));
+  CreateCurveParameterArray(resolution, TMin, TMax);
+  CreatePlaneCurveArray(resolution, MyPlaneCurve);
+  JustDrawMyPlaneCurve();
+  if (!(EscapeIsPressed() || DeleteIsPressed())) ShowParabolaConcurrentNormals(MyGreen);
+  SetGWorldOnScreenWorld();
+  CopyUpdateBitsToScreen();
+}
+
+// ---- The Kepler orbit ----
+
+namespace {
+
+double KeplerScaling() { return static_cast<double>(std::pow(0.79L / static_cast<long double>(EE), 1.25L)); }
+
+double KeplerRadius(double Theta) { return DD * EE / (1 - EE * std::cos(Theta)); }
+
+double ThetaDot(const KeplerMotion& m, double Theta) {
+  const double r = KeplerRadius(Theta);
+  return m.AngularMomentum / (m.Mass * r * r);
+}
+
+void GetNextThetaValue(KeplerMotion& m, double OldTheta, double& NewTheta) {
+  double theta = OldTheta;
+  for (int k = 0; k < 100; ++k) theta = theta + ThetaDot(m, theta) * m.DeltaTime * 0.01;
+  NewTheta = theta;
+  m.Time = m.Time + m.DeltaTime;
+}
+
+double HeronFormula(double A, double B, double C) {
+  const double s = (A + B + C) * 0.5;
+  return std::sqrt(s * (s - A) * (s - B) * (s - C));
+}
+
+double Norm(const Point2D& p) { return std::sqrt(p.X * p.X + p.Y * p.Y); }
+
+void ShowSweptOutArea(const KeplerMotion& m) {
+  Fore(MyGray);
+  PolyPtr poly = XGPort->XOpenPoly();
+  MoveToXY(0, 0);
+  for (double theta : m.Theta) LineTo(KeplerCometPosition(m, theta));
+  LineToXY(0, 0);
+  XGPort->XClosePoly(poly);
+  XGPort->XPaintPoly(poly);
+  XGPort->XKillPoly(poly);
+  Fore(MyWhite);
+}
+
+void DrawCometAt(const KeplerMotion& m, double Theta) {
+  RGBColor back;
+  XGPort->XGetBackColor(back);
+  Fore(MyMagenta);
+  PenSize(DotSize + 3);
+  PlotPoint2D(KeplerCometPosition(m, Theta));
+  Fore(ComplementRGBColor(back));
+  PenSize(DotSize);
+}
+
+void DrawCometTail(const KeplerMotion& m) {
+  const double s = std::max(1.0, 0.75 + 1.65 / KeplerRadius(m.Theta[7])) * (EE / 0.79);
+  const Point2D Q = KeplerCometPosition(m, m.Theta[7]);
+  Fore(BlueYellow());
+  Segment(Q, Times(s, Q));
+}
+
+void ShowArea(const KeplerMotion& m) {
+  SetAppropriateForeAndBackColors(XGPort);
+  XGPort->XMoveTo(20, 40);
+  XGPort->XDrawString(KeplerAreaLabel(m));
+}
+
+}  // namespace
+
+KeplerMotion StartKeplerMotion() {
+  if (EE < 0.05) EE = 0.05;
+  if (EE > 0.999) EE = 0.999;
+  KeplerMotion m;
+  m.SpecialScaling = KeplerScaling();
+  m.AngularMomentum = 300;
+  m.DeltaTime = 0.001 * (EE / 0.79) * (EE / 0.79);
+  m.Mass = 1;
+  if (EE < 0.9) {
+    m.InitialTheta = 0;
+    m.FinalTheta = kTwoPi;
+  } else {
+    m.InitialTheta = ArcCos(1 / EE) + 0.42;
+    m.FinalTheta = kTwoPi - m.InitialTheta;
+  }
+  m.Time = TMin;
+  m.Theta[0] = m.InitialTheta;
+  for (int k = 1; k < 8; ++k) GetNextThetaValue(m, m.Theta[k - 1], m.Theta[k]);
+  m.R7 = KeplerCometPosition(m, m.Theta[6]);
+  m.R8 = KeplerCometPosition(m, m.Theta[7]);
+  return m;
+}
+
+void AdvanceKeplerMotion(KeplerMotion& m) {
+  for (int k = 0; k < 7; ++k) m.Theta[k] = m.Theta[k + 1];
+  GetNextThetaValue(m, m.Theta[6], m.Theta[7]);
+  m.R7 = m.R8;
+  m.R8 = KeplerCometPosition(m, m.Theta[7]);
+}
+
+Point2D KeplerCometPosition(const KeplerMotion& m, double Theta) {
+  const double r = m.SpecialScaling * KeplerRadius(Theta);
+  return Point2D{r * std::cos(Theta), r * std::sin(Theta)};
+}
+
+double KeplerAreaSwept(const KeplerMotion& m) {
+  return HeronFormula(Norm(m.R7), Norm(m.R8), Norm(Minus(m.R7, m.R8)));
+}
+
+std::string KeplerAreaLabel(const KeplerMotion& m) {
+  return "Area Swept in Last Time Step =" + StrOf(MyRound(10000 * KeplerAreaSwept(m)));
+}
+
+void DrawKeplerFrame(const KeplerMotion& m) {
+  ShowSweptOutArea(m);
+  DrawCometAt(m, m.Theta[7]);
+  DrawCometTail(m);
+  ShowArea(m);
+}
+
+void ShowKeplerOrbit() {
+  SetGWorldOnScreenWorld();
+  PenSize(DotSize);
+  KeplerMotion m = StartKeplerMotion();
+  DrawDottedKeplerOrbit(0, kTwoPi, m.DeltaTime);
+  CopyScreenToFirstOffscreenWorld();
+  std::int32_t frame = 0;
+  do {
+    ClearGraphicsScreen();
+    CopyFirstOffscreenWorldToScreen();
+    DrawKeplerFrame(m);
+    if (gObserver != nullptr) gObserver(++frame);
+    MicroPause(1000);
+    IfSpaceBarIsPressedThenFreezeAction();
+    if (UserWantsAbort()) {
+      m.Time = TMax;
+      StopPlaneCurveAnimation = true;
+    }
+    AdvanceKeplerMotion(m);
+  } while (!(m.Time >= TMax || m.Theta[7] > m.FinalTheta));
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  ShowSweptOutArea(m);
+  DrawCometAt(m, m.Theta[7]);
+  DrawCometTail(m);
+  WaitWhileButtonStillDown();
+}
+
+std::int32_t DrawDottedKeplerOrbit(double InitialTheta, double FinalTheta, double DeltaTime) {
+  constexpr std::int32_t kMostDots = 1000000;
+  const double scaling = KeplerScaling();
+  const double angularMomentum = 300, mass = 1;
+  PenSize(DotSize);
+  DrawFoci();
+  double theta = InitialTheta;
+  std::int32_t I = 0, dots = 0;
+  while (theta < FinalTheta && I < kMostDots) {
+    const double denom = 1 - EE * std::cos(theta);
+    const double R = (denom == 0) ? 100 : DD * EE / denom;
+    const Point2D dot{scaling * R * std::cos(theta), scaling * R * std::sin(theta)};
+    if (Finite(dot)) PlotPoint2D(dot);
+    ++dots;
+    MicroPause(1000);
+    theta = theta + DeltaTime * angularMomentum / (R * R * mass);
+    I = I + 1;
+    if (UserWantsAbort()) {
+      StopPlaneCurveAnimation = true;
+      I = kMostDots;
+    } else {
+      IfSpaceBarIsPressedThenFreezeAction();
+    }
+  }
+  return dots;
+}
 // Filled by the user graph's post-processing show.
 void PostProcessUserGraphPlaneCurve() {}
 // Filled by the caustics from rotated normals.

@@ -5,12 +5,13 @@
 // and osculating circles, the user graph's show, caustic segments, the
 // cone-and-plane view of the conic section, and the curve shown as a graph.
 //
-// The moving decorations are drawn here; the other routines are seams that
-// the later plane-curve work fills. Until then each of them draws nothing and
-// changes no state.
+// The moving decorations, the reflecting rays and the Kepler orbit are drawn
+// here; the other routines are seams that the later plane-curve work fills.
+// Until then each of them draws nothing and changes no state.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "math/MyTypes.h"
 
@@ -63,14 +64,60 @@ struct DecorationGeometry {
 DecorationGeometry DecorationGeometryAt(std::int32_t I, std::int16_t Repeat);
 
 // Called with the sample index each time a construction is drawn (nullptr:
-// none). For tests.
+// none): the moving decorations' sample, the reflecting rays' curve point,
+// the Kepler animation's frame number (1, 2, ...). For tests.
 using DecorationFrameObserver = void (*)(std::int32_t I);
 void SetDecorationFrameObserverForTesting(DecorationFrameObserver observer);
-// The rays from a focus reflected at the ellipse or hyperbola.
-void DrawReflectingRays(PlaneCurvePtr aPlaneCurve, std::int32_t Frame);
+
+// The focal property of the ellipse, parabola and hyperbola: for each point
+// of MyPlaneCurve the ray from one focus, its reflection, the tangent and the
+// point S of the proof, each frame built in the update buffer and shown
+// whole. ChooseSingle > 0 draws the one frame of that curve point (held to
+// 1 .. TResolution) without polling; 0 runs over the points 1 .. TResolution
+// - 1 again and again until the user stops it (StopPlaneCurveAnimation set),
+// then shows the last frame once more. The curve argument is not read.
+void DrawReflectingRays(PlaneCurvePtr aPlaneCurve, std::int32_t ChooseSingle);
+// The parabola after it is drawn: the reflecting rays until stopped, the
+// curve sampled and drawn again, its concurrent normals in green unless
+// Escape or Delete is pending, then the update buffer on the screen.
 void PostProcessParabola();
+
+// The comet on the Kepler orbit r = dd ee / (1 - ee cos theta) about the sun
+// at the origin, moving with angular momentum 300 (mass 1) in explicit Euler
+// steps of DeltaTime; Theta[7] is the current angle, Theta[0] that of seven
+// steps before.
+struct KeplerMotion {
+  double SpecialScaling = 1;  // (0.79 / ee)^1.25, the drawing scale
+  double AngularMomentum = 300, Mass = 1;
+  double DeltaTime = 0.001;  // 0.001 (ee / 0.79)^2
+  double InitialTheta = 0, FinalTheta = 0;
+  double Time = 0;
+  double Theta[8] = {};
+  Point2D R7, R8;  // drawn positions at Theta[6] and Theta[7]
+};
+// Clamps EE into [0.05, 0.999] (the value is kept) and sets up the motion:
+// from theta 0 to 2 pi for ee < 0.9, else from 0.42 to 2 pi - 0.42; Time
+// starts at TMin; the first eight angles are stepped through.
+KeplerMotion StartKeplerMotion();
+// One time step: the angles shift and a new current angle is stepped to.
+void AdvanceKeplerMotion(KeplerMotion& m);
+Point2D KeplerCometPosition(const KeplerMotion& m, double Theta);
+// The area of the triangle sun, R7, R8 (Heron's formula).
+double KeplerAreaSwept(const KeplerMotion& m);
+// "Area Swept in Last Time Step =" and round(10000 KeplerAreaSwept).
+std::string KeplerAreaLabel(const KeplerMotion& m);
+// One picture of the motion on the current port: the grey sector swept in
+// the last seven steps, the comet, its tail and the area label.
+void DrawKeplerFrame(const KeplerMotion& m);
+// The animation: the dotted orbit as background, then one frame per time
+// step (with a 1 ms pause) until Time reaches TMax, the comet passes
+// FinalTheta or the user stops it; the last picture stays until the mouse
+// button is released.
 void ShowKeplerOrbit();
-void DrawDottedKeplerOrbit(double InitialAngle, double FinalAngle, double TimeStep);
+// The orbit as dots at equal time steps, from InitialAngle while below
+// FinalAngle, at most 1,000,000 dots, each followed by a 1 ms pause; an abort
+// ends it at once. EE is not clamped here. Returns the number of dots drawn.
+std::int32_t DrawDottedKeplerOrbit(double InitialAngle, double FinalAngle, double TimeStep);
 void CreateGeneralizedCycloid();
 void PostProcessUserGraphPlaneCurve();
 // The caustic segments of the current curve for the ray angle RayAngle.

@@ -192,9 +192,13 @@ class SetParametersTest : public MenuChoiceTest {
   static bool MarkStays() {
     return gui::ColourAt(gui::GraphicsWindowDrawable(), 85, XGraphicsWindow->poGOffsY + 85) == gui::kBlack;
   }
+  // The ellipse's reflecting rays run until stopped: each drawing of it gets
+  // an Escape first and leaves the queue empty.
   void ChooseEllipse() {
     Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+    gui::QueueEscape();
     Choose(2502, "Ellipse");
+    gui::DropQueuedInput();
     ASSERT_EQ(ThePlaneCurve, 2502);
     ASSERT_TRUE(Messages().empty()) << Messages().front();
   }
@@ -225,7 +229,9 @@ TEST_F(SetParametersTest, SettingsMenuItemOpensTheDialogAndOKRedrawsTheEllipse) 
   EXPECT_FALSE(GTK_WIDGET_SENSITIVE(actionMenu->mrMainMenuItemRef));
 
   Type(AAX_Str, "4");
+  gui::QueueEscape();
   Click(TheSetParametersOKButton);
+  gui::DropQueuedInput();
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_FALSE(DialogIsOpen());
   EXPECT_FALSE(XExpressionWindow->IsVisible());
@@ -244,7 +250,9 @@ TEST_F(SetParametersTest, SettingsMenuItemOpensTheDialogAndOKRedrawsTheEllipse) 
   XGraphicsWindow->XPaintRect(Rect{0, 0, 200, 200});
   AA = 4;
   MyCurveIsValid = false;
+  gui::QueueEscape();
   DrawSelectedObject();
+  gui::DropQueuedInput();
   gui::PumpEvents();
   EXPECT_EQ(Differing(afterOK, Pane()), 0);
 }
@@ -708,7 +716,9 @@ TEST_F(SetParametersTest, TheReducedFormSetsTheAssociateFamilyParameter) {
     ASSERT_NE(SetAFP, nullptr);
     EXPECT_TRUE(JustResettingAFP);
     Type(SetAFP, c.typed);
+    gui::QueueEscape();
     Click(TheSetParametersOKButton);
+    gui::DropQueuedInput();
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_EQ(SetAFP, nullptr);
     EXPECT_EQ(TheSetParametersOKButton, nullptr);

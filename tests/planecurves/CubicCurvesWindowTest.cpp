@@ -380,7 +380,9 @@ TEST_F(CubicCurveMenus, EllipticCubicShowsItsBranchesSubgroupAndChord) {
   const Point2D lastChord = onChord(GroupElement(5).X, CosetElement(8).X);
   EXPECT_TRUE(Near(last, R(lastChord.X), D(lastChord.Y), 1, kRed));
   EXPECT_FALSE(Near(last, R(firstChord.X), D(firstChord.Y), 1, kRed));
+  QueueEscape();  // the ellipse's reflecting rays run until stopped
   Choose(2502, "Ellipse");
+  DropQueuedInput();
   EXPECT_EQ(ThePlaneCurve, 2502);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }

@@ -277,7 +277,7 @@ TEST_F(MovingDecorations, EscapeStopsACycloidWithinAFrame) {
   EXPECT_TRUE(StopPlaneCurveAnimation);
   DropQueuedInput();
   gui::PumpEvents();
-  Choose(2502, "Ellipse");
+  ChooseStopped(2502, "Ellipse");
   EXPECT_EQ(ThePlaneCurve, 2502);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }

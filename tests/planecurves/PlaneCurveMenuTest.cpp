@@ -37,7 +37,10 @@ bool InkNear(const gui::Snapshot& s, int h, int v, int r, gui::Colour colour) {
 TEST_F(PlaneCurveMenu, ChoosingEllipseDrawsItWithItsFociAndNamesTheWindow) {
   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
   EXPECT_EQ(TheCategory, PlaneCurveCategory);
+  // The reflecting rays run until stopped: Escape ends them after one frame.
+  gui::QueueEscape();
   Choose(2502, "Ellipse");
+  gui::DropQueuedInput();
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_EQ(ThePlaneCurve, 2502);
   EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), "Ellipse");
@@ -94,7 +97,7 @@ TEST_F(PlaneCurveMenu, EveryBuiltInParametricCurveDrawsThroughItsItem) {
   for (int id : ids) {
     GtkWidget* item = gui::MenuItemWidget(id);
     ASSERT_NE(item, nullptr) << id;
-    const bool demonstrated = id == 2501 || id == 2509 || (id >= 2512 && id <= 2516) ||
+    const bool demonstrated = id == 2501 || (id >= 2502 && id <= 2504) || id == 2509 || (id >= 2512 && id <= 2516) ||
                               (id >= 2522 && id <= 2528) || id == 2531 || id == 2532 || id == 2533;
     if (demonstrated) {
       // Their demonstrations and moving constructions run for seconds or
@@ -141,7 +144,9 @@ TEST_F(PlaneCurveMenu, EveryBuiltInParametricCurveDrawsThroughItsItem) {
 // animation and the dotted orbit).
 TEST_F(PlaneCurveMenu, KeplerOrbitsIsDrawnOnABlackPane) {
   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  gui::QueueEscape();
   Choose(2502, "Ellipse");
+  gui::DropQueuedInput();
   Choose(2506, "Kepler Orbits");
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_EQ(ThePlaneCurve, 2506);

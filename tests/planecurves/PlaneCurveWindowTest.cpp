@@ -17,6 +17,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/LongCommands.h"
+#include "planecurves/PlaneCurveDemonstrations.h"
 #include "support/GuiFixture.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/OffscreenPort.h"
@@ -40,6 +41,13 @@ class PlaneCurveWindow : public ProgramTest {
     return MakeStr255(name, err);
   }
   static void Choose(int id, const char* name) { SetPlaneCurveDefaults(id, Text(name)); }
+  // CreatePlaneCurve with an Escape waiting: the conics' reflecting rays,
+  // which run until stopped, end after their first frame.
+  static void CreateStopped() {
+    gui::QueueEscape();
+    CreatePlaneCurve(MyPlaneCurve);
+    gui::DropQueuedInput();
+  }
   // What the object dispatcher does before it asks for the curve.
   static void ClearInTheBackgroundsColours() {
     SetAppropriateForeAndBackColors(XGPort);
@@ -200,7 +208,7 @@ void ExpectEllipsePicture(const gui::Snapshot& s) {
 TEST_F(PlaneCurveWindow, EllipseIsDrawnWithItsFociIntoTheWindowAndTheUpdateBuffer) {
   Choose(Ellipse, "Ellipse");
   ClearInTheBackgroundsColours();
-  CreatePlaneCurve(MyPlaneCurve);
+  CreateStopped();
   gui::PumpEvents();
   EXPECT_EQ(CurrentDisplayedFrame, -2);
   const gui::Snapshot window = Pane();
@@ -221,7 +229,7 @@ TEST_F(PlaneCurveWindow, EllipseIsDrawnWithItsFociIntoTheWindowAndTheUpdateBuffe
 TEST_F(PlaneCurveWindow, HyperbolaShowsBothBranches) {
   Choose(Hyperbola, "Hyperbola");
   ClearInTheBackgroundsColours();
-  CreatePlaneCurve(MyPlaneCurve);
+  CreateStopped();
   const gui::Snapshot s = Pane();
   // (cosh t, sinh t) at 55 pixels per unit, and its mirror image.
   for (double t : {-1.2, 0.7}) {
@@ -243,7 +251,8 @@ class TangentsAndNormals : public PlaneCurveWindow {
     HH = 1;
     DrawingMicrosecondDelay = 0;
     ClearInTheBackgroundsColours();
-    CreatePlaneCurve(MyPlaneCurve);
+    CreateStopped();
+    StopPlaneCurveAnimation = false;
   }
 };
 
@@ -356,7 +365,7 @@ TEST_F(PlaneCurveWindow, GraphViewOfASpaceCurveReplacesThePlaneCurve) {
 TEST_F(PlaneCurveWindow, OffscreenRedrawClearsExceptForAccumulatingCaustics) {
   Choose(Ellipse, "Ellipse");
   ClearInTheBackgroundsColours();
-  CreatePlaneCurve(MyPlaneCurve);
+  CreateStopped();
   struct Case {
     bool caustics, animation, markStays;
   };
@@ -384,7 +393,17 @@ TEST_F(PlaneCurveWindow, ADigitKeyHeldWhileDrawingSetsThePenSize) {
   gdk_display_sync(gdk_display_get_default());
   RereadPolledInput();
   ClearInTheBackgroundsColours();
+  // The digit stays at the head of the queue, so an Escape behind it would
+  // not be seen: once the first frame of the reflecting rays has read the
+  // digit, it gives way to an Escape.
+  SetDecorationFrameObserverForTesting([](std::int32_t I) {
+    if (I != 2) return;
+    gui::DropQueuedInput();
+    gui::QueueEscape();
+  });
   CreatePlaneCurve(MyPlaneCurve);
+  SetDecorationFrameObserverForTesting(nullptr);
+  gui::DropQueuedInput();
   EXPECT_EQ(DotSize, 5);
   gui::PumpEvents();
   // A 5-pixel pen: the curve is 5 pixels wide where it crosses the positive y axis.

@@ -354,7 +354,10 @@ class AnimationRecording : public MenuChoiceTest {
   }
   static void ChooseEllipseWithMorph(int frames) {
     Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+    // The ellipse's reflecting rays run until stopped.
+    gui::QueueEscape();
     Choose(Ellipse, "Ellipse");
+    gui::DropQueuedInput();
     MorphingStripLength = frames;
     AA0 = AA;
     AA1 = AA / 2;

@@ -312,7 +312,10 @@ class PlaybackFromTheMenu : public MenuChoiceTest {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
     Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+    // The ellipse's reflecting rays run until stopped.
+    gui::QueueEscape();
     Choose(2502, "Ellipse");
+    gui::DropQueuedInput();
     gShown.clear();
   }
   void TearDown() override {

@@ -196,8 +196,13 @@ TEST_F(SettingsFiles, RoundTripThroughTheFileMenu) {
   };
   for (const Scenario& s : scenarios) {
     SCOPED_TRACE(s.objectLabel);
+    // The ellipse's reflecting rays run until stopped: an Escape ends them
+    // after their first frame, in both drawings.
+    const bool runsUntilStopped = s.object == 2502;
     Choose(s.category, s.categoryLabel);
+    if (runsUntilStopped) gui::QueueEscape();
     Choose(s.object, s.objectLabel);
+    gui::DropQueuedInput();
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     // Values that the fixed form would cut.
     AA0 = 0.123456789012345;
@@ -229,7 +234,9 @@ TEST_F(SettingsFiles, RoundTripThroughTheFileMenu) {
     Choose(kCmdCategorySpaceCurves, "Space Curves");
     AA0 = 0;
     UserPaintHue = 0;
+    if (runsUntilStopped) gui::QueueEscape();
     OpenThroughMenu("a.stng");
+    gui::DropQueuedInput();
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_EQ(TheCategory, s.category);
     EXPECT_EQ(UserPaintHue, 1.0 / 3.0);  // exp line: every bit
@@ -324,7 +331,9 @@ TEST_F(SettingsFiles, ImplicitSurfacesOfVersion13GetHighSpecularity) {
 
 TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  gui::QueueEscape();  // the reflecting rays run until stopped
   Choose(2502, "Ellipse");
+  gui::DropQueuedInput();
   const std::vector<std::string> good = SplitLines(WrittenSettings());
   struct Case {
     std::size_t line;  // 1-based
@@ -358,7 +367,9 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
   swapped[43] = "-5.0000000000";
   WriteFile("swapped.stng", JoinLines(swapped, swapped.size()));
   Messages().clear();
+  gui::QueueEscape();
   OpenThroughMenu("swapped.stng");
+  gui::DropQueuedInput();
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 

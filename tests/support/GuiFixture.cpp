@@ -8,8 +8,10 @@
 #include <unordered_set>
 
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/Startup.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Windows.h"
 
@@ -194,6 +196,19 @@ void CoverAndUncover(GdkWindow* window, int x, int y, int width, int height) {
   PumpEvents();
   gtk_widget_destroy(cover);
   PumpEvents();
+}
+
+void QueueEscape() {
+  SendKeyPressForTesting(GraphicsWindowDrawable(), 0xff1b /* Escape */, 0);
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+}
+
+void DropQueuedInput() {
+  gdk_display_sync(gdk_display_get_default());
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  RereadPolledInput();
 }
 
 bool ClickAt(GdkWindow* window, int x, int y) {

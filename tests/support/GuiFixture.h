@@ -109,6 +109,14 @@ void CoverAndUncover(GdkWindow* window, int x, int y, int width, int height);
 // XTEST extension.
 bool ClickAt(GdkWindow* window, int x, int y);
 
+// Queues an Escape press for the graphics window as the user's key would
+// arrive, so that a drawing that runs until the user stops it (the conics'
+// reflecting rays, the moving decorations) ends after its first frame.
+void QueueEscape();
+// Takes every queued input event (the Escape a stopped run leaves behind), so
+// that later commands start with an empty queue.
+void DropQueuedInput();
+
 // Runs the program's own start-up in-process (everything main does between
 // starting GTK+ and entering the main loop), once per test process. Messages
 // that start-up would show with TellUser are collected instead of opening a
