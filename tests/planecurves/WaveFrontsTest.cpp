@@ -323,7 +323,9 @@ TEST_F(Fronts, TheFrontsMoveFrameByFrameUntilEscapeAndTheWindowStaysResponsive) 
                        ScreenHeight / 2);
   gui::PumpEvents();
   EXPECT_EQ(CountDiffering(Pane(), UpdateBuffer()), 0);
+  gui::QueueEscape();  // the ellipse's reflecting rays run until stopped
   Choose(Ellipse, "Ellipse");
+  gui::DropQueuedInput();
   EXPECT_EQ(ThePlaneCurve, Ellipse);
 }
 
