@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "dialogs/SettingsDialogs.h"
@@ -71,7 +72,21 @@ TEST_F(SolitonMenu, WardItemPaintsItsEnergyDensityAndAaMovesIt) {
   EXPECT_EQ(UMax, 6);
   EXPECT_EQ(MyWardSoliton->SolitonNumber, 2);
   ASSERT_TRUE(MySurfaceIsValid);
-  // The grid holds the heights of the surface point, mm times the density.
+  // The grid holds the heights of the surface point, mm times the density:
+  // a floor near 0 away from the solitons, humps, nothing above 6.
+  double low = 1e9, high = -1e9;
+  for (int i = 1; i <= UResolution; ++i)
+    for (int j = 1; j <= VResolution; ++j) {
+      const vector& p = (*MySurface)(i, j);
+      EXPECT_NEAR(p.X, UMin + (i - 1) * (UMax - UMin) / (UResolution - 1), 1e-9);
+      low = std::min(low, p.Z);
+      high = std::max(high, p.Z);
+    }
+  EXPECT_LT(low, 0.01);
+  EXPECT_GE(low, 0.0);
+  EXPECT_GT(high, 1.0);
+  EXPECT_LE(high, 6.0);
+  EXPECT_EQ((*MySurface)(49, 61).Z, MyWardSoliton->ItsXYZ(0, 1.5).Z);  // node (0, 1.5)
   const gui::Snapshot first = PaneBelowMenuStrip();
   ExpectPaintedSurface(first);
   Choose(MultiSoliton_I, "MultiSoliton_I");
