@@ -640,4 +640,42 @@ TEST_F(LatticeEvolution, ShiftOrAltShowTheEnergyGraphsInsteadOfTheChain) {
   }
 }
 
+TEST_F(LatticeEvolution, AverageGraphDrawsTheFinishedSlotsAndEndsTheRunAtTheEndOfTheAxis) {
+  StepSize = 0.1;
+  FermiPastaUlam(32, ZeroLatticeBC, 1.0);
+  LatticeDisplayType = AverageEnergyGraph;
+  FPUGraphScaleFactor = 0.5;  // one sample every half unit: the axis ends after 13 samples
+  CreateInitialLatticePulse();
+  Graphic_Scale = 50;  // the graphs keep the scale they find
+  const std::int32_t frames = Run(5000);
+  EXPECT_LT(frames, 5000);  // ended by the graph
+  EXPECT_GE(StepCount, 1300);
+  EXPECT_LT(StepCount, 2300);
+  EXPECT_EQ(MyCount % 1000, 1);
+  EXPECT_FALSE(FastAbortWanted);
+  const gui::Snapshot w = gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth,
+                                    ScreenHeight);
+  EXPECT_EQ(w.At(3, 40), gui::kWhite);
+  // Slot 1's black average passes through its finished samples; the running
+  // slot is not drawn (the axis' own row is left out).
+  const std::int32_t last = StepCount / 100 - 1;
+  auto blackNear = [&](std::int32_t i) {
+    const int h = R(-kPi + i * 0.5), v0 = D(35 * AverageTotalEnergyOfMode[1][i]);
+    for (int v = v0 - 3; v <= v0 + 3; ++v)
+      for (int x = h - 1; x <= h + 1; ++x)
+        if (x >= 0 && x < w.Width() && v >= 0 && v < w.Height() && std::abs(v - D(0.0)) > 1 &&
+            w.At(x, v) == gui::kBlack)
+          return true;
+    return false;
+  };
+  ASSERT_GT(D(0.0) - D(35 * AverageTotalEnergyOfMode[1][1]), 20);
+  EXPECT_TRUE(blackNear(1));
+  EXPECT_TRUE(blackNear(5));
+  EXPECT_NE(AverageTotalEnergyOfMode[1][last + 1], 0.0);
+  const double unseen = 35 * AverageTotalEnergyOfMode[1][last + 1];
+  ASSERT_LT(R(-kPi + (last + 1) * 0.5) + 2, w.Width());
+  for (int x = R(-kPi + last * 0.5) + 2; x < R(-kPi + (last + 1) * 0.5) + 2; ++x)
+    EXPECT_NE(w.At(x, D(unseen)), gui::kBlack) << x;
+}
+
 }  // namespace
