@@ -16,6 +16,7 @@
 #include "complexplane/FractalDrawing.h"
 #include "complexplane/JuliaSets.h"
 #include "complexplane/Mandelbrot.h"
+#include "dialogs/SettingsDialogs.h"
 #include "files/Animation.h"
 #include "shell/FilmStrips.h"
 #include "math/MyConstants.h"
@@ -31,6 +32,7 @@
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/OffscreenPort.h"
+#include "toolbox/TextInputs.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -549,6 +551,49 @@ TEST_F(JuliaMandelbrotView, PointsBesideANeutralFixedPointLeaveTrails) {
     const double fx = x * x + 0.25;
     EXPECT_EQ(pane.At(R(fx), D(0.0)), gui::kWhite) << "the first image of point " << k;
   }
+}
+
+
+// Settings > "Set Parameters, Modify Object" on the Julia set: hh typed as a
+// complex number moves c when cc and dd stay, and the set is built anew; hh 0
+// with nothing else changed keeps the picture.
+TEST_F(JuliaMandelbrotView, SetParametersTakesCFromHhAndRedrawsTheJuliaSet) {
+  SetMicrosecondClockForTesting(&FastClock);
+  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  GG = 6;
+  GG_String = "6";
+  auto typeInto = [](xStringInput* input, const char* text) {
+    ASSERT_NE(input, nullptr);
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(input->fsiTextEditRef));
+    gtk_text_buffer_set_text(buffer, text, -1);
+    gui::PumpEvents();
+  };
+  auto clickOK = [] {
+    ASSERT_NE(TheSetParametersOKButton, nullptr);
+    gtk_button_clicked(GTK_BUTTON(TheSetParametersOKButton->fcdControlRef));
+    gui::PumpEvents();
+  };
+
+  Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+  typeInto(HHX_Str, "0.3+0.5*i");
+  CCC = complex{-9.0, -9.0};  // rewritten by the next construction only
+  clickOK();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_DOUBLE_EQ(CC, 0.3);
+  EXPECT_DOUBLE_EQ(DD, 0.5);
+  EXPECT_EQ(HH, 0.0);
+  EXPECT_DOUBLE_EQ(CCC.Re, 0.3) << "the Julia set of the new c was built";
+  EXPECT_DOUBLE_EQ(CCC.Im, 0.5);
+  const gui::Snapshot drawn = BufferPane();
+  EXPECT_EQ(drawn.At(R(FirstFixedPoint.Re), D(FirstFixedPoint.Im)), Packed(MyYellow));
+
+  Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+  typeInto(HHX_Str, "0");
+  CCC = complex{-9.0, -9.0};
+  clickOK();
+  EXPECT_EQ(CCC.Re, -9.0) << "no construction";
+  EXPECT_DOUBLE_EQ(CC, 0.3);
+  EXPECT_EQ(CountDiffering(BufferPane(), drawn), 0);
 }
 
 }  // namespace
