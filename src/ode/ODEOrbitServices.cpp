@@ -1321,8 +1321,10 @@ void CreateCentralForceOrbit(double xInitial, double yInitial, double xDotInitia
     SolveNewtonsEquations(tree, r, rdot, theta, h, r1, rdot1, theta1);
     t += h;
     if (r1 < 0) {
-      // Through the origin: the same point seen from the other side.
+      // Through the origin: the same point and motion seen from the other
+      // side, so the radial velocity turns outward with it.
       r1 = -r1;
+      rdot1 = -rdot1;
       theta1 += kPi;
     }
     const double px = r1 * std::cos(theta1), py = r1 * std::sin(theta1);
