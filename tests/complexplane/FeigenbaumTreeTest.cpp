@@ -1,0 +1,160 @@
+// The Feigenbaum cloud (16 rows of TResolution columns across the mu range,
+// three steps in the single frame), the morph ends it leaves, its later
+// iterations, and the density view's orbits and histogram, including a
+// window that no orbit value reaches.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "complexplane/FeigenbaumTree.h"
+#include "complexplane/FractalCurves.h"
+#include "complexplane/FractalDrawing.h"
+#include "formula/ExpBindings.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "render/Colors.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
+#include "support/GuiFixture.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Str255.h"
+
+namespace {
+
+class FeigenbaumCloud : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    if (IsSkipped()) return;
+    TheFractal = kCmdFractalsFeigenbaumTree;
+    TResolution = 1024;
+    BB = 0.25;
+    CC = 1.0;
+    EE = 30;
+    FF = 10;
+    GG = 1.0;
+    HH = 1.0;
+    II = 0;
+    TheBackground = BlackBackground;
+    DensityFrameMicroseconds = 0;
+    DrawingMicrosecondDelay = 0;
+  }
+  void TearDown() override {
+    DestroyFeigenbaum();
+    DensityFrameMicroseconds = 200000;
+    TheBackground = WhiteBackground;
+    ProgramTest::TearDown();
+  }
+  static gui::Snapshot Pane() {
+    gui::PumpEvents();
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+  }
+};
+
+TEST_F(FeigenbaumCloud, SingleFrameBuildsSixteenRowsAcrossTheRangeAndSetsTheMorphEnds) {
+  AA = 0.7;
+  ShowMovingFeigenbaum(BB, CC, true, 0);
+  ASSERT_NE(Feigenbaum, nullptr);
+  EXPECT_EQ(FeigenbaumCloudPoints(), 16384);
+  EXPECT_EQ(OX, ScreenWidth / 2);
+  EXPECT_EQ(OY, ScreenHeight / 2);
+  EXPECT_EQ(AA, 0.25);
+  EXPECT_EQ(AA0, 0.25);
+  EXPECT_EQ(AA1, 1.0);
+  EXPECT_EQ(BB0, 0.25);
+  EXPECT_EQ(BB1, 0.25);
+  EXPECT_EQ(CC0, 1.0);
+  EXPECT_EQ(CC1, 1.0);
+  EXPECT_DOUBLE_EQ(XScaleFactor, static_cast<double>(ScreenWidth) / ScreenHeight / 0.75);
+  EXPECT_DOUBLE_EQ(XCenter, 1.25 * XScaleFactor * 0.5);
+  EXPECT_EQ(YCenter, 0.5);
+  const FractalCurve& c = *Feigenbaum;
+  // Rows outside, columns inside: point (K - 1) 1024 + J.
+  for (std::int32_t K : {1, 9, 16}) {
+    const std::int32_t first = (K - 1) * 1024 + 1, last = K * 1024;
+    EXPECT_DOUBLE_EQ(c[first].Re, 0.25 * XScaleFactor) << K;
+    EXPECT_NEAR(c[last].Re, 1.0 * XScaleFactor, 1e-12) << K;
+    // Three steps from the row's start height K/16 - 1/64.
+    for (std::int32_t J : {first, first + 500, last}) {
+      double y = K * 0.0625 - 0.015625;
+      const double mu = c[J].Re / XScaleFactor;
+      for (int s = 0; s < 3; ++s) y = LogisticMap(mu, y);
+      EXPECT_DOUBLE_EQ(c[J].Im, y) << J;
+    }
+  }
+  // Ink across the range.
+  const gui::Snapshot s = Pane();
+  EXPECT_GT(s.BoundsOfDifferent(gui::kBlack).Width(), ScreenWidth / 2);
+}
+
+TEST_F(FeigenbaumCloud, UserIterationRowsSpanIiAboutHh) {
+  TheFractal = kCmdFractalsUserDefinedFeigenbaumIteration;
+  InitializeExpressionEvaluation();
+  std::int16_t pos = -1;
+  Str255 message;
+  CreateRealExpTreeFromString(gExpRealUser2, "y", pos, message);  // the identity keeps the start heights
+  ASSERT_EQ(pos, -1);
+  II = 0.5;
+  HH = 2;
+  ShowMovingFeigenbaum(BB, CC, true, 0);
+  const FractalCurve& c = *Feigenbaum;
+  for (std::int32_t K = 1; K <= 16; ++K) EXPECT_DOUBLE_EQ(c[(K - 1) * 1024 + 7].Im, (K * 0.0625 - 0.125) * 0.5 + 2);
+}
+
+TEST_F(FeigenbaumCloud, LaterIterationsContinueTheCloud) {
+  ShowMovingFeigenbaum(BB, CC, true, 0);
+  const double before = (*Feigenbaum)[16384].Im;
+  ShowLaterIterations(false);
+  double y = before;
+  for (int s = 0; s < 17; ++s) y = LogisticMap(1.0, y);
+  EXPECT_NEAR((*Feigenbaum)[16384].Im, y, 1e-12);
+}
+
+TEST_F(FeigenbaumCloud, DensityOrbitsAndHistogram) {
+  ShowMovingFeigenbaum(BB, CC, true, 0);
+  const std::int32_t quarter = MyRound(ScreenHeight * 0.25);
+  IterateXArray[quarter + 1] = -77;
+  ShowDensityAtAA(0.9, 1);
+  EXPECT_EQ(AA, 0.9);
+  // Selector 1: a quarter of the height in orbits, 512 steps across bb .. cc.
+  EXPECT_NEAR(IterateXArray[quarter], CC * XScaleFactor, 1e-9);
+  EXPECT_EQ(IterateXArray[quarter + 1], -77) << "no more orbits than a quarter of the height";
+  long hits = 0;
+  for (std::int32_t J = 1; J <= MaxDensityOrbits; ++J) hits += OnlyArray[J];
+  EXPECT_GT(hits, 0);
+  EXPECT_LE(hits, 512L * quarter);
+
+  // Selector 2 at mu = 1: every value stays in [0, 1], inside the window:
+  // (height - 1) orbits of 4096 steps, nearly all counted.
+  ShowDensityAtAA(1.0, 2);
+  hits = 0;
+  for (std::int32_t J = 1; J <= MaxDensityOrbits; ++J) hits += OnlyArray[J];
+  const long steps = 4096L * (ScreenHeight - 1);
+  EXPECT_GT(hits, steps * 3 / 4);
+  EXPECT_LE(hits, steps);
+  // The bars: the longest reaches 98 % of the width, in the lighter grey.
+  const gui::Snapshot s = Pane();
+  int barPixels = 0;
+  for (int y = 0; y < ScreenHeight; ++y) barPixels += s.At(ScreenWidth / 4, y) != s.At(ScreenWidth - 3, y);
+  EXPECT_GT(barPixels, 0);
+}
+
+TEST_F(FeigenbaumCloud, DensityWithNoValueInTheWindowDrawsNoBars) {
+  ShowMovingFeigenbaum(BB, CC, true, 0);
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  CopyScreenToSecondOffscreenWorld();
+  YCenter = 1000;  // the window shows heights far above every orbit
+  ShowDensityAtAA(1.0, 2);
+  for (std::int32_t J = 1; J <= ScreenHeight - 1; ++J) ASSERT_EQ(OnlyArray[J], 0) << J;
+  const gui::Snapshot s = Pane();
+  // Only the vertical line at mu: no horizontal bars from the left edge.
+  long ink = 0;
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 2; x < 40; ++x) ink += s.At(x, y) != gui::kBlack;
+  EXPECT_EQ(ink, 0);
+}
+
+}  // namespace
