@@ -901,18 +901,18 @@ void ActuallyColorRenderIt(bool DeleteFlag) {
     TiltWheelInSpace(Ra, P, TheSurfaceNormalVector);
     Point2D c{};
     if (DisplayStyle == WireframeStyle) {
-      GetImagePlaneCoord(WheelInSpace[0], c);
+      c = ImagePlaneCoordOf(WheelInSpace[0]);
       MoveToXY(c.X, c.Y);
       for (std::int32_t k = 1; k <= WheelPts; ++k) {
-        GetImagePlaneCoord(WheelInSpace[k], c);
+        c = ImagePlaneCoordOf(WheelInSpace[k]);
         LineToXY(c.X, c.Y);
       }
     } else {
       PolyPtr poly = XGPort->XOpenPoly();
-      GetImagePlaneCoord(WheelInSpace[0], c);
+      c = ImagePlaneCoordOf(WheelInSpace[0]);
       MoveToXY(c.X, c.Y);
       for (std::int32_t k = 1; k <= WheelPts; ++k) {
-        GetImagePlaneCoord(WheelInSpace[k], c);
+        c = ImagePlaneCoordOf(WheelInSpace[k]);
         LineToXY(c.X, c.Y);
       }
       XGPort->XClosePoly(poly);

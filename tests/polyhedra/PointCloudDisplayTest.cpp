@@ -332,6 +332,42 @@ TEST_F(PointCloudMorph, TorusFramesAreTheSameSeededDots) {
   for (int i = 2; i <= 3; ++i) EXPECT_EQ(CountDiffering(first, Frame(i)), 0) << "frame " << i;
 }
 
+// In anaglyph on a dark background each eye sees its own wheels, in its own
+// colour: green for the right eye, red for the left, never blue. The two
+// pictures are apart, so each colour shows somewhere on its own.
+TEST_F(PointCloudDisplay, AnaglyphWheelsOnDarkAreRedAndGreenPerEye) {
+  Choose(Ellipsoid_Implicit, "Ellipsoid");
+  Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+  ASSERT_GT(CurrentNumberOfPointsInCloud, 1000);
+  const bool savedAnaglyph = WantsAnaglyphStereo;
+  const std::int16_t savedBackground = TheBackground;
+  WantsAnaglyphStereo = true;
+  WantsCrossEyedStereo = WantsParallelViewStereo = false;
+  TheBackground = 1;
+  SetAppropriateForeAndBackColors(XGPort);
+  RenderPointCloudInRayColor();
+  gui::PumpEvents();
+  const gui::Snapshot pane = PaneBelowMenuStrip();
+  WantsAnaglyphStereo = savedAnaglyph;
+  TheBackground = savedBackground;
+  SetAppropriateForeAndBackColors(XGPort);
+  const gui::Colour background = pane.At(2, 2);
+  EXPECT_EQ(background & 0xFF, 0u);
+  long redOnly = 0, greenOnly = 0, blue = 0;
+  for (int y = 0; y < pane.Height(); ++y)
+    for (int x = 0; x < pane.Width(); ++x) {
+      const gui::Colour c = pane.At(x, y);
+      if (c == background) continue;
+      const unsigned r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
+      blue += b > 40;
+      redOnly += r > 60 && g < 20;
+      greenOnly += g > 60 && r < 20;
+    }
+  EXPECT_EQ(blue, 0);
+  EXPECT_GT(redOnly, 100);
+  EXPECT_GT(greenOnly, 100);
+}
+
 TEST(WheelGrey, FacingAndEdgeOnValues) {
   EXPECT_NEAR(GreyOfWheel(1.0), 1.0 - 0.999 * std::sqrt(0.001), 1e-12);
   EXPECT_EQ(GreyOfWheel(0.0), 0.005);
