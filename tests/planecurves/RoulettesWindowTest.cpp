@@ -271,6 +271,30 @@ TEST_F(UnduloidGrid, TheRolledParabolasFocusTracesACatenary) {
   }
 }
 
+// Outside a recording every third stage shows the trace; while an animation
+// is recorded the stages are drawn without it.
+TEST_F(UnduloidGrid, TheTraceIsShownEveryThirdStageExceptWhileRecording) {
+  const std::string red = "ForeColor " + std::to_string(MyRed.Red) + " " + std::to_string(MyRed.Green) + " " +
+                          std::to_string(MyRed.Blue);
+  for (bool recording : {false, true}) {
+    SCOPED_TRACE(recording);
+    EE = 0.55;
+    AnimationInProgress = recording;
+    port_.ClearLog();
+    gStages.clear();
+    CreateUnduloid();
+    AnimationInProgress = false;
+    long traces = 0, clears = 0;
+    for (const std::string& line : port_.Log) {
+      traces += line == red;
+      clears += line.rfind("EraseRect", 0) == 0;
+    }
+    EXPECT_EQ(traces, recording ? 0 : 30) << "stages 3, 6, .., 90 of 91";
+    EXPECT_GE(clears, 90) << "every stage is cleared and drawn";
+    EXPECT_EQ(gStages, Range(2, 91));
+  }
+}
+
 TEST_F(UnduloidGrid, OddParametersGiveADegenerateGridNeverAHang) {
   struct Case {
     double ee, cc;
