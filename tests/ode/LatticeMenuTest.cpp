@@ -36,18 +36,10 @@ namespace {
 
 constexpr double kPi = 3.1415926535898;
 
-// Shift is held from this step on, so that the transverse picture shows the
-// energy graphs near the end of a Fermi-Pasta-Ulam run.
-std::int32_t gShiftFromStep = 0;
-std::uint32_t ShiftLate() { return StepCount >= gShiftFromStep ? kMBShiftModifier : kMBNoModifiers; }
 std::uint32_t AltHeld() { return kMBOptionModifier; }
 
-// A copy of the update buffer taken by the frame observer at one step.
-std::int32_t gGrabAtStep = 0;
+// The update buffer as the frame observer found it.
 gui::Snapshot gGrabbed;
-void GrabUpdateBuffer() {
-  if (StepCount == gGrabAtStep) gGrabbed = gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
-}
 
 gui::Colour Pix(const RGBColor& c) {
   return (static_cast<gui::Colour>(c.Red >> 8) << 16) | (static_cast<gui::Colour>(c.Green >> 8) << 8) |

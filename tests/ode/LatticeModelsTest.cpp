@@ -550,7 +550,9 @@ TEST_F(LatticeEvolution, EveryPictureDrawsAndTheStereoSwitchFollowsTheType) {
     // Enough frames for the transverse picture to reach the window.
     EXPECT_EQ(Run(10), 10);
     EXPECT_EQ(WantsAnaglyphStereo, r.anaglyph) << r.display;
-    if (r.background >= 0) EXPECT_EQ(TheBackground, r.background) << r.display;
+    if (r.background >= 0) {
+      EXPECT_EQ(TheBackground, r.background) << r.display;
+    }
     const gui::Snapshot pane = gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + 20,
                                          ScreenWidth, ScreenHeight - 60);
     // Beads run twice round the colour circle; the 3-D pictures are two eyes.
