@@ -10,7 +10,11 @@
 
 #include <string>
 
+#include "complexplane/FeigenbaumTree.h"
 #include "complexplane/FractalCurves.h"
+#include "files/Animation.h"
+#include "shell/FilmStrips.h"
+#include "toolbox/OffscreenPort.h"
 #include "complexplane/HenonMap.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -26,6 +30,26 @@
 
 namespace {
 
+// A clock that runs 200 ms per read, so that the pauses pass at once, and
+// Shift held for a few readings once a morph's three frames are recorded, so
+// that its playback stops.
+std::uint64_t gNow = 0;
+std::uint64_t FastClock() { return gNow += 200000; }
+int gFrames = 0;
+bool gShiftAfterRecording = false;
+int gShiftReads = 0;
+std::uint32_t ShiftAfterRecording() {
+  if (gShiftAfterRecording && gFrames >= 3 && !AnimationInProgress) {
+    gShiftAfterRecording = false;
+    gShiftReads = 5;
+  }
+  if (gShiftReads > 0) {
+    --gShiftReads;
+    return kMBShiftModifier;
+  }
+  return 0;
+}
+
 class IteratedFractalsMenu : public MenuChoiceTest {
  protected:
   void SetUp() override {
@@ -35,6 +59,12 @@ class IteratedFractalsMenu : public MenuChoiceTest {
     ASSERT_EQ(TheCategory, FractalCategory);
   }
   void TearDown() override {
+    if (XGraphicsWindow != nullptr) {
+      SetModifierSourceForTesting(nullptr);
+      SetMicrosecondClockForTesting(nullptr);
+      SetAnimationFrameObserverForTesting(nullptr);
+    }
+    ActionChoice4Animation = 0;
     TheBackground = WhiteBackground;
     WantsAnaglyphStereo = false;
     MenuChoiceTest::TearDown();
@@ -167,6 +197,61 @@ TEST_F(IteratedFractalsMenu, CubeFillCurveIsAnAnaglyphInRedAndGreen) {
   EXPECT_GT(red, 500);
   EXPECT_GT(green, 500);
   ExpectSameAgain(kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve", s);
+}
+
+// A morph of the tree records the density at the morphed aa in each frame
+// when a density view is chosen, the tree itself otherwise.
+TEST_F(IteratedFractalsMenu, FeigenbaumMorphRecordsDensityFramesOrTreeFrames) {
+  ChooseWithoutPauses(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree");
+  SetMicrosecondClockForTesting(&FastClock);
+  SetAnimationFrameObserverForTesting([](std::int16_t) { ++gFrames; });
+  const auto frame = [](int i) {
+    return gui::Grab(reinterpret_cast<GdkDrawable*>((*MyFilmStrip)[i]->foPixmap), 0, 0, ScreenWidth, ScreenHeight);
+  };
+  // The density's line at mu is grey 39500 (0x9A9A9A in 8 bits).
+  const auto greyColumns = [](const gui::Snapshot& s) {
+    int columns = 0;
+    for (int x = 0; x < ScreenWidth; ++x) {
+      int grey = 0;
+      for (int y = 0; y < ScreenHeight; ++y) grey += s.At(x, y) == 0x9A9A9A;
+      columns += grey > ScreenHeight / 2;
+    }
+    return columns;
+  };
+  // The ends of the other parameters stay at their values (the tree's own
+  // step sets those of aa, bb and cc).
+  DD0 = DD1 = DD;
+  EE0 = EE1 = EE;
+  FF0 = FF1 = FF;
+  GG0 = GG1 = GG;
+  HH0 = HH1 = HH;
+  II0 = II1 = II;
+  const auto record = [&](std::int16_t choice) {
+    ActionChoice4Animation = choice;
+    MorphingStripLength = 3;
+    gFrames = 0;
+    gShiftAfterRecording = true;
+    SetModifierSourceForTesting(&ShiftAfterRecording);
+    RereadPolledInput();
+    Choose(kCmdAnimateMorph, "Morph");
+    SetModifierSourceForTesting(nullptr);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(gFrames, 3);
+  };
+  DensityFrameMicroseconds = 0;
+  record(1);
+  ASSERT_NE(MyFilmStrip, nullptr);
+  const gui::Snapshot d1 = frame(1), d3 = frame(3);
+  EXPECT_GE(greyColumns(d1), 1) << "the line at the morphed mu";
+  EXPECT_GE(greyColumns(d3), 1);
+  EXPECT_GT(CountDiffering(d1, d3), 1000) << "aa runs from bb to cc";
+
+  record(0);
+  const gui::Snapshot t1 = frame(1), t3 = frame(3);
+  EXPECT_EQ(greyColumns(t1), 0) << "tree frames";
+  EXPECT_EQ(CountDiffering(t1, t3), 0) << "the tree does not depend on aa";
+  EXPECT_GT(t1.BoundsOfDifferent(gui::kBlack).Width(), ScreenWidth / 2);
+  DensityFrameMicroseconds = 200000;
 }
 
 }  // namespace
