@@ -17,6 +17,7 @@
 #include "render/SurfaceGrid.h"
 #include "surfaces/Geodesics.h"
 #include "surfaces/ImplicitEquation.h"
+#include "toolbox/Polling.h"
 
 namespace {
 
@@ -450,4 +451,56 @@ TEST_F(PointCloudSampling, FlowReachesTheLevelOfFfAndDdInOneHundredTwentySevenSt
   SetImplicitEquationTestHook(nullptr);
   FF = saved[0];
   DD = saved[1];
+}
+
+namespace {
+std::uint32_t CapsLockOn() { return kMBShiftLockModifier; }
+}  // namespace
+
+// Random lines with Caps Lock and the lattice lines run along the axes: the
+// two crossings of one line with a sphere differ in one coordinate only;
+// plain random lines have no such pairs.
+TEST_F(PointCloudSampling, CapsLockAndLatticeLinesRunAlongTheAxes) {
+  const double saved[] = {AA, BB, CC, ORB, FF};
+  const std::int16_t savedType = TheImplicitSurfaceType;
+  const bool savedRandom = WantsRandomCloud;
+  const auto savedCategory = TheOriginalCategory;
+  TheOriginalCategory = SurfaceCategory;
+  TheSurface = Ellipsoid_Implicit;
+  AA = BB = CC = 0.8;
+  ORB = 1.5;
+  FF = 0.0;
+  TheImplicitSurfaceType = 2;
+  struct Case {
+    const char* what;
+    bool random, capsLock, alongAxes;
+  };
+  const Case cases[] = {{"random", true, false, false},
+                        {"random with Caps Lock", true, true, true},
+                        {"lattice", false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WantsRandomCloud = c.random;
+    SetModifierSourceForTesting(c.capsLock ? &CapsLockOn : nullptr);
+    Manually_Initialize_Seeds(10101, 20203);
+    CreateThePointCloudForAnImplicitSurface(3000);
+    SetModifierSourceForTesting(nullptr);
+    ASSERT_GT(NumPointsInCloud, 1000);
+    ASSERT_EQ(NumPointsInCloud % 2, 0);
+    int axisPairs = 0;
+    for (std::int32_t k = 1; k < NumPointsInCloud; k += 2) {
+      const vector& a = (*ThePointCloud)[k];
+      const vector& b = (*ThePointCloud)[k + 1];
+      axisPairs += (a.X == b.X) + (a.Y == b.Y) + (a.Z == b.Z) == 2;
+    }
+    EXPECT_EQ(axisPairs, c.alongAxes ? NumPointsInCloud / 2 : 0);
+  }
+  AA = saved[0];
+  BB = saved[1];
+  CC = saved[2];
+  ORB = saved[3];
+  FF = saved[4];
+  TheImplicitSurfaceType = savedType;
+  WantsRandomCloud = savedRandom;
+  TheOriginalCategory = savedCategory;
 }
