@@ -19,8 +19,11 @@
 #include "render/Camera.h"
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/ODEControlsHandling.h"
 #include "shell/LongCommands.h"
+#include "math/MyMenuCmds.h"
 #include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "toolbox/RecordingPort.h"
@@ -436,6 +439,81 @@ TEST_F(AccuracyDemoTest, ConstructionLinesByMethodAndNoneWithDeletePending) {
   const std::vector<Segment> held = Demo(4, x1, y1);
   EXPECT_EQ(LongLines(held), 0);
   EXPECT_GT(held.size(), 81u + 15);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Through the menu ---------------------------------------------------------
+
+class FieldsThroughTheMenu : public MenuChoiceTest {
+ protected:
+  void TearDown() override {
+    if (XGraphicsWindow != nullptr) {
+      gdk_display_sync(gdk_display_get_default());
+      while (EventQueueTakeHead() != kNoQueuedEvent) {
+      }
+      RereadPolledInput();
+      RereadPendingOrbitKey();
+    }
+    MenuChoiceTest::TearDown();
+  }
+  // Grid points of the plane field with ink within 2 pixels, of those at
+  // least 0.8 units from the circle of radius r about the origin.
+  static void InkAtGridPoints(double r, long& points, long& inked) {
+    const gui::Snapshot s =
+        gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, GraphicsScreen.Bottom);
+    Point2D TL, TR, BL, BR;
+    GetCorners(GraphicsScreen, TL, TR, BL, BR);
+    const double d = (TR.X - TL.X) / 22;
+    const int n = static_cast<int>(std::nearbyint((TL.Y - BL.Y) / d));
+    const gui::Colour bg = TheBackground == 0 ? gui::kWhite : gui::kBlack;
+    points = inked = 0;
+    for (int row = 1; row <= n; ++row) {
+      for (int k = 1; k <= 20; ++k) {
+        const double x = TL.X + k * d, y = TL.Y - row * d;
+        if (std::fabs(std::hypot(x, y) - r) < 0.8 || std::fabs(x) < 0.2 || std::fabs(y) < 0.2) continue;
+        const int h = R(x), v = D(y);
+        // Away from the edges (the tool strip at the top left), and the ODE
+        // pane is drawn over the graphics pane.
+        if (h < 50 || v < 50 || v > s.Height() - 5) continue;
+        if (h >= ODEPane.Left - 3 && h < ODEPane.Right + 3 && v >= ODEPane.Top - 3 && v < ODEPane.Bottom + 3) continue;
+        ++points;
+        inked += s.CountDifferent(bg, {h - 2, v - 2, h + 3, v + 3}) > 0;
+      }
+    }
+  }
+};
+
+TEST_F(FieldsThroughTheMenu, HarmonicOscillatorDrawsItsNeedlesUnderTheOrbit) {
+  Choose(kCmdODE2D_1stOrder, "ODE(2D) 1st Order");
+  ASSERT_TRUE(WantsDirectionFields);
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  RereadPendingOrbitKey();
+  Choose(HarmonicOscill2D1stOrder, "Harmonic Oscillator (1st Order)");
+  ASSERT_EQ(TheODE, HarmonicOscill2D1stOrder);
+  // The orbit: a circle through the start when undamped; a spiral otherwise.
+  const double r = std::hypot(XInitial, YInitial);
+  long points = 0, inked = 0;
+  InkAtGridPoints(r, points, inked);
+  EXPECT_GT(points, 100);
+  EXPECT_GE(inked, points * 95 / 100);
+
+  // Without the field the grid points away from the orbit stay empty.
+  WantsDirectionFields = false;
+  DoEraseScreen();
+  Current_Time = InitialTime;
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  RereadPendingOrbitKey();
+  DrawTheOrbit();
+  InkAtGridPoints(r, points, inked);
+  EXPECT_LT(inked, points / 4);
+  WantsDirectionFields = true;
 }
 
 }  // namespace
