@@ -12,16 +12,17 @@
 void SetUserSurface();
 void SetUserCurve();
 void SetUserWaveForm();
-// Seam: the dialogs work opens the formula dialog of the current user ODE
-// here (the equation's formulas, parameters and initial values); until then
-// it opens nothing.
+// Opens "Define User ODE" in the expression window: one formula field per
+// dimension of the current ODE category (labels "Xdot :=" .. for first
+// order, "Xdotdot:= " .. for second order) on UserXString .. UserZString,
+// with OK, Create, Default and Cancel (dialogs/UserODEButtons.h).
 void SetUserODE();
 // Seam: the dialogs work fills SetUserConformalMap, which opens the user
 // conformal-map formula dialog (variable z).
 void SetUserConformalMap();
-// Seam: the dialogs work opens "Define User Lattice Forces" here (the
-// external and internal force laws of the user lattice model, with Create
-// and Default); until then it opens nothing.
+// Opens "Define User Lattice Forces": the external force (UserXString) and
+// the internal force (UserYString, a formula in d) of the user lattice
+// model, with OK, Cancel, Create and Default.
 void SetUserLatticeForceLaws();
 // Seams: the dialogs work opens the dialog of the three field formulas of the
 // user magnetic field, and the force-law dialog of the user central force

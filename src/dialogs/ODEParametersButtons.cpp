@@ -1,0 +1,210 @@
+// OK and Cancel of the ODE and lattice parameters dialog.
+#include "dialogs/ODEParametersButtons.h"
+
+#include <cmath>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyTypes.h"
+#include "math/SmallNumerics.h"
+#include "ode/LatticeModels.h"
+#include "ode/ODEMenus.h"
+#include "shell/InputWindows.h"
+#include "shell/ODEControls.h"
+#include "shell/ScreenBuffers.h"
+#include "toolbox/GraphPort.h"
+
+namespace {
+
+struct SavedInitialValues {
+  double time, x, y, z, xDot, yDot, zDot;
+  std::int16_t bc, shape;
+};
+
+SavedInitialValues SaveOldInitialValues() {
+  return {InitialTime, XInitial, YInitial, ZInitial, XDotInitial, YDotInitial, ZDotInitial, LatticeBC, PulseShape};
+}
+
+// Exact comparison: any change of the start time or an initial value counts.
+bool InitialValuesHaveChanged(const SavedInitialValues& old) {
+  return InitialTime != old.time || XInitial != old.x || YInitial != old.y || ZInitial != old.z ||
+         XDotInitial != old.xDot || YDotInitial != old.yDot || ZDotInitial != old.zDot;
+}
+
+// Reads the field into the global; false (the field has told the user) when
+// its text is no number in range. A field the opener did not make is skipped.
+bool Read(myRealInput* field, double& global) {
+  if (field == nullptr) return true;
+  bool error = false;
+  field->GetNumber(global, error);
+  return !error;
+}
+
+std::int16_t ChoiceOf(const xRadioGroup* group, std::int16_t current) {
+  if (group == nullptr || group->frgSelected < 1) return current;
+  return group->frgSelected;
+}
+
+void FreeRadioGroup(ChoiceRadioGroup*& group) {
+  ChoiceRadioGroup* g = group;
+  group = nullptr;
+  if (g == nullptr) return;
+  for (int i = 1; i <= g->frgButtonCount; ++i)
+    if (g->frgButtons[i] != nullptr) g->frgButtons[i]->Free();
+  delete g;
+}
+
+void SelectAndShowTheWindow() {
+  if (XNumberInputDialogWindow == nullptr) return;
+  XNumberInputDialogWindow->Select();
+  XNumberInputDialogWindow->Show();
+}
+
+void CloseTheDialog() {
+  FreeODEParametersDialogControls();  // the pressed button among them
+  if (XNumberInputDialogWindow != nullptr) XNumberInputDialogWindow->Hide();
+}
+
+// Steps of the lattice OK; false at a bad field.
+bool ReadLatticeFields(const SavedInitialValues& old) {
+  LatticeParametersHaveChanged = false;
+  if (!Read(SetPulseWidth, PulseWidth)) return false;
+  OldPulseWidth = PulseWidth;
+  // Rounded against the node count from before this dialog.
+  PulseWidth = RoundedPulseWidth(PulseWidth, NumberOfNodes);
+  if (PulseWidth != OldPulseWidth) LatticeParametersHaveChanged = true;
+
+  LatticeBC = ChoiceOf(LatticeBCRadioButtons, LatticeBC);
+  if (LatticeBC != old.bc) {
+    LatticeParametersHaveChanged = true;
+    if (LatticeBC == 2 && PulseWidth == 1.0) {
+      PulseWidth = 0.5;
+      CreateInitialLatticePulse();
+    }
+  }
+  PulseShape = ChoiceOf(LatticePulseShapeRadioButtons, PulseShape);
+  if (PulseShape != old.shape) LatticeParametersHaveChanged = true;
+
+  LatticeDisplayType = ChoiceOf(LatticeDisplayTypeRadioButtons, LatticeDisplayType);
+  SetGWorldOnScreenWorld();
+  if (LatticeDisplayType == 1)
+    TheBackground = 0;
+  else if (LatticeDisplayType == 4 || LatticeDisplayType == 5)
+    TheBackground = 1;
+  SetAppropriateForeAndBackColors(XGPort);
+
+  if (!Read(SetLatticeLength, LatticeLength)) return false;
+  if (LatticeLength > 0) {
+    if (LatticeDisplayType == 1)
+      Graphic_Scale = MyRound((ScreenWidth - 30) / LatticeLength);
+    else if (LatticeDisplayType == 4 || LatticeDisplayType == 5)
+      Graphic_Scale = MyRound((ScreenWidth - 80) / LatticeLength);
+  }
+  if (Graphic_Scale != 0) MinStep = 1.0 / Graphic_Scale;
+
+  if (!Read(SetLatticeDensity, Density)) return false;
+  if (!Read(SetVerticalScaleFactor, YScaleFactor)) return false;
+  if (!Read(SetFPUGraphScaleFactor, FPUGraphScaleFactor)) return false;
+
+  if (SetNumberOfNodes != nullptr) {
+    std::int32_t n = NumberOfNodes;
+    bool error = false;
+    SetNumberOfNodes->GetNumber(n, error);
+    if (error) return false;
+    NumberOfNodes = Int32Max(3, n);
+    OldNumberOfNodes = NumberOfNodes;
+    NumberOfNodes = RoundedNumberOfNodes(NumberOfNodes);
+    if (NumberOfNodes != OldNumberOfNodes) LatticeParametersHaveChanged = true;
+  }
+  UpdateLatticeParameters();
+  VelocityCorrection();
+  return Read(T_StepSize, StepSize);
+}
+
+bool ReadCentralForceFields() {
+  return Read(X_Initial, XInitial) && Read(Y_Initial, YInitial) && Read(XDot_Initial, XDotInitial) &&
+         Read(YDot_Initial, YDotInitial) && Read(T_StepSize, StepSize) && Read(ParticleMass, Mass) &&
+         Read(DotSpacing, Dot_Spacing);
+}
+
+bool ReadODEFields(const SavedInitialValues& old) {
+  if (!(Read(T_Initial, InitialTime) && Read(T_Span, TimeSpan) && Read(T_StepSize, StepSize) &&
+        Read(X_Initial, XInitial) && Read(Y_Initial, YInitial) && Read(Z_Initial, ZInitial) &&
+        Read(XDot_Initial, XDotInitial) && Read(YDot_Initial, YDotInitial) && Read(ZDot_Initial, ZDotInitial) &&
+        Read(DotSpacing, Dot_Spacing)))
+    return false;
+  ReadjustStepSizeAndTimeSpan();
+  if (WantsCurrentValues && InitialValuesHaveChanged(old)) {
+    Current_Time = InitialTime;
+    XCurrent = XInitial, YCurrent = YInitial, ZCurrent = ZInitial;
+    XDotCurrent = XDotInitial, YDotCurrent = YDotInitial, ZDotCurrent = ZDotInitial;
+  }
+  if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Show();
+  return true;
+}
+
+}  // namespace
+
+double RoundedPulseWidth(double width, std::int32_t nodes) {
+  std::int32_t k = 1;
+  while (nodes / 2 > k && 1.0 / k > width) k = 2 * k;
+  double rounded = 1.0 / k;
+  if (nodes > 0 && 1.0 / nodes > rounded) rounded = 1.0 / nodes;
+  return rounded;
+}
+
+std::int32_t RoundedNumberOfNodes(std::int32_t typed) {
+  std::int32_t n = Int32Max(3, typed);
+  if (n > 65) n = static_cast<std::int32_t>(std::lround(std::pow(2.0, MyRound(std::log(n) / std::log(2.0) + 0.4999))));
+  return Int32Min(n, 512);
+}
+
+void VelocityCorrection() {
+  if (NumberOfNodes < 16)
+    II = 0;
+  else if (NumberOfNodes <= 32)
+    II = -0.45;
+  else if (NumberOfNodes <= 64)
+    II = -0.55;
+  else if (NumberOfNodes <= 128)
+    II = -0.6972;
+  else
+    II = -0.782;
+}
+
+void FreeODEParametersDialogControls() {
+  FreeRadioGroup(LatticeBCRadioButtons);
+  FreeRadioGroup(LatticePulseShapeRadioButtons);
+  FreeRadioGroup(LatticeDisplayTypeRadioButtons);
+  for (myRealInput** f : {&SetLatticeLength, &SetLatticeDensity, &SetVerticalScaleFactor, &SetFPUGraphScaleFactor,
+                          &SetPulseWidth, &T_Initial, &T_Span, &T_StepSize, &X_Initial, &Y_Initial, &Z_Initial,
+                          &XDot_Initial, &YDot_Initial, &ZDot_Initial, &DotSpacing, &ParticleMass})
+    FreeDialogControl(*f);
+  FreeDialogControl(SetNumberOfNodes);
+  FreeDialogControl(LatticeTitle);
+  FreeDialogControl(TheSetODEParametersOKButton);
+  FreeDialogControl(TheSetODEParametersCancelButton);
+}
+
+void ChoiceRadioGroup::ButtonPicked(std::int16_t buttonNumber) {
+  if (buttonNumber != frgSelected) Select(buttonNumber);
+}
+
+void SetODEParametersOKButton::HandleClick() {
+  SelectAndShowTheWindow();
+  const SavedInitialValues old = SaveOldInitialValues();
+  bool ok = true;
+  if (TheCategory == LatticeModelCategory)
+    ok = ReadLatticeFields(old);
+  else if (TheCategory == CentralForceCategory)
+    ok = ReadCentralForceFields();
+  else if (TheODEIs1stOrder() || TheODEIs2ndOrder() || TheCategory == WaveCategory)
+    ok = ReadODEFields(old);
+  if (!ok) return;
+  CloseTheDialog();  // this button among them: nothing of it is used below
+}
+
+void SetODEParametersCancelButton::HandleClick() {
+  SelectAndShowTheWindow();
+  CloseTheDialog();  // this button among them: nothing of it is used below
+}
