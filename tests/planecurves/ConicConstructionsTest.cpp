@@ -128,8 +128,11 @@ gui::Snapshot Buffer() { return gui::Grab(gui::UpdateBufferDrawable(), 0, 0, Scr
 
 std::uint32_t ButtonWhileDown() { return gButtonDown ? kMBButtonModifier : 0; }
 
+std::int32_t gStopAtFrame = 0;
+
 void Record(std::int32_t I) {
   gFrames.push_back(I);
+  if (I == gStopAtFrame) StopPlaneCurveAnimation = true;
   const std::size_t n = gFrames.size();
   if (n == gGrabAt1) gGrab1 = Pane();
   if (n == gGrabAt2) gGrab2 = Pane();
@@ -290,6 +293,32 @@ TEST_F(ConicConstructions, ASingleFrameDrawsTheRaysOfItsPointWithoutPolling) {
     // The tangent in dark green through P.
     EXPECT_TRUE(Near(s, P, kDarkGreen, 3));
   }
+}
+
+// A resolution above the curve arrays' 3072 points (a settings file or a
+// dialog may hold one) reads no point beyond them and is not changed; a
+// parabola with aa 0 (its points and focus not finite) draws its frame
+// without a crash.
+TEST_F(ConicConstructions, ARunStaysInsideTheCurveArrays) {
+  UseFastClock();
+  ChooseStopped(2502, "Ellipse");
+  TResolution = 5000;
+  EXPECT_EQ(SingleFrame(5000), std::vector<std::int32_t>{MaxCurveRes});
+  EXPECT_EQ(SingleFrame(-3), std::vector<std::int32_t>{1});
+  EXPECT_EQ(TResolution, 5000);
+
+  ChooseStopped(2503, "Parabola");
+  AA = 0;
+  CreateCurveParameterArray(static_cast<std::int16_t>(TResolution), TMin, TMax);
+  CreatePlaneCurveArray(static_cast<std::int16_t>(TResolution), MyPlaneCurve);
+  EXPECT_EQ(SingleFrame(10), std::vector<std::int32_t>{10});
+  gFrames.clear();
+  gStopAtFrame = 3;
+  SetDecorationFrameObserverForTesting(&Record);
+  PostProcessParabola();
+  SetDecorationFrameObserverForTesting(nullptr);
+  gStopAtFrame = 0;
+  EXPECT_EQ(gFrames.size(), static_cast<std::size_t>(TResolution)) << "one pass and the last frame";
 }
 
 // Slow motion adds the pauses of each conic's frame.
