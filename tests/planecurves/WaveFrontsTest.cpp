@@ -472,6 +472,36 @@ TEST_F(Fronts, TheOsculatingCircleOfACircleIsFramedAroundItsCentre) {
   EXPECT_TRUE(framed);
 }
 
+// With normals, the centres trace the evolute over the focal set and the
+// light rays: the focal set of the ellipse stays in the picture.
+TEST_F(Fronts, OsculatingCirclesWithNormalsKeepTheFocalSetUnderTheEvolute) {
+  Choose(Circle, "Circle");
+  ThePlaneCurve = Ellipse;
+  AA = 3;
+  BB = 2;
+  TMin = 0;
+  TMax = 2 * PI;
+  TResolution = 200;
+  WantsOsculatingCirclesAndNormals = true;
+  gEscapeAt = 5;
+  SetCycloidFrameObserverForTesting(&ObserveCycloid);
+  CreateGeneralizedCycloid();
+  SetCycloidFrameObserverForTesting(nullptr);
+  ASSERT_EQ(gFrames.size(), 5u);
+  const gui::Snapshot pane = Pane();
+  const gui::Colour blue = 0x0000FF;
+  // Points of the evolute ((a^2 - b^2)/a cos^3 t, -(a^2 - b^2)/b sin^3 t)
+  // away from the circles of the first frames.
+  for (double t : {0.75 * PI, 1.25 * PI}) {
+    const double c = std::cos(t), s = std::sin(t);
+    const double x = 5.0 / 3 * c * c * c, y = -2.5 * s * s * s;
+    bool found = false;
+    for (int v = D(y) - 1; v <= D(y) + 1; ++v)
+      for (int h = R(x) - 1; h <= R(x) + 1; ++h) found = found || pane.At(h, v) == blue;
+    EXPECT_TRUE(found) << t;
+  }
+}
+
 // Every way out gives the arc-length flag back; Escape leaves the samples as
 // the command built them (uniform in t), a normal end resamples them.
 TEST_F(Fronts, EveryEndGivesTheArcLengthFlagBack) {
