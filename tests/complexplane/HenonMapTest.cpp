@@ -84,6 +84,12 @@ class HenonUnit : public ProgramTest {
     return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
   }
   static bool Near(complex a, complex b, double eps) { return AbsComplex(a - b) <= eps; }
+  static long CountDiffering(const gui::Snapshot& a, const gui::Snapshot& b) {
+    long n = 0;
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x) n += a.At(x, y) != b.At(x, y);
+    return n;
+  }
 };
 
 TEST_F(HenonUnit, StartingCurveRunsBetweenTheFixedPointsAndAlongThePeriodTwoOrbit) {
@@ -211,6 +217,44 @@ TEST_F(HenonUnit, PickingTakesTheHighestMarkedIndexNearTheClick) {
   EXPECT_EQ(found, 14);
   EXPECT_FALSE(ImprovePickedPoint(Point2D{0.5, 0.52}, true, &found)) << "1/128 and more away";
   EXPECT_EQ(found, 0);
+}
+
+TEST_F(HenonUnit, OrbitDisplayClearsForTheFirstFifteenIteratesThenAccumulates) {
+  const auto ink = [](const gui::Snapshot& s) {
+    long n = 0;
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x) n += s.At(x, y) != gui::kBlack;
+    return n;
+  };
+  // The latest iterate alone with its markers, as a cleared window shows it.
+  const auto latestAlone = [] {
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    TResolution = 4096;
+    DrawDottedRainbowFractalCurve(TResolution, HenonCurve, 1, true);
+    TResolution = 128;
+    DrawHenonFixedPts(true);
+    return Pane();
+  };
+  // Five iterates, each drawn on a cleared window: the last one is seen.
+  ShowHenonIntervalOrbit(5, true, false, false, 0);
+  const gui::Snapshot five = Pane();
+  EXPECT_EQ(CountDiffering(five, latestAlone()), 0);
+  // Twenty: from iterate 16 on they pile up over iterate 15.
+  ShowHenonIntervalOrbit(20, true, false, false, 0);
+  const long twenty = ink(Pane());
+  const gui::Snapshot before = latestAlone();
+  const long alone = ink(before);
+  EXPECT_GT(twenty, alone * 3 / 2);
+  // Continuing always accumulates, also for the first iterates: every dot
+  // seen before stays and new ones join.
+  ShowHenonIntervalOrbit(5, true, false, true, 0);
+  const gui::Snapshot after = Pane();
+  long lost = 0;
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) lost += before.At(x, y) != gui::kBlack && after.At(x, y) == gui::kBlack;
+  EXPECT_EQ(lost, 0);
+  EXPECT_GT(ink(after), alone * 11 / 10);
 }
 
 // ------------------------------------------------------------ hit counts
