@@ -60,10 +60,6 @@ void SetUserODE() {
   ExpressionTE = XUser;
 }
 
-void SetUserConformalMap() {
-  // Seam: filled by the dialogs work (the user conformal-map formula dialog).
-}
-
 void SetUserLatticeForceLaws() {
   OpenTheFormulaWindow("Define User Lattice Forces");
   if (XExpressionWindow == nullptr) return;

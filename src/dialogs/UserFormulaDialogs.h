@@ -17,8 +17,7 @@ void SetUserWaveForm();
 // order, "Xdotdot:= " .. for second order) on UserXString .. UserZString,
 // with OK, Create, Default and Cancel (dialogs/UserODEButtons.h).
 void SetUserODE();
-// Seam: the dialogs work fills SetUserConformalMap, which opens the user
-// conformal-map formula dialog (variable z).
+// The user conformal map dialog (UserConformalMap.h).
 void SetUserConformalMap();
 // Opens "Define User Lattice Forces": the external force (UserXString) and
 // the internal force (UserYString, a formula in d) of the user lattice

@@ -1,13 +1,19 @@
 // The user surface dialog's buttons and the Weierstrass example choice.
 #include "dialogs/UserSurfaceButtons.h"
 
+#include <initializer_list>
+
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/UserFormulaDialogs.h"
+#include "dialogs/UserIterationMap.h"
+#include "formula/ExpTree.h"
 #include "formula/ExpBindings.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
 #include "render/SurfaceDrawingDriver.h"
 #include "shell/CategoryPredicates.h"
 #include "shell/GraphicsWindow.h"
@@ -87,6 +93,241 @@ void ConfirmUserWeierstrass(bool create) {
   if (create) DrawSurface();
 }
 
+// ---- The other user surface types ----------------------------------------------
+
+bool IsImplicit() { return UserSurfaceType == ImplicitUserSurfaceType; }
+
+Str255 TitleOfTheType() {
+  switch (UserSurfaceType) {
+    case CartesianUserSurfaceType: return "User-Surface (Cartesian)";
+    case PolarUserSurfaceType: return "User-Surface (Polar)";
+    case CylindricalUserSurfaceType: return "User-Surface (Cylindrical)";
+    case RotationUserSurfaceType: return "User-Surface (Rotation)";
+    case RotationUserSurfaceType2: return "User-Surface (Rotation,arclength)";
+    case ColumnUserSurfaceType: return "User-Surface (Column)";
+    case ImplicitUserSurfaceType: return "User-Surface (Implicit)";
+    default: return "User-Surface";
+  }
+}
+
+bool CompileRealField(myStringInput* field, ExpTree& tree, Str255& text) {
+  text.Clear();
+  if (field != nullptr) field->GetContents(text);
+  CreateRealExpTreeFromString(tree, text.View(), ErrPosition, ErrMessage);
+  return CheckForWFF(field);
+}
+
+// The formula fields and whatever else the opener made for the type: the
+// explanation and, for the implicit type, the R and ff fields.
+void FreeUserSurfaceFields() {
+  FreeDialogControl(XUser);
+  FreeDialogControl(YUser);
+  FreeDialogControl(ZUser);
+  FreeDialogControl(DescribeParameters);
+  FreeDialogControl(MM_Str);
+  FreeDialogControl(FF_Str);
+}
+
+// The value of a constant field's text; a text that is no constant is told
+// by RealValueOf.
+double ConstantOf(ComplexConstantInput* field, Str255& text) {
+  if (field != nullptr) field->GetContents(text);
+  return RealValueOf(text.View());
+}
+
+// OK (create false) and Create (true) of every type but the Weierstrass surface.
+void ConfirmUserSurface(bool create) {
+  if (create) SelectAndShowExpressionWindow();
+  Str255 x, y, z;
+  if (!CompileRealField(XUser, gExpRealUser1, x)) return;
+  if (!CompileRealField(YUser, gExpRealUser2, y)) return;
+  if (IsImplicit()) {
+    MonteCarloIntegrandString = y;
+    ExpTreeClear(gExpMonteCarloIntegrand);
+    MonteCarloIntegrandIsDefined = ExpTreeCopy(gExpRealUser2, gExpMonteCarloIntegrand) == 0;
+    z = "0";
+    ORB = ConstantOf(MM_Str, ORB_String);
+    FF = ConstantOf(FF_Str, FF_String);
+  } else if (!CompileRealField(ZUser, gExpRealUser3, z)) {
+    return;
+  }
+  UserXString = x;
+  UserYString = y;
+  UserZString = z;
+  if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
+  FreeUserSurfaceFields();
+  CloseTheDialog();  // the pressed button among them: nothing of it is used below
+  TitleTheGraphicsWindow(TitleOfTheType());
+  TheBackground = SavedBackground;
+  if (create) {
+    AnObjectExists = true;
+    MySurfaceIsValid = false;
+    CurvatureArraysAreCreated = false;
+    SetAppropriateForeAndBackColors(XGraphicsWindow);
+    DrawSelectedObject();
+  } else {
+    SetGWorldOnScreenWorld();
+    ClearTheGraphicsWindow();
+    AnObjectExists = true;
+  }
+}
+
+void CancelUserSurface() {
+  SelectAndShowExpressionWindow();
+  FreeUserSurfaceFields();
+  CloseTheDialog();  // this button among them: nothing of it is used below
+  SetGWorldOnScreenWorld();
+  TitleTheGraphicsWindow("Orlanvis...Ready!");
+  TheBackground = SavedBackground;
+  ClearTheGraphicsWindow();
+  AnObjectExists = false;
+}
+
+// A parameter of an example: its text and its morph start and end texts (nil:
+// kept as they stand).
+struct ExampleParameter {
+  Str255* text;
+  const char* value;
+  Str255* start;
+  const char* from;
+  Str255* end;
+  const char* to;
+};
+
+Str255 TextOf(const char* text) {
+  OSErr err = 0;
+  return MakeStr255(text, err);
+}
+
+void SetTexts(std::initializer_list<ExampleParameter> parameters) {
+  for (const ExampleParameter& p : parameters)
+    if (p.value != nullptr) *p.text = TextOf(p.value);
+  AdjustParametersToExpressions();
+  for (const ExampleParameter& p : parameters) {
+    if (p.from != nullptr) *p.start = TextOf(p.from);
+    if (p.to != nullptr) *p.end = TextOf(p.to);
+  }
+  AdjustMorphingParametersToTheirExpressions();
+}
+
+void Resolution(std::int16_t factor, std::int32_t u, std::int32_t v) {
+  ResolutionFactor = factor;
+  Nominal_UResolution = u;
+  Nominal_VResolution = v;
+  SetUAndVResolutions();
+}
+
+void Ranges(double umin, double umax, double vmin, double vmax) {
+  UMin = umin;
+  UMax = umax;
+  VMin = vmin;
+  VMax = vmax;
+}
+
+#define P(name, value, from, to) \
+  ExampleParameter { &name##_String, value, &name##0_String, from, &name##1_String, to }
+
+// The example formulas, ranges, parameters and view of the type.
+void InstallTheExampleOfTheType() {
+  switch (UserSurfaceType) {
+    case CartesianUserSurfaceType:
+      UserXString = "u";
+      UserYString = "v";
+      UserZString = "cc*sin(aa/sqrt(1+u^2+v^2))*exp(-dd*(u^2+v^2))";
+      SetTexts({P(AA, "14.0", "10.0", "14.0"), P(BB, nullptr, nullptr, "0.45"), P(CC, "2.0", nullptr, "2.0"),
+                P(DD, "0.5", "0.25", "0.5")});
+      Ranges(-2, 2, -2, 2);
+      break;
+    case PolarUserSurfaceType:
+      UserXString = "sqrt(cc*cos(v)^2 + cc*sin(v)^2*(aa*cos(u)^2 + bb*sin(u)^2))";
+      UserYString = "u";
+      UserZString = "v";
+      SetTexts({P(AA, "1.0", "0.5", "1.0"), P(BB, "1.0", "0.5", "2.0"), P(CC, "1.0", "0.5", "3.0")});
+      Ranges(0, 3.141592, 0, 6.2832);
+      break;
+    case CylindricalUserSurfaceType:
+      UserXString = "u";
+      UserYString = "v";
+      UserZString = "aa*u*sin(3*v)";
+      SetTexts({P(AA, "0.75", "0", "1")});
+      Ranges(0, 2, 0, 6.2832);
+      Resolution(3, 8, 34);
+      break;
+    case RotationUserSurfaceType:
+      UserXString = "aa * cos(u) + cc";
+      UserYString = "bb * sin(u) + dd";
+      UserZString = "u";
+      SetTexts({P(AA, "1.0", "0.5", "1.5"), P(BB, "1.0", "1.5", "0.5"), P(CC, "0.0", "0.0", "0.0"),
+                P(DD, "3.5", "3.5", "3.5")});
+      Ranges(0, 6.2832, 0, 6.2832);
+      LookTowardsOriginFrom(10.7, -13.5, 1.4);
+      SetScaling(0.3);
+      Resolution(3, 20, 20);
+      break;
+    case RotationUserSurfaceType2:
+      UserXString = "1";
+      UserYString = "aa*cos(u)";
+      UserZString = "u";
+      SetTexts({P(AA, "0.5", "0.5", "1.5"), P(BB, "1.0", "1.5", "0.5"), P(CC, "0.0", "0.0", "0.0"),
+                P(DD, "3.5", "3.5", "3.5")});
+      Ranges(-1.5707963267949, 1.5707963267949, 0, 6.2832);
+      LookTowardsOriginFrom(15, -8, 4);
+      SetScaling(1.0);
+      Resolution(3, 20, 20);
+      MorphingStripLength = 11;
+      break;
+    case ColumnUserSurfaceType:
+      UserXString = "u";
+      UserYString = "v";
+      UserZString =
+          "(1 + gg * cos(ii * v)) * (aa + bb*abs(u) + cc*sin(u) + dd*cos(u) +ee*sin(2*u) + ff*cos(2*u))";
+      SetTexts({P(AA, "1", "1", "1"), P(BB, "0.05", "0.03", "0.07"), P(CC, "0.3", "0.25", "0.35"),
+                P(DD, "-0.3", "-0.25", "-0.35"), P(EE, "0.2", "0.15", "0.25"), P(FF, "-0.2", "-0.15", "-0.25"),
+                P(GG, "0.1", "0.5", "0.15"), P(II, "6", "6", "6")});
+      II = MyRound(II);
+      Ranges(-6.2831853071796, 6.2831853071796, 0, 6.2831853071796);
+      LookTowardsOriginFrom(20, 20, 0);
+      SetScaling(0.3);
+      Resolution(6, 25, 15);
+      break;
+    case ImplicitUserSurfaceType:
+      UserXString = "4 * x^2 + 4 * y^2 + 4 * z^2 + 16 * x*y*z - 1";
+      UserYString = "0";
+      UserZString = "0";
+      SetTexts({P(FF, "0.0", "0.0", "0.0"), P(GG, "8000", "8000", "8000")});
+      NumberOfRandomLines = MyRound(GG);
+      TheBackground = SavedBackground;
+      break;
+    default:
+      break;
+  }
+}
+
+#undef P
+
+void DefaultUserSurface() {
+  SelectAndShowExpressionWindow();
+  if (!IsImplicit()) {
+    ResetStandardDefaults();
+    LookTowardsOriginFrom(5, -5.5, 3);
+    UseOrientation = false;
+    SetScaling(0.55);
+    Resolution(3, 24, 24);
+  }
+  InstallTheExampleOfTheType();
+  InitializeRangeMorphing();
+  UpdateParameterReferences();
+  // Compiled without a report: OK and Create compile the texts again.
+  CreateRealExpTreeFromString(gExpRealUser1, UserXString.View(), ErrPosition, ErrMessage);
+  if (!IsImplicit()) {
+    CreateRealExpTreeFromString(gExpRealUser2, UserYString.View(), ErrPosition, ErrMessage);
+    CreateRealExpTreeFromString(gExpRealUser3, UserZString.View(), ErrPosition, ErrMessage);
+  }
+  FreeUserSurfaceFields();
+  FreeUserSurfaceButtons();  // this button among them: nothing of it is used below
+  SetUserSurface();
+}
+
 }  // namespace
 
 void FreeUserSurfaceButtons() {
@@ -104,7 +345,10 @@ void UserSurfaceOKButton::Initialize(std::int16_t TheLeft, std::int16_t TheTop, 
 }
 
 void UserSurfaceOKButton::HandleClick() {
-  if (IsUserWeierstrass()) ConfirmUserWeierstrass(false);
+  if (IsUserWeierstrass())
+    ConfirmUserWeierstrass(false);
+  else
+    ConfirmUserSurface(false);
 }
 
 void UserSurfaceCreateButton::Initialize(std::int16_t TheLeft, std::int16_t TheTop, std::int16_t TheWidth,
@@ -113,7 +357,10 @@ void UserSurfaceCreateButton::Initialize(std::int16_t TheLeft, std::int16_t TheT
 }
 
 void UserSurfaceCreateButton::HandleClick() {
-  if (IsUserWeierstrass()) ConfirmUserWeierstrass(true);
+  if (IsUserWeierstrass())
+    ConfirmUserWeierstrass(true);
+  else
+    ConfirmUserSurface(true);
 }
 
 void UserSurfaceCancelButton::Initialize(std::int16_t TheLeft, std::int16_t TheTop, std::int16_t TheWidth,
@@ -122,7 +369,10 @@ void UserSurfaceCancelButton::Initialize(std::int16_t TheLeft, std::int16_t TheT
 }
 
 void UserSurfaceCancelButton::HandleClick() {
-  if (!IsUserWeierstrass()) return;
+  if (!IsUserWeierstrass()) {
+    CancelUserSurface();
+    return;
+  }
   SelectAndShowExpressionWindow();
   FreeWeierstrassFieldsAndExplanation();
   CloseTheDialog();  // this button among them: nothing of it is used below
@@ -139,7 +389,10 @@ void UserSurfaceDefaultButton::Initialize(std::int16_t TheLeft, std::int16_t The
 }
 
 void UserSurfaceDefaultButton::HandleClick() {
-  if (!IsUserWeierstrass()) return;
+  if (!IsUserWeierstrass()) {
+    DefaultUserSurface();
+    return;
+  }
   SelectAndShowExpressionWindow();
   ResetStandardDefaults();
   LookTowardsOriginFrom(5, -5.5, 3);

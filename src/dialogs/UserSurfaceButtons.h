@@ -20,8 +20,22 @@
 //   the formula fields and the buttons again, the Default button hidden.
 // - Cancel closes the dialog, titles the window "Orlanvis...Ready!", clears
 //   it and leaves no object.
-// Seam: the other user surface types (Cartesian to column, implicit) get
-// their branches with their dialog; until then their clicks do nothing.
+// The other user surface types (Cartesian, polar, cylindrical, rotation,
+// rotation by arclength, column, implicit), by UserSurfaceType:
+// - OK and Create compile XUser, YUser and ZUser (the implicit type: F and
+//   the Monte Carlo integrand, whose tree is copied; the third text is "0")
+//   as real formulas into gExpRealUser1..3, stopping at the first that does
+//   not compile (told, dialog open, the trees before it replaced, no text
+//   stored). The implicit type then takes R (MM_Str) and ff (FF_Str) as
+//   constants; a text that is no constant is told and the dialog closes all
+//   the same. The texts are stored, the dialog closed and the window titled
+//   by the type; OK restores the background, clears and marks the object
+//   existing, Create draws.
+// - Default installs the example of the type and reopens the dialog
+//   (SetUserSurface); every type but the implicit one starts from the
+//   standard defaults.
+// - Cancel closes the dialog, restores the background, titles the window
+//   "Orlanvis...Ready!", clears it and leaves no object.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +91,10 @@ class WeierstrassRadioGroup : public xRadioGroup {
 // The controls of the open dialog; nil while it is closed.
 inline myStringInput *XUser = nullptr, *YUser = nullptr, *ZUser = nullptr;
 inline xDisplayString* ExplainUserDefinedWeierstrass = nullptr;
+// The implicit type's search radius R and level ff (FF_Str is shared with the
+// map dialogs, UserIterationMap.h); its explanation, and that of the
+// arclength rotation type, is DescribeParameters (SettingsDialogs.h).
+inline ComplexConstantInput* MM_Str = nullptr;
 inline UserSurfaceOKButton* TheUserSurfaceOKButton = nullptr;
 inline UserSurfaceCreateButton* TheUserSurfaceCreateButton = nullptr;
 inline UserSurfaceDefaultButton* TheUserSurfaceDefaultButton = nullptr;
