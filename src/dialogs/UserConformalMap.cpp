@@ -74,7 +74,11 @@ bool ApplyTheDialog(bool create) {
     SetUserConformalMap();
     return false;
   }
-  AdjustParametersToExpressions();
+  // The values just computed, which saw the parameters before them; the
+  // texts read back as constants would not know aa .. ii.
+  AAA = EXPC_AA, BBB = EXPC_BB, CCC = EXPC_CC, DDD = EXPC_DD, EEE = EXPC_EE;
+  FFF = EXPC_FF, GGG = EXPC_GG, HHH = EXPC_HH, III = EXPC_II;
+  UpdateParameterReferences();
   ConformalMapCleanup();  // the pressed button among them: nothing of it is used below
   ExpressionTE = nullptr;
   if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
@@ -108,8 +112,8 @@ void SetUserConformalMap() {
   }
   GetMM = new myRealInput();
   GetMM->SetStrings("m ", Str255());
-  GetMM->SetValidRange(-10000, 10000);
   GetMM->DoSetup(XExpressionWindow, 410, 290, 30, 30, MM);
+  GetMM->SetValidRange(-10000, 10000);  // after the placement, which sets the open range
   ZUserConformal = new myStringInput();
   ZUserConformal->SetStrings("z --> ", Str255());
   ZUserConformal->DoSetup(XExpressionWindow, 10, 10, 40, 25, UserZString);

@@ -78,7 +78,11 @@ bool ApplyTheDialog() {
     SetUserIterationMap();
     return false;
   }
-  AdjustParametersToExpressions();
+  // The values just computed, which saw the parameters before them; the
+  // texts read back as constants would not know aa .. ii.
+  AA = EXPR_AA, BB = EXPR_BB, CC = EXPR_CC, DD = EXPR_DD, EE = EXPR_EE;
+  FF = EXPR_FF, GG = EXPR_GG, HH = EXPR_HH, II = EXPR_II;
+  UpdateParameterReferences();
   IterationMapCleanup();
   ExpressionTE = nullptr;
   if (XExpressionWindow != nullptr) XExpressionWindow->Hide();

@@ -339,6 +339,7 @@ TEST_F(ConformalMapMenu, UserMapSetsItsDefaultsOnWhiteAndDrawsNothing) {
   EXPECT_EQ(UMinCon, -2.0);
   // Chosen again, it keeps its settings.
   AA_String = "0.5";
+  AAA = complex(0.5, 0.0);
   Choose(UserConformalMap, "User Defined Conformal Map...");
   EXPECT_EQ(AA_String.View(), "0.5");
 }

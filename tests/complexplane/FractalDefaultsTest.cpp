@@ -113,7 +113,9 @@ TEST_F(FractalDefaults, EachItemsOwnValues) {
     EXPECT_EQ(Title(), c.name);
     EXPECT_EQ(GraphicsWindowTitle, Text(c.name)) << c.name;
     EXPECT_EQ(TheFractal, c.id) << c.name;
-    EXPECT_EQ(TheBackground, c.background) << c.name;
+    // The user maps' dialog shows on white and keeps their background for later.
+    const bool userMap = c.id == 4810 || c.id == 4811;
+    EXPECT_EQ(userMap ? SavedBackground : TheBackground, c.background) << c.name;
     EXPECT_EQ(Graphic_Scale, c.scale) << c.name;
     EXPECT_EQ(TResolution, c.tResolution) << c.name;
     EXPECT_EQ(VisibleAxes, c.visibleAxes) << c.name;
