@@ -2,8 +2,9 @@
 // Wavefront .obj files (one file, or one per tile) and Mathematica graphics
 // and notebooks.
 //
-// Seam: the export work fills these writers. Until it does each returns
-// false without writing, and the File menu reports that nothing was saved.
+// Each writer returns false when the stream fails; the POV-Ray and Mathematica
+// writers are seams that write nothing yet and return false, and the File
+// menu reports that nothing was saved.
 #pragma once
 
 #include <cstdint>

@@ -20,7 +20,9 @@
 #include "render/ObjectDispatcher.h"
 #include "shell/FileMenu.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/SharedArrays.h"
 #include "shell/StandardDefaults.h"
+#include "shell/Startup.h"
 #include "shell/TriangleFiles.h"
 #include "toolbox/Files.h"
 #include "toolbox/Windows.h"
@@ -229,15 +231,16 @@ TEST_F(FileMenu, MultipleObjFilesAreNamedByTileAndTheBaseFileIsNotMade) {
   EXPECT_EQ(MultipleObjFileName("/tmp/Costa", 10), "/tmp/Costa10.obj");
   EXPECT_EQ(MultipleObjFileName("/tmp/Costa", 12), "/tmp/Costa12.obj");
 
-  // An existing file of the base name is left alone; the exporter cannot
-  // write yet, so the user is told once and no tile file is left behind.
+  // An existing file of the base name is left alone; only the tile file is
+  // written.
   std::ofstream(dir_ / "S") << "keep";
+  if (SurfaceNormalField == nullptr) ASSERT_TRUE(AllocateSharedArrays());
   MakeImportedGrid(2, 2);
   TheSurfaceType = ParametricType;
   gChosenPath = (dir_ / "S").string();
   DoFileMenu2(kCmdFileSaveSurfaceAsMultipleObjFiles);
-  EXPECT_EQ(gMessages.size(), 1u);
-  ExpectFolderHolds({"S"});
+  EXPECT_TRUE(gMessages.empty());
+  ExpectFolderHolds({"S", "S01.obj"});
   EXPECT_EQ(ReadAll(dir_ / "S"), "keep");
 }
 
