@@ -1,0 +1,366 @@
+// OK and Cancel of the ODE and lattice parameters dialog, on controls that a
+// fixture creates in the number-input window as the dialog's opener does,
+// typed and clicked through the real GTK+ widgets: range messages, the
+// rounding of the node count and pulse width, partial application of a
+// failing OK, and the copy of changed initial values into the current state.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/DialogFields.h"
+#include "dialogs/ODEParametersButtons.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "ode/LatticeModels.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/InputWindows.h"
+#include "shell/ODEControls.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+
+#include "../shell/PictureKeeper.h"
+
+namespace {
+
+Str255 S(const char* text) {
+  OSErr err = noErr;
+  return MakeStr255(text, err);
+}
+
+void Type(xStringInput* input, const std::string& text) {
+  ASSERT_NE(input, nullptr);
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(input->fsiTextEditRef));
+  gtk_text_buffer_set_text(buffer, text.c_str(), static_cast<gint>(text.size()));
+  gui::PumpEvents();
+}
+void Click(xControlDecoration* control) {
+  ASSERT_NE(control, nullptr);
+  gtk_button_clicked(GTK_BUTTON(control->fcdControlRef));
+  gui::PumpEvents();
+}
+bool DialogIsOpen() { return TheSetODEParametersOKButton != nullptr && AnInputWindowShows; }
+int ControlCount() {
+  int n = 0;
+  for (xWindowDecoration* d = XNumberInputDialogWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration) ++n;
+  return n;
+}
+
+myRealInput* RealField(const char* label, std::int16_t top, double value, double min = 0, double max = 0) {
+  auto* f = new myRealInput();
+  f->SetStrings(Str255(), S(label));
+  f->DoSetup(XNumberInputDialogWindow, 15, top, 0, 10, value);
+  if (max > min) f->SetValidRange(min, max);
+  return f;
+}
+
+ChoiceRadioGroup* Group(const char* names, std::int16_t left, std::int16_t selected) {
+  auto* g = new ChoiceRadioGroup();
+  g->Setup(XNumberInputDialogWindow, S(names), left, 30);
+  g->Select(selected);
+  return g;
+}
+
+void MakeButtons() {
+  TheSetODEParametersOKButton = new SetODEParametersOKButton();
+  TheSetODEParametersOKButton->Initialize(335, 275, 100, 20);
+  TheSetODEParametersCancelButton = new SetODEParametersCancelButton();
+  TheSetODEParametersCancelButton->Initialize(220, 275, 100, 20);
+}
+
+void OpenWindow() {
+  FreeODEParametersDialogControls();
+  XNumberInputDialogWindow->Select();
+  XNumberInputDialogWindow->Show();
+}
+
+// The lattice dialog showing the current values.
+void OpenLatticeDialog() {
+  OpenWindow();
+  LatticeTitle = new xDisplayString();
+  LatticeTitle->Setup(XNumberInputDialogWindow, "Boundary Conditions      Initial Shape                    Display Style",
+                      15, 10);
+  LatticeBCRadioButtons = Group("Zero BC\nPeriodic BC", 15, LatticeBC);
+  LatticePulseShapeRadioButtons = Group("Sinusoidal\nGaussian\nThermal\nKink\nBreather", 160, PulseShape);
+  LatticeDisplayTypeRadioButtons =
+      Group("Transverse Display\nLongitudinal Display\nCircular Display\nPendulum Display\nBridge Display\nFPU Graph "
+            "Display\nAverage Energy Display",
+            300, LatticeDisplayType);
+  SetLatticeLength = RealField("Lattice Length", 200, LatticeLength, 1.5, 50);
+  SetLatticeDensity = RealField("Density", 220, Density, 0.01, 100);
+  SetVerticalScaleFactor = RealField("Vertical Scale Factor", 240, YScaleFactor, 0, 100);
+  SetFPUGraphScaleFactor = RealField("FPU Graph Scale Factor", 260, FPUGraphScaleFactor, 0.0001, 0.1);
+  SetNumberOfNodes = new myIntegerInput();
+  SetNumberOfNodes->SetStrings(Str255(), "Number of Nodes in Lattice (1..65, 128, 256)");
+  SetNumberOfNodes->DoSetup(XNumberInputDialogWindow, 300, 200, 0, 10, NumberOfNodes);
+  SetNumberOfNodes->SetValidRange(1, 256);
+  SetPulseWidth = RealField("Width of Initial Pulse (1.0, 0.5, 0.25, 0.125, 0.0625)", 180, PulseWidth, 0.0625, 1.0);
+  T_StepSize = RealField("Time step-size.", 160, StepSize, 0.0005, 0.5);
+  MakeButtons();
+}
+
+// The dialog of an ODE category: the initial values of its dimension and order.
+void OpenODEDialog() {
+  OpenWindow();
+  T_Initial = RealField("Initial time", 20, InitialTime);
+  T_Span = RealField("Time span", 40, TimeSpan);
+  T_StepSize = RealField("Step-size", 60, StepSize);
+  X_Initial = RealField("Initial x-value", 80, XInitial);
+  if (TheODEIs2D() || TheODEIs3D()) Y_Initial = RealField("initial y-value", 100, YInitial);
+  if (TheODEIs3D()) Z_Initial = RealField("initial z-value", 120, ZInitial);
+  if (TheODEIs2ndOrder()) XDot_Initial = RealField("Initial x-velocity", 140, XDotInitial);
+  if (TheODEIs2ndOrder() && (TheODEIs2D() || TheODEIs3D()))
+    YDot_Initial = RealField("initial y-velocity", 160, YDotInitial);
+  if (TheODEIs2ndOrder() && TheODEIs3D()) ZDot_Initial = RealField("initial z-velocity", 180, ZDotInitial);
+  DotSpacing = RealField("Dot Spacing (Use 0 for solid orbit.)", 200, Dot_Spacing);
+  MakeButtons();
+}
+
+class ODEParameters : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    keeper_ = std::make_unique<PictureKeeper>();
+    TheCategory = LatticeModelCategory;
+    TheLatticeType = UserLatticeType;
+    NumberOfNodes = 64, PulseWidth = 0.25, LatticeBC = 1, PulseShape = 1, LatticeDisplayType = 2;
+    LatticeLength = 10, Density = 1, YScaleFactor = 1, FPUGraphScaleFactor = 0.005, StepSize = 0.1;
+    CreateInitialLatticePulse();
+  }
+  void TearDown() override {
+    if (XNumberInputDialogWindow != nullptr) {
+      FreeODEParametersDialogControls();
+      XNumberInputDialogWindow->Hide();
+    }
+    WantsCurrentValues = false;
+    if (XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Hide();
+    keeper_.reset();
+    MenuChoiceTest::TearDown();
+  }
+
+ private:
+  std::unique_ptr<PictureKeeper> keeper_;
+};
+
+TEST_F(ODEParameters, NodeCountIsRoundedAndSetsTheVelocityCorrection) {
+  struct Row {
+    const char* typed;
+    std::int32_t nodes;
+    double ii;
+    bool changed;
+  } rows[] = {{"2", 3, 0, false},         {"15", 15, 0, false},     {"16", 16, -0.45, false},
+              {"32", 32, -0.45, false},   {"33", 33, -0.55, false}, {"64", 64, -0.55, false},
+              {"65", 65, -0.6972, false}, {"66", 128, -0.6972, true}, {"100", 128, -0.6972, true},
+              {"128", 128, -0.6972, false}, {"129", 256, -0.782, true}, {"256", 256, -0.782, false}};
+  for (const Row& r : rows) {
+    NumberOfNodes = 64;
+    OpenLatticeDialog();
+    Type(SetNumberOfNodes, r.typed);
+    Click(TheSetODEParametersOKButton);
+    EXPECT_TRUE(Messages().empty()) << r.typed << ": " << Messages().front();
+    EXPECT_FALSE(DialogIsOpen()) << r.typed;
+    EXPECT_EQ(NumberOfNodes, r.nodes) << r.typed;
+    EXPECT_EQ(II, r.ii) << r.typed;
+    EXPECT_EQ(LatticeParametersHaveChanged, r.changed) << r.typed;
+    EXPECT_EQ(PulseWidth, 0.25) << r.typed;
+  }
+  // Beyond the range: told once, nothing closes.
+  NumberOfNodes = 64;
+  OpenLatticeDialog();
+  Type(SetNumberOfNodes, "300");
+  Click(TheSetODEParametersOKButton);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages().front(), "The integer number must be in the range between 1 and 256.");
+  EXPECT_TRUE(DialogIsOpen());
+  EXPECT_EQ(NumberOfNodes, 64);
+}
+
+TEST_F(ODEParameters, PulseWidthIsRoundedAgainstTheNodeCountBeforeTheDialog) {
+  struct Row {
+    std::int32_t nodes;
+    const char* typedWidth;
+    const char* typedNodes;
+    double width;
+    bool changed;
+  } rows[] = {{64, "0.3", "64", 0.25, true},
+              {64, "0.25", "64", 0.25, false},
+              {8, "0.0625", "8", 0.25, true},
+              {16, "0.0625", "16", 0.125, true},
+              // The old count rounds, not the new one.
+              {8, "0.0625", "256", 0.25, true}};
+  for (const Row& r : rows) {
+    NumberOfNodes = r.nodes;
+    OpenLatticeDialog();
+    Type(SetPulseWidth, r.typedWidth);
+    Type(SetNumberOfNodes, r.typedNodes);
+    Click(TheSetODEParametersOKButton);
+    EXPECT_FALSE(DialogIsOpen()) << r.typedWidth;
+    EXPECT_EQ(PulseWidth, r.width) << r.nodes << " " << r.typedWidth;
+    EXPECT_EQ(OldPulseWidth, std::stod(r.typedWidth));
+    EXPECT_EQ(LatticeParametersHaveChanged, r.changed) << r.nodes << " " << r.typedWidth;
+  }
+}
+
+TEST_F(ODEParameters, PeriodicBoundaryHalvesAFullWidthPulseAndRebuildsIt) {
+  PulseWidth = 1.0;
+  CreateInitialLatticePulse();
+  ASSERT_EQ(FirstMode, 1);
+  OpenLatticeDialog();
+  Click(LatticeBCRadioButtons->frgButtons[2]);
+  Click(TheSetODEParametersOKButton);
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_EQ(LatticeBC, 2);
+  EXPECT_EQ(PulseWidth, 0.5);
+  EXPECT_TRUE(LatticeParametersHaveChanged);
+  // The pulse was built again for the new width: two waves over the chain.
+  EXPECT_EQ(FirstMode, 2);
+}
+
+TEST_F(ODEParameters, DisplayChoosesTheBackground) {
+  struct Row {
+    int display, before, after;
+  } rows[] = {{1, 1, 0}, {4, 0, 1}, {5, 0, 1}, {2, 1, 1}, {6, 0, 0}};
+  for (const Row& r : rows) {
+    TheBackground = static_cast<std::int16_t>(r.before);
+    OpenLatticeDialog();
+    Click(LatticeDisplayTypeRadioButtons->frgButtons[r.display]);
+    Type(SetLatticeLength, "12");
+    Click(TheSetODEParametersOKButton);
+    EXPECT_FALSE(DialogIsOpen());
+    EXPECT_EQ(LatticeDisplayType, r.display);
+    EXPECT_EQ(TheBackground, r.after) << r.display;
+    EXPECT_EQ(LatticeLength, 12);
+  }
+  EXPECT_FALSE(LatticeParametersHaveChanged);  // the display alone rebuilds nothing
+}
+
+TEST_F(ODEParameters, BadLengthKeepsWhatWasReadBefore) {
+  TheBackground = 0;
+  OpenLatticeDialog();
+  Type(SetPulseWidth, "0.3");
+  Click(LatticeBCRadioButtons->frgButtons[2]);
+  Click(LatticePulseShapeRadioButtons->frgButtons[2]);
+  Click(LatticeDisplayTypeRadioButtons->frgButtons[5]);
+  Type(SetLatticeLength, "60");
+  Type(SetLatticeDensity, "3");
+  Click(TheSetODEParametersOKButton);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages().front().rfind("The real number must in the range between 1.5", 0), 0u) << Messages().front();
+  EXPECT_TRUE(DialogIsOpen());
+  EXPECT_EQ(PulseWidth, 0.25);
+  EXPECT_EQ(LatticeBC, 2);
+  EXPECT_EQ(PulseShape, 2);
+  EXPECT_EQ(LatticeDisplayType, 5);
+  EXPECT_EQ(TheBackground, 1);
+  EXPECT_TRUE(LatticeParametersHaveChanged);
+  EXPECT_EQ(LatticeLength, 10);
+  EXPECT_EQ(Density, 1);  // read after the length: untouched
+  // Corrected, the same dialog goes through.
+  Type(SetLatticeLength, "20");
+  Click(TheSetODEParametersOKButton);
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_EQ(LatticeLength, 20);
+  EXPECT_EQ(Density, 3);
+}
+
+TEST_F(ODEParameters, StartTimeChangeCopiesEveryInitialValueIntoTheCurrentState) {
+  double* initial[] = {&XInitial, &YInitial, &ZInitial, &XDotInitial, &YDotInitial, &ZDotInitial, &InitialTime};
+  double* current[] = {&XCurrent, &YCurrent, &ZCurrent, &XDotCurrent, &YDotCurrent, &ZDotCurrent, &Current_Time};
+  auto reset = [&] {
+    for (int i = 0; i < 7; ++i) *initial[i] = i + 1, *current[i] = -1;
+    TimeSpan = 10, StepSize = 0.05, Dot_Spacing = 0;
+  };
+  WantsCurrentValues = true;
+  AnObjectExists = true;
+
+  // Only the span changes: the current state stays.
+  TheCategory = ODE2D1stOrderCategory;
+  TheODE = User2D1stOrderODE;
+  reset();
+  OpenODEDialog();
+  EXPECT_EQ(Z_Initial, nullptr);
+  Type(T_Span, "25");
+  Click(TheSetODEParametersOKButton);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_EQ(TimeSpan, 25);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(*current[i], -1) << i;
+  EXPECT_TRUE(gtk_widget_get_visible(XODEControlsAndValuesWindow->fxWindowRef));
+
+  // A 1-D category: the start time changes, all seven are copied.
+  TheCategory = ODE1D1stOrderCategory;
+  TheODE = User1D1stOrderODE;
+  reset();
+  OpenODEDialog();
+  EXPECT_EQ(Y_Initial, nullptr);
+  Type(T_Initial, "2.5");
+  Click(TheSetODEParametersOKButton);
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_EQ(InitialTime, 2.5);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(*current[i], i + 1) << i;
+  EXPECT_EQ(Current_Time, 2.5);
+
+  // Without the current values shown nothing is copied.
+  WantsCurrentValues = false;
+  reset();
+  OpenODEDialog();
+  Type(X_Initial, "9");
+  Click(TheSetODEParametersOKButton);
+  EXPECT_EQ(XInitial, 9);
+  EXPECT_EQ(XCurrent, -1);
+}
+
+TEST_F(ODEParameters, ODEFieldsTakeAnyRealAndRefuseText) {
+  TheCategory = ODE3D2ndOrderCategory;
+  TheODE = User3D2ndOrderODE;
+  InitialTime = 0, TimeSpan = 10, StepSize = 0.05, ZDotInitial = 0;
+  OpenODEDialog();
+  ASSERT_NE(ZDot_Initial, nullptr);
+  Type(T_StepSize, "-1e150");
+  Type(ZDot_Initial, "abc");
+  Type(DotSpacing, "0.5");
+  Click(TheSetODEParametersOKButton);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages().front(), "This is not a valid real number");
+  EXPECT_TRUE(DialogIsOpen());
+  EXPECT_EQ(StepSize, -1e150);  // read before the bad field
+  EXPECT_EQ(ZDotInitial, 0);
+  EXPECT_NE(Dot_Spacing, 0.5);
+  Type(ZDot_Initial, "1e199");
+  Click(TheSetODEParametersOKButton);
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_EQ(ZDotInitial, 1e199);
+  EXPECT_EQ(Dot_Spacing, 0.5);
+}
+
+TEST_F(ODEParameters, CancelChangesNothingAndFreesEveryControl) {
+  const int before = ControlCount();
+  for (int i = 0; i < 3; ++i) {
+    OpenLatticeDialog();
+    Type(SetNumberOfNodes, "100");
+    Type(SetPulseWidth, "1.0");
+    Click(LatticeBCRadioButtons->frgButtons[2]);
+    Click(TheSetODEParametersCancelButton);
+    EXPECT_FALSE(DialogIsOpen());
+    EXPECT_EQ(SetNumberOfNodes, nullptr);
+    EXPECT_EQ(LatticeBCRadioButtons, nullptr);
+    EXPECT_EQ(ControlCount(), before);
+  }
+  EXPECT_EQ(NumberOfNodes, 64);
+  EXPECT_EQ(PulseWidth, 0.25);
+  EXPECT_EQ(LatticeBC, 1);
+  TheCategory = ODE3D2ndOrderCategory;
+  OpenODEDialog();
+  Type(T_Span, "99");
+  Click(TheSetODEParametersCancelButton);
+  EXPECT_NE(TimeSpan, 99);
+  EXPECT_EQ(ControlCount(), before);
+  EXPECT_TRUE(Messages().empty());
+}
+
+}  // namespace
