@@ -421,7 +421,9 @@ void DrawHenonFixedPts(bool MoreThenFour) {
   }
   if (Period4Exists) {
     MarkPeriodicOrbit(Period4Orb, 4, TheBackground == BlackBackground ? MyWhite : MyBlack);
-    if (PeriodIIExists && MoreThenFour) MarkPeriodicOrbit(PickablePoints[9], MyRound(II), OrbitColour());
+    // The kept orbit has at most 80 points, whatever ii became since.
+    if (PeriodIIExists && MoreThenFour)
+      MarkPeriodicOrbit(PickablePoints[9], std::clamp<std::int32_t>(MyRound(std::abs(II)), 1, 80), OrbitColour());
   }
   if (OnScreen()) {
     CopyScreenToUpdateBits();

@@ -197,6 +197,17 @@ TEST_F(HenonUnit, ASearchWithoutCandidateKeepsNoOrbit) {
   EXPECT_EQ(TResolution, 128);
 }
 
+TEST_F(HenonUnit, MarkersOfAKeptOrbitStayBoundedWhenIiGrowsAfterwards) {
+  Initialise();
+  ASSERT_TRUE(Period4Exists);
+  PeriodIIExists = true;
+  PickablePoints[9] = Period2Orb1;
+  II = 1e12;  // typed after the search: the markers still end
+  DrawHenonFixedPts(true);
+  const gui::Snapshot s = Pane();
+  EXPECT_NE(s.At(R(Period2Orb2.Re), D(Period2Orb2.Im) - 5), gui::kBlack) << "the diamond's top corner";
+}
+
 TEST_F(HenonUnit, PickingTakesTheHighestMarkedIndexNearTheClick) {
   for (std::int32_t k = 1; k <= 90; ++k) PickablePoints[k] = complex{10.0 + k, 0};
   PickablePoints[2] = complex{0.5, 0.5};
