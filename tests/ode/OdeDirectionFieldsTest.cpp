@@ -17,14 +17,17 @@
 #include "ode/ODEOrbitFrame.h"
 #include "ode/ODEOrbitServices.h"
 #include "render/Camera.h"
+#include "render/Colors.h"
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ODEControlsHandling.h"
+#include "shell/ScreenBuffers.h"
 #include "shell/LongCommands.h"
 #include "math/MyMenuCmds.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
+#include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
 #include "toolbox/RecordingPort.h"
 
@@ -514,6 +517,36 @@ TEST_F(FieldsThroughTheMenu, HarmonicOscillatorDrawsItsNeedlesUnderTheOrbit) {
   InkAtGridPoints(r, points, inked);
   EXPECT_LT(inked, points / 4);
   WantsDirectionFields = true;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldsThroughTheMenu, ThePlaneFieldIsNotDrawnWithThePoincareMap) {
+  Choose(kCmdODE1D_2ndOrder, "ODE(1D) 2nd Order");
+  TheODE = HarmonicOscillator1D;
+  AA = 1;
+  BB = 0;
+  WantsDirectionFields = true;
+  auto offscreenInk = [] {
+    SetGWorldFirstOffscreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    SetGWorldOnScreenWorld();
+    SetGWorldUpdateWorld();
+    ClearGraphicsScreen();
+    SetGWorldOnScreenWorld();
+    ShowDirectionField2D(0);
+    gdk_flush();
+    const gui::Snapshot s = gui::Grab(reinterpret_cast<GdkDrawable*>(OffscreenGW1->foPixmap), 0, 0, ScreenWidth,
+                                      GraphicsScreen.Bottom);
+    return s.CountDifferent(s.At(1, 1), {0, 0, s.Width(), s.Height()});
+  };
+  WantsPoincareMap = true;
+  EXPECT_EQ(offscreenInk(), 0);
+  WantsPoincareMap = false;
+  EXPECT_GT(offscreenInk(), 200 * 4);  // 20 needles a row, each a few pixels
 }
 
 }  // namespace
