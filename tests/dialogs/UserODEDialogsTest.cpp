@@ -457,3 +457,33 @@ TEST_F(UserODEDialogs, WaveFormOKTitlesByEquationAndStartsTheAnimation) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts that are no formula are told once each and leave the dialog open; a
+// paste longer than a formula text is cut to 255 bytes.
+TEST_F(UserODEDialogs, BadTextsAreToldAndALongPasteIsCut) {
+  ChooseCategory(kCmdODE1D_1stOrder);
+  Choose(User1D1stOrderODE, "User ODE (1D) 1storder...");
+  const std::vector<std::string> bad{"", "x+\xc3\xa9", "sin(x"};
+  for (const std::string& text : bad) {
+    Messages().clear();
+    Type(XUser, text);
+    Click(TheUserODEOKButton);
+    EXPECT_EQ(Messages().size(), 1u) << text;
+    EXPECT_TRUE(DialogIsOpen()) << text;
+  }
+  Messages().clear();
+  std::string sum = "x";
+  while (sum.size() < 300) sum += "+x";
+  Type(XUser, sum);
+  Click(TheUserODEOKButton);
+  // Cut after its 128th x, which still parses.
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_EQ(std::string(UserXString.View()), sum.substr(0, 255));
+  EXPR_X = 1;
+  EXPECT_EQ(GetExpRealValue(gExpRealUser1), 128);
+}
+
+}  // namespace
