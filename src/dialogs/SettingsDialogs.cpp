@@ -26,6 +26,12 @@
 #include "shell/ScreenBuffers.h"
 #include "spacecurves/SpaceCurveServices.h"
 #include "toolbox/Rects.h"
+#include "complexplane/ConformalMapDrawing.h"
+#include "dialogs/DialogPattern.h"
+#include "render/Axes.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "toolbox/Polling.h"
 
 // ---- Set Parameters --------------------------------------------------------------
 
@@ -434,11 +440,350 @@ void MorphingParamsToCurrentParams() {
   InitializeRangeMorphing();
 }
 
+// ---- Shared by the number dialogs --------------------------------------------------
+
+namespace {
+
+bool IsCategory(int category) { return TheCategory == category; }
+
+// Redraws after OK happen only with an object and not while Alt is held
+// without Ctrl (Alt alone stores the change without redrawing).
+bool RedrawWanted() { return AnObjectExists && !OptionButNotCommandIsPressed(); }
+
+// The graphics window in front, cleared, the object drawn when wanted, the
+// picture kept and shown as a still.
+void ClearAndRedraw(bool draw) {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  ClearGraphicsScreen();
+  if (draw && RedrawWanted()) DrawSelectedObject();
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+}
+
+// n right-aligned in a field of width characters.
+std::string Padded(std::int32_t n, std::size_t width) {
+  std::string text = std::to_string(n);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+// ---- Ranges ------------------------------------------------------------------------
+
+namespace {
+
+bool RangesEditTheBox() {
+  return IsCategory(PlaneCurveCategory) || IsCategory(SpaceCurveCategory) || IsCategory(WaveCategory);
+}
+
+void FreeRangeControls() {
+  for (myRealInput** f : {&SetTMin, &SetTMax, &SetUMin, &SetUMax, &SetVMin, &SetVMax, &SetZMin, &SetZMax})
+    FreeDialogControl(*f);
+  FreeDialogControl(TheSet_T_U_V_RangesOKButton);
+  FreeDialogControl(TheSet_T_U_V_RangesCreateButton);
+  FreeDialogControl(TheSet_T_U_V_RangesCancelButton);
+}
+
+myRealInput* RangeField(std::int16_t top, const char* after, double value) {
+  myRealInput* field = new myRealInput;
+  field->SetStrings(Str255(), Cut(after));
+  field->DoSetup(XNumberInputDialogWindow, 130, top, 20, 30, RoundTo5(value));
+  return field;
+}
+
+// The plane-curve box keeps its area on the screen.
+void RescaleToTheBox(double oldXMin, double oldXMax, double oldYMin, double oldYMax) {
+  const double oldArea = (oldXMax - oldXMin) * (oldYMax - oldYMin);
+  const double newArea = (XMax - XMin) * (YMax - YMin);
+  // A box of no area, or turned inside out, has no scale to keep.
+  if (!(oldArea > 0) || !(newArea > 0)) return;
+  const double scaled = Graphic_Scale * std::sqrt(oldArea / newArea);
+  if (!(scaled < 2147483647.0)) return;
+  Graphic_Scale = std::max<std::int32_t>(2, MyRound(scaled));
+  MinStep = 1.0 / Graphic_Scale;
+}
+
+}  // namespace
+
+void Set_T_U_V_Ranges() {
+  FreeRangeControls();
+  OpenNumberInputDialog("Set t,u, and v ranges...");
+  if (XNumberInputDialogWindow == nullptr) return;
+  const bool box = RangesEditTheBox();
+  SetTMin = RangeField(25, "Minimum value of t", TMin);
+  SetTMax = RangeField(55, "Maximum value of t", TMax);
+  SetUMin = RangeField(85, box ? "Minimum value of x" : "Minimum value of u", box ? XMin : UMin);
+  SetUMax = RangeField(115, box ? "Maximum value of x" : "Maximum value of u", box ? XMax : UMax);
+  SetVMin = RangeField(145, box ? "Minimum value of y" : "Minimum value of v", box ? YMin : VMin);
+  SetVMax = RangeField(175, box ? "Maximum value of y" : "Maximum value of v", box ? YMax : VMax);
+  if (IsCategory(SpaceCurveCategory)) {
+    SetZMin = RangeField(205, "Minimum value of z", ZMin);
+    SetZMax = RangeField(235, "Maximum value of z", ZMax);
+  }
+  ImplicitPlaneCurveIsValid = false;
+  ImplicitSpaceCurveIsValid = false;
+  TheSet_T_U_V_RangesOKButton = new Set_t_u_v_rangesOKButton;
+  TheSet_T_U_V_RangesOKButton->Initialize(30, 40, 100, 20);
+  TheSet_T_U_V_RangesCreateButton = new Set_t_u_v_rangesCreateButton;
+  TheSet_T_U_V_RangesCreateButton->Initialize(30, 100, 100, 20);
+  TheSet_T_U_V_RangesCancelButton = new Set_t_u_v_rangesCancelButton;
+  TheSet_T_U_V_RangesCancelButton->Initialize(30, 160, 100, 20);
+  GreyOutCreateWithoutObject(TheSet_T_U_V_RangesCreateButton);
+}
+
+bool Set_T_U_V_RangesButtonsHandleClick() {
+  MySurfaceIsValid = false;
+  CurvatureArraysAreCreated = false;
+  MyCurveIsValid = false;
+  ImplicitPlaneCurveIsValid = false;
+  ImplicitSpaceCurveIsValid = false;
+  TheSurfaceType = TheOriginalSurfaceType;
+  ShowNumberInputDialogAgain();
+  PreImageHasBeenDrawn = false;
+  if (SetTMin == nullptr) return true;
+
+  const bool box = RangesEditTheBox();
+  const bool plane = IsCategory(PlaneCurveCategory);
+  const double oldXMin = XMin, oldXMax = XMax, oldYMin = YMin, oldYMax = YMax;
+  bool error = false;
+  const std::pair<myRealInput*, double*> reads[] = {
+      {SetTMin, &TMin},
+      {SetTMax, &TMax},
+      {SetUMin, box ? &XMin : &UMin},
+      {SetUMax, box ? &XMax : &UMax},
+      {SetVMin, box ? &YMin : &VMin},
+      {SetVMax, box ? &YMax : &VMax},
+  };
+  for (auto [field, global] : reads) {
+    field->GetNumber(*global, error);
+    if (error) return true;
+  }
+  if (plane) RescaleToTheBox(oldXMin, oldXMax, oldYMin, oldYMax);
+  if (IsCategory(SpaceCurveCategory) && SetZMin != nullptr && SetZMax != nullptr) {
+    SetZMin->GetNumber(ZMin, error);
+    if (error) return true;
+    SetZMax->GetNumber(ZMax, error);
+    if (error) return true;
+  }
+  FreeRangeControls();
+  CloseNumberInputDialog();
+  RotationDivisor = 1;
+  if (TheSurface != ParametricBreather) {
+    UMin0 = UMin1 = UMin;
+    UMax0 = UMax1 = UMax;
+    VMin0 = VMin1 = VMin;
+    VMax0 = VMax1 = VMax;
+  }
+  return false;
+}
+
+void Set_t_u_v_rangesOKButton::HandleClick() {
+  if (Set_T_U_V_RangesButtonsHandleClick()) return;
+  PreImageHasBeenDrawn = false;
+  if (IsCategory(PlaneCurveCategory) || IsCategory(SpaceCurveCategory)) {
+    ClearAndRedraw(true);
+  } else if (IsCategory(SurfaceCategory)) {
+    if (!(TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1)) ClearAndRedraw(true);
+  } else if (IsCategory(ConformalMapCategory)) {
+    ResetConformal_U_V_RangesDefaults();
+    if (RedrawWanted()) DrawConformalMap();
+  }
+}
+
+void Set_t_u_v_rangesCreateButton::HandleClick() {
+  if (Set_T_U_V_RangesButtonsHandleClick()) return;
+  ResetConformal_U_V_RangesDefaults();
+  RedrawAfterCreate();
+}
+
+void Set_t_u_v_rangesCancelButton::HandleClick() {
+  FreeRangeControls();
+  CloseNumberInputDialog();
+}
+
+// ---- Resolution and scale ----------------------------------------------------------
+
+namespace {
+
+// The first of two point-count fields when both a point cloud and the
+// Welling iteration want one; the dialog reads the second.
+myIntegerInput* gHiddenCloudPoints = nullptr;
+// Set by the reading when a changed resolution invalidated the curve.
+bool gResolutionInvalidatedCurve = false;
+
+bool IsSurfaceLike() {
+  return IsCategory(SurfaceCategory) || IsCategory(WaveCategory) || IsCategory(ConformalMapCategory);
+}
+bool IsTubeSurface() { return IsCategory(SurfaceCategory) && TheSurfaceType == TubeType; }
+bool IsWelling() { return TheFractal == kCmdFractalsWellingIteration; }
+
+void FreeResControls() {
+  for (myIntegerInput** f : {&TRes, &URes, &VRes, &SetScale, &NumCloudPoints, &gHiddenCloudPoints})
+    FreeDialogControl(*f);
+  FreeDialogControl(TheResOKButton);
+  FreeDialogControl(TheResCreateButton);
+  FreeDialogControl(TheResCancelButton);
+}
+
+myIntegerInput* ResField(std::int16_t top, const std::string& after, std::int32_t value, std::int32_t low,
+                         std::int32_t high) {
+  myIntegerInput* field = new myIntegerInput;
+  field->SetStrings(Str255(), Cut(after));
+  field->DoSetup(XNumberInputDialogWindow, 10, top, 20, 30, value);
+  field->SetValidRange(low, high);
+  return field;
+}
+
+std::int32_t& TResGlobal() { return IsCategory(WaveCategory) ? XResolution : TResolution; }
+std::int32_t& UResGlobal() { return IsSurfaceLike() ? Nominal_UResolution : UResolution; }
+std::int32_t& VResGlobal() { return IsSurfaceLike() ? Nominal_VResolution : VResolution; }
+
+// Reads a point or iteration count; a changed count is drawn at once.
+bool ReadCount(myIntegerInput* field) {
+  if (field == nullptr) return false;
+  const std::int32_t old = NumPointsInCloud;
+  bool error = false;
+  field->GetNumber(NumPointsInCloud, error);
+  if (error) return true;
+  if (NumPointsInCloud != old) DrawTheObject();
+  return false;
+}
+
+}  // namespace
+
+void SetResolutionAndScale() {
+  FreeResControls();
+  OpenNumberInputDialog("Set t,u, and v resolutions and length scale...");
+  if (XNumberInputDialogWindow == nullptr) return;
+  PreImageHasBeenDrawn = false;
+  const std::int32_t rf = std::max<std::int32_t>(1, ResolutionFactor);
+
+  if (WantsGridPointCloudRendering)
+    NumCloudPoints = ResField(180, "Number of Points in a Point Cloud (from 1000 to 75000).", NumPointsInCloud, 1,
+                              250000);
+  if (IsWelling()) {
+    gHiddenCloudPoints = NumCloudPoints;
+    NumCloudPoints = ResField(180, "Number of iterations.", NumPointsInCloud, 1, 9000000);
+  }
+  if (IsCategory(WaveCategory)) {
+    TRes = ResField(60, "x resolution ---from 4 to " + Padded(1024, 4), XResolution, 4, 1024);
+  } else if (IsCategory(FractalCategory) && TheFractal >= 4801 && TheFractal <= 4806) {
+    TRes = ResField(60, "t resolution ---from 100 to " + Padded(32500, 5), TResolution, 100, 32500);
+  } else if (IsCategory(PlaneCurveCategory)) {
+    TRes = ResField(60, "t resolution ---from 4 to " + Padded(800, 4), TResolution, 4, 3072);
+  } else {
+    TRes = ResField(60, "t resolution ---from 4 to " + Padded(3072, 4), TResolution, 4, 3072);
+  }
+  if (IsTubeSurface()) {
+    const char* what = TheSurface == TubeSurface ? "Around Tube Resolution ---from 3 to " : "u resolution ---from 3 to ";
+    URes = ResField(90, what + Padded(18 / rf, 2), Nominal_UResolution, 3, 18 / rf);
+  } else if (IsSurfaceLike()) {
+    URes = ResField(90, "u resolution ---from 1 to " + Padded(240 / rf, 2), Nominal_UResolution, 1, 240 / rf);
+  } else {
+    URes = ResField(90, "u resolution ---from 1 to " + Padded(240 / rf, 2), UResolution, 1, 240);
+  }
+  const std::string vText = "v resolution ---from 1 to " + Padded(240 / rf, 2);
+  if (IsCategory(SurfaceCategory) && TheSurface == TubeSurface) {
+    VRes = ResField(120, vText, Nominal_VResolution, 1, 3071 / rf);
+  } else if (IsSurfaceLike()) {
+    VRes = ResField(120, vText, Nominal_VResolution, 1, 240 / rf);
+  } else {
+    VRes = ResField(120, vText, VResolution, 1, 240);
+  }
+  SetScale = ResField(150, "scale (=pixels per unit length)", Graphic_Scale, 1, 512000);
+
+  TheResOKButton = new ResOKButton;
+  TheResOKButton->Initialize(30, 10, 100, 20);
+  TheResCreateButton = new ResCreateButton;
+  TheResCreateButton->Initialize(200, 10, 100, 20);
+  TheResCancelButton = new ResCancelButton;
+  TheResCancelButton->Initialize(390, 10, 100, 20);
+  GreyOutCreateWithoutObject(TheResCreateButton);
+}
+
+bool ResButtonsHandleClick() {
+  const std::int32_t oldScale = Graphic_Scale, oldT = TResolution, oldU = UResolution, oldV = VResolution;
+  gResolutionInvalidatedCurve = false;
+  ShowNumberInputDialogAgain();
+  if (TRes == nullptr || URes == nullptr || VRes == nullptr || SetScale == nullptr) return true;
+  bool error = false;
+  TRes->GetNumber(TResGlobal(), error);
+  if (error) return true;
+  if (IsCategory(WaveCategory) && TheKDVSolutionName == KdVIVPSolution && XResolution > 512) EE = 10;
+  URes->GetNumber(UResGlobal(), error);
+  if (error) return true;
+  VRes->GetNumber(VResGlobal(), error);
+  if (error) return true;
+  if (IsSurfaceLike()) SetUAndVResolutions();
+
+  if (TResolution != oldT && (IsTubeSurface() || IsCategory(PlaneCurveCategory) || IsCategory(SpaceCurveCategory))) {
+    MyCurveIsValid = MySurfaceIsValid = CurvatureArraysAreCreated = false;
+    gResolutionInvalidatedCurve = true;
+  }
+  if (UResolution != oldU) {
+    MyCurveIsValid = MySurfaceIsValid = CurvatureArraysAreCreated = false;
+    TheSurfaceType = TheOriginalSurfaceType;
+    gResolutionInvalidatedCurve = true;
+  }
+  if (VResolution != oldV && TheSurfaceType != TubeType) {
+    MySurfaceIsValid = CurvatureArraysAreCreated = false;
+    TheSurfaceType = TheOriginalSurfaceType;
+  }
+
+  SetScale->GetNumber(Graphic_Scale, error);
+  if (error) return true;
+  if (Graphic_Scale != oldScale && !IsCategory(ConformalMapCategory) && oldScale > 0)
+    SetScaling(static_cast<double>(Graphic_Scale) / oldScale * CurrentScaleFactor);
+
+  if (WantsGridPointCloudRendering && !IsWelling() && ReadCount(NumCloudPoints)) return true;
+  if (IsWelling() && ReadCount(NumCloudPoints)) return true;
+
+  FreeResControls();
+  CloseNumberInputDialog();
+  if (IsCategory(ODE2D1stOrderCategory) || IsCategory(ODE3D1stOrderCategory)) {
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+    ClearGraphicsScreen();
+    if (VisibleAxes) DrawAxes();
+    CopyScreenToUpdateBits();
+    CurrentDisplayedFrame = -2;
+  }
+  if (IsCategory(LatticeModelCategory)) LatticeParametersHaveChanged = true;
+  PreImageHasBeenDrawn = false;
+  return false;
+}
+
+void ResOKButton::HandleClick() {
+  if (ResButtonsHandleClick()) return;
+  if (IsCategory(PlaneCurveCategory)) {
+    // Also with an unchanged resolution: a new scale needs the curve drawn anew.
+    ClearAndRedraw(true);
+  } else if (IsCategory(SpaceCurveCategory)) {
+    if (gResolutionInvalidatedCurve) ClearAndRedraw(true);
+  } else if (IsCategory(SurfaceCategory)) {
+    if (!(TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1)) ClearAndRedraw(true);
+  } else if (IsCategory(ConformalMapCategory)) {
+    PreImageHasBeenDrawn = false;
+    EllipticFcnGridsExist = false;
+    if (RedrawWanted()) DrawConformalMap();
+  }
+}
+
+void ResCreateButton::HandleClick() {
+  PreImageHasBeenDrawn = false;
+  EllipticFcnGridsExist = false;
+  if (ResButtonsHandleClick()) return;
+  RedrawAfterCreate();
+}
+
+void ResCancelButton::HandleClick() {
+  FreeResControls();
+  CloseNumberInputDialog();
+}
+
 // ---- Seams -------------------------------------------------------------------------
 
 void SetMorphing(bool) {}
-void SetResolutionAndScale() {}
-void Set_T_U_V_Ranges() {}
 void SetObjectTranslation() {}
 void SetFilmstripLength() {}
 void ChooseRaytraceParameters() {}

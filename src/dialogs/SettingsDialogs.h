@@ -61,6 +61,58 @@ inline SetParametersCancelButton* TheSetParametersCancelButton = nullptr;
 // Weierstrass data is marked as no longer set up.
 void ExpressionWindowRenewal();
 
+// ---- Ranges ------------------------------------------------------------------------
+//
+// "Set t,u,v ranges...": the t range, and the u, v ranges of surfaces and
+// conformal maps or the x, y (space curves also z) box of curves and waves.
+// Plane curves keep the box's area on the screen: Graphic_Scale changes by
+// sqrt(old area / new area) (at least 2); a new box of zero or negative area
+// leaves the scale as it was.
+class Set_t_u_v_rangesOKButton : public OKButton {
+ public:
+  void HandleClick() override;
+};
+class Set_t_u_v_rangesCreateButton : public CreateButton {
+ public:
+  void HandleClick() override;
+};
+class Set_t_u_v_rangesCancelButton : public CancelButton {
+ public:
+  void HandleClick() override;
+};
+inline myRealInput *SetTMin = nullptr, *SetTMax = nullptr, *SetUMin = nullptr, *SetUMax = nullptr,
+                   *SetVMin = nullptr, *SetVMax = nullptr, *SetZMin = nullptr, *SetZMax = nullptr;
+inline Set_t_u_v_rangesOKButton* TheSet_T_U_V_RangesOKButton = nullptr;
+inline Set_t_u_v_rangesCreateButton* TheSet_T_U_V_RangesCreateButton = nullptr;
+inline Set_t_u_v_rangesCancelButton* TheSet_T_U_V_RangesCancelButton = nullptr;
+// Reads the fields into the globals; true when a field was refused.
+bool Set_T_U_V_RangesButtonsHandleClick();
+
+// ---- Resolution and scale ----------------------------------------------------------
+//
+// "Set Resolution & Scale...": t (waves: x) resolution, u and v resolutions,
+// the scale in pixels per unit length and, where they apply, the point count
+// of a point cloud or the iteration count of the Welling iteration.
+class ResOKButton : public OKButton {
+ public:
+  void HandleClick() override;
+};
+class ResCreateButton : public CreateButton {
+ public:
+  void HandleClick() override;
+};
+class ResCancelButton : public CancelButton {
+ public:
+  void HandleClick() override;
+};
+inline myIntegerInput *TRes = nullptr, *URes = nullptr, *VRes = nullptr, *SetScale = nullptr,
+                      *NumCloudPoints = nullptr;
+inline ResOKButton* TheResOKButton = nullptr;
+inline ResCreateButton* TheResCreateButton = nullptr;
+inline ResCancelButton* TheResCancelButton = nullptr;
+// Reads the fields into the globals; true when a field was refused.
+bool ResButtonsHandleClick();
+
 // ---- Seams -------------------------------------------------------------------------
 
 // Both morph ends of every parameter := its current value (the complex

@@ -1,0 +1,422 @@
+// The number dialogs of the Settings menu: ranges and resolution and scale.
+// End to end through the menu on the ellipse, then tables of the edge cases
+// with the category set in the fixture and the buttons run directly.
+#include <gtk/gtk.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "complexplane/ConformalGridState.h"
+#include "dialogs/SettingsDialogs.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/InputWindows.h"
+#include "shell/ScreenBuffers.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+void Type(xStringInput* input, const std::string& text) {
+  ASSERT_NE(input, nullptr);
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(input->fsiTextEditRef));
+  gtk_text_buffer_set_text(buffer, text.c_str(), static_cast<gint>(text.size()));
+  gui::PumpEvents();
+}
+std::string Text(xStringInput* input) {
+  Str255 s;
+  input->GetContents(s);
+  return std::string(s.View());
+}
+std::string After(myRealInput* f) { return gtk_label_get_text(GTK_LABEL(f->PostDisplay->fdsGtkLabel)); }
+std::string After(myIntegerInput* f) { return gtk_label_get_text(GTK_LABEL(f->PostDisplay->fdsGtkLabel)); }
+void Click(xButton* button) {
+  ASSERT_NE(button, nullptr);
+  gtk_button_clicked(GTK_BUTTON(button->fcdControlRef));
+  gui::PumpEvents();
+}
+int ControlCount(xWindow* w) {
+  int n = 0;
+  for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration) ++n;
+  return n;
+}
+std::string Title() { return gtk_window_get_title(GTK_WINDOW(XNumberInputDialogWindow->fxWindowRef)); }
+
+// The state the two dialogs touch, put back after every test.
+struct SavedState {
+  std::int16_t category = TheCategory, original = TheOriginalCategory, plane = ThePlaneCurve,
+               surface = TheSurface, fractal = TheFractal, kdv = TheKDVSolutionName, rf = ResolutionFactor,
+               style = ImplicitSurfaceRenderStyle;
+  SurfaceType type = TheSurfaceType, originalType = TheOriginalSurfaceType;
+  bool object = AnObjectExists, cloud = WantsGridPointCloudRendering;
+  double t0 = TMin, t1 = TMax, u0 = UMin, u1 = UMax, v0 = VMin, v1 = VMax, x0 = XMin, x1 = XMax, y0 = YMin,
+         y1 = YMax, z0 = ZMin, z1 = ZMax, ee = EE, minStep = MinStep, factor = CurrentScaleFactor;
+  double ends[8] = {UMin0, UMin1, UMax0, UMax1, VMin0, VMin1, VMax0, VMax1};
+  std::int32_t scale = Graphic_Scale, tr = TResolution, ur = UResolution, vr = VResolution, xr = XResolution,
+               nu = Nominal_UResolution, nv = Nominal_VResolution, points = NumPointsInCloud,
+               divisor = RotationDivisor;
+
+  void Restore() const {
+    TheCategory = category;
+    TheOriginalCategory = original;
+    ThePlaneCurve = plane;
+    TheSurface = surface;
+    TheFractal = fractal;
+    TheKDVSolutionName = kdv;
+    ResolutionFactor = rf;
+    ImplicitSurfaceRenderStyle = style;
+    TheSurfaceType = type;
+    TheOriginalSurfaceType = originalType;
+    AnObjectExists = object;
+    WantsGridPointCloudRendering = cloud;
+    TMin = t0, TMax = t1, UMin = u0, UMax = u1, VMin = v0, VMax = v1;
+    XMin = x0, XMax = x1, YMin = y0, YMax = y1, ZMin = z0, ZMax = z1;
+    EE = ee, MinStep = minStep, CurrentScaleFactor = factor;
+    double* e[8] = {&UMin0, &UMin1, &UMax0, &UMax1, &VMin0, &VMin1, &VMax0, &VMax1};
+    for (int k = 0; k < 8; ++k) *e[k] = ends[k];
+    Graphic_Scale = scale, TResolution = tr, UResolution = ur, VResolution = vr, XResolution = xr;
+    Nominal_UResolution = nu, Nominal_VResolution = nv, NumPointsInCloud = points, RotationDivisor = divisor;
+  }
+};
+
+class NumberSettingsDialogsTest : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_NE(XNumberInputDialogWindow, nullptr);
+    saved_ = SavedState{};
+  }
+  void TearDown() override {
+    if (!IsSkipped()) {
+      if (TheSet_T_U_V_RangesCancelButton != nullptr) Click(TheSet_T_U_V_RangesCancelButton);
+      if (TheResCancelButton != nullptr) Click(TheResCancelButton);
+      saved_.Restore();
+    }
+    MenuChoiceTest::TearDown();
+  }
+  // The category set directly with no object: OK stores without drawing.
+  static void Pretend(std::int16_t category, std::int16_t surface = 0) {
+    TheCategory = TheOriginalCategory = category;
+    TheSurface = surface;
+    TheFractal = 0;
+    AnObjectExists = false;
+    WantsGridPointCloudRendering = false;
+    TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+  }
+  void ChooseEllipse() {
+    Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+    gui::QueueEscape();
+    Choose(2502, "Ellipse");
+    gui::DropQueuedInput();
+    ASSERT_EQ(ThePlaneCurve, 2502);
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+  }
+  // Whether any pixel of the kept picture's row y between columns x0 and x1 is drawn.
+  static bool Drawn(int y, int x0, int x1) {
+    const gui::Snapshot s = BufferPane();
+    for (int x = x0; x <= x1; ++x)
+      if (s.At(x, y) != gui::kWhite) return true;
+    return false;
+  }
+  // Whether the ellipse with semi-axes 3 and 2 at the given scale crosses the
+  // row 10 pixels above the centre at its two expected columns.
+  static bool EllipseCrossesAt(int scale) {
+    const int y = static_cast<int>(OY) - 10;
+    const double half = 3.0 * scale * std::sqrt(1 - std::pow(10.0 / (2.0 * scale), 2));
+    const int left = static_cast<int>(std::lround(OX - half)), right = static_cast<int>(std::lround(OX + half));
+    return Drawn(y, left - 2, left + 2) && Drawn(y, right - 2, right + 2);
+  }
+
+  SavedState saved_;
+};
+
+// ---- Ranges -----------------------------------------------------------------------
+
+TEST_F(NumberSettingsDialogsTest, DoublingTheEllipseBoxHalvesTheScaleAndTheDrawing) {
+  ChooseEllipse();
+  // Without the axes the middle row holds only the ellipse's two sides.
+  const bool axes = VisibleAxes;
+  VisibleAxes = false;
+  Graphic_Scale = 100;
+  MinStep = 0.01;
+  MyCurveIsValid = false;
+  gui::QueueEscape();
+  DrawSelectedObject();
+  gui::DropQueuedInput();
+  gui::PumpEvents();
+  ASSERT_TRUE(EllipseCrossesAt(100));
+
+  Choose(kCmdSettingsSetTUVRanges, "Set t,u,v ranges...");
+  ASSERT_NE(SetTMin, nullptr);
+  EXPECT_EQ(Title(), "Set t,u, and v ranges...");
+  EXPECT_EQ(SetZMin, nullptr) << "plane curves show six fields";
+  EXPECT_EQ(After(SetUMin), "Minimum value of x");
+  EXPECT_EQ(After(SetVMax), "Maximum value of y");
+  const double x0 = XMin, x1 = XMax, y0 = YMin, y1 = YMax;
+  Type(SetUMin, std::to_string(2 * x0));
+  Type(SetUMax, std::to_string(2 * x1));
+  Type(SetVMin, std::to_string(2 * y0));
+  Type(SetVMax, std::to_string(2 * y1));
+  gui::QueueEscape();
+  Click(TheSet_T_U_V_RangesCreateButton);
+  gui::DropQueuedInput();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(SetTMin, nullptr);
+  EXPECT_FALSE(XNumberInputDialogWindow->IsVisible());
+  EXPECT_EQ(Graphic_Scale, 50);
+  EXPECT_DOUBLE_EQ(MinStep, 0.02);
+  EXPECT_EQ(RotationDivisor, 1);
+  // Half as large: the sides cross the row at half the distance from the
+  // centre, and nothing is left where they crossed before.
+  EXPECT_TRUE(EllipseCrossesAt(50));
+  EXPECT_FALSE(EllipseCrossesAt(100));
+  VisibleAxes = axes;
+}
+
+TEST_F(NumberSettingsDialogsTest, PlaneCurveBoxRescalesTheScale) {
+  struct Case {
+    std::int32_t scale;
+    double factor;  // applied to each side of a 2 x 2 box
+    std::int32_t expected;
+  };
+  // Area / 100 multiplies by 10; area x 4 from 3 gives MyRound(1.5) = 2;
+  // a box of no area or turned round keeps the scale.
+  const Case cases[] = {{30, 0.1, 300}, {3, 2, 2}, {100, 2, 50}, {40, 0, 40}, {40, -1, 40}};
+  for (const Case& c : cases) {
+    Pretend(PlaneCurveCategory);
+    XMin = YMin = -1;
+    XMax = YMax = 1;
+    Graphic_Scale = c.scale;
+    Set_T_U_V_Ranges();
+    Type(SetUMin, std::to_string(-c.factor));
+    Type(SetUMax, std::to_string(c.factor));
+    Type(SetVMin, std::to_string(-c.factor));
+    Type(SetVMax, std::to_string(c.factor));
+    TheSet_T_U_V_RangesOKButton->HandleClick();
+    EXPECT_EQ(Graphic_Scale, c.expected) << c.scale << " x" << c.factor;
+    EXPECT_GT(Graphic_Scale, 0);
+    if (c.expected != c.scale) EXPECT_DOUBLE_EQ(MinStep, 1.0 / c.expected);
+  }
+}
+
+TEST_F(NumberSettingsDialogsTest, RangeFieldsTheirTextsAndMorphEnds) {
+  // Space curves: eight fields, the box; surfaces u, v and the morph ends.
+  Pretend(SpaceCurveCategory);
+  TMax = 6.283185307;
+  Set_T_U_V_Ranges();
+  ASSERT_NE(SetZMax, nullptr);
+  EXPECT_EQ(Text(SetTMax), "6.28319");
+  EXPECT_EQ(After(SetZMin), "Minimum value of z");
+  EXPECT_EQ(After(SetUMin), "Minimum value of x");
+  EXPECT_FALSE(GTK_WIDGET_SENSITIVE(TheSet_T_U_V_RangesCreateButton->fcdControlRef)) << "no object";
+  Type(SetZMax, "7.5");
+  TheSet_T_U_V_RangesOKButton->HandleClick();
+  EXPECT_EQ(ZMax, 7.5);
+  EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
+
+  for (std::int16_t category : {SurfaceCategory, ConformalMapCategory}) {
+    Pretend(category);
+    Set_T_U_V_Ranges();
+    EXPECT_EQ(SetZMin, nullptr);
+    EXPECT_EQ(After(SetUMin), "Minimum value of u");
+    EXPECT_EQ(After(SetVMax), "Maximum value of v");
+    TheSet_T_U_V_RangesCancelButton->HandleClick();
+  }
+
+  for (std::int16_t surface : {std::int16_t{0}, std::int16_t{ParametricBreather}}) {
+    Pretend(SurfaceCategory, surface);
+    UMin0 = UMin1 = UMax0 = UMax1 = VMin0 = VMin1 = VMax0 = VMax1 = 99;
+    Set_T_U_V_Ranges();
+    Type(SetUMin, "-2");
+    Type(SetUMax, "3");
+    Type(SetVMin, "-4");
+    Type(SetVMax, "5");
+    TheSet_T_U_V_RangesOKButton->HandleClick();
+    EXPECT_EQ(UMin, -2);
+    EXPECT_EQ(VMax, 5);
+    const double want[8] = {-2, -2, 3, 3, -4, -4, 5, 5};
+    const double got[8] = {UMin0, UMin1, UMax0, UMax1, VMin0, VMin1, VMax0, VMax1};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(got[k], surface == ParametricBreather ? 99 : want[k]) << surface << " " << k;
+  }
+}
+
+TEST_F(NumberSettingsDialogsTest, ARefusedRangeKeepsEarlierFieldsAndClearsTheCaches) {
+  Pretend(SurfaceCategory);
+  TheOriginalSurfaceType = ParametricType;
+  Set_T_U_V_Ranges();
+  MySurfaceIsValid = MyCurveIsValid = CurvatureArraysAreCreated = true;
+  TheSurfaceType = TubeType;
+  Type(SetTMin, "-1.5");
+  Type(SetTMax, "abc");
+  TheSet_T_U_V_RangesOKButton->HandleClick();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "This is not a valid real number");
+  EXPECT_NE(SetTMin, nullptr) << "the dialog stays open";
+  EXPECT_TRUE(XNumberInputDialogWindow->IsVisible());
+  EXPECT_EQ(TMin, -1.5);
+  EXPECT_FALSE(MySurfaceIsValid);
+  EXPECT_FALSE(MyCurveIsValid);
+  EXPECT_FALSE(CurvatureArraysAreCreated);
+  EXPECT_EQ(TheSurfaceType, ParametricType);
+}
+
+TEST_F(NumberSettingsDialogsTest, OpeningsAndCancelsLeaveOneSetOfControls) {
+  Pretend(SpaceCurveCategory);
+  for (int k = 0; k < 3; ++k) Set_T_U_V_Ranges();
+  EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 8 * 3 + 3);  // input and two labels each
+  Click(TheSet_T_U_V_RangesCancelButton);
+  EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
+  for (int k = 0; k < 3; ++k) SetResolutionAndScale();
+  const int one = ControlCount(XNumberInputDialogWindow);
+  Click(TheResCancelButton);
+  EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
+  SetResolutionAndScale();
+  EXPECT_EQ(ControlCount(XNumberInputDialogWindow), one);
+  Click(TheResCancelButton);
+  EXPECT_FALSE(XNumberInputDialogWindow->IsVisible());
+}
+
+// ---- Resolution and scale ----------------------------------------------------------
+
+TEST_F(NumberSettingsDialogsTest, ResolutionTextsAndRanges) {
+  struct Case {
+    std::int16_t category, surface;
+    SurfaceType type;
+    std::int16_t rf;
+    const char *t, *u, *v;
+    std::int32_t tLow, tHigh, uLow, uHigh, vLow, vHigh;
+  };
+  const Case cases[] = {
+      {SurfaceCategory, 0, ParametricType, 2, "t resolution ---from 4 to 3072", "u resolution ---from 1 to 120",
+       "v resolution ---from 1 to 120", 4, 3072, 1, 120, 1, 120},
+      {SurfaceCategory, TubeSurface, TubeType, 2, "t resolution ---from 4 to 3072",
+       "Around Tube Resolution ---from 3 to  9", "v resolution ---from 1 to 120", 4, 3072, 3, 9, 1, 1535},
+      {PlaneCurveCategory, 0, ParametricType, 2, "t resolution ---from 4 to  800", "u resolution ---from 1 to 120",
+       "v resolution ---from 1 to 120", 4, 3072, 1, 240, 1, 240},
+      {WaveCategory, 0, ParametricType, 1, "x resolution ---from 4 to 1024", "u resolution ---from 1 to 240",
+       "v resolution ---from 1 to 240", 4, 1024, 1, 240, 1, 240},
+  };
+  for (const Case& c : cases) {
+    Pretend(c.category, c.surface);
+    TheSurfaceType = c.type;
+    ResolutionFactor = c.rf;
+    SetResolutionAndScale();
+    ASSERT_NE(TRes, nullptr);
+    EXPECT_EQ(Title(), "Set t,u, and v resolutions and length scale...");
+    EXPECT_EQ(After(TRes), c.t);
+    EXPECT_EQ(After(URes), c.u);
+    EXPECT_EQ(After(VRes), c.v);
+    EXPECT_EQ(After(SetScale), "scale (=pixels per unit length)");
+    EXPECT_EQ(TRes->fiiMinValue, c.tLow);
+    EXPECT_EQ(TRes->fiiMaxValue, c.tHigh);
+    EXPECT_EQ(URes->fiiMinValue, c.uLow);
+    EXPECT_EQ(URes->fiiMaxValue, c.uHigh);
+    EXPECT_EQ(VRes->fiiMinValue, c.vLow);
+    EXPECT_EQ(VRes->fiiMaxValue, c.vHigh);
+    EXPECT_EQ(NumCloudPoints, nullptr);
+    TheResCancelButton->HandleClick();
+  }
+}
+
+TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
+  // Plane curves: 3000 accepted although the text says 800; u, v direct.
+  Pretend(PlaneCurveCategory);
+  ResolutionFactor = 2;
+  SetResolutionAndScale();
+  Type(TRes, "3000");
+  Type(URes, "200");
+  TheResOKButton->HandleClick();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TResolution, 3000);
+  EXPECT_EQ(UResolution, 200);
+
+  // A surface: nominal resolutions, derived ones, a refused u.
+  Pretend(SurfaceCategory);
+  ResolutionFactor = 2;
+  SetResolutionAndScale();
+  Type(URes, "121");
+  TheResOKButton->HandleClick();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "The integer number must be in the range between 1 and 120.");
+  ASSERT_NE(TRes, nullptr) << "the dialog stays open";
+  Messages().clear();
+  Type(URes, "30");
+  Type(VRes, "20");
+  MySurfaceIsValid = true;
+  TheResOKButton->HandleClick();
+  EXPECT_EQ(Nominal_UResolution, 30);
+  EXPECT_EQ(UResolution, 61);
+  EXPECT_EQ(VResolution, 41);
+  EXPECT_FALSE(MySurfaceIsValid);
+
+  // Waves: the KdV initial-value problem takes ee 10 above 512 only.
+  for (auto [typed, ee] : {std::pair{"1000", 10.0}, std::pair{"512", 3.0}}) {
+    Pretend(WaveCategory);
+    TheKDVSolutionName = KdVIVPSolution;
+    EE = 3;
+    SetResolutionAndScale();
+    Type(TRes, typed);
+    TheResOKButton->HandleClick();
+    EXPECT_EQ(XResolution, std::stoi(typed));
+    EXPECT_EQ(EE, ee) << typed;
+  }
+}
+
+TEST_F(NumberSettingsDialogsTest, ScaleGoesThroughTheScalingExceptForConformalMaps) {
+  Pretend(SurfaceCategory);
+  CurrentScaleFactor = 1;
+  SetScaling(1);
+  const std::int32_t normal = Graphic_Scale;
+  ASSERT_GT(normal, 0);
+  SetResolutionAndScale();
+  TheResOKButton->HandleClick();
+  EXPECT_EQ(Graphic_Scale, normal) << "the same scale changes nothing";
+  EXPECT_EQ(CurrentScaleFactor, 1);
+
+  SetResolutionAndScale();
+  Type(SetScale, std::to_string(2 * normal));
+  TheResOKButton->HandleClick();
+  EXPECT_DOUBLE_EQ(CurrentScaleFactor, 2);
+  EXPECT_EQ(Graphic_Scale, MyRound(normal * 2.0));
+
+  Pretend(ConformalMapCategory);
+  PreImageHasBeenDrawn = EllipticFcnGridsExist = true;
+  SetResolutionAndScale();
+  Type(SetScale, "77");
+  TheResCreateButton->HandleClick();
+  EXPECT_EQ(Graphic_Scale, 77);
+  EXPECT_FALSE(PreImageHasBeenDrawn);
+  EXPECT_FALSE(EllipticFcnGridsExist);
+}
+
+TEST_F(NumberSettingsDialogsTest, PointCountFieldsOfTheCloudAndTheWellingIteration) {
+  Pretend(SurfaceCategory);
+  WantsGridPointCloudRendering = true;
+  SetResolutionAndScale();
+  ASSERT_NE(NumCloudPoints, nullptr);
+  EXPECT_EQ(After(NumCloudPoints), "Number of Points in a Point Cloud (from 1000 to 75000).");
+  EXPECT_EQ(NumCloudPoints->fiiMaxValue, 250000);
+  Type(NumCloudPoints, "250000");
+  TheResOKButton->HandleClick();
+  EXPECT_EQ(NumPointsInCloud, 250000);
+
+  // Both at once: the second field, of the iterations, is the one read.
+  TheFractal = kCmdFractalsWellingIteration;
+  SetResolutionAndScale();
+  ASSERT_NE(NumCloudPoints, nullptr);
+  EXPECT_EQ(After(NumCloudPoints), "Number of iterations.");
+  EXPECT_EQ(NumCloudPoints->fiiMaxValue, 9000000);
+  Type(NumCloudPoints, "5000000");
+  TheResOKButton->HandleClick();
+  EXPECT_EQ(NumPointsInCloud, 5000000);
+  EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
+}
+
+}  // namespace
