@@ -325,6 +325,7 @@ void DefaultUserSurface() {
   }
   FreeUserSurfaceFields();
   FreeUserSurfaceButtons();  // this button among them: nothing of it is used below
+  ExpressionTE = nullptr;    // its field is gone; the opener chooses anew
   SetUserSurface();
 }
 
