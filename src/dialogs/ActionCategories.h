@@ -11,6 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "math/MyTypes.h"
 
 // Command 7001 "Create": draws the current object anew.
 void DoCreateItem();
@@ -59,3 +62,15 @@ void EnableDisableAndCheckConformalMapItems();
 void EnableDisableAndCheckPolyhedralItems();
 void EnableDisableAndCheckWaveItems();
 void EnableDisableAndCheckFractalItems();
+
+// The Henon map's period-search item: "Search Orbits of Period = ii =", the
+// rounded ii right-aligned in two places, " below 80".
+std::string HenonPeriodItemText(double ii);
+
+// The Mandelbrot zooms: one level in or out, with a beep at levels 100 and 1.
+void DoMandelbrotZoomIn();
+void DoMandelbrotZoomOut();
+
+// Points of a fractal curve: tr random points in [-1, 1]^2 (randomCloud), or
+// an n x n grid with n = round(sqrt(tr) - 0.5) and the rest on the line x = 1.
+void MakeRandomFractal(FractalCurvePtr aFractal, int32_t tr, bool randomCloud);

@@ -1,0 +1,304 @@
+// The Action menu of Fractals & Chaos in the running program: the items each
+// fractal shows, their texts and check marks, and the commands chosen through
+// the real menu under the virtual X server.
+#include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "complexplane/Mandelbrot.h"
+#include "dialogs/ActionCategories.h"
+#include "dialogs/ActionMenu.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "complexplane/ComplexPlaneMenus.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/MenuLayer.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
+
+namespace {
+
+// The ids of the appended block after the separator 7003, a separator as 0.
+std::vector<int32_t> AppendedIds() {
+  std::vector<int32_t> out;
+  bool after = false;
+  XIterateMenuItems(kCmdActionMenu, [&](MenuItemPtr item) -> OSErr {
+    if (after) out.push_back(item->miCmdID);
+    if (item->miCmdID == kCmdActionLine1) after = true;
+    return 0;
+  });
+  return out;
+}
+
+std::string Label(int32_t id) {
+  GtkWidget* w = gui::MenuItemWidget(id);
+  return w != nullptr ? gui::MenuItemLabel(w) : std::string("<absent>");
+}
+
+bool Checked(int32_t id) {
+  GtkWidget* w = gui::MenuItemWidget(id);
+  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
+}
+
+class FractalActions : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+    ASSERT_EQ(TheCategory, FractalCategory);
+    Messages().clear();
+  }
+  void TearDown() override {
+    if (XGraphicsWindow != nullptr) {
+      while (EventQueueTakeHead() != kNoQueuedEvent) {
+      }
+      RereadPolledInput();
+    }
+    MenuChoiceTest::TearDown();
+  }
+  // The item chosen with a Delete press waiting, which ends the pauses of
+  // drawings that wait; the press is taken off the queue afterwards.
+  static void ChooseWithDelete(std::int32_t id, const std::string& label) {
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    Choose(id, label);
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
+  // The block of a fractal as the rebuild makes it, without drawing it.
+  static std::vector<int32_t> BlockOf(int16_t fractal) {
+    TheFractal = fractal;
+    AnObjectExists = true;
+    DoActionMenuUpdate2(1);
+    return AppendedIds();
+  }
+};
+
+TEST_F(FractalActions, MandelbrotZoomsThroughTheActionMenu) {
+  ChooseWithDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
+  ASSERT_EQ(TheFractal, kCmdFractalsMandelbrotSet);
+  ASSERT_EQ(MandelbrotZoomLevel, 1);
+  const int32_t firstScale = Graphic_Scale;
+  ASSERT_GT(firstScale, 0);
+  EXPECT_FALSE(XMenuItemExists(kCmdActionInitialZoomLevel)) << "no initial level item at level 1";
+  const gui::Snapshot level1 = BufferPane();
+
+  Choose(kCmdActionZoomIn, "Zoom In");
+  EXPECT_EQ(MandelbrotZoomLevel, 2);
+  EXPECT_EQ(Graphic_Scale, MandelbrotScaleAtLevel(2));
+  const gui::Snapshot level2 = BufferPane();
+  EXPECT_GT(CountDiffering(level2, level1), 1000);
+
+  Choose(kCmdActionZoomIn, "Zoom In");
+  EXPECT_EQ(MandelbrotZoomLevel, 3);
+  const int32_t scale3 = Graphic_Scale;
+  EXPECT_EQ(scale3, MandelbrotScaleAtLevel(3));
+  EXPECT_EQ(scale3, std::lround(firstScale * 2.0));
+  const gui::Snapshot level3 = BufferPane();
+  EXPECT_GT(CountDiffering(level3, level2), 1000);
+  EXPECT_TRUE(XMenuItemExists(kCmdActionInitialZoomLevel));
+
+  // Zooming out: the drawing takes the scale of level 2 again, and with it
+  // the picture of level 2.
+  Choose(kCmdActionZoomOut, "Zoom Out");
+  EXPECT_EQ(MandelbrotZoomLevel, 2);
+  EXPECT_EQ(Graphic_Scale, MandelbrotScaleAtLevel(2));
+  EXPECT_DOUBLE_EQ(MinStep, 1.0 / Graphic_Scale);
+  EXPECT_EQ(CountDiffering(BufferPane(), level2), 0);
+
+  Choose(kCmdActionInitialZoomLevel, "Initial Zoom Level");
+  EXPECT_EQ(MandelbrotZoomLevel, 1);
+  EXPECT_EQ(Graphic_Scale, MandelbrotGraphicsScale);
+  EXPECT_EQ(CountDiffering(BufferPane(), level1), 0) << "the first picture again";
+  EXPECT_FALSE(XMenuItemExists(kCmdActionInitialZoomLevel));
+}
+
+TEST_F(FractalActions, ZoomsStopWithABeepAtTheirEnds) {
+  TheFractal = kCmdFractalsMandelbrotSet;
+  Graphic_Scale = 300;
+  MandelbrotZoomLevel = 1;
+  DoMandelbrotZoomOut();
+  EXPECT_EQ(MandelbrotZoomLevel, 1);
+  EXPECT_EQ(Graphic_Scale, 300) << "nothing changes at level 1";
+  MandelbrotZoomLevel = 100;
+  MandelbrotSetIsSaved = true;
+  DoMandelbrotZoomIn();
+  EXPECT_EQ(MandelbrotZoomLevel, 100);
+  EXPECT_TRUE(MandelbrotSetIsSaved) << "nothing is drawn at level 100";
+}
+
+TEST_F(FractalActions, EachFractalShowsItsOwnBlock) {
+  const std::vector<int32_t> conformal = {0, 7229, 7240, 7241};
+  struct Case {
+    int16_t fractal;
+    std::vector<int32_t> head;  // the block before the conformal-map items
+    bool withConformal;
+  };
+  const std::vector<Case> cases = {
+      {kCmdFractalsKochSnowflake, {0, 7200, 7201}, true},
+      {kCmdFractalsHilbertSquareFillCurve, {0, 7202, 7203}, true},
+      {kCmdFractalsSierpinskiCurve, {0, 7204}, true},
+      {kCmdFractalsHilbertCubeFillCurve, {0, 7205, 7206}, false},
+      {kCmdFractalsDragonCurve, {0, 7222, 7223, 7224}, true},
+      {kCmdFractalsFeigenbaumTree, {7214, 7215, 0, 7216, 7217, 0, 7218, 7219, 7220, 7221}, false},
+      {kCmdFractalsUserDefinedXYIteration, {0, 7101, 7204, 7185, 7207, 7208, 7225, 7226}, false},
+      {kCmdFractalsWellingIteration, {0, 7101, 7204, 7185, 7208, 7225, 7226, 0, 7227, 7228}, false},
+      {kCmdFractalsHenonMap, {0, 7101, 7185, 7207, 7208, 7360, 0, 7209, 7361, 7210, 7211, 7212, 7213}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<int32_t> want = c.head;
+    if (c.withConformal) want.insert(want.end(), conformal.begin(), conformal.end());
+    EXPECT_EQ(BlockOf(c.fractal), want) << c.fractal;
+  }
+
+  // The Julia set: its submenu of c values is filled, then the conformal maps.
+  const std::vector<int32_t> julia = BlockOf(kCmdFractalsJuliaSetOfZ2_C);
+  ASSERT_GE(julia.size(), 4u);
+  EXPECT_EQ(julia.front(), 7178);
+  EXPECT_TRUE(std::equal(conformal.begin(), conformal.end(), julia.end() - 4));
+  EXPECT_TRUE(XMenuItemExists(kCmdActionCValue));
+
+  // The Mandelbrot set by its view: colour switch, or the way back to Julia.
+  MandelbrotZoomLevel = 1;
+  NavigatingMandelbrotSet = false;
+  ChoosingParameterFromMandelbrotSet = false;
+  MandelbrotColorizationWanted = true;
+  EXPECT_EQ(BlockOf(kCmdFractalsMandelbrotSet), (std::vector<int32_t>{7190, 7191, 7192, 7193, 7194, 7196}));
+  MandelbrotColorizationWanted = false;
+  MandelbrotZoomLevel = 4;
+  EXPECT_EQ(BlockOf(kCmdFractalsMandelbrotSet), (std::vector<int32_t>{7190, 7191, 7192, 7193, 7194, 7195, 7197}));
+  NavigatingMandelbrotSet = true;
+  EXPECT_EQ(BlockOf(kCmdFractalsMandelbrotSet),
+            (std::vector<int32_t>{7190, 7191, 7192, 7193, 7194, 7195, 7198, 7199, 7183}));
+  NavigatingMandelbrotSet = false;
+  MandelbrotZoomLevel = 1;
+}
+
+TEST_F(FractalActions, HenonPeriodItemCarriesTheRoundedParameter) {
+  struct Case {
+    double ii;
+    const char* text;
+  };
+  for (const Case& c : {Case{7, "Search Orbits of Period = ii = 7 below 80"},
+                        Case{12, "Search Orbits of Period = ii =12 below 80"},
+                        Case{6.6, "Search Orbits of Period = ii = 7 below 80"},
+                        Case{80, "Search Orbits of Period = ii =80 below 80"}}) {
+    II = c.ii;
+    BlockOf(kCmdFractalsHenonMap);
+    EXPECT_EQ(Label(kCmdActionSearchOrbitsOfPeriod_II), c.text) << c.ii;
+  }
+}
+
+TEST_F(FractalActions, CheckMarksFollowTheState) {
+  CC = 2;
+  BlockOf(kCmdFractalsKochSnowflake);
+  EXPECT_TRUE(Checked(kCmdActionChooseEscherVersion));
+  EXPECT_FALSE(Checked(kCmdActionReturnToSnowflake));
+  CC = 1;
+  DoActionMenuUpdate2(0);
+  EXPECT_FALSE(Checked(kCmdActionChooseEscherVersion));
+  EXPECT_TRUE(Checked(kCmdActionReturnToSnowflake));
+
+  JuliaApproximationType = false;
+  WantsToSeeFixedPointsAndPeriod2And3Points = true;
+  WantsToSeeMorePeriodicPoints = false;
+  BlockOf(kCmdFractalsJuliaSetOfZ2_C);
+  EXPECT_FALSE(Checked(kCmdActionCreateViaOrderedBackwardsIteration));
+  EXPECT_TRUE(Checked(kCmdActionCreateViaApproximationByCurve));
+  EXPECT_TRUE(Checked(kCmdActionShowFixedAndPeriodPoints));
+  EXPECT_FALSE(Checked(kCmdActionShowMorePeriodicPoints));
+  WantsToSeeFixedPointsAndPeriod2And3Points = false;
+
+  UseHitCountColor = true;
+  BlockOf(kCmdFractalsHenonMap);
+  EXPECT_TRUE(Checked(kCmdActionUseHitCountColoration));
+  UseHitCountColor = false;
+  DoActionMenuUpdate2(0);
+  EXPECT_FALSE(Checked(kCmdActionUseHitCountColoration));
+}
+
+TEST(MakeRandomFractal, GridFillsSquaresAndPutsTheRestOnTheRightEdge) {
+  FractalCurve curve{};
+  MakeRandomFractal(&curve, 9, false);
+  // n = 2: four grid points, then five points on x = 1.
+  const std::vector<complex> want9 = {{-1, 0}, {-1, 1}, {0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}};
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_DOUBLE_EQ(curve[k].Re, want9[k - 1].Re) << k;
+    EXPECT_DOUBLE_EQ(curve[k].Im, want9[k - 1].Im) << k;
+  }
+  FractalCurve sixteen{};
+  sixteen[17] = complex{42, 42};
+  MakeRandomFractal(&sixteen, 16, false);
+  // n = 4 and no extra points.
+  EXPECT_DOUBLE_EQ(sixteen[1].Re, -1);
+  EXPECT_DOUBLE_EQ(sixteen[1].Im, -0.5);
+  EXPECT_DOUBLE_EQ(sixteen[16].Re, 0.5);
+  EXPECT_DOUBLE_EQ(sixteen[16].Im, 1);
+  EXPECT_DOUBLE_EQ(sixteen[17].Re, 42) << "nothing past the count";
+
+  FractalCurve cloud{};
+  MakeRandomFractal(&cloud, 500, true);
+  double spread = 0;
+  for (int k = 1; k <= 500; ++k) {
+    EXPECT_TRUE(std::fabs(cloud[k].Re) <= 1 && std::fabs(cloud[k].Im) <= 1) << k;
+    spread += std::fabs(cloud[k].Re - cloud[1].Re);
+  }
+  EXPECT_GT(spread, 50) << "the points are spread over the square";
+}
+
+TEST_F(FractalActions, PeriodSearchTakesTheParameterAsAPeriodBelow80) {
+  TheFractal = kCmdFractalsHenonMap;
+  for (const auto& [given, taken] : std::vector<std::pair<double, double>>{{-90, 80}, {-5, 5}, {30, 30}}) {
+    II = given;
+    DoFractalActionMenuItems(kCmdActionSearchOrbitsOfPeriod_II);
+    EXPECT_EQ(II, taken) << given;
+  }
+}
+
+TEST_F(FractalActions, NextFractalKeepsTheWellingCountWithinItsSlots) {
+  // The Fractals menu offers the Welling iteration only with Option held.
+  SetFractalDefaults(kCmdFractalsWellingIteration, "Welling Iteration");
+  TheFractal = kCmdFractalsWellingIteration;
+  AnObjectExists = true;
+  DoActionMenuUpdate2(1);
+  for (const auto& [given, taken] : std::vector<std::pair<double, int>>{{25, 20}, {0, 1}, {5, 5}}) {
+    II = given;
+    // Escape waiting ends the drawing of the new iteration at once.
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    Choose(kCmdActionNextFractal, "Next Fractal");
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+    EXPECT_EQ(NumberOfWellingPoints, taken) << given;
+    EXPECT_EQ(II, taken) << given;
+    for (int k = 1; k <= taken; ++k) {
+      EXPECT_LE(std::fabs(WellingPoints[k].X), 2) << k;
+      EXPECT_LE(std::fabs(WellingPoints[k].Y), 2) << k;
+    }
+  }
+}
+
+TEST_F(FractalActions, SierpinskiContinuesUntilMoreThan5000Points) {
+  ChooseWithDelete(kCmdFractalsSierpinskiCurve, "Sierpinski Curve");
+  ASSERT_EQ(TheFractal, kCmdFractalsSierpinskiCurve);
+  const int32_t before = TResolution;
+  ASSERT_LE(before, 5000);
+  const gui::Snapshot first = WindowPane();
+  Choose(kCmdActionContinueCurveIteration, "Continue Curve Iteration");
+  EXPECT_GT(TResolution, 5000);
+  EXPECT_GT(CountDiffering(WindowPane(), first), 100) << "the finer curve is drawn";
+}
+
+}  // namespace
