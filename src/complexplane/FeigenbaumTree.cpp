@@ -71,6 +71,17 @@ void DoOneIteration() {
   }
 }
 
+FeigenbaumFrame NextFeigenbaumFrame(std::int32_t J, std::int32_t ee, std::int32_t ff, bool DeleteHeld,
+                                    std::int32_t& K) {
+  const bool AutoSpeedUp = J < 20 || MyRound(std::sqrt(static_cast<double>(J))) % 8 == 0;
+  FeigenbaumFrame frame;
+  frame.Drawn = (AutoSpeedUp && !DeleteHeld) || J > ee - 22;
+  if (!frame.Drawn) return frame;
+  K = J > ee - 22 ? ee + 1 - J : K + 1;
+  frame.NewScreen = J < ff || K % 22 == 0;
+  return frame;
+}
+
 void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::int32_t TheMicroseconds) {
   OX = static_cast<std::int16_t>(ScreenWidth / 2);
   OY = static_cast<std::int16_t>(ScreenHeight / 2);
@@ -119,11 +130,9 @@ void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::
     loopCounter = std::int64_t{ee} + 1;
     for (std::int32_t J = 1; J <= ee; ++J) {
       DoOneIteration();
-      const bool AutoSpeedUp = J < 20 || MyRound(std::sqrt(static_cast<double>(J))) % 8 == 0;
-      if ((AutoSpeedUp && !DeleteIsPressed()) || J > ee - 22) {
-        K = J > ee - 22 ? ee + 1 - J : K + 1;
-        const bool NewScreen = J < ff || K % 22 == 0;
-        DrawCloud(NewScreen);
+      const FeigenbaumFrame frame = NextFeigenbaumFrame(J, ee, ff, DeleteIsPressed(), K);
+      if (frame.Drawn) {
+        DrawCloud(frame.NewScreen);
         if (MessageControl) {
           PrintSpeedUpMessage();
           if (DeleteIsPressed()) {

@@ -19,6 +19,16 @@ bool CreateFeigenbaum();
 void DoOneIteration();
 // 81 silent steps first when asked; then 17 steps drawn on one screen.
 void ShowLaterIterations(bool WantExtraIterations);
+// The frame of step J of the moving tree (ee steps, frames accumulating from
+// step ff): whether it is drawn (on the square-root schedule while Delete is
+// not held, and always in the last 22 steps) and whether on a cleared screen;
+// K counts the drawn frames and is updated.
+struct FeigenbaumFrame {
+  bool Drawn = false;
+  bool NewScreen = false;
+};
+FeigenbaumFrame NextFeigenbaumFrame(std::int32_t J, std::int32_t ee, std::int32_t ff, bool DeleteHeld,
+                                    std::int32_t& K);
 // The points of the cloud: 16 TResolution, at most the curve's 65000.
 std::int32_t FeigenbaumCloudPoints();
 

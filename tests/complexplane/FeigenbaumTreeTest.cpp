@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "complexplane/FeigenbaumTree.h"
 #include "complexplane/FractalCurves.h"
@@ -86,6 +87,33 @@ TEST_F(FeigenbaumCloud, SingleFrameBuildsSixteenRowsAcrossTheRangeAndSetsTheMorp
   // Ink across the range.
   const gui::Snapshot s = Pane();
   EXPECT_GT(s.BoundsOfDifferent(gui::kBlack).Width(), ScreenWidth / 2);
+}
+
+TEST(FeigenbaumFrames, TheDefaultsDrawOnTheSquareRootScheduleAndEndOnOneScreen) {
+  std::vector<std::int32_t> drawn, fresh;
+  std::int32_t K = 0;
+  for (std::int32_t J = 1; J <= 319; ++J) {
+    const FeigenbaumFrame f = NextFeigenbaumFrame(J, 319, 160, false, K);
+    if (f.Drawn) drawn.push_back(J);
+    if (f.Drawn && f.NewScreen) fresh.push_back(J);
+  }
+  std::vector<std::int32_t> expectedDrawn, expectedFresh;
+  for (std::int32_t J = 1; J <= 19; ++J) expectedDrawn.push_back(J);
+  for (std::int32_t J = 57; J <= 72; ++J) expectedDrawn.push_back(J);
+  for (std::int32_t J = 241; J <= 272; ++J) expectedDrawn.push_back(J);
+  for (std::int32_t J = 298; J <= 319; ++J) expectedDrawn.push_back(J);
+  EXPECT_EQ(drawn, expectedDrawn);
+  for (std::int32_t J : expectedDrawn)
+    if (J <= 72) expectedFresh.push_back(J);
+  expectedFresh.insert(expectedFresh.end(), {249, 271, 298});
+  EXPECT_EQ(fresh, expectedFresh);
+  // Delete held: only the last 22 steps, on one screen.
+  drawn.clear();
+  K = 0;
+  for (std::int32_t J = 1; J <= 319; ++J)
+    if (NextFeigenbaumFrame(J, 319, 160, true, K).Drawn) drawn.push_back(J);
+  ASSERT_EQ(drawn.size(), 22u);
+  EXPECT_EQ(drawn.front(), 298);
 }
 
 TEST_F(FeigenbaumCloud, UserIterationRowsSpanIiAboutHh) {
