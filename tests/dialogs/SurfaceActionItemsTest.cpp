@@ -1,0 +1,302 @@
+// The surface Action items read back from the real GTK+ Action menu, and
+// surface commands chosen through it.
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "dialogs/ActionCategories.h"
+#include "dialogs/ActionMenu.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "shell/MenuLayer.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+
+namespace {
+
+std::vector<int32_t> AppendedIds() {
+  std::vector<int32_t> out;
+  bool afterLine = false;
+  XIterateMenuItems(kCmdActionMenu, [&](MenuItemPtr item) -> OSErr {
+    if (afterLine) out.push_back(item->miCmdID);
+    if (item->miCmdID == kCmdActionLine1) afterLine = true;
+    return 0;
+  });
+  return out;
+}
+bool Present(int32_t id) {
+  const auto ids = AppendedIds();
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+std::string Label(int32_t id) {
+  GtkWidget* w = gui::MenuItemWidget(id);
+  return w != nullptr ? gui::MenuItemLabel(w) : std::string("<absent>");
+}
+bool Sensitive(int32_t id) {
+  GtkWidget* w = gui::MenuItemWidget(id);
+  EXPECT_NE(w, nullptr) << id;
+  return w != nullptr && GTK_WIDGET_SENSITIVE(w);
+}
+bool Checked(int32_t id) {
+  GtkWidget* w = gui::MenuItemWidget(id);
+  EXPECT_NE(w, nullptr) << id;
+  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
+}
+
+class SurfaceActionItems : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    Choose(kCmdCategorySurfaces, "Surfaces");
+  }
+  static void Rebuild() { DoActionMenuUpdate2(1); }
+};
+
+TEST_F(SurfaceActionItems, FocalRaysOnlyWhereTheyCanBeShown) {
+  Choose(Paraboloid, "Paraboloid");
+  struct Case {
+    const char* name;
+    int surface, style;
+    double aa, bb, cc;
+    bool offered;
+  } cases[] = {
+      {"paraboloid in patches", Paraboloid, 1, 1, 1, 1, false},
+      {"paraboloid of revolution, wireframe", Paraboloid, 2, 1, 1, 1, true},
+      {"elliptic paraboloid, wireframe", Paraboloid, 2, 1, 2, 1, false},
+      {"ellipsoid AA = BB < CC, wireframe", Ellipsoid, 2, 1, 1, 2, true},
+      {"sphere, wireframe", Ellipsoid, 2, 1, 1, 1, false},
+      {"ellipsoid AA = BB > CC, wireframe", Ellipsoid, 2, 2, 2, 1, false},
+  };
+  for (const Case& c : cases) {
+    TheSurface = c.surface;
+    DisplayStyle = c.style;
+    WantsGridPointCloudRendering = false;
+    AA = c.aa, BB = c.bb, CC = c.cc;
+    WantsToSeeFocalRays = true;
+    Rebuild();
+    EXPECT_EQ(Present(kCmdActionRemoveFocalRays), c.offered) << c.name;
+    EXPECT_FALSE(Present(kCmdActionShowFocalRays)) << c.name;
+    EXPECT_EQ(WantsToSeeFocalRays, c.offered) << c.name;  // cleared where not offered
+    if (c.offered) {
+      WantsToSeeFocalRays = false;
+      Rebuild();
+      EXPECT_EQ(Label(kCmdActionShowFocalRays), "Show Focal Rays") << c.name;
+    }
+  }
+}
+
+TEST_F(SurfaceActionItems, TheTorusGetsItsBlocksAndSlowMotionIsForTheUnduloidOnly) {
+  Choose(Torus, "Torus");
+  Rebuild();
+  const auto ids = AppendedIds();
+  // Slow motion first, then parallel surfaces, coloration, grid spacing, the
+  // walk block and the rendering block.
+  ASSERT_GE(ids.size(), 10u);
+  EXPECT_EQ(ids[0], kCmdActionSlowMotionDrawing);
+  EXPECT_EQ(ids[1], kCmdActionShowParallelSurfaces);
+  EXPECT_EQ(ids[2], kCmdActionSurfaceColoration);
+  EXPECT_EQ(ids[3], kCmdActionGridSpacing);
+  EXPECT_EQ(ids[4], 0);
+  EXPECT_EQ(ids[5], kCmdActionWalkTheSurface);
+  EXPECT_TRUE(Present(kCmdActionAnaglyphPointCloudRendering));
+  EXPECT_TRUE(Present(kCmdActionDrawWithContours));
+  EXPECT_FALSE(Sensitive(kCmdActionSlowMotionDrawing));
+  EXPECT_TRUE(Sensitive(kCmdActionShowParallelSurfaces));
+  TheSurface = 506;  // the unduloid
+  Rebuild();
+  EXPECT_TRUE(Sensitive(kCmdActionSlowMotionDrawing));
+
+  // The grid-spacing submenu is filled once, however often the menu is built.
+  Choose(Torus, "Torus");
+  Rebuild();
+  const int32_t once = XCountMenuItems(kCmdActionGridSpacing);
+  EXPECT_EQ(once, 8);
+  Rebuild();
+  Rebuild();
+  EXPECT_EQ(XCountMenuItems(kCmdActionGridSpacing), once);
+  // Its check marks follow the grid lines.
+  WantsGridLines = true;
+  ResolutionFactor = 3;
+  Rebuild();
+  EXPECT_TRUE(Checked(kCmdGridSpacingFirst + 2));
+  EXPECT_FALSE(Checked(kCmdGridSpacingFirst));
+  EXPECT_FALSE(Checked(kCmdGridSpacingFirst + 5));
+}
+
+TEST_F(SurfaceActionItems, TheProjectedSphereHasItsOwnBlock) {
+  Choose(ProjectedSphere, "Projected Sphere");
+  SphereChoice = 0;
+  NumberOfTiles = 2;
+  Rebuild();
+  EXPECT_FALSE(Present(kCmdActionShowParallelSurfaces));
+  EXPECT_FALSE(Present(kCmdActionWalkTheSurface));
+  for (int32_t id : {kCmdActionAddSphericalEllipseConstruction, kCmdActionAddSphericalLemniscate,
+                     kCmdActionAddSphericalCycloid, kCmdActionAddLoxodrome})
+    EXPECT_FALSE(Sensitive(id)) << id;
+  EXPECT_TRUE(Checked(kCmdActionShowArchimedesProjection));
+  EXPECT_TRUE(Checked(kCmdActionSwitchToSphericalPolar));
+  NumberOfTiles = 1;
+  Rebuild();
+  EXPECT_TRUE(Sensitive(kCmdActionAddSphericalEllipseConstruction));
+  EXPECT_FALSE(Checked(kCmdActionShowArchimedesProjection));
+  // Other coordinates offer other constructions.
+  SphereChoice = 1;
+  Rebuild();
+  EXPECT_TRUE(Present(kCmdActionShowStereographicProjection));
+  EXPECT_FALSE(Present(kCmdActionAddSphericalEllipseConstruction));
+  SphereChoice = 3;
+  Rebuild();
+  EXPECT_FALSE(Present(kCmdActionShowStereographicProjection));
+  EXPECT_TRUE(Present(kCmdActionAddSphericalEllipseConstruction));
+  SphereChoice = 0;
+}
+
+// Two runs of the Archimedes projection return to one tile.
+TEST_F(SurfaceActionItems, TheArchimedesProjectionAlternatesOneAndTwoTiles) {
+  Choose(ProjectedSphere, "Projected Sphere");
+  SphereChoice = 0;
+  Rebuild();
+  ASSERT_EQ(NumberOfTiles, 1);
+  Choose(kCmdActionShowArchimedesProjection, "Show Archimedes Area Preserving Projection");
+  EXPECT_EQ(NumberOfTiles, 2);
+  EXPECT_TRUE(Checked(kCmdActionShowArchimedesProjection));
+  Choose(kCmdActionShowArchimedesProjection, "Show Archimedes Area Preserving Projection");
+  EXPECT_EQ(NumberOfTiles, 1);
+}
+
+TEST_F(SurfaceActionItems, TheInvertedBoySurfaceViewsThroughTheMenu) {
+  Choose(InvertedBoys, "Inverted Boy's Surface");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  Choose(kCmdActionViewEquatorBand, "View Equator Band");
+  EXPECT_EQ(InvertBoy, 2);
+  EXPECT_TRUE(Checked(kCmdActionViewEquatorBand));
+  EXPECT_FALSE(Checked(kCmdActionReturnToPolarCap));
+  Choose(kCmdActionReturnToPolarCap, "Return to Polar Cap");
+  EXPECT_EQ(InvertBoy, 1);
+  EXPECT_TRUE(Checked(kCmdActionReturnToPolarCap));
+}
+
+TEST_F(SurfaceActionItems, StraightLinesOnTheHyperboloidOfOneSheet) {
+  Choose(Hyperboloid1, "Hyperboloid-1 sheet");
+  Rebuild();
+  EXPECT_TRUE(Present(kCmdActionShowFirstFamilyOfStraightLines));
+  Choose(kCmdActionShowFirstFamilyOfStraightLines, "Show first family of straight lines");
+  EXPECT_TRUE(WantsLinesOnHyperboloid);
+  EXPECT_EQ(DD, 1.0);
+  // The other family keeps the lines and only switches the family.
+  Choose(kCmdActionShowOtherFamilyOfStraightLines, "Show other family of straight lines");
+  EXPECT_TRUE(WantsLinesOnHyperboloid);
+  EXPECT_TRUE(WantsOtherLinesOnHyperboloid);
+  EXPECT_EQ(DD, -1.0);
+  EXPECT_FALSE(Present(kCmdActionShowOtherFamilyOfStraightLines));
+  Choose(kCmdActionReturnToDefaultParameterLines, "Return to default parameter lines");
+  EXPECT_FALSE(WantsLinesOnHyperboloid);
+  EXPECT_TRUE(Present(kCmdActionShowFirstFamilyOfStraightLines));
+}
+
+// Commands whose state is read back without a picture: no object exists, so
+// nothing is drawn (the drawing routine tells of it, which is not looked at).
+class SurfaceCommands : public SurfaceActionItems {
+ protected:
+  void SetUp() override {
+    SurfaceActionItems::SetUp();
+    if (IsSkipped()) return;
+    AnObjectExists = false;
+  }
+  void TearDown() override {
+    AnObjectExists = false;
+    SurfaceActionItems::TearDown();
+  }
+};
+
+TEST_F(SurfaceCommands, ThePeriodSwitchCyclesThroughTheSurfacesPeriods) {
+  struct Case {
+    int surface;
+    double ee;
+    std::vector<int> cycle;
+  } cases[] = {
+      {914, 4, {2, 3, 4, 1, 2}},
+      {915, 4, {2, 3, 1, 2}},
+      {914, 8, {2, 1, 2}},   // 64 / 32 - 0.48 rounds to 2
+      {914, 0.2, {1, 1}},    // EE rounding to 0 counts one period
+      {914, 100, {1, 1}},    // fewer than one period rounds up to one
+  };
+  for (const Case& c : cases) {
+    TheSurface = c.surface;
+    EE = c.ee;
+    NrTranslationPeriods = 1;
+    std::vector<int> seen;
+    for (std::size_t k = 0; k < c.cycle.size(); ++k) {
+      DoSurfaceActionMenuItems(kCmdActionSwitchAroundPeriods);
+      seen.push_back(NrTranslationPeriods);
+    }
+    EXPECT_EQ(seen, c.cycle) << c.surface << " EE " << c.ee;
+  }
+}
+
+TEST_F(SurfaceCommands, UserWeierstrassGridRanges) {
+  struct Case {
+    int selected;
+    int32_t cmd;
+    double u0, u1, v0, v1;
+    int gridType;
+  } cases[] = {
+      {1, kCmdActionPolarConformalGrid, -1.5, 0.3, 0, 6.2831853071796, 1},
+      {1, kCmdActionPolarGrid, std::exp(-1.5), std::exp(0.3), 0, 6.2831853071796, 2},
+      {1, kCmdActionCartesianGrid, -1, 1, -1, 1, 3},
+      {3, kCmdActionCartesianGrid, 0.17, 3.8, -4, 4, 3},
+      {4, kCmdActionPolarConformalGrid, 0.08, 1.3, 0, 6.2831853071796, 1},
+      // No selection keeps the ranges; the polar grid still takes exponentials.
+      {0, kCmdActionPolarGrid, std::exp(0.5), std::exp(1.0), -2, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SelectedWeierUserDefined = c.selected;
+    UMin = 0.5, UMax = 1.0, VMin = -2, VMax = 2;
+    DoSurfaceActionMenuItems(c.cmd);
+    EXPECT_DOUBLE_EQ(UMin, c.u0) << c.selected << " " << c.cmd;
+    EXPECT_DOUBLE_EQ(UMax, c.u1) << c.selected << " " << c.cmd;
+    EXPECT_DOUBLE_EQ(VMin, c.v0) << c.selected << " " << c.cmd;
+    EXPECT_DOUBLE_EQ(VMax, c.v1) << c.selected << " " << c.cmd;
+    EXPECT_EQ(UserWeierstrassGridType, c.gridType);
+  }
+}
+
+TEST_F(SurfaceCommands, ReflectionsParkAndBringBackTheTiles) {
+  TheSurface = 920;
+  NumberOfTiles = 6;
+  SavedNumberOfTiles = 1;
+  WantsReflections = WantsContourSegments = true;
+  DoSurfaceActionMenuItems(kCmdActionDontShowReflections);
+  EXPECT_FALSE(WantsReflections);
+  EXPECT_FALSE(WantsContourSegments);
+  EXPECT_EQ(NumberOfTiles, 1);
+  EXPECT_EQ(SavedNumberOfTiles, 6);
+  WantsThickBoundary = true;
+  DoSurfaceActionMenuItems(kCmdActionShowReflections);
+  EXPECT_TRUE(WantsReflections);
+  EXPECT_FALSE(WantsThickBoundary);
+  EXPECT_EQ(NumberOfTiles, 6);
+  EXPECT_EQ(SavedNumberOfTiles, 1);
+}
+
+TEST_F(SurfaceCommands, SlowMotionSetsTheDelayWithoutDrawing) {
+  TheSurface = Torus;
+  WantsSlowMotionRendering = false;
+  DrawingMicrosecondDelay = 200000;
+  DoSurfaceActionMenuItems(kCmdActionSlowMotionDrawing);
+  EXPECT_TRUE(WantsSlowMotionRendering);
+  EXPECT_EQ(DrawingMicrosecondDelay, 200000);
+  DoSurfaceActionMenuItems(kCmdActionSlowMotionDrawing);
+  EXPECT_EQ(DrawingMicrosecondDelay, 40000);
+  DoSurfaceActionMenuItems(kCmdActionSlowMotionDrawing);
+  EXPECT_EQ(DrawingMicrosecondDelay, 140000);
+  DoSurfaceActionMenuItems(kCmdActionSlowMotionDrawing);
+  EXPECT_TRUE(Messages().empty());  // nothing was drawn
+}
+
+}  // namespace
