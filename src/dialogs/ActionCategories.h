@@ -18,6 +18,14 @@
 // Command 7001 "Create": draws the current object anew.
 void DoCreateItem();
 
+// The osculating circle of the level curve of the implicit plane curve
+// through the mouse point: eleven level curves, then the circle and the level
+// curve follow the mouse until the user clicks or aborts. One follow step
+// redraws the saved level curves, the cross at the mouse, the circle and the
+// level curve through the mouse point.
+void DisplayOsculatingCirclesThroughMousePoint();
+void FollowOsculatingCircleStep();
+
 // Command handlers.
 void DoPlaneCurveActionMenuItems(int32_t theItemCmdID);
 void DoSpaceCurveActionMenuItems(int32_t theItemCmdID);

@@ -1,15 +1,45 @@
 // The Action items and commands of plane and space curves, and Create.
-//
-// Seams: Create and the curve commands are filled by the curve Action work;
-// until then they do nothing.
 #include "dialogs/ActionCategories.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "dialogs/ActionMenu.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "complexplane/ConformalGridState.h"
+#include "complexplane/ConformalMapDrawing.h"
+#include "files/Animation.h"
+#include "math/Quaternions.h"
+#include "ode/LatticeModels.h"
+#include "planecurves/Conics.h"
+#include "planecurves/CubicCurves.h"
+#include "planecurves/CurveEvolution.h"
+#include "planecurves/ParabolaNormals.h"
+#include "planecurves/PlaneCurveConstructions.h"
+#include "planecurves/PlaneCurveDemonstrations.h"
+#include "planecurves/PlaneCurveDrawing.h"
+#include "planecurves/PlaneCurveFields.h"
+#include "planecurves/PlaneCurvePoints.h"
+#include "render/Camera.h"
+#include "render/Drawing3D.h"
+#include "render/ObjectDispatcher.h"
+#include "render/Projection.h"
+#include "surfaces/ImplicitCurves.h"
 #include "shell/CategoryPredicates.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/MenuState.h"
+#include "shell/MouseTools.h"
+#include "shell/ObjectDefaults.h"
+#include "shell/ODEControls.h"
+#include "shell/ODEControlsHandling.h"
+#include "shell/ScreenBuffers.h"
+#include "toolbox/Polling.h"
+#include "waves/Pseudospectral.h"
+#include "waves/WaveDisplays.h"
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/MenuLayer.h"
 #include "shell/SurfacesMenu.h"
@@ -18,8 +48,312 @@ using ActionMenuUpdate::Append;
 using ActionMenuUpdate::AppendLine;
 using ActionMenuUpdate::AppendSubmenu;
 
-void DoCreateItem() {}
-void DoPlaneCurveActionMenuItems(int32_t) {}
+// ---- Create ----------------------------------------------------------------------
+
+namespace {
+
+bool IsODECategory(int16_t category) {
+  switch (category) {
+    case 38: case 40: case 41: case 50: case 51: case 52: case 53:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CreateODEOrbit() {
+  if (!DeleteIsPressed()) ClearGraphicsScreen();
+  HandleODEControlWindow();
+  Current_Time = InitialTime;
+  DrawTheOrbit();
+  if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) {
+    XODEControlsAndValuesWindow->DoActivate(false);
+    XODEControlsAndValuesWindow->Select();
+    ReactivateODEButtons();
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  }
+}
+
+void CreateCurve() {
+  WantsCaustics = false;
+  TheSpaceCurveDeco = 0;
+  if (ThePlaneCurve == 2518) {  // the clothoid
+    TResolution = 500;
+    TMin = -7;
+    TMax = 7;
+    if (TabIsPressed()) {
+      TResolution = 200;
+      TMin = -5;
+      TMax = 5;
+      DrawingMicrosecondDelay = 100 * DrawingMicrosecondDelay;
+    }
+  }
+  DrawSelectedObject();
+}
+
+void CreateSurface() {
+  if (TheSurfaceType == VoxelsType) {
+    TheBackground = 1;
+    SetAppropriateForeAndBackColors(XGPort);
+    WantsVolumetricRendering = true;
+    WantsPointCloudRenderedDensitySurface = false;
+    WantsRayTraceRenderedDensitySurface = false;
+    WantsVoxelRayTrace = false;
+  }
+  if (TheSurface == 506) MySurfaceIsValid = false;  // the H1 unduloid
+  if (TheFourDSurface == 1518) {
+    const double a = HH * static_cast<double>(PI);
+    SetStereographicProjectionPoint(std::cos(a), 0, std::sin(a), 0);
+  } else if (TheFourDSurface == 1516 || TheFourDSurface == 1517 || TheFourDSurface == 1519) {
+    const double a = CC * static_cast<double>(PI);
+    SetStereographicProjectionPoint(std::cos(a), 0, std::sin(a), 0);
+    SetRotFFMat4D();
+  }
+  if (TheSurface == 932) {  // the Schoen S-S family
+    LookTowardsOriginFrom(34, 37, 17);
+    ImagePlaneYDirection = vector{-0.21, -0.25, 0.95};
+    MicroPause(100000);
+    if (TabIsPressed()) {
+      LookTowardsOriginFrom(0.6, 0.4, 53);
+      ImagePlaneYDirection = vector{-0.74, 0.67, 0.003};
+    }
+    SetNewImagePlaneYDirection(ImagePlaneYDirection);
+  }
+  if (TheOriginalSurfaceType == ImplicitType) {
+    WantsCircularPatches = true;
+    WantsMonteCarloInfo = ShiftIsPressed();
+    WantsRandomCloud = !TabIsPressed();
+    MySurfaceIsValid = false;
+  }
+  if (TheSurface == 1524) {  // the Dirac belt
+    WantsColorMorphing = false;
+    WantsCyclicMorphing = true;
+    VMax = VMax0 = VMax1 = 6.2831853071796;
+    SetScaling(0.5);
+    ResolutionFactor = 2;
+    Nominal_UResolution = 6;
+    Nominal_VResolution = 36;
+    SetUAndVResolutions();
+    AnimateView(1);
+  } else {
+    DrawSelectedObject();
+  }
+}
+
+void CreateWave() {
+  WantsToContinueEvolution = false;
+  switch (WaveDisplayStyle) {
+    case 1: ShowWaveEvolution(); break;
+    case 2: ShowWaveTimeSlices(); break;
+    case 3: DisplayWaveAsGraph(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void DoCreateItem() {
+  if (AnObjectExists) {
+    FilmStripCreated = false;
+    Morphing = false;
+    if (IsODECategory(TheCategory)) {
+      CreateODEOrbit();
+    } else if (TheCategory == LatticeModelCategory) {
+      CreateInitialLatticePulse();
+      EvolveTheLattice(InitialLatticeDisplacement, InitialLatticeVelocity, InitialTime, StepSize);
+    } else if (TheCategory == PlaneCurveCategory || TheCategory == SpaceCurveCategory) {
+      CreateCurve();
+    } else if (TheCategory == SurfaceCategory) {
+      CreateSurface();
+    } else if (TheCategory == ConformalMapCategory) {
+      EllipticFcnGridsExist = false;
+      DrawConformalMap();
+      if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
+    } else if (TheCategory == PolyhedraCategory) {
+      FilmStripCreated = false;
+      DrawSelectedObject();
+    } else if (TheCategory == WaveCategory) {
+      CreateWave();
+    } else if (TheCategory == FractalCategory) {
+      UseHitCountColor = false;
+      DrawSelectedObject();
+    }
+  }
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
+}
+
+// ---- Osculating circles through the mouse point ---------------------------------
+
+void DisplayOsculatingCirclesThroughMousePoint() {
+  if (XGraphicsWindow == nullptr) return;
+  XGraphicsWindow->Select();
+  const Str255 savedTitle = XGraphicsWindow->GetTitle();
+  XGraphicsWindow->SetTitle("Press the Mouse to Fix the Circle");
+  XGraphicsWindow->XSetCursor(rMBCrossCursor);
+  SetGWorldOnScreenWorld();
+  ClearGraphicsScreen();
+  // Eleven level curves: for the Cassinian oval the parameter runs from BB0
+  // to 1.5335 at level 0, for the others the level runs from FF0 to FF1.
+  const double savedBB = BB;
+  for (int i = 0; i <= 10; ++i) {
+    double c = 0;
+    if (ThePlaneCurve == 2539)
+      BB = (i * 1.5335 + (10 - i) * BB0) / 10;
+    else
+      c = ((10 - i) * FF0 + i * FF1) / 10;
+    ImplicitPlaneCurveIsValid = false;
+    CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, c);
+  }
+  BB = savedBB;
+  CopyScreenToUpdateBits();
+  while (!UserWantsAbort()) FollowOsculatingCircleStep();
+  CopyScreenToUpdateBits();
+  XGraphicsWindow->XSetArrowCursor();
+  XGraphicsWindow->SetTitle(savedTitle);
+  ImplicitPlaneCurveIsValid = false;
+}
+
+void FollowOsculatingCircleStep() {
+  CopyUpdateBitsToScreen();
+  Point where{};
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->XGetMouse(where);
+  const Point2D P = Point2Point2D(where);
+  MoveToXY(P.X, P.Y);
+  DrawCross(4);
+  OsculatingCircle_ImplicitAt(0, P);
+  ImplicitPlaneCurveIsValid = false;
+  DotSize = DotSize + 1;
+  CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, ImplicitPlaneCurveFunction(P.X, P.Y));
+  DotSize = DotSize - 1;
+}
+
+// ---- Plane-curve commands -------------------------------------------------------
+
+void DoPlaneCurveActionMenuItems(int32_t theItemCmdID) {
+  WantsNormalsThroughMousePointDisplay = false;
+  switch (theItemCmdID) {
+    case kCmdActionShowPlanarCurveAsGraph:
+      WantsCaustics = false;
+      if (TheSpaceCurve != 2631) {
+        TheSpaceCurve = 2631;
+        VisibleAxes = false;
+        LookTowardsOriginFrom(-20, -50, 0);
+        EyeSeparation = 5;
+        DrawSelectedObject();
+      } else {
+        TheSpaceCurve = 0;
+        VisibleAxes = true;
+        LookTowardsOriginFrom(0, 0, -50);
+        TheProjection = 2;
+        CreatePlaneCurve(MyPlaneCurve);
+      }
+      break;
+    case kCmdActionSlowMotionDrawing:
+      WantsSlowMotionRendering = !WantsSlowMotionRendering;
+      break;
+    case kCmdActionErase:
+      ClearGraphicsScreen();
+      CopyScreenToUpdateBits();
+      CopyUpdateBitsToFirstOffscreen();
+      break;
+    case kCmdActionParametrizeByArclength:
+      WantsParametrizationByArclength = !WantsParametrizationByArclength;
+      if (AnObjectExists) {
+        FilmStripCreated = false;
+        CreatePlaneCurve(MyPlaneCurve);
+      }
+      break;
+    case kCmdActionDoGearWheelDemo:
+      if (ThePlaneCurve != 2501) SetDefaults2(2501, "Circle");
+      DoGearWheelDemo();
+      break;
+    case kCmdActionShowParallelCurves:
+      ShowWaveFrontEvolutionOfMyPlaneCurve(false);
+      break;
+    case kCmdActionShowGeneralizedCycloids: {
+      WantsGeneralizedCycloids = true;
+      const bool circles = WantsOsculatingCircles, circlesAndNormals = WantsOsculatingCirclesAndNormals;
+      WantsOsculatingCircles = WantsOsculatingCirclesAndNormals = WantsCaustics = false;
+      if (ThePlaneCurve == 2518) HH = HH * 0.125;
+      CreateGeneralizedCycloid();
+      WantsOsculatingCircles = circles;
+      WantsOsculatingCirclesAndNormals = circlesAndNormals;
+      if (ThePlaneCurve == 2518) HH = HH * 8;
+      break;
+    }
+    case kCmdActionShowOsculatingCircles:
+      WantsCaustics = WantsGeneralizedCycloids = WantsOsculatingCirclesAndNormals = false;
+      WantsOsculatingCircles = true;
+      CreateGeneralizedCycloid();
+      break;
+    case kCmdActionShowOsculatingCirclesWithNormals:
+      WantsCaustics = WantsGeneralizedCycloids = WantsOsculatingCircles = false;
+      WantsOsculatingCirclesAndNormals = true;
+      CreateGeneralizedCycloid();
+      break;
+    case kCmdActionOsculatingCirclesToImplicitCurve:
+      SetGWorldOnScreenWorld();
+      ClearGraphicsScreen();
+      DrawImplicitCurve2D();
+      ShowOsculatingCirclesOfImplicitCurves();
+      break;
+    case kCmdActionOsculatingCirclesAtMousePoint:
+      DisplayOsculatingCirclesThroughMousePoint();
+      break;
+    case kCmdActionAddCausticsFromRotatedNormals:
+      SetGWorldOnScreenWorld();
+      WantsCaustics = !WantsCaustics;
+      ClearGraphicsScreen();
+      if (WantsCaustics)
+        MoveMouseRuler1();
+      else
+        JustDrawMyPlaneCurve();
+      break;
+    case kCmdActionProjectToX_Y_Axes:
+      ClearGraphicsScreen();
+      MorphingSelector = 0;
+      AdjustScale(true);
+      ProjectTo_X_Y_Axes(MyPlaneCurve, 1);
+      AdjustScale(false);
+      break;
+    case kCmdActionShowTangentsAndNormals:
+      DisplayTangentsAndNormalsToMyPlaneCurve();
+      break;
+    case kCmdActionShowNormalsThroughMousePoint:
+      DisplayNormalsThroughMousePoint();
+      break;
+    case kCmdActionShowInvolutes:
+      if (ThePlaneCurve == 2512)  // the curve by its support function
+        ShowInvolutes(2);
+      else
+        ShowInvolutes(static_cast<int16_t>(std::max<int32_t>(1, MyRound(std::fabs(FF)))));
+      break;
+    case kCmdActionShowInvolutesWithOsculatingCircles:
+      ShowInvolutes(1);
+      break;
+    case kCmdActionSwitchBetweenStrophoid:
+      BB = BB < 0.5 ? 1 : 0;
+      DoCreateItem();
+      break;
+    case kCmdActionArchimedesAngleTrisection:
+      ShowAngleTrisection();
+      break;
+    case kCmdActionSwitchToConcurrentCreateDemo:
+    case kCmdActionSwitchToColinearCreateDemo:
+      WantsFirstDemo = !WantsFirstDemo;
+      DoCreateItem();
+      break;
+    case kCmdActionShowAdditionDemo:
+      ShowAdditionOnRationalCubicGraphAndFolium();
+      break;
+    case kCmdActionShowDerivationOfInverseSquareLaw:
+      ShowOneOverRDiagram(0);
+      break;
+    default:
+      break;
+  }
+  XUpdatePlaneCurveMenu();
+}
 
 // ---- Plane curves ---------------------------------------------------------------
 

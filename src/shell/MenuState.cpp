@@ -135,7 +135,11 @@ void XUpdateEditMenu() {
 
 void XUpdateCategoryMenu() {
   if (!AnInputWindowShows) XSetMenuEnable(kCmdCategoryMenu, true);
+  // A plane curve shown as its graph keeps the graph's space-curve number
+  // until the user switches back, so that the next command still sees it.
+  const bool planeCurveAsGraph = TheCategory == PlaneCurveCategory && TheSpaceCurve == GraphOfPlanar;
   SetObjectNamesToZero();
+  if (planeCurveAsGraph) TheSpaceCurve = GraphOfPlanar;
   for (int32_t item : {kCmdCategoryPlaneCurves, kCmdCategoryConformalMaps, kCmdCategoryPolyhedra,
                        kCmdCategoryWaves, kCmdCategoryFractalsAndChaos})
     XCheckMenuItem(item, TheCategory == item);
