@@ -31,6 +31,7 @@
 #include "render/Axes.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/RestoreState.h"
 #include "toolbox/Polling.h"
 
 // ---- Set Parameters --------------------------------------------------------------
@@ -781,11 +782,215 @@ void ResCancelButton::HandleClick() {
   CloseNumberInputDialog();
 }
 
+// ---- Morphing ----------------------------------------------------------------------
+
+namespace {
+
+struct MorphText {
+  ComplexConstantInput** Field;
+  const char* Label;
+  Str255* Text;
+  complex* Cell;
+};
+
+const std::array<MorphText, 20>& MorphTexts() {
+  static const std::array<MorphText, 20> texts{{
+      {&AA0_Str, "a0", &AA0_String, &EXPC_A0}, {&BB0_Str, "b0", &BB0_String, &EXPC_B0},
+      {&CC0_Str, "c0", &CC0_String, &EXPC_C0}, {&DD0_Str, "d0", &DD0_String, &EXPC_D0},
+      {&EE0_Str, "e0", &EE0_String, &EXPC_E0}, {&FF0_Str, "f0", &FF0_String, &EXPC_F0},
+      {&GG0_Str, "g0", &GG0_String, &EXPC_G0}, {&HH0_Str, "h0", &HH0_String, &EXPC_H0},
+      {&II0_Str, "i0", &II0_String, &EXPC_I0}, {&MM0_Str, "m0", &MM0_String, &EXPC_M0},
+      {&AA1_Str, "a1", &AA1_String, &EXPC_A1}, {&BB1_Str, "b1", &BB1_String, &EXPC_B1},
+      {&CC1_Str, "c1", &CC1_String, &EXPC_C1}, {&DD1_Str, "d1", &DD1_String, &EXPC_D1},
+      {&EE1_Str, "e1", &EE1_String, &EXPC_E1}, {&FF1_Str, "f1", &FF1_String, &EXPC_F1},
+      {&GG1_Str, "g1", &GG1_String, &EXPC_G1}, {&HH1_Str, "h1", &HH1_String, &EXPC_H1},
+      {&II1_Str, "i1", &II1_String, &EXPC_I1}, {&MM1_Str, "m1", &MM1_String, &EXPC_M1},
+  }};
+  return texts;
+}
+
+struct MorphReal {
+  myRealInput** Field;
+  const char* Label;
+  std::int16_t Left, Top, PreOffset;
+  double* Global;
+};
+
+const std::array<MorphReal, 10>& MorphReals() {
+  static const std::array<MorphReal, 10> reals{{
+      {&SetClipDist0, "ClipDist0", 15, 290, 62, &ClipDist0},
+      {&SetClipDist1, "ClipDist1", 195, 290, 62, &ClipDist1},
+      {&SetUMin0, "uMin0 ", 330, 60, 50, &UMin0},
+      {&SetUMin1, "uMin1 ", 330, 85, 50, &UMin1},
+      {&SetUMax0, "uMax0 ", 330, 110, 50, &UMax0},
+      {&SetUMax1, "uMax1 ", 330, 135, 50, &UMax1},
+      {&SetVMin0, "vMin0 ", 330, 160, 50, &VMin0},
+      {&SetVMin1, "vMin1 ", 330, 185, 50, &VMin1},
+      {&SetVMax0, "vMax0 ", 330, 210, 50, &VMax0},
+      {&SetVMax1, "vMax1 ", 330, 235, 50, &VMax1},
+  }};
+  return reals;
+}
+
+void FreeMorphingControls() {
+  for (const MorphText& t : MorphTexts()) FreeDialogControl(*t.Field);
+  for (const MorphReal& r : MorphReals()) FreeDialogControl(*r.Field);
+  FreeDialogControl(InitialFinal);
+  FreeDialogControl(TheInitMorphingSettingsButton);
+  FreeDialogControl(TheSetMorphingOKButton);
+  FreeDialogControl(TheSetMorphingCancelButton);
+}
+
+}  // namespace
+
+void SetMorphing(bool automatic) {
+  FreeMorphingControls();
+  InitializeNumberInputDialog(true);
+  if (XNumberInputDialogWindow == nullptr) return;
+  XNumberInputDialogWindow->Select();
+  if (automatic) {
+    XNumberInputDialogWindow->SetTitle("Set Morphing Initial and Final Parameters...");
+    XNumberInputDialogWindow->Show();
+  } else {
+    XNumberInputDialogWindow->Hide();
+  }
+  InitialFinal = new xDisplayString;
+  InitialFinal->Setup(XNumberInputDialogWindow, Str255("        Initial Value                    Final Value"), 20, 8);
+  AdjustMorphingExpressionsToParameters();
+  for (std::size_t k = 0; k < MorphTexts().size(); ++k) {
+    const MorphText& t = MorphTexts()[k];
+    auto* field = new ComplexConstantInput;
+    *t.Field = field;
+    field->SetString(Cut(t.Label));
+    field->DoSetup(XNumberInputDialogWindow, k < 10 ? 5 : 165, static_cast<std::int16_t>(35 + 25 * (k % 10)),
+                   *t.Text);
+  }
+  for (const MorphReal& r : MorphReals()) {
+    auto* field = new myRealInput;
+    *r.Field = field;
+    field->SetStrings(Cut(r.Label), Str255());
+    field->DoSetup(XNumberInputDialogWindow, r.Left, r.Top, r.PreOffset, 30, RoundTo4(*r.Global));
+  }
+  TheInitMorphingSettingsButton = new InitMorphingSettingsButton;
+  TheInitMorphingSettingsButton->Setup(XNumberInputDialogWindow, Str255("Init to Current Parameters"), 330, 10, 175, 20);
+  TheSetMorphingCancelButton = new SetMorphingCancelButton;
+  TheSetMorphingCancelButton->Initialize(470, 160, 70, 20);
+  TheSetMorphingOKButton = new SetMorphingOKButton;
+  TheSetMorphingOKButton->Initialize(480, 60, 50, 20);
+  if (!automatic) TheSetMorphingOKButton->HandleClick();
+}
+
+void SetMorphingOKButton::HandleClick() {
+  MorphingOKWasClicked = false;
+  ShowNumberInputDialogAgain();
+  if (AA0_Str == nullptr) return;
+  for (const MorphText& t : MorphTexts()) {
+    (*t.Field)->GetContents(*t.Text);
+    CreateComplexExpTreeFromString(gExpComplexUser1, t.Text->View(), ErrPosition, ErrMessage);
+    if (!CheckForWFF(*t.Field)) return;
+    *t.Cell = GetExpComplexValue(gExpComplexUser1);
+  }
+  AdjustMorphingParametersToTheirExpressions();
+  for (const MorphReal& r : MorphReals()) {
+    bool error = false;
+    (*r.Field)->GetNumber(*r.Global, error);
+    if (error) return;
+  }
+  WantsConformalRangeMorph = std::fabs(UMax1 - UMax0) > 0 || std::fabs(UMin1 - UMin0) > 0 ||
+                             std::fabs(VMax1 - VMax0) > 0 || std::fabs(VMin1 - VMin0) > 0;
+  MorphingOKWasClicked = true;
+  FreeMorphingControls();
+  CloseNumberInputDialog();
+}
+
+void SetMorphingCancelButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  FreeMorphingControls();
+  CloseNumberInputDialog();
+  MorphingOKWasClicked = false;
+}
+
+void InitMorphingSettingsButton::HandleClick() {
+  MorphingParamsToCurrentParams();
+  FreeMorphingControls();
+  SetMorphing(true);
+}
+
+// ---- Film-strip length -------------------------------------------------------------
+
+namespace {
+
+void FreeStripControls() {
+  for (myIntegerInput** f : {&RotationStripLengthInput, &MorphingStripLengthInput, &CurveDecoStripLengthInput,
+                             &SurfaceRenderStripLengthInput, &RotationDivisorInput})
+    FreeDialogControl(*f);
+  FreeDialogControl(TheSetStripLengthOKButton);
+  FreeDialogControl(TheSetStripLengthCancelButton);
+}
+
+}  // namespace
+
+void SetFilmstripLength() {
+  FreeStripControls();
+  OpenNumberInputDialog("Set filmstrip length...");
+  if (XNumberInputDialogWindow == nullptr) return;
+  ComputeMaxPossibleFrames();
+  for (std::int32_t* length : {&MorphingStripLength, &OscillationStripLength, &RotationStripLength,
+                               &CurveDecoStripLength})
+    *length = std::min(*length, MaxPossibleFrames);
+  if (SurfaceRenderStripLength >= 501) SurfaceRenderStripLength = 500;
+  const std::string most = Padded(MaxPossibleFrames, 2);
+  RotationStripLengthInput =
+      ResField(50, "Number of frames in Rotation filmstrip ---from 2 to " + most, RotationStripLength, 2,
+               MaxPossibleFrames);
+  MorphingStripLengthInput =
+      ResField(90, "Number of frames in Morphing filmstrip ---from 2 to " + most, MorphingStripLength, 2,
+               MaxPossibleFrames);
+  CurveDecoStripLengthInput =
+      ResField(130, "Number of frames for CurveDeco as Movie ---from 2 to " + most, CurveDecoStripLength, 2,
+               MaxPossibleFrames);
+  SurfaceRenderStripLengthInput = ResField(170, "Number of frames in Surface Render filmstrip ---from 1 to 500",
+                                           SurfaceRenderStripLength, 1, 500);
+  RotationDivisorInput = new myIntegerInput;
+  RotationDivisorInput->SetStrings(Str255(), Str255("Rotation Divisor"));
+  RotationDivisorInput->DoSetup(XNumberInputDialogWindow, 10, 210, 20, 30, RotationDivisor);
+  TheSetStripLengthOKButton = new SetStripLengthOKButton;
+  TheSetStripLengthOKButton->Initialize(30, 10, 100, 20);
+  TheSetStripLengthCancelButton = new SetStripLengthCancelButton;
+  TheSetStripLengthCancelButton->Initialize(230, 10, 100, 20);
+}
+
+void SetStripLengthOKButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  if (RotationStripLengthInput == nullptr) return;
+  const std::pair<myIntegerInput*, std::int32_t*> reads[] = {
+      {RotationStripLengthInput, &RotationStripLength},
+      {MorphingStripLengthInput, &MorphingStripLength},
+      {CurveDecoStripLengthInput, &CurveDecoStripLength},
+      {SurfaceRenderStripLengthInput, &SurfaceRenderStripLength},
+      {RotationDivisorInput, &RotationDivisor},
+  };
+  for (auto [field, global] : reads) {
+    bool error = false;
+    field->GetNumber(*global, error);
+    if (error) return;
+  }
+  // The rotation steps by a turn divided by the divisor: 0 would divide by zero.
+  if (RotationDivisor == 0) RotationDivisor = 1;
+  FilmStripCreated = false;
+  FreeStripControls();
+  CloseNumberInputDialog();
+}
+
+void SetStripLengthCancelButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  FreeStripControls();
+  CloseNumberInputDialog();
+}
+
 // ---- Seams -------------------------------------------------------------------------
 
-void SetMorphing(bool) {}
 void SetObjectTranslation() {}
-void SetFilmstripLength() {}
 void ChooseRaytraceParameters() {}
 void SetRotationAxis() {}
 void ChooseLookAtOriginParameters() {}

@@ -113,6 +113,58 @@ inline ResCancelButton* TheResCancelButton = nullptr;
 // Reads the fields into the globals; true when a field was refused.
 bool ResButtonsHandleClick();
 
+// ---- Morphing ----------------------------------------------------------------------
+//
+// "Set Morphing...": both ends of aa .. ii, mm as formula texts, of the clip
+// distance and of the u and v ranges. OK compiles the twenty texts in order
+// and stops at the first that does not compile (the texts before it stored);
+// then the values are set from the texts and the real fields read.
+class SetMorphingOKButton : public OKButton {
+ public:
+  void HandleClick() override;
+};
+class SetMorphingCancelButton : public CancelButton {
+ public:
+  void HandleClick() override;
+};
+// "Init to Current Parameters": both ends := the current values, and the
+// dialog shown again with them.
+class InitMorphingSettingsButton : public xButton {
+ public:
+  void HandleClick() override;
+};
+inline ComplexConstantInput *AA0_Str = nullptr, *BB0_Str = nullptr, *CC0_Str = nullptr, *DD0_Str = nullptr,
+                            *EE0_Str = nullptr, *FF0_Str = nullptr, *GG0_Str = nullptr, *HH0_Str = nullptr,
+                            *II0_Str = nullptr, *MM0_Str = nullptr, *AA1_Str = nullptr, *BB1_Str = nullptr,
+                            *CC1_Str = nullptr, *DD1_Str = nullptr, *EE1_Str = nullptr, *FF1_Str = nullptr,
+                            *GG1_Str = nullptr, *HH1_Str = nullptr, *II1_Str = nullptr, *MM1_Str = nullptr;
+inline myRealInput *SetClipDist0 = nullptr, *SetClipDist1 = nullptr, *SetUMin0 = nullptr, *SetUMin1 = nullptr,
+                   *SetUMax0 = nullptr, *SetUMax1 = nullptr, *SetVMin0 = nullptr, *SetVMin1 = nullptr,
+                   *SetVMax0 = nullptr, *SetVMax1 = nullptr;
+inline xDisplayString* InitialFinal = nullptr;
+inline InitMorphingSettingsButton* TheInitMorphingSettingsButton = nullptr;
+inline SetMorphingOKButton* TheSetMorphingOKButton = nullptr;
+inline SetMorphingCancelButton* TheSetMorphingCancelButton = nullptr;
+
+// ---- Film-strip length -------------------------------------------------------------
+//
+// "Set Number of Frames...": the lengths of the rotation, morphing, curve
+// decoration and surface render strips, and the rotation divisor (0 is
+// stored as 1).
+class SetStripLengthOKButton : public OKButton {
+ public:
+  void HandleClick() override;
+};
+class SetStripLengthCancelButton : public CancelButton {
+ public:
+  void HandleClick() override;
+};
+inline myIntegerInput *RotationStripLengthInput = nullptr, *MorphingStripLengthInput = nullptr,
+                      *CurveDecoStripLengthInput = nullptr, *SurfaceRenderStripLengthInput = nullptr,
+                      *RotationDivisorInput = nullptr;
+inline SetStripLengthOKButton* TheSetStripLengthOKButton = nullptr;
+inline SetStripLengthCancelButton* TheSetStripLengthCancelButton = nullptr;
+
 // ---- Seams -------------------------------------------------------------------------
 
 // Both morph ends of every parameter := its current value (the complex

@@ -58,6 +58,11 @@ struct SavedState {
   double t0 = TMin, t1 = TMax, u0 = UMin, u1 = UMax, v0 = VMin, v1 = VMax, x0 = XMin, x1 = XMax, y0 = YMin,
          y1 = YMax, z0 = ZMin, z1 = ZMax, ee = EE, minStep = MinStep, factor = CurrentScaleFactor;
   double ends[8] = {UMin0, UMin1, UMax0, UMax1, VMin0, VMin1, VMax0, VMax1};
+  std::int32_t strips[5] = {RotationStripLength, MorphingStripLength, CurveDecoStripLength,
+                            SurfaceRenderStripLength, OscillationStripLength};
+  double morphEnds[4] = {AA0, AA1, BB1, CC1};
+  Str255 morphTexts[4] = {AA0_String, AA1_String, BB1_String, CC1_String};
+  double clip[2] = {ClipDist0, ClipDist1};
   std::int32_t scale = Graphic_Scale, tr = TResolution, ur = UResolution, vr = VResolution, xr = XResolution,
                nu = Nominal_UResolution, nv = Nominal_VResolution, points = NumPointsInCloud,
                divisor = RotationDivisor;
@@ -81,6 +86,11 @@ struct SavedState {
     double* e[8] = {&UMin0, &UMin1, &UMax0, &UMax1, &VMin0, &VMin1, &VMax0, &VMax1};
     for (int k = 0; k < 8; ++k) *e[k] = ends[k];
     Graphic_Scale = scale, TResolution = tr, UResolution = ur, VResolution = vr, XResolution = xr;
+    RotationStripLength = strips[0], MorphingStripLength = strips[1], CurveDecoStripLength = strips[2];
+    SurfaceRenderStripLength = strips[3], OscillationStripLength = strips[4];
+    AA0 = morphEnds[0], AA1 = morphEnds[1], BB1 = morphEnds[2], CC1 = morphEnds[3];
+    AA0_String = morphTexts[0], AA1_String = morphTexts[1], BB1_String = morphTexts[2], CC1_String = morphTexts[3];
+    ClipDist0 = clip[0], ClipDist1 = clip[1];
     Nominal_UResolution = nu, Nominal_VResolution = nv, NumPointsInCloud = points, RotationDivisor = divisor;
   }
 };
@@ -97,6 +107,8 @@ class NumberSettingsDialogsTest : public MenuChoiceTest {
     if (!IsSkipped()) {
       if (TheSet_T_U_V_RangesCancelButton != nullptr) Click(TheSet_T_U_V_RangesCancelButton);
       if (TheResCancelButton != nullptr) Click(TheResCancelButton);
+      if (TheSetMorphingCancelButton != nullptr) Click(TheSetMorphingCancelButton);
+      if (TheSetStripLengthCancelButton != nullptr) Click(TheSetStripLengthCancelButton);
       saved_.Restore();
     }
     MenuChoiceTest::TearDown();
@@ -281,6 +293,17 @@ TEST_F(NumberSettingsDialogsTest, OpeningsAndCancelsLeaveOneSetOfControls) {
   EXPECT_EQ(ControlCount(XNumberInputDialogWindow), one);
   Click(TheResCancelButton);
   EXPECT_FALSE(XNumberInputDialogWindow->IsVisible());
+
+  for (void (*open)() : {+[] { SetMorphing(true); }, +[] { SetFilmstripLength(); }}) {
+    open();
+    const int single = ControlCount(XNumberInputDialogWindow);
+    open();
+    open();
+    EXPECT_EQ(ControlCount(XNumberInputDialogWindow), single);
+    if (TheSetMorphingCancelButton != nullptr) Click(TheSetMorphingCancelButton);
+    if (TheSetStripLengthCancelButton != nullptr) Click(TheSetStripLengthCancelButton);
+    EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
+  }
 }
 
 // ---- Resolution and scale ----------------------------------------------------------
@@ -417,6 +440,136 @@ TEST_F(NumberSettingsDialogsTest, PointCountFieldsOfTheCloudAndTheWellingIterati
   TheResOKButton->HandleClick();
   EXPECT_EQ(NumPointsInCloud, 5000000);
   EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
+}
+
+// ---- Morphing ----------------------------------------------------------------------
+
+TEST_F(NumberSettingsDialogsTest, MorphEndsAsFormulaTextsAndTheRangeMorph) {
+  Pretend(PlaneCurveCategory);
+  MorphingParamsToCurrentParams();
+  SetMorphing(true);
+  ASSERT_NE(AA1_Str, nullptr);
+  EXPECT_EQ(Title(), "Set Morphing Initial and Final Parameters...");
+  EXPECT_TRUE(XNumberInputDialogWindow->IsVisible());
+  Type(AA1_Str, "2*pi");
+  Type(SetUMax1, std::to_string(UMax0 + 1));
+  TheSetMorphingOKButton->HandleClick();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_TRUE(MorphingOKWasClicked);
+  EXPECT_EQ(AA1_Str, nullptr);
+  EXPECT_EQ(AA1_String, Str255("2*pi"));
+  EXPECT_NEAR(AA1, 2 * 3.14159265358979, 1e-12);
+  EXPECT_TRUE(WantsConformalRangeMorph);
+
+  // Reopened: the text that still matches its value is shown as typed; OK
+  // with equal range ends turns the range morph off.
+  SetMorphing(true);
+  EXPECT_EQ(Text(AA1_Str), "2*pi");
+  Type(SetUMax1, Text(SetUMax0));
+  TheSetMorphingOKButton->HandleClick();
+  EXPECT_FALSE(WantsConformalRangeMorph);
+  EXPECT_NEAR(AA1, 2 * 3.14159265358979, 1e-12);
+}
+
+TEST_F(NumberSettingsDialogsTest, ASyntaxErrorInAMorphEndStopsTheReadingThere) {
+  Pretend(PlaneCurveCategory);
+  AA0 = 1;
+  AA1 = 2;
+  BB1 = 3;
+  ClipDist0 = 4;
+  AA0_String = "1";
+  AA1_String = "2";
+  BB1_String = "3";
+  SetMorphing(true);
+  ASSERT_NE(CC1_Str, nullptr);
+  Type(AA0_Str, "5");
+  Type(BB1_Str, "6");
+  Type(CC1_Str, "2*");
+  Type(SetClipDist0, "9");
+  TheSetMorphingOKButton->HandleClick();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("Error trying to read expression: ", 0), 0u) << Messages()[0];
+  EXPECT_NE(CC1_Str, nullptr) << "the dialog stays open";
+  EXPECT_FALSE(MorphingOKWasClicked);
+  // The texts before c1 stored, the values not recomputed, the real fields unread.
+  EXPECT_EQ(AA0_String, Str255("5"));
+  EXPECT_EQ(BB1_String, Str255("6"));
+  EXPECT_EQ(AA0, 1);
+  EXPECT_EQ(BB1, 3);
+  EXPECT_EQ(ClipDist0, 4);
+  Click(TheSetMorphingCancelButton);
+  EXPECT_FALSE(MorphingOKWasClicked);
+  EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
+}
+
+TEST_F(NumberSettingsDialogsTest, MorphingWithoutShowingAppliesTheTextsAtOnce) {
+  Pretend(PlaneCurveCategory);
+  MorphingParamsToCurrentParams();
+  AA1_String = "3/2";
+  AA1 = 7;  // a value that no longer matches its text is written back as text first
+  SetMorphing(false);
+  EXPECT_TRUE(MorphingOKWasClicked);
+  EXPECT_EQ(AA1_Str, nullptr);
+  EXPECT_FALSE(XNumberInputDialogWindow->IsVisible());
+  EXPECT_EQ(AA1, 7);
+  EXPECT_EQ(AA1_String, Str255("7"));
+}
+
+// ---- Film-strip length -------------------------------------------------------------
+
+TEST_F(NumberSettingsDialogsTest, TwoHundredAndOneFramesIsRefusedThroughTheMenu) {
+  ChooseEllipse();
+  Choose(kCmdSettingsSetNumberOfFrames, "Set Number of Frames...");
+  ASSERT_NE(RotationStripLengthInput, nullptr);
+  EXPECT_EQ(Title(), "Set filmstrip length...");
+  EXPECT_EQ(After(RotationStripLengthInput), "Number of frames in Rotation filmstrip ---from 2 to 200");
+  Type(RotationStripLengthInput, "201");
+  Click(TheSetStripLengthOKButton);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "The integer number must be in the range between 2 and 200.");
+  EXPECT_NE(RotationStripLengthInput, nullptr);
+  EXPECT_TRUE(XNumberInputDialogWindow->IsVisible());
+  EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(XNumberInputDialogWindow->fxWindowRef)),
+            RotationStripLengthInput->fsiTextEditRef);
+}
+
+TEST_F(NumberSettingsDialogsTest, StripLengthsClampedStoredAndRefused) {
+  MorphingStripLength = 250;
+  SurfaceRenderStripLength = 600;
+  SetFilmstripLength();
+  ASSERT_NE(MorphingStripLengthInput, nullptr);
+  EXPECT_EQ(Text(MorphingStripLengthInput), "200");
+  Click(TheSetStripLengthCancelButton);
+  EXPECT_EQ(MorphingStripLength, 200) << "kept clamped after Cancel";
+  EXPECT_EQ(SurfaceRenderStripLength, 500);
+
+  struct Case {
+    int field;  // 0 .. 4
+    const char* typed;
+    bool accepted;
+  };
+  const Case cases[] = {{0, "1", false}, {1, "201", false}, {2, "1", false}, {0, "200", true},
+                        {3, "1", true},  {3, "500", true},  {3, "501", false}};
+  for (const Case& c : cases) {
+    Messages().clear();
+    SetFilmstripLength();
+    myIntegerInput* fields[] = {RotationStripLengthInput, MorphingStripLengthInput, CurveDecoStripLengthInput,
+                                SurfaceRenderStripLengthInput, RotationDivisorInput};
+    Type(fields[c.field], c.typed);
+    TheSetStripLengthOKButton->HandleClick();
+    EXPECT_EQ(TheSetStripLengthOKButton == nullptr, c.accepted) << c.field << " " << c.typed;
+    EXPECT_EQ(Messages().empty(), c.accepted) << c.field << " " << c.typed;
+    if (!c.accepted) Click(TheSetStripLengthCancelButton);
+  }
+
+  for (auto [typed, stored] : {std::pair{"0", 1}, std::pair{"-2", -2}, std::pair{"5", 5}}) {
+    FilmStripCreated = true;
+    SetFilmstripLength();
+    Type(RotationDivisorInput, typed);
+    TheSetStripLengthOKButton->HandleClick();
+    EXPECT_EQ(RotationDivisor, stored) << typed;
+    EXPECT_FALSE(FilmStripCreated);
+  }
 }
 
 }  // namespace
