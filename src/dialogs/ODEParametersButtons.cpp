@@ -10,6 +10,7 @@
 #include "ode/LatticeModels.h"
 #include "ode/ODEMenus.h"
 #include "shell/InputWindows.h"
+#include "dialogs/SettingsDialogs.h"
 #include "shell/ODEControls.h"
 #include "shell/ScreenBuffers.h"
 #include "toolbox/GraphPort.h"
@@ -207,4 +208,105 @@ void SetODEParametersOKButton::HandleClick() {
 void SetODEParametersCancelButton::HandleClick() {
   SelectAndShowTheWindow();
   CloseTheDialog();  // this button among them: nothing of it is used below
+}
+
+namespace {
+
+// A number field with no label before it and its description after it.
+myRealInput* ParameterField(std::int16_t left, std::int16_t top, const Str255& description, double value) {
+  auto* f = new myRealInput();
+  f->SetStrings(Str255(), description);
+  f->DoSetup(XNumberInputDialogWindow, left, top, 20, 30, value);
+  return f;
+}
+
+ChoiceRadioGroup* ChoiceGroup(const Str255& names, std::int16_t left, std::int16_t selected) {
+  auto* g = new ChoiceRadioGroup();
+  g->Setup(XNumberInputDialogWindow, names, left, 25);
+  g->Select(selected);
+  return g;
+}
+
+void MakeLatticeLayout() {
+  XNumberInputDialogWindow->XSetTextSize(10);
+  LatticeTitle = new xDisplayString();
+  LatticeTitle->Setup(XNumberInputDialogWindow,
+                      "Boundary Conditions      Initial Shape                    Display Style", 20, 2);
+  LatticeTitle->ChangeFont("Arial", 14);
+  LatticeBCRadioButtons = ChoiceGroup("Zero BC\nPeriodic BC", 20, LatticeBC);
+  LatticePulseShapeRadioButtons = ChoiceGroup("Sinusoidal\nGaussian\nThermal\nKink\nBreather", 190, PulseShape);
+  LatticeDisplayTypeRadioButtons = ChoiceGroup(
+      "Transverse Display\nLongitudinal Display\nCircular Display\nPendulum Display\nBridge Display\nFPU Graph "
+      "Display\nAverage Energy Display",
+      360, LatticeDisplayType);
+  SetLatticeLength = ParameterField(0, 135, "Lattice Length", RoundTo4(LatticeLength));
+  SetLatticeLength->SetValidRange(1.5, 50);
+  SetLatticeDensity = ParameterField(0, 165, "Density", RoundTo4(Density));
+  SetLatticeDensity->SetValidRange(0.01, 100);
+  SetVerticalScaleFactor = ParameterField(0, 195, "Vertical Scale Factor", YScaleFactor);
+  SetVerticalScaleFactor->SetValidRange(0, 100);
+  SetFPUGraphScaleFactor = ParameterField(250, 195, "FPU Graph Scale Factor", FPUGraphScaleFactor);
+  SetFPUGraphScaleFactor->SetValidRange(0.0001, 0.1);
+  SetNumberOfNodes = new myIntegerInput();
+  SetNumberOfNodes->SetStrings(Str255(), "Number of Nodes in Lattice (1..65, 128, 256)");
+  SetNumberOfNodes->DoSetup(XNumberInputDialogWindow, 0, 225, 20, 30, NumberOfNodes);
+  SetNumberOfNodes->SetValidRange(1, 256);
+  SetPulseWidth = ParameterField(0, 255, "Width of Initial Pulse (1.0, 0.5, 0.25, 0.125, 0.0625)", PulseWidth);
+  SetPulseWidth->SetValidRange(0.0625, 1);
+  T_StepSize = ParameterField(0, 285, "Time step-size.", RoundTo4(StepSize));
+  T_StepSize->SetValidRange(0.0005, 0.5);
+}
+
+void MakeCentralForceLayout() {
+  X_Initial = ParameterField(30, 15, "Initial x-value", RoundTo4(XInitial));
+  Y_Initial = ParameterField(30, 45, "initial y-value", RoundTo4(YInitial));
+  XDot_Initial = ParameterField(30, 75, "Initial x-velocity", RoundTo4(XDotInitial));
+  YDot_Initial = ParameterField(30, 105, "initial y-velocity", RoundTo4(YDotInitial));
+  T_StepSize = ParameterField(30, 135, "Time step-size (Use 0 for auto-adapted step-size.)", RoundTo4(StepSize));
+  ParticleMass = ParameterField(30, 165, "Particle Mass", RoundTo4(Mass));
+  DotSpacing = ParameterField(30, 205, "Dot Spacing (Use 0 for solid orbit.)", RoundTo4(Dot_Spacing));
+}
+
+void MakeODEAndWaveLayout() {
+  const bool demo = TheCategory == ODE2D1stOrderCategory && TheODE != User2D1stOrderODE;
+  const bool planeOrSpace = TheODEIs2D() || TheODEIs3D();
+  T_Initial = ParameterField(30, 25, "Initial time", InitialTime);
+  T_Span = ParameterField(30, 55, demo ? Str255("Time span.   (Use TimeSpan = (3 ... 6)*StepSize for demo)")
+                                       : Str255("Time span"),
+                          TimeSpan);
+  T_StepSize = ParameterField(30, 85, demo ? Str255("Step-size.    (StepSize = 0.3 ... 1.2 for accuracy demo)")
+                                           : Str255("Step-size"),
+                              RoundTo4(StepSize));
+  X_Initial = ParameterField(30, 115, "Initial x-value", RoundTo4(XInitial));
+  if (planeOrSpace) Y_Initial = ParameterField(30, 145, "initial y-value", RoundTo4(YInitial));
+  if (TheODEIs3D()) Z_Initial = ParameterField(30, 175, "initial z-value", RoundTo4(ZInitial));
+  if (TheODEIs2ndOrder()) {
+    XDot_Initial = ParameterField(230, 115, "Initial x-velocity", RoundTo4(XDotInitial));
+    if (planeOrSpace) YDot_Initial = ParameterField(230, 145, "initial y-velocity", RoundTo4(YDotInitial));
+    if (TheODEIs3D()) ZDot_Initial = ParameterField(230, 175, "initial z-velocity", RoundTo4(ZDotInitial));
+  }
+  DotSpacing = ParameterField(30, 205, "Dot Spacing (Use 0 for solid orbit.)", RoundTo4(Dot_Spacing));
+}
+
+}  // namespace
+
+void SetODEParameters() {
+  FreeODEParametersDialogControls();
+  if (XNumberInputDialogWindow == nullptr) return;
+  XNumberInputDialogWindow->Select();
+  XNumberInputDialogWindow->XSetBackColor(MyWhite);
+  XNumberInputDialogWindow->XSetForeColor(MyBlack);
+  XNumberInputDialogWindow->SetTitle(TheCategory == LatticeModelCategory ? Str255("Set Parameters for Lattice Model ...")
+                                                                         : Str255("Set Parameters for ODE' s ..."));
+  XNumberInputDialogWindow->Show();
+  TheSetODEParametersOKButton = new SetODEParametersOKButton();
+  TheSetODEParametersOKButton->Initialize(335, 275, 100, 20);
+  TheSetODEParametersCancelButton = new SetODEParametersCancelButton();
+  TheSetODEParametersCancelButton->Initialize(220, 275, 100, 20);
+  if (TheCategory == LatticeModelCategory)
+    MakeLatticeLayout();
+  else if (TheCategory == CentralForceCategory)
+    MakeCentralForceLayout();
+  else if (TheODEIs1stOrder() || TheODEIs2ndOrder() || TheCategory == WaveCategory)
+    MakeODEAndWaveLayout();
 }

@@ -998,6 +998,5 @@ void ChooseFocalLength() {}
 void ChooseEyeSeparation() {}
 void ChooseClippingParameters() {}
 void SetTimings() {}
-void SetODEParameters() {}
 void SetWardSolitonParameters() {}
 void SetLightSources() {}

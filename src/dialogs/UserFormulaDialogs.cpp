@@ -32,6 +32,14 @@ myStringInput* MakeFormulaField(const Str255& label, std::int16_t left, std::int
   return field;
 }
 
+// OK at the foot of the left column with Cancel above it, both 100 x 20.
+void MakeOKAndCancelAbove() {
+  TheUserODEOKButton = new UserODEOKButton();
+  TheUserODEOKButton->Initialize(15, 280, 100, 20);
+  TheUserODECancelButton = new UserODECancelButton();
+  TheUserODECancelButton->Initialize(15, 180, 100, 20);
+}
+
 }  // namespace
 
 void SetUserSurface() {
@@ -43,7 +51,11 @@ void SetUserCurve() {
 }
 
 void SetUserWaveForm() {
-  // Seam: filled by the dialogs work (the user wave form dialog).
+  OpenTheFormulaWindow("Define User Wave Form");
+  if (XExpressionWindow == nullptr) return;
+  XUser = MakeFormulaField("u(x,t) :=  ", 5, 15, 50, 35, UserXString);
+  MakeOKAndCancelAbove();
+  ExpressionTE = XUser;
 }
 
 void SetUserODE() {
@@ -70,9 +82,20 @@ void SetUserLatticeForceLaws() {
 }
 
 void SetUserMagneticODE() {
-  // Seam: filled by the dialogs work (the user magnetic field dialog).
+  OpenTheFormulaWindow("Define User Magnetic ODE");
+  if (XExpressionWindow == nullptr) return;
+  constexpr std::int16_t kLeft = 30, kPre = 65, kPost = 25;
+  XUser = MakeFormulaField("B_x := ", kLeft, 15, kPre, kPost, UserXString);
+  if (TheODEIs2D() || TheODEIs3D()) YUser = MakeFormulaField("B_y := ", kLeft, 105, kPre, kPost, UserYString);
+  if (TheODEIs3D()) ZUser = MakeFormulaField("B_z := ", kLeft, 195, kPre, kPost, UserZString);
+  MakeUserODEButtons(100, 15, 390, 140, 265);
+  ExpressionTE = XUser;
 }
 
 void SetUserCentralForceLaw() {
-  // Seam: filled by the dialogs work (the user central force dialog).
+  OpenTheFormulaWindow("Define User Central Force");
+  if (XExpressionWindow == nullptr) return;
+  XUser = MakeFormulaField("Force :=  ", 5, 15, 50, 35, UserXString);
+  MakeOKAndCancelAbove();
+  ExpressionTE = XUser;
 }

@@ -1,6 +1,6 @@
-// OK and Cancel of the ODE and lattice parameters dialog, on controls that a
-// fixture creates in the number-input window as the dialog's opener does,
-// typed and clicked through the real GTK+ widgets: range messages, the
+// The ODE and lattice parameters dialog, opened by its menu item, the ODE
+// controls window or directly, typed and clicked through the real GTK+
+// widgets: its layouts by category: range messages, the
 // rounding of the node count and pulse width, partial application of a
 // failing OK, and the copy of changed initial values into the current state.
 #include <gtk/gtk.h>
@@ -13,6 +13,8 @@
 
 #include "dialogs/DialogFields.h"
 #include "dialogs/ODEParametersButtons.h"
+#include "dialogs/SettingsDialogs.h"
+#include "math/MyMenuCmds.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "ode/LatticeModels.h"
@@ -25,11 +27,6 @@
 #include "../shell/PictureKeeper.h"
 
 namespace {
-
-Str255 S(const char* text) {
-  OSErr err = noErr;
-  return MakeStr255(text, err);
-}
 
 void Type(xStringInput* input, const std::string& text) {
   ASSERT_NE(input, nullptr);
@@ -49,74 +46,19 @@ int ControlCount() {
   return n;
 }
 
-myRealInput* RealField(const char* label, std::int16_t top, double value, double min = 0, double max = 0) {
-  auto* f = new myRealInput();
-  f->SetStrings(Str255(), S(label));
-  f->DoSetup(XNumberInputDialogWindow, 15, top, 0, 10, value);
-  if (max > min) f->SetValidRange(min, max);
-  return f;
-}
-
-ChoiceRadioGroup* Group(const char* names, std::int16_t left, std::int16_t selected) {
-  auto* g = new ChoiceRadioGroup();
-  g->Setup(XNumberInputDialogWindow, S(names), left, 30);
-  g->Select(selected);
-  return g;
-}
-
-void MakeButtons() {
-  TheSetODEParametersOKButton = new SetODEParametersOKButton();
-  TheSetODEParametersOKButton->Initialize(335, 275, 100, 20);
-  TheSetODEParametersCancelButton = new SetODEParametersCancelButton();
-  TheSetODEParametersCancelButton->Initialize(220, 275, 100, 20);
-}
-
-void OpenWindow() {
-  FreeODEParametersDialogControls();
-  XNumberInputDialogWindow->Select();
-  XNumberInputDialogWindow->Show();
-}
-
-// The lattice dialog showing the current values.
+// The dialog of the current category as its opener lays it out.
 void OpenLatticeDialog() {
-  OpenWindow();
-  LatticeTitle = new xDisplayString();
-  LatticeTitle->Setup(XNumberInputDialogWindow, "Boundary Conditions      Initial Shape                    Display Style",
-                      15, 10);
-  LatticeBCRadioButtons = Group("Zero BC\nPeriodic BC", 15, LatticeBC);
-  LatticePulseShapeRadioButtons = Group("Sinusoidal\nGaussian\nThermal\nKink\nBreather", 160, PulseShape);
-  LatticeDisplayTypeRadioButtons =
-      Group("Transverse Display\nLongitudinal Display\nCircular Display\nPendulum Display\nBridge Display\nFPU Graph "
-            "Display\nAverage Energy Display",
-            300, LatticeDisplayType);
-  SetLatticeLength = RealField("Lattice Length", 200, LatticeLength, 1.5, 50);
-  SetLatticeDensity = RealField("Density", 220, Density, 0.01, 100);
-  SetVerticalScaleFactor = RealField("Vertical Scale Factor", 240, YScaleFactor, 0, 100);
-  SetFPUGraphScaleFactor = RealField("FPU Graph Scale Factor", 260, FPUGraphScaleFactor, 0.0001, 0.1);
-  SetNumberOfNodes = new myIntegerInput();
-  SetNumberOfNodes->SetStrings(Str255(), "Number of Nodes in Lattice (1..65, 128, 256)");
-  SetNumberOfNodes->DoSetup(XNumberInputDialogWindow, 300, 200, 0, 10, NumberOfNodes);
-  SetNumberOfNodes->SetValidRange(1, 256);
-  SetPulseWidth = RealField("Width of Initial Pulse (1.0, 0.5, 0.25, 0.125, 0.0625)", 180, PulseWidth, 0.0625, 1.0);
-  T_StepSize = RealField("Time step-size.", 160, StepSize, 0.0005, 0.5);
-  MakeButtons();
+  TheCategory = LatticeModelCategory;
+  SetODEParameters();
 }
-
-// The dialog of an ODE category: the initial values of its dimension and order.
-void OpenODEDialog() {
-  OpenWindow();
-  T_Initial = RealField("Initial time", 20, InitialTime);
-  T_Span = RealField("Time span", 40, TimeSpan);
-  T_StepSize = RealField("Step-size", 60, StepSize);
-  X_Initial = RealField("Initial x-value", 80, XInitial);
-  if (TheODEIs2D() || TheODEIs3D()) Y_Initial = RealField("initial y-value", 100, YInitial);
-  if (TheODEIs3D()) Z_Initial = RealField("initial z-value", 120, ZInitial);
-  if (TheODEIs2ndOrder()) XDot_Initial = RealField("Initial x-velocity", 140, XDotInitial);
-  if (TheODEIs2ndOrder() && (TheODEIs2D() || TheODEIs3D()))
-    YDot_Initial = RealField("initial y-velocity", 160, YDotInitial);
-  if (TheODEIs2ndOrder() && TheODEIs3D()) ZDot_Initial = RealField("initial z-velocity", 180, ZDotInitial);
-  DotSpacing = RealField("Dot Spacing (Use 0 for solid orbit.)", 200, Dot_Spacing);
-  MakeButtons();
+void OpenODEDialog() { SetODEParameters(); }
+std::string Description(myRealInput* field) {
+  return gtk_label_get_text(GTK_LABEL(field->PostDisplay->fdsGtkLabel));
+}
+std::string Shown(xStringInput* input) {
+  Str255 s;
+  input->GetContents(s);
+  return std::string(s.View());
 }
 
 class ODEParameters : public MenuChoiceTest {
@@ -361,6 +303,94 @@ TEST_F(ODEParameters, CancelChangesNothingAndFreesEveryControl) {
   EXPECT_NE(TimeSpan, 99);
   EXPECT_EQ(ControlCount(), before);
   EXPECT_TRUE(Messages().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The fields the opener makes for each category, and the span and step
+// descriptions of the demonstration equations.
+TEST_F(ODEParameters, LayoutFollowsTheCategory) {
+  struct Row {
+    int category, ode;
+    bool time, y, z, xdot, ydot, zdot, mass;
+    const char* span;  // nullptr: no span field
+  } rows[] = {
+      {ODE2D1stOrderCategory, HarmonicOscill2D1stOrder, true, true, false, false, false, false, false,
+       "Time span.   (Use TimeSpan = (3 ... 6)*StepSize for demo)"},
+      {ODE2D1stOrderCategory, User2D1stOrderODE, true, true, false, false, false, false, false, "Time span"},
+      {ODE2D2ndOrderCategory, User2D2ndOrderODE, true, true, false, true, true, false, false, "Time span"},
+      {ODE3D2ndOrderCategory, User3D2ndOrderODE, true, true, true, true, true, true, false, "Time span"},
+      {CentralForceCategory, 0, false, true, false, true, true, false, true, nullptr},
+      {WaveCategory, 0, true, false, false, false, false, false, false, "Time span"},
+  };
+  for (const Row& r : rows) {
+    TheCategory = r.category;
+    TheODE = r.ode;
+    SetODEParameters();
+    ASSERT_TRUE(DialogIsOpen()) << r.category;
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XNumberInputDialogWindow->fxWindowRef)),
+                 "Set Parameters for ODE' s ...");
+    EXPECT_EQ(T_Initial != nullptr, r.time) << r.category;
+    EXPECT_NE(X_Initial, nullptr) << r.category;
+    EXPECT_NE(T_StepSize, nullptr) << r.category;
+    EXPECT_NE(DotSpacing, nullptr) << r.category;
+    EXPECT_EQ(Y_Initial != nullptr, r.y) << r.category;
+    EXPECT_EQ(Z_Initial != nullptr, r.z) << r.category;
+    EXPECT_EQ(XDot_Initial != nullptr, r.xdot) << r.category;
+    EXPECT_EQ(YDot_Initial != nullptr, r.ydot) << r.category;
+    EXPECT_EQ(ZDot_Initial != nullptr, r.zdot) << r.category;
+    EXPECT_EQ(ParticleMass != nullptr, r.mass) << r.category;
+    EXPECT_EQ(SetNumberOfNodes, nullptr) << r.category;
+    if (r.span == nullptr) {
+      EXPECT_EQ(T_Span, nullptr);
+    } else {
+      ASSERT_NE(T_Span, nullptr) << r.category;
+      EXPECT_EQ(Description(T_Span), r.span) << r.category << " " << r.ode;
+    }
+    Click(TheSetODEParametersCancelButton);
+    EXPECT_FALSE(DialogIsOpen());
+  }
+
+  // The lattice layout shows the current choices.
+  LatticeBC = 2, PulseShape = 4, LatticeDisplayType = 6, NumberOfNodes = 32;
+  OpenLatticeDialog();
+  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XNumberInputDialogWindow->fxWindowRef)),
+               "Set Parameters for Lattice Model ...");
+  ASSERT_NE(LatticeDisplayTypeRadioButtons, nullptr);
+  EXPECT_EQ(LatticeBCRadioButtons->frgSelected, 2);
+  EXPECT_EQ(LatticePulseShapeRadioButtons->frgSelected, 4);
+  EXPECT_EQ(LatticeDisplayTypeRadioButtons->frgSelected, 6);
+  EXPECT_EQ(Shown(SetNumberOfNodes), "32");
+  EXPECT_EQ(T_Initial, nullptr);
+  Click(TheSetODEParametersOKButton);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_EQ(LatticeBC, 2);
+  EXPECT_EQ(PulseShape, 4);
+  EXPECT_EQ(NumberOfNodes, 32);
+}
+
+// Opened from the ODE controls window with the current values shown: a new
+// start point becomes the current state and the window stays shown.
+TEST_F(ODEParameters, SettingsButtonOfTheControlsWindowOpensTheDialog) {
+  ASSERT_NE(XODEControlsAndValuesWindow, nullptr);
+  TheCategory = ODE2D1stOrderCategory;
+  TheODE = User2D1stOrderODE;
+  XInitial = 1, YInitial = 2, XCurrent = -1, YCurrent = -1;
+  WantsCurrentValues = true;
+  AnObjectExists = true;
+  Click(XODEControlsAndValuesWindow->itsSettingsButton);
+  ASSERT_TRUE(DialogIsOpen());
+  Type(X_Initial, "0.75");
+  Click(TheSetODEParametersOKButton);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_EQ(XInitial, 0.75);
+  EXPECT_EQ(XCurrent, 0.75);
+  EXPECT_EQ(YCurrent, 2);
+  EXPECT_TRUE(gtk_widget_get_visible(XODEControlsAndValuesWindow->fxWindowRef));
 }
 
 }  // namespace

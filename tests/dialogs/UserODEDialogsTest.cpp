@@ -1,8 +1,7 @@
 // The formula dialogs of the ODE categories and of the user lattice model,
 // driven through the real menus and the real GTK+ widgets: typing, Create,
-// OK, Default and Cancel. The one-field dialogs (wave form, central force)
-// and the magnetic field dialog, whose openers come later, are tested on
-// fields a fixture creates as those openers will.
+// OK, Default and Cancel, the wave form, central force and magnetic field
+// dialogs included.
 #include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
@@ -10,9 +9,11 @@
 #include <cmath>
 #include <string>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "dialogs/DialogFields.h"
+#include "dialogs/ODEParametersButtons.h"
 #include "dialogs/UserFormulaDialogs.h"
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
@@ -119,19 +120,11 @@ class UserODEDialogs : public MenuChoiceTest {
     const int h = R(x), v = D(y);
     return s.CountDifferent(Background(), {h - 3, v - 3, h + 4, v + 4});
   }
-  // The one-field dialog a later opener makes: the field and OK and Cancel.
-  static void OpenOneFieldDialog(const Str255& label, const Str255& text) {
-    FreeUserODEDialogControls();
-    XExpressionWindow->Select();
-    XExpressionWindow->Show();
-    XUser = new myStringInput();
-    XUser->SetStrings(label, Str255());
-    XUser->DoSetup(XExpressionWindow, 30, 15, 65, 25, text);
-    TheUserODEOKButton = new UserODEOKButton();
-    TheUserODEOKButton->Initialize(15, 280, 100, 20);
-    TheUserODECancelButton = new UserODECancelButton();
-    TheUserODECancelButton->Initialize(390, 280, 100, 20);
-    ExpressionTE = XUser;
+  // Left and top of a control in the expression window.
+  static std::pair<int, int> Where(GtkWidget* w) {
+    gint x = 0, y = 0;
+    gtk_widget_translate_coordinates(w, gtk_widget_get_toplevel(w), 0, 0, &x, &y);
+    return {x, y};
   }
 
  private:
@@ -200,6 +193,46 @@ TEST_F(UserODEDialogs, PlaneEquationTypedAndCreatedDrawsAClosedOrbit) {
   EXPECT_EQ(GraphicsTitle(), "Orlanvis...Ready!");
   EXPECT_FALSE(AnObjectExists);
   EXPECT_EQ(ExpressionTE, nullptr);
+}
+
+// A new start point typed in "ODE Settings..." moves the orbit drawn next.
+TEST_F(UserODEDialogs, SettingsMoveTheStartOfTheNextOrbit) {
+  ChooseCategory(kCmdODE2D_1stOrder);
+  auto createCircle = [] {
+    Choose(User2D1stOrderODE, "User ODE (2D) 1storder...");
+    ASSERT_TRUE(DialogIsOpen());
+    Type(XUser, "y");
+    Type(YUser, "-x");
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));  // no slow motion
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    RereadPendingOrbitKey();
+    Click(TheUserODECreateButton);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+  };
+  createCircle();
+  const double r0 = std::hypot(XInitial, YInitial);
+  const double d = 0.70710678;
+  EXPECT_GT(InkAt(Pane(), r0 * d, r0 * d), 0);
+
+  Choose(kCmdSettingsODESettings, "ODE Settings...");
+  ASSERT_NE(X_Initial, nullptr);
+  ASSERT_NE(TheSetODEParametersOKButton, nullptr);
+  Type(X_Initial, "0");
+  Type(Y_Initial, "0.3");
+  Click(TheSetODEParametersOKButton);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(X_Initial, nullptr);
+  EXPECT_EQ(XInitial, 0);
+  EXPECT_EQ(YInitial, 0.3);
+  ASSERT_GT(r0 - 0.3, 0.2);
+
+  createCircle();
+  const gui::Snapshot pane = Pane();
+  EXPECT_GT(InkAt(pane, 0.3 * d, 0.3 * d), 0);
+  EXPECT_GT(InkAt(pane, -0.3 * d, -0.3 * d), 0);
+  EXPECT_EQ(InkAt(pane, r0 * d, r0 * d), 0);
+  EXPECT_EQ(InkAt(pane, -r0 * d, -r0 * d), 0);
 }
 
 TEST_F(UserODEDialogs, OKClearsAndDrawsTheAxesOnly) {
@@ -308,19 +341,11 @@ TEST_F(UserODEDialogs, DefaultInstallsTheExampleOfEachCategoryAndReopens) {
 
 TEST_F(UserODEDialogs, MagneticFieldDefaultInstallsTheOscillatorsInTheODELayout) {
   ChooseCategory(kCmdODE3D_2ndOrder);
-  Choose(User3D2ndOrderODE, "User ODE (3D) 2ndorder...");
-  // The magnetic field dialog as its opener lays it out.
-  FreeUserODEDialogControls();
-  XUser = new myStringInput();
-  XUser->SetStrings("B_x := ", Str255());
-  XUser->DoSetup(XExpressionWindow, 30, 15, 65, 25, "0");
-  YUser = new myStringInput();
-  YUser->SetStrings("B_y := ", Str255());
-  YUser->DoSetup(XExpressionWindow, 30, 105, 65, 25, "0");
-  ZUser = new myStringInput();
-  ZUser->SetStrings("B_z := ", Str255());
-  ZUser->DoSetup(XExpressionWindow, 30, 195, 65, 25, "1");
-  MakeUserODEButtons(100, 15, 390, 140, 265);
+  Choose(UserMagneticODE, "User Magnetic Field...");
+  ASSERT_TRUE(DialogIsOpen());
+  EXPECT_EQ(DialogTitle(), "Define User Magnetic ODE");
+  EXPECT_EQ(Label(ZUser), "B_z := ");
+  EXPECT_EQ(Text(ZUser), "cc");
   Click(TheUserODEDefaultButton);
   ASSERT_TRUE(DialogIsOpen());
   EXPECT_EQ(Label(XUser), "Xdotdot:= ");
@@ -330,6 +355,55 @@ TEST_F(UserODEDialogs, MagneticFieldDefaultInstallsTheOscillatorsInTheODELayout)
   EXPECT_EQ(EE, -16);
   EXPECT_EQ(ZDotInitial, 2);
   EXPECT_EQ(FormulaFieldsInWindow(), 3);
+}
+
+// The field components by the dimension of the current equation; OK
+// compiles them, Cancel leaves no object.
+TEST_F(UserODEDialogs, MagneticFieldHasOneFieldPerDimension) {
+  struct Row {
+    std::int32_t category;
+    int fields;
+  } rows[] = {{kCmdODE1D_2ndOrder, 1}, {kCmdODE2D_2ndOrder, 2}, {kCmdODE3D_2ndOrder, 3}};
+  for (const Row& r : rows) {
+    ChooseCategory(r.category);
+    SetUserMagneticODE();
+    ASSERT_TRUE(DialogIsOpen()) << r.fields;
+    EXPECT_EQ(DialogTitle(), "Define User Magnetic ODE");
+    EXPECT_EQ(FormulaFieldsInWindow(), r.fields);
+    EXPECT_EQ(Label(XUser), "B_x := ");
+    EXPECT_EQ(YUser != nullptr, r.fields >= 2);
+    EXPECT_EQ(ZUser != nullptr, r.fields == 3);
+    if (YUser != nullptr) {
+      EXPECT_EQ(Label(YUser), "B_y := ");
+    }
+    EXPECT_EQ(ExpressionTE, XUser);
+    EXPECT_NE(TheUserODECreateButton, nullptr);
+    EXPECT_NE(TheUserODEDefaultButton, nullptr);
+    AnObjectExists = true;
+    Click(TheUserODECancelButton);
+    EXPECT_FALSE(DialogIsOpen());
+    EXPECT_FALSE(AnObjectExists);
+    EXPECT_EQ(XExpressionWindow->fxDecorations, nullptr);
+  }
+
+  // Through the charged particle menu: typed components reach the trees.
+  Choose(UserMagneticODE, "User Magnetic Field...");
+  ASSERT_TRUE(DialogIsOpen());
+  Type(XUser, "0");
+  Type(YUser, "z");
+  Type(ZUser, "2*x");
+  Click(TheUserODEOKButton);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_TRUE(AnObjectExists);
+  EXPECT_EQ(GraphicsTitle(), "User-3D-ODE");
+  EXPR_X = 3, EXPR_Z = 5;
+  EXPECT_EQ(GetExpRealValue(gExpRealUser2), 5);
+  EXPECT_EQ(GetExpRealValue(gExpRealUser3), 6);
+  // Three openings leave one set of controls.
+  for (int i = 0; i < 3; ++i) Choose(UserMagneticODE, "User Magnetic Field...");
+  EXPECT_EQ(FormulaFieldsInWindow(), 3);
+  EXPECT_EQ(Text(ZUser), "2*x");
 }
 
 TEST_F(UserODEDialogs, ThreeOpeningsLeaveOneSetOfControls) {
@@ -397,8 +471,21 @@ TEST_F(UserODEDialogs, UserLatticeDefaultThenCreateRunsAndCancelKeepsTheObject) 
 }
 
 TEST_F(UserODEDialogs, CentralForceOKTitlesAndCancelClearsTheObject) {
-  TheCategory = CentralForceCategory;
-  OpenOneFieldDialog("Force :=  ", "-aa*r^2");
+  ChooseCategory(kCmdODECentralForce);
+  ASSERT_EQ(TheCategory, CentralForceCategory);
+  Choose(UserCentralForce, "User Central Force...");
+  ASSERT_TRUE(DialogIsOpen());
+  EXPECT_EQ(DialogTitle(), "Define User Central Force");
+  EXPECT_EQ(Label(XUser), "Force :=  ");
+  EXPECT_EQ(Text(XUser), "-aa*r^2");
+  EXPECT_EQ(ExpressionTE, XUser);
+  EXPECT_EQ(YUser, nullptr);
+  EXPECT_EQ(TheUserODECreateButton, nullptr);
+  EXPECT_EQ(TheUserODEDefaultButton, nullptr);
+  // Cancel stands above OK in the left column.
+  const auto ok = Where(TheUserODEOKButton->fcdControlRef), cancel = Where(TheUserODECancelButton->fcdControlRef);
+  EXPECT_EQ(ok.first, cancel.first);
+  EXPECT_LT(cancel.second, ok.second);
   Type(XUser, "-1/r^");
   Click(TheUserODEOKButton);
   EXPECT_EQ(Messages().size(), 1u);
@@ -415,7 +502,9 @@ TEST_F(UserODEDialogs, CentralForceOKTitlesAndCancelClearsTheObject) {
   EXPECT_EQ(GetExpRealValue(gExpRealUser1), -0.25);
 
   AnObjectExists = true;
-  OpenOneFieldDialog("Force :=  ", UserXString);
+  Choose(UserCentralForce, "User Central Force...");
+  ASSERT_TRUE(DialogIsOpen());
+  EXPECT_EQ(Text(XUser), "-1/r^2");
   Click(TheUserODECancelButton);
   EXPECT_FALSE(DialogIsOpen());
   EXPECT_FALSE(AnObjectExists);
@@ -441,7 +530,10 @@ TEST_F(UserODEDialogs, WaveFormOKTitlesByEquationAndStartsTheAnimation) {
   };
   for (const Row& r : rows) {
     Choose(r.id, r.label);
-    OpenOneFieldDialog("u(x,t) :=  ", UserXString);
+    ASSERT_TRUE(DialogIsOpen()) << r.label;
+    EXPECT_EQ(DialogTitle(), "Define User Wave Form");
+    EXPECT_EQ(Label(XUser), "u(x,t) :=  ");
+    EXPECT_EQ(ExpressionTE, XUser);
     Type(XUser, r.formula);
     gFrames = 0;
     SetWaveFrameObserverForTesting(&CountFrame);
@@ -454,6 +546,13 @@ TEST_F(UserODEDialogs, WaveFormOKTitlesByEquationAndStartsTheAnimation) {
     EXPECT_EQ(GraphicsTitle(), r.title) << r.label;
     EXPECT_GE(gFrames, 1) << r.label;
   }
+  AnObjectExists = true;
+  Choose(kCmdWavesUserWaveForm, "User Wave Form...");
+  ASSERT_TRUE(DialogIsOpen());
+  Click(TheUserODECancelButton);
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_FALSE(AnObjectExists);
+  EXPECT_EQ(GraphicsTitle(), "Orlanvis...Ready!");
 }
 
 }  // namespace
