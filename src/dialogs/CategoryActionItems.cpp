@@ -1,7 +1,7 @@
 // The Action items of conformal maps, polyhedra, ODEs, central forces,
 // lattice models, waves and fractals.
 //
-// Seams: the passes of conformal maps, polyhedra, ODEs, central forces,
+// Seams: the passes of polyhedra, ODEs, central forces,
 // lattice models and waves are filled by the Action work of these
 // categories; until then they append and set nothing.
 #include "dialogs/ActionCategories.h"
@@ -21,20 +21,17 @@
 
 void AppendODESpecialActions() {}
 void AppendLatticeModelSpecialActions() {}
-void AppendConformalMapSpecialActions() {}
 void AppendPolyhedraSpecialActions() {}
 void AppendWaveSpecialActions() {}
 
 void AppendODEChoices() {}
 void AppendCentralForceChoices() {}
 void AppendLatticeModelChoices() {}
-void AppendConformalMapGridChoices() {}
 void AppendWaveChoices() {}
 
 void EnableDisableAndCheckODEItems() {}
 void EnableDisableAndCheckCentralForceItems() {}
 void EnableDisableAndCheckLatticeModelItems() {}
-void EnableDisableAndCheckConformalMapItems() {}
 void EnableDisableAndCheckPolyhedralItems() {}
 void EnableDisableAndCheckWaveItems() {}
 
@@ -186,4 +183,73 @@ void EnableDisableAndCheckFractalItems() {
   if (TheFractal == kCmdFractalsHenonMap || TheFractal == kCmdFractalsUserDefinedXYIteration ||
       TheFractal == kCmdFractalsWellingIteration)
     XCheckMenuItem(kCmdActionUseHitCountColoration, UseHitCountColor);
+}
+
+// ---- Conformal Maps ---------------------------------------------------------------
+
+namespace {
+bool AnEllipticMap() {
+  return TheConformalMap == JacobiSnMap || TheConformalMap == EllipticFcnMap;
+}
+}  // namespace
+
+void AppendConformalMapSpecialActions() {
+  using namespace ActionMenuUpdate;
+  Append(kCmdActionShowImageOnComplexPlane, "Show Image On Complex Plane");
+  Append(kCmdActionShowImageOnRiemannSphere, "Show Image On Riemann Sphere");
+  AppendLine();
+  Append(kCmdActionChooseLineByMouse, "Choose Line By Mouse");
+  Append(kCmdActionChooseIntervalByMouse, "Choose Interval By Mouse");
+  Append(kCmdActionChooseCircleByMouse, "Choose Circle By Mouse");
+  Append(kCmdActionEraseAboveExtras, "Erase Above Extras");
+  if (!WantsImageOnRiemannSphere)
+    Append(kCmdActionShowDerivativeAtMousePoint, "Show Derivative At Mouse Point");
+  else
+    AppendLine();
+  AppendLine();
+}
+
+void AppendConformalMapGridChoices() {
+  using namespace ActionMenuUpdate;
+  if (!AnEllipticMap()) {
+    Append(kCmdActionCartesianGrid, "Cartesian Grid");
+    Append(kCmdActionPolarGrid, "Polar Grid");
+    Append(kCmdActionPolarConformalGrid, "Polar Conformal Grid");
+    AppendLine();
+    Append(kCmdActionCartesianMorphing, "Cartesian Morphing");
+    Append(kCmdActionPolarMorphing, "Polar Morphing");
+    AppendLine();
+  } else {
+    Append(kCmdActionShowEllipticFunctionValues, "Show Elliptic Function Values");
+    Append(kCmdActionShowInverseFunction, "Show Inverse Function");
+    AppendLine();
+  }
+  Append(kCmdActionColorCodeGridlines, "Color Code Gridlines");
+  WantsPreImageOnly = false;
+  Append(kCmdActionOnlyShowPreimage, "Only Show Preimage");
+  AppendLine();
+  Append(kCmdActionExplainStereographicProjection, "Explain Stereographic Projection");
+}
+
+void EnableDisableAndCheckConformalMapItems() {
+  XCheckMenuItem(kCmdActionShowImageOnComplexPlane, !WantsImageOnRiemannSphere);
+  XCheckMenuItem(kCmdActionShowImageOnRiemannSphere, WantsImageOnRiemannSphere);
+  if (AnEllipticMap()) {
+    XCheckMenuItem(kCmdActionShowEllipticFunctionValues, !WantsInverseEllipticFunctions);
+    XCheckMenuItem(kCmdActionShowInverseFunction, WantsInverseEllipticFunctions);
+    if (WantsInverseEllipticFunctions)
+      for (int32_t id : {kCmdActionShowImageOnRiemannSphere, kCmdActionChooseLineByMouse,
+                         kCmdActionChooseIntervalByMouse, kCmdActionChooseCircleByMouse, kCmdActionEraseAboveExtras,
+                         kCmdActionShowDerivativeAtMousePoint})
+        XDisableMenuItem(id);
+    if (WantsImageOnRiemannSphere) XDisableMenuItem(kCmdActionShowInverseFunction);
+  } else {
+    XCheckMenuItem(kCmdActionCartesianGrid, PreImageGridType == 10);
+    XCheckMenuItem(kCmdActionPolarGrid, PreImageGridType == 20);
+    XCheckMenuItem(kCmdActionPolarConformalGrid, PreImageGridType == 30);
+    XCheckMenuItem(kCmdActionCartesianMorphing, InterpolationType == 1);
+    XCheckMenuItem(kCmdActionPolarMorphing, InterpolationType == 2);
+  }
+  XCheckMenuItem(kCmdActionColorCodeGridlines, ColorCodeGridLines);
+  XCheckMenuItem(kCmdActionExplainStereographicProjection, WantsStereographicProjection);
 }
