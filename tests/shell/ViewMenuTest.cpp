@@ -38,7 +38,7 @@ class ViewMenu : public ::testing::Test {
     ScreenWidth = 1200;
     ScreenHeight = 700;
     CurrentScaleFactor = 1.0;
-    TheCategory = TheOriginalCategory = 58;  // nothing to draw for these tests
+    TheCategory = TheOriginalCategory = 59;  // no category: nothing to draw for these tests
     TheSurfaceKind = 0;
     AnObjectExists = false;
     WantsAnaglyphStereo = WantsAnaglyphIntoRoom = WantsCrossEyedStereo = WantsParallelViewStereo = false;
