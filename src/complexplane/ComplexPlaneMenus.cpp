@@ -724,6 +724,38 @@ void WellingDefaults() {
   TheBackground = BlackBackground;
 }
 
+}  // namespace
+
+// The parameter texts and morph ends of the user x-y iteration, evaluated.
+void SetUserXYIterationParameterTexts() {
+  AA_String = "1.3283";
+  BB_String = "0";
+  CC_String = "0.0";
+  DD_String = "1.0";
+  EE_String = "2000";
+  FF_String = "16";
+  II_String = "0";
+  HH_String = "1";
+  AA0_String = AA_String;
+  AA1_String = AA_String;
+  BB0_String = "0";
+  BB1_String = "-3";
+  CC0_String = "0.0";
+  CC1_String = "0.0";
+  DD0_String = "1.0";
+  DD1_String = "1.0";
+  EE0_String = "500";
+  EE1_String = "500";
+  FF0_String = "16";
+  FF1_String = "16";
+  HH0_String = "1";
+  HH1_String = "1";
+  AdjustParametersToExpressions();
+  AdjustMorphingParametersToTheirExpressions();
+}
+
+namespace {
+
 // Reselecting the current user iteration only opens its dialog again.
 void UserXYIterationDefaults() {
   if (TheFractal != kCmdFractalsUserDefinedXYIteration) {
@@ -738,30 +770,7 @@ void UserXYIterationDefaults() {
     VisibleAxes = true;
     TResolution = 150;
     FractalPlaneRanges();
-    AA_String = "1.3283";
-    BB_String = "0";
-    CC_String = "0.0";
-    DD_String = "1.0";
-    EE_String = "2000";
-    FF_String = "16";
-    II_String = "0";
-    HH_String = "1";
-    AA0_String = AA_String;
-    AA1_String = AA_String;
-    BB0_String = "0";
-    BB1_String = "-3";
-    CC0_String = "0.0";
-    CC1_String = "0.0";
-    DD0_String = "1.0";
-    DD1_String = "1.0";
-    EE0_String = "500";
-    EE1_String = "500";
-    FF0_String = "16";
-    FF1_String = "16";
-    HH0_String = "1";
-    HH1_String = "1";
-    AdjustParametersToExpressions();
-    AdjustMorphingParametersToTheirExpressions();
+    SetUserXYIterationParameterTexts();
     TheBackground = BlackBackground;
   }
   SetUserIterationMap();

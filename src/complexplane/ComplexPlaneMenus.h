@@ -26,6 +26,8 @@ void DoPrecomposeMenu2(int32_t theItemCmdID);
 void DoPostcomposeMenu2(int32_t theItemCmdID);
 void SetConformalMapDefaults(int32_t theItemCmdID, const Str255& theItemName);
 void SetFractalDefaults(int32_t theItemCmdID, const Str255& theItemName);
+// The parameter texts and morph ends of the user x-y iteration, evaluated.
+void SetUserXYIterationParameterTexts();
 // The current ranges UMin .. VMax from the stored ranges of PreImageGridType
 // (morph ends set to them unless WithRange), and back into the store; both
 // only in the conformal-map category.

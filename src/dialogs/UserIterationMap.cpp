@@ -1,6 +1,7 @@
 // The user iteration map dialog.
 #include "dialogs/UserIterationMap.h"
 
+#include "complexplane/ComplexPlaneMenus.h"
 #include "formula/ExpBindings.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
@@ -210,30 +211,7 @@ void UserIterationMapDefaultButton::HandleClick() {
     CreateRealExpTreeFromString(gExpRealUser1, UserXString.View(), ErrPosition, ErrMessage);
     UserYString = "x*sin(aa) + (y - exp(bb)*x*abs(x))*cos(aa)";
     CreateRealExpTreeFromString(gExpRealUser2, UserYString.View(), ErrPosition, ErrMessage);
-    AA_String = "1.3283";
-    BB_String = "0";
-    CC_String = "0.0";
-    DD_String = "1.0";
-    EE_String = "2000";
-    FF_String = "16";
-    II_String = "0";
-    HH_String = "1";
-    AA0_String = AA_String;
-    AA1_String = AA_String;
-    BB0_String = "0";
-    BB1_String = "-3";
-    CC0_String = "0.0";
-    CC1_String = "0.0";
-    DD0_String = "1.0";
-    DD1_String = "1.0";
-    EE0_String = "500";
-    EE1_String = "500";
-    FF0_String = "16";
-    FF1_String = "16";
-    HH0_String = "1";
-    HH1_String = "1";
-    AdjustParametersToExpressions();
-    AdjustMorphingParametersToTheirExpressions();
+    SetUserXYIterationParameterTexts();
     TResolution = 150;
     UResolution = 7;
     VResolution = 20;

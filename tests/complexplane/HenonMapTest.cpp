@@ -297,9 +297,9 @@ TEST_F(HenonHits, PointsInOnePixelMakeOneEntryAndTheListIsOrdered) {
   std::int32_t total = 0;
   for (std::int32_t i = 1; i <= n; ++i) {
     total += list(i, 3);
-    if (i > 1) EXPECT_GT(HitKey(list(i - 1, 1), list(i - 1, 2)), HitKey(list(i, 1), list(i, 2)));
-    if (list(i, 1) == R(0) && list(i, 2) == D(0)) EXPECT_EQ(list(i, 3), 2);
-    if (list(i, 1) == R(1) && list(i, 2) == D(0)) EXPECT_EQ(list(i, 3), 2);
+    if (i > 1) { EXPECT_GT(HitKey(list(i - 1, 1), list(i - 1, 2)), HitKey(list(i, 1), list(i, 2))); }
+    if (list(i, 1) == R(0) && list(i, 2) == D(0)) { EXPECT_EQ(list(i, 3), 2); }
+    if (list(i, 1) == R(1) && list(i, 2) == D(0)) { EXPECT_EQ(list(i, 3), 2); }
   }
   EXPECT_EQ(total, 6);
   // Two more iterates: all three points sit on the fixed point (1, 0).

@@ -214,7 +214,7 @@ TEST_F(NumberSettingsDialogsTest, PlaneCurveBoxRescalesTheScale) {
     TheSet_T_U_V_RangesOKButton->HandleClick();
     EXPECT_EQ(Graphic_Scale, c.expected) << c.scale << " x" << c.factor;
     EXPECT_GT(Graphic_Scale, 0);
-    if (c.expected != c.scale) EXPECT_DOUBLE_EQ(MinStep, 1.0 / c.expected);
+    if (c.expected != c.scale) { EXPECT_DOUBLE_EQ(MinStep, 1.0 / c.expected); }
   }
 }
 

@@ -83,7 +83,7 @@ std::string ReadFile(const fs::path& p) {
 class ObjWriters : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (SurfaceNormalField == nullptr) ASSERT_TRUE(AllocateSharedArrays());
+    if (SurfaceNormalField == nullptr) { ASSERT_TRUE(AllocateSharedArrays()); }
     ASSERT_TRUE(SetMemoryForSurfaceArrays());
   }
   static void MakeGrid(int U, int V, int tiles) {

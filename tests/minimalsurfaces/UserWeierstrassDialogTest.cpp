@@ -115,7 +115,7 @@ TEST_F(UserWeierstrassDialog, OpensWithItsFieldsExamplesAndHiddenDefaultAndDraws
     EXPECT_EQ(label.rfind(kinds[i - 1], 0), 0u) << label;
     EXPECT_EQ(label.find('\\'), std::string::npos);
     EXPECT_EQ(button->fdLeft, 15);
-    if (i > 1) EXPECT_GT(button->fdTop, WhichWeierUserDefined->frgButtons[i - 1]->fdTop);
+    if (i > 1) { EXPECT_GT(button->fdTop, WhichWeierUserDefined->frgButtons[i - 1]->fdTop); }
     EXPECT_TRUE(Visible(button));
     EXPECT_TRUE(button->fdWantsClick);
   }

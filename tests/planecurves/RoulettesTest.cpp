@@ -55,7 +55,7 @@ TEST_F(Roulette, EvenResolutionsRollOneSampleLessAndTooFewSamplesRollNothing) {
     const bool ok = InitializeRoulette();
     EXPECT_EQ(ok, c.rolled != 0) << c.tRes;
     EXPECT_EQ(ok, MyRoulette != nullptr) << c.tRes;
-    if (ok) EXPECT_EQ(TResolutionRoul, c.rolled) << c.tRes;
+    if (ok) { EXPECT_EQ(TResolutionRoul, c.rolled) << c.tRes; }
     EXPECT_EQ(TResolution, c.tRes) << "never written back";
     DisposeRoulette();
   }

@@ -396,7 +396,7 @@ TEST_F(Fronts, TheRollingRadiusIsRoundedSoThatTheCycloidCloses) {
     FindArcLength();
     RollRadius = std::fabs(HH);
     EXPECT_EQ(RoundRollRadius(), c.draws);
-    if (c.draws) EXPECT_NEAR(ArcLength / (2 * PI * RollRadius), c.q, 1e-9);
+    if (c.draws) { EXPECT_NEAR(ArcLength / (2 * PI * RollRadius), c.q, 1e-9); }
   }
 }
 

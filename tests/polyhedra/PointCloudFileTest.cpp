@@ -164,7 +164,7 @@ TEST_F(PointCloudFile, ReaderTableOfSmallAndBrokenFiles) {
       EXPECT_EQ(gTold[0].rfind(c.message, 0), 0u) << gTold[0];
     }
     EXPECT_EQ((*ThePointCloudNormals)[1] == (vector{0, 0, 1}), c.normalsRead);
-    if (c.points >= 1) EXPECT_EQ((*ThePointCloud)[1], (vector{0.5, 1, -1}));
+    if (c.points >= 1) { EXPECT_EQ((*ThePointCloud)[1], (vector{0.5, 1, -1})); }
   }
   EXPECT_EQ(GraphicsWindowTitle.ToStdString(), std::string(255, 'x'));
   EXPECT_EQ(Graphic_Scale, 50);

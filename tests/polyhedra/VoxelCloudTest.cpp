@@ -132,7 +132,7 @@ TEST_F(VoxelTables, BisectionFindsTheFirstVoxelWhoseCumulativeMassExceeds) {
       const double m = u(rng) * total;
       const auto first = std::upper_bound(MassRange.begin() + 1, MassRange.end(), m) - MassRange.begin();
       ASSERT_EQ(VoxelOfMass(m, n), first) << m;
-      if (n >= 3) ASSERT_NE(VoxelOfMass(m, n) % 3, 0);  // empty voxels never chosen
+      if (n >= 3) { ASSERT_NE(VoxelOfMass(m, n) % 3, 0); }  // empty voxels never chosen
     }
   }
   // No mass at all: the last voxel.

@@ -151,7 +151,7 @@ TEST_F(PlanarTicks, Scale64GivesQuarterTicksLargeOnesAtIntegersAndThreeDigits) {
   EXPECT_THAT(XTickLengths(400 - 128), ElementsAre(4, 8));
   // Ticks rise from the axis row; the digits stand below it, 8 pixels left.
   for (const Tick& t : Ticks())
-    if (t.h0 == t.h1) EXPECT_EQ(t.v0, 300);
+    if (t.h0 == t.h1) { EXPECT_EQ(t.v0, 300); }
   EXPECT_THAT(Lines("MoveTo 456"), ::testing::Contains("MoveTo 456 316"));
   EXPECT_THAT(Lines("TextFont"), ::testing::Each(std::string("TextFont Arial")));
   EXPECT_THAT(Lines("TextSize"), ::testing::Each(std::string("TextSize 12")));
@@ -196,7 +196,7 @@ TEST_F(PlanarTicks, OffsetByHalfThePenExceptInConformalMapsRedInOneDimensionalOD
   DrawTicks();
   EXPECT_THAT(XTickLengths(400 + 16 - 1), ElementsAre(4));
   for (const Tick& t : Ticks())
-    if (t.h0 == t.h1) EXPECT_EQ(t.v0, 299);
+    if (t.h0 == t.h1) { EXPECT_EQ(t.v0, 299); }
   port_.ClearLog();
   TheCategory = ConformalMapCategory;
   DrawTicks();

@@ -183,7 +183,7 @@ TEST_F(SpaceCurveObjectsPictures, ImplicitPairsAreTracedAndDrawn) {
     ASSERT_NE(TheCurve3D, nullptr);
     ASSERT_GT(NumVert3D, 20);
     EXPECT_EQ(CurrentDisplayedFrame, -2);
-    if (c.id == TwoCylinders) EXPECT_DOUBLE_EQ(CC, 0.5);  // the second axis's height, written back
+    if (c.id == TwoCylinders) { EXPECT_DOUBLE_EQ(CC, 0.5); }  // the second axis's height, written back
     const gui::Snapshot pane = Pane();
     EXPECT_GT(Ink(pane), 500);
     EXPECT_EQ(Differing(pane, UpdateBuffer()), 0);

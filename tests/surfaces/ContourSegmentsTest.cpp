@@ -199,7 +199,7 @@ TEST_F(SymmetryLines, TwelveStraightLinesInEqualPiecesBehindTheSelfIntersections
       ASSERT_GT(length, 1e-9) << "line " << line + 1;
       for (int k = first; k < first + c.pieces; ++k) {
         EXPECT_NEAR(Dist(Seg(k).InitialPoint, Seg(k).FinalPoint), length / c.pieces, 1e-9 * length);
-        if (k > first) EXPECT_EQ(Seg(k).InitialPoint, Seg(k - 1).FinalPoint);
+        if (k > first) { EXPECT_EQ(Seg(k).InitialPoint, Seg(k - 1).FinalPoint); }
         // Each piece lies on the line from a to b.
         EXPECT_NEAR(Dist(a, Seg(k).FinalPoint) + Dist(Seg(k).FinalPoint, b), length, 1e-9 * length);
       }

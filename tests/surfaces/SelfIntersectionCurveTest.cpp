@@ -35,7 +35,7 @@ TEST_F(SelfIntersection, UmbrellaDoubleCurveRunsDownItsAxis) {
       EXPECT_NEAR(p.X, 0.0, 1e-6) << k;
       EXPECT_NEAR(p.Y, 0.0, 1e-6) << k;
     }
-    if (k > 1) EXPECT_EQ(Seg(k).InitialPoint, Seg(k - 1).FinalPoint) << k;
+    if (k > 1) { EXPECT_EQ(Seg(k).InitialPoint, Seg(k - 1).FinalPoint) << k; }
     EXPECT_GT(std::fabs(Seg(k).FinalPoint.Z - Seg(k).InitialPoint.Z), 1e-4) << "each step moves";
   }
 }
