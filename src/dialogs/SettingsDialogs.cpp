@@ -998,5 +998,4 @@ void ChooseFocalLength() {}
 void ChooseEyeSeparation() {}
 void ChooseClippingParameters() {}
 void SetTimings() {}
-void SetWardSolitonParameters() {}
 void SetLightSources() {}

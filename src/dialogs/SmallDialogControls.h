@@ -10,8 +10,12 @@
 // the dialog closed; OK then draws the axes alone when only the axes are
 // shown, Create draws them or redraws the object. Cancel stores nothing.
 //
-// Set Poly stores the Ward dialog's fields, moves the choice to the next
-// polynomial (a3 wraps to a0) and opens the dialog again.
+// The Ward soliton dialog ("Ward Soliton Settings...", SetWardSolitonParameters
+// in SettingsDialogs.h) edits the energy scale factor, the soliton number or
+// the poles by the soliton's type, and the six coefficients of one of its
+// polynomials A0 .. A3, chosen by the radio buttons a0 .. a3. Set Poly stores
+// the fields, moves the choice to the next polynomial (a3 wraps to a0) and
+// opens the dialog again.
 #pragma once
 
 #include <cstdint>
@@ -45,15 +49,46 @@ inline ViewpointCreateButton* TheViewpointCreateButton = nullptr;
 // True when a field was no valid number (the dialog stays open).
 bool ViewPointButtonsHandleClick();
 
+class WardSolitonParametersOKButton : public OKButton {
+ public:
+  void HandleClick() override;
+};
+class WardSolitonParametersCreateButton : public CreateButton {
+ public:
+  void HandleClick() override;
+};
+class WardSolitonParametersCancelButton : public CancelButton {
+ public:
+  void HandleClick() override;
+};
 class WardSolitonParametersSetPolyButton : public xButton {
  public:
   void HandleClick() override;
 };
 
+// The controls of the open Ward soliton dialog (in the number-input window);
+// nil while it is closed or when the soliton's type does not show them.
+inline myRealInput* EnergyScalingFactor = nullptr;
+inline myIntegerInput* SetSolitonNumber = nullptr;
+inline myRealInput *SetPoleLocation1Real = nullptr, *SetPoleLocation1Imag = nullptr;
+inline myRealInput *SetPoleLocation2Real = nullptr, *SetPoleLocation2Imag = nullptr;
+inline myRealInput *WSPolyCoeff0Re = nullptr, *WSPolyCoeff0Im = nullptr, *WSPolyCoeff1Re = nullptr,
+                   *WSPolyCoeff1Im = nullptr, *WSPolyCoeff2Re = nullptr, *WSPolyCoeff2Im = nullptr,
+                   *WSPolyCoeff3Re = nullptr, *WSPolyCoeff3Im = nullptr, *WSPolyCoeff4Re = nullptr,
+                   *WSPolyCoeff4Im = nullptr, *WSPolyCoeff5Re = nullptr, *WSPolyCoeff5Im = nullptr;
+inline xDisplayString* ExplainSetPolyButton = nullptr;
+inline WardSolitonParametersOKButton* TheWardSolitonParametersOKButton = nullptr;
+inline WardSolitonParametersCreateButton* TheWardSolitonParametersCreateButton = nullptr;
+inline WardSolitonParametersCancelButton* TheWardSolitonParametersCancelButton = nullptr;
+inline WardSolitonParametersSetPolyButton* TheWardSolitonParametersSetPolyButton = nullptr;
+
 // The polynomial of MyWardSoliton that the Ward dialog edits (A0 .. A3 by
 // the selected button 1 .. 4 of WhichPolynomialRadioButtons).
 inline ComplexPoly* TheSelectedWSPoly = nullptr;
 void GetSelectedWSPoly();
-// Seam: the Ward soliton dialog's reading of its fields; until that dialog is
-// built it reads nothing and reports no bad field (false).
+// Reads the Ward dialog's fields in order into MyWardSoliton and
+// EnergyScaleFactor (the soliton number clamped to 1..4, the coefficients
+// into the polynomial selected now). True at the first field that is no
+// valid number: the dialog stays open, the values before it stay stored.
+// Otherwise the surface caches are cleared and the dialog closed.
 bool WardSolitonParametersButtonsHandleClick();

@@ -1,6 +1,6 @@
 // The look-at-origin buttons on fields a fixture lays out as the dialog's
-// opener does, and the Ward soliton dialog's "Set Poly" cycling the
-// polynomial choice, under the virtual X server.
+// opener does, under the virtual X server. (The Ward soliton dialog's buttons
+// are tested through its opener in WardSolitonDialogTest.cpp.)
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
@@ -110,26 +110,6 @@ TEST_F(SmallDialogControls, ViewpointCreateRedrawsTheObject) {
   Click(TheViewpointCreateButton);
   EXPECT_TRUE(ViewpointDialogIsClosed());
   EXPECT_GT(Ink(BufferPane()), 1000);
-}
-
-TEST_F(SmallDialogControls, SetPolyMovesToTheNextPolynomialAndWraps) {
-  OpenNumberInputDialog("Ward");
-  xRadioGroup* saved = WhichPolynomialRadioButtons;
-  auto* group = new xRadioGroup();
-  group->Setup(XNumberInputDialogWindow, "a0\na1\na2\na3", 20, 20);
-  WhichPolynomialRadioButtons = group;
-  auto* button = new WardSolitonParametersSetPolyButton();
-  button->Setup(XNumberInputDialogWindow, "Set Poly", 200, 20, 80, 20);
-  for (auto [from, to] : {std::pair{1, 2}, std::pair{3, 4}, std::pair{4, 1}}) {
-    group->Select(static_cast<std::int16_t>(from));
-    button->HandleClick();
-    EXPECT_EQ(group->SelectedButton(), to) << from;
-  }
-  button->Free();
-  for (int i = 1; i <= group->frgButtonCount; ++i) group->frgButtons[i]->Free();
-  delete group;
-  WhichPolynomialRadioButtons = saved;
-  CloseNumberInputDialog();
 }
 
 }  // namespace
