@@ -18,12 +18,17 @@
 #include "minimalsurfaces/WeierstrassGridDisplay.h"
 #include "planecurves/DandelinSpheres.h"
 #include "polyhedra/AnaglyphViewing.h"
+#include "polyhedra/PointClouds.h"
+#include "polyhedra/VoxelClouds.h"
+#include "render/Axes.h"
 #include "render/Camera.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
+#include "render/RayTracer.h"
 #include "render/SurfaceDrawingDriver.h"
 #include "render/SurfaceGrid.h"
+#include "render/VoxelRendering.h"
 #include "shell/CategoryPredicates.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/MenuLayer.h"
@@ -147,6 +152,13 @@ void SwitchOutOfAnaglyphViewingA() {
 
 // The count of periods the saddle tower (914) and the twisted Scherk surface
 // (915) cycle through. EE rounding to 0 counts one period.
+// The four ways of showing a density volume exclude each other.
+void SetDensityRendering(bool& chosen) {
+  WantsVolumetricRendering = WantsPointCloudRenderedDensitySurface = WantsRayTraceRenderedDensitySurface =
+      WantsVoxelRayTrace = false;
+  chosen = true;
+}
+
 int32_t PeriodCount() {
   const int32_t e = MyRound(EE);
   const int32_t perTile = TheSurface == 914 ? 4 : 2;
@@ -242,7 +254,50 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
   }
   // 9. Implicit surfaces.
   if (IsImplicit()) {
-    if (TheSurfaceType != VoxelsType) {
+    if (TheSurfaceType == VoxelsType) {
+      if (cmd == kCmdActionShowConstantDensitySurfaceAsPointCloud) {
+        Invalidate();
+        SetDensityRendering(WantsPointCloudRenderedDensitySurface);
+        TheImplicitSurfaceType = 5;
+        if (!WantsAnaglyphStereo) SwitchToAnaglyphStereoViewing();
+        ShowConstantDensitySurfaceAsPointCloud();
+      }
+      if (cmd == kCmdActionShowCoordinateSlices) {
+        TheBackground = 1;
+        SetTheColours();
+        SetDensityRendering(WantsVolumetricRendering);
+        ShowAllCoordinateSlices();
+        RenderTheVoxelPointCloud();
+        if (VisibleAxes) DrawAxes();
+        CopyUpdateBitsToScreen();
+        FlushGraphicsWindowBuffer();
+      }
+      if (cmd == kCmdActionShowConstantDensitySurfaceByRaytracing) {
+        Invalidate();
+        SetDensityRendering(WantsRayTraceRenderedDensitySurface);
+        TheImplicitSurfaceType = 5;
+        ImplicitSurfaceRenderStyle = 1;
+        RaytraceResolution = 0.01;
+        WantsAnaglyphStereo = false;
+        WantsColorView = true;
+        TheBackground = 1;
+        SetTheColours();
+        ShowConstantDensitySurfaceAsRayTrace();
+        IterateOverPixels();
+      }
+      if (cmd == kCmdActionShowVoxelRaytrace) {
+        SetDensityRendering(WantsVoxelRayTrace);
+        WantsColorView = true;
+        TheBackground = 0;
+        SetTheColours();
+        IterateOverPixelsForVoxels();
+        if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
+      }
+    } else {
+      if (cmd == kCmdActionFlowToMinimumSet) {
+        WantsSurfaceToFlow = true;
+        CreateAndRenderImplicitSurfacePointCloud();
+      }
       if (cmd == kCmdActionUseRaytraceRendering && ImplicitSurfaceRenderStyle != 1) {
         ImplicitSurfaceRenderStyle = 1;
         if (WantsAnaglyphIntoRoom) {

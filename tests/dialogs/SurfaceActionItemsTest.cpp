@@ -12,6 +12,13 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "math/Vectors.h"
+#include "polyhedra/PointClouds.h"
+#include "polyhedra/VoxelClouds.h"
+#include "render/ObjectDispatcher.h"
+#include "shell/ScreenBuffers.h"
+#include "surfaces/ImplicitEquation.h"
+#include "toolbox/Polling.h"
 #include "shell/MenuLayer.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
@@ -297,6 +304,217 @@ TEST_F(SurfaceCommands, SlowMotionSetsTheDelayWithoutDrawing) {
   EXPECT_EQ(DrawingMicrosecondDelay, 140000);
   DoSurfaceActionMenuItems(kCmdActionSlowMotionDrawing);
   EXPECT_TRUE(Messages().empty());  // nothing was drawn
+}
+
+// ---------------------------------------------------------------------------
+// Density volumes, the flow and the coloration submenu through the Action menu
+// ---------------------------------------------------------------------------
+
+std::uint64_t gSliceNow = 0;
+std::uint64_t SliceClock() { return gSliceNow += 20000; }
+int gSlicePieces = 0;
+void CountSlicePiece(VoxelPiece, std::int32_t) { ++gSlicePieces; }
+
+class DensityAndFlowItems : public SurfaceActionItems {
+ protected:
+  void TearDown() override {
+    SetMicrosecondClockForTesting(nullptr);
+    SetVoxelPieceObserverForTesting(nullptr);
+    SurfaceActionItems::TearDown();
+  }
+  static bool Reddish(gui::Colour c) { return (c >> 16) > 120 && ((c >> 8) & 0xFF) < 80; }
+  static bool Greenish(gui::Colour c) { return ((c >> 8) & 0xFF) > 120 && (c >> 16) < 80; }
+  static void ExpectOnlyDensityFlag(const bool& flag) {
+    const bool* flags[] = {&WantsVolumetricRendering, &WantsPointCloudRenderedDensitySurface,
+                           &WantsRayTraceRenderedDensitySurface, &WantsVoxelRayTrace};
+    for (const bool* f : flags) EXPECT_EQ(*f, f == &flag);
+  }
+  // A small hydrogen orbital, so the commands stay quick.
+  void ChooseSmallOrbital() {
+    Choose(1402, "Hydrogen n = 1, l = 0, m = 0");
+    ASSERT_EQ(TheSurfaceType, VoxelsType);
+    GG = 1500;
+    Rebuild();
+  }
+};
+
+TEST_F(DensityAndFlowItems, ConstantDensityPointCloudLiesOnTheLevelAndIsDrawnInBothEyes) {
+  ChooseSmallOrbital();
+  WantsAnaglyphStereo = false;
+  WantsVoxelRayTrace = true;
+  Choose(kCmdActionShowConstantDensitySurfaceAsPointCloud, "Show Constant Density Surface as Point Cloud");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ExpectOnlyDensityFlag(WantsPointCloudRenderedDensitySurface);
+  EXPECT_EQ(TheImplicitSurfaceType, 5);
+  EXPECT_TRUE(WantsAnaglyphStereo);
+  ASSERT_GT(CurrentNumberOfPointsInCloud, 100);
+  EXPECT_EQ(NumberOfSampledLines, 1500);
+  // The points lie where the density equals the level: on a sphere about the nucleus.
+  for (std::int32_t k = 1; k <= CurrentNumberOfPointsInCloud; k += 7) {
+    const vector& p = (*ThePointCloud)[k];
+    ASSERT_NEAR(ImplicitEquation(p.X, p.Y, p.Z), 0.0, 1e-4 * std::max(1.0, std::fabs(FF))) << k;
+  }
+  const double r1 = std::sqrt(NormSquare((*ThePointCloud)[1]));
+  const double r2 = std::sqrt(NormSquare((*ThePointCloud)[CurrentNumberOfPointsInCloud]));
+  EXPECT_NEAR(r1, r2, 1e-3 * r1);
+
+  const gui::Snapshot pane = PaneBelowMenuStrip();
+  const gui::Colour background = pane.At(2, 2);
+  long red = 0, green = 0;
+  for (int y = 0; y < pane.Height(); ++y)
+    for (int x = 0; x < pane.Width(); ++x) {
+      red += Reddish(pane.At(x, y));
+      green += Greenish(pane.At(x, y));
+    }
+  EXPECT_GT(red, 50);
+  EXPECT_GT(green, 50);
+  EXPECT_LT(pane.CountDifferent(background, {0, 0, pane.Width(), pane.Height()}),
+            long(pane.Width()) * pane.Height() / 2);
+}
+
+TEST_F(DensityAndFlowItems, CoordinateSlicesRunTheSeriesAndEndWithTheWholeCloud) {
+  ChooseSmallOrbital();
+  VoxelPointCloudIsCreated = false;
+  DrawSelectedObject();
+  gui::PumpEvents();
+  const gui::Snapshot whole = PaneBelowMenuStrip();
+  ASSERT_TRUE(Present(kCmdActionShowCoordinateSlices));
+  ClearGraphicsScreen();
+  gui::PumpEvents();
+  SetMicrosecondClockForTesting(&SliceClock);
+  SetVoxelPieceObserverForTesting(&CountSlicePiece);
+  gSlicePieces = 0;
+  Choose(kCmdActionShowCoordinateSlices, "Show Coordinate Slices");
+  EXPECT_EQ(gSlicePieces, 140);
+  ExpectOnlyDensityFlag(WantsVolumetricRendering);
+  EXPECT_EQ(TheBackground, 1);
+  // The last picture is the whole cloud again, as the surface choice drew it.
+  EXPECT_EQ(CountDiffering(whole, PaneBelowMenuStrip()), 0);
+}
+
+TEST_F(DensityAndFlowItems, VoxelRaytraceDrawsTheDensityOnBlack) {
+  ChooseSmallOrbital();
+  WantsColorView = false;
+  WantsPointCloudRenderedDensitySurface = WantsRayTraceRenderedDensitySurface = true;
+  ClearGraphicsScreen();
+  gui::PumpEvents();
+  Choose(kCmdActionShowVoxelRaytrace, "Show Voxel Raytrace");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_TRUE(WantsVoxelRayTrace);
+  EXPECT_FALSE(WantsPointCloudRenderedDensitySurface);
+  EXPECT_FALSE(WantsRayTraceRenderedDensitySurface);
+  EXPECT_TRUE(WantsColorView);
+  const gui::Snapshot pane = PaneBelowMenuStrip();
+  EXPECT_EQ(pane.At(2, 2), gui::Colour(0x000000));
+  const gui::PixelBox box = pane.BoundsOfDifferent(pane.At(2, 2));
+  ASSERT_FALSE(box.Empty());
+  // A glow about the nucleus at the centre, dark in the corners.
+  EXPECT_LT(box.Left, pane.Width() / 2);
+  EXPECT_GT(box.Right, pane.Width() / 2);
+  EXPECT_GT(pane.CountDifferent(pane.At(2, 2), box), 100);
+}
+
+TEST_F(DensityAndFlowItems, ConstantDensityRaytraceShowsASolidRoundSurface) {
+  ChooseSmallOrbital();
+  WantsAnaglyphStereo = true;
+  WantsPointCloudRenderedDensitySurface = true;
+  Choose(kCmdActionShowConstantDensitySurfaceByRaytracing, "Show Constant Density Surface by Raytracing");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ExpectOnlyDensityFlag(WantsRayTraceRenderedDensitySurface);
+  EXPECT_EQ(TheImplicitSurfaceType, 5);
+  EXPECT_EQ(ImplicitSurfaceRenderStyle, 1);
+  EXPECT_EQ(RaytraceResolution, 0.01);
+  EXPECT_FALSE(WantsAnaglyphStereo);
+  const gui::Snapshot pane = PaneBelowMenuStrip();
+  const gui::Colour background = pane.At(2, 2);
+  const gui::PixelBox box = pane.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  // A solid round blob about the nucleus: most of its bounding box is covered,
+  // the corners of the box are not.
+  EXPECT_GT(pane.CountDifferent(background, box), long(box.Width()) * box.Height() / 2);
+  EXPECT_EQ(pane.At(box.Left, box.Top), background);
+  EXPECT_EQ(pane.At(box.Right - 1, box.Bottom - 1), background);
+  EXPECT_NE(pane.At((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2), background);
+  EXPECT_NEAR(box.Width(), box.Height(), 4);
+}
+
+TEST_F(DensityAndFlowItems, FlowToMinimumSetMovesTheCloudTowardsItsMinimumSet) {
+  Choose(OrthoCircles_Implicit, "OrthoCircles");
+  ASSERT_TRUE(SurfaceCanFlow);
+  GG = 1500;
+  Choose(kCmdActionUsePointCloudRendering, "Use Point Cloud Rendering");
+  ASSERT_GT(CurrentNumberOfPointsInCloud, 100);
+  const gui::Snapshot before = PaneBelowMenuStrip();
+  // Mean distance, in function value, from the minimum set the flow heads for.
+  auto offLevel = [] {
+    double sum = 0;
+    for (std::int32_t k = 1; k <= CurrentNumberOfPointsInCloud; ++k) {
+      const vector& p = (*ThePointCloud)[k];
+      sum += std::fabs(ImplicitEquation(p.X, p.Y, p.Z) + FF + DD * DD);
+    }
+    return sum / CurrentNumberOfPointsInCloud;
+  };
+  const double sampled = offLevel();
+  ASSERT_GT(sampled, 0.0);
+  Rebuild();
+  ASSERT_TRUE(Present(kCmdActionFlowToMinimumSet));
+  DrawingMicrosecondDelay = 0;
+  Choose(kCmdActionFlowToMinimumSet, "Flow To Minimum Set");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_FALSE(WantsSurfaceToFlow);
+  EXPECT_LT(offLevel(), sampled / 10) << sampled;
+  EXPECT_GT(CountDiffering(before, PaneBelowMenuStrip()), 100);
+}
+
+TEST_F(DensityAndFlowItems, CommandsOfTheOtherKindOfImplicitSurfaceDoNothing) {
+  // The flow on a density volume and the density commands on a torus are ignored.
+  Choose(Torus_Implicit, "Torus");
+  for (int32_t id : {kCmdActionShowConstantDensitySurfaceAsPointCloud, kCmdActionShowVoxelRaytrace,
+                     kCmdActionShowConstantDensitySurfaceByRaytracing, kCmdActionShowCoordinateSlices}) {
+    WantsVoxelRayTrace = WantsVolumetricRendering = WantsPointCloudRenderedDensitySurface =
+        WantsRayTraceRenderedDensitySurface = false;
+    DoSurfaceActionMenuItems(id);
+    EXPECT_FALSE(WantsVoxelRayTrace || WantsVolumetricRendering || WantsPointCloudRenderedDensitySurface ||
+                 WantsRayTraceRenderedDensitySurface)
+        << id;
+  }
+  ChooseSmallOrbital();
+  WantsSurfaceToFlow = false;
+  DoSurfaceActionMenuItems(kCmdActionFlowToMinimumSet);
+  EXPECT_FALSE(WantsSurfaceToFlow);
+}
+
+TEST_F(DensityAndFlowItems, ColorationItemsReachTheirHandlerFromTheActionMenu) {
+  Choose(Torus, "Torus");
+  WantsColorView = true;
+  const gui::Snapshot first = PaneBelowMenuStrip();
+  struct Case {
+    int32_t id;
+    const char* label;
+    int option;
+  } cases[] = {
+      {3502, "Hue=u/2 pi", 2},
+      {3501, "Hue=v/2 pi", 1},
+      {3504, "Hue=sqrt(x^2+y^2)", 7},
+      {3509, "White Paint", 4},
+  };
+  gui::Snapshot previous = first;
+  for (const Case& c : cases) {
+    Rebuild();
+    Choose(c.id, c.label);
+    EXPECT_EQ(SurfaceColorationOption, c.option) << c.label;
+    EXPECT_TRUE(Checked(c.id)) << c.label;
+    const gui::Snapshot now = PaneBelowMenuStrip();
+    EXPECT_GT(CountDiffering(previous, now), 1000) << c.label;
+    previous = now;
+  }
+  Rebuild();
+  Choose(3520, "Stereo");
+  EXPECT_TRUE(WantsAnaglyphStereo);
+  EXPECT_EQ(SurfaceColorationOption, 20);
+  EXPECT_GT(CountDiffering(previous, PaneBelowMenuStrip()), 1000);
+  WantsAnaglyphStereo = false;
+  TheBackground = 0;
 }
 
 }  // namespace
