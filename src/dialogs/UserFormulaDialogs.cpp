@@ -2,9 +2,12 @@
 #include "dialogs/UserFormulaDialogs.h"
 
 #include "dialogs/DialogFields.h"
+#include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserODEButtons.h"
+#include "dialogs/UserIterationMap.h"
 #include "dialogs/UserSurfaceButtons.h"
 #include "formula/ExpBindings.h"
+#include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "shell/InputWindows.h"
 #include "shell/ODEControls.h"
@@ -40,10 +43,103 @@ void MakeOKAndCancelAbove() {
   TheUserODECancelButton->Initialize(15, 180, 100, 20);
 }
 
+Str255 LabelText(const char* text) {
+  OSErr err = 0;
+  return MakeStr255(text, err);
+}
+
 }  // namespace
 
 void SetUserSurface() {
-  // Seam: filled by the dialogs work (the user-surface formula dialog).
+  // Whatever button closes the dialog, the grid computed so far is stale.
+  MySurfaceIsValid = false;
+  CurvatureArraysAreCreated = false;
+  // Controls of an earlier opening that no button has freed go first.
+  FreeDialogControl(XUser);
+  FreeDialogControl(YUser);
+  FreeDialogControl(ZUser);
+  FreeDialogControl(DescribeParameters);
+  FreeDialogControl(MM_Str);
+  FreeDialogControl(FF_Str);
+  FreeUserSurfaceButtons();
+  if (XExpressionWindow == nullptr) return;
+  XExpressionWindow->Select();
+  XExpressionWindow->SetTitle("Define User Surface");
+  XExpressionWindow->Show();
+
+  const std::int16_t type = UserSurfaceType;
+  const bool parametric = type == CartesianUserSurfaceType || type == PolarUserSurfaceType ||
+                          type == CylindricalUserSurfaceType || type == ColumnUserSurfaceType ||
+                          type == RotationUserSurfaceType || type == RotationUserSurfaceType2;
+  if (parametric) {
+    TheSurfaceType = ParametricType;
+    TheOriginalSurfaceType = ParametricType;
+    SavedBackground = TheBackground;
+    TheBackground = WhiteBackground;
+    SetAppropriateForeAndBackColors(XExpressionWindow);
+  }
+  struct Labels {
+    std::int16_t type;
+    const char *x, *y, *z;
+  };
+  static constexpr Labels kThreeFields[] = {
+      {CartesianUserSurfaceType, "x(u,v) := ", "y(u,v) := ", "z(u,v) := "},
+      {PolarUserSurfaceType, "    r(u,v) := ", " theta(u,v) := ", "  phi(u,v) := "},
+      {CylindricalUserSurfaceType, "    r(u,v) := ", "theta(u,v) := ", "    z(u,v) := "},
+      {ColumnUserSurfaceType, "  z(u,v) := ", "theta(u,v) := ", "R(u,v) := "},
+  };
+  for (const Labels& row : kThreeFields) {
+    if (row.type != type) continue;
+    const std::int16_t pre = type == CartesianUserSurfaceType ? 70 : 100;
+    XUser = MakeFormulaField(LabelText(row.x), 10, 15, pre, 25, UserXString);
+    YUser = MakeFormulaField(LabelText(row.y), 10, 105, pre, 25, UserYString);
+    ZUser = MakeFormulaField(LabelText(row.z), 10, 195, pre, 25, UserZString);
+  }
+  if (type == RotationUserSurfaceType) {
+    XUser = MakeFormulaField("x(u) := ", 10, 15, 50, 25, UserXString);
+    YUser = MakeFormulaField("y(u) := ", 10, 105, 50, 25, UserYString);
+    ZUser = MakeFormulaField("     z := ", 10, 400, 70, 25, UserZString);  // out of sight, kept
+  } else if (type == RotationUserSurfaceType2) {
+    XUser = MakeFormulaField("hgt(u) := ", 10, 420, 70, 25, UserXString);  // out of sight, kept
+    YUser = MakeFormulaField("rad(u) := ", 10, 105, 70, 25, UserYString);
+    ZUser = MakeFormulaField("     z := ", 10, 400, 70, 25, UserZString);  // out of sight, kept
+    DescribeParameters = new xDisplayString();
+    DescribeParameters->Setup(XExpressionWindow,
+                              "The program looks for a subinterval of [umin, umax] where | d/du rad(u) | < 1.\n"
+                              "Values of umin and umax are reset as needed and the user is informed.",
+                              40, 4);
+    DescribeParameters->ChangeFont("Arial", 12);
+  } else if (type == ImplicitUserSurfaceType) {
+    // The command that sets up the implicit surface has saved the background.
+    TheBackground = WhiteBackground;
+    SetAppropriateForeAndBackColors(XExpressionWindow);
+    DescribeParameters = new xDisplayString();
+    DescribeParameters->Setup(XExpressionWindow,
+                              "The program plots solutions of   F(x,y,z)  =  ff. It searches for solutions\n"
+                              "in a ball around the origin of Radius R. This Search Radius R can be chosen"
+                              "below. - Most default morphs vary ff around zero, consult Set Morphing.\n",
+                              50, 2);
+    DescribeParameters->ChangeFont("Arial", 12);
+    FF_Str = new ComplexConstantInput();
+    FF_Str->SetString("ff = ");
+    FF_Str->DoSetup(XExpressionWindow, 50, 250, FF_String);
+    MM_Str = new ComplexConstantInput();
+    MM_Str->SetString("R = ");
+    MM_Str->DoSetup(XExpressionWindow, 360, 250, ORB_String);
+    XUser = MakeFormulaField("  F(x,y,z) := ", 10, 65, 100, 25, UserXString);
+    YUser = MakeFormulaField("Monte Carlo\nIntegrand := ", 10, 150, 100, 25, UserYString);
+    TheSurfaceType = ImplicitType;
+    TheOriginalSurfaceType = ImplicitType;
+  }
+  TheUserSurfaceOKButton = new UserSurfaceOKButton();
+  TheUserSurfaceOKButton->Initialize(15, 300, 100, 20);
+  TheUserSurfaceCreateButton = new UserSurfaceCreateButton();
+  TheUserSurfaceCreateButton->Initialize(140, 300, 100, 20);
+  TheUserSurfaceDefaultButton = new UserSurfaceDefaultButton();
+  TheUserSurfaceDefaultButton->Initialize(265, 300, 100, 20);
+  TheUserSurfaceCancelButton = new UserSurfaceCancelButton();
+  TheUserSurfaceCancelButton->Initialize(390, 300, 100, 20);
+  ExpressionTE = XUser;  // the first formula field placed
 }
 
 void SetUserCurve() {

@@ -103,9 +103,16 @@ class UserSurfaceButtons : public MenuChoiceTest {
 
 TEST_F(UserSurfaceButtons, CartesianDefaultThenCreateDrawsTheExample) {
   Lay(CartesianUserSurfaceType, "u", "v", "0");
+  myStringInput* const before = ZUser;
   Click(TheUserSurfaceDefaultButton);
-  EXPECT_TRUE(AllControlsGone());  // the opener (not here) lays the dialog anew
+  ASSERT_NE(ZUser, nullptr);  // the dialog laid anew around the example
+  EXPECT_NE(ZUser, before);
   EXPECT_EQ(UserZString.View(), "cc*sin(aa/sqrt(1+u^2+v^2))*exp(-dd*(u^2+v^2))");
+  {
+    Str255 shown;
+    ZUser->GetContents(shown);
+    EXPECT_EQ(shown.View(), UserZString.View());
+  }
   EXPECT_EQ(AA, 14.0);
   EXPECT_EQ(AA0, 10.0);
   EXPECT_EQ(BB1, 0.45);
@@ -114,7 +121,6 @@ TEST_F(UserSurfaceButtons, CartesianDefaultThenCreateDrawsTheExample) {
   EXPECT_EQ(VMax, 2.0);
   EXPECT_EQ(ResolutionFactor, 3);
 
-  Lay(CartesianUserSurfaceType, "u", "v", UserZString.ToStdString().c_str());
   Click(TheUserSurfaceCreateButton);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_TRUE(AllControlsGone());
@@ -195,13 +201,16 @@ TEST_F(UserSurfaceButtons, ImplicitDefaultKeepsTheViewAndOtherParameters) {
   TheBackground = BlackBackground;
   Lay(ImplicitUserSurfaceType, "x", "0", nullptr);
   Click(TheUserSurfaceDefaultButton);
-  EXPECT_TRUE(AllControlsGone());
+  ASSERT_NE(XUser, nullptr);  // the dialog laid anew around the example
+  EXPECT_NE(MM_Str, nullptr);
   EXPECT_EQ(UserXString.View(), "4 * x^2 + 4 * y^2 + 4 * z^2 + 16 * x*y*z - 1");
   EXPECT_EQ(Graphic_Scale, scale);
   EXPECT_EQ(AA, 1.25);
   EXPECT_EQ(GG, 8000.0);
   EXPECT_EQ(NumberOfRandomLines, 8000);
-  EXPECT_EQ(TheBackground, BlackBackground);
+  // The reopened dialog shows on white; the user's black is kept aside.
+  EXPECT_EQ(SavedBackground, BlackBackground);
+  EXPECT_EQ(TheBackground, WhiteBackground);
 }
 
 TEST_F(UserSurfaceButtons, CancelRemovesEveryControlTheExplanationIncluded) {
