@@ -1,9 +1,261 @@
 // The Action commands of ODEs and central forces, lattice models and waves.
-//
-// Seams: filled by the Action work of these categories. Until then their
-// commands do nothing.
 #include "dialogs/ActionCategories.h"
 
-void DoODEActionMenuItems(int32_t) {}
-void DoLatticeModelActionMenuItems(int32_t) {}
-void DoWaveActionMenuItems(int32_t) {}
+#include <algorithm>
+
+#include "dialogs/SettingsDialogs.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "ode/LatticeModels.h"
+#include "ode/ODEMenus.h"
+#include "ode/ODEOrbitServices.h"
+#include "render/ObjectDispatcher.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ODEControls.h"
+#include "shell/ODEControlsHandling.h"
+#include "shell/ScreenBuffers.h"
+#include "waves/Pseudospectral.h"
+#include "waves/WaveDisplays.h"
+#include "waves/WaveMenus.h"
+#include "waves/WaveProfile.h"
+
+namespace {
+
+void ShowODEControlsWhenWanted() {
+  if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Show();
+}
+
+// The orbit drawn anew from where the last one stopped; the initial values
+// are kept.
+void DrawFromTheCurrentState() {
+  SaveInitialValues();
+  SetInitialValuesToCurrentValues();
+  DrawTheOrbit();
+  RestoreInitialValues();
+}
+
+// Step size and time span of the 2D first-order category, for its demo mode
+// or after it.
+void AdjustStepSizeForOrAfterDemo() {
+  if (TheCategory != ODE2D1stOrderCategory) return;
+  if (ODEDemoMode) {
+    const bool oneStepMethod = ODEMethod == 4 || ODEMethod == 5;
+    StepSize = ODEMethod == 1 ? 0.4 : (oneStepMethod ? 1.5 : 0.9);
+    TimeSpan = oneStepMethod ? StepSize : 6 * StepSize;
+  } else {
+    StepSize = 0.03;
+    TimeSpan = TheODE == 3202 ? 8 : (TheODE == 3204 ? 3 : 20);
+  }
+  FinalTime = InitialTime + TimeSpan;
+}
+
+void ContinueTheOrbit() {
+  HandleODEControlWindow();
+  DrawFromTheCurrentState();
+  if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) {
+    XODEControlsAndValuesWindow->DoActivate(true);
+    XODEControlsAndValuesWindow->Select();
+    ReactivateODEButtons();
+  }
+}
+
+void SwitchPoincareMap(int32_t id) {
+  WantsPoincareMap = !WantsPoincareMap;
+  SaveInitialValues();
+  SetInitialValuesToCurrentValues();
+  if (id == kCmdActionShowPoincareMap) ClearGraphicsScreen();
+  if (WantsPoincareMap && WantsOrbitProjections) {
+    WantsOrbitProjections = false;
+    RearrangePanesInChangedWindow();
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->ShowWholeWindowPane();
+  }
+  DrawTheOrbit();
+  RestoreInitialValues();
+}
+
+void SwitchOrbitProjections() {
+  WantsOrbitProjections = !WantsOrbitProjections;
+  if (WantsOrbitProjections) {
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->DrawInGraphicsPanePlusODEPane();
+    ClearGraphicsScreen();
+    WantsPoincareMap = false;
+  } else {
+    ClearGraphicsScreen();
+  }
+  RearrangePanesInChangedWindow();
+  if (AnObjectExists) {
+    HandleODEControlWindow();
+    DrawTheOrbit();
+    ShowODEControlsWhenWanted();
+  }
+}
+
+}  // namespace
+
+void DoODEActionMenuItems(int32_t theItemCmdID) {
+  switch (theItemCmdID) {
+    case kCmdActionSlowOrbitDrawing: WantsSlowMotionRendering = !WantsSlowMotionRendering; break;
+    case kCmdActionICByMouseDrag:
+      if (GetInitialConditionByMouse_Drag()) {
+        HandleODEControlWindow();
+        DrawTheOrbit();
+        ShowODEControlsWhenWanted();
+      }
+      break;
+    case kCmdActionContinue: ContinueTheOrbit(); break;
+    case kCmdActionShowOrbitsAsDottedCurves:
+      Dot_Spacing = TheCategory == ODE1D2ndOrderCategory   ? 2 * StepSize
+                    : TheCategory == ODE1D1stOrderCategory ? 8 * StepSize
+                                                           : StepSize;
+      break;
+    case kCmdActionShowOrbitsAsSolidCurves: Dot_Spacing = 0; break;
+    case kCmdActionUseRandomizedTimeSteps: WantsRandomizedTimeSteps = true; break;
+    case kCmdActionUseFixedTimeSteps: WantsRandomizedTimeSteps = false; break;
+    case kCmdActionShowPoincareMap:
+    case kCmdActionToggleOrbitsPoincareNoErase: SwitchPoincareMap(theItemCmdID); break;
+    case kCmdActionMarkForcingPeriodOnOrbits:
+      PlotDuffingPeriods = !PlotDuffingPeriods && BB != 0 && CC != 0;
+      if (PlotDuffingPeriods) ForcingPeriod = 6.2831853071796 / CC;
+      break;
+    case kCmdActionErase:
+      DoEraseScreen();
+      if (TheCategory == ODE3D1stOrderCategory || TheCategory == ODE3D2ndOrderCategory) ShowDirectionField3D();
+      break;
+    case kCmdActionProjectODEOrbits: SwitchOrbitProjections(); break;
+    case kCmdActionShowHideDirectionFields:
+      WantsDirectionFields = !WantsDirectionFields;
+      if (AnObjectExists) {
+        DrawSelectedObject();
+        if (WantsCurrentValues) {
+          UpdateCurrentValues();
+          ShowODEControlsWhenWanted();
+        }
+      }
+      break;
+    case kCmdActionUseRungeKutta:
+    case kCmdActionUseMidpointTaylor:
+      WantsRungeKutta = theItemCmdID == kCmdActionUseRungeKutta;
+      if (AnObjectExists) DrawFromTheCurrentState();
+      break;
+    case kCmdActionUseRungeKutta2D: ODEMethod = 4; break;
+    case kCmdActionUseEulerMethod: ODEMethod = 1; break;
+    case kCmdActionUseMidpointTangent: ODEMethod = 2; break;
+    case kCmdActionUseTaylor2ndOrder: ODEMethod = 3; break;
+    case kCmdActionUseMidpointTaylor2: ODEMethod = 5; break;
+    default: break;
+  }
+  AdjustStepSizeForOrAfterDemo();
+  if (theItemCmdID == kCmdActionTurnDemoModeOn) {
+    ODEDemoMode = !ODEDemoMode;
+    AdjustStepSizeForOrAfterDemo();
+  } else if (theItemCmdID == kCmdActionShowHideODEControls) {
+    WantsCurrentValues = !WantsCurrentValues;
+    if (XODEControlsAndValuesWindow != nullptr) {
+      if (WantsCurrentValues)
+        XODEControlsAndValuesWindow->Show();
+      else
+        XODEControlsAndValuesWindow->Hide();
+    }
+  }
+}
+
+void DoLatticeModelActionMenuItems(int32_t theItemCmdID) {
+  switch (theItemCmdID) {
+    case kCmdActionSlowMotionDrawing:
+      WantsSlowMotionRendering = !WantsSlowMotionRendering;
+      DrawingMicrosecondDelay = WantsSlowMotionRendering ? std::max<std::int32_t>(DrawingMicrosecondDelay, 18000) : 100;
+      break;
+    case kCmdActionContinue:
+      EvolveTheLattice(CurrentLatticeDisplacement, CurrentLatticeVelocity, Current_Time, StepSize);
+      break;
+    case kCmdActionSetLatticeParameters: SetODEParameters(); break;
+    case kCmdActionShowHideNormalModeDisplay: WantsNormalModeEnergyDisplay = !WantsNormalModeEnergyDisplay; break;
+    default: break;
+  }
+}
+
+namespace {
+
+void DisplayWaveAppropriately() {
+  switch (WaveDisplayStyle) {
+    case 3:
+      PrepareForDisplayAsGraphOrTimeSlices("Display as Graph");
+      DoShowAsGraph();
+      break;
+    case 1: DoEvolveWaveProfile(); break;
+    case 2:
+      PrepareForDisplayAsGraphOrTimeSlices("Display Time Slices");
+      DoShowAsTimeSlices();
+      break;
+    default: break;
+  }
+}
+
+void ChooseFourierDisplay() {
+  const bool withPhases = TheWaveEquation == 40 && !ShowModulusOnly;
+  WantsFourierAmplitudes = !withPhases;
+  WantsFourierAmplitudesAndPhases = withPhases;
+}
+
+}  // namespace
+
+void DoWaveActionMenuItems(int32_t theItemCmdID) {
+  if (theItemCmdID == kCmdActionSlowMotionDrawing) WantsSlowMotionRendering = !WantsSlowMotionRendering;
+  if (theItemCmdID == kCmdActionContinue) {
+    WantsToContinueEvolution = true;
+    ContinueWaveEvolution();
+  } else {
+    WantsToContinueEvolution = false;
+  }
+  switch (theItemCmdID) {
+    case kCmdActionDisplayAsGraph:
+      WaveDisplayStyle = 3;
+      DisplayWaveAppropriately();
+      break;
+    case kCmdActionEvolveProfile:
+      WaveDisplayStyle = 1;
+      DisplayWaveAppropriately();
+      break;
+    case kCmdActionDisplayTimeSlices:
+      WaveDisplayStyle = 2;
+      DisplayWaveAppropriately();
+      break;
+    case kCmdActionDisplayWaveFormOnly:
+      WantsWaveformDisplay = true;
+      WantsFourierAmplitudes = false;
+      WantsFourierAmplitudesAndPhases = false;
+      DisplayWaveAppropriately();
+      break;
+    case kCmdActionDisplayFourierTransformOnly:
+      WantsWaveformDisplay = false;
+      ChooseFourierDisplay();
+      DisplayWaveAppropriately();
+      break;
+    case kCmdActionDisplayBoth:
+      WantsWaveformDisplay = true;
+      ChooseFourierDisplay();
+      DisplayWaveAppropriately();
+      break;
+    case kCmdActionShowModulusOnly:
+      ShowModulusOnly = true;
+      WantsAnaglyphStereo = false;
+      WantsFourierAmplitudesAndPhases = false;
+      ShowWaveEvolution();
+      break;
+    case kCmdActionShowModulusAndPhase:
+      ShowModulusOnly = false;
+      WantsAnaglyphStereo = true;
+      ShowWaveEvolution();
+      break;
+    case kCmdActionShowSolutionDerivative:
+      ShowSolutionDerivative = true;
+      DisplayWaveAppropriately();
+      break;
+    case kCmdActionShowSolution:
+      ShowSolutionDerivative = false;
+      DisplayWaveAppropriately();
+      break;
+    default: break;
+  }
+}
