@@ -18,6 +18,7 @@
 #include "render/ObjectDispatcher.h"
 #include "shell/ScreenBuffers.h"
 #include "surfaces/ImplicitEquation.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "shell/MenuLayer.h"
 #include "support/GuiFixture.h"
@@ -515,6 +516,46 @@ TEST_F(DensityAndFlowItems, ColorationItemsReachTheirHandlerFromTheActionMenu) {
   EXPECT_GT(CountDiffering(previous, PaneBelowMenuStrip()), 1000);
   WantsAnaglyphStereo = false;
   TheBackground = 0;
+}
+
+// The Dandelin view turns until a click: the button is reported pressed from
+// the third poll on, so a few frames are drawn first.
+int gPolls = 0;
+std::uint32_t ButtonAfterTwoPolls() { return ++gPolls > 2 ? static_cast<std::uint32_t>(kMBButtonModifier) : 0u; }
+
+TEST_F(SurfaceActionItems, DandelinViewAndBackThroughTheActionMenu) {
+  Choose(PlaneAndCone, "Planes, Cones, and Spheres!");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  Rebuild();
+  EXPECT_TRUE(Checked(kCmdActionSwitchToIntersectionView));
+  EXPECT_FALSE(Checked(kCmdActionSwitchToDandelinView));
+  const gui::Snapshot intersection = PaneBelowMenuStrip();
+  AA = 50;
+  gPolls = 0;
+  SetModifierSourceForTesting(&ButtonAfterTwoPolls);
+  RereadPolledInput();
+  Choose(kCmdActionSwitchToDandelinView, "Switch To Dandelin View");
+  SetModifierSourceForTesting(nullptr);
+  RereadPolledInput();
+  EXPECT_GT(gPolls, 2) << "the view ended by the click";
+  EXPECT_TRUE(WantsDandelin);
+  EXPECT_DOUBLE_EQ(AA, 35);
+  const gui::Snapshot dandelin = PaneBelowMenuStrip();
+  const gui::Colour background = dandelin.At(2, 2);
+  EXPECT_GT(dandelin.CountDifferent(background, {0, 0, dandelin.Width(), dandelin.Height()}), 1000);
+  EXPECT_GT(CountDiffering(intersection, dandelin), 1000);
+  Rebuild();
+  EXPECT_TRUE(Checked(kCmdActionSwitchToDandelinView));
+  EXPECT_FALSE(Checked(kCmdActionSwitchToIntersectionView));
+
+  Choose(kCmdActionSwitchToIntersectionView, "Switch To Intersection View");
+  EXPECT_FALSE(WantsDandelin);
+  EXPECT_GT(CountDiffering(dandelin, PaneBelowMenuStrip()), 1000);
+  Rebuild();
+  EXPECT_TRUE(Checked(kCmdActionSwitchToIntersectionView));
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  RereadPolledInput();
 }
 
 }  // namespace
