@@ -1,8 +1,13 @@
 // The formula dialogs of user-defined objects.
 //
-// Seam: the dialogs work fills SetUserSurface, which opens the user-surface
-// formula dialog for the current UserSurfaceType in the shared input window,
-// and SetUserCurve, which opens the user-curve formula dialog for the current
+// SetUserSurface opens "Define User Surface" in the expression window for
+// the current UserSurfaceType: the formula fields of the form (hidden ones
+// below the window for the rotation forms), R and ff for the implicit form,
+// and the buttons of UserSurfaceButtons.h. It marks the surface grid stale
+// and, for the parametric forms, keeps TheBackground in SavedBackground while
+// the dialog shows on white.
+//
+// Seam: the dialogs work fills SetUserCurve, which opens the user-curve formula dialog for the current
 // user plane curve (parametric cartesian, polar or graph, implicit, or given
 // by its curvature) and draws the curve when the user confirms, and
 // SetUserWaveForm, which opens the dialog of the user wave form u(x, t) in
