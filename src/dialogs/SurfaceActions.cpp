@@ -95,7 +95,7 @@ void AppendWeierstrassTypeChoices() {
     Append(kCmdActionAnaglyphPointCloudRendering, "Anaglyph Point Cloud Rendering");
   Append(kCmdActionShowReflections, "Show Reflections");
   Append(kCmdActionDontShowReflections, "Do Not Show Reflections");
-  if (!TheMinimalSurfaceHas3Periods) {
+  if (!TheMinimalSurfaceHas3Periods()) {
     Append(kCmdActionDrawWithContours, "Draw With Contours");
     Append(kCmdActionSkipDrawingContours, "Skip Drawing Contours");
   } else if (WantsReflections) {

@@ -90,7 +90,7 @@ TEST_F(ODEActions, ForcingPeriodMarksNeedBothParameters) {
     ForcingPeriod = -1;
     DoODEActionMenuItems(kCmdActionMarkForcingPeriodOnOrbits);
     EXPECT_EQ(PlotDuffingPeriods, c.after) << c.bb << " " << c.cc << " " << c.before;
-    if (c.after) EXPECT_DOUBLE_EQ(ForcingPeriod, 6.2831853071796 / c.cc);
+    if (c.after) { EXPECT_DOUBLE_EQ(ForcingPeriod, 6.2831853071796 / c.cc); }
   }
 }
 

@@ -136,6 +136,26 @@ TEST_F(SurfaceActionItems, TheTorusGetsItsBlocksAndSlowMotionIsForTheUnduloidOnl
   EXPECT_FALSE(Checked(kCmdGridSpacingFirst + 5));
 }
 
+// Contours for the Weierstrass surfaces with fewer than three periods; the
+// fundamental cell, with reflections on, for the triply periodic ones.
+TEST_F(SurfaceActionItems, ContoursOrFundamentalCellByTheNumberOfPeriods) {
+  struct Case {
+    int32_t surface;
+    bool reflections, contours, cell;
+  };
+  for (const Case& c : {Case{909, false, true, false}, Case{909, true, true, false}, Case{927, true, false, true},
+                        Case{930, true, false, true}, Case{928, false, false, false}}) {
+    AnObjectExists = true;
+    TheSurfaceType = TheOriginalSurfaceType = WeierstrassType;
+    TheSurface = c.surface;
+    WantsReflections = c.reflections;
+    Rebuild();
+    EXPECT_EQ(Present(kCmdActionDrawWithContours), c.contours) << c.surface;
+    EXPECT_EQ(Present(kCmdActionSkipDrawingContours), c.contours) << c.surface;
+    EXPECT_EQ(Present(kCmdActionDrawWithFundamentalCell), c.cell) << c.surface;
+  }
+}
+
 TEST_F(SurfaceActionItems, TheProjectedSphereHasItsOwnBlock) {
   Choose(ProjectedSphere, "Projected Sphere");
   SphereChoice = 0;

@@ -96,7 +96,7 @@ TEST_F(WardSolitonDialog, FieldsFollowTheSolitonType) {
     EXPECT_EQ(SetSolitonNumber != nullptr, c.number) << c.type;
     EXPECT_EQ(SetPoleLocation1Real != nullptr && SetPoleLocation1Imag != nullptr, c.pole1) << c.type;
     EXPECT_EQ(SetPoleLocation2Real != nullptr && SetPoleLocation2Imag != nullptr, c.pole2) << c.type;
-    if (c.pole1) EXPECT_EQ(Shown(SetPoleLocation1Imag), "-1.25") << c.type;
+    if (c.pole1) { EXPECT_EQ(Shown(SetPoleLocation1Imag), "-1.25") << c.type; }
     EXPECT_EQ(WhichPolynomialRadioButtons->frgButtonCount, 4) << c.type;
     EXPECT_NE(WSPolyCoeff5Im, nullptr) << c.type;
     EXPECT_EQ(Label(WSPolyCoeff2Im->PostDisplay), "  )  z^2");
@@ -131,7 +131,7 @@ TEST_F(WardSolitonDialog, SetPolyStepsThroughThePolynomialsAndWraps) {
     EXPECT_TRUE(gtk_toggle_button_get_active(
         GTK_TOGGLE_BUTTON(WhichPolynomialRadioButtons->frgButtons[selected]->fcdControlRef)));
     EXPECT_EQ(Shown(WSPolyCoeff1Re), coeff1Re) << selected;
-    if (selected == 2) EXPECT_EQ(Shown(WSPolyCoeff5Im), "0.1235");
+    if (selected == 2) { EXPECT_EQ(Shown(WSPolyCoeff5Im), "0.1235"); }
   }
   // Cancel keeps the choice: the next opening shows the same polynomial,
   // until a Ward item is chosen anew, which starts again at a0.

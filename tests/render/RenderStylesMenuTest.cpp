@@ -17,6 +17,7 @@
 #include "math/MyMenuCmds.h"
 #include "render/Axes.h"
 #include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -74,14 +75,20 @@ TEST_F(RenderStylesMenu, EllipsoidIsSketchedAsLinesTheSameTwice) {
   ASSERT_FALSE(box.Empty());
   EXPECT_GT(box.Width(), first.Width() / 8);
   EXPECT_GT(box.Height(), first.Height() / 8);
-  const long ink = Ink(first);
-  EXPECT_GT(ink, 500);
-  // Lines on the background: far less ink than the painted torus, and
-  // most of the sketch's box still background.
-  EXPECT_LT(ink, torusInk / 3);
-  EXPECT_LT(ink, long(box.Width()) * box.Height() / 2);
+  const long withRays = Ink(first);
   Choose(1503, "Ellipsoid");
   EXPECT_EQ(Differing(first, Pane()), 0);
+  // The ellipsoid's defaults add its focal rays; without them the sketch is
+  // lines on the background: far less ink than the painted torus, and most
+  // of the sketch's box still background.
+  ASSERT_TRUE(WantsToSeeFocalRays);
+  WantsToSeeFocalRays = false;
+  DrawSelectedObject();
+  const long ink = Ink(Pane());
+  EXPECT_GT(ink, 500);
+  EXPECT_LT(ink, withRays);
+  EXPECT_LT(ink, torusInk / 3);
+  EXPECT_LT(ink, long(box.Width()) * box.Height() / 2);
 }
 
 TEST_F(RenderStylesMenu, TorusToWireframeAndBackToPatches) {
