@@ -3,6 +3,7 @@
 // read from a file, shown as a cloud at once.
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "math/MyMenuCmds.h"
 #include "polyhedra/PointClouds.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/InputWindows.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/SharedArrays.h"
 #include "shell/TriangleFiles.h"
@@ -192,6 +194,14 @@ TEST_F(TriangulatedSurface, UserFormFromTheMenuLeavesThePaneAsItWas) {
   EXPECT_EQ(TheSurface, UserSurface);
   EXPECT_EQ(UserSurfaceType, 1538);
   EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)), "User Defined (Cartesian)...");
+  // The item opens the formula dialog over the window; with the dialog put
+  // away the pane shows what it showed before: nothing was drawn or cleared.
+  ASSERT_NE(XExpressionWindow, nullptr);
+  XExpressionWindow->Hide();
+  for (int i = 0; i < 5; ++i) {
+    gui::PumpEvents();
+    usleep(20000);
+  }
   const gui::Snapshot after = grab();
   ASSERT_EQ(after.Width(), before.Width());
   ASSERT_EQ(after.Height(), before.Height());
