@@ -2,7 +2,9 @@
 // drawn into a recording port under a parallel view along +y.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "render/Camera.h"
 #include "render/PatchOrnaments.h"
 #include "render/Projection.h"
+#include "surfaces/SurfaceDispatcher.h"
 #include "shell/SharedArrays.h"
 
 namespace {
@@ -131,6 +134,101 @@ TEST_F(PatchOrnaments, CurvatureCrossAlongTheFrameOrNoneNearUmbilics) {
   port_.ClearLog();
   DrawPrincipalCurvatureFields(1, 1);
   EXPECT_TRUE(port_.Log.empty());
+}
+
+// The frame at a node: the normal, both principal directions, and the normal
+// sections as circles of 128 chords each. Node (1, 1) sits at the origin with
+// normal +z and e1 = +x (e2 = +y, along the view), so a circle of curvature k
+// tangent to x reaches up to z = 2 / k: pixel row 300 - 200 / k.
+TEST_F(PatchOrnaments, CurvatureFrameShowsItsNormalSectionsByEulersFormula) {
+  (*MySurface)(1, 1) = vector{0, 0, 0};
+  (*SurfaceNormalField)(1, 1) = vector{0, 0, 1};
+  (*FirstBasisFieldE1)(1, 1) = vector{1, 0, 0};
+  // Stored with the opposite sign: the frame negates it to k1 = 2, k2 = 0.5.
+  (*A11_A12_A22Field)(1, 1) = vector{-2, 0, -0.5};
+  struct Case {
+    std::int16_t info;
+    std::size_t circles;
+  };
+  for (const Case c : {Case{1, 33}, Case{0, 2}, Case{-3, 2}}) {
+    port_.ClearLog();
+    DrawPrincipalCurvatureFrameAt(1, 1, c.info);
+    const std::vector<std::string>& log = port_.Log;
+    ASSERT_GE(log.size(), 6u);
+    EXPECT_EQ(log[0], "MoveTo 400 300");
+    EXPECT_EQ(log[1], "LineTo 400 200") << "unit normal";
+    EXPECT_EQ(log[2], "MoveTo 500 300");
+    EXPECT_EQ(log[3], "LineTo 300 300") << "first principal direction";
+    EXPECT_EQ(Lines("MoveTo").size(), 3 + c.circles) << c.info;
+    EXPECT_EQ(Lines("LineTo").size(), 3 + 128 * c.circles) << c.info;
+    const std::vector<std::string> pens = Lines("PenSize");
+    const std::vector<std::string> want =
+        c.info > 0 ? std::vector<std::string>{"PenSize 2 2", "PenSize 1 1"} : std::vector<std::string>{"PenSize 1 1", "PenSize 1 1"};
+    EXPECT_EQ(pens, want) << c.info;
+    // Top row of each circle, in drawing order: k1, k2, then the sections at
+    // m pi / 32 with curvature cos^2 k1 + sin^2 k2.
+    std::vector<int> tops;
+    for (const std::string& l : log) {
+      int x = 0, y = 0;
+      if (std::sscanf(l.c_str(), "MoveTo %d %d", &x, &y) == 2) tops.push_back(y);
+      if (std::sscanf(l.c_str(), "LineTo %d %d", &x, &y) == 2 && !tops.empty()) tops.back() = std::min(tops.back(), y);
+    }
+    ASSERT_EQ(tops.size(), 3 + c.circles);
+    EXPECT_NEAR(tops[3], 200, 1) << "k1 = 2 bends towards the normal";
+    EXPECT_NEAR(tops[4], -100, 1) << "k2 = 0.5";
+    for (std::size_t m = 1; m + 2 < c.circles; ++m) {
+      const double t = m * 3.1415926535898 / 32;
+      const double k = std::cos(t) * std::cos(t) * 2 + std::sin(t) * std::sin(t) * 0.5;
+      EXPECT_NEAR(tops[4 + m], 300 - 200 / k, 1.5) << m;
+    }
+  }
+}
+
+// Geodesic polar coordinates on the plane (u, v, 0): eight straight rays from
+// the node, at multiples of 45 degrees, the pairs 1, 7 and 3, 5 turned by
+// +EE pi and -EE pi. Seen from above the parameter plane.
+TEST_F(PatchOrnaments, GeodesicCoordinatesTurnTheirPairsByEE) {
+  TheSurface = 227;  // (AA u, BB v, DD CC v sin u): a plane with DD = 0
+  TheSurfaceType = ParametricType;
+  AA = BB = CC = 1;
+  DD = II = 0;
+  UMin = VMin = 0;
+  UStep = VStep = 0.1;
+  TResolution = 10;
+  TMax = 1;
+  StepSize = 0.05;
+  LookTowardsOriginFrom(0, 0, 10);
+  Graphic_Scale = 1000;
+  (*MySurface)(1, 1) = XYZ(0, 0);
+  struct Case {
+    double ee;
+  };
+  for (const Case c : {Case{0}, Case{0.1}, Case{-0.05}}) {
+    EE = c.ee;
+    port_.ClearLog();
+    DrawGeodesicCoordinatesAt(1, 1, 0);
+    ASSERT_EQ(Lines("MoveTo").size(), 8u) << c.ee;
+    ASSERT_EQ(Lines("LineTo").size(), 8u * 11u) << c.ee;
+    // Direction of each ray on the screen: from its start to its last point.
+    std::vector<double> angles;
+    for (std::size_t i = 0; i < port_.Log.size(); ++i) {
+      int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      if (std::sscanf(port_.Log[i].c_str(), "MoveTo %d %d", &x0, &y0) != 2) continue;
+      ASSERT_EQ(std::sscanf(port_.Log[i + 11].c_str(), "LineTo %d %d", &x1, &y1), 2);
+      EXPECT_NEAR(std::hypot(x1 - x0, y1 - y0), 550, 3) << "unit speed, 11 steps of 0.05";
+      angles.push_back(std::atan2(-(y1 - y0), x1 - x0));
+    }
+    const double pi = 3.1415926535898;
+    // Turns relative to ray 8 (at 2 pi, never shifted); the screen may show
+    // the plane mirrored, so the sign is fixed by ray 2.
+    auto turn = [&](int k) { return std::remainder(angles[k - 1] - angles[7], 2 * pi); };
+    const double sign = turn(2) > 0 ? 1.0 : -1.0;
+    const double want[8] = {pi / 4 + c.ee * pi, pi / 2, 3 * pi / 4 - c.ee * pi, pi,
+                            -3 * pi / 4 - c.ee * pi, -pi / 2, -pi / 4 + c.ee * pi, 0};
+    for (int k = 1; k <= 7; ++k) {
+      EXPECT_NEAR(std::remainder(sign * turn(k) - want[k - 1], 2 * pi), 0.0, 0.01) << "ray " << k << " EE " << c.ee;
+    }
+  }
 }
 
 }  // namespace
