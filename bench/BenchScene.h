@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -98,6 +99,35 @@ struct TorusScene : OffscreenScene {
   }
 };
 
+// A width x height off-screen port, black on white, seen through the
+// program's standard camera looking at the origin from (ex, ey, ez) at scale
+// 120, with the screen pixels of the dots the benchmark draws, for timing a
+// dotted drawing against one raw gdk_draw_points of the same pixels.
+struct DotsView : OffscreenScene {
+  std::vector<GdkPoint> Pixels;
+  DotsView(int width, int height, double ex, double ey, double ez) : OffscreenScene(width, height) {
+    CreateMyColors();
+    Port.XSetForeColor(MyBlack);
+    Port.XSetBackColor(MyWhite);
+    XGPort = &Port;
+    ScreenWidth = width;
+    ScreenHeight = height;
+    FocalLengthMultiplier = 1.0;
+    SetViewingParameters();
+    NewFocalLength(DefaultFocalLength);
+    LookTowardsOriginFrom(ex, ey, ez);
+    TheProjection = 1;
+    OX = width / 2;
+    OY = height / 2;
+    Graphic_Scale = 120;
+  }
+  // Records the screen pixel of a dot at p.
+  void AddPixelOf(const vector& p) {
+    const Point2D c = ImagePlaneCoordOf(p);
+    Pixels.push_back(GdkPoint{R(c.X), D(c.Y)});
+  }
+};
+
 // A plain graph port on an off-screen pixmap; Open makes it the current port
 // and the whole screen.
 struct PixmapScreen {
@@ -122,6 +152,16 @@ inline GdkGC* LineContext(GdkDrawable* d) {
   GdkGC* gc = gdk_gc_new(d);
   gdk_gc_set_line_attributes(gc, 1, GDK_LINE_SOLID, GDK_CAP_NOT_LAST, GDK_JOIN_ROUND);
   return gc;
+}
+
+// The baseline of the dotted benchmarks: the view's pixels in one raw
+// gdk_draw_points per iteration.
+inline void DrawRawPixels(benchmark::State& state, DotsView& view) {
+  for (auto _ : state) {
+    gdk_draw_points(view.Port.foPixmap, view.Port.poGContext, view.Pixels.data(),
+                    static_cast<int>(view.Pixels.size()));
+    Sync();
+  }
 }
 
 // Seconds per iteration of each hand-timed body, by name.

@@ -4,6 +4,7 @@
 // one Set3DPixel call per dot (the unbatched form), and as one raw
 // gdk_draw_points of the same pixels computed beforehand. Each iteration
 // waits for the X server to finish. The ratios are printed after the table.
+#include "BenchScene.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
@@ -36,29 +37,11 @@ long DotsOf(int n) {
   return dots;
 }
 
-struct Scene {
-  xOffscreenPort Port;
+struct Scene : bench::DotsView {
   int Resolution = 100;
   std::vector<vector> Points;
-  std::vector<GdkPoint> Pixels;
 
-  Scene() {
-    Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
-    CreateMyColors();
-    Port.XSetForeColor(MyBlack);
-    Port.XSetBackColor(MyWhite);
-    XGPort = &Port;
-    // The program's standard camera.
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
-    FocalLengthMultiplier = 1.0;
-    SetViewingParameters();
-    NewFocalLength(DefaultFocalLength);
-    LookTowardsOriginFrom(10, -10, 10);
-    TheProjection = 1;
-    OX = kWidth / 2;
-    OY = kHeight / 2;
-    Graphic_Scale = 120;
+  Scene() : DotsView(kWidth, kHeight, 10, -10, 10) {
     while (DotsOf(Resolution) < 30000) ++Resolution;
     for (int j = 0; j <= Resolution; ++j) {
       const double theta = j * kPi / Resolution;
@@ -68,12 +51,10 @@ struct Scene {
         const vector p{kRadius * std::sin(theta) * std::cos(phi), kRadius * std::sin(theta) * std::sin(phi),
                        kRadius * std::cos(theta)};
         Points.push_back(p);
-        const Point2D c = ImagePlaneCoordOf(p);
-        Pixels.push_back(GdkPoint{R(c.X), D(c.Y)});
+        AddPixelOf(p);
       }
     }
   }
-  void Sync() { gdk_display_sync(gdk_display_get_default()); }
 };
 
 Scene& TheScene() {
@@ -87,7 +68,7 @@ void BM_DrawDottedSphere(benchmark::State& state) {
   for (auto _ : state) {
     DrawDottedSphere(vector{}, kRadius, s.Resolution);
     s.Port.XFlushPendingDrawing();
-    s.Sync();
+    bench::Sync();
   }
   state.counters["dots"] = static_cast<double>(s.Points.size());
 }
@@ -98,18 +79,12 @@ void BM_Set3DPixelEach(benchmark::State& state) {
   XGPort = &s.Port;
   for (auto _ : state) {
     for (const vector& p : s.Points) Set3DPixel(p);
-    s.Sync();
+    bench::Sync();
   }
 }
 BENCHMARK(BM_Set3DPixelEach)->Unit(benchmark::kMillisecond);
 
-void BM_RawGdkPoints(benchmark::State& state) {
-  Scene& s = TheScene();
-  for (auto _ : state) {
-    gdk_draw_points(s.Port.foPixmap, s.Port.poGContext, s.Pixels.data(), static_cast<int>(s.Pixels.size()));
-    s.Sync();
-  }
-}
+void BM_RawGdkPoints(benchmark::State& state) { bench::DrawRawPixels(state, TheScene()); }
 BENCHMARK(BM_RawGdkPoints)->Unit(benchmark::kMillisecond);
 
 using RatioReporter = bench::TimesReporter;

@@ -3,6 +3,7 @@
 // DrawStoredSurface3, beside one raw gdk_draw_points of the same pixels
 // computed beforehand. Each iteration waits for the X server to finish.
 // Goal: under 33 ms for the stored dots; the ratio to the raw call is printed.
+#include "BenchScene.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
@@ -25,26 +26,8 @@ constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kDots = MaxNumberOfPointsInStoredSurfaceArray;
 constexpr double kTwoPi = 6.2831853071796;
 
-struct Scene {
-  xOffscreenPort Port;
-  std::vector<GdkPoint> Pixels;
-
-  Scene() {
-    Port.XCreate(Rect{0, 0, kHeight, kWidth}, nullptr);
-    CreateMyColors();
-    Port.XSetForeColor(MyBlack);
-    Port.XSetBackColor(MyWhite);
-    XGPort = &Port;
-    ScreenWidth = kWidth;
-    ScreenHeight = kHeight;
-    FocalLengthMultiplier = 1.0;
-    SetViewingParameters();
-    NewFocalLength(DefaultFocalLength);
-    LookTowardsOriginFrom(52, -110, 85);
-    TheProjection = 1;
-    OX = kWidth / 2;
-    OY = kHeight / 2;
-    Graphic_Scale = 120;
+struct Scene : bench::DotsView {
+  Scene() : DotsView(kWidth, kHeight, 52, -110, 85) {
     DotSize = 1;  // a one-pixel pen, as the raw call draws
     if (StoredSurface3 == nullptr) StoredSurface3 = new ArrayOfStoredSurfacePoints;
     // Dots of a 30 degree double cone over heights -2 .. 2.
@@ -54,11 +37,9 @@ struct Scene {
       const double r = h * std::tan(30 * 0.017453292519943334);
       const vector p{h, r * std::cos(t), r * std::sin(t)};
       (*StoredSurface3)[i] = p;
-      const Point2D c = ImagePlaneCoordOf(p);
-      Pixels.push_back(GdkPoint{R(c.X), D(c.Y)});
+      AddPixelOf(p);
     }
   }
-  void Sync() { gdk_display_sync(gdk_display_get_default()); }
 };
 
 Scene& TheScene() {
@@ -72,18 +53,12 @@ void BM_DrawStoredSurface3(benchmark::State& state) {
   for (auto _ : state) {
     DrawStoredSurface3(kDots);
     s.Port.XFlushPendingDrawing();
-    s.Sync();
+    bench::Sync();
   }
 }
 BENCHMARK(BM_DrawStoredSurface3)->Unit(benchmark::kMillisecond);
 
-void BM_RawGdkPoints(benchmark::State& state) {
-  Scene& s = TheScene();
-  for (auto _ : state) {
-    gdk_draw_points(s.Port.foPixmap, s.Port.poGContext, s.Pixels.data(), static_cast<int>(s.Pixels.size()));
-    s.Sync();
-  }
-}
+void BM_RawGdkPoints(benchmark::State& state) { bench::DrawRawPixels(state, TheScene()); }
 BENCHMARK(BM_RawGdkPoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
