@@ -95,7 +95,8 @@ class FieldPort : public ProgramTest {
   struct {
     xGraphPort* port;
     Rect screen;
-    double scale, ox, oy;
+    std::int32_t scale;
+    std::int16_t ox, oy;
     std::int16_t category, ode;
   } saved_{};
 };
@@ -368,7 +369,8 @@ class AccuracyDemoTest : public ProgramTest {
  private:
   struct {
     xGraphPort* port;
-    double scale, ox, oy;
+    std::int32_t scale;
+    std::int16_t ox, oy;
     std::int16_t category, ode;
     double spacing;
   } saved_{};

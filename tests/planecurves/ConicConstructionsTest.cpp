@@ -25,6 +25,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
+#include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -470,38 +471,24 @@ TEST_F(ConicConstructions, DottedOrbitCountsItsDotsAndEndsAtOnceOnAbort) {
 
 // ---- Film frames through the Animate menu ----
 
-bool gRecorded = false;
-std::vector<std::int16_t> gFilmFrames;
-void ObserveFilm(std::int16_t i) {
-  gRecorded = true;
-  gFilmFrames.push_back(i);
-}
-std::uint32_t ShiftAfterRecording() { return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0; }
-
 TEST_F(ConicConstructions, MorphOfTheEllipseDrawsOneRayFramePerFilmFrame) {
   UseFastClock();
   ChooseStopped(2502, "Ellipse");
   const int L = 3;
   MorphingStripLength = L;
-  gRecorded = false;
-  gFilmFrames.clear();
   gFrames.clear();
-  SetAnimationFrameObserverForTesting(&ObserveFilm);
-  SetModifierSourceForTesting(&ShiftAfterRecording);
   SetDecorationFrameObserverForTesting(&Record);
-  Choose(kCmdAnimateMorph, "Morph");
+  const auto film = gui::RecordFilm([&] { Choose(kCmdAnimateMorph, "Morph"); });
   SetDecorationFrameObserverForTesting(nullptr);
-  SetModifierSourceForTesting(nullptr);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
-  ASSERT_EQ(gFilmFrames.size(), static_cast<std::size_t>(L));
+  ASSERT_EQ(film.size(), static_cast<std::size_t>(L));
   EXPECT_EQ(gFrames, std::vector<std::int32_t>(L, MyRound(TResolution / 6.0)));
   EXPECT_FALSE(StopPlaneCurveAnimation);
 }
 
 std::vector<gui::Snapshot> gFilmPanes;
 std::vector<double> gFilmEE;
-void ObserveKeplerFilm(std::int16_t i) {
-  ObserveFilm(i);
+void ObserveKeplerFilm(std::int16_t) {
   gFilmPanes.push_back(Pane());
   gFilmEE.push_back(EE);
 }
@@ -511,19 +498,14 @@ TEST_F(ConicConstructions, MorphOfTheKeplerOrbitRecordsFramesWithTheDottedOrbit)
   ChooseStopped(2506, "Kepler Orbits");
   const int L = 2;
   MorphingStripLength = L;
-  gRecorded = false;
-  gFilmFrames.clear();
   gFilmPanes.clear();
   gFilmEE.clear();
   gFrames.clear();
-  SetAnimationFrameObserverForTesting(&ObserveKeplerFilm);
-  SetModifierSourceForTesting(&ShiftAfterRecording);
   SetDecorationFrameObserverForTesting(&Record);
-  Choose(kCmdAnimateMorph, "Morph");
+  const auto film = gui::RecordFilm([&] { Choose(kCmdAnimateMorph, "Morph"); }, &ObserveKeplerFilm);
   SetDecorationFrameObserverForTesting(nullptr);
-  SetModifierSourceForTesting(nullptr);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
-  ASSERT_EQ(gFilmFrames.size(), static_cast<std::size_t>(L));
+  ASSERT_EQ(film.size(), static_cast<std::size_t>(L));
   EXPECT_TRUE(gFrames.empty()) << "no comet animation inside the film";
   // Each frame shows the dotted orbit of its own ee: every lit pixel but the
   // sun's cross lies on that orbit.

@@ -25,6 +25,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
+#include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -503,15 +504,6 @@ TEST_F(CubicCurveMenus, CuspidalCubicDemonstrationsOnlyAtBbZero) {
 
 // ---- The colour morph through the Animate menu ----
 
-bool gRecorded = false;
-std::vector<std::int16_t> gFrames;
-void Observe(std::int16_t i) {
-  gRecorded = true;
-  gFrames.push_back(i);
-}
-// Shift once the recording is over, so that the playback stops at once.
-std::uint32_t ShiftAfterRecording() { return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0; }
-
 // The hue of a saturated pixel in [0, 1), or -1 for white, black and grey.
 double Hue(gui::Colour c) {
   const double r = (c >> 16) / 255.0, g = ((c >> 8) & 0xFF) / 255.0, b = (c & 0xFF) / 255.0;
@@ -540,14 +532,9 @@ TEST_F(CubicCurveMenus, ColorMorphOfTheEllipticCubicDrawsEveryFrameInItsHue) {
   DropQueuedInput();
   const int L = 4;
   MorphingStripLength = L;
-  gRecorded = false;
-  gFrames.clear();
-  SetAnimationFrameObserverForTesting(&Observe);
-  SetModifierSourceForTesting(&ShiftAfterRecording);
-  Choose(1811, "Color Morph");
-  SetModifierSourceForTesting(nullptr);
+  const auto film = gui::RecordFilm([&] { Choose(1811, "Color Morph"); });
   EXPECT_TRUE(Messages().empty()) << Messages().front();
-  ASSERT_EQ(gFrames, (std::vector<std::int16_t>{1, 2, 3, 4}));
+  ASSERT_EQ(film, (std::vector<std::int16_t>{1, 2, 3, 4}));
   ASSERT_NE(MyFilmStrip, nullptr);
   ASSERT_NE((*MyFilmStrip)[L], nullptr);
   const auto frame = [](int i) {

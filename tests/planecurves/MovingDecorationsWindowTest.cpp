@@ -21,6 +21,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
+#include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -322,30 +323,17 @@ TEST_F(MovingDecorations, FramesArePacedByTheDrawingDelay) {
 // "Morph" of "Cycloid" through the Animate menu: each film frame draws one
 // construction frame and its still picture at a third of the curve, and no
 // run of its own.
-bool gRecorded = false;
-std::vector<std::int16_t> gFilmFrames;
-void ObserveFilm(std::int16_t i) {
-  gRecorded = true;
-  gFilmFrames.push_back(i);
-}
-std::uint32_t ShiftAfterRecording() { return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0; }
-
 TEST_F(MovingDecorations, MorphOfTheCycloidDrawsOneConstructionPerFilmFrame) {
   UseFastClock();
   ChooseStopped(2522, "Cycloid");
   const int L = 3;
   MorphingStripLength = L;
-  gRecorded = false;
-  gFilmFrames.clear();
   gSamples.clear();
-  SetAnimationFrameObserverForTesting(&ObserveFilm);
-  SetModifierSourceForTesting(&ShiftAfterRecording);
   SetDecorationFrameObserverForTesting(&Record);
-  Choose(kCmdAnimateMorph, "Morph");
+  const auto film = gui::RecordFilm([&] { Choose(kCmdAnimateMorph, "Morph"); });
   SetDecorationFrameObserverForTesting(nullptr);
-  SetModifierSourceForTesting(nullptr);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
-  ASSERT_EQ(gFilmFrames.size(), static_cast<std::size_t>(L));
+  ASSERT_EQ(film.size(), static_cast<std::size_t>(L));
   ASSERT_EQ(gSamples.size(), static_cast<std::size_t>(2 * L));
   for (std::int32_t i : gSamples) EXPECT_EQ(i, MyRound(TResolution / 3.0));
 }

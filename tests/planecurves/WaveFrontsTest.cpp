@@ -29,6 +29,7 @@
 #include "shell/ScreenBuffers.h"
 #include "shell/SharedArrays.h"
 #include "files/Animation.h"
+#include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -609,14 +610,6 @@ TEST_F(Fronts, TheLogarithmicSpiralLeavesItsNestedOsculatingCircles) {
 
 // "Morph" of "Logarithmic Spiral" through the Animate menu: each film frame
 // runs the osculating circles and stops once i > 5 ff.
-bool gRecorded = false;
-std::vector<std::int16_t> gFilmFrames;
-void ObserveFilm(std::int16_t i) {
-  gRecorded = true;
-  gFilmFrames.push_back(i);
-}
-std::uint32_t ShiftAfterRecording() { return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0; }
-
 TEST_F(Fronts, AMorphOfTheSpiralStopsEachRunOnceIPasses5FF) {
   gEscapeAt = 1;
   SetCycloidFrameObserverForTesting(&ObserveCycloid);
@@ -624,19 +617,13 @@ TEST_F(Fronts, AMorphOfTheSpiralStopsEachRunOnceIPasses5FF) {
   DropQueuedInput();
   gEscapeAt = -1;
   MorphingStripLength = 4;
-  gRecorded = false;
-  gFilmFrames.clear();
   gFrames.clear();
   gFFAtStart.clear();
-  SetAnimationFrameObserverForTesting(&ObserveFilm);
-  SetModifierSourceForTesting(&ShiftAfterRecording);
   SetCycloidFrameObserverForTesting(&ObserveCycloid);
-  Choose(kCmdAnimateMorph, "Morph");
+  const auto film = gui::RecordFilm([&] { Choose(kCmdAnimateMorph, "Morph"); });
   SetCycloidFrameObserverForTesting(nullptr);
-  SetModifierSourceForTesting(nullptr);
-  SetAnimationFrameObserverForTesting(nullptr);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
-  ASSERT_EQ(gFilmFrames.size(), 4u);
+  ASSERT_EQ(film.size(), 4u);
   // Split the observed samples into runs.
   std::vector<std::int32_t> lasts;
   for (std::size_t k = 0; k < gFrames.size(); ++k)

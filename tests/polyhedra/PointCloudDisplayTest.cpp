@@ -18,6 +18,7 @@
 #include "render/Camera.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
+#include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/GraphPort.h"
@@ -264,29 +265,16 @@ TEST_F(PointCloudDisplay, NearerWheelIsDrawnOverTheFartherOne) {
 std::uint64_t gNow = 0;
 // 20 ms per reading: the pauses between played frames end at once.
 std::uint64_t FastClock() { return gNow += 20000; }
-bool gRecorded = false;
-int gFramesDrawn = 0;
-void Observe(std::int16_t) {
-  gRecorded = true;
-  ++gFramesDrawn;
-}
-// Shift once the recording is over, so the playback stops at once.
-std::uint32_t ShiftAfterRecording() { return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0; }
 
 class PointCloudMorph : public PointCloudDisplay {
  protected:
   void SetUp() override {
     PointCloudDisplay::SetUp();
     if (IsSkipped()) return;
-    gRecorded = false;
-    gFramesDrawn = 0;
     SetMicrosecondClockForTesting(&FastClock);
-    SetAnimationFrameObserverForTesting(&Observe);
   }
   void TearDown() override {
-    SetModifierSourceForTesting(nullptr);
     SetMicrosecondClockForTesting(nullptr);
-    SetAnimationFrameObserverForTesting(nullptr);
     if (XGraphicsWindow != nullptr) {
       gdk_display_sync(gdk_display_get_default());
       while (EventQueueTakeHead() != kNoQueuedEvent) {
@@ -316,11 +304,9 @@ TEST_F(PointCloudMorph, TorusFramesAreTheSameSeededDots) {
   FF0 = FF1 = FF;
   GG0 = GG1 = GG;
   HH0 = HH1 = HH;
-  SetModifierSourceForTesting(&ShiftAfterRecording);
-  Choose(kCmdAnimateMorph, "Morph");
-  SetModifierSourceForTesting(nullptr);
+  const auto film = gui::RecordFilm([&] { Choose(kCmdAnimateMorph, "Morph"); });
   EXPECT_TRUE(Messages().empty()) << Messages().front();
-  ASSERT_EQ(gFramesDrawn, 3);
+  ASSERT_EQ(film.size(), 3u);
   ASSERT_NE((*MyFilmStrip)[3], nullptr);
   const gui::Snapshot first = Frame(1);
   const gui::Colour background = first.At(2, 2);

@@ -21,6 +21,7 @@
 #include "render/ObjectDispatcher.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -418,29 +419,19 @@ TEST_F(VoxelMenu, CoordinateSlicesRunSevenSeriesAndAnAbortEndsThemAfterTheShells
 
 std::uint64_t gMorphNow = 0;
 std::uint64_t MorphClock() { return gMorphNow += 20000; }
-bool gRecorded = false;
-int gFrames = 0;
 double gLevelOfFrame[4] = {};
 void ObserveFrame(std::int16_t i) {
-  gRecorded = true;
-  ++gFrames;
   if (i >= 1 && i <= 3) gLevelOfFrame[i] = FF;
 }
-std::uint32_t ShiftAfterRecording() { return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0; }
 
 TEST_F(VoxelMenu, MorphOfTheLevelRecordsTheSeededCloudAndTheCleanUpBuildsTheCloudOfTheParametersLeft) {
   Choose(1404, "Hydrogen n = 2, l = 1, m = 0");
-  gRecorded = false;
-  gFrames = 0;
   SetMicrosecondClockForTesting(&MorphClock);
-  SetAnimationFrameObserverForTesting(&ObserveFrame);
   MorphingStripLength = 3;
   const double level = FF;
-  SetModifierSourceForTesting(&ShiftAfterRecording);
-  Choose(kCmdAnimateMorph, "Morph");
-  SetModifierSourceForTesting(nullptr);
+  const auto film = gui::RecordFilm([&] { Choose(kCmdAnimateMorph, "Morph"); }, &ObserveFrame);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
-  ASSERT_EQ(gFrames, 3);
+  ASSERT_EQ(film.size(), 3u);
   EXPECT_DOUBLE_EQ(gLevelOfFrame[1], FF0);
   EXPECT_DOUBLE_EQ(gLevelOfFrame[3], FF1);
   EXPECT_EQ(FF, level);

@@ -234,7 +234,9 @@ TEST_F(FileMenu, MultipleObjFilesAreNamedByTileAndTheBaseFileIsNotMade) {
   // An existing file of the base name is left alone; only the tile file is
   // written.
   std::ofstream(dir_ / "S") << "keep";
-  if (SurfaceNormalField == nullptr) ASSERT_TRUE(AllocateSharedArrays());
+  if (SurfaceNormalField == nullptr) {
+    ASSERT_TRUE(AllocateSharedArrays());
+  }
   MakeImportedGrid(2, 2);
   TheSurfaceType = ParametricType;
   gChosenPath = (dir_ / "S").string();

@@ -24,6 +24,7 @@
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurvePoints.h"
 #include "spacecurves/SpaceCurveServices.h"
+#include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -52,18 +53,14 @@ double ClosingGap() {
 
 std::uint64_t gNow = 0;
 std::uint64_t FastClock() { return gNow += 20000; }
-bool gRecorded = false;
-int gFramesDrawn = 0;
+std::size_t gFramesDrawn = 0;
 double gWorstGap = 0;
 double gFirstCC = 0, gLastCC = 0;
 void Observe(std::int16_t i) {
-  gRecorded = true;
-  ++gFramesDrawn;
   if (i == 1) gFirstCC = CC;
   gLastCC = CC;
   if (!StopAnimationInProgressNow) gWorstGap = std::max(gWorstGap, ClosingGap());
 }
-std::uint32_t ShiftAfterRecording() { return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0; }
 void DrainQueue() {
   gdk_display_sync(gdk_display_get_default());
   while (EventQueueTakeHead() != kNoQueuedEvent) {
@@ -78,7 +75,6 @@ class ClosedCurvePictures : public MenuChoiceTest {
     if (IsSkipped()) return;
     WantsAnaglyphStereo = false;
     TheBackground = WhiteBackground;
-    gRecorded = false;
     gFramesDrawn = 0;
     gWorstGap = 0;
     Choose(kCmdCategorySpaceCurves, "Space Curves");
@@ -105,10 +101,7 @@ class ClosedCurvePictures : public MenuChoiceTest {
   // Records a Morph through the Animate menu; Shift ends the playback.
   static void RecordMorph() {
     SetMicrosecondClockForTesting(&FastClock);
-    SetAnimationFrameObserverForTesting(&Observe);
-    SetModifierSourceForTesting(&ShiftAfterRecording);
-    Choose(kCmdAnimateMorph, "Morph");
-    SetModifierSourceForTesting(nullptr);
+    gFramesDrawn = gui::RecordFilm([] { Choose(kCmdAnimateMorph, "Morph"); }, &Observe).size();
   }
 };
 
@@ -178,7 +171,7 @@ TEST_F(ClosedCurvePictures, AMorphWithEeClosingKeepsEveryFrameClosed) {
   Wants_EEClosedCurves = true;
   RecordMorph();
   EXPECT_TRUE(Messages().empty()) << Messages().front();
-  EXPECT_EQ(gFramesDrawn, 8);
+  EXPECT_EQ(gFramesDrawn, 8u);
   EXPECT_EQ(StripLength, 8);
   EXPECT_DOUBLE_EQ(gFirstCC, 1.354743);
   EXPECT_DOUBLE_EQ(gLastCC, 1.345);
@@ -196,7 +189,7 @@ TEST_F(ClosedCurvePictures, AMorphThatLeavesTheClosingValueEndsTheStripBeforeIt)
   ASSERT_FALSE(Messages().empty());
   EXPECT_EQ(Messages().back(),
             "Angle Did Not Remain A Closing Value.\rTry Other Initial Curve Or Smaller Morphing Range.");
-  EXPECT_EQ(gFramesDrawn, 2);
+  EXPECT_EQ(gFramesDrawn, 2u);
   EXPECT_EQ(StripLength, 1);
   EXPECT_LT(gWorstGap, 0.01);  // the frame that was kept is closed
   EXPECT_EQ(BB, 0.0);

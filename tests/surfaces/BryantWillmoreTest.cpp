@@ -11,7 +11,6 @@ namespace {
 
 using C = std::complex<double>;
 
-C ToStd(complex z) { return {z.Re, z.Im}; }
 complex FromStd(C z) { return complex{z.real(), z.imag()}; }
 
 void ExpectNear(complex got, C want, double tol) {

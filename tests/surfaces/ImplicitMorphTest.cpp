@@ -16,6 +16,7 @@
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
+#include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -29,18 +30,11 @@ std::uint64_t gNow = 0;
 // 20 ms per reading: the pauses between played frames end at once.
 std::uint64_t FastClock() { return gNow += 20000; }
 
-bool gRecorded = false;
-int gFramesDrawn = 0;
 double gAAOfFrame[4] = {};
 
 void Observe(std::int16_t i) {
-  gRecorded = true;
-  ++gFramesDrawn;
   if (i >= 1 && i <= 3) gAAOfFrame[i] = AA;
 }
-
-// Shift once the recording is over, so the playback stops at once.
-std::uint32_t ShiftAfterRecording() { return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0; }
 
 void DrainQueue() {
   gdk_display_sync(gdk_display_get_default());
@@ -54,15 +48,10 @@ class ImplicitMorph : public MenuChoiceTest {
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
-    gRecorded = false;
-    gFramesDrawn = 0;
     SetMicrosecondClockForTesting(&FastClock);
-    SetAnimationFrameObserverForTesting(&Observe);
   }
   void TearDown() override {
-    SetModifierSourceForTesting(nullptr);
     SetMicrosecondClockForTesting(nullptr);
-    SetAnimationFrameObserverForTesting(nullptr);
     if (XGraphicsWindow != nullptr) DrainQueue();
     MenuChoiceTest::TearDown();
   }
@@ -85,11 +74,9 @@ TEST_F(ImplicitMorph, EllipsoidRecordsRayTracedFramesThatNarrowWithAA) {
   BB0 = BB1 = BB;
   CC0 = CC1 = CC;
 
-  SetModifierSourceForTesting(&ShiftAfterRecording);
-  Choose(kCmdAnimateMorph, "Morph");
-  SetModifierSourceForTesting(nullptr);
+  const auto film = gui::RecordFilm([&] { Choose(kCmdAnimateMorph, "Morph"); }, &Observe);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
-  EXPECT_EQ(gFramesDrawn, 3);
+  EXPECT_EQ(film.size(), 3u);
   EXPECT_EQ(StripLength, 3);
   EXPECT_FALSE(AnimationInProgress);
   EXPECT_EQ(AA, aa);  // the parameters from before the recording

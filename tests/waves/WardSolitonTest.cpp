@@ -88,7 +88,7 @@ TEST_F(WardValues, FirstVectorAndItsProjectorAtTheOrigin) {
 // The pole formulas with the pole at i meet the multiple pole at i: w(i) = z.
 TEST_F(WardValues, PoleAtIMeetsTheMultiplePole) {
   for (const double t : {0.0, 0.8, -2.5})
-    for (const auto [x, y] : {std::pair{0.0, 0.0}, std::pair{0.4, -0.3}, std::pair{-1.1, 0.9}}) {
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{0.4, -0.3}, std::pair{-1.1, 0.9}}) {
       SCOPED_TRACE(testing::Message() << x << " " << y << " t " << t);
       const ComplexVector2D u = w.U1(0, 1, x, y, t), v = w.V1(complex{x, y}, t);
       ExpectNear(u.Z1, v.Z1, 0);
