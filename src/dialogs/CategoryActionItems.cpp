@@ -19,21 +19,9 @@
 #include "shell/MenuLayer.h"
 #include "toolbox/Str255.h"
 
-void AppendODESpecialActions() {}
-void AppendLatticeModelSpecialActions() {}
 void AppendPolyhedraSpecialActions() {}
-void AppendWaveSpecialActions() {}
 
-void AppendODEChoices() {}
-void AppendCentralForceChoices() {}
-void AppendLatticeModelChoices() {}
-void AppendWaveChoices() {}
-
-void EnableDisableAndCheckODEItems() {}
-void EnableDisableAndCheckCentralForceItems() {}
-void EnableDisableAndCheckLatticeModelItems() {}
 void EnableDisableAndCheckPolyhedralItems() {}
-void EnableDisableAndCheckWaveItems() {}
 
 // ---- Fractals & Chaos -----------------------------------------------------------
 
