@@ -1,0 +1,290 @@
+// Decorations over surfaces chosen through the program's real menus, read
+// back as pixels: the hyperbolic tiling on the two-sheet hyperboloid, the
+// focal rays of the ellipsoid and paraboloid, the frames along the Dirac belt
+// switched on in the Action menu, the contour segments along a painted
+// outline; and the arrow keys that hide the strokes of the curvature crosses.
+#include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "math/Vectors.h"
+#include "render/ObjectDispatcher.h"
+#include "render/PatchOrnaments.h"
+#include "render/Projection.h"
+#include "render/SurfaceGrid.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/SharedArrays.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "surfaces/FocalRays.h"
+#include "surfaces/SurfaceDispatcher.h"
+#include "files/Animation.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
+#include "toolbox/RecordingPort.h"
+
+namespace {
+
+constexpr int kStrip = 32;  // the top strip the menu bar may cover
+
+class SurfaceDecorationsMenu : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    Choose(kCmdCategorySurfaces, "Surfaces");
+  }
+  void TearDown() override {
+    WantsContourSegments = false;
+    WantsBeltWithFrame = false;
+    MenuChoiceTest::TearDown();
+  }
+  // The pane pixel of an object point; false outside the pane.
+  static bool PixelOf(const gui::Snapshot& s, const vector& p, int& x, int& y) {
+    const Point2D c = ImagePlaneCoordOf(p);
+    x = R(c.X);
+    y = D(c.Y) - kStrip;
+    return x >= 2 && y >= 2 && x < s.Width() - 2 && y < s.Height() - 2;
+  }
+  // Whether a and b differ somewhere in the 5 x 5 block about (x, y).
+  static bool DifferNear(const gui::Snapshot& a, const gui::Snapshot& b, int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (a.At(x + dx, y + dy) != b.At(x + dx, y + dy)) return true;
+    return false;
+  }
+  // Of the given object points inside the pane: how many, and at how many
+  // the two pictures differ.
+  static void CountMarked(const gui::Snapshot& a, const gui::Snapshot& b, const std::vector<vector>& points,
+                          int& inside, int& marked) {
+    inside = marked = 0;
+    for (const vector& p : points) {
+      int x = 0, y = 0;
+      if (!PixelOf(a, p, x, y)) continue;
+      ++inside;
+      marked += DifferNear(a, b, x, y);
+    }
+  }
+};
+
+TEST_F(SurfaceDecorationsMenu, TwoSheetHyperboloidCarriesTheTilingOfItsParameters) {
+  Choose(Hyperboloid2, "Hyperboloid-2 sheet");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_DOUBLE_EQ(EE, 4);
+  EXPECT_DOUBLE_EQ(FF, 6);
+  EXPECT_DOUBLE_EQ(ClipBoxZMin, -1.5);
+  const gui::Snapshot tiled = PaneBelowMenuStrip();
+  // Three-gons six at a vertex tile the Euclidean plane, not the hyperbolic
+  // one: the message, and the surface alone.
+  EE = 3;
+  DrawSelectedObject();
+  // Once for the buffered picture and once for the screen.
+  ASSERT_FALSE(Messages().empty());
+  for (const std::string& m : Messages()) EXPECT_EQ(m, "We need ee, ff integer\r and 1/ee + 1/ff < 1/2");
+  const std::size_t told = Messages().size();
+  const gui::Snapshot bare = PaneBelowMenuStrip();
+  EXPECT_GT(CountDiffering(tiled, bare), 500);
+  // The unit circle of the disk model is drawn over the surface.
+  std::vector<vector> circle;
+  for (int a = 0; a < 32; ++a) circle.push_back(vector{std::cos(a * M_PI / 16), std::sin(a * M_PI / 16), 0});
+  int inside = 0, marked = 0;
+  CountMarked(tiled, bare, circle, inside, marked);
+  EXPECT_GT(inside, 16);
+  EXPECT_EQ(marked, inside);
+  // The same parameters again give the same tiling.
+  EE = 4;
+  DrawSelectedObject();
+  EXPECT_EQ(CountDiffering(tiled, PaneBelowMenuStrip()), 0);
+  EXPECT_EQ(Messages().size(), told);
+}
+
+TEST_F(SurfaceDecorationsMenu, QuadricMirrorsShowTheirRaysOverThePicture) {
+  struct Case {
+    int id;
+    const char* label;
+  };
+  for (const Case c : {Case{Ellipsoid, "Ellipsoid"}, Case{Paraboloid, "Paraboloid"}}) {
+    SCOPED_TRACE(c.label);
+    Choose(c.id, c.label);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_TRUE(WantsToSeeFocalRays);
+    const gui::Snapshot withRays = PaneBelowMenuStrip();
+    const FocalRayPaths paths = ComputeFocalRayPaths();
+    ASSERT_FALSE(paths.Rays.empty());
+    WantsToSeeFocalRays = false;
+    DrawSelectedObject();
+    const gui::Snapshot without = PaneBelowMenuStrip();
+    WantsToSeeFocalRays = true;
+    // Points a third and two thirds along every piece of every ray.
+    std::vector<vector> onRays;
+    for (const auto& ray : paths.Rays)
+      for (std::size_t i = 0; i + 1 < ray.size(); ++i)
+        for (const double t : {1.0 / 3, 2.0 / 3}) onRays.push_back(LinearCombination(1 - t, t, ray[i], ray[i + 1]));
+    int inside = 0, marked = 0;
+    CountMarked(withRays, without, onRays, inside, marked);
+    EXPECT_GT(inside, int(onRays.size()) / 2);
+    // A ray may cross a dot or line of the surface drawn in the same colour.
+    EXPECT_GE(marked, inside * 3 / 4) << marked << " of " << inside;
+    DrawSelectedObject();
+    EXPECT_EQ(CountDiffering(withRays, PaneBelowMenuStrip()), 0);
+  }
+}
+
+TEST_F(SurfaceDecorationsMenu, BeltFramesComeAndGoThroughTheActionMenu) {
+  // The item records the turning belt and plays it until Shift is held:
+  // Shift once the recording is over, and pauses that end at once.
+  static bool recorded;
+  recorded = false;
+  SetMicrosecondClockForTesting([]() -> std::uint64_t {
+    static std::uint64_t now = 0;
+    return now += 20000;
+  });
+  SetAnimationFrameObserverForTesting([](std::int16_t) { recorded = true; });
+  SetModifierSourceForTesting([]() -> std::uint32_t { return recorded && !AnimationInProgress ? kMBShiftModifier : 0; });
+  Choose(DiracBelt, "Dirac Belt Trick");
+  SetModifierSourceForTesting(nullptr);
+  SetAnimationFrameObserverForTesting(nullptr);
+  SetMicrosecondClockForTesting(nullptr);
+  gui::DropQueuedInput();
+  EXPECT_TRUE(recorded);
+  ASSERT_EQ(TheSurface, DiracBelt);
+  ASSERT_FALSE(WantsBeltWithFrame);
+  DrawSelectedObject();
+  const gui::Snapshot plain = PaneBelowMenuStrip();
+  Choose(kCmdActionShowBeltWith3Frames, "Show Belt With 3-Frames");
+  ASSERT_TRUE(WantsBeltWithFrame);
+  const gui::Snapshot framed = PaneBelowMenuStrip();
+  EXPECT_GT(CountDiffering(plain, framed), 200);
+  // The arrow tips along d/dv and d/du of the frames on the middle u-line.
+  const std::int32_t s = std::max<std::int32_t>(1, MyRound(VResolution / std::max(HH, 2.0)));
+  const auto i0 = static_cast<std::int16_t>((UResolution + 1) / 2);
+  std::vector<vector> tips;
+  for (std::int32_t j = 1; j <= VResolution; j += s) {
+    const double u = UMin + (i0 - 1) * UStep, v = VMin + (j - 1) * VStep;
+    const vector node = MySurfaceFunction(i0, static_cast<std::int16_t>(j));
+    tips.push_back(VectorSumFcn(node, ScalarTimesVector(II, XYZ_V(u, v))));
+    tips.push_back(VectorSumFcn(node, ScalarTimesVector(II, XYZ_U(u, v))));
+  }
+  int inside = 0, marked = 0;
+  CountMarked(framed, plain, tips, inside, marked);
+  EXPECT_GT(inside, 0);
+  EXPECT_GE(marked, inside * 3 / 4) << marked << " of " << inside;
+  Choose(kCmdActionRemoveFramesFromBelt, "Remove Frames From Belt");
+  EXPECT_FALSE(WantsBeltWithFrame);
+  EXPECT_EQ(CountDiffering(plain, PaneBelowMenuStrip()), 0);
+}
+
+// On a painted ellipsoid the contour segments run along the outline only:
+// every pixel they change has the background within a few pixels.
+TEST_F(SurfaceDecorationsMenu, ContourSegmentsRingThePaintedOutline) {
+  Choose(Ellipsoid, "Ellipsoid");
+  Choose(kCmdViewPatchDisplay, "Patch Display");
+  ASSERT_EQ(DisplayStyle, PatchStyle);
+  const gui::Snapshot painted = PaneBelowMenuStrip();
+  const gui::Colour background = painted.At(2, 2);
+  WantsContourSegments = true;
+  DrawSelectedObject();
+  const gui::Snapshot ringed = PaneBelowMenuStrip();
+  WantsContourSegments = false;
+  const gui::PixelBox box = painted.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  const int cx = (box.Left + box.Right) / 2, cy = (box.Top + box.Bottom) / 2;
+  long changed = 0, inner = 0, quadrant[4] = {0, 0, 0, 0};
+  constexpr int kNear = 6;
+  for (int y = kNear; y < painted.Height() - kNear; ++y)
+    for (int x = kNear; x < painted.Width() - kNear; ++x) {
+      if (painted.At(x, y) == ringed.At(x, y)) continue;
+      ++changed;
+      ++quadrant[(x < cx ? 0 : 1) + (y < cy ? 0 : 2)];
+      bool nearOutside = false;
+      for (int dy = -kNear; dy <= kNear && !nearOutside; ++dy)
+        for (int dx = -kNear; dx <= kNear && !nearOutside; ++dx)
+          nearOutside = painted.At(x + dx, y + dy) == background;
+      inner += !nearOutside;
+    }
+  // All around the outline.
+  for (const long q : quadrant) EXPECT_GT(q, 10) << "of " << changed;
+  EXPECT_EQ(inner, 0) << "of " << changed;
+}
+
+// A queued left arrow hides the first stroke of every cross, a right arrow
+// the second; the key stays queued while the crosses are drawn.
+class CrossStrokeKeys : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    if (IsSkipped()) return;
+    savedPort_ = XGPort;
+    XGPort = &port_;
+    for (auto* field : {&MySurface, &SurfaceNormalFieldM, &FirstBasisFieldE1})
+      if (*field == nullptr) *field = new Surface();
+    if (A11_A12_A22Field == nullptr) A11_A12_A22Field = new Surface();
+    (*MySurface)(1, 1) = vector{0, 0, 0};
+    (*MySurface)(2, 2) = vector{1, 0, 1};
+    (*SurfaceNormalFieldM)(1, 1) = vector{0, -1, 0};
+    (*FirstBasisFieldE1)(1, 1) = vector{1, 0, 0};
+    (*A11_A12_A22Field)(1, 1) = vector{2, 0, 1};
+    UResolution = VResolution = 3;
+    WantsPrincipalCurvatureFields = true;
+  }
+  void TearDown() override {
+    if (savedPort_ != nullptr) XGPort = savedPort_;
+    WantsPrincipalCurvatureFields = false;
+    DropKeys();
+  }
+  static void DropKeys() {
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
+  static void Press(unsigned key) {
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), key, 0));
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+  }
+  int Strokes() {
+    port_.ClearLog();
+    DrawPrincipalCurvatureFields(1, 1);
+    int n = 0;
+    for (const std::string& l : port_.Log) n += l.rfind("LineTo", 0) == 0;
+    return n;
+  }
+  std::vector<std::string> LineLog() {
+    std::vector<std::string> out;
+    for (const std::string& l : port_.Log)
+      if (l.rfind("MoveTo", 0) == 0 || l.rfind("LineTo", 0) == 0) out.push_back(l);
+    return out;
+  }
+  xRecordingPort port_;
+  xGraphPort* savedPort_ = nullptr;
+};
+
+TEST_F(CrossStrokeKeys, ArrowKeysHideOneStrokeEach) {
+  DropKeys();
+  ASSERT_EQ(Strokes(), 2);
+  const std::vector<std::string> both = LineLog();
+  ASSERT_EQ(both.size(), 4u);
+  Press(GDK_Left);
+  ASSERT_TRUE(LeftArrowIsPressed());
+  EXPECT_EQ(Strokes(), 1);
+  EXPECT_EQ(LineLog(), std::vector<std::string>(both.begin() + 2, both.end())) << "the second stroke stays";
+  EXPECT_EQ(Strokes(), 1) << "the key is still queued";
+  EXPECT_TRUE(LeftArrowIsPressed());
+  DropKeys();
+  Press(GDK_Right);
+  EXPECT_EQ(Strokes(), 1);
+  EXPECT_EQ(LineLog(), std::vector<std::string>(both.begin(), both.begin() + 2)) << "the first stroke stays";
+  EXPECT_TRUE(RightArrowIsPressed());
+  DropKeys();
+  EXPECT_EQ(Strokes(), 2);
+}
+
+}  // namespace
