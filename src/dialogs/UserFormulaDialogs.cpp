@@ -3,6 +3,7 @@
 
 #include "dialogs/DialogFields.h"
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/UserCurveButtons.h"
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserSurfaceButtons.h"
@@ -142,8 +143,163 @@ void SetUserSurface() {
   ExpressionTE = XUser;  // the first formula field placed
 }
 
+namespace {
+
+// A box field: the value as it stands, its label behind it.
+myRealInput* MakeBoxField(const char* label, std::int16_t left, std::int16_t top, double value) {
+  auto* field = new myRealInput();
+  field->SetStrings(Str255(), LabelText(label));
+  field->DoSetup(XExpressionWindow, left, top, 20, 30, value);
+  return field;
+}
+
+ComplexConstantInput* MakeConstantField(const char* label, std::int16_t left, std::int16_t top, const Str255& text) {
+  auto* field = new ComplexConstantInput();
+  field->SetString(LabelText(label));
+  field->DoSetup(XExpressionWindow, left, top, text);
+  return field;
+}
+
+// The explanation asks for Arial 12, which a label does not take: it shows in
+// the toolkit's own font.
+void MakeExplanation(const char* text, std::int16_t left, std::int16_t top) {
+  DescribeParameters = new xDisplayString();
+  DescribeParameters->Setup(XExpressionWindow, LabelText(text), left, top);
+  DescribeParameters->ChangeFont("Arial", 12);
+}
+
+void PlaceThePlaneCurveFields() {
+  using UserCurveDialog::SetUMin, UserCurveDialog::SetUMax, UserCurveDialog::SetVMin, UserCurveDialog::SetVMax;
+  if (ThePlaneCurve == UserImplicitPlaneCurve) {
+    MakeExplanation("The program plots the solutions of F(x,y) = ff \n"
+                    "in a rectangle that can be chosen below.\n",
+                    15, 15);
+    FF_Str = MakeConstantField("ff =", 45, 60, FF_String);
+    XUser = MakeFormulaField("F(x,y)  =   ", 10, 105, 65, 25, UserXString);
+    SetUMin = MakeBoxField("Minimum value of x", 10, 205, XMin);
+    SetUMax = MakeBoxField("Maximum value of x", 10, 240, XMax);
+    SetVMin = MakeBoxField("Minimum value of y", 270, 205, YMin);
+    SetVMax = MakeBoxField("Maximum value of y", 270, 240, YMax);
+  } else if (ThePlaneCurve == UserCurvaturePlaneCurve) {
+    XUser = MakeFormulaField("k(t) :=  ", 10, 15, 45, 40, UserXString);
+  } else if (ThePlaneCurve == UserParametricPlaneCurve) {
+    switch (UserPlaneCurveType) {
+      case CartesianUserPlaneCurveType:
+        XUser = MakeFormulaField("x(t) :=  ", 10, 15, 60, 25, UserXString);
+        YUser = MakeFormulaField("y(t) :=  ", 10, 105, 60, 25, UserYString);
+        break;
+      case PolarUserPlaneCurveType:
+        XUser = MakeFormulaField("   r(t) :=  ", 10, 15, 80, 25, UserXString);
+        YUser = MakeFormulaField("theta(t) := ", 10, 105, 80, 25, UserYString);
+        break;
+      case GraphUserPlaneCurveType:
+        MakeExplanation("Try y(t) := cos(t)/abs(cos(t)).", 30, 45);
+        XUser = MakeFormulaField("x(t) :=  ", 10, 440, 80, 25, UserXString);  // out of sight, kept
+        YUser = MakeFormulaField("y(t) :=  ", 10, 105, 60, 25, UserYString);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// The dialog shows on white; the user's background waits in SavedBackground.
+void SetTheBackgroundAside() {
+  SavedBackground = TheBackground;
+  TheBackground = WhiteBackground;
+  SetAppropriateForeAndBackColors(XExpressionWindow);
+}
+
+void PlaceTheSpaceCurveFields() {
+  using UserCurveDialog::SetUMin, UserCurveDialog::SetUMax, UserCurveDialog::SetVMin, UserCurveDialog::SetVMax,
+      UserCurveDialog::SetZMin, UserCurveDialog::SetZMax;
+  if (TheSpaceCurve == UserImplicitSpaceCurve) {
+    MakeExplanation("The program plots the solutions of   F1(x,y,z)  =  ff,   F2(x,y,z)  =  gg\n"
+                    "in a rectangular parallelopiped that can be chosen below.\n",
+                    70, 2);
+    FF_Str = MakeConstantField("ff = ", 50, 205, FF_String);
+    GG_Str = MakeConstantField("gg = ", 350, 205, GG_String);
+    SetUMin = MakeBoxField("Min x", 65, 235, XMin);
+    SetUMax = MakeBoxField("Max x", 65, 260, XMax);
+    SetVMin = MakeBoxField("Min y", 215, 235, YMin);
+    SetVMax = MakeBoxField("Max y", 215, 260, YMax);
+    SetZMin = MakeBoxField("Min z", 385, 235, ZMin);
+    SetZMax = MakeBoxField("Max z", 385, 260, ZMax);
+    SetTheBackgroundAside();
+    XUser = MakeFormulaField("F1(x,y,z)  =   ", 10, 45, 75, 25, UserXString);
+    YUser = MakeFormulaField("F2(x,y,z)  =   ", 10, 125, 75, 25, UserYString);
+    return;
+  }
+  SetTheBackgroundAside();
+  if (TheSpaceCurve == UserCurvatureAndTorsionSpaceCurve) {
+    XUser = MakeFormulaField("k(t) :=", 10, 15, 60, 40, UserXString);
+    YUser = MakeFormulaField("tau(t) :=", 10, 105, 60, 40, UserYString);
+    return;
+  }
+  if (TheSpaceCurve != UserParametricSpaceCurve) return;
+  struct Labels {
+    int type;
+    const char *x, *y, *z;
+    std::int16_t pre;
+  };
+  static constexpr Labels kForms[] = {
+      {CartesianUserSpaceCurveType, "x(t) :=  ", "y(t) :=  ", "z(t) :=  ", 60},
+      {PolarUserSpaceCurveType, "    r(t) :=  ", "theta(t) :=  ", "  phi(t) :=  ", 80},
+      {CylinderUserSpaceCurveType, "    r(t) :=  ", "theta(t) :=  ", "    z(t) :=  ", 80},
+  };
+  for (const Labels& form : kForms) {
+    if (form.type != UserSpaceCurveType) continue;
+    XUser = MakeFormulaField(LabelText(form.x), 10, 15, form.pre, 25, UserXString);
+    YUser = MakeFormulaField(LabelText(form.y), 10, 105, form.pre, 25, UserYString);
+    ZUser = MakeFormulaField(LabelText(form.z), 10, 195, form.pre, 25, UserZString);
+  }
+}
+
+void PlaceTheUserCurveButtons() {
+  TheUserCurveOKButton = new UserCurveOKButton();
+  TheUserCurveOKButton->Initialize(45, 290, 100, 20);
+  TheUserCurveCreateButton = new UserCurveCreateButton();
+  TheUserCurveCreateButton->Initialize(170, 290, 100, 20);
+  TheUserCurveDefaultButton = new UserCurveDefaultButton();
+  TheUserCurveDefaultButton->Initialize(295, 290, 105, 20);
+  TheUserCurveCancelButton = new UserCurveCancelButton();
+  TheUserCurveCancelButton->Initialize(420, 290, 100, 20);
+  // The implicit space curve (whatever the category) has three examples.
+  if (TheSpaceCurve == UserImplicitSpaceCurve) {
+    TheUserCurveDefaultButton->SetName("DefaultConic");
+    TheUserCurveDefaultButtonG = new UserCurveDefaultButton();
+    TheUserCurveDefaultButtonG->Initialize(295, 320, 105, 20);
+    TheUserCurveDefaultButtonG->SetName("DefaultGraph");
+    TheUserCurveDefaultButtonT = new UserCurveDefaultButton();
+    TheUserCurveDefaultButtonT->Initialize(420, 320, 105, 20);
+    TheUserCurveDefaultButtonT->SetName("DefaultTorus");
+  }
+}
+
+}  // namespace
+
 void SetUserCurve() {
-  // Seam: filled by the dialogs work (the user-curve formula dialog).
+  // Controls of an earlier opening that no button has freed go first.
+  FreeUserCurveFields();
+  FreeUserCurveButtons();
+  ExpressionTE = nullptr;
+  if (XExpressionWindow == nullptr) return;
+  XExpressionWindow->Select();
+  XExpressionWindow->XSetBackColor(MyWhite);
+  XExpressionWindow->XSetForeColor(MyBlack);
+  XExpressionWindow->SetTitle("Define User Curve");
+  XExpressionWindow->Show();
+  if (TheCategory == PlaneCurveCategory)
+    PlaceThePlaneCurveFields();
+  else if (TheCategory == SpaceCurveCategory || TheCategory == SurfaceCategory)
+    PlaceTheSpaceCurveFields();
+  PlaceTheUserCurveButtons();
+  // The first input placed takes the Edit menu's text commands: ff where the
+  // form has one, else the first formula.
+  if (FF_Str != nullptr)
+    ExpressionTE = FF_Str;
+  else
+    ExpressionTE = XUser;
 }
 
 void SetUserWaveForm() {

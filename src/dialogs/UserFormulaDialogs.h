@@ -7,11 +7,19 @@
 // and, for the parametric forms, keeps TheBackground in SavedBackground while
 // the dialog shows on white.
 //
-// Seam: the dialogs work fills SetUserCurve, which opens the user-curve formula dialog for the current
-// user plane curve (parametric cartesian, polar or graph, implicit, or given
-// by its curvature) and draws the curve when the user confirms, and
-// SetUserWaveForm, which opens the dialog of the user wave form u(x, t) in
-// UserXString (until then it opens nothing).
+// SetUserCurve opens "Define User Curve" in the expression window for the
+// current user curve: in Plane Curves by ThePlaneCurve (parametric Cartesian,
+// polar or graph form by UserPlaneCurveType, implicit in a rectangle, or by
+// its curvature); in Space Curves, and in Surfaces for a tube around a user
+// curve, by TheSpaceCurve (parametric Cartesian, spherical or cylindrical by
+// UserSpaceCurveType, implicit in a box, or by curvature and torsion). The
+// fields show the stored texts and box; the buttons are those of
+// UserCurveButtons.h, with three Default buttons for the implicit space
+// curve. The space forms keep TheBackground in SavedBackground while the
+// dialog shows on white. Any other form shows the buttons only.
+//
+// SetUserWaveForm opens the dialog of the user wave form u(x, t) in
+// UserXString.
 #pragma once
 
 void SetUserSurface();

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "dialogs/FormulaDialogHelpers.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserFormulaDialogs.h"
 #include "dialogs/UserIterationMap.h"
@@ -26,21 +27,6 @@ namespace {
 
 bool IsUserWeierstrass() { return TheSurface == User_Defined_Weier; }
 
-void SelectAndShowExpressionWindow() {
-  if (XExpressionWindow == nullptr) return;
-  XExpressionWindow->Select();
-  XExpressionWindow->Show();
-}
-
-// Compiles the field's text as a complex formula; false (told, caret
-// placed, dialog left open) when it does not compile.
-bool CompileComplexField(myStringInput* field, ExpTree& tree, Str255& text) {
-  text.Clear();
-  if (field != nullptr) field->GetContents(text);
-  CreateComplexExpTreeFromString(tree, text.View(), ErrPosition, ErrMessage);
-  return CheckForWFF(field);
-}
-
 // The Weierstrass dialog's own controls: the fields and the explanation go,
 // the example choice is hidden and kept.
 void FreeWeierstrassFieldsAndExplanation() {
@@ -54,11 +40,6 @@ void CloseTheDialog() {
   FreeUserSurfaceButtons();
   if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
   ExpressionTE = nullptr;
-}
-
-void TitleTheGraphicsWindow(const Str255& title) {
-  GraphicsWindowTitle = title;
-  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(title);
 }
 
 // A cleared graphics window in the object's colours, kept in the update buffer.
@@ -108,13 +89,6 @@ Str255 TitleOfTheType() {
     case ImplicitUserSurfaceType: return "User-Surface (Implicit)";
     default: return "User-Surface";
   }
-}
-
-bool CompileRealField(myStringInput* field, ExpTree& tree, Str255& text) {
-  text.Clear();
-  if (field != nullptr) field->GetContents(text);
-  CreateRealExpTreeFromString(tree, text.View(), ErrPosition, ErrMessage);
-  return CheckForWFF(field);
 }
 
 // The formula fields and whatever else the opener made for the type: the
@@ -183,33 +157,6 @@ void CancelUserSurface() {
   AnObjectExists = false;
 }
 
-// A parameter of an example: its text and its morph start and end texts (nil:
-// kept as they stand).
-struct ExampleParameter {
-  Str255* text;
-  const char* value;
-  Str255* start;
-  const char* from;
-  Str255* end;
-  const char* to;
-};
-
-Str255 TextOf(const char* text) {
-  OSErr err = 0;
-  return MakeStr255(text, err);
-}
-
-void SetTexts(std::initializer_list<ExampleParameter> parameters) {
-  for (const ExampleParameter& p : parameters)
-    if (p.value != nullptr) *p.text = TextOf(p.value);
-  AdjustParametersToExpressions();
-  for (const ExampleParameter& p : parameters) {
-    if (p.from != nullptr) *p.start = TextOf(p.from);
-    if (p.to != nullptr) *p.end = TextOf(p.to);
-  }
-  AdjustMorphingParametersToTheirExpressions();
-}
-
 void Resolution(std::int16_t factor, std::int32_t u, std::int32_t v) {
   ResolutionFactor = factor;
   Nominal_UResolution = u;
@@ -234,22 +181,22 @@ void InstallTheExampleOfTheType() {
       UserXString = "u";
       UserYString = "v";
       UserZString = "cc*sin(aa/sqrt(1+u^2+v^2))*exp(-dd*(u^2+v^2))";
-      SetTexts({P(AA, "14.0", "10.0", "14.0"), P(BB, nullptr, nullptr, "0.45"), P(CC, "2.0", nullptr, "2.0"),
-                P(DD, "0.5", "0.25", "0.5")});
+      SetExampleTexts({P(AA, "14.0", "10.0", "14.0"), P(BB, nullptr, nullptr, "0.45"), P(CC, "2.0", nullptr, "2.0"),
+                      P(DD, "0.5", "0.25", "0.5")});
       Ranges(-2, 2, -2, 2);
       break;
     case PolarUserSurfaceType:
       UserXString = "sqrt(cc*cos(v)^2 + cc*sin(v)^2*(aa*cos(u)^2 + bb*sin(u)^2))";
       UserYString = "u";
       UserZString = "v";
-      SetTexts({P(AA, "1.0", "0.5", "1.0"), P(BB, "1.0", "0.5", "2.0"), P(CC, "1.0", "0.5", "3.0")});
+      SetExampleTexts({P(AA, "1.0", "0.5", "1.0"), P(BB, "1.0", "0.5", "2.0"), P(CC, "1.0", "0.5", "3.0")});
       Ranges(0, 3.141592, 0, 6.2832);
       break;
     case CylindricalUserSurfaceType:
       UserXString = "u";
       UserYString = "v";
       UserZString = "aa*u*sin(3*v)";
-      SetTexts({P(AA, "0.75", "0", "1")});
+      SetExampleTexts({P(AA, "0.75", "0", "1")});
       Ranges(0, 2, 0, 6.2832);
       Resolution(3, 8, 34);
       break;
@@ -257,8 +204,8 @@ void InstallTheExampleOfTheType() {
       UserXString = "aa * cos(u) + cc";
       UserYString = "bb * sin(u) + dd";
       UserZString = "u";
-      SetTexts({P(AA, "1.0", "0.5", "1.5"), P(BB, "1.0", "1.5", "0.5"), P(CC, "0.0", "0.0", "0.0"),
-                P(DD, "3.5", "3.5", "3.5")});
+      SetExampleTexts({P(AA, "1.0", "0.5", "1.5"), P(BB, "1.0", "1.5", "0.5"), P(CC, "0.0", "0.0", "0.0"),
+                      P(DD, "3.5", "3.5", "3.5")});
       Ranges(0, 6.2832, 0, 6.2832);
       LookTowardsOriginFrom(10.7, -13.5, 1.4);
       SetScaling(0.3);
@@ -268,8 +215,8 @@ void InstallTheExampleOfTheType() {
       UserXString = "1";
       UserYString = "aa*cos(u)";
       UserZString = "u";
-      SetTexts({P(AA, "0.5", "0.5", "1.5"), P(BB, "1.0", "1.5", "0.5"), P(CC, "0.0", "0.0", "0.0"),
-                P(DD, "3.5", "3.5", "3.5")});
+      SetExampleTexts({P(AA, "0.5", "0.5", "1.5"), P(BB, "1.0", "1.5", "0.5"), P(CC, "0.0", "0.0", "0.0"),
+                      P(DD, "3.5", "3.5", "3.5")});
       Ranges(-1.5707963267949, 1.5707963267949, 0, 6.2832);
       LookTowardsOriginFrom(15, -8, 4);
       SetScaling(1.0);
@@ -281,9 +228,9 @@ void InstallTheExampleOfTheType() {
       UserYString = "v";
       UserZString =
           "(1 + gg * cos(ii * v)) * (aa + bb*abs(u) + cc*sin(u) + dd*cos(u) +ee*sin(2*u) + ff*cos(2*u))";
-      SetTexts({P(AA, "1", "1", "1"), P(BB, "0.05", "0.03", "0.07"), P(CC, "0.3", "0.25", "0.35"),
-                P(DD, "-0.3", "-0.25", "-0.35"), P(EE, "0.2", "0.15", "0.25"), P(FF, "-0.2", "-0.15", "-0.25"),
-                P(GG, "0.1", "0.5", "0.15"), P(II, "6", "6", "6")});
+      SetExampleTexts({P(AA, "1", "1", "1"), P(BB, "0.05", "0.03", "0.07"), P(CC, "0.3", "0.25", "0.35"),
+                      P(DD, "-0.3", "-0.25", "-0.35"), P(EE, "0.2", "0.15", "0.25"), P(FF, "-0.2", "-0.15", "-0.25"),
+                      P(GG, "0.1", "0.5", "0.15"), P(II, "6", "6", "6")});
       II = MyRound(II);
       Ranges(-6.2831853071796, 6.2831853071796, 0, 6.2831853071796);
       LookTowardsOriginFrom(20, 20, 0);
@@ -294,7 +241,7 @@ void InstallTheExampleOfTheType() {
       UserXString = "4 * x^2 + 4 * y^2 + 4 * z^2 + 16 * x*y*z - 1";
       UserYString = "0";
       UserZString = "0";
-      SetTexts({P(FF, "0.0", "0.0", "0.0"), P(GG, "8000", "8000", "8000")});
+      SetExampleTexts({P(FF, "0.0", "0.0", "0.0"), P(GG, "8000", "8000", "8000")});
       NumberOfRandomLines = MyRound(GG);
       TheBackground = SavedBackground;
       break;
