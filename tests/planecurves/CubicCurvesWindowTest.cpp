@@ -4,6 +4,7 @@
 // Escape key ending them, and the colour morph of the elliptic cubic.
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/UserCurveButtons.h"
+#include "shell/InputWindows.h"
 #include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -303,6 +306,9 @@ TEST_F(CubicCurveMenus, UserFormsClearTheScreenOnlyWhenNotKept) {
     const char* label;
     bool markStays;
   };
+  // The formula dialog each item opens shows away from the marked pixel.
+  ASSERT_NE(XExpressionWindow, nullptr);
+  XExpressionWindow->MoveWindowTo(700, 500);
   const Case cases[] = {
       {2546, 2546, "User(Graph)...", true},
       {2546, 2544, "User (Parametric---Cart.)...", false},
@@ -318,6 +324,14 @@ TEST_F(CubicCurveMenus, UserFormsClearTheScreenOnlyWhenNotKept) {
     MarkScreen();
     Choose(c.chosen, c.label);
     EXPECT_EQ(Pane().At(105, 105) == gui::kBlack, c.markStays);
+    // The item opens the formula dialog; Cancel puts it away, and the window
+    // repaints where it was before the next mark.
+    ASSERT_NE(TheUserCurveCancelButton, nullptr);
+    TheUserCurveCancelButton->HandleClick();
+    for (int i = 0; i < 5; ++i) {
+      gui::PumpEvents();
+      usleep(20000);
+    }
   }
 }
 
