@@ -19,6 +19,7 @@
 #include "planecurves/PlaneCurveDrawing.h"
 #include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
+#include "render/Axes.h"
 #include "render/Colors.h"
 #include "render/Drawing3D.h"
 #include "render/Projection.h"
@@ -1083,8 +1084,48 @@ std::int32_t DrawDottedKeplerOrbit(double InitialTheta, double FinalTheta, doubl
 }
 // Filled by the user graph's post-processing show.
 void PostProcessUserGraphPlaneCurve() {}
-// Filled by the caustics from rotated normals.
-void AddCausticSegments(double) {}
+
+double CausticAngle(double, double U) { return kTwoPi * U; }
+
+Point2D CausticUnitVector(double T, double U) {
+  const Point2D tangent = PlaneCurveUnitTangent(T);
+  const Point2D normal{-tangent.Y, tangent.X};
+  const double a = CausticAngle(T, U);
+  return Plus(Times(std::cos(a), normal), Times(std::sin(a), tangent));
+}
+
+Point2D CausticLengthVector(double T, double U) {
+  constexpr double Eps = 0.0009765625;  // 2^-10
+  const Point2D PDiff = Minus(XYCoord(T + Eps), XYCoord(T - Eps));
+  const Point2D V = PlaneCurveUnitTangent(T - Eps), VE = PlaneCurveUnitTangent(T + Eps);
+  const Point2D W{-V.Y, V.X}, WE{-VE.Y, VE.X};
+  const double a = CausticAngle(T, U);
+  const Point2D CAV = Plus(Times(std::cos(a), W), Times(std::sin(a), V));
+  const Point2D CAVPerp = Plus(Times(-std::sin(a), WE), Times(std::cos(a), VE));
+  const double denominator = DotProduct2D(CAV, CAVPerp);
+  // Parallel neighbouring lines do not meet.
+  if (denominator == 0) return Point2D{std::nan(""), std::nan("")};
+  return Times(DotProduct2D(PDiff, CAVPerp) / denominator, CAV);
+}
+
+void AddCausticSegments(double U) {
+  if (VisibleAxes) DrawAxes();
+  Fore(MyRed);
+  PenSize(MyRound(0.5 * DotSize + 0.25));
+  const std::int32_t step = ThePlaneCurve == CurveBySupport ? 1 : 2;
+  const std::int32_t n = std::clamp<std::int32_t>(TResolution, 1, MaxCurveRes);
+  const PlaneCurve& c = *MyPlaneCurve;
+  for (std::int32_t i = 1; i <= n; i += step) {
+    const Point2D v = CausticLengthVector((*CPAPtr)[i], U);
+    if (!Finite(v)) continue;
+    Segment(c[i], Plus(c[i], v));
+    if (gObserver != nullptr) gObserver(i);
+  }
+  if (ThePlaneCurve == CurveBySupport) DrawCurveBySupportDecoration();
+  PenSize(DotSize);
+  SetAppropriateForeAndBackColors(XGPort);
+}
+
 // The cone and the plane seen along the cone's axis: coloured isoclines and
 // height circles, the conic coloured by height and the two lines of equal
 // heights from one of its points. The callers clear the port.
@@ -1100,7 +1141,86 @@ void DrawMyProjectedPlaneAndCone() {
 }
 // Filled by the plane curve shown as a graph.
 void ShowThePlanarCurveAsGraph(std::int32_t) {}
-// Filled by the projections of a curve onto the axes.
-void ProjectTo_X_Y_Axes(PlaneCurvePtr, std::int32_t) {}
+
+void ProjectTo_X_Y_Axes(PlaneCurvePtr aPlaneCurve, std::int32_t aNk) {
+  if (aPlaneCurve == nullptr) return;
+  const PlaneCurve& c = *aPlaneCurve;
+  // The run's copy of the resolution, within the curve arrays.
+  const std::int32_t n = std::clamp<std::int32_t>(TResolution, 1, MaxCurveRes);
+  const double TMM = n > 1 ? (TMax - TMin) / (n - 1) : 0;
+  auto T_Scal4Curves = [] {
+    if (ThePlaneCurve == ArchimedeanSpiral) return 4.0;
+    if (ThePlaneCurve == Lemniscate && AnimationInProgress && MorphingSelector == 1) return AA / 4;
+    return AA;
+  };
+  const double TScl = T_Scal4Curves();
+  auto Parameter = [&](std::int32_t j) { return TMin + (j - 1) * TMM; };
+  auto YGraphPoint = [&](std::int32_t j) { return Point2D{(0.5 * Parameter(j) + 2) * TScl, c[j].Y}; };
+  auto XGraphPoint = [&](std::int32_t j) { return Point2D{c[j].X, -(0.5 * Parameter(j) + 1) * TScl}; };
+  auto Polyline = [](std::int32_t last, auto&& point) {
+    MoveTo(point(1));
+    for (std::int32_t j = 2; j <= last; ++j) LineTo(point(j));
+  };
+
+  SetGWorldOnScreenWorld();
+  RGBColor fore, back;
+  XGPort->XGetForeAndBackColor(fore, back);
+
+  // The background, drawn once.
+  SetGWorldFirstOffscreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  WaitWhileButtonStillDown();
+  PenSize(DotSize);
+  const std::int32_t savedScale = Graphic_Scale;
+  Graphic_Scale = Graphic_Scale / 2;
+  MinStep = 1.0 / Graphic_Scale;
+  OX = static_cast<std::int16_t>(OX - 300);
+  OY = static_cast<std::int16_t>(OY - 150);
+  JustDrawMyPlaneCurve();
+  if (VisibleAxes) DrawAxes();
+  Segment(Point2D{(0.5 * TMin + 2) * TScl, 0}, Point2D{10 * TScl, 0});
+  Polyline(n, YGraphPoint);
+  Segment(Point2D{0, -(0.5 * TMin + 1) * TScl}, Point2D{0, -8 * TScl});
+  Polyline(n, XGraphPoint);
+
+  SetGWorldOnScreenWorld();
+  PenSize(DotSize + 1);
+  std::int32_t K = 1;
+  if (MorphingSelector == 1) K = std::clamp<std::int32_t>(aNk, 1, n);
+  if (MorphingSelector == 2) K = std::max<std::int32_t>(n / 3, 1);
+  // A film-strip frame draws once.
+  bool StopFlag = MorphingSelector > 0;
+  const std::uint64_t pause = static_cast<std::uint64_t>(std::max<std::int32_t>(DrawingMicrosecondDelay, 0));
+  do {
+    CopyFirstOffscreenWorldToScreen();
+    SetAppropriateForeAndBackColors(XGPort);
+    Polyline(K, [&](std::int32_t j) { return c[j]; });
+    const Point2D y = YGraphPoint(K), x = XGraphPoint(K);
+    Fore(MyMagenta);
+    MoveTo(c[K]);
+    LineTo(y);
+    LineTo(Point2D{y.X, 0});
+    Polyline(K, YGraphPoint);
+    Fore(BlueYellow());
+    MoveTo(c[K]);
+    LineTo(x);
+    LineTo(Point2D{0, x.Y});
+    Polyline(K, XGraphPoint);
+    XGPort->XFlushPortBuffer();
+    if (gObserver != nullptr) gObserver(K);
+    StopFlag = StopFlag || MBButton() || EscapeIsPressed();
+    MicroPause(pause);
+    K = (K % n) + 1;
+  } while (!StopFlag);
+  while (MBMouseClicked()) BeAGoodCitizen(1);
+
+  Graphic_Scale = savedScale;
+  MinStep = 1.0 / Graphic_Scale;
+  OX = static_cast<std::int16_t>(OX + 300);
+  OY = static_cast<std::int16_t>(OY + 150);
+  PenSize(DotSize);
+  XGPort->XSetForeAndBackColor(fore, back);
+}
 // Filled by the Kepler orbit's 1/r diagram.
 void ShowOneOverRDiagram(std::int32_t) {}

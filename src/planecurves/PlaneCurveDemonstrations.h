@@ -5,8 +5,8 @@
 // and osculating circles, the user graph's show, caustic segments, the
 // cone-and-plane view of the conic section, and the curve shown as a graph.
 //
-// The moving decorations, the reflecting rays and the Kepler orbit are drawn
-// here; the other routines are seams that the later plane-curve work fills.
+// The moving decorations, the reflecting rays, the Kepler orbit, the caustic
+// segments and the projection to the axes are drawn here; the other routines are seams that the later plane-curve work fills.
 // Until then each of them draws nothing and changes no state.
 #pragma once
 
@@ -65,7 +65,8 @@ DecorationGeometry DecorationGeometryAt(std::int32_t I, std::int16_t Repeat);
 
 // Called with the sample index each time a construction is drawn (nullptr:
 // none): the moving decorations' sample, the reflecting rays' curve point,
-// the Kepler animation's frame number (1, 2, ...). For tests.
+// the Kepler animation's frame number (1, 2, ...), the sample of each caustic
+// segment and of each frame of the projection to the axes. For tests.
 using DecorationFrameObserver = void (*)(std::int32_t I);
 void SetDecorationFrameObserverForTesting(DecorationFrameObserver observer);
 
@@ -120,11 +121,35 @@ void ShowKeplerOrbit();
 std::int32_t DrawDottedKeplerOrbit(double InitialAngle, double FinalAngle, double TimeStep);
 void CreateGeneralizedCycloid();
 void PostProcessUserGraphPlaneCurve();
-// The caustic segments of the current curve for the ray angle RayAngle.
-void AddCausticSegments(double RayAngle);
+// Caustics from rotated normals: through every sample runs the line whose
+// direction is the normal turned by 2 pi U towards the tangent; the envelope
+// of these lines is a caustic of the curve (the evolute for U = 0).
+// The angle 2 pi U (T is not used).
+double CausticAngle(double T, double U);
+// cos(2 pi U) N(t) + sin(2 pi U) T(t), T the unit tangent of the curve
+// formula at t and N the tangent turned by +90 degrees.
+Point2D CausticUnitVector(double T, double U);
+// The vector from the curve point at T to where the family lines at T -+
+// 2^-10 meet, along the first of them; not finite where they are parallel.
+Point2D CausticLengthVector(double T, double U);
+// Draws the segments from every second sample (every sample of the convex
+// curve, then its support lines) to the envelope, in red with a pen of
+// round(0.5 DotSize + 0.25), after the axes when they are visible; a sample
+// without an envelope point has no segment. The observer hears each sample
+// whose segment is drawn. Ends with the pen at DotSize and the standard
+// colours.
+void AddCausticSegments(double U);
 void DrawMyProjectedPlaneAndCone();
 void ShowThePlanarCurveAsGraph(std::int32_t Resolution);
-// Frame of the curve projected onto the x and y axes at sample Frame.
+// The curve at half scale in the upper left with the graphs of y(t) to its
+// right and x(t) below it, drawn once into work buffer 1 (also the update
+// buffer's picture); a point then runs along the curve with its projections
+// onto both graphs, the travelled parts drawn thick, until the mouse button
+// or Escape. MorphingSelector 1 draws the one frame at sample Frame, 2 the
+// one frame at TResolution div 3; any other value starts at sample 1. The
+// routine first waits for the mouse button's release, and gives back the
+// scale, the origin and the window's colours. The observer hears the sample
+// of every frame.
 void ProjectTo_X_Y_Axes(PlaneCurvePtr aPlaneCurve, std::int32_t Frame);
 // Frame of the Kepler orbit's 1/r diagram at sample Frame.
 void ShowOneOverRDiagram(std::int32_t Frame);
