@@ -990,12 +990,5 @@ void SetStripLengthCancelButton::HandleClick() {
 
 // ---- Seams -------------------------------------------------------------------------
 
-void SetObjectTranslation() {}
-void ChooseRaytraceParameters() {}
 void SetRotationAxis() {}
-void ChooseLookAtOriginParameters() {}
-void ChooseFocalLength() {}
-void ChooseEyeSeparation() {}
-void ChooseClippingParameters() {}
 void SetTimings() {}
-void SetLightSources() {}

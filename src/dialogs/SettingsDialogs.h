@@ -178,15 +178,19 @@ void MorphingParamsToCurrentParams();
 void SetMorphing(bool automatic);
 void SetResolutionAndScale();
 void Set_T_U_V_Ranges();
-void SetObjectTranslation();
 void SetFilmstripLength();
-void ChooseRaytraceParameters();
 void SetRotationAxis();
-void ChooseLookAtOriginParameters();
-void ChooseFocalLength();
-void ChooseEyeSeparation();
-void ChooseClippingParameters();
 void SetTimings();
 void SetODEParameters();
 void SetWardSolitonParameters();
+
+// The camera and rendering dialogs; their controls and buttons are in
+// ViewSettingsDialogs.h (the look-at dialog's in SmallDialogControls.h).
+void ChooseLookAtOriginParameters();
+void SetObjectTranslation();
+void ChooseFocalLength();
+void ChooseRaytraceParameters();
+void ChooseEyeSeparation();
+void ChooseClippingParameters();
+// The light sources dialog; its controls are in LightSourcesDialog.h.
 void SetLightSources();

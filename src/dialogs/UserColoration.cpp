@@ -6,9 +6,11 @@
 #include "formula/ExpBindings.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/SmallNumerics.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/InputWindows.h"
 #include "shell/RestoreState.h"
+#include "toolbox/ColorModel.h"
 #include "toolbox/Polling.h"
 #include "toolbox/TextInputs.h"
 #include "toolbox/Windows.h"
@@ -138,6 +140,28 @@ void PressUserColorationCancel() {
   if (MyUserColorationCancelButton != nullptr) MyUserColorationCancelButton->HandleClick();
 }
 
-void SetUserPaint() {}
-void SetSurfaceFrontColor() {}
-void SetSurfaceBackColor() {}
+namespace {
+
+// The colour (hue, saturation, lightness in [0, 1]) offered in the colour
+// chooser; a confirmed colour replaces it, a cancelled chooser leaves it.
+void PickColour(const Str255& title, double& hue, double& saturation, double& lightness) {
+  HSLColor hsl{Intensity2SmallFract(hue), Intensity2SmallFract(saturation), Intensity2SmallFract(lightness)};
+  RGBColor start;
+  XHSLToRGB(hsl, start);
+  RGBColor chosen;
+  if (!XGetColor(title, start, chosen)) return;
+  XRGBToHSL(chosen, hsl);
+  hue = SmallFract2Intensity(hsl.Hue);
+  saturation = SmallFract2Intensity(hsl.Saturation);
+  lightness = SmallFract2Intensity(hsl.Lightness);
+}
+
+}  // namespace
+
+void SetUserPaint() { PickColour("Set Surface Color", UserPaintHue, UserPaintSaturation, UserPaintBrightness); }
+void SetSurfaceFrontColor() {
+  PickColour("Set Surface Front Color", SurfaceFrontHue, SurfaceFrontSaturation, SurfaceFrontBrightness);
+}
+void SetSurfaceBackColor() {
+  PickColour("Set Surface Back Color", SurfaceBackHue, SurfaceBackSaturation, SurfaceBackBrightness);
+}

@@ -26,8 +26,10 @@ xStringInput* UserColorationBrightnessField();
 void PressUserColorationOK();
 void PressUserColorationCancel();
 
-// Seams: the colour pickers of the user paint and of the surfaces' front and
-// back colours (the settings number dialogs fill them); they change nothing.
+// The colour pickers of the user paint and of the surfaces' front and back
+// colours: the colour chooser opens at the stored hue, saturation and
+// lightness; a confirmed colour is stored in their place, a cancelled one
+// changes nothing. They neither redraw nor change the coloration option.
 void SetUserPaint();
 void SetSurfaceFrontColor();
 void SetSurfaceBackColor();

@@ -17,6 +17,7 @@
 #include "shell/InputWindows.h"
 #include "surfaces/SurfaceMenus.h"
 #include "shell/ScreenBuffers.h"
+#include "toolbox/ColorModel.h"
 #include "toolbox/TextInputs.h"
 #include "toolbox/Windows.h"
 #include "support/GuiFixture.h"
@@ -40,8 +41,11 @@ class SurfaceColoration : public MenuChoiceTest {
     Choose(1514, "Torus");
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     WantsColorView = true;
+    // The colour pickers' chooser is answered with Cancel instead of waiting for a user.
+    SetColorChooserProc([](const std::string&, const RGBColor&, RGBColor&) { return false; });
   }
   void TearDown() override {
+    SetColorChooserProc(nullptr);
     if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
     WantsAnaglyphStereo = false;
     TheBackground = 0;

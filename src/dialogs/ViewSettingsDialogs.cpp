@@ -1,0 +1,401 @@
+// The camera and rendering dialogs of the Settings menu.
+#include "dialogs/ViewSettingsDialogs.h"
+
+#include <array>
+
+#include "dialogs/DialogPattern.h"
+#include "dialogs/SettingsDialogs.h"
+#include "dialogs/SmallDialogControls.h"
+#include "math/MyGlobals.h"
+#include "math/MyTypes.h"
+#include "render/Axes.h"
+#include "render/BoxClipping.h"
+#include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
+#include "render/Projection.h"
+#include "shell/InputWindows.h"
+#include "shell/ODEControls.h"
+#include "shell/ScreenBuffers.h"
+#include "toolbox/Rects.h"
+
+namespace {
+
+myRealInput* RealField(const Str255& before, const Str255& after, std::int16_t left, std::int16_t top,
+                       std::int16_t preOffset, std::int16_t postOffset, double value) {
+  auto* field = new myRealInput;
+  field->SetStrings(before, after);
+  field->DoSetup(XNumberInputDialogWindow, left, top, preOffset, postOffset, RoundTo4(value));
+  return field;
+}
+
+myRealInput* RangedField(const Str255& before, std::int16_t left, std::int16_t top, std::int16_t preOffset,
+                         std::int16_t postOffset, double value, double low, double high) {
+  myRealInput* field = RealField(before, Str255(), left, top, preOffset, postOffset, value);
+  field->SetValidRange(low, high);
+  return field;
+}
+
+// OK, Create and Cancel in a row above the fields; Create greyed out without
+// an object.
+template <class OK, class Cancel, class Create>
+void PlaceButtons(OK*& ok, Cancel*& cancel, Create*& create, std::int16_t cancelLeft = 370) {
+  ok = new OK;
+  ok->Initialize(30, 7, 100, 20);
+  cancel = new Cancel;
+  cancel->Initialize(cancelLeft, 7, 100, 20);
+  create = new Create;
+  create->Initialize(200, 7, 100, 20);
+  GreyOutCreateWithoutObject(create);
+}
+
+bool Read(myRealInput* field, double& value) {
+  bool error = false;
+  field->GetNumber(value, error);
+  return !error;
+}
+
+// After a successful reading: OK draws the axes alone when only the axes are shown.
+void AxesAfterOK() {
+  if (WantsAxesOnly) DrawAxesOnly();
+}
+// Create: the axes alone, or the object.
+void AxesOrObject() {
+  if (WantsAxesOnly)
+    DrawAxesOnly();
+  else
+    DrawSelectedObject();
+}
+
+}  // namespace
+
+// ---- Look at origin --------------------------------------------------------------
+
+namespace {
+
+void FreeViewpointControls() {
+  for (myRealInput** f : {&XView, &YView, &ZView, &XYDir, &YYDir, &ZYDir}) FreeDialogControl(*f);
+  FreeDialogControl(TheViewpointOKButton);
+  FreeDialogControl(TheViewpointCancelButton);
+  FreeDialogControl(TheViewpointCreateButton);
+}
+
+}  // namespace
+
+void ChooseLookAtOriginParameters() {
+  FreeViewpointControls();
+  OpenNumberInputDialog("Look at Origin From...");
+  if (XNumberInputDialogWindow == nullptr) return;
+  XView = RealField("Look From ...  (", ",", 15, 75, 95, 100, ViewPoint.X);
+  YView = RealField(Str255(), ",", 158, 75, 50, 60, ViewPoint.Y);
+  ZView = RealField(Str255(), ")", 255, 75, 55, 65, ViewPoint.Z);
+  XYDir = RealField("Up Direction ...  (", ",", 15, 175, 95, 100, ImagePlaneYDirection.X);
+  YYDir = RealField(Str255(), ",", 158, 175, 50, 60, ImagePlaneYDirection.Y);
+  ZYDir = RealField(Str255(), ")", 255, 175, 55, 65, ImagePlaneYDirection.Z);
+  PlaceButtons(TheViewpointOKButton, TheViewpointCancelButton, TheViewpointCreateButton);
+}
+
+// ---- Object translation ----------------------------------------------------------
+
+namespace {
+
+void FreeTranslationControls() {
+  for (myRealInput** f : {&XTranslate, &YTranslate, &ZTranslate}) FreeDialogControl(*f);
+  FreeDialogControl(TheTranslationOKButton);
+  FreeDialogControl(TheTranslationCancelButton);
+  FreeDialogControl(TheTranslationCreateButton);
+}
+
+}  // namespace
+
+void SetObjectTranslation() {
+  FreeTranslationControls();
+  OpenNumberInputDialog("Set Object Translation...");
+  if (XNumberInputDialogWindow == nullptr) return;
+  XTranslate = RealField("Translation := (", ",", 15, 75, 95, 100, PreRenderingTranslation.X);
+  YTranslate = RealField(Str255(), ",", 158, 75, 50, 60, PreRenderingTranslation.Y);
+  ZTranslate = RealField(Str255(), ")", 255, 75, 55, 65, PreRenderingTranslation.Z);
+  PlaceButtons(TheTranslationOKButton, TheTranslationCancelButton, TheTranslationCreateButton);
+}
+
+bool TranslationButtonsHandleClick() {
+  ShowNumberInputDialogAgain();
+  if (XTranslate == nullptr) return true;
+  XNumberInputDialogWindow->XSetBackColor(kRGBWhite);
+  XNumberInputDialogWindow->XSetForeColor(kRGBBlack);
+  XNumberInputDialogWindow->Show();
+  double x = 0, y = 0, z = 0;
+  if (!Read(XTranslate, x) || !Read(YTranslate, y) || !Read(ZTranslate, z)) return true;
+  SetPreRenderingTranslation(x, y, z);
+  if (!TheCategoryIs3D()) {
+    // The origin stays a 16-bit pixel position: a shift beyond it stops at its edge.
+    OX = MyRound16(OX + static_cast<double>(MyRound(Graphic_Scale * x)));
+    OY = MyRound16(OY - static_cast<double>(MyRound(Graphic_Scale * y)));
+  }
+  ResetViewingParameters();
+  FreeTranslationControls();
+  CloseNumberInputDialog();
+  return false;
+}
+
+void TranslationOKButton::HandleClick() {
+  if (!TranslationButtonsHandleClick()) AxesAfterOK();
+}
+
+void TranslationCreateButton::HandleClick() {
+  if (!TranslationButtonsHandleClick()) AxesOrObject();
+}
+
+void TranslationCancelButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  FreeTranslationControls();
+  CloseNumberInputDialog();
+}
+
+// ---- Focal length ----------------------------------------------------------------
+
+namespace {
+
+void FreeFocalLengthControls() {
+  FreeDialogControl(FocalLengthInput);
+  FreeDialogControl(FocalLengthMultiplierInput);
+  FreeDialogControl(TheFocalLengthOKButton);
+  FreeDialogControl(TheFocalLengthCancelButton);
+  FreeDialogControl(TheFocalLengthCreateButton);
+}
+
+// OK's step after a successful reading: the axes alone, or the stored focal
+// length divided back so that the effective one is the typed value.
+void FocalLengthAfterReading() {
+  if (WantsAxesOnly)
+    DrawAxesOnly();
+  else
+    FocalLength = FocalLength / FocalLengthMultiplier;
+}
+
+}  // namespace
+
+void ChooseFocalLength() {
+  FreeFocalLengthControls();
+  OpenNumberInputDialog("Set Focal Length...");
+  if (XNumberInputDialogWindow == nullptr) return;
+  FocalLengthInput =
+      RangedField("Focal Length  = ", 87, 135, 123, 190, FocalLength * FocalLengthMultiplier, 0.1, 10000);
+  FocalLengthMultiplierInput =
+      RangedField("Focal Length Multiplier = ", 72, 175, 170, 190, FocalLengthMultiplier, 0.2, 6);
+  PlaceButtons(TheFocalLengthOKButton, TheFocalLengthCancelButton, TheFocalLengthCreateButton);
+}
+
+bool FocalLengthButtonsHandleClick() {
+  ShowNumberInputDialogAgain();
+  if (FocalLengthInput == nullptr) return true;
+  double f = 0;
+  if (!Read(FocalLengthInput, f)) return true;
+  if (!Read(FocalLengthMultiplierInput, FocalLengthMultiplier)) return true;
+  FocalLength = f;
+  EyeSeparation = EyeSeparationRatio * FocalLength;
+  SetClipping();
+  RecalculateViewPoint();
+  GetViewDirection();
+  LookTowardsOriginFrom(ViewPoint.X, ViewPoint.Y, ViewPoint.Z);
+  FreeFocalLengthControls();
+  CloseNumberInputDialog();
+  return false;
+}
+
+void FocalLengthOKButton::HandleClick() {
+  if (!FocalLengthButtonsHandleClick()) FocalLengthAfterReading();
+}
+
+void FocalLengthCreateButton::HandleClick() {
+  if (FocalLengthButtonsHandleClick()) return;
+  FocalLengthAfterReading();
+  DrawSelectedObject();
+  CopyScreenToUpdateBits();
+}
+
+void FocalLengthCancelButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  FreeFocalLengthControls();
+  CloseNumberInputDialog();
+}
+
+// ---- Ray tracing -----------------------------------------------------------------
+
+namespace {
+
+void FreeRayTraceControls() {
+  FreeDialogControl(ORBInput);
+  FreeDialogControl(RaytraceResolutionInput);
+  FreeDialogControl(TheRayTraceParamsOKButton);
+  FreeDialogControl(TheRayTraceParamsCancelButton);
+  FreeDialogControl(TheRayTraceParamsCreateButton);
+}
+
+}  // namespace
+
+void ChooseRaytraceParameters() {
+  FreeRayTraceControls();
+  OpenNumberInputDialog("Set Raytrace Parameters...");
+  if (XNumberInputDialogWindow == nullptr) return;
+  ORBInput = RangedField("Search Radius (ORB)  = ", 72, 135, 160, 190, ORB, 0.1, 100);
+  RaytraceResolutionInput =
+      RangedField("Raytrace Resolution  = ", 72, 175, 160, 190, RaytraceResolution, 0.00001, 2);
+  PlaceButtons(TheRayTraceParamsOKButton, TheRayTraceParamsCancelButton, TheRayTraceParamsCreateButton, 380);
+}
+
+bool RayTraceParamsButtonsHandleClick() {
+  ShowNumberInputDialogAgain();
+  if (ORBInput == nullptr) return true;
+  double orb = 0, resolution = 0;
+  if (!Read(ORBInput, orb) || !Read(RaytraceResolutionInput, resolution)) return true;
+  ORB = orb;
+  RaytraceResolution = resolution;
+  FreeRayTraceControls();
+  CloseNumberInputDialog();
+  return false;
+}
+
+void RayTraceParamsOKButton::HandleClick() {
+  if (!RayTraceParamsButtonsHandleClick()) AxesAfterOK();
+}
+
+void RayTraceParamsCreateButton::HandleClick() {
+  if (RayTraceParamsButtonsHandleClick()) return;
+  AxesOrObject();
+  CopyScreenToUpdateBits();
+}
+
+void RayTraceParamsCancelButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  FreeRayTraceControls();
+  CloseNumberInputDialog();
+}
+
+// ---- Eye separation and dot size -------------------------------------------------
+
+namespace {
+
+void FreeEyeSeparationControls() {
+  FreeDialogControl(EyeSeparationInput);
+  FreeDialogControl(EyeSeparationMultiplierInput);
+  FreeDialogControl(DotSizeInput);
+  FreeDialogControl(TheEyeSeparationOKButton);
+  FreeDialogControl(TheEyeSeparationCancelButton);
+  FreeDialogControl(TheEyeSeparationCreateButton);
+}
+
+}  // namespace
+
+void ChooseEyeSeparation() {
+  FreeEyeSeparationControls();
+  OpenNumberInputDialog("Set Eye Separation & Dot Size");
+  if (XNumberInputDialogWindow == nullptr) return;
+  EyeSeparationInput =
+      RangedField("             Eye Separation  = ", 72, 125, 170, 190, EyeSeparation, 0.001, 10000);
+  EyeSeparationMultiplierInput =
+      RangedField("Eye Separation Multiplier = ", 72, 165, 170, 190, EyeSeparationMultiplier, 0.3, 4);
+  DotSizeInput = new myIntegerInput;
+  DotSizeInput->SetStrings("             Dot Size  = ", Str255());
+  DotSizeInput->DoSetup(XNumberInputDialogWindow, 72, 205, 170, 190, DotSize);
+  DotSizeInput->SetValidRange(1, 10);
+  PlaceButtons(TheEyeSeparationOKButton, TheEyeSeparationCancelButton, TheEyeSeparationCreateButton);
+}
+
+bool EyeSeparationButtonsHandleClick() {
+  ShowNumberInputDialogAgain();
+  if (EyeSeparationInput == nullptr) return true;
+  if (!Read(EyeSeparationInput, EyeSeparation)) return true;
+  if (!Read(EyeSeparationMultiplierInput, EyeSeparationMultiplier)) return true;
+  EyeSeparationRatio = EyeSeparation / (FocalLength * FocalLengthMultiplier);
+  bool error = false;
+  DotSizeInput->GetNumber(DotSize, error);
+  if (error) return true;
+  FreeEyeSeparationControls();
+  CloseNumberInputDialog();
+  return false;
+}
+
+void EyeSeparationOKButton::HandleClick() {
+  if (!EyeSeparationButtonsHandleClick()) AxesAfterOK();
+}
+
+void EyeSeparationCreateButton::HandleClick() {
+  if (!EyeSeparationButtonsHandleClick()) AxesOrObject();
+}
+
+void EyeSeparationCancelButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  FreeEyeSeparationControls();
+  CloseNumberInputDialog();
+}
+
+// ---- Clipping --------------------------------------------------------------------
+
+namespace {
+
+struct ClipField {
+  myRealInput** Field;
+  const char* Label;
+  std::int16_t Left, Top;
+  double* Global;
+  double Low;
+};
+
+const std::array<ClipField, 7>& ClipFields() {
+  static const std::array<ClipField, 7> fields{{
+      {&ClipDistanceInput, "Clipping Distance  = ", 20, 50, &ClipDistance, 0.01},
+      {&BoxClippingXMinInput, "    Clip Box XMin  = ", 20, 110, &ClipBoxXMin, -100000000},
+      {&BoxClippingXMaxInput, "    Clip Box XMax  = ", 260, 110, &ClipBoxXMax, -100000000},
+      {&BoxClippingYMinInput, "    Clip Box YMin  = ", 20, 150, &ClipBoxYMin, -100000000},
+      {&BoxClippingYMaxInput, "    Clip Box YMax  = ", 260, 150, &ClipBoxYMax, -100000000},
+      {&BoxClippingZMinInput, "    Clip Box ZMin  = ", 20, 190, &ClipBoxZMin, -100000000},
+      {&BoxClippingZMaxInput, "    Clip Box ZMax  = ", 260, 190, &ClipBoxZMax, -100000000},
+  }};
+  return fields;
+}
+
+void FreeClippingControls() {
+  for (const ClipField& c : ClipFields()) FreeDialogControl(*c.Field);
+  FreeDialogControl(TheClipDistanceOKButton);
+  FreeDialogControl(TheClipDistanceCancelButton);
+  FreeDialogControl(TheClipDistanceCreateButton);
+}
+
+}  // namespace
+
+void ChooseClippingParameters() {
+  FreeClippingControls();
+  OpenNumberInputDialog("Set Clipping...");
+  if (XNumberInputDialogWindow == nullptr) return;
+  for (const ClipField& c : ClipFields()) {
+    OSErr err = 0;
+    *c.Field = RangedField(MakeStr255(c.Label, err), c.Left, c.Top, 125, 190, *c.Global, c.Low, 100000000);
+  }
+  PlaceButtons(TheClipDistanceOKButton, TheClipDistanceCancelButton, TheClipDistanceCreateButton);
+}
+
+bool ClipDistanceButtonsHandleClick() {
+  ShowNumberInputDialogAgain();
+  if (ClipDistanceInput == nullptr) return true;
+  for (const ClipField& c : ClipFields())
+    if (!Read(*c.Field, *c.Global)) return true;
+  CheckIfBoxClippingIsWanted();
+  ClipRatio = ClipDistance / (FocalLength * FocalLengthMultiplier);
+  FreeClippingControls();
+  CloseNumberInputDialog();
+  return false;
+}
+
+void ClipDistanceOKButton::HandleClick() {
+  if (!ClipDistanceButtonsHandleClick()) AxesAfterOK();
+}
+
+void ClipDistanceCreateButton::HandleClick() {
+  if (!ClipDistanceButtonsHandleClick()) AxesOrObject();
+}
+
+void ClipDistanceCancelButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  FreeClippingControls();
+  CloseNumberInputDialog();
+}
