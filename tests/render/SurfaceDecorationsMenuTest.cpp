@@ -215,6 +215,76 @@ TEST_F(SurfaceDecorationsMenu, ContourSegmentsRingThePaintedOutline) {
   EXPECT_EQ(inner, 0) << "of " << changed;
 }
 
+// "Add Principal Curvature Fields" on the painted torus: short crosses at the
+// centres of the grid cells, gone again when the item is chosen once more.
+TEST_F(SurfaceDecorationsMenu, CurvatureCrossesSitOnTheCellCentres) {
+  Choose(1514, "Torus");
+  ASSERT_EQ(DisplayStyle, PatchStyle);
+  const gui::Snapshot painted = PaneBelowMenuStrip();
+  Choose(kCmdActionAddPrincipalCurvatureFields, "Add Principal Curvature Fields");
+  ASSERT_TRUE(WantsPrincipalCurvatureFields);
+  const gui::Snapshot crossed = PaneBelowMenuStrip();
+  // Each cell's cross reaches a quarter of its diagonal from the centre.
+  struct Centre {
+    int x, y;
+    double reach;
+  };
+  std::vector<Centre> centres;
+  for (int i = 1; i < UResolution; ++i)
+    for (int j = 1; j < VResolution; ++j) {
+      const vector p = (*MySurface)(i, j), q = (*MySurface)(i + 1, j + 1);
+      int px = 0, py = 0, qx = 0, qy = 0, mx = 0, my = 0;
+      PixelOf(painted, p, px, py);
+      PixelOf(painted, q, qx, qy);
+      PixelOf(painted, ScalarTimesVector(0.5, VectorSumFcn(p, q)), mx, my);
+      centres.push_back({mx, my, std::hypot(px - qx, py - qy) / 4 + 3});
+    }
+  long changed = 0, stray = 0;
+  for (int y = 0; y < painted.Height(); ++y)
+    for (int x = 0; x < painted.Width(); ++x) {
+      if (painted.At(x, y) == crossed.At(x, y)) continue;
+      ++changed;
+      bool onACross = false;
+      for (const Centre& c : centres) onACross = onACross || std::hypot(x - c.x, y - c.y) <= c.reach;
+      stray += !onACross;
+    }
+  EXPECT_GT(changed, 500) << "crosses on the visible half of the torus";
+  EXPECT_EQ(stray, 0) << "of " << changed;
+  Choose(kCmdActionAddPrincipalCurvatureFields, "Add Principal Curvature Fields");
+  EXPECT_FALSE(WantsPrincipalCurvatureFields);
+  EXPECT_EQ(CountDiffering(painted, PaneBelowMenuStrip()), 0);
+}
+
+// "Projected Sphere" in stereographic coordinates with both tiles: the grey
+// rays from the south pole and, over the picture, the projection line from
+// (1, 0, 0) to (2, 0, 1) with both ends marked.
+TEST_F(SurfaceDecorationsMenu, ProjectedSphereShowsItsStereographicRays) {
+  Choose(ProjectedSphere, "Projected Sphere");
+  Choose(kCmdActionSwitchToStereographic, "Switch to Stereographical Coordinates");
+  ASSERT_EQ(SphereChoice, 1);
+  ASSERT_EQ(NumberOfTiles, 1);
+  const gui::Snapshot oneTile = PaneBelowMenuStrip();
+  Choose(kCmdActionShowStereographicProjection, "Show Stereographic Projection");
+  ASSERT_EQ(NumberOfTiles, 2);
+  EXPECT_EQ(CurrentTile, 1);
+  const gui::Snapshot twoTiles = PaneBelowMenuStrip();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  // The ray from the pole to (1, 0, 0) is drawn over whatever lies there.
+  std::vector<vector> onRay;
+  for (int k = 1; k <= 9; ++k) onRay.push_back(vector{0.1 * k, 0, -1 + 0.1 * k});
+  for (int k = 1; k <= 9; ++k) onRay.push_back(vector{1 + 0.1 * k, 0, 0.1 * k});
+  int inside = 0, marked = 0;
+  CountMarked(twoTiles, oneTile, onRay, inside, marked);
+  EXPECT_GT(inside, 12);
+  EXPECT_GE(marked, inside * 3 / 4) << marked << " of " << inside;
+  // The two large dots are ink.
+  for (const vector& end : {vector{1, 0, 0}, vector{2, 0, 1}}) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(PixelOf(twoTiles, end, x, y));
+    EXPECT_NE(twoTiles.At(x, y), twoTiles.At(2, 2)) << end.X;
+  }
+}
+
 // A queued left arrow hides the first stroke of every cross, a right arrow
 // the second; the key stays queued while the crosses are drawn.
 class CrossStrokeKeys : public ProgramTest {
