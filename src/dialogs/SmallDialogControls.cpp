@@ -179,6 +179,10 @@ bool WardSolitonParametersButtonsHandleClick() {
   ShowNumberInputDialogAgain();
   if (MyWardSoliton == nullptr) return true;
   if (!ReadReal(EnergyScalingFactor, EnergyScaleFactor)) return true;
+  // The surface drawing sets the energy factor to mm before every grid, so
+  // the factor entered here is kept in mm as well; else the next drawing
+  // would silently put the old value back.
+  MM = EnergyScaleFactor;
   const int type = WardType();
   if (type == MultiSoliton_I && SetSolitonNumber != nullptr) {
     std::int32_t n = MyWardSoliton->SolitonNumber;

@@ -87,7 +87,8 @@ inline WardSolitonParametersSetPolyButton* TheWardSolitonParametersSetPolyButton
 inline ComplexPoly* TheSelectedWSPoly = nullptr;
 void GetSelectedWSPoly();
 // Reads the Ward dialog's fields in order into MyWardSoliton and
-// EnergyScaleFactor (the soliton number clamped to 1..4, the coefficients
+// EnergyScaleFactor (kept in MM too, which the surface drawing copies into
+// it before every grid; the soliton number clamped to 1..4, the coefficients
 // into the polynomial selected now). True at the first field that is no
 // valid number: the dialog stays open, the values before it stay stored.
 // Otherwise the surface caches are cleared and the dialog closed.

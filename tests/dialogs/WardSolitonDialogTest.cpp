@@ -226,6 +226,37 @@ TEST_F(WardSolitonDialog, CreateRedrawsTheNewSolitonAndOKDoesNot) {
   EXPECT_FALSE(oneSoliton.BoundsOfDifferent(CornerColour(oneSoliton)).Empty());
 }
 
+// The energy factor typed into the dialog is the one the next drawing uses:
+// the heights grow with it, and the dialog shows it again.
+TEST_F(WardSolitonDialog, TheEnteredEnergyFactorSurvivesTheRedraw) {
+  Open();
+  Type(EnergyScalingFactor, "0.1");
+  Click(TheWardSolitonParametersCreateButton);
+  ASSERT_TRUE(Closed());
+  const gui::Snapshot low = WindowPane();
+  const gui::PixelBox lowInk = low.BoundsOfDifferent(CornerColour(low));
+  ASSERT_FALSE(lowInk.Empty());
+
+  Open();
+  Type(EnergyScalingFactor, "0.3");
+  Click(TheWardSolitonParametersCreateButton);
+  ASSERT_TRUE(Messages().empty());
+  EXPECT_DOUBLE_EQ(EnergyScaleFactor, 0.3) << "the drawing kept the entered factor";
+  EXPECT_DOUBLE_EQ(MM, 0.3);
+  const gui::Snapshot high = WindowPane();
+  EXPECT_GT(CountDiffering(low, high), 2000);
+  const gui::PixelBox highInk = high.BoundsOfDifferent(CornerColour(high));
+  EXPECT_GT(highInk.Height(), lowInk.Height()) << "taller peaks";
+
+  Open();
+  EXPECT_EQ(Shown(EnergyScalingFactor), "0.3");
+  // Cancel leaves both.
+  Type(EnergyScalingFactor, "0.7");
+  Click(TheWardSolitonParametersCancelButton);
+  EXPECT_DOUBLE_EQ(EnergyScaleFactor, 0.3);
+  EXPECT_DOUBLE_EQ(MM, 0.3);
+}
+
 TEST_F(WardSolitonDialog, RepeatedOpeningsLeaveOneSetOfControls) {
   for (int i = 0; i < 3; ++i) Open();
   EXPECT_EQ(WhichPolynomialRadioButtons->frgButtonCount, 4);
