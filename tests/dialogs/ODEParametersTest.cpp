@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/DialogFields.h"
@@ -370,6 +371,67 @@ TEST_F(ODEParameters, LayoutFollowsTheCategory) {
   EXPECT_EQ(LatticeBC, 2);
   EXPECT_EQ(PulseShape, 4);
   EXPECT_EQ(NumberOfNodes, 32);
+}
+
+// Values shown four places after the point where the layout rounds them,
+// as they are elsewhere; the lattice layout leaves the window's text size 10
+// behind, and this dialog's other layouts do not rebuild it.
+TEST_F(ODEParameters, ShownValuesAreRoundedWhereTheLayoutSays) {
+  const double v = 2.123456789;
+  const std::string rounded = "2.1235";
+  auto expectShown = [&](xStringInput* field, bool isRounded, const char* name) {
+    ASSERT_NE(field, nullptr) << name;
+    const std::string shown = Shown(field);
+    if (isRounded) {
+      EXPECT_EQ(shown, rounded) << name;
+    } else {
+      EXPECT_NE(shown, rounded) << name;
+      EXPECT_EQ(shown.rfind("2.123456", 0), 0u) << name << ": " << shown;
+    }
+  };
+
+  TheCategory = ODE3D2ndOrderCategory;
+  TheODE = User3D2ndOrderODE;
+  InitialTime = TimeSpan = StepSize = v;
+  XInitial = YInitial = ZInitial = XDotInitial = YDotInitial = ZDotInitial = Dot_Spacing = v;
+  SetODEParameters();
+  ASSERT_TRUE(DialogIsOpen());
+  expectShown(T_Initial, false, "initial time");
+  expectShown(T_Span, false, "span");
+  for (auto [field, name] : {std::pair<myRealInput*, const char*>{T_StepSize, "step"}, {X_Initial, "x"},
+                             {Y_Initial, "y"}, {Z_Initial, "z"}, {XDot_Initial, "x'"}, {YDot_Initial, "y'"},
+                             {ZDot_Initial, "z'"}, {DotSpacing, "dots"}})
+    expectShown(field, true, name);
+  Click(TheSetODEParametersCancelButton);
+
+  TheCategory = CentralForceCategory;
+  Mass = v;
+  SetODEParameters();
+  for (auto [field, name] : {std::pair<myRealInput*, const char*>{X_Initial, "x"}, {Y_Initial, "y"},
+                             {XDot_Initial, "x'"}, {YDot_Initial, "y'"}, {T_StepSize, "step"},
+                             {ParticleMass, "mass"}, {DotSpacing, "dots"}})
+    expectShown(field, true, name);
+  Click(TheSetODEParametersCancelButton);
+
+  const int16_t sizeBefore = XNumberInputDialogWindow->XGetTextSize();
+  ASSERT_NE(sizeBefore, 10) << "the lattice layout must be seen to change it";
+  LatticeLength = Density = YScaleFactor = 2.123456789;
+  FPUGraphScaleFactor = 0.0123456789;
+  StepSize = 0.123456789;
+  OpenLatticeDialog();
+  EXPECT_EQ(XNumberInputDialogWindow->XGetTextSize(), 10);
+  expectShown(SetLatticeLength, true, "length");
+  expectShown(SetLatticeDensity, true, "density");
+  expectShown(SetVerticalScaleFactor, false, "vertical scale");
+  EXPECT_EQ(Shown(T_StepSize), "0.1235");
+  EXPECT_EQ(Shown(SetFPUGraphScaleFactor).rfind("0.0123456", 0), 0u) << Shown(SetFPUGraphScaleFactor);
+  Click(TheSetODEParametersCancelButton);
+  EXPECT_EQ(XNumberInputDialogWindow->XGetTextSize(), 10);
+  TheCategory = ODE2D1stOrderCategory;
+  TheODE = HarmonicOscill2D1stOrder;
+  SetODEParameters();
+  EXPECT_EQ(XNumberInputDialogWindow->XGetTextSize(), 10);
+  Click(TheSetODEParametersCancelButton);
 }
 
 // Opened from the ODE controls window with the current values shown: a new
