@@ -75,6 +75,13 @@ void EnableDisableAndCheckFractalItems();
 // rounded ii right-aligned in two places, " below 80".
 std::string HenonPeriodItemText(double ii);
 
+// The polyhedra's item texts computed at the rebuild: the standard
+// truncation of the chosen polyhedron ("[aa = 0.7071]" for the cube,
+// "[aa = 0.7236]" for the dodecahedron, "[aa = 0.6667]" otherwise) and the
+// user coloration item, which names the dialog's buttons while faces are painted.
+std::string StandardTruncationItemText(int16_t polyhedronName);
+std::string PolyhedraColorationItemText(bool facePaint);
+
 // The Mandelbrot zooms: one level in or out, with a beep at levels 100 and 1.
 void DoMandelbrotZoomIn();
 void DoMandelbrotZoomOut();

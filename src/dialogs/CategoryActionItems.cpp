@@ -1,9 +1,4 @@
-// The Action items of conformal maps, polyhedra, ODEs, central forces,
-// lattice models, waves and fractals.
-//
-// Seams: the passes of polyhedra, ODEs, central forces,
-// lattice models and waves are filled by the Action work of these
-// categories; until then they append and set nothing.
+// The Action items of conformal maps, polyhedra and fractals.
 #include "dialogs/ActionCategories.h"
 
 #include <cstdio>
@@ -18,10 +13,6 @@
 #include "shell/FractalMenus.h"
 #include "shell/MenuLayer.h"
 #include "toolbox/Str255.h"
-
-void AppendPolyhedraSpecialActions() {}
-
-void EnableDisableAndCheckPolyhedralItems() {}
 
 // ---- Fractals & Chaos -----------------------------------------------------------
 
@@ -240,4 +231,105 @@ void EnableDisableAndCheckConformalMapItems() {
   }
   XCheckMenuItem(kCmdActionColorCodeGridlines, ColorCodeGridLines);
   XCheckMenuItem(kCmdActionExplainStereographicProjection, WantsStereographicProjection);
+}
+
+// ---- Polyhedra --------------------------------------------------------------------
+
+std::string StandardTruncationItemText(int16_t polyhedronName) {
+  const char* value = polyhedronName == AHexahedron ? "0.7071" : polyhedronName == ADodecahedron ? "0.7236" : "0.6667";
+  return std::string("Create Standard Truncation [aa = ") + value + "]";
+}
+
+std::string PolyhedraColorationItemText(bool facePaint) {
+  return facePaint ? "User Coloration: OK-button, Default: Cancel-button" : "User Coloration...";
+}
+
+void AppendPolyhedraSpecialActions() {
+  using namespace ActionMenuUpdate;
+  const int16_t p = ThePolyhedronName;
+  OSErr err = 0;
+  const Str255 truncation = MakeStr255(StandardTruncationItemText(p), err);
+  const Str255 coloration = MakeStr255(PolyhedraColorationItemText(WantsPolyhedraFacePaint), err);
+  Append(kCmdActionSlowMotionDrawing, "Slow Motion Drawing, see Set Timings...");
+  Append(kCmdActionDrawHiddenEdgesDotted, "Draw Hidden Edges Dotted");
+  Append(kCmdActionUserColoration, coloration);
+  if (WantsThinDrawing)
+    Append(kCmdActionDrawThickWireframe, "Draw Thick Wireframe");
+  else
+    Append(kCmdActionDrawThinWireframe, "Draw Thin Wireframe");
+  if (p != AnIcosidodecahedron && p != ARhombicDodecahedron && p != ATriacontaeder)
+    Append(kCmdActionShowAsStoneBalls, "Show As Stone Balls [2500 BC]");
+  AppendLine();
+  Append(kCmdActionCreateRegular, "Create Regular [aa = 1]");
+  if (p != ABuckyball) {
+    Append(kCmdActionCreateStandardTruncation, truncation);
+    Append(kCmdActionCreateMidpointTruncation, "Create Midpoint-Truncation [aa = 0.5]");
+  }
+  const bool platonic = p >= ATetrahedron && p <= AnIcosahedron;
+  if (platonic) {
+    Append(kCmdActionCreateArchimedeanEdgeTruncation, "Create Archimedean Edge-Truncation");
+    Append(kCmdActionSnubRegularPolyhedron, "Snub Regular Polyhedron");
+  }
+  if (p == ACubeOctahedron || p == AnIcosidodecahedron) Append(kCmdActionUseModifiedTruncation, "Use Modified Truncation");
+  if (SnubPolyhedraWanted) Append(kCmdActionSnubViaIsocelesTriangles, "Snub [& Morph] Via Isoceles Triangles");
+  Append(kCmdActionCreateSubdivided, "Create Subdivided");
+  Append(kCmdActionTriangulateFurther, "Triangulate Further");
+  Append(kCmdActionCreateStellated, "Create Stellated");
+  const bool projectionItem = !WantsToSeeAnaglyphDemo && DisplayStyle == WireframeStyle && !WantsProjection2Sphere;
+  if (projectionItem)
+    Append(kCmdActionShowCentralProjectionToSphere, "Show Central Projection To Sphere");
+  else if (WantsProjection2Sphere)
+    Append(kCmdActionReturnToImageOfPolyhedron, "Return To Image of Polyhedron");
+  AppendLine();
+  const bool derived = SnubPolyhedraWanted || TruncationWanted || EdgeTruncationWanted;
+  if (!derived && (p == ATetrahedron || p == AnOctahedron || p == ADodecahedron || p == AnIcosahedron ||
+                   p == ARhombicDodecahedron))
+    Append(kCmdActionShowRelationToCube, "Show Relation To Cube");
+  if (!derived && (p == ATetrahedron || p == AHexahedron || p == AnIcosahedron))
+    Append(kCmdActionShowRelationToOctahedron, "Show Relation To Octahedron");
+  if (platonic) Append(kCmdActionSnubOrTruncatePolyhedronInPolyhedron, "Snub or Truncate Polyhedron in Polyhedron");
+  Append(kCmdActionShowAllPolyhedraInsideTheirDuals, "Show All Polyhedra Inside Their Duals");
+  Append(kCmdActionShowAllDualsInsideTheirPolyhedra, "Show All Duals Inside Their Polyhedra");
+  Append(kCmdActionShowAnaglyphDemo, "Show Anaglyph Demo");
+  const bool wireframeOfTheChosen = DisplayStyle == WireframeStyle && KPolyhedronIsMenuChosen;
+  if (p == AHexahedron && wireframeOfTheChosen) {
+    if (WantsToIntersectCubeAndPlane)
+      Append(kCmdActionRemoveIntersectingPlane, "Remove Intersecting Plane");
+    else
+      Append(kCmdActionShowIntersectionWithPlane, "Show Intersection With Plane");
+  }
+  if (p == AnIcosahedron && wireframeOfTheChosen) {
+    if (WantsBorromeanLink)
+      Append(kCmdActionRemoveBorromeanLink, "Remove Borromean Link");
+    else
+      Append(kCmdActionAddBorromeanLink, "Add Borromean Link");
+  }
+}
+
+void EnableDisableAndCheckPolyhedralItems() {
+  XCheckMenuItem(kCmdActionUserColoration, WantsPolyhedraFacePaint);
+  XCheckMenuItem(kCmdActionDrawHiddenEdgesDotted, WantsHiddenEdges);
+  XCheckMenuItem(kCmdActionSlowMotionDrawing, WantsSlowMotionRendering);
+  XCheckMenuItem(kCmdActionUseModifiedTruncation, ModifiedTruncationWanted);
+  XCheckMenuItem(kCmdActionSnubViaIsocelesTriangles, ModifiedTruncationWanted);
+  XCheckMenuItem(kCmdActionTriangulateFurther, FurtherTriangulationWanted);
+  XCheckMenuItem(kCmdActionSnubRegularPolyhedron, SnubPolyhedraWanted);
+  XCheckMenuItem(kCmdActionCreateArchimedeanEdgeTruncation, EdgeTruncationWanted);
+  XCheckMenuItem(kCmdActionCreateMidpointTruncation, TruncationWanted && AA == 0.5);
+  XCheckMenuItem(kCmdActionCreateStandardTruncation, TruncationWanted && AA != 0.5);
+  XCheckMenuItem(kCmdActionCreateRegular, !TruncationWanted && !StellationWanted && AA == 1 && GG == 1);
+  XCheckMenuItem(kCmdActionCreateStellated, StellationWanted);
+  XCheckMenuItem(kCmdActionCreateSubdivided, SubdivisionWanted && !FurtherTriangulationWanted);
+  XCheckMenuItem(kCmdActionShowRelationToCube, WantsToSeeRelationToCube);
+  XCheckMenuItem(kCmdActionShowRelationToOctahedron, WantsToSeeRelationToOctahedron);
+  XSetMenuEnable(kCmdActionUserColoration, !WantsAnaglyphStereo);
+  XSetMenuEnable(kCmdActionTriangulateFurther, SubdivisionWanted && DisplayStyle != WireframeStyle);
+  XCheckMenuItem(kCmdActionTriangulateFurther, FurtherTriangulationWanted);
+  XSetMenuEnable(kCmdActionSnubOrTruncatePolyhedronInPolyhedron,
+                 SnubPolyhedraWanted || TruncationWanted || EdgeTruncationWanted);
+  XCheckMenuItem(kCmdActionSnubOrTruncatePolyhedronInPolyhedron, WantsToSeeTruncatedInsidePolyhedron);
+  XSetMenuEnable(kCmdActionShowAllPolyhedraInsideTheirDuals,
+                 ThePolyhedronName != ABuckyball && ThePolyhedronName != ARhombohedron);
+  XCheckMenuItem(kCmdActionShowAllPolyhedraInsideTheirDuals, DualPolyhedronWanted);
+  XSetMenuEnable(kCmdActionShowAllDualsInsideTheirPolyhedra, DualPolyhedronWanted);
 }

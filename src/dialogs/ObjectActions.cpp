@@ -1,6 +1,6 @@
 // The Action commands of space curves, conformal maps, polyhedra and fractals.
 //
-// Seams: the space-curve, conformal-map and polyhedra commands are filled by
+// Seams: the space-curve and conformal-map commands are filled by
 // the Action work of these categories; until then they do nothing. Of the
 // fractal commands, those that draw a segment chosen by mouse (7208, 7225,
 // 7226), the Feigenbaum commands (7214-7221) and the conformal images of a
@@ -31,7 +31,6 @@
 
 void DoSpaceCurveActionMenuItems(int32_t) {}
 void DoConformalMapActionMenuItems(int32_t) {}
-void DoPolyhedraActionMenuItems(int32_t) {}
 
 // ---- Fractals & Chaos -----------------------------------------------------------
 

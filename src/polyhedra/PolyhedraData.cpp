@@ -17,7 +17,37 @@ void InitializePolygon(PolygonObject& APolygon) {
   APolygon.ItsVertices = new (std::nothrow) PolygonVertexList{};
 }
 
+namespace {
+
+// The arrays last allocated for TheCopiedPolyhedron. The demonstration's
+// projection points the copy's faces, edges and reverses at the projected
+// record's, so the copy's own arrays are kept here to be released.
+Polyhedron CopiedPolyhedronArrays;
+
+void ReleasePolyhedronArrays(Polyhedron& P) {
+  if (P.ItsFaces != nullptr)
+    for (std::int16_t f = 1; f <= MaxFacesInPolyhedron; ++f) delete (*P.ItsFaces)[f].ItsVertices;
+  if (P.ItsEdges != nullptr) delete[] (*P.ItsEdges)[1];
+  delete P.ItsVertices;
+  delete P.ItsEdges;
+  delete P.ItsFaces;
+  delete P.ItsReverse;
+  P = Polyhedron{};
+}
+
+}  // namespace
+
 bool InitializePolyhedron(Polyhedron& APolyhedron) {
+  if (&APolyhedron == &TheCopiedPolyhedron) {
+    ReleasePolyhedronArrays(CopiedPolyhedronArrays);
+    APolyhedron = Polyhedron{};
+  }
+  const bool ok = AllocatePolyhedronArrays(APolyhedron);
+  if (&APolyhedron == &TheCopiedPolyhedron) CopiedPolyhedronArrays = APolyhedron;
+  return ok;
+}
+
+bool AllocatePolyhedronArrays(Polyhedron& APolyhedron) {
   APolyhedron.ItsVertices = new (std::nothrow) PolyhedronVertexList{};
   APolyhedron.ItsEdges = new (std::nothrow) EdgeList{};
   APolyhedron.ItsFaces = new (std::nothrow) PolygonList{};

@@ -109,8 +109,11 @@ inline constexpr double kFarthestFaceHeight = 2000000.0;
 // Gives the face a new index list of 10 entries.
 void InitializePolygon(PolygonObject& APolygon);
 // Allocates the record's four arrays (all faces pointing at its own vertex
-// list). False when memory is short.
+// list). False when memory is short. For TheCopiedPolyhedron the arrays of
+// its previous allocation are released first.
 bool InitializePolyhedron(Polyhedron& APolyhedron);
+// The allocation itself, for any record.
+bool AllocatePolyhedronArrays(Polyhedron& APolyhedron);
 // Start-up: saved anaglyph settings, MyRegularPolyhedraAreCreated := false,
 // then the sixteen records in order. A failed allocation ends the program
 // with "Out of Memory!".

@@ -161,6 +161,8 @@ void DrawThePolyhedronChoice() {
     double r = 0.0;
     MakeSubdividedPolyhedronSpherical(r);
     DrawTriangularSubdividedPatchPolyhedron(SubdividedPolyhedronRecord(), Origin, r, 4);
+    // Drawn straight into the window: the update buffer keeps it for exposes.
+    CopyScreenToUpdateBits();
   } else if (!FurtherTriangulationWanted) {
     DrawPolyhedronProjected(false);
   }
