@@ -1,8 +1,8 @@
 // The Action items and commands of surfaces: the items appended for the
 // current surface, their enabled and checked states, and the commands.
 //
-// The walk over a parametric surface and the mouse walks over implicit
-// surfaces are not built yet: their items are offered and do nothing.
+// The mouse walks over implicit surfaces are not built yet: their items are
+// offered and do nothing.
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +39,7 @@
 #include "surfaces/ClebschLines.h"
 #include "surfaces/SurfaceDefaults.h"
 #include "surfaces/SurfaceMenus.h"
+#include "surfaces/SurfaceWalk.h"
 #include "toolbox/GraphPort.h"
 
 using ActionMenuUpdate::Append;
@@ -565,6 +566,15 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
     SetGWorldFirstOffscreenWorld();
     SetTheColours();
     ClearGraphicsScreen();
+  }
+  // 34. The walks over a parametric surface; those over implicit surfaces
+  // belong to the ray tracer's mouse tools.
+  if (!IsImplicit()) {
+    if (cmd == kCmdActionWalkTheSurface && TheOriginalSurfaceType == ParametricType)
+      WalkTheParametrizedSurface(cmd, 1);
+    if (cmd == kCmdActionMovePrincipalCurvatureCircles || cmd == kCmdActionMoveGeodesicSprayWithMouse)
+      WalkTheParametrizedSurface(cmd, 0);
+    if (cmd == kCmdActionMoveNormalCurvatureCrossCap) WalkTheParametrizedSurface(cmd, 1);
   }
   // 35. Principal curvature fields.
   if (cmd == kCmdActionAddPrincipalCurvatureFields) {
