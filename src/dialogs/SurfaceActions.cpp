@@ -20,6 +20,7 @@
 #include "polyhedra/AnaglyphViewing.h"
 #include "polyhedra/PointClouds.h"
 #include "polyhedra/VoxelClouds.h"
+#include "render/ImplicitSurfaceMouse.h"
 #include "render/Axes.h"
 #include "render/Camera.h"
 #include "render/LightSources.h"
@@ -255,6 +256,7 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
   }
   // 9. Implicit surfaces.
   if (IsImplicit()) {
+    DoImplicitSurfaceMouseCommand(cmd);
     if (TheSurfaceType == VoxelsType) {
       if (cmd == kCmdActionShowConstantDensitySurfaceAsPointCloud) {
         Invalidate();

@@ -1,4 +1,5 @@
 // The object dispatcher: the full redraw and the dispatch by category.
+#include "render/ImplicitSurfaceMouse.h"
 #include "render/ObjectDispatcher.h"
 
 #include <algorithm>
@@ -432,8 +433,12 @@ void FastDrawTheImplicitSurface() {
       default: break;
     }
   }
-  // The geodesic through the mouse-chosen point is traced again by the
-  // mouse tools once they exist.
+  // The geodesic through the mouse-chosen point is traced again.
+  if (InitialDataForGeodesicsExist) {
+    CopyScreenToFirstOffscreenWorld();
+    Point mouse{};
+    MouseToSurface(7, mouse, MouseChosenPoint, MouseChosenTangent);
+  }
   PrintRelevantText();
 }
 
