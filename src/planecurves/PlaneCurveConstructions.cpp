@@ -425,7 +425,4 @@ TrisectionFigure TrisectionFigureFor(double Phi) {
 
 void ShowAngleTrisection() { AngleTrisection().Run(); }
 
-void ShowOsculatingCirclesOfImplicitCurves() {}
-void OsculatingCircle_ImplicitAt(std::int32_t, const Point2D&) {}
-
 void SetConstructionObserverForTesting(ConstructionObserver observer) { gObserver = observer; }

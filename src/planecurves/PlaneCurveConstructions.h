@@ -2,10 +2,10 @@
 // the current curve, the gear-wheel demonstration on the circle and
 // Archimedes' angle trisection on the circle.
 //
-// Seams: the mouse tools' work fills ShowOsculatingCirclesOfImplicitCurves
-// (the osculating circles along the traced implicit curve) and
-// OsculatingCircle_ImplicitAt (the osculating circle of the traced implicit
-// curve at vertex k, or at yourP when k = 0); until then they draw nothing.
+// ShowOsculatingCirclesOfImplicitCurves (the osculating circles along the
+// traced implicit curve) and OsculatingCircle_ImplicitAt (the osculating
+// circle at vertex k, or at yourP when k = 0) live with the implicit-curve
+// decorations (surfaces/ImplicitCurveDecorations.cpp).
 #pragma once
 
 #include <cstdint>

@@ -386,10 +386,6 @@ void CreateAndDrawImplicitCurve2D(const ImplicitFunction2D& theF, double cc) {
   DrawImplicitCurve2D();
 }
 
-void DoImplicitCurveDecoration() {
-  // Seam: filled by the mouse tools (the Cassinian oval's decoration).
-}
-
 
 // ---------------------------------------------------------------------------
 // The space tracer
@@ -770,15 +766,6 @@ void FreeMemoryForImplicitSpaceCurve() {
   }
   MemoryForImplicitSpaceCurveExists = false;
   ImplicitSpaceCurveIsValid = false;
-}
-
-std::int32_t CreateAndStoreDottedTwoCylinders(double, std::int32_t) {
-  // Seam: filled by the mouse tools; nothing is stored yet.
-  return 0;
-}
-
-void DrawDottedVivianiSphereAndCylinder(double, double, double, std::int32_t) {
-  // Seam: filled by the mouse tools.
 }
 
 std::int32_t CreateTheTwoIntersectingSurfacesAsPointClouds() {

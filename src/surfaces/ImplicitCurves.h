@@ -42,8 +42,8 @@ bool ImplicitCurve2D(const ImplicitFunction2D& g);
 // Search cells and flag cells per side of the last tracing.
 extern std::int32_t PPLine2D, FlagsPerLine2D;
 
-// Seam: draws the animated decoration of the Cassinian oval. Until the mouse
-// tools are built it draws nothing.
+// The animated construction of the Cassinian oval from its foci, drawn over
+// the traced oval (surfaces/ImplicitCurveDecorations.cpp).
 void DoImplicitCurveDecoration();
 // A space function f(x, y, z); it may carry its caller's context.
 using ImplicitFunction3D = std::function<double(double x, double y, double z)>;
@@ -79,11 +79,12 @@ void InitializeParameters3D(const ImplicitFunction3D& g1, const ImplicitFunction
 bool ImplicitCurve3D(const ImplicitFunction3D& g1, const ImplicitFunction3D& g2, std::int32_t PictWidth,
                      std::int32_t PictHeight, const double Corner[3], const double Diagonal[3]);
 
-// Seams for the shapes drawn with the implicit space curves, filled by the
-// mouse tools: the dotted two cylinders (returns the number of dots stored,
-// 0 until then) and the dotted sphere and cylinder of Viviani's curve.
-std::int32_t CreateAndStoreDottedTwoCylinders(double Radius, std::int32_t Resolution);
-void DrawDottedVivianiSphereAndCylinder(double SphereRadius, double CylinderRadius, double CylinderHeight,
+// The shapes drawn with the implicit space curves (spacecurves/
+// DottedCylinders.cpp): the dotted two cylinders stored in StoredSurface1
+// (returns the number of dots stored) and the dotted sphere and cylinder of
+// Viviani's curve, drawn directly.
+std::int32_t CreateAndStoreDottedTwoCylinders(double Height, std::int32_t Resolution);
+void DrawDottedVivianiSphereAndCylinder(double Height, double CylinderRadius, double SphereRadius,
                                         std::int32_t Resolution);
 // The two surfaces of the user implicit space curve as one point cloud; the
 // number of points of the first surface.
