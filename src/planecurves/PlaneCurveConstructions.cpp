@@ -204,10 +204,14 @@ Point2D ReflectInLine(const Point2D& FX, const Point2D& PT) {
 
 class GearWheels {
  public:
-  void Run() {
+  // The wheels' offsets and the line of action from aa and cc.
+  GearWheels() {
     TransX = CC - 1.5;
     SN = AA / std::fabs(TransX);
     Phi = std::atan(SN / std::sqrt(AA * AA - SN * SN));
+  }
+
+  void Run() {
     SetGWorldOnScreenWorld();
     ClearGraphicsScreen();
     TResolution = GearWheelResolution(TResolution);
@@ -216,22 +220,27 @@ class GearWheels {
     MakeAndDrawTeeth(BB);
   }
 
+  // One frame at the rotation step KR into work buffer 1.
+  void DrawFrame(std::int32_t KR, double TglN) {
+    SetGWorldFirstOffscreenWorld();
+    ClearGraphicsScreen();
+    TransX = CC - 1.5;
+    DrawTCircle();
+    for (std::int32_t KT = 0; KT < NT1; ++KT) OneTooth(KT, KR, TglN);
+    TransX = 1.5 - CC;
+    DrawTCircle();
+    for (std::int32_t KT = 0; KT < NT1; ++KT) OneTooth(KT, -KR, TglN);
+    MoreDecorations();
+    PrintCurrentMessage();
+  }
+
  private:
   void MakeAndDrawTeeth(double TglN) {
     std::int32_t KR = 0;
     for (;;) {
-      SetGWorldFirstOffscreenWorld();
-      ClearGraphicsScreen();
-      TransX = CC - 1.5;
-      DrawTCircle();
-      for (std::int32_t KT = 0; KT < NT1; ++KT) OneTooth(KT, KR, TglN);
-      TransX = 1.5 - CC;
-      DrawTCircle();
-      for (std::int32_t KT = 0; KT < NT1; ++KT) OneTooth(KT, -KR, TglN);
-      MoreDecorations();
+      DrawFrame(KR, TglN);
       Report(ConstructionStep::GearFrame, KR);
       KR = (KR + 1) % 512;
-      PrintCurrentMessage();
       FlushGraphicsWindowBuffer();
       CopyFirstOffscreenWorldToScreen();
       MicroPause(static_cast<std::uint64_t>(std::max<std::int32_t>(DrawingMicrosecondDelay / 16, 0)));
@@ -414,6 +423,8 @@ GearTooth GearToothAt(std::int32_t KT, std::int32_t KR, double TglN) {
 }
 
 void DoGearWheelDemo() { GearWheels().Run(); }
+
+void DrawGearWheelFrame(std::int32_t KR) { GearWheels().DrawFrame(KR, BB); }
 
 TrisectionFigure TrisectionFigureFor(double Phi) {
   TrisectionFigure f;

@@ -21,6 +21,9 @@
 // (also into the update buffer), then a pause of DrawingMicrosecondDelay div
 // 16; runs until the user stops it, and leaves the window the current port.
 void DoGearWheelDemo();
+// One frame of the gear wheels at the rotation step KR (0 .. 511) over the
+// current samples, composed in work buffer 1, which is left the current port.
+void DrawGearWheelFrame(std::int32_t KR);
 // The sample count of the gear wheels for the count n: the next multiple of
 // 11 above n (a multiple gains a full 11), at most 3069, the largest multiple
 // of 11 the curve arrays hold.

@@ -607,7 +607,9 @@ TEST_F(CurveConstructions, ProjectionSingleFramesAndScales) {
     std::int16_t selector;
     std::int32_t frame, sample;
   };
-  for (const Case& c : {Case{2, 7, 100}, Case{1, 42, 42}, Case{1, 5000, 300}, Case{5, 42, 1}}) {
+  for (const Case& c : {Case{2, 7, 100}, Case{1, 42, 42}, Case{1, 5000, 300}, Case{5, 42, 1}, Case{2, 7, 1024}}) {
+    // The last row: a resolution beyond the curve arrays is walked as 3072.
+    if (c.sample == 1024) TResolution = 6000;
     MorphingSelector = c.selector;
     gSamples.clear();
     gSampleScales.clear();
@@ -654,25 +656,32 @@ void ObserveFilm(std::int16_t i) {
 }
 std::uint32_t ShiftAfterRecording() { return gRecorded && !AnimationInProgress ? kMBShiftModifier : 0; }
 
+// With MorphingSelector 2 every frame shows the sample TResolution div 3 of
+// the morphed curve.
 TEST_F(CurveConstructions, FilmFramesAreSingleProjectionFrames) {
-  ChooseStopped(Ellipse, "Ellipse");
-  UseFastClock();
-  MorphingStripLength = 4;
-  MorphingSelector = 1;
-  gRecorded = false;
-  gFilmFrames.clear();
-  SetAnimationFrameObserverForTesting(&ObserveFilm);
-  SetModifierSourceForTesting(&ShiftAfterRecording);
-  SetDecorationFrameObserverForTesting(&ObserveSample);
-  Choose(kCmdAnimateMorph, "Morph");
-  SetDecorationFrameObserverForTesting(nullptr);
-  SetModifierSourceForTesting(nullptr);
-  EXPECT_TRUE(Messages().empty()) << Messages().front();
-  ASSERT_EQ(gFilmFrames.size(), 4u);
-  std::vector<std::int32_t> expected;
-  for (std::int32_t i = 1; i <= 4; ++i)
-    expected.push_back(std::max(1, MyRound(static_cast<double>(i) / StripLength * TResolution)));
-  EXPECT_EQ(gSamples, expected);
+  for (std::int16_t selector : {1, 2}) {
+    ChooseStopped(Ellipse, "Ellipse");
+    UseFastClock();
+    MorphingStripLength = 4;
+    MorphingSelector = selector;
+    gRecorded = false;
+    gFilmFrames.clear();
+    gSamples.clear();
+    SetAnimationFrameObserverForTesting(&ObserveFilm);
+    SetModifierSourceForTesting(&ShiftAfterRecording);
+    SetDecorationFrameObserverForTesting(&ObserveSample);
+    Choose(kCmdAnimateMorph, "Morph");
+    SetDecorationFrameObserverForTesting(nullptr);
+    SetModifierSourceForTesting(nullptr);
+    SetAnimationFrameObserverForTesting(nullptr);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(gFilmFrames.size(), 4u);
+    std::vector<std::int32_t> expected;
+    for (std::int32_t i = 1; i <= 4; ++i)
+      expected.push_back(selector == 1 ? std::max(1, MyRound(static_cast<double>(i) / StripLength * TResolution))
+                                       : TResolution / 3);
+    EXPECT_EQ(gSamples, expected) << selector;
+  }
 }
 
 }  // namespace
