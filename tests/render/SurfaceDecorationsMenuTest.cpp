@@ -19,6 +19,7 @@
 #include "render/PatchOrnaments.h"
 #include "render/Projection.h"
 #include "render/SurfaceGrid.h"
+#include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/SharedArrays.h"
@@ -28,6 +29,7 @@
 #include "surfaces/SurfaceDispatcher.h"
 #include "files/Animation.h"
 #include "toolbox/EventQueue.h"
+#include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
 #include "toolbox/RecordingPort.h"
 
@@ -283,6 +285,71 @@ TEST_F(SurfaceDecorationsMenu, ProjectedSphereShowsItsStereographicRays) {
     ASSERT_TRUE(PixelOf(twoTiles, end, x, y));
     EXPECT_NE(twoTiles.At(x, y), twoTiles.At(2, 2)) << end.X;
   }
+}
+
+// A morph of the ellipsoid's point cloud with its focal rays: with the
+// morph's ends at the same values every frame shows the same cloud and the
+// same rays, the rays over the dots.
+TEST_F(SurfaceDecorationsMenu, MorphedEllipsoidCloudShowsTheSameRaysInEveryFrame) {
+  Choose(Ellipsoid, "Ellipsoid");
+  Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+  ASSERT_TRUE(WantsGridPointCloudRendering);
+  ASSERT_TRUE(WantsToSeeFocalRays);
+  AA0 = AA1 = AA;
+  BB0 = BB1 = BB;
+  CC0 = CC1 = CC;
+  DD0 = DD1 = DD;
+  EE0 = EE1 = EE;
+  FF0 = FF1 = FF;
+  GG0 = GG1 = GG;
+  HH0 = HH1 = HH;
+  II0 = II1 = II;
+  UMin0 = UMin1 = UMin;
+  UMax0 = UMax1 = UMax;
+  VMin0 = VMin1 = VMin;
+  VMax0 = VMax1 = VMax;
+  MorphingStripLength = 3;
+  static int frames;
+  frames = 0;
+  SetMicrosecondClockForTesting([]() -> std::uint64_t {
+    static std::uint64_t now = 0;
+    return now += 20000;
+  });
+  SetAnimationFrameObserverForTesting([](std::int16_t) { ++frames; });
+  SetModifierSourceForTesting([]() -> std::uint32_t { return frames >= 3 && !AnimationInProgress ? kMBShiftModifier : 0; });
+  RereadPolledInput();
+  Choose(kCmdAnimateMorph, "Morph");
+  SetModifierSourceForTesting(nullptr);
+  SetAnimationFrameObserverForTesting(nullptr);
+  SetMicrosecondClockForTesting(nullptr);
+  gui::DropQueuedInput();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(frames, 3);
+  ASSERT_NE(MyFilmStrip, nullptr);
+  const auto frame = [](int i) {
+    return gui::Grab(reinterpret_cast<GdkDrawable*>((*MyFilmStrip)[i]->foPixmap), 0, kStrip, ScreenWidth,
+                     ScreenHeight - kStrip);
+  };
+  const gui::Snapshot first = frame(1), last = frame(3);
+  EXPECT_GT(first.CountDifferent(first.At(2, 2), {0, 0, first.Width(), first.Height()}), 1000);
+  EXPECT_EQ(CountDiffering(first, last), 0);
+  EXPECT_EQ(CountDiffering(first, frame(2)), 0);
+  // The rays are ink in the frames.
+  const FocalRayPaths paths = ComputeFocalRayPaths();
+  ASSERT_EQ(paths.Rays.size(), 10u);
+  int inside = 0, inked = 0;
+  for (const auto& ray : paths.Rays)
+    for (const double t : {0.25, 0.5, 0.75}) {
+      int x = 0, y = 0;
+      if (!PixelOf(first, LinearCombination(1 - t, t, ray[1], ray[2]), x, y)) continue;
+      ++inside;
+      bool ink = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) ink = ink || first.At(x + dx, y + dy) != first.At(2, 2);
+      inked += ink;
+    }
+  EXPECT_GT(inside, 15);
+  EXPECT_EQ(inked, inside);
 }
 
 // A queued left arrow hides the first stroke of every cross, a right arrow
