@@ -23,6 +23,7 @@
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
+#include "shell/ODEControls.h"
 #include "shell/SharedArrays.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
@@ -256,6 +257,49 @@ TEST_F(OdeWaveActionCommands, ContinueGoesOnAfterAnAbortedTodaRun) {
   EXPECT_GT(gLattice.FirstStepCount, steps);
   EXPECT_NEAR(Current_Time, stopped + gLattice.Calls * StepSize, 1e-6);
   EXPECT_GT(CountDiffering(before, Pane()), 0);
+}
+
+// ---- Switches whose item names what they turn to ---------------------------------
+
+TEST_F(OdeWaveActionCommands, ODEControlsAndDirectionFieldsSwitchAndRenameTheirItems) {
+  ASSERT_NE(XODEControlsAndValuesWindow, nullptr);
+  ChooseByItsLabel(kCmdODE2D_1stOrder);
+  WantsCurrentValues = false;
+  XODEControlsAndValuesWindow->Hide();
+  SendKey(GDK_Delete);
+  Choose(HarmonicOscill2D1stOrder, gui::MenuItemLabel(gui::MenuItemWidget(HarmonicOscill2D1stOrder)));
+  Drain();
+  ASSERT_EQ(TheCategory, ODE2D1stOrderCategory);
+
+  ChooseAction(kCmdActionShowHideODEControls, "Show ODE Controls");
+  EXPECT_TRUE(WantsCurrentValues);
+  EXPECT_TRUE(XODEControlsAndValuesWindow->IsVisible());
+  ChooseAction(kCmdActionShowHideODEControls, "Hide ODE Controls");
+  EXPECT_FALSE(WantsCurrentValues);
+  EXPECT_FALSE(XODEControlsAndValuesWindow->IsVisible());
+
+  // The direction field is drawn under the orbit, and taken away again
+  // (the preset may have it on).
+  if (WantsDirectionFields) {
+    SendKey(GDK_Delete);
+    ChooseAction(kCmdActionShowHideDirectionFields, "Hide Direction Fields");
+    Drain();
+  }
+  ASSERT_FALSE(WantsDirectionFields);
+  const gui::Snapshot orbit = Pane();
+  SendKey(GDK_Delete);
+  ChooseAction(kCmdActionShowHideDirectionFields, "Show Direction Fields");
+  Drain();
+  EXPECT_TRUE(WantsDirectionFields);
+  const gui::Snapshot withField = Pane();
+  EXPECT_GT(CountDiffering(orbit, withField), 1000);
+  SendKey(GDK_Delete);
+  ChooseAction(kCmdActionShowHideDirectionFields, "Hide Direction Fields");
+  Drain();
+  EXPECT_FALSE(WantsDirectionFields);
+  EXPECT_LT(CountDiffering(orbit, Pane()), CountDiffering(orbit, withField) / 10);
+  ASSERT_NE(gui::MenuItemWidget(kCmdActionShowHideDirectionFields), nullptr);
+  EXPECT_EQ(gui::MenuItemLabel(gui::MenuItemWidget(kCmdActionShowHideDirectionFields)), "Show Direction Fields");
 }
 
 // ---- The forced Duffing oscillator's Poincare map ---------------------------------
