@@ -454,6 +454,12 @@ TEST_F(LightAndColourDialogsTest, ThePickersTitlesTheirColoursAndCancel) {
     EXPECT_NEAR(*c.hsl[1], 1, 1.0 / 65535) << c.title;
     EXPECT_NEAR(*c.hsl[2], 0.5, 1.0 / 65535) << c.title;
     for (double* o : c.other) EXPECT_EQ(*o, 0.25) << "the other colour untouched: " << c.title;
+
+    gChooserAnswer = RGBColor{65535, 0, 0};  // pure red: hue 0, saturation 1, lightness 0.5
+    c.pick();
+    EXPECT_NEAR(*c.hsl[0], 0, 1.0 / 65535) << c.title;
+    EXPECT_NEAR(*c.hsl[1], 1, 1.0 / 65535) << c.title;
+    EXPECT_NEAR(*c.hsl[2], 0.5, 1.0 / 65535) << c.title;
   }
 }
 
