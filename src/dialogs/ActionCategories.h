@@ -82,6 +82,14 @@ std::string HenonPeriodItemText(double ii);
 std::string StandardTruncationItemText(int16_t polyhedronName);
 std::string PolyhedraColorationItemText(bool facePaint);
 
+// A line or interval (point A, direction to B, phi the arctangent of the
+// slope) and a circle (centre A through B, radius r) dragged with the mouse:
+// the title asks for the press, which must come within 500 ticks; the plane
+// points of the press and the release are taken. False on the time-out (with
+// its message) and when the mouse did not move.
+bool GetLineParametersByMouse(complex& A, complex& B, double& phi);
+bool GetCircleParametersByMouse(complex& A, complex& B, double& r);
+
 // The Mandelbrot zooms: one level in or out, with a beep at levels 100 and 1.
 void DoMandelbrotZoomIn();
 void DoMandelbrotZoomOut();

@@ -1,7 +1,7 @@
 // The Action commands of space curves, conformal maps, polyhedra and fractals.
 //
-// Seams: the space-curve and conformal-map commands are filled by
-// the Action work of these categories; until then they do nothing. Of the
+// Seams: the space-curve commands are filled by the Action work of their
+// category; until then they do nothing. Of the
 // fractal commands, those that draw a segment chosen by mouse (7208, 7225,
 // 7226), the Feigenbaum commands (7214-7221) and the conformal images of a
 // fractal curve (7229, 7240, 7241) do nothing yet.
@@ -30,7 +30,6 @@
 #include "toolbox/Polling.h"
 
 void DoSpaceCurveActionMenuItems(int32_t) {}
-void DoConformalMapActionMenuItems(int32_t) {}
 
 // ---- Fractals & Chaos -----------------------------------------------------------
 
