@@ -496,6 +496,15 @@ TEST_F(CurveConstructions, GearWheelsWithoutTeethAndWithDegenerateParameters) {
     else
       EXPECT_GT(InkInTeethRing(Pane()), 200);
   }
+  // Without teeth only the line of action reaches the contact point at the
+  // origin; it is left out for wheel centres closer than 2 units.
+  for (double cc : {0.0, 1.2}) {
+    CC = cc;
+    gui::QueueEscape();
+    DoGearWheelDemo();
+    gui::DropQueuedInput();
+    EXPECT_EQ(Near(Pane(), OX, OY, 1, gui::kBlack), cc == 0) << cc;
+  }
   struct Case {
     double aa, bb, cc;
   };
