@@ -328,15 +328,7 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
         FF = 0.05, FF0 = 0.02, FF1 = 0.5;
         Redraw();
       }
-      if (cmd == kCmdActionShowHide27Lines) {
-        if (!WantsToSee27Lines) {
-          WantsToSee27Lines = true;
-          DrawThe27ClebschLines();
-        } else {
-          WantsToSee27Lines = false;
-          DrawSurface();
-        }
-      }
+      if (cmd == kCmdActionShowHide27Lines) ToggleThe27ClebschLines();
     }
   }
   // 10. Slow motion.
