@@ -1,5 +1,624 @@
 // Mouse view control.
 #include "render/MouseViewControl.h"
 
-// Seam: filled by the mouse view work.
-void GetRadiusOfVirtualSphere() {}
+#include <algorithm>
+#include <cmath>
+
+#include "complexplane/ConformalMapDrawing.h"
+#include "complexplane/EllipticConformalMaps.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/Vectors.h"
+#include "planecurves/CurveFromCurvature.h"
+#include "planecurves/DandelinSpheres.h"
+#include "planecurves/PlaneCurveDrawing.h"
+#include "render/Axes.h"
+#include "render/Camera.h"
+#include "render/Drawing3D.h"
+#include "render/ImplicitSurfaceMouse.h"
+#include "render/ObjectDispatcher.h"
+#include "render/PainterSort.h"
+#include "render/Projection.h"
+#include "render/RayTracer.h"
+#include "render/Stereo.h"
+#include "render/SupportBox.h"
+#include "render/SurfaceDrawingDriver.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/ODEControls.h"
+#include "shell/ScreenBuffers.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "spacecurves/SpaceCurveServices.h"
+#include "surfaces/FocalRays.h"
+#include "surfaces/ImplicitSurfaceRendering.h"
+#include "polyhedra/PointClouds.h"
+#include "polyhedra/TriangleArrays.h"
+#include "shell/FilmStrips.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+constexpr std::uint32_t kFirstPressTimeout = 500;  // ticks
+
+Point ReadMouse() {
+  Point p{};
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->XGetMouse(p);
+  return p;
+}
+
+void SetCursor(std::int32_t id) {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->XSetCursor(id);
+}
+
+void ArrowCursor() {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->XSetArrowCursor();
+}
+
+bool IsHilbertCube() { return TheCategory == FractalCategory && TheFractal == 4804; }
+
+bool ConformalOnSphere() { return WantsImageOnRiemannSphere || WantsStereographicProjection; }
+
+void TurnCamera(const vector& next, const vector& previous) {
+  ViewDirection = Transvection(next, previous, ViewDirection);
+  ImagePlaneYDirection = Transvection(next, previous, ImagePlaneYDirection);
+  ImagePlaneXDirection = Transvection(next, previous, ImagePlaneXDirection);
+  RecalculateViewPoint();
+}
+
+void ApplyAppropriateTransform() {
+  switch (TheMotionMode) {
+    case 1: DoRotate(); break;
+    case 2: DoTranslate(); break;
+    case 3: DoDolly(); break;
+    default: break;
+  }
+}
+
+void SetAppropriateCursor() {
+  switch (TheMotionMode) {
+    case 1: SetCursor(rMBRotateCursor); break;
+    case 2: SetCursor(rMBTranslateCursor); break;
+    case 3: SetCursor(rMBDollyCursor); break;
+    default: break;
+  }
+}
+
+// Braid space curves step GG by the Up and Down arrows, cyclically 1 .. 259.
+void CheckForParameterChange() {
+  if (TheCategory != SpaceCurveCategory || static_cast<int>(TheSpaceCurveType) != 6) return;
+  if (UpArrowIsPressed()) {
+    MicroPause(300000);
+    GG = (MyRound(GG) % 259) + 1;
+  } else if (DownArrowIsPressed()) {
+    MicroPause(300000);
+    GG = ((MyRound(GG) + 257) % 259) + 1;
+  }
+}
+
+bool MovementDetected() {
+  return Saved_Previous_Ray.X != Saved_Next_Ray.X || Saved_Previous_Ray.Y != Saved_Next_Ray.Y ||
+         Saved_Previous_Ray.Z != Saved_Next_Ray.Z;
+}
+
+bool MouseWasStillMoving() { return !(Saved_Previous_Point == Saved_New_Point); }
+
+// The redraw of one step: the Dirac belt in full, voxel clouds by themselves,
+// everything else quickly.
+void RedrawStep() {
+  if (XGPort != nullptr) XGPort->XSetTextMode(1);
+  if (TheCategory == SurfaceCategory && TheSurface == 1524) {
+    MySurfaceIsValid = false;
+    DrawSurface();
+  } else if (TheCategory == SurfaceCategory && TheSurfaceType == VoxelsType) {
+    FastDrawTheImplicitSurface();
+  } else {
+    DoFastDrawing();
+  }
+}
+
+void CategoryFollowUps() {
+  if (TheCategory == FractalCategory) {
+    if (TheFractal == 4806) {
+      CopyScreenToSecondOffscreenWorld();
+    } else if (TheFractal >= 4807 && TheFractal <= 4812 && TheSurfaceType != VoxelsType) {
+      DrawTheObject();
+    }
+  }
+  if (TheCategory == PlaneCurveCategory && ThePlaneCurveType == ImplicitPlaneCurveType) {
+    ImplicitPlaneCurveIsValid = false;
+    DrawTheObject();
+  }
+  if (TheCategory == ConformalMapCategory && TheConformalMap == 2918) {
+    if (WantsInverseEllipticFunctions) {
+      Rotate_Translate_Dolly_Mode = true;
+      DrawConformalMap();
+      Rotate_Translate_Dolly_Mode = false;
+    } else if (static_cast<int>(The_EllipticFcn) == 3) {
+      CreateEllipticFcnImageTiles();
+    }
+  }
+  if (TheCategory == PolyhedraCategory) VSFastDrawTheObject();
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+}
+
+void FullQualityImplicitSurface() {
+  if (TheSurfaceType == VoxelsType) {
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+    FastDrawTheImplicitSurface();
+  } else {
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    switch (ImplicitSurfaceRenderStyle) {
+      case 1:
+        IterateOverSuperPixels(3);
+        if (WantsAnaglyphStereo) IterateOverPixels();
+        break;
+      case 2:
+        CreateAndRenderImplicitSurfacePointCloud();
+        if (VisibleAxes) DrawSpaceAxes();
+        break;
+      case 3: RayTraceImplicitSurface(); break;
+      default: break;
+    }
+  }
+  if (InitialDataForGeodesicsExist) {
+    Point mouse{};
+    MouseToSurface(7, mouse, MouseChosenPoint, MouseChosenTangent);
+  }
+  MBFlushEvents(256);
+  if (DoingFastRenderedDrawing) TurnOffFastRenderedDrawing();
+  RecalculateViewPoint();
+  ArrowCursor();
+}
+
+void FullQualityOtherSurface() {
+  SpinningWanted = true;
+  TurnOffFastRenderedDrawing();
+  if (DisplayStyle == 1 || DisplayStyle == 3 || TheOriginalSurfaceType == WeierstrassType) {
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    if (TheOriginalSurfaceType != WeierstrassType) ClearGraphicsScreen();
+    if (TheOriginalSurfaceType == TubeType) {
+      DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(TResolution));
+      PrintRelevantText();
+    } else if (TheOriginalSurfaceType == WeierstrassType && !WantsGridPointCloudRendering) {
+      DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
+    } else if (TheSurface == 1524) {
+      DrawSurface();
+    } else if (WantsRefinedPhongShading || PrefersWireframeRotation) {
+      DoFastDrawing();
+    } else {
+      Rotate_Translate_Dolly_Mode = true;
+      DoFastDrawing();
+      Rotate_Translate_Dolly_Mode = false;
+    }
+    if (TheSurface == 1545 && DisplayStyle == 1)
+      DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, true);
+    if (TheSurface == 903 && WantsHennebergMobius) UsingStereoWhenAppropriate([] { DrawHennebergMobius(); });
+  } else if (TheOriginalSurfaceType == TubeType) {
+    DrawSelectedObject();
+    PrintRelevantText();
+  }
+  RecalculateViewPoint();
+  ArrowCursor();
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+  SpinningWanted = false;
+  CopyUpdateBitsToScreen();
+}
+
+// Step 10 of the control; false when the surface branch returned early.
+void FullQualityRedraw() {
+  if (TheCategory == SpaceCurveCategory) {
+    if (TheSpaceCurve == 2630) {
+      PrepareToDrawSpaceCurve();
+      DrawTheSpaceCurve(3000);
+      PrintRelevantText();
+      FlushGraphicsWindowBuffer();
+    } else {
+      DrawTheSpaceCurve(3000);
+      CopyScreenToUpdateBits();
+    }
+  }
+  if (TheCategory == SurfaceCategory) {
+    if (TheSurface == 1501) {
+      if (WantsDandelin)
+        DrawDandelinSpheres();
+      else
+        DrawMyPlaneAndCone();
+      return;
+    }
+    if (TheSurfaceKind == ImplicitSurfaceKind) {
+      FullQualityImplicitSurface();
+      return;
+    }
+    FullQualityOtherSurface();
+  }
+}
+
+}  // namespace
+
+// ---- The trackball ------------------------------------------------------------------
+
+void GetRadiusOfVirtualSphere() {
+  if (RadiusOfVirtualSphereComputed || Graphic_Scale == 0) return;
+  RadiusOfVirtualSphere = 0.48 * std::min(GraphicsScreen.Bottom, GraphicsScreen.Right) / Graphic_Scale;
+  RadiusOfVirtualSphereComputed = true;
+}
+
+void ConvertMousePoint2Ray(const Point& pt, vector& ray) {
+  const vector& T = PreRenderingTranslation;
+  const double u = RInv(pt.H) - T.X, w = DInv(pt.V) - T.Y;
+  const vector q = LinearCombination(u, w, ImagePlaneXDirection, ImagePlaneYDirection);
+  const double R = RadiusOfVirtualSphere;
+  const double g = R * R - NormSquare(q);
+  if (g < 0.0)
+    PointOnSphere = ScalarTimesVector(R / Norm(q), q);
+  else
+    PointOnSphere = VectorDiffFcn(q, ScalarTimesVector(std::sqrt(g), ViewDirection));
+  ray = ScalarTimesVector(1.0 / R, PointOnSphere);
+}
+
+// ---- Steps --------------------------------------------------------------------------
+
+void DoRotate() {
+  if (New_Point == Previous_Point) return;
+  ConvertMousePoint2Ray(New_Point, Next_Ray);
+  Saved_Next_Ray = Next_Ray;
+  ConvertMousePoint2Ray(Previous_Point, Previous_Ray);
+  Saved_Previous_Ray = Previous_Ray;
+  TurnCamera(Next_Ray, Previous_Ray);
+}
+
+void DoTranslate() {
+  if (New_Point == Previous_Point) return;
+  const int dh = New_Point.H - Previous_Point.H, dv = New_Point.V - Previous_Point.V;
+  const bool sphereInStereo = TheCategory == ConformalMapCategory && ConformalOnSphere() &&
+                              (WantsCrossEyedStereo || WantsParallelViewStereo) && !TabIsPressed();
+  if (TheCategoryIs3D() || sphereInStereo) {
+    if (WantsCrossEyedStereo) {
+      CrossEyedStereoImageSeparationAdjustment = static_cast<std::int16_t>(CrossEyedStereoImageSeparationAdjustment + dh);
+    } else if (WantsParallelViewStereo) {
+      ParallelStereoImageSeparationAdjustment = static_cast<std::int16_t>(ParallelStereoImageSeparationAdjustment + dh);
+    } else {
+      const vector T = PreRenderingTranslation;
+      SetPreRenderingTranslation(T.X + static_cast<double>(dh) / Graphic_Scale,
+                                 T.Y - static_cast<double>(dv) / Graphic_Scale, T.Z);
+    }
+  } else {
+    OX = static_cast<std::int16_t>(OX + dh);
+    OY = static_cast<std::int16_t>(OY + dv);
+  }
+}
+
+void DoDolly() {
+  int a = 0;
+  if (ScalingButtonPlusPressed)
+    a = 6;
+  else if (ScalingButtonMinusPressed)
+    a = -6;
+  else if (ShiftIsPressed())
+    a = New_Point.V - Previous_Point.V;
+  if (a == 0) return;
+  const bool anyStereo = WantsAnaglyphStereo || WantsCrossEyedStereo || WantsParallelViewStereo;
+  if (OptionIsPressed() && (TheCategoryIs3D() || IsHilbertCube() || (TheCategory == ConformalMapCategory && anyStereo))) {
+    const vector T = PreRenderingTranslation;
+    SetPreRenderingTranslation(T.X, T.Y, T.Z + 2.0 * a / Graphic_Scale);
+    return;
+  }
+  if (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType) {
+    SetScaling((1.0 + a / (2.0 * Graphic_Scale)) * Graphic_Scale / NormalScale());
+    return;
+  }
+  if (Graphic_Scale < 10 && a < 0) return;
+  const std::uint32_t now = MBTickCount();
+  std::int32_t dt = static_cast<std::int32_t>(now - LastDollyTick);
+  dt = std::clamp(dt, 1, 15);
+  int r = a / dt;
+  if (a > 0) r = std::max(r, 1);
+  if (a < 0) r = std::min(r, -1);
+  Graphic_Scale += r * (Graphic_Scale / 15 + 1);
+  if (Graphic_Scale < 10) Graphic_Scale = 10;
+  MinStep = 1.0 / Graphic_Scale;
+  LastDollyTick = now;
+  if (TheCategory == PlaneCurveCategory && !ScalingButtonPlusPressed && !ScalingButtonMinusPressed && OldScale > 0) {
+    ScaleRatio = static_cast<double>(Graphic_Scale) / OldScale;
+    XMid = (XMin + XMax) / 2;
+    YMid = (YMin + YMax) / 2;
+    NewHalfWidth = (XMax - XMin) / 2 / ScaleRatio;
+    NewHalfHeight = (YMax - YMin) / 2 / ScaleRatio;
+    XMin = XMid - NewHalfWidth;
+    XMax = XMid + NewHalfWidth;
+    YMin = YMid - NewHalfHeight;
+    YMax = YMid + NewHalfHeight;
+    ResetSearchRect();
+  }
+  CurrentScaleFactor = static_cast<double>(Graphic_Scale) / NormalScale();
+}
+
+bool CheckForMotionModeChange() {
+  if (TheCategory == ConformalMapCategory && OptionIsPressed() && CommandIsPressed()) {
+    PreImageHasBeenDrawn = false;
+    DrawConformalMap();
+    PreImageHasBeenDrawn = true;
+    if (OffscreenGW1_Exists) CopyFirstOffscreenWorldToScreen();
+    ArrowCursor();
+    while (MBButton()) BeAGoodCitizen(1);
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->XInvalWindowRect(GraphicsScreen);
+    return false;
+  }
+  const bool shift = ShiftIsPressed(), control = ControlIsPressed();
+  if (shift && !control) {
+    TheMotionMode = 3;
+    if (TheCategory == PlaneCurveCategory) OldScale = Graphic_Scale;
+  } else if (control && !shift) {
+    TheMotionMode = 2;
+  } else if (!shift && !control) {
+    switch (TheCategory) {
+      case PlaneCurveCategory:
+        if (TheSpaceCurve == 2631) {
+          TheMotionMode = 1;
+        } else {
+          TheMotionMode = 2;
+          OldOX = OX;
+          OldOY = OY;
+        }
+        break;
+      case SpaceCurveCategory:
+      case SurfaceCategory:
+      case PolyhedraCategory: TheMotionMode = 1; break;
+      case ConformalMapCategory:
+      case FractalCategory:
+        if ((TheCategory == ConformalMapCategory && ConformalOnSphere()) || IsHilbertCube()) {
+          TheMotionMode = 1;
+        } else {
+          TheMotionMode = 2;
+          OldOX = OX;
+          OldOY = OY;
+        }
+        break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+bool GetFirstMousePoint() {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  SetGWorldOnScreenWorld();
+  MBFlushEvents(768);
+  switch (WhichCursor) {
+    case 0: SetCursor(rMBHandCursor); break;
+    case 1: SetCursor(rMBCrossCursor); break;
+    case 3: SetCursor(rMBRotateCursor); break;
+    default: break;
+  }
+  const std::uint32_t start = MBTickCount();
+  while (!MBButton()) {
+    if (MBTickCount() - start >= kFirstPressTimeout) {
+      ArrowCursor();
+      return false;
+    }
+    BeAGoodCitizen(1);
+  }
+  Initial_Point = ReadMouse();
+  ConvertMousePoint2Ray(Initial_Point, First_Ray);
+  return true;
+}
+
+// ---- Drawing ------------------------------------------------------------------------
+
+void DrawEquator() {
+  const double R = RadiusOfVirtualSphere;
+  MoveToPoint3D(ScalarTimesVector(R, ImagePlaneXDirection));
+  for (int k = 1; k <= 100; ++k) {
+    const double t = 2.0 * PI * k / 100.0;
+    LineToPoint3D(LinearCombination(R * std::cos(t), R * std::sin(t), ImagePlaneXDirection, ImagePlaneYDirection));
+  }
+}
+
+void CreateAndDrawTangentSquareToVirtualSphere() {
+  if (!Rotate_Translate_Dolly_Mode || XGPort == nullptr) return;
+  vector r{};
+  ConvertMousePoint2Ray(ReadMouse(), r);
+  const vector minusView = MinusVector(ViewDirection);
+  const vector Xp = Transvection(minusView, r, ImagePlaneXDirection);
+  const vector Yp = Transvection(minusView, r, ImagePlaneYDirection);
+  const double R = RadiusOfVirtualSphere, s = 0.2 * R, h = 0.475 * s;
+  const vector c = ScalarTimesVector(R, r);
+  const vector P0 = VectorSumFcn(c, LinearCombination(h, h, Xp, Yp));
+  const vector P1 = VectorDiffFcn(P0, ScalarTimesVector(2 * h, Xp));
+  const vector P2 = VectorDiffFcn(P1, ScalarTimesVector(2 * h, Yp));
+  const vector P3 = VectorSumFcn(P2, ScalarTimesVector(2 * h, Xp));
+  UsingStereoWhenAppropriate([&] {
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
+    PolyPtr poly = XGPort->XOpenPoly();
+    MoveToPoint3D(P0);
+    LineToPoint3D(P1);
+    LineToPoint3D(P2);
+    LineToPoint3D(P3);
+    LineToPoint3D(P0);
+    XGPort->XClosePoly(poly);
+    XGPort->XFramePoly(poly);
+    XGPort->XKillPoly(poly);
+  });
+  FlushGraphicsWindowBuffer();
+}
+
+void DoFastDrawing() {
+  if (TheCategory == SurfaceCategory && TheSurface == 1545) SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
+  VSFastDrawTheObject();
+  if (TheCategory == SurfaceCategory && TheSurface == 1501) {
+    if (WantsDandelin)
+      DrawDandelinSpheres();
+    else
+      DrawMyPlaneAndCone();
+  }
+  if (TheCategory != PolyhedraCategory && TheCategory != ConformalMapCategory) {
+    CopyUpdateBitsToScreen();
+    if (TheSurfaceKind == ImplicitSurfaceKind) SetGWorldOnScreenWorld();
+  }
+  if (TheCategory == SurfaceCategory && TheSurface == 1545 && DisplayStyle != 2)
+    DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, true);
+  if (TheCategory == SurfaceCategory && TheSurface == 903 && WantsHennebergMobius)
+    UsingStereoWhenAppropriate([] { DrawHennebergMobius(); });
+  if (TheCategoryIs3D() && MBButton()) {
+    if (ShiftIsPressed() || TabIsPressed() || ScalingButtonPlusPressed || ScalingButtonMinusPressed) {
+      if (XGraphicsWindow != nullptr) XGraphicsWindow->XShowCursor();
+    } else {
+      SetGWorldOnScreenWorld();
+      if (XGraphicsWindow != nullptr) XGraphicsWindow->XObscureCursor();
+      CreateAndDrawTangentSquareToVirtualSphere();
+      UsingStereoWhenAppropriate([] { DrawEquator(); });
+    }
+  }
+  if (VisibleAxes && !WantsAnaglyphStereo) DrawAxes();
+}
+
+void SpecialCreateMyPlaneCurve() {
+  std::int16_t digit = 0;
+  if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
+  if (TheCategory != PlaneCurveCategory) return;
+  if (ThePlaneCurve == 2518 || ThePlaneCurve == 2548) {
+    CreatePlaneCurveFromCurvature(static_cast<std::int16_t>(MyRound(GG)));
+  } else if (ThePlaneCurveType == ImplicitPlaneCurveType) {
+    CreateImplicitPlaneCurve();
+  } else if (ThePlaneCurve != 2506 && MyPlaneCurve != nullptr) {
+    ClearGraphicsScreen();
+    if (VisibleAxes) DrawAxes();
+    MoveToXY((*MyPlaneCurve)[1].X, (*MyPlaneCurve)[1].Y);
+    for (std::int32_t i = 2; i <= std::min<std::int32_t>(TResolution, MaxCurveRes); ++i)
+      LineToXY((*MyPlaneCurve)[i].X, (*MyPlaneCurve)[i].Y);
+  }
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
+}
+
+// ---- The control --------------------------------------------------------------------
+
+void RotateTranslateAndDollyWindowContents() {
+  if (WantsVoxelRayTrace) return;
+  SetGWorldOnScreenWorld();
+  Rotate_Translate_Dolly_Mode = true;
+  WantsFastRenderedDrawing = DoingFastRenderedDrawing = false;
+  GetRadiusOfVirtualSphere();
+  PreImageHasBeenDrawn = false;
+  const bool savedFundamentalDomain = WantsToSeeFundamentalDomain;
+  WantsToSeeFundamentalDomain = !WantsReflections;
+  switch (TheCategory) {
+    case PlaneCurveCategory: WhichCursor = TheSpaceCurve == 2631 ? 3 : 4; break;
+    case SpaceCurveCategory:
+    case SurfaceCategory:
+    case PolyhedraCategory: WhichCursor = 3; break;
+    case ConformalMapCategory: WhichCursor = ConformalOnSphere() ? 3 : 4; break;
+    case FractalCategory: WhichCursor = TheFractal == 4804 ? 3 : 4; break;
+    default: break;
+  }
+  New_Point = ReadMouse();
+  if (((TheCategory == PlaneCurveCategory && WantsCaustics) || (AnimationInProgress && CurrentDisplayedFrame >= 0)) &&
+      PtIsInSliderField(New_Point)) {
+    if (!(AnimationInProgress && CurrentDisplayedFrame >= 0)) {
+      CreatePlaneCurve(MyPlaneCurve);
+      FlushGraphicsWindowBuffer();
+    }
+    Rotate_Translate_Dolly_Mode = false;
+    WantsToSeeFundamentalDomain = savedFundamentalDomain;
+    return;
+  }
+  if (GetFirstMousePoint()) {
+    SpinningWanted = false;
+    Previous_Point = Initial_Point;
+    Saved_Previous_Ray = Saved_Next_Ray;
+    const bool goOn = CheckForMotionModeChange();
+    while (Rotate_Translate_Dolly_Mode) {
+      if (TheCategory == SpaceCurveCategory && TheSpaceCurve == 2624 && (LeftArrowIsPressed() || RightArrowIsPressed())) {
+        GG = LeftArrowIsPressed() ? ((MyRound(GG) + 257) % 259) + 1 : (MyRound(GG) % 259) + 1;
+        while ((LeftArrowIsPressed() || RightArrowIsPressed()) && MBButton()) MicroPause(1000);
+        Rotate_Translate_Dolly_Mode = false;
+        WantsToSeeFundamentalDomain = savedFundamentalDomain;
+        DrawSelectedObject();
+        return;
+      }
+      if (!goOn) {
+        Rotate_Translate_Dolly_Mode = false;
+        WantsToSeeFundamentalDomain = savedFundamentalDomain;
+        return;
+      }
+      do {
+        New_Point = ReadMouse();
+        CheckForParameterChange();
+        SetAppropriateCursor();
+        ApplyAppropriateTransform();
+        Saved_Previous_Point = Previous_Point;
+        Saved_New_Point = New_Point;
+        Previous_Point = New_Point;
+        BeAGoodCitizen(1);
+      } while (TheCategory == FractalCategory && MBButton() && Saved_Previous_Point == Saved_New_Point);
+      RedrawStep();
+      if (SuspendEventInQueue() || !MBButton() || MBMouseUpPending()) Rotate_Translate_Dolly_Mode = false;
+    }
+    const bool throwable = IsHilbertCube() || TheCategory == SurfaceCategory || TheCategory == SpaceCurveCategory ||
+                           TheCategory == PolyhedraCategory || TheCategory == ConformalMapCategory;
+    if (throwable && TheMotionMode == 1 && MovementDetected() && MouseWasStillMoving()) {
+      while (!UserWantsAbort()) {
+        Rotate_Translate_Dolly_Mode = true;
+        IfSpaceBarIsPressedThenFreezeAction();
+        if (XGraphicsWindow != nullptr) XGraphicsWindow->XShowCursor();
+        TurnCamera(Saved_Next_Ray, Saved_Previous_Ray);
+        RedrawStep();
+        if (WantsAnaglyphStereo || TheSurfaceType == TubeType)
+          MicroPause(10000);
+        else
+          Pause(2);
+      }
+      Rotate_Translate_Dolly_Mode = false;
+      ArrowCursor();
+      Saved_Previous_Ray = Saved_Next_Ray;
+      while (MBButton()) BeAGoodCitizen(1);
+    } else {
+      ArrowCursor();
+    }
+    CategoryFollowUps();
+  }
+  Rotate_Translate_Dolly_Mode = false;
+  FullQualityRedraw();
+  WantsToSeeFundamentalDomain = savedFundamentalDomain;
+  MBFlushEvents(0x3FFFFE);
+}
+
+void ZoomWindowByMouse() {
+  WhichCursor = 5;
+  if (!GetFirstMousePoint()) return;
+  Point previous = Initial_Point;
+  while (MBButton() && ShiftIsPressed()) {
+    const Point p = ReadMouse();
+    OldScale = Graphic_Scale;
+    const int c = (4 * (p.V - previous.V)) / 5;
+    if (c == 0) {
+      BeAGoodCitizen(1);
+      continue;
+    }
+    previous = p;
+    Graphic_Scale = std::max(6, Graphic_Scale + c);
+    ScaleRatio = static_cast<double>(Graphic_Scale) / OldScale;
+    CurrentScaleFactor = static_cast<double>(Graphic_Scale) / NormalScale();
+    MinStep = 1.0 / Graphic_Scale;
+    if (!(TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType)) {
+      XMid = (XMin + XMax) / 2;
+      YMid = (YMin + YMax) / 2;
+      NewHalfWidth = (XMax - XMin) / 2 / ScaleRatio;
+      NewHalfHeight = (YMax - YMin) / 2 / ScaleRatio;
+      XMin = XMid - NewHalfWidth;
+      XMax = XMid + NewHalfWidth;
+      YMin = YMid - NewHalfHeight;
+      YMax = YMid + NewHalfHeight;
+      RearrangePanesInChangedWindow();
+    }
+    DoFastDrawing();
+    SpecialCreateMyPlaneCurve();
+  }
+  MBFlushEvents(0x3FFFFE);
+}

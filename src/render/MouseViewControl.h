@@ -1,7 +1,58 @@
-// Mouse view control: the virtual trackball.
+// Mouse view control: the virtual trackball and the interactive view change
+// built on it.
 //
-// Seam: the mouse view work fills it.
+// The trackball is a sphere of radius RadiusOfVirtualSphere about the origin
+// of the image plane; a mouse point maps to the unit ray towards its point on
+// the sphere's front half (or on its rim, outside its disc). Dragging turns
+// the camera by the rotation that carries the new ray onto the previous one,
+// so that the object seems to follow the mouse. With Control the drag
+// translates the view, with Shift it dollies (zooms).
+//
+// RotateTranslateAndDollyWindowContents and ZoomWindowByMouse are complete
+// but no command or mouse press of the program enters them; DrawSelectedObject
+// sets the radius for every view, and the spinning of objects uses the radius
+// and ConvertMousePoint2Ray.
 #pragma once
 
-// Computes RadiusOfVirtualSphere for the current object when not yet done.
+#include <cstdint>
+
+#include "math/MyTypes.h"
+#include "toolbox/Rects.h"
+
+// Computes RadiusOfVirtualSphere for the current pane and scale unless
+// RadiusOfVirtualSphereComputed: 0.48 min(pane bottom, pane right) /
+// Graphic_Scale.
 void GetRadiusOfVirtualSphere();
+// The unit ray of the trackball under the window pixel pt.
+void ConvertMousePoint2Ray(const Point& pt, vector& ray);
+
+// The drag state.
+inline std::int16_t WhichCursor = 4;
+inline Point Initial_Point{}, Previous_Point{}, New_Point{}, Saved_Previous_Point{}, Saved_New_Point{};
+inline vector First_Ray{}, Previous_Ray{}, Next_Ray{}, Saved_Previous_Ray{}, Saved_Next_Ray{}, PointOnSphere{};
+inline std::int32_t OldScale = 0;
+inline double ScaleRatio = 1.0, XMid = 0.0, YMid = 0.0, NewHalfWidth = 0.0, NewHalfHeight = 0.0;
+// The tick of the last dolly step.
+inline std::uint32_t LastDollyTick = 0;
+
+// One step of the current motion mode from Previous_Point to New_Point.
+void DoRotate();
+void DoTranslate();
+void DoDolly();
+// The motion mode of a drag by the modifier keys and the category; false
+// when the drag does not go on.
+bool CheckForMotionModeChange();
+// Waits (at most 500 ticks) for the press that starts a mouse action; sets
+// Initial_Point and First_Ray.
+bool GetFirstMousePoint();
+// The quick redraw after each step.
+void DoFastDrawing();
+// The small square tangent to the virtual sphere under the mouse, and the
+// sphere's equator in the plane of the screen.
+void CreateAndDrawTangentSquareToVirtualSphere();
+void DrawEquator();
+// Redraws a plane curve after a zoom.
+void SpecialCreateMyPlaneCurve();
+// The mouse view control and the mouse zoom.
+void RotateTranslateAndDollyWindowContents();
+void ZoomWindowByMouse();

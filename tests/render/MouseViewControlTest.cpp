@@ -1,0 +1,238 @@
+// The trackball and the steps of the mouse view control: the sphere's
+// radius, the rays of mouse points, rotation, translation and dolly steps,
+// the motion mode by the modifier keys and the time-out of the first press.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/Vectors.h"
+#include "render/Camera.h"
+#include "render/MouseViewControl.h"
+#include "render/Projection.h"
+#include "shell/LongCommands.h"
+#include "support/GuiFixture.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+std::uint32_t gModifiers = 0;
+std::uint32_t Modifiers() { return gModifiers; }
+std::uint64_t gNow = 0;
+std::uint64_t StoppedClock() { return gNow; }
+std::uint64_t RunningClock() { return gNow += 20000; }  // about a tick per read
+Point gPointer{};
+void Pointer(Point& where) { where = gPointer; }
+
+class ViewControl : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    if (IsSkipped()) return;
+    screen = GraphicsScreen;
+    scale = Graphic_Scale;
+    category = TheCategory;
+    ox = OX, oy = OY;
+    translation = PreRenderingTranslation;
+    motion = TheMotionMode;
+    LookTowardsOriginFrom(10, -10, 10);
+    SetPreRenderingTranslation(0, 0, 0);
+    gModifiers = 0;
+    SetModifierSourceForTesting(&Modifiers);
+    SetPointerSourceForTesting(&Pointer);
+    RereadPolledInput();
+  }
+  void TearDown() override {
+    if (IsSkipped()) return;
+    SetModifierSourceForTesting(nullptr);
+    SetPointerSourceForTesting(nullptr);
+    SetMicrosecondClockForTesting(nullptr);
+    RereadPolledInput();
+    GraphicsScreen = screen;
+    Graphic_Scale = scale;
+    MinStep = 1.0 / Graphic_Scale;
+    TheCategory = category;
+    OX = ox, OY = oy;
+    SetPreRenderingTranslation(translation.X, translation.Y, translation.Z);
+    TheMotionMode = motion;
+    RadiusOfVirtualSphereComputed = false;
+    GetRadiusOfVirtualSphere();
+  }
+  static void ComputeRadius(std::int16_t bottom, std::int16_t right, std::int32_t s) {
+    GraphicsScreen = Rect{0, 0, bottom, right};
+    Graphic_Scale = s;
+    RadiusOfVirtualSphereComputed = false;
+    GetRadiusOfVirtualSphere();
+  }
+  static Point Px(int h, int v) { return Point{static_cast<std::int16_t>(v), static_cast<std::int16_t>(h)}; }
+  Rect screen{};
+  std::int32_t scale = 0, category = 0;
+  std::int16_t ox = 0, oy = 0, motion = 0;
+  vector translation{};
+};
+
+TEST_F(ViewControl, TheSphereRadiusFollowsTheSmallerSideOfThePaneOnce) {
+  ComputeRadius(600, 600, 121);
+  EXPECT_NEAR(RadiusOfVirtualSphere, 0.48 * 600 / 121, 1e-12);
+  EXPECT_NEAR(RadiusOfVirtualSphere, 2.380, 5e-4);
+  EXPECT_TRUE(RadiusOfVirtualSphereComputed);
+  // Computed once: a new scale alone changes nothing until the flag is cleared.
+  Graphic_Scale = 50;
+  GetRadiusOfVirtualSphere();
+  EXPECT_NEAR(RadiusOfVirtualSphere, 2.380, 5e-4);
+  ComputeRadius(400, 900, 100);
+  EXPECT_NEAR(RadiusOfVirtualSphere, 1.92, 1e-12);
+}
+
+TEST_F(ViewControl, RaysOfTheDiscCentreInsideAndOutside) {
+  ComputeRadius(600, 600, 100);
+  OX = 300, OY = 300;
+  vector ray{};
+  ConvertMousePoint2Ray(Px(300, 300), ray);
+  EXPECT_NEAR(Distance3D(ray, MinusVector(ViewDirection)), 0.0, 1e-12);
+  // Inside the disc: a unit ray on the front half.
+  ConvertMousePoint2Ray(Px(350, 260), ray);
+  EXPECT_NEAR(Norm(ray), 1.0, 1e-12);
+  EXPECT_LT(DotProd(ray, ViewDirection), 0.0);
+  // Outside: on the rim, normal to the view direction, towards the mouse.
+  ConvertMousePoint2Ray(Px(590, 300), ray);
+  EXPECT_NEAR(Norm(ray), 1.0, 1e-12);
+  EXPECT_NEAR(DotProd(ray, ViewDirection), 0.0, 1e-12);
+  EXPECT_NEAR(DotProd(ray, ImagePlaneXDirection), 1.0, 1e-12);
+  // The trackball follows an object shifted by the pre-rendering translation.
+  SetPreRenderingTranslation(0.5, 0.0, 0.0);
+  ConvertMousePoint2Ray(Px(350, 300), ray);
+  EXPECT_NEAR(Distance3D(ray, MinusVector(ViewDirection)), 0.0, 1e-12);
+}
+
+TEST_F(ViewControl, ADragBackToItsStartLeavesTheCameraUnchanged) {
+  ComputeRadius(600, 600, 100);
+  OX = 300, OY = 300;
+  const vector view = ViewDirection, x = ImagePlaneXDirection, y = ImagePlaneYDirection, eye = ViewPoint;
+  Previous_Point = New_Point = Px(320, 310);
+  DoRotate();
+  EXPECT_EQ(Distance3D(ViewDirection, view), 0.0);
+  // There and back again.
+  Previous_Point = Px(320, 310);
+  New_Point = Px(380, 250);
+  DoRotate();
+  EXPECT_GT(Distance3D(ViewDirection, view), 0.1);
+  // The rotation carries the new ray onto the previous one.
+  EXPECT_NEAR(Distance3D(Transvection(Saved_Next_Ray, Saved_Previous_Ray, Saved_Next_Ray), Saved_Previous_Ray), 0.0,
+              1e-12);
+  std::swap(Previous_Point, New_Point);
+  // The rays of the points belong to the turned camera; turning back uses them.
+  DoRotate();
+  // Not exactly the start: the second drag's rays are taken in the turned
+  // view. Back along the same two screen points the camera turns back.
+  EXPECT_NEAR(Distance3D(ViewDirection, view), 0.0, 1e-9);
+  EXPECT_NEAR(Distance3D(ImagePlaneXDirection, x), 0.0, 1e-9);
+  EXPECT_NEAR(Distance3D(ImagePlaneYDirection, y), 0.0, 1e-9);
+  EXPECT_NEAR(Distance3D(ViewPoint, eye), 0.0, 1e-7);
+}
+
+TEST_F(ViewControl, TranslationMovesThePlaneOriginOrTheObject) {
+  Graphic_Scale = 100;
+  TheCategory = PlaneCurveCategory;
+  OX = 200, OY = 150;
+  Previous_Point = Px(10, 10);
+  New_Point = Px(25, 4);
+  DoTranslate();
+  EXPECT_EQ(OX, 215);
+  EXPECT_EQ(OY, 144);
+  TheCategory = SurfaceCategory;
+  WantsCrossEyedStereo = WantsParallelViewStereo = false;
+  DoTranslate();
+  EXPECT_NEAR(PreRenderingTranslation.X, 0.15, 1e-12);
+  EXPECT_NEAR(PreRenderingTranslation.Y, 0.06, 1e-12);
+  EXPECT_EQ(OX, 215);
+}
+
+TEST_F(ViewControl, DollyStepsZoomMoreForQuickFlicks) {
+  TheCategory = SpaceCurveCategory;
+  gModifiers = kMBShiftModifier;
+  gNow = 1000000000;
+  SetMicrosecondClockForTesting(&StoppedClock);
+  struct Case {
+    std::int32_t scale;
+    int dv;
+    std::uint32_t ticksSince;
+    std::int32_t after;
+  };
+  const Case cases[] = {
+      {100, 30, 0, 310},   // within one tick: r = 30, 7 units of scale each
+      {100, 30, 15, 114},  // a slow drag: r = 2
+      {100, 30, 200, 114}, // a pause counts as 15 ticks
+      {100, 3, 15, 107},   // at least one unit
+      {100, -3, 15, 93},
+      {9, -30, 0, 9},      // below 10 no zooming out
+      {12, -30, 0, 10},    // and never below 10
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    Graphic_Scale = c.scale;
+    MinStep = 1.0 / c.scale;
+    LastDollyTick = MBTickCount() - c.ticksSince;
+    Previous_Point = Px(0, 100);
+    New_Point = Px(0, 100 + c.dv);
+    DoDolly();
+    EXPECT_EQ(Graphic_Scale, c.after);
+    EXPECT_DOUBLE_EQ(MinStep, 1.0 / c.after);
+  }
+  // Without Shift and without a toolbar button nothing happens.
+  gModifiers = 0;
+  Graphic_Scale = 100;
+  DoDolly();
+  EXPECT_EQ(Graphic_Scale, 100);
+}
+
+TEST_F(ViewControl, ModifierKeysChooseTheMotionModeAndBothKeepTheLastOne) {
+  TheCategory = SurfaceCategory;
+  struct Case {
+    std::uint32_t modifiers;
+    std::int16_t before, after;
+  };
+  const Case cases[] = {
+      {0, 3, 1},
+      {kMBShiftModifier, 1, 3},
+      {kMBControlModifier, 1, 2},
+      {kMBShiftModifier | kMBControlModifier, 2, 2},
+      {kMBShiftModifier | kMBControlModifier, 3, 3},
+  };
+  for (const Case& c : cases) {
+    gModifiers = c.modifiers;
+    TheMotionMode = c.before;
+    EXPECT_TRUE(CheckForMotionModeChange());
+    EXPECT_EQ(TheMotionMode, c.after) << c.modifiers;
+  }
+  // Plane curves translate and keep the origin of the drag.
+  gModifiers = 0;
+  TheCategory = PlaneCurveCategory;
+  TheSpaceCurve = 0;
+  CheckForMotionModeChange();
+  EXPECT_EQ(TheMotionMode, 2);
+}
+
+TEST_F(ViewControl, TheFirstPressTimesOutAfter500Ticks) {
+  gNow = 5000000;
+  SetMicrosecondClockForTesting(&RunningClock);
+  gModifiers = 0;
+  const std::uint32_t start = MBTickCount();
+  EXPECT_FALSE(GetFirstMousePoint());
+  const std::uint32_t waited = MBTickCount() - start;
+  EXPECT_GE(waited, 500u);
+  EXPECT_LT(waited, 520u);
+  // A press in time: the point and its ray are taken.
+  ComputeRadius(600, 600, 100);
+  OX = 300, OY = 300;
+  gModifiers = kMBButtonModifier;
+  gPointer = Px(300, 300);
+  EXPECT_TRUE(GetFirstMousePoint());
+  EXPECT_EQ(Initial_Point, gPointer);
+  EXPECT_NEAR(Distance3D(First_Ray, MinusVector(ViewDirection)), 0.0, 1e-12);
+}
+
+}  // namespace
