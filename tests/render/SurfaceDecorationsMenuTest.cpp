@@ -352,6 +352,37 @@ TEST_F(SurfaceDecorationsMenu, MorphedEllipsoidCloudShowsTheSameRaysInEveryFrame
   EXPECT_EQ(inked, inside);
 }
 
+// The pseudosphere's sketch carries its two asymptotic lines: diagonals of
+// the grid cells, inked at their midpoints where no grid line passes.
+TEST_F(SurfaceDecorationsMenu, PseudosphereSketchCarriesItsAsymptoticLines) {
+  Choose(PseudosphereSurface, "Pseudosphere");
+  Choose(kCmdViewWireframeDisplay, "Wireframe Display");
+  ASSERT_EQ(DisplayStyle, WireframeStyle);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  const gui::Snapshot sketch = PaneBelowMenuStrip();
+  const gui::Colour background = sketch.At(2, 2);
+  const Surface& grid = *MySurface;
+  std::vector<vector> midpoints;
+  for (int i = 2; i <= UResolution; ++i) {
+    const int j1 = ((i - 2) % VResolution) + 1, j2 = ((i - 1) % VResolution) + 1;
+    if (j2 > j1) midpoints.push_back(ScalarTimesVector(0.5, VectorSumFcn(grid(i - 1, j1), grid(i, j2))));
+    const int k1 = i == 2 ? 4 : ((i + 1) % (VResolution - 1)) + 1, k2 = ((i + 2) % (VResolution - 1)) + 1;
+    if (k2 == k1 + 1) midpoints.push_back(ScalarTimesVector(0.5, VectorSumFcn(grid(i - 1, k1), grid(i, k2))));
+  }
+  int inside = 0, inked = 0;
+  for (const vector& m : midpoints) {
+    int x = 0, y = 0;
+    if (!PixelOf(sketch, m, x, y)) continue;
+    ++inside;
+    bool ink = false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) ink = ink || sketch.At(x + dx, y + dy) != background;
+    inked += ink;
+  }
+  EXPECT_GT(inside, UResolution / 2);
+  EXPECT_EQ(inked, inside);
+}
+
 // A queued left arrow hides the first stroke of every cross, a right arrow
 // the second; the key stays queued while the crosses are drawn.
 class CrossStrokeKeys : public ProgramTest {

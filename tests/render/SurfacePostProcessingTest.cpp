@@ -436,6 +436,13 @@ TEST_F(ProjectedSphereRays, ChoiceZeroJoinsTheTwoTilesAndOthersDrawNothing) {
   EXPECT_EQ(Lines("MoveTo")[0], Pen("MoveTo", vector{std::cos(v), std::sin(v), std::cos(u)}));
   EXPECT_EQ(Lines("LineTo")[0],
             Pen("LineTo", vector{std::sin(u) * std::cos(v), std::sin(u) * std::sin(v), std::cos(u)}));
+  // Over dot clouds the grid lines of tile 2 follow the rays.
+  DisplayStyle = 3;
+  port_.ClearLog();
+  PostProcessSurface();
+  EXPECT_EQ(CurrentTile, 2);
+  EXPECT_GT(Lines("LineTo").size(), 14u + 2u * 60u);
+  DisplayStyle = 1;
   SphereChoice = 3;
   port_.ClearLog();
   PostProcessSurface();
