@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/DialogFields.h"
+#include "dialogs/ODEParametersButtons.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -22,6 +24,7 @@
 #include "ode/ODEOrbitFrame.h"
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/InputWindows.h"
 #include "shell/LongCommands.h"
 #include "shell/ODEControls.h"
 #include "shell/SharedArrays.h"
@@ -74,6 +77,11 @@ class OdeWaveActionCommands : public MenuChoiceTest {
       SetWaveFrameObserverForTesting(nullptr);
       SetLatticeFrameObserverForTesting(nullptr);
       SetMicrosecondClockForTesting(nullptr);
+      SetModifierSourceForTesting(nullptr);
+      if (TheSetODEParametersCancelButton != nullptr) {
+        FreeODEParametersDialogControls();
+        XNumberInputDialogWindow->Hide();
+      }
       Drain();
     }
     keeper_.reset();
@@ -257,6 +265,29 @@ TEST_F(OdeWaveActionCommands, ContinueGoesOnAfterAnAbortedTodaRun) {
   EXPECT_GT(gLattice.FirstStepCount, steps);
   EXPECT_NEAR(Current_Time, stopped + gLattice.Calls * StepSize, 1e-6);
   EXPECT_GT(CountDiffering(before, Pane()), 0);
+}
+
+// "Set Lattice Parameters..." opens the lattice layout of the parameters
+// dialog; Cancel leaves the model as it was.
+TEST_F(OdeWaveActionCommands, SetLatticeParametersOpensTheLatticeDialog) {
+  ChooseByItsLabel(kCmdODELatticeModels);
+  SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+  Choose(kCmdLatticeModelsToda, "Toda");
+  SetModifierSourceForTesting(nullptr);
+  ASSERT_EQ(TheLatticeType, TodaLatticeType);
+  const std::int32_t nodes = NumberOfNodes;
+  ChooseAction(kCmdActionSetLatticeParameters, "Set Lattice Parameters...");
+  ASSERT_NE(TheSetODEParametersCancelButton, nullptr);
+  EXPECT_TRUE(AnInputWindowShows);
+  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XNumberInputDialogWindow->fxWindowRef)),
+               "Set Parameters for Lattice Model ...");
+  ASSERT_NE(SetNumberOfNodes, nullptr);
+  ASSERT_NE(LatticeBCRadioButtons, nullptr);
+  gtk_button_clicked(GTK_BUTTON(TheSetODEParametersCancelButton->fcdControlRef));
+  gui::PumpEvents();
+  EXPECT_EQ(TheSetODEParametersCancelButton, nullptr);
+  EXPECT_EQ(SetNumberOfNodes, nullptr);
+  EXPECT_EQ(NumberOfNodes, nodes);
 }
 
 // ---- Switches whose item names what they turn to ---------------------------------
