@@ -19,10 +19,13 @@
 #include "render/Projection.h"
 #include "spacecurves/SpaceCurvePoints.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -52,6 +55,23 @@ long Coloured(const gui::Snapshot& s) {
     }
   return n;
 }
+
+// A hand on the mouse: the pointer rests on one point with the button held;
+// on its sixth reading the picture is taken and the button let go.
+Point gPointer{};
+int gPointerReads = 0;
+bool gReleased = false;
+gui::Snapshot gDuringDrag;
+void HeldPointer(Point& where) {
+  if (++gPointerReads == 6) {
+    gDuringDrag = gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+    SendButtonForTesting(gui::GraphicsWindowDrawable(), false, 1, GDK_BUTTON1_MASK);
+    gdk_display_sync(gdk_display_get_default());
+    gReleased = true;
+  }
+  where = gPointer;
+}
+std::uint32_t ButtonUntilReleased() { return gReleased ? 0 : kMBButtonModifier; }
 
 class CurveActionMenuRuns : public MenuChoiceTest {
  protected:
@@ -136,6 +156,36 @@ TEST_F(CurveActionMenuRuns, CircleConstructionsAnimateUntilEscape) {
     }
     EXPECT_TRUE(InMenu(c.id));  // the menu is rebuilt with the circle's items
   }
+}
+
+TEST_F(CurveActionMenuRuns, ParabolaNormalsFollowAClickThroughTheMenu) {
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  ChooseStopped(Parabola, "Parabola");
+  XGraphicsWindow->SetTitle("Parabola");
+  const Point2D P{4 * AA, 0.5};  // inside the evolute: three normals pass through it
+  gPointer = Point2DToPoint(P);
+  gPointerReads = 0;
+  gReleased = false;
+  SetPointerSourceForTesting(&HeldPointer);
+  SetModifierSourceForTesting(&ButtonUntilReleased);
+  ASSERT_TRUE(SendButtonForTesting(gui::GraphicsWindowDrawable(), true, 1, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  WantsNormalsThroughMousePointDisplay = true;  // the command clears it first
+  Choose(kCmdActionShowNormalsThroughMousePoint, "Show Normals Through Mouse Point");
+  SetModifierSourceForTesting(nullptr);
+  SetPointerSourceForTesting(nullptr);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_TRUE(gReleased);
+  EXPECT_EQ(std::string(XGraphicsWindow->GetTitle().View()), "Parabola");
+  EXPECT_FALSE(WantsNormalsThroughMousePointDisplay);
+  // While the button was held the red normal ran through the clicked point.
+  const gui::Snapshot& s = gDuringDrag;
+  const int h = R(P.X), v = D(P.Y);
+  long red = 0;
+  for (int y = v - 3; y <= v + 3; ++y)
+    for (int x = h - 3; x <= h + 3; ++x) red += s.At(x, y) == 0xFF0000;
+  EXPECT_GT(red, 0);
 }
 
 TEST_F(CurveActionMenuRuns, CuspidalCubicSwitchesBetweenItsCreateDemonstrations) {

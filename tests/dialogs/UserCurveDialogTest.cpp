@@ -364,6 +364,38 @@ TEST_F(UserCurveDialogTest, SpaceFormsSetTheBackgroundAsideAndCreatePutsItBack) 
   EXPECT_EQ(Ink(BufferPane()), 0);
 }
 
+TEST_F(UserCurveDialogTest, CreateDrawsTheSpaceFormsByCurvatureAndImplicit) {
+  SpaceCurves();
+  struct Case {
+    int item;
+    const char* menuText;
+  } const cases[] = {
+      {UserCurvatureAndTorsionSpaceCurve, "User (Curvature & Torsion)..."},
+      {UserImplicitSpaceCurve, "User (Implicit)..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menuText);
+    Choose(c.item, c.menuText);
+    Click(TheUserCurveDefaultButton);  // the example, white background kept aside
+    ASSERT_TRUE(DialogShows());
+    SetGWorldOnScreenWorld();
+    ClearGraphicsScreen();
+    CopyScreenToUpdateBits();
+    Click(TheUserCurveCreateButton);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_TRUE(AllControlsGone());
+    EXPECT_TRUE(AnObjectExists);
+    EXPECT_EQ(GraphicsTitle(), "User-3DCurve");
+    EXPECT_GT(Ink(WindowPane()), 100);
+    if (c.item == UserImplicitSpaceCurve) {
+      // Create leaves gg's value, not ff's, in the first complex tree.
+      ASSERT_NE(GG, FF);
+      EXPECT_EQ(GetExpComplexValue(gExpComplexUser1).Re, GG);
+      EXPECT_EQ(EXPC_GG.Re, GG);
+    }
+  }
+}
+
 TEST_F(UserCurveDialogTest, SpaceFormsShowTheirFields) {
   SpaceCurves();
   struct Case {
