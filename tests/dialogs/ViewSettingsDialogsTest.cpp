@@ -219,6 +219,20 @@ TEST_F(ViewSettingsDialogsTest, TranslationIn3DKeepsTheOriginAndStoresAllOrNothi
   EXPECT_EQ(OY, oy);
 }
 
+TEST_F(ViewSettingsDialogsTest, APlaneOriginPushedBeyondItsRangeStopsAtTheEdge) {
+  Pretend(PlaneCurveCategory);
+  Graphic_Scale = 64;
+  OX = 32000;
+  OY = -32000;
+  SetObjectTranslation();
+  Type(XTranslate, "100");
+  Type(YTranslate, "100");
+  TheTranslationOKButton->HandleClick();
+  EXPECT_EQ(XTranslate, nullptr);
+  EXPECT_EQ(OX, 32267);
+  EXPECT_EQ(OY, -32268);
+}
+
 // ---- Focal length ----------------------------------------------------------------
 
 TEST_F(ViewSettingsDialogsTest, FocalLengthShowsTheEffectiveValueAndDividesBackOnOK) {
