@@ -12,8 +12,11 @@
 #include "render/Camera.h"
 #include "render/MouseViewControl.h"
 #include "render/Projection.h"
+#include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "math/MyMenuCmds.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -233,6 +236,78 @@ TEST_F(ViewControl, TheFirstPressTimesOutAfter500Ticks) {
   EXPECT_TRUE(GetFirstMousePoint());
   EXPECT_EQ(Initial_Point, gPointer);
   EXPECT_NEAR(Distance3D(First_Ray, MinusVector(ViewDirection)), 0.0, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// A drag on the torus through the whole control: the pointer moves right
+// while the button is held, rests, and the button comes up.
+int gReads = 0;
+void DraggingPointer(Point& where) {
+  ++gReads;
+  const int step = std::min(gReads, 12);
+  where = Point{300, static_cast<std::int16_t>(300 + 8 * step)};
+}
+std::uint32_t ButtonForAWhile() { return gReads < 40 ? kMBButtonModifier : 0; }
+
+class ViewControlDrag : public MenuChoiceTest {
+ protected:
+  void TearDown() override {
+    if (XGraphicsWindow != nullptr) {
+      SetModifierSourceForTesting(nullptr);
+      SetPointerSourceForTesting(nullptr);
+      SetMicrosecondClockForTesting(nullptr);
+      RereadPolledInput();
+    }
+    MenuChoiceTest::TearDown();
+  }
+  static gui::Snapshot Pane() {
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + 32, ScreenWidth,
+                     ScreenHeight - 32);
+  }
+};
+
+TEST_F(ViewControlDrag, ADragTurnsTheSurfaceAndEndsWithAFullPicture) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Torus, "Torus");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const gui::Snapshot before = Pane();
+  const vector view = ViewDirection;
+  gReads = 0;
+  gNow = 7000000;
+  SetMicrosecondClockForTesting(&RunningClock);
+  SetPointerSourceForTesting(&DraggingPointer);
+  SetModifierSourceForTesting(&ButtonForAWhile);
+  RereadPolledInput();
+  RotateTranslateAndDollyWindowContents();
+  EXPECT_FALSE(Rotate_Translate_Dolly_Mode);
+  EXPECT_EQ(TheMotionMode, 1);
+  // Dragging to the right turns the view about the screen's vertical.
+  EXPECT_GT(Distance3D(ViewDirection, view), 0.05);
+  EXPECT_NEAR(Norm(ViewDirection), 1.0, 1e-9);
+  EXPECT_NEAR(DotProd(ViewDirection, ImagePlaneXDirection), 0.0, 1e-9);
+  const gui::Snapshot after = Pane();
+  EXPECT_GT(CountDiffering(before, after), 500);
+  // The update buffer holds the finished picture.
+  EXPECT_EQ(CountDiffering(after, gui::Grab(gui::UpdateBufferDrawable(), 0, 32, ScreenWidth, ScreenHeight - 32)), 0);
+}
+
+TEST_F(ViewControlDrag, WithoutAPressTheControlGivesUpAndDrawsTheObjectAgain) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Torus, "Torus");
+  const vector view = ViewDirection;
+  gNow = 9000000;
+  SetMicrosecondClockForTesting(&RunningClock);
+  gModifiers = 0;
+  SetModifierSourceForTesting(&Modifiers);
+  RereadPolledInput();
+  const std::uint32_t start = MBTickCount();
+  RotateTranslateAndDollyWindowContents();
+  EXPECT_GE(MBTickCount() - start, 500u);
+  EXPECT_FALSE(Rotate_Translate_Dolly_Mode);
+  EXPECT_EQ(Distance3D(ViewDirection, view), 0.0);
 }
 
 }  // namespace
