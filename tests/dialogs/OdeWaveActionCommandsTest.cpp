@@ -21,6 +21,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "ode/LatticeModels.h"
+#include "ode/ODEMenus.h"
 #include "ode/ODEOrbitFrame.h"
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
@@ -403,6 +404,54 @@ TEST_F(PoincareMap, NoEraseKeepsTheOrbitAndShowErasesIt) {
   ChooseDrawing(kCmdActionShowPoincareMap, "Show Poincare Map");
   EXPECT_FALSE(WantsPoincareMap);
   EXPECT_LT(StillInked(mapInk, Pane(), bg), static_cast<long>(mapInk.size()));
+}
+
+}  // namespace
+
+namespace {
+
+// The "Models and Morphs" submenu that the Action menu appends for the
+// forced Duffing oscillator: an item sets its parameters and redraws.
+TEST_F(PoincareMap, ModelsSubmenuOfTheActionMenuSetsAModel) {
+  const gui::Snapshot forced = Pane();
+  SendKey(GDK_Delete);
+  ChooseAction(kCmdModelsDuffingUndampedUnforced, "Duffing Oscillator (undamped, unforced)");
+  Drain();
+  EXPECT_EQ(AA, 0);
+  EXPECT_EQ(BB, 0);
+  EXPECT_EQ(CC, 1);
+  EXPECT_EQ(HH, -1);
+  EXPECT_GT(CountDiffering(forced, Pane()), 500);
+  // The rebuilt Action menu offers the submenu again.
+  ASSERT_NE(gui::MenuItemWidget(kCmdModelsDuffingDampedUnforced), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The "Suggested Initial Values" submenu of a charged particle's Action
+// menu: the orbit from the suggested start is drawn, and its end becomes the
+// next start.
+TEST_F(OdeWaveActionCommands, SuggestedInitialValuesOfAChargedParticle) {
+  Choose(kCmdODE3D_2ndOrder, "ODE(3D) 2nd Order");
+  SendKey(GDK_Delete);
+  Choose(ConstantMagneticField, "Constant Magnetic Field");
+  Drain();
+  ASSERT_EQ(TheODE, ConstantMagneticField);
+  const gui::Snapshot preset = Pane();
+  SendKey(GDK_Delete);
+  ChooseAction(kCmdInitialValuesLargeVelocityPerpToField, "Large Velocity Perp to Field");
+  Drain();
+  const double step = StepSize, span = TimeSpan;
+  EXPECT_EQ(XInitial, XCurrent);
+  EXPECT_EQ(YInitial, YCurrent);
+  EXPECT_EQ(ZDotInitial, ZDotCurrent);
+  EXPECT_GT(CountDiffering(preset, Pane()), 200);
+  // Step and span are those of the suggestion.
+  SetInitialValuesForMagneticField(2);
+  EXPECT_EQ(StepSize, step);
+  EXPECT_EQ(TimeSpan, span);
 }
 
 }  // namespace
