@@ -383,6 +383,31 @@ TEST_F(SurfaceDecorationsMenu, PseudosphereSketchCarriesItsAsymptoticLines) {
   EXPECT_EQ(inked, inside);
 }
 
+// "Untangle Loop In SO(3)" draws its polar caps carried along the loop: the
+// third stored set is refilled on every drawing and its dots are drawn.
+TEST_F(SurfaceDecorationsMenu, LoopInSO3ShowsItsCapsCarriedAlongTheLoop) {
+  Choose(LoopForSO3, "Untangle Loop In SO(3)");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  const std::int32_t caps = NumberOfPointsInStoredSurface2;
+  ASSERT_GE(caps, 1);
+  const std::int32_t carried = NumberOfPointsInStoredSurface3;
+  EXPECT_EQ(carried, std::min<std::int32_t>(caps * Nominal_UResolution, 48000));
+  const gui::Snapshot withCaps = PaneBelowMenuStrip();
+  const gui::Colour background = withCaps.At(2, 2);
+  // The carried dots are ink (the caps are random: each drawing makes new ones).
+  int inside = 0, inked = 0;
+  for (std::int32_t i = 1; i <= carried; i += 97) {
+    int x = 0, y = 0;
+    if (!PixelOf(withCaps, (*StoredSurface3)[i], x, y)) continue;
+    ++inside;
+    inked += withCaps.At(x, y) != background;
+  }
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(inked, inside);
+  DrawSelectedObject();
+  EXPECT_EQ(NumberOfPointsInStoredSurface3, carried) << "not appended to the last drawing's set";
+}
+
 // A queued left arrow hides the first stroke of every cross, a right arrow
 // the second; the key stays queued while the crosses are drawn.
 class CrossStrokeKeys : public ProgramTest {
