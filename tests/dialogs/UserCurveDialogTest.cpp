@@ -319,6 +319,47 @@ TEST_F(UserCurveDialogTest, RefusedFieldsStoreByForm) {
   }
 }
 
+TEST_F(UserCurveDialogTest, BadTextsAreToldAndNothingIsStored) {
+  PlaneCurves();
+  Choose(PolarUserPlaneCurveType, "User (Parametric---Polar)...");
+  const std::string storedR = UserXString.ToStdString();
+  std::string longText = "t";
+  while (longText.size() < 300) longText += "+t";
+  struct Case {
+    const char* name;
+    std::string text;
+  } const cases[] = {
+      {"empty", ""},
+      {"not ASCII", "\xc3\xa9t"},
+      {"cut at 255 bytes after an operator", " " + longText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Messages().clear();
+    Type(XUser, c.text.c_str());
+    Click(TheUserCurveOKButton);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Error trying to read expression: ", 0), 0u) << Messages()[0];
+    EXPECT_TRUE(DialogShows());
+    EXPECT_EQ(UserXString.ToStdString(), storedR);
+  }
+  // A long text that still reads after the cut is stored cut.
+  Messages().clear();
+  Type(XUser, longText.c_str());
+  Click(TheUserCurveOKButton);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(UserXString.ToStdString(), longText.substr(0, 255));
+
+  // A box number that is no number is told with its own message.
+  Choose(UserImplicitPlaneCurve, "User (Implicit)...");
+  Messages().clear();
+  Type(UserCurveDialog::SetVMax, "1..5");
+  Click(TheUserCurveOKButton);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("not a valid real number"), std::string::npos) << Messages()[0];
+  EXPECT_TRUE(DialogShows());
+}
+
 TEST_F(UserCurveDialogTest, SpaceFormsSetTheBackgroundAsideAndCreatePutsItBack) {
   SpaceCurves();
   Choose(kCmdViewBlackBackground, "Black Background");
