@@ -2,8 +2,9 @@
 // controls window open. Each builds its dialog in the shared number-input
 // window and shows it; the values take effect when the user confirms.
 //
-// Seams: the dialogs work fills these. Until it does, opening one shows
-// nothing and changes nothing. Set Parameters is built (below).
+// SetRotationAxis and SetTimings are still seams: opening one shows nothing
+// and changes nothing. The camera, rendering and light dialogs live in
+// ViewSettingsDialogs.cpp and LightSourcesDialog.cpp.
 #pragma once
 
 #include <cstdint>
