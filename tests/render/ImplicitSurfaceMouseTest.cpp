@@ -521,3 +521,27 @@ TEST_F(ImplicitWalk, ClosedGeodesicSearchStartsAtTheSymmetryPointAndFollowsTheMo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImplicitWalk, ParallelGridRunsFromThePickedPointTowardsTheMouse) {
+  const Point c = Centre();
+  const Point pick = At(c.H, c.V);
+  const Point towards = At(c.H + 40, c.V);
+  Script(At(c.H - 30, c.V + 30), pick, towards, true, 3);
+  Choose(kCmdActionRotateGeodesicParallelGrid, "Rotate Geodesic Parallel Grid");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(gPhase, Phase::Pressed);
+  // The grid's base direction is the way to the mouse: to the right on the
+  // screen, tangent to the surface at the picked point.
+  ASSERT_GT(Norm(MouseChosenTangent), 0.0);
+  EXPECT_NEAR(Norm(MouseChosenTangent), 1.0, 1e-9);
+  EXPECT_GT(DotProd(MouseChosenTangent, ImagePlaneXDirection), 0.5);
+  const vector g = ImplicitEquationGradient3D(MouseChosenPoint);
+  EXPECT_NEAR(DotProd(g, MouseChosenTangent) / Norm(g), 0.0, 1e-6);
+  long near = 0;
+  EXPECT_GT(Changed(Pane(), pick.H, pick.V, 30, near), 200);
+  EXPECT_GT(near, 50);
+}
+
+}  // namespace

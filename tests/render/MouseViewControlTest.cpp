@@ -311,3 +311,36 @@ TEST_F(ViewControlDrag, WithoutAPressTheControlGivesUpAndDrawsTheObjectAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shift and the button held while the pointer moves up 50 pixels a reading.
+int gZoomReads = 0;
+void ZoomingPointer(Point& where) {
+  ++gZoomReads;
+  where = Point{static_cast<std::int16_t>(400 - 50 * gZoomReads), 300};
+}
+std::uint32_t ShiftAndButton() {
+  return gZoomReads < 12 ? (kMBShiftModifier | kMBButtonModifier) : 0;
+}
+
+TEST_F(ViewControlDrag, MouseZoomOutStopsAtScaleSix) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Torus, "Torus");
+  const std::int32_t scale = Graphic_Scale;
+  ASSERT_GT(scale, 6);
+  gZoomReads = 0;
+  gNow = 11000000;
+  SetMicrosecondClockForTesting(&RunningClock);
+  SetPointerSourceForTesting(&ZoomingPointer);
+  SetModifierSourceForTesting(&ShiftAndButton);
+  RereadPolledInput();
+  ZoomWindowByMouse();
+  // Ten steps of -40 from the torus's scale (the first reading is the press): never below 6.
+  EXPECT_EQ(Graphic_Scale, std::max(6, scale - 40 * 10));
+  EXPECT_DOUBLE_EQ(MinStep, 1.0 / Graphic_Scale);
+  EXPECT_DOUBLE_EQ(CurrentScaleFactor, static_cast<double>(Graphic_Scale) / NormalScale());
+  SetScaling(static_cast<double>(scale) / NormalScale());
+}
+
+}  // namespace
