@@ -281,6 +281,9 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
         TheImplicitSurfaceType = 5;
         ImplicitSurfaceRenderStyle = 1;
         RaytraceResolution = 0.01;
+        // Anaglyph viewing left only the ambient light on; the ray trace is
+        // shaded by the light sources again.
+        if (WantsAnaglyphStereo) RestoreLightSpectra();
         WantsAnaglyphStereo = false;
         WantsColorView = true;
         TheBackground = 1;

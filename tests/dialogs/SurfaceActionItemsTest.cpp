@@ -435,9 +435,9 @@ TEST_F(DensityAndFlowItems, VoxelRaytraceDrawsTheDensityOnBlack) {
   EXPECT_GT(pane.CountDifferent(pane.At(2, 2), box), 100);
 }
 
-TEST_F(DensityAndFlowItems, ConstantDensityRaytraceShowsASolidRoundSurface) {
+TEST_F(DensityAndFlowItems, ConstantDensityRaytraceShowsASolidRoundShadedSurface) {
   ChooseSmallOrbital();
-  WantsAnaglyphStereo = true;
+  ASSERT_TRUE(WantsAnaglyphStereo) << "the orbital is shown in anaglyph first";
   WantsPointCloudRenderedDensitySurface = true;
   Choose(kCmdActionShowConstantDensitySurfaceByRaytracing, "Show Constant Density Surface by Raytracing");
   EXPECT_TRUE(Messages().empty()) << Messages().front();
@@ -457,6 +457,9 @@ TEST_F(DensityAndFlowItems, ConstantDensityRaytraceShowsASolidRoundSurface) {
   EXPECT_EQ(pane.At(box.Right - 1, box.Bottom - 1), background);
   EXPECT_NE(pane.At((box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2), background);
   EXPECT_NEAR(box.Width(), box.Height(), 4);
+  // Lit by the light sources again after the anaglyph point cloud, which
+  // kept only the ambient light: many shades, not one flat grey.
+  EXPECT_GT(pane.DistinctColours(box), 200);
 }
 
 TEST_F(DensityAndFlowItems, FlowToMinimumSetMovesTheCloudTowardsItsMinimumSet) {
