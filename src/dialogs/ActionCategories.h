@@ -75,6 +75,11 @@ void EnableDisableAndCheckFractalItems();
 // rounded ii right-aligned in two places, " below 80".
 std::string HenonPeriodItemText(double ii);
 
+// The closed curve on surface 1 (torus), 2 (ellipsoid) or 3 (cylinder),
+// reflection-symmetric or rotation-symmetric: scaling, TMax, aa, bb, cc, ee
+// and, for the reflection-symmetric curves, dd. Other numbers change nothing.
+void SetDefaultsForChosenSurface(int16_t surfaceNr, bool symmetryChoice);
+
 // The polyhedra's item texts computed at the rebuild: the standard
 // truncation of the chosen polyhedron ("[aa = 0.7071]" for the cube,
 // "[aa = 0.7236]" for the dodecahedron, "[aa = 0.6667]" otherwise) and the

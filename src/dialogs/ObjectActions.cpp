@@ -1,8 +1,6 @@
-// The Action commands of space curves, conformal maps, polyhedra and fractals.
+// The Action commands of Fractals & Chaos.
 //
-// Seams: the space-curve commands are filled by the Action work of their
-// category; until then they do nothing. Of the
-// fractal commands, those that draw a segment chosen by mouse (7208, 7225,
+// Seams: of the fractal commands, those that draw a segment chosen by mouse (7208, 7225,
 // 7226), the Feigenbaum commands (7214-7221) and the conformal images of a
 // fractal curve (7229, 7240, 7241) do nothing yet.
 #include <algorithm>
@@ -29,7 +27,6 @@
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 
-void DoSpaceCurveActionMenuItems(int32_t) {}
 
 // ---- Fractals & Chaos -----------------------------------------------------------
 

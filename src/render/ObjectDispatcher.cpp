@@ -126,6 +126,8 @@ void DrawTheSpaceCurveObject() {
     MakeBraidList();
     DecodeWord(MyRound(GG));
     DrawMySpaceCurve(3000);
+    // The update buffer keeps the new braid for the window's exposes.
+    CopyScreenToUpdateBits();
   } else {
     CreateSpaceCurve();
   }

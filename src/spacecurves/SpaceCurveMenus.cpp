@@ -782,6 +782,8 @@ void DoSpaceCurveMenu2(int32_t theItemCmdID, const Str255& theItemName) {
     SetUserCurve();
     return;
   }
+  // Defaults that show the curve as a tube (the helix) have drawn it already.
+  if (TheCategory == SurfaceCategory) return;
   if (WantsAnaglyphStereo)
     DrawSelectedObject();
   else
