@@ -2,6 +2,7 @@
 // the geodesic grids, the steered direction of the closed-geodesic search,
 // the principal frame, and the walks through the real Action menu on the
 // ray-traced ellipsoid with a scripted pointer and button.
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
@@ -542,6 +543,42 @@ TEST_F(ImplicitWalk, ParallelGridRunsFromThePickedPointTowardsTheMouse) {
   long near = 0;
   EXPECT_GT(Changed(Pane(), pick.H, pick.V, 30, near), 200);
   EXPECT_GT(near, 50);
+}
+
+}  // namespace
+
+namespace {
+
+Point gStill{};
+void StillPointer(Point& where) { where = gStill; }
+
+TEST_F(ImplicitWalk, AStepDrawsOnlyAfterAMoveOrAKeyThatChangedASetting) {
+  const Point c = Centre();
+  gStill = c;
+  SetPointerSourceForTesting(&StillPointer);
+  RereadPolledInput();
+  vector point{}, tangent{};
+  CopyScreenToUpdateBits();
+  // The pointer where the last step left it: nothing is drawn.
+  Point last = c;
+  MouseToSurface(0, last, point, tangent);
+  long near = 0;
+  EXPECT_EQ(Changed(Pane(), 0, 0, 0, near), 0);
+  // Moved: the circles are drawn.
+  last = At(c.H - 10, c.V);
+  MouseToSurface(0, last, point, tangent);
+  EXPECT_GT(Changed(Pane(), c.H, c.V, 3, near), 100);
+  EXPECT_EQ(last, c);
+  // Not moved again, but the Up arrow counts as a move and lengthens curves.
+  CopyUpdateBitsToScreen();
+  const std::int32_t resolution = TResolution;
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Up, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  MouseToSurface(0, last, point, tangent);
+  EXPECT_EQ(TResolution, std::min(3072, resolution + 5));
+  EXPECT_GT(Changed(Pane(), c.H, c.V, 3, near), 100);
+  TResolution = resolution;
 }
 
 }  // namespace
