@@ -41,6 +41,7 @@
 #include "surfaces/SurfaceDefaults.h"
 #include "surfaces/SurfaceMenus.h"
 #include "surfaces/SurfaceWalk.h"
+#include "surfaces/SurfaceWaveFronts.h"
 #include "toolbox/GraphPort.h"
 
 using ActionMenuUpdate::Append;
@@ -338,6 +339,11 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
   if (cmd == kCmdActionSlowMotionDrawing) {
     WantsSlowMotionRendering = !WantsSlowMotionRendering;
     DrawingMicrosecondDelay = WantsSlowMotionRendering ? std::max<int32_t>(DrawingMicrosecondDelay, 140000) : 40000;
+  }
+  // 11. Parallel surfaces.
+  if (cmd == kCmdActionShowParallelSurfaces) {
+    FilmStripCreated = false;
+    ShowWaveFrontEvolutionOfMySurface();
   }
   // 12. Straight lines on the hyperboloid of one sheet.
   if (cmd == kCmdActionShowFirstFamilyOfStraightLines || cmd == kCmdActionReturnToDefaultParameterLines) {

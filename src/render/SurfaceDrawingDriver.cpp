@@ -20,6 +20,7 @@
 #include "render/PainterSort.h"
 #include "render/Projection.h"
 #include "render/SpecialArrays.h"
+#include "surfaces/SurfaceFromFundamentalForms.h"
 #include "surfaces/UserSurfaces.h"
 #include "render/Stereo.h"
 #include "render/SupportBox.h"
@@ -125,9 +126,11 @@ bool RemakeMySurfaceArray() {
       PrepareToDrawSpaceCurve();
       CreateMySurfaceArray();
       break;
+    case FromFundamentalFormsType:
+      MySurfaceIsValid = CreateSurfaceArrayFromFundamentalForms();
+      break;
     default:
-      // Stored grids are used as they are; the fundamental-form grids are
-      // built by their own family.
+      // Stored grids are used as they are.
       break;
   }
   if (TheOriginalSurfaceType == ParametricType || TheOriginalSurfaceType == WeierstrassType)

@@ -25,8 +25,13 @@
 namespace {
 void SetPenSize(std::int32_t s) { XGPort->XSetPenSize(static_cast<std::int16_t>(s), static_cast<std::int16_t>(s)); }
 
+bool IsFinite(const vector& P) { return std::isfinite(P.X) && std::isfinite(P.Y) && std::isfinite(P.Z); }
+
+// A node that is not a number or lies at infinity (a focal point where a
+// principal curvature is 0) has no pixel: its segments are left out.
 bool SegmentIsVisible(const vector& P, const vector& Q) {
-  return InFrontOfClipPlane(P) && InFrontOfClipPlane(Q) && (!BoxClippingIsWanted || SegmentIsInClipBox(P, Q));
+  return IsFinite(P) && IsFinite(Q) && InFrontOfClipPlane(P) && InFrontOfClipPlane(Q) &&
+         (!BoxClippingIsWanted || SegmentIsInClipBox(P, Q));
 }
 
 // One polyline through node(1) .. node(n). A hidden segment lifts the pen; the

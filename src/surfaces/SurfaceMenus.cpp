@@ -93,8 +93,52 @@ void DoCMCMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   DrawSelectedObject();
 }
 
-void DoGridLineSpacingMenu2(int32_t) {
-  // Seam: filled by the surfaces subsystem.
+namespace {
+
+void RedrawUnlessOptionHeld();
+
+// The number of grid cells between two drawn grid lines; the grid itself
+// keeps its nodes. No redraw while a morph draws over its background.
+void SwitchResolutionTo(int16_t newResolution) {
+  WantsGridLines = true;
+  FilmStripCreated = false;
+  ResolutionFactor = newResolution;
+  Nominal_UResolution = (UResolution - 1) / ResolutionFactor;
+  Nominal_VResolution = (VResolution - 1) / ResolutionFactor;
+  if (AnObjectExists && !OptionButNotCommandIsPressed() && !WantsMorphingWithBackground) DrawSelectedObject();
+}
+
+// Omitting both families of lines means no grid lines at all.
+void NoGridLinesWhenBothAreOmitted() {
+  if (OmitUGridLines && OmitVGridLines) WantsGridLines = OmitUGridLines = OmitVGridLines = false;
+}
+
+}  // namespace
+
+void DoGridLineSpacingMenu2(int32_t theItemCmdID) {
+  switch (theItemCmdID) {
+    case 3401: SwitchResolutionTo(1); break;
+    case 3402: SwitchResolutionTo(2); break;
+    case 3403: SwitchResolutionTo(3); break;
+    case 3404: SwitchResolutionTo(6); break;
+    case 3405: SwitchResolutionTo(12); break;
+    case 3406:
+      WantsGridLines = false;
+      FilmStripCreated = false;
+      RedrawUnlessOptionHeld();
+      break;
+    case 3407:
+      OmitUGridLines = !OmitUGridLines;
+      NoGridLinesWhenBothAreOmitted();
+      RedrawUnlessOptionHeld();
+      break;
+    case 3408:
+      OmitVGridLines = !OmitVGridLines;
+      NoGridLinesWhenBothAreOmitted();
+      RedrawUnlessOptionHeld();
+      break;
+    default: break;
+  }
 }
 
 namespace {
