@@ -18,6 +18,7 @@
 #include "render/ObjectDispatcher.h"
 #include "render/PatchOrnaments.h"
 #include "render/Projection.h"
+#include "render/SupportBox.h"
 #include "render/SurfaceGrid.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -406,6 +407,45 @@ TEST_F(SurfaceDecorationsMenu, LoopInSO3ShowsItsCapsCarriedAlongTheLoop) {
   EXPECT_EQ(inked, inside);
   DrawSelectedObject();
   EXPECT_EQ(NumberOfPointsInStoredSurface3, carried) << "not appended to the last drawing's set";
+}
+
+// The constant-width body as a dot cloud gets the front of its support box
+// drawn over the dots; while a mouse mode moves the view the front is left out.
+TEST_F(SurfaceDecorationsMenu, ConstantWidthCloudShowsTheFrontOfItsBoxOutsideMouseModes) {
+  Choose(ConstantWidth, "Constant Width Surfaces");
+  Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+  ASSERT_EQ(DisplayStyle, 3);
+  DrawSelectedObject();
+  const gui::Snapshot boxed = PaneBelowMenuStrip();
+  Rotate_Translate_Dolly_Mode = true;
+  DrawSelectedObject();
+  Rotate_Translate_Dolly_Mode = false;
+  const gui::Snapshot open = PaneBelowMenuStrip();
+  // Points along the front strokes (the box is drawn without the body's
+  // translation): ink with the front drawn, mostly background without it.
+  const vector shift = PreRenderingTranslation;
+  SetPreRenderingTranslation(0, 0, 0);
+  std::vector<std::pair<int, int>> front;
+  const std::vector<SupportBoxStroke> strokes = SupportBoxStrokes(true);
+  for (std::size_t k = 1; k < strokes.size(); ++k) {
+    if (strokes[k].Move) continue;
+    const vector a = SupportBoxCorner(strokes[k - 1].Corner, ImagePlaneXDirection, ImagePlaneYDirection);
+    const vector b = SupportBoxCorner(strokes[k].Corner, ImagePlaneXDirection, ImagePlaneYDirection);
+    for (const double t : {0.3, 0.5, 0.7}) {
+      int x = 0, y = 0;
+      if (PixelOf(boxed, LinearCombination(1 - t, t, a, b), x, y)) front.push_back({x, y});
+    }
+  }
+  SetPreRenderingTranslation(shift.X, shift.Y, shift.Z);
+  ASSERT_GT(front.size(), 6u);
+  const gui::Colour background = boxed.At(2, 2);
+  std::size_t inkedBoxed = 0, inkedOpen = 0;
+  for (const auto& [x, y] : front) {
+    inkedBoxed += boxed.At(x, y) != background;
+    inkedOpen += open.At(x, y) != background;
+  }
+  EXPECT_EQ(inkedBoxed, front.size());
+  EXPECT_LT(inkedOpen, front.size() / 2);
 }
 
 // A queued left arrow hides the first stroke of every cross, a right arrow
