@@ -1,8 +1,7 @@
 // The Action items and commands of surfaces: the items appended for the
-// current surface, their enabled and checked states, and the commands.
-//
-// The mouse walks over implicit surfaces are not built yet: their items are
-// offered and do nothing.
+// current surface, their enabled and checked states, and the commands. The
+// mouse walks go to the walk over the parameter square (parametric surfaces)
+// or to the ray tracer's walks (implicit surfaces).
 #include <algorithm>
 #include <cmath>
 
