@@ -148,7 +148,7 @@ TEST_F(TwoCylindersStore, LargeCylindersNeverRunPastTheStore) {
     double ff, gg;
     std::int32_t resolution;
   };
-  const Case cases[] = {{100.0, 100.0, 12000}, {4.0, 1.0, 12000}, {1.0, 1.0, 11999}, {0.0, 1.0, 12000}};
+  const Case cases[] = {{100.0, 100.0, 12000}, {4.0, 1.0, 12000}, {1.0, 1.0, 11999}, {0.0, 1.0, 12000}, {-1.0, 1.0, 12000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ff);
     FF = c.ff, GG = c.gg;
