@@ -30,6 +30,7 @@
 #include "shell/ODEControls.h"
 #include "shell/SharedArrays.h"
 #include "support/GuiFixture.h"
+#include "support/OrbitKeys.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
@@ -41,20 +42,9 @@
 
 namespace {
 
-void Drain() {
-  gdk_display_sync(gdk_display_get_default());
-  while (EventQueueTakeHead() != kNoQueuedEvent) {
-  }
-  RereadPolledInput();
-  RereadPendingOrbitKey();
-}
+void Drain() { gui::DropQueuedOrbitInput(); }
 
-void SendKey(guint keyval) {
-  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), keyval, 0));
-  gdk_display_sync(gdk_display_get_default());
-  RereadPolledInput();
-  RereadPendingOrbitKey();
-}
+void SendKey(guint keyval) { ASSERT_TRUE(gui::QueueOrbitKey(keyval)); }
 
 bool Sensitive(std::int32_t id) {
   GtkWidget* w = gui::MenuItemWidget(id);

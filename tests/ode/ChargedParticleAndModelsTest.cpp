@@ -24,6 +24,7 @@
 #include "shell/LongCommands.h"
 #include "shell/ODEControlsHandling.h"
 #include "support/GuiFixture.h"
+#include "support/OrbitKeys.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
@@ -33,20 +34,9 @@
 
 namespace {
 
-void Drain() {
-  gdk_display_sync(gdk_display_get_default());
-  while (EventQueueTakeHead() != kNoQueuedEvent) {
-  }
-  RereadPolledInput();
-  RereadPendingOrbitKey();
-}
+void Drain() { gui::DropQueuedOrbitInput(); }
 
-void SendKey(guint keyval) {
-  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), keyval, 0));
-  gdk_display_sync(gdk_display_get_default());
-  RereadPolledInput();
-  RereadPendingOrbitKey();
-}
+void SendKey(guint keyval) { ASSERT_TRUE(gui::QueueOrbitKey(keyval)); }
 
 std::uint32_t ButtonDown() { return kMBButtonModifier; }
 

@@ -25,6 +25,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
+#include "support/OrbitKeys.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
@@ -71,19 +72,8 @@ class OdeOrbit : public ProgramTest {
     FastAbortWanted = false;
     keeper_.reset();
   }
-  static void Drain() {
-    gdk_display_sync(gdk_display_get_default());
-    while (EventQueueTakeHead() != kNoQueuedEvent) {
-    }
-    RereadPolledInput();
-    RereadPendingOrbitKey();
-  }
-  static void SendKey(guint keyval) {
-    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), keyval, 0));
-    gdk_display_sync(gdk_display_get_default());
-    RereadPolledInput();
-    RereadPendingOrbitKey();
-  }
+  static void Drain() { gui::DropQueuedOrbitInput(); }
+  static void SendKey(guint keyval) { ASSERT_TRUE(gui::QueueOrbitKey(keyval)); }
   static bool HeadKeyIs(guint keyval) {
     unsigned k = 0, state = 0;
     return EventQueueHeadKey(k, state) && k == keyval;

@@ -198,10 +198,13 @@ void CoverAndUncover(GdkWindow* window, int x, int y, int width, int height) {
   PumpEvents();
 }
 
-void QueueEscape() {
-  SendKeyPressForTesting(GraphicsWindowDrawable(), 0xff1b /* Escape */, 0);
+void QueueEscape() { QueueKey(0xff1b /* Escape */); }
+
+bool QueueKey(unsigned keyval) {
+  const bool sent = SendKeyPressForTesting(GraphicsWindowDrawable(), keyval, 0);
   gdk_display_sync(gdk_display_get_default());
   RereadPolledInput();
+  return sent;
 }
 
 void DropQueuedInput() {

@@ -113,6 +113,9 @@ bool ClickAt(GdkWindow* window, int x, int y);
 // arrive, so that a drawing that runs until the user stops it (the conics'
 // reflecting rays, the moving decorations) ends after its first frame.
 void QueueEscape();
+// Queues a press of the key keyval for the graphics window the same way;
+// false when the press could not be sent.
+bool QueueKey(unsigned keyval);
 // Takes every queued input event (the Escape a stopped run leaves behind), so
 // that later commands start with an empty queue.
 void DropQueuedInput();
