@@ -126,7 +126,7 @@ TEST_F(SurfaceDecorationsMenu, QuadricMirrorsShowTheirRaysOverThePicture) {
     DrawSelectedObject();
     const gui::Snapshot without = PaneBelowMenuStrip();
     WantsToSeeFocalRays = true;
-    // Points a third and two thirds along every piece of every ray.
+    // Points a third and two thirds along every segment of every ray.
     std::vector<vector> onRays;
     for (const auto& ray : paths.Rays)
       for (std::size_t i = 0; i + 1 < ray.size(); ++i)
