@@ -1082,8 +1082,6 @@ std::int32_t DrawDottedKeplerOrbit(double InitialTheta, double FinalTheta, doubl
   }
   return dots;
 }
-// Filled by the user graph's post-processing show.
-void PostProcessUserGraphPlaneCurve() {}
 
 double CausticAngle(double, double U) { return kTwoPi * U; }
 
@@ -1139,8 +1137,6 @@ void DrawMyProjectedPlaneAndCone() {
   DrawConicSectionInColor();
   DrawLinesToDirectrixAndFocus();
 }
-// Filled by the plane curve shown as a graph.
-void ShowThePlanarCurveAsGraph(std::int32_t) {}
 
 void ProjectTo_X_Y_Axes(PlaneCurvePtr aPlaneCurve, std::int32_t aNk) {
   if (aPlaneCurve == nullptr) return;
@@ -1222,5 +1218,4 @@ void ProjectTo_X_Y_Axes(PlaneCurvePtr aPlaneCurve, std::int32_t aNk) {
   PenSize(DotSize);
   XGPort->XSetForeAndBackColor(fore, back);
 }
-// Filled by the Kepler orbit's 1/r diagram.
-void ShowOneOverRDiagram(std::int32_t) {}
+
