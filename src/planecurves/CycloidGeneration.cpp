@@ -21,7 +21,7 @@
 
 namespace {
 
-CycloidFrameObserver gObserver = nullptr;
+RollingCircleFrameObserver gObserver = nullptr;
 
 constexpr double kStart = -10.9955742875643;  // -3.5 pi
 constexpr double kPi = 3.1415926535898;
@@ -79,7 +79,7 @@ void DrawFullCycloid() {
 
 }  // namespace
 
-void SetCycloidFrameObserverForTesting(CycloidFrameObserver observer) { gObserver = observer; }
+void SetRollingCircleFrameObserverForTesting(RollingCircleFrameObserver observer) { gObserver = observer; }
 
 void GenerateCycloid() {
   AnObjectExists = true;

@@ -10,5 +10,5 @@
 void GenerateCycloid();
 
 // Each frame reports its index and the tick count at its start to a test.
-using CycloidFrameObserver = void (*)(std::int32_t i, std::uint32_t tick);
-void SetCycloidFrameObserverForTesting(CycloidFrameObserver observer);
+using RollingCircleFrameObserver = void (*)(std::int32_t i, std::uint32_t tick);
+void SetRollingCircleFrameObserverForTesting(RollingCircleFrameObserver observer);
