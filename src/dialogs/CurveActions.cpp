@@ -245,6 +245,10 @@ void DoPlaneCurveActionMenuItems(int32_t theItemCmdID) {
         VisibleAxes = true;
         LookTowardsOriginFrom(0, 0, -50);
         TheProjection = 2;
+        // The graph view's picture goes before the plain curve is drawn.
+        SetGWorldOnScreenWorld();
+        SetAppropriateForeAndBackColors(XGPort);
+        ClearGraphicsScreen();
         CreatePlaneCurve(MyPlaneCurve);
       }
       break;
