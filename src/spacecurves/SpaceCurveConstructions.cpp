@@ -29,17 +29,6 @@ bool IntegratedSpaceCurveRouteIsBuilt(std::int16_t theSpaceCurve) {
          theSpaceCurve == ConstCurvatureOnTorus || theSpaceCurve == SolidBody;
 }
 
-void CreateAndStoreDottedTorus(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }
-void CreateAndStoreDottedImplicitJoinTwoTori(std::int32_t) {
-  NumberOfPointsInStoredSurface1 = 0;
-  NumPointsInCloud = 0;
-}
-void CreateAndStoreDottedTrefoilKnotSpanningSurface(std::int32_t) { NumberOfPointsInStoredSurface3 = 0; }
-void CreateAndStoreDottedSphere(std::int32_t) { NumberOfPointsInStoredSurface2 = 0; }
-void CreateAndStoreDottedCircleIn1(const vector&, const vector&, const vector&, std::int32_t) {}
-void CreateAndStoreDottedLinesIn1(const vector&, const vector&, std::int32_t) {}
-void CreateAndStoreDottedParallelogramsIn1(double, double, double, double, const vector&, const vector&,
-                                           std::int32_t) {}
 // ------------------------------------------------------------ rigid body
 
 namespace {
@@ -274,14 +263,7 @@ void DrawImplicitSpaceCurve() {
   CurrentDisplayedFrame = -2;
 }
 
-void DrawFocis() {}
-void ShowSpaceCurveConstruction(std::int16_t) {}
-void DrawSphericalLemniscateConstruction(std::int32_t) {}
-void SetSphericalEllipseDefaults() {}
 void DrawRoadCircle4Cycloid() {}
-// Filled by the spherical ellipse and the projected-sphere constructions.
-void ShowSphericalEllipseDemo(std::int32_t) {}
+// Filled by the projected-sphere constructions.
 void ShowCurveProjections(std::int16_t, std::int32_t) {}
-void PrepareForEllipseDemo() {}
-void AddEllipseConstructionAt(double) {}
 void LetTheCircleRole(std::int32_t, bool) {}

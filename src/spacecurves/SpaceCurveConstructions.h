@@ -33,8 +33,8 @@ void CreateAndStoreDottedSphere(std::int32_t n);
 void CreateAndStoreSymmetryElements();
 // Dotted storing into StoredSurface1 (appending to its dots): a circle of
 // centre pO through pO + pR in the plane of pR and pT, a segment from pS to
-// pE, and the parallelogram (a, b, c, d) spanned by vH and vV. Seams until
-// the dotted helper sets are built: they append nothing.
+// pE, and the parallelogram (a, b, c, d) spanned by vH and vV. Each stops
+// at the end of the 48000 entries.
 void CreateAndStoreDottedCircleIn1(const vector& pO, const vector& pR, const vector& pT, std::int32_t resolution);
 void CreateAndStoreDottedLinesIn1(const vector& pS, const vector& pE, std::int32_t resolution);
 void CreateAndStoreDottedParallelogramsIn1(double a, double b, double c, double d, const vector& vH,

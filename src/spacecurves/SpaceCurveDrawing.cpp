@@ -327,7 +327,6 @@ void DrawSpaceCurveOntoSurface(std::int16_t currentSpaceCurve, std::int16_t dotO
   });
 }
 
-// Seams: filled by the curvature-and-torsion, decoration and hint-text work.
-void PrintRelevantText() {}
+// Seams: filled by the curvature-and-torsion and decoration work.
 void JustDrawSpaceCurveFromCurvatureAndTorsion() {}
 void FastShowMovingSpaceCurveDecoration(std::int16_t, std::int32_t) {}

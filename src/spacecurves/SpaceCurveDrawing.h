@@ -47,5 +47,8 @@ void DrawSpaceCurveOntoSurface(std::int16_t currentSpaceCurve, std::int16_t dotO
 void JustDrawSpaceCurveFromCurvatureAndTorsion();
 // Seam: draws the moving-frame decoration k of the curve with n points.
 void FastShowMovingSpaceCurveDecoration(std::int16_t k, std::int32_t n);
-// Seam: draws the hint text of the current category and object at the bottom of the graphics window.
+// The hint text of the current category and object over the finished
+// picture: braid block, prime-knot label, key hints.
 void PrintRelevantText();
+// The prime-knot label the morphing knot shows for dd, ee and ff ("" for none).
+const char* PrimeKnotLabel();

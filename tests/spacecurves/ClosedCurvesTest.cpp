@@ -347,15 +347,17 @@ TEST_F(ClosedCurves, SymmetryElementsStartFromTwoOriginDots) {
   DefaultConstantCurvatureCurve();
   CreatePointAndFrameArrayOfFrenetCurve();
   CreateAndStoreSymmetryElements();
-  ASSERT_EQ(NumberOfPointsInStoredSurface1, 2);  // the dotted shapes append nothing yet
+  // The dotted planes follow the two origin dots; the axis ends follow them.
+  const std::int32_t n0 = NumberOfPointsInStoredSurface1;
+  ASSERT_GT(n0, 2);
   ASSERT_EQ(ExtraPointsInStoredSurface1, 16);
-  const vector a = (*StoredSurface1)[18];
+  const vector a = (*StoredSurface1)[n0 + 16];
   EXPECT_NEAR(Norm(a), 1, 1e-12);
   EXPECT_NEAR(DotProd(a, SpaceCurveUnitTangent(0)), 0, 1e-9);
   EXPECT_NEAR(DotProd(a, SpaceCurveUnitTangent(kPi)), 0, 1e-9);
   for (int j = 1; j <= 8; ++j) {
-    EXPECT_NEAR(Distance3D((*StoredSurface1)[2 + 2 * j - 1], ScalarTimesVector((j - 1) / 4.0 - 1, a)), 0, 1e-12);
-    EXPECT_NEAR(Distance3D((*StoredSurface1)[2 + 2 * j], ScalarTimesVector(j / 4.0 - 1, a)), 0, 1e-12);
+    EXPECT_NEAR(Distance3D((*StoredSurface1)[n0 + 2 * j - 1], ScalarTimesVector((j - 1) / 4.0 - 1, a)), 0, 1e-12);
+    EXPECT_NEAR(Distance3D((*StoredSurface1)[n0 + 2 * j], ScalarTimesVector(j / 4.0 - 1, a)), 0, 1e-12);
   }
   // The closed constant-torsion presets: the normal at 0 and the binormal a
   // quarter period later meet at the angle pi/3 (3-fold) or pi/4 (4-fold).
@@ -391,7 +393,7 @@ TEST_F(ClosedCurves, TheSymmetryAxisIsDrawnWithTheCurve) {
   CreateMyArrayOfSegments3DFromMySpaceCurve();
   // The curve's 999 chords and the axis's 8 segments, each stored twice.
   EXPECT_EQ(NumberOfSegmentsToSort, 999 + 8);
-  const vector a = (*StoredSurface1)[18];
+  const vector a = (*StoredSurface1)[NumberOfPointsInStoredSurface1 + 16];
   EXPECT_NEAR(Distance3D((*MyArrayOfSegments3D)[2 * 1000 - 1].InitialPoint, MinusVector(a)), 0, 1e-9);
   EXPECT_NEAR(Distance3D((*MyArrayOfSegments3D)[2 * 1007 - 1].FinalPoint, a), 0, 1e-9);
   WantsSymmetryElements = false;
