@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <string_view>
 
 #include "complexplane/ConformalGridState.h"
@@ -668,6 +669,22 @@ void HenonDefaults() {
   TheFractal = kCmdFractalsHenonMap;
 }
 
+// The trees' animations run aa (the density's mu) from bb to cc; dd .. ii
+// keep their values in every frame instead of running to 0, which would
+// collapse the tree (gg 0 gives no width, ee 0 no iterations).
+void HoldMorphEndsOfDDToII() {
+  for (auto [text, start, end] : {std::tuple{&DD_String, &DD0_String, &DD1_String},
+                                  std::tuple{&EE_String, &EE0_String, &EE1_String},
+                                  std::tuple{&FF_String, &FF0_String, &FF1_String},
+                                  std::tuple{&GG_String, &GG0_String, &GG1_String},
+                                  std::tuple{&HH_String, &HH0_String, &HH1_String},
+                                  std::tuple{&II_String, &II0_String, &II1_String}}) {
+    *start = *text;
+    *end = *text;
+  }
+  AdjustMorphingParametersToTheirExpressions();
+}
+
 void FeigenbaumDefaults() {
   FractalBoilerPlate();
   SetScaling(3.3);
@@ -683,6 +700,7 @@ void FeigenbaumDefaults() {
   GG_String = "1.0";
   HH_String = "1.0";
   AdjustParametersToExpressions();
+  HoldMorphEndsOfDDToII();
   ActionChoice4Animation = 0;
   TheBackground = BlackBackground;
   TheFractal = kCmdFractalsFeigenbaumTree;
@@ -803,7 +821,7 @@ void UserFeigenbaumIterationDefaults() {
     BB0_String = BB_String;
     BB1_String = BB0_String;
     AdjustParametersToExpressions();
-    AdjustMorphingParametersToTheirExpressions();
+    HoldMorphEndsOfDDToII();
     ActionChoice4Animation = 0;
     TheBackground = BlackBackground;
   }

@@ -102,3 +102,7 @@ void DoMandelbrotZoomOut();
 // Points of a fractal curve: tr random points in [-1, 1]^2 (randomCloud), or
 // an n x n grid with n = round(sqrt(tr) - 0.5) and the rest on the line x = 1.
 void MakeRandomFractal(FractalCurvePtr aFractal, int32_t tr, bool randomCloud);
+
+// tr equally spaced points from A to B (one point: A), TResolution := tr
+// (held in 1 .. the curve's points); IterationSegmentExists := true.
+void MakeFractalCurveFromMouseData(FractalCurvePtr aFractal, int32_t tr, complex A, complex B);

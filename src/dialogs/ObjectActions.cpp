@@ -1,14 +1,12 @@
 // The Action commands of Fractals & Chaos.
-//
-// Seams: of the fractal commands, those that draw a segment chosen by mouse (7208, 7225,
-// 7226), the Feigenbaum commands (7214-7221) and the conformal images of a
-// fractal curve (7229, 7240, 7241) do nothing yet.
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "complexplane/ComplexPlaneMenus.h"
 #include "complexplane/DragonCurve.h"
+#include "complexplane/FeigenbaumTree.h"
 #include "complexplane/FractalDrawing.h"
 #include "complexplane/HenonMap.h"
 #include "complexplane/JuliaSets.h"
@@ -20,7 +18,10 @@
 #include "math/RandomNumbers.h"
 #include "math/SmallNumerics.h"
 #include "render/Camera.h"
+#include "render/Drawing3D.h"
 #include "render/ObjectDispatcher.h"
+#include "render/Projection.h"
+#include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/StatusMessages.h"
@@ -74,6 +75,19 @@ void MakeRandomFractal(FractalCurvePtr aFractal, int32_t tr, bool randomCloud) {
     for (int32_t m = 1; m <= n; ++m) points[++k] = complex{x, 2.0 * m / n - 1};
   }
   for (int32_t r = 1; n * n + r <= tr; ++r) points[n * n + r] = complex{1, 2.0 * r / n - 1};
+}
+
+void MakeFractalCurveFromMouseData(FractalCurvePtr aFractal, int32_t tr, complex A, complex B) {
+  if (aFractal == nullptr) return;
+  tr = std::clamp<int32_t>(tr, 1, MaxFractalCurveRes);
+  TResolution = tr;
+  FractalCurve& points = *aFractal;
+  for (int32_t k = 1; k <= tr; ++k) {
+    // A single point is the segment's start.
+    const double s = tr > 1 ? static_cast<double>(k - 1) / (tr - 1) : 0.0;
+    points[k] = complex{(1 - s) * A.Re + s * B.Re, (1 - s) * A.Im + s * B.Im};
+  }
+  IterationSegmentExists = true;
 }
 
 namespace {
@@ -159,6 +173,80 @@ void TileWithDragons(int16_t tiles) {
   RestoreScaling();
 }
 
+// The point (xp, yp) of the Feigenbaum view, marked with a cross.
+Point2D SetAndMarkPoint2D(double xp, double yp) {
+  const Point2D P{xp * XScaleFactor - XCenter, yp - YCenter};
+  const Point pixel = Point2DToPoint(P);
+  if (XGPort != nullptr) XGPort->XMoveTo(pixel.H, pixel.V);
+  DrawCross(4);
+  FlushGraphicsWindowBuffer();
+  return P;
+}
+
+// The density at the mu of the mouse point (selector 1) or its distribution
+// function (selector 2).
+void DensityAtTheMousePoint(int16_t selector) {
+  CopySecondOffscreenWorldToScreen();
+  const Point2D P = FollowTheMousePoint(Point{}, true, false);
+  DrainTheClick();
+  ActionChoice4Animation = selector;
+  ShowDensityAtAA((P.X + XCenter) / XScaleFactor, selector);
+}
+
+// The same at the previous aa, marked by a grey line and a cross first.
+void DensityAtThePreviousAA(int16_t selector) {
+  CopySecondOffscreenWorldToScreen();
+  if (XGPort != nullptr) XGPort->XSetForeColor(RGBColor{39500, 39500, 39500});
+  VerticalLineAt(AA * XScaleFactor - XCenter);
+  SetAppropriateForeAndBackColors(XGPort);
+  const Point2D P = SetAndMarkPoint2D(AA, 0.5);
+  MicroPause(1000000);
+  IfSpaceBarIsPressedThenFreezeAction();
+  ActionChoice4Animation = selector;
+  ShowDensityAtAA((P.X + XCenter) / XScaleFactor, selector);
+}
+
+// The iteration of a segment dragged with the mouse: the user x-y and
+// Welling iterations start from FF points on it, the Henon map from GG.
+void IterateASegmentChosenByMouse() {
+  complex A, B;
+  double direction = 0;
+  if (!GetLineParametersByMouse(A, B, direction) || OptionIsPressed()) return;
+  const int32_t savedResolution = TResolution;
+  if (TheFractal == kCmdFractalsUserDefinedXYIteration) {
+    MakeFractalCurveFromMouseData(UserIterateCurve, MyRound(FF), A, B);
+    ShowUserXYCurveIteration(static_cast<int16_t>(MyRound(EE)), true, true, 1);
+  } else if (TheFractal == kCmdFractalsWellingIteration) {
+    MakeFractalCurveFromMouseData(UserIterateCurve, MyRound(FF), A, B);
+    ShowWellingXYCurveIteration(NumPointsInCloud, true, true, 1);
+  } else if (TheFractal == kCmdFractalsHenonMap) {
+    UseHitCountColor = false;
+    MakeFractalCurveFromMouseData(HenonCurve, MyRound(GG), A, B);
+    TResolution = MyRound(GG);
+    ShowHenonIntervalOrbit(static_cast<int16_t>(MyRound(EE)), true, false, true, DrawingMicrosecondDelay);
+  }
+  TResolution = savedResolution;
+}
+
+bool JuliaSetShown() { return TheFractal == kCmdFractalsJuliaSetOfZ2_C; }
+
+// The Julia set with the polar grid near it and the grid's image under
+// z^2 - c, then the curve under the same map.
+void ShowTheJuliaSetUnderZ2() {
+  DomainPolar = new (std::nothrow) PolarGridArray{};
+  CreatePolarGrid();
+  DrawGridDirect(DomainPolar, false);
+  MicroPause(1500000);
+  ImagePolar = new (std::nothrow) PolarGridArray{};
+  CreatePresentImage(CC, DD);
+  DrawGridDirect(ImagePolar, true);
+  DrawMappedDottedRainbowFractalCurve(MyFractalCurve, 4, false, complex{0, 0}, 1);
+  delete DomainPolar;
+  delete ImagePolar;
+  DomainPolar = nullptr;
+  ImagePolar = nullptr;
+}
+
 void BackToTheFirstZoomLevel() {
   MandelbrotZoomLevel = 1;
   Graphic_Scale = MandelbrotGraphicsScale;
@@ -216,6 +304,7 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
       WithOrbitDotSize(false, [] { IterateForward(Point2D{0, 0}); });
       break;
     case kCmdActionIterateMousePointForward:
+    case kCmdActionIterateForwardUseMousePoint:
       WithOrbitDotSize(true, [] {
         const Point2D p = FollowTheMousePoint(Point{}, false, false);
         DrainTheClick();
@@ -295,7 +384,13 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
       DrawTheObject();
       break;
     case kCmdActionContinueCurveIteration:
-      if (TheFractal == kCmdFractalsSierpinskiCurve) {
+      if (TheFractal == kCmdFractalsUserDefinedXYIteration) {
+        IterationSegmentExists = false;
+        ShowUserXYCurveIteration(static_cast<int16_t>(MyRound(EE)), true, true, 1);
+      } else if (TheFractal == kCmdFractalsWellingIteration) {
+        IterationSegmentExists = false;
+        ShowWellingXYCurveIteration(NumPointsInCloud, true, true, 1);
+      } else if (TheFractal == kCmdFractalsSierpinskiCurve) {
         do {
           IfSpaceBarIsPressedThenFreezeAction();
           if (UserWantsAbort() || TResolution > 5000) {
@@ -372,6 +467,73 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
       } else {
         ShowHenonIntervalOrbit(static_cast<int16_t>(MyRound(FF)), true, false, true, DrawingMicrosecondDelay);
       }
+      break;
+    case kCmdActionChooseIterationSegmentByMouse:
+      IterateASegmentChosenByMouse();
+      break;
+    case kCmdActionContinueSegmentIteration: {
+      const int32_t savedResolution = TResolution;
+      if (TheFractal == kCmdFractalsWellingIteration) {
+        TResolution = 16;
+        ShowWellingXYCurveIteration(NumPointsInCloud, true, true, 1);
+      } else {
+        TResolution = MyRound(FF);
+        ShowUserXYCurveIteration(static_cast<int16_t>(MyRound(EE)), true, true, 1);
+      }
+      TResolution = savedResolution;
+      break;
+    }
+    case kCmdActionScaleHalfScale:
+      SetScaling(static_cast<double>(Graphic_Scale) / NormalScale() * 0.5);
+      RearrangePanesInChangedWindow();
+      DrawSelectedObject();
+      break;
+    case kCmdActionNext20Iterations:
+      ShowLaterIterations(false);
+      break;
+    case kCmdActionAfter100IterationsNext20:
+      ShowLaterIterations(true);
+      break;
+    case kCmdActionIterateForwardUsePrevious:
+      WithOrbitDotSize(true, [] { IterateForward(SetAndMarkPoint2D(AA, 0.5)); });
+      break;
+    case kCmdActionIterationInvariantDensityUseMouse:
+      DensityAtTheMousePoint(1);
+      break;
+    case kCmdActionDensityFunctionUseMouse:
+      DensityAtTheMousePoint(2);
+      break;
+    case kCmdActionIterationInvariantDensityPrevious:
+      DensityAtThePreviousAA(1);
+      break;
+    case kCmdActionDensityFunctionUsePrevious:
+      DensityAtThePreviousAA(2);
+      break;
+    case kCmdActionApplyConformalMapZ2:
+      if (MyFractalCurve == nullptr) break;
+      if (JuliaSetShown()) {
+        ShowTheJuliaSetUnderZ2();
+      } else {
+        const Point2D P = FollowTheMousePoint(Point{}, false, false);
+        DrawMappedRainbowFractalCurve(MyFractalCurve, 4, true, complex{P.X, P.Y}, 4);
+      }
+      break;
+    case kCmdActionApplyConformalMapExp: {
+      if (MyFractalCurve == nullptr) break;
+      const Point2D P = FollowTheMousePoint(Point{}, false, false);
+      if (JuliaSetShown())
+        DrawMappedDottedRainbowFractalCurve(MyFractalCurve, 4, true, complex{P.X, P.Y}, 3);
+      else
+        DrawMappedRainbowFractalCurve(MyFractalCurve, 4, true, complex{P.X, P.Y}, 3);
+      break;
+    }
+    case kCmdActionForFractal:
+      if (MyFractalCurve == nullptr) break;
+      SetAppropriateForeAndBackColors(XGPort);
+      if (JuliaSetShown())
+        DrawMappedDottedRainbowFractalCurve(MyFractalCurve, 4, true, complex{0, 0}, 2);
+      else
+        DrawMappedRainbowFractalCurve(MyFractalCurve, 4, true, complex{0, 0}, 2);
       break;
     case kCmdActionNextFractal:
       NextWellingFractal(false);

@@ -6,14 +6,19 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "complexplane/FeigenbaumTree.h"
+#include "complexplane/FractalDrawing.h"
+#include "complexplane/HenonMap.h"
 #include "complexplane/Mandelbrot.h"
 #include "dialogs/ActionCategories.h"
 #include "dialogs/ActionMenu.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "render/Camera.h"
 #include "complexplane/ComplexPlaneMenus.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
@@ -299,6 +304,108 @@ TEST_F(FractalActions, SierpinskiContinuesUntilMoreThan5000Points) {
   Choose(kCmdActionContinueCurveIteration, "Continue Curve Iteration");
   EXPECT_GT(TResolution, 5000);
   EXPECT_GT(CountDiffering(WindowPane(), first), 100) << "the finer curve is drawn";
+}
+
+uint64_t gRacingNow = 0;
+// Twelve ticks per reading: a wait of 500 ticks for the mouse is over at once.
+uint64_t RacingClock() { return gRacingNow += 200000; }
+
+TEST(MakeFractalCurveFromMouseData, EquallySpacedPointsFromStartToEnd) {
+  FractalCurve curve{};
+  IterationSegmentExists = false;
+  MakeFractalCurveFromMouseData(&curve, 5, complex{0, 0}, complex{4, -8});
+  EXPECT_EQ(TResolution, 5);
+  EXPECT_TRUE(IterationSegmentExists);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_DOUBLE_EQ(curve[k].Re, k - 1) << k;
+    EXPECT_DOUBLE_EQ(curve[k].Im, -2.0 * (k - 1)) << k;
+  }
+  // One point (or a count below one) is the segment's start, not 0 / 0.
+  for (int tr : {1, 0, -3}) {
+    curve[1] = complex{9, 9};
+    MakeFractalCurveFromMouseData(&curve, tr, complex{0.5, 0.25}, complex{3, 3});
+    EXPECT_EQ(TResolution, 1) << tr;
+    EXPECT_DOUBLE_EQ(curve[1].Re, 0.5) << tr;
+    EXPECT_DOUBLE_EQ(curve[1].Im, 0.25) << tr;
+  }
+  IterationSegmentExists = false;
+  MakeFractalCurveFromMouseData(nullptr, 5, complex{0, 0}, complex{1, 1});
+  EXPECT_FALSE(IterationSegmentExists) << "no curve, nothing made";
+}
+
+TEST_F(FractalActions, FeigenbaumTreeIteratesAndShowsTheDensity) {
+  DensityFrameMicroseconds = 0;
+  ChooseWithDelete(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree");
+  ASSERT_EQ(TheFractal, kCmdFractalsFeigenbaumTree);
+  // An animation of the tree keeps dd .. ii: a width (gg) and iterations (ee).
+  for (const auto& [value, start, end] : {std::tuple{GG, GG0, GG1}, std::tuple{EE, EE0, EE1},
+                                          std::tuple{FF, FF0, FF1}, std::tuple{DD, DD0, DD1},
+                                          std::tuple{HH, HH0, HH1}}) {
+    EXPECT_EQ(start, value);
+    EXPECT_EQ(end, value);
+  }
+  EXPECT_EQ(GG1, 1);
+  EXPECT_EQ(EE1, 319);
+  ASSERT_GT(XScaleFactor, 0);
+  const gui::Snapshot tree = WindowPane();
+  Choose(kCmdActionNext20Iterations, "Next 20 Iterations");
+  const gui::Snapshot later = WindowPane();
+  EXPECT_GT(CountDiffering(later, tree), 500) << "the later iterations";
+
+  AA = 0.9;
+  Choose(kCmdActionIterationInvariantDensityPrevious, "Iteration Invariant Density: Previous aa");
+  EXPECT_EQ(ActionChoice4Animation, 1);
+  EXPECT_NEAR(AA, 0.9, 1e-12) << "the density at the previous aa";
+  EXPECT_GT(CountDiffering(WindowPane(), later), 500) << "the density is drawn";
+  EXPECT_TRUE(Messages().empty());
+  DensityFrameMicroseconds = 200000;
+  ActionChoice4Animation = 0;
+}
+
+TEST_F(FractalActions, FractalCurvesUnderTheConformalMaps) {
+  ChooseWithDelete(kCmdFractalsKochSnowflake, "Koch Snowflake");
+  ASSERT_NE(MyFractalCurve, nullptr);
+  const gui::Snapshot snowflake = WindowPane();
+  Choose(kCmdActionForFractal, "For Fractal t --> z[t]: graph t,Re[z[t]]");
+  const gui::Snapshot graph = WindowPane();
+  EXPECT_GT(CountDiffering(graph, snowflake), 500) << "the graph of Re z(t)";
+
+  // Without a fractal curve (a Julia set freed) the mapping commands do nothing.
+  const FractalCurvePtr curve = MyFractalCurve;
+  MyFractalCurve = nullptr;
+  TheFractal = kCmdFractalsJuliaSetOfZ2_C;
+  for (int32_t id : {kCmdActionApplyConformalMapZ2, kCmdActionApplyConformalMapExp, kCmdActionForFractal})
+    DoFractalActionMenuItems(id);
+  EXPECT_EQ(CountDiffering(WindowPane(), graph), 0);
+  EXPECT_EQ(DomainPolar, nullptr);
+  MyFractalCurve = curve;
+  TheFractal = kCmdFractalsKochSnowflake;
+
+  // "Scale = Half Scale" halves the drawing's scale.
+  const double scale = CurrentScaleFactor;
+  DoFractalActionMenuItems(kCmdActionScaleHalfScale);
+  EXPECT_NEAR(CurrentScaleFactor, scale / 2, 0.01 * scale);
+  SetScaling(scale);
+}
+
+TEST_F(FractalActions, SegmentByMouseTimesOutWithItsMessage) {
+  ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
+  ASSERT_EQ(TheFractal, kCmdFractalsHenonMap);
+  const gui::Snapshot before = WindowPane();
+  const Str255 title = XGraphicsWindow->GetTitle();
+  IterationSegmentExists = false;
+  const int32_t resolution = TResolution;
+  Messages().clear();
+  SetMicrosecondClockForTesting(RacingClock);
+  Choose(kCmdActionChooseIterationSegmentByMouse, "Choose Iteration Segment By Mouse");
+  SetMicrosecondClockForTesting(nullptr);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0],
+            "After Choosing \"Choose Line by Mouse\" from the menu use the mouse to choose a point and a direction.");
+  EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
+  EXPECT_FALSE(IterationSegmentExists) << "nothing computed";
+  EXPECT_EQ(TResolution, resolution);
+  EXPECT_EQ(CountDiffering(WindowPane(), before), 0);
 }
 
 }  // namespace
