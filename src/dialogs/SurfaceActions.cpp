@@ -8,6 +8,7 @@
 #include "dialogs/ActionCategories.h"
 #include "dialogs/ActionMenu.h"
 #include "dialogs/SettingsDialogs.h"
+#include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -36,12 +37,15 @@
 #include "shell/ScreenBuffers.h"
 #include "shell/SurfacesMenu.h"
 #include "shell/ViewMenu.h"
+#include "spacecurves/SpaceCurveConstructions.h"
+#include "spacecurves/SpaceCurveDrawing.h"
 #include "surfaces/ClebschLines.h"
 #include "surfaces/SurfaceDefaults.h"
 #include "surfaces/SurfaceMenus.h"
 #include "surfaces/SurfaceWalk.h"
 #include "surfaces/SurfaceWaveFronts.h"
 #include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
 
 using ActionMenuUpdate::Append;
 using ActionMenuUpdate::AppendLine;
@@ -381,6 +385,71 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
       LookTowardsOriginFrom(26, -28, -27);
       SetNewImagePlaneYDirection(vector{-0.46, 0.36, -0.81});
     }
+    Redraw();
+  }
+  // 15. The spherical ellipse's construction on the projected sphere.
+  if (cmd == kCmdActionAddSphericalEllipseConstruction && (SphereChoice == 3 || SphereChoice == 0)) {
+    TheSpaceCurve = 0;
+    LookTowardsOriginFrom(9, -8, 45);
+    BothEnds(BB, BB0, BB1, 0.7);
+    AA = AA0 = 0.4;
+    AA1 = 2 * AA;
+    BothEnds(FF, FF0, FF1, 0.3);
+    Redraw();
+    TMin = 0;
+    TMax = kTwoPi;
+    TResolution = std::max<int32_t>(300, TResolution);
+    TheSpaceCurve = 2619;
+    ++DotSize;
+    ShowSphericalEllipseDemo(0);
+    Invalidate();
+    Redraw();
+    DotSize = 1;
+  }
+  // 16. The spherical lemniscate; a digit key pending sets the dot size.
+  if (cmd == kCmdActionAddSphericalLemniscate) {
+    TheSpaceCurve = 0;
+    LookTowardsOriginFrom(40, -20, 35);
+    Redraw();
+    std::int16_t digit = 0;
+    if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
+    TResolution = std::max<int32_t>(300, TResolution);
+    CC = 1.1, DD = 0.8, EE = 0.5, FF = 0.5;
+    CC0 = 1, CC1 = 1.4;
+    DD0 = DD1 = 0.8;
+    EE0 = EE1 = 0.5;
+    FF0 = FF1 = 0.4;
+    UpdateParameterReferences();
+    TMin = -1.4707963267949;
+    TMax = 4.8123889803847;
+    TheSpaceCurve = 2635;
+    DrawSpaceCurveOntoSurface(2635, 1);
+    ShowSpaceCurveConstruction(2635);
+  }
+  // 17. The spherical cycloid with its rolling circle.
+  if (cmd == kCmdActionAddSphericalCycloid) {
+    LookTowardsOriginFrom(8, 17, 43);
+    TMin = 0;
+    TMax = kTwoPi;
+    TResolution = std::max<int32_t>(400, TResolution);
+    BothEnds(AA, AA0, AA1, 0.2);
+    BB = 2, BB0 = 0.5, BB1 = 5;
+    BothEnds(EE, EE0, EE1, 5.0);
+    BothEnds(FF, FF0, FF1, 0.25);
+    TheSpaceCurve = 2620;
+    Redraw();
+    LetTheCircleRole(18, false);
+  }
+  // 18. The loxodrome; in patches without anaglyph only its half below t = 0.
+  if (cmd == kCmdActionAddLoxodrome) {
+    LookTowardsOriginFrom(26, -28, -27);
+    SetNewImagePlaneYDirection(vector{-0.46, 0.36, -0.81});
+    TMin = -18;
+    TMax = 18;
+    TResolution = std::max<int32_t>(400, TResolution);
+    AA = 2, AA0 = 0, AA1 = 3;
+    if (DisplayStyle == 1 && !WantsAnaglyphStereo) TMax = 0;
+    TheSpaceCurve = 2621;
     Redraw();
   }
   // 19. Enneper's surface in polar or Cartesian coordinates.

@@ -228,4 +228,69 @@ TEST_F(SurfaceActionCommands, TheAssociateFamilyItemOpensTheReducedSetParameters
   TheSurface = Costa;
 }
 
+// The constructions on the projected sphere through its Action items: the
+// views, ranges and curves they set, the ellipse only for spherical polar or
+// elliptic coordinates, the dot size after the ellipse and the half
+// loxodrome in patches.
+TEST_F(SurfaceActionCommands, TheProjectedSphereConstructionsSetTheirCurvesAndRanges) {
+  Choose(ProjectedSphere, "Projected Sphere");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  SphereChoice = 0;
+  NumberOfTiles = 1;
+  DotSize = 4;
+  TResolution = 100;
+  Rebuild();
+  Choose(kCmdActionAddSphericalEllipseConstruction, "Add Spherical Ellipse Construction");
+  EXPECT_EQ(TheSpaceCurve, 2619);
+  EXPECT_EQ(DotSize, 1);
+  EXPECT_EQ(TResolution, 300);
+  EXPECT_DOUBLE_EQ(AA1, 0.8);
+  EXPECT_DOUBLE_EQ(BB0, 0.7);
+  EXPECT_DOUBLE_EQ(TMax, 6.2831853071796);
+  EXPECT_GT(Inked(Pane()), 1000);
+
+  // Stereographic coordinates do not take the ellipse.
+  SphereChoice = 1;
+  TheSpaceCurve = 0;
+  DotSize = 4;
+  DoSurfaceActionMenuItems(kCmdActionAddSphericalEllipseConstruction);
+  EXPECT_EQ(TheSpaceCurve, 0);
+  EXPECT_EQ(DotSize, 4);
+  SphereChoice = 0;
+
+  Rebuild();
+  TResolution = 500;
+  Choose(kCmdActionAddSphericalLemniscate, "Add Spherical Lemniscate Construction");
+  EXPECT_EQ(TheSpaceCurve, 2635);
+  EXPECT_EQ(TResolution, 500);
+  EXPECT_DOUBLE_EQ(CC1, 1.4);
+  EXPECT_DOUBLE_EQ(FF0, 0.4);
+  EXPECT_DOUBLE_EQ(TMin, -1.4707963267949);
+
+  Rebuild();
+  Choose(kCmdActionAddSphericalCycloid, "Add Spherical Cycloid Construction");
+  EXPECT_EQ(TheSpaceCurve, 2620);
+  EXPECT_EQ(TResolution, 500);
+  EXPECT_DOUBLE_EQ(BB1, 5);
+  EXPECT_DOUBLE_EQ(EE0, 5);
+
+  struct Case {
+    int style;
+    bool anaglyph;
+    double tmax;
+  } cases[] = {{1, false, 0}, {2, false, 18}, {1, true, 18}};
+  for (const Case& c : cases) {
+    DisplayStyle = c.style;
+    WantsAnaglyphStereo = c.anaglyph;
+    TResolution = 100;
+    DoSurfaceActionMenuItems(kCmdActionAddLoxodrome);
+    EXPECT_EQ(TheSpaceCurve, 2621);
+    EXPECT_EQ(TMin, -18);
+    EXPECT_EQ(TMax, c.tmax) << c.style << " " << c.anaglyph;
+    EXPECT_EQ(TResolution, 400);
+    EXPECT_DOUBLE_EQ(AA1, 3);
+  }
+  WantsAnaglyphStereo = false;
+}
+
 }  // namespace
