@@ -165,6 +165,7 @@ class CurveShows : public MenuChoiceTest {
       TheSpaceCurve = 0;
       TheBackground = WhiteBackground;
       WantsAnimationAsMovie = false;
+      WantsAnaglyphStereo = false;
       AnimationInProgress = false;
     }
     gui::DropQueuedInput();
@@ -589,6 +590,23 @@ TEST_F(CurveShows, GraphViewSingleFrames) {
     EXPECT_EQ(gFrames, (std::vector<std::int32_t>{c.frame})) << c.K;
   }
   EXPECT_EQ(CountDiffering(Pane(), BufferPane()), 0);
+}
+
+// In anaglyph stereo the explanation's first lines take the highlight colour
+// (blue on white) and no magenta is drawn: the eye colours stay in force.
+TEST_F(CurveShows, GraphViewInAnaglyphKeepsTheEyeColours) {
+  UseFastClock();
+  ChooseStopped(Ellipse, "Ellipse");
+  TheSpaceCurve = GraphOfPlanar;
+  LookTowardsOriginFrom(-20, -50, 0);
+  TResolution = 120;
+  WantsAnaglyphStereo = true;
+  ShowThePlanarCurveAsGraph(60);
+  WantsAnaglyphStereo = false;
+  const gui::Snapshot pane = Pane();
+  EXPECT_GT(Count(pane, ToColour(MyBlue), {15, 0, 400, 60}), 100);
+  EXPECT_EQ(Count(pane, ToColour(MyMagenta)), 0);
+  EXPECT_GT(Count(pane, gui::kBlack, {15, 70, 400, 140}), 100);
 }
 
 // The time factor: the t axis runs over the parameter range for the curves
