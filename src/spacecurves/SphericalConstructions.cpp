@@ -261,6 +261,8 @@ void CreateSphericalEllipseDemo(std::int32_t chooseSingle) {
     WaitWhileButtonStillDown();
     ++i;
   } while (!(i >= TResolution || chooseSingle > 0 || abort));
+  // The last construction stays when the window is exposed again.
+  if (chooseSingle == 0) CopyScreenToUpdateBits();
   DotSize = 1;
 }
 
