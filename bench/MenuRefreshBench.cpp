@@ -13,6 +13,11 @@
 // items and the two filled submenus appended through the four primitives,
 // beside a plain GTK+ loop that destroys and appends the same widgets in a
 // menu of its own. Goal: within 1.5 times the plain loop.
+//
+// The same for two real blocks with texts computed at the rebuild: the
+// Polyhedra block of the cube (its standard truncation value and coloration
+// label) and the Henon map's block (its period-search label), each beside a
+// plain GTK+ loop that appends the same labels and separators.
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
@@ -21,12 +26,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dialogs/ActionMenu.h"
 #include "math/MyMenuCmds.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "shell/FractalMenus.h"
 #include "shell/MenuLayer.h"
 #include "shell/MenuState.h"
 #include "shell/SurfacesMenu.h"
@@ -229,6 +236,73 @@ void BM_ActionMenuPlainGtk(benchmark::State& state) {
 }
 BENCHMARK(BM_ActionMenuPlainGtk)->Unit(benchmark::kMicrosecond);
 
+// The labels of the Action menu's appended block as the rebuild made it; an
+// empty label for a separator.
+std::vector<std::string> AppendedLabels() {
+  std::vector<std::string> labels;
+  bool after = false;
+  XIterateMenuItems(kCmdActionMenu, [&](MenuItemPtr item) -> OSErr {
+    if (after) labels.emplace_back(item->miCmdID == 0 ? std::string() : std::string(item->miName.View()));
+    if (item->miCmdID == kCmdActionLine1) after = true;
+    return 0;
+  });
+  return labels;
+}
+
+void ChoosePolyhedraBlock() {
+  TheCategory = TheOriginalCategory = PolyhedraCategory;
+  ThePolyhedronName = AHexahedron;
+  DisplayStyle = WireframeStyle;
+  KPolyhedronIsMenuChosen = true;
+  AnObjectExists = true;
+}
+
+void ChooseHenonBlock() {
+  TheCategory = TheOriginalCategory = FractalCategory;
+  TheFractal = kCmdFractalsHenonMap;
+  II = 12;
+  AnObjectExists = true;
+}
+
+std::map<std::string, size_t> gBlockSizes;
+
+void RebuildBench(benchmark::State& state, void (*choose)(), const char* name) {
+  BuildBar();
+  choose();
+  for (auto _ : state) DoActionMenuUpdate2(1);
+  gBlockSizes[name] = AppendedLabels().size();
+  state.counters["items"] = static_cast<double>(gBlockSizes[name]);
+}
+
+void PlainBench(benchmark::State& state, void (*choose)()) {
+  BuildBar();
+  choose();
+  DoActionMenuUpdate2(1);
+  const std::vector<std::string> labels = AppendedLabels();
+  GtkWidget* menu = gtk_menu_new();
+  g_object_ref_sink(menu);
+  for (auto _ : state) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* c = children; c != nullptr; c = c->next) gtk_widget_destroy(GTK_WIDGET(c->data));
+    g_list_free(children);
+    for (const std::string& label : labels) {
+      GtkWidget* item = label.empty() ? gtk_separator_menu_item_new() : gtk_check_menu_item_new_with_label(label.c_str());
+      gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+      gtk_widget_show(item);
+    }
+  }
+  g_object_unref(menu);
+}
+
+void BM_PolyhedraBlockRebuild(benchmark::State& state) { RebuildBench(state, ChoosePolyhedraBlock, "polyhedra"); }
+BENCHMARK(BM_PolyhedraBlockRebuild)->Unit(benchmark::kMicrosecond);
+void BM_PolyhedraBlockPlainGtk(benchmark::State& state) { PlainBench(state, ChoosePolyhedraBlock); }
+BENCHMARK(BM_PolyhedraBlockPlainGtk)->Unit(benchmark::kMicrosecond);
+void BM_HenonBlockRebuild(benchmark::State& state) { RebuildBench(state, ChooseHenonBlock, "henon"); }
+BENCHMARK(BM_HenonBlockRebuild)->Unit(benchmark::kMicrosecond);
+void BM_HenonBlockPlainGtk(benchmark::State& state) { PlainBench(state, ChooseHenonBlock); }
+BENCHMARK(BM_HenonBlockPlainGtk)->Unit(benchmark::kMicrosecond);
+
 using TimesReporter = bench::TimesReporter;
 
 }  // namespace
@@ -254,6 +328,14 @@ int main(int argc, char** argv) {
         "destroy and append (baseline) %.1f us; ratio %.2f (goal <= 1.5)\n",
         kBlockItems, t.at("BM_ActionMenuRebuild"), t.at("BM_ActionMenuPlainGtk"),
         t.at("BM_ActionMenuRebuild") / t.at("BM_ActionMenuPlainGtk"));
+  for (const auto& [name, rebuild, plain] :
+       {std::tuple{"polyhedra", "BM_PolyhedraBlockRebuild", "BM_PolyhedraBlockPlainGtk"},
+        std::tuple{"henon", "BM_HenonBlockRebuild", "BM_HenonBlockPlainGtk"}})
+    if (t.count(rebuild) && t.count(plain))
+      std::printf(
+          "Action menu rebuild of the %s block (%zu items, computed label): DoActionMenuUpdate2(1) %.1f us; plain "
+          "GTK+ destroy and append (baseline) %.1f us; ratio %.2f (goal <= 1.5)\n",
+          name, gBlockSizes[name], t.at(rebuild), t.at(plain), t.at(rebuild) / t.at(plain));
   benchmark::Shutdown();
   return 0;
 }

@@ -147,12 +147,20 @@ void AppendFractalSpecialActions() {
 }
 
 void EnableDisableAndCheckFractalItems() {
-  XCheckMenuItem(kCmdActionReturnToSnowflake, CC == 1);
-  XCheckMenuItem(kCmdActionChooseEscherVersion, CC == 2);
-  XCheckMenuItem(kCmdActionReturnToHilbertSquareFill, CC == 0);
-  XCheckMenuItem(kCmdActionEmphasizeLimitPoints, CC == 5);
-  XCheckMenuItem(kCmdActionReturnToHilbertCubeFill, CC == 0);
-  XCheckMenuItem(kCmdActionSwitchInitialCurve, CC == 5);
+  // Only the current fractal's items are in the menu: the others are not
+  // looked up.
+  if (TheFractal == kCmdFractalsKochSnowflake) {
+    XCheckMenuItem(kCmdActionReturnToSnowflake, CC == 1);
+    XCheckMenuItem(kCmdActionChooseEscherVersion, CC == 2);
+  }
+  if (TheFractal == kCmdFractalsHilbertSquareFillCurve) {
+    XCheckMenuItem(kCmdActionReturnToHilbertSquareFill, CC == 0);
+    XCheckMenuItem(kCmdActionEmphasizeLimitPoints, CC == 5);
+  }
+  if (TheFractal == kCmdFractalsHilbertCubeFillCurve) {
+    XCheckMenuItem(kCmdActionReturnToHilbertCubeFill, CC == 0);
+    XCheckMenuItem(kCmdActionSwitchInitialCurve, CC == 5);
+  }
   if (TheFractal == kCmdFractalsJuliaSetOfZ2_C) {
     XCheckMenuItem(kCmdActionCreateViaOrderedBackwardsIteration, JuliaApproximationType);
     XCheckMenuItem(kCmdActionCreateViaApproximationByCurve, !JuliaApproximationType);
