@@ -263,7 +263,3 @@ void DrawImplicitSpaceCurve() {
   CurrentDisplayedFrame = -2;
 }
 
-void DrawRoadCircle4Cycloid() {}
-// Filled by the projected-sphere constructions.
-void ShowCurveProjections(std::int16_t, std::int32_t) {}
-void LetTheCircleRole(std::int32_t, bool) {}

@@ -89,9 +89,14 @@ void DrawSphericalLemniscateConstruction(std::int32_t n);
 void SetSphericalEllipseDefaults();
 void DrawRoadCircle4Cycloid();
 // Frames of the spherical-curve animations: the spherical ellipse's
-// construction at sample n, the curve's projections (kind) at sample n, the
-// ellipse construction on the projected sphere at parameter t, and the circle
-// rolling along the spherical cycloid to sample n.
+// construction at sample n and the ellipse construction on the projected
+// sphere at parameter t.
+//
+// The curve's projections on its osculating (kind 0), normal (1) or
+// rectifying (2) plane, or all three (3), at sample n >= 1, or played along
+// the curve for n = 0. The rolling circle of the spherical cycloid at sample
+// n (drawIt), or played along the curve over the current picture; the road
+// it rolls on.
 void ShowSphericalEllipseDemo(std::int32_t n);
 void ShowCurveProjections(std::int16_t kind, std::int32_t n);
 void PrepareForEllipseDemo();

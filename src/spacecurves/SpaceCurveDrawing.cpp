@@ -329,4 +329,3 @@ void DrawSpaceCurveOntoSurface(std::int16_t currentSpaceCurve, std::int16_t dotO
 
 // Seams: filled by the curvature-and-torsion and decoration work.
 void JustDrawSpaceCurveFromCurvatureAndTorsion() {}
-void FastShowMovingSpaceCurveDecoration(std::int16_t, std::int32_t) {}

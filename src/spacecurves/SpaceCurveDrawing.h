@@ -45,7 +45,9 @@ void DrawSpaceCurveOntoSurface(std::int16_t currentSpaceCurve, std::int16_t dotO
 
 // Redraws the curve integrated from curvature and torsion.
 void JustDrawSpaceCurveFromCurvatureAndTorsion();
-// Seam: draws the moving-frame decoration k of the curve with n points.
+// Redraws the curve with the finished trace of decoration k (samples 1 .. n,
+// all of them for n = 0, which also clears the update buffer first) into the
+// update buffer and shows it.
 void FastShowMovingSpaceCurveDecoration(std::int16_t k, std::int32_t n);
 // The hint text of the current category and object over the finished
 // picture: braid block, prime-knot label, key hints.

@@ -387,4 +387,3 @@ void DecodeWord(std::int32_t nr) {
 }
 
 void CreateMyArrayOfSegments3DFromBraidWord() { BraidSegments(WantsPlanarBraid); }
-void ShowMovingSpaceCurveDecoration(std::int16_t, std::int16_t) {}

@@ -26,8 +26,12 @@ inline Array1<Str255, 1, 260> BraidName;
 inline Array1<std::int16_t, 1, 20> CrossPosition;
 void DecodeWord(std::int32_t n);
 void CreateMyArrayOfSegments3DFromBraidWord();
-// Starts the moving decoration deco of the current space curve.
-void ShowMovingSpaceCurveDecoration(std::int16_t deco, std::int16_t start);
+// Runs the moving decoration deco along the current space curve: chooseSingle
+// 0 animates all samples (code 2 until aborted), k >= 1 draws the frame of
+// sample k (1 also prepares the background and the rotating frame; k >= 2
+// draws over the existing background). A non-parametric curve, no object or
+// a tube or developable shown: nothing happens.
+void ShowMovingSpaceCurveDecoration(std::int16_t deco, std::int32_t chooseSingle);
 // Draws the current curve into the current port with its helper sets and
 // axes and saves the picture in the update buffer; microsecondDelay is the
 // slow-motion pause handed to the segment drawing. A curve whose route is
