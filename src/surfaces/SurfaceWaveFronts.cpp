@@ -71,6 +71,17 @@ void EvolveSurfaceWaveFrontOneStep() {
   });
 }
 
+void DrawParallelSurfaceAndFirstAndSecondFocalSurfacesToUpdate() {
+  SetGWorldUpdateWorld();
+  StandardColours();
+  ClearGraphicsScreen();
+  EvolveSurfaceWaveFrontOneStep();
+  if (ShiftIsPressed()) CopyFirstOffscreenWorldToUpdateBits();
+  DrawWireframeSurface();
+  SetGWorldOnScreenWorld();
+  CopyUpdateBitsToScreen();
+}
+
 void ShowWaveFrontEvolutionOfMySurface() {
   Surface* saved = nullptr;
   Str255 savedTitle;
@@ -114,16 +125,6 @@ void ShowWaveFrontEvolutionOfMySurface() {
     Pause(30);
     RestoreMySurface();
     SetGWorldOnScreenWorld();
-  };
-  auto DrawParallelSurfaceAndFirstAndSecondFocalSurfacesToUpdate = [&]() {
-    SetGWorldUpdateWorld();
-    StandardColours();
-    ClearGraphicsScreen();
-    EvolveSurfaceWaveFrontOneStep();
-    if (ShiftIsPressed()) CopyFirstOffscreenWorldToUpdateBits();
-    DrawWireframeSurface();
-    SetGWorldOnScreenWorld();
-    CopyUpdateBitsToScreen();
   };
 
   if (TheOriginalSurfaceType != ParametricType) return;

@@ -22,6 +22,11 @@ void DrawSecondFocalSurface();
 // Every used node moves by StepSize along its normal.
 void EvolveSurfaceWaveFrontOneStep();
 
+// One frame: the front advances one step and is drawn as a wireframe into
+// the update buffer, over the focal surfaces of off-screen buffer 1 while
+// Shift is held; the buffer then goes to the window.
+void DrawParallelSurfaceAndFirstAndSecondFocalSurfacesToUpdate();
+
 // The Action command "Show Parallel Surfaces". Nothing for a surface that is
 // not parametric or has no curvature data. Borrows the grid, the display
 // style, the draw order, the sign of StepSize (the Cyclide's fronts run the
