@@ -28,6 +28,7 @@
 #include "toolbox/Rects.h"
 #include "complexplane/ConformalMapDrawing.h"
 #include "dialogs/DialogPattern.h"
+#include "dialogs/ODEParametersButtons.h"
 #include "render/Axes.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -988,7 +989,110 @@ void SetStripLengthCancelButton::HandleClick() {
   CloseNumberInputDialog();
 }
 
-// ---- Seams -------------------------------------------------------------------------
+// ---- Rotation axis -----------------------------------------------------------------
 
-void SetRotationAxis() {}
-void SetTimings() {}
+namespace {
+
+void FreeRotationAxisControls() {
+  FreeDialogControl(ColatitudeInput);
+  FreeDialogControl(LongitudeInput);
+  FreeDialogControl(TheSetRotationAxisOKButton);
+  FreeDialogControl(TheSetRotationAxisCancelButton);
+}
+
+// A plain real field with its label after it; the value shown unrounded.
+myRealInput* AxisField(std::int16_t top, const Str255& label, double value) {
+  auto* field = new myRealInput;
+  field->SetStrings(Str255(), label);
+  field->DoSetup(XNumberInputDialogWindow, 10, top, 20, 30, value);
+  return field;
+}
+
+}  // namespace
+
+void SetRotationAxis() {
+  FreeRotationAxisControls();
+  OpenNumberInputDialog("Set rotation axis...");
+  if (XNumberInputDialogWindow == nullptr) return;
+  ColatitudeInput = AxisField(50, "Rotation axis colatitude in degrees", Colatitude);
+  LongitudeInput = AxisField(80, "Rotation axis longitude in degrees", Longitude);
+  TheSetRotationAxisCancelButton = new SetRotationAxisCancelButton;
+  TheSetRotationAxisCancelButton->Initialize(30, 180, 100, 20);
+  TheSetRotationAxisOKButton = new SetRotationAxisOKButton;
+  TheSetRotationAxisOKButton->Initialize(30, 10, 100, 20);
+}
+
+void SetRotationAxisOKButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  if (ColatitudeInput == nullptr) return;
+  bool error = false;
+  ColatitudeInput->GetNumber(Colatitude, error);
+  if (error) return;
+  if (Colatitude > 180) Colatitude = 360 - Colatitude;
+  LongitudeInput->GetNumber(Longitude, error);
+  if (error) return;
+  RotationDivisor = 1;
+  FreeRotationAxisControls();
+  CloseNumberInputDialog();
+}
+
+void SetRotationAxisCancelButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  FreeRotationAxisControls();
+  CloseNumberInputDialog();
+}
+
+// ---- Timings -----------------------------------------------------------------------
+
+namespace {
+
+// The largest delay entry whose hundredfold fits in a 32-bit integer.
+constexpr std::int32_t kMostDelayEntry = 21474836;
+
+void FreeTimingsControls() {
+  FreeDialogControl(PatchDelay);
+  FreeDialogControl(T_StepSize);
+  FreeDialogControl(TheSetTimingsOKButton);
+  FreeDialogControl(TheSetTimingsCancelButton);
+}
+
+}  // namespace
+
+void SetTimings() {
+  FreeTimingsControls();
+  OpenNumberInputDialog("Set Timings...");
+  if (XNumberInputDialogWindow == nullptr) return;
+  PatchDelay = new myIntegerInput;
+  PatchDelay->SetStrings(Str255(), Str255(" x 100 = Delay in microseconds.  To speed up, press Delete."));
+  // Integer division truncates toward zero: -1250 shows -12.
+  PatchDelay->DoSetup(XNumberInputDialogWindow, 10, 50, 20, 30, DrawingMicrosecondDelay / 100);
+  PatchDelay->SetValidRange(-kMostDelayEntry, kMostDelayEntry);
+  T_StepSize = new myRealInput;
+  T_StepSize->SetStrings(Str255(), Str255("Time step-size."));
+  T_StepSize->DoSetup(XNumberInputDialogWindow, 10, 80, 20, 30, RoundTo4(StepSize));
+  T_StepSize->SetValidRange(0.0005, 0.2);
+  TheSetTimingsOKButton = new SetTimingsOKButton;
+  TheSetTimingsOKButton->Initialize(30, 10, 100, 20);
+  TheSetTimingsCancelButton = new SetTimingsCancelButton;
+  TheSetTimingsCancelButton->Initialize(200, 10, 100, 20);
+}
+
+void SetTimingsOKButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  if (PatchDelay == nullptr) return;
+  bool error = false;
+  std::int32_t n = 0;
+  PatchDelay->GetNumber(n, error);
+  if (error) return;
+  DrawingMicrosecondDelay = 100 * n;
+  T_StepSize->GetNumber(StepSize, error);
+  if (error) return;
+  FreeTimingsControls();
+  CloseNumberInputDialog();
+}
+
+void SetTimingsCancelButton::HandleClick() {
+  ShowNumberInputDialogAgain();
+  FreeTimingsControls();
+  CloseNumberInputDialog();
+}

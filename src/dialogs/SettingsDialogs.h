@@ -2,8 +2,7 @@
 // controls window open. Each builds its dialog in the shared number-input
 // window and shows it; the values take effect when the user confirms.
 //
-// SetRotationAxis and SetTimings are still seams: opening one shows nothing
-// and changes nothing. The camera, rendering and light dialogs live in
+// The camera, rendering and light dialogs live in
 // ViewSettingsDialogs.cpp and LightSourcesDialog.cpp.
 #pragma once
 
@@ -166,7 +165,46 @@ inline myIntegerInput *RotationStripLengthInput = nullptr, *MorphingStripLengthI
 inline SetStripLengthOKButton* TheSetStripLengthOKButton = nullptr;
 inline SetStripLengthCancelButton* TheSetStripLengthCancelButton = nullptr;
 
-// ---- Seams -------------------------------------------------------------------------
+// ---- Rotation axis -----------------------------------------------------------------
+//
+// "Set Rotation Axis...": the axis of the rotation film strips and of
+// spinning, as a colatitude and a longitude in degrees. OK stores the
+// colatitude (one above 180 becomes 360 minus it), then the longitude, then
+// sets RotationDivisor to 1; a refused longitude leaves the new colatitude
+// stored. Nothing is redrawn.
+class SetRotationAxisOKButton : public OKButton {
+ public:
+  void HandleClick() override;
+};
+class SetRotationAxisCancelButton : public CancelButton {
+ public:
+  void HandleClick() override;
+};
+inline myRealInput *ColatitudeInput = nullptr, *LongitudeInput = nullptr;
+inline SetRotationAxisOKButton* TheSetRotationAxisOKButton = nullptr;
+inline SetRotationAxisCancelButton* TheSetRotationAxisCancelButton = nullptr;
+
+// ---- Timings -----------------------------------------------------------------------
+//
+// "Set Timings...": the drawing delay in steps of 100 microseconds and the
+// integration step size (0.0005 .. 0.2). OK stores the delay, then the step
+// size; a refused step size leaves the new delay stored. The delay field
+// takes -21474836 .. 21474836, so its hundredfold fits in 32 bits.
+class SetTimingsOKButton : public OKButton {
+ public:
+  void HandleClick() override;
+};
+class SetTimingsCancelButton : public CancelButton {
+ public:
+  void HandleClick() override;
+};
+// The step field is T_StepSize of ODEParametersButtons.h, which the ODE
+// dialog shares.
+inline myIntegerInput* PatchDelay = nullptr;
+inline SetTimingsOKButton* TheSetTimingsOKButton = nullptr;
+inline SetTimingsCancelButton* TheSetTimingsCancelButton = nullptr;
+
+// ---- Openers -----------------------------------------------------------------------
 
 // Both morph ends of every parameter := its current value (the complex
 // parameters aaa .. iii, mmm in a complex category, else aa .. ii, mm; the
