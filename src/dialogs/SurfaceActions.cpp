@@ -40,6 +40,7 @@
 #include "spacecurves/SpaceCurveConstructions.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "surfaces/ClebschLines.h"
+#include "surfaces/DemonstrationSurfaces.h"
 #include "surfaces/SurfaceDefaults.h"
 #include "surfaces/SurfaceMenus.h"
 #include "surfaces/SurfaceWalk.h"
@@ -622,6 +623,25 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
     }
     Nominal_VResolution = 20;
     SetUAndVResolutions();
+    Redraw();
+  }
+  // The SO(3) loop turned half a turn about the screen's up axis: its marker
+  // points and its stored dots are reflected in that axis, and with ii = -1
+  // the next drawing keeps them instead of building the markers again.
+  if (cmd == kCmdActionReflectTubeInImagePlaneYdirection) {
+    II = -1;
+    Invalidate();
+    const vector y = ImagePlaneYDirection;
+    const auto halfTurn = [&y](vector& m) {
+      m = VectorSumFcn(ScalarTimesVector(2.0 * DotProd(m, y), y), MinusVector(m));
+    };
+    const std::int16_t n = DecodeForLoopMarker();
+    for (std::int16_t j = 1; j <= n; ++j) halfTurn(UntangleLoopMarkers[j]);
+    if (StoredSurface2 != nullptr)
+      for (std::int32_t i = 1; i <= std::min(NumberOfPointsInStoredSurface2, MaxNumberOfPointsInStoredSurfaceArray); ++i)
+        halfTurn((*StoredSurface2)[i]);
+    NeedsToCreateSpecialArrays = false;
+    TheSurfaceType = ParametricType;
     Redraw();
   }
   // 31. Symmetries of the column.

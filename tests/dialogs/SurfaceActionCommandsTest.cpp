@@ -19,6 +19,7 @@
 #include "shell/InputWindows.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
+#include "surfaces/DemonstrationSurfaces.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -291,6 +292,48 @@ TEST_F(SurfaceActionCommands, TheProjectedSphereConstructionsSetTheirCurvesAndRa
     EXPECT_DOUBLE_EQ(AA1, 3);
   }
   WantsAnaglyphStereo = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The SO(3) loop's tube turned half a turn about the screen's up axis: each
+// marker point m goes to 2 (m . y) y - m, the picture changes, and turning it
+// back gives the first picture again.
+TEST_F(SurfaceActionCommands, TheLoopsTubeIsReflectedInTheScreensUpAxisAndBackAgain) {
+  Choose(LoopForSO3, "Untangle Loop In SO(3)");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  DrawingMicrosecondDelay = 0;
+  gui::PumpEvents();
+  const gui::Snapshot first = Pane();
+  ASSERT_GT(Inked(first), 1000);
+  const std::int16_t n = DecodeForLoopMarker();
+  ASSERT_GE(n, 2);
+  std::vector<vector> before(UntangleLoopMarkers + 1, UntangleLoopMarkers + n + 1);
+  const vector y = ImagePlaneYDirection;
+
+  Rebuild();
+  EXPECT_EQ(Label(kCmdActionReflectTubeInImagePlaneYdirection), "Reflect Tube In ImagePlaneYdirection");
+  Choose(kCmdActionReflectTubeInImagePlaneYdirection, "Reflect Tube In ImagePlaneYdirection");
+  EXPECT_EQ(II, -1.0);
+  for (int j = 1; j <= n; ++j) {
+    const vector& m = before[j - 1];
+    const double d = 2 * (m.X * y.X + m.Y * y.Y + m.Z * y.Z);
+    EXPECT_NEAR(UntangleLoopMarkers[j].X, d * y.X - m.X, 1e-12) << j;
+    EXPECT_NEAR(UntangleLoopMarkers[j].Y, d * y.Y - m.Y, 1e-12) << j;
+    EXPECT_NEAR(UntangleLoopMarkers[j].Z, d * y.Z - m.Z, 1e-12) << j;
+  }
+  gui::PumpEvents();
+  const gui::Snapshot turned = Pane();
+  EXPECT_GT(Inked(turned), 1000);
+  EXPECT_GT(CountDiffering(first, turned), 500);
+
+  Rebuild();
+  Choose(kCmdActionReflectTubeInImagePlaneYdirection, "Reflect Tube In ImagePlaneYdirection");
+  for (int j = 1; j <= n; ++j) EXPECT_NEAR(UntangleLoopMarkers[j].Z, before[j - 1].Z, 1e-12) << j;
+  gui::PumpEvents();
+  EXPECT_LT(CountDiffering(first, Pane()), Inked(first) / 50);
 }
 
 }  // namespace
