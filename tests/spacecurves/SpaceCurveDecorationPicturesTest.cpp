@@ -1,0 +1,192 @@
+// The moving decorations drawn in the program's window: Space Curves chosen
+// through the real menu, the decoration run with delays 0, the pane and the
+// update buffer read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "math/Vectors.h"
+#include "render/Projection.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
+#include "shell/SharedArrays.h"
+#include "spacecurves/SpaceCurveConstructions.h"
+#include "spacecurves/SpaceCurveDecorations.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "spacecurves/SpaceCurveServices.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+
+namespace {
+
+constexpr int kStrip = 32;
+
+gui::Colour PixelColour(const RGBColor& c) {
+  return (static_cast<gui::Colour>(c.Red >> 8) << 16) | (static_cast<gui::Colour>(c.Green >> 8) << 8) |
+         static_cast<gui::Colour>(c.Blue >> 8);
+}
+
+class SpaceCurveDecorationPictures : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    WantsAnaglyphStereo = false;
+    TheBackground = WhiteBackground;
+    DrawingMicrosecondDelay = 0;
+    WantsSlowMotionRendering = false;
+    Choose(kCmdCategorySpaceCurves, "Space Curves");
+    Choose(ConstantCurvature, "Constant Curvature");
+    Messages().clear();
+  }
+  void TearDown() override {
+    gui::DropQueuedInput();
+    TheSpaceCurveDeco = 0;
+    WantsTubeDisplay = false;
+    MenuChoiceTest::TearDown();
+  }
+  static gui::Snapshot Pane() {
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
+                     ScreenHeight - kStrip);
+  }
+  static gui::Snapshot Buffer() {
+    return gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth, ScreenHeight - kStrip);
+  }
+  // Whether a pixel of colour c lies within r pixels of the image of p.
+  static bool Has(const gui::Snapshot& s, const vector& p, gui::Colour c, int r = 2) {
+    const Point2D q = ImagePlaneCoordOf(p);
+    const int h = static_cast<int>(std::lround(OX + Graphic_Scale * q.X));
+    const int v = static_cast<int>(std::lround(OY - Graphic_Scale * q.Y - kStrip));
+    for (int j = v - r; j <= v + r; ++j)
+      for (int i = h - r; i <= h + r; ++i)
+        if (i >= 0 && j >= 0 && i < s.Width() && j < s.Height() && s.At(i, j) == c) return true;
+    return false;
+  }
+  static long Count(const gui::Snapshot& s, gui::Colour c) {
+    long n = 0;
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x) n += s.At(x, y) == c;
+    return n;
+  }
+  // The far point of the osculating circle of sample K and the middle of
+  // the evolute segment of sample K.
+  static vector FarPoint(std::int32_t K) {
+    vector P, T, N;
+    const double kappa = OsculatingCircleAt(K, P, T, N);
+    EXPECT_GT(kappa, 0);
+    return VectorSumFcn(P, ScalarTimesVector(2 / kappa, N));
+  }
+};
+
+TEST_F(SpaceCurveDecorationPictures, OsculatingCirclesAndEvoluteRunToTheEndAndSurviveAnExpose) {
+  ASSERT_TRUE(MyCurveIsValid);
+  const gui::Colour blue = PixelColour(MyBlue);
+  EXPECT_EQ(Count(Pane(), blue), 0) << "the plain curve has no blue";
+  const std::int32_t n = TResolution;
+  ShowMovingSpaceCurveDecoration(EvoluteDeco, 0);
+  EXPECT_EQ(CurrentDisplayedFrame, -2);
+  EXPECT_EQ(TheSpaceCurveDeco, 0) << "a curve from curvature and torsion drops its decoration";
+  const gui::Snapshot finished = Pane();
+  EXPECT_TRUE(Has(finished, FarPoint(n), blue)) << "the last osculating circle";
+  EXPECT_FALSE(Has(finished, FarPoint(n / 2), blue, 0)) << "only the last circle stays";
+  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150, XGraphicsWindow->poGOffsY + OY - 150, 300,
+                       300);
+  EXPECT_EQ(CountDiffering(finished, Pane()), 0) << "an expose repaints the finished picture";
+}
+
+TEST_F(SpaceCurveDecorationPictures, EscapeStopsAfterTheFirstFrameAndAFilmFrameDrawsTheSame) {
+  const gui::Colour blue = PixelColour(MyBlue);
+  gui::QueueEscape();
+  ShowMovingSpaceCurveDecoration(EvoluteDeco, 0);
+  gui::DropQueuedInput();
+  EXPECT_EQ(CurrentDisplayedFrame, -2);
+  const gui::Snapshot window = Pane(), buffer = Buffer();
+  // The circle of sample 1 is on the window only; the buffer holds the curve
+  // and the evolute so far.
+  EXPECT_TRUE(Has(window, FarPoint(1), blue));
+  EXPECT_FALSE(Has(buffer, FarPoint(1), blue, 0));
+  EXPECT_GT(Count(buffer, gui::kBlack), 100) << "the curve";
+  // The film-strip frame of sample 1 leaves the same update buffer.
+  ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
+  EXPECT_EQ(CountDiffering(buffer, Buffer()), 0);
+}
+
+TEST_F(SpaceCurveDecorationPictures, FilmFramesOfATracingCodeDrawTheTraceUpToTheirSample) {
+  // Frames 1, 2, ..., 40 one after the other and frame 1 then 40 at once
+  // leave the same evolute trace.
+  ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
+  for (std::int32_t k = 2; k <= 40; ++k) ShowMovingSpaceCurveDecoration(EvoluteDeco, k);
+  const gui::Snapshot stepwise = Buffer();
+  ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
+  ShowMovingSpaceCurveDecoration(EvoluteDeco, 40);
+  EXPECT_EQ(CountDiffering(stepwise, Buffer()), 0);
+  // A code without a trace shows its frame on the window only.
+  ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
+  const gui::Snapshot background = Buffer();
+  ShowMovingSpaceCurveDecoration(ShowGeodesicDeco, 1);
+  ShowMovingSpaceCurveDecoration(ShowGeodesicDeco, 30);
+  const gui::Colour red = PixelColour(MyRed);
+  EXPECT_GT(Count(Pane(), red), 0) << "the moving frame's tangent";
+  EXPECT_EQ(Count(Buffer(), red), 0);
+  EXPECT_GT(CountDiffering(background, Pane()), 0);
+}
+
+TEST_F(SpaceCurveDecorationPictures, ARefusedOrAbortedRunLeavesGGAndDotSize) {
+  GG = 1000;
+  DotSize = 2;
+  DD = 1.5;
+  const gui::Snapshot before = Pane();
+  struct Refusal {
+    bool tube, developable, object;
+  };
+  for (const Refusal r : {Refusal{true, false, true}, Refusal{false, true, true}, Refusal{false, false, false}}) {
+    WantsTubeDisplay = r.tube;
+    WantsTangentDevelopableDisplay = r.developable;
+    AnObjectExists = r.object;
+    ShowMovingSpaceCurveDecoration(RollingCirclesDeco, 0);
+    EXPECT_EQ(GG, 1000);
+    EXPECT_EQ(DotSize, 2);
+    EXPECT_EQ(CountDiffering(before, Pane()), 0);
+  }
+  WantsTubeDisplay = WantsTangentDevelopableDisplay = false;
+  AnObjectExists = true;
+  // The rolling circle runs until aborted; GG and DotSize come back.
+  gui::QueueEscape();
+  ShowMovingSpaceCurveDecoration(RollingCirclesDeco, 0);
+  EXPECT_EQ(GG, 1000);
+  EXPECT_EQ(DotSize, 2);
+}
+
+TEST_F(SpaceCurveDecorationPictures, ProjectionFramesDrawTheirPlaneAndCurvePiece) {
+  const gui::Colour blue = PixelColour(MyBlue);
+  TResolution = 200;
+  MyCurveIsValid = false;
+  PrepareToDrawSpaceCurve();
+  FrameType = 20;
+  ShowCurveProjections(0, 100);
+  EXPECT_EQ(FrameType, 10) << "a single frame leaves the Frenet frame";
+  // The piece of samples 86 .. 115 lies in the osculating plane of sample 100,
+  // the curve itself is only dotted: its point of sample 115 projected is blue.
+  const vector P = (*MySpaceCurve)[100], B = (*SecondNormalField)[100];
+  const vector X = (*MySpaceCurve)[110];
+  const vector D = VectorDiffFcn(X, P);
+  EXPECT_TRUE(Has(Pane(), VectorDiffFcn(X, ScalarTimesVector(DotProd(D, B), B)), blue));
+  ShowCurveProjections(7, 100);
+  EXPECT_EQ(Count(Pane(), blue), 0) << "an unknown plane shows only the dotted curve";
+  // Fewer than 32 samples: no frame, the plain curve comes back at once.
+  FrameType = 20;
+  TResolution = 20;
+  MyCurveIsValid = false;
+  ShowCurveProjections(0, 0);
+  EXPECT_EQ(FrameType, 20);
+  EXPECT_EQ(Count(Pane(), blue), 0);
+  EXPECT_GT(Count(Pane(), gui::kBlack), 50);
+  FrameType = 10;
+}
+
+}  // namespace
