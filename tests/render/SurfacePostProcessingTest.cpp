@@ -454,4 +454,40 @@ TEST_F(ProjectedSphereRays, ChoiceZeroJoinsTheTwoTilesAndOthersDrawNothing) {
   EXPECT_TRUE(port_.Log.empty()) << "rays only on two tiles";
 }
 
+// On one tile, without an animation, the projected sphere shows the
+// construction of its space curve.
+TEST_F(ProjectedSphereRays, OneTileShowsTheSpaceCurveConstruction) {
+  NumberOfTiles = 1;
+  SphereChoice = 0;
+  TResolution = 60;
+  TMin = 0;
+  TMax = 6.2831853;
+  // The ellipse's construction draws what it draws; its dot size is reset.
+  struct Case {
+    std::int16_t curve;
+    bool animating, drawn;
+    int dotSizeAfter;
+  };
+  for (const Case c : {Case{Spherical_Ellipse, true, false, 3},
+                       Case{Loxodrome, false, true, 3}, Case{Loxodrome, true, false, 3},
+                       Case{Spherical_Lemniscate, false, true, 3}, Case{0, false, false, 3}}) {
+    TheSpaceCurve = c.curve;
+    AnimationInProgress = c.animating;
+    DotSize = 3;
+    port_.ClearLog();
+    PostProcessSurface();
+    AnimationInProgress = false;
+    EXPECT_EQ(!Lines("LineTo").empty(), c.drawn) << c.curve << " " << c.animating;
+    EXPECT_EQ(DotSize, c.dotSizeAfter) << c.curve << " " << c.animating;
+    if (c.drawn) {
+      EXPECT_EQ(Lines("PenSize").front(), "PenSize 4 4") << "the curve with pen DotSize + 1";
+    }
+  }
+  TheSpaceCurve = Spherical_Ellipse;
+  DotSize = 3;
+  PostProcessSurface();
+  EXPECT_EQ(DotSize, 1);
+  TheSpaceCurve = 0;
+}
+
 }  // namespace
