@@ -242,9 +242,12 @@ TEST_F(SurfaceDecorationsMenu, CurvatureCrossesSitOnTheCellCentres) {
       PixelOf(painted, ScalarTimesVector(0.5, VectorSumFcn(p, q)), mx, my);
       centres.push_back({mx, my, std::hypot(px - qx, py - qy) / 4 + 3});
     }
+  // Inside the torus's box: a hint text may be written below the picture.
+  const gui::PixelBox box = painted.BoundsOfDifferent(painted.At(2, 2));
+  ASSERT_FALSE(box.Empty());
   long changed = 0, stray = 0;
-  for (int y = 0; y < painted.Height(); ++y)
-    for (int x = 0; x < painted.Width(); ++x) {
+  for (int y = box.Top; y < box.Bottom; ++y)
+    for (int x = box.Left; x < box.Right; ++x) {
       if (painted.At(x, y) == crossed.At(x, y)) continue;
       ++changed;
       bool onACross = false;
