@@ -408,4 +408,14 @@ TEST_F(FractalActions, SegmentByMouseTimesOutWithItsMessage) {
   EXPECT_EQ(CountDiffering(WindowPane(), before), 0);
 }
 
+TEST_F(FractalActions, EraseThenADrawingCommandShowsTheNewDrawing) {
+  ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
+  const gui::Snapshot attractor = WindowPane();
+  Choose(kCmdActionErase, "Erase");
+  const gui::Snapshot erased = WindowPane();
+  EXPECT_GT(CountDiffering(erased, attractor), 500) << "the attractor is gone";
+  ChooseWithDelete(kCmdActionDo500Iterations, "Do 500 Iterations");
+  EXPECT_GT(CountDiffering(WindowPane(), erased), 500) << "the new iterations are seen in the window";
+}
+
 }  // namespace
