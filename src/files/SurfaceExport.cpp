@@ -1,6 +1,6 @@
 // Surface exports: Wavefront .obj files (one file for the whole surface or one
-// file per tile). The POV-Ray and Mathematica writers are seams that write
-// nothing yet.
+// file per tile), the POV-Ray include file and the Mathematica graphics and
+// notebook.
 #include "files/SurfaceExport.h"
 
 #include <algorithm>
@@ -239,7 +239,283 @@ bool SaveSurfaceDataAsMultipleOBJFiles(std::int32_t theTile, std::ostream& out) 
   return WriteOneTile(w, theTile) && w.Flush();
 }
 
-// Seams: nothing is written yet.
-bool SaveSurfaceDataAsPOVRayIncFile(std::ostream&) { return false; }
-bool SaveSurfaceDataAsMathematicaGraphics(std::ostream&) { return false; }
-bool SaveSurfaceDataAsMathematicaNotebook(std::ostream&) { return false; }
+// ---- POV-Ray include file ----------------------------------------------------------
+
+void GetBounds() {
+  XLB = XUB = YLB = YUB = ZLB = ZUB = 0;
+  const std::int32_t U = Clamped(UResolution, kMaxGrid), V = Clamped(VResolution, kMaxGrid);
+  const std::int32_t N = Clamped(NumberOfTiles, kMaxTiles);
+  const bool weierstrass = TheSurfaceType == WeierstrassType;
+  for (std::int32_t t = 1; t <= N; ++t) {
+    for (std::int32_t i = 1; i <= U; ++i) {
+      for (std::int32_t j = 1; j <= V; ++j) {
+        if (weierstrass)
+          GetComplexVectorOrbitInd(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), MyComplexVectorOrbit);
+        const vector p = GetOrbitPoint(t, i, j);
+        XLB = std::min(XLB, p.X), XUB = std::max(XUB, p.X);
+        YLB = std::min(YLB, p.Y), YUB = std::max(YUB, p.Y);
+        ZLB = std::min(ZLB, p.Z), ZUB = std::max(ZUB, p.Z);
+      }
+    }
+  }
+}
+
+std::string MungedSurfaceName() {
+  std::string name = GraphicsWindowTitle.ToStdString();
+  for (std::size_t k = 0; k < name.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(name[k]);
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool digit = c >= '0' && c <= '9';
+    if (!(letter || (digit && k > 0))) name[k] = '_';
+  }
+  return name;
+}
+
+namespace {
+
+void PovVector(ObjWriter& w, double a, double b, double c) {
+  w.Text("<");
+  w.Real(a);
+  w.Text(",");
+  w.Real(b);
+  w.Text(",");
+  w.Real(c);
+  w.Text(">");
+}
+
+// "," after every entry but the last of its tile's block.
+void PovSeparator(ObjWriter& w, bool last) {
+  if (!last) w.Text(",");
+  w.EndLine();
+}
+
+void PovTileLine(ObjWriter& w, std::int32_t N, std::int32_t t) {
+  if (N == 1) return;
+  w.Text("//  Begin Tile number ");
+  w.Int(t);
+  w.EndLine();
+}
+
+void PovCount(ObjWriter& w, long long n) {
+  w.Int(n);
+  w.EndLine();
+}
+
+bool WritePovVertices(ObjWriter& w, std::int32_t N, std::int32_t U, std::int32_t V) {
+  const bool weierstrass = TheSurfaceType == WeierstrassType;
+  w.Text("vertex_vectors {\n");
+  PovCount(w, static_cast<long long>(N) * U * V);
+  for (std::int32_t t = 1; t <= N; ++t) {
+    PovTileLine(w, N, t);
+    for (std::int32_t i = 1; i <= U; ++i) {
+      for (std::int32_t j = 1; j <= V; ++j) {
+        vector p;
+        if (N == 1) {
+          p = MySurfaceFunction(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
+        } else {
+          if (weierstrass)
+            GetComplexVectorOrbitInd(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j),
+                                     MyComplexVectorOrbit);
+          p = GetOrbitPoint(t, i, j);
+        }
+        PovVector(w, p.X, p.Y, p.Z);
+        PovSeparator(w, i == U && j == V);
+      }
+      if (!w.Ok()) return false;
+    }
+  }
+  w.Text("}\n");
+  return w.Ok();
+}
+
+bool WritePovNormals(ObjWriter& w, std::int32_t N, std::int32_t U, std::int32_t V) {
+  w.Text("normal_vectors {\n");
+  PovCount(w, static_cast<long long>(N) * U * V);
+  for (std::int32_t t = 1; t <= N; ++t) {
+    PovTileLine(w, N, t);
+    for (std::int32_t i = 1; i <= U; ++i) {
+      for (std::int32_t j = 1; j <= V; ++j) {
+        vector n{0.0, 0.0, 0.0};
+        if (N > 1)
+          n = GetOrbitNormal(t, i, j);
+        else if (SurfaceNormalField != nullptr)
+          n = (*SurfaceNormalField)(i, j);
+        PovVector(w, n.X, n.Y, n.Z);
+        PovSeparator(w, i == U && j == V);
+      }
+      if (!w.Ok()) return false;
+    }
+  }
+  w.Text("}\n");
+  return w.Ok();
+}
+
+bool WritePovUV(ObjWriter& w, std::int32_t N, std::int32_t U, std::int32_t V) {
+  const double du = UStep / (UMax - UMin), dv = VStep / (VMax - VMin);
+  w.Text("uv_vectors {\n");
+  PovCount(w, static_cast<long long>(N) * U * V);
+  for (std::int32_t t = 1; t <= N; ++t) {
+    PovTileLine(w, N, t);
+    for (std::int32_t i = 1; i <= U; ++i) {
+      for (std::int32_t j = 1; j <= V; ++j) {
+        w.Text("<");
+        w.Real((i - 1) * du);
+        w.Text(",");
+        w.Real((j - 1) * dv);
+        w.Text(">");
+        PovSeparator(w, i == U && j == V);
+      }
+      if (!w.Ok()) return false;
+    }
+  }
+  w.Text("}\n");
+  return w.Ok();
+}
+
+bool WritePovFaces(ObjWriter& w, std::int32_t N, std::int32_t U, std::int32_t V) {
+  const long long quads = static_cast<long long>(U - 1) * (V - 1);
+  w.Text("face_indices {\n");
+  PovCount(w, 2 * N * quads);
+  for (std::int32_t t = 1; t <= N; ++t) {
+    PovTileLine(w, N, t);
+    const long long o = static_cast<long long>(t - 1) * U * V;
+    for (long long k = 1; k <= quads; ++k) {
+      const long long i = (k - 1) / (V - 1) + 1, j = (k - 1) % (V - 1) + 1;
+      const long long a = o + (i - 1) * V + j - 1, b = a + 1, c = o + i * V + j, d = c - 1;
+      w.Text("<");
+      w.Int(a);
+      w.Text(",");
+      w.Int(b);
+      w.Text(",");
+      w.Int(c);
+      w.Text(">,<");
+      w.Int(c);
+      w.Text(",");
+      w.Int(d);
+      w.Text(",");
+      w.Int(a);
+      w.Text(">");
+      PovSeparator(w, k == quads);
+      if (!w.Ok()) return false;
+    }
+  }
+  w.Text("}\n");
+  return w.Ok();
+}
+
+bool WritePov(ObjWriter& w) {
+  GetBounds();
+  const std::int32_t U = Clamped(UResolution, kMaxGrid), V = Clamped(VResolution, kMaxGrid);
+  const std::int32_t N = Clamped(NumberOfTiles, kMaxTiles);
+  w.Text("#declare VIEWPOSITION = ");
+  PovVector(w, ViewPoint.X, ViewPoint.Y, ViewPoint.Z);
+  w.Text(";\n#declare VIEWDIRECTION = ");
+  PovVector(w, ViewDirection.X, ViewDirection.Y, ViewDirection.Z);
+  w.Text(";\n/*\nSurface Name: ");
+  w.Text(GraphicsWindowTitle.ToStdString());
+  w.Text("\nNumber of Tiles = ");
+  w.Int(N);
+  w.Text("\nDimensions: ");
+  w.Int(U);
+  w.Text(" x ");
+  w.Int(V);
+  w.Text("\nBounds: ");
+  PovVector(w, XLB, YLB, ZLB);
+  w.Text(" to ");
+  PovVector(w, XUB, YUB, ZUB);
+  w.Text("\n*/\n");
+  if (N != 1 && (TheSurfaceType == WeierstrassType || TheSurface == ImportedSurface)) GetNormalCorrectors();
+  w.Text("#declare ");
+  w.Text(MungedSurfaceName());
+  w.Text("_Mesh =  mesh2 {\n");
+  if (!WritePovVertices(w, N, U, V) || !WritePovNormals(w, N, U, V) || !WritePovUV(w, N, U, V) ||
+      !WritePovFaces(w, N, U, V))
+    return false;
+  w.Text("}\n");
+  return w.Ok();
+}
+
+// ---- Mathematica -------------------------------------------------------------------
+
+// Fixed point with the given number of decimals, never an exponent.
+void Fixed(ObjWriter& w, double x, int decimals) {
+  char tmp[400];
+  auto r = std::to_chars(tmp, tmp + sizeof tmp - 1, x, std::chars_format::fixed, decimals);
+  if (r.ec != std::errc{}) {
+    w.Text(decimals == 2 ? "0.00" : "0.0000");
+    return;
+  }
+  *r.ptr = '\0';
+  w.Text(tmp);
+}
+
+void MathematicaCorner(ObjWriter& w, std::int32_t i, std::int32_t j, int decimals) {
+  const vector p = MySurfaceFunction(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
+  w.Text("{");
+  Fixed(w, p.X, decimals);
+  w.Text(",");
+  Fixed(w, p.Y, decimals);
+  w.Text(",");
+  Fixed(w, p.Z, decimals);
+  w.Text("}");
+}
+
+// "Graphics3D[{", a line feed, the quads of the fundamental piece separated
+// by ",\n", and "}]" with no line feed after it.
+bool WritePolygons(ObjWriter& w, int decimals) {
+  const std::int32_t U = Clamped(UResolution, kMaxGrid), V = Clamped(VResolution, kMaxGrid);
+  w.Text("Graphics3D[{");
+  w.EndLine();
+  for (std::int32_t i = 1; i < U; ++i) {
+    if (SpinningWanted && XGraphicsWindow != nullptr) XGraphicsWindow->XSpinCursor();
+    for (std::int32_t j = 1; j < V; ++j) {
+      w.Text("Polygon[{");
+      MathematicaCorner(w, i, j, decimals);
+      w.Text(",");
+      MathematicaCorner(w, i + 1, j, decimals);
+      w.Text(",");
+      MathematicaCorner(w, i + 1, j + 1, decimals);
+      w.Text(",");
+      MathematicaCorner(w, i, j + 1, decimals);
+      w.Text("}]");
+      if (i < U - 1 || j < V - 1) {
+        w.Text(",");
+        w.EndLine();
+      }
+    }
+    if (!w.Ok()) return false;
+  }
+  w.Text("}]");
+  return w.Ok();
+}
+
+// The program's home page; the host is a reserved example name.
+constexpr const char* kHomePage = "http://example.org/Orlanvis/index.html";
+
+}  // namespace
+
+bool SaveSurfaceDataAsPOVRayIncFile(std::ostream& out) {
+  ObjWriter w(out);
+  const bool ok = WritePov(w) && w.Flush();
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
+  return ok;
+}
+
+bool SaveSurfaceDataAsMathematicaGraphics(std::ostream& out) {
+  ObjWriter w(out);
+  return WritePolygons(w, 2) && w.Flush();
+}
+
+bool SaveSurfaceDataAsMathematicaNotebook(std::ostream& out) {
+  ObjWriter w(out);
+  w.Text("Notebook[{Cell[TextData[{ \"This notebook is automatically generated by Orlanvis.\\nPlease see:\\n\",");
+  w.Text("ButtonBox[\"");
+  w.Text(kHomePage);
+  w.Text("\", ButtonData:>{ URL[ \"");
+  w.Text(kHomePage);
+  w.Text("\"], None}, ButtonStyle->\"Hyperlink\"]}], \"Text\"],Cell[\"\\< gra =");
+  if (!WritePolygons(w, 4)) return false;
+  w.Text("\\>\", \"Input\",InitializationCell->True],Cell[\"Show[gra]\", "
+         "\"Input\",InitializationCell->True]},AutoGeneratedPackage->None]");
+  return w.Flush();
+}
