@@ -357,6 +357,11 @@ class TiledSurfaceFiles : public MenuChoiceTest {
     Choose(Hyperboloid2, "Hyperboloid-2 sheet");
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     ASSERT_EQ(NumberOfTiles, 2);
+    // The clip box taken below z = -2 leaves out the hyperbolic tiling, whose
+    // disk and rays would join the two sheets in the picture.
+    ClipBoxZMin = -2.5;
+    DrawSelectedObject();
+    gui::PumpEvents();
   }
   void TearDown() override {
     SetFileChooserProc(nullptr);

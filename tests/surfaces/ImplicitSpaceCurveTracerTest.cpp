@@ -245,9 +245,10 @@ TEST_F(SpaceTracerPixels, CircleIsDrawnWhereItProjectsAndRedrawnWithoutTracing) 
   EXPECT_EQ(again.CountDifferent(gui::kWhite, {0, 0, 200, 200}), ink);
 }
 
-TEST_F(SpaceTracerPixels, TwoCylindersNeverDrawMoreDotsThanWereStored) {
+TEST_F(SpaceTracerPixels, TwoCylindersDrawOnlyTheDotsTheyStored) {
   // The stored dot table holds stale dots of an earlier shape all over the
-  // view; the two cylinders' dots are not stored yet, so none may show.
+  // view; the two cylinders store their own dots over them, and every ink
+  // pixel is the curve or one of those fresh dots.
   if (StoredSurface1 == nullptr) StoredSurface1 = new ArrayOfStoredSurfacePoints();
   for (int i = 1; i <= 20000; ++i)
     (*StoredSurface1)[i] = vector{-1.8 + 3.6 * (i % 97) / 96.0, 0.0, -1.8 + 3.6 * (i % 89) / 88.0};
@@ -258,15 +259,28 @@ TEST_F(SpaceTracerPixels, TwoCylindersNeverDrawMoreDotsThanWereStored) {
   const ImplicitFunction3D f1 = [](double x, double, double z) { return x * x + z * z; };
   const ImplicitFunction3D f2 = [](double, double y, double) { return y; };
   const gui::Snapshot s = Paint(f1, f2);
-  long far = 0, ink = 0;
+  // Seen from -y: x to the right, z up, 50 pixels a unit about (100, 100).
+  std::vector<char> fresh(200 * 200, 0);
+  std::int32_t dots = 0;
+  for (std::int32_t i = 1; i <= MaxNumberOfPointsInStoredSurfaceArray; ++i) {
+    const vector& p = (*StoredSurface1)[i];
+    if (p.X == 0 && p.Y == 0 && p.Z == 0) continue;  // the unused rest of the table
+    ++dots;
+    const int px = static_cast<int>(std::lround(100 + 50 * p.X)), py = static_cast<int>(std::lround(100 - 50 * p.Z));
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (px + dx >= 0 && px + dx < 200 && py + dy >= 0 && py + dy < 200) fresh[(py + dy) * 200 + px + dx] = 1;
+  }
+  EXPECT_GT(dots, 1000) << "the cylinders' own dots are stored";
+  long stale = 0, ink = 0;
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 200; ++x) {
       if (s.At(x, y) == gui::kWhite) continue;
       ++ink;
-      if (std::fabs(std::hypot(x - 100, y - 100) - 50.0) > 1.5) ++far;
+      if (std::fabs(std::hypot(x - 100, y - 100) - 50.0) > 1.5 && !fresh[y * 200 + x]) ++stale;
     }
   EXPECT_GT(ink, 250);
-  EXPECT_EQ(far, 0) << "stale dots drawn";
+  EXPECT_EQ(stale, 0) << "stale dots drawn";
   TheSpaceCurve = 0;
 }
 
