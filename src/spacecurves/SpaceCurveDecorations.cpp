@@ -154,8 +154,9 @@ bool EvoluteSegmentAt(std::int32_t K, vector& E1, vector& E2) {
   return Finite(E1) && Finite(E2);
 }
 
-void DrawEvoluteSegmentAt(std::int32_t K) {
-  if (ShiftIsLocked()) return;
+namespace {
+// The evolute segment without the Caps Lock test, for loops that ask once.
+void DrawEvoluteSegment(std::int32_t K) {
   SetDecoPen(DotSize);
   vector E1, E2;
   if (!EvoluteSegmentAt(K, E1, E2)) return;
@@ -165,6 +166,16 @@ void DrawEvoluteSegmentAt(std::int32_t K) {
     Colour(BlueYellow());
     LineToPoint3D(E2);
   });
+}
+// Segments 1 .. K: Caps Lock is read once.
+void DrawEvoluteSegmentsUpTo(std::int32_t K) {
+  if (ShiftIsLocked()) return;
+  for (std::int32_t k = 1; k <= K; ++k) DrawEvoluteSegment(k);
+}
+}  // namespace
+
+void DrawEvoluteSegmentAt(std::int32_t K) {
+  if (!ShiftIsLocked()) DrawEvoluteSegment(K);
 }
 
 void DrawSphericalNormalAt(std::int32_t K) {
@@ -532,7 +543,7 @@ void DrawTheDecorationAt(std::int16_t code, std::int32_t j, bool single) {
     case 4: DrawSphericalNormalAt(j); break;
     case 5:
       if (single)
-        for (std::int32_t k = 1; k <= j; ++k) DrawEvoluteSegmentAt(k);
+        DrawEvoluteSegmentsUpTo(j);
       else
         DrawEvoluteSegmentAt(j);
       if (j == N()) DrawOsculatingCircleAtT(j);
@@ -765,10 +776,10 @@ void FastShowMovingSpaceCurveDecoration(std::int16_t theDecoration, std::int32_t
   if (chooseSingle == 0) ClearGraphicsScreen();
   DrawProjectedSpaceCurve(10);
   const std::int32_t n = chooseSingle == 0 ? N() : std::clamp<std::int32_t>(chooseSingle, 1, N());
-  for (std::int32_t j = 1; j <= n; ++j) {
+  if (theDecoration == 5) DrawEvoluteSegmentsUpTo(n);
+  for (std::int32_t j = 1; j <= n && theDecoration != 5; ++j) {
     switch (theDecoration) {
       case 4: DrawSphericalNormalAt(j); break;
-      case 5: DrawEvoluteSegmentAt(j); break;
       case 10: DrawAntiderivativeSegmentAt(1, j); break;
       case 11: TraceFrameAt(j); break;
       default: j = n; break;

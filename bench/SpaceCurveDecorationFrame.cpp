@@ -1,0 +1,89 @@
+// One film-strip frame of the evolute decoration of the trefoil knot at
+// 3072 samples into the buffers (background copy into the update buffer, the
+// evolute segments 1 .. k and the copy to the window), beside the same two
+// copies plus the same segments drawn by raw gdk_draw_segments from
+// precomputed pixels. Delays are 0. Goal: within 2x of the baseline and the
+// frame under 16 ms (60 frames a second).
+#include "BenchShell.h"
+#include "TimesReporter.h"
+#include <benchmark/benchmark.h>
+#include <gdk/gdk.h>
+
+#include <cmath>
+#include <vector>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "render/Projection.h"
+#include "shell/ScreenBuffers.h"
+#include "spacecurves/SpaceCurveDecorations.h"
+#include "spacecurves/SpaceCurveDrawing.h"
+#include "spacecurves/SpaceCurveMenus.h"
+#include "spacecurves/SpaceCurveServices.h"
+#include "toolbox/GraphPort.h"
+#include "toolbox/OffscreenPort.h"
+
+namespace {
+
+void Sync() { gdk_display_sync(gdk_display_get_default()); }
+
+void SetUpTrefoil() {
+  TheCategory = TheOriginalCategory = SpaceCurveCategory;
+  SetSpaceCurveDefaults(TrefoilKnot, Str255("Trefoil Knot"));
+  AnObjectExists = true;
+  WantsTubeDisplay = WantsTangentDevelopableDisplay = false;
+  DrawingMicrosecondDelay = 0;
+  WantsSlowMotionRendering = false;
+  TResolution = 3072;
+  MyCurveIsValid = false;
+  PrepareToDrawSpaceCurve();
+}
+
+void BM_EvoluteFilmFrame3072(benchmark::State& state) {
+  SetUpTrefoil();
+  ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
+  for (auto _ : state) {
+    ShowMovingSpaceCurveDecoration(EvoluteDeco, TResolution);
+    XGPort->XFlushPendingDrawing();
+    Sync();
+  }
+}
+BENCHMARK(BM_EvoluteFilmFrame3072)->Unit(benchmark::kMillisecond);
+
+void BM_RawCopiesAndSegments3072(benchmark::State& state) {
+  SetUpTrefoil();
+  std::vector<GdkSegment> segments;
+  for (std::int32_t k = 1; k <= TResolution; ++k) {
+    vector E1, E2;
+    if (!EvoluteSegmentAt(k, E1, E2)) continue;
+    const Point2D a = ImagePlaneCoordOf(E1), b = ImagePlaneCoordOf(E2);
+    segments.push_back(GdkSegment{static_cast<gint>(std::lround(OX + Graphic_Scale * a.X)),
+                                  static_cast<gint>(std::lround(OY - Graphic_Scale * a.Y)),
+                                  static_cast<gint>(std::lround(OX + Graphic_Scale * b.X)),
+                                  static_cast<gint>(std::lround(OY - Graphic_Scale * b.Y))});
+  }
+  if (!UpdateGWorldExists || UpdateGW == nullptr) {
+    state.SkipWithError("no update buffer");
+    return;
+  }
+  for (auto _ : state) {
+    CopyFirstOffscreenWorldToUpdateBits();
+    gdk_draw_segments(UpdateGW->foPixmap, UpdateGW->poGContext, segments.data(), static_cast<int>(segments.size()));
+    CopyUpdateBitsToScreen();
+    Sync();
+  }
+}
+BENCHMARK(BM_RawCopiesAndSegments3072)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!bench::StartProgramOnDisplay(argc, argv)) return 1;
+  benchmark::Initialize(&argc, argv);
+  bench::TimesReporter rep;
+  benchmark::RunSpecifiedBenchmarks(&rep);
+  bench::PrintRatio(rep, "evolute film frame at 3072 samples", "ms", "BM_EvoluteFilmFrame3072",
+                    "BM_RawCopiesAndSegments3072", "two copies and raw gdk_draw_segments", "within 2x, under 16 ms");
+  benchmark::Shutdown();
+  return 0;
+}
