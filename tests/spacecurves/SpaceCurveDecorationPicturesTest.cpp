@@ -10,6 +10,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
+#include "dialogs/ActionMenu.h"
 #include "render/Projection.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -187,6 +188,22 @@ TEST_F(SpaceCurveDecorationPictures, ProjectionFramesDrawTheirPlaneAndCurvePiece
   EXPECT_EQ(Count(Pane(), blue), 0);
   EXPECT_GT(Count(Pane(), gui::kBlack), 50);
   FrameType = 10;
+}
+
+TEST_F(SpaceCurveDecorationPictures, TheCircleRollsOnTheProjectedSphere) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(ProjectedSphere, "Projected Sphere");
+  SphereChoice = 0;
+  NumberOfTiles = 1;
+  DotSize = 2;
+  DoActionMenuUpdate2(1);
+  const gui::Colour red = PixelColour(MyRed);
+  const long before = Count(Pane(), red);
+  Choose(kCmdActionAddSphericalCycloid, "Add Spherical Cycloid Construction");
+  EXPECT_EQ(TheSpaceCurve, Spherical_Cycloid);
+  EXPECT_EQ(DotSize, 2) << "the rolling run gives the pen back";
+  // The last frame's spoke and rolling circle are red over the sphere.
+  EXPECT_GT(Count(Pane(), red), before + 100);
 }
 
 }  // namespace
