@@ -117,6 +117,33 @@ TEST_F(SpaceCurveDecorationPictures, EscapeStopsAfterTheFirstFrameAndAFilmFrameD
   EXPECT_EQ(CountDiffering(buffer, Buffer()), 0);
 }
 
+TEST_F(SpaceCurveDecorationPictures, TheActionItemRunsTheEvoluteAndEscapeStopsItAfterOneFrame) {
+  const gui::Colour blue = PixelColour(MyBlue);
+  const std::int32_t n = TResolution;
+  // Stopped by Escape: the update buffer holds what a film frame of sample 1
+  // leaves (the curve and the first evolute segment); the window shows that
+  // frame, with at most the circle of sample 1 over it.
+  gui::QueueEscape();
+  Choose(kCmdActionShowOsculatingCirclesEvolute, "Show Osculating Circles & Evolute");
+  gui::DropQueuedInput();
+  EXPECT_EQ(TheSpaceCurveDeco, 0);
+  const gui::Snapshot window = Pane(), buffer = Buffer();
+  EXPECT_TRUE(CountDiffering(window, buffer) == 0 || Has(window, FarPoint(1), blue));
+  EXPECT_FALSE(Has(window, FarPoint(n), blue, 0)) << "the run stopped before the last sample";
+  EXPECT_GT(Count(buffer, blue), 0) << "the first evolute segment";
+  EXPECT_FALSE(Has(buffer, FarPoint(1), blue, 0));
+  ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
+  EXPECT_EQ(CountDiffering(buffer, Buffer()), 0);
+  // Run to the end: only the last circle stays, and an expose keeps it.
+  Choose(kCmdActionShowOsculatingCirclesEvolute, "Show Osculating Circles & Evolute");
+  const gui::Snapshot finished = Pane();
+  EXPECT_TRUE(Has(finished, FarPoint(n), blue));
+  EXPECT_FALSE(Has(finished, FarPoint(1), blue, 0));
+  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150, XGraphicsWindow->poGOffsY + OY - 150, 300,
+                       300);
+  EXPECT_EQ(CountDiffering(finished, Pane()), 0);
+}
+
 TEST_F(SpaceCurveDecorationPictures, FilmFramesOfATracingCodeDrawTheTraceUpToTheirSample) {
   // Frames 1, 2, ..., 40 one after the other and frame 1 then 40 at once
   // leave the same evolute trace.
