@@ -6,11 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "dialogs/ActionMenu.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/MyGlobalsAnimation.h"
 #include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
-#include "dialogs/ActionMenu.h"
 #include "render/Projection.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -20,23 +21,36 @@
 #include "spacecurves/SpaceCurveDecorations.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurveServices.h"
+#include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "toolbox/Polling.h"
 
 namespace {
 
 constexpr int kStrip = 32;
 
-gui::Colour PixelColour(const RGBColor& c) {
-  return (static_cast<gui::Colour>(c.Red >> 8) << 16) | (static_cast<gui::Colour>(c.Green >> 8) << 8) |
+std::uint64_t gNow = 0;
+std::uint64_t FastClock() { return gNow += 20000; }
+// Film frames of a Morph checked for the osculating circle of their sample.
+void (*gFrameCheck)(std::int16_t) = nullptr;
+void CheckFilmFrame(std::int16_t i) {
+  if (gFrameCheck != nullptr)
+    gFrameCheck(i);
+}
+
+gui::Colour PixelColour(const RGBColor &c) {
+  return (static_cast<gui::Colour>(c.Red >> 8) << 16) |
+         (static_cast<gui::Colour>(c.Green >> 8) << 8) |
          static_cast<gui::Colour>(c.Blue >> 8);
 }
 
 class SpaceCurveDecorationPictures : public MenuChoiceTest {
- protected:
+protected:
   void SetUp() override {
     MenuChoiceTest::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped())
+      return;
     WantsAnaglyphStereo = false;
     TheBackground = WhiteBackground;
     DrawingMicrosecondDelay = 0;
@@ -47,31 +61,40 @@ class SpaceCurveDecorationPictures : public MenuChoiceTest {
   }
   void TearDown() override {
     gui::DropQueuedInput();
+    SetMicrosecondClockForTesting(nullptr);
+    gFrameCheck = nullptr;
     TheSpaceCurveDeco = 0;
     WantsTubeDisplay = false;
     MenuChoiceTest::TearDown();
   }
   static gui::Snapshot Pane() {
-    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0,
+                     XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
                      ScreenHeight - kStrip);
   }
   static gui::Snapshot Buffer() {
-    return gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth, ScreenHeight - kStrip);
+    return gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth,
+                     ScreenHeight - kStrip);
   }
   // Whether a pixel of colour c lies within r pixels of the image of p.
-  static bool Has(const gui::Snapshot& s, const vector& p, gui::Colour c, int r = 2) {
+  static bool Has(const gui::Snapshot &s, const vector &p, gui::Colour c,
+                  int r = 2) {
     const Point2D q = ImagePlaneCoordOf(p);
     const int h = static_cast<int>(std::lround(OX + Graphic_Scale * q.X));
-    const int v = static_cast<int>(std::lround(OY - Graphic_Scale * q.Y - kStrip));
+    const int v =
+        static_cast<int>(std::lround(OY - Graphic_Scale * q.Y - kStrip));
     for (int j = v - r; j <= v + r; ++j)
       for (int i = h - r; i <= h + r; ++i)
-        if (i >= 0 && j >= 0 && i < s.Width() && j < s.Height() && s.At(i, j) == c) return true;
+        if (i >= 0 && j >= 0 && i < s.Width() && j < s.Height() &&
+            s.At(i, j) == c)
+          return true;
     return false;
   }
-  static long Count(const gui::Snapshot& s, gui::Colour c) {
+  static long Count(const gui::Snapshot &s, gui::Colour c) {
     long n = 0;
     for (int y = 0; y < s.Height(); ++y)
-      for (int x = 0; x < s.Width(); ++x) n += s.At(x, y) == c;
+      for (int x = 0; x < s.Width(); ++x)
+        n += s.At(x, y) == c;
     return n;
   }
   // The far point of the osculating circle of sample K and the middle of
@@ -84,23 +107,28 @@ class SpaceCurveDecorationPictures : public MenuChoiceTest {
   }
 };
 
-TEST_F(SpaceCurveDecorationPictures, OsculatingCirclesAndEvoluteRunToTheEndAndSurviveAnExpose) {
+TEST_F(SpaceCurveDecorationPictures,
+       OsculatingCirclesAndEvoluteRunToTheEndAndSurviveAnExpose) {
   ASSERT_TRUE(MyCurveIsValid);
   const gui::Colour blue = PixelColour(MyBlue);
   EXPECT_EQ(Count(Pane(), blue), 0) << "the plain curve has no blue";
   const std::int32_t n = TResolution;
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 0);
   EXPECT_EQ(CurrentDisplayedFrame, -2);
-  EXPECT_EQ(TheSpaceCurveDeco, 0) << "a curve from curvature and torsion drops its decoration";
+  EXPECT_EQ(TheSpaceCurveDeco, 0)
+      << "a curve from curvature and torsion drops its decoration";
   const gui::Snapshot finished = Pane();
   EXPECT_TRUE(Has(finished, FarPoint(n), blue)) << "the last osculating circle";
-  EXPECT_FALSE(Has(finished, FarPoint(n / 2), blue, 0)) << "only the last circle stays";
-  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150, XGraphicsWindow->poGOffsY + OY - 150, 300,
-                       300);
-  EXPECT_EQ(CountDiffering(finished, Pane()), 0) << "an expose repaints the finished picture";
+  EXPECT_FALSE(Has(finished, FarPoint(n / 2), blue, 0))
+      << "only the last circle stays";
+  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150,
+                       XGraphicsWindow->poGOffsY + OY - 150, 300, 300);
+  EXPECT_EQ(CountDiffering(finished, Pane()), 0)
+      << "an expose repaints the finished picture";
 }
 
-TEST_F(SpaceCurveDecorationPictures, EscapeStopsAfterTheFirstFrameAndAFilmFrameDrawsTheSame) {
+TEST_F(SpaceCurveDecorationPictures,
+       EscapeStopsAfterTheFirstFrameAndAFilmFrameDrawsTheSame) {
   const gui::Colour blue = PixelColour(MyBlue);
   gui::QueueEscape();
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 0);
@@ -117,38 +145,74 @@ TEST_F(SpaceCurveDecorationPictures, EscapeStopsAfterTheFirstFrameAndAFilmFrameD
   EXPECT_EQ(CountDiffering(buffer, Buffer()), 0);
 }
 
-TEST_F(SpaceCurveDecorationPictures, TheActionItemRunsTheEvoluteAndEscapeStopsItAfterOneFrame) {
+TEST_F(SpaceCurveDecorationPictures,
+       TheActionItemRunsTheEvoluteAndEscapeStopsItAfterOneFrame) {
   const gui::Colour blue = PixelColour(MyBlue);
   const std::int32_t n = TResolution;
   // Stopped by Escape: the update buffer holds what a film frame of sample 1
   // leaves (the curve and the first evolute segment); the window shows that
   // frame, with at most the circle of sample 1 over it.
   gui::QueueEscape();
-  Choose(kCmdActionShowOsculatingCirclesEvolute, "Show Osculating Circles & Evolute");
+  Choose(kCmdActionShowOsculatingCirclesEvolute,
+         "Show Osculating Circles & Evolute");
   gui::DropQueuedInput();
   EXPECT_EQ(TheSpaceCurveDeco, 0);
   const gui::Snapshot window = Pane(), buffer = Buffer();
-  EXPECT_TRUE(CountDiffering(window, buffer) == 0 || Has(window, FarPoint(1), blue));
-  EXPECT_FALSE(Has(window, FarPoint(n), blue, 0)) << "the run stopped before the last sample";
+  EXPECT_TRUE(CountDiffering(window, buffer) == 0 ||
+              Has(window, FarPoint(1), blue));
+  EXPECT_FALSE(Has(window, FarPoint(n), blue, 0))
+      << "the run stopped before the last sample";
   EXPECT_GT(Count(buffer, blue), 0) << "the first evolute segment";
   EXPECT_FALSE(Has(buffer, FarPoint(1), blue, 0));
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
   EXPECT_EQ(CountDiffering(buffer, Buffer()), 0);
   // Run to the end: only the last circle stays, and an expose keeps it.
-  Choose(kCmdActionShowOsculatingCirclesEvolute, "Show Osculating Circles & Evolute");
+  Choose(kCmdActionShowOsculatingCirclesEvolute,
+         "Show Osculating Circles & Evolute");
   const gui::Snapshot finished = Pane();
   EXPECT_TRUE(Has(finished, FarPoint(n), blue));
   EXPECT_FALSE(Has(finished, FarPoint(1), blue, 0));
-  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150, XGraphicsWindow->poGOffsY + OY - 150, 300,
-                       300);
+  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150,
+                       XGraphicsWindow->poGOffsY + OY - 150, 300, 300);
   EXPECT_EQ(CountDiffering(finished, Pane()), 0);
 }
 
-TEST_F(SpaceCurveDecorationPictures, FilmFramesOfATracingCodeDrawTheTraceUpToTheirSample) {
+// Frame i of a Morph shows the osculating circle of sample k(i) of the
+// curve of that frame.
+std::int32_t gChecked = 0, gMissing = 0;
+TEST_F(SpaceCurveDecorationPictures,
+       AMorphRecordsTheDecorationTheActionItemSet) {
+  Choose(Helix, "Helix");
+  ASSERT_TRUE(MyCurveIsValid);
+  Choose(kCmdActionShowOsculatingCirclesEvolute,
+         "Show Osculating Circles & Evolute");
+  ASSERT_EQ(TheSpaceCurveDeco, EvoluteDeco) << "the helix keeps its decoration";
+  gChecked = gMissing = 0;
+  gFrameCheck = [](std::int16_t i) {
+    if (StopAnimationInProgressNow || StripLength <= 0)
+      return;
+    const auto k =
+        std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(
+                                      double(i) / StripLength * TResolution)));
+    ++gChecked;
+    if (!Has(Pane(), FarPoint(k), PixelColour(MyBlue)))
+      ++gMissing;
+  };
+  SetMicrosecondClockForTesting(&FastClock);
+  const auto frames = gui::RecordFilm(
+      [this] { Choose(kCmdAnimateMorph, "Morph"); }, &CheckFilmFrame);
+  EXPECT_GT(frames.size(), 2u);
+  EXPECT_GT(gChecked, 2);
+  EXPECT_EQ(gMissing, 0) << "of " << gChecked << " frames";
+}
+
+TEST_F(SpaceCurveDecorationPictures,
+       FilmFramesOfATracingCodeDrawTheTraceUpToTheirSample) {
   // Frames 1, 2, ..., 40 one after the other and frame 1 then 40 at once
   // leave the same evolute trace.
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
-  for (std::int32_t k = 2; k <= 40; ++k) ShowMovingSpaceCurveDecoration(EvoluteDeco, k);
+  for (std::int32_t k = 2; k <= 40; ++k)
+    ShowMovingSpaceCurveDecoration(EvoluteDeco, k);
   const gui::Snapshot stepwise = Buffer();
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 40);
@@ -172,7 +236,9 @@ TEST_F(SpaceCurveDecorationPictures, ARefusedOrAbortedRunLeavesGGAndDotSize) {
   struct Refusal {
     bool tube, developable, object;
   };
-  for (const Refusal r : {Refusal{true, false, true}, Refusal{false, true, true}, Refusal{false, false, false}}) {
+  for (const Refusal r :
+       {Refusal{true, false, true}, Refusal{false, true, true},
+        Refusal{false, false, false}}) {
     WantsTubeDisplay = r.tube;
     WantsTangentDevelopableDisplay = r.developable;
     AnObjectExists = r.object;
@@ -190,7 +256,8 @@ TEST_F(SpaceCurveDecorationPictures, ARefusedOrAbortedRunLeavesGGAndDotSize) {
   EXPECT_EQ(DotSize, 2);
 }
 
-TEST_F(SpaceCurveDecorationPictures, ProjectionFramesDrawTheirPlaneAndCurvePiece) {
+TEST_F(SpaceCurveDecorationPictures,
+       ProjectionFramesDrawTheirPlaneAndCurvePiece) {
   const gui::Colour blue = PixelColour(MyBlue);
   TResolution = 200;
   MyCurveIsValid = false;
@@ -203,9 +270,11 @@ TEST_F(SpaceCurveDecorationPictures, ProjectionFramesDrawTheirPlaneAndCurvePiece
   const vector P = (*MySpaceCurve)[100], B = (*SecondNormalField)[100];
   const vector X = (*MySpaceCurve)[110];
   const vector D = VectorDiffFcn(X, P);
-  EXPECT_TRUE(Has(Pane(), VectorDiffFcn(X, ScalarTimesVector(DotProd(D, B), B)), blue));
+  EXPECT_TRUE(
+      Has(Pane(), VectorDiffFcn(X, ScalarTimesVector(DotProd(D, B), B)), blue));
   ShowCurveProjections(7, 100);
-  EXPECT_EQ(Count(Pane(), blue), 0) << "an unknown plane shows only the dotted curve";
+  EXPECT_EQ(Count(Pane(), blue), 0)
+      << "an unknown plane shows only the dotted curve";
   // Fewer than 32 samples: no frame, the plain curve comes back at once.
   FrameType = 20;
   TResolution = 20;
@@ -233,4 +302,4 @@ TEST_F(SpaceCurveDecorationPictures, TheCircleRollsOnTheProjectedSphere) {
   EXPECT_GT(Count(Pane(), red), before + 100);
 }
 
-}  // namespace
+} // namespace
