@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "complexplane/ComplexPlaneMenus.h"
 #include "complexplane/ConformalGridState.h"
 #include "complexplane/ConformalMapDrawing.h"
 #include "complexplane/FractalDrawing.h"
 #include "formula/ParameterTexts.h"
+#include "math/Elementary.h"
 #include "math/MyGlobals.h"
+#include "math/Quaternions.h"
 #include "math/MyTypes.h"
 #include "math/RandomNumbers.h"
 #include "math/SmallNumerics.h"
@@ -30,6 +33,9 @@
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/Axes.h"
 #include "render/Camera.h"
+#include "render/Colors.h"
+#include "render/Drawing3D.h"
+#include "render/MouseViewControl.h"
 #include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "render/Stereo.h"
@@ -952,5 +958,181 @@ void AnimateView(std::int16_t kind) {
   DoFilmstripAnimation(kind);
 }
 
-// Seam: spinning is not recorded into a film strip.
-void SpinTheObject() {}
+// ---- Spinning ----
+//
+// The object turns about RotationAxis by five degrees per frame until a click
+// or a fast abort. A click with Ctrl held starts an axis drag on the virtual
+// sphere (Ctrl held while dragging), after which spinning resumes about the
+// new axis. Nothing is recorded; the view stays turned where it stopped.
+
+namespace {
+
+constexpr double kSpinStep = 0.0872665;
+
+vector RotationAxis{0.0, 0.0, 1.0};
+bool Spin_Mode = false;
+bool FindingNewRotationAxis = false;
+bool SpinDone = false;
+Point TheMousePoint{}, OldMousePoint{};
+bool TheMouseHasMoved = false;
+
+void StopSpinOnFastAbort() {
+  if (Spin_Mode && UserWantsFastAbort()) Spin_Mode = false;
+}
+
+void DrawTheRotationAxis() {
+  MoveToPoint3D(Origin);
+  LineToPoint3D(ScalarTimesVector(1.25 * RadiusOfVirtualSphere, RotationAxis));
+}
+
+// One frame, drawn in the update buffer and copied to the window in one piece.
+void DoDrawing() {
+  StopSpinOnFastAbort();
+  if (!Spin_Mode) return;
+  SetGWorldUpdateWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  WantsFastRenderedDrawing = ShiftIsLocked();
+  if (WantsFastRenderedDrawing && !DoingFastRenderedDrawing) TurnOnFastRenderedDrawing();
+  if (!WantsFastRenderedDrawing && DoingFastRenderedDrawing) TurnOffFastRenderedDrawing();
+  if (ShiftIsPressed() && TheCategory == SurfaceCategory) {
+    ClearGraphicsScreen();
+    const std::int32_t second = TheSurfaceType == TubeType ? TResolution : VResolution;
+    DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(second));
+  } else {
+    VSFastDrawTheObject();
+  }
+  UsingStereoWhenAppropriate([] { DrawEquator(); });
+  if (FindingNewRotationAxis) UsingStereoWhenAppropriate([] { DrawTheRotationAxis(); });
+  SetGWorldOnScreenWorld();
+  CopyUpdateBitsToScreen();
+  SetAppropriateForeAndBackColors(XGPort);
+}
+
+void GetNextRay() {
+  Previous_Ray = Next_Ray;
+  OldMousePoint = TheMousePoint;
+  XGraphicsWindow->XGetMouse(TheMousePoint);
+  TheMouseHasMoved = TheMousePoint.H != OldMousePoint.H || TheMousePoint.V != OldMousePoint.V;
+  if (TheMouseHasMoved && CommandIsPressed()) {
+    Point onScreen = TheMousePoint;
+    XGraphicsWindow->XLocalToGlobal(onScreen);
+    XGraphicsWindow->XSetCursor(XGraphicsWindow->PtIsInContent(onScreen) ? rMBHandCursor : rMBArrowCursor);
+    ConvertMousePoint2Ray(TheMousePoint, Next_Ray);
+  }
+}
+
+void GiveAdvice() {
+  RGBColor fore, back;
+  SaveForeAndBackColors(fore, back);
+  XGPort->XSetForeColor(MyBlack);
+  XGPort->XSetTextSize(12);
+  const int r = GraphicsScreen.Right, t = GraphicsScreen.Top;
+  auto line = [&](int dy, std::string_view text) {
+    XGPort->XMoveTo(static_cast<std::int16_t>(r - 200), static_cast<std::int16_t>(t + dy));
+    XGPort->XDrawString(text);
+  };
+  line(14, "Click in the window to halt spinning.");
+  line(31, "Hold down Command and drag the ");
+  line(43, "rotation axis to change it.");
+  if (TheCategory == SurfaceCategory) {
+    line(60, "Caps Lock Down for patch rendering.");
+    line(77, "Press Shift for best quality rendering.");
+  }
+  FlushGraphicsWindowBuffer();
+  RestoreForeAndBackColors(fore, back);
+}
+
+void RotateObjectFiveDegrees() {
+  RotateViewAboutOriginWithQuaternion(QuaternionCorrespondingToRotation_Angle_Axis(-kSpinStep, RotationAxis));
+  DoDrawing();
+  if (!AdviceHasBeenGiven) GiveAdvice();
+}
+
+void InitializeRotationAxisAndRays() {
+  const double theta = Colatitude * kPi / 180.0, phi = Longitude * kPi / 180.0;
+  const double z = std::cos(theta), s = std::sqrt(std::max(0.0, 1.0 - z * z));
+  RotationAxis = vector{s * std::cos(phi), s * std::sin(phi), z};
+  Next_Ray = First_Ray;
+  Previous_Ray = First_Ray;
+}
+
+// The axis drag: lasts while mouse button 1 is down; one frame otherwise.
+void RotateTheAxis() {
+  do {
+    StopSpinOnFastAbort();
+    DoDrawing();
+    GetNextRay();
+    if (TheMouseHasMoved && MBButton())
+      RotationAxis = Transvection(Previous_Ray, Next_Ray, RotationAxis);
+    else
+      BeAGoodCitizen(1);
+  } while (MBButton() && Spin_Mode);
+}
+
+void SpinIt() {
+  Colatitude = ArcCos(RotationAxis.Z) * 180.0 / kPi;
+  // The axis along z has no angle of its own in the xy plane: -90 then.
+  Longitude = RotationAxis.X == 0.0 && RotationAxis.Y == 0.0 ? -90.0
+                                                             : std::atan2(RotationAxis.Y, RotationAxis.X) * 180.0 / kPi;
+  MBFlushEvents(kMBMouseDownMask);
+  XGraphicsWindow->XObscureCursor();
+  do {
+    StopSpinOnFastAbort();
+    RotateObjectFiveDegrees();
+  } while (!MBMouseDownPending() && Spin_Mode);
+}
+
+void DoSpinTheObjectCleanup() {
+  XGraphicsWindow->XInitCursor();
+  WantsAxesOnly = false;
+  VirtualSphereMode = false;
+  if (DoingFastRenderedDrawing) TurnOffFastRenderedDrawing();
+  DrawSelectedObject();
+  AdviceHasBeenGiven = true;
+}
+
+// Waits for mouse button 1 and starts the next drag's rays at the pointer.
+void GetFirstRay() {
+  do BeAGoodCitizen(1);
+  while (!MBButton());
+  XGraphicsWindow->XGetMouse(TheMousePoint);
+  ConvertMousePoint2Ray(TheMousePoint, First_Ray);
+}
+
+void ContinuousSpinTheObject() {
+  XGraphicsWindow->XSetCursor(rMBHandCursor);
+  do {
+    InitializeRotationAxisAndRays();
+    RotateTheAxis();
+    SpinIt();
+    if (!CommandIsPressed()) {
+      DoSpinTheObjectCleanup();
+      Spin_Mode = false;
+      SpinDone = true;
+    }
+    GetFirstRay();
+  } while (Spin_Mode);
+  FastAbortWanted = false;
+}
+
+}  // namespace
+
+void SpinTheObject() {
+  if (XGraphicsWindow == nullptr) return;
+  SpinDone = false;
+  WantsFastRenderedDrawing = false;
+  DoingFastRenderedDrawing = false;
+  VirtualSphereMode = false;
+  GetRadiusOfVirtualSphere();
+  SetGWorldOnScreenWorld();
+  UsingStereoWhenAppropriate([] { DrawEquator(); });
+  DrawSpaceAxes();
+  FindingNewRotationAxis = true;
+  Spin_Mode = true;
+  ContinuousSpinTheObject();
+  if (!SpinDone) {
+    ClearGraphicsScreen();
+    DoSpinTheObjectCleanup();
+  }
+}

@@ -1,0 +1,227 @@
+// Spinning the object (Animate command 1839) on the torus, driven by scripted
+// modifier keys, button and pointer. Every change of the camera seen by a
+// poll is one step: it must turn the view by five degrees about the rotation
+// axis, and the window must show a new picture each time.
+#include <gdk/gdk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/Animation.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "math/Vectors.h"
+#include "shell/CommandDispatch.h"
+#include "shell/GraphicsWindow.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+namespace {
+
+constexpr double kStep = 0.0872665;
+constexpr double kPi = 3.1415926535898;
+
+// The script: called on every poll of the modifier word.
+std::function<std::uint32_t()> gModifiers;
+Point gPointer{100, 200};
+uint64_t gNow = 0;
+
+std::uint32_t ScriptedModifiers() { return gModifiers ? gModifiers() : 0; }
+void ScriptedPointer(Point& where) { where = gPointer; }
+uint64_t FastClock() { return gNow += 20000; }
+
+void QueuePress() {
+  GdkEvent* press = gdk_event_new(GDK_BUTTON_PRESS);
+  press->button.window = GDK_WINDOW(g_object_ref(GDK_WINDOW(gui::GraphicsWindowDrawable())));
+  press->button.button = 1;
+  press->button.x = 100;
+  press->button.y = 100;
+  gdk_event_put(press);
+  gdk_event_free(press);
+}
+
+// The signed angle that turns a into b about the unit axis, from their parts
+// across the axis.
+double AngleAbout(const vector& axis, const vector& a, const vector& b) {
+  const vector pa = VectorDiffFcn(a, ScalarTimesVector(DotProd(a, axis), axis));
+  const vector pb = VectorDiffFcn(b, ScalarTimesVector(DotProd(b, axis), axis));
+  return std::atan2(DotProd(CrossFcn(pa, pb), axis), DotProd(pa, pb));
+}
+
+// The camera after each step and the window just before the next one.
+struct Recorder {
+  std::vector<vector> views;
+  std::vector<gui::Snapshot> pictures;
+  bool sawFastRendering = false;
+  // True when the camera has turned since the last call.
+  bool Poll() {
+    sawFastRendering = sawFastRendering || DoingFastRenderedDrawing;
+    if (!views.empty() && NormSquare(VectorDiffFcn(views.back(), ViewDirection)) < 1e-24) return false;
+    views.push_back(ViewDirection);
+    gdk_flush();
+    pictures.push_back(gui::Grab(gui::GraphicsWindowDrawable()));
+    return true;
+  }
+};
+
+class SpinTest : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    Choose(kCmdCategorySurfaces, "Surfaces");
+    Choose(Torus, "Torus");
+    gui::PumpEvents();
+    gNow = 0;
+    gPointer = Point{100, 100};
+    SetModifierSourceForTesting(ScriptedModifiers);
+    SetPointerSourceForTesting(ScriptedPointer);
+    SetMicrosecondClockForTesting(FastClock);
+  }
+  void TearDown() override {
+    SetModifierSourceForTesting(nullptr);
+    SetPointerSourceForTesting(nullptr);
+    SetMicrosecondClockForTesting(nullptr);
+    gModifiers = nullptr;
+    // The halting press is left for the main loop; drop it here.
+    while (MBMouseDownPending()) MBWaitAndTrashEvent(kMBMouseDownMask);
+    Colatitude = Longitude = 0.0;
+    MenuChoiceTest::TearDown();
+  }
+  // Spins with the held keys until the camera has turned `steps` times, then
+  // clicks (button kept down) with the keys of `atClick`.
+  void SpinFor(int steps, std::uint32_t held, std::uint32_t atClick, Recorder& rec) {
+    bool clicked = false;
+    gModifiers = [&, steps, held, atClick]() -> std::uint32_t {
+      if (clicked) return atClick | kMBButtonModifier;
+      rec.Poll();
+      if (static_cast<int>(rec.views.size()) > steps) {
+        QueuePress();
+        clicked = true;
+        return atClick | kMBButtonModifier;
+      }
+      return held;
+    };
+    // No menu item carries the command: it goes straight to the dispatcher.
+    DoMenuEvent2(kCmdAnimateSpin, Str255(), MBAppString());
+  }
+};
+
+TEST_F(SpinTest, EachStepTurnsFiveDegreesAboutTheAxisAndRedraws) {
+  struct Case {
+    double colatitude, longitude;
+    vector axis;
+    double colatitudeAfter, longitudeAfter;
+  };
+  const double h = std::sqrt(0.5);
+  const Case cases[] = {
+      {0, 0, {0, 0, 1}, 0, -90},
+      {90, 135, {-h, h, 0}, 90, 135},
+      {30, -60, {0.25, -0.25 * std::sqrt(3.0), std::sqrt(0.75)}, 30, -60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.longitude);
+    Colatitude = c.colatitude;
+    Longitude = c.longitude;
+    const vector start = ViewDirection;
+    Recorder rec;
+    SpinFor(6, 0, 0, rec);
+    // views[0] is the camera before the first step.
+    ASSERT_EQ(rec.views.size(), 7u);
+    EXPECT_NEAR(NormSquare(VectorDiffFcn(rec.views[0], start)), 0.0, 1e-20);
+    double sign = 0;
+    for (size_t k = 1; k < rec.views.size(); ++k) {
+      SCOPED_TRACE(k);
+      const double a = AngleAbout(c.axis, rec.views[k - 1], rec.views[k]);
+      EXPECT_NEAR(std::fabs(a), kStep, 1e-9);
+      if (sign == 0) sign = a;
+      EXPECT_GT(a * sign, 0.0);  // always the same way round
+      // The camera keeps its height along the axis.
+      EXPECT_NEAR(DotProd(rec.views[k], c.axis), DotProd(start, c.axis), 1e-9);
+      EXPECT_GT(CountDiffering(rec.pictures[k - 1], rec.pictures[k]), 100) << "same picture twice";
+    }
+    // Six steps in all, and the view stays turned where it stopped.
+    EXPECT_NEAR(std::fabs(AngleAbout(c.axis, start, ViewDirection)), 6 * kStep, 1e-8);
+    EXPECT_NEAR(Colatitude, c.colatitudeAfter, 1e-9);
+    EXPECT_NEAR(Longitude, c.longitudeAfter, 1e-9);
+    while (MBMouseDownPending()) MBWaitAndTrashEvent(kMBMouseDownMask);
+  }
+}
+
+TEST_F(SpinTest, ClickWithoutCtrlEndsAndGivesBackFastRenderingAndAbort) {
+  AdviceHasBeenGiven = false;
+  WantsAxesOnly = true;
+  Recorder rec;
+  // Caps Lock held: the frames are drawn in the fast rendered mode.
+  SpinFor(3, kMBShiftLockModifier, 0, rec);
+  EXPECT_TRUE(rec.sawFastRendering);
+  EXPECT_FALSE(DoingFastRenderedDrawing);
+  EXPECT_FALSE(WantsAxesOnly);
+  EXPECT_FALSE(VirtualSphereMode);
+  EXPECT_FALSE(FastAbortWanted);
+  EXPECT_TRUE(AdviceHasBeenGiven);
+  // The full redraw after the halt shows the torus.
+  EXPECT_GT(CountDiffering(rec.pictures.back(), WindowPane()), 0);
+}
+
+TEST_F(SpinTest, CtrlDragTurnsTheAxisAndTheNextSpinFollowsIt) {
+  Colatitude = 0;
+  Longitude = 0;
+  // Phase 1: spin about z; halt with Ctrl and the button down.
+  // Phase 2: drag with Ctrl held; the pointer moves right.
+  // Phase 3: release; spin about the new axis; halt without Ctrl.
+  int phase = 1;
+  int dragPolls = 0;
+  Recorder first, second;
+  bool pressedAgain = false;
+  gModifiers = [&]() -> std::uint32_t {
+    switch (phase) {
+      case 1:
+        first.Poll();
+        if (first.views.size() > 3) {
+          QueuePress();
+          phase = 2;
+        }
+        return phase == 2 ? kMBCommandModifier | kMBButtonModifier : 0;
+      case 2:
+        // The halting press has stopped the spin by now; the next spin
+        // must not see it.
+        if (++dragPolls == 10)
+          while (MBMouseDownPending()) MBWaitAndTrashEvent(kMBMouseDownMask);
+        if (dragPolls % 3 == 0 && gPointer.H < 260) gPointer.H += 20;
+        if (dragPolls > 60) {
+          phase = 3;
+          return kMBCommandModifier;
+        }
+        return kMBCommandModifier | kMBButtonModifier;
+      default:
+        if (pressedAgain) return kMBButtonModifier;
+        second.Poll();
+        if (second.views.size() > 3) {
+          QueuePress();
+          pressedAgain = true;
+          return kMBButtonModifier;
+        }
+        return kMBCommandModifier;
+    }
+  };
+  // No menu item carries the command: it goes straight to the dispatcher.
+    DoMenuEvent2(kCmdAnimateSpin, Str255(), MBAppString());
+  ASSERT_EQ(phase, 3);
+  ASSERT_GE(second.views.size(), 4u);
+  // The axis left z: written back as a colatitude away from 0.
+  EXPECT_GT(Colatitude, 5.0);
+  const double t = Colatitude * kPi / 180, p = Longitude * kPi / 180;
+  const vector axis{std::sin(t) * std::cos(p), std::sin(t) * std::sin(p), std::cos(t)};
+  for (size_t k = 1; k < second.views.size(); ++k)
+    EXPECT_NEAR(std::fabs(AngleAbout(axis, second.views[k - 1], second.views[k])), kStep, 1e-9) << k;
+}
+
+}  // namespace
