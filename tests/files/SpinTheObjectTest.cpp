@@ -66,7 +66,10 @@ struct Recorder {
     if (!views.empty() && NormSquare(VectorDiffFcn(views.back(), ViewDirection)) < 1e-24) return false;
     views.push_back(ViewDirection);
     gdk_flush();
-    pictures.push_back(gui::Grab(gui::GraphicsWindowDrawable()));
+    // The middle of the pane, where the torus lies: enough to see it turn.
+    const int cx = (GraphicsScreen.Left + GraphicsScreen.Right) / 2;
+    const int cy = (GraphicsScreen.Top + GraphicsScreen.Bottom) / 2;
+    pictures.push_back(gui::Grab(gui::GraphicsWindowDrawable(), cx - 80, cy - 80, 160, 160));
     return true;
   }
 };
