@@ -84,8 +84,9 @@ void EraseMessageBand() {
 
 }  // namespace
 
-void PrintRelevantText() {
-  if (XGPort == nullptr) return;
+namespace {
+
+void DrawRelevantText() {
   const bool deletePending = DeleteIsPressed();
   if (!deletePending) {
     XGPort->XSetTextFontStr("Times");
@@ -146,4 +147,23 @@ void PrintRelevantText() {
       break;
     default: break;
   }
+}
+
+}  // namespace
+
+// The hint changes the port's text font, size, face and mode; they are given
+// back afterwards, so that the texts of the next drawing (labels, titles) look
+// the same whether or not a hint was drawn before.
+void PrintRelevantText() {
+  if (XGPort == nullptr) return;
+  xGraphPort* port = XGPort;
+  const Str255 font = port->XGetTextFontStr();
+  const std::int16_t size = port->XGetTextSize();
+  const StyleByte face = port->XGetTextFace();
+  const std::int16_t mode = port->XGetTextMode();
+  DrawRelevantText();
+  if (!(port->XGetTextFontStr() == font)) port->XSetTextFontStr(font);
+  if (port->XGetTextSize() != size) port->XSetTextSize(size);
+  if (port->XGetTextFace() != face) port->XSetTextFace(face);
+  if (port->XGetTextMode() != mode) port->XSetTextMode(mode);
 }

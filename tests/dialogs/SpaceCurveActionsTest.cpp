@@ -183,7 +183,9 @@ TEST_F(SpaceCurveActions, DecorationCommandsKeepTheirCountersAndRestoreTheCurve)
   EXPECT_NE(WantsSlowMotionRendering, slow);
   EXPECT_EQ(GCount4ActionMorph, 0);
   DoSpaceCurveActionMenuItems(kCmdActionSlowMotionDrawing);
+  gui::QueueEscape();  // the decoration runs until Escape
   DoSpaceCurveActionMenuItems(kCmdActionShowRollingCircle);
+  gui::DropQueuedInput();
   EXPECT_EQ(TheSpaceCurveDeco, 0) << "run directly, it is reset";
   EXPECT_EQ(GCount4ActionMorph, 0);
 
@@ -193,7 +195,9 @@ TEST_F(SpaceCurveActions, DecorationCommandsKeepTheirCountersAndRestoreTheCurve)
   DotSize = 1;
   TResolution = 2000;
   const int16_t uses = TellUserCount2;
+  gui::QueueEscape();  // the decoration runs until Escape
   DoSpaceCurveActionMenuItems(kCmdActionUseCurveAsAngularVelocityOmega);
+  gui::DropQueuedInput();
   EXPECT_EQ(GG, 400);
   EXPECT_EQ(TResolution, 2000);
   EXPECT_EQ(TellUserCount2, uses + 1);
@@ -202,7 +206,9 @@ TEST_F(SpaceCurveActions, DecorationCommandsKeepTheirCountersAndRestoreTheCurve)
   // The Frenet integration puts the curve back as it was.
   const SpaceCurveType type = TheSpaceCurveType;
   FrameType = 10;
+  gui::QueueEscape();  // the decoration runs until Escape
   DoSpaceCurveActionMenuItems(kCmdActionShowFrenetIntegration);
+  gui::DropQueuedInput();
   EXPECT_EQ(GG, 400);
   EXPECT_EQ(TResolution, 2000);
   EXPECT_EQ(FrameType, 10);
