@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int kStrip = 32;
+constexpr double kPi = 3.1415926535898;
 
 std::uint64_t gNow = 0;
 std::uint64_t FastClock() { return gNow += 20000; }
@@ -226,6 +227,39 @@ TEST_F(SpaceCurveDecorationPictures,
   EXPECT_GT(Count(Pane(), red), 0) << "the moving frame's tangent";
   EXPECT_EQ(Count(Buffer(), red), 0);
   EXPECT_GT(CountDiffering(background, Pane()), 0);
+}
+
+TEST_F(SpaceCurveDecorationPictures,
+       RollingCircleFramesDrawTheSpokeToTheTracingPointAndTheAxis) {
+  Choose(Spherical_Cycloid, "Spherical Cycloid");
+  ASSERT_TRUE(MyCurveIsValid);
+  WantsAnaglyphStereo = false; // the curve's defaults ask for red-green glasses
+  const std::int16_t style = DisplayStyle;
+  DisplayStyle = 0;
+  const gui::Colour red = PixelColour(MyRed), green = PixelColour(MyDarkGreen);
+  ShowMovingSpaceCurveDecoration(RollingCirclesDeco, 1);
+  for (const std::int32_t k :
+       {TResolution / 5, TResolution / 2, 4 * TResolution / 5}) {
+    ShowMovingSpaceCurveDecoration(RollingCirclesDeco, k);
+    const RollingCircleGeometry c = RollingCircleAt(k);
+    const gui::Snapshot pane = Pane();
+    // The rolling circle: the small circle of radius beta about the pole,
+    // turned by psi and reflected in the half-turn axis E.
+    for (const std::int32_t i :
+         {TResolution / 4, TResolution / 2, 3 * TResolution / 4})
+      EXPECT_TRUE(Has(
+          pane,
+          ReflectionInAxis(c.E, GeographicCoordinates(
+                                    c.beta, c.psi + 2 * kPi * i / TResolution)),
+          red))
+          << k << " " << i;
+    // The dark green axis through the contact point and the centre.
+    int onAxis = 0;
+    for (const double f : {-1.2, -0.6, 0.6, 1.2})
+      onAxis += Has(pane, ScalarTimesVector(f, c.P1), green);
+    EXPECT_GE(onAxis, 3) << k;
+  }
+  DisplayStyle = style;
 }
 
 TEST_F(SpaceCurveDecorationPictures, ARefusedOrAbortedRunLeavesGGAndDotSize) {
