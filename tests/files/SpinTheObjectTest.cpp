@@ -227,4 +227,43 @@ TEST_F(SpinTest, CtrlDragTurnsTheAxisAndTheNextSpinFollowsIt) {
     EXPECT_NEAR(std::fabs(AngleAbout(axis, second.views[k - 1], second.views[k])), kStep, 1e-9) << k;
 }
 
+TEST_F(SpinTest, AdviceShowsOnlyUntilTheFirstSpinEnds) {
+  // About z the turning torus, equator and axis look the same at every step,
+  // so the corner where the advice goes differs only by the advice.
+  Colatitude = Longitude = 0;
+  auto blackInCorner = [] {
+    gdk_flush();
+    const gui::Snapshot s =
+        gui::Grab(gui::GraphicsWindowDrawable(), GraphicsScreen.Right - 200, GraphicsScreen.Top, 200, 80);
+    long n = 0;
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x) n += s.At(x, y) == gui::kBlack;
+    return n;
+  };
+  AdviceHasBeenGiven = false;
+  long dark[2] = {-1, -1};
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    Recorder rec;
+    bool clicked = false;
+    gModifiers = [&]() -> std::uint32_t {
+      if (clicked) return kMBButtonModifier;
+      // The window as the third step begins: the second step's frame with
+      // whatever was drawn over it.
+      if (rec.Poll() && rec.views.size() == 3) dark[run] = blackInCorner();
+      if (rec.views.size() > 3) {
+        QueuePress();
+        clicked = true;
+        return kMBButtonModifier;
+      }
+      return 0;
+    };
+    DoMenuEvent2(kCmdAnimateSpin, Str255(), MBAppString());
+    while (MBMouseDownPending()) MBWaitAndTrashEvent(kMBMouseDownMask);
+    EXPECT_TRUE(AdviceHasBeenGiven);
+  }
+  ASSERT_GE(dark[1], 0);
+  EXPECT_GT(dark[0], dark[1] + 30) << dark[0] << " " << dark[1];
+}
+
 }  // namespace
