@@ -20,6 +20,7 @@
 #include "spacecurves/SpaceCurveConstructions.h"
 #include "spacecurves/SpaceCurveDecorations.h"
 #include "spacecurves/SpaceCurveDrawing.h"
+#include "spacecurves/SpaceCurveFrames.h"
 #include "spacecurves/SpaceCurveServices.h"
 #include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
@@ -260,6 +261,31 @@ TEST_F(SpaceCurveDecorationPictures,
     EXPECT_GE(onAxis, 3) << k;
   }
   DisplayStyle = style;
+}
+
+TEST_F(SpaceCurveDecorationPictures,
+       HodographFramesTraceTheVelocityOnTheAntiderivative) {
+  Choose(Helix, "Helix");
+  ASSERT_TRUE(MyCurveIsValid);
+  WantsAnaglyphStereo = false;
+  WantsTubeDisplay = false; // the helix is shown as a tube by default
+  MyCurveIsValid = false;
+  PrepareToDrawSpaceCurve();
+  CreateAntiderivativeOfCurve();
+  const gui::Colour red = PixelColour(MyRed);
+  const std::int32_t n = TResolution, k = n / 3;
+  const auto tip = [](std::int32_t j) {
+    return VectorSumFcn((*AntiderivativeCurve)[j],
+                        ScalarTimesVector(0.5, (*MySpaceCurve)[j]));
+  };
+  ShowMovingSpaceCurveDecoration(HodographDeco, 1);
+  ShowMovingSpaceCurveDecoration(HodographDeco, k);
+  // The red velocity vector stands at the antiderivative of sample k, on the
+  // window only: the update buffer keeps the traced antiderivative, not the
+  // vectors of earlier frames.
+  EXPECT_TRUE(Has(Pane(), tip(k), red));
+  EXPECT_FALSE(Has(Pane(), tip(1), red, 0));
+  EXPECT_FALSE(Has(Buffer(), tip(k), red, 0));
 }
 
 TEST_F(SpaceCurveDecorationPictures, ARefusedOrAbortedRunLeavesGGAndDotSize) {
