@@ -7,14 +7,14 @@
 // co-rotating body (the Frenet integration) at 3072 samples: the dotted
 // ellipsoid three times, the frames, the rotated curve; its baseline draws
 // the same polyline and as many dots by raw GDK calls.
-#include "BenchShell.h"
-#include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
 #include <cmath>
 #include <vector>
 
+#include "BenchShell.h"
+#include "TimesReporter.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsObject.h"
@@ -61,14 +61,12 @@ void BM_RawCopiesAndSegments3072(benchmark::State &state) {
   std::vector<GdkSegment> segments;
   for (std::int32_t k = 1; k <= TResolution; ++k) {
     vector E1, E2;
-    if (!EvoluteSegmentAt(k, E1, E2))
-      continue;
+    if (!EvoluteSegmentAt(k, E1, E2)) continue;
     const Point2D a = ImagePlaneCoordOf(E1), b = ImagePlaneCoordOf(E2);
-    segments.push_back(
-        GdkSegment{static_cast<gint>(std::lround(OX + Graphic_Scale * a.X)),
-                   static_cast<gint>(std::lround(OY - Graphic_Scale * a.Y)),
-                   static_cast<gint>(std::lround(OX + Graphic_Scale * b.X)),
-                   static_cast<gint>(std::lround(OY - Graphic_Scale * b.Y))});
+    segments.push_back(GdkSegment{static_cast<gint>(std::lround(OX + Graphic_Scale * a.X)),
+                                  static_cast<gint>(std::lround(OY - Graphic_Scale * a.Y)),
+                                  static_cast<gint>(std::lround(OX + Graphic_Scale * b.X)),
+                                  static_cast<gint>(std::lround(OY - Graphic_Scale * b.Y))});
   }
   if (!UpdateGWorldExists || UpdateGW == nullptr) {
     state.SkipWithError("no update buffer");
@@ -76,8 +74,7 @@ void BM_RawCopiesAndSegments3072(benchmark::State &state) {
   }
   for (auto _ : state) {
     CopyFirstOffscreenWorldToUpdateBits();
-    gdk_draw_segments(UpdateGW->foPixmap, UpdateGW->poGContext, segments.data(),
-                      static_cast<int>(segments.size()));
+    gdk_draw_segments(UpdateGW->foPixmap, UpdateGW->poGContext, segments.data(), static_cast<int>(segments.size()));
     CopyUpdateBitsToScreen();
     Sync();
   }
@@ -120,16 +117,12 @@ GdkPoint PixelOf(const vector &p) {
 void BM_RawCopiesPolylineAndDots3072(benchmark::State &state) {
   SetUpCorotatingBody();
   std::vector<GdkPoint> line, dots;
-  for (std::int32_t i = 1; i <= TResolution; ++i)
-    line.push_back(PixelOf((*MovingSpaceCurve)[i]));
+  for (std::int32_t i = 1; i <= TResolution; ++i) line.push_back(PixelOf((*MovingSpaceCurve)[i]));
   // As many dots as the three ellipsoids, on a sphere of the frame's size.
   const std::int32_t g = 3 * MyRound(GG);
   for (std::int32_t j = 0; j < g; ++j) {
-    const double z = -1 + 2.0 * (j + 0.5) / g, r = std::sqrt(1 - z * z),
-                 phi = 2.39996 * j;
-    dots.push_back(
-        PixelOf(vector{FrameSize * r * std::cos(phi),
-                       FrameSize * r * std::sin(phi), FrameSize * z}));
+    const double z = -1 + 2.0 * (j + 0.5) / g, r = std::sqrt(1 - z * z), phi = 2.39996 * j;
+    dots.push_back(PixelOf(vector{FrameSize * r * std::cos(phi), FrameSize * r * std::sin(phi), FrameSize * z}));
   }
   TheSpaceCurveDeco = 0;
   if (!UpdateGWorldExists || UpdateGW == nullptr) {
@@ -138,32 +131,25 @@ void BM_RawCopiesPolylineAndDots3072(benchmark::State &state) {
   }
   for (auto _ : state) {
     CopyFirstOffscreenWorldToUpdateBits();
-    gdk_draw_points(UpdateGW->foPixmap, UpdateGW->poGContext, dots.data(),
-                    static_cast<int>(dots.size()));
-    gdk_draw_lines(UpdateGW->foPixmap, UpdateGW->poGContext, line.data(),
-                   static_cast<int>(line.size()));
+    gdk_draw_points(UpdateGW->foPixmap, UpdateGW->poGContext, dots.data(), static_cast<int>(dots.size()));
+    gdk_draw_lines(UpdateGW->foPixmap, UpdateGW->poGContext, line.data(), static_cast<int>(line.size()));
     CopyUpdateBitsToScreen();
     Sync();
   }
 }
 BENCHMARK(BM_RawCopiesPolylineAndDots3072)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv) {
-  if (!bench::StartProgramOnDisplay(argc, argv))
-    return 1;
+  if (!bench::StartProgramOnDisplay(argc, argv)) return 1;
   benchmark::Initialize(&argc, argv);
   bench::TimesReporter rep;
   benchmark::RunSpecifiedBenchmarks(&rep);
-  bench::PrintRatio(rep, "evolute film frame at 3072 samples", "ms",
-                    "BM_EvoluteFilmFrame3072", "BM_RawCopiesAndSegments3072",
-                    "two copies and raw gdk_draw_segments",
-                    "within 2x, under 16 ms");
-  bench::PrintRatio(
-      rep, "co-rotating body frame at 3072 samples", "ms",
-      "BM_CorotatingBodyFrame3072", "BM_RawCopiesPolylineAndDots3072",
-      "two copies, raw polyline and dots", "within 2x, under 16 ms");
+  bench::PrintRatio(rep, "evolute film frame at 3072 samples", "ms", "BM_EvoluteFilmFrame3072",
+                    "BM_RawCopiesAndSegments3072", "two copies and raw gdk_draw_segments", "within 2x, under 16 ms");
+  bench::PrintRatio(rep, "co-rotating body frame at 3072 samples", "ms", "BM_CorotatingBodyFrame3072",
+                    "BM_RawCopiesPolylineAndDots3072", "two copies, raw polyline and dots", "within 2x, under 16 ms");
   benchmark::Shutdown();
   return 0;
 }

@@ -37,22 +37,19 @@ std::uint64_t FastClock() { return gNow += 20000; }
 // Film frames of a Morph checked for the osculating circle of their sample.
 void (*gFrameCheck)(std::int16_t) = nullptr;
 void CheckFilmFrame(std::int16_t i) {
-  if (gFrameCheck != nullptr)
-    gFrameCheck(i);
+  if (gFrameCheck != nullptr) gFrameCheck(i);
 }
 
 gui::Colour PixelColour(const RGBColor &c) {
-  return (static_cast<gui::Colour>(c.Red >> 8) << 16) |
-         (static_cast<gui::Colour>(c.Green >> 8) << 8) |
+  return (static_cast<gui::Colour>(c.Red >> 8) << 16) | (static_cast<gui::Colour>(c.Green >> 8) << 8) |
          static_cast<gui::Colour>(c.Blue >> 8);
 }
 
 class SpaceCurveDecorationPictures : public MenuChoiceTest {
-protected:
+ protected:
   void SetUp() override {
     MenuChoiceTest::SetUp();
-    if (IsSkipped())
-      return;
+    if (IsSkipped()) return;
     WantsAnaglyphStereo = false;
     TheBackground = WhiteBackground;
     DrawingMicrosecondDelay = 0;
@@ -70,33 +67,26 @@ protected:
     MenuChoiceTest::TearDown();
   }
   static gui::Snapshot Pane() {
-    return gui::Grab(gui::GraphicsWindowDrawable(), 0,
-                     XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
                      ScreenHeight - kStrip);
   }
   static gui::Snapshot Buffer() {
-    return gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth,
-                     ScreenHeight - kStrip);
+    return gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth, ScreenHeight - kStrip);
   }
   // Whether a pixel of colour c lies within r pixels of the image of p.
-  static bool Has(const gui::Snapshot &s, const vector &p, gui::Colour c,
-                  int r = 2) {
+  static bool Has(const gui::Snapshot &s, const vector &p, gui::Colour c, int r = 2) {
     const Point2D q = ImagePlaneCoordOf(p);
     const int h = static_cast<int>(std::lround(OX + Graphic_Scale * q.X));
-    const int v =
-        static_cast<int>(std::lround(OY - Graphic_Scale * q.Y - kStrip));
+    const int v = static_cast<int>(std::lround(OY - Graphic_Scale * q.Y - kStrip));
     for (int j = v - r; j <= v + r; ++j)
       for (int i = h - r; i <= h + r; ++i)
-        if (i >= 0 && j >= 0 && i < s.Width() && j < s.Height() &&
-            s.At(i, j) == c)
-          return true;
+        if (i >= 0 && j >= 0 && i < s.Width() && j < s.Height() && s.At(i, j) == c) return true;
     return false;
   }
   static long Count(const gui::Snapshot &s, gui::Colour c) {
     long n = 0;
     for (int y = 0; y < s.Height(); ++y)
-      for (int x = 0; x < s.Width(); ++x)
-        n += s.At(x, y) == c;
+      for (int x = 0; x < s.Width(); ++x) n += s.At(x, y) == c;
     return n;
   }
   // The far point of the osculating circle of sample K and the middle of
@@ -109,28 +99,22 @@ protected:
   }
 };
 
-TEST_F(SpaceCurveDecorationPictures,
-       OsculatingCirclesAndEvoluteRunToTheEndAndSurviveAnExpose) {
+TEST_F(SpaceCurveDecorationPictures, OsculatingCirclesAndEvoluteRunToTheEndAndSurviveAnExpose) {
   ASSERT_TRUE(MyCurveIsValid);
   const gui::Colour blue = PixelColour(MyBlue);
   EXPECT_EQ(Count(Pane(), blue), 0) << "the plain curve has no blue";
   const std::int32_t n = TResolution;
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 0);
   EXPECT_EQ(CurrentDisplayedFrame, -2);
-  EXPECT_EQ(TheSpaceCurveDeco, 0)
-      << "a curve from curvature and torsion drops its decoration";
+  EXPECT_EQ(TheSpaceCurveDeco, 0) << "a curve from curvature and torsion drops its decoration";
   const gui::Snapshot finished = Pane();
   EXPECT_TRUE(Has(finished, FarPoint(n), blue)) << "the last osculating circle";
-  EXPECT_FALSE(Has(finished, FarPoint(n / 2), blue, 0))
-      << "only the last circle stays";
-  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150,
-                       XGraphicsWindow->poGOffsY + OY - 150, 300, 300);
-  EXPECT_EQ(CountDiffering(finished, Pane()), 0)
-      << "an expose repaints the finished picture";
+  EXPECT_FALSE(Has(finished, FarPoint(n / 2), blue, 0)) << "only the last circle stays";
+  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150, XGraphicsWindow->poGOffsY + OY - 150, 300, 300);
+  EXPECT_EQ(CountDiffering(finished, Pane()), 0) << "an expose repaints the finished picture";
 }
 
-TEST_F(SpaceCurveDecorationPictures,
-       EscapeStopsAfterTheFirstFrameAndAFilmFrameDrawsTheSame) {
+TEST_F(SpaceCurveDecorationPictures, EscapeStopsAfterTheFirstFrameAndAFilmFrameDrawsTheSame) {
   const gui::Colour blue = PixelColour(MyBlue);
   gui::QueueEscape();
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 0);
@@ -147,74 +131,60 @@ TEST_F(SpaceCurveDecorationPictures,
   EXPECT_EQ(CountDiffering(buffer, Buffer()), 0);
 }
 
-TEST_F(SpaceCurveDecorationPictures,
-       TheActionItemRunsTheEvoluteAndEscapeStopsItAfterOneFrame) {
+TEST_F(SpaceCurveDecorationPictures, TheActionItemRunsTheEvoluteAndEscapeStopsItAfterOneFrame) {
   const gui::Colour blue = PixelColour(MyBlue);
   const std::int32_t n = TResolution;
   // Stopped by Escape: the update buffer holds what a film frame of sample 1
   // leaves (the curve and the first evolute segment); the window shows that
   // frame, with at most the circle of sample 1 over it.
   gui::QueueEscape();
-  Choose(kCmdActionShowOsculatingCirclesEvolute,
-         "Show Osculating Circles & Evolute");
+  Choose(kCmdActionShowOsculatingCirclesEvolute, "Show Osculating Circles & Evolute");
   gui::DropQueuedInput();
   EXPECT_EQ(TheSpaceCurveDeco, 0);
   const gui::Snapshot window = Pane(), buffer = Buffer();
-  EXPECT_TRUE(CountDiffering(window, buffer) == 0 ||
-              Has(window, FarPoint(1), blue));
-  EXPECT_FALSE(Has(window, FarPoint(n), blue, 0))
-      << "the run stopped before the last sample";
+  EXPECT_TRUE(CountDiffering(window, buffer) == 0 || Has(window, FarPoint(1), blue));
+  EXPECT_FALSE(Has(window, FarPoint(n), blue, 0)) << "the run stopped before the last sample";
   EXPECT_GT(Count(buffer, blue), 0) << "the first evolute segment";
   EXPECT_FALSE(Has(buffer, FarPoint(1), blue, 0));
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
   EXPECT_EQ(CountDiffering(buffer, Buffer()), 0);
   // Run to the end: only the last circle stays, and an expose keeps it.
-  Choose(kCmdActionShowOsculatingCirclesEvolute,
-         "Show Osculating Circles & Evolute");
+  Choose(kCmdActionShowOsculatingCirclesEvolute, "Show Osculating Circles & Evolute");
   const gui::Snapshot finished = Pane();
   EXPECT_TRUE(Has(finished, FarPoint(n), blue));
   EXPECT_FALSE(Has(finished, FarPoint(1), blue, 0));
-  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150,
-                       XGraphicsWindow->poGOffsY + OY - 150, 300, 300);
+  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150, XGraphicsWindow->poGOffsY + OY - 150, 300, 300);
   EXPECT_EQ(CountDiffering(finished, Pane()), 0);
 }
 
 // Frame i of a Morph shows the osculating circle of sample k(i) of the
 // curve of that frame.
 std::int32_t gChecked = 0, gMissing = 0;
-TEST_F(SpaceCurveDecorationPictures,
-       AMorphRecordsTheDecorationTheActionItemSet) {
+TEST_F(SpaceCurveDecorationPictures, AMorphRecordsTheDecorationTheActionItemSet) {
   Choose(Helix, "Helix");
   ASSERT_TRUE(MyCurveIsValid);
-  Choose(kCmdActionShowOsculatingCirclesEvolute,
-         "Show Osculating Circles & Evolute");
+  Choose(kCmdActionShowOsculatingCirclesEvolute, "Show Osculating Circles & Evolute");
   ASSERT_EQ(TheSpaceCurveDeco, EvoluteDeco) << "the helix keeps its decoration";
   gChecked = gMissing = 0;
   gFrameCheck = [](std::int16_t i) {
-    if (StopAnimationInProgressNow || StripLength <= 0)
-      return;
+    if (StopAnimationInProgressNow || StripLength <= 0) return;
     const auto k =
-        std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(
-                                      double(i) / StripLength * TResolution)));
+        std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(double(i) / StripLength * TResolution)));
     ++gChecked;
-    if (!Has(Pane(), FarPoint(k), PixelColour(MyBlue)))
-      ++gMissing;
+    if (!Has(Pane(), FarPoint(k), PixelColour(MyBlue))) ++gMissing;
   };
   SetMicrosecondClockForTesting(&FastClock);
-  const auto frames = gui::RecordFilm(
-      [this] { Choose(kCmdAnimateMorph, "Morph"); }, &CheckFilmFrame);
+  const auto frames = gui::RecordFilm([this] { Choose(kCmdAnimateMorph, "Morph"); }, &CheckFilmFrame);
   EXPECT_GT(frames.size(), 2u);
   EXPECT_GT(gChecked, 2);
   EXPECT_EQ(gMissing, 0) << "of " << gChecked << " frames";
 }
 
-TEST_F(SpaceCurveDecorationPictures,
-       FilmFramesOfATracingCodeDrawTheTraceUpToTheirSample) {
+TEST_F(SpaceCurveDecorationPictures, FilmFramesOfATracingCodeDrawTheTraceUpToTheirSample) {
   // Frames 1, 2, ..., 40 one after the other and frame 1 then 40 at once
   // leave the same evolute trace.
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
-  for (std::int32_t k = 2; k <= 40; ++k)
-    ShowMovingSpaceCurveDecoration(EvoluteDeco, k);
+  for (std::int32_t k = 2; k <= 40; ++k) ShowMovingSpaceCurveDecoration(EvoluteDeco, k);
   const gui::Snapshot stepwise = Buffer();
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 40);
@@ -230,53 +200,44 @@ TEST_F(SpaceCurveDecorationPictures,
   EXPECT_GT(CountDiffering(background, Pane()), 0);
 }
 
-TEST_F(SpaceCurveDecorationPictures,
-       RollingCircleFramesDrawTheSpokeToTheTracingPointAndTheAxis) {
+TEST_F(SpaceCurveDecorationPictures, RollingCircleFramesDrawTheSpokeToTheTracingPointAndTheAxis) {
   Choose(Spherical_Cycloid, "Spherical Cycloid");
   ASSERT_TRUE(MyCurveIsValid);
-  WantsAnaglyphStereo = false; // the curve's defaults ask for red-green glasses
+  WantsAnaglyphStereo = false;  // the curve's defaults ask for red-green glasses
   const std::int16_t style = DisplayStyle;
   DisplayStyle = 0;
   const gui::Colour red = PixelColour(MyRed), green = PixelColour(MyDarkGreen);
   ShowMovingSpaceCurveDecoration(RollingCirclesDeco, 1);
-  for (const std::int32_t k :
-       {TResolution / 5, TResolution / 2, 4 * TResolution / 5}) {
+  for (const std::int32_t k : {TResolution / 5, TResolution / 2, 4 * TResolution / 5}) {
     ShowMovingSpaceCurveDecoration(RollingCirclesDeco, k);
     const RollingCircleGeometry c = RollingCircleAt(k);
     const gui::Snapshot pane = Pane();
     // The rolling circle: the small circle of radius beta about the pole,
     // turned by psi and reflected in the half-turn axis E.
-    for (const std::int32_t i :
-         {TResolution / 4, TResolution / 2, 3 * TResolution / 4})
-      EXPECT_TRUE(Has(
-          pane,
-          ReflectionInAxis(c.E, GeographicCoordinates(
-                                    c.beta, c.psi + 2 * kPi * i / TResolution)),
-          red))
+    for (const std::int32_t i : {TResolution / 4, TResolution / 2, 3 * TResolution / 4})
+      EXPECT_TRUE(
+          Has(pane, ReflectionInAxis(c.E, GeographicCoordinates(c.beta, c.psi + 2 * kPi * i / TResolution)), red))
           << k << " " << i;
     // The dark green axis through the contact point and the centre.
     int onAxis = 0;
-    for (const double f : {-1.2, -0.6, 0.6, 1.2})
-      onAxis += Has(pane, ScalarTimesVector(f, c.P1), green);
+    for (const double f : {-1.2, -0.6, 0.6, 1.2}) onAxis += Has(pane, ScalarTimesVector(f, c.P1), green);
     EXPECT_GE(onAxis, 3) << k;
   }
   DisplayStyle = style;
 }
 
-TEST_F(SpaceCurveDecorationPictures,
-       HodographFramesTraceTheVelocityOnTheAntiderivative) {
+TEST_F(SpaceCurveDecorationPictures, HodographFramesTraceTheVelocityOnTheAntiderivative) {
   Choose(Helix, "Helix");
   ASSERT_TRUE(MyCurveIsValid);
   WantsAnaglyphStereo = false;
-  WantsTubeDisplay = false; // the helix is shown as a tube by default
+  WantsTubeDisplay = false;  // the helix is shown as a tube by default
   MyCurveIsValid = false;
   PrepareToDrawSpaceCurve();
   CreateAntiderivativeOfCurve();
   const gui::Colour red = PixelColour(MyRed);
   const std::int32_t n = TResolution, k = n / 3;
   const auto tip = [](std::int32_t j) {
-    return VectorSumFcn((*AntiderivativeCurve)[j],
-                        ScalarTimesVector(0.5, (*MySpaceCurve)[j]));
+    return VectorSumFcn((*AntiderivativeCurve)[j], ScalarTimesVector(0.5, (*MySpaceCurve)[j]));
   };
   ShowMovingSpaceCurveDecoration(HodographDeco, 1);
   ShowMovingSpaceCurveDecoration(HodographDeco, k);
@@ -296,9 +257,7 @@ TEST_F(SpaceCurveDecorationPictures, ARefusedOrAbortedRunLeavesGGAndDotSize) {
   struct Refusal {
     bool tube, developable, object;
   };
-  for (const Refusal r :
-       {Refusal{true, false, true}, Refusal{false, true, true},
-        Refusal{false, false, false}}) {
+  for (const Refusal r : {Refusal{true, false, true}, Refusal{false, true, true}, Refusal{false, false, false}}) {
     WantsTubeDisplay = r.tube;
     WantsTangentDevelopableDisplay = r.developable;
     AnObjectExists = r.object;
@@ -316,8 +275,7 @@ TEST_F(SpaceCurveDecorationPictures, ARefusedOrAbortedRunLeavesGGAndDotSize) {
   EXPECT_EQ(DotSize, 2);
 }
 
-TEST_F(SpaceCurveDecorationPictures,
-       ProjectionFramesDrawTheirPlaneAndCurvePiece) {
+TEST_F(SpaceCurveDecorationPictures, ProjectionFramesDrawTheirPlaneAndCurvePiece) {
   const gui::Colour blue = PixelColour(MyBlue);
   TResolution = 200;
   MyCurveIsValid = false;
@@ -330,11 +288,9 @@ TEST_F(SpaceCurveDecorationPictures,
   const vector P = (*MySpaceCurve)[100], B = (*SecondNormalField)[100];
   const vector X = (*MySpaceCurve)[110];
   const vector D = VectorDiffFcn(X, P);
-  EXPECT_TRUE(
-      Has(Pane(), VectorDiffFcn(X, ScalarTimesVector(DotProd(D, B), B)), blue));
+  EXPECT_TRUE(Has(Pane(), VectorDiffFcn(X, ScalarTimesVector(DotProd(D, B), B)), blue));
   ShowCurveProjections(7, 100);
-  EXPECT_EQ(Count(Pane(), blue), 0)
-      << "an unknown plane shows only the dotted curve";
+  EXPECT_EQ(Count(Pane(), blue), 0) << "an unknown plane shows only the dotted curve";
   // Fewer than 32 samples: no frame, the plain curve comes back at once.
   FrameType = 20;
   TResolution = 20;
@@ -362,4 +318,4 @@ TEST_F(SpaceCurveDecorationPictures, TheCircleRollsOnTheProjectedSphere) {
   EXPECT_GT(Count(Pane(), red), before + 100);
 }
 
-} // namespace
+}  // namespace
