@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "TiledGrid.h"
 #include "TimesReporter.h"
 #include "files/SurfaceExport.h"
 #include "math/MyConstants.h"
@@ -32,57 +33,16 @@
 
 namespace {
 
+using bench::MakeTiledGrid;
+using bench::Numbers;
+using bench::TakeNumbers;
+
 std::string gPath;  // the temporary file every writer writes
 constexpr std::size_t kBlock = 1 << 16;
 
-// The numbers of the files: every tile's points and normals, node by node.
-struct Numbers {
-  int U = 0, V = 0, N = 0;
-  double du = 0, dv = 0;
-  std::vector<vector> points, normals;
-};
 Numbers gGrid;
 
-// An imported grid of 241 x 241 nodes whose tile k is the grid moved by
-// (10 (k - 1), 0, 0).
-void MakeTiledGrid() {
-  const int U = 241, V = 241;
-  TheSurfaceType = TheOriginalSurfaceType = ArrayType;
-  TheSurface = ImportedSurface;
-  UResolution = U;
-  VResolution = V;
-  NumberOfTiles = 64;
-  UMin = 0.0, UMax = 2.0, VMin = 0.0, VMax = 1.0;
-  UStep = 2.0 / (U - 1);
-  VStep = 1.0 / (V - 1);
-  for (int i = 1; i <= U; ++i)
-    for (int j = 1; j <= V; ++j) {
-      const double u = (i - 1) * UStep, v = (j - 1) * VStep;
-      (*MySurface)(i, j) = vector{u, -v, 0.25 * u * v};
-      (*SurfaceNormalField)(i, j) = vector{-0.25 * v, 0.25 * u, 1.0};
-    }
-  for (int k = 1; k <= 64; ++k) {
-    for (int a = 1; a <= 4; ++a)
-      for (int b = 1; b <= 3; ++b) TMatrix(a, b)[k] = a == b ? 1.0 : 0.0;
-    TMatrix(4, 1)[k] = 10.0 * (k - 1);
-    NormalCorrectors[k] = 1.0;
-  }
-  GraphicsWindowTitle = "Tiled grid";
-}
 
-Numbers TakeNumbers() {
-  Numbers n;
-  n.U = UResolution, n.V = VResolution, n.N = NumberOfTiles;
-  n.du = UStep / (UMax - UMin);
-  n.dv = VStep / (VMax - VMin);
-  for (int t = 1; t <= n.N; ++t)
-    for (int i = 1; i <= n.U; ++i)
-      for (int j = 1; j <= n.V; ++j) {
-        n.points.push_back(GetOrbitPoint(t, i, j));
-        n.normals.push_back(GetOrbitNormal(t, i, j));
-      }
-  return n;
-}
 
 // A string buffer handed to the file whenever it holds a block.
 class BlockOut {
