@@ -20,6 +20,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/InputWindows.h"
 #include "shell/ScreenBuffers.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/ColorModel.h"
@@ -28,29 +29,13 @@
 
 namespace {
 
-void Type(xStringInput* input, const std::string& text) {
-  ASSERT_NE(input, nullptr);
-  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(input->fsiTextEditRef));
-  gtk_text_buffer_set_text(buffer, text.c_str(), static_cast<gint>(text.size()));
-  gui::PumpEvents();
-}
-std::string Text(xStringInput* input) {
-  Str255 s;
-  input->GetContents(s);
-  return std::string(s.View());
-}
+using gui::Type;
+using gui::Text;
+using gui::Click;
+using gui::ControlCount;
+std::string Title() { return gui::NumberDialogTitle(); }
+
 std::string Before(myRealInput* f) { return gtk_label_get_text(GTK_LABEL(f->PreDisplay->fdsGtkLabel)); }
-void Click(xButton* button) {
-  ASSERT_NE(button, nullptr);
-  gtk_button_clicked(GTK_BUTTON(button->fcdControlRef));
-  gui::PumpEvents();
-}
-int ControlCount(xWindow* w) {
-  int n = 0;
-  for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration) ++n;
-  return n;
-}
-std::string Title() { return gtk_window_get_title(GTK_WINDOW(XNumberInputDialogWindow->fxWindowRef)); }
 
 int Red(gui::Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 int Green(gui::Colour c) { return static_cast<int>((c >> 8) & 0xFF); }

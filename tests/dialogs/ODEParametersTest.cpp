@@ -22,6 +22,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/InputWindows.h"
 #include "shell/ODEControls.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 
@@ -29,12 +30,8 @@
 
 namespace {
 
-void Type(xStringInput* input, const std::string& text) {
-  ASSERT_NE(input, nullptr);
-  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(input->fsiTextEditRef));
-  gtk_text_buffer_set_text(buffer, text.c_str(), static_cast<gint>(text.size()));
-  gui::PumpEvents();
-}
+using gui::Type;
+
 void Click(xControlDecoration* control) {
   ASSERT_NE(control, nullptr);
   gtk_button_clicked(GTK_BUTTON(control->fcdControlRef));

@@ -10,33 +10,19 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "shell/InputWindows.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/Windows.h"
 
 namespace {
 
-void Type(xStringInput* input, const std::string& text) {
-  ASSERT_NE(input, nullptr);
-  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(input->fsiTextEditRef));
-  gtk_text_buffer_set_text(buffer, text.c_str(), static_cast<gint>(text.size()));
-  gui::PumpEvents();
-}
-std::string Text(xStringInput* input) {
-  Str255 s;
-  input->GetContents(s);
-  return std::string(s.View());
-}
-template <class Field>
-std::string After(Field* f) {
-  return gtk_label_get_text(GTK_LABEL(f->PostDisplay->fdsGtkLabel));
-}
-void Click(xButton* button) {
-  ASSERT_NE(button, nullptr);
-  gtk_button_clicked(GTK_BUTTON(button->fcdControlRef));
-  gui::PumpEvents();
-}
-std::string Title() { return gtk_window_get_title(GTK_WINDOW(XNumberInputDialogWindow->fxWindowRef)); }
+using gui::Type;
+using gui::Text;
+using gui::Click;
+using gui::After;
+std::string Title() { return gui::NumberDialogTitle(); }
+
 bool Focused(xStringInput* input) {
   return gtk_window_get_focus(GTK_WINDOW(XNumberInputDialogWindow->fxWindowRef)) == input->fsiTextEditRef;
 }

@@ -27,11 +27,16 @@
 #include "shell/MenuState.h"
 #include "shell/ScreenBuffers.h"
 #include "spacecurves/SpaceCurveServices.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/Windows.h"
 
 namespace {
+
+using gui::Text;
+using gui::Click;
+using gui::ControlCount;
 
 constexpr double kPi = 3.1415926535898;
 // Rows of the graphics pane below the menu bar.
@@ -62,11 +67,6 @@ void Type(xStringInput* input, const std::string& text) {
   gtk_text_buffer_set_text(buffer, text.c_str(), static_cast<gint>(text.size()));
   gui::PumpEvents();
 }
-std::string Text(xStringInput* input) {
-  Str255 s;
-  input->GetContents(s);
-  return std::string(s.View());
-}
 std::pair<int, int> Selection(xStringInput* input) {
   GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(input->fsiTextEditRef));
   GtkTextIter a, b;
@@ -77,16 +77,6 @@ bool HasFocus(xStringInput* input) {
   return gtk_window_get_focus(GTK_WINDOW(XExpressionWindow->fxWindowRef)) == input->fsiTextEditRef;
 }
 std::string LabelText(xDisplayString* label) { return gtk_label_get_text(GTK_LABEL(label->fdsGtkLabel)); }
-void Click(xButton* button) {
-  ASSERT_NE(button, nullptr);
-  gtk_button_clicked(GTK_BUTTON(button->fcdControlRef));
-  gui::PumpEvents();
-}
-int ControlCount(xWindow* w) {
-  int n = 0;
-  for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration) ++n;
-  return n;
-}
 bool DialogIsOpen() { return TheSetParametersOKButton != nullptr; }
 
 gui::Snapshot Pane() {

@@ -29,6 +29,7 @@
 #include "shell/LongCommands.h"
 #include "shell/RestoreState.h"
 #include "shell/ScreenBuffers.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -39,17 +40,10 @@
 
 namespace {
 
-void Type(xStringInput* input, const std::string& text) {
-  ASSERT_NE(input, nullptr);
-  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(input->fsiTextEditRef));
-  gtk_text_buffer_set_text(buffer, text.c_str(), static_cast<gint>(text.size()));
-  gui::PumpEvents();
-}
-std::string Text(xStringInput* input) {
-  Str255 s;
-  input->GetContents(s);
-  return std::string(s.View());
-}
+using gui::Type;
+using gui::Text;
+using gui::Click;
+
 int Caret(xStringInput* input) {
   GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(input->fsiTextEditRef));
   GtkTextIter a, b;
@@ -58,11 +52,6 @@ int Caret(xStringInput* input) {
   return gtk_text_iter_get_offset(&a);
 }
 std::string Label(myStringInput* field) { return gtk_label_get_text(GTK_LABEL(field->PreDisplay->fdsGtkLabel)); }
-void Click(xButton* button) {
-  ASSERT_NE(button, nullptr);
-  gtk_button_clicked(GTK_BUTTON(button->fcdControlRef));
-  gui::PumpEvents();
-}
 std::string GraphicsTitle() { return gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)); }
 std::string DialogTitle() { return gtk_window_get_title(GTK_WINDOW(XExpressionWindow->fxWindowRef)); }
 bool DialogIsOpen() { return TheUserODEOKButton != nullptr && AnInputWindowShows; }

@@ -24,38 +24,20 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/InputWindows.h"
 #include "shell/ScreenBuffers.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/Windows.h"
 
 namespace {
 
-void Type(xStringInput* input, const std::string& text) {
-  ASSERT_NE(input, nullptr);
-  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(input->fsiTextEditRef));
-  gtk_text_buffer_set_text(buffer, text.c_str(), static_cast<gint>(text.size()));
-  gui::PumpEvents();
-}
-std::string Text(xStringInput* input) {
-  Str255 s;
-  input->GetContents(s);
-  return std::string(s.View());
-}
-template <class Field>
-std::string Before(Field* f) {
-  return gtk_label_get_text(GTK_LABEL(f->PreDisplay->fdsGtkLabel));
-}
-void Click(xButton* button) {
-  ASSERT_NE(button, nullptr);
-  gtk_button_clicked(GTK_BUTTON(button->fcdControlRef));
-  gui::PumpEvents();
-}
-int ControlCount(xWindow* w) {
-  int n = 0;
-  for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration) ++n;
-  return n;
-}
-std::string Title() { return gtk_window_get_title(GTK_WINDOW(XNumberInputDialogWindow->fxWindowRef)); }
+using gui::Type;
+using gui::Text;
+using gui::Click;
+using gui::ControlCount;
+using gui::Before;
+std::string Title() { return gui::NumberDialogTitle(); }
+
 bool Finite(const vector& v) { return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z); }
 
 // The camera and rendering state the dialogs touch, put back after every test.
