@@ -163,18 +163,7 @@ BENCHMARK(BM_ObjExportTorus)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainTorus)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  if (!AllocateSharedArrays() || !SetMemoryForSurfaceArrays()) {
-    std::fprintf(stderr, "no memory for the surface arrays\n");
-    return 1;
-  }
-  char name[] = "/tmp/orlanvis-obj-bench-XXXXXX";
-  const int fd = mkstemp(name);
-  if (fd < 0) {
-    std::fprintf(stderr, "no temporary file\n");
-    return 1;
-  }
-  close(fd);
-  gPath = name;
+  if (!bench::PrepareExportBench("/tmp/orlanvis-obj-bench-XXXXXX", gPath)) return 1;
   MakeTiledGrid();
   gGrid = TakeNumbers();
   MakeTorus();

@@ -253,18 +253,7 @@ BENCHMARK(BM_NotebookGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainNotebookGrid)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (!AllocateSharedArrays() || !SetMemoryForSurfaceArrays()) {
-    std::fprintf(stderr, "no memory for the surface arrays\n");
-    return 1;
-  }
-  char name[] = "/tmp/orlanvis-export-bench-XXXXXX";
-  const int fd = mkstemp(name);
-  if (fd < 0) {
-    std::fprintf(stderr, "no temporary file\n");
-    return 1;
-  }
-  close(fd);
-  gPath = name;
+  if (!bench::PrepareExportBench("/tmp/orlanvis-export-bench-XXXXXX", gPath)) return 1;
   MakeTiledGrid();
   gGrid = TakeNumbers();
 

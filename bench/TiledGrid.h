@@ -3,6 +3,11 @@
 // surface, taken beforehand for the plain baselines.
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "math/MyConstants.h"
@@ -11,6 +16,7 @@
 #include "render/SurfaceGrid.h"
 #include "render/TileOrbits.h"
 #include "shell/SharedArrays.h"
+#include "shell/Startup.h"
 
 namespace bench {
 
@@ -61,6 +67,24 @@ inline Numbers TakeNumbers() {
         n.normals.push_back(n.N == 1 ? (*SurfaceNormalField)(i, j) : GetOrbitNormal(t, i, j));
       }
   return n;
+}
+
+// Allocates the surface arrays and makes the temporary file the exports
+// write (its name from the template, ending in XXXXXX, into path); false,
+// after saying why, when either fails.
+inline bool PrepareExportBench(std::string templ, std::string& path) {
+  if (!AllocateSharedArrays() || !SetMemoryForSurfaceArrays()) {
+    std::fprintf(stderr, "no memory for the surface arrays\n");
+    return false;
+  }
+  const int fd = mkstemp(templ.data());
+  if (fd < 0) {
+    std::fprintf(stderr, "no temporary file\n");
+    return false;
+  }
+  close(fd);
+  path = templ;
+  return true;
 }
 
 }  // namespace bench
