@@ -1,6 +1,9 @@
 // Expression trees: node management and the three evaluators.
 #include "formula/ExpTree.h"
 
+#include "formula/ExpMachineCode.h"
+#include "formula/ExpRealOperations.h"
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -60,16 +63,6 @@ long double RoundHalfEven(long double X) {
     if (Half != std::trunc(Half)) R -= (X > 0 ? 1.0L : -1.0L);
   }
   return R;
-}
-
-// Extended power to an integer exponent by IntPowerAX. The squares and cubes
-// that formulas are full of are multiplied in place, in the same order as
-// IntPowerAX's repeated squaring would (b·b and b·(b·b)), so the value is the
-// same to the last bit.
-inline long double RealToIntPower(long double Base, std::int64_t Exponent) {
-  if (Exponent == 2) return Base * Base;
-  if (Exponent == 3) return Base * (Base * Base);
-  return IntPowerAX(Base, Exponent);
 }
 
 inline complex MakeComplex(double Re, double Im) {
@@ -496,55 +489,6 @@ inline long double RightOperand(const ExpInstruction* I) {
   else return I->R->Routine(I->R);
 }
 
-// How many operands the node's real operation reads in the real domain when an
-// instruction computes it; -1 when the node is computed by the tree walk.
-constexpr int FlatOperandCount(int Op) {
-  switch (Op) {
-    case eRealNegate:
-    case eRealExponential:
-    case eRealNaturalLogarithm:
-    case eRealCubeRt:
-    case eRealIntPower:  // the exponent is read from the instruction
-    case eRealRound:
-    case eRealTrunc:
-    case eRealAbs:
-    case eRealSquareRoot:
-    case eRealReciprocal:
-    case eRealSin:
-    case eRealCos:
-    case eRealTan:
-    case eRealCotan:
-    case eRealSecant:
-    case eRealCosecant:
-    case eRealSinH:
-    case eRealCosH:
-    case eRealTanH:
-    case eRealCotanH:
-    case eRealArcSin:
-    case eRealArcCos:
-    case eRealArcSecantH:
-    case eRealArcCotanH:
-    case eRealArcTan:
-    case eRealArcSinH:
-    case eRealArcCosH:
-    case eRealArcTanH:
-    case eRealSign: return 1;
-    case eRealSum:
-    case eRealDifference:
-    case eRealProduct:
-    case eRealQuotient:
-    case eRealPower:
-    case eRealLogarithm:
-    case eRealJacobiSN:
-    case eRealJacobiCN:
-    case eRealJacobiDN:
-    case eRealMinimum:
-    case eRealMaximum:
-    case eRealArcTan2: return 2;
-    default: return -1;
-  }
-}
-
 template <int Op, int LKind, int RKind>
 long double RunInstruction(const ExpInstruction* I) {
   if constexpr (FlatOperandCount(Op) == 2) {
@@ -559,53 +503,11 @@ long double RunInstruction(const ExpInstruction* I) {
       A = LeftOperand<LKind>(I);
       B = RightOperand<RKind>(I);
     }
-    if constexpr (Op == eRealSum) return A + B;
-    else if constexpr (Op == eRealDifference) return A - B;
-    else if constexpr (Op == eRealProduct) return A * B;
-    else if constexpr (Op == eRealQuotient) return A / B;
-    else if constexpr (Op == eRealPower) return std::pow(A, B);
-    else if constexpr (Op == eRealLogarithm) return LognX(A, B);
-    else if constexpr (Op == eRealJacobiSN)
-      return JacobiSNReal(static_cast<double>(A), static_cast<double>(B));
-    else if constexpr (Op == eRealJacobiCN)
-      return JacobiCNReal(static_cast<double>(A), static_cast<double>(B));
-    else if constexpr (Op == eRealJacobiDN)
-      return JacobiDNReal(static_cast<double>(A), static_cast<double>(B));
-    else if constexpr (Op == eRealMinimum) return ExtMin(A, B);
-    else if constexpr (Op == eRealMaximum) return ExtMax(A, B);
-    else return std::atan2(A, B);  // eRealArcTan2
+    return ApplyBinaryRealOperation<Op>(A, B);
   } else {
     const long double A = LeftOperand<LKind>(I);
-    if constexpr (Op == eRealNegate) return -A;
-    else if constexpr (Op == eRealExponential) return std::exp(A);
-    else if constexpr (Op == eRealNaturalLogarithm) return std::log(A);
-    else if constexpr (Op == eRealCubeRt) return ExpCubeRt(A);
-    else if constexpr (Op == eRealIntPower) return RealToIntPower(A, I->Exponent);
-    else if constexpr (Op == eRealRound) return std::round(A);
-    else if constexpr (Op == eRealTrunc) return std::trunc(A);
-    else if constexpr (Op == eRealAbs) return ExtAbs(A);
-    else if constexpr (Op == eRealSquareRoot) return std::sqrt(A);
-    else if constexpr (Op == eRealReciprocal) return 1.0L / A;
-    else if constexpr (Op == eRealSin) return std::sin(A);
-    else if constexpr (Op == eRealCos) return std::cos(A);
-    else if constexpr (Op == eRealTan) return std::tan(A);
-    else if constexpr (Op == eRealCotan) return CotanX(A);
-    else if constexpr (Op == eRealSecant) return SecantX(A);
-    else if constexpr (Op == eRealCosecant) return CosecantX(A);
-    else if constexpr (Op == eRealSinH) return std::sinh(A);
-    else if constexpr (Op == eRealCosH) return std::cosh(A);
-    else if constexpr (Op == eRealTanH) return std::tanh(A);
-    else if constexpr (Op == eRealCotanH) return Coth(static_cast<double>(A));
-    else if constexpr (Op == eRealArcSin) return std::asin(A);
-    else if constexpr (Op == eRealArcCos) return std::acos(A);
-    else if constexpr (Op == eRealArcSecantH) return ArcSech(static_cast<double>(A));
-    else if constexpr (Op == eRealArcCotanH) return ArcCoth(static_cast<double>(A));
-    else if constexpr (Op == eRealArcTan) return std::atan(A);
-    else if constexpr (Op == eRealArcSinH) return std::asinh(A);
-    else if constexpr (Op == eRealArcCosH) return std::acosh(A);
-    else if constexpr (Op == eRealArcTanH) return std::atanh(A);
-    else if constexpr (Op == eRealSign) return ExtSign(A);
-    else return A;  // a leaf standing alone (the root of a folded tree)
+    if constexpr (Op == eRealIntPower) return RealToIntPower(A, I->Exponent);
+    else return ApplyUnaryRealOperation<Op>(A);
   }
 }
 
@@ -650,17 +552,8 @@ struct RoutineTable {
 
 constexpr RoutineTable kRoutines;
 
-bool IsLeaf(const ExpNode* N) { return N->EvRealOp == eRealConst || N->EvRealOp == eRealVar; }
-
-// The number of operands the node's instruction reads; -1: tree walk.
-int InstructionOperandCount(const ExpNode* N) {
-  const int Count = FlatOperandCount(N->EvRealOp);
-  if (Count < 0 || N->EvLeftPtr == nullptr) return -1;
-  if (N->EvRealOp == eRealIntPower)
-    return N->EvRightPtr != nullptr && N->EvRightPtr->EvIntOp == eIntConst ? 1 : -1;
-  if (Count == 2 && N->EvRightPtr == nullptr) return -1;
-  return Count;
-}
+bool IsLeaf(const ExpNode* N) { return IsFlatLeaf(N); }
+int InstructionOperandCount(const ExpNode* N) { return FlatInstructionOperandCount(N); }
 
 // Lays the instructions out in an array of fixed size (counted first), so
 // that the links between them stay valid.
@@ -727,6 +620,15 @@ class ProgramBuilder {
 struct ExpProgram {
   const ExpNode* Root;  // the root the array was built from
   std::vector<ExpInstruction> Code;  // Code[0] computes the root
+  // The same computation as machine code, run instead where it exists.
+  ExpMachineCode* Machine = nullptr;
+  ExpMachineCodeEntry Entry = nullptr;
+  bool EntryMayFail = true;
+
+  ExpProgram(const ExpNode* TheRoot) : Root(TheRoot) {}
+  ExpProgram(const ExpProgram&) = delete;
+  ExpProgram& operator=(const ExpProgram&) = delete;
+  ~ExpProgram() { ExpMachineCodeFree(Machine); }
 };
 
 namespace {
@@ -739,7 +641,10 @@ inline const ExpProgram* ProgramOf(const ExpTree& TheTree) {
 
 // The real value of a real tree's root, by its instructions when it has them.
 inline long double RealValueOfRoot(const ExpTree& TheTree) {
-  if (const ExpProgram* P = ProgramOf(TheTree)) return P->Code[0].Routine(&P->Code[0]);
+  if (const ExpProgram* P = ProgramOf(TheTree)) {
+    if (P->Entry != nullptr) return P->EntryMayFail ? ExpMachineCodeRun(P->Entry) : P->Entry();
+    return P->Code[0].Routine(&P->Code[0]);
+  }
   return ExpCalcReal(TheTree.EtRootNodePtr);
 }
 
@@ -757,9 +662,14 @@ void ExpTreeFlatten(ExpTree& TheTree) {
   // A root computed by the tree walk gains nothing.
   if (!IsLeaf(Root) && InstructionOperandCount(Root) < 0) return;
   try {
-    auto P = std::make_unique<ExpProgram>(ExpProgram{Root, {}});
+    auto P = std::make_unique<ExpProgram>(Root);
     P->Code.resize(ProgramBuilder::CountInstructions(Root));
     ProgramBuilder(P->Code).Emit(Root);
+    P->Machine = ExpMachineCodeBuild(Root);
+    if (P->Machine != nullptr) {
+      P->Entry = ExpMachineCodeEntryOf(*P->Machine);
+      P->EntryMayFail = ExpMachineCodeMayFail(*P->Machine);
+    }
     TheTree.EtProgramPtr = P.release();
   } catch (const std::bad_alloc&) {
     // Without instructions the tree is walked.
@@ -769,6 +679,11 @@ void ExpTreeFlatten(ExpTree& TheTree) {
 std::int32_t ExpTreeProgramLength(const ExpTree& TheTree) {
   const ExpProgram* P = ProgramOf(TheTree);
   return P == nullptr ? 0 : static_cast<std::int32_t>(P->Code.size());
+}
+
+bool ExpTreeHasMachineCode(const ExpTree& TheTree) {
+  const ExpProgram* P = ProgramOf(TheTree);
+  return P != nullptr && P->Entry != nullptr;
 }
 
 long double ExpTreeExtendedValue(const ExpTree& TheTree) {

@@ -158,9 +158,10 @@ struct ExpProgram;
 
 // A compiled formula: its requested result type and its root (nil when empty).
 // An optimised copy of a real formula also carries its nodes flattened into an
-// array of instructions (EtProgramPtr, owned by the tree), which the real
-// entry points run instead of walking the nodes; they compute the same
-// operations in the same order and give the same value to the last bit.
+// array of instructions (EtProgramPtr, owned by the tree), and on x86-64 also
+// translated into machine code, which the real entry points run instead of
+// walking the nodes; they compute the same operations on the same values and
+// give the same value to the last bit.
 struct ExpTree {
   ExpType EtType = eExpTypeNone;
   ExpNode* EtRootNodePtr = nullptr;
@@ -195,9 +196,11 @@ std::int32_t ExpTreeCopy(const ExpTree& TheTree, ExpTree& TheTreeCopy);
 void ExpTreeFlatten(ExpTree& TheTree);
 void ExpTreeDropProgram(ExpTree& TheTree);
 // Test support: the number of instructions of the tree (0: the tree is
-// walked), and the unrounded value of a real tree's root as the entry points
-// compute it (failures raise ExpEvaluationFailure).
+// walked), whether they run as machine code (ExpMachineCode.h), and the
+// unrounded value of a real tree's root as the entry points compute it
+// (failures raise ExpEvaluationFailure).
 std::int32_t ExpTreeProgramLength(const ExpTree& TheTree);
+bool ExpTreeHasMachineCode(const ExpTree& TheTree);
 long double ExpTreeExtendedValue(const ExpTree& TheTree);
 
 // Evaluation of one node; failures raise ExpEvaluationFailure.
