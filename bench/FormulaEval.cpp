@@ -8,9 +8,9 @@
 //   C++ ext:  written by hand in extended precision, as the formula language
 //             evaluates it.
 // After the runs a table gives nanoseconds per evaluation and the ratios to
-// muparser and to hand-written C++ in both precisions. Goal: folded <=
+// muparser and to hand-written C++ in both precisions. Goals: folded <=
 // muparser and folded within 4 x hand-written C++ (in double, as muparser);
-// beside it the fair comparison, folded against the extended C++.
+// and the fair comparison, folded within 2 x the extended C++.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -264,10 +264,15 @@ int main(int argc, char** argv) {
                   Get(M) / Hand, Get(M) / HandExt);
     const double Folded = Get("folded");
     std::printf("%-8s goal folded <= muparser: %s (%.2f x); goal folded <= 4 x C++ in double: %s"
-                " (%.2f x); folded against the same formula in extended C++: %.2f x\n",
+                " (%.2f x)\n",
                 F.Name, Folded <= Mu ? "met" : "NOT met", Folded / Mu,
-                Folded <= 4 * Hand ? "met" : "NOT met", Folded / Hand, Folded / HandExt);
+                Folded <= 4 * Hand ? "met" : "NOT met", Folded / Hand);
+    std::printf("%-8s folded %.2f ns against the same formula in extended C++ %.2f ns: %.2f x"
+                " (goal <= 2 x: %s)\n",
+                F.Name, Folded, HandExt, Folded / HandExt, Folded <= 2 * HandExt ? "met" : "NOT met");
   }
+  std::printf("(the machine may be shared with other builds and benchmarks: figures vary from run"
+              " to run)\n");
   std::printf("The formula language evaluates in extended precision with the C library's\n"
               "extended functions (sinl, cosl, expl ...); muparser and 'C++' use double.\n");
   if (!Agree) std::printf("methods DISAGREE on the values (see above)\n");
