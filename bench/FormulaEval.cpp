@@ -1,13 +1,14 @@
 // Cost of evaluating a user formula over a 241 x 241 grid of (u, v), the inner
-// loop of every user-defined surface. Two formulas, each evaluated
+// loop of every user-defined surface. Three formulas, each evaluated
 //   tree:     the compiled tree, parameters read from their cells;
 //   folded:   the tree with every cell but u and v folded into constants,
-//             evaluated from the instruction array the fold lays it out in;
+//             evaluated by the machine code the fold translates it into;
 //   muparser: the muparser library on the same text (bytecode evaluator);
 //   C++:      the same formula written by hand in double precision;
 //   C++ ext:  written by hand in extended precision, as the formula language
 //             evaluates it.
-// After the runs a table gives nanoseconds per evaluation and the ratios to
+// Each runs three times; after the runs a table gives the fastest
+// nanoseconds per evaluation of each method and the ratios to
 // muparser and to hand-written C++ in both precisions. Goals: folded <=
 // muparser and folded within 4 x hand-written C++ (in double, as muparser);
 // and the fair comparison, folded within 2 x the extended C++.
@@ -215,17 +216,23 @@ bool MethodsAgree() {
   return Agree;
 }
 
-// Keeps the time per evaluation of every run for the summary table.
+// Keeps the time per evaluation of every method for the summary table: the
+// fastest of its repetitions, the one least disturbed by other work on a
+// shared machine.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   SummaryReporter() : ConsoleReporter(OO_Tabular) {}
   std::map<std::string, double> NsPerEvaluation;
   void ReportRuns(const std::vector<Run>& Runs) override {
     for (const Run& R : Runs)
-      if (!R.error_occurred && R.iterations > 0)
-        NsPerEvaluation[R.benchmark_name()] =
-            R.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(R.time_unit) /
-            kPoints;
+      if (R.run_type == Run::RT_Iteration && !R.error_occurred && R.iterations > 0) {
+        const double Ns = R.GetAdjustedRealTime() * 1e9 /
+                          benchmark::GetTimeUnitMultiplier(R.time_unit) / kPoints;
+        // The name without the repetition suffix.
+        const std::string Name = R.run_name.function_name;
+        auto It = NsPerEvaluation.find(Name);
+        if (It == NsPerEvaluation.end() || Ns < It->second) NsPerEvaluation[Name] = Ns;
+      }
     ConsoleReporter::ReportRuns(Runs);
   }
 };
@@ -236,11 +243,12 @@ int main(int argc, char** argv) {
   const bool Agree = MethodsAgree();
   for (const Formula& F : kFormulas) {
     std::string N = F.Name;
-    benchmark::RegisterBenchmark((N + "/tree").c_str(), BM_Tree, F)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((N + "/folded").c_str(), BM_Folded, F)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((N + "/muparser").c_str(), BM_MuParser, F)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((N + "/C++").c_str(), BM_Hand, F)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((N + "/C++ ext").c_str(), BM_HandExt, F)->Unit(benchmark::kMicrosecond);
+    for (auto* B : {benchmark::RegisterBenchmark((N + "/tree").c_str(), BM_Tree, F),
+                    benchmark::RegisterBenchmark((N + "/folded").c_str(), BM_Folded, F),
+                    benchmark::RegisterBenchmark((N + "/muparser").c_str(), BM_MuParser, F),
+                    benchmark::RegisterBenchmark((N + "/C++").c_str(), BM_Hand, F),
+                    benchmark::RegisterBenchmark((N + "/C++ ext").c_str(), BM_HandExt, F)})
+      B->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(false);
   }
   benchmark::Initialize(&argc, argv);
   SummaryReporter Reporter;
