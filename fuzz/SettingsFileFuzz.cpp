@@ -3,7 +3,9 @@
 // array or a hang. The program is started once in its windows (the reader
 // puts back window sizes and colouring controls); messages to the user are
 // dropped. A refused file names its damaged line within the file, and a
-// read file was one that said it was a settings file.
+// read file was one that said it was a settings file. A file that was read
+// saves to a file the reader reads again, and that one saves to the same
+// bytes: whatever the reader takes, the user can save and open again.
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -55,5 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (read && damaged != 0) std::abort();
   if (!read && (damaged < 0 || damaged > lines + 1)) std::abort();
   if (read && TheFileType != Str255("Settings File")) std::abort();
+  if (read) {
+    std::ostringstream saved;
+    if (!SaveSettingsToDisk(saved)) std::abort();
+    std::istringstream again(saved.str());
+    if (!RestoreSettingsFromDisk(again)) std::abort();
+    std::ostringstream savedAgain;
+    if (!SaveSettingsToDisk(savedAgain) || savedAgain.str() != saved.str()) std::abort();
+  }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <type_traits>
 
@@ -130,17 +131,23 @@ struct Lim {
   std::int64_t lo = std::numeric_limits<std::int64_t>::min();
   std::int64_t hi = std::numeric_limits<std::int64_t>::max();
 };
-constexpr bool kFinite = true;
+// What a reader accepts on a real line beyond a number: anything (also the
+// non-finite texts), a finite number, or a finite number above 0.
+enum RealCheck { kAnyReal, kFinite, kFinitePositive };
 
 class Writer {
  public:
   static constexpr bool kReading = false;
   explicit Writer(std::ostream& out) : out_(out) {}
-  void Fixed(double& v, bool = false) { Line(SettingsFixedText(v)); }
-  void Exp(double& v, bool = false) { Line(SettingsExpText(v)); }
+  void Fixed(double& v, RealCheck = kAnyReal) { Line(SettingsFixedText(v)); }
+  void Exp(double& v, RealCheck = kAnyReal) { Line(SettingsExpText(v)); }
   template <class I>
   void Int(I& v, Lim = {}) {
     Line(std::to_string(static_cast<long long>(v)));
+  }
+  template <class I>
+  void LayoutInt(I& v, Lim lim = {}) {
+    Int(v, lim);
   }
   void Bool(bool& b) { Line(b ? "TRUE" : "FALSE"); }
   void Text(Str255& s) {
@@ -160,10 +167,16 @@ class Writer {
   std::ostream& out_;
 };
 
+// Reads the lines with every check. A checking reader (stores = false) reads
+// the whole file without changing any value it is handed, except the few
+// read through LayoutInt, which decide how the following lines are laid out
+// (the category, the number of welling points); so a file can be checked
+// whole before anything of the program changes.
 class Reader {
  public:
   static constexpr bool kReading = true;
-  explicit Reader(DataFileLines& lines) : lines_(lines) {}
+  Reader(DataFileLines& lines, bool stores) : stores(stores), lines_(lines) {}
+  const bool stores;
   int line = 0;
 
   bool NextRaw(std::string& text) {
@@ -177,15 +190,26 @@ class Reader {
       if (text.find_first_not_of(" \t") != std::string::npos) return true;
     return false;
   }
-  void Real(double& v, bool finite) {
+  void Real(double& v, RealCheck check) {
     std::string& text = text_;
     if (!NextNumberLine(text)) throw Damaged{line + 1};
     double x = 0.0;
-    if (!ParseSettingsReal(text, x) || (finite && !std::isfinite(x))) throw Damaged{line};
-    v = x;
+    if (!ParseSettingsReal(text, x)) throw Damaged{line};
+    if (check != kAnyReal && !std::isfinite(x)) throw Damaged{line};
+    if (check == kFinitePositive && !(x > 0.0)) throw Damaged{line};
+    if (stores) v = x;
   }
-  void Fixed(double& v, bool finite = false) { Real(v, finite); }
-  void Exp(double& v, bool finite = false) { Real(v, finite); }
+  void Fixed(double& v, RealCheck check = kAnyReal) { Real(v, check); }
+  void Exp(double& v, RealCheck check = kAnyReal) { Real(v, check); }
+  template <class I>
+  I Checked(Lim lim) {
+    const std::int64_t lo = std::max<std::int64_t>(lim.lo, std::numeric_limits<I>::min());
+    const std::int64_t hi = std::min<std::int64_t>(lim.hi, std::numeric_limits<I>::max());
+    const std::int64_t typeLo = std::numeric_limits<I>::min(), typeHi = std::numeric_limits<I>::max();
+    std::int64_t x = Integer(typeLo, typeHi);
+    if (x < lo || x > hi) throw Damaged{line};
+    return static_cast<I>(x);
+  }
   std::int64_t Integer(std::int64_t lo, std::int64_t hi) {
     std::string& text = text_;
     if (!NextNumberLine(text)) return 0;  // a file that ends early: 0
@@ -200,27 +224,27 @@ class Reader {
   }
   template <class I>
   void Int(I& v, Lim lim = {}) {
-    const std::int64_t lo = std::max<std::int64_t>(lim.lo, std::numeric_limits<I>::min());
-    const std::int64_t hi = std::min<std::int64_t>(lim.hi, std::numeric_limits<I>::max());
-    const std::int64_t typeLo = std::numeric_limits<I>::min(), typeHi = std::numeric_limits<I>::max();
-    std::int64_t x = Integer(typeLo, typeHi);
-    if (x < lo || x > hi) throw Damaged{line};
-    v = static_cast<I>(x);
+    const I x = Checked<I>(lim);
+    if (stores) v = x;
+  }
+  template <class I>
+  void LayoutInt(I& v, Lim lim = {}) {
+    v = Checked<I>(lim);
   }
   void Bool(bool& b) {
     std::string& text = text_;
-    b = NextRaw(text) ? SettingsLineBool(text) : true;
+    const bool x = NextRaw(text) ? SettingsLineBool(text) : true;
+    if (stores) b = x;
   }
   void Text(Str255& s) {
     std::string& text = text_;
     if (!NextRaw(text)) text.clear();
-    s = Str255CutAt255(text);
+    if (stores) s = Str255CutAt255(text);
   }
   template <class E>
   void Enum(E& e) {
-    std::int16_t x = 0;
-    Int(x);
-    e = static_cast<E>(static_cast<std::uint8_t>(x & 0xFF));
+    const std::int16_t x = Checked<std::int16_t>(Lim{});
+    if (stores) e = static_cast<E>(static_cast<std::uint8_t>(x & 0xFF));
   }
 
  private:
@@ -228,9 +252,19 @@ class Reader {
   std::string text_;  // the line being read, its storage kept from line to line
 };
 
+// True for a reader that stores what it reads into the program (not for a
+// checking reader, nor for the writer).
 template <class IO>
-void Vec(IO& io, vector& v, bool exp, bool finite = false) {
-  for (double* d : {&v.X, &v.Y, &v.Z}) exp ? io.Exp(*d, finite) : io.Fixed(*d, finite);
+bool Storing(const IO& io) {
+  if constexpr (IO::kReading)
+    return io.stores;
+  else
+    return false;
+}
+
+template <class IO>
+void Vec(IO& io, vector& v, bool exp, RealCheck check = kAnyReal) {
+  for (double* d : {&v.X, &v.Y, &v.Z}) exp ? io.Exp(*d, check) : io.Fixed(*d, check);
 }
 
 template <class IO>
@@ -254,15 +288,17 @@ void LightColour(IO& io, LightSource* s, bool exp) {
 
 constexpr Lim kResolutionLim{1, 241};
 
+// The object line(s) of the category; a reader meeting the retired category
+// 82 reads its line and sets the category to 0 (unknown).
 template <class IO>
-void ObjectLine(IO& io) {
-  switch (TheCategory) {
+void ObjectLine(IO& io, std::int16_t& category) {
+  switch (category) {
     case PlaneCurveCategory: io.Int(ThePlaneCurve); break;
     case SpaceCurveCategory: io.Int(TheSpaceCurve); break;
     case SurfaceCategory: io.Int(TheSurface); break;
     case ConformalMapCategory:
       io.Int(TheConformalMap);
-      if constexpr (IO::kReading) PreImageHasBeenDrawn = false;
+      if (Storing(io)) PreImageHasBeenDrawn = false;
       break;
     case PolyhedraCategory:
       io.Int(ThePolyhedronName);
@@ -280,10 +316,11 @@ void ObjectLine(IO& io) {
     case FractalCategory: io.Int(TheFractal); break;
     default:
       if constexpr (IO::kReading) {
-        if (TheCategory == 82) {
+        if (category == 82) {
           std::int16_t dropped = 0;
           io.Int(dropped);
-          TheCategory = 0;
+          category = 0;
+          if (Storing(io)) TheCategory = 0;
         }
       } else {
         TheCategory = 0;
@@ -293,14 +330,15 @@ void ObjectLine(IO& io) {
   }
 }
 
+// Returns the category of the file; a reader stops after it when it is 0.
 template <class IO>
-void Block1(IO& io) {
-  if constexpr (IO::kReading) SavedOldCategory = TheCategory;
+std::int16_t Block1(IO& io) {
+  if (Storing(io)) SavedOldCategory = TheCategory;
   std::int16_t category = TheCategory;
-  io.Int(category);
+  io.LayoutInt(category);
   if constexpr (IO::kReading) {
-    TheCategory = category;
-    if (TheCategory == 0) return;
+    if (Storing(io)) TheCategory = category;
+    if (category == 0) return 0;
   }
   for (double* d : {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II}) io.Fixed(*d);
   for (double* d : {&AA0, &BB0, &CC0, &DD0, &EE0, &FF0, &GG0, &HH0, &II0}) io.Fixed(*d);
@@ -331,17 +369,18 @@ void Block1(IO& io) {
   io.Int(Nominal_UResolution);
   io.Int(Nominal_VResolution);
   io.Int(Graphic_Scale, Lim{1, std::numeric_limits<std::int64_t>::max()});
-  if constexpr (IO::kReading) {
+  if (Storing(io)) {
     MinStep = 1.0 / Graphic_Scale;
     const std::int32_t normal = NormalScale();
     if (normal != 0) CurrentScaleFactor = static_cast<double>(Graphic_Scale) / normal;
   }
-  ObjectLine(io);
+  ObjectLine(io, category);
   for (double* d : {&XInitial, &YInitial, &ZInitial, &XDotInitial, &YDotInitial, &ZDotInitial, &StepSize,
                     &InitialTime, &FinalTime, &TimeSpan, &Mass, &Dot_Spacing})
     io.Fixed(*d);
   std::int16_t pixelDepth = 32;
   io.Int(pixelDepth);
+  return category;
 }
 
 template <class IO>
@@ -383,8 +422,7 @@ void Block4(IO& io) {
   io.Bool(WantsGridLines);
   io.Int(SurfaceColorationOption);
   io.Int(RotationDivisor);
-  if constexpr (IO::kReading)
-    if (RotationDivisor == 0) RotationDivisor = 1;
+  if (Storing(io) && RotationDivisor == 0) RotationDivisor = 1;
   for (double* d : {&UMin0, &UMin1, &UMax0, &UMax1, &VMin0, &VMin1, &VMax0, &VMax1}) io.Fixed(*d, kFinite);
 }
 
@@ -474,9 +512,12 @@ void Block9(IO& io) {
   io.Int(UserPlaneCurveType);
   io.Int(UserSpaceCurveType);
   // 0: no wave has set the sample count yet (files saved in other categories).
-  io.Int(XResolution, Lim{0, 1024});
-  if constexpr (IO::kReading)
-    if (XResolution == 1) throw Damaged{io.line};
+  std::int32_t xResolution = XResolution;
+  io.LayoutInt(xResolution, Lim{0, 1024});
+  if constexpr (IO::kReading) {
+    if (xResolution == 1) throw Damaged{io.line};
+    if (Storing(io)) XResolution = xResolution;
+  }
   io.Int(KdVInitialCondition);
   io.Int(CubicSchrodingerInitialCondition);
   io.Int(NumberOfTiles, Lim{1, 64});
@@ -485,7 +526,9 @@ void Block9(IO& io) {
   for (double* d : {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax, &XMin, &XMax, &YMin, &YMax, &ZMin, &ZMax})
     io.Exp(*d, kFinite);
   io.Exp(XStep);
-  io.Exp(CurrentScaleFactor);
+  // A factor of 0, below 0 or beyond the doubles gives no picture and no
+  // pixel scale that a file could hold.
+  io.Exp(CurrentScaleFactor, kFinitePositive);
   for (bool* b : {&SubdivisionWanted, &StellationWanted, &ShowModulusOnly, &ShowSolutionDerivative,
                   &WantsTangentDevelopableDisplay, &WantsOrbitProjections, &WantsDirectionFields, &WantsTubeDisplay,
                   &WantsParametrizationByArclength, &WantsCyclicMorphing, &WantsOsculatingCircles,
@@ -493,7 +536,7 @@ void Block9(IO& io) {
     io.Bool(*b);
   quaternion p = StereographicProjectionPoint;
   for (double* d : {&p.S, &p.X, &p.Y, &p.Z}) io.Exp(*d);
-  if constexpr (IO::kReading) SetStereographicProjectionPoint(p.S, p.X, p.Y, p.Z);
+  if (Storing(io)) SetStereographicProjectionPoint(p.S, p.X, p.Y, p.Z);
 }
 
 template <class IO>
@@ -529,7 +572,7 @@ template <class IO>
 void Block12(IO& io) {
   io.Int(ScreenHeight);
   io.Int(ScreenWidth);
-  if constexpr (IO::kReading) {
+  if (Storing(io)) {
     // A file from a larger screen opens on this one.
     auto clamp = [](std::int32_t& v, std::int32_t max) {
       if (max > 0 && v > max) v = max;
@@ -545,7 +588,7 @@ template <class IO>
 void Block13(IO& io) {
   io.Int(SurfaceRenderStripLength);
   io.Int(TheSurfaceKind);
-  if constexpr (IO::kReading) {
+  if (Storing(io)) {
     if (TheSurfaceKind == 3) {
       TheSurfaceType = TheOriginalSurfaceType = ImplicitType;
       SpecularRatio = 0.85;
@@ -660,8 +703,8 @@ void Block19(IO& io) {
   io.Text(marker);
   // WellingPoints holds 20 points: no more are written or read.
   std::int32_t count = std::min<std::int32_t>(NumberOfWellingPoints, 20);
-  io.Int(count, Lim{std::numeric_limits<std::int64_t>::min(), 20});
-  if constexpr (IO::kReading) NumberOfWellingPoints = count;
+  io.LayoutInt(count, Lim{std::numeric_limits<std::int64_t>::min(), 20});
+  if (Storing(io)) NumberOfWellingPoints = count;
   for (std::int32_t i = 1; i <= count; ++i) {
     io.Fixed(WellingPoints[i].X);
     io.Fixed(WellingPoints[i].Y);
@@ -716,11 +759,9 @@ void Blocks2To23(IO& io, int version) {
   if (version >= 5) Block5(io);
   if (version >= 6) Block6(io);
   if (version >= 7) Block7(io);
-  if constexpr (IO::kReading)
-    if (version < 7) TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+  if (Storing(io) && version < 7) TheSurfaceType = TheOriginalSurfaceType = ParametricType;
   if (version >= 8) Block8(io);
-  if constexpr (IO::kReading)
-    if (version < 8) ThePlaneCurveType = ParametricPlaneCurveType;
+  if (Storing(io) && version < 8) ThePlaneCurveType = ParametricPlaneCurveType;
   if (version >= 9) Block9(io);
   if (version >= 10) Block10(io);
   if (version >= 11) Block11(io);
@@ -738,16 +779,23 @@ void Blocks2To23(IO& io, int version) {
   if (version >= 23) Block23(io);
 }
 
-void ReadInSettingsFromDisk(Reader& io) {
-  ResetStandardDefaults();
-  UserSurfaceType = 1538;
-  UserPlaneCurveType = 2544;
-  UserSpaceCurveType = 2626;
-  Block1(io);
-  if (TheCategory == 0) return;
-  if (FileVersion == 1) LookAtOriginFrom(ViewPoint);
-  Blocks2To23(io, std::min<int>(FileVersion, kSettingsFileVersion));
+// Reads the blocks after the version line; returns the category read (0:
+// unknown, and nothing after block 1 was read).
+std::int16_t ReadInSettingsFromDisk(Reader& io, std::int16_t version) {
+  if (io.stores) {
+    ResetStandardDefaults();
+    UserSurfaceType = 1538;
+    UserPlaneCurveType = 2544;
+    UserSpaceCurveType = 2626;
+  }
+  const std::int16_t category = Block1(io);
+  if (category == 0) return 0;
+  if (io.stores && version == 1) LookAtOriginFrom(ViewPoint);
+  Blocks2To23(io, std::min<int>(version, kSettingsFileVersion));
+  return category;
 }
+
+bool gUnknownCategory = false;
 
 }  // namespace
 
@@ -764,33 +812,48 @@ bool SaveSettingsToDisk(std::ostream& out) {
   return static_cast<bool>(out);
 }
 
-bool RestoreSettingsFromDisk(std::istream& in) {
+bool RestoreSettingsFromDisk(std::istream& in, const std::function<void()>& beforeChanging) {
   gDamagedLine = 0;
-  const std::int16_t entryCategory = TheCategory, entryOriginalCategory = TheOriginalCategory;
+  gUnknownCategory = false;
   DataFileLines lines;
   if (!lines.Load(in)) return false;
-  Reader io(lines);
   std::string first;
-  io.NextRaw(first);
-  TheFileType = Str255CutAt255(first);
+  if (!lines.NextLine(first) || Str255CutAt255(first) != Str255("Settings File")) return false;
+  // The whole file is checked first; the program changes only for a file
+  // that passed.
+  std::int16_t version = 0;
   try {
-    std::int16_t version = 0;
-    io.Int(version);
-    if (TheFileType != Str255("Settings File")) return false;
-    FileVersion = version;
-    ReadInSettingsFromDisk(io);
+    Reader check(lines, false);
+    check.line = 1;
+    check.LayoutInt(version);
+    if (ReadInSettingsFromDisk(check, version) == 0) {
+      gUnknownCategory = true;
+      return false;
+    }
   } catch (const Damaged& d) {
-    if (TheFileType != Str255("Settings File")) return false;
     gDamagedLine = d.line;
     TellUser(Str255CutAt255("Settings file unreadable at line " + std::to_string(d.line) + "."));
-    // Nothing half-read stays.
-    ResetStandardDefaults();
-    SetLightSourceDefaults();
-    TheCategory = entryCategory;
-    TheOriginalCategory = entryOriginalCategory;
-    SavedOldCategory = entryOriginalCategory;
     return false;
   }
-  if (TheCategory != 0 && (SurfaceColorationOption == 9 || SurfaceColorationOption == 14)) SetUserColoration(true);
+  if (beforeChanging) beforeChanging();
+  lines.Rewind();
+  Reader io(lines, true);
+  io.NextRaw(first);
+  TheFileType = Str255CutAt255(first);
+  io.LayoutInt(version);
+  FileVersion = version;
+  try {
+    // The same lines pass the same checks a second time.
+    ReadInSettingsFromDisk(io, version);
+  } catch (const Damaged& d) {
+    gDamagedLine = d.line;
+    TellUser(Str255CutAt255("Settings file unreadable at line " + std::to_string(d.line) + "."));
+    ResetStandardDefaults();
+    SetLightSourceDefaults();
+    return false;
+  }
+  if (SurfaceColorationOption == 9 || SurfaceColorationOption == 14) SetUserColoration(true);
   return true;
 }
+
+bool SettingsFileHasUnknownCategory() { return gUnknownCategory; }

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -17,14 +18,19 @@ inline constexpr std::int16_t kSettingsFileVersion = 23;
 
 // Writes the current settings; false when the stream failed.
 bool SaveSettingsToDisk(std::ostream& out);
-// Reads a settings file into the program's globals. False when line 1 is not
-// "Settings File" (SettingsFileDamagedAtLine() is then 0) or when the file
-// is damaged: the line is told to the user, SettingsFileDamagedAtLine() names
-// it, and the standard defaults, default lights and previous category are
-// back.
-bool RestoreSettingsFromDisk(std::istream& in);
+// Reads a settings file into the program's globals. The whole file is read
+// and checked first: a file that is refused changes nothing of the program.
+// False when line 1 is not "Settings File" (SettingsFileDamagedAtLine() is
+// then 0), when the file names no known category
+// (SettingsFileHasUnknownCategory()), and when the file is damaged: the line
+// is told to the user and SettingsFileDamagedAtLine() names it. For a file
+// that passed, beforeChanging runs first (the caller's resets), then the
+// values are read into the globals and the result is true.
+bool RestoreSettingsFromDisk(std::istream& in, const std::function<void()>& beforeChanging = nullptr);
 // The line of the last damaged file read, 0 after a readable one.
 int SettingsFileDamagedAtLine();
+// True when the last file refused named the category 0 or a retired one.
+bool SettingsFileHasUnknownCategory();
 
 // The two real forms of the file, in "C" number notation whatever the locale.
 // Fixed: 10 decimals ("2.5000000000"); exp: 24 characters

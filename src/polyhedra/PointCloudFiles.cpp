@@ -102,87 +102,91 @@ class PCLReader {
   std::istream& in_;
 };
 
-void ForgetTheCloud() {
-  NumPointsInCloud = 0;
-  CurrentNumberOfPointsInCloud = 0;
-}
-
-void StopReading(std::int32_t pointsKept) {
-  TellUser(Str255CutAt255("The PointCloud file ends early or holds text where a number belongs."));
-  NumPointsInCloud = CurrentNumberOfPointsInCloud = pointsKept;
-}
+constexpr const char* kEndsEarly = "The PointCloud file ends early or holds text where a number belongs.";
 
 }  // namespace
 
-bool ReadPointCloudFromPCLFile(std::istream& in) {
+PointCloudFileStatus ParsePointCloudFile(std::istream& in, PointCloudFileContents& c) {
+  c = PointCloudFileContents{};
   const bool DeleteFlag = DeleteIsPressed();
-  if (!in) {
-    ForgetTheCloud();
-    return false;
-  }
-  if (ThePointCloud == nullptr && !CreatePointCloudArrays()) {
-    ForgetTheCloud();
-    return false;
-  }
+  if (!in) return PointCloudFileStatus::Unreadable;
   PCLReader r(in);
   std::string line;
   if (!r.Line(line) || line != kHeader) {
     TellUser(Str255CutAt255("Not a Valid PointCloud File."));
-    ForgetTheCloud();
-    return true;
+    return PointCloudFileStatus::Refused;
   }
-  if (!r.Line(line)) {
-    StopReading(0);
-    return true;
-  }
-  GraphicsWindowTitle = Str255CutAt255(line);
+  // From here on a file that ends early keeps what was read before, and the
+  // user is told when it is taken over.
+  auto endsEarly = [&c] {
+    c.EndsEarly = true;
+    return PointCloudFileStatus::Read;
+  };
+  if (!r.Line(line)) return endsEarly();
+  c.HasTitle = true;
+  c.Title = Str255CutAt255(line);
   long count = 0;
-  if (!r.Integer(count)) {
-    StopReading(0);
-    return true;
-  }
+  if (!r.Integer(count)) return endsEarly();
   if (count < 0 || count > kMaxPointsInCloud) {
     TellUser(Str255CutAt255("The PointCloud file holds " + std::to_string(count) +
                             " points; a cloud holds 0 to 250000 points."));
-    ForgetTheCloud();
-    return true;
+    return PointCloudFileStatus::Refused;
   }
   const auto N = static_cast<std::int32_t>(count);
-  NumPointsInCloud = CurrentNumberOfPointsInCloud = 0;
+  c.Points.reserve(static_cast<std::size_t>(N));
   for (std::int32_t i = 1; i <= N; ++i) {
     vector p;
-    if (!r.Number(p.X) || !r.Number(p.Y) || !r.Number(p.Z) || !r.Line(line)) {
-      StopReading(i - 1);
-      return true;
-    }
-    (*ThePointCloud)[i] = p;
+    if (!r.Number(p.X) || !r.Number(p.Y) || !r.Number(p.Z) || !r.Line(line)) return endsEarly();
+    c.Points.push_back(p);
   }
-  NumPointsInCloud = CurrentNumberOfPointsInCloud = N;
-  if (!r.Line(line) || line != kParameters) return true;
-  for (double* v : {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II}) {
-    if (!r.Number(*v)) {
-      StopReading(N);
-      return true;
-    }
+  if (!r.Line(line) || line != kParameters) return PointCloudFileStatus::Read;
+  for (int k = 0; k < 9; ++k) {
+    double v = 0.0;
+    if (!r.Number(v)) return endsEarly();
+    c.Parameters.push_back(v);
   }
   long scale = 0;
-  if (!r.Line(line) || !r.Line(line) || !r.Integer(scale)) {
-    StopReading(N);
-    return true;
-  }
-  Graphic_Scale = static_cast<std::int32_t>(std::clamp<long>(scale, INT32_MIN, INT32_MAX));
+  if (!r.Line(line) || !r.Line(line) || !r.Integer(scale)) return endsEarly();
+  // At least one pixel per unit: a scale of 0 or below draws nothing and
+  // could not be saved in a settings file.
+  c.HasScale = true;
+  c.GraphicScale = static_cast<std::int32_t>(std::clamp<long>(scale, 1, INT32_MAX));
   if (r.Line(line) && line == kNormals) {
+    c.Normals.reserve(static_cast<std::size_t>(N));
     for (std::int32_t i = 1; i <= N; ++i) {
       vector n;
-      if (!r.Number(n.X) || !r.Number(n.Y) || !r.Number(n.Z) || !r.Line(line)) {
-        StopReading(N);
-        return true;
-      }
-      (*ThePointCloudNormals)[i] = n;
+      if (!r.Number(n.X) || !r.Number(n.Y) || !r.Number(n.Z) || !r.Line(line)) return endsEarly();
+      c.Normals.push_back(n);
     }
   }
-  if (DeleteFlag) ReconstructNormalsFromCloud();
+  c.ReconstructNormals = DeleteFlag;
+  return PointCloudFileStatus::Read;
+}
+
+bool ApplyPointCloudFile(const PointCloudFileContents& c) {
+  if (ThePointCloud == nullptr && !CreatePointCloudArrays()) return false;
+  if (c.HasTitle) GraphicsWindowTitle = c.Title;
+  const auto N = static_cast<std::int32_t>(c.Points.size());
+  for (std::int32_t i = 1; i <= N; ++i) (*ThePointCloud)[i] = c.Points[static_cast<std::size_t>(i - 1)];
+  NumPointsInCloud = CurrentNumberOfPointsInCloud = N;
+  double* const parameters[] = {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II};
+  for (std::size_t k = 0; k < c.Parameters.size() && k < 9; ++k) *parameters[k] = c.Parameters[k];
+  if (c.HasScale) Graphic_Scale = c.GraphicScale;
+  for (std::int32_t i = 1; i <= static_cast<std::int32_t>(c.Normals.size()); ++i)
+    (*ThePointCloudNormals)[i] = c.Normals[static_cast<std::size_t>(i - 1)];
+  if (c.EndsEarly) TellUser(Str255CutAt255(kEndsEarly));
+  if (c.ReconstructNormals && !c.EndsEarly) ReconstructNormalsFromCloud();
   return true;
+}
+
+bool ReadPointCloudFromPCLFile(std::istream& in) {
+  PointCloudFileContents c;
+  switch (ParsePointCloudFile(in, c)) {
+    case PointCloudFileStatus::Unreadable: return false;
+    case PointCloudFileStatus::Refused: return true;
+    case PointCloudFileStatus::Read: break;
+  }
+  return ApplyPointCloudFile(c);
 }
 
 // ---------------------------------------------------------------------------

@@ -35,7 +35,8 @@ bool CreateMyVertexArrayAndMyTriangleArray();
 // (false: nothing was written or read).
 void InitializePointCloudStructures();
 // (PointCloudFiles.cpp; the reader is false only when nothing could be read
-// at all; a rejected file is reported to the user and leaves an empty cloud).
+// at all; a rejected file is reported to the user and leaves the cloud and
+// the other state as they were).
 bool SavePointCloudAsPCLFile(std::ostream& out);
 bool ReadPointCloudFromPCLFile(std::istream& in);
 // Seam filled by the point-cloud work: draws the current point cloud.

@@ -1,6 +1,7 @@
 // The camera and image plane, the pixel scale and the grid resolutions.
 #include "render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "math/MyConstants.h"
@@ -133,7 +134,9 @@ void ReinitializeImagePlaneXDirection() { ImagePlaneXDirection = CrossFcn(ViewDi
 
 void SetScaling(double ratio) {
   CurrentScaleFactor = ratio;
-  Graphic_Scale = MyRound(NormalScale() * ratio);
+  // At least one pixel per unit: a ratio of 0, below 0 or NaN gives no
+  // picture and a scale that no settings file can hold.
+  Graphic_Scale = std::max<std::int32_t>(1, MyRound(NormalScale() * ratio));
   MinStep = 1.0 / Graphic_Scale;
 }
 

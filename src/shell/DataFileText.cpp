@@ -142,10 +142,62 @@ bool DataFileLines::NextInts(std::size_t n, std::int64_t lo, std::int64_t hi, st
 
 SafeTextFileWriter::~SafeTextFileWriter() { Abandon(); }
 
-bool SafeTextFileWriter::Begin(const std::string& target) {
+namespace {
+
+// The file a save to path really writes: a symbolic link is followed (also a
+// chain of links, and a link to a file not yet made), so that the save
+// replaces the link's target and the link itself stays. Empty for a loop of
+// links.
+std::string FileBehindLinks(const std::string& path) {
+  std::string file = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
+    std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    const ssize_t n = readlink(file.c_str(), buffer.data(), buffer.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) return std::string();
+    std::string next(buffer.data(), static_cast<std::size_t>(n));
+    if (next.empty()) return std::string();
+    if (next.front() != '/') {
+      // A relative link is taken from the folder that holds the link.
+      const std::size_t slash = file.rfind('/');
+      if (slash != std::string::npos) next = file.substr(0, slash + 1) + next;
+    }
+    file = next;
+  }
+  return std::string();
+}
+
+// mkstemp's pattern for a temporary file beside target. The name is the
+// target's own with ".tmpXXXXXX" appended, its front cut (at a character
+// boundary of UTF-8) where the whole would pass the folder's limit on the
+// length of a name.
+std::string TemporaryPattern(const std::string& target) {
+  constexpr std::string_view kSuffix = ".tmpXXXXXX";
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  long limit = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  if (limit <= 0) limit = 255;
+  const std::size_t room = static_cast<std::size_t>(limit) > kSuffix.size()
+                               ? static_cast<std::size_t>(limit) - kSuffix.size()
+                               : 0;
+  if (name.size() > room) {
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name.resize(cut);
+  }
+  return folder + name + std::string(kSuffix);
+}
+
+}  // namespace
+
+bool SafeTextFileWriter::Begin(const std::string& path) {
   Abandon();
+  if (path.empty()) return false;
+  const std::string target = FileBehindLinks(path);
   if (target.empty()) return false;
-  std::string pattern = target + ".tmpXXXXXX";
+  std::string pattern = TemporaryPattern(target);
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = mkstemp(name.data());

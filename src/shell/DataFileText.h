@@ -9,7 +9,8 @@
 //
 // SafeTextFileWriter writes into a temporary file in the target's folder and
 // renames it over the target only when every byte reached the disk, so a
-// failed save keeps the previous file.
+// failed save keeps the previous file. Saving to a symbolic link writes
+// through to the link's target in the same way.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,8 @@ class DataFileLines {
   void LoadText(std::string_view text);
 
   bool AtEnd() const { return next_ >= lines_.size(); }
+  // Hands out the lines again from the first.
+  void Rewind() { next_ = 0; }
   // The next line as it stands (line end removed); false at the end.
   bool NextLine(std::string& line);
   // The next line as one integer in lo..hi (blanks around it allowed).
@@ -58,8 +61,11 @@ bool ParseDataFileInt(std::string_view text, std::int64_t lo, std::int64_t hi, s
 class SafeTextFileWriter {
  public:
   ~SafeTextFileWriter();
-  // Creates the temporary file beside target; false when that fails.
-  bool Begin(const std::string& target);
+  // Creates the temporary file beside the file to be replaced; false when
+  // that fails. A symbolic link at path is followed: the save replaces the
+  // file it names and the link stays. The temporary name fits the folder's
+  // limit on names however long the target's name is.
+  bool Begin(const std::string& path);
   std::ostream& Out() { return out_; }
   // Flushes, syncs and renames over the target; false (and the temporary file
   // removed, the target untouched) when any write failed.

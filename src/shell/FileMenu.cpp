@@ -12,6 +12,7 @@
 #include "math/MyGlobalsRuntime.h"
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/WeierstrassTiles.h"
+#include "polyhedra/PointCloudFiles.h"
 #include "polyhedra/TriangleArrays.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
@@ -116,11 +117,18 @@ void ReadSurfaceDataCommand() {
     TellUser("Insufficient Memory");
     return;
   }
-  ResetStandardDefaults();
+  // A cancelled chooser or a refused file leaves the program as it was; the
+  // standard defaults come only with a file that was read.
   if (!OpenForReadingOldMyTextFile()) return;
-  const bool ok = ReadSurfaceData(MyTextFile);
+  SurfaceDataContents surface;
+  const bool ok = ParseSurfaceData(MyTextFile, surface) == SurfaceDataStatus::Ok;
   CloseMyTextFile();
-  if (!ok) return;
+  if (!ok) {
+    TellUser("Not a Surface Data File");
+    return;
+  }
+  ResetStandardDefaults();
+  ApplySurfaceData(surface);
   ResolutionFactor = 3;
   Nominal_UResolution = (UResolution - 1) / 3;
   Nominal_VResolution = (VResolution - 1) / 3;
@@ -147,14 +155,23 @@ void ReadTriangleDataCommand() {
 }
 
 void ReadPointCloudCommand() {
+  // A cancelled chooser or a refused file leaves the program as it was; the
+  // Surfaces category and the imported cloud's defaults come only with a
+  // file that was read.
+  if (!OpenForReadingOldMyTextFile()) return;
+  PointCloudFileContents cloud;
+  const PointCloudFileStatus status = ParsePointCloudFile(MyTextFile, cloud);
+  CloseMyTextFile();
+  if (status == PointCloudFileStatus::Refused) return;
+  if (status == PointCloudFileStatus::Unreadable) {
+    TellUser("Problem opening PointCloud file.");
+    return;
+  }
   TheCategory = SurfaceCategory;
   InitializePointCloudStructures();
   ResetStandardDefaults();
   SetImplicitSurfaceDefaults(kCmdImplicitImportedPointCloud, "Imported Point Cloud");
-  if (!OpenForReadingOldMyTextFile()) return;
-  const bool ok = ReadPointCloudFromPCLFile(MyTextFile);
-  CloseMyTextFile();
-  if (!ok) {
+  if (!ApplyPointCloudFile(cloud)) {
     TellUser("Problem opening PointCloud file.");
     return;
   }
@@ -199,25 +216,26 @@ std::string MultipleObjFileName(const std::string& base, int32_t theTile) {
 void DoQuit() { XQuitMainLoop(); }
 
 bool OpenSettingsFile() {
-  if (XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Hide();
-  WantsCurrentValues = false;
-  ResetStandardDefaults();
-  TheCategoryIsUndeformable = false;
-  SetLightSourceDefaults();
-  DisposeMemoryForComplexGrids();
-  DisposeMyFilmStrip();
-  SetGWorldOnScreenWorld();
   const int16_t oldCategory = TheOriginalCategory;
-  SavedOldCategory = oldCategory;
-  if (!RestoreSettingsFromDisk(MyTextFile)) {
+  // The file is checked whole before the resets: a refused file leaves the
+  // program, its object, grids and film strip as they were.
+  const bool read = RestoreSettingsFromDisk(MyTextFile, [oldCategory] {
+    if (XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Hide();
+    WantsCurrentValues = false;
+    ResetStandardDefaults();
+    TheCategoryIsUndeformable = false;
+    SetLightSourceDefaults();
+    DisposeMemoryForComplexGrids();
+    DisposeMyFilmStrip();
+    SetGWorldOnScreenWorld();
+    SavedOldCategory = oldCategory;
+  });
+  if (!read) {
     // A damaged file has told its line already.
-    if (SettingsFileDamagedAtLine() == 0) TellUser("Not a Settings File");
-    CloseMyTextFile();
-    return false;
-  }
-  if (TheCategory == 0) {
-    TheCategory = SavedOldCategory;
-    TellUser("Programming Error: Unknown Category");
+    if (SettingsFileHasUnknownCategory())
+      TellUser("Programming Error: Unknown Category");
+    else if (SettingsFileDamagedAtLine() == 0)
+      TellUser("Not a Settings File");
     CloseMyTextFile();
     return false;
   }

@@ -56,7 +56,8 @@ void SetupGraphicsWindowRectangles() {
   const bool planeCategory = TheCategory == PlaneCurveCategory || TheCategory == ConformalMapCategory ||
                              TheCategory == FractalCategory;
   if (!planeCategory) {
-    Graphic_Scale = MyRound(NormalScale() * CurrentScaleFactor);
+    // At least one pixel per unit, as SetScaling keeps it.
+    Graphic_Scale = std::max<std::int32_t>(1, MyRound(NormalScale() * CurrentScaleFactor));
     MinStep = 1.0 / Graphic_Scale;
   }
   OX = static_cast<int16_t>(ScreenWidth / 2);

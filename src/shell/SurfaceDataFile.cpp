@@ -72,6 +72,11 @@ bool ReadSurfaceData(std::istream& in) {
     TellUser("Not a Surface Data File");
     return false;
   }
+  ApplySurfaceData(c);
+  return true;
+}
+
+void ApplySurfaceData(const SurfaceDataContents& c) {
   FileVersion = static_cast<std::int16_t>(c.Version);
   UResolution = c.U;
   VResolution = c.V;
@@ -102,5 +107,4 @@ bool ReadSurfaceData(std::istream& in) {
   }
   for (std::int32_t t = 1; t <= static_cast<std::int32_t>(c.NormalCorrectors.size()); ++t)
     NormalCorrectors[t] = c.NormalCorrectors[static_cast<std::size_t>(t - 1)];
-  return true;
 }

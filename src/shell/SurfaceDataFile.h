@@ -49,3 +49,6 @@ bool SaveSurfaceToDisk(std::ostream& out);
 // any failure says "Not a Surface Data File" and returns false; the grid,
 // view, resolutions and FileVersion are then untouched.
 bool ReadSurfaceData(std::istream& in);
+// The second half of ReadSurfaceData: stores a parsed file into the program's
+// state. Needs the surface arrays (MySurface).
+void ApplySurfaceData(const SurfaceDataContents& contents);

@@ -123,7 +123,8 @@ TEST_F(PointCloudFile, TwoPointFileIsWrittenExactly) {
   EXPECT_EQ(Graphic_Scale, 100);
 }
 
-// Small files a reader meets: each gives a message or a defined cloud.
+// Small files a reader meets: each gives a message or a defined cloud; a
+// refused file (77 points below) leaves the cloud as it was.
 TEST_F(PointCloudFile, ReaderTableOfSmallAndBrokenFiles) {
   const std::string points = "0.5 metres\n1\n-1\n \n2\n3\n4\n \n";
   const std::string tail = "Parameters\n1\n2\n3\n4\n5\n6\n7\n8\n9\n \nGraphics Scale = \n50\n";
@@ -137,12 +138,13 @@ TEST_F(PointCloudFile, ReaderTableOfSmallAndBrokenFiles) {
   };
   const Case cases[] = {
       {"valid", "PointCloud\nT\n2\n" + points + tail + normals, 2, nullptr, true},
-      {"header with a trailing blank", "PointCloud \nT\n2\n" + points + tail + normals, 0,
+      {"header with a trailing blank", "PointCloud \nT\n2\n" + points + tail + normals, 77,
        "Not a Valid PointCloud File.", false},
-      {"CR-LF line ends", "PointCloud\r\nT\r\n2\r\n", 0, "Not a Valid PointCloud File.", false},
-      {"empty file", "", 0, "Not a Valid PointCloud File.", false},
-      {"negative count", "PointCloud\nT\n-3\n" + points, 0, "The PointCloud file holds -3 points", false},
-      {"huge count", "PointCloud\nT\n250001\n" + points, 0, "The PointCloud file holds 250001 points", false},
+      {"CR-LF line ends", "PointCloud\r\nT\r\n2\r\n", 77, "Not a Valid PointCloud File.", false},
+      {"empty file", "", 77, "Not a Valid PointCloud File.", false},
+      {"negative count", "PointCloud\nRefused\n-3\n" + points, 77, "The PointCloud file holds -3 points", false},
+      {"huge count", "PointCloud\nRefused\n250001\n" + points, 77, "The PointCloud file holds 250001 points",
+       false},
       {"count beyond the lines", "PointCloud\nT\n5\n" + points, 2, "The PointCloud file ends early", false},
       {"text for a number", "PointCloud\nT\n2\n0.5\n1\nabc\n \n", 0, "The PointCloud file ends early", false},
       {"no parameters", "PointCloud\nT\n2\n" + points + "Something\n", 2, nullptr, false},
@@ -153,7 +155,9 @@ TEST_F(PointCloudFile, ReaderTableOfSmallAndBrokenFiles) {
     SCOPED_TRACE(c.what);
     gTold.clear();
     NumPointsInCloud = CurrentNumberOfPointsInCloud = 77;
+    (*ThePointCloud)[1] = vector{7, 7, 7};
     (*ThePointCloudNormals)[1] = vector{9, 9, 9};
+    GraphicsWindowTitle = "Before";
     EXPECT_TRUE(Read(c.text));
     EXPECT_EQ(NumPointsInCloud, c.points);
     EXPECT_EQ(CurrentNumberOfPointsInCloud, c.points);
@@ -164,10 +168,33 @@ TEST_F(PointCloudFile, ReaderTableOfSmallAndBrokenFiles) {
       EXPECT_EQ(gTold[0].rfind(c.message, 0), 0u) << gTold[0];
     }
     EXPECT_EQ((*ThePointCloudNormals)[1] == (vector{0, 0, 1}), c.normalsRead);
-    if (c.points >= 1) { EXPECT_EQ((*ThePointCloud)[1], (vector{0.5, 1, -1})); }
+    if (c.points == 77) {
+      EXPECT_EQ((*ThePointCloud)[1], (vector{7, 7, 7}));
+      EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "Before");
+    } else if (c.points >= 1) {
+      EXPECT_EQ((*ThePointCloud)[1], (vector{0.5, 1, -1}));
+    }
   }
   EXPECT_EQ(GraphicsWindowTitle.ToStdString(), std::string(255, 'x'));
   EXPECT_EQ(Graphic_Scale, 50);
+}
+
+// A graphics scale below one pixel per unit is read as 1: the picture stays
+// visible and a settings file can hold the scale.
+TEST_F(PointCloudFile, GraphicsScalesBelowOneAreReadAsOne) {
+  const std::string head = "PointCloud\nT\n0\nParameters\n1\n2\n3\n4\n5\n6\n7\n8\n9\n \nGraphics Scale = \n";
+  const struct {
+    const char* scale;
+    std::int32_t read;
+  } cases[] = {{"0", 1}, {"-40", 1}, {"1", 1}, {"75", 75}, {"99999999999", 2147483647}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scale);
+    Graphic_Scale = 33;
+    gTold.clear();
+    ASSERT_TRUE(Read(head + c.scale + "\n"));
+    EXPECT_TRUE(gTold.empty()) << gTold.front();
+    EXPECT_EQ(Graphic_Scale, c.read);
+  }
 }
 
 TEST_F(PointCloudFile, SixPointsAreEachOthersNeighboursAndFewerAreRefused) {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -474,6 +475,108 @@ TEST(SafeTextFileWriterTest, TheTargetIsReplacedOnlyWhenEverythingWasWritten) {
   // No folder to write into.
   EXPECT_FALSE(writer.Begin((dir / "missing" / "x").string()));
   EXPECT_FALSE(writer.Begin(""));
+  fs::remove_all(dir);
+}
+
+// Saving to a symbolic link replaces the file the link names, through the
+// same temporary file and rename; the link stays a link. Relative links, a
+// chain of links and a link to a file not yet made are followed; a loop of
+// links is refused.
+TEST(SafeTextFileWriterTest, ASaveThroughALinkReplacesItsTarget) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("orlanvis-link-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "real");
+  fs::create_directories(dir / "links");
+  auto contents = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  auto save = [](const fs::path& p, const std::string& text) {
+    SafeTextFileWriter writer;
+    if (!writer.Begin(p.string())) return false;
+    writer.Out() << text;
+    return writer.Commit();
+  };
+  auto entries = [](const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const fs::path target = dir / "real" / "a.stng";
+  std::ofstream(target) << "old";
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  struct Case {
+    const char* what;
+    fs::path link;
+    fs::path pointsTo;
+  } cases[] = {
+      {"absolute link", dir / "links" / "abs.stng", target},
+      {"relative link", dir / "links" / "rel.stng", fs::path("..") / "real" / "a.stng"},
+      {"link to a link", dir / "links" / "chain.stng", "rel.stng"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_symlink(c.pointsTo, c.link);
+    const std::string text = std::string("through ") + c.what + "\n";
+    ASSERT_TRUE(save(c.link, text));
+    EXPECT_TRUE(fs::is_symlink(c.link));
+    EXPECT_EQ(fs::read_symlink(c.link), c.pointsTo);
+    EXPECT_EQ(contents(target), text);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(entries(dir / "real"), std::vector<std::string>{"a.stng"});  // no temporary file left
+  }
+  // A link to a file not yet made: the file is made where the link points.
+  fs::create_symlink("new.stng", dir / "real" / "dangling.stng");
+  ASSERT_TRUE(save(dir / "real" / "dangling.stng", "made\n"));
+  EXPECT_TRUE(fs::is_symlink(dir / "real" / "dangling.stng"));
+  EXPECT_EQ(contents(dir / "real" / "new.stng"), "made\n");
+  // A loop of links names no file.
+  fs::create_symlink("loop2", dir / "links" / "loop1");
+  fs::create_symlink("loop1", dir / "links" / "loop2");
+  EXPECT_FALSE(save(dir / "links" / "loop1", "x"));
+  EXPECT_TRUE(fs::is_symlink(dir / "links" / "loop1"));
+  fs::remove_all(dir);
+}
+
+// Names up to the file system's limit are saved, with the temporary file in
+// the same folder; a long name of several-byte characters keeps whole
+// characters in the temporary name.
+TEST(SafeTextFileWriterTest, NamesUpToTheFileSystemsLimitCanBeSaved) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("orlanvis-long-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const long limit = pathconf(dir.c_str(), _PC_NAME_MAX);
+  ASSERT_GE(limit, 250);
+  std::string umlauts;
+  while (umlauts.size() + 2 <= 250) umlauts += "\xC3\xA4";  // a-umlaut, two bytes: 250 bytes
+  for (const std::string& name : {std::string(240, 'n') + ".stng", std::string(static_cast<std::size_t>(limit), 'm'),
+                                  umlauts}) {
+    SCOPED_TRACE(name.size());
+    const fs::path target = dir / name;
+    std::ofstream(target) << "old";
+    SafeTextFileWriter writer;
+    ASSERT_TRUE(writer.Begin(target.string()));
+    writer.Out() << "new\n";
+    std::vector<std::string> during;
+    for (const auto& e : fs::directory_iterator(dir)) during.push_back(e.path().filename().string());
+    ASSERT_EQ(during.size(), 2u);
+    for (const std::string& n : during) {
+      if (n == name) continue;
+      EXPECT_LE(n.size(), static_cast<std::size_t>(limit));
+      EXPECT_NE(n.find(".tmp"), std::string::npos);
+      // Only whole two-byte characters before ".tmp".
+      const std::string front = n.substr(0, n.find(".tmp"));
+      if (name == umlauts) { EXPECT_EQ(front.size() % 2, 0u); }
+    }
+    ASSERT_TRUE(writer.Commit());
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new\n");
+    fs::remove(target);
+    EXPECT_TRUE(fs::is_empty(dir));
+  }
   fs::remove_all(dir);
 }
 

@@ -4,11 +4,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -19,6 +21,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsRuntime.h"
 #include "math/MyMenuCmds.h"
+#include "polyhedra/PointClouds.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/FileMenu.h"
@@ -127,6 +130,17 @@ std::string WrittenSettings() {
   std::ostringstream out;
   EXPECT_TRUE(SaveSettingsToDisk(out));
   return out.str();
+}
+
+// The lines of two settings texts that differ, as "line n: a | b".
+std::vector<std::string> DifferingLines(const std::string& a, const std::string& b) {
+  const std::vector<std::string> la = SplitLines(a), lb = SplitLines(b);
+  std::vector<std::string> diff;
+  for (std::size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+    const std::string x = i < la.size() ? la[i] : "<none>", y = i < lb.size() ? lb[i] : "<none>";
+    if (x != y) diff.push_back("line " + std::to_string(i + 1) + ": " + x + " | " + y);
+  }
+  return diff;
 }
 
 int32_t gChooserResult = 0;
@@ -334,7 +348,8 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
   gui::QueueEscape();  // the reflecting rays run until stopped
   Choose(2502, "Ellipse");
   gui::DropQueuedInput();
-  const std::vector<std::string> good = SplitLines(WrittenSettings());
+  const std::string state = WrittenSettings();
+  const std::vector<std::string> good = SplitLines(state);
   struct Case {
     std::size_t line;  // 1-based
     const char* text;
@@ -352,8 +367,7 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
     OpenThroughMenu("d.stng");
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.line) + ".",
                                                     "Problem opening Settings file."}));
-    EXPECT_EQ(TheCategory, PlaneCurveCategory);
-    EXPECT_EQ(TResolution, 200) << "standard defaults";
+    EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
   }
   // A real line missing at the end of the file.
   Messages().clear();
@@ -417,6 +431,168 @@ TEST_F(SettingsFiles, WellingPointsAndUnknownCategoriesWhenWriting) {
   EXPECT_EQ(TheCategory, 0);
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Programming Error: Unknown Category"}));
   TheCategory = PlaneCurveCategory;
+}
+
+// The user's unsaved work survives every read that is cancelled or refused:
+// the settings text, the picture and the cloud are as before, and only the
+// refusal's own message is shown.
+TEST_F(SettingsFiles, CancelledAndRefusedReadsChangeNothing) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  // Work not saved yet.
+  AA0 = 0.75;
+  HH1 = -2.5;
+  UserPaintHue = 0.2;
+  NumPointsInCloud = CurrentNumberOfPointsInCloud = 3;
+  const std::vector<std::string> good = SplitLines(WrittenSettings());
+  std::vector<std::string> damaged = good, retired = good;
+  damaged[139] = "junk";
+  retired[2] = "82";
+  WriteFile("not-a-cloud.pcl", "Not a cloud\n1\n");
+  WriteFile("huge.pcl", "PointCloud\nBig\n999999999\n0\n0\n0\n \n");
+  WriteFile("not-a-surface.surf", "SurfaceDataFile\n3\n2\n");
+  WriteFile("not-settings.stng", "anything\n");
+  WriteFile("damaged.stng", JoinLines(damaged, damaged.size()));
+  WriteFile("retired.stng", JoinLines(retired, retired.size()));
+  struct Case {
+    std::int32_t cmd;
+    const char* label;
+    const char* file;  // nullptr: the chooser is cancelled
+    std::vector<std::string> told;
+  };
+  const std::string kPointCloud = "Read PointCloud .pcl File...", kSurface = "Read Surface Data...",
+                    kSettings = "Open Settings...";
+  const Case cases[] = {
+      {kCmdFileReadPointCloudPCLFile, kPointCloud.c_str(), nullptr, {}},
+      {kCmdFileReadSurfaceData, kSurface.c_str(), nullptr, {}},
+      {kCmdFileOpenSettings, kSettings.c_str(), nullptr, {}},
+      {kCmdFileReadPointCloudPCLFile, kPointCloud.c_str(), "not-a-cloud.pcl", {"Not a Valid PointCloud File."}},
+      {kCmdFileReadPointCloudPCLFile, kPointCloud.c_str(), "huge.pcl",
+       {"The PointCloud file holds 999999999 points; a cloud holds 0 to 250000 points."}},
+      {kCmdFileReadSurfaceData, kSurface.c_str(), "not-a-surface.surf", {"Not a Surface Data File"}},
+      {kCmdFileOpenSettings, kSettings.c_str(), "not-settings.stng",
+       {"Not a Settings File", "Problem opening Settings file."}},
+      {kCmdFileOpenSettings, kSettings.c_str(), "damaged.stng",
+       {"Settings file unreadable at line 140.", "Problem opening Settings file."}},
+      {kCmdFileOpenSettings, kSettings.c_str(), "retired.stng",
+       {"Programming Error: Unknown Category", "Problem opening Settings file."}},
+  };
+  gui::PumpEvents();
+  const gui::Snapshot picture = Pane();
+  const std::string state = WrittenSettings();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + " " + (c.file != nullptr ? c.file : "cancelled"));
+    Messages().clear();
+    if (c.file == nullptr)
+      gChosenPath.clear();
+    else
+      gChosenPath = (dir_ / c.file).string();
+    Choose(c.cmd, c.label);
+    EXPECT_EQ(Messages(), c.told);
+    EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{});
+    EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "Torus");
+    gui::PumpEvents();
+    EXPECT_EQ(DifferingPixels(picture, Pane()), 0);
+  }
+}
+
+// The line of the settings text that holds the given text, 1-based; 0 when
+// it is not there exactly once.
+std::size_t LineHolding(const std::vector<std::string>& lines, const std::string& text) {
+  std::size_t found = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == text) {
+      if (found != 0) return 0;
+      found = i + 1;
+    }
+  return found;
+}
+
+// A scale factor of 0, below 0 or not finite gives no picture and a pixel
+// scale that no file can hold: such a file is refused at that line and
+// changes nothing. A tiny factor is taken, with one pixel per unit, and the
+// file saved then opens again to the same bytes.
+TEST_F(SettingsFiles, ScaleFactorsWithoutAPictureAreRefused) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  CurrentScaleFactor = 0.8125;
+  const std::vector<std::string> good = SplitLines(WrittenSettings());
+  const std::size_t line = LineHolding(good, SettingsExpText(0.8125));
+  ASSERT_NE(line, 0u);
+  CurrentScaleFactor = 1.0;
+  const std::string state = WrittenSettings();
+  for (const char* factor : {"0", " 0.0000000000000000E+000", "-1", "-0", " 5.9999999999999998E-701", "+Inf",
+                             "-Inf", "Nan", "1.0E+400"}) {
+    SCOPED_TRACE(factor);
+    std::vector<std::string> lines = good;
+    lines[line - 1] = factor;
+    WriteFile("scale.stng", JoinLines(lines, lines.size()));
+    Messages().clear();
+    OpenThroughMenu("scale.stng");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(line) + ".",
+                                                    "Problem opening Settings file."}));
+    EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{});
+  }
+  for (const char* factor : {" 1.0000000000000000E-300"}) {
+    SCOPED_TRACE(factor);
+    std::vector<std::string> lines = good;
+    lines[line - 1] = factor;
+    WriteFile("scale.stng", JoinLines(lines, lines.size()));
+    Messages().clear();
+    OpenThroughMenu("scale.stng");
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_GE(Graphic_Scale, 1);
+    EXPECT_EQ(SettingsExpText(CurrentScaleFactor), factor);
+    SaveThroughMenu("saved.stng");
+    std::ifstream in(dir_ / "saved.stng", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    OpenThroughMenu("saved.stng");
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(DifferingLines(saved, WrittenSettings()), std::vector<std::string>{});
+  }
+}
+
+// The fuzz corpus and hand-made files of older versions and odd values: each
+// file the reader takes saves to a file the reader takes again, and that one
+// saves to the same bytes.
+TEST_F(SettingsFiles, EveryFileReadSavesToAFileThatReadsBackTheSame) {
+  std::vector<std::pair<std::string, std::string>> files;
+  fs::path corpus = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" / "corpus" / "settings";
+  ASSERT_TRUE(fs::is_directory(corpus)) << corpus;
+  for (const auto& e : fs::directory_iterator(corpus)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    files.emplace_back(e.path().filename().string(),
+                       std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  }
+  ASSERT_GE(files.size(), 3u);
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  const std::vector<std::string> torus = SplitLines(WrittenSettings());
+  auto variant = [&](const char* name, std::initializer_list<std::pair<std::size_t, const char*>> changes,
+                     std::size_t count = 0) {
+    std::vector<std::string> lines = torus;
+    for (const auto& [line, text] : changes) lines[line - 1] = text;
+    files.emplace_back(name, JoinLines(lines, count == 0 ? lines.size() : count));
+  };
+  variant("version 1", {{2, "1"}}, 77);
+  variant("version 8", {{2, "8"}}, 253);
+  variant("version 13, implicit", {{2, "13"}, {354, "3"}}, 378);
+  variant("version 24 with more lines", {{2, "24"}});
+  files.back().second += "more\n";
+  variant("rotation divisor 0", {{208, "0"}});
+  variant("parameters beyond the fixed form", {{4, "1e300"}, {5, "-123456789012345678901234"}, {6, "Nan"}});
+  variant("a window larger than the screen", {{351, "100000"}, {352, "100000"}});
+  variant("scale factors far from 1", {{63, "2147483647"}, {279, " 1.0000000000000001E+300"}});
+  variant("a scale factor below one pixel", {{63, "1"}, {279, " 1.0000000000000000E-300"}});
+  for (const auto& [name, text] : files) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(ReadSettingsText(text));
+    const std::string saved = WrittenSettings();
+    ASSERT_TRUE(ReadSettingsText(saved));
+    EXPECT_EQ(DifferingLines(saved, WrittenSettings()), std::vector<std::string>{});
+  }
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
 }  // namespace
