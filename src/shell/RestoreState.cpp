@@ -27,6 +27,12 @@ constexpr int16_t kUserWeierstrassSurface = 936;
 
 void SetWindowColours() { SetAppropriateForeAndBackColors(XGPort); }
 
+// The axes and the background a file holds are the ones its picture was
+// drawn with, and are kept; only a file older than version 4, which holds no
+// background, gets the category's background. (The axes are in every
+// version.)
+bool FileHoldsTheBackground() { return FileVersion >= 4; }
+
 // The 27 real parameters with their morph ends, and WantsDandelin, kept
 // across the defaults of surface 1501.
 struct SavedAA_II {
@@ -118,11 +124,9 @@ void RestoreSurfaces() {
     SetParametricSurfaceDefaults(1501, GraphicsWindowTitle);
     Restore_AA_II(saved);
   }
-  if (TheSurface == UserSurface) {
-    TheSurfaceType = TheOriginalSurfaceType = ParametricType;
-    GraphicsWindowTitle = "User-Surface";
-    if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
-  }
+  // The user surface keeps the title its file holds (the window shows it
+  // already), so that the file saved again is the file opened.
+  if (TheSurface == UserSurface) TheSurfaceType = TheOriginalSurfaceType = ParametricType;
   AnObjectExists = true;
 }
 
@@ -194,9 +198,10 @@ void RebuildCategory(int16_t NewCategory) {
       break;
     case CentralForceCategory:
       TheCategory_Is_3D = false;
-      VisibleAxes = true;
-      TheBackground = 0;
-      SetWindowColours();
+      if (!FileHoldsTheBackground()) {
+        TheBackground = 0;
+        SetWindowColours();
+      }
       break;
     case ODE1D2ndOrderCategory:
     case ODE2D2ndOrderCategory:
@@ -211,14 +216,13 @@ void RebuildCategory(int16_t NewCategory) {
       break;
     case ODE1D1stOrderCategory:
       TheCategory_Is_3D = false;
-      TheBackground = 0;
-      SetWindowColours();
+      if (!FileHoldsTheBackground()) {
+        TheBackground = 0;
+        SetWindowColours();
+      }
       WantsCurrentValues = true;
       break;
-    case LatticeModelCategory:
-      TheCategory_Is_3D = false;
-      VisibleAxes = false;
-      break;
+    case LatticeModelCategory: TheCategory_Is_3D = false; break;
     case PlaneCurveCategory:
       TheCategory_Is_3D = false;
       if (ThePlaneCurve == Clothoid || ThePlaneCurve == UserCurvaturePlaneCurve)
@@ -242,13 +246,13 @@ void RebuildCategory(int16_t NewCategory) {
       break;
     case WaveCategory:
       TheCategory_Is_3D = true;
-      VisibleAxes = false;
-      TheBackground = 0;
-      SetWindowColours();
+      if (!FileHoldsTheBackground()) {
+        TheBackground = 0;
+        SetWindowColours();
+      }
       break;
     case FractalCategory:
       TheCategory_Is_3D = false;
-      VisibleAxes = false;
       if (TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ||
           TheFractal == kCmdFractalsUserDefinedXYIteration) {
         SetUserIterationMap();

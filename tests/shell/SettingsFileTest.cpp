@@ -1,5 +1,7 @@
 // Settings files: the number forms, the bool lines, files of older versions,
 // damaged files, and the round trip through the real File menu items.
+#include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -30,7 +33,11 @@
 #include "toolbox/Files.h"
 #include "toolbox/Windows.h"
 #include "support/GuiFixture.h"
+#include "support/DialogInput.h"
 #include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
+#include "dialogs/UserSurfaceButtons.h"
 
 namespace fs = std::filesystem;
 
@@ -190,6 +197,11 @@ class SettingsFiles : public MenuChoiceTest {
     std::ofstream(dir_ / name, std::ios::binary) << text;
   }
   fs::path dir_;
+};
+
+// The menu choices for helpers outside the fixtures.
+struct MenuChoiceTestAccess : SettingsFiles {
+  static void Choose(std::int32_t id, const std::string& label) { MenuChoiceTest::Choose(id, label); }
 };
 
 // Objects of several categories chosen from the menus, saved, another object
@@ -594,5 +606,103 @@ TEST_F(SettingsFiles, EveryFileReadSavesToAFileThatReadsBackTheSame) {
   }
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
+
+// States a user reaches in a few choices: saved, Plane Curves chosen, the
+// file opened and saved again gives the same bytes. Where the state has no
+// object drawn yet, opening the file draws the category's object, and the
+// values that drawing derives (listed per case) change once; a second round
+// is then stable.
+struct RoundTripCase {
+  const char* name;
+  void (*reach)();
+  std::vector<int> drawnLines;  // lines the first drawing of the object derives
+  bool runsUntilStopped;        // the picture animates until Escape
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+void ChooseHoldingDelete(std::int32_t id, const std::string& label) {
+  // Delete: no drawing delay while the object is drawn.
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  MenuChoiceTestAccess::Choose(id, label);
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  RereadPolledInput();
+}
+
+class SettingsRoundTrips : public SettingsFiles, public ::testing::WithParamInterface<RoundTripCase> {
+ protected:
+  std::string FileText(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  std::string differences_;
+  // Saves, chooses Plane Curves, opens the file and saves again: the numbers
+  // of the lines that differ between the two files.
+  std::vector<int> SaveOpenSave(const std::string& first, const std::string& second, bool stopWithEscape) {
+    SaveThroughMenu(first);
+    Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+    if (stopWithEscape) gui::QueueEscape();
+    OpenThroughMenu(first);
+    gui::DropQueuedInput();
+    SaveThroughMenu(second);
+    std::vector<int> lines;
+    for (const std::string& d : DifferingLines(FileText(first), FileText(second))) {
+      lines.push_back(std::stoi(d.substr(5)));
+      differences_ += d + "\n";
+    }
+    return lines;
+  }
+};
+
+TEST_P(SettingsRoundTrips, ASavedStateOpensToTheSameFile) {
+  const RoundTripCase& c = GetParam();
+  c.reach();
+  gui::DropQueuedInput();
+  Messages().clear();
+  EXPECT_EQ(SaveOpenSave("a.stng", "b.stng", c.runsUntilStopped), c.drawnLines) << differences_;
+  differences_.clear();
+  EXPECT_EQ(SaveOpenSave("b.stng", "c.stng", c.runsUntilStopped), std::vector<int>{}) << differences_;
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+void ChooseCategoryByWidget(std::int32_t id) {
+  GtkWidget* item = gui::MenuItemWidget(id);
+  ASSERT_NE(item, nullptr) << id;
+  MenuChoiceTestAccess::Choose(id, gui::MenuItemLabel(item));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, SettingsRoundTrips,
+    ::testing::Values(
+        RoundTripCase{"MandelbrotSet",
+                      [] {
+                        MenuChoiceTestAccess::Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+                        ChooseHoldingDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
+                      },
+                      {}, false},
+        RoundTripCase{"CancelledUserSurface",
+                      [] {
+                        MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+                        MenuChoiceTestAccess::Choose(CartesianUserSurfaceType, "User Defined (Cartesian)...");
+                        gui::Click(TheUserSurfaceCancelButton);
+                      },
+                      {}, false},
+        // Opening prepares the curve's tube as for every space curve (II at
+        // least 1e-6, orientation 1, the tube's surface type) and draws the
+        // curve (MyCurveIsValid).
+        RoundTripCase{"SpaceCurvesJustChosen",
+                      [] { MenuChoiceTestAccess::Choose(kCmdCategorySpaceCurves, "Space Curves"); },
+                      {12, 53, 236, 237, 393}, false},
+        RoundTripCase{"WavesJustChosen",
+                      [] {
+                        gui::QueueEscape();
+                        MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
+                      },
+                      {278}, true},  // drawing the wave sets its sample step XStep
+        RoundTripCase{"ODE1D1stOrderJustChosen", [] { ChooseCategoryByWidget(kCmdODE1D_1stOrder); }, {}, false}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
