@@ -19,7 +19,9 @@ void DoCodecsMenu2(int32_t theItemCmdID);
 void DoQuit();
 
 // Reads the settings file open in MyTextFile and restores the program from
-// it; false (after its message) when the file is not usable.
+// it; false (after its message) when the file is not usable. The file is
+// checked whole first: a refused file leaves the program and its picture as
+// they were.
 bool OpenSettingsFile();
 
 // The name the save chooser suggests for the command: the graphics window
