@@ -225,6 +225,27 @@ TEST_F(FileMenu, AFailedSaveKeepsThePreviousFile) {
   ExpectFolderHolds({"old.stng", "old.surf"});
 }
 
+// "Save Settings..." onto a symbolic link replaces the file the link names
+// and keeps the link; a name of 250 bytes is saved like any other.
+TEST_F(FileMenu, SettingsAreSavedThroughALinkAndUnderALongName) {
+  TheCategory = TheOriginalCategory = PlaneCurveCategory;
+  std::ofstream(dir_ / "real.stng") << "previous contents";
+  fs::create_symlink("real.stng", dir_ / "link.stng");
+  gChosenPath = (dir_ / "link.stng").string();
+  DoFileMenu2(kCmdFileSaveSettings);
+  EXPECT_TRUE(gMessages.empty()) << gMessages.front();
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.stng"));
+  EXPECT_EQ(ReadAll(dir_ / "real.stng").rfind("Settings File\n23\n2401\n", 0), 0u);
+
+  const std::string longName = std::string(245, 'L') + ".stng";
+  ASSERT_EQ(longName.size(), 250u);
+  gChosenPath = (dir_ / longName).string();
+  DoFileMenu2(kCmdFileSaveSettings);
+  EXPECT_TRUE(gMessages.empty()) << gMessages.front();
+  EXPECT_EQ(ReadAll(dir_ / longName).rfind("Settings File\n23\n2401\n", 0), 0u);
+  ExpectFolderHolds({"real.stng", "link.stng", longName});
+}
+
 TEST_F(FileMenu, MultipleObjFilesAreNamedByTileAndTheBaseFileIsNotMade) {
   EXPECT_EQ(MultipleObjFileName("/tmp/Costa", 1), "/tmp/Costa01.obj");
   EXPECT_EQ(MultipleObjFileName("/tmp/Costa", 9), "/tmp/Costa09.obj");
