@@ -602,7 +602,9 @@ void Block13(IO& io) {
   io.Fixed(MandelbrotScreenCenterPoint2D.Y);
   io.Int(MandelbrotScreenCenterPoint.H);
   io.Int(MandelbrotScreenCenterPoint.V);
-  io.Int(MandelbrotGraphicsScale);
+  // The Mandelbrot view's pixels per unit at its first zoom level: at least 1,
+  // or its picture would have no scale that a file could hold.
+  io.Int(MandelbrotGraphicsScale, Lim{1, std::numeric_limits<std::int64_t>::max()});
   io.Fixed(RayTracingScreenCenterPoint2D.X);
   io.Fixed(RayTracingScreenCenterPoint2D.Y);
   io.Int(RayTracingScreenCenterPoint.H);
