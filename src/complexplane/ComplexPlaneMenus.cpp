@@ -449,13 +449,18 @@ void CompileUserIterationFormula(ExpTree& tree, Str255& text, const Str255& form
 }
 
 // The first Welling points: the same on every run, in [-2, 2] x [-2, 2].
+// They come from the combined generator that the seeds (1234, 5678) start,
+// whichever generator UniformRandomReal is switched to: drawn from it they
+// surround the origin, so that the orbits stay bounded and gather into the
+// cloud (the twister's points all lie on one side, and every orbit flies
+// off). The switch itself is left as it is.
 void PlaceWellingPoints() {
   NumberOfWellingPoints = std::clamp<std::int32_t>(MyRound(II), 1, 20);
   Manually_Initialize_Seeds(1234, 5678);
-  for (int i = 1; i <= 25; ++i) UniformRandomReal();
+  for (int i = 1; i <= 25; ++i) CombinedRandomReal();
   for (std::int32_t i = 1; i <= NumberOfWellingPoints; ++i) {
-    WellingPoints[i].X = 4 * UniformRandomReal() - 2;
-    WellingPoints[i].Y = 4 * UniformRandomReal() - 2;
+    WellingPoints[i].X = 4 * CombinedRandomReal() - 2;
+    WellingPoints[i].Y = 4 * CombinedRandomReal() - 2;
   }
 }
 

@@ -3,6 +3,7 @@
 // window title, and what reselecting an item keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -248,19 +249,42 @@ TEST_F(FractalDefaults, UserIterationFormulasAreCompiled) {
 }
 
 TEST_F(FractalDefaults, WellingPointsArePlacedOnceAndTheSameOnEveryRun) {
-  Select(kCmdFractalsWellingIteration, "Welling Iteration");
-  ASSERT_EQ(NumberOfWellingPoints, 5);
-  const Array1<Point2D, 1, 20> first = WellingPoints;
+  // The points come from the combined generator the seeds start, whichever
+  // generator is switched on, and the switch stays as it was.
+  const bool savedSwitch = WantsMersenneTwisterRNG;
+  Array1<Point2D, 1, 20> placed[2];
+  for (const bool twister : {true, false}) {
+    SCOPED_TRACE(twister);
+    TheFractal = 0;
+    WantsMersenneTwisterRNG = twister;
+    Select(kCmdFractalsWellingIteration, "Welling Iteration");
+    EXPECT_EQ(WantsMersenneTwisterRNG, twister);
+    ASSERT_EQ(NumberOfWellingPoints, 5);
+    placed[twister ? 1 : 0] = WellingPoints;
+  }
+  WantsMersenneTwisterRNG = savedSwitch;
+  const Array1<Point2D, 1, 20> first = placed[1];
   // The seeds (1234, 5678), 25 draws left out, then x before y of each point.
-  Manually_Initialize_Seeds(1234, 5678);
-  for (int i = 0; i < 25; ++i) UniformRandomReal();
+  Random_Number_Seed_1 = 1234;
+  Random_Number_Seed_2 = 5678;
+  for (int i = 0; i < 25; ++i) CombinedRandomReal();
   for (std::int32_t i = 1; i <= 5; ++i) {
-    const double x = 4 * UniformRandomReal() - 2, y = 4 * UniformRandomReal() - 2;
+    const double x = 4 * CombinedRandomReal() - 2, y = 4 * CombinedRandomReal() - 2;
     EXPECT_EQ(first[i].X, x) << i;
     EXPECT_EQ(first[i].Y, y) << i;
+    EXPECT_EQ(placed[0][i].X, x) << i;
+    EXPECT_EQ(placed[0][i].Y, y) << i;
     EXPECT_TRUE(std::abs(x) <= 2 && std::abs(y) <= 2) << i;
   }
   EXPECT_NE(first[1].X, first[2].X);
+  // The points surround the origin: in every direction one of them lies
+  // ahead, so that the map pulls every far point back and no orbit escapes.
+  for (int degrees = 0; degrees < 360; ++degrees) {
+    const double a = degrees * 3.14159265358979 / 180, ux = std::cos(a), uy = std::sin(a);
+    double most = -1;
+    for (std::int32_t i = 1; i <= 5; ++i) most = std::max(most, ux * first[i].X + uy * first[i].Y);
+    EXPECT_GT(most, 0) << degrees;
+  }
 
   // Chosen again: the points and the view stay, texts and ranges return.
   WellingPoints[1].X = 1.5;

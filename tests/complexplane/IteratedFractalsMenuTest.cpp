@@ -8,6 +8,9 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "complexplane/FeigenbaumTree.h"
@@ -22,6 +25,7 @@
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
+#include "shell/MenuState.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -252,6 +256,65 @@ TEST_F(IteratedFractalsMenu, FeigenbaumMorphRecordsDensityFramesOrTreeFrames) {
   EXPECT_EQ(CountDiffering(t1, t3), 0) << "the tree does not depend on aa";
   EXPECT_GT(t1.BoundsOfDifferent(gui::kBlack).Width(), ScreenWidth / 2);
   DensityFrameMicroseconds = 200000;
+}
+
+// Alt held while the menus are updated (the Welling item is offered only
+// then); later, after `gWellingPolls` readings, button 1 held, which stops
+// the iteration as a click does.
+bool gAltForMenus = false;
+long gWellingPolls = 0;
+std::uint32_t AltThenButton() {
+  if (gAltForMenus) return kMBOptionModifier;
+  return --gWellingPolls > 0 ? 0 : kMBButtonModifier;
+}
+
+TEST_F(IteratedFractalsMenu, WellingIterationGathersItsCloudAroundTheOrigin) {
+  // Whichever generator is switched on, the points and so the picture are
+  // the same; the switch stays.
+  const bool savedSwitch = WantsMersenneTwisterRNG;
+  for (const bool twister : {true, false}) {
+    SCOPED_TRACE(twister);
+    WantsMersenneTwisterRNG = twister;
+    // Chosen afresh each time, so that the points are placed anew.
+    ChooseWithoutPauses(kCmdFractalsHenonMap, "Henon Map");
+    gNow = 0;
+    SetMicrosecondClockForTesting(&FastClock);
+    gAltForMenus = true;
+    SetModifierSourceForTesting(&AltThenButton);
+    DoUpdateMenus();
+    ASSERT_TRUE(gtk_widget_is_sensitive(gui::MenuItemWidget(kCmdFractalsWellingIteration)));
+    gAltForMenus = false;
+    // A few hundred iterates of the 9,000,000, then the click.
+    gWellingPolls = 4000;
+    Choose(kCmdFractalsWellingIteration, "Welling Iteration");
+    SetModifierSourceForTesting(nullptr);
+    SetMicrosecondClockForTesting(nullptr);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(WantsMersenneTwisterRNG, twister);
+    ExpectTitle("Welling Iteration");
+    ASSERT_LE(gWellingPolls, 0) << "stopped by the click";
+    const gui::Snapshot s = Pane();
+    // Rainbow dots away from the axes and from the starting segment from
+    // (1, 1) to (0.5, 0.5): within 1.75 of the origin in x and y many,
+    // farther out none.
+    const int ox = R(-XCenter), oy = D(-YCenter);
+    long inside = 0, outside = 0;
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x) {
+        if (s.At(x, y) == gui::kBlack || std::abs(x - ox) <= 3 || std::abs(y - oy) <= 3) continue;
+        const double wx = RInv(static_cast<std::int16_t>(x)) + XCenter, wy = DInv(static_cast<std::int16_t>(y)) + YCenter;
+        if (wx > 0.45 && wx < 1.05 && wy > 0.45 && wy < 1.05) continue;
+        const double farther = std::max(std::fabs(wx), std::fabs(wy));
+        if (farther < 1.75)
+          ++inside;
+        else if (farther > 1.85)
+          ++outside;
+      }
+    EXPECT_GT(inside, 3000) << "the cloud";
+    EXPECT_LT(outside, 20);
+  }
+  WantsMersenneTwisterRNG = savedSwitch;
+  gui::DropQueuedInput();
 }
 
 }  // namespace
