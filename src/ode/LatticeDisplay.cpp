@@ -34,6 +34,11 @@ double YBase = 0.0, XBase = 0.0, XSpacing = 0.0;
 // LatticeTotalEnergy of the step, read by the scale and the readout.
 double StepTotalEnergy = 0.0;
 
+// What the transverse display's last frame on the window showed, chosen by
+// the keys held then.
+enum class TransverseShows { Chain, FPUGraph, AverageEnergyGraph };
+TransverseShows TransversePicture = TransverseShows::Chain;
+
 constexpr double kTwoPi = 6.2831853071796;
 
 bool IsNamedEnergyModel() {
@@ -440,15 +445,34 @@ void DisplayTheLattice(LatticeDynamicalCoordinatesPtr P0Ptr, LatticeDynamicalCoo
       ClearGraphicsScreen();
       DrawLatticeAxes();
       if (IsNamedEnergyModel()) DisplayLatticeNormalModeEnergies(P0, V0);
-      if (MyCount % 10 == 1) {
-        if (ShiftIsPressed())
-          ShowFPUGraph();
-        else if (OptionButNotCommandIsPressed())
-          ShowAverageModalEnergyGraph();
-        else
-          DisplayDisplacementsAndVelocities(P0, V0);
-        SetGWorldOnScreenWorld();
-        CopyUpdateBitsToScreen();
+      // Every 10th frame reaches the window, and the keys are read then. The
+      // chain and its velocity curve go into the update buffer at every
+      // frame, so that the picture a stopped run leaves, and an expose, show
+      // them; the energy graphs are drawn only for the frames that reach the
+      // window.
+      {
+        const bool shown = MyCount % 10 == 1;
+        if (shown) {
+          if (ShiftIsPressed())
+            TransversePicture = TransverseShows::FPUGraph;
+          else if (OptionButNotCommandIsPressed())
+            TransversePicture = TransverseShows::AverageEnergyGraph;
+          else
+            TransversePicture = TransverseShows::Chain;
+        }
+        switch (TransversePicture) {
+          case TransverseShows::FPUGraph:
+            if (shown) ShowFPUGraph();
+            break;
+          case TransverseShows::AverageEnergyGraph:
+            if (shown) ShowAverageModalEnergyGraph();
+            break;
+          case TransverseShows::Chain: DisplayDisplacementsAndVelocities(P0, V0); break;
+        }
+        if (shown) {
+          SetGWorldOnScreenWorld();
+          CopyUpdateBitsToScreen();
+        }
       }
       break;
     case LongitudinalDisplay:

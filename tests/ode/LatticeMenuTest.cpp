@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -174,6 +175,56 @@ TEST_F(LatticeMenu, FermiPastaUlamShowsItsChainBarsAndReadoutsUntilEscape) {
   EXPECT_GT(CountColour(f, gui::kBlack, above) + CountColour(f, gui::kBlack, below), 0);
   EXPECT_GT(CountColour(f, Pix(MyBlue), {0, 0, f.Width(), base - 5}), 20);
   EXPECT_GE(f.DistinctColours(), 4);
+}
+
+// Ends the run with Escape at a frame from step 200 that does not reach the
+// window (9 frames in 10 do not), keeping the state that frame drew.
+std::vector<double> gDrawnHeights, gDrawnVelocities;
+void EscapeAtAFrameNotShown() {
+  if (gEscapeSent || StepCount < gEscapeFrom || MyCount % 10 != 5) return;
+  gDrawnHeights.clear();
+  gDrawnVelocities.clear();
+  for (std::int32_t i = 0; i < LatticeNodeCount(); ++i) {
+    gDrawnHeights.push_back((*InitialLatticeDisplacement)[i]);
+    gDrawnVelocities.push_back((*InitialLatticeVelocity)[i]);
+  }
+  gEscapeSent = SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0);
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+}
+
+TEST_F(LatticeMenu, AStoppedRunAndAnExposeStillShowTheChainAndItsVelocityCurve) {
+  gEscapeFrom = 200;
+  gEscapeSent = false;
+  SetLatticeFrameObserverForTesting(&EscapeAtAFrameNotShown);
+  Choose(kCmdLatticeModelsFermi_Pasta_Ulam, "Fermi-Pasta-Ulam");
+  SetLatticeFrameObserverForTesting(nullptr);
+  ASSERT_TRUE(gEscapeSent);
+  ASSERT_EQ(LatticeDisplayType, TransverseDisplay);
+  ASSERT_EQ(gDrawnHeights.size(), 32u);
+  // The window after an expose of the whole pane, and the update buffer: at
+  // every node the chain (black) and its velocity (blue) of the last frame.
+  gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+  const gui::Snapshot window = WindowPane(), buffer = BufferPane();
+  const auto near = [](const gui::Snapshot& s, int h, int v, std::initializer_list<gui::Colour> colours) {
+    for (int y = v - 1; y <= v + 1; ++y)
+      for (int x = h - 1; x <= h + 1; ++x)
+        for (gui::Colour c : colours)
+          if (s.At(x, y) == c) return true;
+    return false;
+  };
+  const double L = LatticeLength;
+  for (const gui::Snapshot* s : {&window, &buffer}) {
+    SCOPED_TRACE(s == &window ? "window" : "buffer");
+    int chainMissing = 0, velocityMissing = 0;
+    for (std::int32_t i = 0; i < 32; ++i) {
+      const int h = R(LatticeAbscissa(i) - L / 2);
+      chainMissing += !near(*s, h, D(YScaleFactor * gDrawnHeights[i]), {gui::kBlack, Pix(MyBlue)});
+      velocityMissing += !near(*s, h, D(YScaleFactor * gDrawnVelocities[i]), {Pix(MyBlue)});
+    }
+    EXPECT_LE(chainMissing, 2);
+    EXPECT_LE(velocityMissing, 2);
+  }
 }
 
 TEST_F(LatticeMenu, TacomaNarrowsBridgeWithAltReturnsAtOnceWithItsGaussianStart) {
