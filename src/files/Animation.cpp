@@ -606,8 +606,7 @@ void RescaleMorphingParametersForNonCyclicMorphing() {
       s.end->Im = s.start->Im + (s.end->Im - s.start->Im) * M / (M - 1);
     }
   } else {
-    for (const RealSlot& s : kReal)
-      if (s.end != &MM1) *s.end = *s.start + (*s.end - *s.start) * M / (M - 1);
+    for (const RealSlot& s : kReal) *s.end = *s.start + (*s.end - *s.start) * M / (M - 1);
   }
 }
 

@@ -481,18 +481,22 @@ void SetMorphParamToCurrentValues() {
   VMax0 = VMax1 = VMax;
 }
 
+// The same ends as the clean-up of the animation stretches back afterwards,
+// mm's among them: every parameter that morphs stops 1/n short of its end, and
+// the ends are what they were once the cyclic morph is over.
 void RescaleMorphingParametersForCyclicMorphing() {
   const double n = MorphingStripLength;
   const double d = (n - 1) / n;
   if (TheCategoryIsComplex()) {
-    complex* starts[9] = {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0};
-    complex* ends[9] = {&AAA1, &BBB1, &CCC1, &DDD1, &EEE1, &FFF1, &GGG1, &HHH1, &III1};
-    for (int k = 0; k < 9; ++k) {
+    complex* starts[10] = {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0, &MMM0};
+    complex* ends[10] = {&AAA1, &BBB1, &CCC1, &DDD1, &EEE1, &FFF1, &GGG1, &HHH1, &III1, &MMM1};
+    for (int k = 0; k < 10; ++k) {
       ends[k]->Re = starts[k]->Re + d * (ends[k]->Re - starts[k]->Re);
       ends[k]->Im = starts[k]->Im + d * (ends[k]->Im - starts[k]->Im);
     }
   } else {
     for (int k = 0; k < 9; ++k) *kEnds[k] = (*kEnds[k] - *kStarts[k]) * d + *kStarts[k];
+    MM1 = (MM1 - MM0) * d + MM0;
   }
 }
 

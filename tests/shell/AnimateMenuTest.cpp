@@ -47,16 +47,20 @@ TEST_F(AnimateMenu, CyclicMorphShortensEveryRangeByOneFrame) {
   DoAnimateMenu2(1804);
   EXPECT_DOUBLE_EQ(AA1, 0.9);
   EXPECT_DOUBLE_EQ(BB1, 2 - 5 * 0.9);
-  EXPECT_DOUBLE_EQ(MM1, 1.0);  // not rescaled
+  EXPECT_DOUBLE_EQ(MM1, 0.9);  // mm morphs like the others
   EXPECT_TRUE(WantsCyclicMorphing);
 
-  // Complex categories rescale the complex ends.
+  // Complex categories rescale the complex ends, mm's included.
   TheCategory = 2404;
   AAA0 = complex{0, 0};
   AAA1 = complex{1, -2};
+  MMM0 = complex{0.5, 0};
+  MMM1 = complex{0.9, 1};
   RescaleMorphingParametersForCyclicMorphing();
   EXPECT_DOUBLE_EQ(AAA1.Re, 0.9);
   EXPECT_DOUBLE_EQ(AAA1.Im, -1.8);
+  EXPECT_DOUBLE_EQ(MMM1.Re, 0.86);
+  EXPECT_DOUBLE_EQ(MMM1.Im, 0.9);
 }
 
 TEST_F(AnimateMenu, AnUndeformableObjectIsNotMorphed) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/SettingsDialogs.h"
 #include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -447,15 +448,74 @@ TEST_F(AnimationRecording, EnneperMorphRecordsFramesThatChangeWithAA) {
   EXPECT_GT(Differing(middle, last), 1000);
 }
 
-TEST_F(AnimationRecording, CyclicMorphGivesTheMorphEndsBack) {
-  ChooseEllipseWithMorph(10);
-  AA0 = 1;
-  AA1 = 3;
-  Record(kCmdAnimateCyclicMorph, "Cyclic Morph");
-  EXPECT_EQ(StripLength, 10);
-  EXPECT_FALSE(Oscillate);
-  EXPECT_DOUBLE_EQ(AA0, 1.0);
-  EXPECT_DOUBLE_EQ(AA1, 3.0);
+// mm, and aa (aaa in a complex category), of every recorded frame.
+std::vector<double> gMmOfFrames, gAaOfFrames;
+void ObserveMorphValues(std::int16_t i) {
+  rec::Observe(i);
+  const bool complexCategory = TheCategoryIsComplex();
+  gMmOfFrames.push_back(complexCategory ? MMM.Re : MM);
+  gAaOfFrames.push_back(complexCategory ? AAA.Im : AA);
+}
+
+TEST_F(AnimationRecording, CyclicMorphStopsEveryParameterShortOfItsEndAndGivesTheEndsBack) {
+  // A real category (the ellipse) and a complex one (z -> 1/z): mm morphs
+  // like the other parameters, its frames stop 1/10 short of m1 as theirs
+  // do, and afterwards every end is what it was.
+  for (const bool complexCategory : {false, true}) {
+    SCOPED_TRACE(complexCategory);
+    if (complexCategory) {
+      Choose(kCmdCategoryConformalMaps, "Conformal Maps");
+      Choose(ZInverse, "z --> 1/z");
+      MorphingParamsToCurrentParams();
+      MorphingStripLength = 10;
+      AAA0 = complex{0.5, 1};
+      AAA1 = complex{0.5, 3};
+      // mm's ends come from the texts m0 and m1 of "Set Morphing...".
+      MM0_String = "0.5";
+      MM1_String = "0.9";
+    } else {
+      ChooseEllipseWithMorph(10);
+      AA0 = 1;
+      AA1 = 3;
+      MM0 = 0.5;
+      MM1 = 0.9;
+    }
+    gMmOfFrames.clear();
+    gAaOfFrames.clear();
+    rec::gRecorded = false;
+    SetAnimationFrameObserverForTesting(&ObserveMorphValues);
+    Record(kCmdAnimateCyclicMorph, "Cyclic Morph");
+    SetAnimationFrameObserverForTesting(&rec::Observe);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(StripLength, 10);
+    EXPECT_FALSE(Oscillate);
+    ASSERT_EQ(gMmOfFrames.size(), 10u);
+    for (int i = 1; i <= 10; ++i) {
+      EXPECT_NEAR(gMmOfFrames[i - 1], 0.5 + 0.4 * (i - 1) / 10, 1e-12) << i;
+      EXPECT_NEAR(gAaOfFrames[i - 1], 1 + 2.0 * (i - 1) / 10, 1e-12) << i;
+    }
+    if (complexCategory) {
+      EXPECT_NEAR(MMM0.Re, 0.5, 1e-12);
+      EXPECT_NEAR(MMM1.Re, 0.9, 1e-12);
+      EXPECT_EQ(MM1_String, Str255("0.9"));
+      EXPECT_NEAR(AAA0.Im, 1.0, 1e-12);
+      EXPECT_NEAR(AAA1.Im, 3.0, 1e-12);
+    } else {
+      EXPECT_DOUBLE_EQ(MM0, 0.5);
+      EXPECT_DOUBLE_EQ(MM1, 0.9);
+      EXPECT_DOUBLE_EQ(AA0, 1.0);
+      EXPECT_DOUBLE_EQ(AA1, 3.0);
+    }
+    // A plain morph afterwards runs to the ends themselves.
+    gMmOfFrames.clear();
+    rec::gRecorded = false;
+    MorphingStripLength = 3;
+    SetAnimationFrameObserverForTesting(&ObserveMorphValues);
+    Record(kCmdAnimateMorph, "Morph");
+    SetAnimationFrameObserverForTesting(&rec::Observe);
+    ASSERT_EQ(gMmOfFrames.size(), 3u);
+    EXPECT_NEAR(gMmOfFrames.back(), 0.9, 1e-12);
+  }
 }
 
 TEST_F(AnimationRecording, RotationOfATorusEndsWhereItBeganAndGivesTheCameraBack) {
