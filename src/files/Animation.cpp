@@ -1001,6 +1001,9 @@ void DoDrawing() {
   } else {
     VSFastDrawTheObject();
   }
+  // The object's drawing may leave the window current (a surface's does);
+  // the guide goes into the same buffer, or the copy below would cover it.
+  SetGWorldUpdateWorld();
   UsingStereoWhenAppropriate([] { DrawEquator(); });
   if (FindingNewRotationAxis) UsingStereoWhenAppropriate([] { DrawTheRotationAxis(); });
   SetGWorldOnScreenWorld();

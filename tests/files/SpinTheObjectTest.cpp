@@ -15,6 +15,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
+#include "render/Projection.h"
 #include "shell/CommandDispatch.h"
 #include "shell/GraphicsWindow.h"
 #include "support/GuiFixture.h"
@@ -60,16 +61,20 @@ struct Recorder {
   std::vector<vector> views;
   std::vector<gui::Snapshot> pictures;
   bool sawFastRendering = false;
+  bool wholePane = false;
   // True when the camera has turned since the last call.
   bool Poll() {
     sawFastRendering = sawFastRendering || DoingFastRenderedDrawing;
     if (!views.empty() && NormSquare(VectorDiffFcn(views.back(), ViewDirection)) < 1e-24) return false;
     views.push_back(ViewDirection);
     gdk_flush();
-    // The middle of the pane, where the torus lies: enough to see it turn.
+    // The middle of the pane, where the torus lies: enough to see it turn;
+    // or the whole pane.
     const int cx = (GraphicsScreen.Left + GraphicsScreen.Right) / 2;
     const int cy = (GraphicsScreen.Top + GraphicsScreen.Bottom) / 2;
-    pictures.push_back(gui::Grab(gui::GraphicsWindowDrawable(), cx - 80, cy - 80, 160, 160));
+    pictures.push_back(wholePane ? gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY,
+                                             ScreenWidth, ScreenHeight)
+                                 : gui::Grab(gui::GraphicsWindowDrawable(), cx - 80, cy - 80, 160, 160));
     return true;
   }
 };
@@ -264,6 +269,40 @@ TEST_F(SpinTest, AdviceShowsOnlyUntilTheFirstSpinEnds) {
   }
   ASSERT_GE(dark[1], 0);
   EXPECT_GT(dark[0], dark[1] + 30) << dark[0] << " " << dark[1];
+}
+
+TEST_F(SpinTest, EveryFrameShowsTheEquatorOverTheObject) {
+  // The equator is the circle of radius RadiusOfVirtualSphere in the image
+  // plane through the origin: on the screen it is the same circle whatever
+  // the turn, drawn over the torus in every frame.
+  Colatitude = 30;
+  Longitude = 45;
+  Recorder rec;
+  rec.wholePane = true;
+  SpinFor(4, 0, 0, rec);
+  ASSERT_EQ(rec.pictures.size(), 5u);
+  const double r = RadiusOfVirtualSphere;
+  ASSERT_GT(r, 0);
+  int checked = 0, missing[3] = {0, 0, 0};
+  for (int k = 0; k < 100; ++k) {
+    const double t = 2 * kPi * k / 100;
+    const Point2D q = ImagePlaneCoordOf(
+        LinearCombination(r * std::cos(t), r * std::sin(t), ImagePlaneXDirection, ImagePlaneYDirection));
+    const int h = static_cast<int>(std::lround(OX + Graphic_Scale * q.X));
+    const int v = static_cast<int>(std::lround(OY - Graphic_Scale * q.Y));
+    if (h < 1 || v < 1 || h >= ScreenWidth - 1 || v >= ScreenHeight - 1) continue;
+    ++checked;
+    // pictures[1 .. 3]: the window during three spin frames.
+    for (int f = 0; f < 3; ++f) {
+      const gui::Snapshot& s = rec.pictures[f + 1];
+      bool dark = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) dark = dark || s.At(h + dx, v + dy) == gui::kBlack;
+      missing[f] += !dark;
+    }
+  }
+  EXPECT_GT(checked, 50);
+  for (int f = 0; f < 3; ++f) EXPECT_EQ(missing[f], 0) << "frame " << f + 1;
 }
 
 }  // namespace
