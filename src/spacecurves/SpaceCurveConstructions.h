@@ -99,6 +99,9 @@ void DrawRoadCircle4Cycloid();
 // it rolls on.
 void ShowSphericalEllipseDemo(std::int32_t n);
 void ShowCurveProjections(std::int16_t kind, std::int32_t n);
+// Test seam: told of every projection frame drawn, with its sample.
+using CurveProjectionFrameObserver = void (*)(std::int32_t sample);
+void SetCurveProjectionFrameObserverForTesting(CurveProjectionFrameObserver observer);
 void PrepareForEllipseDemo();
 void AddEllipseConstructionAt(double t);
 void LetTheCircleRole(std::int32_t n, bool drawIt);

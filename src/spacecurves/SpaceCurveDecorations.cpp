@@ -130,8 +130,21 @@ void DrawOsculatingCircleAtT(std::int32_t K) {
       });
     }
   }
-  XGPort->XMoveTo(2, 32);
-  XGPort->XDrawString("Curvature = " + StrOf(kappa, 4, 4) + "   ");
+  // The label looks the same in every port it is drawn into (window, update
+  // buffer, trace buffer, film frames): one font, size and face of its own,
+  // whatever texts the port drew before; the port's own are given back.
+  xGraphPort* const port = XGPort;
+  const Str255 font = port->XGetTextFontStr();
+  const std::int16_t size = port->XGetTextSize();
+  const StyleByte face = port->XGetTextFace();
+  port->XSetTextFontStr(Str255("Times"));
+  port->XSetTextSize(12);
+  port->XSetTextFace(normal);
+  port->XMoveTo(2, 32);
+  port->XDrawString("Curvature = " + StrOf(kappa, 4, 4) + "   ");
+  port->XSetTextFontStr(font);
+  port->XSetTextSize(size);
+  port->XSetTextFace(face);
 }
 
 bool EvoluteSegmentAt(std::int32_t K, vector& E1, vector& E2) {
@@ -571,7 +584,7 @@ void DrawTheDecorationAt(std::int16_t code, std::int32_t j, bool single) {
 }
 
 // The temporary part of sample j, on the window.
-void ShowAdditionalTemporaryDecorationAt(std::int16_t code, std::int32_t j, bool single, std::int32_t chooseSingle) {
+void ShowAdditionalTemporaryDecorationAt(std::int16_t code, std::int32_t j, bool single) {
   switch (code) {
     case 1:
       if (WantsAndHasParallelFrame && TheSpaceCurve != SolidBody && TheSpaceCurve != ConstCurvatureOnCylinder &&
@@ -588,6 +601,9 @@ void ShowAdditionalTemporaryDecorationAt(std::int16_t code, std::int32_t j, bool
       if (single) DrawStickAndRollingCircleAtT(j, Base1, Base2, Base3);
       break;
     case 5:
+      // The last sample's circle and its label are part of the picture just
+      // copied to the window: drawn again they would be drawn twice.
+      if (j == N()) break;
       DrawOsculatingCircleAtT(j);
       if (ShiftIsPressed()) {
         CopyScreenToFirstOffscreenWorld();
@@ -602,7 +618,7 @@ void ShowAdditionalTemporaryDecorationAt(std::int16_t code, std::int32_t j, bool
     case 20:
     case 21:
     case 22:
-    case 23: ShowCurveProjections(static_cast<std::int16_t>(code - 20), chooseSingle); break;
+    case 23: ShowCurveProjections(static_cast<std::int16_t>(code - 20), j); break;
     default: break;
   }
 }
@@ -685,7 +701,7 @@ void DrawSingleFrame(const Run& run, std::int32_t k) {
   }
   SetGWorldOnScreenWorld();
   CopyUpdateBitsToScreen();
-  ShowAdditionalTemporaryDecorationAt(run.code, k, true, k);
+  ShowAdditionalTemporaryDecorationAt(run.code, k, true);
   FlushGraphicsWindowBuffer();
   if (!run.trace) RefillUpdateFromBackground();
   SetGWorldOnScreenWorld();
@@ -709,7 +725,8 @@ bool DoDrawingLoop(const Run& run) {
     }
     SetGWorldOnScreenWorld();
     CopyUpdateBitsToScreen();
-    ShowAdditionalTemporaryDecorationAt(run.code, j, false, 0);
+    // The projections draw their frame of sample j: one run is one sweep.
+    ShowAdditionalTemporaryDecorationAt(run.code, j, false);
     FlushGraphicsWindowBuffer();
     MicroPauseOrKeysUntil(t0 + delay, true);
     if (UserWantsAbort() || (j == n && run.code != 2)) {
@@ -731,6 +748,7 @@ void ShowMovingSpaceCurveDecoration(std::int16_t theDecoration, std::int32_t cho
       WantsTubeDisplay)
     return;
   Run run{theDecoration, DecorationKeepsTrace(theDecoration), GG, DotSize};
+  const std::int16_t keptFrameType = FrameType;
   do {
     run.savedGG = GG;
     run.savedDotSize = DotSize;
@@ -764,6 +782,12 @@ void ShowMovingSpaceCurveDecoration(std::int16_t theDecoration, std::int32_t cho
     DotSize = run.savedDotSize;
     IfSpaceBarIsPressedThenFreezeAction();
   } while (theDecoration == 2 && !done && chooseSingle <= 0 && !UserWantsAbort());
+  // Each frame of the projections switches a parallel frame to Frenet's; a
+  // run gives the parallel frame back when it is over.
+  if (theDecoration >= 20 && theDecoration <= 23 && chooseSingle <= 0 && keptFrameType == 20 && FrameType != 20) {
+    FrameType = 20;
+    CreateFirstAndSecondNormalFieldsAlongSpaceCurve();
+  }
 }
 
 void FastShowMovingSpaceCurveDecoration(std::int16_t theDecoration, std::int32_t chooseSingle) {

@@ -153,6 +153,8 @@ void CurveProjectionSamples(std::int32_t k, bool single, std::int32_t& first, st
 
 namespace {
 
+CurveProjectionFrameObserver gProjectionFrameObserver = nullptr;
+
 struct Frame {
   vector P, T, N1, N2;
 };
@@ -217,6 +219,10 @@ void DrawDottedSpaceCurve() {
 
 }  // namespace
 
+void SetCurveProjectionFrameObserverForTesting(CurveProjectionFrameObserver observer) {
+  gProjectionFrameObserver = observer;
+}
+
 void ShowCurveProjections(std::int16_t theProjectionPlane, std::int32_t chooseSingle) {
   const std::uint64_t delay = static_cast<std::uint64_t>(std::max<std::int32_t>(DrawingMicrosecondDelay, 0)) *
                               (WantsSlowMotionRendering ? 5 : 1);
@@ -245,6 +251,7 @@ void ShowCurveProjections(std::int16_t theProjectionPlane, std::int32_t chooseSi
       UsingStereoWhenAppropriate([&] { DrawTheProjectionsAt(theProjectionPlane, k, true, s); });
       CopyUpdateBitsToScreen();
       SetGWorldUpdateWorld();
+      if (gProjectionFrameObserver != nullptr) gProjectionFrameObserver(k);
     }
     return;
   }
@@ -256,6 +263,7 @@ void ShowCurveProjections(std::int16_t theProjectionPlane, std::int32_t chooseSi
     UsingStereoWhenAppropriate([&] { DrawTheProjectionsAt(theProjectionPlane, i, false, s); });
     CopyUpdateBitsToScreen();
     SetGWorldUpdateWorld();
+    if (gProjectionFrameObserver != nullptr) gProjectionFrameObserver(i);
     ++i;
     do {
       IfSpaceBarIsPressedThenFreezeAction();

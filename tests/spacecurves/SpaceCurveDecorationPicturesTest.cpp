@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "dialogs/ActionMenu.h"
 #include "math/MyConstants.h"
@@ -25,6 +26,7 @@
 #include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
 
 namespace {
@@ -155,6 +157,58 @@ TEST_F(SpaceCurveDecorationPictures, TheActionItemRunsTheEvoluteAndEscapeStopsIt
   EXPECT_FALSE(Has(finished, FarPoint(1), blue, 0));
   gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150, XGraphicsWindow->poGOffsY + OY - 150, 300, 300);
   EXPECT_EQ(CountDiffering(finished, Pane()), 0);
+}
+
+TEST_F(SpaceCurveDecorationPictures, TheCurvatureLabelIsOneRenderingWhateverFontsThePortsHad) {
+  // The ports are left with different text settings by earlier drawing; the
+  // finished run shows the label the same in the window and the update
+  // buffer, and the same after either setting.
+  const gui::PixelBox label{0, 14, 260, 38};
+  const auto crop = [&](const gui::Snapshot& s) {
+    std::vector<gui::Colour> px;
+    for (int y = label.Top; y < label.Bottom; ++y)
+      for (int x = label.Left; x < label.Right; ++x) px.push_back(s.At(x, y));
+    return px;
+  };
+  struct Fonts {
+    Str255 font;
+    std::int16_t size;
+    StyleByte face;
+  };
+  const Fonts settings[2][2] = {{{"Times", 24, bold}, {"Monaco", 9, normal}},
+                                {{"Monaco", 9, normal}, {"Times", 18, italic}}};
+  std::vector<gui::Colour> first;
+  for (const auto& s : settings) {
+    XGraphicsWindow->XSetTextFontStr(s[0].font);
+    XGraphicsWindow->XSetTextSize(s[0].size);
+    XGraphicsWindow->XSetTextFace(s[0].face);
+    for (xOffscreenPort* port : {OffscreenGW1, UpdateGW}) {
+      port->XSetTextFontStr(s[1].font);
+      port->XSetTextSize(s[1].size);
+      port->XSetTextFace(s[1].face);
+    }
+    Choose(kCmdActionShowOsculatingCirclesEvolute, "Show Osculating Circles & Evolute");
+    const gui::Snapshot window =
+        gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+    const gui::Snapshot buffer = gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
+    const std::vector<gui::Colour> shown = crop(window);
+    EXPECT_TRUE(shown == crop(buffer)) << "window and update buffer";
+    // One line of 12-point text: its ink spans at most 16 rows.
+    int inkRows = 0;
+    long ink = 0;
+    for (int y = label.Top; y < label.Bottom; ++y) {
+      long row = 0;
+      for (int x = label.Left; x < label.Right; ++x) row += window.At(x, y) != gui::kWhite;
+      inkRows += row > 0;
+      ink += row;
+    }
+    EXPECT_GT(ink, 60) << "the label is there";
+    EXPECT_LE(inkRows, 16);
+    if (first.empty())
+      first = shown;
+    else
+      EXPECT_TRUE(first == shown) << "the same label after other text settings";
+  }
 }
 
 // Frame i of a Morph shows the osculating circle of sample k(i) of the
@@ -299,6 +353,38 @@ TEST_F(SpaceCurveDecorationPictures, ProjectionFramesDrawTheirPlaneAndCurvePiece
   EXPECT_EQ(FrameType, 20);
   EXPECT_EQ(Count(Pane(), blue), 0);
   EXPECT_GT(Count(Pane(), gui::kBlack), 50);
+  FrameType = 10;
+}
+
+std::vector<std::int32_t> gProjectionFrames;
+void NoteProjectionFrame(std::int32_t k) { gProjectionFrames.push_back(k); }
+
+TEST_F(SpaceCurveDecorationPictures, AProjectionRunIsOneSweepThatDrawsEverySampleOnce) {
+  Choose(Loxodrome, "Loxodrome");
+  ASSERT_TRUE(MyCurveIsValid);
+  const std::int32_t n = TResolution;
+  ASSERT_GE(n, 32);
+  const gui::Colour blue = PixelColour(MyBlue);
+  struct Case {
+    std::int32_t id;
+    const char* label;
+  } cases[] = {{kCmdActionShowAllThreeProjections, "Show All Three Projections"},
+               {kCmdActionShowProjectionOnNormalPlane, "Show Projection On Normal Plane"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    // The run gives a parallel frame back, though each frame draws with
+    // Frenet's.
+    FrameType = 20;
+    gProjectionFrames.clear();
+    SetCurveProjectionFrameObserverForTesting(&NoteProjectionFrame);
+    Choose(c.id, c.label);
+    SetCurveProjectionFrameObserverForTesting(nullptr);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(gProjectionFrames.size(), static_cast<std::size_t>(n));
+    for (std::int32_t k = 1; k <= n; ++k) EXPECT_EQ(gProjectionFrames[k - 1], k);
+    EXPECT_EQ(FrameType, 20);
+    EXPECT_GT(Count(Pane(), blue), 0) << "the last sample's projection stays";
+  }
   FrameType = 10;
 }
 
