@@ -290,8 +290,8 @@ int main(int argc, char** argv) {
   for (const char* level : {"level1", "level20"}) {
     const double one = t[std::string(level) + " one"], all = t[std::string(level) + " all"];
     if (one > 0 && all > 0)
-      std::printf("Mandelbrot %s on %u cores: %.1f ms, one thread %.1f ms, speed-up %.2f\n", level, cores, all * 1e3,
-                  one * 1e3, one / all);
+      std::printf("Mandelbrot %s on %u cores: %.1f ms, one thread %.1f ms, speed-up %.2f (goal >= 6)\n", level, cores,
+                  all * 1e3, one * 1e3, one / all);
   }
   std::printf("Pictures of one thread and of all cores identical: %s\n", PicturesAgree() ? "yes" : "NO");
   std::printf("Julia construction: %d steps to %d points\n", JuliaSteps, JuliaPoints);

@@ -40,6 +40,8 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 600, kDensitySide = 600;
 constexpr double kGoalRatio = 3.0;
+// All threads against one.
+constexpr double kGoalScaling = 6.0;
 
 double Sphere(double x, double y, double z) { return x * x + y * y + z * z - 1.0; }
 // Radii 1 and 0.4 about the z axis.
@@ -301,8 +303,8 @@ void Report(const char* what, const std::string& name) {
   if (one <= 0 || all <= 0 || loop <= 0) return;
   std::printf(
       "%s: program on 1 thread %.1f ms, plain loop into a CPU image %.1f ms, ratio %.2f (goal <= %.1f); "
-      "on %d threads %.1f ms, scaling %.2fx\n",
-      what, one * 1e3, loop * 1e3, one / loop, kGoalRatio, kAllCores, all * 1e3, one / all);
+      "on %d threads %.1f ms, scaling %.2fx (goal >= %.0f)\n",
+      what, one * 1e3, loop * 1e3, one / loop, kGoalRatio, kAllCores, all * 1e3, one / all, kGoalScaling);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "complexplane/ComplexPlaneMenus.h"
@@ -28,8 +27,10 @@
 #include "toolbox/ColorModel.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/NumberText.h"
+#include "toolbox/PixelImage.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
+#include "toolbox/WorkerThreads.h"
 
 // ---------------------------------------------------------------- the scan
 
@@ -101,28 +102,6 @@ ScanGrid WalkGrid(double XMin, double XMax, double YMin, double YMax) {
   return g;
 }
 
-// Runs body(column) for every column, the columns split among threads.
-template <typename Body>
-void ForEachColumn(std::size_t columns, Body body) {
-  unsigned threads = MandelbrotScanThreads > 0 ? static_cast<unsigned>(MandelbrotScanThreads)
-                                               : std::max(1u, std::thread::hardware_concurrency());
-  threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(1, columns)));
-  if (threads <= 1) {
-    for (std::size_t i = 0; i < columns; ++i) body(i);
-    return;
-  }
-  std::vector<std::thread> pool;
-  const std::size_t per = (columns + threads - 1) / threads;
-  for (unsigned t = 0; t < threads; ++t) {
-    const std::size_t from = t * per, to = std::min(columns, from + per);
-    if (from >= to) break;
-    pool.emplace_back([from, to, &body] {
-      for (std::size_t i = from; i < to; ++i) body(i);
-    });
-  }
-  for (std::thread& th : pool) th.join();
-}
-
 std::int32_t StabilityCode(double x, double y) {
   const complex c{x, y};
   complex term{1.0, 0.0}, sum{1.0, 0.0};
@@ -144,21 +123,70 @@ RGBColor StabilityColor(std::int32_t code) {
   }
 }
 
-// Computes the codes on every core, then sets the pixels column by column on
-// this thread, spinning the cursor every 20 columns.
+// Rows of a strip computed as one item of the scan.
+constexpr std::size_t kRowsPerItem = 32;
+
+// The picture of a scan before it reaches the port (one scan at a time).
+xPixelImage& ScanImage() {
+  static xPixelImage* image = new xPixelImage;
+  return *image;
+}
+
+// Colours every pixel of the grid on MandelbrotScanThreads threads into a
+// client-side image of the current port. The columns fall into strips that
+// end before each column whose h is a multiple of 20, each strip into blocks
+// of rows, handed out to the threads as they free up. On this thread, once
+// the strips before such a column are done, they are put to the port and the
+// cursor spins, as the column-by-column walk spins it before that column.
 template <typename Code, typename Colour>
 void ScanInto(const ScanGrid& g, Code code, Colour colour) {
   const std::size_t cols = g.xs.size(), rows = g.ys.size();
-  std::vector<std::int32_t> codes(cols * rows);
-  ForEachColumn(cols, [&](std::size_t i) {
-    for (std::size_t j = 0; j < rows; ++j) codes[i * rows + j] = code(g.xs[i], g.ys[j]);
-  });
-  for (std::size_t i = 0; i < cols; ++i) {
-    const auto h = static_cast<std::int16_t>(g.hs + static_cast<std::int32_t>(i));
-    if (h % 20 == 0 && SpinningWanted && XGraphicsWindow != nullptr) XGraphicsWindow->XSpinCursor();
-    for (std::size_t j = 0; j < rows; ++j)
-      XGPort->XSetCPixel(h, static_cast<std::int16_t>(g.vs - static_cast<std::int32_t>(j)), colour(codes[i * rows + j]));
+  auto column = [&g](std::size_t i) { return static_cast<std::int32_t>(g.hs) + static_cast<std::int32_t>(i); };
+  std::vector<std::size_t> strips;  // first column of each strip, then cols
+  for (std::size_t i = 0; i < cols; ++i)
+    if (i == 0 || column(i) % 20 == 0) strips.push_back(i);
+  strips.push_back(cols);
+  const std::size_t stripCount = strips.size() - 1;
+  const std::size_t blocks = (rows + kRowsPerItem - 1) / kRowsPerItem;
+  xPixelImage& image = ScanImage();
+  image.AttachToPort(*XGPort);
+  const std::int32_t top = static_cast<std::int32_t>(g.vs) - static_cast<std::int32_t>(rows) + 1;
+  auto putStrips = [&](std::size_t from, std::size_t to) {
+    if (from >= to) return;
+    image.Put(Rect{static_cast<std::int16_t>(std::max<std::int32_t>(top, -32768)),
+                   static_cast<std::int16_t>(column(strips[from])), static_cast<std::int16_t>(g.vs + 1),
+                   static_cast<std::int16_t>(std::min<std::int32_t>(column(strips[to]), 32767))});
+  };
+  auto spinBefore = [&](std::size_t s) {
+    if (column(strips[s]) % 20 == 0 && SpinningWanted && XGraphicsWindow != nullptr) XGraphicsWindow->XSpinCursor();
+  };
+  if (blocks == 0) {
+    for (std::size_t s = 0; s < stripCount; ++s) spinBefore(s);
+    return;
   }
+  std::vector<int> checkpoints;
+  for (std::size_t s = 0; s < stripCount; ++s) checkpoints.push_back(static_cast<int>(s * blocks));
+  std::size_t put = 0;  // strips put so far
+  RunOnWorkerThreads(
+      WorkerThreadsFor(MandelbrotScanThreads), static_cast<int>(stripCount * blocks),
+      [&](int item) {
+        const std::size_t s = static_cast<std::size_t>(item) / blocks, b = static_cast<std::size_t>(item) % blocks;
+        const std::size_t j1 = std::min(rows, (b + 1) * kRowsPerItem);
+        for (std::size_t j = b * kRowsPerItem; j < j1; ++j) {
+          const int v = g.vs - static_cast<std::int32_t>(j);
+          for (std::size_t i = strips[s]; i < strips[s + 1]; ++i)
+            image.Set(column(i), v, colour(code(g.xs[i], g.ys[j])));
+        }
+      },
+      checkpoints,
+      [&](int k) {
+        const std::size_t s = static_cast<std::size_t>(k) / blocks;
+        putStrips(put, s);
+        put = s;
+        spinBefore(s);
+        return true;
+      });
+  putStrips(put, stripCount);
 }
 
 struct ScanRectangle {

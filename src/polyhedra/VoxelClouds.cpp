@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
-#include <thread>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -24,6 +23,7 @@
 #include "surfaces/ImplicitSurfaceRendering.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Windows.h"
+#include "toolbox/WorkerThreads.h"
 
 namespace {
 
@@ -164,27 +164,16 @@ void ComputeVoxelMasses(std::vector<double>& Mass, unsigned Threads) {
   if (b.Count() == 0) return;
   const double volume = b.Edge * b.Edge * b.Edge;
   const double x0 = VoxelsXMin, y0 = VoxelsYMin, z0 = VoxelsZMin;
-  // Each thread fills whole rows I of the table; nothing else is written.
-  auto rows = [&](std::int32_t first, std::int32_t last) {
-    for (std::int32_t I = first; I <= last; ++I)
-      for (std::int32_t J = 1; J <= b.YRez; ++J)
-        for (std::int32_t K = 1; K <= b.ZRez; ++K) {
-          const double x = x0 + (I - 1) * b.Edge, y = y0 + (J - 1) * b.Edge, z = z0 + (K - 1) * b.Edge;
-          Mass[static_cast<std::size_t>(((I - 1) * b.YRez + (J - 1)) * b.ZRez + K - 1)] =
-              std::fabs(VoxelMassDensity(x, y, z)) * volume;
-        }
-  };
-  unsigned n = Threads != 0 ? Threads : std::max(1u, std::thread::hardware_concurrency());
-  n = std::min<unsigned>(n, static_cast<unsigned>(b.XRez));
-  if (n <= 1) {
-    rows(1, b.XRez);
-    return;
-  }
-  std::vector<std::thread> pool;
-  const std::int32_t per = (b.XRez + static_cast<std::int32_t>(n) - 1) / static_cast<std::int32_t>(n);
-  for (std::int32_t first = 1; first <= b.XRez; first += per)
-    pool.emplace_back(rows, first, std::min(b.XRez, first + per - 1));
-  for (std::thread& t : pool) t.join();
+  // Each item fills one row I of the table; nothing else is written.
+  RunOnWorkerThreads(WorkerThreadsFor(static_cast<int>(Threads)), b.XRez, [&](int row) {
+    const std::int32_t I = row + 1;
+    for (std::int32_t J = 1; J <= b.YRez; ++J)
+      for (std::int32_t K = 1; K <= b.ZRez; ++K) {
+        const double x = x0 + (I - 1) * b.Edge, y = y0 + (J - 1) * b.Edge, z = z0 + (K - 1) * b.Edge;
+        Mass[static_cast<std::size_t>(((I - 1) * b.YRez + (J - 1)) * b.ZRez + K - 1)] =
+            std::fabs(VoxelMassDensity(x, y, z)) * volume;
+      }
+  });
 }
 
 void GetMaxMinAndMeanVoxelDensities() {

@@ -2,12 +2,7 @@
 #include "render/RayTracer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <thread>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -27,6 +22,7 @@
 #include "surfaces/ImplicitSurfaceRendering.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
+#include "toolbox/WorkerThreads.h"
 
 namespace {
 
@@ -86,116 +82,6 @@ void Paint(std::int16_t h, std::int16_t v, const RGBColor& c) {
   gPaintTarget->MarkColumns(h, h);
 }
 
-// The pass threads: started when first needed and then kept, parked between
-// runs. A run hands out its items in increasing order through one counter
-// that also holds the run's number, so that a thread waking late for a run
-// that has ended takes nothing; the calling thread takes items too, and
-// between them stops at the checkpoints. A run ends when every item taken is
-// done, without waiting for threads that took none.
-class PassThreadPool {
- public:
-  PassThreadPool() = default;
-  PassThreadPool(const PassThreadPool&) = delete;
-  PassThreadPool& operator=(const PassThreadPool&) = delete;
-
-  int Run(int threads, int count, const std::function<void(int)>& work, const std::vector<int>& checkpoints,
-          const std::function<bool(int)>& checkpoint) {
-    std::unique_ptr<std::atomic<std::uint8_t>[]> done(new std::atomic<std::uint8_t>[static_cast<std::size_t>(count)]());
-    RunState run;
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      while (static_cast<int>(workers_.size()) < threads - 1) {
-        const int index = static_cast<int>(workers_.size());
-        workers_.emplace_back([this, index] { Loop(index); });
-      }
-      run = RunState{++generation_ & 0xFFFFFFFFu, &work, count, done.get(), ViewPoint};
-      current_ = run;
-      helpers_ = threads - 1;
-      next_.store(run.generation << 32);
-    }
-    start_.notify_all();
-    tPassEye = run.eye;
-    int result = -1, prefix = 0;
-    auto doneUpTo = [&](int k) {
-      while (prefix < k && done[static_cast<std::size_t>(prefix)].load(std::memory_order_acquire) != 0) ++prefix;
-      return prefix >= k;
-    };
-    for (int k : checkpoints) {
-      k = std::min(k, count);
-      while (!doneUpTo(k))
-        if (!TakeOne(run)) std::this_thread::yield();
-      if (!checkpoint(k)) {
-        result = k;
-        break;
-      }
-    }
-    int taken = count;
-    if (result >= 0) {
-      // No item is taken after this; those taken finish.
-      const std::uint64_t before = next_.exchange((run.generation << 32) | static_cast<std::uint64_t>(count));
-      taken = static_cast<int>(before & 0xFFFFFFFFu);
-    } else {
-      while (TakeOne(run)) {
-      }
-    }
-    while (!doneUpTo(taken)) std::this_thread::yield();
-    return result;
-  }
-
- private:
-  struct RunState {
-    std::uint64_t generation = 0;
-    const std::function<void(int)>* work = nullptr;
-    int count = 0;
-    std::atomic<std::uint8_t>* done = nullptr;
-    vector eye;
-  };
-
-  void Loop(int index) {
-    std::uint64_t seen = 0;
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      start_.wait(lock, [&] { return generation_ != seen; });
-      seen = generation_;
-      if (index >= helpers_) continue;
-      const RunState run = current_;
-      lock.unlock();
-      tPassEye = run.eye;
-      while (TakeOne(run)) {
-      }
-      lock.lock();
-    }
-  }
-  // Runs the next item of the run; false when it has none left or has ended.
-  bool TakeOne(const RunState& run) {
-    std::uint64_t v = next_.load();
-    for (;;) {
-      if ((v >> 32) != run.generation || static_cast<int>(v & 0xFFFFFFFFu) >= run.count) return false;
-      if (next_.compare_exchange_weak(v, v + 1)) break;
-    }
-    const int i = static_cast<int>(v & 0xFFFFFFFFu);
-    tOnPassThread = true;
-    (*run.work)(i);
-    tOnPassThread = false;
-    run.done[static_cast<std::size_t>(i)].store(1, std::memory_order_release);
-    return true;
-  }
-
-  std::vector<std::thread> workers_;
-  std::mutex mutex_;
-  std::condition_variable start_;
-  std::uint64_t generation_ = 0;
-  RunState current_;
-  int helpers_ = 0;
-  std::atomic<std::uint64_t> next_{0};
-};
-
-// Kept for the rest of the program: its threads stay parked.
-PassThreadPool& ThePassThreadPool() {
-  static PassThreadPool* pool = new PassThreadPool;
-  return *pool;
-}
-
 // The number of threads of the current pass; 0 outside a pass.
 int gPassThreadCount = 0;
 
@@ -210,8 +96,7 @@ bool TracedFunctionIsAFormula() {
 
 int RayTracingThreadCount() {
   if (TracedFunctionIsAFormula()) return 1;
-  if (RayTracingThreads > 0) return RayTracingThreads;
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return WorkerThreadsFor(RayTracingThreads);
 }
 
 PassThreads::PassThreads() {
@@ -230,20 +115,23 @@ int ComputeOnPassThreads(int count, const std::function<void(int)>& work, const 
   // The halfway vectors of the colours, once for the whole run.
   SetLightSourceHalfwayVectors(ViewDirection);
   const PassThreads scope;
-  return ThePassThreadPool().Run(gPassThreadCount, count, work, checkpoints, checkpoint);
+  // Every item starts its rays at the eye of this moment, on any thread.
+  const vector eye = ViewPoint;
+  return RunOnWorkerThreads(
+      gPassThreadCount, count,
+      [&work, &eye](int i) {
+        tPassEye = eye;
+        tOnPassThread = true;
+        work(i);
+        tOnPassThread = false;
+      },
+      checkpoints, checkpoint);
 }
 
 void PassPixelBuffer::SizeToCurrentPort() {
-  Rect bounds;
-  XGPort->XGetPortBounds(bounds);
-  const int w = std::max(0, bounds.Right - bounds.Left), h = std::max(0, bounds.Bottom - bounds.Top);
-  if (w != width_ || h != height_) {
-    width_ = w;
-    height_ = h;
-    colors_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), RGBColor{});
-    drawn_.assign(colors_.size(), 0);
-  }
-  Forget();
+  image_.AttachToPort(*XGPort);
+  low_ = 0;
+  high_ = -1;
 }
 
 void PassPixelBuffer::MarkColumns(int h0, int h1) {
@@ -256,27 +144,21 @@ void PassPixelBuffer::MarkColumns(int h0, int h1) {
   }
 }
 
+Rect PassPixelBuffer::MarkedColumns() const {
+  const int lo = std::max(low_, 0), hi = std::min(high_, image_.Width() - 1);
+  if (lo > hi) return Rect{};
+  return Rect{0, static_cast<std::int16_t>(lo), static_cast<std::int16_t>(image_.Height()),
+              static_cast<std::int16_t>(hi + 1)};
+}
+
 void PassPixelBuffer::Draw() {
-  const int lo = std::max(low_, 0), hi = std::min(high_, width_ - 1);
-  for (int v = 0; v < height_ && lo <= hi; ++v) {
-    const std::size_t row = static_cast<std::size_t>(v) * static_cast<std::size_t>(width_);
-    for (int h = lo; h <= hi; ++h) {
-      if (drawn_[row + h] == 0) continue;
-      drawn_[row + h] = 0;
-      XGPort->XSetCPixel(static_cast<std::int16_t>(h), static_cast<std::int16_t>(v), colors_[row + h]);
-    }
-  }
+  image_.Put(MarkedColumns());
   low_ = 0;
   high_ = -1;
 }
 
 void PassPixelBuffer::Forget() {
-  const int lo = std::max(low_, 0), hi = std::min(high_, width_ - 1);
-  for (int v = 0; v < height_ && lo <= hi; ++v) {
-    const std::size_t row = static_cast<std::size_t>(v) * static_cast<std::size_t>(width_);
-    std::fill(drawn_.begin() + static_cast<std::ptrdiff_t>(row + lo),
-              drawn_.begin() + static_cast<std::ptrdiff_t>(row + hi + 1), 0);
-  }
+  image_.Forget(MarkedColumns());
   low_ = 0;
   high_ = -1;
 }
@@ -695,9 +577,16 @@ bool DoTheIteration() {
   for (std::size_t i = 0; i < columns.size(); ++i)
     if (columns[i].h % 20 == 0) polls.push_back(i);
   bool aborted = false;
+  std::size_t drawn = 0;  // columns put to the port
   ComputeColumns(
       buffer, columns, ys, InitialPixel.V, SampleFullPass, polls,
-      [&columns](std::size_t c) {
+      [&](std::size_t c) {
+        // The columns before the poll go to the port while the threads go on.
+        if (c > drawn) {
+          buffer.MarkColumns(columns[drawn].h, columns[c - 1].h);
+          buffer.Draw();
+          drawn = c;
+        }
         ThePixel.H = columns[c].h;
         return !UserWantsAbort();
       },

@@ -21,6 +21,7 @@
 
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
+#include "toolbox/PixelImage.h"
 #include "toolbox/Rects.h"
 
 // State of the current ray (one set per thread).
@@ -75,30 +76,24 @@ class PassThreads {
   bool owner_ = false;
 };
 
-// The pixels of a pass before they are drawn: a colour and a drawn flag for
-// every pixel of the current port's drawable (pixels outside it are dropped,
-// as drawing would clip them). Put may be called by the pass threads for
-// different pixels; the columns they filled are then marked by the calling
-// thread. Draw sets the drawn pixels of the current port row by row, so that
-// neighbouring pixels go out together, and forgets them.
+// The pixels of a pass before they are drawn: a client-side image of the
+// current port's drawable (pixels outside it are dropped, as drawing would
+// clip them). Put may be called by the pass threads for different pixels;
+// the columns they filled are then marked by the calling thread. Draw puts the
+// pixels set in the marked columns to the current port, as XSetCPixel of each
+// would, and forgets them; Forget drops them.
 class PassPixelBuffer {
  public:
   void SizeToCurrentPort();
-  void Put(int h, int v, const RGBColor& color) {
-    if (h < 0 || v < 0 || h >= width_ || v >= height_) return;
-    const std::size_t k = static_cast<std::size_t>(v) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(h);
-    colors_[k] = color;
-    drawn_[k] = 1;
-  }
+  void Put(int h, int v, const RGBColor& color) { image_.Set(h, v, color); }
   void MarkColumns(int h0, int h1);
   void Draw();
   void Forget();
 
  private:
-  int width_ = 0, height_ = 0;
+  Rect MarkedColumns() const;
+  xPixelImage image_;
   int low_ = 0, high_ = -1;  // the marked columns
-  std::vector<RGBColor> colors_;
-  std::vector<std::uint8_t> drawn_;
 };
 // The buffer the passes share (one pass at a time, on the calling thread).
 PassPixelBuffer& ThePassPixelBuffer();

@@ -7,7 +7,6 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -181,17 +180,16 @@ TEST_F(JuliaMandelbrotView, MandelbrotSetIsTheMirroredSetAndIsCachedForRedraws) 
   ChooseWithDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
   EXPECT_EQ(CountDiffering(BufferPane(), pane), 0);
 
-  // A redraw with the same colour mode, AA, BB and FF copies the saved picture.
-  const auto t0 = std::chrono::steady_clock::now();
+  // A redraw with the same colour mode, AA, BB and FF copies the saved
+  // picture: a centre moved behind the cache's back is not scanned.
   MandelbrotSetIsSaved = false;
   DrawSelectedObject();
-  const auto scan = std::chrono::steady_clock::now() - t0;
-  const auto t1 = std::chrono::steady_clock::now();
+  const Point2D centre = MandelbrotScreenCenterPoint2D;
+  MandelbrotScreenCenterPoint2D = Point2D{centre.X + 0.5, centre.Y};
   DrawSelectedObject();
-  const auto copy = std::chrono::steady_clock::now() - t1;
+  MandelbrotScreenCenterPoint2D = centre;
   EXPECT_EQ(CountDiffering(WindowPane(), pane), 0);
   EXPECT_EQ(CountDiffering(BufferPane(), pane), 0);
-  EXPECT_LT(copy * 5, scan) << "the cached picture is copied, not scanned";
 
   // Another FF is scanned anew, with more steps: the picture changes.
   FF = 20.0;
@@ -217,6 +215,52 @@ TEST_F(JuliaMandelbrotView, BlackAndWhiteScanOnAnyNumberOfThreadsGivesOnePicture
   EXPECT_EQ(one.At(ColumnOfC(-0.5), RowOfC(0.0) + 3), gui::kWhite);
   EXPECT_EQ(one.At(ColumnOfC(1.0), RowOfC(0.0) + 3), Packed(GrayColors[12]));
   EXPECT_EQ(one.At(ColumnOfC(0.1226), RowOfC(-0.7449)), gui::kBlack);
+}
+
+// The scan as a single loop walks it: column by column from XMin, row by row
+// from YMin, one XSetCPixel per pixel into the update buffer.
+void ScanPixelByPixel() {
+  const Point2D c = MandelbrotScreenCenterPoint2D;
+  const double xMin = c.X + RInv(GraphicsScreen.Left), xMax = c.X + RInv(GraphicsScreen.Right);
+  const double yMin = c.Y + DInv(GraphicsScreen.Bottom), yMax = c.Y + DInv(GraphicsScreen.Top);
+  const std::int32_t limit = MandelbrotIterationLimit(FF, MandelbrotZoomLevel);
+  std::int16_t h = R(xMin - c.X);
+  for (double x = xMin; x <= xMax; x += MinStep, ++h) {
+    std::int16_t v = D(yMin - c.Y);
+    for (double y = yMin; y < yMax; y += MinStep, --v)
+      UpdateGW->XSetCPixel(h, v,
+                           InsideCardioid(x, y) || InsideDisk(x, y)
+                               ? GrayColors[12]
+                               : MandelbrotEscapeColor(MandelbrotEscapeCount(x, y, limit), limit, AA, BB));
+  }
+  UpdateGW->XFlushPendingDrawing();
+}
+
+TEST_F(JuliaMandelbrotView, ColourScanOnAnyNumberOfThreadsIsThePixelByPixelPicture) {
+  ChooseWithDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
+  VisibleAxes = false;
+  NavigatingMandelbrotSet = false;
+  MandelbrotColorizationWanted = true;
+  // Near the cusp, four levels in: interior, slow and fast escapes side by side.
+  MandelbrotZoomLevel = 4;
+  MandelbrotScreenCenterPoint2D = Point2D{-0.2, 0.05};
+  FF = 60.0;
+  AA = 0.3;
+  BB = 7.0;
+  std::vector<gui::Snapshot> pictures;
+  for (const int threads : {1, 3, 0}) {
+    SCOPED_TRACE(threads);
+    MandelbrotScanThreads = threads;
+    MandelbrotSetIsSaved = false;
+    DrawSelectedObject();
+    pictures.push_back(BufferPane());
+  }
+  MandelbrotScanThreads = 0;
+  UpdateGW->XEraseRect(GraphicsScreen);
+  ScanPixelByPixel();
+  const gui::Snapshot reference = BufferPane();
+  EXPECT_GE(reference.DistinctColours(), 20);
+  for (const gui::Snapshot& p : pictures) EXPECT_EQ(CountDiffering(p, reference), 0);
 }
 
 TEST_F(JuliaMandelbrotView, NonFiniteParametersGiveADefinedPicture) {
