@@ -70,6 +70,9 @@ void ScanTriangle(double x1, double y1, double x2, double y2, double x3, double 
   }
 }
 
+RGBColor ShadePixel(double U, double V, const vector& Vert1, const vector& Vert2, const vector& Vert3,
+                    const vector& TheNormal);
+
 // One patch while it is rendered.
 struct PhongPatch {
   const vector &V1, &V2, &V3, &V4;
@@ -118,12 +121,15 @@ struct PhongPatch {
     const bool anaglyph = WantsAnaglyphStereo;
     if (anaglyph) XGPort->XSetPenMode(TheBackground == WhiteBackground ? adMin : addMax);
     const double inset = (0.5 - kTiny) * MinStep;
+    // The halfway vectors depend on the camera and the lights only, which no
+    // pixel changes: refreshed once for the triangle, not at every pixel.
+    SetLightSourceHalfwayVectors(ViewDirection);
     ScanTriangle(x1, y1, x2, y2, x3, y3, inset, 0.0, [&](std::int16_t h, std::int16_t pv, double x0, double y0) {
       double t1, t2, t3;
       GetBarycentricCoordinatesOf(x0, y0, x1, y1, x2, y2, x3, y3, t1, t2, t3);
       vector N = LinearTripleCombination(t1, t2, t3, N1, N2, N3);
       Normalize(N);
-      const RGBColor c = PixelColor(u, v, T1, T2, T3, N);
+      const RGBColor c = ShadePixel(u, v, T1, T2, T3, N);
       if (!anaglyph) {
         XGPort->XSetCPixel(h, pv, c);
       } else {
@@ -227,14 +233,15 @@ bool GetIntersectionsOfTriangleWithLevel(double Y0, double X1, double Y1, double
   return result;
 }
 
-RGBColor PixelColor(double U, double V, const vector& Vert1, const vector& Vert2, const vector& Vert3,
+namespace {
+// PixelColor with the lights' halfway vectors as they are.
+RGBColor ShadePixel(double U, double V, const vector& Vert1, const vector& Vert2, const vector& Vert3,
                     const vector& TheNormal) {
   const vector& N = TheNormal;
   vector E = VectorDiffFcn(Centroid(Vert1, Vert2, Vert3), ViewPoint);
   Normalize(E);
   TheSide = (UseOrientation && TheOrientation * DotProd(N, E) < 0.0) ? 0 : 1;
   const double rho = TheSide == 0 ? 0.675 : 1.0;
-  SetLightSourceHalfwayVectors(ViewDirection);
   const vector n = DotProd(N, E) <= 0.0 ? N : MinusVector(N);
 
   const LightSource* lights[3] = {Source1, Source2, Source3};
@@ -283,6 +290,13 @@ RGBColor PixelColor(double U, double V, const vector& Vert1, const vector& Vert2
     c = RGBValue{I0, I0, I0};
   }
   return RGBValue2RGBColor(c);
+}
+}  // namespace
+
+RGBColor PixelColor(double U, double V, const vector& Vert1, const vector& Vert2, const vector& Vert3,
+                    const vector& TheNormal) {
+  SetLightSourceHalfwayVectors(ViewDirection);
+  return ShadePixel(U, V, Vert1, Vert2, Vert3, TheNormal);
 }
 
 void RefinedPhongRenderPoly(const vector& Vertex1, const vector& Vertex2, const vector& Vertex3,

@@ -286,6 +286,28 @@ TEST_F(PhongPatch, FartherTriangleFirstAndTheSecondOnATie) {
   EXPECT_FALSE(firstTriangleFirst());
 }
 
+// The painter shades with the lights of the current camera whatever halfway
+// vectors an earlier camera left behind: it refreshes them itself.
+TEST_F(PhongPatch, PatchShadesWithTheLightsOfTheCurrentCamera) {
+  WantsColorView = true;
+  SpecularRatio = 0.5;
+  SpecularExponent = 3;
+  SetLightSourceHalfwayVectors(ViewDirection);
+  const vector Current = Source1->ItsHalfwayVector;
+  Render();
+  const std::vector<std::string> Fresh = port_.Log;
+  ASSERT_GT(Pixels().size(), 80u);
+  // The vectors of a camera on the x axis, then the camera put back.
+  LookTowardsOriginFrom(-10, 0, 0);
+  SetLightSourceHalfwayVectors(ViewDirection);
+  ASSERT_GT(Distance3D(Source1->ItsHalfwayVector, Current), 0.1);
+  LookTowardsOriginFrom(0, -10, 0);
+  port_.ClearLog();
+  Render();
+  EXPECT_EQ(port_.Log, Fresh);
+  WantsColorView = false;
+}
+
 TEST_F(PhongPatch, RowsAreInsetByJustUnderHalfAPixel) {
   // A sliver between two pixel rows covers no row.
   V1 = vector{0, 0, 0.0012};
