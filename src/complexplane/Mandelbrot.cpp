@@ -316,7 +316,9 @@ void SwitchToMandelbrot() {
 }
 
 void SwitchBackToJulia() {
-  Graphic_Scale = SavedJuliaGraphicScale;
+  // A scale kept from a settings file may be 0 (no Julia set was drawn
+  // before it was saved): at least one pixel per unit.
+  Graphic_Scale = std::max<std::int32_t>(1, SavedJuliaGraphicScale);
   MinStep = 1.0 / Graphic_Scale;
   TheBackground = SavedBackground;
   if (XGPort != nullptr) SetAppropriateForeAndBackColors(XGPort);

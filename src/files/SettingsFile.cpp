@@ -560,7 +560,7 @@ void Block11(IO& io) {
   io.Int(AnimationMicrosecondDelay);
   io.Text(TheCurrentObjectName);
   io.Text(TheCurrentCategoryName);
-  io.Exp(LatticeLength);
+  io.Exp(LatticeLength, kFinite);
   io.Int(ThePostcomposeMap);
   io.Int(ThePrecomposeMap);
   for (bool* b : {&WantsNormalModeEnergyDisplay, &PreComposing, &PostComposing, &TheCurrentObjectHasAGoodATO,

@@ -105,7 +105,8 @@ void UpdateLatticeParameters() {
     case BridgeDisplay: s = 2.0 * (ScreenWidth - 80); break;
     default: break;
   }
-  if (s >= 0.0) Graphic_Scale = MyRound(s / LatticeLength);
+  // At least one pixel per unit, however long the lattice.
+  if (s >= 0.0) Graphic_Scale = std::max<std::int32_t>(1, MyRound(s / LatticeLength));
   MinStep = 1.0 / Graphic_Scale;
   LatticeSpacing = LatticeLength / LatticeNodeCount();
   MassPerNode = Density * LatticeSpacing;

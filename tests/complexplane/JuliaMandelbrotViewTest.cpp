@@ -542,6 +542,11 @@ TEST_F(JuliaMandelbrotView, SwitchingViewsKeepsEachViewsOwnSettings) {
   EXPECT_EQ(GG, 30.0);
   EXPECT_EQ(SavedOX, 123) << "the Mandelbrot origin is kept for the next switch";
   EXPECT_EQ(Title(), "Julia Set of  z^2 - c");
+  // A kept scale of 0 (from a file saved before any Julia set was drawn)
+  // still gives one pixel per unit.
+  SavedJuliaGraphicScale = 0;
+  SwitchBackToJulia();
+  EXPECT_EQ(Graphic_Scale, 1);
 }
 
 TEST_F(JuliaMandelbrotView, AMorphOfCRecordsFramesThatChange) {

@@ -132,6 +132,12 @@ TEST(LatticePreset, ShortLatticeRaisedAndScaleByDisplay) {
     EXPECT_DOUBLE_EQ(LatticeSpacing, 0.15);
     EXPECT_DOUBLE_EQ(MassPerNode, 0.3);
   }
+  // A lattice far longer than the window still gets one pixel per unit.
+  LatticeDisplayType = TransverseDisplay;
+  LatticeLength = 1e300;
+  UpdateLatticeParameters();
+  EXPECT_EQ(Graphic_Scale, 1);
+  EXPECT_EQ(MinStep, 1.0);
 }
 
 TEST(LatticeNormalModes, OrthonormalUnderTheLatticeProductAndModeZeroVanishes) {
