@@ -35,6 +35,7 @@
 #include "render/Colors.h"
 #include "shell/ScreenBuffers.h"
 #include "toolbox/OffscreenPort.h"
+#include "toolbox/WorkerThreads.h"
 
 namespace {
 
@@ -277,7 +278,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   auto& t = bench::Times();
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const int cores = WorkerThreadsFor(0);
   auto line = [&](const char* what, const char* program, const char* plain, double goalRatio, double goalMs) {
     const double p = t[program], r = t[plain];
     if (p > 0 && r > 0)
@@ -290,7 +291,7 @@ int main(int argc, char** argv) {
   for (const char* level : {"level1", "level20"}) {
     const double one = t[std::string(level) + " one"], all = t[std::string(level) + " all"];
     if (one > 0 && all > 0)
-      std::printf("Mandelbrot %s on %u cores: %.1f ms, one thread %.1f ms, speed-up %.2f (goal >= 6)\n", level, cores,
+      std::printf("Mandelbrot %s on %d cores: %.1f ms, one thread %.1f ms, speed-up %.2f (goal >= 6)\n", level, cores,
                   all * 1e3, one * 1e3, one / all);
   }
   std::printf("Pictures of one thread and of all cores identical: %s\n", PicturesAgree() ? "yes" : "NO");

@@ -35,6 +35,7 @@
 #include "shell/ScreenBuffers.h"
 #include "surfaces/ImplicitEquation.h"
 #include "toolbox/OffscreenPort.h"
+#include "toolbox/WorkerThreads.h"
 
 namespace {
 
@@ -267,7 +268,8 @@ void LoopTimes(benchmark::State& state, const std::string& name, void (*scene)()
   bench::Timed(state, name + " loop", [&] { PlainPass(width, height, x0, x1, background, ray); });
 }
 
-const int kAllCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+// Every core the benchmark may run on.
+const int kAllCores = WorkerThreadsFor(0);
 
 void BM_SphereFullPass(benchmark::State& state) { ProgramTimes(state, "sphere", SphereScene, FullPass); }
 void BM_SpherePlainLoop(benchmark::State& state) {
@@ -307,6 +309,32 @@ void Report(const char* what, const std::string& name) {
       what, one * 1e3, loop * 1e3, one / loop, kGoalRatio, kAllCores, all * 1e3, one / all, kGoalScaling);
 }
 
+// The pixels of the current pane after pass() on one thread and on every
+// core are the same.
+bool SamePictureOnOneAndAll(void (*scene)(), void (*pass)()) {
+  auto pixels = [] {
+    const int w = GraphicsScreen.Right, h = GraphicsScreen.Bottom;
+    GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, reinterpret_cast<GdkDrawable*>(UpdateGW->foPixmap), nullptr,
+                                                 0, 0, 0, 0, w, h);
+    std::vector<guchar> bytes;
+    if (pb == nullptr) return bytes;
+    const int stride = gdk_pixbuf_get_rowstride(pb), n = gdk_pixbuf_get_n_channels(pb);
+    const guchar* p = gdk_pixbuf_get_pixels(pb);
+    for (int y = 0; y < h; ++y) bytes.insert(bytes.end(), p + y * stride, p + y * stride + w * n);
+    g_object_unref(pb);
+    return bytes;
+  };
+  scene();
+  RayTracingThreads = 1;
+  pass();
+  const std::vector<guchar> one = pixels();
+  RayTracingThreads = kAllCores;
+  pass();
+  const std::vector<guchar> all = pixels();
+  RayTracingThreads = 0;
+  return !one.empty() && one == all;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -314,6 +342,10 @@ int main(int argc, char** argv) {
   Report("unit sphere (quadratic), full pass 800 x 600", "sphere");
   Report("torus (marching), full pass 800 x 600", "torus");
   Report("voxel density, 600 x 600", "density");
+  const bool same = SamePictureOnOneAndAll(SphereScene, FullPass) && SamePictureOnOneAndAll(TorusScene, FullPass) &&
+                    SamePictureOnOneAndAll(DensityScene, Voxels);
+  std::printf("Pictures of one thread and of %d threads identical (sphere, torus, density): %s\n", kAllCores,
+              same ? "yes" : "NO");
   const double v = bench::Times()["preview"];
   if (v > 0) std::printf("unit sphere, preview of 7-pixel blocks: %.2f ms (goal < 33 ms)\n", v * 1e3);
   return 0;

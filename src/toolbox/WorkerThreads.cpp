@@ -1,6 +1,8 @@
 // Worker threads: one pool for the program, items handed out through a counter.
 #include "toolbox/WorkerThreads.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -116,6 +118,11 @@ WorkerPool& ThePool() {
 
 int WorkerThreadsFor(int requested) {
   if (requested > 0) return requested;
+  // The cores this thread may run on (a program started on some of the
+  // machine's cores keeps to them), else every core.
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) return CPU_COUNT(&cores);
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 

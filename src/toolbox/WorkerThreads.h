@@ -11,7 +11,7 @@
 #include <vector>
 
 // The number of threads for a run: requested when positive, otherwise one per
-// core.
+// core that the calling thread may run on.
 int WorkerThreadsFor(int requested);
 
 // Runs work(i) for every i in [0, count) on the given number of threads, the

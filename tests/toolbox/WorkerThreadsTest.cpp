@@ -2,6 +2,7 @@
 // items before them, and a run started inside a run (from an item or from a
 // checkpoint) done in order on its own thread instead of waiting for itself.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <thread>
@@ -11,10 +12,27 @@
 
 namespace {
 
-TEST(WorkerThreads, RequestedThreadsOrOnePerCore) {
+TEST(WorkerThreads, RequestedThreadsOrOnePerCoreTheProgramMayUse) {
   EXPECT_EQ(WorkerThreadsFor(3), 3);
-  EXPECT_EQ(WorkerThreadsFor(0), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
   EXPECT_EQ(WorkerThreadsFor(-2), WorkerThreadsFor(0));
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(WorkerThreadsFor(0), CPU_COUNT(&all));
+  // Kept to one core, or to two of them.
+  for (const int wanted : {1, 2}) {
+    if (CPU_COUNT(&all) < wanted) continue;
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (int cpu = 0, n = 0; cpu < CPU_SETSIZE && n < wanted; ++cpu)
+      if (CPU_ISSET(cpu, &all)) {
+        CPU_SET(cpu, &some);
+        ++n;
+      }
+    ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+    EXPECT_EQ(WorkerThreadsFor(0), wanted);
+    EXPECT_EQ(WorkerThreadsFor(5), 5);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+  }
 }
 
 TEST(WorkerThreads, ARunInsideARunDoesAllItsItemsInOrderOnItsThread) {
