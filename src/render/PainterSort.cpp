@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -68,6 +69,69 @@ void LoadOrbitOf(std::int32_t i, std::int32_t j) {
   NumberOfTiles = tiles;
 }
 
+// The points of every tile of every grid node of a Weierstrass surface, for
+// one painting. The depth sort needs each node's tile points once and the
+// drawing loop the four corners of every patch of every tile; building a
+// node's orbit is the costly part of a point, so each orbit is built once.
+// The points are those GetOrbitPoint gives right after the node's orbit is
+// loaded, so the picture is the same. Nothing is kept for a grid whose points
+// would exceed the limit, or where some node's orbit is shorter than the tile
+// count (GetOrbitPoint would give what an earlier orbit left there): the
+// drawing loop then loads the orbit at every corner.
+std::int64_t gTilePointLimit = std::int64_t(1) << 20;
+
+class WeierstrassTilePoints {
+ public:
+  void Fill(std::int32_t URes, std::int32_t VRes) {
+    Clear();
+    const std::int32_t tiles = NumberOfTiles;
+    const std::int64_t n = std::int64_t(URes) * VRes * tiles;
+    if (URes < 1 || VRes < 1 || tiles < 1 || n > gTilePointLimit) return;
+    try {
+      Points_.resize(static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc&) {
+      Clear();
+      return;
+    }
+    VRes_ = VRes;
+    Tiles_ = tiles;
+    for (std::int32_t i = 1; i <= URes; ++i)
+      for (std::int32_t j = 1; j <= VRes; ++j) {
+        LoadOrbitOf(i, j);
+        if (MyComplexVectorOrbit.ItsLength < tiles) {
+          Clear();
+          return;
+        }
+        for (std::int32_t t = 1; t <= tiles; ++t) Points_[Index(t, i, j)] = GetOrbitPoint(t, i, j);
+      }
+    Valid_ = true;
+  }
+  void Clear() {
+    Valid_ = false;
+    std::vector<vector>().swap(Points_);
+  }
+  bool Valid() const { return Valid_; }
+  const vector& At(std::int32_t t, std::int32_t i, std::int32_t j) const { return Points_[Index(t, i, j)]; }
+
+ private:
+  std::vector<vector> Points_;
+  std::int32_t VRes_ = 0, Tiles_ = 0;
+  bool Valid_ = false;
+  std::size_t Index(std::int32_t t, std::int32_t i, std::int32_t j) const {
+    return static_cast<std::size_t>((std::int64_t(i - 1) * VRes_ + (j - 1)) * Tiles_ + (t - 1));
+  }
+};
+
+WeierstrassTilePoints gTilePoints;
+
+// Empties the tile points when a painting ends, however it ends.
+struct TilePointsOfOnePainting {
+  TilePointsOfOnePainting() = default;
+  TilePointsOfOnePainting(const TilePointsOfOnePainting&) = delete;
+  TilePointsOfOnePainting& operator=(const TilePointsOfOnePainting&) = delete;
+  ~TilePointsOfOnePainting() { gTilePoints.Clear(); }
+};
+
 float DepthOf(double h) {
   // A depth that is not a number counts as farthest: the patch is painted
   // first and everything else over it, and the sort keeps a strict order.
@@ -109,13 +173,20 @@ void HeightSort(KeyArrayPtr& Key, HeightArrayPtr& Height, std::int32_t URes, std
   }
 
   const vector& D = ViewDirection;
+  if (TheSurfaceType == WeierstrassType)
+    gTilePoints.Fill(URes, VRes);
+  else
+    gTilePoints.Clear();
+  const bool kept = gTilePoints.Valid();
   std::int32_t n = 1;
   for (std::int32_t i = 1; i <= URes - 1; ++i) {
     for (std::int32_t j = 1; j <= VRes - 1; ++j) {
-      if (TheSurfaceType == WeierstrassType) LoadOrbitOf(i, j);
+      if (TheSurfaceType == WeierstrassType && !kept) LoadOrbitOf(i, j);
       for (std::int32_t k = 1; k <= NumberOfTiles; ++k) {
         double h;
-        if (TheSurfaceType == WeierstrassType)
+        if (kept)
+          h = DotProd(gTilePoints.At(k, i, j), D);
+        else if (TheSurfaceType == WeierstrassType)
           h = DotProd(GetOrbitPoint(k, i, j), D);
         else
           h = 0.5 * (DotProd(GetOrbitPoint(k, i, j), D) + DotProd(GetOrbitPoint(k, i + 1, j + 1), D));
@@ -175,7 +246,10 @@ bool PollsWhileMoving() {
 }
 }  // namespace
 
+void SetTilePointLimitForTesting(std::int64_t TheLimit) { gTilePointLimit = TheLimit; }
+
 void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
+  const TilePointsOfOnePainting tilePoints;
   CapSaddleTowerPeriods();
   if (WantsWireframeInstead()) {
     RenderMySurfaceInWireframeStyle(true);
@@ -251,6 +325,7 @@ void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
     TheTileNumber = static_cast<std::int16_t>(t);
     const bool weierstrass = TheSurfaceType == WeierstrassType;
     auto Corner = [&](std::int32_t ci, std::int32_t cj) {
+      if (gTilePoints.Valid()) return gTilePoints.At(t, ci, cj);
       if (weierstrass) LoadOrbitOf(ci, cj);
       return GetOrbitPoint(t, ci, cj);
     };

@@ -46,6 +46,9 @@ void DecodePatchKey(std::int32_t k, std::int32_t vres, std::int32_t& t, std::int
 
 // Draws the current surface as painted patches sorted far to near.
 void DrawProjectedSurface(std::int16_t ures, std::int16_t vres);
+// Test support: the most tile points of a Weierstrass surface one painting
+// keeps (0: none are kept and every patch corner loads its orbit).
+void SetTilePointLimitForTesting(std::int64_t TheLimit);
 
 // ---------------------------------------------------------------------------
 template <typename H>

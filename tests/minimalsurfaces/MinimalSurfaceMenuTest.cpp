@@ -17,6 +17,7 @@
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "minimalsurfaces/WeierstrassTiles.h"
 #include "render/ObjectDispatcher.h"
+#include "render/PainterSort.h"
 #include "render/SurfaceGrid.h"
 #include "render/TileOrbits.h"
 #include "shell/ObjectDefaults.h"
@@ -30,6 +31,7 @@ class MinimalSurfaceMenu : public MenuChoiceTest {
  protected:
   void TearDown() override {
     DrawingMicrosecondDelay = 0;
+    SetTilePointLimitForTesting(std::int64_t(1) << 20);
     MenuChoiceTest::TearDown();
   }
   static std::string Title() { return std::string(GraphicsWindowTitle.View()); }
@@ -56,6 +58,25 @@ TEST_F(MinimalSurfaceMenu, CostaIsPaintedWithItsTitleAndTheSamePixelsTwice) {
   EXPECT_GT(first.DistinctColours(box), 30);
   Choose(Costa, "Costa");
   EXPECT_EQ(CountDiffering(first, PaneBelowMenuStrip()), 0);
+}
+
+// The painter keeps the tile points of every node for one painting instead
+// of building a node's orbit at every patch corner of every tile: the 48
+// tiles of "Neovius" come out the same pixel for pixel either way.
+TEST_F(MinimalSurfaceMenu, NeoviusIsPaintedTheSameWithItsTilePointsKeptOrBuiltAtEveryCorner) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Neovius, "Neovius");
+  ASSERT_TRUE(MySurfaceIsValid);
+  EXPECT_EQ(NumberOfTiles, 48);
+  const gui::Snapshot kept = PaneBelowMenuStrip();
+  const gui::Colour background = kept.At(2, 2);
+  const gui::PixelBox box = kept.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  EXPECT_GT(kept.DistinctColours(box), 30);
+  SetTilePointLimitForTesting(0);
+  DrawSelectedObject();
+  SetTilePointLimitForTesting(std::int64_t(1) << 20);
+  EXPECT_EQ(CountDiffering(kept, PaneBelowMenuStrip()), 0);
 }
 
 // With reflections on, the tiles of "Costa" are the piece reflected and
