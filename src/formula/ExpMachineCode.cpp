@@ -362,7 +362,8 @@ ExpMachineCode* ExpMachineCodeBuild(const ExpNode* Root) {
     delete Code;
     return nullptr;
   }
-  const std::size_t Page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const long PageSize = sysconf(_SC_PAGESIZE);
+  const std::size_t Page = PageSize > 0 ? static_cast<std::size_t>(PageSize) : 4096;
   const std::size_t Size = (Bytes.size() + Page - 1) / Page * Page;
   void* Block = mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (Block == MAP_FAILED) {
