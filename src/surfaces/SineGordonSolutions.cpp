@@ -198,11 +198,58 @@ double FcnH(double X1, double X2, double X3, double U, double V) {
 double FcnQ123(double X1, double X2, double X3, double U, double V) {
   return 4.0 * std::atan(FcnH(X1, X2, X3, U, V)) + FcnQ1(X1, U, V);
 }
+// The three-soliton tangent is B(X2, X3) tan((Q12(X1, X2) - Q12(X1, X3))/4), so
+// its derivative is (B^2 + H^2)/B times the derivative of that angle; FcnM is
+// the factor. FcnJ is 4/(H^2 + 1), the derivative of 4 arctan at H.
+double FcnM(double X1, double X2, double X3, double U, double V) {
+  const double b = FcnB(X2, X3), h = FcnH(X1, X2, X3, U, V);
+  return (b * b + h * h) / b;
+}
+double FcnH_U(double X1, double X2, double X3, double U, double V) {
+  return FcnM(X1, X2, X3, U, V) * (FcnQ12_U(X1, X2, U, V) - FcnQ12_U(X1, X3, U, V)) / 4.0;
+}
+double FcnH_V(double X1, double X2, double X3, double U, double V) {
+  return FcnM(X1, X2, X3, U, V) * (FcnQ12_V(X1, X2, U, V) - FcnQ12_V(X1, X3, U, V)) / 4.0;
+}
+double FcnJ(double X1, double X2, double X3, double U, double V) {
+  const double h = FcnH(X1, X2, X3, U, V);
+  return 4.0 / (h * h + 1.0);
+}
+double FcnQ123_U(double X1, double X2, double X3, double U, double V) {
+  return FcnJ(X1, X2, X3, U, V) * FcnH_U(X1, X2, X3, U, V) + FcnQ1_U(X1, U, V);
+}
+double FcnQ123_V(double X1, double X2, double X3, double U, double V) {
+  return FcnJ(X1, X2, X3, U, V) * FcnH_V(X1, X2, X3, U, V) + FcnQ1_V(X1, U, V);
+}
+
 double FcnK(double X1, double X2, double X3, double X4, double U, double V) {
   return FcnB(X3, X4) * Tan_Dif(FcnH(X1, X2, X3, U, V), FcnH(X1, X2, X4, U, V));
 }
 double FcnQ1234(double X1, double X2, double X3, double X4, double U, double V) {
   return 4.0 * std::atan(FcnK(X1, X2, X3, X4, U, V)) + FcnQ12(X1, X2, U, V);
+}
+
+// The four-soliton tangent is B(X3, X4) tan((Q123(X1, X2, X3) - Q123(X1, X2, X4))/4):
+// FcnN is its factor (B^2 + K^2)/B, FcnP is 4/(K^2 + 1).
+double FcnN(double X1, double X2, double X3, double X4, double U, double V) {
+  const double b = FcnB(X3, X4), k = FcnK(X1, X2, X3, X4, U, V);
+  return (b * b + k * k) / b;
+}
+double FcnK_U(double X1, double X2, double X3, double X4, double U, double V) {
+  return FcnN(X1, X2, X3, X4, U, V) * (FcnQ123_U(X1, X2, X3, U, V) - FcnQ123_U(X1, X2, X4, U, V)) / 4.0;
+}
+double FcnK_V(double X1, double X2, double X3, double X4, double U, double V) {
+  return FcnN(X1, X2, X3, X4, U, V) * (FcnQ123_V(X1, X2, X3, U, V) - FcnQ123_V(X1, X2, X4, U, V)) / 4.0;
+}
+double FcnP(double X1, double X2, double X3, double X4, double U, double V) {
+  const double k = FcnK(X1, X2, X3, X4, U, V);
+  return 4.0 / (k * k + 1.0);
+}
+double FcnQ1234_U(double X1, double X2, double X3, double X4, double U, double V) {
+  return FcnP(X1, X2, X3, X4, U, V) * FcnK_U(X1, X2, X3, X4, U, V) + FcnQ12_U(X1, X2, U, V);
+}
+double FcnQ1234_V(double X1, double X2, double X3, double X4, double U, double V) {
+  return FcnP(X1, X2, X3, X4, U, V) * FcnK_V(X1, X2, X3, X4, U, V) + FcnQ12_V(X1, X2, U, V);
 }
 
 complex BSumDif(complex Z1, complex Z2) { return (Z1 + Z2) / (Z1 - Z2); }

@@ -74,6 +74,22 @@ double FcnH(double X1, double X2, double X3, double U, double V);
 double FcnQ123(double X1, double X2, double X3, double U, double V);
 double FcnK(double X1, double X2, double X3, double X4, double U, double V);
 double FcnQ1234(double X1, double X2, double X3, double X4, double U, double V);
+// Their analytic derivatives (the solution's own derivatives take central
+// differences for three and four solitons): FcnM = (B(X2,X3)^2 + H^2)/B(X2,X3)
+// and FcnJ = 4/(H^2 + 1) are the factors of the three-soliton forms, FcnN and
+// FcnP the same of the four-soliton tangent K.
+double FcnM(double X1, double X2, double X3, double U, double V);
+double FcnH_U(double X1, double X2, double X3, double U, double V);
+double FcnH_V(double X1, double X2, double X3, double U, double V);
+double FcnJ(double X1, double X2, double X3, double U, double V);
+double FcnQ123_U(double X1, double X2, double X3, double U, double V);
+double FcnQ123_V(double X1, double X2, double X3, double U, double V);
+double FcnN(double X1, double X2, double X3, double X4, double U, double V);
+double FcnK_U(double X1, double X2, double X3, double X4, double U, double V);
+double FcnK_V(double X1, double X2, double X3, double X4, double U, double V);
+double FcnP(double X1, double X2, double X3, double X4, double U, double V);
+double FcnQ1234_U(double X1, double X2, double X3, double X4, double U, double V);
+double FcnQ1234_V(double X1, double X2, double X3, double X4, double U, double V);
 
 // The complex superposition of the breathers.
 complex BSumDif(complex Z1, complex Z2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "SurfaceFixture.h"
@@ -155,6 +156,46 @@ TEST_F(SineGordonSolutions, AnalyticDerivativesMatchDifferences) {
               1e-7);
   EXPECT_NEAR(FcnQ12_V(0.3, 0.65, u, v), (FcnQ12(0.3, 0.65, u, v + h) - FcnQ12(0.3, 0.65, u, v - h)) / (2 * h),
               1e-7);
+}
+
+TEST_F(SineGordonSolutions, ThreeAndFourSolitonCompanionsMatchDifferences) {
+  // Each companion against central differences of the function it
+  // differentiates, at points where the solitons overlap.
+  const double a = 0.3, b = 0.55, c = 0.8, d = 0.65;
+  using Field = std::function<double(double, double)>;
+  struct Case {
+    const char* name;
+    Field f, fu, fv;
+  };
+  const Case cases[] = {
+      {"H", [=](double u, double v) { return FcnH(a, b, c, u, v); },
+       [=](double u, double v) { return FcnH_U(a, b, c, u, v); },
+       [=](double u, double v) { return FcnH_V(a, b, c, u, v); }},
+      {"Q123", [=](double u, double v) { return FcnQ123(a, b, c, u, v); },
+       [=](double u, double v) { return FcnQ123_U(a, b, c, u, v); },
+       [=](double u, double v) { return FcnQ123_V(a, b, c, u, v); }},
+      {"K", [=](double u, double v) { return FcnK(a, b, c, d, u, v); },
+       [=](double u, double v) { return FcnK_U(a, b, c, d, u, v); },
+       [=](double u, double v) { return FcnK_V(a, b, c, d, u, v); }},
+      {"Q1234", [=](double u, double v) { return FcnQ1234(a, b, c, d, u, v); },
+       [=](double u, double v) { return FcnQ1234_U(a, b, c, d, u, v); },
+       [=](double u, double v) { return FcnQ1234_V(a, b, c, d, u, v); }},
+  };
+  const double h = 1e-5;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    for (auto [u, v] : {std::pair{0.4, -0.3}, {-0.9, 0.6}, {1.3, 1.1}}) {
+      const double du = (k.f(u + h, v) - k.f(u - h, v)) / (2 * h);
+      const double dv = (k.f(u, v + h) - k.f(u, v - h)) / (2 * h);
+      EXPECT_NEAR(k.fu(u, v), du, 1e-6 * (1 + std::fabs(du)));
+      EXPECT_NEAR(k.fv(u, v), dv, 1e-6 * (1 + std::fabs(dv)));
+    }
+  }
+  // The solution's own (numerical) derivatives of the four-soliton agree.
+  const double u = 0.4, v = -0.3;
+  Use(SG4SolitonSolution, a, b, c, d);
+  EXPECT_NEAR(SineGordonSolution_U(u, v), FcnQ1234_U(a, b, c, d, u, v), 1e-6);
+  EXPECT_NEAR(SineGordonSolution_V(u, v), FcnQ1234_V(a, b, c, d, u, v), 1e-6);
 }
 
 TEST_F(SineGordonSolutions, NumericalDerivativesForTheSuperpositions) {
