@@ -275,7 +275,7 @@ void ComputeNormalModeEnergies() {
   const double sc = StepCount;
   for (std::int32_t k = 1; k <= N - 1; ++k) {
     const std::int32_t q = k / FirstMode;
-    const double E = KineticEnergyOfMode(k) + PotentialEnergyOfMode(k);
+    const double E = TotalEnergyOfMode(k);
     if (q < 6 && s < 10000) {
       if (StepCount == 1)
         AverageTotalEnergyOfMode[q][s] = E;
@@ -399,6 +399,27 @@ void ShowAverageModalEnergyGraph() {
 }
 
 }  // namespace
+
+double TotalEnergyOfMode(std::int32_t K) { return KineticEnergyOfMode(K) + PotentialEnergyOfMode(K); }
+
+void FindMaximumDifferenceFromLinearSolution(const LatticeDynamicalCoordinates& P0) {
+  const std::int32_t mode = MyRound(2.0 * WaveNumber);
+  MaximumDifferenceFromLinearSolution = 0.0;
+  for (std::int32_t i = 0; i <= LatticeNodeCount() - 1; ++i)
+    MaximumDifferenceFromLinearSolution =
+        RealMax(MaximumDifferenceFromLinearSolution,
+                std::fabs(P0[i] - LinearSolutionForRealMode(mode, i, LatticeEvolutionTime)));
+}
+
+void DisplayMaximumError(const LatticeDynamicalCoordinates& P0) {
+  // Only the sinusoidal start of the Fermi-Pasta-Ulam chain has a linear
+  // solution to compare with, and it is the chain's motion only when the
+  // chain is linear (BB = CC = 0) or the user asks for it with Tab.
+  if (TheLatticeType != FermiPastaUlamLatticeType || PulseShape != SinusoidalShape) return;
+  if (!(TabIsPressed() || (BB == 0.0 && CC == 0.0))) return;
+  FindMaximumDifferenceFromLinearSolution(P0);
+  Readout("MaxErr = " + StrOf(MaximumDifferenceFromLinearSolution, 1, 6), YBase + 0.125);
+}
 
 void DSTMyWaveArrayAndMyVelocityArray() {
   const auto N = static_cast<std::int16_t>(LatticeNodeCount());

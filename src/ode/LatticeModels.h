@@ -135,6 +135,17 @@ void SwitchToMonocularViewing();
 void DSTMyWaveArrayAndMyVelocityArray();
 void IDSTMyWaveArrayAndMyVelocityArray();
 
+// The energy of mode K (kinetic plus potential) from the transformed
+// MyWaveArray and MyVelocityArray.
+double TotalEnergyOfMode(std::int32_t K);
+// MaximumDifferenceFromLinearSolution := the largest |P0[i] - the linear
+// chain's solution of mode round(2 WaveNumber) at LatticeEvolutionTime|.
+void FindMaximumDifferenceFromLinearSolution(const LatticeDynamicalCoordinates& P0);
+// For the sinusoidal start of the Fermi-Pasta-Ulam chain, when it is linear
+// (BB = CC = 0) or Tab is held: finds that difference and writes
+// "MaxErr = " and it beside the energy readouts of the last step.
+void DisplayMaximumError(const LatticeDynamicalCoordinates& P0);
+
 // What the last energy pass computed: the sum of all mode energies and the
 // bars' scale.
 inline double TotalModalEnergy = 0.0, EqualizerScale = 0.0;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "formula/ExpBindings.h"
@@ -28,6 +29,7 @@
 #include "toolbox/EventQueue.h"
 #include "toolbox/Memory.h"
 #include "toolbox/Polling.h"
+#include "toolbox/RecordingPort.h"
 
 #include "../shell/PictureKeeper.h"
 
@@ -171,6 +173,118 @@ TEST(LatticeNormalModes, LinearSolutionOscillatesWithTheModeFrequency) {
   for (std::int32_t n : {1, 7, 20}) {
     EXPECT_NEAR(LinearSolutionForRealMode(3, n, 0), (*RealNormalModes)[3][n], 1e-12);
     EXPECT_NEAR(LinearSolutionForRealMode(3, n, halfPeriod), -(*RealNormalModes)[3][n], 1e-9);
+  }
+}
+
+// The linear chain's exact solution in mode m of amplitude a at time t,
+// displacement and velocity, as the energy display receives them.
+void ExactModeState(std::int32_t m, double a, double t, LatticeDynamicalCoordinates& P,
+                    LatticeDynamicalCoordinates& V) {
+  const std::int32_t N = LatticeNodeCount();
+  const double w = RealNormalModeAngularFrequencies[m];
+  for (std::int32_t n = 0; n < N; ++n) {
+    P[n] = a * LinearSolutionForRealMode(m, n, t);
+    V[n] = -a * w * std::sin(w * t) * std::sqrt(2.0) * std::sin(m * kPi * n / N);
+  }
+}
+
+TEST(LatticeModeEnergy, ExactModeKeepsItsEnergyInItsOwnModeAtEveryTime) {
+  AllocateLatticeArrays();
+  struct Row {
+    std::int32_t N, m;
+    double a;
+  } rows[] = {{32, 1, 1.0}, {32, 5, 0.3}, {64, 17, 0.02}};
+  for (const Row& r : rows) {
+    FermiPastaUlam(r.N);
+    InitializeNormalModes();
+    const double w = RealNormalModeAngularFrequencies[r.m];
+    // Kinetic and potential parts trade places over a period; their sum is
+    // that of the mode at rest with amplitude a: sqrt2 * 17.77 * w^2 a^2 / 8.
+    const double expected = std::sqrt(2.0) * FudgeFactor * w * w * r.a * r.a / 8.0;
+    for (double t : {0.0, 0.37 / w, 2.1 / w, 5.0 / w}) {
+      ZeroMyWaveArrayAndMyVelocityArray();
+      ExactModeState(r.m, r.a, t, *InitialLatticeDisplacement, *InitialLatticeVelocity);
+      for (std::int32_t n = 0; n < r.N; ++n) {
+        (*MyWaveArray)[n] = (*InitialLatticeDisplacement)[n];
+        (*MyVelocityArray)[n] = (*InitialLatticeVelocity)[n];
+      }
+      DSTMyWaveArrayAndMyVelocityArray();
+      SCOPED_TRACE(testing::Message() << "N " << r.N << " mode " << r.m << " t " << t);
+      EXPECT_NEAR(TotalEnergyOfMode(r.m), expected, 1e-12 * (1 + expected));
+      for (std::int32_t k : {1, 2, r.m + 1, r.N - 1})
+        if (k != r.m) EXPECT_LT(TotalEnergyOfMode(k), 1e-20 + 1e-20 * expected) << k;
+    }
+  }
+}
+
+TEST(LatticeModeEnergy, DifferenceFromTheLinearSolutionAtTheEvolutionTime) {
+  AllocateLatticeArrays();
+  FermiPastaUlam(32, ZeroLatticeBC, 0.5);  // WaveNumber 1: mode 2
+  CreateInitialLatticePulse();
+  InitializeNormalModes();
+  LatticeDynamicalCoordinates& P = *InitialLatticeDisplacement;
+  LatticeDynamicalCoordinates& V = *InitialLatticeVelocity;
+  const double t = 1.7;
+  ExactModeState(2, 1.0, t, P, V);
+  LatticeEvolutionTime = t;
+  MaximumDifferenceFromLinearSolution = 99.0;
+  FindMaximumDifferenceFromLinearSolution(P);
+  EXPECT_LT(MaximumDifferenceFromLinearSolution, 1e-15);
+  // The largest of two displaced nodes, whatever its sign.
+  P[3] += 0.002;
+  P[20] -= 0.0035;
+  FindMaximumDifferenceFromLinearSolution(P);
+  EXPECT_NEAR(MaximumDifferenceFromLinearSolution, 0.0035, 1e-12);
+  // The same chain a quarter period later is far from it.
+  ExactModeState(2, 1.0, t, P, V);
+  LatticeEvolutionTime = t + kPi / (2 * RealNormalModeAngularFrequencies[2]);
+  FindMaximumDifferenceFromLinearSolution(P);
+  EXPECT_GT(MaximumDifferenceFromLinearSolution, 0.1);
+}
+
+TEST(LatticeModeEnergy, MaximumErrorReadoutOnlyForTheLinearSinusoidalChain) {
+  AllocateLatticeArrays();
+  struct Row {
+    std::int32_t type;
+    std::int16_t shape;
+    double bb, cc;
+    bool shown;
+  } rows[] = {
+      {FermiPastaUlamLatticeType, SinusoidalShape, 0.0, 0.0, true},
+      {FermiPastaUlamLatticeType, SinusoidalShape, 0.25, 0.0, false},
+      {FermiPastaUlamLatticeType, SinusoidalShape, 0.0, 0.5, false},
+      {FermiPastaUlamLatticeType, GaussianShape, 0.0, 0.0, false},
+      {TodaLatticeType, SinusoidalShape, 0.0, 0.0, false},
+  };
+  xGraphPort* const saved = XGPort;
+  for (const Row& r : rows) {
+    FermiPastaUlam(32);
+    CreateInitialLatticePulse();
+    InitializeNormalModes();
+    LatticeDynamicalCoordinates& P = *InitialLatticeDisplacement;
+    ExactModeState(1, 1.0, 0.0, P, *InitialLatticeVelocity);
+    P[7] += 0.0123456;
+    LatticeEvolutionTime = 0.0;
+    TheLatticeType = static_cast<std::int16_t>(r.type);
+    PulseShape = r.shape;
+    BB = r.bb;
+    CC = r.cc;
+    MaximumDifferenceFromLinearSolution = 0.0;
+    xRecordingPort rec;
+    XGPort = &rec;
+    DisplayMaximumError(P);
+    XGPort = saved;
+    std::vector<std::string> strings;
+    for (const std::string& line : rec.Log)
+      if (line.rfind("DrawString", 0) == 0) strings.push_back(line);
+    SCOPED_TRACE(testing::Message() << r.type << " " << r.shape << " " << r.bb << " " << r.cc);
+    if (r.shown) {
+      EXPECT_EQ(strings, std::vector<std::string>{"DrawString MaxErr = 0.012346"});
+      EXPECT_NEAR(MaximumDifferenceFromLinearSolution, 0.0123456, 1e-12);
+    } else {
+      EXPECT_TRUE(strings.empty());
+      EXPECT_EQ(MaximumDifferenceFromLinearSolution, 0.0);
+    }
   }
 }
 
