@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto n = static_cast<std::int32_t>(c.Vertices.size());
   if (n > kMaxVerticesInVertexArray || c.Triangles.size() > static_cast<std::size_t>(kMaxTrianglesInTriangleArray))
     std::abort();
-  for (const Triangle& t : c.Triangles)
+  for (const TrianglePointer& t : c.Triangles)
     if (t.V1 < 1 || t.V1 > n || t.V2 < 1 || t.V2 > n || t.V3 < 1 || t.V3 > n) std::abort();
   return 0;
 }

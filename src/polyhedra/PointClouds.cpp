@@ -18,6 +18,7 @@
 #include "render/TileOrbits.h"
 #include "shell/DottedShapes.h"
 #include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "surfaces/SurfaceDispatcher.h"
 #include "render/Drawing3D.h"
@@ -30,6 +31,7 @@
 #include "render/BoxClipping.h"
 #include "render/Projection.h"
 #include "render/Stereo.h"
+#include "render/SurfaceGrid.h"
 #include "surfaces/ClebschLines.h"
 #include "surfaces/ImplicitSurfaceRendering.h"
 #include "render/RayTracer.h"
@@ -424,8 +426,7 @@ void CreateThePointCloudForATriangleArray() {
   const bool usable = MyVertexArray != nullptr && MyTriangleArray != nullptr && N >= 1;
   if (usable) {
     for (std::int32_t k = 1; k <= N; ++k) {
-      const Triangle& T = (*MyTriangleArray)[k];
-      Total += AreaOfTriangle((*MyVertexArray)[T.V1], (*MyVertexArray)[T.V2], (*MyVertexArray)[T.V3]);
+      Total += GetAreaOfTriangle(k);
       AreaRange[k] = Total;
     }
   }
@@ -451,9 +452,7 @@ void CreateThePointCloudForATriangleArray() {
         Mid -= HalfWidth;
       }
     }
-    const Triangle& T = (*MyTriangleArray)[std::max(Right, 1)];
-    AddPointToThePointCloud(
-        RandomPointInTriangle((*MyVertexArray)[T.V1], (*MyVertexArray)[T.V2], (*MyVertexArray)[T.V3]));
+    AddPointToThePointCloud(GetRandomPointInTriangle(std::max(Right, 1)));
   }
 }
 
@@ -806,6 +805,36 @@ void CreateAndRenderImplicitSurfacePointCloud() {
   if (VisibleAxes) DrawAxes();
   CopyUpdateBitsToScreen();
   FlowTheSurface();
+  if (!AnimationInProgress) DoCleanup();
+}
+
+void CreateThePointCloudOfTheSurfaceGrid() {
+  if (TheSurfaceType == WeierstrassType)
+    CreateThePointCloudForWeierstrassSurface();
+  else
+    CreateThePointCloudAndItsNormalsForAGridTypeSurface();
+  MySurfaceIsValid = true;
+}
+
+void CreateAndRenderGridBasedSurfacePointCloud() {
+  if (XGPort == nullptr) return;
+  InitializePointCloudStructures();
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  SetGWorldUpdateWorld();
+  ClearGraphicsScreen();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  SpinningWanted = false;
+  SurfaceColorationOption = 4;
+  Manually_Initialize_Seeds(10101, 20203);
+  // The new cloud is empty: it is sampled from the grid here (the grid made
+  // first when it is not valid), whether or not the grid point-cloud style is
+  // on, so that the routine always shows the cloud of the current grid.
+  if (MySurfaceIsValid || CreateMySurfaceArray()) CreateThePointCloudOfTheSurfaceGrid();
+  RenderThePointCloud();
+  if (VisibleAxes) DrawAxes();
+  FlushGraphicsWindowBuffer();
+  CopyUpdateBitsToScreen();
   if (!AnimationInProgress) DoCleanup();
 }
 

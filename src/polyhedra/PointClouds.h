@@ -111,6 +111,13 @@ void CreateThePointCloudForATriangleArray();
 void CreateThePointCloudForWeierstrassSurface();
 void CreateThePointCloudAndItsNormalsForAGridTypeSurface();
 void CreateAndRenderImplicitSurfacePointCloud();
+// Samples the cloud of the current surface grid (the Weierstrass grid or a
+// grid-type surface) and marks the grid valid.
+void CreateThePointCloudOfTheSurfaceGrid();
+// A new cloud of the current grid surface (its grid made first when not
+// valid) from the generator seeds 10101 and 20203, drawn into the update
+// buffer with colouring option 4 and axes when visible, then shown.
+void CreateAndRenderGridBasedSurfacePointCloud();
 // Appends behind the first NumPointsInCloud points those where NumLines lines
 // meet the surface TheSpaceCurveSurface of the implicit space curve.
 void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t NumLines);

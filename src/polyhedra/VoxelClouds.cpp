@@ -208,6 +208,8 @@ void DisposeVoxelPointCloudArrays() {
   CurrentNumberOfPointsInVoxelCloud = 0;
 }
 
+void DisposeVoxelPointCloudStructures() { DisposeVoxelPointCloudArrays(); }
+
 void InitializeVoxelPointCloudStructures() {
   DisposeVoxelPointCloudArrays();
   VoxelPointCloudIsCreated = false;

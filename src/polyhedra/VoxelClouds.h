@@ -44,7 +44,9 @@ void ComputeVoxelMasses(std::vector<double>& Mass, unsigned Threads = 0);
 void GetMaxMinAndMeanVoxelDensities();
 
 bool CreateVoxelPointCloudArrays();
+// Both free the voxel array (nullptr, flag cleared) and empty the cloud.
 void DisposeVoxelPointCloudArrays();
+void DisposeVoxelPointCloudStructures();
 // A new, empty voxel array (the cloud is to be built again) and the density
 // statistics of the box.
 void InitializeVoxelPointCloudStructures();

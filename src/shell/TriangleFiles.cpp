@@ -67,7 +67,7 @@ bool SaveTriangulatedSurfaceToDisk(std::ostream& out) {
   for (std::int32_t k = 1; k <= n; ++k) WriteVertex(out, (*MyVertexArray)[k]);
   out << StrOf(m) << '\n';
   for (std::int32_t k = 1; k <= m; ++k) {
-    const Triangle& t = (*MyTriangleArray)[k];
+    const TrianglePointer& t = (*MyTriangleArray)[k];
     WriteTriangle(out, t.V1, t.V2, t.V3);
   }
   return static_cast<bool>(out);

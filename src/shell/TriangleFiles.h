@@ -23,7 +23,7 @@ inline constexpr char kTriangleDataFileType[] = "Triangle Data File";
 
 struct TriangleDataContents {
   std::vector<vector> Vertices;
-  std::vector<Triangle> Triangles;
+  std::vector<TrianglePointer> Triangles;
   // Set when a triangle data file was refused only because a count exceeds
   // what the arrays hold: the message that names the count and the limit.
   std::string TooLarge;

@@ -33,11 +33,11 @@ bool ParseTriangleData(std::istream& in, TriangleDataContents& c) {
   if (!c.TooLarge.empty()) return false;
   // A triangle needs vertices to index.
   if (m > 0 && n == 0) return false;
-  c.Triangles.assign(static_cast<std::size_t>(m), Triangle{});
-  for (Triangle& t : c.Triangles) {
+  c.Triangles.assign(static_cast<std::size_t>(m), TrianglePointer{});
+  for (TrianglePointer& t : c.Triangles) {
     std::int32_t idx[3];
     if (!lines.NextInts(3, 1, n, idx)) return false;
-    t = Triangle{idx[0], idx[1], idx[2]};
+    t = TrianglePointer{idx[0], idx[1], idx[2]};
   }
   return true;
 }

@@ -93,6 +93,44 @@ TEST_F(PointCloudDisplay, TorusBecomesDotsOnTheBackgroundTheSameTwice) {
   EXPECT_EQ(CountDiffering(dots, PaneBelowMenuStrip()), 0);
 }
 
+// The one-step cloud of a grid surface: built from the grid whether or not
+// the point-cloud style is on (and the grid made when it is not valid),
+// drawn where the painted torus was, the same dots every time.
+TEST_F(PointCloudDisplay, OneStepGridCloudOfTheTorusIsDottedTheSameEveryTime) {
+  Choose(1514, "Torus");
+  const gui::Snapshot painted = PaneBelowMenuStrip();
+  const gui::Colour background = painted.At(2, 2);
+  const gui::PixelBox paintedBox = painted.BoundsOfDifferent(background);
+  ASSERT_FALSE(paintedBox.Empty());
+  ASSERT_FALSE(WantsGridPointCloudRendering);
+  SurfaceColorationOption = 2;
+  SpinningWanted = true;
+  CreateAndRenderGridBasedSurfacePointCloud();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_GT(CurrentNumberOfPointsInCloud, 1000);
+  EXPECT_EQ(CurrentNumberOfPointsInCloud, std::min(NumPointsInCloud, kMaxPointsInCloud));
+  EXPECT_EQ(SurfaceColorationOption, 4);
+  EXPECT_FALSE(SpinningWanted);
+  EXPECT_EQ(CurrentDisplayedFrame, -2);
+  const gui::Snapshot dots = PaneBelowMenuStrip();
+  const gui::PixelBox box = dots.BoundsOfDifferent(background);
+  ASSERT_FALSE(box.Empty());
+  EXPECT_NEAR(box.Left, paintedBox.Left, 6);
+  EXPECT_NEAR(box.Right, paintedBox.Right, 6);
+  EXPECT_NEAR(box.Top, paintedBox.Top, 6);
+  EXPECT_NEAR(box.Bottom, paintedBox.Bottom, 6);
+  const long ink = dots.CountDifferent(background, box);
+  EXPECT_GT(ink, 1000);
+  EXPECT_LT(ink, painted.CountDifferent(background, paintedBox) * 9 / 10);
+  EXPECT_EQ(CountDiffering(dots, gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth, ScreenHeight - kStrip)),
+            0);
+  // Again with the grid to be made first: the same seeded dots.
+  MySurfaceIsValid = false;
+  CreateAndRenderGridBasedSurfacePointCloud();
+  EXPECT_TRUE(MySurfaceIsValid);
+  EXPECT_EQ(CountDiffering(PaneBelowMenuStrip(), dots), 0);
+}
+
 TEST_F(PointCloudDisplay, ImplicitEllipsoidInPointCloudStyleIsDottedTheSameTwice) {
   Choose(Ellipsoid_Implicit, "Ellipsoid");
   ASSERT_EQ(TheSurface, Ellipsoid_Implicit);

@@ -14,6 +14,8 @@
 #include "math/Vectors.h"
 #include "polyhedra/PointClouds.h"
 #include "polyhedra/TriangleArrays.h"
+#include "polyhedra/VoxelClouds.h"
+#include "render/PainterSort.h"
 #include "render/SurfaceGrid.h"
 #include "surfaces/Geodesics.h"
 #include "surfaces/ImplicitEquation.h"
@@ -362,7 +364,7 @@ TEST_F(PointCloudSampling, TriangleArrayCloud) {
   (*MyVertexArray)[1] = vector{0, 0, 1};
   (*MyVertexArray)[2] = vector{2, 0, 1};
   (*MyVertexArray)[3] = vector{0, 2, 1};
-  (*MyTriangleArray)[1] = Triangle{1, 2, 3};
+  (*MyTriangleArray)[1] = TrianglePointer{1, 2, 3};
   NumberOfVerticesInVertexArray = 3;
   NumberOfTrianglesInTriangleArray = 1;
   DotsPerUnitArea = 500;
@@ -381,7 +383,7 @@ TEST_F(PointCloudSampling, TriangleArrayCloud) {
   (*MyVertexArray)[4] = vector{10, 0, 0};
   (*MyVertexArray)[5] = vector{10, 0, 20};
   (*MyVertexArray)[6] = vector{10, 2, 0};
-  (*MyTriangleArray)[2] = Triangle{4, 5, 6};
+  (*MyTriangleArray)[2] = TrianglePointer{4, 5, 6};
   NumberOfTrianglesInTriangleArray = 2;
   DotsPerUnitArea = 100;
   CreateThePointCloudForATriangleArray();
@@ -405,6 +407,154 @@ TEST_F(PointCloudSampling, TriangleArrayCloud) {
   NumberOfVerticesInVertexArray = savedV;
   NumberOfTrianglesInTriangleArray = savedT;
   DotsPerUnitArea = savedD;
+}
+
+// Vertices and triangles of a small triangulated surface, put back afterwards.
+class TriangleArrayFixture : public PointCloudSampling {
+ protected:
+  void SetUp() override {
+    PointCloudSampling::SetUp();
+    ASSERT_TRUE(CreateMyVertexArrayAndMyTriangleArray());
+    savedV_ = NumberOfVerticesInVertexArray;
+    savedT_ = NumberOfTrianglesInTriangleArray;
+    savedView_ = ViewDirection;
+  }
+  void TearDown() override {
+    ASSERT_TRUE(CreateMyVertexArrayAndMyTriangleArray());
+    NumberOfVerticesInVertexArray = savedV_;
+    NumberOfTrianglesInTriangleArray = savedT_;
+    ViewDirection = savedView_;
+    PointCloudSampling::TearDown();
+  }
+  static void Set(const std::vector<vector>& vertices, const std::vector<TrianglePointer>& triangles) {
+    for (std::size_t k = 0; k < vertices.size(); ++k) (*MyVertexArray)[static_cast<std::int32_t>(k + 1)] = vertices[k];
+    for (std::size_t k = 0; k < triangles.size(); ++k)
+      (*MyTriangleArray)[static_cast<std::int32_t>(k + 1)] = triangles[k];
+    NumberOfVerticesInVertexArray = static_cast<std::int32_t>(vertices.size());
+    NumberOfTrianglesInTriangleArray = static_cast<std::int32_t>(triangles.size());
+  }
+
+ private:
+  std::int32_t savedV_ = 0, savedT_ = 0;
+  vector savedView_{};
+};
+
+TEST_F(TriangleArrayFixture, AreaNormalAndCentreOfEachTriangle) {
+  Set({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, 3}, {1, 1, 1}, {2, 2, 2}},
+      {{1, 2, 3}, {1, 3, 2}, {1, 2, 4}, {1, 5, 6}});
+  struct Case {
+    std::int32_t triangle;
+    double area;
+    vector normal, centre;
+  } cases[] = {
+      {1, 2.0, {0, 0, 1}, {2.0 / 3, 2.0 / 3, 0}},
+      {2, 2.0, {0, 0, -1}, {2.0 / 3, 2.0 / 3, 0}},  // the other orientation
+      {3, 3.0, {0, -1, 0}, {2.0 / 3, 0, 1}},
+      {4, 0.0, {0, 0, 0}, {1, 1, 1}},  // collinear corners: no area, no normal
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.triangle);
+    EXPECT_NEAR(GetAreaOfTriangle(c.triangle), c.area, 1e-15);
+    const vector n = GetNormalToTriangle(c.triangle);
+    EXPECT_NEAR(n.X, c.normal.X, 1e-15);
+    EXPECT_NEAR(n.Y, c.normal.Y, 1e-15);
+    EXPECT_NEAR(n.Z, c.normal.Z, 1e-15);
+    vector cg{9, 9, 9};
+    GetCGOfTriangle(c.triangle, cg);
+    EXPECT_NEAR(cg.X, c.centre.X, 1e-15);
+    EXPECT_NEAR(cg.Y, c.centre.Y, 1e-15);
+    EXPECT_NEAR(cg.Z, c.centre.Z, 1e-15);
+    const vector g = GetTriangle(c.triangle).ItsCG();
+    EXPECT_NEAR(Distance3D(g, cg), 0.0, 1e-15);
+  }
+  // The corners come in the order of the triangle's indices.
+  const Triangle t = GetTriangle(3);
+  EXPECT_EQ(t.Vertex1, (vector{0, 0, 0}));
+  EXPECT_EQ(t.Vertex2, (vector{2, 0, 0}));
+  EXPECT_EQ(t.Vertex3, (vector{0, 0, 3}));
+}
+
+TEST_F(TriangleArrayFixture, RandomPointsFillTheTriangleWithTheSharedDraws) {
+  Set({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{1, 2, 3}});
+  // The same draws as the primitive on the same corners.
+  Manually_Initialize_Seeds(7, 11);
+  const vector p = GetRandomPointInTriangle(1);
+  Manually_Initialize_Seeds(7, 11);
+  const vector q = RandomPointInTriangle({1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  EXPECT_EQ(p, q);
+  // In the plane x + y + z = 1, inside the triangle, and spread over it:
+  // the mean of many points is the centre of gravity.
+  vector sum{};
+  const int n = 20000;
+  for (int k = 0; k < n; ++k) {
+    const vector r = GetRandomPointInTriangle(1);
+    ASSERT_NEAR(r.X + r.Y + r.Z, 1.0, 1e-12);
+    ASSERT_GT(r.X, 0.0);
+    ASSERT_GT(r.Y, 0.0);
+    ASSERT_GT(r.Z, 0.0);
+    sum = VectorSumFcn(sum, r);
+  }
+  EXPECT_NEAR(sum.X / n, 1.0 / 3, 0.01);
+  EXPECT_NEAR(sum.Y / n, 1.0 / 3, 0.01);
+  EXPECT_NEAR(sum.Z / n, 1.0 / 3, 0.01);
+}
+
+TEST_F(TriangleArrayFixture, HeightSortPutsTheFarthestTriangleFirst) {
+  // Four unit triangles at the heights 3, -1, 7 and 0 along the view.
+  std::vector<vector> v;
+  std::vector<TrianglePointer> t;
+  for (double z : {3.0, -1.0, 7.0, 0.0}) {
+    const auto b = static_cast<std::int32_t>(v.size());
+    v.insert(v.end(), {{0, 0, z}, {1, 0, z}, {0, 1, z}});
+    t.push_back({b + 1, b + 2, b + 3});
+  }
+  Set(v, t);
+  ViewDirection = vector{0, 0, 1};
+  std::vector<std::int32_t> key{42};
+  std::vector<double> height;
+  HeightSortTriangleArray(key, height, 4);
+  EXPECT_EQ(key, (std::vector<std::int32_t>{0, 3, 1, 4, 2}));
+  ASSERT_EQ(height.size(), 5u);
+  EXPECT_DOUBLE_EQ(height[3], 7.0);
+  EXPECT_DOUBLE_EQ(height[2], -1.0);
+  EXPECT_EQ(ActualKeyArraySize, 5 * 4);
+  EXPECT_EQ(ActualHeightArraySize, 5 * 8);
+  // Looking the other way reverses the order; no triangles leave the key alone.
+  ViewDirection = vector{0, 0, -1};
+  HeightSortTriangleArray(key, height, 4);
+  EXPECT_EQ(key, (std::vector<std::int32_t>{0, 2, 4, 1, 3}));
+  HeightSortTriangleArray(key, height, 0);
+  EXPECT_EQ(key, (std::vector<std::int32_t>{0}));
+}
+
+TEST_F(TriangleArrayFixture, DisposedArraysAreGoneAndACloudOfThemIsEmpty) {
+  Set({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}, {{1, 2, 3}});
+  DisposeMyVertexArrayAndMyTriangleArray();
+  EXPECT_EQ(MyVertexArray, nullptr);
+  EXPECT_EQ(MyTriangleArray, nullptr);
+  EXPECT_FALSE(MyVertexArrayIsCreated);
+  EXPECT_FALSE(MyTriangleArrayIsCreated);
+  DisposeMyVertexArrayAndMyTriangleArray();  // twice is harmless
+  DotsPerUnitArea = 100;
+  CreateThePointCloudForATriangleArray();
+  EXPECT_EQ(CurrentNumberOfPointsInCloud, 0);
+  ASSERT_TRUE(CreateMyVertexArrayAndMyTriangleArray());
+  EXPECT_TRUE(MyVertexArrayIsCreated && MyTriangleArrayIsCreated);
+
+  const bool hadVoxels = TheVoxelPointCloud != nullptr;
+  const std::int32_t savedVoxelPoints = NumPointsInVoxelCloud;
+  ASSERT_TRUE(CreateVoxelPointCloudArrays());
+  NumPointsInVoxelCloud = 10;
+  AddPointToTheVoxelPointCloud(vector{1, 2, 3});
+  EXPECT_EQ(CurrentNumberOfPointsInVoxelCloud, 1);
+  DisposeVoxelPointCloudStructures();
+  EXPECT_EQ(TheVoxelPointCloud, nullptr);
+  EXPECT_FALSE(TheVoxelPointCloudIsCreated);
+  EXPECT_EQ(CurrentNumberOfPointsInVoxelCloud, 0);
+  AddPointToTheVoxelPointCloud(vector{1, 2, 3});  // nothing to store into
+  EXPECT_EQ(CurrentNumberOfPointsInVoxelCloud, 0);
+  NumPointsInVoxelCloud = savedVoxelPoints;
+  if (hadVoxels) ASSERT_TRUE(CreateVoxelPointCloudArrays());
 }
 
 }  // namespace
