@@ -133,6 +133,27 @@ complex WeierstrassDatum::EquationPoly(complex z) {
   }
 }
 
+complex WeierstrassDatum::AlgebraicNewtonQuotient(complex z, complex w) {
+  // An equation without a number leaves F at 0 and dF/dw at 1.
+  complex F{0.0, 0.0}, FW{1.0, 0.0};
+  Alg_Equation(ItsEqNr, z, w, F);
+  Alg_Equation_W(ItsEqNr, z, w, FW);
+  return F / FW;
+}
+
+complex WeierstrassDatum::AlgebraicDerivativeQuotient(complex z, complex w) {
+  complex dq{0.0, 0.0};
+  Deriv_Quot(ItsEqNr, z, w, dq);
+  return dq;
+}
+
+void WeierstrassDatum::FollowAlgebraicEquation(complex Initial, complex Final, complex OldSheet,
+                                               std::int16_t NumIntermediate, complex& NewSheet) {
+  complex sheet = OldSheet;
+  FollowEquation(ItsEqNr, Initial, Final, NumIntermediate, sheet);
+  NewSheet = sheet;
+}
+
 complex WeierstrassDatum::GaussMap(const complex& z) { return Pow(z, K) * P1(z) / P2(z); }
 
 complex WeierstrassDatum::GaussRiemannMap(const complex& z, const complex& w) {
@@ -175,6 +196,21 @@ complex WeierstrassDatum::GaussRiemannMap(const complex& z, const complex& w) {
     }
   }
   return kNoComplex;
+}
+
+complex WeierstrassDatum::DHeight(complex z) {
+  complex sheet = ItsSheetValue;
+  return ThreeDIntegrand(sheet, z, z).Z;
+}
+
+complex WeierstrassDatum::GDH(complex z) {
+  complex sheet = ItsSheetValue;
+  return ThreeDIntegrand(sheet, z, z).X;
+}
+
+complex WeierstrassDatum::GInvDH(complex z) {
+  complex sheet = ItsSheetValue;
+  return ThreeDIntegrand(sheet, z, z).Y;
 }
 
 ComplexVector WeierstrassDatum::ThreeDIntegrand(complex& SheetValue, complex Z_Initial, complex Z_Final) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "math/Array1.h"
 #include "math/MyTypes.h"
@@ -25,23 +26,41 @@ class WeierstrassDatum {
  public:
   virtual ~WeierstrassDatum() = default;
 
-  // Factor functions, sheet equation and Gauss maps of the current surface.
+  // The operations, in their slot order.
+
+  // Factor functions and sheet equation of the current surface.
   virtual complex P1(complex z);
   virtual complex P2(complex z);
   virtual complex P3(complex z);
   virtual complex EquationPoly(complex z);
+  // For the algebraic equation F(z, w) = 0 of number ItsEqNr whose root w
+  // the data follow: the Newton quotient F / (dF/dw) (w minus it is one
+  // Newton step at fixed z) and the derivative quotient dw/dz =
+  // -(dF/dz)/(dF/dw). Both are 0 for a surface without such an equation.
+  virtual complex AlgebraicNewtonQuotient(complex z, complex w);
+  virtual complex AlgebraicDerivativeQuotient(complex z, complex w);
+  // The two nodes of surface 916 moved off its branch points: the line of
+  // u = 0 at the last and the first v line, and the sizes of the moves.
+  // Nothing for other surfaces.
+  virtual void CreateItsDetourArrayAndSizes();
+  // The conformal map of the current surface from a parameter point u + iv
+  // of the pre-image grid to the point of the domain where the data are
+  // evaluated. Surfaces whose grids never pass through it get z back.
+  virtual complex ItsGridMap(complex z);
   // g(z) = z^K P1(z) / P2(z).
   virtual complex GaussMap(const complex& z);
   // g at the point over z with sheet value w; NaN where the surface has no
   // such form (the callers use GaussMap there).
   virtual complex GaussRiemannMap(const complex& z, const complex& w);
+  // The height differential dh, g dh and dh/g at z as coefficients of dz,
+  // on the sheet nearest ItsSheetValue (which they leave as it is): the
+  // components of ThreeDIntegrand there.
+  virtual complex DHeight(complex z);
+  virtual complex GDH(complex z);
+  virtual complex GInvDH(complex z);
   // Continues SheetValue to Z_Final and gives (g dh, dh/g, dh) there as
   // coefficients of dz.
   virtual ComplexVector ThreeDIntegrand(complex& SheetValue, complex Z_Initial, complex Z_Final);
-  // The conformal map of the current surface from a parameter point u + iv
-  // of the pre-image grid to the point of the domain where the data are
-  // evaluated. Surfaces whose grids never pass through it get z back.
-  virtual complex ItsGridMap(complex z);
   // Grid lines through the partition points UP[1..n+1] (ItsUDetourPositions)
   // of the u range: each sub-interval gets a multiple of 6 steps in
   // proportion to its length, UResolution and UCoordinates are set, and
@@ -68,6 +87,11 @@ class WeierstrassDatum {
   virtual void GetItsComplexCG();
   virtual void SetItsComplexCGToZero();
   virtual void FindAndSetItsGoodViewPoint();
+  // The image of the standard pre-image grid under AGridMapping: node [i, j]
+  // of ItsIntegrationGrid (ImageComplexGrid) := AGridMapping(u_i + i v_j) for
+  // the current ranges and resolutions, shown as the picture of the window.
+  // Nothing happens when the complex grids cannot be had.
+  virtual void CreateAndShowImageGrid(const std::function<complex(complex)>& AGridMapping);
   // The composite 5-point Gauss-Lobatto rule on NumIntermed panels of the
   // segment: the integrals of g dh, dh/g and dh. The integrand is called
   // 4 NumIntermed + 1 times, in path order.
@@ -107,6 +131,11 @@ class WeierstrassDatum {
   // The same computation for animation frames: no window, no port change,
   // nothing cleared or copied, no period closing.
   virtual bool CreateItsComplex3DGridOffscreen(const ComplexVector& InitialImageValue, std::int16_t NumIntermediate);
+  // NewSheet := the root of equation ItsEqNr continued from OldSheet at
+  // Initial to Final in NumIntermediate steps (FollowEquation); OldSheet
+  // itself for a surface without such an equation or with no step.
+  virtual void FollowAlgebraicEquation(complex Initial, complex Final, complex OldSheet,
+                                       std::int16_t NumIntermediate, complex& NewSheet);
   // Closes the period of the Lidinoid (930): solves for aa, each trial
   // integrating the grid and choosing the associate-family angle that makes
   // the vertical period vanish. Always shows a summary and returns true.
@@ -120,10 +149,6 @@ class WeierstrassDatum {
   // The first index in 2..nu-1 (2..nv-1) of the smallest |P[i, nv]| of the
   // pre-image grid (|I[nu, j]| of the integration grid).
   std::int32_t UIndexNearZero() const;
-  // The two nodes of surface 916 moved off its branch points: the line of
-  // u = 0 at the last and the first v line, and the sizes of the moves.
-  // Nothing for other surfaces.
-  void CreateItsDetourArrayAndSizes();
   std::int32_t VIndexNearZero() const;
 
   ComplexGrid* ItsPreGrid = nullptr;

@@ -11,9 +11,11 @@
 #include "math/MyGlobalsResolutions.h"
 #include "math/MyGlobalsView.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassPreimageGrid.h"
 #include "render/Camera.h"
 #include "render/Colors.h"
 #include "render/Drawing3D.h"
+#include "render/SurfaceGrid.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/CategoryPredicates.h"
 #include "shell/FilmStrips.h"
@@ -230,4 +232,16 @@ void ShowAssociatedGrids() {
   OY = savedOY;
   DisplayStyle = savedStyle;
   DrawTheObject();
+}
+
+void WeierstrassDatum::CreateAndShowImageGrid(const std::function<complex(complex)>& AGridMapping) {
+  if (!SetMemoryForComplexGrids()) return;
+  CreateStandardPreimageGrid();
+  ItsPreGrid = PreImageComplexGrid;
+  ItsIntegrationGrid = ImageComplexGrid;
+  const std::int32_t nu = std::clamp<std::int32_t>(UResolution, 1, MaxRes);
+  const std::int32_t nv = std::clamp<std::int32_t>(VResolution, 1, MaxRes);
+  for (std::int32_t i = 1; i <= nu; ++i)
+    for (std::int32_t j = 1; j <= nv; ++j) (*ItsIntegrationGrid)(i, j) = AGridMapping((*ItsPreGrid)(i, j));
+  ShowComplexGrid(ItsIntegrationGrid);
 }

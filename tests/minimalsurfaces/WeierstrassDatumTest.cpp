@@ -258,6 +258,82 @@ TEST_F(WeierstrassData, IntegrandAgreesWithTheGaussMap) {
   }
 }
 
+// dh, g dh and dh/g at a point: Enneper's surface in closed form, and on a
+// Riemann surface the sheet nearest ItsSheetValue, which stays as it was.
+TEST_F(WeierstrassData, HeightDifferentialsAtAPoint) {
+  WeierstrassDatum d;
+  TheSurface = Planar_Enneper;
+  AA = 0.0;
+  SurfaceSizer = 1.0;
+  d.K = 1, d.L = 1, d.ItsGenus = 0;
+  for (complex z : {complex{0.3, 0.7}, complex{-1.2, 0.4}}) {
+    EXPECT_LT(Dist(d.DHeight(z), z), 1e-15);          // dh = z dz
+    EXPECT_LT(Dist(d.GDH(z), z * z), 1e-15);          // g = z
+    EXPECT_LT(Dist(d.GInvDH(z), complex{1, 0}), 1e-15);
+  }
+
+  TheSurface = Costa;
+  d.ItsGenus = 1;
+  QQ1 = complex{1.3, 0.0};
+  const complex z{0.55, 0.35};
+  const complex w = TheSquareRootNearer(complex{1, 0}, d.EquationPoly(z));
+  for (complex near : {w, -w}) {
+    d.ItsSheetValue = near + complex{0.05, -0.02};
+    const complex before = d.ItsSheetValue;
+    const complex g = d.GaussRiemannMap(z, near);
+    EXPECT_LT(Dist(d.GDH(z) / d.DHeight(z), g), 1e-12);
+    EXPECT_LT(Dist(d.DHeight(z) / d.GInvDH(z), g), 1e-12);
+    EXPECT_EQ(d.ItsSheetValue, before);
+  }
+  // The two sheets give opposite Gauss maps.
+  d.ItsSheetValue = w;
+  const complex g1 = d.GDH(z) / d.DHeight(z);
+  d.ItsSheetValue = -w;
+  EXPECT_LT(Dist(d.GDH(z) / d.DHeight(z), -1.0 * g1), 1e-12);
+}
+
+// The algebraic equation 10 of the Schwarz surfaces: the Newton quotient
+// finds its roots, the derivative quotient is the slope of a root, and the
+// continuation stays on the curve; without an equation nothing moves.
+TEST_F(WeierstrassData, AlgebraicEquationQuotientsAndContinuation) {
+  const double savedAngles[] = {Cos2Alpha, Sin2Alpha, Cos2Beta, Sin2Beta};
+  QQ1 = complex{0.6, 0.2};
+  Cos2Alpha = std::cos(0.8), Sin2Alpha = std::sin(0.8);
+  Cos2Beta = std::cos(2.2), Sin2Beta = std::sin(2.2);
+  WeierstrassDatum d;
+  d.ItsEqNr = kSchwarzEquation;
+  auto newton = [&d](complex z, complex w) {
+    for (int k = 0; k < 60; ++k) w = w - d.AlgebraicNewtonQuotient(z, w);
+    return w;
+  };
+  const complex z0{0.3, 0.6};
+  const complex w0 = newton(z0, complex{0.7, 0.7});
+  EXPECT_LT(AbsComplex(AlgebraicFunctionSchwarz(z0, w0)), 1e-12);
+  EXPECT_LT(AbsComplex(d.AlgebraicNewtonQuotient(z0, w0)), 1e-12);
+
+  const double h = 1e-5;
+  const complex up = newton(z0 + complex{h, 0}, w0), down = newton(z0 - complex{h, 0}, w0);
+  EXPECT_LT(Dist(d.AlgebraicDerivativeQuotient(z0, w0), (up - down) / (2 * h)), 1e-6);
+
+  // Along a segment in steps: on the curve at the end, and the root that a
+  // fine continuation reaches.
+  const complex z1{0.9, 0.1};
+  complex w1{};
+  d.FollowAlgebraicEquation(z0, z1, w0, 8, w1);
+  EXPECT_LT(Dist(newton(z1, w1), w1), 1e-6);
+  complex fine = w0;
+  FollowEquation(kSchwarzEquation, z0, z1, 200, fine);
+  EXPECT_LT(Dist(w1, fine), 1e-6);
+
+  d.ItsEqNr = 0;
+  EXPECT_EQ(d.AlgebraicNewtonQuotient(z0, w0), (complex{0, 0}));
+  EXPECT_EQ(d.AlgebraicDerivativeQuotient(z0, w0), (complex{0, 0}));
+  complex unchanged{};
+  d.FollowAlgebraicEquation(z0, z1, w0, 8, unchanged);
+  EXPECT_EQ(unchanged, w0);
+  Cos2Alpha = savedAngles[0], Sin2Alpha = savedAngles[1], Cos2Beta = savedAngles[2], Sin2Beta = savedAngles[3];
+}
+
 TEST_F(WeierstrassData, FactorFunctionEdgeCases) {
   WeierstrassDatum d;
   const complex z{0.4, -0.8};

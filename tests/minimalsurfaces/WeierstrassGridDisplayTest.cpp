@@ -16,6 +16,7 @@
 #include "render/Camera.h"
 #include "render/Projection.h"
 #include "shell/CategoryPredicates.h"
+#include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
@@ -97,6 +98,37 @@ TEST_F(GridDisplay, EveryFactorthLineAndTheLastAreDrawnInTheirShades) {
   int x = 0, y = 0;
   PixelOf(0.5 * (grid(5, 2) + grid(5, 3)) - C, x, y);
   EXPECT_EQ(buffer.At(x, y), pane.At(x, y));
+}
+
+// The standard pre-image grid of the current ranges, mapped node by node
+// into the image grid and shown as the picture.
+TEST_F(GridDisplay, AnImageGridIsTheMappedPreimageGridAndIsShown) {
+  const double saved[] = {UMin, UMax, VMin, VMax};
+  UMin = -1.0, UMax = 1.0, VMin = -0.5, VMax = 1.5;
+  UResolution = 5, VResolution = 9;
+  ResolutionFactor = 1;
+  SetScaling(1.0);
+  const complex a{0.6, 0.3}, b{0.2, -0.1};
+  MyWeierstrassDatum->CreateAndShowImageGrid([a, b](complex z) { return a * z + b; });
+  UMin = saved[0], UMax = saved[1], VMin = saved[2], VMax = saved[3];
+  ASSERT_NE(ImageComplexGrid, nullptr);
+  EXPECT_EQ(MyWeierstrassDatum->ItsIntegrationGrid, ImageComplexGrid);
+  EXPECT_EQ(MyWeierstrassDatum->ItsPreGrid, PreImageComplexGrid);
+  const ComplexGrid& I = *ImageComplexGrid;
+  for (std::int32_t i = 1; i <= 5; ++i)
+    for (std::int32_t j = 1; j <= 9; ++j) {
+      const complex p{-1.0 + 0.5 * (i - 1), -0.5 + 0.25 * (j - 1)};
+      ASSERT_LT(AbsComplex(I(i, j) - (a * p + b)), 1e-12) << i << " " << j;
+    }
+  // Drawn about the node [UResolution div 2, VResolution], as every grid.
+  const gui::Snapshot pane = Pane();
+  const complex C = I(2, 9);
+  int x = 0, y = 0;
+  PixelOf(0.5 * (I(3, 4) + I(3, 5)) - C, x, y);
+  EXPECT_EQ(pane.At(x, y), ColourOf(MyRedFunction(double(5 - 3) / 5.0)));
+  PixelOf(0.5 * (I(1, 6) + I(2, 6)) - C, x, y);
+  EXPECT_EQ(pane.At(x, y), ColourOf(MyGreenFunction(double(9 - 6) / 9.0)));
+  EXPECT_EQ(CurrentDisplayedFrame, -2);
 }
 
 TEST_F(GridDisplay, TheTwoMarkedGridPointsGetARedAndAGreenCross) {
