@@ -113,8 +113,7 @@ vector FindSpaceCurveCenterOfMass() {
 
 }  // namespace
 
-void CreatePointAndFrameArrayOfFrenetCurve() {
-  ++FrenetCurveIntegrations;
+void IntegrateSpaceCurveFromCurvatureAndTorsion() {
   const std::int32_t n = Samples();
   const double dt = (TMax - TMin) / (n - 1);
   double t = TMin;
@@ -122,7 +121,24 @@ void CreatePointAndFrameArrayOfFrenetCurve() {
   T(1) = vector{1, 0, 0};
   N(1) = vector{0, 1, 0};
   B(1) = vector{0, 0, 1};
+  for (std::int32_t i = 1; i <= n - 1; ++i) {
+    GetTheNextCurve3DPointAndFrameSO(P(i), T(i), N(i), B(i), CurvFcn, ZeroFcn, TauFcn, OneFcn, ZeroFcn, P(i + 1),
+                                     T(i + 1), N(i + 1), B(i + 1), t, dt, 1);
+    t += dt;
+  }
+  const vector c = FindSpaceCurveCenterOfMass();
+  for (std::int32_t i = 1; i <= n; ++i) P(i) = VectorDiffFcn(P(i), c);
+}
+
+void CreatePointAndFrameArrayOfFrenetCurve() {
+  ++FrenetCurveIntegrations;
   if (TheSpaceCurve == ConstCurvatureBrannic) {
+    const std::int32_t n = Samples();
+    const double dt = (TMax - TMin) / (n - 1);
+    double t = TMin;
+    T(1) = vector{1, 0, 0};
+    N(1) = vector{0, 1, 0};
+    B(1) = vector{0, 0, 1};
     P(1) = vector{-0.3, 0.5, 1.0};
     // A substep count below 1 would leave the samples undefined.
     const std::int32_t sub = std::max<std::int32_t>(BrannicSubdivide, 1);
@@ -132,13 +148,7 @@ void CreatePointAndFrameArrayOfFrenetCurve() {
       t += dt;
     }
   } else {
-    for (std::int32_t i = 1; i <= n - 1; ++i) {
-      GetTheNextCurve3DPointAndFrameSO(P(i), T(i), N(i), B(i), CurvFcn, ZeroFcn, TauFcn, OneFcn, ZeroFcn, P(i + 1),
-                                       T(i + 1), N(i + 1), B(i + 1), t, dt, 1);
-      t += dt;
-    }
-    const vector c = FindSpaceCurveCenterOfMass();
-    for (std::int32_t i = 1; i <= n; ++i) P(i) = VectorDiffFcn(P(i), c);
+    IntegrateSpaceCurveFromCurvatureAndTorsion();
   }
   WantsAndHasParallelFrame = false;
   if (FrameType == ParallelFrame) CreateFirstAndSecondNormalFieldsAlongSpaceCurve();

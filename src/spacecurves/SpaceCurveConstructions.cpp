@@ -1,5 +1,5 @@
-// The later space-curve constructions: implicit pairs, the rigid body and
-// the seams still waiting for their routines.
+// Space-curve constructions: the rigid body of the solid-body curve and the
+// implicit space curves as the intersection of two implicit surfaces.
 #include "spacecurves/SpaceCurveConstructions.h"
 
 #include "math/MyConstants.h"
@@ -22,12 +22,6 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "surfaces/ImplicitCurves.h"
-
-bool IntegratedSpaceCurveRouteIsBuilt(std::int16_t theSpaceCurve) {
-  return theSpaceCurve == ConstantCurvature || theSpaceCurve == ConstantTorsion ||
-         theSpaceCurve == UserCurvatureAndTorsionSpaceCurve || theSpaceCurve == ConstCurvatureBrannic ||
-         theSpaceCurve == ConstCurvatureOnTorus || theSpaceCurve == SolidBody;
-}
 
 // ------------------------------------------------------------ rigid body
 

@@ -1,12 +1,7 @@
-// The space-curve constructions that the category driver reaches but that are
-// built by later work: the dotted helper sets, the integrated curves (from
-// curvature and torsion, on the torus, the rigid body), the satellite knot,
-// the implicit curves, the spherical constructions and the autoevolute
-// family.
-//
-// Seams: a helper store sets its count to 0 (so no earlier dots show), a
-// drawing does nothing, and the integrated routes report that they are not
-// built, so that the driver leaves such a curve invalid and draws no curve.
+// The space-curve constructions that the category driver reaches: the dotted
+// helper sets, the integrated curves (from curvature and torsion, on the
+// torus, the rigid body), the satellite knot, the implicit curves, the
+// spherical constructions and the autoevolute family.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +11,6 @@
 // The rigid body of the solid-body curve: principal moments, angular
 // momentum and twice the kinetic energy.
 inline double DA = 1.0, DB = 1.0, DC = 1.0, AngMom = 1.0, TwoEKin = 1.0;
-
-// Whether the integration route of the curve (2612, 2613, 2622, 2630, 2633,
-// 2634) can fill the sampled curve; false until those routes are built.
-bool IntegratedSpaceCurveRouteIsBuilt(std::int16_t theSpaceCurve);
 
 // Dotted helper sets of the curves.
 void CreateAndStoreDottedTorus(std::int32_t n);
@@ -53,6 +44,10 @@ vector GetNextEulerPoint(double h, const vector& M);
 // centre (the mean, or a point on the symmetry axis of a closed member) is
 // the origin; the autoevolutes 2634 start at (-0.3, 0.5, 1) and stay there.
 void CreatePointAndFrameArrayOfFrenetCurve();
+// The Frenet curve of CurvFcn and TauFcn alone: TResolution samples over
+// TMin .. TMax into MySpaceCurve and the frame fields, one stepper step per
+// sample, from (0, 0, gg) and moved onto its centre as above.
+void IntegrateSpaceCurveFromCurvatureAndTorsion();
 // Number of CreatePointAndFrameArrayOfFrenetCurve runs so far (the closing
 // searches integrate the whole curve once per trial value).
 inline std::uint64_t FrenetCurveIntegrations = 0;

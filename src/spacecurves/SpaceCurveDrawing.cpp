@@ -104,7 +104,6 @@ void PrepareToDrawSpaceCurve() {
     case ConstantTorsion:
     case ConstCurvatureBrannic:
     case UserCurvatureAndTorsionSpaceCurve:
-      if (!IntegratedSpaceCurveRouteIsBuilt(TheSpaceCurve)) return;
       CreatePointAndFrameArrayOfFrenetCurve();
       CreateCurveParameterArray(T, TMin, TMax);
       GetSpaceCurveSegmentLengths();
@@ -123,7 +122,6 @@ void PrepareToDrawSpaceCurve() {
       break;
     }
     case SolidBody:
-      if (!IntegratedSpaceCurveRouteIsBuilt(TheSpaceCurve)) return;
       ValidateSolidBodyParameters();
       CreateAngularMomentumEulerCurve();
       CreateCurveParameterArray(T, TMin, TMax);
@@ -137,10 +135,6 @@ void PrepareToDrawSpaceCurve() {
     case FigureEightKnot:
     case GrannyKnot:
     case Spherical_Ellipse: CreateSatelliteKnotCurve(MyRound16(EE), MyRound16(DD), FF); break;
-    case ConstCurvatureOnTorus:
-      if (!IntegratedSpaceCurveRouteIsBuilt(TheSpaceCurve)) return;
-      SampleSpaceCurveByFormula();
-      break;
     default: SampleSpaceCurveByFormula(); break;
   }
 }
@@ -327,5 +321,7 @@ void DrawSpaceCurveOntoSurface(std::int16_t currentSpaceCurve, std::int16_t dotO
   });
 }
 
-// Seams: filled by the curvature-and-torsion and decoration work.
-void JustDrawSpaceCurveFromCurvatureAndTorsion() {}
+void JustDrawSpaceCurveFromCurvatureAndTorsion() {
+  IntegrateSpaceCurveFromCurvatureAndTorsion();
+  FastDrawMySpaceCurve(MySpaceCurve, std::clamp<std::int32_t>(TResolution, 2, MaxCurveRes));
+}

@@ -15,8 +15,9 @@ inline std::int32_t StartTime = 0, CurrentTime = 0;
 // in the mouse-rotation mode, a fast picture from the arrays as they are).
 void CreateSpaceCurve();
 // Makes CPAPtr, MySpaceCurve and the frame fields valid for the current
-// curve; returns at once while MyCurveIsValid. The integrated routes whose
-// integrators are not built leave the curve invalid.
+// curve; returns at once while MyCurveIsValid. A curve given by curvature
+// and torsion alone (type 3) is integrated when it is drawn
+// (JustDrawSpaceCurveFromCurvatureAndTorsion) and is not prepared here.
 void PrepareToDrawSpaceCurve();
 // The formula route of PrepareToDrawSpaceCurve: parameters, points, tangent
 // field, segment lengths, normal fields; then the curve is valid.
@@ -43,7 +44,9 @@ void FastDrawMySpaceCurve(const SpaceCurve* namedCurve, std::int32_t tfRes);
 // pen DotSize + dotOff (the pen is left at that size).
 void DrawSpaceCurveOntoSurface(std::int16_t currentSpaceCurve, std::int16_t dotOff);
 
-// Redraws the curve integrated from curvature and torsion.
+// Integrates the curve from its curvature and torsion
+// (IntegrateSpaceCurveFromCurvatureAndTorsion) and draws its samples as a
+// plain projected polyline: the fast picture of a type-3 curve.
 void JustDrawSpaceCurveFromCurvatureAndTorsion();
 // Redraws the curve with the finished trace of decoration k (samples 1 .. n,
 // all of them for n = 0, which also clears the update buffer first) into the

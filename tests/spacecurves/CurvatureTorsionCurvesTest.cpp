@@ -9,10 +9,13 @@
 
 #include "SpaceCurveFixture.h"
 #include "math/Vectors.h"
+#include "render/Camera.h"
 #include "spacecurves/SpaceCurveConstructions.h"
+#include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurveFrames.h"
 #include "spacecurves/SpaceCurvePoints.h"
 #include "spacecurves/SpaceCurveServices.h"
+#include "toolbox/RecordingPort.h"
 
 namespace {
 
@@ -62,6 +65,35 @@ TEST_F(CurvatureTorsion, ZeroTorsionGivesACircleOfRadiusOneOverKappa) {
   EXPECT_NEAR(T.Y, std::sin(0.7 * t), 1e-8);
   EXPECT_NEAR((*SecondNormalField)[600].Z, 1, 1e-9);
   EXPECT_FALSE(WantsAndHasParallelFrame);
+}
+
+// The redraw of a curve given by curvature and torsion integrates it and
+// draws the samples as one polyline.
+TEST_F(CurvatureTorsion, JustDrawingIntegratesTheCurveAndDrawsEverySegment) {
+  ConstantCurvatureCurve(0.7, 0, 0, 0, 0);
+  TheSpaceCurveType = ByCurvatureAndTorsionSpaceCurveType;
+  TMin = 0;
+  TMax = 12;
+  TResolution = 600;
+  for (int i = 1; i <= 600; ++i) (*MySpaceCurve)[i] = vector{};
+  LookTowardsOriginFrom(0, 0, 10);
+  const double clip = ClipDistance;
+  ClipDistance = 0;
+  xGraphPort* const saved = XGPort;
+  xRecordingPort rec;
+  XGPort = &rec;
+  JustDrawSpaceCurveFromCurvatureAndTorsion();
+  XGPort = saved;
+  ClipDistance = clip;
+  for (int i = 1; i <= 600; i += 37) EXPECT_NEAR(Norm(Pt(i)), 1 / 0.7, 1e-7) << i;
+  int lines = 0, moves = 0;
+  for (const std::string& line : rec.Log) {
+    lines += line.rfind("LineTo", 0) == 0;
+    moves += line.rfind("MoveTo", 0) == 0;
+  }
+  EXPECT_EQ(lines, 599);
+  EXPECT_EQ(moves, 599);
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(CurvatureTorsion, ConstantCurvatureAndTorsionGiveTheHelixOfClosedFormRadiusAndPitch) {
