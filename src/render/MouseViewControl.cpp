@@ -6,8 +6,11 @@
 
 #include "complexplane/ConformalMapDrawing.h"
 #include "complexplane/EllipticConformalMaps.h"
+#include "complexplane/FractalCurves.h"
+#include "complexplane/FractalDrawing.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
 #include "planecurves/CurveFromCurvature.h"
 #include "planecurves/DandelinSpheres.h"
@@ -448,9 +451,29 @@ void CreateAndDrawTangentSquareToVirtualSphere() {
   FlushGraphicsWindowBuffer();
 }
 
+bool DrawFractalPreview() {
+  if (TheCategory != FractalCategory) return false;
+  if (TheFractal == kCmdFractalsJuliaSetOfZ2_C && JuliaSet != nullptr) {
+    DrawDottedRainbowFractalCurve(TResolution, JuliaSet, 4, true);
+    return true;
+  }
+  if (TheFractal == kCmdFractalsDragonCurve && MyFractalCurve != nullptr) {
+    DrawRainbowFractalCurve(MyFractalCurve,
+                            static_cast<std::int16_t>(std::min<std::int32_t>(64, MyRound(TResolution * 0.125 + 1))),
+                            false);
+    return true;
+  }
+  return false;
+}
+
 void DoFastDrawing() {
-  if (TheCategory == SurfaceCategory && TheSurface == 1545) SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
-  VSFastDrawTheObject();
+  // The Julia set and the dragon curve are previewed from their stored
+  // curves; every other object gets the fast drawing of its category.
+  if (!DrawFractalPreview()) {
+    if (TheCategory == SurfaceCategory && TheSurface == 1545)
+      SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
+    VSFastDrawTheObject();
+  }
   if (TheCategory == SurfaceCategory && TheSurface == 1501) {
     if (WantsDandelin)
       DrawDandelinSpheres();

@@ -45,7 +45,11 @@ bool CheckForMotionModeChange();
 // Waits (at most 500 ticks) for the press that starts a mouse action; sets
 // Initial_Point and First_Ray.
 bool GetFirstMousePoint();
-// The quick redraw after each step.
+// The quick redraw after each step: the Julia set's stored curve (dotted,
+// rainbow frequency 4, new screen) or the dragon curve (rainbow frequency
+// min(64, round(TResolution / 8 + 1))) when they exist, else the fast
+// drawing of the category; then the decorations of the step.
+bool DrawFractalPreview();
 void DoFastDrawing();
 // The small square tangent to the virtual sphere under the mouse, and the
 // sphere's equator in the plane of the screen.

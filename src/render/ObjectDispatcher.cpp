@@ -454,6 +454,10 @@ void FastDrawTheSurface() {
   }
   if (TheSurfaceKind == 3 && TheSurface != TriangulatedSurface && TheSurfaceType != WeierstrassType) {
     FastDrawTheImplicitSurface();
+    // This ends the surface branch also after a voxel rendering: the later
+    // drawings (tube, 1501, Tab, grid point cloud, contours, painter) show
+    // the parametric surface grid, which a voxel object does not have, and
+    // would paint whatever grid was made last over its cloud.
     return;
   }
   const FastSurfacePlan plan = PlanFastSurfaceDrawing();
@@ -509,6 +513,13 @@ void FastDrawTheSurface() {
 }
 
 void DrawTheImplicitCurve() { CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF); }
+
+void DoFastPlaneCurveDrawing() {
+  SetGWorldUpdateWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  FastDrawThePlaneCurve();
+}
 
 void VSFastDrawTheObject() {
   SetGWorldUpdateWorld();

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
+#include "complexplane/FractalCurves.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/Vectors.h"
@@ -14,9 +16,11 @@
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "math/MyMenuCmds.h"
+#include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -341,6 +345,119 @@ TEST_F(ViewControlDrag, MouseZoomOutStopsAtScaleSix) {
   EXPECT_DOUBLE_EQ(MinStep, 1.0 / Graphic_Scale);
   EXPECT_DOUBLE_EQ(CurrentScaleFactor, static_cast<double>(Graphic_Scale) / NormalScale());
   SetScaling(static_cast<double>(scale) / NormalScale());
+}
+
+}  // namespace
+
+namespace {
+
+// The quick redraw of a view step previews the Julia set and the dragon
+// curve from their stored curves; the fast drawing of the category then does
+// not run.
+class FractalPreview : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    if (IsSkipped()) return;
+    savedCurve_ = MyFractalCurve;
+    savedJulia_ = JuliaSet;
+    TheCategory = FractalCategory;
+    TheBackground = BlackBackground;
+    VisibleAxes = false;
+    Graphic_Scale = 100;
+    OX = static_cast<std::int16_t>(ScreenWidth / 2);
+    OY = static_cast<std::int16_t>(ScreenHeight / 2);
+    XCenter = YCenter = 0;
+    DotSize = 1;
+    curve_ = std::make_unique<FractalCurve>();
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    CopyScreenToUpdateBits();
+  }
+  void TearDown() override {
+    if (IsSkipped()) return;
+    MyFractalCurve = savedCurve_;
+    JuliaSet = savedJulia_;
+    TheBackground = WhiteBackground;
+    TheFractal = 0;
+    TResolution = 200;
+    SetGWorldOnScreenWorld();
+  }
+  // n points on the circle of radius r about the origin.
+  void Circle(std::int32_t n, double r) {
+    for (std::int32_t i = 1; i <= n; ++i) {
+      const double t = 6.2831853071796 * (i - 1) / n;
+      (*curve_)[i] = complex{r * std::cos(t), r * std::sin(t)};
+    }
+    TResolution = n;
+  }
+  static gui::Snapshot Window() {
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+  }
+  static long Ink(const gui::Snapshot& s) { return s.CountDifferent(gui::kBlack, {0, 0, s.Width(), s.Height()}); }
+  std::unique_ptr<FractalCurve> curve_;
+  FractalCurvePtr savedCurve_ = nullptr, savedJulia_ = nullptr;
+};
+
+TEST_F(FractalPreview, TheDragonCurveCyclesItsColoursByItsLength) {
+  TheFractal = kCmdFractalsDragonCurve;
+  Circle(2048, 2.0);
+  MyFractalCurve = curve_.get();
+  DoFastDrawing();
+  // round(2048 / 8 + 1) = 257 cycles, cut to 64: a period of 32 points, so
+  // at most 32 hues; the category's preview (4 cycles, a period of 512)
+  // drawn over it would show hundreds.
+  const gui::Snapshot w = Window();
+  EXPECT_GT(Ink(w), 500);
+  EXPECT_LE(w.DistinctColours(), 33);
+  EXPECT_GE(w.DistinctColours(), 20);
+  // A short curve: round(40 / 8 + 1) = 6 cycles of about 6 points each.
+  SetGWorldOnScreenWorld();
+  ClearGraphicsScreen();
+  Circle(40, 2.0);
+  DoFastDrawing();
+  EXPECT_LE(Window().DistinctColours(), 7);
+}
+
+TEST_F(FractalPreview, TheJuliaSetIsDottedOnANewScreen) {
+  TheFractal = kCmdFractalsJuliaSetOfZ2_C;
+  // Something left on the screen from before.
+  XGPort->XSetForeColor(MyWhite);
+  MoveToXY(-3.0, -2.5);
+  LineToXY(3.0, -2.5);
+  Circle(60, 2.0);
+  JuliaSet = curve_.get();
+  DoFastDrawing();
+  const gui::Snapshot w = Window();
+  // One pixel per point (the Julia set's pen of DotSize / 1.6), nothing else.
+  EXPECT_EQ(Ink(w), 60);
+  EXPECT_NE(w.At(OX + 200, OY), gui::kBlack);
+  EXPECT_EQ(w.At(OX, OY + 250), gui::kBlack);
+}
+
+TEST_F(FractalPreview, WithoutAStoredCurveTheCategoryDrawsInstead) {
+  struct Case {
+    std::int16_t fractal;
+    bool curve, julia, previewed;
+  } cases[] = {
+      {kCmdFractalsDragonCurve, true, false, true},
+      {kCmdFractalsDragonCurve, false, true, false},
+      {kCmdFractalsJuliaSetOfZ2_C, false, true, true},
+      {kCmdFractalsJuliaSetOfZ2_C, true, false, false},
+      {kCmdFractalsKochSnowflake, true, true, false},
+  };
+  Circle(16, 1.0);
+  for (const Case& c : cases) {
+    TheFractal = c.fractal;
+    MyFractalCurve = c.curve ? curve_.get() : nullptr;
+    JuliaSet = c.julia ? curve_.get() : nullptr;
+    EXPECT_EQ(DrawFractalPreview(), c.previewed) << c.fractal << " " << c.curve << " " << c.julia;
+  }
+  TheCategory = PlaneCurveCategory;
+  TheFractal = kCmdFractalsDragonCurve;
+  MyFractalCurve = curve_.get();
+  EXPECT_FALSE(DrawFractalPreview());
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "RecordingPortFixture.h"
 #include "math/Vectors.h"
 #include "render/Camera.h"
+#include "render/Colors.h"
 #include "render/ObjectDispatcher.h"
+#include "render/Projection.h"
 #include "render/SurfaceNormals.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
@@ -22,6 +24,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
+#include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -343,6 +346,58 @@ TEST_F(FastSurfaceRedraw, EachStateReachesItsDrawingAndNoOther) {
   }
   TheSurfaceType = gridType;
   WantsGridPointCloudRendering = WantsContourSegments = WantsHennebergMobius = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The fast redraw of a plane curve on its own: into the update buffer, which
+// it clears first, the curve as the menu choice drew it; the window is left
+// alone.
+class FastPlaneCurveRedraw : public MenuChoiceTest {
+ protected:
+  void TearDown() override {
+    SetGWorldOnScreenWorld();
+    MenuChoiceTest::TearDown();
+  }
+};
+
+TEST_F(FastPlaneCurveRedraw, TheCurveIsRedrawnIntoTheClearedUpdateBuffer) {
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  // The ellipse's reflecting rays run until stopped.
+  gui::QueueEscape();
+  Choose(2502, "Ellipse");
+  gui::DropQueuedInput();
+  ASSERT_NE(MyPlaneCurve, nullptr);
+  // Scribble into the update buffer and onto the window.
+  for (bool buffer : {true, false}) {
+    if (buffer)
+      SetGWorldUpdateWorld();
+    else
+      SetGWorldOnScreenWorld();
+    XGPort->XSetForeColor(MyRed);
+    XGPort->XPaintRect(Rect{10, 10, 60, 60});
+  }
+  const gui::Snapshot window = WindowPane();
+  const gui::Colour background = CornerColour(BufferPane());
+  for (bool axes : {false, true}) {
+    SCOPED_TRACE(axes);
+    VisibleAxes = axes;
+    DoFastPlaneCurveDrawing();
+    EXPECT_EQ(XGPort, static_cast<xGraphPort*>(UpdateGW));
+    const gui::Snapshot buffer = BufferPane();
+    EXPECT_EQ(buffer.At(30, 30), background);  // the scribble is cleared
+    // The samples of the curve are drawn.
+    for (std::int32_t k = 1; k <= TResolution; k += TResolution / 7) {
+      const Point2D& p = (*MyPlaneCurve)[k];
+      EXPECT_NE(buffer.At(R(p.X), D(p.Y)), background) << k;
+    }
+    // The x axis at the pane's left edge, only with visible axes.
+    EXPECT_EQ(buffer.At(5, D(0.0)) != background, axes);
+    EXPECT_EQ(CountDiffering(WindowPane(), window), 0);  // the window is left alone
+  }
+  VisibleAxes = false;
 }
 
 }  // namespace
