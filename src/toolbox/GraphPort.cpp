@@ -52,15 +52,23 @@ int32_t XQDModeToGdkFunction(int16_t mode, TransferModeFlags& flags) {
     case notSrcBic:
     case notPatBic:
       return GDK_OR_REVERSE;
+    // addMax and adMin stand for the larger and the smaller of pen and pixel
+    // in each channel, so that the two eyes of an anaglyph picture
+    // superimpose. On a true-colour visual OR and AND give exactly that in
+    // every channel where one of the two is 0 (addMax) or all ones (adMin):
+    // the eyes' red and green shades over black and their complements over
+    // white. Where both carry a middle value the bits are combined instead.
+    case addMax:
+      return GDK_OR;
+    case adMin:
+      return GDK_AND;
     case blend:
     case addPin:
-    case addMax:
       return GDK_COPY;
     case addOver:
     case subOver:
       return GDK_XOR;
     case subPin:
-    case adMin:
       return GDK_OR;
     case transparent:
       flags.Transparent = true;

@@ -399,18 +399,20 @@ TEST_F(PolyhedronDisplay, AnaglyphFacesAreRedAndGreenOnBlackAndTheCubeDemonstrat
   Choose(AHexahedron, "Hexahedron (Cube)");
   SwitchToAnaglyphStereoViewing();
   const gui::Snapshot s = Redraw();
-  long red = 0, green = 0, blue = 0;
+  long red = 0, green = 0, blue = 0, both = 0;
   for (int y = 0; y < s.Height(); ++y)
     for (int x = 0; x < s.Width(); ++x) {
       const gui::Colour c = s.At(x, y);
       red += (c >> 16) > 0x40;
       green += ((c >> 8) & 0xFF) > 0x40;
       blue += (c & 0xFF) > 0x40;
+      both += (c >> 16) > 0x40 && ((c >> 8) & 0xFF) > 0x40;
     }
   EXPECT_GT(red, 2000) << "the left eye's faces";
-  // The port paints addMax as a plain copy, so the left eye's red covers the
-  // right eye's green except at the fringes.
-  EXPECT_GT(green, 200) << "the right eye's faces";
+  EXPECT_GT(green, 2000) << "the right eye's faces";
+  // The eyes' faces superimpose: where both see the cube a pixel holds both.
+  EXPECT_GT(both, red / 2);
+  EXPECT_GT(both, green / 2);
   EXPECT_EQ(blue, 0) << "faces shaded in pure red and green";
   EXPECT_EQ(s.At(2, 2), gui::kBlack);
   WantsAnaglyphStereo = false;

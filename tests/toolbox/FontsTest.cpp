@@ -326,7 +326,7 @@ TEST_F(TextPortTest, OrTextModesDrawBlackGlyphsOverTheBackground) {
   UseLoadableFont();
   const gui::Snapshot expected = RawText(port_, "Orlanvis");
   ASSERT_GT(expected.CountDifferent(gui::kWhite, {0, 0, 120, 40}), 20);
-  for (int16_t mode : {srcOr, patOr, grayishTextOr, adMin, subPin}) {
+  for (int16_t mode : {srcOr, patOr, grayishTextOr, subPin}) {
     port_.XSetPenMode(patCopy);
     port_.XSetForeColor(kRGBWhite);
     port_.XPaintRect(Rect{0, 0, 40, 120});

@@ -305,6 +305,7 @@ TEST_F(PortTest, TransferModesLeaveTheirGdkFunctionsPixels) {
   const Colour src = 0xC35A0F, dst = 0x5AA5F0;
   auto copy = [](Colour s, Colour) { return s; };
   auto orF = [](Colour s, Colour d) { return s | d; };
+  auto andF = [](Colour s, Colour d) { return s & d; };
   // XOR pens combine fore XOR back (white) with the pixel.
   auto xorF = [](Colour s, Colour d) { return s ^ gui::kWhite ^ d; };
   auto andInvert = [](Colour s, Colour d) { return ~s & d & 0xFFFFFFu; };
@@ -316,8 +317,8 @@ TEST_F(PortTest, TransferModesLeaveTheirGdkFunctionsPixels) {
       {patCopy, copy},       {srcCopy, copy},         {patOr, orF},           {srcOr, orF},
       {patXor, xorF},        {srcXor, xorF},          {patBic, andInvert},    {notPatCopy, copyInvert},
       {notPatOr, nor},       {notPatXor, equiv},      {notPatBic, orReverse}, {blend, copy},
-      {addPin, copy},        {addMax, copy},          {addOver, xorF},        {subOver, xorF},
-      {subPin, orF},         {adMin, orF},            {transparent, copy},    {grayishTextOr, orF},
+      {addPin, copy},        {addMax, orF},          {addOver, xorF},        {subOver, xorF},
+      {subPin, orF},         {adMin, andF},            {transparent, copy},    {grayishTextOr, orF},
       {hilite, copy},        {ditherCopy, copy},      {int16_t(ditherCopy | patXor), xorF},
       {int16_t(40), copy},
   };
@@ -335,6 +336,54 @@ TEST_F(PortTest, TransferModesLeaveTheirGdkFunctionsPixels) {
   }
 }
 
+// The two eyes of an anaglyph picture: addMax over black and adMin over white
+// keep the larger and the smaller of pen and pixel in each channel, for
+// lines, queued dots, polygons and rectangles alike, so that where both eyes
+// draw the pixel holds both.
+TEST_F(PortTest, AnaglyphEyeColoursSuperimposeChannelByChannel) {
+  struct Case {
+    const char* name;
+    int16_t mode;
+    Colour background, left, right, both;
+  } cases[] = {
+      {"addMax on black", addMax, gui::kBlack, 0xB00000, 0x007000, 0xB07000},
+      {"adMin on white", adMin, gui::kWhite, 0xFF4FFF, 0x90FFFF, 0x904FFF},
+  };
+  auto drawEye = [&](Colour c) {
+    port_.XSetForeColor(FromColour(c));
+    port_.XMoveTo(2, 2);  // a line
+    port_.XLineTo(30, 2);
+    port_.XMoveTo(10, 8);  // a queued dot
+    port_.XLineTo(10, 8);
+    port_.XPaintRect(MakeRect(14, 2, 20, 20));  // a rectangle
+    PolyPtr poly = port_.XOpenPoly();
+    port_.XMoveTo(30, 10);
+    port_.XLineTo(40, 10);
+    port_.XLineTo(40, 20);
+    port_.XLineTo(30, 20);
+    port_.XLineTo(30, 10);
+    port_.XClosePoly(poly);
+    port_.XPaintPoly(poly);
+    port_.XKillPoly(poly);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fill(c.background);
+    port_.XSetPenMode(c.mode);
+    drawEye(c.left);
+    drawEye(c.right);
+    port_.XSetPenMode(patCopy);
+    for (auto [x, y] : {std::pair{5, 2}, {10, 8}, {16, 16}, {35, 15}}) EXPECT_EQ(At(x, y), c.both) << x << "," << y;
+    EXPECT_EQ(At(60, 30), c.background);
+    // One eye alone over the background keeps its own colour.
+    Fill(c.background);
+    port_.XSetPenMode(c.mode);
+    drawEye(c.right);
+    port_.XSetPenMode(patCopy);
+    EXPECT_EQ(At(16, 16), c.right);
+  }
+}
+
 TEST(GraphPortModes, TableOfFunctionsAndFlags) {
   struct Case { int16_t mode; int32_t function; bool transparent, hilite, grey; } cases[] = {
       {srcCopy, kGdkFunctionCopy, false, false, false},  {patCopy, kGdkFunctionCopy, false, false, false},
@@ -343,7 +392,7 @@ TEST(GraphPortModes, TableOfFunctionsAndFlags) {
       {notPatCopy, kGdkFunctionCopyInvert, false, false, false},
       {notPatOr, kGdkFunctionNor, false, false, false},  {notPatXor, kGdkFunctionEquiv, false, false, false},
       {notPatBic, kGdkFunctionOrReverse, false, false, false},
-      {addMax, kGdkFunctionCopy, false, false, false},   {adMin, kGdkFunctionOr, false, false, false},
+      {addMax, kGdkFunctionOr, false, false, false},     {adMin, GDK_AND, false, false, false},
       {addOver, kGdkFunctionXor, false, false, false},   {transparent, kGdkFunctionCopy, true, false, false},
       {grayishTextOr, kGdkFunctionOr, false, false, true}, {hilite, kGdkFunctionCopy, false, true, false},
       {int16_t(64 + transparent), kGdkFunctionCopy, true, false, false},
