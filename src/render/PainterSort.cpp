@@ -222,6 +222,14 @@ void HeightSort(KeyArrayPtr& Key, HeightArrayPtr& Height, std::int32_t URes, std
 }
 
 namespace {
+// The satellite knot (MovingSpaceCurve, TResolutionSat points) as a plain
+// polyline, when WantsSatelliteKnot and anaglyph stereo are on: the anaglyph
+// tube of a knot carries its satellite.
+void DrawSatelliteKnotInAnaglyph() {
+  if (WantsSatelliteKnot && WantsAnaglyphStereo && MovingSpaceCurve != nullptr)
+    FastDrawMySpaceCurve(MovingSpaceCurve, TResolutionSat);
+}
+
 // The saddle tower's cap on the translation periods drawn.
 void CapSaddleTowerPeriods() {
   if (TheSurface != SaddleTower) return;
@@ -295,6 +303,7 @@ void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
   if (VisibleAxes) DrawSpaceAxes();
   PrintRelevantText();
   std::int32_t c = 0;
+  DrawSatelliteKnotInAnaglyph();
   if (TheSurface == ConstantWidth) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, false);
   GetNumberOfPatchesPerFrame();
 
@@ -370,6 +379,7 @@ void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
         }
       } else {
         if (!AnimationInProgress) RenderMySurfaceInWireframeStyle(false);
+        DrawSatelliteKnotInAnaglyph();
         SetGWorldOnScreenWorld();
         XGPort->XFlushPortBuffer();
         ReleaseKeyAndHeightArrays(key, height);

@@ -42,6 +42,14 @@
 #include "toolbox/Polling.h"
 
 namespace {
+
+// The satellite knot (MovingSpaceCurve, TResolutionSat points) as a plain
+// polyline, when WantsSatelliteKnot and anaglyph stereo are on: the anaglyph
+// tube of a knot carries its satellite.
+void DrawSatelliteKnotInAnaglyph() {
+  if (WantsSatelliteKnot && WantsAnaglyphStereo && MovingSpaceCurve != nullptr)
+    FastDrawMySpaceCurve(MovingSpaceCurve, TResolutionSat);
+}
 void SetWindowTitleToGraphicsWindowTitle() {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
 }
@@ -298,6 +306,7 @@ void RenderMySurfaceInWireframeStyle(bool wantClean) {
   if (TheSurface == ConstantWidth) DrawTheSupportBox(ImagePlaneXDirection, ImagePlaneYDirection, true);
   if (TheSurface == Henneberg && WantsHennebergMobius) UsingStereoWhenAppropriate([] { DrawHennebergMobius(); });
   DisplayStyle = savedStyle;
+  if (TheOriginalCategory == SpaceCurveCategory) DrawSatelliteKnotInAnaglyph();
   SetGWorldOnScreenWorld();
   CopyUpdateBitsToScreen();
   XGPort->XFlushPortBuffer();

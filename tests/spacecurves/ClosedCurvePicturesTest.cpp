@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "dialogs/ActionMenu.h"
 #include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
+#include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "shell/CommandDispatch.h"
 #include "shell/FilmStrips.h"
@@ -222,6 +224,52 @@ TEST_F(ClosedCurvePictures, TheTrefoilKnotCarriesItsSatelliteWhenAskedFor) {
   }
   ASSERT_GT(inside, 40);
   EXPECT_GT(seen, inside * 8 / 10);
+  WantsSatelliteKnot = false;
+}
+
+// The tube of the trefoil in anaglyph, chosen through the menus, carries the
+// satellite knot in both eyes, painted and as a wireframe: the picture with
+// the satellite differs from the same picture without it by a strand of red
+// and a strand of green.
+TEST_F(ClosedCurvePictures, TheSatelliteKnotStaysOnTheAnaglyphTube) {
+  Choose(TrefoilKnot, "Trefoil Knot");
+  DoActionMenuUpdate2(1);
+  Choose(kCmdActionAddSatelliteKnot, "Add Satellite Knot");
+  ASSERT_TRUE(WantsSatelliteKnot);
+  DoActionMenuUpdate2(1);
+  Choose(kCmdActionShowAsTube, "Show As Tube");
+  Choose(kCmdViewAnaglyphStereoVision, "Anaglyph Stereo Vision");
+  ASSERT_TRUE(WantsAnaglyphStereo);
+  ASSERT_GE(TResolutionSat, 2);
+  struct Case {
+    std::int32_t cmd;
+    const char* label;
+  } cases[] = {{kCmdViewPatchDisplay, "Patch Display"}, {kCmdViewWireframeDisplay, "Wireframe Display"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Choose(c.cmd, c.label);
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    const gui::Snapshot with = Pane();
+    EXPECT_EQ(CountDiffering(with, gui::Grab(gui::UpdateBufferDrawable(), 0, kStrip, ScreenWidth,
+                                              ScreenHeight - kStrip)),
+              0)
+        << "the update buffer holds the satellite too";
+    WantsSatelliteKnot = false;
+    DrawSelectedObject();
+    gui::PumpEvents();
+    const gui::Snapshot without = Pane();
+    WantsSatelliteKnot = true;
+    long reddened = 0, greened = 0;
+    for (int y = 0; y < with.Height(); ++y)
+      for (int x = 0; x < with.Width(); ++x) {
+        const gui::Colour a = with.At(x, y), b = without.At(x, y);
+        reddened += ((a >> 16) & 0xFF) > ((b >> 16) & 0xFF) + 0x20;
+        greened += ((a >> 8) & 0xFF) > ((b >> 8) & 0xFF) + 0x20;
+      }
+    EXPECT_GT(reddened, 300) << "the left eye's satellite";
+    EXPECT_GT(greened, 300) << "the right eye's satellite";
+  }
+  Choose(kCmdViewMonocularVision, "Monocular Vision");
   WantsSatelliteKnot = false;
 }
 
