@@ -153,6 +153,9 @@ void DrawTriangulatedSurface() {
     DotsPerUnitArea = MyRound(GG);
     CreateThePointCloudForATriangleArray();
   }
+  // The cloud's dots do not cover the pane: the previous picture goes first.
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
   UsingStereoWhenAppropriate([] { RenderMySurfaceAsPointCloud(); });
   if (VisibleAxes) DrawSpaceAxes();
   CopyScreenToUpdateBits();
