@@ -15,12 +15,29 @@
 #include "shell/ScreenBuffers.h"
 #include "shell/SharedArrays.h"
 #include "surfaces/Curvature.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Memory.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
 namespace {
+
+// Takes the pending abort key press (Escape or a modifier with ".") off the
+// input queue, together with the key releases queued before it. Each pass
+// takes the first input event; the bound only guards against a queue that
+// refills as fast as it is read.
+void TakeAbortKeyPresses() {
+  auto abortKeyPending = [] {
+    unsigned char key = 0;
+    std::uint32_t modifiers = 0;
+    if (!MBKeyDownPending(key, modifiers)) return false;
+    return key == kEscKey || (key == '.' && (modifiers & kMBModifiersMask) != 0);
+  };
+  for (int pass = 0; pass < 64 && abortKeyPending(); ++pass)
+    if (EventQueueTakeHead() == kNoQueuedEvent) break;
+  RereadPolledInput();
+}
 
 SurfaceWaveFrontFrameObserver gFrameObserver = nullptr;
 
@@ -170,7 +187,10 @@ void ShowWaveFrontEvolutionOfMySurface() {
   DrawOrder = savedDrawOrder;
   if (TheSurface == Cyclide) StepSize = -StepSize;
   // The grid still holds the last front: it is drawn with the user's own
-  // display settings before the starting surface comes back.
+  // display settings before the starting surface comes back. The key that
+  // stopped the loop has done its work; left queued it would stop this
+  // painting after its first patches.
+  TakeAbortKeyPresses();
   DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
   RestoreMySurface();
   MBDisposePtr(saved);

@@ -15,6 +15,7 @@
 #include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
 #include "render/ObjectDispatcher.h"
+#include "render/PainterSort.h"
 #include "render/SurfaceGrid.h"
 #include "render/SurfaceNormals.h"
 #include "shell/GraphicsWindow.h"
@@ -195,6 +196,8 @@ std::int32_t gShiftFrom = -1, gShiftTo = -1;
 std::vector<double> gRadiusSpread, gMeanRadius;
 // Node (3, 4) in each frame.
 std::vector<vector> gNode;
+// Every node of the front of the latest frame.
+std::vector<vector> gLastFront;
 
 void RecordFrame(std::int32_t k) {
   FrameRecord r;
@@ -211,6 +214,9 @@ void RecordFrame(std::int32_t k) {
   gRadiusSpread.push_back(hi - lo);
   gMeanRadius.push_back(sum / (UResolution * VResolution));
   gNode.push_back((*MySurface)(3, 4));
+  gLastFront.clear();
+  for (std::int16_t i = 1; i <= UResolution; ++i)
+    for (std::int16_t j = 1; j <= VResolution; ++j) gLastFront.push_back((*MySurface)(i, j));
   gModifiers = (k + 1 >= gShiftFrom && k + 1 <= gShiftTo) ? kMBShiftModifier : 0;
   RereadPolledInput();
   if (k + 1 == gStopAfter) gui::QueueEscape();
@@ -288,6 +294,36 @@ TEST_F(SurfaceWaveFronts, TheTorusFrontsMoveUntilEscapeAndEverythingComesBack) {
   DrawSelectedObject();
   gui::PumpEvents();
   EXPECT_LT(CountDiffering(start, PaneBelowMenuStrip()), 50);
+}
+
+// However early the Escape comes, the key that ends the fronts does not also
+// stop the painting of the last front: the window shows that front painted
+// whole, as the same grid is painted with no key pending.
+TEST_F(SurfaceWaveFronts, AnEarlyEscapeStillLeavesTheLastFrontPaintedWhole) {
+  ChooseTorus();
+  ColourByGaussCurvature();
+  const std::vector<vector> start = Grid();
+  auto setGrid = [](const std::vector<vector>& g) {
+    std::size_t k = 0;
+    for (std::int16_t i = 1; i <= UResolution; ++i)
+      for (std::int16_t j = 1; j <= VResolution; ++j) (*MySurface)(i, j) = g[k++];
+  };
+  for (std::int32_t stopAfter : {1, 2}) {
+    SCOPED_TRACE(stopAfter);
+    gFrames.clear();
+    gStopAfter = stopAfter;
+    ShowParallelSurfaces();
+    ASSERT_EQ(gFrames.size(), static_cast<std::size_t>(stopAfter));
+    const gui::Snapshot last = PaneBelowMenuStrip();
+    ASSERT_TRUE(SameGrid(Grid(), start));
+    setGrid(gLastFront);
+    DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
+    gui::PumpEvents();
+    const gui::Snapshot whole = PaneBelowMenuStrip();
+    setGrid(start);
+    EXPECT_GT(Ink(whole), 20000);
+    EXPECT_EQ(CountDiffering(last, whole), 0);
+  }
 }
 
 TEST_F(SurfaceWaveFronts, ShiftShowsTheFocalSurfacesBehindTheFront) {
