@@ -16,8 +16,18 @@
 
 class xControlDecoration;
 
-// Rebuilds the number-input window empty, titles it, shows it and brings it
-// to the front. AnInputWindowShows is true from here on.
+// Names the routine that frees a dialog's controls in the number-input window
+// and sets their pointers to nil. An opener names it before it places any
+// control; naming it again changes nothing.
+void FreesNumberInputControls(void (*FreeControls)());
+// Frees the controls of every dialog named so far, then rebuilds the
+// number-input window empty. The rebuild destroys whatever the window holds:
+// a dialog left open while another one was chosen would otherwise keep
+// pointers to controls that are gone.
+void RebuildNumberInputDialog();
+// Rebuilds the number-input window empty (RebuildNumberInputDialog), titles
+// it, shows it and brings it to the front. AnInputWindowShows is true from
+// here on.
 void OpenNumberInputDialog(const Str255& TheTitle);
 // Brings the number-input window to the front and shows it again.
 void ShowNumberInputDialogAgain();

@@ -102,7 +102,7 @@ bool Read(myRealInput* field, double& value) {
 }  // namespace
 
 void SetLightSources() {
-  FreeLightSourceDialog();
+  FreesNumberInputControls(FreeLightSourceDialog);
   if (Source0 == nullptr || Source1 == nullptr || Source2 == nullptr || Source3 == nullptr ||
       AmbientSource == nullptr)
     InitializeLightSources();

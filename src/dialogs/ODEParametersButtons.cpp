@@ -11,6 +11,7 @@
 #include "ode/ODEMenus.h"
 #include "shell/InputWindows.h"
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/DialogPattern.h"
 #include "shell/ODEControls.h"
 #include "shell/ScreenBuffers.h"
 #include "toolbox/GraphPort.h"
@@ -291,6 +292,9 @@ void MakeODEAndWaveLayout() {
 }  // namespace
 
 void SetODEParameters() {
+  // The window is not rebuilt here: the controls of an earlier opening go,
+  // those of other dialogs stay; a later rebuild frees these first.
+  FreesNumberInputControls(FreeODEParametersDialogControls);
   FreeODEParametersDialogControls();
   if (XNumberInputDialogWindow == nullptr) return;
   XNumberInputDialogWindow->Select();

@@ -509,7 +509,7 @@ void RescaleToTheBox(double oldXMin, double oldXMax, double oldYMin, double oldY
 }  // namespace
 
 void Set_T_U_V_Ranges() {
-  FreeRangeControls();
+  FreesNumberInputControls(FreeRangeControls);
   OpenNumberInputDialog("Set t,u, and v ranges...");
   if (XNumberInputDialogWindow == nullptr) return;
   const bool box = RangesEditTheBox();
@@ -655,7 +655,7 @@ bool ReadCount(myIntegerInput* field) {
 }  // namespace
 
 void SetResolutionAndScale() {
-  FreeResControls();
+  FreesNumberInputControls(FreeResControls);
   OpenNumberInputDialog("Set t,u, and v resolutions and length scale...");
   if (XNumberInputDialogWindow == nullptr) return;
   PreImageHasBeenDrawn = false;
@@ -845,8 +845,8 @@ void FreeMorphingControls() {
 }  // namespace
 
 void SetMorphing(bool automatic) {
-  FreeMorphingControls();
-  InitializeNumberInputDialog(true);
+  FreesNumberInputControls(FreeMorphingControls);
+  RebuildNumberInputDialog();
   if (XNumberInputDialogWindow == nullptr) return;
   XNumberInputDialogWindow->Select();
   if (automatic) {
@@ -932,7 +932,7 @@ void FreeStripControls() {
 }  // namespace
 
 void SetFilmstripLength() {
-  FreeStripControls();
+  FreesNumberInputControls(FreeStripControls);
   OpenNumberInputDialog("Set filmstrip length...");
   if (XNumberInputDialogWindow == nullptr) return;
   ComputeMaxPossibleFrames();
@@ -1011,7 +1011,7 @@ myRealInput* AxisField(std::int16_t top, const Str255& label, double value) {
 }  // namespace
 
 void SetRotationAxis() {
-  FreeRotationAxisControls();
+  FreesNumberInputControls(FreeRotationAxisControls);
   OpenNumberInputDialog("Set rotation axis...");
   if (XNumberInputDialogWindow == nullptr) return;
   ColatitudeInput = AxisField(50, "Rotation axis colatitude in degrees", Colatitude);
@@ -1059,7 +1059,7 @@ void FreeTimingsControls() {
 }  // namespace
 
 void SetTimings() {
-  FreeTimingsControls();
+  FreesNumberInputControls(FreeTimingsControls);
   OpenNumberInputDialog("Set Timings...");
   if (XNumberInputDialogWindow == nullptr) return;
   PatchDelay = new myIntegerInput;

@@ -229,8 +229,9 @@ void WardSolitonParametersCancelButton::HandleClick() {
 }
 
 void SetWardSolitonParameters() {
-  // Controls of an earlier opening that no button has freed go first.
-  FreeTheWardDialog();
+  // Controls of an earlier opening that no button has freed go with the
+  // rebuild of the window.
+  FreesNumberInputControls(FreeTheWardDialog);
   OpenNumberInputDialog("Set Ward Soliton Parameters...");
   if (XNumberInputDialogWindow == nullptr || MyWardSoliton == nullptr) return;
   WardSoliton& w = *MyWardSoliton;

@@ -82,7 +82,7 @@ void FreeViewpointControls() {
 }  // namespace
 
 void ChooseLookAtOriginParameters() {
-  FreeViewpointControls();
+  FreesNumberInputControls(FreeViewpointControls);
   OpenNumberInputDialog("Look at Origin From...");
   if (XNumberInputDialogWindow == nullptr) return;
   XView = RealField("Look From ...  (", ",", 15, 75, 95, 100, ViewPoint.X);
@@ -108,7 +108,7 @@ void FreeTranslationControls() {
 }  // namespace
 
 void SetObjectTranslation() {
-  FreeTranslationControls();
+  FreesNumberInputControls(FreeTranslationControls);
   OpenNumberInputDialog("Set Object Translation...");
   if (XNumberInputDialogWindow == nullptr) return;
   XTranslate = RealField("Translation := (", ",", 15, 75, 95, 100, PreRenderingTranslation.X);
@@ -175,7 +175,7 @@ void FocalLengthAfterReading() {
 }  // namespace
 
 void ChooseFocalLength() {
-  FreeFocalLengthControls();
+  FreesNumberInputControls(FreeFocalLengthControls);
   OpenNumberInputDialog("Set Focal Length...");
   if (XNumberInputDialogWindow == nullptr) return;
   FocalLengthInput =
@@ -234,7 +234,7 @@ void FreeRayTraceControls() {
 }  // namespace
 
 void ChooseRaytraceParameters() {
-  FreeRayTraceControls();
+  FreesNumberInputControls(FreeRayTraceControls);
   OpenNumberInputDialog("Set Raytrace Parameters...");
   if (XNumberInputDialogWindow == nullptr) return;
   ORBInput = RangedField("Search Radius (ORB)  = ", 72, 135, 160, 190, ORB, 0.1, 100);
@@ -287,7 +287,7 @@ void FreeEyeSeparationControls() {
 }  // namespace
 
 void ChooseEyeSeparation() {
-  FreeEyeSeparationControls();
+  FreesNumberInputControls(FreeEyeSeparationControls);
   OpenNumberInputDialog("Set Eye Separation & Dot Size");
   if (XNumberInputDialogWindow == nullptr) return;
   EyeSeparationInput =
@@ -364,7 +364,7 @@ void FreeClippingControls() {
 }  // namespace
 
 void ChooseClippingParameters() {
-  FreeClippingControls();
+  FreesNumberInputControls(FreeClippingControls);
   OpenNumberInputDialog("Set Clipping...");
   if (XNumberInputDialogWindow == nullptr) return;
   for (const ClipField& c : ClipFields()) {
