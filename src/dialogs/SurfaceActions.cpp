@@ -776,7 +776,8 @@ void AppendSurfaceSpecialActions() {
       else
         Append(kCmdActionSkipHyperbolicGeometry, "Skip Hyperbolic Geometry");
     }
-    if (TheSurface == 903) Append(kCmdActionEmphasizeMobiusBand, "Emphasize M\xC3\xB6" "bius Band");
+    // Item texts hold Mac Roman bytes: \x9A is the o with diaeresis.
+    if (TheSurface == 903) Append(kCmdActionEmphasizeMobiusBand, "Emphasize M\x9A" "bius Band");
   }
   if (IsImplicit()) {
     AppendLine();
