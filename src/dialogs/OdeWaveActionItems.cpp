@@ -119,6 +119,10 @@ void EnableDisableAndCheckODEItems() {
       if (TheODE == ForcedDuffingOscillator1D) {
         XCheckMenuItem(kCmdActionShowPoincareMap, WantsPoincareMap);
         XCheckMenuItem(kCmdActionMarkForcingPeriodOnOrbits, PlotDuffingPeriods);
+        // The submenu is built anew with the Action menu: the model chosen
+        // last gets its check mark back.
+        for (std::int32_t item = kCmdModelsFirst; item <= kCmdModelsLast; ++item)
+          if (item != kCmdModelsLine1) XCheckMenuItem(item, item == TheModelsMenuChoice);
       }
       break;
     default: break;

@@ -11,6 +11,10 @@ inline double StepSize = 0.0, InitialTime = 0.0, FinalTime = 0.0, TimeSpan = 0.0
 // Forced oscillators and Poincare sections.
 inline double ForcingPeriod = 0.0;
 inline bool PlotDuffingPeriods = false;
+// The item of the forced Duffing oscillator's "Models and Morphs" submenu
+// chosen last (0: none since the oscillator was chosen); it keeps its check
+// mark through the rebuilds of the Action menu.
+inline std::int32_t TheModelsMenuChoice = 0;
 inline std::int16_t PeriodSteps = 0, TimeSteps = 0;
 inline double Mass = 0.0;
 inline std::int16_t ODEMethod = 0;           // Euler 1 .. MidTaylor 5

@@ -227,6 +227,7 @@ void DoODE1D1stOrderMenu2(int32_t id, const Str255& name) {
 
 void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
   WantsPoincareMap = false;
+  TheModelsMenuChoice = 0;
   TheCurrentObjectName = name;
   auto Boilerplate = [&] {
     ResetStandardDefaults();
@@ -1259,6 +1260,7 @@ void DoModelsMenu2(int32_t id, const Str255&) {
   } else {
     return;  // the separator
   }
+  TheModelsMenuChoice = id;
   XCheckMenuItem(id, true);
   XDrawMenuBar();
 }

@@ -373,6 +373,38 @@ TEST_F(OscillatorModels, PoincarePhaseMorphMovesOnlyThePhaseAndLeavesTheMapOff) 
   EXPECT_EQ(TimeSpan, 100);
 }
 
+// The check mark of "Models and Morphs" read from the real menu items, which
+// the Action menu builds anew after every command.
+TEST_F(OscillatorModels, TheChosenModelKeepsItsCheckMarkThroughTheMenuRebuilds) {
+  auto checkedModels = [] {
+    std::vector<std::int32_t> checked;
+    for (std::int32_t id = kCmdModelsFirst; id <= kCmdModelsLast; ++id) {
+      GtkWidget* item = gui::MenuItemWidget(id);
+      if (item != nullptr && GTK_IS_CHECK_MENU_ITEM(item) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item)))
+        checked.push_back(id);
+    }
+    return checked;
+  };
+  using Ids = std::vector<std::int32_t>;
+  EXPECT_EQ(checkedModels(), Ids{}) << "no model chosen yet";
+  SendKey(GDK_Delete);
+  Choose(kCmdModelsDuffingUndampedUnforced, "Duffing Oscillator (undamped, unforced)");
+  EXPECT_EQ(HH, -1);
+  EXPECT_EQ(checkedModels(), Ids{kCmdModelsDuffingUndampedUnforced});
+  // Another command rebuilds the Action menu again.
+  Choose(kCmdActionShowOrbitsAsSolidCurves, "Show Orbits As Solid Curves");
+  Drain();
+  EXPECT_EQ(checkedModels(), Ids{kCmdModelsDuffingUndampedUnforced});
+  SendKey(GDK_Delete);
+  Choose(kCmdModelsHarmonicDampedUnforced, "Harmonic Oscillator (damped, unforced)");
+  EXPECT_EQ(checkedModels(), Ids{kCmdModelsHarmonicDampedUnforced}) << "the mark moves to the new model";
+  // The oscillator chosen anew starts from its own defaults: no model.
+  SendKey(GDK_Delete);
+  Choose(ForcedDuffingOscillator1D, "Forced Duffing Oscillator");
+  Drain();
+  EXPECT_EQ(checkedModels(), Ids{});
+}
+
 // ---- Initial conditions by mouse -----------------------------------------------
 
 // The pointer stays at the press point while the press is queued, then goes
