@@ -282,10 +282,11 @@ namespace {
 void ButtonClickedCallback(GtkButton*, gpointer data) { static_cast<xButton*>(data)->HandleClick(); }
 void CheckBoxClickedCallback(GtkButton*, gpointer data) { static_cast<xCheckBox*>(data)->HandleClick(); }
 
-// Sizes a control to its title: text width + 20 by text height + 8. Where the
-// title cannot be measured (the measuring font is not on this X server, or the
-// window is not realised yet and has no font), the widget's own natural size
-// stands in, so that a control never cuts its text.
+// Sizes a control to its title: text width + 20 by text height + 8, and never
+// narrower than the widget's natural width. Where the title cannot be measured
+// (the measuring font is not on this X server, or the window is not realised
+// yet and has no font), the widget's natural height stands in as well, so
+// that a control never cuts its text.
 void SizeControlToTitle(xControlDecoration& control, const Str255& title, xWindow* window) {
   Str255 name = title;
   StrList10 lines;
@@ -293,9 +294,11 @@ void SizeControlToTitle(xControlDecoration& control, const Str255& title, xWindo
   SubdivideName(name, lines, count, window, width, height);
   control.fcdActualWidth = Clamp16(width + 20);
   control.fcdActualHeight = Clamp16(height + 8);
-  if (count > 0 && (width == 0 || height == 0) && control.fcdControlRef != nullptr) {
+  if (count > 0 && control.fcdControlRef != nullptr) {
+    // The widget shows its title in its own font, after the check mark or
+    // inside the button's frame: narrower than it asks for, the title is cut.
     const GtkRequisition natural = NaturalSize(control.fcdControlRef);
-    if (width == 0) control.fcdActualWidth = Clamp16(std::max<int>(control.fcdActualWidth, natural.width));
+    control.fcdActualWidth = Clamp16(std::max<int>(control.fcdActualWidth, natural.width));
     if (height == 0) control.fcdActualHeight = Clamp16(std::max<int>(control.fcdActualHeight, natural.height));
   }
 }
@@ -327,10 +330,11 @@ void xButton::SetName(const Str255& name) {
   int16_t count = 0, width = 0, height = 0;
   SubdivideName(title, lines, count, fdWindow, width, height);
   gtk_button_set_label(GTK_BUTTON(fcdControlRef), name.ToUTF8().c_str());
-  if (count > 0 && (width == 0 || height == 0)) {
-    // Not measurable here: the relabelled widget's natural size stands in.
+  if (count > 0) {
+    // The relabelled widget's natural width is the least that shows the
+    // title whole; where the title is not measurable its height stands in too.
     const GtkRequisition natural = NaturalSize(fcdControlRef);
-    if (width == 0) width = Clamp16(natural.width - 20);
+    width = std::max<int16_t>(width, Clamp16(natural.width - 20));
     if (height == 0) height = Clamp16(natural.height - 8);
   }
   bool changed = false;

@@ -213,4 +213,38 @@ TEST_F(DialogOpeners, EveryDialogOpensAgainAfterOthersWereOpenedOverIt) {
   }
 }
 
+// Every button, check box and radio button of every dialog shows its title
+// whole: the widget is at least as wide as its text needs in the toolkit's
+// font (the lattice dialog's radio buttons and the morphing dialog's "Init to
+// Current Parameters" among them).
+TEST_F(DialogOpeners, EveryButtonShowsItsTitleWhole) {
+  for (const Scene& scene : Scenes()) {
+    SCOPED_TRACE(scene.Name);
+    scene.Choose();
+    for (const Opener& o : scene.Openers) {
+      ChooseByItsLabel(o.Item);
+      ASSERT_TRUE(Shows(o.Title)) << o.Item;
+      gui::PumpEvents();
+      int buttons = 0;
+      for (xWindow* w : DialogWindows()) {
+        if (w == nullptr || !w->IsVisible()) continue;
+        for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration) {
+          auto* control = dynamic_cast<xControlDecoration*>(d);
+          if (control == nullptr || control->fcdControlRef == nullptr || !GTK_IS_BUTTON(control->fcdControlRef))
+            continue;
+          GtkWidget* title = gtk_bin_get_child(GTK_BIN(control->fcdControlRef));
+          if (title == nullptr || !GTK_WIDGET_VISIBLE(control->fcdControlRef)) continue;
+          GtkRequisition needs;
+          gtk_widget_size_request(title, &needs);
+          const char* text = GTK_IS_LABEL(title) ? gtk_label_get_text(GTK_LABEL(title)) : "OK";
+          EXPECT_GE(title->allocation.width, needs.width) << o.Title << ": \"" << text << "\" is cut";
+          ++buttons;
+        }
+      }
+      EXPECT_GT(buttons, 0) << o.Title;
+      CancelEveryShownDialog();
+    }
+  }
+}
+
 }  // namespace
