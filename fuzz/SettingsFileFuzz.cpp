@@ -45,7 +45,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
+// The settings of the program just started, restored before every input: a
+// file of an older version keeps the values its blocks do not hold, so each
+// input starts from the same state.
+std::string gStartSettings;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (gStartSettings.empty()) {
+    std::ostringstream start;
+    if (!SaveSettingsToDisk(start)) std::abort();
+    gStartSettings = start.str();
+  }
+  std::istringstream startIn(gStartSettings);
+  if (!RestoreSettingsFromDisk(startIn)) std::abort();
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::istringstream in(text);
   const bool read = RestoreSettingsFromDisk(in);
