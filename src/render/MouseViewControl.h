@@ -45,11 +45,13 @@ bool CheckForMotionModeChange();
 // Waits (at most 500 ticks) for the press that starts a mouse action; sets
 // Initial_Point and First_Ray.
 bool GetFirstMousePoint();
-// The quick redraw after each step: the Julia set's stored curve (dotted,
-// rainbow frequency 4, new screen) or the dragon curve (rainbow frequency
-// min(64, round(TResolution / 8 + 1))) when they exist, else the fast
-// drawing of the category; then the decorations of the step.
+// The previews of the fractals drawn from a stored curve: the Julia set's
+// curve dotted in rainbow frequency 4 on a new screen, the dragon curve in
+// rainbow frequency min(64, round(TResolution / 8 + 1)). False, with nothing
+// drawn, for other objects or when the curve does not exist.
 bool DrawFractalPreview();
+// The quick redraw after each step: the fractal preview, else the fast
+// drawing of the category; then the decorations of the step.
 void DoFastDrawing();
 // The small square tangent to the virtual sphere under the mouse, and the
 // sphere's equator in the plane of the screen.
