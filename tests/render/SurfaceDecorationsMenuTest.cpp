@@ -186,9 +186,14 @@ TEST_F(SurfaceDecorationsMenu, BeltFramesComeAndGoThroughTheActionMenu) {
 }
 
 // On a painted ellipsoid the contour segments run along the outline only:
-// every pixel they change has the background within a few pixels.
+// every pixel they change has the background within a few pixels. The
+// ellipsoid comes up in anaglyph, where the eyes' pictures superimpose and
+// no patch hides a segment; seen with one eye the patches in front cover
+// the segments behind them.
 TEST_F(SurfaceDecorationsMenu, ContourSegmentsRingThePaintedOutline) {
   Choose(Ellipsoid, "Ellipsoid");
+  ASSERT_TRUE(WantsAnaglyphStereo);
+  Choose(kCmdViewMonocularVision, "Monocular Vision");
   Choose(kCmdViewPatchDisplay, "Patch Display");
   ASSERT_EQ(DisplayStyle, PatchStyle);
   const gui::Snapshot painted = PaneBelowMenuStrip();
