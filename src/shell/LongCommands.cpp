@@ -98,7 +98,7 @@ bool UserWantsMouseAbort() {
 
 void IfSpaceBarIsPressedThenFreezeAction() {
   while (FreezeWanted()) {
-    usleep(10000);
+    MBSleepMicroseconds(10000);
     RereadPolledInput();
   }
 }
@@ -135,7 +135,7 @@ void Pause(std::int32_t PauseTimeInTicks) {
     IfSpaceBarIsPressedThenFreezeAction();
     // A short sleep per poll: the pause stays as exact as the tick clock
     // without keeping a processor core busy.
-    usleep(1000);
+    MBSleepMicroseconds(1000);
   }
 }
 
@@ -150,7 +150,7 @@ void MicroPauseOrKeysUntil(std::uint64_t TheEndTime, bool TheCheckDelEscKeyFlag)
     IfSpaceBarIsPressedThenFreezeAction();
     const std::uint64_t now = MBMicroseconds();
     if (now >= TheEndTime) return;
-    usleep(static_cast<useconds_t>(std::min<std::uint64_t>(TheEndTime - now, 10000)));
+    MBSleepMicroseconds(std::min<std::uint64_t>(TheEndTime - now, 10000));
   }
 }
 

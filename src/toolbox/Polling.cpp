@@ -11,6 +11,7 @@
 
 namespace {
 MBMicrosecondClock gClock = nullptr;
+MBSleeper gSleeper = nullptr;
 MBModifierSource gModifierSource = nullptr;
 MBKeyHeldSource gSpaceBarHeldSource = nullptr;
 
@@ -19,6 +20,7 @@ constexpr GdkEventType kButtonRelease = GDK_BUTTON_RELEASE;  // 7
 }  // namespace
 
 void SetMicrosecondClockForTesting(MBMicrosecondClock clock) { gClock = clock; }
+void SetSleeperForTesting(MBSleeper sleeper) { gSleeper = sleeper; }
 void SetModifierSourceForTesting(MBModifierSource source) { gModifierSource = source; }
 void SetSpaceBarHeldSourceForTesting(MBKeyHeldSource source) { gSpaceBarHeldSource = source; }
 
@@ -42,10 +44,18 @@ void MBSleepTicks(std::int32_t ticks) {
   const std::uint64_t target = static_cast<std::uint64_t>(start) + static_cast<std::uint64_t>(ticks);
   std::uint64_t now = start;
   while (now < target) {
-    usleep(16666);
+    MBSleepMicroseconds(16666);
     const std::uint32_t t = MBTickCount();
     now = t >= start ? static_cast<std::uint64_t>(t) : static_cast<std::uint64_t>(t) + (std::uint64_t(1) << 32);
   }
+}
+
+void MBSleepMicroseconds(std::uint64_t microseconds) {
+  if (gSleeper != nullptr) {
+    gSleeper(microseconds);
+    return;
+  }
+  usleep(static_cast<useconds_t>(microseconds));
 }
 
 // ---- Modifier and button state ----

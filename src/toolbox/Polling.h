@@ -59,6 +59,9 @@ std::uint32_t MBTickCount();
 std::uint64_t MBMicroseconds();
 // Sleeps until the tick count has advanced by ticks; returns at once for ticks <= 0.
 void MBSleepTicks(std::int32_t ticks);
+// Sleeps for that many microseconds (every pause of the program sleeps
+// through this, so that a test's clock can stand in for the waiting too).
+void MBSleepMicroseconds(std::uint64_t microseconds);
 
 // ---- Modifier and button state (pointer state, never the queue) ----
 // GDK's modifier word of the pointer, read on the window under the pointer.
@@ -116,6 +119,11 @@ void MBBeep();
 // MBSleepTicks; nullptr restores the monotonic clock.
 using MBMicrosecondClock = std::uint64_t (*)();
 void SetMicrosecondClockForTesting(MBMicrosecondClock clock);
+// Replaces the sleeping behind MBSleepMicroseconds (and so behind
+// MBSleepTicks and the pauses); a test clock's sleeper advances the clock
+// instead of waiting. nullptr restores sleeping.
+using MBSleeper = void (*)(std::uint64_t microseconds);
+void SetSleeperForTesting(MBSleeper sleeper);
 // Replaces the pointer's modifier word behind GetGdkModifierMask and the
 // predicates above; nullptr restores reading the pointer state.
 using MBModifierSource = std::uint32_t (*)();

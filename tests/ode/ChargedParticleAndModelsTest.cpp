@@ -26,6 +26,7 @@
 #include "support/GuiFixture.h"
 #include "support/OrbitKeys.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
@@ -259,8 +260,6 @@ TEST_F(ChargedParticle, SuggestedValuesDrawAndBecomeTheNextStartRestoreGivesTheO
 
 namespace morph {
 
-std::uint64_t gNow = 0;
-std::uint64_t FastClock() { return gNow += 20000; }
 bool gRecorded = false;
 struct Frame {
   double step, spacing, aa, bb, dd, hh;
@@ -293,8 +292,11 @@ class OscillatorModels : public ChargedParticle {
     SetAnimationFrameObserverForTesting(nullptr);
     ChargedParticle::TearDown();
   }
+  // Records the morph on a clock that moves only while the program pauses:
+  // the pauses take no real time, and the orbits' input polls keep to their
+  // interval instead of reading the X queue at every step.
   static void Record(std::int32_t id, const char* name) {
-    SetMicrosecondClockForTesting(&morph::FastClock);
+    const gui::VirtualTime time;
     SetAnimationFrameObserverForTesting(&morph::Observe);
     SetModifierSourceForTesting(&morph::Modifiers);
     Str255 item;
@@ -302,7 +304,6 @@ class OscillatorModels : public ChargedParticle {
     DoModelsMenu2(id, item);
     SetModifierSourceForTesting(nullptr);
     SetAnimationFrameObserverForTesting(nullptr);
-    SetMicrosecondClockForTesting(nullptr);
   }
 };
 

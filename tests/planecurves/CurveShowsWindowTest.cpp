@@ -38,6 +38,7 @@
 #include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/ColorModel.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
@@ -682,28 +683,25 @@ TEST_F(CurveShows, CycloidGenerationEndsWithTheFullCycloid) {
   EXPECT_EQ(ViewPoint.Z, 10);
 }
 
-// On the tick clock: TResolution 100 gives one frame per tick, 300 (a third
-// of a tick a frame) still takes 100 ticks or more.
+// The frame pacing asked of the tick clock: TResolution 100 gives one frame
+// per tick, 300 (a third of a tick a frame) a whole tick a frame. The clock
+// moves only while the program sleeps, so each step between frames is the
+// wait the program asked for, however fast this machine draws.
 TEST_F(CurveShows, CycloidGenerationPacing) {
   ChooseStopped(Cycloid, "Cycloid");
   SetRollingCircleFrameObserverForTesting(&ObserveCycloid);
-  TResolution = 100;
-  GenerateCycloid();
-  ASSERT_EQ(gCycloidFrames.size(), 100u);
-  int oneTick = 0;
-  for (std::size_t i = 1; i < gCycloidFrames.size(); ++i) {
-    const std::uint32_t d = gCycloidFrames[i].second - gCycloidFrames[i - 1].second;
-    EXPECT_GE(d, 1u) << i;
-    oneTick += d == 1;
+  const gui::VirtualTime time;
+  for (const int resolution : {100, 300}) {
+    gCycloidFrames.clear();
+    TResolution = resolution;
+    const std::uint32_t start = MBTickCount();
+    GenerateCycloid();
+    const std::uint32_t end = MBTickCount();
+    ASSERT_EQ(gCycloidFrames.size(), static_cast<std::size_t>(resolution));
+    for (std::size_t i = 1; i < gCycloidFrames.size(); ++i)
+      EXPECT_EQ(gCycloidFrames[i].second - gCycloidFrames[i - 1].second, 1u) << resolution << " frame " << i;
+    EXPECT_GE(end - start, static_cast<std::uint32_t>(resolution)) << resolution;
   }
-  EXPECT_GE(oneTick, 60);
-
-  gCycloidFrames.clear();
-  TResolution = 300;
-  const std::uint32_t start = MBTickCount();
-  GenerateCycloid();
-  EXPECT_EQ(gCycloidFrames.size(), 300u);
-  EXPECT_GE(MBTickCount() - start, 100u);
 }
 
 }  // namespace

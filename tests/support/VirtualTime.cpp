@@ -1,0 +1,34 @@
+// A test-driven clock behind the program's clock and sleeping seams.
+#include "support/VirtualTime.h"
+
+#include "toolbox/Polling.h"
+
+namespace gui {
+
+namespace {
+std::uint64_t gNow = 0;
+std::uint64_t gStep = 0;
+std::uint64_t gSlept = 0;
+std::uint64_t Read() { return gNow += gStep; }
+void Sleep(std::uint64_t microseconds) {
+  gNow += microseconds;
+  gSlept += microseconds;
+}
+}  // namespace
+
+VirtualTime::VirtualTime(std::uint64_t stepPerReading, std::uint64_t start) {
+  gNow = start;
+  gStep = stepPerReading;
+  gSlept = 0;
+  SetMicrosecondClockForTesting(&Read);
+  SetSleeperForTesting(&Sleep);
+}
+
+VirtualTime::~VirtualTime() {
+  SetMicrosecondClockForTesting(nullptr);
+  SetSleeperForTesting(nullptr);
+}
+
+std::uint64_t VirtualTime::Slept() { return gSlept; }
+
+}  // namespace gui

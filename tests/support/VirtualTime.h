@@ -1,0 +1,26 @@
+// Time as the program sees it, driven by the test: the program's clock reads
+// a counter that moves only when the program sleeps (by exactly the sleep it
+// asked for) and, when a step is given, by that step at every reading. Pauses
+// and frame pacing then take no real time, and what a test checks of them is
+// what the program asked of the clock, never how fast this machine is.
+#pragma once
+
+#include <cstdint>
+
+namespace gui {
+
+class VirtualTime {
+ public:
+  // Installs the clock and the sleeper; the counter starts at start
+  // microseconds (tick boundaries fall at multiples of 50000 / 3).
+  explicit VirtualTime(std::uint64_t stepPerReading = 0, std::uint64_t start = 0);
+  // Restores the real clock and real sleeping.
+  ~VirtualTime();
+  VirtualTime(const VirtualTime&) = delete;
+  VirtualTime& operator=(const VirtualTime&) = delete;
+
+  // Microseconds slept through this clock so far.
+  static std::uint64_t Slept();
+};
+
+}  // namespace gui
