@@ -1,5 +1,7 @@
 // GUI test fixture: GTK+ start, event pumping and pixel read-back.
 #include "support/GuiFixture.h"
+#include "support/TestIsolation.h"
+#include "support/VirtualTime.h"
 
 #include <dlfcn.h>
 
@@ -7,13 +9,31 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "files/Animation.h"
+#include "ode/LatticeModels.h"
+#include "planecurves/CurveEvolution.h"
+#include "planecurves/CycloidGeneration.h"
+#include "planecurves/GeneralizedCycloids.h"
+#include "planecurves/InverseSquareLawDiagram.h"
+#include "planecurves/PlaneCurveAsGraph.h"
+#include "planecurves/PlaneCurveConstructions.h"
+#include "planecurves/PlaneCurveDemonstrations.h"
+#include "planecurves/Roulettes.h"
+#include "planecurves/Unduloid.h"
+#include "planecurves/UserGraphApproximations.h"
+#include "polyhedra/VoxelClouds.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
+#include "shell/ODEControlsHandling.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/Startup.h"
+#include "surfaces/SurfaceWaveFronts.h"
 #include "toolbox/EventQueue.h"
+#include "toolbox/Files.h"
 #include "toolbox/OffscreenPort.h"
+#include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
+#include "waves/WaveProfile.h"
 
 // Last: the X11 headers define macros (None, True, Status, ...).
 #include <gdk/gdkx.h>
@@ -237,6 +257,38 @@ bool ClickAt(GdkWindow* window, int x, int y) {
   return true;
 }
 
+void ResetInputAndSeams() {
+  SetMicrosecondClockForTesting(nullptr);
+  SetSleeperForTesting(nullptr);
+  SetModifierSourceForTesting(nullptr);
+  SetSpaceBarHeldSourceForTesting(nullptr);
+  SetPointerSourceForTesting(nullptr);
+  SetFileChooserProc(nullptr);
+  SetDesktopOpenerProc(nullptr);
+  SetAnimationFrameObserverForTesting(nullptr);
+  SetApproximationObserverForTesting(nullptr);
+  SetConstructionObserverForTesting(nullptr);
+  SetCycloidFrameObserverForTesting(nullptr);
+  SetDecorationFrameObserverForTesting(nullptr);
+  SetGraphViewFrameObserverForTesting(nullptr);
+  SetInverseSquareLawFrameObserverForTesting(nullptr);
+  SetLatticeFrameObserverForTesting(nullptr);
+  SetODEDrawingObserverForTesting(nullptr);
+  SetRollingCircleFrameObserverForTesting(nullptr);
+  SetRouletteStageObserverForTesting(nullptr);
+  SetSurfaceWaveFrontFrameObserverForTesting(nullptr);
+  SetUnduloidStageObserverForTesting(nullptr);
+  SetVoxelPieceObserverForTesting(nullptr);
+  SetWaveFrameObserverForTesting(nullptr);
+  SetWaveFrontFrameObserverForTesting(nullptr);
+  if (gState != GtkState::Ready) return;
+  GdkScreen* screen = gdk_screen_get_default();
+  gdk_display_warp_pointer(gdk_display_get_default(), screen, gdk_screen_get_width(screen) / 2,
+                           gdk_screen_get_height(screen) / 2);
+  PumpEvents();
+  DropQueuedInput();
+}
+
 namespace {
 std::vector<std::string> gStartupMessages;
 void CollectStartupMessage(const Str255& message) { gStartupMessages.emplace_back(message.View()); }
@@ -248,7 +300,15 @@ bool StartProgram() {
   if (!EnsureGtk()) return false;
   TellUserSinkProc previous = GetTellUserSink();
   SetTellUserSink(&CollectStartupMessage);
-  StartOrlanvis();
+  {
+    // Start-up times a fixed piece of work with the tick clock and derives
+    // the frame pacing and the ODE step size from it. On a clock that stands
+    // still while the program works, every test process starts with the same
+    // values (those of a machine faster than one tick for the work), however
+    // busy this machine is.
+    const VirtualTime time;
+    StartOrlanvis();
+  }
   SetTellUserSink(previous);
   started = true;
   PumpEvents();
