@@ -2,8 +2,8 @@
 # Builds the fuzz targets of the data-file and settings-file readers with clang
 # (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) and runs each for a
 # bounded number of inputs and a bounded time. The settings-file reader needs
-# most of the program: its target links the core library, built here
-# (build/fuzz/core, see below), and runs on a private virtual X server when
+# most of the program: its target links the test build's core library (see
+# below) and runs on a private virtual X server when
 # there is no display. Without a clang that can link libFuzzer
 # (clang missing, or its runtime package libclang-rt-*-dev not installed) it
 # says so and succeeds, so `make test` passes on machines without clang.
@@ -53,32 +53,61 @@ build SurfaceDataFileFuzz SurfaceDataFileParse
 build TriangleDataFileFuzz TriangleFilesParse
 targets=(SurfaceDataFileFuzz:surface TriangleDataFileFuzz:triangle)
 
-# The core library for the settings-file target. It holds GCC-only code, so
-# GCC builds it with AddressSanitizer, UndefinedBehaviorSanitizer and trace-pc
-# coverage (fed to libFuzzer by the target); the target is linked by clang
-# against GCC's sanitizer runtimes. libFuzzer refuses trace-pc, so the core's
-# calls are renamed to the target's own edge counter.
-core="$out/core"
-echo "fuzz: building the core library with g++ (log: $out/core.log)"
-if ! cmake -S "$root" -B "$core" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++ \
-       -DORLANVIS_SANITIZE=ON -DORLANVIS_TESTS=OFF -DORLANVIS_BENCH=OFF -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY \
-       "-DCMAKE_CXX_FLAGS=-O1 -fsanitize-coverage=trace-pc" \
-       >"$out/core.log" 2>&1 ||
-   ! cmake --build "$core" --target orlanvis_core -j "${JOBS:-2}" >>"$out/core.log" 2>&1; then
+# The settings-file and point-cloud targets need most of the program: they
+# link the test build's core library (build/test, GCC with AddressSanitizer
+# and UndefinedBehaviorSanitizer; built here when `make test` has not built
+# it), so the core is not compiled a second time. The sources the readers run
+# through are compiled once more, by the same commands with trace-pc coverage
+# added, and linked ahead of the library, so that their edges guide
+# libFuzzer (which refuses trace-pc: the calls are renamed to the target's own
+# edge counter). The target is linked by clang against GCC's sanitizer
+# runtimes.
+testbuild="${TEST_DIR:-$root/build/test}"
+case "$testbuild" in /*) ;; *) testbuild="$root/$testbuild" ;; esac
+echo "fuzz: the core library of the test build, $testbuild (log: $out/core.log)"
+if [ ! -f "$testbuild/build.ninja" ]; then
+  private=OFF
+  if [ -z "${DISPLAY:-}" ]; then private=ON; fi
+  cmake -S "$root" -B "$testbuild" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLANVIS_SANITIZE=ON -DORLANVIS_TESTS=ON \
+    -DORLANVIS_PRIVATE_XVFB="$private" >"$out/core.log" 2>&1 || { tail -n 30 "$out/core.log"; exit 1; }
+fi
+if ! cmake --build "$testbuild" --target orlanvis_core -j "${JOBS:-2}" >>"$out/core.log" 2>&1; then
   echo "fuzz: the core library did not build; its log ($out/core.log):"
   tail -n 30 "$out/core.log"
   exit 1
 fi
+readers=(src/files/SettingsFile.cpp src/polyhedra/PointClouds.cpp src/shell/DataFileText.cpp
+         src/toolbox/NumberText.cpp src/toolbox/Str255.cpp src/toolbox/CharSets.cpp)
+mkdir -p "$out/readers"
+covered=()
+for src in "${readers[@]}"; do
+  obj="$out/readers/$(basename "$src" .cpp).o"
+  # The test build's own command for the source, its object moved here.
+  if ! python3 - "$testbuild/compile_commands.json" "$root/$src" "$obj" >>"$out/core.log" 2>&1 <<'PY'
+import json, shlex, subprocess, sys
+commands, source, target = sys.argv[1:4]
+entry = next(e for e in json.load(open(commands)) if e["file"] == source)
+args = shlex.split(entry["command"])
+args[args.index("-o") + 1] = target
+sys.exit(subprocess.call(args + ["-O1", "-fsanitize-coverage=trace-pc"], cwd=entry["directory"]))
+PY
+  then
+    echo "fuzz: $src did not compile with coverage; the log ($out/core.log):"
+    tail -n 30 "$out/core.log"
+    exit 1
+  fi
+  objcopy --redefine-sym __sanitizer_cov_trace_pc=OrlanvisFuzzTracePC "$obj"
+  covered+=("$obj")
+done
 read -r -a x11 <<<"$(pkg-config --libs x11)"
-objcopy --redefine-sym __sanitizer_cov_trace_pc=OrlanvisFuzzTracePC "$core/liborlanvis_core.a" "$out/libcore-fuzz.a"
 asan="$(g++ -print-file-name=libasan.so)"
 ubsan="$(g++ -print-file-name=libubsan.so)"
 "$cxx" -std=c++20 -g -O1 -Wno-deprecated-declarations -fsanitize=fuzzer -DORLANVIS_CHECKED=1 -I"$root/src" \
-  -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/SettingsFileFuzz.cpp" "$out/libcore-fuzz.a" \
+  -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/SettingsFileFuzz.cpp" "${covered[@]}" "$testbuild/liborlanvis_core.a" \
   "${gtk[@]}" "${x11[@]}" -lm -o "$out/SettingsFileFuzz"
 targets+=(SettingsFileFuzz:settings)
 "$cxx" -std=c++20 -g -O1 -Wno-deprecated-declarations -fsanitize=fuzzer -DORLANVIS_CHECKED=1 -I"$root/src" \
-  -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/PointCloudFileFuzz.cpp" "$out/libcore-fuzz.a" \
+  -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/PointCloudFileFuzz.cpp" "${covered[@]}" "$testbuild/liborlanvis_core.a" \
   "${gtk[@]}" "${x11[@]}" -lm -o "$out/PointCloudFileFuzz"
 targets+=(PointCloudFileFuzz:pcl)
 # The settings target opens the program's windows.
