@@ -21,24 +21,22 @@ build: deps
 run: build
 	./$(RELEASE_DIR)/orlanvis
 
-# Without a display every test process runs on a private virtual X server of
-# its own (scripts/with-private-xvfb.sh), so GUI tests never see each other's
-# pointer moves and keys; with a display the tests use it, one at a time.
-# A test that fails is run once more before the run counts it as failed, so a
-# virtual X server that starts slowly on a loaded machine does not fail CI;
-# the flaky test still shows in the run's output.
+# The test build: AddressSanitizer and UndefinedBehaviorSanitizer. `ctest
+# --test-dir build/test -R <regex>` runs single tests, each in a process of
+# its own (on a private virtual X server when there is no display).
 test-build: deps
 	@if [ -z "$$DISPLAY" ]; then private=ON; else private=OFF; fi; \
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLANVIS_SANITIZE=ON -DORLANVIS_TESTS=ON -DORLANVIS_PRIVATE_XVFB=$$private
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
-test: test-build
-	@if [ -z "$$DISPLAY" ]; then \
-	  ctest --test-dir $(TEST_DIR) --output-on-failure --repeat until-pass:2 -j $(JOBS); \
-	else \
-	  ctest --test-dir $(TEST_DIR) --output-on-failure --repeat until-pass:2 -j 1; \
-	fi
-	@bash fuzz/run.sh 2000 60
+# Packages, the test build, every test and the fuzz pass, each phase timed
+# (scripts/make-test.sh). The tests run in shards, in shuffled order, each
+# shard in one process on a private virtual X server of its own (with a
+# display: on it, one shard at a time); a test that fails in its shard is run
+# once more alone, and the run lists the tests that needed that
+# (scripts/run-tests.py).
+test:
+	@JOBS=$(JOBS) TEST_DIR=$(TEST_DIR) bash scripts/make-test.sh
 
 # Fuzz targets of the data-file readers (built with clang when installed;
 # skipped otherwise), FUZZ_RUNS inputs each, stopped after FUZZ_SECONDS.

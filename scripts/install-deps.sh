@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils
   xfonts-base xfonts-75dpi xfonts-100dpi
   locales  # locale sources: a test builds a decimal-comma locale from them
+  python3  # scripts/run-tests.py runs the tests in shards
 )
 missing=()
 for p in "${packages[@]}"; do
