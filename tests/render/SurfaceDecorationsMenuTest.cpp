@@ -300,6 +300,10 @@ TEST_F(SurfaceDecorationsMenu, ProjectedSphereShowsItsStereographicRays) {
 // morph's ends at the same values every frame shows the same cloud and the
 // same rays, the rays over the dots.
 TEST_F(SurfaceDecorationsMenu, MorphedEllipsoidCloudShowsTheSameRaysInEveryFrame) {
+  // The paraboloid's defaults move the anaglyph into the room, and choosing
+  // the ellipsoid keeps that; the rays are projected below without that
+  // move, so the ellipsoid is drawn as it is when chosen first.
+  WantsAnaglyphIntoRoom = false;
   Choose(Ellipsoid, "Ellipsoid");
   Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
   ASSERT_TRUE(WantsGridPointCloudRendering);
