@@ -11,8 +11,22 @@
 
 std::int32_t NormalScale() { return (ScreenWidth + 10 + ScreenHeight) / 10; }
 
-std::int16_t R(double x) { return MyRound16(Graphic_Scale * x + OX); }
-std::int16_t D(double y) { return MyRound16(OY - Graphic_Scale * y); }
+namespace {
+// MyRound16 with the floor taken by an integer conversion instead of a
+// library call: every dot and line end of every picture passes here.
+inline std::int16_t PixelRound(double X) {
+  if (std::isnan(X) || X < -32268.0) return -32268;
+  if (X > 32267.0) return 32267;
+  std::int32_t i = static_cast<std::int32_t>(X);  // towards zero
+  if (static_cast<double>(i) > X) --i;            // the floor
+  const double diff = X - static_cast<double>(i);  // exact
+  if (diff > 0.5 || (diff == 0.5 && (i & 1) != 0)) ++i;  // ties to even
+  return static_cast<std::int16_t>(i);
+}
+}  // namespace
+
+std::int16_t R(double x) { return PixelRound(Graphic_Scale * x + OX); }
+std::int16_t D(double y) { return PixelRound(OY - Graphic_Scale * y); }
 
 // A zero Graphic_Scale gives an infinity: floating-point exceptions are masked.
 double RInv(std::int16_t X) { return (X - OX) / static_cast<double>(Graphic_Scale); }

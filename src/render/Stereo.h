@@ -47,10 +47,12 @@ void SetStandardColors();
 
 template <typename DrawingProcedure>
 void UsingStereoWhenAppropriate(DrawingProcedure&& Draw) {
-  RGBColor savedFore, savedBack;
-  SaveForeAndBackColors(savedFore, savedBack);
   Saved_ViewPoint = ViewPoint;
   if (WantsAnaglyphStereo) {
+    // Only the anaglyph pictures change the colours; the other forms leave
+    // them alone, so they need no saving (orbits call this at every step).
+    RGBColor savedFore, savedBack;
+    SaveForeAndBackColors(savedFore, savedBack);
     TheProjection = Perspective;
     SetLeftAndRightEyeViewPoints();
     const AnaglyphPen pen = ChooseAnaglyphPen();

@@ -215,7 +215,13 @@ void DrawDottedSphere(const vector& Center, double Radius, std::int32_t Resoluti
     for (std::int32_t j = 0; j <= Resolution; ++j) {
       const double theta = j * kPi / Resolution;
       const std::int32_t m = MyRound(Resolution * std::sin(theta) + 1);
-      for (std::int32_t k = 0; k < m; ++k) pixels.Set(SpherePoint(Center, Radius, theta, 2.0 * kPi * k / m));
+      // SpherePoint's values, with the colatitude's sine and cosine taken
+      // once per row instead of at every dot.
+      const double sinTheta = std::sin(theta), z = Center.Z + Radius * std::cos(theta);
+      for (std::int32_t k = 0; k < m; ++k) {
+        const double phi = 2.0 * kPi * k / m;
+        pixels.Set(vector{Center.X + Radius * sinTheta * std::cos(phi), Center.Y + Radius * sinTheta * std::sin(phi), z});
+      }
     }
   });
 }

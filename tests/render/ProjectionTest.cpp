@@ -43,6 +43,24 @@ TEST_F(PenTest, ImagePlanePointsLandOnTheirPixels) {
   EXPECT_DOUBLE_EQ(p.Y, 1.0);
 }
 
+// The pixel conversion rounds as MyRound16 does: ties to even on both sides
+// of the origin, the doubles next to each tie, and the clamp at the ends.
+TEST_F(PenTest, PixelConversionRoundsAsMyRound16) {
+  OX = 0;
+  OY = 0;
+  Graphic_Scale = 1;
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const double x : {-0.5, -1.5, -2.5, 2.5, 3.5, -32267.5, 32266.5, 0.49999999999999994, -0.0, 40000.0, -40000.0,
+                         std::nan(""), inf, -inf}) {
+    EXPECT_EQ(R(x), MyRound16(x)) << x;
+    EXPECT_EQ(D(-x), MyRound16(x)) << x;
+  }
+  for (int k = -4 * 32300; k <= 4 * 32300; k += 7) {
+    const double x = k / 4.0;
+    for (const double y : {x, std::nextafter(x, -inf), std::nextafter(x, inf)}) ASSERT_EQ(R(y), MyRound16(y)) << y;
+  }
+}
+
 TEST_F(PenTest, FarPointsArePulledInAlongTheirRayAt32000Pixels) {
   OX = 0;
   OY = 0;
