@@ -162,8 +162,10 @@ class Runner:
         started = time.monotonic()
         current_start = 0
         crashed_after_all = False
+        # In the build folder, as ctest runs them: tests find their data
+        # files by paths relative to it.
         proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env,
-                                start_new_session=True)
+                                start_new_session=True, cwd=self.build)
         fd = proc.stdout.fileno()
         buf = b""
         last = time.monotonic()
