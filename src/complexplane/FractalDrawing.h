@@ -48,8 +48,13 @@ void SierpinskiIterateCurve();
 bool TurnsLeft(complex U, complex V, complex W);
 
 // ---------------------------------------------------------------------------
-// Seams of the other constructions (filled by their issues).
+// The constructions of the other fractals, drawn by their own units.
+// The Hilbert cube fill refined `level` times and drawn in the 3-D view
+// (CubeFill.cpp).
 void DrawCubeFillGenerator(std::int16_t level);
+// The dragon curve's starting segment of n points, drawn when the rotation
+// construction is chosen; one more generation of the curve; the curve moved
+// so that its middle point lies at -0.3i (DragonCurve.cpp).
 void DrawDragonCurveGenerator(std::int16_t n);
 void DragonifyDragonCurve();
 void CenterDragonCurve();
@@ -59,6 +64,8 @@ void ShowJuliaSetConstruction(bool flag);
 // The Mandelbrot set of z^2 - c, pixel by pixel, or its cached picture
 // (Mandelbrot.cpp).
 void DrawMandelbrot(bool colorize);
+// The Henon, user and Welling x-y curves iterated and drawn, the curves freed
+// (HenonMap.cpp); the moving Feigenbaum tree and its density (FeigenbaumTree.cpp).
 void DestroyHenonCurve();
 void ShowHenonIntervalOrbit(std::int16_t n, bool a, bool b, bool c, std::int32_t delay);
 void ShowMovingFeigenbaum(double b, double c, bool flag, std::int32_t delay);

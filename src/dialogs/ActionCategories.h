@@ -5,9 +5,6 @@
 // Each handler takes the command id, tests it against its commands one after
 // another, keeps no state of its own and works by setting globals and calling
 // its category's construction and drawing routines.
-//
-// Seams: the bodies come with the Action work of each category; until then
-// the commands do nothing and the passes append and set nothing.
 #pragma once
 
 #include <cstdint>

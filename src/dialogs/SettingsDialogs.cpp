@@ -1,4 +1,5 @@
-// The dialogs of the Settings menu: Set Parameters, and the seams of the others.
+// The number-input dialogs of the Settings menu: parameters, ranges,
+// resolution and scale, morphing, film-strip length, rotation axis and timings.
 #include "dialogs/SettingsDialogs.h"
 
 #include <algorithm>

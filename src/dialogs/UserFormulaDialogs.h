@@ -36,8 +36,9 @@ void SetUserConformalMap();
 // the internal force (UserYString, a formula in d) of the user lattice
 // model, with OK, Cancel, Create and Default.
 void SetUserLatticeForceLaws();
-// Seams: the dialogs work opens the dialog of the three field formulas of the
-// user magnetic field, and the force-law dialog of the user central force
-// (a formula in r); until then they open nothing.
+// Opens "Define User Magnetic ODE": the field formulas B_x (UserXString) and,
+// for 2-D and 3-D ODEs, B_y and B_z, with the user ODE's buttons.
+// Opens "Define User Central Force": the force law (UserXString, a formula in
+// r), with OK and Cancel above it.
 void SetUserMagneticODE();
 void SetUserCentralForceLaw();

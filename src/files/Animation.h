@@ -23,7 +23,7 @@ void InitializeTheParameters();
 // Both morph ends := the current parameter values.
 void InitializeToCurrentParameters();
 // Saves / restores the u and v ranges with their morph ends, and the grid
-// resolutions (one saved copy each; these are not seams).
+// resolutions (one saved copy each).
 void Save_U_V_RangesLoc();
 void Restore_U_V_RangesLoc();
 void SaveResolutions();

@@ -1,7 +1,8 @@
 // Menu handler and object defaults of the minimal surfaces.
 //
-// Seam: the command dispatcher routes its command ids here. The bodies are
-// filled by the minimal-surfaces subsystem; until then a routed command does nothing.
+// The command dispatcher routes the ids of the "Minimal Surfaces" submenu
+// here: the handler sets the surface's defaults and draws it (the user
+// Weierstrass surface is drawn from its dialog instead).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// The moving decorations of the plane curves and the seams of the later
-// plane-curve constructions (see PlaneCurveDemonstrations.h).
+// The moving decorations of the plane curves, the conics' reflecting rays,
+// the Kepler orbit, the caustic segments, the cone-and-plane view and the
+// projection to the axes (see PlaneCurveDemonstrations.h).
 #include "planecurves/PlaneCurveDemonstrations.h"
 
 #include <algorithm>

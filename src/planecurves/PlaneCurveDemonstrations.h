@@ -6,8 +6,10 @@
 // cone-and-plane view of the conic section, and the curve shown as a graph.
 //
 // The moving decorations, the reflecting rays, the Kepler orbit, the caustic
-// segments and the projection to the axes are drawn here; the other routines are seams that the later plane-curve work fills.
-// Until then each of them draws nothing and changes no state.
+// segments, the cone-and-plane view and the projection to the axes are drawn
+// in PlaneCurveDemonstrations.cpp; the generalized cycloids, the user graph's
+// approximations, the inverse-square-law diagram and the curve as a graph have
+// units of their own.
 #pragma once
 
 #include <cstdint>

@@ -14,7 +14,6 @@
 void DoPlaneCurveMenu2(int32_t theItemCmdID, const Str255& theItemName);
 void SetPlaneCurveDefaults(int32_t theItemCmdID, const Str255& theItemName);
 
-// Seam: the defaults of the implicit curves (2534, 2535, 2539 .. 2542) and of
-// the user-defined curves (2544 .. 2548) are filled in here by the implicit
-// and user curve work; until then these ids get only the common steps.
+// The defaults of the implicit curves (2534, 2535, 2539 .. 2542) and of the
+// user-defined curves (2544 .. 2548); other ids get only the common steps.
 void SetImplicitAndUserPlaneCurveDefaults(int32_t theItemCmdID);

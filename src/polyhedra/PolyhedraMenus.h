@@ -1,7 +1,8 @@
 // Menu handlers and object defaults of the polyhedra and voxel clouds.
 //
-// Seam: the command dispatcher routes its command ids here. The bodies are
-// filled by the polyhedra subsystem; until then a routed command does nothing.
+// The command dispatcher routes the ids of the Polyhedra menu and of the
+// "Voxel Clouds" submenu here: each handler sets the object's defaults and
+// draws it.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Contour lines and self-intersection curves of a painted surface: segments
 // in MyArrayOfSegments3D4S (the self-intersection curves first) that the
 // painter sorts in among the patches, or that the point-cloud and wireframe
-// styles draw directly. The triply periodic minimal surfaces show symmetry
-// lines instead of contours; until those are built they add no segments.
+// styles draw directly. The triply periodic minimal surfaces show their fixed
+// symmetry lines instead of contours.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The large shared arrays that start-up allocates once for the life of the
-// program, for the array types that no other unit declares yet: curve fields,
+// program, for the array types that no other unit declares: curve fields,
 // segment keys, wave samples, surface fields, curvature arrays, flag grids
 // and initial frames. Each global points to one block; the subsystems that
 // fill them rely on the allocation having succeeded (start-up stops the

@@ -1,7 +1,8 @@
 // Menu handlers and object defaults of the Space Curves category.
 //
-// Seam: the command dispatcher routes its command ids here. The bodies are
-// filled by the space-curves subsystem; until then a routed command does nothing.
+// The command dispatcher routes the ids of the Space Curves menu and of its
+// two closed-curve preset submenus here: each handler sets the curve's
+// defaults and draws it.
 #pragma once
 
 #include <cstdint>

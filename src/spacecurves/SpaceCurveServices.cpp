@@ -1,5 +1,7 @@
 // Space-curve services: the still and film-strip drawings of the current
-// curve; braids, tubes, decorations and closing routines are seams.
+// curve with its helper sets, the tube grid and the braids (the decorations
+// and the closing routines live in SpaceCurveDecorations.cpp and
+// ClosedCurves.cpp).
 #include "spacecurves/SpaceCurveServices.h"
 
 #include <algorithm>
@@ -93,7 +95,9 @@ void DrawTheSpaceCurve(std::int32_t microsecondDelay) {
   } else {
     PrepareToDrawSpaceCurve();
     if (VisibleAxes) DrawSpaceAxes();
-    // A curve whose route is not built yet shows no (stale) curve.
+    // A curve given by curvature and torsion alone is not prepared there (its
+    // fast picture integrates it), so an invalid curve draws nothing rather
+    // than the arrays of the previous one.
     if (MyCurveIsValid) {
       if (TheSpaceCurve == SolidBody && TheSpaceCurveDeco == 0 && !RightArrowIsPressed())
         BlinkPolhodes(microsecondDelay);

@@ -1,7 +1,7 @@
 // Services of the space-curve category that the shell calls after a
-// settings file is read and from the Animate menu.
-//
-// Seams: the space-curve work fills them.
+// settings file is read and from the Animate menu: tubes, braids, the moving
+// decorations, the still and film-strip pictures of the current curve and
+// the closing of the constant-curvature and constant-torsion curves.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +34,8 @@ void CreateMyArrayOfSegments3DFromBraidWord();
 void ShowMovingSpaceCurveDecoration(std::int16_t deco, std::int32_t chooseSingle);
 // Draws the current curve into the current port with its helper sets and
 // axes and saves the picture in the update buffer; microsecondDelay is the
-// slow-motion pause handed to the segment drawing. A curve whose route is
-// not built draws no curve.
+// slow-motion pause handed to the segment drawing. A curve that is still
+// invalid after its preparation draws no curve.
 void DrawTheSpaceCurve(std::int32_t microsecondDelay);
 // One film-strip frame of the current curve in the update buffer, from the
 // arrays as they are; chooseSingle is the sample of the moving decoration.

@@ -46,8 +46,9 @@ void GeodesicParam(double DT, Point2D& P0, Point2D& T0, vector& FPT, vector& FU,
 // surface the point stays where it is.
 void FlowPointsRadiallyToOrb(std::int16_t CurrentSurf, std::int16_t NumSteps, vector& PT);
 
-// The unit normal of the implicit surface at PT, its principal curvatures and
-// directions (seam: a zero frame until the point-cloud work fills it).
+// The unit normal of the implicit surface at PT (its normalised gradient),
+// its principal curvatures PRIN1 >= PRIN2 and their unit directions, from the
+// shape operator on a unit frame perpendicular to the normal.
 void NormalAndPrincipalVectors(const vector& PT, double& PRIN1, double& PRIN2, vector& NL, vector& PR1, vector& PR2);
 // One step DT along the line of curvature whose direction is closest to
 // CURRENTT, then back onto F = FVAL; CURRENTT keeps the last direction.

@@ -1,5 +1,6 @@
-// Traced implicit plane and space curves: their memory, the plane tracer and
-// the space-curve seam.
+// Traced implicit plane and space curves: their memory, the plane tracer
+// (level sets f = c) and the space tracer (the intersection of two level
+// surfaces).
 #pragma once
 
 #include <cstdint>

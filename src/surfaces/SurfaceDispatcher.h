@@ -5,8 +5,8 @@
 // partial derivatives by central differences with h = 2^-16 (factor 32768).
 // The unit also holds the stereographic maps shared by the surface families.
 //
-// Surface families join the table as they are built; an id without a row
-// gives the carrier point of the torus curve when that curve is current, and
+// Each surface family has rows in the table; an id without a row (a surface
+// drawn by another route: implicit, integrated, user-defined) gives the carrier point of the torus curve when that curve is current, and
 // the origin otherwise, never an undefined point.
 #pragma once
 

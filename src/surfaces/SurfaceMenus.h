@@ -1,7 +1,8 @@
 // Menu handlers and object defaults of the Surfaces category.
 //
-// Seam: the command dispatcher routes its command ids here. The bodies are
-// filled by the surfaces subsystem; until then a routed command does nothing.
+// The command dispatcher routes the ids of the Surfaces menu and its
+// submenus here: each handler sets the surface's defaults and draws it, or
+// opens the dialog of a user surface.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,8 @@
 // The command dispatcher routes the Waves menu (4501-4523) and its two
 // initial-value submenus (4301-4305, 4401-4406) here: each handler sets the
 // wave state and starts the animation at once. The Ward and Anand-Ward
-// handlers are seams that the soliton surfaces work fills.
+// handlers set the soliton surface's defaults and draw it (the monad item
+// opens its small monad dialog instead).
 #pragma once
 
 #include <cstdint>

@@ -258,7 +258,7 @@ namespace {
 // no other, the first that applies winning in a fixed order (tube, 1501, a
 // held Tab key, then the point cloud, the contours, the painted grid). The
 // torus chosen from the menu gives a valid grid that the painted drawings
-// show; the plan says which drawing ran where its routine draws nothing yet.
+// show; the plan says which drawing ran where the pixels cannot tell.
 class FastSurfaceRedraw : public MenuChoiceTest {
  protected:
   void TearDown() override {

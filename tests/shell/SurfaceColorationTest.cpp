@@ -25,8 +25,8 @@
 
 namespace {
 
-// The coloration items are appended to the Action menu later; until then
-// their ids reach the handler through the command dispatch.
+// The coloration items are sent through the command dispatch, the route a
+// choice in the Action menu's "Surface Coloration" submenu takes.
 void Command(int32_t id) {
   DoMenuEvent2(id, Str255(), MBAppString());
   gui::PumpEvents();

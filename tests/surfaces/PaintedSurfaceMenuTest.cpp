@@ -102,13 +102,12 @@ TEST_F(PaintedSurfaceMenu, EveryPaintedQuadricAndClassicalSurfaceDrawsALitPictur
   }
 }
 
-// The other items of that group start in a style whose renderer is not built
-// yet (the plane-and-cone views, the anaglyph point cloud of the paraboloid,
-// the wireframe ellipsoid) or wait for their surface formula (constant width).
-// Choosing them still runs their defaults completely: the surface, its title
-// and its style are set, nothing is told, and a painted surface chosen next is
-// drawn as usual.
-TEST_F(PaintedSurfaceMenu, ItemsWaitingForOtherRenderersSetTheirStateAndLeaveTheProgramDrawing) {
+// The other items of that group start in a style of their own (the
+// plane-and-cone view, the anaglyph point cloud of the paraboloid, the
+// wireframe ellipsoid, the constant width surface in patches). Choosing them
+// runs their defaults completely: the surface, its title and its style are
+// set, nothing is told, and a painted surface chosen next is drawn as usual.
+TEST_F(PaintedSurfaceMenu, ItemsInOtherStylesSetTheirStateAndLeaveTheProgramDrawing) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   struct StyleCase {
     int32_t id;
