@@ -1,12 +1,14 @@
-// One follow step of the osculating circles through the mouse point on the
-// Cassinian oval (the saved eleven level curves copied back to the window,
-// the cross at the mouse point, the circle and the level curve through the
-// point traced and drawn), beside the same copy with the cross and the same
-// level curve's polylines drawn by raw gdk_draw_lines. The mouse point is
+// One follow step of "Osculating Circles at Mouse Point" on the Cassinian
+// oval (the saved eleven level curves copied back to the window, the cross at
+// the mouse point, the osculating circle and the level curve through the point
+// traced and drawn), beside two baselines measured in the same run: the same
+// copy with the cross and the same level curve's polylines drawn by raw
+// gdk_draw_lines, and the plain drawing of that level curve (the copy, then
+// the curve traced and drawn by the program's own tracer). The mouse point is
 // fixed through the toolbox's pointer seam and moves between two places, so
 // that each step traces its level curve anew. Goal: under 16 ms (the picture
-// keeps up with the mouse at 60 frames a second) and within 2x.
-// Each iteration waits for the X server.
+// keeps up with the mouse at 60 frames a second) and within 2x of either
+// baseline. Each iteration waits for the X server.
 #include "BenchShell.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
@@ -121,6 +123,23 @@ void BM_OsculatingFollowStepRawLines(benchmark::State& state) {
 }
 BENCHMARK(BM_OsculatingFollowStepRawLines)->Unit(benchmark::kMillisecond);
 
+void BM_PlainLevelCurveDraw(benchmark::State& state) {
+  PrepareTheOval();
+  SetPointerSourceForTesting(nullptr);
+  const double levels[2] = {ImplicitPlaneCurveFunction(kPlaces[0].X, kPlaces[0].Y),
+                            ImplicitPlaneCurveFunction(kPlaces[1].X, kPlaces[1].Y)};
+  int k = 0;
+  for (auto _ : state) {
+    CopyUpdateBitsToScreen();
+    ImplicitPlaneCurveIsValid = false;
+    CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, levels[k]);
+    k = 1 - k;
+    XGPort->XFlushPendingDrawing();
+    Sync();
+  }
+}
+BENCHMARK(BM_PlainLevelCurveDraw)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +154,9 @@ int main(int argc, char** argv) {
   bench::PrintRatio(rep, "follow step of the osculating circles on the Cassinian oval", "ms",
                     "BM_OsculatingFollowStep", "BM_OsculatingFollowStepRawLines",
                     "copy back and raw gdk_draw_lines of the cross and the same level curve", "under 16 ms, within 2x");
+  bench::PrintRatio(rep, "follow step of the osculating circles on the Cassinian oval", "ms",
+                    "BM_OsculatingFollowStep", "BM_PlainLevelCurveDraw",
+                    "copy back and the plain draw of the same level curve", "under 16 ms, within 2x");
   benchmark::Shutdown();
   return 0;
 }
