@@ -22,9 +22,11 @@
 #include "shell/Startup.h"
 #include "toolbox/Files.h"
 #include "toolbox/Windows.h"
-#include "support/MenuWidgets.h"
+#include "support/ExportFixtures.h"
 
 namespace fs = std::filesystem;
+using export_fixtures::gChosenPath;
+using export_fixtures::ReadFile;
 
 namespace {
 
@@ -71,41 +73,11 @@ long CountLines(const Obj& o, const std::string& prefix) {
   return n;
 }
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// An imported grid of U x V nodes over [0, 2] x [0, 1] whose tile k is the
-// grid moved by (10 (k - 1), 0, 0); node (i, j) lies at (i, -j, i j / 4).
-class ObjWriters : public ::testing::Test {
+// The shared grid, titled with a comma and parentheses.
+class ObjWriters : public ExportGridTest {
  protected:
-  void SetUp() override {
-    if (SurfaceNormalField == nullptr) { ASSERT_TRUE(AllocateSharedArrays()); }
-    ASSERT_TRUE(SetMemoryForSurfaceArrays());
-  }
   static void MakeGrid(int U, int V, int tiles) {
-    TheSurfaceType = TheOriginalSurfaceType = ArrayType;
-    TheSurface = ImportedSurface;
-    UResolution = U;
-    VResolution = V;
-    NumberOfTiles = tiles;
-    UMin = 0.0, UMax = 2.0, VMin = 0.0, VMax = 1.0;
-    UStep = U > 1 ? 2.0 / (U - 1) : 0.0;
-    VStep = V > 1 ? 1.0 / (V - 1) : 0.0;
-    for (int i = 1; i <= U; ++i)
-      for (int j = 1; j <= V; ++j) {
-        (*MySurface)(i, j) = vector{double(i), -double(j), 0.25 * i * j};
-        (*SurfaceNormalField)(i, j) = vector{0.0, 0.0, 1.0};
-      }
-    for (int k = 1; k <= 64; ++k) {
-      for (int a = 1; a <= 4; ++a)
-        for (int b = 1; b <= 3; ++b) TMatrix(a, b)[k] = a == b ? 1.0 : 0.0;
-      TMatrix(4, 1)[k] = 10.0 * (k - 1);
-      NormalCorrectors[k] = 1.0;
-    }
+    ExportGridTest::MakeGrid(U, V, tiles);
     GraphicsWindowTitle = "My Surface, v2 (test)";
   }
   static std::string Single() {
@@ -261,36 +233,14 @@ TEST_F(ObjWriters, AStreamThatFailsIsReported) {
 
 // --- Through the File menu --------------------------------------------------
 
-std::string gChosenPath;  // empty: the user cancels
-int32_t FakeChooser(FileChooserAction, const std::string&, const std::string&, std::string& path) {
-  if (gChosenPath.empty()) return -128;
-  path = gChosenPath;
-  return 0;
-}
-
-class ObjFileItems : public MenuChoiceTest {
+class ObjFileItems : public ExportFileItemsTest {
  protected:
-  void SetUp() override {
-    MenuChoiceTest::SetUp();
-    if (IsSkipped()) return;
-    dir_ = fs::temp_directory_path() / ("orlanvis-obj-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-    gChosenPath.clear();
-    SetFileChooserProc(FakeChooser);
-    Choose(kCmdCategorySurfaces, "Surfaces");
-  }
-  void TearDown() override {
-    SetFileChooserProc(nullptr);
-    fs::remove_all(dir_);
-    MenuChoiceTest::TearDown();
-  }
   std::vector<std::string> Folder() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path dir_;
 };
 
 TEST_F(ObjFileItems, TheTorusInOneFile) {
