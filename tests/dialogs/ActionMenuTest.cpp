@@ -21,6 +21,7 @@
 #include "shell/MenuLayer.h"
 #include "shell/MenuState.h"
 #include "shell/SurfacesMenu.h"
+#include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 
@@ -59,11 +60,7 @@ GtkWidget* ActionGtkMenu() {
   return create != nullptr ? gtk_widget_get_parent(create) : nullptr;
 }
 
-bool Sensitive(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  EXPECT_NE(w, nullptr) << id;
-  return w != nullptr && GTK_WIDGET_SENSITIVE(w);
-}
+using action_items::present::Sensitive;
 
 // What the test routines saw.
 std::vector<std::string> gCalls;

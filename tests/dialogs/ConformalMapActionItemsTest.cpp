@@ -10,32 +10,15 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "shell/MenuLayer.h"
+#include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 
 namespace {
 
-std::vector<int32_t> AppendedIds() {
-  std::vector<int32_t> out;
-  bool after = false;
-  XIterateMenuItems(kCmdActionMenu, [&](MenuItemPtr item) -> OSErr {
-    if (after) out.push_back(item->miCmdID);
-    if (item->miCmdID == kCmdActionLine1) after = true;
-    return 0;
-  });
-  return out;
-}
-
-bool Checked(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
-}
-
-bool Sensitive(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  EXPECT_NE(w, nullptr) << id;
-  return w != nullptr && GTK_WIDGET_SENSITIVE(w);
-}
+using action_items::AppendedIds;
+using action_items::Checked;
+using action_items::present::Sensitive;
 
 class ConformalMapActionItems : public MenuChoiceTest {
  protected:

@@ -17,6 +17,7 @@
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/MenuLayer.h"
+#include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -57,10 +58,7 @@ void ScriptedPointer(Point& where) {
   where = f == nullptr ? Point{} : Point{static_cast<int16_t>(f->v), static_cast<int16_t>(f->h)};
 }
 
-bool Checked(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
-}
+using action_items::Checked;
 
 class ConformalMapActions : public MenuChoiceTest {
  protected:

@@ -17,6 +17,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
+#include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -29,10 +30,8 @@ std::uint64_t gNow = 0;
 // 100 ms per reading: every pause and time-out ends after a few readings.
 std::uint64_t FastClock() { return gNow += 100000; }
 
-bool Checked(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
-}
+using action_items::Checked;
+
 bool Sensitive(int32_t id) {
   GtkWidget* w = gui::MenuItemWidget(id);
   return w != nullptr && GTK_WIDGET_SENSITIVE(w);

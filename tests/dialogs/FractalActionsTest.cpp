@@ -23,6 +23,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/MenuLayer.h"
+#include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -30,27 +31,9 @@
 
 namespace {
 
-// The ids of the appended block after the separator 7003, a separator as 0.
-std::vector<int32_t> AppendedIds() {
-  std::vector<int32_t> out;
-  bool after = false;
-  XIterateMenuItems(kCmdActionMenu, [&](MenuItemPtr item) -> OSErr {
-    if (after) out.push_back(item->miCmdID);
-    if (item->miCmdID == kCmdActionLine1) after = true;
-    return 0;
-  });
-  return out;
-}
-
-std::string Label(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  return w != nullptr ? gui::MenuItemLabel(w) : std::string("<absent>");
-}
-
-bool Checked(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
-}
+using action_items::AppendedIds;
+using action_items::Label;
+using action_items::Checked;
 
 class FractalActions : public MenuChoiceTest {
  protected:

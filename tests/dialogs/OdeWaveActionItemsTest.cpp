@@ -12,6 +12,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "shell/MenuLayer.h"
+#include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 
@@ -52,17 +53,8 @@ char KeyOf(int32_t id) {
   return key;
 }
 
-bool Checked(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  EXPECT_NE(w, nullptr) << id;
-  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
-}
-
-bool Sensitive(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  EXPECT_NE(w, nullptr) << id;
-  return w != nullptr && GTK_WIDGET_SENSITIVE(w);
-}
+using action_items::present::Checked;
+using action_items::present::Sensitive;
 
 class OdeWaveActionItems : public MenuChoiceTest {
  protected:

@@ -27,35 +27,15 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak)
 #include "shell/ScreenBuffers.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/MenuLayer.h"
+#include "support/ActionMenuItems.h"
 #include "support/MenuWidgets.h"
 
 namespace {
 
-std::vector<int32_t> AppendedIds() {
-  std::vector<int32_t> out;
-  bool after = false;
-  XIterateMenuItems(kCmdActionMenu, [&](MenuItemPtr item) -> OSErr {
-    if (after) out.push_back(item->miCmdID);
-    if (item->miCmdID == kCmdActionLine1) after = true;
-    return 0;
-  });
-  return out;
-}
-
-std::string Label(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  return w != nullptr ? gui::MenuItemLabel(w) : std::string("<absent>");
-}
-
-bool Checked(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
-}
-
-bool Enabled(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  return w != nullptr && gtk_widget_get_sensitive(w);
-}
+using action_items::AppendedIds;
+using action_items::Label;
+using action_items::Checked;
+using action_items::Enabled;
 
 bool Has(const std::vector<int32_t>& ids, int32_t id) {
   for (int32_t i : ids)

@@ -20,6 +20,7 @@
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "surfaces/DemonstrationSurfaces.h"
+#include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
@@ -41,10 +42,7 @@ long RedPixels(const gui::Snapshot& s) {
     for (int x = 0; x < s.Width(); ++x) n += Red(s.At(x, y));
   return n;
 }
-std::string Label(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  return w != nullptr ? gui::MenuItemLabel(w) : std::string("<absent>");
-}
+using action_items::Label;
 
 class SurfaceActionCommands : public MenuChoiceTest {
  protected:

@@ -21,39 +21,21 @@
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "shell/MenuLayer.h"
+#include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 
 namespace {
 
-std::vector<int32_t> AppendedIds() {
-  std::vector<int32_t> out;
-  bool afterLine = false;
-  XIterateMenuItems(kCmdActionMenu, [&](MenuItemPtr item) -> OSErr {
-    if (afterLine) out.push_back(item->miCmdID);
-    if (item->miCmdID == kCmdActionLine1) afterLine = true;
-    return 0;
-  });
-  return out;
-}
+using action_items::AppendedIds;
+using action_items::Label;
+
 bool Present(int32_t id) {
   const auto ids = AppendedIds();
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
-std::string Label(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  return w != nullptr ? gui::MenuItemLabel(w) : std::string("<absent>");
-}
-bool Sensitive(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  EXPECT_NE(w, nullptr) << id;
-  return w != nullptr && GTK_WIDGET_SENSITIVE(w);
-}
-bool Checked(int32_t id) {
-  GtkWidget* w = gui::MenuItemWidget(id);
-  EXPECT_NE(w, nullptr) << id;
-  return w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w));
-}
+using action_items::present::Checked;
+using action_items::present::Sensitive;
 
 class SurfaceActionItems : public MenuChoiceTest {
  protected:
