@@ -44,6 +44,7 @@
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
+#include "PlaneCurveWindowFixture.h"
 
 namespace {
 
@@ -135,12 +136,9 @@ void QueueKey(unsigned keyval) {
   RereadPolledInput();
 }
 
-class CurveShows : public MenuChoiceTest {
+class CurveShows : public PlaneCurveWindowTest {
  protected:
-  void SetUp() override {
-    MenuChoiceTest::SetUp();
-    if (IsSkipped()) return;
-    TheBackground = WhiteBackground;
+  void ResetRecords() override {
     gPictures.clear();
     gFrames.clear();
     gResolutions.clear();
@@ -149,15 +147,12 @@ class CurveShows : public MenuChoiceTest {
     gFrameHook = nullptr;
     TheSpaceCurve = 0;
     MorphingSelector = 0;
-    Choose(kCmdCategoryPlaneCurves, "Plane Curves");
   }
   void TearDown() override {
     SetApproximationObserverForTesting(nullptr);
     SetInverseSquareLawFrameObserverForTesting(nullptr);
     SetGraphViewFrameObserverForTesting(nullptr);
     SetRollingCircleFrameObserverForTesting(nullptr);
-    SetMicrosecondClockForTesting(nullptr);
-    SetModifierSourceForTesting(nullptr);
     gButtonReads = 0;
     gPictureHook = nullptr;
     gFrameHook = nullptr;
@@ -167,10 +162,8 @@ class CurveShows : public MenuChoiceTest {
       TheBackground = WhiteBackground;
       WantsAnimationAsMovie = false;
       WantsAnaglyphStereo = false;
-      AnimationInProgress = false;
     }
-    gui::DropQueuedInput();
-    MenuChoiceTest::TearDown();
+    PlaneCurveWindowTest::TearDown();
   }
   static void UseFastClock() {
     gNow = MBMicroseconds();

@@ -26,6 +26,7 @@
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
+#include "PlaneCurveWindowFixture.h"
 
 namespace {
 
@@ -44,10 +45,12 @@ std::vector<bool> gAxes;
 std::size_t gStopAfter = 0, gEscapeAfter = 0, gGrabAt1 = 0, gGrabAt2 = 0;
 gui::Snapshot gGrab1, gGrab2;
 
-gui::Snapshot Pane() {
-  return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
-}
-gui::Snapshot UpdateBuffer() { return gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight); }
+using plane_curve_window::Pane;
+using plane_curve_window::UpdateBuffer;
+using plane_curve_window::Count;
+using plane_curve_window::Near;
+using plane_curve_window::Range;
+using gui::DropQueuedInput;
 
 void Record(std::int32_t I) {
   gSamples.push_back(I);
@@ -64,46 +67,18 @@ void Record(std::int32_t I) {
   }
 }
 
-long Count(const gui::Snapshot& s, gui::Colour c) {
-  long n = 0;
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) n += s.At(x, y) == c;
-  return n;
-}
-
-bool Near(const gui::Snapshot& s, int h, int v, int r, gui::Colour c) {
-  for (int y = v - r; y <= v + r; ++y)
-    for (int x = h - r; x <= h + r; ++x)
-      if (x >= 0 && y >= 0 && x < s.Width() && y < s.Height() && s.At(x, y) == c) return true;
-  return false;
-}
-
-std::vector<std::int32_t> Range(std::int32_t from, std::int32_t to) {
-  std::vector<std::int32_t> v;
-  for (std::int32_t i = from; i <= to; ++i) v.push_back(i);
-  return v;
-}
-
-class MovingDecorations : public MenuChoiceTest {
+class MovingDecorations : public PlaneCurveWindowTest {
  protected:
-  void SetUp() override {
-    MenuChoiceTest::SetUp();
-    if (IsSkipped()) return;
-    TheBackground = WhiteBackground;
+  void ResetRecords() override {
     gSamples.clear();
     gTimes.clear();
     gStopAfter = gEscapeAfter = gGrabAt1 = gGrabAt2 = 0;
-    Choose(kCmdCategoryPlaneCurves, "Plane Curves");
   }
   void TearDown() override {
     SetDecorationFrameObserverForTesting(nullptr);
     SetAnimationFrameObserverForTesting(nullptr);
-    SetMicrosecondClockForTesting(nullptr);
-    SetModifierSourceForTesting(nullptr);
-    AnimationInProgress = false;
     WantsAnimationAsMovie = false;
-    DropQueuedInput();
-    MenuChoiceTest::TearDown();
+    PlaneCurveWindowTest::TearDown();
   }
   static void UseFastClock() {
     gNow = MBMicroseconds();
@@ -112,12 +87,6 @@ class MovingDecorations : public MenuChoiceTest {
   static void QueueKey(unsigned keyval) {
     ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), keyval, 0));
     gdk_display_sync(gdk_display_get_default());
-    RereadPolledInput();
-  }
-  static void DropQueuedInput() {
-    gdk_display_sync(gdk_display_get_default());
-    while (EventQueueTakeHead() != kNoQueuedEvent) {
-    }
     RereadPolledInput();
   }
   // The curve chosen through its menu item with its own run stopped at once.

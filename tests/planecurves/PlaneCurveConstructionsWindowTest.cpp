@@ -29,6 +29,7 @@
 #include "support/MenuWidgets.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
+#include "PlaneCurveWindowFixture.h"
 
 namespace {
 
@@ -70,29 +71,13 @@ std::vector<std::int32_t> Indices(ConstructionStep step) {
   return v;
 }
 
-std::vector<std::int32_t> Range(std::int32_t from, std::int32_t to) {
-  std::vector<std::int32_t> v;
-  for (std::int32_t i = from; i <= to; ++i) v.push_back(i);
-  return v;
-}
+using plane_curve_window::Range;
+using plane_curve_window::Count;
+using plane_curve_window::Near;
 
 std::vector<std::int32_t> Join(std::vector<std::int32_t> a, const std::vector<std::int32_t>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
-}
-
-long Count(const gui::Snapshot& s, gui::Colour c) {
-  long n = 0;
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) n += s.At(x, y) == c;
-  return n;
-}
-
-bool Near(const gui::Snapshot& s, int h, int v, int r, gui::Colour c) {
-  for (int y = v - r; y <= v + r; ++y)
-    for (int x = h - r; x <= h + r; ++x)
-      if (x >= 0 && y >= 0 && x < s.Width() && y < s.Height() && s.At(x, y) == c) return true;
-  return false;
 }
 
 // The pixel of a curve point at the scale given.
@@ -137,12 +122,9 @@ std::uint32_t ScriptedModifiers() {
 Point gPointer{};
 void ScriptedPointer(Point& where) { where = gPointer; }
 
-class CurveConstructions : public MenuChoiceTest {
+class CurveConstructions : public PlaneCurveWindowTest {
  protected:
-  void SetUp() override {
-    MenuChoiceTest::SetUp();
-    if (IsSkipped()) return;
-    TheBackground = WhiteBackground;
+  void ResetRecords() override {
     gSteps.clear();
     gSamples.clear();
     gSampleScales.clear();
@@ -151,22 +133,17 @@ class CurveConstructions : public MenuChoiceTest {
     gModifiers = 0;
     gButtonReads = 0;
     MorphingSelector = 0;
-    Choose(kCmdCategoryPlaneCurves, "Plane Curves");
   }
   void TearDown() override {
     SetConstructionObserverForTesting(nullptr);
     SetDecorationFrameObserverForTesting(nullptr);
     SetAnimationFrameObserverForTesting(nullptr);
-    SetMicrosecondClockForTesting(nullptr);
-    SetModifierSourceForTesting(nullptr);
     SetPointerSourceForTesting(nullptr);
     gStepHook = nullptr;
     gSampleHook = nullptr;
     WantsCaustics = false;
     MorphingSelector = 0;
-    AnimationInProgress = false;
-    gui::DropQueuedInput();
-    MenuChoiceTest::TearDown();
+    PlaneCurveWindowTest::TearDown();
   }
   static void UseFastClock() {
     gNow = MBMicroseconds();

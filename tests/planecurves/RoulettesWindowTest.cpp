@@ -29,6 +29,7 @@
 #include "toolbox/Polling.h"
 #include "toolbox/RecordingPort.h"
 #include "toolbox/Windows.h"
+#include "PlaneCurveWindowFixture.h"
 
 namespace {
 
@@ -41,22 +42,11 @@ std::vector<Point2D> gTrace;
 std::int16_t gEscapeAt = 0, gDropAt = 0, gGrabAt = 0;
 gui::Snapshot gGrab;
 
-gui::Snapshot Pane() {
-  return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
-}
-gui::Snapshot UpdateBuffer() { return gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight); }
-
-void QueueEscape() {
-  SendKeyPressForTesting(gui::GraphicsWindowDrawable(), 0xff1b /* Escape */, 0);
-  gdk_display_sync(gdk_display_get_default());
-  RereadPolledInput();
-}
-void DropQueuedInput() {
-  gdk_display_sync(gdk_display_get_default());
-  while (EventQueueTakeHead() != kNoQueuedEvent) {
-  }
-  RereadPolledInput();
-}
+using plane_curve_window::Pane;
+using plane_curve_window::UpdateBuffer;
+using gui::QueueEscape;
+using gui::DropQueuedInput;
+using plane_curve_window::Near;
 
 void ObserveStage(std::int16_t i) {
   if (gStages.empty() && MyRoulette != nullptr) gTrace.push_back((*MyRoulette)[1]);
@@ -68,13 +58,6 @@ void ObserveStage(std::int16_t i) {
 }
 
 std::uint32_t ShiftHeld() { return kMBShiftModifier; }
-
-bool Near(const gui::Snapshot& s, int h, int v, int r, gui::Colour c) {
-  for (int y = v - r; y <= v + r; ++y)
-    for (int x = h - r; x <= h + r; ++x)
-      if (x >= 0 && y >= 0 && x < s.Width() && y < s.Height() && s.At(x, y) == c) return true;
-  return false;
-}
 
 class RouletteWindow : public MenuChoiceTest {
  protected:

@@ -36,6 +36,7 @@
 #include "toolbox/Polling.h"
 #include "toolbox/RecordingPort.h"
 #include "toolbox/Windows.h"
+#include "PlaneCurveWindowFixture.h"
 
 namespace {
 
@@ -49,22 +50,10 @@ std::vector<double> gFFAtStart;
 std::int32_t gEscapeAt = -1, gGrabAt1 = -1, gGrabAt2 = -1;
 gui::Snapshot gGrab1, gGrab2;
 
-gui::Snapshot Pane() {
-  return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
-}
-gui::Snapshot UpdateBuffer() { return gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight); }
-
-void QueueEscape() {
-  SendKeyPressForTesting(gui::GraphicsWindowDrawable(), 0xff1b /* Escape */, 0);
-  gdk_display_sync(gdk_display_get_default());
-  RereadPolledInput();
-}
-void DropQueuedInput() {
-  gdk_display_sync(gdk_display_get_default());
-  while (EventQueueTakeHead() != kNoQueuedEvent) {
-  }
-  RereadPolledInput();
-}
+using plane_curve_window::Pane;
+using plane_curve_window::UpdateBuffer;
+using gui::QueueEscape;
+using gui::DropQueuedInput;
 
 void Observe(std::int32_t k) {
   if (k == 1 || gFrames.empty()) gFFAtStart.push_back(FF);
@@ -110,29 +99,21 @@ double InkOnCircle(const gui::Snapshot& s, double rad, gui::Colour c) {
   return static_cast<double>(hit) / n;
 }
 
-class Fronts : public MenuChoiceTest {
+class Fronts : public PlaneCurveWindowTest {
  protected:
-  void SetUp() override {
-    MenuChoiceTest::SetUp();
-    if (IsSkipped()) return;
-    TheBackground = WhiteBackground;
+  void ResetRecords() override {
     gFrames.clear();
     gFFAtStart.clear();
     gEscapeAt = gGrabAt1 = gGrabAt2 = -1;
     gNow = MBMicroseconds();
     SetMicrosecondClockForTesting(&FastClock);
-    Choose(kCmdCategoryPlaneCurves, "Plane Curves");
   }
   void TearDown() override {
     SetWaveFrontFrameObserverForTesting(nullptr);
     SetCycloidFrameObserverForTesting(nullptr);
-    SetModifierSourceForTesting(nullptr);
-    SetMicrosecondClockForTesting(nullptr);
     if (recording_) XGPort = saved_;
-    AnimationInProgress = false;
     WantsGeneralizedCycloids = WantsOsculatingCircles = WantsOsculatingCirclesAndNormals = false;
-    DropQueuedInput();
-    MenuChoiceTest::TearDown();
+    PlaneCurveWindowTest::TearDown();
   }
   // The current curve without its menu item: a user curve x(t), y(t).
   static void UserCurve(const char* x, const char* y, double tMin, double tMax, std::int32_t tRes) {
