@@ -19,41 +19,18 @@
 #include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/FractalsCategoryFixture.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
 namespace {
 
-class FractalMenu : public MenuChoiceTest {
+class FractalMenu : public FractalsCategoryTest {
  protected:
-  void SetUp() override {
-    MenuChoiceTest::SetUp();
-    if (IsSkipped()) return;
-    Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
-    ASSERT_EQ(TheCategory, FractalCategory);
-  }
   void TearDown() override {
     TheBackground = WhiteBackground;
-    MenuChoiceTest::TearDown();
-  }
-
-  // The item chosen with a Delete press waiting in the queue; the press is
-  // taken off the queue afterwards.
-  static void ChooseWithoutPauses(std::int32_t id, const std::string& label) {
-    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
-    gdk_display_sync(gdk_display_get_default());
-    RereadPolledInput();
-    ASSERT_TRUE(DeleteIsPressed());
-    Choose(id, label);
-    while (EventQueueTakeHead() != kNoQueuedEvent) {
-    }
-    RereadPolledInput();
-  }
-
-  static gui::Snapshot Pane() {
-    gui::PumpEvents();
-    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+    FractalsCategoryTest::TearDown();
   }
 
   static long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
@@ -103,7 +80,7 @@ class FractalMenu : public MenuChoiceTest {
 };
 
 TEST_F(FractalMenu, KochSnowflakeIsDrawnOnBlackAndComesBackTheSameAndAfterAnExpose) {
-  ChooseWithoutPauses(kCmdFractalsKochSnowflake, "Koch Snowflake");
+  ChooseWithDelete(kCmdFractalsKochSnowflake, "Koch Snowflake");
   EXPECT_EQ(TheFractal, kCmdFractalsKochSnowflake);
   EXPECT_EQ(TResolution, 3073) << "five refinements of the triangle";
   EXPECT_EQ(Graphic_Scale, MyRound(3.25 * (ScreenWidth + 10 + ScreenHeight) / 10));
@@ -115,7 +92,7 @@ TEST_F(FractalMenu, KochSnowflakeIsDrawnOnBlackAndComesBackTheSameAndAfterAnExpo
   EXPECT_EQ(first.At(5, ScreenHeight - 5), gui::kBlack);
   EXPECT_EQ(first.At(OX, OY), gui::kBlack) << "the inside of the snowflake";
 
-  ChooseWithoutPauses(kCmdFractalsKochSnowflake, "Koch Snowflake");
+  ChooseWithDelete(kCmdFractalsKochSnowflake, "Koch Snowflake");
   EXPECT_EQ(Differing(first, Pane()), 0) << "the same choice, the same picture";
 
   gui::CoverAndUncover(XGraphicsWindow->fxWindowRef->window, OX - 150, XGraphicsWindow->poGOffsY + OY - 150, 300,
@@ -124,15 +101,15 @@ TEST_F(FractalMenu, KochSnowflakeIsDrawnOnBlackAndComesBackTheSameAndAfterAnExpo
 }
 
 TEST_F(FractalMenu, HilbertSquareFillCurveAndSierpinskiCurveDrawTheSameWay) {
-  ChooseWithoutPauses(kCmdFractalsHilbertSquareFillCurve, "Hilbert SquareFillCurve");
+  ChooseWithDelete(kCmdFractalsHilbertSquareFillCurve, "Hilbert SquareFillCurve");
   EXPECT_EQ(TheFractal, kCmdFractalsHilbertSquareFillCurve);
   EXPECT_EQ(TResolution, 16386) << "six generations of 6 -> 18 -> 66 ...";
   ExpectCurvePicture("Hilbert SquareFillCurve", SquareFill, 1.0);
   const gui::Snapshot square = Pane();
-  ChooseWithoutPauses(kCmdFractalsHilbertSquareFillCurve, "Hilbert SquareFillCurve");
+  ChooseWithDelete(kCmdFractalsHilbertSquareFillCurve, "Hilbert SquareFillCurve");
   EXPECT_EQ(Differing(square, Pane()), 0);
 
-  ChooseWithoutPauses(kCmdFractalsSierpinskiCurve, "Sierpinski Curve");
+  ChooseWithDelete(kCmdFractalsSierpinskiCurve, "Sierpinski Curve");
   EXPECT_EQ(TheFractal, kCmdFractalsSierpinskiCurve);
   EXPECT_EQ(TResolution, 2188) << "six generations";
   // The generator's triangle has side 2 and lies 0.25 below the origin.

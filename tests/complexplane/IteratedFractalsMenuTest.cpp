@@ -28,6 +28,7 @@
 #include "shell/MenuState.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/FractalsCategoryFixture.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
@@ -54,14 +55,8 @@ std::uint32_t ShiftAfterRecording() {
   return 0;
 }
 
-class IteratedFractalsMenu : public MenuChoiceTest {
+class IteratedFractalsMenu : public FractalsCategoryTest {
  protected:
-  void SetUp() override {
-    MenuChoiceTest::SetUp();
-    if (IsSkipped()) return;
-    Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
-    ASSERT_EQ(TheCategory, FractalCategory);
-  }
   void TearDown() override {
     if (XGraphicsWindow != nullptr) {
       SetModifierSourceForTesting(nullptr);
@@ -71,23 +66,7 @@ class IteratedFractalsMenu : public MenuChoiceTest {
     ActionChoice4Animation = 0;
     TheBackground = WhiteBackground;
     WantsAnaglyphStereo = false;
-    MenuChoiceTest::TearDown();
-  }
-
-  static void ChooseWithoutPauses(std::int32_t id, const std::string& label) {
-    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
-    gdk_display_sync(gdk_display_get_default());
-    RereadPolledInput();
-    ASSERT_TRUE(DeleteIsPressed());
-    Choose(id, label);
-    while (EventQueueTakeHead() != kNoQueuedEvent) {
-    }
-    RereadPolledInput();
-  }
-
-  static gui::Snapshot Pane() {
-    gui::PumpEvents();
-    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+    FractalsCategoryTest::TearDown();
   }
 
   static void ExpectTitle(const char* title) {
@@ -96,7 +75,7 @@ class IteratedFractalsMenu : public MenuChoiceTest {
 
   // The same item chosen again gives the same picture.
   void ExpectSameAgain(std::int32_t id, const std::string& label, const gui::Snapshot& first) {
-    ChooseWithoutPauses(id, label);
+    ChooseWithDelete(id, label);
     EXPECT_EQ(CountDiffering(first, Pane()), 0) << label;
   }
 
@@ -105,7 +84,7 @@ class IteratedFractalsMenu : public MenuChoiceTest {
 };
 
 TEST_F(IteratedFractalsMenu, HenonMapShowsItsAttractorAndTheFixedPointMarkers) {
-  ChooseWithoutPauses(kCmdFractalsHenonMap, "Henon Map");
+  ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   ExpectTitle("Henon Map");
   EXPECT_EQ(TResolution, 128);
@@ -138,7 +117,7 @@ TEST_F(IteratedFractalsMenu, HenonMapShowsItsAttractorAndTheFixedPointMarkers) {
 }
 
 TEST_F(IteratedFractalsMenu, FeigenbaumTreeFillsTheWidth) {
-  ChooseWithoutPauses(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree");
+  ChooseWithDelete(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree");
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   ExpectTitle("Feigenbaum Tree");
   EXPECT_EQ(TResolution, 1024);
@@ -172,7 +151,7 @@ TEST_F(IteratedFractalsMenu, FeigenbaumTreeFillsTheWidth) {
 }
 
 TEST_F(IteratedFractalsMenu, DragonCurveIsDrawnCentredInRainbowColours) {
-  ChooseWithoutPauses(kCmdFractalsDragonCurve, "Dragon Curve");
+  ChooseWithDelete(kCmdFractalsDragonCurve, "Dragon Curve");
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   ExpectTitle("Dragon Curve");
   ASSERT_NE(DragonCurve, nullptr);
@@ -186,7 +165,7 @@ TEST_F(IteratedFractalsMenu, DragonCurveIsDrawnCentredInRainbowColours) {
 }
 
 TEST_F(IteratedFractalsMenu, CubeFillCurveIsAnAnaglyphInRedAndGreen) {
-  ChooseWithoutPauses(kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve");
+  ChooseWithDelete(kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve");
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   ExpectTitle("Hilbert CubeFillCurve");
   EXPECT_EQ(CubeFill, nullptr) << "freed after the last stage";
@@ -206,7 +185,7 @@ TEST_F(IteratedFractalsMenu, CubeFillCurveIsAnAnaglyphInRedAndGreen) {
 // A morph of the tree records the density at the morphed aa in each frame
 // when a density view is chosen, the tree itself otherwise.
 TEST_F(IteratedFractalsMenu, FeigenbaumMorphRecordsDensityFramesOrTreeFrames) {
-  ChooseWithoutPauses(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree");
+  ChooseWithDelete(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree");
   SetMicrosecondClockForTesting(&FastClock);
   SetAnimationFrameObserverForTesting([](std::int16_t) { ++gFrames; });
   const auto frame = [](int i) {
@@ -276,7 +255,7 @@ TEST_F(IteratedFractalsMenu, WellingIterationGathersItsCloudAroundTheOrigin) {
     SCOPED_TRACE(twister);
     WantsMersenneTwisterRNG = twister;
     // Chosen afresh each time, so that the points are placed anew.
-    ChooseWithoutPauses(kCmdFractalsHenonMap, "Henon Map");
+    ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
     gNow = 0;
     SetMicrosecondClockForTesting(&FastClock);
     gAltForMenus = true;

@@ -29,6 +29,7 @@
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/FractalsCategoryFixture.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/TextInputs.h"
@@ -91,13 +92,11 @@ std::uint32_t ScriptedButton() {
   return kMBButtonModifier;
 }
 
-class JuliaMandelbrotView : public MenuChoiceTest {
+class JuliaMandelbrotView : public FractalsCategoryTest {
  protected:
   void SetUp() override {
-    MenuChoiceTest::SetUp();
+    FractalsCategoryTest::SetUp();
     if (IsSkipped()) return;
-    Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
-    ASSERT_EQ(TheCategory, FractalCategory);
     Messages().clear();
   }
   void TearDown() override {
@@ -110,7 +109,7 @@ class JuliaMandelbrotView : public MenuChoiceTest {
       RereadPolledInput();
     }
     TheBackground = WhiteBackground;
-    MenuChoiceTest::TearDown();
+    FractalsCategoryTest::TearDown();
   }
 
   // The pointer at (h, v); a click of clickLength button readings at pointer
@@ -125,18 +124,6 @@ class JuliaMandelbrotView : public MenuChoiceTest {
     gExtraModifiers = 0;
     SetPointerSourceForTesting(&ScriptedPointer);
     SetModifierSourceForTesting(&ScriptedButton);
-    RereadPolledInput();
-  }
-
-  // The item chosen with a Delete press waiting, which ends the pauses of
-  // the speed-up kind; the press is taken off the queue afterwards.
-  static void ChooseWithDelete(std::int32_t id, const std::string& label) {
-    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
-    gdk_display_sync(gdk_display_get_default());
-    RereadPolledInput();
-    Choose(id, label);
-    while (EventQueueTakeHead() != kNoQueuedEvent) {
-    }
     RereadPolledInput();
   }
 
@@ -402,7 +389,6 @@ TEST_F(JuliaMandelbrotView, AForwardOrbitOnTheEscapeCircleDoesNotEscape) {
   EXPECT_EQ(AGlobalPoint2D.X, -7.0) << "no step was taken";
 }
 
-
 TEST_F(JuliaMandelbrotView, AClickWithoutMovingRecentresAtThePointUnderThePointer) {
   ChooseWithDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
   MandelbrotZoomLevel = 3;
@@ -579,7 +565,6 @@ TEST_F(JuliaMandelbrotView, AMorphOfCRecordsFramesThatChange) {
   EXPECT_GT(CountDiffering(frame(1), frame(2)), 1000);
 }
 
-
 TEST_F(JuliaMandelbrotView, PointsBesideANeutralFixedPointLeaveTrails) {
   SetMicrosecondClockForTesting(&FastClock);
   ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
@@ -601,7 +586,6 @@ TEST_F(JuliaMandelbrotView, PointsBesideANeutralFixedPointLeaveTrails) {
     EXPECT_EQ(pane.At(R(fx), D(0.0)), gui::kWhite) << "the first image of point " << k;
   }
 }
-
 
 // Settings > "Set Parameters, Modify Object" on the Julia set: hh typed as a
 // complex number moves c when cc and dd stay, and the set is built anew; hh 0

@@ -26,6 +26,7 @@
 #include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/FractalsCategoryFixture.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 
@@ -35,13 +36,11 @@ using action_items::AppendedIds;
 using action_items::Label;
 using action_items::Checked;
 
-class FractalActions : public MenuChoiceTest {
+class FractalActions : public FractalsCategoryTest {
  protected:
   void SetUp() override {
-    MenuChoiceTest::SetUp();
+    FractalsCategoryTest::SetUp();
     if (IsSkipped()) return;
-    Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
-    ASSERT_EQ(TheCategory, FractalCategory);
     Messages().clear();
   }
   void TearDown() override {
@@ -50,18 +49,7 @@ class FractalActions : public MenuChoiceTest {
       }
       RereadPolledInput();
     }
-    MenuChoiceTest::TearDown();
-  }
-  // The item chosen with a Delete press waiting, which ends the pauses of
-  // drawings that wait; the press is taken off the queue afterwards.
-  static void ChooseWithDelete(std::int32_t id, const std::string& label) {
-    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
-    gdk_display_sync(gdk_display_get_default());
-    RereadPolledInput();
-    Choose(id, label);
-    while (EventQueueTakeHead() != kNoQueuedEvent) {
-    }
-    RereadPolledInput();
+    FractalsCategoryTest::TearDown();
   }
   // The block of a fractal as the rebuild makes it, without drawing it.
   static std::vector<int32_t> BlockOf(int16_t fractal) {
