@@ -221,7 +221,6 @@ void HeightSort(KeyArrayPtr& Key, HeightArrayPtr& Height, std::int32_t URes, std
   QSortKeys(Key, Height, 1, NumberOfAllObjectsToSort);
 }
 
-namespace {
 // The satellite knot (MovingSpaceCurve, TResolutionSat points) as a plain
 // polyline, when WantsSatelliteKnot and anaglyph stereo are on: the anaglyph
 // tube of a knot carries its satellite.
@@ -230,6 +229,7 @@ void DrawSatelliteKnotInAnaglyph() {
     FastDrawMySpaceCurve(MovingSpaceCurve, TResolutionSat);
 }
 
+namespace {
 // The saddle tower's cap on the translation periods drawn.
 void CapSaddleTowerPeriods() {
   if (TheSurface != SaddleTower) return;

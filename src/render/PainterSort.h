@@ -46,6 +46,10 @@ void DecodePatchKey(std::int32_t k, std::int32_t vres, std::int32_t& t, std::int
 
 // Draws the current surface as painted patches sorted far to near.
 void DrawProjectedSurface(std::int16_t ures, std::int16_t vres);
+
+// The satellite knot as a plain polyline when WantsSatelliteKnot and anaglyph
+// stereo are on, so that the anaglyph tube of a knot carries its satellite.
+void DrawSatelliteKnotInAnaglyph();
 // Test support: the most tile points of a Weierstrass surface one painting
 // keeps (0: none are kept and every patch corner loads its orbit).
 void SetTilePointLimitForTesting(std::int64_t TheLimit);

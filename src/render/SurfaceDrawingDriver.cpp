@@ -43,13 +43,6 @@
 
 namespace {
 
-// The satellite knot (MovingSpaceCurve, TResolutionSat points) as a plain
-// polyline, when WantsSatelliteKnot and anaglyph stereo are on: the anaglyph
-// tube of a knot carries its satellite.
-void DrawSatelliteKnotInAnaglyph() {
-  if (WantsSatelliteKnot && WantsAnaglyphStereo && MovingSpaceCurve != nullptr)
-    FastDrawMySpaceCurve(MovingSpaceCurve, TResolutionSat);
-}
 void SetWindowTitleToGraphicsWindowTitle() {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
 }
