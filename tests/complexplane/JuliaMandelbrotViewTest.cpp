@@ -28,8 +28,9 @@
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
-#include "support/MenuWidgets.h"
 #include "support/FractalsCategoryFixture.h"
+#include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/TextInputs.h"
@@ -43,10 +44,12 @@ gui::Colour Packed(const RGBColor& c) {
          static_cast<gui::Colour>(c.Blue >> 8);
 }
 
-// A clock that runs 200 ms (12 ticks) per read: pauses, blinks and time-outs
-// pass quickly.
-std::uint64_t gNow = 0;
-std::uint64_t FastClock() { return gNow += 200000; }
+// The program's clock for the Julia views: 200 ms (12 ticks) pass at every
+// reading and every pause passes at once, so blinks, pauses and time-outs
+// take no real time.
+constexpr std::uint64_t kStepPerReading = 200000;
+// Readings of the button state that a click stopping a construction lasts.
+constexpr int kClickReads = 200;
 
 // The scripted pointer stays on one window pixel. From its n-th reading on,
 // the button is down for a number of readings of the button state (a click);
@@ -103,7 +106,6 @@ class JuliaMandelbrotView : public FractalsCategoryTest {
     if (XGraphicsWindow != nullptr) {
       SetModifierSourceForTesting(nullptr);
       SetPointerSourceForTesting(nullptr);
-      SetMicrosecondClockForTesting(nullptr);
       while (EventQueueTakeHead() != kNoQueuedEvent) {
       }
       RereadPolledInput();
@@ -124,6 +126,20 @@ class JuliaMandelbrotView : public FractalsCategoryTest {
     gExtraModifiers = 0;
     SetPointerSourceForTesting(&ScriptedPointer);
     SetModifierSourceForTesting(&ScriptedButton);
+    RereadPolledInput();
+  }
+
+  // "Julia Set of  z^2 - c" chosen and its construction stopped by a click
+  // after its first generation, as a user stops a long drawing. The tests
+  // that start from the Julia view need its state, not the refined curve
+  // (JuliaSetIsDrawnOnBlackWithItsFixedPointsMarked runs the item to its
+  // end). The button stays down until the construction's wait for its
+  // release has read it kClickReads times.
+  static void ChooseJuliaSetAndClick() {
+    ScriptPointer(5, 5, 1, 1 << 30, kClickReads);
+    Choose(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+    SetModifierSourceForTesting(nullptr);
+    SetPointerSourceForTesting(nullptr);
     RereadPolledInput();
   }
 
@@ -266,7 +282,7 @@ TEST_F(JuliaMandelbrotView, NonFiniteParametersGiveADefinedPicture) {
 }
 
 TEST_F(JuliaMandelbrotView, JuliaSetIsDrawnOnBlackWithItsFixedPointsMarked) {
-  SetMicrosecondClockForTesting(&FastClock);
+  const gui::VirtualTime time(kStepPerReading);
   ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(TheFractal, kCmdFractalsJuliaSetOfZ2_C);
@@ -292,8 +308,8 @@ TEST_F(JuliaMandelbrotView, JuliaSetIsDrawnOnBlackWithItsFixedPointsMarked) {
 }
 
 TEST_F(JuliaMandelbrotView, ClickingTheMandelbrotCentreChoosesCOneAndDrawsItsJuliaSet) {
-  SetMicrosecondClockForTesting(&FastClock);
-  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
   const std::int16_t juliaScale = SavedJuliaGraphicScale;
   SavedJulia_GG = 8;  // the view switch brings this generation count back
   // The Mandelbrot view's origin pixel shows its centre (1, 0).
@@ -315,8 +331,8 @@ TEST_F(JuliaMandelbrotView, ClickingTheMandelbrotCentreChoosesCOneAndDrawsItsJul
 }
 
 TEST_F(JuliaMandelbrotView, LookingAtCBringsTheSameJuliaPictureAndCBack) {
-  SetMicrosecondClockForTesting(&FastClock);
-  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
   const double cc = CC, dd = DD;
   const gui::Snapshot before = WindowPane();
   ScriptPointer(SavedOX + 40, SavedOY - 30, 20);
@@ -330,8 +346,8 @@ TEST_F(JuliaMandelbrotView, LookingAtCBringsTheSameJuliaPictureAndCBack) {
 }
 
 TEST_F(JuliaMandelbrotView, MorphingLineTimesOutWithItsMessageAndLeavesTheEnds) {
-  SetMicrosecondClockForTesting(&FastClock);
-  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
   SavedJulia_GG = 8;
   CC0 = 0.25;
   DD0 = 0.5;
@@ -355,8 +371,8 @@ TEST_F(JuliaMandelbrotView, MorphingLineTimesOutWithItsMessageAndLeavesTheEnds) 
 }
 
 TEST_F(JuliaMandelbrotView, MorphingLineStartsWhereTheButtonWentDown) {
-  SetMicrosecondClockForTesting(&FastClock);
-  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
   // A press arriving at the second poll, at the Mandelbrot centre pixel; the
   // button is then up, so the line ends at once.
   SavedJulia_GG = 8;
@@ -372,8 +388,8 @@ TEST_F(JuliaMandelbrotView, MorphingLineStartsWhereTheButtonWentDown) {
 }
 
 TEST_F(JuliaMandelbrotView, AForwardOrbitOnTheEscapeCircleDoesNotEscape) {
-  SetMicrosecondClockForTesting(&FastClock);
-  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
   // c = 2: the point 2 is fixed with |z|^2 = 4 exactly and stays until the
   // click; 2.001 escapes at its first step.
   CC = 2.0;
@@ -452,8 +468,8 @@ TEST_F(JuliaMandelbrotView, WithShiftHeldTheStabilityRegionsOfTheExponentialSeri
 }
 
 TEST_F(JuliaMandelbrotView, BackwardIterationsOfAPickedPoint) {
-  SetMicrosecondClockForTesting(&FastClock);
-  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
   GG = 6;
   // The quick preview draws the last generation into the window only and
   // leaves the flags and the update buffer alone.
@@ -485,8 +501,8 @@ TEST_F(JuliaMandelbrotView, BackwardIterationsOfAPickedPoint) {
 }
 
 TEST_F(JuliaMandelbrotView, MarkersOffOnlyBringBackThePictureWithoutMarkers) {
-  SetMicrosecondClockForTesting(&FastClock);
-  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
   const int h = R(FirstFixedPoint.Re), v = D(FirstFixedPoint.Im);
   ASSERT_EQ(BufferPane().At(h, v), Packed(MyYellow));
   WantsToSeeFixedPointsAndPeriod2And3Points = false;
@@ -509,8 +525,8 @@ TEST_F(JuliaMandelbrotView, MarkersOffOnlyBringBackThePictureWithoutMarkers) {
 }
 
 TEST_F(JuliaMandelbrotView, SwitchingViewsKeepsEachViewsOwnSettings) {
-  SetMicrosecondClockForTesting(&FastClock);
-  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
   const std::int32_t juliaScale = Graphic_Scale;
   SwitchToMandelbrot();
   EXPECT_EQ(TheFractal, kCmdFractalsMandelbrotSet);
@@ -536,8 +552,8 @@ TEST_F(JuliaMandelbrotView, SwitchingViewsKeepsEachViewsOwnSettings) {
 }
 
 TEST_F(JuliaMandelbrotView, AMorphOfCRecordsFramesThatChange) {
-  SetMicrosecondClockForTesting(&FastClock);
-  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
   gFrames = 0;
   SetAnimationFrameObserverForTesting([](std::int16_t) { ++gFrames; });
   MorphingStripLength = 3;
@@ -566,8 +582,8 @@ TEST_F(JuliaMandelbrotView, AMorphOfCRecordsFramesThatChange) {
 }
 
 TEST_F(JuliaMandelbrotView, PointsBesideANeutralFixedPointLeaveTrails) {
-  SetMicrosecondClockForTesting(&FastClock);
-  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
   // c = -1/4: q = 1/2 is neutral; the row of points 0.035 apart to its right
   // moves under f, and the first image of each stays as a white dot.
   CC = -0.25;
@@ -591,8 +607,8 @@ TEST_F(JuliaMandelbrotView, PointsBesideANeutralFixedPointLeaveTrails) {
 // complex number moves c when cc and dd stay, and the set is built anew; hh 0
 // with nothing else changed keeps the picture.
 TEST_F(JuliaMandelbrotView, SetParametersTakesCFromHhAndRedrawsTheJuliaSet) {
-  SetMicrosecondClockForTesting(&FastClock);
-  ChooseWithDelete(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
   GG = 6;
   GG_String = "6";
   auto typeInto = [](xStringInput* input, const char* text) {
