@@ -59,6 +59,9 @@ class LatticeMenu : public MenuChoiceTest {
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
+    // The frame count paces the screen updates and is never reset by the
+    // program; every test starts from the count a fresh program has.
+    MyCount = 0;
     keeper_ = std::make_unique<PictureKeeper>();
     GtkWidget* item = gui::MenuItemWidget(kCmdODELatticeModels);
     ASSERT_NE(item, nullptr);

@@ -411,6 +411,9 @@ class LatticeEvolution : public ProgramTest {
     ProgramTest::SetUp();
     if (IsSkipped()) return;
     keeper_ = std::make_unique<PictureKeeper>();
+    // The frame count paces the screen updates and is never reset by the
+    // program; every test starts from the count a fresh program has.
+    MyCount = 0;
     TheCategory = LatticeModelCategory;
     WantsSlowMotionRendering = false;
     DrawingMicrosecondDelay = 0;
