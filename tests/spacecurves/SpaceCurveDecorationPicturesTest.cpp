@@ -177,6 +177,11 @@ TEST_F(SpaceCurveDecorationPictures, TheCurvatureLabelIsOneRenderingWhateverFont
   };
   const Fonts settings[2][2] = {{{"Times", 24, bold}, {"Monaco", 9, normal}},
                                 {{"Monaco", 9, normal}, {"Times", 18, italic}}};
+  // The label is that of the finished run, whatever its number of samples:
+  // 100 samples instead of the curve's 1000 (as the t resolution setting
+  // gives them) keep the two runs short.
+  TResolution = 100;
+  MyCurveIsValid = false;
   std::vector<gui::Colour> first;
   for (const auto& s : settings) {
     XGraphicsWindow->XSetTextFontStr(s[0].font);
