@@ -12,6 +12,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
@@ -212,8 +213,13 @@ TEST_F(ImplicitMenu, ClebschCubicIsRayTracedAndItsLinesAreShownAndHidden) {
   EXPECT_EQ(TheSurface, ClebschCubic_Implicit);
   EXPECT_EQ(Title(), "Clebsch Cubic");
   EXPECT_FALSE(WantsAnaglyphStereo);
-  // Ray tracing proper: a lit surface of many shades, no red lines.
+  // Ray tracing proper: a lit surface of many shades, no red lines. Half the
+  // scale and a raytrace resolution of 0.02 (as the scale and raytrace
+  // settings give them) trace a quarter of the pixels with a quarter of the
+  // steps along each ray: the four pictures take a fraction of the time.
   ImplicitSurfaceRenderStyle = RayTraceRenderStyle;
+  SetScaling(CurrentScaleFactor / 2);
+  RaytraceResolution = 0.02;
   WantsToSee27Lines = false;
   DrawSelectedObject();
   const gui::Snapshot plain = Pane();
