@@ -21,6 +21,23 @@ namespace {
 
 class PaintedSurfaceMenu : public MenuChoiceTest {
  protected:
+  void TearDown() override {
+    if (!IsSkipped() && widthBefore_ > 0) SetPaneSize(widthBefore_, heightBefore_);
+    MenuChoiceTest::TearDown();
+  }
+
+  // The pane as after the user resized the window to width x height; the
+  // size from before comes back after the test.
+  void SetPaneSize(int32_t width, int32_t height) {
+    if (widthBefore_ == 0) {
+      widthBefore_ = ScreenWidth;
+      heightBefore_ = ScreenHeight;
+    }
+    XGraphicsWindow->SetWindowSize(static_cast<int16_t>(width), static_cast<int16_t>(height + 20));
+    gui::PumpEvents();
+    ASSERT_EQ(ScreenWidth, width);
+    ASSERT_EQ(ScreenHeight, height);
+  }
 
   // The graphics pane below the strip that the menu bar may cover.
   static gui::Snapshot Pane() {
@@ -28,6 +45,9 @@ class PaintedSurfaceMenu : public MenuChoiceTest {
     return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
                      ScreenHeight - kStrip);
   }
+
+ private:
+  int32_t widthBefore_ = 0, heightBefore_ = 0;
 };
 
 struct SurfaceCase {
@@ -69,6 +89,9 @@ TEST_F(PaintedSurfaceMenu, SurfacesArePaintedWithManyShadesAndTheSamePictureTwic
 // that its defaults leave in the patch style is painted: a lit area of many
 // shades inside the pane, under the surface's own title, without a message.
 TEST_F(PaintedSurfaceMenu, EveryPaintedQuadricAndClassicalSurfaceDrawsALitPicture) {
+  // A small pane: the scale follows the pane, so each surface is painted
+  // over a ninth of the pixels of the usual 971 x 600.
+  SetPaneSize(320, 200);
   Choose(kCmdCategorySurfaces, "Surfaces");
   struct LitCase {
     int32_t id;
