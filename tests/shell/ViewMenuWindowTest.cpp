@@ -16,6 +16,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/SmallNumerics.h"
+#include "render/Camera.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ViewMenu.h"
 #include "support/GuiFixture.h"
@@ -86,6 +87,9 @@ class ViewMenuWindow : public MenuChoiceTest {
 // half-image shift taken from the width used.
 TEST_F(ViewMenuWindow, SideBySideSizesRoundTrip) {
   Choose(kTorus, "Torus");
+  // At a quarter of its scale the torus is painted over a sixteenth of the
+  // pixels on each of the many switches; the modes scale it from there.
+  SetScaling(CurrentScaleFactor / 4);
   const double scale = CurrentScaleFactor;
   const int32_t capWidth = Max_ScreenWidth - 40;
   ASSERT_EQ(capWidth, 1860);  // the test server's 1920-pixel screen
