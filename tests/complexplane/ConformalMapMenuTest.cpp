@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -30,17 +31,25 @@
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
 namespace {
 
+// The maps' pauses between their pictures pass on a virtual clock that also
+// moves 100 ms at every reading, so that a pause takes a few polls of the
+// input instead of one every millisecond: the tests check the pictures, not
+// how long the program shows them.
+constexpr std::uint64_t kStepPerReading = 100000;
+
 class ConformalMapMenu : public MenuChoiceTest {
  protected:
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
+    time_.emplace(kStepPerReading);
     Choose(kCmdCategoryConformalMaps, "Conformal Maps");
     ASSERT_EQ(TheCategory, ConformalMapCategory);
   }
@@ -49,6 +58,7 @@ class ConformalMapMenu : public MenuChoiceTest {
     WantsImageOnRiemannSphere = WantsPreImageOnly = false;
     AnimationInProgress = false;
     TheBackground = WhiteBackground;
+    time_.reset();
     MenuChoiceTest::TearDown();
   }
 
@@ -84,6 +94,9 @@ class ConformalMapMenu : public MenuChoiceTest {
       }
     return sampled == 0 ? 0.0 : static_cast<double>(inked) / sampled;
   }
+
+ private:
+  std::optional<gui::VirtualTime> time_;
 };
 
 TEST_F(ConformalMapMenu, InversionShowsBothGridsAndComposingWithItsInverseBringsTheDomainBack) {

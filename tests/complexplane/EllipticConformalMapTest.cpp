@@ -7,6 +7,7 @@
 #include <cmath>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "complexplane/ConformalGridState.h"
@@ -26,6 +27,7 @@
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Windows.h"
 
@@ -33,11 +35,18 @@ namespace {
 
 constexpr gui::Colour kGreen = 0x00FF00;
 
+// The maps' pauses between their pictures pass on a virtual clock that also
+// moves 100 ms at every reading, so that a pause takes a few polls of the
+// input instead of one every millisecond: the tests check the pictures, not
+// how long the program shows them.
+constexpr std::uint64_t kStepPerReading = 100000;
+
 class EllipticMenu : public MenuChoiceTest {
  protected:
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
+    time_.emplace(kStepPerReading);
     Choose(kCmdCategoryConformalMaps, "Conformal Maps");
     ASSERT_EQ(TheCategory, ConformalMapCategory);
   }
@@ -45,6 +54,7 @@ class EllipticMenu : public MenuChoiceTest {
     WantsImageOnRiemannSphere = WantsPreImageOnly = WantsInverseEllipticFunctions = false;
     AnimationInProgress = false;
     TheBackground = WhiteBackground;
+    time_.reset();
     MenuChoiceTest::TearDown();
   }
   static gui::Colour Paper() { return TheBackground == BlackBackground ? gui::kBlack : gui::kWhite; }
@@ -90,6 +100,9 @@ class EllipticMenu : public MenuChoiceTest {
       for (int j = 1; j <= VRes; ++j) v.push_back((*g)(i, j));
     return v;
   }
+
+ private:
+  std::optional<gui::VirtualTime> time_;
 };
 
 TEST_F(EllipticMenu, WeierstrassItemDrawsTheLatticeAndItsImageTilesAndARedrawUsesTheStoredGrids) {
