@@ -4,7 +4,8 @@
 //   1 and 20 through the program's DrawMandelbrot into an off-screen update
 //   buffer, on one thread and on every core, beside a plain C++ escape-time
 //   loop writing a uint32_t buffer over the same pixels and limit. The
-//   pictures of one thread and of all cores are compared pixel by pixel.
+//   pictures of one thread and of all cores are compared pixel by pixel, and
+//   where each scan spends its time is printed for both.
 // - One zoom-in step (level 1 to 2) at the default window size (960 x 600),
 //   beside the plain loop over those pixels.
 // - The Julia construction's routines from the 5-point curve until a step
@@ -13,6 +14,7 @@
 //   std::sqrt and the nearer root, for the same number of steps.
 // Each figure is printed beside its baseline with the ratio and the goal.
 #include "BenchScene.h"
+#include "WorkerRunShares.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
@@ -194,13 +196,13 @@ void BM_MandelbrotLevel1OneThread(benchmark::State& state) {
   TheScene();
   UsePane(kWidth, kHeight);
   UseView(1);
-  bench::Timed(state, "level1 one", [] { ProgramScan(1); });
+  bench::TimedRuns(state, "level1 one", [] { ProgramScan(1); });
 }
 void BM_MandelbrotLevel1AllCores(benchmark::State& state) {
   TheScene();
   UsePane(kWidth, kHeight);
   UseView(1);
-  bench::Timed(state, "level1 all", [] { ProgramScan(0); });
+  bench::TimedRuns(state, "level1 all", [] { ProgramScan(0); });
 }
 void BM_PlainLevel1(benchmark::State& state) {
   UsePane(kWidth, kHeight);
@@ -211,13 +213,13 @@ void BM_MandelbrotLevel20OneThread(benchmark::State& state) {
   TheScene();
   UsePane(kWidth, kHeight);
   UseView(20);
-  bench::Timed(state, "level20 one", [] { ProgramScan(1); });
+  bench::TimedRuns(state, "level20 one", [] { ProgramScan(1); });
 }
 void BM_MandelbrotLevel20AllCores(benchmark::State& state) {
   TheScene();
   UsePane(kWidth, kHeight);
   UseView(20);
-  bench::Timed(state, "level20 all", [] { ProgramScan(0); });
+  bench::TimedRuns(state, "level20 all", [] { ProgramScan(0); });
 }
 void BM_PlainLevel20(benchmark::State& state) {
   UsePane(kWidth, kHeight);
@@ -293,6 +295,9 @@ int main(int argc, char** argv) {
     if (one > 0 && all > 0)
       std::printf("Mandelbrot %s on %d cores: %.1f ms, one thread %.1f ms, speed-up %.2f (goal >= 6)\n", level, cores,
                   all * 1e3, one * 1e3, one / all);
+    char what[40];
+    std::snprintf(what, sizeof what, "Mandelbrot %s", level);
+    bench::PrintRunShares(what, std::string(level) + " one", std::string(level) + " all", cores);
   }
   std::printf("Pictures of one thread and of all cores identical: %s\n", PicturesAgree() ? "yes" : "NO");
   std::printf("Julia construction: %d steps to %d points\n", JuliaSteps, JuliaPoints);

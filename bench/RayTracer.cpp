@@ -9,8 +9,10 @@
 // same per-ray work (the same evaluations and march steps, the same root
 // refinement to the same tolerance, Boole panels at the same step) into a CPU
 // image blitted to the pixmap once. Still pictures. The figures, the ratios
-// to the loops and the scaling over the cores are printed at the end.
+// to the loops and the scaling over the cores are printed at the end, with
+// where each pass spends its time on one thread and on every core.
 #include "BenchScene.h"
+#include "WorkerRunShares.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
@@ -246,7 +248,7 @@ void Voxels() {
 void ProgramTimes(benchmark::State& state, const std::string& name, void (*scene)(), void (*pass)()) {
   scene();
   RayTracingThreads = static_cast<int>(state.range(0));
-  bench::Timed(state, name + (state.range(0) == 1 ? " 1" : " all"), pass);
+  bench::TimedRuns(state, name + (state.range(0) == 1 ? " 1" : " all"), pass);
   RayTracingThreads = 0;
 }
 
@@ -307,6 +309,7 @@ void Report(const char* what, const std::string& name) {
       "%s: program on 1 thread %.1f ms, plain loop into a CPU image %.1f ms, ratio %.2f (goal <= %.1f); "
       "on %d threads %.1f ms, scaling %.2fx (goal >= %.0f)\n",
       what, one * 1e3, loop * 1e3, one / loop, kGoalRatio, kAllCores, all * 1e3, one / all, kGoalScaling);
+  bench::PrintRunShares(what, name + " 1", name + " all", kAllCores);
 }
 
 // The pixels of the current pane after pass() on one thread and on every

@@ -5,37 +5,68 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 namespace {
 
-// The threads start when first needed and then wait, parked, between runs. A
-// run hands out its items in increasing order through one counter that also
-// holds the run's number, so that a thread waking late for a run that has
-// ended takes nothing. A run ends when every item taken is done, without
-// waiting for threads that took none.
+using Clock = std::chrono::steady_clock;
+
+std::int64_t NanosecondsBetween(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(b - a).count();
+}
+
+// The times of runs while they are being added up (nanoseconds).
+struct RunTotals {
+  std::atomic<bool> on{false};
+  std::atomic<int> runs{0}, threads{0}, helpersWoken{0};
+  std::atomic<std::int64_t> wall{0}, items{0}, callerItems{0}, checkpoints{0}, wakeUp{0};
+};
+RunTotals gTotals;
+
+// How long a thread that ran out of work keeps looking for the next run
+// before it parks: long enough to bridge the set-up between the runs of one
+// picture, short enough to leave the cores alone while the program waits.
+constexpr std::chrono::microseconds kSpinBeforeParking{200};
+
+// A pause inside a busy wait that lets a sibling hyper-thread run.
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+// The threads start when first needed. A run is posted through a generation
+// number that the parked threads wait on (one wake-up call reaches all of
+// them) and hands out its items in increasing order through one counter that
+// also holds the run's generation, so that a thread arriving late for a run
+// that has ended takes nothing. The run's parameters are read only by threads
+// that have said they are inside the run while the counter still belongs to
+// it; a run returns when its items are done and no thread is inside it, so
+// that the next run may write its parameters.
 class WorkerPool {
  public:
   int Run(int threads, int count, const std::function<void(int)>& work, const std::vector<int>& checkpoints,
           const std::function<bool(int)>& checkpoint) {
+    const bool timed = gTotals.on.load(std::memory_order_relaxed);
+    const Clock::time_point start = timed ? Clock::now() : Clock::time_point{};
     std::unique_ptr<std::atomic<std::uint8_t>[]> done(new std::atomic<std::uint8_t>[static_cast<std::size_t>(count)]());
-    RunState run;
-    {
-      const std::lock_guard<std::mutex> lock(mutex_);
-      while (static_cast<int>(workers_.size()) < threads - 1) {
-        const int index = static_cast<int>(workers_.size());
-        workers_.emplace_back([this, index] { Loop(index); });
-      }
-      run = RunState{++generation_ & 0xFFFFFFFFu, &work, count, done.get()};
-      current_ = run;
-      helpers_ = threads - 1;
-      next_.store(run.generation << 32);
+    const int helpers = threads - 1;
+    while (static_cast<int>(workers_.size()) < helpers) workers_.emplace_back([this] { Loop(); });
+    const std::uint64_t generation = (generation_ = (generation_ + 1) & kGenerationMask);
+    params_ = Params{&work, count, done.get(), helpers, start, timed};
+    joined_.store(0, std::memory_order_relaxed);
+    next_.store(generation << 32);
+    if (helpers > 0) {
+      posted_.store(static_cast<std::uint32_t>(generation));
+      posted_.notify_all();
     }
-    if (threads > 1) start_.notify_all();
+
+    std::int64_t callerBusy = 0, inCheckpoints = 0;
     int result = -1, prefix = 0;
     auto doneUpTo = [&](int k) {
       while (prefix < k && done[static_cast<std::size_t>(prefix)].load(std::memory_order_acquire) != 0) ++prefix;
@@ -44,8 +75,11 @@ class WorkerPool {
     for (int k : checkpoints) {
       k = std::min(k, count);
       while (!doneUpTo(k))
-        if (!TakeOne(run)) std::this_thread::yield();
-      if (!checkpoint(k)) {
+        if (!TakeOne(generation, params_, callerBusy)) std::this_thread::yield();
+      const Clock::time_point before = timed ? Clock::now() : Clock::time_point{};
+      const bool goOn = checkpoint(k);
+      if (timed) inCheckpoints += NanosecondsBetween(before, Clock::now());
+      if (!goOn) {
         result = k;
         break;
       }
@@ -53,59 +87,116 @@ class WorkerPool {
     int taken = count;
     if (result >= 0) {
       // No item is taken after this; those taken finish.
-      const std::uint64_t before = next_.exchange((run.generation << 32) | static_cast<std::uint64_t>(count));
-      taken = static_cast<int>(before & 0xFFFFFFFFu);
+      const std::uint64_t before = next_.exchange((generation << 32) | kClosed);
+      taken = static_cast<int>(std::min<std::uint64_t>(before & kItemMask, static_cast<std::uint64_t>(count)));
     } else {
-      while (TakeOne(run)) {
+      while (TakeOne(generation, params_, callerBusy)) {
       }
     }
-    while (!doneUpTo(std::min(taken, count))) std::this_thread::yield();
+    while (!doneUpTo(taken)) std::this_thread::yield();
+    next_.store((generation << 32) | kClosed);
+    while (inside_.load() != 0) std::this_thread::yield();
+
+    if (timed) {
+      gTotals.runs.fetch_add(1);
+      int most = gTotals.threads.load();
+      while (most < threads && !gTotals.threads.compare_exchange_weak(most, threads)) {
+      }
+      gTotals.wall.fetch_add(NanosecondsBetween(start, Clock::now()));
+      gTotals.items.fetch_add(callerBusy);
+      gTotals.callerItems.fetch_add(callerBusy);
+      gTotals.checkpoints.fetch_add(inCheckpoints);
+    }
     return result;
   }
 
  private:
-  struct RunState {
-    std::uint64_t generation = 0;
+  static constexpr std::uint64_t kGenerationMask = 0xFFFFFFFFu;
+  static constexpr std::uint64_t kItemMask = 0xFFFFFFFFu;
+  static constexpr std::uint64_t kClosed = 0xFFFFFFFFu;  // an item number past every count
+
+  struct Params {
     const std::function<void(int)>* work = nullptr;
     int count = 0;
     std::atomic<std::uint8_t>* done = nullptr;
+    int helpers = 0;
+    Clock::time_point start;
+    bool timed = false;
   };
 
-  void Loop(int index) {
-    std::uint64_t seen = 0;
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-      start_.wait(lock, [&] { return generation_ != seen; });
-      seen = generation_;
-      if (index >= helpers_) continue;
-      const RunState run = current_;
-      lock.unlock();
-      while (TakeOne(run)) {
+  // Waits for a run posted after the one seen: spinning for a while, then
+  // parked until the next run wakes it.
+  std::uint32_t WaitForRun(std::uint32_t seen) {
+    const Clock::time_point idle = Clock::now();
+    for (int spins = 0;; ++spins) {
+      const std::uint32_t posted = posted_.load(std::memory_order_acquire);
+      if (posted != seen) return posted;
+      if ((spins & 63) == 63) {
+        if (Clock::now() - idle > kSpinBeforeParking) break;
+        std::this_thread::yield();
+      } else {
+        CpuRelax();
       }
-      lock.lock();
+    }
+    posted_.wait(seen);
+    return posted_.load(std::memory_order_acquire);
+  }
+
+  void Loop() {
+    std::uint32_t seen = 0;
+    for (;;) {
+      seen = WaitForRun(seen);
+      const std::uint64_t generation = seen;
+      inside_.fetch_add(1);
+      const std::uint64_t v = next_.load();
+      // Inside a run that is still open, its parameters stay as they are.
+      if ((v >> 32) == generation && (v & kItemMask) != kClosed) {
+        const Params run = params_;
+        if (joined_.fetch_add(1) < run.helpers) {
+          std::int64_t busy = 0;
+          const Clock::time_point joinedAt = run.timed ? Clock::now() : Clock::time_point{};
+          const bool tookAny = TakeOne(generation, run, busy);
+          while (TakeOne(generation, run, busy)) {
+          }
+          if (run.timed && tookAny) {
+            gTotals.items.fetch_add(busy);
+            gTotals.wakeUp.fetch_add(NanosecondsBetween(run.start, joinedAt));
+            gTotals.helpersWoken.fetch_add(1);
+          }
+        }
+      }
+      inside_.fetch_sub(1);
     }
   }
 
   // Runs the next item of the run; false when it has none left or has ended.
-  bool TakeOne(const RunState& run) {
+  bool TakeOne(std::uint64_t generation, const Params& run, std::int64_t& busy) {
     std::uint64_t v = next_.load();
     for (;;) {
-      if ((v >> 32) != run.generation || static_cast<int>(v & 0xFFFFFFFFu) >= run.count) return false;
+      if ((v >> 32) != generation || (v & kItemMask) >= static_cast<std::uint64_t>(run.count)) return false;
       if (next_.compare_exchange_weak(v, v + 1)) break;
     }
-    const int i = static_cast<int>(v & 0xFFFFFFFFu);
-    (*run.work)(i);
+    const int i = static_cast<int>(v & kItemMask);
+    if (run.timed) {
+      const Clock::time_point t0 = Clock::now();
+      (*run.work)(i);
+      busy += NanosecondsBetween(t0, Clock::now());
+    } else {
+      (*run.work)(i);
+    }
     run.done[static_cast<std::size_t>(i)].store(1, std::memory_order_release);
     return true;
   }
 
+  // Written by the calling thread of a run only.
   std::vector<std::thread> workers_;
-  std::mutex mutex_;
-  std::condition_variable start_;
   std::uint64_t generation_ = 0;
-  RunState current_;
-  int helpers_ = 0;
-  std::atomic<std::uint64_t> next_{0};
+  Params params_;
+  // Shared with the helpers.
+  alignas(64) std::atomic<std::uint64_t> next_{0};
+  alignas(64) std::atomic<std::uint32_t> posted_{0};
+  alignas(64) std::atomic<int> inside_{0};
+  alignas(64) std::atomic<int> joined_{0};
 };
 
 // Kept for the rest of the program: its threads stay parked.
@@ -154,4 +245,32 @@ int RunOnWorkerThreads(int threads, int count, const std::function<void(int)>& w
     ~Release() { gPoolInUse.store(false); }
   } release;
   return ThePool().Run(std::max(1, threads), count, work, checkpoints, checkpoint);
+}
+
+void TimeWorkerRuns(bool on) {
+  gTotals.on.store(false);
+  if (!on) return;
+  gTotals.runs = 0;
+  gTotals.threads = 0;
+  gTotals.helpersWoken = 0;
+  gTotals.wall = 0;
+  gTotals.items = 0;
+  gTotals.callerItems = 0;
+  gTotals.checkpoints = 0;
+  gTotals.wakeUp = 0;
+  gTotals.on.store(true);
+}
+
+WorkerRunTimes WorkerRunTimesSoFar() {
+  auto seconds = [](const std::atomic<std::int64_t>& ns) { return static_cast<double>(ns.load()) * 1e-9; };
+  WorkerRunTimes t;
+  t.runs = gTotals.runs.load();
+  t.threads = gTotals.threads.load();
+  t.wall = seconds(gTotals.wall);
+  t.items = seconds(gTotals.items);
+  t.callerItems = seconds(gTotals.callerItems);
+  t.checkpoints = seconds(gTotals.checkpoints);
+  t.wakeUp = seconds(gTotals.wakeUp);
+  t.helpersWoken = gTotals.helpersWoken.load();
+  return t;
 }
