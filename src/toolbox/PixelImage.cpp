@@ -51,15 +51,62 @@ void DestroyImageShell(XImage* image) {
   XDestroyImage(image);
 }
 
+bool gSharedImagesAllowed = true;
+
+bool HostIsLittleEndian() {
+  const std::uint32_t one = 1;
+  return *reinterpret_cast<const unsigned char*>(&one) == 1;
+}
+
 }  // namespace
 
+void AllowSharedPixelImages(bool allowed) { gSharedImagesAllowed = allowed; }
+
+xPixelImage::~xPixelImage() { ReleaseShared(); }
+
+void xPixelImage::ReleaseShared() {
+  if (shared_ == nullptr) return;
+  // Requests still to copy from the segment come before its detachment.
+  g_object_unref(shared_);
+  shared_ = nullptr;
+  sharedPutsPending_ = false;
+}
+
+void xPixelImage::PlacePixels(std::size_t n, void* visual) {
+  if (gSharedImagesAllowed) {
+    // (GDK answers nullptr where the server shares no memory with the program.)
+    GdkImage* image = gdk_image_new(GDK_IMAGE_SHARED, static_cast<GdkVisual*>(visual), width_, height_);
+    if (image != nullptr) {
+      // The pixel values as this program writes them: 32 bits a pixel, in host
+      // byte order, rows one after the other.
+      if (image->mem != nullptr && image->bpp == 4 && image->bpl == width_ * 4 &&
+          (image->byte_order == GDK_LSB_FIRST) == HostIsLittleEndian()) {
+        shared_ = image;
+        pixels_ = static_cast<std::uint32_t*>(image->mem);
+        return;
+      }
+      g_object_unref(image);
+    }
+  }
+  own_.resize(n);
+  pixels_ = own_.data();
+}
+
 void xPixelImage::AttachToPort(xGraphPort& port) {
+  // The pixels put from shared memory are read before any is set again: the
+  // server has done so once it has answered a later request.
+  if (sharedPutsPending_) {
+    Display* display = gdk_x11_image_get_xdisplay(shared_);
+    if (LastKnownRequestProcessed(display) < sharedPutSerial_) XSync(display, False);
+    sharedPutsPending_ = false;
+  }
   port_ = &port;
   Rect bounds;
   port.XGetPortBounds(bounds);
   const int w = std::max(0, bounds.Right - bounds.Left), h = std::max(0, bounds.Bottom - bounds.Top);
   bool direct = false;
-  if (GdkVisual* visual = w > 0 && h > 0 ? ImageVisual(port) : nullptr) {
+  GdkVisual* visual = w > 0 && h > 0 ? ImageVisual(port) : nullptr;
+  if (visual != nullptr) {
     std::uint32_t probe = 0;
     if (XImage* image = ImageOver(port, visual, &probe, 1, 1)) {
       DestroyImageShell(image);
@@ -73,14 +120,21 @@ void xPixelImage::AttachToPort(xGraphPort& port) {
     }
   }
   const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  if (w != width_ || h != height_ || direct != direct_) {
+  // A shared image serves one visual; it is made anew for another one, or
+  // given up when shared images are no longer allowed.
+  const bool sharedAsWanted = shared_ == nullptr
+                                  ? !(direct && gSharedImagesAllowed)
+                                  : direct && gSharedImagesAllowed && shared_->visual == visual;
+  if (w != width_ || h != height_ || direct != direct_ || !sharedAsWanted) {
     width_ = w;
     height_ = h;
     direct_ = direct;
-    pixels_.clear();
+    ReleaseShared();
+    pixels_ = nullptr;
+    own_.clear();
     colors_.clear();
     if (direct)
-      pixels_.resize(n);
+      PlacePixels(n, visual);
     else
       colors_.resize(n);
     set_.assign(n, 0);
@@ -124,8 +178,11 @@ void xPixelImage::Put(const Rect& part) {
 void xPixelImage::PutImageRuns(int left, int top, int right, int bottom) {
   // (A port bound anew since AttachToPort has no use for these pixels.)
   GdkVisual* visual = ImageVisual(*port_);
-  XImage* image = visual == nullptr ? nullptr : ImageOver(*port_, visual, pixels_.data(), width_, height_);
-  if (image == nullptr) {
+  XImage* image = nullptr;
+  if (visual != nullptr && shared_ == nullptr) image = ImageOver(*port_, visual, pixels_, width_, height_);
+  const bool sharedFits = visual != nullptr && shared_ != nullptr && shared_->visual == visual &&
+                          gdk_x11_image_get_xdisplay(shared_) == GDK_DRAWABLE_XDISPLAY(GDK_DRAWABLE(port_->poPortRef));
+  if (image == nullptr && !sharedFits) {
     Forget(Rect{static_cast<std::int16_t>(top), static_cast<std::int16_t>(left), static_cast<std::int16_t>(bottom),
                 static_cast<std::int16_t>(right)});
     return;
@@ -144,12 +201,20 @@ void xPixelImage::PutImageRuns(int left, int top, int right, int bottom) {
   copy.function = GXcopy;
   XChangeGC(display, xgc, GCFunction, &copy);
 
+  // A block of the image to the same place of the drawable.
+  auto putBlock = [&](int h, int v, int width, int height) {
+    if (image != nullptr) {
+      XPutImage(display, target, xgc, image, h, v, h, v, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    } else {
+      gdk_draw_image(drawable, port_->poGContext, shared_, h, v, h, v, width, height);
+      sharedPutsPending_ = true;
+    }
+  };
   const std::size_t span = static_cast<std::size_t>(right - left);
   int fullFrom = -1;  // first row of a stretch of rows set across the part
   auto putFullRows = [&](int end) {
     if (fullFrom < 0) return;
-    XPutImage(display, target, xgc, image, left, fullFrom, left, fullFrom, static_cast<unsigned>(right - left),
-              static_cast<unsigned>(end - fullFrom));
+    putBlock(left, fullFrom, right - left, end - fullFrom);
     fullFrom = -1;
   };
   for (int v = top; v < bottom; ++v) {
@@ -167,10 +232,14 @@ void xPixelImage::PutImageRuns(int left, int top, int right, int bottom) {
       }
       const int start = h;
       while (h < right && row[h] != 0) row[h++] = 0;
-      XPutImage(display, target, xgc, image, start, v, start, v, static_cast<unsigned>(h - start), 1);
+      putBlock(start, v, h - start, 1);
     }
   }
   putFullRows(bottom);
   XChangeGC(display, xgc, GCFunction, &saved);
-  DestroyImageShell(image);
+  if (image != nullptr) DestroyImageShell(image);
+  // (The requests are small and wait in the output buffer with the port's
+  // other drawing: flushing each would wake the server, and on a busy machine
+  // let it take this thread's core, once per part.)
+  if (sharedPutsPending_) sharedPutSerial_ = NextRequest(display) - 1;
 }

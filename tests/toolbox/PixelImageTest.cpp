@@ -1,7 +1,8 @@
 // A pixel image put to a pixmap leaves exactly the pixels that XSetCPixel of
 // each set pixel leaves: compared pixel by pixel with a second pixmap drawn
 // the old way, over a patterned background so that pixels never set show.
-// Ports that take no images (no drawable) get one XSetCPixel per pixel.
+// Ports that take no images (no drawable) get one XSetCPixel per pixel. The
+// images are tried in memory shared with the X server and in the program's own.
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
 
@@ -53,9 +54,18 @@ long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
   return n;
 }
 
-class PixelImages : public GuiTest {};
+class PixelImages : public GuiTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    AllowSharedPixelImages(GetParam());
+  }
+  void TearDown() override { AllowSharedPixelImages(true); }
+};
+INSTANTIATE_TEST_SUITE_P(Memory, PixelImages, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Shared" : "Own"; });
 
-TEST_F(PixelImages, PutPixelsMatchSetCPixelOfEachPixel) {
+TEST_P(PixelImages, PutPixelsMatchSetCPixelOfEachPixel) {
   struct Case {
     const char* name;
     std::function<bool(int, int)> wanted;  // the pixels set (may lie outside the pixmap)
@@ -89,6 +99,7 @@ TEST_F(PixelImages, PutPixelsMatchSetCPixelOfEachPixel) {
     xPixelImage pixels;
     pixels.AttachToPort(image.port);
     ASSERT_TRUE(pixels.PutsImages()) << "a pixmap of the default visual takes images";
+    EXPECT_EQ(pixels.SharesMemory(), GetParam()) << "the virtual X server shares memory with its clients";
     const gui::Snapshot before = image.Pixels();
     for (int y = -5; y < kH + 5; ++y)
       for (int x = -5; x < kW + 5; ++x)
@@ -107,7 +118,7 @@ TEST_F(PixelImages, PutPixelsMatchSetCPixelOfEachPixel) {
   }
 }
 
-TEST_F(PixelImages, OnlyThePutPartChangesAndForgottenPixelsNeverArrive) {
+TEST_P(PixelImages, OnlyThePutPartChangesAndForgottenPixelsNeverArrive) {
   Target image;
   xPixelImage pixels;
   pixels.AttachToPort(image.port);
@@ -125,6 +136,17 @@ TEST_F(PixelImages, OnlyThePutPartChangesAndForgottenPixelsNeverArrive) {
       wrong += s.At(x, y) != (red ? 0xFF0000u : before.At(x, y)) ? 1 : 0;
     }
   EXPECT_EQ(wrong, 0);
+  // The next picture on the same port reuses the image: its pixels arrive
+  // over the ones put before, which stay where it sets none.
+  pixels.AttachToPort(image.port);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW / 2; ++x) pixels.Set(x, y, kRGBBlue);
+  pixels.Put(Rect{0, 0, kH, kW});
+  const gui::Snapshot next = image.Pixels();
+  long wrongNext = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) wrongNext += next.At(x, y) != (x < kW / 2 ? 0x0000FFu : s.At(x, y)) ? 1 : 0;
+  EXPECT_EQ(wrongNext, 0);
   // Attaching again forgets everything.
   Target other;
   const gui::Snapshot otherBefore = other.Pixels();
@@ -135,7 +157,7 @@ TEST_F(PixelImages, OnlyThePutPartChangesAndForgottenPixelsNeverArrive) {
   EXPECT_EQ(Differing(other.Pixels(), otherBefore), 0);
 }
 
-TEST_F(PixelImages, ClipPenModeAndOrderWithOtherDrawingHold) {
+TEST_P(PixelImages, ClipPenModeAndOrderWithOtherDrawingHold) {
   Target image;
   image.port.XClipRect(Rect{0, 0, kH, 50});
   image.port.XSetPenMode(patXor);
@@ -162,7 +184,7 @@ TEST_F(PixelImages, ClipPenModeAndOrderWithOtherDrawingHold) {
   EXPECT_EQ(fore, kRGBBlack);
 }
 
-TEST_F(PixelImages, ThreadsSetDistinctPixelsAtOnce) {
+TEST_P(PixelImages, ThreadsSetDistinctPixelsAtOnce) {
   Target image, reference;
   xPixelImage pixels;
   pixels.AttachToPort(image.port);
@@ -179,7 +201,7 @@ TEST_F(PixelImages, ThreadsSetDistinctPixelsAtOnce) {
   EXPECT_EQ(Differing(image.Pixels(), reference.Pixels()), 0);
 }
 
-TEST_F(PixelImages, AWindowGetsOneSetCPixelPerSetPixelRowByRow) {
+TEST_P(PixelImages, AWindowGetsOneSetCPixelPerSetPixelRowByRow) {
   gui::TestWindow window(40, 30);
   xRecordingPort port;
   port.SetupGraphPort(window.Drawable());
