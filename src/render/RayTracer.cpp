@@ -164,8 +164,10 @@ void PassPixelBuffer::Forget() {
 }
 
 PassPixelBuffer& ThePassPixelBuffer() {
-  static PassPixelBuffer buffer;
-  return buffer;
+  // Kept to the end of the program (its image may lie in memory shared with
+  // the X server, which is not to be released after the display is gone).
+  static PassPixelBuffer* buffer = new PassPixelBuffer;
+  return *buffer;
 }
 
 double RayMarchStep() {
@@ -504,16 +506,21 @@ std::vector<double> PassRows(double yMin, double yMax) {
   return ys;
 }
 
-// Rows of a column computed together.
+// Pixels of a pass computed together as one item: a strip of at most
+// kColumnsPerItem neighbouring columns that no checkpoint divides, over
+// kRowsPerItem rows, row by row. Neighbouring pixels of a row lie side by side
+// in the buffer, so that an item writes whole runs of it and threads seldom
+// write into the same cache line.
+constexpr std::size_t kColumnsPerItem = 20;
 constexpr int kRowsPerItem = 32;
 
-// Computes the columns on the pass threads into the buffer, in items of
-// kRowsPerItem rows; sample() works on ThePoint2D and returns whether the
-// pixel is painted, in PixelRGBColor. checkpoint(c) is called on the calling
-// thread once the columns before column c are in the buffer, for each c of
-// checkpoints; when it returns false the columns from c on are dropped.
-// Returns the number of columns in the buffer (marked for drawing), and
-// whether a checkpoint said stop.
+// Computes the columns on the pass threads into the buffer, in items as
+// above; sample() works on ThePoint2D and returns whether the pixel is
+// painted, in PixelRGBColor. checkpoint(c) is called on the calling thread
+// once the columns before column c are in the buffer, for each c of
+// checkpoints (ascending); when it returns false the columns from c on are
+// dropped. Returns the number of columns in the buffer (marked for drawing),
+// and whether a checkpoint said stop.
 template <typename Sample>
 std::size_t ComputeColumns(PassPixelBuffer& buffer, const std::vector<PassColumn>& columns,
                            const std::vector<double>& ys, std::int16_t v0, Sample&& sample,
@@ -521,24 +528,45 @@ std::size_t ComputeColumns(PassPixelBuffer& buffer, const std::vector<PassColumn
                            const std::function<bool(std::size_t)>& checkpoint, bool& stopped) {
   stopped = false;
   if (columns.empty()) return 0;
+  // The first column of each strip, then the number of columns; a checkpoint
+  // below the end starts a strip.
+  std::vector<std::size_t> strips;
+  std::vector<int> items;  // the checkpoints as items
   const int rows = static_cast<int>(ys.size());
   const int blocks = std::max(1, (rows + kRowsPerItem - 1) / kRowsPerItem);
-  std::vector<int> items;
-  for (std::size_t c : checkpoints) items.push_back(static_cast<int>(c) * blocks);
-  const int count = static_cast<int>(columns.size()) * blocks;
+  std::size_t next = 0;  // the next checkpoint
+  for (std::size_t c = 0; c < columns.size();) {
+    std::size_t end = std::min(columns.size(), c + kColumnsPerItem);
+    for (; next < checkpoints.size() && checkpoints[next] < end; ++next) {
+      if (checkpoints[next] <= c) {
+        if (checkpoints[next] == c) items.push_back(static_cast<int>(strips.size()) * blocks);
+        continue;
+      }
+      end = checkpoints[next];
+      break;
+    }
+    strips.push_back(c);
+    c = end;
+  }
+  const int stripCount = static_cast<int>(strips.size());
+  for (; next < checkpoints.size(); ++next)
+    if (checkpoints[next] >= columns.size()) items.push_back(stripCount * blocks);
+  strips.push_back(columns.size());
   const int stop = ComputeOnPassThreads(
-      count,
+      stripCount * blocks,
       [&](int item) {
-        const PassColumn& c = columns[static_cast<std::size_t>(item / blocks)];
+        const std::size_t c0 = strips[static_cast<std::size_t>(item / blocks)];
+        const std::size_t c1 = strips[static_cast<std::size_t>(item / blocks) + 1];
         const int r0 = (item % blocks) * kRowsPerItem, r1 = std::min(rows, r0 + kRowsPerItem);
-        for (int r = r0; r < r1; ++r) {
-          ThePoint2D = Point2D{c.x, ys[static_cast<std::size_t>(r)]};
-          if (sample()) buffer.Put(c.h, v0 - r, PixelRGBColor);
-        }
+        for (int r = r0; r < r1; ++r)
+          for (std::size_t i = c0; i < c1; ++i) {
+            ThePoint2D = Point2D{columns[i].x, ys[static_cast<std::size_t>(r)]};
+            if (sample()) buffer.Put(columns[i].h, v0 - r, PixelRGBColor);
+          }
       },
-      items, [&](int item) { return checkpoint(static_cast<std::size_t>(item / blocks)); });
+      items, [&](int item) { return checkpoint(strips[static_cast<std::size_t>(item / blocks)]); });
   stopped = stop >= 0;
-  const std::size_t kept = stop < 0 ? columns.size() : static_cast<std::size_t>(stop / blocks);
+  const std::size_t kept = stop < 0 ? columns.size() : strips[static_cast<std::size_t>(stop / blocks)];
   if (kept < columns.size()) {
     // Columns computed ahead of an abort.
     buffer.MarkColumns(columns[kept].h, columns.back().h);
