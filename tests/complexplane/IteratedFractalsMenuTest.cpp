@@ -28,6 +28,7 @@
 #include "shell/MenuState.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "support/FractalsCategoryFixture.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
@@ -37,9 +38,11 @@ namespace {
 
 // A clock that runs 200 ms per read, so that the pauses pass at once, and
 // Shift held for a few readings once a morph's three frames are recorded, so
-// that its playback stops.
+// that its playback stops. The morph's clock is the virtual one, on which
+// the pauses also take no real time, with the same step.
 std::uint64_t gNow = 0;
 std::uint64_t FastClock() { return gNow += 200000; }
+constexpr std::uint64_t kStepPerReading = 200000;
 int gFrames = 0;
 bool gShiftAfterRecording = false;
 int gShiftReads = 0;
@@ -186,7 +189,10 @@ TEST_F(IteratedFractalsMenu, CubeFillCurveIsAnAnaglyphInRedAndGreen) {
 // when a density view is chosen, the tree itself otherwise.
 TEST_F(IteratedFractalsMenu, FeigenbaumMorphRecordsDensityFramesOrTreeFrames) {
   ChooseWithDelete(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree");
-  SetMicrosecondClockForTesting(&FastClock);
+  const gui::VirtualTime time(kStepPerReading);
+  // 128 columns instead of the item's 1024 (the t resolution setting): a
+  // tree frame iterates and draws an eighth of the points.
+  TResolution = 128;
   SetAnimationFrameObserverForTesting([](std::int16_t) { ++gFrames; });
   const auto frame = [](int i) {
     return gui::Grab(reinterpret_cast<GdkDrawable*>((*MyFilmStrip)[i]->foPixmap), 0, 0, ScreenWidth, ScreenHeight);
