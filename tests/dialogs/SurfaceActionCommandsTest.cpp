@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <gdk/gdkkeysyms.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/InputWindows.h"
@@ -23,6 +25,7 @@
 #include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/OffscreenPort.h"
 
@@ -44,17 +47,22 @@ long RedPixels(const gui::Snapshot& s) {
 }
 using action_items::Label;
 
+// The constructions' pauses pass on a virtual clock, which moves only while
+// the program sleeps: the tests check the pictures and the settings, not how
+// long the program shows them.
 class SurfaceActionCommands : public MenuChoiceTest {
  protected:
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
+    time_.emplace();
     Choose(kCmdCategorySurfaces, "Surfaces");
   }
   void TearDown() override {
     gui::DropQueuedInput();
     WantsToSee27Lines = false;
     SetGWorldOnScreenWorld();
+    time_.reset();
     MenuChoiceTest::TearDown();
   }
   static void Rebuild() { DoActionMenuUpdate2(1); }
@@ -65,6 +73,9 @@ class SurfaceActionCommands : public MenuChoiceTest {
     CopyScreenToUpdateBits();
     gui::PumpEvents();
   }
+
+ private:
+  std::optional<gui::VirtualTime> time_;
 };
 
 TEST_F(SurfaceActionCommands, TheClebschCubicsLinesAreAddedAndTakenAwayThroughTheActionMenu) {
@@ -75,7 +86,12 @@ TEST_F(SurfaceActionCommands, TheClebschCubicsLinesAreAddedAndTakenAwayThroughTh
   Choose(ClebschCubic_Implicit, "Clebsch Cubic");
   gui::DropQueuedInput();
   ASSERT_TRUE(Messages().empty()) << Messages().front();
+  // Half the scale and a raytrace resolution of 0.02 (as the scale and
+  // raytrace settings give them): the two pictures trace a quarter of the
+  // pixels with a quarter of the steps along each ray.
   ImplicitSurfaceRenderStyle = RayTraceRenderStyle;
+  SetScaling(CurrentScaleFactor / 2);
+  RaytraceResolution = 0.02;
   WantsToSee27Lines = false;
   DrawingMicrosecondDelay = 0;
   DrawSelectedObject();
