@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
+#include "render/Camera.h"
 #include "render/Projection.h"
 #include "shell/CommandDispatch.h"
 #include "shell/GraphicsWindow.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
@@ -32,11 +35,12 @@ constexpr double kPi = 3.1415926535898;
 // The script: called on every poll of the modifier word.
 std::function<std::uint32_t()> gModifiers;
 Point gPointer{100, 200};
-uint64_t gNow = 0;
 
 std::uint32_t ScriptedModifiers() { return gModifiers ? gModifiers() : 0; }
 void ScriptedPointer(Point& where) { where = gPointer; }
-uint64_t FastClock() { return gNow += 20000; }
+// The program's clock moves 20 ms at every reading, and its sleeps pass at
+// once.
+constexpr std::uint64_t kStepPerReading = 20000;
 
 void QueuePress() {
   GdkEvent* press = gdk_event_new(GDK_BUTTON_PRESS);
@@ -87,16 +91,15 @@ class SpinTest : public MenuChoiceTest {
     Choose(kCmdCategorySurfaces, "Surfaces");
     Choose(Torus, "Torus");
     gui::PumpEvents();
-    gNow = 0;
     gPointer = Point{100, 100};
     SetModifierSourceForTesting(ScriptedModifiers);
     SetPointerSourceForTesting(ScriptedPointer);
-    SetMicrosecondClockForTesting(FastClock);
+    time_.emplace(kStepPerReading);
   }
   void TearDown() override {
     SetModifierSourceForTesting(nullptr);
     SetPointerSourceForTesting(nullptr);
-    SetMicrosecondClockForTesting(nullptr);
+    time_.reset();
     gModifiers = nullptr;
     // The halting press is left for the main loop; drop it here.
     while (MBMouseDownPending()) MBWaitAndTrashEvent(kMBMouseDownMask);
@@ -120,6 +123,9 @@ class SpinTest : public MenuChoiceTest {
     // No menu item carries the command: it goes straight to the dispatcher.
     DoMenuEvent2(kCmdAnimateSpin, Str255(), MBAppString());
   }
+
+ private:
+  std::optional<gui::VirtualTime> time_;
 };
 
 TEST_F(SpinTest, EachStepTurnsFiveDegreesAboutTheAxisAndRedraws) {
@@ -128,6 +134,9 @@ TEST_F(SpinTest, EachStepTurnsFiveDegreesAboutTheAxisAndRedraws) {
     vector axis;
     double colatitudeAfter, longitudeAfter;
   };
+  // At a third of its scale the torus is painted over a ninth of the pixels
+  // at each of the many steps; it still fills the middle of the pane.
+  SetScaling(CurrentScaleFactor / 3);
   const double h = std::sqrt(0.5);
   const Case cases[] = {
       {0, 0, {0, 0, 1}, 0, -90},
