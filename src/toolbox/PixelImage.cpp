@@ -208,6 +208,7 @@ void xPixelImage::PutImageRuns(int left, int top, int right, int bottom) {
     } else {
       gdk_draw_image(drawable, port_->poGContext, shared_, h, v, h, v, width, height);
       sharedPutsPending_ = true;
+      unflushed_ += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     }
   };
   const std::size_t span = static_cast<std::size_t>(right - left);
@@ -238,8 +239,14 @@ void xPixelImage::PutImageRuns(int left, int top, int right, int bottom) {
   putFullRows(bottom);
   XChangeGC(display, xgc, GCFunction, &saved);
   if (image != nullptr) DestroyImageShell(image);
-  // (The requests are small and wait in the output buffer with the port's
-  // other drawing: flushing each would wake the server, and on a busy machine
-  // let it take this thread's core, once per part.)
   if (sharedPutsPending_) sharedPutSerial_ = NextRequest(display) - 1;
+  // The requests are small and wait in the output buffer with the port's
+  // other drawing; once they cover an eighth of the image they go to the
+  // server, which copies those pixels while the program computes the next
+  // ones (sending each part at once would wake the server, and on a busy
+  // machine let it take this thread's core, once per part).
+  if (unflushed_ * 8 >= static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+    XFlush(display);
+    unflushed_ = 0;
+  }
 }

@@ -91,6 +91,7 @@ class xPixelImage {
   _GdkImage* shared_ = nullptr;        // the shared image they lie in
   bool sharedPutsPending_ = false;     // put from shared memory, perhaps not yet read by the server
   unsigned long sharedPutSerial_ = 0;  // the request of the last of these puts
+  std::size_t unflushed_ = 0;          // pixels of shared puts not yet sent to the server
   std::vector<RGBColor> colors_;       // otherwise: the colours
   std::vector<std::uint8_t> set_;      // 1 where a pixel waits to be put
 };
