@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialogs/DialogFields.h"
+#include "dialogs/DialogPattern.h"
 #include "dialogs/ODEParametersButtons.h"
 #include "dialogs/SettingsDialogs.h"
 #include "math/MyMenuCmds.h"
@@ -387,6 +388,9 @@ TEST_F(ODEParameters, ShownValuesAreRoundedWhereTheLayoutSays) {
     }
   };
 
+  // The window as every other dialog leaves it: made anew, in its own text
+  // size.
+  RebuildNumberInputDialog();
   TheCategory = ODE3D2ndOrderCategory;
   TheODE = User3D2ndOrderODE;
   InitialTime = TimeSpan = StepSize = v;

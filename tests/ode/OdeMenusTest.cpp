@@ -22,6 +22,7 @@
 #include "render/Projection.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/InputWindows.h"
 #include "shell/LongCommands.h"
 #include "shell/ODEControls.h"
 #include "support/GuiFixture.h"
@@ -40,6 +41,10 @@ class OdeMenus : public MenuChoiceTest {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
     keeper_ = std::make_unique<PictureKeeper>();
+    // The user equations' formula dialog opens beside the graphics pane:
+    // where a window covers the pane, its pixels cannot be read back.
+    ASSERT_NE(XExpressionWindow, nullptr);
+    XExpressionWindow->MoveWindowTo(1000, 40);
   }
   void TearDown() override {
     if (XGraphicsWindow != nullptr) {
@@ -49,6 +54,7 @@ class OdeMenus : public MenuChoiceTest {
       RereadPolledInput();
     RereadPendingOrbitKey();
     }
+    if (XExpressionWindow != nullptr) XExpressionWindow->MoveWindowTo(ExpressionScreen.Left, ExpressionScreen.Top);
     keeper_.reset();
     MenuChoiceTest::TearDown();
   }

@@ -15,6 +15,7 @@
 #include "math/Plane2D.h"
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsParameters.h"
+#include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
 #include "shell/CategorySwitch.h"
 #include "shell/CommandDispatch.h"
@@ -199,6 +200,11 @@ TEST_F(MenuDispatchTest, CtrlWithAKeyEquivalentChoosesItsItem) {
       {GDK_c, GDK_MOD1_MASK, 0, nullptr},                                       // Alt is not Control
       {GDK_q, GDK_CONTROL_MASK, 0, nullptr},                                    // no item has Q
   };
+  // The items answer their keys while they are enabled, as the bar is built;
+  // an earlier command's menu update may have disabled them since.
+  for (int32_t menu : {kCmdEditMenu, kCmdDocumentationMenu}) MBMenuBarEnableByCmdID(gMenuBar, menu, true);
+  for (const Case& c : cases)
+    if (c.id != 0) MBMenuBarEnableByCmdID(gMenuBar, c.id, true);
   for (const Case& c : cases) {
     gEvents.clear();
     ASSERT_TRUE(SendKeyPressForTesting(window->window, c.keyval, c.state));

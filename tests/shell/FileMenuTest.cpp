@@ -65,6 +65,10 @@ class FileMenu : public ::testing::Test {
     ASSERT_TRUE(SetMemoryForSurfaceArrays());
     FocalLengthMultiplier = 1.0;
     DefaultClipRatio = ClipRatio = 0.25;
+    // No category shows anything: these commands run without the program's
+    // window, so a surface read draws nothing (an earlier test's category
+    // would draw its object into a window that is not there).
+    TheCategory = TheOriginalCategory = 0;
   }
   void TearDown() override {
     SetFileChooserProc(nullptr);

@@ -178,14 +178,22 @@ TEST_F(ScreenBuffers, FlushAtMostOncePerElevenTicks) {
 }
 
 TEST_F(ScreenBuffers, WindowManagersCloseRequestIsIgnored) {
+  // The window manager asks the top-level window to close, as its close
+  // button does; the pane below the menu bar must live on with it.
+  ASSERT_NE(XGraphicsWindow->fxWindowRef, nullptr);
+  ASSERT_NE(XGraphicsWindow->fxContentArea, nullptr);
+  gpointer pane = XGraphicsWindow->fxContentArea;
+  g_object_add_weak_pointer(G_OBJECT(pane), &pane);
   GdkEvent* event = gdk_event_new(GDK_DELETE);
-  event->any.window = GDK_WINDOW(g_object_ref(GraphicsGdkWindow()));
+  event->any.window = GDK_WINDOW(g_object_ref(XGraphicsWindow->fxWindowRef->window));
   gtk_main_do_event(event);
   gdk_event_free(event);
   gui::PumpEvents();
   EXPECT_TRUE(XGraphicsWindowIsCreated);
   ASSERT_NE(XGraphicsWindow->fxWindowRef, nullptr);
   EXPECT_TRUE(XGraphicsWindow->IsVisible());
+  EXPECT_NE(pane, nullptr) << "the graphics pane was destroyed";
+  if (pane != nullptr) g_object_remove_weak_pointer(G_OBJECT(pane), &pane);
   EXPECT_TRUE(UpdateGWorldExists);
 }
 

@@ -10,6 +10,9 @@
 #include <unordered_set>
 
 #include "files/Animation.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
 #include "ode/LatticeModels.h"
 #include "planecurves/CurveEvolution.h"
 #include "planecurves/CycloidGeneration.h"
@@ -22,14 +25,20 @@
 #include "planecurves/Unduloid.h"
 #include "planecurves/UserGraphApproximations.h"
 #include "polyhedra/VoxelClouds.h"
+#include "shell/CategorySwitch.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/InputWindows.h"
 #include "shell/LongCommands.h"
+#include "shell/MenuLayer.h"
+#include "shell/MenuState.h"
 #include "shell/ODEControlsHandling.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/Startup.h"
 #include "surfaces/SurfaceWaveFronts.h"
+#include "toolbox/DifferenceTree.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Files.h"
+#include "toolbox/MenuBar.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
@@ -257,6 +266,59 @@ bool ClickAt(GdkWindow* window, int x, int y) {
   return true;
 }
 
+namespace {
+
+bool gProgramStarted = false;
+void DropMessage(const Str255&) {}
+
+constexpr std::int16_t kCategories[] = {
+    SurfaceCategory,       PlaneCurveCategory,    SpaceCurveCategory,    ConformalMapCategory,
+    PolyhedraCategory,     WaveCategory,          FractalCategory,       ODE1D1stOrderCategory,
+    ODE1D2ndOrderCategory, ODE2D1stOrderCategory, ODE2D2ndOrderCategory, ODE3D1stOrderCategory,
+    ODE3D2ndOrderCategory, CentralForceCategory,  LatticeModelCategory};
+
+// The command ids of the object menus that stand in the bar, once for each
+// copy. Tests that set TheCategory themselves leave it out of step with the
+// bar, and a category switch from there leaves a menu behind or adds a second.
+std::vector<std::int32_t> ObjectMenusInTheBar() {
+  std::vector<std::int32_t> found;
+  DiffTreeIterate(gMenuBar.mbrMenus, [&](std::int32_t, void* element) {
+    const std::int32_t id = static_cast<MenuPtr>(element)->mrMainCmdID;
+    for (std::int16_t category : kCategories)
+      if (id == GetCategoryMenuCmdID(category)) found.push_back(id);
+  });
+  return found;
+}
+
+// Puts the running program back into the state its start-up leaves, when an
+// earlier test chose another category or object: the Surfaces category with
+// its menu alone in the bar and no surface chosen, the standard defaults, and
+// the start text in the window and the update buffer. The switch is the one
+// the Category menu makes, from a bar without any object menu.
+void RestoreStartupCategory() {
+  const std::vector<std::int32_t> menus = ObjectMenusInTheBar();
+  const std::int32_t surfacesMenu = GetCategoryMenuCmdID(SurfaceCategory);
+  if (menus == std::vector<std::int32_t>{surfacesMenu} && TheCategory == SurfaceCategory &&
+      TheOriginalCategory == SurfaceCategory && TheSurfaceType != TubeType && TheSurface == 0 && !AnObjectExists &&
+      !WantsOrbitProjections)
+    return;
+  TellUserSinkProc previous = GetTellUserSink();
+  SetTellUserSink(&DropMessage);
+  for (std::int32_t menu : menus) XDeleteMainMenu(menu, false);
+  TheCategory = TheOriginalCategory = 0;
+  if (TheSurfaceType == TubeType) TheSurfaceType = EmptyType;
+  DoCategoryMenu2(kCmdCategorySurfaces);
+  DisplayStyle = 1;
+  PreviousDisplayStyle = 1;
+  SetGWorldOnScreenWorld();
+  TellNewUserHowToBegin();
+  XGraphicsWindow->SetTitle(kGraphicsWindowTitle);
+  XUpdateCategoryMenu();
+  SetTellUserSink(previous);
+}
+
+}  // namespace
+
 void ResetInputAndSeams() {
   SetMicrosecondClockForTesting(nullptr);
   SetSleeperForTesting(nullptr);
@@ -282,6 +344,13 @@ void ResetInputAndSeams() {
   SetWaveFrameObserverForTesting(nullptr);
   SetWaveFrontFrameObserverForTesting(nullptr);
   if (gState != GtkState::Ready) return;
+  // A dialog an earlier test left open is put away: while an input window
+  // shows, the menus are not brought up to date, and its modal grab keeps
+  // keys and clicks from every other window.
+  for (xIWindow* window : {XNumberInputDialogWindow, XExpressionWindow})
+    if (window != nullptr && window->IsVisible()) window->Hide();
+  AnInputWindowShows = false;
+  if (gProgramStarted) RestoreStartupCategory();
   GdkScreen* screen = gdk_screen_get_default();
   gdk_display_warp_pointer(gdk_display_get_default(), screen, gdk_screen_get_width(screen) / 2,
                            gdk_screen_get_height(screen) / 2);
@@ -311,6 +380,7 @@ bool StartProgram() {
   }
   SetTellUserSink(previous);
   started = true;
+  gProgramStarted = true;
   PumpEvents();
   return true;
 }
