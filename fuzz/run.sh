@@ -7,12 +7,23 @@
 # there is no display. Without a clang that can link libFuzzer
 # (clang missing, or its runtime package libclang-rt-*-dev not installed) it
 # says so and succeeds, so `make test` passes on machines without clang.
-#   fuzz/run.sh [runs [seconds]]   default 20000 inputs, at most 120 s, per target
+# The compiles and the targets run side by side, up to JOBS at a time (the
+# number of processors when JOBS is not set); each target prints one line
+# when it passes and its whole report when it fails.
+#   [JOBS=n] fuzz/run.sh [runs [seconds]]   default 20000 inputs, at most 120 s, per target
 set -euo pipefail
 runs="${1:-20000}"
 seconds="${2:-120}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build/fuzz"
+jobs="${JOBS:-$(nproc)}"
+case "$jobs" in '' | *[!0-9]* | 0) jobs=1 ;; esac
+
+# Starts a command in the background once fewer than $jobs are running.
+spawn() {
+  while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  "$@" &
+}
 
 # clang++, or the newest versioned clang++-N when only that is installed.
 cxx=""
@@ -46,12 +57,17 @@ fi
 sources=("$root/src/shell/DataFileText.cpp" "$root/src/toolbox/NumberText.cpp" "$root/src/toolbox/Str255.cpp"
          "$root/src/toolbox/CharSets.cpp" "$root/src/toolbox/Files.cpp")
 read -r -a gtk <<<"$(pkg-config --cflags --libs gtk+-2.0)"
-build() {  # target parser-source
-  "$cxx" "${flags[@]}" "$root/fuzz/$1.cpp" "$root/src/shell/$2.cpp" "${sources[@]}" "${gtk[@]}" -o "$out/$1"
+build() {  # target parser-source; its compiler output in $out/target.build.log
+  "$cxx" "${flags[@]}" "$root/fuzz/$1.cpp" "$root/src/shell/$2.cpp" "${sources[@]}" "${gtk[@]}" -o "$out/$1" \
+    >"$out/$1.build.log" 2>&1
 }
-build SurfaceDataFileFuzz SurfaceDataFileParse
-build TriangleDataFileFuzz TriangleFilesParse
-targets=(SurfaceDataFileFuzz:surface TriangleDataFileFuzz:triangle)
+# Waits for the background commands whose process ids are given; false when
+# any of them failed.
+await() {
+  local ok=0 pid
+  for pid in "$@"; do wait "$pid" || ok=1; done
+  return "$ok"
+}
 
 # The settings-file and point-cloud targets need most of the program: they
 # link the test build's core library (build/test, GCC with AddressSanitizer
@@ -71,19 +87,24 @@ if [ ! -f "$testbuild/build.ninja" ]; then
   cmake -S "$root" -B "$testbuild" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLANVIS_SANITIZE=ON -DORLANVIS_TESTS=ON \
     -DORLANVIS_PRIVATE_XVFB="$private" >"$out/core.log" 2>&1 || { tail -n 30 "$out/core.log"; exit 1; }
 fi
-if ! cmake --build "$testbuild" --target orlanvis_core -j "${JOBS:-2}" >>"$out/core.log" 2>&1; then
+if ! cmake --build "$testbuild" --target orlanvis_core -j "$jobs" >>"$out/core.log" 2>&1; then
   echo "fuzz: the core library did not build; its log ($out/core.log):"
   tail -n 30 "$out/core.log"
   exit 1
 fi
+# The two data-file targets compile beside the readers below.
+spawn build SurfaceDataFileFuzz SurfaceDataFileParse
+surfacePid=$!
+spawn build TriangleDataFileFuzz TriangleFilesParse
+trianglePid=$!
+targets=(SurfaceDataFileFuzz:surface TriangleDataFileFuzz:triangle)
 readers=(src/files/SettingsFile.cpp src/polyhedra/PointClouds.cpp src/shell/DataFileText.cpp
          src/toolbox/NumberText.cpp src/toolbox/Str255.cpp src/toolbox/CharSets.cpp)
 mkdir -p "$out/readers"
-covered=()
-for src in "${readers[@]}"; do
-  obj="$out/readers/$(basename "$src" .cpp).o"
-  # The test build's own command for the source, its object moved here.
-  if ! python3 - "$testbuild/compile_commands.json" "$root/$src" "$obj" >>"$out/core.log" 2>&1 <<'PY'
+# The test build's own command for the source, its object moved here; the
+# compiler's output in the object's .log beside it.
+cover() {  # source object
+  python3 - "$testbuild/compile_commands.json" "$root/$1" "$2" >"$2.log" 2>&1 <<'PY' &&
 import json, shlex, subprocess, sys
 commands, source, target = sys.argv[1:4]
 entry = next(e for e in json.load(open(commands)) if e["file"] == source)
@@ -91,52 +112,96 @@ args = shlex.split(entry["command"])
 args[args.index("-o") + 1] = target
 sys.exit(subprocess.call(args + ["-O1", "-fsanitize-coverage=trace-pc"], cwd=entry["directory"]))
 PY
-  then
-    echo "fuzz: $src did not compile with coverage; the log ($out/core.log):"
-    tail -n 30 "$out/core.log"
+    objcopy --redefine-sym __sanitizer_cov_trace_pc=OrlanvisFuzzTracePC "$2" >>"$2.log" 2>&1
+}
+covered=()
+pids=()
+for src in "${readers[@]}"; do
+  obj="$out/readers/$(basename "$src" .cpp).o"
+  spawn cover "$src" "$obj"
+  pids+=($!)
+  covered+=("$obj")
+done
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    echo "fuzz: ${readers[$i]} did not compile with coverage; the log (${covered[$i]}.log):"
+    tail -n 30 "${covered[$i]}.log"
     exit 1
   fi
-  objcopy --redefine-sym __sanitizer_cov_trace_pc=OrlanvisFuzzTracePC "$obj"
-  covered+=("$obj")
 done
 read -r -a x11 <<<"$(pkg-config --libs x11)"
 asan="$(g++ -print-file-name=libasan.so)"
 ubsan="$(g++ -print-file-name=libubsan.so)"
-"$cxx" -std=c++20 -g -O1 -Wno-deprecated-declarations -fsanitize=fuzzer -DORLANVIS_CHECKED=1 -I"$root/src" \
-  -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/SettingsFileFuzz.cpp" "${covered[@]}" "$testbuild/liborlanvis_core.a" \
-  "${gtk[@]}" "${x11[@]}" -lm -o "$out/SettingsFileFuzz"
-targets+=(SettingsFileFuzz:settings)
-"$cxx" -std=c++20 -g -O1 -Wno-deprecated-declarations -fsanitize=fuzzer -DORLANVIS_CHECKED=1 -I"$root/src" \
-  -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/PointCloudFileFuzz.cpp" "${covered[@]}" "$testbuild/liborlanvis_core.a" \
-  "${gtk[@]}" "${x11[@]}" -lm -o "$out/PointCloudFileFuzz"
-targets+=(PointCloudFileFuzz:pcl)
+linkTarget() {  # target; its linker output in $out/target.build.log
+  "$cxx" -std=c++20 -g -O1 -Wno-deprecated-declarations -fsanitize=fuzzer -DORLANVIS_CHECKED=1 -I"$root/src" \
+    -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/$1.cpp" "${covered[@]}" "$testbuild/liborlanvis_core.a" \
+    "${gtk[@]}" "${x11[@]}" -lm -o "$out/$1" >"$out/$1.build.log" 2>&1
+}
+spawn linkTarget SettingsFileFuzz
+settingsPid=$!
+spawn linkTarget PointCloudFileFuzz
+pointCloudPid=$!
+targets+=(SettingsFileFuzz:settings PointCloudFileFuzz:pcl)
+status=0
+built=()
+for t in "${targets[@]}"; do
+  name="${t%%:*}"
+  case "$name" in
+    SurfaceDataFileFuzz) pid=$surfacePid ;;
+    TriangleDataFileFuzz) pid=$trianglePid ;;
+    SettingsFileFuzz) pid=$settingsPid ;;
+    *) pid=$pointCloudPid ;;
+  esac
+  if await "$pid"; then
+    built+=("$t")
+  else
+    echo "fuzz: $name did not build; its log ($out/$name.build.log):"
+    cat "$out/$name.build.log"
+    status=1
+  fi
+done
 # The settings target opens the program's windows.
 display=()
 if [ -z "${DISPLAY:-}" ]; then display=("$root/scripts/with-private-xvfb.sh"); fi
 
-status=0
-for t in "${targets[@]}"; do
-  name="${t%%:*}"; seeds="$root/fuzz/corpus/${t##*:}"
-  work="$out/corpus-${t##*:}"; mkdir -p "$work"
-  log="$out/$name.log"
-  echo "fuzz: $name, $runs inputs (at most $seconds s)"
+# One target's run, its libFuzzer output in $out/target.log and its exit
+# status in $out/target.status.
+fuzz() {  # target:corpus
+  local name="${1%%:*}" seeds="$root/fuzz/corpus/${1##*:}" work="$out/corpus-${1##*:}" len=4096 code=0
+  local run=("$out/$name")
+  mkdir -p "$work"
   # Crash inputs are written into $out (crash-*), not into the source tree.
-  run=("$out/$name")
-  len=4096
-  # A whole settings file is some 8 KB.
   if [ "$name" = PointCloudFileFuzz ]; then
     run=(env "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0:${ASAN_OPTIONS:-}" "$out/$name")
   fi
   if [ "$name" = SettingsFileFuzz ]; then
     # GCC's runtime is linked, not the first library loaded: skip its check.
-    run=(env "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0:${ASAN_OPTIONS:-}" "${display[@]}" "$out/$name"); len=16384
+    # A whole settings file is some 8 KB.
+    run=(env "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0:${ASAN_OPTIONS:-}" "${display[@]}" "$out/$name")
+    len=16384
   fi
-  if "${run[@]}" -runs="$runs" -max_total_time="$seconds" -max_len="$len" -timeout=10 -print_final_stats=0 \
-       -artifact_prefix="$out/" "$work" "$seeds" >"$log" 2>&1; then
-    tail -n 2 "$log"
+  "${run[@]}" -runs="$runs" -max_total_time="$seconds" -max_len="$len" -timeout=10 -print_final_stats=0 \
+    -artifact_prefix="$out/" "$work" "$seeds" >"$out/$name.log" 2>&1 || code=$?
+  echo "$code" >"$out/$name.status"
+}
+
+echo "fuzz: ${#built[@]} targets, $runs inputs (at most $seconds s) each, $jobs at a time"
+for t in "${built[@]}"; do
+  rm -f "$out/${t%%:*}.status"
+  spawn fuzz "$t"
+done
+wait
+for t in "${built[@]}"; do
+  name="${t%%:*}"
+  log="$out/$name.log"
+  code="$(cat "$out/$name.status" 2>/dev/null || echo 1)"
+  if [ "$code" = 0 ]; then
+    echo "fuzz: $name passed: $(grep -E '^Done [0-9]+ runs' "$log" | tail -n 1)"
   else
-    echo "fuzz: $name FAILED; its report ($log):"
-    tail -n 60 "$log"
+    # The report in full; libFuzzer's progress lines stay in the log.
+    echo "fuzz: $name FAILED (exit $code); its report ($log):"
+    report="$(grep -v -E '^#[0-9]+[[:space:]]|^[[:space:]]+NEW_FUNC|^INFO: |^###### |^"' "$log" || true)"
+    if [ -n "$report" ]; then echo "$report"; else cat "$log"; fi
     status=1
   fi
 done
