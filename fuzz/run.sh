@@ -54,20 +54,29 @@ if ! "$cxx" "${flags[@]}" "$probe" -o "$out/probe" >"$out/probe.log" 2>&1; then
   exit 0
 fi
 
-sources=("$root/src/shell/DataFileText.cpp" "$root/src/toolbox/NumberText.cpp" "$root/src/toolbox/Str255.cpp"
-         "$root/src/toolbox/CharSets.cpp" "$root/src/toolbox/Files.cpp")
-read -r -a gtk <<<"$(pkg-config --cflags --libs gtk+-2.0)"
-build() {  # target parser-source; its compiler output in $out/target.build.log
-  "$cxx" "${flags[@]}" "$root/fuzz/$1.cpp" "$root/src/shell/$2.cpp" "${sources[@]}" "${gtk[@]}" -o "$out/$1" \
-    >"$out/$1.build.log" 2>&1
+# ccache, when installed, keeps the objects of earlier runs.
+cache=()
+if command -v ccache >/dev/null 2>&1; then cache=(ccache); fi
+read -r -a gtkCflags <<<"$(pkg-config --cflags gtk+-2.0)"
+read -r -a gtkLibs <<<"$(pkg-config --libs gtk+-2.0)"
+read -r -a x11 <<<"$(pkg-config --libs x11)"
+objects="$out/objects"
+mkdir -p "$objects"
+# Object of a source; the compiler's output in the object's .log beside it.
+objectOf() { echo "$objects/$(basename "$1" .cpp).o"; }
+compile() {  # source (relative to the root)
+  local obj
+  obj="$(objectOf "$1")"
+  "${cache[@]}" "$cxx" "${flags[@]}" "${gtkCflags[@]}" -c "$root/$1" -o "$obj" >"$obj.log" 2>&1
 }
-# Waits for the background commands whose process ids are given; false when
-# any of them failed.
-await() {
-  local ok=0 pid
-  for pid in "$@"; do wait "$pid" || ok=1; done
-  return "$ok"
-}
+
+# The data-file targets: the readers and their fuzz entries compiled by clang.
+shared=(src/shell/DataFileText.cpp src/toolbox/NumberText.cpp src/toolbox/Str255.cpp src/toolbox/CharSets.cpp
+        src/toolbox/Files.cpp)
+declare -A parts=(
+  [SurfaceDataFileFuzz]="fuzz/SurfaceDataFileFuzz.cpp src/shell/SurfaceDataFileParse.cpp ${shared[*]}"
+  [TriangleDataFileFuzz]="fuzz/TriangleDataFileFuzz.cpp src/shell/TriangleFilesParse.cpp ${shared[*]}"
+)
 
 # The settings-file and point-cloud targets need most of the program: they
 # link the test build's core library (build/test, GCC with AddressSanitizer
@@ -92,67 +101,92 @@ if ! cmake --build "$testbuild" --target orlanvis_core -j "$jobs" >>"$out/core.l
   tail -n 30 "$out/core.log"
   exit 1
 fi
-# The two data-file targets compile beside the readers below.
-spawn build SurfaceDataFileFuzz SurfaceDataFileParse
-surfacePid=$!
-spawn build TriangleDataFileFuzz TriangleFilesParse
-trianglePid=$!
-targets=(SurfaceDataFileFuzz:surface TriangleDataFileFuzz:triangle)
 readers=(src/files/SettingsFile.cpp src/polyhedra/PointClouds.cpp src/shell/DataFileText.cpp
          src/toolbox/NumberText.cpp src/toolbox/Str255.cpp src/toolbox/CharSets.cpp)
 mkdir -p "$out/readers"
 # The test build's own command for the source, its object moved here; the
 # compiler's output in the object's .log beside it.
 cover() {  # source object
-  python3 - "$testbuild/compile_commands.json" "$root/$1" "$2" >"$2.log" 2>&1 <<'PY' &&
+  python3 - "$testbuild/compile_commands.json" "$root/$1" "$2" "${cache[@]}" >"$2.log" 2>&1 <<'PY' &&
 import json, shlex, subprocess, sys
 commands, source, target = sys.argv[1:4]
 entry = next(e for e in json.load(open(commands)) if e["file"] == source)
 args = shlex.split(entry["command"])
 args[args.index("-o") + 1] = target
-sys.exit(subprocess.call(args + ["-O1", "-fsanitize-coverage=trace-pc"], cwd=entry["directory"]))
+sys.exit(subprocess.call(sys.argv[4:] + args + ["-O1", "-fsanitize-coverage=trace-pc"], cwd=entry["directory"]))
 PY
     objcopy --redefine-sym __sanitizer_cov_trace_pc=OrlanvisFuzzTracePC "$2" >>"$2.log" 2>&1
 }
+
+# Every compile side by side; then the links.
+declare -A compiled
+for src in $(printf '%s\n' ${parts[@]} | sort -u); do
+  spawn compile "$src"
+  compiled[$(objectOf "$src")]=$!
+done
 covered=()
-pids=()
 for src in "${readers[@]}"; do
   obj="$out/readers/$(basename "$src" .cpp).o"
   spawn cover "$src" "$obj"
-  pids+=($!)
+  compiled[$obj]=$!
   covered+=("$obj")
 done
-for i in "${!pids[@]}"; do
-  if ! wait "${pids[$i]}"; then
-    echo "fuzz: ${readers[$i]} did not compile with coverage; the log (${covered[$i]}.log):"
-    tail -n 30 "${covered[$i]}.log"
-    exit 1
-  fi
+failed=()
+for obj in "${!compiled[@]}"; do
+  wait "${compiled[$obj]}" || failed+=("$obj")
 done
-read -r -a x11 <<<"$(pkg-config --libs x11)"
+# The first failed object among those a target needs, if any.
+failedOf() {
+  local obj f
+  for obj in "$@"; do
+    for f in "${failed[@]}"; do
+      if [ "$f" = "$obj" ]; then
+        echo "$obj"
+        return
+      fi
+    done
+  done
+}
+
 asan="$(g++ -print-file-name=libasan.so)"
 ubsan="$(g++ -print-file-name=libubsan.so)"
-linkTarget() {  # target; its linker output in $out/target.build.log
-  "$cxx" -std=c++20 -g -O1 -Wno-deprecated-declarations -fsanitize=fuzzer -DORLANVIS_CHECKED=1 -I"$root/src" \
-    -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/$1.cpp" "${covered[@]}" "$testbuild/liborlanvis_core.a" \
-    "${gtk[@]}" "${x11[@]}" -lm -o "$out/$1" >"$out/$1.build.log" 2>&1
+linkTarget() {  # target objects...; the linker output in $out/target.build.log
+  local name="$1"
+  shift
+  if [ "$name" = SettingsFileFuzz ] || [ "$name" = PointCloudFileFuzz ]; then
+    "$cxx" -std=c++20 -g -O1 -Wno-deprecated-declarations -fsanitize=fuzzer -DORLANVIS_CHECKED=1 -I"$root/src" \
+      -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/$name.cpp" "$@" "$testbuild/liborlanvis_core.a" \
+      "${gtkCflags[@]}" "${gtkLibs[@]}" "${x11[@]}" -lm -o "$out/$name" >"$out/$name.build.log" 2>&1
+  else
+    "$cxx" "${flags[@]}" "$@" "${gtkLibs[@]}" -o "$out/$name" >"$out/$name.build.log" 2>&1
+  fi
 }
-spawn linkTarget SettingsFileFuzz
-settingsPid=$!
-spawn linkTarget PointCloudFileFuzz
-pointCloudPid=$!
-targets+=(SettingsFileFuzz:settings PointCloudFileFuzz:pcl)
+targets=(SurfaceDataFileFuzz:surface TriangleDataFileFuzz:triangle SettingsFileFuzz:settings PointCloudFileFuzz:pcl)
+declare -A linked
 status=0
-built=()
 for t in "${targets[@]}"; do
   name="${t%%:*}"
-  case "$name" in
-    SurfaceDataFileFuzz) pid=$surfacePid ;;
-    TriangleDataFileFuzz) pid=$trianglePid ;;
-    SettingsFileFuzz) pid=$settingsPid ;;
-    *) pid=$pointCloudPid ;;
-  esac
-  if await "$pid"; then
+  objs=()
+  if [ -n "${parts[$name]:-}" ]; then
+    for src in ${parts[$name]}; do objs+=("$(objectOf "$src")"); done
+  else
+    objs=("${covered[@]}")
+  fi
+  bad="$(failedOf "${objs[@]}")"
+  if [ -n "$bad" ]; then
+    echo "fuzz: $name did not build; the compiler's output ($bad.log):"
+    cat "$bad.log"
+    status=1
+    continue
+  fi
+  spawn linkTarget "$name" "${objs[@]}"
+  linked[$t]=$!
+done
+built=()
+for t in "${targets[@]}"; do
+  [ -n "${linked[$t]:-}" ] || continue
+  name="${t%%:*}"
+  if wait "${linked[$t]}"; then
     built+=("$t")
   else
     echo "fuzz: $name did not build; its log ($out/$name.build.log):"
