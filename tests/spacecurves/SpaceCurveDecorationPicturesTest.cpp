@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "dialogs/ActionMenu.h"
@@ -26,6 +27,7 @@
 #include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
 
@@ -52,6 +54,9 @@ class SpaceCurveDecorationPictures : public MenuChoiceTest {
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
+    // The runs' pauses pass on a virtual clock, which moves only while the
+    // program sleeps.
+    time_.emplace();
     WantsAnaglyphStereo = false;
     TheBackground = WhiteBackground;
     DrawingMicrosecondDelay = 0;
@@ -66,7 +71,15 @@ class SpaceCurveDecorationPictures : public MenuChoiceTest {
     gFrameCheck = nullptr;
     TheSpaceCurveDeco = 0;
     WantsTubeDisplay = false;
+    time_.reset();
     MenuChoiceTest::TearDown();
+  }
+  // 100 samples instead of the curve's 1000, as the t resolution setting
+  // gives them: a run to the end draws a tenth of the frames. The curve is
+  // made again for them when it is next drawn.
+  static void UseFewerSamples() {
+    TResolution = 100;
+    MyCurveIsValid = false;
   }
   static gui::Snapshot Pane() {
     return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
@@ -99,12 +112,16 @@ class SpaceCurveDecorationPictures : public MenuChoiceTest {
     EXPECT_GT(kappa, 0);
     return VectorSumFcn(P, ScalarTimesVector(2 / kappa, N));
   }
+
+ private:
+  std::optional<gui::VirtualTime> time_;
 };
 
 TEST_F(SpaceCurveDecorationPictures, OsculatingCirclesAndEvoluteRunToTheEndAndSurviveAnExpose) {
   ASSERT_TRUE(MyCurveIsValid);
   const gui::Colour blue = PixelColour(MyBlue);
   EXPECT_EQ(Count(Pane(), blue), 0) << "the plain curve has no blue";
+  UseFewerSamples();
   const std::int32_t n = TResolution;
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 0);
   EXPECT_EQ(CurrentDisplayedFrame, -2);
@@ -135,6 +152,7 @@ TEST_F(SpaceCurveDecorationPictures, EscapeStopsAfterTheFirstFrameAndAFilmFrameD
 
 TEST_F(SpaceCurveDecorationPictures, TheActionItemRunsTheEvoluteAndEscapeStopsItAfterOneFrame) {
   const gui::Colour blue = PixelColour(MyBlue);
+  UseFewerSamples();
   const std::int32_t n = TResolution;
   // Stopped by Escape: the update buffer holds what a film frame of sample 1
   // leaves (the curve and the first evolute segment); the window shows that
@@ -177,11 +195,8 @@ TEST_F(SpaceCurveDecorationPictures, TheCurvatureLabelIsOneRenderingWhateverFont
   };
   const Fonts settings[2][2] = {{{"Times", 24, bold}, {"Monaco", 9, normal}},
                                 {{"Monaco", 9, normal}, {"Times", 18, italic}}};
-  // The label is that of the finished run, whatever its number of samples:
-  // 100 samples instead of the curve's 1000 (as the t resolution setting
-  // gives them) keep the two runs short.
-  TResolution = 100;
-  MyCurveIsValid = false;
+  // The label is that of the finished run, whatever its number of samples.
+  UseFewerSamples();
   std::vector<gui::Colour> first;
   for (const auto& s : settings) {
     XGraphicsWindow->XSetTextFontStr(s[0].font);
