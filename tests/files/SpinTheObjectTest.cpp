@@ -90,6 +90,10 @@ class SpinTest : public MenuChoiceTest {
     if (IsSkipped()) return;
     Choose(kCmdCategorySurfaces, "Surfaces");
     Choose(Torus, "Torus");
+    // At a third of its scale the torus is painted over a ninth of the
+    // pixels at each of the many steps; it still fills the middle of the
+    // pane.
+    SetScaling(CurrentScaleFactor / 3);
     gui::PumpEvents();
     gPointer = Point{100, 100};
     SetModifierSourceForTesting(ScriptedModifiers);
@@ -134,9 +138,6 @@ TEST_F(SpinTest, EachStepTurnsFiveDegreesAboutTheAxisAndRedraws) {
     vector axis;
     double colatitudeAfter, longitudeAfter;
   };
-  // At a third of its scale the torus is painted over a ninth of the pixels
-  // at each of the many steps; it still fills the middle of the pane.
-  SetScaling(CurrentScaleFactor / 3);
   const double h = std::sqrt(0.5);
   const Case cases[] = {
       {0, 0, {0, 0, 1}, 0, -90},
