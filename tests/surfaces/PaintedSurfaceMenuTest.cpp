@@ -56,6 +56,8 @@ struct SurfaceCase {
 };
 
 TEST_F(PaintedSurfaceMenu, SurfacesArePaintedWithManyShadesAndTheSamePictureTwice) {
+  // A smaller pane: the scale follows it, so each picture paints fewer pixels.
+  SetPaneSize(480, 300);
   Choose(kCmdCategorySurfaces, "Surfaces");
   for (const SurfaceCase& c : {SurfaceCase{1514, "Torus"}, SurfaceCase{1504, "Hyperboloid-1 sheet"}}) {
     SCOPED_TRACE(c.label);
