@@ -21,10 +21,51 @@
 
 namespace {
 
+// These rules run without a window, but a test process may have started the
+// program for other tests before them: the globals they set are the running
+// program's, so they are given back afterwards (the screen size, the timing
+// and the pacing, the graphics window, the shared arrays).
+class StartupRule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hadArrays_ = MemoryForMySurfaceExists;
+    if (XGraphicsWindow != nullptr) pacing_ = XGraphicsWindow->ItsTicksBetweenFrames;
+  }
+  void TearDown() override {
+    ScreenWidth = screenWidth_;
+    ScreenHeight = screenHeight_;
+    Max_ScreenWidth = maxWidth_;
+    Max_ScreenHeight = maxHeight_;
+    UserIsPrivileged = privileged_;
+    ProcessorSpeed = speed_;
+    StepSize = stepSize_;
+    GLastFlushTick = lastFlush_;
+    XGraphicsWindow = window_;
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->ItsTicksBetweenFrames = pacing_;
+    if (hadArrays_ && !MemoryForMySurfaceExists) {
+      ASSERT_TRUE(AllocateSharedArrays());
+    }
+  }
+
+ private:
+  std::int32_t screenWidth_ = ScreenWidth, screenHeight_ = ScreenHeight;
+  std::int32_t maxWidth_ = Max_ScreenWidth, maxHeight_ = Max_ScreenHeight;
+  bool privileged_ = UserIsPrivileged;
+  double speed_ = ProcessorSpeed, stepSize_ = StepSize;
+  std::uint32_t lastFlush_ = GLastFlushTick;
+  xGWindow* window_ = XGraphicsWindow;
+  std::int16_t pacing_ = 0;
+  bool hadArrays_ = false;
+};
+using StartupScreenSize = StartupRule;
+using StartupProcessorSpeed = StartupRule;
+using StartupFlush = StartupRule;
+using StartupSharedArrays = StartupRule;
+
 std::uint32_t gModifiers = 0;
 std::uint32_t FakeModifiers() { return gModifiers; }
 
-TEST(StartupScreenSize, GoldenRatioRuleAndShift) {
+TEST_F(StartupScreenSize, GoldenRatioRuleAndShift) {
   struct Case {
     int screenWidth, screenHeight;  // the whole screen
     std::uint32_t modifiers;
@@ -75,7 +116,7 @@ int gClockReads = 0;
 std::uint64_t TwoReadingClock() { return gClockReads++ == 0 ? gStartMicros : gEndMicros; }
 std::uint64_t MicrosForTick(std::uint64_t tick) { return (tick * 50000 + 2) / 3; }
 
-TEST(StartupProcessorSpeed, TicksGiveSpeedPacingAndStepSize) {
+TEST_F(StartupProcessorSpeed, TicksGiveSpeedPacingAndStepSize) {
   struct Case {
     std::uint64_t ticks;
     double speed;
@@ -111,7 +152,7 @@ TEST(StartupProcessorSpeed, TicksGiveSpeedPacingAndStepSize) {
   XGraphicsWindow = nullptr;
 }
 
-TEST(StartupProcessorSpeed, RealClockGivesAFiniteSpeed) {
+TEST_F(StartupProcessorSpeed, RealClockGivesAFiniteSpeed) {
   TestProcessorSpeed();
   EXPECT_GE(ProcessorSpeed, 0.0);
   EXPECT_LE(ProcessorSpeed, 60.0);
@@ -123,7 +164,7 @@ TEST(StartupProcessorSpeed, RealClockGivesAFiniteSpeed) {
 std::uint64_t gNowMicros = 0;
 std::uint64_t NowClock() { return gNowMicros; }
 
-TEST(StartupFlush, AtMostOnceInElevenTicks) {
+TEST_F(StartupFlush, AtMostOnceInElevenTicks) {
   SetMicrosecondClockForTesting(&NowClock);
   struct Step {
     std::uint64_t tick;
@@ -164,7 +205,7 @@ void FreeSharedArrays() {
   Free(GaussCurvatureArray); Free(MeanCurvatureArray); Free(WillmoreDensityArray); Free(MySurface);
 }
 
-TEST(StartupSharedArrays, AllocatedWithTheirIndexRanges) {
+TEST_F(StartupSharedArrays, AllocatedWithTheirIndexRanges) {
   ASSERT_TRUE(AllocateSharedArrays());
   EXPECT_TRUE(MemoryForMySurfaceExists);
   EXPECT_EQ(CurrentFFTArraySize, 1024) << "the twiddle table is built for 1024 points";
@@ -190,7 +231,7 @@ TEST(StartupSharedArrays, AllocatedWithTheirIndexRanges) {
   FreeSharedArrays();
 }
 
-TEST(StartupSharedArrays, EveryAllocationIsChecked) {
+TEST_F(StartupSharedArrays, EveryAllocationIsChecked) {
   // Fail the k-th allocation for every k: each failure is reported, none is
   // passed over (the last one is the surface grid).
   int total = 0;

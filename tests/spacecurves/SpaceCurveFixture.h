@@ -25,7 +25,7 @@ class SpaceCurveFixture : public testing::Test {
     (void)formulas;
     Messages().clear();
     SetTellUserSink(&Record);
-    TheCategory = SpaceCurveCategory;
+    TheCategory = TheOriginalCategory = SpaceCurveCategory;
     TheSpaceCurve = 0;
     TheSavedSpaceCurve = 0;
     TheSpaceCurveType = ParametricSpaceCurveType;
