@@ -269,6 +269,7 @@ bool ClickAt(GdkWindow* window, int x, int y) {
 namespace {
 
 bool gProgramStarted = false;
+std::int32_t gStartWidth = 0, gStartHeight = 0;  // the graphics pane's size after start-up
 void DropMessage(const Str255&) {}
 
 constexpr std::int16_t kCategories[] = {
@@ -291,19 +292,28 @@ std::vector<std::int32_t> ObjectMenusInTheBar() {
 }
 
 // Puts the running program back into the state its start-up leaves, when an
-// earlier test chose another category or object: the Surfaces category with
-// its menu alone in the bar and no surface chosen, the standard defaults, and
-// the start text in the window and the update buffer. The switch is the one
-// the Category menu makes, from a bar without any object menu.
+// earlier test chose another category or object or another pane size: the
+// Surfaces category with its menu alone in the bar and no surface chosen, the
+// standard defaults, the start-up's pane size, and the start text in the
+// window and the update buffer. The switch is the one the Category menu
+// makes, from a bar without any object menu.
 void RestoreStartupCategory() {
   const std::vector<std::int32_t> menus = ObjectMenusInTheBar();
   const std::int32_t surfacesMenu = GetCategoryMenuCmdID(SurfaceCategory);
-  if (menus == std::vector<std::int32_t>{surfacesMenu} && TheCategory == SurfaceCategory &&
+  const bool sized = ScreenWidth == gStartWidth && ScreenHeight == gStartHeight;
+  if (sized && menus == std::vector<std::int32_t>{surfacesMenu} && TheCategory == SurfaceCategory &&
       TheOriginalCategory == SurfaceCategory && TheSurfaceType != TubeType && TheSurface == 0 && !AnObjectExists &&
       !WantsOrbitProjections)
     return;
   TellUserSinkProc previous = GetTellUserSink();
   SetTellUserSink(&DropMessage);
+  if (!sized) {
+    ScreenWidth = gStartWidth;
+    ScreenHeight = gStartHeight;
+    XGraphicsWindow->SetWindowSize(static_cast<std::int16_t>(ScreenWidth),
+                                   static_cast<std::int16_t>(ScreenHeight + 20));
+    SetGraphicWindowSize();
+  }
   for (std::int32_t menu : menus) XDeleteMainMenu(menu, false);
   TheCategory = TheOriginalCategory = 0;
   if (TheSurfaceType == TubeType) TheSurfaceType = EmptyType;
@@ -381,6 +391,8 @@ bool StartProgram() {
   SetTellUserSink(previous);
   started = true;
   gProgramStarted = true;
+  gStartWidth = ScreenWidth;
+  gStartHeight = ScreenHeight;
   PumpEvents();
   return true;
 }
