@@ -12,6 +12,7 @@
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/Startup.h"
+#include "toolbox/Polling.h"
 #include "toolbox/RecordingPort.h"
 #include "toolbox/Windows.h"
 
@@ -32,8 +33,15 @@ class AnimateMenu : public ::testing::Test {
     TheCategory = TheOriginalCategory = 2403;
     TheObjectIsUndeformable = FurtherTriangulationWanted = WantsBorromeanLink = WantsToIntersectCubeAndPlane = false;
     AnObjectExists = false;
+    // Where another test of this process has started the program, a morph
+    // really records its film and then plays it until the user ends it:
+    // Shift held ends the film after its first pass.
+    if (XGraphicsWindow != nullptr) SetModifierSourceForTesting([] { return kMBShiftModifier; });
   }
-  void TearDown() override { SetTellUserSink(nullptr); }
+  void TearDown() override {
+    SetModifierSourceForTesting(nullptr);
+    SetTellUserSink(nullptr);
+  }
 };
 
 TEST_F(AnimateMenu, CyclicMorphShortensEveryRangeByOneFrame) {
