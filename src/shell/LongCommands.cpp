@@ -8,6 +8,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "shell/GraphicsWindow.h"
+#include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Rects.h"
 #include "toolbox/Windows.h"
@@ -98,6 +99,7 @@ bool UserWantsMouseAbort() {
 
 void IfSpaceBarIsPressedThenFreezeAction() {
   while (FreezeWanted()) {
+    XFlushAllPendingDrawing();
     MBSleepMicroseconds(10000);
     RereadPolledInput();
   }
@@ -120,7 +122,10 @@ void WaitUntilButtonPressed() {
   RereadPolledInput();
 }
 
-void BeAGoodCitizen(std::int32_t TheTicksToSleep) { MBSleepTicks(TheTicksToSleep); }
+void BeAGoodCitizen(std::int32_t TheTicksToSleep) {
+  XFlushAllPendingDrawing();
+  MBSleepTicks(TheTicksToSleep);
+}
 
 void MyDoNothing() { BeAGoodCitizen(1); }
 
@@ -135,6 +140,7 @@ void Pause(std::int32_t PauseTimeInTicks) {
     IfSpaceBarIsPressedThenFreezeAction();
     // A short sleep per poll: the pause stays as exact as the tick clock
     // without keeping a processor core busy.
+    XFlushAllPendingDrawing();
     MBSleepMicroseconds(1000);
   }
 }
@@ -150,6 +156,8 @@ void MicroPauseOrKeysUntil(std::uint64_t TheEndTime, bool TheCheckDelEscKeyFlag)
     IfSpaceBarIsPressedThenFreezeAction();
     const std::uint64_t now = MBMicroseconds();
     if (now >= TheEndTime) return;
+    // What was drawn before the pause shows during it.
+    XFlushAllPendingDrawing();
     MBSleepMicroseconds(std::min<std::uint64_t>(TheEndTime - now, 10000));
   }
 }

@@ -22,6 +22,7 @@ static_assert(kPushedPenValuesMask ==
               (GDK_GC_FOREGROUND | GDK_GC_BACKGROUND | GDK_GC_FUNCTION | GDK_GC_FILL | GDK_GC_TILE |
                GDK_GC_STIPPLE | GDK_GC_LINE_WIDTH | GDK_GC_LINE_STYLE));
 static_assert(sizeof(XPoint) == 4 && offsetof(XPoint, y) == 2);
+static_assert(sizeof(DotPixel) == sizeof(XPoint) && offsetof(DotPixel, v) == offsetof(XPoint, y));
 static_assert(sizeof(XGdkPoint) == sizeof(GdkPoint) && offsetof(XGdkPoint, y) == offsetof(GdkPoint, y));
 
 int32_t XQDModeToGdkFunction(int16_t mode, TransferModeFlags& flags) {
@@ -86,9 +87,70 @@ int32_t XQDModeToGdkFunction(int16_t mode, TransferModeFlags& flags) {
 
 namespace {
 GdkDrawable* D(_GdkDrawable* d) { return d; }
+
+bool gBatchDots = true;
+
+// The ports that have queues, so that pauses and the main loop can send what
+// waits in any of them. Kept for the program's life (ports that are globals
+// leave it when they are destroyed at exit).
+std::vector<xGraphPort*>& PortsWithQueues() {
+  static auto* ports = new std::vector<xGraphPort*>();
+  return *ports;
+}
+
+bool AnyPortHasPendingDrawing() {
+  for (const xGraphPort* port : PortsWithQueues())
+    if (port->XHasPendingDrawing()) return true;
+  return false;
+}
+
+// A main-loop source of the highest priority that is ready while a port has
+// queued drawing: the loop sends the queues before it dispatches any event
+// (an expose that copies a buffer to the window, a click that starts a
+// command), so that everything drawn before the return to the loop shows as
+// drawn, in order.
+gboolean FlushSourcePrepare(GSource*, gint* timeout) {
+  *timeout = -1;
+  return AnyPortHasPendingDrawing() ? TRUE : FALSE;
+}
+gboolean FlushSourceCheck(GSource*) { return AnyPortHasPendingDrawing() ? TRUE : FALSE; }
+gboolean FlushSourceDispatch(GSource*, GSourceFunc, gpointer) {
+  XFlushAllPendingDrawing();
+  return TRUE;
+}
+GSourceFuncs gFlushSourceFuncs = {FlushSourcePrepare, FlushSourceCheck, FlushSourceDispatch, nullptr, nullptr,
+                                  nullptr};
+
+void AttachFlushSource() {
+  static bool attached = false;
+  if (attached) return;
+  attached = true;
+  GSource* source = g_source_new(&gFlushSourceFuncs, sizeof(GSource));
+  g_source_set_priority(source, G_PRIORITY_HIGH);
+  g_source_attach(source, nullptr);
+  g_source_unref(source);  // the main context holds it
+}
+
+// The longest a window's first queued dot waits for the rest of its batch.
+constexpr int64_t kWindowQueueMicroseconds = 5000;
 }  // namespace
 
-xGraphPort::~xGraphPort() { xGraphPort::DoneGraphPort(); }
+void XFlushAllPendingDrawing() {
+  for (xGraphPort* port : PortsWithQueues()) port->XFlushPendingDrawing();
+}
+
+void SetDotBatchingForTesting(bool on) {
+  if (!on) XFlushAllPendingDrawing();
+  gBatchDots = on;
+}
+
+xGraphPort::~xGraphPort() {
+  xGraphPort::DoneGraphPort();
+  if (!poPendingDots.empty() || !poPendingPixels.empty()) {
+    auto& ports = PortsWithQueues();
+    ports.erase(std::remove(ports.begin(), ports.end(), this), ports.end());
+  }
+}
 
 void xGraphPort::Init() {
   xGraphPort::DoneGraphPort();
@@ -119,6 +181,7 @@ void xGraphPort::DoneGraphPort() {
   poPortRef = nullptr;
   poXDisplay = nullptr;
   poXDrawable = 0;
+  poDrawsIntoWindow = false;
   poRedShift = -1;
   if (poGContext) {
     g_object_unref(poGContext);
@@ -158,6 +221,7 @@ void xGraphPort::SetupGraphPort(_GdkDrawable* drawable) {
   poPortRef = drawable;
   poXDisplay = nullptr;
   poXDrawable = 0;
+  poDrawsIntoWindow = false;
   poRedShift = -1;
   if (drawable) poGContext = gdk_gc_new(D(drawable));
   if (poGContext && GDK_IS_PIXMAP(drawable)) {
@@ -185,6 +249,10 @@ void xGraphPort::SetupGraphPort(_GdkDrawable* drawable) {
     GdkColormap* colormap = gdk_colormap_new(visual, FALSE);
     gdk_gc_set_colormap(poGContext, colormap);
     g_object_unref(colormap);
+  }
+  if (poGContext && GDK_IS_WINDOW(drawable)) {
+    poDrawsIntoWindow = true;
+    SetPixelLayout(drawable);
   }
   if (poGContext) {
     PangoContext* pango = gdk_pango_context_get();
@@ -379,13 +447,23 @@ void xGraphPort::XorContextForegroundWithBackground() {
 }
 
 void xGraphPort::XSetCPixel(int16_t h, int16_t v, const RGBColor& color) {
-  if (poXDisplay && poGContext && poRedShift >= 0) {
+  if (gBatchDots && poGContext && poRedShift >= 0 && (poXDisplay || poDrawsIntoWindow)) {
     // Queued with its pixel value; consecutive pixels share requests.
     if (poPendingDotCount > 0) SendPendingDots();
     auto channel = [](uint16_t c, int prec, int shift) {
       return static_cast<unsigned long>(c >> (16 - prec)) << shift;
     };
-    if (poPendingPixels.empty()) poPendingPixels.resize(kPendingPixelCapacity);
+    if (poPendingPixels.empty()) {
+      MakeDotQueue();
+      poPendingPixels.resize(kPendingPixelCapacity);
+    }
+    if (poPendingPixelCount == 0) {
+      poQueueStartTime = poDrawsIntoWindow ? g_get_monotonic_time() : 0;
+    } else if (poDrawsIntoWindow && (poPendingPixelCount & 63) == 0 &&
+               g_get_monotonic_time() - poQueueStartTime > kWindowQueueMicroseconds) {
+      SendPendingPixels();
+      poQueueStartTime = g_get_monotonic_time();
+    }
     poPendingPixels[poPendingPixelCount++] =
         PendingPixel{h, v,
                      channel(color.Red, poRedPrec, poRedShift) | channel(color.Green, poGreenPrec, poGreenShift) |
@@ -444,16 +522,21 @@ void xGraphPort::XDrawGtkLine(int16_t startH, int16_t startV, int16_t endH, int1
   if (!poGContext) return;
   const int16_t w = poPenState.PnSize.H, h = poPenState.PnSize.V;
   const bool samePoint = startH == endH && startV == endV;
-  if (poXDisplay) {
-    // Pixmap: straight to Xlib with the context's up-to-date X GC.
-    if (samePoint && w < 2 && h < 2) {
+  if (samePoint && w < 2 && h < 2) {
+    if (gBatchDots) {
       // Queued: consecutive dots share one request.
-      if (poPendingPixelCount > 0) SendPendingPixels();
-      if (poPendingDots.empty()) poPendingDots.resize(kPendingDotCapacity);
-      poPendingDots[poPendingDotCount++] = PendingDot{startH, startV};
-      if (poPendingDotCount == kPendingDotCapacity) SendPendingDots();
+      QueueDot(startH, startV);
       return;
     }
+    XFlushPendingDrawing();
+    if (poXDisplay)
+      XDrawPoint(static_cast<Display*>(poXDisplay), poXDrawable, gdk_x11_gc_get_xgc(poGContext), startH, startV);
+    else
+      gdk_draw_point(D(poPortRef), poGContext, startH, startV);
+    return;
+  }
+  if (poXDisplay) {
+    // Pixmap: straight to Xlib with the context's up-to-date X GC.
     XFlushPendingDrawing();
     Display* display = static_cast<Display*>(poXDisplay);
     GC xgc = gdk_x11_gc_get_xgc(poGContext);
@@ -463,11 +546,9 @@ void xGraphPort::XDrawGtkLine(int16_t startH, int16_t startV, int16_t endH, int1
       XDrawLine(display, poXDrawable, xgc, startH, startV, endH, endV);
     return;
   }
+  XFlushPendingDrawing();
   if (samePoint) {
-    if (w < 2 && h < 2)
-      gdk_draw_point(D(poPortRef), poGContext, startH, startV);
-    else
-      gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, startH, startV, w, h);
+    gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, startH, startV, w, h);
   } else {
     gdk_draw_line(D(poPortRef), poGContext, startH, startV, endH, endV);
   }
@@ -514,7 +595,11 @@ Visual* RowImageVisual(GdkGC* gc, GdkDrawable* drawable) {
 void xGraphPort::SendPendingPixels() {
   const int count = poPendingPixelCount;
   poPendingPixelCount = 0;
-  if (!poXDisplay || !poGContext || count == 0) return;
+  if (!poGContext || count == 0) return;
+  if (!poXDisplay) {
+    SendPendingWindowPixels(count);
+    return;
+  }
   Display* display = static_cast<Display*>(poXDisplay);
   GC xgc = gdk_x11_gc_get_xgc(poGContext);
   XGCValues saved;
@@ -587,12 +672,97 @@ void xGraphPort::SendPendingPixels() {
   XChangeGC(display, xgc, GCForeground | GCFunction | GCFillStyle, &saved);
 }
 
+void xGraphPort::MakeDotQueue() {
+  if (poPendingDots.empty() && poPendingPixels.empty()) {
+    PortsWithQueues().push_back(this);
+    AttachFlushSource();
+  }
+}
+
+void xGraphPort::QueueDot(int16_t h, int16_t v) {
+  if (poPendingPixelCount > 0) SendPendingPixels();
+  if (poPendingDots.empty()) {
+    MakeDotQueue();
+    poPendingDots.resize(kPendingDotCapacity);
+  }
+  if (poPendingDotCount == 0) {
+    poQueueStartTime = poDrawsIntoWindow ? g_get_monotonic_time() : 0;
+  } else if (poDrawsIntoWindow && (poPendingDotCount & 63) == 0 &&
+             g_get_monotonic_time() - poQueueStartTime > kWindowQueueMicroseconds) {
+    SendPendingDots();
+    poQueueStartTime = g_get_monotonic_time();
+  }
+  poPendingDots[poPendingDotCount++] = DotPixel{h, v};
+  if (poPendingDotCount == kPendingDotCapacity) SendPendingDots();
+}
+
+// A window's pixels: runs of one pixel value, one foreground change and one
+// request each, with the context's foreground, function and fill restored
+// afterwards.
+void xGraphPort::SendPendingWindowPixels(int count) {
+  GdkGCValues saved;
+  gdk_gc_get_values(poGContext, &saved);
+  gdk_gc_set_function(poGContext, GDK_COPY);
+  gdk_gc_set_fill(poGContext, GDK_SOLID);
+  static std::vector<GdkPoint> run(kPendingPixelCapacity);
+  for (int k = 0; k < count;) {
+    const unsigned long value = poPendingPixels[k].pixel;
+    int n = 0;
+    for (; k < count && poPendingPixels[k].pixel == value; ++k, ++n)
+      run[n] = GdkPoint{poPendingPixels[k].x, poPendingPixels[k].y};
+    GdkColor c{static_cast<guint32>(value), 0, 0, 0};
+    gdk_gc_set_foreground(poGContext, &c);
+    gdk_draw_points(D(poPortRef), poGContext, run.data(), n);
+  }
+  gdk_gc_set_values(poGContext, &saved,
+                    static_cast<GdkGCValuesMask>(GDK_GC_FOREGROUND | GDK_GC_FUNCTION | GDK_GC_FILL));
+}
+
 void xGraphPort::SendPendingDots() {
   const int count = poPendingDotCount;
   poPendingDotCount = 0;
-  if (!poXDisplay || !poGContext || count == 0) return;
-  XDrawPoints(static_cast<Display*>(poXDisplay), poXDrawable, gdk_x11_gc_get_xgc(poGContext),
-              reinterpret_cast<XPoint*>(poPendingDots.data()), count, CoordModeOrigin);
+  if (!poGContext || count == 0) return;
+  if (poXDisplay) {
+    XDrawPoints(static_cast<Display*>(poXDisplay), poXDrawable, gdk_x11_gc_get_xgc(poGContext),
+                reinterpret_cast<XPoint*>(poPendingDots.data()), count, CoordModeOrigin);
+    return;
+  }
+  // A window: through GDK, which places the points in the window's own
+  // coordinates and clips them as it clips a single point.
+  static std::vector<GdkPoint> points(kPendingDotCapacity);
+  for (int k = 0; k < count; ++k) points[k] = GdkPoint{poPendingDots[k].h, poPendingDots[k].v};
+  gdk_draw_points(D(poPortRef), poGContext, points.data(), count);
+}
+
+void xGraphPort::XPlotDots(const DotPixel* dots, int count) {
+  if (count <= 0) return;
+  if (poPolyRef || !poGContext || !gBatchDots || poPenState.PnSize.H >= 2 || poPenState.PnSize.V >= 2) {
+    for (int k = 0; k < count; ++k) {
+      XMoveTo(dots[k].h, dots[k].v);
+      XLineTo(dots[k].h, dots[k].v);
+    }
+    return;
+  }
+  XGraphPortCheckPenMode();
+  if (poDrawsIntoWindow) {
+    // The queue's age is looked at dot by dot.
+    for (int k = 0; k < count; ++k) QueueDot(dots[k].h, dots[k].v);
+  } else {
+    if (poPendingPixelCount > 0) SendPendingPixels();
+    if (poPendingDots.empty()) {
+      MakeDotQueue();
+      poPendingDots.resize(kPendingDotCapacity);
+    }
+    for (int k = 0; k < count;) {
+      const int n = std::min(count - k, kPendingDotCapacity - poPendingDotCount);
+      std::copy(dots + k, dots + k + n, poPendingDots.begin() + poPendingDotCount);
+      poPendingDotCount += n;
+      k += n;
+      if (poPendingDotCount == kPendingDotCapacity) SendPendingDots();
+    }
+  }
+  poPenState.PnLoc.H = dots[count - 1].h;
+  poPenState.PnLoc.V = dots[count - 1].v;
 }
 
 void xGraphPort::XMoveTo(int16_t h, int16_t v) {

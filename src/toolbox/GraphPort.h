@@ -87,6 +87,11 @@ struct TransferModeFlags {
 // GDK_XOR.
 int32_t XQDModeToGdkFunction(int16_t mode, TransferModeFlags& flags);
 
+// A pixel of a dot: column and row.
+struct DotPixel {
+  int16_t h, v;
+};
+
 class xGraphPort {
  public:
   xGraphPort() { Init(); }
@@ -220,17 +225,24 @@ class xGraphPort {
   virtual void XFramePoly(PolyPtr polygon);
   virtual void XPenFramePoly(const Pen& pen, PolyPtr polygon);
 
+  // Dots at the given pixels, each as XMoveTo and XLineTo to the same point
+  // with the current pen; the pen ends at the last dot.
+  virtual void XPlotDots(const DotPixel* dots, int count);
+
   // Flushes the display when the port draws into a window.
   virtual void XFlushPortBuffer();
 
-  // Dots drawn into a pixmap are queued in the port and sent as one request
-  // before anything else touches the port's context or drawable. Every port
-  // operation, GetGraphPortRef, XLockPixels and XCopyBits send them; code that
-  // reads or draws on poPortRef directly calls this first.
+  // Dots of a one-pixel pen and coloured pixels are queued in the port and
+  // sent in few requests before anything else touches the port's context or
+  // drawable. Every port operation, GetGraphPortRef, XLockPixels and
+  // XCopyBits send them; so do XFlushAllPendingDrawing (pauses call it) and
+  // the main loop before it handles any event. Code that reads or draws on
+  // poPortRef directly calls this first.
   void XFlushPendingDrawing() {
     if (poPendingDotCount > 0) SendPendingDots();
     if (poPendingPixelCount > 0) SendPendingPixels();
   }
+  bool XHasPendingDrawing() const { return poPendingDotCount > 0 || poPendingPixelCount > 0; }
 
   // Fields (public: the off-screen ports, windows and the screen buffers
   // reach them directly).
@@ -292,12 +304,16 @@ class xGraphPort {
   unsigned long poXDrawable = 0;
   // Dots waiting to be sent, as X points (16-bit x, y).
   static constexpr int kPendingDotCapacity = 4096;
-  struct PendingDot {
-    int16_t x, y;
-  };
   int poPendingDotCount = 0;
-  std::vector<PendingDot> poPendingDots;  // room for kPendingDotCapacity once used
+  std::vector<DotPixel> poPendingDots;  // room for kPendingDotCapacity once used
+  // When the first dot now queued for a window was queued (GLib monotonic
+  // microseconds): a window's queue goes out at least every few milliseconds,
+  // so that dots drawn slowly show as they come, as single requests would.
+  int64_t poQueueStartTime = 0;
+  bool poDrawsIntoWindow = false;
 
+  void QueueDot(int16_t h, int16_t v);
+  void MakeDotQueue();
   void SendPendingDots();
 
   // Coloured pixels (XSetCPixel) waiting to be sent, with the X pixel value of
@@ -315,6 +331,7 @@ class xGraphPort {
   int poRedPrec = 0, poGreenPrec = 0, poBluePrec = 0;
 
   void SendPendingPixels();
+  void SendPendingWindowPixels(int count);
   void SetPixelLayout(_GdkDrawable* drawable);
 
   void XDrawGtkLine(int16_t startH, int16_t startV, int16_t endH, int16_t endV);
@@ -324,6 +341,15 @@ class xGraphPort {
 
 // The current port: every drawing routine of the program draws into it.
 inline xGraphPort* XGPort = nullptr;
+
+// Sends the queued dots and pixels of every port. Pauses call it before they
+// sleep, so that what was drawn before a pause shows during it.
+void XFlushAllPendingDrawing();
+
+// Test seam: with batching off, every dot and coloured pixel goes to the
+// drawable at once, one drawing request each (the reference that batched
+// pictures are compared with). On by default.
+void SetDotBatchingForTesting(bool on);
 
 // Copies the rectangle of the source drawable to the same place in the target
 // drawable with the target's context and its current function. The mode and

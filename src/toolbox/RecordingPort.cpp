@@ -83,6 +83,13 @@ void xRecordingPort::XLineTo(int16_t h, int16_t v) {
   xGraphPort::XLineTo(h, v);
 }
 
+void xRecordingPort::XPlotDots(const DotPixel* dots, int count) {
+  for (int k = 0; k < count; ++k) {
+    XMoveTo(dots[k].h, dots[k].v);
+    XLineTo(dots[k].h, dots[k].v);
+  }
+}
+
 void xRecordingPort::XFrameRect(const Rect& r) {
   Log.push_back(RectLine("FrameRect", r));
   xGraphPort::XFrameRect(r);

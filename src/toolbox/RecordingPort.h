@@ -32,6 +32,8 @@ class xRecordingPort : public xGraphPort {
   void XSetTextFace(StyleByte style) override;
   void XMoveTo(int16_t h, int16_t v) override;
   void XLineTo(int16_t h, int16_t v) override;
+  // Logged dot by dot, as a MoveTo and a LineTo each.
+  void XPlotDots(const DotPixel* dots, int count) override;
   void XFrameRect(const Rect& rect) override;
   void XPaintRect(const Rect& rect) override;
   void XEraseRect(const Rect& rect) override;

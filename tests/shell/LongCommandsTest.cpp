@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "math/MyGlobals.h"
@@ -378,6 +379,51 @@ TEST_F(LongCommands, PauseSleepsBetweenItsPolls) {
   RereadPolledInput();
   EXPECT_GT(gClockReads, 0);
   EXPECT_LT(gClockReads, 3000) << "the pause keeps a processor busy";
+}
+
+// The colour of a window pixel as the X server has it, read without sending
+// anything a port still holds.
+std::uint32_t ServerColourAt(GdkDrawable* drawable, int x, int y) {
+  gdk_display_sync(gdk_display_get_default());
+  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, drawable, gdk_drawable_get_colormap(drawable), x, y, 0,
+                                                   0, 1, 1);
+  const guchar* p = gdk_pixbuf_get_pixels(pixbuf);
+  const std::uint32_t c = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+  g_object_unref(pixbuf);
+  return c;
+}
+
+// A clock that moves only by what the program sleeps, and a sleeper that
+// looks at a pixel of the window each time the program sleeps.
+GdkDrawable* gWatched = nullptr;
+std::vector<std::uint32_t> gSeenWhileSleeping;
+std::uint64_t gWatchNow = 0;
+std::uint64_t WatchClock() { return gWatchNow; }
+void WatchingSleeper(std::uint64_t microseconds) {
+  gSeenWhileSleeping.push_back(ServerColourAt(gWatched, 20, 20));
+  gWatchNow += microseconds;
+}
+
+TEST_F(LongCommands, DotsDrawnBeforeAPauseShowDuringIt) {
+  gWatched = gui::GraphicsWindowDrawable();
+  const std::function<void()> pauses[] = {[] { MicroPause(5000); }, [] { Pause(1); }, [] { BeAGoodCitizen(1); }};
+  for (const auto& pause : pauses) {
+    XGraphicsWindow->XSetForeColor(kRGBWhite);
+    XGraphicsWindow->XPaintRect(Rect{10, 10, 30, 30});
+    XGraphicsWindow->XSetForeColor(kRGBRed);
+    XGraphicsWindow->XMoveTo(20, 20);
+    XGraphicsWindow->XLineTo(20, 20);
+    gSeenWhileSleeping.clear();
+    SetMicrosecondClockForTesting(&WatchClock);
+    SetSleeperForTesting(&WatchingSleeper);
+    RereadPolledInput();
+    pause();
+    SetSleeperForTesting(nullptr);
+    SetMicrosecondClockForTesting(nullptr);
+    RereadPolledInput();
+    ASSERT_FALSE(gSeenWhileSleeping.empty()) << "the pause sleeps";
+    EXPECT_EQ(gSeenWhileSleeping.front(), 0xFF0000u) << "the dot shows from the first sleep on";
+  }
 }
 
 TEST_F(LongCommands, ArrowKeysChangeTheDrawingDelaysWithinBounds) {

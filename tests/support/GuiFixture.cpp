@@ -38,6 +38,7 @@
 #include "toolbox/DifferenceTree.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Files.h"
+#include "toolbox/GraphPort.h"
 #include "toolbox/MenuBar.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
@@ -168,6 +169,9 @@ Snapshot Grab(GdkDrawable* drawable, int x, int y, int width, int height) {
     ADD_FAILURE() << "Grab on a null drawable";
     return {};
   }
+  // Dots the program's ports still hold go out first, as they would before
+  // any read of the program's own.
+  XFlushAllPendingDrawing();
   gdk_display_sync(gdk_display_get_default());
   int w = 0, h = 0;
   DrawableSize(drawable, w, h);
