@@ -14,6 +14,7 @@
 #include "render/Axes.h"
 #include "render/Camera.h"
 #include "render/Drawing3D.h"
+#include "render/KeptDots.h"
 #include "render/Projection.h"
 #include "render/Stereo.h"
 #include "shell/DataFileText.h"
@@ -59,11 +60,6 @@ VoxelBox TheBox() {
 }
 
 VoxelPieceObserver gPieceObserver = nullptr;
-
-void DrawDot(const vector& P) {
-  MoveToPoint3D(P);
-  LineToPoint3D(P);
-}
 
 std::int32_t StoredVoxelPoints() {
   if (TheVoxelPointCloud == nullptr) return 0;
@@ -297,9 +293,10 @@ void RenderTheVoxelPointCloud() {
   UsingStereoWhenAppropriate([] {
     XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize), static_cast<std::int16_t>(DotSize));
     const std::int32_t n = StoredVoxelPoints();
+    DotRun dots;
     for (std::int32_t i = 1; i <= n; ++i) {
       const vector& P = (*TheVoxelPointCloud)[i];
-      if (InFrontOfClipPlane(P) && VoxelPointIsInShownWedge(P)) DrawDot(P);
+      if (InFrontOfClipPlane(P) && VoxelPointIsInShownWedge(P)) dots.Add(P);
     }
   });
   XGPort->XSetPenSize(1, 1);
@@ -404,9 +401,10 @@ void RenderPiece(VoxelPiece piece, double q1, double Thickness) {
   UsingStereoWhenAppropriate([piece, q1, Thickness] {
     XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize), static_cast<std::int16_t>(DotSize));
     const std::int32_t n = StoredVoxelPoints();
+    DotRun dots;
     for (std::int32_t i = 1; i <= n; ++i) {
       const vector& P = (*TheVoxelPointCloud)[i];
-      if (InFrontOfClipPlane(P) && VoxelPointIsInPiece(piece, P, q1, Thickness)) DrawDot(P);
+      if (InFrontOfClipPlane(P) && VoxelPointIsInPiece(piece, P, q1, Thickness)) dots.Add(P);
     }
   });
   XGPort->XSetPenSize(1, 1);

@@ -17,10 +17,12 @@ namespace {
 inline std::int16_t PixelRound(double X) {
   if (std::isnan(X) || X < -32268.0) return -32268;
   if (X > 32267.0) return 32267;
-  std::int32_t i = static_cast<std::int32_t>(X);  // towards zero
-  if (static_cast<double>(i) > X) --i;            // the floor
-  const double diff = X - static_cast<double>(i);  // exact
-  if (diff > 0.5 || (diff == 0.5 && (i & 1) != 0)) ++i;  // ties to even
+  // Written as arithmetic on the comparisons rather than as branches: the
+  // pixels of a cloud of dots fall at random on either side of each test.
+  std::int32_t i = static_cast<std::int32_t>(X);        // towards zero
+  i -= static_cast<std::int32_t>(static_cast<double>(i) > X);  // the floor
+  const double diff = X - static_cast<double>(i);        // exact
+  i += static_cast<std::int32_t>((diff > 0.5) | ((diff == 0.5) & ((i & 1) != 0)));  // ties to even
   return static_cast<std::int16_t>(i);
 }
 }  // namespace
@@ -35,6 +37,9 @@ double DInv(std::int16_t Y) { return (OY - Y) / static_cast<double>(Graphic_Scal
 Point2D Point2Point2D(const Point& pt) { return Point2D{RInv(pt.H), DInv(pt.V)}; }
 
 void PullInToPenLimit(double& x, double& y) {
+  // Points well inside the limit, as nearly every point is, need no square
+  // root: |x| + |y| bounds the distance, and the margin covers its rounding.
+  if (Graphic_Scale * (std::fabs(x) + std::fabs(y)) <= 0.96875 * kPenPixelLimit) return;
   const double s = Graphic_Scale * std::sqrt(x * x + y * y) / kPenPixelLimit;
   if (s > 1.0) {
     x = x / s;
@@ -69,12 +74,21 @@ void LineToXY(double x, double y) {
   XGPort->XLineTo(R(x) - a, D(y) - a);
 }
 
-void PlotXY(double x, double y) {
+DotPixel PlotPixelOf(double x, double y) {
   PullInToPenLimit(x, y);
   const std::int16_t a = AdjustLineMiddle(static_cast<std::int16_t>(DotSize / 2));
-  const std::int16_t h = R(x) - a, v = D(y) - a;
-  XGPort->XMoveTo(h, v);
-  XGPort->XLineTo(h, v);
+  return DotPixel{static_cast<std::int16_t>(R(x) - a), static_cast<std::int16_t>(D(y) - a)};
+}
+
+void PlotXY(double x, double y) {
+  const DotPixel p = PlotPixelOf(x, y);
+  XGPort->XMoveTo(p.h, p.v);
+  XGPort->XLineTo(p.h, p.v);
+}
+
+DotPixel PixelOf3D(const vector& p) {
+  const Point2D c = ImagePlaneCoordOf(p);
+  return DotPixel{R(c.X), D(c.Y)};
 }
 
 void MoveToPoint2D(const Point2D& p) { MoveToXY(p.X, p.Y); }

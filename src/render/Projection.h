@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "math/MyTypes.h"
+#include "toolbox/GraphPort.h"
 #include "toolbox/Rects.h"
 
 // Nominal pixels per unit: (ScreenWidth + 10 + ScreenHeight) div 10.
@@ -49,6 +50,10 @@ void PlotXY(double x, double y);
 void MoveToPoint2D(const Point2D& p);
 void LineToPoint2D(const Point2D& p);
 void PlotPoint2D(const Point2D& p);
+// The pixel that PlotXY sets for (x, y).
+DotPixel PlotPixelOf(double x, double y);
+// The pixel of a point of 3-space: its image-plane coordinates through R and D.
+DotPixel PixelOf3D(const vector& p);
 // Full-height and full-width lines through image-plane x, respectively y.
 void VerticalLineAt(double x);
 void HorizontalLineAt(double y);

@@ -17,6 +17,7 @@
 #include "render/BoxClipping.h"
 #include "render/Contours.h"
 #include "render/Drawing3D.h"
+#include "render/KeptDots.h"
 #include "render/PainterSort.h"
 #include "render/Projection.h"
 #include "render/SpecialArrays.h"
@@ -246,14 +247,21 @@ void RenderMySurfaceAsPointCloud() {
   XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize), static_cast<std::int16_t>(DotSize));
   if (ThePointCloud != nullptr) {
     const std::int32_t n = std::min({NumPointsInCloud, CurrentNumberOfPointsInCloud, kMaxPointsInCloud});
-    for (std::int32_t k = 1; k <= n; ++k) {
-      const vector& p = (*ThePointCloud)[k];
-      if (!InFrontOfClipPlane(p)) continue;
-      if (BoxClippingIsWanted && !Point3DIsInClipBox(p)) continue;
-      MoveToPoint3D(p);
-      LineToPoint3D(p);
-      if (sticks && k <= 400 && ThePointCloudNormals != nullptr)
-        LineToPoint3D(VectorSumFcn(p, ScalarTimesVector(0.2, (*ThePointCloudNormals)[k])));
+    auto shown = [](const vector& p) {
+      return InFrontOfClipPlane(p) && !(BoxClippingIsWanted && !Point3DIsInClipBox(p));
+    };
+    if (sticks && ThePointCloudNormals != nullptr) {
+      for (std::int32_t k = 1; k <= n; ++k) {
+        const vector& p = (*ThePointCloud)[k];
+        if (!shown(p)) continue;
+        MoveToPoint3D(p);
+        LineToPoint3D(p);
+        if (k <= 400) LineToPoint3D(VectorSumFcn(p, ScalarTimesVector(0.2, (*ThePointCloudNormals)[k])));
+      }
+    } else {
+      DotRun dots;
+      for (std::int32_t k = 1; k <= n; ++k)
+        if (shown((*ThePointCloud)[k])) dots.Add((*ThePointCloud)[k]);
     }
   }
   if (WantsToSeeFocalRays) AddFocalRays();

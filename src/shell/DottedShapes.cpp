@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/RandomNumbers.h"
 #include "math/Vectors.h"
 #include "render/Drawing3D.h"
+#include "render/KeptDots.h"
 #include "render/Projection.h"
 #include "render/Stereo.h"
 #include "surfaces/SphereLoops.h"
@@ -22,9 +24,8 @@ constexpr double kPi = static_cast<double>(PI);
 constexpr std::int32_t kMaxStored = MaxNumberOfPointsInStoredSurfaceArray;
 
 // Single pixels in the port's fore colour, set like Set3DPixel sets them (a
-// copy, whatever the pen mode), but through a one-pixel pen so that the port
-// sends consecutive pixels of an off-screen buffer as one request. The pen is
-// restored afterwards.
+// copy, whatever the pen mode), but as dots of a one-pixel pen, all sent to
+// the port at once when the batch ends. The pen is restored afterwards.
 class PixelBatch {
  public:
   PixelBatch() {
@@ -32,26 +33,23 @@ class PixelBatch {
     XGPort->XSetPenSize(1, 1);
     XGPort->XSetPenMode(patCopy);
   }
-  ~PixelBatch() { XGPort->XSetPenState(saved_); }
+  ~PixelBatch() {
+    Plot(pixels_);
+    XGPort->XSetPenState(saved_);
+  }
   PixelBatch(const PixelBatch&) = delete;
   PixelBatch& operator=(const PixelBatch&) = delete;
 
-  void Set(const vector& p) {
-    const Point2D c = ImagePlaneCoordOf(p);
-    const std::int16_t h = R(c.X), v = D(c.Y);
-    XGPort->XMoveTo(h, v);
-    XGPort->XLineTo(h, v);
+  void Set(const vector& p) { pixels_.push_back(PixelOf3D(p)); }
+  // Pixels projected before, in their order, ahead of those Set adds.
+  static void Plot(const std::vector<DotPixel>& pixels) {
+    XGPort->XPlotDots(pixels.data(), static_cast<int>(pixels.size()));
   }
 
  private:
   PenState saved_{};
+  std::vector<DotPixel> pixels_;
 };
-
-// A dot of the current pen: a move and a line to the same point.
-void Dot3D(const vector& p) {
-  MoveToPoint3D(p);
-  LineToPoint3D(p);
-}
 
 vector SpherePoint(const vector& Center, double Radius, double theta, double phi) {
   return vector{Center.X + Radius * std::sin(theta) * std::cos(phi),
@@ -72,7 +70,8 @@ void DrawStoredSurface(ArrayOfStoredSurfacePoints* stored, std::int32_t Resoluti
   UsingStereoWhenAppropriate([&] {
     const auto pen = static_cast<std::int16_t>((DotSize + 1) / 2);
     XGPort->XSetPenSize(pen, pen);
-    for (std::int32_t i = 1; i <= n; ++i) Dot3D((*stored)[i]);
+    DotRun dots;
+    for (std::int32_t i = 1; i <= n; ++i) dots.Add((*stored)[i]);
   });
 }
 
@@ -178,7 +177,8 @@ void DrawShiftAndScaleDottedSphere(std::int32_t Resolution, const vector& Center
   UsingStereoWhenAppropriate([&] {
     const auto pen = static_cast<std::int16_t>((DotSize + 1) / 2);
     XGPort->XSetPenSize(pen, pen);
-    for (std::int32_t i = 1; i <= n; ++i) Dot3D(VectorSumFcn(Center, ScalarTimesVector(Rad, (*StoredSurface1)[i])));
+    DotRun dots;
+    for (std::int32_t i = 1; i <= n; ++i) dots.Add(VectorSumFcn(Center, ScalarTimesVector(Rad, (*StoredSurface1)[i])));
   });
 }
 
@@ -189,9 +189,10 @@ void DrawAffineNamedSurface(double A, double B, double C, std::int32_t Resolutio
   UsingStereoWhenAppropriate([&] {
     const auto pen = static_cast<std::int16_t>((DotSize + 1) / 2);
     XGPort->XSetPenSize(pen, pen);
+    DotRun dots;
     for (std::int32_t i = 1; i <= n; ++i) {
       const vector& p = (*NamedSurface)[i];
-      Dot3D(vector{A * p.X, B * p.Y, C * p.Z});
+      dots.Add(vector{A * p.X, B * p.Y, C * p.Z});
     }
   });
 }
@@ -203,26 +204,35 @@ void DrawRandomSphere(const vector& Center, double Radius, std::int32_t NumberOf
     RestartRandomDots();
     const auto pen = static_cast<std::int16_t>(DotSize);
     XGPort->XSetPenSize(pen, pen);
-    for (std::int32_t i = 1; i <= n; ++i) Dot3D(RandomPointOnSphere(Center, Radius));
+    DotRun dots;
+    for (std::int32_t i = 1; i <= n; ++i) dots.Add(RandomPointOnSphere(Center, Radius));
   });
   XGPort->XSetPenSize(1, 1);
 }
 
 void DrawDottedSphere(const vector& Center, double Radius, std::int32_t Resolution) {
   if (Resolution < 1) return;
+  // The sphere's pixels for the last views (both eyes of a stereo picture).
+  static KeptDots kept;
   UsingStereoWhenAppropriate([&] {
-    PixelBatch pixels;
-    for (std::int32_t j = 0; j <= Resolution; ++j) {
-      const double theta = j * kPi / Resolution;
-      const std::int32_t m = MyRound(Resolution * std::sin(theta) + 1);
-      // SpherePoint's values, with the colatitude's sine and cosine taken
-      // once per row instead of at every dot.
-      const double sinTheta = std::sin(theta), z = Center.Z + Radius * std::cos(theta);
-      for (std::int32_t k = 0; k < m; ++k) {
-        const double phi = 2.0 * kPi * k / m;
-        pixels.Set(vector{Center.X + Radius * sinTheta * std::cos(phi), Center.Y + Radius * sinTheta * std::sin(phi), z});
+    DotsKey key;
+    key.Add(Center.X).Add(Center.Y).Add(Center.Z).Add(Radius).Add(Resolution);
+    const std::vector<DotPixel>& pixels = kept.For(std::move(key), [&](std::vector<DotPixel>& out) {
+      for (std::int32_t j = 0; j <= Resolution; ++j) {
+        const double theta = j * kPi / Resolution;
+        const std::int32_t m = MyRound(Resolution * std::sin(theta) + 1);
+        // SpherePoint's values, with the colatitude's sine and cosine taken
+        // once per row instead of at every dot.
+        const double sinTheta = std::sin(theta), z = Center.Z + Radius * std::cos(theta);
+        for (std::int32_t k = 0; k < m; ++k) {
+          const double phi = 2.0 * kPi * k / m;
+          out.push_back(PixelOf3D(
+              vector{Center.X + Radius * sinTheta * std::cos(phi), Center.Y + Radius * sinTheta * std::sin(phi), z}));
+        }
       }
-    }
+    });
+    PixelBatch batch;
+    PixelBatch::Plot(pixels);
   });
 }
 

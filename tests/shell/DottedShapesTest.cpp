@@ -8,14 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/Vectors.h"
+#include "render/Camera.h"
 #include "render/Drawing3D.h"
 #include "render/Projection.h"
+#include "render/Stereo.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/StatusMessages.h"
 #include "PictureKeeper.h"
@@ -204,6 +207,73 @@ TEST_F(DottedShapesTest, ADottedSphereDrawnTwiceGivesIdenticalPixels) {
   PenState pen;
   first.XGetPenState(pen);
   EXPECT_EQ(pen.PnMode, patCopy);
+}
+
+// A sphere drawn, then whatever its pixels depend on changed, then the same
+// sphere drawn again: the pixels are those of single Set3DPixel calls in
+// the changed view, not those kept from the first drawing.
+TEST_F(DottedShapesTest, AKeptSphereIsProjectedAfreshWhenItsViewOrItselfChanges) {
+  struct View {
+    vector eye, direction, center, xDirection, yDirection, translation;
+    double focal, focalMultiplier;
+    std::int16_t projection, ox;
+    std::int32_t scale;
+    bool translationIsZero, anaglyph;
+  };
+  auto save = [] {
+    return View{ViewPoint, ViewDirection, ImagePlaneCenter, ImagePlaneXDirection, ImagePlaneYDirection,
+                PreRenderingTranslation, FocalLength, FocalLengthMultiplier, TheProjection, OX, Graphic_Scale,
+                PreRenderingTranslationIsZero, WantsAnaglyphStereo};
+  };
+  auto restore = [](const View& v) {
+    ViewPoint = v.eye, ViewDirection = v.direction, ImagePlaneCenter = v.center;
+    ImagePlaneXDirection = v.xDirection, ImagePlaneYDirection = v.yDirection;
+    PreRenderingTranslation = v.translation, PreRenderingTranslationIsZero = v.translationIsZero;
+    FocalLength = v.focal, FocalLengthMultiplier = v.focalMultiplier, TheProjection = v.projection;
+    OX = v.ox, Graphic_Scale = v.scale, WantsAnaglyphStereo = v.anaglyph;
+  };
+  const View saved = save();
+  double radius = 1.5;
+  struct Change {
+    const char* what;
+    std::function<void(double&)> apply;
+  } changes[] = {
+      {"image origin", [](double&) { OX = static_cast<std::int16_t>(OX + 7); }},
+      {"scale", [](double&) { Graphic_Scale += 5; }},
+      {"eye", [](double&) { LookTowardsOriginFrom(12, -9, 7); }},
+      {"focal length", [](double&) { FocalLengthMultiplier *= 1.25; }},
+      {"pre-rendering translation", [](double&) { SetPreRenderingTranslation(0.3, 0, 0); }},
+      {"projection", [](double&) { TheProjection = TheProjection == Orthographic ? Perspective : Orthographic; }},
+      {"radius", [](double& r) { r = 1.25; }},
+      {"anaglyph eyes", [](double&) { WantsAnaglyphStereo = true; }},
+  };
+  for (Change& change : changes) {
+    LookTowardsOriginFrom(10, -10, 10);
+    TheProjection = Perspective;
+    radius = 1.5;
+    xOffscreenPort before, after, reference;
+    Prepare(before);
+    DrawDottedSphere(vector{}, radius, 60);
+    change.apply(radius);
+    Prepare(after);
+    DrawDottedSphere(vector{}, radius, 60);
+    Prepare(reference);
+    UsingStereoWhenAppropriate([&] {
+      for (int j = 0; j <= 60; ++j) {
+        const double theta = j * kPi / 60;
+        const int m = MyRound(60 * std::sin(theta) + 1);
+        for (int k = 0; k < m; ++k) {
+          const double phi = 2 * kPi * k / m;
+          Set3DPixel(vector{radius * std::sin(theta) * std::cos(phi), radius * std::sin(theta) * std::sin(phi),
+                            radius * std::cos(theta)});
+        }
+      }
+    });
+    const gui::Snapshot changed = Shot(after);
+    EXPECT_NE(Pixels(Shot(before)), Pixels(changed)) << change.what << " changes the picture";
+    EXPECT_EQ(Pixels(changed), Pixels(Shot(reference))) << change.what;
+    restore(saved);
+  }
 }
 
 TEST_F(DottedShapesTest, ADottedCylinderDrawnTwiceGivesIdenticalPixels) {
