@@ -4,7 +4,7 @@
 // dots in their previous and current places into the same buffer. The
 // drawing delay is 0 for the frame; the pacing pause stays in the program.
 // Each iteration waits for the X server. Goal: the frame under 16 ms (60
-// frames a second); the ratio to the raw dots is printed.
+// frames a second) and within 3x of the raw dots; the ratio is printed.
 #include "BenchShell.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   bench::TimesReporter rep;
   benchmark::RunSpecifiedBenchmarks(&rep);
   bench::PrintRatio(rep, "cycloid frame with 48000 dots", "ms", "BM_CycloidFrame48000Dots", "BM_RawGdkPoints96000",
-                    "raw gdk_draw_points of its 96000 dots", "frame under 16 ms");
+                    "raw gdk_draw_points of its 96000 dots", "frame under 16 ms, within 3x");
   AnimationInProgress = false;
   WantsAnimationAsMovie = false;
   benchmark::Shutdown();

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "math/Elementary.h"
 #include "math/MyConstants.h"
@@ -312,6 +314,25 @@ DecorationGeometry GeometryOf(DecorationFrame& f) {
 
 // ---- The dotted square ----
 
+// The pixels of the dotted square's place after the last frame, with the
+// place itself and the view they were projected in: the next frame plots
+// the square there again, and while neither the stored place nor the view
+// has changed, these are the pixels that projecting it again would give.
+struct KeptSquarePlace {
+  std::vector<Point2D> Place;
+  std::vector<DotPixel> Pixels;
+  std::int32_t Scale = 0, Dot = 0;
+  std::int16_t OriginX = 0, OriginY = 0;
+  bool Valid = false;
+
+  bool Holds(const ArrayOfStoredPlanePoints& image, std::int32_t count) const {
+    return Valid && Scale == Graphic_Scale && Dot == DotSize && OriginX == OX && OriginY == OY &&
+           static_cast<std::int32_t>(Place.size()) == count &&
+           (count == 0 || std::memcmp(Place.data(), image.begin(), sizeof(Point2D) * count) == 0);
+  }
+};
+KeptSquarePlace gSquarePlace;
+
 // Plots the dotted square attached at RotCent with its axis toward ThePos:
 // in the first frame its place is only computed; later frames plot it in
 // its previous and its current place.
@@ -330,11 +351,28 @@ void DrawDottedPlane(bool AbortFlag, const Point2D& RotCent, const Point2D& TheP
   ArrayOfStoredPlanePoints& square = *StoredPlane1;
   ArrayOfStoredPlanePoints& image = *StoredPlane2;
   const bool first = gFrame.I == 1;
+  // Each dot of the previous place, then of the new one; every pixel is
+  // projected once, the previous place's taken from the last frame when
+  // they are still right.
+  KeptSquarePlace& kept = gSquarePlace;
+  const bool keptPrevious = !first && kept.Holds(image, count);
+  std::vector<DotPixel> pixels;
+  if (!first) pixels.resize(2 * static_cast<std::size_t>(count));
+  std::vector<DotPixel> placePixels(static_cast<std::size_t>(count));
   for (std::int32_t k = 1; k <= count; ++k) {
-    if (!first) PlotPoint2D(image[k]);
+    if (!first) pixels[2 * (k - 1)] = keptPrevious ? kept.Pixels[k - 1] : PlotPixelOf(image[k].X, image[k].Y);
     image[k] = Plus(RotCent, Plus(Times(square[k].X, basis1), Times(square[k].Y, basis2)));
-    if (!first) PlotPoint2D(image[k]);
+    placePixels[k - 1] = PlotPixelOf(image[k].X, image[k].Y);
+    if (!first) pixels[2 * (k - 1) + 1] = placePixels[k - 1];
   }
+  if (!first) XGPort->XPlotDots(pixels.data(), static_cast<int>(pixels.size()));
+  kept.Place.assign(image.begin(), image.begin() + count);
+  kept.Pixels = std::move(placePixels);
+  kept.Scale = Graphic_Scale;
+  kept.Dot = DotSize;
+  kept.OriginX = OX;
+  kept.OriginY = OY;
+  kept.Valid = true;
   MiddleBottomMessage(14, kDottedSquareCaption);
 }
 
@@ -624,6 +662,19 @@ void Repaint() {
   CopyUpdateBitsToScreen();
 }
 
+// The dotted square last made, its inputs and the generators' state after it.
+struct KeptSquare {
+  std::int32_t Resolution = 0;
+  double Edge = 0;
+  bool Twister = false;
+  const ArrayOfStoredPlanePoints* Array = nullptr;
+  std::vector<Point2D> Points;
+  std::int32_t Seed1 = 0, Seed2 = 0, TwisterIndex = 0;
+  decltype(MT) TwisterWords{};
+  bool Valid = false;
+};
+KeptSquare gKeptSquare;
+
 }  // namespace
 
 void CreateAndStoreDottedSquare(std::int32_t Resolution, double Edge) {
@@ -633,12 +684,37 @@ void CreateAndStoreDottedSquare(std::int32_t Resolution, double Edge) {
     NumberOfPointsInStoredPlane1 = 0;
     return;
   }
+  // The same inputs make the same square: while the stored points are still
+  // the square last made, the generators are only set to where making it
+  // again would leave them.
+  KeptSquare& kept = gKeptSquare;
+  ArrayOfStoredPlanePoints& square = *StoredPlane1;
+  if (kept.Valid && kept.Resolution == Resolution && std::memcmp(&kept.Edge, &Edge, sizeof Edge) == 0 &&
+      kept.Twister == WantsMersenneTwisterRNG && kept.Array == StoredPlane1 &&
+      (Resolution == 0 || std::memcmp(square.begin(), kept.Points.data(), sizeof(Point2D) * Resolution) == 0)) {
+    Random_Number_Seed_1 = kept.Seed1;
+    Random_Number_Seed_2 = kept.Seed2;
+    MT = kept.TwisterWords;
+    MTI = kept.TwisterIndex;
+    NumberOfPointsInStoredPlane1 = Resolution;
+    return;
+  }
   for (std::int32_t k = 1; k <= Resolution; ++k) {
     const double u1 = UniformRandomReal();
     const double u2 = UniformRandomReal();
-    (*StoredPlane1)[k] = Point2D{(u1 - 0.5) * Edge, (u2 - 0.5) * Edge};
+    square[k] = Point2D{(u1 - 0.5) * Edge, (u2 - 0.5) * Edge};
   }
   NumberOfPointsInStoredPlane1 = Resolution;
+  kept.Resolution = Resolution;
+  kept.Edge = Edge;
+  kept.Twister = WantsMersenneTwisterRNG;
+  kept.Array = StoredPlane1;
+  kept.Points.assign(square.begin(), square.begin() + Resolution);
+  kept.Seed1 = Random_Number_Seed_1;
+  kept.Seed2 = Random_Number_Seed_2;
+  kept.TwisterWords = MT;
+  kept.TwisterIndex = MTI;
+  kept.Valid = true;
 }
 
 void DrawCurveBySupportDecoration() {

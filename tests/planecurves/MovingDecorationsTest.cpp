@@ -9,6 +9,7 @@
 #include "PlaneCurveFixture.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/RandomNumbers.h"
 #include "planecurves/PlaneCurveDemonstrations.h"
 #include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
@@ -53,6 +54,28 @@ TEST_F(Decorations, DottedSquareIsTheSameInEveryRunAndHeldAt48000) {
   EXPECT_EQ(NumberOfPointsInStoredPlane1, 48000);
   CreateAndStoreDottedSquare(-5, 1.0);
   EXPECT_EQ(NumberOfPointsInStoredPlane1, 0);
+}
+
+TEST_F(Decorations, MakingTheSameSquareAgainLeavesTheGeneratorsAsMakingItAfreshDoes) {
+  const bool savedTwister = WantsMersenneTwisterRNG;
+  for (const bool twister : {false, true}) {
+    WantsMersenneTwisterRNG = twister;
+    CreateAndStoreDottedSquare(500, 2.0);
+    const std::vector<Point2D> first = Square();
+    const double next[2] = {UniformRandomReal(), UniformRandomReal()};
+    CreateAndStoreDottedSquare(500, 2.0);
+    EXPECT_EQ(Square(), first) << twister;
+    EXPECT_EQ(UniformRandomReal(), next[0]) << twister;
+    EXPECT_EQ(UniformRandomReal(), next[1]) << twister;
+    // A stored point written over in between is made again.
+    (*StoredPlane1)[7] = Point2D{9, 9};
+    CreateAndStoreDottedSquare(500, 2.0);
+    EXPECT_EQ(Square(), first) << twister;
+    // So is a square of another edge.
+    CreateAndStoreDottedSquare(500, 4.0);
+    EXPECT_EQ(Square()[3].X, 2 * first[3].X) << twister;
+  }
+  WantsMersenneTwisterRNG = savedTwister;
 }
 
 TEST_F(Decorations, CircleRadiusOppositeToThePoint) {

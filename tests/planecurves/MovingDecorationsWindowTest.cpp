@@ -277,6 +277,37 @@ TEST_F(MovingDecorations, DeleteLeavesTheDottedSquareOut) {
   EXPECT_GT(blue[1], 20);  // the normal and the tangent stay
 }
 
+// A frame plots the dotted square also where the last frame left it. After
+// a change of scale and origin between two frames that place is projected in
+// the new view, exactly as if the first frame had been drawn in it too.
+TEST_F(MovingDecorations, TheSquaresLastPlaceFollowsAChangeOfViewBetweenFrames) {
+  UseFastClock();
+  ChooseStopped(2522, "Cycloid");
+  TMin = -3;
+  TMax = 3;
+  Resample(300);
+  WantsAnimationAsMovie = true;
+  const std::int32_t scale = Graphic_Scale;
+  const std::int16_t ox = OX;
+  auto twoFrames = [&](bool viewChangesBetween) {
+    Graphic_Scale = viewChangesBetween ? scale : scale + 6;
+    OX = static_cast<std::int16_t>(viewChangesBetween ? ox : ox + 11);
+    Run(1, 100);
+    Graphic_Scale = scale + 6;
+    OX = static_cast<std::int16_t>(ox + 11);
+    Run(1, 101);
+    return UpdateBuffer();
+  };
+  const gui::Snapshot changed = twoFrames(true), unchanged = twoFrames(false);
+  Graphic_Scale = scale;
+  OX = ox;
+  EXPECT_GT(Count(unchanged, kBlue), 3000) << "the square shows";
+  long differing = 0;
+  for (int y = 0; y < changed.Height(); ++y)
+    for (int x = 0; x < changed.Width(); ++x) differing += changed.At(x, y) != unchanged.At(x, y);
+  EXPECT_EQ(differing, 0);
+}
+
 // Every frame that shows a construction lasts at least DrawingMicrosecondDelay.
 TEST_F(MovingDecorations, FramesArePacedByTheDrawingDelay) {
   UseFastClock();
