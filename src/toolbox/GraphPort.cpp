@@ -90,30 +90,16 @@ GdkDrawable* D(_GdkDrawable* d) { return d; }
 
 bool gBatchDots = true;
 
-// The ports that have queues, so that pauses and the main loop can send what
-// waits in any of them. Kept for the program's life (ports that are globals
-// leave it when they are destroyed at exit).
-std::vector<xGraphPort*>& PortsWithQueues() {
-  static auto* ports = new std::vector<xGraphPort*>();
-  return *ports;
-}
-
-bool AnyPortHasPendingDrawing() {
-  for (const xGraphPort* port : PortsWithQueues())
-    if (port->XHasPendingDrawing()) return true;
-  return false;
-}
-
-// A main-loop source of the highest priority that is ready while a port has
-// queued drawing: the loop sends the queues before it dispatches any event
-// (an expose that copies a buffer to the window, a click that starts a
-// command), so that everything drawn before the return to the loop shows as
-// drawn, in order.
+// A main-loop source of the highest priority that is ready while a port
+// holds queued drawing: the loop sends it before it dispatches any event (an
+// expose that copies a buffer to the window, a click that starts a command),
+// so that everything drawn before the return to the loop shows as drawn, in
+// order.
 gboolean FlushSourcePrepare(GSource*, gint* timeout) {
   *timeout = -1;
-  return AnyPortHasPendingDrawing() ? TRUE : FALSE;
+  return xGraphPort::XPortWithQueuedDrawing != nullptr ? TRUE : FALSE;
 }
-gboolean FlushSourceCheck(GSource*) { return AnyPortHasPendingDrawing() ? TRUE : FALSE; }
+gboolean FlushSourceCheck(GSource*) { return xGraphPort::XPortWithQueuedDrawing != nullptr ? TRUE : FALSE; }
 gboolean FlushSourceDispatch(GSource*, GSourceFunc, gpointer) {
   XFlushAllPendingDrawing();
   return TRUE;
@@ -136,7 +122,7 @@ constexpr int64_t kWindowQueueMicroseconds = 5000;
 }  // namespace
 
 void XFlushAllPendingDrawing() {
-  for (xGraphPort* port : PortsWithQueues()) port->XFlushPendingDrawing();
+  if (xGraphPort::XPortWithQueuedDrawing != nullptr) xGraphPort::XPortWithQueuedDrawing->XFlushPendingDrawing();
 }
 
 void SetDotBatchingForTesting(bool on) {
@@ -146,10 +132,7 @@ void SetDotBatchingForTesting(bool on) {
 
 xGraphPort::~xGraphPort() {
   xGraphPort::DoneGraphPort();
-  if (!poPendingDots.empty() || !poPendingPixels.empty()) {
-    auto& ports = PortsWithQueues();
-    ports.erase(std::remove(ports.begin(), ports.end(), this), ports.end());
-  }
+  if (XPortWithQueuedDrawing == this) XPortWithQueuedDrawing = nullptr;
 }
 
 void xGraphPort::Init() {
@@ -453,10 +436,8 @@ void xGraphPort::XSetCPixel(int16_t h, int16_t v, const RGBColor& color) {
     auto channel = [](uint16_t c, int prec, int shift) {
       return static_cast<unsigned long>(c >> (16 - prec)) << shift;
     };
-    if (poPendingPixels.empty()) {
-      MakeDotQueue();
-      poPendingPixels.resize(kPendingPixelCapacity);
-    }
+    HoldQueue();
+    if (poPendingPixels.empty()) poPendingPixels.resize(kPendingPixelCapacity);
     if (poPendingPixelCount == 0) {
       poQueueStartTime = poDrawsIntoWindow ? g_get_monotonic_time() : 0;
     } else if (poDrawsIntoWindow && (poPendingPixelCount & 63) == 0 &&
@@ -672,19 +653,23 @@ void xGraphPort::SendPendingPixels() {
   XChangeGC(display, xgc, GCForeground | GCFunction | GCFillStyle, &saved);
 }
 
-void xGraphPort::MakeDotQueue() {
-  if (poPendingDots.empty() && poPendingPixels.empty()) {
-    PortsWithQueues().push_back(this);
-    AttachFlushSource();
-  }
+void xGraphPort::HoldQueue() {
+  if (XPortWithQueuedDrawing == this) return;
+  XFlushPendingDrawing();
+  XPortWithQueuedDrawing = this;
+  AttachFlushSource();
+}
+
+void xGraphPort::SendQueuedDrawing() {
+  if (XPortWithQueuedDrawing == this) XPortWithQueuedDrawing = nullptr;
+  if (poPendingDotCount > 0) SendPendingDots();
+  if (poPendingPixelCount > 0) SendPendingPixels();
 }
 
 void xGraphPort::QueueDot(int16_t h, int16_t v) {
+  HoldQueue();
   if (poPendingPixelCount > 0) SendPendingPixels();
-  if (poPendingDots.empty()) {
-    MakeDotQueue();
-    poPendingDots.resize(kPendingDotCapacity);
-  }
+  if (poPendingDots.empty()) poPendingDots.resize(kPendingDotCapacity);
   if (poPendingDotCount == 0) {
     poQueueStartTime = poDrawsIntoWindow ? g_get_monotonic_time() : 0;
   } else if (poDrawsIntoWindow && (poPendingDotCount & 63) == 0 &&
@@ -748,11 +733,9 @@ void xGraphPort::XPlotDots(const DotPixel* dots, int count) {
     // The queue's age is looked at dot by dot.
     for (int k = 0; k < count; ++k) QueueDot(dots[k].h, dots[k].v);
   } else {
+    HoldQueue();
     if (poPendingPixelCount > 0) SendPendingPixels();
-    if (poPendingDots.empty()) {
-      MakeDotQueue();
-      poPendingDots.resize(kPendingDotCapacity);
-    }
+    if (poPendingDots.empty()) poPendingDots.resize(kPendingDotCapacity);
     for (int k = 0; k < count;) {
       const int n = std::min(count - k, kPendingDotCapacity - poPendingDotCount);
       std::copy(dots + k, dots + k + n, poPendingDots.begin() + poPendingDotCount);

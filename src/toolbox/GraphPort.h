@@ -232,17 +232,19 @@ class xGraphPort {
   // Flushes the display when the port draws into a window.
   virtual void XFlushPortBuffer();
 
-  // Dots of a one-pixel pen and coloured pixels are queued in the port and
-  // sent in few requests before anything else touches the port's context or
-  // drawable. Every port operation, GetGraphPortRef, XLockPixels and
-  // XCopyBits send them; so do XFlushAllPendingDrawing (pauses call it) and
-  // the main loop before it handles any event. Code that reads or draws on
-  // poPortRef directly calls this first.
+  // Dots of a one-pixel pen and coloured pixels are queued and sent in few
+  // requests. One port at a time holds queued drawing, and it is sent before
+  // anything else touches any port's context or drawable: every port
+  // operation, GetGraphPortRef, XLockPixels and XCopyBits send it, so do
+  // XFlushAllPendingDrawing (pauses call it) and the main loop before it
+  // handles any event. The X server so gets every request in the order it
+  // was made. Code that reads or draws on poPortRef directly calls this first.
   void XFlushPendingDrawing() {
-    if (poPendingDotCount > 0) SendPendingDots();
-    if (poPendingPixelCount > 0) SendPendingPixels();
+    if (XPortWithQueuedDrawing != nullptr) XPortWithQueuedDrawing->SendQueuedDrawing();
   }
-  bool XHasPendingDrawing() const { return poPendingDotCount > 0 || poPendingPixelCount > 0; }
+  bool XHasPendingDrawing() const { return XPortWithQueuedDrawing == this; }
+  // The port whose drawing waits to be sent, or nullptr.
+  static inline xGraphPort* XPortWithQueuedDrawing = nullptr;
 
   // Fields (public: the off-screen ports, windows and the screen buffers
   // reach them directly).
@@ -312,8 +314,11 @@ class xGraphPort {
   int64_t poQueueStartTime = 0;
   bool poDrawsIntoWindow = false;
 
+  // Makes this port the one that holds queued drawing, sending the drawing
+  // another port holds first.
+  void HoldQueue();
+  void SendQueuedDrawing();
   void QueueDot(int16_t h, int16_t v);
-  void MakeDotQueue();
   void SendPendingDots();
 
   // Coloured pixels (XSetCPixel) waiting to be sent, with the X pixel value of

@@ -179,6 +179,31 @@ TEST(DotQueues, TheMainLoopSendsThemBeforeItHandlesEvents) {
   }
 }
 
+// Two ports on one drawable (a window's own port and a port set up on the
+// same window): what the second draws lands after the dots the first queued,
+// as with one request per dot.
+TEST(DotQueues, AnotherPortsDrawingGoesAfterTheQueuedDots) {
+  if (!gui::EnsureGtk()) GTEST_SKIP() << gui::NoDisplayReason();
+  for (Target target : {Target::Window, Target::Pixmap}) {
+    Surface surface(target);
+    xGraphPort second;
+    second.SetupGraphPort(surface.drawable);
+    surface.port.XSetForeColor(kRGBWhite);
+    surface.port.XPaintRect(MakeRect(0, 0, kW, kH));
+    surface.port.XSetForeColor(kRGBRed);
+    Dot(surface.port, 5, 5);
+    second.XSetForeColor(kRGBBlue);
+    Dot(second, 6, 5);
+    second.XPaintRect(MakeRect(0, 0, 10, 10));
+    surface.port.XSetCPixel(7, 5, kRGBRed);
+    second.XPaintRect(MakeRect(7, 5, 8, 6));
+    const gui::Snapshot s = gui::Grab(surface.port.GetGraphPortRef(), 0, 0, kW, kH);
+    EXPECT_EQ(s.At(5, 5), 0x0000FFu);
+    EXPECT_EQ(s.At(7, 5), 0x0000FFu);
+    second.Free();
+  }
+}
+
 TEST(DotQueues, FlushingAllPortsSendsEveryQueue) {
   if (!gui::EnsureGtk()) GTEST_SKIP() << gui::NoDisplayReason();
   Surface window(Target::Window), pixmap(Target::Pixmap);
