@@ -3,8 +3,9 @@
 // of a movie: no still picture), beside one raw gdk_draw_points of the same
 // dots in their previous and current places into the same buffer. The
 // drawing delay is 0 for the frame; the pacing pause stays in the program.
-// Each iteration waits for the X server. Goal: the frame under 16 ms (60
-// frames a second) and within 3x of the raw dots; the ratio is printed.
+// The frame without dots is timed as well. Each iteration waits for the X
+// server. Goal: the frame under 16 ms (60 frames a second) and within 3x of
+// the raw dots; the ratios are printed.
 #include "BenchShell.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
@@ -54,6 +55,22 @@ void BM_CycloidFrame48000Dots(benchmark::State& state) {
 }
 BENCHMARK(BM_CycloidFrame48000Dots)->Unit(benchmark::kMillisecond);
 
+// The same frame with no dots in the square: what the frame costs besides
+// its dots (clearing, the curve, the construction, the caption and the
+// repaint of the window from the buffer).
+void BM_CycloidFrameWithoutDots(benchmark::State& state) {
+  SetUpCycloid();
+  GG = 0;
+  std::int32_t frame = TResolution / 2;
+  for (auto _ : state) {
+    DrawSpecialDecoration(MyPlaneCurve, 1, frame);
+    XGPort->XFlushPendingDrawing();
+    Sync();
+    frame = (frame == TResolution / 2) ? frame + 1 : TResolution / 2;
+  }
+}
+BENCHMARK(BM_CycloidFrameWithoutDots)->Unit(benchmark::kMillisecond);
+
 void BM_RawGdkPoints96000(benchmark::State& state) {
   SetUpCycloid();
   CreateAndStoreDottedSquare(kDots, EE * AA);
@@ -84,6 +101,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&rep);
   bench::PrintRatio(rep, "cycloid frame with 48000 dots", "ms", "BM_CycloidFrame48000Dots", "BM_RawGdkPoints96000",
                     "raw gdk_draw_points of its 96000 dots", "frame under 16 ms, within 3x");
+  bench::PrintRatio(rep, "the same frame without dots", "ms", "BM_CycloidFrameWithoutDots", "BM_RawGdkPoints96000",
+                    "raw gdk_draw_points of 96000 dots", "for information: the frame's cost besides its dots");
   AnimationInProgress = false;
   WantsAnimationAsMovie = false;
   benchmark::Shutdown();

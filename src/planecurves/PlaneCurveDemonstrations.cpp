@@ -321,6 +321,8 @@ DecorationGeometry GeometryOf(DecorationFrame& f) {
 struct KeptSquarePlace {
   std::vector<Point2D> Place;
   std::vector<DotPixel> Pixels;
+  // The room of the frame's own pixels, kept so that frames do not allocate.
+  std::vector<DotPixel> Plotted, NewPixels;
   std::int32_t Scale = 0, Dot = 0;
   std::int16_t OriginX = 0, OriginY = 0;
   bool Valid = false;
@@ -356,9 +358,10 @@ void DrawDottedPlane(bool AbortFlag, const Point2D& RotCent, const Point2D& TheP
   // they are still right.
   KeptSquarePlace& kept = gSquarePlace;
   const bool keptPrevious = !first && kept.Holds(image, count);
-  std::vector<DotPixel> pixels;
-  if (!first) pixels.resize(2 * static_cast<std::size_t>(count));
-  std::vector<DotPixel> placePixels(static_cast<std::size_t>(count));
+  std::vector<DotPixel>& pixels = kept.Plotted;
+  pixels.resize(first ? 0 : 2 * static_cast<std::size_t>(count));
+  std::vector<DotPixel>& placePixels = kept.NewPixels;
+  placePixels.resize(static_cast<std::size_t>(count));
   for (std::int32_t k = 1; k <= count; ++k) {
     if (!first) pixels[2 * (k - 1)] = keptPrevious ? kept.Pixels[k - 1] : PlotPixelOf(image[k].X, image[k].Y);
     image[k] = Plus(RotCent, Plus(Times(square[k].X, basis1), Times(square[k].Y, basis2)));
@@ -367,7 +370,7 @@ void DrawDottedPlane(bool AbortFlag, const Point2D& RotCent, const Point2D& TheP
   }
   if (!first) XGPort->XPlotDots(pixels.data(), static_cast<int>(pixels.size()));
   kept.Place.assign(image.begin(), image.begin() + count);
-  kept.Pixels = std::move(placePixels);
+  kept.Pixels.swap(placePixels);
   kept.Scale = Graphic_Scale;
   kept.Dot = DotSize;
   kept.OriginX = OX;
