@@ -174,8 +174,9 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
       SliderParam = rl;
       DrawSliderField(RH, RB, false);
       FlushGraphicsWindowBuffer();
-      const bool button = MBButton();
-      if (rl > 900 && (button || EscapeIsPressed())) {
+      const std::uint32_t modifiers = PolledModifiers();
+      const bool button = (modifiers & kMBButtonModifier) != 0;
+      if (rl > 900 && (button || PolledKeyIs(kEscKey))) {
         if (!button) {
           UpdateTheParameters(static_cast<std::int16_t>(CurrentDisplayedFrame));
           SaveParameters();
@@ -185,7 +186,7 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
       }
       // The button or Shift ends the loop after this pass; every pass sleeps,
       // so that a held key does not make the ruler spin.
-      const bool ended = button || ShiftIsPressed();
+      const bool ended = button || (modifiers & kMBShiftModifier) != 0;
       MicroPauseNoDel(5000);
       if (ended || !(rl >= 900 && inField)) return false;
     }
@@ -199,11 +200,15 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
   };
 
   bool result = false;
+  // The frame last shown; the update buffer gets it once the playback ends,
+  // since nothing reads that buffer while the strip plays.
+  std::int32_t shown = 0;
   // One frame of a pass; false when the pass is to end after it.
   auto ShowFrame = [&](std::int32_t i) -> bool {
-    Stop = Stop || ShiftIsPressed() || MBButton();
+    Stop = Stop || (PolledModifiers() & (kMBShiftModifier | kMBButtonModifier)) != 0;
     if (FrameExists(AFilmStrip, i)) {
-      CopyFrameToScreen((*AFilmStrip)[i]);
+      CopyFrameToScreen_NoUpdate((*AFilmStrip)[i]);
+      shown = i;
       CurrentDisplayedFrame = i;
       LastFramePlayed = static_cast<std::int16_t>(i);
       w.XMoveTo(static_cast<std::int16_t>(ScreenWidth - 200),
@@ -224,5 +229,6 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
         if (!ShowFrame(i)) break;
     ++NumberOfTimesThruFilmStrip;
   } while (!Stop);
+  if (shown > 0) CopyFrameToUpdateBits((*AFilmStrip)[shown]);
   return result;
 }

@@ -28,13 +28,17 @@ PolledInput gInput;
 std::uint64_t gInputReadAt = 0;
 bool gInputValid = false;
 
+// The reading's age is real time: input arrives in real time, also while a
+// test or benchmark makes the program's clock run fast to skip pauses.
 const PolledInput& CurrentInput() {
-  const std::uint64_t now = MBMicroseconds();
+  const std::uint64_t now = MBRealMicroseconds();
   if (!gInputValid || now < gInputReadAt || now - gInputReadAt >= kInputPollInterval) {
     gInput.KeyPending = MBKeyDownPending(gInput.Key, gInput.KeyModifiers);
     gInput.Mouse = Point{};
-    if (XGraphicsWindow != nullptr) XGraphicsWindow->XGetMouse(gInput.Mouse);
-    gInput.Modifiers = GetGdkModifierMask();
+    if (XGraphicsWindow != nullptr)
+      XGraphicsWindow->XGetMouseAndModifiers(gInput.Mouse, gInput.Modifiers);
+    else
+      gInput.Modifiers = GetGdkModifierMask();
     gInputReadAt = now;
     gInputValid = true;
   }
@@ -70,6 +74,10 @@ bool PtIsInSliderField(const Point& p) {
 bool MouseIsInSliderField() { return PtIsInSliderField(CurrentInput().Mouse); }
 
 Point PolledMouse() { return CurrentInput().Mouse; }
+
+std::uint32_t PolledModifiers() { return CurrentInput().Modifiers; }
+
+bool PolledKeyIs(unsigned char key) { return KeyIs(key); }
 
 bool UserWantsFastAbort() {
   const PolledInput& in = CurrentInput();

@@ -10,8 +10,9 @@
 // pointer, and never take an event, so a key that stops a drawing is still
 // queued when the command returns. The abort polls run once per drawn
 // element; they read the queue head, the pointer and the modifier state at
-// most once per kInputPollInterval microseconds and answer from that reading
-// in between.
+// most once per kInputPollInterval microseconds of real time (the test seam
+// of the clock does not age a reading) and answer from that reading in
+// between.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +54,11 @@ bool PtIsInSliderField(const Point& where);
 // The pointer in the graphics window's coordinates, from the polls' reading
 // (after RereadPolledInput, a fresh one).
 Point PolledMouse();
+// The pointer's modifier and button word (GetGdkModifierMask) from the same
+// reading.
+std::uint32_t PolledModifiers();
+// The key press at the head of the queue is key, from the same reading.
+bool PolledKeyIs(unsigned char key);
 
 // Freezes while Space is held (a press pending and the key still down) or
 // the pointer is on the Pause field, sleeping 10 ms at a time.

@@ -189,6 +189,8 @@ void CopyFrameToScreen(xOffscreenPort* TheFrame) {
 
 void CopyFrameToScreen_NoUpdate(xOffscreenPort* TheFrame) { Copy(Existing(TheFrame), Window(), GraphicsScreen); }
 
+void CopyFrameToUpdateBits(xOffscreenPort* TheFrame) { Copy(Existing(TheFrame), UpdateBuffer(), GraphicsScreen); }
+
 void CopyFirstOffscreenWorldToScreen() {
   if (OffscreenGW1_Exists) CopyFrameToScreen(OffscreenGW1);
 }

@@ -90,6 +90,8 @@ void CopyScreenToThirdOffscreenWorld();
 void CopyFrameToScreen(xOffscreenPort* TheFrame);
 // TheFrame to window only; the update buffer keeps the older picture.
 void CopyFrameToScreen_NoUpdate(xOffscreenPort* TheFrame);
+// The frame into the update buffer only.
+void CopyFrameToUpdateBits(xOffscreenPort* TheFrame);
 void CopyFirstOffscreenWorldToScreen();
 void CopySecondOffscreenWorldToScreen();
 void CopyThirdOffscreenWorldToScreen();

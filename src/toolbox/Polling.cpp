@@ -23,6 +23,7 @@ void SetMicrosecondClockForTesting(MBMicrosecondClock clock) { gClock = clock; }
 void SetSleeperForTesting(MBSleeper sleeper) { gSleeper = sleeper; }
 void SetModifierSourceForTesting(MBModifierSource source) { gModifierSource = source; }
 void SetSpaceBarHeldSourceForTesting(MBKeyHeldSource source) { gSpaceBarHeldSource = source; }
+bool ModifierSourceIsReplaced() { return gModifierSource != nullptr; }
 
 // ---- Clocks ----
 
@@ -30,6 +31,8 @@ std::uint64_t MBMicroseconds() {
   if (gClock != nullptr) return gClock();
   return static_cast<std::uint64_t>(g_get_monotonic_time());
 }
+
+std::uint64_t MBRealMicroseconds() { return static_cast<std::uint64_t>(g_get_monotonic_time()); }
 
 std::uint32_t MBTickCount() {
   // 60 ticks per million microseconds; the 64-bit count is cut to 32 bits.

@@ -57,6 +57,11 @@ constexpr std::uint32_t kMBEveryEventMask = 4194302;
 std::uint32_t MBTickCount();
 // Microseconds of the monotonic clock.
 std::uint64_t MBMicroseconds();
+// Microseconds of the monotonic clock, never replaced by the test seam: the
+// age of a reading of the X server's state (pointer, keys) is real time, since
+// the user's input arrives in real time also while a test or benchmark makes
+// the program's clock run fast.
+std::uint64_t MBRealMicroseconds();
 // Sleeps until the tick count has advanced by ticks; returns at once for ticks <= 0.
 void MBSleepTicks(std::int32_t ticks);
 // Sleeps for that many microseconds (every pause of the program sleeps
@@ -128,6 +133,8 @@ void SetSleeperForTesting(MBSleeper sleeper);
 // predicates above; nullptr restores reading the pointer state.
 using MBModifierSource = std::uint32_t (*)();
 void SetModifierSourceForTesting(MBModifierSource source);
+// True while a modifier source replaces the pointer state.
+bool ModifierSourceIsReplaced();
 // Replaces the key map behind SpaceBarIsHeld; nullptr restores reading it.
 using MBKeyHeldSource = bool (*)();
 void SetSpaceBarHeldSourceForTesting(MBKeyHeldSource source);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "toolbox/Controls.h"
+#include "toolbox/Polling.h"
 
 // ---- Message dialogs --------------------------------------------------------
 
@@ -569,6 +570,22 @@ void xWindow::XGetMouse(Point& where) {
   gint x = 0, y = 0;
   gdk_window_get_pointer(surface->window, &x, &y, nullptr);
   where = XGdkXYToPoint(x, y);
+}
+
+void xWindow::XGetMouseAndModifiers(Point& where, uint32_t& modifiers) {
+  GtkWidget* surface = fxContentArea != nullptr ? fxContentArea : fxWindowRef;
+  if (gPointerSource != nullptr || ModifierSourceIsReplaced() || surface == nullptr || surface->window == nullptr) {
+    XGetMouse(where);
+    modifiers = GetGdkModifierMask();
+    return;
+  }
+  // The key and button state of a pointer query is the same on every window
+  // of the screen, so the content area's query answers both.
+  gint x = 0, y = 0;
+  GdkModifierType mask = static_cast<GdkModifierType>(0);
+  gdk_window_get_pointer(surface->window, &x, &y, &mask);
+  where = XGdkXYToPoint(x, y);
+  modifiers = static_cast<uint32_t>(mask);
 }
 
 bool xWindow::PtIsInContent(Point where) {

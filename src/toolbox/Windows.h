@@ -179,6 +179,10 @@ class xWindow : public xGraphPort {
   virtual void SetMaxDragHeight(int16_t height);
   virtual void DoBasicOpen(const Str255& title, int16_t left, int16_t top, int16_t right, int16_t bottom);
   virtual void XGetMouse(Point& where);
+  // The pointer as XGetMouse gives it and the modifier word as
+  // GetGdkModifierMask gives it, from one query of the X server (each seam,
+  // when set, answers its part).
+  void XGetMouseAndModifiers(Point& where, uint32_t& modifiers);
   virtual void DoEvent(_GdkEvent* event);
   virtual void DoUpdate() {}
   virtual void DoClick() {}
