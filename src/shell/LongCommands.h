@@ -10,9 +10,10 @@
 // pointer, and never take an event, so a key that stops a drawing is still
 // queued when the command returns. The abort polls run once per drawn
 // element; they read the queue head, the pointer and the modifier state at
-// most once per kInputPollInterval microseconds of real time (the test seam
-// of the clock does not age a reading) and answer from that reading in
-// between.
+// most once per kInputPollInterval microseconds of real time, measured by the
+// kernel's tick clock (so in practice once per tick of a few milliseconds; the
+// test seam of the clock does not age a reading), and answer from that
+// reading in between.
 #pragma once
 
 #include <cstdint>

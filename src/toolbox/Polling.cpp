@@ -4,6 +4,7 @@
 #include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
 #include <gdk/gdkx.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "toolbox/CharSets.h"
@@ -32,7 +33,11 @@ std::uint64_t MBMicroseconds() {
   return static_cast<std::uint64_t>(g_get_monotonic_time());
 }
 
-std::uint64_t MBRealMicroseconds() { return static_cast<std::uint64_t>(g_get_monotonic_time()); }
+std::uint64_t MBRealMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<std::uint64_t>(now.tv_sec) * 1000000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000u;
+}
 
 std::uint32_t MBTickCount() {
   // 60 ticks per million microseconds; the 64-bit count is cut to 32 bits.

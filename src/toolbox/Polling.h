@@ -57,10 +57,12 @@ constexpr std::uint32_t kMBEveryEventMask = 4194302;
 std::uint32_t MBTickCount();
 // Microseconds of the monotonic clock.
 std::uint64_t MBMicroseconds();
-// Microseconds of the monotonic clock, never replaced by the test seam: the
-// age of a reading of the X server's state (pointer, keys) is real time, since
+// Microseconds of the monotonic clock at the kernel's tick resolution (a few
+// milliseconds), never replaced by the test seam. It tells the age of a
+// reading of the X server's state (pointer, keys): that is real time, since
 // the user's input arrives in real time also while a test or benchmark makes
-// the program's clock run fast.
+// the program's clock run fast; and it is cheap enough to ask at every poll,
+// where the precise clock would cost more than the poll.
 std::uint64_t MBRealMicroseconds();
 // Sleeps until the tick count has advanced by ticks; returns at once for ticks <= 0.
 void MBSleepTicks(std::int32_t ticks);
