@@ -29,7 +29,7 @@ int gPendingKey = -1;
 }  // namespace
 
 int PendingOrbitKey() {
-  const std::uint64_t now = MBRealMicroseconds();
+  const std::uint64_t now = MBPollMicroseconds();
   if (!gKeyRead || now - gKeyReadAt >= kInputPollInterval) {
     unsigned char key = 0;
     std::uint32_t modifiers = 0;

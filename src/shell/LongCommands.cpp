@@ -31,7 +31,7 @@ bool gInputValid = false;
 // The reading's age is real time: input arrives in real time, also while a
 // test or benchmark makes the program's clock run fast to skip pauses.
 const PolledInput& CurrentInput() {
-  const std::uint64_t now = MBRealMicroseconds();
+  const std::uint64_t now = MBPollMicroseconds();
   if (!gInputValid || now < gInputReadAt || now - gInputReadAt >= kInputPollInterval) {
     gInput.KeyPending = MBKeyDownPending(gInput.Key, gInput.KeyModifiers);
     gInput.Mouse = Point{};

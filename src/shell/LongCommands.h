@@ -11,8 +11,9 @@
 // queued when the command returns. The abort polls run once per drawn
 // element; they read the queue head, the pointer and the modifier state at
 // most once per kInputPollInterval microseconds of real time, measured by the
-// kernel's tick clock (so in practice once per tick of a few milliseconds; the
-// test seam of the clock does not age a reading), and answer from that
+// polls' own clock (MBPollMicroseconds, the kernel's tick clock: in practice
+// once per tick of a few milliseconds; the program's clock, which tests and
+// benchmarks make run fast, does not age a reading), and answer from that
 // reading in between.
 #pragma once
 

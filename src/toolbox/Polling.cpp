@@ -12,6 +12,7 @@
 
 namespace {
 MBMicrosecondClock gClock = nullptr;
+MBMicrosecondClock gPollClock = nullptr;
 MBSleeper gSleeper = nullptr;
 MBModifierSource gModifierSource = nullptr;
 MBKeyHeldSource gSpaceBarHeldSource = nullptr;
@@ -21,6 +22,7 @@ constexpr GdkEventType kButtonRelease = GDK_BUTTON_RELEASE;  // 7
 }  // namespace
 
 void SetMicrosecondClockForTesting(MBMicrosecondClock clock) { gClock = clock; }
+void SetPollClockForTesting(MBMicrosecondClock clock) { gPollClock = clock; }
 void SetSleeperForTesting(MBSleeper sleeper) { gSleeper = sleeper; }
 void SetModifierSourceForTesting(MBModifierSource source) { gModifierSource = source; }
 void SetSpaceBarHeldSourceForTesting(MBKeyHeldSource source) { gSpaceBarHeldSource = source; }
@@ -33,7 +35,8 @@ std::uint64_t MBMicroseconds() {
   return static_cast<std::uint64_t>(g_get_monotonic_time());
 }
 
-std::uint64_t MBRealMicroseconds() {
+std::uint64_t MBPollMicroseconds() {
+  if (gPollClock != nullptr) return gPollClock();
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
   return static_cast<std::uint64_t>(now.tv_sec) * 1000000u + static_cast<std::uint64_t>(now.tv_nsec) / 1000u;

@@ -57,13 +57,14 @@ constexpr std::uint32_t kMBEveryEventMask = 4194302;
 std::uint32_t MBTickCount();
 // Microseconds of the monotonic clock.
 std::uint64_t MBMicroseconds();
-// Microseconds of the monotonic clock at the kernel's tick resolution (a few
-// milliseconds), never replaced by the test seam. It tells the age of a
-// reading of the X server's state (pointer, keys): that is real time, since
-// the user's input arrives in real time also while a test or benchmark makes
-// the program's clock run fast; and it is cheap enough to ask at every poll,
-// where the precise clock would cost more than the poll.
-std::uint64_t MBRealMicroseconds();
+// The clock that tells the age of a reading of the X server's state
+// (pointer, keys): microseconds of the monotonic clock at the kernel's tick
+// resolution (a few milliseconds). It is not the clock behind MBMicroseconds,
+// so a test or benchmark that makes the program's clock run fast to skip
+// pauses does not make every poll read the X server anew: the user's input
+// arrives in real time. It is cheap enough to ask at every poll, where the
+// precise clock would cost more than the poll. It has a test seam of its own.
+std::uint64_t MBPollMicroseconds();
 // Sleeps until the tick count has advanced by ticks; returns at once for ticks <= 0.
 void MBSleepTicks(std::int32_t ticks);
 // Sleeps for that many microseconds (every pause of the program sleeps
@@ -126,6 +127,9 @@ void MBBeep();
 // MBSleepTicks; nullptr restores the monotonic clock.
 using MBMicrosecondClock = std::uint64_t (*)();
 void SetMicrosecondClockForTesting(MBMicrosecondClock clock);
+// Replaces the clock behind MBPollMicroseconds, which ages the polls'
+// readings of the input; nullptr restores the kernel's tick clock.
+void SetPollClockForTesting(MBMicrosecondClock clock);
 // Replaces the sleeping behind MBSleepMicroseconds (and so behind
 // MBSleepTicks and the pauses); a test clock's sleeper advances the clock
 // instead of waiting. nullptr restores sleeping.

@@ -73,6 +73,8 @@ class FilmStrips : public ProgramTest {
   void TearDown() override {
     if (XGraphicsWindow == nullptr) return;
     SetModifierSourceForTesting(nullptr);
+    SetMicrosecondClockForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
     Oscillate = false;
     DisposeMyFilmStrip4New();
     SetGWorldOnScreenWorld();
@@ -148,23 +150,11 @@ TEST_F(FilmStrips, OnlyFramesThatExistArePlayed) {
   EXPECT_EQ(CurrentDisplayedFrame, shown);
 }
 
-// The pointer goes from the slider's slow end to its fast end after this many
-// readings of the modifier state.
-int gReads = 0;
-int gMoveAfter = 0;
-std::vector<std::int32_t> gShownWhenMoved;
 void WarpInWindow(int h, int v) {
   int ox = 0, oy = 0;
   gdk_window_get_origin(GDK_WINDOW(gui::GraphicsWindowDrawable()), &ox, &oy);
   gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), ox + h, oy + v);
   gdk_display_sync(gdk_display_get_default());
-}
-std::uint32_t SliderScript() {
-  if (++gReads == gMoveAfter) {
-    WarpInWindow(ScreenWidth - 11, ScreenHeight - 10);
-    gShownWhenMoved = gShown;
-  }
-  return WatchingModifiers();
 }
 
 // A clock that advances 1 ms at every reading, so that how long a frame is
@@ -172,37 +162,68 @@ std::uint32_t SliderScript() {
 std::uint64_t gSteppedMicroseconds = 0;
 std::uint64_t SteppingClock() { return gSteppedMicroseconds += 1000; }
 
-TEST_F(FilmStrips, PointerOnTheSliderSetsTheFilmSpeed) {
-  RecordThreeFrames();
-  WarpInWindow(ScreenWidth - 199, ScreenHeight - 10);
-  gReads = 0;
-  gMoveAfter = 100;
-  gStopAfter = 3;
-  SetModifierSourceForTesting(&SliderScript);
-  SetMicrosecondClockForTesting(&SteppingClock);
-  RereadPolledInput();
-  EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
-  SetMicrosecondClockForTesting(nullptr);
-  RereadPolledInput();
-  // The pointer at the slow end set the speed value 995 and held frame 1;
-  // at the fast end the value is 10 and the frames follow at once.
-  EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1}));
-  EXPECT_EQ(gShownWhenMoved, (std::vector<std::int32_t>{1})) << "held on frame 1 at the slow end";
-  EXPECT_EQ(SliderParam, 10.0);
+// The polls' clock stands still: a reading of the input never ages, so the
+// modifier state is read only where the player asks for a fresh reading, once
+// per pass of the speed ruler (and once by the first frame's stop check).
+std::uint64_t StillPollClock() { return 1'000'000; }
+
+// The player's clocks for a test, put back at its end.
+struct PlayerClocks {
+  PlayerClocks() {
+    SetMicrosecondClockForTesting(&SteppingClock);
+    SetPollClockForTesting(&StillPollClock);
+    RereadPolledInput();
+  }
+  ~PlayerClocks() {
+    SetMicrosecondClockForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+    RereadPolledInput();
+  }
+};
+
+// The user drags the pointer into the slider at its slow end once frame 1
+// shows, and on to its fast end after this many more readings.
+int gReads = 0;
+int gMoveAfter = 0;
+std::vector<std::int32_t> gShownWhenMoved;
+std::uint32_t SliderScript() {
+  if (CurrentDisplayedFrame == 1 && gReads == 0) WarpInWindow(ScreenWidth - 199, ScreenHeight - 10);
+  if (gReads > 0 || CurrentDisplayedFrame == 1) ++gReads;
+  if (gReads == gMoveAfter) {
+    WarpInWindow(ScreenWidth - 11, ScreenHeight - 10);
+    gShownWhenMoved = gShown;
+  }
+  return WatchingModifiers();
 }
 
-// Shift held all along. The ruler reads the button and then Shift with no
-// clock reading between them, once per pass; the other readers of the
-// modifiers read the clock first. So the passes are counted here.
-bool gClockReadSinceModifiers = true;
-int gRulerPasses = 0;
-std::uint64_t SteppingClockSeen() {
-  gClockReadSinceModifiers = true;
-  return SteppingClock();
+TEST_F(FilmStrips, PointerOnTheSliderSetsTheFilmSpeed) {
+  RecordThreeFrames();
+  gReads = 0;
+  // 100 ruler passes of at least 5 ms each: far longer than the 0.16 s that
+  // the start speed holds a frame.
+  gMoveAfter = 100;
+  gStopAfter = 3;
+  gShownWhenMoved.clear();
+  SetModifierSourceForTesting(&SliderScript);
+  {
+    PlayerClocks clocks;
+    EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
+  }
+  // The pointer at the slow end set the speed value 995 and held frame 1 for
+  // as long as it stayed there; at the fast end the value is 10 and the
+  // frames follow at once.
+  EXPECT_EQ(gShownWhenMoved, (std::vector<std::int32_t>{1})) << "held on frame 1 at the slow end";
+  EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1}));
+  EXPECT_EQ(SliderParam, 10.0);
+  EXPECT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), kSampleH, kSampleV), kFramePixels[0]);
+  EXPECT_EQ(gui::ColourAt(gui::UpdateBufferDrawable(), kSampleH, kSampleV), kFramePixels[0]);
 }
+
+// Shift held all along; the readings of the modifier state while frame 1 is
+// on screen are the ruler's passes.
+int gRulerPasses = 0;
 std::uint32_t ShiftHeldCountingPasses() {
-  if (!gClockReadSinceModifiers) ++gRulerPasses;
-  gClockReadSinceModifiers = false;
+  if (CurrentDisplayedFrame == 1) ++gRulerPasses;
   return WatchingModifiers();
 }
 
@@ -211,10 +232,10 @@ TEST_F(FilmStrips, HeldShiftLetsTheRulerSleepOnEveryPass) {
   gStopAfter = 0;  // Shift from the start: frame 1 with its pause, then the end
   gRulerPasses = 0;
   SetModifierSourceForTesting(&ShiftHeldCountingPasses);
-  SetMicrosecondClockForTesting(&SteppingClockSeen);
-  RereadPolledInput();
-  EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
-  SetMicrosecondClockForTesting(nullptr);
+  {
+    PlayerClocks clocks;
+    EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
+  }
   EXPECT_EQ(gShown, (std::vector<std::int32_t>{1}));
   // The start speed 400 holds a frame 0.16 s; every ruler pass sleeps 5 ms of
   // the clock, so there are at most 0.16 s / 5 ms + 1 = 33 passes (a ruler

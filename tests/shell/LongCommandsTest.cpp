@@ -78,6 +78,8 @@ class LongCommands : public ProgramTest {
   void TearDown() override {
     if (XGraphicsWindow == nullptr) return;  // skipped without a display
     SetModifierSourceForTesting(nullptr);
+    SetMicrosecondClockForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
     gOnModifierRead = nullptr;
     FastAbortWanted = false;
     Drain();
@@ -253,24 +255,38 @@ TEST_F(LongCommands, NeverAbortsOnThePauseField) {
   EXPECT_TRUE(UserWantsAbort());
 }
 
+// The polls' own clock, set by hand.
+std::uint64_t gPollNow = 0;
+std::uint64_t HandSetPollClock() { return gPollNow; }
+
 TEST_F(LongCommands, ThePollReadsTheInputAtMostOncePerInterval) {
-  std::uint64_t now = 5'000'000;
-  static std::uint64_t* clock = nullptr;
-  clock = &now;
-  SetMicrosecondClockForTesting([] { return *clock; });
+  gPollNow = 5'000'000;
+  SetPollClockForTesting(&HandSetPollClock);
+  // The program's clock runs 1 ms per reading, as when a benchmark skips the
+  // pauses: the pauses between the polls pass, but the reading does not age.
+  SetMicrosecondClockForTesting(&SteppingClock);
   RereadPolledInput();
   EXPECT_FALSE(UserWantsAbort());
   const int reads = gModifierReads;
-  for (int i = 0; i < 100; ++i) UserWantsAbort();
+  for (int i = 0; i < 100; ++i) {
+    UserWantsAbort();
+    MicroPause(2000);
+  }
   EXPECT_EQ(gModifierReads, reads) << "answered from the last reading";
-  // A key arrives: seen once the interval has passed.
+  // A key arrives: seen once the interval has passed on the polls' clock.
   ASSERT_TRUE(SendKeyPressForTesting(GDK_DRAWABLE(GraphicsGdkWindow()), GDK_Escape, 0));
-  now += kInputPollInterval - 1;
+  gdk_display_sync(gdk_display_get_default());
+  gPollNow += kInputPollInterval - 1;
   EXPECT_FALSE(UserWantsAbort());
-  now += 1;
+  gPollNow += 1;
   EXPECT_TRUE(UserWantsAbort());
   EXPECT_EQ(gModifierReads, reads + 1);
+  // A clock that went back (another clock put in) reads anew too.
+  gPollNow -= 10;
+  UserWantsAbort();
+  EXPECT_EQ(gModifierReads, reads + 2);
   SetMicrosecondClockForTesting(nullptr);
+  SetPollClockForTesting(nullptr);
 }
 
 TEST_F(LongCommands, FreezeHoldsWhileThePointerIsOnThePauseField) {
