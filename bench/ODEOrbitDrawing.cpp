@@ -3,10 +3,13 @@
 // drawing delays set to 0: the default Lorenz orbit (2,143 dotted steps) and
 // the forced Duffing oscillator's Poincare map (500 forcing periods of 63
 // steps), each beside the same steps undrawn plus as many raw GDK lines on
-// the same window. Goal: within 1.5 x. The per-step polls of the orbit frame
-// (Delete and digit keys, and the Duffing map's freeze and slow-motion
-// checks) look at the X event queue and are what the figure shows beyond the
-// lines.
+// the same window. Goal: within 1.5 x. Both arms end by waiting for the X
+// server to carry out the drawing (the orbit's own polls every 1024 steps
+// wait for it too), so that they compare the same work. The per-step polls of
+// the orbit frame (Delete and digit keys, and the Duffing map's freeze and
+// slow-motion checks) answer from a reading of the X server at most once per
+// millisecond; with the run's set-up and clean-up they are what the figure
+// shows beyond the lines.
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
@@ -17,12 +20,14 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "ode/ODEIntegrators.h"
+#include "ode/ODEOrbitFrame.h"
 #include "ode/ODEOrbitServices.h"
 #include "render/Camera.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/Startup.h"
 #include "toolbox/GraphPort.h"
+#include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -71,14 +76,25 @@ void RawLines(int n) {
     const int x = 100 + (k * 7) % 600, y = 100 + (k * 13) % 400;
     gdk_draw_line(d, gc, x, y, x, y);
   }
-  gdk_flush();
+  MBWaitForServer();
 }
 
 void BM_LorenzDrawn(benchmark::State& state) {
   LorenzState();
   for (auto _ : state) {
     Draw3D1stOrderOrbit(0.1, 0.2, 0, 0, 0.014, 30);
-    gdk_flush();
+    MBWaitForServer();
+  }
+}
+
+// What every run does before and after its steps (axes, the window into the
+// update buffer and back), which the raw arms do not: shown beside the ratios.
+void BM_RunFrameOnly(benchmark::State& state) {
+  LorenzState();
+  for (auto _ : state) {
+    DrawOrbitPreamble(0, 0.014, 30);
+    DrawOrbitPostamble();
+    MBWaitForServer();
   }
 }
 
@@ -102,7 +118,7 @@ void BM_DuffingMapDrawn(benchmark::State& state) {
   for (auto _ : state) {
     DD = 0;
     Draw1D2ndOrderOrbit(-0.2, 1, 0, 0.021111, 100);
-    gdk_flush();
+    MBWaitForServer();
   }
 }
 
@@ -134,6 +150,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Lorenz drawn", BM_LorenzDrawn)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Lorenz undrawn plus raw lines", BM_LorenzUndrawnPlusRawLines)
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Run set-up and clean-up only", BM_RunFrameOnly)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Duffing map drawn", BM_DuffingMapDrawn)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Duffing undrawn plus raw lines", BM_DuffingUndrawnPlusRawLines)
       ->Unit(benchmark::kMillisecond);
@@ -149,5 +166,7 @@ int main(int argc, char** argv) {
   std::printf("\n");
   line("Lorenz orbit drawn with polling, delays 0", "Lorenz drawn", "Lorenz undrawn plus raw lines");
   line("Duffing Poincare map drawn with polling, delays 0", "Duffing map drawn", "Duffing undrawn plus raw lines");
+  std::printf("of which every run's set-up and clean-up (axes, window to update buffer and back): %.2f ms\n",
+              reporter.Times["Run set-up and clean-up only"]);
   return 0;
 }

@@ -40,17 +40,24 @@ int PendingOrbitKey() {
   return gPendingKey;
 }
 
-void RereadPendingOrbitKey() { gKeyRead = false; }
+void RereadPendingOrbitKey() {
+  gKeyRead = false;
+  RereadPolledInput();
+}
 
 void ODESpeedAndStopControl(std::int32_t& TheWaitCount, bool& TheTimeToStop) {
   TheWaitCount = (TheWaitCount + 1) % 1024;
   if (PendingOrbitKey() == kDeleteKey) return;
   if (TheWaitCount == 0 || WantsSlowMotionRendering || WantsDirectionFields) {
     CheckForSlowMotionRendering(DrawingMicrosecondDelay);
-    if (CommandIsPressed()) {
+    // The abort polls' reading answers for the modifiers, the button and the
+    // key: one query of the X server at most, which waits for the drawing
+    // sent so far, instead of one per question.
+    const std::uint32_t modifiers = PolledModifiers();
+    if ((modifiers & kMBCommandModifier) != 0) {
       if (UserWantsAbort()) TheTimeToStop = true;
     } else {
-      TheTimeToStop = TheTimeToStop || EscapeIsPressed() || MBButton();
+      TheTimeToStop = TheTimeToStop || PolledKeyIs(kEscKey) || (modifiers & kMBButtonModifier) != 0;
     }
   }
 }

@@ -9,7 +9,8 @@
 // keyboard and mouse are looked at when it comes round to 0 (on every step
 // in slow motion or with direction fields), never while Delete is pending.
 // Escape or the mouse button stops the run (with Control held: whatever
-// UserWantsAbort reports). No event is taken from the queue.
+// UserWantsAbort reports), as the abort polls' reading of the input (at most
+// kInputPollInterval old) shows them. No event is taken from the queue.
 void ODESpeedAndStopControl(std::int32_t& TheWaitCount, bool& TheTimeToStop);
 // One step from (X0, Y0, Z0) to (X1, Y1, Z1) by TheCategory and Dot_Spacing;
 // a pending digit key first sets DotSize and the pen. A step with an end
@@ -31,5 +32,6 @@ std::int16_t OrbitPenSize();
 // once per kInputPollInterval microseconds, like the abort polls, so that a
 // step does not look at the X queue twice. -1 when no key press is pending.
 int PendingOrbitKey();
-// Makes the next PendingOrbitKey read the queue anew.
+// Makes the next PendingOrbitKey read the queue anew, and the abort polls
+// (which the speed and stop poll asks) their input.
 void RereadPendingOrbitKey();

@@ -1210,8 +1210,11 @@ void Draw3D2ndOrderOrbit(double x0, double u0, double y0, double v0, double z0, 
   const double h = stepSize;
   double T = startTime;
   vector p0{x0, y0, z0}, p1 = p0, q0{u0, v0, w0}, q1 = q0;
+  // The steps draw in the graphics pane: its clip is set here, once, as
+  // nothing in a step leaves another clip behind (the projections into the
+  // ODE pane set this one back), so that each step sends no clip of its own.
+  DrawInGraphicsPane();
   do {
-    DrawInGraphicsPane();
     EXPR_T = T;
     StoreStates(p0.X, q0.X, p0.Y, q0.Y, p0.Z, q0.Z);
     RungeKutta3D2ndOrder(T, p0.X, q0.X, p0.Y, q0.Y, p0.Z, q0.Z, h, p1.X, q1.X, p1.Y, q1.Y, p1.Z, q1.Z);

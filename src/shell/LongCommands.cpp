@@ -50,22 +50,29 @@ bool KeyIs(unsigned char key) {
   return in.KeyPending && in.Key == key;
 }
 
-bool DeleteOrEscapePending() { return KeyIs(kDeleteKey) || KeyIs(kEscKey); }
+bool DeleteOrEscapePending() {
+  const PolledInput& in = CurrentInput();
+  return in.KeyPending && (in.Key == kDeleteKey || in.Key == kEscKey);
+}
+
+bool OnPauseField(const Point& p) {
+  return p.H > 0 && p.H < PauseRight && p.V > ScreenHeight && p.V < ScreenHeight + 80;
+}
 
 // Space held or the pointer on the Pause field. A Space press stays at the
 // head of the queue until the command returns, also after the key was let
 // go; the key map tells whether it is still down, so that letting go ends
 // the freeze instead of freezing the program for good.
-bool FreezeWanted() { return (KeyIs(' ') && SpaceBarIsHeld()) || MouseIsInToolbarPause(); }
+bool FreezeWanted() {
+  const PolledInput& in = CurrentInput();
+  return (in.KeyPending && in.Key == ' ' && SpaceBarIsHeld()) || OnPauseField(in.Mouse);
+}
 
 }  // namespace
 
 void RereadPolledInput() { gInputValid = false; }
 
-bool MouseIsInToolbarPause() {
-  const Point p = CurrentInput().Mouse;
-  return p.H > 0 && p.H < PauseRight && p.V > ScreenHeight && p.V < ScreenHeight + 80;
-}
+bool MouseIsInToolbarPause() { return OnPauseField(CurrentInput().Mouse); }
 
 bool PtIsInSliderField(const Point& p) {
   return p.H > ScreenWidth - 200 && p.H < ScreenWidth - 10 && p.V > ScreenHeight - 20 && p.V < ScreenHeight;
@@ -197,6 +204,12 @@ void CheckForChangeOfDrawingSpeed() {
 }
 
 void CheckForSlowMotionRendering(std::int32_t TheMicroseconds) {
+  // Without slow motion, a pending key or the pointer on the Pause field
+  // every path below ends in a pause of 0 that finds nothing to freeze for:
+  // one look at the reading answers for all of them, as a drawing calls this
+  // at every step.
+  const PolledInput& in = CurrentInput();
+  if (!WantsSlowMotionRendering && !in.KeyPending && !OnPauseField(in.Mouse)) return;
   if (KeyIs(kDeleteKey) || AnimationInProgress) {
     MicroPause(0);
     return;

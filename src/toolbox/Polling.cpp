@@ -131,6 +131,10 @@ void MBBeep() {
   if (gdk_display_get_default() != nullptr) gdk_beep();
 }
 
+void MBWaitForServer() {
+  if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);
+}
+
 // ---- Keys in the queue ----
 
 namespace {

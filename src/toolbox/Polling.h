@@ -122,6 +122,10 @@ bool SomeNumberKeyIsPressed(std::int16_t& digit);
 
 void MBBeep();
 
+// Waits until the X server has carried out every request sent so far, the
+// drawing included: one round trip, as XSync does (nothing without a display).
+void MBWaitForServer();
+
 // ---- Test seams ----
 // Replaces the microsecond clock behind MBMicroseconds, MBTickCount and
 // MBSleepTicks; nullptr restores the monotonic clock.

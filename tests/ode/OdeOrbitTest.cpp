@@ -424,6 +424,40 @@ TEST_F(OdeOrbit, BadStepsAndSpansEndEveryDrawer) {
   (void)hScale;
 }
 
+// A second-order space orbit with its coordinate graphs: the graphs go into
+// the ODE pane only, and every step's segment still reaches the graphics pane
+// (the graphs set the pane's clip back after each step), so the graphics pane
+// shows the same orbit as a run without them.
+TEST_F(OdeOrbit, SpaceOrbitGraphsStayInTheODEPaneAndTheOrbitInItsPane) {
+  TheCategory = ODE3D2ndOrderCategory;
+  TheODE = CoupledOscillators3D;
+  Params({1, 5, 1, 1, 1});
+  xGWindow& w = *XGraphicsWindow;
+  auto grab = [&](const Rect& r) {
+    return gui::Grab(gui::GraphicsWindowDrawable(), r.Left, r.Top + w.poGOffsY, r.Right - r.Left, r.Bottom - r.Top);
+  };
+  auto run = [&](bool graphs) {
+    WantsOrbitProjections = graphs;
+    w.EraseGraphicsPanePlusODEPane();
+    Draw3D2ndOrderOrbit(0.5, 0, 0.5, 0, 0.5, 0, 0, 0.01, 3);
+    WantsOrbitProjections = false;
+    gui::PumpEvents();
+    return std::pair{grab(w.itsGraphicsPane), grab(w.itsODEPane)};
+  };
+  const auto [plainOrbit, plainGraphs] = run(false);
+  const auto [orbit, graphs] = run(true);
+  ASSERT_GT(plainOrbit.CountDifferent(gui::kWhite, {0, 0, plainOrbit.Width(), plainOrbit.Height()}), 50);
+  ASSERT_EQ(orbit.Width(), plainOrbit.Width());
+  ASSERT_EQ(orbit.Height(), plainOrbit.Height());
+  long differing = 0;
+  for (int y = 0; y < orbit.Height(); ++y)
+    for (int x = 0; x < orbit.Width(); ++x) differing += orbit.At(x, y) != plainOrbit.At(x, y);
+  EXPECT_EQ(differing, 0) << "the orbit in the graphics pane";
+  EXPECT_GT(graphs.CountDifferent(gui::kWhite, {0, 0, graphs.Width(), graphs.Height()}),
+            plainGraphs.CountDifferent(gui::kWhite, {0, 0, plainGraphs.Width(), plainGraphs.Height()}) + 50)
+      << "the coordinate graphs";
+}
+
 TEST_F(OdeOrbit, LogisticGraphRunsForwardThenBackward) {
   TheCategory = ODE1D1stOrderCategory;
   TheODE = Logistic;

@@ -51,6 +51,9 @@ namespace {
 std::uint64_t gNow = 0;
 // 100 ms per reading: every pause ends at once.
 std::uint64_t FastClock() { return gNow += 100000; }
+// The polls' clock follows the fast one without moving it, so that a reading
+// of the input ages as the program's time runs.
+std::uint64_t PollClockFollowingTheFastOne() { return gNow; }
 
 gui::Colour ToColour(const RGBColor& c) {
   return (static_cast<gui::Colour>(c.Red >> 8) << 16) | (static_cast<gui::Colour>(c.Green >> 8) << 8) |
@@ -156,6 +159,7 @@ class CurveShows : public PlaneCurveWindowTest {
     gButtonReads = 0;
     gPictureHook = nullptr;
     gFrameHook = nullptr;
+    SetPollClockForTesting(nullptr);
     if (!IsSkipped()) {
       if (TheUserCurveCancelButton != nullptr) Click(TheUserCurveCancelButton);
       TheSpaceCurve = 0;
@@ -168,6 +172,7 @@ class CurveShows : public PlaneCurveWindowTest {
   static void UseFastClock() {
     gNow = MBMicroseconds();
     SetMicrosecondClockForTesting(&FastClock);
+    SetPollClockForTesting(&PollClockFollowingTheFastOne);
   }
   static void Click(xControlDecoration* control) {
     ASSERT_NE(control, nullptr);

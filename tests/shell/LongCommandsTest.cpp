@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "math/MyGlobals.h"
@@ -290,18 +291,29 @@ TEST_F(LongCommands, ThePollReadsTheInputAtMostOncePerInterval) {
 }
 
 TEST_F(LongCommands, FreezeHoldsWhileThePointerIsOnThePauseField) {
-  // The pointer leaves the Pause field after a few readings of the input.
-  WarpTo(25, ScreenHeight + 10);
-  RereadPolledInput();
-  gOnModifierRead = [] {
-    if (gModifierReads == 6) WarpTo(ScreenWidth / 2, ScreenHeight / 2);
+  // The freeze itself and the per-step pause of drawings without slow motion
+  // or a pending key.
+  WantsSlowMotionRendering = false;
+  AnimationInProgress = false;
+  const std::pair<const char*, void (*)()> freezes[] = {
+      {"freeze", [] { IfSpaceBarIsPressedThenFreezeAction(); }},
+      {"per-step pause", [] { CheckForSlowMotionRendering(0); }},
   };
-  IfSpaceBarIsPressedThenFreezeAction();
-  EXPECT_GE(gModifierReads, 6) << "held until the pointer left the field";
-  // Off the field nothing freezes.
-  const int reads = gModifierReads;
-  IfSpaceBarIsPressedThenFreezeAction();
-  EXPECT_LE(gModifierReads, reads + 1);
+  for (const auto& [what, freeze] : freezes) {
+    // The pointer leaves the Pause field after a few readings of the input.
+    gModifierReads = 0;
+    WarpTo(25, ScreenHeight + 10);
+    RereadPolledInput();
+    gOnModifierRead = [] {
+      if (gModifierReads == 6) WarpTo(ScreenWidth / 2, ScreenHeight / 2);
+    };
+    freeze();
+    EXPECT_GE(gModifierReads, 6) << what << ": held until the pointer left the field";
+    // Off the field nothing freezes.
+    const int reads = gModifierReads;
+    freeze();
+    EXPECT_LE(gModifierReads, reads + 1) << what;
+  }
 }
 
 int gHeldReads = 0;

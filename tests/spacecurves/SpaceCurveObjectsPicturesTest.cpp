@@ -238,6 +238,8 @@ TEST_F(SpaceCurveObjectsPictures, SolidBodyDrawsThePolhodeAndTheMomentumCurve) {
 namespace blink {
 std::uint64_t gMicroseconds = 0;
 std::uint64_t Clock() { return gMicroseconds += 50000; }
+// The polls' reading of the input ages as the program's time runs.
+std::uint64_t PollClock() { return gMicroseconds; }
 std::vector<std::pair<int, gui::Snapshot>> gSeen;
 int gLastSeen = -1000;
 bool gEscapeSent = false;
@@ -265,11 +267,13 @@ TEST_F(SpaceCurveObjectsPictures, SolidBodyAlternatesItsPicturesEvery250Ticks) {
   blink::gEscapeSent = false;
   StartTime = INT32_MAX;
   SetMicrosecondClockForTesting(&blink::Clock);
+  SetPollClockForTesting(&blink::PollClock);
   SetModifierSourceForTesting(&blink::Watch);
   RereadPolledInput();
   Choose(SolidBody, "Solid Body (Eulers Polhode)");
   SetModifierSourceForTesting(nullptr);
   SetMicrosecondClockForTesting(nullptr);
+  SetPollClockForTesting(nullptr);
   while (EventQueueTakeHead() != kNoQueuedEvent) {
   }
   RereadPolledInput();

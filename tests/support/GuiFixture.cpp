@@ -335,6 +335,7 @@ void RestoreStartupCategory() {
 
 void ResetInputAndSeams() {
   SetMicrosecondClockForTesting(nullptr);
+  SetPollClockForTesting(nullptr);
   SetSleeperForTesting(nullptr);
   SetModifierSourceForTesting(nullptr);
   SetSpaceBarHeldSourceForTesting(nullptr);

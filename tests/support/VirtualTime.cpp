@@ -10,6 +10,8 @@ std::uint64_t gNow = 0;
 std::uint64_t gStep = 0;
 std::uint64_t gSlept = 0;
 std::uint64_t Read() { return gNow += gStep; }
+// The polls' reading of the input ages as the virtual time runs.
+std::uint64_t Peek() { return gNow; }
 void Sleep(std::uint64_t microseconds) {
   gNow += microseconds;
   gSlept += microseconds;
@@ -22,11 +24,13 @@ VirtualTime::VirtualTime(std::uint64_t stepPerReading, std::uint64_t start) {
   gSlept = 0;
   SetMicrosecondClockForTesting(&Read);
   SetSleeperForTesting(&Sleep);
+  SetPollClockForTesting(&Peek);
 }
 
 VirtualTime::~VirtualTime() {
   SetMicrosecondClockForTesting(nullptr);
   SetSleeperForTesting(nullptr);
+  SetPollClockForTesting(nullptr);
 }
 
 std::uint64_t VirtualTime::Slept() { return gSlept; }

@@ -2,7 +2,9 @@
 // a counter that moves only when the program sleeps (by exactly the sleep it
 // asked for) and, when a step is given, by that step at every reading. Pauses
 // and frame pacing then take no real time, and what a test checks of them is
-// what the program asked of the clock, never how fast this machine is.
+// what the program asked of the clock, never how fast this machine is. The
+// polls' clock follows the counter, so that a reading of the input ages as
+// the virtual time runs.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +13,10 @@ namespace gui {
 
 class VirtualTime {
  public:
-  // Installs the clock and the sleeper; the counter starts at start
+  // Installs the clock, the sleeper and the polls' clock; the counter starts at start
   // microseconds (tick boundaries fall at multiples of 50000 / 3).
   explicit VirtualTime(std::uint64_t stepPerReading = 0, std::uint64_t start = 0);
-  // Restores the real clock and real sleeping.
+  // Restores the real clocks and real sleeping.
   ~VirtualTime();
   VirtualTime(const VirtualTime&) = delete;
   VirtualTime& operator=(const VirtualTime&) = delete;
