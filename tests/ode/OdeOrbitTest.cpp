@@ -432,6 +432,14 @@ TEST_F(OdeOrbit, SpaceOrbitGraphsStayInTheODEPaneAndTheOrbitInItsPane) {
   TheCategory = ODE3D2ndOrderCategory;
   TheODE = CoupledOscillators3D;
   Params({1, 5, 1, 1, 1});
+  // The panes laid out with the ODE pane below the graphics pane.
+  auto layOut = [](bool graphs) {
+    WantsOrbitProjections = graphs;
+    SetupGraphicsWindowRectangles();
+    SetupGraphicWindowFields();
+  };
+  layOut(true);
+  ASSERT_GT(ODEPaneHeight, 60);
   xGWindow& w = *XGraphicsWindow;
   auto grab = [&](const Rect& r) {
     return gui::Grab(gui::GraphicsWindowDrawable(), r.Left, r.Top + w.poGOffsY, r.Right - r.Left, r.Bottom - r.Top);
@@ -446,6 +454,7 @@ TEST_F(OdeOrbit, SpaceOrbitGraphsStayInTheODEPaneAndTheOrbitInItsPane) {
   };
   const auto [plainOrbit, plainGraphs] = run(false);
   const auto [orbit, graphs] = run(true);
+  layOut(false);
   ASSERT_GT(plainOrbit.CountDifferent(gui::kWhite, {0, 0, plainOrbit.Width(), plainOrbit.Height()}), 50);
   ASSERT_EQ(orbit.Width(), plainOrbit.Width());
   ASSERT_EQ(orbit.Height(), plainOrbit.Height());
