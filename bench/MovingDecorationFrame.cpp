@@ -42,8 +42,9 @@ void SetUpCycloid() {
   WantsAnimationAsMovie = true;
 }
 
-void BM_CycloidFrame48000Dots(benchmark::State& state) {
-  SetUpCycloid();
+// Draws the frame at the middle of the curve and the next one in turn, each
+// sent to the server and waited for.
+void TimeFrames(benchmark::State& state) {
   std::int32_t frame = TResolution / 2;
   for (auto _ : state) {
     DrawSpecialDecoration(MyPlaneCurve, 1, frame);
@@ -51,6 +52,11 @@ void BM_CycloidFrame48000Dots(benchmark::State& state) {
     Sync();
     frame = (frame == TResolution / 2) ? frame + 1 : TResolution / 2;
   }
+}
+
+void BM_CycloidFrame48000Dots(benchmark::State& state) {
+  SetUpCycloid();
+  TimeFrames(state);
   state.counters["dots"] = NumberOfPointsInStoredPlane1;
 }
 BENCHMARK(BM_CycloidFrame48000Dots)->Unit(benchmark::kMillisecond);
@@ -61,13 +67,7 @@ BENCHMARK(BM_CycloidFrame48000Dots)->Unit(benchmark::kMillisecond);
 void BM_CycloidFrameWithoutDots(benchmark::State& state) {
   SetUpCycloid();
   GG = 0;
-  std::int32_t frame = TResolution / 2;
-  for (auto _ : state) {
-    DrawSpecialDecoration(MyPlaneCurve, 1, frame);
-    XGPort->XFlushPendingDrawing();
-    Sync();
-    frame = (frame == TResolution / 2) ? frame + 1 : TResolution / 2;
-  }
+  TimeFrames(state);
 }
 BENCHMARK(BM_CycloidFrameWithoutDots)->Unit(benchmark::kMillisecond);
 

@@ -11,20 +11,16 @@
 #include <vector>
 
 #include "support/GuiFixture.h"
+#include "support/MakeRect.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/RecordingPort.h"
 
 namespace {
 
 using gui::Colour;
+using gui::MakeRect;
 
 constexpr int kW = 96, kH = 64;
-
-Rect MakeRect(int16_t left, int16_t top, int16_t right, int16_t bottom) {
-  Rect r;
-  XSetRect(r, left, top, right, bottom);
-  return r;
-}
 
 void Dot(xGraphPort& port, int h, int v) {
   port.XMoveTo(static_cast<int16_t>(h), static_cast<int16_t>(v));

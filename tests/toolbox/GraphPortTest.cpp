@@ -9,18 +9,14 @@
 #include <vector>
 
 #include "support/GuiFixture.h"
+#include "support/MakeRect.h"
 
 namespace {
 
 using gui::Colour;
+using gui::MakeRect;
 
 constexpr int kW = 64, kH = 48;
-
-Rect MakeRect(int16_t left, int16_t top, int16_t right, int16_t bottom) {
-  Rect r;
-  XSetRect(r, left, top, right, bottom);
-  return r;
-}
 
 RGBColor FromColour(Colour c) {
   return RGBColor{static_cast<uint16_t>(((c >> 16) & 255) * 257), static_cast<uint16_t>(((c >> 8) & 255) * 257),
