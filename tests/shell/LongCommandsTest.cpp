@@ -373,7 +373,11 @@ TEST_F(LongCommands, MicroPauseEndsOnDeleteOrEscapeButNoDelDoesNot) {
 }
 
 TEST_F(LongCommands, PauseWaitsItsTicksAndPauseDeleteSkips) {
-  // Six ticks are 100 ms.
+  // Six ticks are 100 ms. The pause counts tick boundaries, so it starts
+  // right at one (the clock's first reading is the start): otherwise the
+  // part of the first tick that earlier tests left gone would shorten it.
+  gClockStep = 1000;
+  gSteppedNow = (gSteppedNow / 50'000 + 1) * 50'000 - gClockStep;
   const std::uint64_t six = SteppedMicrosOf([] { Pause(6); });
   EXPECT_GE(six, 95'000u);
   EXPECT_LT(six, 120'000u);
