@@ -263,7 +263,10 @@ TEST_F(IteratedFractalsMenu, WellingIterationGathersItsCloudAroundTheOrigin) {
     // Chosen afresh each time, so that the points are placed anew.
     ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
     gNow = 0;
+    // The polls' reading ages by the same jumping clock, so that every poll
+    // reads the input afresh.
     SetMicrosecondClockForTesting(&FastClock);
+    SetPollClockForTesting(&FastClock);
     gAltForMenus = true;
     SetModifierSourceForTesting(&AltThenButton);
     DoUpdateMenus();
@@ -274,6 +277,7 @@ TEST_F(IteratedFractalsMenu, WellingIterationGathersItsCloudAroundTheOrigin) {
     Choose(kCmdFractalsWellingIteration, "Welling Iteration");
     SetModifierSourceForTesting(nullptr);
     SetMicrosecondClockForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_EQ(WantsMersenneTwisterRNG, twister);
     ExpectTitle("Welling Iteration");
