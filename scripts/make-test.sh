@@ -44,7 +44,18 @@ build() {
   local private=OFF
   if [ -z "${DISPLAY:-}" ]; then private=ON; fi
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORLANVIS_SANITIZE=ON -DORLANVIS_TESTS=ON \
-    -DORLANVIS_PRIVATE_XVFB="$private" && cmake --build "$dir" -j "$jobs"
+    -DORLANVIS_PRIVATE_XVFB="$private" && cmake --build "$dir" -j "$jobs" || return
+  # A damaged compiler-cache entry can hand back an empty object file, which
+  # links without complaint and silently drops the tests it holds: such
+  # objects are compiled again past the cache, which also mends the entry.
+  local empty
+  empty="$(find "$dir" -name '*.o' -size 0)"
+  if [ -n "$empty" ]; then
+    echo "make test: empty object files, compiled again without the compiler cache:"
+    echo "$empty"
+    echo "$empty" | xargs rm -f
+    CCACHE_RECACHE=1 cmake --build "$dir" -j "$jobs"
+  fi
 }
 
 phase packages bash scripts/install-deps.sh
