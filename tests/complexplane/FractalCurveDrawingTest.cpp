@@ -16,6 +16,7 @@
 #include "math/MyMenuCmds.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
+#include "support/FractalsCategoryFixture.h"
 #include "support/GuiFixture.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/OffscreenPort.h"
@@ -138,14 +139,8 @@ class FractalCurvePixels : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     if (IsSkipped()) return;
-    TheCategory = FractalCategory;
+    SetFractalCurvePane();
     TheFractal = kCmdFractalsKochSnowflake;
-    TheBackground = BlackBackground;
-    Graphic_Scale = 100;
-    OX = static_cast<std::int16_t>(ScreenWidth / 2);
-    OY = static_cast<std::int16_t>(ScreenHeight / 2);
-    XCenter = YCenter = 0;
-    DotSize = 1;
     curve_ = std::make_unique<FractalCurve>();
     ClearBoth();
   }

@@ -18,6 +18,7 @@
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
+#include "support/FractalsCategoryFixture.h"
 #include "support/MenuWidgets.h"
 #include "math/MyMenuCmds.h"
 #include "toolbox/GraphPort.h"
@@ -361,14 +362,8 @@ class FractalPreview : public ProgramTest {
     if (IsSkipped()) return;
     savedCurve_ = MyFractalCurve;
     savedJulia_ = JuliaSet;
-    TheCategory = FractalCategory;
-    TheBackground = BlackBackground;
+    SetFractalCurvePane();
     VisibleAxes = false;
-    Graphic_Scale = 100;
-    OX = static_cast<std::int16_t>(ScreenWidth / 2);
-    OY = static_cast<std::int16_t>(ScreenHeight / 2);
-    XCenter = YCenter = 0;
-    DotSize = 1;
     curve_ = std::make_unique<FractalCurve>();
     SetGWorldOnScreenWorld();
     SetAppropriateForeAndBackColors(XGPort);

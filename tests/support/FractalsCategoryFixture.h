@@ -12,10 +12,24 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
+
+// The fractal curves' pane as the curve tests draw on it: the Fractals
+// category on black, 100 pixels a unit, the origin at the pane's centre,
+// one-pixel dots.
+inline void SetFractalCurvePane() {
+  TheCategory = FractalCategory;
+  TheBackground = BlackBackground;
+  Graphic_Scale = 100;
+  OX = static_cast<std::int16_t>(ScreenWidth / 2);
+  OY = static_cast<std::int16_t>(ScreenHeight / 2);
+  XCenter = YCenter = 0;
+  DotSize = 1;
+}
 
 class FractalsCategoryTest : public MenuChoiceTest {
  protected:
