@@ -438,13 +438,7 @@ void xGraphPort::XSetCPixel(int16_t h, int16_t v, const RGBColor& color) {
     };
     HoldQueue();
     if (poPendingPixels.empty()) poPendingPixels.resize(kPendingPixelCapacity);
-    if (poPendingPixelCount == 0) {
-      poQueueStartTime = poDrawsIntoWindow ? g_get_monotonic_time() : 0;
-    } else if (poDrawsIntoWindow && (poPendingPixelCount & 63) == 0 &&
-               g_get_monotonic_time() - poQueueStartTime > kWindowQueueMicroseconds) {
-      SendPendingPixels();
-      poQueueStartTime = g_get_monotonic_time();
-    }
+    AgeQueue(poPendingPixelCount, &xGraphPort::SendPendingPixels);
     poPendingPixels[poPendingPixelCount++] =
         PendingPixel{h, v,
                      channel(color.Red, poRedPrec, poRedShift) | channel(color.Green, poGreenPrec, poGreenShift) |
@@ -666,17 +660,23 @@ void xGraphPort::SendQueuedDrawing() {
   if (poPendingPixelCount > 0) SendPendingPixels();
 }
 
+// A window's queue is looked at every 64 entries and sent once it is older
+// than kWindowQueueMicroseconds, so that slowly drawn dots show as they come.
+void xGraphPort::AgeQueue(int count, void (xGraphPort::*send)()) {
+  if (count == 0) {
+    poQueueStartTime = poDrawsIntoWindow ? g_get_monotonic_time() : 0;
+  } else if (poDrawsIntoWindow && (count & 63) == 0 &&
+             g_get_monotonic_time() - poQueueStartTime > kWindowQueueMicroseconds) {
+    (this->*send)();
+    poQueueStartTime = g_get_monotonic_time();
+  }
+}
+
 void xGraphPort::QueueDot(int16_t h, int16_t v) {
   HoldQueue();
   if (poPendingPixelCount > 0) SendPendingPixels();
   if (poPendingDots.empty()) poPendingDots.resize(kPendingDotCapacity);
-  if (poPendingDotCount == 0) {
-    poQueueStartTime = poDrawsIntoWindow ? g_get_monotonic_time() : 0;
-  } else if (poDrawsIntoWindow && (poPendingDotCount & 63) == 0 &&
-             g_get_monotonic_time() - poQueueStartTime > kWindowQueueMicroseconds) {
-    SendPendingDots();
-    poQueueStartTime = g_get_monotonic_time();
-  }
+  AgeQueue(poPendingDotCount, &xGraphPort::SendPendingDots);
   poPendingDots[poPendingDotCount++] = DotPixel{h, v};
   if (poPendingDotCount == kPendingDotCapacity) SendPendingDots();
 }

@@ -319,6 +319,10 @@ class xGraphPort {
   void HoldQueue();
   void SendQueuedDrawing();
   void QueueDot(int16_t h, int16_t v);
+  // Before a queue of count entries takes one more: a window's queue older
+  // than a few milliseconds goes out through send, and an empty queue starts
+  // its age afresh.
+  void AgeQueue(int count, void (xGraphPort::*send)());
   void SendPendingDots();
 
   // Coloured pixels (XSetCPixel) waiting to be sent, with the X pixel value of
