@@ -8,6 +8,7 @@
 #include "complexplane/EllipticConformalMaps.h"
 #include "complexplane/FractalCurves.h"
 #include "complexplane/FractalDrawing.h"
+#include "complexplane/JuliaSets.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -124,7 +125,10 @@ void RedrawStep() {
 void CategoryFollowUps() {
   if (TheCategory == FractalCategory) {
     if (TheFractal == 4806) {
+      // Buffer 2 keeps the moved Julia set without markers; the markers are
+      // blinked over it and stay in the window and the update buffer.
       CopyScreenToSecondOffscreenWorld();
+      MarkPeriodicPoints();
     } else if (TheFractal >= 4807 && TheFractal <= 4812 && TheSurfaceType != VoxelsType) {
       DrawTheObject();
     }

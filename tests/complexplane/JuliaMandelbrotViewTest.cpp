@@ -22,6 +22,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "render/Colors.h"
+#include "render/MouseViewControl.h"
 #include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
@@ -522,6 +523,58 @@ TEST_F(JuliaMandelbrotView, MarkersOffOnlyBringBackThePictureWithoutMarkers) {
     for (int x = R(z.Re) - 7; x <= R(z.Re) + 7; ++x) cyan += more.At(x, y) == Packed(MyCyan);
   EXPECT_GT(cyan, 5) << "a star about a point of period 5";
 
+}
+
+// A drag of the Julia set: the pointer moves right 8 pixels a reading for
+// 12 readings while the button is held for 40.
+int gDragReads = 0;
+void DraggingPointer(Point& where) {
+  ++gDragReads;
+  where = Point{300, static_cast<std::int16_t>(300 + 8 * std::min(gDragReads, 12))};
+}
+std::uint32_t ButtonForADrag() { return gDragReads < 40 ? kMBButtonModifier : 0; }
+
+TEST_F(JuliaMandelbrotView, AfterADragTheMarkersAreBackOverTheMovedSet) {
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
+  ASSERT_TRUE(WantsToSeeFixedPointsAndPeriod2And3Points);
+  ASSERT_TRUE(OffscreenGW2_Exists);
+  const std::int16_t ox = OX;
+  gDragReads = 0;
+  SetPointerSourceForTesting(&DraggingPointer);
+  SetModifierSourceForTesting(&ButtonForADrag);
+  RereadPolledInput();
+  RotateTranslateAndDollyWindowContents();
+  SetModifierSourceForTesting(nullptr);
+  SetPointerSourceForTesting(nullptr);
+  RereadPolledInput();
+  ASSERT_GT(OX, ox + 50) << "the set follows the pointer";
+
+  // The yellow fixed-point cross and the period-2 circle at their moved
+  // places, in the window and the update buffer; buffer 2 holds the set
+  // without them.
+  const gui::Snapshot window = WindowPane();
+  const gui::Snapshot buffer2 =
+      gui::Grab(reinterpret_cast<GdkDrawable*>(OffscreenGW2->foPixmap), 0, 0, ScreenWidth, ScreenHeight);
+  EXPECT_EQ(CountDiffering(window, BufferPane()), 0);
+  auto inBox = [](const gui::Snapshot& s, const complex& z, gui::Colour c) {
+    int n = 0;
+    for (int y = D(z.Im) - 7; y <= D(z.Im) + 7; ++y)
+      for (int x = R(z.Re) - 7; x <= R(z.Re) + 7; ++x) n += s.At(x, y) == c;
+    return n;
+  };
+  EXPECT_EQ(window.At(R(FirstFixedPoint.Re), D(FirstFixedPoint.Im)), Packed(MyYellow));
+  EXPECT_GE(inBox(window, FirstFixedPoint, Packed(MyYellow)), 5);
+  EXPECT_LE(inBox(buffer2, FirstFixedPoint, Packed(MyYellow)), 1);
+  EXPECT_GT(CountDiffering(window, buffer2), 20) << "the markers";
+  EXPECT_GT(buffer2.CountDifferent(gui::kBlack, {0, 0, buffer2.Width(), buffer2.Height()}), 100)
+      << "the moved set itself";
+  // Nothing but the markers tells the window from buffer 2: away from them
+  // (the left third of the pane) the two agree.
+  int apart = 0;
+  for (int y = 0; y < window.Height(); ++y)
+    for (int x = 0; x < window.Width() / 3; ++x) apart += window.At(x, y) != buffer2.At(x, y);
+  EXPECT_EQ(apart, 0);
 }
 
 TEST_F(JuliaMandelbrotView, SwitchingViewsKeepsEachViewsOwnSettings) {
