@@ -2,11 +2,13 @@
 // the order of the lines is written down once.
 #include "files/SettingsFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <type_traits>
 
 #include "dialogs/UserColoration.h"
@@ -149,6 +151,10 @@ class Writer {
   void LayoutInt(I& v, Lim lim = {}) {
     Int(v, lim);
   }
+  template <class I>
+  void ClampedInt(I& v, Lim) {
+    Int(v);
+  }
   void Bool(bool& b) { Line(b ? "TRUE" : "FALSE"); }
   void Text(Str255& s) {
     std::string t = s.ToStdString();
@@ -179,20 +185,21 @@ class Reader {
   const bool stores;
   int line = 0;
 
-  bool NextRaw(std::string& text) {
-    if (!lines_.NextLine(text)) return false;
+  // The next line. Every value has its line: a file that ends before it is
+  // damaged at the first line missing, whatever the value's form.
+  void NextRaw(std::string& text) {
+    if (!lines_.NextLine(text)) throw Damaged{line + 1};
     ++line;
-    return true;
   }
-  // The next line holding something other than blanks; false at the end.
-  bool NextNumberLine(std::string& text) {
-    while (NextRaw(text))
-      if (text.find_first_not_of(" \t") != std::string::npos) return true;
-    return false;
+  // The next line holding something other than blanks.
+  void NextNumberLine(std::string& text) {
+    do {
+      NextRaw(text);
+    } while (text.find_first_not_of(" \t") == std::string::npos);
   }
   void Real(double& v, RealCheck check) {
     std::string& text = text_;
-    if (!NextNumberLine(text)) throw Damaged{line + 1};
+    NextNumberLine(text);
     double x = 0.0;
     if (!ParseSettingsReal(text, x)) throw Damaged{line};
     if (check != kAnyReal && !std::isfinite(x)) throw Damaged{line};
@@ -212,7 +219,7 @@ class Reader {
   }
   std::int64_t Integer(std::int64_t lo, std::int64_t hi) {
     std::string& text = text_;
-    if (!NextNumberLine(text)) return 0;  // a file that ends early: 0
+    NextNumberLine(text);
     std::size_t i = text.find_first_not_of(" \t");
     const char* b = text.data() + i;
     const char* e = text.data() + text.size();
@@ -231,14 +238,22 @@ class Reader {
   void LayoutInt(I& v, Lim lim = {}) {
     v = Checked<I>(lim);
   }
+  // A value the program's keys keep within lim: any value of the type is
+  // taken and stored as the nearest bound.
+  template <class I>
+  void ClampedInt(I& v, Lim lim) {
+    const I x = Checked<I>(Lim{});
+    if (stores) v = static_cast<I>(std::clamp<std::int64_t>(x, lim.lo, lim.hi));
+  }
   void Bool(bool& b) {
     std::string& text = text_;
-    const bool x = NextRaw(text) ? SettingsLineBool(text) : true;
+    NextRaw(text);
+    const bool x = SettingsLineBool(text);
     if (stores) b = x;
   }
   void Text(Str255& s) {
     std::string& text = text_;
-    if (!NextRaw(text)) text.clear();
+    NextRaw(text);
     if (stores) s = Str255CutAt255(text);
   }
   template <class E>
@@ -286,7 +301,70 @@ void LightColour(IO& io, LightSource* s, bool exp) {
   for (double* d : {&c.R, &c.G, &c.B}) exp ? io.Exp(*d) : io.Fixed(*d);
 }
 
+// The ranges of the number lines: what the program's menus, dialogs and keys
+// can give each value (0 where a value is 0 until its object sets it). A
+// value outside its range is refused at its line.
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+// Grid lines in u and v: the grids hold at most 241.
 constexpr Lim kResolutionLim{1, 241};
+// Curve points: the curve arrays hold 3072; the Julia sets' iteration counts
+// reach 32500.
+constexpr Lim kTResolutionLim{2, 3072};
+constexpr Lim kFractalTResolutionLim{2, 32500};
+// Every k-th grid line of the fine grid is drawn (k divides); the nominal
+// resolutions times k stay within the grids.
+constexpr Lim kResolutionFactorLim{1, 240};
+constexpr Lim kNominalResolutionLim{0, 3071};
+// Film strips hold at most 200 frames; surface rendering strips 500.
+constexpr Lim kFramesLim{0, 200};
+constexpr Lim kRenderFramesLim{0, 500};
+// Pixels per unit length: at least 1, for 1 / scale is the drawing step.
+constexpr Lim kScaleLim{1, kInt32Max};
+// The pauses between drawing steps and frames: the longest a menu sets is
+// one second; the keys never go beyond it. A longer pause is read as one
+// second, a negative one as none.
+constexpr Lim kDelayLim{0, 1000000};
+// Symmetry tiles of a surface: at most 64 (0: none saved yet).
+constexpr Lim kTilesLim{1, 64};
+constexpr Lim kSavedTilesLim{0, 64};
+// Points of a point cloud, or iterations of the Welling map (9,000,000).
+constexpr Lim kCloudPointsLim{0, 9000000};
+// Pen size of dots: -1 (thin), the digit keys 0 to 9, a few pixels more
+// while a decoration draws.
+constexpr Lim kDotSizeLim{-1, 32};
+// Zoom levels of the Mandelbrot view (0: never zoomed).
+constexpr Lim kZoomLim{1, 100};
+constexpr Lim kSavedZoomLim{0, 100};
+// The four examples of the user-defined Weierstrass dialog (0: none chosen).
+constexpr Lim kWeierstrassExampleLim{0, 4};
+// Codes of the view and the drawing (0 before the program sets them).
+constexpr Lim kOrientationLim{-1, 1};
+constexpr Lim kProjectionLim{0, 2};
+constexpr Lim kDrawOrderLim{0, 2};
+constexpr Lim kDisplayStyleLim{0, 3};
+constexpr Lim kBackgroundLim{0, 3};
+constexpr Lim kSurfaceForCurveLim{0, 3};
+
+bool IsSettingsCategory(std::int16_t category) {
+  switch (category) {
+    case PlaneCurveCategory:
+    case SpaceCurveCategory:
+    case SurfaceCategory:
+    case ConformalMapCategory:
+    case PolyhedraCategory:
+    case WaveCategory:
+    case FractalCategory:
+    case ODE3D1stOrderCategory:
+    case ODE2D1stOrderCategory:
+    case CentralForceCategory:
+    case ODE1D2ndOrderCategory:
+    case ODE2D2ndOrderCategory:
+    case ODE3D2ndOrderCategory:
+    case ODE1D1stOrderCategory:
+    case LatticeModelCategory: return true;
+    default: return false;
+  }
+}
 
 // The object line(s) of the category; a reader meeting the retired category
 // 82 reads its line and sets the category to 0 (unknown).
@@ -322,10 +400,9 @@ void ObjectLine(IO& io, std::int16_t& category) {
           category = 0;
           if (Storing(io)) TheCategory = 0;
         }
-      } else {
-        TheCategory = 0;
-        TellUser("Programming Error: Unknown Category");
       }
+      // The writer never meets another category: SaveSettingsToDisk
+      // refuses to save one.
       break;
   }
 }
@@ -337,6 +414,9 @@ std::int16_t Block1(IO& io) {
   std::int16_t category = TheCategory;
   io.LayoutInt(category);
   if constexpr (IO::kReading) {
+    // 0 and the retired 82 name no category the program knows (the caller
+    // says so); any other value outside the categories is damage.
+    if (category != 0 && category != 82 && !IsSettingsCategory(category)) throw Damaged{io.line};
     if (Storing(io)) TheCategory = category;
     if (category == 0) return 0;
   }
@@ -347,10 +427,10 @@ std::int16_t Block1(IO& io) {
   io.Text(UserYString);
   io.Text(UserZString);
   io.Text(GraphicsWindowTitle);
-  io.Int(StripLength, Lim{std::numeric_limits<std::int64_t>::min(), 200});
-  io.Int(RotationStripLength);
-  io.Int(OscillationStripLength);
-  io.Int(MorphingStripLength);
+  io.Int(StripLength, kFramesLim);
+  io.Int(RotationStripLength, kFramesLim);
+  io.Int(OscillationStripLength, kFramesLim);
+  io.Int(MorphingStripLength, kFramesLim);
   io.Fixed(Longitude);
   io.Fixed(Colatitude);
   for (double* d : {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax}) io.Fixed(*d, kFinite);
@@ -358,17 +438,17 @@ std::int16_t Block1(IO& io) {
   io.Bool(UseOrientation);
   io.Bool(WantsAnaglyphStereo);
   io.Bool(VisibleAxes);
-  io.Int(TheOrientation);
-  io.Int(TheProjection);
-  io.Int(DrawOrder);
-  io.Int(DisplayStyle);
-  io.Int(TResolution, Lim{2, 3072});
+  io.Int(TheOrientation, kOrientationLim);
+  io.Int(TheProjection, kProjectionLim);
+  io.Int(DrawOrder, kDrawOrderLim);
+  io.Int(DisplayStyle, kDisplayStyleLim);
+  io.Int(TResolution, category == FractalCategory ? kFractalTResolutionLim : kTResolutionLim);
   io.Int(UResolution, kResolutionLim);
   io.Int(VResolution, kResolutionLim);
-  io.Int(ResolutionFactor);
-  io.Int(Nominal_UResolution);
-  io.Int(Nominal_VResolution);
-  io.Int(Graphic_Scale, Lim{1, std::numeric_limits<std::int64_t>::max()});
+  io.Int(ResolutionFactor, kResolutionFactorLim);
+  io.Int(Nominal_UResolution, kNominalResolutionLim);
+  io.Int(Nominal_VResolution, kNominalResolutionLim);
+  io.Int(Graphic_Scale, kScaleLim);
   if (Storing(io)) {
     MinStep = 1.0 / Graphic_Scale;
     const std::int32_t normal = NormalScale();
@@ -418,7 +498,7 @@ void Block4(IO& io) {
   io.Bool(WantsColorView);
   for (LightSource* s : {Source1, Source2, Source3}) LightDirection(io, s, false);
   for (LightSource* s : {Source0, Source1, Source2, Source3, AmbientSource}) LightColour(io, s, false);
-  io.Int(TheBackground);
+  io.Int(TheBackground, kBackgroundLim);
   io.Bool(WantsGridLines);
   io.Int(SurfaceColorationOption);
   io.Int(RotationDivisor);
@@ -520,8 +600,8 @@ void Block9(IO& io) {
   }
   io.Int(KdVInitialCondition);
   io.Int(CubicSchrodingerInitialCondition);
-  io.Int(NumberOfTiles, Lim{1, 64});
-  io.Int(SavedNumberOfTiles);
+  io.Int(NumberOfTiles, kTilesLim);
+  io.Int(SavedNumberOfTiles, kSavedTilesLim);
   for (double* d : {&UserPaintHue, &UserPaintSaturation, &UserPaintBrightness}) io.Exp(*d);
   for (double* d : {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax, &XMin, &XMax, &YMin, &YMax, &ZMin, &ZMax})
     io.Exp(*d, kFinite);
@@ -556,8 +636,8 @@ void Block10(IO& io) {
 
 template <class IO>
 void Block11(IO& io) {
-  io.Int(DrawingMicrosecondDelay);
-  io.Int(AnimationMicrosecondDelay);
+  io.ClampedInt(DrawingMicrosecondDelay, kDelayLim);
+  io.ClampedInt(AnimationMicrosecondDelay, kDelayLim);
   io.Text(TheCurrentObjectName);
   io.Text(TheCurrentCategoryName);
   io.Exp(LatticeLength, kFinite);
@@ -586,7 +666,7 @@ void Block12(IO& io) {
 
 template <class IO>
 void Block13(IO& io) {
-  io.Int(SurfaceRenderStripLength);
+  io.Int(SurfaceRenderStripLength, kRenderFramesLim);
   io.Int(TheSurfaceKind);
   if (Storing(io)) {
     if (TheSurfaceKind == 3) {
@@ -597,14 +677,14 @@ void Block13(IO& io) {
     }
   }
   Vec(io, PreRenderingTranslation, false);
-  io.Int(MandelbrotZoomLevel);
+  io.Int(MandelbrotZoomLevel, kZoomLim);
   io.Fixed(MandelbrotScreenCenterPoint2D.X);
   io.Fixed(MandelbrotScreenCenterPoint2D.Y);
   io.Int(MandelbrotScreenCenterPoint.H);
   io.Int(MandelbrotScreenCenterPoint.V);
   // The Mandelbrot view's pixels per unit at its first zoom level: at least 1,
   // or its picture would have no scale that a file could hold.
-  io.Int(MandelbrotGraphicsScale, Lim{1, std::numeric_limits<std::int64_t>::max()});
+  io.Int(MandelbrotGraphicsScale, kScaleLim);
   io.Fixed(RayTracingScreenCenterPoint2D.X);
   io.Fixed(RayTracingScreenCenterPoint2D.Y);
   io.Int(RayTracingScreenCenterPoint.H);
@@ -620,7 +700,7 @@ void Block13(IO& io) {
 
 template <class IO>
 void Block14(IO& io) {
-  io.Int(SelectedWeierUserDefined);
+  io.Int(SelectedWeierUserDefined, kWeierstrassExampleLim);
   io.Int(OX);
   io.Int(OY);
   for (bool* b : {&WantsToSee27Lines, &WantsThinDrawing, &WantsToSeeTorus, &WantsToSeeGenusTwoSurface}) io.Bool(*b);
@@ -642,7 +722,7 @@ void Block14(IO& io) {
   io.Exp(SavedJulia_EE);
   io.Fixed(Saved_MandelbrotCenter2D.X);
   io.Fixed(Saved_MandelbrotCenter2D.Y);
-  io.Int(Saved_MandelZoomLevel);
+  io.Int(Saved_MandelZoomLevel, kSavedZoomLim);
   io.Int(PreImageGridType);
   io.Int(UserWeierstrassGridType);
   io.Fixed(XCenter);
@@ -689,14 +769,14 @@ template <class IO>
 void Block18(IO& io) {
   io.Int(ChosenAssemblyNr);
   io.Bool(WantsGridPointCloudRendering);
-  io.Int(NumPointsInCloud);
+  io.Int(NumPointsInCloud, kCloudPointsLim);
   io.Bool(WantsToSeeFocalRays);
   io.Bool(EdgeTruncationWanted);
 }
 
 template <class IO>
 void Block19(IO& io) {
-  io.Int(DotSize);
+  io.Int(DotSize, kDotSizeLim);
   for (bool* b : {&WantsStripDisplay, &WantsPlanarBraid, &WantsLinesOnHyperboloid, &WantsOtherLinesOnHyperboloid,
                   &WantsBorromeanLink, &WantsToIntersectCubeAndPlane, &SnubPolyhedraWanted, &WantsSurfaceToFlow,
                   &WantsSymmetryElements, &WantsDandelin, &WantsBeltWithFrame})
@@ -705,7 +785,7 @@ void Block19(IO& io) {
   io.Text(marker);
   // WellingPoints holds 20 points: no more are written or read.
   std::int32_t count = std::min<std::int32_t>(NumberOfWellingPoints, 20);
-  io.LayoutInt(count, Lim{std::numeric_limits<std::int64_t>::min(), 20});
+  io.LayoutInt(count, Lim{0, 20});
   if (Storing(io)) NumberOfWellingPoints = count;
   for (std::int32_t i = 1; i <= count; ++i) {
     io.Fixed(WellingPoints[i].X);
@@ -750,7 +830,7 @@ template <class IO>
 void Block23(IO& io) {
   io.Bool(WantsInverseEllipticFunctions);
   io.Bool(WantsCurveReflectionSymmetric);
-  io.Int(ChooseSurfaceForCurve);
+  io.Int(ChooseSurfaceForCurve, kSurfaceForCurveLim);
 }
 
 template <class IO>
@@ -797,6 +877,30 @@ std::int16_t ReadInSettingsFromDisk(Reader& io, std::int16_t version) {
   return category;
 }
 
+// Versions 1 to 23 were written; a later version is read as 23.
+constexpr Lim kVersionLim{1, std::numeric_limits<std::int16_t>::max()};
+
+enum class FileCheck { kGood, kNotSettings, kUnknownCategory, kDamaged };
+
+// Reads the whole file with every check and changes nothing of the program;
+// damagedLine names the line of a damaged file.
+FileCheck CheckSettingsLines(DataFileLines& lines, int& damagedLine) {
+  damagedLine = 0;
+  std::string first;
+  if (!lines.NextLine(first) || Str255CutAt255(first) != Str255("Settings File")) return FileCheck::kNotSettings;
+  try {
+    Reader check(lines, false);
+    check.line = 1;
+    std::int16_t version = 0;
+    check.LayoutInt(version, kVersionLim);
+    if (ReadInSettingsFromDisk(check, version) == 0) return FileCheck::kUnknownCategory;
+  } catch (const Damaged& d) {
+    damagedLine = d.line;
+    return FileCheck::kDamaged;
+  }
+  return FileCheck::kGood;
+}
+
 bool gUnknownCategory = false;
 
 }  // namespace
@@ -804,12 +908,29 @@ bool gUnknownCategory = false;
 bool SaveSettingsToDisk(std::ostream& out) {
   TheFileType = "Settings File";
   if (TheOriginalCategory == SpaceCurveCategory) TheCategory = SpaceCurveCategory;
+  // A file without a known category would not open again: nothing is
+  // written, and the category stays as it is.
+  if (!IsSettingsCategory(TheCategory)) {
+    TellUser("Programming Error: Unknown Category");
+    return false;
+  }
   FileVersion = kSettingsFileVersion;
-  Writer io(out);
+  std::ostringstream text;
+  Writer io(text);
   io.Text(TheFileType);
   io.Int(FileVersion);
   Block1(io);
   Blocks2To23(io, kSettingsFileVersion);
+  // Only a file that "Open Settings..." takes is written: a value the reader
+  // refuses is told with its line and nothing is saved.
+  DataFileLines lines;
+  lines.LoadText(text.str());
+  int damaged = 0;
+  if (CheckSettingsLines(lines, damaged) != FileCheck::kGood) {
+    TellUser(Str255CutAt255("The setting on line " + std::to_string(damaged) + " is out of range."));
+    return false;
+  }
+  out << text.str();
   out.flush();
   return static_cast<bool>(out);
 }
@@ -819,33 +940,29 @@ bool RestoreSettingsFromDisk(std::istream& in, const std::function<void()>& befo
   gUnknownCategory = false;
   DataFileLines lines;
   if (!lines.Load(in)) return false;
-  std::string first;
-  if (!lines.NextLine(first) || Str255CutAt255(first) != Str255("Settings File")) return false;
   // The whole file is checked first; the program changes only for a file
   // that passed.
-  std::int16_t version = 0;
-  try {
-    Reader check(lines, false);
-    check.line = 1;
-    check.LayoutInt(version);
-    if (ReadInSettingsFromDisk(check, version) == 0) {
-      gUnknownCategory = true;
+  int damaged = 0;
+  switch (CheckSettingsLines(lines, damaged)) {
+    case FileCheck::kGood: break;
+    case FileCheck::kNotSettings: return false;
+    case FileCheck::kUnknownCategory: gUnknownCategory = true; return false;
+    case FileCheck::kDamaged:
+      gDamagedLine = damaged;
+      TellUser(Str255CutAt255("Settings file unreadable at line " + std::to_string(damaged) + "."));
       return false;
-    }
-  } catch (const Damaged& d) {
-    gDamagedLine = d.line;
-    TellUser(Str255CutAt255("Settings file unreadable at line " + std::to_string(d.line) + "."));
-    return false;
   }
   if (beforeChanging) beforeChanging();
   lines.Rewind();
   Reader io(lines, true);
+  std::string first;
   io.NextRaw(first);
   TheFileType = Str255CutAt255(first);
-  io.LayoutInt(version);
-  FileVersion = version;
+  std::int16_t version = 0;
   try {
     // The same lines pass the same checks a second time.
+    io.LayoutInt(version, kVersionLim);
+    FileVersion = version;
     ReadInSettingsFromDisk(io, version);
   } catch (const Damaged& d) {
     gDamagedLine = d.line;

@@ -16,14 +16,21 @@
 
 inline constexpr std::int16_t kSettingsFileVersion = 23;
 
-// Writes the current settings; false when the stream failed.
+// Writes the current settings; false when the stream failed, and false with
+// nothing written (the user told why) when the category is not one a file
+// can hold or a value is outside the range the reader takes: every file
+// written opens again.
 bool SaveSettingsToDisk(std::ostream& out);
 // Reads a settings file into the program's globals. The whole file is read
 // and checked first: a file that is refused changes nothing of the program.
 // False when line 1 is not "Settings File" (SettingsFileDamagedAtLine() is
-// then 0), when the file names no known category
+// then 0), when the file names the category 0 or the retired 82
 // (SettingsFileHasUnknownCategory()), and when the file is damaged: the line
-// is told to the user and SettingsFileDamagedAtLine() names it. For a file
+// is told to the user and SettingsFileDamagedAtLine() names it. Damaged are
+// a line that is not a number where one belongs, a number outside the range
+// the program's menus, dialogs and keys give that value (also a category
+// the program does not have), and a file that ends before its last line
+// (the first line missing is named). For a file
 // that passed, beforeChanging runs first (the caller's resets), then the
 // values are read into the globals and the result is true.
 bool RestoreSettingsFromDisk(std::istream& in, const std::function<void()>& beforeChanging = nullptr);

@@ -28,8 +28,9 @@
 #include "toolbox/Windows.h"
 
 namespace {
+// Every ResolutionFactor-th grid line is drawn; a factor below 2 draws all.
 bool LineIsDrawn(std::int32_t k, std::int32_t n) {
-  return ResolutionFactor == 1 || k % ResolutionFactor == 1 || k == n;
+  return ResolutionFactor <= 1 || k % ResolutionFactor == 1 || k == n;
 }
 
 // Pixel shifts and scales of the two halves of the associated grids.

@@ -93,7 +93,8 @@ struct PatchDrawing {
       }
       if (u && J % k == 1) Segment(P1, P2);
       if (u && (J + 1) % k == 1) Segment(P3, P4);
-    } else if (ResolutionFactor == 1) {
+    } else if (ResolutionFactor <= 1) {
+      // A factor below 2 draws every grid line, as 1 does.
       if (u) {
         Segment(P1, P2);
         Segment(P3, P4);

@@ -19,6 +19,7 @@
 #include "render/SurfaceGrid.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/FileMenu.h"
+#include "shell/StartValues.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/SharedArrays.h"
 #include "shell/StandardDefaults.h"
@@ -193,7 +194,10 @@ TEST_F(FileMenu, AFailedSaveKeepsThePreviousFile) {
   // A settings save replaces an old file whole.
   std::ofstream(dir_ / "old.stng") << "previous contents";
   gChosenPath = (dir_ / "old.stng").string();
+  // The values a started program holds: a file the reader takes.
+  InitializeVariablesAndSetDefaults();
   TheCategory = TheOriginalCategory = PlaneCurveCategory;
+  ResetStandardDefaults();
   DoFileMenu2(kCmdFileSaveSettings);
   EXPECT_TRUE(gMessages.empty());
   EXPECT_EQ(ReadAll(dir_ / "old.stng").rfind("Settings File\n23\n2401\n", 0), 0u);
@@ -232,7 +236,10 @@ TEST_F(FileMenu, AFailedSaveKeepsThePreviousFile) {
 // "Save Settings..." onto a symbolic link replaces the file the link names
 // and keeps the link; a name of 250 bytes is saved like any other.
 TEST_F(FileMenu, SettingsAreSavedThroughALinkAndUnderALongName) {
+  // The values a started program holds: a file the reader takes.
+  InitializeVariablesAndSetDefaults();
   TheCategory = TheOriginalCategory = PlaneCurveCategory;
+  ResetStandardDefaults();
   std::ofstream(dir_ / "real.stng") << "previous contents";
   fs::create_symlink("real.stng", dir_ / "link.stng");
   gChosenPath = (dir_ / "link.stng").string();

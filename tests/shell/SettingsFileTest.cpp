@@ -437,11 +437,46 @@ TEST_F(SettingsFiles, WellingPointsAndUnknownCategoriesWhenWriting) {
   GraphicsWindowTitle = "two\nlines";
   EXPECT_EQ(SplitLines(WrittenSettings())[33], "two lines");
   TheCategory = 1234;
-  lines = SplitLines(WrittenSettings());
-  EXPECT_EQ(lines.size(), 489u);
-  EXPECT_EQ(lines[2], "1234");
-  EXPECT_EQ(TheCategory, 0);
+  std::ostringstream out;
+  EXPECT_FALSE(SaveSettingsToDisk(out));
+  EXPECT_EQ(out.str(), "") << "nothing written";
+  EXPECT_EQ(TheCategory, 1234) << "the category is kept";
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Programming Error: Unknown Category"}));
+  TheCategory = PlaneCurveCategory;
+}
+
+// A category that is not one of the program's, in the form a file without
+// an object line has: refused at line 3, and nothing changes. Through the
+// menu, a save that cannot be opened again is not written and keeps the old
+// file.
+TEST_F(SettingsFiles, UnknownCategoriesAreRefusedAndNeverSaved) {
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  gui::QueueEscape();  // the reflecting rays run until stopped
+  Choose(2502, "Ellipse");
+  gui::DropQueuedInput();
+  const std::string state = WrittenSettings();
+  std::vector<std::string> good = SplitLines(state);
+  for (const char* category : {"1234", "-1", "2406", "39"}) {
+    SCOPED_TRACE(category);
+    std::vector<std::string> lines = good;
+    lines[2] = category;
+    lines.erase(lines.begin() + 63);  // no object line
+    WriteFile("unknown.stng", JoinLines(lines, lines.size()));
+    Messages().clear();
+    OpenThroughMenu("unknown.stng");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line 3.",
+                                                    "Problem opening Settings file."}));
+    EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{});
+  }
+  WriteFile("kept.stng", "previous contents");
+  Messages().clear();
+  TheCategory = 1234;
+  SaveThroughMenu("kept.stng");
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().front(), "Programming Error: Unknown Category");
+  std::ifstream in(dir_ / "kept.stng", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "previous contents");
+  EXPECT_EQ(TheCategory, 1234);
   TheCategory = PlaneCurveCategory;
 }
 
