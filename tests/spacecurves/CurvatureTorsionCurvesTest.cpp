@@ -3,7 +3,9 @@
 // centres that the curves are moved to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -68,7 +70,8 @@ TEST_F(CurvatureTorsion, ZeroTorsionGivesACircleOfRadiusOneOverKappa) {
 }
 
 // The redraw of a curve given by curvature and torsion integrates it and
-// draws the samples as one polyline.
+// draws the samples as one polyline, each chord from one sample's pixel to
+// the next one's.
 TEST_F(CurvatureTorsion, JustDrawingIntegratesTheCurveAndDrawsEverySegment) {
   ConstantCurvatureCurve(0.7, 0, 0, 0, 0);
   TheSpaceCurveType = ByCurvatureAndTorsionSpaceCurveType;
@@ -76,23 +79,32 @@ TEST_F(CurvatureTorsion, JustDrawingIntegratesTheCurveAndDrawsEverySegment) {
   TMax = 12;
   TResolution = 600;
   for (int i = 1; i <= 600; ++i) (*MySpaceCurve)[i] = vector{};
+  // Seen from straight above at the focal distance, the plane z = 0 is the
+  // image plane: (x, y) lands on (OX + scale x, OY - scale y).
   LookTowardsOriginFrom(0, 0, 10);
-  const double clip = ClipDistance;
-  ClipDistance = 0;
-  xGraphPort* const saved = XGPort;
-  xRecordingPort rec;
-  XGPort = &rec;
   JustDrawSpaceCurveFromCurvatureAndTorsion();
-  XGPort = saved;
-  ClipDistance = clip;
   for (int i = 1; i <= 600; i += 37) EXPECT_NEAR(Norm(Pt(i)), 1 / 0.7, 1e-7) << i;
-  int lines = 0, moves = 0;
-  for (const std::string& line : rec.Log) {
-    lines += line.rfind("LineTo", 0) == 0;
-    moves += line.rfind("MoveTo", 0) == 0;
+  const std::vector<DotPixel> moves = PenPixels("MoveTo"), lines = PenPixels("LineTo");
+  ASSERT_EQ(lines.size(), 599u);
+  ASSERT_EQ(moves.size(), 599u);
+  const auto near = [](const DotPixel& p, const vector& q) {
+    return std::abs(p.h - (OX + Graphic_Scale * q.X)) <= 0.5 + 1e-9 &&
+           std::abs(p.v - (OY - Graphic_Scale * q.Y)) <= 0.5 + 1e-9;
+  };
+  for (int k = 0; k < 599; ++k) {
+    ASSERT_TRUE(near(moves[k], Pt(k + 1))) << "move " << k << " at " << moves[k].h << " " << moves[k].v;
+    ASSERT_TRUE(near(lines[k], Pt(k + 2))) << "line " << k << " at " << lines[k].h << " " << lines[k].v;
   }
-  EXPECT_EQ(lines, 599);
-  EXPECT_EQ(moves, 599);
+  // A circle a person sees: inside the pane and hundreds of pixels across.
+  int left = 32767, right = -32768;
+  for (const DotPixel& p : lines) {
+    EXPECT_TRUE(p.h >= GraphicsScreen.Left && p.h < GraphicsScreen.Right && p.v >= GraphicsScreen.Top &&
+                p.v < GraphicsScreen.Bottom)
+        << p.h << " " << p.v;
+    left = std::min<int>(left, p.h);
+    right = std::max<int>(right, p.h);
+  }
+  EXPECT_GT(right - left, 200);
   EXPECT_TRUE(Messages().empty());
 }
 

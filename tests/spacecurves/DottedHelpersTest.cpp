@@ -3,7 +3,9 @@
 // the appending and moving-sphere routines stay inside the 48000 entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "math/RandomNumbers.h"
 #include "math/Vectors.h"
 #include "polyhedra/PointClouds.h"
+#include "render/Camera.h"
+#include "render/Projection.h"
 #include "shell/DottedShapes.h"
 #include "spacecurves/DottedHelpers.h"
 #include "spacecurves/SpaceCurveConstructions.h"
@@ -240,27 +244,53 @@ TEST_F(DottedHelpers, AppendingStopsAtTheEndOfTheStore) {
   }
 }
 
+// Each dot of a moving sphere is drawn at the pixel of its point; the left
+// eye (and a picture without stereo) stores the points, the right eye draws
+// the same dots through its own camera without storing them.
 TEST_F(DottedHelpers, MovingSpheresAreTheStoredSphereInTheirFrame) {
   TheSpaceCurve = Loxodrome;
   CreateAndStoreDottedSphere(400);
-  xRecordingPort port;
-  xGraphPort* saved = XGPort;
-  XGPort = &port;
+  // Every dot drawn as a move and a line to the pixel of its point, all of
+  // them inside the pane.
+  const auto expectDotsAt = [&](const std::vector<vector>& points, const char* what) {
+    const std::vector<DotPixel> moves = PenPixels("MoveTo"), lines = PenPixels("LineTo");
+    ASSERT_EQ(lines.size(), points.size()) << what;
+    ASSERT_EQ(moves.size(), points.size()) << what;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const DotPixel p = PixelOf3D(points[i]);
+      ASSERT_TRUE(lines[i].h == p.h && lines[i].v == p.v && moves[i].h == p.h && moves[i].v == p.v)
+          << what << " dot " << i << " at " << lines[i].h << " " << lines[i].v << ", its point at " << p.h << " "
+          << p.v;
+      ASSERT_TRUE(p.h >= GraphicsScreen.Left && p.h < GraphicsScreen.Right && p.v >= GraphicsScreen.Top &&
+                  p.v < GraphicsScreen.Bottom)
+          << what << " dot " << i;
+    }
+  };
   TheEye = 0;
-  const vector c{1, 2, 3}, e1{0, 1, 0}, e2{-1, 0, 0}, e3{0, 0, 1};
+  const vector c{1, 0.5, -0.5}, e1{0, 1, 0}, e2{-1, 0, 0}, e3{0, 0, 1};
   CreateRandomSphereWithBase(c, e1, e2, e3, 0.5, 300);
+  std::vector<vector> left;
   for (std::int32_t i = 1; i <= 300; ++i) {
     const vector& s = (*StoredSurface2)[i];
-    const vector expect{1 - 0.5 * s.Y, 2 + 0.5 * s.X, 3 + 0.5 * s.Z};
+    const vector expect{1 - 0.5 * s.Y, 0.5 + 0.5 * s.X, -0.5 + 0.5 * s.Z};
     ASSERT_NEAR(Distance3D((*StoredSurface1)[i], expect), 0, 1e-12) << i;
+    left.push_back(expect);
   }
-  long lines = 0;
-  for (const std::string& l : port.Log) lines += l.rfind("LineTo", 0) == 0;
-  EXPECT_EQ(lines, 300);
-  // The right eye draws without storing.
+  expectDotsAt(left, "left eye");
+  // The right eye draws without storing: its camera stands a little to the
+  // side, and its 300 dots are those of the sphere of radius 1.5 about the
+  // origin in the same frame.
+  port_.ClearLog();
   TheEye = 1;
-  CreateRandomSphereWithBase(Origin, e1, e2, e3, 5, 300);
+  LookTowardsOriginFrom(11, -9, 10);
+  CreateRandomSphereWithBase(Origin, e1, e2, e3, 1.5, 300);
   EXPECT_NEAR(Distance3D((*StoredSurface1)[1], c), 0.5, 1e-12);
+  std::vector<vector> right;
+  for (std::int32_t i = 1; i <= 300; ++i) {
+    const vector& s = (*StoredSurface2)[i];
+    right.push_back(vector{-1.5 * s.Y, 1.5 * s.X, 1.5 * s.Z});
+  }
+  expectDotsAt(right, "right eye");
   TheEye = 0;
   CreateRandomEllipsoidWithBase(Origin, e1, e2, e3, 1, 2, 3, 300);
   for (std::int32_t i = 1; i <= 300; ++i) {
@@ -271,27 +301,40 @@ TEST_F(DottedHelpers, MovingSpheresAreTheStoredSphereInTheirFrame) {
   (*StoredSurface1)[401] = vector{7, 7, 7};
   CreateRandomEllipsoidWithBase(Origin, e1, e2, e3, 1, 1, 1, 1000000);
   EXPECT_EQ((*StoredSurface1)[401].X, 7);
-  port.ClearLog();
+  port_.ClearLog();
   DrawEarlierSphere(1000000);
-  lines = 0;
-  for (const std::string& l : port.Log) lines += l.rfind("LineTo", 0) == 0;
-  EXPECT_EQ(lines, 400);
-  XGPort = saved;
+  expectDotsAt(Copy(StoredSurface1, 400), "earlier sphere");
 }
 
+// The foci (0, 0, 1) and (sin bb, 0, cos bb) get a square mark each, centred
+// on their pixels; outside the first display style their antipodes get one
+// too.
 TEST_F(DottedHelpers, FociAreMarkedWithTheirAntipodesExceptInPatchStyle) {
-  xRecordingPort port;
-  xGraphPort* saved = XGPort;
-  XGPort = &port;
+  BB = 0.8;
+  DotSize = 1;
+  const vector foci[] = {{0, 0, 1}, {std::sin(0.8), 0, std::cos(0.8)}, {0, 0, -1}, {-std::sin(0.8), 0, -std::cos(0.8)}};
   for (const auto& [style, marks] : {std::pair{1, 2}, std::pair{2, 4}, std::pair{3, 4}}) {
     DisplayStyle = static_cast<std::int16_t>(style);
-    port.ClearLog();
+    port_.ClearLog();
     DrawFocis();
-    long squares = 0;
-    for (const std::string& l : port.Log) squares += l.rfind("LineTo", 0) == 0;
-    EXPECT_EQ(squares, marks) << style;
+    const std::vector<DotPixel> squares = PenPixels("LineTo");
+    ASSERT_EQ(squares.size(), static_cast<std::size_t>(marks)) << style;
+    for (int k = 0; k < marks; ++k) {
+      // The 4 x 4 pen's top left corner, 2 pixels up and left of the point.
+      const DotPixel p = PixelOf3D(foci[k]);
+      EXPECT_EQ(squares[k].h, p.h - 2) << style << " mark " << k;
+      EXPECT_EQ(squares[k].v, p.v - 2) << style << " mark " << k;
+    }
+    EXPECT_NE(std::find(port_.Log.begin(), port_.Log.end(), "PenSize 4 4"), port_.Log.end()) << style;
   }
-  XGPort = saved;
+  // The four marks stand apart on the screen: each antipode is a point of
+  // its own, mirrored through the origin's pixel.
+  const DotPixel o = PixelOf3D(Origin);
+  for (int k = 0; k < 2; ++k) {
+    const DotPixel p = PixelOf3D(foci[k]), q = PixelOf3D(foci[k + 2]);
+    EXPECT_GT(std::abs(p.h - q.h) + std::abs(p.v - q.v), 20) << k;
+    EXPECT_LT((p.h - o.h) * (q.h - o.h) + (p.v - o.v) * (q.v - o.v), 0) << k;
+  }
   DisplayStyle = 0;
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "render/Camera.h"
 #include "spacecurves/SpaceCurveDrawing.h"
@@ -135,6 +137,8 @@ class SpaceCurvePolyline : public RecordingPortTest {
     RecordingPortTest::SetUp();
     static const bool allocated = AllocateSharedArrays();
     ASSERT_TRUE(allocated);
+    FocalLengthMultiplier = 1.0;
+    SetViewingParameters();
     NewFocalLength(10.0);
     LookTowardsOriginFrom(0, 0, 50);
     ClipDistance = 1;
@@ -149,6 +153,13 @@ TEST_F(SpaceCurvePolyline, DrawsAtMost3071ChordsAndSkipsThoseBehindTheClipPlane)
   for (int i = 1; i <= MaxCurveRes; ++i) c[i] = {std::cos(i * 0.01), std::sin(i * 0.01), 0};
   FastDrawMySpaceCurve(MySpaceCurve, 5000);
   EXPECT_EQ(Lines("LineTo").size(), 3071u);
+  // The eye 50 above the origin looks at the image plane through it: the unit
+  // circle keeps its size there, 100 pixels about the picture centre.
+  for (const std::string& l : Lines("LineTo")) {
+    int h = 0, v = 0;
+    ASSERT_EQ(std::sscanf(l.c_str(), "LineTo %d %d", &h, &v), 2);
+    ASSERT_NEAR(std::hypot(h - 400, v - 300), 100, 1) << l;
+  }
   EXPECT_EQ(Lines("PenSize").front(), "PenSize 1 1");
   port_.Log.clear();
   c[3] = {0, 0, 60};  // behind the eye: the chords 2-3 and 3-4 are skipped
