@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -151,14 +152,37 @@ TEST_F(ClosedCurvePresets, ConstantTorsionPresets) {
   }
 }
 
+// Pixels of a left-eye (red) and a right-eye (green-blue) stroke: one colour
+// channel well above the other two.
+void CountEyes(const gui::Snapshot& s, long& red, long& cyan) {
+  red = cyan = 0;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      const int r = (s.At(x, y) >> 16) & 0xFF, g = (s.At(x, y) >> 8) & 0xFF, b = s.At(x, y) & 0xFF;
+      red += r > g + 0x60 && r > b + 0x60;
+      cyan += std::max(g, b) > r + 0x60;
+    }
+}
+
+// A preset under anaglyph stereo goes to the object dispatcher, which draws
+// the curve once for each eye: where the monocular picture had black ink,
+// the window shows a red and a green-blue strand.
 TEST_F(ClosedCurvePresets, UnderAnaglyphAPresetIsDrawnThroughTheObjectDispatcher) {
   Choose(CinquefoilKnot, "Cinquefoil Knot");
+  long red = 0, cyan = 0;
+  const gui::Snapshot before = PaneBelowMenuStrip();
+  ASSERT_GT(before.CountDifferent(gui::kWhite, {0, 0, before.Width(), before.Height()}), 300)
+      << "the monocular knot";
+  CountEyes(before, red, cyan);
+  ASSERT_EQ(red + cyan, 0) << "the monocular knot has no stereo colours";
   WantsAnaglyphStereo = true;
   MyCurveIsValid = false;
   Send(5604);
-  // The dispatcher prepared the stereo view and drew the curve.
   EXPECT_TRUE(MyCurveIsValid);
   EXPECT_EQ(TheSpaceCurve, ConstantCurvature);
+  CountEyes(PaneBelowMenuStrip(), red, cyan);
+  EXPECT_GT(red, 300) << "the left eye's strand";
+  EXPECT_GT(cyan, 300) << "the right eye's strand";
 }
 
 TEST_F(ClosedCurvePresets, AutoevoluteSetsByNumber) {
