@@ -518,7 +518,14 @@ void DoFastPlaneCurveDrawing() {
   SetGWorldUpdateWorld();
   SetAppropriateForeAndBackColors(XGPort);
   ClearGraphicsScreen();
-  FastDrawThePlaneCurve();
+  if (VisibleAxes) DrawPlanarAxes();
+  if (ThePlaneCurveType == ImplicitPlaneCurveType) {
+    // The tracer of DrawTheImplicitCurve draws into the window; here the
+    // traced curve goes into the update buffer with the rest.
+    if (TraceImplicitCurve2D(ImplicitPlaneCurveFunction, FF)) DrawImplicitCurve2D();
+  } else {
+    DrawTheParametricCurve();
+  }
 }
 
 void VSFastDrawTheObject() {

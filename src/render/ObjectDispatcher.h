@@ -62,11 +62,10 @@ void FastDrawTheImplicitSurface();
 // The surface branch of VSFastDrawTheObject: the implicit surfaces, else the
 // plan of the state.
 void FastDrawTheSurface();
-// The fast redraw of a plane curve on its own: the update buffer current
-// with the standard colours and cleared, then what a view step draws of a
-// plane curve (planar axes unless the Kepler orbit, the implicit curve traced
-// once in the moved search rectangle, the caustic picture, or
-// DrawTheParametricCurve).
+// The fast redraw of a plane curve on its own, all of it into the update
+// buffer: current with the standard colours and cleared, the planar axes when
+// VisibleAxes, then the implicit curve (ThePlaneCurveType 1) at level FF or
+// DrawTheParametricCurve. The window is left alone.
 void DoFastPlaneCurveDrawing();
 // The implicit plane curve of the current formula at level FF.
 void DrawTheImplicitCurve();

@@ -366,15 +366,11 @@ void DrawImplicitCurve2D() {
   XGPort->XSetPenSize(pen, pen);
 }
 
-void CreateAndDrawImplicitCurve2D(const ImplicitFunction2D& theF, double cc) {
-  SetGWorldOnScreenWorld();
-  if (MemoryForImplicitPlaneCurveExists && ImplicitPlaneCurveIsValid && TheCurve2D != nullptr) {
-    DrawImplicitCurve2D();
-    return;
-  }
+bool TraceImplicitCurve2D(const ImplicitFunction2D& theF, double cc) {
+  if (MemoryForImplicitPlaneCurveExists && ImplicitPlaneCurveIsValid && TheCurve2D != nullptr) return true;
   ImplicitPlaneCurveIsValid = false;
-  if (!ReserveMemoryForImplicitPlaneCurve()) return;
-  if (AlreadyUsed2D == nullptr) return;
+  if (!ReserveMemoryForImplicitPlaneCurve()) return false;
+  if (AlreadyUsed2D == nullptr) return false;
   const double corner[2] = {XMin, YMin};
   const double diagonal[2] = {XMax - XMin, YMax - YMin};
   const std::int32_t width = MyRound(Graphic_Scale * diagonal[0]);
@@ -383,7 +379,12 @@ void CreateAndDrawImplicitCurve2D(const ImplicitFunction2D& theF, double cc) {
   InitializeParameters2D(g, width, height, corner, diagonal);
   if (!ImplicitCurve2D(g)) --NumVert2D;
   ImplicitPlaneCurveIsValid = true;
-  DrawImplicitCurve2D();
+  return true;
+}
+
+void CreateAndDrawImplicitCurve2D(const ImplicitFunction2D& theF, double cc) {
+  SetGWorldOnScreenWorld();
+  if (TraceImplicitCurve2D(theF, cc)) DrawImplicitCurve2D();
 }
 
 

@@ -25,9 +25,12 @@ extern vertex2D* TheCurve2D;
 extern std::int32_t NumVert2D;
 
 // Traces the level set f = cc over the visible rectangle (XMin .. XMax,
-// YMin .. YMax) and draws it with the current pen. A valid stored curve is
+// YMin .. YMax) into the window with the current pen. A valid stored curve is
 // only drawn again.
 void CreateAndDrawImplicitCurve2D(const ImplicitFunction2D& theF, double cc);
+// The tracing alone: keeps a valid stored curve, else traces the level set
+// into the stored curve. False when the vertex list cannot be had.
+bool TraceImplicitCurve2D(const ImplicitFunction2D& theF, double cc);
 // Draws the stored curve: from vertex 2 on, the last vertex left out.
 void DrawImplicitCurve2D();
 // Allocates the vertex list once; false (with the low-memory message once a

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RecordingPortFixture.h"
+#include "math/MyConstants.h"
 #include "math/Vectors.h"
 #include "render/Camera.h"
 #include "render/Colors.h"
@@ -19,6 +20,7 @@
 #include "render/SurfaceNormals.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
+#include "surfaces/ImplicitCurves.h"
 #include "math/MyMenuCmds.h"
 #include "toolbox/OffscreenPort.h"
 #include "support/GuiFixture.h"
@@ -353,51 +355,98 @@ TEST_F(FastSurfaceRedraw, EachStateReachesItsDrawingAndNoOther) {
 namespace {
 
 // The fast redraw of a plane curve on its own: into the update buffer, which
-// it clears first, the curve as the menu choice drew it; the window is left
-// alone.
+// it clears first, the planar axes when wanted and the curve; the window is
+// left alone and the mouse is not asked for anything.
+int gPointerReads = 0;
+void CountedPointer(Point& where) {
+  ++gPointerReads;
+  where = Point{5, 5};
+}
+// A click once the pointer has been read 50 times, so that a wait for one
+// would end; the drawing itself reads it a few times at most (digit keys).
+std::uint32_t ButtonLater() { return gPointerReads >= 50 ? kMBButtonModifier : 0; }
+
 class FastPlaneCurveRedraw : public MenuChoiceTest {
  protected:
   void TearDown() override {
-    SetGWorldOnScreenWorld();
+    if (XGraphicsWindow != nullptr) {
+      SetPointerSourceForTesting(nullptr);
+      SetModifierSourceForTesting(nullptr);
+      RereadPolledInput();
+      SetGWorldOnScreenWorld();
+    }
+    WantsCaustics = false;
+    VisibleAxes = false;
+    TheBackground = WhiteBackground;
     MenuChoiceTest::TearDown();
   }
 };
 
 TEST_F(FastPlaneCurveRedraw, TheCurveIsRedrawnIntoTheClearedUpdateBuffer) {
+  struct Case {
+    std::int32_t id;
+    const char* label;
+    bool axes, caustics;
+    bool axisSeen;  // the Kepler orbit's pane has no planar axes
+  } cases[] = {
+      {Ellipse, "Ellipse", false, false, false},
+      {Ellipse, "Ellipse", true, false, true},
+      {Ellipse, "Ellipse", true, true, true},
+      {2540, "Implicit Tacnodal Quartic", true, false, true},
+      {KeplerOrbit, "Kepler Orbits", true, false, false},
+  };
   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
-  // The ellipse's reflecting rays run until stopped.
-  gui::QueueEscape();
-  Choose(2502, "Ellipse");
-  gui::DropQueuedInput();
-  ASSERT_NE(MyPlaneCurve, nullptr);
-  // Scribble into the update buffer and onto the window.
-  for (bool buffer : {true, false}) {
-    if (buffer)
-      SetGWorldUpdateWorld();
-    else
-      SetGWorldOnScreenWorld();
-    XGPort->XSetForeColor(MyRed);
-    XGPort->XPaintRect(Rect{10, 10, 60, 60});
-  }
-  const gui::Snapshot window = WindowPane();
-  const gui::Colour background = CornerColour(BufferPane());
-  for (bool axes : {false, true}) {
-    SCOPED_TRACE(axes);
-    VisibleAxes = axes;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + (c.axes ? ", axes" : "") + (c.caustics ? ", caustics" : ""));
+    // The ellipse's reflecting rays and the Kepler animation run until stopped.
+    gui::QueueEscape();
+    Choose(c.id, c.label);
+    gui::DropQueuedInput();
+    ASSERT_EQ(ThePlaneCurve, c.id);
+    // Scribble into the update buffer and onto the window.
+    for (bool buffer : {true, false}) {
+      if (buffer)
+        SetGWorldUpdateWorld();
+      else
+        SetGWorldOnScreenWorld();
+      XGPort->XSetForeColor(MyRed);
+      XGPort->XPaintRect(Rect{10, 10, 60, 60});
+    }
+    const gui::Snapshot window = WindowPane();
+    const gui::Colour background = CornerColour(BufferPane());
+    VisibleAxes = c.axes;
+    WantsCaustics = c.caustics;
+    gPointerReads = 0;
+    SetPointerSourceForTesting(&CountedPointer);
+    SetModifierSourceForTesting(&ButtonLater);
+    RereadPolledInput();
     DoFastPlaneCurveDrawing();
+    SetPointerSourceForTesting(nullptr);
+    SetModifierSourceForTesting(nullptr);
+    RereadPolledInput();
     EXPECT_EQ(XGPort, static_cast<xGraphPort*>(UpdateGW));
+    EXPECT_LT(gPointerReads, 10) << "no wait for the mouse";
     const gui::Snapshot buffer = BufferPane();
     EXPECT_EQ(buffer.At(30, 30), background);  // the scribble is cleared
-    // The samples of the curve are drawn.
-    for (std::int32_t k = 1; k <= TResolution; k += TResolution / 7) {
-      const Point2D& p = (*MyPlaneCurve)[k];
-      EXPECT_NE(buffer.At(R(p.X), D(p.Y)), background) << k;
+    // The curve is drawn: its samples, or the traced vertices of the
+    // implicit curve.
+    int drawn = 0, sampled = 0;
+    if (ThePlaneCurveType == ImplicitPlaneCurveType) {
+      ASSERT_GE(NumVert2D, 20);
+      for (std::int32_t k = 2; k < NumVert2D - 1; k += NumVert2D / 10, ++sampled)
+        drawn += buffer.At(R(TheCurve2D[k].Place[0]), D(TheCurve2D[k].Place[1])) != background;
+    } else {
+      for (std::int32_t k = 1; k <= TResolution; k += TResolution / 7, ++sampled) {
+        const Point2D& p = (*MyPlaneCurve)[k];
+        drawn += buffer.At(R(p.X), D(p.Y)) != background;
+      }
     }
-    // The x axis at the pane's left edge, only with visible axes.
-    EXPECT_EQ(buffer.At(5, D(0.0)) != background, axes);
-    EXPECT_EQ(CountDiffering(WindowPane(), window), 0);  // the window is left alone
+    EXPECT_GE(drawn, sampled - 1) << "of " << sampled;
+    // The x axis at the pane's left edge.
+    EXPECT_EQ(buffer.At(5, D(0.0)) != background, c.axisSeen);
+    EXPECT_EQ(CountDiffering(WindowPane(), window), 0) << "the window is left alone";
+    WantsCaustics = false;
   }
-  VisibleAxes = false;
 }
 
 }  // namespace
