@@ -231,6 +231,28 @@ TEST_F(SpaceCurveDecorationPictures, TheCurvatureLabelIsOneRenderingWhateverFont
   }
 }
 
+// The finished run's last osculating circle and its label are part of the
+// frame copied to the window, drawn in the buffers' colours. Drawn on the
+// window once more they would take the window port's own foreground colour:
+// set to a marker green here, no pixel of it may show when the run is over.
+TEST_F(SpaceCurveDecorationPictures, TheLastCircleAndItsLabelAreDrawnOnceOnTheWindow) {
+  UseFewerSamples();
+  const gui::Colour marker = 0x00FF00;
+  XGraphicsWindow->XSetForeColor(RGBColor{0, 65535, 0});
+  ShowMovingSpaceCurveDecoration(EvoluteDeco, 0);
+  ASSERT_EQ(CurrentDisplayedFrame, -2) << "the run went to its end";
+  const gui::Snapshot finished = Pane();
+  EXPECT_EQ(Count(finished, marker), 0) << "the window's own colour on the finished picture";
+  // The circle and the label are there, in the buffers' colours.
+  EXPECT_TRUE(Has(finished, FarPoint(TResolution), PixelColour(MyBlue)));
+  const gui::Snapshot top = gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, 260, 38);
+  long labelInk = 0;
+  for (int y = 14; y < 38; ++y)
+    for (int x = 0; x < 260; ++x) labelInk += top.At(x, y) == gui::kBlack;
+  EXPECT_GT(labelInk, 60) << "the black label";
+  XGraphicsWindow->XSetForeColor(RGBColor{0, 0, 0});
+}
+
 // Frame i of a Morph shows the osculating circle of sample k(i) of the
 // curve of that frame.
 std::int32_t gChecked = 0, gMissing = 0;
@@ -257,9 +279,24 @@ TEST_F(SpaceCurveDecorationPictures, AMorphRecordsTheDecorationTheActionItemSet)
 TEST_F(SpaceCurveDecorationPictures, FilmFramesOfATracingCodeDrawTheTraceUpToTheirSample) {
   // Frames 1, 2, ..., 40 one after the other and frame 1 then 40 at once
   // leave the same evolute trace.
+  const gui::Colour blue = PixelColour(MyBlue);
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
+  const long firstTrace = Count(Buffer(), blue);
   for (std::int32_t k = 2; k <= 40; ++k) ShowMovingSpaceCurveDecoration(EvoluteDeco, k);
   const gui::Snapshot stepwise = Buffer();
+  // The blue evolute runs through the segments of samples 1 .. 40, and the
+  // trace of 40 samples is longer than that of one; nothing of the evolute
+  // after them is drawn yet.
+  vector E1, E2;
+  for (const std::int32_t k : {1, 20, 40}) {
+    ASSERT_TRUE(EvoluteSegmentAt(k, E1, E2)) << k;
+    EXPECT_TRUE(Has(stepwise, E2, blue)) << "the trace at sample " << k;
+  }
+  EXPECT_GT(Count(stepwise, blue), firstTrace + 20);
+  for (const std::int32_t k : {TResolution / 2, TResolution - 1}) {
+    ASSERT_TRUE(EvoluteSegmentAt(k, E1, E2)) << k;
+    EXPECT_FALSE(Has(stepwise, E2, blue, 0)) << "the evolute at sample " << k;
+  }
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 1);
   ShowMovingSpaceCurveDecoration(EvoluteDeco, 40);
   EXPECT_EQ(CountDiffering(stepwise, Buffer()), 0);
@@ -328,6 +365,7 @@ TEST_F(SpaceCurveDecorationPictures, ARefusedOrAbortedRunLeavesGGAndDotSize) {
   DotSize = 2;
   DD = 1.5;
   const gui::Snapshot before = Pane();
+  ASSERT_GT(Count(before, gui::kBlack), 100) << "the curve a refused run leaves";
   struct Refusal {
     bool tube, developable, object;
   };
@@ -376,8 +414,16 @@ TEST_F(SpaceCurveDecorationPictures, ProjectionFramesDrawTheirPlaneAndCurvePiece
   FrameType = 10;
 }
 
+// The frames a projection run draws. One sweep draws one frame per sample;
+// at the first frame beyond gProjectionFrameBound the observer presses
+// Escape, so that a run that sweeps again and again stops there and the test
+// reports the extra frames.
 std::vector<std::int32_t> gProjectionFrames;
-void NoteProjectionFrame(std::int32_t k) { gProjectionFrames.push_back(k); }
+std::size_t gProjectionFrameBound = 0;
+void NoteProjectionFrame(std::int32_t k) {
+  gProjectionFrames.push_back(k);
+  if (gProjectionFrames.size() == gProjectionFrameBound + 1) gui::QueueEscape();
+}
 
 TEST_F(SpaceCurveDecorationPictures, AProjectionRunIsOneSweepThatDrawsEverySampleOnce) {
   Choose(Loxodrome, "Loxodrome");
@@ -385,6 +431,9 @@ TEST_F(SpaceCurveDecorationPictures, AProjectionRunIsOneSweepThatDrawsEverySampl
   const std::int32_t n = TResolution;
   ASSERT_GE(n, 32);
   const gui::Colour blue = PixelColour(MyBlue);
+  // A clock that moves at every reading: a sweep's wait for the end of its
+  // frame's pause ends at once, as it does on a real clock.
+  SetMicrosecondClockForTesting(&FastClock);
   struct Case {
     std::int32_t id;
     const char* label;
@@ -396,11 +445,13 @@ TEST_F(SpaceCurveDecorationPictures, AProjectionRunIsOneSweepThatDrawsEverySampl
     // Frenet's.
     FrameType = 20;
     gProjectionFrames.clear();
+    gProjectionFrameBound = static_cast<std::size_t>(n);
     SetCurveProjectionFrameObserverForTesting(&NoteProjectionFrame);
     Choose(c.id, c.label);
     SetCurveProjectionFrameObserverForTesting(nullptr);
+    gui::DropQueuedInput();
     EXPECT_TRUE(Messages().empty()) << Messages().front();
-    ASSERT_EQ(gProjectionFrames.size(), static_cast<std::size_t>(n));
+    ASSERT_EQ(gProjectionFrames.size(), static_cast<std::size_t>(n)) << "frames beyond one sweep";
     for (std::int32_t k = 1; k <= n; ++k) EXPECT_EQ(gProjectionFrames[k - 1], k);
     EXPECT_EQ(FrameType, 20);
     EXPECT_GT(Count(Pane(), blue), 0) << "the last sample's projection stays";
