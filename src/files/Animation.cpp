@@ -229,6 +229,10 @@ void InitializeTheParameters() {
     FF = std::fabs(FF);
     FF0 = FF1 = FF;
     AA1 = static_cast<double>(2.0L * FF + static_cast<long double>(kPi));
+    // Shortened by a frame like the other ends of a cyclic morph, so that the
+    // clean-up stretches it back to the belt's own end.
+    const double n = CyclicMorphEndsShortenedFor;
+    if (n > 1.0) AA1 = (AA1 - AA0) * ((n - 1) / n) + AA0;
   }
   if (TheCategory == SurfaceCategory && TheOriginalSurfaceType == 0) CorrectRangeMorphing();
   if (TheCategory == ConformalMapCategory && TheConformalMap != 2918)
@@ -598,8 +602,9 @@ void DrawFrame(std::int16_t kind, std::int32_t i) {
 // ---- Clean-up and the frame loop ----
 
 void RescaleMorphingParametersForNonCyclicMorphing() {
-  const double M = MorphingStripLength;
-  if (M == 1.0) return;  // the menu's factor (M - 1) / M cannot be undone
+  const double M = CyclicMorphEndsShortenedFor;
+  CyclicMorphEndsShortenedFor = 0.0;
+  if (M <= 1.0) return;  // nothing was shortened
   if (TheCategoryIsComplex()) {
     for (const ComplexSlot& s : kComplex) {
       s.end->Re = s.start->Re + (s.end->Re - s.start->Re) * M / (M - 1);
@@ -627,7 +632,9 @@ void DoCleanup(std::int16_t kind) {
   SetGWorldOnScreenWorld();
   if (!ClosedConstantCurvature()) RestoreParameters();
   RestoreAspect();
-  if (WantsCyclicMorphing && !WantsAssociatedFamilyMorph) RescaleMorphingParametersForNonCyclicMorphing();
+  // The ends the Animate menu shortened for this cyclic morph, and no others:
+  // a cyclic morph that did not shorten them leaves them as they are.
+  RescaleMorphingParametersForNonCyclicMorphing();
   if (TheCategory == SurfaceCategory && (TheSurface == 1524 || !WantsAssociatedFamilyMorph || TheSurfaceType == 10)) {
     MySurfaceIsValid = false;
     CurvatureArraysAreCreated = false;

@@ -33,6 +33,10 @@ void RestoreResolutions();
 inline std::int16_t LastIndexPlayed = 0;
 // The kind of the last animation recorded (AnimateView's kind; 1 a morph).
 inline std::int16_t CurrentAnimationType = 0;
+// The strip length by which the Animate menu shortened the morph ends for
+// the coming cyclic morph (0: they are not shortened). The clean-up of the
+// animation stretches exactly those ends back by it, and only those.
+inline double CyclicMorphEndsShortenedFor = 0.0;
 // Sets the program's parameters to those of frame I of the last morph.
 void UpdateTheParameters(std::int16_t I);
 // Called after frame I of a recording is drawn, before it is copied into the

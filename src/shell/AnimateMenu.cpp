@@ -32,9 +32,11 @@ namespace {
 constexpr double kPi = 3.1415926535898;
 constexpr double kTwoPi = 6.283185307179586;
 
-// The morph ends of aa .. ii and the strip length, kept across a command.
+// The morph ends of aa .. ii and mm and the strip length, kept across a
+// command.
 struct SavedMorphEnds {
   double Start[9], End[9];
+  double MStart, MEnd;
   int32_t StripLength;
 };
 
@@ -47,6 +49,8 @@ SavedMorphEnds SaveAMAA_II() {
     s.Start[k] = *kStarts[k];
     s.End[k] = *kEnds[k];
   }
+  s.MStart = MM0;
+  s.MEnd = MM1;
   s.StripLength = MorphingStripLength;
   return s;
 }
@@ -56,6 +60,8 @@ void RestoreAMAA_II(const SavedMorphEnds& s) {
     *kStarts[k] = s.Start[k];
     *kEnds[k] = s.End[k];
   }
+  MM0 = s.MStart;
+  MM1 = s.MEnd;
   MorphingStripLength = s.StripLength;
 }
 
@@ -481,12 +487,15 @@ void SetMorphParamToCurrentValues() {
   VMax0 = VMax1 = VMax;
 }
 
-// The same ends as the clean-up of the animation stretches back afterwards,
-// mm's among them: every parameter that morphs stops 1/n short of its end, and
-// the ends are what they were once the cyclic morph is over.
+// Every parameter that morphs, mm among them, stops 1/n short of its end.
+// The clean-up of the animation stretches the same ends back by the same n,
+// so the ends are what they were once the cyclic morph is over. A strip of
+// one frame (or none) shows the start set alone and is left as it is.
 void RescaleMorphingParametersForCyclicMorphing() {
   const double n = MorphingStripLength;
+  if (n <= 1.0) return;
   const double d = (n - 1) / n;
+  CyclicMorphEndsShortenedFor = n;
   if (TheCategoryIsComplex()) {
     complex* starts[10] = {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0, &MMM0};
     complex* ends[10] = {&AAA1, &BBB1, &CCC1, &DDD1, &EEE1, &FFF1, &GGG1, &HHH1, &III1, &MMM1};

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -663,6 +664,84 @@ TEST_F(AnimationRecording, DiracBeltItemShowsTheBeltTurning) {
   EXPECT_GT(first.CountDifferent(background, {0, 0, first.Width(), first.Height()}), 1000);
   EXPECT_GT(Differing(first, middle), 500);
   EXPECT_GT(Differing(middle, last), 500);
+}
+
+// Every cyclic surface morph gives back the morph ends it found: those the
+// Animate menu shortened by a frame are stretched back by the same frame, and
+// no others (the plate and belt tricks, the rotating bands of the
+// non-orientable surfaces, the Hopf circles, the inside-out morph, and the
+// belt's Create, which switch cyclic morphing on, also after a Cyclic Morph
+// left it on).
+struct CyclicMorphCase {
+  std::int32_t surface;
+  const char* surfaceLabel;
+  std::int32_t cmd;
+  const char* label;
+};
+
+class CyclicSurfaceMorphs : public AnimationRecording {
+ protected:
+  static void ExpectEveryEndGivenBack(std::initializer_list<CyclicMorphCase> cases) {
+    double* const starts[10] = {&MM0, &AA0, &BB0, &CC0, &DD0, &EE0, &FF0, &GG0, &HH0, &II0};
+    double* const ends[10] = {&MM1, &AA1, &BB1, &CC1, &DD1, &EE1, &FF1, &GG1, &HH1, &II1};
+    Choose(kCmdCategorySurfaces, "Surfaces");
+    std::int32_t chosen = 0;
+    for (const CyclicMorphCase& c : cases) {
+      SCOPED_TRACE(c.label);
+      if (c.surface != chosen) {
+        Record(c.surface, c.surfaceLabel);  // the belt records its own morph
+        chosen = c.surface;
+      }
+      ASSERT_EQ(TheSurface, c.surface);
+      // Ends apart for mm, ee and aa (the belt's morph sets aa's end itself:
+      // its own end, as the belt's defaults have it, is kept); the others as
+      // the object set them.
+      MM0 = 0.5;
+      MM1 = 0.9;
+      EE1 = EE0 - 0.2;
+      if (c.surface != DiracBelt) AA1 = AA0 + 0.3;
+      if (c.surface == DiracBelt) MorphingStripLength = 6;
+      double before[2][10];
+      for (int k = 0; k < 10; ++k) before[0][k] = *starts[k], before[1][k] = *ends[k];
+      rec::gRecorded = false;
+      Record(c.cmd, c.label);
+      EXPECT_TRUE(rec::gRecorded) << "the morph was recorded";
+      for (int k = 0; k < 10; ++k) {
+        EXPECT_DOUBLE_EQ(*starts[k], before[0][k]) << "start " << k;
+        EXPECT_DOUBLE_EQ(*ends[k], before[1][k]) << "end " << k;
+      }
+    }
+  }
+};
+
+TEST_F(CyclicSurfaceMorphs, TheBeltsMorphsGiveBackEveryEnd) {
+  ExpectEveryEndGivenBack({
+      {DiracBelt, "Dirac Belt Trick", 1820, "Do Plate Trick"},
+      {DiracBelt, "Dirac Belt Trick", 1821, "Back To Belt Trick"},
+      {DiracBelt, "Dirac Belt Trick", kCmdActionCreate, "Create"},
+      {DiracBelt, "Dirac Belt Trick", kCmdAnimateCyclicMorph, "Cyclic Morph"},
+  });
+}
+
+TEST_F(CyclicSurfaceMorphs, TheRotatingBandsGiveBackEveryEnd) {
+  ExpectEveryEndGivenBack({
+      {Klein, "Klein Bottle", 1829, "Rotate an Eight-Band"},
+      {BoysSurface_Apery, "Boy's Surface(Apery)", 1826, "Rotate Meridian-Moebiusbands"},
+  });
+}
+
+TEST_F(CyclicSurfaceMorphs, TheRotatingCirclesAndEllipsesGiveBackEveryEnd) {
+  ExpectEveryEndGivenBack({
+      {CrossCap, "Cross-Cap", 1831, "Rotate the Circles"},
+      {Steiner, "Steiner Surface", 1833, "Rotate Meridian-Ellipses"},
+  });
+}
+
+TEST_F(CyclicSurfaceMorphs, TheToriGiveBackEveryEnd) {
+  ExpectEveryEndGivenBack({
+      {Pinkall_Torus, "Bianchi Pinkall Flat Tori", 1827, "Move Hopf Circles over Torus"},
+      {CliffordTorus, "Clifford Torus (Curvature Lines)", 1819, "Conformal Inside-Out Morph"},
+  });
 }
 
 // The conic section cannot be morphed: its Animate menu offers the colour
