@@ -1,0 +1,489 @@
+// The values a settings file brings in. Each number line of a saved file set
+// to 0, -1 and 2^31-1, opened through "Open Settings...", then the object's
+// drawing (and its grid command where it has one) run: the file is refused
+// at that line with nothing changed, or everything runs to its end. The
+// cases run in a child process (this test binary again), so that a case
+// that ends the program by a signal fails that case alone and the rest still
+// run. And files cut short: refused at the first line missing.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/SettingsFile.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "render/LightSources.h"
+#include "shell/StandardDefaults.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
+#include "toolbox/Files.h"
+#include "toolbox/Polling.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+std::string JoinLines(const std::vector<std::string>& lines, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + "\n";
+  return text;
+}
+// The settings as a save would write them; empty when the save is refused.
+std::string Written() {
+  std::ostringstream out;
+  return SaveSettingsToDisk(out) ? out.str() : std::string();
+}
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string gChosenPath;
+int32_t FakeChooser(FileChooserAction, const std::string&, const std::string&, std::string& path) {
+  if (gChosenPath.empty()) return -128;
+  path = gChosenPath;
+  return 0;
+}
+
+class SettingsValues : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    dir_ = fs::temp_directory_path() / ("orlanvis-values-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    SetFileChooserProc(FakeChooser);
+  }
+  void TearDown() override {
+    SetFileChooserProc(nullptr);
+    gChosenPath.clear();
+    fs::remove_all(dir_);
+    MenuChoiceTest::TearDown();
+  }
+  // A menu item chosen by its widget's own label.
+  static void ChooseItem(std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    ASSERT_NE(item, nullptr) << id;
+    Choose(id, gui::MenuItemLabel(item));
+  }
+  void OpenThroughMenu(const fs::path& path) {
+    gChosenPath = path.string();
+    Choose(kCmdFileOpenSettings, "Open Settings...");
+  }
+  void SaveThroughMenu(const fs::path& path) {
+    gChosenPath = path.string();
+    Choose(kCmdFileSaveSettings, "Save Settings...");
+  }
+  fs::path dir_;
+};
+
+// ---- Files cut short -----------------------------------------------------------
+
+// A saved torus cut after each of its lines: every cut is refused, the message
+// names the first line missing, and nothing of the program changes. (The
+// reader is called as "Open Settings..." calls it; two cuts go through the
+// menu as well.)
+TEST_F(SettingsValues, AFileCutShortIsRefusedAtItsFirstMissingLine) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  const std::string state = Written();
+  const std::vector<std::string> lines = SplitLines(state);
+  ASSERT_EQ(lines.size(), 490u);
+  for (std::size_t n = 1; n < lines.size(); ++n) {
+    SCOPED_TRACE("cut after line " + std::to_string(n));
+    Messages().clear();
+    std::istringstream in(JoinLines(lines, n));
+    ASSERT_FALSE(RestoreSettingsFromDisk(in));
+    const std::string missing = std::to_string(n + 1);
+    EXPECT_EQ(SettingsFileDamagedAtLine(), static_cast<int>(n + 1));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Settings file unreadable at line " + missing + "."});
+    ASSERT_EQ(Written(), state) << "nothing changed";
+  }
+  // Cut after the header, inside block 1 and before the last flags, through
+  // the menu.
+  for (std::size_t n : {1u, 2u, 40u, 447u, 489u}) {
+    SCOPED_TRACE("menu, cut after line " + std::to_string(n));
+    std::ofstream(dir_ / "cut.stng", std::ios::binary) << JoinLines(lines, n);
+    Messages().clear();
+    OpenThroughMenu(dir_ / "cut.stng");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(n + 1) + ".",
+                                                    "Problem opening Settings file."}));
+    EXPECT_EQ(Written(), state);
+  }
+  // The whole file opens; its last line without its line feed too.
+  Messages().clear();
+  std::string whole = JoinLines(lines, lines.size());
+  whole.pop_back();
+  std::ofstream(dir_ / "whole.stng", std::ios::binary) << whole;
+  OpenThroughMenu(dir_ / "whole.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(Written(), state);
+}
+
+// ---- Every number line out of range ------------------------------------------
+
+// An object reached through the menus, and the command run after its file
+// was opened (0: only the drawing that opening the file does).
+struct Scenario {
+  const char* name;
+  std::vector<std::int32_t> items;  // menu items chosen in turn
+  bool runsUntilStopped;            // its picture animates until Escape
+  std::int32_t command;
+};
+
+// A number line of the file (numbered as in a file of 490 lines) and the
+// scenario whose object uses it.
+struct ValueLine {
+  int line;
+  const char* what;
+  int scenario;
+};
+
+enum ScenarioId { kTorus, kWeierstrass, kEllipse, kLattice, kWave, kMandelbrot, kConformal, kSpaceCurve, kPolyhedron };
+
+const std::vector<Scenario>& Scenarios() {
+  static const std::vector<Scenario> scenarios = {
+      {"torus", {kCmdCategorySurfaces, 1514}, false, 0},
+      {"Weierstrass surface 910, associated grids",
+       {kCmdCategorySurfaces, Enneper_Weier},
+       false,
+       kCmdActionShowAssociatedGrids},
+      {"ellipse", {kCmdCategoryPlaneCurves, 2502}, true, 0},
+      {"lattice model", {kCmdODELatticeModels, kCmdLatticeModelsFermi_Pasta_Ulam}, true, 0},
+      {"wave", {kCmdCategoryWaves}, true, 0},
+      {"Mandelbrot set", {kCmdCategoryFractalsAndChaos, kCmdFractalsMandelbrotSet}, false, 0},
+      {"z --> 1/z", {kCmdCategoryConformalMaps, ZInverse}, false, 0},
+      {"space curve", {kCmdCategorySpaceCurves}, false, 0},
+      {"cube", {kCmdCategoryPolyhedra, AHexahedron}, false, 0},
+  };
+  return scenarios;
+}
+
+const std::vector<ValueLine>& ValueLines() {
+  static const std::vector<ValueLine> lines = {
+      {2, "FileVersion", kTorus},
+      {3, "TheCategory", kTorus},
+      {35, "StripLength", kTorus},
+      {36, "RotationStripLength", kTorus},
+      {37, "OscillationStripLength", kTorus},
+      {38, "MorphingStripLength", kTorus},
+      {53, "TheOrientation", kTorus},
+      {54, "TheProjection", kTorus},
+      {55, "DrawOrder", kTorus},
+      {56, "DisplayStyle", kTorus},
+      {57, "TResolution", kEllipse},
+      {58, "UResolution", kTorus},
+      {59, "VResolution", kTorus},
+      {60, "ResolutionFactor", kWeierstrass},
+      {60, "ResolutionFactor", kTorus},
+      {61, "Nominal_UResolution", kWeierstrass},
+      {62, "Nominal_VResolution", kWeierstrass},
+      {63, "Graphic_Scale", kEllipse},
+      {64, "TheSurface", kTorus},
+      {64, "ThePlaneCurve", kEllipse},
+      {64, "TheLatticeType", kLattice},
+      {64, "TheWaveEquation", kWave},
+      {64, "TheConformalMap", kConformal},
+      {64, "TheSpaceCurve", kSpaceCurve},
+      {64, "ThePolyhedronName", kPolyhedron},
+      {77, "DummyPixelDepth", kTorus},
+      {179, "InterpolationType", kConformal},
+      {205, "TheBackground", kTorus},
+      {207, "SurfaceColorationOption", kTorus},
+      {208, "RotationDivisor", kTorus},
+      {217, "TheLightSourceOption", kTorus},
+      {222, "NumberOfNodes", kLattice},
+      {223, "NumberOfNodes again", kLattice},
+      {224, "LatticeBC", kLattice},
+      {226, "PulseShape", kLattice},
+      {228, "LatticeDisplayType", kLattice},
+      {230, "TheWaveForm", kWave},
+      {231, "WaveDisplayStyle", kWave},
+      {232, "TheKdVSolutionName", kWave},
+      {233, "TheSineGordonSolutionName", kWave},
+      {234, "TheCoordinatesType", kWave},
+      {235, "TheCubicSchrodingerSolutionName", kWave},
+      {236, "TheSurfaceType", kTorus},
+      {237, "TheOriginalSurfaceType", kTorus},
+      {238, "MyWeierstrassDatum.K", kWeierstrass},
+      {239, "MyWeierstrassDatum.L", kWeierstrass},
+      {240, "MyWeierstrassDatum.ItsGenus", kWeierstrass},
+      {250, "FrameType", kSpaceCurve},
+      {251, "ThePlaneCurveType", kEllipse},
+      {254, "TheOriginalCategory", kTorus},
+      {255, "UserSurfaceType", kTorus},
+      {256, "UserPlaneCurveType", kEllipse},
+      {257, "UserSpaceCurveType", kSpaceCurve},
+      {258, "XResolution", kWave},
+      {259, "KdVInitialCondition", kWave},
+      {260, "CubicSchrodingerInitialCondition", kWave},
+      {261, "NumberOfTiles", kWeierstrass},
+      {262, "SavedNumberOfTiles", kWeierstrass},
+      {336, "DrawingMicrosecondDelay", kEllipse},
+      {337, "AnimationMicrosecondDelay", kTorus},
+      {341, "ThePostComposeMap", kConformal},
+      {342, "ThePreComposeMap", kConformal},
+      {351, "ScreenHeight", kTorus},
+      {352, "ScreenWidth", kTorus},
+      {353, "SurfaceRenderStripLength", kTorus},
+      {354, "TheSurfaceKind", kTorus},
+      {358, "MandelbrotZoomLevel", kMandelbrot},
+      {361, "MandelbrotScreenCenterPoint.H", kMandelbrot},
+      {362, "MandelbrotScreenCenterPoint.V", kMandelbrot},
+      {363, "MandelbrotGraphicsScale", kMandelbrot},
+      {366, "RayTracingScreenCenterPoint.H", kTorus},
+      {367, "RayTracingScreenCenterPoint.V", kTorus},
+      {369, "NumberOfRandomLines", kTorus},
+      {370, "TheImplicitSurfaceType", kTorus},
+      {371, "ImplicitSurfaceRenderStyle", kTorus},
+      {379, "SelectedWeierUserDefined", kWeierstrass},
+      {380, "OX", kEllipse},
+      {381, "OY", kEllipse},
+      {395, "NumberOfPointsInStoredPlane1", kSpaceCurve},
+      {396, "TheSpaceCurveDeco", kSpaceCurve},
+      {397, "NumberOfPointsInStoredSurface1", kSpaceCurve},
+      {400, "SavedJuliaGraphicScale", kMandelbrot},
+      {403, "SavedJulia_GG", kMandelbrot},
+      {404, "SavedJulia_FF", kMandelbrot},
+      {408, "Saved_MandelZoomLevel", kMandelbrot},
+      {409, "PreImageGridType", kConformal},
+      {410, "UserWeierstrassGridType", kWeierstrass},
+      {416, "ParallelViewStereoTranslation", kTorus},
+      {417, "ParallelStereoImageSeparationAdjustment", kTorus},
+      {418, "CrossEyedStereoTranslation", kTorus},
+      {419, "CrossEyedStereoImageSeparationAdjustment", kTorus},
+      {450, "ChosenAssemblyNr", kWeierstrass},
+      {452, "NumPointsInCloud", kTorus},
+      {455, "DotSize", kTorus},
+      {455, "DotSize", kEllipse},
+      {468, "NumberOfWellingPoints", kTorus},
+      {476, "MenuNum", kTorus},
+      {481, "LastUsedObject", kTorus},
+      {490, "ChooseSurfaceForCurve", kSpaceCurve},
+  };
+  return lines;
+}
+
+constexpr const char* kValues[] = {"0", "-1", "2147483647"};
+
+struct ValueCase {
+  ValueLine line;
+  const char* value;
+};
+
+// The cases of one test: the lines of some scenarios, within a range of lines
+// (each test runs in a process of its own, so the groups run side by side).
+struct CaseGroup {
+  const char* name;
+  int firstScenario, lastScenario;
+  int firstLine, lastLine;
+};
+
+void PrintTo(const CaseGroup& g, std::ostream* os) { *os << g.name; }
+
+std::vector<ValueCase> CasesOf(const CaseGroup& g) {
+  std::vector<ValueCase> cases;
+  for (const ValueLine& l : ValueLines())
+    if (l.scenario >= g.firstScenario && l.scenario <= g.lastScenario && l.line >= g.firstLine &&
+        l.line <= g.lastLine)
+      for (const char* v : kValues) cases.push_back({l, v});
+  return cases;
+}
+
+std::string Describe(const ValueCase& c) {
+  return "line " + std::to_string(c.line.line) + " (" + c.line.what + ") = " + c.value + " on the " +
+         Scenarios()[c.line.scenario].name;
+}
+
+constexpr const char* kChildFrom = "ORLANVIS_SETTINGS_VALUES_FROM";
+constexpr const char* kChildResults = "ORLANVIS_SETTINGS_VALUES_RESULTS";
+
+// The outcome of one case as the child tells it: "refused <line>", "ran", or
+// what went wrong otherwise.
+class ValueCases : public SettingsValues, public ::testing::WithParamInterface<CaseGroup> {
+ protected:
+  // In the child: the cases from the given index on, each outcome appended
+  // to the results file, a line "start <k>" before the case.
+  void RunCasesInChild(const std::vector<ValueCase>& cases, std::size_t from, const char* results) {
+    std::FILE* out = std::fopen(results, "a");
+    ASSERT_NE(out, nullptr);
+    std::map<int, std::string> baseFiles;
+    for (std::size_t k = from; k < cases.size(); ++k) {
+      const ValueCase& c = cases[k];
+      const Scenario& s = Scenarios()[c.line.scenario];
+      if (baseFiles.count(c.line.scenario) == 0) {
+        gui::VirtualTime clock(1000);
+        for (std::size_t i = 0; i < s.items.size(); ++i) {
+          if (s.runsUntilStopped && i + 1 == s.items.size()) gui::QueueEscape();
+          ChooseItem(s.items[i]);
+        }
+        gui::DropQueuedInput();
+        baseFiles[c.line.scenario] = Written();
+      }
+      std::fprintf(out, "start %zu\n", k);
+      std::fflush(out);
+      std::fprintf(out, "%zu %s\n", k, RunCase(c, baseFiles[c.line.scenario]).c_str());
+      std::fflush(out);
+    }
+    std::fclose(out);
+  }
+
+  std::string RunCase(const ValueCase& c, const std::string& base) {
+    const Scenario& s = Scenarios()[c.line.scenario];
+    if (base.empty()) return "the scenario's own state could not be saved";
+    // The program's clock moves at every reading and its pauses pass at once.
+    gui::VirtualTime clock(1000);
+    {
+      ResetStandardDefaults();
+      SetLightSourceDefaults();
+      std::istringstream in(base);
+      if (!RestoreSettingsFromDisk(in)) return "the scenario's own file was refused";
+    }
+    const std::string before = Written();
+    std::vector<std::string> lines = SplitLines(base);
+    if (static_cast<std::size_t>(c.line.line) > lines.size()) return "no such line";
+    lines[c.line.line - 1] = c.value;
+    std::ofstream(dir_ / "value.stng", std::ios::binary) << JoinLines(lines, lines.size());
+    Messages().clear();
+    if (s.runsUntilStopped) gui::QueueEscape();
+    OpenThroughMenu(dir_ / "value.stng");
+    gui::DropQueuedInput();
+    const std::string refusal = "Settings file unreadable at line ";
+    if (!Messages().empty() && Messages().front().rfind(refusal, 0) == 0) {
+      if (Messages() != std::vector<std::string>{Messages().front(), "Problem opening Settings file."})
+        return "refused, but told more: " + Messages().back();
+      if (Written() != before) return "refused, but the program changed";
+      return "refused " + Messages().front().substr(refusal.size());
+    }
+    if (s.command != 0) {
+      if (s.runsUntilStopped) gui::QueueEscape();
+      // The grids stay until a click: the button is down whenever asked.
+      SetModifierSourceForTesting([]() -> std::uint32_t { return kMBButtonModifier; });
+      ChooseItem(s.command);
+      SetModifierSourceForTesting(nullptr);
+      gui::DropQueuedInput();
+    }
+    // The pauses a file can ask for are those the program's own menus set.
+    if (DrawingMicrosecondDelay < 0 || DrawingMicrosecondDelay > 1000000 || AnimationMicrosecondDelay < 0 ||
+        AnimationMicrosecondDelay > 1000000)
+      return "ran with a delay of " + std::to_string(DrawingMicrosecondDelay) + " / " +
+             std::to_string(AnimationMicrosecondDelay) + " microseconds";
+    // What was taken and drawn can be saved, and the file opens again.
+    Messages().clear();
+    const std::string saved = Written();
+    if (saved.empty()) return "ran, but the save was refused: " + (Messages().empty() ? "" : Messages().front());
+    return "ran";
+  }
+};
+
+// Runs the cases in a child process until all have an outcome; a child ended
+// by a signal or a failure status fails the case it was in, and the next
+// child starts after it.
+TEST_P(ValueCases, EachIsRefusedAtItsLineOrRunsToItsEnd) {
+  const std::vector<ValueCase> cases = CasesOf(GetParam());
+  ASSERT_FALSE(cases.empty());
+  if (const char* from = std::getenv(kChildFrom)) {
+    RunCasesInChild(cases, std::strtoul(from, nullptr, 10), std::getenv(kChildResults));
+    return;
+  }
+  const fs::path results = dir_ / "results.txt", log = dir_ / "child.log";
+  const std::string filter =
+      std::string("--gtest_filter=") + ::testing::UnitTest::GetInstance()->current_test_suite()->name() + "." +
+      ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::map<std::size_t, std::string> outcome;
+  std::size_t from = 0;
+  while (from < cases.size()) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+      if (std::strncmp(*e, "ORLANVIS_SETTINGS_VALUES_", 25) != 0) env.emplace_back(*e);
+    env.push_back(std::string(kChildFrom) + "=" + std::to_string(from));
+    env.push_back(std::string(kChildResults) + "=" + results.string());
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = fs::read_symlink("/proc/self/exe").string();
+    std::vector<char*> argv{exe.data(), const_cast<char*>(filter.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    fs::remove(results);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, exe.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    // The outcomes told, and the case the child was in when it ended.
+    std::size_t started = cases.size();
+    std::ifstream in(results);
+    for (std::string l; std::getline(in, l);) {
+      if (l.rfind("start ", 0) == 0) {
+        started = std::stoul(l.substr(6));
+        continue;
+      }
+      const std::size_t k = std::stoul(l);
+      outcome[k] = l.substr(l.find(' ') + 1);
+      started = cases.size();
+    }
+    // Every case told its outcome: what the child does after them (its
+    // leak check, say) is not a case's.
+    if (started == cases.size() && outcome.size() == cases.size()) break;
+    ASSERT_LT(started, cases.size()) << "the child ended outside its cases:\n" << FileText(log);
+    std::string end = WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                          : "ended with status " + std::to_string(WEXITSTATUS(status));
+    // The sanitizer's report from its first line, or the end of the output.
+    std::string tail = FileText(log);
+    const std::size_t report = std::min(tail.find("runtime error"), tail.find("ERROR: "));
+    if (report != std::string::npos)
+      tail = tail.substr(tail.rfind('\n', report) + 1, 2000);
+    else if (tail.size() > 2000)
+      tail = tail.substr(tail.size() - 2000);
+    outcome[started] = "the program " + end + ":\n" + tail;
+    from = started + 1;
+  }
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const ValueCase& c = cases[k];
+    const std::string got = outcome.count(k) != 0 ? outcome[k] : "no outcome";
+    const std::string refusedHere = "refused " + std::to_string(c.line.line) + ".";
+    EXPECT_TRUE(got == "ran" || got == refusedHere) << Describe(c) << ": " << got;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ValueCases,
+                         ::testing::Values(CaseGroup{"TorusBlocks1To8", kTorus, kTorus, 1, 253},
+                                           CaseGroup{"TorusBlocks9To13", kTorus, kTorus, 254, 378},
+                                           CaseGroup{"TorusBlocks14To23", kTorus, kTorus, 379, 490},
+                                           CaseGroup{"Weierstrass", kWeierstrass, kWeierstrass, 1, 490},
+                                           CaseGroup{"Ellipse", kEllipse, kEllipse, 1, 490},
+                                           CaseGroup{"LatticeAndWave", kLattice, kWave, 1, 490},
+                                           CaseGroup{"FractalsConformalSpaceCurvesPolyhedra", kMandelbrot,
+                                                     kPolyhedron, 1, 490}),
+                         [](const ::testing::TestParamInfo<CaseGroup>& info) { return std::string(info.param.name); });
+
+}  // namespace
