@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -192,21 +193,100 @@ std::string TemporaryPattern(const std::string& target) {
 
 }  // namespace
 
+namespace {
+
+// errno, or EIO where a failed call left no error number.
+int SystemError() { return errno != 0 ? errno : EIO; }
+
+}  // namespace
+
+SafeTextFileWriter::ReasonKeepingFileBuf::int_type SafeTextFileWriter::ReasonKeepingFileBuf::overflow(int_type c) {
+  errno = 0;
+  const int_type r = std::filebuf::overflow(c);
+  if (traits_type::eq_int_type(r, traits_type::eof()) && error == 0) error = SystemError();
+  return r;
+}
+
+std::streamsize SafeTextFileWriter::ReasonKeepingFileBuf::xsputn(const char* s, std::streamsize n) {
+  errno = 0;
+  const std::streamsize r = std::filebuf::xsputn(s, n);
+  if (r < n && error == 0) error = SystemError();
+  return r;
+}
+
+int SafeTextFileWriter::ReasonKeepingFileBuf::sync() {
+  errno = 0;
+  const int r = std::filebuf::sync();
+  if (r != 0 && error == 0) error = SystemError();
+  return r;
+}
+
 bool SafeTextFileWriter::Begin(const std::string& path) {
   Abandon();
-  if (path.empty()) return false;
+  error_ = file_.error = 0;
+  inPlace_ = replaces_ = false;
+  if (path.empty()) {
+    error_ = ENOENT;
+    return false;
+  }
   const std::string target = FileBehindLinks(path);
-  if (target.empty()) return false;
+  if (target.empty()) {
+    error_ = ELOOP;
+    return false;
+  }
+  struct stat old {};
+  const bool exists = stat(target.c_str(), &old) == 0;
+  replaces_ = exists;
+  if (exists && S_ISDIR(old.st_mode)) {
+    error_ = EISDIR;
+    return false;
+  }
+  if (exists && S_ISREG(old.st_mode)) {
+    // Saving over a file is allowed where writing to it is: a read-only
+    // file is refused as an ordinary write would be. Opening without
+    // O_TRUNC leaves the file as it is. A file that grants writing to no one
+    // is refused also to a user whom the system lets write anything.
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+      error_ = EACCES;
+      return false;
+    }
+    errno = 0;
+    const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      error_ = SystemError();
+      return false;
+    }
+    close(fd);
+  }
   std::string pattern = TemporaryPattern(target);
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
+  errno = 0;
   int fd = mkstemp(name.data());
-  if (fd < 0) return false;
+  if (fd < 0) {
+    const int folderError = SystemError();
+    if (exists && S_ISREG(old.st_mode)) {
+      // The folder takes no new file, but the file may be written: write it
+      // in place.
+      fd_ = open(target.c_str(), O_WRONLY | O_CLOEXEC);
+      if (fd_ < 0) {
+        error_ = SystemError();
+        return false;
+      }
+      target_ = target;
+      buffer_.str(std::string());
+      buffer_.clear();
+      inPlace_ = true;
+      open_ = true;
+      return true;
+    }
+    error_ = folderError;
+    return false;
+  }
   // mkstemp makes the file private. A file that replaces another keeps the
   // rights of the old one (a private file stays private); a new file gets
   // the rights a new file would get.
-  struct stat old {};
-  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+  if (exists && S_ISREG(old.st_mode)) {
     fchmod(fd, old.st_mode & 07777);
   } else {
     mode_t mask = umask(0);
@@ -217,8 +297,9 @@ bool SafeTextFileWriter::Begin(const std::string& path) {
   temp_ = name.data();
   target_ = target;
   out_.clear();
-  out_.open(temp_, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!out_.is_open()) {
+  errno = 0;
+  if (file_.open(temp_, std::ios::out | std::ios::trunc | std::ios::binary) == nullptr) {
+    error_ = SystemError();
     std::remove(temp_.c_str());
     temp_.clear();
     return false;
@@ -229,28 +310,68 @@ bool SafeTextFileWriter::Begin(const std::string& path) {
 
 bool SafeTextFileWriter::Commit() {
   if (!open_) return false;
+  open_ = false;
+  if (inPlace_) {
+    const std::string text = buffer_.str();
+    bool ok = buffer_.good();
+    if (!ok) error_ = EIO;
+    errno = 0;
+    if (ok && ftruncate(fd_, 0) != 0) ok = false;
+    for (std::size_t done = 0; ok && done < text.size();) {
+      const ssize_t n = write(fd_, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ok = false;
+        break;
+      }
+      done += static_cast<std::size_t>(n);
+    }
+    if (ok && fsync(fd_) != 0) ok = false;
+    if (!ok && error_ == 0) error_ = SystemError();
+    if (close(fd_) != 0 && ok) {
+      ok = false;
+      error_ = SystemError();
+    }
+    fd_ = -1;
+    buffer_.str(std::string());
+    return ok;
+  }
   out_.flush();
   bool ok = out_.good();
-  out_.close();
-  ok = ok && !out_.fail();
+  if (!ok && Error() == 0) error_ = EIO;
+  errno = 0;
+  if (file_.close() == nullptr && ok) {
+    ok = false;
+    if (Error() == 0) error_ = SystemError();
+  }
   if (ok) {
+    errno = 0;
     int fd = open(temp_.c_str(), O_RDONLY);
     ok = fd >= 0 && fsync(fd) == 0;
+    if (!ok) error_ = SystemError();
     if (fd >= 0) close(fd);
   }
-  if (ok) ok = std::rename(temp_.c_str(), target_.c_str()) == 0;
+  if (ok && std::rename(temp_.c_str(), target_.c_str()) != 0) {
+    ok = false;
+    error_ = SystemError();
+  }
   if (!ok) std::remove(temp_.c_str());
-  open_ = false;
   temp_.clear();
   return ok;
 }
 
 void SafeTextFileWriter::Abandon() {
   if (!open_) return;
-  out_.close();
+  open_ = false;
+  if (inPlace_) {
+    close(fd_);
+    fd_ = -1;
+    buffer_.str(std::string());
+    return;
+  }
+  file_.close();
   std::remove(temp_.c_str());
   temp_.clear();
-  open_ = false;
 }
 
 std::string DataFileRealText(double value) {

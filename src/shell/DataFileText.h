@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <fstream>
 #include <istream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,22 +62,53 @@ bool ParseDataFileInt(std::string_view text, std::int64_t lo, std::int64_t hi, s
 class SafeTextFileWriter {
  public:
   ~SafeTextFileWriter();
-  // Creates the temporary file beside the file to be replaced; false when
-  // that fails. A symbolic link at path is followed: the save replaces the
-  // file it names and the link stays. The temporary name fits the folder's
-  // limit on names however long the target's name is.
+  // Prepares the save; false when it cannot be made, with the system's
+  // reason in Error(). A symbolic link at path is followed: the save replaces
+  // the file it names and the link stays. An existing file is saved over only
+  // when an ordinary write to it would be allowed (a read-only file, or a
+  // folder, is refused; a file that grants writing to no one is refused
+  // also to root).
+  // The data go to a temporary file beside the target, whose name fits the
+  // folder's limit on names however long the target's name is. Where the
+  // folder cannot take that file but the existing target may be written, the
+  // target is written in place instead: the data are gathered in memory and
+  // written over the old contents at Commit.
   bool Begin(const std::string& path);
-  std::ostream& Out() { return out_; }
-  // Flushes, syncs and renames over the target; false (and the temporary file
-  // removed, the target untouched) when any write failed.
+  // The stream the data go to. A write the system refuses (a full disk, the
+  // file-size limit) sets its badbit; Error() then tells why.
+  std::ostream& Out() { return inPlace_ ? static_cast<std::ostream&>(buffer_) : out_; }
+  // Flushes, syncs and renames over the target (or writes it in place);
+  // false when any step failed, with the system's reason in Error(). Through
+  // a temporary file the target is then untouched and the temporary file
+  // removed.
   bool Commit();
-  // Removes the temporary file without touching the target.
+  // Gives up the save without touching the target.
   void Abandon();
+  // The system's error number (errno) of the step that failed, also of a
+  // write into Out() that failed; 0 when none.
+  int Error() const { return error_ != 0 ? error_ : file_.error; }
+  // Whether Begin found a file at the target (the save replaces a file).
+  bool Replaces() const { return replaces_; }
+  // Whether the save writes the target in place (no temporary file).
+  bool InPlace() const { return inPlace_; }
 
  private:
+  // A file buffer that keeps the system's reason of its first failed write.
+  struct ReasonKeepingFileBuf : std::filebuf {
+    int error = 0;
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+  };
   std::string target_, temp_;
-  std::ofstream out_;
+  ReasonKeepingFileBuf file_;
+  std::ostream out_{&file_};
+  std::ostringstream buffer_;
+  int fd_ = -1;
+  int error_ = 0;
   bool open_ = false;
+  bool inPlace_ = false;
+  bool replaces_ = false;
 };
 
 // Text of a real as the data files write it: the 17-digit scientific form.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "files/SettingsFile.h"
 #include "files/SurfaceExport.h"
@@ -43,27 +44,45 @@ constexpr uint32_t kTypeSurface = FourCharCode("Surf");
 constexpr uint32_t kTypeTriangles = FourCharCode("TRNG");
 constexpr uint32_t kTypeText = FourCharCode("TEXT");
 
-// Writes one file through a temporary file beside it. False, after telling
-// the user, when the file could not be created or written completely; the
-// file at path is then what it was before.
+// Writes one file through a temporary file beside it (or in place where
+// the folder takes no new file). False, after telling the user the file's
+// name and the system's reason, when the file could not be created or
+// written completely; through a temporary file the file at path is then what
+// it was before.
 bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostream&)>& writer,
                      uint32_t creator, uint32_t fileType) {
   SafeTextFileWriter file;
   if (!file.Begin(path)) {
-    TellUser(Str255CutAt255("Cannot create the file " + path));
+    TellUser(FileErrorMessage(file.Replaces() ? "Cannot write the file" : "Cannot create the file", path,
+                              file.Error()));
     return false;
   }
   if (!writer(file.Out())) {
     file.Abandon();
-    TellUser(Str255CutAt255("Nothing was saved: the data could not be written to " + path));
+    // A write the system refused stopped the writer: say why; otherwise the
+    // writer found data it cannot write.
+    if (file.Error() != 0)
+      TellUser(FileErrorMessage("Cannot write the file", path, file.Error()));
+    else
+      TellUser(FileMessage("Nothing was saved: the data could not be written to", path, "."));
     return false;
   }
   if (!file.Commit()) {
-    TellUser(Str255CutAt255("Cannot write the file " + path + " (disk full or no permission?)"));
+    TellUser(FileErrorMessage("Cannot write the file", path, file.Error()));
     return false;
   }
   FsPathSetFileTypeCreator(path, creator, fileType);
   return true;
+}
+
+// Asks for the file to read with the open chooser and opens it. False when
+// the chooser was cancelled (nothing is said) and when the chosen file cannot
+// be opened: the user is told the file's name and the system's reason after
+// the head ("Cannot open the file" unless the command has its own).
+bool OpenChosenFileForReading(std::string_view head = "Cannot open the file") {
+  if (OpenForReadingOldMyTextFile()) return true;
+  if (MyTextFileOpenError() != 0) TellUser(FileErrorMessage(head, MyTextFilePath, MyTextFileOpenError()));
+  return false;
 }
 
 // Asks for the target with the save chooser; false when cancelled.
@@ -119,7 +138,7 @@ void ReadSurfaceDataCommand() {
   }
   // A cancelled chooser or a refused file leaves the program as it was; the
   // standard defaults come only with a file that was read.
-  if (!OpenForReadingOldMyTextFile()) return;
+  if (!OpenChosenFileForReading()) return;
   SurfaceDataContents surface;
   const bool ok = ParseSurfaceData(MyTextFile, surface) == SurfaceDataStatus::Ok;
   CloseMyTextFile();
@@ -142,10 +161,7 @@ void ReadSurfaceDataCommand() {
 }
 
 void ReadTriangleDataCommand() {
-  if (!OpenForReadingOldMyTextFile()) {
-    TellUser("Cannot open Triangle Data File.");
-    return;
-  }
+  if (!OpenChosenFileForReading("Cannot open Triangle Data File")) return;
   const bool ok = OpenTriangleDataFile(MyTextFile);
   CloseMyTextFile();
   if (ok)
@@ -158,7 +174,7 @@ void ReadPointCloudCommand() {
   // A cancelled chooser or a refused file leaves the program as it was; the
   // Surfaces category and the imported cloud's defaults come only with a
   // file that was read.
-  if (!OpenForReadingOldMyTextFile()) return;
+  if (!OpenChosenFileForReading()) return;
   PointCloudFileContents cloud;
   const PointCloudFileStatus status = ParsePointCloudFile(MyTextFile, cloud);
   CloseMyTextFile();
@@ -182,7 +198,7 @@ void ReadPointCloudCommand() {
 }
 
 void OpenSettingsCommand() {
-  if (!OpenForReadingOldMyTextFile()) return;
+  if (!OpenChosenFileForReading()) return;
   if (!OpenSettingsFile()) TellUser("Problem opening Settings file.");
   CloseMyTextFile();
 }

@@ -1,9 +1,15 @@
 // Sorting, file choosers, the shared text file, paths and launching.
 #include "toolbox/Files.h"
 
+#include <fcntl.h>
 #include <gtk/gtk.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "toolbox/CharSets.h"
 #include "toolbox/ErrorCodes.h"
 
 // ---- Sorting -------------------------------------------------------------
@@ -140,24 +146,107 @@ int32_t GetOldTextFileName() {
 
 namespace {
 
+int gMyTextFileOpenError = 0;
+
 // Binds MyTextFile to MyTextFilePath afresh; true when the stream opened.
+// On failure gMyTextFileOpenError holds the system's reason. The path is
+// opened once with open(2) first, because the stream does not tell why it
+// failed; a folder, which open(2) would take for reading, is refused.
 bool BindMyTextFile(std::ios::openmode mode) {
   if (MyTextFile.is_open()) MyTextFile.close();
   MyTextFile.clear();
+  gMyTextFileOpenError = 0;
+  const bool writing = (mode & std::ios::out) != 0;
+  const int fd = open(MyTextFilePath.c_str(), writing ? (O_WRONLY | O_CREAT | O_NONBLOCK) : (O_RDONLY | O_NONBLOCK),
+                      0666);
+  if (fd < 0) {
+    gMyTextFileOpenError = errno != 0 ? errno : EIO;
+    return false;
+  }
+  struct stat st {};
+  const bool folder = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+  close(fd);
+  if (folder) {
+    gMyTextFileOpenError = EISDIR;
+    return false;
+  }
+  errno = 0;
   MyTextFile.open(MyTextFilePath, mode);
-  return MyTextFile.is_open();
+  if (!MyTextFile.is_open()) {
+    gMyTextFileOpenError = errno != 0 ? errno : EIO;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 bool OpenForWritingNewMyTextFile(const Str255& defaultFileName) {
+  gMyTextFileOpenError = 0;
   if (GetNewTextFileName(Str255(), defaultFileName) != 0) return false;
   return BindMyTextFile(std::ios::out | std::ios::trunc);
 }
 
 bool OpenForReadingOldMyTextFile() {
+  gMyTextFileOpenError = 0;
   if (GetOldTextFileName() != 0) return false;
   return BindMyTextFile(std::ios::in);
+}
+
+int MyTextFileOpenError() { return gMyTextFileOpenError; }
+
+namespace {
+
+// The Mac Roman bytes of a UTF-8 text; a character outside Mac Roman, or a
+// byte that is not UTF-8, becomes '?'.
+std::string MacRomanOf(std::string_view utf8) {
+  std::string out;
+  const char* p = utf8.data();
+  const char* end = p + utf8.size();
+  while (p < end) {
+    const gunichar code = g_utf8_get_char_validated(p, end - p);
+    if (code == static_cast<gunichar>(-1) || code == static_cast<gunichar>(-2)) {
+      out += '?';
+      ++p;
+      continue;
+    }
+    char ch = '?';
+    bool ok = false;
+    UCS4ToMacRoman(code, '?', ch, ok);
+    out += ok ? ch : '?';
+    p = g_utf8_next_char(p);
+  }
+  return out;
+}
+
+}  // namespace
+
+Str255 FileMessage(std::string_view head, const std::string& path, std::string_view tail) {
+  std::string_view name = path;
+  const std::size_t slash = name.find_last_of(kPOSIXDirSeparator);
+  if (slash != std::string_view::npos && slash + 1 < name.size()) name.remove_prefix(slash + 1);
+  std::string shown = MacRomanOf(name);
+  const std::string front = MacRomanOf(head) + " \"";
+  const std::string back = "\"" + MacRomanOf(tail);
+  const std::size_t room = Str255::kMaxLength > front.size() + back.size()
+                               ? Str255::kMaxLength - front.size() - back.size()
+                               : 0;
+  if (shown.size() > room) {
+    // Keep the name's start and its end (the extension); one byte per
+    // character now, so any cut is at a character's boundary.
+    constexpr std::string_view kCut = "...";
+    const std::size_t keep = room > kCut.size() ? room - kCut.size() : 0;
+    const std::size_t last = keep / 2;
+    shown = shown.substr(0, keep - last) + std::string(kCut) + shown.substr(shown.size() - last);
+  }
+  Str255 message;
+  message.SetBytes(std::string_view(front + shown + back).substr(0, Str255::kMaxLength));
+  return message;
+}
+
+Str255 FileErrorMessage(std::string_view head, const std::string& path, int error) {
+  const char* reason = error != 0 ? std::strerror(error) : nullptr;
+  return FileMessage(head, path, std::string(": ") + (reason != nullptr ? reason : "unknown error") + ".");
 }
 
 // ---- Paths ---------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "toolbox/Str255.h"
 
@@ -65,8 +66,23 @@ int32_t GetOldTextFileName();
 // writing. False on cancel and when the file cannot be created.
 bool OpenForWritingNewMyTextFile(const Str255& defaultFileName);
 // True when a file was chosen and MyTextFile is now open on it for reading
-// from its start. False on cancel and when the file cannot be opened.
+// from its start. False on cancel and when the file cannot be opened (a
+// folder counts as a file that cannot be opened: EISDIR).
 bool OpenForReadingOldMyTextFile();
+// Why the last of the two opens above gave false: the system's error number
+// (errno) when a chosen file could not be opened, 0 when the chooser was
+// cancelled (and after an open that succeeded).
+int MyTextFileOpenError();
+
+// A message of at most 255 bytes that names a file:
+//   <head> "<name>"<tail>
+// The name is the last part of the path, its characters outside Mac Roman
+// shown as '?'. A name too long for the message is shortened in its middle
+// ("..."), so that the head and the tail always show.
+Str255 FileMessage(std::string_view head, const std::string& path, std::string_view tail);
+// FileMessage with the system's reason for the error number as its tail:
+//   <head> "<name>": <strerror(error)>.
+Str255 FileErrorMessage(std::string_view head, const std::string& path, int error);
 
 // ---- Paths ---------------------------------------------------------------
 

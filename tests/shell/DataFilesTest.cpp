@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -463,17 +464,20 @@ TEST(SafeTextFileWriterTest, TheTargetIsReplacedOnlyWhenEverythingWasWritten) {
   EXPECT_EQ(contents(), "new contents\n");
   EXPECT_EQ(entries(), 1u);
 
-  // The rename cannot replace a folder: the folder stays, the temporary goes.
+  EXPECT_EQ(writer.Error(), 0);
+
+  // A folder is not replaced by a file: refused before anything is written,
+  // with the system's reason.
   const fs::path folder = dir / "folder";
   fs::create_directories(folder / "inside");
-  ASSERT_TRUE(writer.Begin(folder.string()));
-  writer.Out() << "x";
-  EXPECT_FALSE(writer.Commit());
+  EXPECT_FALSE(writer.Begin(folder.string()));
+  EXPECT_EQ(writer.Error(), EISDIR);
   EXPECT_TRUE(fs::is_directory(folder / "inside"));
   EXPECT_EQ(entries(), 2u);
 
   // No folder to write into.
   EXPECT_FALSE(writer.Begin((dir / "missing" / "x").string()));
+  EXPECT_EQ(writer.Error(), ENOENT);
   EXPECT_FALSE(writer.Begin(""));
   fs::remove_all(dir);
 }

@@ -3,9 +3,12 @@
 // file, reading surface and triangle data with the messages of bad files.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,6 +31,7 @@
 #include "toolbox/Files.h"
 #include "toolbox/Windows.h"
 #include "support/GuiFixture.h"
+#include "FileRights.h"
 #include "support/MenuWidgets.h"
 
 namespace fs = std::filesystem;
@@ -94,6 +98,13 @@ class FileMenu : public ::testing::Test {
       for (int j = 1; j <= v; ++j) (*MySurface)(i, j) = vector{double(i), -double(j), 0.5 * i * j};
     Graphic_Scale = 100;
     ViewPoint = vector{10.0, 0.0, 0.0};
+  }
+  // The values a started program holds, with a plane curve: a settings
+  // file the writer takes.
+  static void StartedPlaneCurveState() {
+    InitializeVariablesAndSetDefaults();
+    TheCategory = TheOriginalCategory = PlaneCurveCategory;
+    ResetStandardDefaults();
   }
   fs::path dir_;
 };
@@ -279,8 +290,8 @@ TEST_F(FileMenu, MultipleObjFilesAreNamedByTileAndTheBaseFileIsNotMade) {
 }
 
 TEST_F(FileMenu, TriangleFilesThroughTheMenu) {
-  DoFileMenu2(kCmdFileReadTriangleDataFile);  // cancelled
-  EXPECT_EQ(gMessages, std::vector<std::string>{"Cannot open Triangle Data File."});
+  DoFileMenu2(kCmdFileReadTriangleDataFile);  // cancelled: silent
+  EXPECT_EQ(gMessages, std::vector<std::string>{});
 
   gMessages.clear();
   std::ofstream(dir_ / "wrong") << "SurfaceDataFile\n";
@@ -362,6 +373,186 @@ TEST_F(FileMenu, SettingsThatCannotBeReadAreTold) {
   gChosenPath.clear();
   DoFileMenu2(kCmdFileOpenSettings);  // cancelled: silent
   EXPECT_TRUE(gMessages.empty());
+}
+
+// A save that cannot be made says which file and why (the system's reason),
+// and leaves the file as it was. A folder in place of the file and a path
+// through a file stop any user; the permission cases need the permission
+// bits, which a test run as root meets only with its overrides dropped.
+TEST_F(FileMenu, FailedSavesNameTheFileAndTheReason) {
+  StartedPlaneCurveState();
+  fs::create_directory(dir_ / "folder.stng");
+  std::ofstream(dir_ / "plain") << "a file, not a folder";
+  struct Case {
+    fs::path chosen;
+    std::string told;
+  } cases[] = {
+      {dir_ / "folder.stng", "Cannot write the file \"folder.stng\": Is a directory."},
+      {dir_ / "plain" / "x.stng", "Cannot create the file \"x.stng\": Not a directory."},
+      {dir_ / "missing" / "y.stng", "Cannot create the file \"y.stng\": No such file or directory."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen.string());
+    gMessages.clear();
+    gChosenPath = c.chosen.string();
+    DoFileMenu2(kCmdFileSaveSettings);
+    EXPECT_EQ(gMessages, std::vector<std::string>{c.told});
+  }
+  EXPECT_TRUE(fs::is_directory(dir_ / "folder.stng"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "folder.stng"));
+  EXPECT_EQ(ReadAll(dir_ / "plain"), "a file, not a folder");
+  ExpectFolderHolds({"folder.stng", "plain"});
+}
+
+// A write that the system stops part-way (here the process's file-size
+// limit) is told with its reason, and the old file stays whole.
+TEST_F(FileMenu, AWriteStoppedByTheSystemIsToldWithItsReason) {
+  StartedPlaneCurveState();
+  std::ofstream(dir_ / "big.stng") << "previous contents";
+  gChosenPath = (dir_ / "big.stng").string();
+  struct rlimit before {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit small = before;
+  small.rlim_cur = 1024;  // a settings file is some 8 KB
+  void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  DoFileMenu2(kCmdFileSaveSettings);
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(gMessages, std::vector<std::string>{"Cannot write the file \"big.stng\": File too large."});
+  EXPECT_EQ(ReadAll(dir_ / "big.stng"), "previous contents");
+  ExpectFolderHolds({"big.stng"});
+}
+
+// Saving over a read-only file is refused as an ordinary write would be
+// (also for root: a file of mode 0444 grants writing to no one).
+TEST_F(FileMenu, SavingOverAReadOnlyFileIsRefusedWithTheReason) {
+  StartedPlaneCurveState();
+  std::ofstream(dir_ / "read-only.stng") << "kept";
+  fs::permissions(dir_ / "read-only.stng", fs::perms(0444));
+  gChosenPath = (dir_ / "read-only.stng").string();
+  DoFileMenu2(kCmdFileSaveSettings);
+  EXPECT_EQ(gMessages, std::vector<std::string>{"Cannot write the file \"read-only.stng\": Permission denied."});
+  EXPECT_EQ(ReadAll(dir_ / "read-only.stng"), "kept");
+  EXPECT_EQ(fs::status(dir_ / "read-only.stng").permissions(), fs::perms(0444));
+  ExpectFolderHolds({"read-only.stng"});
+}
+
+// A writable file in a folder that takes no new file is written in place
+// (and a writer that stops leaves it whole); a new file there cannot be
+// made. A test run as root meets the folder's bits only with its overrides
+// dropped.
+TEST_F(FileMenu, AWritableFileInAClosedFolderIsWrittenInPlace) {
+  StartedPlaneCurveState();
+  fs::create_directory(dir_ / "closed");
+  std::ofstream(dir_ / "closed" / "writable.stng") << "old";
+  std::ofstream(dir_ / "closed" / "writable.surf") << "old surface";
+  fs::permissions(dir_ / "closed" / "writable.stng", fs::perms(0640));
+  fs::permissions(dir_ / "closed", fs::perms(0555));
+  {
+    PermissionBitsApply bits;
+    if (!bits.Active()) {
+      fs::permissions(dir_ / "closed", fs::perms(0755));
+      GTEST_SKIP() << "the permission bits cannot be made to apply to this process";
+    }
+    gChosenPath = (dir_ / "closed" / "writable.stng").string();
+    DoFileMenu2(kCmdFileSaveSettings);
+    EXPECT_TRUE(gMessages.empty()) << gMessages.front();
+    EXPECT_EQ(ReadAll(dir_ / "closed" / "writable.stng").rfind("Settings File\n23\n2401\n", 0), 0u);
+
+    // A writer that stops (a grid it cannot write): nothing reaches the file.
+    gMessages.clear();
+    MakeImportedGrid(2, 2);
+    UResolution = 0;
+    gChosenPath = (dir_ / "closed" / "writable.surf").string();
+    DoFileMenu2(kCmdFileSaveSurfaceData);
+    EXPECT_EQ(gMessages, std::vector<std::string>{
+                             "Nothing was saved: the data could not be written to \"writable.surf\"."});
+    EXPECT_EQ(ReadAll(dir_ / "closed" / "writable.surf"), "old surface");
+
+    gMessages.clear();
+    gChosenPath = (dir_ / "closed" / "new.stng").string();
+    DoFileMenu2(kCmdFileSaveSettings);
+    EXPECT_EQ(gMessages, std::vector<std::string>{"Cannot create the file \"new.stng\": Permission denied."});
+  }
+  fs::permissions(dir_ / "closed", fs::perms(0755));
+  EXPECT_EQ(fs::status(dir_ / "closed" / "writable.stng").permissions(), fs::perms(0640));
+  std::vector<std::string> closed;
+  for (const auto& e : fs::directory_iterator(dir_ / "closed")) closed.push_back(e.path().filename().string());
+  std::sort(closed.begin(), closed.end());
+  EXPECT_EQ(closed, (std::vector<std::string>{"writable.stng", "writable.surf"}));
+}
+
+// The four read items through the real menus: a cancelled chooser says
+// nothing; a chosen file that cannot be read, or is gone by the time it is
+// read, is named with the system's reason. Nothing of the program changes.
+class FileReadMessages : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    dir_ = fs::temp_directory_path() / ("orlanvis-reads-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    gChosenPath.clear();
+    SetFileChooserProc(FakeChooser);
+  }
+  void TearDown() override {
+    SetFileChooserProc(nullptr);
+    gChosenPath.clear();
+    fs::remove_all(dir_);
+    MenuChoiceTest::TearDown();
+  }
+  fs::path dir_;
+};
+
+TEST_F(FileReadMessages, ACancelSaysNothingAndAFileThatCannotBeReadIsNamed) {
+  // Unreadable: a file of mode 0 where the permission bits apply; a test run
+  // as root whose overrides cannot be dropped uses a folder in the file's
+  // place instead.
+  PermissionBitsApply bits;
+  const fs::path closed = dir_ / "closed.file";
+  int unreadableError = EACCES;
+  if (bits.Active()) {
+    std::ofstream(closed) << "Settings File\n";
+    fs::permissions(closed, fs::perms::none);
+  } else {
+    fs::create_directory(closed);
+    unreadableError = EISDIR;
+  }
+  const std::string gone = (dir_ / "gone.file").string();
+  struct Item {
+    std::int32_t cmd;
+    std::string label, head;
+  } items[] = {
+      {kCmdFileOpenSettings, "Open Settings...", "Cannot open the file"},
+      {kCmdFileReadSurfaceData, "Read Surface Data...", "Cannot open the file"},
+      {kCmdFileReadTriangleDataFile, "Read Triangle Data File...", "Cannot open Triangle Data File"},
+      {kCmdFileReadPointCloudPCLFile, "Read PointCloud .pcl File...", "Cannot open the file"},
+  };
+  GraphicsWindowTitle = "Before";
+  const int16_t category = TheCategory;
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.label);
+    Messages().clear();
+    gChosenPath.clear();  // cancelled
+    Choose(item.cmd, item.label);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+
+    Messages().clear();
+    gChosenPath = closed.string();
+    Choose(item.cmd, item.label);
+    EXPECT_EQ(Messages(), std::vector<std::string>{item.head + " \"closed.file\": " +
+                                                   std::strerror(unreadableError) + "."});
+
+    Messages().clear();
+    gChosenPath = gone;
+    Choose(item.cmd, item.label);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{item.head + " \"gone.file\": No such file or directory."});
+
+    EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "Before");
+    EXPECT_EQ(TheCategory, category);
+  }
 }
 
 // ---- Tiled surfaces through the real menus --------------------------------
@@ -459,6 +650,9 @@ TEST_F(TiledSurfaceFiles, SavingKeepsBothSheetsInTheFileAndInThePicture) {
 
 TEST_F(TiledSurfaceFiles, ACancelledMultipleObjSaveChangesNothing) {
   const gui::Snapshot before = Pane();
+  // Both sheets are on the screen: a picture without them could not show a
+  // change.
+  ASSERT_EQ(InkColumnRuns(before).size(), 2u);
   gChosenPath.clear();  // the user cancels
   Choose(kCmdFileSaveSurfaceAsMultipleObjFiles, "Save Surface As Multiple .obj Files...");
   EXPECT_TRUE(Messages().empty()) << Messages().front();

@@ -480,18 +480,23 @@ TEST_F(SettingsFiles, UnknownCategoriesAreRefusedAndNeverSaved) {
   TheCategory = PlaneCurveCategory;
 }
 
-// The user's unsaved work survives every read that is cancelled or refused:
-// the settings text, the picture and the cloud are as before, and only the
-// refusal's own message is shown.
+// The user's unsaved work survives every read that is cancelled, refused or
+// of a file that is gone: the settings text, the picture (a torus, checked
+// to be drawn) and the cloud are as before, and only the refusal's own
+// message is shown. Each row starts afresh from the same work, so that a read
+// that changes something fails alone.
 TEST_F(SettingsFiles, CancelledAndRefusedReadsChangeNothing) {
-  Choose(kCmdCategorySurfaces, "Surfaces");
-  Choose(1514, "Torus");
+  // The torus with work not saved yet.
+  auto startWork = [this] {
+    Choose(kCmdCategorySurfaces, "Surfaces");
+    Choose(1514, "Torus");
+    AA0 = 0.75;
+    HH1 = -2.5;
+    UserPaintHue = 0.2;
+    NumPointsInCloud = CurrentNumberOfPointsInCloud = 3;
+  };
+  startWork();
   ASSERT_TRUE(Messages().empty()) << Messages().front();
-  // Work not saved yet.
-  AA0 = 0.75;
-  HH1 = -2.5;
-  UserPaintHue = 0.2;
-  NumPointsInCloud = CurrentNumberOfPointsInCloud = 3;
   const std::vector<std::string> good = SplitLines(WrittenSettings());
   std::vector<std::string> damaged = good, retired = good;
   damaged[139] = "junk";
@@ -510,10 +515,14 @@ TEST_F(SettingsFiles, CancelledAndRefusedReadsChangeNothing) {
   };
   const std::string kPointCloud = "Read PointCloud .pcl File...", kSurface = "Read Surface Data...",
                     kSettings = "Open Settings...";
+  const std::string kGone = "Cannot open the file \"gone.file\": No such file or directory.";
   const Case cases[] = {
       {kCmdFileReadPointCloudPCLFile, kPointCloud.c_str(), nullptr, {}},
       {kCmdFileReadSurfaceData, kSurface.c_str(), nullptr, {}},
       {kCmdFileOpenSettings, kSettings.c_str(), nullptr, {}},
+      {kCmdFileReadPointCloudPCLFile, kPointCloud.c_str(), "gone.file", {kGone}},
+      {kCmdFileReadSurfaceData, kSurface.c_str(), "gone.file", {kGone}},
+      {kCmdFileOpenSettings, kSettings.c_str(), "gone.file", {kGone}},
       {kCmdFileReadPointCloudPCLFile, kPointCloud.c_str(), "not-a-cloud.pcl", {"Not a Valid PointCloud File."}},
       {kCmdFileReadPointCloudPCLFile, kPointCloud.c_str(), "huge.pcl",
        {"The PointCloud file holds 999999999 points; a cloud holds 0 to 250000 points."}},
@@ -525,11 +534,16 @@ TEST_F(SettingsFiles, CancelledAndRefusedReadsChangeNothing) {
       {kCmdFileOpenSettings, kSettings.c_str(), "retired.stng",
        {"Programming Error: Unknown Category", "Problem opening Settings file."}},
   };
-  gui::PumpEvents();
-  const gui::Snapshot picture = Pane();
-  const std::string state = WrittenSettings();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.label) + " " + (c.file != nullptr ? c.file : "cancelled"));
+    startWork();
+    gui::PumpEvents();
+    const gui::Snapshot picture = Pane();
+    // The torus is on the screen: a picture without it could not show a change.
+    const gui::Colour background = picture.At(2, 2);
+    const long ink = picture.CountDifferent(background, {0, 0, picture.Width(), picture.Height()});
+    ASSERT_GT(ink, picture.Width() * picture.Height() / 50) << "the torus is not drawn";
+    const std::string state = WrittenSettings();
     Messages().clear();
     if (c.file == nullptr)
       gChosenPath.clear();

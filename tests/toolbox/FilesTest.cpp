@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -235,6 +237,7 @@ TEST_F(TextFileTest, CancelLeavesPathAndReturnsFalse) {
   EXPECT_EQ(MyTextFilePath, "/earlier/choice");
   EXPECT_FALSE(MyTextFile.is_open());
   EXPECT_EQ(access((dir_ + "/new.txt").c_str(), F_OK), -1) << "a cancelled save created the file";
+  EXPECT_EQ(MyTextFileOpenError(), 0) << "a cancel is not a failure to open";
 
   std::string path = "junk";
   EXPECT_EQ(ChooseFileToPut(Str255("p"), nullptr, Str255("d"), path), kMBUserCanceledErr);
@@ -245,13 +248,59 @@ TEST_F(TextFileTest, CancelLeavesPathAndReturnsFalse) {
   EXPECT_TRUE(path.empty());
 }
 
-TEST_F(TextFileTest, FileThatCannotBeOpenedGivesFalse) {
-  // Chosen, but the folder does not exist: nothing may be written through it.
-  gChooser.path = dir_ + "/missing/folder/file.txt";
-  EXPECT_FALSE(OpenForWritingNewMyTextFile(Str255("file.txt")));
-  EXPECT_FALSE(MyTextFile.is_open());
+// A chosen file that cannot be opened gives false with the system's reason,
+// so that the caller can tell it from a cancel.
+TEST_F(TextFileTest, FileThatCannotBeOpenedGivesFalseAndTheReason) {
+  { std::ofstream(dir_ + "/settings.stng") << "x"; }
+  struct Case {
+    std::string path;
+    int readError;   // 0: the read opens
+    int writeError;  // 0: the write opens
+  } cases[] = {
+      {dir_ + "/missing/folder/file.txt", ENOENT, ENOENT},  // nothing may be written through it
+      {dir_ + "/settings.stng/file.txt", ENOTDIR, ENOTDIR},  // a path through a file
+      {dir_, EISDIR, EISDIR},                                 // a folder chosen as the file
+      {dir_ + "/settings.stng", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    gChooser.path = c.path;
+    EXPECT_EQ(OpenForReadingOldMyTextFile(), c.readError == 0);
+    EXPECT_EQ(MyTextFile.is_open(), c.readError == 0);
+    EXPECT_EQ(MyTextFileOpenError(), c.readError);
+    EXPECT_EQ(OpenForWritingNewMyTextFile(Str255("file.txt")), c.writeError == 0);
+    EXPECT_EQ(MyTextFile.is_open(), c.writeError == 0);
+    EXPECT_EQ(MyTextFileOpenError(), c.writeError);
+  }
+  // A cancel after a failure clears the reason.
+  gChooser.path = dir_ + "/missing/file.txt";
   EXPECT_FALSE(OpenForReadingOldMyTextFile());
-  EXPECT_FALSE(MyTextFile.is_open());
+  ASSERT_EQ(MyTextFileOpenError(), ENOENT);
+  gChooser.answer = kMBUserCanceledErr;
+  EXPECT_FALSE(OpenForReadingOldMyTextFile());
+  EXPECT_EQ(MyTextFileOpenError(), 0);
+}
+
+// The message names the file (its last part, not the path) and the reason;
+// a name too long for 255 bytes is shortened in its middle so that the
+// reason still shows; characters outside Mac Roman show as '?'.
+TEST(FileMessages, NameTheFileAndTheReasonWithinTheLimit) {
+  EXPECT_EQ(FileErrorMessage("Cannot open the file", "/home/u/some folder/a.stng", EACCES).ToStdString(),
+            "Cannot open the file \"a.stng\": Permission denied.");
+  EXPECT_EQ(FileMessage("Nothing was saved to", "plain", ".").ToStdString(), "Nothing was saved to \"plain\".");
+  // "é" is in Mac Roman (0x8E); a CJK character is not.
+  EXPECT_EQ(FileErrorMessage("Cannot write the file", "/x/caf\xC3\xA9\xE4\xB8\xAD", ENOSPC).ToStdString(),
+            "Cannot write the file \"caf\x8E?\": No space left on device.");
+
+  const std::string longName = std::string(200, 'a') + std::string(50, 'z') + ".stng";  // 255 bytes
+  const std::string m =
+      FileErrorMessage("Cannot write the file", "/tmp/" + longName, ENAMETOOLONG).ToStdString();
+  EXPECT_EQ(m.size(), 255u);
+  EXPECT_EQ(m.rfind("Cannot write the file \"aaaa", 0), 0u) << m;
+  const std::string end = "zzz.stng\": File name too long.";
+  ASSERT_GE(m.size(), end.size());
+  EXPECT_EQ(m.substr(m.size() - end.size()), end) << m;
+  EXPECT_NE(m.find("..."), std::string::npos) << m;
 }
 
 TEST_F(TextFileTest, DeleteReportsSuccessAndFailure) {
