@@ -2,6 +2,7 @@
 #include "shell/DocumentationMenus.h"
 
 #include <initializer_list>
+#include <string_view>
 
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsRuntime.h"
@@ -18,6 +19,13 @@ bool InList(int v, std::initializer_list<int> list) {
   return false;
 }
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// A message of at most 255 bytes.
+void TellText(const std::string& text) {
+  Str255 message;
+  message.SetBytes(std::string_view(text).substr(0, Str255::kMaxLength));
+  TellUser(message);
+}
 
 bool IsODECategory(int c) { return InList(c, {38, 40, 41, 50, 51, 52, 53}); }
 
@@ -119,10 +127,15 @@ void ShowTeX() {
   DisplayATOInPDFVersion(TheCurrentCategoryName.ToStdString() + ".pdf");
 }
 
+std::string TutorialMoviesMissingText(const std::string& page) {
+  return "The tutorial movies page \"" + page + "\" is not in the documentation folder \"Daduraderur\" beside "
+         "the program.";
+}
+
 void DoHelpMenu2(int32_t theItemCmdID, const MBAppString& theItemAppStr) {
-  if (theItemCmdID == kCmdQuickHelpLinkToTutorialMovies)
-    LaunchURL(kTutorialMoviesURL);
-  else if (theItemCmdID >= kCmdQuickHelpFirst && theItemCmdID <= kCmdQuickHelpLast)
+  if (theItemCmdID == kCmdQuickHelpLinkToTutorialMovies) {
+    if (!DisplayATOInPDFVersion(theItemAppStr)) TellText(TutorialMoviesMissingText(theItemAppStr));
+  } else if (theItemCmdID >= kCmdQuickHelpFirst && theItemCmdID <= kCmdQuickHelpLast)
     DisplayATOInPDFVersion(theItemAppStr);
 }
 
@@ -131,7 +144,7 @@ void DoDocumentationMenu2(int32_t theItemCmdID, const MBAppString& theItemAppStr
     case kCmdDocumentationAboutTheDocumentation: DisplayATOInPDFVersion("AboutdaduradErur.pdf"); break;
     case kCmdDocumentationAboutThisObject: ShowFormulas(); break;
     case kCmdDocumentationAboutThisCategory: ShowTeX(); break;
-    case kCmdDocumentationOnlineHTMLDocumentation: LaunchURL(kOnlineDocumentationURL); break;
+    case kCmdDocumentationOnlineHTMLDocumentation: TellText(kNoOnlineDocumentationText); break;
     case kCmdDocumentationCrossLinkedCollectedATOs: DisplayATOInPDFVersion("ATO_URL_Collection.pdf"); break;
     default:
       if (theItemCmdID == kCmdDocumentationLocalHTMLDocumentation || InRange(theItemCmdID, 2114, 2118) ||

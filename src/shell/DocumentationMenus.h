@@ -11,9 +11,14 @@
 #include "shell/CategoryPredicates.h"
 #include "toolbox/Str255.h"
 
-// The web pages of the documentation.
-inline const std::string kOnlineDocumentationURL = "https://orlanvis.org/documentation/";
-inline const std::string kTutorialMoviesURL = "https://orlanvis.org/documentation/tutorial-movies/";
+// No web address of online documentation is set for this program: "Online
+// HTML Documentation" says so and points to the documentation beside the
+// program. "Link To Tutorial Movies" opens its page from the documentation
+// folder and says so when the page is not there.
+inline const std::string kNoOnlineDocumentationText =
+    "No online documentation is set for this program. \"Local HTML Documentation\" opens the documentation "
+    "that comes with it.";
+std::string TutorialMoviesMissingText(const std::string& page);
 
 void DoHelpMenu2(int32_t theItemCmdID, const MBAppString& theItemAppStr);
 void DoDocumentationMenu2(int32_t theItemCmdID, const MBAppString& theItemAppStr);

@@ -143,11 +143,36 @@ TEST_F(DocumentationMenus, ItemsWithFileNamesOpenThemAndWebPagesReportErrors) {
                                                "AboutdaduradErur.pdf", "About.pdf"}));
   EXPECT_TRUE(gMessages.empty());  // missing files are not reported
 
+  // A web page the launcher cannot open is told with its code.
   gOpened.clear();
   gWebResult = -36;
-  DoHelpMenu2(2003, "ignored.pdf");
-  EXPECT_EQ(gOpened, std::vector<std::string>{kTutorialMoviesURL});
+  LaunchURL("https://example.invalid/page.html");
+  EXPECT_EQ(gOpened, std::vector<std::string>{"https://example.invalid/page.html"});
   EXPECT_EQ(gMessages, std::vector<std::string>{"Error #-36"});
+}
+
+// The two items that would lead to the web send the user nowhere outside the
+// program: "Online HTML Documentation" says that no online documentation is
+// set, "Link To Tutorial Movies" opens its page from the documentation folder
+// and says so when the page is not there.
+TEST_F(DocumentationMenus, WebItemsStayWithTheDocumentationBesideTheProgram) {
+  DoDocumentationMenu2(kCmdDocumentationOnlineHTMLDocumentation, "");
+  EXPECT_TRUE(gOpened.empty());
+  EXPECT_EQ(gMessages, std::vector<std::string>{"No online documentation is set for this program. \"Local HTML "
+                                                "Documentation\" opens the documentation that comes with it."});
+
+  gMessages.clear();
+  DoHelpMenu2(kCmdQuickHelpLinkToTutorialMovies, "OrlanvisindexMovies.html");
+  EXPECT_EQ(gOpened, std::vector<std::string>{"OrlanvisindexMovies.html"});
+  EXPECT_EQ(gMessages, std::vector<std::string>{"The tutorial movies page \"OrlanvisindexMovies.html\" is not in "
+                                                "the documentation folder \"Daduraderur\" beside the program."});
+
+  gOpened.clear();
+  gMessages.clear();
+  Provide("OrlanvisindexMovies.html");
+  DoHelpMenu2(kCmdQuickHelpLinkToTutorialMovies, "OrlanvisindexMovies.html");
+  EXPECT_EQ(gOpened, std::vector<std::string>{"OrlanvisindexMovies.html"});
+  EXPECT_TRUE(gMessages.empty());
 }
 
 }  // namespace
