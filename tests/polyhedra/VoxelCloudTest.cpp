@@ -39,6 +39,8 @@ class VoxelTables : public ::testing::Test {
     savedPoints_ = NumPointsInVoxelCloud;
     savedSurface_ = TheSurface;
     savedSymmetric_ = VoxelDensityZAxisRotationallySymmetric;
+    savedTwister_ = WantsMersenneTwisterRNG;
+    WantsMersenneTwisterRNG = false;
     Box(-2, 2, -2, 2, -2, 2);
     NumberOfVoxels = 100000;
     II = 0.1;
@@ -51,6 +53,7 @@ class VoxelTables : public ::testing::Test {
     NumPointsInVoxelCloud = savedPoints_;
     TheSurface = savedSurface_;
     VoxelDensityZAxisRotationallySymmetric = savedSymmetric_;
+    WantsMersenneTwisterRNG = savedTwister_;
     VoxelPointCloudIsCreated = false;
     SetVoxelMassDensityTestHook(nullptr);
   }
@@ -64,6 +67,8 @@ class VoxelTables : public ::testing::Test {
   }
   // A new seeded cloud of `points` points of the current object.
   static void Build(std::int32_t points) {
+    // The same random points whatever earlier tests drew from the generators.
+    Manually_Initialize_Seeds(1, 100);
     InitializeVoxelPointCloudStructures();
     GG = points;
     CreateTheVoxelPointCloudAccountingForSymmetry();
@@ -71,7 +76,7 @@ class VoxelTables : public ::testing::Test {
   std::vector<double> saved_;
   std::int32_t savedVoxels_ = 0, savedPoints_ = 0;
   std::int16_t savedSurface_ = 0;
-  bool savedSymmetric_ = false;
+  bool savedSymmetric_ = false, savedTwister_ = false;
 };
 
 TEST_F(VoxelTables, VoxelNumbersAndIndicesAreInverseOverTheBox) {

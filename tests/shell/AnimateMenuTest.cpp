@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "files/Animation.h"
+#include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "shell/AnimateMenu.h"
+#include "shell/CommandDispatch.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/Startup.h"
@@ -52,11 +54,13 @@ TEST_F(AnimateMenu, CyclicMorphShortensEveryRangeByOneFrame) {
   BB1 = -3;
   MM0 = 0;
   MM1 = 1;
-  DoAnimateMenu2(1804);
+  // The routine the cyclic morph item runs before its film; where the
+  // program runs, the item's clean-up gives the ends back after the film, so
+  // the shortened ends are looked at here, between the two.
+  RescaleMorphingParametersForCyclicMorphing();
   EXPECT_DOUBLE_EQ(AA1, 0.9);
   EXPECT_DOUBLE_EQ(BB1, 2 - 5 * 0.9);
   EXPECT_DOUBLE_EQ(MM1, 0.9);  // mm morphs like the others
-  EXPECT_TRUE(WantsCyclicMorphing);
 
   // Complex categories rescale the complex ends, mm's included.
   TheCategory = 2404;
@@ -79,8 +83,17 @@ TEST_F(AnimateMenu, AnUndeformableObjectIsNotMorphed) {
   EXPECT_TRUE(WantsColorMorphing);  // nothing was prepared
   TheObjectIsUndeformable = false;
   gMessages.clear();
+  // Where the program runs, the morph really draws its object: the torus,
+  // chosen as from its menu.
+  if (XGraphicsWindow != nullptr) {
+    DoMenuCmd2(Torus);
+    MorphingStripLength = 2;  // a short, coarse film
+    UResolution = VResolution = 8;
+    WantsColorMorphing = true;
+    gMessages.clear();
+  }
   DoAnimateMenu2(1803);
-  EXPECT_TRUE(gMessages.empty());
+  EXPECT_EQ(gMessages, std::vector<std::string>{});
   EXPECT_FALSE(WantsColorMorphing);
   EXPECT_EQ(Choose012, 0);
 }

@@ -1,6 +1,6 @@
-// The general menus as the user sees them: the bar's titles in order, every
-// item with its text, command id, place, sensitivity, key and application
-// string, and command ids unique across the whole bar.
+// The general menus as the user sees them after start-up: the bar's titles in
+// order, every item with its text, command id, place, sensitivity, check mark,
+// key and application string, and command ids unique across the whole bar.
 #include <gtk/gtk.h>
 
 #include <map>
@@ -223,7 +223,9 @@ TEST_F(GeneralMenusTest, EveryItemOfTheGeneralMenusIsWhereTheTableSays) {
     EXPECT_EQ(item->miCommandModifiers, row.mods);
     EXPECT_EQ(item->miAppStr, row.app);
     if (row.kind == I) {
-      EXPECT_FALSE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item->miItemRef)));
+      // The bar is the started program's: the Category menu checks the
+      // start-up's category, Surfaces, and no other item carries a mark.
+      EXPECT_EQ(bool(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item->miItemRef))), row.cmd == 2403);
     }
     if (row.key != 0) {
       guint n = 0;

@@ -7,10 +7,10 @@
 namespace menutest {
 
 GtkWidget* EnsureMenuBarInWindow() {
-  if (gMenuBar.mbrMenuBarRef == nullptr) {
-    EXPECT_EQ(XSetupMenuBar(), 0);
-    EXPECT_EQ(XSetupDefaultMenus(""), 0);
-  }
+  // The bar is always the running program's, in the state its start-up
+  // leaves (the test main puts the program back there before each test), so
+  // that a menu test sees the same bar alone and after any other test.
+  EXPECT_TRUE(gui::StartProgram());
   GtkWidget* bar = gMenuBar.mbrMenuBarRef;
   GtkWidget* top = gtk_widget_get_toplevel(bar);
   if (top == bar || !GTK_IS_WINDOW(top)) {

@@ -25,7 +25,9 @@
 #include "planecurves/Unduloid.h"
 #include "planecurves/UserGraphApproximations.h"
 #include "polyhedra/VoxelClouds.h"
+#include "render/Colors.h"
 #include "shell/CategorySwitch.h"
+#include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/InputWindows.h"
 #include "shell/LongCommands.h"
@@ -365,7 +367,13 @@ void ResetInputAndSeams() {
   for (xIWindow* window : {XNumberInputDialogWindow, XExpressionWindow})
     if (window != nullptr && window->IsVisible()) window->Hide();
   AnInputWindowShows = false;
-  if (gProgramStarted) RestoreStartupCategory();
+  if (gProgramStarted) {
+    // The named colours as start-up makes them (a test may have changed one
+    // to look at a shade) and no film playing.
+    CreateMyColors();
+    PlayingFilmStrip = false;
+    RestoreStartupCategory();
+  }
   GdkScreen* screen = gdk_screen_get_default();
   gdk_display_warp_pointer(gdk_display_get_default(), screen, gdk_screen_get_width(screen) / 2,
                            gdk_screen_get_height(screen) / 2);

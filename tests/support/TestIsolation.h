@@ -11,8 +11,9 @@ namespace gui {
 // pointer at the centre of the screen, where a new X server puts it. Once the
 // program has started, an earlier test's category or object is left for the
 // start-up's: the Surfaces category with its menu alone in the bar, no object
-// chosen, the standard defaults and the start text. So the tests of one
-// process never see each other's pointer, keys, seams, dialogs or menus.
+// chosen, the standard defaults, the named colours and the start text. So the
+// tests of one process never see each other's pointer, keys, seams, dialogs or
+// menus.
 void ResetInputAndSeams();
 
 }  // namespace gui

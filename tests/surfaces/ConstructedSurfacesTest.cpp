@@ -21,6 +21,7 @@
 #include "surfaces/SphereLoops.h"
 #include "surfaces/SurfaceDispatcher.h"
 #include "surfaces/ToriInS3.h"
+#include "waves/WardSoliton.h"
 
 namespace {
 constexpr double kPi = 3.1415926535898;
@@ -88,7 +89,12 @@ TEST_F(ConstructedSurfaces, AnandWardHeights) {
   // Without a density the monad surfaces draw their floor z = ee.
   BB = 2.0, EE = -0.25;
   for (int id : {AnandSurface2, AnandSurface3, AnandSurface4}) ExpectNear(At(id, 0.5, -1), {1.0, -2.0, -0.25}, 0);
+  // Before any Ward soliton is made (an earlier test of this process may
+  // have made one), its surfaces are the origin.
+  WardSoliton* const made = MyWardSoliton;
+  MyWardSoliton = nullptr;
   ExpectNear(At(OneSoliton_Z, 0.5, 1.0), Origin, 0);
+  MyWardSoliton = made;
 }
 
 TEST_F(ConstructedSurfaces, ConstantWidthBodyMeetsItsSupportPlanes) {
