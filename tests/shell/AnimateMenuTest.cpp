@@ -43,6 +43,8 @@ class AnimateMenu : public ::testing::Test {
   void TearDown() override {
     SetModifierSourceForTesting(nullptr);
     SetTellUserSink(nullptr);
+    // Without the window no clean-up ran to stretch the ends back.
+    CyclicMorphEndsShortenedFor = 0.0;
   }
 };
 
@@ -73,6 +75,26 @@ TEST_F(AnimateMenu, CyclicMorphShortensEveryRangeByOneFrame) {
   EXPECT_DOUBLE_EQ(AAA1.Im, -1.8);
   EXPECT_DOUBLE_EQ(MMM1.Re, 0.86);
   EXPECT_DOUBLE_EQ(MMM1.Im, 0.9);
+}
+
+TEST_F(AnimateMenu, AStripOfOneFrameOrNoneKeepsTheEndsOfACyclicMorph) {
+  // A settings file may give 0 or 1 frames: (n - 1) / n would make the ends
+  // infinite or pull them onto the starts for good.
+  for (const std::int32_t frames : {0, 1}) {
+    SCOPED_TRACE(frames);
+    MorphingStripLength = frames;
+    AA0 = 0;
+    AA1 = 1;
+    MM0 = 0.5;
+    MM1 = 0.9;
+    RescaleMorphingParametersForCyclicMorphing();
+    EXPECT_EQ(AA1, 1.0);
+    EXPECT_EQ(MM1, 0.9);
+    EXPECT_EQ(CyclicMorphEndsShortenedFor, 0.0) << "nothing for the clean-up to stretch";
+  }
+  MorphingStripLength = 10;
+  RescaleMorphingParametersForCyclicMorphing();
+  EXPECT_EQ(CyclicMorphEndsShortenedFor, 10.0);
 }
 
 TEST_F(AnimateMenu, AnUndeformableObjectIsNotMorphed) {
