@@ -17,11 +17,13 @@
 #include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
 #include "render/ObjectDispatcher.h"
+#include "render/PainterSort.h"
 #include "render/Projection.h"
 #include "shell/CommandDispatch.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
+#include "shell/ScreenBuffers.h"
 #include "shell/SharedArrays.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurvePoints.h"
@@ -84,6 +86,8 @@ class ClosedCurvePictures : public MenuChoiceTest {
   }
   void TearDown() override {
     SetModifierSourceForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+    AnimationInProgress = false;
     SetMicrosecondClockForTesting(nullptr);
     SetAnimationFrameObserverForTesting(nullptr);
     Wants_EEClosedCurves = false;
@@ -269,6 +273,63 @@ TEST_F(ClosedCurvePictures, TheSatelliteKnotStaysOnTheAnaglyphTube) {
     EXPECT_GT(reddened, 300) << "the left eye's satellite";
     EXPECT_GT(greened, 300) << "the right eye's satellite";
   }
+  Choose(kCmdViewMonocularVision, "Monocular Vision");
+  WantsSatelliteKnot = false;
+}
+
+// A poll clock that ages every reading of the input, so that each poll of
+// the painter reads the queue afresh, and presses Escape at its
+// gEscapeAtPoll-th reading (never when 0); gPolls counts the readings.
+long gPolls = 0, gEscapeAtPoll = 0;
+std::uint64_t EscapingPollClock() {
+  if (++gPolls == gEscapeAtPoll) gui::QueueEscape();
+  return static_cast<std::uint64_t>(gPolls) * 1000000;
+}
+
+// The painting of the anaglyph tube during an animation frame (no wireframe
+// then), stopped by the user near its end, still carries the satellite knot
+// in the update buffer, as fully as when it is drawn over the stopped
+// painting. (The knot is drawn when the painting starts and again when it
+// stops; the eyes' patches combine with it channel by channel and never
+// hide it, so either drawing alone gives the same picture.)
+TEST_F(ClosedCurvePictures, APaintingStoppedLateStillCarriesTheSatelliteOnTop) {
+  Choose(TrefoilKnot, "Trefoil Knot");
+  DoActionMenuUpdate2(1);
+  Choose(kCmdActionAddSatelliteKnot, "Add Satellite Knot");
+  ASSERT_TRUE(WantsSatelliteKnot);
+  DoActionMenuUpdate2(1);
+  Choose(kCmdActionShowAsTube, "Show As Tube");
+  Choose(kCmdViewAnaglyphStereoVision, "Anaglyph Stereo Vision");
+  ASSERT_TRUE(WantsAnaglyphStereo);
+  Choose(kCmdViewPatchDisplay, "Patch Display");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(TheSurfaceType, TubeType);
+  SetPollClockForTesting(&EscapingPollClock);
+  AnimationInProgress = true;
+  const auto paint = [](long escapeAt) {
+    gPolls = 0;
+    gEscapeAtPoll = escapeAt;
+    DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(TResolution));
+    gui::DropQueuedInput();
+    return BufferPane();
+  };
+  // A whole painting counts the polls; the stopped ones end at 90% of them.
+  const gui::Snapshot whole = paint(0);
+  const long polls = gPolls;
+  ASSERT_GT(polls, 20);
+  const gui::Snapshot stopped = paint(polls * 9 / 10);
+  ASSERT_GT(CountDiffering(whole, stopped), 1000) << "the painting stopped before its nearest patches";
+  WantsSatelliteKnot = false;
+  const gui::Snapshot without = paint(polls * 9 / 10);
+  WantsSatelliteKnot = true;
+  ASSERT_GT(CountDiffering(stopped, without), 300) << "the satellite";
+  SetGWorldUpdateWorld();
+  DrawSatelliteKnotInAnaglyph();
+  SetGWorldOnScreenWorld();
+  EXPECT_EQ(CountDiffering(stopped, BufferPane()), 0) << "pixels of the satellite hidden by patches";
+  AnimationInProgress = false;
+  SetPollClockForTesting(nullptr);
+  RereadPolledInput();
   Choose(kCmdViewMonocularVision, "Monocular Vision");
   WantsSatelliteKnot = false;
 }
