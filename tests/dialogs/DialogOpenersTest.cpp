@@ -174,7 +174,10 @@ class DialogOpeners : public MenuChoiceTest {
   }
 };
 
-// Each dialog three times in a row, cancelled each time.
+// Each dialog three times in a row, cancelled each time. A guard for the
+// plain reopening; a dialog that loses its controls when another dialog
+// rebuilds the window is caught by
+// EveryDialogOpensAgainAfterOthersWereOpenedOverIt, not here.
 TEST_F(DialogOpeners, EveryDialogOpensAndCancelsThreeTimesInARow) {
   for (const Scene& scene : Scenes()) {
     SCOPED_TRACE(scene.Name);

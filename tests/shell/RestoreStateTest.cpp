@@ -57,6 +57,28 @@ TEST_F(RestoreState, OldAnaglyphFilesComeBackBlackAndWithoutColour) {
   WantsAnaglyphStereo = false;
 }
 
+// A file of version 4 or later holds the background its picture was drawn
+// on, and opening it keeps it; an older file holds none, and the categories
+// that draw on white get white.
+TEST_F(RestoreState, TheBackgroundAFileHoldsIsKeptAndOlderFilesGetWhite) {
+  struct Case {
+    std::int16_t category;
+    std::int16_t version;
+    std::int16_t background;
+  } cases[] = {{WaveCategory, 30, 1},          {WaveCategory, 3, 0},
+               {CentralForceCategory, 30, 1},  {CentralForceCategory, 3, 0},
+               {ODE1D1stOrderCategory, 30, 1}, {ODE1D1stOrderCategory, 3, 0}};
+  WantsAnaglyphStereo = false;
+  for (const Case& c : cases) {
+    FileVersion = c.version;
+    TheBackground = 1;
+    TheCategory = c.category;
+    RestoreProgramState(c.category, c.category);
+    EXPECT_EQ(TheBackground, c.background) << c.category << " version " << c.version;
+  }
+  TheBackground = 0;
+}
+
 TEST_F(RestoreState, OldConformalMapFilesGetTheMorphRangeOfMm) {
   TheCategory = 2404;
   TheConformalMap = 2906;
