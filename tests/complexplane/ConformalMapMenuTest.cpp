@@ -208,7 +208,17 @@ TEST_F(ConformalMapMenu, DuringAnAnimationOnlyTheImageGoesIntoBufferTwo) {
   Choose(ZInverse, "z --> 1/z");
   ASSERT_TRUE(OffscreenGW2_Exists);
   const gui::Snapshot window = Pane();
+  ASSERT_GT(InkedShare(window, ImageConformalComplexGrid1), 0.9) << "the image grid on the window";
   const gui::Snapshot update = gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight);
+  // Buffer 2 painted a marker green first: the drawing must cover all of it.
+  const gui::Colour marker = 0x00FF00;
+  const auto grabBuffer2 = [] {
+    return gui::Grab(reinterpret_cast<GdkDrawable*>(OffscreenGW2->foPixmap), 0, 0, ScreenWidth, ScreenHeight);
+  };
+  OffscreenGW2->XSetForeColor(RGBColor{0, 65535, 0});
+  OffscreenGW2->XPaintRect(GraphicsScreen);
+  OffscreenGW2->XSetForeColor(RGBColor{0, 0, 0});
+  ASSERT_EQ(grabBuffer2().At(ScreenWidth / 2, ScreenHeight / 2), marker);
   PreImageHasBeenDrawn = false;
   CurrentDisplayedFrame = 5;
   AnimationInProgress = true;
@@ -218,9 +228,8 @@ TEST_F(ConformalMapMenu, DuringAnAnimationOnlyTheImageGoesIntoBufferTwo) {
   EXPECT_EQ(CurrentDisplayedFrame, 5);
   EXPECT_EQ(Differing(Pane(), window), 0) << "the window is left alone";
   EXPECT_EQ(Differing(gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight), update), 0);
-  const gui::Snapshot buffer2 =
-      gui::Grab(reinterpret_cast<GdkDrawable*>(OffscreenGW2->foPixmap), 0, 0, ScreenWidth, ScreenHeight);
-  EXPECT_EQ(Differing(buffer2, window), 0) << "the same image, drawn into buffer 2";
+  const gui::Snapshot buffer2 = grabBuffer2();
+  EXPECT_EQ(Differing(buffer2, window), 0) << "the same image, drawn into buffer 2 over the marker";
 }
 
 TEST_F(ConformalMapMenu, ADigitPendingBeforeTheDrawSetsThePenForBothGrids) {
