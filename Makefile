@@ -7,7 +7,7 @@ TEST_DIR := build/test
 BENCH_DIR := build/bench
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 
-.PHONY: all deps build run test test-build bench fuzz clean
+.PHONY: all deps build run test test-build bench bench-check fuzz clean
 
 all: build
 
@@ -53,6 +53,12 @@ bench: deps
 	  echo "== $$b"; \
 	  if [ -z "$$DISPLAY" ]; then $(XVFB) "$$b"; else "$$b"; fi || exit 1; \
 	done
+
+# Every benchmark built and run once, each case twice for one iteration, no
+# figure judged: a benchmark that no longer runs to its end fails it (all of them
+# run, and the failed ones are listed). Called by .ci/run after `make test`.
+bench-check: deps
+	@JOBS=$(JOBS) BENCH_DIR=$(BENCH_DIR) bash scripts/bench-check.sh
 
 clean:
 	rm -rf build

@@ -129,18 +129,21 @@ struct DotsView : OffscreenScene {
 };
 
 // A plain graph port on an off-screen pixmap; Open makes it the current port
-// and the whole screen.
+// and the whole screen. There is no graphics window: a drawing that selects
+// the on-screen port at its end (the space curves' constructions do) leaves
+// no current port, so a benchmark calls Select before each drawing.
 struct PixmapScreen {
   GdkPixmap* Pixmap = nullptr;
   xGraphPort Port;
   void Open(int width, int height) {
     Pixmap = gdk_pixmap_new(gdk_get_default_root_window(), width, height, -1);
     Port.SetupGraphPort(Pixmap);
-    XGPort = &Port;
+    Select();
     ScreenWidth = width;
     ScreenHeight = height;
     GraphicsScreen = ScreenRect(width, height);
   }
+  void Select() { XGPort = &Port; }
 };
 
 // Waits until the X server has done all drawing sent so far.

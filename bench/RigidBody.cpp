@@ -91,9 +91,10 @@ BENCHMARK(BM_StdSortOfTheKeys)->Unit(benchmark::kMicrosecond);
 void Redraw(bool secondPicture) {
   StartTime = 0;
   CurrentTime = secondPicture ? 300 : 0;
+  TheScene().Select();
   ClearGraphicsScreen();
   DrawProjectedSpaceCurve(0);
-  XGPort->XFlushPendingDrawing();
+  TheScene().Port.XFlushPendingDrawing();
   bench::Sync();
 }
 

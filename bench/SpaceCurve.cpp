@@ -156,6 +156,7 @@ BENCHMARK(BM_SampleGenus2Knot)->Unit(benchmark::kMillisecond);
 void BM_FullDraw(benchmark::State& state) {
   Scene& s = TheScene();
   for (auto _ : state) {
+    s.Select();
     s.Port.XEraseRect(GraphicsScreen);
     DrawMySpaceCurve(0);
     s.Port.XFlushPendingDrawing();
