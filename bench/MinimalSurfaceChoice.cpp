@@ -9,6 +9,12 @@
 // Goals: Costa under 100 ms and Neovius under 500 ms, and each within 3 x its
 // integration plus one painting. Every benchmark runs three times; the
 // figures printed at the end are the fastest of each.
+// Last, one painting of "Neovius" at the largest grid (241 x 241 nodes of 48
+// tiles, 2.79 million tile points), once with the painter's tile-point store
+// sized to the surface, as the program paints it, and once with the store
+// held to 2^20 points, where the painter loads each node's orbit again at
+// every patch corner (the store's size before it was sized to the surface).
+// Goal: the kept store about half the time of the held one.
 #include "BenchShell.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
@@ -23,6 +29,7 @@
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "render/ObjectDispatcher.h"
+#include "render/PainterSort.h"
 #include "render/SurfaceGrid.h"
 #include "shell/CategorySwitch.h"
 #include "shell/ObjectDefaults.h"
@@ -110,6 +117,34 @@ BENCHMARK(BM_NeoviusChoiceToPicture)->Unit(benchmark::kMillisecond)->Repetitions
 BENCHMARK(BM_NeoviusIntegrationAlone)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_NeoviusPaintingAlone)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
+// "Neovius" chosen and its grid made again at 241 x 241.
+void NeoviusAtLargestGrid() {
+  ChooseAndDraw(Neovius, "Neovius");
+  UResolution = VResolution = MaxRes;
+  MySurfaceIsValid = false;
+  DrawSelectedObject();
+  gdk_flush();
+}
+
+void PaintNeoviusAtLargestGrid(benchmark::State& state, std::int64_t storeLimit) {
+  NeoviusAtLargestGrid();
+  SetTilePointLimitForTesting(storeLimit);
+  for (auto _ : state) {
+    DrawSelectedObject();
+    gdk_flush();
+  }
+  SetTilePointLimitForTesting(-1);
+  if (!MySurfaceIsValid || UResolution != MaxRes) state.SkipWithError("the 241 x 241 grid was not built");
+  state.counters["tiles"] = NumberOfTiles;
+}
+
+void BM_NeoviusLargestGridPainting(benchmark::State& state) { PaintNeoviusAtLargestGrid(state, -1); }
+void BM_NeoviusLargestGridStoreOf2To20(benchmark::State& state) {
+  PaintNeoviusAtLargestGrid(state, std::int64_t(1) << 20);
+}
+BENCHMARK(BM_NeoviusLargestGridPainting)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NeoviusLargestGridStoreOf2To20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +161,8 @@ int main(int argc, char** argv) {
                     "BM_NeoviusIntegrationAlone", "integration alone", "under 500 ms");
   PrintAgainstSum(reporter, "Costa", "BM_Costa");
   PrintAgainstSum(reporter, "Neovius", "BM_Neovius");
+  bench::PrintRatio(reporter, "Neovius at 241 x 241, one painting", "ms", "BM_NeoviusLargestGridPainting",
+                    "BM_NeoviusLargestGridStoreOf2To20", "store of 2^20 points", "about half the time");
   std::printf("(the machine is shared with other builds and benchmarks; figures vary from run to run)\n");
   return 0;
 }

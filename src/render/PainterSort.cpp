@@ -74,11 +74,16 @@ void LoadOrbitOf(std::int32_t i, std::int32_t j) {
 // drawing loop the four corners of every patch of every tile; building a
 // node's orbit is the costly part of a point, so each orbit is built once.
 // The points are those GetOrbitPoint gives right after the node's orbit is
-// loaded, so the picture is the same. Nothing is kept for a grid whose points
-// would exceed the limit, or where some node's orbit is shorter than the tile
-// count (GetOrbitPoint would give what an earlier orbit left there): the
-// drawing loop then loads the orbit at every corner.
-std::int64_t gTilePointLimit = std::int64_t(1) << 20;
+// loaded, so the picture is the same. The store holds the largest surface
+// there is (MaxRes x MaxRes nodes of kMaxTiles tiles, 89 MB): a store smaller
+// than the surface would make the drawing loop load the orbit at every
+// corner, which doubles the time of a picture of the largest grids. Nothing
+// is kept where the memory cannot be had, for a grid above the limit (tests
+// lower it), or where some node's orbit is shorter than the tile count
+// (GetOrbitPoint would give what an earlier orbit left there): the drawing
+// loop then loads the orbit at every corner.
+constexpr std::int64_t kTilePointStore = std::int64_t(MaxRes) * MaxRes * kMaxTiles;
+std::int64_t gTilePointLimit = kTilePointStore;
 
 class WeierstrassTilePoints {
  public:
@@ -254,7 +259,7 @@ bool PollsWhileMoving() {
 }
 }  // namespace
 
-void SetTilePointLimitForTesting(std::int64_t TheLimit) { gTilePointLimit = TheLimit; }
+void SetTilePointLimitForTesting(std::int64_t TheLimit) { gTilePointLimit = TheLimit < 0 ? kTilePointStore : TheLimit; }
 
 void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
   const TilePointsOfOnePainting tilePoints;

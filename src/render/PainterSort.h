@@ -51,7 +51,8 @@ void DrawProjectedSurface(std::int16_t ures, std::int16_t vres);
 // stereo are on, so that the anaglyph tube of a knot carries its satellite.
 void DrawSatelliteKnotInAnaglyph();
 // Test support: the most tile points of a Weierstrass surface one painting
-// keeps (0: none are kept and every patch corner loads its orbit).
+// keeps (0: none are kept and every patch corner loads its orbit; a negative
+// limit puts back the store of the largest surface).
 void SetTilePointLimitForTesting(std::int64_t TheLimit);
 
 // ---------------------------------------------------------------------------

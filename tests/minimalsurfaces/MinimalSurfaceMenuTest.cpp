@@ -31,7 +31,7 @@ class MinimalSurfaceMenu : public MenuChoiceTest {
  protected:
   void TearDown() override {
     DrawingMicrosecondDelay = 0;
-    SetTilePointLimitForTesting(std::int64_t(1) << 20);
+    SetTilePointLimitForTesting(-1);
     MenuChoiceTest::TearDown();
   }
   static std::string Title() { return std::string(GraphicsWindowTitle.View()); }
@@ -75,7 +75,7 @@ TEST_F(MinimalSurfaceMenu, NeoviusIsPaintedTheSameWithItsTilePointsKeptOrBuiltAt
   EXPECT_GT(kept.DistinctColours(box), 30);
   SetTilePointLimitForTesting(0);
   DrawSelectedObject();
-  SetTilePointLimitForTesting(std::int64_t(1) << 20);
+  SetTilePointLimitForTesting(-1);
   EXPECT_EQ(CountDiffering(kept, PaneBelowMenuStrip()), 0);
 }
 
