@@ -55,6 +55,10 @@ bool CreateNextFrame(std::int32_t I) {
 void InitializeMyFilmStrip(std::int32_t DesiredLength) {
   DisposeMyFilmStrip4New();
   if (DesiredLength <= 0) return;
+  // The strip's length counts the frames made: none yet, so that a server
+  // that cannot hold even the first frame leaves an empty strip, not the
+  // length asked for.
+  StripLength = 0;
   for (std::int32_t i = 1; i <= DesiredLength; ++i) {
     if (CreateNextFrame(i)) {
       StripLength = i;

@@ -3,6 +3,8 @@
 
 #include <gtk/gtk.h>
 
+#include "toolbox/XErrors.h"
+
 xOffscreenPort::~xOffscreenPort() {
   // The port lets go of its context before the pixmap goes.
   xGraphPort::DoneGraphPort();
@@ -30,9 +32,19 @@ bool xOffscreenPort::XCreate(const Rect& rect, xGraphPort* likePort) {
     return true;
   }
   // GDK refuses an empty pixmap, and a pixmap without a model needs a screen.
-  if (width > 0 && height > 0 && (model != nullptr || gdk_screen_get_default() != nullptr))
+  if (width > 0 && height > 0 && (model != nullptr || gdk_screen_get_default() != nullptr)) {
+    // A server short of memory refuses the pixmap (or the port's context) with
+    // an error that arrives later: the trap waits for the server's answer, and
+    // a refused pixmap leaves the port without one, as if none had been asked for.
+    XErrorTrap trap;
     foPixmap = gdk_pixmap_new(model, width, height, model != nullptr ? -1 : 24);
-  InitGraphPort(foPixmap != nullptr ? GDK_DRAWABLE(foPixmap) : nullptr);
+    InitGraphPort(foPixmap != nullptr ? GDK_DRAWABLE(foPixmap) : nullptr);
+    if (foPixmap != nullptr && trap.Failed()) {
+      DoneGraphPort();
+      ReleasePixmap();
+    }
+  }
+  if (foPixmap == nullptr) InitGraphPort(nullptr);
   return foPixmap != nullptr;
 }
 

@@ -4,6 +4,8 @@
 #include <gdk/gdk.h>
 #include <gdk/gdkx.h>
 
+#include "toolbox/XErrors.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -75,7 +77,14 @@ void xPixelImage::ReleaseShared() {
 void xPixelImage::PlacePixels(std::size_t n, void* visual) {
   if (gSharedImagesAllowed) {
     // (GDK answers nullptr where the server shares no memory with the program.)
+    // A server that cannot attach the segment answers later: the trap waits
+    // for its answer, and the image then takes the program's own pixels.
+    XErrorTrap trap;
     GdkImage* image = gdk_image_new(GDK_IMAGE_SHARED, static_cast<GdkVisual*>(visual), width_, height_);
+    if (image != nullptr && trap.Failed()) {
+      g_object_unref(image);
+      image = nullptr;
+    }
     if (image != nullptr) {
       // The pixel values as this program writes them: 32 bits a pixel, in host
       // byte order, rows one after the other.

@@ -6,12 +6,14 @@
 #include <cstdlib>
 
 #include "toolbox/Windows.h"
+#include "toolbox/XErrors.h"
 
 bool XInitToolkit(int& argc, char**& argv) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') return false;
   if (!gtk_init_check(&argc, &argv)) return false;
   gtk_set_locale();
+  XInstallErrorHandler();
   return true;
 }
 
