@@ -167,6 +167,16 @@ TEST_F(SpaceCurveFrames, NonFiniteHelixSamplesStayAndDrawNothingBroken) {
   EXPECT_TRUE(std::isnan((*MySpaceCurve)[10].X) || std::isinf((*MySpaceCurve)[10].Z));
   CreateMyArrayOfSegments3DFromMySpaceCurve();
   EXPECT_EQ(NumberOfSegmentsToSort, 49);
+  // Drawn through the camera of a started program: no pen move or line
+  // reaches the pen limit, where a point that is not a number would land.
+  MyCurveIsValid = true;
+  DrawProjectedSpaceCurve(0);
+  for (const char* verb : {"MoveTo", "LineTo"}) {
+    long atTheLimit = 0;
+    for (const DotPixel& p : PenPixels(verb))
+      atTheLimit += p.h <= -32268 || p.h >= 32267 || p.v <= -32268 || p.v >= 32267;
+    EXPECT_EQ(atTheLimit, 0) << verb;
+  }
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/ScreenBuffers.h"
 #include "shell/StandardDefaults.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
@@ -20,6 +22,7 @@
 #include "surfaces/SurfaceDefaults.h"
 #include "surfaces/SurfaceDefaultsFixture.h"
 #include "surfaces/SurfaceMenus.h"
+#include "toolbox/OffscreenPort.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -165,12 +168,51 @@ TEST_F(PseudosphericalDefaults, SurfacesOfRevolutionTakeTheirVRangeFromCc) {
   EXPECT_NEAR(HyperbolicCurvatureMinusOneVMax(0.6), 1.2838, 5e-5);
 }
 
+// An update buffer whose port records the pixel of every pen move, line and
+// dot drawn into it.
+class PenRecordingBuffer : public xOffscreenPort {
+ public:
+  std::vector<DotPixel> Pens;
+  void XMoveTo(std::int16_t h, std::int16_t v) override {
+    Pens.push_back(DotPixel{h, v});
+    xOffscreenPort::XMoveTo(h, v);
+  }
+  void XLineTo(std::int16_t h, std::int16_t v) override {
+    Pens.push_back(DotPixel{h, v});
+    xOffscreenPort::XLineTo(h, v);
+  }
+  void XPlotDots(const DotPixel* dots, int count) override {
+    Pens.insert(Pens.end(), dots, dots + count);
+    xOffscreenPort::XPlotDots(dots, count);
+  }
+  long AtThePenLimit() const {
+    long n = 0;
+    for (const DotPixel& p : Pens) n += p.h <= -32268 || p.h >= 32267 || p.v <= -32268 || p.v >= 32267;
+    return n;
+  }
+};
+
+// A range that is not a number: the drawing ends, and no pen move or line of
+// it reaches the pen limit, where a point that is not a number would land.
 TEST_F(PseudosphericalDefaults, NotANumberRangeNeitherHangsNorCrashesTheDrawing) {
   Choose(806, "Conic K= -1 Surface of Revolution");
-  VMax = ConicCurvatureMinusOneVMax(1.5);
-  VMin = -VMax;
+  const double notANumber = ConicCurvatureMinusOneVMax(1.5);
+  ASSERT_TRUE(std::isnan(notANumber));
+  PenRecordingBuffer buffer;
+  ASSERT_TRUE(buffer.XCreate(GraphicsScreen, XGraphicsWindow));
+  xOffscreenPort* const saved = UpdateGW;
+  UpdateGW = &buffer;
   DrawSelectedObject();
+  const std::size_t finite = buffer.Pens.size();
+  buffer.Pens.clear();
+  VMax = notANumber;
+  VMin = -VMax;
+  MySurfaceIsValid = false;
+  DrawSelectedObject();
+  UpdateGW = saved;
+  EXPECT_GT(finite, 100u) << "the surface of the finite range is recorded";
   EXPECT_EQ(TheSurface, 504);
+  EXPECT_EQ(buffer.AtThePenLimit(), 0) << "of " << buffer.Pens.size() << " pen positions";
 }
 
 TEST_F(PseudosphericalDefaults, HeadingsChangeOnlyTheHeadAndTheTitle) {
