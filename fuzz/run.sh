@@ -9,7 +9,8 @@
 # says so and succeeds, so `make test` passes on machines without clang.
 # The compiles and the targets run side by side, up to JOBS at a time (the
 # number of processors when JOBS is not set); each target prints one line
-# when it passes and its whole report when it fails.
+# when it passes and its whole report when it fails, both with the coverage
+# the target reached, so that a target fuzzing blind shows.
 #   [JOBS=n] fuzz/run.sh [runs [seconds]]   default 20000 inputs, at most 120 s, per target
 set -euo pipefail
 runs="${1:-20000}"
@@ -20,10 +21,17 @@ jobs="${JOBS:-$(nproc)}"
 case "$jobs" in '' | *[!0-9]* | 0) jobs=1 ;; esac
 
 # Starts a command in the background once fewer than $jobs are running.
-spawn() {
+# Its exit status goes to the file named first: `wait -n` forgets the
+# status of the job it reaps, so a later `wait PID` cannot be trusted.
+spawn() {  # status-file command...
+  local done="$1"
+  shift
   while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-  "$@" &
+  rm -f "$done"
+  { if "$@"; then echo 0 >"$done"; else echo "$?" >"$done"; fi; } &
 }
+# True when the command spawned with this status file succeeded.
+succeeded() { [ "$(cat "$1" 2>/dev/null || echo 1)" = 0 ]; }
 
 # clang++, or the newest versioned clang++-N when only that is installed.
 cxx=""
@@ -81,12 +89,12 @@ declare -A parts=(
 # The settings-file and point-cloud targets need most of the program: they
 # link the test build's core library (build/test, GCC with AddressSanitizer
 # and UndefinedBehaviorSanitizer; built here when `make test` has not built
-# it), so the core is not compiled a second time. The sources the readers run
-# through are compiled once more, by the same commands with trace-pc coverage
-# added, and linked ahead of the library, so that their edges guide
-# libFuzzer (which refuses trace-pc: the calls are renamed to the target's own
-# edge counter). The target is linked by clang against GCC's sanitizer
-# runtimes.
+# it). Every source of the library that a target's link takes in (found from
+# the linker's map, below) is compiled once more, by the test build's own
+# command with trace-pc coverage added, and linked ahead of the library, so
+# that the edges of everything the reader runs through guide libFuzzer (which
+# refuses trace-pc: the calls are renamed to the target's own edge counter).
+# The target is linked by clang against GCC's sanitizer runtimes.
 testbuild="${TEST_DIR:-$root/build/test}"
 case "$testbuild" in /*) ;; *) testbuild="$root/$testbuild" ;; esac
 echo "fuzz: the core library of the test build, $testbuild (log: $out/core.log)"
@@ -101,39 +109,134 @@ if ! cmake --build "$testbuild" --target orlanvis_core -j "$jobs" >>"$out/core.l
   tail -n 30 "$out/core.log"
   exit 1
 fi
-readers=(src/files/SettingsFile.cpp src/polyhedra/PointClouds.cpp src/shell/DataFileText.cpp
-         src/toolbox/NumberText.cpp src/toolbox/Str255.cpp src/toolbox/CharSets.cpp)
 mkdir -p "$out/readers"
-# The test build's own command for the source, its object moved here; the
-# compiler's output in the object's .log beside it.
-cover() {  # source object
-  python3 - "$testbuild/compile_commands.json" "$root/$1" "$2" "${cache[@]}" >"$2.log" 2>&1 <<'PY' &&
-import json, shlex, subprocess, sys
-commands, source, target = sys.argv[1:4]
-entry = next(e for e in json.load(open(commands)) if e["file"] == source)
-args = shlex.split(entry["command"])
-args[args.index("-o") + 1] = target
-sys.exit(subprocess.call(sys.argv[4:] + args + ["-O1", "-fsanitize-coverage=trace-pc"], cwd=entry["directory"]))
+# Compiles core sources with coverage, $jobs at a time: each by the test
+# build's own command, its object moved here, -O1 and trace-pc coverage
+# added, the hook renamed. Reads "source object" lines; the compiler's output
+# goes into each object's .log beside it, its exit status into .status.
+coverAll() {  # list-file
+  python3 - "$testbuild/compile_commands.json" "$1" "$jobs" "${cache[@]}" <<'PY'
+import concurrent.futures, json, shlex, subprocess, sys
+commands, listing, jobs = sys.argv[1:4]
+cache = sys.argv[4:]
+entries = {e["file"]: e for e in json.load(open(commands))}
+def cover(line):
+    source, target = line.split(" ", 1)
+    with open(target + ".log", "w") as log:
+        entry = entries.get(source)
+        if entry is None:
+            print("no compile command for " + source, file=log)
+            code = 1
+        else:
+            args = shlex.split(entry["command"])
+            args[args.index("-o") + 1] = target
+            code = subprocess.call(cache + args + ["-O1", "-fsanitize-coverage=trace-pc"], cwd=entry["directory"],
+                                   stdout=log, stderr=subprocess.STDOUT)
+            if code == 0:
+                code = subprocess.call(["objcopy", "--redefine-sym",
+                                        "__sanitizer_cov_trace_pc=OrlanvisFuzzTracePC", target],
+                                       stdout=log, stderr=subprocess.STDOUT)
+    with open(target + ".status", "w") as status:
+        print(code, file=status)
+lines = [l.rstrip("\n") for l in open(listing) if l.strip()]
+with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, int(jobs))) as pool:
+    list(pool.map(cover, lines))
 PY
-    objcopy --redefine-sym __sanitizer_cov_trace_pc=OrlanvisFuzzTracePC "$2" >>"$2.log" 2>&1
+}
+# The object with coverage of a core source (its path, so that sources of the
+# same name in two folders stay apart).
+coveredOf() {
+  local rel="${1#"$root"/}"
+  echo "$out/readers/${rel//\//_}.o"
+}
+asan="$(g++ -print-file-name=libasan.so)"
+ubsan="$(g++ -print-file-name=libubsan.so)"
+coreTargets=(SettingsFileFuzz PointCloudFileFuzz)
+isCoreTarget() {
+  local t
+  for t in "${coreTargets[@]}"; do [ "$t" = "$1" ] && return 0; done
+  return 1
+}
+linkTarget() {  # target output objects-and-flags...; the linker output in output.build.log
+  local name="$1" output="$2"
+  shift 2
+  if isCoreTarget "$name"; then
+    "$cxx" -std=c++20 -g -O1 -Wno-deprecated-declarations -fsanitize=fuzzer -DORLANVIS_CHECKED=1 -I"$root/src" \
+      -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/$name.cpp" "$@" "$testbuild/liborlanvis_core.a" \
+      "${gtkCflags[@]}" "${gtkLibs[@]}" "${x11[@]}" -lm -o "$output" >"$output.build.log" 2>&1
+  else
+    "$cxx" "${flags[@]}" "$@" "${gtkLibs[@]}" -o "$output" >"$output.build.log" 2>&1
+  fi
 }
 
-# Every compile side by side; then the links.
+# The sources a core-linked target runs through, found from its link rather
+# than kept by hand: a first link without coverage writes the linker's map,
+# which names every member of the core library that the target takes in
+# (what it calls, and what that calls in turn). Each of those sources is
+# compiled once more with coverage.
+coreSourcesOf() {  # target; the sources, one a line, in $out/target.sources
+  local name="$1"
+  linkTarget "$name" "$out/$name.plain" -Wl,-Map,"$out/$name.map" || return
+  python3 - "$testbuild/compile_commands.json" "$out/$name.map" >"$out/$name.sources" <<'PY'
+import json, os, re, shlex, sys
+commands, linkmap = sys.argv[1:3]
+members = set(re.findall(r"liborlanvis_core\.a\(([^)]+)\)", open(linkmap, errors="replace").read()))
+sources = set()
+for entry in json.load(open(commands)):
+    args = shlex.split(entry["command"])
+    obj = args[args.index("-o") + 1]
+    if "orlanvis_core.dir" in obj and os.path.basename(obj) in members:
+        sources.add(entry["file"])
+if not sources:
+    sys.exit("no member of the core library found in " + linkmap)
+print("\n".join(sorted(sources)))
+PY
+}
+
+# The clang compiles of the data-file targets and the first links of the
+# core-linked targets side by side.
 declare -A compiled
 for src in $(printf '%s\n' ${parts[@]} | sort -u); do
-  spawn compile "$src"
-  compiled[$(objectOf "$src")]=$!
+  obj="$(objectOf "$src")"
+  spawn "$obj.status" compile "$src"
+  compiled[$obj]=1
 done
-covered=()
-for src in "${readers[@]}"; do
-  obj="$out/readers/$(basename "$src" .cpp).o"
-  spawn cover "$src" "$obj"
-  compiled[$obj]=$!
-  covered+=("$obj")
+for name in "${coreTargets[@]}"; do
+  spawn "$out/$name.plain.status" coreSourcesOf "$name"
 done
+wait
+status=0
+declare -A coreObjects
+for name in "${coreTargets[@]}"; do
+  if ! succeeded "$out/$name.plain.status"; then
+    echo "fuzz: $name did not link without coverage, or its linker map named no source of the core; its log ($out/$name.plain.build.log):"
+    cat "$out/$name.plain.build.log" 2>/dev/null || true
+    status=1
+    continue
+  fi
+  objs=()
+  while read -r src; do objs+=("$(coveredOf "$src")"); done <"$out/$name.sources"
+  coreObjects[$name]="${objs[*]}"
+  echo "fuzz: $name runs through ${#objs[@]} sources of the core, each compiled with coverage"
+done
+# Every covered source once, side by side.
+declare -A covering
+for name in "${coreTargets[@]}"; do
+  [ -f "$out/$name.sources" ] || continue
+  while read -r src; do covering[$src]=1; done <"$out/$name.sources"
+done
+: >"$out/covering.list"
+for src in "${!covering[@]}"; do
+  obj="$(coveredOf "$src")"
+  rm -f "$obj.status"
+  echo "$src $obj" >>"$out/covering.list"
+  compiled[$obj]=1
+done
+wait
+coverAll "$out/covering.list"
 failed=()
 for obj in "${!compiled[@]}"; do
-  wait "${compiled[$obj]}" || failed+=("$obj")
+  succeeded "$obj.status" || failed+=("$obj")
 done
 # The first failed object among those a target needs, if any.
 failedOf() {
@@ -148,29 +251,16 @@ failedOf() {
   done
 }
 
-asan="$(g++ -print-file-name=libasan.so)"
-ubsan="$(g++ -print-file-name=libubsan.so)"
-linkTarget() {  # target objects...; the linker output in $out/target.build.log
-  local name="$1"
-  shift
-  if [ "$name" = SettingsFileFuzz ] || [ "$name" = PointCloudFileFuzz ]; then
-    "$cxx" -std=c++20 -g -O1 -Wno-deprecated-declarations -fsanitize=fuzzer -DORLANVIS_CHECKED=1 -I"$root/src" \
-      -Wl,--no-as-needed "$asan" "$ubsan" "$root/fuzz/$name.cpp" "$@" "$testbuild/liborlanvis_core.a" \
-      "${gtkCflags[@]}" "${gtkLibs[@]}" "${x11[@]}" -lm -o "$out/$name" >"$out/$name.build.log" 2>&1
-  else
-    "$cxx" "${flags[@]}" "$@" "${gtkLibs[@]}" -o "$out/$name" >"$out/$name.build.log" 2>&1
-  fi
-}
 targets=(SurfaceDataFileFuzz:surface TriangleDataFileFuzz:triangle SettingsFileFuzz:settings PointCloudFileFuzz:pcl)
 declare -A linked
-status=0
 for t in "${targets[@]}"; do
   name="${t%%:*}"
   objs=()
   if [ -n "${parts[$name]:-}" ]; then
     for src in ${parts[$name]}; do objs+=("$(objectOf "$src")"); done
   else
-    objs=("${covered[@]}")
+    [ -n "${coreObjects[$name]:-}" ] || continue
+    read -r -a objs <<<"${coreObjects[$name]}"
   fi
   bad="$(failedOf "${objs[@]}")"
   if [ -n "$bad" ]; then
@@ -179,14 +269,15 @@ for t in "${targets[@]}"; do
     status=1
     continue
   fi
-  spawn linkTarget "$name" "${objs[@]}"
-  linked[$t]=$!
+  spawn "$out/$name.link.status" linkTarget "$name" "$out/$name" "${objs[@]}"
+  linked[$t]=1
 done
+wait
 built=()
 for t in "${targets[@]}"; do
   [ -n "${linked[$t]:-}" ] || continue
   name="${t%%:*}"
-  if wait "${linked[$t]}"; then
+  if succeeded "$out/$name.link.status"; then
     built+=("$t")
   else
     echo "fuzz: $name did not build; its log ($out/$name.build.log):"
@@ -222,18 +313,25 @@ fuzz() {  # target:corpus
 echo "fuzz: ${#built[@]} targets, $runs inputs (at most $seconds s) each, $jobs at a time"
 for t in "${built[@]}"; do
   rm -f "$out/${t%%:*}.status"
-  spawn fuzz "$t"
+  spawn "$out/${t%%:*}.ran" fuzz "$t"
 done
 wait
 for t in "${built[@]}"; do
   name="${t%%:*}"
   log="$out/$name.log"
   code="$(cat "$out/$name.status" 2>/dev/null || echo 1)"
+  # The coverage reached, from libFuzzer's last progress line: "cov" counts
+  # the edges of the code clang compiled, "ft" the features of every edge,
+  # also of the core's trace-pc counters. A target whose reader was compiled
+  # without coverage shows a figure near the start-up's.
+  coverage="$(grep -o -E 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' "$log" | tail -n 1 |
+    sed -E 's/cov: ([0-9]+) ft: ([0-9]+) corp: ([0-9]+)/coverage \2 features (ft), \1 edges of clang'"'"'s code (cov), \3 inputs kept/' || true)"
+  coverage="${coverage:-no coverage line in the log}"
   if [ "$code" = 0 ]; then
-    echo "fuzz: $name passed: $(grep -E '^Done [0-9]+ runs' "$log" | tail -n 1)"
+    echo "fuzz: $name passed: $(grep -E '^Done [0-9]+ runs' "$log" | tail -n 1); $coverage"
   else
     # The report in full; libFuzzer's progress lines stay in the log.
-    echo "fuzz: $name FAILED (exit $code); its report ($log):"
+    echo "fuzz: $name FAILED (exit $code; $coverage); its report ($log):"
     report="$(grep -v -E '^#[0-9]+[[:space:]]|^[[:space:]]+NEW_FUNC|^INFO: |^###### |^"' "$log" || true)"
     if [ -n "$report" ]; then echo "$report"; else cat "$log"; fi
     status=1

@@ -61,5 +61,20 @@ build() {
 phase packages bash scripts/install-deps.sh
 phase build build
 phase tests python3 scripts/run-tests.py --build-dir "$dir" --jobs "$jobs" --summary "$summary"
-phase fuzz env JOBS="$jobs" bash fuzz/run.sh 2000 60
+# The fuzz pass; each target's result line, with the coverage it reached,
+# is repeated in the closing summary so that a target fuzzing blind shows.
+fuzzPass() {
+  local log status
+  log="$(mktemp)"
+  env JOBS="$jobs" bash fuzz/run.sh 2000 60 | tee "$log"
+  status=${PIPESTATUS[0]}
+  {
+    echo "== fuzz targets"
+    grep -E '^fuzz: (.* (passed|FAILED|did not build)|.*skipped)' "$log" | sed 's/^fuzz: /  /'
+  } >>"$summary"
+  rm -f "$log"
+  return "$status"
+}
+
+phase fuzz fuzzPass
 report
