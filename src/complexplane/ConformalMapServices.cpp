@@ -10,6 +10,7 @@
 #include "math/EllipticODE.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/ScaleArithmetic.h"
 #include "render/Axes.h"
 #include "render/Colors.h"
 #include "render/Drawing3D.h"
@@ -232,12 +233,12 @@ void SphereLine(std::int32_t n, Node&& node) {
 }
 
 void ScaleForSphere() {
-  Graphic_Scale = MyRound(2.25 * Graphic_Scale);
+  Graphic_Scale = ScaledScale(Graphic_Scale, 2.25);
   MinStep = 1.0 / Graphic_Scale;
 }
 
 void ScaleBackFromSphere() {
-  Graphic_Scale = MyRound(Graphic_Scale / 2.25);
+  Graphic_Scale = DividedScale(Graphic_Scale, 2.25);
   MinStep = 1.0 / Graphic_Scale;
 }
 
@@ -333,7 +334,7 @@ void DrawConformalComplexGridOnRiemannSphere(ComplexGridPtr TheGrid, int16_t URe
   const bool moebius = TheConformalMap == Moebius_Contraction;
   ScaleForSphere();
   if (moebius) {
-    Graphic_Scale = MyRound(0.5 * Graphic_Scale);
+    Graphic_Scale = ScaledScale(Graphic_Scale, 0.5);
     MinStep = 1.0 / Graphic_Scale;
   }
   if (WantsAnaglyphStereo) SetPen(DotSize + 1);
@@ -355,7 +356,7 @@ void DrawConformalComplexGridOnRiemannSphere(ComplexGridPtr TheGrid, int16_t URe
       SphereLine(URes, [&](std::int32_t i) { return grid(i, j); });
     }
   });
-  if (moebius) Graphic_Scale = MyRound(2.0 * Graphic_Scale);
+  if (moebius) Graphic_Scale = ScaledScale(Graphic_Scale, 2.0);
   ScaleBackFromSphere();
   RestoreForeAndBackColors(fore, back);
 }

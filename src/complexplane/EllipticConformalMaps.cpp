@@ -12,6 +12,7 @@
 #include "math/EllipticODE.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/ScaleArithmetic.h"
 #include "planecurves/PlaneCurveSampling.h"
 #include "render/Stereo.h"
 #include "math/RandomNumbers.h"
@@ -118,12 +119,12 @@ void PrepareScreen() {
   if (XGPort == nullptr) return;
   SetAppropriateForeAndBackColors(XGPort);
   ClearGraphicsScreen();
-  Graphic_Scale = MyRound(2.25 * Graphic_Scale);
+  Graphic_Scale = ScaledScale(Graphic_Scale, 2.25);
   MinStep = 1.0 / Graphic_Scale;
   if (WantsAnaglyphStereo) XGPort->XSetPenSize(2, 2);
   MarkSpecialPoints(complex{0, 0}, complex{1, 0}, complex{0, 1});
   XGPort->XSetPenSize(1, 1);
-  Graphic_Scale = MyRound(Graphic_Scale / 2.25);
+  Graphic_Scale = DividedScale(Graphic_Scale, 2.25);
   MinStep = 1.0 / Graphic_Scale;
 }
 
@@ -698,11 +699,11 @@ void DrawImageCurve(double U, double V, double R, complex Cntr) {
 
 void DrawImageCurveOnRiemannSphere(double U, double V, double R, complex Cntr) {
   if (PreimageCurve == nullptr || ImageCurve == nullptr || !CurveChosen()) return;
-  Graphic_Scale = MyRound(2.25 * Graphic_Scale);
+  Graphic_Scale = ScaledScale(Graphic_Scale, 2.25);
   MinStep = 1.0 / Graphic_Scale;
   TheCurve(U, V, R, Cntr);
   DrawConformallyMappedComplexCurveOnRiemannSphere(*PreimageCurve, PreimageCurveColor(U, V), *ImageCurve);
-  Graphic_Scale = MyRound(Graphic_Scale / 2.25);
+  Graphic_Scale = DividedScale(Graphic_Scale, 2.25);
   MinStep = 1.0 / Graphic_Scale;
 }
 

@@ -14,6 +14,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "math/ScaleArithmetic.h"
 #include "math/SmallNumerics.h"
 #include "render/Axes.h"
 #include "render/Colors.h"
@@ -64,7 +65,7 @@ std::int32_t MandelbrotIterationLimit(double ff, std::int32_t level) {
 
 std::int32_t MandelbrotScaleAtLevel(std::int32_t level) {
   level = std::clamp<std::int32_t>(level, 1, 100);
-  return MyRound(MandelbrotGraphicsScale * std::exp((level - 1) * std::log(std::sqrt(2.0))));
+  return ScaledScale(MandelbrotGraphicsScale, std::exp((level - 1) * std::log(std::sqrt(2.0))));
 }
 
 RGBColor MandelbrotEscapeColor(std::int32_t n, std::int32_t MaxIt, double aa, double bb) {
@@ -302,7 +303,7 @@ void SwitchToMandelbrot() {
     MandelbrotZoomLevel = Saved_MandelZoomLevel;
   }
   const std::int32_t level = std::clamp<std::int32_t>(MandelbrotZoomLevel, 1, 100);
-  Graphic_Scale = MyRound(MandelbrotGraphicsScale * std::ldexp(1.0, level - 1));
+  Graphic_Scale = ScaledScale(MandelbrotGraphicsScale, std::ldexp(1.0, level - 1));
   MinStep = 1.0 / Graphic_Scale;
   FF = 70.0;
   SavedBackground = TheBackground;

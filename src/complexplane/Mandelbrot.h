@@ -28,7 +28,8 @@ std::int32_t MandelbrotEscapeCount(double x, double y, std::int32_t MaxIt);
 // max(10, round FF) + 10 (level - 1); round FF is first held so that the
 // limit stays below 32768, and the level is taken in 1 .. 100.
 std::int32_t MandelbrotIterationLimit(double ff, std::int32_t level);
-// round(MandelbrotGraphicsScale sqrt(2)^(level - 1)).
+// round(MandelbrotGraphicsScale sqrt(2)^(level - 1)), held to 1 .. 2147483647
+// (ScaledScale).
 std::int32_t MandelbrotScaleAtLevel(std::int32_t level);
 // The escape-time colour of n steps (n = MaxIt: black) with hue offset aa and
 // spread bb.

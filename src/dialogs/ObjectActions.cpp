@@ -16,6 +16,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/RandomNumbers.h"
+#include "math/ScaleArithmetic.h"
 #include "math/SmallNumerics.h"
 #include "render/Camera.h"
 #include "render/Drawing3D.h"
@@ -47,8 +48,8 @@ void DoMandelbrotZoomOut() {
     MBBeep();
     return;
   }
-  Graphic_Scale = Graphic_Scale / 2;
-  MinStep = Graphic_Scale != 0 ? 1.0 / Graphic_Scale : 0.0;
+  Graphic_Scale = HalvedScale(Graphic_Scale);
+  MinStep = 1.0 / Graphic_Scale;
   MandelbrotZoomLevel = static_cast<int16_t>(std::min(100, std::max(1, MandelbrotZoomLevel - 1)));
   MandelbrotSetIsSaved = false;
   DrawSelectedObject();

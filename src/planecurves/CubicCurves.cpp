@@ -8,6 +8,7 @@
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/ScaleArithmetic.h"
 #include "planecurves/PlaneCurveDrawing.h"
 #include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
@@ -297,10 +298,11 @@ void PostProcessRationalCubicGraphs() {
 
 void ShowAdditionOnRationalCubicGraphAndFolium() {
   const double savedAA = AA;
+  const std::int32_t savedScale = Graphic_Scale;
   SetGWorldOnScreenWorld();
   const SavedColours colours;
   SetAppropriateForeAndBackColors(XGPort);
-  Graphic_Scale = 2 * Graphic_Scale;
+  Graphic_Scale = DoubledScale(savedScale);
   ClearGraphicsScreen();
   PenSize(DotSize + 1);
   DrawTheParametricCurve();
@@ -354,7 +356,9 @@ void ShowAdditionOnRationalCubicGraphAndFolium() {
   AA = savedAA;
   colours.Restore();
   PenSize(DotSize);
-  Graphic_Scale = MyRound(Graphic_Scale * 0.5);
+  // The scale it had: halving the doubled one would not give it back where
+  // the doubling was held at the largest scale.
+  Graphic_Scale = savedScale;
   // The window keeps the last frame; so does the picture restored on expose.
   CopyScreenToUpdateBits();
 }

@@ -6,6 +6,7 @@
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/ScaleArithmetic.h"
 #include "math/Plane2D.h"
 #include "planecurves/ConicDecorations.h"
 #include "planecurves/Conics.h"
@@ -64,10 +65,10 @@ class InvoluteRun {
     StopDemo = false;
     Saved_Graphic_Scale = Graphic_Scale;
     if (ThePlaneCurve != Catenary) {
-      Graphic_Scale = Graphic_Scale / 2;
+      Graphic_Scale = HalvedScale(Graphic_Scale);
       MinStep = 1.0 / Graphic_Scale;
       if (ThePlaneCurve == LogarithmicSpiral) {
-        Graphic_Scale = Graphic_Scale / 2;
+        Graphic_Scale = HalvedScale(Graphic_Scale);
         MinStep = 1.0 / Graphic_Scale;
       }
     }

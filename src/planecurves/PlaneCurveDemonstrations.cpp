@@ -13,6 +13,7 @@
 #include "math/Elementary.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/ScaleArithmetic.h"
 #include "math/Plane2D.h"
 #include "math/RandomNumbers.h"
 #include "planecurves/ConeAndPlane.h"
@@ -1249,7 +1250,7 @@ void ProjectTo_X_Y_Axes(PlaneCurvePtr aPlaneCurve, std::int32_t aNk) {
   WaitWhileButtonStillDown();
   PenSize(DotSize);
   const std::int32_t savedScale = Graphic_Scale;
-  Graphic_Scale = Graphic_Scale / 2;
+  Graphic_Scale = HalvedScale(Graphic_Scale);
   MinStep = 1.0 / Graphic_Scale;
   OX = static_cast<std::int16_t>(OX - 300);
   OY = static_cast<std::int16_t>(OY - 150);

@@ -1,0 +1,33 @@
+// Arithmetic on pixel scales (pixels per unit, such as Graphic_Scale) that a
+// command doubles, halves or multiplies while it draws. Every result lies in
+// 1 .. 2147483647: a scale can neither overflow into a negative number nor
+// reach 0 (which makes every pixel conversion divide by zero), so a scale a
+// command leaves behind can always be saved in a settings file and read back.
+// For every scale whose result lies in that range the value is the plain
+// arithmetic's.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "math/MyTypes.h"
+
+inline constexpr std::int32_t kSmallestScale = 1;
+inline constexpr std::int32_t kLargestScale = std::numeric_limits<std::int32_t>::max();
+
+// A scale held to 1 .. kLargestScale.
+constexpr std::int32_t HeldScale(std::int64_t s) {
+  return s < kSmallestScale ? kSmallestScale : (s > kLargestScale ? kLargestScale : static_cast<std::int32_t>(s));
+}
+
+// 2 s.
+constexpr std::int32_t DoubledScale(std::int32_t s) { return HeldScale(2 * static_cast<std::int64_t>(s)); }
+
+// s div 2, truncating as integer division does.
+constexpr std::int32_t HalvedScale(std::int32_t s) { return HeldScale(s / 2); }
+
+// MyRound(factor x s); a NaN product gives the smallest scale.
+inline std::int32_t ScaledScale(std::int32_t s, double factor) { return HeldScale(MyRound(factor * s)); }
+
+// MyRound(s / divisor); a NaN quotient gives the smallest scale.
+inline std::int32_t DividedScale(std::int32_t s, double divisor) { return HeldScale(MyRound(s / divisor)); }
