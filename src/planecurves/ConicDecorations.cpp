@@ -74,10 +74,14 @@ void DrawDecorations() {
       DrawCircleOfRadiusMajorAxisAroundSecondFocus();
     }
   }
+  // The drawing delay; Space freezes it. Delete (no drawing delay), Escape,
+  // the other abort keys and a click end it at once, as they end the other
+  // pauses of a drawing, so that no delay, however long, holds the program.
   std::uint64_t now = 0;
   do {
     now = MBMicroseconds();
     IfSpaceBarIsPressedThenFreezeAction();
+    if (UserWantsAbort() || PolledKeyIs(kDeleteKey)) break;
   } while (now - start <= pause);
 }
 

@@ -13,8 +13,9 @@
 void DrawFoci();
 // After every plane curve: the conics' foci with the directrix (parabola) or
 // the circle about the second focus (ellipse, hyperbola); then, for every
-// curve, a wait of DrawingMicrosecondDelay that the space bar freezes. The
-// pen is left at DotSize x DotSize.
+// curve, a wait of DrawingMicrosecondDelay that the space bar freezes and
+// Delete, Escape, the other abort keys or a click end. The pen is left at
+// DotSize x DotSize.
 void DrawDecorations();
 
 // Markers at (XX, YY) in curve coordinates; the pen is left where it was.

@@ -265,9 +265,10 @@ void ShowCurveProjections(std::int16_t theProjectionPlane, std::int32_t chooseSi
     SetGWorldUpdateWorld();
     if (gProjectionFrameObserver != nullptr) gProjectionFrameObserver(i);
     ++i;
+    // The frame's delay: Delete, Escape, the other abort keys or a click end it.
     do {
       IfSpaceBarIsPressedThenFreezeAction();
-    } while (MBMicroseconds() - t0 <= delay && !DeleteIsPressed());
+    } while (MBMicroseconds() - t0 <= delay && !DeleteIsPressed() && !UserWantsAbort());
     if (UserWantsAbort()) break;
   }
   if (keptFrameType == 20) {
