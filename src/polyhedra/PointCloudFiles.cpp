@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -69,40 +70,73 @@ bool SavePointCloudAsPCLFile(std::ostream& out) {
 
 namespace {
 
-// Reads the file line by line; a number is taken from the front of its line.
+// A refusal, already told to the user.
+struct Refusal {};
+
+// Reads the file line by line, counting the lines; a number is taken from
+// the front of its line and the rest of the line is ignored. Whatever is
+// missing or out of place is told to the user, naming the line, and ends the
+// reading (Refusal).
 class PCLReader {
  public:
   explicit PCLReader(std::istream& in) : in_(in) {}
-  // False at the end of the file.
-  bool Line(std::string& line) {
+  // The next line (its first 255 characters); false at the end of the file.
+  bool TryLine(std::string& line) {
     if (!std::getline(in_, line)) return false;
+    ++number_;
     if (line.size() > 255) line.resize(255);
     return true;
   }
-  bool Number(double& value) {
+  // The next line, which must be there.
+  std::string Line() {
     std::string line;
-    if (!Line(line)) return false;
-    const char* start = line.c_str();
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(start, &end);
-    return end != start && std::isfinite(value);
+    if (!TryLine(line)) Refuse("The PointCloud file ends before its line " + std::to_string(number_ + 1) + ".");
+    return line;
   }
-  bool Integer(long& value) {
-    std::string line;
-    if (!Line(line)) return false;
+  double Number() {
+    const std::string line = Line();
+    const char* start = line.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    if (end == start || !std::isfinite(value))
+      Refuse("Line " + std::to_string(number_) + " of the PointCloud file holds no finite number.");
+    return value;
+  }
+  // A whole number within lo .. hi; beyond them the refusal's message is
+  // outOfRange(the number as written, the line's number).
+  template <typename Message>
+  long long Integer(long long lo, long long hi, Message outOfRange) {
+    const std::string line = Line();
     const char* start = line.c_str();
     char* end = nullptr;
     errno = 0;
-    value = std::strtol(start, &end, 10);
-    return end != start && errno == 0;
+    const long long value = std::strtoll(start, &end, 10);
+    if (end == start) Refuse("Line " + std::to_string(number_) + " of the PointCloud file holds no whole number.");
+    if (errno == ERANGE || value < lo || value > hi) Refuse(outOfRange(TextOfNumber(start, end), number_));
+    return value;
+  }
+  vector Vector() {
+    vector v;
+    v.X = Number();
+    v.Y = Number();
+    v.Z = Number();
+    return v;
+  }
+  std::int64_t LineNumber() const { return number_; }
+  [[noreturn]] static void Refuse(const std::string& message) {
+    TellUser(Str255CutAt255(message));
+    throw Refusal{};
   }
 
  private:
+  // The number as written, without the blanks before it.
+  static std::string TextOfNumber(const char* start, const char* end) {
+    while (start < end && (*start == ' ' || *start == '\t')) ++start;
+    return std::string(start, end);
+  }
   std::istream& in_;
+  std::int64_t number_ = 0;
 };
-
-constexpr const char* kEndsEarly = "The PointCloud file ends early or holds text where a number belongs.";
 
 }  // namespace
 
@@ -111,71 +145,58 @@ PointCloudFileStatus ParsePointCloudFile(std::istream& in, PointCloudFileContent
   const bool DeleteFlag = DeleteIsPressed();
   if (!in) return PointCloudFileStatus::Unreadable;
   PCLReader r(in);
-  std::string line;
-  if (!r.Line(line) || line != kHeader) {
-    TellUser(Str255CutAt255("Not a Valid PointCloud File."));
-    return PointCloudFileStatus::Refused;
-  }
-  // From here on a file that ends early keeps what was read before, and the
-  // user is told when it is taken over.
-  auto endsEarly = [&c] {
-    c.EndsEarly = true;
-    return PointCloudFileStatus::Read;
-  };
-  if (!r.Line(line)) return endsEarly();
-  c.HasTitle = true;
-  c.Title = Str255CutAt255(line);
-  long count = 0;
-  if (!r.Integer(count)) return endsEarly();
-  if (count < 0 || count > kMaxPointsInCloud) {
-    TellUser(Str255CutAt255("The PointCloud file holds " + std::to_string(count) +
-                            " points; a cloud holds 0 to 250000 points."));
-    return PointCloudFileStatus::Refused;
-  }
-  const auto N = static_cast<std::int32_t>(count);
-  c.Points.reserve(static_cast<std::size_t>(N));
-  for (std::int32_t i = 1; i <= N; ++i) {
-    vector p;
-    if (!r.Number(p.X) || !r.Number(p.Y) || !r.Number(p.Z) || !r.Line(line)) return endsEarly();
-    c.Points.push_back(p);
-  }
-  if (!r.Line(line) || line != kParameters) return PointCloudFileStatus::Read;
-  for (int k = 0; k < 9; ++k) {
-    double v = 0.0;
-    if (!r.Number(v)) return endsEarly();
-    c.Parameters.push_back(v);
-  }
-  long scale = 0;
-  if (!r.Line(line) || !r.Line(line) || !r.Integer(scale)) return endsEarly();
-  // At least one pixel per unit: a scale of 0 or below draws nothing and
-  // could not be saved in a settings file.
-  c.HasScale = true;
-  c.GraphicScale = static_cast<std::int32_t>(std::clamp<long>(scale, 1, INT32_MAX));
-  if (r.Line(line) && line == kNormals) {
-    c.Normals.reserve(static_cast<std::size_t>(N));
+  PointCloudFileContents read;
+  try {
+    std::string line;
+    if (!r.TryLine(line) || line != kHeader) PCLReader::Refuse("Not a Valid PointCloud File.");
+    read.Title = Str255CutAt255(r.Line());
+    const auto N = static_cast<std::int32_t>(r.Integer(0, kMaxPointsInCloud, [](const std::string& n, std::int64_t) {
+      return "The PointCloud file holds " + n + " points; a cloud holds 0 to 250000 points.";
+    }));
+    read.Points.reserve(static_cast<std::size_t>(N));
     for (std::int32_t i = 1; i <= N; ++i) {
-      vector n;
-      if (!r.Number(n.X) || !r.Number(n.Y) || !r.Number(n.Z) || !r.Line(line)) return endsEarly();
-      c.Normals.push_back(n);
+      read.Points.push_back(r.Vector());
+      r.Line();  // the blank line after each point
     }
+    if (r.Line() != kParameters)
+      PCLReader::Refuse("Line " + std::to_string(r.LineNumber()) +
+                        " of the PointCloud file should read \"Parameters\".");
+    for (double& v : read.Parameters) v = r.Number();
+    r.Line();  // a blank line
+    r.Line();  // "Graphics Scale = "
+    read.GraphicScale =
+        static_cast<std::int32_t>(r.Integer(1, INT32_MAX, [](const std::string& n, std::int64_t line) {
+          return "The PointCloud file holds the graphics scale " + n + " (line " + std::to_string(line) +
+                 "); the scale is 1 to 2147483647.";
+        }));
+    // The normals are there when their header follows; then all of them.
+    if (r.TryLine(line) && line == kNormals) {
+      read.Normals.reserve(static_cast<std::size_t>(N));
+      for (std::int32_t i = 1; i <= N; ++i) {
+        read.Normals.push_back(r.Vector());
+        r.Line();
+      }
+    }
+  } catch (const Refusal&) {
+    return PointCloudFileStatus::Refused;
   }
-  c.ReconstructNormals = DeleteFlag;
+  read.ReconstructNormals = DeleteFlag;
+  c = std::move(read);
   return PointCloudFileStatus::Read;
 }
 
 bool ApplyPointCloudFile(const PointCloudFileContents& c) {
   if (ThePointCloud == nullptr && !CreatePointCloudArrays()) return false;
-  if (c.HasTitle) GraphicsWindowTitle = c.Title;
+  GraphicsWindowTitle = c.Title;
   const auto N = static_cast<std::int32_t>(c.Points.size());
   for (std::int32_t i = 1; i <= N; ++i) (*ThePointCloud)[i] = c.Points[static_cast<std::size_t>(i - 1)];
   NumPointsInCloud = CurrentNumberOfPointsInCloud = N;
   double* const parameters[] = {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II};
-  for (std::size_t k = 0; k < c.Parameters.size() && k < 9; ++k) *parameters[k] = c.Parameters[k];
-  if (c.HasScale) Graphic_Scale = c.GraphicScale;
+  for (std::size_t k = 0; k < 9; ++k) *parameters[k] = c.Parameters[k];
+  Graphic_Scale = c.GraphicScale;
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(c.Normals.size()); ++i)
     (*ThePointCloudNormals)[i] = c.Normals[static_cast<std::size_t>(i - 1)];
-  if (c.EndsEarly) TellUser(Str255CutAt255(kEndsEarly));
-  if (c.ReconstructNormals && !c.EndsEarly) ReconstructNormalsFromCloud();
+  if (c.ReconstructNormals) ReconstructNormalsFromCloud();
   return true;
 }
 

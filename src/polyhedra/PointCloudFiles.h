@@ -3,6 +3,7 @@
 // declared in TriangleArrays.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -13,29 +14,30 @@
 
 // A point-cloud file as read, before anything of the program changes.
 struct PointCloudFileContents {
-  bool HasTitle = false;
   Str255 Title;
-  std::vector<vector> Points;      // the points read, 1..N in order
-  std::vector<double> Parameters;  // AA..II as far as read
-  bool HasScale = false;
-  std::int32_t GraphicScale = 1;   // at least 1
-  std::vector<vector> Normals;     // the normals read, when the file holds them
-  bool EndsEarly = false;          // the file stops or holds text where a number belongs
-  bool ReconstructNormals = false; // Delete was pressed when the reading began
+  std::vector<vector> Points;              // the points read, 1..N in order
+  std::array<double, 9> Parameters{};      // AA..II
+  std::int32_t GraphicScale = 1;           // 1 .. 2147483647
+  std::vector<vector> Normals;             // the normals read, when the file holds them
+  bool ReconstructNormals = false;         // Delete was pressed when the reading began
 };
 
 enum class PointCloudFileStatus {
-  Read,       // taken over by ApplyPointCloudFile (perhaps only in part: EndsEarly)
-  Refused,    // not a point-cloud file, or a count beyond 0..250000: the user was told
+  Read,       // whole and every value in its range: ApplyPointCloudFile takes it over
+  Refused,    // not a point-cloud file, cut short, or a value out of its range: the user was told
   Unreadable  // the stream could not be read
 };
 
-// Reads and checks a whole file; tells the user of a refusal. Nothing of the
+// Reads and checks a whole file; tells the user of a refusal, naming the
+// line. A file is taken only whole: its title, a point count of 0 to 250000,
+// that many points, the line "Parameters", the nine parameters, the scale
+// (1 to 2147483647, as the program's own views make it) and, when the normals'
+// header follows, all the normals; every number finite. Nothing of the
 // program's state changes.
 PointCloudFileStatus ParsePointCloudFile(std::istream& in, PointCloudFileContents& contents);
 // Stores a file read into the cloud, its title, AA..II and Graphic_Scale;
-// tells the user when the file ended early and reconstructs the normals when
-// Delete was pressed. False when the cloud arrays cannot be made.
+// reconstructs the normals when Delete was pressed. False when
+// the cloud arrays cannot be made.
 bool ApplyPointCloudFile(const PointCloudFileContents& contents);
 
 // The form of the nine parameters in the file: " 2.0000000000000000E+000".

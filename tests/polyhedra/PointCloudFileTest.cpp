@@ -28,6 +28,7 @@
 #include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/SettingsThroughMenu.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Files.h"
 #include "toolbox/Polling.h"
@@ -123,33 +124,64 @@ TEST_F(PointCloudFile, TwoPointFileIsWrittenExactly) {
   EXPECT_EQ(Graphic_Scale, 100);
 }
 
-// Small files a reader meets: each gives a message or a defined cloud; a
-// refused file (77 points below) leaves the cloud as it was.
-TEST_F(PointCloudFile, ReaderTableOfSmallAndBrokenFiles) {
-  const std::string points = "0.5 metres\n1\n-1\n \n2\n3\n4\n \n";
-  const std::string tail = "Parameters\n1\n2\n3\n4\n5\n6\n7\n8\n9\n \nGraphics Scale = \n50\n";
+// Small files a reader meets: a whole file with every value in its range is
+// taken over; any other is refused with a message naming what is wrong and
+// where, and the cloud, its normals, the title, the parameters and the scale
+// stay as they were.
+TEST_F(PointCloudFile, ReaderTakesWholeFilesAndRefusesTheRestUnchanged) {
+  const std::string points = "0.5 metres\n1\n-1\n \n2\n3\n4\n \n";  // lines 4 .. 11
+  const std::string params = "1\n2\n3\n4\n5\n6\n7\n8\n9\n";         // lines 13 .. 21
+  const std::string scaleLabel = " \nGraphics Scale = \n";           // lines 22, 23
   const std::string normals = "Normals to Surface at Point Cloud Points\n0\n0\n1\n \n1\n0\n0\n \n";
+  const std::string head = "PointCloud\nT\n2\n" + points;
+  const std::string upToScale = head + "Parameters\n" + params + scaleLabel;
+  const std::string whole = upToScale + "50\n" + normals;
   struct Case {
     const char* what;
     std::string text;
-    std::int32_t points;
-    const char* message;  // the start of the message, or nullptr for none
+    const char* message;  // the start of the refusal's message; nullptr: read
+    std::int32_t scale;   // the scale read
     bool normalsRead;
   };
   const Case cases[] = {
-      {"valid", "PointCloud\nT\n2\n" + points + tail + normals, 2, nullptr, true},
-      {"header with a trailing blank", "PointCloud \nT\n2\n" + points + tail + normals, 77,
-       "Not a Valid PointCloud File.", false},
-      {"CR-LF line ends", "PointCloud\r\nT\r\n2\r\n", 77, "Not a Valid PointCloud File.", false},
-      {"empty file", "", 77, "Not a Valid PointCloud File.", false},
-      {"negative count", "PointCloud\nRefused\n-3\n" + points, 77, "The PointCloud file holds -3 points", false},
-      {"huge count", "PointCloud\nRefused\n250001\n" + points, 77, "The PointCloud file holds 250001 points",
-       false},
-      {"count beyond the lines", "PointCloud\nT\n5\n" + points, 2, "The PointCloud file ends early", false},
-      {"text for a number", "PointCloud\nT\n2\n0.5\n1\nabc\n \n", 0, "The PointCloud file ends early", false},
-      {"no parameters", "PointCloud\nT\n2\n" + points + "Something\n", 2, nullptr, false},
-      {"no normals", "PointCloud\nT\n2\n" + points + tail, 2, nullptr, false},
-      {"long title", "PointCloud\n" + std::string(10000, 'x') + "\n2\n" + points + tail + normals, 2, nullptr, true},
+      {"whole", whole, nullptr, 50, true},
+      {"no normals", upToScale + "50\n", nullptr, 50, false},
+      {"misspelt normals header", upToScale + "50\nNormals\n0\n0\n1\n \n", nullptr, 50, false},
+      {"long title", "PointCloud\n" + std::string(10000, 'x') + whole.substr(12), nullptr, 50, true},
+      {"the smallest scale", upToScale + "1\n", nullptr, 1, false},
+      {"the largest scale", upToScale + "2147483647\n", nullptr, 2147483647, false},
+      {"header with a trailing blank", "PointCloud " + whole.substr(10), "Not a Valid PointCloud File.", 0, false},
+      {"CR-LF line ends", "PointCloud\r\nT\r\n2\r\n", "Not a Valid PointCloud File.", 0, false},
+      {"empty file", "", "Not a Valid PointCloud File.", 0, false},
+      {"no title", "PointCloud\n", "The PointCloud file ends before its line 2.", 0, false},
+      {"negative count", "PointCloud\nT\n-3\n" + points,
+       "The PointCloud file holds -3 points; a cloud holds 0 to 250000 points.", 0, false},
+      {"huge count", "PointCloud\nT\n250001\n" + points,
+       "The PointCloud file holds 250001 points; a cloud holds 0 to 250000 points.", 0, false},
+      {"text for the count", "PointCloud\nT\nmany\n", "Line 3 of the PointCloud file holds no whole number.", 0, false},
+      {"count beyond the points", "PointCloud\nT\n3\n" + points + "Parameters\n",
+       "Line 12 of the PointCloud file holds no finite number.", 0, false},
+      {"cut inside the points", "PointCloud\nT\n2\n0.5\n1\n", "The PointCloud file ends before its line 6.", 0, false},
+      {"text for a coordinate", "PointCloud\nT\n2\n0.5\n1\nabc\n \n",
+       "Line 6 of the PointCloud file holds no finite number.", 0, false},
+      {"cut after the points", head, "The PointCloud file ends before its line 12.", 0, false},
+      {"misspelt Parameters line", head + "parameters\n" + params + scaleLabel + "50\n",
+       "Line 12 of the PointCloud file should read \"Parameters\".", 0, false},
+      {"another line for Parameters", head + "Something\n",
+       "Line 12 of the PointCloud file should read \"Parameters\".", 0, false},
+      {"an infinite parameter", head + "Parameters\n1\n2\ninf\n",
+       "Line 15 of the PointCloud file holds no finite number.", 0, false},
+      {"cut before the scale", head + "Parameters\n" + params + scaleLabel,
+       "The PointCloud file ends before its line 24.", 0, false},
+      {"scale 0", upToScale + "0\n",
+       "The PointCloud file holds the graphics scale 0 (line 24); the scale is 1 to 2147483647.", 0, false},
+      {"negative scale", upToScale + "-40\n", "The PointCloud file holds the graphics scale -40 (line 24)", 0, false},
+      {"scale beyond 32 bits", upToScale + "99999999999\n",
+       "The PointCloud file holds the graphics scale 99999999999 (line 24)", 0, false},
+      {"scale beyond 64 bits", upToScale + "99999999999999999999999\n",
+       "The PointCloud file holds the graphics scale 99999999999999999999999 (line 24)", 0, false},
+      {"cut inside the normals", upToScale + "50\nNormals to Surface at Point Cloud Points\n0\n0\n1\n \n1\n",
+       "The PointCloud file ends before its line 31.", 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,43 +190,36 @@ TEST_F(PointCloudFile, ReaderTableOfSmallAndBrokenFiles) {
     (*ThePointCloud)[1] = vector{7, 7, 7};
     (*ThePointCloudNormals)[1] = vector{9, 9, 9};
     GraphicsWindowTitle = "Before";
+    AA = BB = CC = DD = EE = FF = GG = HH = II = -6;
+    Graphic_Scale = 33;
     EXPECT_TRUE(Read(c.text));
-    EXPECT_EQ(NumPointsInCloud, c.points);
-    EXPECT_EQ(CurrentNumberOfPointsInCloud, c.points);
     if (c.message == nullptr) {
       EXPECT_TRUE(gTold.empty()) << gTold.front();
-    } else {
-      ASSERT_EQ(gTold.size(), 1u);
-      EXPECT_EQ(gTold[0].rfind(c.message, 0), 0u) << gTold[0];
-    }
-    EXPECT_EQ((*ThePointCloudNormals)[1] == (vector{0, 0, 1}), c.normalsRead);
-    if (c.points == 77) {
-      EXPECT_EQ((*ThePointCloud)[1], (vector{7, 7, 7}));
-      EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "Before");
-    } else if (c.points >= 1) {
+      EXPECT_EQ(NumPointsInCloud, 2);
+      EXPECT_EQ(CurrentNumberOfPointsInCloud, 2);
       EXPECT_EQ((*ThePointCloud)[1], (vector{0.5, 1, -1}));
+      EXPECT_EQ((*ThePointCloud)[2], (vector{2, 3, 4}));
+      EXPECT_EQ((std::vector<double>{AA, BB, CC, DD, EE, FF, GG, HH, II}),
+                (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+      EXPECT_EQ(Graphic_Scale, c.scale);
+      EXPECT_EQ((*ThePointCloudNormals)[1], c.normalsRead ? (vector{0, 0, 1}) : (vector{9, 9, 9}));
+      EXPECT_NE(GraphicsWindowTitle.ToStdString(), "Before");
+    } else {
+      EXPECT_EQ(gTold.size(), 1u);
+      const std::string told = gTold.empty() ? std::string("<nothing>") : gTold[0];
+      EXPECT_EQ(told.rfind(c.message, 0), 0u) << told;
+      EXPECT_EQ(NumPointsInCloud, 77);
+      EXPECT_EQ(CurrentNumberOfPointsInCloud, 77);
+      EXPECT_EQ((*ThePointCloud)[1], (vector{7, 7, 7}));
+      EXPECT_EQ((*ThePointCloudNormals)[1], (vector{9, 9, 9}));
+      EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "Before");
+      EXPECT_EQ((std::vector<double>{AA, BB, CC, DD, EE, FF, GG, HH, II}), std::vector<double>(9, -6.0));
+      EXPECT_EQ(Graphic_Scale, 33);
     }
   }
+  // The title is kept to its first 255 characters.
+  ASSERT_TRUE(Read("PointCloud\n" + std::string(10000, 'x') + whole.substr(12)));
   EXPECT_EQ(GraphicsWindowTitle.ToStdString(), std::string(255, 'x'));
-  EXPECT_EQ(Graphic_Scale, 50);
-}
-
-// A graphics scale below one pixel per unit is read as 1: the picture stays
-// visible and a settings file can hold the scale.
-TEST_F(PointCloudFile, GraphicsScalesBelowOneAreReadAsOne) {
-  const std::string head = "PointCloud\nT\n0\nParameters\n1\n2\n3\n4\n5\n6\n7\n8\n9\n \nGraphics Scale = \n";
-  const struct {
-    const char* scale;
-    std::int32_t read;
-  } cases[] = {{"0", 1}, {"-40", 1}, {"1", 1}, {"75", 75}, {"99999999999", 2147483647}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.scale);
-    Graphic_Scale = 33;
-    gTold.clear();
-    ASSERT_TRUE(Read(head + c.scale + "\n"));
-    EXPECT_TRUE(gTold.empty()) << gTold.front();
-    EXPECT_EQ(Graphic_Scale, c.read);
-  }
 }
 
 TEST_F(PointCloudFile, SixPointsAreEachOthersNeighboursAndFewerAreRefused) {
@@ -346,6 +371,43 @@ TEST_F(PointCloudFileMenu, SavedCloudIsReadBackAsTheImportedCloud) {
   int close = 0;
   for (std::int32_t i = 1; i <= n; ++i) close += std::fabs(DotProd((*ThePointCloudNormals)[i], normals[i - 1])) > 0.9;
   EXPECT_GT(close, n * 8 / 10);
+}
+
+
+// A file "Read PointCloud .pcl File..." refuses tells the user why, and the
+// program stays as it was: the same settings are saved before and after, the
+// window keeps its title.
+TEST_F(PointCloudFileMenu, ARefusedFileLeavesTheProgramAsItWas) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  gui::SettingsThroughMenu settings;
+  const std::string before = settings.Save("before.stng");
+  ASSERT_FALSE(before.empty());
+  const std::string title = XGraphicsWindow->GetTitle().ToStdString();
+  const std::string cloud = "PointCloud\nCloud\n1\n0.5\n1\n-1\n \n";
+  const std::string tail = "1\n2\n3\n4\n5\n6\n7\n8\n9\n \nGraphics Scale = \n";
+  const struct {
+    const char* what;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"no Parameters line", cloud, "The PointCloud file ends before its line 8."},
+      {"a misspelt Parameters line", cloud + "Parameter\n" + tail + "50\n",
+       "Line 8 of the PointCloud file should read \"Parameters\"."},
+      {"a scale beyond 32 bits", cloud + "Parameters\n" + tail + "99999999999\n",
+       "The PointCloud file holds the graphics scale 99999999999 (line 20); the scale is 1 to 2147483647."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Messages().clear();
+    std::ofstream(gChosenPath, std::ios::trunc) << c.text;
+    SetFileChooserProc(Chooser);
+    Choose(kCmdFileReadPointCloudPCLFile, "Read PointCloud .pcl File...");
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(XGraphicsWindow->GetTitle().ToStdString(), title);
+    EXPECT_EQ(settings.Save("after.stng"), before);
+  }
 }
 
 }  // namespace
