@@ -250,7 +250,13 @@ TEST_F(OdeOrbit, ADigitKeyThickensThePenAndAStepWithoutFiniteEndsIsNotDrawn) {
   SendKey(GDK_3);
   DrawDotsAndDashes(0, 0, 0, 1, 1, 0);
   EXPECT_EQ(DotSize, 3);
-  EXPECT_NE(std::find(rec.port_.Log.begin(), rec.port_.Log.end(), "PenSize 3 3"), rec.port_.Log.end());
+  const auto pen = std::find(rec.port_.Log.begin(), rec.port_.Log.end(), "PenSize 3 3");
+  ASSERT_NE(pen, rec.port_.Log.end());
+  // The finite step is drawn, after the pen is thickened: a line from the
+  // pixel of (0, 0) to that of (1, 1).
+  const std::vector<std::string> line{At("MoveTo", 0, 0), At("LineTo", 1, 1)};
+  EXPECT_NE(std::search(pen, rec.port_.Log.end(), line.begin(), line.end()), rec.port_.Log.end())
+      << "the step from (0, 0) to (1, 1)";
   Drain();
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   rec.port_.ClearLog();

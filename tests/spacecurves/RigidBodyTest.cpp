@@ -95,6 +95,15 @@ TEST_F(RigidBody, PrincipalAxesAreFixedAndTheMotionKeepsItsInvariants) {
   EXPECT_GT(moved, 0.5);
 }
 
+// The range is set so that the momentum travels about one great circle's
+// length (at most 200, at least 40), unless its path over the given range is
+// one to two great circles long already. A box with edges 1, 1, c spins
+// about its square axis: the momentum M = (sin q, 0, cos q) runs round a
+// circle of radius sin q at the rate nu = cos q |1/2 - 1/(1 + c^2)|, period
+// P = 2 pi / nu. Its first step of dt is a chord 2 sin q sin(nu dt / 2), and
+// 400 such chords span 400 sin q sin(nu dt / 2) / pi great circles. A range
+// too short or too long becomes range / (0.9 times that number): for short
+// steps P 399 / (0.9 sin q 400), the values below worked out from it.
 TEST_F(RigidBody, RangeIsAdjustedToAboutOneTurn) {
   TResolution = 400;
   // A steady rotation cannot move: the longest range.
@@ -103,20 +112,28 @@ TEST_F(RigidBody, RangeIsAdjustedToAboutOneTurn) {
   TMax = 10;
   CreateAngularMomentumEulerCurve();
   EXPECT_EQ(TMax, 200);
-  for (const double tMax : {1.0, 5.0, 1000.0}) {
-    Body(1, 0.6, 0.3, 0.3, 0.2, std::sqrt(1 - 0.13));
-    TMax = tMax;
-    const double dt = TMax / (TResolution - 1);
-    const double ratio =
-        TResolution * Distance3D(vector{DD, EE, FF}, GetNextEulerPoint(dt, vector{DD, EE, FF})) / (2 * 3.1415926535898);
+  struct Case {
+    double c, cosQ, tMax, adjusted;
+  } cases[] = {
+      // c = 0.5, cos q = 0.8: nu = 0.24, P = 26.180, P 399 / (0.54 400) = 48.360.
+      {0.5, 0.8, 10, 48.360},
+      {0.5, 0.8, 1, 48.360},
+      {0.5, 0.8, 60, 60},       // 1.38 great circles: kept
+      {0.5, 0.8, 300, 48.426},  // 6.88 great circles; the chord of 0.18 rad is a little shorter than its arc
+      // c = 0.1: nu = 0.392, P = 16.03, 29.6 raised to the least range.
+      {0.1, 0.8, 10, 40},
+      // cos q = 0.1: nu = 0.03, P = 209.4, 233.3 lowered to the longest range.
+      {0.5, 0.1, 10, 200},
+  };
+  for (const Case& k : cases) {
+    Body(1, 1, k.c, std::sqrt(1 - k.cosQ * k.cosQ), 0, k.cosQ);
+    ASSERT_EQ(DA, 1 + k.c * k.c);
+    TMin = 0;
+    TMax = k.tMax;
     CreateAngularMomentumEulerCurve();
-    if (ratio >= 1 && ratio <= 2) {
-      EXPECT_EQ(TMax, tMax);
-    } else {
-      EXPECT_GE(TMax, 40) << tMax;
-      EXPECT_LE(TMax, 200) << tMax;
-    }
+    EXPECT_NEAR(TMax, k.adjusted, 0.005) << k.c << " " << k.cosQ << " " << k.tMax;
   }
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(RigidBody, PolhodePictureLayout) {
