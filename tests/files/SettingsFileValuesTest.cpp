@@ -165,7 +165,18 @@ struct ValueLine {
   int scenario;
 };
 
-enum ScenarioId { kTorus, kWeierstrass, kEllipse, kLattice, kWave, kMandelbrot, kConformal, kSpaceCurve, kPolyhedron };
+enum ScenarioId {
+  kTorus,
+  kWeierstrass,
+  kEllipse,
+  kLattice,
+  kWave,
+  kMandelbrot,
+  kConformal,
+  kSpaceCurve,
+  kPolyhedron,
+  kODE
+};
 
 const std::vector<Scenario>& Scenarios() {
   static const std::vector<Scenario> scenarios = {
@@ -181,6 +192,7 @@ const std::vector<Scenario>& Scenarios() {
       {"z --> 1/z", {kCmdCategoryConformalMaps, ZInverse}, false, 0},
       {"space curve", {kCmdCategorySpaceCurves}, false, 0},
       {"cube", {kCmdCategoryPolyhedra, AHexahedron}, false, 0},
+      {"first ODE of first order in 1-D", {kCmdODE1D_1stOrder, kCmdODE1D_1stOrderFirst}, true, 0},
   };
   return scenarios;
 }
@@ -188,6 +200,29 @@ const std::vector<Scenario>& Scenarios() {
 const std::vector<ValueLine>& ValueLines() {
   static const std::vector<ValueLine> lines = {
       {2, "FileVersion", kTorus},
+      // The real lines that step, count or divide. (The object's parameters,
+      // the scale factor and the focal length take any value the parameter
+      // dialogs and the zoom give: a torus 2^31-1 wide, or seen that much
+      // enlarged, draws as long as when typed in.)
+      {65, "XInitial", kODE},
+      {71, "StepSize", kODE},
+      {72, "InitialTime", kODE},
+      {73, "FinalTime", kODE},
+      {74, "TimeSpan", kODE},
+      {76, "Dot_Spacing", kODE},
+      {91, "EyeSeparation", kTorus},
+      {92, "ClipDistance", kTorus},
+      {95, "ClipRatio", kTorus},
+      {159, "MM", kTorus},
+      {218, "SpecularRatio", kTorus},
+      {219, "SpecularExponent", kTorus},
+      {225, "PulseWidth", kLattice},
+      {227, "Density", kLattice},
+      {229, "YScaleFactor", kLattice},
+      {268, "UMin", kTorus},
+      {269, "UMax", kTorus},
+      {278, "XStep", kWave},
+      {340, "LatticeLength", kLattice},
       {3, "TheCategory", kTorus},
       {35, "StripLength", kTorus},
       {36, "RotationStripLength", kTorus},
@@ -286,6 +321,7 @@ const std::vector<ValueLine>& ValueLines() {
       {476, "MenuNum", kTorus},
       {481, "LastUsedObject", kTorus},
       {490, "ChooseSurfaceForCurve", kSpaceCurve},
+      {64, "TheODE", kODE},
   };
   return lines;
 }
@@ -476,14 +512,19 @@ TEST_P(ValueCases, EachIsRefusedAtItsLineOrRunsToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ValueCases,
-                         ::testing::Values(CaseGroup{"TorusBlocks1To8", kTorus, kTorus, 1, 253},
-                                           CaseGroup{"TorusBlocks9To13", kTorus, kTorus, 254, 378},
-                                           CaseGroup{"TorusBlocks14To23", kTorus, kTorus, 379, 490},
+                         ::testing::Values(CaseGroup{"TorusLines1To54", kTorus, kTorus, 1, 54},
+                                           CaseGroup{"TorusLines55To77", kTorus, kTorus, 55, 77},
+                                           CaseGroup{"TorusLines78To217", kTorus, kTorus, 78, 217},
+                                           CaseGroup{"TorusLines218To253", kTorus, kTorus, 218, 253},
+                                           CaseGroup{"TorusLines254To340", kTorus, kTorus, 254, 340},
+                                           CaseGroup{"TorusLines341To378", kTorus, kTorus, 341, 378},
+                                           CaseGroup{"TorusLines379To452", kTorus, kTorus, 379, 452},
+                                           CaseGroup{"TorusLines453To490", kTorus, kTorus, 453, 490},
                                            CaseGroup{"Weierstrass", kWeierstrass, kWeierstrass, 1, 490},
                                            CaseGroup{"Ellipse", kEllipse, kEllipse, 1, 490},
                                            CaseGroup{"LatticeAndWave", kLattice, kWave, 1, 490},
-                                           CaseGroup{"FractalsConformalSpaceCurvesPolyhedra", kMandelbrot,
-                                                     kPolyhedron, 1, 490}),
+                                           CaseGroup{"FractalsConformalSpaceCurvesPolyhedraODEs", kMandelbrot,
+                                                     kODE, 1, 490}),
                          [](const ::testing::TestParamInfo<CaseGroup>& info) { return std::string(info.param.name); });
 
 }  // namespace
