@@ -399,6 +399,90 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
+// The ends of the ranges: a value the program's menus, dialogs and keys give
+// reads as itself (a delay beyond the keys' bound as the longest pause a
+// menu sets), one past the end is refused at its line.
+TEST_F(SettingsFiles, NumberLinesReadUpToTheEndsOfTheirRanges) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  const std::vector<std::string> torus = SplitLines(WrittenSettings());
+  struct Case {
+    std::vector<std::pair<std::size_t, std::string>> lines;  // 1-based line, text
+    int refusedAt;                                           // 0: read
+    std::function<bool()> holds;
+  };
+  const Case cases[] = {
+      {{{60, "12"}}, 0, [] { return ResolutionFactor == 12; }},
+      {{{60, "240"}}, 0, [] { return ResolutionFactor == 240; }},
+      {{{60, "241"}}, 60, nullptr},
+      {{{61, "3071"}, {62, "0"}}, 0, [] { return Nominal_UResolution == 3071 && Nominal_VResolution == 0; }},
+      {{{62, "3072"}}, 62, nullptr},
+      {{{35, "200"}, {36, "200"}, {37, "2"}, {38, "200"}}, 0, [] { return MorphingStripLength == 200; }},
+      {{{36, "201"}}, 36, nullptr},
+      {{{353, "500"}}, 0, [] { return SurfaceRenderStripLength == 500; }},
+      {{{353, "501"}}, 353, nullptr},
+      {{{358, "100"}}, 0, [] { return MandelbrotZoomLevel == 100; }},
+      {{{358, "101"}}, 358, nullptr},
+      {{{455, "-1"}}, 0, [] { return DotSize == -1; }},
+      {{{455, "9"}}, 0, [] { return DotSize == 9; }},
+      {{{455, "-2"}}, 455, nullptr},
+      {{{455, "33"}}, 455, nullptr},
+      {{{452, "9000000"}}, 0, [] { return NumPointsInCloud == 9000000; }},
+      {{{452, "9000001"}}, 452, nullptr},
+      {{{379, "4"}}, 0, [] { return SelectedWeierUserDefined == 4; }},
+      {{{379, "5"}}, 379, nullptr},
+      {{{53, "2"}}, 53, nullptr},
+      {{{468, "-1"}}, 468, nullptr},
+      {{{2, "0"}}, 2, nullptr},
+      // The Set Timings dialog takes up to 2147483600 microseconds, and below 0.
+      {{{336, "2147483600"}, {337, "75000"}}, 0,
+       [] { return DrawingMicrosecondDelay == 1000000 && AnimationMicrosecondDelay == 75000; }},
+      {{{336, "-2147483600"}, {337, "2147483647"}}, 0,
+       [] { return DrawingMicrosecondDelay == 0 && AnimationMicrosecondDelay == 1000000; }},
+      {{{336, "2147483648"}}, 336, nullptr},
+      // The Julia sets' dialog takes 32500 curve points; other objects 3072.
+      {{{3, "2409"}, {64, "4806"}, {57, "32500"}}, 0, [] { return TResolution == 32500; }},
+      {{{3, "2409"}, {64, "4806"}, {57, "32501"}}, 57, nullptr},
+      {{{57, "3073"}}, 57, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = torus;
+    std::string name;
+    for (const auto& [line, text] : c.lines) {
+      lines[line - 1] = text;
+      name += "line " + std::to_string(line) + " = " + text + "; ";
+    }
+    SCOPED_TRACE(name);
+    Messages().clear();
+    const bool read = ReadSettingsText(JoinLines(lines, lines.size()));
+    if (c.refusedAt == 0) {
+      EXPECT_TRUE(read) << (Messages().empty() ? "" : Messages().front());
+      if (!read) continue;
+      EXPECT_TRUE(c.holds());
+      // What was read saves to a file that reads back the same.
+      const std::string saved = WrittenSettings();
+      ASSERT_TRUE(ReadSettingsText(saved));
+      EXPECT_EQ(DifferingLines(saved, WrittenSettings()), std::vector<std::string>{});
+    } else {
+      EXPECT_FALSE(read);
+      EXPECT_EQ(SettingsFileDamagedAtLine(), c.refusedAt);
+    }
+  }
+  // Twenty Welling points, as many as the array holds, are read.
+  std::vector<std::string> welling(torus.begin(), torus.begin() + 467);
+  welling.push_back("20");
+  for (int i = 1; i <= 20; ++i) {
+    welling.push_back(SettingsFixedText(i / 8.0));
+    welling.push_back(SettingsFixedText(-i / 4.0));
+  }
+  welling.insert(welling.end(), torus.begin() + 468, torus.end());
+  ASSERT_TRUE(ReadSettingsText(JoinLines(welling, welling.size())));
+  EXPECT_EQ(NumberOfWellingPoints, 20);
+  EXPECT_EQ(WellingPoints[20].X, 2.5);
+  EXPECT_EQ(WellingPoints[20].Y, -5.0);
+  NumberOfWellingPoints = 0;
+}
+
 TEST_F(SettingsFiles, UnknownCategoriesAndWrongFileTypes) {
   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
   std::vector<std::string> lines = SplitLines(WrittenSettings());
