@@ -2,6 +2,7 @@
 // later lines read what earlier ones wrote.
 #include "shell/StartValues.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "formula/ExpBindings.h"
@@ -18,6 +19,7 @@
 #include "shell/GraphicsWindow.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Rects.h"
+#include "toolbox/ToolkitStart.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -70,7 +72,9 @@ void MousePointsAndScreen() {
   MouseChosenTangent = XUnit;
   const Rect screen = XScreenBounds();
   Max_ScreenWidth = screen.Right - screen.Left - 20;
-  Max_ScreenHeight = screen.Bottom - screen.Top - 20;
+  // The largest pane (Max_ScreenHeight - 40 high) with the toolbar strip
+  // (20), the window's menu bar and its title bar fits the screen's height.
+  Max_ScreenHeight = std::min(screen.Bottom - screen.Top - 20, screen.Bottom - screen.Top + 20 - XWindowChromeHeight());
 }
 
 void ColoursBuffersLatticesAndFlags() {

@@ -36,3 +36,22 @@ void XRealizeWindow(xWindow& window) {
 void XSetAppPaintable(xWindow& window) {
   if (window.fxWindowRef != nullptr) gtk_widget_set_app_paintable(window.fxWindowRef, TRUE);
 }
+
+int XWindowChromeHeight() {
+  // Room for a window manager's title bar and frame.
+  constexpr int kTitleBarAllowance = 30;
+  static int barHeight = -1;
+  if (barHeight < 0) {
+    if (!XToolkitIsStarted()) return kTitleBarAllowance;
+    GtkWidget* bar = gtk_menu_bar_new();
+    g_object_ref_sink(bar);
+    gtk_menu_shell_append(GTK_MENU_SHELL(bar), gtk_menu_item_new_with_label("File"));
+    gtk_widget_show_all(bar);  // only shown items count in the bar's height
+    GtkRequisition size{0, 0};
+    gtk_widget_size_request(bar, &size);
+    gtk_widget_destroy(bar);
+    g_object_unref(bar);
+    barHeight = size.height;
+  }
+  return barHeight + kTitleBarAllowance;
+}

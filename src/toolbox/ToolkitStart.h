@@ -19,3 +19,7 @@ void XQuitMainLoop();
 void XRealizeWindow(xWindow& window);
 // Lets the program paint the window's background itself.
 void XSetAppPaintable(xWindow& window);
+// The height a top-level window with a menu bar takes on the screen besides
+// its content: its menu bar, as the toolkit lays one out, and an allowance
+// for the title bar the window manager puts above it.
+int XWindowChromeHeight();

@@ -298,6 +298,34 @@ void ApplyContentSize(xWindow& w, int width, int height) {
   }
 }
 
+// What a window manager's frame adds to a shown window's width and height
+// (nothing for a window it does not frame, or one not shown).
+Point FrameAllowance(const xWindow& w) {
+  GdkWindow* gdkWindow = w.fxWindowRef != nullptr ? w.fxWindowRef->window : nullptr;
+  if (gdkWindow == nullptr || !gdk_window_is_visible(gdkWindow)) return Point{0, 0};
+  GdkRectangle frame;
+  gdk_window_get_frame_extents(gdkWindow, &frame);
+  int width = 0, height = 0;
+  gdk_drawable_get_size(GDK_DRAWABLE(gdkWindow), &width, &height);
+  return Point{static_cast<int16_t>(std::max(0, frame.height - height)),
+               static_cast<int16_t>(std::max(0, frame.width - width))};
+}
+
+// A window that its new size (width x height with its menu bar, and the
+// frame measured before the resize) would carry past the screen's bottom or
+// right edge moves up or left until all of it shows; never above or left of
+// the screen's corner.
+void KeepWindowOnScreen(xWindow& w, int width, int height, Point frame) {
+  const Rect screen = XScreenBounds();
+  if (screen.Right <= 0 || screen.Bottom <= 0) return;
+  GtkWindow* window = GTK_WINDOW(w.fxWindowRef);
+  int x = 0, y = 0;
+  gtk_window_get_position(window, &x, &y);
+  const int left = std::max(0, std::min(x, screen.Right - width - frame.H));
+  const int top = std::max(0, std::min(y, screen.Bottom - height - frame.V));
+  if (left != x || top != y) gtk_window_move(window, left, top);
+}
+
 // A new size of the content area. The size last asked for by the program is
 // only recorded; any other size comes from the user, and the window lays
 // itself out again for it.
@@ -496,10 +524,12 @@ void xWindow::MoveWindowTo(int16_t left, int16_t top) {
 void xWindow::SetWindowSize(int16_t width, int16_t height) {
   if (fxWindowRef == nullptr) return;
   fxRequestedSize = Point{height, width};
+  const Point frame = FrameAllowance(*this);
   if (fxContentArea != nullptr)
     ApplyContentSize(*this, width, height);
   else
     gtk_widget_set_size_request(fxWindowRef, width, height);
+  KeepWindowOnScreen(*this, width, height + MenuBarHeight(*this), frame);
   AdjustToNewSize();
 }
 

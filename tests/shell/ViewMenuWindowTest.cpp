@@ -1,8 +1,8 @@
 // The View menu's modes in the running program, chosen through the real menu
 // items and read back from the window: the window's size through the
 // side-by-side modes and back, the standard defaults leaving cross-eyed
-// stereo, anaglyph on the torus and back, and the background the View menu
-// returns to after anaglyph.
+// stereo, anaglyph on the torus and back, the background the View menu
+// returns to after anaglyph, and the largest pane's window on the screen.
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
@@ -156,6 +156,38 @@ TEST_F(ViewMenuWindow, SideBySideSizesRoundTrip) {
 
 // With Ctrl held in a plane category a resized window takes its size from the
 // plane ranges; the side-by-side sizes are the modes' own all the same.
+// The largest pane the program makes (the screen less 40 each way, as a
+// resized window or a side-by-side mode is capped): the whole window (menu
+// bar, pane and toolbar strip) shows on the 1920 x 1080 screen, with room
+// above it for a title bar.
+// The toolbar strip's pixels read from the screen are the window's own.
+TEST_F(ViewMenuWindow, TheLargestPanesWindowStaysOnTheScreen) {
+  Choose(kTorus, "Torus");
+  SetPaneSize(Max_ScreenWidth - 40, Max_ScreenHeight - 40);
+  EXPECT_EQ(ScreenWidth, Max_ScreenWidth - 40);
+  EXPECT_EQ(ScreenHeight, Max_ScreenHeight - 40);
+  GdkScreen* screen = gdk_screen_get_default();
+  const int screenWidth = gdk_screen_get_width(screen), screenHeight = gdk_screen_get_height(screen);
+  ASSERT_EQ(screenHeight, 1080);
+  GdkWindow* window = XGraphicsWindow->fxWindowRef->window;
+  GdkRectangle frame;
+  gdk_window_get_frame_extents(window, &frame);
+  EXPECT_GE(frame.x, 0);
+  EXPECT_LE(frame.x + frame.width, screenWidth);
+  EXPECT_GE(frame.y, 24) << "no room for a title bar above the window";
+  EXPECT_LE(frame.y + frame.height, screenHeight);
+  int contentX = 0, contentY = 0;
+  gdk_window_get_origin(GDK_WINDOW(gui::GraphicsWindowDrawable()), &contentX, &contentY);
+  const int toolbarTop = XGraphicsWindow->poGOffsY + ScreenHeight;
+  EXPECT_LE(contentY + toolbarTop + 20, screenHeight);
+  const int rows = std::max(0, std::min(20, screenHeight - (contentY + toolbarTop)));
+  ASSERT_GT(rows, 0) << "the toolbar strip is below the screen";
+  const gui::Snapshot own = gui::Grab(gui::GraphicsWindowDrawable(), 0, toolbarTop, 400, rows);
+  const gui::Snapshot seen =
+      gui::Grab(GDK_DRAWABLE(gdk_get_default_root_window()), contentX, contentY + toolbarTop, 400, rows);
+  EXPECT_EQ(Differing(own, seen), 0);
+}
+
 TEST_F(ViewMenuWindow, CtrlHeldInAPlaneCategoryKeepsTheModesSizes) {
   SetPaneSize(960, 600);
   const int16_t category = TheCategory;

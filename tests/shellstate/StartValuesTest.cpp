@@ -3,6 +3,7 @@
 // that the standard defaults then overwrite.
 #include <gdk/gdkkeysyms.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Rects.h"
+#include "toolbox/ToolkitStart.h"
 
 namespace {
 
@@ -32,14 +34,18 @@ class StartValuesTest : public ProgramStateTest {
   }
 };
 
-TEST_F(StartValuesTest, TheUsableScreenIsTheScreenLessTwentyPixels) {
+// The usable screen is 20 pixels narrower than the screen; its height leaves
+// room for the largest pane's window (the pane is 40 less) with its toolbar
+// strip, menu bar and title bar.
+TEST_F(StartValuesTest, TheUsableScreenLeavesRoomForTheLargestPanesWindow) {
   InitializeVariablesAndSetDefaults();
   const Rect screen = XScreenBounds();
   EXPECT_EQ(Max_ScreenWidth, screen.Right - 20);
-  EXPECT_EQ(Max_ScreenHeight, screen.Bottom - 20);
+  EXPECT_EQ(Max_ScreenHeight, std::min(screen.Bottom - 20, screen.Bottom + 20 - XWindowChromeHeight()));
   if (screen.Right == 1920 && screen.Bottom == 1080) {
     EXPECT_EQ(Max_ScreenWidth, 1900);
-    EXPECT_EQ(Max_ScreenHeight, 1060);
+    EXPECT_LT(Max_ScreenHeight, 1060);
+    EXPECT_LE(Max_ScreenHeight - 40 + 20 + XWindowChromeHeight(), 1080);
   }
   // No Tab press is pending: the Mersenne Twister.
   EXPECT_TRUE(WantsMersenneTwisterRNG);
