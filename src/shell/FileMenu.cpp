@@ -19,6 +19,7 @@
 #include "render/ObjectDispatcher.h"
 #include "render/SurfaceGrid.h"
 #include "render/SurfaceGridServices.h"
+#include "shell/BusyCursor.h"
 #include "shell/DataFileText.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -51,6 +52,7 @@ constexpr uint32_t kTypeText = FourCharCode("TEXT");
 // it was before.
 bool WriteFileSafely(const std::string& path, const std::function<bool(std::ostream&)>& writer,
                      uint32_t creator, uint32_t fileType) {
+  const BusyCursor busy;
   SafeTextFileWriter file;
   if (!file.Begin(path)) {
     TellUser(FileErrorMessage(file.Replaces() ? "Cannot write the file" : "Cannot create the file", path,
@@ -118,6 +120,7 @@ void SaveMultipleObjFiles() {
   // under it, so an existing file of that name is left alone. A cancelled
   // chooser leaves the tiles as they were.
   if (!ChooseFileToWrite(kCmdFileSaveSurfaceAsMultipleObjFiles)) return;
+  const BusyCursor busy;
   ComputeTileMatrices();
   if (TheSurfaceType == WeierstrassType || TheSurface == ImportedSurface) GetNormalCorrectors();
   const std::string base = MyTextFilePath;
@@ -139,6 +142,7 @@ void ReadSurfaceDataCommand() {
   // A cancelled chooser or a refused file leaves the program as it was; the
   // standard defaults come only with a file that was read.
   if (!OpenChosenFileForReading()) return;
+  const BusyCursor busy;
   SurfaceDataContents surface;
   const bool ok = ParseSurfaceData(MyTextFile, surface) == SurfaceDataStatus::Ok;
   CloseMyTextFile();
@@ -162,6 +166,7 @@ void ReadSurfaceDataCommand() {
 
 void ReadTriangleDataCommand() {
   if (!OpenChosenFileForReading("Cannot open Triangle Data File")) return;
+  const BusyCursor busy;
   const bool ok = OpenTriangleDataFile(MyTextFile);
   CloseMyTextFile();
   if (ok)
@@ -175,6 +180,8 @@ void ReadPointCloudCommand() {
   // Surfaces category and the imported cloud's defaults come only with a
   // file that was read.
   if (!OpenChosenFileForReading()) return;
+  // Reading a large cloud and rebuilding its normals takes seconds.
+  const BusyCursor busy;
   PointCloudFileContents cloud;
   const PointCloudFileStatus status = ParsePointCloudFile(MyTextFile, cloud);
   CloseMyTextFile();
@@ -282,6 +289,8 @@ void DoFileMenu2(int32_t theItemCmdID) {
     case kCmdFileSaveSurfaceAsMathematica:
     case kCmdFileSaveSurfaceAsMathematicaNotebook: {
       if (!ChooseFileToWrite(theItemCmdID)) break;
+      // A large surface's export writes hundreds of megabytes.
+      const BusyCursor busy;
       ComputeTileMatrices();
       std::function<bool(std::ostream&)> writer;
       if (theItemCmdID == kCmdFileSaveSurfaceAsPOVRayIncFile) writer = SaveSurfaceDataAsPOVRayIncFile;
@@ -292,12 +301,14 @@ void DoFileMenu2(int32_t theItemCmdID) {
       break;
     }
     case kCmdFileSaveSurfaceAsMultipleObjFiles: SaveMultipleObjFiles(); break;
-    case kCmdFileSaveSurfaceData:
+    case kCmdFileSaveSurfaceData: {
       if (!ChooseFileToWrite(theItemCmdID)) break;
+      const BusyCursor busy;
       ComputeTileMatrices();
       WriteFileSafely(MyTextFilePath, [](std::ostream& out) { return SaveSurfaceToDisk(out); }, kCreatorVOXR,
                       kTypeSurface);
       break;
+    }
     case kCmdFileReadSurfaceData: ReadSurfaceDataCommand(); break;
     case kCmdFileReadTriangleDataFile: ReadTriangleDataCommand(); break;
     case kCmdFileSaveTriangleDataToFile:

@@ -1,0 +1,95 @@
+// The busy cursor of the long File commands, chosen through the real menu
+// items: the graphics window shows the watch from after the file chooser
+// until the work is done (a saved file is not yet there when it appears and
+// is complete when it goes), and the arrow afterwards.
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "shell/BusyCursor.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/SharedArrays.h"
+#include "shell/Startup.h"
+#include "support/ExportFixtures.h"
+#include "support/MenuWidgets.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using export_fixtures::gChosenPath;
+
+// What the window showed at each start and end of a busy stretch.
+struct Moment {
+  bool busy;
+  GdkCursorType shown;
+  bool targetThere;
+  std::uintmax_t targetSize;
+};
+std::vector<Moment> gMoments;
+fs::path gTarget;
+
+GdkCursorType WindowCursor() {
+  GdkCursor* cursor = gdk_window_get_cursor(XGraphicsWindow->fxWindowRef->window);
+  return cursor != nullptr ? gdk_cursor_get_cursor_type(cursor) : GDK_X_CURSOR;
+}
+
+void Observe(bool busy) {
+  std::error_code e;
+  const bool there = fs::exists(gTarget, e);
+  gMoments.push_back({busy, WindowCursor(), there, there ? fs::file_size(gTarget, e) : 0});
+}
+
+class BusyFileCommands : public ExportFileItemsTest {
+ protected:
+  void SetUp() override {
+    ExportFileItemsTest::SetUp();
+    if (IsSkipped()) return;
+    gMoments.clear();
+    SetBusyCursorObserverForTesting(&Observe);
+  }
+  void TearDown() override {
+    SetBusyCursorObserverForTesting(nullptr);
+    ExportFileItemsTest::TearDown();
+  }
+};
+
+TEST_F(BusyFileCommands, TheWatchShowsWhileTheFileIsWrittenOrRead) {
+  Choose(Torus, "Torus");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  struct Case {
+    int32_t id;
+    const char* label;
+    const char* file;
+    bool saves;
+  } const cases[] = {
+      {kCmdFileSaveSurfaceAsSingleObjFile, "Save Surface As Single .obj File...", "torus.obj", true},
+      {kCmdFileSaveSurfaceData, "Save Surface Data...", "torus.surf", true},
+      {kCmdFileReadSurfaceData, "Read Surface Data...", "torus.surf", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    gMoments.clear();
+    gTarget = dir_ / c.file;
+    gChosenPath = gTarget.string();
+    Choose(c.id, c.label);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(gMoments.size(), 2u) << "one busy stretch";
+    EXPECT_TRUE(gMoments[0].busy);
+    EXPECT_EQ(gMoments[0].shown, GDK_WATCH);
+    EXPECT_FALSE(gMoments[1].busy);
+    ASSERT_TRUE(fs::exists(gTarget));
+    if (c.saves) {
+      EXPECT_FALSE(gMoments[0].targetThere) << "the watch came after the work began";
+      EXPECT_TRUE(gMoments[1].targetThere);
+      EXPECT_EQ(gMoments[1].targetSize, fs::file_size(gTarget)) << "the watch went before the file was complete";
+    }
+    EXPECT_NE(WindowCursor(), GDK_WATCH) << "the watch stays after the command";
+  }
+}
+
+}  // namespace
