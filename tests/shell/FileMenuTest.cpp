@@ -383,13 +383,20 @@ TEST_F(FileMenu, FailedSavesNameTheFileAndTheReason) {
   StartedPlaneCurveState();
   fs::create_directory(dir_ / "folder.stng");
   std::ofstream(dir_ / "plain") << "a file, not a folder";
+  fs::create_directory_symlink("folder.stng", dir_ / "link.stng");
+  // One byte past the file system's limit on a name: the message shortens
+  // the name in its middle and keeps its end and the reason.
+  const std::string tooLong = std::string(251, 'L') + ".stng";
   struct Case {
     fs::path chosen;
     std::string told;
   } cases[] = {
       {dir_ / "folder.stng", "Cannot write the file \"folder.stng\": Is a directory."},
+      {dir_ / "link.stng", "Cannot write the file \"link.stng\": Is a directory."},
       {dir_ / "plain" / "x.stng", "Cannot create the file \"x.stng\": Not a directory."},
       {dir_ / "missing" / "y.stng", "Cannot create the file \"y.stng\": No such file or directory."},
+      {dir_ / tooLong, "Cannot write the file \"" + std::string(104, 'L') + "..." + std::string(98, 'L') +
+                           ".stng\": File name too long."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen.string());
@@ -401,7 +408,7 @@ TEST_F(FileMenu, FailedSavesNameTheFileAndTheReason) {
   EXPECT_TRUE(fs::is_directory(dir_ / "folder.stng"));
   EXPECT_TRUE(fs::is_empty(dir_ / "folder.stng"));
   EXPECT_EQ(ReadAll(dir_ / "plain"), "a file, not a folder");
-  ExpectFolderHolds({"folder.stng", "plain"});
+  ExpectFolderHolds({"folder.stng", "link.stng", "plain"});
 }
 
 // A write that the system stops part-way (here the process's file-size
