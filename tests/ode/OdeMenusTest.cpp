@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -203,9 +204,20 @@ TEST_F(OdeMenus, ReadjustingTheStepKeepsOtherEquationsAndBadCountsUnchanged) {
 TEST_F(OdeMenus, InitialValuesSavedRestoredAndTakenFromTheCurrentState) {
   double* initial[] = {&XInitial, &YInitial, &ZInitial, &XDotInitial, &YDotInitial, &ZDotInitial, &InitialTime};
   for (int i = 0; i < 7; ++i) *initial[i] = i + 1;
-  // Nothing saved yet: seven zeros.
-  RestoreInitialValues();
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(*initial[i], 0) << i;
+  // Nothing saved yet: seven zeros. An earlier test of this process may have
+  // saved values, so this half runs in a new process of this binary that runs
+  // this test alone (the thread-safe style starts the binary afresh), where
+  // nothing was saved.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        RestoreInitialValues();
+        bool zeros = true;
+        for (int i = 0; i < 7; ++i) zeros = zeros && *initial[i] == 0;
+        std::_Exit(zeros ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, "fast");
   for (int i = 0; i < 7; ++i) *initial[i] = 10 + i;
   SaveInitialValues();
   for (int i = 0; i < 7; ++i) *initial[i] = -1;

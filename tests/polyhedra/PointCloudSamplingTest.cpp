@@ -543,6 +543,8 @@ TEST_F(TriangleArrayFixture, DisposedArraysAreGoneAndACloudOfThemIsEmpty) {
 
   const bool hadVoxels = TheVoxelPointCloud != nullptr;
   const std::int32_t savedVoxelPoints = NumPointsInVoxelCloud;
+  // A new cloud, whatever cloud an earlier test left.
+  DisposeVoxelPointCloudStructures();
   ASSERT_TRUE(CreateVoxelPointCloudArrays());
   NumPointsInVoxelCloud = 10;
   AddPointToTheVoxelPointCloud(vector{1, 2, 3});

@@ -61,17 +61,26 @@ class SegmentStoreSort : public testing::Test {
     thick_ = std::make_unique<ArrayOfThickSegments3D>();
     keys_ = std::make_unique<SegmentKeyArray>();
     heights_ = std::make_unique<SegmentHeightArray>();
+    // The running program's stores (an earlier test may have started it) are
+    // given back afterwards.
+    program_ = {MyArrayOfSegments3D, MyArrayOfThickSegments3D, SegmentKey, SegmentHeight};
     MyArrayOfSegments3D = store_.get();
     MyArrayOfThickSegments3D = thick_.get();
     SegmentKey = keys_.get();
     SegmentHeight = heights_.get();
   }
   void TearDown() override {
-    MyArrayOfSegments3D = nullptr;
-    MyArrayOfThickSegments3D = nullptr;
-    SegmentKey = nullptr;
-    SegmentHeight = nullptr;
+    MyArrayOfSegments3D = program_.segments;
+    MyArrayOfThickSegments3D = program_.thick;
+    SegmentKey = program_.keys;
+    SegmentHeight = program_.heights;
   }
+  struct ProgramStores {
+    ArrayOfSegments3D* segments = nullptr;
+    ArrayOfThickSegments3D* thick = nullptr;
+    SegmentKeyArray* keys = nullptr;
+    SegmentHeightArray* heights = nullptr;
+  } program_;
   std::unique_ptr<ArrayOfSegments3D> store_;
   std::unique_ptr<ArrayOfThickSegments3D> thick_;
   std::unique_ptr<SegmentKeyArray> keys_;
@@ -134,6 +143,10 @@ class HeightSortTest : public testing::Test {
   void SetUp() override {
     surface_ = std::make_unique<Surface>();
     segments_ = std::make_unique<ArrayOfSegments3D4S>();
+    // The running program's arrays (an earlier test may have started it) are
+    // given back afterwards.
+    programSurface_ = MySurface;
+    programSegments_ = MyArrayOfSegments3D4S;
     MySurface = surface_.get();
     MyArrayOfSegments3D4S = segments_.get();
     ViewDirection = vector{0, 0, 1};
@@ -149,13 +162,15 @@ class HeightSortTest : public testing::Test {
   }
   void TearDown() override {
     ReleaseKeyAndHeightArrays(key_, height_);
-    MySurface = nullptr;
-    MyArrayOfSegments3D4S = nullptr;
+    MySurface = programSurface_;
+    MyArrayOfSegments3D4S = programSegments_;
     NumberOfTiles = 1;
     WantsContourSegments = false;
     NumContSegments = 0;
   }
   std::unique_ptr<Surface> surface_;
+  Surface* programSurface_ = nullptr;
+  ArrayOfSegments3D4S* programSegments_ = nullptr;
   std::unique_ptr<ArrayOfSegments3D4S> segments_;
   KeyArrayPtr key_ = nullptr;
   HeightArrayPtr height_ = nullptr;

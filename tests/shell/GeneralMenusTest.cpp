@@ -1,6 +1,8 @@
-// The general menus as the user sees them after start-up: the bar's titles in
-// order, every item with its text, command id, place, sensitivity, check mark,
-// key and application string, and command ids unique across the whole bar.
+// The general menus as the user sees them after start-up, brought up to date
+// as after every command (no object chosen yet, so the saving and object
+// items are disabled): the bar's titles in order, every item with its text,
+// command id, place, sensitivity, check mark, key and application string, and
+// command ids unique across the whole bar.
 #include <gtk/gtk.h>
 
 #include <map>
@@ -33,30 +35,30 @@ struct Row {
 // Building order is screen order.
 const Row kRows[] = {
     {300, 301, I, "Open Settings..."},
-    {300, 302, I, "Save Settings...", true, 'S'},
-    {300, 303, S, "Save Window As"},
+    {300, 302, I, "Save Settings...", false, 'S'},
+    {300, 303, S, "Save Window As", false},
     {303, 201, I, "JPEG..."},
     {303, 202, I, "PNG..."},
-    {300, 306, I, "Save Surface As POVRay .inc File..."},
-    {300, 307, I, "Save Surface As Single .obj File..."},
-    {300, 308, I, "Save Surface As Multiple .obj Files..."},
-    {300, 309, I, "Save Surface As Mathematica..."},
-    {300, 310, I, "Save Surface As Mathematica Notebook..."},
-    {300, 311, I, "Save Surface Data..."},
-    {300, 312, I, "Read Surface Data..."},
+    {300, 306, I, "Save Surface As POVRay .inc File...", false},
+    {300, 307, I, "Save Surface As Single .obj File...", false},
+    {300, 308, I, "Save Surface As Multiple .obj Files...", false},
+    {300, 309, I, "Save Surface As Mathematica...", false},
+    {300, 310, I, "Save Surface As Mathematica Notebook...", false},
+    {300, 311, I, "Save Surface Data...", false},
+    {300, 312, I, "Read Surface Data...", false},
     {300, 315, I, "Read Triangle Data File..."},
-    {300, 316, I, "Save Triangle Data To File..."},
-    {300, 317, I, "Save Surface as Triangulation File..."},
-    {300, 318, I, "Save PointCloud As .pcl File..."},
+    {300, 316, I, "Save Triangle Data To File...", false},
+    {300, 317, I, "Save Surface as Triangulation File...", false},
+    {300, 318, I, "Save PointCloud As .pcl File...", false},
     {300, 319, I, "Read PointCloud .pcl File..."},
     {300, 320, L, "-", false},
     {300, 321, I, "Exit"},
-    {400, 401, I, "Undo"},
+    {400, 401, I, "Undo", false},
     {400, 402, L, "-", false},
-    {400, 403, I, "Cut", true, 'X'},
-    {400, 404, I, "Copy", true, 'C'},
-    {400, 405, I, "Paste", true, 'V'},
-    {400, 406, I, "Clear"},
+    {400, 403, I, "Cut", false, 'X'},
+    {400, 404, I, "Copy", false, 'C'},
+    {400, 405, I, "Paste", false, 'V'},
+    {400, 406, I, "Clear", false},
     {2400, 2401, I, "Plane Curves"},
     {2400, 2402, I, "Space Curves"},
     {2400, 2403, I, "Surfaces"},
@@ -75,7 +77,7 @@ const Row kRows[] = {
     {2400, 2409, I, "Fractals & Chaos"},
     {2100, 2101, I, "About The Documentation"},
     {2100, 2102, L, "-", false},
-    {2100, 2103, I, "About This Object (= ATO)", true, 'O'},
+    {2100, 2103, I, "About This Object (= ATO)", false, 'O'},
     {2100, 2104, I, "About This Category...", true, 'C', 1},
     {2100, 2105, I, "Online HTML Documentation"},
     {2100, 2128, I, "Cross-linked Collected ATOs"},
@@ -105,7 +107,7 @@ const Row kRows[] = {
     {2112, 2012, I, "Acknowledgements", true, 0, 0, "Acknowledgements.pdf"},
     {2112, 2013, I, "Copyright", true, 0, 0, "Copyright.pdf"},
     {2112, 2014, I, "Read Me Last", true, 0, 0, "ReadMeLast.pdf"},
-    {7000, 7001, I, "Create", true, 'K'},
+    {7000, 7001, I, "Create", false, 'K'},
     {7000, 7003, L, "-", false},
     {1700, 1701, I, "Set Parameters, Modify Object"},
     {1700, 1702, I, "Set Morphing..."},
@@ -114,7 +116,7 @@ const Row kRows[] = {
     {1700, 1705, I, "Set t,u,v ranges..."},
     {1700, 1706, I, "Set Object Translation..."},
     {1700, 1707, I, "Set Number of Frames..."},
-    {1700, 1708, I, "Set Raytrace Parameters..."},
+    {1700, 1708, I, "Set Raytrace Parameters...", false},
     {1700, 1709, S, "Set Light Sources"},
     {1709, 1601, I, "Default 1"},
     {1709, 1602, I, "Default 2"},
@@ -137,8 +139,8 @@ const Row kRows[] = {
     {1700, 1714, I, "Set Clipping..."},
     {1700, 1715, I, "Set Timings..."},
     {1700, 1716, L, "-", false},
-    {1700, 1717, I, "ODE Settings..."},
-    {1700, 1718, I, "Ward Soliton Settings..."},
+    {1700, 1717, I, "ODE Settings...", false},
+    {1700, 1718, I, "Ward Soliton Settings...", false},
     {2200, 2201, I, "Show Axes"},
     {2200, 2202, L, "-", false},
     {2200, 2203, I, "Perspective Projection"},
@@ -158,23 +160,29 @@ const Row kRows[] = {
     {2200, 2217, L, "-", false},
     {2200, 2218, I, "Black & White"},
     {2200, 2219, I, "Color"},
-    {2200, 2220, I, "Distinguish Sides by Color", false},
+    {2200, 2220, I, "Distinguish Sides by Color", true},
     {2200, 2221, L, "-", false},
     {2200, 2222, I, "Monocular Vision"},
-    {2200, 2223, I, "Anaglyph Stereo Vision"},
-    {2200, 2224, I, "Anaglyph Object Into Room"},
+    {2200, 2223, I, "Anaglyph Stereo Vision", false},
+    {2200, 2224, I, "Anaglyph Object Into Room", false},
     {2200, 2225, I, "Cross-Eyed Stereo Vision"},
     {2200, 2226, I, "Parallel View Stereo Vision"},
     {2200, 2227, L, "-", false},
     {2200, 2228, I, "Use Phong Shading"},
     {2200, 2229, I, "Use Flat Shading"},
     {2200, 2230, I, "Show Ticks On Axes", false},
-    {2200, 2231, I, "Show Surface Normals", false},
-    {1800, 1801, I, "Playback", true, 'P'},
+    {2200, 2231, I, "Show Surface Normals", true},
+    {1800, 1801, I, "Playback", false, 'P'},
     {1800, 1802, L, "-", false},
     {1800, 1803, I, "Morph"},
     {1800, 1804, I, "Cyclic Morph"},
+    {1800, 1818, I, "Clip Plane Morph"},
+    {1800, 1806, I, "Rotate"},
 };
+
+// The items that carry a check mark after start-up: the category, the first
+// light set-up and medium specularity, and the View menu's standard choices.
+const std::set<int32_t> kCheckedAtStart = {2403, 1601, 1611, 2203, 2206, 2211, 2214, 2219, 2222, 2228};
 
 class GeneralMenusTest : public GuiTest {
  protected:
@@ -223,9 +231,8 @@ TEST_F(GeneralMenusTest, EveryItemOfTheGeneralMenusIsWhereTheTableSays) {
     EXPECT_EQ(item->miCommandModifiers, row.mods);
     EXPECT_EQ(item->miAppStr, row.app);
     if (row.kind == I) {
-      // The bar is the started program's: the Category menu checks the
-      // start-up's category, Surfaces, and no other item carries a mark.
-      EXPECT_EQ(bool(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item->miItemRef))), row.cmd == 2403);
+      EXPECT_EQ(bool(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item->miItemRef))),
+                kCheckedAtStart.count(row.cmd) == 1);
     }
     if (row.key != 0) {
       guint n = 0;

@@ -203,6 +203,9 @@ void FreeSharedArrays() {
   Free(AlreadyUsed3D); Free(InitialValuesOfPointsAndFrames); Free(ArrayOfInitialPointsAndFrames);
   Free(StoredPlane1); Free(StoredPlane2); Free(StoredSurface1); Free(StoredSurface2); Free(StoredSurface3);
   Free(GaussCurvatureArray); Free(MeanCurvatureArray); Free(WillmoreDensityArray); Free(MySurface);
+  // As after a failed allocation: the fixture then gives a running program
+  // its arrays back.
+  MemoryForMySurfaceExists = false;
 }
 
 TEST_F(StartupSharedArrays, AllocatedWithTheirIndexRanges) {

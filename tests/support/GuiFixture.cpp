@@ -309,8 +309,13 @@ void RestoreStartupCategory() {
   const bool sized = ScreenWidth == gStartWidth && ScreenHeight == gStartHeight;
   if (sized && menus == std::vector<std::int32_t>{surfacesMenu} && TheCategory == SurfaceCategory &&
       TheOriginalCategory == SurfaceCategory && TheSurfaceType != TubeType && TheSurface == 0 && !AnObjectExists &&
-      !WantsOrbitProjections)
+      !WantsOrbitProjections) {
+    // The category is the start-up's, but a test may have drawn into the
+    // window or the buffers: the start picture is shown again.
+    SetGWorldOnScreenWorld();
+    TellNewUserHowToBegin();
     return;
+  }
   TellUserSinkProc previous = GetTellUserSink();
   SetTellUserSink(&DropMessage);
   if (!sized) {
@@ -373,6 +378,9 @@ void ResetInputAndSeams() {
     CreateMyColors();
     PlayingFilmStrip = false;
     RestoreStartupCategory();
+    // The menus as the dispatcher leaves them after every command, computed
+    // from that state: enabling, check marks and the category's Action items.
+    XUpdateMenus(false);
   }
   GdkScreen* screen = gdk_screen_get_default();
   gdk_display_warp_pointer(gdk_display_get_default(), screen, gdk_screen_get_width(screen) / 2,
@@ -406,6 +414,8 @@ bool StartProgram() {
   gProgramStarted = true;
   gStartWidth = ScreenWidth;
   gStartHeight = ScreenHeight;
+  // The menus as every later test finds them (see ResetInputAndSeams).
+  XUpdateMenus(false);
   PumpEvents();
   return true;
 }
