@@ -1,22 +1,33 @@
 // The busy cursor of the long File commands, chosen through the real menu
 // items: the graphics window shows the watch from after the file chooser
 // until the work is done (a saved file is not yet there when it appears and
-// is complete when it goes), and the arrow afterwards.
+// is complete when it goes; a point cloud's normals are rebuilt under it),
+// and the arrow afterwards.
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <gdk/gdkkeysyms.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "polyhedra/PointCloudFiles.h"
+#include "polyhedra/PointClouds.h"
 #include "shell/BusyCursor.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "shell/SharedArrays.h"
 #include "shell/Startup.h"
 #include "support/ExportFixtures.h"
 #include "support/MenuWidgets.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Files.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -90,6 +101,51 @@ TEST_F(BusyFileCommands, TheWatchShowsWhileTheFileIsWrittenOrRead) {
     }
     EXPECT_NE(WindowCursor(), GDK_WATCH) << "the watch stays after the command";
   }
+}
+
+// The chooser of the point-cloud read: Delete pressed while the file is
+// chosen, so that the reader rebuilds the normals the file lacks.
+int32_t ChooserPressingDelete(FileChooserAction, const std::string&, const std::string&, std::string& path) {
+  path = gChosenPath;
+  SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0);
+  RereadPolledInput();
+  return 0;
+}
+
+// The cursor the window showed when the rebuilt normals were reported.
+GdkCursorType gCursorAtReport = GDK_X_CURSOR;
+void ReportSink(const Str255&) { gCursorAtReport = WindowCursor(); }
+
+TEST_F(BusyFileCommands, TheWatchShowsWhileAPointCloudsNormalsAreRebuilt) {
+  Choose(Ellipsoid_Implicit, "Ellipsoid");
+  Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+  ASSERT_GT(NumPointsInCloud, 100);
+  gTarget = dir_ / "cloud.pcl";
+  gChosenPath = gTarget.string();
+  Choose(kCmdFileSavePointCloudAsPCLFile, "Save PointCloud As .pcl File...");
+  std::string text;
+  {
+    std::ifstream in(gTarget);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  ASSERT_NE(text.find("Normals to Surface"), std::string::npos);
+  std::ofstream(gTarget, std::ios::trunc) << text.substr(0, text.find("Normals to Surface"));
+
+  const std::uint64_t sortPause = PointCloudSortPauseMicroseconds;
+  const std::uint64_t rebuildPause = NormalReconstructionPauseMicroseconds;
+  PointCloudSortPauseMicroseconds = NormalReconstructionPauseMicroseconds = 0;
+  gMoments.clear();
+  gCursorAtReport = GDK_X_CURSOR;
+  SetFileChooserProc(ChooserPressingDelete);
+  SetTellUserSink(ReportSink);
+  Choose(kCmdFileReadPointCloudPCLFile, "Read PointCloud .pcl File...");
+  PointCloudSortPauseMicroseconds = sortPause;
+  NormalReconstructionPauseMicroseconds = rebuildPause;
+  EXPECT_EQ(TheSurface, ImportedPointCloud);
+  EXPECT_EQ(gCursorAtReport, GDK_WATCH) << "the normals were rebuilt without the watch";
+  ASSERT_EQ(gMoments.size(), 2u);
+  EXPECT_EQ(gMoments[0].shown, GDK_WATCH);
+  EXPECT_NE(WindowCursor(), GDK_WATCH);
 }
 
 }  // namespace
