@@ -13,6 +13,7 @@ XErrorHandler gPreviousHandler = nullptr;
 bool gInstalled = false;
 XErrorTrap* gInnermostTrap = nullptr;
 std::int64_t gSurvivedAllocations = 0;
+bool gReportedRefusedUse = false;
 
 Display* MainDisplay() {
   GdkDisplay* display = gdk_display_get_default();
@@ -24,7 +25,8 @@ int OnXError(Display* display, XErrorEvent* event) { return XErrorTrapHandler(di
 }  // namespace
 
 // The handler: the innermost trap whose requests include the failed one
-// takes the error; a BadAlloc no trap expects is let pass with a warning;
+// takes the error; a BadAlloc no trap expects is let pass with a warning, and
+// so, once one was, are the errors of using a refused pixmap or context;
 // everything else goes to GDK's handler, which knows GDK's own traps.
 int XErrorTrapHandler(void* d, void* e) {
   auto* display = static_cast<Display*>(d);
@@ -40,6 +42,18 @@ int XErrorTrapHandler(void* d, void* e) {
       char text[128] = {};
       XGetErrorText(display, event->error_code, text, sizeof text - 1);
       std::fprintf(stderr, "orlanvis: the X server ran out of memory (%s, request %d); the program goes on\n", text,
+                   static_cast<int>(event->request_code));
+    }
+    return 0;
+  }
+  // A pixmap or context the server refused still has its id on the client's
+  // side: drawing with it or freeing it fails in turn, and is let pass too.
+  const bool refusedResource =
+      event->error_code == BadPixmap || event->error_code == BadDrawable || event->error_code == BadGC;
+  if (refusedResource && gSurvivedAllocations > 0) {
+    if (!gReportedRefusedUse) {
+      gReportedRefusedUse = true;
+      std::fprintf(stderr, "orlanvis: a pixmap the X server refused was used (request %d); the program goes on\n",
                    static_cast<int>(event->request_code));
     }
     return 0;

@@ -8,7 +8,8 @@
 //   - XErrorTrap around the making of such a resource tells, after one round
 //     trip, whether the server made it;
 //   - a handler installed at start-up (and by the first trap) lets a BadAlloc
-//     that arrives outside any trap pass with a warning on stderr, and hands
+//     that arrives outside any trap pass with a warning on stderr (and after
+//     it the errors of using or freeing what the server refused), and hands
 //     every other error to GDK's handler as before.
 #pragma once
 

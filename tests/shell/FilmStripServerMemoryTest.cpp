@@ -4,7 +4,9 @@
 // GDK's own handler ends a program at the first X error it does not expect,
 // so the program runs in a child process (a death test started afresh on the
 // capped server), which says what it saw on stderr and ends with status 0
-// only when it got there alive.
+// only when it got there alive. A pixmap the full server refuses outside the
+// program's own checks ends nothing either.
+#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -25,6 +27,7 @@
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Str255.h"
 #include "toolbox/Windows.h"
+#include "toolbox/XErrors.h"
 
 namespace {
 
@@ -94,8 +97,15 @@ void RecordOnCappedServer() {
   XGraphicsWindow->XSetForeColor(RGBColor{65535, 0, 0});
   XGraphicsWindow->XPaintRect(GraphicsScreen);
   const gui::Snapshot window = gui::Grab(gui::GraphicsWindowDrawable(), 10, 10, 1, 1);
-  std::fprintf(stderr, "frames made: %d; told: \"%s\"; red window: %s\n", StripLength, gTold.c_str(),
-               window.At(0, 0) == 0xFF0000 ? "yes" : "no");
+  // A pixmap asked of the full server outside the program's own traps (as
+  // the toolkit might): its BadAlloc is let pass.
+  GdkPixmap* extra = gdk_pixmap_new(gdk_get_default_root_window(), 4000, 4000, -1);
+  gdk_display_sync(gdk_display_get_default());
+  std::fprintf(stderr, "frames made: %d; told: \"%s\"; red window: %s; allocation errors let pass: %lld\n",
+               StripLength, gTold.c_str(), window.At(0, 0) == 0xFF0000 ? "yes" : "no",
+               static_cast<long long>(XSurvivedAllocationErrors()));
+  if (extra != nullptr) g_object_unref(extra);
+  gdk_display_sync(gdk_display_get_default());
   std::exit(0);
 }
 
@@ -116,7 +126,7 @@ TEST(FilmStripOnFullServer, TheProgramGoesOnWithTheFramesTheServerCouldMakeAndSa
   // right-aligned in three characters, and the window still drawn into.
   EXPECT_EXIT(RecordOnCappedServer(), testing::ExitedWithCode(0),
               "frames made: ([1-9]|[1-9][0-9]|1[0-9][0-9]); told: \"With this window size the maximum number of "
-              "frames is [ 0-9][ 0-9][0-9]\"; red window: yes");
+              "frames is [ 0-9][ 0-9][0-9]\"; red window: yes; allocation errors let pass: [1-9]");
   if (before != nullptr)
     setenv("DISPLAY", saved.c_str(), 1);
   else
