@@ -167,8 +167,10 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
     rl = MyRound(SliderParam);
     for (;;) {
       // One reading of the pointer, the queue head and the modifiers serves
-      // this pass's questions.
-      RereadPolledInput();
+      // this pass's questions. A reading at most one tick of the polls'
+      // clock old answers, as for the abort polls: the pointer a person moves
+      // cannot change faster than that, and a fresh reading per frame would
+      // wait for the X server to finish the frame's copy.
       const Point mouse = PolledMouse();
       const bool inField = PtIsInSliderField(mouse);
       const bool moved = inField && mouse.H != lastMouse.H;

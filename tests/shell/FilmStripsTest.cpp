@@ -75,6 +75,7 @@ class FilmStrips : public ProgramTest {
     SetModifierSourceForTesting(nullptr);
     SetMicrosecondClockForTesting(nullptr);
     SetPollClockForTesting(nullptr);
+    SetSleeperForTesting(nullptr);
     Oscillate = false;
     DisposeMyFilmStrip4New();
     SetGWorldOnScreenWorld();
@@ -162,21 +163,31 @@ void WarpInWindow(int h, int v) {
 std::uint64_t gSteppedMicroseconds = 0;
 std::uint64_t SteppingClock() { return gSteppedMicroseconds += 1000; }
 
-// The polls' clock stands still: a reading of the input never ages, so the
-// modifier state is read only where the player asks for a fresh reading, once
-// per pass of the speed ruler (and once by the first frame's stop check).
-std::uint64_t StillPollClock() { return 1'000'000; }
+// The polls' clock moves only while the player sleeps, and both clocks move
+// by the time slept (no real sleep): a reading of the input ages with the
+// sleep that ends each pass of the speed ruler (5 ms, more than the polls'
+// interval) and never in between, so the modifier state is read once per
+// pass of the ruler (and once by the first frame's stop check).
+std::uint64_t gPollMicroseconds = 0;
+std::uint64_t SleepingPollClock() { return gPollMicroseconds; }
+void ClocksSleeper(std::uint64_t microseconds) {
+  gSteppedMicroseconds += microseconds;
+  gPollMicroseconds += microseconds;
+}
 
 // The player's clocks for a test, put back at its end.
 struct PlayerClocks {
   PlayerClocks() {
+    gPollMicroseconds = 1'000'000;
     SetMicrosecondClockForTesting(&SteppingClock);
-    SetPollClockForTesting(&StillPollClock);
+    SetPollClockForTesting(&SleepingPollClock);
+    SetSleeperForTesting(&ClocksSleeper);
     RereadPolledInput();
   }
   ~PlayerClocks() {
     SetMicrosecondClockForTesting(nullptr);
     SetPollClockForTesting(nullptr);
+    SetSleeperForTesting(nullptr);
     RereadPolledInput();
   }
 };
@@ -238,8 +249,10 @@ TEST_F(FilmStrips, HeldShiftLetsTheRulerSleepOnEveryPass) {
   }
   EXPECT_EQ(gShown, (std::vector<std::int32_t>{1}));
   // The start speed 400 holds a frame 0.16 s; every ruler pass sleeps 5 ms of
-  // the clock, so there are at most 0.16 s / 5 ms + 1 = 33 passes (a ruler
-  // that does not sleep makes about 160 on this clock).
+  // the clock, so there are at most 0.16 s / 5 ms + 1 = 33 passes. A ruler
+  // that does not sleep reads the input once (its polls' clock stands still)
+  // and one that asks for a fresh reading more than once a pass reads it more
+  // often.
   EXPECT_LE(gRulerPasses, 33);
   EXPECT_GE(gRulerPasses, 10);
 }
