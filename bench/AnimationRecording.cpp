@@ -1,11 +1,17 @@
 // Recording a film strip: a 30-frame morph of a painted 100 x 100 torus
-// through AnimateView (draw, copy into the frame, the clean-up with its
-// playback stopped at once), beside the same 30 parameter updates and draws
-// without recording. The pause after the last frame stays in the program; the
-// clock runs in real time while the frames are drawn (so the input polls keep
-// their interval, as in the plain draws) and 20 ms per reading from the last
-// frame on, which makes the pause pass at once. Goal: the recording within
-// 10 % of the plain draws.
+// through AnimateView, beside the same 30 parameter updates and draws
+// without recording. One timed iteration is one whole recording as the user
+// waits for it from the menu choice on: the strip's 30 server pixmaps made
+// anew (AnimateView gives back any earlier strip first, so every recording
+// makes its strip for the first time), the 30 frames drawn off screen and
+// copied into the window and into their frames, the clean-up with its
+// playback, which Shift stops after its first frame, and the wait for the X
+// server to carry it all out. The pause after the last frame stays in the
+// program; the clock runs in real time while the frames are drawn (so the
+// input polls keep their interval, as in the plain draws) and 20 ms per
+// reading from the last frame on, which makes the pause pass at once. A
+// recording that ends with fewer than 30 frames is reported as an error.
+// Goal: the recording within 10 % of the plain draws.
 #include "BenchShell.h"
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
@@ -71,6 +77,7 @@ void BM_RecordMorph30(benchmark::State& state) {
     gLastFrameDrawn = false;
     AnimateView(1);
     Sync();
+    if (!gLastFrameDrawn || StripLength != kFrames) state.SkipWithError("the strip does not hold 30 frames");
   }
   SetAnimationFrameObserverForTesting(nullptr);
   SetModifierSourceForTesting(nullptr);
