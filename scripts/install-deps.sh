@@ -13,6 +13,7 @@ packages=(
   xfonts-base xfonts-75dpi xfonts-100dpi
   locales  # locale sources: a test builds a decimal-comma locale from them
   python3  # scripts/run-tests.py runs the tests in shards
+  clang libclang-rt-14-dev  # libFuzzer: make test's fuzz pass of the file readers
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -60,6 +60,9 @@ void RestoreWindowFromSideBySideStereo(bool& mode, long double heightFactor, lon
 void ResetClipBoxAndUserSurfaceDomains() {
   ClipBoxXMax = ClipBoxYMax = ClipBoxZMax = 1000.0;
   ClipBoxXMin = ClipBoxYMin = ClipBoxZMin = -1000.0;
+  // The default box clips nothing: the wish to clip goes with the old box, as
+  // the next drawing would find (and as a saved file must say).
+  BoxClippingIsWanted = false;
   UMinCar = -1.0;
   VMinCar = -1.0;
   UMaxCar = 1.0;

@@ -39,6 +39,7 @@ class HenonUnit : public ProgramTest {
     HH = 0.0001;
     II = 6;
     TResolution = 128;
+    DotSize = 1;  // the start-up's dots, whatever an earlier test chose
     XCenter = YCenter = 0;
     TheBackground = BlackBackground;
     UseHitCountColor = false;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "MenuTestSupport.h"
+#include "math/MyGlobals.h"
+#include "shell/MenuState.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 
@@ -190,6 +192,20 @@ class GeneralMenusTest : public GuiTest {
     GuiTest::SetUp();
     if (IsSkipped()) return;
     EnsureMenuBarInWindow();
+    // The view and light choices behind the check marks, at their start-up
+    // values (an earlier test may have chosen others), and the menus brought
+    // up to date from them.
+    TheProjection = 1;
+    UseOrientation = true;
+    TheOrientation = -1;
+    DisplayStyle = 1;
+    TheBackground = 0;
+    WantsColorView = true;
+    WantsAnaglyphStereo = WantsCrossEyedStereo = WantsParallelViewStereo = false;
+    WantsRefinedPhongShading = true;
+    TheLightSourceOption = 10;
+    TheSpecularityOption = 2;
+    XUpdateMenus(false);
   }
 };
 

@@ -816,6 +816,15 @@ INSTANTIATE_TEST_SUITE_P(
                         ChooseHoldingDelete(kCmdFractalsMandelbrotSet, "Mandelbrot Set");
                       },
                       {}, false},
+        // The category chosen again after a surface with a clip box: the box
+        // goes back to its default, and so does the wish to clip with it.
+        RoundTripCase{"SurfacesChosenAfterAClippedSurface",
+                      [] {
+                        MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+                        MenuChoiceTestAccess::Choose(Hyperboloid2, "Hyperboloid-2 sheet");
+                        MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+                      },
+                      {}, false},
         RoundTripCase{"CancelledUserSurface",
                       [] {
                         MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
