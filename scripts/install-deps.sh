@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config make ccache
-  libgtk2.0-dev libx11-dev
+  libgtk2.0-dev libx11-dev libxrender-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmuparser-dev libfftw3-dev
   libboost-dev  # Boost.odeint: the ODE benchmark's baseline

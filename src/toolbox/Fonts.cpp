@@ -13,7 +13,6 @@
 #include "toolbox/GraphPort.h"
 
 namespace {
-GdkDrawable* D(_GdkDrawable* d) { return d; }
 
 // Loading a font waits for the X server's answer, and the ports ask for the
 // same few fonts again and again (every new screen buffer, every toolbar
@@ -161,6 +160,20 @@ int16_t TextWidth(GdkFont* font, std::string_view text) {
   const std::string_view drawn = MacRomanToLatin1(text, storage);
   const gint width = gdk_text_width(font, drawn.data(), static_cast<gint>(drawn.size()));
   return static_cast<int16_t>(std::clamp<gint>(width, INT16_MIN, INT16_MAX));
+}
+
+// Draws Latin-1 text with its left end of the baseline at (h, v) onto the
+// target; into the superimposing mask with the box its glyphs can reach.
+void DrawText(xGraphPort& port, const xGraphPort::DrawTarget& t, GdkFont* font, int16_t h, int16_t v,
+              std::string_view drawn) {
+  const gint length = static_cast<gint>(drawn.size());
+  gdk_draw_text(t.Drawable, font, t.Context, h, v, drawn.data(), length);
+  if (!t.Mask) return;
+  gint lbearing = 0, rbearing = 0, width = 0, ascent = 0, descent = 0;
+  gdk_text_extents(font, drawn.data(), length, &lbearing, &rbearing, &width, &ascent, &descent);
+  const gint left = std::min(0, lbearing) - 1, right = std::max(width, rbearing) + 1;
+  const gint up = std::max(ascent, font->ascent) + 1, down = std::max(descent, font->descent) + 1;
+  port.XMaskDrawn(h + left, v - up, right - left, up + down);
 }
 }  // namespace
 
@@ -318,6 +331,7 @@ void xGraphPort::XSetTextMode(int16_t mode) {
   poTextMode = mode;
   TransferModeFlags flags;
   poTextFunction = XQDModeToGdkFunction(mode, flags);
+  poTextChannels = flags.Channels;
   poGrayTextFlag = flags.GrayText;
 }
 
@@ -344,14 +358,12 @@ void xGraphPort::XPenDrawChar(const TextPen& textPen, char c) {
 }
 
 void xGraphPort::XDrawString(std::string_view text) {
-  XFlushPendingDrawing();
-  XGraphPortCheckTextMode();
-  if (!poGContext || !poFontRef || text.empty()) return;
+  DrawTarget t;
+  if (!XBeginDrawing(XTextDrawingFunction(poTextFunction), poTextChannels, t) || !poFontRef || text.empty()) return;
   const int16_t width = TextWidth(poFontRef, text);
   std::string storage;
   const std::string_view drawn = MacRomanToLatin1(text, storage);
-  gdk_draw_text(D(poPortRef), poFontRef, poGContext, poPenState.PnLoc.H, poPenState.PnLoc.V, drawn.data(),
-                static_cast<gint>(drawn.size()));
+  DrawText(*this, t, poFontRef, poPenState.PnLoc.H, poPenState.PnLoc.V, drawn);
   poPenState.PnLoc.H = static_cast<int16_t>(poPenState.PnLoc.H + width);
 }
 
@@ -362,9 +374,11 @@ void xGraphPort::XPenDrawString(const TextPen& textPen, int16_t h, int16_t v, st
   if (!font) return;
   PushedTextPen saved;
   PushTextPen(textPen, saved);
-  XGraphPortCheckTextMode();
-  std::string storage;
-  const std::string_view drawn = MacRomanToLatin1(text, storage);
-  gdk_draw_text(D(poPortRef), font, poGContext, h, v, drawn.data(), static_cast<gint>(drawn.size()));
+  DrawTarget t;
+  if (XBeginDrawing(XTextDrawingFunction(poTextFunction), poTextChannels, t)) {
+    std::string storage;
+    const std::string_view drawn = MacRomanToLatin1(text, storage);
+    DrawText(*this, t, font, h, v, drawn);
+  }
   PopTextPen(saved);
 }

@@ -55,13 +55,16 @@ int32_t XQDModeToGdkFunction(int16_t mode, TransferModeFlags& flags) {
       return GDK_OR_REVERSE;
     // addMax and adMin stand for the larger and the smaller of pen and pixel
     // in each channel, so that the two eyes of an anaglyph picture
-    // superimpose. On a true-colour visual OR and AND give exactly that in
-    // every channel where one of the two is 0 (addMax) or all ones (adMin):
+    // superimpose. The port draws them so through X Render. Where it cannot,
+    // OR and AND stand in: on a true-colour visual they give the same in
+    // every channel where one of the two is 0 (addMax) or all ones (adMin),
     // the eyes' red and green shades over black and their complements over
-    // white. Where both carry a middle value the bits are combined instead.
+    // white; where both carry a middle value the bits are combined instead.
     case addMax:
+      flags.Channels = ChannelOp::Max;
       return GDK_OR;
     case adMin:
+      flags.Channels = ChannelOp::Min;
       return GDK_AND;
     case blend:
     case addPin:
@@ -119,7 +122,44 @@ void AttachFlushSource() {
 
 // The longest a window's first queued dot waits for the rest of its batch.
 constexpr int64_t kWindowQueueMicroseconds = 5000;
+
+// How far beyond its points a line of the target's context may set pixels:
+// half its width, a pixel for round joins and one for rounding.
+int32_t LineReach(const xGraphPort::DrawTarget& t) {
+  GdkGCValues values;
+  gdk_gc_get_values(t.Context, &values);
+  return std::max(0, values.line_width) / 2 + 2;
+}
 }  // namespace
+
+bool xGraphPort::XBeginDrawing(int32_t function, ChannelOp channels, DrawTarget& target) {
+  target = DrawTarget{};
+  if (channels != ChannelOp::Off && poGContext && XSuperimposesThroughRender()) {
+    XGraphPortCheckMode(function, channels);
+    // What this port queued in the same mode (dots) combines with the mask
+    // in any order; anything else goes out first.
+    if (XPortWithQueuedDrawing != nullptr && (XPortWithQueuedDrawing != this || poPendingPixelCount > 0))
+      XFlushPendingDrawing();
+    if (XMaskTarget(target)) {
+      // A pixmap's mask waits with the queued drawing for more of the same.
+      if (!poDrawsIntoWindow && gBatchDots) HoldQueue();
+      return true;
+    }
+  }
+  XFlushPendingDrawing();
+  XGraphPortCheckMode(function, channels);
+  if (!poGContext) return false;
+  target.Drawable = D(poPortRef);
+  target.Context = poGContext;
+  target.XDisplay = poXDisplay;
+  target.XDrawable = poXDrawable;
+  return true;
+}
+
+void xGraphPort::XMaskDrawn(int32_t left, int32_t top, int32_t width, int32_t height) {
+  XGrowMaskBox(left, top, width, height);
+  if (poDrawsIntoWindow || !gBatchDots) XCompositeMask();
+}
 
 void XFlushAllPendingDrawing() {
   if (xGraphPort::XPortWithQueuedDrawing != nullptr) xGraphPort::XPortWithQueuedDrawing->XFlushPendingDrawing();
@@ -149,6 +189,7 @@ void xGraphPort::Init() {
   XGetBlackPattern(poPenState.PnPat);
   poTextMode = 0;
   poPenFunction = poTextFunction = poActualFunction = GDK_COPY;
+  poPenChannels = poTextChannels = poActualChannels = ChannelOp::Off;
   poFontStr.Clear();
   poFontStyle = 0;
   poFontSize = 0;
@@ -160,6 +201,10 @@ void xGraphPort::Free() { DoneGraphPort(); }
 
 void xGraphPort::DoneGraphPort() {
   XFlushPendingDrawing();
+  XFreeMask();
+  poRenderTarget = -1;
+  ++poClipSerial;
+  poContextClipped = false;
   if (poXDisplay && poPortRef) g_object_unref(poPortRef);
   poPortRef = nullptr;
   poXDisplay = nullptr;
@@ -182,6 +227,7 @@ void xGraphPort::DoneGraphPort() {
     poFontRef = nullptr;
   }
   poActualFunction = GDK_COPY;
+  poActualChannels = ChannelOp::Off;
 }
 
 void xGraphPort::InitGraphPort(_GdkDrawable* drawable) {
@@ -191,6 +237,10 @@ void xGraphPort::InitGraphPort(_GdkDrawable* drawable) {
 
 void xGraphPort::SetupGraphPort(_GdkDrawable* drawable) {
   XFlushPendingDrawing();
+  XFreeMask();
+  poRenderTarget = -1;
+  ++poClipSerial;
+  poContextClipped = false;
   // A port is bound once; binding it again releases what the first binding made.
   if (poGContext) {
     g_object_unref(poGContext);
@@ -217,6 +267,7 @@ void xGraphPort::SetupGraphPort(_GdkDrawable* drawable) {
   if (poGContext) {
     gdk_gc_set_function(poGContext, GDK_COPY);
     poActualFunction = GDK_COPY;
+    poActualChannels = ChannelOp::Off;
     gdk_gc_set_line_attributes(poGContext, 1, GDK_LINE_SOLID, GDK_CAP_NOT_LAST, GDK_JOIN_ROUND);
   }
   if (drawable) {
@@ -294,9 +345,11 @@ void xGraphPort::XSetClipRgn(_GdkRegion* region) {
   if (!region) return;
   if (poGdkClipRgn) gdk_region_destroy(poGdkClipRgn);
   poGdkClipRgn = gdk_region_copy(region);
+  ++poClipSerial;
   if (poGContext) {
     gdk_gc_set_clip_region(poGContext, poGdkClipRgn);
     gdk_gc_set_clip_origin(poGContext, 0, 0);
+    poContextClipped = true;
   }
 }
 
@@ -310,9 +363,11 @@ void xGraphPort::XClipRect(const Rect& rect) {
   XRectToGdkRectangle(rect, r);
   if (poGdkClipRgn) gdk_region_destroy(poGdkClipRgn);
   poGdkClipRgn = gdk_region_rectangle(&r);
+  ++poClipSerial;
   if (poGContext) {
     gdk_gc_set_clip_region(poGContext, poGdkClipRgn);
     gdk_gc_set_clip_origin(poGContext, 0, 0);
+    poContextClipped = true;
   }
 }
 
@@ -383,6 +438,7 @@ void xGraphPort::PopPen(const PushedPen& saved) {
   poPenState = saved.ppState;
   TransferModeFlags flags;
   poPenFunction = XQDModeToGdkFunction(poPenState.PnMode, flags);
+  poPenChannels = flags.Channels;
   poPatTransparentFlag = saved.ppPatTransparentFlag;
   poPatHiliteFlag = saved.ppPatHiliteFlag;
   RestoreContextValues(saved.ppValues, saved.ppValuesMask);
@@ -401,6 +457,7 @@ void xGraphPort::PopTextPen(const PushedTextPen& saved) {
   poTextMode = saved.tppTextMode;
   TransferModeFlags flags;
   poTextFunction = XQDModeToGdkFunction(poTextMode, flags);
+  poTextChannels = flags.Channels;
   poGrayTextFlag = saved.tppGrayTextFlag;
   RestoreContextValues(saved.tppValues, saved.tppValuesMask);
 }
@@ -409,9 +466,11 @@ void xGraphPort::PopTextPen(const PushedTextPen& saved) {
 // Pen
 // ---------------------------------------------------------------------------
 
-void xGraphPort::XGraphPortCheckMode(int32_t function) {
-  if (poActualFunction == function) return;
+void xGraphPort::XGraphPortCheckMode(int32_t function, ChannelOp channels) {
+  if (poActualFunction == function && poActualChannels == channels) return;
   XFlushPendingDrawing();
+  poActualChannels = channels;
+  if (poActualFunction == function) return;
   if (poGContext) {
     gdk_gc_set_function(poGContext, static_cast<GdkFunction>(function));
     // Into or out of XOR: the foreground pixel takes or drops the background.
@@ -431,8 +490,10 @@ void xGraphPort::XorContextForegroundWithBackground() {
 
 void xGraphPort::XSetCPixel(int16_t h, int16_t v, const RGBColor& color) {
   if (gBatchDots && poGContext && poRedShift >= 0 && (poXDisplay || poDrawsIntoWindow)) {
-    // Queued with its pixel value; consecutive pixels share requests.
+    // Queued with its pixel value; consecutive pixels share requests. The
+    // dots and the superimposing mask before it go out first.
     if (poPendingDotCount > 0) SendPendingDots();
+    if (poMask != nullptr) XCompositeMask();
     auto channel = [](uint16_t c, int prec, int shift) {
       return static_cast<unsigned long>(c >> (16 - prec)) << shift;
     };
@@ -463,6 +524,7 @@ void xGraphPort::XSetPenMode(int16_t mode) {
   poPenState.PnMode = mode;
   TransferModeFlags flags;
   poPenFunction = XQDModeToGdkFunction(mode, flags);
+  poPenChannels = flags.Channels;
   poPatTransparentFlag = flags.Transparent;
   poPatHiliteFlag = flags.Hilite;
 }
@@ -497,35 +559,41 @@ void xGraphPort::XDrawGtkLine(int16_t startH, int16_t startV, int16_t endH, int1
   if (!poGContext) return;
   const int16_t w = poPenState.PnSize.H, h = poPenState.PnSize.V;
   const bool samePoint = startH == endH && startV == endV;
-  if (samePoint && w < 2 && h < 2) {
-    if (gBatchDots) {
-      // Queued: consecutive dots share one request.
-      QueueDot(startH, startV);
-      return;
-    }
-    XFlushPendingDrawing();
-    if (poXDisplay)
-      XDrawPoint(static_cast<Display*>(poXDisplay), poXDrawable, gdk_x11_gc_get_xgc(poGContext), startH, startV);
-    else
-      gdk_draw_point(D(poPortRef), poGContext, startH, startV);
+  const bool dot = samePoint && w < 2 && h < 2;
+  if (dot && gBatchDots) {
+    // Queued: consecutive dots share one request.
+    QueueDot(startH, startV);
     return;
   }
-  if (poXDisplay) {
-    // Pixmap: straight to Xlib with the context's up-to-date X GC.
-    XFlushPendingDrawing();
-    Display* display = static_cast<Display*>(poXDisplay);
-    GC xgc = gdk_x11_gc_get_xgc(poGContext);
-    if (samePoint)
-      XFillRectangle(display, poXDrawable, xgc, startH, startV, static_cast<unsigned>(w), static_cast<unsigned>(h));
+  DrawTarget t;
+  if (!XBeginDrawing(poPenFunction, poPenChannels, t)) return;
+  if (t.XDisplay) {
+    // Pixmap (the mask is one): straight to Xlib with the context's
+    // up-to-date X GC.
+    Display* display = static_cast<Display*>(t.XDisplay);
+    GC xgc = gdk_x11_gc_get_xgc(t.Context);
+    if (dot)
+      XDrawPoint(display, t.XDrawable, xgc, startH, startV);
+    else if (samePoint)
+      XFillRectangle(display, t.XDrawable, xgc, startH, startV, static_cast<unsigned>(w), static_cast<unsigned>(h));
     else
-      XDrawLine(display, poXDrawable, xgc, startH, startV, endH, endV);
-    return;
-  }
-  XFlushPendingDrawing();
-  if (samePoint) {
-    gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, startH, startV, w, h);
+      XDrawLine(display, t.XDrawable, xgc, startH, startV, endH, endV);
+  } else if (dot) {
+    gdk_draw_point(t.Drawable, t.Context, startH, startV);
+  } else if (samePoint) {
+    gdk_draw_rectangle(t.Drawable, t.Context, TRUE, startH, startV, w, h);
   } else {
-    gdk_draw_line(D(poPortRef), poGContext, startH, startV, endH, endV);
+    gdk_draw_line(t.Drawable, t.Context, startH, startV, endH, endV);
+  }
+  if (!t.Mask) return;
+  if (samePoint) {
+    XMaskDrawn(startH, startV, std::max<int32_t>(w, 1), std::max<int32_t>(h, 1));
+  } else {
+    // A wide line reaches half its width (and its round joins a pixel more)
+    // beyond its ends.
+    const int32_t reach = std::max<int32_t>(0, (int32_t{w} + h + 1) / 2) / 2 + 2;
+    const int32_t left = std::min(startH, endH) - reach, top = std::min(startV, endV) - reach;
+    XMaskDrawn(left, top, std::max(startH, endH) + reach + 1 - left, std::max(startV, endV) + reach + 1 - top);
   }
 }
 
@@ -657,6 +725,7 @@ void xGraphPort::HoldQueue() {
 void xGraphPort::SendQueuedDrawing() {
   if (XPortWithQueuedDrawing == this) XPortWithQueuedDrawing = nullptr;
   if (poPendingDotCount > 0) SendPendingDots();
+  if (poMask != nullptr) XCompositeMask();
   if (poPendingPixelCount > 0) SendPendingPixels();
 }
 
@@ -675,6 +744,8 @@ void xGraphPort::AgeQueue(int count, void (xGraphPort::*send)()) {
 void xGraphPort::QueueDot(int16_t h, int16_t v) {
   HoldQueue();
   if (poPendingPixelCount > 0) SendPendingPixels();
+  // Dots of another function or channel operation than what the mask holds
+  // went out when the mode changed, so the mask and the dots combine alike.
   if (poPendingDots.empty()) poPendingDots.resize(kPendingDotCapacity);
   AgeQueue(poPendingDotCount, &xGraphPort::SendPendingDots);
   poPendingDots[poPendingDotCount++] = DotPixel{h, v};
@@ -707,6 +778,21 @@ void xGraphPort::SendPendingDots() {
   const int count = poPendingDotCount;
   poPendingDotCount = 0;
   if (!poGContext || count == 0) return;
+  DrawTarget t;
+  if (poActualChannels != ChannelOp::Off && XMaskTarget(t)) {
+    // Superimposing dots go into the mask, with the box they span.
+    int16_t left = poPendingDots[0].h, right = left, top = poPendingDots[0].v, bottom = top;
+    for (int k = 1; k < count; ++k) {
+      left = std::min(left, poPendingDots[k].h);
+      right = std::max(right, poPendingDots[k].h);
+      top = std::min(top, poPendingDots[k].v);
+      bottom = std::max(bottom, poPendingDots[k].v);
+    }
+    XDrawPoints(static_cast<Display*>(t.XDisplay), t.XDrawable, gdk_x11_gc_get_xgc(t.Context),
+                reinterpret_cast<XPoint*>(poPendingDots.data()), count, CoordModeOrigin);
+    XMaskDrawn(left, top, int32_t{right} - left + 1, int32_t{bottom} - top + 1);
+    return;
+  }
   if (poXDisplay) {
     XDrawPoints(static_cast<Display*>(poXDisplay), poXDrawable, gdk_x11_gc_get_xgc(poGContext),
                 reinterpret_cast<XPoint*>(poPendingDots.data()), count, CoordModeOrigin);
@@ -807,14 +893,18 @@ void xGraphPort::XPenFrameRect(const Pen& pen, const Rect& rect) {
 void xGraphPort::XPaintRect(const Rect& rect) { XDrawGdkRect(rect, true); }
 
 void xGraphPort::XDrawGdkRect(const Rect& rect, bool filled) {
-  XFlushPendingDrawing();
   const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
-  XGraphPortCheckPenMode();
-  if (!poGContext || w <= 0 || h <= 0) return;
+  DrawTarget t;
+  if (!XBeginDrawing(poPenFunction, poPenChannels, t) || w <= 0 || h <= 0) return;
   if (filled)
-    gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, rect.Left, rect.Top, w, h);
+    gdk_draw_rectangle(t.Drawable, t.Context, TRUE, rect.Left, rect.Top, w, h);
   else
-    gdk_draw_rectangle(D(poPortRef), poGContext, FALSE, rect.Left, rect.Top, w - 1, h - 1);
+    gdk_draw_rectangle(t.Drawable, t.Context, FALSE, rect.Left, rect.Top, w - 1, h - 1);
+  if (t.Mask) {
+    // A wide outline reaches half its width outside the rectangle.
+    const int32_t reach = filled ? 0 : LineReach(t);
+    XMaskDrawn(rect.Left - reach, rect.Top - reach, w + 2 * reach, h + 2 * reach);
+  }
 }
 
 void xGraphPort::XPenPaintRect(const Pen& pen, const Rect& rect) {
@@ -849,13 +939,15 @@ void xGraphPort::XPaintOval(const Rect& rect) { XDrawGdkOval(rect, true); }
 // An X outline covers one pixel more than its width and height, so it is drawn
 // one pixel smaller to stay inside the rectangle, as the filled oval does.
 void xGraphPort::XDrawGdkOval(const Rect& rect, bool filled) {
-  XFlushPendingDrawing();
   const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
-  XGraphPortCheckPenMode();
-  if (!poGContext || w <= 0 || h <= 0) return;
+  DrawTarget t;
+  if (!XBeginDrawing(poPenFunction, poPenChannels, t) || w <= 0 || h <= 0) return;
   const int32_t inset = filled ? 0 : 1;
-  gdk_draw_arc(D(poPortRef), poGContext, filled ? TRUE : FALSE, rect.Left, rect.Top, w - inset, h - inset, 0,
-               360 * 64);
+  gdk_draw_arc(t.Drawable, t.Context, filled ? TRUE : FALSE, rect.Left, rect.Top, w - inset, h - inset, 0, 360 * 64);
+  if (t.Mask) {
+    const int32_t reach = LineReach(t);
+    XMaskDrawn(rect.Left - reach, rect.Top - reach, w + 2 * reach, h + 2 * reach);
+  }
 }
 
 void xGraphPort::XPenPaintOval(const Pen& pen, const Rect& rect) {
@@ -863,15 +955,19 @@ void xGraphPort::XPenPaintOval(const Pen& pen, const Rect& rect) {
 }
 
 void xGraphPort::XPaintRgn(_GdkRegion* region) {
-  XFlushPendingDrawing();
-  XGraphPortCheckPenMode();
-  if (!poGContext || !region) return;
+  DrawTarget t;
+  if (!XBeginDrawing(poPenFunction, poPenChannels, t) || !region) return;
   GdkRectangle* rects = nullptr;
   gint count = 0;
   gdk_region_get_rectangles(region, &rects, &count);
   for (gint i = 0; i < count; ++i)
-    gdk_draw_rectangle(D(poPortRef), poGContext, TRUE, rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    gdk_draw_rectangle(t.Drawable, t.Context, TRUE, rects[i].x, rects[i].y, rects[i].width, rects[i].height);
   g_free(rects);
+  if (t.Mask) {
+    GdkRectangle box;
+    gdk_region_get_clipbox(region, &box);
+    XMaskDrawn(box.x, box.y, box.width, box.height);
+  }
 }
 
 void xGraphPort::XPenPaintRgn(const Pen& pen, _GdkRegion* region) {
@@ -939,11 +1035,24 @@ void xGraphPort::XKillPoly(PolyPtr& polygon) {
 void xGraphPort::XPaintPoly(PolyPtr polygon) { XDrawGdkPoly(polygon, true); }
 
 void xGraphPort::XDrawGdkPoly(PolyPtr polygon, bool filled) {
-  XFlushPendingDrawing();
-  XGraphPortCheckPenMode();
-  if (!poGContext || !polygon || polygon->PolySize <= 0) return;
-  gdk_draw_polygon(D(poPortRef), poGContext, filled ? TRUE : FALSE,
+  DrawTarget t;
+  if (!XBeginDrawing(poPenFunction, poPenChannels, t) || !polygon || polygon->PolySize <= 0) return;
+  gdk_draw_polygon(t.Drawable, t.Context, filled ? TRUE : FALSE,
                    reinterpret_cast<GdkPoint*>(polygon->PolyPoints.data()), polygon->PolySize);
+  if (t.Mask) {
+    // The box of the points holds a filled polygon; an outline reaches
+    // half the line width (and its joins a pixel) beyond it.
+    int32_t left = polygon->PolyPoints[0].x, right = left, top = polygon->PolyPoints[0].y, bottom = top;
+    for (int32_t k = 1; k < polygon->PolySize; ++k) {
+      const XGdkPoint& p = polygon->PolyPoints[k];
+      left = std::min<int32_t>(left, p.x);
+      right = std::max<int32_t>(right, p.x);
+      top = std::min<int32_t>(top, p.y);
+      bottom = std::max<int32_t>(bottom, p.y);
+    }
+    const int32_t reach = filled ? 1 : LineReach(t);
+    XMaskDrawn(left - reach, top - reach, right - left + 1 + 2 * reach, bottom - top + 1 + 2 * reach);
+  }
 }
 
 void xGraphPort::XPenPaintPoly(const Pen& pen, PolyPtr polygon) {

@@ -75,16 +75,23 @@ inline constexpr int32_t kGdkJoinStyle = 1;  // GDK_JOIN_ROUND
 // function | fill | tile | stipple | line width | line style).
 inline constexpr uint32_t kPushedPenValuesMask = 0xC07B;
 
+// Channel by channel combination of pen and pixel: off, the larger value
+// (addMax) or the smaller value (adMin).
+enum class ChannelOp : uint8_t { Off, Max, Min };
+
 // What a transfer mode asks for besides its GDK function.
 struct TransferModeFlags {
   bool Transparent = false;
   bool Hilite = false;
   bool GrayText = false;
+  ChannelOp Channels = ChannelOp::Off;
 };
 
 // The GDK function of a transfer mode; the low 6 bits choose it. Several
 // arithmetic modes have no GDK counterpart and map to GDK_COPY, GDK_OR or
-// GDK_XOR.
+// GDK_XOR. addMax and adMin also name their channel operation, which the port
+// draws through X Render where the server offers it; their GDK functions (OR
+// and AND) are what the port draws with where it does not.
 int32_t XQDModeToGdkFunction(int16_t mode, TransferModeFlags& flags);
 
 // A pixel of a dot: column and row.
@@ -258,6 +265,11 @@ class xGraphPort {
   int32_t poPenFunction = kGdkFunctionCopy;
   int32_t poTextFunction = kGdkFunctionCopy;
   int32_t poActualFunction = kGdkFunctionCopy;
+  // The channel operations of the pen and the text mode, and the one the
+  // port's drawing now goes through.
+  ChannelOp poPenChannels = ChannelOp::Off;
+  ChannelOp poTextChannels = ChannelOp::Off;
+  ChannelOp poActualChannels = ChannelOp::Off;
   Str255 poFontStr;
   StyleByte poFontStyle = 0;
   int16_t poFontSize = 0;
@@ -278,8 +290,11 @@ class xGraphPort {
   // the fore pixel XOR the back pixel: drawing over the background shows the
   // fore colour, and drawing the same figure again restores every pixel. The
   // colour setters keep this in step, and the fore colour reads back as set.
-  void XGraphPortCheckMode(int32_t function);
-  void XGraphPortCheckPenMode() { XGraphPortCheckMode(poPenFunction); }
+  //
+  // A change of channel operation sends the queued drawing as a change of
+  // function does.
+  void XGraphPortCheckMode(int32_t function, ChannelOp channels = ChannelOp::Off);
+  void XGraphPortCheckPenMode() { XGraphPortCheckMode(poPenFunction, poPenChannels); }
   // Outline (filled false) or filled rectangle in the pen mode, nothing for an
   // empty rectangle.
   void XDrawGdkRect(const Rect& rect, bool filled);
@@ -290,7 +305,7 @@ class xGraphPort {
   // mode draws with GDK_COPY: X core text only touches the glyphs' pixels,
   // which is what OR-ing text means, and a black text colour (pixel 0) OR-ed
   // with the background would leave it unchanged.
-  void XGraphPortCheckTextMode() { XGraphPortCheckMode(XTextDrawingFunction(poTextFunction)); }
+  void XGraphPortCheckTextMode() { XGraphPortCheckMode(XTextDrawingFunction(poTextFunction), poTextChannels); }
   static int32_t XTextDrawingFunction(int32_t textFunction) {
     return textFunction == kGdkFunctionOr ? kGdkFunctionCopy : textFunction;
   }
@@ -298,7 +313,63 @@ class xGraphPort {
   // into and out of the exclusive-or form of the foreground.
   void XorContextForegroundWithBackground();
 
+  // True when the port draws addMax and adMin as the exact per-channel
+  // maximum and minimum (through X Render); false where it draws them with
+  // OR and AND: a server without Render's blend operations, a drawable that
+  // is not true colour, or the switch SetSuperimposingThroughRender off.
+  bool XSuperimposesThroughRender();
+
+  // Where one pen or text drawing goes: the port's own drawable and context,
+  // or the superimposing mask (below) and its context. XDisplay and
+  // XDrawable are set where the target may be drawn on through Xlib
+  // directly (pixmaps).
+  struct DrawTarget {
+    _GdkDrawable* Drawable = nullptr;
+    _GdkGC* Context = nullptr;
+    void* XDisplay = nullptr;
+    unsigned long XDrawable = 0;
+    bool Mask = false;
+  };
+  // Makes ready one drawing in the given function and channel operation:
+  // sends the queued drawing it must follow, gives the context its function
+  // and picks the target. False when the port has no context.
+  bool XBeginDrawing(int32_t function, ChannelOp channels, DrawTarget& target);
+  // After a drawing into the mask: the box (left, top, width, height) holds
+  // every pixel it may have set. The mask goes onto the drawable now (window
+  // ports, and with dot batching off) or with the port's queued drawing.
+  void XMaskDrawn(int32_t left, int32_t top, int32_t width, int32_t height);
+
  private:
+  // Superimposing pens through X Render. What an addMax or adMin drawing
+  // covers is drawn as ones into a one-bit mask of the drawable's size by the
+  // same core X requests that would draw it, so that it covers the same
+  // pixels; the mask then goes onto the drawable through Render's Lighten or
+  // Darken with the pen's colour as an opaque source, which leaves in each
+  // covered pixel the larger or the smaller value of each channel. Both are
+  // idempotent, so the drawings of one colour and one operation gather in the
+  // mask and go out as one composite. Defined in Superimpose.cpp.
+  struct SuperimposeMask;
+  SuperimposeMask* poMask = nullptr;
+  // Whether the port's drawable can take Render's blend operations: -1 not
+  // yet asked, 0 no, 1 yes.
+  int8_t poRenderTarget = -1;
+  // Counts the changes of the clip region, so that the mask takes each one;
+  // whether the context has the clip region (a port not yet clipped draws
+  // wherever its drawable reaches).
+  uint32_t poClipSerial = 0;
+  bool poContextClipped = false;
+
+  // Makes the mask ready for drawing (made, of the drawable's size, with the
+  // context's clip and line attributes); false when it cannot be made.
+  bool XPrepareMask();
+  // The mask as the target of a drawing, made ready; false where the port
+  // does not superimpose through Render or the mask cannot be made.
+  bool XMaskTarget(DrawTarget& target);
+  // Widens the mask's drawn box to take in the given box.
+  void XGrowMaskBox(int32_t left, int32_t top, int32_t width, int32_t height);
+  // Lays the mask's drawn box over the drawable and clears it.
+  void XCompositeMask();
+  void XFreeMask();
   // For a pixmap, the X display and pixmap id: dots and lines then go to Xlib
   // directly, which queues consecutive ones into one request (the same
   // requests GDK would make, without its per-call overhead).
@@ -359,6 +430,12 @@ void XFlushAllPendingDrawing();
 // drawable at once, one drawing request each (the reference that batched
 // pictures are compared with). On by default.
 void SetDotBatchingForTesting(bool on);
+
+// Switches the exact superimposing of addMax and adMin through X Render on
+// (the default, where the server offers it) or off, when every port draws
+// them with OR and AND as on a server without Render. For tests and for the
+// benchmark that compares the two.
+void SetSuperimposingThroughRender(bool allowed);
 
 // Copies the rectangle of the source drawable to the same place in the target
 // drawable with the target's context and its current function. The mode and

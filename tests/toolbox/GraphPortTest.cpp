@@ -6,6 +6,7 @@
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/GuiFixture.h"
@@ -301,7 +302,17 @@ TEST_F(PortTest, TransferModesLeaveTheirGdkFunctionsPixels) {
   const Colour src = 0xC35A0F, dst = 0x5AA5F0;
   auto copy = [](Colour s, Colour) { return s; };
   auto orF = [](Colour s, Colour d) { return s | d; };
-  auto andF = [](Colour s, Colour d) { return s & d; };
+  // addMax and adMin: the larger and the smaller value in each channel.
+  auto maxF = [](Colour s, Colour d) {
+    Colour c = 0;
+    for (int shift : {0, 8, 16}) c |= std::max((s >> shift) & 0xFF, (d >> shift) & 0xFF) << shift;
+    return c;
+  };
+  auto minF = [](Colour s, Colour d) {
+    Colour c = 0;
+    for (int shift : {0, 8, 16}) c |= std::min((s >> shift) & 0xFF, (d >> shift) & 0xFF) << shift;
+    return c;
+  };
   // XOR pens combine fore XOR back (white) with the pixel.
   auto xorF = [](Colour s, Colour d) { return s ^ gui::kWhite ^ d; };
   auto andInvert = [](Colour s, Colour d) { return ~s & d & 0xFFFFFFu; };
@@ -313,8 +324,8 @@ TEST_F(PortTest, TransferModesLeaveTheirGdkFunctionsPixels) {
       {patCopy, copy},       {srcCopy, copy},         {patOr, orF},           {srcOr, orF},
       {patXor, xorF},        {srcXor, xorF},          {patBic, andInvert},    {notPatCopy, copyInvert},
       {notPatOr, nor},       {notPatXor, equiv},      {notPatBic, orReverse}, {blend, copy},
-      {addPin, copy},        {addMax, orF},          {addOver, xorF},        {subOver, xorF},
-      {subPin, orF},         {adMin, andF},            {transparent, copy},    {grayishTextOr, orF},
+      {addPin, copy},        {addMax, maxF},         {addOver, xorF},        {subOver, xorF},
+      {subPin, orF},         {adMin, minF},           {transparent, copy},    {grayishTextOr, orF},
       {hilite, copy},        {ditherCopy, copy},      {int16_t(ditherCopy | patXor), xorF},
       {int16_t(40), copy},
   };
@@ -335,7 +346,10 @@ TEST_F(PortTest, TransferModesLeaveTheirGdkFunctionsPixels) {
 // The two eyes of an anaglyph picture: addMax over black and adMin over white
 // keep the larger and the smaller of pen and pixel in each channel, for
 // lines, queued dots, polygons and rectangles alike, so that where both eyes
-// draw the pixel holds both.
+// draw the pixel holds both. Two shades of one eye keep the brighter one
+// (OR would give 0xF0 for 0x90 and 0x60), and the light red and light green
+// pens on white keep their common blue (AND would give 0x0F for 0x6F and
+// 0x9F).
 TEST_F(PortTest, AnaglyphEyeColoursSuperimposeChannelByChannel) {
   struct Case {
     const char* name;
@@ -344,6 +358,8 @@ TEST_F(PortTest, AnaglyphEyeColoursSuperimposeChannelByChannel) {
   } cases[] = {
       {"addMax on black", addMax, gui::kBlack, 0xB00000, 0x007000, 0xB07000},
       {"adMin on white", adMin, gui::kWhite, 0xFF4FFF, 0x90FFFF, 0x904FFF},
+      {"addMax, shades of one eye", addMax, gui::kBlack, 0x900000, 0x600000, 0x900000},
+      {"adMin, light red and light green", adMin, gui::kWhite, 0xFF6F6F, 0x1FFF9F, 0x1F6F6F},
   };
   auto drawEye = [&](Colour c) {
     port_.XSetForeColor(FromColour(c));
