@@ -1,9 +1,15 @@
 // One film-strip frame of the evolute decoration of the trefoil knot at
 // 3072 samples into the buffers (background copy into the update buffer, the
 // evolute segments 1 .. k and the copy to the window), beside the same two
-// copies plus the same segments drawn by raw gdk_draw_segments from
-// precomputed pixels. Delays are 0. Goal: within 2x of the baseline and the
-// frame under 16 ms (60 frames a second). The same for one frame of the
+// copies plus the same segments drawn by raw gdk_draw_segments. A frame of
+// the program works out the evolute's ends from the curve (its point,
+// principal normal and curvature at each sample) as it draws them, so the
+// baseline does that too, once per end, in a plain loop over the same curve
+// functions, and projects the ends to pixels; pixels precomputed once would
+// time the drawing alone. Before the timing, the frame's evolute is drawn
+// segment by segment as well and the two pictures are compared: the count of
+// differing pixels is printed. Delays are 0. Goal: within 2x of the baseline
+// and the frame under 16 ms (60 frames a second). The same for one frame of the
 // co-rotating body (the Frenet integration) at 3072 samples: the dotted
 // ellipsoid three times, the frames, the rotated curve; its baseline draws
 // the same polyline and as many dots by raw GDK calls.
@@ -11,6 +17,7 @@
 #include <gdk/gdk.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "BenchShell.h"
@@ -25,6 +32,7 @@
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurveFrames.h"
 #include "spacecurves/SpaceCurveMenus.h"
+#include "spacecurves/SpaceCurvePoints.h"
 #include "spacecurves/SpaceCurveServices.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/OffscreenPort.h"
@@ -32,6 +40,12 @@
 namespace {
 
 void Sync() { gdk_display_sync(gdk_display_get_default()); }
+
+GdkPoint PixelOf(const vector &p) {
+  const Point2D q = ImagePlaneCoordOf(p);
+  return GdkPoint{static_cast<gint>(std::lround(OX + Graphic_Scale * q.X)),
+                  static_cast<gint>(std::lround(OY - Graphic_Scale * q.Y))};
+}
 
 void SetUpTrefoil() {
   TheCategory = TheOriginalCategory = SpaceCurveCategory;
@@ -43,6 +57,51 @@ void SetUpTrefoil() {
   TResolution = 3072;
   MyCurveIsValid = false;
   PrepareToDrawSpaceCurve();
+}
+
+// The first offscreen world's pixels (where a frame of the evolute, which
+// keeps its trace, draws its segments).
+std::vector<guint32> FirstWorldPixels() {
+  XGPort->XFlushPendingDrawing();
+  GdkDrawable *pixmap = GDK_DRAWABLE(OffscreenGW1->foPixmap);
+  gint w = 0, h = 0;
+  gdk_drawable_get_size(pixmap, &w, &h);
+  GdkImage *image = gdk_drawable_get_image(pixmap, 0, 0, w, h);
+  std::vector<guint32> pixels;
+  if (image == nullptr) return pixels;
+  for (gint y = 0; y < h; ++y)
+    for (gint x = 0; x < w; ++x) pixels.push_back(gdk_image_get_pixel(image, x, y));
+  g_object_unref(image);
+  return pixels;
+}
+
+void ClearFirstWorld() {
+  SetGWorldFirstOffscreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+}
+
+// The last frame's evolute beside its segments drawn one by one (and the
+// last osculating circle, which that frame shows as well), on a cleared first
+// offscreen world: prints how many pixels differ.
+void CompareEvoluteWithSegmentsOneByOne() {
+  SetUpTrefoil();
+  if (!OffscreenGW1_Exists || OffscreenGW1 == nullptr) return;
+  ClearFirstWorld();
+  for (std::int32_t K = 1; K <= TResolution; ++K) DrawEvoluteSegmentAt(K);
+  DrawOsculatingCircleAtT(TResolution);  // the last frame shows its circle too
+  const std::vector<guint32> oneByOne = FirstWorldPixels();
+  ClearFirstWorld();
+  const std::vector<guint32> cleared = FirstWorldPixels();
+  ShowMovingSpaceCurveDecoration(EvoluteDeco, TResolution);
+  const std::vector<guint32> frame = FirstWorldPixels();
+  long differing = 0, drawn = 0;
+  for (std::size_t i = 0; i < frame.size() && i < oneByOne.size(); ++i) {
+    differing += frame[i] != oneByOne[i];
+    drawn += oneByOne[i] != cleared[i];
+  }
+  std::printf("evolute frame beside its %d segments drawn one by one: %ld of %zu pixels differ (%ld pixels drawn)\n",
+              static_cast<int>(TResolution), differing, frame.size(), drawn);
 }
 
 void BM_EvoluteFilmFrame3072(benchmark::State &state) {
@@ -58,22 +117,36 @@ BENCHMARK(BM_EvoluteFilmFrame3072)->Unit(benchmark::kMillisecond);
 
 void BM_RawCopiesAndSegments3072(benchmark::State &state) {
   SetUpTrefoil();
-  std::vector<GdkSegment> segments;
-  for (std::int32_t k = 1; k <= TResolution; ++k) {
-    vector E1, E2;
-    if (!EvoluteSegmentAt(k, E1, E2)) continue;
-    const Point2D a = ImagePlaneCoordOf(E1), b = ImagePlaneCoordOf(E2);
-    segments.push_back(GdkSegment{static_cast<gint>(std::lround(OX + Graphic_Scale * a.X)),
-                                  static_cast<gint>(std::lround(OY - Graphic_Scale * a.Y)),
-                                  static_cast<gint>(std::lround(OX + Graphic_Scale * b.X)),
-                                  static_cast<gint>(std::lround(OY - Graphic_Scale * b.Y))});
-  }
   if (!UpdateGWorldExists || UpdateGW == nullptr) {
     state.SkipWithError("no update buffer");
     return;
   }
+  const std::int32_t n = TResolution;
+  std::vector<GdkSegment> segments;
+  segments.reserve(static_cast<std::size_t>(n));
+  // The evolute's end at sample index j: the point plus the principal normal
+  // over the curvature; none where the curvature is 0.
+  auto end = [&](std::int32_t j, GdkPoint &pixel) {
+    const double t = TMin + (TMax - TMin) * j / static_cast<double>(n);
+    const vector N = SpaceCurvePrincipalNormal(t), P = XYZCoord(t), K = SpaceCurveCurvatureNormal(t);
+    const double kappa = std::sqrt(K.X * K.X + K.Y * K.Y + K.Z * K.Z);
+    if (!(kappa > 0)) return false;
+    const vector E{P.X + N.X / kappa, P.Y + N.Y / kappa, P.Z + N.Z / kappa};
+    if (!std::isfinite(E.X) || !std::isfinite(E.Y) || !std::isfinite(E.Z)) return false;
+    pixel = PixelOf(E);
+    return true;
+  };
   for (auto _ : state) {
     CopyFirstOffscreenWorldToUpdateBits();
+    segments.clear();
+    GdkPoint a{}, b{};
+    bool aOk = end(-1, a);
+    for (std::int32_t k = 1; k <= n; ++k) {
+      const bool bOk = end(k - 1, b);
+      if (aOk && bOk) segments.push_back(GdkSegment{a.x, a.y, b.x, b.y});
+      a = b;
+      aOk = bOk;
+    }
     gdk_draw_segments(UpdateGW->foPixmap, UpdateGW->poGContext, segments.data(), static_cast<int>(segments.size()));
     CopyUpdateBitsToScreen();
     Sync();
@@ -108,12 +181,6 @@ void BM_CorotatingBodyFrame3072(benchmark::State &state) {
 }
 BENCHMARK(BM_CorotatingBodyFrame3072)->Unit(benchmark::kMillisecond);
 
-GdkPoint PixelOf(const vector &p) {
-  const Point2D q = ImagePlaneCoordOf(p);
-  return GdkPoint{static_cast<gint>(std::lround(OX + Graphic_Scale * q.X)),
-                  static_cast<gint>(std::lround(OY - Graphic_Scale * q.Y))};
-}
-
 void BM_RawCopiesPolylineAndDots3072(benchmark::State &state) {
   SetUpCorotatingBody();
   std::vector<GdkPoint> line, dots;
@@ -144,6 +211,7 @@ BENCHMARK(BM_RawCopiesPolylineAndDots3072)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
   if (!bench::StartProgramOnDisplay(argc, argv)) return 1;
   benchmark::Initialize(&argc, argv);
+  CompareEvoluteWithSegmentsOneByOne();
   bench::TimesReporter rep;
   benchmark::RunSpecifiedBenchmarks(&rep);
   bench::PrintRatio(rep, "evolute film frame at 3072 samples", "ms", "BM_EvoluteFilmFrame3072",

@@ -180,10 +180,47 @@ void DrawEvoluteSegment(std::int32_t K) {
     LineToPoint3D(E2);
   });
 }
+// The end of the evolute segments at sample index j (t = TMin + (TMax - TMin)
+// j / n) of a curve that is not on the torus: segment K runs from index K - 2
+// to K - 1. False where the curvature is not positive.
+bool EvolutePointAt(std::int32_t j, vector& E) {
+  const double n = std::max<std::int32_t>(TResolution, 1);
+  const double t = TMin + (TMax - TMin) * j / n;
+  vector Nv;
+  const double kappa = CurvatureAndNormal(t, Nv);
+  if (!(kappa > 0)) return false;
+  E = VectorSumFcn(XYZCoord(t), ScalarTimesVector(1 / kappa, Nv));
+  return true;
+}
+
 // Segments 1 .. K: Caps Lock is read once.
 void DrawEvoluteSegmentsUpTo(std::int32_t K) {
   if (ShiftIsLocked()) return;
-  for (std::int32_t k = 1; k <= K; ++k) DrawEvoluteSegment(k);
+  if (K < 1 || OnTorusOrAutoevolute() || WantsAnaglyphStereo || WantsCrossEyedStereo || WantsParallelViewStereo) {
+    for (std::int32_t k = 1; k <= K; ++k) DrawEvoluteSegment(k);
+    return;
+  }
+  // Without a stereo view every segment is drawn once, with the same pen and
+  // colour: they are set once for all of them, so that the lines reach the X
+  // server as one request instead of a change of colour around each line, and
+  // each end is computed once (segment k ends where segment k + 1 starts).
+  // The pixels are those of the segments drawn one by one.
+  SetDecoPen(DotSize);
+  SavedColours saved;
+  Colour(BlueYellow());
+  UsingStereoWhenAppropriate([&] {
+    vector start, end;
+    bool startOk = EvolutePointAt(-1, start);
+    for (std::int32_t k = 1; k <= K; ++k) {
+      const bool endOk = EvolutePointAt(k - 1, end);
+      if (startOk && endOk && Finite(start) && Finite(end)) {
+        MoveToPoint3D(start);
+        LineToPoint3D(end);
+      }
+      start = end;
+      startOk = endOk;
+    }
+  });
 }
 }  // namespace
 

@@ -253,6 +253,50 @@ TEST_F(SpaceCurveDecorationPictures, TheLastCircleAndItsLabelAreDrawnOnceOnTheWi
   XGraphicsWindow->XSetForeColor(RGBColor{0, 0, 0});
 }
 
+// A film frame draws the evolute up to its sample in one go; its pixels are
+// those of the segments drawn one by one, for thin and thick pens on both
+// backgrounds.
+TEST_F(SpaceCurveDecorationPictures, AFilmFramesEvoluteHasThePixelsOfItsSegmentsDrawnOneByOne) {
+  UseFewerSamples();
+  PrepareToDrawSpaceCurve();
+  ASSERT_TRUE(MyCurveIsValid);
+  ASSERT_TRUE(OffscreenGW1_Exists && OffscreenGW1 != nullptr);
+  const std::int32_t savedDotSize = DotSize;
+  const std::int16_t savedBackground = TheBackground;
+  auto clearFirstWorld = [] {
+    SetGWorldFirstOffscreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+  };
+  // Where a frame of the evolute, which keeps its trace, draws.
+  auto firstWorld = [] {
+    XGPort->XFlushPendingDrawing();
+    return gui::Grab(GDK_DRAWABLE(OffscreenGW1->foPixmap));
+  };
+  struct Case {
+    std::int32_t dotSize;
+    std::int16_t background;
+  };
+  for (const Case c : {Case{1, WhiteBackground}, Case{3, BlackBackground}}) {
+    DotSize = c.dotSize;
+    TheBackground = c.background;
+    // A frame before the last, which would add the last osculating circle.
+    const std::int32_t k = TResolution / 2;
+    clearFirstWorld();
+    for (std::int32_t K = 1; K <= k; ++K) DrawEvoluteSegmentAt(K);
+    const gui::Snapshot oneByOne = firstWorld();
+    clearFirstWorld();
+    const gui::Snapshot cleared = firstWorld();
+    ShowMovingSpaceCurveDecoration(EvoluteDeco, k);
+    const gui::Snapshot frame = firstWorld();
+    EXPECT_GT(CountDiffering(oneByOne, cleared), 100) << "dot size " << c.dotSize << ": the evolute is drawn";
+    EXPECT_EQ(CountDiffering(frame, oneByOne), 0) << "dot size " << c.dotSize;
+  }
+  DotSize = savedDotSize;
+  TheBackground = savedBackground;
+  SetGWorldOnScreenWorld();
+}
+
 // Frame i of a Morph shows the osculating circle of sample k(i) of the
 // curve of that frame.
 std::int32_t gChecked = 0, gMissing = 0;
