@@ -6,6 +6,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "toolbox/EventQueue.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -293,6 +295,25 @@ TEST_F(FilmStrips, LengthsAndIndicesStayWithinTheStrip) {
   InitializeMyFilmStrip(0);
   EXPECT_EQ((*MyFilmStrip)[1], nullptr);
   EXPECT_FALSE(FilmStripCreated);
+}
+
+// A pane of which not even the first frame can be made (here an empty one):
+// the strip is empty and the user is told so, not the length asked for.
+TEST_F(FilmStrips, AStripWithoutItsFirstFrameIsEmptyAndSaysSo) {
+  static std::vector<std::string> told;
+  told.clear();
+  const TellUserSinkProc previous = GetTellUserSink();
+  SetTellUserSink([](const Str255& m) { told.emplace_back(m.View()); });
+  const Rect pane = GraphicsScreen;
+  GraphicsScreen.Bottom = GraphicsScreen.Top;
+  SetStripLength(30);
+  InitializeMyFilmStrip(StripLength);
+  GraphicsScreen = pane;
+  SetTellUserSink(previous);
+  EXPECT_EQ(StripLength, 0);
+  EXPECT_EQ((*MyFilmStrip)[1], nullptr);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "With this window size the maximum number of frames is   0");
 }
 
 TEST_F(FilmStrips, SpeedSliderMarksTheSpeedInItsField) {
