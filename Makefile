@@ -30,11 +30,11 @@ test-build: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # Packages, the test build, every test and the fuzz pass, each phase timed
-# (scripts/make-test.sh). The tests run in shards, in shuffled order, each
-# shard in one process on a private virtual X server of its own (with a
-# display: on it, one shard at a time); a test that fails in its shard is run
-# once more alone, and the run lists the tests that needed that
-# (scripts/run-tests.py).
+# (scripts/make-test.sh). The tests run in shards (a binary's suites mixed),
+# in shuffled order, each shard in one process on a private virtual X server
+# of its own (with a display: on it, one shard at a time); a test that fails in
+# its shard is run once more alone, and the run lists the tests that needed
+# that (scripts/run-tests.py).
 test:
 	@JOBS=$(JOBS) TEST_DIR=$(TEST_DIR) bash scripts/make-test.sh
 

@@ -60,7 +60,11 @@ build() {
 
 phase packages bash scripts/install-deps.sh
 phase build build
-phase tests python3 scripts/run-tests.py --build-dir "$dir" --jobs "$jobs" --summary "$summary"
+# --mix: the cases of different suites of a binary share shards, so that a
+# test that depends on what another suite left behind is found when it is
+# written (it then needs its retry alone and is listed); it costs no more
+# than shards of one suite each.
+phase tests python3 scripts/run-tests.py --build-dir "$dir" --jobs "$jobs" --mix --summary "$summary"
 # The fuzz pass; each target's result line, with the coverage it reached,
 # is repeated in the closing summary so that a target fuzzing blind shows.
 fuzzPass() {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,18 +83,28 @@ class DottedShapesTest : public PictureKeepingTest {
 
 TEST_F(DottedShapesTest, StoredRandomRealsComeFromOneFixedTable) {
   ASSERT_NE(MyArrayOfRandomReals, nullptr) << "filled at start-up";
+  // Start-up fills the table before it chooses the generator of the run, so
+  // the table comes from the combined generator. An earlier test of this
+  // process may have filled it anew, so the table start-up made is looked at
+  // in a new process of this binary that runs this test alone.
+  const auto refillMatches = [] {
+    std::vector<double> before(MyArrayOfRandomReals, MyArrayOfRandomReals + kNumberOfStoredRandomReals + 1);
+    const bool twister = WantsMersenneTwisterRNG;
+    WantsMersenneTwisterRNG = false;
+    FillStoredRandomReals();
+    WantsMersenneTwisterRNG = twister;
+    return std::equal(before.begin(), before.end(), MyArrayOfRandomReals);
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(refillMatches() ? 0 : 1), ::testing::ExitedWithCode(0), "")
+      << "start-up's table is the combined generator's";
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_TRUE(refillMatches()) << "the same table every time";
   std::vector<double> table(MyArrayOfRandomReals, MyArrayOfRandomReals + kNumberOfStoredRandomReals + 1);
   for (double r : table) {
     ASSERT_GE(r, 0.0);
     ASSERT_LT(r, 1.0);
   }
-  // Start-up fills the table before it chooses the generator of the run, so
-  // the table comes from the combined generator.
-  const bool savedTwister = WantsMersenneTwisterRNG;
-  WantsMersenneTwisterRNG = false;
-  FillStoredRandomReals();
-  WantsMersenneTwisterRNG = savedTwister;
-  EXPECT_TRUE(std::equal(table.begin(), table.end(), MyArrayOfRandomReals)) << "the same table every time";
 
   MyArrayOfRandomRealsIndex = 0;
   EXPECT_EQ(StoredRandomReal(), table[1]) << "the first value handed out is entry 1";
