@@ -19,22 +19,15 @@
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "PlaneCurveWindowFixture.h"
 
 namespace {
 
-// One millisecond per reading. After kCutOff readings every reading jumps
-// past any delay, so that a broken wait fails the test on its count instead
-// of holding it.
-constexpr std::uint64_t kCutOff = 100000;
-std::uint64_t gReadings = 0;
-std::uint64_t CountingClock() {
-  ++gReadings;
-  if (gReadings <= kCutOff) return 1000 * gReadings;
-  return 1000 * kCutOff + (gReadings - kCutOff) * (std::uint64_t{1} << 32);
-}
+using gui::CountingClock;
+std::uint64_t& gReadings = gui::gCountingClockReadings;
 
 std::uint32_t gModifiers = 0;
 std::uint32_t ScriptedModifiers() { return gModifiers; }

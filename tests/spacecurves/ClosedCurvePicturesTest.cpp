@@ -98,6 +98,18 @@ class ClosedCurvePictures : public MenuChoiceTest {
     return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + kStrip, ScreenWidth,
                      ScreenHeight - kStrip);
   }
+  // The trefoil's tube with the satellite knot, in anaglyph, chosen through
+  // the menus as a user does.
+  static void ChooseTheAnaglyphTrefoilTubeWithItsSatellite() {
+    Choose(TrefoilKnot, "Trefoil Knot");
+    DoActionMenuUpdate2(1);
+    Choose(kCmdActionAddSatelliteKnot, "Add Satellite Knot");
+    ASSERT_TRUE(WantsSatelliteKnot);
+    DoActionMenuUpdate2(1);
+    Choose(kCmdActionShowAsTube, "Show As Tube");
+    Choose(kCmdViewAnaglyphStereoVision, "Anaglyph Stereo Vision");
+    ASSERT_TRUE(WantsAnaglyphStereo);
+  }
   // Pane position of a point of space.
   static void PixelOf(const vector& p, double& x, double& y) {
     const Point2D c = ImagePlaneCoordOf(p);
@@ -236,14 +248,7 @@ TEST_F(ClosedCurvePictures, TheTrefoilKnotCarriesItsSatelliteWhenAskedFor) {
 // the satellite differs from the same picture without it by a strand of red
 // and a strand of green.
 TEST_F(ClosedCurvePictures, TheSatelliteKnotStaysOnTheAnaglyphTube) {
-  Choose(TrefoilKnot, "Trefoil Knot");
-  DoActionMenuUpdate2(1);
-  Choose(kCmdActionAddSatelliteKnot, "Add Satellite Knot");
-  ASSERT_TRUE(WantsSatelliteKnot);
-  DoActionMenuUpdate2(1);
-  Choose(kCmdActionShowAsTube, "Show As Tube");
-  Choose(kCmdViewAnaglyphStereoVision, "Anaglyph Stereo Vision");
-  ASSERT_TRUE(WantsAnaglyphStereo);
+  ASSERT_NO_FATAL_FAILURE(ChooseTheAnaglyphTrefoilTubeWithItsSatellite());
   ASSERT_GE(TResolutionSat, 2);
   struct Case {
     std::int32_t cmd;
@@ -293,14 +298,7 @@ std::uint64_t EscapingPollClock() {
 // stops; the eyes' patches combine with it channel by channel and never
 // hide it, so either drawing alone gives the same picture.)
 TEST_F(ClosedCurvePictures, APaintingStoppedLateStillCarriesTheSatelliteOnTop) {
-  Choose(TrefoilKnot, "Trefoil Knot");
-  DoActionMenuUpdate2(1);
-  Choose(kCmdActionAddSatelliteKnot, "Add Satellite Knot");
-  ASSERT_TRUE(WantsSatelliteKnot);
-  DoActionMenuUpdate2(1);
-  Choose(kCmdActionShowAsTube, "Show As Tube");
-  Choose(kCmdViewAnaglyphStereoVision, "Anaglyph Stereo Vision");
-  ASSERT_TRUE(WantsAnaglyphStereo);
+  ASSERT_NO_FATAL_FAILURE(ChooseTheAnaglyphTrefoilTubeWithItsSatellite());
   Choose(kCmdViewPatchDisplay, "Patch Display");
   ASSERT_TRUE(Messages().empty()) << Messages().front();
   ASSERT_EQ(TheSurfaceType, TubeType);

@@ -13,20 +13,13 @@
 #include "spacecurves/SpaceCurveConstructions.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/Polling.h"
 
 namespace {
 
-// One millisecond per reading; after kCutOff readings every reading jumps
-// past any delay, so that a wait that does not end fails the test on its
-// count instead of holding it.
-constexpr std::uint64_t kCutOff = 100000;
-std::uint64_t gReadings = 0;
-std::uint64_t CountingClock() {
-  ++gReadings;
-  if (gReadings <= kCutOff) return 1000 * gReadings;
-  return 1000 * kCutOff + (gReadings - kCutOff) * (std::uint64_t{1} << 32);
-}
+using gui::CountingClock;
+std::uint64_t& gReadings = gui::gCountingClockReadings;
 
 std::vector<std::int32_t> gFrames;
 void NoteFrame(std::int32_t k) { gFrames.push_back(k); }

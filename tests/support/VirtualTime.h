@@ -25,4 +25,18 @@ class VirtualTime {
   static std::uint64_t Slept();
 };
 
+// A clock that counts its readings, for waits that must end on a key or a
+// click: one millisecond per reading, and after kCountingClockCutOff readings
+// every reading jumps past any delay, so that a wait that does not end fails
+// its test on the count instead of holding it. Install it with
+// SetMicrosecondClockForTesting(&gui::CountingClock) after setting
+// gCountingClockReadings to 0.
+inline constexpr std::uint64_t kCountingClockCutOff = 100000;
+inline std::uint64_t gCountingClockReadings = 0;
+inline std::uint64_t CountingClock() {
+  ++gCountingClockReadings;
+  if (gCountingClockReadings <= kCountingClockCutOff) return 1000 * gCountingClockReadings;
+  return 1000 * kCountingClockCutOff + (gCountingClockReadings - kCountingClockCutOff) * (std::uint64_t{1} << 32);
+}
+
 }  // namespace gui
