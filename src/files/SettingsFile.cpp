@@ -128,7 +128,8 @@ struct Damaged {
   int line;
 };
 
-// Limits a reader applies to a number line; the writer ignores them.
+// Limits of a number line: a reader refuses a value outside them, the writer
+// notes the first line it would write outside them.
 struct Lim {
   std::int64_t lo = std::numeric_limits<std::int64_t>::min();
   std::int64_t hi = std::numeric_limits<std::int64_t>::max();
@@ -137,15 +138,26 @@ struct Lim {
 // non-finite texts), a finite number, or a finite number above 0.
 enum RealCheck { kAnyReal, kFinite, kFinitePositive };
 
+// Writes the lines and applies the reader's checks to the values written, so
+// that a file the reader would refuse is known before it is saved: the first
+// such line is refusedLine (0: none). The texts of the values read back as
+// the values, so the checks give what the reader's give.
 class Writer {
  public:
   static constexpr bool kReading = false;
   explicit Writer(std::ostream& out) : out_(out) {}
-  void Fixed(double& v, RealCheck = kAnyReal) { Line(SettingsFixedText(v)); }
-  void Exp(double& v, RealCheck = kAnyReal) { Line(SettingsExpText(v)); }
+  void Fixed(double& v, RealCheck check = kAnyReal) {
+    Line(SettingsFixedText(v));
+    CheckReal(v, check);
+  }
+  void Exp(double& v, RealCheck check = kAnyReal) {
+    Line(SettingsExpText(v));
+    CheckReal(v, check);
+  }
   template <class I>
-  void Int(I& v, Lim = {}) {
+  void Int(I& v, Lim lim = {}) {
     Line(std::to_string(static_cast<long long>(v)));
+    if (static_cast<std::int64_t>(v) < lim.lo || static_cast<std::int64_t>(v) > lim.hi) Refuse();
   }
   template <class I>
   void LayoutInt(I& v, Lim lim = {}) {
@@ -166,10 +178,21 @@ class Writer {
   void Enum(E& e) {
     Line(std::to_string(static_cast<int>(e)));
   }
-  void Line(const std::string& text) { out_ << text << '\n'; }
+  void Line(const std::string& text) {
+    out_ << text << '\n';
+    ++line;
+  }
+  // The line just written would be refused.
+  void Refuse() {
+    if (refusedLine == 0) refusedLine = line;
+  }
   int line = 0;
+  int refusedLine = 0;
 
  private:
+  void CheckReal(double v, RealCheck check) {
+    if ((check != kAnyReal && !std::isfinite(v)) || (check == kFinitePositive && !(v > 0.0))) Refuse();
+  }
   std::ostream& out_;
 };
 
@@ -238,8 +261,8 @@ class Reader {
   void LayoutInt(I& v, Lim lim = {}) {
     v = Checked<I>(lim);
   }
-  // A value the program's keys keep within lim: any value of the type is
-  // taken and stored as the nearest bound.
+  // A value the program keeps within lim: any value of the type is taken
+  // and stored as the nearest bound.
   template <class I>
   void ClampedInt(I& v, Lim lim) {
     const I x = Checked<I>(Lim{});
@@ -332,7 +355,8 @@ constexpr Lim kCloudPointsLim{0, 9000000};
 // Pen size of dots: -1 (thin), the digit keys 0 to 9, a few pixels more
 // while a decoration draws.
 constexpr Lim kDotSizeLim{-1, 32};
-// Zoom levels of the Mandelbrot view (0: never zoomed).
+// Zoom levels of the Mandelbrot view, 1 to 100 as its keys keep them; the
+// saved view's level is 0 until a view is saved.
 constexpr Lim kZoomLim{1, 100};
 constexpr Lim kSavedZoomLim{0, 100};
 // The four examples of the user-defined Weierstrass dialog (0: none chosen).
@@ -597,6 +621,8 @@ void Block9(IO& io) {
   if constexpr (IO::kReading) {
     if (xResolution == 1) throw Damaged{io.line};
     if (Storing(io)) XResolution = xResolution;
+  } else {
+    if (xResolution == 1) io.Refuse();
   }
   io.Int(KdVInitialCondition);
   io.Int(CubicSchrodingerInitialCondition);
@@ -923,11 +949,8 @@ bool SaveSettingsToDisk(std::ostream& out) {
   Blocks2To23(io, kSettingsFileVersion);
   // Only a file that "Open Settings..." takes is written: a value the reader
   // refuses is told with its line and nothing is saved.
-  DataFileLines lines;
-  lines.LoadText(text.str());
-  int damaged = 0;
-  if (CheckSettingsLines(lines, damaged) != FileCheck::kGood) {
-    TellUser(Str255CutAt255("The setting on line " + std::to_string(damaged) + " is out of range."));
+  if (io.refusedLine != 0) {
+    TellUser(Str255CutAt255("The setting on line " + std::to_string(io.refusedLine) + " is out of range."));
     return false;
   }
   out << text.str();

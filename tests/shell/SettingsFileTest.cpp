@@ -529,6 +529,35 @@ TEST_F(SettingsFiles, WellingPointsAndUnknownCategoriesWhenWriting) {
   TheCategory = PlaneCurveCategory;
 }
 
+// A value the reader would refuse is not saved: the save says which line
+// and writes nothing, so every file saved opens again.
+TEST_F(SettingsFiles, AStateTheReaderWouldRefuseIsNotSaved) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  struct Case {
+    const char* what;
+    std::function<void()> set, undo;
+    int line;
+  } cases[] = {
+      {"DotSize 40", [] { DotSize = 40; }, [] { DotSize = 1; }, 455},
+      {"Graphic_Scale 0", [] { Graphic_Scale = 0; }, [] { Graphic_Scale = 100; }, 63},
+      {"XResolution 1", [] { XResolution = 1; }, [] { XResolution = 0; }, 258},
+      {"CurrentScaleFactor 0", [] { CurrentScaleFactor = 0; }, [] { CurrentScaleFactor = 1; }, 279},
+      {"NumberOfWellingPoints -1", [] { NumberOfWellingPoints = -1; }, [] { NumberOfWellingPoints = 0; }, 468},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Messages().clear();
+    c.set();
+    std::ostringstream out;
+    EXPECT_FALSE(SaveSettingsToDisk(out));
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"The setting on line " + std::to_string(c.line) + " is out of range."});
+    c.undo();
+  }
+}
+
 // A category that is not one of the program's, in the form a file without
 // an object line has: refused at line 3, and nothing changes. Through the
 // menu, a save that cannot be opened again is not written and keeps the old
