@@ -77,7 +77,9 @@ bool ValuesInRange() {
          Within(NumPointsInCloud, 0, 9000000) && Within(DotSize, -1, 32) && Within(NumberOfWellingPoints, 0, 20) &&
          Within(SelectedWeierUserDefined, 0, 4) && Within(TheOrientation, -1, 1) && Within(TheProjection, 0, 2) &&
          Within(DrawOrder, 0, 2) && Within(DisplayStyle, 0, 3) && Within(TheBackground, 0, 3) &&
-         Within(ChooseSurfaceForCurve, 0, 3) && RotationDivisor != 0;
+         Within(ChooseSurfaceForCurve, 0, 3) && Within(LatticeBC, 0, 2) && Within(PulseShape, 0, 5) &&
+         Within(LatticeDisplayType, 0, 7) && Within(WaveDisplayStyle, 0, 3) && Within(InterpolationType, 0, 2) &&
+         Within(ImplicitSurfaceRenderStyle, 0, 3) && Within(UserWeierstrassGridType, 0, 3) && RotationDivisor != 0;
 }
 
 // The settings of the program just started, restored before every input: a

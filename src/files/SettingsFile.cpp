@@ -368,6 +368,15 @@ constexpr Lim kDrawOrderLim{0, 2};
 constexpr Lim kDisplayStyleLim{0, 3};
 constexpr Lim kBackgroundLim{0, 3};
 constexpr Lim kSurfaceForCurveLim{0, 3};
+// The choices of the radio groups and menus behind the lattice, wave,
+// morphing, implicit surface and Weierstrass grid settings.
+constexpr Lim kLatticeBCLim{0, 2};
+constexpr Lim kPulseShapeLim{0, 5};
+constexpr Lim kLatticeDisplayLim{0, 7};
+constexpr Lim kWaveDisplayLim{0, 3};
+constexpr Lim kInterpolationLim{0, 2};
+constexpr Lim kImplicitRenderStyleLim{0, 3};
+constexpr Lim kWeierstrassGridLim{0, 3};
 
 bool IsSettingsCategory(std::int16_t category) {
   switch (category) {
@@ -514,7 +523,7 @@ void Block3(IO& io) {
                     &HH1_String, &II1_String})
     io.Text(*s);
   io.Bool(ColorCodeGridLines);
-  io.Int(InterpolationType);
+  io.Int(InterpolationType, kInterpolationLim);
 }
 
 template <class IO>
@@ -539,18 +548,18 @@ void Block5(IO& io) {
   io.Bool(WantsDirectionFields);
   io.Int(NumberOfNodes, Lim{1, 511});
   io.Int(NumberOfNodes, Lim{1, 511});
-  io.Int(LatticeBC);
+  io.Int(LatticeBC, kLatticeBCLim);
   io.Fixed(PulseWidth);
-  io.Int(PulseShape);
+  io.Int(PulseShape, kPulseShapeLim);
   io.Fixed(Density);
-  io.Int(LatticeDisplayType);
+  io.Int(LatticeDisplayType, kLatticeDisplayLim);
   io.Fixed(YScaleFactor);
 }
 
 template <class IO>
 void Block6(IO& io) {
   io.Int(TheWaveForm);
-  io.Int(WaveDisplayStyle);
+  io.Int(WaveDisplayStyle, kWaveDisplayLim);
   io.Int(TheKDVSolutionName);
   io.Int(TheSineGordonSolutionName);
   io.Int(TheCoordinatesType);
@@ -718,7 +727,7 @@ void Block13(IO& io) {
   io.Fixed(ORB);
   io.Int(NumberOfRandomLines);
   io.Int(TheImplicitSurfaceType);
-  io.Int(ImplicitSurfaceRenderStyle);
+  io.Int(ImplicitSurfaceRenderStyle, kImplicitRenderStyleLim);
   for (bool* b : {&PreRenderingTranslationIsZero, &WantsRandomizedTimeSteps, &WantsImageOnRiemannSphere,
                   &OmitUGridLines, &OmitVGridLines, &MandelbrotSetIsSaved, &MandelbrotColorizationWanted})
     io.Bool(*b);
@@ -750,7 +759,7 @@ void Block14(IO& io) {
   io.Fixed(Saved_MandelbrotCenter2D.Y);
   io.Int(Saved_MandelZoomLevel, kSavedZoomLim);
   io.Int(PreImageGridType);
-  io.Int(UserWeierstrassGridType);
+  io.Int(UserWeierstrassGridType, kWeierstrassGridLim);
   io.Fixed(XCenter);
   io.Fixed(YCenter);
   io.Bool(JuliaApproximationType);

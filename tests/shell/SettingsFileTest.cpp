@@ -444,6 +444,9 @@ TEST_F(SettingsFiles, NumberLinesReadUpToTheEndsOfTheirRanges) {
       {{{3, "2409"}, {64, "4806"}, {57, "32500"}}, 0, [] { return TResolution == 32500; }},
       {{{3, "2409"}, {64, "4806"}, {57, "32501"}}, 57, nullptr},
       {{{57, "3073"}}, 57, nullptr},
+      {{{226, "5"}, {228, "7"}}, 0, [] { return PulseShape == 5 && LatticeDisplayType == 7; }},
+      {{{226, "6"}}, 226, nullptr},
+      {{{228, "8"}}, 228, nullptr},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = torus;
