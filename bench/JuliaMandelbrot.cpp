@@ -273,6 +273,18 @@ bool PicturesAgree() {
   return same;
 }
 
+// A checksum (FNV-1a) of the pane after the scan of a level on one thread,
+// for comparing pictures across versions of the program.
+std::uint64_t PictureChecksum(int level) {
+  TheScene();
+  UsePane(kWidth, kHeight);
+  UseView(level);
+  ProgramScan(1);
+  std::uint64_t sum = 14695981039346656037ull;
+  for (const guchar b : PaneBytes(kWidth, kHeight)) sum = (sum ^ b) * 1099511628211ull;
+  return sum;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -300,6 +312,8 @@ int main(int argc, char** argv) {
     bench::PrintRunShares(what, std::string(level) + " one", std::string(level) + " all", cores);
   }
   std::printf("Pictures of one thread and of all cores identical: %s\n", PicturesAgree() ? "yes" : "NO");
+  std::printf("Picture checksums on one thread (level 1, level 20): %016llx %016llx\n",
+              static_cast<unsigned long long>(PictureChecksum(1)), static_cast<unsigned long long>(PictureChecksum(20)));
   std::printf("Julia construction: %d steps to %d points\n", JuliaSteps, JuliaPoints);
   line("Julia construction routines", "julia", "julia plain", 3.0, 50.0);
   return 0;

@@ -338,6 +338,26 @@ bool SamePictureOnOneAndAll(void (*scene)(), void (*pass)()) {
   return !one.empty() && one == all;
 }
 
+// A checksum (FNV-1a) of the current pane's pixels after pass() on one
+// thread, for comparing pictures across versions of the program.
+std::uint64_t PictureChecksum(void (*scene)(), void (*pass)()) {
+  scene();
+  RayTracingThreads = 1;
+  pass();
+  RayTracingThreads = 0;
+  const int w = GraphicsScreen.Right, h = GraphicsScreen.Bottom;
+  GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, reinterpret_cast<GdkDrawable*>(UpdateGW->foPixmap), nullptr,
+                                               0, 0, 0, 0, w, h);
+  std::uint64_t sum = 14695981039346656037ull;
+  if (pb == nullptr) return 0;
+  const int stride = gdk_pixbuf_get_rowstride(pb), n = gdk_pixbuf_get_n_channels(pb);
+  const guchar* p = gdk_pixbuf_get_pixels(pb);
+  for (int y = 0; y < h; ++y)
+    for (int k = 0; k < w * n; ++k) sum = (sum ^ p[y * stride + k]) * 1099511628211ull;
+  g_object_unref(pb);
+  return sum;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -349,6 +369,10 @@ int main(int argc, char** argv) {
                     SamePictureOnOneAndAll(DensityScene, Voxels);
   std::printf("Pictures of one thread and of %d threads identical (sphere, torus, density): %s\n", kAllCores,
               same ? "yes" : "NO");
+  std::printf("Picture checksums on one thread (sphere, torus, density): %016llx %016llx %016llx\n",
+              static_cast<unsigned long long>(PictureChecksum(SphereScene, FullPass)),
+              static_cast<unsigned long long>(PictureChecksum(TorusScene, FullPass)),
+              static_cast<unsigned long long>(PictureChecksum(DensityScene, Voxels)));
   const double v = bench::Times()["preview"];
   if (v > 0) std::printf("unit sphere, preview of 7-pixel blocks: %.2f ms (goal < 33 ms)\n", v * 1e3);
   return 0;

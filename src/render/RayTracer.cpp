@@ -144,6 +144,8 @@ void PassPixelBuffer::MarkColumns(int h0, int h1) {
   }
 }
 
+void PassPixelBuffer::UnmarkColumnsBefore(int h) { low_ = std::max(low_, h); }
+
 Rect PassPixelBuffer::MarkedColumns() const {
   const int lo = std::max(low_, 0), hi = std::min(high_, image_.Width() - 1);
   if (lo > hi) return Rect{};
@@ -619,6 +621,8 @@ bool DoTheIteration() {
         return !UserWantsAbort();
       },
       aborted);
+  // Only the columns after the last poll are still to be put.
+  if (drawn > 0) buffer.UnmarkColumnsBefore(columns[drawn - 1].h + 1);
   buffer.Draw();
   if (aborted) {
     SpinningWanted = false;

@@ -87,6 +87,8 @@ class PassPixelBuffer {
   void SizeToCurrentPort();
   void Put(int h, int v, const RGBColor& color) { image_.Set(h, v, color); }
   void MarkColumns(int h0, int h1);
+  // Leaves the columns before h unmarked (those already drawn).
+  void UnmarkColumnsBefore(int h);
   void Draw();
   void Forget();
 

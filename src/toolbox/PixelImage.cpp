@@ -55,6 +55,19 @@ void DestroyImageShell(XImage* image) {
 
 bool gSharedImagesAllowed = true;
 
+// The first pixel from h on (before right) that is set, else right; the
+// unset ones are passed over eight at a time, as most rows of a part put
+// again or beside the picture hold none.
+int NextSet(const std::uint8_t* row, int h, int right) {
+  for (; h + 8 <= right; h += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, row + h, sizeof eight);
+    if (eight != 0) break;
+  }
+  while (h < right && row[h] == 0) ++h;
+  return h;
+}
+
 bool HostIsLittleEndian() {
   const std::uint32_t one = 1;
   return *reinterpret_cast<const unsigned char*>(&one) == 1;
@@ -235,13 +248,11 @@ void xPixelImage::PutImageRuns(int left, int top, int right, int bottom) {
       continue;
     }
     putFullRows(v);
-    for (int h = left; h < right;) {
-      if (row[h] == 0) {
-        ++h;
-        continue;
-      }
+    for (int h = NextSet(row, left, right); h < right; h = NextSet(row, h, right)) {
       const int start = h;
-      while (h < right && row[h] != 0) row[h++] = 0;
+      const void* unset = std::memchr(row + start, 0, static_cast<std::size_t>(right - start));
+      h = unset == nullptr ? right : static_cast<int>(static_cast<const std::uint8_t*>(unset) - row);
+      std::memset(row + start, 0, static_cast<std::size_t>(h - start));
       putBlock(start, v, h - start, 1);
     }
   }

@@ -408,6 +408,25 @@ TEST_F(RayPassPixels, FullPassPaintsTheLitDiscOfTheSphereTheSameEachTime) {
     for (int x = 0; x < first.Width(); x += 3) ASSERT_EQ(first.At(x, y), second.At(x, y)) << x << "," << y;
 }
 
+// The columns after the last poll go to the pane after the run, those before
+// it at the polls: wherever the polls (every 20th column) fall on the disc,
+// every column across it is lit.
+TEST_F(RayPassPixels, EveryColumnOfTheDiscIsPutWhereverThePollsFall) {
+  const std::int16_t savedOX = OX;
+  const double radius = 10.0 / std::sqrt(99.0) * Graphic_Scale;
+  for (const int shift : {0, 5, 10, 15}) {
+    SCOPED_TRACE(shift);
+    OX = static_cast<std::int16_t>(savedOX + shift);
+    IterateOverPixels();
+    const gui::Snapshot pane = Pane();
+    const int cx = R(0), cy = Row(0);
+    for (int x = cx - static_cast<int>(radius) + 1; x < cx + static_cast<int>(radius); ++x)
+      ASSERT_NE(pane.At(x, cy), gui::kWhite) << "column " << x << " of the disc from " << cx - radius << " to "
+                                             << cx + radius;
+  }
+  OX = savedOX;
+}
+
 TEST_F(RayPassPixels, PreviewBlocksCoverTheDiscAndEvenBlocksAreOnePixelSmaller) {
   IterateOverSuperPixels(7);
   const gui::Snapshot seven = Pane();

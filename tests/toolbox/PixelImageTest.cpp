@@ -82,6 +82,13 @@ TEST_P(PixelImages, PutPixelsMatchSetCPixelOfEachPixel) {
        },
        {all},
        -1},
+      {"runs far apart: gaps of 8 to 28 pixels, runs from any column",
+       [](int x, int) {
+         const int k = x % 41;
+         return k == 0 || (k >= 9 && k < 12) || k == 29 || k == 40;
+       },
+       {all},
+       -1},
       {"a disc, rows of different lengths", [](int x, int y) { return (x - 40) * (x - 40) + (y - 30) * (y - 30) < 600; },
        {all}, -1},
       {"pixels beyond every edge are dropped", [](int x, int y) { return x < 3 || y < 2 || x >= kW - 4 || y >= kH - 1; },
