@@ -1,7 +1,11 @@
 // One frame of the cycloid's moving decoration with a dotted square of 48000
 // dots, composed in the update buffer and shown with one repaint (the frame
 // of a movie: no still picture), beside one raw gdk_draw_points of the same
-// dots in their previous and current places into the same buffer. The
+// dots in their previous and current places into the same buffer. A frame
+// turns the square's dots to their new place and projects them to pixels,
+// so the baseline does that too, in a plain loop, at every iteration (the
+// previous place's pixels kept, as the frame keeps them); pixels worked out
+// once before the timing would time the drawing alone. The
 // drawing delay is 0 for the frame; the pacing pause stays in the program.
 // The frame without dots is timed as well. Each iteration waits for the X
 // server. Goal: the frame under 16 ms (60 frames a second) and within 3x of
@@ -11,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -74,20 +79,30 @@ BENCHMARK(BM_CycloidFrameWithoutDots)->Unit(benchmark::kMillisecond);
 void BM_RawGdkPoints96000(benchmark::State& state) {
   SetUpCycloid();
   CreateAndStoreDottedSquare(kDots, EE * AA);
-  // The square about two neighbouring centres, as a frame plots it.
-  std::vector<GdkPoint> pixels;
-  for (int place = 0; place < 2; ++place)
-    for (int k = 1; k <= kDots; ++k) {
-      const Point2D p = (*StoredPlane1)[k];
-      pixels.push_back(GdkPoint{R(p.X + 0.1 * place), D(p.Y + 3)});
-    }
   if (!UpdateGWorldExists || UpdateGW == nullptr) {
     state.SkipWithError("no update buffer");
     return;
   }
+  // The square's dots, turned and moved to their place about two
+  // neighbouring centres in turn and projected to pixels at every frame, as
+  // a frame must: the previous place's pixels kept from the frame before.
+  std::vector<Point2D> square;
+  for (int k = 1; k <= kDots; ++k) square.push_back((*StoredPlane1)[k]);
+  std::vector<GdkPoint> previous(kDots), pixels(2 * static_cast<std::size_t>(kDots));
+  int place = 0;
   for (auto _ : state) {
+    const Point2D centre{0.1 * place, 3}, axis{0.1 * place + 1, 3.2};
+    const double dx = axis.X - centre.X, dy = axis.Y - centre.Y, n = std::sqrt(dx * dx + dy * dy);
+    const double b1x = dx / n, b1y = dy / n, b2x = -b1y, b2y = b1x;
+    for (int k = 0; k < kDots; ++k) {
+      const double x = centre.X + square[k].X * b1x + square[k].Y * b2x;
+      const double y = centre.Y + square[k].X * b1y + square[k].Y * b2y;
+      pixels[2 * k] = previous[k];
+      previous[k] = pixels[2 * k + 1] = GdkPoint{R(x), D(y)};
+    }
     gdk_draw_points(UpdateGW->foPixmap, UpdateGW->poGContext, pixels.data(), static_cast<int>(pixels.size()));
     Sync();
+    place = 1 - place;
   }
 }
 BENCHMARK(BM_RawGdkPoints96000)->Unit(benchmark::kMillisecond);
@@ -100,7 +115,7 @@ int main(int argc, char** argv) {
   bench::TimesReporter rep;
   benchmark::RunSpecifiedBenchmarks(&rep);
   bench::PrintRatio(rep, "cycloid frame with 48000 dots", "ms", "BM_CycloidFrame48000Dots", "BM_RawGdkPoints96000",
-                    "raw gdk_draw_points of its 96000 dots", "frame under 16 ms, within 3x");
+                    "its dots turned, projected and drawn by raw gdk_draw_points", "frame under 16 ms, within 3x");
   bench::PrintRatio(rep, "the same frame without dots", "ms", "BM_CycloidFrameWithoutDots", "BM_RawGdkPoints96000",
                     "raw gdk_draw_points of 96000 dots", "for information: the frame's cost besides its dots");
   AnimationInProgress = false;

@@ -4,7 +4,12 @@
 // traced and drawn), beside two baselines measured in the same run: the same
 // copy with the cross and the same level curve's polylines drawn by raw
 // gdk_draw_lines, and the plain drawing of that level curve (the copy, then
-// the curve traced and drawn by the program's own tracer). The mouse point is
+// the curve traced and drawn by the program's own tracer). A step must trace
+// the level curve through the new mouse point, so the raw baseline traces it
+// anew at each step as well (the tracer alone, TraceImplicitCurve2D) and
+// draws the traced vertices by raw GDK calls with the window port's context
+// (the program's pen width): polylines traced once before the timing would
+// time the drawing alone. The mouse point is
 // fixed through the toolbox's pointer seam and moves between two places, so
 // that each step traces its level curve anew. Goal: under 16 ms (the picture
 // keeps up with the mouse at 60 frames a second) and within 2x of either
@@ -80,15 +85,15 @@ BENCHMARK(BM_OsculatingFollowStep)->Unit(benchmark::kMillisecond);
 
 GdkPoint Pixel(double x, double y) { return GdkPoint{R(x), D(y)}; }
 
-// The polylines one step draws at a place: the cross and the traced level
-// curve through the place, split where a branch starts.
-std::vector<std::vector<GdkPoint>> StepLines(const Point2D& P) {
-  std::vector<std::vector<GdkPoint>> lines;
-  const gint h = R(P.X), v = D(P.Y);
+// The polylines one step draws at a place: the cross and the level curve
+// through the place, traced anew, split where a branch starts.
+void StepLines(const Point2D& P, std::vector<std::vector<GdkPoint>>& lines, gint offsetY) {
+  lines.clear();
+  const gint h = R(P.X), v = D(P.Y) + offsetY;
   lines.push_back({GdkPoint{h - 4, v}, GdkPoint{h + 4, v}});
   lines.push_back({GdkPoint{h, v - 4}, GdkPoint{h, v + 4}});
   ImplicitPlaneCurveIsValid = false;
-  CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, ImplicitPlaneCurveFunction(P.X, P.Y));
+  if (!TraceImplicitCurve2D(ImplicitPlaneCurveFunction, ImplicitPlaneCurveFunction(P.X, P.Y))) return;
   std::vector<GdkPoint> line;
   for (std::int32_t i = 1; i < NumVert2D; ++i) {
     const vertex2D& vx = TheCurve2D[i];
@@ -96,26 +101,26 @@ std::vector<std::vector<GdkPoint>> StepLines(const Point2D& P) {
       lines.push_back(line);
       line.clear();
     }
-    line.push_back(Pixel(vx.Place[0], vx.Place[1]));
+    GdkPoint p = Pixel(vx.Place[0], vx.Place[1]);
+    p.y += offsetY;
+    line.push_back(p);
   }
   if (line.size() > 1) lines.push_back(line);
-  return lines;
 }
 
 void BM_OsculatingFollowStepRawLines(benchmark::State& state) {
   PrepareTheOval();
   SetPointerSourceForTesting(nullptr);
-  const std::vector<std::vector<GdkPoint>> lines[2] = {StepLines(kPlaces[0]), StepLines(kPlaces[1])};
   GdkDrawable* window = GDK_DRAWABLE(XGraphicsWindow->GetGraphPortRef());
+  // The window port's own context: the lines as wide as the program's pen.
   GdkGC* gc = gdk_gc_new(window);
+  if (XGraphicsWindow->poGContext != nullptr) gdk_gc_copy(gc, XGraphicsWindow->poGContext);
+  std::vector<std::vector<GdkPoint>> lines;
   int k = 0;
   for (auto _ : state) {
     gdk_draw_drawable(window, gc, UpdateGW->foPixmap, 0, 0, 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
-    for (const auto& line : lines[k]) {
-      std::vector<GdkPoint> shifted = line;
-      for (GdkPoint& p : shifted) p.y += XGraphicsWindow->poGOffsY;
-      gdk_draw_lines(window, gc, shifted.data(), static_cast<int>(shifted.size()));
-    }
+    StepLines(kPlaces[k], lines, XGraphicsWindow->poGOffsY);
+    for (const auto& line : lines) gdk_draw_lines(window, gc, const_cast<GdkPoint*>(line.data()), static_cast<int>(line.size()));
     k = 1 - k;
     Sync();
   }
@@ -153,7 +158,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&rep);
   bench::PrintRatio(rep, "follow step of the osculating circles on the Cassinian oval", "ms",
                     "BM_OsculatingFollowStep", "BM_OsculatingFollowStepRawLines",
-                    "copy back and raw gdk_draw_lines of the cross and the same level curve", "under 16 ms, within 2x");
+                    "copy back, the same level curve traced anew, raw gdk_draw_lines of it and the cross", "under 16 ms, within 2x");
   bench::PrintRatio(rep, "follow step of the osculating circles on the Cassinian oval", "ms",
                     "BM_OsculatingFollowStep", "BM_PlainLevelCurveDraw",
                     "copy back and the plain draw of the same level curve", "under 16 ms, within 2x");
