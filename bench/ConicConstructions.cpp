@@ -5,12 +5,13 @@
 //   clearing the buffer and one batched gdk_draw_points of the frame's points;
 //   goal: under 16 ms and within 3x;
 // - the dotted orbit with its pauses skipped (the toolbox's microsecond-clock
-//   seam), beside one batched gdk_draw_points of the same dots; goal: within
-//   3x. Every dot also asks for the user's abort and freeze, and with the
-//   pauses skipped every such poll reads the pointer and the queue from the X
-//   server anew: a dot costs a few X round trips, so a run of 1,000,000 dots
-//   would take half an hour here. The orbit is run with about 10,000 dots and
-//   the time per dot and for 1,000,000 dots are printed. The pause stays in
+//   seam), beside one batched gdk_draw_points of the same dots, the orbit
+//   stepped anew at every iteration as the routine must (as many iterations
+//   as the timer needs: two of a fraction of a millisecond are noise); goal:
+//   within 3x. Every dot also asks for the user's abort and freeze (the polls
+//   answer from a reading of the input at most a tick old). The orbit is run
+//   with about 10,000 dots and the time per dot and for 1,000,000 dots are
+//   printed. The pause stays in
 //   the program: the default orbit's dot count and the time its pauses alone
 //   take are printed too;
 // - one drag step of the normals through the mouse point (the fan, the
@@ -122,26 +123,28 @@ void BM_DottedOrbitFineSteps(benchmark::State& state) {
   state.counters["dots"] = dots;
   gFineDots = dots;
 }
-BENCHMARK(BM_DottedOrbitFineSteps)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DottedOrbitFineSteps)->Unit(benchmark::kMillisecond);
 
 void BM_RawGdkPointsFineSteps(benchmark::State& state) {
   Choose(KeplerOrbit, "Kepler Orbits");
-  // The same dots: the orbit stepped as the routine steps it.
+  // The same dots: the orbit stepped as the routine steps it, at every
+  // iteration, as the routine must.
   const double S = std::pow(0.79 / EE, 1.25);
   std::vector<GdkPoint> pixels;
   pixels.reserve(kMillionDots);
-  double theta = 0;
-  while (theta < kTwoPi && static_cast<std::int32_t>(pixels.size()) < kMillionDots) {
-    const double r = DD * EE / (1 - EE * std::cos(theta));
-    pixels.push_back(Pixel(Point2D{S * r * std::cos(theta), S * r * std::sin(theta)}));
-    theta += kFineStep * 300 / (r * r);
-  }
   for (auto _ : state) {
+    pixels.clear();
+    double theta = 0;
+    while (theta < kTwoPi && static_cast<std::int32_t>(pixels.size()) < kMillionDots) {
+      const double r = DD * EE / (1 - EE * std::cos(theta));
+      pixels.push_back(Pixel(Point2D{S * r * std::cos(theta), S * r * std::sin(theta)}));
+      theta += kFineStep * 300 / (r * r);
+    }
     gdk_draw_points(UpdateGW->foPixmap, UpdateGW->poGContext, pixels.data(), static_cast<int>(pixels.size()));
     Sync();
   }
 }
-BENCHMARK(BM_RawGdkPointsFineSteps)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RawGdkPointsFineSteps)->Unit(benchmark::kMillisecond);
 
 // ---- Drag step of the normals through the mouse point ----
 
@@ -213,10 +216,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&rep);
   bench::PrintRatio(rep, "Kepler frame", "ms", "BM_KeplerFrame", "BM_KeplerFrameRawPoints",
                     "clear and raw gdk_draw_points of its points", "under 16 ms, within 3x");
-  bench::PrintRatio(rep, "dotted orbit, pauses skipped", "ms", "BM_DottedOrbitFineSteps/iterations:2",
-                    "BM_RawGdkPointsFineSteps/iterations:2",
+  bench::PrintRatio(rep, "dotted orbit, pauses skipped", "ms", "BM_DottedOrbitFineSteps",
+                    "BM_RawGdkPointsFineSteps",
                     "raw gdk_draw_points of the same dots", "within 3x");
-  const auto orbit = rep.Times.find("BM_DottedOrbitFineSteps/iterations:2");
+  const auto orbit = rep.Times.find("BM_DottedOrbitFineSteps");
   if (orbit != rep.Times.end() && gFineDots > 0)
     std::printf("dotted orbit: %d dots, %.4f ms a dot without its pause, %.0f s for 1000000 dots\n", gFineDots,
                 orbit->second / gFineDots, orbit->second / gFineDots * 1000.0);
