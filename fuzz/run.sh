@@ -67,7 +67,7 @@ cache=()
 if command -v ccache >/dev/null 2>&1; then cache=(ccache); fi
 read -r -a gtkCflags <<<"$(pkg-config --cflags gtk+-2.0)"
 read -r -a gtkLibs <<<"$(pkg-config --libs gtk+-2.0)"
-read -r -a x11 <<<"$(pkg-config --libs x11)"
+read -r -a x11 <<<"$(pkg-config --libs x11 xrender)"
 objects="$out/objects"
 mkdir -p "$objects"
 # Object of a source; the compiler's output in the object's .log beside it.
