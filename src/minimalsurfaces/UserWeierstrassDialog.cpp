@@ -19,7 +19,7 @@ constexpr char kExampleCaptions[] =
     "Catenoid:             g(z) = z;      f(z) = 1/(3*z^2);\\"
     "k-Noid:             g(z) = z^(k-1);  f(z) = 0.8/(z^k - 1)^2;";
 
-// Shown as it is, backslashes included: the label breaks no line.
+// The label breaks a line at each backslash and wraps at the window's edge.
 constexpr char kExplanation[] =
     "The Weierstrass Representation has the form: \\ \\"
     "     (x,y,z) = Re integral ( f(1 - g^2), i f(1 + g^2), 2fg) dz \\ \\"

@@ -10,6 +10,13 @@
 //
 // Decorations are heap objects: once installed, their window owns them and its
 // DoClose frees them; Free removes a decoration from its window and deletes it.
+//
+// Dialog coordinates are kept where the system font lets them be read: every
+// control is at least as large as its text needs, and XLayOutDecorations,
+// run whenever a window's controls come, go, move, show, hide or change
+// their text, moves a control to the right of the one it would cover on its
+// line, moves a line down from the line it would overlap, and grows the window
+// to hold the result. Controls that overlap nothing stay where they were put.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +63,9 @@ class xWindowDecoration {
   virtual void XHideCursor();
   virtual void XShowCursor();
   virtual void XObscureCursor();
+  // The widget the decoration puts into its window's fixed container; nil
+  // when it has none (the layout then leaves it alone).
+  virtual _GtkWidget* PlacedWidget() { return nullptr; }
 
   xWindow* fdWindow = nullptr;
   xWindowDecoration* fdNextDecoration = nullptr;
@@ -70,7 +80,39 @@ class xWindowDecoration {
   bool fdWantsEsc = false;
   bool fdGrayedOut = false;
   xCursor fdCursor{};
+  // Where the decoration's own geometry puts it, at the size its text needs
+  // (fdDrawRect before the layout's shift).
+  Rect fdPartRect{};
+  // The layout's shift of fdPartRect to fdDrawRect.
+  int16_t fdShiftH = 0, fdShiftV = 0;
+  // The least height the decoration's text needs, when the layout may make
+  // it lower than fdPartRect (0: never lower), and the height the layout
+  // gave it (0: the height of fdPartRect).
+  int16_t fdLeastHeight = 0;
+  int16_t fdLaidOutHeight = 0;
+
+ protected:
+  // fdDrawRect := fdPartRect moved by the shift, at the height the layout
+  // gave it; fdClickRect follows.
+  void ApplyLayoutShift();
+  // Lays out the window's decorations anew (XLayOutDecorations).
+  void LayOutWindow();
 };
+
+// Lays the window's visible decorations out: each keeps the place its own
+// geometry gives it (fdPartRect) unless it would overlap another. Two controls
+// share a line when they overlap vertically by three quarters of the lower
+// one's height; one that would be covered by a control starting left of it
+// on its line moves right. A field taller than its text needs gives up the
+// height that reaches into the control below it. Then, top to bottom, a
+// control moves down below each control above it that it would overlap; a
+// label and the field beside it (either way round) move down together. The
+// window grows, never below the size the program gave it, until the
+// laid-out controls fit with a margin. A control placed beyond the size the
+// program gave the window is out of sight on purpose: it is left where it is.
+// Nothing for a window without controls in a fixed container or one whose
+// content area is a drawing area.
+void XLayOutDecorations(xWindow* window);
 
 // A decoration with one GTK+ widget whose text needs fcdActualWidth x
 // fcdActualHeight pixels.
@@ -86,6 +128,7 @@ class xControlDecoration : public xWindowDecoration {
   void Hide() override;
   virtual void MakeInactive();
   virtual void MakeActive();
+  _GtkWidget* PlacedWidget() override { return fcdControlRef; }
 
   _GtkWidget* fcdControlRef = nullptr;
   int16_t fcdActualWidth = 1;
@@ -172,14 +215,19 @@ class xRadioGroup {
   _GSList* frgGroupPtr = nullptr;
 };
 
-// A text label.
+// A text label. A backslash in its text shows as a line break; a text wider
+// than the window (the size the program gave it) wraps at the window's right
+// margin. Its draw rectangle is the space the shown text takes.
 class xDisplayString : public xWindowDecoration {
  public:
   xDisplayString() { xDisplayString::Init(); }
 
   void Init() override;
   void Free() override;
+  // Measures the shown text at its place (wrapping it to the window's
+  // width when it is wider) and moves the label to its laid-out place.
   void AdjustSize() override;
+  _GtkWidget* PlacedWidget() override { return fdsGtkLabel; }
   void DoDraw() override;
   virtual void Setup(xWindow* window, const Str255& text, int16_t left, int16_t top);
   virtual void ChangeString(const Str255& text);
@@ -211,6 +259,9 @@ void MakeOwnedLabel(xDisplayString*& label, const Str255& text);
 void FreeOwnedLabel(xDisplayString*& label);
 
 using StrList10 = Array1<Str255, 1, 10>;
+
+// The label text as shown: each backslash becomes a line break.
+Str255 XDisplayedLabelText(const Str255& text);
 
 // Splits a control title into at most 10 lines at line feeds (each line feed
 // in the name becomes a carriage return) and measures it: the widest line in

@@ -68,6 +68,9 @@ void xStringInput::SetContents(const Str255& text) {
   if (buffer == nullptr) return;
   const std::string utf8 = text.ToUTF8();
   gtk_text_buffer_set_text(buffer, utf8.c_str(), static_cast<gint>(utf8.size()));
+  // The field grows to show the new text whole.
+  AdjustSize();
+  LayOutWindow();
 }
 
 void xStringInput::GetContents(Str255& text) {
@@ -178,7 +181,46 @@ void xStringInput::Clear() {
 void xStringInput::DoKey(char, int16_t) {}
 void xStringInput::DoClick(Point, int16_t) {}
 void xStringInput::DoDraw() {}
-void xStringInput::AdjustSize() {}
+void xStringInput::AdjustSize() {
+  xWindowDecoration::AdjustSize();
+  if (fsiFrame == nullptr || fsiTextEditRef == nullptr || fdWindow == nullptr || fdWidth < 1 || fdHeight < 1) return;
+  GtkTextBuffer* buffer = BufferOf(fsiTextEditRef);
+  GtkTextIter start, end;
+  gtk_text_buffer_get_bounds(buffer, &start, &end);
+  gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+  PangoLayout* layout = gtk_widget_create_pango_layout(fsiTextEditRef, "");
+  int ignored = 0, lineHeight = 0;
+  pango_layout_get_pixel_size(layout, &ignored, &lineHeight);
+  pango_layout_set_text(layout, text, -1);
+  g_free(text);
+  // The frame's edges, and room for the caret after the last character.
+  GtkStyle* style = gtk_widget_get_style(fsiFrame);
+  const int padWidth = 2 * style->xthickness + 4;
+  const int padHeight = 2 * style->ythickness;
+  const int width = fdPartRect.Right - fdPartRect.Left;
+  int needsWidth = 0, needsHeight = 0;
+  if (fdHeight >= 2 * lineHeight + padHeight) {
+    gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(fsiTextEditRef), GTK_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(layout, std::max(width - padWidth, 1) * PANGO_SCALE);
+    int textHeight = 0;
+    pango_layout_get_pixel_size(layout, &ignored, &textHeight);
+    needsHeight = std::max(textHeight, lineHeight) + padHeight;
+  } else {
+    int textWidth = 0;
+    pango_layout_get_pixel_size(layout, &textWidth, &ignored);
+    needsWidth = textWidth + padWidth;
+    needsHeight = lineHeight + padHeight;
+  }
+  g_object_unref(layout);
+  fdLeastHeight = static_cast<int16_t>(needsHeight);
+  fdPartRect.Right = static_cast<int16_t>(std::max<int>(fdPartRect.Right, fdPartRect.Left + needsWidth));
+  fdPartRect.Bottom = static_cast<int16_t>(std::max<int>(fdPartRect.Bottom, fdPartRect.Top + needsHeight));
+  ApplyLayoutShift();
+  if (fdWindow->fxContainer != nullptr && fsiFrame->parent == fdWindow->fxContainer)
+    gtk_fixed_move(GTK_FIXED(fdWindow->fxContainer), fsiFrame, fdDrawRect.Left, fdDrawRect.Top);
+  gtk_widget_set_size_request(fsiFrame, fdDrawRect.Right - fdDrawRect.Left, fdDrawRect.Bottom - fdDrawRect.Top);
+}
 void xStringInput::DoActivate(bool) {}
 void xStringInput::Idle() {}
 void xStringInput::Show() {}

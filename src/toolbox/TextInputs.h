@@ -5,6 +5,11 @@
 //
 // Typing goes straight to the text view and nothing is refused while the user
 // types: GetNumber is the only check of a number's text.
+//
+// A field shows the text it is given whole: a field with room for one line
+// grows wider than asked where the text needs it, a field with room for two
+// lines or more wraps its text and grows taller where the wrapped text needs
+// it; no field is lower than one line of its font.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +48,10 @@ class xStringInput : public xWindowDecoration {
   void DoKey(char key, int16_t modifiers) override;
   void DoClick(Point where, int16_t modifiers) override;
   void DoDraw() override;
+  // The field's rectangle from its geometry, grown to show its text whole
+  // and moved by the layout's shift; the frame follows it.
   void AdjustSize() override;
+  _GtkWidget* PlacedWidget() override { return fsiFrame; }
   void DoActivate(bool active) override;
   void Idle() override;
   void Show() override;

@@ -441,7 +441,9 @@ void xWindow::UnlinkFromWindowList() {
 }
 
 void xWindow::DoClose() {
+  fxLayoutHeld = true;
   while (fxDecorations != nullptr) fxDecorations->Free();  // Free unlinks and deletes it
+  fxLayoutHeld = false;
   UnlinkFromWindowList();
   if (fxWindowRef != nullptr) {
     GtkWidget* widget = fxWindowRef;
@@ -525,12 +527,15 @@ void xWindow::SetWindowSize(int16_t width, int16_t height) {
   if (fxWindowRef == nullptr) return;
   fxRequestedSize = Point{height, width};
   const Point frame = FrameAllowance(*this);
+  fxProgramSize = Point{height, width};
   if (fxContentArea != nullptr)
     ApplyContentSize(*this, width, height);
   else
     gtk_widget_set_size_request(fxWindowRef, width, height);
   KeepWindowOnScreen(*this, width, height + MenuBarHeight(*this), frame);
   AdjustToNewSize();
+  // The controls may need more than the new size.
+  XLayOutDecorations(this);
 }
 
 void xWindow::SetFeatures(windowFeatureSet features) { fxFeatures = features; }
@@ -565,6 +570,7 @@ void xWindow::DoBasicOpen(const Str255& title, int16_t left, int16_t top, int16_
   GtkWindow* window = GTK_WINDOW(widget);
   gtk_window_set_title(window, title.ToUTF8().c_str());
   gtk_widget_set_size_request(widget, r.Right - r.Left, r.Bottom - r.Top);
+  fxProgramSize = Point{static_cast<int16_t>(r.Bottom - r.Top), static_cast<int16_t>(r.Right - r.Left)};
   gtk_window_move(window, r.Left, r.Top);
   gtk_window_set_modal(window, HasFeature(fxFeatures, IsModal));
   gtk_window_set_deletable(window, HasFeature(fxFeatures, HasCloseBox));

@@ -234,6 +234,12 @@ class xWindow : public xGraphPort {
   Point fxMaxSize{};
   xWindowDecoration* fxDecorations = nullptr;
   xCursor fxCursor{};
+  // The size the program gave the window (V height, H width) at its opening
+  // or with SetWindowSize: the laid-out controls may grow it beyond, and it
+  // returns to this size once they no longer need more.
+  Point fxProgramSize{};
+  // Set while DoClose frees the decorations: no layout of a closing window.
+  bool fxLayoutHeld = false;
 
  private:
   void UnlinkFromWindowList();

@@ -339,8 +339,11 @@ TEST_F(SetParametersTest, TheElevenFieldsStandAtTheirPlacesWithTheExplanation) {
             "and the drawing radius is ii times the rolling radius.");
   Rect r;
   XWindowGetContentRect(GTK_WINDOW(XExpressionWindow->fxWindowRef), r);
-  EXPECT_EQ(r.Right - r.Left, 560);
+  // The window keeps the dialog's size, grown where a field moved right of
+  // its label needs more.
+  EXPECT_GE(r.Right - r.Left, 560);
   EXPECT_EQ(r.Bottom - r.Top, 360);
+  for (const Place& p : places) EXPECT_LE(p.field->fdDrawRect.Right + 8, r.Right - r.Left) << p.label;
 }
 
 TEST_F(SetParametersTest, OpeningAndCancellingThriceLeavesOneSetOfControls) {

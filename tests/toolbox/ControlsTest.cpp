@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/GuiFixture.h"
+#include "toolbox/TextInputs.h"
 
 namespace {
 
@@ -122,12 +123,23 @@ TEST_F(ControlsTest, TitlesAreMeasuredLineByLine) {
   auto* two = new xButton;
   two->Setup(&window_, Str255("Line\nLine"), 10, 50, 1, 1);
   ASSERT_GT(LineHeight(), 0);
-  EXPECT_EQ(one->fcdActualHeight, LineHeight() + 8);
-  EXPECT_EQ(two->fcdActualHeight, 2 * LineHeight() + 8);
+  // At least the measured lines + 8, and never less than the toolkit's font
+  // needs: the widget's title is shown whole.
+  EXPECT_GE(one->fcdActualHeight, LineHeight() + 8);
+  EXPECT_GE(two->fcdActualHeight, 2 * LineHeight() + 8);
+  EXPECT_GT(two->fcdActualHeight, one->fcdActualHeight);
   EXPECT_EQ(two->fcdActualWidth, one->fcdActualWidth);
   EXPECT_GT(one->fcdActualWidth, 20);
+  gui::PumpEvents();
+  for (xButton* b : {one, two}) {
+    GtkWidget* title = gtk_bin_get_child(GTK_BIN(b->fcdControlRef));
+    GtkRequisition needs;
+    gtk_widget_size_request(title, &needs);
+    EXPECT_GE(title->allocation.height, needs.height) << gtk_label_get_text(GTK_LABEL(title));
+    EXPECT_GE(title->allocation.width, needs.width) << gtk_label_get_text(GTK_LABEL(title));
+  }
   // The draw rectangle grows to what the text needs.
-  EXPECT_EQ(two->fdDrawRect.Bottom - two->fdDrawRect.Top, 2 * LineHeight() + 8);
+  EXPECT_EQ(two->fdDrawRect.Bottom - two->fdDrawRect.Top, two->fcdActualHeight);
   EXPECT_EQ(two->fdDrawRect.Right - two->fdDrawRect.Left, two->fcdActualWidth);
 
   Str255 name("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
@@ -147,13 +159,115 @@ TEST_F(ControlsTest, TitlesAreMeasuredLineByLine) {
   EXPECT_EQ(height, 0);
 }
 
-TEST_F(ControlsTest, RenamingWidensTheButtonWhenTheTextNeedsIt) {
+// The title of a widget at least as large, both ways, as it asks for.
+void ExpectTitleWhole(GtkWidget* button) {
+  GtkWidget* title = gtk_bin_get_child(GTK_BIN(button));
+  ASSERT_NE(title, nullptr);
+  GtkRequisition needs;
+  gtk_widget_size_request(title, &needs);
+  const char* text = GTK_IS_LABEL(title) ? gtk_label_get_text(GTK_LABEL(title)) : "?";
+  EXPECT_GE(title->allocation.width, needs.width) << text;
+  EXPECT_GE(title->allocation.height, needs.height) << text;
+}
+
+TEST_F(ControlsTest, RenamingGrowsTheButtonToItsNewTitle) {
   auto* button = new xButton;
   button->Setup(&window_, Str255("Go"), 10, 10, 1, 1);
   const int before = button->fdDrawRect.Right - button->fdDrawRect.Left;
   button->SetName(Str255("Go on with a much longer title"));
   EXPECT_GT(button->fdDrawRect.Right - button->fdDrawRect.Left, before + 50);
   EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(button->fcdControlRef)), "Go on with a much longer title");
+  gui::PumpEvents();
+  ExpectTitleWhole(button->fcdControlRef);
+
+  // Made as wide as the old title needs and 20 high, renamed to a title a
+  // little wider: neither a pixel of its width nor of its height short.
+  auto* graph = new xButton;
+  graph->Setup(&window_, Str255("Default"), 10, 100, 1, 20);
+  const int16_t width = static_cast<int16_t>(graph->fdDrawRect.Right - graph->fdDrawRect.Left);
+  graph->SetSize(width, 20);
+  graph->SetName(Str255("DefaultGraph"));
+  gui::PumpEvents();
+  ExpectTitleWhole(graph->fcdControlRef);
+}
+
+// A control's size does not depend on whether its window could measure the
+// title: the same button is as large in a window not yet shown as in a shown one.
+TEST_F(ControlsTest, AButtonHasTheSameSizeBeforeAndAfterItsWindowShows) {
+  class Hidden : public xWindow {
+   public:
+    void SetDefaults() override {
+      xWindow::SetDefaults();
+      fxFeatures |= WindowFeature(OpensHidden);
+    }
+  } hidden;
+  hidden.OpenInRect(Str255("Hidden"), 10, 10, 400, 300);
+  auto* early = new xButton;
+  early->Setup(&hidden, Str255("Step Forward"), 10, 10, 115, 20);
+  auto* late = new xButton;
+  late->Setup(&window_, Str255("Step Forward"), 10, 10, 115, 20);
+  ASSERT_GT(LineHeight(), 0);
+  EXPECT_EQ(early->fcdActualHeight, late->fcdActualHeight);
+  EXPECT_EQ(early->fcdActualWidth, late->fcdActualWidth);
+  gui::PumpEvents();
+  ExpectTitleWhole(late->fcdControlRef);
+  hidden.Free();
+}
+
+// The layout of a window's controls: a field moves right of the label that
+// would reach under it, lines that would overlap move apart downwards with
+// the label beside its field, the window grows to hold them and returns to
+// its own size when they go. A control that overlaps nothing stays put.
+TEST_F(ControlsTest, ControlsMoveApartWhereTheyWouldOverlapAndTheWindowHoldsThem) {
+  auto* label = new xDisplayString;
+  label->Setup(&window_, Str255("Eye Separation Multiplier ="), 10, 40);
+  auto* field = new xButton;  // stands in for any control right of a label
+  field->Setup(&window_, Str255("1"), 60, 38, 80, 20);
+  EXPECT_EQ(field->fdPartRect.Left, 60);
+  EXPECT_GE(field->fdDrawRect.Left, label->fdDrawRect.Right) << "the label runs under the control";
+  EXPECT_EQ(label->fdDrawRect.Left, 10);
+  EXPECT_EQ(label->fdDrawRect.Top, 40);
+
+  // Three lines 15 apart, each higher than that.
+  xButton* lines[3];
+  for (int i = 0; i < 3; ++i) {
+    lines[i] = new xButton;
+    lines[i]->Setup(&window_, Str255("Line"), 10, static_cast<int16_t>(100 + 15 * i), 80, 20);
+  }
+  EXPECT_EQ(lines[0]->fdDrawRect.Top, 100);
+  for (int i = 1; i < 3; ++i) EXPECT_GE(lines[i]->fdDrawRect.Top, lines[i - 1]->fdDrawRect.Bottom) << i;
+  // A field pushed down by a button above it takes its label along, though
+  // nothing above the label is in its way.
+  auto* wide = new xButton;
+  wide->Setup(&window_, Str255("Wide"), 250, 200, 150, 30);
+  auto* caption = new xDisplayString;
+  caption->Setup(&window_, Str255("x ="), 200, 220);
+  auto* input = new xStringInput;
+  input->Setup(&window_, 230, 215, 80, 20);
+  EXPECT_GE(input->fdDrawRect.Top, wide->fdDrawRect.Bottom);
+  EXPECT_GT(caption->fdDrawRect.Top, 220);
+  EXPECT_EQ(caption->fdDrawRect.Top - 220, input->fdDrawRect.Top - input->fdPartRect.Top);
+
+  // Untouched: a control far from the others.
+  auto* alone = new xButton;
+  alone->Setup(&window_, Str255("Alone"), 300, 10, 80, 30);
+  EXPECT_EQ(alone->fdDrawRect.Left, 300);
+  EXPECT_EQ(alone->fdDrawRect.Top, 10);
+
+  // Lines reaching below the window grow it; freed, the window is its own size again.
+  auto* low = new xButton;
+  low->Setup(&window_, Str255("Low"), 10, 285, 80, 20);
+  auto* lower = new xButton;
+  lower->Setup(&window_, Str255("Lower"), 10, 290, 80, 20);
+  gui::PumpEvents();
+  gint w = 0, h = 0;
+  gtk_widget_get_size_request(window_.fxWindowRef, &w, &h);
+  EXPECT_EQ(w, 500);
+  EXPECT_GE(h, lower->fdDrawRect.Bottom);
+  lower->Free();
+  low->Free();
+  gtk_widget_get_size_request(window_.fxWindowRef, &w, &h);
+  EXPECT_EQ(h, 300);
 }
 
 TEST_F(ControlsTest, WidgetStandsAtItsDrawRectangle) {
@@ -230,8 +344,14 @@ TEST_F(ControlsTest, RadioGroupSelectsByNumberOnly) {
     EXPECT_EQ(group.frgButtons[i]->frbNumberInGroup, i);
     EXPECT_EQ(group.frgButtons[i]->frbGroup, &group);
     EXPECT_EQ(group.frgButtons[i]->fdDrawRect.Left, 20);
-    EXPECT_EQ(group.frgButtons[i]->fdDrawRect.Top, 30 + (i - 1) * (LineHeight() + 3));
+    // Stacked a line height + 3 apart, and moved down as far as the buttons
+    // would overlap: no click on one button's line reaches another.
+    EXPECT_EQ(group.frgButtons[i]->fdPartRect.Top, 30 + (i - 1) * (LineHeight() + 3));
+    if (i > 1) {
+      EXPECT_GE(group.frgButtons[i]->fdDrawRect.Top, group.frgButtons[i - 1]->fdDrawRect.Bottom);
+    }
   }
+  EXPECT_EQ(group.frgButtons[1]->fdDrawRect.Top, 30);
   EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(group.frgButtons[2]->fcdControlRef)), "Patches");
   // All three share one GTK+ group.
   EXPECT_EQ(g_slist_length(gtk_radio_button_get_group(GTK_RADIO_BUTTON(group.frgButtons[3]->fcdControlRef))), 3u);
@@ -266,6 +386,39 @@ TEST_F(ControlsTest, LabelsShowTheirTextInUtf8) {
   label->ChangeString(Str255("t = 0.5"));
   EXPECT_EQ(label->fdsText, Str255("t = 0.5"));
   EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(label->fdsGtkLabel)), "t = 0.5");
+}
+
+// A backslash in a label's text is a line break; a text wider than the room
+// right of the label wraps inside the window, which keeps its width.
+TEST_F(ControlsTest, LabelsBreakAtBackslashesAndWrapInsideTheWindow) {
+  auto* one = new xDisplayString;
+  one->Setup(&window_, Str255("first"), 10, 10);
+  auto* two = new xDisplayString;
+  two->Setup(&window_, Str255("first\\second"), 100, 10);
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(two->fdsGtkLabel)), "first\nsecond");
+  EXPECT_EQ(two->fdsText, Str255("first\\second"));
+  const int line = one->fdDrawRect.Bottom - one->fdDrawRect.Top;
+  EXPECT_GE(two->fdDrawRect.Bottom - two->fdDrawRect.Top, 2 * line);
+  two->ChangeString(Str255("a\\b\\c"));
+  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(two->fdsGtkLabel)), "a\nb\nc");
+  EXPECT_GE(two->fdDrawRect.Bottom - two->fdDrawRect.Top, 3 * line);
+
+  auto* help = new xDisplayString;
+  help->Setup(&window_,
+              Str255("Clicking this button sets the coefficients of a polynomial and rotates to the next one, "
+                     "then to the one after it."),
+              250, 100);
+  gui::PumpEvents();
+  const GtkAllocation& a = help->fdsGtkLabel->allocation;
+  EXPECT_EQ(a.x, 250);
+  EXPECT_LE(a.x + a.width, 500);
+  EXPECT_GE(a.height, 3 * line);
+  GtkRequisition needs;
+  gtk_widget_size_request(help->fdsGtkLabel, &needs);
+  EXPECT_GE(a.height, needs.height);
+  gint w = 0, h = 0;
+  gtk_widget_get_size_request(window_.fxWindowRef, &w, &h);
+  EXPECT_EQ(w, 500);
 }
 
 TEST_F(ControlsTest, ButtonTitlesAreUtf8ForGtkAndPlainTextStaysTheSame) {

@@ -335,6 +335,52 @@ TEST_F(TextInputTest, TheIBeamStaysInTheFieldNotOnTheWholeWindow) {
   EXPECT_EQ(gdk_window_get_cursor(window_.fxWindowRef->window), nullptr);
 }
 
+// True when the field shows its first and last character.
+bool ShowsItsTextWhole(xStringInput& input) {
+  GtkTextView* view = GTK_TEXT_VIEW(input.fsiTextEditRef);
+  GdkRectangle visible, first, last;
+  gtk_text_view_get_visible_rect(view, &visible);
+  GtkTextIter start, end;
+  gtk_text_buffer_get_bounds(gtk_text_view_get_buffer(view), &start, &end);
+  gtk_text_view_get_iter_location(view, &start, &first);
+  gtk_text_view_get_iter_location(view, &end, &last);
+  for (const GdkRectangle& r : {first, last})
+    if (r.x < visible.x || r.y < visible.y || r.x + r.width > visible.x + visible.width ||
+        r.y + r.height > visible.y + visible.height)
+      return false;
+  return true;
+}
+
+// A one-line field grows wider for a longer value; a field with room for
+// more lines wraps its text and grows taller; neither is ever lower than a
+// line of its font, nor smaller than it was made for a short text.
+TEST_F(TextInputTest, FieldsShowTheTextTheyAreGivenWhole) {
+  struct Case {
+    int width, height;
+    const char* text;
+    bool wider, taller;
+  } const cases[] = {
+      {80, 30, "1", false, false},
+      {80, 30, "100.53096491", true, false},
+      {80, 10, "2", false, true},
+      {200, 45, "4 * x^2 + 4 * y^2 + 4 * z^2 + 16 * x*y*z - 1 + sin(u*v) * cos(u+v) * exp(-u*u)", false, true},
+  };
+  int top = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    // Number fields, and formula fields.
+    xStringInput* input = c.height == 30 ? static_cast<xStringInput*>(new xDoubleInput) : new xStringInput;
+    input->Setup(&window_, 10, static_cast<int16_t>(top), static_cast<int16_t>(c.width), static_cast<int16_t>(c.height));
+    input->SetContents(MakeStr255Checked(c.text));
+    gui::PumpEvents();
+    const GtkAllocation& a = input->fsiFrame->allocation;
+    EXPECT_EQ(a.width > c.width, c.wider) << a.width;
+    EXPECT_EQ(a.height > c.height, c.taller) << a.height;
+    EXPECT_TRUE(ShowsItsTextWhole(*input));
+    top = input->fdDrawRect.Bottom + 10;
+  }
+}
+
 TEST_F(TextInputTest, InputsWithoutAWindowStayInert) {
   xWindow unopened;
   auto* input = new xIntegerInput;
