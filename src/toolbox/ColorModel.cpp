@@ -166,7 +166,7 @@ void xGraphPort::XGetForeColor(RGBColor& color) {
 }
 
 void xGraphPort::XSetForeColor(const RGBColor& color) {
-  XFlushPendingDrawing();
+  XFlushKeepingMasks();
   if (!poGContext) return;
   GdkColor c;
   RGBToGdkColor(color, c);
@@ -179,7 +179,7 @@ void xGraphPort::XGetBackColor(RGBColor& color) {
 }
 
 void xGraphPort::XSetBackColor(const RGBColor& color) {
-  XFlushPendingDrawing();
+  XFlushKeepingMasks();
   if (!poGContext) return;
   GdkColor c;
   RGBToGdkColor(color, c);

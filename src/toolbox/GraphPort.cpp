@@ -125,11 +125,7 @@ constexpr int64_t kWindowQueueMicroseconds = 5000;
 
 // How far beyond its points a line of the target's context may set pixels:
 // half its width, a pixel for round joins and one for rounding.
-int32_t LineReach(const xGraphPort::DrawTarget& t) {
-  GdkGCValues values;
-  gdk_gc_get_values(t.Context, &values);
-  return std::max(0, values.line_width) / 2 + 2;
-}
+int32_t LineReach(const xGraphPort::DrawTarget& t) { return std::max(0, t.LineWidth) / 2 + 2; }
 }  // namespace
 
 bool xGraphPort::XBeginDrawing(int32_t function, ChannelOp channels, DrawTarget& target) {
@@ -154,6 +150,19 @@ bool xGraphPort::XBeginDrawing(int32_t function, ChannelOp channels, DrawTarget&
   target.XDisplay = poXDisplay;
   target.XDrawable = poXDrawable;
   return true;
+}
+
+void xGraphPort::XFlushKeepingMasks() {
+  if (XPortWithQueuedDrawing == this && poPendingPixelCount == 0 && poActualChannels != ChannelOp::Off &&
+      XSuperimposesThroughRender()) {
+    // Queued dots go into the mask in the colour they were queued in.
+    if (poPendingDotCount > 0) SendPendingDots();
+  } else {
+    XFlushPendingDrawing();
+  }
+  // The colour or pen size is about to change: the mask's layer is chosen
+  // afresh for the next drawing.
+  poMaskReady = false;
 }
 
 void xGraphPort::XMaskDrawn(int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -346,6 +355,7 @@ void xGraphPort::XSetClipRgn(_GdkRegion* region) {
   if (poGdkClipRgn) gdk_region_destroy(poGdkClipRgn);
   poGdkClipRgn = gdk_region_copy(region);
   ++poClipSerial;
+  poMaskReady = false;
   if (poGContext) {
     gdk_gc_set_clip_region(poGContext, poGdkClipRgn);
     gdk_gc_set_clip_origin(poGContext, 0, 0);
@@ -364,6 +374,7 @@ void xGraphPort::XClipRect(const Rect& rect) {
   if (poGdkClipRgn) gdk_region_destroy(poGdkClipRgn);
   poGdkClipRgn = gdk_region_rectangle(&r);
   ++poClipSerial;
+  poMaskReady = false;
   if (poGContext) {
     gdk_gc_set_clip_region(poGContext, poGdkClipRgn);
     gdk_gc_set_clip_origin(poGContext, 0, 0);
@@ -402,6 +413,7 @@ void xGraphPort::SaveContextValues(PenGCValues& values, uint32_t& mask) {
 
 void xGraphPort::RestoreContextValues(const PenGCValues& values, uint32_t mask) {
   XFlushPendingDrawing();
+  poMaskReady = false;
   if (!poGContext || mask == 0) return;
   GdkGCValues v{};
   v.foreground.pixel = values.ForegroundPixel;
@@ -469,6 +481,7 @@ void xGraphPort::PopTextPen(const PushedTextPen& saved) {
 void xGraphPort::XGraphPortCheckMode(int32_t function, ChannelOp channels) {
   if (poActualFunction == function && poActualChannels == channels) return;
   XFlushPendingDrawing();
+  poMaskReady = false;
   poActualChannels = channels;
   if (poActualFunction == function) return;
   if (poGContext) {
@@ -530,7 +543,7 @@ void xGraphPort::XSetPenMode(int16_t mode) {
 }
 
 void xGraphPort::XSetPenSize(int16_t width, int16_t height) {
-  XFlushPendingDrawing();
+  XFlushKeepingMasks();
   poPenState.PnSize = Point{height, width};
   if (!poGContext) return;
   // A negative width would make the X server refuse the request; such pens

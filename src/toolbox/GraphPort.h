@@ -312,6 +312,10 @@ class xGraphPort {
   // Flips the context's foreground pixel by its background pixel: the step
   // into and out of the exclusive-or form of the foreground.
   void XorContextForegroundWithBackground();
+  // Before a change of colour or pen size: sends the queued drawing, except
+  // that what a superimposing pen gathered in the port's mask stays there
+  // (the mask keeps each drawing's colour and covered pixels).
+  void XFlushKeepingMasks();
 
   // True when the port draws addMax and adMin as the exact per-channel
   // maximum and minimum (through X Render); false where it draws them with
@@ -329,6 +333,7 @@ class xGraphPort {
     void* XDisplay = nullptr;
     unsigned long XDrawable = 0;
     bool Mask = false;
+    int32_t LineWidth = 0;  // the mask context's line width
   };
   // Makes ready one drawing in the given function and channel operation:
   // sends the queued drawing it must follow, gives the context its function
@@ -358,6 +363,10 @@ class xGraphPort {
   // wherever its drawable reaches).
   uint32_t poClipSerial = 0;
   bool poContextClipped = false;
+  // True while the mask's active layer is the one of the context's colour,
+  // with its line attributes and clip: nothing changed them since it was
+  // made ready.
+  bool poMaskReady = false;
 
   // Makes the mask ready for drawing (made, of the drawable's size, with the
   // context's clip and line attributes); false when it cannot be made.

@@ -1,7 +1,7 @@
 // Anaglyph pictures through the menus: the two eyes' pictures lie on the same
 // pixels, so where both eyes draw a pixel holds both eyes' colours: red and
 // green together on black, and the dark meeting of light red and light green
-// on white.
+// on white, channel by channel the smaller value of the two.
 #include <gtest/gtest.h>
 
 #include "math/MyConstants.h"
@@ -90,6 +90,17 @@ TEST_F(AnaglyphPictures, TheWireframeTorusOnWhiteIsDarkWhereBothEyesDraw) {
     }
   EXPECT_GT(lightRed, 1000);
   EXPECT_GT(lightGreen, 1000);
+  // Where the eyes cross, each channel keeps the smaller value of the two
+  // pens: light red FF6F6F and light green 1FFF9F leave 1F6F6F, not the
+  // 1F6F0F of their bits ANDed.
+  long crossing = 0, anded = 0;
+  for (int y = 0; y < pane.Height(); ++y)
+    for (int x = 0; x < pane.Width(); ++x) {
+      crossing += pane.At(x, y) == 0x1F6F6Fu;
+      anded += pane.At(x, y) == 0x1F6F0Fu;
+    }
+  EXPECT_GT(crossing, 200);
+  EXPECT_EQ(anded, 0);
 }
 
 }  // namespace

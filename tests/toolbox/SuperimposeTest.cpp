@@ -1,8 +1,10 @@
 // Superimposing pens (addMax, adMin) against a per-pixel reference. Every
 // kind of drawing (lines thin and wide, dots one by one and in a run, a thick
 // dot, rectangles, ovals, a region, polygons, text, clipped drawing) is drawn
-// twice, in two overlapping pen colours, over a background of many colours,
-// into a pixmap and into a drawing area inside a window. The reference takes
+// five times, in five pen colours and shifted so that they overlap in part
+// (more colours than the port's mask has layers), over a background of many
+// colours, into a pixmap and into a drawing area inside a window. The
+// reference takes
 // the pixels each drawing covers from the same drawing in plain copy mode
 // (white on black) and combines pen and background there pixel by pixel:
 // the larger or the smaller value in each channel, or OR and AND where the
@@ -65,8 +67,8 @@ void Dot(xGraphPort& port, int h, int v) {
   port.XLineTo(static_cast<int16_t>(h), static_cast<int16_t>(v));
 }
 
-// One kind of drawing; k (0 or 1) shifts it so that the two pens overlap in
-// part. The drawing leaves the pen size and clip as it found them.
+// One kind of drawing; k (0 to 4) shifts it so that the pens overlap in part.
+// The drawing leaves the pen size and clip as it found them.
 struct Drawing {
   const char* what;
   std::function<void(xGraphPort&, int k)> draw;
@@ -251,7 +253,7 @@ class Superimposing : public GuiTest, public ::testing::WithParamInterface<Case>
 
 TEST_P(Superimposing, EveryDrawingCombinesPenAndPixelWhereItsCopyDrawingWouldSetPixels) {
   const Case c = GetParam();
-  const Colour pens[2] = {0x905AC3, 0x60A53C};
+  const Colour pens[] = {0x905AC3, 0x60A53C, 0xC3905A, 0x3C60A5, 0xA5C360};
   const bool larger = c.mode == addMax;
   // Without Render an OR-family text mode copies the glyphs' pixels (X core
   // text sets only those), so addMax text shows the pen's own colour there.
@@ -274,7 +276,9 @@ TEST_P(Superimposing, EveryDrawingCombinesPenAndPixelWhereItsCopyDrawingWouldSet
     long differsFromTheOtherRule = 0;
     port.XSetPenMode(c.mode);
     port.XSetTextMode(c.mode);
-    for (int k = 0; k < 2; ++k) {
+    // The reference first, so that no other port's drawing comes between
+    // the five drawings (it would send what the port gathered).
+    for (int k = 0; k < 5; ++k) {
       const std::vector<bool> covered = Coverage(d, k);
       std::vector<Colour> next(kW * kH);
       for (int y = 0; y < kH; ++y)
@@ -287,6 +291,8 @@ TEST_P(Superimposing, EveryDrawingCombinesPenAndPixelWhereItsCopyDrawingWouldSet
           }
         }
       expected = gui::Snapshot(kW, kH, next);
+    }
+    for (int k = 0; k < 5; ++k) {
       port.XSetForeColor(FromColour(pens[k]));
       d.draw(port, k);
     }
