@@ -33,6 +33,7 @@
 #include "shell/StandardDefaults.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/TextLines.h"
 #include "support/VirtualTime.h"
 #include "toolbox/Files.h"
 #include "toolbox/Polling.h"
@@ -43,17 +44,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-std::string JoinLines(const std::vector<std::string>& lines, std::size_t count) {
-  std::string text;
-  for (std::size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + "\n";
-  return text;
-}
+using gui::SplitLines;
+using gui::JoinLines;
 // The settings as a save would write them; empty when the save is refused.
 std::string Written() {
   std::ostringstream out;

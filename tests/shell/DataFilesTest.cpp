@@ -27,24 +27,15 @@
 #include "shell/SurfaceDataFile.h"
 #include "shell/TriangleFiles.h"
 #include "toolbox/Windows.h"
+#include "support/TextLines.h"
 
 namespace {
 
 std::vector<std::string> gMessages;
 void RecordMessage(const Str255& m) { gMessages.push_back(m.ToStdString()); }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines, std::size_t count) {
-  std::string s;
-  for (std::size_t k = 0; k < count && k < lines.size(); ++k) s += lines[k] + "\n";
-  return s;
-}
+using gui::JoinLines;
+std::vector<std::string> Lines(const std::string& text) { return gui::SplitLines(text); }
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

@@ -35,6 +35,7 @@
 #include "support/GuiFixture.h"
 #include "support/DialogInput.h"
 #include "support/MenuWidgets.h"
+#include "support/TextLines.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "dialogs/UserSurfaceButtons.h"
@@ -122,17 +123,8 @@ TEST(SettingsNumberForms, OnlyFALSEAndFalseReadAsFalse) {
 
 // ---- Through the program -----------------------------------------------------
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-std::string JoinLines(const std::vector<std::string>& lines, std::size_t count) {
-  std::string text;
-  for (std::size_t i = 0; i < count && i < lines.size(); ++i) text += lines[i] + "\n";
-  return text;
-}
+using gui::SplitLines;
+using gui::JoinLines;
 std::string WrittenSettings() {
   std::ostringstream out;
   EXPECT_TRUE(SaveSettingsToDisk(out));
