@@ -506,6 +506,7 @@ void xGraphPort::XSetCPixel(int16_t h, int16_t v, const RGBColor& color) {
     // Queued with its pixel value; consecutive pixels share requests. The
     // dots and the superimposing mask before it go out first.
     if (poPendingDotCount > 0) SendPendingDots();
+    if (poPendingSegmentCount > 0) SendPendingSegments();
     if (poMask != nullptr) XCompositeMask();
     auto channel = [](uint16_t c, int prec, int shift) {
       return static_cast<unsigned long>(c >> (16 - prec)) << shift;
@@ -576,6 +577,13 @@ void xGraphPort::XDrawGtkLine(int16_t startH, int16_t startV, int16_t endH, int1
   if (dot && gBatchDots) {
     // Queued: consecutive dots share one request.
     QueueDot(startH, startV);
+    return;
+  }
+  if (!samePoint && gBatchDots && poDrawsIntoWindow &&
+      !(poPenChannels != ChannelOp::Off && XSuperimposesThroughRender())) {
+    // A window's lines are queued as well: consecutive lines share one request.
+    XGraphPortCheckMode(poPenFunction, poPenChannels);
+    QueueSegment(startH, startV, endH, endV);
     return;
   }
   DrawTarget t;
@@ -738,6 +746,7 @@ void xGraphPort::HoldQueue() {
 void xGraphPort::SendQueuedDrawing() {
   if (XPortWithQueuedDrawing == this) XPortWithQueuedDrawing = nullptr;
   if (poPendingDotCount > 0) SendPendingDots();
+  if (poPendingSegmentCount > 0) SendPendingSegments();
   if (poMask != nullptr) XCompositeMask();
   if (poPendingPixelCount > 0) SendPendingPixels();
 }
@@ -763,6 +772,29 @@ void xGraphPort::QueueDot(int16_t h, int16_t v) {
   AgeQueue(poPendingDotCount, &xGraphPort::SendPendingDots);
   poPendingDots[poPendingDotCount++] = DotPixel{h, v};
   if (poPendingDotCount == kPendingDotCapacity) SendPendingDots();
+}
+
+void xGraphPort::QueueSegment(int16_t startH, int16_t startV, int16_t endH, int16_t endV) {
+  HoldQueue();
+  if (poPendingPixelCount > 0) SendPendingPixels();
+  if (poPendingSegments.empty()) poPendingSegments.resize(kPendingSegmentCapacity);
+  AgeQueue(poPendingSegmentCount, &xGraphPort::SendPendingSegments);
+  poPendingSegments[poPendingSegmentCount++] = SegmentPixels{startH, startV, endH, endV};
+  if (poPendingSegmentCount == kPendingSegmentCapacity) SendPendingSegments();
+}
+
+// A window's lines: through GDK, which places and clips them as it does a
+// single line, in one call.
+void xGraphPort::SendPendingSegments() {
+  const int count = poPendingSegmentCount;
+  poPendingSegmentCount = 0;
+  if (!poGContext || count == 0) return;
+  static std::vector<GdkSegment> segments(kPendingSegmentCapacity);
+  for (int k = 0; k < count; ++k) {
+    const SegmentPixels& s = poPendingSegments[k];
+    segments[k] = GdkSegment{s.x1, s.y1, s.x2, s.y2};
+  }
+  gdk_draw_segments(D(poPortRef), poGContext, segments.data(), count);
 }
 
 // A window's pixels: runs of one pixel value, one foreground change and one

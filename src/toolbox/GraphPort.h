@@ -405,6 +405,19 @@ class xGraphPort {
   void AgeQueue(int count, void (xGraphPort::*send)());
   void SendPendingDots();
 
+  // Lines waiting to be sent to a window, as X segments (16-bit ends): GDK
+  // sets a window's clip for each call, so lines one by one would cost a
+  // request to the context and one to draw each. Lines of one pen, mode and
+  // colour combine alike in any order, so they share the queue with the dots.
+  struct SegmentPixels {
+    int16_t x1, y1, x2, y2;
+  };
+  static constexpr int kPendingSegmentCapacity = 4096;
+  int poPendingSegmentCount = 0;
+  std::vector<SegmentPixels> poPendingSegments;  // room for kPendingSegmentCapacity once used
+  void QueueSegment(int16_t startH, int16_t startV, int16_t endH, int16_t endV);
+  void SendPendingSegments();
+
   // Coloured pixels (XSetCPixel) waiting to be sent, with the X pixel value of
   // their colour: runs of one value go out as one request. Only for pixmaps
   // of a true-colour visual, whose pixel values follow from the colour.

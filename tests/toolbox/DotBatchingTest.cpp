@@ -1,5 +1,5 @@
-// Batched dots and coloured pixels of a graph port, on a window and on a
-// pixmap: the same drawing with batching on and with one request per dot
+// Batched dots, lines and coloured pixels of a graph port, on a window and on
+// a pixmap: the same drawing with batching on and with one request per dot
 // (the batching test seam off) leaves the same pixels in every pen mode,
 // anaglyph modes included; queues go out when the main loop runs; a run of
 // dots plotted at once is the same as a move and a line to each dot.
@@ -58,6 +58,23 @@ void DrawScene(xGraphPort& port, int16_t mode) {
   for (int k = 0; k < 6000; ++k) run.push_back(DotPixel{static_cast<int16_t>(k % kW), static_cast<int16_t>(k % kH)});
   port.XPlotDots(run.data(), static_cast<int>(run.size()));
   Dot(port, 80, 10);
+  // Lines: a fan crossing itself and the dots, thin and wide, off the
+  // drawable too, a colour change between them, dots among the lines, a
+  // rectangle over some, and coloured pixels after them.
+  for (int k = 0; k < 40; ++k) {
+    port.XMoveTo(static_cast<int16_t>(k * 3 - 10), -5);
+    port.XLineTo(static_cast<int16_t>(kW - k * 2), static_cast<int16_t>(kH + 5));
+    Dot(port, k * 2, 50);
+  }
+  port.XSetForeColor(RGBColor{0x9999, 0x0000, 0x9999});
+  port.XSetPenSize(2, 2);
+  port.XMoveTo(5, 5);
+  for (int k = 0; k < 30; ++k) port.XLineTo(static_cast<int16_t>((k * 29) % kW), static_cast<int16_t>((k * 13) % kH));
+  port.XSetPenSize(1, 1);
+  port.XPaintRect(MakeRect(10, 10, 20, 20));
+  port.XMoveTo(0, 0);
+  port.XLineTo(kW, kH);
+  for (int k = 0; k < 20; ++k) port.XSetCPixel(static_cast<int16_t>(k + 30), 33, RGBColor{0, 0xFFFF, 0xFFFF});
   port.XSetPenMode(patCopy);
 }
 
