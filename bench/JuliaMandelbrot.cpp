@@ -11,7 +11,9 @@
 // - The Julia construction's routines from the 5-point curve until a step
 //   passes 30,498 points (InitializeJuliaSet, then thinning and backward
 //   steps), beside a plain std::vector<std::complex<double>> doubling with
-//   std::sqrt and the nearer root, for the same number of steps.
+//   std::sqrt and the nearer root, for the same number of steps. A checksum
+//   of the construction's points is printed, for comparing them across
+//   versions of the program.
 // Each figure is printed beside its baseline with the ratio and the goal.
 #include "BenchScene.h"
 #include "WorkerRunShares.h"
@@ -161,6 +163,23 @@ void ProgramJulia() {
   JuliaSteps = steps;
   JuliaPoints = TResolution;
   XGPort = port;
+}
+
+// A checksum (FNV-1a) of the bits of the Julia construction's points, for
+// comparing them across versions of the program.
+std::uint64_t JuliaChecksum() {
+  ProgramJulia();
+  std::uint64_t sum = 14695981039346656037ull;
+  if (JuliaSet == nullptr) return 0;
+  for (std::int32_t k = 1; k <= JuliaPoints; ++k) {
+    const complex z = (*JuliaSet)[k];
+    for (const double v : {z.Re, z.Im}) {
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &v, sizeof bits);
+      sum = (sum ^ bits) * 1099511628211ull;
+    }
+  }
+  return sum;
 }
 
 using Z = std::complex<double>;
@@ -314,7 +333,9 @@ int main(int argc, char** argv) {
   std::printf("Pictures of one thread and of all cores identical: %s\n", PicturesAgree() ? "yes" : "NO");
   std::printf("Picture checksums on one thread (level 1, level 20): %016llx %016llx\n",
               static_cast<unsigned long long>(PictureChecksum(1)), static_cast<unsigned long long>(PictureChecksum(20)));
-  std::printf("Julia construction: %d steps to %d points\n", JuliaSteps, JuliaPoints);
+  const std::uint64_t juliaSum = JuliaChecksum();
+  std::printf("Julia construction: %d steps to %d points, checksum of the points %016llx\n", JuliaSteps, JuliaPoints,
+              static_cast<unsigned long long>(juliaSum));
   line("Julia construction routines", "julia", "julia plain", 3.0, 50.0);
   return 0;
 }

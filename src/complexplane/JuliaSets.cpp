@@ -111,10 +111,23 @@ void JoinByCircle(complex Start, complex Finish, int n, bool fastStep) {
     if (det < 0.0) arc = Dendrite == 2 ? (sp - 2.0 * det < 0.0) : (16.0 * det + sp < 0.0);
   }
   const complex M = 0.5 * (Start + Finish);
+  // The turns e^(i pi u), u = i / n, of the last n asked for: every point of
+  // a step is joined with the same n, so they are worked out once, not for
+  // each of the step's points.
+  thread_local std::vector<complex> turns;
+  thread_local int turnsFor = -1;
+  if (arc && turnsFor != n) {
+    turns.resize(static_cast<std::size_t>(std::max(n, 0)) + 1);
+    for (int i = 0; i <= n; ++i) {
+      const double u = static_cast<double>(i) / n;
+      turns[static_cast<std::size_t>(i)] = complex{std::cos(kPi * u), std::sin(kPi * u)};
+    }
+    turnsFor = n;
+  }
   for (int i = 0; i <= n; ++i) {
     const double u = static_cast<double>(i) / n;
     if (arc) {
-      const complex turn{std::cos(kPi * u), std::sin(kPi * u)};
+      const complex& turn = turns[static_cast<std::size_t>(i)];
       Cir[i] = M + (1.0 + Amp * u * (1.0 - u)) * (turn * (Start - M));
     } else {
       Cir[i] = (1.0 - u) * Start + u * Finish;
