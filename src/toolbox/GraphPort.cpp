@@ -155,8 +155,10 @@ bool xGraphPort::XBeginDrawing(int32_t function, ChannelOp channels, DrawTarget&
 void xGraphPort::XFlushKeepingMasks() {
   if (XPortWithQueuedDrawing == this && poPendingPixelCount == 0 && poActualChannels != ChannelOp::Off &&
       XSuperimposesThroughRender()) {
-    // Queued dots go into the mask in the colour they were queued in.
+    // Queued dots go into the mask in the colour they were queued in (and
+    // queued lines, which never go into a mask, go out with them).
     if (poPendingDotCount > 0) SendPendingDots();
+    if (poPendingSegmentCount > 0) SendPendingSegments();
   } else {
     XFlushPendingDrawing();
   }
