@@ -100,9 +100,11 @@ class FileMenu : public ::testing::Test {
     ViewPoint = vector{10.0, 0.0, 0.0};
   }
   // The values a started program holds, with a plane curve: a settings
-  // file the writer takes.
+  // file the writer takes. Where an earlier test of this process started the
+  // program, its values are those already (start values again would also
+  // take its window from it).
   static void StartedPlaneCurveState() {
-    InitializeVariablesAndSetDefaults();
+    if (!XGraphicsWindowIsCreated) InitializeVariablesAndSetDefaults();
     TheCategory = TheOriginalCategory = PlaneCurveCategory;
     ResetStandardDefaults();
   }
@@ -205,10 +207,7 @@ TEST_F(FileMenu, AFailedSaveKeepsThePreviousFile) {
   // A settings save replaces an old file whole.
   std::ofstream(dir_ / "old.stng") << "previous contents";
   gChosenPath = (dir_ / "old.stng").string();
-  // The values a started program holds: a file the reader takes.
-  InitializeVariablesAndSetDefaults();
-  TheCategory = TheOriginalCategory = PlaneCurveCategory;
-  ResetStandardDefaults();
+  StartedPlaneCurveState();  // a file the reader takes
   DoFileMenu2(kCmdFileSaveSettings);
   EXPECT_TRUE(gMessages.empty());
   EXPECT_EQ(ReadAll(dir_ / "old.stng").rfind("Settings File\n23\n2401\n", 0), 0u);
@@ -247,10 +246,7 @@ TEST_F(FileMenu, AFailedSaveKeepsThePreviousFile) {
 // "Save Settings..." onto a symbolic link replaces the file the link names
 // and keeps the link; a name of 250 bytes is saved like any other.
 TEST_F(FileMenu, SettingsAreSavedThroughALinkAndUnderALongName) {
-  // The values a started program holds: a file the reader takes.
-  InitializeVariablesAndSetDefaults();
-  TheCategory = TheOriginalCategory = PlaneCurveCategory;
-  ResetStandardDefaults();
+  StartedPlaneCurveState();  // a file the reader takes
   std::ofstream(dir_ / "real.stng") << "previous contents";
   fs::create_symlink("real.stng", dir_ / "link.stng");
   gChosenPath = (dir_ / "link.stng").string();
