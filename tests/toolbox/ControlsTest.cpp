@@ -191,16 +191,20 @@ TEST_F(ControlsTest, RenamingGrowsTheButtonToItsNewTitle) {
   ExpectTitleWhole(graph->fcdControlRef);
 }
 
+// A window made hidden: not realised, so it has no font to measure titles
+// with until it shows.
+class HiddenWindow : public xWindow {
+ public:
+  void SetDefaults() override {
+    xWindow::SetDefaults();
+    fxFeatures |= WindowFeature(OpensHidden);
+  }
+};
+
 // A control's size does not depend on whether its window could measure the
 // title: the same button is as large in a window not yet shown as in a shown one.
 TEST_F(ControlsTest, AButtonHasTheSameSizeBeforeAndAfterItsWindowShows) {
-  class Hidden : public xWindow {
-   public:
-    void SetDefaults() override {
-      xWindow::SetDefaults();
-      fxFeatures |= WindowFeature(OpensHidden);
-    }
-  } hidden;
+  HiddenWindow hidden;
   hidden.OpenInRect(Str255("Hidden"), 10, 10, 400, 300);
   auto* early = new xButton;
   early->Setup(&hidden, Str255("Step Forward"), 10, 10, 115, 20);
@@ -458,13 +462,7 @@ TEST_F(ControlsTest, ButtonTitlesAreUtf8ForGtkAndPlainTextStaysTheSame) {
 TEST_F(ControlsTest, ControlsInAHiddenWindowAreNotCrushed) {
   // Before a window is realised it has no font to measure titles with; the
   // controls then take the widgets' own size instead of text width 0.
-  class Hidden : public xWindow {
-   public:
-    void SetDefaults() override {
-      xWindow::SetDefaults();
-      fxFeatures |= WindowFeature(OpensHidden);
-    }
-  } hidden;
+  HiddenWindow hidden;
   hidden.OpenInRect(Str255("Hidden"), 10, 10, 400, 300);
   ASSERT_EQ(hidden.GetGraphPortRef(), nullptr);
   auto* box = new xCheckBox;
