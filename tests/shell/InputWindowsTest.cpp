@@ -46,13 +46,21 @@ TEST_F(InputWindows, OpenHiddenModalWithTheirTitlesAndPlaces) {
     EXPECT_FALSE(gtk_window_get_resizable(gw));
     EXPECT_FALSE(gtk_window_get_deletable(gw));
   }
-  int w = 0, h = 0;
-  gtk_widget_get_size_request(XExpressionWindow->fxWindowRef, &w, &h);
-  EXPECT_EQ(w, 560);
-  EXPECT_EQ(h, 360);
-  gtk_widget_get_size_request(XNumberInputDialogWindow->fxWindowRef, &w, &h);
-  EXPECT_EQ(w, 550);
-  EXPECT_EQ(h, 310);
+  // Made at their own sizes; a dialog opened in them earlier may have grown
+  // them to hold its controls, never shrunk them.
+  const auto expectSize = [this](xWindow* window, int width, int height) {
+    int w = 0, h = 0;
+    gtk_widget_get_size_request(window->fxWindowRef, &w, &h);
+    if (madeHere_) {
+      EXPECT_EQ(w, width);
+      EXPECT_EQ(h, height);
+    } else {
+      EXPECT_GE(w, width);
+      EXPECT_GE(h, height);
+    }
+  };
+  expectSize(XExpressionWindow, 560, 360);
+  expectSize(XNumberInputDialogWindow, 550, 310);
   // Shown, the port draws black on white.
   XExpressionWindow->Show();
   gui::PumpEvents();
