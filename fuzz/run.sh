@@ -62,9 +62,14 @@ if ! "$cxx" "${flags[@]}" "$probe" -o "$out/probe" >"$out/probe.log" 2>&1; then
   exit 0
 fi
 
-# ccache, when installed, keeps the objects of earlier runs.
+# ccache, when installed, keeps the objects of earlier runs; paths taken
+# relative to the source folder, as the CMake builds do, so that a clone in
+# another folder finds the objects of earlier clones.
 cache=()
-if command -v ccache >/dev/null 2>&1; then cache=(ccache); fi
+if command -v ccache >/dev/null 2>&1; then
+  cache=(ccache)
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+fi
 read -r -a gtkCflags <<<"$(pkg-config --cflags gtk+-2.0)"
 read -r -a gtkLibs <<<"$(pkg-config --libs gtk+-2.0)"
 read -r -a x11 <<<"$(pkg-config --libs x11 xrender)"
