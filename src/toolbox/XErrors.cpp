@@ -14,6 +14,10 @@ bool gInstalled = false;
 XErrorTrap* gInnermostTrap = nullptr;
 std::int64_t gSurvivedAllocations = 0;
 bool gReportedRefusedUse = false;
+// The Render extension's first error code on the main display (0 without
+// Render), asked when the handler is installed, since a handler must not ask
+// the server anything.
+int gRenderFirstError = 0;
 
 Display* MainDisplay() {
   GdkDisplay* display = gdk_display_get_default();
@@ -26,8 +30,8 @@ int OnXError(Display* display, XErrorEvent* event) { return XErrorTrapHandler(di
 
 // The handler: the innermost trap whose requests include the failed one
 // takes the error; a BadAlloc no trap expects is let pass with a warning, and
-// so, once one was, are the errors of using a refused pixmap or context;
-// everything else goes to GDK's handler, which knows GDK's own traps.
+// so, once one was, are the errors of using a refused pixmap, context or
+// Render picture; everything else goes to GDK's handler, which knows GDK's own traps.
 int XErrorTrapHandler(void* d, void* e) {
   auto* display = static_cast<Display*>(d);
   auto* event = static_cast<XErrorEvent*>(e);
@@ -48,12 +52,22 @@ int XErrorTrapHandler(void* d, void* e) {
   }
   // A pixmap or context the server refused still has its id on the client's
   // side: drawing with it or freeing it fails in turn, and is let pass too.
-  const bool refusedResource =
+  // So do Render's pictures made on a refused pixmap, or refused themselves,
+  // and its glyph sets and glyphs, whoever made them (the program's masks,
+  // or cairo drawing for the toolkit into a temporary pixmap of its own).
+  bool refusedResource =
       event->error_code == BadPixmap || event->error_code == BadDrawable || event->error_code == BadGC;
+  if (gRenderFirstError > 0) {
+    constexpr int kBadPicture = 1, kBadGlyphSet = 3, kBadGlyph = 4;  // Render's own error numbers
+    const int renderError = event->error_code - gRenderFirstError;
+    refusedResource =
+        refusedResource || renderError == kBadPicture || renderError == kBadGlyphSet || renderError == kBadGlyph;
+  }
   if (refusedResource && gSurvivedAllocations > 0) {
     if (!gReportedRefusedUse) {
       gReportedRefusedUse = true;
-      std::fprintf(stderr, "orlanvis: a pixmap the X server refused was used (request %d); the program goes on\n",
+      std::fprintf(stderr,
+                   "orlanvis: a pixmap or picture the X server refused was used (request %d); the program goes on\n",
                    static_cast<int>(event->request_code));
     }
     return 0;
@@ -62,7 +76,10 @@ int XErrorTrapHandler(void* d, void* e) {
 }
 
 void XInstallErrorHandler() {
-  if (gInstalled || MainDisplay() == nullptr) return;
+  Display* display = MainDisplay();
+  if (gInstalled || display == nullptr) return;
+  int opcode = 0, firstEvent = 0, firstError = 0;
+  if (XQueryExtension(display, "RENDER", &opcode, &firstEvent, &firstError)) gRenderFirstError = firstError;
   gPreviousHandler = XSetErrorHandler(OnXError);
   gInstalled = true;
 }

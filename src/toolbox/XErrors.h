@@ -9,8 +9,10 @@
 //     trip, whether the server made it;
 //   - a handler installed at start-up (and by the first trap) lets a BadAlloc
 //     that arrives outside any trap pass with a warning on stderr (and after
-//     it the errors of using or freeing what the server refused), and hands
-//     every other error to GDK's handler as before.
+//     it the errors of using or freeing what the server refused: pixmaps,
+//     contexts, and Render's pictures, glyph sets and glyphs, whether the
+//     program or the toolkit made them), and hands every other error to
+//     GDK's handler as before.
 #pragma once
 
 #include <cstdint>
