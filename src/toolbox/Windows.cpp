@@ -298,9 +298,12 @@ void ApplyContentSize(xWindow& w, int width, int height) {
   }
 }
 
+FrameAllowanceProc gFrameAllowanceSource = nullptr;
+
 // What a window manager's frame adds to a shown window's width and height
 // (nothing for a window it does not frame, or one not shown).
 Point FrameAllowance(const xWindow& w) {
+  if (gFrameAllowanceSource != nullptr) return gFrameAllowanceSource();
   GdkWindow* gdkWindow = w.fxWindowRef != nullptr ? w.fxWindowRef->window : nullptr;
   if (gdkWindow == nullptr || !gdk_window_is_visible(gdkWindow)) return Point{0, 0};
   GdkRectangle frame;
@@ -594,6 +597,7 @@ PointerSourceProc gPointerSource = nullptr;
 }  // namespace
 
 void SetPointerSourceForTesting(PointerSourceProc source) { gPointerSource = source; }
+void SetFrameAllowanceForTesting(FrameAllowanceProc source) { gFrameAllowanceSource = source; }
 
 void xWindow::XGetMouse(Point& where) {
   where = Point{};

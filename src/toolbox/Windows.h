@@ -44,6 +44,14 @@ void TellErr(int32_t error);
 using PointerSourceProc = void (*)(Point& where);
 void SetPointerSourceForTesting(PointerSourceProc source);
 
+// ---- Window frame seam ----------------------------------------------------
+
+// Replaces what a window manager's frame adds to a shown top-level window
+// (V its height, H its width), which keeps a resized window on the screen;
+// nullptr restores measuring the frame the window manager drew.
+using FrameAllowanceProc = Point (*)();
+void SetFrameAllowanceForTesting(FrameAllowanceProc source);
+
 // ---- Cursors ------------------------------------------------------------------
 
 // GDK cursor types.

@@ -22,6 +22,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ class ViewMenuWindow : public MenuChoiceTest {
   void TearDown() override {
     if (!IsSkipped()) {
       SetModifierSourceForTesting(nullptr);
+      SetFrameAllowanceForTesting(nullptr);
       if (WantsAnaglyphStereo || WantsAnaglyphIntoRoom || WantsCrossEyedStereo || WantsParallelViewStereo)
         Choose(kCmdViewMonocularVision, "Monocular Vision");
       Choose(kCmdViewWhiteBackground, "White Background");
@@ -154,8 +156,6 @@ TEST_F(ViewMenuWindow, SideBySideSizesRoundTrip) {
   EXPECT_EQ(ScreenHeight, 600);
 }
 
-// With Ctrl held in a plane category a resized window takes its size from the
-// plane ranges; the side-by-side sizes are the modes' own all the same.
 // The largest pane the program makes (the screen less 40 each way, as a
 // resized window or a side-by-side mode is capped): the whole window (menu
 // bar, pane and toolbar strip) shows on the 1920 x 1080 screen, with room
@@ -188,6 +188,37 @@ TEST_F(ViewMenuWindow, TheLargestPanesWindowStaysOnTheScreen) {
   EXPECT_EQ(Differing(own, seen), 0);
 }
 
+// The same window framed by a window manager (the test's X server has none,
+// so the frame stands in): a title bar and bottom edge 28 pixels high, side
+// edges 4 pixels wide. A window placed lower, and further right, than its
+// frame leaves room for moves up and left until all of the frame shows.
+TEST_F(ViewMenuWindow, TheLargestPanesWindowFitsTheScreenWithItsFrame) {
+  constexpr int kFrameHeight = 28, kFrameWidth = 8;
+  GtkWindow* top = GTK_WINDOW(XGraphicsWindow->fxWindowRef);
+  int x0 = 0, y0 = 0;
+  gtk_window_get_position(top, &x0, &y0);
+  Choose(kTorus, "Torus");
+  GdkScreen* screen = gdk_screen_get_default();
+  // Without its frame the widest window would end at the screen's edge.
+  XGraphicsWindow->MoveWindowTo(static_cast<int16_t>(gdk_screen_get_width(screen) - (Max_ScreenWidth - 40)), 40);
+  gui::PumpEvents();
+  SetFrameAllowanceForTesting([] { return Point{kFrameHeight, kFrameWidth}; });
+  SetPaneSize(Max_ScreenWidth - 40, Max_ScreenHeight - 40);
+  SetFrameAllowanceForTesting(nullptr);
+  GdkRectangle window;
+  gdk_window_get_frame_extents(XGraphicsWindow->fxWindowRef->window, &window);
+  EXPECT_EQ(ScreenHeight, Max_ScreenHeight - 40);
+  EXPECT_GE(window.x, 0);
+  EXPECT_GE(window.y, 0);
+  EXPECT_LE(window.x + window.width + kFrameWidth, gdk_screen_get_width(screen));
+  EXPECT_LE(window.y + window.height + kFrameHeight, gdk_screen_get_height(screen))
+      << "the frame's bottom edge is below the screen";
+  XGraphicsWindow->MoveWindowTo(static_cast<int16_t>(x0), static_cast<int16_t>(y0));
+  gui::PumpEvents();
+}
+
+// With Ctrl held in a plane category a resized window takes its size from the
+// plane ranges; the side-by-side sizes are the modes' own all the same.
 TEST_F(ViewMenuWindow, CtrlHeldInAPlaneCategoryKeepsTheModesSizes) {
   SetPaneSize(960, 600);
   const int16_t category = TheCategory;
