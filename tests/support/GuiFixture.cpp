@@ -347,6 +347,7 @@ void ResetInputAndSeams() {
   SetModifierSourceForTesting(nullptr);
   SetSpaceBarHeldSourceForTesting(nullptr);
   SetPointerSourceForTesting(nullptr);
+  SetFrameAllowanceForTesting(nullptr);
   SetFileChooserProc(nullptr);
   SetDesktopOpenerProc(nullptr);
   SetAnimationFrameObserverForTesting(nullptr);
