@@ -703,10 +703,10 @@ class CyclicSurfaceMorphs : public AnimationRecording {
       MM1 = 0.9;
       EE1 = EE0 - 0.2;
       if (c.surface != DiracBelt) AA1 = AA0 + 0.3;
-      if (c.surface == DiracBelt) {
-        MorphingStripLength = 6;
-      } else if (c.cmd == kCmdAnimateCyclicMorph || c.cmd == kCmdAnimateMorph) {
+      if (c.cmd == kCmdAnimateMorph || (c.cmd == kCmdAnimateCyclicMorph && c.surface != DiracBelt)) {
         MorphingStripLength = 2;  // a cyclic morph shortens the ends by half a span
+      } else if (c.surface == DiracBelt) {
+        MorphingStripLength = 6;
       }
       double before[2][10];
       for (int k = 0; k < 10; ++k) before[0][k] = *starts[k], before[1][k] = *ends[k];
