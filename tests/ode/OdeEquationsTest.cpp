@@ -402,6 +402,40 @@ TEST_F(OdeEquations, ANegativeStepRetracesAPositiveOne) {
   EXPECT_NEAR(v, 0.1, 1e-9);
 }
 
+// A Lorenz orbit of 100 steps of 0.01 from (1, 1, 1) follows the classical
+// fourth-order Runge-Kutta steps worked out here in long double: the two
+// differ by rounding only, far below what a wrong stage of the step makes.
+TEST_F(OdeEquations, ALorenzOrbitFollowsTheClassicalRungeKuttaSteps) {
+  struct State {
+    long double x, y, z;
+  };
+  const auto f = [](const State& s) {
+    return State{10 * (s.y - s.x), 28 * s.x - s.y - s.x * s.z, s.x * s.y - 8.0L / 3.0L * s.z};
+  };
+  const auto plus = [](const State& s, long double c, const State& k) {
+    return State{s.x + c * k.x, s.y + c * k.y, s.z + c * k.z};
+  };
+  SetParams({28});
+  TheODE = Lorenz;
+  const double h = 0.01;
+  const long double H = h;
+  State reference{1, 1, 1};
+  double x = 1, y = 1, z = 1;
+  for (int k = 0; k < 100; ++k) {
+    RungeKutta3D1stOrder(k * h, x, y, z, h, x, y, z);
+    const State k1 = f(reference), k2 = f(plus(reference, H / 2, k1)), k3 = f(plus(reference, H / 2, k2)),
+                k4 = f(plus(reference, H, k3));
+    reference = State{reference.x + H / 6 * (k1.x + 2 * k2.x + 2 * k3.x + k4.x),
+                      reference.y + H / 6 * (k1.y + 2 * k2.y + 2 * k3.y + k4.y),
+                      reference.z + H / 6 * (k1.z + 2 * k2.z + 2 * k3.z + k4.z)};
+  }
+  // By t = 1 the orbit has left its start far behind.
+  EXPECT_GT(std::fabs(static_cast<double>(reference.z) - 1), 5);
+  EXPECT_NEAR(x, static_cast<double>(reference.x), 1e-9);
+  EXPECT_NEAR(y, static_cast<double>(reference.y), 1e-9);
+  EXPECT_NEAR(z, static_cast<double>(reference.z), 1e-9);
+}
+
 // Inside one step the plane user equation sees the t its drawer stored; the
 // one-dimensional one sees each stage's own time.
 TEST_F(OdeEquations, TimeSeenByTheUserEquationsInsideOneStep) {

@@ -58,7 +58,8 @@ TEST_F(ScalingCommands, ScaleStaysInRangeAndTheSettingsSavedAfterwardsOpenAgain)
   };
   const Command commands[] = {
       {2533, "Parametrized Cubic Rational Graph", kCmdActionShowAdditionDemo, "Show Addition Demo"},
-      // Drawn at a quarter of the scale.
+      // Drawn at half the scale, and at a quarter of it.
+      {Cycloid, "Cycloid", kCmdActionShowInvolutes, "Show Involutes"},
       {LogarithmicSpiral, "Logarithmic Spiral", kCmdActionShowInvolutes, "Show Involutes"},
       {Cardioid, "Cardioid", kCmdActionProjectToX_Y_Axes, "Project Curve to x-y-Axes"},
   };
@@ -67,7 +68,7 @@ TEST_F(ScalingCommands, ScaleStaysInRangeAndTheSettingsSavedAfterwardsOpenAgain)
   SetMicrosecondClockForTesting(&ScaleWatchingClock);
   for (const Command& c : commands) {
     for (const std::int32_t scale : {1, 2147483647}) {
-      SCOPED_TRACE(std::string(c.actionLabel) + " from scale " + std::to_string(scale));
+      SCOPED_TRACE(std::string(c.curveLabel) + ", " + c.actionLabel + " from scale " + std::to_string(scale));
       ChooseStopped(c.curve, c.curveLabel);
       Graphic_Scale = scale;
       MinStep = 1.0 / scale;

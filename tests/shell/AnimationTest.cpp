@@ -671,7 +671,10 @@ TEST_F(AnimationRecording, DiracBeltItemShowsTheBeltTurning) {
 // no others (the plate and belt tricks, the rotating bands of the
 // non-orientable surfaces, the Hopf circles, the inside-out morph, and the
 // belt's Create, which switch cyclic morphing on, also after a Cyclic Morph
-// left it on).
+// left it on). Each table runs a cyclic morph that shortens the ends (the
+// Animate menu's or the inside-out morph) before the Animate menu's plain
+// Morph: a clean-up that still remembered an earlier shortening would
+// stretch the ends of the later morphs.
 struct CyclicMorphCase {
   std::int32_t surface;
   const char* surfaceLabel;
@@ -700,7 +703,11 @@ class CyclicSurfaceMorphs : public AnimationRecording {
       MM1 = 0.9;
       EE1 = EE0 - 0.2;
       if (c.surface != DiracBelt) AA1 = AA0 + 0.3;
-      if (c.surface == DiracBelt) MorphingStripLength = 6;
+      if (c.cmd == kCmdAnimateMorph || (c.cmd == kCmdAnimateCyclicMorph && c.surface != DiracBelt)) {
+        MorphingStripLength = 2;  // a cyclic morph shortens the ends by half a span
+      } else if (c.surface == DiracBelt) {
+        MorphingStripLength = 6;
+      }
       double before[2][10];
       for (int k = 0; k < 10; ++k) before[0][k] = *starts[k], before[1][k] = *ends[k];
       rec::gRecorded = false;
@@ -720,20 +727,25 @@ TEST_F(CyclicSurfaceMorphs, TheBeltsMorphsGiveBackEveryEnd) {
       {DiracBelt, "Dirac Belt Trick", 1821, "Back To Belt Trick"},
       {DiracBelt, "Dirac Belt Trick", kCmdActionCreate, "Create"},
       {DiracBelt, "Dirac Belt Trick", kCmdAnimateCyclicMorph, "Cyclic Morph"},
+      {DiracBelt, "Dirac Belt Trick", kCmdAnimateMorph, "Morph"},
   });
 }
 
 TEST_F(CyclicSurfaceMorphs, TheRotatingBandsGiveBackEveryEnd) {
   ExpectEveryEndGivenBack({
+      {Klein, "Klein Bottle", kCmdAnimateCyclicMorph, "Cyclic Morph"},
       {Klein, "Klein Bottle", 1829, "Rotate an Eight-Band"},
       {BoysSurface_Apery, "Boy's Surface(Apery)", 1826, "Rotate Meridian-Moebiusbands"},
+      {BoysSurface_Apery, "Boy's Surface(Apery)", kCmdAnimateMorph, "Morph"},
   });
 }
 
 TEST_F(CyclicSurfaceMorphs, TheRotatingCirclesAndEllipsesGiveBackEveryEnd) {
   ExpectEveryEndGivenBack({
+      {CrossCap, "Cross-Cap", kCmdAnimateCyclicMorph, "Cyclic Morph"},
       {CrossCap, "Cross-Cap", 1831, "Rotate the Circles"},
       {Steiner, "Steiner Surface", 1833, "Rotate Meridian-Ellipses"},
+      {Steiner, "Steiner Surface", kCmdAnimateMorph, "Morph"},
   });
 }
 
@@ -741,6 +753,7 @@ TEST_F(CyclicSurfaceMorphs, TheToriGiveBackEveryEnd) {
   ExpectEveryEndGivenBack({
       {Pinkall_Torus, "Bianchi Pinkall Flat Tori", 1827, "Move Hopf Circles over Torus"},
       {CliffordTorus, "Clifford Torus (Curvature Lines)", 1819, "Conformal Inside-Out Morph"},
+      {CliffordTorus, "Clifford Torus (Curvature Lines)", kCmdAnimateMorph, "Morph"},
   });
 }
 

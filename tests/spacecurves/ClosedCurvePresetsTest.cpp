@@ -13,6 +13,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "render/Camera.h"
+#include "render/Projection.h"
 #include "shell/CommandDispatch.h"
 #include "shell/GraphicsWindow.h"
 #include "spacecurves/SpaceCurveConstructions.h"
@@ -29,13 +30,15 @@ class ClosedCurvePresets : public MenuChoiceTest {
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
-    WantsAnaglyphStereo = false;
+    WantsAnaglyphStereo = WantsAnaglyphIntoRoom = false;
+    SetPreRenderingTranslation(0, 0, 0);
     TheBackground = WhiteBackground;
     Choose(kCmdCategorySpaceCurves, "Space Curves");
     Messages().clear();
   }
   void TearDown() override {
-    WantsAnaglyphStereo = false;
+    WantsAnaglyphStereo = WantsAnaglyphIntoRoom = false;
+    SetPreRenderingTranslation(0, 0, 0);
     TheBackground = WhiteBackground;
     MenuChoiceTest::TearDown();
   }
@@ -164,9 +167,27 @@ void CountEyes(const gui::Snapshot& s, long& red, long& cyan) {
     }
 }
 
+// The box around the left-eye and right-eye strokes.
+gui::PixelBox EyeInk(const gui::Snapshot& s) {
+  gui::PixelBox box{s.Width(), s.Height(), 0, 0};
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      const int r = (s.At(x, y) >> 16) & 0xFF, g = (s.At(x, y) >> 8) & 0xFF, b = s.At(x, y) & 0xFF;
+      if ((r > g + 0x60 && r > b + 0x60) || std::max(g, b) > r + 0x60) {
+        box.Left = std::min(box.Left, x);
+        box.Top = std::min(box.Top, y);
+        box.Right = std::max(box.Right, x + 1);
+        box.Bottom = std::max(box.Bottom, y + 1);
+      }
+    }
+  return box;
+}
+
 // A preset under anaglyph stereo goes to the object dispatcher, which draws
 // the curve once for each eye: where the monocular picture had black ink,
-// the window shows a red and a green-blue strand.
+// the window shows a red and a green-blue strand. The dispatcher first puts
+// the picture at the depth of the stereo mode: "into the room" the curve
+// comes 2.5 units nearer and draws larger.
 TEST_F(ClosedCurvePresets, UnderAnaglyphAPresetIsDrawnThroughTheObjectDispatcher) {
   Choose(CinquefoilKnot, "Cinquefoil Knot");
   long red = 0, cyan = 0;
@@ -183,6 +204,16 @@ TEST_F(ClosedCurvePresets, UnderAnaglyphAPresetIsDrawnThroughTheObjectDispatcher
   CountEyes(PaneBelowMenuStrip(), red, cyan);
   EXPECT_GT(red, 300) << "the left eye's strand";
   EXPECT_GT(cyan, 300) << "the right eye's strand";
+  const gui::PixelBox atDepth = EyeInk(PaneBelowMenuStrip());
+  ASSERT_GT(atDepth.Width(), 100);
+
+  WantsAnaglyphIntoRoom = true;
+  MyCurveIsValid = false;
+  Send(5604);
+  const gui::PixelBox nearer = EyeInk(PaneBelowMenuStrip());
+  // Nearer to the eye, the curve draws some 5 to 10 per cent larger each way.
+  EXPECT_GT(nearer.Width(), atDepth.Width() + 10) << "the curve brought into the room";
+  EXPECT_GT(nearer.Height(), atDepth.Height() + 10) << "the curve brought into the room";
 }
 
 TEST_F(ClosedCurvePresets, AutoevoluteSetsByNumber) {

@@ -42,6 +42,37 @@ bool Same(const std::vector<vector>& a, const std::vector<vector>& b) {
   return true;
 }
 
+// Where a camera at eye, looking at the origin with the origin on its image
+// plane, shows the point p on the screen, worked out here: the screen's up is
+// the part of the z axis across the line of sight, its right the line of
+// sight times up; a point at depth d along the line of sight is scaled by
+// |eye| / d, and the plane's (x, y) lands on (OX + scale x, OY - scale y).
+struct ScreenPoint {
+  double h, v;
+};
+ScreenPoint SeenFrom(const vector& eye, const vector& p) {
+  const double focal = std::sqrt(eye.X * eye.X + eye.Y * eye.Y + eye.Z * eye.Z);
+  const vector sight{-eye.X / focal, -eye.Y / focal, -eye.Z / focal};
+  vector up{-sight.Z * sight.X, -sight.Z * sight.Y, 1 - sight.Z * sight.Z};
+  const double upLength = std::sqrt(up.X * up.X + up.Y * up.Y + up.Z * up.Z);
+  up = vector{up.X / upLength, up.Y / upLength, up.Z / upLength};
+  const vector right{sight.Y * up.Z - sight.Z * up.Y, sight.Z * up.X - sight.X * up.Z,
+                     sight.X * up.Y - sight.Y * up.X};
+  const vector rel{p.X - eye.X, p.Y - eye.Y, p.Z - eye.Z};
+  const double depth = rel.X * sight.X + rel.Y * sight.Y + rel.Z * sight.Z;
+  const double x = focal / depth * (rel.X * right.X + rel.Y * right.Y + rel.Z * right.Z);
+  const double y = focal / depth * (rel.X * up.X + rel.Y * up.Y + rel.Z * up.Z);
+  return ScreenPoint{OX + Graphic_Scale * x, OY - Graphic_Scale * y};
+}
+
+// The pixel a drawing call chose for a screen point: the nearest one.
+bool At(const DotPixel& pixel, const ScreenPoint& s, double dh = 0, double dv = 0) {
+  return std::abs(pixel.h - dh - s.h) <= 0.5 + 1e-9 && std::abs(pixel.v - dv - s.v) <= 0.5 + 1e-9;
+}
+
+// The start-up camera.
+const vector kStartEye{10, -10, 10};
+
 class DottedHelpers : public SpaceCurveFixture {
  protected:
   void SetUp() override {
@@ -252,13 +283,13 @@ TEST_F(DottedHelpers, MovingSpheresAreTheStoredSphereInTheirFrame) {
   CreateAndStoreDottedSphere(400);
   // Every dot drawn as a move and a line to the pixel of its point, all of
   // them inside the pane.
-  const auto expectDotsAt = [&](const std::vector<vector>& points, const char* what) {
+  const auto expectDotsAt = [&](const vector& eye, const std::vector<vector>& points, const char* what) {
     const std::vector<DotPixel> moves = PenPixels("MoveTo"), lines = PenPixels("LineTo");
     ASSERT_EQ(lines.size(), points.size()) << what;
     ASSERT_EQ(moves.size(), points.size()) << what;
     for (std::size_t i = 0; i < points.size(); ++i) {
-      const DotPixel p = PixelOf3D(points[i]);
-      ASSERT_TRUE(lines[i].h == p.h && lines[i].v == p.v && moves[i].h == p.h && moves[i].v == p.v)
+      const ScreenPoint p = SeenFrom(eye, points[i]);
+      ASSERT_TRUE(At(lines[i], p) && At(moves[i], p))
           << what << " dot " << i << " at " << lines[i].h << " " << lines[i].v << ", its point at " << p.h << " "
           << p.v;
       ASSERT_TRUE(p.h >= GraphicsScreen.Left && p.h < GraphicsScreen.Right && p.v >= GraphicsScreen.Top &&
@@ -267,6 +298,7 @@ TEST_F(DottedHelpers, MovingSpheresAreTheStoredSphereInTheirFrame) {
     }
   };
   TheEye = 0;
+  LookTowardsOriginFrom(kStartEye.X, kStartEye.Y, kStartEye.Z);
   const vector c{1, 0.5, -0.5}, e1{0, 1, 0}, e2{-1, 0, 0}, e3{0, 0, 1};
   CreateRandomSphereWithBase(c, e1, e2, e3, 0.5, 300);
   std::vector<vector> left;
@@ -276,7 +308,7 @@ TEST_F(DottedHelpers, MovingSpheresAreTheStoredSphereInTheirFrame) {
     ASSERT_NEAR(Distance3D((*StoredSurface1)[i], expect), 0, 1e-12) << i;
     left.push_back(expect);
   }
-  expectDotsAt(left, "left eye");
+  expectDotsAt(kStartEye, left, "left eye");
   // The right eye draws without storing: its camera stands a little to the
   // side, and its 300 dots are those of the sphere of radius 1.5 about the
   // origin in the same frame.
@@ -290,7 +322,7 @@ TEST_F(DottedHelpers, MovingSpheresAreTheStoredSphereInTheirFrame) {
     const vector& s = (*StoredSurface2)[i];
     right.push_back(vector{-1.5 * s.Y, 1.5 * s.X, 1.5 * s.Z});
   }
-  expectDotsAt(right, "right eye");
+  expectDotsAt(vector{11, -9, 10}, right, "right eye");
   TheEye = 0;
   CreateRandomEllipsoidWithBase(Origin, e1, e2, e3, 1, 2, 3, 300);
   for (std::int32_t i = 1; i <= 300; ++i) {
@@ -303,7 +335,7 @@ TEST_F(DottedHelpers, MovingSpheresAreTheStoredSphereInTheirFrame) {
   EXPECT_EQ((*StoredSurface1)[401].X, 7);
   port_.ClearLog();
   DrawEarlierSphere(1000000);
-  expectDotsAt(Copy(StoredSurface1, 400), "earlier sphere");
+  expectDotsAt(vector{11, -9, 10}, Copy(StoredSurface1, 400), "earlier sphere");
 }
 
 // The foci (0, 0, 1) and (sin bb, 0, cos bb) get a square mark each, centred
@@ -321,17 +353,18 @@ TEST_F(DottedHelpers, FociAreMarkedWithTheirAntipodesExceptInPatchStyle) {
     ASSERT_EQ(squares.size(), static_cast<std::size_t>(marks)) << style;
     for (int k = 0; k < marks; ++k) {
       // The 4 x 4 pen's top left corner, 2 pixels up and left of the point.
-      const DotPixel p = PixelOf3D(foci[k]);
-      EXPECT_EQ(squares[k].h, p.h - 2) << style << " mark " << k;
-      EXPECT_EQ(squares[k].v, p.v - 2) << style << " mark " << k;
+      const ScreenPoint p = SeenFrom(kStartEye, foci[k]);
+      EXPECT_TRUE(At(squares[k], p, -2, -2))
+          << style << " mark " << k << " at " << squares[k].h << " " << squares[k].v << ", its point at " << p.h
+          << " " << p.v;
     }
     EXPECT_NE(std::find(port_.Log.begin(), port_.Log.end(), "PenSize 4 4"), port_.Log.end()) << style;
   }
   // The four marks stand apart on the screen: each antipode is a point of
   // its own, mirrored through the origin's pixel.
-  const DotPixel o = PixelOf3D(Origin);
+  const ScreenPoint o = SeenFrom(kStartEye, Origin);
   for (int k = 0; k < 2; ++k) {
-    const DotPixel p = PixelOf3D(foci[k]), q = PixelOf3D(foci[k + 2]);
+    const ScreenPoint p = SeenFrom(kStartEye, foci[k]), q = SeenFrom(kStartEye, foci[k + 2]);
     EXPECT_GT(std::abs(p.h - q.h) + std::abs(p.v - q.v), 20) << k;
     EXPECT_LT((p.h - o.h) * (q.h - o.h) + (p.v - o.v) * (q.v - o.v), 0) << k;
   }
