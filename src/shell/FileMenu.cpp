@@ -147,7 +147,7 @@ void ReadSurfaceDataCommand() {
   const bool ok = ParseSurfaceData(MyTextFile, surface) == SurfaceDataStatus::Ok;
   CloseMyTextFile();
   if (!ok) {
-    TellUser("Not a Surface Data File");
+    TellUser(Str255CutAt255(SurfaceDataRefusalMessage(surface)));
     return;
   }
   ResetStandardDefaults();
