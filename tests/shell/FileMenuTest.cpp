@@ -306,7 +306,7 @@ TEST_F(FileMenu, TriangleFilesThroughTheMenu) {
   gChosenPath = (dir_ / "wrong").string();
   DoFileMenu2(kCmdFileReadTriangleDataFile);
   EXPECT_EQ(gMessages,
-            (std::vector<std::string>{"Not a Triangle Data File", "Problem opening Triangle Data File file."}));
+            (std::vector<std::string>{"Not a Triangle Data File", "Problem opening Triangle Data File."}));
 
   // Save the grid as a triangulation, then save the arrays it was read into.
   gMessages.clear();
@@ -355,7 +355,7 @@ TEST_F(FileMenu, TriangulationsBeyondTheArraysAreSavedWholeAndToldPlainly) {
   DoFileMenu2(kCmdFileReadTriangleDataFile);
   EXPECT_EQ(gMessages, (std::vector<std::string>{
                            "This triangle data file holds 115200 triangles; the program can read at most 100000.",
-                           "Problem opening Triangle Data File file."}));
+                           "Problem opening Triangle Data File."}));
   EXPECT_EQ((*MyVertexArray)[1], (vector{7, 7, 7}));
   EXPECT_EQ(NumberOfVerticesInVertexArray, 3);
   EXPECT_EQ(NumberOfTrianglesInTriangleArray, 1);
