@@ -117,7 +117,7 @@ void SetUserSurface() {
     DescribeParameters = new xDisplayString();
     DescribeParameters->Setup(XExpressionWindow,
                               "The program plots solutions of   F(x,y,z)  =  ff. It searches for solutions\n"
-                              "in a ball around the origin of Radius R. This Search Radius R can be chosen"
+                              "in a ball around the origin of Radius R. This Search Radius R can be chosen "
                               "below. - Most default morphs vary ff around zero, consult Set Morphing.\n",
                               50, 2);
     DescribeParameters->ChangeFont("Arial", 12);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,11 +29,16 @@ constexpr const char* kScale = "Graphics Scale = ";
 constexpr const char* kNormals = "Normals to Surface at Point Cloud Points";
 }  // namespace
 
-std::string PCLFixed(double value) {
-  if (value == 0.0) value = 0.0;  // no "-0.0000000000"
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.10f", value);
-  return buf;
+std::string PCLCoordinate(double value) {
+  // A zero is written without a sign; every other value keeps its own, so a
+  // negative number however small is read back negative.
+  if (value == 0.0) value = 0.0;
+  // The shortest text that reads back as the same double: at most 24
+  // characters, well within the 255 the reader keeps of a line.
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  if (ec != std::errc()) return "0";
+  return std::string(buf, end);
 }
 
 std::string PCLScientific(double value) {
@@ -57,7 +63,7 @@ bool SavePointCloudAsPCLFile(std::ostream& out) {
   out << kHeader << '\n' << GraphicsWindowTitle.ToStdString() << '\n' << N << '\n';
   auto writePoints = [&out, N](const PointCloudArray& a) {
     for (std::int32_t i = 1; i <= N; ++i)
-      out << PCLFixed(a[i].X) << '\n' << PCLFixed(a[i].Y) << '\n' << PCLFixed(a[i].Z) << '\n' << " \n";
+      out << PCLCoordinate(a[i].X) << '\n' << PCLCoordinate(a[i].Y) << '\n' << PCLCoordinate(a[i].Z) << '\n' << " \n";
   };
   if (N > 0) writePoints(*ThePointCloud);
   out << kParameters << '\n';

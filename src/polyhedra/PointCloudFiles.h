@@ -42,8 +42,10 @@ bool ApplyPointCloudFile(const PointCloudFileContents& contents);
 
 // The form of the nine parameters in the file: " 2.0000000000000000E+000".
 std::string PCLScientific(double value);
-// The form of coordinates: fixed, 10 decimals.
-std::string PCLFixed(double value);
+// The form of coordinates (of the points and of their normals): the shortest
+// text that reads back as the same double ("0.125", "-1e-320", "1e+300"); a
+// zero is written "0".
+std::string PCLCoordinate(double value);
 
 // Descending order of the first N entries of Keys (Keys[1..N]): AKey[1]
 // names the largest. Works on a copy; Keys is not changed.

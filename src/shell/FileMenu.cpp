@@ -2,6 +2,7 @@
 #include "shell/FileMenu.h"
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -147,7 +148,7 @@ void ReadSurfaceDataCommand() {
   const bool ok = ParseSurfaceData(MyTextFile, surface) == SurfaceDataStatus::Ok;
   CloseMyTextFile();
   if (!ok) {
-    TellUser("Not a Surface Data File");
+    TellUser(Str255CutAt255(SurfaceDataRefusalMessage(surface)));
     return;
   }
   ResetStandardDefaults();
@@ -172,7 +173,7 @@ void ReadTriangleDataCommand() {
   if (ok)
     FsPathSetFileTypeCreator(MyTextFilePath, kCreatorVOXR, kTypeTriangles);
   else
-    TellUser("Problem opening Triangle Data File file.");
+    TellUser("Problem opening Triangle Data File.");
 }
 
 void ReadPointCloudCommand() {
@@ -240,6 +241,9 @@ void DoQuit() { XQuitMainLoop(); }
 
 bool OpenSettingsFile() {
   const int16_t oldCategory = TheOriginalCategory;
+  // The watch shows while the file is read and the state restored; the
+  // drawing afterwards may run until the user stops it, under the arrow.
+  std::optional<BusyCursor> busy(std::in_place);
   // The file is checked whole before the resets: a refused file leaves the
   // program, its object, grids and film strip as they were.
   const bool read = RestoreSettingsFromDisk(MyTextFile, [oldCategory] {
@@ -264,6 +268,7 @@ bool OpenSettingsFile() {
   }
   RestoreProgramState(oldCategory, TheCategory);
   CloseMyTextFile();
+  busy.reset();
   SetGWorldOnScreenWorld();
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
   SetAppropriateForeAndBackColors(XGPort);

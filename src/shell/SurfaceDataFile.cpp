@@ -69,7 +69,7 @@ bool SaveSurfaceToDisk(std::ostream& out) {
 bool ReadSurfaceData(std::istream& in) {
   SurfaceDataContents c;
   if (ParseSurfaceData(in, c) != SurfaceDataStatus::Ok || MySurface == nullptr) {
-    TellUser("Not a Surface Data File");
+    TellUser(Str255CutAt255(SurfaceDataRefusalMessage(c)));
     return false;
   }
   ApplySurfaceData(c);

@@ -3,14 +3,18 @@
 // (the writer writes version 3).
 //
 // The reader parses and checks the whole file before it changes anything:
-// resolutions 1..241, tiles 1..64, every number complete. A file that fails
-// any check gets "Not a Surface Data File" and leaves the program's state as
-// it was.
+// resolutions 1..241, tiles 1..64, every number complete, and exactly the
+// lines its counts call for (blank lines at the end aside). A file whose rows
+// disagree with its counts is refused with a message naming the line where
+// it ends or where it goes on beyond them; a file that fails any other check
+// gets "Not a Surface Data File". Either leaves the program's state as it
+// was.
 #pragma once
 
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "math/MyTypes.h"
@@ -29,6 +33,7 @@ struct SurfaceDataContents {
   std::vector<vector> Points;           // U * V, row i = 1..U outer
   std::vector<double> TileMatrices;     // 12 * Tiles in file order, when Tiles > 1
   std::vector<double> NormalCorrectors; // Tiles, version 3 only
+  std::string Refusal;                  // why a file with known counts was refused; else empty
 };
 
 enum class SurfaceDataStatus { Ok, NotASurfaceDataFile };
@@ -36,6 +41,8 @@ enum class SurfaceDataStatus { Ok, NotASurfaceDataFile };
 // Parses a complete file; on failure the record is left unspecified. Of the
 // program's state only TheFileType (the first line as read) is set.
 SurfaceDataStatus ParseSurfaceData(std::istream& in, SurfaceDataContents& contents);
+// What the user is told of a file ParseSurfaceData refused.
+std::string SurfaceDataRefusalMessage(const SurfaceDataContents& contents);
 
 // Writes the current surface (version 3) to the stream. False, with nothing
 // promised about the stream, when the grid or tile count is out of range or
@@ -46,8 +53,8 @@ bool SaveSurfaceToDisk(std::ostream& out);
 // count, view (for version >= 2, then the camera looks at the origin from the
 // stored view point), MinStep, the grid, the tile matrices and correctors.
 // Sets TheFileType, and FileVersion once the whole file has been checked. On
-// any failure says "Not a Surface Data File" and returns false; the grid,
-// view, resolutions and FileVersion are then untouched.
+// any failure tells the user why (SurfaceDataRefusalMessage) and returns
+// false; the grid, view, resolutions and FileVersion are then untouched.
 bool ReadSurfaceData(std::istream& in);
 // The second half of ReadSurfaceData: stores a parsed file into the program's
 // state. Needs the surface arrays (MySurface).

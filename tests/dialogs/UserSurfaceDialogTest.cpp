@@ -168,7 +168,7 @@ TEST_F(UserSurfaceDialog, TheImplicitFormShowsRadiusLevelAndTheTwoLineIntegrandL
   EXPECT_EQ(r.ToStdString(), ORB_String.ToStdString());
   EXPECT_EQ(ff.ToStdString(), FF_String.ToStdString());
   ASSERT_NE(DescribeParameters, nullptr);
-  EXPECT_NE(DescribeParameters->fdsText.ToStdString().find("Radius R. This Search Radius R can be chosenbelow."),
+  EXPECT_NE(DescribeParameters->fdsText.ToStdString().find("Radius R. This Search Radius R can be chosen below."),
             std::string::npos);
   EXPECT_EQ(ExpressionTE, XUser);
   EXPECT_EQ(TheBackground, WhiteBackground);

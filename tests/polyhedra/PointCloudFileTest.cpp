@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -39,6 +42,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> gTold;
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 void Record(const Str255& m) { gTold.push_back(m.ToStdString()); }
 
 class PointCloudFile : public ::testing::Test {
@@ -95,15 +99,15 @@ TEST_F(PointCloudFile, TwoPointFileIsWrittenExactly) {
   ASSERT_TRUE(SavePointCloudAsPCLFile(out));
   const std::string golden =
       "PointCloud\nTwo Points\n2\n"
-      "0.1250000000\n-0.5000000000\n1.0000000000\n \n"
-      "-2.2500000000\n0.0000000000\n0.0000000000\n \n"
+      "0.125\n-0.5\n1\n \n"
+      "-2.25\n0\n3.5e-11\n \n"
       "Parameters\n"
       " 2.0000000000000000E+000\n-5.0000000000000000E-001\n 0.0000000000000000E+000\n"
       " 2.5000000000000000E-001\n 3.0000000000000000E+004\n 1.0000000000000000E+100\n"
       "-1.0000000000000000E-100\n 1.0000000000000000E+000\n-3.0000000000000000E+000\n"
       " \nGraphics Scale = \n100\nNormals to Surface at Point Cloud Points\n"
-      "0.0000000000\n0.0000000000\n1.0000000000\n \n"
-      "-0.6000000000\n0.8000000000\n0.0000000000\n \n";
+      "0\n0\n1\n \n"
+      "-0.6\n0.8\n0\n \n";
   EXPECT_EQ(out.str(), golden);
   EXPECT_EQ(std::count(golden.begin(), golden.end(), '\n'), 8 * 2 + 17);
 
@@ -115,6 +119,7 @@ TEST_F(PointCloudFile, TwoPointFileIsWrittenExactly) {
   ASSERT_EQ(NumPointsInCloud, 2);
   EXPECT_EQ(CurrentNumberOfPointsInCloud, 2);
   EXPECT_EQ((*ThePointCloud)[1], (vector{0.125, -0.5, 1}));
+  EXPECT_EQ((*ThePointCloud)[2], (vector{-2.25, 0, 3.5e-11}));
   EXPECT_EQ((*ThePointCloudNormals)[2], (vector{-0.6, 0.8, 0}));
   EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "Two Points");
   EXPECT_EQ(AA, 2);
@@ -122,6 +127,62 @@ TEST_F(PointCloudFile, TwoPointFileIsWrittenExactly) {
   EXPECT_EQ(GG, -1e-100);
   EXPECT_EQ(II, -3);
   EXPECT_EQ(Graphic_Scale, 100);
+}
+
+// Every finite coordinate comes back as the double that was saved, points
+// and normals alike: the largest and the subnormal ones too, whose fixed-point
+// text would be longer than the 255 characters the reader keeps of a line or
+// would lose every digit. A negative number keeps its sign; only a zero is
+// written without one.
+TEST_F(PointCloudFile, EveryFiniteCoordinateComesBackAsTheSameDouble) {
+  const double values[] = {1e300,
+                           1e308,
+                           -1e-320,
+                           5e-324,
+                           -5e-324,
+                           1e243,
+                           -1e243,
+                           std::numeric_limits<double>::max(),
+                           -std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::min(),
+                           std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                           0.1,
+                           -1.0 / 3.0,
+                           std::nextafter(1.0, 2.0),
+                           -123456789.0123456789,
+                           3.5e-11,
+                           0.0};
+  const std::size_t n = std::size(values);
+  std::vector<vector> points;
+  for (std::size_t k = 0; k < n; ++k) points.push_back(vector{values[k], values[(k + 1) % n], values[(k + 2) % n]});
+  SetCloud(points);
+  Graphic_Scale = 100;
+  for (std::size_t k = 0; k < n; ++k)
+    (*ThePointCloudNormals)[static_cast<std::int32_t>(k) + 1] = vector{values[(k + 5) % n], values[k], -values[k]};
+  std::ostringstream out;
+  ASSERT_TRUE(SavePointCloudAsPCLFile(out));
+  const std::string text = out.str();
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 255u) << line;
+  // The sign of a negative number however small is written.
+  EXPECT_NE(text.find("\n-1e-320\n"), std::string::npos);
+  EXPECT_NE(text.find("\n-5e-324\n"), std::string::npos);
+
+  InitializePointCloudStructures();
+  ASSERT_TRUE(Read(text));
+  EXPECT_TRUE(gTold.empty()) << gTold.front();
+  ASSERT_EQ(NumPointsInCloud, static_cast<std::int32_t>(n));
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto i = static_cast<std::int32_t>(k) + 1;
+    const vector& p = (*ThePointCloud)[i];
+    const vector& q = (*ThePointCloudNormals)[i];
+    SCOPED_TRACE(k);
+    EXPECT_TRUE(SameBits(p.X, values[k]) && SameBits(p.Y, values[(k + 1) % n]) && SameBits(p.Z, values[(k + 2) % n]))
+        << p.X << " " << p.Y << " " << p.Z;
+    EXPECT_TRUE(SameBits(q.X, values[(k + 5) % n]) && SameBits(q.Y, values[k]));
+    // -0.0 is the one value written as a plain zero.
+    EXPECT_EQ(q.Z, -values[k]);
+  }
 }
 
 // Small files a reader meets: a whole file with every value in its range is
@@ -347,10 +408,8 @@ TEST_F(PointCloudFileMenu, SavedCloudIsReadBackAsTheImportedCloud) {
   ASSERT_EQ(NumPointsInCloud, n);
   for (std::int32_t i = 1; i <= n; ++i) {
     const vector& p = (*ThePointCloud)[i];
-    ASSERT_NEAR(p.X, points[i - 1].X, 5.1e-11) << i;
-    ASSERT_NEAR(p.Y, points[i - 1].Y, 5.1e-11) << i;
-    ASSERT_NEAR(p.Z, points[i - 1].Z, 5.1e-11) << i;
-    ASSERT_NEAR((*ThePointCloudNormals)[i].Z, normals[i - 1].Z, 5.1e-11) << i;
+    ASSERT_EQ(p, points[i - 1]) << i;
+    ASSERT_EQ((*ThePointCloudNormals)[i], normals[i - 1]) << i;
   }
   // The imported cloud is drawn as dots.
   const gui::Snapshot pane = PaneBelowMenuStrip();

@@ -69,37 +69,68 @@ class BusyFileCommands : public ExportFileItemsTest {
   }
 };
 
+// Every File item that reads, saves or exports a file, in an order in which
+// each finds its item enabled and its file there: the torus's exports,
+// settings and surface data, its triangulation read back and saved again,
+// the two-sheeted hyperboloid's tiles, the ellipsoid's point cloud. ("Save
+// Window As" saves nothing.)
 TEST_F(BusyFileCommands, TheWatchShowsWhileTheFileIsWrittenOrRead) {
-  Choose(Torus, "Torus");
-  ASSERT_TRUE(Messages().empty()) << Messages().front();
-  struct Case {
+  struct Choice {
     int32_t id;
     const char* label;
-    const char* file;
+  };
+  const Choice torus{Torus, "Torus"}, cloudDisplay{kCmdViewPointCloudDisplay, "Point Cloud Display"};
+  struct Case {
+    std::vector<Choice> before;  // chosen first
+    int32_t id;
+    const char* label;
+    const char* file;    // the chooser's answer
+    const char* target;  // the file the item makes or reads
     bool saves;
   } const cases[] = {
-      {kCmdFileSaveSurfaceAsSingleObjFile, "Save Surface As Single .obj File...", "torus.obj", true},
-      {kCmdFileSaveSurfaceData, "Save Surface Data...", "torus.surf", true},
-      {kCmdFileReadSurfaceData, "Read Surface Data...", "torus.surf", false},
+      {{torus}, kCmdFileSaveSurfaceAsPOVRayIncFile, "Save Surface As POVRay .inc File...", "torus.inc", "torus.inc",
+       true},
+      {{}, kCmdFileSaveSurfaceAsSingleObjFile, "Save Surface As Single .obj File...", "torus.obj", "torus.obj", true},
+      {{}, kCmdFileSaveSurfaceAsMathematica, "Save Surface As Mathematica...", "torus.m", "torus.m", true},
+      {{}, kCmdFileSaveSurfaceAsMathematicaNotebook, "Save Surface As Mathematica Notebook...", "torus.nb",
+       "torus.nb", true},
+      {{}, kCmdFileSaveSettings, "Save Settings...", "torus.stng", "torus.stng", true},
+      {{}, kCmdFileOpenSettings, "Open Settings...", "torus.stng", "torus.stng", false},
+      {{}, kCmdFileSaveSurfaceData, "Save Surface Data...", "torus.surf", "torus.surf", true},
+      {{}, kCmdFileReadSurfaceData, "Read Surface Data...", "torus.surf", "torus.surf", false},
+      {{torus, cloudDisplay}, kCmdFileSaveSurfaceAsTriangulationFile, "Save Surface as Triangulation File...",
+       "torus.tri", "torus.tri", true},
+      {{}, kCmdFileReadTriangleDataFile, "Read Triangle Data File...", "torus.tri", "torus.tri", false},
+      {{}, kCmdFileSaveTriangleDataToFile, "Save Triangle Data To File...", "arrays.tri", "arrays.tri", true},
+      {{{Hyperboloid2, "Hyperboloid-2 sheet"}}, kCmdFileSaveSurfaceAsMultipleObjFiles,
+       "Save Surface As Multiple .obj Files...", "sheets", "sheets01.obj", true},
+      {{{Ellipsoid_Implicit, "Ellipsoid"}, cloudDisplay}, kCmdFileSavePointCloudAsPCLFile,
+       "Save PointCloud As .pcl File...", "cloud.pcl", "cloud.pcl", true},
+      {{}, kCmdFileReadPointCloudPCLFile, "Read PointCloud .pcl File...", "cloud.pcl", "cloud.pcl", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
+    for (const Choice& b : c.before) Choose(b.id, b.label);
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_TRUE(gtk_widget_is_sensitive(gui::MenuItemWidget(c.id))) << "the item is not offered";
     gMoments.clear();
-    gTarget = dir_ / c.file;
-    gChosenPath = gTarget.string();
+    gTarget = dir_ / c.target;
+    gChosenPath = (dir_ / c.file).string();
     Choose(c.id, c.label);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
-    ASSERT_EQ(gMoments.size(), 2u) << "one busy stretch";
+    Messages().clear();
+    ASSERT_TRUE(fs::exists(gTarget));
+    EXPECT_NE(WindowCursor(), GDK_WATCH) << "the watch stays after the command";
+    EXPECT_EQ(gMoments.size(), 2u) << "one busy stretch";
+    if (gMoments.size() != 2u) continue;
     EXPECT_TRUE(gMoments[0].busy);
     EXPECT_EQ(gMoments[0].shown, GDK_WATCH);
     EXPECT_FALSE(gMoments[1].busy);
-    ASSERT_TRUE(fs::exists(gTarget));
     if (c.saves) {
       EXPECT_FALSE(gMoments[0].targetThere) << "the watch came after the work began";
       EXPECT_TRUE(gMoments[1].targetThere);
       EXPECT_EQ(gMoments[1].targetSize, fs::file_size(gTarget)) << "the watch went before the file was complete";
     }
-    EXPECT_NE(WindowCursor(), GDK_WATCH) << "the watch stays after the command";
   }
 }
 

@@ -234,6 +234,62 @@ TEST_F(DataFiles, DamagedSurfaceFilesAreRefused) {
   }
 }
 
+// A file whose rows disagree with its counts (lines 3 to 5) is refused with
+// the line where it ends early or goes on beyond them, and changes nothing.
+// The grid is the torus's, 37 x 97 with one tile: header 24 lines, points
+// 3 x 37 x 97 = 10767 lines, one corrector, 10792 lines in all.
+TEST_F(DataFiles, RowsThatDisagreeWithTheCountsAreRefusedNamingTheLine) {
+  MakeSurface(37, 97, 1);
+  const auto good = Lines(Write());
+  ASSERT_EQ(good.size(), 10792u);
+  struct Case {
+    const char* what;
+    std::size_t line;  // 0-based line replaced
+    std::string text;
+    std::string extra;  // appended
+    std::string told;   // empty: the file is read
+  } const cases[] = {
+      // 24 + 3 x 37 x 96 + 1 = 10681 lines are read; line 10682 is left over.
+      {"V one short", 3, "96", "",
+       "Line 10682 of the Surface Data File lies beyond the 37 by 96 points and 1 tile that its lines 3 to 5 give."},
+      {"V one too many", 3, "98", "",
+       "The Surface Data File ends after its line 10792, before the end of the 37 by 98 points and 1 tile that its "
+       "lines 3 to 5 give."},
+      // 24 + 3 x 36 x 97 + 1 = 10501.
+      {"U one short", 2, "36", "",
+       "Line 10502 of the Surface Data File lies beyond the 36 by 97 points and 1 tile that its lines 3 to 5 give."},
+      {"a tile more", 4, "2", "",
+       "The Surface Data File ends after its line 10792, before the end of the 37 by 97 points and 2 tiles that its "
+       "lines 3 to 5 give."},
+      {"a value more at the end", 0, "SurfaceDataFile", "1\n",
+       "Line 10793 of the Surface Data File lies beyond the 37 by 97 points and 1 tile that its lines 3 to 5 give."},
+      {"blank lines at the end", 0, "SurfaceDataFile", "\n \n\t\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto lines = good;
+    lines[c.line] = c.text;
+    MarkState();
+    gMessages.clear();
+    const bool read = Read(JoinLines(lines, lines.size()) + c.extra);
+    if (c.told.empty()) {
+      EXPECT_TRUE(read);
+      EXPECT_EQ(gMessages, std::vector<std::string>{});
+      continue;
+    }
+    EXPECT_FALSE(read);
+    EXPECT_EQ(gMessages, std::vector<std::string>{c.told});
+    ExpectMarkedState();
+  }
+  // A version 1 file has no tile count: 4 header lines and 3 x 2 x 1 points.
+  MarkState();
+  gMessages.clear();
+  EXPECT_FALSE(Read("SurfaceDataFile\n1\n2\n1\n1\n2\n3\n4\n5\n6\n7\n"));
+  EXPECT_EQ(gMessages, std::vector<std::string>{
+                           "Line 11 of the Surface Data File lies beyond the 2 by 1 points that its lines 3 and 4 give."});
+  ExpectMarkedState();
+}
+
 TEST_F(DataFiles, NonFiniteGridPointsSurviveARoundTrip) {
   MakeSurface(2, 2, 1);
   (*MySurface)(1, 2) = vector{NAN, INFINITY, -INFINITY};

@@ -193,14 +193,26 @@ TEST_F(FileMenu, OlderSurfaceFilesTurnOrientationOff) {
 }
 
 TEST_F(FileMenu, ABadSurfaceFileLeavesTheStandardState) {
-  std::ofstream(dir_ / "bad.surf") << "SurfaceDataFile \n3\n2\n2\n";
-  gChosenPath = (dir_ / "bad.surf").string();
-  TheSurface = 1102;
-  GraphicsWindowTitle = "Before";
-  DoFileMenu2(kCmdFileReadSurfaceData);
-  EXPECT_EQ(gMessages, std::vector<std::string>{"Not a Surface Data File"});
-  EXPECT_NE(TheSurface, ImportedSurface);
-  EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "Before");
+  // A version 1 file of 2 x 1 points with a value left over on line 11.
+  const struct {
+    std::string text;
+    std::string told;
+  } cases[] = {
+      {"SurfaceDataFile \n3\n2\n2\n", "Not a Surface Data File"},
+      {"SurfaceDataFile\n1\n2\n1\n1\n2\n3\n4\n5\n6\n7\n",
+       "Line 11 of the Surface Data File lies beyond the 2 by 1 points that its lines 3 and 4 give."},
+  };
+  for (const auto& c : cases) {
+    gMessages.clear();
+    std::ofstream(dir_ / "bad.surf", std::ios::trunc) << c.text;
+    gChosenPath = (dir_ / "bad.surf").string();
+    TheSurface = 1102;
+    GraphicsWindowTitle = "Before";
+    DoFileMenu2(kCmdFileReadSurfaceData);
+    EXPECT_EQ(gMessages, std::vector<std::string>{c.told});
+    EXPECT_NE(TheSurface, ImportedSurface);
+    EXPECT_EQ(GraphicsWindowTitle.ToStdString(), "Before");
+  }
 }
 
 TEST_F(FileMenu, AFailedSaveKeepsThePreviousFile) {
@@ -294,7 +306,7 @@ TEST_F(FileMenu, TriangleFilesThroughTheMenu) {
   gChosenPath = (dir_ / "wrong").string();
   DoFileMenu2(kCmdFileReadTriangleDataFile);
   EXPECT_EQ(gMessages,
-            (std::vector<std::string>{"Not a Triangle Data File", "Problem opening Triangle Data File file."}));
+            (std::vector<std::string>{"Not a Triangle Data File", "Problem opening Triangle Data File."}));
 
   // Save the grid as a triangulation, then save the arrays it was read into.
   gMessages.clear();
@@ -343,7 +355,7 @@ TEST_F(FileMenu, TriangulationsBeyondTheArraysAreSavedWholeAndToldPlainly) {
   DoFileMenu2(kCmdFileReadTriangleDataFile);
   EXPECT_EQ(gMessages, (std::vector<std::string>{
                            "This triangle data file holds 115200 triangles; the program can read at most 100000.",
-                           "Problem opening Triangle Data File file."}));
+                           "Problem opening Triangle Data File."}));
   EXPECT_EQ((*MyVertexArray)[1], (vector{7, 7, 7}));
   EXPECT_EQ(NumberOfVerticesInVertexArray, 3);
   EXPECT_EQ(NumberOfTrianglesInTriangleArray, 1);
