@@ -46,7 +46,7 @@ bool IsObjectOfCategory(std::int16_t category, std::int32_t id) {
       // Beside the items: the surfaces the submenus' items and the Action
       // menu choose by another id, those made from space curves, files and
       // the user's formulas.
-      return IsItemOf<XAddSurfacesMenu>(id) ||
+      return id == kNoSurfaceSelected || IsItemOf<XAddSurfacesMenu>(id) ||
              Among(id, {Oberwolfach, ParametricTwoSoliton, ParametricBreather2, DoubleBreatherSurface,
                         UserDefinedVoxels, ToricHelicoid, Fig8Annulus, TubeSurface, TangentDevelopableSurface,
                         TriangulatedSurface, ImportedPointCloud, Loc_RibaucourOfVacuum1, Loc_RibaucourOfVacuum2,

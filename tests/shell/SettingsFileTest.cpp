@@ -603,9 +603,10 @@ TEST_F(SettingsFiles, AStateTheReaderWouldRefuseIsNotSaved) {
 
 // The object line holds one of its category's objects: a Weierstrass
 // surface's file whose surface is another category's object, a menu
-// separator, none or a number no menu has is refused at line 64 with nothing
-// changed; another surface of the menu reads. A state whose object is not
-// its category's is not saved.
+// separator, a submenu or a number no menu has is refused at line 64 with
+// nothing changed; another surface of the menu reads, and so does 0, which
+// choosing the Surfaces category leaves until a surface is chosen. A state
+// whose object is not its category's is not saved.
 TEST_F(SettingsFiles, ObjectLinesHoldObjectsOfTheirCategory) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(Enneper_Weier, gui::MenuItemLabel(gui::MenuItemWidget(Enneper_Weier)));
@@ -613,7 +614,7 @@ TEST_F(SettingsFiles, ObjectLinesHoldObjectsOfTheirCategory) {
   const std::string state = WrittenSettings();
   const std::vector<std::string> good = SplitLines(state);
   ASSERT_EQ(good[63], std::to_string(Enneper_Weier));
-  for (const char* object : {"0", "-1", "900", "1513", "1527", "2502", "2906", "3002", "4806", "4201", "32767"}) {
+  for (const char* object : {"-1", "900", "1513", "1527", "2502", "2906", "3002", "4806", "4201", "32767"}) {
     SCOPED_TRACE(object);
     std::vector<std::string> lines = good;
     lines[63] = object;
@@ -625,7 +626,7 @@ TEST_F(SettingsFiles, ObjectLinesHoldObjectsOfTheirCategory) {
     EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
   }
   // Surfaces of the menu and its submenus, and of a file read.
-  for (const char* object : {"1514", "901", "1132", "2000"}) {
+  for (const char* object : {"1514", "901", "1132", "2000", "0"}) {
     SCOPED_TRACE(object);
     std::vector<std::string> lines = good;
     lines[63] = object;
