@@ -5,7 +5,8 @@
 // dropped. A refused file names its damaged line within the file and changes
 // nothing of the program, and a read file was one that said it was a
 // settings file. Every number a read file brought in lies in the range the
-// program's menus, dialogs and keys give it. A file that was read saves to a
+// program's menus, dialogs and keys give it, and its object is one of its
+// category's. A file that was read saves to a
 // file the reader reads again, and that one saves to the same bytes:
 // whatever the reader takes, the user can save and open again. The saved
 // file cut after one of its lines is refused at the next line.
@@ -23,6 +24,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobalsRuntime.h"
+#include "shell/CategoryObjects.h"
 #include "shell/Startup.h"
 #include "toolbox/Windows.h"
 
@@ -60,20 +62,38 @@ bool IsKnownCategory(std::int32_t c) {
   return false;
 }
 
+// The object line's global of the category.
+std::int32_t CurrentObject() {
+  switch (TheCategory) {
+    case PlaneCurveCategory: return ThePlaneCurve;
+    case SpaceCurveCategory: return TheSpaceCurve;
+    case SurfaceCategory: return TheSurface;
+    case ConformalMapCategory: return TheConformalMap;
+    case PolyhedraCategory: return ThePolyhedronName;
+    case CentralForceCategory: return TheCentralForce;
+    case LatticeModelCategory: return TheLatticeType;
+    case WaveCategory: return TheWaveEquation;
+    case FractalCategory: return TheFractal;
+    default: return TheODE;
+  }
+}
+
 // The ranges the program's menus, dialogs and keys give the values that
 // size arrays, divide, count frames or pause: what a read file may bring in.
 bool ValuesInRange() {
   return IsKnownCategory(TheCategory) && Within(ResolutionFactor, 1, 240) && Within(UResolution, 1, 241) &&
          Within(VResolution, 1, 241) && Within(Nominal_UResolution, 0, 3071) &&
-         Within(Nominal_VResolution, 0, 3071) && Within(TResolution, 2, 32500) &&
-         (TheCategory == FractalCategory || TResolution <= 3072) && Graphic_Scale >= 1 &&
+         Within(Nominal_VResolution, 0, 3071) &&
+         (TheCategory == FractalCategory ? Within(TResolution, 1, MaxFractalCurveRes)
+                                         : Within(TResolution, 2, MaxCurveRes)) && Graphic_Scale >= 1 &&
          MandelbrotGraphicsScale >= 1 && Within(MandelbrotZoomLevel, 1, 100) &&
          Within(Saved_MandelZoomLevel, 0, 100) && Within(StripLength, 0, 200) &&
          Within(RotationStripLength, 0, 200) && Within(OscillationStripLength, 0, 200) &&
          Within(MorphingStripLength, 0, 200) && Within(SurfaceRenderStripLength, 0, 500) &&
          Within(NumberOfNodes, 1, 511) && (XResolution == 0 || Within(XResolution, 2, 1024)) &&
          Within(NumberOfTiles, 1, 64) && Within(SavedNumberOfTiles, 0, 64) &&
-         Within(DrawingMicrosecondDelay, 0, 1000000) && Within(AnimationMicrosecondDelay, 0, 1000000) &&
+         Within(DrawingMicrosecondDelay, -2147483600, 2147483600) &&
+         Within(AnimationMicrosecondDelay, -2147483600, 2147483600) && IsObjectOfCategory(TheCategory, CurrentObject()) &&
          Within(NumPointsInCloud, 0, 9000000) && Within(DotSize, -1, 32) && Within(NumberOfWellingPoints, 0, 20) &&
          Within(SelectedWeierUserDefined, 0, 4) && Within(TheOrientation, -1, 1) && Within(TheProjection, 0, 2) &&
          Within(DrawOrder, 0, 2) && Within(DisplayStyle, 0, 3) && Within(TheBackground, 0, 3) &&

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -19,6 +18,7 @@
 #include "render/Camera.h"
 #include "render/LightSources.h"
 #include "render/Projection.h"
+#include "shell/CategoryObjects.h"
 #include "shell/DataFileText.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/StandardDefaults.h"
@@ -90,13 +90,11 @@ bool ParseSettingsReal(std::string_view line, double& value) {
     s.remove_prefix(1);
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) return false;
   }
-  if (s.size() >= 3 && (std::strncmp(s.data(), "Inf", 3) == 0 || std::strncmp(s.data(), "inf", 3) == 0 ||
-                        std::strncmp(s.data(), "INF", 3) == 0)) {
+  if (s == "Inf" || s == "inf" || s == "INF") {
     value = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     return true;
   }
-  if (s.size() >= 3 && (std::strncmp(s.data(), "Nan", 3) == 0 || std::strncmp(s.data(), "nan", 3) == 0 ||
-                        std::strncmp(s.data(), "NaN", 3) == 0 || std::strncmp(s.data(), "NAN", 3) == 0)) {
+  if (s == "Nan" || s == "nan" || s == "NaN" || s == "NAN") {
     value = std::numeric_limits<double>::quiet_NaN();
     return true;
   }
@@ -112,6 +110,8 @@ bool ParseSettingsReal(std::string_view line, double& value) {
   } else if (r.ec != std::errc()) {
     return false;
   }
+  // The number is the whole line: "12abc" or "1.5 2" is no number.
+  if (r.ptr != s.data() + s.size()) return false;
   value = negative ? -v : v;
   return true;
 }
@@ -164,8 +164,9 @@ class Writer {
     Int(v, lim);
   }
   template <class I>
-  void ClampedInt(I& v, Lim) {
+  void Object(I& v, std::int16_t category) {
     Int(v);
+    if (!IsObjectOfCategory(category, v)) Refuse();
   }
   void Bool(bool& b) { Line(b ? "TRUE" : "FALSE"); }
   void Text(Str255& s) {
@@ -249,7 +250,8 @@ class Reader {
     if (*b == '+') ++b;
     std::int64_t x = 0;
     auto r = std::from_chars(b, e, x);
-    if (r.ec != std::errc() || x < lo || x > hi) throw Damaged{line};
+    // The number is the whole line: "1e308" or "12abc" is damage, not 1 or 12.
+    if (r.ec != std::errc() || r.ptr != e || x < lo || x > hi) throw Damaged{line};
     return x;
   }
   template <class I>
@@ -261,12 +263,12 @@ class Reader {
   void LayoutInt(I& v, Lim lim = {}) {
     v = Checked<I>(lim);
   }
-  // A value the program keeps within lim: any value of the type is taken
-  // and stored as the nearest bound.
+  // The object line: one of the category's objects.
   template <class I>
-  void ClampedInt(I& v, Lim lim) {
+  void Object(I& v, std::int16_t category) {
     const I x = Checked<I>(Lim{});
-    if (stores) v = static_cast<I>(std::clamp<std::int64_t>(x, lim.lo, lim.hi));
+    if (!IsObjectOfCategory(category, x)) throw Damaged{line};
+    if (stores) v = x;
   }
   void Bool(bool& b) {
     std::string& text = text_;
@@ -330,10 +332,12 @@ void LightColour(IO& io, LightSource* s, bool exp) {
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 // Grid lines in u and v: the grids hold at most 241.
 constexpr Lim kResolutionLim{1, 241};
-// Curve points: the curve arrays hold 3072; the Julia sets' iteration counts
-// reach 32500.
-constexpr Lim kTResolutionLim{2, 3072};
-constexpr Lim kFractalTResolutionLim{2, 32500};
+// Curve points: the curve arrays hold 3072. The fractal curves hold
+// MaxFractalCurveRes points (the Koch snowflake and the dragon reach 49153,
+// a Julia set's iterations and approach path more than its dialog's 32500);
+// a dragon of one generation has a single point.
+constexpr Lim kTResolutionLim{2, MaxCurveRes};
+constexpr Lim kFractalTResolutionLim{1, MaxFractalCurveRes};
 // Every k-th grid line of the fine grid is drawn (k divides); the nominal
 // resolutions times k stay within the grids.
 constexpr Lim kResolutionFactorLim{1, 240};
@@ -343,10 +347,11 @@ constexpr Lim kFramesLim{0, 200};
 constexpr Lim kRenderFramesLim{0, 500};
 // Pixels per unit length: at least 1, for 1 / scale is the drawing step.
 constexpr Lim kScaleLim{1, kInt32Max};
-// The pauses between drawing steps and frames: the longest a menu sets is
-// one second; the keys never go beyond it. A longer pause is read as one
-// second, a negative one as none.
-constexpr Lim kDelayLim{0, 1000000};
+// The pauses between drawing steps and frames, in microseconds: "Set
+// Timings..." stores 100 times its entry, which runs from -21474836 to
+// 21474836 (the largest whose hundredfold fits 32 bits). A delay reads as
+// the delay saved; every wait on one ends on the abort keys.
+constexpr Lim kDelayLim{-2147483600, 2147483600};
 // Symmetry tiles of a surface: at most 64 (0: none saved yet).
 constexpr Lim kTilesLim{1, 64};
 constexpr Lim kSavedTilesLim{0, 64};
@@ -404,15 +409,15 @@ bool IsSettingsCategory(std::int16_t category) {
 template <class IO>
 void ObjectLine(IO& io, std::int16_t& category) {
   switch (category) {
-    case PlaneCurveCategory: io.Int(ThePlaneCurve); break;
-    case SpaceCurveCategory: io.Int(TheSpaceCurve); break;
-    case SurfaceCategory: io.Int(TheSurface); break;
+    case PlaneCurveCategory: io.Object(ThePlaneCurve, category); break;
+    case SpaceCurveCategory: io.Object(TheSpaceCurve, category); break;
+    case SurfaceCategory: io.Object(TheSurface, category); break;
     case ConformalMapCategory:
-      io.Int(TheConformalMap);
+      io.Object(TheConformalMap, category);
       if (Storing(io)) PreImageHasBeenDrawn = false;
       break;
     case PolyhedraCategory:
-      io.Int(ThePolyhedronName);
+      io.Object(ThePolyhedronName, category);
       io.Bool(TruncationWanted);
       break;
     case ODE3D1stOrderCategory:
@@ -420,11 +425,11 @@ void ObjectLine(IO& io, std::int16_t& category) {
     case ODE1D2ndOrderCategory:
     case ODE2D2ndOrderCategory:
     case ODE3D2ndOrderCategory:
-    case ODE1D1stOrderCategory: io.Int(TheODE); break;
-    case CentralForceCategory: io.Int(TheCentralForce); break;
-    case LatticeModelCategory: io.Int(TheLatticeType); break;
-    case WaveCategory: io.Int(TheWaveEquation); break;
-    case FractalCategory: io.Int(TheFractal); break;
+    case ODE1D1stOrderCategory: io.Object(TheODE, category); break;
+    case CentralForceCategory: io.Object(TheCentralForce, category); break;
+    case LatticeModelCategory: io.Object(TheLatticeType, category); break;
+    case WaveCategory: io.Object(TheWaveEquation, category); break;
+    case FractalCategory: io.Object(TheFractal, category); break;
     default:
       if constexpr (IO::kReading) {
         if (category == 82) {
@@ -671,8 +676,8 @@ void Block10(IO& io) {
 
 template <class IO>
 void Block11(IO& io) {
-  io.ClampedInt(DrawingMicrosecondDelay, kDelayLim);
-  io.ClampedInt(AnimationMicrosecondDelay, kDelayLim);
+  io.Int(DrawingMicrosecondDelay, kDelayLim);
+  io.Int(AnimationMicrosecondDelay, kDelayLim);
   io.Text(TheCurrentObjectName);
   io.Text(TheCurrentCategoryName);
   io.Exp(LatticeLength, kFinite);

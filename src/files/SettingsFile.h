@@ -27,9 +27,11 @@ bool SaveSettingsToDisk(std::ostream& out);
 // then 0), when the file names the category 0 or the retired 82
 // (SettingsFileHasUnknownCategory()), and when the file is damaged: the line
 // is told to the user and SettingsFileDamagedAtLine() names it. Damaged are
-// a line that is not a number where one belongs, a number outside the range
+// a line that is not a number where one belongs (anything after the number
+// too), a number outside the range
 // the program's menus, dialogs and keys give that value (also a category
-// the program does not have), and a file that ends before its last line
+// the program does not have, an object that is not one of its category's),
+// and a file that ends before its last line
 // (the first line missing is named). For a file
 // that passed, beforeChanging runs first (the caller's resets), then the
 // values are read into the globals and the result is true.
@@ -44,8 +46,8 @@ bool SettingsFileHasUnknownCategory();
 // (" 2.5000000000000000E+000"). Infinities "+Inf" / "-Inf", NaN "Nan".
 std::string SettingsFixedText(double value);
 std::string SettingsExpText(double value);
-// A real from the start of a line (leading blanks skipped, the rest of the
-// line ignored); both forms and the non-finite texts. False without a number.
+// A real line: leading blanks skipped, then one number in either form or a
+// non-finite text, and nothing after it. False for any other line.
 bool ParseSettingsReal(std::string_view line, double& value);
 // A bool line: false exactly for "FALSE" and "False".
 bool SettingsLineBool(std::string_view line);

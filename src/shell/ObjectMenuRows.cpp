@@ -1,6 +1,8 @@
 // Rows of the object menus.
 #include "shell/ObjectMenuRows.h"
 
+#include <vector>
+
 #include "math/MyMenuCmds.h"
 #include "shell/MenuLayer.h"
 
@@ -8,7 +10,16 @@ namespace objectmenus {
 
 namespace {
 
+// While the item ids of a menu are collected: where they go (the menus are
+// left as they are).
+std::vector<int32_t>* gCollected = nullptr;
+
 OSErr AddRow(int32_t menuCmdID, const MenuRow& row) {
+  if (gCollected != nullptr) {
+    if (row.Kind == RowKind::Item) gCollected->push_back(row.CmdID);
+    if (row.Kind == RowKind::SubMenu && row.Filler != nullptr) return row.Filler(row.CmdID);
+    return 0;
+  }
   switch (row.Kind) {
     case RowKind::Item:
       return XAppendMenuItem(menuCmdID, row.Text, row.Enabled, kNoCheckMark, row.Key, kNoModifiers, kNoAppStr,
@@ -41,8 +52,17 @@ OSErr AddAllRows(int32_t menuCmdID, std::initializer_list<MenuRow> rows) {
 }
 
 OSErr AddObjectMenu(const Str255& title, int32_t menuCmdID, std::initializer_list<MenuRow> rows) {
+  if (gCollected != nullptr) return AddRows(menuCmdID, rows);
   const OSErr err = XAddMainMenu(title, kCmdDocumentationMenu, menuCmdID);
   return err != 0 ? err : AddRows(menuCmdID, rows);
+}
+
+std::vector<int32_t> ItemsOfMenu(OSErr (*builder)()) {
+  std::vector<int32_t> items;
+  gCollected = &items;
+  builder();
+  gCollected = nullptr;
+  return items;
 }
 
 }  // namespace objectmenus

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "toolbox/ErrorCodes.h"
 #include "toolbox/Str255.h"
@@ -56,5 +57,11 @@ OSErr AddAllRows(int32_t menuCmdID, std::initializer_list<MenuRow> rows);
 // Inserts the main menu before the Documentation menu (appends it when there
 // is none yet), then its rows as AddRows does.
 OSErr AddObjectMenu(const Str255& title, int32_t menuCmdID, std::initializer_list<MenuRow> rows);
+
+// The command ids of the items a menu builder lists, in its submenus too
+// (no separators, no submenu entries), without building the menu: builder is
+// an object menu's XAdd...Menu, whose rows go through AddObjectMenu and
+// AddRows.
+std::vector<int32_t> ItemsOfMenu(OSErr (*builder)());
 
 }  // namespace objectmenus

@@ -30,7 +30,13 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "render/LightSources.h"
+#include "render/ObjectDispatcher.h"
+#include "shell/CurveAndConformalMapMenus.h"
+#include "shell/FractalMenus.h"
+#include "shell/ObjectMenuRows.h"
+#include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/StandardDefaults.h"
+#include "shell/SurfacesMenu.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/TextLines.h"
@@ -417,11 +423,6 @@ class ValueCases : public SettingsValues, public ::testing::WithParamInterface<C
       SetModifierSourceForTesting(nullptr);
       gui::DropQueuedInput();
     }
-    // The pauses a file can ask for are those the program's own menus set.
-    if (DrawingMicrosecondDelay < 0 || DrawingMicrosecondDelay > 1000000 || AnimationMicrosecondDelay < 0 ||
-        AnimationMicrosecondDelay > 1000000)
-      return "ran with a delay of " + std::to_string(DrawingMicrosecondDelay) + " / " +
-             std::to_string(AnimationMicrosecondDelay) + " microseconds";
     // What was taken and drawn can be saved, and the file opens again.
     Messages().clear();
     const std::string saved = Written();
@@ -430,23 +431,20 @@ class ValueCases : public SettingsValues, public ::testing::WithParamInterface<C
   }
 };
 
-// Runs the cases in a child process until all have an outcome; a child ended
+// Runs cases 0 .. count - 1 of the current test in child processes (this test
+// binary again, the current test alone) until all have an outcome. A child
+// appends "start <k>" before case k and "<k> <outcome>" after it to the file
+// named by kChildResults, starting at the case kChildFrom names. A child ended
 // by a signal or a failure status fails the case it was in, and the next
 // child starts after it.
-TEST_P(ValueCases, EachIsRefusedAtItsLineOrRunsToItsEnd) {
-  const std::vector<ValueCase> cases = CasesOf(GetParam());
-  ASSERT_FALSE(cases.empty());
-  if (const char* from = std::getenv(kChildFrom)) {
-    RunCasesInChild(cases, std::strtoul(from, nullptr, 10), std::getenv(kChildResults));
-    return;
-  }
-  const fs::path results = dir_ / "results.txt", log = dir_ / "child.log";
+std::map<std::size_t, std::string> ChildOutcomes(std::size_t count, const fs::path& dir) {
+  const fs::path results = dir / "results.txt", log = dir / "child.log";
   const std::string filter =
       std::string("--gtest_filter=") + ::testing::UnitTest::GetInstance()->current_test_suite()->name() + "." +
       ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::map<std::size_t, std::string> outcome;
   std::size_t from = 0;
-  while (from < cases.size()) {
+  while (from < count) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e)
       if (std::strncmp(*e, "ORLANVIS_SETTINGS_VALUES_", 25) != 0) env.emplace_back(*e);
@@ -463,12 +461,13 @@ TEST_P(ValueCases, EachIsRefusedAtItsLineOrRunsToItsEnd) {
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     fs::remove(results);
     pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, exe.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+    EXPECT_EQ(posix_spawn(&child, exe.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
+    if (child == 0) return outcome;
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(waitpid(child, &status, 0), child);
     // The outcomes told, and the case the child was in when it ended.
-    std::size_t started = cases.size();
+    std::size_t started = count;
     std::ifstream in(results);
     for (std::string l; std::getline(in, l);) {
       if (l.rfind("start ", 0) == 0) {
@@ -477,12 +476,15 @@ TEST_P(ValueCases, EachIsRefusedAtItsLineOrRunsToItsEnd) {
       }
       const std::size_t k = std::stoul(l);
       outcome[k] = l.substr(l.find(' ') + 1);
-      started = cases.size();
+      started = count;
     }
     // Every case told its outcome: what the child does after them (its
     // leak check, say) is not a case's.
-    if (started == cases.size() && outcome.size() == cases.size()) break;
-    ASSERT_LT(started, cases.size()) << "the child ended outside its cases:\n" << FileText(log);
+    if (started == count && outcome.size() == count) break;
+    if (started >= count) {
+      ADD_FAILURE() << "the child ended outside its cases:\n" << FileText(log);
+      return outcome;
+    }
     std::string end = WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
                                           : "ended with status " + std::to_string(WEXITSTATUS(status));
     // The sanitizer's report from its first line, or the end of the output.
@@ -495,6 +497,17 @@ TEST_P(ValueCases, EachIsRefusedAtItsLineOrRunsToItsEnd) {
     outcome[started] = "the program " + end + ":\n" + tail;
     from = started + 1;
   }
+  return outcome;
+}
+
+TEST_P(ValueCases, EachIsRefusedAtItsLineOrRunsToItsEnd) {
+  const std::vector<ValueCase> cases = CasesOf(GetParam());
+  ASSERT_FALSE(cases.empty());
+  if (const char* from = std::getenv(kChildFrom)) {
+    RunCasesInChild(cases, std::strtoul(from, nullptr, 10), std::getenv(kChildResults));
+    return;
+  }
+  std::map<std::size_t, std::string> outcome = ChildOutcomes(cases.size(), dir_);
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const ValueCase& c = cases[k];
     const std::string got = outcome.count(k) != 0 ? outcome[k] : "no outcome";
@@ -518,5 +531,143 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ValueCases,
                                            CaseGroup{"FractalsConformalSpaceCurvesPolyhedraODEs", kMandelbrot,
                                                      kODE, 1, 490}),
                          [](const ::testing::TestParamInfo<CaseGroup>& info) { return std::string(info.param.name); });
+
+// ---- Every object saved, opened and saved again --------------------------------
+
+// The objects of a category, as its object menu lists them: each chosen
+// through its menu item in a child process per group, saved through "Save
+// Settings...", the file opened through "Open Settings..." and saved again:
+// both saves write, nothing is told, and the two files are the same.
+struct ObjectGroup {
+  const char* name;
+  std::int32_t categoryItem;  // the item of the Category menu (or its ODE submenu)
+  OSErr (*menu)();            // the builder of the category's object menu
+  int shard, shards;          // this group's share of the items: index % shards == shard
+                              // (no shards: the longest fractal curves)
+};
+
+void PrintTo(const ObjectGroup& g, std::ostream* os) { *os << g.name; }
+
+// An object and what is done after choosing it (ee set and the object drawn
+// again, as the parameter dialog does; 0: nothing).
+struct ObjectCase {
+  std::int32_t item;
+  double ee;
+};
+
+std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
+  // The longest fractal curves (49153 points each) and the Julia set.
+  if (g.shards == 0)
+    return {{kCmdFractalsKochSnowflake, 7}, {kCmdFractalsDragonCurve, 15}, {kCmdFractalsJuliaSetOfZ2_C, 0}};
+  std::vector<ObjectCase> cases;
+  const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(g.menu);
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (static_cast<int>(i % g.shards) == g.shard) cases.push_back({items[i], 0});
+  return cases;
+}
+
+class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInterface<ObjectGroup> {
+ protected:
+  static void ChooseByWidget(std::int32_t id) {
+    // Escape stops a picture that animates until stopped after its first frame.
+    gui::QueueEscape();
+    ChooseItem(id);
+    gui::DropQueuedInput();
+  }
+  std::string RunCase(const ObjectCase& c) {
+    gui::VirtualTime clock(1000);
+    ChooseByWidget(GetParam().categoryItem);
+    GtkWidget* item = gui::MenuItemWidget(c.item);
+    if (item == nullptr) return "no menu item";
+    if (!gtk_widget_is_sensitive(item)) return "not offered";
+    ChooseByWidget(c.item);
+    if (c.ee != 0) {
+      EE = c.ee;
+      gui::QueueEscape();
+      DrawSelectedObject();
+      gui::DropQueuedInput();
+    }
+    Messages().clear();
+    SaveThroughMenu(dir_ / "a.stng");
+    const std::string first = FileText(dir_ / "a.stng");
+    if (first.empty()) return "not saved: " + (Messages().empty() ? "" : Messages().front());
+    gui::QueueEscape();
+    OpenThroughMenu(dir_ / "a.stng");
+    gui::DropQueuedInput();
+    SaveThroughMenu(dir_ / "b.stng");
+    const std::string second = FileText(dir_ / "b.stng");
+    fs::remove(dir_ / "a.stng");
+    fs::remove(dir_ / "b.stng");
+    if (!Messages().empty()) return "told: " + Messages().front();
+    if (second.empty()) return "not saved again";
+    const std::vector<std::string> a = SplitLines(first), b = SplitLines(second);
+    std::string differ;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+      if (i >= a.size() || i >= b.size() || a[i] != b[i])
+        differ += " line " + std::to_string(i + 1) + ": " + (i < a.size() ? a[i] : "") + " | " +
+                  (i < b.size() ? b[i] : "") + ";";
+    return differ.empty() ? "same" : "differs:" + differ;
+  }
+};
+
+TEST_P(ObjectRoundTrips, EachObjectSavesAndOpensToTheSameFile) {
+  const std::vector<ObjectCase> cases = ObjectCasesOf(GetParam());
+  ASSERT_FALSE(cases.empty());
+  if (const char* from = std::getenv(kChildFrom)) {
+    std::FILE* out = std::fopen(std::getenv(kChildResults), "a");
+    ASSERT_NE(out, nullptr);
+    for (std::size_t k = std::strtoul(from, nullptr, 10); k < cases.size(); ++k) {
+      std::fprintf(out, "start %zu\n", k);
+      std::fflush(out);
+      std::fprintf(out, "%zu %s\n", k, RunCase(cases[k]).c_str());
+      std::fflush(out);
+    }
+    std::fclose(out);
+    return;
+  }
+  std::map<std::size_t, std::string> outcome = ChildOutcomes(cases.size(), dir_);
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const std::string got = outcome.count(k) != 0 ? outcome[k] : "no outcome";
+    // The Welling iteration has no item a user can choose.
+    const bool notOffered = got == "not offered" && cases[k].item == kCmdFractalsWellingIteration;
+    EXPECT_TRUE(got == "same" || notOffered)
+        << "object " << cases[k].item << (cases[k].ee != 0 ? " at ee = " + std::to_string(cases[k].ee) : "")
+        << ": " << got;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, ObjectRoundTrips,
+    ::testing::Values(ObjectGroup{"PlaneCurves0", kCmdCategoryPlaneCurves, XAddPlanarCurvesMenu, 0, 2},
+                      ObjectGroup{"PlaneCurves1", kCmdCategoryPlaneCurves, XAddPlanarCurvesMenu, 1, 2},
+                      ObjectGroup{"Polyhedra", kCmdCategoryPolyhedra, XAddPolyhedraMenu, 0, 1},
+                      ObjectGroup{"LongFractalCurves", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu, 0, 0},
+                      ObjectGroup{"ODE1D1stOrder", kCmdODE1D_1stOrder, XAddODE1D_1stOrderMenu, 0, 1},
+                      ObjectGroup{"ODE1D2ndOrder", kCmdODE1D_2ndOrder, XAddODE1D_2ndOrderMenu, 0, 1},
+                      ObjectGroup{"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu, 0, 1},
+                      ObjectGroup{"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu, 0, 1},
+                      ObjectGroup{"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu, 0, 1}),
+    [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
+
+// Groups with objects whose second save still differs from the first (or
+// that a user cannot save), and two groups that do not end within the time
+// of a test under load: the failures name each object and its lines. Off
+// until those objects keep their state.
+INSTANTIATE_TEST_SUITE_P(
+    DISABLED_CategoriesNotYetKept, ObjectRoundTrips,
+    ::testing::Values(ObjectGroup{"Surfaces0", kCmdCategorySurfaces, XAddSurfacesMenu, 0, 6},
+                      ObjectGroup{"CentralForce", kCmdODECentralForce, XAddCentralForceMenu, 0, 1},
+                      ObjectGroup{"Surfaces1", kCmdCategorySurfaces, XAddSurfacesMenu, 1, 6},
+                      ObjectGroup{"Surfaces2", kCmdCategorySurfaces, XAddSurfacesMenu, 2, 6},
+                      ObjectGroup{"Surfaces3", kCmdCategorySurfaces, XAddSurfacesMenu, 3, 6},
+                      ObjectGroup{"Surfaces4", kCmdCategorySurfaces, XAddSurfacesMenu, 4, 6},
+                      ObjectGroup{"Surfaces5", kCmdCategorySurfaces, XAddSurfacesMenu, 5, 6},
+                      ObjectGroup{"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu, 0, 1},
+                      ObjectGroup{"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu, 0, 1},
+                      ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1},
+                      ObjectGroup{"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu, 0, 1},
+                      ObjectGroup{"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu, 0, 1},
+                      ObjectGroup{"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu, 0, 1}),
+    [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -95,16 +95,19 @@ TEST(SettingsNumberForms, FixedAndExpTextsAndTheirReadingBack) {
   EXPECT_EQ(SettingsFixedText(-1e23), "-99999999999999992000000.0000000000");
 }
 
-TEST(SettingsNumberForms, LinesAreReadFromTheirStart) {
+// A real line is one number and nothing after it.
+TEST(SettingsNumberForms, RealLinesAreReadWhole) {
   struct Case {
     const char* line;
     bool ok;
     double value;
   } cases[] = {
-      {"2.5 junk", true, 2.5},      {"   2.5000000000", true, 2.5}, {" 2.5000000000000000E+000", true, 2.5},
-      {"-1.5625E-2", true, -0.015625}, {"+Inf", true, kInf},     {"-Inf", true, -kInf},
-      {"", false, 0},                {"junk", false, 0},            {"--1", false, 0},
-      {"1e999", true, kInf},
+      {"   2.5000000000", true, 2.5}, {" 2.5000000000000000E+000", true, 2.5}, {"-1.5625E-2", true, -0.015625},
+      {"+Inf", true, kInf},           {"-Inf", true, -kInf},                     {"1e999", true, kInf},
+      {"", false, 0},                 {"junk", false, 0},                        {"--1", false, 0},
+      {"2.5 junk", false, 0},         {"2.5 ", false, 0},                        {"1.0x", false, 0},
+      {" 1.0E+000 1", false, 0},      {"Infinity", false, 0},                    {"NaNx", false, 0},
+      {"1e999x", false, 0},
   };
   for (const Case& c : cases) {
     double v = -7.0;
@@ -361,6 +364,9 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
       {57, "1"},     {57, "3073"},  {222, "0"},     {223, "512"}, {258, "1025"}, {258, "1"}, {43, "-Inf"},
       {63, "0"},     {58, "242"},   {261, "65"},    {35, "201"},  {44, "junk"},  {53, "40000"},
       {268, "Nan"},  {388, "+Inf"}, {468, "21"},   {363, "0"},   {363, "-220"}, {340, "+Inf"}, {340, "Nan"},
+      // A number line is the number alone: nothing is read from its front.
+      {57, "12abc"}, {57, "1e308"}, {57, "500 "},  {2, "23x"},   {64, "2502.0"}, {3, "2401 2"}, {336, "5000us"},
+      {4, "2.5 junk"}, {43, "1.0x"}, {222, "40 40"}, {279, " 1.0000000000000000E+000 1"}, {44, "Infinity"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -392,8 +398,7 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
 }
 
 // The ends of the ranges: a value the program's menus, dialogs and keys give
-// reads as itself (a delay beyond the keys' bound as the longest pause a
-// menu sets), one past the end is refused at its line.
+// reads as itself, one past either end is refused at its line.
 TEST_F(SettingsFiles, NumberLinesReadUpToTheEndsOfTheirRanges) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(1514, "Torus");
@@ -407,6 +412,35 @@ TEST_F(SettingsFiles, NumberLinesReadUpToTheEndsOfTheirRanges) {
       {{{60, "12"}}, 0, [] { return ResolutionFactor == 12; }},
       {{{60, "240"}}, 0, [] { return ResolutionFactor == 240; }},
       {{{60, "241"}}, 60, nullptr},
+      {{{60, "0"}}, 60, nullptr},
+      {{{58, "1"}, {59, "241"}}, 0, [] { return UResolution == 1 && VResolution == 241; }},
+      {{{58, "0"}}, 58, nullptr},
+      {{{59, "242"}}, 59, nullptr},
+      {{{61, "-1"}}, 61, nullptr},
+      {{{35, "0"}}, 0, [] { return StripLength == 0; }},
+      {{{35, "-1"}}, 35, nullptr},
+      {{{353, "-1"}}, 353, nullptr},
+      {{{358, "0"}}, 358, nullptr},
+      {{{408, "-1"}}, 408, nullptr},
+      {{{452, "-1"}}, 452, nullptr},
+      {{{379, "-1"}}, 379, nullptr},
+      {{{261, "0"}}, 261, nullptr},
+      {{{262, "-1"}}, 262, nullptr},
+      {{{258, "-1"}}, 258, nullptr},
+      {{{222, "0"}}, 222, nullptr},
+      {{{53, "-2"}}, 53, nullptr},
+      {{{54, "-1"}}, 54, nullptr},
+      {{{55, "-1"}}, 55, nullptr},
+      {{{56, "-1"}}, 56, nullptr},
+      {{{179, "-1"}}, 179, nullptr},
+      {{{205, "-1"}}, 205, nullptr},
+      {{{224, "-1"}}, 224, nullptr},
+      {{{226, "-1"}}, 226, nullptr},
+      {{{228, "-1"}}, 228, nullptr},
+      {{{231, "-1"}}, 231, nullptr},
+      {{{371, "-1"}}, 371, nullptr},
+      {{{410, "-1"}}, 410, nullptr},
+      {{{490, "-1"}}, 490, nullptr},
       {{{61, "3071"}, {62, "0"}}, 0, [] { return Nominal_UResolution == 3071 && Nominal_VResolution == 0; }},
       {{{62, "3072"}}, 62, nullptr},
       {{{35, "200"}, {36, "200"}, {37, "2"}, {38, "200"}}, 0, [] { return MorphingStripLength == 200; }},
@@ -426,16 +460,30 @@ TEST_F(SettingsFiles, NumberLinesReadUpToTheEndsOfTheirRanges) {
       {{{53, "2"}}, 53, nullptr},
       {{{468, "-1"}}, 468, nullptr},
       {{{2, "0"}}, 2, nullptr},
-      // The Set Timings dialog takes up to 2147483600 microseconds, and below 0.
-      {{{336, "2147483600"}, {337, "75000"}}, 0,
-       [] { return DrawingMicrosecondDelay == 1000000 && AnimationMicrosecondDelay == 75000; }},
-      {{{336, "-2147483600"}, {337, "2147483647"}}, 0,
-       [] { return DrawingMicrosecondDelay == 0 && AnimationMicrosecondDelay == 1000000; }},
-      {{{336, "2147483648"}}, 336, nullptr},
-      // The Julia sets' dialog takes 32500 curve points; other objects 3072.
-      {{{3, "2409"}, {64, "4806"}, {57, "32500"}}, 0, [] { return TResolution == 32500; }},
-      {{{3, "2409"}, {64, "4806"}, {57, "32501"}}, 57, nullptr},
+      // "Set Timings..." stores 100 times its entry, -21474836 to 21474836:
+      // a delay reads as the delay saved (2 s, below 0, both ends).
+      {{{336, "2000000"}, {337, "75000"}}, 0,
+       [] { return DrawingMicrosecondDelay == 2000000 && AnimationMicrosecondDelay == 75000; }},
+      {{{336, "2147483600"}, {337, "-2147483600"}}, 0,
+       [] { return DrawingMicrosecondDelay == 2147483600 && AnimationMicrosecondDelay == -2147483600; }},
+      {{{336, "-2147483600"}, {337, "2147483600"}}, 0,
+       [] { return DrawingMicrosecondDelay == -2147483600 && AnimationMicrosecondDelay == 2147483600; }},
+      {{{336, "-1200"}}, 0, [] { return DrawingMicrosecondDelay == -1200; }},
+      {{{336, "2147483601"}}, 336, nullptr},
+      {{{336, "-2147483601"}}, 336, nullptr},
+      {{{337, "2147483647"}}, 337, nullptr},
+      {{{337, "-2147483601"}}, 337, nullptr},
+      // The fractal curves hold 65000 points (the Koch snowflake and the
+      // dragon reach 49153); a dragon of one generation has one. Other
+      // objects' curves hold 2 to 3072.
+      {{{3, "2409"}, {64, "4801"}, {57, "65000"}}, 0, [] { return TResolution == 65000; }},
+      {{{3, "2409"}, {64, "4805"}, {57, "1"}}, 0, [] { return TResolution == 1; }},
+      {{{3, "2409"}, {64, "4806"}, {57, "65001"}}, 57, nullptr},
+      {{{3, "2409"}, {64, "4806"}, {57, "0"}}, 57, nullptr},
+      {{{57, "2"}}, 0, [] { return TResolution == 2; }},
+      {{{57, "3072"}}, 0, [] { return TResolution == 3072; }},
       {{{57, "3073"}}, 57, nullptr},
+      {{{57, "1"}}, 57, nullptr},
       {{{226, "5"}, {228, "7"}}, 0, [] { return PulseShape == 5 && LatticeDisplayType == 7; }},
       {{{226, "6"}}, 226, nullptr},
       {{{228, "8"}}, 228, nullptr},
@@ -551,6 +599,58 @@ TEST_F(SettingsFiles, AStateTheReaderWouldRefuseIsNotSaved) {
               std::vector<std::string>{"The setting on line " + std::to_string(c.line) + " is out of range."});
     c.undo();
   }
+}
+
+// The object line holds one of its category's objects: a Weierstrass
+// surface's file whose surface is another category's object, a menu
+// separator, a submenu or a number no menu has is refused at line 64 with
+// nothing changed; another surface of the menu reads, and so does 0, which
+// choosing the Surfaces category leaves until a surface is chosen. A state
+// whose object is not its category's is not saved.
+TEST_F(SettingsFiles, ObjectLinesHoldObjectsOfTheirCategory) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Enneper_Weier, gui::MenuItemLabel(gui::MenuItemWidget(Enneper_Weier)));
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const std::string state = WrittenSettings();
+  const std::vector<std::string> good = SplitLines(state);
+  ASSERT_EQ(good[63], std::to_string(Enneper_Weier));
+  for (const char* object : {"-1", "900", "1513", "1527", "2502", "2906", "3002", "4806", "4201", "32767"}) {
+    SCOPED_TRACE(object);
+    std::vector<std::string> lines = good;
+    lines[63] = object;
+    WriteFile("object.stng", JoinLines(lines, lines.size()));
+    Messages().clear();
+    OpenThroughMenu("object.stng");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line 64.",
+                                                    "Problem opening Settings file."}));
+    EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
+  }
+  // Surfaces of the menu and its submenus, and of a file read.
+  for (const char* object : {"1514", "901", "1132", "2000", "0"}) {
+    SCOPED_TRACE(object);
+    std::vector<std::string> lines = good;
+    lines[63] = object;
+    EXPECT_TRUE(ReadSettingsText(JoinLines(lines, lines.size())));
+    EXPECT_EQ(std::to_string(TheSurface), object);
+  }
+  ASSERT_TRUE(ReadSettingsText(state));
+  // A plane curve's file holding a surface.
+  std::vector<std::string> curve = good;
+  curve[2] = std::to_string(PlaneCurveCategory);
+  curve[63] = std::to_string(Torus);
+  EXPECT_FALSE(ReadSettingsText(JoinLines(curve, curve.size())));
+  EXPECT_EQ(SettingsFileDamagedAtLine(), 64);
+  curve[63] = std::to_string(Ellipse);
+  EXPECT_TRUE(ReadSettingsText(JoinLines(curve, curve.size())));
+  // Saving a surface that is a plane curve's number writes nothing.
+  ASSERT_TRUE(ReadSettingsText(state));
+  Messages().clear();
+  TheSurface = Ellipse;
+  std::ostringstream out;
+  EXPECT_FALSE(SaveSettingsToDisk(out));
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"The setting on line 64 is out of range."});
+  TheSurface = Enneper_Weier;
 }
 
 // A category that is not one of the program's, in the form a file without
