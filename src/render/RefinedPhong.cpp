@@ -49,19 +49,25 @@ void Edge(const vector& a, const vector& b) {
 
 // Scans the rows of a projected triangle from the top to the bottom: rows from
 // D(yMax - inset) to D(yMin + inset), each over the columns of its span with
-// the given column inset, handing every pixel to pixel(h, v, x, y).
+// the given column inset, handing every pixel to pixel(h, v, x, y). Only the
+// rows and columns the port can show are visited, so that a triangle zoomed
+// far beyond the pane costs no more than the pane; the bounds are worked out
+// in 32 bits, as the triangle may reach beyond the 16-bit pixel range.
 template <typename PixelProc>
 void ScanTriangle(double x1, double y1, double x2, double y2, double x3, double y3, double rowInset,
                   double columnInset, PixelProc&& pixel) {
-  const std::int32_t first = D(Max3(y1, y2, y3) - rowInset);
-  const std::int32_t last = D(Min3(y1, y2, y3) + rowInset);
+  Rect pane;
+  XGPort->XGetReachableRect(pane);
+  const std::int32_t first = std::max<std::int32_t>(D32(Max3(y1, y2, y3) - rowInset), pane.Top);
+  const std::int32_t last = std::min<std::int32_t>(D32(Min3(y1, y2, y3) + rowInset), pane.Bottom - 1);
   for (std::int32_t v = first; v <= last; ++v) {
     const auto V = static_cast<std::int16_t>(v);
     CurrentPixelV = V;
     const double y0 = DInv(V);
     double lo = 0.0, hi = 0.0;
     if (!GetIntersectionsOfTriangleWithLevel(y0, x1, y1, x2, y2, x3, y3, lo, hi)) continue;
-    const std::int32_t hFirst = R(lo + columnInset), hLast = R(hi - columnInset);
+    const std::int32_t hFirst = std::max<std::int32_t>(R32(lo + columnInset), pane.Left);
+    const std::int32_t hLast = std::min<std::int32_t>(R32(hi - columnInset), pane.Right - 1);
     for (std::int32_t h = hFirst; h <= hLast; ++h) {
       const auto H = static_cast<std::int16_t>(h);
       CurrentPixelH = H;
