@@ -2,8 +2,8 @@
 // back. The renderer visits only the pixels the port can show: the torus in a
 // small port equals, pixel for pixel and visit for visit, the same part of a
 // port large enough to hold the whole torus (where no triangle is cut), and
-// not one pixel is handed to the small port outside it. A patch reaching far
-// beyond the 16-bit pixel range is painted where it lies.
+// not one pixel is handed to the small port outside it. Shapes reaching far
+// beyond the 16-bit pixel range are painted where they lie.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -281,12 +281,13 @@ TEST_F(ZoomedPhong, AtAHundredTimesTheDefaultScaleThePaneIsTheMiddleOfALargerPor
   EXPECT_EQ(inkOutsideClip, 0);
 }
 
-// One patch in the plane y = 0 seen head-on along the y axis in parallel
-// projection at 100 pixels per unit, its stored normals all (0, 1, 0): every
-// pixel of it has one colour. It reaches 50000 pixels left of and below the
-// pane; its top edge (z = 0.5) and right edge (x = 0.7) cross the pane at row
-// OY - 50 and column OX + 70.
-TEST_F(ZoomedPhong, APatchReachingBeyondTheSixteenBitRangeIsPaintedWhereItLies) {
+// Shapes in the plane y = 0 seen head-on along the y axis in parallel
+// projection at 100 pixels per unit, each reaching 50000 pixels left of and
+// below the pane, with a top edge at z = 0.5 and a right edge at x = 0.7 that
+// cross the pane at row OY - 50 and column OX + 70: a surface patch whose
+// stored normals are all (0, 1, 0), so that every pixel of it has one colour,
+// and a polyhedron's spherical triangle, white on black.
+TEST_F(ZoomedPhong, ShapesReachingBeyondTheSixteenBitRangeArePaintedWhereTheyLie) {
   Graphic_Scale = 100;
   MinStep = 0.01;
   OX = kPaneWidth / 2;
@@ -310,23 +311,45 @@ TEST_F(ZoomedPhong, APatchReachingBeyondTheSixteenBitRangeIsPaintedWhereItLies) 
   VisitCountingPort one(1, 1);
   XGPort = &one;
   one.XSetCPixel(0, 0, PixelColor(0, 0, V1, V2, V3, vector{0, -1, 0}));
-  const gui::Colour colour = one.Picture().At(0, 0);
-  ASSERT_NE(colour, gui::kWhite);
+  const gui::Colour patchColour = one.Picture().At(0, 0);
+  ASSERT_NE(patchColour, gui::kWhite);
 
-  VisitCountingPort pane(kPaneWidth, kPaneHeight);
-  XGPort = &pane;
-  RefinedPhongRenderPoly(V1, V2, V3, V4, 1, 1);
-  const gui::Snapshot shown = pane.Picture();
-  EXPECT_EQ(pane.Outside, 0);
-  const int topEdge = OY - 50, rightEdge = OX + 70;
-  long wrong = 0;
-  for (int v = 0; v < kPaneHeight; ++v)
-    for (int h = 0; h < kPaneWidth; ++h) {
-      if (std::abs(v - topEdge) <= 1 || std::abs(h - rightEdge) <= 1) continue;  // the edges' own rounding
-      const bool inside = v > topEdge && h < rightEdge;
-      wrong += shown.At(h, v) != (inside ? colour : gui::kWhite);
-    }
-  EXPECT_EQ(wrong, 0) << "pixels unlike the patch's picture";
+  struct Case {
+    const char* name;
+    gui::Colour background, colour;
+    void (*draw)(const vector&, const vector&, const vector&, const vector&);
+  };
+  const Case cases[] = {
+      {"surface patch", gui::kWhite, patchColour,
+       [](const vector& a, const vector& b, const vector& c, const vector& d) {
+         RefinedPhongRenderPoly(a, b, c, d, 1, 1);
+       }},
+      // The triangle's third edge, from (0.7, -1000) to (-1000, 0.5), lies
+      // far outside the pane.
+      {"spherical triangle", gui::kBlack, gui::kWhite,
+       [](const vector&, const vector&, const vector& c, const vector&) {
+         PhongRenderSphericalTriangle(c, vector{0.7, 0, -1000}, vector{-1000, 0, 0.5}, Origin);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VisitCountingPort pane(kPaneWidth, kPaneHeight);
+    XGPort = &pane;
+    pane.XSetForeColor(c.background == gui::kBlack ? MyBlack : MyWhite);
+    pane.XPaintRect(Rect{0, 0, kPaneHeight, kPaneWidth});
+    c.draw(V1, V2, V3, V4);
+    const gui::Snapshot shown = pane.Picture();
+    EXPECT_EQ(pane.Outside, 0);
+    const int topEdge = OY - 50, rightEdge = OX + 70;
+    long wrong = 0;
+    for (int v = 0; v < kPaneHeight; ++v)
+      for (int h = 0; h < kPaneWidth; ++h) {
+        if (std::abs(v - topEdge) <= 1 || std::abs(h - rightEdge) <= 1) continue;  // the edges' own rounding
+        const bool inside = v > topEdge && h < rightEdge;
+        wrong += shown.At(h, v) != (inside ? c.colour : c.background);
+      }
+    EXPECT_EQ(wrong, 0) << "pixels unlike the shape's picture";
+  }
 }
 
 }  // namespace
