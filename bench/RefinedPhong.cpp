@@ -8,6 +8,14 @@
 // lighting formulas) into a CPU image blitted to the pixmap once. Grid lines
 // are off in both, so only the shading is compared. A still picture: Phong
 // shading is off while the view moves. Figures and the ratio after the table.
+//
+// Zoomed in: the same torus at 100 times its scale, the triangles reaching far
+// beyond the pane and beyond the 16-bit pixel range. Twice: as the scale alone
+// gives it (the pane on the middle of the picture, which at this scale lies in
+// the torus's hole: no pixel to paint), and with the pane on the front of the
+// ring, which fills it (the image-plane origin far below the pane): 5 times
+// the default picture's pixels. The renderer scans only the pane's pixels, so either costs about what
+// the default view costs, however far the triangles reach.
 #include "BenchScene.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
@@ -37,6 +45,7 @@ namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
 constexpr double kGoalRatio = 2.0;
+constexpr double kZoomFactor = 100.0, kZoomGoalRatio = 3.0;
 
 struct Scene : bench::TorusScene {
   Scene() : TorusScene(kWidth, kHeight, true) {
@@ -93,6 +102,27 @@ void ProgramPhong() {
                            GetOrbitPoint(1, i, j + 1), static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
   XGPort->XFlushPendingDrawing();
   bench::Sync();
+}
+
+// ProgramPhong at kZoomFactor times the scale, the pane on the middle of the
+// picture or on the front of the ring; the scale and the origin are given back
+// afterwards.
+void ZoomedProgramPhong(bool onTheRing) {
+  TheScene();
+  const std::int32_t scale = Graphic_Scale;
+  const std::int16_t oy = OY;
+  // The lowest node seen is the lower edge of the ring's front; the tube's
+  // radius above it, the middle of the ring's front.
+  double yMin = 1e9;
+  for (std::int32_t i = 1; i <= UResolution; ++i)
+    for (std::int32_t j = 1; j <= VResolution; ++j) yMin = std::min(yMin, ImagePlaneCoordOf(GetOrbitPoint(1, i, j)).Y);
+  Graphic_Scale = static_cast<std::int32_t>(kZoomFactor * scale);
+  MinStep = 1.0 / Graphic_Scale;
+  if (onTheRing) OY = static_cast<std::int16_t>(kHeight / 2 + std::lround(Graphic_Scale * (yMin + CC)));
+  ProgramPhong();
+  Graphic_Scale = scale;
+  MinStep = 1.0 / scale;
+  OY = oy;
 }
 
 // ---------------------------------------------------------------- baseline
@@ -242,7 +272,7 @@ std::size_t InkedPixels() {
   return n;
 }
 
-std::size_t ProgramPixels = 0, RawPixels = 0;
+std::size_t ProgramPixels = 0, RawPixels = 0, ZoomedPixels = 0, OnTheRingPixels = 0;
 
 void BM_ProgramRefinedPhong(benchmark::State& state) {
   TheScene();
@@ -255,7 +285,17 @@ void BM_RawScanlinePhong(benchmark::State& state) {
   bench::Timed(state, "raw", [&] { RawPhong(r); });
   RawPixels = InkedPixels();
 }
+void BM_ProgramRefinedPhongZoomed(benchmark::State& state) {
+  bench::Timed(state, "zoomed", [] { ZoomedProgramPhong(false); });
+  ZoomedPixels = InkedPixels();
+}
+void BM_ProgramRefinedPhongZoomedOnTheRing(benchmark::State& state) {
+  bench::Timed(state, "zoomed on the ring", [] { ZoomedProgramPhong(true); });
+  OnTheRingPixels = InkedPixels();
+}
 BENCHMARK(BM_ProgramRefinedPhong)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramRefinedPhongZoomed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramRefinedPhongZoomedOnTheRing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawScanlinePhong)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -268,5 +308,15 @@ int main(int argc, char** argv) {
         "default torus in refined Phong, %d x %d: program %.1f ms (%zu pixels), plain scanline loop into a CPU "
         "image %.1f ms (%zu pixels), ratio %.2f (goal <= %.1f)\n",
         kWidth, kHeight, p * 1e3, ProgramPixels, r * 1e3, RawPixels, p / r, kGoalRatio);
+  auto zoomed = [&](const char* name, const char* where, std::size_t pixels) {
+    const double z = bench::Times()[name];
+    if (p > 0 && z > 0)
+      std::printf(
+          "the same torus at %.0f times the scale, %s: %.1f ms (%zu pixels) beside %.1f ms at the default scale, "
+          "ratio %.2f (goal <= %.1f)\n",
+          kZoomFactor, where, z * 1e3, pixels, p * 1e3, z / p, kZoomGoalRatio);
+  };
+  zoomed("zoomed", "the pane on the middle of the picture", ZoomedPixels);
+  zoomed("zoomed on the ring", "the pane on the front of the ring", OnTheRingPixels);
   return 0;
 }

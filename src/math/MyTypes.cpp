@@ -8,12 +8,18 @@ double RGBColorComponent2Real(std::uint16_t RGBColorComponent) {
   return RGBColorComponent / 65535.0;
 }
 
+// MyRound(v * 65535) of v held to 0 .. 1, a NaN giving 0, with the floor of
+// the non-negative product taken by an integer conversion rather than a
+// library call: every pixel of a shaded surface passes here.
 std::uint16_t RGBValueComponent2Integer(double RGBValueComponent) {
-  double v = RGBValueComponent;
-  if (std::isnan(v)) return 0;
-  if (v < 0.0) v = 0.0;
-  if (v > 1.0) v = 1.0;
-  return static_cast<std::uint16_t>(MyRound(v * 65535.0));
+  const double v = RGBValueComponent;
+  if (!(v > 0.0)) return 0;
+  if (v >= 1.0) return 65535;
+  const double x = v * 65535.0;
+  std::int32_t i = static_cast<std::int32_t>(x);  // the floor
+  const double diff = x - static_cast<double>(i);  // exact
+  i += static_cast<std::int32_t>((diff > 0.5) | ((diff == 0.5) & ((i & 1) != 0)));  // ties to even
+  return static_cast<std::uint16_t>(i);
 }
 
 RGBValue RGBColor2RGBValue(const RGBColor& TheRGBColor) {

@@ -12,23 +12,32 @@
 std::int32_t NormalScale() { return (ScreenWidth + 10 + ScreenHeight) / 10; }
 
 namespace {
-// MyRound16 with the floor taken by an integer conversion instead of a
-// library call: every dot and line end of every picture passes here.
-inline std::int16_t PixelRound(double X) {
-  if (std::isnan(X) || X < -32268.0) return -32268;
-  if (X > 32267.0) return 32267;
+// MyRound16's rounding (ties to even) held to [Low, High], a NaN giving Low,
+// with the floor taken by an integer conversion instead of a library call:
+// every dot and line end of every picture passes here.
+template <std::int32_t Low, std::int32_t High>
+inline std::int32_t PixelRoundWithin(double X) {
+  if (std::isnan(X) || X < Low) return Low;
+  if (X > High) return High;
   // Written as arithmetic on the comparisons rather than as branches: the
   // pixels of a cloud of dots fall at random on either side of each test.
   std::int32_t i = static_cast<std::int32_t>(X);        // towards zero
   i -= static_cast<std::int32_t>(static_cast<double>(i) > X);  // the floor
   const double diff = X - static_cast<double>(i);        // exact
   i += static_cast<std::int32_t>((diff > 0.5) | ((diff == 0.5) & ((i & 1) != 0)));  // ties to even
-  return static_cast<std::int16_t>(i);
+  return i;
 }
+
+// MyRound16.
+inline std::int16_t PixelRound(double X) { return static_cast<std::int16_t>(PixelRoundWithin<-32268, 32267>(X)); }
+
+constexpr std::int32_t kFarPixel = 1 << 30;
 }  // namespace
 
 std::int16_t R(double x) { return PixelRound(Graphic_Scale * x + OX); }
 std::int16_t D(double y) { return PixelRound(OY - Graphic_Scale * y); }
+std::int32_t R32(double x) { return PixelRoundWithin<-kFarPixel, kFarPixel>(Graphic_Scale * x + OX); }
+std::int32_t D32(double y) { return PixelRoundWithin<-kFarPixel, kFarPixel>(OY - Graphic_Scale * y); }
 
 // A zero Graphic_Scale gives an infinity: floating-point exceptions are masked.
 double RInv(std::int16_t X) { return (X - OX) / static_cast<double>(Graphic_Scale); }

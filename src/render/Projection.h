@@ -25,6 +25,10 @@ inline constexpr double kPenPixelLimit = 32000.0;
 std::int16_t R(double x);
 // Pixel row of image-plane y: MyRound16(OY - Graphic_Scale y).
 std::int16_t D(double y);
+// R and D in 32 bits, for code that clips to the pane itself: the same
+// rounding, held to +-2^30 instead of the 16-bit range (a NaN gives -2^30).
+std::int32_t R32(double x);
+std::int32_t D32(double y);
 // Plane x of pixel column X: (X - OX) / Graphic_Scale.
 double RInv(std::int16_t X);
 // Plane y of pixel row Y: (OY - Y) / Graphic_Scale.

@@ -49,19 +49,25 @@ void Edge(const vector& a, const vector& b) {
 
 // Scans the rows of a projected triangle from the top to the bottom: rows from
 // D(yMax - inset) to D(yMin + inset), each over the columns of its span with
-// the given column inset, handing every pixel to pixel(h, v, x, y).
+// the given column inset, handing every pixel to pixel(h, v, x, y). Only the
+// rows and columns the port can show are visited, so that a triangle zoomed
+// far beyond the pane costs no more than the pane; the bounds are worked out
+// in 32 bits, as the triangle may reach beyond the 16-bit pixel range.
 template <typename PixelProc>
 void ScanTriangle(double x1, double y1, double x2, double y2, double x3, double y3, double rowInset,
                   double columnInset, PixelProc&& pixel) {
-  const std::int32_t first = D(Max3(y1, y2, y3) - rowInset);
-  const std::int32_t last = D(Min3(y1, y2, y3) + rowInset);
+  Rect pane;
+  XGPort->XGetReachableRect(pane);
+  const std::int32_t first = std::max<std::int32_t>(D32(Max3(y1, y2, y3) - rowInset), pane.Top);
+  const std::int32_t last = std::min<std::int32_t>(D32(Min3(y1, y2, y3) + rowInset), pane.Bottom - 1);
   for (std::int32_t v = first; v <= last; ++v) {
     const auto V = static_cast<std::int16_t>(v);
     CurrentPixelV = V;
     const double y0 = DInv(V);
     double lo = 0.0, hi = 0.0;
     if (!GetIntersectionsOfTriangleWithLevel(y0, x1, y1, x2, y2, x3, y3, lo, hi)) continue;
-    const std::int32_t hFirst = R(lo + columnInset), hLast = R(hi - columnInset);
+    const std::int32_t hFirst = std::max<std::int32_t>(R32(lo + columnInset), pane.Left);
+    const std::int32_t hLast = std::min<std::int32_t>(R32(hi - columnInset), pane.Right - 1);
     for (std::int32_t h = hFirst; h <= hLast; ++h) {
       const auto H = static_cast<std::int16_t>(h);
       CurrentPixelH = H;
@@ -70,8 +76,8 @@ void ScanTriangle(double x1, double y1, double x2, double y2, double x3, double 
   }
 }
 
-RGBColor ShadePixel(double U, double V, const vector& Vert1, const vector& Vert2, const vector& Vert3,
-                    const vector& TheNormal);
+RGBColor ShadePixel(double U, double V, const vector& E, const vector& TheNormal);
+vector ViewingRay(const vector& Vert1, const vector& Vert2, const vector& Vert3);
 
 // One patch while it is rendered.
 struct PhongPatch {
@@ -124,12 +130,13 @@ struct PhongPatch {
     // The halfway vectors depend on the camera and the lights only, which no
     // pixel changes: refreshed once for the triangle, not at every pixel.
     SetLightSourceHalfwayVectors(ViewDirection);
+    const vector E = ViewingRay(T1, T2, T3);
     ScanTriangle(x1, y1, x2, y2, x3, y3, inset, 0.0, [&](std::int16_t h, std::int16_t pv, double x0, double y0) {
       double t1, t2, t3;
       GetBarycentricCoordinatesOf(x0, y0, x1, y1, x2, y2, x3, y3, t1, t2, t3);
       vector N = LinearTripleCombination(t1, t2, t3, N1, N2, N3);
       Normalize(N);
-      const RGBColor c = ShadePixel(u, v, T1, T2, T3, N);
+      const RGBColor c = ShadePixel(u, v, E, N);
       if (!anaglyph) {
         XGPort->XSetCPixel(h, pv, c);
       } else {
@@ -234,12 +241,18 @@ bool GetIntersectionsOfTriangleWithLevel(double Y0, double X1, double Y1, double
 }
 
 namespace {
-// PixelColor with the lights' halfway vectors as they are.
-RGBColor ShadePixel(double U, double V, const vector& Vert1, const vector& Vert2, const vector& Vert3,
-                    const vector& TheNormal) {
-  const vector& N = TheNormal;
+// The unit ray from the eye to the triangle's centroid: the same for every
+// pixel of the triangle.
+vector ViewingRay(const vector& Vert1, const vector& Vert2, const vector& Vert3) {
   vector E = VectorDiffFcn(Centroid(Vert1, Vert2, Vert3), ViewPoint);
   Normalize(E);
+  return E;
+}
+
+// PixelColor with the lights' halfway vectors as they are and the triangle's
+// viewing ray E.
+RGBColor ShadePixel(double U, double V, const vector& E, const vector& TheNormal) {
+  const vector& N = TheNormal;
   TheSide = (UseOrientation && TheOrientation * DotProd(N, E) < 0.0) ? 0 : 1;
   const double rho = TheSide == 0 ? 0.675 : 1.0;
   const vector n = DotProd(N, E) <= 0.0 ? N : MinusVector(N);
@@ -296,7 +309,7 @@ RGBColor ShadePixel(double U, double V, const vector& Vert1, const vector& Vert2
 RGBColor PixelColor(double U, double V, const vector& Vert1, const vector& Vert2, const vector& Vert3,
                     const vector& TheNormal) {
   SetLightSourceHalfwayVectors(ViewDirection);
-  return ShadePixel(U, V, Vert1, Vert2, Vert3, TheNormal);
+  return ShadePixel(U, V, ViewingRay(Vert1, Vert2, Vert3), TheNormal);
 }
 
 void RefinedPhongRenderPoly(const vector& Vertex1, const vector& Vertex2, const vector& Vertex3,

@@ -333,6 +333,22 @@ void xGraphPort::XGetPortBounds(Rect& bounds) {
   XGdkRectangleToRect(r, bounds);
 }
 
+void xGraphPort::XGetReachableRect(Rect& rect) {
+  if (!poPortRef) {
+    rect = Rect{-32768, -32768, 32767, 32767};
+    return;
+  }
+  gint w = 0, h = 0;
+  gdk_drawable_get_size(D(poPortRef), &w, &h);
+  GdkRectangle box{0, 0, w, h};
+  if (poGdkClipRgn) {
+    GdkRectangle clip;
+    gdk_region_get_clipbox(poGdkClipRgn, &clip);
+    if (!gdk_rectangle_intersect(&box, &clip, &box)) box = GdkRectangle{0, 0, 0, 0};
+  }
+  XGdkRectangleToRect(box, rect);
+}
+
 void xGraphPort::XLocalToGlobal(Point& point) {
   if (!poPortRef || !GDK_IS_WINDOW(poPortRef)) return;
   gint x = 0, y = 0;

@@ -131,6 +131,10 @@ class xGraphPort {
   virtual _GdkDrawable* GetGraphPortRef();
 
   virtual void XGetPortBounds(Rect& bounds);
+  // The pixels a drawing call can change: the drawable's rectangle within the
+  // bounding box of the clip region. Without a drawable (a port that only
+  // records) the whole 16-bit plane.
+  virtual void XGetReachableRect(Rect& rect);
   virtual void XLocalToGlobal(Point& point);
   virtual void XGlobalToLocal(Point& point);
   virtual void XLockPixels() { XFlushPendingDrawing(); }

@@ -45,6 +45,11 @@ TEST(MyTypes, ColourChannelConversions) {
       {1.7, 65535}, {-0.2, 0}, {0.0, 0}, {1.0, 65535}, {0.5, 32768}, {kNaN, 0}, {kInf, 65535},
   };
   for (const auto& c : cases) EXPECT_EQ(RGBValueComponent2Integer(c.v), c.want) << c.v;
+  // Between 0 and 1, MyRound of v * 65535, ties to even: every quarter step.
+  for (std::int32_t k = 0; k <= 4 * 65535; ++k) {
+    const double v = k / (4.0 * 65535.0);
+    ASSERT_EQ(RGBValueComponent2Integer(v), MyRound(v * 65535.0)) << k;
+  }
   EXPECT_EQ(RGBColorComponent2Real(65535), 1.0);
   EXPECT_EQ(RGBColorComponent2Real(0), 0.0);
 
