@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "dialogs/DialogButtons.h"
 #include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "ode/LatticeModels.h"
 #include "planecurves/CurveEvolution.h"
 #include "planecurves/CycloidGeneration.h"
@@ -26,6 +28,7 @@
 #include "planecurves/UserGraphApproximations.h"
 #include "polyhedra/VoxelClouds.h"
 #include "render/Colors.h"
+#include "render/Projection.h"
 #include "shell/CategorySwitch.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -314,6 +317,7 @@ void RestoreStartupCategory() {
     // window or the buffers: the start picture is shown again.
     SetGWorldOnScreenWorld();
     TellNewUserHowToBegin();
+    XGraphicsWindow->SetTitle(kGraphicsWindowTitle);
     return;
   }
   TellUserSinkProc previous = GetTellUserSink();
@@ -336,6 +340,28 @@ void RestoreStartupCategory() {
   XGraphicsWindow->SetTitle(kGraphicsWindowTitle);
   XUpdateCategoryMenu();
   SetTellUserSink(previous);
+}
+
+// The dialogs of the two input windows, as start-up leaves them: no controls.
+// A dialog that is still open, or whose window was only hidden, is cancelled
+// as the user would cancel it, so that its own Cancel frees its controls and
+// forgets them; the Weierstrass example group, which stays hidden in the
+// expression window after its dialog closed, goes too. Whatever the windows
+// still show is hidden.
+void CloseLeftOverDialogs() {
+  for (xIWindow* window : {XNumberInputDialogWindow, XExpressionWindow}) {
+    if (window == nullptr) continue;
+    for (int round = 0; round < 8; ++round) {
+      CancelButton* cancel = nullptr;
+      for (xWindowDecoration* d = window->fxDecorations; d != nullptr && cancel == nullptr; d = d->fdNextDecoration)
+        cancel = dynamic_cast<CancelButton*>(d);
+      if (cancel == nullptr) break;
+      cancel->HandleClick();
+    }
+  }
+  FreeUserWeierstrassExampleGroup();
+  for (xIWindow* window : {XNumberInputDialogWindow, XExpressionWindow})
+    if (window != nullptr && window->IsVisible()) window->Hide();
 }
 
 }  // namespace
@@ -369,10 +395,13 @@ void ResetInputAndSeams() {
   // A dialog an earlier test left open is put away: while an input window
   // shows, the menus are not brought up to date, and its modal grab keeps
   // keys and clicks from every other window.
-  for (xIWindow* window : {XNumberInputDialogWindow, XExpressionWindow})
-    if (window != nullptr && window->IsVisible()) window->Hide();
+  CloseLeftOverDialogs();
   AnInputWindowShows = false;
   if (gProgramStarted) {
+    // The paraboloid's anaglyph into the room stays chosen through a
+    // category switch and the standard defaults; start-up has it off.
+    WantsAnaglyphIntoRoom = false;
+    SetPreRenderingTranslation(0.0, 0.0, 0.0);
     // The named colours as start-up makes them (a test may have changed one
     // to look at a shade) and no film playing.
     CreateMyColors();
