@@ -38,6 +38,7 @@
 #include "shell/MenuState.h"
 #include "shell/ODEControlsHandling.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/StandardDefaults.h"
 #include "shell/Startup.h"
 #include "surfaces/SurfaceWaveFronts.h"
 #include "toolbox/DifferenceTree.h"
@@ -314,10 +315,18 @@ void RestoreStartupCategory() {
       TheOriginalCategory == SurfaceCategory && TheSurfaceType != TubeType && TheSurface == 0 && !AnObjectExists &&
       !WantsOrbitProjections) {
     // The category is the start-up's, but a test may have drawn into the
-    // window or the buffers: the start picture is shown again.
+    // window or the buffers, or set a standard default itself (a test
+    // without the program, a range or resolution): the standard defaults
+    // and the start picture are given again.
+    TellUserSinkProc previous = GetTellUserSink();
+    SetTellUserSink(&DropMessage);
+    ResetStandardDefaults();
+    DisplayStyle = 1;
+    PreviousDisplayStyle = 1;
     SetGWorldOnScreenWorld();
     TellNewUserHowToBegin();
     XGraphicsWindow->SetTitle(kGraphicsWindowTitle);
+    SetTellUserSink(previous);
     return;
   }
   TellUserSinkProc previous = GetTellUserSink();
