@@ -411,6 +411,10 @@ void ResetInputAndSeams() {
     // category switch and the standard defaults; start-up has it off.
     WantsAnaglyphIntoRoom = false;
     SetPreRenderingTranslation(0.0, 0.0, 0.0);
+    // The associated-family morph stays chosen after its recording until the
+    // next Animate command; an item that records by itself (the belt trick)
+    // would keep the surface of the first frame. Start-up has it off.
+    WantsAssociatedFamilyMorph = false;
     // The named colours as start-up makes them (a test may have changed one
     // to look at a shade) and no film playing.
     CreateMyColors();
