@@ -415,6 +415,10 @@ void ResetInputAndSeams() {
     // next Animate command; an item that records by itself (the belt trick)
     // would keep the surface of the first frame. Start-up has it off.
     WantsAssociatedFamilyMorph = false;
+    // A 2-D second-order orbit that ran to its end leaves the request to stop
+    // standing, and a lattice run would stop after its first step. Start-up
+    // has it off.
+    FastAbortWanted = false;
     // The named colours as start-up makes them (a test may have changed one
     // to look at a shade) and no film playing.
     CreateMyColors();
