@@ -1,6 +1,8 @@
 // The small monad dialog.
 #include "dialogs/SmallMonadDialog.h"
 
+#include <algorithm>
+
 #include "dialogs/DialogFields.h"
 #include "formula/ExpBindings.h"
 #include "math/MyGlobals.h"
@@ -105,8 +107,17 @@ void SetSmallMonad() {
   if (XExpressionWindow == nullptr) return;
   // Controls of an earlier opening that no button has freed go first.
   if (TheSetSmallMonadOKButton != nullptr || TheSetSmallMonadCancelButton != nullptr) SetSmallMonadCleanup();
+  const int n = MonadN();
+  // Every row of boxes is as high as its boxes (25) and 3 pixels below the
+  // one above, so that no box covers the next; each matrix starts a wider
+  // gap below the last row of the one before, so that the four stand apart.
+  constexpr int kRowPitch = 28, kMatrixGap = 16;
+  const int alpha1Top = 10, gammaTop = alpha1Top + n * kRowPitch + kMatrixGap,
+            aTop = gammaTop + n * kRowPitch + kMatrixGap, bTop = aTop + 3 * kRowPitch + kMatrixGap;
+  const int lastBoxBottom = bTop + (n - 1) * kRowPitch - 5 + 25;
+  const int height = ExpressionScreen.Bottom - ExpressionScreen.Top;
   XExpressionWindow->SetWindowSize(At(ExpressionScreen.Right - ExpressionScreen.Left),
-                                   At(ExpressionScreen.Bottom - ExpressionScreen.Top + 60));
+                                   At(std::max(height + 60, lastBoxBottom + 10)));
   XExpressionWindow->Select();
   XExpressionWindow->XSetBackColor(MyWhite);
   XExpressionWindow->XSetForeColor(MyBlack);
@@ -115,24 +126,25 @@ void SetSmallMonad() {
   TheSetSmallMonadOKButton->Initialize(15, 340, 50, 20);
   TheSetSmallMonadCancelButton = new SetSmallMonadCancelButton();
   TheSetSmallMonadCancelButton->Initialize(460, 340, 80, 20);
-  DescribeAlpha1 = MakeLabel("alpha1", 5, 22);
-  DescribeGamma = MakeLabel("gamma", 5, 116);
-  DescribeA = MakeLabel("a", 5, 210);
-  DescribeB = MakeLabel("b", 5, 292);
-  const int n = MonadN();
+  // Each label beside the first row of its matrix.
+  DescribeAlpha1 = MakeLabel("alpha1", 5, At(alpha1Top + 12));
+  DescribeGamma = MakeLabel("gamma", 5, At(gammaTop + 12));
+  DescribeA = MakeLabel("a", 5, At(aTop + 12));
+  DescribeB = MakeLabel("b", 5, At(bTop + 12));
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
       Alpha1_Str(i, j) = MakeField();
       Gam_Str(i, j) = MakeField();
-      Alpha1_Str(i, j)->DoSetup(XExpressionWindow, At(j * 101 - 25), At(i * 22 - 12), Alpha1_String(i, j));
-      Gam_Str(i, j)->DoSetup(XExpressionWindow, At(j * 101 - 25), At(i * 22 + 82), Gam_String(i, j));
+      Alpha1_Str(i, j)->DoSetup(XExpressionWindow, At(j * 101 - 25), At(alpha1Top + (i - 1) * kRowPitch),
+                                Alpha1_String(i, j));
+      Gam_Str(i, j)->DoSetup(XExpressionWindow, At(j * 101 - 25), At(gammaTop + (i - 1) * kRowPitch), Gam_String(i, j));
     }
   for (int i = 1; i <= n; ++i)
     for (int k = 1; k <= 3; ++k) {
       A_Str(k, i) = MakeField();
       B_Str(i, k) = MakeField();
-      A_Str(k, i)->DoSetup(XExpressionWindow, At(i * 101 - 25), At(k * 22 + 176), A_String(k, i));
-      B_Str(i, k)->DoSetup(XExpressionWindow, At(k * 101 - 25), At(i * 22 + 258), B_String(i, k));
+      A_Str(k, i)->DoSetup(XExpressionWindow, At(i * 101 - 25), At(aTop + (k - 1) * kRowPitch), A_String(k, i));
+      B_Str(i, k)->DoSetup(XExpressionWindow, At(k * 101 - 25), At(bTop + (i - 1) * kRowPitch), B_String(i, k));
     }
   XExpressionWindow->Show();
 }

@@ -1,7 +1,9 @@
 // The small monad dialog, which edits the Anand-Ward monad data entry by
 // entry as complex formulas: the N x N matrices alpha1 and gamma, the 3 x N
 // matrix a and the N x 3 matrix b (N = Nondegen_Size). It lives in the
-// formula window, 60 pixels taller while it shows.
+// formula window, 60 pixels taller while it shows, or as tall as the four
+// matrices need: their rows of boxes are 28 pixels apart (one box high and a
+// little more), each matrix 16 pixels further below the one before it.
 //
 // OK reads alpha1 and gamma entry by entry (alpha1 (i, j) before gamma (i, j)),
 // then a and b likewise (a (k, i) before b (i, k)),

@@ -48,20 +48,11 @@ void ShowTheDialogWindow() {
   XExpressionWindow->Show();
 }
 
-void FreeTheExampleGroup() {
-  WeierstrassRadioGroup* group = WhichWeierUserDefined;
-  WhichWeierUserDefined = nullptr;
-  if (group == nullptr) return;
-  for (int i = 1; i <= group->frgButtonCount; ++i)
-    if (group->frgButtons[i] != nullptr) group->frgButtons[i]->Free();
-  delete group;
-}
-
 // The example group, unless it is set up; one still standing from before its
 // flag was cleared goes first.
 void MakeTheExampleGroup() {
   if (WhichWeierUserDefinedIsSetUp && WhichWeierUserDefined != nullptr) return;
-  FreeTheExampleGroup();
+  FreeUserWeierstrassExampleGroup();
   WhichWeierUserDefined = new WeierstrassRadioGroup();
   WhichWeierUserDefined->Setup(XExpressionWindow, ExampleLines(), 15, 115);
   for (int i = 1; i <= WhichWeierUserDefined->frgButtonCount; ++i)
@@ -140,6 +131,16 @@ const UserWeierstrassExample kExamples[] = {
 };
 
 }  // namespace
+
+void FreeUserWeierstrassExampleGroup() {
+  WeierstrassRadioGroup* group = WhichWeierUserDefined;
+  WhichWeierUserDefined = nullptr;
+  WhichWeierUserDefinedIsSetUp = false;
+  if (group == nullptr) return;
+  for (int i = 1; i <= group->frgButtonCount; ++i)
+    if (group->frgButtons[i] != nullptr) group->frgButtons[i]->Free();
+  delete group;
+}
 
 void ReinitializeWhichUserDefinedWeierstrassButtons() {
   SelectedWeierUserDefined = 1;

@@ -16,6 +16,11 @@
 // those of an earlier visit that are still alive were freed.
 void SetUserDefinedWeierstrassDefaults();
 
+// Frees the example group still standing in the expression window (hidden
+// once the dialog closed) and clears its flag, so that the next visit makes a
+// new one.
+void FreeUserWeierstrassExampleGroup();
+
 // The example selection back to the first example.
 void ReinitializeWhichUserDefinedWeierstrassButtons();
 

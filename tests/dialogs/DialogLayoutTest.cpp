@@ -12,6 +12,7 @@
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -481,6 +482,8 @@ class DialogPixels : public MenuChoiceTest {
     savedMonadSize_ = anand::Nondegen_Size;
     savedAlpha1_ = Alpha1_String;
     savedGamma_ = Gam_String;
+    savedA_ = A_String;
+    savedB_ = B_String;
   }
   void TearDown() override {
     if (!IsSkipped()) {
@@ -490,11 +493,35 @@ class DialogPixels : public MenuChoiceTest {
       anand::Nondegen_Size = savedMonadSize_;
       Alpha1_String = savedAlpha1_;
       Gam_String = savedGamma_;
+      A_String = savedA_;
+      B_String = savedB_;
     }
     MenuChoiceTest::TearDown();
   }
+  // The 4 x 4 monad dialog with a one-character entry in every field.
+  static void OpenTheMonadDialogAt4x4() {
+    for (int i = 1; i <= 4; ++i)
+      for (int j = 1; j <= 4; ++j) Alpha1_String(i, j) = Gam_String(i, j) = "1";
+    for (int k = 1; k <= 3; ++k)
+      for (int i = 1; i <= 4; ++i) A_String(k, i) = B_String(i, k) = "1";
+    anand::Nondegen_Size = 4;
+    DoAnandWardMenu2(kCmdAnandWardSetMonad, "Set Monad");
+  }
+  // The window's pixels once it is laid out and drawn: the whole window is
+  // drawn anew before it is read, so that no expose still on its way leaves
+  // a part of it undrawn.
+  static gui::Snapshot DrawnWindow(xWindow* window) {
+    SettleWindow(window);
+    GdkWindow* gdkWindow = window->fxWindowRef->window;
+    gdk_window_invalidate_rect(gdkWindow, nullptr, TRUE);
+    gdk_window_process_updates(gdkWindow, TRUE);
+    gui::PumpEvents();
+    return gui::Grab(GDK_DRAWABLE(gdkWindow));
+  }
   std::int16_t savedMonadSize_ = 2;
   Grid<Str255, 4, 4> savedAlpha1_, savedGamma_;
+  Grid<Str255, 3, 4> savedA_;
+  Grid<Str255, 4, 3> savedB_;
 };
 
 // Down a line through each column of the alpha1 and gamma matrices, from the
@@ -502,13 +529,9 @@ class DialogPixels : public MenuChoiceTest {
 // background shows between the two frames: each cell stands in a frame of its
 // own, none merges with the next into one tall white box.
 TEST_F(DialogPixels, EachMonadMatrixCellStandsInAFrameOfItsOwn) {
-  for (int i = 1; i <= 4; ++i)
-    for (int j = 1; j <= 4; ++j) Alpha1_String(i, j) = Gam_String(i, j) = "1";
-  anand::Nondegen_Size = 4;
-  DoAnandWardMenu2(kCmdAnandWardSetMonad, "Set Monad");
+  OpenTheMonadDialogAt4x4();
   ASSERT_NE(Alpha1_Str(4, 4), nullptr);
-  SettleWindow(XExpressionWindow);
-  const gui::Snapshot shot = gui::Grab(GDK_DRAWABLE(XExpressionWindow->fxWindowRef->window));
+  const gui::Snapshot shot = DrawnWindow(XExpressionWindow);
   const gui::Colour background = shot.At(1, 1);
   ASSERT_NE(background, gui::kWhite);
   for (auto* matrix : {&Alpha1_Str, &Gam_Str}) {
@@ -531,13 +554,61 @@ TEST_F(DialogPixels, EachMonadMatrixCellStandsInAFrameOfItsOwn) {
   }
 }
 
+// Down the first column of boxes, through alpha1, gamma, a and b (15 rows at
+// 4 x 4): every box shows the same height of white inside its frame, and the
+// window's background between two matrices is wider than between two rows of
+// one matrix, so that the four read as four matrices.
+TEST_F(DialogPixels, TheFourMonadMatricesStandApartInRowsOfOneHeight) {
+  OpenTheMonadDialogAt4x4();
+  ASSERT_NE(B_Str(4, 1), nullptr);
+  const gui::Snapshot shot = DrawnWindow(XExpressionWindow);
+  const gui::Colour background = shot.At(1, 1);
+  ASSERT_NE(background, gui::kWhite);
+  // Right of the one-character entries, inside the first column's frames.
+  const GtkAllocation box = Alpha1_Str(1, 1)->fsiFrame->allocation;
+  const int x = box.x + box.width - 8;
+  for (xStringInput* other : {static_cast<xStringInput*>(Gam_Str(1, 1)), static_cast<xStringInput*>(A_Str(1, 1)),
+                              static_cast<xStringInput*>(B_Str(1, 1))})
+    ASSERT_EQ(other->fsiFrame->allocation.x, box.x) << "one column of boxes";
+  // Runs of white taller than a frame's one-pixel highlight (the insides of
+  // the boxes) and, between two of them, the rows of the window's background.
+  std::vector<int> insides, gaps;
+  int gap = 0;
+  for (int y = 0; y < shot.Height();) {
+    int run = 0;
+    while (y + run < shot.Height() && shot.At(x, y + run) == gui::kWhite) ++run;
+    if (run > 2) {
+      if (!insides.empty()) gaps.push_back(gap);
+      insides.push_back(run);
+      gap = 0;
+    } else if (run == 0) {
+      gap += shot.At(x, y) == background;
+      run = 1;
+    }
+    y += run;
+  }
+  ASSERT_EQ(insides.size(), 15u) << "4 + 4 + 3 + 4 rows of boxes, each its own";
+  for (std::size_t r = 1; r < insides.size(); ++r)
+    EXPECT_EQ(insides[r], insides[0]) << "row " << r + 1 << " of the column is not as high as the first";
+  // Gaps after rows 4, 8 and 11 part the matrices.
+  const std::vector<std::size_t> between = {3, 7, 10};
+  int widestInside = 0;
+  for (std::size_t g = 0; g < gaps.size(); ++g)
+    if (std::find(between.begin(), between.end(), g) == between.end()) {
+      EXPECT_GT(gaps[g], 0) << "rows " << g + 1 << " and " << g + 2 << " run together";
+      widestInside = std::max(widestInside, gaps[g]);
+    }
+  for (std::size_t g : between)
+    EXPECT_GE(gaps[g], widestInside + 8) << "no gap between the matrices after row " << g + 1;
+}
+
 // The Weierstrass explanation breaks its lines at its backslashes and its last
 // word is drawn inside the window.
 TEST_F(DialogPixels, TheWeierstrassExplanationEndsInsideItsWindow) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(User_Defined_Weier, "User Defined (Weierstrass Minimal)...");
   ASSERT_NE(ExplainUserDefinedWeierstrass, nullptr);
-  SettleWindow(XExpressionWindow);
+  const gui::Snapshot shot = DrawnWindow(XExpressionWindow);
   GtkLabel* label = GTK_LABEL(ExplainUserDefinedWeierstrass->fdsGtkLabel);
   const std::string text = gtk_label_get_text(label);
   EXPECT_EQ(text.find('\\'), std::string::npos) << text;
@@ -559,10 +630,7 @@ TEST_F(DialogPixels, TheWeierstrassExplanationEndsInsideItsWindow) {
   ASSERT_LT(left, right);
   ASSERT_LE(right, window.width);
   ASSERT_LE(bottom, window.height);
-  const gui::Snapshot word = gui::Grab(GDK_DRAWABLE(XExpressionWindow->fxWindowRef->window), left, top,
-                                       right - left, bottom - top);
-  const gui::Colour background = gui::ColourAt(GDK_DRAWABLE(XExpressionWindow->fxWindowRef->window), 1, 1);
-  EXPECT_GT(word.CountDifferent(background, {0, 0, word.Width(), word.Height()}), 20) << "no ink where the word is";
+  EXPECT_GT(shot.CountDifferent(shot.At(1, 1), {left, top, right, bottom}), 20) << "no ink where the word is";
 }
 
 }  // namespace

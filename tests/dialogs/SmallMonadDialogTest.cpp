@@ -78,9 +78,10 @@ class SmallMonadDialog : public MenuChoiceTest {
 TEST_F(SmallMonadDialog, FieldsFollowTheMonadSizeAndTheWindowGrowsWhileItShows) {
   const int ordinary = WindowHeight();
   struct Case {
-    int n, alpha1, gamma, a, b;
+    int n, alpha1, gamma, a, b, bTop;
   };
-  for (const Case& c : {Case{2, 4, 4, 6, 6}, Case{4, 16, 16, 12, 12}, Case{3, 9, 9, 9, 9}}) {
+  // Each matrix starts 16 pixels below the last row of the one before.
+  for (const Case& c : {Case{2, 4, 4, 6, 6, 254}, Case{4, 16, 16, 12, 12, 366}, Case{3, 9, 9, 9, 9, 310}}) {
     SCOPED_TRACE(c.n);
     ExpressionTE = nullptr;
     Open(c.n);
@@ -89,14 +90,21 @@ TEST_F(SmallMonadDialog, FieldsFollowTheMonadSizeAndTheWindowGrowsWhileItShows) 
     EXPECT_EQ(Alive(A_Str, 3, 4), c.a);
     EXPECT_EQ(Alive(B_Str, 4, 3), c.b);
     EXPECT_EQ(ExpressionTE, nullptr);  // the opener does not choose a field
-    EXPECT_EQ(WindowHeight(), ordinary + 60);
+    // 60 pixels taller, or as tall as the fifteen rows of the 4 x 4 dialog need.
+    if (c.n < 4) {
+      EXPECT_EQ(WindowHeight(), ordinary + 60);
+    } else {
+      EXPECT_GT(WindowHeight(), ordinary + 60);
+      EXPECT_GE(WindowHeight(), B_Str(4, 1)->fdDrawRect.Bottom + 8);
+    }
     EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(XExpressionWindow->fxWindowRef)),
                  "Set small monad data (alpha1 gamma a and b)...");
-    // alpha1's boxes start at x = 111, 212, ...; rows 22 apart.
+    // alpha1's boxes start at x = 111, 212, ...; rows 28 apart, one box
+    // (25) and 3 pixels.
     EXPECT_EQ(Alpha1_Str(1, 1)->fdLeft, 111);
     EXPECT_EQ(Alpha1_Str(1, 2)->fdLeft, 212);
-    EXPECT_EQ(Alpha1_Str(2, 1)->PreDisplay->fdTop - Alpha1_Str(1, 1)->PreDisplay->fdTop, 22);
-    EXPECT_EQ(B_Str(1, 3)->PreDisplay->fdTop, 280);
+    EXPECT_EQ(Alpha1_Str(2, 1)->PreDisplay->fdTop - Alpha1_Str(1, 1)->PreDisplay->fdTop, 28);
+    EXPECT_EQ(B_Str(1, 3)->PreDisplay->fdTop, c.bTop);
     Click(TheSetSmallMonadCancelButton);
     EXPECT_TRUE(IsClosed());
     EXPECT_EQ(WindowHeight(), ordinary);

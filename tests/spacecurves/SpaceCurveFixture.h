@@ -1,6 +1,7 @@
 // Fixture for the space-curve tests that need no display: the shared arrays
 // allocated once, the formula names ready, the Space Curves category current
-// with every parameter 0, and the messages TellUser would show recorded.
+// with every parameter 0 and no decoration, and the messages TellUser would
+// show recorded.
 //
 // It also sets the view a freshly started program has: the graphics pane that
 // start-up chooses for the tests' virtual screen, the standard defaults'
@@ -46,6 +47,9 @@ class SpaceCurveFixture : public testing::Test {
     WantsSymmetryElements = false;
     WantsSatelliteKnot = false;
     FrameType = FrenetFrame;
+    // The frame steppers read the curvature vector instead of the curve under
+    // the Frenet decoration (13), which an earlier test may have left chosen.
+    TheSpaceCurveDeco = 0;
     MyCurveIsValid = false;
     BrannicChoose = 1;
     for (double* D : {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II, &MM}) *D = 0;

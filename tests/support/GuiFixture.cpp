@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "dialogs/DialogButtons.h"
 #include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "ode/LatticeModels.h"
 #include "planecurves/CurveEvolution.h"
 #include "planecurves/CycloidGeneration.h"
@@ -26,6 +28,7 @@
 #include "planecurves/UserGraphApproximations.h"
 #include "polyhedra/VoxelClouds.h"
 #include "render/Colors.h"
+#include "render/Projection.h"
 #include "shell/CategorySwitch.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -35,6 +38,7 @@
 #include "shell/MenuState.h"
 #include "shell/ODEControlsHandling.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/StandardDefaults.h"
 #include "shell/Startup.h"
 #include "surfaces/SurfaceWaveFronts.h"
 #include "toolbox/DifferenceTree.h"
@@ -311,9 +315,18 @@ void RestoreStartupCategory() {
       TheOriginalCategory == SurfaceCategory && TheSurfaceType != TubeType && TheSurface == 0 && !AnObjectExists &&
       !WantsOrbitProjections) {
     // The category is the start-up's, but a test may have drawn into the
-    // window or the buffers: the start picture is shown again.
+    // window or the buffers, or set a standard default itself (a test
+    // without the program, a range or resolution): the standard defaults
+    // and the start picture are given again.
+    TellUserSinkProc previous = GetTellUserSink();
+    SetTellUserSink(&DropMessage);
+    ResetStandardDefaults();
+    DisplayStyle = 1;
+    PreviousDisplayStyle = 1;
     SetGWorldOnScreenWorld();
     TellNewUserHowToBegin();
+    XGraphicsWindow->SetTitle(kGraphicsWindowTitle);
+    SetTellUserSink(previous);
     return;
   }
   TellUserSinkProc previous = GetTellUserSink();
@@ -336,6 +349,28 @@ void RestoreStartupCategory() {
   XGraphicsWindow->SetTitle(kGraphicsWindowTitle);
   XUpdateCategoryMenu();
   SetTellUserSink(previous);
+}
+
+// The dialogs of the two input windows, as start-up leaves them: no controls.
+// A dialog that is still open, or whose window was only hidden, is cancelled
+// as the user would cancel it, so that its own Cancel frees its controls and
+// forgets them; the Weierstrass example group, which stays hidden in the
+// expression window after its dialog closed, goes too. Whatever the windows
+// still show is hidden.
+void CloseLeftOverDialogs() {
+  for (xIWindow* window : {XNumberInputDialogWindow, XExpressionWindow}) {
+    if (window == nullptr) continue;
+    for (int round = 0; round < 8; ++round) {
+      CancelButton* cancel = nullptr;
+      for (xWindowDecoration* d = window->fxDecorations; d != nullptr && cancel == nullptr; d = d->fdNextDecoration)
+        cancel = dynamic_cast<CancelButton*>(d);
+      if (cancel == nullptr) break;
+      cancel->HandleClick();
+    }
+  }
+  FreeUserWeierstrassExampleGroup();
+  for (xIWindow* window : {XNumberInputDialogWindow, XExpressionWindow})
+    if (window != nullptr && window->IsVisible()) window->Hide();
 }
 
 }  // namespace
@@ -370,10 +405,21 @@ void ResetInputAndSeams() {
   // A dialog an earlier test left open is put away: while an input window
   // shows, the menus are not brought up to date, and its modal grab keeps
   // keys and clicks from every other window.
-  for (xIWindow* window : {XNumberInputDialogWindow, XExpressionWindow})
-    if (window != nullptr && window->IsVisible()) window->Hide();
+  CloseLeftOverDialogs();
   AnInputWindowShows = false;
   if (gProgramStarted) {
+    // The paraboloid's anaglyph into the room stays chosen through a
+    // category switch and the standard defaults; start-up has it off.
+    WantsAnaglyphIntoRoom = false;
+    SetPreRenderingTranslation(0.0, 0.0, 0.0);
+    // The associated-family morph stays chosen after its recording until the
+    // next Animate command; an item that records by itself (the belt trick)
+    // would keep the surface of the first frame. Start-up has it off.
+    WantsAssociatedFamilyMorph = false;
+    // A 2-D second-order orbit that ran to its end leaves the request to stop
+    // standing, and a lattice run would stop after its first step. Start-up
+    // has it off.
+    FastAbortWanted = false;
     // The named colours as start-up makes them (a test may have changed one
     // to look at a shade) and no film playing.
     CreateMyColors();

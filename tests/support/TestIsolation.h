@@ -7,13 +7,15 @@ namespace gui {
 // Gives the next test the input and seams a fresh test process has: every
 // test seam of the program back to its real behaviour (clock, sleeping,
 // modifier keys, pointer, frame observers, file chooser, desktop opener) and,
-// once GTK+ runs, no input window (dialog) shown, no queued input and the
-// pointer at the centre of the screen, where a new X server puts it. Once the
-// program has started, an earlier test's category or object is left for the
+// once GTK+ runs, no input window (dialog) shown and no controls left in
+// either (a dialog still open is cancelled), no queued input and the pointer
+// at the centre of the screen, where a new X server puts it. Once the program
+// has started, an earlier test's category or object is left for the
 // start-up's: the Surfaces category with its menu alone in the bar, no object
-// chosen, the standard defaults, the named colours and the start text. So the
-// tests of one process never see each other's pointer, keys, seams, dialogs or
-// menus.
+// chosen, the standard defaults, no anaglyph into the room, no associated
+// family morph, no request to stop a run, the named colours, the start title
+// and the start text. So the tests of one process never see
+// each other's pointer, keys, seams, dialogs or menus.
 void ResetInputAndSeams();
 
 }  // namespace gui
