@@ -32,6 +32,9 @@ void SetWindowColours() { SetAppropriateForeAndBackColors(XGPort); }
 // background, gets the category's background. (The axes are in every
 // version.)
 bool FileHoldsTheBackground() { return FileVersion >= 4; }
+// The orbit projections a file holds (version 5 on) are the ones its orbit
+// was drawn with; an older file gets the category's choice.
+bool FileHoldsOrbitProjections() { return FileVersion >= 5; }
 
 // The 27 real parameters with their morph ends, and WantsDandelin, kept
 // across the defaults of surface 1501.
@@ -211,7 +214,7 @@ void RebuildCategory(int16_t NewCategory) {
       break;
     case ODE3D2ndOrderCategory:
       TheCategory_Is_3D = true;
-      WantsOrbitProjections = true;
+      if (!FileHoldsOrbitProjections()) WantsOrbitProjections = true;
       WantsCurrentValues = true;
       break;
     case ODE1D1stOrderCategory:
