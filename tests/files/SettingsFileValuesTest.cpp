@@ -27,6 +27,7 @@
 
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserIterationMap.h"
+#include "dialogs/UserODEButtons.h"
 #include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -588,9 +589,16 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
     ChooseByWidget(c.item);
-    // A user iteration map is made by its dialog's OK (an open presses it
-    // again).
-    if (TheUserIterationMapOKButton != nullptr) gui::Click(TheUserIterationMapOKButton);
+    // A user iteration map and the user lattice are made and drawn by their
+    // dialog's Create, as the other objects are by their menu item (an open
+    // draws what its file holds).
+    xButton* create = TheUserIterationMapCreateButton;
+    if (TheCategory == LatticeModelCategory && TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
+    if (create != nullptr) {
+      gui::QueueEscape();
+      gui::Click(create);
+      gui::DropQueuedInput();
+    }
     if (c.ee != 0) {
       Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
       if (TheSetParametersOKButton == nullptr) return "no parameter dialog";
@@ -662,7 +670,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu, 0, 1},
                       ObjectGroup{"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu, 0, 1},
                       ObjectGroup{"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu, 0, 1},
-                      ObjectGroup{"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu, 0, 1}),
+                      ObjectGroup{"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu, 0, 1},
+                      ObjectGroup{"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu, 0, 1},
+                      ObjectGroup{"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu, 0, 1}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 // Groups with objects whose second save still differs from the first (or
@@ -680,9 +690,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"Surfaces5", kCmdCategorySurfaces, XAddSurfacesMenu, 5, 6},
                       ObjectGroup{"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu, 0, 1},
                       ObjectGroup{"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu, 0, 1},
-                      ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1},
-                      ObjectGroup{"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu, 0, 1},
-                      ObjectGroup{"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu, 0, 1}),
+                      ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 }  // namespace
