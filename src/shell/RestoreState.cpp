@@ -259,8 +259,8 @@ void RebuildCategory(int16_t NewCategory) {
       TheCategory_Is_3D = false;
       // The open draws the Henon map once more, and every start of its curve
       // moves b up by one step: the step is taken back first, so that the map
-      // is drawn with the b its file holds. (A b below the step is the
-      // file's own: the start makes it positive.)
+      // is drawn with the b its file holds. (The program saves no b below the
+      // step; such a b from elsewhere is left to the start.)
       if (TheFractal == kCmdFractalsHenonMap && BB >= kHenonBStep) BB -= kHenonBStep;
       if (TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ||
           TheFractal == kCmdFractalsUserDefinedXYIteration) {
