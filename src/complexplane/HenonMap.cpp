@@ -553,7 +553,7 @@ void SetInitialCurve(std::int32_t N) {
 }  // namespace
 
 void InitializeHenonIterationCurve(std::int32_t TResolution2, bool& P2Exists, bool& P4Exists) {
-  BB = std::abs(BB) + 3.814697265625e-6;
+  BB = std::abs(BB) + kHenonBStep;
   if (!CreateHenonCurve()) return;
   RepeatImage = false;
   const double a = AA, b = BB;

@@ -108,6 +108,8 @@ void BlinkOrbit(complex Z, const std::string& Message);
 // Short lines along the eigenvectors at the first 100 points of the curve.
 void DrawEigenvectorsDH();
 
+// What every start of the curve adds to b after making it positive (2^-18).
+inline constexpr double kHenonBStep = 3.814697265625e-6;
 // The starting curve: fixed points, the period-2 orbit, the period-4 search
 // and the segments between them (TResolution2 points each).
 void InitializeHenonIterationCurve(std::int32_t TResolution2, bool& P2Exists, bool& P4Exists);

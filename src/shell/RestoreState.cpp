@@ -2,6 +2,7 @@
 #include "shell/RestoreState.h"
 
 #include "complexplane/ConformalGridState.h"
+#include "complexplane/HenonMap.h"
 #include "dialogs/UserIterationMap.h"
 #include "formula/ExpBindings.h"
 #include "math/MyConstants.h"
@@ -32,6 +33,9 @@ void SetWindowColours() { SetAppropriateForeAndBackColors(XGPort); }
 // background, gets the category's background. (The axes are in every
 // version.)
 bool FileHoldsTheBackground() { return FileVersion >= 4; }
+// The orbit projections a file holds (version 5 on) are the ones its orbit
+// was drawn with; an older file gets the category's choice.
+bool FileHoldsOrbitProjections() { return FileVersion >= 5; }
 
 // The 27 real parameters with their morph ends, and WantsDandelin, kept
 // across the defaults of surface 1501.
@@ -211,7 +215,7 @@ void RebuildCategory(int16_t NewCategory) {
       break;
     case ODE3D2ndOrderCategory:
       TheCategory_Is_3D = true;
-      WantsOrbitProjections = true;
+      if (!FileHoldsOrbitProjections()) WantsOrbitProjections = true;
       WantsCurrentValues = true;
       break;
     case ODE1D1stOrderCategory:
@@ -253,10 +257,23 @@ void RebuildCategory(int16_t NewCategory) {
       break;
     case FractalCategory:
       TheCategory_Is_3D = false;
+      // The open draws the Henon map once more, and every start of its curve
+      // moves b up by one step: the step is taken back first, so that the map
+      // is drawn with the b its file holds. (The program saves no b below the
+      // step; such a b from elsewhere is left to the start.)
+      if (TheFractal == kCmdFractalsHenonMap && BB >= kHenonBStep) BB -= kHenonBStep;
       if (TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ||
           TheFractal == kCmdFractalsUserDefinedXYIteration) {
+        // The dialog shows the values as texts and its OK reads them back:
+        // the texts the file holds (a drawing's sweep of aa leaves aa apart
+        // from its text) are put back after it.
+        Str255* const texts[9] = {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String,
+                                  &FF_String, &GG_String, &HH_String, &II_String};
+        Str255 held[9];
+        for (int k = 0; k < 9; ++k) held[k] = *texts[k];
         SetUserIterationMap();
         PressUserIterationMapOK();
+        for (int k = 0; k < 9; ++k) *texts[k] = held[k];
       }
       break;
     default: break;

@@ -25,6 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/SettingsDialogs.h"
+#include "dialogs/UserIterationMap.h"
+#include "dialogs/UserODEButtons.h"
 #include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -37,6 +40,7 @@
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/StandardDefaults.h"
 #include "shell/SurfacesMenu.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/TextLines.h"
@@ -548,21 +552,25 @@ struct ObjectGroup {
 
 void PrintTo(const ObjectGroup& g, std::ostream* os) { *os << g.name; }
 
-// An object and what is done after choosing it (ee set and the object drawn
-// again, as the parameter dialog does; 0: nothing).
+// An object and what is done after choosing it: ee typed into Settings >
+// "Set Parameters, Modify Object" and OK clicked, which draws the object
+// again (0: nothing), and the number of curve points (TResolution) the object
+// then holds (0: not looked at).
 struct ObjectCase {
   std::int32_t item;
-  double ee;
+  int ee;
+  std::int32_t points;
 };
 
 std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   // The longest fractal curves (49153 points each) and the Julia set.
   if (g.shards == 0)
-    return {{kCmdFractalsKochSnowflake, 7}, {kCmdFractalsDragonCurve, 15}, {kCmdFractalsJuliaSetOfZ2_C, 0}};
+    return {{kCmdFractalsKochSnowflake, 7, 49153}, {kCmdFractalsDragonCurve, 15, 49153},
+            {kCmdFractalsJuliaSetOfZ2_C, 0, 0}};
   std::vector<ObjectCase> cases;
   const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(g.menu);
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (static_cast<int>(i % g.shards) == g.shard) cases.push_back({items[i], 0});
+    if (static_cast<int>(i % g.shards) == g.shard) cases.push_back({items[i], 0, 0});
   return cases;
 }
 
@@ -581,17 +589,32 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
     ChooseByWidget(c.item);
-    if (c.ee != 0) {
-      EE = c.ee;
+    // A user iteration map and the user lattice are made and drawn by their
+    // dialog's Create, as the other objects are by their menu item (an open
+    // draws what its file holds).
+    xButton* create = TheUserIterationMapCreateButton;
+    if (TheCategory == LatticeModelCategory && TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
+    if (create != nullptr) {
       gui::QueueEscape();
-      DrawSelectedObject();
+      gui::Click(create);
       gui::DropQueuedInput();
     }
+    if (c.ee != 0) {
+      Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+      if (TheSetParametersOKButton == nullptr) return "no parameter dialog";
+      gui::Type(EEX_Str, std::to_string(c.ee));
+      gui::Click(TheSetParametersOKButton);
+      if (TheSetParametersOKButton != nullptr) return "the parameter dialog stayed";
+    }
+    if (c.points != 0 && TResolution != c.points)
+      return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
     Messages().clear();
     SaveThroughMenu(dir_ / "a.stng");
     const std::string first = FileText(dir_ / "a.stng");
     if (first.empty()) return "not saved: " + (Messages().empty() ? "" : Messages().front());
-    gui::QueueEscape();
+    // The long curves are drawn to their end: Escape would stop their
+    // refinement at its first step.
+    if (c.points == 0) gui::QueueEscape();
     OpenThroughMenu(dir_ / "a.stng");
     gui::DropQueuedInput();
     SaveThroughMenu(dir_ / "b.stng");
@@ -646,7 +669,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"ODE1D2ndOrder", kCmdODE1D_2ndOrder, XAddODE1D_2ndOrderMenu, 0, 1},
                       ObjectGroup{"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu, 0, 1},
                       ObjectGroup{"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu, 0, 1},
-                      ObjectGroup{"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu, 0, 1}),
+                      ObjectGroup{"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu, 0, 1},
+                      ObjectGroup{"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu, 0, 1},
+                      ObjectGroup{"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu, 0, 1},
+                      ObjectGroup{"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu, 0, 1}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 // Groups with objects whose second save still differs from the first (or
@@ -664,10 +690,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"Surfaces5", kCmdCategorySurfaces, XAddSurfacesMenu, 5, 6},
                       ObjectGroup{"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu, 0, 1},
                       ObjectGroup{"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu, 0, 1},
-                      ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1},
-                      ObjectGroup{"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu, 0, 1},
-                      ObjectGroup{"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu, 0, 1},
-                      ObjectGroup{"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu, 0, 1}),
+                      ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -79,6 +79,24 @@ TEST_F(RestoreState, TheBackgroundAFileHoldsIsKeptAndOlderFilesGetWhite) {
   TheBackground = 0;
 }
 
+// A file of version 5 or later holds the orbit projections its orbit was
+// drawn with, and opening it keeps them; an older file holds none, and the
+// 3-D second-order equations get theirs.
+TEST_F(RestoreState, TheOrbitProjectionsAFileHoldsAreKeptAndOlderFilesGetThemOn) {
+  struct Case {
+    std::int16_t version;
+    bool held, opened;
+  } cases[] = {{30, false, false}, {30, true, true}, {5, false, false}, {4, false, true}};
+  for (const Case& c : cases) {
+    FileVersion = c.version;
+    WantsOrbitProjections = c.held;
+    TheCategory = ODE3D2ndOrderCategory;
+    RestoreProgramState(ODE3D2ndOrderCategory, ODE3D2ndOrderCategory);
+    EXPECT_EQ(WantsOrbitProjections, c.opened) << "version " << c.version;
+  }
+  WantsOrbitProjections = false;
+}
+
 TEST_F(RestoreState, OldConformalMapFilesGetTheMorphRangeOfMm) {
   TheCategory = 2404;
   TheConformalMap = 2906;
