@@ -203,12 +203,16 @@ TEST_F(ViewControl, ModifierKeysChooseTheMotionModeAndBothKeepTheLastOne) {
     std::uint32_t modifiers;
     std::int16_t before, after;
   };
+  // Ctrl (the Command bit) translates; Mod2, which is Num Lock on most
+  // keyboards, changes nothing.
   const Case cases[] = {
       {0, 3, 1},
       {kMBShiftModifier, 1, 3},
-      {kMBControlModifier, 1, 2},
-      {kMBShiftModifier | kMBControlModifier, 2, 2},
-      {kMBShiftModifier | kMBControlModifier, 3, 3},
+      {kMBCommandModifier, 1, 2},
+      {kMBShiftModifier | kMBCommandModifier, 2, 2},
+      {kMBShiftModifier | kMBCommandModifier, 3, 3},
+      {kMBControlModifier, 2, 1},
+      {kMBShiftModifier | kMBControlModifier, 1, 3},
   };
   for (const Case& c : cases) {
     gModifiers = c.modifiers;
