@@ -44,9 +44,10 @@ Display* XDisplay() { return GDK_DISPLAY_XDISPLAY(gdk_display_get_default()); }
 std::vector<std::function<void()>> gSteps;
 std::size_t gRan = 0;
 std::uint64_t gNow = 0;
+std::uint64_t gStep = 100000;
 
 void RunDue() {
-  while (gRan < gSteps.size() && gNow >= gRan * InputScript::kInputStep) {
+  while (gRan < gSteps.size() && gNow >= gRan * gStep) {
     // Counted first: a step may itself read the clock.
     auto& step = gSteps[gRan++];
     if (step) step();
@@ -92,8 +93,9 @@ void KeyHeld(unsigned keysym, bool down) {
   RereadPolledInput();
 }
 
-InputScript::InputScript(std::vector<std::function<void()>> steps) {
+InputScript::InputScript(std::vector<std::function<void()>> steps, std::uint64_t stepMicroseconds) {
   gSteps = std::move(steps);
+  gStep = stepMicroseconds;
   gRan = 0;
   gNow = 0;
   SetMicrosecondClockForTesting(&ScriptClock);

@@ -26,12 +26,11 @@ void HoldButton(bool down);
 void KeyHeld(unsigned keysym, bool down);
 
 // Actions at steps of the program's time: step k runs when the program's
-// clock first reaches k x kInputStep. While it is installed the program's
-// sleeps take no real time. Past the last step the clock runs on.
+// clock first reaches k x stepMicroseconds. While it is installed the
+// program's sleeps take no real time. Past the last step the clock runs on.
 class InputScript {
  public:
-  static constexpr std::uint64_t kInputStep = 100000;  // microseconds
-  explicit InputScript(std::vector<std::function<void()>> steps);
+  explicit InputScript(std::vector<std::function<void()>> steps, std::uint64_t stepMicroseconds = 100000);
   ~InputScript();
   InputScript(const InputScript&) = delete;
   InputScript& operator=(const InputScript&) = delete;
