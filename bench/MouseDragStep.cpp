@@ -9,6 +9,7 @@
 #include "TimesReporter.h"
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
+#include <gdk/gdkkeysyms.h>
 
 #include <cstdio>
 #include <string>
@@ -19,6 +20,8 @@
 #include "render/MouseViewControl.h"
 #include "shell/CommandDispatch.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 
@@ -32,7 +35,7 @@ const Object kObjects[] = {
     {"torus", kCmdCategorySurfaces, Torus},
     {"trefoil knot", kCmdCategorySpaceCurves, TrefoilKnot},
     {"icosahedron", kCmdCategoryPolyhedra, AnIcosahedron},
-    {"ellipse", kCmdCategoryPlaneCurves, Ellipse},
+    {"cardioid", kCmdCategoryPlaneCurves, Cardioid},
 };
 
 void Sync() {
@@ -42,7 +45,15 @@ void Sync() {
 
 void Choose(const Object& o) {
   DoMenuCmd2(o.category);
+  // A plane curve's decorations run until a key stops them: an Escape waits
+  // in the queue and ends them after their first frame.
+  SendKeyPressForTesting(XGraphicsWindow->GetGraphPortRef(), GDK_Escape, 0);
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
   DoMenuCmd2(o.object);
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  RereadPolledInput();
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
   // The motion mode a plain drag chooses for the category.
   CheckForMotionModeChange();
