@@ -31,3 +31,12 @@ inline std::int32_t ScaledScale(std::int32_t s, double factor) { return HeldScal
 
 // MyRound(s / divisor); a NaN quotient gives the smallest scale.
 inline std::int32_t DividedScale(std::int32_t s, double divisor) { return HeldScale(MyRound(s / divisor)); }
+
+// s + d, as the mouse zoom moves the scale by pixels of the mouse.
+constexpr std::int32_t OffsetScale(std::int32_t s, std::int64_t d) { return HeldScale(s + d); }
+
+// s + r (s div 15 + 1): r steps of the dolly, each of s div 15 + 1 units, so
+// that a large scale changes in proportion.
+constexpr std::int32_t DolliedScale(std::int32_t s, std::int32_t r) {
+  return HeldScale(s + static_cast<std::int64_t>(r) * (s / 15 + 1));
+}

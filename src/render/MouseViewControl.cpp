@@ -12,6 +12,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "math/ScaleArithmetic.h"
 #include "math/Vectors.h"
 #include "planecurves/CurveFromCurvature.h"
 #include "planecurves/DandelinSpheres.h"
@@ -327,8 +328,9 @@ void DoDolly() {
   int r = a / dt;
   if (a > 0) r = std::max(r, 1);
   if (a < 0) r = std::min(r, -1);
-  Graphic_Scale += r * (Graphic_Scale / 15 + 1);
-  if (Graphic_Scale < 10) Graphic_Scale = 10;
+  // Held to what the scale can hold: a long quick drag would carry the
+  // product past the 32-bit range.
+  Graphic_Scale = std::max<std::int32_t>(10, DolliedScale(Graphic_Scale, r));
   MinStep = 1.0 / Graphic_Scale;
   LastDollyTick = now;
   if (TheCategory == PlaneCurveCategory && !ScalingButtonPlusPressed && !ScalingButtonMinusPressed && OldScale > 0) {
@@ -357,8 +359,14 @@ bool CheckForMotionModeChange() {
     if (XGraphicsWindow != nullptr) XGraphicsWindow->XInvalWindowRect(GraphicsScreen);
     return false;
   }
-  const bool shift = ShiftIsPressed(), control = ControlIsPressed();
-  if (shift && !control) {
+  // The translation key is Ctrl (the Command bit): the X server's Mod2, where
+  // the toolbox finds Control, is Num Lock on most keyboards, which would
+  // turn every drag into a translation while it is on.
+  const bool shift = ShiftIsPressed(), control = CommandIsPressed();
+  if (ScalingButtonPlusPressed || ScalingButtonMinusPressed) {
+    // A toolbar scaling button held: the drag dollies by its step.
+    TheMotionMode = 3;
+  } else if (shift && !control) {
     TheMotionMode = 3;
     if (TheCategory == PlaneCurveCategory) OldScale = Graphic_Scale;
   } else if (control && !shift) {
@@ -629,7 +637,7 @@ void ZoomWindowByMouse() {
       continue;
     }
     previous = p;
-    Graphic_Scale = std::max(6, Graphic_Scale + c);
+    Graphic_Scale = std::max<std::int32_t>(6, OffsetScale(Graphic_Scale, c));
     ScaleRatio = static_cast<double>(Graphic_Scale) / OldScale;
     CurrentScaleFactor = static_cast<double>(Graphic_Scale) / NormalScale();
     MinStep = 1.0 / Graphic_Scale;

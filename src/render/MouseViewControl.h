@@ -5,13 +5,15 @@
 // of the image plane; a mouse point maps to the unit ray towards its point on
 // the sphere's front half (or on its rim, outside its disc). Dragging turns
 // the camera by the rotation that carries the new ray onto the previous one,
-// so that the object seems to follow the mouse. With Control the drag
-// translates the view, with Shift it dollies (zooms).
+// so that the object seems to follow the mouse. With Ctrl (the Command
+// modifier bit) the drag translates the view, with Shift it dollies (zooms),
+// and while a toolbar scaling button is held it dollies by 6 pixels a step.
 //
-// RotateTranslateAndDollyWindowContents and ZoomWindowByMouse are complete
-// but no command or mouse press of the program enters them; DrawSelectedObject
-// sets the radius for every view, and the spinning of objects uses the radius
-// and ConvertMousePoint2Ray.
+// A press of button 1 in the graphics window while no command runs enters
+// RotateTranslateAndDollyWindowContents, or ZoomWindowByMouse with Shift and
+// Alt on a plane picture (xGWindow::DoContentClick); DrawSelectedObject sets
+// the radius for every view, and the spinning of objects uses the radius and
+// ConvertMousePoint2Ray.
 #pragma once
 
 #include <cstdint>

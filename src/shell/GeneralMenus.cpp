@@ -308,5 +308,6 @@ OSErr XAddAnimateMenu() {
                      Line(kCmdAnimateLine1),
                      Item(kCmdAnimateMorph, "Morph"),
                      Item(kCmdAnimateCyclicMorph, "Cyclic Morph"),
+                     Item(kCmdAnimateSpin, "Spin"),
                  });
 }

@@ -6,6 +6,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
+#include "render/MouseViewControl.h"
 #include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "shell/CategoryPredicates.h"
@@ -29,7 +30,63 @@ void xGWindow::DoRedraw(const Rect& BadRect) {
   if (XGraphicsWindowIsCreated && XSectRect(BadRect, itsToolbarPane, common)) RedrawToolbarKeepingPortSettings();
 }
 
-void xGWindow::DoContentClick(Point, int16_t) {}
+namespace {
+
+// The categories the mouse view control redraws quickly after every step.
+bool MouseViewCategory() {
+  switch (TheCategory) {
+    case PlaneCurveCategory:
+    case SpaceCurveCategory:
+    case SurfaceCategory:
+    case ConformalMapCategory:
+    case PolyhedraCategory:
+    case FractalCategory: return true;
+    default: return false;
+  }
+}
+
+// Plane pictures whose dolly has no use for Alt (it moves three-dimensional
+// objects along the view): there Shift and Alt zoom with the mouse zoom.
+bool MouseZoomCategory() {
+  const bool anyStereo = WantsAnaglyphStereo || WantsCrossEyedStereo || WantsParallelViewStereo;
+  switch (TheCategory) {
+    case PlaneCurveCategory: return true;
+    case ConformalMapCategory: return !anyStereo;
+    case FractalCategory: return TheFractal != 4804;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void xGWindow::DoContentClick(Point where, int16_t) {
+  if (this != XGraphicsWindow || !AnObjectExists || !MouseViewCategory()) return;
+  // A press already let go when it is handled was a click that came and
+  // went: there is no drag to follow.
+  if (!MBButton()) return;
+  const int toolbarTop = ScreenHeight;
+  if (where.V >= toolbarTop) {
+    // The toolbar: its + and - fields dolly while the button is held on them;
+    // the Pause field and the labels do nothing of their own.
+    if (where.V >= toolbarTop + 20) return;
+    if (where.H > PlusLeft && where.H < PlusMinus)
+      ScalingButtonPlusPressed = true;
+    else if (where.H > PlusMinus && where.H < MinusRight)
+      ScalingButtonMinusPressed = true;
+    else
+      return;
+    RotateTranslateAndDollyWindowContents();
+    ScalingButtonPlusPressed = ScalingButtonMinusPressed = false;
+    AdjustInContentCursor();
+    return;
+  }
+  if (where.V >= GraphicsScreen.Bottom || where.H < GraphicsScreen.Left || where.H >= GraphicsScreen.Right) return;
+  if (ShiftIsPressed() && OptionIsPressed() && !CommandIsPressed() && MouseZoomCategory())
+    ZoomWindowByMouse();
+  else
+    RotateTranslateAndDollyWindowContents();
+  AdjustInContentCursor();
+}
 
 bool CanProjectOrbits() { return TheCategory == 50 || TheODEIs2D() || TheODEIs3D(); }
 

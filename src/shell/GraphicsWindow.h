@@ -22,7 +22,10 @@ class xGWindow : public xWindow {
   // Copies the update buffer to the window unless nothing was drawn yet
   // (CurrentDisplayedFrame -1). The exposed rectangle is not used.
   void DoRedraw(const Rect& badRect) override;
-  // The program polls the mouse inside commands; clicks do nothing here.
+  // A press in the graphics pane enters the mouse view control (with Shift
+  // and Alt on a plane picture, the mouse zoom); held on the toolbar's + or
+  // - field it dollies by its step while held. Only for the categories the
+  // control redraws quickly, and only while the button is still down.
   void DoContentClick(Point where, int16_t modifiers) override;
   // While the window is created: frees the screen buffers, then closes.
   void DoClose() override;

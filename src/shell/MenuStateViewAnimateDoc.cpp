@@ -135,7 +135,15 @@ void XUpdateViewMenu() {
 void XUpdateAnimateMenu(bool /*theOptionKeyFlag: not used*/) {
   XSetMenuEnable(kCmdAnimateMenu,
                  !AnInputWindowShows && AnObjectExists && TheCategory != WaveCategory && TheSurface != ImportedSurface);
-  XShrinkMenuByCmdID(kCmdAnimateMenu, kCmdAnimateCyclicMorph);
+  XShrinkMenuByCmdID(kCmdAnimateMenu, kCmdAnimateSpin);
+  // Spinning turns the camera about the object: it has a meaning where a drag
+  // in the window rotates the view.
+  const bool sphereOfMap = WantsImageOnRiemannSphere || WantsStereographicProjection;
+  XSetMenuEnable(kCmdAnimateSpin, TheCategory == SpaceCurveCategory || TheCategory == SurfaceCategory ||
+                                      TheCategory == PolyhedraCategory ||
+                                      (TheCategory == ConformalMapCategory && sphereOfMap) ||
+                                      (TheCategory == FractalCategory && TheFractal == 4804) ||
+                                      (TheCategory == PlaneCurveCategory && TheSpaceCurve == GraphOfPlanar));
   XSetMenuEnable(kCmdAnimatePlayback, FilmStripCreated && StripLength >= 2);
   bool M = ThePlaneCurveType != ImplicitPlaneCurveType && !TheObjectIsUndeformable;
   bool C = !TheObjectIsUndeformable;

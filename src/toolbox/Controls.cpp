@@ -466,7 +466,11 @@ void SubdivideName(Str255& name, StrList10& lines, int16_t& lineCount, xWindow* 
 
 namespace {
 
-void ButtonClickedCallback(GtkButton*, gpointer data) { static_cast<xButton*>(data)->HandleClick(); }
+void ButtonClickedCallback(GtkButton*, gpointer data) {
+  XCommandBegins();
+  static_cast<xButton*>(data)->HandleClick();
+  XCommandEnds();
+}
 void CheckBoxClickedCallback(GtkButton*, gpointer data) { static_cast<xCheckBox*>(data)->HandleClick(); }
 
 // Sizes a control to its title: text width + 20 by text height + 8, and never

@@ -119,6 +119,25 @@ bool EventQueueHeadKey(unsigned& keyval, unsigned& state) {
   return isKey;
 }
 
+bool EventQueueLatestButtonTime(unsigned& time) {
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return false;
+  gdk_display_sync(display);
+  std::vector<GdkEvent*> events = DrainQueue(display);
+  bool found = false;
+  for (const GdkEvent* e : events) {
+    if (e->type != GDK_BUTTON_PRESS && e->type != GDK_2BUTTON_PRESS && e->type != GDK_3BUTTON_PRESS &&
+        e->type != GDK_BUTTON_RELEASE)
+      continue;
+    // Server times grow, wrapping after 49 days: the later of two is the one
+    // a signed difference puts ahead.
+    if (!found || static_cast<int>(e->button.time - time) > 0) time = e->button.time;
+    found = true;
+  }
+  RefillQueue(display, events, events.size());
+  return found;
+}
+
 // ---- Test seams ----
 
 #include <gdk/gdkx.h>

@@ -27,6 +27,11 @@ int EventQueueTakeHead();
 // or scroll decides. Removes nothing.
 bool EventQueueHeadKey(unsigned& keyval, unsigned& state);
 
+// The X server time of the latest button press or release queued now
+// (after the X server has sent everything it holds); false when none is
+// queued. Removes nothing.
+bool EventQueueLatestButtonTime(unsigned& time);
+
 // Test seams: send a key press or a button press/release to a GDK window
 // through the X server, as the user's input would arrive, without moving the
 // pointer (so no crossing or focus events join the queue). True when sent.

@@ -9,6 +9,7 @@
 
 #include "toolbox/MenuBar.h"
 #include "toolbox/RandomAndCase.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -512,7 +513,9 @@ void MBMenuItemSelectCallback(_GtkWidget*, MenuItemPtr item) {
     const int32_t cmdID = item->miCmdID;
     const Str255 name = item->miName;
     const MBAppString appStr = item->miAppStr;
+    XCommandBegins();
     bar.mbrSelectCallback(cmdID, name, appStr);
+    XCommandEnds();
   }
 }
 

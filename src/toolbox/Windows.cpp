@@ -8,6 +8,7 @@
 #include <string>
 
 #include "toolbox/Controls.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 
 // ---- Message dialogs --------------------------------------------------------
@@ -341,6 +342,29 @@ gboolean XWindowConfigureCallback(GtkWidget*, GdkEventConfigure* event, gpointer
   return FALSE;
 }
 
+// A press of button 1 on the content area while no command runs, not one
+// left over from a command, goes to the window's DoContentClick, which runs
+// as a command of its own.
+gboolean XContentPressCallback(GtkWidget*, GdkEventButton* event, gpointer data) {
+  if (event == nullptr || event->type != GDK_BUTTON_PRESS || event->button != 1) return FALSE;
+  if (XPressBelongsToACommand(event->time)) return FALSE;
+  auto* window = static_cast<xWindow*>(data);
+  XCommandBegins();
+  window->DoContentClick(XGdkXYToPoint(static_cast<int32_t>(event->x), static_cast<int32_t>(event->y)),
+                         static_cast<int16_t>(event->state & 0x7FFF));
+  XCommandEnds();
+  return TRUE;
+}
+
+// The pointer entered or moved in the content area: the window chooses its
+// cursor, unless a command runs (it sets the cursors it wants). Motion comes
+// as hints, one until the pointer is read again.
+gboolean XContentPointerCallback(GtkWidget*, GdkEvent* event, gpointer data) {
+  if (!XCommandRuns()) static_cast<xWindow*>(data)->AdjustInContentCursor();
+  if (event != nullptr && event->type == GDK_MOTION_NOTIFY) gdk_event_request_motions(&event->motion);
+  return FALSE;
+}
+
 // Puts a drawing area below the menu bar packed into the window, once.
 void MakeContentArea(xWindow& w) {
   if (w.fxContentArea != nullptr || w.fxWindowRef == nullptr) return;
@@ -357,10 +381,15 @@ void MakeContentArea(xWindow& w) {
   gtk_widget_set_double_buffered(area, FALSE);
   // Presses and releases on the area are queued for the polls of a running
   // command (a drawing area alone asks for neither, and X then drops them).
-  gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+  // Pointer motion (as hints) and entry let the window choose its cursor.
+  gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
+                                  GDK_POINTER_MOTION_HINT_MASK | GDK_ENTER_NOTIFY_MASK);
   gtk_box_pack_start(GTK_BOX(gtk_widget_get_parent(bar)), area, TRUE, TRUE, 0);
   g_signal_connect(area, "expose_event", G_CALLBACK(XWindowEventCallback), &w);
   g_signal_connect(area, "configure_event", G_CALLBACK(XWindowConfigureCallback), &w);
+  g_signal_connect(area, "button-press-event", G_CALLBACK(XContentPressCallback), &w);
+  g_signal_connect(area, "motion-notify-event", G_CALLBACK(XContentPointerCallback), &w);
+  g_signal_connect(area, "enter-notify-event", G_CALLBACK(XContentPointerCallback), &w);
   w.fxContentArea = area;
   ApplyContentSize(w, w.fxRequestedSize.H, w.fxRequestedSize.V);
   gtk_widget_show(area);
@@ -594,7 +623,31 @@ void xWindow::DoBasicOpen(const Str255& title, int16_t left, int16_t top, int16_
 
 namespace {
 PointerSourceProc gPointerSource = nullptr;
+
+int gCommandDepth = 0;
+// The X server time of the last button event queued when a command ended.
+bool gCommandPressesSeen = false;
+unsigned gLastCommandPressTime = 0;
 }  // namespace
+
+void XCommandBegins() { ++gCommandDepth; }
+
+void XCommandEnds() {
+  if (gCommandDepth > 0) --gCommandDepth;
+  if (gCommandDepth > 0) return;
+  unsigned latest = 0;
+  if (EventQueueLatestButtonTime(latest)) {
+    if (!gCommandPressesSeen || static_cast<int>(latest - gLastCommandPressTime) > 0) gLastCommandPressTime = latest;
+    gCommandPressesSeen = true;
+  }
+}
+
+bool XCommandRuns() { return gCommandDepth > 0; }
+
+bool XPressBelongsToACommand(unsigned time) {
+  if (gCommandDepth > 0) return true;
+  return gCommandPressesSeen && static_cast<int>(time - gLastCommandPressTime) <= 0;
+}
 
 void SetPointerSourceForTesting(PointerSourceProc source) { gPointerSource = source; }
 void SetFrameAllowanceForTesting(FrameAllowanceProc source) { gFrameAllowanceSource = source; }

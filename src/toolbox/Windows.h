@@ -52,6 +52,22 @@ void SetPointerSourceForTesting(PointerSourceProc source);
 using FrameAllowanceProc = Point (*)();
 void SetFrameAllowanceForTesting(FrameAllowanceProc source);
 
+// ---- Commands ------------------------------------------------------------------
+
+// A command runs from a menu item, a button or a press in a window's content
+// and does not return to the main loop until it ends; it learns of the mouse
+// by polling. The presses that arrive meanwhile are its own (a click that
+// ends a wait, halts a spin or stops a drawing): they stay queued and reach
+// the main loop afterwards, where a window's content no longer answers them.
+// XCommandBegins and XCommandEnds nest.
+void XCommandBegins();
+void XCommandEnds();
+// True while a command runs.
+bool XCommandRuns();
+// Whether a press of the X server time `time` arrived before the last command
+// ended (or while one runs).
+bool XPressBelongsToACommand(unsigned time);
+
 // ---- Cursors ------------------------------------------------------------------
 
 // GDK cursor types.
@@ -164,6 +180,8 @@ class xWindow : public xGraphPort {
   virtual void SetDefaults();
   virtual void DoRedraw(const Rect& rect);
   virtual void DoKey(char key, int16_t modifiers);
+  // A press of button 1 in the content (window coordinates and the GDK
+  // modifier word of the press) while no command runs; runs as a command.
   virtual void DoContentClick(Point where, int16_t modifiers);
   virtual void DoClose();
   virtual void AdjustToNewSize();
@@ -198,6 +216,7 @@ class xWindow : public xGraphPort {
   virtual void DoDrag() {}
   virtual void DoZoom() {}
   virtual void AdjustCursor() {}
+  // When the pointer enters or moves in the content while no command runs.
   virtual void AdjustInContentCursor() {}
   virtual void FlashTitleBar() {}
   // True when the point (screen coordinates) lies in the content, edges included.

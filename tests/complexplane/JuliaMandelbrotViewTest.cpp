@@ -31,6 +31,7 @@
 #include "support/GuiFixture.h"
 #include "support/FractalsCategoryFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/PointerInput.h"
 #include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/OffscreenPort.h"
@@ -575,6 +576,41 @@ TEST_F(JuliaMandelbrotView, AfterADragTheMarkersAreBackOverTheMovedSet) {
   for (int y = 0; y < window.Height(); ++y)
     for (int x = 0; x < window.Width() / 3; ++x) apart += window.At(x, y) != buffer2.At(x, y);
   EXPECT_EQ(apart, 0);
+}
+
+// The same drag by the user's hand: button 1 pressed on the set in the
+// window, the pointer moved 90 pixels right and let go. The set moves with
+// it and the fixed-point cross comes back at its moved place.
+TEST_F(JuliaMandelbrotView, AfterARealDragInTheWindowTheMarkersAreBackAtTheMovedPlaces) {
+  if (!gui::PointerInputAvailable()) GTEST_SKIP() << "the X server has no XTEST extension";
+  {
+    const gui::VirtualTime time(kStepPerReading);
+    ChooseJuliaSetAndClick();
+  }
+  gui::DropQueuedInput();
+  ASSERT_TRUE(WantsToSeeFixedPointsAndPeriod2And3Points);
+  const std::int16_t ox = OX, oy = OY;
+  const int h = R(FirstFixedPoint.Re), v = D(FirstFixedPoint.Im);
+  ASSERT_EQ(WindowPane().At(h, v), Packed(MyYellow));
+  GdkWindow* area = GDK_WINDOW(gui::GraphicsWindowDrawable());
+  gui::PointerTo(area, 300, 300);
+  gui::HoldButton(true);
+  {
+    const gui::InputScript script(
+        {nullptr, [area] { gui::PointerTo(area, 390, 300); }, nullptr, nullptr, [] { gui::HoldButton(false); }},
+        20000);
+    gui::PumpEvents();
+    EXPECT_EQ(gui::InputScript::Ran(), 5u) << "the press started no drag";
+  }
+  gui::HoldButton(false);
+  gui::PointerTo(area, 300, 300);
+  gui::PumpEvents();
+  EXPECT_EQ(OX, ox + 90);
+  EXPECT_EQ(OY, oy);
+  const gui::Snapshot window = WindowPane();
+  EXPECT_EQ(window.At(h + 90, v), Packed(MyYellow));
+  EXPECT_NE(window.At(h, v), Packed(MyYellow));
+  EXPECT_EQ(CountDiffering(window, BufferPane()), 0);
 }
 
 TEST_F(JuliaMandelbrotView, SwitchingViewsKeepsEachViewsOwnSettings) {

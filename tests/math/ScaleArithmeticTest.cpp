@@ -36,6 +36,14 @@ TEST(ScaleArithmetic, PlainValuesInRangeAndTheBoundsBeyond) {
       {"1 / 2.25", DividedScale(1, 2.25), 1},
       {"the largest / 0.5", DividedScale(kMax, 0.5), kMax},
       {"75 / 0", DividedScale(75, 0.0), kMax},
+      {"100 + 30 x 7 (a dolly step)", DolliedScale(100, 30), 310},
+      {"100 - 2 x 7", DolliedScale(100, -2), 86},
+      {"12 - 30 x 1", DolliedScale(12, -30), 1},
+      {"596909099 + 50 x 39793940", DolliedScale(596909099, 50), kMax},
+      {"the largest + 1 step", DolliedScale(kMax, 1), kMax},
+      {"100 + 40 (the mouse zoom)", OffsetScale(100, 40), 140},
+      {"the largest + 40", OffsetScale(kMax, 40), kMax},
+      {"7 - 40", OffsetScale(7, -40), 1},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
 }

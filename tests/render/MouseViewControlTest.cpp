@@ -21,6 +21,7 @@
 #include "support/FractalsCategoryFixture.h"
 #include "support/MenuWidgets.h"
 #include "math/MyMenuCmds.h"
+#include "math/ScaleArithmetic.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
@@ -197,18 +198,56 @@ TEST_F(ViewControl, DollyStepsZoomMoreForQuickFlicks) {
   EXPECT_EQ(Graphic_Scale, 100);
 }
 
+// An ellipse dollied in quick steps of 50 and 300 pixels: each step
+// multiplies the scale by about 4 or 21, and the scale stops at the largest
+// that Graphic_Scale holds instead of wrapping.
+TEST_F(ViewControl, QuickDollyStepsStopAtTheLargestScale) {
+  const double xMin = XMin, xMax = XMax, yMin = YMin, yMax = YMax, factor = CurrentScaleFactor;
+  TheCategory = PlaneCurveCategory;
+  gModifiers = kMBShiftModifier;
+  gNow = 3000000000;
+  SetMicrosecondClockForTesting(&StoppedClock);
+  for (int dv : {50, 300}) {
+    SCOPED_TRACE(dv);
+    Graphic_Scale = OldScale = 40;
+    XMin = -3, XMax = 3, YMin = -2, YMax = 2;
+    std::int32_t previous = Graphic_Scale;
+    for (int step = 1; step <= 13; ++step) {
+      Previous_Point = Px(0, 100);
+      New_Point = Px(0, 100 + dv);
+      DoDolly();
+      EXPECT_GE(Graphic_Scale, previous) << step;
+      previous = Graphic_Scale;
+    }
+    EXPECT_EQ(Graphic_Scale, kLargestScale);
+    EXPECT_DOUBLE_EQ(MinStep, 1.0 / kLargestScale);
+    EXPECT_DOUBLE_EQ(CurrentScaleFactor, static_cast<double>(kLargestScale) / NormalScale());
+    // A quick step back up is more than the whole scale: the floor of 10.
+    New_Point = Px(0, 100 - dv);
+    DoDolly();
+    EXPECT_EQ(Graphic_Scale, 10);
+  }
+  XMin = xMin, XMax = xMax, YMin = yMin, YMax = yMax;
+  CurrentScaleFactor = factor;
+  OldScale = 0;
+}
+
 TEST_F(ViewControl, ModifierKeysChooseTheMotionModeAndBothKeepTheLastOne) {
   TheCategory = SurfaceCategory;
   struct Case {
     std::uint32_t modifiers;
     std::int16_t before, after;
   };
+  // Ctrl (the Command bit) translates; Mod2, which is Num Lock on most
+  // keyboards, changes nothing.
   const Case cases[] = {
       {0, 3, 1},
       {kMBShiftModifier, 1, 3},
-      {kMBControlModifier, 1, 2},
-      {kMBShiftModifier | kMBControlModifier, 2, 2},
-      {kMBShiftModifier | kMBControlModifier, 3, 3},
+      {kMBCommandModifier, 1, 2},
+      {kMBShiftModifier | kMBCommandModifier, 2, 2},
+      {kMBShiftModifier | kMBCommandModifier, 3, 3},
+      {kMBControlModifier, 2, 1},
+      {kMBShiftModifier | kMBControlModifier, 1, 3},
   };
   for (const Case& c : cases) {
     gModifiers = c.modifiers;

@@ -178,6 +178,7 @@ const Row kRows[] = {
     {1800, 1802, L, "-", false},
     {1800, 1803, I, "Morph"},
     {1800, 1804, I, "Cyclic Morph"},
+    {1800, 1839, I, "Spin"},
     {1800, 1818, I, "Clip Plane Morph"},
     {1800, 1806, I, "Rotate"},
 };

@@ -127,20 +127,56 @@ TEST_F(ViewAnimateDocMenuState, TextsFollowCategoryAndFlags) {
 
 TEST_F(ViewAnimateDocMenuState, AnimateMenuFollowsTheObject) {
   Update();
-  EXPECT_EQ(AnimateLabels(), (std::vector<std::string>{"Playback", "-", "Morph", "Cyclic Morph", "Clip Plane Morph",
-                                                       "Rotate", "Range Morph"}));
+  EXPECT_EQ(AnimateLabels(), (std::vector<std::string>{"Playback", "-", "Morph", "Cyclic Morph", "Spin",
+                                                       "Clip Plane Morph", "Rotate", "Range Morph"}));
   EXPECT_TRUE(Sensitive(kCmdAnimateCyclicMorph));
+  EXPECT_TRUE(Sensitive(kCmdAnimateSpin));
 
   TheCategory = TheOriginalCategory = 2401;
   ThePlaneCurve = 2505;
   Update();
   const auto labels = AnimateLabels();
-  ASSERT_GE(labels.size(), 5u);
-  EXPECT_EQ(labels[4], "Color Morph");
+  ASSERT_GE(labels.size(), 6u);
+  EXPECT_EQ(labels[4], "Spin");
+  EXPECT_EQ(labels[5], "Color Morph");
   for (const char* gone : {"Clip Plane Morph", "Rotate", "Range Morph"})
     EXPECT_EQ(std::count(labels.begin(), labels.end(), gone), 0) << gone;
   EXPECT_FALSE(Sensitive(kCmdAnimateCyclicMorph));
   EXPECT_TRUE(Sensitive(kCmdAnimateMorph));
+}
+
+// Spin is offered where a drag rotates the view: the three-dimensional
+// objects, the conformal maps on the sphere, the Hilbert cube fill and the
+// graph of a plane curve; plane pictures grey it.
+TEST_F(ViewAnimateDocMenuState, SpinIsGreyedWhereTheViewDoesNotTurn) {
+  struct Case {
+    std::int16_t category;
+    bool sphere;
+    std::int16_t fractal, spaceCurve;
+    bool offered;
+  };
+  const Case cases[] = {
+      {SurfaceCategory, false, 0, 0, true},       {SpaceCurveCategory, false, 0, 0, true},
+      {PolyhedraCategory, false, 0, 0, true},     {ConformalMapCategory, true, 0, 0, true},
+      {ConformalMapCategory, false, 0, 0, false}, {FractalCategory, false, 4804, 0, true},
+      {FractalCategory, false, 4806, 0, false},   {PlaneCurveCategory, false, 0, GraphOfPlanar, true},
+      {PlaneCurveCategory, false, 0, 0, false},
+  };
+  const bool sphere = WantsImageOnRiemannSphere, stereographic = WantsStereographicProjection;
+  const std::int16_t fractal = TheFractal, spaceCurve = TheSpaceCurve;
+  WantsStereographicProjection = false;
+  for (const Case& c : cases) {
+    TheCategory = TheOriginalCategory = c.category;
+    WantsImageOnRiemannSphere = c.sphere;
+    TheFractal = c.fractal;
+    TheSpaceCurve = c.spaceCurve;
+    Update();
+    EXPECT_EQ(Sensitive(kCmdAnimateSpin), c.offered) << c.category << " " << c.fractal << " " << c.spaceCurve;
+  }
+  WantsImageOnRiemannSphere = sphere;
+  WantsStereographicProjection = stereographic;
+  TheFractal = fractal;
+  TheSpaceCurve = spaceCurve;
 }
 
 TEST_F(ViewAnimateDocMenuState, ImportedSurfaceDisablesTheAnimateMenu) {
