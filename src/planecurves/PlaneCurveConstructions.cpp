@@ -359,9 +359,10 @@ class AngleTrisection {
     Segment(Point2D{0, 0}, Point2D{AA, 0});
     XGPort->XFlushPortBuffer();
     SetAppropriateForeAndBackColors(XGPort);
+    const WaitEnd ended;
     do {
       BeAGoodCitizen(1);
-    } while (!(MBMicroseconds() - start > 6000000 || MBButton()));
+    } while (!(MBMicroseconds() - start > 6000000 || MBButton() || ended.Wanted()));
   }
 
   void Archimedes(double Phi) {

@@ -2,6 +2,7 @@
 #include "shell/RestoreState.h"
 
 #include "complexplane/ConformalGridState.h"
+#include "complexplane/JuliaSets.h"
 #include "dialogs/UserIterationMap.h"
 #include "formula/ExpBindings.h"
 #include "math/MyConstants.h"
@@ -253,6 +254,8 @@ void RebuildCategory(int16_t NewCategory) {
       break;
     case FractalCategory:
       TheCategory_Is_3D = false;
+      // The Julia set is constructed anew: it ends where the saved one did.
+      JuliaCurveLengthToReach = TheFractal == kCmdFractalsJuliaSetOfZ2_C ? TResolution : 0;
       if (TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ||
           TheFractal == kCmdFractalsUserDefinedXYIteration) {
         SetUserIterationMap();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
+#include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 
@@ -81,6 +83,7 @@ class LongCommands : public ProgramTest {
     SetModifierSourceForTesting(nullptr);
     SetMicrosecondClockForTesting(nullptr);
     SetPollClockForTesting(nullptr);
+    SetSleeperForTesting(nullptr);
     gOnModifierRead = nullptr;
     FastAbortWanted = false;
     Drain();
@@ -370,6 +373,72 @@ TEST_F(LongCommands, MicroPauseEndsOnDeleteOrEscapeButNoDelDoesNot) {
   const std::uint64_t plain = SteppedMicrosOf([] { MicroPause(60'000); });
   EXPECT_GE(plain, 60'000u);
   EXPECT_LT(plain, 70'000u);
+}
+
+// The waits of the drawings with the longest delays a settings file can
+// bring. Each wait is measured by the readings of the program's clock it
+// takes (one millisecond each); the polls read the input anew at every look,
+// and the sleeper lets no time pass but, at a wait's first sleep, changes the
+// mouse button to its second state: a click that comes during the wait.
+std::uint32_t gButtonsAfterFirstSleep = 0;
+void SleeperThatClicks(std::uint64_t) { gButtons = gButtonsAfterFirstSleep; }
+std::uint64_t gFreshPollNow = 0;
+std::uint64_t FreshPollClock() { return gFreshPollNow += kInputPollInterval; }
+
+TEST_F(LongCommands, EveryWaitOnADelayEndsOnAKeyOrAClick) {
+  WantsSlowMotionRendering = true;
+  AnimationInProgress = false;
+  const std::pair<const char*, void (*)()> waits[] = {
+      {"MicroPause", [] { MicroPause(2'000'000'000); }},
+      {"MicroPauseUntil", [] { MicroPauseUntil(MBMicroseconds() + 2'000'000'000); }},
+      {"slow-motion step", [] { CheckForSlowMotionRendering(2'000'000'000); }},
+      {"Pause", [] { Pause(2'000'000'000); }},
+      {"PauseDelete", [] { PauseDelete(32767); }},
+  };
+  struct Stop {
+    const char* what;
+    guint keyval;
+    unsigned state;
+    std::uint32_t buttonsBefore, buttonsAfter;
+  };
+  const Stop stops[] = {
+      {"Escape", GDK_Escape, 0, 0, 0},
+      {"Control-period", GDK_period, GDK_CONTROL_MASK, 0, 0},
+      {"Delete", GDK_Delete, 0, 0, 0},
+      {"a press of the button", 0, 0, 0, kMBButtonModifier},
+      {"the release of a button held as the wait began", 0, 0, kMBButtonModifier, 0},
+  };
+  SetSleeperForTesting(&SleeperThatClicks);
+  SetPollClockForTesting(&FreshPollClock);
+  for (const auto& [name, wait] : waits)
+    for (const Stop& s : stops) {
+      SCOPED_TRACE(std::string(name) + ", " + s.what);
+      Drain();
+      if (s.keyval != 0) SendKey(s.keyval, s.state);
+      gButtons = s.buttonsBefore;
+      gButtonsAfterFirstSleep = s.buttonsAfter;
+      RereadPolledInput();
+      gui::gCountingClockReadings = 0;
+      SetMicrosecondClockForTesting(&gui::CountingClock);
+      wait();
+      SetMicrosecondClockForTesting(nullptr);
+      EXPECT_LE(gui::gCountingClockReadings, 3u);
+      if (s.keyval != 0) EXPECT_TRUE(HeadKeyIs(s.keyval)) << "the key stays for the command";
+    }
+  // A button held all through a short wait (a drag pacing itself) lets it
+  // run its time.
+  Drain();
+  gButtons = gButtonsAfterFirstSleep = kMBButtonModifier;
+  RereadPolledInput();
+  gui::gCountingClockReadings = 0;
+  SetMicrosecondClockForTesting(&gui::CountingClock);
+  MicroPause(60'000);
+  SetMicrosecondClockForTesting(nullptr);
+  EXPECT_GE(gui::gCountingClockReadings, 60u);
+  gButtons = gButtonsAfterFirstSleep = 0;
+  SetSleeperForTesting(nullptr);
+  SetPollClockForTesting(nullptr);
+  WantsSlowMotionRendering = false;
 }
 
 TEST_F(LongCommands, PauseWaitsItsTicksAndPauseDeleteSkips) {
