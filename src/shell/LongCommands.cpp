@@ -142,7 +142,10 @@ void WaitWhileButtonStillDown() {
 }
 
 void WaitUntilButtonPressed() {
-  while (!MBButton()) BeAGoodCitizen(1);
+  // A wait for the user that a drawing may reach (a grid shown until a
+  // click): the abort keys end it too.
+  const WaitEnd ended;
+  while (!MBButton() && !ended.Wanted()) BeAGoodCitizen(1);
   RereadPolledInput();
 }
 

@@ -85,6 +85,7 @@ void IfSpaceBarIsPressedThenFreezeAction();
 // The same freeze, sleeping one tick at a time.
 void MarkTime();
 void WaitWhileButtonStillDown();
+// Until mouse button 1 is down, or a key of WaitEnd is pending.
 void WaitUntilButtonPressed();
 // Sleeps that many ticks of 1/60 s.
 void BeAGoodCitizen(std::int32_t TheTicksToSleep);

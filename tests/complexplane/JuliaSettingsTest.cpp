@@ -80,8 +80,9 @@ TEST_F(JuliaSettings, AnOpenWithEscapeWaitingEndsEveryPauseAtOnce) {
   SetSleeperForTesting(nullptr);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   // The ten starting steps, the markers of the first picture and of the first
-  // generation, and the pause after each: a few readings each.
-  EXPECT_LT(gui::gCountingClockReadings, 200u);
+  // generation, and the pause after each: a few readings each (about 40; each
+  // further generation would add about ten, a pause waited out hundreds).
+  EXPECT_LT(gui::gCountingClockReadings, 60u);
   EXPECT_EQ(TResolution, ended) << "the construction ended after its first generation";
   Messages().clear();
 }

@@ -379,21 +379,34 @@ TEST_F(LongCommands, MicroPauseEndsOnDeleteOrEscapeButNoDelDoesNot) {
 // bring. Each wait is measured by the readings of the program's clock it
 // takes (one millisecond each); the polls read the input anew at every look,
 // and the sleeper lets no time pass but, at a wait's first sleep, changes the
-// mouse button to its second state: a click that comes during the wait.
+// mouse button to its second state: a click that comes during the wait. A
+// wait that has slept a thousand times gets a press, so that one that does
+// not end on its key fails on its count instead of holding the test.
 std::uint32_t gButtonsAfterFirstSleep = 0;
-void SleeperThatClicks(std::uint64_t) { gButtons = gButtonsAfterFirstSleep; }
+int gSleeps = 0;
+void SleeperThatClicks(std::uint64_t) {
+  gButtons = ++gSleeps < 1000 ? gButtonsAfterFirstSleep : kMBButtonModifier;
+}
 std::uint64_t gFreshPollNow = 0;
 std::uint64_t FreshPollClock() { return gFreshPollNow += kInputPollInterval; }
 
 TEST_F(LongCommands, EveryWaitOnADelayEndsOnAKeyOrAClick) {
   WantsSlowMotionRendering = true;
   AnimationInProgress = false;
-  const std::pair<const char*, void (*)()> waits[] = {
-      {"MicroPause", [] { MicroPause(2'000'000'000); }},
-      {"MicroPauseUntil", [] { MicroPauseUntil(MBMicroseconds() + 2'000'000'000); }},
-      {"slow-motion step", [] { CheckForSlowMotionRendering(2'000'000'000); }},
-      {"Pause", [] { Pause(2'000'000'000); }},
-      {"PauseDelete", [] { PauseDelete(32767); }},
+  // The readings each may take: a couple; the wait for a click looks once a
+  // tick (17 readings of a millisecond).
+  struct Wait {
+    const char* name;
+    void (*wait)();
+    std::uint64_t readings;
+  };
+  const Wait waits[] = {
+      {"MicroPause", [] { MicroPause(2'000'000'000); }, 3},
+      {"MicroPauseUntil", [] { MicroPauseUntil(MBMicroseconds() + 2'000'000'000); }, 3},
+      {"slow-motion step", [] { CheckForSlowMotionRendering(2'000'000'000); }, 3},
+      {"Pause", [] { Pause(2'000'000'000); }, 3},
+      {"PauseDelete", [] { PauseDelete(32767); }, 3},
+      {"waiting for a click", [] { WaitUntilButtonPressed(); }, 17},
   };
   struct Stop {
     const char* what;
@@ -410,19 +423,20 @@ TEST_F(LongCommands, EveryWaitOnADelayEndsOnAKeyOrAClick) {
   };
   SetSleeperForTesting(&SleeperThatClicks);
   SetPollClockForTesting(&FreshPollClock);
-  for (const auto& [name, wait] : waits)
+  for (const Wait& w : waits)
     for (const Stop& s : stops) {
-      SCOPED_TRACE(std::string(name) + ", " + s.what);
+      SCOPED_TRACE(std::string(w.name) + ", " + s.what);
       Drain();
       if (s.keyval != 0) SendKey(s.keyval, s.state);
       gButtons = s.buttonsBefore;
       gButtonsAfterFirstSleep = s.buttonsAfter;
       RereadPolledInput();
+      gSleeps = 0;
       gui::gCountingClockReadings = 0;
       SetMicrosecondClockForTesting(&gui::CountingClock);
-      wait();
+      w.wait();
       SetMicrosecondClockForTesting(nullptr);
-      EXPECT_LE(gui::gCountingClockReadings, 3u);
+      EXPECT_LE(gui::gCountingClockReadings, w.readings);
       if (s.keyval != 0) EXPECT_TRUE(HeadKeyIs(s.keyval)) << "the key stays for the command";
     }
   // A button held all through a short wait (a drag pacing itself) lets it
@@ -430,6 +444,7 @@ TEST_F(LongCommands, EveryWaitOnADelayEndsOnAKeyOrAClick) {
   Drain();
   gButtons = gButtonsAfterFirstSleep = kMBButtonModifier;
   RereadPolledInput();
+  gSleeps = 0;
   gui::gCountingClockReadings = 0;
   SetMicrosecondClockForTesting(&gui::CountingClock);
   MicroPause(60'000);
