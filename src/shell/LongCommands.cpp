@@ -210,12 +210,20 @@ void CheckForChangeOfDrawingSpeed() {
     lowerBound = 100;
     upperBound = 4000;
   }
+  // In 64 bits: a delay from a settings file may lie next to the ends of
+  // the 32-bit range.
+  const auto up = [&](std::int32_t d) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{d} + step, upperBound));
+  };
+  const auto down = [&](std::int32_t d) {
+    return static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{d} - step, lowerBound));
+  };
   if (KeyIs(kRightArrowKey)) {
-    DrawingMicrosecondDelay = std::min(DrawingMicrosecondDelay + step, upperBound);
-    DecorationMicrosecondDelay = std::min(DecorationMicrosecondDelay + step, upperBound);
+    DrawingMicrosecondDelay = up(DrawingMicrosecondDelay);
+    DecorationMicrosecondDelay = up(DecorationMicrosecondDelay);
   } else if (KeyIs(kLeftArrowKey)) {
-    DrawingMicrosecondDelay = std::max(DrawingMicrosecondDelay - step, lowerBound);
-    DecorationMicrosecondDelay = std::max(DecorationMicrosecondDelay - step, lowerBound);
+    DrawingMicrosecondDelay = down(DrawingMicrosecondDelay);
+    DecorationMicrosecondDelay = down(DecorationMicrosecondDelay);
   }
 }
 

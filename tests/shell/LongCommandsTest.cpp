@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -553,6 +554,19 @@ TEST_F(LongCommands, ArrowKeysChangeTheDrawingDelaysWithinBounds) {
   SendKey(GDK_Right);
   for (int i = 0; i < 100; ++i) CheckForChangeOfDrawingSpeed();
   EXPECT_EQ(DrawingMicrosecondDelay, 300'000);
+  // From the ends of the 32-bit range, where a settings file may put them.
+  DrawingMicrosecondDelay = DecorationMicrosecondDelay = std::numeric_limits<std::int32_t>::max();
+  CheckForChangeOfDrawingSpeed();
+  EXPECT_EQ(DrawingMicrosecondDelay, 300'000);
+  EXPECT_EQ(DecorationMicrosecondDelay, 300'000);
+  Drain();
+  SendKey(GDK_Left);
+  DrawingMicrosecondDelay = DecorationMicrosecondDelay = std::numeric_limits<std::int32_t>::min();
+  CheckForChangeOfDrawingSpeed();
+  EXPECT_EQ(DrawingMicrosecondDelay, 50'000);
+  EXPECT_EQ(DecorationMicrosecondDelay, 50'000);
+  Drain();
+  SendKey(GDK_Right);
   // The charged-particle fields step by 5 between 100 and 4000.
   TheCategory = 52;
   TheODE = 3802;
