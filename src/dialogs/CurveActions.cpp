@@ -87,8 +87,8 @@ void CreateCurve() {
       TMin = -5;
       TMax = 5;
       // Within the 32-bit range also for a delay from a settings file.
-      DrawingMicrosecondDelay =
-          static_cast<std::int32_t>(std::clamp<std::int64_t>(100 * std::int64_t{DrawingMicrosecondDelay}, INT32_MIN, INT32_MAX));
+      const std::int64_t delay = 100 * std::int64_t{DrawingMicrosecondDelay};
+      DrawingMicrosecondDelay = static_cast<std::int32_t>(std::clamp<std::int64_t>(delay, INT32_MIN, INT32_MAX));
     }
   }
   DrawSelectedObject();
