@@ -144,6 +144,12 @@ void DrawHalfTurned(complex about) {
 
 }  // namespace
 
+void RotateDragonCurveByMinus45Degrees() {
+  if (DragonCurve == nullptr) return;
+  const complex eighthTurn{std::cos(-kPi / 4), std::sin(-kPi / 4)};
+  MultiplyCurve(*DragonCurve, *DragonCurve, eighthTurn);
+}
+
 bool InitializeDragonCurve(std::int16_t TRes) {
   if (!CreateDragonCurve()) {
     if (OnScreen()) CopyScreenToUpdateBits();

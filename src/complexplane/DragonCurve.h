@@ -20,6 +20,9 @@ bool InitializeDragonCurve(std::int16_t TRes);
 // translated and half-turned copies, 3 with quarter- and half-turned copies;
 // Count is the generation's number in the caller's loop.
 void DoNextStepDragonCurve(std::int16_t NoTiles, std::int16_t Count);
+// Turns the curve (points 1 .. TResolution) by -45 degrees about the origin
+// in one step, as the four animated sixteenth turns of the construction do.
+void RotateDragonCurveByMinus45Degrees();
 // (A + B) / 2 + i Sig aa (B - A).
 complex AddRoof(complex A, complex B, std::int16_t Sig);
 // A generation with its tiles, on the window.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "complexplane/FractalCurves.h"
@@ -352,6 +353,7 @@ void DrawGenerationWithMarkers() {
 }  // namespace
 
 void ShowJuliaSetConstruction(bool DrawAll) {
+  const std::int32_t curveToReach = std::exchange(JuliaCurveLengthToReach, 0);
   if (!UsableParameter()) {
     DestroyJuliaSet();
     SetGWorldOnScreenWorld();
@@ -405,7 +407,12 @@ void ShowJuliaSetConstruction(bool DrawAll) {
     }
     MarkTime();
     StopAnimationInProgressNow = UserWantsFastAbort() && CommandIsPressed();
-    bool stop = UserWantsMouseAbort() || StopAnimationInProgressNow;
+    // Escape or another abort key ends the construction after this
+    // generation, as a click does.
+    bool stop = UserWantsMouseAbort() || StopAnimationInProgressNow || UserWantsFastAbort();
+    // The generation where the construction a settings file was saved from
+    // ended: the file's state, opened.
+    if (!stop) stop = curveToReach > 0 && TResolution == curveToReach;
     if (!stop) stop = TimeToStopJuliaIteration() && I > 5;
     if (stop) {
       ForwardIterateRadiusFromANeutralFixedPoint();
@@ -695,7 +702,18 @@ complex FixedPoint2() {
   return 0.5 * (1.0 - TheSquareRootNearer(complex{1.0, 0.0}, 1.0 + 4.0 * c));
 }
 
-double AbsoluteDerivativeAtFixedPoint2() { return AbsComplex(2.0 * FixedPoint2()); }
+complex DerivativeAtFixedPoint1() { return 2.0 * FixedPoint1(); }
+
+complex DerivativeAtFixedPoint2() { return 2.0 * FixedPoint2(); }
+
+double AbsoluteDerivativeAtFixedPoint1() { return AbsComplex(DerivativeAtFixedPoint1()); }
+
+double AbsoluteDerivativeAtFixedPoint2() { return AbsComplex(DerivativeAtFixedPoint2()); }
+
+complex ZSquaredMinusC(Point2D P) {
+  const complex z{P.X, P.Y};
+  return z * z - complex{CC, DD};
+}
 
 void GetTheFixedPoints() {
   FirstFixedPoint = FixedPoint1();
@@ -892,20 +910,26 @@ void MarkPeriodicPoints() {
   SetGWorldOnScreenWorld();
   if (XGPort == nullptr) return;
   SetAppropriateForeAndBackColors(XGPort);
+  // The blinking: the picture alone for a tick, with the markers for eight.
+  // Delete, Escape, the other abort keys or a click end a wait and the
+  // blinking with the markers shown, so that a construction (also one that a
+  // settings file opens) is not held by its markers.
   int passes = 0;
+  bool ended = false;
   do {
     CopySecondOffscreenWorldToScreen();
     FlushGraphicsWindowBuffer();
-    BeAGoodCitizen(1);
+    ended = Pause(1);
     ShowFixedPointLocations();
     ShowPeriodTwoOrbit();
     ShowPeriod3Orbits();
     ShowPeriodNOrbits(4);
     ShowPeriodNOrbits(5);
     FlushGraphicsWindowBuffer();
-    BeAGoodCitizen(8);
+    if (!ended) ended = Pause(8);
+    ended = ended || UserWantsAbort();
     ++passes;
-  } while (passes < 10 || ShiftIsPressed());
+  } while (!ended && (passes < 10 || ShiftIsPressed()));
   CopyScreenToUpdateBits();
   CopyUpdateBitsToScreen();
   SetGWorldOnScreenWorld();

@@ -30,6 +30,12 @@ inline Array1<complex, 1, 4200> PreImage;          // the binary curve
 inline std::int16_t BinaryTResolution = 0;         // its points (4097)
 inline complex Forward1;                           // f(c) = c^2 - c
 inline bool BackwardIterating = false;             // a picked point's preimages are on the screen
+// The curve length of the construction a settings file was saved from, set
+// as the file is opened (0: none). The construction that follows ends at the
+// generation with that many points, as the saved one did, also when the user
+// had ended that one early; a length that none of its generations has lets
+// it run to its own end. The construction takes the value and sets it to 0.
+inline std::int32_t JuliaCurveLengthToReach = 0;
 
 // Which c-value submenu chose c.
 inline constexpr std::int16_t AttractorJuliaType = 10;
@@ -101,7 +107,14 @@ inline Array1<Point2D, 1, 20> DottedRadius;
 
 complex FixedPoint1();
 complex FixedPoint2();
+// f'(z) = 2z at the fixed points: 2p and 2q, and their absolute values; a
+// fixed point attracts when the absolute value is below 1.
+complex DerivativeAtFixedPoint1();
+complex DerivativeAtFixedPoint2();
+double AbsoluteDerivativeAtFixedPoint1();
 double AbsoluteDerivativeAtFixedPoint2();
+// f of the point (P.X, P.Y): z^2 - c with c = CC + i DD.
+complex ZSquaredMinusC(Point2D P);
 void GetTheFixedPoints();
 void GetPeriodTwoPoints();
 

@@ -1,6 +1,7 @@
 // The Action items and commands of plane and space curves, and Create.
 #include "dialogs/ActionCategories.h"
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -85,7 +86,9 @@ void CreateCurve() {
       TResolution = 200;
       TMin = -5;
       TMax = 5;
-      DrawingMicrosecondDelay = 100 * DrawingMicrosecondDelay;
+      // Within the 32-bit range also for a delay from a settings file.
+      const std::int64_t delay = 100 * std::int64_t{DrawingMicrosecondDelay};
+      DrawingMicrosecondDelay = static_cast<std::int32_t>(std::clamp<std::int64_t>(delay, INT32_MIN, INT32_MAX));
     }
   }
   DrawSelectedObject();

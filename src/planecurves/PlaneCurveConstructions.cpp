@@ -2,6 +2,7 @@
 #include "planecurves/PlaneCurveConstructions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include "math/MyConstants.h"
@@ -107,8 +108,9 @@ class InvoluteRun {
   bool DrawSegmentNumber(std::int32_t i) {
     DrawTangentSegmentAtPoint(i);
     if (StopDemo) return true;
-    const std::int32_t delay = WantsSlowMotionRendering ? 10 * DrawingMicrosecondDelay : DrawingMicrosecondDelay;
-    CheckForSlowMotionRendering(delay);
+    // Ten times a delay from a settings file may leave the 32-bit range.
+    const std::int64_t delay = (WantsSlowMotionRendering ? 10 : 1) * std::int64_t{DrawingMicrosecondDelay};
+    CheckForSlowMotionRendering(static_cast<std::int32_t>(std::clamp<std::int64_t>(delay, 0, INT32_MAX)));
     IfSpaceBarIsPressedThenFreezeAction();
     if (UserWantsAbort()) {
       StopPlaneCurveAnimation = true;
@@ -359,9 +361,10 @@ class AngleTrisection {
     Segment(Point2D{0, 0}, Point2D{AA, 0});
     XGPort->XFlushPortBuffer();
     SetAppropriateForeAndBackColors(XGPort);
+    const WaitEnd ended;
     do {
       BeAGoodCitizen(1);
-    } while (!(MBMicroseconds() - start > 6000000 || MBButton()));
+    } while (!(MBMicroseconds() - start > 6000000 || MBButton() || ended.Wanted()));
   }
 
   void Archimedes(double Phi) {

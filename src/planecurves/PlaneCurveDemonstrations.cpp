@@ -806,11 +806,13 @@ void DrawSpecialDecoration(PlaneCurvePtr aPlaneCurve, std::int16_t Repeat, std::
       DrawTheDecoration();
     }
     f.I = (f.I % f.Resolution) + 1;
+    // The drawing delay; Delete, Escape, the other abort keys or a click end it.
+    const WaitEnd ended;
     std::uint64_t now = 0;
     do {
       now = MBMicroseconds();
       IfSpaceBarIsPressedThenFreezeAction();
-    } while (now - begin <= pause);
+    } while (now - begin <= pause && !ended.Wanted());
     leave = (f.I == f.Resolution - 1 && !f.RollingFlag) || StopPlaneCurveAnimation || AnimationInProgress ||
             EscapeIsPressed() || WantsAnimationAsMovie;
   } while (!leave);

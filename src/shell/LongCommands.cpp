@@ -50,13 +50,14 @@ bool KeyIs(unsigned char key) {
   return in.KeyPending && in.Key == key;
 }
 
-bool DeleteOrEscapePending() {
-  const PolledInput& in = CurrentInput();
-  return in.KeyPending && (in.Key == kDeleteKey || in.Key == kEscKey);
-}
-
 bool OnPauseField(const Point& p) {
   return p.H > 0 && p.H < PauseRight && p.V > ScreenHeight && p.V < ScreenHeight + 80;
+}
+
+// Mouse button 1 down, outside the Pause field and any drag.
+bool ButtonCounts() {
+  const PolledInput& in = CurrentInput();
+  return (in.Modifiers & kMBButtonModifier) != 0 && !OnPauseField(in.Mouse) && !XMouseIsInDrag();
 }
 
 // Space held or the pointer on the Pause field. A Space press stays at the
@@ -71,6 +72,14 @@ bool FreezeWanted() {
 }  // namespace
 
 void RereadPolledInput() { gInputValid = false; }
+
+WaitEnd::WaitEnd() : buttonAtStart_(ButtonCounts()) {}
+
+bool WaitEnd::Wanted() const {
+  const PolledInput& in = CurrentInput();
+  if (in.KeyPending && (in.Key == kDeleteKey || UserWantsFastAbort())) return true;
+  return MBHighLevelEventPending() || ButtonCounts() != buttonAtStart_;
+}
 
 bool MouseIsInToolbarPause() { return OnPauseField(CurrentInput().Mouse); }
 
@@ -133,7 +142,10 @@ void WaitWhileButtonStillDown() {
 }
 
 void WaitUntilButtonPressed() {
-  while (!MBButton()) BeAGoodCitizen(1);
+  // A wait for the user that a drawing may reach (a grid shown until a
+  // click): the abort keys end it too.
+  const WaitEnd ended;
+  while (!MBButton() && !ended.Wanted()) BeAGoodCitizen(1);
   RereadPolledInput();
 }
 
@@ -146,28 +158,32 @@ void MyDoNothing() { BeAGoodCitizen(1); }
 
 bool SuspendEventInQueue() { return false; }
 
-void Pause(std::int32_t PauseTimeInTicks) {
-  if (PauseTimeInTicks <= 0) return;
+bool Pause(std::int32_t PauseTimeInTicks) {
+  if (PauseTimeInTicks <= 0) return false;
+  const WaitEnd ended;
   const std::uint32_t t0 = MBTickCount();
   // The elapsed ticks are counted as a difference, which stays right when
   // the 32-bit count wraps during the pause.
   while (MBTickCount() - t0 < static_cast<std::uint32_t>(PauseTimeInTicks)) {
+    if (ended.Wanted()) return true;
     IfSpaceBarIsPressedThenFreezeAction();
     // A short sleep per poll: the pause stays as exact as the tick clock
     // without keeping a processor core busy.
     XFlushAllPendingDrawing();
     MBSleepMicroseconds(1000);
   }
+  return false;
 }
 
 void PauseDelete(std::int16_t N) {
-  if (DeleteOrEscapePending() || AnimationInProgress) return;
+  if (AnimationInProgress) return;
   Pause(N);
 }
 
 void MicroPauseOrKeysUntil(std::uint64_t TheEndTime, bool TheCheckDelEscKeyFlag) {
+  const WaitEnd ended;
   for (;;) {
-    if (TheCheckDelEscKeyFlag && DeleteOrEscapePending()) return;
+    if (TheCheckDelEscKeyFlag && ended.Wanted()) return;
     IfSpaceBarIsPressedThenFreezeAction();
     const std::uint64_t now = MBMicroseconds();
     if (now >= TheEndTime) return;
@@ -194,12 +210,20 @@ void CheckForChangeOfDrawingSpeed() {
     lowerBound = 100;
     upperBound = 4000;
   }
+  // In 64 bits: a delay from a settings file may lie next to the ends of
+  // the 32-bit range.
+  const auto up = [&](std::int32_t d) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{d} + step, upperBound));
+  };
+  const auto down = [&](std::int32_t d) {
+    return static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{d} - step, lowerBound));
+  };
   if (KeyIs(kRightArrowKey)) {
-    DrawingMicrosecondDelay = std::min(DrawingMicrosecondDelay + step, upperBound);
-    DecorationMicrosecondDelay = std::min(DecorationMicrosecondDelay + step, upperBound);
+    DrawingMicrosecondDelay = up(DrawingMicrosecondDelay);
+    DecorationMicrosecondDelay = up(DecorationMicrosecondDelay);
   } else if (KeyIs(kLeftArrowKey)) {
-    DrawingMicrosecondDelay = std::max(DrawingMicrosecondDelay - step, lowerBound);
-    DecorationMicrosecondDelay = std::max(DecorationMicrosecondDelay - step, lowerBound);
+    DrawingMicrosecondDelay = down(DrawingMicrosecondDelay);
+    DecorationMicrosecondDelay = down(DecorationMicrosecondDelay);
   }
 }
 

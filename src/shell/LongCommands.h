@@ -62,12 +62,30 @@ std::uint32_t PolledModifiers();
 // The key press at the head of the queue is key, from the same reading.
 bool PolledKeyIs(unsigned char key);
 
+// What ends a wait early: a pending Delete, Escape or other fast-abort key
+// press (UserWantsFastAbort), a high-level event, or a click: mouse button 1
+// going down, or, for a wait that began with it held (a drag that paces
+// itself), going up; the button is not counted on the Pause field or during a
+// drag. The keys stay queued, so that the command that waited sees them too.
+// However long a delay (a settings file may bring one of days), the user ends
+// it this way.
+class WaitEnd {
+ public:
+  // Notes the button as the wait begins.
+  WaitEnd();
+  bool Wanted() const;
+
+ private:
+  bool buttonAtStart_;
+};
+
 // Freezes while Space is held (a press pending and the key still down) or
 // the pointer is on the Pause field, sleeping 10 ms at a time.
 void IfSpaceBarIsPressedThenFreezeAction();
 // The same freeze, sleeping one tick at a time.
 void MarkTime();
 void WaitWhileButtonStillDown();
+// Until mouse button 1 is down, or a key of WaitEnd is pending.
 void WaitUntilButtonPressed();
 // Sleeps that many ticks of 1/60 s.
 void BeAGoodCitizen(std::int32_t TheTicksToSleep);
@@ -77,17 +95,18 @@ void MyDoNothing();
 bool SuspendEventInQueue();
 
 // Pauses for that many ticks, freezing on Space or the Pause field; sleeps
-// about 1 ms between polls.
-void Pause(std::int32_t PauseTimeInTicks);
-// Returns at once when a Delete or Escape press is pending or an animation
-// runs; otherwise Pause(N).
+// about 1 ms between polls. A key or click of WaitEnd ends it early: the
+// result tells whether one did.
+bool Pause(std::int32_t PauseTimeInTicks);
+// Returns at once when an animation runs; otherwise Pause(N) (which returns
+// at once when a Delete or Escape press is pending).
 void PauseDelete(std::int16_t N);
 // Pauses until the microsecond clock reaches TheEndTime; with the flag set a
-// pending Delete or Escape press ends it early. Sleeps at most 10 ms per pass
-// and polls the freeze every pass (once even for an end time already past).
+// key or click of WaitEnd ends it early. Sleeps at most 10 ms per pass and
+// polls the freeze every pass (once even for an end time already past).
 void MicroPauseOrKeysUntil(std::uint64_t TheEndTime, bool TheCheckDelEscKeyFlag);
 void MicroPauseOrKeys(std::uint64_t ThePauseMicroseconds, bool TheCheckDelEscKeyFlag);
-// Delete or Escape ends it.
+// Delete, Escape, the other abort keys or a click end it.
 void MicroPause(std::uint64_t ThePauseMicroseconds);
 // Keys cannot end it.
 void MicroPauseNoDel(std::uint64_t ThePauseMicroseconds);

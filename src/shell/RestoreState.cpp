@@ -3,6 +3,7 @@
 
 #include "complexplane/ConformalGridState.h"
 #include "complexplane/HenonMap.h"
+#include "complexplane/JuliaSets.h"
 #include "dialogs/UserIterationMap.h"
 #include "formula/ExpBindings.h"
 #include "math/MyConstants.h"
@@ -262,6 +263,8 @@ void RebuildCategory(int16_t NewCategory) {
       // is drawn with the b its file holds. (The program saves no b below the
       // step; such a b from elsewhere is left to the start.)
       if (TheFractal == kCmdFractalsHenonMap && BB >= kHenonBStep) BB -= kHenonBStep;
+      // The Julia set is constructed anew: it ends where the saved one did.
+      JuliaCurveLengthToReach = TheFractal == kCmdFractalsJuliaSetOfZ2_C ? TResolution : 0;
       if (TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ||
           TheFractal == kCmdFractalsUserDefinedXYIteration) {
         // The dialog shows the values as texts and its OK reads them back:

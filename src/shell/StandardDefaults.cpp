@@ -2,6 +2,7 @@
 #include "shell/StandardDefaults.h"
 
 #include "complexplane/FractalCurves.h"
+#include "complexplane/JuliaSets.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
@@ -135,6 +136,7 @@ void ResetStandardDefaults() {
   TheObjectIsUndeformable = false;
   InterpolationType = 1;
   TResolution = 200;
+  JuliaCurveLengthToReach = 0;
   Nominal_UResolution = 30;
   Nominal_VResolution = 30;
   ResolutionFactor = 1;

@@ -250,9 +250,11 @@ void ShowOsculatingCirclesOfImplicitCurves() {
     CopyFirstOffscreenWorldToScreen();
     OsculatingCircle_ImplicitAt(i, Zero2D);
     FlushGraphicsWindowBuffer();
+    // The drawing delay; Delete, Escape, the other abort keys or a click end it.
+    const WaitEnd ended;
     while (true) {
       IfSpaceBarIsPressedThenFreezeAction();
-      if (MBMicroseconds() - t0 > pause || DeleteIsPressed()) break;
+      if (MBMicroseconds() - t0 > pause || ended.Wanted()) break;
       MicroPauseNoDel(1000);
     }
     if (UserWantsAbort()) break;

@@ -97,6 +97,30 @@ TEST_F(DragonRoofs, StepsWithoutCurvesOrWithoutMemoryDoNothing) {
   EXPECT_EQ(MyFractalCurve, nullptr) << "the freed curve is not pointed at";
 }
 
+TEST_F(DragonRoofs, TheOneStepTurnIsMinus45DegreesAboutTheOrigin) {
+  ASSERT_TRUE(InitializeDragonCurve(4));
+  // (x + iy)(1 - i)/sqrt(2), worked out for each point by hand.
+  const double h = std::sqrt(0.5);
+  struct Case {
+    complex before, after;
+  };
+  const Case cases[] = {
+      {{-1, 0}, {-h, h}},
+      {{0, 1}, {h, h}},
+      {{3, 4}, {7 * h, h}},
+      {{0, 0}, {0, 0}},
+  };
+  for (std::int32_t i = 1; i <= 4; ++i) (*DragonCurve)[i] = cases[i - 1].before;
+  (*DragonCurve)[5] = complex{1, 0};  // beyond TResolution: not part of the curve
+  RotateDragonCurveByMinus45Degrees();
+  EXPECT_EQ(TResolution, 4);
+  for (std::int32_t i = 1; i <= 4; ++i) EXPECT_TRUE(Near((*DragonCurve)[i], cases[i - 1].after, 1e-12)) << i;
+  EXPECT_TRUE(Near((*DragonCurve)[5], complex{1, 0}, 0.0));
+  // Seven more turns make a full turn.
+  for (int k = 0; k < 7; ++k) RotateDragonCurveByMinus45Degrees();
+  for (std::int32_t i = 1; i <= 4; ++i) EXPECT_TRUE(Near((*DragonCurve)[i], cases[i - 1].before, 1e-12)) << i;
+}
+
 class DragonRotation : public ProgramTest {
  protected:
   void SetUp() override {

@@ -241,6 +241,57 @@ TEST_F(JuliaCurve, FixedPointsAndTwoCyclesAreClassified) {
   EXPECT_LE(AbsComplex(FirstFixedPoint - complex{1.0, 0.0}), 1e-15);
 }
 
+// f'(z) = 2z at the fixed points, and f itself at a point. The fixed points
+// of each c are worked out by hand: p, q solve z^2 - z - c = 0 with p + q = 1
+// and p q = -c.
+TEST(JuliaFixedPointDerivatives, AreTwiceTheFixedPointsAndTheirAbsoluteValues) {
+  const double savedCC = CC, savedDD = DD;
+  struct Case {
+    double cc, dd;
+    complex p, q;
+  };
+  const Case cases[] = {
+      {0.0, 0.0, {1.0, 0.0}, {0.0, 0.0}},
+      {2.0, 0.0, {2.0, 0.0}, {-1.0, 0.0}},
+      {-0.25, 0.0, {0.5, 0.0}, {0.5, 0.0}},
+      {0.75, 0.0, {1.5, 0.0}, {-0.5, 0.0}},
+      {-1.0, 1.0, {1.0, 1.0}, {0.0, -1.0}},  // 1 + 4c = -3 + 4i = (1 + 2i)^2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cc) + " + i " + std::to_string(c.dd));
+    CC = c.cc;
+    DD = c.dd;
+    const complex d1 = DerivativeAtFixedPoint1(), d2 = DerivativeAtFixedPoint2();
+    EXPECT_NEAR(d1.Re, 2.0 * c.p.Re, 1e-14);
+    EXPECT_NEAR(d1.Im, 2.0 * c.p.Im, 1e-14);
+    EXPECT_NEAR(d2.Re, 2.0 * c.q.Re, 1e-14);
+    EXPECT_NEAR(d2.Im, 2.0 * c.q.Im, 1e-14);
+    EXPECT_NEAR(AbsoluteDerivativeAtFixedPoint1(), 2.0 * std::hypot(c.p.Re, c.p.Im), 1e-14);
+    EXPECT_NEAR(AbsoluteDerivativeAtFixedPoint2(), 2.0 * std::hypot(c.q.Re, c.q.Im), 1e-14);
+    // The fixed points are fixed by f.
+    const complex fp = ZSquaredMinusC(Point2D{c.p.Re, c.p.Im});
+    EXPECT_NEAR(fp.Re, c.p.Re, 1e-14);
+    EXPECT_NEAR(fp.Im, c.p.Im, 1e-14);
+  }
+  // f at points that are not fixed: (1 + 2i)^2 - (0.5 - 0.25i) = -3.5 + 4.25i,
+  // i^2 - (-1) = 0, (-2)^2 - (0.5 - 0.25i) = 3.5 + 0.25i.
+  CC = 0.5;
+  DD = -0.25;
+  const complex a = ZSquaredMinusC(Point2D{1.0, 2.0});
+  EXPECT_DOUBLE_EQ(a.Re, -3.5);
+  EXPECT_DOUBLE_EQ(a.Im, 4.25);
+  const complex b = ZSquaredMinusC(Point2D{-2.0, 0.0});
+  EXPECT_DOUBLE_EQ(b.Re, 3.5);
+  EXPECT_DOUBLE_EQ(b.Im, 0.25);
+  CC = -1.0;
+  DD = 0.0;
+  const complex z = ZSquaredMinusC(Point2D{0.0, 1.0});
+  EXPECT_DOUBLE_EQ(z.Re, 0.0);
+  EXPECT_DOUBLE_EQ(z.Im, 0.0);
+  CC = savedCC;
+  DD = savedDD;
+}
+
 TEST_F(JuliaCurve, ForCZeroTheCyclesLieAtTheirBinaryAngles) {
   // Set up for c = 0 in the ordered mode.
   EXPECT_LE(AbsComplex(Period2OrbitOnJulia1 - UnitPoint(1.0 / 3.0)), 1e-3);

@@ -24,6 +24,7 @@
 #include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "PlaneCurveWindowFixture.h"
@@ -77,6 +78,7 @@ class MovingDecorations : public PlaneCurveWindowTest {
   void TearDown() override {
     SetDecorationFrameObserverForTesting(nullptr);
     SetAnimationFrameObserverForTesting(nullptr);
+    SetSleeperForTesting(nullptr);
     WantsAnimationAsMovie = false;
     PlaneCurveWindowTest::TearDown();
   }
@@ -113,6 +115,28 @@ class MovingDecorations : public PlaneCurveWindowTest {
   static int H(const Point2D& p) { return R(p.X); }
   static int V(const Point2D& p) { return D(p.Y); }
 };
+
+// The longest delay a settings file can bring between the frames: a waiting
+// Escape ends the first frame's wait at once, and the run after it, counted
+// in readings of the program's clock.
+void NoSleep(std::uint64_t) {}
+
+TEST_F(MovingDecorations, EscapeEndsTheLongestDelayAfterTheFirstFrame) {
+  ChooseStopped(2501, "Circle");
+  DrawingMicrosecondDelay = 2147483647;
+  WantsSlowMotionRendering = false;
+  QueueKey(0xff1b);
+  gui::gCountingClockReadings = 0;
+  SetSleeperForTesting(&NoSleep);
+  SetMicrosecondClockForTesting(&gui::CountingClock);
+  const std::vector<std::int32_t> frames = Run();
+  SetMicrosecondClockForTesting(nullptr);
+  SetSleeperForTesting(nullptr);
+  DropQueuedInput();
+  // The first frame, drawn again as the run stops.
+  EXPECT_EQ(frames, (std::vector<std::int32_t>{1, 1}));
+  EXPECT_LT(gui::gCountingClockReadings, 50u);
+}
 
 // "Circle" through its menu item: the point runs over the samples 1 ..
 // TResolution - 2 with the magenta part growing, then the still picture at a

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
+#include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 
@@ -81,6 +84,7 @@ class LongCommands : public ProgramTest {
     SetModifierSourceForTesting(nullptr);
     SetMicrosecondClockForTesting(nullptr);
     SetPollClockForTesting(nullptr);
+    SetSleeperForTesting(nullptr);
     gOnModifierRead = nullptr;
     FastAbortWanted = false;
     Drain();
@@ -372,6 +376,87 @@ TEST_F(LongCommands, MicroPauseEndsOnDeleteOrEscapeButNoDelDoesNot) {
   EXPECT_LT(plain, 70'000u);
 }
 
+// The waits of the drawings with the longest delays a settings file can
+// bring. Each wait is measured by the readings of the program's clock it
+// takes (one millisecond each); the polls read the input anew at every look,
+// and the sleeper lets no time pass but, at a wait's first sleep, changes the
+// mouse button to its second state: a click that comes during the wait. A
+// wait that has slept a thousand times gets a press, so that one that does
+// not end on its key fails on its count instead of holding the test.
+std::uint32_t gButtonsAfterFirstSleep = 0;
+int gSleeps = 0;
+void SleeperThatClicks(std::uint64_t) {
+  gButtons = ++gSleeps < 1000 ? gButtonsAfterFirstSleep : kMBButtonModifier;
+}
+std::uint64_t gFreshPollNow = 0;
+std::uint64_t FreshPollClock() { return gFreshPollNow += kInputPollInterval; }
+
+TEST_F(LongCommands, EveryWaitOnADelayEndsOnAKeyOrAClick) {
+  WantsSlowMotionRendering = true;
+  AnimationInProgress = false;
+  // The readings each may take: a couple; the wait for a click looks once a
+  // tick (17 readings of a millisecond).
+  struct Wait {
+    const char* name;
+    void (*wait)();
+    std::uint64_t readings;
+  };
+  const Wait waits[] = {
+      {"MicroPause", [] { MicroPause(2'000'000'000); }, 3},
+      {"MicroPauseUntil", [] { MicroPauseUntil(MBMicroseconds() + 2'000'000'000); }, 3},
+      {"slow-motion step", [] { CheckForSlowMotionRendering(2'000'000'000); }, 3},
+      {"Pause", [] { Pause(2'000'000'000); }, 3},
+      {"PauseDelete", [] { PauseDelete(32767); }, 3},
+      {"waiting for a click", [] { WaitUntilButtonPressed(); }, 17},
+  };
+  struct Stop {
+    const char* what;
+    guint keyval;
+    unsigned state;
+    std::uint32_t buttonsBefore, buttonsAfter;
+  };
+  const Stop stops[] = {
+      {"Escape", GDK_Escape, 0, 0, 0},
+      {"Control-period", GDK_period, GDK_CONTROL_MASK, 0, 0},
+      {"Delete", GDK_Delete, 0, 0, 0},
+      {"a press of the button", 0, 0, 0, kMBButtonModifier},
+      {"the release of a button held as the wait began", 0, 0, kMBButtonModifier, 0},
+  };
+  SetSleeperForTesting(&SleeperThatClicks);
+  SetPollClockForTesting(&FreshPollClock);
+  for (const Wait& w : waits)
+    for (const Stop& s : stops) {
+      SCOPED_TRACE(std::string(w.name) + ", " + s.what);
+      Drain();
+      if (s.keyval != 0) SendKey(s.keyval, s.state);
+      gButtons = s.buttonsBefore;
+      gButtonsAfterFirstSleep = s.buttonsAfter;
+      RereadPolledInput();
+      gSleeps = 0;
+      gui::gCountingClockReadings = 0;
+      SetMicrosecondClockForTesting(&gui::CountingClock);
+      w.wait();
+      SetMicrosecondClockForTesting(nullptr);
+      EXPECT_LE(gui::gCountingClockReadings, w.readings);
+      if (s.keyval != 0) EXPECT_TRUE(HeadKeyIs(s.keyval)) << "the key stays for the command";
+    }
+  // A button held all through a short wait (a drag pacing itself) lets it
+  // run its time.
+  Drain();
+  gButtons = gButtonsAfterFirstSleep = kMBButtonModifier;
+  RereadPolledInput();
+  gSleeps = 0;
+  gui::gCountingClockReadings = 0;
+  SetMicrosecondClockForTesting(&gui::CountingClock);
+  MicroPause(60'000);
+  SetMicrosecondClockForTesting(nullptr);
+  EXPECT_GE(gui::gCountingClockReadings, 60u);
+  gButtons = gButtonsAfterFirstSleep = 0;
+  SetSleeperForTesting(nullptr);
+  SetPollClockForTesting(nullptr);
+  WantsSlowMotionRendering = false;
+}
+
 TEST_F(LongCommands, PauseWaitsItsTicksAndPauseDeleteSkips) {
   // Six ticks are 100 ms. The pause counts tick boundaries, so it starts
   // right at one (the clock's first reading is the start): otherwise the
@@ -469,6 +554,19 @@ TEST_F(LongCommands, ArrowKeysChangeTheDrawingDelaysWithinBounds) {
   SendKey(GDK_Right);
   for (int i = 0; i < 100; ++i) CheckForChangeOfDrawingSpeed();
   EXPECT_EQ(DrawingMicrosecondDelay, 300'000);
+  // From the ends of the 32-bit range, where a settings file may put them.
+  DrawingMicrosecondDelay = DecorationMicrosecondDelay = std::numeric_limits<std::int32_t>::max();
+  CheckForChangeOfDrawingSpeed();
+  EXPECT_EQ(DrawingMicrosecondDelay, 300'000);
+  EXPECT_EQ(DecorationMicrosecondDelay, 300'000);
+  Drain();
+  SendKey(GDK_Left);
+  DrawingMicrosecondDelay = DecorationMicrosecondDelay = std::numeric_limits<std::int32_t>::min();
+  CheckForChangeOfDrawingSpeed();
+  EXPECT_EQ(DrawingMicrosecondDelay, 50'000);
+  EXPECT_EQ(DecorationMicrosecondDelay, 50'000);
+  Drain();
+  SendKey(GDK_Right);
   // The charged-particle fields step by 5 between 100 and 4000.
   TheCategory = 52;
   TheODE = 3802;

@@ -20,6 +20,7 @@
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "surfaces/ImplicitCurveDecorations.h"
 #include "surfaces/ImplicitCurves.h"
 #include "toolbox/GraphPort.h"
@@ -160,6 +161,7 @@ class ImplicitCurveExtras : public MenuChoiceTest {
   }
   void TearDown() override {
     SetMicrosecondClockForTesting(nullptr);
+    SetSleeperForTesting(nullptr);
     gui::DropQueuedInput();
     MenuChoiceTest::TearDown();
   }
@@ -291,6 +293,30 @@ TEST_F(ImplicitCurveExtras, AZeroGradientOrAnEmptyCurveDrawsNothing) {
     EXPECT_EQ(CountDiffering(before, Pane()), 0);
   }
   NumVert2D = n;
+}
+
+// The walk of the osculating circles with the longest delay a settings file
+// can bring: a waiting Escape ends the first circle's wait at once and the
+// walk after it, counted in readings of the program's clock.
+void NoSleep(std::uint64_t) {}
+
+TEST_F(ImplicitCurveExtras, EscapeEndsTheLongestDelayOfTheOsculatingCircles) {
+  TraceCircle(1.0);
+  ASSERT_GT(NumVert2D, 10);
+  const std::int32_t delay = DrawingMicrosecondDelay;
+  const bool slow = WantsSlowMotionRendering;
+  DrawingMicrosecondDelay = 2147483647;
+  WantsSlowMotionRendering = false;
+  gui::QueueEscape();
+  gui::gCountingClockReadings = 0;
+  SetSleeperForTesting(&NoSleep);
+  SetMicrosecondClockForTesting(&gui::CountingClock);
+  ShowOsculatingCirclesOfImplicitCurves();
+  SetMicrosecondClockForTesting(&FastClock);
+  SetSleeperForTesting(nullptr);
+  DrawingMicrosecondDelay = delay;
+  WantsSlowMotionRendering = slow;
+  EXPECT_LE(gui::gCountingClockReadings, 3u);
 }
 
 TEST_F(ImplicitCurveExtras, PixelByPixelMarksTheSignChangesOfTheLevelSet) {

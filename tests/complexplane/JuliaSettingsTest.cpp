@@ -1,0 +1,90 @@
+// The Julia set of z^2 - c through File > Save and Open Settings: the state a
+// construction leaves, also one the user ended early, opens as itself and
+// saves again to the same file; and an open with Escape waiting ends its
+// pauses at once. The waits take no real time here: a wait is measured by the
+// readings of the program's clock it takes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "complexplane/JuliaSets.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "support/FractalsCategoryFixture.h"
+#include "support/SettingsThroughMenu.h"
+#include "support/TextLines.h"
+#include "support/VirtualTime.h"
+#include "toolbox/Polling.h"
+
+namespace {
+
+void NoSleep(std::uint64_t) {}
+
+class JuliaSettings : public FractalsCategoryTest {
+ protected:
+  void TearDown() override {
+    SetMicrosecondClockForTesting(nullptr);
+    SetSleeperForTesting(nullptr);
+    gui::DropQueuedInput();
+    FractalsCategoryTest::TearDown();
+  }
+  // The Julia set chosen with Escape waiting: the construction ends after its
+  // first generation, as when the user ends it there.
+  static void ChooseEndedAfterTheFirstGeneration() {
+    const gui::VirtualTime time;
+    gui::QueueEscape();
+    Choose(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+    gui::DropQueuedInput();
+  }
+};
+
+TEST_F(JuliaSettings, AConstructionEndedEarlyOpensAsItselfAndSavesTheSameFile) {
+  ChooseEndedAfterTheFirstGeneration();
+  const std::int32_t ended = TResolution;
+  gui::SettingsThroughMenu settings;
+  const std::string saved = settings.Save("julia.stng");
+  ASSERT_FALSE(saved.empty()) << (Messages().empty() ? std::string() : Messages().front());
+  {
+    const gui::VirtualTime time;
+    settings.Open("julia.stng");
+  }
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TResolution, ended) << "the curve of the generation the saved construction ended with";
+  EXPECT_EQ(JuliaCurveLengthToReach, 0) << "taken by the construction";
+  EXPECT_EQ(settings.Save("again.stng"), saved);
+  Messages().clear();
+}
+
+TEST_F(JuliaSettings, AnOpenWithEscapeWaitingEndsEveryPauseAtOnce) {
+  ChooseEndedAfterTheFirstGeneration();
+  const std::int32_t ended = TResolution;
+  gui::SettingsThroughMenu settings;
+  const std::string saved = settings.Save("julia.stng");
+  ASSERT_FALSE(saved.empty());
+  // The file's curve (line 57) made one that no generation has, so that the
+  // construction ends early only on the key.
+  std::vector<std::string> lines = gui::SplitLines(saved);
+  ASSERT_GE(lines.size(), 57u);
+  lines[56] = "2";
+  std::ofstream(settings.PathOf("edited.stng")) << gui::JoinLines(lines, lines.size());
+  gui::QueueEscape();
+  gui::gCountingClockReadings = 0;
+  SetSleeperForTesting(&NoSleep);
+  SetMicrosecondClockForTesting(&gui::CountingClock);
+  settings.Open("edited.stng");
+  SetMicrosecondClockForTesting(nullptr);
+  SetSleeperForTesting(nullptr);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  // The ten starting steps, the markers of the first picture and of the first
+  // generation, and the pause after each: a few readings each (about 40; each
+  // further generation would add about ten, a pause waited out hundreds).
+  EXPECT_LT(gui::gCountingClockReadings, 60u);
+  EXPECT_EQ(TResolution, ended) << "the construction ended after its first generation";
+  Messages().clear();
+}
+
+}  // namespace
