@@ -192,12 +192,12 @@ void RebuildCategory(int16_t NewCategory) {
   switch (NewCategory) {
     case ODE3D1stOrderCategory:
       TheCategory_Is_3D = true;
-      WantsOrbitProjections = false;
+      if (!FileHoldsOrbitProjections()) WantsOrbitProjections = false;
       WantsCurrentValues = true;
       break;
     case ODE2D1stOrderCategory:
       TheCategory_Is_3D = false;
-      WantsOrbitProjections = false;
+      if (!FileHoldsOrbitProjections()) WantsOrbitProjections = false;
       if (XGraphicsWindow != nullptr) XGraphicsWindow->EraseGraphicsPanePlusODEPane();
       WantsCurrentValues = true;
       break;
@@ -211,7 +211,7 @@ void RebuildCategory(int16_t NewCategory) {
     case ODE1D2ndOrderCategory:
     case ODE2D2ndOrderCategory:
       TheCategory_Is_3D = false;
-      WantsOrbitProjections = false;
+      if (!FileHoldsOrbitProjections()) WantsOrbitProjections = false;
       WantsCurrentValues = true;
       break;
     case ODE3D2ndOrderCategory:

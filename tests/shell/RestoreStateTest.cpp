@@ -83,16 +83,23 @@ TEST_F(RestoreState, TheBackgroundAFileHoldsIsKeptAndOlderFilesGetWhite) {
 // drawn with, and opening it keeps them; an older file holds none, and the
 // 3-D second-order equations get theirs.
 TEST_F(RestoreState, TheOrbitProjectionsAFileHoldsAreKeptAndOlderFilesGetThemOn) {
+  // An older file gets the category's own choice: on for the 3-D second-order
+  // equations, off for the others.
   struct Case {
-    std::int16_t version;
+    std::int16_t category, version;
     bool held, opened;
-  } cases[] = {{30, false, false}, {30, true, true}, {5, false, false}, {4, false, true}};
+  } cases[] = {{ODE3D2ndOrderCategory, 30, false, false}, {ODE3D2ndOrderCategory, 30, true, true},
+               {ODE3D2ndOrderCategory, 5, false, false},  {ODE3D2ndOrderCategory, 4, false, true},
+               {ODE3D1stOrderCategory, 30, true, true},   {ODE3D1stOrderCategory, 4, true, false},
+               {ODE2D1stOrderCategory, 30, true, true},   {ODE2D1stOrderCategory, 4, true, false},
+               {ODE1D2ndOrderCategory, 30, true, true},   {ODE1D2ndOrderCategory, 4, true, false},
+               {ODE2D2ndOrderCategory, 30, true, true},   {ODE2D2ndOrderCategory, 4, true, false}};
   for (const Case& c : cases) {
     FileVersion = c.version;
     WantsOrbitProjections = c.held;
-    TheCategory = ODE3D2ndOrderCategory;
-    RestoreProgramState(ODE3D2ndOrderCategory, ODE3D2ndOrderCategory);
-    EXPECT_EQ(WantsOrbitProjections, c.opened) << "version " << c.version;
+    TheCategory = c.category;
+    RestoreProgramState(c.category, c.category);
+    EXPECT_EQ(WantsOrbitProjections, c.opened) << "category " << c.category << ", version " << c.version;
   }
   WantsOrbitProjections = false;
 }
