@@ -273,12 +273,18 @@ bool OpenSettingsFile() {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
   SetAppropriateForeAndBackColors(XGPort);
   CopyScreenToUpdateBits();
-  AnObjectExists = true;
-  if (TheOriginalCategory == SpaceCurveCategory) {
+  // A conformal-maps file saved before any map was chosen (only a
+  // composition set) holds no map: the pane stays empty, as it was.
+  AnObjectExists = !(TheCategory == ConformalMapCategory && TheConformalMap == kNoConformalMapSelected);
+  // A curve saved as a tube or developable is drawn as that surface again. A
+  // curve saved as a curve keeps what the file holds: preparing the tube
+  // would turn the orientation, set the v range to the t range and raise ii,
+  // none of which the user's curve had.
+  if (TheOriginalCategory == SpaceCurveCategory && (WantsTangentDevelopableDisplay || WantsTubeDisplay)) {
     PrepareToDrawTube();
-    if (WantsTangentDevelopableDisplay || WantsTubeDisplay) TheCategory = SurfaceCategory;
+    TheCategory = SurfaceCategory;
   }
-  DrawSelectedObject();
+  if (AnObjectExists) DrawSelectedObject();
   return true;
 }
 

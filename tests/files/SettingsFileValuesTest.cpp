@@ -566,6 +566,24 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   return cases;
 }
 
+// Lines that the open recomputes on purpose for the objects named (first to
+// last item): the two saves may differ there and nowhere else.
+struct RecomputedLine {
+  std::int32_t first, last;
+  std::size_t line;
+};
+constexpr RecomputedLine kRecomputedOnOpen[] = {
+    // MyCurveIsValid: a user space curve's item opens its definition dialog
+    // and builds no curve yet; the open draws the curve, and so builds it.
+    {CartesianUserSpaceCurveType, UserCurvatureAndTorsionSpaceCurve, 393},
+};
+
+bool RecomputedOnOpen(std::int32_t item, std::size_t line) {
+  for (const RecomputedLine& r : kRecomputedOnOpen)
+    if (item >= r.first && item <= r.last && line == r.line) return true;
+  return false;
+}
+
 class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInterface<ObjectGroup> {
  protected:
   static void ChooseByWidget(std::int32_t id) {
@@ -603,7 +621,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     const std::vector<std::string> a = SplitLines(first), b = SplitLines(second);
     std::string differ;
     for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
-      if (i >= a.size() || i >= b.size() || a[i] != b[i])
+      if ((i >= a.size() || i >= b.size() || a[i] != b[i]) && !RecomputedOnOpen(c.item, i + 1))
         differ += " line " + std::to_string(i + 1) + ": " + (i < a.size() ? a[i] : "") + " | " +
                   (i < b.size() ? b[i] : "") + ";";
     return differ.empty() ? "same" : "differs:" + differ;
@@ -646,7 +664,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"ODE1D2ndOrder", kCmdODE1D_2ndOrder, XAddODE1D_2ndOrderMenu, 0, 1},
                       ObjectGroup{"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu, 0, 1},
                       ObjectGroup{"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu, 0, 1},
-                      ObjectGroup{"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu, 0, 1}),
+                      ObjectGroup{"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu, 0, 1},
+                      ObjectGroup{"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu, 0, 1},
+                      ObjectGroup{"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu, 0, 1}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 // Groups with objects whose second save still differs from the first (or
@@ -662,8 +682,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"Surfaces3", kCmdCategorySurfaces, XAddSurfacesMenu, 3, 6},
                       ObjectGroup{"Surfaces4", kCmdCategorySurfaces, XAddSurfacesMenu, 4, 6},
                       ObjectGroup{"Surfaces5", kCmdCategorySurfaces, XAddSurfacesMenu, 5, 6},
-                      ObjectGroup{"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu, 0, 1},
-                      ObjectGroup{"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu, 0, 1},
                       ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1},
                       ObjectGroup{"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu, 0, 1},
                       ObjectGroup{"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu, 0, 1},
