@@ -273,10 +273,11 @@ bool OpenSettingsFile() {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
   SetAppropriateForeAndBackColors(XGPort);
   CopyScreenToUpdateBits();
-  // A file saved before any map or wave was chosen (only a composition or
-  // the circular display set) holds no object: the pane stays empty, as it
-  // was.
-  AnObjectExists = !((TheCategory == ConformalMapCategory && TheConformalMap == kNoConformalMapSelected) ||
+  // A file saved before any curve, map or wave was chosen (just the
+  // category, or a composition or the circular display set) holds no
+  // object: the pane stays empty, as it was.
+  AnObjectExists = !((TheCategory == SpaceCurveCategory && TheSpaceCurve == kNoSpaceCurveSelected) ||
+                     (TheCategory == ConformalMapCategory && TheConformalMap == kNoConformalMapSelected) ||
                      (TheCategory == WaveCategory && TheWaveEquation == kNoWaveEquationSelected));
   // A curve saved as a tube or developable is drawn as that surface again. A
   // curve saved as a curve keeps what the file holds: preparing the tube

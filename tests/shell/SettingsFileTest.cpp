@@ -956,18 +956,16 @@ INSTANTIATE_TEST_SUITE_P(
                         gui::Click(TheUserSurfaceCancelButton);
                       },
                       {}, false},
-        // Opening prepares the curve's tube as for every space curve (II at
-        // least 1e-6, orientation 1, the tube's surface type) and draws the
-        // curve (MyCurveIsValid).
+        // No curve and no wave chosen yet: the open draws nothing and
+        // prepares no tube, so nothing changes.
         RoundTripCase{"SpaceCurvesJustChosen",
-                      [] { MenuChoiceTestAccess::Choose(kCmdCategorySpaceCurves, "Space Curves"); },
-                      {12, 53, 236, 237, 393}, false},
+                      [] { MenuChoiceTestAccess::Choose(kCmdCategorySpaceCurves, "Space Curves"); }, {}, false},
         RoundTripCase{"WavesJustChosen",
                       [] {
                         gui::QueueEscape();
                         MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
                       },
-                      {278}, true},  // drawing the wave sets its sample step XStep
+                      {}, true},
         RoundTripCase{"ODE1D1stOrderJustChosen", [] { ChooseCategoryByWidget(kCmdODE1D_1stOrder); }, {}, false}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
