@@ -282,6 +282,25 @@ TEST_F(SettingsFiles, ANanParameterStaysNan) {
   EXPECT_EQ(TheSurface, 1514);
 }
 
+// m of z --> sn(z,m), set as the parameter dialog sets it (its text and the
+// complex value): the open draws the map with that m, and so with the ranges
+// its periods give.
+TEST_F(SettingsFiles, TheModulusOfTheSnMapOpensAsSaved) {
+  Choose(kCmdCategoryConformalMaps, "Conformal Maps");
+  Choose(JacobiSnMap, "z --> sn(z,m)");
+  MM_String = "0.5";
+  MMM = complex{0.5, 0.0};
+  DrawSelectedObject();
+  const double vMax = VMax;
+  SaveThroughMenu("m.stng");
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  OpenThroughMenu("m.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(MMM.Re, 0.5);
+  EXPECT_EQ(MM_String.ToStdString(), "0.5");
+  EXPECT_EQ(VMax, vMax);
+}
+
 // Reads a settings text as the File menu does after its resets.
 bool ReadSettingsText(const std::string& text) {
   ResetStandardDefaults();
