@@ -320,7 +320,10 @@ void UserMapDefaults() {
     StoreCartesian(-1.99, -0.0001, 0.0001, 6.283);
     StorePolar(0.1, 1, 1.5707963267949, 3.1415926535898);
     StoreLogPolar(-2, 2, 1.5707963267949, 3.1415926535898);
-    InitializeRangeMorphing();
+    // The current ranges are the grid type's, as for the other maps: the
+    // drawing takes them from there, and a file saved before the first
+    // drawing holds the ranges the map is drawn with.
+    SetConformal_U_V_RangesDefaults(false);
     SetScaling(1.6);
     AnObjectExists = false;
   }

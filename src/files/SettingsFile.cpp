@@ -520,7 +520,14 @@ void Block3(IO& io) {
   for (Str255* s : {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String, &FF_String, &GG_String,
                     &HH_String, &II_String})
     io.Text(*s);
-  io.Fixed(MM);
+  // The maps' m is the complex MMM (only its real part counts); its line
+  // holds that real part, as an animation frame copies it into MM.
+  double mm = MM;
+  if constexpr (!IO::kReading) {
+    if (TheCategory == ConformalMapCategory) mm = MMM.Re;
+  }
+  io.Fixed(mm);
+  if (Storing(io)) MM = mm;
   for (Str255* s : {&AA0_String, &BB0_String, &CC0_String, &DD0_String, &EE0_String, &FF0_String, &GG0_String,
                     &HH0_String, &II0_String})
     io.Text(*s);

@@ -273,12 +273,21 @@ bool OpenSettingsFile() {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
   SetAppropriateForeAndBackColors(XGPort);
   CopyScreenToUpdateBits();
-  AnObjectExists = true;
-  if (TheOriginalCategory == SpaceCurveCategory) {
+  // A file saved before any curve, map or wave was chosen (just the
+  // category, or a composition or the circular display set) holds no
+  // object: the pane stays empty, as it was.
+  AnObjectExists = !((TheCategory == SpaceCurveCategory && TheSpaceCurve == kNoSpaceCurveSelected) ||
+                     (TheCategory == ConformalMapCategory && TheConformalMap == kNoConformalMapSelected) ||
+                     (TheCategory == WaveCategory && TheWaveEquation == kNoWaveEquationSelected));
+  // A curve saved as a tube or developable is drawn as that surface again. A
+  // curve saved as a curve keeps what the file holds: preparing the tube
+  // would turn the orientation, set the v range to the t range and raise ii,
+  // none of which the user's curve had.
+  if (TheOriginalCategory == SpaceCurveCategory && (WantsTangentDevelopableDisplay || WantsTubeDisplay)) {
     PrepareToDrawTube();
-    if (WantsTangentDevelopableDisplay || WantsTubeDisplay) TheCategory = SurfaceCategory;
+    TheCategory = SurfaceCategory;
   }
-  DrawSelectedObject();
+  if (AnObjectExists) DrawSelectedObject();
   return true;
 }
 

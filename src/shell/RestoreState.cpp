@@ -6,6 +6,7 @@
 #include "complexplane/JuliaSets.h"
 #include "dialogs/UserIterationMap.h"
 #include "formula/ExpBindings.h"
+#include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsRuntime.h"
@@ -144,6 +145,11 @@ void RestoreConformalMaps() {
     MM0_String = "0.1";
     MM1_String = "0.9";
   }
+  // m, which the sn map's periods and ranges come from: the real part the
+  // file holds, its text kept where it still denotes that value.
+  MMM = complex{MM, 0.0};
+  EXPC_MM = MMM;
+  MM_String = MyStringOf_Real(MM, MM_String);
   if (TheConformalMap == EllipticFcnMap) {
     TResolution = 300;
     UMin = 0;

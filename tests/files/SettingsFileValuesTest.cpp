@@ -574,6 +574,40 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   return cases;
 }
 
+// Lines that the open recomputes on purpose for the objects named (first to
+// last item): the two saves may differ there and nowhere else. The open
+// draws the object; the items of the user's formulas open their dialog and
+// draw nothing until it is confirmed.
+struct RecomputedLines {
+  std::int32_t first, last;
+  std::vector<std::size_t> lines;
+};
+const std::vector<RecomputedLines>& RecomputedOnOpen() {
+  static const std::vector<RecomputedLines> table{
+      // MyCurveIsValid: the user space curve is built when it is drawn.
+      {CartesianUserSpaceCurveType, UserCurvatureAndTorsionSpaceCurve, {393}},
+      // XMin, XMax, XStep: the display that samples a wave sets the x step,
+      // and an initial-value problem its x range from the period ff, each
+      // time it draws. Zabusky-Kruskal's ff (2 pi) keeps 10 decimals on its
+      // fixed line, so the range drawn after the open ends in ...536.
+      {KdVZabuskyKruskalInitialCondition, KdVUserInitialCondition, {272, 273, 278}},
+      {CubicSchrodingerUserInitialCondition, CubicSchrodingerUserInitialCondition, {272, 273, 278}},
+      {kCmdWavesUserWaveForm, kCmdWavesUserWaveForm, {278}},
+      // WantsAnaglyphStereo, WantsColorView, TheBackground: a wave's drawing
+      // shows complex values in anaglyph on black and real ones plainly.
+      {CubicSchrodingerUserInitialCondition, CubicSchrodingerUserInitialCondition, {51, 180, 205}},
+      {kCmdWavesUserWaveForm, kCmdWavesUserWaveForm, {51}},
+  };
+  return table;
+}
+
+bool RecomputedOnOpen(std::int32_t item, std::size_t line) {
+  for (const RecomputedLines& r : RecomputedOnOpen())
+    if (item >= r.first && item <= r.last && std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end())
+      return true;
+  return false;
+}
+
 class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInterface<ObjectGroup> {
  protected:
   static void ChooseByWidget(std::int32_t id) {
@@ -626,7 +660,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     const std::vector<std::string> a = SplitLines(first), b = SplitLines(second);
     std::string differ;
     for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
-      if (i >= a.size() || i >= b.size() || a[i] != b[i])
+      if ((i >= a.size() || i >= b.size() || a[i] != b[i]) && !RecomputedOnOpen(c.item, i + 1))
         differ += " line " + std::to_string(i + 1) + ": " + (i < a.size() ? a[i] : "") + " | " +
                   (i < b.size() ? b[i] : "") + ";";
     return differ.empty() ? "same" : "differs:" + differ;
@@ -672,7 +706,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu, 0, 1},
                       ObjectGroup{"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu, 0, 1},
                       ObjectGroup{"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu, 0, 1},
-                      ObjectGroup{"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu, 0, 1}),
+                      ObjectGroup{"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu, 0, 1},
+                      ObjectGroup{"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu, 0, 1},
+                      ObjectGroup{"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu, 0, 1},
+                      ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 // Groups with objects whose second save still differs from the first (or
@@ -687,10 +724,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"Surfaces2", kCmdCategorySurfaces, XAddSurfacesMenu, 2, 6},
                       ObjectGroup{"Surfaces3", kCmdCategorySurfaces, XAddSurfacesMenu, 3, 6},
                       ObjectGroup{"Surfaces4", kCmdCategorySurfaces, XAddSurfacesMenu, 4, 6},
-                      ObjectGroup{"Surfaces5", kCmdCategorySurfaces, XAddSurfacesMenu, 5, 6},
-                      ObjectGroup{"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu, 0, 1},
-                      ObjectGroup{"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu, 0, 1},
-                      ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1}),
+                      ObjectGroup{"Surfaces5", kCmdCategorySurfaces, XAddSurfacesMenu, 5, 6}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -282,6 +282,25 @@ TEST_F(SettingsFiles, ANanParameterStaysNan) {
   EXPECT_EQ(TheSurface, 1514);
 }
 
+// m of z --> sn(z,m), set as the parameter dialog sets it (its text and the
+// complex value): the open draws the map with that m, and so with the ranges
+// its periods give.
+TEST_F(SettingsFiles, TheModulusOfTheSnMapOpensAsSaved) {
+  Choose(kCmdCategoryConformalMaps, "Conformal Maps");
+  Choose(JacobiSnMap, "z --> sn(z,m)");
+  MM_String = "0.5";
+  MMM = complex{0.5, 0.0};
+  DrawSelectedObject();
+  const double vMax = VMax;
+  SaveThroughMenu("m.stng");
+  Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+  OpenThroughMenu("m.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(MMM.Re, 0.5);
+  EXPECT_EQ(MM_String.ToStdString(), "0.5");
+  EXPECT_EQ(VMax, vMax);
+}
+
 // Reads a settings text as the File menu does after its resets.
 bool ReadSettingsText(const std::string& text) {
   ResetStandardDefaults();
@@ -956,18 +975,16 @@ INSTANTIATE_TEST_SUITE_P(
                         gui::Click(TheUserSurfaceCancelButton);
                       },
                       {}, false},
-        // Opening prepares the curve's tube as for every space curve (II at
-        // least 1e-6, orientation 1, the tube's surface type) and draws the
-        // curve (MyCurveIsValid).
+        // No curve and no wave chosen yet: the open draws nothing and
+        // prepares no tube, so nothing changes.
         RoundTripCase{"SpaceCurvesJustChosen",
-                      [] { MenuChoiceTestAccess::Choose(kCmdCategorySpaceCurves, "Space Curves"); },
-                      {12, 53, 236, 237, 393}, false},
+                      [] { MenuChoiceTestAccess::Choose(kCmdCategorySpaceCurves, "Space Curves"); }, {}, false},
         RoundTripCase{"WavesJustChosen",
                       [] {
                         gui::QueueEscape();
                         MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
                       },
-                      {278}, true},  // drawing the wave sets its sample step XStep
+                      {}, true},
         RoundTripCase{"ODE1D1stOrderJustChosen", [] { ChooseCategoryByWidget(kCmdODE1D_1stOrder); }, {}, false}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
