@@ -18,6 +18,7 @@
 #include "render/Camera.h"
 #include "render/LightSources.h"
 #include "render/Projection.h"
+#include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "shell/CategoryObjects.h"
 #include "shell/DataFileText.h"
 #include "shell/GraphicsWindow.h"
@@ -167,6 +168,8 @@ class Writer {
   void Object(I& v, std::int16_t category) {
     Int(v);
     if (!IsObjectOfCategory(category, v)) Refuse();
+    objectCategory = category;
+    object = v;
   }
   void Bool(bool& b) { Line(b ? "TRUE" : "FALSE"); }
   void Text(Str255& s) {
@@ -189,6 +192,9 @@ class Writer {
   }
   int line = 0;
   int refusedLine = 0;
+  // The object line's category and object, for the lines that depend on them.
+  std::int16_t objectCategory = 0;
+  std::int64_t object = 0;
 
  private:
   void CheckReal(double v, RealCheck check) {
@@ -208,6 +214,9 @@ class Reader {
   Reader(DataFileLines& lines, bool stores) : stores(stores), lines_(lines) {}
   const bool stores;
   int line = 0;
+  // The object line's category and object, for the lines that depend on them.
+  std::int16_t objectCategory = 0;
+  std::int64_t object = 0;
 
   // The next line. Every value has its line: a file that ends before it is
   // damaged at the first line missing, whatever the value's form.
@@ -269,6 +278,8 @@ class Reader {
     const I x = Checked<I>(Lim{});
     if (!IsObjectOfCategory(category, x)) throw Damaged{line};
     if (stores) v = x;
+    objectCategory = category;
+    object = x;
   }
   void Bool(bool& b) {
     std::string& text = text_;
@@ -612,7 +623,19 @@ void WeierstrassFields(IO& io, D* d) {
 template <class IO>
 void Block7(IO& io) {
   io.Enum(TheSurfaceType);
-  io.Enum(TheOriginalSurfaceType);
+  // Only a Weierstrass surface is drawn as one: another surface given that
+  // type has no Weierstrass data, and its grid would be whatever the data
+  // last held.
+  std::int16_t original = static_cast<std::int16_t>(TheOriginalSurfaceType);
+  io.LayoutInt(original);
+  if (Storing(io)) TheOriginalSurfaceType = static_cast<SurfaceType>(static_cast<std::uint8_t>(original & 0xFF));
+  if (io.objectCategory == SurfaceCategory && (original & 0xFF) == WeierstrassType &&
+      io.object != kNoSurfaceSelected && !IsWeierstrassSurface(static_cast<std::int32_t>(io.object))) {
+    if constexpr (IO::kReading)
+      throw Damaged{io.line};
+    else
+      io.Refuse();
+  }
   WeierstrassFields(io, MyWeierstrassDatum);
   io.Exp(AssociateFamilyParameter);
   io.Bool(WantsConjugateSurface);
@@ -716,7 +739,9 @@ void Block13(IO& io) {
   io.Int(SurfaceRenderStripLength, kRenderFramesLim);
   io.Int(TheSurfaceKind);
   if (Storing(io)) {
-    if (TheSurfaceKind == 3) {
+    // A voxel cloud is of the implicit kind too, but keeps its own type and
+    // lights.
+    if (TheSurfaceKind == 3 && TheOriginalSurfaceType != VoxelsType) {
       TheSurfaceType = TheOriginalSurfaceType = ImplicitType;
       SpecularRatio = 0.85;
       SpecularExponent = 150;

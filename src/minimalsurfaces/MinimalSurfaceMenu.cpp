@@ -3,6 +3,9 @@
 // user-defined Weierstrass surface 936 takes its own path through its dialog.
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <cmath>
 #include <cstdint>
 
@@ -622,6 +625,17 @@ bool ClosedFormBlock(int32_t code) {
   }
 }
 }  // namespace
+
+bool IsWeierstrassSurface(int32_t id) {
+  // The cases of WeierstrassBlock.
+  static constexpr int32_t kIds[] = {
+      NoLopezRoss2,     Enneper_Weier,    Cat_Enneper,    Planar_Enneper,     DoubleEnneper, SaddleTower,
+      Symmetric4noid,   Skew4noid,        DoublyPeriodicJD, DoublyPeriodicJE, Riemann,       ChenGackstatter,
+      Costa,            Costa_Hoffman_Meeks, Planar2Cat2, CatenoidChain,      CatenoidFence, CatenoidField,
+      NoSchoenHandle,   Scherk_Handle,    TwistedScherk,  Schwarz_PD_Family,  Gyroid,        Schwarz_H_Family,
+      Lidinoid,         Neovius,          SchoenSSFamily, SchoenHT,           SchoenTW,      FujimoriWeber};
+  return id == User_Defined_Weier || std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
 
 void DoMinimalSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   SetDefaults2(theItemCmdID, theItemName);

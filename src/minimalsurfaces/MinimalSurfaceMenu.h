@@ -11,3 +11,7 @@
 
 void DoMinimalSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName);
 void SetMinimalSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName);
+
+// True for the surfaces drawn from a Weierstrass representation: those of the
+// submenu whose defaults make a Weierstrass surface, and the user's own.
+bool IsWeierstrassSurface(int32_t id);

@@ -198,7 +198,7 @@ complex WeierstrassDatum::ItsGridMap(complex z) {
     case CatenoidFence:
       return AA + RR1 * Exponential(complex{FlatEnds(x), kGridPi * std::sin(kGridPi * y / 2.0)});
     case NoSchoenHandle:
-      return -1.0 / AA + RR1 * Exponential(complex{FlatEnds(x), kGridPi * (1.0 - std::cos(kGridPi * y / 2.0))});
+      return -1.0 / QQ1.Re + RR1 * Exponential(complex{FlatEnds(x), kGridPi * (1.0 - std::cos(kGridPi * y / 2.0))});
     case Scherk_Handle:
       return (1.0 / EE) * Polar1_1(complex{SignOfReal(x) * x * x, (1.0 - std::cos(kGridPi * y)) * kGridPi / 2.0});
     case User_Defined_Weier:

@@ -258,8 +258,9 @@ void ReEvaluateWeierstrassParameters() {
     }
     case NoSchoenHandle: {
       const double a = std::max(0.3, std::abs(AA));
+      // aa stays the user's: b, derived from it, is kept in QQ1 (written back
+      // into aa, every redraw would move the surface further).
       const double b = ((a - 0.5) * (a - 0.5)) / 8.0 + 0.5;
-      AA = b;
       DD = std::max(1.0, DD);
       QQ1 = complex{b, 0.0};
       QQ4 = complex{1.0 / b, 0.0};

@@ -272,6 +272,14 @@ bool OpenSettingsFile() {
   SetGWorldOnScreenWorld();
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
   SetAppropriateForeAndBackColors(XGPort);
+  // A file saved after choosing the Surfaces category, before any surface,
+  // opens to that state: no surface, an empty pane.
+  if (TheCategory == SurfaceCategory && TheSurface == kNoSurfaceSelected) {
+    AnObjectExists = false;
+    ClearGraphicsScreen();
+    CopyScreenToUpdateBits();
+    return true;
+  }
   CopyScreenToUpdateBits();
   // A file saved before any curve, map or wave was chosen (just the
   // category, or a composition or the circular display set) holds no

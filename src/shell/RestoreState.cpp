@@ -112,7 +112,12 @@ void RestoreSurfaces() {
   WantsRelevantText = true;
   TheSurfaceType = TheOriginalSurfaceType;
   if (TheSurface >= CliffordTorus && TheSurface <= Pinkall_Torus) TheFourDSurface = TheSurface;
-  if (TheSurfaceType != SineGordonType && TheSurfaceType != WeierstrassType) CreateMySurfaceArray();
+  // Sine-Gordon and Weierstrass surfaces build their grids when drawn;
+  // implicit surfaces and voxel clouds have no grid of nodes, and filling
+  // one would turn their type into a grid's.
+  if (TheSurfaceType != SineGordonType && TheSurfaceType != WeierstrassType && TheSurfaceType != ImplicitType &&
+      TheSurfaceType != VoxelsType)
+    CreateMySurfaceArray();
   SurfaceCanFlow = false;
   WantsSurfaceToFlow = false;
   for (int s : {1106, 1119, 1120, 1121, 1123, 1126})

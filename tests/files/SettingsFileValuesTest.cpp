@@ -685,8 +685,12 @@ TEST_P(ObjectRoundTrips, EachObjectSavesAndOpensToTheSameFile) {
   std::map<std::size_t, std::string> outcome = ChildOutcomes(cases.size(), dir_);
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const std::string got = outcome.count(k) != 0 ? outcome[k] : "no outcome";
-    // The Welling iteration has no item a user can choose.
-    const bool notOffered = got == "not offered" && cases[k].item == kCmdFractalsWellingIteration;
+    // The Welling iteration has no item a user can choose, and the two
+    // headings of the pseudospherical surfaces are greyed labels.
+    const std::int32_t item = cases[k].item;
+    const bool notOffered = got == "not offered" && (item == kCmdFractalsWellingIteration ||
+                                                     item == kCmdPseudoSphericalExplicitlyParametrized ||
+                                                     item == kCmdPseudoSphericalConstructedFromSineGordon);
     EXPECT_TRUE(got == "same" || notOffered)
         << "object " << cases[k].item << (cases[k].ee != 0 ? " at ee = " + std::to_string(cases[k].ee) : "")
         << ": " << got;
@@ -709,7 +713,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu, 0, 1},
                       ObjectGroup{"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu, 0, 1},
                       ObjectGroup{"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu, 0, 1},
-                      ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1}),
+                      ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1},
+                      ObjectGroup{"Surfaces1", kCmdCategorySurfaces, XAddSurfacesMenu, 1, 12},
+                      ObjectGroup{"Surfaces3", kCmdCategorySurfaces, XAddSurfacesMenu, 3, 12},
+                      ObjectGroup{"Surfaces4", kCmdCategorySurfaces, XAddSurfacesMenu, 4, 12},
+                      ObjectGroup{"Surfaces5", kCmdCategorySurfaces, XAddSurfacesMenu, 5, 12},
+                      ObjectGroup{"Surfaces7", kCmdCategorySurfaces, XAddSurfacesMenu, 7, 12},
+                      ObjectGroup{"Surfaces9", kCmdCategorySurfaces, XAddSurfacesMenu, 9, 12},
+                      ObjectGroup{"Surfaces10", kCmdCategorySurfaces, XAddSurfacesMenu, 10, 12},
+                      ObjectGroup{"Surfaces11", kCmdCategorySurfaces, XAddSurfacesMenu, 11, 12}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 // Groups with objects whose second save still differs from the first (or
@@ -718,13 +730,12 @@ INSTANTIATE_TEST_SUITE_P(
 // until those objects keep their state.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_CategoriesNotYetKept, ObjectRoundTrips,
-    ::testing::Values(ObjectGroup{"Surfaces0", kCmdCategorySurfaces, XAddSurfacesMenu, 0, 6},
-                      ObjectGroup{"CentralForce", kCmdODECentralForce, XAddCentralForceMenu, 0, 1},
-                      ObjectGroup{"Surfaces1", kCmdCategorySurfaces, XAddSurfacesMenu, 1, 6},
-                      ObjectGroup{"Surfaces2", kCmdCategorySurfaces, XAddSurfacesMenu, 2, 6},
-                      ObjectGroup{"Surfaces3", kCmdCategorySurfaces, XAddSurfacesMenu, 3, 6},
-                      ObjectGroup{"Surfaces4", kCmdCategorySurfaces, XAddSurfacesMenu, 4, 6},
-                      ObjectGroup{"Surfaces5", kCmdCategorySurfaces, XAddSurfacesMenu, 5, 6}),
+    ::testing::Values(ObjectGroup{"Surfaces0", kCmdCategorySurfaces, XAddSurfacesMenu, 0, 12},
+                      ObjectGroup{"Surfaces2", kCmdCategorySurfaces, XAddSurfacesMenu, 2, 12},
+                      ObjectGroup{"Surfaces6", kCmdCategorySurfaces, XAddSurfacesMenu, 6, 12},
+                      ObjectGroup{"Surfaces8", kCmdCategorySurfaces, XAddSurfacesMenu, 8, 12},
+                      ObjectGroup{"CentralForce0", kCmdODECentralForce, XAddCentralForceMenu, 0, 2},
+                      ObjectGroup{"CentralForce1", kCmdODECentralForce, XAddCentralForceMenu, 1, 2}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 }  // namespace

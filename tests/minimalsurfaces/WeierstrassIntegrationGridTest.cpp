@@ -223,6 +223,9 @@ TEST_F(IntegrationGrid, PartitionedSurfacesPutLinesOnTheirSpecialValues) {
 }
 
 TEST_F(IntegrationGrid, SurfacesWithoutOwnGridMapTheEvenGrid) {
+  // The handle's b (in QQ1) as its parameters would set it.
+  const complex savedQQ1 = QQ1;
+  QQ1 = complex{0.5, 0.0};
   for (std::int16_t s : {NoLopezRoss2, Enneper_Weier, CatenoidFence, NoSchoenHandle}) {
     AA = 0.5, EE = 1.0, RR1 = 0.3, RR2 = 1.0;
     Build(s, -1.0, 1.0, -1.0, 1.0, 7, 5);
@@ -230,6 +233,7 @@ TEST_F(IntegrationGrid, SurfacesWithoutOwnGridMapTheEvenGrid) {
     EXPECT_EQ(VResolution, 5);
     ExpectMapped("even");
   }
+  QQ1 = savedQQ1;
 }
 
 TEST_F(IntegrationGrid, SaddleTowerMovesTheNodeNearestZeroOnTheLastLine) {

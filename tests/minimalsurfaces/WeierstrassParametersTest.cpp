@@ -267,15 +267,19 @@ TEST_F(Reevaluation, SecondCallChangesNothing) {
   }
 }
 
-TEST_F(Reevaluation, SchoenHandleMovesAaTowardsOneHalf) {
+// The handle's b is derived from aa and kept beside it: aa stays the user's,
+// and every redraw gives the same surface.
+TEST_F(Reevaluation, SchoenHandleKeepsAaAndDerivesItsB) {
   Run(NoSchoenHandle, 3.0, 0, 0, 0.5, 0, 0);
-  double Previous = AA;
-  EXPECT_DOUBLE_EQ(Previous, 6.25 / 8.0 + 0.5);
+  EXPECT_EQ(AA, 3.0);
+  EXPECT_DOUBLE_EQ(QQ1.Re, 6.25 / 8.0 + 0.5);
   EXPECT_EQ(DD, 1.0);
+  const double uMax = UMax;
   for (int i = 0; i < 3; ++i) {
     ReEvaluateWeierstrassParameters();
-    EXPECT_LT(std::abs(AA - 0.5), std::abs(Previous - 0.5));
-    Previous = AA;
+    EXPECT_EQ(AA, 3.0);
+    EXPECT_DOUBLE_EQ(QQ1.Re, 6.25 / 8.0 + 0.5);
+    EXPECT_EQ(UMax, uMax);
   }
   EXPECT_DOUBLE_EQ(UMin, -UMax);
 }

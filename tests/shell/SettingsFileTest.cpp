@@ -36,6 +36,7 @@
 #include "support/DialogInput.h"
 #include "support/MenuWidgets.h"
 #include "support/TextLines.h"
+#include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "dialogs/UserSurfaceButtons.h"
@@ -623,9 +624,10 @@ TEST_F(SettingsFiles, AStateTheReaderWouldRefuseIsNotSaved) {
 // The object line holds one of its category's objects: a Weierstrass
 // surface's file whose surface is another category's object, a menu
 // separator, a submenu or a number no menu has is refused at line 64 with
-// nothing changed; another surface of the menu reads, and so does 0, which
-// choosing the Surfaces category leaves until a surface is chosen. A state
-// whose object is not its category's is not saved.
+// nothing changed; another surface of the menu reads (as a parametric
+// surface: a Weierstrass type belongs to the Weierstrass surfaces), and so
+// does 0, which choosing the Surfaces category leaves until a surface is
+// chosen. A state whose object is not its category's is not saved.
 TEST_F(SettingsFiles, ObjectLinesHoldObjectsOfTheirCategory) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(Enneper_Weier, gui::MenuItemLabel(gui::MenuItemWidget(Enneper_Weier)));
@@ -649,6 +651,7 @@ TEST_F(SettingsFiles, ObjectLinesHoldObjectsOfTheirCategory) {
     SCOPED_TRACE(object);
     std::vector<std::string> lines = good;
     lines[63] = object;
+    lines[235] = lines[236] = std::to_string(ParametricType);
     EXPECT_TRUE(ReadSettingsText(JoinLines(lines, lines.size())));
     EXPECT_EQ(std::to_string(TheSurface), object);
   }
@@ -670,6 +673,57 @@ TEST_F(SettingsFiles, ObjectLinesHoldObjectsOfTheirCategory) {
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(Messages(), std::vector<std::string>{"The setting on line 64 is out of range."});
   TheSurface = Enneper_Weier;
+}
+
+// A Weierstrass surface's file whose surface line holds another surface of
+// the menu (the torus) or none yet (0). The torus has no Weierstrass data: the
+// file is refused at the type line and nothing changes, so "Show Conjugate
+// Surface" acts on the surface shown and ends. With no surface the file opens
+// to the Surfaces category as choosing it leaves it: no object, an empty
+// pane, and the Action menu without the surface's items.
+TEST_F(SettingsFiles, AWeierstrassFileWithAnotherSurfaceOpensToAClearState) {
+  gui::VirtualTime clock(1000);
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Enneper_Weier, gui::MenuItemLabel(gui::MenuItemWidget(Enneper_Weier)));
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const std::string state = WrittenSettings();
+  std::vector<std::string> lines = SplitLines(state);
+  ASSERT_EQ(lines[63], std::to_string(Enneper_Weier));
+  ASSERT_EQ(lines[236], std::to_string(WeierstrassType));
+
+  lines[63] = std::to_string(Torus);
+  WriteFile("torus.stng", JoinLines(lines, lines.size()));
+  OpenThroughMenu("torus.stng");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line 237.",
+                                                  "Problem opening Settings file."}));
+  EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
+  GtkWidget* conjugate = gui::MenuItemWidget(kCmdActionShowConjugateSurface);
+  ASSERT_NE(conjugate, nullptr);
+  ASSERT_TRUE(gtk_widget_is_sensitive(conjugate));
+  Messages().clear();
+  gui::QueueEscape();
+  Choose(kCmdActionShowConjugateSurface, "Show Conjugate Surface");
+  gui::DropQueuedInput();
+  EXPECT_EQ(AssociateFamilyParameter, 1.0);
+  EXPECT_TRUE(Messages().empty());
+
+  lines[63] = std::to_string(kNoSurfaceSelected);
+  WriteFile("none.stng", JoinLines(lines, lines.size()));
+  Messages().clear();
+  OpenThroughMenu("none.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TheSurface, kNoSurfaceSelected);
+  EXPECT_FALSE(AnObjectExists);
+  const gui::Snapshot pane = Pane();
+  const gui::Colour corner = pane.At(2, 2);
+  long others = 0;
+  for (int y = 0; y < pane.Height(); ++y)
+    for (int x = 0; x < pane.Width(); ++x) others += pane.At(x, y) != corner;
+  EXPECT_EQ(others, 0) << "an empty pane";
+  GtkWidget* none = gui::MenuItemWidget(kCmdActionShowConjugateSurface);
+  EXPECT_TRUE(none == nullptr || !gtk_widget_is_sensitive(none));
+  // The state saves to the file opened.
+  EXPECT_EQ(DifferingLines(JoinLines(lines, lines.size()), WrittenSettings()), std::vector<std::string>{});
 }
 
 // A category that is not one of the program's, in the form a file without
