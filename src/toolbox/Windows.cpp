@@ -513,7 +513,18 @@ void xWindow::SetUserRef(void* ref) { fxUserRef = ref; }
 void* xWindow::GetUserRef() { return fxUserRef; }
 
 void xWindow::Hide() {
-  if (fxWindowRef != nullptr) gtk_widget_hide(fxWindowRef);
+  if (fxWindowRef == nullptr) return;
+  // While a new size the window asked the X server for is on its way, GTK+
+  // holds back the window's drawing until the server's answer arrives.
+  // Unmapping forgets the request but not the hold, so a window put away
+  // before the answer would show every later opening blank, controls and
+  // all. The hold goes with the request.
+  GtkWindow* window = GTK_WINDOW(fxWindowRef);
+  if (fxWindowRef->window != nullptr) {
+    for (; window->configure_request_count > 0; --window->configure_request_count)
+      gdk_window_thaw_toplevel_updates_libgtk_only(fxWindowRef->window);
+  }
+  gtk_widget_hide(fxWindowRef);
 }
 
 void xWindow::Show() {

@@ -633,4 +633,30 @@ TEST_F(DialogPixels, TheWeierstrassExplanationEndsInsideItsWindow) {
   EXPECT_GT(shot.CountDifferent(shot.At(1, 1), {left, top, right, bottom}), 20) << "no ink where the word is";
 }
 
+// A dialog put away while its window waits for the X server to answer a new
+// size (the user's click handled before the answer) leaves the window able to
+// draw: the next dialog in it shows its explanation, not a blank window.
+TEST_F(DialogPixels, ADialogPutAwayWhileItsWindowIsResizedLeavesTheNextOneDrawn) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(User_Defined_Weier, "User Defined (Weierstrass Minimal)...");
+  ASSERT_NE(TheUserSurfaceCancelButton, nullptr);
+  SettleWindow(XExpressionWindow);
+  GtkWidget* window = XExpressionWindow->fxWindowRef;
+  // The window asks for a larger size, the toolkit sends it to the X server at
+  // once (as its resize step in the main loop would), and the Cancel click is
+  // handled before the server's answer is read.
+  gtk_widget_set_size_request(window, window->allocation.width + 40, window->allocation.height + 40);
+  gtk_container_check_resize(GTK_CONTAINER(window));
+  gtk_button_clicked(GTK_BUTTON(TheUserSurfaceCancelButton->fcdControlRef));
+  gui::PumpEvents();
+  ASSERT_FALSE(XExpressionWindow->IsVisible());
+
+  Choose(User_Defined_Weier, "User Defined (Weierstrass Minimal)...");
+  ASSERT_NE(ExplainUserDefinedWeierstrass, nullptr);
+  const gui::Snapshot shot = DrawnWindow(XExpressionWindow);
+  const GtkAllocation text = ExplainUserDefinedWeierstrass->fdsGtkLabel->allocation;
+  EXPECT_GT(shot.CountDifferent(shot.At(1, 1), {text.x, text.y, text.x + text.width, text.y + text.height}), 100)
+      << "the explanation is not drawn";
+}
+
 }  // namespace
