@@ -15,6 +15,7 @@
 #include "math/MyGlobals.h"
 #include "math/Quaternions.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassParameters.h"
 #include "render/Camera.h"
 #include "render/LightSources.h"
 #include "render/Projection.h"
@@ -1033,6 +1034,9 @@ bool RestoreSettingsFromDisk(std::istream& in, const std::function<void()>& befo
     io.LayoutInt(version, kVersionLim);
     FileVersion = version;
     ReadInSettingsFromDisk(io, version);
+    // The symmetric k-noid's range a file holds was snapped by the drawing
+    // before the save: the open draws it as it is.
+    if (TheCategory == SurfaceCategory && TheSurface == Symmetric4noid) KeepURangeAsSnapped();
   } catch (const Damaged& d) {
     gDamagedLine = d.line;
     TellUser(Str255CutAt255("Settings file unreadable at line " + std::to_string(d.line) + "."));

@@ -32,6 +32,14 @@ complex ExpI(double Phi) { return complex{std::cos(Phi), std::sin(Phi)}; }
 constexpr double kClosing921[9] = {0.8541, 0.8065, 0.7823, 0.7677, 0.7578, 0.7507, 0.7454, 0.7412, 0.7379};
 constexpr double kClosing923[9] = {1.479, 1.275, 1.195, 1.1515, 1.1241, 1.1051, 1.095, 1.085, 1.072};
 
+// The u range the symmetric k-noid's snap last gave (or a file held), with
+// the resolution it was snapped for.
+struct SnappedRange {
+  double UMin = 0.0, UMax = 0.0;
+  std::int32_t UResolution = 0;
+};
+SnappedRange gSnappedKNoidRange;
+
 bool WantsClosingValue() { return !(AnimationInProgress && !ShiftIsPressed()); }
 
 void SetKL(std::int16_t K, std::int16_t L) {
@@ -79,6 +87,8 @@ void FindFWSymmetry(std::int32_t FFW, std::int32_t& R, std::int32_t& S, std::int
   T = kTable[FFW][2];
 }
 
+void KeepURangeAsSnapped() { gSnappedKNoidRange = {UMin, UMax, UResolution}; }
+
 void ReEvaluateWeierstrassParameters() {
   Mark1 = complex{0.0, 0.0};
   Mark2 = complex{1.0, 0.0};
@@ -95,7 +105,10 @@ void ReEvaluateWeierstrassParameters() {
       QQ3 = complex{e * e, 0.0};
       Mark3 = complex{e, 0.0};
       const double r = 1.0 / std::max(0.001, std::sqrt(-1.0 - (2.0 - 3.0 * e * e) * e * e));
-      CC = CC <= 0.0 ? r : std::max(r / 2.0, std::min(2.0 * r, CC));
+      // The cc found here is kept to the 10 decimals of its settings line:
+      // the range below follows cc, and a saved surface opens with the cc
+      // it was drawn with.
+      CC = CC <= 0.0 ? std::round(r * 1e10) / 1e10 : std::max(r / 2.0, std::min(2.0 * r, CC));
       RR1 = 10.0 * std::sqrt(e - 0.99) * CC * r;
       UMin = -1.65 - CC / 10.0;
       UMax = 2.6 - CC / 4.0;
@@ -177,9 +190,16 @@ void ReEvaluateWeierstrassParameters() {
         UMin = (UMin - UMax) / 2.0;
         UMax = -UMin;
       } else {
-        const double d = 6.0 * (UMax - UMin) / (UResolution - 1);
-        UMin = -MyRound(std::abs(UMin / d)) * d;
-        UMax = MyRound(std::abs(UMax / d)) * d;
+        // The snap takes its step from the range it snaps, so it would move
+        // a snapped range again: a range it made itself, or one a settings
+        // file holds (saved after its drawing), is kept as it is.
+        if (!(UMin == gSnappedKNoidRange.UMin && UMax == gSnappedKNoidRange.UMax &&
+              UResolution == gSnappedKNoidRange.UResolution)) {
+          const double d = 6.0 * (UMax - UMin) / (UResolution - 1);
+          UMin = -MyRound(std::abs(UMin / d)) * d;
+          UMax = MyRound(std::abs(UMax / d)) * d;
+          KeepURangeAsSnapped();
+        }
         SetKL(static_cast<std::int16_t>(MyRound16(EEC) - 1), static_cast<std::int16_t>(MyRound16(EEC) - 1));
         QQ1 = complex{std::pow(AA, MyRound16(EEC)), 0.0};
         QQ2 = complex{1.0 / (AA * AA) + AA * AA, 0.0};

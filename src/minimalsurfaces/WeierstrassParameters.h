@@ -22,4 +22,7 @@ inline GridIndexPair GridPoint1{}, GridPoint2{};
 inline std::int32_t RFW = 0, SFW = 0, TFW = 0;
 
 void ReEvaluateWeierstrassParameters();
+// Takes the present u range as one the symmetric k-noid has snapped to its
+// grid (re-evaluations keep it until the range or the resolution changes).
+void KeepURangeAsSnapped();
 void FindFWSymmetry(std::int32_t FFW, std::int32_t& R, std::int32_t& S, std::int32_t& T);

@@ -301,6 +301,10 @@ void HandleUserDefinedImplicitSurface(const Str255& theItemName) {
     ClearGraphicsScreen();
     if (!WantsAnaglyphStereo) {
       WantsAnaglyphStereo = true;
+      // The stereo colouring goes with anaglyph, as the menu update would
+      // set it; that update waits while the formula dialog shows, and a save
+      // right after the dialog's Create would keep the old colouring.
+      SurfaceColorationOption = StereoSurfaceColorationOption;
       WantsColorView = false;
       TheBackground = 1;
       SetAppropriateForeAndBackColors(XGPort);

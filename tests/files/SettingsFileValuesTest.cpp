@@ -28,10 +28,12 @@
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserODEButtons.h"
+#include "dialogs/UserSurfaceButtons.h"
 #include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "minimalsurfaces/WeierstrassParameters.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/CurveAndConformalMapMenus.h"
@@ -146,6 +148,24 @@ TEST_F(SettingsValues, AFileCutShortIsRefusedAtItsFirstMissingLine) {
   OpenThroughMenu(dir_ / "whole.stng");
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_EQ(Written(), state);
+}
+
+// The symmetric k-noid snaps its u range to its grid when it draws; the range
+// its file holds is already snapped, and a program whose last snap was
+// another range opens it as it was saved.
+TEST_F(SettingsValues, ASymmetricKNoidOpensWithTheRangeItWasSavedWith) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  ChooseItem(Symmetric4noid);
+  ASSERT_NEAR(UMin, -27.0 / 14.0, 1e-12);
+  const double savedMin = UMin, savedMax = UMax;
+  SaveThroughMenu(dir_ / "knoid.stng");
+  UMin = -1.0, UMax = 1.0;
+  KeepURangeAsSnapped();
+  Messages().clear();
+  OpenThroughMenu(dir_ / "knoid.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(UMin, savedMin);
+  EXPECT_EQ(UMax, savedMax);
 }
 
 // ---- Every number line out of range ------------------------------------------
@@ -601,6 +621,14 @@ const std::vector<RecomputedLines>& RecomputedOnOpen() {
   return table;
 }
 
+// The reports an object's drawing gives each time it draws: the open's
+// drawing gives them again. The Lidinoid closes its period before each
+// drawing and tells the period the search left, with aa and the associate
+// family parameter.
+bool ReportOfEachDrawing(std::int32_t item, const std::string& message) {
+  return item == Lidinoid && message.rfind("period = ", 0) == 0;
+}
+
 bool RecomputedOnOpen(std::int32_t item, std::size_t line) {
   for (const RecomputedLines& r : RecomputedOnOpen())
     if (item >= r.first && item <= r.last && std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end())
@@ -623,11 +651,12 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
     ChooseByWidget(c.item);
-    // A user iteration map and the user lattice are made and drawn by their
-    // dialog's Create, as the other objects are by their menu item (an open
-    // draws what its file holds).
+    // A user iteration map, the user lattice and the user's implicit surface
+    // are made and drawn by their dialog's Create, as the other objects are
+    // by their menu item (an open draws what its file holds).
     xButton* create = TheUserIterationMapCreateButton;
     if (TheCategory == LatticeModelCategory && TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
+    if (c.item == UserDefined_Implicit && TheUserSurfaceCreateButton != nullptr) create = TheUserSurfaceCreateButton;
     if (create != nullptr) {
       gui::QueueEscape();
       gui::Click(create);
@@ -655,7 +684,8 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     const std::string second = FileText(dir_ / "b.stng");
     fs::remove(dir_ / "a.stng");
     fs::remove(dir_ / "b.stng");
-    if (!Messages().empty()) return "told: " + Messages().front();
+    for (const std::string& m : Messages())
+      if (!ReportOfEachDrawing(c.item, m)) return "told: " + m;
     if (second.empty()) return "not saved again";
     const std::vector<std::string> a = SplitLines(first), b = SplitLines(second);
     std::string differ;
@@ -715,10 +745,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu, 0, 1},
                       ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1},
                       ObjectGroup{"Surfaces1", kCmdCategorySurfaces, XAddSurfacesMenu, 1, 12},
+                      ObjectGroup{"Surfaces2", kCmdCategorySurfaces, XAddSurfacesMenu, 2, 12},
                       ObjectGroup{"Surfaces3", kCmdCategorySurfaces, XAddSurfacesMenu, 3, 12},
                       ObjectGroup{"Surfaces4", kCmdCategorySurfaces, XAddSurfacesMenu, 4, 12},
                       ObjectGroup{"Surfaces5", kCmdCategorySurfaces, XAddSurfacesMenu, 5, 12},
+                      ObjectGroup{"Surfaces6", kCmdCategorySurfaces, XAddSurfacesMenu, 6, 12},
                       ObjectGroup{"Surfaces7", kCmdCategorySurfaces, XAddSurfacesMenu, 7, 12},
+                      ObjectGroup{"Surfaces8", kCmdCategorySurfaces, XAddSurfacesMenu, 8, 12},
                       ObjectGroup{"Surfaces9", kCmdCategorySurfaces, XAddSurfacesMenu, 9, 12},
                       ObjectGroup{"Surfaces10", kCmdCategorySurfaces, XAddSurfacesMenu, 10, 12},
                       ObjectGroup{"Surfaces11", kCmdCategorySurfaces, XAddSurfacesMenu, 11, 12}),
@@ -731,9 +764,6 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_CategoriesNotYetKept, ObjectRoundTrips,
     ::testing::Values(ObjectGroup{"Surfaces0", kCmdCategorySurfaces, XAddSurfacesMenu, 0, 12},
-                      ObjectGroup{"Surfaces2", kCmdCategorySurfaces, XAddSurfacesMenu, 2, 12},
-                      ObjectGroup{"Surfaces6", kCmdCategorySurfaces, XAddSurfacesMenu, 6, 12},
-                      ObjectGroup{"Surfaces8", kCmdCategorySurfaces, XAddSurfacesMenu, 8, 12},
                       ObjectGroup{"CentralForce0", kCmdODECentralForce, XAddCentralForceMenu, 0, 2},
                       ObjectGroup{"CentralForce1", kCmdODECentralForce, XAddCentralForceMenu, 1, 2}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });

@@ -150,6 +150,45 @@ TEST_F(Reevaluation, Symmetric4noidRangeCentredOrSnapped) {
   EXPECT_EQ(SurfaceSizer, 2.5);
 }
 
+// The snap's step follows the range it snaps: a snapped range stays as it
+// is on the next redraw (and after an open), a changed one snaps again.
+TEST_F(Reevaluation, Symmetric4noidSnappedRangeStaysOnRedraw) {
+  UResolution = 43;
+  UMin = -2.25, UMax = 2.25;
+  Run(Symmetric4noid, 0.5, 0, 0, 0, 4.0, 0);
+  EXPECT_NEAR(UMin, -27.0 / 14.0, 1e-12);
+  EXPECT_NEAR(UMax, 27.0 / 14.0, 1e-12);
+  const double snappedMin = UMin, snappedMax = UMax;
+  ReEvaluateWeierstrassParameters();
+  EXPECT_EQ(UMin, snappedMin);
+  EXPECT_EQ(UMax, snappedMax);
+  // The range as a settings file holds it.
+  UMin = -1.9285714286, UMax = 1.9285714286;
+  KeepURangeAsSnapped();
+  ReEvaluateWeierstrassParameters();
+  EXPECT_EQ(UMin, -1.9285714286);
+  EXPECT_EQ(UMax, 1.9285714286);
+  UMin = -2.25, UMax = 2.25;
+  ReEvaluateWeierstrassParameters();
+  EXPECT_NEAR(UMin, -27.0 / 14.0, 1e-12);
+  UResolution = 25;
+  UMin = -1.0, UMax = 2.0;
+  ReEvaluateWeierstrassParameters();
+  EXPECT_DOUBLE_EQ(UMin, -0.75);
+  EXPECT_DOUBLE_EQ(UMax, 2.25);
+}
+
+// The cc the surface finds for itself keeps the 10 decimals of its settings
+// line, so the range derived from it is the same after an open.
+TEST_F(Reevaluation, NoLopezRossFoundCcKeepsTenDecimals) {
+  Run(NoLopezRoss2, 0, 0, 0, 0, 1.08, 0);
+  const double r = 1.0 / std::sqrt(-1.0 - (2.0 - 3.0 * 1.08 * 1.08) * 1.08 * 1.08);
+  EXPECT_NEAR(CC, r, 5e-11);
+  EXPECT_EQ(CC, std::round(CC * 1e10) / 1e10);
+  EXPECT_DOUBLE_EQ(UMin, -1.65 - CC / 10.0);
+  EXPECT_DOUBLE_EQ(UMax, 2.6 - CC / 4.0);
+}
+
 TEST_F(Reevaluation, SchoenSSRootsAscendAndSolveTheCubic) {
   for (double a : {0.01, 0.3, 0.7, 0.98}) {
     SCOPED_TRACE(a);

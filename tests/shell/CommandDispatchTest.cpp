@@ -322,6 +322,7 @@ class UserImplicitSurfaceTest : public DispatchTest {
     TheCategory = SurfaceCategory;
     WantsAnaglyphStereo = false;
     WantsColorView = true;
+    SurfaceColorationOption = 4;
     TheBackground = 0;
     TheProjection = 2;
     ScreenWidth = 800;
@@ -330,6 +331,7 @@ class UserImplicitSurfaceTest : public DispatchTest {
   void TearDown() override {
     SetModifierSourceForTesting(nullptr);
     WantsAnaglyphStereo = false;
+    SurfaceColorationOption = 4;
     TheBackground = 0;
     DispatchTest::TearDown();
   }
@@ -378,8 +380,11 @@ TEST_F(UserImplicitSurfaceTest, TheFirstChoiceSetsUpTheObjectAndOpensItsDialog) 
   EXPECT_EQ(NumberOfRandomLines, 20000);
   EXPECT_DOUBLE_EQ(ClipDistance, 5.0);
   EXPECT_FALSE(MySurfaceIsValid);
-  // Anaglyph stereo on; the dialog is shown on a white background.
+  // Anaglyph stereo on, with its colouring (the menu update that would set
+  // it waits while the dialog shows); the dialog is shown on a white
+  // background.
   EXPECT_TRUE(WantsAnaglyphStereo);
+  EXPECT_EQ(SurfaceColorationOption, StereoSurfaceColorationOption);
   EXPECT_FALSE(WantsColorView);
   EXPECT_EQ(TheProjection, 1);
   EXPECT_EQ(SavedBackground, 1);
