@@ -75,6 +75,7 @@ class FilmStrips : public ProgramTest {
   void TearDown() override {
     if (XGraphicsWindow == nullptr) return;
     SetModifierSourceForTesting(nullptr);
+    gui::DropQueuedInput();
     SetMicrosecondClockForTesting(nullptr);
     SetPollClockForTesting(nullptr);
     SetSleeperForTesting(nullptr);
@@ -421,6 +422,38 @@ TEST_F(PlaybackFromTheMenu, EscapeTakesEffectAlsoWhenChosenByItsKey) {
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }
     WarpInWindow(ScreenWidth / 2, ScreenHeight / 2);
+  }
+}
+
+// An abort key pending as the playback starts ends it on its first frame
+// and stays queued for the command that played the strip. Shift after seven
+// frames is the safety net.
+TEST_F(FilmStrips, AnAbortKeyEndsThePlaybackOnTheFrameOnScreen) {
+  RecordThreeFrames();
+  SetModifierSourceForTesting(&WatchingModifiers);
+  const struct {
+    unsigned keyval, state;
+    const char* name;
+  } keys[] = {{GDK_Escape, 0, "Escape"}, {GDK_Delete, 0, "Delete"}, {GDK_period, GDK_CONTROL_MASK, "Ctrl+."}};
+  for (const auto& k : keys) {
+    gui::DropQueuedInput();
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), k.keyval, k.state)) << k.name;
+    gdk_display_sync(gdk_display_get_default());
+    gShown.clear();
+    gStopAfter = 7;
+    CurrentDisplayedFrame = -2;
+    XGraphicsWindow->XEraseRect(GraphicsScreen);
+    {
+      PlayerClocks clocks;
+      EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip)) << k.name;
+    }
+    EXPECT_EQ(CurrentDisplayedFrame, 1) << k.name;
+    EXPECT_EQ(NumberOfTimesThruFilmStrip, 1) << k.name;
+    EXPECT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), kSampleH, kSampleV), kFramePixels[0]) << k.name;
+    EXPECT_EQ(gui::ColourAt(gui::UpdateBufferDrawable(), kSampleH, kSampleV), kFramePixels[0]) << k.name;
+    unsigned char key = 0;
+    std::uint32_t modifiers = 0;
+    EXPECT_TRUE(MBKeyDownPending(key, modifiers)) << k.name << " was taken from the queue";
   }
 }
 
