@@ -28,6 +28,7 @@
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserODEButtons.h"
+#include "dialogs/UserSurfaceButtons.h"
 #include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -623,11 +624,12 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
     ChooseByWidget(c.item);
-    // A user iteration map and the user lattice are made and drawn by their
-    // dialog's Create, as the other objects are by their menu item (an open
-    // draws what its file holds).
+    // A user iteration map, the user lattice and the user's Weierstrass
+    // surface are made and drawn by their dialog's Create, as the other
+    // objects are by their menu item (an open draws what its file holds).
     xButton* create = TheUserIterationMapCreateButton;
     if (TheCategory == LatticeModelCategory && TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
+    if (c.item == User_Defined_Weier && TheUserSurfaceCreateButton != nullptr) create = TheUserSurfaceCreateButton;
     if (create != nullptr) {
       gui::QueueEscape();
       gui::Click(create);
@@ -721,7 +723,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"Surfaces7", kCmdCategorySurfaces, XAddSurfacesMenu, 7, 12},
                       ObjectGroup{"Surfaces9", kCmdCategorySurfaces, XAddSurfacesMenu, 9, 12},
                       ObjectGroup{"Surfaces10", kCmdCategorySurfaces, XAddSurfacesMenu, 10, 12},
-                      ObjectGroup{"Surfaces11", kCmdCategorySurfaces, XAddSurfacesMenu, 11, 12}),
+                      ObjectGroup{"Surfaces11", kCmdCategorySurfaces, XAddSurfacesMenu, 11, 12},
+                      ObjectGroup{"Surfaces0", kCmdCategorySurfaces, XAddSurfacesMenu, 0, 12},
+                      ObjectGroup{"CentralForce0", kCmdODECentralForce, XAddCentralForceMenu, 0, 2},
+                      ObjectGroup{"CentralForce1", kCmdODECentralForce, XAddCentralForceMenu, 1, 2}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 // Groups with objects whose second save still differs from the first (or
@@ -730,12 +735,9 @@ INSTANTIATE_TEST_SUITE_P(
 // until those objects keep their state.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_CategoriesNotYetKept, ObjectRoundTrips,
-    ::testing::Values(ObjectGroup{"Surfaces0", kCmdCategorySurfaces, XAddSurfacesMenu, 0, 12},
-                      ObjectGroup{"Surfaces2", kCmdCategorySurfaces, XAddSurfacesMenu, 2, 12},
+    ::testing::Values(ObjectGroup{"Surfaces2", kCmdCategorySurfaces, XAddSurfacesMenu, 2, 12},
                       ObjectGroup{"Surfaces6", kCmdCategorySurfaces, XAddSurfacesMenu, 6, 12},
-                      ObjectGroup{"Surfaces8", kCmdCategorySurfaces, XAddSurfacesMenu, 8, 12},
-                      ObjectGroup{"CentralForce0", kCmdODECentralForce, XAddCentralForceMenu, 0, 2},
-                      ObjectGroup{"CentralForce1", kCmdODECentralForce, XAddCentralForceMenu, 1, 2}),
+                      ObjectGroup{"Surfaces8", kCmdCategorySurfaces, XAddSurfacesMenu, 8, 12}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 }  // namespace
