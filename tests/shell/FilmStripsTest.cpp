@@ -344,7 +344,8 @@ TEST_F(FilmStrips, SpeedSliderMarksTheSpeedInItsField) {
 
 // Playback chosen from the Animate menu, by its key equivalent Ctrl+P or with
 // the mouse, on a three-frame strip with the pointer at the slider's slow end,
-// where the film holds until Escape takes the frame on screen and lets it go on.
+// where the film holds until Escape takes the frame on screen and ends the
+// playback there.
 int gPlaybackReads = 0;
 // Keys the user's hands make once the command runs: sent at the first reading.
 std::vector<std::pair<bool, guint>> gTypedDuringPlayback;
@@ -417,7 +418,8 @@ TEST_F(PlaybackFromTheMenu, EscapeTakesEffectAlsoWhenChosenByItsKey) {
     ASSERT_GT(gPlaybackReads, 0) << (byKey ? "Ctrl+P" : "the mouse") << " started Playback";
     SetMicrosecondClockForTesting(nullptr);
     SetModifierSourceForTesting(nullptr);
-    EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1})) << (byKey ? "Ctrl+P" : "the mouse");
+    EXPECT_EQ(gShown, (std::vector<std::int32_t>{1})) << (byKey ? "Ctrl+P" : "the mouse");
+    EXPECT_EQ(LastFramePlayed, 1) << (byKey ? "Ctrl+P" : "the mouse");
     EXPECT_LE(gPlaybackReads, 4000) << (byKey ? "Ctrl+P" : "the mouse") << ": the film held on a frame";
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }
