@@ -1349,7 +1349,10 @@ void CreateCentralForceOrbit(double xInitial, double yInitial, double xDotInitia
     theta = theta1;
     CheckForSlowMotionRendering(DrawingMicrosecondDelay);
     IfSpaceBarIsPressedThenFreezeAction();
-    stop = MBButton() || r > 1000 / Graphic_Scale || VelocityMagnitude() > 50 || (Morphing && t > FinalTime);
+    // The abort poll answers for the button, Escape and the other abort
+    // keys from its reading of the input, at most one query of the X server
+    // per interval instead of one per step.
+    stop = UserWantsAbort() || r > 1000 / Graphic_Scale || VelocityMagnitude() > 50 || (Morphing && t > FinalTime);
   } while (!stop);
 
   XCurrent = r * std::cos(theta);

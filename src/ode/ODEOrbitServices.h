@@ -67,6 +67,9 @@ double Theta_Dot(double Radius, double RadiusDot);
 // One classical Runge-Kutta step of (r, r', theta).
 void SolveNewtonsEquations(const ExpTree& TheExp_r, double r_0, double rdot_0, double theta_0, double StepSize,
                            double& r_1, double& rdot_1, double& theta_1);
+// Integrates and draws one orbit until the user aborts (UserWantsAbort: the
+// button, Escape or another abort key), the particle leaves the picture or
+// is faster than 50, or, during a morph, the time passes FinalTime.
 void CreateCentralForceOrbit(double xInitial, double yInitial, double xDotInitial, double yDotInitial,
                              double stepSize);
 

@@ -161,6 +161,12 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
   NumberOfTimesThruFilmStrip = 0;
   std::int32_t RL = MyRound(SliderParam);
 
+  // Delete, Escape or another abort key ends the playback, as it ends the
+  // program's other waits: a strip plays until the user stops it, and
+  // nothing may hold the program past these keys. The key stays queued for
+  // the command that played the strip.
+  auto KeyEndsPlayback = [] { return PolledKeyIs(kDeleteKey) || UserWantsFastAbort(); };
+
   // The slider while the frame shows: true when the user took the frame on
   // screen (Escape at the slow end) or pressed the button there.
   auto FilmSpeedRuler = [&](std::int32_t& rl) -> bool {
@@ -190,9 +196,9 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
         MicroPauseNoDel(5000);
         return true;
       }
-      // The button or Shift ends the loop after this pass; every pass sleeps,
-      // so that a held key does not make the ruler spin.
-      const bool ended = button || (modifiers & kMBShiftModifier) != 0;
+      // The button, Shift or an abort key ends the loop after this pass;
+      // every pass sleeps, so that a held key does not make the ruler spin.
+      const bool ended = button || (modifiers & kMBShiftModifier) != 0 || KeyEndsPlayback();
       MicroPauseNoDel(5000);
       if (ended || !(rl >= 900 && inField)) return false;
     }
@@ -201,7 +207,7 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
   auto FilmPlayPause = [&](std::uint64_t pauseMicroseconds) {
     const std::uint64_t start = MBMicroseconds();
     do {
-      if (FilmSpeedRuler(RL)) return;
+      if (FilmSpeedRuler(RL) || KeyEndsPlayback()) return;
     } while (MBMicroseconds() - start <= pauseMicroseconds);
   };
 
@@ -221,6 +227,9 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
                 static_cast<std::int16_t>(std::max<std::int32_t>(40, ScreenHeight - 28)));
       w.XDrawString(" Stop  Change Film Speed  Fast");
       FilmPlayPause(static_cast<std::uint64_t>(MyRound(static_cast<double>(RL) * RL)));
+      // An abort key ends the playback on the frame on screen (the one that
+      // Escape at the slow end of the ruler took).
+      Stop = Stop || KeyEndsPlayback();
     }
     result = Stop;
     return !Stop;

@@ -53,8 +53,9 @@ void TruncateMyFilmStripTo(std::int32_t NewStripLength);
 // until the next InitializeMyFilmStrip or DisposeMyFilmStrip4New).
 void DisposeMyFilmStrip();
 // Plays frames 1..LastIndexPlayed of AFilmStrip (those that exist) until the
-// user stops it with Shift or the mouse button; true when it ended because
-// the user asked to stop. FromCleanUp is not used.
+// user stops it with Shift or the mouse button, or with Delete, Escape or
+// another abort key (which ends it on the frame on screen and stays queued);
+// true when it ended because the user asked to stop. FromCleanUp is not used.
 bool PlayFilmStrip(bool FromCleanUp, FilmStripPtr AFilmStrip);
 // The speed slider in the bottom-right corner of the graphics pane, RH high
 // and RB wide, with its markers; FieldOnly leaves out the speed marker.

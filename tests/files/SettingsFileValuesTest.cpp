@@ -651,12 +651,14 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
     ChooseByWidget(c.item);
-    // A user iteration map, the user lattice and the user's implicit surface
-    // are made and drawn by their dialog's Create, as the other objects are
-    // by their menu item (an open draws what its file holds).
+    // A user iteration map, the user lattice, the user's implicit surface and
+    // the user's Weierstrass surface are made and drawn by their dialog's
+    // Create, as the other objects are by their menu item (an open draws what
+    // its file holds).
     xButton* create = TheUserIterationMapCreateButton;
     if (TheCategory == LatticeModelCategory && TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
-    if (c.item == UserDefined_Implicit && TheUserSurfaceCreateButton != nullptr) create = TheUserSurfaceCreateButton;
+    if ((c.item == UserDefined_Implicit || c.item == User_Defined_Weier) && TheUserSurfaceCreateButton != nullptr)
+      create = TheUserSurfaceCreateButton;
     if (create != nullptr) {
       gui::QueueEscape();
       gui::Click(create);
@@ -754,16 +756,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"Surfaces8", kCmdCategorySurfaces, XAddSurfacesMenu, 8, 12},
                       ObjectGroup{"Surfaces9", kCmdCategorySurfaces, XAddSurfacesMenu, 9, 12},
                       ObjectGroup{"Surfaces10", kCmdCategorySurfaces, XAddSurfacesMenu, 10, 12},
-                      ObjectGroup{"Surfaces11", kCmdCategorySurfaces, XAddSurfacesMenu, 11, 12}),
-    [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
-
-// Groups with objects whose second save still differs from the first (or
-// that a user cannot save), and two groups that do not end within the time
-// of a test under load: the failures name each object and its lines. Off
-// until those objects keep their state.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_CategoriesNotYetKept, ObjectRoundTrips,
-    ::testing::Values(ObjectGroup{"Surfaces0", kCmdCategorySurfaces, XAddSurfacesMenu, 0, 12},
+                      ObjectGroup{"Surfaces11", kCmdCategorySurfaces, XAddSurfacesMenu, 11, 12},
+                      ObjectGroup{"Surfaces0", kCmdCategorySurfaces, XAddSurfacesMenu, 0, 12},
                       ObjectGroup{"CentralForce0", kCmdODECentralForce, XAddCentralForceMenu, 0, 2},
                       ObjectGroup{"CentralForce1", kCmdODECentralForce, XAddCentralForceMenu, 1, 2}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });

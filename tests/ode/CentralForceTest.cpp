@@ -39,6 +39,12 @@ std::uint32_t ClickLater() {
   return gClickAfter > 0 && gReads >= gClickAfter ? kMBButtonModifier : 0;
 }
 
+// The polls' clock moves on by their interval at each reading, so that the
+// abort polls read the input anew every time they are asked and the reads
+// above count the orbit's polls, whatever the machine's speed.
+std::uint64_t gPollMicroseconds = 0;
+std::uint64_t SteppingPollClock() { return gPollMicroseconds += kInputPollInterval; }
+
 void Drain() {
   gdk_display_sync(gdk_display_get_default());
   while (EventQueueTakeHead() != kNoQueuedEvent) {
@@ -109,6 +115,7 @@ class CentralForceOrbit : public ProgramTest {
     gReads = 0;
     gClickAfter = 0;
     SetModifierSourceForTesting(&ClickLater);
+    SetPollClockForTesting(&SteppingPollClock);
     Drain();
     TheCategory = CentralForceCategory;
     Mass = 1;
@@ -120,6 +127,7 @@ class CentralForceOrbit : public ProgramTest {
   void TearDown() override {
     if (XGraphicsWindow == nullptr) return;
     SetModifierSourceForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
     Morphing = false;
     Drain();
     keeper_.reset();
@@ -201,6 +209,31 @@ TEST_F(CentralForceOrbit, AStartAtTheOriginRunsUntilAClick) {
   EXPECT_TRUE(std::isnan(XCurrent));
 }
 
+TEST_F(CentralForceOrbit, EscapeAndControlPeriodEndTheOrbitAndStayQueued) {
+  // Coulomb from the preset start: a closed orbit that runs until stopped;
+  // a click long after is the safety net.
+  TheCentralForce = Coulomb;
+  const struct {
+    unsigned keyval;
+    unsigned state;
+    const char* name;
+  } keys[] = {{GDK_Escape, 0, "Escape"}, {GDK_period, GDK_CONTROL_MASK, "Ctrl+."}};
+  for (const auto& k : keys) {
+    Drain();
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), k.keyval, k.state));
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    gReads = 0;
+    gClickAfter = 20000;
+    CreateCentralForceOrbit(0.5, 0.5, -1.25, 2, 0.005);
+    // Its first step ends it: each step reads the input about ten times.
+    EXPECT_LT(gReads, 30) << k.name << " did not end the orbit";
+    // The key is left for the command that drew the orbit.
+    RereadPolledInput();
+    EXPECT_TRUE(UserWantsFastAbort()) << k.name;
+  }
+}
+
 TEST_F(CentralForceOrbit, ItStopsWhenTooFastOrTooFar) {
   // Faster than 50 after the first step, far out of the window after a few.
   TheCentralForce = Hookes;
@@ -225,10 +258,12 @@ class CentralForceMenu : public MenuChoiceTest {
     gReads = 0;
     gClickAfter = 0;
     SetModifierSourceForTesting(&ClickLater);
+    SetPollClockForTesting(&SteppingPollClock);
   }
   void TearDown() override {
     if (XGraphicsWindow != nullptr) {
       SetModifierSourceForTesting(nullptr);
+      SetPollClockForTesting(nullptr);
       Drain();
     }
     keeper_.reset();

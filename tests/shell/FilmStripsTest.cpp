@@ -75,6 +75,7 @@ class FilmStrips : public ProgramTest {
   void TearDown() override {
     if (XGraphicsWindow == nullptr) return;
     SetModifierSourceForTesting(nullptr);
+    gui::DropQueuedInput();
     SetMicrosecondClockForTesting(nullptr);
     SetPollClockForTesting(nullptr);
     SetSleeperForTesting(nullptr);
@@ -343,7 +344,8 @@ TEST_F(FilmStrips, SpeedSliderMarksTheSpeedInItsField) {
 
 // Playback chosen from the Animate menu, by its key equivalent Ctrl+P or with
 // the mouse, on a three-frame strip with the pointer at the slider's slow end,
-// where the film holds until Escape takes the frame on screen and lets it go on.
+// where the film holds until Escape takes the frame on screen and ends the
+// playback there.
 int gPlaybackReads = 0;
 // Keys the user's hands make once the command runs: sent at the first reading.
 std::vector<std::pair<bool, guint>> gTypedDuringPlayback;
@@ -416,11 +418,44 @@ TEST_F(PlaybackFromTheMenu, EscapeTakesEffectAlsoWhenChosenByItsKey) {
     ASSERT_GT(gPlaybackReads, 0) << (byKey ? "Ctrl+P" : "the mouse") << " started Playback";
     SetMicrosecondClockForTesting(nullptr);
     SetModifierSourceForTesting(nullptr);
-    EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1})) << (byKey ? "Ctrl+P" : "the mouse");
+    EXPECT_EQ(gShown, (std::vector<std::int32_t>{1})) << (byKey ? "Ctrl+P" : "the mouse");
+    EXPECT_EQ(LastFramePlayed, 1) << (byKey ? "Ctrl+P" : "the mouse");
     EXPECT_LE(gPlaybackReads, 4000) << (byKey ? "Ctrl+P" : "the mouse") << ": the film held on a frame";
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }
     WarpInWindow(ScreenWidth / 2, ScreenHeight / 2);
+  }
+}
+
+// An abort key pending as the playback starts ends it on its first frame
+// and stays queued for the command that played the strip. Shift after seven
+// frames is the safety net.
+TEST_F(FilmStrips, AnAbortKeyEndsThePlaybackOnTheFrameOnScreen) {
+  RecordThreeFrames();
+  SetModifierSourceForTesting(&WatchingModifiers);
+  const struct {
+    unsigned keyval, state;
+    const char* name;
+  } keys[] = {{GDK_Escape, 0, "Escape"}, {GDK_Delete, 0, "Delete"}, {GDK_period, GDK_CONTROL_MASK, "Ctrl+."}};
+  for (const auto& k : keys) {
+    gui::DropQueuedInput();
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), k.keyval, k.state)) << k.name;
+    gdk_display_sync(gdk_display_get_default());
+    gShown.clear();
+    gStopAfter = 7;
+    CurrentDisplayedFrame = -2;
+    XGraphicsWindow->XEraseRect(GraphicsScreen);
+    {
+      PlayerClocks clocks;
+      EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip)) << k.name;
+    }
+    EXPECT_EQ(CurrentDisplayedFrame, 1) << k.name;
+    EXPECT_EQ(NumberOfTimesThruFilmStrip, 1) << k.name;
+    EXPECT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), kSampleH, kSampleV), kFramePixels[0]) << k.name;
+    EXPECT_EQ(gui::ColourAt(gui::UpdateBufferDrawable(), kSampleH, kSampleV), kFramePixels[0]) << k.name;
+    unsigned char key = 0;
+    std::uint32_t modifiers = 0;
+    EXPECT_TRUE(MBKeyDownPending(key, modifiers)) << k.name << " was taken from the queue";
   }
 }
 
