@@ -37,6 +37,8 @@ class StereoTest : public RecordingPortTest {
  protected:
   void SetUp() override {
     RecordingPortTest::SetUp();
+    saved_ = Saved{WantsColorView, SavedWantsColorView, TheBackground, SavedBackground, WantsAnaglyphIntoRoom,
+                   TheCategory, DisplayStyle, SurfaceColorationOption};
     CreateMyColors();
     FocalLengthMultiplier = 1.0;
     EyeSeparationMultiplier = 1.0;
@@ -52,8 +54,29 @@ class StereoTest : public RecordingPortTest {
   }
   void TearDown() override {
     WantsAnaglyphStereo = WantsCrossEyedStereo = WantsParallelViewStereo = false;
+    // Leaving anaglyph viewing sets the colour view and the background: the
+    // tests that run after these find them as they were.
+    WantsColorView = saved_.colorView;
+    SavedWantsColorView = saved_.savedColorView;
+    TheBackground = saved_.background;
+    SavedBackground = saved_.savedBackground;
+    WantsAnaglyphIntoRoom = saved_.intoRoom;
+    TheCategory = saved_.category;
+    DisplayStyle = saved_.displayStyle;
+    SurfaceColorationOption = saved_.coloration;
     RecordingPortTest::TearDown();
   }
+
+  struct Saved {
+    decltype(WantsColorView) colorView;
+    decltype(SavedWantsColorView) savedColorView;
+    decltype(TheBackground) background;
+    decltype(SavedBackground) savedBackground;
+    decltype(WantsAnaglyphIntoRoom) intoRoom;
+    decltype(TheCategory) category;
+    decltype(DisplayStyle) displayStyle;
+    decltype(SurfaceColorationOption) coloration;
+  } saved_{};
 
   std::vector<EyeCall> Draw() {
     std::vector<EyeCall> calls;
@@ -184,6 +207,9 @@ TEST_F(StereoTest, LeavingAnaglyphRestoresTheBackgroundAndTheUnderlayOnlyOnBlack
   EXPECT_FALSE(WantsAnaglyphIntoRoom);
   EXPECT_EQ(TheBackground, BlackBackground);
   EXPECT_FALSE(WantsColorView);
+  // Colour viewing notes the background in the View menu's own memory, which
+  // later tests read when they leave anaglyph: it is left white, as at start-up.
+  SavedBackground = WhiteBackground;
   SavedWantsColorView = true;
   SwitchOutOfAnaglyphViewingRS();
   EXPECT_TRUE(WantsColorView);
