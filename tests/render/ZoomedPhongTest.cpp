@@ -24,6 +24,7 @@
 #include "render/TileOrbits.h"
 #include "shell/SharedArrays.h"
 #include "support/GuiFixture.h"
+#include "support/SurfaceArrays.h"
 #include "toolbox/OffscreenPort.h"
 
 namespace {
@@ -59,11 +60,6 @@ class VisitCountingPort : public xOffscreenPort {
   int width_, height_;
 };
 
-template <typename T>
-void EnsureArray(T*& p) {
-  if (p == nullptr) p = new T();
-}
-
 // The globals these tests set, given back afterwards.
 struct SavedView {
   xGraphPort* Port = XGPort;
@@ -90,15 +86,7 @@ class ZoomedPhong : public GuiTest {
     GuiTest::SetUp();
     if (IsSkipped()) return;
     saved_ = SavedView{};
-    EnsureArray(MySurface);
-    EnsureArray(SurfaceNormalField);
-    EnsureArray(SurfaceNormalFieldM);
-    EnsureArray(FirstBasisFieldE1);
-    EnsureArray(A11_A12_A22Field);
-    EnsureArray(GaussCurvatureArray);
-    EnsureArray(MeanCurvatureArray);
-    EnsureArray(WillmoreDensityArray);
-    MemoryForMySurfaceExists = true;
+    EnsureSurfaceArrays();
     CreateMyColors();
     InitializeLightSources();
     ScreenWidth = kPaneWidth;

@@ -12,15 +12,11 @@
 #include "math/MyGlobals.h"
 #include "shell/SharedArrays.h"
 #include "toolbox/Str255.h"
+#include "support/SurfaceArrays.h"
 #include "toolbox/Windows.h"
 
 inline std::vector<std::string> gSurfaceMessages;
 inline void RecordSurfaceMessage(const Str255& m) { gSurfaceMessages.push_back(m.ToStdString()); }
-
-template <typename T>
-void EnsureArray(T*& p) {
-  if (p == nullptr) p = new T();
-}
 
 class SurfaceTest : public ::testing::Test {
  protected:
