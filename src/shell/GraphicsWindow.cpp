@@ -5,6 +5,7 @@
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
 #include "math/MyTypes.h"
 #include "render/MouseViewControl.h"
 #include "render/ObjectDispatcher.h"
@@ -52,7 +53,7 @@ bool MouseZoomCategory() {
   switch (TheCategory) {
     case PlaneCurveCategory: return true;
     case ConformalMapCategory: return !anyStereo;
-    case FractalCategory: return TheFractal != 4804;
+    case FractalCategory: return TheFractal != kCmdFractalsHilbertCubeFillCurve;
     default: return false;
   }
 }

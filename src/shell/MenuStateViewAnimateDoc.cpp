@@ -142,7 +142,8 @@ void XUpdateAnimateMenu(bool /*theOptionKeyFlag: not used*/) {
   XSetMenuEnable(kCmdAnimateSpin, TheCategory == SpaceCurveCategory || TheCategory == SurfaceCategory ||
                                       TheCategory == PolyhedraCategory ||
                                       (TheCategory == ConformalMapCategory && sphereOfMap) ||
-                                      (TheCategory == FractalCategory && TheFractal == 4804) ||
+                                      (TheCategory == FractalCategory &&
+                                       TheFractal == kCmdFractalsHilbertCubeFillCurve) ||
                                       (TheCategory == PlaneCurveCategory && TheSpaceCurve == GraphOfPlanar));
   XSetMenuEnable(kCmdAnimatePlayback, FilmStripCreated && StripLength >= 2);
   bool M = ThePlaneCurveType != ImplicitPlaneCurveType && !TheObjectIsUndeformable;
