@@ -38,13 +38,27 @@ class HintAndConstructions : public MenuChoiceTest {
     WantsAnaglyphStereo = false;
     Choose(kCmdCategorySpaceCurves, "Space Curves");
     saved_ = XGPort;
+    savedState_ = State{FrameType, GCount4ActionMorph, WantsRelevantText, WantsContourSegments,
+                        WantsPrincipalCurvatureFields};
   }
   void TearDown() override {
     XGPort = saved_;
+    // The frame type and the text switches these tests set reach the drawings
+    // of the tests after them: given back.
+    FrameType = savedState_.frameType;
+    GCount4ActionMorph = savedState_.actionMorphCount;
+    WantsRelevantText = savedState_.relevantText;
+    WantsContourSegments = savedState_.contourSegments;
+    WantsPrincipalCurvatureFields = savedState_.curvatureFields;
     gui::DropQueuedInput();
     TheSpaceCurveDeco = 0;
     MenuChoiceTest::TearDown();
   }
+  struct State {
+    decltype(FrameType) frameType;
+    decltype(GCount4ActionMorph) actionMorphCount;
+    bool relevantText, contourSegments, curvatureFields;
+  } savedState_{};
   // The texts drawn and the text settings made by PrintRelevantText.
   std::vector<std::string> Hint() {
     xRecordingPort port;
