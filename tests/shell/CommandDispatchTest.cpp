@@ -249,6 +249,8 @@ class CValueTest : public DispatchTest {
   void SetUp() override {
     DispatchTest::SetUp();
     InitializeComplexExpressionEvaluator();
+    // No object: each choice's redraw is refused with its message.
+    AnObjectExists = false;
     CC = -99;
     DD = -99;
     TheJuliaType = 0;
