@@ -563,7 +563,13 @@ OSErr xWindow::XInvalWindowRect(const Rect& rect) {
 }
 
 void xWindow::MoveWindowTo(int16_t left, int16_t top) {
-  if (fxWindowRef != nullptr) gtk_window_move(GtkWindowOf(this), left, top);
+  if (fxWindowRef == nullptr) return;
+  gtk_window_move(GtkWindowOf(this), left, top);
+  // GTK+ keeps the place of a hidden window for after its next mapping, so a
+  // window that was shown before would appear at its old place first and
+  // move only later. Its X window is moved now, so that it opens where asked.
+  if (fxWindowRef->window != nullptr && !gtk_widget_get_mapped(fxWindowRef))
+    gdk_window_move(fxWindowRef->window, left, top);
 }
 
 void xWindow::SetWindowSize(int16_t width, int16_t height) {

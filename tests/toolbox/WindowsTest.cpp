@@ -254,6 +254,30 @@ TEST_F(WindowTest, HiddenWindowGetsItsPortWhenShownAndDrawsIntoIt) {
   w.Free();
 }
 
+// A window moved while hidden opens at its new place: it must not show
+// first at the old one (over whatever lies there) and move only later. The
+// window goes to a place it held before, which GTK+ alone applies only after
+// the window is mapped.
+TEST_F(WindowTest, AWindowMovedWhileHiddenOpensAtItsNewPlace) {
+  HiddenWindow w;
+  w.OpenInRect(Str255("Moved"), 20, 40, 220, 190);
+  w.MoveWindowTo(400, 300);
+  w.Show();
+  gui::PumpEvents();
+  w.MoveWindowTo(20, 40);
+  gui::PumpEvents();
+  w.Hide();
+  gui::PumpEvents();
+  w.MoveWindowTo(400, 300);
+  w.Show();
+  gdk_display_sync(gdk_display_get_default());
+  int x = -1, y = -1;
+  gdk_window_get_origin(w.fxWindowRef->window, &x, &y);
+  EXPECT_EQ(x, 400);
+  EXPECT_EQ(y, 300);
+  w.Free();
+}
+
 TEST_F(WindowTest, TitlesAreMacRomanInsideAndUtf8ForGtk) {
   xWindow w;
   w.Open(Str255("Lima\x8D" "on"));
