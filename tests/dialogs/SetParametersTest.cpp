@@ -402,7 +402,15 @@ TEST_F(SetParametersTest, CancelKeepsTheTextsTheOpenerRewroteAndChangesNothingEl
 
 TEST_F(SetParametersTest, TheBraidShowsItsListEntryInAa) {
   Pretend(SpaceCurveCategory, Braids);
+  // The list as this test needs it: entry 3 a word of its own, entry 4 empty
+  // (an earlier choice of the braids in this process may have filled the
+  // whole list); the list is given back as found however the test ends.
+  struct KeepList {
+    Array1<Str255, 1, 260> saved = BraidList;
+    ~KeepList() { BraidList = saved; }
+  } keep;
   BraidList[3] = "1 2 -1";
+  BraidList[4] = "";
   struct Case {
     double gg;
     const char* shown;
@@ -425,7 +433,6 @@ TEST_F(SetParametersTest, TheBraidShowsItsListEntryInAa) {
               "For selecting a Jones braid use gg = 1 ... 249.");
     Click(TheSetParametersCancelButton);
   }
-  BraidList[3] = "";
 }
 
 // ---- What OK reads ------------------------------------------------------------------
