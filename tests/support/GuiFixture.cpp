@@ -420,6 +420,9 @@ void ResetInputAndSeams() {
     // standing, and a lattice run would stop after its first step. Start-up
     // has it off.
     FastAbortWanted = false;
+    // The autoevolute's example set stays where a test stepped or set it;
+    // start-up loads set 1.
+    BrannicChoose = 1;
     // The named colours as start-up makes them (a test may have changed one
     // to look at a shade) and no film playing.
     CreateMyColors();
