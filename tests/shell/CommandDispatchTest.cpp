@@ -56,6 +56,11 @@ class DispatchTest : public ::testing::Test {
     // held back (as while an input window shows), so the bar keeps the
     // enabling it was built with for the other menu tests of this process.
     AnInputWindowShows = true;
+    // The commands find no category chosen, as in a new process, whatever
+    // an earlier test of this process chose: an item sent here draws
+    // nothing of an earlier object.
+    TheCategory = TheOriginalCategory = 0;
+    AnObjectExists = false;
   }
   void TearDown() override {
     AnInputWindowShows = false;
