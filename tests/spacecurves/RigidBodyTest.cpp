@@ -190,7 +190,29 @@ struct TubeCase {
   int factor;
 };
 
+// The settings these tests change, given back when they end: a program
+// started later in the same process would otherwise find a tube chosen.
+struct KeptTubeSettings {
+  bool tube = WantsTubeDisplay, developable = WantsTangentDevelopableDisplay, strip = WantsStripDisplay;
+  bool twoSided = WantsTwoSidedColoring, filmStrip = FilmStripCreated, gridLines = WantsGridLines;
+  bool useOrientation = UseOrientation;
+  std::int16_t surface = TheSurface, style = DisplayStyle, coloration = SurfaceColorationOption;
+  std::int16_t orientation = TheOrientation, factor = ResolutionFactor;
+  SurfaceType type = TheSurfaceType, originalType = TheOriginalSurfaceType;
+  double tMin = TMin, tMax = TMax, vMin = VMin, vMax = VMax, ii = II;
+  ~KeptTubeSettings() {
+    WantsTubeDisplay = tube, WantsTangentDevelopableDisplay = developable, WantsStripDisplay = strip;
+    WantsTwoSidedColoring = twoSided, FilmStripCreated = filmStrip, WantsGridLines = gridLines;
+    UseOrientation = useOrientation;
+    TheSurface = surface, DisplayStyle = style, SurfaceColorationOption = coloration;
+    TheOrientation = orientation, ResolutionFactor = factor;
+    TheSurfaceType = type, TheOriginalSurfaceType = originalType;
+    TMin = tMin, TMax = tMax, VMin = vMin, VMax = vMax, II = ii;
+  }
+};
+
 TEST(TubeSettings, ChoiceOfSurfaceAndCommonSettings) {
+  const KeptTubeSettings kept;
   const TubeCase cases[] = {
       {"tube", true, false, false, TubeSurface, 5, 1},
       {"tube wins over developable", true, true, false, TubeSurface, 5, 1},
@@ -234,7 +256,6 @@ TEST(TubeSettings, ChoiceOfSurfaceAndCommonSettings) {
   PrepareToDrawTube();
   EXPECT_EQ(SurfaceColorationOption, 1);
   EXPECT_EQ(II, 0.25);
-  WantsTubeDisplay = WantsTangentDevelopableDisplay = WantsStripDisplay = false;
 }
 
 }  // namespace
