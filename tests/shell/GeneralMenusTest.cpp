@@ -193,9 +193,14 @@ class GeneralMenusTest : public GuiTest {
     GuiTest::SetUp();
     if (IsSkipped()) return;
     EnsureMenuBarInWindow();
-    // The view and light choices behind the check marks, at their start-up
-    // values (an earlier test may have chosen others), and the menus brought
-    // up to date from them.
+    // The view and light choices behind the check marks and the object
+    // behind the Animate items, at their start-up values (an earlier test
+    // may have chosen others), and the menus brought up to date from them.
+    TheCategory = TheOriginalCategory = SurfaceCategory;
+    TheSurface = 0;
+    TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+    ThePlaneCurveType = ParametricPlaneCurveType;
+    AnObjectExists = false;
     TheProjection = 1;
     UseOrientation = true;
     TheOrientation = -1;

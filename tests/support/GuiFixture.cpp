@@ -428,10 +428,6 @@ void ResetInputAndSeams() {
     CreateMyColors();
     PlayingFilmStrip = false;
     RestoreStartupCategory();
-    // A settings file may leave its surface type without a surface (a
-    // Weierstrass type keeps the associated-family morphs in the Animate
-    // menu); start-up has the parametric type.
-    TheSurfaceType = TheOriginalSurfaceType = ParametricType;
     // The menus as the dispatcher leaves them after every command, computed
     // from that state: enabling, check marks and the category's Action items.
     XUpdateMenus(false);

@@ -108,6 +108,9 @@ TEST_F(ElementarySurfaces, TwoSheetHyperboloidMirrorsOnTile2) {
 }
 
 TEST_F(ElementarySurfaces, ProjectedSphereChoicesAndTheirRangeWriteBacks) {
+  // The choice of coordinates is given back at the end: a projected sphere
+  // drawn later in this process would find none of its four.
+  const std::int16_t savedChoice = SphereChoice;
   TheSurface = ProjectedSphere;
   SphereChoice = 3;
   BB = 0.5;
@@ -142,6 +145,7 @@ TEST_F(ElementarySurfaces, ProjectedSphereChoicesAndTheirRangeWriteBacks) {
   SphereChoice = 7;
   CurrentTile = 1;
   EXPECT_EQ(XYZ(0.5, 0.5), Origin);
+  SphereChoice = savedChoice;
 }
 
 TEST_F(ElementarySurfaces, CyclideIsTheInvertedTorusRaisedByHH) {
