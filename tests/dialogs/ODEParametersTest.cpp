@@ -66,6 +66,7 @@ class ODEParameters : public MenuChoiceTest {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
     keeper_ = std::make_unique<PictureKeeper>();
+    saved_ = Saved{};
     TheCategory = LatticeModelCategory;
     TheLatticeType = UserLatticeType;
     NumberOfNodes = 64, PulseWidth = 0.25, LatticeBC = 1, PulseShape = 1, LatticeDisplayType = 2;
@@ -79,12 +80,25 @@ class ODEParameters : public MenuChoiceTest {
     }
     WantsCurrentValues = false;
     if (XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Hide();
+    saved_.GiveBack();
     keeper_.reset();
     MenuChoiceTest::TearDown();
   }
 
  private:
+  // The orbit settings the dialogs' OK stores, given back at the end: an
+  // orbit drawn later in this process would be drawn with them (a dot
+  // spacing of 0.5 leaves a few dots of an orbit).
+  struct Saved {
+    double step = StepSize, span = TimeSpan, start = InitialTime, dots = Dot_Spacing;
+    double x = XInitial, y = YInitial, z = ZInitial, xDot = XDotInitial, yDot = YDotInitial, zDot = ZDotInitial;
+    void GiveBack() const {
+      StepSize = step, TimeSpan = span, InitialTime = start, Dot_Spacing = dots;
+      XInitial = x, YInitial = y, ZInitial = z, XDotInitial = xDot, YDotInitial = yDot, ZDotInitial = zDot;
+    }
+  };
   std::unique_ptr<PictureKeeper> keeper_;
+  Saved saved_;
 };
 
 TEST_F(ODEParameters, NodeCountIsRoundedAndSetsTheVelocityCorrection) {
