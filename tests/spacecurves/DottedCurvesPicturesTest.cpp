@@ -14,6 +14,7 @@
 #include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
 #include "render/Projection.h"
+#include "shell/DottedShapes.h"
 #include "shell/GraphicsWindow.h"
 #include "spacecurves/SpaceCurveConstructions.h"
 #include "spacecurves/SpaceCurveDrawing.h"
@@ -168,6 +169,11 @@ TEST_F(DottedCurvesPictures, SphericalEllipseDemoStopsOnEscape) {
 // stops it after the first frame, whose linkage is drawn; the Action item
 // then draws the curve's construction again.
 TEST_F(DottedCurvesPictures, SphericalLemniscateConstructionIsDrawn) {
+  // The dots of the sphere come from the table of random reals, from where
+  // its index stands after whatever was drawn before; the test starts it
+  // where a new process has it, so that the dots fall the same way in any
+  // order of the tests.
+  MyArrayOfRandomRealsIndex = 0;
   gui::QueueEscape();
   Choose(Spherical_Lemniscate, "Spherical Lemniscate");
   gui::PumpEvents();
