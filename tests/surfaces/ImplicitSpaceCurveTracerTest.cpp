@@ -171,6 +171,8 @@ class SpaceTracerPixels : public GuiTest {
     pixmap_ = gdk_pixmap_new(gdk_get_default_root_window(), 200, 200, -1);
     port_.SetupGraphPort(GDK_DRAWABLE(pixmap_));
     saved_ = XGPort;
+    savedPane_ = GraphicsScreen;
+    savedProjection_ = TheProjection;
     XGPort = &port_;
     Graphic_Scale = 50;
     OX = 100;
@@ -195,6 +197,11 @@ class SpaceTracerPixels : public GuiTest {
     ImplicitSpaceCurveIsValid = false;
     if (pixmap_ == nullptr) return;
     XGPort = saved_;
+    // The pane and projection of the program's window, for the tests that
+    // draw into it later in this process (a smaller pane would be cleared
+    // only in part).
+    GraphicsScreen = savedPane_;
+    TheProjection = savedProjection_;
     port_.Free();
     g_object_unref(pixmap_);
   }
@@ -209,6 +216,8 @@ class SpaceTracerPixels : public GuiTest {
   GdkPixmap* pixmap_ = nullptr;
   xGraphPort port_;
   xGraphPort* saved_ = nullptr;
+  Rect savedPane_{};
+  decltype(TheProjection) savedProjection_{};
 };
 
 TEST_F(SpaceTracerPixels, CircleIsDrawnWhereItProjectsAndRedrawnWithoutTracing) {
