@@ -192,6 +192,10 @@ TEST_F(CurveActionItemsTest, SpaceCurveBlocksByCurve) {
   WantsThinDrawing = false;
   const bool reflection = WantsCurveReflectionSymmetric;
   WantsCurveReflectionSymmetric = false;
+  // The braids as they are drawn after start-up, on the cylinder: the item
+  // offers the planar ones.
+  const bool planar = WantsPlanarBraid;
+  WantsPlanarBraid = false;
   struct SpaceCase {
     const char* name;
     int16_t curve, type;
@@ -229,6 +233,7 @@ TEST_F(CurveActionItemsTest, SpaceCurveBlocksByCurve) {
   EXPECT_TRUE(Present(7371));
   EXPECT_FALSE(Present(7372));
   WantsCurveReflectionSymmetric = reflection;
+  WantsPlanarBraid = planar;
 }
 
 TEST_F(CurveActionItemsTest, SpaceCurveTextsFollowTheirFlags) {
