@@ -81,6 +81,9 @@ class ClosedCurvePictures : public MenuChoiceTest {
     TheBackground = WhiteBackground;
     gFramesDrawn = 0;
     gWorstGap = 0;
+    // The frame along the curve as after start-up: the Genus 2 knot chooses
+    // the parallel frame, which the closed curves' presets keep.
+    FrameType = FrenetFrame;
     Choose(kCmdCategorySpaceCurves, "Space Curves");
     Messages().clear();
   }
