@@ -11,8 +11,8 @@ void EnsureArray(T*& p) {
   if (p == nullptr) p = new T();
 }
 
-// The grid arrays a parametric surface is computed into, marked as made.
-inline void EnsureSurfaceArrays() {
+// The grid arrays a parametric surface is computed into.
+inline void EnsureSurfaceGridArrays() {
   EnsureArray(MySurface);
   EnsureArray(SurfaceNormalField);
   EnsureArray(SurfaceNormalFieldM);
@@ -21,5 +21,10 @@ inline void EnsureSurfaceArrays() {
   EnsureArray(GaussCurvatureArray);
   EnsureArray(MeanCurvatureArray);
   EnsureArray(WillmoreDensityArray);
+}
+
+// The same arrays, marked as made.
+inline void EnsureSurfaceArrays() {
+  EnsureSurfaceGridArrays();
   MemoryForMySurfaceExists = true;
 }

@@ -14,8 +14,9 @@ namespace gui {
 // start-up's: the Surfaces category with its menu alone in the bar, no object
 // chosen, the standard defaults, no anaglyph into the room, no associated
 // family morph, no request to stop a run, the autoevolute's first example
-// set, the named colours, the start title and the start text. So the tests of one process never see each
-// other's pointer, keys, seams, dialogs or menus.
+// set, the named colours, the start title and the start text. So the tests
+// of one process never see each other's pointer, keys, seams, dialogs or
+// menus.
 void ResetInputAndSeams();
 
 }  // namespace gui

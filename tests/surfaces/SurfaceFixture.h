@@ -21,14 +21,7 @@ inline void RecordSurfaceMessage(const Str255& m) { gSurfaceMessages.push_back(m
 class SurfaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureArray(MySurface);
-    EnsureArray(SurfaceNormalField);
-    EnsureArray(SurfaceNormalFieldM);
-    EnsureArray(FirstBasisFieldE1);
-    EnsureArray(A11_A12_A22Field);
-    EnsureArray(GaussCurvatureArray);
-    EnsureArray(MeanCurvatureArray);
-    EnsureArray(WillmoreDensityArray);
+    EnsureSurfaceGridArrays();
     EnsureArray(MySpaceCurve);
     EnsureArray(TangentField);
     EnsureArray(FirstNormalField);
