@@ -2,7 +2,6 @@
 #include "polyhedra/PointCloudFiles.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -79,10 +78,10 @@ namespace {
 // A refusal, already told to the user.
 struct Refusal {};
 
-// Reads the file line by line, counting the lines; a number is taken from
-// the front of its line and the rest of the line is ignored. Whatever is
-// missing or out of place is told to the user, naming the line, and ends the
-// reading (Refusal).
+// Reads the file line by line, counting the lines; a number is the whole of
+// its line (blanks around it allowed), as the program writes it. Whatever is
+// missing, out of place or not wholly a number is told to the user, naming
+// the line, and ends the reading (Refusal).
 class PCLReader {
  public:
   explicit PCLReader(std::istream& in) : in_(in) {}
@@ -90,7 +89,8 @@ class PCLReader {
   bool TryLine(std::string& line) {
     if (!std::getline(in_, line)) return false;
     ++number_;
-    if (line.size() > 255) line.resize(255);
+    cut_ = line.size() > 255;
+    if (cut_) line.resize(255);
     return true;
   }
   // The next line, which must be there.
@@ -101,10 +101,10 @@ class PCLReader {
   }
   double Number() {
     const std::string line = Line();
-    const char* start = line.c_str();
-    char* end = nullptr;
-    const double value = std::strtod(start, &end);
-    if (end == start || !std::isfinite(value))
+    double value = 0.0;
+    // A line longer than the 255 characters kept holds more than the number
+    // read from its front.
+    if (cut_ || !ParseDataFileReal(line, value) || !std::isfinite(value))
       Refuse("Line " + std::to_string(number_) + " of the PointCloud file holds no finite number.");
     return value;
   }
@@ -113,12 +113,17 @@ class PCLReader {
   template <typename Message>
   long long Integer(long long lo, long long hi, Message outOfRange) {
     const std::string line = Line();
-    const char* start = line.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(start, &end, 10);
-    if (end == start) Refuse("Line " + std::to_string(number_) + " of the PointCloud file holds no whole number.");
-    if (errno == ERANGE || value < lo || value > hi) Refuse(outOfRange(TextOfNumber(start, end), number_));
+    const std::string text = WithoutBlanks(line);
+    const char* start = text.c_str();
+    const char* const end = start + text.size();
+    if (start != end && *start == '+') ++start;
+    long long value = 0;
+    const auto [stop, ec] = std::from_chars(start, end, value);
+    // Digits beyond 64 bits are still a whole number, one out of range.
+    const bool digits = start != end && stop == end && (ec == std::errc() || ec == std::errc::result_out_of_range);
+    if (cut_ || !digits)
+      Refuse("Line " + std::to_string(number_) + " of the PointCloud file holds no whole number.");
+    if (ec != std::errc() || value < lo || value > hi) Refuse(outOfRange(text, number_));
     return value;
   }
   vector Vector() {
@@ -135,13 +140,15 @@ class PCLReader {
   }
 
  private:
-  // The number as written, without the blanks before it.
-  static std::string TextOfNumber(const char* start, const char* end) {
-    while (start < end && (*start == ' ' || *start == '\t')) ++start;
-    return std::string(start, end);
+  // The line without the blanks around it.
+  static std::string WithoutBlanks(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::string();
+    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
   }
   std::istream& in_;
   std::int64_t number_ = 0;
+  bool cut_ = false;  // the last line was longer than the 255 characters kept
 };
 
 }  // namespace

@@ -32,8 +32,8 @@ enum class PointCloudFileStatus {
 // line. A file is taken only whole: its title, a point count of 0 to 250000,
 // that many points, the line "Parameters", the nine parameters, the scale
 // (1 to 2147483647, as the program's own views make it) and, when the normals'
-// header follows, all the normals; every number finite. Nothing of the
-// program's state changes.
+// header follows, all the normals; every number finite and the whole of its
+// line ("12abc" is no number). Nothing of the program's state changes.
 PointCloudFileStatus ParsePointCloudFile(std::istream& in, PointCloudFileContents& contents);
 // Stores a file read into the cloud, its title, AA..II and Graphic_Scale;
 // reconstructs the normals when Delete was pressed. False when

@@ -190,13 +190,21 @@ TEST_F(PointCloudFile, EveryFiniteCoordinateComesBackAsTheSameDouble) {
 // where, and the cloud, its normals, the title, the parameters and the scale
 // stay as they were.
 TEST_F(PointCloudFile, ReaderTakesWholeFilesAndRefusesTheRestUnchanged) {
-  const std::string points = "0.5 metres\n1\n-1\n \n2\n3\n4\n \n";  // lines 4 .. 11
+  const std::string points = "0.5\n1\n-1\n \n2\n3\n4\n \n";  // lines 4 .. 11
   const std::string params = "1\n2\n3\n4\n5\n6\n7\n8\n9\n";         // lines 13 .. 21
   const std::string scaleLabel = " \nGraphics Scale = \n";           // lines 22, 23
   const std::string normals = "Normals to Surface at Point Cloud Points\n0\n0\n1\n \n1\n0\n0\n \n";
   const std::string head = "PointCloud\nT\n2\n" + points;
   const std::string upToScale = head + "Parameters\n" + params + scaleLabel;
   const std::string whole = upToScale + "50\n" + normals;
+  // The whole file with its line n (1-based) replaced.
+  const auto edited = [&whole](std::size_t n, const std::string& text) {
+    std::string file;
+    std::istringstream in(whole);
+    std::string line;
+    for (std::size_t k = 1; std::getline(in, line); ++k) file += (k == n ? text : line) + "\n";
+    return file;
+  };
   struct Case {
     const char* what;
     std::string text;
@@ -211,6 +219,9 @@ TEST_F(PointCloudFile, ReaderTakesWholeFilesAndRefusesTheRestUnchanged) {
       {"long title", "PointCloud\n" + std::string(10000, 'x') + whole.substr(12), nullptr, 50, true},
       {"the smallest scale", upToScale + "1\n", nullptr, 1, false},
       {"the largest scale", upToScale + "2147483647\n", nullptr, 2147483647, false},
+      {"blanks around the numbers", "PointCloud\nT\n 2\t\n 0.5 \n\t1\n-1 \n \n2\n3\n4\n \nParameters\n" + params +
+                                        scaleLabel + " +50 \n",
+       nullptr, 50, false},
       {"header with a trailing blank", "PointCloud " + whole.substr(10), "Not a Valid PointCloud File.", 0, false},
       {"CR-LF line ends", "PointCloud\r\nT\r\n2\r\n", "Not a Valid PointCloud File.", 0, false},
       {"empty file", "", "Not a Valid PointCloud File.", 0, false},
@@ -220,6 +231,23 @@ TEST_F(PointCloudFile, ReaderTakesWholeFilesAndRefusesTheRestUnchanged) {
       {"huge count", "PointCloud\nT\n250001\n" + points,
        "The PointCloud file holds 250001 points; a cloud holds 0 to 250000 points.", 0, false},
       {"text for the count", "PointCloud\nT\nmany\n", "Line 3 of the PointCloud file holds no whole number.", 0, false},
+      // A number is the whole of its line, never the front of it.
+      {"letters after the count", edited(3, "2abc"), "Line 3 of the PointCloud file holds no whole number.", 0, false},
+      {"a fraction for the count", edited(3, "2.5"), "Line 3 of the PointCloud file holds no whole number.", 0, false},
+      {"letters after a coordinate", edited(4, "12abc"), "Line 4 of the PointCloud file holds no finite number.", 0,
+       false},
+      {"a hexadecimal coordinate", edited(5, "0x1p3"), "Line 5 of the PointCloud file holds no finite number.", 0,
+       false},
+      {"a word after a coordinate", edited(4, "0.5 metres"), "Line 4 of the PointCloud file holds no finite number.",
+       0, false},
+      {"a coordinate longer than the 255 characters of a line", edited(4, "0." + std::string(300, '0') + "1"),
+       "Line 4 of the PointCloud file holds no finite number.", 0, false},
+      {"letters after a parameter", edited(15, "3abc"), "Line 15 of the PointCloud file holds no finite number.", 0,
+       false},
+      {"letters after the scale", edited(24, "50px"), "Line 24 of the PointCloud file holds no whole number.", 0,
+       false},
+      {"letters after a normal's coordinate", edited(27, "1e0x"),
+       "Line 27 of the PointCloud file holds no finite number.", 0, false},
       {"count beyond the points", "PointCloud\nT\n3\n" + points + "Parameters\n",
        "Line 12 of the PointCloud file holds no finite number.", 0, false},
       {"cut inside the points", "PointCloud\nT\n2\n0.5\n1\n", "The PointCloud file ends before its line 6.", 0, false},
