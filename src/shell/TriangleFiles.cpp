@@ -27,11 +27,11 @@ void WriteTriangle(std::ostream& out, std::int32_t a, std::int32_t b, std::int32
 
 }  // namespace
 
-bool GetTriangleDataFromFile(std::istream& in, std::string* tooLarge) {
+bool GetTriangleDataFromFile(std::istream& in, std::string* refusal) {
   TriangleDataContents c;
-  if (tooLarge != nullptr) tooLarge->clear();
+  if (refusal != nullptr) refusal->clear();
   if (!ParseTriangleData(in, c)) {
-    if (tooLarge != nullptr) *tooLarge = c.TooLarge;
+    if (refusal != nullptr) *refusal = c.Refusal;
     return false;
   }
   // ReadInTriangleDataFromDisk: the arrays take the checked contents.
@@ -46,12 +46,9 @@ bool GetTriangleDataFromFile(std::istream& in, std::string* tooLarge) {
 }
 
 bool OpenTriangleDataFile(std::istream& in) {
-  std::string tooLarge;
-  if (!GetTriangleDataFromFile(in, &tooLarge)) {
-    if (tooLarge.empty())
-      TellUser("Not a Triangle Data File");
-    else
-      TellUser(Str255CutAt255(tooLarge));
+  std::string refusal;
+  if (!GetTriangleDataFromFile(in, &refusal)) {
+    TellUser(Str255CutAt255(refusal.empty() ? std::string(kTriangleDataFileRefusal) : refusal));
     return false;
   }
   InitializePointCloudStructures();

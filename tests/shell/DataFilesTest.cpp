@@ -386,29 +386,65 @@ TEST_F(TriangleFilesTest, ReadThenWriteReproducesTheFile) {
   EXPECT_EQ(WriteArrays(), text);
 }
 
-TEST_F(TriangleFilesTest, BadTriangleFilesLeaveTheArraysAlone) {
+// A damaged file is refused with "Not a Triangle Data File" and, after its
+// first line, the line at fault and what is wrong there: each number is
+// the whole of its place, and the counts agree with the lines that follow
+// (blank lines at the end aside). The arrays keep what they held.
+TEST_F(TriangleFilesTest, BadTriangleFilesAreToldByTheirLineAndLeaveTheArraysAlone) {
   const std::string good = "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 3\n";
   ASSERT_TRUE(ReadTriangles(good));
-  const std::string cases[] = {
-      "Triangle Data File \n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 3\n",      // header with a blank
-      "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 4\n",       // index past the vertices
-      "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n0 2 3\n",       // index 0
-      "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n-1 2 3\n",
-      "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2\n",         // two indices
-      "Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n2\n1 2 3\n",       // a triangle missing
-      "Triangle Data File\n3\n0 0 0\n1 0\n0 1 0\n1\n1 2 3\n",         // a coordinate missing
-      "Triangle Data File\n3\n0 0 0\n1 0 x\n0 1 0\n1\n1 2 3\n",
-      "Triangle Data File\n75001\n",                                  // more vertices than the array
-      "Triangle Data File\n0\n100001\n",
-      "Triangle Data File\n0\n1\n1 1 1\n",                            // triangles without vertices
-      "Triangle Data File\n-3\n",
-      "",
+  ASSERT_TRUE(ReadTriangles(good + " \n\n\t\n"));
+  const std::string bad = "Not a Triangle Data File. ";
+  const std::string noTriangle = bad + "Line 7 of the Triangle Data File holds no triangle (three vertex numbers "
+                                       "from 1 to 3).";
+  const std::string noVertex = " of the Triangle Data File holds no vertex (three numbers).";
+  struct Case {
+    std::string text;
+    std::string told;
+  } cases[] = {
+      {"Triangle Data File \n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 3\n", "Not a Triangle Data File"},  // header with a blank
+      {"", "Not a Triangle Data File"},
+      {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 4\n", noTriangle},  // index past the vertices
+      {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n0 2 3\n", noTriangle},  // index 0
+      {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n-1 2 3\n", noTriangle},
+      {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2\n", noTriangle},  // two indices
+      {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 3x\n", noTriangle},
+      {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n2\n1 2 3\n",  // a triangle missing
+       bad + "The Triangle Data File ends after its line 7, before the end of the 2 triangles that its line 6 gives."},
+      {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 3\n2 3 1\n",  // the count one short
+       bad + "Line 8 of the Triangle Data File lies beyond the 1 triangle that its line 6 gives."},
+      {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 3\n\nx\n",
+       bad + "Line 9 of the Triangle Data File lies beyond the 1 triangle that its line 6 gives."},
+      {"Triangle Data File\n4\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 3\n", bad + "Line 6" + noVertex},  // a vertex short
+      {"Triangle Data File\n2\n0 0 0\n1 0 0\n0 1 0\n1\n1 2 3\n",  // a vertex more
+       bad + "Line 5 of the Triangle Data File holds no triangle count."},
+      {"Triangle Data File\n3\n0 0 0\n1 0\n0 1 0\n1\n1 2 3\n", bad + "Line 4" + noVertex},  // a coordinate missing
+      {"Triangle Data File\n3\n0 0 0\n1 0 x\n0 1 0\n1\n1 2 3\n", bad + "Line 4" + noVertex},
+      {"Triangle Data File\n3\n1e309 0 0\n1 0 0\n0 1 0\n1\n1 2 3\n", bad + "Line 3" + noVertex},
+      {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 12abc 0\n1\n1 2 3\n", bad + "Line 5" + noVertex},
+      {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n1abc\n1 2 3\n",
+       bad + "Line 6 of the Triangle Data File holds no triangle count."},
+      {"Triangle Data File\n75001\n",  // more vertices than the array
+       "This triangle data file holds 75001 vertices (line 2); the program can read at most 75000."},
+      {"Triangle Data File\n0\n100001\n",
+       "This triangle data file holds 100001 triangles (line 3); the program can read at most 100000."},
+      {"Triangle Data File\n0\n1\n1 1 1\n",  // triangles without vertices
+       bad + "Line 3 of the Triangle Data File gives 1 triangle of a file without vertices."},
+      {"Triangle Data File\n-3\n", bad + "Line 2 of the Triangle Data File holds no vertex count."},
+      {"Triangle Data File\n", bad + "The Triangle Data File ends after its line 1, before its vertex count."},
+      {"Triangle Data File\n3\n0 0 0\n",
+       bad + "The Triangle Data File ends after its line 3, before the end of the 3 vertices that its line 2 gives."},
+      {"Triangle Data File\n1\n0 0 0\n", bad + "The Triangle Data File ends after its line 3, before its triangle count."},
   };
-  for (const std::string& text : cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    gMessages.clear();
     (*MyVertexArray)[1] = vector{7, 7, 7};
     NumberOfVerticesInVertexArray = 3;
     NumberOfTrianglesInTriangleArray = 1;
-    EXPECT_FALSE(ReadTriangles(text)) << text;
+    std::istringstream in(c.text);
+    EXPECT_FALSE(OpenTriangleDataFile(in));
+    EXPECT_EQ(gMessages, std::vector<std::string>{c.told});
     EXPECT_EQ((*MyVertexArray)[1], (vector{7, 7, 7}));
     EXPECT_EQ(NumberOfVerticesInVertexArray, 3);
     EXPECT_EQ(NumberOfTrianglesInTriangleArray, 1);
@@ -423,13 +459,15 @@ TEST_F(TriangleFilesTest, CountsBeyondTheArraysAreToldWithTheLimit) {
     std::string text;
     std::string told;
   } cases[] = {
-      {"Triangle Data File\n75001\n", "This triangle data file holds 75001 vertices; the program can read at most 75000."},
+      {"Triangle Data File\n75001\n",
+       "This triangle data file holds 75001 vertices (line 2); the program can read at most 75000."},
       {"Triangle Data File\n3\n0 0 0\n1 0 0\n0 1 0\n100001\n1 2 3\n",
-       "This triangle data file holds 100001 triangles; the program can read at most 100000."},
+       "This triangle data file holds 100001 triangles (line 6); the program can read at most 100000."},
       {"Triangle Data File\n0\n2147483647\n",
-       "This triangle data file holds 2147483647 triangles; the program can read at most 100000."},
+       "This triangle data file holds 2147483647 triangles (line 3); the program can read at most 100000."},
       {"Triangle Data File \n75001\n", "Not a Triangle Data File"},
-      {"Triangle Data File\n99999999999\n", "Not a Triangle Data File"},  // not a count at all
+      {"Triangle Data File\n99999999999\n",  // not a count at all
+       "Not a Triangle Data File. Line 2 of the Triangle Data File holds no vertex count."},
   };
   for (const Case& c : cases) {
     gMessages.clear();

@@ -354,7 +354,8 @@ TEST_F(FileMenu, TriangulationsBeyondTheArraysAreSavedWholeAndToldPlainly) {
   NumberOfTrianglesInTriangleArray = 1;
   DoFileMenu2(kCmdFileReadTriangleDataFile);
   EXPECT_EQ(gMessages, (std::vector<std::string>{
-                           "This triangle data file holds 115200 triangles; the program can read at most 100000.",
+                           "This triangle data file holds 115200 triangles (line 58084); the program can read at most "
+                           "100000.",
                            "Problem opening Triangle Data File."}));
   EXPECT_EQ((*MyVertexArray)[1], (vector{7, 7, 7}));
   EXPECT_EQ(NumberOfVerticesInVertexArray, 3);
