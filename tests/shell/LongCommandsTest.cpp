@@ -15,7 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/ActionCategories.h"
 #include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "planecurves/PlaneCurveConstructions.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
@@ -391,11 +394,27 @@ void SleeperThatClicks(std::uint64_t) {
 std::uint64_t gFreshPollNow = 0;
 std::uint64_t FreshPollClock() { return gFreshPollNow += kInputPollInterval; }
 
+// "Archimedes Angle Trisection" of the Action menu: the ruler stands until a
+// click, a key of the waits or 6 seconds; its frames follow. The readings
+// counted are those up to the first frame: from there the clock moves 10 ms
+// at a reading, so that the frames' pauses pass at once.
+std::uint64_t gLaterNow = 0;
+std::uint64_t TenMillisecondClock() { return gLaterNow += 10'000; }
+void CountNoMoreAtTheFirstFrame(ConstructionStep step, std::int32_t) {
+  if (step == ConstructionStep::TrisectionFrame) SetMicrosecondClockForTesting(&TenMillisecondClock);
+}
+void AngleTrisection() {
+  SetConstructionObserverForTesting(&CountNoMoreAtTheFirstFrame);
+  DoPlaneCurveActionMenuItems(kCmdActionArchimedesAngleTrisection);
+  SetConstructionObserverForTesting(nullptr);
+}
+
 TEST_F(LongCommands, EveryWaitOnADelayEndsOnAKeyOrAClick) {
   WantsSlowMotionRendering = true;
   AnimationInProgress = false;
   // The readings each may take: a couple; the wait for a click looks once a
-  // tick (17 readings of a millisecond).
+  // tick (17 readings of a millisecond), the trisection's ruler after each
+  // tick it sleeps.
   struct Wait {
     const char* name;
     void (*wait)();
@@ -408,6 +427,7 @@ TEST_F(LongCommands, EveryWaitOnADelayEndsOnAKeyOrAClick) {
       {"Pause", [] { Pause(2'000'000'000); }, 3},
       {"PauseDelete", [] { PauseDelete(32767); }, 3},
       {"waiting for a click", [] { WaitUntilButtonPressed(); }, 17},
+      {"Archimedes Angle Trisection", &AngleTrisection, 20},
   };
   struct Stop {
     const char* what;
