@@ -758,6 +758,8 @@ void ShowHitCounts() {
 
 void ShowHenonIntervalOrbit(std::int16_t NumberOfIterations, bool ShowAll, bool NewScreen, bool WantContinue,
                             std::int32_t TheMicroseconds) {
+  const double keptB = HenonBKeptThroughTheNextDrawing;
+  HenonBKeptThroughTheNextDrawing = std::numeric_limits<double>::quiet_NaN();
   if (!OnScreen()) return;
   MessageControl = NumberOfIterations > 5;
   RGBColor savedFore, savedBack;
@@ -765,6 +767,7 @@ void ShowHenonIntervalOrbit(std::int16_t NumberOfIterations, bool ShowAll, bool 
   const std::int32_t savedTResolution = TResolution;
   const auto restore = [&] {
     TResolution = savedTResolution;
+    if (!std::isnan(keptB)) BB = keptB;
     if (OnScreen()) XGPort->XSetForeAndBackColor(savedFore, savedBack);
   };
   std::int32_t TResolution2 = 0;

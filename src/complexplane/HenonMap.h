@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "math/Array1.h"
@@ -110,6 +111,12 @@ void DrawEigenvectorsDH();
 
 // What every start of the curve adds to b after making it positive (2^-18).
 inline constexpr double kHenonBStep = 3.814697265625e-6;
+// A b that no start of the curve leaves (below the step: 0, negative or
+// tiny), as an opened settings file may hold it; NaN when there is none. The
+// next drawing of the Henon map starts its curve with |b| + step as always,
+// and then gives BB this value back, so that the opened state saves as its
+// file. That drawing takes the value, whether it starts the curve or not.
+inline double HenonBKeptThroughTheNextDrawing = std::numeric_limits<double>::quiet_NaN();
 // The starting curve: fixed points, the period-2 orbit, the period-4 search
 // and the segments between them (TResolution2 points each).
 void InitializeHenonIterationCurve(std::int32_t TResolution2, bool& P2Exists, bool& P4Exists);

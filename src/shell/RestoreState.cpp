@@ -270,10 +270,17 @@ void RebuildCategory(int16_t NewCategory) {
     case FractalCategory:
       TheCategory_Is_3D = false;
       // The open draws the Henon map once more, and every start of its curve
-      // moves b up by one step: the step is taken back first, so that the map
-      // is drawn with the b its file holds. (The program saves no b below the
-      // step; such a b from elsewhere is left to the start.)
-      if (TheFractal == kCmdFractalsHenonMap && BB >= kHenonBStep) BB -= kHenonBStep;
+      // makes b |b| + step: the step is taken back first, so that the map is
+      // drawn with the b its file holds. A b below the step (0, negative or
+      // tiny, as a file from elsewhere may hold it) is no start's result: the
+      // map is drawn from it as any start would, and BB keeps the file's b,
+      // so that the state saves as its file.
+      if (TheFractal == kCmdFractalsHenonMap) {
+        if (BB >= kHenonBStep)
+          BB -= kHenonBStep;
+        else
+          HenonBKeptThroughTheNextDrawing = BB;
+      }
       // The Julia set is constructed anew: it ends where the saved one did.
       JuliaCurveLengthToReach = TheFractal == kCmdFractalsJuliaSetOfZ2_C ? TResolution : 0;
       if (TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ||

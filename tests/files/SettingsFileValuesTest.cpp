@@ -574,19 +574,28 @@ void PrintTo(const ObjectGroup& g, std::ostream* os) { *os << g.name; }
 
 // An object and what is done after choosing it: ee typed into Settings >
 // "Set Parameters, Modify Object" and OK clicked, which draws the object
-// again (0: nothing), and the number of curve points (TResolution) the object
-// then holds (0: not looked at).
+// again (0: nothing), the number of curve points (TResolution) the object
+// then holds (0: not looked at), and a line of the saved file (0: none)
+// given another text before the open, as a file from elsewhere may hold it.
 struct ObjectCase {
   std::int32_t item;
   int ee;
   std::int32_t points;
+  std::size_t editedLine = 0;
+  const char* editedText = nullptr;
 };
 
 std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
-  // The longest fractal curves (49153 points each) and the Julia set.
+  // The longest fractal curves (49153 points each), the Julia set, and the
+  // Henon map with a b (line 5) below the step that every start of its curve
+  // adds to |b|, which no start leaves.
   if (g.shards == 0)
-    return {{kCmdFractalsKochSnowflake, 7, 49153}, {kCmdFractalsDragonCurve, 15, 49153},
-            {kCmdFractalsJuliaSetOfZ2_C, 0, 0}};
+    return {{kCmdFractalsKochSnowflake, 7, 49153},
+            {kCmdFractalsDragonCurve, 15, 49153},
+            {kCmdFractalsJuliaSetOfZ2_C, 0, 0},
+            {kCmdFractalsHenonMap, 0, 0, 5, "0.0000000000"},
+            {kCmdFractalsHenonMap, 0, 0, 5, "-0.3000000000"},
+            {kCmdFractalsHenonMap, 0, 0, 5, "0.0000010000"}};
   std::vector<ObjectCase> cases;
   const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(g.menu);
   for (std::size_t i = 0; i < items.size(); ++i)
@@ -675,8 +684,15 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
     Messages().clear();
     SaveThroughMenu(dir_ / "a.stng");
-    const std::string first = FileText(dir_ / "a.stng");
+    std::string first = FileText(dir_ / "a.stng");
     if (first.empty()) return "not saved: " + (Messages().empty() ? "" : Messages().front());
+    if (c.editedLine != 0) {
+      std::vector<std::string> lines = SplitLines(first);
+      if (c.editedLine > lines.size()) return "no line " + std::to_string(c.editedLine);
+      lines[c.editedLine - 1] = c.editedText;
+      first = JoinLines(lines, lines.size());
+      std::ofstream(dir_ / "a.stng", std::ios::binary) << first;
+    }
     // The long curves are drawn to their end: Escape would stop their
     // refinement at its first step.
     if (c.points == 0) gui::QueueEscape();
@@ -725,6 +741,9 @@ TEST_P(ObjectRoundTrips, EachObjectSavesAndOpensToTheSameFile) {
                                                      item == kCmdPseudoSphericalConstructedFromSineGordon);
     EXPECT_TRUE(got == "same" || notOffered)
         << "object " << cases[k].item << (cases[k].ee != 0 ? " at ee = " + std::to_string(cases[k].ee) : "")
+        << (cases[k].editedLine != 0
+                ? " with line " + std::to_string(cases[k].editedLine) + " = " + cases[k].editedText
+                : "")
         << ": " << got;
   }
 }
