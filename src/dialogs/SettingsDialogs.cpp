@@ -26,6 +26,7 @@
 #include "shell/InputWindows.h"
 #include "shell/ScreenBuffers.h"
 #include "spacecurves/SpaceCurveServices.h"
+#include "toolbox/NumberText.h"
 #include "toolbox/Rects.h"
 #include "complexplane/ConformalMapDrawing.h"
 #include "dialogs/DialogPattern.h"
@@ -310,6 +311,21 @@ void FullFormOK() {
     bool error = false;
     (*places[k].Field)->GetExpression(trees[k], error);
     if (error) {
+      disposeTrees();
+      return;
+    }
+  }
+  // The sn map's domain grid comes from the periods of its m, which it has
+  // only for 0 < m < 1: any other m is refused as the number dialogs refuse a
+  // value out of their range, before anything is stored.
+  if (TheCategory == ConformalMapCategory && TheConformalMap == JacobiSnMap) {
+    constexpr std::size_t kM = 9;
+    const double m = GetExpComplexValue(trees[kM]).Re;
+    if (!(m > 0.0 && m < 1.0)) {
+      TellUser(Cut("The real number must in the range between " + RealToString(0.0) + " and " +
+                   RealToString(1.0)));
+      (*places[kM].Field)->Select();
+      (*places[kM].Field)->SelectAll();
       disposeTrees();
       return;
     }

@@ -616,6 +616,61 @@ TEST_F(SetParametersTest, ConformalMapsAndLatticeModelsMarkTheirCaches) {
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
+// The sn map's m has its periods only between 0 and 1: OK refuses any other
+// m with the message of the number dialogs and keeps the dialog open on m,
+// every text and value as it was; an m inside is taken and drawn.
+TEST_F(SetParametersTest, TheSnMapTakesAnMBetween0And1Only) {
+  Choose(kCmdCategoryConformalMaps, "Conformal Maps");
+  Choose(JacobiSnMap, "z --> sn(z,m)");
+  ASSERT_EQ(TheConformalMap, JacobiSnMap);
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const Str255 mText = MM_String, aaText = AA_String;
+  const complex m = MMM;
+  struct Case {
+    const char* m;
+    double taken;  // the m taken; NaN: refused
+  };
+  const double refused = std::nan("");
+  const Case cases[] = {
+      {"0", refused},   {"-0.5", refused},         {"1", refused},        {"1.5", refused},
+      {"4/4", refused}, {"0.5*i", refused},        {"0.5", 0.5},          {"2/4", 0.5},
+      {"0.999", 0.999}, {"0.000000001", 0.000000001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m);
+    Messages().clear();
+    Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+    ASSERT_TRUE(DialogIsOpen());
+    Type(AAX_Str, "2");
+    Type(MMX_Str, c.m);
+    Click(TheSetParametersOKButton);
+    if (std::isnan(c.taken)) {
+      EXPECT_EQ(Messages(), std::vector<std::string>{"The real number must in the range between 0 and 1"});
+      EXPECT_EQ(MM_String, mText);
+      EXPECT_EQ(AA_String, aaText);
+      EXPECT_EQ(MMM.Re, m.Re);
+      if (DialogIsOpen()) {
+        EXPECT_TRUE(HasFocus(MMX_Str));
+        EXPECT_EQ(Selection(MMX_Str), std::make_pair(0, static_cast<int>(std::string(c.m).size())));
+        Click(TheSetParametersCancelButton);
+        continue;
+      }
+      ADD_FAILURE() << "the dialog closed";
+    } else {
+      EXPECT_FALSE(DialogIsOpen());
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      EXPECT_EQ(MMM.Re, c.taken);
+      EXPECT_TRUE(std::isfinite(UMax) && std::isfinite(VMax) && UMax > 0 && VMax > 0) << UMax << " " << VMax;
+    }
+    // Back to the m the next refusals keep.
+    Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+    Type(AAX_Str, "1");
+    Type(MMX_Str, mText.ToStdString());
+    Click(TheSetParametersOKButton);
+    ASSERT_FALSE(DialogIsOpen());
+  }
+}
+
 TEST_F(SetParametersTest, TheWellingIterationDrawsItsPointsAnewWhenTheirNumberChanges) {
   Pretend(FractalCategory, kCmdFractalsWellingIteration);
   NumberOfWellingPoints = 0;
