@@ -434,7 +434,8 @@ TEST_F(TriangleFilesTest, BadTriangleFilesAreToldByTheirLineAndLeaveTheArraysAlo
       {"Triangle Data File\n", bad + "The Triangle Data File ends after its line 1, before its vertex count."},
       {"Triangle Data File\n3\n0 0 0\n",
        bad + "The Triangle Data File ends after its line 3, before the end of the 3 vertices that its line 2 gives."},
-      {"Triangle Data File\n1\n0 0 0\n", bad + "The Triangle Data File ends after its line 3, before its triangle count."},
+      {"Triangle Data File\n1\n0 0 0\n",
+       bad + "The Triangle Data File ends after its line 3, before its triangle count."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
