@@ -94,7 +94,7 @@ long Differing(const gui::Snapshot& a, const gui::Snapshot& b) {
 struct SavedState {
   std::int16_t category = TheCategory, original = TheOriginalCategory, plane = ThePlaneCurve,
                space = TheSpaceCurve, surface = TheSurface, fractal = TheFractal, polyhedron = ThePolyhedronName,
-               juliaType = TheJuliaType, siegel = TheSiegelDiskExample;
+               juliaType = TheJuliaType, siegel = TheSiegelDiskExample, conformalMap = TheConformalMap;
   bool object = AnObjectExists, afp = JustResettingAFP;
   double values[11] = {AA, BB, CC, DD, EE, FF, GG, HH, II, MM, ORB};
   Str255 texts[11] = {AA_String, BB_String, CC_String, DD_String, EE_String, FF_String,
@@ -111,6 +111,7 @@ struct SavedState {
     ThePolyhedronName = polyhedron;
     TheJuliaType = juliaType;
     TheSiegelDiskExample = siegel;
+    TheConformalMap = conformalMap;
     AnObjectExists = object;
     JustResettingAFP = afp;
     double* v[11] = {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II, &MM, &ORB};
