@@ -8,6 +8,7 @@
 
 #include "complexplane/ConformalGridState.h"
 #include "complexplane/ConformalMapDrawing.h"
+#include "complexplane/FractalDrawing.h"
 #include "dialogs/UserFormulaDialogs.h"
 #include "dialogs/UserIterationMap.h"
 #include "formula/ExpBindings.h"
@@ -486,6 +487,7 @@ void SnowflakeDefaults() {
   CC1 = 1.0;
   EE0 = 6.0;
   EE1 = 6.0;
+  OX = SnowflakeOriginH(CC);
   TheFractal = kCmdFractalsKochSnowflake;
 }
 

@@ -202,9 +202,17 @@ bool InitializeSierpinski() {
 
 }  // namespace
 
+std::int16_t SnowflakeOriginH(double variant) {
+  return static_cast<std::int16_t>(variant == 1.0 ? MyRound(ScreenWidth * 0.5) : MyRound(ScreenWidth / 3.0));
+}
+
 void DrawSnowflakeGenerator() {
   if (!InitializeSnowflake()) return;
-  OX = static_cast<std::int16_t>(CC == 1.0 ? MyRound(ScreenWidth * 0.5) : MyRound(ScreenWidth / 3.0));
+  // The snowflake stands at the pane's middle, the variants with the mirrored
+  // curve at its first third. An origin at the other variant's place moves to
+  // this one's; an origin the user moved elsewhere stays.
+  const std::int16_t here = SnowflakeOriginH(CC), there = SnowflakeOriginH(CC == 1.0 ? 2.0 : 1.0);
+  if (OX == there) OX = here;
   if (Choose012 == 0) ShowGenerator(Snowflake);
 }
 

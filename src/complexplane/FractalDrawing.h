@@ -27,6 +27,8 @@
 // The triangle of side 1 about 0; OX half the pane width for CC = 1, a third
 // of it otherwise (the mirrored copy of the zig-zag rule lies beside it).
 void DrawSnowflakeGenerator();
+// The origin's h where the snowflake of variant (CC) stands when chosen.
+std::int16_t SnowflakeOriginH(double variant);
 // CH = 1: every segment becomes four of ratio AA (clamped to 0.25 .. 0.5 and
 // written back), the peak outside. Any other CH: the zig-zag rule of three
 // segments with angle BB; CH = 2 keeps the snowflake turned by 180 degrees

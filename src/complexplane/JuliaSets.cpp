@@ -343,14 +343,14 @@ namespace {
 // steps would overflow.
 bool UsableParameter() { return std::isfinite(CC) && std::isfinite(DD) && std::fabs(CC) < 1e100 && std::fabs(DD) < 1e100; }
 
+}  // namespace
+
 void DrawGenerationWithMarkers() {
   DrawCurrentJuliaSet();
   CopyScreenToSecondOffscreenWorld();
   MarkPeriodicPoints();
   FlushGraphicsWindowBuffer();
 }
-
-}  // namespace
 
 void ShowJuliaSetConstruction(bool DrawAll) {
   const std::int32_t curveToReach = std::exchange(JuliaCurveLengthToReach, 0);

@@ -61,6 +61,9 @@ bool InitializeJuliaSet(bool WantToBeFast);
 // The generation drawing: one pixel per point into the update buffer, in
 // rainbow colours on black, then shown in the window.
 void DrawCurrentJuliaSet();
+// The current curve drawn as a generation of the construction is drawn, kept
+// in buffer 2, and the periodic points blinked over it.
+void DrawGenerationWithMarkers();
 // A construction that draws each generation: redraw of the current curve
 // with the markers, as after a move of the view.
 void FastDrawJuliaSet(bool WantToBeFast);

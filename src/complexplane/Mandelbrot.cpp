@@ -243,7 +243,17 @@ void ScanStabilityRegions() {
 
 }  // namespace
 
-void DrawMandelbrot(bool ColorWanted) {
+void TakeMandelbrotScaleFromView() {
+  const std::int32_t level = std::clamp<std::int32_t>(MandelbrotZoomLevel, 1, 100);
+  const double factor = std::exp((level - 1) * std::log(std::sqrt(2.0)));
+  MandelbrotGraphicsScale = std::max<std::int32_t>(1, DividedScale(Graphic_Scale, factor));
+  Graphic_Scale = MandelbrotScaleAtLevel(level);
+  MinStep = 1.0 / Graphic_Scale;
+}
+
+namespace {
+
+void DrawMandelbrotOrStability(bool ColorWanted, bool stability) {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
   SetGWorldUpdateWorld();
   if (XGPort == nullptr) return;
@@ -263,7 +273,7 @@ void DrawMandelbrot(bool ColorWanted) {
   SpinningWanted = true;
   Graphic_Scale = MandelbrotScaleAtLevel(MandelbrotZoomLevel);
   MinStep = 1.0 / Graphic_Scale;
-  if (ShiftIsPressed())
+  if (stability)
     ScanStabilityRegions();
   else
     ScanMandelbrot(ColorWanted);
@@ -294,6 +304,12 @@ void DrawMandelbrot(bool ColorWanted) {
     SavedMandelbrotColorizationWanted = MandelbrotColorizationWanted;
   }
 }
+
+}  // namespace
+
+void DrawMandelbrot(bool ColorWanted) { DrawMandelbrotOrStability(ColorWanted, ShiftIsPressed()); }
+
+void DrawMandelbrotOfView(bool ColorWanted) { DrawMandelbrotOrStability(ColorWanted, false); }
 
 // ---------------------------------------------------------------- view switches
 

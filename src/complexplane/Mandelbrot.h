@@ -31,6 +31,13 @@ std::int32_t MandelbrotIterationLimit(double ff, std::int32_t level);
 // round(MandelbrotGraphicsScale sqrt(2)^(level - 1)), held to 1 .. 2147483647
 // (ScaledScale).
 std::int32_t MandelbrotScaleAtLevel(std::int32_t level);
+// The set drawn for its view as it stands, whatever keys are held (the
+// picture after the mouse moved or scaled the view).
+void DrawMandelbrotOfView(bool ColorWanted);
+// The view takes the scale the mouse left in Graphic_Scale: its first level's
+// scale is set so that its level draws at that scale, as near as whole
+// pixels per unit allow, and Graphic_Scale becomes the scale drawn.
+void TakeMandelbrotScaleFromView();
 // The escape-time colour of n steps (n = MaxIt: black) with hue offset aa and
 // spread bb.
 RGBColor MandelbrotEscapeColor(std::int32_t n, std::int32_t MaxIt, double aa, double bb);

@@ -9,6 +9,7 @@
 #include "complexplane/FractalCurves.h"
 #include "complexplane/FractalDrawing.h"
 #include "complexplane/JuliaSets.h"
+#include "complexplane/Mandelbrot.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -126,11 +127,21 @@ void RedrawStep() {
 void CategoryFollowUps() {
   if (TheCategory == FractalCategory) {
     if (TheFractal == 4806) {
-      // Buffer 2 keeps the moved Julia set without markers; the markers are
-      // blinked over it and stay in the window and the update buffer.
-      CopyScreenToSecondOffscreenWorld();
-      MarkPeriodicPoints();
-    } else if (TheFractal >= 4807 && TheFractal <= 4812 && TheSurfaceType != VoxelsType) {
+      // The moved Julia set as its construction draws it, without the
+      // preview's thick dots and axes; buffer 2 keeps it without markers,
+      // and the markers are blinked over it and stay in the window and the
+      // update buffer. The Julia view keeps the scale the mouse left.
+      SavedJuliaGraphicScale = static_cast<std::int16_t>(std::clamp<std::int32_t>(Graphic_Scale, -32768, 32767));
+      DrawGenerationWithMarkers();
+    } else if (DrawFinishedFractalCurve()) {
+      // The curve as its construction ends, at the new place.
+    } else if (TheFractal == 4807) {
+      // The set scanned for the region the drag moved or scaled it to: the
+      // kept picture is of the region before.
+      TakeMandelbrotScaleFromView();
+      MandelbrotSetIsSaved = false;
+      DrawMandelbrotOfView(MandelbrotColorizationWanted);
+    } else if (TheFractal >= 4808 && TheFractal <= 4812 && TheSurfaceType != VoxelsType) {
       DrawTheObject();
     }
   }
@@ -472,7 +483,7 @@ bool DrawFractalPreview() {
   if (TheFractal == kCmdFractalsDragonCurve && MyFractalCurve != nullptr) {
     DrawRainbowFractalCurve(MyFractalCurve,
                             static_cast<std::int16_t>(std::min<std::int32_t>(64, MyRound(TResolution * 0.125 + 1))),
-                            false);
+                            true);
     return true;
   }
   return false;
@@ -655,5 +666,8 @@ void ZoomWindowByMouse() {
     DoFastDrawing();
     SpecialCreateMyPlaneCurve();
   }
+  // The zoomed view drawn in full, as a drag's release draws it.
+  ArrowCursor();
+  CategoryFollowUps();
   MBFlushEvents(0x3FFFFE);
 }

@@ -236,6 +236,9 @@ void DrawTheFractal() {
     }
     case kCmdFractalsDragonCurve: {
       SaveScaling();
+      // The two-step construction is shown at a place and scale of its own;
+      // afterwards the view's own origin holds again, where a drag left it.
+      const std::int16_t viewOX = OX, viewOY = OY;
       if (Choose012 > 0) {
         OX = static_cast<std::int16_t>(MyRound(0.75 * ScreenWidth));
         OY = static_cast<std::int16_t>(MyRound(0.4 * ScreenHeight));
@@ -250,8 +253,8 @@ void DrawTheFractal() {
                               static_cast<std::int16_t>(std::min<std::int32_t>(64, MyRound(TResolution * 0.125 + 1))),
                               true);
       FractalChooseEpilogue();
-      OX = static_cast<std::int16_t>(MyRound(0.6 * ScreenWidth));
-      OY = static_cast<std::int16_t>(MyRound(0.5 * ScreenHeight));
+      OX = viewOX;
+      OY = viewOY;
       RestoreScaling();
       break;
     }
@@ -322,21 +325,23 @@ void GridPointCloudOrProjectedSurface(bool pointCloud, std::int32_t vres) {
 }
 
 void FastDrawTheFractal() {
+  // The curves are drawn on a cleared pane: each step of a drag shows the
+  // curve at its new place only.
   switch (TheFractal) {
     case kCmdFractalsKochSnowflake:
-      DrawRainbowFractalCurve(Snowflake, 3, false);
+      DrawRainbowFractalCurve(Snowflake, 3, true);
       if (MyRound(CC) == 2) DrawRainbowFractalCurve(KochifiedSnowflake, 3, false);
       CopyUpdateBitsToScreen();
       break;
     case kCmdFractalsHilbertSquareFillCurve:
-      DrawRainbowFractalCurve(SquareFill, 4, false);
+      DrawRainbowFractalCurve(SquareFill, 4, true);
       CopyUpdateBitsToScreen();
       break;
     case kCmdFractalsSierpinskiCurve:
       if (TResolution < 8 && !Rotate_Translate_Dolly_Mode)
         DrawSierpinskiGenerator();
       else
-        DrawRainbowFractalCurve(SierpinskiCurve, 3, false);
+        DrawRainbowFractalCurve(SierpinskiCurve, 3, true);
       CopyUpdateBitsToScreen();
       break;
     case kCmdFractalsHilbertCubeFillCurve:
@@ -344,7 +349,7 @@ void FastDrawTheFractal() {
       DestroyCubeFill();
       break;
     case kCmdFractalsDragonCurve:
-      DrawRainbowFractalCurve(MyFractalCurve, 4, false);
+      DrawRainbowFractalCurve(MyFractalCurve, 4, true);
       CopyUpdateBitsToScreen();
       break;
     case kCmdFractalsHenonMap: ShowHenonIntervalOrbit(5, false, true, true, 0); break;
@@ -565,6 +570,30 @@ void DigitKeySetsDotSize() {
 }
 
 void FractalChooseEpilogue() { Choose012 = (Choose012 == 2) ? 1 : 0; }
+
+bool DrawFinishedFractalCurve() {
+  const bool curve = TheFractal == kCmdFractalsKochSnowflake || TheFractal == kCmdFractalsHilbertSquareFillCurve ||
+                     TheFractal == kCmdFractalsSierpinskiCurve || TheFractal == kCmdFractalsDragonCurve;
+  if (!curve) return false;
+  // In the background's own colours, as a full drawing starts: the preview
+  // leaves the pen in a rainbow colour.
+  SetGWorldOnScreenWorld();
+  if (XGPort != nullptr) SetAppropriateForeAndBackColors(XGPort);
+  switch (TheFractal) {
+    case kCmdFractalsKochSnowflake:
+      DrawFractalCurveForBackground(Snowflake, 3, true);
+      if (MyRound(CC) == 2) DrawFractalCurveForBackground(KochifiedSnowflake, 3, false);
+      return true;
+    case kCmdFractalsHilbertSquareFillCurve: DrawFractalCurveForBackground(SquareFill, 4, true); return true;
+    case kCmdFractalsSierpinskiCurve: DrawFractalCurveForBackground(SierpinskiCurve, 3, true); return true;
+    case kCmdFractalsDragonCurve:
+      DrawRainbowFractalCurve(MyFractalCurve,
+                              static_cast<std::int16_t>(std::min<std::int32_t>(64, MyRound(TResolution * 0.125 + 1))),
+                              true);
+      return true;
+    default: return false;
+  }
+}
 
 void DrawSelectedObject() {
   if (!AnObjectExists) {

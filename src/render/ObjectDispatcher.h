@@ -25,6 +25,11 @@ void DrawTheObject();
 // polyhedra's Action menu), into the update buffer. The ODE and wave
 // categories have none: they are told so and redrawn in full.
 void VSFastDrawTheObject();
+// The stored Koch snowflake, square fill, Sierpinski or dragon curve drawn on
+// a cleared pane as its construction draws it last, without building it
+// again: the picture of the view after the mouse moved it. False for the
+// other objects.
+bool DrawFinishedFractalCurve();
 // The reduced drawings of a surface in a view step, the first that applies
 // in this order: a Weierstrass minimal surface; a tube around a space curve; "Planes, Cones, and Spheres!"
 // (1501); a held Tab key (the picture cleared first); otherwise the grid
