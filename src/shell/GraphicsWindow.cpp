@@ -350,6 +350,14 @@ void SetGraphicWindowSize() {
   XGraphicsWindow->CreateToolbarPseudoButtons();
 }
 
+void ResizeGraphicsWindowTo(int32_t width, int32_t height) {
+  if (XGraphicsWindow != nullptr)
+    XGraphicsWindow->SetWindowSize(static_cast<int16_t>(width), static_cast<int16_t>(height + 20));
+  ScreenWidth = width;
+  ScreenHeight = height;
+  SetGraphicWindowSize();
+}
+
 void RearrangePanesInChangedWindow() {
   if (XGraphicsWindow == nullptr) return;
   SetGWorldOnScreenWorld();

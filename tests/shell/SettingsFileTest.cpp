@@ -35,6 +35,7 @@
 #include "support/GuiFixture.h"
 #include "support/DialogInput.h"
 #include "support/MenuWidgets.h"
+#include "support/TestIsolation.h"
 #include "support/TextLines.h"
 #include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
@@ -164,6 +165,10 @@ class SettingsFiles : public MenuChoiceTest {
     SetFileChooserProc(FakeChooser);
   }
   void TearDown() override {
+    // The pane's size from before a side-by-side mode is given back here, as
+    // the View menu gives it; the next test starts from the start-up's.
+    if (!IsSkipped() && (WantsCrossEyedStereo || WantsParallelViewStereo))
+      Choose(kCmdViewMonocularVision, "Monocular Vision");
     SetFileChooserProc(nullptr);
     gChosenPath.clear();
     fs::remove_all(dir_);
@@ -269,6 +274,89 @@ TEST_F(SettingsFiles, RoundTripThroughTheFileMenu) {
     gui::PumpEvents();
     EXPECT_EQ(DifferingPixels(before, Pane()), 0);
   }
+}
+
+// Side-by-side stereo of a surface, a tube and a Weierstrass surface, saved
+// and opened again: the window takes the pane size the file holds, the one
+// the mode gave it, and shows the pair as before the save, pixel for pixel.
+// Opened again in place, the standard defaults leave the mode first and
+// give the window its monocular size; opened in the program as start-up
+// leaves it, the window has the start-up's size. A small pane keeps the
+// drawings quick.
+TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
+  struct Object {
+    const char* name;
+    void (*choose)();
+  } const objects[] = {
+      {"torus",
+       [] {
+         MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+         MenuChoiceTestAccess::Choose(1514, "Torus");
+       }},
+      {"trefoil tube",
+       [] {
+         MenuChoiceTestAccess::Choose(kCmdCategorySpaceCurves, "Space Curves");
+         MenuChoiceTestAccess::Choose(TrefoilKnot, "Trefoil Knot");
+         MenuChoiceTestAccess::Choose(kCmdActionShowAsTube, "Show As Tube");
+       }},
+      {"Weierstrass surface 910",
+       [] {
+         MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+         MenuChoiceTestAccess::Choose(Enneper_Weier, "ff-Wavy k-fold Enneper");
+       }},
+  };
+  struct Mode {
+    int32_t id;
+    const char* label;
+  } const modes[] = {{kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision"},
+                     {kCmdViewParallelViewStereoVision, "Parallel View Stereo Vision"}};
+  // The window's content (pane and toolbar) and the pane's pixels.
+  struct Seen {
+    int contentWidth = 0, contentHeight = 0;
+    gui::Snapshot pane;
+  };
+  auto seen = [] {
+    gui::PumpEvents();
+    Seen s;
+    gui::DrawableSize(gui::GraphicsWindowDrawable(), s.contentWidth, s.contentHeight);
+    s.pane = WindowPane();
+    return s;
+  };
+  auto expectSame = [](const Seen& before, const Seen& after) {
+    EXPECT_EQ(after.contentWidth, before.contentWidth);
+    EXPECT_EQ(after.contentHeight, before.contentHeight);
+    EXPECT_EQ(DifferingPixels(before.pane, after.pane), 0)
+        << "pane " << after.pane.Width() << " x " << after.pane.Height() << ", before " << before.pane.Width()
+        << " x " << before.pane.Height();
+  };
+  for (const Object& o : objects)
+    for (const Mode& m : modes) {
+      SCOPED_TRACE(std::string(o.name) + ", " + m.label);
+      XGraphicsWindow->SetWindowSize(400, 300 + 20);
+      gui::PumpEvents();
+      ASSERT_EQ(ScreenWidth, 400);
+      o.choose();
+      Choose(m.id, m.label);
+      ASSERT_TRUE(WantsCrossEyedStereo || WantsParallelViewStereo);
+      const Seen before = seen();
+      ASSERT_GT(before.pane.CountDifferent(CornerColour(before.pane), {0, 0, ScreenWidth, ScreenHeight}), 1000);
+      SaveThroughMenu("s.stng");
+      {
+        SCOPED_TRACE("opened in place");
+        OpenThroughMenu("s.stng");
+        expectSame(before, seen());
+      }
+      {
+        SCOPED_TRACE("opened after start-up");
+        Choose(kCmdViewMonocularVision, "Monocular Vision");
+        gui::ResetInputAndSeams();
+        SetFileChooserProc(FakeChooser);
+        OpenThroughMenu("s.stng");
+        expectSame(before, seen());
+      }
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      Choose(kCmdViewMonocularVision, "Monocular Vision");
+    }
 }
 
 TEST_F(SettingsFiles, ANanParameterStaysNan) {
