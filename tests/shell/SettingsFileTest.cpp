@@ -278,11 +278,15 @@ TEST_F(SettingsFiles, RoundTripThroughTheFileMenu) {
 
 // Side-by-side stereo of a surface, a tube and a Weierstrass surface, saved
 // and opened again: the window takes the pane size the file holds, the one
-// the mode gave it, and shows the pair as before the save, pixel for pixel.
-// Opened again in place, the standard defaults leave the mode first and
-// give the window its monocular size; opened in the program as start-up
-// leaves it, the window has the start-up's size. A small pane keeps the
-// drawings quick.
+// the mode gave it, and shows the pair as before the save, pixel for pixel,
+// also when drawn again. Opened in place, the standard defaults leave the
+// mode first and give the window its monocular size; opened in the program
+// as start-up leaves it, the window has the start-up's size. A small pane,
+// and Delete held through the Weierstrass surface's line-by-line drawing,
+// keep the drawings quick; each object is chosen once, and its second mode
+// is switched on in the picture the first file opened to.
+void ChooseHoldingDelete(std::int32_t id, const std::string& label);
+
 TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
   struct Object {
     const char* name;
@@ -302,14 +306,15 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
       {"Weierstrass surface 910",
        [] {
          MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
-         MenuChoiceTestAccess::Choose(Enneper_Weier, "ff-Wavy k-fold Enneper");
+         ChooseHoldingDelete(Enneper_Weier, "ff-Wavy k-fold Enneper");
        }},
   };
   struct Mode {
     int32_t id;
     const char* label;
-  } const modes[] = {{kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision"},
-                     {kCmdViewParallelViewStereoVision, "Parallel View Stereo Vision"}};
+    const char* file;
+  } const modes[] = {{kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision", "cross.stng"},
+                     {kCmdViewParallelViewStereoVision, "Parallel View Stereo Vision", "parallel.stng"}};
   // The window's content (pane and toolbar) and the pane's pixels.
   struct Seen {
     int contentWidth = 0, contentHeight = 0;
@@ -322,6 +327,10 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
     s.pane = WindowPane();
     return s;
   };
+  auto open = [this](const char* file) {
+    gChosenPath = (dir_ / file).string();
+    ChooseHoldingDelete(kCmdFileOpenSettings, "Open Settings...");
+  };
   auto expectSame = [](const Seen& before, const Seen& after) {
     EXPECT_EQ(after.contentWidth, before.contentWidth);
     EXPECT_EQ(after.contentHeight, before.contentHeight);
@@ -329,34 +338,37 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
         << "pane " << after.pane.Width() << " x " << after.pane.Height() << ", before " << before.pane.Width()
         << " x " << before.pane.Height();
   };
-  for (const Object& o : objects)
-    for (const Mode& m : modes) {
-      SCOPED_TRACE(std::string(o.name) + ", " + m.label);
-      XGraphicsWindow->SetWindowSize(400, 300 + 20);
-      gui::PumpEvents();
-      ASSERT_EQ(ScreenWidth, 400);
-      o.choose();
+  for (const Object& o : objects) {
+    XGraphicsWindow->SetWindowSize(400, 300 + 20);
+    gui::PumpEvents();
+    ASSERT_EQ(ScreenWidth, 400);
+    o.choose();
+    Seen pairs[2];
+    for (int k = 0; k < 2; ++k) {
+      const Mode& m = modes[k];
+      SCOPED_TRACE(std::string(o.name) + ", " + m.label + ", opened in place");
       Choose(m.id, m.label);
       ASSERT_TRUE(WantsCrossEyedStereo || WantsParallelViewStereo);
-      const Seen before = seen();
-      ASSERT_GT(before.pane.CountDifferent(CornerColour(before.pane), {0, 0, ScreenWidth, ScreenHeight}), 1000);
-      SaveThroughMenu("s.stng");
-      {
-        SCOPED_TRACE("opened in place");
-        OpenThroughMenu("s.stng");
-        expectSame(before, seen());
-      }
-      {
-        SCOPED_TRACE("opened after start-up");
-        Choose(kCmdViewMonocularVision, "Monocular Vision");
-        gui::ResetInputAndSeams();
-        SetFileChooserProc(FakeChooser);
-        OpenThroughMenu("s.stng");
-        expectSame(before, seen());
-      }
-      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      pairs[k] = seen();
+      ASSERT_GT(pairs[k].pane.CountDifferent(CornerColour(pairs[k].pane), {0, 0, ScreenWidth, ScreenHeight}), 1000);
+      SaveThroughMenu(m.file);
+      open(m.file);
+      expectSame(pairs[k], seen());
       Choose(kCmdViewMonocularVision, "Monocular Vision");
     }
+    for (int k = 0; k < 2; ++k) {
+      const Mode& m = modes[k];
+      SCOPED_TRACE(std::string(o.name) + ", " + m.label + ", opened after start-up");
+      gui::ResetInputAndSeams();
+      SetFileChooserProc(FakeChooser);
+      open(m.file);
+      expectSame(pairs[k], seen());
+      Choose(kCmdViewPerspectiveProjection, "Perspective Projection");
+      expectSame(pairs[k], seen());
+      Choose(kCmdViewMonocularVision, "Monocular Vision");
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+  }
 }
 
 TEST_F(SettingsFiles, ANanParameterStaysNan) {
