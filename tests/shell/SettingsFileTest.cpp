@@ -348,9 +348,12 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
       const Mode& m = modes[k];
       SCOPED_TRACE(std::string(o.name) + ", " + m.label + ", opened in place");
       Choose(m.id, m.label);
-      ASSERT_TRUE(WantsCrossEyedStereo || WantsParallelViewStereo);
+      ASSERT_TRUE(k == 0 ? WantsCrossEyedStereo : WantsParallelViewStereo);
       pairs[k] = seen();
-      ASSERT_GT(pairs[k].pane.CountDifferent(CornerColour(pairs[k].pane), {0, 0, ScreenWidth, ScreenHeight}), 1000);
+      // A picture in each half of the pane.
+      const gui::Colour back = CornerColour(pairs[k].pane);
+      ASSERT_GT(pairs[k].pane.CountDifferent(back, {0, 0, ScreenWidth / 2, ScreenHeight}), 500);
+      ASSERT_GT(pairs[k].pane.CountDifferent(back, {ScreenWidth / 2, 0, ScreenWidth, ScreenHeight}), 500);
       SaveThroughMenu(m.file);
       open(m.file);
       expectSame(pairs[k], seen());
