@@ -731,7 +731,11 @@ void Block12(IO& io) {
     };
     clamp(ScreenHeight, Max_ScreenHeight);
     clamp(ScreenWidth, Max_ScreenWidth);
-    SetGraphicWindowSize();
+    // The window takes the size read, with the panes and buffers: the
+    // standard defaults before the read may have given it another (leaving
+    // a side-by-side mode gives back the size from before the mode), and a
+    // picture drawn for one size in a window of another is cut.
+    ResizeGraphicsWindowTo(ScreenWidth, ScreenHeight);
   }
 }
 

@@ -350,6 +350,17 @@ void SetGraphicWindowSize() {
   XGraphicsWindow->CreateToolbarPseudoButtons();
 }
 
+void ResizeGraphicsWindowTo(int32_t width, int32_t height) {
+  // A window that has the size already is left as it is: only the panes and
+  // buffers are made anew.
+  if (XGraphicsWindow != nullptr &&
+      (XGraphicsWindow->itsRequestedWidth != width || XGraphicsWindow->itsRequestedHeight != height + 20))
+    XGraphicsWindow->SetWindowSize(static_cast<int16_t>(width), static_cast<int16_t>(height + 20));
+  ScreenWidth = width;
+  ScreenHeight = height;
+  SetGraphicWindowSize();
+}
+
 void RearrangePanesInChangedWindow() {
   if (XGraphicsWindow == nullptr) return;
   SetGWorldOnScreenWorld();

@@ -115,6 +115,12 @@ inline const Str255 kGraphicsWindowTitle("Orlanvis...Ready!");
 // panes, window fields and all screen buffers anew, the panes erased in the
 // window and the toolbar drawn. The caller resizes the window where needed.
 void SetGraphicWindowSize();
+// The window's content becomes width x height plus the toolbar, then
+// ScreenWidth and ScreenHeight are set to that size and applied with
+// SetGraphicWindowSize: the panes and buffers are made for exactly the size
+// the window shows. (The window's own resize path would cap the size again
+// or, with Ctrl held in a plane category, take it from the plane ranges.)
+void ResizeGraphicsWindowTo(int32_t width, int32_t height);
 // Re-reads the window's size and rebuilds panes and buffers (after a resize,
 // a category switch, zooming); the plane categories' origin is recentred.
 void RearrangePanesInChangedWindow();

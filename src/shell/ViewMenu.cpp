@@ -81,18 +81,6 @@ struct SideBySidePane {
 };
 SideBySidePane gSideBySidePane;
 
-// The window's content becomes width x height plus the toolbar, and the
-// panes are laid out for exactly that size: the window's own resize path
-// would cap the size again or, with Ctrl held in a plane category, take it
-// from the plane ranges.
-void ResizeGraphicsWindowTo(int32_t width, int32_t height) {
-  if (XGraphicsWindow != nullptr)
-    XGraphicsWindow->SetWindowSize(static_cast<int16_t>(width), static_cast<int16_t>(height + 20));
-  ScreenWidth = width;
-  ScreenHeight = height;
-  SetGraphicWindowSize();
-}
-
 // Height x f and width x 2f, each at most the screen less 40 as for any
 // resized window, so that both half images stay on the screen.
 void EnlargePaneForSideBySide(double f) {

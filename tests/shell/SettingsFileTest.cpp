@@ -35,6 +35,7 @@
 #include "support/GuiFixture.h"
 #include "support/DialogInput.h"
 #include "support/MenuWidgets.h"
+#include "support/TestIsolation.h"
 #include "support/TextLines.h"
 #include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
@@ -164,6 +165,10 @@ class SettingsFiles : public MenuChoiceTest {
     SetFileChooserProc(FakeChooser);
   }
   void TearDown() override {
+    // The pane's size from before a side-by-side mode is given back here, as
+    // the View menu gives it; the next test starts from the start-up's.
+    if (!IsSkipped() && (WantsCrossEyedStereo || WantsParallelViewStereo))
+      Choose(kCmdViewMonocularVision, "Monocular Vision");
     SetFileChooserProc(nullptr);
     gChosenPath.clear();
     fs::remove_all(dir_);
@@ -268,6 +273,104 @@ TEST_F(SettingsFiles, RoundTripThroughTheFileMenu) {
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(again[i], lines[i]) << "line " << i + 1;
     gui::PumpEvents();
     EXPECT_EQ(DifferingPixels(before, Pane()), 0);
+  }
+}
+
+// Side-by-side stereo of a surface, a tube and a Weierstrass surface, saved
+// and opened again: the window takes the pane size the file holds, the one
+// the mode gave it, and shows the pair as before the save, pixel for pixel,
+// also when drawn again. Opened in place, the standard defaults leave the
+// mode first and give the window its monocular size; opened in the program
+// as start-up leaves it, the window has the start-up's size. A small pane,
+// and Delete held through the Weierstrass surface's line-by-line drawing,
+// keep the drawings quick; each object is chosen once, and its second mode
+// is switched on in the picture the first file opened to.
+void ChooseHoldingDelete(std::int32_t id, const std::string& label);
+
+TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
+  struct Object {
+    const char* name;
+    void (*choose)();
+  } const objects[] = {
+      {"torus",
+       [] {
+         MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+         MenuChoiceTestAccess::Choose(1514, "Torus");
+       }},
+      {"trefoil tube",
+       [] {
+         MenuChoiceTestAccess::Choose(kCmdCategorySpaceCurves, "Space Curves");
+         MenuChoiceTestAccess::Choose(TrefoilKnot, "Trefoil Knot");
+         MenuChoiceTestAccess::Choose(kCmdActionShowAsTube, "Show As Tube");
+       }},
+      {"Weierstrass surface 910",
+       [] {
+         MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+         ChooseHoldingDelete(Enneper_Weier, "ff-Wavy k-fold Enneper");
+       }},
+  };
+  struct Mode {
+    int32_t id;
+    const char* label;
+    const char* file;
+  } const modes[] = {{kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision", "cross.stng"},
+                     {kCmdViewParallelViewStereoVision, "Parallel View Stereo Vision", "parallel.stng"}};
+  // The window's content (pane and toolbar) and the pane's pixels.
+  struct Seen {
+    int contentWidth = 0, contentHeight = 0;
+    gui::Snapshot pane;
+  };
+  auto seen = [] {
+    gui::PumpEvents();
+    Seen s;
+    gui::DrawableSize(gui::GraphicsWindowDrawable(), s.contentWidth, s.contentHeight);
+    s.pane = WindowPane();
+    return s;
+  };
+  auto open = [this](const char* file) {
+    gChosenPath = (dir_ / file).string();
+    ChooseHoldingDelete(kCmdFileOpenSettings, "Open Settings...");
+  };
+  auto expectSame = [](const Seen& before, const Seen& after) {
+    EXPECT_EQ(after.contentWidth, before.contentWidth);
+    EXPECT_EQ(after.contentHeight, before.contentHeight);
+    EXPECT_EQ(DifferingPixels(before.pane, after.pane), 0)
+        << "pane " << after.pane.Width() << " x " << after.pane.Height() << ", before " << before.pane.Width()
+        << " x " << before.pane.Height();
+  };
+  for (const Object& o : objects) {
+    XGraphicsWindow->SetWindowSize(400, 300 + 20);
+    gui::PumpEvents();
+    ASSERT_EQ(ScreenWidth, 400);
+    o.choose();
+    Seen pairs[2];
+    for (int k = 0; k < 2; ++k) {
+      const Mode& m = modes[k];
+      SCOPED_TRACE(std::string(o.name) + ", " + m.label + ", opened in place");
+      Choose(m.id, m.label);
+      ASSERT_TRUE(k == 0 ? WantsCrossEyedStereo : WantsParallelViewStereo);
+      pairs[k] = seen();
+      // A picture in each half of the pane.
+      const gui::Colour back = CornerColour(pairs[k].pane);
+      ASSERT_GT(pairs[k].pane.CountDifferent(back, {0, 0, ScreenWidth / 2, ScreenHeight}), 500);
+      ASSERT_GT(pairs[k].pane.CountDifferent(back, {ScreenWidth / 2, 0, ScreenWidth, ScreenHeight}), 500);
+      SaveThroughMenu(m.file);
+      open(m.file);
+      expectSame(pairs[k], seen());
+      Choose(kCmdViewMonocularVision, "Monocular Vision");
+    }
+    for (int k = 0; k < 2; ++k) {
+      const Mode& m = modes[k];
+      SCOPED_TRACE(std::string(o.name) + ", " + m.label + ", opened after start-up");
+      gui::ResetInputAndSeams();
+      SetFileChooserProc(FakeChooser);
+      open(m.file);
+      expectSame(pairs[k], seen());
+      Choose(kCmdViewPerspectiveProjection, "Perspective Projection");
+      expectSame(pairs[k], seen());
+      Choose(kCmdViewMonocularVision, "Monocular Vision");
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
   }
 }
 

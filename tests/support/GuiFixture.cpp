@@ -331,6 +331,10 @@ void RestoreStartupCategory() {
   }
   TellUserSinkProc previous = GetTellUserSink();
   SetTellUserSink(&DropMessage);
+  // A side-by-side mode left on is dropped before the pane gets its size:
+  // the standard defaults of the category switch would otherwise leave it by
+  // shrinking the start-up's pane by the mode's factors.
+  WantsCrossEyedStereo = WantsParallelViewStereo = false;
   if (!sized) {
     ScreenWidth = gStartWidth;
     ScreenHeight = gStartHeight;
