@@ -243,6 +243,22 @@ void ScanStabilityRegions() {
 
 }  // namespace
 
+namespace {
+
+// The origin and scale the picture of buffer 3 was scanned with.
+std::int16_t gKeptOX = 0, gKeptOY = 0;
+std::int32_t gKeptScale = 0;
+
+}  // namespace
+
+bool DrawMandelbrotPreview() {
+  if (!MandelbrotSetIsSaved || !OffscreenGW3_Exists || Graphic_Scale != gKeptScale) return false;
+  SetGWorldUpdateWorld();
+  if (XGPort == nullptr) return false;
+  CopyThirdOffscreenWorldToUpdateBitsMoved(OX - gKeptOX, OY - gKeptOY);
+  return true;
+}
+
 void TakeMandelbrotScaleFromView() {
   const std::int32_t level = std::clamp<std::int32_t>(MandelbrotZoomLevel, 1, 100);
   const double factor = std::exp((level - 1) * std::log(std::sqrt(2.0)));
@@ -299,6 +315,9 @@ void DrawMandelbrotOrStability(bool ColorWanted, bool stability) {
   if (!MandelbrotSetIsSaved) {
     CopyScreenToThirdOffscreenWorld();
     MandelbrotSetIsSaved = OffscreenGW3_Exists;
+    gKeptOX = OX;
+    gKeptOY = OY;
+    gKeptScale = Graphic_Scale;
     Saved_MandelbrotCenter2D = MandelbrotScreenCenterPoint2D;
     Saved_MandelZoomLevel = MandelbrotZoomLevel;
     SavedMandelbrotColorizationWanted = MandelbrotColorizationWanted;

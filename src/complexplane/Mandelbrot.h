@@ -38,6 +38,10 @@ void DrawMandelbrotOfView(bool ColorWanted);
 // scale is set so that its level draws at that scale, as near as whole
 // pixels per unit allow, and Graphic_Scale becomes the scale drawn.
 void TakeMandelbrotScaleFromView();
+// The kept picture of the set moved to the origin of the view, into the
+// update buffer, while the view's scale is the one it was scanned with (the
+// quick picture of a drag that moves the set); false when there is none.
+bool DrawMandelbrotPreview();
 // The escape-time colour of n steps (n = MaxIt: black) with hue offset aa and
 // spread bb.
 RGBColor MandelbrotEscapeColor(std::int32_t n, std::int32_t MaxIt, double aa, double bb);

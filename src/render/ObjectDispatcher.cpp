@@ -7,6 +7,7 @@
 #include "complexplane/ConformalMapDrawing.h"
 #include "complexplane/FractalCurves.h"
 #include "complexplane/FractalDrawing.h"
+#include "complexplane/Mandelbrot.h"
 #include "math/MyConstants.h"
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/WeierstrassWireframe.h"
@@ -367,7 +368,8 @@ void FastDrawTheFractal() {
     }
     case kCmdFractalsUserDefinedXYIteration: ShowUserXYCurveIteration(7, true, false, 1); break;
     case kCmdFractalsWellingIteration: ShowWellingXYCurveIteration(7, true, false, 1); break;
-    default: break;  // the Julia and Mandelbrot sets draw nothing here
+    case kCmdFractalsMandelbrotSet: DrawMandelbrotPreview(); break;
+    default: break;  // the Julia set draws nothing here
   }
 }
 }  // namespace

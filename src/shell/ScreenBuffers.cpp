@@ -219,6 +219,12 @@ void CopyFirstOffscreenWorldToUpdateBits() {
 void CopySecondOffscreenWorldToUpdateBits() {
   if (OffscreenGW2_Exists) Copy(OffscreenGW2, UpdateBuffer(), GraphicsScreen);
 }
+void CopyThirdOffscreenWorldToUpdateBitsMoved(std::int32_t dh, std::int32_t dv) {
+  xGraphPort* target = UpdateBuffer();
+  if (!OffscreenGW3_Exists || target == nullptr) return;
+  target->XGraphPortCheckMode(kGdkFunctionCopy);
+  XCopyBitsMoved(OffscreenGW3, target, GraphicsScreen, dh, dv);
+}
 
 void CopyUpdateOffscreenWorldToFrame(xOffscreenPort* TheFrame) {
   Copy(UpdateBuffer(), Existing(TheFrame), GraphicsScreen);

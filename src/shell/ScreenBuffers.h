@@ -101,6 +101,8 @@ void CopyFrameToFrame(xOffscreenPort* TheSourceFrame, xOffscreenPort* TheDestina
 void CopyUpdateBitsToFirstOffscreen();
 void CopyFirstOffscreenWorldToUpdateBits();
 void CopySecondOffscreenWorldToUpdateBits();
+// Buffer 3's graphics pane into the update buffer moved by (dh, dv) pixels.
+void CopyThirdOffscreenWorldToUpdateBitsMoved(std::int32_t dh, std::int32_t dv);
 void CopyUpdateOffscreenWorldToFrame(xOffscreenPort* TheFrame);
 
 // Flushes the display when more than 10 ticks passed since the last flush.

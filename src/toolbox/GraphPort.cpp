@@ -1133,6 +1133,17 @@ void xGraphPort::XFlushPortBuffer() {
   if (poPortRef && GDK_IS_WINDOW(poPortRef)) gdk_display_flush(gdk_drawable_get_display(D(poPortRef)));
 }
 
+void XCopyBitsMoved(xGraphPort* source, xGraphPort* target, const Rect& rect, int32_t dh, int32_t dv) {
+  if (!source || !target || !source->poPortRef || !target->poPortRef || !target->poGContext) return;
+  source->XFlushPendingDrawing();
+  target->XFlushPendingDrawing();
+  const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
+  // A move past the rectangle leaves nothing of it to copy.
+  if (w <= 0 || h <= 0 || dh <= -w || dh >= w || dv <= -h || dv >= h) return;
+  gdk_draw_drawable(target->poPortRef, target->poGContext, source->poPortRef, rect.Left, rect.Top, rect.Left + dh,
+                    rect.Top + dv, w, h);
+}
+
 void XCopyBits(xGraphPort* source, xGraphPort* target, const Rect& rect, int16_t, _GdkRegion*) {
   if (!source || !target || !source->poPortRef || !target->poPortRef || !target->poGContext) return;
   source->XFlushPendingDrawing();

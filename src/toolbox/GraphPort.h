@@ -467,6 +467,9 @@ void SetSuperimposingThroughRender(bool allowed);
 // drawable with the target's context and its current function. The mode and
 // the mask region are accepted and ignored.
 void XCopyBits(xGraphPort* source, xGraphPort* target, const Rect& rect, int16_t mode, _GdkRegion* maskRgn);
+// Copies the rectangle of the source drawable into the target drawable moved
+// by (dh, dv), with the target's context and its current function.
+void XCopyBitsMoved(xGraphPort* source, xGraphPort* target, const Rect& rect, int32_t dh, int32_t dv);
 
 // Appends a point to a polygon, growing its block by 256 points when full.
 // kMBBadParameter for a nil polygon, kMBOutOfMemory when it cannot grow (the

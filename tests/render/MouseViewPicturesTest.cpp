@@ -78,7 +78,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
   return "none";
 }
 
-class MouseViewPictures : public MenuChoiceTest, public ::testing::WithParamInterface<ObjectRow> {
+class MouseViewDrags : public MenuChoiceTest {
  protected:
   void SetUp() override {
     MenuChoiceTest::SetUp();
@@ -119,6 +119,8 @@ class MouseViewPictures : public MenuChoiceTest, public ::testing::WithParamInte
   }
 };
 
+class MouseViewPictures : public MouseViewDrags, public ::testing::WithParamInterface<ObjectRow> {};
+
 TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndOpensAsItself) {
   const ObjectRow& row = GetParam();
   std::vector<DragRow> drags = {
@@ -156,6 +158,30 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     EXPECT_EQ(FirstDifference(saved, again), "none");
     Messages().clear();
   }
+}
+
+// The Mandelbrot set moves with the mouse: while the button is held the pane
+// shows its kept picture at the new place, which the scan after the release
+// repeats but for the preview's axes.
+TEST_F(MouseViewDrags, TheMandelbrotSetFollowsAPlainDragWhileTheButtonIsHeld) {
+  ChooseRow({"Mandelbrot", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsMandelbrotSet, "Mandelbrot Set",
+             true, false});
+  const gui::Snapshot chosen = PaneBelowMenuStrip();
+  gui::Snapshot during;
+  ASSERT_TRUE(gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}},
+                                      [&during] { during = PaneBelowMenuStrip(); }));
+  const gui::Snapshot dragged = PaneBelowMenuStrip();
+  // Where the moved picture covers the pane (left of and above it, the
+  // preview has no picture yet).
+  long moved = 0, preview = 0, covered = 0;
+  for (int y = 30 + 2; y < dragged.Height(); ++y)
+    for (int x = 120 + 2; x < dragged.Width(); ++x) {
+      ++covered;
+      if (chosen.At(x, y) != during.At(x, y)) ++moved;
+      if (during.At(x, y) != dragged.At(x, y)) ++preview;
+    }
+  EXPECT_GT(moved, covered / 4) << "the preview stands where the set was";
+  EXPECT_LT(preview, covered / 100) << "the preview is not the moved set";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnePerCategoryAndKind, MouseViewPictures, ::testing::ValuesIn(kRows),
