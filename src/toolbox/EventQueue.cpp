@@ -62,14 +62,18 @@ bool IsModifierKeyPress(const GdkEvent* e) {
          v == GDK_Mode_switch || v == GDK_Num_Lock;
 }
 
-// The first input event the key polls answer from: key releases and presses of
-// modifier keys alone are passed over (a key equivalent leaves its releases
-// queued while its command runs, and Ctrl goes down before "."), so the first
-// real key press, button or scroll decides.
+// The first input event the key polls answer from: key releases, button
+// releases and presses of modifier keys alone are passed over (a key
+// equivalent leaves its releases queued while its command runs, a press in a
+// window leaves its release queued while the drag it started runs on, and
+// Ctrl goes down before "."), so the first real key press, button press or
+// scroll decides.
 std::size_t FirstKeyInput(const std::vector<GdkEvent*>& events) {
   for (std::size_t k = 0; k < events.size(); ++k) {
     const GdkEvent* e = events[k];
-    if (!IsUserInput(e->type) || e->type == GDK_KEY_RELEASE || IsModifierKeyPress(e)) continue;
+    if (!IsUserInput(e->type) || e->type == GDK_KEY_RELEASE || e->type == GDK_BUTTON_RELEASE ||
+        IsModifierKeyPress(e))
+      continue;
     return k;
   }
   return events.size();
@@ -116,6 +120,24 @@ bool EventQueueHeadKey(unsigned& keyval, unsigned& state) {
     state = head->key.state;
   }
   gdk_event_free(head);
+  return isKey;
+}
+
+int EventQueueHeadKeyInputType() {
+  GdkEvent* head = PeekHead(FirstKeyInput);
+  if (head == nullptr) return kNoQueuedEvent;
+  const int type = head->type;
+  gdk_event_free(head);
+  return type;
+}
+
+bool EventQueueTakeHeadKey() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return false;
+  std::vector<GdkEvent*> events = DrainQueue(display);
+  const std::size_t first = FirstKeyInput(events);
+  const bool isKey = first < events.size() && events[first]->type == GDK_KEY_PRESS;
+  RefillQueue(display, events, isKey ? first : events.size());
   return isKey;
 }
 

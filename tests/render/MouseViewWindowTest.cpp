@@ -5,6 +5,7 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -205,6 +206,79 @@ TEST_F(MouseViewInWindow, TheToolbarScalingFieldsDollyWhileHeld) {
       EXPECT_GT(CountDiffering(before, PaneBelowMenuStrip()), 1000);
       EXPECT_DOUBLE_EQ(CurrentScaleFactor, static_cast<double>(Graphic_Scale) / NormalScale());
     }
+  }
+}
+
+// A throw (the button let go while the pointer still moves) leaves the torus
+// turning. A click, Escape or Delete ends the spin: the view turns no further
+// once the key or click has come, and the pane shows the picture of the view
+// it stopped at. A press held long after it is the fallback that ends a spin
+// the key or click did not.
+TEST_F(MouseViewInWindow, AClickOrAnAbortKeyEndsTheSpinOfAThrow) {
+  const auto tap = [](unsigned key) {
+    gui::KeyHeld(key, true);
+    gui::KeyHeld(key, false);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> stop;
+  };
+  const Case cases[] = {
+      {"Escape", [tap] { tap(GDK_Escape); }},
+      {"Delete", [tap] { tap(GDK_Delete); }},
+      // Pressed and let go between two readings of the button.
+      {"click",
+       [] {
+         gui::HoldButton(true);
+         gui::HoldButton(false);
+       }},
+  };
+  // Steps of 8 ms: the pointer moves 12 px a step, the button comes up
+  // after the last move, while the control still follows the motion.
+  constexpr std::size_t kMoves = 10, kStopStep = 40, kHeldPressStep = 160;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Choose(Torus, "Torus");
+    gui::DropQueuedInput();
+    // The view at every step from the release to the stop: it changes by
+    // one frame's turn at a time, the same turn each frame.
+    std::vector<vector> views;
+    vector atStop{};
+    Steps steps{nullptr};
+    for (std::size_t k = 1; k <= kMoves; ++k)
+      steps.push_back([k] { gui::PointerTo(Area(), 300 + 12 * static_cast<int>(k), 260); });
+    steps.push_back([] { gui::HoldButton(false); });
+    while (steps.size() < kStopStep) steps.push_back([&views] { views.push_back(ViewDirection); });
+    steps.push_back([&c, &atStop] {
+      atStop = ViewDirection;
+      c.stop();
+    });
+    steps.resize(kHeldPressStep);
+    steps.push_back([] { gui::HoldButton(true); });
+    steps.resize(kHeldPressStep + 4);
+    steps.push_back([] { gui::HoldButton(false); });
+    std::size_t ran = 0;
+    gui::PointerTo(Area(), 300, 260);
+    gui::HoldButton(true);
+    {
+      const gui::InputScript script(std::move(steps), 8000);
+      gui::PumpEvents();
+      ran = gui::InputScript::Ran();
+    }
+    gui::HoldButton(false);
+    gui::PointerTo(Area(), 300, 260);
+    gui::PumpEvents();
+    ASSERT_GT(ran, kStopStep) << "the throw's spin ended before the " << c.what;
+    double frameTurn = 0.0;
+    for (std::size_t k = 1; k < views.size(); ++k) frameTurn = std::max(frameTurn, Distance3D(views[k], views[k - 1]));
+    EXPECT_GT(Distance3D(views.back(), views.front()), 2 * frameTurn) << "the torus turned on after the throw";
+    EXPECT_LT(ran, kHeldPressStep) << "the spin went on after the " << c.what;
+    // At most the frame under way when the key came.
+    EXPECT_LE(Distance3D(ViewDirection, atStop), frameTurn * (1 + 1e-9)) << "the view turned on after the " << c.what;
+    EXPECT_FALSE(Rotate_Translate_Dolly_Mode);
+    const gui::Snapshot after = PaneBelowMenuStrip();
+    DrawSelectedObject();
+    EXPECT_EQ(CountDiffering(after, PaneBelowMenuStrip()), 0) << "the pane is not the picture of the view";
   }
 }
 

@@ -331,6 +331,24 @@ TEST_F(QueuePolls, ReleaseWhileButtonHeld) {
   DrainTypes();
 }
 
+// A drag's release stays queued while the command the press started runs on:
+// the key or click behind it is still seen, and only the key is taken.
+TEST_F(QueuePolls, AReleaseAtTheHeadHidesNoKeyOrClickBehindIt) {
+  SendButton(GDK_BUTTON_RELEASE);
+  SendKey(GDK_Escape);
+  EXPECT_TRUE(MBMouseUpPending());
+  EXPECT_TRUE(EscapeIsPressed());
+  EXPECT_FALSE(MBClickQueued()) << "a key comes first";
+  EXPECT_TRUE(MBTakeKeyDown());
+  EXPECT_FALSE(EscapeIsPressed()) << "the key was taken";
+  SendButton(GDK_BUTTON_PRESS);
+  SendKey(GDK_Delete);
+  EXPECT_TRUE(MBClickQueued());
+  EXPECT_FALSE(DeleteIsPressed()) << "the click comes first";
+  EXPECT_FALSE(MBTakeKeyDown()) << "a click is not taken as a key";
+  EXPECT_EQ(DrainTypes(), (std::vector<int>{GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS, GDK_KEY_PRESS}));
+}
+
 TEST_F(QueuePolls, TakeNextAndTrashTakeWhateverIsFirst) {
   SendKey(GDK_b);
   SendButton(GDK_BUTTON_PRESS);
