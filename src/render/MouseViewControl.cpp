@@ -312,8 +312,10 @@ void DoTranslate() {
                                  T.Y - static_cast<double>(dv) / Graphic_Scale, T.Z);
     }
   } else {
-    OX = static_cast<std::int16_t>(OX + dh);
-    OY = static_cast<std::int16_t>(OY + dv);
+    // Held to the origin's range: many long pans would otherwise wrap the
+    // 16-bit origin round to the far side.
+    OX = PannedOrigin(OX, dh);
+    OY = PannedOrigin(OY, dv);
   }
 }
 

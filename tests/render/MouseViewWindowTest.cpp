@@ -24,6 +24,8 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/PointerInput.h"
+#include "support/SettingsThroughMenu.h"
+#include "support/VirtualTime.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -279,6 +281,64 @@ TEST_F(MouseViewInWindow, AClickOrAnAbortKeyEndsTheSpinOfAThrow) {
     const gui::Snapshot after = PaneBelowMenuStrip();
     DrawSelectedObject();
     EXPECT_EQ(CountDiffering(after, PaneBelowMenuStrip()), 0) << "the pane is not the picture of the view";
+  }
+}
+
+// Long plain drags pan a plane curve: its origin moves by the drags until it
+// reaches an end of its range and stops there; an origin beyond the end (an
+// earlier build's settings file may hold one) is carried no further out, but
+// comes back by a pan the other way. The pane is the picture of the view
+// reached, and that view saves and opens as itself.
+TEST_F(MouseViewInWindow, APanStopsAtTheEndOfTheOriginsRange) {
+  // The curve's drawing pauses between its steps: on the program's own
+  // clock, which passes them at once.
+  const auto atOnce = [](const std::function<void()>& f) {
+    const gui::VirtualTime time(1000);
+    f();
+  };
+  atOnce([] { Choose(kCmdCategoryPlaneCurves, "Plane Curves"); });
+  const int across = ScreenWidth - 20;
+  const std::vector<Point> right = {Px(10, 260), Px(ScreenWidth - 10, 260)};
+  const std::vector<Point> left = {Px(ScreenWidth - 10, 260), Px(10, 260)};
+  const std::vector<Point> up = {Px(300, 400), Px(300, 40)};
+  struct Case {
+    const char* what;
+    std::int16_t ox, oy;
+    std::vector<Point> path;
+    int pans;
+    std::int16_t wantOX, wantOY;
+  };
+  const Case cases[] = {
+      {"right to the end", static_cast<std::int16_t>(kLargestOrigin - across - 100), 250, right, 3, kLargestOrigin,
+       250},
+      {"up to the end", 300, static_cast<std::int16_t>(kSmallestOrigin + 100), up, 2, 300, kSmallestOrigin},
+      {"on from beyond the end", 30880, 250, right, 3, 30880, 250},
+      {"back from beyond the end", 30880, 250, left, 1, static_cast<std::int16_t>(30880 - across), 250},
+  };
+  gui::SettingsThroughMenu settings;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    atOnce([&c] {
+      Choose(Circle, "Circle");
+      OX = c.ox;
+      OY = c.oy;
+      DrawSelectedObject();
+    });
+    for (int k = 0; k < c.pans; ++k) ASSERT_TRUE(Drag(0, c.path)) << "the press did not start a drag";
+    EXPECT_EQ(OX, c.wantOX);
+    EXPECT_EQ(OY, c.wantOY);
+    const gui::Snapshot after = PaneBelowMenuStrip();
+    atOnce([] { DrawSelectedObject(); });
+    EXPECT_EQ(CountDiffering(after, PaneBelowMenuStrip()), 0) << "the pane is not the picture of the view";
+
+    const std::string saved = settings.Save("panned.stng");
+    ASSERT_FALSE(saved.empty());
+    atOnce([&settings] { settings.Open("panned.stng"); });
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(OX, c.wantOX);
+    EXPECT_EQ(OY, c.wantOY);
+    EXPECT_EQ(settings.Save("again.stng"), saved);
+    Messages().clear();
   }
 }
 
