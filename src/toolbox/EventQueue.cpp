@@ -28,11 +28,42 @@ bool IsUserInput(GdkEventType type) {
   }
 }
 
+// Drops each pointer motion event that a later one of the same window
+// supersedes before any key, button or scroll event comes between them. The
+// window's motion events are hints: whoever handles one asks where the
+// pointer is now, so the last of a run tells all the others do. Without
+// this, every move of the mouse while a command runs (a film strip's speed
+// ruler dragged, say) would stay queued, and every later poll, which empties
+// and refills the queue, would pay for all of them again.
+void CompressMotion(std::vector<GdkEvent*>& events) {
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    GdkEvent* e = events[k];
+    bool superseded = false;
+    if (e->type == GDK_MOTION_NOTIFY) {
+      for (std::size_t j = k + 1; j < events.size(); ++j) {
+        const GdkEvent* later = events[j];
+        if (later->type == GDK_MOTION_NOTIFY && later->motion.window == e->motion.window) {
+          superseded = true;
+          break;
+        }
+        if (IsUserInput(later->type)) break;
+      }
+    }
+    if (superseded)
+      gdk_event_free(e);
+    else
+      events[kept++] = e;
+  }
+  events.resize(kept);
+}
+
 // Moves every event into a list, in order: those GDK has queued already and
-// whatever the X server has sent since.
+// whatever the X server has sent since (runs of pointer motion compressed).
 std::vector<GdkEvent*> DrainQueue(GdkDisplay* display) {
   std::vector<GdkEvent*> events;
   while (GdkEvent* e = gdk_display_get_event(display)) events.push_back(e);
+  CompressMotion(events);
   return events;
 }
 
