@@ -40,3 +40,24 @@ constexpr std::int32_t OffsetScale(std::int32_t s, std::int64_t d) { return Held
 constexpr std::int32_t DolliedScale(std::int32_t s, std::int32_t r) {
   return HeldScale(s + static_cast<std::int64_t>(r) * (s / 15 + 1));
 }
+
+// ---- Pixel origins ----
+// A plane picture's origin (OX, OY: the pixel of the point 0) moves by the
+// pixels a pan drags it. It is held to kSmallestOrigin .. kLargestOrigin,
+// half of the 16-bit range: far beyond any pane, within what a settings file
+// holds, and leaving the other half for the shifts that drawing code adds to
+// the origin (the stereo pictures' separation, pictures side by side), so
+// that no sum wraps around.
+inline constexpr std::int16_t kSmallestOrigin = -16384;
+inline constexpr std::int16_t kLargestOrigin = 16383;
+
+// o + d held to the origin's range: a pan that reaches an end stops there.
+// A pan never carries an origin further out than it is (one read from a
+// settings file may lie beyond an end); towards the range it moves as far as
+// it drags.
+constexpr std::int16_t PannedOrigin(std::int16_t o, std::int64_t d) {
+  const std::int64_t r = o + d;
+  if (d > 0 && r > kLargestOrigin) return o > kLargestOrigin ? o : kLargestOrigin;
+  if (d < 0 && r < kSmallestOrigin) return o < kSmallestOrigin ? o : kSmallestOrigin;
+  return static_cast<std::int16_t>(r);
+}

@@ -110,6 +110,21 @@ bool MovementDetected() {
 
 bool MouseWasStillMoving() { return !(Saved_Previous_Point == Saved_New_Point); }
 
+// Whether the spin that a throw started is to end: a click, Escape, Delete or
+// another abort key. The throw's own button release is still queued when the
+// spin starts, ahead of whatever the user does next, so a click is also a
+// press queued behind it (one too short to be seen held between two frames).
+// A key that ends the spin is taken from the queue: it was meant for the
+// spin, and left there it would cut short the full drawing that follows.
+bool SpinAfterThrowEnds() {
+  if (PolledKeyIs(kDeleteKey) || UserWantsFastAbort()) {
+    MBTakeKeyDown();
+    RereadPolledInput();
+    return true;
+  }
+  return UserWantsAbort() || MBClickQueued();
+}
+
 // The redraw of one step: the Dirac belt in full, voxel clouds by themselves,
 // everything else quickly.
 void RedrawStep() {
@@ -308,8 +323,10 @@ void DoTranslate() {
                                  T.Y - static_cast<double>(dv) / Graphic_Scale, T.Z);
     }
   } else {
-    OX = static_cast<std::int16_t>(OX + dh);
-    OY = static_cast<std::int16_t>(OY + dv);
+    // Held to the origin's range: many long pans would otherwise wrap the
+    // 16-bit origin round to the far side.
+    OX = PannedOrigin(OX, dh);
+    OY = PannedOrigin(OY, dv);
   }
 }
 
@@ -609,7 +626,7 @@ void RotateTranslateAndDollyWindowContents() {
     const bool throwable = IsHilbertCube() || TheCategory == SurfaceCategory || TheCategory == SpaceCurveCategory ||
                            TheCategory == PolyhedraCategory || TheCategory == ConformalMapCategory;
     if (throwable && TheMotionMode == 1 && MovementDetected() && MouseWasStillMoving()) {
-      while (!UserWantsAbort()) {
+      while (!SpinAfterThrowEnds()) {
         Rotate_Translate_Dolly_Mode = true;
         IfSpaceBarIsPressedThenFreezeAction();
         if (XGraphicsWindow != nullptr) XGraphicsWindow->XShowCursor();

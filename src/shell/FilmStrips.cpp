@@ -148,9 +148,11 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
 
   SliderParam = 400;  // every playback starts at the same speed
   const std::int16_t RH = 20, RB = 200;
+  // A fresh reading of the input, which the first frame's polls answer from
+  // as well: one query of the X server, not one for the pointer here and
+  // another for the first poll.
   RereadPolledInput();
-  Point lastMouse;
-  w.XGetMouse(lastMouse);
+  Point lastMouse = PolledMouse();
 
   bool Stop = false;
   AnimationInProgress = false;

@@ -28,11 +28,42 @@ bool IsUserInput(GdkEventType type) {
   }
 }
 
+// Drops each pointer motion event that a later one of the same window
+// supersedes before any key, button or scroll event comes between them. The
+// window's motion events are hints: whoever handles one asks where the
+// pointer is now, so the last of a run tells all the others do. Without
+// this, every move of the mouse while a command runs (a film strip's speed
+// ruler dragged, say) would stay queued, and every later poll, which empties
+// and refills the queue, would pay for all of them again.
+void CompressMotion(std::vector<GdkEvent*>& events) {
+  std::size_t kept = 0;
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    GdkEvent* e = events[k];
+    bool superseded = false;
+    if (e->type == GDK_MOTION_NOTIFY) {
+      for (std::size_t j = k + 1; j < events.size(); ++j) {
+        const GdkEvent* later = events[j];
+        if (later->type == GDK_MOTION_NOTIFY && later->motion.window == e->motion.window) {
+          superseded = true;
+          break;
+        }
+        if (IsUserInput(later->type)) break;
+      }
+    }
+    if (superseded)
+      gdk_event_free(e);
+    else
+      events[kept++] = e;
+  }
+  events.resize(kept);
+}
+
 // Moves every event into a list, in order: those GDK has queued already and
-// whatever the X server has sent since.
+// whatever the X server has sent since (runs of pointer motion compressed).
 std::vector<GdkEvent*> DrainQueue(GdkDisplay* display) {
   std::vector<GdkEvent*> events;
   while (GdkEvent* e = gdk_display_get_event(display)) events.push_back(e);
+  CompressMotion(events);
   return events;
 }
 
@@ -62,14 +93,18 @@ bool IsModifierKeyPress(const GdkEvent* e) {
          v == GDK_Mode_switch || v == GDK_Num_Lock;
 }
 
-// The first input event the key polls answer from: key releases and presses of
-// modifier keys alone are passed over (a key equivalent leaves its releases
-// queued while its command runs, and Ctrl goes down before "."), so the first
-// real key press, button or scroll decides.
+// The first input event the key polls answer from: key releases, button
+// releases and presses of modifier keys alone are passed over (a key
+// equivalent leaves its releases queued while its command runs, a press in a
+// window leaves its release queued while the drag it started runs on, and
+// Ctrl goes down before "."), so the first real key press, button press or
+// scroll decides.
 std::size_t FirstKeyInput(const std::vector<GdkEvent*>& events) {
   for (std::size_t k = 0; k < events.size(); ++k) {
     const GdkEvent* e = events[k];
-    if (!IsUserInput(e->type) || e->type == GDK_KEY_RELEASE || IsModifierKeyPress(e)) continue;
+    if (!IsUserInput(e->type) || e->type == GDK_KEY_RELEASE || e->type == GDK_BUTTON_RELEASE ||
+        IsModifierKeyPress(e))
+      continue;
     return k;
   }
   return events.size();
@@ -116,6 +151,24 @@ bool EventQueueHeadKey(unsigned& keyval, unsigned& state) {
     state = head->key.state;
   }
   gdk_event_free(head);
+  return isKey;
+}
+
+int EventQueueHeadKeyInputType() {
+  GdkEvent* head = PeekHead(FirstKeyInput);
+  if (head == nullptr) return kNoQueuedEvent;
+  const int type = head->type;
+  gdk_event_free(head);
+  return type;
+}
+
+bool EventQueueTakeHeadKey() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return false;
+  std::vector<GdkEvent*> events = DrainQueue(display);
+  const std::size_t first = FirstKeyInput(events);
+  const bool isKey = first < events.size() && events[first]->type == GDK_KEY_PRESS;
+  RefillQueue(display, events, isKey ? first : events.size());
   return isKey;
 }
 

@@ -22,10 +22,19 @@ int EventQueueHeadType();
 int EventQueueTakeHead();
 
 // For a key press at the head: its keyval and GDK state word. False when the
-// head is not a key press. Here the head passes over key releases and presses
-// of modifier keys alone, which stay queued: the first real key press, button
-// or scroll decides. Removes nothing.
+// head is not a key press. Here the head passes over key releases, button
+// releases and presses of modifier keys alone, which stay queued: the first
+// real key press, button press or scroll decides. Removes nothing.
 bool EventQueueHeadKey(unsigned& keyval, unsigned& state);
+
+// The type code of that head of the key polls (a key press, a button press
+// or a scroll), or kNoQueuedEvent. Removes nothing.
+int EventQueueHeadKeyInputType();
+
+// Removes the key press that heads the key polls' view (EventQueueHeadKey);
+// every other event stays queued. False, with nothing removed, when that head
+// is not a key press.
+bool EventQueueTakeHeadKey();
 
 // The X server time of the latest button press or release queued now
 // (after the X server has sent everything it holds); false when none is

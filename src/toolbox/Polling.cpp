@@ -123,6 +123,11 @@ bool MBMouseIsClickedNext() { return EventQueueTakeHead() == kButtonPress; }
 bool MBMouseDownPending() { return EventQueueHeadType() == kButtonPress; }
 bool MBMouseUpPending() { return EventQueueHeadType() == kButtonRelease; }
 
+bool MBClickQueued() {
+  const int head = EventQueueHeadKeyInputType();
+  return head == kButtonPress || head == GDK_2BUTTON_PRESS || head == GDK_3BUTTON_PRESS;
+}
+
 void MBWaitAndTrashEvent(std::uint32_t) { EventQueueTakeHead(); }
 void MBFlushEvents(std::uint32_t) {}
 bool MBHighLevelEventPending() { return false; }
@@ -202,6 +207,8 @@ int PendingKey() {
   return MBKeyDownPending(key, modifiers) ? key : -1;
 }
 }  // namespace
+
+bool MBTakeKeyDown() { return EventQueueTakeHeadKey(); }
 
 bool EscapeIsPressed() { return PendingKey() == kEscKey; }
 bool TabIsPressed() { return PendingKey() == kHorizontalTabKey; }

@@ -4,9 +4,10 @@
 // long computation learns about the user's wishes here: is the button down,
 // is a key waiting, which modifiers are held. Modifier and button state come
 // from the pointer state; pending events are looked at at the head of GDK's
-// event queue. Only MBMouseClicked, MBMouseIsClickedNext, MBWaitMouseUp and
-// MBWaitAndTrashEvent remove an event; every other poll leaves the queue as it
-// found it, so the main loop still handles the event after the command.
+// event queue. Only MBMouseClicked, MBMouseIsClickedNext, MBWaitMouseUp,
+// MBWaitAndTrashEvent and MBTakeKeyDown remove an event; every other poll
+// leaves the queue as it found it, so the main loop still handles the event
+// after the command.
 //
 // Clocks: a 60 Hz tick count and a microsecond count, both from GLib's
 // monotonic clock. Tests can replace the clock and the modifier state.
@@ -89,11 +90,19 @@ bool MBMouseClicked();         // takes a button press at the head
 bool MBMouseIsClickedNext();   // takes the head, whatever it is
 bool MBMouseDownPending();     // peeks
 bool MBMouseUpPending();       // peeks
+// A button press waits in the queue with nothing but button releases (and
+// key releases or lone modifier presses) ahead of it: a click that came while
+// a command ran, also when the release of the press that started the command
+// is still queued. Peeks.
+bool MBClickQueued();
 void MBWaitAndTrashEvent(std::uint32_t eventMask);  // takes the head, if any
 void MBFlushEvents(std::uint32_t eventMask);        // does nothing
 bool MBHighLevelEventPending();                     // always false
 
-// ---- Keys in the queue (never taken) ----
+// ---- Keys in the queue (never taken, except by MBTakeKeyDown) ----
+// The key polls look at the first key press, button press or scroll of the
+// queue, passing over key releases, button releases and presses of modifier
+// keys alone: the release of a drag still queued hides no key behind it.
 // Converts a GDK keyval (as 16 bits) to a Mac Roman character; false when the
 // key's character has no Mac Roman equivalent (then key is '?').
 bool GtkKeyvalToMacRomanKey(std::uint16_t keyval, unsigned char& key);
@@ -101,6 +110,9 @@ bool GtkKeyvalToMacRomanKey(std::uint16_t keyval, unsigned char& key);
 // press, modifiers gets its GDK state word and key its converted character;
 // the result is the conversion's success. False for any other head event.
 bool MBKeyDownPending(unsigned char& key, std::uint32_t& modifiers);
+// Takes the key press that MBKeyDownPending sees, leaving every other event
+// queued; false when there is none.
+bool MBTakeKeyDown();
 bool EscapeIsPressed();
 bool TabIsPressed();
 bool ReturnIsPressed();

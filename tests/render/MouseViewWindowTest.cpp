@@ -5,6 +5,7 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/PointerInput.h"
+#include "support/SettingsThroughMenu.h"
+#include "support/VirtualTime.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -205,6 +208,137 @@ TEST_F(MouseViewInWindow, TheToolbarScalingFieldsDollyWhileHeld) {
       EXPECT_GT(CountDiffering(before, PaneBelowMenuStrip()), 1000);
       EXPECT_DOUBLE_EQ(CurrentScaleFactor, static_cast<double>(Graphic_Scale) / NormalScale());
     }
+  }
+}
+
+// A throw (the button let go while the pointer still moves) leaves the torus
+// turning. A click, Escape or Delete ends the spin: the view turns no further
+// once the key or click has come, and the pane shows the picture of the view
+// it stopped at. A press held long after it is the fallback that ends a spin
+// the key or click did not.
+TEST_F(MouseViewInWindow, AClickOrAnAbortKeyEndsTheSpinOfAThrow) {
+  const auto tap = [](unsigned key) {
+    gui::KeyHeld(key, true);
+    gui::KeyHeld(key, false);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> stop;
+  };
+  const Case cases[] = {
+      {"Escape", [tap] { tap(GDK_Escape); }},
+      {"Delete", [tap] { tap(GDK_Delete); }},
+      // Pressed and let go between two readings of the button.
+      {"click",
+       [] {
+         gui::HoldButton(true);
+         gui::HoldButton(false);
+       }},
+  };
+  // Steps of 8 ms: the pointer moves 12 px a step, the button comes up
+  // after the last move, while the control still follows the motion.
+  constexpr std::size_t kMoves = 10, kStopStep = 40, kHeldPressStep = 160;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Choose(Torus, "Torus");
+    gui::DropQueuedInput();
+    // The view at every step from the release to the stop: it changes by
+    // one frame's turn at a time, the same turn each frame.
+    std::vector<vector> views;
+    vector atStop{};
+    Steps steps{nullptr};
+    for (std::size_t k = 1; k <= kMoves; ++k)
+      steps.push_back([k] { gui::PointerTo(Area(), 300 + 12 * static_cast<int>(k), 260); });
+    steps.push_back([] { gui::HoldButton(false); });
+    while (steps.size() < kStopStep) steps.push_back([&views] { views.push_back(ViewDirection); });
+    steps.push_back([&c, &atStop] {
+      atStop = ViewDirection;
+      c.stop();
+    });
+    steps.resize(kHeldPressStep);
+    steps.push_back([] { gui::HoldButton(true); });
+    steps.resize(kHeldPressStep + 4);
+    steps.push_back([] { gui::HoldButton(false); });
+    std::size_t ran = 0;
+    gui::PointerTo(Area(), 300, 260);
+    gui::HoldButton(true);
+    {
+      const gui::InputScript script(std::move(steps), 8000);
+      gui::PumpEvents();
+      ran = gui::InputScript::Ran();
+    }
+    gui::HoldButton(false);
+    gui::PointerTo(Area(), 300, 260);
+    gui::PumpEvents();
+    ASSERT_GT(ran, kStopStep) << "the throw's spin ended before the " << c.what;
+    double frameTurn = 0.0;
+    for (std::size_t k = 1; k < views.size(); ++k) frameTurn = std::max(frameTurn, Distance3D(views[k], views[k - 1]));
+    EXPECT_GT(Distance3D(views.back(), views.front()), 2 * frameTurn) << "the torus turned on after the throw";
+    EXPECT_LT(ran, kHeldPressStep) << "the spin went on after the " << c.what;
+    // At most the frame under way when the key came.
+    EXPECT_LE(Distance3D(ViewDirection, atStop), frameTurn * (1 + 1e-9)) << "the view turned on after the " << c.what;
+    EXPECT_FALSE(Rotate_Translate_Dolly_Mode);
+    const gui::Snapshot after = PaneBelowMenuStrip();
+    DrawSelectedObject();
+    EXPECT_EQ(CountDiffering(after, PaneBelowMenuStrip()), 0) << "the pane is not the picture of the view";
+  }
+}
+
+// Long plain drags pan a plane curve: its origin moves by the drags until it
+// reaches an end of its range and stops there; an origin beyond the end (an
+// earlier build's settings file may hold one) is carried no further out, but
+// comes back by a pan the other way. The pane is the picture of the view
+// reached, and that view saves and opens as itself.
+TEST_F(MouseViewInWindow, APanStopsAtTheEndOfTheOriginsRange) {
+  // The curve's drawing pauses between its steps: on the program's own
+  // clock, which passes them at once.
+  const auto atOnce = [](const std::function<void()>& f) {
+    const gui::VirtualTime time(1000);
+    f();
+  };
+  atOnce([] { Choose(kCmdCategoryPlaneCurves, "Plane Curves"); });
+  const int across = ScreenWidth - 20;
+  const std::vector<Point> right = {Px(10, 260), Px(ScreenWidth - 10, 260)};
+  const std::vector<Point> left = {Px(ScreenWidth - 10, 260), Px(10, 260)};
+  const std::vector<Point> up = {Px(300, 400), Px(300, 40)};
+  struct Case {
+    const char* what;
+    std::int16_t ox, oy;
+    std::vector<Point> path;
+    int pans;
+    std::int16_t wantOX, wantOY;
+  };
+  const Case cases[] = {
+      {"right to the end", static_cast<std::int16_t>(kLargestOrigin - across - 100), 250, right, 3, kLargestOrigin,
+       250},
+      {"up to the end", 300, static_cast<std::int16_t>(kSmallestOrigin + 100), up, 2, 300, kSmallestOrigin},
+      {"on from beyond the end", 30880, 250, right, 3, 30880, 250},
+      {"back from beyond the end", 30880, 250, left, 1, static_cast<std::int16_t>(30880 - across), 250},
+  };
+  gui::SettingsThroughMenu settings;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    atOnce([&c] {
+      Choose(Circle, "Circle");
+      OX = c.ox;
+      OY = c.oy;
+      DrawSelectedObject();
+    });
+    for (int k = 0; k < c.pans; ++k) ASSERT_TRUE(Drag(0, c.path)) << "the press did not start a drag";
+    EXPECT_EQ(OX, c.wantOX);
+    EXPECT_EQ(OY, c.wantOY);
+    const gui::Snapshot after = PaneBelowMenuStrip();
+    atOnce([] { DrawSelectedObject(); });
+    EXPECT_EQ(CountDiffering(after, PaneBelowMenuStrip()), 0) << "the pane is not the picture of the view";
+
+    const std::string saved = settings.Save("panned.stng");
+    ASSERT_FALSE(saved.empty());
+    atOnce([&settings] { settings.Open("panned.stng"); });
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(OX, c.wantOX);
+    EXPECT_EQ(OY, c.wantOY);
+    EXPECT_EQ(settings.Save("again.stng"), saved);
+    Messages().clear();
   }
 }
 

@@ -5,6 +5,9 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include <utility>
+#include <vector>
+
 #include "support/GuiFixture.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
@@ -329,6 +332,50 @@ TEST_F(QueuePolls, ReleaseWhileButtonHeld) {
   EXPECT_FALSE(MBWaitMouseUp());
   EXPECT_TRUE(MBMouseDownPending()) << "but is not taken";
   DrainTypes();
+}
+
+// A drag's release stays queued while the command the press started runs on:
+// the key or click behind it is still seen, and only the key is taken.
+TEST_F(QueuePolls, AReleaseAtTheHeadHidesNoKeyOrClickBehindIt) {
+  SendButton(GDK_BUTTON_RELEASE);
+  SendKey(GDK_Escape);
+  EXPECT_TRUE(MBMouseUpPending());
+  EXPECT_TRUE(EscapeIsPressed());
+  EXPECT_FALSE(MBClickQueued()) << "a key comes first";
+  EXPECT_TRUE(MBTakeKeyDown());
+  EXPECT_FALSE(EscapeIsPressed()) << "the key was taken";
+  SendButton(GDK_BUTTON_PRESS);
+  SendKey(GDK_Delete);
+  EXPECT_TRUE(MBClickQueued());
+  EXPECT_FALSE(DeleteIsPressed()) << "the click comes first";
+  EXPECT_FALSE(MBTakeKeyDown()) << "a click is not taken as a key";
+  EXPECT_EQ(DrainTypes(), (std::vector<int>{GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS, GDK_KEY_PRESS}));
+}
+
+// The pointer motion that piles up while a command runs (the speed ruler of
+// a film strip dragged) is kept as the latest event of each run: every poll
+// empties and refills the queue, and would pay for every move again. A key
+// between two moves ends a run.
+TEST_F(QueuePolls, APollKeepsTheLatestMotionOfEachRun) {
+  const auto move = [this](double x) {
+    GdkEvent* motion = gdk_event_new(GDK_MOTION_NOTIFY);
+    motion->motion.window = GDK_WINDOW(g_object_ref(window_->Window()));
+    motion->motion.x = x;
+    gdk_event_put(motion);
+    gdk_event_free(motion);
+  };
+  for (int k = 1; k <= 50; ++k) move(k);
+  SendKey(GDK_Escape);
+  EXPECT_TRUE(EscapeIsPressed());
+  move(60);
+  move(70);
+  EXPECT_TRUE(EscapeIsPressed());
+  std::vector<std::pair<int, double>> left;
+  while (GdkEvent* e = gdk_event_get()) {
+    left.emplace_back(e->type, e->type == GDK_MOTION_NOTIFY ? e->motion.x : 0.0);
+    gdk_event_free(e);
+  }
+  EXPECT_EQ(left, (std::vector<std::pair<int, double>>{{GDK_MOTION_NOTIFY, 50}, {GDK_KEY_PRESS, 0}, {GDK_MOTION_NOTIFY, 70}}));
 }
 
 TEST_F(QueuePolls, TakeNextAndTrashTakeWhateverIsFirst) {
