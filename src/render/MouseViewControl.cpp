@@ -123,6 +123,21 @@ void RedrawStep() {
   }
 }
 
+// A release that came during a slow redraw (a polyhedron's takes 40 ms and
+// more) leaves the stretch the pointer went since the last step unapplied:
+// one more step takes the view to where the button was let go. The points the
+// throw looks at stay those of the last step.
+void FollowToTheRelease() {
+  const Point p = ReadMouse();
+  if (p == Previous_Point) return;
+  New_Point = p;
+  ApplyAppropriateTransform();
+  Previous_Point = New_Point;
+  Rotate_Translate_Dolly_Mode = true;
+  RedrawStep();
+  Rotate_Translate_Dolly_Mode = false;
+}
+
 void CategoryFollowUps() {
   if (TheCategory == FractalCategory) {
     if (TheFractal == 4806) {
@@ -614,6 +629,7 @@ void RotateTranslateAndDollyWindowContents() {
       Saved_Previous_Ray = Saved_Next_Ray;
       while (MBButton()) BeAGoodCitizen(1);
     } else {
+      FollowToTheRelease();
       ArrowCursor();
     }
     CategoryFollowUps();

@@ -1,0 +1,167 @@
+// What a drag leaves behind, for one object of every category and kind the
+// mouse view control reaches: real drags through the X server's test
+// extension, the window read back. The picture after the release is the
+// picture of the view the drag reached (the one the settings file's open
+// draws from it), and that view saves and opens as itself: Save, Open, Save
+// gives one file twice and the pane after the open is the pane before it.
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "shell/GraphicsWindow.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "support/MouseDrag.h"
+#include "support/PointerInput.h"
+#include "support/SettingsThroughMenu.h"
+#include "support/TextLines.h"
+#include "support/VirtualTime.h"
+
+namespace {
+
+struct ObjectRow {
+  const char* what;
+  std::int32_t category;
+  const char* categoryLabel;
+  std::int32_t object;
+  const char* label;
+  bool mouseZoom;  // Shift and Alt zoom with the mouse zoom
+};
+
+void PrintTo(const ObjectRow& row, std::ostream* os) { *os << row.what; }
+
+constexpr const char* kFractals = "Fractals & Chaos";
+
+const ObjectRow kRows[] = {
+    {"torus", kCmdCategorySurfaces, "Surfaces", Torus, "Torus", false},
+    {"trefoil", kCmdCategorySpaceCurves, "Space Curves", TrefoilKnot, "Trefoil Knot", false},
+    {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false},
+    {"cardioid", kCmdCategoryPlaneCurves, "Plane Curves", Cardioid, "Cardioid", true},
+    {"ellipse", kCmdCategoryPlaneCurves, "Plane Curves", Ellipse, "Ellipse", true},
+    {"squaring", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true},
+    {"Koch", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true},
+    {"dragon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsDragonCurve, "Dragon Curve", true},
+    {"Sierpinski", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsSierpinskiCurve, "Sierpinski Curve", true},
+    {"square fill", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertSquareFillCurve,
+     "Hilbert SquareFillCurve", true},
+    {"Julia", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", true},
+    {"Mandelbrot", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsMandelbrotSet, "Mandelbrot Set", true},
+    {"Henon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHenonMap, "Henon Map", true},
+};
+
+struct DragRow {
+  const char* what;
+  std::vector<unsigned> keys;
+  std::vector<gui::PanePoint> path;
+};
+
+// The first line where two saved files differ, for the failure message.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  const std::vector<std::string> x = gui::SplitLines(a), y = gui::SplitLines(b);
+  for (std::size_t i = 0; i < x.size() || i < y.size(); ++i) {
+    const std::string l = i < x.size() ? x[i] : "(none)", r = i < y.size() ? y[i] : "(none)";
+    if (l != r) return "line " + std::to_string(i + 1) + ": " + l + " | " + r;
+  }
+  return "none";
+}
+
+void DebugPpm(const gui::Snapshot& s, const std::string& name) {
+  FILE* f = std::fopen(("/tmp/plane-ppm-" + name + ".ppm").c_str(), "wb");
+  std::fprintf(f, "P6 %d %d 255\n", s.Width(), s.Height());
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      const gui::Colour c = s.At(x, y);
+      std::fputc((c >> 16) & 255, f); std::fputc((c >> 8) & 255, f); std::fputc(c & 255, f);
+    }
+  std::fclose(f);
+}
+
+class MouseViewPictures : public MenuChoiceTest, public ::testing::WithParamInterface<ObjectRow> {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    if (!gui::PointerInputAvailable()) GTEST_SKIP() << "the X server has no XTEST extension";
+  }
+  void TearDown() override {
+    if (XGraphicsWindow != nullptr && gui::PointerInputAvailable()) {
+      gui::HoldButton(false);
+      for (unsigned key : {GDK_Shift_L, GDK_Control_L, GDK_Alt_L}) gui::KeyHeld(key, false);
+      gui::PumpEvents();
+      gui::DropQueuedInput();
+    }
+    MenuChoiceTest::TearDown();
+  }
+  // The object chosen with Escape waiting: the drawings that run until the
+  // user stops them (the ellipse's reflected rays, the rolling circles, the
+  // Julia set's construction) end after their first round.
+  static void ChooseRow(const ObjectRow& row) {
+    const gui::VirtualTime time;
+    Choose(row.category, row.categoryLabel);
+    gui::QueueEscape();
+    Choose(row.object, row.label);
+    gui::DropQueuedInput();
+    gui::PumpEvents();
+  }
+  static void OpenWithEscapeWaiting(gui::SettingsThroughMenu& settings, const std::string& name) {
+    const gui::VirtualTime time;
+    gui::QueueEscape();
+    settings.Open(name);
+    gui::DropQueuedInput();
+    gui::PumpEvents();
+  }
+};
+
+TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndOpensAsItself) {
+  const ObjectRow& row = GetParam();
+  std::vector<DragRow> drags = {
+      {"plain", {}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}}},
+      {"Shift", {GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}}},
+  };
+  if (row.mouseZoom) drags.push_back({"Shift+Alt", {GDK_Shift_L, GDK_Alt_L}, {{300, 260}, {300, 275}, {300, 290}}});
+  gui::SettingsThroughMenu settings;
+  for (const DragRow& drag : drags) {
+    SCOPED_TRACE(drag.what);
+    ChooseRow(row);
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    const gui::Snapshot chosen = PaneBelowMenuStrip();
+    ASSERT_TRUE(gui::DragInGraphicsPane(drag.keys, drag.path)) << "the press started no drag";
+    const gui::Snapshot dragged = PaneBelowMenuStrip();
+    EXPECT_GT(CountDiffering(chosen, dragged), 500) << "the picture follows the drag";
+
+    const std::string saved = settings.Save("dragged.stng");
+    ASSERT_FALSE(saved.empty()) << (Messages().empty() ? std::string() : Messages().front());
+    OpenWithEscapeWaiting(settings, "dragged.stng");
+    {
+      const std::string tag = std::string(row.what) + "-" + drag.what;
+      DebugPpm(chosen, tag + "-0chosen");
+      DebugPpm(dragged, tag + "-1dragged");
+      DebugPpm(PaneBelowMenuStrip(), tag + "-2opened");
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0)
+        << "the pane the open draws from the view differs from the pane the drag left";
+    const std::string again = settings.Save("again.stng");
+    EXPECT_EQ(FirstDifference(saved, again), "none");
+    Messages().clear();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePerCategoryAndKind, MouseViewPictures, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<ObjectRow>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c != '\0'; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
+
+}  // namespace
