@@ -152,6 +152,10 @@ void CategoryFollowUps() {
   if (TheCategory == PlaneCurveCategory && ThePlaneCurveType == ImplicitPlaneCurveType) {
     ImplicitPlaneCurveIsValid = false;
     DrawTheObject();
+  } else if (TheCategory == PlaneCurveCategory) {
+    // The quick drawing left the curve bare: its decoration comes back as
+    // the curve's own drawing shows it.
+    DrawPlaneCurveWithDecorationStopped();
   }
   if (TheCategory == ConformalMapCategory && TheConformalMap == 2918) {
     if (WantsInverseEllipticFunctions) {
@@ -671,5 +675,6 @@ void ZoomWindowByMouse() {
     DoFastDrawing();
     SpecialCreateMyPlaneCurve();
   }
+  if (TheCategory == PlaneCurveCategory) DrawPlaneCurveWithDecorationStopped();
   MBFlushEvents(0x3FFFFE);
 }
