@@ -467,8 +467,9 @@ void CreateAndDrawTangentSquareToVirtualSphere() {
   const vector P1 = VectorDiffFcn(P0, ScalarTimesVector(2 * h, Xp));
   const vector P2 = VectorDiffFcn(P1, ScalarTimesVector(2 * h, Yp));
   const vector P3 = VectorSumFcn(P2, ScalarTimesVector(2 * h, Xp));
+  // The cursor stays that of the motion mode: resetting it here would show
+  // the arrow for most of every step.
   UsingStereoWhenAppropriate([&] {
-    if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
     PolyPtr poly = XGPort->XOpenPoly();
     MoveToPoint3D(P0);
     LineToPoint3D(P1);
@@ -647,6 +648,8 @@ void RotateTranslateAndDollyWindowContents() {
 void ZoomWindowByMouse() {
   WhichCursor = 5;
   if (!GetFirstMousePoint()) return;
+  // The zoom scales the picture: the dolly's double arrow shows while it acts.
+  SetCursor(rMBDollyCursor);
   Point previous = Initial_Point;
   while (MBButton() && ShiftIsPressed()) {
     const Point p = ReadMouse();
