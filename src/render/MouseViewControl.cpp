@@ -125,8 +125,8 @@ void RedrawStep() {
 
 // A release that came during a slow redraw (a polyhedron's takes 40 ms and
 // more) leaves the stretch the pointer went since the last step unapplied:
-// one more step takes the view to where the button was let go. The points the
-// throw looks at stay those of the last step.
+// one more step takes the view to where the button was let go. Only where no
+// throw follows: a throw spins on by the rotation of the last step.
 void FollowToTheRelease() {
   const Point p = ReadMouse();
   if (p == Previous_Point) return;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -78,17 +77,6 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
   return "none";
 }
 
-void DebugPpm(const gui::Snapshot& s, const std::string& name) {
-  FILE* f = std::fopen(("/tmp/plane-ppm-" + name + ".ppm").c_str(), "wb");
-  std::fprintf(f, "P6 %d %d 255\n", s.Width(), s.Height());
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) {
-      const gui::Colour c = s.At(x, y);
-      std::fputc((c >> 16) & 255, f); std::fputc((c >> 8) & 255, f); std::fputc(c & 255, f);
-    }
-  std::fclose(f);
-}
-
 class MouseViewPictures : public MenuChoiceTest, public ::testing::WithParamInterface<ObjectRow> {
  protected:
   void SetUp() override {
@@ -145,12 +133,6 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     const std::string saved = settings.Save("dragged.stng");
     ASSERT_FALSE(saved.empty()) << (Messages().empty() ? std::string() : Messages().front());
     OpenWithEscapeWaiting(settings, "dragged.stng");
-    {
-      const std::string tag = std::string(row.what) + "-" + drag.what;
-      DebugPpm(chosen, tag + "-0chosen");
-      DebugPpm(dragged, tag + "-1dragged");
-      DebugPpm(PaneBelowMenuStrip(), tag + "-2opened");
-    }
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0)
         << "the pane the open draws from the view differs from the pane the drag left";
