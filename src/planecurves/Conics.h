@@ -11,6 +11,10 @@ inline Point2D FirstFocus{}, SecondFocus{};
 // Set when the user stops a plane-curve demonstration or animation;
 // CreatePlaneCurve clears it before it draws.
 inline bool StopPlaneCurveAnimation = false;
+// Set while a curve is drawn again after the mouse moved the view: the moving
+// constructions and the reflected rays stop at their first frame, as the
+// user's stop would end them, and no animation runs.
+inline bool DecorationStopsAtFirstFrame = false;
 // True while the Action command "Show Normals Through Mouse Point" runs.
 inline bool WantsNormalsThroughMousePointDisplay = false;
 

@@ -798,7 +798,7 @@ void DrawSpecialDecoration(PlaneCurvePtr aPlaneCurve, std::int16_t Repeat, std::
     Repaint();
     MarkTime();
     if (OptionIsPressed()) Pause(5);
-    if (UserWantsAbort()) {
+    if (UserWantsAbort() || DecorationStopsAtFirstFrame) {
       StopPlaneCurveAnimation = true;
       SetAppropriateForeAndBackColors(XGPort);
       ClearGraphicsScreen();
@@ -976,7 +976,7 @@ void DrawReflectingRays(PlaneCurvePtr, std::int32_t ChooseSingle) {
       DrawOneRayFrame(i, true);
       MarkTime();
       i = i + 1;
-      if (UserWantsAbort()) {
+      if (UserWantsAbort() || DecorationStopsAtFirstFrame) {
         StopPlaneCurveAnimation = true;
         i = resolution;
       }

@@ -273,6 +273,33 @@ void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve) {
   PenSize(1);
 }
 
+bool DrawPlaneCurveWithDecorationStopped() {
+  if (WantsGeneralizedCycloids || WantsCaustics || AnimationInProgress || MyPlaneCurve == nullptr) return false;
+  switch (ThePlaneCurve) {
+    case Circle:
+    case SineCurve:
+    case CurveBySupport:
+    case Tractrix:
+    case Cissoid:
+    case Conchoid:
+    case Lemniscate:
+    case Cycloid:
+    case EpiHypoCycloid:
+    case Cardioid:
+    case Limacon:
+    case Deltoid:
+    case Nephroid:
+    case Astroid:
+    case Ellipse:
+    case Hyperbola: break;
+    default: return false;
+  }
+  DecorationStopsAtFirstFrame = true;
+  CreatePlaneCurve(MyPlaneCurve);
+  DecorationStopsAtFirstFrame = false;
+  return true;
+}
+
 void PostProcessLogarithmicSpiral() {
   WantsOsculatingCircles = true;
   WantsOsculatingCirclesAndNormals = false;

@@ -39,6 +39,12 @@ void CreateImplicitPlaneCurve();
 // The decorations and demonstrations of the current curve, drawn before the
 // curve so that the curve lies on top.
 void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve);
+// After the mouse moved the view: the full drawing of a curve whose
+// post-processing animates (the moving constructions, the reflected rays of
+// the ellipse and hyperbola), its decoration stopped at the first frame as
+// the user's stop leaves it, so that nothing runs on. False, with nothing
+// drawn, for the other curves.
+bool DrawPlaneCurveWithDecorationStopped();
 void PostProcessLogarithmicSpiral();
 
 // The highlight colour of constructions: MyBlue on the white background,

@@ -139,6 +139,27 @@ void RedrawStep() {
   }
 }
 
+// A release that came during a slow redraw (a polyhedron's takes 40 ms and
+// more) leaves the stretch the pointer went since the last step unapplied:
+// one more step takes the view to where the button was let go. Only where no
+// throw follows: a throw spins on by the rotation of the last step.
+bool gFollowingTheRelease = false;
+
+void FollowToTheRelease() {
+  const Point p = ReadMouse();
+  if (p == Previous_Point) return;
+  New_Point = p;
+  // The dolly of a Shift drag applies its last stretch also when Shift
+  // came up right after the button.
+  gFollowingTheRelease = true;
+  ApplyAppropriateTransform();
+  gFollowingTheRelease = false;
+  Previous_Point = New_Point;
+  Rotate_Translate_Dolly_Mode = true;
+  RedrawStep();
+  Rotate_Translate_Dolly_Mode = false;
+}
+
 void CategoryFollowUps() {
   if (TheCategory == FractalCategory) {
     if (TheFractal == 4806) {
@@ -163,6 +184,10 @@ void CategoryFollowUps() {
   if (TheCategory == PlaneCurveCategory && ThePlaneCurveType == ImplicitPlaneCurveType) {
     ImplicitPlaneCurveIsValid = false;
     DrawTheObject();
+  } else if (TheCategory == PlaneCurveCategory) {
+    // The quick drawing left the curve bare: its decoration comes back as
+    // the curve's own drawing shows it.
+    DrawPlaneCurveWithDecorationStopped();
   }
   if (TheCategory == ConformalMapCategory && TheConformalMap == 2918) {
     if (WantsInverseEllipticFunctions) {
@@ -336,7 +361,7 @@ void DoDolly() {
     a = 6;
   else if (ScalingButtonMinusPressed)
     a = -6;
-  else if (ShiftIsPressed())
+  else if (ShiftIsPressed() || gFollowingTheRelease)
     a = New_Point.V - Previous_Point.V;
   if (a == 0) return;
   const bool anyStereo = WantsAnaglyphStereo || WantsCrossEyedStereo || WantsParallelViewStereo;
@@ -476,8 +501,9 @@ void CreateAndDrawTangentSquareToVirtualSphere() {
   const vector P1 = VectorDiffFcn(P0, ScalarTimesVector(2 * h, Xp));
   const vector P2 = VectorDiffFcn(P1, ScalarTimesVector(2 * h, Yp));
   const vector P3 = VectorSumFcn(P2, ScalarTimesVector(2 * h, Xp));
+  // The cursor stays that of the motion mode: resetting it here would show
+  // the arrow for most of every step.
   UsingStereoWhenAppropriate([&] {
-    if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
     PolyPtr poly = XGPort->XOpenPoly();
     MoveToPoint3D(P0);
     LineToPoint3D(P1);
@@ -642,6 +668,7 @@ void RotateTranslateAndDollyWindowContents() {
       Saved_Previous_Ray = Saved_Next_Ray;
       while (MBButton()) BeAGoodCitizen(1);
     } else {
+      FollowToTheRelease();
       ArrowCursor();
     }
     CategoryFollowUps();
@@ -655,6 +682,8 @@ void RotateTranslateAndDollyWindowContents() {
 void ZoomWindowByMouse() {
   WhichCursor = 5;
   if (!GetFirstMousePoint()) return;
+  // The zoom scales the picture: the dolly's double arrow shows while it acts.
+  SetCursor(rMBDollyCursor);
   Point previous = Initial_Point;
   while (MBButton() && ShiftIsPressed()) {
     const Point p = ReadMouse();

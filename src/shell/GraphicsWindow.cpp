@@ -219,15 +219,13 @@ void xGWindow::DoGrow() {
 }
 
 void xGWindow::AdjustInContentCursor() {
-  constexpr int32_t kCrosshair = 34, kDoubleArrow = 42, kExchange = 50, kFleur = 52;
+  constexpr int32_t kCrosshair = 34, kExchange = 50, kFleur = 52;
   const bool category3DOrPlane = TheCategory == PlaneCurveCategory || TheCategory == 2402 || TheCategory == 2403 ||
                                  TheCategory == ConformalMapCategory || TheCategory == 2405;
+  // The cursor of the pane at rest: that of a plain press. The mode a drag
+  // took with Shift or Ctrl shows only while that drag acts.
   if (!AnObjectExists || !category3DOrPlane) {
     XInitCursor();
-  } else if (TheMotionMode == 3) {
-    XSetCursor(kDoubleArrow);
-  } else if (TheMotionMode == 2) {
-    XSetCursor(kFleur);
   } else if (TheCategory == 2402 || TheCategory == 2403 || TheCategory == 2405) {
     XSetCursor(kExchange);
   } else if (TheCategory == PlaneCurveCategory) {

@@ -46,10 +46,17 @@ void TellErr(int32_t error) {
 
 // ---- Cursors ------------------------------------------------------------------
 
+namespace {
+CursorObserverProc gCursorObserver = nullptr;
+}  // namespace
+
+void SetCursorObserverForTesting(CursorObserverProc observer) { gCursorObserver = observer; }
+
 void XCursorSetGdkCursor(_GtkWidget* widget, int32_t cursorID) {
   // A widget without a GDK window of its own (a frame, a button) borrows its
   // parent's: a cursor set there would change the whole window's pointer.
   if (widget == nullptr || widget->window == nullptr || !gtk_widget_get_has_window(widget)) return;
+  if (gCursorObserver != nullptr) gCursorObserver(widget, cursorID);
   GdkCursor* cursor = gdk_cursor_new(static_cast<GdkCursorType>(cursorID));
   // The window takes its own reference; the one it showed before is released.
   gdk_window_set_cursor(widget->window, cursor);

@@ -108,6 +108,11 @@ void XCursorShowCursor(xCursor& cursor);
 void XCursorObscureCursor(xCursor& cursor);
 // Shows the cursor type on the widget's GDK window, when it has one of its own.
 void XCursorSetGdkCursor(_GtkWidget* widget, int32_t cursorID);
+// Called with every cursor type a widget's GDK window is given to show (the
+// blank one included), in order; nullptr stops the calls. For tests that
+// follow the cursors shown while a command runs.
+using CursorObserverProc = void (*)(_GtkWidget* widget, int32_t cursorID);
+void SetCursorObserverForTesting(CursorObserverProc observer);
 
 // ---- Window rectangles --------------------------------------------------------
 

@@ -5,9 +5,12 @@
 // draws from it), and that view saves and opens as itself: Save, Open, Save
 // gives one file twice and the pane after the open is the pane before it.
 #include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -25,6 +28,7 @@
 #include "support/SettingsThroughMenu.h"
 #include "support/TextLines.h"
 #include "support/VirtualTime.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -48,6 +52,9 @@ constexpr const char* kFractals = "Fractals & Chaos";
 const ObjectRow kRows[] = {
     {"torus", kCmdCategorySurfaces, "Surfaces", Torus, "Torus", false, false},
     {"trefoil", kCmdCategorySpaceCurves, "Space Curves", TrefoilKnot, "Trefoil Knot", false, false},
+    {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
+    {"cardioid", kCmdCategoryPlaneCurves, "Plane Curves", Cardioid, "Cardioid", true, true},
+    {"ellipse", kCmdCategoryPlaneCurves, "Plane Curves", Ellipse, "Ellipse", true, true},
     {"squaring", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false},
     {"Koch", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true, false},
     // On white the finished curve is drawn in black, unlike its rainbow preview.
@@ -191,5 +198,73 @@ INSTANTIATE_TEST_SUITE_P(OnePerCategoryAndKind, MouseViewPictures, ::testing::Va
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });
+
+// The cursor while a drag acts is that of its mode, from its first step to
+// the release (the redraw of every step leaves it so); after the release the
+// pane shows its usual cursor again, the one a plain press there acts with,
+// whatever mode the last drag had.
+std::vector<GdkCursorType> gShown;
+
+void NoteCursor(GtkWidget* widget, std::int32_t id) {
+  if (XGraphicsWindow != nullptr && widget == XGraphicsWindow->fxWindowRef)
+    gShown.push_back(static_cast<GdkCursorType>(id));
+}
+
+GdkCursorType WindowCursor() {
+  GdkCursor* cursor = gdk_window_get_cursor(XGraphicsWindow->fxWindowRef->window);
+  return cursor != nullptr ? gdk_cursor_get_cursor_type(cursor) : GDK_X_CURSOR;
+}
+
+class MouseViewCursors : public MouseViewDrags {
+ protected:
+  void SetUp() override {
+    MouseViewDrags::SetUp();
+    SetCursorObserverForTesting(&NoteCursor);
+  }
+  void TearDown() override {
+    SetCursorObserverForTesting(nullptr);
+    gShown.clear();
+    MouseViewDrags::TearDown();
+  }
+};
+
+TEST_F(MouseViewCursors, EachModeShowsItsCursorWhileItActsAndThePaneItsUsualOneAfterTheRelease) {
+  struct Case {
+    const ObjectRow& object;
+    DragRow drag;
+    GdkCursorType during, after;
+  };
+  const ObjectRow& torus = kRows[0];
+  const ObjectRow& cardioid = kRows[3];
+  const Case cases[] = {
+      {torus, {"rotate", {}, {{300, 260}, {340, 270}, {380, 280}}}, GDK_EXCHANGE, GDK_EXCHANGE},
+      {torus, {"translate", {GDK_Control_L}, {{300, 260}, {340, 270}, {380, 280}}}, GDK_FLEUR, GDK_EXCHANGE},
+      {torus, {"dolly", {GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}}}, GDK_DOUBLE_ARROW, GDK_EXCHANGE},
+      {cardioid, {"mouse zoom", {GDK_Shift_L, GDK_Alt_L}, {{300, 260}, {300, 275}, {300, 290}}}, GDK_DOUBLE_ARROW,
+       GDK_FLEUR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.object.what) + " " + c.drag.what);
+    ChooseRow(c.object);
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    gShown.clear();
+    GdkCursorType during = GDK_X_CURSOR;
+    std::size_t shownByThen = 0;
+    ASSERT_TRUE(gui::DragInGraphicsPane(c.drag.keys, c.drag.path, [&] {
+      during = WindowCursor();
+      shownByThen = gShown.size();
+    })) << "the press started no drag";
+    EXPECT_EQ(during, c.during) << "the cursor while the drag acts";
+    // Every cursor shown after the mode's first, up to that moment.
+    const auto end = gShown.begin() + static_cast<std::ptrdiff_t>(shownByThen);
+    auto k = std::find(gShown.begin(), end, c.during);
+    EXPECT_TRUE(k != end) << "the mode's cursor never showed";
+    std::string others;
+    for (; k != end; ++k)
+      if (*k != c.during) others += std::to_string(*k) + " ";
+    EXPECT_EQ(others, "") << "other cursors shown while the drag acts";
+    EXPECT_EQ(WindowCursor(), c.after) << "the cursor after the release";
+  }
+}
 
 }  // namespace

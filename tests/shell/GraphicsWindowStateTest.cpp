@@ -50,9 +50,12 @@ TEST_F(GraphicsWindowState, CursorInTheContent) {
     std::uint32_t modifiers;
     std::int32_t cursor;
   };
+  // The motion mode the last drag took (3 dolly, 2 translate) does not
+  // choose the cursor of the pane at rest.
   const Case cases[] = {
       {false, 2403, 0, 0, 0, rMBArrowCursor},     {true, 2409, 0, 0, 0, rMBArrowCursor},
-      {true, 38, 3, 0, 0, rMBArrowCursor},        {true, 2403, 3, 0, 0, 42},
+      {true, 38, 3, 0, 0, rMBArrowCursor},        {true, 2403, 3, 0, 0, 50},
+      {true, 2405, 2, 0, 0, 50},                  {true, 2401, 3, 2502, 0, 52},
       {true, 2401, 2, 0, 0, 52},                  {true, 2402, 0, 0, 0, 50},
       {true, 2405, 0, 0, kCmd, 50},               {true, 2401, 0, 2506, 0, rMBArrowCursor},
       {true, 2401, 0, 2502, kCmd, 34},            {true, 2401, 0, 2502, 0, 52},
