@@ -96,19 +96,27 @@ TEST(SettingsNumberForms, FixedAndExpTextsAndTheirReadingBack) {
   EXPECT_EQ(SettingsFixedText(-1e23), "-99999999999999992000000.0000000000");
 }
 
-// A real line is one number and nothing after it.
+// A real line is one number and nothing after it; blanks before and after
+// it are taken alike. A number beyond the doubles is an infinity when too
+// large, written with an exponent or without, and 0 when too small.
 TEST(SettingsNumberForms, RealLinesAreReadWhole) {
+  const std::string manyOnes(400, '1');                        // about 1.1e399
+  const std::string tinyFraction = "0." + std::string(400, '0') + "1";  // 1e-401
   struct Case {
-    const char* line;
+    std::string line;
     bool ok;
     double value;
   } cases[] = {
       {"   2.5000000000", true, 2.5}, {" 2.5000000000000000E+000", true, 2.5}, {"-1.5625E-2", true, -0.015625},
       {"+Inf", true, kInf},           {"-Inf", true, -kInf},                     {"1e999", true, kInf},
-      {"", false, 0},                 {"junk", false, 0},                        {"--1", false, 0},
-      {"2.5 junk", false, 0},         {"2.5 ", false, 0},                        {"1.0x", false, 0},
+      {"2.5 ", true, 2.5},            {"\t2.5\t ", true, 2.5},                   {"-Inf  ", true, -kInf},
+      {manyOnes, true, kInf},         {"-" + manyOnes, true, -kInf},             {manyOnes + ".5", true, kInf},
+      {"0.00" + manyOnes + "e+400", true, kInf},                                  {"1e-400", true, 0.0},
+      {tinyFraction, true, 0.0},      {"-" + tinyFraction, true, -0.0},          {manyOnes + "e-800", true, 0.0},
+      {"", false, 0},                 {"   ", false, 0},                         {"junk", false, 0},
+      {"--1", false, 0},              {"2.5 junk", false, 0},                    {"1.0x", false, 0},
       {" 1.0E+000 1", false, 0},      {"Infinity", false, 0},                    {"NaNx", false, 0},
-      {"1e999x", false, 0},
+      {"1e999x", false, 0},           {manyOnes + "x", false, 0},
   };
   for (const Case& c : cases) {
     double v = -7.0;
@@ -118,6 +126,43 @@ TEST(SettingsNumberForms, RealLinesAreReadWhole) {
   double v = 0;
   ASSERT_TRUE(ParseSettingsReal("Nan", v));
   EXPECT_TRUE(std::isnan(v));
+}
+
+// An integer line is one whole integer and nothing after it; blanks before
+// and after it are taken alike, as on the real lines.
+TEST(SettingsNumberForms, IntegerLinesAreReadWhole) {
+  struct Case {
+    const char* line;
+    bool ok;
+    std::int64_t value;
+  } cases[] = {
+      {"12", true, 12},
+      {"-12", true, -12},
+      {"+12", true, 12},
+      {" 12", true, 12},
+      {"12 ", true, 12},
+      {"\t 12 \t", true, 12},
+      {"0", true, 0},
+      {"9223372036854775807", true, std::numeric_limits<std::int64_t>::max()},
+      {"-9223372036854775808", true, std::numeric_limits<std::int64_t>::min()},
+      {"", false, 0},
+      {"  ", false, 0},
+      {"12abc", false, 0},
+      {"12 3", false, 0},
+      {"1e3", false, 0},
+      {"12.0", false, 0},
+      {"0x10", false, 0},
+      {"+-1", false, 0},
+      {"++1", false, 0},
+      {"- 1", false, 0},
+      {"abc", false, 0},
+      {"9223372036854775808", false, 0},
+  };
+  for (const Case& c : cases) {
+    std::int64_t v = -7;
+    EXPECT_EQ(ParseSettingsInteger(c.line, v), c.ok) << '"' << c.line << '"';
+    if (c.ok) { EXPECT_EQ(v, c.value) << '"' << c.line << '"'; }
+  }
 }
 
 TEST(SettingsNumberForms, OnlyFALSEAndFalseReadAsFalse) {
@@ -379,22 +424,33 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
   const std::vector<std::string> good = SplitLines(state);
   struct Case {
     std::size_t line;  // 1-based
-    const char* text;
+    std::string text;
   } cases[] = {
       {57, "1"},     {57, "3073"},  {222, "0"},     {223, "512"}, {258, "1025"}, {258, "1"}, {43, "-Inf"},
       {63, "0"},     {58, "242"},   {261, "65"},    {35, "201"},  {44, "junk"},  {53, "40000"},
       {268, "Nan"},  {388, "+Inf"}, {468, "21"},   {363, "0"},   {363, "-220"}, {340, "+Inf"}, {340, "Nan"},
       // A number line is the number alone: nothing is read from its front.
-      {57, "12abc"}, {57, "1e308"}, {57, "500 "},  {2, "23x"},   {64, "2502.0"}, {3, "2401 2"}, {336, "5000us"},
+      {57, "12abc"}, {57, "1e308"}, {57, "500 1"}, {2, "23x"},   {64, "2502.0"}, {3, "2401 2"}, {336, "5000us"},
       {4, "2.5 junk"}, {43, "1.0x"}, {222, "40 40"}, {279, " 1.0000000000000000E+000 1"}, {44, "Infinity"},
+      // An emptied number line is refused there, not where the values after
+      // it have shifted to.
+      {2, ""}, {3, ""}, {57, ""}, {64, ""}, {222, ""}, {223, "  "}, {258, ""}, {43, ""}, {268, "\t"}, {303, ""},
+      {490, ""},
+      // Beyond the doubles on a line that holds a finite value, written with
+      // an exponent or without.
+      {268, "1e400"}, {268, std::string(400, '1')}, {269, "-" + std::string(400, '1') + ".0"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
+    SCOPED_TRACE(std::to_string(c.line) + " = \"" + c.text.substr(0, 20) + "\"");
     std::vector<std::string> lines = good;
     lines[c.line - 1] = c.text;
     WriteFile("d.stng", JoinLines(lines, lines.size()));
     Messages().clear();
+    // The ellipse's reflecting rays run until stopped: a file wrongly taken
+    // ends its drawing at the first frame and fails here, not by a hang.
+    gui::QueueEscape();
     OpenThroughMenu("d.stng");
+    gui::DropQueuedInput();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.line) + ".",
                                                     "Problem opening Settings file."}));
     EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
@@ -504,6 +560,11 @@ TEST_F(SettingsFiles, NumberLinesReadUpToTheEndsOfTheirRanges) {
       {{{57, "3072"}}, 0, [] { return TResolution == 3072; }},
       {{{57, "3073"}}, 57, nullptr},
       {{{57, "1"}}, 57, nullptr},
+      // Blanks after a number are taken as blanks before it are, on integer
+      // and real lines alike.
+      {{{60, "12 "}, {58, "\t7\t"}, {59, " 9"}}, 0,
+       [] { return ResolutionFactor == 12 && UResolution == 7 && VResolution == 9; }},
+      {{{268, " 1.5000000000000000E+000 "}, {269, "2.5\t"}}, 0, [] { return UMin == 1.5 && UMax == 2.5; }},
       {{{226, "5"}, {228, "7"}}, 0, [] { return PulseShape == 5 && LatticeDisplayType == 7; }},
       {{{226, "6"}}, 226, nullptr},
       {{{228, "8"}}, 228, nullptr},
