@@ -39,6 +39,7 @@
 #include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
+#include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserSurfaceButtons.h"
 
 namespace fs = std::filesystem;
@@ -1100,7 +1101,25 @@ INSTANTIATE_TEST_SUITE_P(
                         MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
                       },
                       {}, true},
-        RoundTripCase{"ODE1D1stOrderJustChosen", [] { ChooseCategoryByWidget(kCmdODE1D_1stOrder); }, {}, false}),
+        RoundTripCase{"ODE1D1stOrderJustChosen", [] { ChooseCategoryByWidget(kCmdODE1D_1stOrder); }, {}, false},
+        // The x resolution set through its dialog: the x step the save holds
+        // is the one the drawing after the open takes.
+        RoundTripCase{"KdVTravelingWaveWithXResolution200",
+                      [] {
+                        gui::QueueEscape();
+                        MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
+                        gui::DropQueuedInput();
+                        gui::QueueEscape();
+                        MenuChoiceTestAccess::Choose(KdV1Soliton, "KDV Traveling Wave");
+                        gui::DropQueuedInput();
+                        MenuChoiceTestAccess::Choose(kCmdSettingsSetResolutionAndScale, "Set Resolution & Scale...");
+                        ASSERT_NE(TRes, nullptr);
+                        gui::Type(TRes, "200");
+                        gui::QueueEscape();
+                        gui::Click(TheResOKButton);
+                        ASSERT_EQ(XResolution, 200);
+                      },
+                      {}, true}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
