@@ -702,7 +702,21 @@ void Block8(IO& io) {
 
 template <class IO>
 void Block9(IO& io) {
-  io.Int(TheOriginalCategory);
+  // The space curves' category is the original one exactly in a space
+  // curve's file: the save writes the space curves' category for a curve
+  // shown as a tube too, and the open keeps a space curve only when the
+  // original category is theirs. A file of another category naming it would
+  // save as a space curve (another object, another curve range); a space
+  // curve's file naming another would open without its curve.
+  std::int16_t original = TheOriginalCategory;
+  io.LayoutInt(original);
+  if (Storing(io)) TheOriginalCategory = original;
+  if ((original == SpaceCurveCategory) != (io.objectCategory == SpaceCurveCategory)) {
+    if constexpr (IO::kReading)
+      throw Damaged{io.line};
+    else
+      io.Refuse();
+  }
   io.Int(UserSurfaceType);
   io.Int(UserPlaneCurveType);
   io.Int(UserSpaceCurveType);

@@ -999,6 +999,158 @@ TEST_F(SettingsFiles, EveryFileReadSavesToAFileThatReadsBackTheSame) {
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
+// ---- Every file taken opens to a state that saves the same file ----------------
+
+// The objects whose saved files the two tables below edit and mix, each
+// reached through its menu items as a user reaches it (an animation or a
+// construction ended by Escape after its first step).
+struct SavedObject {
+  const char* name;
+  std::vector<std::int32_t> items;
+};
+const std::vector<SavedObject>& SavedObjects() {
+  static const std::vector<SavedObject> objects = {
+      {"torus", {kCmdCategorySurfaces, Torus}},
+      {"ellipse", {kCmdCategoryPlaneCurves, Ellipse}},
+      {"Julia set", {kCmdCategoryFractalsAndChaos, kCmdFractalsJuliaSetOfZ2_C}},
+      {"trefoil", {kCmdCategorySpaceCurves, TrefoilKnot}},
+      {"helix", {kCmdCategorySpaceCurves, Helix}},
+      {"KdV traveling wave", {kCmdCategoryWaves, KdV1Soliton}},
+      {"cube", {kCmdCategoryPolyhedra, AHexahedron}},
+      {"z --> 1/z", {kCmdCategoryConformalMaps, ZInverse}},
+      {"Fermi-Pasta-Ulam lattice", {kCmdODELatticeModels, kCmdLatticeModelsFermi_Pasta_Ulam}},
+      {"first ODE of first order in 1-D", {kCmdODE1D_1stOrder, kCmdODE1D_1stOrderFirst}},
+  };
+  return objects;
+}
+
+class SettingsInvariant : public SettingsFiles {
+ protected:
+  std::string FileText(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  // The object's state, saved through the menu: its lines.
+  std::vector<std::string> SavedLinesOf(const SavedObject& o) {
+    Messages().clear();
+    for (std::int32_t id : o.items) {
+      gui::QueueEscape();
+      GtkWidget* item = gui::MenuItemWidget(id);
+      EXPECT_NE(item, nullptr) << id;
+      if (item == nullptr) return {};
+      Choose(id, gui::MenuItemLabel(item));
+      gui::DropQueuedInput();
+    }
+    fs::remove(dir_ / "base.stng");
+    SaveThroughMenu("base.stng");
+    EXPECT_TRUE(Messages().empty()) << o.name << ": " << Messages().front();
+    return SplitLines(FileText("base.stng"));
+  }
+  void OpenWithEscapeQueued(const std::string& name) {
+    gui::QueueEscape();
+    OpenThroughMenu(name);
+    gui::DropQueuedInput();
+  }
+  // The file opened through "Open Settings..." (Escape queued, so that a
+  // picture that animates ends at its first frame): "refused <line>" when it
+  // is refused with its line and nothing of the program changed, "taken"
+  // when it is taken and the state saves to a file that opens to a state
+  // that saves the same file; otherwise what broke that rule.
+  std::string Outcome(const std::string& text) {
+    std::ostringstream now;
+    SaveSettingsToDisk(now);
+    WriteFile("m.stng", text);
+    Messages().clear();
+    OpenWithEscapeQueued("m.stng");
+    const std::string refusal = "Settings file unreadable at line ";
+    if (!Messages().empty() && Messages().front().rfind(refusal, 0) == 0) {
+      std::ostringstream after;
+      SaveSettingsToDisk(after);
+      if (DifferingLines(now.str(), after.str()) != std::vector<std::string>{})
+        return "refused, but the program changed: " + DifferingLines(now.str(), after.str()).front();
+      return "refused " + std::to_string(SettingsFileDamagedAtLine());
+    }
+    if (!Messages().empty()) return "taken, but told: " + Messages().front();
+    fs::remove(dir_ / "s1.stng");
+    fs::remove(dir_ / "s2.stng");
+    SaveThroughMenu("s1.stng");
+    const std::string first = FileText("s1.stng");
+    if (first.empty()) return "taken, but not saved: " + (Messages().empty() ? "" : Messages().front());
+    OpenWithEscapeQueued("s1.stng");
+    SaveThroughMenu("s2.stng");
+    if (!Messages().empty()) return "taken, saved, then told: " + Messages().front();
+    const std::vector<std::string> differ = DifferingLines(first, FileText("s2.stng"));
+    if (!differ.empty()) return "taken, but the second save differs at " + differ.front();
+    return "taken";
+  }
+};
+
+// A saved file with one line edited: refused at that line, or taken and
+// saving the same file.
+TEST_F(SettingsInvariant, AnEditedLineIsRefusedThereOrOpensToAStateThatSavesTheSameFile) {
+  gui::VirtualTime clock(1000);
+  struct Case {
+    int object;  // index in SavedObjects()
+    std::size_t line;
+    const char* text;
+    int refusedAt;  // 0: taken
+  } cases[] = {
+      // The original category is the space curves' exactly in a space
+      // curve's file: the save writes their category when it is (with the
+      // space curves' object and curve range), the open keeps the curve only
+      // then.
+      {2, 254, "2402", 254},
+      {0, 254, "2402", 254},
+      {5, 254, "2402", 254},
+      {3, 254, "2403", 254},
+      {4, 254, "2409", 254},
+      {0, 254, "2409", 0},
+      // Blanks around numbers are taken alike on every kind of number line.
+      {0, 57, " 200 ", 0},
+      {1, 268, " 1.0000000000000000E+000\t", 0},
+      {2, 57, "\t9 ", 0},
+      {3, 490, "0 ", 0},
+      // An emptied number line, and one beyond the doubles.
+      {3, 254, "", 254},
+      {1, 223, " ", 223},
+      {0, 268, "1e400", 268},
+  };
+  std::vector<std::vector<std::string>> saved(SavedObjects().size());
+  for (const Case& c : cases) {
+    const SavedObject& o = SavedObjects()[c.object];
+    SCOPED_TRACE(std::string(o.name) + ", line " + std::to_string(c.line) + " = \"" + c.text + "\"");
+    if (saved[c.object].empty()) saved[c.object] = SavedLinesOf(o);
+    ASSERT_GE(saved[c.object].size(), c.line);
+    std::vector<std::string> lines = saved[c.object];
+    lines[c.line - 1] = c.text;
+    EXPECT_EQ(Outcome(JoinLines(lines, lines.size())),
+              c.refusedAt == 0 ? std::string("taken") : "refused " + std::to_string(c.refusedAt));
+  }
+}
+
+// The first lines of one object's saved file and the rest of another's (the
+// trefoil's, whose original category is the space curves'): refused at a
+// line of the second file, or taken and saving the same file.
+TEST_F(SettingsInvariant, AFileMixedFromTwoSavedFilesIsRefusedOrOpensToAStateThatSavesTheSameFile) {
+  gui::VirtualTime clock(1000);
+  std::vector<std::vector<std::string>> saved;
+  for (const SavedObject& o : SavedObjects()) saved.push_back(SavedLinesOf(o));
+  const std::vector<std::string>& trefoil = saved[3];
+  ASSERT_EQ(trefoil.size(), 490u);
+  for (std::size_t k = 0; k < saved.size(); ++k) {
+    if (k == 3) continue;
+    for (std::size_t head : {64u, 65u, 240u}) {
+      SCOPED_TRACE(std::string("the first ") + std::to_string(head) + " lines of the " + SavedObjects()[k].name);
+      std::vector<std::string> lines(saved[k].begin(), saved[k].begin() + static_cast<std::ptrdiff_t>(head));
+      lines.insert(lines.end(), trefoil.begin() + static_cast<std::ptrdiff_t>(head), trefoil.end());
+      const std::string got = Outcome(JoinLines(lines, lines.size()));
+      const bool refusedInTheRest =
+          got.rfind("refused ", 0) == 0 && got.find(',') == std::string::npos && std::stoul(got.substr(8)) > head;
+      EXPECT_TRUE(got == "taken" || refusedInTheRest) << got;
+    }
+  }
+}
+
 // States a user reaches in a few choices: saved, Plane Curves chosen, the
 // file opened and saved again gives the same bytes. Where the state has no
 // object drawn yet, opening the file draws the category's object, and the
