@@ -583,9 +583,13 @@ struct ObjectCase {
 };
 
 std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
-  // The longest fractal curves (49153 points each) and the Julia set.
+  // The longest fractal curves (49153 points each), the other refined
+  // curves at their most refinements, and the Julia set.
   if (g.shards == 0)
-    return {{kCmdFractalsKochSnowflake, 7, 49153}, {kCmdFractalsDragonCurve, 15, 49153},
+    return {{kCmdFractalsKochSnowflake, 7, 49153},
+            {kCmdFractalsDragonCurve, 15, 49153},
+            {kCmdFractalsHilbertSquareFillCurve, 6, 0},
+            {kCmdFractalsSierpinskiCurve, 7, 0},
             {kCmdFractalsJuliaSetOfZ2_C, 0, 0}};
   std::vector<ObjectCase> cases;
   const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(g.menu);
@@ -677,9 +681,9 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     SaveThroughMenu(dir_ / "a.stng");
     const std::string first = FileText(dir_ / "a.stng");
     if (first.empty()) return "not saved: " + (Messages().empty() ? "" : Messages().front());
-    // The long curves are drawn to their end: Escape would stop their
-    // refinement at its first step.
-    if (c.points == 0) gui::QueueEscape();
+    // Escape pressed as the open starts ends its drawing's waits; the long
+    // curves still reach the length their file holds.
+    gui::QueueEscape();
     OpenThroughMenu(dir_ / "a.stng");
     gui::DropQueuedInput();
     SaveThroughMenu(dir_ / "b.stng");
