@@ -30,7 +30,9 @@ bool SaveSettingsToDisk(std::ostream& out);
 // a line that is not a number where one belongs (an empty line, anything
 // after the number too), a number outside the range
 // the program's menus, dialogs and keys give that value (also a category
-// the program does not have, an object that is not one of its category's),
+// the program does not have, an object that is not one of its category's,
+// an original category naming the space curves in another category's file
+// or another category in a space curve's),
 // and a file that ends before its last line
 // (the first line missing is named). For a file
 // that passed, beforeChanging runs first (the caller's resets), then the
