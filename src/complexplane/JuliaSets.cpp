@@ -343,6 +343,11 @@ namespace {
 // steps would overflow.
 bool UsableParameter() { return std::isfinite(CC) && std::isfinite(DD) && std::fabs(CC) < 1e100 && std::fabs(DD) < 1e100; }
 
+// An open's construction that has not yet come to the generation whose curve
+// its file holds (the curve's length goes up and down from one generation to
+// the next): the abort keys do not end it there, a click does.
+bool ShortOfTheFile(std::int32_t curveToReach) { return curveToReach > 0 && TResolution != curveToReach; }
+
 }  // namespace
 
 void DrawGenerationWithMarkers() {
@@ -394,7 +399,7 @@ void ShowJuliaSetConstruction(bool DrawAll) {
     for (std::int32_t s = 0; s < steps; ++s) {
       PruneJuliaSet(2.0, 2);
       IterateJuliaSetAlgorithm(LeftArrowFlag);
-      if (UserWantsSlowAbort() || EscapeIsPressed()) break;
+      if (UserWantsSlowAbort() || (EscapeIsPressed() && !ShortOfTheFile(curveToReach))) break;
     }
     if (OptionIsPressed() && DrawAll) {
       TellUser(Text("tRes=" + StrOf(TResolution)));
@@ -408,8 +413,10 @@ void ShowJuliaSetConstruction(bool DrawAll) {
     MarkTime();
     StopAnimationInProgressNow = UserWantsFastAbort() && CommandIsPressed();
     // Escape or another abort key ends the construction after this
-    // generation, as a click does.
-    bool stop = UserWantsMouseAbort() || StopAnimationInProgressNow || UserWantsFastAbort();
+    // generation, as a click does; in an open, the keys only once the curve
+    // is the file's (they stay pending and end the remaining pauses).
+    bool stop = UserWantsMouseAbort() ||
+                ((StopAnimationInProgressNow || UserWantsFastAbort()) && !ShortOfTheFile(curveToReach));
     // The generation where the construction a settings file was saved from
     // ended: the file's state, opened.
     if (!stop) stop = curveToReach > 0 && TResolution == curveToReach;

@@ -36,6 +36,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/RestoreState.h"
 #include "toolbox/Polling.h"
+#include "waves/WaveDisplays.h"
 
 // ---- Set Parameters --------------------------------------------------------------
 
@@ -730,6 +731,10 @@ bool ResButtonsHandleClick() {
   TRes->GetNumber(TResGlobal(), error);
   if (error) return true;
   if (IsCategory(WaveCategory) && TheKDVSolutionName == KdVIVPSolution && XResolution > 512) EE = 10;
+  // The wave is not drawn again here: its x step follows the new resolution
+  // now, as the profile's next start would set it (and a file saved before
+  // that holds the step the open's drawing takes).
+  if (IsCategory(WaveCategory)) SetWaveXStep();
   URes->GetNumber(UResGlobal(), error);
   if (error) return true;
   VRes->GetNumber(VResGlobal(), error);

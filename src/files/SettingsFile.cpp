@@ -82,10 +82,53 @@ std::string SettingsFixedText(double v) {
   return text;
 }
 
-bool ParseSettingsReal(std::string_view line, double& value) {
+namespace {
+
+// The line without the blanks before and after its text.
+std::string_view WithoutBlanks(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+// For a number text (no sign) whose value lies beyond the doubles: true when
+// it is too large (an overflow), false when too small (an underflow). The
+// decimal exponent of its first digit other than 0, plus the written
+// exponent, is at least 0 exactly for a value of at least 1.
+bool IsAnOverflow(std::string_view s) {
   std::size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  std::string_view s = line.substr(i);
+  std::int64_t lead = 0;  // the decimal exponent of the first digit other than 0
+  bool found = false;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+    if (found)
+      ++lead;
+    else
+      found = s[i] != '0';
+  }
+  if (i < s.size() && s[i] == '.') {
+    for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+      if (!found) {
+        --lead;
+        found = s[i] != '0';
+      }
+  }
+  std::int64_t exponent = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    // Far beyond any double's exponent: the count stops growing there.
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+      exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), 1000000000);
+    if (negative) exponent = -exponent;
+  }
+  return lead + exponent >= 0;
+}
+
+}  // namespace
+
+bool ParseSettingsReal(std::string_view line, double& value) {
+  std::string_view s = WithoutBlanks(line);
   bool negative = false;
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
     negative = s[0] == '-';
@@ -104,9 +147,9 @@ bool ParseSettingsReal(std::string_view line, double& value) {
   double v = 0.0;
   auto r = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
-    // Beyond the doubles: an overflow is an infinity, an underflow a zero.
-    v = s.find_first_of("eE") != std::string_view::npos && s.find("E-") == std::string_view::npos &&
-                s.find("e-") == std::string_view::npos
+    // Beyond the doubles, with or without an exponent: an overflow is an
+    // infinity, an underflow a zero.
+    v = IsAnOverflow(s.substr(0, static_cast<std::size_t>(r.ptr - s.data())))
             ? std::numeric_limits<double>::infinity()
             : 0.0;
   } else if (r.ec != std::errc()) {
@@ -115,6 +158,21 @@ bool ParseSettingsReal(std::string_view line, double& value) {
   // The number is the whole line: "12abc" or "1.5 2" is no number.
   if (r.ptr != s.data() + s.size()) return false;
   value = negative ? -v : v;
+  return true;
+}
+
+bool ParseSettingsInteger(std::string_view line, std::int64_t& value) {
+  std::string_view s = WithoutBlanks(line);
+  // One sign at most: "+-1" is no number.
+  if (!s.empty() && s[0] == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && s[0] == '-') return false;
+  }
+  std::int64_t x = 0;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), x);
+  // The number is the whole line: "1e308" or "12abc" is damage, not 1 or 12.
+  if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
+  value = x;
   return true;
 }
 
@@ -225,15 +283,9 @@ class Reader {
     if (!lines_.NextLine(text)) throw Damaged{line + 1};
     ++line;
   }
-  // The next line holding something other than blanks.
-  void NextNumberLine(std::string& text) {
-    do {
-      NextRaw(text);
-    } while (text.find_first_not_of(" \t") == std::string::npos);
-  }
   void Real(double& v, RealCheck check) {
     std::string& text = text_;
-    NextNumberLine(text);
+    NextRaw(text);
     double x = 0.0;
     if (!ParseSettingsReal(text, x)) throw Damaged{line};
     if (check != kAnyReal && !std::isfinite(x)) throw Damaged{line};
@@ -253,15 +305,9 @@ class Reader {
   }
   std::int64_t Integer(std::int64_t lo, std::int64_t hi) {
     std::string& text = text_;
-    NextNumberLine(text);
-    std::size_t i = text.find_first_not_of(" \t");
-    const char* b = text.data() + i;
-    const char* e = text.data() + text.size();
-    if (*b == '+') ++b;
+    NextRaw(text);
     std::int64_t x = 0;
-    auto r = std::from_chars(b, e, x);
-    // The number is the whole line: "1e308" or "12abc" is damage, not 1 or 12.
-    if (r.ec != std::errc() || r.ptr != e || x < lo || x > hi) throw Damaged{line};
+    if (!ParseSettingsInteger(text, x) || x < lo || x > hi) throw Damaged{line};
     return x;
   }
   template <class I>
@@ -656,7 +702,21 @@ void Block8(IO& io) {
 
 template <class IO>
 void Block9(IO& io) {
-  io.Int(TheOriginalCategory);
+  // The space curves' category is the original one exactly in a space
+  // curve's file: the save writes the space curves' category for a curve
+  // shown as a tube too, and the open keeps a space curve only when the
+  // original category is theirs. A file of another category naming it would
+  // save as a space curve (another object, another curve range); a space
+  // curve's file naming another would open without its curve.
+  std::int16_t original = TheOriginalCategory;
+  io.LayoutInt(original);
+  if (Storing(io)) TheOriginalCategory = original;
+  if ((original == SpaceCurveCategory) != (io.objectCategory == SpaceCurveCategory)) {
+    if constexpr (IO::kReading)
+      throw Damaged{io.line};
+    else
+      io.Refuse();
+  }
   io.Int(UserSurfaceType);
   io.Int(UserPlaneCurveType);
   io.Int(UserSpaceCurveType);

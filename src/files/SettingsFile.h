@@ -27,10 +27,12 @@ bool SaveSettingsToDisk(std::ostream& out);
 // then 0), when the file names the category 0 or the retired 82
 // (SettingsFileHasUnknownCategory()), and when the file is damaged: the line
 // is told to the user and SettingsFileDamagedAtLine() names it. Damaged are
-// a line that is not a number where one belongs (anything after the number
-// too), a number outside the range
+// a line that is not a number where one belongs (an empty line, anything
+// after the number too), a number outside the range
 // the program's menus, dialogs and keys give that value (also a category
-// the program does not have, an object that is not one of its category's),
+// the program does not have, an object that is not one of its category's,
+// an original category naming the space curves in another category's file
+// or another category in a space curve's),
 // and a file that ends before its last line
 // (the first line missing is named). For a file
 // that passed, beforeChanging runs first (the caller's resets), then the
@@ -46,8 +48,14 @@ bool SettingsFileHasUnknownCategory();
 // (" 2.5000000000000000E+000"). Infinities "+Inf" / "-Inf", NaN "Nan".
 std::string SettingsFixedText(double value);
 std::string SettingsExpText(double value);
-// A real line: leading blanks skipped, then one number in either form or a
-// non-finite text, and nothing after it. False for any other line.
+// A real line: one number in either form or a non-finite text, with blanks
+// before and after it allowed and nothing else. A number beyond the doubles
+// reads as an infinity when too large and as 0 when too small. False for any
+// other line (an empty or blank one too).
 bool ParseSettingsReal(std::string_view line, double& value);
+// An integer line: one whole integer of 64 bits, with blanks before and after
+// it allowed and nothing else ("12abc", "1e3", "12.0" and a blank line are no
+// integers). The reader then checks the line's own range.
+bool ParseSettingsInteger(std::string_view line, std::int64_t& value);
 // A bool line: false exactly for "FALSE" and "False".
 bool SettingsLineBool(std::string_view line);

@@ -103,19 +103,29 @@ void ShowFeynmannPlateTrick();
 // When a digit key 0-9 is pending, DotSize becomes its value.
 void DigitKeySetsDotSize();
 
+// The curve length (TResolution) a settings file opened holds for a fractal
+// curve refined by the loop below; 0: none. The next refinement loop takes
+// it: an abort ends that loop only once the curve has that many points, so
+// that an open stopped by the user still leaves the file's curve (the abort
+// keys stay pending and end the waits of the remaining steps).
+inline std::int32_t FractalCurveLengthToReach = 0;
+
 // The refinement loop of the fractal curves: for i = 1, 2, ... while i is
 // within bound (strictly below it when strictlyBelow) and no abort came:
 // before the step whose i is round(EE), Choose012 1 becomes 2; the space bar
-// freezes; an abort waits for the button's release and ends the loop;
-// otherwise refine() runs. Returns the number of refinements made.
+// freezes; an abort (once the curve has FractalCurveLengthToReach points)
+// waits for the button's release and ends the loop; otherwise refine() runs.
+// Returns the number of refinements made.
 template <typename Refine>
 std::int32_t IterateFractalRefinements(std::int32_t bound, bool strictlyBelow, Refine&& refine) {
+  const std::int32_t toReach = FractalCurveLengthToReach;
+  FractalCurveLengthToReach = 0;
   std::int32_t made = 0;
   bool keepOn = true;
   for (std::int32_t i = 1; (strictlyBelow ? i < bound : i <= bound) && keepOn; ++i) {
     if (i == MyRound(EE) && Choose012 == 1) Choose012 = 2;
     IfSpaceBarIsPressedThenFreezeAction();
-    if (UserWantsAbort()) {
+    if (UserWantsAbort() && TResolution >= toReach) {
       WaitWhileButtonStillDown();
       keepOn = false;
     } else {

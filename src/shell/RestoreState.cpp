@@ -14,6 +14,7 @@
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/RegularPolyhedra.h"
+#include "render/ObjectDispatcher.h"
 #include "render/SurfaceGrid.h"
 #include "shell/CategorySwitch.h"
 #include "shell/FilmStrips.h"
@@ -283,6 +284,12 @@ void RebuildCategory(int16_t NewCategory) {
       }
       // The Julia set is constructed anew: it ends where the saved one did.
       JuliaCurveLengthToReach = TheFractal == kCmdFractalsJuliaSetOfZ2_C ? TResolution : 0;
+      // The refined curves are refined again: to the length the file holds.
+      FractalCurveLengthToReach =
+          TheFractal == kCmdFractalsKochSnowflake || TheFractal == kCmdFractalsDragonCurve ||
+                  TheFractal == kCmdFractalsHilbertSquareFillCurve || TheFractal == kCmdFractalsSierpinskiCurve
+              ? TResolution
+              : 0;
       if (TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ||
           TheFractal == kCmdFractalsUserDefinedXYIteration) {
         // The dialog shows the values as texts and its OK reads them back:

@@ -11,6 +11,7 @@
 #include "render/Camera.h"
 #include "render/Colors.h"
 #include "render/LightSources.h"
+#include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "render/SurfaceGrid.h"
 #include "shell/CategoryPredicates.h"
@@ -137,6 +138,7 @@ void ResetStandardDefaults() {
   InterpolationType = 1;
   TResolution = 200;
   JuliaCurveLengthToReach = 0;
+  FractalCurveLengthToReach = 0;
   Nominal_UResolution = 30;
   Nominal_VResolution = 30;
   ResolutionFactor = 1;

@@ -18,9 +18,11 @@
 #include "waves/WaveProfile.h"
 #include "waves/WaveSolutions.h"
 
+void SetWaveXStep() { XStep = (XMax - XMin) / (WaveSampleCount() - 1); }
+
 void ShowWaveEvolution() {
   Current_Time = InitialTime;
-  XStep = (XMax - XMin) / (WaveSampleCount() - 1);
+  SetWaveXStep();
   SetParameterConstants();
   ContinueWaveEvolution();
 }

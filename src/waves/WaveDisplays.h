@@ -8,6 +8,9 @@
 // Starts the profile animation at InitialTime over samples that cover both
 // ends of [XMin, XMax].
 void ShowWaveEvolution();
+// The x step of the profile: XMin to XMax in WaveSampleCount() samples. The
+// profile animation sets it as it starts, and so does a new x resolution.
+void SetWaveXStep();
 void ShowWaveTimeSlices();
 void DisplayWaveAsGraph();
 

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "complexplane/JuliaSets.h"
+#include "dialogs/SettingsDialogs.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "support/DialogInput.h"
 #include "support/FractalsCategoryFixture.h"
 #include "support/SettingsThroughMenu.h"
 #include "support/TextLines.h"
@@ -59,23 +61,52 @@ TEST_F(JuliaSettings, AConstructionEndedEarlyOpensAsItselfAndSavesTheSameFile) {
   Messages().clear();
 }
 
+// A construction run to its end (at most eight generations: gg typed into
+// the parameter dialog; its curve grows and shrinks from one generation to
+// the next), saved, then opened with Escape pressed as the open starts: the
+// open's construction ends with the file's curve all the same, and the state
+// saves the same file.
+TEST_F(JuliaSettings, AnOpenStoppedByEscapeStillEndsWithTheCurveOfTheFile) {
+  ChooseEndedAfterTheFirstGeneration();
+  const std::int32_t first = TResolution;
+  {
+    const gui::VirtualTime time(1000);
+    Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+    ASSERT_NE(GGX_Str, nullptr);
+    gui::Type(GGX_Str, "8");
+    gui::Click(TheSetParametersOKButton);
+  }
+  const std::int32_t full = TResolution;
+  ASSERT_NE(full, first) << "the construction ran past its first generation";
+  gui::SettingsThroughMenu settings;
+  const std::string saved = settings.Save("julia.stng");
+  ASSERT_FALSE(saved.empty()) << (Messages().empty() ? std::string() : Messages().front());
+  {
+    const gui::VirtualTime time(1000);
+    gui::QueueEscape();
+    settings.Open("julia.stng");
+    gui::DropQueuedInput();
+  }
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TResolution, full);
+  EXPECT_EQ(settings.Save("again.stng"), saved);
+  Messages().clear();
+}
+
 TEST_F(JuliaSettings, AnOpenWithEscapeWaitingEndsEveryPauseAtOnce) {
   ChooseEndedAfterTheFirstGeneration();
   const std::int32_t ended = TResolution;
   gui::SettingsThroughMenu settings;
   const std::string saved = settings.Save("julia.stng");
   ASSERT_FALSE(saved.empty());
-  // The file's curve (line 57) made one that no generation has, so that the
-  // construction ends early only on the key.
-  std::vector<std::string> lines = gui::SplitLines(saved);
-  ASSERT_GE(lines.size(), 57u);
-  lines[56] = "2";
-  std::ofstream(settings.PathOf("edited.stng")) << gui::JoinLines(lines, lines.size());
+  // The construction ends at the file's curve, after its first generation;
+  // the waits before (the first picture's pause and the blinking of the
+  // markers, hundreds of readings each) end on the key.
   gui::QueueEscape();
   gui::gCountingClockReadings = 0;
   SetSleeperForTesting(&NoSleep);
   SetMicrosecondClockForTesting(&gui::CountingClock);
-  settings.Open("edited.stng");
+  settings.Open("julia.stng");
   SetMicrosecondClockForTesting(nullptr);
   SetSleeperForTesting(nullptr);
   EXPECT_TRUE(Messages().empty()) << Messages().front();

@@ -586,12 +586,15 @@ struct ObjectCase {
 };
 
 std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
-  // The longest fractal curves (49153 points each), the Julia set, and the
-  // Henon map with a b (line 5) below the step that every start of its curve
-  // adds to |b|, which no start leaves.
+  // The longest fractal curves (49153 points each), the other refined
+  // curves at their most refinements, the Julia set, and the Henon map with
+  // a b (line 5) below the step that every start of its curve adds to |b|,
+  // which no start leaves.
   if (g.shards == 0)
     return {{kCmdFractalsKochSnowflake, 7, 49153},
             {kCmdFractalsDragonCurve, 15, 49153},
+            {kCmdFractalsHilbertSquareFillCurve, 6, 0},
+            {kCmdFractalsSierpinskiCurve, 7, 0},
             {kCmdFractalsJuliaSetOfZ2_C, 0, 0},
             {kCmdFractalsHenonMap, 0, 0, 5, "0.0000000000"},
             {kCmdFractalsHenonMap, 0, 0, 5, "-0.3000000000"},
@@ -693,9 +696,9 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       first = JoinLines(lines, lines.size());
       std::ofstream(dir_ / "a.stng", std::ios::binary) << first;
     }
-    // The long curves are drawn to their end: Escape would stop their
-    // refinement at its first step.
-    if (c.points == 0) gui::QueueEscape();
+    // Escape pressed as the open starts ends its drawing's waits; the long
+    // curves still reach the length their file holds.
+    gui::QueueEscape();
     OpenThroughMenu(dir_ / "a.stng");
     gui::DropQueuedInput();
     SaveThroughMenu(dir_ / "b.stng");

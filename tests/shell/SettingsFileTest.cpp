@@ -40,6 +40,7 @@
 #include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
+#include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserSurfaceButtons.h"
 
 namespace fs = std::filesystem;
@@ -97,19 +98,27 @@ TEST(SettingsNumberForms, FixedAndExpTextsAndTheirReadingBack) {
   EXPECT_EQ(SettingsFixedText(-1e23), "-99999999999999992000000.0000000000");
 }
 
-// A real line is one number and nothing after it.
+// A real line is one number and nothing after it; blanks before and after
+// it are taken alike. A number beyond the doubles is an infinity when too
+// large, written with an exponent or without, and 0 when too small.
 TEST(SettingsNumberForms, RealLinesAreReadWhole) {
+  const std::string manyOnes(400, '1');                        // about 1.1e399
+  const std::string tinyFraction = "0." + std::string(400, '0') + "1";  // 1e-401
   struct Case {
-    const char* line;
+    std::string line;
     bool ok;
     double value;
   } cases[] = {
       {"   2.5000000000", true, 2.5}, {" 2.5000000000000000E+000", true, 2.5}, {"-1.5625E-2", true, -0.015625},
       {"+Inf", true, kInf},           {"-Inf", true, -kInf},                     {"1e999", true, kInf},
-      {"", false, 0},                 {"junk", false, 0},                        {"--1", false, 0},
-      {"2.5 junk", false, 0},         {"2.5 ", false, 0},                        {"1.0x", false, 0},
+      {"2.5 ", true, 2.5},            {"\t2.5\t ", true, 2.5},                   {"-Inf  ", true, -kInf},
+      {manyOnes, true, kInf},         {"-" + manyOnes, true, -kInf},             {manyOnes + ".5", true, kInf},
+      {"0.00" + manyOnes + "e+400", true, kInf},                                  {"1e-400", true, 0.0},
+      {tinyFraction, true, 0.0},      {"-" + tinyFraction, true, -0.0},          {manyOnes + "e-800", true, 0.0},
+      {"", false, 0},                 {"   ", false, 0},                         {"junk", false, 0},
+      {"--1", false, 0},              {"2.5 junk", false, 0},                    {"1.0x", false, 0},
       {" 1.0E+000 1", false, 0},      {"Infinity", false, 0},                    {"NaNx", false, 0},
-      {"1e999x", false, 0},
+      {"1e999x", false, 0},           {manyOnes + "x", false, 0},
   };
   for (const Case& c : cases) {
     double v = -7.0;
@@ -119,6 +128,43 @@ TEST(SettingsNumberForms, RealLinesAreReadWhole) {
   double v = 0;
   ASSERT_TRUE(ParseSettingsReal("Nan", v));
   EXPECT_TRUE(std::isnan(v));
+}
+
+// An integer line is one whole integer and nothing after it; blanks before
+// and after it are taken alike, as on the real lines.
+TEST(SettingsNumberForms, IntegerLinesAreReadWhole) {
+  struct Case {
+    const char* line;
+    bool ok;
+    std::int64_t value;
+  } cases[] = {
+      {"12", true, 12},
+      {"-12", true, -12},
+      {"+12", true, 12},
+      {" 12", true, 12},
+      {"12 ", true, 12},
+      {"\t 12 \t", true, 12},
+      {"0", true, 0},
+      {"9223372036854775807", true, std::numeric_limits<std::int64_t>::max()},
+      {"-9223372036854775808", true, std::numeric_limits<std::int64_t>::min()},
+      {"", false, 0},
+      {"  ", false, 0},
+      {"12abc", false, 0},
+      {"12 3", false, 0},
+      {"1e3", false, 0},
+      {"12.0", false, 0},
+      {"0x10", false, 0},
+      {"+-1", false, 0},
+      {"++1", false, 0},
+      {"- 1", false, 0},
+      {"abc", false, 0},
+      {"9223372036854775808", false, 0},
+  };
+  for (const Case& c : cases) {
+    std::int64_t v = -7;
+    EXPECT_EQ(ParseSettingsInteger(c.line, v), c.ok) << '"' << c.line << '"';
+    if (c.ok) { EXPECT_EQ(v, c.value) << '"' << c.line << '"'; }
+  }
 }
 
 TEST(SettingsNumberForms, OnlyFALSEAndFalseReadAsFalse) {
@@ -482,22 +528,33 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
   const std::vector<std::string> good = SplitLines(state);
   struct Case {
     std::size_t line;  // 1-based
-    const char* text;
+    std::string text;
   } cases[] = {
       {57, "1"},     {57, "3073"},  {222, "0"},     {223, "512"}, {258, "1025"}, {258, "1"}, {43, "-Inf"},
       {63, "0"},     {58, "242"},   {261, "65"},    {35, "201"},  {44, "junk"},  {53, "40000"},
       {268, "Nan"},  {388, "+Inf"}, {468, "21"},   {363, "0"},   {363, "-220"}, {340, "+Inf"}, {340, "Nan"},
       // A number line is the number alone: nothing is read from its front.
-      {57, "12abc"}, {57, "1e308"}, {57, "500 "},  {2, "23x"},   {64, "2502.0"}, {3, "2401 2"}, {336, "5000us"},
+      {57, "12abc"}, {57, "1e308"}, {57, "500 1"}, {2, "23x"},   {64, "2502.0"}, {3, "2401 2"}, {336, "5000us"},
       {4, "2.5 junk"}, {43, "1.0x"}, {222, "40 40"}, {279, " 1.0000000000000000E+000 1"}, {44, "Infinity"},
+      // An emptied number line is refused there, not where the values after
+      // it have shifted to.
+      {2, ""}, {3, ""}, {57, ""}, {64, ""}, {222, ""}, {223, "  "}, {258, ""}, {43, ""}, {268, "\t"}, {303, ""},
+      {490, ""},
+      // Beyond the doubles on a line that holds a finite value, written with
+      // an exponent or without.
+      {268, "1e400"}, {268, std::string(400, '1')}, {269, "-" + std::string(400, '1') + ".0"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
+    SCOPED_TRACE(std::to_string(c.line) + " = \"" + c.text.substr(0, 20) + "\"");
     std::vector<std::string> lines = good;
     lines[c.line - 1] = c.text;
     WriteFile("d.stng", JoinLines(lines, lines.size()));
     Messages().clear();
+    // The ellipse's reflecting rays run until stopped: a file wrongly taken
+    // ends its drawing at the first frame and fails here, not by a hang.
+    gui::QueueEscape();
     OpenThroughMenu("d.stng");
+    gui::DropQueuedInput();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.line) + ".",
                                                     "Problem opening Settings file."}));
     EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
@@ -607,6 +664,11 @@ TEST_F(SettingsFiles, NumberLinesReadUpToTheEndsOfTheirRanges) {
       {{{57, "3072"}}, 0, [] { return TResolution == 3072; }},
       {{{57, "3073"}}, 57, nullptr},
       {{{57, "1"}}, 57, nullptr},
+      // Blanks after a number are taken as blanks before it are, on integer
+      // and real lines alike.
+      {{{60, "12 "}, {58, "\t7\t"}, {59, " 9"}}, 0,
+       [] { return ResolutionFactor == 12 && UResolution == 7 && VResolution == 9; }},
+      {{{268, " 1.5000000000000000E+000 "}, {269, "2.5\t"}}, 0, [] { return UMin == 1.5 && UMax == 2.5; }},
       {{{226, "5"}, {228, "7"}}, 0, [] { return PulseShape == 5 && LatticeDisplayType == 7; }},
       {{{226, "6"}}, 226, nullptr},
       {{{228, "8"}}, 228, nullptr},
@@ -1040,6 +1102,158 @@ TEST_F(SettingsFiles, EveryFileReadSavesToAFileThatReadsBackTheSame) {
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
+// ---- Every file taken opens to a state that saves the same file ----------------
+
+// The objects whose saved files the two tables below edit and mix, each
+// reached through its menu items as a user reaches it (an animation or a
+// construction ended by Escape after its first step).
+struct SavedObject {
+  const char* name;
+  std::vector<std::int32_t> items;
+};
+const std::vector<SavedObject>& SavedObjects() {
+  static const std::vector<SavedObject> objects = {
+      {"torus", {kCmdCategorySurfaces, Torus}},
+      {"ellipse", {kCmdCategoryPlaneCurves, Ellipse}},
+      {"Julia set", {kCmdCategoryFractalsAndChaos, kCmdFractalsJuliaSetOfZ2_C}},
+      {"trefoil", {kCmdCategorySpaceCurves, TrefoilKnot}},
+      {"helix", {kCmdCategorySpaceCurves, Helix}},
+      {"KdV traveling wave", {kCmdCategoryWaves, KdV1Soliton}},
+      {"cube", {kCmdCategoryPolyhedra, AHexahedron}},
+      {"z --> 1/z", {kCmdCategoryConformalMaps, ZInverse}},
+      {"Fermi-Pasta-Ulam lattice", {kCmdODELatticeModels, kCmdLatticeModelsFermi_Pasta_Ulam}},
+      {"first ODE of first order in 1-D", {kCmdODE1D_1stOrder, kCmdODE1D_1stOrderFirst}},
+  };
+  return objects;
+}
+
+class SettingsInvariant : public SettingsFiles {
+ protected:
+  std::string FileText(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  // The object's state, saved through the menu: its lines.
+  std::vector<std::string> SavedLinesOf(const SavedObject& o) {
+    Messages().clear();
+    for (std::int32_t id : o.items) {
+      gui::QueueEscape();
+      GtkWidget* item = gui::MenuItemWidget(id);
+      EXPECT_NE(item, nullptr) << id;
+      if (item == nullptr) return {};
+      Choose(id, gui::MenuItemLabel(item));
+      gui::DropQueuedInput();
+    }
+    fs::remove(dir_ / "base.stng");
+    SaveThroughMenu("base.stng");
+    EXPECT_TRUE(Messages().empty()) << o.name << ": " << Messages().front();
+    return SplitLines(FileText("base.stng"));
+  }
+  void OpenWithEscapeQueued(const std::string& name) {
+    gui::QueueEscape();
+    OpenThroughMenu(name);
+    gui::DropQueuedInput();
+  }
+  // The file opened through "Open Settings..." (Escape queued, so that a
+  // picture that animates ends at its first frame): "refused <line>" when it
+  // is refused with its line and nothing of the program changed, "taken"
+  // when it is taken and the state saves to a file that opens to a state
+  // that saves the same file; otherwise what broke that rule.
+  std::string Outcome(const std::string& text) {
+    std::ostringstream now;
+    SaveSettingsToDisk(now);
+    WriteFile("m.stng", text);
+    Messages().clear();
+    OpenWithEscapeQueued("m.stng");
+    const std::string refusal = "Settings file unreadable at line ";
+    if (!Messages().empty() && Messages().front().rfind(refusal, 0) == 0) {
+      std::ostringstream after;
+      SaveSettingsToDisk(after);
+      if (DifferingLines(now.str(), after.str()) != std::vector<std::string>{})
+        return "refused, but the program changed: " + DifferingLines(now.str(), after.str()).front();
+      return "refused " + std::to_string(SettingsFileDamagedAtLine());
+    }
+    if (!Messages().empty()) return "taken, but told: " + Messages().front();
+    fs::remove(dir_ / "s1.stng");
+    fs::remove(dir_ / "s2.stng");
+    SaveThroughMenu("s1.stng");
+    const std::string first = FileText("s1.stng");
+    if (first.empty()) return "taken, but not saved: " + (Messages().empty() ? "" : Messages().front());
+    OpenWithEscapeQueued("s1.stng");
+    SaveThroughMenu("s2.stng");
+    if (!Messages().empty()) return "taken, saved, then told: " + Messages().front();
+    const std::vector<std::string> differ = DifferingLines(first, FileText("s2.stng"));
+    if (!differ.empty()) return "taken, but the second save differs at " + differ.front();
+    return "taken";
+  }
+};
+
+// A saved file with one line edited: refused at that line, or taken and
+// saving the same file.
+TEST_F(SettingsInvariant, AnEditedLineIsRefusedThereOrOpensToAStateThatSavesTheSameFile) {
+  gui::VirtualTime clock(1000);
+  struct Case {
+    int object;  // index in SavedObjects()
+    std::size_t line;
+    const char* text;
+    int refusedAt;  // 0: taken
+  } cases[] = {
+      // The original category is the space curves' exactly in a space
+      // curve's file: the save writes their category when it is (with the
+      // space curves' object and curve range), the open keeps the curve only
+      // then.
+      {2, 254, "2402", 254},
+      {0, 254, "2402", 254},
+      {5, 254, "2402", 254},
+      {3, 254, "2403", 254},
+      {4, 254, "2409", 254},
+      {0, 254, "2409", 0},
+      // Blanks around numbers are taken alike on every kind of number line.
+      {0, 57, " 200 ", 0},
+      {1, 268, " 1.0000000000000000E+000\t", 0},
+      {2, 57, "\t9 ", 0},
+      {3, 490, "0 ", 0},
+      // An emptied number line, and one beyond the doubles.
+      {3, 254, "", 254},
+      {1, 223, " ", 223},
+      {0, 268, "1e400", 268},
+  };
+  std::vector<std::vector<std::string>> saved(SavedObjects().size());
+  for (const Case& c : cases) {
+    const SavedObject& o = SavedObjects()[c.object];
+    SCOPED_TRACE(std::string(o.name) + ", line " + std::to_string(c.line) + " = \"" + c.text + "\"");
+    if (saved[c.object].empty()) saved[c.object] = SavedLinesOf(o);
+    ASSERT_GE(saved[c.object].size(), c.line);
+    std::vector<std::string> lines = saved[c.object];
+    lines[c.line - 1] = c.text;
+    EXPECT_EQ(Outcome(JoinLines(lines, lines.size())),
+              c.refusedAt == 0 ? std::string("taken") : "refused " + std::to_string(c.refusedAt));
+  }
+}
+
+// The first lines of one object's saved file and the rest of another's (the
+// trefoil's, whose original category is the space curves'): refused at a
+// line of the second file, or taken and saving the same file.
+TEST_F(SettingsInvariant, AFileMixedFromTwoSavedFilesIsRefusedOrOpensToAStateThatSavesTheSameFile) {
+  gui::VirtualTime clock(1000);
+  std::vector<std::vector<std::string>> saved;
+  for (const SavedObject& o : SavedObjects()) saved.push_back(SavedLinesOf(o));
+  const std::vector<std::string>& trefoil = saved[3];
+  ASSERT_EQ(trefoil.size(), 490u);
+  for (std::size_t k = 0; k < saved.size(); ++k) {
+    if (k == 3) continue;
+    for (std::size_t head : {64u, 65u, 240u}) {
+      SCOPED_TRACE(std::string("the first ") + std::to_string(head) + " lines of the " + SavedObjects()[k].name);
+      std::vector<std::string> lines(saved[k].begin(), saved[k].begin() + static_cast<std::ptrdiff_t>(head));
+      lines.insert(lines.end(), trefoil.begin() + static_cast<std::ptrdiff_t>(head), trefoil.end());
+      const std::string got = Outcome(JoinLines(lines, lines.size()));
+      const bool refusedInTheRest =
+          got.rfind("refused ", 0) == 0 && got.find(',') == std::string::npos && std::stoul(got.substr(8)) > head;
+      EXPECT_TRUE(got == "taken" || refusedInTheRest) << got;
+    }
+  }
+}
+
 // States a user reaches in a few choices: saved, Plane Curves chosen, the
 // file opened and saved again gives the same bytes. Where the state has no
 // object drawn yet, opening the file draws the category's object, and the
@@ -1142,7 +1356,25 @@ INSTANTIATE_TEST_SUITE_P(
                         MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
                       },
                       {}, true},
-        RoundTripCase{"ODE1D1stOrderJustChosen", [] { ChooseCategoryByWidget(kCmdODE1D_1stOrder); }, {}, false}),
+        RoundTripCase{"ODE1D1stOrderJustChosen", [] { ChooseCategoryByWidget(kCmdODE1D_1stOrder); }, {}, false},
+        // The x resolution set through its dialog: the x step the save holds
+        // is the one the drawing after the open takes.
+        RoundTripCase{"KdVTravelingWaveWithXResolution200",
+                      [] {
+                        gui::QueueEscape();
+                        MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
+                        gui::DropQueuedInput();
+                        gui::QueueEscape();
+                        MenuChoiceTestAccess::Choose(KdV1Soliton, "KDV Traveling Wave");
+                        gui::DropQueuedInput();
+                        MenuChoiceTestAccess::Choose(kCmdSettingsSetResolutionAndScale, "Set Resolution & Scale...");
+                        ASSERT_NE(TRes, nullptr);
+                        gui::Type(TRes, "200");
+                        gui::QueueEscape();
+                        gui::Click(TheResOKButton);
+                        ASSERT_EQ(XResolution, 200);
+                      },
+                      {}, true}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
