@@ -574,6 +574,12 @@ void DigitKeySetsDotSize() {
 void FractalChooseEpilogue() { Choose012 = (Choose012 == 2) ? 1 : 0; }
 
 bool DrawFinishedFractalCurve() {
+  if (TheFractal == kCmdFractalsHilbertCubeFillCurve) {
+    // The cube fill of the last generation its drawing shows.
+    DrawCubeFillGenerator(static_cast<std::int16_t>(std::min<std::int32_t>(RoundedEE(), 5)));
+    DestroyCubeFill();
+    return true;
+  }
   const bool curve = TheFractal == kCmdFractalsKochSnowflake || TheFractal == kCmdFractalsHilbertSquareFillCurve ||
                      TheFractal == kCmdFractalsSierpinskiCurve || TheFractal == kCmdFractalsDragonCurve;
   if (!curve) return false;

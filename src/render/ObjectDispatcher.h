@@ -27,8 +27,8 @@ void DrawTheObject();
 void VSFastDrawTheObject();
 // The stored Koch snowflake, square fill, Sierpinski or dragon curve drawn on
 // a cleared pane as its construction draws it last, without building it
-// again: the picture of the view after the mouse moved it. False for the
-// other objects.
+// again, or the cube fill of its last generation: the picture of the view
+// after the mouse moved it. False for the other objects.
 bool DrawFinishedFractalCurve();
 // The reduced drawings of a surface in a view step, the first that applies
 // in this order: a Weierstrass minimal surface; a tube around a space curve; "Planes, Cones, and Spheres!"

@@ -67,6 +67,8 @@ const ObjectRow kRows[] = {
     {"Julia", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", true, true},
     {"Mandelbrot", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsMandelbrotSet, "Mandelbrot Set", true, false},
     {"Henon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHenonMap, "Henon Map", true, false},
+    {"cube fill", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve",
+     false, false},
 };
 
 struct DragRow {
