@@ -31,6 +31,9 @@
 namespace {
 
 constexpr int kFrames = 30;
+// The speed value of the pointer 11 pixels left of the pane's right edge:
+// 1000 - 189 / 191 * 1000, rounded.
+constexpr double kFastEnd = 10;
 constexpr int kWidth = 800, kHeight = 494;
 
 void Sync() { gdk_display_sync(gdk_display_get_default()); }
@@ -119,6 +122,15 @@ void BM_PlayStrip30(benchmark::State& state) {
       std::snprintf(what, sizeof what, "not one pass of 30 frames: %d passes, the last at frame %d",
                     static_cast<int>(NumberOfTimesThruFilmStrip), static_cast<int>(LastFramePlayed));
       state.SkipWithError(what);
+      break;  // the timing calls of a further round are not allowed after an error
+    }
+    if (SliderParam != kFastEnd) {
+      // A playback whose polls missed the move plays at a slower speed, with
+      // more passes of the ruler per frame: not the playback measured here.
+      char what[80];
+      std::snprintf(what, sizeof what, "the ruler missed the move to its fast end: speed value %g", SliderParam);
+      state.SkipWithError(what);
+      break;
     }
   }
   PlayingFilmStrip = false;
