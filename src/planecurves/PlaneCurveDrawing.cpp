@@ -218,9 +218,11 @@ void CreateImplicitPlaneCurve() {
   CurrentDisplayedFrame = -2;
 }
 
-void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve) {
-  PenSize(DotSize);
-  switch (ThePlaneCurve) {
+namespace {
+
+// The curves whose drawing ends in one moving construction of their own.
+bool EndsInOneSpecialDecoration(std::int32_t curve) {
+  switch (curve) {
     case Circle:
     case SineCurve:
     case CurveBySupport:
@@ -233,9 +235,21 @@ void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve) {
     case Cardioid:
     case Limacon:
     case Deltoid:
-    case Nephroid:
-      DrawSpecialDecoration(aPlaneCurve, 1, 0);
-      break;
+    case Nephroid: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve) {
+  PenSize(DotSize);
+  if (EndsInOneSpecialDecoration(ThePlaneCurve)) {
+    DrawSpecialDecoration(aPlaneCurve, 1, 0);
+    PenSize(1);
+    return;
+  }
+  switch (ThePlaneCurve) {
     case Astroid:
       DrawSpecialDecoration(aPlaneCurve, 1, 0);
       MicroPause(90000);
@@ -275,25 +289,9 @@ void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve) {
 
 bool DrawPlaneCurveWithDecorationStopped() {
   if (WantsGeneralizedCycloids || WantsCaustics || AnimationInProgress || MyPlaneCurve == nullptr) return false;
-  switch (ThePlaneCurve) {
-    case Circle:
-    case SineCurve:
-    case CurveBySupport:
-    case Tractrix:
-    case Cissoid:
-    case Conchoid:
-    case Lemniscate:
-    case Cycloid:
-    case EpiHypoCycloid:
-    case Cardioid:
-    case Limacon:
-    case Deltoid:
-    case Nephroid:
-    case Astroid:
-    case Ellipse:
-    case Hyperbola: break;
-    default: return false;
-  }
+  const bool stoppable = EndsInOneSpecialDecoration(ThePlaneCurve) || ThePlaneCurve == Astroid ||
+                        ThePlaneCurve == Ellipse || ThePlaneCurve == Hyperbola;
+  if (!stoppable) return false;
   DecorationStopsAtFirstFrame = true;
   CreatePlaneCurve(MyPlaneCurve);
   DecorationStopsAtFirstFrame = false;
