@@ -34,10 +34,6 @@ void SetPen(std::int32_t size) {
   XGPort->XSetPenSize(s, s);
 }
 
-std::int16_t DragonFrequency() {
-  return static_cast<std::int16_t>(std::min<std::int32_t>(64, MyRound(0.125 * TResolution + 1)));
-}
-
 bool CurvesExist() { return DragonCurve != nullptr && RotatedDragonCurve != nullptr && NextStepDragonCurve != nullptr; }
 
 std::int32_t Points() { return std::clamp<std::int32_t>(TResolution, 0, MaxFractalCurveRes); }
@@ -143,6 +139,10 @@ void DrawHalfTurned(complex about) {
 }
 
 }  // namespace
+
+std::int16_t DragonFrequency() {
+  return static_cast<std::int16_t>(std::min<std::int32_t>(64, MyRound(0.125 * TResolution + 1)));
+}
 
 void RotateDragonCurveByMinus45Degrees() {
   if (DragonCurve == nullptr) return;

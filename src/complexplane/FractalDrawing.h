@@ -60,6 +60,8 @@ void DrawCubeFillGenerator(std::int16_t level);
 void DrawDragonCurveGenerator(std::int16_t n);
 void DragonifyDragonCurve();
 void CenterDragonCurve();
+// The rainbow's cycles along the dragon curve: min(64, round(TResolution / 8 + 1)).
+std::int16_t DragonFrequency();
 // The Julia set of z^2 - c built by backward iteration, every generation
 // drawn (flag) or every fourth (JuliaSets.cpp).
 void ShowJuliaSetConstruction(bool flag);

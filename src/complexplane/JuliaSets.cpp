@@ -293,8 +293,12 @@ void FindLongOrbits(std::int32_t BTResolution, bool ApprChoice, const int (&last
 
 // ---------------------------------------------------------------- set-up
 
-bool InitializeJuliaSet(bool WantToBeFast) {
+void KeepJuliaGraphicScale() {
   SavedJuliaGraphicScale = static_cast<std::int16_t>(std::clamp<std::int32_t>(Graphic_Scale, -32768, 32767));
+}
+
+bool InitializeJuliaSet(bool WantToBeFast) {
+  KeepJuliaGraphicScale();
   CCC = complex{CC, DD};
   Forward1 = CCC * CCC - CCC;
   JuliaRadius = std::sqrt(AbsComplex(CCC) + 0.25) + 0.501;

@@ -63,10 +63,16 @@ std::int32_t MandelbrotIterationLimit(double ff, std::int32_t level) {
   return base + extra;
 }
 
-std::int32_t MandelbrotScaleAtLevel(std::int32_t level) {
-  level = std::clamp<std::int32_t>(level, 1, 100);
-  return ScaledScale(MandelbrotGraphicsScale, std::exp((level - 1) * std::log(std::sqrt(2.0))));
+namespace {
+
+// The factor of the scale at a zoom level (1 to 100) over the first level's.
+double LevelFactor(std::int32_t level) {
+  return std::exp((std::clamp<std::int32_t>(level, 1, 100) - 1) * std::log(std::sqrt(2.0)));
 }
+
+}  // namespace
+
+std::int32_t MandelbrotScaleAtLevel(std::int32_t level) { return ScaledScale(MandelbrotGraphicsScale, LevelFactor(level)); }
 
 RGBColor MandelbrotEscapeColor(std::int32_t n, std::int32_t MaxIt, double aa, double bb) {
   if (n >= MaxIt) return MyBlack;
@@ -260,10 +266,8 @@ bool DrawMandelbrotPreview() {
 }
 
 void TakeMandelbrotScaleFromView() {
-  const std::int32_t level = std::clamp<std::int32_t>(MandelbrotZoomLevel, 1, 100);
-  const double factor = std::exp((level - 1) * std::log(std::sqrt(2.0)));
-  MandelbrotGraphicsScale = std::max<std::int32_t>(1, DividedScale(Graphic_Scale, factor));
-  Graphic_Scale = MandelbrotScaleAtLevel(level);
+  MandelbrotGraphicsScale = std::max<std::int32_t>(1, DividedScale(Graphic_Scale, LevelFactor(MandelbrotZoomLevel)));
+  Graphic_Scale = MandelbrotScaleAtLevel(MandelbrotZoomLevel);
   MinStep = 1.0 / Graphic_Scale;
 }
 

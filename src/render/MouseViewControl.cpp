@@ -167,7 +167,7 @@ void CategoryFollowUps() {
       // preview's thick dots and axes; buffer 2 keeps it without markers,
       // and the markers are blinked over it and stay in the window and the
       // update buffer. The Julia view keeps the scale the mouse left.
-      SavedJuliaGraphicScale = static_cast<std::int16_t>(std::clamp<std::int32_t>(Graphic_Scale, -32768, 32767));
+      KeepJuliaGraphicScale();
       DrawGenerationWithMarkers();
     } else if (DrawFinishedFractalCurve()) {
       // The curve as its construction ends, at the new place.
@@ -525,7 +525,7 @@ bool DrawFractalPreview() {
   }
   if (TheFractal == kCmdFractalsDragonCurve && MyFractalCurve != nullptr) {
     DrawRainbowFractalCurve(MyFractalCurve,
-                            static_cast<std::int16_t>(std::min<std::int32_t>(64, MyRound(TResolution * 0.125 + 1))),
+                            DragonFrequency(),
                             true);
     return true;
   }

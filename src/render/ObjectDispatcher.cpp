@@ -251,7 +251,7 @@ void DrawTheFractal() {
       IterateFractalRefinements(RoundedEE(), false, [] { DragonifyDragonCurve(); });
       if (!AnimationInProgress && StripLength <= 1) CenterDragonCurve();
       DrawRainbowFractalCurve(MyFractalCurve,
-                              static_cast<std::int16_t>(std::min<std::int32_t>(64, MyRound(TResolution * 0.125 + 1))),
+                              DragonFrequency(),
                               true);
       FractalChooseEpilogue();
       OX = viewOX;
@@ -596,7 +596,7 @@ bool DrawFinishedFractalCurve() {
     case kCmdFractalsSierpinskiCurve: DrawFractalCurveForBackground(SierpinskiCurve, 3, true); return true;
     case kCmdFractalsDragonCurve:
       DrawRainbowFractalCurve(MyFractalCurve,
-                              static_cast<std::int16_t>(std::min<std::int32_t>(64, MyRound(TResolution * 0.125 + 1))),
+                              DragonFrequency(),
                               true);
       return true;
     default: return false;

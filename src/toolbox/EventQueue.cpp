@@ -122,15 +122,18 @@ GdkEvent* PeekHead(std::size_t (*pick)(const std::vector<GdkEvent*>&)) {
   return head;
 }
 
-}  // namespace
-
-int EventQueueHeadType() {
-  GdkEvent* head = PeekHead(FirstInput);
+// The type of the event that pick chooses, or kNoQueuedEvent.
+int PeekHeadType(std::size_t (*pick)(const std::vector<GdkEvent*>&)) {
+  GdkEvent* head = PeekHead(pick);
   if (head == nullptr) return kNoQueuedEvent;
   const int type = head->type;
   gdk_event_free(head);
   return type;
 }
+
+}  // namespace
+
+int EventQueueHeadType() { return PeekHeadType(FirstInput); }
 
 int EventQueueTakeHead() {
   GdkDisplay* display = gdk_display_get_default();
@@ -154,13 +157,7 @@ bool EventQueueHeadKey(unsigned& keyval, unsigned& state) {
   return isKey;
 }
 
-int EventQueueHeadKeyInputType() {
-  GdkEvent* head = PeekHead(FirstKeyInput);
-  if (head == nullptr) return kNoQueuedEvent;
-  const int type = head->type;
-  gdk_event_free(head);
-  return type;
-}
+int EventQueueHeadKeyInputType() { return PeekHeadType(FirstKeyInput); }
 
 bool EventQueueTakeHeadKey() {
   GdkDisplay* display = gdk_display_get_default();
