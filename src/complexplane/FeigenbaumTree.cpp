@@ -8,6 +8,7 @@
 #include "complexplane/FractalDrawing.h"
 #include "complexplane/HenonMap.h"
 #include "formula/ExpBindings.h"
+#include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -38,6 +39,19 @@ void PauseMicro(std::int64_t us) {
 void DrawCloud(bool newScreen) {
   DrawDottedRainbowFractalCurve(FeigenbaumCloudPoints(), Feigenbaum, 16, newScreen);
 }
+
+// The origin the tree is drawn about: the pane's middle.
+std::int16_t TreeOX() { return static_cast<std::int16_t>(ScreenWidth / 2); }
+std::int16_t TreeOY() { return static_cast<std::int16_t>(ScreenHeight / 2); }
+
+// mu per unit of the image plane's abscissa for the range [first, last].
+double MuScaleFactor(double first, double last) {
+  return ScreenWidth * GG / ScreenHeight / (last - first);
+}
+
+// A range end on the 10-decimal grid of the settings file's numbers, so that
+// the range a drag reached opens as itself.
+double OnTheFilesGrid(double mu) { return std::round(mu * 1e10) / 1e10; }
 
 }  // namespace
 
@@ -82,9 +96,35 @@ FeigenbaumFrame NextFeigenbaumFrame(std::int32_t J, std::int32_t ee, std::int32_
   return frame;
 }
 
+void TakeFeigenbaumRangeFromView() {
+  if (TheCategory != FractalCategory ||
+      (TheFractal != kCmdFractalsFeigenbaumTree && TheFractal != kCmdFractalsUserDefinedFeigenbaumIteration))
+    return;
+  const std::int32_t viewScale = Graphic_Scale;
+  SetScaling(3.3);
+  const std::int32_t treeScale = Graphic_Scale;
+  if (OX == TreeOX() && OY == TreeOY() && viewScale == treeScale) return;
+  // The mu under pane column x of the moved view is mid + (x - OX) perPixel;
+  // the drawing puts the range's ends halfWidth columns either side of its
+  // origin.
+  const double mid = (BB + CC) * 0.5, perPixel = 1.0 / (viewScale * MuScaleFactor(BB, CC));
+  const double halfWidth = ScreenWidth * GG / ScreenHeight * treeScale * 0.5;
+  const double first = OnTheFilesGrid(mid + (TreeOX() - OX - halfWidth) * perPixel);
+  const double last = OnTheFilesGrid(mid + (TreeOX() - OX + halfWidth) * perPixel);
+  if (last - first >= 1e-8 && std::fabs(first) <= 1e6 && std::fabs(last) <= 1e6) {
+    BB = first;
+    CC = last;
+    BB_String = MyPreciseStringOf_Real(BB, BB_String);
+    CC_String = MyPreciseStringOf_Real(CC, CC_String);
+    UpdateRealParameterReferences();
+  }
+  OX = TreeOX();
+  OY = TreeOY();
+}
+
 void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::int32_t TheMicroseconds) {
-  OX = static_cast<std::int16_t>(ScreenWidth / 2);
-  OY = static_cast<std::int16_t>(ScreenHeight / 2);
+  OX = TreeOX();
+  OY = TreeOY();
   AA = BB;
   AA0 = BB;
   AA1 = CC;
@@ -99,7 +139,7 @@ void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::
   XGPort->XGetForeAndBackColor(savedFore, savedBack);
   if (!CreateFeigenbaum()) return;
 
-  XScaleFactor = ScreenWidth * GG / ScreenHeight / (LastMu - FirstMu);
+  XScaleFactor = MuScaleFactor(FirstMu, LastMu);
   XCenter = (LastMu + FirstMu) * XScaleFactor * 0.5;
   YCenter = 0.5;
   const double first = FirstMu * XScaleFactor, last = LastMu * XScaleFactor;
@@ -156,6 +196,10 @@ void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::
   if (loopCounter >= std::int64_t{ee} + 1) {
     AA = BB;
     CopyScreenToSecondOffscreenWorld();
+    // The update buffer took each frame's dots before its speed-up message
+    // was printed: it takes the picture as the window shows it, so that a
+    // repaint of the window shows the same.
+    if (OnScreen()) CopyScreenToUpdateBits();
     PauseMicro(TheMicroseconds);
     if (OnScreen()) XGPort->XSetForeAndBackColor(savedFore, savedBack);
   }

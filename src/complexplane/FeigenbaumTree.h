@@ -29,6 +29,16 @@ struct FeigenbaumFrame {
 };
 FeigenbaumFrame NextFeigenbaumFrame(std::int32_t J, std::int32_t ee, std::int32_t ff, bool DeleteHeld,
                                     std::int32_t& K);
+// The tree's view is its mu range [BB, CC]: its drawing puts the origin in
+// the pane's middle and takes its own scale, so a drag or mouse zoom that
+// moved the origin or changed the scale is taken into the range here, the
+// origin and the scale set back. The tree is then drawn where the mouse put
+// it along the mu axis; the heights are the orbits' own and do not move. A
+// step that would take the range below 1e-8 wide or beyond +-1e6 leaves
+// the range as it was. The ends are kept to the 10 decimals a settings file holds.
+// Nothing happens for other objects or when the view is where the drawing
+// puts it.
+void TakeFeigenbaumRangeFromView();
 // The points of the cloud: 16 TResolution, at most the curve's 65000.
 std::int32_t FeigenbaumCloudPoints();
 

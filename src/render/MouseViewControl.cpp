@@ -6,6 +6,7 @@
 
 #include "complexplane/ConformalMapDrawing.h"
 #include "complexplane/EllipticConformalMaps.h"
+#include "complexplane/FeigenbaumTree.h"
 #include "complexplane/FractalCurves.h"
 #include "complexplane/FractalDrawing.h"
 #include "complexplane/JuliaSets.h"
@@ -178,6 +179,7 @@ void CategoryFollowUps() {
       MandelbrotSetIsSaved = false;
       DrawMandelbrotOfView(MandelbrotColorizationWanted);
     } else if (TheFractal >= 4808 && TheFractal <= 4812 && TheSurfaceType != VoxelsType) {
+      TakeFeigenbaumRangeFromView();
       DrawTheObject();
     }
   }
@@ -533,6 +535,8 @@ bool DrawFractalPreview() {
 }
 
 void DoFastDrawing() {
+  // The Feigenbaum tree moves and scales along its mu range.
+  TakeFeigenbaumRangeFromView();
   // The Julia set and the dragon curve are previewed from their stored
   // curves; every other object gets the fast drawing of its category.
   if (!DrawFractalPreview()) {

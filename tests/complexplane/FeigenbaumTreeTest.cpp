@@ -130,6 +130,74 @@ TEST_F(FeigenbaumCloud, UserIterationRowsSpanIiAboutHh) {
   for (std::int32_t K = 1; K <= 16; ++K) EXPECT_DOUBLE_EQ(c[(K - 1) * 1024 + 7].Im, (K * 0.0625 - 0.125) * 0.5 + 2);
 }
 
+// A drag moves the origin or changes the scale; the tree's drawing puts both
+// back, so the move is taken into the mu range: every mu stays in the pane
+// column the moved view gave it. Heights do not move, and a range the tree
+// cannot show is not taken.
+TEST_F(FeigenbaumCloud, AMovedOrScaledViewBecomesTheMuRangeAndKeepsEveryMuInItsColumn) {
+  const std::int16_t savedCategory = TheCategory;
+  TheCategory = FractalCategory;
+  struct Case {
+    const char* what;
+    int dx, dy;
+    double scale;     // the view's scale over the tree's own
+    bool rangeMoves;  // false: the range stays as it was
+    double first = 0.25, last = 1.0;
+  };
+  const Case cases[] = {
+      {"no move", 0, 0, 1, false},
+      {"pan right", 100, 0, 1, true},
+      {"pan left and up", -37, -20, 1, true},
+      {"zoom in", 0, 0, 2, true},
+      {"zoom out, panned", 55, 0, 0.4, true},
+      {"only up", 0, -40, 1, false},
+      {"narrower than the narrowest range", 0, 0, 4, false, 0.5, 0.5 + 2e-8},
+      {"beyond a million", 0, 0, 0.5, false, -9e5, 9e5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BB = c.first;
+    CC = c.last;
+    BB_String = "1/4";
+    CC_String = "1";
+    ShowMovingFeigenbaum(BB, CC, true, 0);
+    const std::int32_t treeScale = Graphic_Scale;
+    OX = static_cast<std::int16_t>(OX + c.dx);
+    OY = static_cast<std::int16_t>(OY + c.dy);
+    Graphic_Scale = static_cast<std::int32_t>(treeScale * c.scale);
+    auto column = [](double mu) { return OX + (mu * XScaleFactor - XCenter) * Graphic_Scale; };
+    const double mus[] = {0.3, 0.62, 0.95};  // in the moving cases' range
+    std::vector<double> before;
+    for (double mu : mus) before.push_back(column(mu));
+    TakeFeigenbaumRangeFromView();
+    EXPECT_EQ(OX, ScreenWidth / 2);
+    EXPECT_EQ(OY, ScreenHeight / 2);
+    EXPECT_EQ(Graphic_Scale, treeScale);
+    if (!c.rangeMoves) {
+      EXPECT_EQ(BB, c.first);
+      EXPECT_EQ(CC, c.last);
+      EXPECT_EQ(BB_String.ToStdString(), "1/4");
+      continue;
+    }
+    EXPECT_NE(BB, 0.25);
+    // The texts denote the new ends, which lie on the settings file's
+    // 10-decimal grid.
+    EXPECT_NEAR(RealValueOf(BB_String.View()), BB, 1e-13);
+    EXPECT_NEAR(RealValueOf(CC_String.View()), CC, 1e-13);
+    EXPECT_EQ(BB, std::round(BB * 1e10) / 1e10);
+    ShowMovingFeigenbaum(BB, CC, true, 0);
+    for (std::size_t k = 0; k < before.size(); ++k) EXPECT_NEAR(column(mus[k]), before[k], 1e-3) << mus[k];
+  }
+  // Another object keeps the view the mouse gave it.
+  TheFractal = kCmdFractalsMandelbrotSet;
+  OX = 123;
+  BB = 0.25;
+  TakeFeigenbaumRangeFromView();
+  EXPECT_EQ(OX, 123);
+  EXPECT_EQ(BB, 0.25);
+  TheCategory = savedCategory;
+}
+
 TEST_F(FeigenbaumCloud, LaterIterationsContinueTheCloud) {
   ShowMovingFeigenbaum(BB, CC, true, 0);
   const double before = (*Feigenbaum)[16384].Im;

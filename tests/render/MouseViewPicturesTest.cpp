@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/UserIterationMap.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "render/MouseViewControl.h"
 #include "shell/GraphicsWindow.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/MouseDrag.h"
@@ -43,6 +45,8 @@ struct ObjectRow {
   // A View menu item chosen after the object (0: none).
   std::int32_t viewItem = 0;
   const char* viewLabel = nullptr;
+  // The most ink one preview has beside the finished picture.
+  double previewInk = 2.5;
 };
 
 void PrintTo(const ObjectRow& row, std::ostream* os) { *os << row.what; }
@@ -69,6 +73,15 @@ const ObjectRow kRows[] = {
     {"Henon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHenonMap, "Henon Map", true, false},
     {"cube fill", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve",
      false, false},
+    // The tree's preview is its cloud three steps in, spread far wider than
+    // the orbits the finished tree has settled on.
+    {"Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", true, false,
+     0, nullptr, 12},
+    // The two user iterations open their map's dialog, whose Create draws.
+    {"user Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedFeigenbaumIteration,
+     "User Defined Feigenbaum Iteration", true, false},
+    {"user xy", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedXYIteration,
+     "User Defined x y Iteration", true, false},
 };
 
 struct DragRow {
@@ -112,6 +125,7 @@ class MouseViewDrags : public MenuChoiceTest {
     Choose(row.category, row.categoryLabel);
     if (row.untilStopped) gui::QueueEscape();
     Choose(row.object, row.label);
+    if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
     if (row.viewItem != 0) Choose(row.viewItem, row.viewLabel);
     gui::DropQueuedInput();
     gui::PumpEvents();
@@ -150,11 +164,11 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     EXPECT_GT(CountDiffering(chosen, dragged), 100) << "the picture follows the drag";
     // One preview at a time: the pane while the button is held holds the
     // object once (with the trackball's marks, or a preview's thicker dots,
-    // at most twice the ink of the finished picture), not once for every
-    // step of the drag.
+    // at most the row's bound times the ink of the finished picture), not
+    // once for every step of the drag.
     const gui::Colour background = CornerColour(chosen);
     const gui::PixelBox all{0, 0, dragged.Width(), dragged.Height()};
-    EXPECT_LT(during.CountDifferent(background, all), 5 * dragged.CountDifferent(background, all) / 2)
+    EXPECT_LT(during.CountDifferent(background, all), row.previewInk * dragged.CountDifferent(background, all))
         << "the pane during the drag keeps earlier previews";
 
     const std::string saved = settings.Save("dragged.stng");
