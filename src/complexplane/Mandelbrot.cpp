@@ -258,10 +258,14 @@ std::int32_t gKeptScale = 0;
 }  // namespace
 
 bool DrawMandelbrotPreview() {
-  if (!MandelbrotSetIsSaved || !OffscreenGW3_Exists || Graphic_Scale != gKeptScale) return false;
+  if (!MandelbrotSetIsSaved || !OffscreenGW3_Exists || gKeptScale <= 0) return false;
   SetGWorldUpdateWorld();
   if (XGPort == nullptr) return false;
-  CopyThirdOffscreenWorldToUpdateBitsMoved(OX - gKeptOX, OY - gKeptOY);
+  if (Graphic_Scale == gKeptScale)
+    CopyThirdOffscreenWorldToUpdateBitsMoved(OX - gKeptOX, OY - gKeptOY);
+  else
+    CopyThirdOffscreenWorldToUpdateBitsScaled(gKeptOX, gKeptOY, OX, OY,
+                                              static_cast<double>(Graphic_Scale) / gKeptScale);
   return true;
 }
 

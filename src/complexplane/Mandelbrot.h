@@ -38,9 +38,9 @@ void DrawMandelbrotOfView(bool ColorWanted);
 // scale is set so that its level draws at that scale, as near as whole
 // pixels per unit allow, and Graphic_Scale becomes the scale drawn.
 void TakeMandelbrotScaleFromView();
-// The kept picture of the set moved to the origin of the view, into the
-// update buffer, while the view's scale is the one it was scanned with (the
-// quick picture of a drag that moves the set); false when there is none.
+// The kept picture of the set moved to the origin of the view and scaled to
+// its scale about that origin, into the update buffer (the quick picture of a
+// drag that moves or scales the set); false when there is none.
 bool DrawMandelbrotPreview();
 // The escape-time colour of n steps (n = MaxIt: black) with hue offset aa and
 // spread bb.

@@ -226,6 +226,14 @@ void CopyThirdOffscreenWorldToUpdateBitsMoved(std::int32_t dh, std::int32_t dv) 
   XCopyBitsMoved(OffscreenGW3, target, GraphicsScreen, dh, dv);
 }
 
+void CopyThirdOffscreenWorldToUpdateBitsScaled(std::int32_t fromH, std::int32_t fromV, std::int32_t toH,
+                                               std::int32_t toV, double ratio) {
+  xGraphPort* target = UpdateBuffer();
+  if (!OffscreenGW3_Exists || target == nullptr) return;
+  target->XGraphPortCheckMode(kGdkFunctionCopy);
+  XCopyBitsScaled(OffscreenGW3, target, GraphicsScreen, fromH, fromV, toH, toV, ratio);
+}
+
 void CopyUpdateOffscreenWorldToFrame(xOffscreenPort* TheFrame) {
   Copy(UpdateBuffer(), Existing(TheFrame), GraphicsScreen);
 }

@@ -103,6 +103,10 @@ void CopyFirstOffscreenWorldToUpdateBits();
 void CopySecondOffscreenWorldToUpdateBits();
 // Buffer 3's graphics pane into the update buffer moved by (dh, dv) pixels.
 void CopyThirdOffscreenWorldToUpdateBitsMoved(std::int32_t dh, std::int32_t dv);
+// Buffer 3's graphics pane into the update buffer scaled by ratio, its pixel
+// (fromH, fromV) landing on (toH, toV); the part it does not cover is kept.
+void CopyThirdOffscreenWorldToUpdateBitsScaled(std::int32_t fromH, std::int32_t fromV, std::int32_t toH,
+                                               std::int32_t toV, double ratio);
 void CopyUpdateOffscreenWorldToFrame(xOffscreenPort* TheFrame);
 
 // Flushes the display when more than 10 ticks passed since the last flush.

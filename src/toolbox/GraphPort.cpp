@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <new>
 
@@ -1142,6 +1143,39 @@ void XCopyBitsMoved(xGraphPort* source, xGraphPort* target, const Rect& rect, in
   if (w <= 0 || h <= 0 || dh <= -w || dh >= w || dv <= -h || dv >= h) return;
   gdk_draw_drawable(target->poPortRef, target->poGContext, source->poPortRef, rect.Left, rect.Top, rect.Left + dh,
                     rect.Top + dv, w, h);
+}
+
+void XCopyBitsScaled(xGraphPort* source, xGraphPort* target, const Rect& rect, int32_t fromH, int32_t fromV,
+                     int32_t toH, int32_t toV, double ratio) {
+  if (!source || !target || !source->poPortRef || !target->poPortRef || !target->poGContext) return;
+  if (!(ratio > 0) || !std::isfinite(ratio)) return;
+  source->XFlushPendingDrawing();
+  target->XFlushPendingDrawing();
+  const int32_t w = int32_t{rect.Right} - rect.Left, h = int32_t{rect.Bottom} - rect.Top;
+  if (w <= 0 || h <= 0) return;
+  // Source column s lands on target column offH + s ratio.
+  const double offH = toH - fromH * ratio, offV = toV - fromV * ratio;
+  auto covered = [ratio](double off, int32_t lo, int32_t hi, int32_t& first, int32_t& last) {
+    first = static_cast<int32_t>(std::max<double>(lo, std::ceil(off + lo * ratio)));
+    last = static_cast<int32_t>(std::min<double>(hi, std::floor(off + hi * ratio)));
+    return first < last;
+  };
+  int32_t left = 0, right = 0, top = 0, bottom = 0;
+  if (!covered(offH, rect.Left, rect.Right, left, right) || !covered(offV, rect.Top, rect.Bottom, top, bottom)) return;
+  GdkColormap* colormap = gdk_drawable_get_colormap(source->poPortRef);
+  if (colormap == nullptr) colormap = gdk_screen_get_system_colormap(gdk_drawable_get_screen(source->poPortRef));
+  GdkPixbuf* from =
+      gdk_pixbuf_get_from_drawable(nullptr, source->poPortRef, colormap, rect.Left, rect.Top, 0, 0, w, h);
+  if (from == nullptr) return;
+  GdkPixbuf* to = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, right - left, bottom - top);
+  if (to != nullptr) {
+    gdk_pixbuf_scale(from, to, 0, 0, right - left, bottom - top, offH + rect.Left * ratio - left,
+                     offV + rect.Top * ratio - top, ratio, ratio, GDK_INTERP_NEAREST);
+    gdk_draw_pixbuf(target->poPortRef, target->poGContext, to, 0, 0, left, top, right - left, bottom - top,
+                    GDK_RGB_DITHER_NONE, 0, 0);
+    g_object_unref(to);
+  }
+  g_object_unref(from);
 }
 
 void XCopyBits(xGraphPort* source, xGraphPort* target, const Rect& rect, int16_t, _GdkRegion*) {

@@ -470,6 +470,14 @@ void XCopyBits(xGraphPort* source, xGraphPort* target, const Rect& rect, int16_t
 // Copies the rectangle of the source drawable into the target drawable moved
 // by (dh, dv), with the target's context and its current function.
 void XCopyBitsMoved(xGraphPort* source, xGraphPort* target, const Rect& rect, int32_t dh, int32_t dv);
+// Copies the rectangle of the source drawable into the target drawable
+// scaled by ratio about a point: the source's pixel (fromH, fromV) lands on
+// (toH, toV) of the target, each source pixel becoming ratio x ratio target
+// pixels (nearest neighbour). Only the part of rect the scaled source covers
+// is drawn; the rest of the target stays as it is. Nothing for a ratio that
+// is not a positive finite number.
+void XCopyBitsScaled(xGraphPort* source, xGraphPort* target, const Rect& rect, int32_t fromH, int32_t fromV,
+                     int32_t toH, int32_t toV, double ratio);
 
 // Appends a point to a polygon, growing its block by 256 points when full.
 // kMBBadParameter for a nil polygon, kMBOutOfMemory when it cannot grow (the

@@ -183,28 +183,41 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
   }
 }
 
-// The Mandelbrot set moves with the mouse: while the button is held the pane
-// shows its kept picture at the new place, which the scan after the release
-// repeats but for the preview's axes.
-TEST_F(MouseViewDrags, TheMandelbrotSetFollowsAPlainDragWhileTheButtonIsHeld) {
-  ChooseRow({"Mandelbrot", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsMandelbrotSet, "Mandelbrot Set",
-             true, false});
-  const gui::Snapshot chosen = PaneBelowMenuStrip();
-  gui::Snapshot during;
-  ASSERT_TRUE(gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}},
-                                      [&during] { during = PaneBelowMenuStrip(); }));
-  const gui::Snapshot dragged = PaneBelowMenuStrip();
-  // Where the moved picture covers the pane (left of and above it, the
-  // preview has no picture yet).
-  long moved = 0, preview = 0, covered = 0;
-  for (int y = 30 + 2; y < dragged.Height(); ++y)
-    for (int x = 120 + 2; x < dragged.Width(); ++x) {
-      ++covered;
-      if (chosen.At(x, y) != during.At(x, y)) ++moved;
-      if (during.At(x, y) != dragged.At(x, y)) ++preview;
-    }
-  EXPECT_GT(moved, covered / 4) << "the preview stands where the set was";
-  EXPECT_LT(preview, covered / 100) << "the preview is not the moved set";
+// The Mandelbrot set moves and scales with the mouse: while the button is
+// held the pane shows its kept picture moved to the new origin, or scaled
+// about it, which the scan after the release repeats but for the preview's
+// axes and, where it is scaled, the detail the scan adds.
+TEST_F(MouseViewDrags, TheMandelbrotSetFollowsADragWhileTheButtonIsHeld) {
+  struct Case {
+    DragRow drag;
+    gui::PixelBox covered;  // where the moved or scaled picture covers the pane
+    // The most of it the preview may differ from the scan in: a scaled
+    // picture differs along the colour bands' edges, which the scan draws
+    // finer.
+    double unlikeScan;
+  };
+  const Case cases[] = {
+      {{"plain", {}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}}}, {120 + 2, 30 + 2, 100000, 100000}, 0.01},
+      {{"Shift", {GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}}}, {0, 0, 100000, 100000}, 0.2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drag.what);
+    ChooseRow({"Mandelbrot", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsMandelbrotSet, "Mandelbrot Set",
+               true, false});
+    const gui::Snapshot chosen = PaneBelowMenuStrip();
+    gui::Snapshot during;
+    ASSERT_TRUE(gui::DragInGraphicsPane(c.drag.keys, c.drag.path, [&during] { during = PaneBelowMenuStrip(); }));
+    const gui::Snapshot dragged = PaneBelowMenuStrip();
+    long moved = 0, preview = 0, covered = 0;
+    for (int y = c.covered.Top; y < std::min(c.covered.Bottom, dragged.Height()); ++y)
+      for (int x = c.covered.Left; x < std::min(c.covered.Right, dragged.Width()); ++x) {
+        ++covered;
+        if (chosen.At(x, y) != during.At(x, y)) ++moved;
+        if (during.At(x, y) != dragged.At(x, y)) ++preview;
+      }
+    EXPECT_GT(moved, covered / 4) << "the preview stands where the set was";
+    EXPECT_LT(preview, c.unlikeScan * covered) << "the preview is not the moved or scaled set";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(OnePerCategoryAndKind, MouseViewPictures, ::testing::ValuesIn(kRows),

@@ -1,8 +1,12 @@
 // Off-screen ports: pixmap sizes and depths, drawing into them with pixels
-// read back, and copies between ports with XCopyBits.
+// read back, and copies between ports with XCopyBits, moved or scaled.
 #include "toolbox/OffscreenPort.h"
 
 #include <gtk/gtk.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "support/GuiFixture.h"
 #include "toolbox/Windows.h"
@@ -83,6 +87,46 @@ TEST_F(OffscreenPortTest, CopyBitsBetweenPortsAndToAWindow) {
   gdk_display_sync(gdk_display_get_default());
   EXPECT_EQ(gui::ColourAt(GDK_DRAWABLE(window.fxWindowRef->window), 20, 20), 0xFF0000u);
   window.Free();
+}
+
+// A scaled copy puts the source's chosen pixel on the target's chosen pixel
+// and makes every source pixel ratio pixels wide; a smaller copy leaves the
+// target outside it as it was, and a ratio that is no size copies nothing.
+TEST_F(OffscreenPortTest, ScaledCopiesAboutAPoint) {
+  xOffscreenPort source, target;
+  ASSERT_TRUE(source.XCreate(Rect{0, 0, 40, 40}, nullptr));
+  ASSERT_TRUE(target.XCreate(Rect{0, 0, 40, 40}, nullptr));
+  source.XSetForeColor(kRGBWhite);
+  source.XPaintRect(Rect{0, 0, 40, 40});
+  source.XSetForeColor(kRGBBlue);
+  source.XPaintRect(Rect{10, 10, 20, 20});  // columns and rows 10 .. 19
+  struct Case {
+    const char* what;
+    int fromH, fromV, toH, toV;
+    double ratio;
+    std::vector<std::pair<gui::PixelBox, gui::Colour>> expected;  // the first pixel of each box, and its last
+  };
+  constexpr gui::Colour kBlue = 0x0000FF, kRed = 0xFF0000;
+  const Case cases[] = {
+      {"twice, (10, 10) to (5, 6)", 10, 10, 5, 6, 2, {{{5, 6, 25, 26}, kBlue}, {{0, 0, 5, 6}, gui::kWhite},
+                                                      {{25, 26, 40, 40}, gui::kWhite}}},
+      {"half, (0, 0) to (10, 10)", 0, 0, 10, 10, 0.5, {{{15, 15, 20, 20}, kBlue}, {{10, 10, 15, 15}, gui::kWhite},
+                                                       {{20, 20, 30, 30}, gui::kWhite}, {{0, 0, 10, 10}, kRed},
+                                                       {{30, 30, 40, 40}, kRed}}},
+      {"no size", 0, 0, 0, 0, 0, {{{0, 0, 40, 40}, kRed}}},
+      {"not a number", 0, 0, 0, 0, std::nan(""), {{{0, 0, 40, 40}, kRed}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    target.XSetForeColor(kRGBRed);
+    target.XPaintRect(Rect{0, 0, 40, 40});
+    XCopyBitsScaled(&source, &target, Rect{0, 0, 40, 40}, c.fromH, c.fromV, c.toH, c.toV, c.ratio);
+    const gui::Snapshot shot = gui::Grab(DrawableOf(target));
+    for (const auto& [box, colour] : c.expected) {
+      EXPECT_EQ(shot.At(box.Left, box.Top), colour) << box.Left << "," << box.Top;
+      EXPECT_EQ(shot.At(box.Right - 1, box.Bottom - 1), colour) << box.Right - 1 << "," << box.Bottom - 1;
+    }
+  }
 }
 
 TEST_F(OffscreenPortTest, EmptyRectangleGivesNoPixmapAndADeadPort) {
