@@ -340,10 +340,12 @@ void DoTranslate() {
   const bool sphereInStereo = TheCategory == ConformalMapCategory && ConformalOnSphere() &&
                               (WantsCrossEyedStereo || WantsParallelViewStereo) && !TabIsPressed();
   if (TheCategoryIs3D() || sphereInStereo) {
+    // The eyes' separation shifts the pictures as the origin does: it is
+    // held to the same range, so that long drags do not wrap it round.
     if (WantsCrossEyedStereo) {
-      CrossEyedStereoImageSeparationAdjustment = static_cast<std::int16_t>(CrossEyedStereoImageSeparationAdjustment + dh);
+      CrossEyedStereoImageSeparationAdjustment = PannedOrigin(CrossEyedStereoImageSeparationAdjustment, dh);
     } else if (WantsParallelViewStereo) {
-      ParallelStereoImageSeparationAdjustment = static_cast<std::int16_t>(ParallelStereoImageSeparationAdjustment + dh);
+      ParallelStereoImageSeparationAdjustment = PannedOrigin(ParallelStereoImageSeparationAdjustment, dh);
     } else {
       const vector T = PreRenderingTranslation;
       SetPreRenderingTranslation(T.X + static_cast<double>(dh) / Graphic_Scale,

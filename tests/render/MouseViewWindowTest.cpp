@@ -342,6 +342,53 @@ TEST_F(MouseViewInWindow, APanStopsAtTheEndOfTheOriginsRange) {
   }
 }
 
+// A Control drag of a stereo picture moves the eyes' pictures apart or
+// together; long drags stop at the end of the separation's range instead of
+// wrapping round, and the separation reached saves and opens as itself.
+TEST_F(MouseViewInWindow, AStereoSeparationStopsAtTheEndOfItsRange) {
+  const auto atOnce = [](const std::function<void()>& f) {
+    const gui::VirtualTime time(1000);
+    f();
+  };
+  const std::vector<Point> right = {Px(10, 260), Px(ScreenWidth - 10, 260)};
+  struct Case {
+    const char* what;
+    std::int32_t item;
+    const char* label;
+    std::int16_t* separation;
+    std::int16_t from, want;
+  };
+  const Case cases[] = {
+      {"cross-eyed, to the end", kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision",
+       &CrossEyedStereoImageSeparationAdjustment, static_cast<std::int16_t>(kLargestOrigin - 300), kLargestOrigin},
+      {"cross-eyed, on from beyond the end", kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision",
+       &CrossEyedStereoImageSeparationAdjustment, 32700, 32700},
+      {"parallel, to the end", kCmdViewParallelViewStereoVision, "Parallel View Stereo Vision",
+       &ParallelStereoImageSeparationAdjustment, static_cast<std::int16_t>(kLargestOrigin - 300), kLargestOrigin},
+  };
+  gui::SettingsThroughMenu settings;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    atOnce([&c] {
+      Choose(kCmdCategorySurfaces, "Surfaces");
+      Choose(Torus, "Torus");
+      Choose(c.item, c.label);
+      *c.separation = c.from;
+      DrawSelectedObject();
+    });
+    ASSERT_TRUE(c.item == kCmdViewCrossEyedStereoVision ? WantsCrossEyedStereo : WantsParallelViewStereo);
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(Drag(GDK_Control_L, right)) << "the press did not start a drag";
+    EXPECT_EQ(*c.separation, c.want);
+    const std::string saved = settings.Save("apart.stng");
+    ASSERT_FALSE(saved.empty());
+    atOnce([&settings] { settings.Open("apart.stng"); });
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(*c.separation, c.want);
+    EXPECT_EQ(settings.Save("again.stng"), saved);
+    Messages().clear();
+  }
+}
+
 // "Spin" in the Animate menu turns a knot until a click. The click that
 // halts it, still held when the command has ended, is the command's own: it
 // reaches the window afterwards and starts no drag there.
