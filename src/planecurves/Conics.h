@@ -15,6 +15,9 @@ inline bool StopPlaneCurveAnimation = false;
 // constructions and the reflected rays stop at their first frame, as the
 // user's stop would end them, and no animation runs.
 inline bool DecorationStopsAtFirstFrame = false;
+// Set with it: a decoration that ends on its own in a last frame draws that
+// frame at once instead of playing up to it.
+inline bool DecorationShowsItsLastFrame = false;
 // True while the Action command "Show Normals Through Mouse Point" runs.
 inline bool WantsNormalsThroughMousePointDisplay = false;
 

@@ -9,6 +9,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/ScaleArithmetic.h"
+#include "planecurves/Conics.h"
 #include "planecurves/PlaneCurveDrawing.h"
 #include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
@@ -285,7 +286,7 @@ void PostProcessRationalCubicGraphs() {
   const SavedColours colours;
   PenSize(DotSize);
   constexpr double kFirst = -2.35619449019235, kStep = 0.0392699081698725;
-  for (int i = 0; i <= 15; ++i) {
+  for (int i = 0; i <= 15 && !DecorationShowsItsLastFrame; ++i) {
     RationalGraphFrame(kFirst + i * kStep);
     FlushGraphicsWindowBuffer();
     MicroPause(300000);
@@ -432,6 +433,11 @@ void CubicPolynomialGraphFrame(std::int32_t N, std::int32_t i1, std::int32_t i2)
 void PostProcessCubicPolynomialGraph() {
   const SavedColours colours;
   const std::int32_t N = CubicPolynomialGraphSpacing();
+  if (DecorationShowsItsLastFrame) {
+    CubicPolynomialGraphFrame(N, -4, N);
+    colours.Restore();
+    return;
+  }
   const bool Continue = RunCubicPolynomialGraphIndices(N, [N](std::int32_t i1, std::int32_t i2) {
     Pause(7);
     CubicPolynomialGraphFrame(N, i1, i2);
@@ -506,6 +512,12 @@ void EllipticCubicFrame(double A, double B) {
 
 void PostProcessEllipticCubic() {
   const SavedColours colours;
+  if (DecorationShowsItsLastFrame) {
+    // The frame the run below ends in: the last group element and coset.
+    EllipticCubicFrame(GroupElement(5).X, CosetElement(8).X);
+    colours.Restore();
+    return;
+  }
   bool Continue = true;
   double A = BB, B = CC;
   EllipticCubicFrame(A, B);

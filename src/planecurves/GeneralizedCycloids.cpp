@@ -296,9 +296,9 @@ void CreateGeneralizedCycloid() {
       SetGWorldOnScreenWorld();
       FlushGraphicsWindowBuffer();
       IfSpaceBarIsPressedThenFreezeAction();
-      if (UserWantsAbort()) {
+      if (UserWantsAbort() || DecorationStopsAtFirstFrame) {
         StopPlaneCurveAnimation = true;
-        if (EscapeIsPressed()) {
+        if (EscapeIsPressed() || DecorationStopsAtFirstFrame) {
           SetGWorldOnScreenWorld();
           if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
           return;

@@ -381,7 +381,7 @@ void DrawDottedPlane(bool AbortFlag, const Point2D& RotCent, const Point2D& TheP
 }
 
 void AttachDottedSquare(const DecorationGeometry& g) {
-  DrawDottedPlane(!UserWantsAbort(), g.SquareOrigin, g.SquareAxis);
+  DrawDottedPlane(!(UserWantsAbort() || DecorationStopsAtFirstFrame), g.SquareOrigin, g.SquareAxis);
 }
 
 // ---- The constructions ----
@@ -992,7 +992,9 @@ void PostProcessParabola() {
   CreateCurveParameterArray(resolution, TMin, TMax);
   CreatePlaneCurveArray(resolution, MyPlaneCurve);
   JustDrawMyPlaneCurve();
-  if (!(EscapeIsPressed() || DeleteIsPressed())) ShowParabolaConcurrentNormals(MyGreen);
+  // The normals are left out where Escape or Delete stopped the rays, and
+  // where the rays stop at their first frame as Escape stops them.
+  if (!(EscapeIsPressed() || DeleteIsPressed() || DecorationStopsAtFirstFrame)) ShowParabolaConcurrentNormals(MyGreen);
   SetGWorldOnScreenWorld();
   CopyUpdateBitsToScreen();
 }
@@ -1057,6 +1059,16 @@ void ShowArea(const KeplerMotion& m) {
   SetAppropriateForeAndBackColors(XGPort);
   XGPort->XMoveTo(20, 40);
   XGPort->XDrawString(KeplerAreaLabel(m));
+}
+
+// The picture the animation leaves: the last sector, comet and tail on a
+// cleared window.
+void DrawLastKeplerPicture(const KeplerMotion& m) {
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  ShowSweptOutArea(m);
+  DrawCometAt(m, m.Theta[7]);
+  DrawCometTail(m);
 }
 
 }  // namespace
@@ -1131,12 +1143,18 @@ void ShowKeplerOrbit() {
     }
     AdvanceKeplerMotion(m);
   } while (!(m.Time >= TMax || m.Theta[7] > m.FinalTheta));
-  SetAppropriateForeAndBackColors(XGPort);
-  ClearGraphicsScreen();
-  ShowSweptOutArea(m);
-  DrawCometAt(m, m.Theta[7]);
-  DrawCometTail(m);
+  DrawLastKeplerPicture(m);
   WaitWhileButtonStillDown();
+}
+
+void ShowLastKeplerFrame() {
+  SetGWorldOnScreenWorld();
+  PenSize(DotSize);
+  KeplerMotion m = StartKeplerMotion();
+  do {
+    AdvanceKeplerMotion(m);
+  } while (!(m.Time >= TMax || m.Theta[7] > m.FinalTheta));
+  DrawLastKeplerPicture(m);
 }
 
 std::int32_t DrawDottedKeplerOrbit(double InitialTheta, double FinalTheta, double DeltaTime) {
@@ -1153,7 +1171,7 @@ std::int32_t DrawDottedKeplerOrbit(double InitialTheta, double FinalTheta, doubl
     const Point2D dot{scaling * R * std::cos(theta), scaling * R * std::sin(theta)};
     if (Finite(dot)) PlotPoint2D(dot);
     ++dots;
-    MicroPause(1000);
+    if (!DecorationShowsItsLastFrame) MicroPause(1000);
     theta = theta + DeltaTime * angularMomentum / (R * R * mass);
     I = I + 1;
     if (UserWantsAbort()) {

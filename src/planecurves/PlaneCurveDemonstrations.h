@@ -117,6 +117,8 @@ void DrawKeplerFrame(const KeplerMotion& m);
 // FinalTheta or the user stops it; the last picture stays until the mouse
 // button is released.
 void ShowKeplerOrbit();
+// The picture ShowKeplerOrbit ends in when nothing stops it, drawn at once.
+void ShowLastKeplerFrame();
 // The orbit as dots at equal time steps, from InitialAngle while below
 // FinalAngle, at most 1,000,000 dots, each followed by a 1 ms pause; an abort
 // ends it at once. EE is not clamped here. Returns the number of dots drawn.

@@ -77,6 +77,17 @@ void DoOneLoop(PlaneCurvePtr aPlaneCurve) {
   // reach a turning frame: it swings over frames 0 and 1.
   const std::int32_t L = std::max<std::int32_t>(MorphingStripLength, 1);
   std::int32_t frame = 1, direction = 1, turns = 0;
+  if (DecorationShowsItsLastFrame) {
+    // The frame the swinging ends in, drawn at once.
+    std::int32_t last = frame;
+    do {
+      last = frame;
+      AdvanceSwingingFrame(frame, direction, turns, L);
+    } while (turns <= 10);
+    CopyUpdateBitsToScreen();
+    PostProcessParametrizedCuspidalCubic(last);
+    return;
+  }
   do {
     CopyUpdateBitsToScreen();
     PostProcessParametrizedCuspidalCubic(frame);
@@ -103,7 +114,11 @@ void CreatePlaneCurve(PlaneCurvePtr aPlaneCurve) {
     DrawMyProjectedPlaneAndCone();
   } else if (ThePlaneCurve == KeplerOrbit) {
     ClearGraphicsScreen();
-    ShowKeplerOrbit();
+    if (DecorationShowsItsLastFrame) {
+      ShowLastKeplerFrame();
+    } else {
+      ShowKeplerOrbit();
+    }
     DrawDottedKeplerOrbit(0, kTwoPi, 0.001 * (EE / 0.79) * (EE / 0.79));
   } else if (ThePlaneCurve == Clothoid || ThePlaneCurve == UserCurvaturePlaneCurve) {
     CreatePlaneCurveFromCurvature(static_cast<std::int16_t>(std::clamp<std::int32_t>(MyRound(GG), -32768, 32767)));
@@ -126,7 +141,7 @@ void CreatePlaneCurve(PlaneCurvePtr aPlaneCurve) {
     // the abort itself too, so that it ends even where none does.
     do {
       DoOneLoop(aPlaneCurve);
-      Pause(60);
+      if (!DecorationStopsAtFirstFrame) Pause(60);
       if (UserWantsAbort()) StopPlaneCurveAnimation = true;
     } while (!StopPlaneCurveAnimation);
   } else if (ThePlaneCurve == LogarithmicSpiral || !StopPlaneCurveAnimation) {
@@ -287,14 +302,33 @@ void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve) {
   PenSize(1);
 }
 
+DecorationsAtTheirEnd::DecorationsAtTheirEnd() {
+  DecorationStopsAtFirstFrame = true;
+  DecorationShowsItsLastFrame = true;
+}
+
+DecorationsAtTheirEnd::~DecorationsAtTheirEnd() {
+  DecorationStopsAtFirstFrame = false;
+  DecorationShowsItsLastFrame = false;
+}
+
 bool DrawPlaneCurveWithDecorationStopped() {
   if (WantsGeneralizedCycloids || WantsCaustics || AnimationInProgress || MyPlaneCurve == nullptr) return false;
-  const bool stoppable = EndsInOneSpecialDecoration(ThePlaneCurve) || ThePlaneCurve == Astroid ||
-                        ThePlaneCurve == Ellipse || ThePlaneCurve == Hyperbola;
-  if (!stoppable) return false;
-  DecorationStopsAtFirstFrame = true;
+  switch (ThePlaneCurve) {
+    case Astroid:
+    case Ellipse:
+    case Hyperbola:
+    case Parabola:
+    case KeplerOrbit:
+    case LogarithmicSpiral:
+    case CubicPolynomialGraph:
+    case ParametrizedCuspidalCubic:
+    case RationalCubicGraphI: break;
+    default:
+      if (!EndsInOneSpecialDecoration(ThePlaneCurve)) return false;
+  }
+  const DecorationsAtTheirEnd atTheirEnd;
   CreatePlaneCurve(MyPlaneCurve);
-  DecorationStopsAtFirstFrame = false;
   return true;
 }
 

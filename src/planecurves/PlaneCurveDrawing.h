@@ -39,11 +39,21 @@ void CreateImplicitPlaneCurve();
 // The decorations and demonstrations of the current curve, drawn before the
 // curve so that the curve lies on top.
 void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve);
-// After the mouse moved the view: the full drawing of a curve whose
-// post-processing animates (the moving constructions, the reflected rays of
-// the ellipse and hyperbola), its decoration stopped at the first frame as
-// the user's stop leaves it, so that nothing runs on. False, with nothing
-// drawn, for the other curves.
+// While one lives, the decorations of the curve drawn go straight to where
+// they end: one that runs until the user stops it stops at its first frame
+// as the user's stop leaves it, one that ends on its own shows its last
+// frame at once. For the drawings after the mouse moved the view.
+struct DecorationsAtTheirEnd {
+  DecorationsAtTheirEnd();
+  ~DecorationsAtTheirEnd();
+  DecorationsAtTheirEnd(const DecorationsAtTheirEnd&) = delete;
+  DecorationsAtTheirEnd& operator=(const DecorationsAtTheirEnd&) = delete;
+};
+// After the mouse moved the view: the full drawing of a parametric curve
+// whose post-processing animates (the moving constructions, the reflected
+// rays of the conics, the Kepler orbit, the osculating circles of the
+// logarithmic spiral, the cubics' group laws), its decoration at its end, so
+// that nothing runs on. False, with nothing drawn, for the other curves.
 bool DrawPlaneCurveWithDecorationStopped();
 void PostProcessLogarithmicSpiral();
 
