@@ -47,6 +47,10 @@ struct ObjectRow {
   const char* viewLabel = nullptr;
   // The most ink one preview has beside the finished picture.
   double previewInk = 2.5;
+  // Microseconds the clock moves at every reading while the object is drawn
+  // and opened (0: only by the drawing's sleeps), for drawings that wait on
+  // the clock and run to their end.
+  std::uint64_t clockStep = 0;
 };
 
 void PrintTo(const ObjectRow& row, std::ostream* os) { *os << row.what; }
@@ -59,6 +63,25 @@ const ObjectRow kRows[] = {
     {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
     {"cardioid", kCmdCategoryPlaneCurves, "Plane Curves", Cardioid, "Cardioid", true, true},
     {"ellipse", kCmdCategoryPlaneCurves, "Plane Curves", Ellipse, "Ellipse", true, true},
+    // The reflected rays, then the concurrent normals, which Escape leaves out.
+    {"parabola", kCmdCategoryPlaneCurves, "Plane Curves", Parabola, "Parabola", true, true},
+    // A moving construction with its dotted square, which a stop leaves out.
+    {"tractrix", kCmdCategoryPlaneCurves, "Plane Curves", Tractrix, "Tractrix", true, true},
+    // The osculating circles rolled along the spiral, round after round.
+    {"logarithmic spiral", kCmdCategoryPlaneCurves, "Plane Curves", LogarithmicSpiral, "Logarithmic Spiral", true,
+     true},
+    // The group law's lines, whose run ends in its first frame.
+    {"rational cubic graph", kCmdCategoryPlaneCurves, "Plane Curves", RationalCubicGraphI,
+     "Parametrized Cubic Rational Graph", true, true},
+    // Decorations that end on their own in a last frame: the comet's orbit,
+    // the group law swept over the cubic graph, the cuspidal cubic's
+    // swinging construction.
+    {"Kepler", kCmdCategoryPlaneCurves, "Plane Curves", KeplerOrbit, "Kepler Orbits", true, false, 0, nullptr, 2.5,
+     1000},
+    {"cubic polynomial graph", kCmdCategoryPlaneCurves, "Plane Curves", CubicPolynomialGraph, "Cubic Polynomial Graph",
+     true, false, 0, nullptr, 2.5, 1000},
+    {"cuspidal cubic", kCmdCategoryPlaneCurves, "Plane Curves", ParametrizedCuspidalCubic, "Cuspidal Cubic", true,
+     false, 0, nullptr, 2.5, 1000},
     {"squaring", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false},
     {"Koch", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true, false},
     // On white the finished curve is drawn in black, unlike its rainbow preview.
@@ -121,7 +144,7 @@ class MouseViewDrags : public MenuChoiceTest {
   // rolling circles, the Julia set's construction): it ends after its first
   // round.
   static void ChooseRow(const ObjectRow& row) {
-    const gui::VirtualTime time;
+    const gui::VirtualTime time(row.clockStep);
     Choose(row.category, row.categoryLabel);
     if (row.untilStopped) gui::QueueEscape();
     Choose(row.object, row.label);
@@ -134,7 +157,7 @@ class MouseViewDrags : public MenuChoiceTest {
     LastDollyTick = 0;
   }
   static void Open(const ObjectRow& row, gui::SettingsThroughMenu& settings, const std::string& name) {
-    const gui::VirtualTime time;
+    const gui::VirtualTime time(row.clockStep);
     if (row.untilStopped) gui::QueueEscape();
     settings.Open(name);
     gui::DropQueuedInput();
