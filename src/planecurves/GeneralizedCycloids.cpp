@@ -298,7 +298,7 @@ void CreateGeneralizedCycloid() {
       IfSpaceBarIsPressedThenFreezeAction();
       if (UserWantsAbort() || DecorationStopsAtFirstFrame) {
         StopPlaneCurveAnimation = true;
-        if (EscapeIsPressed() || DecorationStopsAtFirstFrame) {
+        if (EscapeIsPressed()) {
           SetGWorldOnScreenWorld();
           if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
           return;
