@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserIterationMap.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -47,6 +48,8 @@ struct ObjectRow {
   const char* viewLabel = nullptr;
   // The most ink one preview has beside the finished picture.
   double previewInk = 2.5;
+  // cc typed into Set Parameters after the choice (nullptr: none).
+  const char* ccText = nullptr;
 };
 
 void PrintTo(const ObjectRow& row, std::ostream* os) { *os << row.what; }
@@ -64,6 +67,10 @@ const ObjectRow kRows[] = {
     // On white the finished curve is drawn in black, unlike its rainbow preview.
     {"Koch on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
      false, kCmdViewWhiteBackground, "White Background"},
+    // The second variant stands at the pane's first third; the mouse zoom
+    // puts the origin back at the middle.
+    {"Koch variant 2", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
+     false, 0, nullptr, 2.5, "2"},
     {"dragon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsDragonCurve, "Dragon Curve", true, false},
     {"Sierpinski", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsSierpinskiCurve, "Sierpinski Curve", true, false},
     {"square fill", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertSquareFillCurve,
@@ -127,6 +134,14 @@ class MouseViewDrags : public MenuChoiceTest {
     Choose(row.object, row.label);
     if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
     if (row.viewItem != 0) Choose(row.viewItem, row.viewLabel);
+    if (row.ccText != nullptr) {
+      Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+      ASSERT_NE(CCX_Str, nullptr);
+      gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(CCX_Str->fsiTextEditRef)), row.ccText, -1);
+      gui::PumpEvents();
+      ASSERT_NE(TheSetParametersOKButton, nullptr);
+      gui::Click(TheSetParametersOKButton);
+    }
     gui::DropQueuedInput();
     gui::PumpEvents();
     // The dolly's speed is measured from its last step: as in a new process,
