@@ -60,6 +60,8 @@ const ObjectRow kRows[] = {
     {"torus", kCmdCategorySurfaces, "Surfaces", Torus, "Torus", false, false},
     {"trefoil", kCmdCategorySpaceCurves, "Space Curves", TrefoilKnot, "Trefoil Knot", false, false},
     {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
+    // A quick redraw: the drag's rest before the release spans it.
+    {"cube", kCmdCategoryPolyhedra, "Polyhedra", AHexahedron, "Hexahedron (Cube)", false, false},
     {"cardioid", kCmdCategoryPlaneCurves, "Plane Curves", Cardioid, "Cardioid", true, true},
     {"ellipse", kCmdCategoryPlaneCurves, "Plane Curves", Ellipse, "Ellipse", true, true},
     {"squaring", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false},
@@ -175,6 +177,7 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     gui::Snapshot during;
     ASSERT_TRUE(gui::DragInGraphicsPane(drag.keys, drag.path, [&during] { during = PaneBelowMenuStrip(); }))
         << "the press started no drag";
+    ASSERT_FALSE(gui::LastDragWasThrown()) << "the drag that ended still was taken for a throw";
     const gui::Snapshot dragged = PaneBelowMenuStrip();
     EXPECT_GT(CountDiffering(chosen, dragged), 100) << "the picture follows the drag";
     // One preview at a time: the pane while the button is held holds the
