@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/SettingsDialogs.h"
@@ -65,6 +66,7 @@ const ObjectRow kRows[] = {
     {"cardioid", kCmdCategoryPlaneCurves, "Plane Curves", Cardioid, "Cardioid", true, true},
     {"ellipse", kCmdCategoryPlaneCurves, "Plane Curves", Ellipse, "Ellipse", true, true},
     {"squaring", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false},
+    {"elliptic function", kCmdCategoryConformalMaps, "Conformal Maps", EllipticFcnMap, "Elliptic Function", true, false},
     {"Koch", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true, false},
     // On white the finished curve is drawn in black, unlike its rainbow preview.
     {"Koch on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
@@ -281,8 +283,11 @@ TEST_F(MouseViewCursors, EachModeShowsItsCursorWhileItActsAndThePaneItsUsualOneA
     DragRow drag;
     GdkCursorType during, after;
   };
-  const ObjectRow& torus = kRows[0];
-  const ObjectRow& cardioid = kRows[3];
+  const auto row = [](std::string_view what) -> const ObjectRow& {
+    return *std::find_if(std::begin(kRows), std::end(kRows), [what](const ObjectRow& r) { return r.what == what; });
+  };
+  const ObjectRow& torus = row("torus");
+  const ObjectRow& cardioid = row("cardioid");
   const Case cases[] = {
       {torus, {"rotate", {}, {{300, 260}, {340, 270}, {380, 280}}}, GDK_EXCHANGE, GDK_EXCHANGE},
       {torus, {"translate", {GDK_Control_L}, {{300, 260}, {340, 270}, {380, 280}}}, GDK_FLEUR, GDK_EXCHANGE},
