@@ -59,6 +59,8 @@ constexpr const char* kFractals = "Fractals & Chaos";
 
 const ObjectRow kRows[] = {
     {"torus", kCmdCategorySurfaces, "Surfaces", Torus, "Torus", false, false},
+    // Its open sets the menu's defaults again, but for the file's view.
+    {"planes and cones", kCmdCategorySurfaces, "Surfaces", PlaneAndCone, "Planes, Cones, and Spheres!", false, false},
     {"trefoil", kCmdCategorySpaceCurves, "Space Curves", TrefoilKnot, "Trefoil Knot", false, false},
     {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
     // A quick redraw: the drag's rest before the release spans it.
