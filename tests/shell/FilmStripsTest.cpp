@@ -260,6 +260,34 @@ TEST_F(FilmStrips, HeldShiftLetsTheRulerSleepOnEveryPass) {
   EXPECT_GE(gRulerPasses, 10);
 }
 
+// What another client of the X server sees of the pane while the ruler
+// sleeps, once for each frame shown: the frame that is on screen, sent
+// before the sleep began, not later with the next question to the server.
+std::vector<std::pair<std::int32_t, gui::Colour>> gSeenWhileAsleep;
+void LookingSleeper(std::uint64_t microseconds) {
+  ClocksSleeper(microseconds);
+  const std::int32_t frame = CurrentDisplayedFrame;
+  if (frame < 1 || frame > 3 || (!gSeenWhileAsleep.empty() && gSeenWhileAsleep.back().first == frame)) return;
+  gSeenWhileAsleep.emplace_back(frame, gui::ColourSeenByAnotherClient(GDK_WINDOW(gui::GraphicsWindowDrawable()),
+                                                                      kSampleH, kSampleV, kFramePixels[frame - 1]));
+}
+
+TEST_F(FilmStrips, EachFrameIsOnScreenWhileTheRulerSleeps) {
+  RecordThreeFrames();
+  gStopAfter = 3;
+  gSeenWhileAsleep.clear();
+  SetModifierSourceForTesting(&WatchingModifiers);
+  {
+    PlayerClocks clocks;
+    SetSleeperForTesting(&LookingSleeper);
+    EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
+  }
+  EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1}));
+  ASSERT_EQ(gSeenWhileAsleep.size(), 4u);
+  for (const auto& [frame, colour] : gSeenWhileAsleep)
+    EXPECT_EQ(colour, kFramePixels[frame - 1]) << "another client saw frame " << frame << " as " << std::hex << colour;
+}
+
 TEST_F(FilmStrips, LengthsAndIndicesStayWithinTheStrip) {
   SetStripLength(500);
   EXPECT_EQ(StripLength, 200);
