@@ -14,7 +14,6 @@
 #include "toolbox/NumberText.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
-#include "toolbox/Rects.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -30,19 +29,6 @@ void FreeFrame(std::int32_t i) {
 
 bool FrameExists(FilmStripPtr strip, std::int32_t i) {
   return strip != nullptr && (*strip)[i] != nullptr && (*strip)[i]->foPixmap != nullptr;
-}
-
-// The speed ruler's field, RH high and reaching RB from the pane's right edge.
-Rect SliderField(std::int16_t RH, std::int16_t RB) {
-  Rect field;
-  XSetRect(field, static_cast<std::int16_t>(ScreenWidth - RB), static_cast<std::int16_t>(ScreenHeight - RH),
-           static_cast<std::int16_t>(ScreenWidth - 9), static_cast<std::int16_t>(ScreenHeight - 2));
-  return field;
-}
-
-// The column of the ruler's speed marker for the speed value SliderParam.
-std::int16_t SliderMarkerH(std::int16_t RB) {
-  return static_cast<std::int16_t>(ScreenWidth - RB + MyRound((RB - 9) * (1000.0 - SliderParam) / 1000.0));
 }
 
 }  // namespace
@@ -108,7 +94,9 @@ void FilmStripAnimationDisabledAlert() {}
 void DrawSliderField(std::int16_t RH, std::int16_t RB, bool FieldOnly) {
   if (AnimationInProgress || XGraphicsWindow == nullptr) return;
   xGWindow& w = *XGraphicsWindow;
-  const Rect field = SliderField(RH, RB);
+  Rect field;
+  XSetRect(field, static_cast<std::int16_t>(ScreenWidth - RB), static_cast<std::int16_t>(ScreenHeight - RH),
+           static_cast<std::int16_t>(ScreenWidth - 9), static_cast<std::int16_t>(ScreenHeight - 2));
   RGBColor colour = MyGreen;
   if (WantsAnaglyphStereo) colour = MyGray;
   if (PlayingFilmStrip && SliderParam > 900 && MouseIsInSliderField()) colour = MyOrange;
@@ -125,7 +113,7 @@ void DrawSliderField(std::int16_t RH, std::int16_t RB, bool FieldOnly) {
     w.XLineTo(x, static_cast<std::int16_t>(ScreenHeight - 3));
   }
   if (PlayingFilmStrip && !FieldOnly) {
-    const std::int16_t x = SliderMarkerH(RB);
+    const auto x = static_cast<std::int16_t>(left + MyRound((RB - 9) * (1000.0 - SliderParam) / 1000.0));
     w.XMoveTo(x, static_cast<std::int16_t>(ScreenHeight - RH));
     w.XLineTo(x, static_cast<std::int16_t>(ScreenHeight - 4));
   }
@@ -166,38 +154,6 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
   RereadPolledInput();
   Point lastMouse = PolledMouse();
 
-  // The frames are copied around the ruler's field, so that the ruler stays
-  // on screen over every frame and is drawn only when it changes (the first
-  // time, at another speed, in another colour). Where its drawing reaches out
-  // of the field (the marker at the field's very ends, the angle line of the
-  // caustics), or the window has no clip to cut the field out of, each frame
-  // covers the ruler and every pass draws it again.
-  const Rect field = SliderField(RH, RB);
-  _GdkRegion* paneClip = nullptr;
-  w.XGetNewClipRgn(paneClip);
-  _GdkRegion* aroundRuler = paneClip != nullptr ? XNewRgnWithoutRect(paneClip, field) : nullptr;
-  bool clippedAroundRuler = false;
-  auto ClipAroundRuler = [&](bool around) {
-    if (aroundRuler == nullptr || around == clippedAroundRuler) return;
-    w.XSetClipRgn(around ? aroundRuler : paneClip);
-    clippedAroundRuler = around;
-  };
-  // The ruler on screen, drawn at this speed value in this colour, which the
-  // frames leave alone.
-  bool rulerKept = false;
-  double keptSpeed = 0;
-  bool keptOrange = false;
-  auto ShowRuler = [&] {
-    const bool orange = SliderParam > 900 && MouseIsInSliderField();
-    if (rulerKept && keptSpeed == SliderParam && keptOrange == orange) return;
-    const std::int16_t marker = SliderMarkerH(RB);
-    ClipAroundRuler(false);
-    DrawSliderField(RH, RB, false);
-    rulerKept = aroundRuler != nullptr && !WantsCaustics && marker - 2 >= field.Left && marker + 2 <= field.Right;
-    keptSpeed = SliderParam;
-    keptOrange = orange;
-  };
-
   bool Stop = false;
   AnimationInProgress = false;
   PlayingFilmStrip = true;
@@ -233,7 +189,7 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
       // The sleep that ends the pass sends the frame and the ruler to the X
       // server before it waits; no flush of its own here, which would wake
       // the server at every pass also where there is nothing to wait for.
-      ShowRuler();
+      DrawSliderField(RH, RB, false);
       const std::uint32_t modifiers = PolledModifiers();
       const bool button = (modifiers & kMBButtonModifier) != 0;
       if (rl > 900 && (button || PolledKeyIs(kEscKey))) {
@@ -267,7 +223,6 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
   auto ShowFrame = [&](std::int32_t i) -> bool {
     Stop = Stop || (PolledModifiers() & (kMBShiftModifier | kMBButtonModifier)) != 0;
     if (FrameExists(AFilmStrip, i)) {
-      ClipAroundRuler(rulerKept);
       CopyFrameToScreen_NoUpdate((*AFilmStrip)[i]);
       shown = i;
       CurrentDisplayedFrame = i;
@@ -293,9 +248,6 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
         if (!ShowFrame(i)) break;
     ++NumberOfTimesThruFilmStrip;
   } while (!Stop);
-  ClipAroundRuler(false);
-  XDisposeRgn(aroundRuler);
-  XDisposeRgn(paneClip);
   if (shown > 0) CopyFrameToUpdateBits((*AFilmStrip)[shown]);
   return result;
 }

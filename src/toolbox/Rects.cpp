@@ -141,16 +141,6 @@ void XDisposeRgn(_GdkRegion*& rgn) {
   }
 }
 
-_GdkRegion* XNewRgnWithoutRect(const _GdkRegion* region, const Rect& hole) {
-  GdkRegion* result = region != nullptr ? gdk_region_copy(region) : gdk_region_new();
-  GdkRectangle r;
-  XRectToGdkRectangle(hole, r);
-  GdkRegion* cut = gdk_region_rectangle(&r);
-  gdk_region_subtract(result, cut);
-  gdk_region_destroy(cut);
-  return result;
-}
-
 void XGetThinPen(Pen& pen, const RGBColor& foreColor, const RGBColor& backColor, std::int16_t mode) {
   pen.PForeColor = foreColor;
   pen.PBackColor = backColor;

@@ -232,7 +232,5 @@ void XGetBlackPattern(Pattern& pat);
 _GdkRegion* XNewRgn();
 // Destroys the region if the variable is not nil and sets it to nil.
 void XDisposeRgn(_GdkRegion*& rgn);
-// A new region: the region's points outside the rectangle hole.
-_GdkRegion* XNewRgnWithoutRect(const _GdkRegion* region, const Rect& hole);
 // The two colours and the mode, width and height 1, the black pattern.
 void XGetThinPen(Pen& pen, const RGBColor& foreColor, const RGBColor& backColor, std::int16_t mode);
