@@ -6,7 +6,9 @@
 // program: the clock runs 20 ms per reading while the strip plays, so it
 // passes at once. The ruler answers from the polls' reading of the input
 // while it is at most one tick of the polls' clock old, so the playback does
-// not wait for the X server at every frame. Goals: within 1.2 times the raw copies, and at least 60
+// not wait for the X server at every frame; the polls see the move with their
+// next reading, so that every frame after the first plays at the fast end
+// (a playback that shows a later frame at another speed is an error). Goals: within 1.2 times the raw copies, and at least 60
 // frames a second.
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
@@ -47,16 +49,31 @@ void WarpTo(int h, int v) {
   gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), x + h, y + v);
 }
 
+// The polls' clock runs ahead of the kernel's tick clock by the moves of the
+// user's hands below, each of which makes it turn one reading interval at once.
+std::uint64_t gPollSkipped = 0;
+
 std::uint64_t gSkipped = 0;
 bool gDragged = false;
+// The screen position of the ruler's fast end, found before the playback
+// starts: the move during the playback is one request, not a question to the
+// X server that would wait for the frames sent so far.
+gint gFastEndX = 0, gFastEndY = 0;
+// The last frame that showed while the ruler was not yet at its fast end.
+int gLastSlowFrame = 0;
 std::uint64_t PlaybackClock() {
   if (PlayingFilmStrip) {
     if (!gDragged) {
       // The ruler reads the pointer after the playback noted where it was:
-      // this move counts, and sets the fastest speed the field gives.
-      WarpTo(ScreenWidth - 11, ScreenHeight - 10);
+      // this move counts, and sets the fastest speed the field gives. The
+      // polls see it with their next reading, as they see the Shift press
+      // below: otherwise the strip would play at its start speed until the
+      // kernel's next tick, a few milliseconds that are most of this playback.
+      gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), gFastEndX, gFastEndY);
+      gPollSkipped += kInputPollInterval;
       gDragged = true;
     }
+    if (SliderParam != kFastEnd) gLastSlowFrame = LastFramePlayed;
     gSkipped += 20000;
   }
   return static_cast<std::uint64_t>(g_get_monotonic_time()) + gSkipped;
@@ -72,7 +89,6 @@ std::uint32_t ShiftAtTheLastFrame() {
 // tick later; a whole pass at the fastest speed can take less than a tick, so
 // the Shift press makes this clock turn one reading interval at once, and the
 // pass ends with its 30th frame instead of a tick later.
-std::uint64_t gPollSkipped = 0;
 bool gShiftTurnedTheTick = false;
 std::uint64_t PlaybackPollClock() {
   if (!gShiftTurnedTheTick && ShiftAtTheLastFrame() != 0) {
@@ -110,9 +126,17 @@ void BM_PlayStrip30(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     WarpTo(ScreenWidth - 100, ScreenHeight - 10);
+    gdk_window_get_origin(ContentWindow(), &gFastEndX, &gFastEndY);
+    gFastEndX += ScreenWidth - 11;
+    gFastEndY += ScreenHeight - 10;
     Sync();
+    // The main loop has handled the window's events when a command starts
+    // (here those of the start and of the move above): the playback's polls
+    // look through the events that come while it runs.
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
     gDragged = false;
     gShiftTurnedTheTick = false;
+    gLastSlowFrame = 0;
     LastFramePlayed = 0;
     state.ResumeTiming();
     PlayFilmStrip(true, MyFilmStrip);
@@ -124,11 +148,12 @@ void BM_PlayStrip30(benchmark::State& state) {
       state.SkipWithError(what);
       break;  // the timing calls of a further round are not allowed after an error
     }
-    if (SliderParam != kFastEnd) {
+    if (SliderParam != kFastEnd || gLastSlowFrame > 1) {
       // A playback whose polls missed the move plays at a slower speed, with
       // more passes of the ruler per frame: not the playback measured here.
-      char what[80];
-      std::snprintf(what, sizeof what, "the ruler missed the move to its fast end: speed value %g", SliderParam);
+      char what[120];
+      std::snprintf(what, sizeof what, "the ruler missed the move to its fast end: speed value %g, the last frame at another speed %d",
+                    SliderParam, gLastSlowFrame);
       state.SkipWithError(what);
       break;
     }

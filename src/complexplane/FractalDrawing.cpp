@@ -206,13 +206,14 @@ std::int16_t SnowflakeOriginH(double variant) {
   return static_cast<std::int16_t>(variant == 1.0 ? MyRound(ScreenWidth * 0.5) : MyRound(ScreenWidth / 3.0));
 }
 
-void DrawSnowflakeGenerator() {
-  if (!InitializeSnowflake()) return;
-  // The snowflake stands at the pane's middle, the variants with the mirrored
-  // curve at its first third. An origin at the other variant's place moves to
-  // this one's; an origin the user moved elsewhere stays.
+void PlaceSnowflakeOrigin() {
   const std::int16_t here = SnowflakeOriginH(CC), there = SnowflakeOriginH(CC == 1.0 ? 2.0 : 1.0);
   if (OX == there) OX = here;
+}
+
+void DrawSnowflakeGenerator() {
+  if (!InitializeSnowflake()) return;
+  PlaceSnowflakeOrigin();
   if (Choose012 == 0) ShowGenerator(Snowflake);
 }
 

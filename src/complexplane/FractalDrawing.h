@@ -29,6 +29,10 @@
 void DrawSnowflakeGenerator();
 // The origin's h where the snowflake of variant (CC) stands when chosen.
 std::int16_t SnowflakeOriginH(double variant);
+// The snowflake stands at the pane's middle, the variants with the mirrored
+// curve at its first third: an origin at the other variant's place moves to
+// this one's; an origin the user moved elsewhere stays.
+void PlaceSnowflakeOrigin();
 // CH = 1: every segment becomes four of ratio AA (clamped to 0.25 .. 0.5 and
 // written back), the peak outside. Any other CH: the zig-zag rule of three
 // segments with angle BB; CH = 2 keeps the snowflake turned by 180 degrees

@@ -715,7 +715,12 @@ void ZoomWindowByMouse() {
       YMax = YMid + NewHalfHeight;
       RearrangePanesInChangedWindow();
     }
+    // Each step is a quick drawing of the moving view, as a drag's step is:
+    // the drawings that go through the update buffer while the mouse acts
+    // (the elliptic functions' grids) do so here too.
+    Rotate_Translate_Dolly_Mode = true;
     DoFastDrawing();
+    Rotate_Translate_Dolly_Mode = false;
     SpecialCreateMyPlaneCurve();
   }
   // The zoomed view drawn in full, as a drag's release draws it.

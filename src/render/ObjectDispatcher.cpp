@@ -589,6 +589,9 @@ bool DrawFinishedFractalCurve() {
   if (XGPort != nullptr) SetAppropriateForeAndBackColors(XGPort);
   switch (TheFractal) {
     case kCmdFractalsKochSnowflake:
+      // Where its drawing puts it: the mouse zoom sets the origin back to
+      // the pane's middle, the first variant's place.
+      PlaceSnowflakeOrigin();
       DrawFractalCurveForBackground(Snowflake, 3, true);
       if (MyRound(CC) == 2) DrawFractalCurveForBackground(KochifiedSnowflake, 3, false);
       return true;

@@ -186,8 +186,10 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
       if (moved)
         rl = std::min(1000, std::max(0, MyRound(1000.0 - (mouse.H - (ScreenWidth - 200)) / (200.0 - 9.0) * 1000.0)));
       SliderParam = rl;
+      // The sleep that ends the pass sends the frame and the ruler to the X
+      // server before it waits; no flush of its own here, which would wake
+      // the server at every pass also where there is nothing to wait for.
       DrawSliderField(RH, RB, false);
-      FlushGraphicsWindowBuffer();
       const std::uint32_t modifiers = PolledModifiers();
       const bool button = (modifiers & kMBButtonModifier) != 0;
       if (rl > 900 && (button || PolledKeyIs(kEscKey))) {

@@ -70,6 +70,40 @@ void Restore_AA_II(const SavedAA_II& s) {
   WantsDandelin = s.Dandelin;
 }
 
+// The camera and the scale, as a settings file holds them.
+struct SavedView {
+  vector Point, Direction, Center, XDirection, YDirection, Translation;
+  double Long, Colat, Focal, Eyes, Clip, Forward, EyesRatio, ClipRatioValue, ScaleFactor;
+  std::int32_t Scale;
+};
+
+SavedView SaveView() {
+  return {ViewPoint,          ViewDirection,      ImagePlaneCenter,   ImagePlaneXDirection, ImagePlaneYDirection,
+          PreRenderingTranslation, Longitude,     Colatitude,         FocalLength,          EyeSeparation,
+          ClipDistance,       ForwardMotionRatio, EyeSeparationRatio, ClipRatio,            CurrentScaleFactor,
+          Graphic_Scale};
+}
+
+void RestoreView(const SavedView& v) {
+  ViewPoint = v.Point;
+  Longitude = v.Long;
+  Colatitude = v.Colat;
+  ViewDirection = v.Direction;
+  ImagePlaneCenter = v.Center;
+  ImagePlaneXDirection = v.XDirection;
+  ImagePlaneYDirection = v.YDirection;
+  PreRenderingTranslation = v.Translation;
+  FocalLength = v.Focal;
+  EyeSeparation = v.Eyes;
+  ClipDistance = v.Clip;
+  ForwardMotionRatio = v.Forward;
+  EyeSeparationRatio = v.EyesRatio;
+  ClipRatio = v.ClipRatioValue;
+  CurrentScaleFactor = v.ScaleFactor;
+  Graphic_Scale = v.Scale;
+  MinStep = 1.0 / Graphic_Scale;
+}
+
 void RestoreSpaceCurves() {
   SavedDotSize = 1;
   MyCurveIsValid = MySurfaceIsValid = false;
@@ -133,8 +167,12 @@ void RestoreSurfaces() {
   if (TheSurface == kUserWeierstrassSurface) RebuildUserDefinedWeierstrassDialog();
   if (TheSurface == PlaneAndCone) {
     const SavedAA_II saved = Save_AA_II();
+    // The view the file holds (where the mouse turned, moved or scaled it)
+    // is kept as well: the defaults would put back the view of the menu.
+    const SavedView view = SaveView();
     SetParametricSurfaceDefaults(1501, GraphicsWindowTitle);
     Restore_AA_II(saved);
+    RestoreView(view);
   }
   // The user surface keeps the title its file holds (the window shows it
   // already), so that the file saved again is the file opened.

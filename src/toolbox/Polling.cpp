@@ -62,6 +62,10 @@ void MBSleepTicks(std::int32_t ticks) {
 }
 
 void MBSleepMicroseconds(std::uint64_t microseconds) {
+  // What was drawn before the sleep shows during it: the requests the
+  // connection still holds go to the X server before the program sleeps, not
+  // with whatever next asks the server something.
+  if (GdkDisplay* display = gdk_display_get_default()) gdk_display_flush(display);
   if (gSleeper != nullptr) {
     gSleeper(microseconds);
     return;

@@ -70,6 +70,8 @@ std::uint64_t MBPollMicroseconds();
 void MBSleepTicks(std::int32_t ticks);
 // Sleeps for that many microseconds (every pause of the program sleeps
 // through this, so that a test's clock can stand in for the waiting too).
+// A sleep first sends the X server the requests the connection still holds,
+// so that what was drawn shows while the program sleeps.
 void MBSleepMicroseconds(std::uint64_t microseconds);
 
 // ---- Modifier and button state (pointer state, never the queue) ----

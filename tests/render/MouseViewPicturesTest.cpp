@@ -14,8 +14,10 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserIterationMap.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -47,6 +49,8 @@ struct ObjectRow {
   const char* viewLabel = nullptr;
   // The most ink one preview has beside the finished picture.
   double previewInk = 2.5;
+  // cc typed into Set Parameters after the choice (nullptr: none).
+  const char* ccText = nullptr;
   // Microseconds the clock moves at every reading while the object is drawn
   // and opened (0: only by the drawing's sleeps), for drawings that wait on
   // the clock and run to their end.
@@ -59,8 +63,12 @@ constexpr const char* kFractals = "Fractals & Chaos";
 
 const ObjectRow kRows[] = {
     {"torus", kCmdCategorySurfaces, "Surfaces", Torus, "Torus", false, false},
+    // Its open sets the menu's defaults again, but for the file's view.
+    {"planes and cones", kCmdCategorySurfaces, "Surfaces", PlaneAndCone, "Planes, Cones, and Spheres!", false, false},
     {"trefoil", kCmdCategorySpaceCurves, "Space Curves", TrefoilKnot, "Trefoil Knot", false, false},
     {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
+    // A quick redraw: the drag's rest before the release spans it.
+    {"cube", kCmdCategoryPolyhedra, "Polyhedra", AHexahedron, "Hexahedron (Cube)", false, false},
     {"cardioid", kCmdCategoryPlaneCurves, "Plane Curves", Cardioid, "Cardioid", true, true},
     {"ellipse", kCmdCategoryPlaneCurves, "Plane Curves", Ellipse, "Ellipse", true, true},
     // The reflected rays, then the concurrent normals, which Escape leaves out.
@@ -77,16 +85,21 @@ const ObjectRow kRows[] = {
     // the group law swept over the cubic graph, the cuspidal cubic's
     // swinging construction.
     {"Kepler", kCmdCategoryPlaneCurves, "Plane Curves", KeplerOrbit, "Kepler Orbits", true, false, 0, nullptr, 2.5,
-     1000},
+     nullptr, 1000},
     {"cubic polynomial graph", kCmdCategoryPlaneCurves, "Plane Curves", CubicPolynomialGraph, "Cubic Polynomial Graph",
-     true, false, 0, nullptr, 2.5, 1000},
+     true, false, 0, nullptr, 2.5, nullptr, 1000},
     {"cuspidal cubic", kCmdCategoryPlaneCurves, "Plane Curves", ParametrizedCuspidalCubic, "Cuspidal Cubic", true,
-     false, 0, nullptr, 2.5, 1000},
+     false, 0, nullptr, 2.5, nullptr, 1000},
     {"squaring", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false},
+    {"elliptic function", kCmdCategoryConformalMaps, "Conformal Maps", EllipticFcnMap, "Elliptic Function", true, false},
     {"Koch", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true, false},
     // On white the finished curve is drawn in black, unlike its rainbow preview.
     {"Koch on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
      false, kCmdViewWhiteBackground, "White Background"},
+    // The second variant stands at the pane's first third; the mouse zoom
+    // puts the origin back at the middle.
+    {"Koch variant 2", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
+     false, 0, nullptr, 2.5, "2"},
     {"dragon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsDragonCurve, "Dragon Curve", true, false},
     {"Sierpinski", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsSierpinskiCurve, "Sierpinski Curve", true, false},
     {"square fill", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertSquareFillCurve,
@@ -150,6 +163,14 @@ class MouseViewDrags : public MenuChoiceTest {
     Choose(row.object, row.label);
     if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
     if (row.viewItem != 0) Choose(row.viewItem, row.viewLabel);
+    if (row.ccText != nullptr) {
+      Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+      ASSERT_NE(CCX_Str, nullptr);
+      gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(CCX_Str->fsiTextEditRef)), row.ccText, -1);
+      gui::PumpEvents();
+      ASSERT_NE(TheSetParametersOKButton, nullptr);
+      gui::Click(TheSetParametersOKButton);
+    }
     gui::DropQueuedInput();
     gui::PumpEvents();
     // The dolly's speed is measured from its last step: as in a new process,
@@ -183,6 +204,7 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     gui::Snapshot during;
     ASSERT_TRUE(gui::DragInGraphicsPane(drag.keys, drag.path, [&during] { during = PaneBelowMenuStrip(); }))
         << "the press started no drag";
+    ASSERT_FALSE(gui::LastDragWasThrown()) << "the drag that ended still was taken for a throw";
     const gui::Snapshot dragged = PaneBelowMenuStrip();
     EXPECT_GT(CountDiffering(chosen, dragged), 100) << "the picture follows the drag";
     // One preview at a time: the pane while the button is held holds the
@@ -286,8 +308,11 @@ TEST_F(MouseViewCursors, EachModeShowsItsCursorWhileItActsAndThePaneItsUsualOneA
     DragRow drag;
     GdkCursorType during, after;
   };
-  const ObjectRow& torus = kRows[0];
-  const ObjectRow& cardioid = kRows[3];
+  const auto row = [](std::string_view what) -> const ObjectRow& {
+    return *std::find_if(std::begin(kRows), std::end(kRows), [what](const ObjectRow& r) { return r.what == what; });
+  };
+  const ObjectRow& torus = row("torus");
+  const ObjectRow& cardioid = row("cardioid");
   const Case cases[] = {
       {torus, {"rotate", {}, {{300, 260}, {340, 270}, {380, 280}}}, GDK_EXCHANGE, GDK_EXCHANGE},
       {torus, {"translate", {GDK_Control_L}, {{300, 260}, {340, 270}, {380, 280}}}, GDK_FLEUR, GDK_EXCHANGE},

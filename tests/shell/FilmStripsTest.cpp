@@ -229,6 +229,12 @@ TEST_F(FilmStrips, PointerOnTheSliderSetsTheFilmSpeed) {
   EXPECT_EQ(gShownWhenMoved, (std::vector<std::int32_t>{1})) << "held on frame 1 at the slow end";
   EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1}));
   EXPECT_EQ(SliderParam, 10.0);
+  // The ruler's marker moved with the speed: at the fast end (speed value 10,
+  // column ScreenWidth - 11), no longer at the start speed's 400 or the slow
+  // end's 995.
+  EXPECT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), ScreenWidth - 11, ScreenHeight - 10), gui::kBlack);
+  EXPECT_NE(gui::ColourAt(gui::GraphicsWindowDrawable(), ScreenWidth - 85, ScreenHeight - 10), gui::kBlack);
+  EXPECT_NE(gui::ColourAt(gui::GraphicsWindowDrawable(), ScreenWidth - 199, ScreenHeight - 10), gui::kBlack);
   EXPECT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), kSampleH, kSampleV), kFramePixels[0]);
   EXPECT_EQ(gui::ColourAt(gui::UpdateBufferDrawable(), kSampleH, kSampleV), kFramePixels[0]);
 }
@@ -258,6 +264,84 @@ TEST_F(FilmStrips, HeldShiftLetsTheRulerSleepOnEveryPass) {
   // often.
   EXPECT_LE(gRulerPasses, 33);
   EXPECT_GE(gRulerPasses, 10);
+}
+
+// What another client of the X server sees of the pane while the ruler
+// sleeps, once for each frame shown: the frame that is on screen, sent
+// before the sleep began, not later with the next question to the server.
+std::vector<std::pair<std::int32_t, gui::Colour>> gSeenWhileAsleep;
+void LookingSleeper(std::uint64_t microseconds) {
+  ClocksSleeper(microseconds);
+  const std::int32_t frame = CurrentDisplayedFrame;
+  if (frame < 1 || frame > 3 || (!gSeenWhileAsleep.empty() && gSeenWhileAsleep.back().first == frame)) return;
+  gSeenWhileAsleep.emplace_back(frame, gui::ColourSeenByAnotherClient(GDK_WINDOW(gui::GraphicsWindowDrawable()),
+                                                                      kSampleH, kSampleV, kFramePixels[frame - 1]));
+}
+
+TEST_F(FilmStrips, EachFrameIsOnScreenWhileTheRulerSleeps) {
+  RecordThreeFrames();
+  gStopAfter = 3;
+  gSeenWhileAsleep.clear();
+  SetModifierSourceForTesting(&WatchingModifiers);
+  {
+    PlayerClocks clocks;
+    SetSleeperForTesting(&LookingSleeper);
+    EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
+  }
+  EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1}));
+  ASSERT_EQ(gSeenWhileAsleep.size(), 4u);
+  for (const auto& [frame, colour] : gSeenWhileAsleep)
+    EXPECT_EQ(colour, kFramePixels[frame - 1]) << "another client saw frame " << frame << " as " << std::hex << colour;
+}
+
+// The pane while the ruler sleeps, once for each frame shown: the frame's
+// colour in the middle, left of the ruler's field and above it; the field's
+// colour inside it and the marker of the start speed 400 (column
+// ScreenWidth - 85).
+struct PaneWithRuler {
+  std::int32_t frame;
+  gui::Colour middle, leftOfField, aboveField, field, marker;
+};
+std::vector<PaneWithRuler> gPanesWhileAsleep;
+void RulerWatchingSleeper(std::uint64_t microseconds) {
+  ClocksSleeper(microseconds);
+  const std::int32_t frame = CurrentDisplayedFrame;
+  if (frame < 1 || (!gPanesWhileAsleep.empty() && gPanesWhileAsleep.back().frame == frame)) return;
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  gPanesWhileAsleep.push_back({frame, gui::ColourAt(pane, kSampleH, kSampleV),
+                               gui::ColourAt(pane, ScreenWidth - 202, ScreenHeight - 10),
+                               gui::ColourAt(pane, ScreenWidth - 150, ScreenHeight - 22),
+                               gui::ColourAt(pane, ScreenWidth - 150, ScreenHeight - 10),
+                               gui::ColourAt(pane, ScreenWidth - 85, ScreenHeight - 10)});
+}
+
+TEST_F(FilmStrips, TheRulerStaysOnScreenOverEveryFrame) {
+  const RGBColor green = MyGreen;
+  MyGreen = RGBColor{0, 40000, 0};
+  TheBackground = 0;
+  RecordThreeFrames();
+  gStopAfter = 3;
+  gPanesWhileAsleep.clear();
+  SetModifierSourceForTesting(&WatchingModifiers);
+  {
+    PlayerClocks clocks;
+    SetSleeperForTesting(&RulerWatchingSleeper);
+    EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
+  }
+  MyGreen = green;
+  EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1}));
+  ASSERT_EQ(gPanesWhileAsleep.size(), 4u);
+  const gui::Colour field = gPanesWhileAsleep[0].field;
+  EXPECT_EQ(field & 0xFF00FF, 0u) << "the field is green: " << std::hex << field;
+  EXPECT_NE(field, gui::kBlack);
+  for (const PaneWithRuler& p : gPanesWhileAsleep) {
+    const gui::Colour colour = kFramePixels[p.frame - 1];
+    EXPECT_EQ(p.middle, colour) << "frame " << p.frame;
+    EXPECT_EQ(p.leftOfField, colour) << "frame " << p.frame;
+    EXPECT_EQ(p.aboveField, colour) << "frame " << p.frame;
+    EXPECT_EQ(p.field, field) << "the ruler's field over frame " << p.frame;
+    EXPECT_EQ(p.marker, gui::kBlack) << "the ruler's marker over frame " << p.frame;
+  }
 }
 
 TEST_F(FilmStrips, LengthsAndIndicesStayWithinTheStrip) {

@@ -207,6 +207,30 @@ Snapshot Grab(GdkDrawable* drawable, int x, int y, int width, int height) {
 
 Colour ColourAt(GdkDrawable* drawable, int x, int y) { return Grab(drawable, x, y, 1, 1).At(0, 0); }
 
+Colour ColourSeenByAnotherClient(GdkWindow* window, int x, int y, Colour expected) {
+  Display* other = XOpenDisplay(gdk_display_get_name(gdk_display_get_default()));
+  if (other == nullptr) {
+    ADD_FAILURE() << "could not open a second connection to the X server";
+    return 0;
+  }
+  Colour colour = 0;
+  const gint64 giveUp = g_get_monotonic_time() + 2000000;
+  for (;;) {
+    XImage* image = XGetImage(other, GDK_WINDOW_XID(window), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+      ADD_FAILURE() << "could not read the pixel at (" << x << ", " << y << ") through the second connection";
+      break;
+    }
+    // The test server's 24-bit TrueColor visual: 0xRRGGBB.
+    colour = static_cast<Colour>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+    XDestroyImage(image);
+    if (colour == expected || g_get_monotonic_time() > giveUp) break;
+    g_usleep(5000);
+  }
+  XCloseDisplay(other);
+  return colour;
+}
+
 TestWindow::TestWindow(int width, int height, const char* title) {
   widget_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(widget_), title);

@@ -78,6 +78,14 @@ Snapshot Grab(GdkDrawable* drawable, int x = 0, int y = 0, int width = -1, int h
 // Convenience: colour of one pixel of a drawable.
 Colour ColourAt(GdkDrawable* drawable, int x, int y);
 
+// The colour of one pixel of a window as another client of the X server sees
+// it, through a connection of its own: what the program's connection has sent
+// so far, without flushing it or waiting for it (unlike ColourAt). The server
+// may take the program's requests after the other client's: the pixel is read
+// again until it has the expected colour, for at most two seconds, and the
+// last colour read is returned.
+Colour ColourSeenByAnotherClient(GdkWindow* window, int x, int y, Colour expected);
+
 // Size of a drawable.
 void DrawableSize(GdkDrawable* drawable, int& width, int& height);
 

@@ -2,10 +2,22 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <cstdint>
+
+#include "math/MyGlobalsView.h"
 #include "support/GuiFixture.h"
 #include "support/PointerInput.h"
 
 namespace gui {
+
+namespace {
+
+constexpr std::uint64_t kRestBeforeRelease = 300000;
+constexpr std::size_t kSpinWatchSteps = 100;
+bool gThrown = false;
+
+}  // namespace
 
 bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<PanePoint>& path,
                         const std::function<void()>& during, std::uint64_t stepMicroseconds) {
@@ -20,7 +32,12 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
   }
   steps.push_back(nullptr);
   steps.push_back(during);
-  steps.push_back(nullptr);
+  // The pointer rests before the button comes up, as a hand does at the end
+  // of a drag that is not a throw: for at least one redraw of the view (a
+  // polyhedron's takes about a tenth of a second of the program's time), so
+  // that the release is not read as the end of a moving drag.
+  const std::size_t rest = std::max<std::uint64_t>(1, kRestBeforeRelease / std::max<std::uint64_t>(1, stepMicroseconds));
+  for (std::size_t k = 0; k < rest; ++k) steps.push_back(nullptr);
   steps.push_back([] { HoldButton(false); });
   // The keys come up after the button, as a user's hand leaves them: what
   // the release starts (the Julia set's markers blink while Shift is held)
@@ -31,6 +48,16 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
   });
   // Ran up to the button's release: the steps after it need not run.
   const std::size_t count = steps.size() - 2;
+  // A drag the view control took for a throw spins on until a key or a
+  // click: an Escape ends it, long after the release, and the drag is told
+  // as a throw rather than holding the test.
+  gThrown = false;
+  for (std::size_t k = 0; k < kSpinWatchSteps; ++k) steps.push_back(nullptr);
+  steps.push_back([] {
+    if (!Rotate_Translate_Dolly_Mode) return;
+    gThrown = true;
+    QueueEscape();
+  });
   bool started = false;
   {
     const InputScript script(std::move(steps), stepMicroseconds);
@@ -44,5 +71,7 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
   PumpEvents();
   return started;
 }
+
+bool LastDragWasThrown() { return gThrown; }
 
 }  // namespace gui
