@@ -420,6 +420,9 @@ bool CheckForMotionModeChange() {
   // the toolbox finds Control, is Num Lock on most keyboards, which would
   // turn every drag into a translation while it is on.
   const bool shift = ShiftIsPressed(), control = CommandIsPressed();
+  // An implicit curve's search rectangle is that of the picture the drag
+  // starts from: every mode moves it on from there.
+  if (TheCategory == PlaneCurveCategory) OldOX = OX, OldOY = OY;
   if (ScalingButtonPlusPressed || ScalingButtonMinusPressed) {
     // A toolbar scaling button held: the drag dollies by its step.
     TheMotionMode = 3;
@@ -690,6 +693,7 @@ void ZoomWindowByMouse() {
   if (!GetFirstMousePoint()) return;
   // The zoom scales the picture: the dolly's double arrow shows while it acts.
   SetCursor(rMBDollyCursor);
+  if (TheCategory == PlaneCurveCategory) OldOX = OX, OldOY = OY;
   Point previous = Initial_Point;
   while (MBButton() && ShiftIsPressed()) {
     const Point p = ReadMouse();

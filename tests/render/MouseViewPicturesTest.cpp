@@ -90,6 +90,10 @@ const ObjectRow kRows[] = {
      true, false, 0, nullptr, 2.5, nullptr, 1000},
     {"cuspidal cubic", kCmdCategoryPlaneCurves, "Plane Curves", ParametrizedCuspidalCubic, "Cuspidal Cubic", true,
      false, 0, nullptr, 2.5, nullptr, 1000},
+    // An implicit curve, traced again after the release over the search
+    // rectangle the drag moved or scaled from the picture it started from.
+    {"tacnodal quartic", kCmdCategoryPlaneCurves, "Plane Curves", TacnodalQuartic, "Implicit Tacnodal Quartic", true,
+     true},
     {"squaring", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false},
     {"elliptic function", kCmdCategoryConformalMaps, "Conformal Maps", EllipticFcnMap, "Elliptic Function", true, false},
     {"Koch", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true, false},
