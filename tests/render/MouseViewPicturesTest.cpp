@@ -95,6 +95,8 @@ const ObjectRow kRows[] = {
      "User Defined Feigenbaum Iteration", true, false},
     {"user xy", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedXYIteration,
      "User Defined x y Iteration", true, false},
+    // A cloud of rotational symmetry is shown as one wedge of it.
+    {"Hydrogen 2,1,0", kCmdCategorySurfaces, "Surfaces", Hydrogen210, "Hydrogen n = 2, l = 1, m = 0", false, false},
 };
 
 struct DragRow {
