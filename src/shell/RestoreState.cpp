@@ -177,6 +177,17 @@ void RestoreSurfaces() {
   // The user surface keeps the title its file holds (the window shows it
   // already), so that the file saved again is the file opened.
   if (TheSurface == UserSurface) TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+  // A voxel cloud opens as its menu draws it: as a cloud of points, and,
+  // its density being symmetric about the z axis, as the wedge that holds
+  // three times the points asked for. The file has no line for either, and
+  // the standard defaults before the read clear both: without them the open
+  // would draw the whole cloud from a third of the points, and the redraws
+  // of a drag would go to the implicit surfaces' drawing, which leaves the
+  // pane of a voxel cloud empty.
+  if (TheSurfaceType == VoxelsType) {
+    WantsVoxelPointCloudRendering = true;
+    VoxelDensityZAxisRotationallySymmetric = true;
+  }
   AnObjectExists = true;
 }
 

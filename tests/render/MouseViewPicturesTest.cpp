@@ -122,6 +122,8 @@ const ObjectRow kRows[] = {
      "User Defined Feigenbaum Iteration", true, false},
     {"user xy", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedXYIteration,
      "User Defined x y Iteration", true, false},
+    // A cloud of rotational symmetry is shown as one wedge of it.
+    {"Hydrogen 2,1,0", kCmdCategorySurfaces, "Surfaces", Hydrogen210, "Hydrogen n = 2, l = 1, m = 0", false, false},
 };
 
 struct DragRow {
@@ -230,6 +232,28 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     EXPECT_EQ(FirstDifference(saved, again), "none");
     Messages().clear();
   }
+}
+
+// A voxel cloud opened from a settings file is drawn as the cloud its menu
+// draws, also by the quick drawings of a drag: the drag moves the cloud and
+// ends in the picture that the file's next open draws.
+TEST_F(MouseViewDrags, AVoxelCloudOpenedFromAFileFollowsADrag) {
+  const ObjectRow cloud{"Hydrogen 2,1,0", kCmdCategorySurfaces, "Surfaces", Hydrogen210,
+                        "Hydrogen n = 2, l = 1, m = 0", false, false};
+  ChooseRow(cloud);
+  gui::SettingsThroughMenu settings;
+  ASSERT_FALSE(settings.Save("cloud.stng").empty());
+  Open(cloud, settings, "cloud.stng");
+  const gui::Snapshot opened = PaneBelowMenuStrip();
+  ASSERT_TRUE(gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}}));
+  const gui::Snapshot dragged = PaneBelowMenuStrip();
+  const gui::PixelBox all{0, 0, dragged.Width(), dragged.Height()};
+  EXPECT_GT(dragged.CountDifferent(CornerColour(dragged), all), opened.CountDifferent(CornerColour(opened), all) / 2)
+      << "the dragged cloud lost its points";
+  EXPECT_GT(CountDiffering(opened, dragged), 100) << "the picture follows the drag";
+  ASSERT_FALSE(settings.Save("dragged.stng").empty());
+  Open(cloud, settings, "dragged.stng");
+  EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0) << "the open draws another picture of the view";
 }
 
 // The Mandelbrot set moves and scales with the mouse: while the button is
