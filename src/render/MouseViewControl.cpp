@@ -178,7 +178,9 @@ void CategoryFollowUps() {
       TakeMandelbrotScaleFromView();
       MandelbrotSetIsSaved = false;
       DrawMandelbrotOfView(MandelbrotColorizationWanted);
-    } else if (TheFractal >= 4808 && TheFractal <= 4812 && TheSurfaceType != VoxelsType) {
+    } else if (TheFractal >= 4808 && TheFractal <= 4812) {
+      // (The surface type is not asked: under the fractals it is the one of
+      // the last surface shown, a voxel cloud's as well.)
       TakeFeigenbaumRangeFromView();
       DrawTheObject();
     }

@@ -256,6 +256,22 @@ TEST_F(MouseViewDrags, AVoxelCloudOpenedFromAFileFollowsADrag) {
   EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0) << "the open draws another picture of the view";
 }
 
+// The Henon map chosen after a voxel cloud: the drag ends in the map's own
+// drawing, whatever surface was shown before it.
+TEST_F(MouseViewDrags, AFractalChosenAfterAVoxelCloudEndsItsDragInItsPicture) {
+  ChooseRow({"Hydrogen 2,1,0", kCmdCategorySurfaces, "Surfaces", Hydrogen210, "Hydrogen n = 2, l = 1, m = 0", false,
+             false});
+  const ObjectRow henon{"Henon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHenonMap, "Henon Map", true,
+                        false};
+  ChooseRow(henon);
+  ASSERT_TRUE(gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}}));
+  const gui::Snapshot dragged = PaneBelowMenuStrip();
+  gui::SettingsThroughMenu settings;
+  ASSERT_FALSE(settings.Save("henon.stng").empty());
+  Open(henon, settings, "henon.stng");
+  EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0) << "the pane the open draws differs from the drag's";
+}
+
 // The Mandelbrot set moves and scales with the mouse: while the button is
 // held the pane shows its kept picture moved to the new origin, or scaled
 // about it, which the scan after the release repeats but for the preview's
