@@ -59,6 +59,10 @@ constexpr const char* kFractals = "Fractals & Chaos";
 const ObjectRow kRows[] = {
     {"torus", kCmdCategorySurfaces, "Surfaces", Torus, "Torus", false, false},
     {"trefoil", kCmdCategorySpaceCurves, "Space Curves", TrefoilKnot, "Trefoil Knot", false, false},
+    // The dotted sphere the curves lie on.
+    {"loxodrome", kCmdCategorySpaceCurves, "Space Curves", Loxodrome, "Loxodrome", false, false},
+    {"spherical cycloid", kCmdCategorySpaceCurves, "Space Curves", Spherical_Cycloid, "Spherical Cycloid", false,
+     false},
     {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
     {"cardioid", kCmdCategoryPlaneCurves, "Plane Curves", Cardioid, "Cardioid", true, true},
     {"ellipse", kCmdCategoryPlaneCurves, "Plane Curves", Ellipse, "Ellipse", true, true},
