@@ -63,6 +63,8 @@ const ObjectRow kRows[] = {
     {"loxodrome", kCmdCategorySpaceCurves, "Space Curves", Loxodrome, "Loxodrome", false, false},
     {"spherical cycloid", kCmdCategorySpaceCurves, "Space Curves", Spherical_Cycloid, "Spherical Cycloid", false,
      false},
+    {"spherical ellipse", kCmdCategorySpaceCurves, "Space Curves", Spherical_Ellipse, "Spherical Ellipse", false,
+     false},
     {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
     {"cardioid", kCmdCategoryPlaneCurves, "Plane Curves", Cardioid, "Cardioid", true, true},
     {"ellipse", kCmdCategoryPlaneCurves, "Plane Curves", Ellipse, "Ellipse", true, true},
