@@ -65,6 +65,7 @@ const ObjectRow kRows[] = {
      false},
     {"spherical ellipse", kCmdCategorySpaceCurves, "Space Curves", Spherical_Ellipse, "Spherical Ellipse", false,
      false},
+    {"two cylinders", kCmdCategorySpaceCurves, "Space Curves", TwoCylinders, "Two Cylinders", false, false},
     {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
     {"cardioid", kCmdCategoryPlaneCurves, "Plane Curves", Cardioid, "Cardioid", true, true},
     {"ellipse", kCmdCategoryPlaneCurves, "Plane Curves", Ellipse, "Ellipse", true, true},
