@@ -59,13 +59,6 @@ constexpr const char* kFractals = "Fractals & Chaos";
 const ObjectRow kRows[] = {
     {"torus", kCmdCategorySurfaces, "Surfaces", Torus, "Torus", false, false},
     {"trefoil", kCmdCategorySpaceCurves, "Space Curves", TrefoilKnot, "Trefoil Knot", false, false},
-    // The dotted sphere the curves lie on.
-    {"loxodrome", kCmdCategorySpaceCurves, "Space Curves", Loxodrome, "Loxodrome", false, false},
-    {"spherical cycloid", kCmdCategorySpaceCurves, "Space Curves", Spherical_Cycloid, "Spherical Cycloid", false,
-     false},
-    {"spherical ellipse", kCmdCategorySpaceCurves, "Space Curves", Spherical_Ellipse, "Spherical Ellipse", false,
-     false},
-    {"two cylinders", kCmdCategorySpaceCurves, "Space Curves", TwoCylinders, "Two Cylinders", false, false},
     {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
     {"cardioid", kCmdCategoryPlaneCurves, "Plane Curves", Cardioid, "Cardioid", true, true},
     {"ellipse", kCmdCategoryPlaneCurves, "Plane Curves", Ellipse, "Ellipse", true, true},
@@ -96,6 +89,14 @@ const ObjectRow kRows[] = {
      "User Defined Feigenbaum Iteration", true, false},
     {"user xy", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedXYIteration,
      "User Defined x y Iteration", true, false},
+    // Space curves drawn with dotted carriers: the sphere they lie on, the
+    // ellipses on it, the two cylinders.
+    {"loxodrome", kCmdCategorySpaceCurves, "Space Curves", Loxodrome, "Loxodrome", false, false},
+    {"spherical cycloid", kCmdCategorySpaceCurves, "Space Curves", Spherical_Cycloid, "Spherical Cycloid", false,
+     false},
+    {"spherical ellipse", kCmdCategorySpaceCurves, "Space Curves", Spherical_Ellipse, "Spherical Ellipse", false,
+     false},
+    {"two cylinders", kCmdCategorySpaceCurves, "Space Curves", TwoCylinders, "Two Cylinders", false, false},
 };
 
 struct DragRow {
