@@ -90,13 +90,14 @@ const ObjectRow kRows[] = {
     {"user xy", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedXYIteration,
      "User Defined x y Iteration", true, false},
     // Space curves drawn with dotted carriers: the sphere they lie on, the
-    // ellipses on it, the two cylinders.
+    // ellipses on it, the two cylinders, the Viviani sphere and cylinder.
     {"loxodrome", kCmdCategorySpaceCurves, "Space Curves", Loxodrome, "Loxodrome", false, false},
     {"spherical cycloid", kCmdCategorySpaceCurves, "Space Curves", Spherical_Cycloid, "Spherical Cycloid", false,
      false},
     {"spherical ellipse", kCmdCategorySpaceCurves, "Space Curves", Spherical_Ellipse, "Spherical Ellipse", false,
      false},
     {"two cylinders", kCmdCategorySpaceCurves, "Space Curves", TwoCylinders, "Two Cylinders", false, false},
+    {"Viviani", kCmdCategorySpaceCurves, "Space Curves", Viviani_Parametric, "Viviani (parametric)", false, false},
 };
 
 struct DragRow {
