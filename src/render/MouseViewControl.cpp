@@ -282,6 +282,11 @@ void FullQualityRedraw() {
       PrintRelevantText();
       FlushGraphicsWindowBuffer();
     } else {
+      // The curve's own drawing, as a redraw makes it, in the window: the
+      // last step left the update buffer current, and the drawing ends by
+      // copying the window into it.
+      SetGWorldOnScreenWorld();
+      ClearGraphicsScreen();
       DrawTheSpaceCurve(3000);
       CopyScreenToUpdateBits();
     }

@@ -297,10 +297,10 @@ void FastDrawThePlaneCurve() {
 
 void FastDrawTheSpaceCurve() {
   if (TheSpaceCurve == Spherical_Ellipse) {
-    UsingStereoWhenAppropriate([] {
-      DrawAffineNamedSurface(1.0, 1.0, 1.0, NumberOfPointsInStoredSurface1, StoredSurface1);
-      DrawProjectedSpaceCurve(TResolution);
-    });
+    // The stored ellipses, the foci and the curve, each drawn once per eye by
+    // the projected drawing itself: wrapped once more, every eye's picture
+    // would be drawn again from both eyes.
+    DrawProjectedSpaceCurve(TResolution);
   } else if (TheSpaceCurveType == ByCurvatureAndTorsionSpaceCurveType) {
     JustDrawSpaceCurveFromCurvatureAndTorsion();
   } else if (TheSpaceCurveType == BraidType) {

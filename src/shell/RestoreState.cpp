@@ -112,6 +112,9 @@ void RestoreSpaceCurves() {
   if (TheSpaceCurve == ConstantCurvature || TheSpaceCurve == ConstantTorsion ||
       TheSpaceCurve == UserCurvatureAndTorsionSpaceCurve)
     WantsParametrizationByArclength = false;
+  // The file has no line for the two cylinders' dots crowded at their
+  // intersection: the curve opens with them, as its menu item draws it.
+  if (TheSpaceCurve == TwoCylinders) EmphasizeIntersection = true;
   if (TheSpaceCurve == TwoCylinders || TheSpaceCurve == Viviani_Implicit || TheSpaceCurve == UserImplicitSpaceCurve) {
     TheSpaceCurveType = ImplicitSpaceCurveType;
   } else if (TheSpaceCurve == Braids) {

@@ -45,6 +45,10 @@ std::int32_t RoomIn1() { return std::max<std::int32_t>(0, kMax - NumberOfPointsI
 void CreateAndStoreDottedSphere(std::int32_t resolution) {
   const double r = TheSpaceCurve == SolidBody ? AngMom : 1.0;
   Manually_Initialize_Seeds(1, 100);
+  // The dots come from the stored random reals: restarted here, every store
+  // gives the one sphere, so that the drawing after a drag, over the quick
+  // drawing's sphere, does not add a second cloud of dots.
+  MyArrayOfRandomRealsIndex = 1;
   const std::int32_t n = std::min(resolution, kMax);
   if (StoredSurface2 != nullptr)
     for (std::int32_t i = 1; i <= n; ++i) (*StoredSurface2)[i] = RandomPointOnSphere(Origin, r);

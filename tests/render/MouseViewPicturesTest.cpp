@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -124,6 +125,15 @@ const ObjectRow kRows[] = {
      "User Defined x y Iteration", true, false},
     // A cloud of rotational symmetry is shown as one wedge of it.
     {"Hydrogen 2,1,0", kCmdCategorySurfaces, "Surfaces", Hydrogen210, "Hydrogen n = 2, l = 1, m = 0", false, false},
+    // Space curves drawn with dotted carriers: the sphere they lie on, the
+    // ellipses on it, the two cylinders, the Viviani sphere and cylinder.
+    {"loxodrome", kCmdCategorySpaceCurves, "Space Curves", Loxodrome, "Loxodrome", false, false},
+    {"spherical cycloid", kCmdCategorySpaceCurves, "Space Curves", Spherical_Cycloid, "Spherical Cycloid", false,
+     false},
+    {"spherical ellipse", kCmdCategorySpaceCurves, "Space Curves", Spherical_Ellipse, "Spherical Ellipse", false,
+     false},
+    {"two cylinders", kCmdCategorySpaceCurves, "Space Curves", TwoCylinders, "Two Cylinders", false, false},
+    {"Viviani", kCmdCategorySpaceCurves, "Space Curves", Viviani_Parametric, "Viviani (parametric)", false, false},
 };
 
 struct DragRow {
@@ -306,6 +316,27 @@ TEST_F(MouseViewDrags, TheMandelbrotSetFollowsADragWhileTheButtonIsHeld) {
       }
     EXPECT_GT(moved, covered / 4) << "the preview stands where the set was";
     EXPECT_LT(preview, c.unlikeScan * covered) << "the preview is not the moved or scaled set";
+  }
+}
+
+// A press that does not move leaves the view as it was: its quick drawing,
+// while the button is held, and the drawing after the release are the
+// picture the choice drew (the dotted sphere made from the same random
+// numbers every time, the spherical ellipse's eyes drawn once each).
+TEST_F(MouseViewDrags, APressThatDoesNotMoveShowsThePictureTheChoiceDrew) {
+  for (const char* what : {"loxodrome", "spherical ellipse"}) {
+    SCOPED_TRACE(what);
+    const ObjectRow* row = std::find_if(std::begin(kRows), std::end(kRows),
+                                        [what](const ObjectRow& r) { return std::string(r.what) == what; });
+    ASSERT_NE(row, std::end(kRows));
+    ChooseRow(*row);
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    const gui::Snapshot chosen = PaneBelowMenuStrip();
+    gui::Snapshot during;
+    ASSERT_TRUE(gui::DragInGraphicsPane({GDK_Shift_L}, {{300, 260}}, [&during] { during = PaneBelowMenuStrip(); }))
+        << "the press started no drag";
+    EXPECT_EQ(CountDiffering(chosen, during), 0) << "the quick drawing differs from the picture of the same view";
+    EXPECT_EQ(CountDiffering(chosen, PaneBelowMenuStrip()), 0) << "the release redrew the view otherwise";
   }
 }
 

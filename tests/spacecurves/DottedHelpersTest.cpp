@@ -194,15 +194,14 @@ TEST_F(DottedHelpers, SphereDotsHaveUnitLengthAndCapAtTheStore) {
   EXPECT_NEAR(sumZ / kMax, 0, 0.02);  // spread over the whole sphere
   CreateAndStoreDottedSphere(0);
   EXPECT_EQ(NumberOfPointsInStoredSurface2, 0);
-  // The solid body's sphere has the radius of the angular momentum; dots
-  // repeat where the stored-real position is reset.
+  // The solid body's sphere has the radius of the angular momentum; the
+  // dots repeat wherever the stored-real position stands before the store.
   TheSpaceCurve = SolidBody;
   AngMom = 1.5;
-  MyArrayOfRandomRealsIndex = 1;
   CreateAndStoreDottedSphere(300);
   const auto first = Copy(StoredSurface2, 300);
   for (const vector& p : first) ASSERT_NEAR(Norm(p), 1.5, 1e-12);
-  MyArrayOfRandomRealsIndex = 1;
+  MyArrayOfRandomRealsIndex = 777;
   CreateAndStoreDottedSphere(300);
   EXPECT_TRUE(Same(first, Copy(StoredSurface2, 300)));
   AngMom = 1;
