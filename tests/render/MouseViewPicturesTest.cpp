@@ -119,10 +119,13 @@ const ObjectRow kRows[] = {
     {"Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", true, false,
      0, nullptr, 12},
     // The two user iterations open their map's dialog, whose Create draws.
+    // Their drawings are the slowest of the table: the mouse zoom, which
+    // takes the same way as the tree's and the Henon map's, is left to
+    // those rows.
     {"user Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedFeigenbaumIteration,
-     "User Defined Feigenbaum Iteration", true, false},
+     "User Defined Feigenbaum Iteration", false, false},
     {"user xy", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedXYIteration,
-     "User Defined x y Iteration", true, false},
+     "User Defined x y Iteration", false, false},
     // A cloud of rotational symmetry is shown as one wedge of it.
     {"Hydrogen 2,1,0", kCmdCategorySurfaces, "Surfaces", Hydrogen210, "Hydrogen n = 2, l = 1, m = 0", false, false},
     // Space curves drawn with dotted carriers: the sphere they lie on, the
