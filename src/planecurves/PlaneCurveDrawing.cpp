@@ -113,6 +113,11 @@ void CreatePlaneCurve(PlaneCurvePtr aPlaneCurve) {
   if (ThePlaneCurve == ConicSection) {
     DrawMyProjectedPlaneAndCone();
   } else if (ThePlaneCurve == KeplerOrbit) {
+    // The orbit's samples, which the quick drawing of a drag draws: the
+    // motion below draws the orbit without them, and the curve chosen
+    // before would be left in their place.
+    CreateCurveParameterArray(static_cast<std::int16_t>(SampleCount()), TMin, TMax);
+    CreatePlaneCurveArray(static_cast<std::int16_t>(SampleCount()), aPlaneCurve);
     ClearGraphicsScreen();
     if (DecorationShowsItsLastFrame) {
       ShowLastKeplerFrame();

@@ -398,6 +398,10 @@ TEST_F(FastPlaneCurveRedraw, TheCurveIsRedrawnIntoTheClearedUpdateBuffer) {
   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.label) + (c.axes ? ", axes" : "") + (c.caustics ? ", caustics" : ""));
+    // Samples far outside the pane, as a curve chosen before may leave
+    // them: each curve's drawing makes its own.
+    if (MyPlaneCurve != nullptr)
+      for (std::int32_t k = 1; k <= MaxCurveRes; ++k) (*MyPlaneCurve)[k] = Point2D{0.0, -40.0};
     // The ellipse's reflecting rays and the Kepler animation run until stopped.
     gui::QueueEscape();
     Choose(c.id, c.label);
@@ -436,9 +440,14 @@ TEST_F(FastPlaneCurveRedraw, TheCurveIsRedrawnIntoTheClearedUpdateBuffer) {
       for (std::int32_t k = 2; k < NumVert2D - 1; k += NumVert2D / 10, ++sampled)
         drawn += buffer.At(R(TheCurve2D[k].Place[0]), D(TheCurve2D[k].Place[1])) != background;
     } else {
+      // A pixel of the sample's or one beside it: a thin line passes the
+      // sample's own pixel or the next.
       for (std::int32_t k = 1; k <= TResolution; k += TResolution / 7, ++sampled) {
         const Point2D& p = (*MyPlaneCurve)[k];
-        drawn += buffer.At(R(p.X), D(p.Y)) != background;
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) near = near || buffer.At(R(p.X) + dx, D(p.Y) + dy) != background;
+        drawn += near;
       }
     }
     EXPECT_GE(drawn, sampled - 1) << "of " << sampled;
