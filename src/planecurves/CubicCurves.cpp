@@ -512,12 +512,6 @@ void EllipticCubicFrame(double A, double B) {
 
 void PostProcessEllipticCubic() {
   const SavedColours colours;
-  if (DecorationShowsItsLastFrame) {
-    // The frame the run below ends in: the last group element and coset.
-    EllipticCubicFrame(GroupElement(5).X, CosetElement(8).X);
-    colours.Restore();
-    return;
-  }
   bool Continue = true;
   double A = BB, B = CC;
   EllipticCubicFrame(A, B);
