@@ -347,11 +347,6 @@ namespace {
 // steps would overflow.
 bool UsableParameter() { return std::isfinite(CC) && std::isfinite(DD) && std::fabs(CC) < 1e100 && std::fabs(DD) < 1e100; }
 
-// An open's construction that has not yet come to the generation whose curve
-// its file holds (the curve's length goes up and down from one generation to
-// the next): the abort keys do not end it there, a click does.
-bool ShortOfTheFile(std::int32_t curveToReach) { return curveToReach > 0 && TResolution != curveToReach; }
-
 }  // namespace
 
 void DrawGenerationWithMarkers() {
@@ -403,7 +398,7 @@ void ShowJuliaSetConstruction(bool DrawAll) {
     for (std::int32_t s = 0; s < steps; ++s) {
       PruneJuliaSet(2.0, 2);
       IterateJuliaSetAlgorithm(LeftArrowFlag);
-      if (UserWantsSlowAbort() || (EscapeIsPressed() && !ShortOfTheFile(curveToReach))) break;
+      if (UserWantsSlowAbort() || EscapeIsPressed()) break;
     }
     if (OptionIsPressed() && DrawAll) {
       TellUser(Text("tRes=" + StrOf(TResolution)));
@@ -417,10 +412,9 @@ void ShowJuliaSetConstruction(bool DrawAll) {
     MarkTime();
     StopAnimationInProgressNow = UserWantsFastAbort() && CommandIsPressed();
     // Escape or another abort key ends the construction after this
-    // generation, as a click does; in an open, the keys only once the curve
-    // is the file's (they stay pending and end the remaining pauses).
-    bool stop = UserWantsMouseAbort() ||
-                ((StopAnimationInProgressNow || UserWantsFastAbort()) && !ShortOfTheFile(curveToReach));
+    // generation, as a click does: the construction of an open as well,
+    // before the generation its file holds, with the curve drawn so far.
+    bool stop = UserWantsMouseAbort() || StopAnimationInProgressNow || UserWantsFastAbort();
     // The generation where the construction a settings file was saved from
     // ended: the file's state, opened.
     if (!stop) stop = curveToReach > 0 && TResolution == curveToReach;

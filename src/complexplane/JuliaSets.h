@@ -34,9 +34,9 @@ inline bool BackwardIterating = false;             // a picked point's preimages
 // as the file is opened (0: none). The construction that follows ends at the
 // generation with that many points, as the saved one did, also when the user
 // had ended that one early; a length that none of its generations has lets
-// it run to its own end. Until it gets there the abort keys (Escape pressed
-// as the file opens) do not end it, so that the opened state is the file's;
-// a click does. The construction takes the value and sets it to 0.
+// it run to its own end. A click or an abort key (Escape, Ctrl+'.') ends it
+// earlier, after the generation it is drawing, as it ends the construction
+// the menu starts. The construction takes the value and sets it to 0.
 inline std::int32_t JuliaCurveLengthToReach = 0;
 
 // Which c-value submenu chose c.

@@ -1,12 +1,14 @@
 // The Julia set of z^2 - c through File > Save and Open Settings: the state a
 // construction leaves, also one the user ended early, opens as itself and
-// saves again to the same file; and an open with Escape waiting ends its
-// pauses at once. The waits take no real time here: a wait is measured by the
-// readings of the program's clock it takes.
+// saves again to the same file; Escape and Ctrl+'.' end an open's
+// construction as they end the menu's; and an open with Escape waiting ends
+// its pauses at once. The waits take no real time here: a wait is measured
+// by the readings of the program's clock it takes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,14 +63,32 @@ TEST_F(JuliaSettings, AConstructionEndedEarlyOpensAsItselfAndSavesTheSameFile) {
   Messages().clear();
 }
 
+// The keys that end the construction the menu starts, pressed as a user
+// presses them to stop an open's construction.
+struct AbortKey {
+  const char* name;
+  unsigned keyval;
+  unsigned state;
+};
+const AbortKey kAbortKeys[] = {
+    {"Escape", GDK_Escape, 0},
+    {"CtrlPeriod", GDK_period, GDK_CONTROL_MASK},
+};
+void PrintTo(const AbortKey& key, std::ostream* out) { *out << key.name; }
+
+class JuliaOpenAbort : public JuliaSettings, public testing::WithParamInterface<AbortKey> {};
+
 // A construction run to its end (at most eight generations: gg typed into
 // the parameter dialog; its curve grows and shrinks from one generation to
-// the next), saved, then opened with Escape pressed as the open starts: the
-// open's construction ends with the file's curve all the same, and the state
-// saves the same file.
-TEST_F(JuliaSettings, AnOpenStoppedByEscapeStillEndsWithTheCurveOfTheFile) {
+// the next), saved, then opened with the key pressed as the open starts: the
+// open's construction ends after its first generation, as the menu's does,
+// long before the file's curve, and the pane shows that generation as the
+// menu's stopped construction left it. With the key taken, the same file
+// opens to its own curve and saves the same file.
+TEST_P(JuliaOpenAbort, EndsTheOpenedConstructionAsTheMenusAndTheFileStillOpensAsItself) {
   ChooseEndedAfterTheFirstGeneration();
   const std::int32_t first = TResolution;
+  const gui::Snapshot firstPane = Pane();
   {
     const gui::VirtualTime time(1000);
     Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
@@ -83,15 +103,29 @@ TEST_F(JuliaSettings, AnOpenStoppedByEscapeStillEndsWithTheCurveOfTheFile) {
   ASSERT_FALSE(saved.empty()) << (Messages().empty() ? std::string() : Messages().front());
   {
     const gui::VirtualTime time(1000);
-    gui::QueueEscape();
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GetParam().keyval, GetParam().state));
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    ASSERT_TRUE(UserWantsFastAbort());
     settings.Open("julia.stng");
     gui::DropQueuedInput();
+  }
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TResolution, first) << "the open ended after its first generation, not at the file's curve (" << full
+                                << " points)";
+  EXPECT_EQ(CountDiffering(Pane(), firstPane), 0) << "the first generation, as the menu's stopped construction";
+  {
+    const gui::VirtualTime time(1000);
+    settings.Open("julia.stng");
   }
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_EQ(TResolution, full);
   EXPECT_EQ(settings.Save("again.stng"), saved);
   Messages().clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, JuliaOpenAbort, testing::ValuesIn(kAbortKeys),
+                         [](const testing::TestParamInfo<AbortKey>& info) { return std::string(info.param.name); });
 
 TEST_F(JuliaSettings, AnOpenWithEscapeWaitingEndsEveryPauseAtOnce) {
   ChooseEndedAfterTheFirstGeneration();
