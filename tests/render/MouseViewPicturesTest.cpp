@@ -137,6 +137,12 @@ const ObjectRow kRows[] = {
      false},
     {"two cylinders", kCmdCategorySpaceCurves, "Space Curves", TwoCylinders, "Two Cylinders", false, false},
     {"Viviani", kCmdCategorySpaceCurves, "Space Curves", Viviani_Parametric, "Viviani (parametric)", false, false},
+    // A plane curve with a caption, which the quick drawing writes into the
+    // update buffer: the picture after the release shows it in the
+    // window's lettering, as the curve's own drawing does. Its drawing waits
+    // out the drawing delay on the clock.
+    {"pendulum ODE", kCmdCategoryPlaneCurves, "Plane Curves", PendulumODEFunction, "Pendulum ODE Function", true,
+     false, 0, nullptr, 2.5, nullptr, 1000},
 };
 
 struct DragRow {
