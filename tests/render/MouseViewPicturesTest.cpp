@@ -349,6 +349,36 @@ TEST_F(MouseViewDrags, APressThatDoesNotMoveShowsThePictureTheChoiceDrew) {
   }
 }
 
+// The solid body's polhodes blink, after its menu's drawing as after the
+// drawing a drag's release makes, until a click or Escape: stopped there, the
+// picture is the first of the two, which the file's open of the view draws.
+TEST_F(MouseViewDrags, TheSolidBodysPolhodesBlinkAfterADragUntilEscapeAndStopInThePictureOfItsView) {
+  const ObjectRow body{"solid body", kCmdCategorySpaceCurves, "Space Curves", SolidBody,
+                       "Solid Body (Eulers Polhode)", false, true};
+  const std::int16_t hints = TellUserCount1;
+  ChooseRow(body);
+  // The polhode hint, which the choice shows at every seventh time.
+  Messages().clear();
+  const gui::Snapshot chosen = PaneBelowMenuStrip();
+  // The Escape waits behind the held button for the blinking the release
+  // starts.
+  ASSERT_TRUE(gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}}, [] { gui::QueueEscape(); }))
+      << "the press started no drag";
+  gui::DropQueuedInput();
+  gui::PumpEvents();
+  const gui::Snapshot dragged = PaneBelowMenuStrip();
+  EXPECT_GT(CountDiffering(chosen, dragged), 100) << "the picture follows the drag";
+  gui::SettingsThroughMenu settings;
+  const std::string saved = settings.Save("body.stng");
+  ASSERT_FALSE(saved.empty()) << (Messages().empty() ? std::string() : Messages().front());
+  Open(body, settings, "body.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0)
+      << "the pane the open draws from the view differs from the pane the drag left";
+  EXPECT_EQ(FirstDifference(saved, settings.Save("again.stng")), "none");
+  TellUserCount1 = hints;
+}
+
 INSTANTIATE_TEST_SUITE_P(OnePerCategoryAndKind, MouseViewPictures, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<ObjectRow>& info) {
                            std::string name;
