@@ -97,6 +97,35 @@ void DoOneLoop(PlaneCurvePtr aPlaneCurve) {
   } while (turns <= 10);
 }
 
+// The pendulum's two caption lines, in the window's lettering wherever the
+// curve is drawn: the update buffer (the quick drawing of a drag, the frames
+// of a morph) has a lettering of its own, and a caption drawn in it would
+// not be the one the window shows of the same view.
+void DrawPendulumCaption() {
+  xGraphPort& port = *XGPort;
+  xGraphPort* const window = XGraphicsWindow;
+  const bool elsewhere = window != nullptr && window != &port;
+  const Str255 font = port.XGetTextFontStr();
+  const std::int16_t size = port.XGetTextSize(), mode = port.XGetTextMode();
+  const StyleByte face = port.XGetTextFace();
+  if (elsewhere) {
+    port.XSetTextFontStr(window->XGetTextFontStr());
+    port.XSetTextSize(window->XGetTextSize());
+    port.XSetTextFace(window->XGetTextFace());
+    port.XSetTextMode(window->XGetTextMode());
+  }
+  port.XMoveTo(2, 36);
+  port.XDrawString(" f\"(x) = -cc/aa*sin(aa*x), f(0) = hh, df/dx(0) = bb");
+  port.XMoveTo(2, 56);
+  port.XDrawString("-cc = aa = 1: Sine-Gordon solutions, depend on bb and hh");
+  if (elsewhere) {
+    port.XSetTextFontStr(font);
+    port.XSetTextSize(size);
+    port.XSetTextFace(face);
+    port.XSetTextMode(mode);
+  }
+}
+
 }  // namespace
 
 RGBColor BlueYellow() { return (TheBackground == WhiteBackground) ? MyBlue : MyYellow; }
@@ -166,12 +195,7 @@ void JustDrawMyPlaneCurve() {
   const int n = SampleCount();
   DrawSamples(c, n, false);
   if (ThePlaneCurve == Hyperbola) DrawSamples(c, n, true);
-  if (ThePlaneCurve == PendulumODEFunction) {
-    XGPort->XMoveTo(2, 36);
-    XGPort->XDrawString(" f\"(x) = -cc/aa*sin(aa*x), f(0) = hh, df/dx(0) = bb");
-    XGPort->XMoveTo(2, 56);
-    XGPort->XDrawString("-cc = aa = 1: Sine-Gordon solutions, depend on bb and hh");
-  }
+  if (ThePlaneCurve == PendulumODEFunction) DrawPendulumCaption();
   if (VisibleAxes) DrawAxes();
   if (WantsCaustics) {
     AddCausticSegments(UMax);

@@ -137,6 +137,12 @@ const ObjectRow kRows[] = {
      false},
     {"two cylinders", kCmdCategorySpaceCurves, "Space Curves", TwoCylinders, "Two Cylinders", false, false},
     {"Viviani", kCmdCategorySpaceCurves, "Space Curves", Viviani_Parametric, "Viviani (parametric)", false, false},
+    // A plane curve with a caption, which the quick drawing writes into the
+    // update buffer: the picture after the release shows it in the
+    // window's lettering, as the curve's own drawing does. Its drawing waits
+    // out the drawing delay on the clock.
+    {"pendulum ODE", kCmdCategoryPlaneCurves, "Plane Curves", PendulumODEFunction, "Pendulum ODE Function", true,
+     false, 0, nullptr, 2.5, nullptr, 1000},
 };
 
 struct DragRow {
@@ -341,6 +347,36 @@ TEST_F(MouseViewDrags, APressThatDoesNotMoveShowsThePictureTheChoiceDrew) {
     EXPECT_EQ(CountDiffering(chosen, during), 0) << "the quick drawing differs from the picture of the same view";
     EXPECT_EQ(CountDiffering(chosen, PaneBelowMenuStrip()), 0) << "the release redrew the view otherwise";
   }
+}
+
+// The solid body's polhodes blink, after its menu's drawing as after the
+// drawing a drag's release makes, until a click or Escape: stopped there, the
+// picture is the first of the two, which the file's open of the view draws.
+TEST_F(MouseViewDrags, TheSolidBodysPolhodesBlinkAfterADragUntilEscapeAndStopInThePictureOfItsView) {
+  const ObjectRow body{"solid body", kCmdCategorySpaceCurves, "Space Curves", SolidBody,
+                       "Solid Body (Eulers Polhode)", false, true};
+  const std::int16_t hints = TellUserCount1;
+  ChooseRow(body);
+  // The polhode hint, which the choice shows at every seventh time.
+  Messages().clear();
+  const gui::Snapshot chosen = PaneBelowMenuStrip();
+  // The Escape waits behind the held button for the blinking the release
+  // starts.
+  ASSERT_TRUE(gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}}, [] { gui::QueueEscape(); }))
+      << "the press started no drag";
+  gui::DropQueuedInput();
+  gui::PumpEvents();
+  const gui::Snapshot dragged = PaneBelowMenuStrip();
+  EXPECT_GT(CountDiffering(chosen, dragged), 100) << "the picture follows the drag";
+  gui::SettingsThroughMenu settings;
+  const std::string saved = settings.Save("body.stng");
+  ASSERT_FALSE(saved.empty()) << (Messages().empty() ? std::string() : Messages().front());
+  Open(body, settings, "body.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0)
+      << "the pane the open draws from the view differs from the pane the drag left";
+  EXPECT_EQ(FirstDifference(saved, settings.Save("again.stng")), "none");
+  TellUserCount1 = hints;
 }
 
 INSTANTIATE_TEST_SUITE_P(OnePerCategoryAndKind, MouseViewPictures, ::testing::ValuesIn(kRows),
