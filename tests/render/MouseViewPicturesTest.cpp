@@ -97,6 +97,10 @@ const ObjectRow kRows[] = {
      true},
     {"squaring", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false},
     {"elliptic function", kCmdCategoryConformalMaps, "Conformal Maps", EllipticFcnMap, "Elliptic Function", true, false},
+    // The image on the Riemann sphere, whose axes' labels the window's port
+    // writes in its own face.
+    {"squaring on sphere", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false,
+     kCmdActionShowImageOnRiemannSphere, "Show Image On Riemann Sphere"},
     {"Koch", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true, false},
     // On white the finished curve is drawn in black, unlike its rainbow preview.
     {"Koch on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
