@@ -288,10 +288,14 @@ void FullQualityOtherSurface() {
 void FullQualityRedraw() {
   if (TheCategory == SpaceCurveCategory) {
     if (TheSpaceCurve == 2630) {
+      // In the window, cleared first, as the other curves: the last step
+      // left the update buffer current.
+      SetGWorldOnScreenWorld();
+      ClearGraphicsScreen();
       PrepareToDrawSpaceCurve();
       DrawTheSpaceCurve(3000);
       PrintRelevantText();
-      FlushGraphicsWindowBuffer();
+      CopyScreenToUpdateBits();
     } else {
       // The curve's own drawing, as a redraw makes it, in the window: the
       // last step left the update buffer current, and the drawing ends by

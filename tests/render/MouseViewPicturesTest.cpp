@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/UserCurveButtons.h"
 #include "dialogs/UserIterationMap.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -67,6 +68,10 @@ const ObjectRow kRows[] = {
     // Its open sets the menu's defaults again, but for the file's view.
     {"planes and cones", kCmdCategorySurfaces, "Surfaces", PlaneAndCone, "Planes, Cones, and Spheres!", false, false},
     {"trefoil", kCmdCategorySpaceCurves, "Space Curves", TrefoilKnot, "Trefoil Knot", false, false},
+    // A curve integrated from the curvature and torsion its dialog's Create
+    // takes, drawn after the release with its own full drawing.
+    {"user curvature and torsion", kCmdCategorySpaceCurves, "Space Curves", UserCurvatureAndTorsionSpaceCurve,
+     "User (Curvature & Torsion)...", false, false},
     {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
     // A quick redraw: the drag's rest before the release spans it.
     {"cube", kCmdCategoryPolyhedra, "Polyhedra", AHexahedron, "Hexahedron (Cube)", false, false},
@@ -185,6 +190,7 @@ class MouseViewDrags : public MenuChoiceTest {
     if (row.untilStopped) gui::QueueEscape();
     Choose(row.object, row.label);
     if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
+    if (TheUserCurveCreateButton != nullptr) gui::Click(TheUserCurveCreateButton);
     if (row.viewItem != 0) Choose(row.viewItem, row.viewLabel);
     if (row.ccText != nullptr) {
       Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
