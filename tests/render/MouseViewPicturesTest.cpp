@@ -72,6 +72,10 @@ const ObjectRow kRows[] = {
     // takes, drawn after the release with its own full drawing.
     {"user curvature and torsion", kCmdCategorySpaceCurves, "Space Curves", UserCurvatureAndTorsionSpaceCurve,
      "User (Curvature & Torsion)...", false, false},
+    // A smooth-shaded surface with a level row of patch edges across the
+    // pane after the Shift drag: the open's view, rounded to the file's
+    // digits, puts the edges' ends on both sides of that row.
+    {"Enneper", kCmdCategorySurfaces, "Surfaces", Enneper, "Enneper Surface", false, false},
     {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
     // A quick redraw: the drag's rest before the release spans it.
     {"cube", kCmdCategoryPolyhedra, "Polyhedra", AHexahedron, "Hexahedron (Cube)", false, false},
