@@ -193,7 +193,18 @@ void CategoryFollowUps() {
     // the curve's own drawing shows it.
     DrawPlaneCurveWithDecorationStopped();
   }
-  if (TheCategory == ConformalMapCategory && TheConformalMap == 2918) {
+  if (TheCategory == ConformalMapCategory && WantsImageOnRiemannSphere && !WantsInverseEllipticFunctions &&
+      XGPort != nullptr) {
+    // The image on the sphere drawn anew in the window, as its own drawing
+    // shows it: the quick drawings went through the update buffer, whose
+    // port writes the axes' labels in another face than the window's. (Not
+    // by DrawConformalMap, which draws nothing while Option is held, as it
+    // is at the end of the mouse zoom.)
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    ShowImageGrid();
+  } else if (TheCategory == ConformalMapCategory && TheConformalMap == 2918) {
     if (WantsInverseEllipticFunctions) {
       Rotate_Translate_Dolly_Mode = true;
       DrawConformalMap();
@@ -277,10 +288,14 @@ void FullQualityOtherSurface() {
 void FullQualityRedraw() {
   if (TheCategory == SpaceCurveCategory) {
     if (TheSpaceCurve == 2630) {
+      // In the window, cleared first, as the other curves: the last step
+      // left the update buffer current.
+      SetGWorldOnScreenWorld();
+      ClearGraphicsScreen();
       PrepareToDrawSpaceCurve();
       DrawTheSpaceCurve(3000);
       PrintRelevantText();
-      FlushGraphicsWindowBuffer();
+      CopyScreenToUpdateBits();
     } else {
       // The curve's own drawing, as a redraw makes it, in the window: the
       // last step left the update buffer current, and the drawing ends by

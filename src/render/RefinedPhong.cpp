@@ -206,17 +206,22 @@ bool GetIntersectionsOfTriangleWithLevel(double Y0, double X1, double Y1, double
     m1 = Min3(X1, X2, X3);
     m2 = Max3(X1, X2, X3);
   } else if (Same(Y1, Y3)) {
+    // Two vertices on one level (within the tolerance) make a level edge:
+    // a row on that edge meets the triangle, whichever side of the row the
+    // two vertices' rounding put them on. Tested against one of them only,
+    // the row went to neither of the two triangles that share the edge, and
+    // a surface showed the background through a one-pixel crack.
     m1 = (Y0 - Y2) * (X1 - X2) / (Y1 - Y2) + X2;
     m2 = (Y0 - Y2) * (X3 - X2) / (Y3 - Y2) + X2;
-    result = (Y0 - Y1) * (Y0 - Y2) <= 0.0;
+    result = (Y0 - Y1) * (Y0 - Y2) <= 0.0 || Same(Y0, Y1) || Same(Y0, Y3);
   } else if (Same(Y2, Y3)) {
     m1 = (Y0 - Y1) * (X2 - X1) / (Y2 - Y1) + X1;
     m2 = (Y0 - Y1) * (X3 - X1) / (Y3 - Y1) + X1;
-    result = (Y0 - Y1) * (Y0 - Y3) <= 0.0;
+    result = (Y0 - Y1) * (Y0 - Y3) <= 0.0 || Same(Y0, Y2) || Same(Y0, Y3);
   } else if (Same(Y1, Y2)) {
     m1 = (Y0 - Y3) * (X1 - X3) / (Y1 - Y3) + X3;
     m2 = (Y0 - Y3) * (X2 - X3) / (Y2 - Y3) + X3;
-    result = (Y0 - Y2) * (Y0 - Y3) <= 0.0;
+    result = (Y0 - Y2) * (Y0 - Y3) <= 0.0 || Same(Y0, Y1) || Same(Y0, Y2);
   } else {
     const double X12 = (Y0 - Y1) * (X2 - X1) / (Y2 - Y1) + X1;
     const double X23 = (Y0 - Y2) * (X3 - X2) / (Y3 - Y2) + X2;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/UserCurveButtons.h"
 #include "dialogs/UserIterationMap.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -67,6 +68,14 @@ const ObjectRow kRows[] = {
     // Its open sets the menu's defaults again, but for the file's view.
     {"planes and cones", kCmdCategorySurfaces, "Surfaces", PlaneAndCone, "Planes, Cones, and Spheres!", false, false},
     {"trefoil", kCmdCategorySpaceCurves, "Space Curves", TrefoilKnot, "Trefoil Knot", false, false},
+    // A curve integrated from the curvature and torsion its dialog's Create
+    // takes, drawn after the release with its own full drawing.
+    {"user curvature and torsion", kCmdCategorySpaceCurves, "Space Curves", UserCurvatureAndTorsionSpaceCurve,
+     "User (Curvature & Torsion)...", false, false},
+    // A smooth-shaded surface with a level row of patch edges across the
+    // pane after the Shift drag: the open's view, rounded to the file's
+    // digits, puts the edges' ends on both sides of that row.
+    {"Enneper", kCmdCategorySurfaces, "Surfaces", Enneper, "Enneper Surface", false, false},
     {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
     // A quick redraw: the drag's rest before the release spans it.
     {"cube", kCmdCategoryPolyhedra, "Polyhedra", AHexahedron, "Hexahedron (Cube)", false, false},
@@ -97,6 +106,10 @@ const ObjectRow kRows[] = {
      true},
     {"squaring", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false},
     {"elliptic function", kCmdCategoryConformalMaps, "Conformal Maps", EllipticFcnMap, "Elliptic Function", true, false},
+    // The image on the Riemann sphere, whose axes' labels the window's port
+    // writes in its own face.
+    {"squaring on sphere", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false,
+     kCmdActionShowImageOnRiemannSphere, "Show Image On Riemann Sphere"},
     {"Koch", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true, false},
     // On white the finished curve is drawn in black, unlike its rainbow preview.
     {"Koch on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
@@ -187,6 +200,7 @@ class MouseViewDrags : public MenuChoiceTest {
     if (row.untilStopped) gui::QueueEscape();
     Choose(row.object, row.label);
     if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
+    if (TheUserCurveCreateButton != nullptr) gui::Click(TheUserCurveCreateButton);
     if (row.viewItem != 0) Choose(row.viewItem, row.viewLabel);
     if (row.ccText != nullptr) {
       Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");

@@ -56,6 +56,11 @@ TEST(PhongTriangles, SpanOfARowInEveryCase) {
       {"Y1 = Y3, outside", 1.5, 0, 0, 1, 1, 2, 0, false, 0, 0},
       {"Y2 = Y3", 0.5, 1, 1, 0, 0, 2, 0, true, 0.5, 1.5},
       {"Y1 = Y2", 0.5, 0, 0, 2, 0, 1, 1, true, 0.5, 1.5},
+      // A level edge whose two ends rounding put on the two sides of the
+      // row: the row lies on the edge, whichever end the test looks at.
+      {"Y1 = Y3, the row between them", 0, 0, 1e-13, 1, 1, 2, -1e-13, true, 0, 2},
+      {"Y2 = Y3, the row between them", 0, 1, 1, 0, -1e-13, 2, 1e-13, true, 0, 2},
+      {"Y1 = Y2, the row between them", 0, 0, -1e-13, 2, 1e-13, 1, 1, true, 0, 2},
       {"general", 1, 0, 0, 4, 1, 1, 2, true, 0.5, 4},
       {"general, through vertex 3", 2, 0, 0, 4, 1, 1, 2, true, 1, 1},
       {"general, through vertex 1", 0, 0, 0, 4, 1, 1, 2, true, 0, 0},
