@@ -33,12 +33,16 @@ bool gInputValid = false;
 const PolledInput& CurrentInput() {
   const std::uint64_t now = MBPollMicroseconds();
   if (!gInputValid || now < gInputReadAt || now - gInputReadAt >= kInputPollInterval) {
-    gInput.KeyPending = MBKeyDownPending(gInput.Key, gInput.KeyModifiers);
+    // The pointer first: its query sends the drawing made so far and waits
+    // for the X server's answer, which comes after every event the server
+    // sent before it; the look at the queue then finds those events read
+    // already and has nothing to send, so a reading wakes the server once.
     gInput.Mouse = Point{};
     if (XGraphicsWindow != nullptr)
       XGraphicsWindow->XGetMouseAndModifiers(gInput.Mouse, gInput.Modifiers);
     else
       gInput.Modifiers = GetGdkModifierMask();
+    gInput.KeyPending = MBKeyDownPending(gInput.Key, gInput.KeyModifiers);
     gInputReadAt = now;
     gInputValid = true;
   }
