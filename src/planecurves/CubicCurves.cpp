@@ -512,6 +512,16 @@ void EllipticCubicFrame(double A, double B) {
 
 void PostProcessEllipticCubic() {
   const SavedColours colours;
+  if (DecorationShowsItsLastFrame) {
+    // The run's first frame and the frame it ends in (the last group element
+    // and coset). The frames between leave nothing the last one draws with
+    // but the port's text font, which the first frame's change of the text
+    // size leaves as they do.
+    EllipticCubicFrame(BB, CC);
+    EllipticCubicFrame(GroupElement(5).X, CosetElement(8).X);
+    colours.Restore();
+    return;
+  }
   bool Continue = true;
   double A = BB, B = CC;
   EllipticCubicFrame(A, B);
