@@ -454,7 +454,10 @@ void PostProcessCubicPolynomialGraph() {
 
 namespace {
 
+EllipticCubicFrameObserver gEllipticCubicFrameObserver = nullptr;
+
 void EllipticCubicFrame(double A, double B) {
+  if (gEllipticCubicFrameObserver != nullptr) gEllipticCubicFrameObserver(A, B);
   const Point2D P1 = CurveParameterizationOf(EllipticCubic, A, 1);
   const Point2D P2 = CurveParameterizationOf(EllipticCubic, B, 2);
   const Point2D P3 = EllipticCubicMinus(EllipticCubicSum(P1, P2));
@@ -509,6 +512,10 @@ void EllipticCubicFrame(double A, double B) {
 }
 
 }  // namespace
+
+void SetEllipticCubicFrameObserverForTesting(EllipticCubicFrameObserver observer) {
+  gEllipticCubicFrameObserver = observer;
+}
 
 void PostProcessEllipticCubic() {
   const SavedColours colours;
