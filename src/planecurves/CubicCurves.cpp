@@ -521,9 +521,11 @@ void PostProcessEllipticCubic() {
   const SavedColours colours;
   if (DecorationShowsItsLastFrame) {
     // The run's first frame and the frame it ends in (the last group element
-    // and coset). The frames between leave nothing the last one draws with
-    // but the port's text font, which the first frame's change of the text
-    // size leaves as they do.
+    // and coset). The frames between change nothing the last one draws with
+    // but the update buffer's text font, which the first frame already
+    // leaves as they do: its change of the text size loads the font the
+    // buffer names, where a buffer made anew (after a mouse zoom) still
+    // draws with the font it started with.
     EllipticCubicFrame(BB, CC);
     EllipticCubicFrame(GroupElement(5).X, CosetElement(8).X);
     colours.Restore();

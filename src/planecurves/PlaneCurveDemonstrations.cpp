@@ -336,9 +336,6 @@ struct KeptSquarePlace {
 };
 KeptSquarePlace gSquarePlace;
 
-// Plots the dotted square attached at RotCent with its axis toward ThePos:
-// in the first frame its place is only computed; later frames plot it in
-// its previous and its current place.
 // Whether the dotted square attached at RotCent with its axis toward ThePos
 // has a place: the axis has a length and a direction.
 bool DottedSquareHasAPlace(const Point2D& RotCent, const Point2D& ThePos) {
@@ -363,6 +360,9 @@ void PlaceDottedSquare(const Point2D& RotCent, const Point2D& ThePos) {
     image[k] = Plus(RotCent, Plus(Times(square[k].X, basis1), Times(square[k].Y, basis2)));
 }
 
+// Plots the dotted square attached at RotCent with its axis toward ThePos:
+// in the first frame its place is only computed; later frames plot it in
+// its previous and its current place.
 void DrawDottedPlane(bool AbortFlag, const Point2D& RotCent, const Point2D& ThePos) {
   if (!AbortFlag || DeleteIsPressed()) {
     MicroPause(30000);

@@ -342,8 +342,7 @@ bool DrawPlaneCurveWithDecorationStopped() {
 }
 
 void DrawImplicitPlaneCurveOfTheView() {
-  // As the object's drawing starts: the toolbar drawn again leaves the
-  // port's text font and size that the labels of the demonstrations use.
+  // As the object's own drawing starts: the toolbar drawn again.
   if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
   if (!AnObjectExists || WantsGeneralizedCycloids) return;
   SetGWorldOnScreenWorld();

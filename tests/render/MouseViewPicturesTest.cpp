@@ -102,6 +102,10 @@ const ObjectRow kRows[] = {
     // the turn of the last frame.
     {"convex curve", kCmdCategoryPlaneCurves, "Plane Curves", CurveBySupport, "Convex Curve", true, false, 0, nullptr,
      2.5, nullptr, 1000},
+    // The group law's frames, run once by the open; the drag's release
+    // draws the last of them.
+    {"elliptic cubic", kCmdCategoryPlaneCurves, "Plane Curves", EllipticCubic, "Implicit Elliptic Cubic", true, false,
+     0, nullptr, 2.5, nullptr, 1000},
     // A curve made from its curvature: the mouse zoom's quick drawings trace
     // it by its integration.
     {"clothoid", kCmdCategoryPlaneCurves, "Plane Curves", Clothoid, "Clothoid", true, false, 0, nullptr, 2.5, nullptr,
