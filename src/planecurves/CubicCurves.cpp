@@ -454,7 +454,10 @@ void PostProcessCubicPolynomialGraph() {
 
 namespace {
 
+EllipticCubicFrameObserver gEllipticCubicFrameObserver = nullptr;
+
 void EllipticCubicFrame(double A, double B) {
+  if (gEllipticCubicFrameObserver != nullptr) gEllipticCubicFrameObserver(A, B);
   const Point2D P1 = CurveParameterizationOf(EllipticCubic, A, 1);
   const Point2D P2 = CurveParameterizationOf(EllipticCubic, B, 2);
   const Point2D P3 = EllipticCubicMinus(EllipticCubicSum(P1, P2));
@@ -510,8 +513,24 @@ void EllipticCubicFrame(double A, double B) {
 
 }  // namespace
 
+void SetEllipticCubicFrameObserverForTesting(EllipticCubicFrameObserver observer) {
+  gEllipticCubicFrameObserver = observer;
+}
+
 void PostProcessEllipticCubic() {
   const SavedColours colours;
+  if (DecorationShowsItsLastFrame) {
+    // The run's first frame and the frame it ends in (the last group element
+    // and coset). The frames between change nothing the last one draws with
+    // but the update buffer's text font, which the first frame already
+    // leaves as they do: its change of the text size loads the font the
+    // buffer names, where a buffer made anew (after a mouse zoom) still
+    // draws with the font it started with.
+    EllipticCubicFrame(BB, CC);
+    EllipticCubicFrame(GroupElement(5).X, CosetElement(8).X);
+    colours.Restore();
+    return;
+  }
   bool Continue = true;
   double A = BB, B = CC;
   EllipticCubicFrame(A, B);

@@ -66,6 +66,10 @@ void DrawEllipticCubicCurveAndDiscreteSubgroup();
 void PostProcessCubicPolynomialGraph();
 void PostProcessRationalCubicGraphs();
 void PostProcessEllipticCubic();
+// Called with the x of P1 and P2 of every frame of the elliptic cubic's
+// demonstration as it is drawn (nullptr: none). For tests.
+using EllipticCubicFrameObserver = void (*)(double A, double B);
+void SetEllipticCubicFrameObserverForTesting(EllipticCubicFrameObserver observer);
 // The chord P1 P2 P3 on the current rational cubic graph (2533 or 2534) at
 // parameters T1, pi/6 and -(T1 + pi/6), with the same points moved by the
 // 2-division point T.

@@ -336,6 +336,30 @@ struct KeptSquarePlace {
 };
 KeptSquarePlace gSquarePlace;
 
+// Whether the dotted square attached at RotCent with its axis toward ThePos
+// has a place: the axis has a length and a direction.
+bool DottedSquareHasAPlace(const Point2D& RotCent, const Point2D& ThePos) {
+  const double n = Norm2D(Minus(ThePos, RotCent));
+  return n > 0 && std::isfinite(n) && Finite(RotCent) && StoredPlane1 != nullptr && StoredPlane2 != nullptr;
+}
+
+std::int32_t DottedSquareCount() {
+  return std::clamp<std::int32_t>(NumberOfPointsInStoredPlane1, 0, MaxNumberOfPointsInStoredSurfaceArray);
+}
+
+// The dotted square's place for a frame that is not shown: StoredPlane2 as
+// that frame leaves it, nothing plotted.
+void PlaceDottedSquare(const Point2D& RotCent, const Point2D& ThePos) {
+  if (!DottedSquareHasAPlace(RotCent, ThePos)) return;
+  const Point2D d = Minus(ThePos, RotCent);
+  const Point2D basis1 = Times(1 / Norm2D(d), d);
+  const Point2D basis2{-basis1.Y, basis1.X};
+  ArrayOfStoredPlanePoints& square = *StoredPlane1;
+  ArrayOfStoredPlanePoints& image = *StoredPlane2;
+  for (std::int32_t k = 1; k <= DottedSquareCount(); ++k)
+    image[k] = Plus(RotCent, Plus(Times(square[k].X, basis1), Times(square[k].Y, basis2)));
+}
+
 // Plots the dotted square attached at RotCent with its axis toward ThePos:
 // in the first frame its place is only computed; later frames plot it in
 // its previous and its current place.
@@ -344,13 +368,12 @@ void DrawDottedPlane(bool AbortFlag, const Point2D& RotCent, const Point2D& TheP
     MicroPause(30000);
     return;
   }
+  if (!DottedSquareHasAPlace(RotCent, ThePos)) return;
   const Point2D d = Minus(ThePos, RotCent);
   const double n = Norm2D(d);
-  if (!(n > 0) || !std::isfinite(n) || !Finite(RotCent) || StoredPlane1 == nullptr || StoredPlane2 == nullptr)
-    return;
   const Point2D basis1 = Times(1 / n, d);
   const Point2D basis2{-basis1.Y, basis1.X};
-  const std::int32_t count = std::clamp<std::int32_t>(NumberOfPointsInStoredPlane1, 0, MaxNumberOfPointsInStoredSurfaceArray);
+  const std::int32_t count = DottedSquareCount();
   ArrayOfStoredPlanePoints& square = *StoredPlane1;
   ArrayOfStoredPlanePoints& image = *StoredPlane2;
   const bool first = gFrame.I == 1;
@@ -666,6 +689,55 @@ void Repaint() {
   CopyUpdateBitsToScreen();
 }
 
+// The one pass of a curve that does not roll, from frame f.I to the frame
+// before the last sample, without its pictures and waits: what it leaves
+// behind for the still picture that ends it. The moving point is written
+// into the curve for every frame; the dotted square stands where the last
+// frame that drew its construction put it; the convex curve keeps the
+// rotation and the samples of the last frame.
+void PassOverTheCurveUnseen(PlaneCurvePtr aPlaneCurve, DecorationFrame& f) {
+  bool squarePlaced = false;
+  Point2D squareOrigin, squareAxis;
+  double lastTi = f.Ti;
+  do {
+    SetFramePoint(aPlaneCurve, f);
+    lastTi = f.Ti;
+    if (ThePlaneCurve != CurveBySupport && HasDottedSquare(ThePlaneCurve) &&
+        std::fabs(f.ThePosition.X) * Graphic_Scale < 1500) {
+      const DecorationGeometry g = GeometryOf(f);
+      if (g.Defined && g.HasDottedSquare && DottedSquareHasAPlace(g.SquareOrigin, g.SquareAxis)) {
+        squarePlaced = true;
+        squareOrigin = g.SquareOrigin;
+        squareAxis = g.SquareAxis;
+      }
+    }
+    f.I = (f.I % f.Resolution) + 1;
+  } while (f.I != f.Resolution - 1);
+  if (squarePlaced) PlaceDottedSquare(squareOrigin, squareAxis);
+  if (ThePlaneCurve == CurveBySupport) {
+    GG = kTwoPi * lastTi / (TMax - TMin);
+    CreatePlaneCurveArray(static_cast<std::int16_t>(f.Resolution), aPlaneCurve);
+    AnObjectExists = true;
+  }
+}
+
+// The still picture a pass ends in: the curve, and its construction at a
+// third of it.
+void DrawStillPicture(PlaneCurvePtr aPlaneCurve, DecorationFrame& f) {
+  SetGWorldUpdateWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  JustDrawMyPlaneCurve();
+  f.I = MyRound(f.Resolution / 3.0);
+  f.Ti = ArrayParameter(f.I);
+  if (aPlaneCurve != nullptr) f.ThePosition = (*aPlaneCurve)[f.I];
+  f.TheTangent = TangentAt(f.Ti);
+  FastAbortWanted = true;
+  DrawTheDecoration();
+  FastAbortWanted = false;
+  Repaint();
+}
+
 // The dotted square last made, its inputs and the generators' state after it.
 struct KeptSquare {
   std::int32_t Resolution = 0;
@@ -767,6 +839,17 @@ void DrawSpecialDecoration(PlaneCurvePtr aPlaneCurve, std::int16_t Repeat, std::
   } else if (AnimationInProgress) {
     f.I = MyRound(f.Resolution / 3.0);
   }
+  // After the mouse moved the view, a run that ends on its own goes
+  // straight to the still picture it ends in; the dotted square is shown
+  // there as after any pass that was not stopped.
+  if (DecorationShowsItsLastFrame && !f.RollingFlag && !WantsAnimationAsMovie && !AnimationInProgress) {
+    PassOverTheCurveUnseen(aPlaneCurve, f);
+    const bool stopsAtFirstFrame = DecorationStopsAtFirstFrame;
+    DecorationStopsAtFirstFrame = false;
+    DrawStillPicture(aPlaneCurve, f);
+    DecorationStopsAtFirstFrame = stopsAtFirstFrame;
+    return;
+  }
   const std::uint64_t begin = MBMicroseconds();
   const std::uint64_t pause = static_cast<std::uint64_t>(std::max<std::int32_t>(DrawingMicrosecondDelay, 0));
   bool leave = false;
@@ -818,18 +901,7 @@ void DrawSpecialDecoration(PlaneCurvePtr aPlaneCurve, std::int16_t Repeat, std::
   } while (!leave);
 
   if (WantsAnimationAsMovie || StopPlaneCurveAnimation) return;
-  SetGWorldUpdateWorld();
-  SetAppropriateForeAndBackColors(XGPort);
-  ClearGraphicsScreen();
-  JustDrawMyPlaneCurve();
-  f.I = MyRound(f.Resolution / 3.0);
-  f.Ti = ArrayParameter(f.I);
-  if (aPlaneCurve != nullptr) f.ThePosition = (*aPlaneCurve)[f.I];
-  f.TheTangent = TangentAt(f.Ti);
-  FastAbortWanted = true;
-  DrawTheDecoration();
-  FastAbortWanted = false;
-  Repaint();
+  DrawStillPicture(aPlaneCurve, f);
 }
 
 // ---- Reflecting rays of the conics ----

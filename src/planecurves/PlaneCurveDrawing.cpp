@@ -352,13 +352,31 @@ bool DrawPlaneCurveWithDecorationStopped() {
     case LogarithmicSpiral:
     case CubicPolynomialGraph:
     case ParametrizedCuspidalCubic:
-    case RationalCubicGraphI: break;
+    case RationalCubicGraphI:
+    // The quick drawing of a mouse zoom leaves the integration's own trace
+    // of a curve made from its curvature, not the curve's drawing.
+    case Clothoid:
+    case UserCurvaturePlaneCurve: break;
     default:
       if (!EndsInOneSpecialDecoration(ThePlaneCurve)) return false;
   }
   const DecorationsAtTheirEnd atTheirEnd;
   CreatePlaneCurve(MyPlaneCurve);
   return true;
+}
+
+void DrawImplicitPlaneCurveOfTheView() {
+  // As the object's own drawing starts: the toolbar drawn again.
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
+  if (!AnObjectExists || WantsGeneralizedCycloids) return;
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  CopyScreenToUpdateBits();
+  CopyUpdateBitsToFirstOffscreen();
+  ImplicitPlaneCurveIsValid = false;
+  const DecorationsAtTheirEnd atTheirEnd;
+  CreatePlaneCurve(MyPlaneCurve);
 }
 
 void PostProcessLogarithmicSpiral() {

@@ -53,8 +53,14 @@ struct DecorationsAtTheirEnd {
 // whose post-processing animates (the moving constructions, the reflected
 // rays of the conics, the Kepler orbit, the osculating circles of the
 // logarithmic spiral, the cubics' group laws), its decoration at its end, so
-// that nothing runs on. False, with nothing drawn, for the other curves.
+// that nothing runs on; and the curves made from their curvature. False,
+// with nothing drawn, for the other curves.
 bool DrawPlaneCurveWithDecorationStopped();
+// After the mouse moved or scaled the view of an implicit curve: the curve
+// traced again over the search rectangle the mouse left, with its
+// demonstration at its end, as the curve's own drawing shows it. A Shift
+// still held from the drag rolls no roulette.
+void DrawImplicitPlaneCurveOfTheView();
 void PostProcessLogarithmicSpiral();
 
 // The highlight colour of constructions: MyBlue on the white background,

@@ -186,8 +186,7 @@ void CategoryFollowUps() {
     }
   }
   if (TheCategory == PlaneCurveCategory && ThePlaneCurveType == ImplicitPlaneCurveType) {
-    ImplicitPlaneCurveIsValid = false;
-    DrawTheObject();
+    DrawImplicitPlaneCurveOfTheView();
   } else if (TheCategory == PlaneCurveCategory) {
     // The quick drawing left the curve bare: its decoration comes back as
     // the curve's own drawing shows it.

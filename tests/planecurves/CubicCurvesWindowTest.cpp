@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/UserCurveButtons.h"
@@ -31,6 +32,8 @@
 #include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/MouseDrag.h"
+#include "support/PointerInput.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/OffscreenPort.h"
@@ -400,6 +403,40 @@ TEST_F(CubicCurveMenus, EllipticCubicShowsItsBranchesSubgroupAndChord) {
   DropQueuedInput();
   EXPECT_EQ(ThePlaneCurve, 2502);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+std::vector<std::pair<double, double>> gEllipticCubicFrames;
+
+void NoteEllipticCubicFrame(double A, double B) { gEllipticCubicFrames.emplace_back(A, B); }
+
+// A drag moves the elliptic cubic: the release draws the frame its
+// demonstration ends in for the moved view, not the demonstration again.
+TEST_F(CubicCurveMenus, ADragOfTheEllipticCubicEndsInItsDemonstrationsLastFrame) {
+  if (!gui::PointerInputAvailable()) GTEST_SKIP() << "the X server has no XTEST extension";
+  QueueEscape();
+  Choose(2535, "Implicit Elliptic Cubic");
+  DropQueuedInput();
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  gEllipticCubicFrames.clear();
+  SetEllipticCubicFrameObserverForTesting(&NoteEllipticCubicFrame);
+  const bool dragged = gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}});
+  SetEllipticCubicFrameObserverForTesting(nullptr);
+  ASSERT_TRUE(dragged) << "the press started no drag";
+  ASSERT_FALSE(gEllipticCubicFrames.empty()) << "the release drew no frame of the demonstration";
+  const std::pair<double, double> last{GroupElement(5).X, CosetElement(8).X};
+  EXPECT_EQ(gEllipticCubicFrames.back(), last) << "the release ends in another frame";
+  std::string played;
+  for (const auto& [A, B] : gEllipticCubicFrames)
+    for (std::int16_t i = -5; i <= 5; ++i)
+      for (std::int16_t j = 6; j <= 8; ++j)
+        if (std::make_pair(A, B) != last && A == GroupElement(i).X && B == CosetElement(j).X)
+          played += "(" + std::to_string(i) + "," + std::to_string(j) + ") ";
+  EXPECT_EQ(played, "") << "the release played the demonstration's frames again";
+  // The pane shows the last frame's red chord where the drag moved the curve.
+  const Point2D P1 = CurveParameterizationOf(EllipticCubic, last.first, 1);
+  const Point2D P2 = CurveParameterizationOf(EllipticCubic, last.second, 2);
+  const Point2D onChord{P1.X + 0.2 * (P2.X - P1.X), P1.Y + 0.2 * (P2.Y - P1.Y)};
+  EXPECT_TRUE(Near(Pane(), R(onChord.X), D(onChord.Y), 1, kRed)) << "the moved pane lacks the last frame's chord";
 }
 
 TEST_F(CubicCurveMenus, CubicPolynomialGraphFramesMoveTheChord) {

@@ -15,6 +15,7 @@
 #include "math/MyMenuCmds.h"
 #include "planecurves/Conics.h"
 #include "planecurves/PlaneCurveDemonstrations.h"
+#include "planecurves/PlaneCurveDrawing.h"
 #include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
 #include "render/Projection.h"
@@ -252,6 +253,42 @@ TEST_F(MovingDecorations, ConvexCurveTurnsAndKeepsItsLastFrame) {
     const Point2D p = XYCoord((*CPAPtr)[k]);
     EXPECT_NEAR((*MyPlaneCurve)[k].X, p.X, 1e-12) << k;
     EXPECT_NEAR((*MyPlaneCurve)[k].Y, p.Y, 1e-12) << k;
+  }
+}
+
+// After the mouse moved the view, a run that ends on its own draws the still
+// picture its whole run ends in, at once: the same pane, the dotted square in
+// the same two places and the convex curve in the same turn, also where an
+// earlier run was stopped in its first frame.
+TEST_F(MovingDecorations, AtItsEndAOnePassRunDrawsTheStillPictureOfItsWholeRunAtOnce) {
+  struct Case {
+    int id;
+    const char* label;
+  };
+  const Case cases[] = {{2501, "Circle"},  {2509, "Sine Curve"},         {2512, "Convex Curve"},
+                        {2513, "Tractrix"}, {2514, "Cissoid, Strophoid"}, {2515, "Conchoid of Nicomedes"}};
+  UseFastClock();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ChooseStopped(c.id, c.label);
+    std::vector<std::int32_t> atOnce;
+    {
+      const DecorationsAtTheirEnd atTheirEnd;
+      atOnce = Run();
+    }
+    const gui::Snapshot still = Pane();
+    const double turn = GG;
+    ChooseStopped(c.id, c.label);
+    const std::vector<std::int32_t> whole = Run();
+    ASSERT_GT(whole.size(), 2u);
+    EXPECT_EQ(atOnce, std::vector<std::int32_t>{whole.back()}) << "frames drawn on the way to the still picture";
+    const gui::Snapshot end = Pane();
+    long differing = 0;
+    for (int y = 0; y < end.Height(); ++y)
+      for (int x = 0; x < end.Width(); ++x) differing += end.At(x, y) != still.At(x, y);
+    EXPECT_EQ(differing, 0) << "the still picture drawn at once differs from the run's";
+    EXPECT_EQ(GG, turn);
+    EXPECT_FALSE(StopPlaneCurveAnimation);
   }
 }
 

@@ -83,8 +83,11 @@ const ObjectRow kRows[] = {
     {"ellipse", kCmdCategoryPlaneCurves, "Plane Curves", Ellipse, "Ellipse", true, true},
     // The reflected rays, then the concurrent normals, which Escape leaves out.
     {"parabola", kCmdCategoryPlaneCurves, "Plane Curves", Parabola, "Parabola", true, true},
-    // A moving construction with its dotted square, which a stop leaves out.
-    {"tractrix", kCmdCategoryPlaneCurves, "Plane Curves", Tractrix, "Tractrix", true, true},
+    // A moving construction that ends its one pass in a still picture, the
+    // construction at a third of the curve with its dotted square in its
+    // last two places.
+    {"tractrix", kCmdCategoryPlaneCurves, "Plane Curves", Tractrix, "Tractrix", true, false, 0, nullptr, 2.5, nullptr,
+     1000},
     // The osculating circles rolled along the spiral, round after round.
     {"logarithmic spiral", kCmdCategoryPlaneCurves, "Plane Curves", LogarithmicSpiral, "Logarithmic Spiral", true,
      true},
@@ -104,6 +107,21 @@ const ObjectRow kRows[] = {
     // rectangle the drag moved or scaled from the picture it started from.
     {"tacnodal quartic", kCmdCategoryPlaneCurves, "Plane Curves", TacnodalQuartic, "Implicit Tacnodal Quartic", true,
      true},
+    // The convex curve's pass turns it: its still picture, and the file, keep
+    // the turn of the last frame.
+    {"convex curve", kCmdCategoryPlaneCurves, "Plane Curves", CurveBySupport, "Convex Curve", true, false, 0, nullptr,
+     2.5, nullptr, 1000},
+    // The group law's frames, run once by the open; the drag's release
+    // draws the last of them.
+    {"elliptic cubic", kCmdCategoryPlaneCurves, "Plane Curves", EllipticCubic, "Implicit Elliptic Cubic", true, false,
+     0, nullptr, 2.5, nullptr, 1000},
+    // A curve made from its curvature: the mouse zoom's quick drawings trace
+    // it by its integration.
+    {"clothoid", kCmdCategoryPlaneCurves, "Plane Curves", Clothoid, "Clothoid", true, false, 0, nullptr, 2.5, nullptr,
+     1000},
+    // A small implicit curve at a large scale, the Shift of the drag still
+    // held when its release is handled.
+    {"Teissier", kCmdCategoryPlaneCurves, "Plane Curves", TeissierExample, "(y^2 -x^3)^2 - (x^5) y = ff", true, false},
     {"squaring", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false},
     {"elliptic function", kCmdCategoryConformalMaps, "Conformal Maps", EllipticFcnMap, "Elliptic Function", true, false},
     // The image on the Riemann sphere, whose axes' labels the window's port
