@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "toolbox/Controls.h"
@@ -57,10 +58,15 @@ void XCursorSetGdkCursor(_GtkWidget* widget, int32_t cursorID) {
   // parent's: a cursor set there would change the whole window's pointer.
   if (widget == nullptr || widget->window == nullptr || !gtk_widget_get_has_window(widget)) return;
   if (gCursorObserver != nullptr) gCursorObserver(widget, cursorID);
-  GdkCursor* cursor = gdk_cursor_new(static_cast<GdkCursorType>(cursorID));
+  // One cursor of each type for the program's life: a cursor made anew for
+  // every change would be a new cursor for the X server too, which then draws
+  // the pointer again also where its shape stays the same (a film strip sets
+  // the arrow at every pass).
+  static std::map<int32_t, GdkCursor*> made;
+  GdkCursor*& cursor = made[cursorID];
+  if (cursor == nullptr) cursor = gdk_cursor_new(static_cast<GdkCursorType>(cursorID));
   // The window takes its own reference; the one it showed before is released.
   gdk_window_set_cursor(widget->window, cursor);
-  gdk_cursor_unref(cursor);
 }
 
 void XCursorInit(xCursor& cursor, _GtkWidget* widget) {
