@@ -563,7 +563,15 @@ void xWindow::ShowDialog() {
 bool xWindow::IsVisible() const { return fxWindowRef != nullptr && gtk_widget_get_visible(fxWindowRef); }
 
 void xWindow::Select() {
-  if (IsVisible()) gtk_window_present(GtkWindowOf(this));
+  if (!IsVisible()) return;
+  GtkWindow* window = GtkWindowOf(this);
+  // A window that has the focus already is only raised: presenting it again
+  // would ask the X server to give it the focus it has, with the focus
+  // events that brings, at every call (a film strip's playback makes one).
+  if (gtk_window_is_active(window) && GTK_WIDGET(window)->window != nullptr)
+    gdk_window_raise(GTK_WIDGET(window)->window);
+  else
+    gtk_window_present(window);
 }
 
 OSErr xWindow::XInvalWindowRect(const Rect& rect) {
