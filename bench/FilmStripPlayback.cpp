@@ -178,6 +178,33 @@ void BM_RawCopies30(benchmark::State& state) {
 }
 BENCHMARK(BM_RawCopies30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The drawing a playback does for each frame without any of its waits or
+// looks at the input: the frame's copy, the caption and the ruler's field
+// over it. Its ratio to the raw copies is what the playback's ratio cannot go
+// below.
+void BM_CopiesWithCaptionAndRuler30(benchmark::State& state) {
+  xGWindow& w = *XGraphicsWindow;
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(&w);
+  w.XSetTextFontStr(Str255("Times"));
+  w.XSetTextMode(srcCopy);
+  w.XSetTextSize(14);
+  w.XSetTextFace(1);
+  SliderParam = kFastEnd;
+  PlayingFilmStrip = true;
+  for (auto _ : state) {
+    for (int i = 1; i <= kFrames; ++i) {
+      CopyFrameToScreen_NoUpdate((*MyFilmStrip)[i]);
+      w.XMoveTo(static_cast<std::int16_t>(ScreenWidth - 200), static_cast<std::int16_t>(ScreenHeight - 28));
+      w.XDrawString(" Stop  Change Film Speed  Fast");
+      DrawSliderField(20, 200, false);
+    }
+    Sync();
+  }
+  PlayingFilmStrip = false;
+}
+BENCHMARK(BM_CopiesWithCaptionAndRuler30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -188,6 +215,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   bench::PrintRatio(reporter, "30-frame playback at the fastest speed", "ms", "BM_PlayStrip30/real_time", "BM_RawCopies30/real_time",
                     "30 raw pixmap copies", "within 1.2x");
+  bench::PrintRatio(reporter, "30 frames with their caption and ruler, no waits and no polls", "ms",
+                    "BM_CopiesWithCaptionAndRuler30/real_time", "BM_RawCopies30/real_time", "30 raw pixmap copies",
+                    "none: the drawing a playback cannot leave out");
   auto played = reporter.Times.find("BM_PlayStrip30/real_time");
   if (played != reporter.Times.end() && played->second > 0)
     std::printf("playback: %.0f frames a second for an %d x %d pane (goal: at least 60)\n",
