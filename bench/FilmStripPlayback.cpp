@@ -183,20 +183,13 @@ BENCHMARK(BM_RawCopies30)->Unit(benchmark::kMillisecond)->UseRealTime();
 // over it. Its ratio to the raw copies is what the playback's ratio cannot go
 // below.
 void BM_CopiesWithCaptionAndRuler30(benchmark::State& state) {
-  xGWindow& w = *XGraphicsWindow;
-  SetGWorldOnScreenWorld();
-  SetAppropriateForeAndBackColors(&w);
-  w.XSetTextFontStr(Str255("Times"));
-  w.XSetTextMode(srcCopy);
-  w.XSetTextSize(14);
-  w.XSetTextFace(1);
+  SetUpPlaybackWindow();
   SliderParam = kFastEnd;
   PlayingFilmStrip = true;
   for (auto _ : state) {
     for (int i = 1; i <= kFrames; ++i) {
       CopyFrameToScreen_NoUpdate((*MyFilmStrip)[i]);
-      w.XMoveTo(static_cast<std::int16_t>(ScreenWidth - 200), static_cast<std::int16_t>(ScreenHeight - 28));
-      w.XDrawString(" Stop  Change Film Speed  Fast");
+      DrawPlaybackCaption();
       DrawSliderField(20, 200, false);
     }
     Sync();

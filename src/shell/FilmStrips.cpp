@@ -129,6 +129,25 @@ void DrawSliderField(std::int16_t RH, std::int16_t RB, bool FieldOnly) {
   }
 }
 
+void SetUpPlaybackWindow() {
+  if (XGraphicsWindow == nullptr) return;
+  xGWindow& w = *XGraphicsWindow;
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(&w);
+  w.XSetTextFontStr(Str255("Times"));
+  w.XSetTextMode(srcCopy);
+  w.XSetTextSize(14);
+  w.XSetTextFace(1);
+}
+
+void DrawPlaybackCaption() {
+  if (XGraphicsWindow == nullptr) return;
+  xGWindow& w = *XGraphicsWindow;
+  w.XMoveTo(static_cast<std::int16_t>(ScreenWidth - 200),
+            static_cast<std::int16_t>(std::max<std::int32_t>(40, ScreenHeight - 28)));
+  w.XDrawString(" Stop  Change Film Speed  Fast");
+}
+
 bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
   if (XGraphicsWindow == nullptr || AFilmStrip == nullptr) return false;
   xGWindow& w = *XGraphicsWindow;
@@ -139,12 +158,7 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
   for (std::int32_t i = 1; i <= last && !anyFrame; ++i) anyFrame = FrameExists(AFilmStrip, i);
   if (!anyFrame) return false;
 
-  SetGWorldOnScreenWorld();
-  SetAppropriateForeAndBackColors(&w);
-  w.XSetTextFontStr(Str255("Times"));
-  w.XSetTextMode(srcCopy);
-  w.XSetTextSize(14);
-  w.XSetTextFace(1);
+  SetUpPlaybackWindow();
 
   SliderParam = 400;  // every playback starts at the same speed
   const std::int16_t RH = 20, RB = 200;
@@ -227,9 +241,7 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
       shown = i;
       CurrentDisplayedFrame = i;
       LastFramePlayed = static_cast<std::int16_t>(i);
-      w.XMoveTo(static_cast<std::int16_t>(ScreenWidth - 200),
-                static_cast<std::int16_t>(std::max<std::int32_t>(40, ScreenHeight - 28)));
-      w.XDrawString(" Stop  Change Film Speed  Fast");
+      DrawPlaybackCaption();
       FilmPlayPause(static_cast<std::uint64_t>(MyRound(static_cast<double>(RL) * RL)));
       // An abort key ends the playback on the frame on screen (the one that
       // Escape at the slow end of the ruler took).

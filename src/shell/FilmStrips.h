@@ -60,6 +60,11 @@ bool PlayFilmStrip(bool FromCleanUp, FilmStripPtr AFilmStrip);
 // The speed slider in the bottom-right corner of the graphics pane, RH high
 // and RB wide, with its markers; FieldOnly leaves out the speed marker.
 void DrawSliderField(std::int16_t RH, std::int16_t RB, bool FieldOnly);
+// The window as a playback draws into it: the current port, its colours from
+// the background, the caption's lettering (Times 14 bold).
+void SetUpPlaybackWindow();
+// The playback's caption " Stop  Change Film Speed  Fast" over the frame shown.
+void DrawPlaybackCaption();
 // Start-up checks of MaxPossibleFrames; with the fixed limit of 200 frames
 // they have nothing to report.
 void FewFramesAlert();
