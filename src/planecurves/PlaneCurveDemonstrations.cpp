@@ -347,17 +347,27 @@ std::int32_t DottedSquareCount() {
   return std::clamp<std::int32_t>(NumberOfPointsInStoredPlane1, 0, MaxNumberOfPointsInStoredSurfaceArray);
 }
 
+// The dotted square's frame: attached at RotCent, its first axis toward
+// ThePos (for a square that has a place).
+struct DottedSquareFrame {
+  Point2D Origin, Basis1, Basis2;
+  DottedSquareFrame(const Point2D& RotCent, const Point2D& ThePos) : Origin(RotCent) {
+    const Point2D d = Minus(ThePos, RotCent);
+    Basis1 = Times(1 / Norm2D(d), d);
+    Basis2 = Point2D{-Basis1.Y, Basis1.X};
+  }
+  // Where a point of the square in its own coordinates lies in the plane.
+  Point2D Place(const Point2D& p) const { return Plus(Origin, Plus(Times(p.X, Basis1), Times(p.Y, Basis2))); }
+};
+
 // The dotted square's place for a frame that is not shown: StoredPlane2 as
 // that frame leaves it, nothing plotted.
 void PlaceDottedSquare(const Point2D& RotCent, const Point2D& ThePos) {
   if (!DottedSquareHasAPlace(RotCent, ThePos)) return;
-  const Point2D d = Minus(ThePos, RotCent);
-  const Point2D basis1 = Times(1 / Norm2D(d), d);
-  const Point2D basis2{-basis1.Y, basis1.X};
+  const DottedSquareFrame frame(RotCent, ThePos);
   ArrayOfStoredPlanePoints& square = *StoredPlane1;
   ArrayOfStoredPlanePoints& image = *StoredPlane2;
-  for (std::int32_t k = 1; k <= DottedSquareCount(); ++k)
-    image[k] = Plus(RotCent, Plus(Times(square[k].X, basis1), Times(square[k].Y, basis2)));
+  for (std::int32_t k = 1; k <= DottedSquareCount(); ++k) image[k] = frame.Place(square[k]);
 }
 
 // Plots the dotted square attached at RotCent with its axis toward ThePos:
@@ -369,10 +379,7 @@ void DrawDottedPlane(bool AbortFlag, const Point2D& RotCent, const Point2D& TheP
     return;
   }
   if (!DottedSquareHasAPlace(RotCent, ThePos)) return;
-  const Point2D d = Minus(ThePos, RotCent);
-  const double n = Norm2D(d);
-  const Point2D basis1 = Times(1 / n, d);
-  const Point2D basis2{-basis1.Y, basis1.X};
+  const DottedSquareFrame frame(RotCent, ThePos);
   const std::int32_t count = DottedSquareCount();
   ArrayOfStoredPlanePoints& square = *StoredPlane1;
   ArrayOfStoredPlanePoints& image = *StoredPlane2;
@@ -388,7 +395,7 @@ void DrawDottedPlane(bool AbortFlag, const Point2D& RotCent, const Point2D& TheP
   placePixels.resize(static_cast<std::size_t>(count));
   for (std::int32_t k = 1; k <= count; ++k) {
     if (!first) pixels[2 * (k - 1)] = keptPrevious ? kept.Pixels[k - 1] : PlotPixelOf(image[k].X, image[k].Y);
-    image[k] = Plus(RotCent, Plus(Times(square[k].X, basis1), Times(square[k].Y, basis2)));
+    image[k] = frame.Place(square[k]);
     placePixels[k - 1] = PlotPixelOf(image[k].X, image[k].Y);
     if (!first) pixels[2 * (k - 1) + 1] = placePixels[k - 1];
   }

@@ -286,24 +286,15 @@ void FullQualityOtherSurface() {
 // Step 10 of the control; false when the surface branch returned early.
 void FullQualityRedraw() {
   if (TheCategory == SpaceCurveCategory) {
-    if (TheSpaceCurve == 2630) {
-      // In the window, cleared first, as the other curves: the last step
-      // left the update buffer current.
-      SetGWorldOnScreenWorld();
-      ClearGraphicsScreen();
-      PrepareToDrawSpaceCurve();
-      DrawTheSpaceCurve(3000);
-      PrintRelevantText();
-      CopyScreenToUpdateBits();
-    } else {
-      // The curve's own drawing, as a redraw makes it, in the window: the
-      // last step left the update buffer current, and the drawing ends by
-      // copying the window into it.
-      SetGWorldOnScreenWorld();
-      ClearGraphicsScreen();
-      DrawTheSpaceCurve(3000);
-      CopyScreenToUpdateBits();
-    }
+    // The curve's own drawing, as a redraw makes it, in the window: the
+    // last step left the update buffer current, and the drawing ends by
+    // copying the window into it.
+    SetGWorldOnScreenWorld();
+    ClearGraphicsScreen();
+    if (TheSpaceCurve == 2630) PrepareToDrawSpaceCurve();
+    DrawTheSpaceCurve(3000);
+    if (TheSpaceCurve == 2630) PrintRelevantText();
+    CopyScreenToUpdateBits();
   }
   if (TheCategory == SurfaceCategory) {
     if (TheSurface == 1501) {

@@ -278,16 +278,20 @@ void LookingSleeper(std::uint64_t microseconds) {
                                                                       kSampleH, kSampleV, kFramePixels[frame - 1]));
 }
 
-TEST_F(FilmStrips, EachFrameIsOnScreenWhileTheRulerSleeps) {
+// Three frames recorded and played until Shift after the third, the sleeper
+// looking at the pane during each of the ruler's sleeps.
+void PlayThreeFramesLookingWhileAsleep(MBSleeper sleeper) {
   RecordThreeFrames();
   gStopAfter = 3;
-  gSeenWhileAsleep.clear();
   SetModifierSourceForTesting(&WatchingModifiers);
-  {
-    PlayerClocks clocks;
-    SetSleeperForTesting(&LookingSleeper);
-    EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
-  }
+  PlayerClocks clocks;
+  SetSleeperForTesting(sleeper);
+  EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
+}
+
+TEST_F(FilmStrips, EachFrameIsOnScreenWhileTheRulerSleeps) {
+  gSeenWhileAsleep.clear();
+  PlayThreeFramesLookingWhileAsleep(&LookingSleeper);
   EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1}));
   ASSERT_EQ(gSeenWhileAsleep.size(), 4u);
   for (const auto& [frame, colour] : gSeenWhileAsleep)
@@ -319,15 +323,8 @@ TEST_F(FilmStrips, TheRulerStaysOnScreenOverEveryFrame) {
   const RGBColor green = MyGreen;
   MyGreen = RGBColor{0, 40000, 0};
   TheBackground = 0;
-  RecordThreeFrames();
-  gStopAfter = 3;
   gPanesWhileAsleep.clear();
-  SetModifierSourceForTesting(&WatchingModifiers);
-  {
-    PlayerClocks clocks;
-    SetSleeperForTesting(&RulerWatchingSleeper);
-    EXPECT_TRUE(PlayFilmStrip(false, MyFilmStrip));
-  }
+  PlayThreeFramesLookingWhileAsleep(&RulerWatchingSleeper);
   MyGreen = green;
   EXPECT_EQ(gShown, (std::vector<std::int32_t>{1, 2, 3, 1}));
   ASSERT_EQ(gPanesWhileAsleep.size(), 4u);
