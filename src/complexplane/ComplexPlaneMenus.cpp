@@ -784,7 +784,8 @@ void SetUserXYIterationParameterTexts() {
 
 namespace {
 
-// Reselecting the current user iteration only opens its dialog again.
+// Reselecting the current user iteration only opens its dialog again (the
+// Feigenbaum iteration's with the mu range it was made with).
 void UserXYIterationDefaults() {
   if (TheFractal != kCmdFractalsUserDefinedXYIteration) {
     FractalBoilerPlate();
@@ -834,6 +835,10 @@ void UserFeigenbaumIterationDefaults() {
     HoldMorphEndsOfDDToII();
     ActionChoice4Animation = 0;
     TheBackground = BlackBackground;
+  } else {
+    // Chosen again: the dialog shows the range the iteration was made with,
+    // not the one drags moved it to, as the other objects' views come back.
+    BringBackTheUserFeigenbaumRange();
   }
   SetUserIterationMap();
 }

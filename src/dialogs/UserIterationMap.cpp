@@ -37,6 +37,16 @@ int theUserMap = kCmdFractalsUserDefinedXYIteration;
 
 bool IsFeigenbaum() { return theUserMap == kCmdFractalsUserDefinedFeigenbaumIteration; }
 
+// The mu range bb .. cc the Feigenbaum iteration was last made with by its
+// dialog (or a settings file's open), texts and values: drags and the mouse
+// zoom move the range, and choosing the item again brings this one back.
+struct OwnRange {
+  bool kept = false;
+  Str255 bbText, ccText;
+  double bb = 0.0, cc = 0.0;
+};
+OwnRange ownFeigenbaumRange;
+
 void SelectAndShowExpressionWindow() {
   if (XExpressionWindow == nullptr) return;
   XExpressionWindow->Select();
@@ -84,6 +94,7 @@ bool ApplyTheDialog() {
   AA = EXPR_AA, BB = EXPR_BB, CC = EXPR_CC, DD = EXPR_DD, EE = EXPR_EE;
   FF = EXPR_FF, GG = EXPR_GG, HH = EXPR_HH, II = EXPR_II;
   UpdateParameterReferences();
+  if (IsFeigenbaum()) ownFeigenbaumRange = {true, BB_String, CC_String, BB, CC};
   IterationMapCleanup();
   ExpressionTE = nullptr;
   if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
@@ -162,6 +173,15 @@ void SetUserIterationMap() {
                                                : Str255("Define User Iteration Map"));
     XExpressionWindow->Show();
   }
+}
+
+void BringBackTheUserFeigenbaumRange() {
+  if (!ownFeigenbaumRange.kept) return;
+  BB_String = ownFeigenbaumRange.bbText;
+  CC_String = ownFeigenbaumRange.ccText;
+  BB = ownFeigenbaumRange.bb;
+  CC = ownFeigenbaumRange.cc;
+  UpdateRealParameterReferences();
 }
 
 void PressUserIterationMapOK() {

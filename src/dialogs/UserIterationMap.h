@@ -58,5 +58,9 @@ inline UserIterationMapCancelButton* TheUserIterationMapCancelButton = nullptr;
 
 void SetUserIterationMap();
 void PressUserIterationMapOK();
+// The Feigenbaum iteration's mu range bb .. cc (texts and values) as its
+// dialog's last OK or Create made it, before drags or the mouse zoom moved
+// it; nothing before the first.
+void BringBackTheUserFeigenbaumRange();
 // Frees every control of the dialog (nothing for those already gone).
 void IterationMapCleanup();

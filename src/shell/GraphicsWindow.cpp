@@ -379,6 +379,15 @@ void RearrangePanesInChangedWindow() {
     OY = static_cast<int16_t>(ScreenHeight / 2);
     if (TheConformalMap == 2916) OY = static_cast<int16_t>((2 * ScreenHeight) / 3);
   }
+  if (TheCategory == FractalCategory &&
+      (TheFractal == kCmdFractalsFeigenbaumTree || TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration)) {
+    // The Feigenbaum trees are drawn about the pane's middle, their view
+    // being their mu range: the origin the search rectangle gave them above
+    // lies far off the pane, and the next drag or mouse zoom step would take
+    // it into the range as a pan.
+    OX = static_cast<int16_t>(ScreenWidth / 2);
+    OY = static_cast<int16_t>(ScreenHeight / 2);
+  }
   if (TheFractal != 4811 && TheFractal != 4812) {
     if (CanProjectOrbits() && WantsOrbitProjections) XGraphicsWindow->DrawInGraphicsPanePlusODEPane();
     EraseUpdateRectInWindow();

@@ -360,6 +360,67 @@ TEST_F(MouseViewDrags, TheMandelbrotSetFollowsADragWhileTheButtonIsHeld) {
   }
 }
 
+// The Feigenbaum trees' view is their mu range, drawn about the pane's
+// middle: the mouse zoom scales the range about the mu there, as it scales
+// the other plane pictures about their origin, so that the tree stays in the
+// pane while the button is held and after the release; a zoom back out
+// brings the range back, and choosing the item again (nothing else: the
+// user iteration's dialog opens with its texts) the range the tree was made
+// with and its picture.
+TEST_F(MouseViewDrags, TheFeigenbaumTreesMouseZoomScalesTheirRangeAndChoosingThemAgainBringsItBack) {
+  struct Case {
+    ObjectRow tree;
+    // Whether its preview shows in the pane: the user iteration's cloud,
+    // three steps from its start, lies above the pane.
+    bool previewInPane;
+  };
+  const Case cases[] = {
+      {{"Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", true,
+        false},
+       true},
+      {{"user Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedFeigenbaumIteration,
+        "User Defined Feigenbaum Iteration", true, false},
+       false},
+  };
+  const std::vector<unsigned> zoom = {GDK_Shift_L, GDK_Alt_L};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tree.what);
+    ChooseRow(c.tree);
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    const double first = BB, last = CC, middle = (BB + CC) / 2;
+    const gui::Snapshot chosen = PaneBelowMenuStrip();
+    const gui::PixelBox all{0, 0, chosen.Width(), chosen.Height()};
+    const long ink = chosen.CountDifferent(CornerColour(chosen), all);
+    gui::Snapshot during;
+    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, {{300, 260}, {300, 275}, {300, 290}},
+                                        [&during] { during = PaneBelowMenuStrip(); }))
+        << "the press started no drag";
+    EXPECT_NEAR((BB + CC) / 2, middle, 1e-6 * (last - first)) << "the zoom moved the range's middle";
+    EXPECT_LT(CC - BB, 0.99 * (last - first)) << "a zoom in narrows the range";
+    EXPECT_GT(CC - BB, 0.8 * (last - first)) << "a zoom of 30 pixels narrows the range by a little";
+    const gui::Snapshot zoomed = PaneBelowMenuStrip();
+    if (c.previewInPane)
+      EXPECT_GT(during.CountDifferent(CornerColour(during), all), ink / 2) << "the tree left the pane during the zoom";
+    EXPECT_GT(zoomed.CountDifferent(CornerColour(zoomed), all), ink / 2) << "the tree left the pane after the zoom";
+
+    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, {{300, 290}, {300, 275}, {300, 260}}));
+    EXPECT_NEAR((BB + CC) / 2, middle, 1e-6 * (last - first)) << "the zoom back out moved the range's middle";
+    EXPECT_NEAR(CC - BB, last - first, 0.01 * (last - first)) << "the zoom back out did not widen the range back";
+
+    {
+      const gui::VirtualTime time;
+      Choose(c.tree.object, c.tree.label);
+      if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
+      gui::DropQueuedInput();
+      gui::PumpEvents();
+    }
+    EXPECT_EQ(BB, first) << "choosing the item again left the range's start where the drags put it";
+    EXPECT_EQ(CC, last) << "choosing the item again left the range's end where the drags put it";
+    EXPECT_EQ(CountDiffering(chosen, PaneBelowMenuStrip()), 0) << "choosing the item again drew another picture";
+    Messages().clear();
+  }
+}
+
 // A press that does not move leaves the view as it was: its quick drawing,
 // while the button is held, and the drawing after the release are the
 // picture the choice drew (the dotted sphere made from the same random
