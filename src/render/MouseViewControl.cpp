@@ -729,7 +729,11 @@ void ZoomWindowByMouse() {
       XMax = XMid + NewHalfWidth;
       YMin = YMid - NewHalfHeight;
       YMax = YMid + NewHalfHeight;
-      RearrangePanesInChangedWindow();
+      // Not for the Mandelbrot set: the rearrangement makes the buffers anew,
+      // and with them would go the scanned picture its quick drawing shows
+      // scaled, leaving a blank pane while the button is held (and its
+      // origin would jump back from where a drag moved it).
+      if (!(TheCategory == FractalCategory && TheFractal == kCmdFractalsMandelbrotSet)) RearrangePanesInChangedWindow();
     }
     // Each step is a quick drawing of the moving view, as a drag's step is:
     // the drawings that go through the update buffer while the mouse acts

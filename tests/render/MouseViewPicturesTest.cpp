@@ -339,6 +339,7 @@ TEST_F(MouseViewDrags, TheMandelbrotSetFollowsADragWhileTheButtonIsHeld) {
   const Case cases[] = {
       {{"plain", {}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}}}, {120 + 2, 30 + 2, 100000, 100000}, 0.01},
       {{"Shift", {GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}}}, {0, 0, 100000, 100000}, 0.2},
+      {{"Shift+Alt", {GDK_Shift_L, GDK_Alt_L}, {{300, 260}, {300, 275}, {300, 290}}}, {0, 0, 100000, 100000}, 0.2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drag.what);
