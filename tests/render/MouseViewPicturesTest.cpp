@@ -400,8 +400,9 @@ TEST_F(MouseViewDrags, TheFeigenbaumTreesMouseZoomScalesTheirRangeAndChoosingThe
     EXPECT_LT(CC - BB, 0.99 * (last - first)) << "a zoom in narrows the range";
     EXPECT_GT(CC - BB, 0.8 * (last - first)) << "a zoom of 30 pixels narrows the range by a little";
     const gui::Snapshot zoomed = PaneBelowMenuStrip();
-    if (c.previewInPane)
+    if (c.previewInPane) {
       EXPECT_GT(during.CountDifferent(CornerColour(during), all), ink / 2) << "the tree left the pane during the zoom";
+    }
     EXPECT_GT(zoomed.CountDifferent(CornerColour(zoomed), all), ink / 2) << "the tree left the pane after the zoom";
 
     ASSERT_TRUE(gui::DragInGraphicsPane(zoom, {{300, 290}, {300, 275}, {300, 260}}));
