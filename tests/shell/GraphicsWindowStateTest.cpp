@@ -85,6 +85,9 @@ TEST_F(GraphicsWindowState, PlaneCategoriesRecentreTheirOriginAfterARelayout) {
       {2401, 2502, 0, 0, w / 2, h / 2},      {2401, 2509, 0, 0, w / 6, h / 2},
       {2409, 0, 4807, 0, w / 4, h / 2},      {2404, 0, 0, 2916, w / 2, (2 * h) / 3},
       {2404, 2509, 4807, 0, w / 6, h / 2},  // the object tests read every object global
+      // The Feigenbaum trees are drawn about the pane's middle, whatever
+      // other objects' globals say.
+      {2409, 0, 4809, 0, w / 2, h / 2},     {2409, 2509, 4810, 2916, w / 2, h / 2},
   };
   for (const Case& c : cases) {
     TheCategory = c.category;
@@ -99,9 +102,9 @@ TEST_F(GraphicsWindowState, PlaneCategoriesRecentreTheirOriginAfterARelayout) {
     EXPECT_EQ(ScreenHeight, h);
     EXPECT_TRUE(UpdateGWorldExists && OffscreenGW1_Exists);
   }
-  // Fractals beyond 4807 keep the origin of their ranges.
+  // The other fractals beyond 4807 keep the origin of their ranges.
   TheCategory = 2409;
-  TheFractal = 4810;
+  TheFractal = 4808;
   ThePlaneCurve = 0;
   OX = OY = 1;
   RearrangePanesInChangedWindow();
