@@ -180,6 +180,12 @@ const ObjectRow kRows[] = {
     // out the drawing delay on the clock.
     {"pendulum ODE", kCmdCategoryPlaneCurves, "Plane Curves", PendulumODEFunction, "Pendulum ODE Function", true,
      false, 0, nullptr, 2.5, nullptr, 1000},
+    // On white the finished curves are drawn in black, unlike their rainbow
+    // previews (on black the two look alike).
+    {"Sierpinski on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsSierpinskiCurve, "Sierpinski Curve",
+     true, false, kCmdViewWhiteBackground, "White Background"},
+    {"square fill on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertSquareFillCurve,
+     "Hilbert SquareFillCurve", true, false, kCmdViewWhiteBackground, "White Background"},
 };
 
 struct DragRow {
