@@ -284,6 +284,9 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
                                         drag.end))
         << "the press started no drag";
     ASSERT_FALSE(gui::LastDragWasThrown()) << "the drag whose last step saw the pointer still was taken for a throw";
+    // A decoration that runs until the user stops it stops at its first
+    // frame after a release: the drawing ends without a key.
+    ASSERT_FALSE(gui::LastDragRanOn()) << "the drawing after the release ran on until an Escape";
     const gui::Snapshot dragged = PaneBelowMenuStrip();
     EXPECT_GT(CountDiffering(chosen, dragged), 100) << "the picture follows the drag";
     if (drag.path == plainPath && drag.end == gui::DragEnd::kStill) plainDragged = dragged;

@@ -16,7 +16,11 @@ namespace {
 
 constexpr std::uint64_t kRestBeforeRelease = 300000;
 constexpr std::size_t kSpinWatchSteps = 100;
+// The slowest drawings a release starts (the Feigenbaum trees, the Henon
+// map) read the program's clock for about 13 s of its time.
+constexpr std::uint64_t kRunOnAfterRelease = 60000000;
 bool gThrown = false;
+bool gRanOn = false;
 
 }  // namespace
 
@@ -78,6 +82,16 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
     gThrown = true;
     QueueEscape();
   });
+  // What the release started is still reading the clock a minute of
+  // program time later: a drawing that runs until a key stops it, ended by
+  // an Escape and told as running on.
+  gRanOn = false;
+  const std::size_t runOn = kRunOnAfterRelease / std::max<std::uint64_t>(1, stepMicroseconds);
+  for (std::size_t k = kSpinWatchSteps + 1; k < runOn; ++k) steps.push_back(nullptr);
+  steps.push_back([] {
+    gRanOn = true;
+    QueueEscape();
+  });
   bool started = false;
   {
     const InputScript script(std::move(steps), stepMicroseconds);
@@ -93,5 +107,7 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
 }
 
 bool LastDragWasThrown() { return gThrown; }
+
+bool LastDragRanOn() { return gRanOn; }
 
 }  // namespace gui

@@ -44,4 +44,9 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
 // after the release, until an Escape the drag sent to end it.
 bool LastDragWasThrown();
 
+// What the last drag's release started still read the program's clock a
+// minute of program time after the release, as a drawing that runs until a
+// key stops it does, until an Escape the drag sent ended it.
+bool LastDragRanOn();
+
 }  // namespace gui
