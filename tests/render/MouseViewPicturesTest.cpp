@@ -260,9 +260,9 @@ class MouseViewPictures : public MouseViewDrags, public ::testing::WithParamInte
 
 TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndOpensAsItself) {
   const ObjectRow& row = GetParam();
-  // From the pane's middle outwards along a line: the trackball turns the
-  // view about one axis, by the same turn whichever points of it a step
-  // reads.
+  // Along a line that passes 5 pixels from the pane's middle: the
+  // trackball's turns along it, whichever of its points the steps read, add
+  // up to one turn but for a small part of a pixel.
   const std::vector<gui::PanePoint> plainPath = {{300, 260}, {340, 270}, {380, 280}, {420, 290}};
   std::vector<DragRow> drags = {
       {"plain", {}, plainPath},
@@ -291,7 +291,8 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     EXPECT_GT(CountDiffering(chosen, dragged), 100) << "the picture follows the drag";
     if (drag.path == plainPath && drag.end == gui::DragEnd::kStill) plainDragged = dragged;
     if (drag.end == gui::DragEnd::kLastStretchWithTheRelease) {
-      EXPECT_EQ(CountDiffering(plainDragged, dragged), 0)
+      // (The view short of the last stretch differs in about 80000.)
+      EXPECT_LT(CountDiffering(plainDragged, dragged), 50)
           << "the release left the view short of where the button came up";
     }
     // One preview at a time: the pane while the button is held holds the
