@@ -331,14 +331,15 @@ void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve) {
   PenSize(1);
 }
 
-DecorationsAtTheirEnd::DecorationsAtTheirEnd() {
+DecorationsAtTheirEnd::DecorationsAtTheirEnd()
+    : stoppedBefore_(DecorationStopsAtFirstFrame), lastFrameBefore_(DecorationShowsItsLastFrame) {
   DecorationStopsAtFirstFrame = true;
   DecorationShowsItsLastFrame = true;
 }
 
 DecorationsAtTheirEnd::~DecorationsAtTheirEnd() {
-  DecorationStopsAtFirstFrame = false;
-  DecorationShowsItsLastFrame = false;
+  DecorationStopsAtFirstFrame = stoppedBefore_;
+  DecorationShowsItsLastFrame = lastFrameBefore_;
 }
 
 bool DrawPlaneCurveWithDecorationStopped() {

@@ -42,12 +42,17 @@ void PostProcessPlaneCurve(PlaneCurvePtr aPlaneCurve);
 // While one lives, the decorations of the curve drawn go straight to where
 // they end: one that runs until the user stops it stops at its first frame
 // as the user's stop leaves it, one that ends on its own shows its last
-// frame at once. For the drawings after the mouse moved the view.
-struct DecorationsAtTheirEnd {
+// frame at once. For the drawings after the mouse moved the view. When it
+// ends, the two flags it sets are as it found them.
+class DecorationsAtTheirEnd {
+ public:
   DecorationsAtTheirEnd();
   ~DecorationsAtTheirEnd();
   DecorationsAtTheirEnd(const DecorationsAtTheirEnd&) = delete;
   DecorationsAtTheirEnd& operator=(const DecorationsAtTheirEnd&) = delete;
+
+ private:
+  bool stoppedBefore_, lastFrameBefore_;
 };
 // After the mouse moved the view: the full drawing of a parametric curve
 // whose post-processing animates (the moving constructions, the reflected

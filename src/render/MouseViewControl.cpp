@@ -74,11 +74,11 @@ void TurnCamera(const vector& next, const vector& previous) {
   RecalculateViewPoint();
 }
 
-void ApplyAppropriateTransform() {
+void ApplyAppropriateTransform(bool atTheRelease = false) {
   switch (TheMotionMode) {
     case 1: DoRotate(); break;
     case 2: DoTranslate(); break;
-    case 3: DoDolly(); break;
+    case 3: DoDolly(atTheRelease); break;
     default: break;
   }
 }
@@ -144,17 +144,13 @@ void RedrawStep() {
 // more) leaves the stretch the pointer went since the last step unapplied:
 // one more step takes the view to where the button was let go. Only where no
 // throw follows: a throw spins on by the rotation of the last step.
-bool gFollowingTheRelease = false;
-
 void FollowToTheRelease() {
   const Point p = ReadMouse();
   if (p == Previous_Point) return;
   New_Point = p;
   // The dolly of a Shift drag applies its last stretch also when Shift
   // came up right after the button.
-  gFollowingTheRelease = true;
-  ApplyAppropriateTransform();
-  gFollowingTheRelease = false;
+  ApplyAppropriateTransform(true);
   Previous_Point = New_Point;
   Rotate_Translate_Dolly_Mode = true;
   RedrawStep();
@@ -371,13 +367,13 @@ void DoTranslate() {
   }
 }
 
-void DoDolly() {
+void DoDolly(bool atTheRelease) {
   int a = 0;
   if (ScalingButtonPlusPressed)
     a = 6;
   else if (ScalingButtonMinusPressed)
     a = -6;
-  else if (ShiftIsPressed() || gFollowingTheRelease)
+  else if (ShiftIsPressed() || atTheRelease)
     a = New_Point.V - Previous_Point.V;
   if (a == 0) return;
   const bool anyStereo = WantsAnaglyphStereo || WantsCrossEyedStereo || WantsParallelViewStereo;

@@ -40,7 +40,10 @@ inline std::uint32_t LastDollyTick = 0;
 // One step of the current motion mode from Previous_Point to New_Point.
 void DoRotate();
 void DoTranslate();
-void DoDolly();
+// The dolly follows the pointer while Shift is held; the step that takes
+// the view to where the button came up (atTheRelease) follows it also when
+// Shift came up right after the button.
+void DoDolly(bool atTheRelease = false);
 // The motion mode of a drag by the modifier keys and the category; false
 // when the drag does not go on.
 bool CheckForMotionModeChange();

@@ -191,11 +191,18 @@ TEST_F(ViewControl, DollyStepsZoomMoreForQuickFlicks) {
     EXPECT_EQ(Graphic_Scale, c.after);
     EXPECT_DOUBLE_EQ(MinStep, 1.0 / c.after);
   }
-  // Without Shift and without a toolbar button nothing happens.
+  // Without Shift and without a toolbar button nothing happens, but for the
+  // step that takes the view to where the button came up: Shift may have
+  // come up right after the button.
   gModifiers = 0;
   Graphic_Scale = 100;
   DoDolly();
   EXPECT_EQ(Graphic_Scale, 100);
+  LastDollyTick = MBTickCount() - 15;
+  Previous_Point = Px(0, 100);
+  New_Point = Px(0, 130);
+  DoDolly(true);
+  EXPECT_EQ(Graphic_Scale, 114) << "the step to the release";
 }
 
 // An ellipse dollied in quick steps of 50 and 300 pixels: each step

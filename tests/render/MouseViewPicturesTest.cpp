@@ -57,6 +57,10 @@ struct ObjectRow {
   // and opened (0: only by the drawing's sleeps), for drawings that wait on
   // the clock and run to their end.
   std::uint64_t clockStep = 0;
+  // A slow redraw: a plain drag also goes its last stretch and lets go
+  // within one redraw, and its release takes the view to where the button
+  // came up, no throw.
+  bool lastStretchInARedraw = false;
 };
 
 void PrintTo(const ObjectRow& row, std::ostream* os) { *os << row.what; }
@@ -76,7 +80,9 @@ const ObjectRow kRows[] = {
     // pane after the Shift drag: the open's view, rounded to the file's
     // digits, puts the edges' ends on both sides of that row.
     {"Enneper", kCmdCategorySurfaces, "Surfaces", Enneper, "Enneper Surface", false, false},
-    {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false},
+    // Its redraw takes about a tenth of a second of the program's time.
+    {"icosahedron", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", false, false, 0, nullptr, 2.5,
+     nullptr, 0, true},
     // A quick redraw: the drag's rest before the release spans it.
     {"cube", kCmdCategoryPolyhedra, "Polyhedra", AHexahedron, "Hexahedron (Cube)", false, false},
     {"cardioid", kCmdCategoryPlaneCurves, "Plane Curves", Cardioid, "Cardioid", true, true},
@@ -174,12 +180,19 @@ const ObjectRow kRows[] = {
     // out the drawing delay on the clock.
     {"pendulum ODE", kCmdCategoryPlaneCurves, "Plane Curves", PendulumODEFunction, "Pendulum ODE Function", true,
      false, 0, nullptr, 2.5, nullptr, 1000},
+    // On white the finished curves are drawn in black, unlike their rainbow
+    // previews (on black the two look alike).
+    {"Sierpinski on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsSierpinskiCurve, "Sierpinski Curve",
+     true, false, kCmdViewWhiteBackground, "White Background"},
+    {"square fill on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertSquareFillCurve,
+     "Hilbert SquareFillCurve", true, false, kCmdViewWhiteBackground, "White Background"},
 };
 
 struct DragRow {
   const char* what;
   std::vector<unsigned> keys;
   std::vector<gui::PanePoint> path;
+  gui::DragEnd end = gui::DragEnd::kStill;
 };
 
 // The first line where two saved files differ, for the failure message.
@@ -247,11 +260,19 @@ class MouseViewPictures : public MouseViewDrags, public ::testing::WithParamInte
 
 TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndOpensAsItself) {
   const ObjectRow& row = GetParam();
+  // Along a line that passes 5 pixels from the pane's middle: the
+  // trackball's turns along it, whichever of its points the steps read, add
+  // up to one turn but for a small part of a pixel.
+  const std::vector<gui::PanePoint> plainPath = {{300, 260}, {340, 270}, {380, 280}, {420, 290}};
   std::vector<DragRow> drags = {
-      {"plain", {}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}}},
+      {"plain", {}, plainPath},
       {"Shift", {GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}}},
   };
   if (row.mouseZoom) drags.push_back({"Shift+Alt", {GDK_Shift_L, GDK_Alt_L}, {{300, 260}, {300, 275}, {300, 290}}});
+  if (row.lastStretchInARedraw)
+    drags.push_back({"plain, last stretch and release in a redraw", {}, plainPath,
+                     gui::DragEnd::kLastStretchWithTheRelease});
+  gui::Snapshot plainDragged;
   gui::SettingsThroughMenu settings;
   for (const DragRow& drag : drags) {
     SCOPED_TRACE(drag.what);
@@ -259,11 +280,21 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     const gui::Snapshot chosen = PaneBelowMenuStrip();
     gui::Snapshot during;
-    ASSERT_TRUE(gui::DragInGraphicsPane(drag.keys, drag.path, [&during] { during = PaneBelowMenuStrip(); }))
+    ASSERT_TRUE(gui::DragInGraphicsPane(drag.keys, drag.path, [&during] { during = PaneBelowMenuStrip(); }, 20000,
+                                        drag.end))
         << "the press started no drag";
-    ASSERT_FALSE(gui::LastDragWasThrown()) << "the drag that ended still was taken for a throw";
+    ASSERT_FALSE(gui::LastDragWasThrown()) << "the drag whose last step saw the pointer still was taken for a throw";
+    // A decoration that runs until the user stops it stops at its first
+    // frame after a release: the drawing ends without a key.
+    ASSERT_FALSE(gui::LastDragRanOn()) << "the drawing after the release ran on until an Escape";
     const gui::Snapshot dragged = PaneBelowMenuStrip();
     EXPECT_GT(CountDiffering(chosen, dragged), 100) << "the picture follows the drag";
+    if (drag.path == plainPath && drag.end == gui::DragEnd::kStill) plainDragged = dragged;
+    if (drag.end == gui::DragEnd::kLastStretchWithTheRelease) {
+      // (The view short of the last stretch differs in about 80000.)
+      EXPECT_LT(CountDiffering(plainDragged, dragged), 50)
+          << "the release left the view short of where the button came up";
+    }
     // One preview at a time: the pane while the button is held holds the
     // object once (with the trackball's marks, or a preview's thicker dots,
     // at most the row's bound times the ink of the finished picture), not

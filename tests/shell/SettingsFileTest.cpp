@@ -786,6 +786,24 @@ TEST_F(SettingsFiles, AStateTheReaderWouldRefuseIsNotSaved) {
   }
 }
 
+// Line 254, the original category, is the space curves' exactly when line 3,
+// the category, is: a space curve whose original category is another (no
+// menu choice leaves one; it is set here) is not saved, and the save tells
+// the line.
+TEST_F(SettingsFiles, ASpaceCurveWithAnotherOriginalCategoryIsNotSaved) {
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  Choose(TrefoilKnot, "Trefoil Knot");
+  ASSERT_EQ(TheCategory, SpaceCurveCategory);
+  ASSERT_EQ(TheOriginalCategory, SpaceCurveCategory);
+  TheOriginalCategory = SurfaceCategory;
+  Messages().clear();
+  std::ostringstream out;
+  EXPECT_FALSE(SaveSettingsToDisk(out));
+  EXPECT_TRUE(out.str().empty()) << "the file was written";
+  EXPECT_EQ(Messages(), std::vector<std::string>{"The setting on line 254 is out of range."});
+  TheOriginalCategory = SpaceCurveCategory;
+}
+
 // The object line holds one of its category's objects: a Weierstrass
 // surface's file whose surface is another category's object, a menu
 // separator, a submenu or a number no menu has is refused at line 64 with

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "math/MyGlobalsView.h"
 #include "support/GuiFixture.h"
@@ -15,30 +16,55 @@ namespace {
 
 constexpr std::uint64_t kRestBeforeRelease = 300000;
 constexpr std::size_t kSpinWatchSteps = 100;
+// The slowest drawings a release starts (the Feigenbaum trees, the Henon
+// map) read the program's clock for about 13 s of its time.
+constexpr std::uint64_t kRunOnAfterRelease = 60000000;
 bool gThrown = false;
+bool gRanOn = false;
 
 }  // namespace
 
 bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<PanePoint>& path,
-                        const std::function<void()>& during, std::uint64_t stepMicroseconds) {
+                        const std::function<void()>& during, std::uint64_t stepMicroseconds, DragEnd end) {
   GdkWindow* area = GDK_WINDOW(GraphicsWindowDrawable());
   for (unsigned key : keys) KeyHeld(key, true);
   PointerTo(area, path[0].x, path[0].y);
   HoldButton(true);
+  const bool lastStretchWithTheRelease = end == DragEnd::kLastStretchWithTheRelease && path.size() >= 2;
+  const std::size_t restsAt = lastStretchWithTheRelease ? path.size() - 2 : path.size() - 1;
   std::vector<std::function<void()>> steps{nullptr};
-  for (std::size_t k = 1; k < path.size(); ++k) {
+  for (std::size_t k = 1; k <= restsAt; ++k) {
     const PanePoint p = path[k];
     steps.push_back([area, p] { PointerTo(area, p.x, p.y); });
   }
   steps.push_back(nullptr);
   steps.push_back(during);
   // The pointer rests before the button comes up, as a hand does at the end
-  // of a drag that is not a throw: for at least one redraw of the view (a
+  // of a drag that is not a throw: for at least two redraws of the view (a
   // polyhedron's takes about a tenth of a second of the program's time), so
-  // that the release is not read as the end of a moving drag.
+  // that the last step the view control makes sees the pointer still.
   const std::size_t rest = std::max<std::uint64_t>(1, kRestBeforeRelease / std::max<std::uint64_t>(1, stepMicroseconds));
   for (std::size_t k = 0; k < rest; ++k) steps.push_back(nullptr);
-  steps.push_back([] { HoldButton(false); });
+  // The steps that ran by the moment the button may first come up.
+  const std::size_t count = steps.size() + 1;
+  if (lastStretchWithTheRelease) {
+    // The steps run at readings of the program's clock and in its sleeps.
+    // The view control's step reads the pointer, sleeps a tick, redraws
+    // (reading the clock as it goes) and then reads the button: the move
+    // and the release wait for a reading, inside the redraw, for as long as
+    // the rest lasted, and come at its end if none came.
+    const PanePoint last = path.back();
+    const auto sent = std::make_shared<bool>(false);
+    for (std::size_t k = 1; k <= rest; ++k)
+      steps.push_back([area, last, sent, atTheLatest = k == rest] {
+        if (*sent || (InputScript::InASleep() && !atTheLatest)) return;
+        PointerTo(area, last.x, last.y);
+        HoldButton(false);
+        *sent = true;
+      });
+  } else {
+    steps.push_back([] { HoldButton(false); });
+  }
   // The keys come up after the button, as a user's hand leaves them: what
   // the release starts (the Julia set's markers blink while Shift is held)
   // sees them held first.
@@ -46,8 +72,6 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
   steps.push_back([keys] {
     for (unsigned key : keys) KeyHeld(key, false);
   });
-  // Ran up to the button's release: the steps after it need not run.
-  const std::size_t count = steps.size() - 2;
   // A drag the view control took for a throw spins on until a key or a
   // click: an Escape ends it, long after the release, and the drag is told
   // as a throw rather than holding the test.
@@ -56,6 +80,16 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
   steps.push_back([] {
     if (!Rotate_Translate_Dolly_Mode) return;
     gThrown = true;
+    QueueEscape();
+  });
+  // What the release started is still reading the clock a minute of
+  // program time later: a drawing that runs until a key stops it, ended by
+  // an Escape and told as running on.
+  gRanOn = false;
+  const std::size_t runOn = kRunOnAfterRelease / std::max<std::uint64_t>(1, stepMicroseconds);
+  for (std::size_t k = kSpinWatchSteps + 1; k < runOn; ++k) steps.push_back(nullptr);
+  steps.push_back([] {
+    gRanOn = true;
     QueueEscape();
   });
   bool started = false;
@@ -73,5 +107,7 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
 }
 
 bool LastDragWasThrown() { return gThrown; }
+
+bool LastDragRanOn() { return gRanOn; }
 
 }  // namespace gui

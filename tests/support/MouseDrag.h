@@ -12,21 +12,41 @@ namespace gui {
 
 struct PanePoint {
   int x = 0, y = 0;
+  friend bool operator==(const PanePoint&, const PanePoint&) = default;
+};
+
+// How a drag ends.
+enum class DragEnd {
+  // The pointer rests 0.3 s of program time at the last point (longer than
+  // a redraw, so that the drag ends still and is no throw) before the button
+  // comes up.
+  kStill,
+  // The pointer rests as long at the last point but one; then it goes the
+  // last stretch and the button comes up at one reading of the program's
+  // clock, inside the redraw of the step the view control is making: the
+  // control's loop never reads the last point, and its step before saw the
+  // pointer still, so that the drag is no throw.
+  kLastStretchWithTheRelease,
 };
 
 // Holds keys (keysyms, such as GDK_Shift_L), presses button 1 at path[0] of
 // the graphics window and lets the main loop hand the press to the window:
 // the pointer visits the other points stepMicroseconds of program time
-// apart, rests 0.3 s of program time (longer than a redraw, so that the drag
-// ends still and is no throw), the button comes up and, a step later, the
-// keys are let go. during, when given, runs one step after the pointer
-// reached the last point, with the button still held. False when the press started nothing that read the
-// program's clock.
+// apart and ends as end says; after the button came up the keys are let
+// go. during, when given, runs one step after the pointer reached the
+// point it rests at, with the button still held. False when the press
+// started nothing that read the program's clock.
+bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<PanePoint>& path,
+                        const std::function<void()>& during = nullptr, std::uint64_t stepMicroseconds = 20000,
+                        DragEnd end = DragEnd::kStill);
+
 // The view control took the last drag for a throw: its spin went on long
 // after the release, until an Escape the drag sent to end it.
 bool LastDragWasThrown();
 
-bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<PanePoint>& path,
-                        const std::function<void()>& during = nullptr, std::uint64_t stepMicroseconds = 20000);
+// What the last drag's release started still read the program's clock a
+// minute of program time after the release, as a drawing that runs until a
+// key stops it does, until an Escape the drag sent ended it.
+bool LastDragRanOn();
 
 }  // namespace gui

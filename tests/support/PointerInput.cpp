@@ -60,9 +60,13 @@ std::uint64_t ScriptClock() {
   return gNow;
 }
 
+bool gInASleep = false;
+
 void ScriptSleeper(std::uint64_t microseconds) {
   gNow += microseconds;
+  gInASleep = true;
   RunDue();
+  gInASleep = false;
 }
 
 }  // namespace
@@ -113,5 +117,7 @@ InputScript::~InputScript() {
 }
 
 std::size_t InputScript::Ran() { return gRan; }
+
+bool InputScript::InASleep() { return gInASleep; }
 
 }  // namespace gui

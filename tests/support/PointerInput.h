@@ -36,6 +36,9 @@ class InputScript {
   InputScript& operator=(const InputScript&) = delete;
   // Steps that have run.
   static std::size_t Ran();
+  // The step running was reached by a sleep of the program, not by a
+  // reading of its clock.
+  static bool InASleep();
 };
 
 }  // namespace gui
