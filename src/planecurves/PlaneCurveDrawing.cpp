@@ -14,6 +14,7 @@
 #include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
 #include "render/Axes.h"
+#include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -374,6 +375,15 @@ void DrawImplicitPlaneCurveOfTheView() {
   ClearGraphicsScreen();
   CopyScreenToUpdateBits();
   CopyUpdateBitsToFirstOffscreen();
+  // Traced over the whole pane of the view reached: the search rectangle of
+  // the picture before held other parts of the plane than the pane shows
+  // now, scaled or moved.
+  XMin = RInv(GraphicsScreen.Left);
+  XMax = RInv(GraphicsScreen.Right);
+  YMin = DInv(GraphicsScreen.Bottom);
+  YMax = DInv(GraphicsScreen.Top);
+  OldOX = OX;
+  OldOY = OY;
   ImplicitPlaneCurveIsValid = false;
   const DecorationsAtTheirEnd atTheirEnd;
   CreatePlaneCurve(MyPlaneCurve);
