@@ -24,7 +24,9 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "planecurves/PlaneCurveDrawing.h"
 #include "render/MouseViewControl.h"
+#include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
@@ -37,6 +39,17 @@
 #include "toolbox/Windows.h"
 
 namespace {
+
+// The one drag a row makes instead of the plain, the Shift and the mouse
+// zoom's drag.
+enum class OwnDrag {
+  kNone,
+  // Ctrl held, 120 pixels to the right: the translation of every category.
+  kControl,
+  // Shift held, 12 pixels down in six steps of 2: a dolly of many small
+  // steps.
+  kShiftInSmallSteps,
+};
 
 struct ObjectRow {
   const char* what;
@@ -57,6 +70,10 @@ struct ObjectRow {
   // and opened (0: only by the drawing's sleeps), for drawings that wait on
   // the clock and run to their end.
   std::uint64_t clockStep = 0;
+  OwnDrag ownDrag = OwnDrag::kNone;
+  // An implicit curve: the pane after the release is the curve traced
+  // afresh over the whole pane of the view the drag reached.
+  bool tracedOverThePane = false;
 };
 
 void PrintTo(const ObjectRow& row, std::ostream* os) { *os << row.what; }
@@ -103,8 +120,8 @@ const ObjectRow kRows[] = {
      true, false, 0, nullptr, 2.5, nullptr, 1000},
     {"cuspidal cubic", kCmdCategoryPlaneCurves, "Plane Curves", ParametrizedCuspidalCubic, "Cuspidal Cubic", true,
      false, 0, nullptr, 2.5, nullptr, 1000},
-    // An implicit curve, traced again after the release over the search
-    // rectangle the drag moved or scaled from the picture it started from.
+    // An implicit curve, traced again after the release over the pane of
+    // the view the drag reached.
     {"tacnodal quartic", kCmdCategoryPlaneCurves, "Plane Curves", TacnodalQuartic, "Implicit Tacnodal Quartic", true,
      true},
     // The convex curve's pass turns it: its still picture, and the file, keep
@@ -174,6 +191,36 @@ const ObjectRow kRows[] = {
     // out the drawing delay on the clock.
     {"pendulum ODE", kCmdCategoryPlaneCurves, "Plane Curves", PendulumODEFunction, "Pendulum ODE Function", true,
      false, 0, nullptr, 2.5, nullptr, 1000},
+    // A small implicit curve zoomed by many small steps, and a curve wider
+    // than the rectangle its choice traces over, moved into the pane.
+    {.what = "Teissier in small steps", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
+     .object = TeissierExample, .label = "(y^2 -x^3)^2 - (x^5) y = ff", .mouseZoom = true, .untilStopped = false,
+     .ownDrag = OwnDrag::kShiftInSmallSteps, .tracedOverThePane = true},
+    {.what = "Cassinian oval", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
+     .object = CassinianOval, .label = "Implicit Cassinian Oval", .mouseZoom = true, .untilStopped = false,
+     .tracedOverThePane = true},
+    // A Control drag for every category.
+    {.what = "torus Control", .category = kCmdCategorySurfaces, .categoryLabel = "Surfaces", .object = Torus,
+     .label = "Torus", .mouseZoom = false, .untilStopped = false, .ownDrag = OwnDrag::kControl},
+    {.what = "Enneper Control", .category = kCmdCategorySurfaces, .categoryLabel = "Surfaces", .object = Enneper,
+     .label = "Enneper Surface", .mouseZoom = false, .untilStopped = false, .ownDrag = OwnDrag::kControl},
+    {.what = "trefoil Control", .category = kCmdCategorySpaceCurves, .categoryLabel = "Space Curves",
+     .object = TrefoilKnot, .label = "Trefoil Knot", .mouseZoom = false, .untilStopped = false,
+     .ownDrag = OwnDrag::kControl},
+    {.what = "trefoil anaglyph Control", .category = kCmdCategorySpaceCurves, .categoryLabel = "Space Curves",
+     .object = TrefoilKnot, .label = "Trefoil Knot", .mouseZoom = false, .untilStopped = false,
+     .viewItem = kCmdViewAnaglyphStereoVision, .viewLabel = "Anaglyph Stereo Vision", .ownDrag = OwnDrag::kControl},
+    {.what = "icosahedron Control", .category = kCmdCategoryPolyhedra, .categoryLabel = "Polyhedra",
+     .object = AnIcosahedron, .label = "Icosahedron", .mouseZoom = false, .untilStopped = false,
+     .ownDrag = OwnDrag::kControl},
+    {.what = "cardioid Control", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
+     .object = Cardioid, .label = "Cardioid", .mouseZoom = true, .untilStopped = true, .ownDrag = OwnDrag::kControl},
+    {.what = "squaring Control", .category = kCmdCategoryConformalMaps, .categoryLabel = "Conformal Maps",
+     .object = SquaringMap, .label = "z --> z^2", .mouseZoom = true, .untilStopped = false,
+     .ownDrag = OwnDrag::kControl},
+    {.what = "Koch Control", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsKochSnowflake, .label = "Koch Snowflake", .mouseZoom = true, .untilStopped = false,
+     .ownDrag = OwnDrag::kControl},
 };
 
 struct DragRow {
@@ -247,11 +294,25 @@ class MouseViewPictures : public MouseViewDrags, public ::testing::WithParamInte
 
 TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndOpensAsItself) {
   const ObjectRow& row = GetParam();
-  std::vector<DragRow> drags = {
-      {"plain", {}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}}},
-      {"Shift", {GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}}},
-  };
-  if (row.mouseZoom) drags.push_back({"Shift+Alt", {GDK_Shift_L, GDK_Alt_L}, {{300, 260}, {300, 275}, {300, 290}}});
+  std::vector<DragRow> drags;
+  switch (row.ownDrag) {
+    case OwnDrag::kNone:
+      drags = {
+          {"plain", {}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}}},
+          {"Shift", {GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}}},
+      };
+      if (row.mouseZoom)
+        drags.push_back({"Shift+Alt", {GDK_Shift_L, GDK_Alt_L}, {{300, 260}, {300, 275}, {300, 290}}});
+      break;
+    case OwnDrag::kControl:
+      drags = {{"Control", {GDK_Control_L}, {{300, 260}, {340, 260}, {380, 260}, {420, 260}}}};
+      break;
+    case OwnDrag::kShiftInSmallSteps:
+      drags = {{"Shift in small steps",
+                {GDK_Shift_L},
+                {{300, 260}, {300, 262}, {300, 264}, {300, 266}, {300, 268}, {300, 270}, {300, 272}}}};
+      break;
+  }
   gui::SettingsThroughMenu settings;
   for (const DragRow& drag : drags) {
     SCOPED_TRACE(drag.what);
@@ -281,6 +342,20 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
         << "the pane the open draws from the view differs from the pane the drag left";
     const std::string again = settings.Save("again.stng");
     EXPECT_EQ(FirstDifference(saved, again), "none");
+    if (row.tracedOverThePane) {
+      // The curve drawn afresh, traced over the pane of the view the drag
+      // reached.
+      XMin = RInv(GraphicsScreen.Left);
+      XMax = RInv(GraphicsScreen.Right);
+      YMin = DInv(GraphicsScreen.Bottom);
+      YMax = DInv(GraphicsScreen.Top);
+      {
+        const gui::VirtualTime time(row.clockStep);
+        DrawImplicitPlaneCurveOfTheView();
+      }
+      EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0)
+          << "the pane after the release is not the curve traced over the whole pane of the view reached";
+    }
     Messages().clear();
   }
 }
