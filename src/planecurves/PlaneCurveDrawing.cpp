@@ -375,9 +375,12 @@ void DrawImplicitPlaneCurveOfTheView() {
   ClearGraphicsScreen();
   CopyScreenToUpdateBits();
   CopyUpdateBitsToFirstOffscreen();
-  // Traced over the whole pane of the view reached: the search rectangle of
-  // the picture before held other parts of the plane than the pane shows
-  // now, scaled or moved.
+  // Traced over the whole pane of the view reached. The search rectangle
+  // the drag carried along with the picture covers other parts of the plane
+  // than the pane shows now: a choice's rectangle may be smaller than the
+  // pane, and every step of a dolly scales it by the ratio to the scale the
+  // drag started at. The rectangle is the pane's from here on, at the
+  // origin it has now.
   XMin = RInv(GraphicsScreen.Left);
   XMax = RInv(GraphicsScreen.Right);
   YMin = DInv(GraphicsScreen.Bottom);
