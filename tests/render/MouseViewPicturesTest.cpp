@@ -199,7 +199,11 @@ const ObjectRow kRows[] = {
     {.what = "Cassinian oval", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
      .object = CassinianOval, .label = "Implicit Cassinian Oval", .mouseZoom = true, .untilStopped = false,
      .tracedOverThePane = true},
-    // A Control drag for every category.
+    // A Control drag, the translation, for every category: surfaces (the
+    // Enneper surface a minimal one), space curves (the trefoil also in
+    // anaglyph, whose open keeps the object where the drag moved it, not at
+    // the anaglyph's standard place), plane curves, polyhedra, conformal
+    // maps and fractals.
     {.what = "torus Control", .category = kCmdCategorySurfaces, .categoryLabel = "Surfaces", .object = Torus,
      .label = "Torus", .mouseZoom = false, .untilStopped = false, .ownDrag = OwnDrag::kControl},
     {.what = "Enneper Control", .category = kCmdCategorySurfaces, .categoryLabel = "Surfaces", .object = Enneper,
