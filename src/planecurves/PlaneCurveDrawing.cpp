@@ -14,6 +14,7 @@
 #include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
 #include "render/Axes.h"
+#include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -375,6 +376,18 @@ void DrawImplicitPlaneCurveOfTheView() {
   ClearGraphicsScreen();
   CopyScreenToUpdateBits();
   CopyUpdateBitsToFirstOffscreen();
+  // Traced over the whole pane of the view reached. The search rectangle
+  // the drag carried along with the picture covers other parts of the plane
+  // than the pane shows now: a choice's rectangle may be smaller than the
+  // pane, and every step of a dolly scales it by the ratio to the scale the
+  // drag started at. The rectangle is the pane's from here on, at the
+  // origin it has now.
+  XMin = RInv(GraphicsScreen.Left);
+  XMax = RInv(GraphicsScreen.Right);
+  YMin = DInv(GraphicsScreen.Bottom);
+  YMax = DInv(GraphicsScreen.Top);
+  OldOX = OX;
+  OldOY = OY;
   ImplicitPlaneCurveIsValid = false;
   const DecorationsAtTheirEnd atTheirEnd;
   CreatePlaneCurve(MyPlaneCurve);

@@ -62,9 +62,9 @@ class DecorationsAtTheirEnd {
 // with nothing drawn, for the other curves.
 bool DrawPlaneCurveWithDecorationStopped();
 // After the mouse moved or scaled the view of an implicit curve: the curve
-// traced again over the search rectangle the mouse left, with its
-// demonstration at its end, as the curve's own drawing shows it. A Shift
-// still held from the drag rolls no roulette.
+// traced again over the whole pane of the view reached, which becomes the
+// search rectangle, with its demonstration at its end, as the curve's own
+// drawing shows it. A Shift still held from the drag rolls no roulette.
 void DrawImplicitPlaneCurveOfTheView();
 void PostProcessLogarithmicSpiral();
 

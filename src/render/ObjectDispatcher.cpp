@@ -612,6 +612,14 @@ void DrawSelectedObject() {
     return;
   }
   if (WantsAnaglyphStereo) SetPreRenderingTranslation(0.0, 0.0, WantsAnaglyphIntoRoom ? 2.5 : 0.0);
+  DrawSelectedObjectWhereItStands();
+}
+
+void DrawSelectedObjectWhereItStands() {
+  if (!AnObjectExists) {
+    TellUser("Programming Error: Attempt to Draw Non-existent Object");
+    return;
+  }
   if (TheCategory == FractalCategory && TheFractal == kCmdFractalsJuliaSetOfZ2_C) {
     // The Julia construction keeps the current port and picture.
     SetAppropriateForeAndBackColors(XGPort);

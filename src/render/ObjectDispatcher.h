@@ -19,6 +19,10 @@
 // Full redraw of the current object; "Programming Error: Attempt to Draw
 // Non-existent Object" when there is none.
 void DrawSelectedObject();
+// The same redraw without placing an anaglyph object at its standard depth:
+// the object stands where the translation puts it, as a settings file holds
+// it after a drag moved it.
+void DrawSelectedObjectWhereItStands();
 // Dispatch to the category's drawing routine.
 void DrawTheObject();
 // The reduced drawing of a view step (spinning, the mouse view control, the

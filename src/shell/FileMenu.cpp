@@ -295,7 +295,9 @@ bool OpenSettingsFile() {
     PrepareToDrawTube();
     TheCategory = SurfaceCategory;
   }
-  if (AnObjectExists) DrawSelectedObject();
+  // The view as the file holds it: an anaglyph object a drag moved stands
+  // where it was saved, not at the place the anaglyph gives a new object.
+  if (AnObjectExists) DrawSelectedObjectWhereItStands();
   return true;
 }
 

@@ -24,7 +24,9 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "planecurves/PlaneCurveDrawing.h"
 #include "render/MouseViewControl.h"
+#include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
@@ -37,6 +39,17 @@
 #include "toolbox/Windows.h"
 
 namespace {
+
+// The one drag a row makes instead of the plain, the Shift and the mouse
+// zoom's drag.
+enum class OwnDrag {
+  kNone,
+  // Ctrl held, 120 pixels to the right: the translation of every category.
+  kControl,
+  // Shift held, 12 pixels down in six steps of 2: a dolly of many small
+  // steps.
+  kShiftInSmallSteps,
+};
 
 struct ObjectRow {
   const char* what;
@@ -61,6 +74,10 @@ struct ObjectRow {
   // within one redraw, and its release takes the view to where the button
   // came up, no throw.
   bool lastStretchInARedraw = false;
+  OwnDrag ownDrag = OwnDrag::kNone;
+  // An implicit curve: the pane after the release is the curve traced
+  // afresh over the whole pane of the view the drag reached.
+  bool tracedOverThePane = false;
 };
 
 void PrintTo(const ObjectRow& row, std::ostream* os) { *os << row.what; }
@@ -109,8 +126,8 @@ const ObjectRow kRows[] = {
      true, false, 0, nullptr, 2.5, nullptr, 1000},
     {"cuspidal cubic", kCmdCategoryPlaneCurves, "Plane Curves", ParametrizedCuspidalCubic, "Cuspidal Cubic", true,
      false, 0, nullptr, 2.5, nullptr, 1000},
-    // An implicit curve, traced again after the release over the search
-    // rectangle the drag moved or scaled from the picture it started from.
+    // An implicit curve, traced again after the release over the pane of
+    // the view the drag reached.
     {"tacnodal quartic", kCmdCategoryPlaneCurves, "Plane Curves", TacnodalQuartic, "Implicit Tacnodal Quartic", true,
      true},
     // The convex curve's pass turns it: its still picture, and the file, keep
@@ -186,6 +203,40 @@ const ObjectRow kRows[] = {
      true, false, kCmdViewWhiteBackground, "White Background"},
     {"square fill on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertSquareFillCurve,
      "Hilbert SquareFillCurve", true, false, kCmdViewWhiteBackground, "White Background"},
+    // A small implicit curve zoomed by many small steps, and a curve wider
+    // than the rectangle its choice traces over, moved into the pane.
+    {.what = "Teissier in small steps", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
+     .object = TeissierExample, .label = "(y^2 -x^3)^2 - (x^5) y = ff", .mouseZoom = true, .untilStopped = false,
+     .ownDrag = OwnDrag::kShiftInSmallSteps, .tracedOverThePane = true},
+    {.what = "Cassinian oval", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
+     .object = CassinianOval, .label = "Implicit Cassinian Oval", .mouseZoom = true, .untilStopped = false,
+     .tracedOverThePane = true},
+    // A Control drag, the translation, for every category: surfaces (the
+    // Enneper surface a minimal one), space curves (the trefoil also in
+    // anaglyph, whose open keeps the object where the drag moved it, not at
+    // the anaglyph's standard place), plane curves, polyhedra, conformal
+    // maps and fractals.
+    {.what = "torus Control", .category = kCmdCategorySurfaces, .categoryLabel = "Surfaces", .object = Torus,
+     .label = "Torus", .mouseZoom = false, .untilStopped = false, .ownDrag = OwnDrag::kControl},
+    {.what = "Enneper Control", .category = kCmdCategorySurfaces, .categoryLabel = "Surfaces", .object = Enneper,
+     .label = "Enneper Surface", .mouseZoom = false, .untilStopped = false, .ownDrag = OwnDrag::kControl},
+    {.what = "trefoil Control", .category = kCmdCategorySpaceCurves, .categoryLabel = "Space Curves",
+     .object = TrefoilKnot, .label = "Trefoil Knot", .mouseZoom = false, .untilStopped = false,
+     .ownDrag = OwnDrag::kControl},
+    {.what = "trefoil anaglyph Control", .category = kCmdCategorySpaceCurves, .categoryLabel = "Space Curves",
+     .object = TrefoilKnot, .label = "Trefoil Knot", .mouseZoom = false, .untilStopped = false,
+     .viewItem = kCmdViewAnaglyphStereoVision, .viewLabel = "Anaglyph Stereo Vision", .ownDrag = OwnDrag::kControl},
+    {.what = "icosahedron Control", .category = kCmdCategoryPolyhedra, .categoryLabel = "Polyhedra",
+     .object = AnIcosahedron, .label = "Icosahedron", .mouseZoom = false, .untilStopped = false,
+     .ownDrag = OwnDrag::kControl},
+    {.what = "cardioid Control", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
+     .object = Cardioid, .label = "Cardioid", .mouseZoom = true, .untilStopped = true, .ownDrag = OwnDrag::kControl},
+    {.what = "squaring Control", .category = kCmdCategoryConformalMaps, .categoryLabel = "Conformal Maps",
+     .object = SquaringMap, .label = "z --> z^2", .mouseZoom = true, .untilStopped = false,
+     .ownDrag = OwnDrag::kControl},
+    {.what = "Koch Control", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsKochSnowflake, .label = "Koch Snowflake", .mouseZoom = true, .untilStopped = false,
+     .ownDrag = OwnDrag::kControl},
 };
 
 struct DragRow {
@@ -264,14 +315,28 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
   // trackball's turns along it, whichever of its points the steps read, add
   // up to one turn but for a small part of a pixel.
   const std::vector<gui::PanePoint> plainPath = {{300, 260}, {340, 270}, {380, 280}, {420, 290}};
-  std::vector<DragRow> drags = {
-      {"plain", {}, plainPath},
-      {"Shift", {GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}}},
-  };
-  if (row.mouseZoom) drags.push_back({"Shift+Alt", {GDK_Shift_L, GDK_Alt_L}, {{300, 260}, {300, 275}, {300, 290}}});
-  if (row.lastStretchInARedraw)
-    drags.push_back({"plain, last stretch and release in a redraw", {}, plainPath,
-                     gui::DragEnd::kLastStretchWithTheRelease});
+  std::vector<DragRow> drags;
+  switch (row.ownDrag) {
+    case OwnDrag::kNone:
+      drags = {
+          {"plain", {}, plainPath},
+          {"Shift", {GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}}},
+      };
+      if (row.mouseZoom)
+        drags.push_back({"Shift+Alt", {GDK_Shift_L, GDK_Alt_L}, {{300, 260}, {300, 275}, {300, 290}}});
+      if (row.lastStretchInARedraw)
+        drags.push_back({"plain, last stretch and release in a redraw", {}, plainPath,
+                         gui::DragEnd::kLastStretchWithTheRelease});
+      break;
+    case OwnDrag::kControl:
+      drags = {{"Control", {GDK_Control_L}, {{300, 260}, {340, 260}, {380, 260}, {420, 260}}}};
+      break;
+    case OwnDrag::kShiftInSmallSteps:
+      drags = {{"Shift in small steps",
+                {GDK_Shift_L},
+                {{300, 260}, {300, 262}, {300, 264}, {300, 266}, {300, 268}, {300, 270}, {300, 272}}}};
+      break;
+  }
   gui::Snapshot plainDragged;
   gui::SettingsThroughMenu settings;
   for (const DragRow& drag : drags) {
@@ -312,6 +377,20 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
         << "the pane the open draws from the view differs from the pane the drag left";
     const std::string again = settings.Save("again.stng");
     EXPECT_EQ(FirstDifference(saved, again), "none");
+    if (row.tracedOverThePane) {
+      // The curve drawn afresh, traced over the pane of the view the drag
+      // reached.
+      XMin = RInv(GraphicsScreen.Left);
+      XMax = RInv(GraphicsScreen.Right);
+      YMin = DInv(GraphicsScreen.Bottom);
+      YMax = DInv(GraphicsScreen.Top);
+      {
+        const gui::VirtualTime time(row.clockStep);
+        DrawImplicitPlaneCurveOfTheView();
+      }
+      EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0)
+          << "the pane after the release is not the curve traced over the whole pane of the view reached";
+    }
     Messages().clear();
   }
 }
