@@ -286,7 +286,9 @@ TEST_F(CurveShows, AnAbortEndsOnlyTheCurrentStage) {
   EXPECT_EQ(Values(ApproximationPicture::InterpolatingPolynomial), Orders(5, 9));
   EXPECT_EQ(Values(ApproximationPicture::FourierPartialSum), Orders(1, std::min(50, static_cast<int>(GG))));
   for (const Picture& p : gPictures) {
-    if (p.kind == ApproximationPicture::InterpolatingPolynomial) EXPECT_EQ(p.title, kInterpolationStageTitle);
+    if (p.kind == ApproximationPicture::InterpolatingPolynomial) {
+      EXPECT_EQ(p.title, kInterpolationStageTitle);
+    }
   }
   EXPECT_EQ(Title(), before);
 }
