@@ -329,8 +329,9 @@ void DetermineScreenHeightAndWidthForResizedWindow() {
       height = bounds.Bottom - bounds.Top - 20;
     }
   }
-  ScreenHeight = std::min(height, Max_ScreenHeight - 40);
-  ScreenWidth = std::min(width, Max_ScreenWidth - 40);
+  CapPaneSizeToScreen(width, height);
+  ScreenHeight = height;
+  ScreenWidth = width;
 }
 
 void CapPaneSizeToScreen(int32_t& width, int32_t& height) {
