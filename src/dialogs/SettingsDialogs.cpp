@@ -89,6 +89,19 @@ Str255 Cut(const std::string& text) {
   return MakeStr255(std::string_view(text).substr(0, Str255::kMaxLength), err);
 }
 
+// The sn map's domain grid comes from the periods of its m, which it has
+// only for 0 < m < 1: any other m (in Set Parameters, or as an end of the
+// morph) is refused as the number dialogs refuse a value out of their range,
+// before anything is stored, with the field selected for a new entry.
+bool SnMapIsCurrent() { return TheCategory == ConformalMapCategory && TheConformalMap == JacobiSnMap; }
+bool RefusedSnModulus(double m, xStringInput& field) {
+  if (m > 0.0 && m < 1.0) return false;
+  TellUser(Cut("The real number must in the range between " + RealToString(0.0) + " and " + RealToString(1.0)));
+  field.Select();
+  field.SelectAll();
+  return true;
+}
+
 void SetExpressionTextSize(std::int16_t size) {
   XExpressionWindow->itsTextSize = size;
   XExpressionWindow->XSetTextSize(size);
@@ -316,17 +329,9 @@ void FullFormOK() {
       return;
     }
   }
-  // The sn map's domain grid comes from the periods of its m, which it has
-  // only for 0 < m < 1: any other m is refused as the number dialogs refuse a
-  // value out of their range, before anything is stored.
-  if (TheCategory == ConformalMapCategory && TheConformalMap == JacobiSnMap) {
+  if (SnMapIsCurrent()) {
     constexpr std::size_t kM = 9;
-    const double m = GetExpComplexValue(trees[kM]).Re;
-    if (!(m > 0.0 && m < 1.0)) {
-      TellUser(Cut("The real number must in the range between " + RealToString(0.0) + " and " +
-                   RealToString(1.0)));
-      (*places[kM].Field)->Select();
-      (*places[kM].Field)->SelectAll();
+    if (RefusedSnModulus(GetExpComplexValue(trees[kM]).Re, **places[kM].Field)) {
       disposeTrees();
       return;
     }
@@ -907,6 +912,16 @@ void SetMorphingOKButton::HandleClick() {
   MorphingOKWasClicked = false;
   ShowNumberInputDialogAgain();
   if (AA0_Str == nullptr) return;
+  // The sn map's m at both ends of the morph, before any text is stored: a
+  // frame between them then has its periods too.
+  if (SnMapIsCurrent()) {
+    for (ComplexConstantInput* field : {MM0_Str, MM1_Str}) {
+      Str255 text;
+      field->GetContents(text);
+      CreateComplexExpTreeFromString(gExpComplexUser1, text.View(), ErrPosition, ErrMessage);
+      if (!CheckForWFF(field) || RefusedSnModulus(GetExpComplexValue(gExpComplexUser1).Re, *field)) return;
+    }
+  }
   for (const MorphText& t : MorphTexts()) {
     (*t.Field)->GetContents(*t.Text);
     CreateComplexExpTreeFromString(gExpComplexUser1, t.Text->View(), ErrPosition, ErrMessage);

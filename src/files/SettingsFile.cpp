@@ -195,20 +195,25 @@ struct Lim {
   std::int64_t hi = std::numeric_limits<std::int64_t>::max();
 };
 // What a reader accepts on a real line beyond a number: anything (also the
-// non-finite texts), a finite number, or a finite number above 0.
-enum RealCheck { kAnyReal, kFinite, kFinitePositive };
+// non-finite texts), a finite number, a finite number above 0, or a number
+// between 0 and 1 (both excluded).
+enum RealCheck { kAnyReal, kFinite, kFinitePositive, kBetween0And1 };
 
 // Writes the lines and applies the reader's checks to the values written, so
 // that a file the reader would refuse is known before it is saved: the first
-// such line is refusedLine (0: none). The texts of the values read back as
-// the values, so the checks give what the reader's give.
+// such line is refusedLine (0: none). The checks see a value as the reader
+// reads its text back (a fixed line keeps 10 decimals), so they give what
+// the reader's give.
 class Writer {
  public:
   static constexpr bool kReading = false;
   explicit Writer(std::ostream& out) : out_(out) {}
   void Fixed(double& v, RealCheck check = kAnyReal) {
-    Line(SettingsFixedText(v));
-    CheckReal(v, check);
+    const std::string text = SettingsFixedText(v);
+    Line(text);
+    double back = v;
+    ParseSettingsReal(text, back);
+    CheckReal(back, check);
   }
   void Exp(double& v, RealCheck check = kAnyReal) {
     Line(SettingsExpText(v));
@@ -257,7 +262,9 @@ class Writer {
 
  private:
   void CheckReal(double v, RealCheck check) {
-    if ((check != kAnyReal && !std::isfinite(v)) || (check == kFinitePositive && !(v > 0.0))) Refuse();
+    if ((check != kAnyReal && !std::isfinite(v)) || (check == kFinitePositive && !(v > 0.0)) ||
+        (check == kBetween0And1 && !(v > 0.0 && v < 1.0)))
+      Refuse();
   }
   std::ostream& out_;
 };
@@ -290,6 +297,7 @@ class Reader {
     if (!ParseSettingsReal(text, x)) throw Damaged{line};
     if (check != kAnyReal && !std::isfinite(x)) throw Damaged{line};
     if (check == kFinitePositive && !(x > 0.0)) throw Damaged{line};
+    if (check == kBetween0And1 && !(x > 0.0 && x < 1.0)) throw Damaged{line};
     if (stores) v = x;
   }
   void Fixed(double& v, RealCheck check = kAnyReal) { Real(v, check); }
@@ -503,18 +511,18 @@ void ObjectLine(IO& io, std::int16_t& category) {
   }
 }
 
-// Returns the category of the file; a reader stops after it when it is 0.
+// Returns the category of the file: 0 for the retired 82, after its block.
 template <class IO>
 std::int16_t Block1(IO& io) {
   if (Storing(io)) SavedOldCategory = TheCategory;
   std::int16_t category = TheCategory;
   io.LayoutInt(category);
   if constexpr (IO::kReading) {
-    // 0 and the retired 82 name no category the program knows (the caller
-    // says so); any other value outside the categories is damage.
-    if (category != 0 && category != 82 && !IsSettingsCategory(category)) throw Damaged{io.line};
+    // The retired 82 names no category the program has any more (the
+    // caller says so); any other value outside the categories, 0 among
+    // them, is damage: the program never writes it.
+    if (category != 82 && !IsSettingsCategory(category)) throw Damaged{io.line};
     if (Storing(io)) TheCategory = category;
-    if (category == 0) return 0;
   }
   for (double* d : {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II}) io.Fixed(*d);
   for (double* d : {&AA0, &BB0, &CC0, &DD0, &EE0, &FF0, &GG0, &HH0, &II0}) io.Fixed(*d);
@@ -571,7 +579,7 @@ void Block2(IO& io) {
 }
 
 template <class IO>
-void Block3(IO& io) {
+void Block3(IO& io, int version) {
   for (complex* z : {&AAA, &BBB, &CCC, &DDD, &EEE, &FFF, &GGG, &HHH, &III}) Cx(io, *z);
   for (complex* z : {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0}) Cx(io, *z);
   for (complex* z : {&AAA1, &BBB1, &CCC1, &DDD1, &EEE1, &FFF1, &GGG1, &HHH1, &III1}) Cx(io, *z);
@@ -584,7 +592,11 @@ void Block3(IO& io) {
   if constexpr (!IO::kReading) {
     if (TheCategory == ConformalMapCategory) mm = MMM.Re;
   }
-  io.Fixed(mm);
+  // The sn map's periods, and so its ranges, exist only for 0 < m < 1, the m
+  // Set Parameters takes. A file before version 15 opens with m = 0.1
+  // whatever its line holds.
+  const bool snModulus = version >= 15 && io.objectCategory == ConformalMapCategory && io.object == JacobiSnMap;
+  io.Fixed(mm, snModulus ? kBetween0And1 : kAnyReal);
   if (Storing(io)) MM = mm;
   for (Str255* s : {&AA0_String, &BB0_String, &CC0_String, &DD0_String, &EE0_String, &FF0_String, &GG0_String,
                     &HH0_String, &II0_String})
@@ -781,16 +793,13 @@ void Block11(IO& io) {
 
 template <class IO>
 void Block12(IO& io) {
-  io.Int(ScreenHeight);
-  io.Int(ScreenWidth);
+  // The pane is at least the smallest the window can be dragged to.
+  io.Int(ScreenHeight, Lim{kSmallestPaneHeight, kInt32Max});
+  io.Int(ScreenWidth, Lim{kSmallestPaneWidth, kInt32Max});
   if (Storing(io)) {
-    // A file from a larger screen opens on this one.
-    auto clamp = [](std::int32_t& v, std::int32_t max) {
-      if (max > 0 && v > max) v = max;
-      if (v < 1) v = 1;
-    };
-    clamp(ScreenHeight, Max_ScreenHeight);
-    clamp(ScreenWidth, Max_ScreenWidth);
+    // A file from a larger screen opens on this one, capped as every
+    // resized window is.
+    CapPaneSizeToScreen(ScreenWidth, ScreenHeight);
     // The window takes the size read, with the panes and buffers: the
     // standard defaults before the read may have given it another (leaving
     // a side-by-side mode gives back the size from before the mode), and a
@@ -973,7 +982,7 @@ void Block23(IO& io) {
 template <class IO>
 void Blocks2To23(IO& io, int version) {
   if (version >= 2) Block2(io);
-  if (version >= 3) Block3(io);
+  if (version >= 3) Block3(io, version);
   if (version >= 4) Block4(io);
   if (version >= 5) Block5(io);
   if (version >= 6) Block6(io);

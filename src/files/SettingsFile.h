@@ -24,13 +24,15 @@ bool SaveSettingsToDisk(std::ostream& out);
 // Reads a settings file into the program's globals. The whole file is read
 // and checked first: a file that is refused changes nothing of the program.
 // False when line 1 is not "Settings File" (SettingsFileDamagedAtLine() is
-// then 0), when the file names the category 0 or the retired 82
+// then 0), when the file names the retired category 82
 // (SettingsFileHasUnknownCategory()), and when the file is damaged: the line
 // is told to the user and SettingsFileDamagedAtLine() names it. Damaged are
 // a line that is not a number where one belongs (an empty line, anything
 // after the number too), a number outside the range
 // the program's menus, dialogs and keys give that value (also a category
-// the program does not have, an object that is not one of its category's,
+// the program does not have, 0 among them, an object that is not one of its
+// category's, an m of the sn map outside 0 < m < 1, a pane smaller than the
+// window can be dragged to,
 // an original category naming the space curves in another category's file
 // or another category in a space curve's),
 // and a file that ends before its last line
@@ -40,7 +42,7 @@ bool SaveSettingsToDisk(std::ostream& out);
 bool RestoreSettingsFromDisk(std::istream& in, const std::function<void()>& beforeChanging = nullptr);
 // The line of the last damaged file read, 0 after a readable one.
 int SettingsFileDamagedAtLine();
-// True when the last file refused named the category 0 or a retired one.
+// True when the last file refused named the retired category 82.
 bool SettingsFileHasUnknownCategory();
 
 // The two real forms of the file, in "C" number notation whatever the locale.

@@ -186,8 +186,7 @@ void ShowAssociatedGrids() {
   ScreenHeight = MyRound(ScreenHeight * 0.8);
   ScreenWidth = MyRound(ScreenWidth * 1.6);
   const std::int32_t T = ScreenWidth / 4;
-  ScreenHeight = std::min(ScreenHeight, Max_ScreenHeight - 40);
-  ScreenWidth = std::min(ScreenWidth, Max_ScreenWidth - 40);
+  CapPaneSizeToScreen(ScreenWidth, ScreenHeight);
   ScreenWidth -= ScreenWidth % 16;
   ResizeTheGraphicsWindow();
   OX = static_cast<std::int16_t>(ScreenWidth / 2);

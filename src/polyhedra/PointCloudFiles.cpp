@@ -26,6 +26,8 @@ constexpr const char* kHeader = "PointCloud";
 constexpr const char* kParameters = "Parameters";
 constexpr const char* kScale = "Graphics Scale = ";
 constexpr const char* kNormals = "Normals to Surface at Point Cloud Points";
+constexpr const char* kRefusal = "Not a Valid PointCloud File.";
+constexpr const char* kFileName = "PointCloud file";
 }  // namespace
 
 std::string PCLCoordinate(double value) {
@@ -79,16 +81,18 @@ namespace {
 struct Refusal {};
 
 // Reads the file line by line, counting the lines; a number is the whole of
-// its line (blanks around it allowed), as the program writes it. Whatever is
-// missing, out of place or not wholly a number is told to the user, naming
-// the line, and ends the reading (Refusal).
+// its line (blanks around it allowed), as the program writes it. A line ends
+// at "\n" or "\r\n". Whatever is missing, out of place or not wholly a number
+// is told to the user, naming the line, and ends the reading (Refusal).
 class PCLReader {
  public:
   explicit PCLReader(std::istream& in) : in_(in) {}
   // The next line (its first 255 characters); false at the end of the file.
   bool TryLine(std::string& line) {
     if (!std::getline(in_, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     ++number_;
+    blank_ = line.find_first_not_of(" \t") == std::string::npos;
     cut_ = line.size() > 255;
     if (cut_) line.resize(255);
     return true;
@@ -96,16 +100,20 @@ class PCLReader {
   // The next line, which must be there.
   std::string Line() {
     std::string line;
-    if (!TryLine(line)) Refuse("The PointCloud file ends before its line " + std::to_string(number_ + 1) + ".");
+    if (!TryLine(line)) Refuse(DataFileRefusalAtEnd(kRefusal, kFileName, static_cast<std::size_t>(number_)) + ".");
     return line;
+  }
+  // The blank line after each point and after the parameters.
+  void Blank() {
+    Line();
+    if (!blank_) Refuse(At() + " should be blank.");
   }
   double Number() {
     const std::string line = Line();
     double value = 0.0;
     // A line longer than the 255 characters kept holds more than the number
     // read from its front.
-    if (cut_ || !ParseDataFileReal(line, value) || !std::isfinite(value))
-      Refuse("Line " + std::to_string(number_) + " of the PointCloud file holds no finite number.");
+    if (cut_ || !ParseDataFileReal(line, value) || !std::isfinite(value)) Refuse(At() + " holds no finite number.");
     return value;
   }
   // A whole number within lo .. hi; beyond them the refusal's message is
@@ -121,8 +129,7 @@ class PCLReader {
     const auto [stop, ec] = std::from_chars(start, end, value);
     // Digits beyond 64 bits are still a whole number, one out of range.
     const bool digits = start != end && stop == end && (ec == std::errc() || ec == std::errc::result_out_of_range);
-    if (cut_ || !digits)
-      Refuse("Line " + std::to_string(number_) + " of the PointCloud file holds no whole number.");
+    if (cut_ || !digits) Refuse(At() + " holds no whole number.");
     if (ec != std::errc() || value < lo || value > hi) Refuse(outOfRange(text, number_));
     return value;
   }
@@ -133,7 +140,8 @@ class PCLReader {
     v.Z = Number();
     return v;
   }
-  std::int64_t LineNumber() const { return number_; }
+  // The start of the refusal of the line last read.
+  std::string At() const { return DataFileRefusalAtLine(kRefusal, kFileName, static_cast<std::size_t>(number_)); }
   [[noreturn]] static void Refuse(const std::string& message) {
     TellUser(Str255CutAt255(message));
     throw Refusal{};
@@ -148,7 +156,8 @@ class PCLReader {
   }
   std::istream& in_;
   std::int64_t number_ = 0;
-  bool cut_ = false;  // the last line was longer than the 255 characters kept
+  bool cut_ = false;    // the last line was longer than the 255 characters kept
+  bool blank_ = false;  // the last line held nothing but blanks (or nothing)
 };
 
 }  // namespace
@@ -161,21 +170,21 @@ PointCloudFileStatus ParsePointCloudFile(std::istream& in, PointCloudFileContent
   PointCloudFileContents read;
   try {
     std::string line;
-    if (!r.TryLine(line) || line != kHeader) PCLReader::Refuse("Not a Valid PointCloud File.");
+    if (!r.TryLine(line) || line != kHeader) PCLReader::Refuse(kRefusal);
     read.Title = Str255CutAt255(r.Line());
-    const auto N = static_cast<std::int32_t>(r.Integer(0, kMaxPointsInCloud, [](const std::string& n, std::int64_t) {
-      return "The PointCloud file holds " + n + " points; a cloud holds 0 to 250000 points.";
-    }));
+    const auto N =
+        static_cast<std::int32_t>(r.Integer(0, kMaxPointsInCloud, [](const std::string& n, std::int64_t line) {
+          return "The PointCloud file holds " + n + " points (line " + std::to_string(line) +
+                 "); a cloud holds 0 to 250000 points.";
+        }));
     read.Points.reserve(static_cast<std::size_t>(N));
     for (std::int32_t i = 1; i <= N; ++i) {
       read.Points.push_back(r.Vector());
-      r.Line();  // the blank line after each point
+      r.Blank();
     }
-    if (r.Line() != kParameters)
-      PCLReader::Refuse("Line " + std::to_string(r.LineNumber()) +
-                        " of the PointCloud file should read \"Parameters\".");
+    if (r.Line() != kParameters) PCLReader::Refuse(r.At() + " should read \"Parameters\".");
     for (double& v : read.Parameters) v = r.Number();
-    r.Line();  // a blank line
+    r.Blank();
     r.Line();  // "Graphics Scale = "
     read.GraphicScale =
         static_cast<std::int32_t>(r.Integer(1, INT32_MAX, [](const std::string& n, std::int64_t line) {
@@ -187,7 +196,7 @@ PointCloudFileStatus ParsePointCloudFile(std::istream& in, PointCloudFileContent
       read.Normals.reserve(static_cast<std::size_t>(N));
       for (std::int32_t i = 1; i <= N; ++i) {
         read.Normals.push_back(r.Vector());
-        r.Line();
+        r.Blank();
       }
     }
   } catch (const Refusal&) {

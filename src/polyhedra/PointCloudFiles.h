@@ -29,11 +29,15 @@ enum class PointCloudFileStatus {
 };
 
 // Reads and checks a whole file; tells the user of a refusal, naming the
-// line. A file is taken only whole: its title, a point count of 0 to 250000,
-// that many points, the line "Parameters", the nine parameters, the scale
-// (1 to 2147483647, as the program's own views make it) and, when the normals'
+// line: "Not a Valid PointCloud File." for another first line, that text and
+// the line at fault for a damaged file, the count or scale and its line for
+// one out of range. A file is taken only whole: its title, a point count of 0
+// to 250000, that many points each followed by a blank line, the line
+// "Parameters", the nine parameters, a blank line, the scale (1 to
+// 2147483647, as the program's own views make it) and, when the normals'
 // header follows, all the normals; every number finite and the whole of its
-// line ("12abc" is no number). Nothing of the program's state changes.
+// line ("12abc" is no number). Lines end in "\n" or "\r\n". Nothing of the
+// program's state changes.
 PointCloudFileStatus ParsePointCloudFile(std::istream& in, PointCloudFileContents& contents);
 // Stores a file read into the cloud, its title, AA..II and Graphic_Scale;
 // reconstructs the normals when Delete was pressed. False when

@@ -374,6 +374,25 @@ void SafeTextFileWriter::Abandon() {
   temp_.clear();
 }
 
+namespace {
+
+// The refusal as the first sentence of a longer message.
+std::string RefusalSentence(std::string_view refusal) {
+  std::string text(refusal);
+  if (text.empty() || text.back() != '.') text += '.';
+  return text;
+}
+
+}  // namespace
+
+std::string DataFileRefusalAtLine(std::string_view refusal, std::string_view file, std::size_t line) {
+  return RefusalSentence(refusal) + " Line " + std::to_string(line) + " of the " + std::string(file);
+}
+
+std::string DataFileRefusalAtEnd(std::string_view refusal, std::string_view file, std::size_t line) {
+  return RefusalSentence(refusal) + " The " + std::string(file) + " ends after its line " + std::to_string(line);
+}
+
 std::string DataFileRealText(double value) {
   // The number form writes a blank for the sign of every zero; a negative
   // zero keeps its minus so that a grid read back is the grid written.

@@ -111,6 +111,17 @@ class SafeTextFileWriter {
   bool replaces_ = false;
 };
 
+// The start of the message of a data file refused after its first line: the
+// file's refusal, then the line at fault, as in "Not a Triangle Data File.
+// Line 7 of the Triangle Data File"; the caller adds what is wrong there
+// (" holds no triangle count."). A refusal that ends in a full stop keeps
+// it alone ("Not a Valid PointCloud File. Line 4 of the PointCloud file").
+std::string DataFileRefusalAtLine(std::string_view refusal, std::string_view file, std::size_t line);
+// The same for a file that ends too early: "Not a Triangle Data File. The
+// Triangle Data File ends after its line 3"; the caller adds what the file
+// still owes (", before its vertex count.").
+std::string DataFileRefusalAtEnd(std::string_view refusal, std::string_view file, std::size_t line);
+
 // Text of a real as the data files write it: the 17-digit scientific form.
 std::string DataFileRealText(double value);
 

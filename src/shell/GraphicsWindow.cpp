@@ -159,8 +159,8 @@ void InitializeGraphicsWindow() {
   XGPort = XGraphicsWindow;
   SetupGraphicWindowFields();
   XGraphicsWindowIsCreated = true;
-  XGraphicsWindow->SetMinDragWidth(243);
-  XGraphicsWindow->SetMinDragHeight(150);
+  XGraphicsWindow->SetMinDragWidth(static_cast<int16_t>(kSmallestPaneWidth));
+  XGraphicsWindow->SetMinDragHeight(static_cast<int16_t>(kSmallestPaneHeight + 20));
   XGraphicsWindow->SetMaxDragWidth(static_cast<int16_t>(Max_ScreenWidth - 8));
   XGraphicsWindow->SetMaxDragHeight(static_cast<int16_t>(Max_ScreenHeight - 60));
   XGraphicsWindow->SetWindowSize(static_cast<int16_t>(ScreenWidth), static_cast<int16_t>(ScreenHeight + 20));
@@ -329,8 +329,14 @@ void DetermineScreenHeightAndWidthForResizedWindow() {
       height = bounds.Bottom - bounds.Top - 20;
     }
   }
-  ScreenHeight = std::min(height, Max_ScreenHeight - 40);
-  ScreenWidth = std::min(width, Max_ScreenWidth - 40);
+  CapPaneSizeToScreen(width, height);
+  ScreenHeight = height;
+  ScreenWidth = width;
+}
+
+void CapPaneSizeToScreen(int32_t& width, int32_t& height) {
+  if (Max_ScreenWidth > 40) width = std::min(width, Max_ScreenWidth - 40);
+  if (Max_ScreenHeight > 40) height = std::min(height, Max_ScreenHeight - 40);
 }
 
 void SetGraphicWindowSize() {

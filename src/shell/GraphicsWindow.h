@@ -107,6 +107,13 @@ inline int16_t ODEPaneHeight = 0;
 inline double HScale = 0.0, VScale = 0.0;
 // The usable size of the screen, measured at start-up.
 inline int32_t Max_ScreenWidth = 0, Max_ScreenHeight = 0;
+// The smallest pane the program makes: the least size the window can be
+// dragged to (243 x 150) less the toolbar strip (20).
+inline constexpr int32_t kSmallestPaneWidth = 243, kSmallestPaneHeight = 130;
+// Caps a pane's size at the screen less 40 each way (once the screen is
+// measured), as every resized window is: the whole window, its menu bar and
+// toolbar strip with it, stays on the screen.
+void CapPaneSizeToScreen(int32_t& width, int32_t& height);
 
 // The window's title while it exists.
 inline const Str255 kGraphicsWindowTitle("Orlanvis...Ready!");

@@ -4,11 +4,11 @@
 //
 // The reader parses and checks the whole file before it changes anything:
 // resolutions 1..241, tiles 1..64, every number complete, and exactly the
-// lines its counts call for (blank lines at the end aside). A file whose rows
-// disagree with its counts is refused with a message naming the line where
-// it ends or where it goes on beyond them; a file that fails any other check
-// gets "Not a Surface Data File". Either leaves the program's state as it
-// was.
+// lines its counts call for (blank lines at the end aside). A file with
+// another first line gets "Not a Surface Data File"; any other damage is
+// told with that text, then the line at fault and what is wrong there (or
+// the line after which the file ends, and what it still owes). Either leaves
+// the program's state as it was.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,7 @@ struct SurfaceDataContents {
   std::vector<vector> Points;           // U * V, row i = 1..U outer
   std::vector<double> TileMatrices;     // 12 * Tiles in file order, when Tiles > 1
   std::vector<double> NormalCorrectors; // Tiles, version 3 only
-  std::string Refusal;                  // why a file with known counts was refused; else empty
+  std::string Refusal;                  // the line at fault of a file with the right first line; else empty
 };
 
 enum class SurfaceDataStatus { Ok, NotASurfaceDataFile };

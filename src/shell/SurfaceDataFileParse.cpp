@@ -12,40 +12,73 @@
 
 namespace {
 
-// The line reader with the number of the line last handed out, and whether a
-// read failed because the file had ended.
+constexpr char kRefusal[] = "Not a Surface Data File";
+constexpr char kFileName[] = "Surface Data File";
+
+// Refused while reading: the message is in the contents.
+struct Refused {};
+
+// The line reader with the number of the line last handed out. A line that
+// is missing or does not hold what it must ends the reading with a message
+// that names the line.
 class CountedLines {
  public:
-  explicit CountedLines(DataFileLines& lines) : lines_(lines) {}
-  bool Line(std::string& line) { return Take() && lines_.NextLine(line); }
-  bool Int(std::int64_t lo, std::int64_t hi, std::int32_t& value) { return Take() && lines_.NextInt(lo, hi, value); }
-  bool Real(double& x) { return Take() && lines_.NextReal(x); }
-  bool FiniteReal(double& x) { return Real(x) && std::isfinite(x); }
-  bool FiniteVector(vector& v) { return FiniteReal(v.X) && FiniteReal(v.Y) && FiniteReal(v.Z); }
-  // The number of the line last read (1-based); 0 before the first.
-  std::size_t Number() const { return number_; }
-  bool Ended() const { return ended_; }
-  // The first line after those read that holds more than blanks; 0 when
-  // only blank lines (or none) follow.
-  std::size_t NextLineWithText() {
+  CountedLines(DataFileLines& lines, std::string& refusal) : lines_(lines), refusal_(refusal) {}
+  // A whole number in lo .. hi; what names it in the refusal.
+  std::int32_t Int(std::int64_t lo, std::int64_t hi, const std::string& what, const std::string& before) {
+    Take(before);
+    std::int32_t value = 0;
+    if (!lines_.NextInt(lo, hi, value))
+      Refuse("holds no " + what + " from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return value;
+  }
+  // A number, or one of the texts the program writes for values without
+  // digits ("Nan", "+Inf", "-Inf").
+  double Real(const std::string& before) {
+    Take(before);
+    double x = 0.0;
+    if (!lines_.NextReal(x)) Refuse("holds no number");
+    return x;
+  }
+  double FiniteReal(const std::string& before) {
+    Take(before);
+    double x = 0.0;
+    if (!lines_.NextReal(x) || !std::isfinite(x)) Refuse("holds no finite number");
+    return x;
+  }
+  vector FiniteVector(const std::string& before) {
+    vector v;
+    v.X = FiniteReal(before);
+    v.Y = FiniteReal(before);
+    v.Z = FiniteReal(before);
+    return v;
+  }
+  // After the last value only blank lines may follow.
+  void End(const std::string& what) {
     std::string line;
-    for (std::size_t n = number_ + 1; lines_.NextLine(line); ++n)
-      if (line.find_first_not_of(" \t") != std::string::npos) return n;
-    return 0;
+    while (lines_.NextLine(line)) {
+      ++number_;
+      if (line.find_first_not_of(" \t") != std::string::npos) Refuse("lies beyond " + what);
+    }
+  }
+  [[noreturn]] void Refuse(const std::string& what) {
+    refusal_ = DataFileRefusalAtLine(kRefusal, kFileName, number_) + " " + what + ".";
+    throw Refused{};
   }
 
  private:
-  bool Take() {
+  // The next line, which must be there: before says what the file still
+  // owes at its end.
+  void Take(const std::string& before) {
     if (lines_.AtEnd()) {
-      ended_ = true;
-      return false;
+      refusal_ = DataFileRefusalAtEnd(kRefusal, kFileName, number_) + ", before " + before + ".";
+      throw Refused{};
     }
     ++number_;
-    return true;
   }
   DataFileLines& lines_;
-  std::size_t number_ = 0;
-  bool ended_ = false;
+  std::string& refusal_;
+  std::size_t number_ = 1;  // the first line is read before
 };
 
 // What the counts of lines 3 to 5 (3 and 4 in version 1) call for, for the
@@ -64,60 +97,56 @@ SurfaceDataStatus ParseSurfaceData(std::istream& in, SurfaceDataContents& c) {
   c.Refusal.clear();
   DataFileLines file;
   if (!file.Load(in)) return kBad;
-  CountedLines lines(file);
   std::string type;
-  if (!lines.Line(type)) return kBad;
-  std::int32_t version = 0;
-  const bool versionOk = lines.Int(1, kSurfaceDataFileVersion, version);
+  if (!file.NextLine(type)) return kBad;
   Str255 typeText;
   if (typeText.SetBytes(std::string_view(type).substr(0, 255)) == 0) TheFileType = typeText;
-  if (type != kSurfaceDataFileType || !versionOk) return kBad;
-  c.Version = version;
-  if (!lines.Int(1, MaxRes, c.U) || !lines.Int(1, MaxRes, c.V)) return kBad;
-  c.Tiles = 1;
-  if (version > 1 && !lines.Int(1, kMaxSurfaceDataTiles, c.Tiles)) return kBad;
-  // From here on the counts are known: a file that ends before the values
-  // they call for, or goes on after them, has rows its counts disagree with.
-  auto values = [&]() -> bool {
-    if (version > 1) {
-      if (!lines.FiniteVector(c.ViewPoint) || !lines.FiniteVector(c.ViewDirection) ||
-          !lines.FiniteVector(c.ImagePlaneCenter) || !lines.FiniteVector(c.ImagePlaneXDirection) ||
-          !lines.FiniteVector(c.ImagePlaneYDirection) || !lines.FiniteReal(c.FocalLength) ||
-          !lines.Int(1, INT32_MAX, c.GraphicScale) || !lines.FiniteReal(c.EyeSeparation) ||
-          !lines.FiniteReal(c.ClipDistance))
-        return false;
+  if (type != kSurfaceDataFileType) return kBad;
+  CountedLines lines(file, c.Refusal);
+  try {
+    c.Version = lines.Int(1, kSurfaceDataFileVersion, "version", "its version");
+    c.U = lines.Int(1, MaxRes, "number of u lines", "its number of u lines");
+    c.V = lines.Int(1, MaxRes, "number of v lines", "its number of v lines");
+    c.Tiles = 1;
+    if (c.Version > 1) c.Tiles = lines.Int(1, kMaxSurfaceDataTiles, "number of tiles", "its number of tiles");
+    // From here on the counts are known: a file that ends before the values
+    // they call for, or goes on after them, has rows its counts disagree with.
+    const std::string values = "the end of " + WhatTheCountsGive(c);
+    if (c.Version > 1) {
+      c.ViewPoint = lines.FiniteVector(values);
+      c.ViewDirection = lines.FiniteVector(values);
+      c.ImagePlaneCenter = lines.FiniteVector(values);
+      c.ImagePlaneXDirection = lines.FiniteVector(values);
+      c.ImagePlaneYDirection = lines.FiniteVector(values);
+      c.FocalLength = lines.FiniteReal(values);
+      c.GraphicScale = lines.Int(1, INT32_MAX, "graphics scale", values);
+      c.EyeSeparation = lines.FiniteReal(values);
+      c.ClipDistance = lines.FiniteReal(values);
     }
     c.Points.assign(static_cast<std::size_t>(c.U) * static_cast<std::size_t>(c.V), vector{});
-    for (vector& p : c.Points)
-      if (!lines.Real(p.X) || !lines.Real(p.Y) || !lines.Real(p.Z)) return false;
+    for (vector& p : c.Points) {
+      p.X = lines.Real(values);
+      p.Y = lines.Real(values);
+      p.Z = lines.Real(values);
+    }
     c.TileMatrices.clear();
-    if (version > 1 && c.Tiles > 1) {
+    if (c.Version > 1 && c.Tiles > 1) {
       c.TileMatrices.resize(12u * static_cast<std::size_t>(c.Tiles));
-      for (double& x : c.TileMatrices)
-        if (!lines.FiniteReal(x)) return false;
+      for (double& x : c.TileMatrices) x = lines.FiniteReal(values);
     }
     c.NormalCorrectors.clear();
-    if (version > 2) {
+    if (c.Version > 2) {
       c.NormalCorrectors.resize(static_cast<std::size_t>(c.Tiles));
-      for (double& x : c.NormalCorrectors)
-        if (!lines.FiniteReal(x)) return false;
+      for (double& x : c.NormalCorrectors) x = lines.FiniteReal(values);
     }
-    return true;
-  };
-  if (!values()) {
-    if (lines.Ended())
-      c.Refusal = "The Surface Data File ends after its line " + std::to_string(lines.Number()) + ", before the end of " +
-                  WhatTheCountsGive(c) + ".";
-    return kBad;
-  }
-  // Blank lines at the end hold no values.
-  if (const std::size_t extra = lines.NextLineWithText(); extra != 0) {
-    c.Refusal = "Line " + std::to_string(extra) + " of the Surface Data File lies beyond " + WhatTheCountsGive(c) + ".";
+    // Blank lines at the end hold no values.
+    lines.End(WhatTheCountsGive(c));
+  } catch (const Refused&) {
     return kBad;
   }
   return SurfaceDataStatus::Ok;
 }
 
 std::string SurfaceDataRefusalMessage(const SurfaceDataContents& c) {
-  return c.Refusal.empty() ? std::string("Not a Surface Data File") : c.Refusal;
+  return c.Refusal.empty() ? std::string(kRefusal) : c.Refusal;
 }

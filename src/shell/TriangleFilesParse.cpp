@@ -63,13 +63,11 @@ class TriangleLines {
   // owes at its end.
   void Take(const std::string& before) {
     if (lines_.AtEnd())
-      Refuse(std::string(kTriangleDataFileRefusal) + ". The Triangle Data File ends after its line " +
-             std::to_string(number_) + ", before " + before + ".");
+      Refuse(DataFileRefusalAtEnd(kTriangleDataFileRefusal, kTriangleDataFileType, number_) + ", before " + before +
+             ".");
     ++number_;
   }
-  std::string At() const {
-    return std::string(kTriangleDataFileRefusal) + ". Line " + std::to_string(number_) + " of the Triangle Data File";
-  }
+  std::string At() const { return DataFileRefusalAtLine(kTriangleDataFileRefusal, kTriangleDataFileType, number_); }
   DataFileLines& lines_;
   std::string& refusal_;
   std::size_t number_ = 1;  // the first line is read before
@@ -102,9 +100,8 @@ bool ParseTriangleData(std::istream& in, TriangleDataContents& c) {
     if (!c.Refusal.empty()) return false;
     // A triangle needs vertices to index.
     if (m > 0 && n == 0)
-      file.Refuse(std::string(kTriangleDataFileRefusal) + ". Line " + std::to_string(mLine) +
-                  " of the Triangle Data File gives " + Counted(m, "triangle", "triangles") +
-                  " of a file without vertices.");
+      file.Refuse(DataFileRefusalAtLine(kTriangleDataFileRefusal, kTriangleDataFileType, mLine) + " gives " +
+                  Counted(m, "triangle", "triangles") + " of a file without vertices.");
     const std::string triangles = "the " + Counted(m, "triangle", "triangles") + " that its line " +
                                   std::to_string(mLine) + " gives";
     c.Triangles.assign(static_cast<std::size_t>(m), TrianglePointer{});

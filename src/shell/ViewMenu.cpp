@@ -87,8 +87,7 @@ void EnlargePaneForSideBySide(double f) {
   const int32_t widthBefore = ScreenWidth, heightBefore = ScreenHeight;
   int32_t height = MyRound(ScreenHeight * f);
   int32_t width = MyRound(ScreenWidth * 2 * f);
-  if (Max_ScreenWidth > 40) width = std::min(width, Max_ScreenWidth - 40);
-  if (Max_ScreenHeight > 40) height = std::min(height, Max_ScreenHeight - 40);
+  CapPaneSizeToScreen(width, height);
   ResizeGraphicsWindowTo(width, height);
   gSideBySidePane = SideBySidePane{true, widthBefore, heightBefore, ScreenWidth, ScreenHeight};
 }

@@ -672,6 +672,52 @@ TEST_F(SetParametersTest, TheSnMapTakesAnMBetween0And1Only) {
   }
 }
 
+// The ends of the sn map's morph take an m between 0 and 1 only, as Set
+// Parameters does: "Set Morphing..." refuses any other m0 or m1 with the same
+// message, keeps the dialog open on that field and changes no text or value,
+// so that no frame of a morph has an m without periods.
+TEST_F(SetParametersTest, TheSnMapsMorphEndsTakeAnMBetween0And1Only) {
+  Choose(kCmdCategoryConformalMaps, "Conformal Maps");
+  Choose(JacobiSnMap, "z --> sn(z,m)");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  struct Case {
+    const char* m0;
+    const char* m1;
+    ComplexConstantInput** refused;  // the field refused; nullptr: taken
+  };
+  const Case cases[] = {
+      {"0", "0.5", &MM0_Str},   {"-0.2", "0.5", &MM0_Str}, {"1", "0.5", &MM0_Str},   {"0.5*i", "0.5", &MM0_Str},
+      {"0.5", "1", &MM1_Str},   {"0.3", "1.5", &MM1_Str},  {"0.3", "-1", &MM1_Str},  {"0.2", "0.8", nullptr},
+      {"0.001", "0.999", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.m0) + " to " + c.m1);
+    Messages().clear();
+    const Str255 text0 = MM0_String, text1 = MM1_String;
+    const double m0 = MMM0.Re, m1 = MMM1.Re;
+    Choose(kCmdSettingsSetMorphing, "Set Morphing...");
+    ASSERT_NE(MM0_Str, nullptr);
+    Type(MM0_Str, c.m0);
+    Type(MM1_Str, c.m1);
+    Click(TheSetMorphingOKButton);
+    if (c.refused == nullptr) {
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      EXPECT_EQ(MM0_Str, nullptr) << "the dialog closed";
+      EXPECT_EQ(MMM0.Re, std::stod(c.m0));
+      EXPECT_EQ(MMM1.Re, std::stod(c.m1));
+      continue;
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The real number must in the range between 0 and 1"});
+    EXPECT_EQ(MM0_String, text0);
+    EXPECT_EQ(MM1_String, text1);
+    EXPECT_EQ(MMM0.Re, m0);
+    EXPECT_EQ(MMM1.Re, m1);
+    ASSERT_NE(*c.refused, nullptr) << "the dialog closed";
+    EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(XNumberInputDialogWindow->fxWindowRef)), (*c.refused)->fsiTextEditRef);
+    Click(TheSetMorphingCancelButton);
+  }
+}
+
 TEST_F(SetParametersTest, TheWellingIterationDrawsItsPointsAnewWhenTheirNumberChanges) {
   Pretend(FractalCategory, kCmdFractalsWellingIteration);
   NumberOfWellingPoints = 0;

@@ -205,6 +205,12 @@ TEST_F(PointCloudFile, ReaderTakesWholeFilesAndRefusesTheRestUnchanged) {
     for (std::size_t k = 1; std::getline(in, line); ++k) file += (k == n ? text : line) + "\n";
     return file;
   };
+  // The same text with CR-LF line ends.
+  const auto crlf = [](const std::string& text) {
+    std::string file;
+    for (const char c : text) file += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return file;
+  };
   struct Case {
     const char* what;
     std::string text;
@@ -223,45 +229,53 @@ TEST_F(PointCloudFile, ReaderTakesWholeFilesAndRefusesTheRestUnchanged) {
                                         scaleLabel + " +50 \n",
        nullptr, 50, false},
       {"header with a trailing blank", "PointCloud " + whole.substr(10), "Not a Valid PointCloud File.", 0, false},
-      {"CR-LF line ends", "PointCloud\r\nT\r\n2\r\n", "Not a Valid PointCloud File.", 0, false},
+      // Line ends written by other systems are line ends too.
+      {"CR-LF line ends", crlf(whole), nullptr, 50, true},
+      {"blanks and a tab on the blank lines", edited(7, " \t "), nullptr, 50, true},
       {"empty file", "", "Not a Valid PointCloud File.", 0, false},
-      {"no title", "PointCloud\n", "The PointCloud file ends before its line 2.", 0, false},
+      {"no title", "PointCloud\n", "Not a Valid PointCloud File. The PointCloud file ends after its line 1.", 0, false},
       {"negative count", "PointCloud\nT\n-3\n" + points,
-       "The PointCloud file holds -3 points; a cloud holds 0 to 250000 points.", 0, false},
+       "The PointCloud file holds -3 points (line 3); a cloud holds 0 to 250000 points.", 0, false},
       {"huge count", "PointCloud\nT\n250001\n" + points,
-       "The PointCloud file holds 250001 points; a cloud holds 0 to 250000 points.", 0, false},
-      {"text for the count", "PointCloud\nT\nmany\n", "Line 3 of the PointCloud file holds no whole number.", 0, false},
+       "The PointCloud file holds 250001 points (line 3); a cloud holds 0 to 250000 points.", 0, false},
+      {"text for the count", "PointCloud\nT\nmany\n",
+       "Not a Valid PointCloud File. Line 3 of the PointCloud file holds no whole number.", 0, false},
       // A number is the whole of its line, never the front of it.
-      {"letters after the count", edited(3, "2abc"), "Line 3 of the PointCloud file holds no whole number.", 0, false},
-      {"a fraction for the count", edited(3, "2.5"), "Line 3 of the PointCloud file holds no whole number.", 0, false},
-      {"letters after a coordinate", edited(4, "12abc"), "Line 4 of the PointCloud file holds no finite number.", 0,
-       false},
-      {"a hexadecimal coordinate", edited(5, "0x1p3"), "Line 5 of the PointCloud file holds no finite number.", 0,
-       false},
-      {"a word after a coordinate", edited(4, "0.5 metres"), "Line 4 of the PointCloud file holds no finite number.",
+      {"letters after the count", edited(3, "2abc"),
+       "Not a Valid PointCloud File. Line 3 of the PointCloud file holds no whole number.", 0, false},
+      {"a fraction for the count", edited(3, "2.5"),
+       "Not a Valid PointCloud File. Line 3 of the PointCloud file holds no whole number.", 0, false},
+      {"letters after a coordinate", edited(4, "12abc"),
+       "Not a Valid PointCloud File. Line 4 of the PointCloud file holds no finite number.", 0, false},
+      {"a hexadecimal coordinate", edited(5, "0x1p3"),
+       "Not a Valid PointCloud File. Line 5 of the PointCloud file holds no finite number.", 0, false},
+      {"a word after a coordinate", edited(4, "0.5 metres"),
+       "Not a Valid PointCloud File. Line 4 of the PointCloud file holds no finite number.",
        0, false},
       {"a coordinate longer than the 255 characters of a line", edited(4, "0." + std::string(300, '0') + "1"),
-       "Line 4 of the PointCloud file holds no finite number.", 0, false},
-      {"letters after a parameter", edited(15, "3abc"), "Line 15 of the PointCloud file holds no finite number.", 0,
-       false},
-      {"letters after the scale", edited(24, "50px"), "Line 24 of the PointCloud file holds no whole number.", 0,
-       false},
+       "Not a Valid PointCloud File. Line 4 of the PointCloud file holds no finite number.", 0, false},
+      {"letters after a parameter", edited(15, "3abc"),
+       "Not a Valid PointCloud File. Line 15 of the PointCloud file holds no finite number.", 0, false},
+      {"letters after the scale", edited(24, "50px"),
+       "Not a Valid PointCloud File. Line 24 of the PointCloud file holds no whole number.", 0, false},
       {"letters after a normal's coordinate", edited(27, "1e0x"),
-       "Line 27 of the PointCloud file holds no finite number.", 0, false},
+       "Not a Valid PointCloud File. Line 27 of the PointCloud file holds no finite number.", 0, false},
       {"count beyond the points", "PointCloud\nT\n3\n" + points + "Parameters\n",
-       "Line 12 of the PointCloud file holds no finite number.", 0, false},
-      {"cut inside the points", "PointCloud\nT\n2\n0.5\n1\n", "The PointCloud file ends before its line 6.", 0, false},
+       "Not a Valid PointCloud File. Line 12 of the PointCloud file holds no finite number.", 0, false},
+      {"cut inside the points", "PointCloud\nT\n2\n0.5\n1\n",
+       "Not a Valid PointCloud File. The PointCloud file ends after its line 5.", 0, false},
       {"text for a coordinate", "PointCloud\nT\n2\n0.5\n1\nabc\n \n",
-       "Line 6 of the PointCloud file holds no finite number.", 0, false},
-      {"cut after the points", head, "The PointCloud file ends before its line 12.", 0, false},
+       "Not a Valid PointCloud File. Line 6 of the PointCloud file holds no finite number.", 0, false},
+      {"cut after the points", head,
+       "Not a Valid PointCloud File. The PointCloud file ends after its line 11.", 0, false},
       {"misspelt Parameters line", head + "parameters\n" + params + scaleLabel + "50\n",
-       "Line 12 of the PointCloud file should read \"Parameters\".", 0, false},
+       "Not a Valid PointCloud File. Line 12 of the PointCloud file should read \"Parameters\".", 0, false},
       {"another line for Parameters", head + "Something\n",
-       "Line 12 of the PointCloud file should read \"Parameters\".", 0, false},
+       "Not a Valid PointCloud File. Line 12 of the PointCloud file should read \"Parameters\".", 0, false},
       {"an infinite parameter", head + "Parameters\n1\n2\ninf\n",
-       "Line 15 of the PointCloud file holds no finite number.", 0, false},
+       "Not a Valid PointCloud File. Line 15 of the PointCloud file holds no finite number.", 0, false},
       {"cut before the scale", head + "Parameters\n" + params + scaleLabel,
-       "The PointCloud file ends before its line 24.", 0, false},
+       "Not a Valid PointCloud File. The PointCloud file ends after its line 23.", 0, false},
       {"scale 0", upToScale + "0\n",
        "The PointCloud file holds the graphics scale 0 (line 24); the scale is 1 to 2147483647.", 0, false},
       {"negative scale", upToScale + "-40\n", "The PointCloud file holds the graphics scale -40 (line 24)", 0, false},
@@ -269,8 +283,19 @@ TEST_F(PointCloudFile, ReaderTakesWholeFilesAndRefusesTheRestUnchanged) {
        "The PointCloud file holds the graphics scale 99999999999 (line 24)", 0, false},
       {"scale beyond 64 bits", upToScale + "99999999999999999999999\n",
        "The PointCloud file holds the graphics scale 99999999999999999999999 (line 24)", 0, false},
+      // The line after each point, and after the parameters, is blank.
+      {"letters on a point's blank line", edited(7, "12abc"),
+       "Not a Valid PointCloud File. Line 7 of the PointCloud file should be blank.", 0, false},
+      {"a number on a point's blank line", edited(11, "nan"),
+       "Not a Valid PointCloud File. Line 11 of the PointCloud file should be blank.", 0, false},
+      {"400 digits on a point's blank line", edited(7, std::string(400, '1')),
+       "Not a Valid PointCloud File. Line 7 of the PointCloud file should be blank.", 0, false},
+      {"text on the blank line after the parameters", edited(22, "x"),
+       "Not a Valid PointCloud File. Line 22 of the PointCloud file should be blank.", 0, false},
+      {"a number on a normal's blank line", edited(29, "0"),
+       "Not a Valid PointCloud File. Line 29 of the PointCloud file should be blank.", 0, false},
       {"cut inside the normals", upToScale + "50\nNormals to Surface at Point Cloud Points\n0\n0\n1\n \n1\n",
-       "The PointCloud file ends before its line 31.", 0, false},
+       "Not a Valid PointCloud File. The PointCloud file ends after its line 30.", 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -479,9 +504,9 @@ TEST_F(PointCloudFileMenu, ARefusedFileLeavesTheProgramAsItWas) {
     std::string text;
     const char* message;
   } cases[] = {
-      {"no Parameters line", cloud, "The PointCloud file ends before its line 8."},
+      {"no Parameters line", cloud, "Not a Valid PointCloud File. The PointCloud file ends after its line 7."},
       {"a misspelt Parameters line", cloud + "Parameter\n" + tail + "50\n",
-       "Line 8 of the PointCloud file should read \"Parameters\"."},
+       "Not a Valid PointCloud File. Line 8 of the PointCloud file should read \"Parameters\"."},
       {"a scale beyond 32 bits", cloud + "Parameters\n" + tail + "99999999999\n",
        "The PointCloud file holds the graphics scale 99999999999 (line 20); the scale is 1 to 2147483647."},
   };

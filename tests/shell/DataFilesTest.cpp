@@ -202,36 +202,73 @@ TEST_F(DataFiles, EveryTruncationOfASurfaceFileIsRefusedAndChangesNothing) {
   }
 }
 
-TEST_F(DataFiles, DamagedSurfaceFilesAreRefused) {
-  MakeSurface(3, 2, 2);
-  const auto good = Lines(Write());
-  struct Case {
-    std::size_t line;
-    std::string text;
-  } cases[] = {
-      {1, "4"},            // unknown version
-      {1, "0"},            // no such version
-      {2, "242"},          // more points than the grid holds
-      {3, "0"},            // empty grid
-      {3, "-5"},
-      {4, "65"},           // more tiles than the data model holds
-      {4, "0"},
-      {4, "99999999999999999999"},
-      {21, "0"},           // no pixel scale
-      {6, "1.5x"},         // damaged number
-      {6, "Nan"},          // view values must be numbers
-      {25, ""},            // missing coordinate
-      {25, "1.0 2.0"},     // two values on one line
-      {30, "0x1p3"},
-      {30, "inf"},
+// A damaged file is refused with "Not a Surface Data File", then the line at
+// fault and what it should hold, and changes nothing: the header's counts,
+// the view and scale, the points (which may be "Nan", "+Inf" or "-Inf", as
+// the writer writes them) and the tiles' values.
+TEST_F(DataFiles, DamagedSurfaceFilesAreRefusedNamingTheLine) {
+  const std::string bad = "Not a Surface Data File. ";
+  const auto at = [&bad](std::size_t line, const std::string& what) {
+    return bad + "Line " + std::to_string(line) + " of the Surface Data File holds no " + what + ".";
   };
-  for (const Case& c : cases) {
+  struct Case {
+    std::size_t line;  // 1-based line replaced
+    std::string text;
+    std::string told;
+  };
+  const auto refuse = [this](const std::vector<std::string>& good, const Case& c) {
+    SCOPED_TRACE("line " + std::to_string(c.line) + " = '" + c.text.substr(0, 20) + "'");
     auto lines = good;
-    lines[c.line] = c.text;
+    lines[c.line - 1] = c.text;
     MarkState();
-    EXPECT_FALSE(Read(JoinLines(lines, lines.size()))) << "line " << c.line << " = '" << c.text << "'";
+    gMessages.clear();
+    EXPECT_FALSE(Read(JoinLines(lines, lines.size())));
+    EXPECT_EQ(gMessages, std::vector<std::string>{c.told});
     ExpectMarkedState();
+  };
+  MakeSurface(3, 2, 2);
+  const auto small = Lines(Write());
+  const Case cases[] = {
+      {2, "4", at(2, "version from 1 to 3")},  // unknown version
+      {2, "0", at(2, "version from 1 to 3")},
+      {2, "", at(2, "version from 1 to 3")},
+      {3, "242", at(3, "number of u lines from 1 to 241")},  // more points than the grid holds
+      {4, "0", at(4, "number of v lines from 1 to 241")},    // empty grid
+      {4, "-5", at(4, "number of v lines from 1 to 241")},
+      {4, "2.0", at(4, "number of v lines from 1 to 241")},
+      {5, "65", at(5, "number of tiles from 1 to 64")},  // more tiles than the data model holds
+      {5, "0", at(5, "number of tiles from 1 to 64")},
+      {5, "99999999999999999999", at(5, "number of tiles from 1 to 64")},
+      {22, "0", at(22, "graphics scale from 1 to 2147483647")},  // no pixel scale
+      {7, "1.5x", at(7, "finite number")},                      // damaged number
+      {7, "Nan", at(7, "finite number")},                       // view values must be numbers
+      {26, "", at(26, "number")},                               // missing coordinate
+      {26, "1.0 2.0", at(26, "number")},                        // two values on one line
+      {31, "0x1p3", at(31, "number")},
+      {31, "inf", at(31, "number")},
+      {small.size() - 2, "+Inf", at(small.size() - 2, "finite number")},  // a tile's corrector
+  };
+  for (const Case& c : cases) refuse(small, c);
+  // The torus's grid, 37 x 97 with one tile: a damaged number on the first
+  // point line, one in the middle and the last line (the corrector).
+  MakeSurface(37, 97, 1);
+  const auto torus = Lines(Write());
+  ASSERT_EQ(torus.size(), 10792u);
+  const std::string many(400, '9');
+  for (const std::size_t line : {std::size_t{25}, std::size_t{5000}, std::size_t{10792}}) {
+    const std::string what = line == 10792 ? "finite number" : "number";
+    for (const std::string& text : {std::string("12abc"), std::string("1e309"), std::string("nan"), std::string(), many})
+      refuse(torus, Case{line, text, at(line, what)});
   }
+  // A line of 10 MB.
+  refuse(torus, Case{5000, std::string(10u << 20, '1'), at(5000, "number")});
+  // A file cut inside its header.
+  MarkState();
+  gMessages.clear();
+  EXPECT_FALSE(Read("SurfaceDataFile\n3\n37\n"));
+  EXPECT_EQ(gMessages, std::vector<std::string>{bad + "The Surface Data File ends after its line 3, before its number "
+                                                      "of v lines."});
+  ExpectMarkedState();
 }
 
 // A file whose rows disagree with its counts (lines 3 to 5) is refused with
@@ -251,17 +288,22 @@ TEST_F(DataFiles, RowsThatDisagreeWithTheCountsAreRefusedNamingTheLine) {
   } const cases[] = {
       // 24 + 3 x 37 x 96 + 1 = 10681 lines are read; line 10682 is left over.
       {"V one short", 3, "96", "",
+       "Not a Surface Data File. "
        "Line 10682 of the Surface Data File lies beyond the 37 by 96 points and 1 tile that its lines 3 to 5 give."},
       {"V one too many", 3, "98", "",
+       "Not a Surface Data File. "
        "The Surface Data File ends after its line 10792, before the end of the 37 by 98 points and 1 tile that its "
        "lines 3 to 5 give."},
       // 24 + 3 x 36 x 97 + 1 = 10501.
       {"U one short", 2, "36", "",
+       "Not a Surface Data File. "
        "Line 10502 of the Surface Data File lies beyond the 36 by 97 points and 1 tile that its lines 3 to 5 give."},
       {"a tile more", 4, "2", "",
+       "Not a Surface Data File. "
        "The Surface Data File ends after its line 10792, before the end of the 37 by 97 points and 2 tiles that its "
        "lines 3 to 5 give."},
       {"a value more at the end", 0, "SurfaceDataFile", "1\n",
+       "Not a Surface Data File. "
        "Line 10793 of the Surface Data File lies beyond the 37 by 97 points and 1 tile that its lines 3 to 5 give."},
       {"blank lines at the end", 0, "SurfaceDataFile", "\n \n\t\n", ""},
   };
@@ -285,8 +327,8 @@ TEST_F(DataFiles, RowsThatDisagreeWithTheCountsAreRefusedNamingTheLine) {
   MarkState();
   gMessages.clear();
   EXPECT_FALSE(Read("SurfaceDataFile\n1\n2\n1\n1\n2\n3\n4\n5\n6\n7\n"));
-  EXPECT_EQ(gMessages, std::vector<std::string>{
-                           "Line 11 of the Surface Data File lies beyond the 2 by 1 points that its lines 3 and 4 give."});
+  EXPECT_EQ(gMessages, std::vector<std::string>{"Not a Surface Data File. Line 11 of the Surface Data File lies beyond "
+                                                "the 2 by 1 points that its lines 3 and 4 give."});
   ExpectMarkedState();
 }
 

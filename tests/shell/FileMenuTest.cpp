@@ -104,7 +104,13 @@ class FileMenu : public ::testing::Test {
   // program, its values are those already (start values again would also
   // take its window from it).
   static void StartedPlaneCurveState() {
-    if (!XGraphicsWindowIsCreated) InitializeVariablesAndSetDefaults();
+    if (!XGraphicsWindowIsCreated) {
+      InitializeVariablesAndSetDefaults();
+      // The pane start-up opens on a 1920 x 1080 screen; without the window
+      // the start values leave none.
+      ScreenWidth = 960;
+      ScreenHeight = 600;
+    }
     TheCategory = TheOriginalCategory = PlaneCurveCategory;
     ResetStandardDefaults();
   }
@@ -200,7 +206,8 @@ TEST_F(FileMenu, ABadSurfaceFileLeavesTheStandardState) {
   } cases[] = {
       {"SurfaceDataFile \n3\n2\n2\n", "Not a Surface Data File"},
       {"SurfaceDataFile\n1\n2\n1\n1\n2\n3\n4\n5\n6\n7\n",
-       "Line 11 of the Surface Data File lies beyond the 2 by 1 points that its lines 3 and 4 give."},
+       "Not a Surface Data File. Line 11 of the Surface Data File lies beyond the 2 by 1 points that its lines 3 "
+       "and 4 give."},
   };
   for (const auto& c : cases) {
     gMessages.clear();

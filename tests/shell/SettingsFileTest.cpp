@@ -451,6 +451,77 @@ TEST_F(SettingsFiles, TheModulusOfTheSnMapOpensAsSaved) {
   EXPECT_EQ(VMax, vMax);
 }
 
+// The sn map's m (line 159) has its periods, and the map its ranges, only
+// between 0 and 1: a file with another m is refused at its line and changes
+// nothing, and a state with one (or with an m the line's ten decimals make 0)
+// is not saved. A file before version 15 held no m of the map: it opens
+// with m = 0.1 whatever its line holds.
+TEST_F(SettingsFiles, TheSnMapsModulusOutside0And1IsRefusedAtItsLine) {
+  Choose(kCmdCategoryConformalMaps, "Conformal Maps");
+  Choose(JacobiSnMap, "z --> sn(z,m)");
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const std::string state = WrittenSettings();
+  std::vector<std::string> lines = SplitLines(state);
+  ASSERT_EQ(lines[63], std::to_string(JacobiSnMap));
+  for (const char* m : {"0.0000000000", "-0.5000000000", "1.0000000000", "1.5000000000", "Nan"}) {
+    SCOPED_TRACE(m);
+    lines[158] = m;
+    WriteFile("sn.stng", JoinLines(lines, lines.size()));
+    Messages().clear();
+    OpenThroughMenu("sn.stng");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line 159.",
+                                                    "Problem opening Settings file."}));
+    EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
+  }
+  // Version 14: m = 0.1.
+  lines[1] = "14";
+  lines[158] = "0.0000000000";
+  WriteFile("sn14.stng", JoinLines(lines, lines.size()));
+  Messages().clear();
+  gui::QueueEscape();
+  OpenThroughMenu("sn14.stng");
+  gui::DropQueuedInput();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(MMM.Re, 0.1);
+  EXPECT_TRUE(std::isfinite(UMax) && std::isfinite(VMax) && UMax > 0 && VMax > 0) << UMax << " " << VMax;
+  // An m the file cannot hold is not saved.
+  for (const double m : {1e-11, 1.5, -0.25}) {
+    SCOPED_TRACE(m);
+    MMM = complex{m, 0.0};
+    Messages().clear();
+    std::ostringstream out;
+    EXPECT_FALSE(SaveSettingsToDisk(out));
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The setting on line 159 is out of range."});
+  }
+  MMM = complex{0.1, 0.0};
+}
+
+// A file saved with the largest pane of a larger screen (2560 x 1440) opens
+// on the test's 1920 x 1080 screen with the pane capped at the screen less
+// 40 each way, as every resized window is: the whole window shows.
+TEST_F(SettingsFiles, ALargerScreensPaneOpensCappedToThisScreen) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  std::vector<std::string> lines = SplitLines(WrittenSettings());
+  lines[350] = "1380";
+  lines[351] = "2500";
+  WriteFile("large.stng", JoinLines(lines, lines.size()));
+  Messages().clear();
+  OpenThroughMenu("large.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(ScreenWidth, Max_ScreenWidth - 40);
+  EXPECT_EQ(ScreenHeight, Max_ScreenHeight - 40);
+  gui::PumpEvents();
+  GdkScreen* screen = gdk_screen_get_default();
+  ASSERT_EQ(gdk_screen_get_height(screen), 1080);
+  GdkRectangle frame;
+  gdk_window_get_frame_extents(XGraphicsWindow->fxWindowRef->window, &frame);
+  EXPECT_LE(frame.width, gdk_screen_get_width(screen));
+  EXPECT_LE(frame.height, gdk_screen_get_height(screen) - 24) << "no room for a title bar";
+  EXPECT_EQ(SplitLines(WrittenSettings())[350], std::to_string(Max_ScreenHeight - 40));
+}
+
 // Reads a settings text as the File menu does after its resets.
 bool ReadSettingsText(const std::string& text) {
   ResetStandardDefaults();
@@ -640,6 +711,22 @@ TEST_F(SettingsFiles, NumberLinesReadUpToTheEndsOfTheirRanges) {
       {{{53, "2"}}, 53, nullptr},
       {{{468, "-1"}}, 468, nullptr},
       {{{2, "0"}}, 2, nullptr},
+      // The category 0 is none the program has or writes.
+      {{{3, "0"}}, 3, nullptr},
+      // The pane at least as large as the window can be dragged to
+      // (243 x 150, less the toolbar strip).
+      {{{351, "130"}, {352, "243"}}, 0, [] { return ScreenHeight == 130 && ScreenWidth == 243; }},
+      {{{351, "129"}}, 351, nullptr},
+      {{{351, "0"}}, 351, nullptr},
+      {{{351, "-5"}}, 351, nullptr},
+      {{{352, "242"}}, 352, nullptr},
+      {{{352, "0"}}, 352, nullptr},
+      {{{352, "-5"}}, 352, nullptr},
+      // The sn map's m lies between 0 and 1.
+      {{{3, "2404"}, {64, "2915"}, {159, "0"}}, 159, nullptr},
+      {{{3, "2404"}, {64, "2915"}, {159, "-1.0000000000"}}, 159, nullptr},
+      {{{3, "2404"}, {64, "2915"}, {159, "1.0000000000"}}, 159, nullptr},
+      {{{3, "2404"}, {64, "2915"}, {159, "Nan"}}, 159, nullptr},
       // "Set Timings..." stores 100 times its entry, -21474836 to 21474836:
       // a delay reads as the delay saved (2 s, below 0, both ends).
       {{{336, "2000000"}, {337, "75000"}}, 0,
@@ -989,8 +1076,9 @@ TEST_F(SettingsFiles, CancelledAndRefusedReadsChangeNothing) {
       {kCmdFileOpenSettings, kSettings.c_str(), "gone.file", {kGone}},
       {kCmdFileReadPointCloudPCLFile, kPointCloud.c_str(), "not-a-cloud.pcl", {"Not a Valid PointCloud File."}},
       {kCmdFileReadPointCloudPCLFile, kPointCloud.c_str(), "huge.pcl",
-       {"The PointCloud file holds 999999999 points; a cloud holds 0 to 250000 points."}},
-      {kCmdFileReadSurfaceData, kSurface.c_str(), "not-a-surface.surf", {"Not a Surface Data File"}},
+       {"The PointCloud file holds 999999999 points (line 3); a cloud holds 0 to 250000 points."}},
+      {kCmdFileReadSurfaceData, kSurface.c_str(), "not-a-surface.surf",
+       {"Not a Surface Data File. The Surface Data File ends after its line 3, before its number of v lines."}},
       {kCmdFileOpenSettings, kSettings.c_str(), "not-settings.stng",
        {"Not a Settings File", "Problem opening Settings file."}},
       {kCmdFileOpenSettings, kSettings.c_str(), "damaged.stng",
