@@ -1315,6 +1315,27 @@ TEST_P(SettingsRoundTrips, ASavedStateOpensToTheSameFile) {
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
+// A wave chosen from the Waves menu (its animation stopped by Escape), and
+// the x resolution typed into Settings > "Set Resolution & Scale..." and
+// taken by OK (by a second OK where the dialog stays to show the value it
+// can take).
+void TypeWaveXResolution(std::int32_t wave, const char* typed) {
+  gui::QueueEscape();
+  MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
+  gui::DropQueuedInput();
+  GtkWidget* item = gui::MenuItemWidget(wave);
+  ASSERT_NE(item, nullptr) << wave;
+  gui::QueueEscape();
+  MenuChoiceTestAccess::Choose(wave, gui::MenuItemLabel(item));
+  gui::DropQueuedInput();
+  MenuChoiceTestAccess::Choose(kCmdSettingsSetResolutionAndScale, "Set Resolution & Scale...");
+  ASSERT_NE(TRes, nullptr);
+  gui::Type(TRes, typed);
+  gui::Click(TheResOKButton);
+  if (TheResOKButton != nullptr) gui::Click(TheResOKButton);
+  ASSERT_EQ(TheResOKButton, nullptr) << "the dialog stayed";
+}
+
 void ChooseCategoryByWidget(std::int32_t id) {
   GtkWidget* item = gui::MenuItemWidget(id);
   ASSERT_NE(item, nullptr) << id;
@@ -1374,7 +1395,15 @@ INSTANTIATE_TEST_SUITE_P(
                         gui::Click(TheResOKButton);
                         ASSERT_EQ(XResolution, 200);
                       },
-                      {}, true}),
+                      {}, true},
+        // The waves drawn by the pseudospectral method sample a power of 2
+        // points: a typed x resolution is the nearest one (the dialog shows
+        // it and a second OK takes it), and the x step the save holds is the
+        // one that sampling draws with, also for the shown count typed back.
+        RoundTripCase{"KdVInitialValueGaussianWithXResolution200",
+                      [] { TypeWaveXResolution(KdVGaussianInitialCondition, "200"); }, {}, true},
+        RoundTripCase{"NLSInitialValueGaussianWithItsXResolutionTypedBack",
+                      [] { TypeWaveXResolution(CubicSchrodingerGaussianInitialCondition, "1024"); }, {}, true}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
