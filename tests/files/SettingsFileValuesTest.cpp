@@ -589,20 +589,21 @@ struct ObjectCase {
 
 std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   // The longest fractal curves (49153 points each), the other refined
-  // curves at their most refinements, the Sierpinski curve continued by its
-  // Action item past the refinements its drawing makes, the dragon curve
-  // after the tiling of the plane and after its construction shown with the
-  // previous iteration (pictures: the dragon drawn before stays the object),
-  // the Julia set, and the Henon map with a b (line 5) below the step that
-  // every start of its curve adds to |b|, which no start leaves.
+  // curves at their most refinements, the Sierpinski curve drawn whole and
+  // continued by its Action item past the refinements its drawing makes, the
+  // dragon curve drawn whole and then the tiling of the plane or its
+  // construction shown with the previous iteration (pictures: the dragon
+  // drawn before stays the object), the Julia set, and the Henon map with a
+  // b (line 5) below the step that every start of its curve adds to |b|,
+  // which no start leaves.
   if (g.shards == 0)
     return {{kCmdFractalsKochSnowflake, 7, 49153},
             {kCmdFractalsDragonCurve, 15, 49153},
             {kCmdFractalsHilbertSquareFillCurve, 6, 0},
             {kCmdFractalsSierpinskiCurve, 7, 0},
-            {kCmdFractalsSierpinskiCurve, 0, 6562, 0, nullptr, kCmdActionContinueCurveIteration},
-            {kCmdFractalsDragonCurve, 0, 0, 0, nullptr, kCmdActionTilePlaneWithDragonPairs},
-            {kCmdFractalsDragonCurve, 0, 0, 0, nullptr, kCmdActionShowWithPreviousIteration},
+            {kCmdFractalsSierpinskiCurve, 7, 6562, 0, nullptr, kCmdActionContinueCurveIteration},
+            {kCmdFractalsDragonCurve, 11, 0, 0, nullptr, kCmdActionTilePlaneWithDragonPairs},
+            {kCmdFractalsDragonCurve, 11, 0, 0, nullptr, kCmdActionShowWithPreviousIteration},
             {kCmdFractalsJuliaSetOfZ2_C, 0, 0},
             {kCmdFractalsHenonMap, 0, 0, 5, "0.0000000000"},
             {kCmdFractalsHenonMap, 0, 0, 5, "-0.3000000000"},
