@@ -3,10 +3,12 @@
 #include <cmath>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "complexplane/ComplexPlaneMenus.h"
 #include "complexplane/DragonCurve.h"
 #include "complexplane/FeigenbaumTree.h"
+#include "complexplane/FractalCurves.h"
 #include "complexplane/FractalDrawing.h"
 #include "complexplane/HenonMap.h"
 #include "complexplane/JuliaSets.h"
@@ -153,7 +155,32 @@ void NextWellingFractal(bool reseed) {
   DrawTheObject();
 }
 
+// The dragon curve's points and count, put back after an Action item that
+// shows other dragons with the curve's arrays: the tilings and the
+// construction with the previous iteration are pictures, and the object
+// stays the curve its drawing made, the curve a settings file holds.
+class KeptDragonCurve {
+ public:
+  KeptDragonCurve() : count_(TResolution) {
+    if (DragonCurve != nullptr)
+      points_.assign(DragonCurve->begin(), DragonCurve->begin() + std::clamp<int32_t>(count_, 0, MaxFractalCurveRes));
+  }
+  ~KeptDragonCurve() {
+    TResolution = count_;
+    if (DragonCurve == nullptr) return;
+    std::copy(points_.begin(), points_.end(), DragonCurve->begin());
+    MyFractalCurve = DragonCurve;
+  }
+  KeptDragonCurve(const KeptDragonCurve&) = delete;
+  KeptDragonCurve& operator=(const KeptDragonCurve&) = delete;
+
+ private:
+  int32_t count_;
+  std::vector<complex> points_;
+};
+
 void TileWithDragons(int16_t tiles) {
+  const KeptDragonCurve dragon;
   const double savedAA = AA, savedEE = EE;
   AA = 0.5;
   EE = 14;
@@ -392,24 +419,29 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
         IterationSegmentExists = false;
         ShowWellingXYCurveIteration(NumPointsInCloud, true, true, 1);
       } else if (TheFractal == kCmdFractalsSierpinskiCurve) {
-        do {
+        // Refined while it has at most 5000 points; an abort ends the loop
+        // and leaves the curve's own point count (the count a save writes).
+        while (TResolution <= 5000) {
           IfSpaceBarIsPressedThenFreezeAction();
-          if (UserWantsAbort() || TResolution > 5000) {
+          if (UserWantsAbort()) {
             WaitWhileButtonStillDown();
-            TResolution = 5001;
-          } else {
-            SierpinskiIterateCurve();
+            break;
           }
-        } while (TResolution <= 5000);
+          const int32_t before = TResolution;
+          SierpinskiIterateCurve();
+          if (TResolution <= before) break;
+        }
       }
       break;
-    case kCmdActionShowWithPreviousIteration:
+    case kCmdActionShowWithPreviousIteration: {
+      const KeptDragonCurve dragon;
       DrawDragonCurveGenerator(2);
       for (int32_t i = 1; i <= MyRound(EE) && !UserWantsAbort(); ++i) {
         IfSpaceBarIsPressedThenFreezeAction();
         DoNextStepDragonCurve(1, 1);
       }
       break;
+    }
     case kCmdActionTilePlaneWithDragonPairs:
       TileWithDragons(2);
       break;

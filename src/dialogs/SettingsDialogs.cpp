@@ -36,6 +36,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/RestoreState.h"
 #include "toolbox/Polling.h"
+#include "waves/Pseudospectral.h"
 #include "waves/WaveDisplays.h"
 
 // ---- Set Parameters --------------------------------------------------------------
@@ -733,13 +734,28 @@ bool ResButtonsHandleClick() {
   ShowNumberInputDialogAgain();
   if (TRes == nullptr || URes == nullptr || VRes == nullptr || SetScale == nullptr) return true;
   bool error = false;
-  TRes->GetNumber(TResGlobal(), error);
+  std::int32_t tRes = TResGlobal();
+  TRes->GetNumber(tRes, error);
   if (error) return true;
-  if (IsCategory(WaveCategory) && TheKDVSolutionName == KdVIVPSolution && XResolution > 512) EE = 10;
-  // The wave is not drawn again here: its x step follows the new resolution
-  // now, as the profile's next start would set it (and a file saved before
-  // that holds the step the open's drawing takes).
-  if (IsCategory(WaveCategory)) SetWaveXStep();
+  // The pseudospectral method samples a power of 2 points: another count is
+  // not taken; the field shows the nearest one the method can take, which
+  // the next OK takes.
+  const bool pseudospectral = IsCategory(WaveCategory) && Pseudospectral::DrawsTheCurrentWave();
+  if (pseudospectral && Pseudospectral::NearestSampleCount(tRes) != tRes) {
+    const std::int32_t nearest = Pseudospectral::NearestSampleCount(tRes);
+    TRes->SetContentsToNumber(nearest);
+    TellUser(Cut("This wave's x resolution is a power of 2 from 16 to 1024: the nearest, " +
+                 std::to_string(nearest) + ", is in the field."));
+    return true;
+  }
+  TResGlobal() = tRes;
+  // The wave is not drawn again here: its sampling follows the new
+  // resolution now, as the next drawing takes it (and a file saved before
+  // that holds the sampling the open's drawing takes).
+  if (pseudospectral)
+    Pseudospectral::TakeSampleCount(XResolution);
+  else if (IsCategory(WaveCategory))
+    SetWaveXStep();
   URes->GetNumber(UResGlobal(), error);
   if (error) return true;
   VRes->GetNumber(VResGlobal(), error);

@@ -109,32 +109,40 @@ void DigitKeySetsDotSize();
 
 // The curve length (TResolution) a settings file opened holds for a fractal
 // curve refined by the loop below; 0: none. The next refinement loop takes
-// it: an abort ends that loop only once the curve has that many points, so
-// that an open stopped by the user still leaves the file's curve (the abort
-// keys stay pending and end the waits of the remaining steps).
+// it: the curve is refined until it has that many points, within the
+// loop's bound or past it (an Action item refines the Sierpinski curve
+// further than its drawing does) and not further (a drawing stopped by the
+// user saved fewer). An abort does not end that loop, so that an open
+// stopped by the user still leaves the file's curve (the abort keys stay
+// pending and end the waits of the remaining steps).
 inline std::int32_t FractalCurveLengthToReach = 0;
 
 // The refinement loop of the fractal curves: for i = 1, 2, ... while i is
-// within bound (strictly below it when strictlyBelow) and no abort came:
-// before the step whose i is round(EE), Choose012 1 becomes 2; the space bar
-// freezes; an abort (once the curve has FractalCurveLengthToReach points)
-// waits for the button's release and ends the loop; otherwise refine() runs.
-// Returns the number of refinements made.
+// within bound (strictly below it when strictlyBelow) and no abort came, or
+// while the curve is shorter than FractalCurveLengthToReach when that is set
+// and refine() still lengthens it: before the step whose i is round(EE),
+// Choose012 1 becomes 2; the space bar freezes; an abort (not while a length
+// is to be reached) waits for the button's release and ends the loop;
+// otherwise refine() runs. Returns the number of refinements made.
 template <typename Refine>
 std::int32_t IterateFractalRefinements(std::int32_t bound, bool strictlyBelow, Refine&& refine) {
   const std::int32_t toReach = FractalCurveLengthToReach;
   FractalCurveLengthToReach = 0;
   std::int32_t made = 0;
   bool keepOn = true;
-  for (std::int32_t i = 1; (strictlyBelow ? i < bound : i <= bound) && keepOn; ++i) {
+  for (std::int32_t i = 1; keepOn; ++i) {
+    if (toReach > 0 ? TResolution >= toReach : !(strictlyBelow ? i < bound : i <= bound)) break;
     if (i == MyRound(EE) && Choose012 == 1) Choose012 = 2;
     IfSpaceBarIsPressedThenFreezeAction();
-    if (UserWantsAbort() && TResolution >= toReach) {
+    if (UserWantsAbort() && toReach == 0) {
       WaitWhileButtonStillDown();
       keepOn = false;
     } else {
+      const std::int32_t before = TResolution;
       refine();
       ++made;
+      // The longest curve the arrays hold: no refinement lengthens it.
+      if (toReach > 0 && TResolution <= before) keepOn = false;
     }
   }
   return made;

@@ -1,6 +1,7 @@
 // The pseudospectral initial-value solver.
 #include "waves/Pseudospectral.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -76,12 +77,38 @@ FFTArrayPtr* const kWorkArrays[] = {&UFFT, &CayleyU, &GU, &GW, &Cayley, &BHat};
 
 }  // namespace
 
-void InitializeVariables() {
+bool DrawsTheCurrentWave() {
+  return (TheWaveEquation == KdVEquation && TheWaveForm == KdVIVP) ||
+         (TheWaveEquation == CubicSchrodingerEquation && TheWaveForm == CubicSchrodingerIVP);
+}
+
+std::int32_t NearestSampleCount(std::int32_t n) {
+  std::int32_t count = 1 << 4;
+  while (count < (1 << 10) && n - count >= 2 * count - n) count *= 2;
+  return count;
+}
+
+void SetXSampling() {
   EE = std::fabs(EE);
   if (EE < 4) EE = 4;
   if (EE > 10) EE = 10;
   SampleSize = 1 << MyRound(EE);
   XResolution = SampleSize;
+  XMin = -FF / 2;
+  XMax = FF / 2;
+  XStep = (XMax - XMin) / XResolution;
+}
+
+void TakeSampleCount(std::int32_t n) {
+  std::int32_t exponent = 4;
+  while (exponent < 10 && (1 << exponent) < n) ++exponent;
+  const double ee = std::clamp(std::fabs(EE), 4.0, 10.0);
+  if (MyRound(ee) != exponent) EE = exponent;
+  SetXSampling();
+}
+
+void InitializeVariables() {
+  SetXSampling();
   Period = FF;
   RelativePeriod = Period / kTwoPi;
   RelativeXStep = kTwoPi / SampleSize;
@@ -100,9 +127,6 @@ void InitializeVariables() {
   VSF = GG;
   LCF = MM;
   DT = (RelativeXStep / 0.01) * LCF * StepSize;
-  XMin = -Period / 2;
-  XMax = Period / 2;
-  XStep = (XMax - XMin) / XResolution;
   TimeToStop = false;
   FastAbortWanted = false;
 }

@@ -42,9 +42,21 @@ inline double Disp = 0.0, Nu = 0.0, Mu = 0.0, LCF = 0.0, VSF = 0.0;
 inline double L2Norm = 0.0;
 inline bool TimeToStop = false;
 
-// The run constants: EE clamped to 4 .. 10 (written back), N = 2^round(EE),
-// the period, the start time, the semi-classical rescaling, the coefficient
-// copies, DT, and the sampled x range.
+// The waves this method draws: the KdV and the NLS initial-value problems.
+bool DrawsTheCurrentWave();
+// The sample counts a run can take are the powers of 2 from 2^4 to 2^10: the
+// one nearest to n (the larger of two as near).
+std::int32_t NearestSampleCount(std::int32_t n);
+// EE clamped to 4 .. 10 (written back), then N = 2^round(EE) and the x
+// sampling of a run over the period FF: XResolution = N samples from XMin =
+// -FF/2 in steps of XStep = FF/N.
+void SetXSampling();
+// A sample count that a run can take (NearestSampleCount's) as the one the
+// next run takes: EE becomes its exponent unless EE already gives it, and
+// the x sampling follows.
+void TakeSampleCount(std::int32_t n);
+// The run constants: the x sampling (SetXSampling), the period, the start
+// time, the semi-classical rescaling, the coefficient copies and DT.
 void InitializeVariables();
 complex Kappa(std::int16_t k);
 complex MMFcn(std::int16_t k);

@@ -266,15 +266,27 @@ TEST_F(FractalActions, NextFractalKeepsTheWellingCountWithinItsSlots) {
   }
 }
 
+// The curve's point count stays its own when nothing is refined: continued
+// again past 5000 points, or stopped by Escape at once (a save writes it).
 TEST_F(FractalActions, SierpinskiContinuesUntilMoreThan5000Points) {
   ChooseWithDelete(kCmdFractalsSierpinskiCurve, "Sierpinski Curve");
   ASSERT_EQ(TheFractal, kCmdFractalsSierpinskiCurve);
   const int32_t before = TResolution;
-  ASSERT_LE(before, 5000);
+  ASSERT_EQ(before, 2188);
+  ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+  gdk_display_sync(gdk_display_get_default());
+  RereadPolledInput();
+  Choose(kCmdActionContinueCurveIteration, "Continue Curve Iteration");
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  RereadPolledInput();
+  EXPECT_EQ(TResolution, before) << "stopped by Escape";
   const gui::Snapshot first = WindowPane();
   Choose(kCmdActionContinueCurveIteration, "Continue Curve Iteration");
-  EXPECT_GT(TResolution, 5000);
+  EXPECT_EQ(TResolution, 6562);
   EXPECT_GT(CountDiffering(WindowPane(), first), 100) << "the finer curve is drawn";
+  Choose(kCmdActionContinueCurveIteration, "Continue Curve Iteration");
+  EXPECT_EQ(TResolution, 6562) << "continued past 5000 points";
 }
 
 uint64_t gRacingNow = 0;

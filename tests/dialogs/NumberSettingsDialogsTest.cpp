@@ -37,11 +37,12 @@ std::string After(myIntegerInput* f) { return gtk_label_get_text(GTK_LABEL(f->Po
 struct SavedState {
   std::int16_t category = TheCategory, original = TheOriginalCategory, plane = ThePlaneCurve,
                surface = TheSurface, fractal = TheFractal, kdv = TheKDVSolutionName, rf = ResolutionFactor,
-               style = ImplicitSurfaceRenderStyle;
+               style = ImplicitSurfaceRenderStyle, equation = TheWaveEquation, form = TheWaveForm;
   SurfaceType type = TheSurfaceType, originalType = TheOriginalSurfaceType;
   bool object = AnObjectExists, cloud = WantsGridPointCloudRendering;
   double t0 = TMin, t1 = TMax, u0 = UMin, u1 = UMax, v0 = VMin, v1 = VMax, x0 = XMin, x1 = XMax, y0 = YMin,
-         y1 = YMax, z0 = ZMin, z1 = ZMax, ee = EE, minStep = MinStep, factor = CurrentScaleFactor;
+         y1 = YMax, z0 = ZMin, z1 = ZMax, ee = EE, ff = FF, xStep = XStep, minStep = MinStep,
+         factor = CurrentScaleFactor;
   double ends[8] = {UMin0, UMin1, UMax0, UMax1, VMin0, VMin1, VMax0, VMax1};
   std::int32_t strips[5] = {RotationStripLength, MorphingStripLength, CurveDecoStripLength,
                             SurfaceRenderStripLength, OscillationStripLength};
@@ -59,6 +60,8 @@ struct SavedState {
     TheSurface = surface;
     TheFractal = fractal;
     TheKDVSolutionName = kdv;
+    TheWaveEquation = equation;
+    TheWaveForm = form;
     ResolutionFactor = rf;
     ImplicitSurfaceRenderStyle = style;
     TheSurfaceType = type;
@@ -67,7 +70,7 @@ struct SavedState {
     WantsGridPointCloudRendering = cloud;
     TMin = t0, TMax = t1, UMin = u0, UMax = u1, VMin = v0, VMax = v1;
     XMin = x0, XMax = x1, YMin = y0, YMax = y1, ZMin = z0, ZMax = z1;
-    EE = ee, MinStep = minStep, CurrentScaleFactor = factor;
+    EE = ee, FF = ff, XStep = xStep, MinStep = minStep, CurrentScaleFactor = factor;
     double* e[8] = {&UMin0, &UMin1, &UMax0, &UMax1, &VMin0, &VMin1, &VMax0, &VMax1};
     for (int k = 0; k < 8; ++k) *e[k] = ends[k];
     Graphic_Scale = scale, TResolution = tr, UResolution = ur, VResolution = vr, XResolution = xr;
@@ -364,16 +367,57 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
   EXPECT_EQ(VResolution, 41);
   EXPECT_FALSE(MySurfaceIsValid);
 
-  // Waves: the KdV initial-value problem takes ee 10 above 512 only.
-  for (auto [typed, ee] : {std::pair{"1000", 10.0}, std::pair{"512", 3.0}}) {
+  // Waves: the initial-value problems, drawn by the pseudospectral method,
+  // sample 2^ee points over the period ff, ee from 4 to 10. Another count is
+  // not taken: the field shows the nearest one (the larger of two as near)
+  // and the next OK takes it, with its exponent as ee unless ee gives it
+  // already. A traveling wave takes any count.
+  struct WaveCase {
+    std::int16_t equation, form;
+    double ee;
+    const char* typed;
+    std::int32_t taken;
+    double eeAfter;
+  } waves[] = {
+      {KdVEquation, KdVIVP, 3, "1000", 1024, 10},
+      {KdVEquation, KdVIVP, 3, "512", 512, 9},
+      {KdVEquation, KdVIVP, 10, "200", 256, 8},
+      {KdVEquation, KdVIVP, 10, "191", 128, 7},
+      {KdVEquation, KdVIVP, 10, "192", 256, 8},
+      {CubicSchrodingerEquation, CubicSchrodingerIVP, 10, "4", 16, 4},
+      {CubicSchrodingerEquation, CubicSchrodingerIVP, 9.6, "1024", 1024, 9.6},
+      {CubicSchrodingerEquation, CubicSchrodingerIVP, -7, "128", 128, 7},
+      {KdVEquation, 0, 10, "200", 200, 10},
+  };
+  for (const WaveCase& w : waves) {
+    SCOPED_TRACE(std::string(w.typed) + " at ee " + std::to_string(w.ee));
     Pretend(WaveCategory);
-    TheKDVSolutionName = KdVIVPSolution;
-    EE = 3;
+    TheWaveEquation = w.equation;
+    TheWaveForm = w.form;
+    EE = w.ee;
+    FF = 31;
+    XMin = -15.5;
+    XMax = 15.5;
+    XResolution = 500;
+    Messages().clear();
     SetResolutionAndScale();
-    Type(TRes, typed);
+    Type(TRes, w.typed);
     TheResOKButton->HandleClick();
-    EXPECT_EQ(XResolution, std::stoi(typed));
-    EXPECT_EQ(EE, ee) << typed;
+    if (w.taken != std::stoi(w.typed)) {
+      EXPECT_EQ(Messages(), std::vector<std::string>{"This wave's x resolution is a power of 2 from 16 to 1024: the "
+                                                     "nearest, " + std::to_string(w.taken) + ", is in the field."});
+      ASSERT_NE(TheResOKButton, nullptr) << "the dialog stays open";
+      EXPECT_EQ(Text(TRes), std::to_string(w.taken));
+      EXPECT_EQ(XResolution, 500) << "nothing taken yet";
+      EXPECT_EQ(EE, w.ee);
+      Messages().clear();
+      TheResOKButton->HandleClick();
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(TheResOKButton, nullptr);
+    EXPECT_EQ(XResolution, w.taken);
+    EXPECT_EQ(EE, w.eeAfter);
+    EXPECT_EQ(XStep, w.form != 0 ? 31.0 / w.taken : 31.0 / (w.taken - 1));
   }
 }
 

@@ -574,27 +574,36 @@ void PrintTo(const ObjectGroup& g, std::ostream* os) { *os << g.name; }
 
 // An object and what is done after choosing it: ee typed into Settings >
 // "Set Parameters, Modify Object" and OK clicked, which draws the object
-// again (0: nothing), the number of curve points (TResolution) the object
-// then holds (0: not looked at), and a line of the saved file (0: none)
-// given another text before the open, as a file from elsewhere may hold it.
+// again (0: nothing), an item of the Action menu chosen then (0: none), the
+// number of curve points (TResolution) the object then holds (0: not looked
+// at), and a line of the saved file (0: none) given another text before the
+// open, as a file from elsewhere may hold it.
 struct ObjectCase {
   std::int32_t item;
   int ee;
   std::int32_t points;
   std::size_t editedLine = 0;
   const char* editedText = nullptr;
+  std::int32_t action = 0;
 };
 
 std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   // The longest fractal curves (49153 points each), the other refined
-  // curves at their most refinements, the Julia set, and the Henon map with
-  // a b (line 5) below the step that every start of its curve adds to |b|,
+  // curves at their most refinements, the Sierpinski curve drawn whole and
+  // continued by its Action item past the refinements its drawing makes, the
+  // dragon curve drawn whole and then the tiling of the plane or its
+  // construction shown with the previous iteration (pictures: the dragon
+  // drawn before stays the object), the Julia set, and the Henon map with a
+  // b (line 5) below the step that every start of its curve adds to |b|,
   // which no start leaves.
   if (g.shards == 0)
     return {{kCmdFractalsKochSnowflake, 7, 49153},
             {kCmdFractalsDragonCurve, 15, 49153},
             {kCmdFractalsHilbertSquareFillCurve, 6, 0},
             {kCmdFractalsSierpinskiCurve, 7, 0},
+            {kCmdFractalsSierpinskiCurve, 7, 6562, 0, nullptr, kCmdActionContinueCurveIteration},
+            {kCmdFractalsDragonCurve, 11, 0, 0, nullptr, kCmdActionTilePlaneWithDragonPairs},
+            {kCmdFractalsDragonCurve, 11, 0, 0, nullptr, kCmdActionShowWithPreviousIteration},
             {kCmdFractalsJuliaSetOfZ2_C, 0, 0},
             {kCmdFractalsHenonMap, 0, 0, 5, "0.0000000000"},
             {kCmdFractalsHenonMap, 0, 0, 5, "-0.3000000000"},
@@ -683,6 +692,11 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       gui::Click(TheSetParametersOKButton);
       if (TheSetParametersOKButton != nullptr) return "the parameter dialog stayed";
     }
+    if (c.action != 0) {
+      GtkWidget* action = gui::MenuItemWidget(c.action);
+      if (action == nullptr || !gtk_widget_is_sensitive(action)) return "no Action item " + std::to_string(c.action);
+      Choose(c.action, gui::MenuItemLabel(action));
+    }
     if (c.points != 0 && TResolution != c.points)
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
     Messages().clear();
@@ -744,6 +758,7 @@ TEST_P(ObjectRoundTrips, EachObjectSavesAndOpensToTheSameFile) {
                                                      item == kCmdPseudoSphericalConstructedFromSineGordon);
     EXPECT_TRUE(got == "same" || notOffered)
         << "object " << cases[k].item << (cases[k].ee != 0 ? " at ee = " + std::to_string(cases[k].ee) : "")
+        << (cases[k].action != 0 ? " after Action item " + std::to_string(cases[k].action) : "")
         << (cases[k].editedLine != 0
                 ? " with line " + std::to_string(cases[k].editedLine) + " = " + cases[k].editedText
                 : "")

@@ -1411,6 +1411,8 @@ class SettingsRoundTrips : public SettingsFiles, public ::testing::WithParamInte
 };
 
 TEST_P(SettingsRoundTrips, ASavedStateOpensToTheSameFile) {
+  // The drawings' pauses take no real time.
+  gui::VirtualTime clock(1000);
   const RoundTripCase& c = GetParam();
   c.reach();
   gui::DropQueuedInput();
@@ -1419,6 +1421,28 @@ TEST_P(SettingsRoundTrips, ASavedStateOpensToTheSameFile) {
   differences_.clear();
   EXPECT_EQ(SaveOpenSave("b.stng", "c.stng", c.runsUntilStopped), std::vector<int>{}) << differences_;
   EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// A wave chosen from the Waves menu (its animation stopped by Escape), and
+// the x resolution typed into Settings > "Set Resolution & Scale..." and
+// taken by OK (by a second OK where the dialog stays to show the value it
+// can take): the wave's x resolution is then the count taken.
+void TypeWaveXResolution(std::int32_t wave, const char* typed, std::int32_t taken) {
+  gui::QueueEscape();
+  MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
+  gui::DropQueuedInput();
+  GtkWidget* item = gui::MenuItemWidget(wave);
+  ASSERT_NE(item, nullptr) << wave;
+  gui::QueueEscape();
+  MenuChoiceTestAccess::Choose(wave, gui::MenuItemLabel(item));
+  gui::DropQueuedInput();
+  MenuChoiceTestAccess::Choose(kCmdSettingsSetResolutionAndScale, "Set Resolution & Scale...");
+  ASSERT_NE(TRes, nullptr);
+  gui::Type(TRes, typed);
+  gui::Click(TheResOKButton);
+  if (TheResOKButton != nullptr) gui::Click(TheResOKButton);
+  ASSERT_EQ(TheResOKButton, nullptr) << "the dialog stayed";
+  ASSERT_EQ(XResolution, taken);
 }
 
 void ChooseCategoryByWidget(std::int32_t id) {
@@ -1480,7 +1504,26 @@ INSTANTIATE_TEST_SUITE_P(
                         gui::Click(TheResOKButton);
                         ASSERT_EQ(XResolution, 200);
                       },
-                      {}, true}),
+                      {}, true},
+        // The waves drawn by the pseudospectral method sample a power of 2
+        // points: a typed x resolution is the nearest one (the dialog shows
+        // it and a second OK takes it), and the x step the save holds is the
+        // one that sampling draws with, also for the shown count typed back.
+        // A refined fractal curve whose drawing Escape stopped early: the
+        // open, not stopped, refines it to the length its file holds.
+        RoundTripCase{"SierpinskiCurveStoppedByEscape",
+                      [] {
+                        MenuChoiceTestAccess::Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+                        gui::QueueEscape();
+                        MenuChoiceTestAccess::Choose(kCmdFractalsSierpinskiCurve, "Sierpinski Curve");
+                        gui::DropQueuedInput();
+                        ASSERT_LT(TResolution, 2188) << "stopped before its last generation";
+                      },
+                      {}, false},
+        RoundTripCase{"KdVInitialValueGaussianWithXResolution200",
+                      [] { TypeWaveXResolution(KdVGaussianInitialCondition, "200", 256); }, {}, true},
+        RoundTripCase{"NLSInitialValueGaussianWithItsXResolutionTypedBack",
+                      [] { TypeWaveXResolution(CubicSchrodingerGaussianInitialCondition, "1024", 1024); }, {}, true}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
