@@ -322,8 +322,8 @@ TEST_F(SettingsFiles, RoundTripThroughTheFileMenu) {
   }
 }
 
-// Side-by-side stereo of a surface, a tube, a Weierstrass surface and a voxel
-// cloud, saved and opened again: the window takes the pane size the file
+// Side-by-side stereo of a surface, two tubes, a Weierstrass surface and a
+// voxel cloud, saved and opened again: the window takes the pane size the file
 // holds, the one the mode gave it, and shows the pair as before the save,
 // pixel for pixel, also when drawn again; Monocular Vision gives one picture
 // back. Opened in place, the standard defaults leave the mode first and give
@@ -349,6 +349,11 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
          MenuChoiceTestAccess::Choose(kCmdCategorySpaceCurves, "Space Curves");
          MenuChoiceTestAccess::Choose(TrefoilKnot, "Trefoil Knot");
          MenuChoiceTestAccess::Choose(kCmdActionShowAsTube, "Show As Tube");
+       }},
+      {"helix, a tube from its menu item",
+       [] {
+         MenuChoiceTestAccess::Choose(kCmdCategorySpaceCurves, "Space Curves");
+         MenuChoiceTestAccess::Choose(Helix, "Helix");
        }},
       {"Weierstrass surface 910",
        [] {
