@@ -303,8 +303,11 @@ void RenderTheVoxelPointCloud() {
 }
 
 namespace {
+// A cloud is seen in anaglyph unless the user has chosen a stereo view: a
+// side-by-side pair is drawn as such, one picture per eye.
+bool SomeStereoViewIsOn() { return WantsAnaglyphStereo || WantsCrossEyedStereo || WantsParallelViewStereo; }
 void SwitchToAnaglyphUnlessOn() {
-  if (!WantsAnaglyphStereo) {
+  if (!SomeStereoViewIsOn()) {
     SurfaceColorationOption = 20;
     SwitchToAnaglyphStereoViewing();
   }
@@ -342,9 +345,12 @@ void CreateAndRenderVoxelPointCloud() {
   }
   if (XGPort == nullptr) return;
   SetGWorldUpdateWorld();
+  // The switch into anaglyph turns the background black: the pane is
+  // cleared after it, or the cloud's red and green would be added onto the
+  // white of a monocular view.
+  SwitchToAnaglyphUnlessOn();
   SetAppropriateForeAndBackColors(XGPort);
   ClearGraphicsScreen();
-  SwitchToAnaglyphUnlessOn();
   RenderTheVoxelPointCloud();
   if (VisibleAxes) DrawAxes();
   CopyUpdateBitsToScreen();

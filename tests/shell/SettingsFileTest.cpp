@@ -322,12 +322,13 @@ TEST_F(SettingsFiles, RoundTripThroughTheFileMenu) {
   }
 }
 
-// Side-by-side stereo of a surface, a tube and a Weierstrass surface, saved
-// and opened again: the window takes the pane size the file holds, the one
-// the mode gave it, and shows the pair as before the save, pixel for pixel,
-// also when drawn again. Opened in place, the standard defaults leave the
-// mode first and give the window its monocular size; opened in the program
-// as start-up leaves it, the window has the start-up's size. A small pane,
+// Side-by-side stereo of a surface, two tubes, a Weierstrass surface and a
+// voxel cloud, saved and opened again: the window takes the pane size the file
+// holds, the one the mode gave it, and shows the pair as before the save,
+// pixel for pixel, also when drawn again; Monocular Vision gives one picture
+// back. Opened in place, the standard defaults leave the mode first and give
+// the window its monocular size; opened in the program as start-up leaves
+// it, the window has the start-up's size. A small pane,
 // and Delete held through the Weierstrass surface's line-by-line drawing,
 // keep the drawings quick; each object is chosen once, and its second mode
 // is switched on in the picture the first file opened to.
@@ -349,10 +350,25 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
          MenuChoiceTestAccess::Choose(TrefoilKnot, "Trefoil Knot");
          MenuChoiceTestAccess::Choose(kCmdActionShowAsTube, "Show As Tube");
        }},
+      {"helix, a tube from its menu item",
+       [] {
+         MenuChoiceTestAccess::Choose(kCmdCategorySpaceCurves, "Space Curves");
+         MenuChoiceTestAccess::Choose(Helix, "Helix");
+       }},
       {"Weierstrass surface 910",
        [] {
          MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
          ChooseHoldingDelete(Enneper_Weier, "ff-Wavy k-fold Enneper");
+       }},
+      {"voxel cloud",
+       [] {
+         MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+         MenuChoiceTestAccess::Choose(Hydrogen210, "Hydrogen n = 2, l = 1, m = 0");
+         // A smaller cloud, built at the next drawing; the file holds both
+         // counts.
+         GG = 6000;
+         HH = 8000;
+         VoxelPointCloudIsCreated = false;
        }},
   };
   struct Mode {
@@ -404,6 +420,10 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
       open(m.file);
       expectSame(pairs[k], seen());
       Choose(kCmdViewMonocularVision, "Monocular Vision");
+      // One picture again, standing out from its background.
+      const gui::Snapshot single = WindowPane();
+      EXPECT_GT(single.CountDifferent(CornerColour(single), {0, 0, ScreenWidth, ScreenHeight}), 500)
+          << "monocular";
     }
     for (int k = 0; k < 2; ++k) {
       const Mode& m = modes[k];
