@@ -66,9 +66,18 @@ std::int32_t FeigenbaumCloudPoints() {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{16} * TResolution, 0, MaxFractalCurveRes));
 }
 
+double FeigenbaumScaling() {
+  // The user iteration's defaults spread its mu range over gg = 12 times
+  // the window at the scale 0.3 (about one window width, as the tree's
+  // range at 3.3), over heights about ten times the tree's: at the tree's
+  // scale it would show a twelfth of its range, and its first steps, which
+  // its preview draws, above the pane.
+  return TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ? 0.3 : 3.3;
+}
+
 bool CreateFeigenbaum() {
   if (Feigenbaum == nullptr) Feigenbaum = MBNewPtrTo<FractalCurve>();
-  SetScaling(3.3);
+  SetScaling(FeigenbaumScaling());
   if (Feigenbaum != nullptr) return true;
   if (OnScreen()) CopyScreenToUpdateBits();
   TellUser(Str255(kFractalMemoryMessage));
@@ -101,7 +110,7 @@ void TakeFeigenbaumRangeFromView() {
       (TheFractal != kCmdFractalsFeigenbaumTree && TheFractal != kCmdFractalsUserDefinedFeigenbaumIteration))
     return;
   const std::int32_t viewScale = Graphic_Scale;
-  SetScaling(3.3);
+  SetScaling(FeigenbaumScaling());
   const std::int32_t treeScale = Graphic_Scale;
   if (OX == TreeOX() && OY == TreeOY() && viewScale == treeScale) return;
   // The mu under pane column x of the moved view is mid + (x - OX) perPixel;

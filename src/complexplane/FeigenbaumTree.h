@@ -12,8 +12,11 @@
 #include "math/MyTypes.h"
 
 double LogisticMap(double MU, double Y);
+// The scaling the cloud is drawn at: 3.3 for the tree, 0.3 for the user
+// iteration, whose defaults are made for it.
+double FeigenbaumScaling();
 // Allocates the cloud when it is nil (false, with the message, when memory
-// runs out) and sets the scaling 3.3.
+// runs out) and sets the scaling of FeigenbaumScaling.
 bool CreateFeigenbaum();
 // One map step for every point of the cloud.
 void DoOneIteration();

@@ -15,6 +15,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "render/Colors.h"
+#include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
@@ -128,6 +129,41 @@ TEST_F(FeigenbaumCloud, UserIterationRowsSpanIiAboutHh) {
   ShowMovingFeigenbaum(BB, CC, true, 0);
   const FractalCurve& c = *Feigenbaum;
   for (std::int32_t K = 1; K <= 16; ++K) EXPECT_DOUBLE_EQ(c[(K - 1) * 1024 + 7].Im, (K * 0.0625 - 0.125) * 0.5 + 2);
+}
+
+// The user iteration's defaults (mu from 0.1 to 12 stretched gg = 12 times,
+// rows from hh = 1 over ii = 0.5) are made for its scale 0.3: its whole
+// range lies across the pane and its rows, as they start and three steps of
+// the default map later, within it. (At the tree's scale the pane would show
+// a twelfth of the range, and those steps above it.)
+TEST_F(FeigenbaumCloud, TheUserIterationsRangeAndRowsLieInThePane) {
+  TheFractal = kCmdFractalsUserDefinedFeigenbaumIteration;
+  InitializeExpressionEvaluation();
+  std::int16_t pos = -1;
+  Str255 message;
+  CreateRealExpTreeFromString(gExpRealUser2, "y - ((y*y - 3)^2 + 3*aa)/(4*y^3 - 12*y)", pos, message);
+  ASSERT_EQ(pos, -1);
+  BB = 0.1;
+  CC = 12;
+  GG = 12;
+  HH = 1;
+  II = 0.5;
+  ShowMovingFeigenbaum(BB, CC, true, 0);
+  const FractalCurve& c = *Feigenbaum;
+  const int left = R(c[1].Re - XCenter), right = R(c[1024].Re - XCenter);
+  EXPECT_GE(left, 0);
+  EXPECT_LT(right, ScreenWidth);
+  EXPECT_GT(right - left, ScreenWidth * 3 / 4) << "the range spans most of the pane";
+  for (double start : {1 - 0.0625 * 0.5, 1 + 0.875 * 0.5}) {
+    const int row = D(start - YCenter);
+    EXPECT_TRUE(row >= 0 && row < ScreenHeight) << "the row starting at " << start << " lies outside the pane";
+  }
+  long inPane = 0;
+  for (std::int32_t k = 1; k <= FeigenbaumCloudPoints(); ++k) {
+    const int row = D(c[k].Im - YCenter), column = R(c[k].Re - XCenter);
+    if (row >= 0 && row < ScreenHeight && column >= 0 && column < ScreenWidth) ++inPane;
+  }
+  EXPECT_GT(inPane, FeigenbaumCloudPoints() / 2) << "the cloud three steps in left the pane";
 }
 
 // A drag moves the origin or changes the scale; the tree's drawing puts both

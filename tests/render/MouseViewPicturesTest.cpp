@@ -481,17 +481,27 @@ TEST_F(MouseViewDrags, TheMandelbrotSetFollowsADragWhileTheButtonIsHeld) {
 TEST_F(MouseViewDrags, TheFeigenbaumTreesMouseZoomScalesTheirRangeAndChoosingThemAgainBringsItBack) {
   struct Case {
     ObjectRow tree;
-    // Whether its preview shows in the pane: the user iteration's cloud,
-    // three steps from its start, lies above the pane.
-    bool previewInPane;
+    // The least share of the chosen picture's ink the pane keeps while the
+    // button is held. The preview is the cloud three steps in: the tree's
+    // lies over its range and heights as the tree does. The user
+    // iteration's picture is its last 22 steps over the whole pane, so the
+    // share is half of one of them.
+    double previewShare;
+    // The zoom in, taken back by the same path the other way. The zoom moves
+    // the scale by the mouse's pixels: at the user iteration's scale (47
+    // pixels a unit in the test's window, the tree's 518) five pixels narrow
+    // its range as much as thirty narrow the tree's.
+    std::vector<gui::PanePoint> in;
   };
   const Case cases[] = {
       {{"Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", true,
         false},
-       true},
+       0.5,
+       {{300, 260}, {300, 275}, {300, 290}}},
       {{"user Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedFeigenbaumIteration,
         "User Defined Feigenbaum Iteration", true, false},
-       false},
+       0.5 / 22,
+       {{300, 260}, {300, 265}}},
   };
   const std::vector<unsigned> zoom = {GDK_Shift_L, GDK_Alt_L};
   for (const Case& c : cases) {
@@ -503,19 +513,17 @@ TEST_F(MouseViewDrags, TheFeigenbaumTreesMouseZoomScalesTheirRangeAndChoosingThe
     const gui::PixelBox all{0, 0, chosen.Width(), chosen.Height()};
     const long ink = chosen.CountDifferent(CornerColour(chosen), all);
     gui::Snapshot during;
-    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, {{300, 260}, {300, 275}, {300, 290}},
-                                        [&during] { during = PaneBelowMenuStrip(); }))
+    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, c.in, [&during] { during = PaneBelowMenuStrip(); }))
         << "the press started no drag";
     EXPECT_NEAR((BB + CC) / 2, middle, 1e-6 * (last - first)) << "the zoom moved the range's middle";
     EXPECT_LT(CC - BB, 0.99 * (last - first)) << "a zoom in narrows the range";
-    EXPECT_GT(CC - BB, 0.8 * (last - first)) << "a zoom of 30 pixels narrows the range by a little";
+    EXPECT_GT(CC - BB, 0.8 * (last - first)) << "a short zoom narrows the range by a little";
     const gui::Snapshot zoomed = PaneBelowMenuStrip();
-    if (c.previewInPane) {
-      EXPECT_GT(during.CountDifferent(CornerColour(during), all), ink / 2) << "the tree left the pane during the zoom";
-    }
+    EXPECT_GT(during.CountDifferent(CornerColour(during), all), c.previewShare * ink)
+        << "the tree left the pane during the zoom";
     EXPECT_GT(zoomed.CountDifferent(CornerColour(zoomed), all), ink / 2) << "the tree left the pane after the zoom";
 
-    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, {{300, 290}, {300, 275}, {300, 260}}));
+    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, {c.in.rbegin(), c.in.rend()}));
     EXPECT_NEAR((BB + CC) / 2, middle, 1e-6 * (last - first)) << "the zoom back out moved the range's middle";
     EXPECT_NEAR(CC - BB, last - first, 0.01 * (last - first)) << "the zoom back out did not widen the range back";
 
