@@ -347,6 +347,30 @@ TEST_F(JuliaMandelbrotView, LookingAtCBringsTheSameJuliaPictureAndCBack) {
   EXPECT_EQ(CountDiffering(WindowPane(), before), 0);
 }
 
+// "Select C From Mandelbrot Set" given up with a key: c, the Julia picture
+// and its buffer stay as they were.
+TEST_F(JuliaMandelbrotView, EscapeWhileChoosingCLeavesCAndTheJuliaPicture) {
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
+  const double cc = CC, dd = DD;
+  const gui::Snapshot window = WindowPane(), buffer = BufferPane();
+  ASSERT_TRUE(gui::QueueKey(GDK_Escape));
+  // A click at the Mandelbrot centre, long after the key, for a wait that
+  // would miss it.
+  ScriptPointer(SavedOX, SavedOY, 200);
+  SelectParameterFromMandelbrotSet(false);
+  EXPECT_LT(gReads, 200) << "the key ends the wait";
+  SetModifierSourceForTesting(nullptr);
+  SetPointerSourceForTesting(nullptr);
+  gui::DropQueuedInput();
+  EXPECT_EQ(CC, cc);
+  EXPECT_EQ(DD, dd);
+  EXPECT_FALSE(ChoosingParameterFromMandelbrotSet);
+  EXPECT_EQ(TheFractal, kCmdFractalsJuliaSetOfZ2_C);
+  EXPECT_EQ(CountDiffering(WindowPane(), window), 0);
+  EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0);
+}
+
 // Places a popped-up menu over the graphics pane.
 void MenuOverThePane(GtkMenu*, gint* x, gint* y, gboolean* pushIn, gpointer) {
   gdk_window_get_origin(GDK_WINDOW(gui::GraphicsWindowDrawable()), x, y);
