@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -461,10 +462,12 @@ Point2D PlanePointUnder(Point pt) {
 
 }  // namespace
 
-Point2D FollowTheMousePoint(Point, bool WantsCross, bool WantsFastJulia) {
+std::optional<Point2D> FollowTheMousePoint(Point, bool WantsCross, bool WantsFastJulia) {
   if (XGraphicsWindow == nullptr) return Point2D{};
   OverlaySetUp overlay;
-  if (WantsCross) {
+  // The cross at c, drawn exclusive-or: drawn again, it is gone.
+  const auto crossAtC = [&] {
+    if (!WantsCross) return;
     if (JustLookingAtC) {
       XGPort->XSetPenSize(2, 2);
       CrossAtC(7);
@@ -472,19 +475,22 @@ Point2D FollowTheMousePoint(Point, bool WantsCross, bool WantsFastJulia) {
     } else {
       CrossAtC(4);
     }
-  }
+  };
+  crossAtC();
   CopyScreenToUpdateBits();
   const std::string label = ReadOutLabel();
   Point shown = kNoPointShown;
   Point2D p{};
-  while (!MBButton()) {
+  PointWaitEnd end = PointWaitEnd::Waiting;
+  // No event is dropped while the read-out follows the pointer: the press of
+  // a quick click or a key that ends the wait may be the next one queued.
+  while ((end = PollPointWait()) == PointWaitEnd::Waiting) {
     const Point pt = MousePoint();
     if (pt == shown) {
       BeAGoodCitizen(1);
       continue;
     }
     shown = pt;
-    MBWaitAndTrashEvent(kMBEveryEventMask);
     CopyUpdateBitsToScreen();
     p = PlanePointUnder(pt);
     const bool feigenbaum = IsFeigenbaumView();
@@ -517,6 +523,13 @@ Point2D FollowTheMousePoint(Point, bool WantsCross, bool WantsFastJulia) {
   }
   if (shown == kNoPointShown) p = PlanePointUnder(MousePoint());
   CopyUpdateBitsToScreen();
+  if (end == PointWaitEnd::Stopped) {
+    // The picture as it was before the wait, in the window and its buffer.
+    crossAtC();
+    CopyScreenToUpdateBits();
+    overlay.Finish();
+    return std::nullopt;
+  }
   overlay.Finish();
   return p;
 }
@@ -535,7 +548,8 @@ void FindNewScreenCenter() {
     return Point2D{q.X + MandelbrotScreenCenterPoint2D.X, q.Y + MandelbrotScreenCenterPoint2D.Y};
   };
   Point2D p{};
-  while (!MBButton()) {
+  PointWaitEnd end = PointWaitEnd::Waiting;
+  while ((end = PollPointWait()) == PointWaitEnd::Waiting) {
     const Point pt = MousePoint();
     if (pt == shown) {
       BeAGoodCitizen(1);
@@ -546,10 +560,16 @@ void FindNewScreenCenter() {
     p = centreUnder(pt);
     TextAt(pt.H, pt.V - 15, "(" + StrOf(p.X, width, decimals) + "," + StrOf(p.Y, width, decimals) + ")");
     FlushGraphicsWindowBuffer();
-    MBWaitAndTrashEvent(kMBEveryEventMask);
   }
   if (shown == kNoPointShown) p = centreUnder(MousePoint());
   CopyUpdateBitsToScreen();
+  if (end == PointWaitEnd::Stopped) {
+    // The centre stays, and the picture as it was: the cross at c goes.
+    CrossAtC(4);
+    CopyScreenToUpdateBits();
+    overlay.Finish();
+    return;
+  }
   MandelbrotScreenCenterPoint2D = p;
   MandelbrotScreenCenterPoint = Point2DToPoint(Point2D{});
   MandelbrotSetIsSaved = false;
@@ -588,19 +608,20 @@ void FollowMouseWithLine(Point InitialPoint, Point& FinalPoint) {
 // ---------------------------------------------------------------- choosing c
 
 void SelectParameterFromMandelbrotSet(bool WithFastJulia) {
-  if (JustLookingAtC) CopyScreenToFirstOffscreenWorld();
+  // The Julia picture comes back unchanged when the user only looks at c or
+  // gives up the choice with a key.
+  CopyScreenToFirstOffscreenWorld();
   ChoosingParameterFromMandelbrotSet = true;
   SwitchToMandelbrot();
   MandelbrotColorizationWanted = false;
   DrawMandelbrot(false);
-  if (JustLookingAtC) {
-    FollowTheMousePoint(Point{}, true, WithFastJulia);
+  const std::optional<Point2D> p = FollowTheMousePoint(Point{}, true, WithFastJulia);
+  if (JustLookingAtC || !p) {
     SwitchBackToJulia();
     CopyFirstOffscreenWorldToScreen();
   } else {
-    const Point2D p = FollowTheMousePoint(Point{}, true, WithFastJulia);
-    CC = p.X;
-    DD = p.Y;
+    CC = p->X;
+    DD = p->Y;
     SwitchBackToJulia();
     ShowJuliaSetConstruction(true);
   }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "math/MyTypes.h"
 #include "toolbox/Rects.h"
@@ -64,11 +65,13 @@ void SwitchBackToJulia();
 // Centre := CC + i DD, then the picture is drawn anew.
 void RecenterScreenAtCCPlusIDD();
 // The user clicks the new centre, which is shown under the pointer while it
-// moves; then the picture is drawn anew at the same zoom level.
+// moves; then the picture is drawn anew at the same zoom level. Escape,
+// Delete or Control-period leave centre and picture as they were.
 void FindNewScreenCenter();
-// Shows the coordinates under the pointer until the button is pressed and
-// returns the point; ThePoint is not used.
-Point2D FollowTheMousePoint(Point ThePoint, bool WantsCross, bool WantsFastJulia);
+// Shows the coordinates under the pointer until a click (PollPointWait) and
+// returns the point; ThePoint is not used. Escape, Delete or Control-period
+// end the wait with no point, the picture as it was before it.
+std::optional<Point2D> FollowTheMousePoint(Point ThePoint, bool WantsCross, bool WantsFastJulia);
 // A rubber-band line from InitialPoint while the button is held; its end
 // parameter goes to CC1 + i DD1.
 void FollowMouseWithLine(Point InitialPoint, Point& FinalPoint);

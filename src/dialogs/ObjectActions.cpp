@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,10 +216,11 @@ Point2D SetAndMarkPoint2D(double xp, double yp) {
 // function (selector 2).
 void DensityAtTheMousePoint(int16_t selector) {
   CopySecondOffscreenWorldToScreen();
-  const Point2D P = FollowTheMousePoint(Point{}, true, false);
+  const std::optional<Point2D> P = FollowTheMousePoint(Point{}, true, false);
+  if (!P) return;
   DrainTheClick();
   ActionChoice4Animation = selector;
-  ShowDensityAtAA((P.X + XCenter) / XScaleFactor, selector);
+  ShowDensityAtAA((P->X + XCenter) / XScaleFactor, selector);
 }
 
 // The same at the previous aa, marked by a grey line and a cross first.
@@ -332,18 +334,20 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
       WithOrbitDotSize(false, [] { IterateForward(Point2D{0, 0}); });
       break;
     case kCmdActionIterateMousePointForward:
-    case kCmdActionIterateForwardUseMousePoint:
-      WithOrbitDotSize(true, [] {
-        const Point2D p = FollowTheMousePoint(Point{}, false, false);
-        DrainTheClick();
-        IterateForward(p);
-      });
+    case kCmdActionIterateForwardUseMousePoint: {
+      // The point first: a key that ends the wait leaves the dot size and
+      // colours as they were.
+      const std::optional<Point2D> p = FollowTheMousePoint(Point{}, false, false);
+      if (!p) break;
+      DrainTheClick();
+      WithOrbitDotSize(true, [&] { IterateForward(*p); });
       break;
+    }
     case kCmdActionContinueMousePointForward:
       WithOrbitDotSize(true, [] { IterateForward(AGlobalPoint2D); });
       break;
     case kCmdActionIterateMousePointBackward:
-      IterateBackward(FollowTheMousePoint(Point{}, false, false), false);
+      if (const std::optional<Point2D> p = FollowTheMousePoint(Point{}, false, false)) IterateBackward(*p, false);
       break;
     case kCmdActionClearBreadCrumbTrails:
       CopySecondOffscreenWorldToScreen();
@@ -452,7 +456,9 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
       EraseFractal();
       break;
     case kCmdActionPickAPeriodicPointByMouse: {
-      const Point2D p = FollowTheMousePoint(Point{}, true, false);
+      const std::optional<Point2D> picked = FollowTheMousePoint(Point{}, true, false);
+      if (!picked) break;
+      const Point2D p = *picked;
       DrainTheClick();
       TResolution = 32 * TResolution;
       DrawDottedRainbowFractalCurve(TResolution, HenonCurve, 1, true);
@@ -547,17 +553,18 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
       if (JuliaSetShown()) {
         ShowTheJuliaSetUnderZ2();
       } else {
-        const Point2D P = FollowTheMousePoint(Point{}, false, false);
-        DrawMappedRainbowFractalCurve(MyFractalCurve, 4, true, complex{P.X, P.Y}, 4);
+        const std::optional<Point2D> P = FollowTheMousePoint(Point{}, false, false);
+        if (P) DrawMappedRainbowFractalCurve(MyFractalCurve, 4, true, complex{P->X, P->Y}, 4);
       }
       break;
     case kCmdActionApplyConformalMapExp: {
       if (MyFractalCurve == nullptr) break;
-      const Point2D P = FollowTheMousePoint(Point{}, false, false);
+      const std::optional<Point2D> P = FollowTheMousePoint(Point{}, false, false);
+      if (!P) break;
       if (JuliaSetShown())
-        DrawMappedDottedRainbowFractalCurve(MyFractalCurve, 4, true, complex{P.X, P.Y}, 3);
+        DrawMappedDottedRainbowFractalCurve(MyFractalCurve, 4, true, complex{P->X, P->Y}, 3);
       else
-        DrawMappedRainbowFractalCurve(MyFractalCurve, 4, true, complex{P.X, P.Y}, 3);
+        DrawMappedRainbowFractalCurve(MyFractalCurve, 4, true, complex{P->X, P->Y}, 3);
       break;
     }
     case kCmdActionForFractal:

@@ -222,9 +222,14 @@ void DrawTheFractal() {
       break;
     case kCmdFractalsHilbertCubeFillCurve: {
       const std::int32_t last = std::min<std::int32_t>(RoundedEE(), 5);
+      // As the other refined curves: the generator always shows, and an open
+      // draws the stages up to the length its file holds before a key or
+      // click stops it (the pauses between them end at once on the key).
+      const std::int32_t toReach = FractalCurveLengthToReach;
+      FractalCurveLengthToReach = 0;
       bool keepOn = true;
       for (std::int32_t i = 0; i <= last && keepOn; ++i) {
-        if (UserWantsAbort()) {
+        if (i > 0 && TResolution >= toReach && UserWantsAbort()) {
           WaitWhileButtonStillDown();
           keepOn = false;
         } else {

@@ -153,6 +153,18 @@ void WaitUntilButtonPressed() {
   RereadPolledInput();
 }
 
+PointWaitEnd PollPointWait() {
+  RereadPolledInput();
+  const PolledInput& in = CurrentInput();
+  if (in.KeyPending && (in.Key == kDeleteKey || UserWantsFastAbort())) return PointWaitEnd::Stopped;
+  if ((in.Modifiers & kMBButtonModifier) != 0) return PointWaitEnd::Clicked;
+  if (MBTakeQueuedClick()) {
+    RereadPolledInput();
+    return PointWaitEnd::Clicked;
+  }
+  return PointWaitEnd::Waiting;
+}
+
 void BeAGoodCitizen(std::int32_t TheTicksToSleep) {
   XFlushAllPendingDrawing();
   MBSleepTicks(TheTicksToSleep);

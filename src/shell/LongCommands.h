@@ -79,6 +79,19 @@ class WaitEnd {
   bool buttonAtStart_;
 };
 
+// A wait for the user to pick a point with the mouse (the pointer's read-out
+// follows it until a click), or to give up: each Poll reads the input anew
+// and tells what ends the wait. A pending Escape, Delete or other fast-abort
+// key press (UserWantsFastAbort) ends it as Stopped; the key stays queued, as
+// for the other waits. Mouse button 1 down ends it as Clicked, and so does a
+// press queued (MBTakeQueuedClick), also behind keys that do not stop the
+// wait: a click so short that its press and release both fell between two
+// polls. Such a press is taken from the queue; a press still held stays for
+// the caller, who waits for its release. A stopping key queued ahead of a
+// click decides.
+enum class PointWaitEnd { Waiting, Clicked, Stopped };
+PointWaitEnd PollPointWait();
+
 // Freezes while Space is held (a press pending and the key still down) or
 // the pointer is on the Pause field, sleeping 10 ms at a time.
 void IfSpaceBarIsPressedThenFreezeAction();

@@ -336,10 +336,12 @@ void RebuildCategory(int16_t NewCategory) {
       }
       // The Julia set is constructed anew: it ends where the saved one did.
       JuliaCurveLengthToReach = TheFractal == kCmdFractalsJuliaSetOfZ2_C ? TResolution : 0;
-      // The refined curves are refined again: to the length the file holds.
+      // The refined curves (and the cube fill's stages) are refined again: to
+      // the length the file holds.
       FractalCurveLengthToReach =
           TheFractal == kCmdFractalsKochSnowflake || TheFractal == kCmdFractalsDragonCurve ||
-                  TheFractal == kCmdFractalsHilbertSquareFillCurve || TheFractal == kCmdFractalsSierpinskiCurve
+                  TheFractal == kCmdFractalsHilbertSquareFillCurve || TheFractal == kCmdFractalsSierpinskiCurve ||
+                  TheFractal == kCmdFractalsHilbertCubeFillCurve
               ? TResolution
               : 0;
       if (TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ||

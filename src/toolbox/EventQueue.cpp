@@ -169,6 +169,30 @@ bool EventQueueTakeHeadKey() {
   return isKey;
 }
 
+bool EventQueueTakeButtonPress() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return false;
+  std::vector<GdkEvent*> events = DrainQueue(display);
+  const auto isPress = [&](std::size_t k) {
+    const GdkEventType t = events[k]->type;
+    return t == GDK_BUTTON_PRESS || t == GDK_2BUTTON_PRESS || t == GDK_3BUTTON_PRESS;
+  };
+  std::size_t press = 0;
+  while (press < events.size() && !isPress(press)) ++press;
+  const bool found = press < events.size();
+  // The double- and triple-click events GDK adds right behind a press are
+  // that press's, and go with it.
+  std::size_t end = found ? press + 1 : press;
+  while (end < events.size() &&
+         (events[end]->type == GDK_2BUTTON_PRESS || events[end]->type == GDK_3BUTTON_PRESS))
+    ++end;
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    if (k < press || k >= end) gdk_display_put_event(display, events[k]);
+    gdk_event_free(events[k]);
+  }
+  return found;
+}
+
 bool EventQueueLatestButtonTime(unsigned& time) {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return false;

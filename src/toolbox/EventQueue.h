@@ -36,6 +36,12 @@ int EventQueueHeadKeyInputType();
 // is not a key press.
 bool EventQueueTakeHeadKey();
 
+// Removes the first button press (single, double or triple) of the queue,
+// with the double- and triple-click events GDK put right behind it, passing
+// over every other event, keys included, which all stay queued. False, with
+// nothing removed, when no press is queued.
+bool EventQueueTakeButtonPress();
+
 // The X server time of the latest button press or release queued now
 // (after the X server has sent everything it holds); false when none is
 // queued. Removes nothing.

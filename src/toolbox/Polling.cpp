@@ -132,6 +132,8 @@ bool MBClickQueued() {
   return head == kButtonPress || head == GDK_2BUTTON_PRESS || head == GDK_3BUTTON_PRESS;
 }
 
+bool MBTakeQueuedClick() { return EventQueueTakeButtonPress(); }
+
 void MBWaitAndTrashEvent(std::uint32_t) { EventQueueTakeHead(); }
 void MBFlushEvents(std::uint32_t) {}
 bool MBHighLevelEventPending() { return false; }

@@ -97,6 +97,11 @@ bool MBMouseUpPending();       // peeks
 // a command ran, also when the release of the press that started the command
 // is still queued. Peeks.
 bool MBClickQueued();
+// Takes the first button press queued, whatever is queued ahead of it (a key
+// typed before the click, say), with the double-click events GDK added to
+// it; every other event stays queued, the press's release too. False when no
+// press is queued.
+bool MBTakeQueuedClick();
 void MBWaitAndTrashEvent(std::uint32_t eventMask);  // takes the head, if any
 void MBFlushEvents(std::uint32_t eventMask);        // does nothing
 bool MBHighLevelEventPending();                     // always false

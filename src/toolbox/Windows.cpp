@@ -668,7 +668,17 @@ bool gCommandPressesSeen = false;
 unsigned gLastCommandPressTime = 0;
 }  // namespace
 
-void XCommandBegins() { ++gCommandDepth; }
+void XCommandBegins() {
+  if (gCommandDepth++ > 0) return;
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return;
+  // The exposes the X server has sent are read into GDK, which marks their
+  // areas for repainting (a peek at the queue reads them); the repaint then
+  // runs the windows' expose handlers at once.
+  gdk_display_sync(display);
+  EventQueueHeadType();
+  gdk_window_process_all_updates();
+}
 
 void XCommandEnds() {
   if (gCommandDepth > 0) --gCommandDepth;

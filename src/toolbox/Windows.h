@@ -59,7 +59,10 @@ void SetFrameAllowanceForTesting(FrameAllowanceProc source);
 // by polling. The presses that arrive meanwhile are its own (a click that
 // ends a wait, halts a spin or stops a drawing): they stay queued and reach
 // the main loop afterwards, where a window's content no longer answers them.
-// XCommandBegins and XCommandEnds nest.
+// XCommandBegins and XCommandEnds nest. The outermost XCommandBegins first
+// repaints what the X server has reported exposed (the area a menu just
+// closed uncovered, say), as the main loop would: the command may copy the
+// window's pixels, and they are to be the picture, not what covered it.
 void XCommandBegins();
 void XCommandEnds();
 // True while a command runs.

@@ -347,6 +347,73 @@ TEST_F(JuliaMandelbrotView, LookingAtCBringsTheSameJuliaPictureAndCBack) {
   EXPECT_EQ(CountDiffering(WindowPane(), before), 0);
 }
 
+// "Select C From Mandelbrot Set" given up with a key: c, the Julia picture
+// and its buffer stay as they were.
+TEST_F(JuliaMandelbrotView, EscapeWhileChoosingCLeavesCAndTheJuliaPicture) {
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
+  const double cc = CC, dd = DD;
+  const gui::Snapshot window = WindowPane(), buffer = BufferPane();
+  ASSERT_TRUE(gui::QueueKey(GDK_Escape));
+  // A click at the Mandelbrot centre, long after the key, for a wait that
+  // would miss it.
+  ScriptPointer(SavedOX, SavedOY, 200);
+  SelectParameterFromMandelbrotSet(false);
+  EXPECT_LT(gReads, 200) << "the key ends the wait";
+  SetModifierSourceForTesting(nullptr);
+  SetPointerSourceForTesting(nullptr);
+  gui::DropQueuedInput();
+  EXPECT_EQ(CC, cc);
+  EXPECT_EQ(DD, dd);
+  EXPECT_FALSE(ChoosingParameterFromMandelbrotSet);
+  EXPECT_EQ(TheFractal, kCmdFractalsJuliaSetOfZ2_C);
+  EXPECT_EQ(CountDiffering(WindowPane(), window), 0);
+  EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0);
+}
+
+// Places a popped-up menu over the graphics pane.
+void MenuOverThePane(GtkMenu*, gint* x, gint* y, gboolean* pushIn, gpointer) {
+  gdk_window_get_origin(GDK_WINDOW(gui::GraphicsWindowDrawable()), x, y);
+  *x += 40;
+  *y += 40;
+  *pushIn = FALSE;
+}
+
+// "Show C in Mandelbrot Set, with Julia Set" clicked in the Action menu,
+// opened over the pane: the menu closes before the command runs, and the
+// Julia picture it brings back is the one the menu covered, not a copy of
+// the menu, in the window and in the buffer its exposes are repainted from.
+TEST_F(JuliaMandelbrotView, LookingAtCFromTheOpenMenuBringsBackThePictureWithoutTheMenu) {
+  const gui::VirtualTime time(kStepPerReading);
+  ChooseJuliaSetAndClick();
+  gui::PumpEvents();
+  const gui::Snapshot before = WindowPane();
+  GtkWidget* item = gui::MenuItemWidget(kCmdActionShowCInMandelbrotSetWithJuliaSet);
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(gui::MenuItemLabel(item), "Show C in Mandelbrot Set, with Julia Set");
+  GtkWidget* menu = gtk_widget_get_parent(item);
+  ASSERT_TRUE(GTK_IS_MENU(menu));
+  gtk_menu_popup(GTK_MENU(menu), nullptr, nullptr, &MenuOverThePane, nullptr, 0, GDK_CURRENT_TIME);
+  gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), item);
+  gui::PumpEvents();
+  ASSERT_TRUE(gtk_widget_get_mapped(menu));
+  ASSERT_GT(CountDiffering(gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth,
+                                     ScreenHeight),
+                           before),
+            1000)
+      << "the open menu covers the pane";
+  // A click over the Mandelbrot set ends the look at c.
+  ScriptPointer(SavedOX + 40, SavedOY - 30, 20);
+  gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+  SetModifierSourceForTesting(nullptr);
+  SetPointerSourceForTesting(nullptr);
+  RereadPolledInput();
+  EXPECT_FALSE(JustLookingAtC);
+  EXPECT_EQ(CountDiffering(BufferPane(), before), 0) << "the buffer holds the Julia picture alone";
+  gui::PumpEvents();
+  EXPECT_EQ(CountDiffering(WindowPane(), before), 0) << "the window shows it";
+}
+
 TEST_F(JuliaMandelbrotView, MorphingLineTimesOutWithItsMessageAndLeavesTheEnds) {
   const gui::VirtualTime time(kStepPerReading);
   ChooseJuliaSetAndClick();

@@ -26,6 +26,7 @@
 #include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/PointerInput.h"
 #include "support/FractalsCategoryFixture.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
@@ -369,6 +370,91 @@ TEST_F(FractalActions, FractalCurvesUnderTheConformalMaps) {
   DoFractalActionMenuItems(kCmdActionScaleHalfScale);
   EXPECT_NEAR(CurrentScaleFactor, scale / 2, 0.01 * scale);
   SetScaling(scale);
+}
+
+// The mouse button as the waits for a point read it, and a sleeper that
+// lets no time pass: after 50 sleeps of a wait it presses the button (a wait
+// that does not end on its key or click fails on its count, not on a time-out)
+// and lets go at the next sleep.
+std::uint32_t gPointWaitButtons = 0;
+int gPointWaitSleeps = 0;
+std::uint64_t gPointWaitNow = 0;
+std::uint32_t PointWaitButtons() { return gPointWaitButtons; }
+std::uint64_t PointWaitClock() { return gPointWaitNow; }
+std::uint64_t PointWaitPollClock() { return gPointWaitNow += kInputPollInterval; }
+void PointWaitSleeper(std::uint64_t microseconds) {
+  gPointWaitNow += microseconds;
+  ++gPointWaitSleeps;
+  gPointWaitButtons = gPointWaitSleeps == 50 ? kMBButtonModifier : 0;
+}
+
+// Every item that waits for a point ends its wait on Escape, Delete or
+// Control-period, doing nothing more (window and update buffer as they
+// were), and takes a click whose press and release both came before the
+// wait's first poll.
+TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
+  gui::PointerTo(GDK_WINDOW(gui::GraphicsWindowDrawable()), ScreenWidth / 3, ScreenHeight / 3);
+  struct Item {
+    std::int32_t fractal;
+    const char* fractalLabel;
+    std::int32_t id;
+    const char* label;
+  };
+  const Item items[] = {
+      {kCmdFractalsKochSnowflake, "Koch Snowflake", kCmdActionApplyConformalMapZ2, "Apply Conformal Map z*z"},
+      {kCmdFractalsKochSnowflake, "Koch Snowflake", kCmdActionApplyConformalMapExp, "Apply Conformal Map exp"},
+      {kCmdFractalsMandelbrotSet, "Mandelbrot Set", kCmdActionRecenterScreenAtMousePoint,
+       "Recenter Screen at Mouse Point"}};
+  struct Stop {
+    const char* what;
+    guint keyval;
+    unsigned state;
+  };
+  const Stop stops[] = {{"Escape", GDK_Escape, 0},
+                        {"Delete", GDK_Delete, 0},
+                        {"Control-period", GDK_period, GDK_CONTROL_MASK},
+                        {"a click shorter than one poll", 0, 0}};
+  SetModifierSourceForTesting(&PointWaitButtons);
+  SetMicrosecondClockForTesting(&PointWaitClock);
+  SetPollClockForTesting(&PointWaitPollClock);
+  SetSleeperForTesting(&PointWaitSleeper);
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  for (const Item& item : items)
+    for (const Stop& s : stops) {
+      SCOPED_TRACE(std::string(item.label) + ", " + s.what);
+      ChooseWithDelete(item.fractal, item.fractalLabel);
+      const gui::Snapshot window = WindowPane(), buffer = BufferPane();
+      if (s.keyval != 0) {
+        ASSERT_TRUE(SendKeyPressForTesting(pane, s.keyval, s.state));
+      } else {
+        ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
+        ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
+      }
+      gdk_display_sync(gdk_display_get_default());
+      gPointWaitButtons = 0;
+      gPointWaitSleeps = 0;
+      RereadPolledInput();
+      Choose(item.id, item.label);
+      const int sleeps = gPointWaitSleeps;
+      gPointWaitButtons = 0;
+      RereadPolledInput();
+      if (s.keyval != 0) {
+        EXPECT_EQ(sleeps, 0) << "the wait ends at its first poll";
+        EXPECT_EQ(CountDiffering(WindowPane(), window), 0) << "the window as it was";
+        EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0) << "the update buffer as it was";
+      } else {
+        EXPECT_LT(sleeps, 50) << "the queued click ends the wait";
+        EXPECT_GT(CountDiffering(WindowPane(), window), 500) << "the item draws at the clicked point";
+        EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+      }
+      while (EventQueueTakeHead() != kNoQueuedEvent) {
+      }
+    }
+  SetSleeperForTesting(nullptr);
+  SetPollClockForTesting(nullptr);
+  SetMicrosecondClockForTesting(nullptr);
+  SetModifierSourceForTesting(nullptr);
+  RereadPolledInput();
 }
 
 TEST_F(FractalActions, SegmentByMouseTimesOutWithItsMessage) {

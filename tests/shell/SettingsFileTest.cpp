@@ -452,6 +452,28 @@ TEST_F(SettingsFiles, ANanParameterStaysNan) {
   EXPECT_EQ(TheSurface, 1514);
 }
 
+// The Hilbert cube fill opened with Escape pressed as the open starts: the
+// Escape ends the pauses between its stages, and the open still draws the
+// stage its file holds, as the other refined curves reach their length.
+TEST_F(SettingsFiles, TheCubeFillOpenedWithEscapeQueuedShowsItsStage) {
+  gui::VirtualTime clock(1000);
+  Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+  Choose(kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve");
+  const gui::Snapshot drawn = Pane();
+  const std::int32_t length = TResolution;
+  long lit = 0;
+  for (int y = 0; y < drawn.Height(); ++y)
+    for (int x = 0; x < drawn.Width(); ++x) lit += drawn.At(x, y) != drawn.At(2, 2);
+  ASSERT_GT(lit, 2000) << "the cube fill is drawn";
+  SaveThroughMenu("c.stng");
+  gui::QueueEscape();
+  OpenThroughMenu("c.stng");
+  gui::DropQueuedInput();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TResolution, length);
+  EXPECT_EQ(DifferingPixels(Pane(), drawn), 0) << "the stage the file holds, drawn again";
+}
+
 // m of z --> sn(z,m), set as the parameter dialog sets it (its text and the
 // complex value): the open draws the map with that m, and so with the ranges
 // its periods give.
