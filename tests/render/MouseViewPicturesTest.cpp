@@ -265,18 +265,27 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
   return "none";
 }
 
-// The pixels differing from background off the axes: the rows and columns
-// inked over more than half the pane's width or height are taken for them.
-long InkOffTheAxes(const gui::Snapshot& s, gui::Colour background) {
+// The axes of a plane picture and the ink beside them: the rows and columns
+// inked over more than half the pane's width or height are taken for the
+// axes (a pen of n pixels draws each axis as n of them), and the pixels
+// differing from background off them for the object.
+struct AxesAndInk {
+  int axisLines = 0;
+  long offTheAxes = 0;
+};
+
+AxesAndInk AxesAndInkOf(const gui::Snapshot& s, gui::Colour background) {
   std::vector<long> inRow(s.Height(), 0), inColumn(s.Width(), 0);
   for (int y = 0; y < s.Height(); ++y)
     for (int x = 0; x < s.Width(); ++x)
       if (s.At(x, y) != background) ++inRow[y], ++inColumn[x];
-  long ink = 0;
+  AxesAndInk result;
+  for (int y = 0; y < s.Height(); ++y) result.axisLines += 2 * inRow[y] > s.Width();
+  for (int x = 0; x < s.Width(); ++x) result.axisLines += 2 * inColumn[x] > s.Height();
   for (int y = 0; y < s.Height(); ++y)
     for (int x = 0; x < s.Width(); ++x)
-      ink += s.At(x, y) != background && 2 * inRow[y] <= s.Width() && 2 * inColumn[x] <= s.Height();
-  return ink;
+      result.offTheAxes += s.At(x, y) != background && 2 * inRow[y] <= s.Width() && 2 * inColumn[x] <= s.Height();
+  return result;
 }
 
 class MouseViewDrags : public MenuChoiceTest {
@@ -391,12 +400,17 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     const gui::PixelBox all{0, 0, dragged.Width(), dragged.Height()};
     EXPECT_LT(during.CountDifferent(background, all), row.previewInk * dragged.CountDifferent(background, all))
         << "the pane during the drag keeps earlier previews";
-    // The object in that preview beside the axes: a curve drawn past the
+    // The object in that preview beside the axes (a curve drawn past the
     // update buffer, which every step copies over the window, would leave
-    // the axes alone.
+    // the axes alone), and, where the finished picture shows axes (the
+    // elliptic cubic's last frame has none), the axes drawn with its pen.
     if (row.previewLeastInk > 0) {
-      EXPECT_GE(InkOffTheAxes(during, background), row.previewLeastInk * InkOffTheAxes(dragged, background))
+      const AxesAndInk preview = AxesAndInkOf(during, background), finished = AxesAndInkOf(dragged, background);
+      EXPECT_GE(preview.offTheAxes, row.previewLeastInk * finished.offTheAxes)
           << "the pane during the drag shows the axes without the object";
+      if (finished.axisLines > 0) {
+        EXPECT_EQ(preview.axisLines, finished.axisLines) << "the preview's axes are drawn with another pen";
+      }
     }
 
     const std::string saved = settings.Save("dragged.stng");
