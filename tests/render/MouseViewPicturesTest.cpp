@@ -160,7 +160,9 @@ const ObjectRow kRows[] = {
     // writes in its own face.
     {"squaring on sphere", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false,
      kCmdActionShowImageOnRiemannSphere, "Show Image On Riemann Sphere"},
-    {"Koch", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true, false},
+    {.what = "Koch", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsKochSnowflake, .label = "Koch Snowflake", .mouseZoom = true, .untilStopped = false,
+     .previewLeastInk = 0.5},
     // On white the finished curve is drawn in black, unlike its rainbow preview.
     {"Koch on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
      false, kCmdViewWhiteBackground, "White Background"},
@@ -168,10 +170,15 @@ const ObjectRow kRows[] = {
     // puts the origin back at the middle.
     {"Koch variant 2", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
      false, 0, nullptr, 2.5, "2"},
-    {"dragon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsDragonCurve, "Dragon Curve", true, false},
-    {"Sierpinski", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsSierpinskiCurve, "Sierpinski Curve", true, false},
-    {"square fill", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertSquareFillCurve,
-     "Hilbert SquareFillCurve", true, false},
+    {.what = "dragon", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsDragonCurve, .label = "Dragon Curve", .mouseZoom = true, .untilStopped = false,
+     .previewLeastInk = 0.5},
+    {.what = "Sierpinski", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsSierpinskiCurve, .label = "Sierpinski Curve", .mouseZoom = true, .untilStopped = false,
+     .previewLeastInk = 0.5},
+    {.what = "square fill", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsHilbertSquareFillCurve, .label = "Hilbert SquareFillCurve", .mouseZoom = true,
+     .untilStopped = false, .previewLeastInk = 0.5},
     {"Julia", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", true, true},
     {"Mandelbrot", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsMandelbrotSet, "Mandelbrot Set", true, false},
     {"Henon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHenonMap, "Henon Map", true, false},
@@ -402,8 +409,9 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
         << "the pane during the drag keeps earlier previews";
     // The object in that preview beside the axes (a curve drawn past the
     // update buffer, which every step copies over the window, would leave
-    // the axes alone), and, where the finished picture shows axes (the
-    // elliptic cubic's last frame has none), the axes drawn with its pen.
+    // the axes alone), and, where axes are found in the finished picture
+    // (none are in the elliptic cubic's last frame), the axes drawn with its
+    // pen.
     if (row.previewLeastInk > 0) {
       const AxesAndInk preview = AxesAndInkOf(during, background), finished = AxesAndInkOf(dragged, background);
       EXPECT_GE(preview.offTheAxes, row.previewLeastInk * finished.offTheAxes)
