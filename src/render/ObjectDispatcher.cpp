@@ -288,7 +288,15 @@ void FastDrawThePlaneCurve() {
     ResetSearchRect();
     const bool saved = WantsDrawImplicitCurve2DPixelByPixel;
     WantsDrawImplicitCurve2DPixelByPixel = false;
-    DrawTheImplicitCurve();
+    // Into the update buffer with the axes, which the drag's step then copies
+    // to the window: DrawTheImplicitCurve would trace it into the window,
+    // where that copy covers it, and leave the window current for the rest
+    // of the step. The curve's DotSize pen is the buffer's only for the
+    // curve: the axes of the next steps keep the buffer's own pen.
+    PenState pen{};
+    if (XGPort != nullptr) XGPort->XGetPenState(pen);
+    if (TraceImplicitCurve2D(ImplicitPlaneCurveFunction, FF)) DrawImplicitCurve2D();
+    if (XGPort != nullptr) XGPort->XSetPenSize(pen.PnSize.H, pen.PnSize.V);
     WantsDrawImplicitCurve2DPixelByPixel = saved;
   } else if (WantsCaustics) {
     JustDrawMyPlaneCurve();

@@ -78,6 +78,10 @@ struct ObjectRow {
   // An implicit curve: the pane after the release is the curve traced
   // afresh over the whole pane of the view the drag reached.
   bool tracedOverThePane = false;
+  // The least ink off the axes one preview has beside the finished
+  // picture's: the object drawn while the button is held, not the axes
+  // alone (0: not asked, where a preview is sparse by design).
+  double previewLeastInk = 0;
 };
 
 void PrintTo(const ObjectRow& row, std::ostream* os) { *os << row.what; }
@@ -128,30 +132,37 @@ const ObjectRow kRows[] = {
      false, 0, nullptr, 2.5, nullptr, 1000},
     // An implicit curve, traced again after the release over the pane of
     // the view the drag reached.
-    {"tacnodal quartic", kCmdCategoryPlaneCurves, "Plane Curves", TacnodalQuartic, "Implicit Tacnodal Quartic", true,
-     true},
+    {.what = "tacnodal quartic", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
+     .object = TacnodalQuartic, .label = "Implicit Tacnodal Quartic", .mouseZoom = true, .untilStopped = true,
+     .previewLeastInk = 0.5},
     // The convex curve's pass turns it: its still picture, and the file, keep
     // the turn of the last frame.
     {"convex curve", kCmdCategoryPlaneCurves, "Plane Curves", CurveBySupport, "Convex Curve", true, false, 0, nullptr,
      2.5, nullptr, 1000},
     // The group law's frames, run once by the open; the drag's release
     // draws the last of them.
-    {"elliptic cubic", kCmdCategoryPlaneCurves, "Plane Curves", EllipticCubic, "Implicit Elliptic Cubic", true, false,
-     0, nullptr, 2.5, nullptr, 1000},
+    {.what = "elliptic cubic", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
+     .object = EllipticCubic, .label = "Implicit Elliptic Cubic", .mouseZoom = true, .untilStopped = false,
+     .clockStep = 1000, .previewLeastInk = 0.2},
     // A curve made from its curvature: the mouse zoom's quick drawings trace
     // it by its integration.
     {"clothoid", kCmdCategoryPlaneCurves, "Plane Curves", Clothoid, "Clothoid", true, false, 0, nullptr, 2.5, nullptr,
      1000},
     // A small implicit curve at a large scale, the Shift of the drag still
-    // held when its release is handled.
-    {"Teissier", kCmdCategoryPlaneCurves, "Plane Curves", TeissierExample, "(y^2 -x^3)^2 - (x^5) y = ff", true, false},
+    // held when its release is handled. (The Shift drag shrinks it onto the
+    // axes.)
+    {.what = "Teissier", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
+     .object = TeissierExample, .label = "(y^2 -x^3)^2 - (x^5) y = ff", .mouseZoom = true, .untilStopped = false,
+     .previewLeastInk = 0.5},
     {"squaring", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false},
     {"elliptic function", kCmdCategoryConformalMaps, "Conformal Maps", EllipticFcnMap, "Elliptic Function", true, false},
     // The image on the Riemann sphere, whose axes' labels the window's port
     // writes in its own face.
     {"squaring on sphere", kCmdCategoryConformalMaps, "Conformal Maps", SquaringMap, "z --> z^2", true, false,
      kCmdActionShowImageOnRiemannSphere, "Show Image On Riemann Sphere"},
-    {"Koch", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true, false},
+    {.what = "Koch", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsKochSnowflake, .label = "Koch Snowflake", .mouseZoom = true, .untilStopped = false,
+     .previewLeastInk = 0.5},
     // On white the finished curve is drawn in black, unlike its rainbow preview.
     {"Koch on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
      false, kCmdViewWhiteBackground, "White Background"},
@@ -159,10 +170,15 @@ const ObjectRow kRows[] = {
     // puts the origin back at the middle.
     {"Koch variant 2", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
      false, 0, nullptr, 2.5, "2"},
-    {"dragon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsDragonCurve, "Dragon Curve", true, false},
-    {"Sierpinski", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsSierpinskiCurve, "Sierpinski Curve", true, false},
-    {"square fill", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertSquareFillCurve,
-     "Hilbert SquareFillCurve", true, false},
+    {.what = "dragon", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsDragonCurve, .label = "Dragon Curve", .mouseZoom = true, .untilStopped = false,
+     .previewLeastInk = 0.5},
+    {.what = "Sierpinski", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsSierpinskiCurve, .label = "Sierpinski Curve", .mouseZoom = true, .untilStopped = false,
+     .previewLeastInk = 0.5},
+    {.what = "square fill", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsHilbertSquareFillCurve, .label = "Hilbert SquareFillCurve", .mouseZoom = true,
+     .untilStopped = false, .previewLeastInk = 0.5},
     {"Julia", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", true, true},
     {"Mandelbrot", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsMandelbrotSet, "Mandelbrot Set", true, false},
     {"Henon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHenonMap, "Henon Map", true, false},
@@ -207,10 +223,10 @@ const ObjectRow kRows[] = {
     // than the rectangle its choice traces over, moved into the pane.
     {.what = "Teissier in small steps", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
      .object = TeissierExample, .label = "(y^2 -x^3)^2 - (x^5) y = ff", .mouseZoom = true, .untilStopped = false,
-     .ownDrag = OwnDrag::kShiftInSmallSteps, .tracedOverThePane = true},
+     .ownDrag = OwnDrag::kShiftInSmallSteps, .tracedOverThePane = true, .previewLeastInk = 0.5},
     {.what = "Cassinian oval", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
      .object = CassinianOval, .label = "Implicit Cassinian Oval", .mouseZoom = true, .untilStopped = false,
-     .tracedOverThePane = true},
+     .tracedOverThePane = true, .previewLeastInk = 0.4},
     // A Control drag, the translation, for every category: surfaces (the
     // Enneper surface a minimal one), space curves (the trefoil also in
     // anaglyph, whose open keeps the object where the drag moved it, not at
@@ -254,6 +270,29 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
     if (l != r) return "line " + std::to_string(i + 1) + ": " + l + " | " + r;
   }
   return "none";
+}
+
+// The axes of a plane picture and the ink beside them: the rows and columns
+// inked over more than half the pane's width or height are taken for the
+// axes (a pen of n pixels draws each axis as n of them), and the pixels
+// differing from background off them for the object.
+struct AxesAndInk {
+  int axisLines = 0;
+  long offTheAxes = 0;
+};
+
+AxesAndInk AxesAndInkOf(const gui::Snapshot& s, gui::Colour background) {
+  std::vector<long> inRow(s.Height(), 0), inColumn(s.Width(), 0);
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x)
+      if (s.At(x, y) != background) ++inRow[y], ++inColumn[x];
+  AxesAndInk result;
+  for (int y = 0; y < s.Height(); ++y) result.axisLines += 2 * inRow[y] > s.Width();
+  for (int x = 0; x < s.Width(); ++x) result.axisLines += 2 * inColumn[x] > s.Height();
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x)
+      result.offTheAxes += s.At(x, y) != background && 2 * inRow[y] <= s.Width() && 2 * inColumn[x] <= s.Height();
+  return result;
 }
 
 class MouseViewDrags : public MenuChoiceTest {
@@ -368,6 +407,19 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     const gui::PixelBox all{0, 0, dragged.Width(), dragged.Height()};
     EXPECT_LT(during.CountDifferent(background, all), row.previewInk * dragged.CountDifferent(background, all))
         << "the pane during the drag keeps earlier previews";
+    // The object in that preview beside the axes (a curve drawn past the
+    // update buffer, which every step copies over the window, would leave
+    // the axes alone), and, where axes are found in the finished picture
+    // (none are in the elliptic cubic's last frame), the axes drawn with its
+    // pen.
+    if (row.previewLeastInk > 0) {
+      const AxesAndInk preview = AxesAndInkOf(during, background), finished = AxesAndInkOf(dragged, background);
+      EXPECT_GE(preview.offTheAxes, row.previewLeastInk * finished.offTheAxes)
+          << "the pane during the drag shows the axes without the object";
+      if (finished.axisLines > 0) {
+        EXPECT_EQ(preview.axisLines, finished.axisLines) << "the preview's axes are drawn with another pen";
+      }
+    }
 
     const std::string saved = settings.Save("dragged.stng");
     ASSERT_FALSE(saved.empty()) << (Messages().empty() ? std::string() : Messages().front());
