@@ -42,6 +42,24 @@ FeigenbaumFrame NextFeigenbaumFrame(std::int32_t J, std::int32_t ee, std::int32_
 // Nothing happens for other objects or when the view is where the drawing
 // puts it.
 void TakeFeigenbaumRangeFromView();
+// The mouse zoom of the trees. The zoom adds the mouse's pixels to the
+// scale at every step, and the trees' drawing sets their own scale back: the
+// zoom goes on from the scale it reached, and each step takes the range from
+// the one the zoom started with at the tree's own scale, seen at the scale
+// reached about the pane's middle. A zoom back out along the same pixels so
+// brings the range back, its texts too, as it brings back the scale of
+// every other view. The scale reached is kept from one zoom to the next
+// while the tree shows the range the zoom left; any other range (a drag,
+// the dialog, the tree chosen anew) starts the next zoom at the tree's own
+// scale. For other objects the zoom's scale is Graphic_Scale and these do
+// nothing.
+// At the zoom's start.
+void StartFeigenbaumZoom();
+// The scale the zoom's next step goes on from.
+std::int32_t FeigenbaumZoomScale();
+// After a step set Graphic_Scale: the range seen at it, the tree's own scale
+// set back.
+void TakeFeigenbaumRangeFromZoom();
 // The points of the cloud: 16 TResolution, at most the curve's 65000.
 std::int32_t FeigenbaumCloudPoints();
 
