@@ -105,30 +105,86 @@ FeigenbaumFrame NextFeigenbaumFrame(std::int32_t J, std::int32_t ee, std::int32_
   return frame;
 }
 
-void TakeFeigenbaumRangeFromView() {
-  if (TheCategory != FractalCategory ||
-      (TheFractal != kCmdFractalsFeigenbaumTree && TheFractal != kCmdFractalsUserDefinedFeigenbaumIteration))
-    return;
-  const std::int32_t viewScale = Graphic_Scale;
-  SetScaling(FeigenbaumScaling());
-  const std::int32_t treeScale = Graphic_Scale;
-  if (OX == TreeOX() && OY == TreeOY() && viewScale == treeScale) return;
+namespace {
+
+bool ShowsATree() {
+  return TheCategory == FractalCategory &&
+         (TheFractal == kCmdFractalsFeigenbaumTree || TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration);
+}
+
+// The trees' last mouse zoom: the range it started from at the tree's own
+// scale, with its texts, the scale it reached and the range it left there.
+struct TreeZoom {
+  std::int32_t Fractal = 0, TreeScale = 0, Reached = 0;
+  double FirstMu = 0, LastMu = 0, LeftFirst = 0, LeftLast = 0;
+  Str255 FirstText, LastText;
+};
+TreeZoom LastZoom;
+
+// The range that the view at the origin (OX, OY) and viewScale shows of the
+// range [first, last] drawn about the pane's middle at treeScale; the origin
+// set back to the middle.
+void TakeTheRangeSeen(double first, double last, std::int32_t viewScale, std::int32_t treeScale) {
   // The mu under pane column x of the moved view is mid + (x - OX) perPixel;
   // the drawing puts the range's ends halfWidth columns either side of its
   // origin.
-  const double mid = (BB + CC) * 0.5, perPixel = 1.0 / (viewScale * MuScaleFactor(BB, CC));
+  const double mid = (first + last) * 0.5, perPixel = 1.0 / (viewScale * MuScaleFactor(first, last));
   const double halfWidth = ScreenWidth * GG / ScreenHeight * treeScale * 0.5;
-  const double first = OnTheFilesGrid(mid + (TreeOX() - OX - halfWidth) * perPixel);
-  const double last = OnTheFilesGrid(mid + (TreeOX() - OX + halfWidth) * perPixel);
-  if (last - first >= 1e-8 && std::fabs(first) <= 1e6 && std::fabs(last) <= 1e6) {
-    BB = first;
-    CC = last;
+  const double seenFirst = OnTheFilesGrid(mid + (TreeOX() - OX - halfWidth) * perPixel);
+  const double seenLast = OnTheFilesGrid(mid + (TreeOX() - OX + halfWidth) * perPixel);
+  if (seenLast - seenFirst >= 1e-8 && std::fabs(seenFirst) <= 1e6 && std::fabs(seenLast) <= 1e6) {
+    BB = seenFirst;
+    CC = seenLast;
     BB_String = MyPreciseStringOf_Real(BB, BB_String);
     CC_String = MyPreciseStringOf_Real(CC, CC_String);
     UpdateRealParameterReferences();
   }
   OX = TreeOX();
   OY = TreeOY();
+}
+
+}  // namespace
+
+void TakeFeigenbaumRangeFromView() {
+  if (!ShowsATree()) return;
+  const std::int32_t viewScale = Graphic_Scale;
+  SetScaling(FeigenbaumScaling());
+  const std::int32_t treeScale = Graphic_Scale;
+  if (OX == TreeOX() && OY == TreeOY() && viewScale == treeScale) return;
+  TakeTheRangeSeen(BB, CC, viewScale, treeScale);
+}
+
+void StartFeigenbaumZoom() {
+  if (!ShowsATree()) return;
+  // A view the mouse left elsewhere is taken first: the range the zoom
+  // starts from is the one shown at the tree's own scale.
+  TakeFeigenbaumRangeFromView();
+  // The last zoom goes on while the tree shows the range it left.
+  if (LastZoom.Fractal == TheFractal && LastZoom.TreeScale == Graphic_Scale && LastZoom.LeftFirst == BB &&
+      LastZoom.LeftLast == CC)
+    return;
+  LastZoom = TreeZoom{TheFractal, Graphic_Scale, Graphic_Scale, BB, CC, BB, CC, BB_String, CC_String};
+}
+
+std::int32_t FeigenbaumZoomScale() { return ShowsATree() ? LastZoom.Reached : Graphic_Scale; }
+
+void TakeFeigenbaumRangeFromZoom() {
+  if (!ShowsATree()) return;
+  LastZoom.Reached = Graphic_Scale;
+  SetScaling(FeigenbaumScaling());
+  if (LastZoom.Reached != LastZoom.TreeScale || OX != TreeOX() || OY != TreeOY()) {
+    TakeTheRangeSeen(LastZoom.FirstMu, LastZoom.LastMu, LastZoom.Reached, LastZoom.TreeScale);
+  } else {
+    // Back at the tree's own scale: the range the zoom started from, as it
+    // was written.
+    BB = LastZoom.FirstMu;
+    CC = LastZoom.LastMu;
+    BB_String = LastZoom.FirstText;
+    CC_String = LastZoom.LastText;
+    UpdateRealParameterReferences();
+  }
+  LastZoom.LeftFirst = BB;
+  LastZoom.LeftLast = CC;
 }
 
 void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::int32_t TheMicroseconds) {

@@ -33,15 +33,33 @@ struct FeigenbaumFrame {
 FeigenbaumFrame NextFeigenbaumFrame(std::int32_t J, std::int32_t ee, std::int32_t ff, bool DeleteHeld,
                                     std::int32_t& K);
 // The tree's view is its mu range [BB, CC]: its drawing puts the origin in
-// the pane's middle and takes its own scale, so a drag or mouse zoom that
-// moved the origin or changed the scale is taken into the range here, the
-// origin and the scale set back. The tree is then drawn where the mouse put
+// the pane's middle and takes its own scale, so a drag that moved the origin
+// or changed the scale is taken into the range here (the mouse zoom's steps
+// below), the origin and the scale set back. The tree is then drawn where the mouse put
 // it along the mu axis; the heights are the orbits' own and do not move. A
 // step that would take the range below 1e-8 wide or beyond +-1e6 leaves
 // the range as it was. The ends are kept to the 10 decimals a settings file holds.
 // Nothing happens for other objects or when the view is where the drawing
 // puts it.
 void TakeFeigenbaumRangeFromView();
+// The mouse zoom of the trees. The zoom adds the mouse's pixels to the
+// scale at every step, and the trees' drawing sets their own scale back: the
+// zoom goes on from the scale it reached, and each step takes the range from
+// the one the zoom started with at the tree's own scale, seen at the scale
+// reached about the pane's middle. A zoom back out along the same pixels so
+// brings the range back, its texts too, as it brings back the scale of
+// every other view. The scale reached is kept from one zoom to the next
+// while the tree shows the range the zoom left; any other range (a drag,
+// the dialog, the tree chosen anew) starts the next zoom at the tree's own
+// scale. The same limits and grid hold for the range. For other objects the
+// zoom's scale is Graphic_Scale and these do nothing.
+// At the zoom's start.
+void StartFeigenbaumZoom();
+// The scale the zoom's next step goes on from.
+std::int32_t FeigenbaumZoomScale();
+// After a step set Graphic_Scale: the range seen at it, the tree's own scale
+// set back.
+void TakeFeigenbaumRangeFromZoom();
 // The points of the cloud: 16 TResolution, at most the curve's 65000.
 std::int32_t FeigenbaumCloudPoints();
 

@@ -703,16 +703,19 @@ void ZoomWindowByMouse() {
   SetCursor(rMBDollyCursor);
   if (TheCategory == PlaneCurveCategory) OldOX = OX, OldOY = OY;
   Point previous = Initial_Point;
+  // The Feigenbaum trees draw at their own scale: the zoom goes on from the
+  // scale it reached and takes their range from the one it started with.
+  StartFeigenbaumZoom();
   while (MBButton() && ShiftIsPressed()) {
     const Point p = ReadMouse();
-    OldScale = Graphic_Scale;
+    OldScale = FeigenbaumZoomScale();
     const int c = (4 * (p.V - previous.V)) / 5;
     if (c == 0) {
       BeAGoodCitizen(1);
       continue;
     }
     previous = p;
-    Graphic_Scale = std::max<std::int32_t>(6, OffsetScale(Graphic_Scale, c));
+    Graphic_Scale = std::max<std::int32_t>(6, OffsetScale(OldScale, c));
     ScaleRatio = static_cast<double>(Graphic_Scale) / OldScale;
     CurrentScaleFactor = static_cast<double>(Graphic_Scale) / NormalScale();
     MinStep = 1.0 / Graphic_Scale;
@@ -731,6 +734,7 @@ void ZoomWindowByMouse() {
       // origin would jump back from where a drag moved it).
       if (!(TheCategory == FractalCategory && TheFractal == kCmdFractalsMandelbrotSet)) RearrangePanesInChangedWindow();
     }
+    TakeFeigenbaumRangeFromZoom();
     // Each step is a quick drawing of the moving view, as a drag's step is:
     // the drawings that go through the update buffer while the mouse acts
     // (the elliptic functions' grids) do so here too.

@@ -234,6 +234,51 @@ TEST_F(FeigenbaumCloud, AMovedOrScaledViewBecomesTheMuRangeAndKeepsEveryMuInItsC
   TheCategory = savedCategory;
 }
 
+// The mouse zoom's steps as its loop makes them: each adds its pixels to the
+// scale the zoom goes on from.
+void MouseZoom(const std::vector<int>& steps) {
+  StartFeigenbaumZoom();
+  for (int c : steps) {
+    Graphic_Scale = FeigenbaumZoomScale() + c;
+    TakeFeigenbaumRangeFromZoom();
+  }
+}
+
+// The mouse zoom narrows the range by the tree's scale over the scale the
+// zoom reached, and goes on from that scale in the next zoom while the tree
+// shows the range the zoom left: a zoom back out by the same pixels, in
+// other steps, brings back the range as it was written. A range moved
+// otherwise starts the next zoom afresh from itself.
+TEST_F(FeigenbaumCloud, TheMouseZoomGoesOnFromTheScaleItReachedWhileTheTreeShowsTheRangeItLeft) {
+  const std::int16_t savedCategory = TheCategory;
+  TheCategory = FractalCategory;
+  BB_String = "1/4";
+  CC_String = "1";
+  ShowMovingFeigenbaum(BB, CC, true, 0);
+  const double scale = Graphic_Scale;
+  MouseZoom({12, 18});
+  EXPECT_NEAR(CC - BB, 0.75 * scale / (scale + 30), 1e-9);
+  EXPECT_NEAR(BB + CC, 1.25, 1e-9);
+  EXPECT_EQ(Graphic_Scale, scale) << "the tree's own scale was not set back";
+  MouseZoom({-5});
+  MouseZoom({-25});
+  EXPECT_EQ(BB, 0.25);
+  EXPECT_EQ(CC, 1.0);
+  EXPECT_EQ(BB_String.ToStdString(), "1/4");
+  EXPECT_EQ(CC_String.ToStdString(), "1");
+
+  // Zoomed in, then panned by a drag: the next zoom out widens the panned
+  // range about its own middle.
+  MouseZoom({30});
+  OX = static_cast<std::int16_t>(OX + 40);
+  TakeFeigenbaumRangeFromView();
+  const double middle = (BB + CC) / 2, width = CC - BB;
+  MouseZoom({-30});
+  EXPECT_NEAR((BB + CC) / 2, middle, 1e-9) << "the zoom took the range from the one before the pan";
+  EXPECT_NEAR(CC - BB, width * scale / (scale - 30), 1e-9);
+  TheCategory = savedCategory;
+}
+
 TEST_F(FeigenbaumCloud, LaterIterationsContinueTheCloud) {
   ShowMovingFeigenbaum(BB, CC, true, 0);
   const double before = (*Feigenbaum)[16384].Im;

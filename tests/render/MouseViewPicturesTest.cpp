@@ -524,12 +524,14 @@ TEST_F(MouseViewDrags, TheMandelbrotSetFollowsADragWhileTheButtonIsHeld) {
 }
 
 // The Feigenbaum trees' view is their mu range, drawn about the pane's
-// middle: the mouse zoom scales the range about the mu there, as it scales
-// the other plane pictures about their origin, so that the tree stays in the
-// pane while the button is held and after the release; a zoom back out
-// brings the range back, and choosing the item again (nothing else: the
-// user iteration's dialog opens with its texts) the range the tree was made
-// with and its picture.
+// middle at the tree's own scale: the mouse zoom scales the range about the
+// mu there, as it scales the other plane pictures about their origin (the
+// range narrows by the scale over the scale the zoom reached), so that the
+// tree stays in the pane while the button is held and after the release; a
+// zoom back out along the same pixels brings the range back to the
+// settings file's grid, as it brings back every other view's scale, and
+// choosing the item again (nothing else: the user iteration's dialog opens
+// with its texts) the range the tree was made with and its picture.
 TEST_F(MouseViewDrags, TheFeigenbaumTreesMouseZoomScalesTheirRangeAndChoosingThemAgainBringsItBack) {
   struct Case {
     ObjectRow tree;
@@ -539,45 +541,48 @@ TEST_F(MouseViewDrags, TheFeigenbaumTreesMouseZoomScalesTheirRangeAndChoosingThe
     // iteration's picture is its last 22 steps over the whole pane, so the
     // share is half of one of them.
     double previewShare;
-    // The zoom in, taken back by the same path the other way. The zoom moves
-    // the scale by the mouse's pixels: at the user iteration's scale (47
-    // pixels a unit in the test's window, the tree's 518) five pixels narrow
-    // its range as much as thirty narrow the tree's.
-    std::vector<gui::PanePoint> in;
   };
   const Case cases[] = {
       {{"Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", true,
         false},
-       0.5,
-       {{300, 260}, {300, 275}, {300, 290}}},
+       0.5},
       {{"user Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedFeigenbaumIteration,
         "User Defined Feigenbaum Iteration", true, false},
-       0.5 / 22,
-       {{300, 260}, {300, 265}}},
+       0.5 / 22},
   };
   const std::vector<unsigned> zoom = {GDK_Shift_L, GDK_Alt_L};
+  // The zoom in, taken back by the same path the other way: two steps of
+  // 15 pixels, each adding 4/5 of them to the scale. At the user
+  // iteration's scale (47 pixels a unit in the test's window, the tree's
+  // 518) the range narrows by a third.
+  const std::vector<gui::PanePoint> in = {{300, 260}, {300, 275}, {300, 290}};
+  const std::int32_t added = 4 * (in.back().y - in.front().y) / 5;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tree.what);
     ChooseRow(c.tree);
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     const double first = BB, last = CC, middle = (BB + CC) / 2;
+    const std::string firstText = BB_String.ToStdString(), lastText = CC_String.ToStdString();
+    const double scale = Graphic_Scale;
     const gui::Snapshot chosen = PaneBelowMenuStrip();
     const gui::PixelBox all{0, 0, chosen.Width(), chosen.Height()};
     const long ink = chosen.CountDifferent(CornerColour(chosen), all);
     gui::Snapshot during;
-    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, c.in, [&during] { during = PaneBelowMenuStrip(); }))
+    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, in, [&during] { during = PaneBelowMenuStrip(); }))
         << "the press started no drag";
     EXPECT_NEAR((BB + CC) / 2, middle, 1e-6 * (last - first)) << "the zoom moved the range's middle";
-    EXPECT_LT(CC - BB, 0.99 * (last - first)) << "a zoom in narrows the range";
-    EXPECT_GT(CC - BB, 0.8 * (last - first)) << "a short zoom narrows the range by a little";
+    EXPECT_NEAR(CC - BB, scale / (scale + added) * (last - first), 1e-6 * (last - first))
+        << "the zoom in did not narrow the range by the scale over the scale it reached";
     const gui::Snapshot zoomed = PaneBelowMenuStrip();
     EXPECT_GT(during.CountDifferent(CornerColour(during), all), c.previewShare * ink)
         << "the tree left the pane during the zoom";
     EXPECT_GT(zoomed.CountDifferent(CornerColour(zoomed), all), ink / 2) << "the tree left the pane after the zoom";
 
-    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, {c.in.rbegin(), c.in.rend()}));
-    EXPECT_NEAR((BB + CC) / 2, middle, 1e-6 * (last - first)) << "the zoom back out moved the range's middle";
-    EXPECT_NEAR(CC - BB, last - first, 0.01 * (last - first)) << "the zoom back out did not widen the range back";
+    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, {in.rbegin(), in.rend()}));
+    EXPECT_NEAR(BB, first, 1e-10) << "the zoom back out along the same pixels did not bring the range's start back";
+    EXPECT_NEAR(CC, last, 1e-10) << "the zoom back out along the same pixels did not bring the range's end back";
+    EXPECT_EQ(BB_String.ToStdString(), firstText) << "the zoom back out left the range's start written otherwise";
+    EXPECT_EQ(CC_String.ToStdString(), lastText) << "the zoom back out left the range's end written otherwise";
 
     {
       const gui::VirtualTime time;
