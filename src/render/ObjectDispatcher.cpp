@@ -192,6 +192,33 @@ void DrawTheWave() {
 
 std::int32_t RoundedEE() { return MyRound(EE); }
 
+}  // namespace
+
+std::vector<std::int32_t> FractalCurveLengths() {
+  const auto variant = static_cast<std::int16_t>(MyRound(CC));
+  std::int32_t length = 0;
+  switch (TheFractal) {
+    case kCmdFractalsKochSnowflake:
+    case kCmdFractalsSierpinskiCurve: length = 4; break;
+    case kCmdFractalsHilbertSquareFillCurve: length = SquareFillGeneratorLength(variant); break;
+    case kCmdFractalsDragonCurve: length = Choose012 > 0 ? 2 : 4; break;
+    default: return {};
+  }
+  const auto refined = [variant](std::int32_t T) {
+    switch (TheFractal) {
+      case kCmdFractalsKochSnowflake: return KochifiedLength(T, variant);
+      case kCmdFractalsHilbertSquareFillCurve: return HilbertifiedLength(T, variant);
+      case kCmdFractalsSierpinskiCurve: return SierpinskiIteratedLength(T);
+      default: return DragonifiedLength(T);
+    }
+  };
+  std::vector<std::int32_t> lengths{length};
+  for (std::int32_t next = refined(length); next > length; next = refined(length)) lengths.push_back(length = next);
+  return lengths;
+}
+
+namespace {
+
 void DrawTheFractal() {
   UseHitCountColor = false;
   DigitKeySetsDotSize();
