@@ -339,7 +339,8 @@ void RebuildCategory(int16_t NewCategory) {
       // The refined curves are refined again: to the length the file holds.
       FractalCurveLengthToReach =
           TheFractal == kCmdFractalsKochSnowflake || TheFractal == kCmdFractalsDragonCurve ||
-                  TheFractal == kCmdFractalsHilbertSquareFillCurve || TheFractal == kCmdFractalsSierpinskiCurve
+                  TheFractal == kCmdFractalsHilbertSquareFillCurve || TheFractal == kCmdFractalsSierpinskiCurve ||
+                  TheFractal == kCmdFractalsHilbertCubeFillCurve
               ? TResolution
               : 0;
       if (TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ||

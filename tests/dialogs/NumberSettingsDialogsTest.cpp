@@ -448,6 +448,8 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
       {kCmdFractalsSierpinskiCurve, 0, 0, 2188, "487", 730},
       {kCmdFractalsDragonCurve, 0, 0, 385, "1000", 769},
       {kCmdFractalsDragonCurve, 0, 1, 257, "100", 129},
+      {kCmdFractalsHilbertCubeFillCurve, 1, 0, 74, "20000", 4682},
+      {kCmdFractalsHilbertCubeFillCurve, 2, 0, 1026, "100", 130},
   };
   for (const CurveCase& c : curves) {
     SCOPED_TRACE(std::to_string(c.fractal) + " at cc " + std::to_string(c.cc) + ", typed " + c.typed);

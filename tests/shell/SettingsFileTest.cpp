@@ -251,6 +251,8 @@ class SettingsFiles : public MenuChoiceTest {
 // The menu choices for helpers outside the fixtures.
 struct MenuChoiceTestAccess : SettingsFiles {
   static void Choose(std::int32_t id, const std::string& label) { MenuChoiceTest::Choose(id, label); }
+  using MenuChoiceTest::BufferPane;
+  using MenuChoiceTest::CountDiffering;
 };
 
 // Objects of several categories chosen from the menus, saved, another object
@@ -1456,8 +1458,9 @@ void ChooseCategoryByWidget(std::int32_t id) {
 // A fractal curve refined generation by generation, chosen from its menu, and
 // the t resolution typed into Settings > "Set Resolution & Scale..." and taken
 // by OK (by a second OK where the dialog shows the nearest count a generation
-// has): the curve is then, point for point, the one its drawing makes at that
-// generation (ee its generation count).
+// has): the picture is then the one the curve's drawing makes at that
+// generation (ee its generation count), and a plane curve is that
+// generation's point for point.
 void TypeFractalCurveTResolution(std::int32_t fractal, const char* typed, std::int32_t taken, double ee) {
   MenuChoiceTestAccess::Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
   ChooseCategoryByWidget(fractal);
@@ -1468,23 +1471,26 @@ void TypeFractalCurveTResolution(std::int32_t fractal, const char* typed, std::i
   if (TheResOKButton != nullptr) gui::Click(TheResOKButton);
   ASSERT_EQ(TheResOKButton, nullptr) << "the dialog stayed";
   ASSERT_EQ(TResolution, taken);
-  const auto curve = [fractal] {
+  const gui::Snapshot typedPicture = MenuChoiceTestAccess::BufferPane();
+  const auto curve = [fractal]() -> FractalCurvePtr {
     switch (fractal) {
       case kCmdFractalsKochSnowflake: return Snowflake;
       case kCmdFractalsHilbertSquareFillCurve: return SquareFill;
       case kCmdFractalsSierpinskiCurve: return SierpinskiCurve;
-      default: return DragonCurve;
+      case kCmdFractalsDragonCurve: return DragonCurve;
+      default: return nullptr;  // the cube fill's arrays go after its drawing
     }
   };
-  ASSERT_NE(curve(), nullptr);
   std::vector<complex> typedCurve;
-  for (std::int32_t i = 1; i <= taken; ++i) typedCurve.push_back((*curve())[i]);
+  for (std::int32_t i = 1; curve() != nullptr && i <= taken; ++i) typedCurve.push_back((*curve())[i]);
   const double savedEE = EE;
   EE = ee;
   RedrawAfterCreate();
   EE = savedEE;
   ASSERT_EQ(TResolution, taken) << "ee " << ee << " draws another generation";
-  for (std::int32_t i = 1; i <= taken; ++i) {
+  EXPECT_EQ(MenuChoiceTestAccess::CountDiffering(typedPicture, MenuChoiceTestAccess::BufferPane()), 0)
+      << "pixels differing from the picture at ee " << ee;
+  for (std::int32_t i = 1; curve() != nullptr && i <= taken; ++i) {
     const complex z = (*curve())[i], w = typedCurve[static_cast<std::size_t>(i - 1)];
     ASSERT_TRUE(z.Re == w.Re && z.Im == w.Im) << "point " << i << " of " << taken << ": drawn at ee (" << z.Re << ", "
                                               << z.Im << "), after the dialog (" << w.Re << ", " << w.Im << ")";
@@ -1570,6 +1576,8 @@ INSTANTIATE_TEST_SUITE_P(
                       false},
         RoundTripCase{"SierpinskiCurveWithTResolution730",
                       [] { TypeFractalCurveTResolution(kCmdFractalsSierpinskiCurve, "730", 730, 6); }, {}, false},
+        RoundTripCase{"HilbertCubeFillWithTResolution600",
+                      [] { TypeFractalCurveTResolution(kCmdFractalsHilbertCubeFillCurve, "600", 514, 2); }, {}, false},
         RoundTripCase{"DragonCurveWithTResolution1000",
                       [] { TypeFractalCurveTResolution(kCmdFractalsDragonCurve, "1000", 769, 8); }, {}, false},
         RoundTripCase{"KdVInitialValueGaussianWithXResolution200",
