@@ -478,6 +478,18 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
     EXPECT_EQ(TResolution, c.taken);
     EXPECT_EQ(FractalCurveLengthToReach, 0) << "the drawing reached it";
   }
+  // Create draws the curve at the count in the field too, not at ee's.
+  Pretend(FractalCategory);
+  TheFractal = kCmdFractalsKochSnowflake;
+  AnObjectExists = true;
+  CC = 1;
+  EE = 5;
+  TResolution = 3073;
+  SetResolutionAndScale();
+  Type(TRes, "193");
+  TheResCreateButton->HandleClick();
+  EXPECT_EQ(TheResCreateButton, nullptr);
+  EXPECT_EQ(TResolution, 193);
   CC = savedCC;
   Choose012 = savedChoose012;
 }
