@@ -645,9 +645,9 @@ bool gResolutionInvalidatedCurve = false;
 bool gRefinedFractalCurve = false;
 bool gFractalCurveLengthChanged = false;
 
-// The length of one of the curve's generations nearest to t within the
-// field's range (the longer of two as near); t itself when no generation's
-// length lies in that range.
+// The length of one of the curve's generations nearest to t within low ..
+// high (the longer of two as near); t itself when no generation's length
+// lies in that range.
 std::int32_t NearestFractalCurveLength(const std::vector<std::int32_t>& lengths, std::int32_t t, std::int32_t low,
                                        std::int32_t high) {
   std::int32_t nearest = t;
@@ -720,7 +720,11 @@ void SetResolutionAndScale() {
   if (IsCategory(WaveCategory)) {
     TRes = ResField(60, "x resolution ---from 4 to " + Padded(1024, 4), XResolution, 4, 1024);
   } else if (IsCategory(FractalCategory) && TheFractal >= 4801 && TheFractal <= 4806) {
-    TRes = ResField(60, "t resolution ---from 100 to " + Padded(32500, 5), TResolution, 100, 32500);
+    // The count the fractal has is taken back as it is, also outside the
+    // range a typed count has.
+    const std::int32_t own = std::clamp<std::int32_t>(TResolution, 1, MaxFractalCurveRes);
+    TRes = ResField(60, "t resolution ---from 100 to " + Padded(32500, 5), TResolution, std::min(100, own),
+                    std::max(32500, own));
   } else if (IsCategory(PlaneCurveCategory)) {
     TRes = ResField(60, "t resolution ---from 4 to " + Padded(800, 4), TResolution, 4, 3072);
   } else {
@@ -781,13 +785,21 @@ bool ResButtonsHandleClick() {
       IsCategory(FractalCategory) && AnObjectExists ? FractalCurveLengths() : std::vector<std::int32_t>{};
   gRefinedFractalCurve = !lengths.empty();
   if (gRefinedFractalCurve && tRes != oldT) {
-    const std::int32_t nearest = NearestFractalCurveLength(lengths, tRes, TRes->fiiMinValue, TRes->fiiMaxValue);
+    const std::int32_t nearest = NearestFractalCurveLength(lengths, tRes, 100, 32500);
     if (nearest != tRes) {
       TRes->SetContentsToNumber(nearest);
       TellUser(Cut("This curve's t resolution is the point count of one of its generations: the nearest, " +
                    std::to_string(nearest) + ", is in the field."));
       return true;
     }
+  }
+  // The Julia set has the count its construction reached: another is not
+  // taken; the field shows it again.
+  if (IsCategory(FractalCategory) && AnObjectExists && TheFractal == kCmdFractalsJuliaSetOfZ2_C && tRes != oldT) {
+    TRes->SetContentsToNumber(oldT);
+    TellUser(Cut("The Julia set's t resolution is the point count its construction reached: " +
+                 std::to_string(oldT) + ", in the field."));
+    return true;
   }
   // The curve's count changes with the curve, once every field is read.
   gFractalCurveLengthChanged = gRefinedFractalCurve && tRes != oldT;

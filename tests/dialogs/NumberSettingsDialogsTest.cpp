@@ -442,6 +442,8 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
       {kCmdFractalsKochSnowflake, 1, 0, 3073, "769", 769},
       {kCmdFractalsKochSnowflake, 0, 0, 730, "100", 244},
       {kCmdFractalsKochSnowflake, 1, 0, 150, "150", 150},
+      {kCmdFractalsKochSnowflake, 1, 0, 49153, "49153", 49153},
+      {kCmdFractalsKochSnowflake, 1, 0, 49, "49", 49},
       {kCmdFractalsHilbertSquareFillCurve, 0, 0, 16386, "1000", 1026},
       {kCmdFractalsHilbertSquareFillCurve, 1, 0, 86, "1000", 1366},
       {kCmdFractalsSierpinskiCurve, 0, 0, 2188, "32500", 19684},
@@ -478,6 +480,28 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
     EXPECT_EQ(TResolution, c.taken);
     EXPECT_EQ(FractalCurveLengthToReach, 0) << "the drawing reached it";
   }
+  // The Julia set has the count its construction reached (above 32500 as
+  // it is chosen): another is not taken, the field shows it again and the
+  // next OK takes it.
+  Pretend(FractalCategory);
+  TheFractal = kCmdFractalsJuliaSetOfZ2_C;
+  AnObjectExists = true;
+  TResolution = 60077;
+  Messages().clear();
+  SetResolutionAndScale();
+  Type(TRes, "100");
+  TheResOKButton->HandleClick();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"The Julia set's t resolution is the point count its construction "
+                                                 "reached: 60077, in the field."});
+  ASSERT_NE(TheResOKButton, nullptr) << "the dialog stays open";
+  EXPECT_EQ(Text(TRes), "60077");
+  EXPECT_EQ(TResolution, 60077);
+  Messages().clear();
+  TheResOKButton->HandleClick();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TheResOKButton, nullptr);
+  EXPECT_EQ(TResolution, 60077);
+
   // Create draws the curve at the count in the field too, not at ee's.
   Pretend(FractalCategory);
   TheFractal = kCmdFractalsKochSnowflake;
