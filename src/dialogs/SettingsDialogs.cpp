@@ -778,9 +778,9 @@ bool ResButtonsHandleClick() {
     return true;
   }
   // A fractal curve refined generation by generation, once drawn, has the
-  // point count of a generation: another count is not taken; the field shows the nearest
-  // one, which the next OK takes and draws the curve at. The curve's own
-  // count is taken as it is.
+  // point count of a generation: another count is not taken; the field
+  // shows the nearest one from 100 to 32500, which the next OK takes and
+  // draws the curve at. The curve's own count is taken as it is.
   const std::vector<std::int32_t> lengths =
       IsCategory(FractalCategory) && AnObjectExists ? FractalCurveLengths() : std::vector<std::int32_t>{};
   gRefinedFractalCurve = !lengths.empty();

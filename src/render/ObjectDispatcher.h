@@ -153,7 +153,7 @@ void FractalChooseEpilogue();
 // The point counts the current fractal's curve has, generation by generation
 // from its generator's, when the loop above refines it (the Koch snowflake,
 // the square-fill, Sierpinski and dragon curves, of the variant CC and the
-// construction Choose012 chooses) or the cube fill's stages are drawn, as far as the curve arrays hold them;
-// empty for the other fractals. A drawing refines the curve to any of them
-// when FractalCurveLengthToReach names it.
+// construction Choose012 chooses) or the cube fill's stages are drawn, as far
+// as the curve arrays hold them; empty for the other fractals. A drawing
+// makes the curve of any of them when FractalCurveLengthToReach names it.
 std::vector<std::int32_t> FractalCurveLengths();
