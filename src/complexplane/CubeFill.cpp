@@ -88,12 +88,29 @@ vector ScaleRotTrans(std::int16_t K, const vector& V) {
   }
 }
 
+std::int32_t CubeFillGeneratorLength() {
+  switch (CubeFillVariant()) {
+    case 0:
+    case 1: return 10;
+    case 2:
+    case 3:
+    case 4:
+    case 5: return 4;
+    default: return 6;
+  }
+}
+
+std::int32_t HilbertifiedCubeFillLength(std::int32_t T) {
+  const std::int32_t s = 2 - (CubeFillVariant() % 2);
+  const std::int64_t made = 1 + 7 * std::int64_t{std::max(0, T - s)} + std::max(0, T - s + 1);
+  return T >= 1 && T <= MaxFractalCurveRes && made <= MaxFractalCurveRes ? static_cast<std::int32_t>(made) : 0;
+}
+
 void HilbertifyCubeFillCurve() {
   if (CubeFill == nullptr || HilbertifiedCubeFill == nullptr) return;
   const std::int32_t T = TResolution;
   const std::int32_t s = 2 - (CubeFillVariant() % 2);
-  const std::int64_t made = 1 + 7 * std::int64_t{std::max(0, T - s)} + std::max(0, T - s + 1);
-  if (T < 1 || T > MaxFractalCurveRes || made > MaxFractalCurveRes) return;
+  if (HilbertifiedCubeFillLength(T) == 0) return;
   FractalSpaceCurve& curve = *CubeFill;
   FractalSpaceCurve& work = *HilbertifiedCubeFill;
   work[1] = curve[1];

@@ -15,6 +15,10 @@
 bool InitializeCubeFill();
 // One generation: the eight copies of the curve.
 void HilbertifyCubeFillCurve();
+// The point counts of the generator of round(CC) and of a curve of T points
+// after one generation; a generation refused (its curve would not fit) gives 0.
+std::int32_t CubeFillGeneratorLength();
+std::int32_t HilbertifiedCubeFillLength(std::int32_t T);
 // Copy K (0 .. 7) of V, in its octant.
 vector ScaleRotTrans(std::int16_t K, const vector& V);
 // The cube, the skeleton (stage 1 or odd round(CC)) and the curve on a

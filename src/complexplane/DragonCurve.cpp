@@ -177,8 +177,12 @@ void DragonifyDragonCurve() {
     DoNextStepDragonCurve(1, 1);
     return;
   }
-  if (std::int64_t{2} * Points() - 1 > MaxFractalCurveRes) return;
+  if (DragonifiedLength(Points()) == 0) return;
   RotationGeneration();
+}
+
+std::int32_t DragonifiedLength(std::int32_t n) {
+  return n >= 1 && std::int64_t{2} * n - 1 <= MaxFractalCurveRes ? 2 * n - 1 : 0;
 }
 
 void CenterDragonCurve() {
@@ -191,7 +195,7 @@ complex AddRoof(complex A, complex B, std::int16_t Sig) { return 0.5 * (A + B) +
 void DoNextStepDragonCurve(std::int16_t NoTiles, std::int16_t Count) {
   if (!CurvesExist()) return;
   const std::int32_t n = Points();
-  if (n < 1 || std::int64_t{2} * n - 1 > MaxFractalCurveRes) return;
+  if (DragonifiedLength(n) == 0) return;
   FractalCurve& c = *DragonCurve;
   FractalCurve& next = *NextStepDragonCurve;
   std::int16_t s = -1;

@@ -175,6 +175,28 @@ const SquareFillGenerator& SquareFillGeneratorOf(std::int16_t CH) {
   }
 }
 
+}  // namespace
+
+std::int32_t SquareFillGeneratorLength(std::int16_t CH) { return SquareFillGeneratorOf(CH).Count; }
+
+std::int32_t KochifiedLength(std::int32_t T, std::int16_t CH) {
+  const std::int64_t made = std::int64_t{CH == 1 ? 4 : 3} * (T - 1) + 1;
+  return FitsIntoACurve(T) && FitsIntoACurve(made) ? static_cast<std::int32_t>(made) : 0;
+}
+
+std::int32_t HilbertifiedLength(std::int32_t T, std::int16_t CH) {
+  const std::int32_t s = 2 - (CH % 2);
+  const std::int64_t made = 1 + 3 * std::max<std::int64_t>(0, T - s) + std::max<std::int64_t>(0, T - s + 1);
+  return FitsIntoACurve(T) && FitsIntoACurve(made) ? static_cast<std::int32_t>(made) : 0;
+}
+
+// The refinement builds the fine polygon of 6T - 5 points first.
+std::int32_t SierpinskiIteratedLength(std::int32_t T) {
+  return FitsIntoACurve(T) && FitsIntoACurve(6 * std::int64_t{T} - 5) ? 3 * T - 2 : 0;
+}
+
+namespace {
+
 bool InitializeSquareFill(std::int16_t CH) {
   if (!FractalCurvesCreated(CreateSquareFill())) return false;
   const SquareFillGenerator& g = SquareFillGeneratorOf(CH);
@@ -221,7 +243,7 @@ void KochifySnowflakeCurve(std::int16_t CH) {
   if (Snowflake == nullptr || KochifiedSnowflake == nullptr) return;
   const std::int32_t T = TResolution;
   const std::int32_t N = (CH == 1) ? 4 : 3;
-  if (!FitsIntoACurve(T) || !FitsIntoACurve(std::int64_t{N} * (T - 1) + 1)) return;
+  if (KochifiedLength(T, CH) == 0) return;
 
   AA = std::min(std::max(AA, 0.25), 0.5);
   const complex r = Exponential(complex{0, BB});
@@ -265,8 +287,7 @@ void HilbertifySquareFillCurve(std::int16_t CH) {
   if (SquareFill == nullptr || HilbertifiedSquareFill == nullptr) return;
   const std::int32_t T = TResolution;
   const std::int32_t s = 2 - (CH % 2);
-  const std::int64_t made = 1 + 3 * std::max<std::int64_t>(0, T - s) + std::max<std::int64_t>(0, T - s + 1);
-  if (!FitsIntoACurve(T) || !FitsIntoACurve(made)) return;
+  if (HilbertifiedLength(T, CH) == 0) return;
 
   FractalCurve& curve = *SquareFill;
   FractalCurve& work = *HilbertifiedSquareFill;
@@ -310,7 +331,7 @@ bool TurnsLeft(complex U, complex V, complex W) {
 void SierpinskiIterateCurve() {
   if (SierpinskiCurve == nullptr || NextGenerationSierpinski == nullptr) return;
   const std::int32_t T = TResolution;
-  if (!FitsIntoACurve(T) || !FitsIntoACurve(6 * std::int64_t{T} - 5)) return;
+  if (SierpinskiIteratedLength(T) == 0) return;
 
   const bool thirds = (BB == 1.0 / 3.0);
   const double sq = std::sqrt((1.5 * BB + 1) * (0.5 * BB) - 0.25);

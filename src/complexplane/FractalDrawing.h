@@ -52,6 +52,13 @@ void DrawSierpinskiGenerator();
 void SierpinskiIterateCurve();
 // The path U -> V -> W turns left at V (false when the points are collinear).
 bool TurnsLeft(complex U, complex V, complex W);
+// The point counts of the generators and of a curve of T points after one
+// refinement, as the routines above make them; a refinement refused (its
+// curve would not fit) gives 0.
+std::int32_t SquareFillGeneratorLength(std::int16_t CH);
+std::int32_t KochifiedLength(std::int32_t T, std::int16_t CH);
+std::int32_t HilbertifiedLength(std::int32_t T, std::int16_t CH);
+std::int32_t SierpinskiIteratedLength(std::int32_t T);
 
 // ---------------------------------------------------------------------------
 // The constructions of the other fractals, drawn by their own units.
@@ -64,6 +71,9 @@ void DrawCubeFillGenerator(std::int16_t level);
 void DrawDragonCurveGenerator(std::int16_t n);
 void DragonifyDragonCurve();
 void CenterDragonCurve();
+// The dragon curve's count after one generation of either construction: 2n - 1
+// points; 0 when they would not fit.
+std::int32_t DragonifiedLength(std::int32_t n);
 // The rainbow's cycles along the dragon curve: min(64, round(TResolution / 8 + 1)).
 std::int16_t DragonFrequency();
 // The Julia set of z^2 - c built by backward iteration, every generation

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "complexplane/ComplexPlaneMenus.h"
 #include "complexplane/ConformalGridState.h"
@@ -637,6 +639,29 @@ namespace {
 myIntegerInput* gHiddenCloudPoints = nullptr;
 // Set by the reading when a changed resolution invalidated the curve.
 bool gResolutionInvalidatedCurve = false;
+// A fractal curve refined generation by generation was read, and whether its
+// t resolution changed: the curve is drawn anew at the generation of that
+// length.
+bool gRefinedFractalCurve = false;
+bool gFractalCurveLengthChanged = false;
+
+// The length of one of the curve's generations nearest to t within low ..
+// high (the longer of two as near); t itself when no generation's length
+// lies in that range.
+std::int32_t NearestFractalCurveLength(const std::vector<std::int32_t>& lengths, std::int32_t t, std::int32_t low,
+                                       std::int32_t high) {
+  std::int32_t nearest = t;
+  std::int64_t distance = -1;
+  for (const std::int32_t n : lengths) {
+    if (n < low || n > high) continue;
+    const std::int64_t d = std::abs(std::int64_t{n} - t);
+    if (distance < 0 || d <= distance) {
+      nearest = n;
+      distance = d;
+    }
+  }
+  return nearest;
+}
 
 bool IsSurfaceLike() {
   return IsCategory(SurfaceCategory) || IsCategory(WaveCategory) || IsCategory(ConformalMapCategory);
@@ -695,7 +720,11 @@ void SetResolutionAndScale() {
   if (IsCategory(WaveCategory)) {
     TRes = ResField(60, "x resolution ---from 4 to " + Padded(1024, 4), XResolution, 4, 1024);
   } else if (IsCategory(FractalCategory) && TheFractal >= 4801 && TheFractal <= 4806) {
-    TRes = ResField(60, "t resolution ---from 100 to " + Padded(32500, 5), TResolution, 100, 32500);
+    // The count the fractal has is taken back as it is, also outside the
+    // range a typed count has.
+    const std::int32_t own = std::clamp<std::int32_t>(TResolution, 1, MaxFractalCurveRes);
+    TRes = ResField(60, "t resolution ---from 100 to " + Padded(32500, 5), TResolution, std::min(100, own),
+                    std::max(32500, own));
   } else if (IsCategory(PlaneCurveCategory)) {
     TRes = ResField(60, "t resolution ---from 4 to " + Padded(800, 4), TResolution, 4, 3072);
   } else {
@@ -748,7 +777,33 @@ bool ResButtonsHandleClick() {
                  std::to_string(nearest) + ", is in the field."));
     return true;
   }
-  TResGlobal() = tRes;
+  // A fractal curve refined generation by generation, once drawn, has the
+  // point count of a generation: another count is not taken; the field
+  // shows the nearest one from 100 to 32500, which the next OK takes and
+  // draws the curve at. The curve's own count is taken as it is.
+  const std::vector<std::int32_t> lengths =
+      IsCategory(FractalCategory) && AnObjectExists ? FractalCurveLengths() : std::vector<std::int32_t>{};
+  gRefinedFractalCurve = !lengths.empty();
+  if (gRefinedFractalCurve && tRes != oldT) {
+    const std::int32_t nearest = NearestFractalCurveLength(lengths, tRes, 100, 32500);
+    if (nearest != tRes) {
+      TRes->SetContentsToNumber(nearest);
+      TellUser(Cut("This curve's t resolution is the point count of one of its generations: the nearest, " +
+                   std::to_string(nearest) + ", is in the field."));
+      return true;
+    }
+  }
+  // The Julia set has the count its construction reached: another is not
+  // taken; the field shows it again.
+  if (IsCategory(FractalCategory) && AnObjectExists && TheFractal == kCmdFractalsJuliaSetOfZ2_C && tRes != oldT) {
+    TRes->SetContentsToNumber(oldT);
+    TellUser(Cut("The Julia set's t resolution is the point count its construction reached: " +
+                 std::to_string(oldT) + ", in the field."));
+    return true;
+  }
+  // The curve's count changes with the curve, once every field is read.
+  gFractalCurveLengthChanged = gRefinedFractalCurve && tRes != oldT;
+  if (!gRefinedFractalCurve) TResGlobal() = tRes;
   // The wave is not drawn again here: its sampling follows the new
   // resolution now, as the next drawing takes it (and a file saved before
   // that holds the sampling the open's drawing takes).
@@ -783,6 +838,7 @@ bool ResButtonsHandleClick() {
 
   if (WantsGridPointCloudRendering && !IsWelling() && ReadCount(NumCloudPoints)) return true;
   if (IsWelling() && ReadCount(NumCloudPoints)) return true;
+  if (gRefinedFractalCurve) TResolution = tRes;
 
   FreeResControls();
   CloseNumberInputDialog();
@@ -811,6 +867,9 @@ void ResOKButton::HandleClick() {
     PreImageHasBeenDrawn = false;
     EllipticFcnGridsExist = false;
     if (RedrawWanted()) DrawConformalMap();
+  } else if (gFractalCurveLengthChanged) {
+    FractalCurveLengthToReach = TResolution;
+    RedrawAfterCreate();
   }
 }
 
@@ -818,6 +877,8 @@ void ResCreateButton::HandleClick() {
   PreImageHasBeenDrawn = false;
   EllipticFcnGridsExist = false;
   if (ResButtonsHandleClick()) return;
+  // A refined fractal curve is drawn at the length in the field.
+  if (gRefinedFractalCurve) FractalCurveLengthToReach = TResolution;
   RedrawAfterCreate();
 }
 

@@ -3,8 +3,10 @@
 #include "render/ObjectDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "complexplane/ConformalMapDrawing.h"
+#include "complexplane/CubeFill.h"
 #include "complexplane/FractalCurves.h"
 #include "complexplane/FractalDrawing.h"
 #include "complexplane/Mandelbrot.h"
@@ -192,6 +194,35 @@ void DrawTheWave() {
 
 std::int32_t RoundedEE() { return MyRound(EE); }
 
+}  // namespace
+
+std::vector<std::int32_t> FractalCurveLengths() {
+  const auto variant = static_cast<std::int16_t>(MyRound(CC));
+  std::int32_t length = 0;
+  switch (TheFractal) {
+    case kCmdFractalsKochSnowflake:
+    case kCmdFractalsSierpinskiCurve: length = 4; break;
+    case kCmdFractalsHilbertSquareFillCurve: length = SquareFillGeneratorLength(variant); break;
+    case kCmdFractalsDragonCurve: length = Choose012 > 0 ? 2 : 4; break;
+    case kCmdFractalsHilbertCubeFillCurve: length = CubeFillGeneratorLength(); break;
+    default: return {};
+  }
+  const auto refined = [variant](std::int32_t T) {
+    switch (TheFractal) {
+      case kCmdFractalsKochSnowflake: return KochifiedLength(T, variant);
+      case kCmdFractalsHilbertSquareFillCurve: return HilbertifiedLength(T, variant);
+      case kCmdFractalsSierpinskiCurve: return SierpinskiIteratedLength(T);
+      case kCmdFractalsHilbertCubeFillCurve: return HilbertifiedCubeFillLength(T);
+      default: return DragonifiedLength(T);
+    }
+  };
+  std::vector<std::int32_t> lengths{length};
+  for (std::int32_t next = refined(length); next > length; next = refined(length)) lengths.push_back(length = next);
+  return lengths;
+}
+
+namespace {
+
 void DrawTheFractal() {
   UseHitCountColor = false;
   DigitKeySetsDotSize();
@@ -221,20 +252,23 @@ void DrawTheFractal() {
       DrawFractalCurveForBackground(SierpinskiCurve, 3, true);
       break;
     case kCmdFractalsHilbertCubeFillCurve: {
+      // Stages 0 .. min(round(EE), 5), or, when a length is to be reached,
+      // as many as reach it (an abort does not end them then) while a stage
+      // still lengthens the curve. The generator always shows, as the other
+      // refined curves' first generation: an abort ends the stages after it.
+      const std::int32_t toReach = std::exchange(FractalCurveLengthToReach, 0);
       const std::int32_t last = std::min<std::int32_t>(RoundedEE(), 5);
-      // As the other refined curves: the generator always shows, and an open
-      // draws the stages up to the length its file holds before a key or
-      // click stops it (the pauses between them end at once on the key).
-      const std::int32_t toReach = FractalCurveLengthToReach;
-      FractalCurveLengthToReach = 0;
+      const auto more = [&](std::int32_t i) { return toReach > 0 ? TResolution < toReach : i < last; };
       bool keepOn = true;
-      for (std::int32_t i = 0; i <= last && keepOn; ++i) {
-        if (i > 0 && TResolution >= toReach && UserWantsAbort()) {
+      for (std::int32_t i = 0; keepOn; ++i) {
+        if (i > 0 && toReach == 0 && UserWantsAbort()) {
           WaitWhileButtonStillDown();
           keepOn = false;
         } else {
+          const std::int32_t before = TResolution;
           DrawCubeFillGenerator(static_cast<std::int16_t>(i));
-          if (i < last) MicroPause(static_cast<std::uint64_t>(std::max<std::int32_t>(DrawingMicrosecondDelay, 0)));
+          keepOn = more(i) && (toReach == 0 || i == 0 || TResolution > before);
+          if (keepOn) MicroPause(static_cast<std::uint64_t>(std::max<std::int32_t>(DrawingMicrosecondDelay, 0)));
         }
       }
       DestroyCubeFill();

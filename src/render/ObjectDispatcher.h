@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "math/MyGlobals.h"
 #include "shell/LongCommands.h"
@@ -149,3 +150,10 @@ std::int32_t IterateFractalRefinements(std::int32_t bound, bool strictlyBelow, R
 }
 // After the loop: Choose012 := 1 if it is 2, else 0.
 void FractalChooseEpilogue();
+// The point counts the current fractal's curve has, generation by generation
+// from its generator's, when the loop above refines it (the Koch snowflake,
+// the square-fill, Sierpinski and dragon curves, of the variant CC and the
+// construction Choose012 chooses) or the cube fill's stages are drawn, as far
+// as the curve arrays hold them; empty for the other fractals. A drawing
+// makes the curve of any of them when FractalCurveLengthToReach names it.
+std::vector<std::int32_t> FractalCurveLengths();

@@ -1,6 +1,9 @@
 // Rebuilding the program after a settings file was read.
 #include "shell/RestoreState.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "complexplane/ConformalGridState.h"
 #include "complexplane/HenonMap.h"
 #include "complexplane/JuliaSets.h"
@@ -336,14 +339,19 @@ void RebuildCategory(int16_t NewCategory) {
       }
       // The Julia set is constructed anew: it ends where the saved one did.
       JuliaCurveLengthToReach = TheFractal == kCmdFractalsJuliaSetOfZ2_C ? TResolution : 0;
-      // The refined curves (and the cube fill's stages) are refined again: to
-      // the length the file holds.
+      // The refined curves are refined again: to the length the file holds.
+      // The cube fill's stages are drawn to it when it is a stage's count (a
+      // drawing stopped before its first stage left another count, and the
+      // open then draws as a choice of the item does).
       FractalCurveLengthToReach =
           TheFractal == kCmdFractalsKochSnowflake || TheFractal == kCmdFractalsDragonCurve ||
-                  TheFractal == kCmdFractalsHilbertSquareFillCurve || TheFractal == kCmdFractalsSierpinskiCurve ||
-                  TheFractal == kCmdFractalsHilbertCubeFillCurve
+                  TheFractal == kCmdFractalsHilbertSquareFillCurve || TheFractal == kCmdFractalsSierpinskiCurve
               ? TResolution
               : 0;
+      if (TheFractal == kCmdFractalsHilbertCubeFillCurve) {
+        const std::vector<std::int32_t> stages = FractalCurveLengths();
+        if (std::find(stages.begin(), stages.end(), TResolution) != stages.end()) FractalCurveLengthToReach = TResolution;
+      }
       if (TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration ||
           TheFractal == kCmdFractalsUserDefinedXYIteration) {
         // The dialog shows the values as texts and its OK reads them back:

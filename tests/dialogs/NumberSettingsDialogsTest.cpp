@@ -20,6 +20,7 @@
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/VirtualTime.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -419,6 +420,102 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
     EXPECT_EQ(EE, w.eeAfter);
     EXPECT_EQ(XStep, w.form != 0 ? 31.0 / w.taken : 31.0 / (w.taken - 1));
   }
+
+  // The fractal curves refined generation by generation have the point count
+  // of a generation (of their variant cc, and for the dragon of the
+  // construction choose012 picks): another count is not taken; the field
+  // shows the nearest one from 100 to 32500 (the longer of two as near) and
+  // the next OK takes it and draws the curve at it, which gives the curve
+  // that count. The curve's own count is taken as it is, not drawn anew.
+  gui::VirtualTime clock(1000);
+  const double savedCC = CC;
+  const std::int16_t savedChoose012 = Choose012;
+  struct CurveCase {
+    std::int16_t fractal;
+    double cc;
+    std::int16_t choose012;
+    std::int32_t before;
+    const char* typed;
+    std::int32_t taken;
+  } curves[] = {
+      {kCmdFractalsKochSnowflake, 1, 0, 3073, "100", 193},
+      {kCmdFractalsKochSnowflake, 1, 0, 3073, "769", 769},
+      {kCmdFractalsKochSnowflake, 0, 0, 730, "100", 244},
+      {kCmdFractalsKochSnowflake, 1, 0, 150, "150", 150},
+      {kCmdFractalsKochSnowflake, 1, 0, 49153, "49153", 49153},
+      {kCmdFractalsKochSnowflake, 1, 0, 49, "49", 49},
+      {kCmdFractalsHilbertSquareFillCurve, 0, 0, 16386, "1000", 1026},
+      {kCmdFractalsHilbertSquareFillCurve, 1, 0, 86, "1000", 1366},
+      {kCmdFractalsSierpinskiCurve, 0, 0, 2188, "32500", 19684},
+      {kCmdFractalsSierpinskiCurve, 0, 0, 2188, "487", 730},
+      {kCmdFractalsDragonCurve, 0, 0, 385, "1000", 769},
+      {kCmdFractalsDragonCurve, 0, 1, 257, "100", 129},
+      {kCmdFractalsHilbertCubeFillCurve, 1, 0, 74, "20000", 4682},
+      {kCmdFractalsHilbertCubeFillCurve, 2, 0, 1026, "100", 130},
+  };
+  for (const CurveCase& c : curves) {
+    SCOPED_TRACE(std::to_string(c.fractal) + " at cc " + std::to_string(c.cc) + ", typed " + c.typed);
+    Pretend(FractalCategory);
+    TheFractal = c.fractal;
+    AnObjectExists = true;
+    CC = c.cc;
+    Choose012 = c.choose012;
+    TResolution = c.before;
+    Messages().clear();
+    SetResolutionAndScale();
+    Type(TRes, c.typed);
+    TheResOKButton->HandleClick();
+    if (c.taken != std::stoi(c.typed)) {
+      EXPECT_EQ(Messages(), std::vector<std::string>{"This curve's t resolution is the point count of one of its "
+                                                     "generations: the nearest, " + std::to_string(c.taken) +
+                                                     ", is in the field."});
+      ASSERT_NE(TheResOKButton, nullptr) << "the dialog stays open";
+      EXPECT_EQ(Text(TRes), std::to_string(c.taken));
+      EXPECT_EQ(TResolution, c.before) << "nothing taken yet";
+      Messages().clear();
+      TheResOKButton->HandleClick();
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(TheResOKButton, nullptr);
+    EXPECT_EQ(TResolution, c.taken);
+    EXPECT_EQ(FractalCurveLengthToReach, 0) << "the drawing reached it";
+  }
+  // The Julia set has the count its construction reached (above 32500 as
+  // it is chosen): another is not taken, the field shows it again and the
+  // next OK takes it.
+  Pretend(FractalCategory);
+  TheFractal = kCmdFractalsJuliaSetOfZ2_C;
+  AnObjectExists = true;
+  TResolution = 60077;
+  Messages().clear();
+  SetResolutionAndScale();
+  Type(TRes, "100");
+  TheResOKButton->HandleClick();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"The Julia set's t resolution is the point count its construction "
+                                                 "reached: 60077, in the field."});
+  ASSERT_NE(TheResOKButton, nullptr) << "the dialog stays open";
+  EXPECT_EQ(Text(TRes), "60077");
+  EXPECT_EQ(TResolution, 60077);
+  Messages().clear();
+  TheResOKButton->HandleClick();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TheResOKButton, nullptr);
+  EXPECT_EQ(TResolution, 60077);
+
+  // Create draws the curve at the count in the field too, not at ee's.
+  Pretend(FractalCategory);
+  TheFractal = kCmdFractalsKochSnowflake;
+  AnObjectExists = true;
+  CC = 1;
+  EE = 5;
+  TResolution = 3073;
+  SetResolutionAndScale();
+  Type(TRes, "193");
+  TheResCreateButton->HandleClick();
+  EXPECT_EQ(TheResCreateButton, nullptr);
+  EXPECT_EQ(TResolution, 193);
+  CC = savedCC;
+  Choose012 = savedChoose012;
 }
 
 TEST_F(NumberSettingsDialogsTest, ScaleGoesThroughTheScalingExceptForConformalMaps) {

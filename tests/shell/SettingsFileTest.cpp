@@ -40,6 +40,8 @@
 #include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
+#include "complexplane/FractalCurves.h"
+#include "dialogs/DialogPattern.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserSurfaceButtons.h"
 
@@ -249,6 +251,8 @@ class SettingsFiles : public MenuChoiceTest {
 // The menu choices for helpers outside the fixtures.
 struct MenuChoiceTestAccess : SettingsFiles {
   static void Choose(std::int32_t id, const std::string& label) { MenuChoiceTest::Choose(id, label); }
+  using MenuChoiceTest::BufferPane;
+  using MenuChoiceTest::CountDiffering;
 };
 
 // Objects of several categories chosen from the menus, saved, another object
@@ -1493,6 +1497,48 @@ void ChooseCategoryByWidget(std::int32_t id) {
   MenuChoiceTestAccess::Choose(id, gui::MenuItemLabel(item));
 }
 
+// A fractal curve refined generation by generation, chosen from its menu, and
+// the t resolution typed into Settings > "Set Resolution & Scale..." and taken
+// by OK (by a second OK where the dialog shows the nearest count a generation
+// has): the picture is then the one the curve's drawing makes at that
+// generation (ee its generation count), and a plane curve is that
+// generation's point for point.
+void TypeFractalCurveTResolution(std::int32_t fractal, const char* typed, std::int32_t taken, double ee) {
+  MenuChoiceTestAccess::Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+  ChooseCategoryByWidget(fractal);
+  MenuChoiceTestAccess::Choose(kCmdSettingsSetResolutionAndScale, "Set Resolution & Scale...");
+  ASSERT_NE(TRes, nullptr);
+  gui::Type(TRes, typed);
+  gui::Click(TheResOKButton);
+  if (TheResOKButton != nullptr) gui::Click(TheResOKButton);
+  ASSERT_EQ(TheResOKButton, nullptr) << "the dialog stayed";
+  ASSERT_EQ(TResolution, taken);
+  const gui::Snapshot typedPicture = MenuChoiceTestAccess::BufferPane();
+  const auto curve = [fractal]() -> FractalCurvePtr {
+    switch (fractal) {
+      case kCmdFractalsKochSnowflake: return Snowflake;
+      case kCmdFractalsHilbertSquareFillCurve: return SquareFill;
+      case kCmdFractalsSierpinskiCurve: return SierpinskiCurve;
+      case kCmdFractalsDragonCurve: return DragonCurve;
+      default: return nullptr;  // the cube fill's arrays go after its drawing
+    }
+  };
+  std::vector<complex> typedCurve;
+  for (std::int32_t i = 1; curve() != nullptr && i <= taken; ++i) typedCurve.push_back((*curve())[i]);
+  const double savedEE = EE;
+  EE = ee;
+  RedrawAfterCreate();
+  EE = savedEE;
+  ASSERT_EQ(TResolution, taken) << "ee " << ee << " draws another generation";
+  EXPECT_EQ(MenuChoiceTestAccess::CountDiffering(typedPicture, MenuChoiceTestAccess::BufferPane()), 0)
+      << "pixels differing from the picture at ee " << ee;
+  for (std::int32_t i = 1; curve() != nullptr && i <= taken; ++i) {
+    const complex z = (*curve())[i], w = typedCurve[static_cast<std::size_t>(i - 1)];
+    ASSERT_TRUE(z.Re == w.Re && z.Im == w.Im) << "point " << i << " of " << taken << ": drawn at ee (" << z.Re << ", "
+                                              << z.Im << "), after the dialog (" << w.Re << ", " << w.Im << ")";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     States, SettingsRoundTrips,
     ::testing::Values(
@@ -1562,6 +1608,20 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_LT(TResolution, 2188) << "stopped before its last generation";
                       },
                       {}, false},
+        // A refined fractal curve's t resolution typed: the curve is drawn at
+        // the generation of that count (the nearest one when no generation
+        // has the typed count), and the open refines it to that count again.
+        RoundTripCase{"KochSnowflakeWithTResolution100",
+                      [] { TypeFractalCurveTResolution(kCmdFractalsKochSnowflake, "100", 193, 3); }, {}, false},
+        RoundTripCase{"HilbertSquareFillWithTResolution1000",
+                      [] { TypeFractalCurveTResolution(kCmdFractalsHilbertSquareFillCurve, "1000", 1026, 4); }, {},
+                      false},
+        RoundTripCase{"SierpinskiCurveWithTResolution730",
+                      [] { TypeFractalCurveTResolution(kCmdFractalsSierpinskiCurve, "730", 730, 6); }, {}, false},
+        RoundTripCase{"HilbertCubeFillWithTResolution600",
+                      [] { TypeFractalCurveTResolution(kCmdFractalsHilbertCubeFillCurve, "600", 514, 2); }, {}, false},
+        RoundTripCase{"DragonCurveWithTResolution1000",
+                      [] { TypeFractalCurveTResolution(kCmdFractalsDragonCurve, "1000", 769, 8); }, {}, false},
         RoundTripCase{"KdVInitialValueGaussianWithXResolution200",
                       [] { TypeWaveXResolution(KdVGaussianInitialCondition, "200", 256); }, {}, true},
         RoundTripCase{"NLSInitialValueGaussianWithItsXResolutionTypedBack",
