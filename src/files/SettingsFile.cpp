@@ -784,13 +784,16 @@ void Block12(IO& io) {
   io.Int(ScreenHeight);
   io.Int(ScreenWidth);
   if (Storing(io)) {
-    // A file from a larger screen opens on this one.
+    // A file from a larger screen opens on this one, at most with the
+    // largest pane the program makes (the screen less 40 each way, as a
+    // resized window): its window, with the menu bar, toolbar strip and
+    // title bar, fits the screen.
     auto clamp = [](std::int32_t& v, std::int32_t max) {
       if (max > 0 && v > max) v = max;
       if (v < 1) v = 1;
     };
-    clamp(ScreenHeight, Max_ScreenHeight);
-    clamp(ScreenWidth, Max_ScreenWidth);
+    clamp(ScreenHeight, Max_ScreenHeight - 40);
+    clamp(ScreenWidth, Max_ScreenWidth - 40);
     // The window takes the size read, with the panes and buffers: the
     // standard defaults before the read may have given it another (leaving
     // a side-by-side mode gives back the size from before the mode), and a

@@ -432,6 +432,33 @@ TEST_F(SettingsFiles, ANanParameterStaysNan) {
   EXPECT_EQ(TheSurface, 1514);
 }
 
+// A file from a larger screen (its pane 100000 pixels each way) opens with
+// the largest pane the program makes, the screen less 40 each way as a
+// resized window: the whole window shows on the 1920 x 1080 screen, with
+// room above it for a title bar.
+TEST_F(SettingsFiles, AWindowLargerThanTheScreenOpensAsTheLargestPane) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  std::vector<std::string> lines = SplitLines(WrittenSettings());
+  ASSERT_GE(lines.size(), 352u);
+  lines[350] = "100000";  // ScreenHeight
+  lines[351] = "100000";  // ScreenWidth
+  WriteFile("large.stng", JoinLines(lines, lines.size()));
+  OpenThroughMenu("large.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(ScreenHeight, Max_ScreenHeight - 40);
+  EXPECT_EQ(ScreenWidth, Max_ScreenWidth - 40);
+  gui::PumpEvents();
+  GdkScreen* screen = gdk_screen_get_default();
+  ASSERT_EQ(gdk_screen_get_height(screen), 1080);
+  GdkRectangle frame;
+  gdk_window_get_frame_extents(XGraphicsWindow->fxWindowRef->window, &frame);
+  EXPECT_GE(frame.x, 0);
+  EXPECT_LE(frame.x + frame.width, gdk_screen_get_width(screen));
+  EXPECT_GE(frame.y, 24) << "no room for a title bar above the window";
+  EXPECT_LE(frame.y + frame.height, gdk_screen_get_height(screen)) << "the window's bottom is below the screen";
+}
+
 // m of z --> sn(z,m), set as the parameter dialog sets it (its text and the
 // complex value): the open draws the map with that m, and so with the ranges
 // its periods give.
