@@ -18,6 +18,7 @@
 #include "ode/LatticeModels.h"
 #include "planecurves/CurveEvolution.h"
 #include "planecurves/CycloidGeneration.h"
+#include "planecurves/DandelinSpheres.h"
 #include "planecurves/GeneralizedCycloids.h"
 #include "planecurves/InverseSquareLawDiagram.h"
 #include "planecurves/PlaneCurveAsGraph.h"
@@ -431,6 +432,7 @@ void ResetInputAndSeams() {
   SetApproximationObserverForTesting(nullptr);
   SetConstructionObserverForTesting(nullptr);
   SetCycloidFrameObserverForTesting(nullptr);
+  SetDandelinFrameObserverForTesting(nullptr);
   SetDecorationFrameObserverForTesting(nullptr);
   SetGraphViewFrameObserverForTesting(nullptr);
   SetInverseSquareLawFrameObserverForTesting(nullptr);
