@@ -25,6 +25,8 @@ using namespace coneplane;
 
 namespace {
 
+DandelinFrameObserver gFrameObserver = nullptr;
+
 void SetPen(int w, int h) { XGPort->XSetPenSize(static_cast<std::int16_t>(w), static_cast<std::int16_t>(h)); }
 
 void Dot(const vector& p) {
@@ -314,6 +316,7 @@ void DrawDandelinSpheres() {
   for (;;) {
     dl.Angle = counter * kDegree;
     dl.Frame();
+    if (gFrameObserver != nullptr) gFrameObserver(counter);
     MarkTime();
     CheckForSlowMotionRendering(10000);
     counter = (counter + 1) % 360;
@@ -335,3 +338,5 @@ void DrawDandelinSpheres() {
   view.Restore();
   XGPort->XSetTextFace(0);
 }
+
+void SetDandelinFrameObserverForTesting(DandelinFrameObserver observer) { gFrameObserver = observer; }

@@ -7,14 +7,15 @@
 // the arrow keys, Return and Delete slow down, stretch or cut short.
 //
 // All of them poll: they peek at the head of GDK's event queue and read the
-// pointer, and never take an event, so a key that stops a drawing is still
-// queued when the command returns. The abort polls run once per drawn
-// element; they read the queue head, the pointer and the modifier state at
-// most once per kInputPollInterval microseconds of real time, measured by the
-// polls' own clock (MBPollMicroseconds, the kernel's tick clock: in practice
-// once per tick of a few milliseconds; the program's clock, which tests and
-// benchmarks make run fast, does not age a reading), and answer from that
-// reading in between.
+// pointer, and never take a key or a click (only pointer motion that a later
+// move supersedes goes, as at every look at the queue), so a key that stops a
+// drawing is still queued when the command returns. The abort polls run once
+// per drawn element; they read the queue head, the pointer and the modifier
+// state at most once per kInputPollInterval microseconds of real time,
+// measured by the polls' own clock (MBPollMicroseconds, the kernel's tick
+// clock: in practice once per tick of a few milliseconds; the program's clock,
+// which tests and benchmarks make run fast, does not age a reading), and
+// answer from that reading in between.
 #pragma once
 
 #include <cstdint>

@@ -111,7 +111,7 @@ std::size_t FirstKeyInput(const std::vector<GdkEvent*>& events) {
 }
 
 // A copy of the event that pick chooses among the queued ones (free with
-// gdk_event_free), or nullptr. Nothing is removed.
+// gdk_event_free), or nullptr. No input event is removed.
 GdkEvent* PeekHead(std::size_t (*pick)(const std::vector<GdkEvent*>&)) {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return nullptr;

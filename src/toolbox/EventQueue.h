@@ -7,6 +7,13 @@
 // GDK only looks at events that it has already read from the X connection; the
 // peek first moves whatever the X server has sent into GDK's queue, keeping
 // the order, so that a key pressed during a computation is seen at once.
+//
+// Every look at the queue, a peek as much as a take, also frees each pointer
+// motion event that a later motion event of the same window supersedes with
+// no input event between them: a motion event is a hint that the pointer
+// moved, and the last of a run tells what the others would. Only that goes;
+// "removes no input event" below means every key, button and scroll event
+// and every other window event stays queued, in its order.
 #pragma once
 
 // Result of EventQueueHeadType/EventQueueTakeHead on an empty queue (or when
@@ -14,26 +21,26 @@
 constexpr int kNoQueuedEvent = -100;
 
 // GDK event type code of the first queued event (button press 4, button
-// release 7, key press 8, ...), or kNoQueuedEvent. Removes nothing.
+// release 7, key press 8, ...), or kNoQueuedEvent. Removes no input event.
 int EventQueueHeadType();
 
 // Removes the first queued input event and returns its type code, or
-// kNoQueuedEvent; window events stay queued.
+// kNoQueuedEvent; every other event stays queued (but superseded motion).
 int EventQueueTakeHead();
 
 // For a key press at the head: its keyval and GDK state word. False when the
 // head is not a key press. Here the head passes over key releases, button
 // releases and presses of modifier keys alone, which stay queued: the first
-// real key press, button press or scroll decides. Removes nothing.
+// real key press, button press or scroll decides. Removes no input event.
 bool EventQueueHeadKey(unsigned& keyval, unsigned& state);
 
 // The type code of that head of the key polls (a key press, a button press
-// or a scroll), or kNoQueuedEvent. Removes nothing.
+// or a scroll), or kNoQueuedEvent. Removes no input event.
 int EventQueueHeadKeyInputType();
 
 // Removes the key press that heads the key polls' view (EventQueueHeadKey);
-// every other event stays queued. False, with nothing removed, when that head
-// is not a key press.
+// every other event stays queued (but superseded motion). False, with no
+// input event removed, when that head is not a key press.
 bool EventQueueTakeHeadKey();
 
 // Removes the first button press (single, double or triple) of the queue,
@@ -44,7 +51,7 @@ bool EventQueueTakeButtonPress();
 
 // The X server time of the latest button press or release queued now
 // (after the X server has sent everything it holds); false when none is
-// queued. Removes nothing.
+// queued. Removes no input event.
 bool EventQueueLatestButtonTime(unsigned& time);
 
 // Test seams: send a key press or a button press/release to a GDK window

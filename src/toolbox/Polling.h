@@ -5,9 +5,12 @@
 // is a key waiting, which modifiers are held. Modifier and button state come
 // from the pointer state; pending events are looked at at the head of GDK's
 // event queue. Only MBMouseClicked, MBMouseIsClickedNext, MBWaitMouseUp,
-// MBWaitAndTrashEvent and MBTakeKeyDown remove an event; every other poll
-// leaves the queue as it found it, so the main loop still handles the event
-// after the command.
+// MBWaitAndTrashEvent and MBTakeKeyDown remove an input event (key, button or
+// scroll); every other poll leaves the input events queued, in their order,
+// so the main loop still handles them after the command. Every poll that
+// looks at the queue frees the pointer motion events that a later motion
+// event supersedes (toolbox/EventQueue.h): a run of moves while a command
+// runs leaves its last event queued.
 //
 // Clocks: a 60 Hz tick count and a microsecond count, both from GLib's
 // monotonic clock. Tests can replace the clock and the modifier state.

@@ -148,11 +148,15 @@ TEST_F(UserMapDialogs, AParameterMayUseAnEarlierOneAndABadOneKeepsTheDialog) {
   Type(AA_Str, "3");
   Type(BB_Str, "2*aa");
   Type(CC_Str, "bb+");
-  ComplexConstantInput* cc = CC_Str;
   Click(TheUserIterationMapOKButton);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_TRUE(StartsWithErrorMessage(Messages().front())) << Messages().front();
-  EXPECT_EQ(CC_Str, cc);  // the same dialog, still open
+  // The same dialog, still open with the texts as typed (one opened anew
+  // would show the values in force, 1.3283 for aa).
+  EXPECT_TRUE(DialogShows());
+  EXPECT_EQ(Text(AA_Str), "3");
+  EXPECT_EQ(Text(BB_Str), "2*aa");
+  EXPECT_EQ(Text(CC_Str), "bb+");
   EXPECT_EQ(EXPR_BB, 6.0);
   EXPECT_EQ(BB_String.View(), "2*aa");
   EXPECT_EQ(CC_String.View(), "bb+");
@@ -166,6 +170,9 @@ TEST_F(UserMapDialogs, AParameterMayUseAnEarlierOneAndABadOneKeepsTheDialog) {
   EXPECT_EQ(CC, 7.0);
 }
 
+// The dialog closes and opens anew, as a fresh opening lays it out: shown,
+// titled, one set of controls, the formulas just typed in their fields, and
+// on white again with the user's (black) background waiting for its close.
 TEST_F(UserMapDialogs, ABrokenMapFormulaIsToldOnceAndTheDialogRebuilt) {
   struct Case {
     const char* x;
@@ -173,19 +180,26 @@ TEST_F(UserMapDialogs, ABrokenMapFormulaIsToldOnceAndTheDialogRebuilt) {
   };
   for (const Case& c : {Case{"x*(y", "y"}, Case{"x", "sin(y"}}) {
     SCOPED_TRACE(c.x);
-    OpenXY();
+    Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+    TheBackground = BlackBackground;
+    Choose(kCmdFractalsUserDefinedXYIteration, kXYItem);
+    ASSERT_NE(TheUserIterationMapOKButton, nullptr);
+    const int controls = ControlCount(XExpressionWindow);
     Type(XUserIteration, c.x);
     Type(YUserIteration, c.y);
-    myStringInput* before = XUserIteration;
     Click(TheUserIterationMapOKButton);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(StartsWithErrorMessage(Messages().front())) << Messages().front();
     Messages().clear();
     ASSERT_NE(XUserIteration, nullptr);
-    EXPECT_NE(XUserIteration, before);
     EXPECT_TRUE(DialogShows());
+    EXPECT_EQ(DialogTitle(), "Define User Iteration Map");
+    EXPECT_EQ(ControlCount(XExpressionWindow), controls);
+    EXPECT_EQ(ExpressionTE, XUserIteration);
     EXPECT_EQ(Text(XUserIteration), c.x);
     EXPECT_EQ(Text(YUserIteration), c.y);
+    EXPECT_EQ(TheBackground, WhiteBackground) << "the dialog is not on white again";
+    EXPECT_EQ(SavedBackground, BlackBackground);
     EXPECT_EQ(TheFractal, kCmdFractalsHenonMap);
     Type(XUserIteration, "y");
     Type(YUserIteration, "x*0.5");
@@ -195,6 +209,7 @@ TEST_F(UserMapDialogs, ABrokenMapFormulaIsToldOnceAndTheDialogRebuilt) {
     EXPECT_EQ(TheFractal, kCmdFractalsUserDefinedXYIteration);
     EXPECT_EQ(WindowTitle(), "User-IterationMap");
     EXPECT_EQ(UserYString.View(), "x*0.5");
+    EXPECT_EQ(TheBackground, BlackBackground);
   }
 }
 

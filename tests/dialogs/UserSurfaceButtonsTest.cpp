@@ -30,6 +30,7 @@ void Click(xControlDecoration* control) {
   gui::PumpEvents();
 }
 std::string WindowTitle() { return gtk_window_get_title(GTK_WINDOW(XGraphicsWindow->fxWindowRef)); }
+std::string DialogTitle() { return gtk_window_get_title(GTK_WINDOW(XExpressionWindow->fxWindowRef)); }
 bool AllControlsGone() {
   return XUser == nullptr && YUser == nullptr && ZUser == nullptr && DescribeParameters == nullptr &&
          MM_Str == nullptr && FF_Str == nullptr && TheUserSurfaceOKButton == nullptr &&
@@ -103,10 +104,13 @@ class UserSurfaceButtons : public MenuChoiceTest {
 
 TEST_F(UserSurfaceButtons, CartesianDefaultThenCreateDrawsTheExample) {
   Lay(CartesianUserSurfaceType, "u", "v", "0");
-  myStringInput* const before = ZUser;
+  ASSERT_EQ(ZUser->PreDisplay->fdTop, 180);
   Click(TheUserSurfaceDefaultButton);
-  ASSERT_NE(ZUser, nullptr);  // the dialog laid anew around the example
-  EXPECT_NE(ZUser, before);
+  // The dialog laid anew around the example, as the program lays it: the z
+  // field below the fixture's place for it.
+  ASSERT_NE(ZUser, nullptr);
+  EXPECT_EQ(DialogTitle(), "Define User Surface");
+  EXPECT_EQ(ZUser->PreDisplay->fdTop, 195);
   EXPECT_EQ(UserZString.View(), "cc*sin(aa/sqrt(1+u^2+v^2))*exp(-dd*(u^2+v^2))");
   {
     Str255 shown;
@@ -133,11 +137,18 @@ TEST_F(UserSurfaceButtons, CartesianDefaultThenCreateDrawsTheExample) {
 TEST_F(UserSurfaceButtons, ABrokenFormulaIsToldOnceAndTheDialogStays) {
   UserXString = "old x";
   Lay(CartesianUserSurfaceType, "u*2", "v+", "u");
-  myStringInput* y = YUser;
   Click(TheUserSurfaceOKButton);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages().front().rfind("Error trying to read expression: ", 0), 0u) << Messages().front();
-  EXPECT_EQ(YUser, y);
+  // The same dialog: the fields where the fixture laid them (the program
+  // lays the y field at 105), the broken formula in its field.
+  ASSERT_NE(YUser, nullptr);
+  EXPECT_EQ(YUser->PreDisplay->fdTop, 95);
+  {
+    Str255 shown;
+    YUser->GetContents(shown);
+    EXPECT_EQ(std::string(shown.View()), "v+");
+  }
   EXPECT_NE(TheUserSurfaceOKButton, nullptr);
   EXPECT_EQ(UserXString.View(), "old x");  // texts only when every field compiled
   EXPR_U = 3;

@@ -38,16 +38,25 @@ void CentrePointer(Point& where) {
   where.V = static_cast<std::int16_t>(ScreenHeight / 2);
 }
 
-// After some polls: a click (button 1 held) or an Escape press queued.
-int gPolls = 0;
+// The Dandelin view's frames as its animation draws them: after the fifth a
+// click (button 1 held) or an Escape press arrives, read by the next poll.
+constexpr int kFramesBeforeInput = 5;
+int gFrames = 0;
+std::int32_t gLastDegrees = 0;
 bool gEscapeSent = false;
-std::uint32_t ClickLater() { return ++gPolls > 40 ? kMBButtonModifier : 0; }
-std::uint32_t EscapeLater() {
-  if (++gPolls > 40 && !gEscapeSent) {
+void CountFrame(std::int32_t degrees) {
+  ++gFrames;
+  gLastDegrees = degrees;
+  if (gFrames == kFramesBeforeInput) RereadPolledInput();
+}
+std::uint32_t ClickAfterFrames() { return gFrames >= kFramesBeforeInput ? kMBButtonModifier : 0; }
+std::uint32_t NothingHeld() { return 0; }
+void EscapeAfterFrames(std::int32_t degrees) {
+  if (gFrames + 1 == kFramesBeforeInput) {
     gEscapeSent = SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0);
     gdk_display_sync(gdk_display_get_default());
   }
-  return 0;
+  CountFrame(degrees);
 }
 
 class ConeAndPlane : public MenuChoiceTest {
@@ -64,6 +73,7 @@ class ConeAndPlane : public MenuChoiceTest {
     if (XGraphicsWindow != nullptr) {
       SetModifierSourceForTesting(nullptr);
       SetPointerSourceForTesting(nullptr);
+      SetDandelinFrameObserverForTesting(nullptr);
       AnimationInProgress = false;
       WantsCrossEyedStereo = false;
       while (EventQueueTakeHead() != kNoQueuedEvent) {
@@ -383,22 +393,26 @@ TEST_F(ConeAndPlane, APlaneCuttingBothNappesIsToldAndStillEndsOnEscape) {
 // ------------------------------------------------------------------ pictures
 
 // A click after some frames brings P back to its start; Escape leaves it
-// where the animation stopped.
+// where the animation stopped, in the frame after which the key came.
 TEST_F(ConeAndPlane, AClickEndsWithPAtTheStartAndEscapeWhereItStopped) {
   DandelinEndedByClick();
   const gui::Snapshot start = PaneBelowMenuStrip();
-  gPolls = 0;
-  SetModifierSourceForTesting(&ClickLater);
+  gFrames = 0;
+  SetDandelinFrameObserverForTesting(&CountFrame);
+  SetModifierSourceForTesting(&ClickAfterFrames);
   RereadPolledInput();
   DrawDandelinSpheres();
-  EXPECT_GT(gPolls, 40);
+  EXPECT_EQ(gFrames, kFramesBeforeInput);
   EXPECT_EQ(CountDiffering(start, PaneBelowMenuStrip()), 0);
-  gPolls = 0;
+  SetModifierSourceForTesting(&NothingHeld);
+  gFrames = 0;
   gEscapeSent = false;
-  SetModifierSourceForTesting(&EscapeLater);
+  SetDandelinFrameObserverForTesting(&EscapeAfterFrames);
   RereadPolledInput();
   DrawDandelinSpheres();
   EXPECT_TRUE(gEscapeSent);
+  EXPECT_EQ(gFrames, kFramesBeforeInput);
+  EXPECT_EQ(gLastDegrees, 190 + kFramesBeforeInput - 1);
   EXPECT_GT(CountDiffering(start, PaneBelowMenuStrip()), 20);
   EXPECT_EQ(AA, 30);
 }

@@ -565,6 +565,11 @@ TEST_F(SettingsFiles, ALargerScreensPaneOpensCappedToThisScreen) {
   gdk_window_get_frame_extents(XGraphicsWindow->fxWindowRef->window, &frame);
   EXPECT_LE(frame.width, gdk_screen_get_width(screen));
   EXPECT_LE(frame.height, gdk_screen_get_height(screen) - 24) << "no room for a title bar";
+  // And the window stands where it shows whole, below a title bar's room.
+  EXPECT_GE(frame.x, 0);
+  EXPECT_LE(frame.x + frame.width, gdk_screen_get_width(screen));
+  EXPECT_GE(frame.y, 24) << "no room for a title bar above the window";
+  EXPECT_LE(frame.y + frame.height, gdk_screen_get_height(screen)) << "the window's bottom is below the screen";
   EXPECT_EQ(SplitLines(WrittenSettings())[350], std::to_string(Max_ScreenHeight - 40));
 }
 

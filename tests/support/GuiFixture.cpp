@@ -18,6 +18,7 @@
 #include "ode/LatticeModels.h"
 #include "planecurves/CurveEvolution.h"
 #include "planecurves/CycloidGeneration.h"
+#include "planecurves/DandelinSpheres.h"
 #include "planecurves/GeneralizedCycloids.h"
 #include "planecurves/InverseSquareLawDiagram.h"
 #include "planecurves/PlaneCurveAsGraph.h"
@@ -304,6 +305,7 @@ namespace {
 
 bool gProgramStarted = false;
 std::int32_t gStartWidth = 0, gStartHeight = 0;  // the graphics pane's size after start-up
+int gStartLeft = 0, gStartTop = 0;                // the graphics window's place after start-up
 void DropMessage(const Str255&) {}
 
 constexpr std::int16_t kCategories[] = {
@@ -379,6 +381,19 @@ void RestoreStartupCategory() {
   SetTellUserSink(previous);
 }
 
+// The graphics window back at the place start-up gave it, when an earlier
+// test moved it (a test of the window's moves) or the program did (a window
+// that grew past the screen's edge moves up or left, and stays there when it
+// shrinks again): a test of where a window goes starts from where a fresh
+// process has it.
+void RestoreStartupPlace() {
+  if (XGraphicsWindow == nullptr || XGraphicsWindow->fxWindowRef == nullptr) return;
+  int left = 0, top = 0;
+  gtk_window_get_position(GTK_WINDOW(XGraphicsWindow->fxWindowRef), &left, &top);
+  if (left != gStartLeft || top != gStartTop)
+    XGraphicsWindow->MoveWindowTo(static_cast<std::int16_t>(gStartLeft), static_cast<std::int16_t>(gStartTop));
+}
+
 // The dialogs of the two input windows, as start-up leaves them: no controls.
 // A dialog that is still open, or whose window was only hidden, is cancelled
 // as the user would cancel it, so that its own Cancel frees its controls and
@@ -417,6 +432,7 @@ void ResetInputAndSeams() {
   SetApproximationObserverForTesting(nullptr);
   SetConstructionObserverForTesting(nullptr);
   SetCycloidFrameObserverForTesting(nullptr);
+  SetDandelinFrameObserverForTesting(nullptr);
   SetDecorationFrameObserverForTesting(nullptr);
   SetGraphViewFrameObserverForTesting(nullptr);
   SetInverseSquareLawFrameObserverForTesting(nullptr);
@@ -456,6 +472,7 @@ void ResetInputAndSeams() {
     CreateMyColors();
     PlayingFilmStrip = false;
     RestoreStartupCategory();
+    RestoreStartupPlace();
     // The menus as the dispatcher leaves them after every command, computed
     // from that state: enabling, check marks and the category's Action items.
     XUpdateMenus(false);
@@ -495,6 +512,7 @@ bool StartProgram() {
   // The menus as every later test finds them (see ResetInputAndSeams).
   XUpdateMenus(false);
   PumpEvents();
+  gtk_window_get_position(GTK_WINDOW(XGraphicsWindow->fxWindowRef), &gStartLeft, &gStartTop);
   return true;
 }
 
