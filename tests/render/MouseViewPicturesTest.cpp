@@ -167,9 +167,11 @@ const ObjectRow kRows[] = {
     {"Koch on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
      false, kCmdViewWhiteBackground, "White Background"},
     // The second variant stands at the pane's first third; the mouse zoom
-    // puts the origin back at the middle.
-    {"Koch variant 2", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
-     false, 0, nullptr, 2.5, "2"},
+    // puts the origin back at the middle. A step draws its two curves one
+    // after the other: its preview may be seen with the first alone.
+    {.what = "Koch variant 2", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsKochSnowflake, .label = "Koch Snowflake", .mouseZoom = true, .untilStopped = false,
+     .ccText = "2", .previewLeastInk = 0.4},
     {.what = "dragon", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
      .object = kCmdFractalsDragonCurve, .label = "Dragon Curve", .mouseZoom = true, .untilStopped = false,
      .previewLeastInk = 0.5},
