@@ -183,7 +183,9 @@ const ObjectRow kRows[] = {
      .untilStopped = false, .previewLeastInk = 0.5},
     {"Julia", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", true, true},
     {"Mandelbrot", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsMandelbrotSet, "Mandelbrot Set", true, false},
-    {"Henon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHenonMap, "Henon Map", true, false},
+    {.what = "Henon", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsHenonMap, .label = "Henon Map", .mouseZoom = true, .untilStopped = false,
+     .previewLeastInk = 0.5},
     {"cube fill", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve",
      false, false},
     // The tree's preview is its cloud three steps in, spread far wider than
