@@ -144,10 +144,10 @@ const ObjectRow kRows[] = {
     {.what = "elliptic cubic", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
      .object = EllipticCubic, .label = "Implicit Elliptic Cubic", .mouseZoom = true, .untilStopped = false,
      .clockStep = 1000, .previewLeastInk = 0.2},
-    // A curve made from its curvature: the mouse zoom's quick drawings trace
-    // it by its integration.
-    {"clothoid", kCmdCategoryPlaneCurves, "Plane Curves", Clothoid, "Clothoid", true, false, 0, nullptr, 2.5, nullptr,
-     1000},
+    // A curve made from its curvature: each step of the mouse zoom integrates
+    // it again and draws its samples.
+    {.what = "clothoid", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves", .object = Clothoid,
+     .label = "Clothoid", .mouseZoom = true, .untilStopped = false, .clockStep = 1000, .previewLeastInk = 0.5},
     // A small implicit curve at a large scale, the Shift of the drag still
     // held when its release is handled. (The Shift drag shrinks it onto the
     // axes.)
