@@ -198,8 +198,12 @@ const ObjectRow kRows[] = {
     // those rows.
     {"user Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedFeigenbaumIteration,
      "User Defined Feigenbaum Iteration", false, false},
-    {"user xy", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedXYIteration,
-     "User Defined x y Iteration", false, false},
+    // Its preview is sparse by design: a fresh segment and seven of its
+    // iterates, one step of the map each, where the finished picture piles up
+    // the iterates of the whole orbit.
+    {.what = "user xy", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsUserDefinedXYIteration, .label = "User Defined x y Iteration", .mouseZoom = false,
+     .untilStopped = false, .previewLeastInk = 0.0005},
     // A cloud of rotational symmetry is shown as one wedge of it.
     {"Hydrogen 2,1,0", kCmdCategorySurfaces, "Surfaces", Hydrogen210, "Hydrogen n = 2, l = 1, m = 0", false, false},
     // Space curves drawn with dotted carriers: the sphere they lie on, the
