@@ -77,8 +77,11 @@ template <typename Map>
 void RainbowCurveInWindow(FractalCurvePtr curve, std::int16_t frequency, bool newScreen, bool quarterTurn,
                           bool flush, Map map) {
   if (curve == nullptr || !OnScreen()) return;
-  if (newScreen) ClearGraphicsScreen();
+  // The space bar freezes the picture before it is cleared: a freeze (or
+  // any other reading of the input) between the clear and the curve would
+  // leave a blank pane, also while a drag's quick drawing is shown.
   IfSpaceBarIsPressedThenFreezeAction();
+  if (newScreen) ClearGraphicsScreen();
   RainbowPolyline(*curve, CurvePoints(TResolution), frequency, quarterTurn, map);
   CopyScreenToUpdateBits();
   if (flush) FlushGraphicsWindowBuffer();
@@ -482,9 +485,10 @@ void DrawDottedFractalCurve(FractalCurvePtr curve, bool newScreen) {
 void DrawDottedRainbowFractalCurve(std::int32_t TRes, FractalCurvePtr curve, std::int16_t frequency,
                                    bool newScreen) {
   if (curve == nullptr || !OnScreen()) return;
+  // Frozen before the clear, as the rainbow curves are.
+  IfSpaceBarIsPressedThenFreezeAction();
   SetAppropriateForeAndBackColors(XGPort);
   if (newScreen) ClearGraphicsScreen();
-  IfSpaceBarIsPressedThenFreezeAction();
   // The Julia set's many dots are drawn smaller.
   const auto slowThick = [](std::int32_t J) { return std::max<std::int32_t>(1, MyRound(J / 1.6)); };
   SetPen(TheFractal == kCmdFractalsJuliaSetOfZ2_C ? slowThick(DotSize) : DotSize);

@@ -86,6 +86,9 @@ void DrawMandelbrot(bool colorize);
 // (HenonMap.cpp); the moving Feigenbaum tree and its density (FeigenbaumTree.cpp).
 void DestroyHenonCurve();
 void ShowHenonIntervalOrbit(std::int16_t n, bool a, bool b, bool c, std::int32_t delay);
+// The Henon orbit as it stands, dotted over a cleared pane with its fixed
+// points, as the orbit's display draws it after its iterations.
+void ShowHenonOrbitAsItStands();
 void ShowMovingFeigenbaum(double b, double c, bool flag, std::int32_t delay);
 // Frame of the Feigenbaum density at parameter aa (choice: what is shown).
 void ShowDensityAtAA(double aa, std::int16_t choice);

@@ -756,6 +756,17 @@ void ShowHitCounts() {
 
 }  // namespace
 
+void ShowHenonOrbitAsItStands() {
+  if (HenonCurve == nullptr || UseHitCountColor || !OnScreen()) return;
+  RGBColor savedFore, savedBack;
+  XGPort->XGetForeAndBackColor(savedFore, savedBack);
+  const std::int32_t n = IterationSegmentExists ? TResolution : WholeCurveCount(TResolution);
+  BackgroundColours();
+  DrawDottedRainbowFractalCurve(n, HenonCurve, 1, true);
+  DrawHenonFixedPts(true);
+  if (OnScreen()) XGPort->XSetForeAndBackColor(savedFore, savedBack);
+}
+
 void ShowHenonIntervalOrbit(std::int16_t NumberOfIterations, bool ShowAll, bool NewScreen, bool WantContinue,
                             std::int32_t TheMicroseconds) {
   const double keptB = HenonBKeptThroughTheNextDrawing;

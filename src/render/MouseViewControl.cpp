@@ -588,11 +588,15 @@ void SpecialCreateMyPlaneCurve() {
   std::int16_t digit = 0;
   if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
   if (TheCategory != PlaneCurveCategory) return;
-  if (ThePlaneCurve == 2518 || ThePlaneCurve == 2548) {
-    CreatePlaneCurveFromCurvature(static_cast<std::int16_t>(MyRound(GG)));
-  } else if (ThePlaneCurveType == ImplicitPlaneCurveType) {
+  if (ThePlaneCurveType == ImplicitPlaneCurveType) {
     CreateImplicitPlaneCurve();
   } else if (ThePlaneCurve != 2506 && MyPlaneCurve != nullptr) {
+    // A curve given by its curvature is integrated again with the quick
+    // drawing still in the window, and then drawn from its samples as every
+    // other curve is. (Its creation clears the window to the axes and draws
+    // nothing: the pane would show the axes alone while the mouse zooms.)
+    if (ThePlaneCurve == 2518 || ThePlaneCurve == 2548)
+      IntegratePlaneCurveFromCurvature(static_cast<std::int16_t>(MyRound(GG)));
     ClearGraphicsScreen();
     if (VisibleAxes) DrawAxes();
     MoveToXY((*MyPlaneCurve)[1].X, (*MyPlaneCurve)[1].Y);

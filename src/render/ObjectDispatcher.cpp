@@ -400,7 +400,13 @@ void FastDrawTheFractal() {
       DrawRainbowFractalCurve(MyFractalCurve, 4, true);
       CopyUpdateBitsToScreen();
       break;
-    case kCmdFractalsHenonMap: ShowHenonIntervalOrbit(5, false, true, true, 0); break;
+    case kCmdFractalsHenonMap:
+      // The orbit at the new view at once, then iterated on: the mouse
+      // zoom's step erases the pane, which would stay blank while the
+      // iterations run and read the input.
+      ShowHenonOrbitAsItStands();
+      ShowHenonIntervalOrbit(5, false, true, true, 0);
+      break;
     case kCmdFractalsFeigenbaumTree:
     case kCmdFractalsUserDefinedFeigenbaumIteration: {
       const double savedEE = EE, savedFF = FF, savedDD = DD;

@@ -144,10 +144,10 @@ const ObjectRow kRows[] = {
     {.what = "elliptic cubic", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
      .object = EllipticCubic, .label = "Implicit Elliptic Cubic", .mouseZoom = true, .untilStopped = false,
      .clockStep = 1000, .previewLeastInk = 0.2},
-    // A curve made from its curvature: the mouse zoom's quick drawings trace
-    // it by its integration.
-    {"clothoid", kCmdCategoryPlaneCurves, "Plane Curves", Clothoid, "Clothoid", true, false, 0, nullptr, 2.5, nullptr,
-     1000},
+    // A curve made from its curvature: each step of the mouse zoom integrates
+    // it again and draws its samples.
+    {.what = "clothoid", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves", .object = Clothoid,
+     .label = "Clothoid", .mouseZoom = true, .untilStopped = false, .clockStep = 1000, .previewLeastInk = 0.5},
     // A small implicit curve at a large scale, the Shift of the drag still
     // held when its release is handled. (The Shift drag shrinks it onto the
     // axes.)
@@ -167,9 +167,11 @@ const ObjectRow kRows[] = {
     {"Koch on white", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
      false, kCmdViewWhiteBackground, "White Background"},
     // The second variant stands at the pane's first third; the mouse zoom
-    // puts the origin back at the middle.
-    {"Koch variant 2", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsKochSnowflake, "Koch Snowflake", true,
-     false, 0, nullptr, 2.5, "2"},
+    // puts the origin back at the middle. A step draws its two curves one
+    // after the other: its preview may be seen with the first alone.
+    {.what = "Koch variant 2", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsKochSnowflake, .label = "Koch Snowflake", .mouseZoom = true, .untilStopped = false,
+     .ccText = "2", .previewLeastInk = 0.4},
     {.what = "dragon", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
      .object = kCmdFractalsDragonCurve, .label = "Dragon Curve", .mouseZoom = true, .untilStopped = false,
      .previewLeastInk = 0.5},
@@ -181,7 +183,9 @@ const ObjectRow kRows[] = {
      .untilStopped = false, .previewLeastInk = 0.5},
     {"Julia", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", true, true},
     {"Mandelbrot", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsMandelbrotSet, "Mandelbrot Set", true, false},
-    {"Henon", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHenonMap, "Henon Map", true, false},
+    {.what = "Henon", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsHenonMap, .label = "Henon Map", .mouseZoom = true, .untilStopped = false,
+     .previewLeastInk = 0.5},
     {"cube fill", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve",
      false, false},
     // The tree's preview is its cloud three steps in, spread far wider than
@@ -194,8 +198,12 @@ const ObjectRow kRows[] = {
     // those rows.
     {"user Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedFeigenbaumIteration,
      "User Defined Feigenbaum Iteration", false, false},
-    {"user xy", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedXYIteration,
-     "User Defined x y Iteration", false, false},
+    // Its preview is sparse by design: a fresh segment and seven of its
+    // iterates, one step of the map each, where the finished picture piles up
+    // the iterates of the whole orbit.
+    {.what = "user xy", .category = kCmdCategoryFractalsAndChaos, .categoryLabel = kFractals,
+     .object = kCmdFractalsUserDefinedXYIteration, .label = "User Defined x y Iteration", .mouseZoom = false,
+     .untilStopped = false, .previewLeastInk = 0.0005},
     // A cloud of rotational symmetry is shown as one wedge of it.
     {"Hydrogen 2,1,0", kCmdCategorySurfaces, "Surfaces", Hydrogen210, "Hydrogen n = 2, l = 1, m = 0", false, false},
     // Space curves drawn with dotted carriers: the sphere they lie on, the
