@@ -28,9 +28,11 @@ complex PlanePointOf(Point pixel) {
   return complex{p.X, p.Y};
 }
 
-// Waits up to 500 ticks for a press over the window, keeping the pointer's
-// pixel; true when the press came. The title is given back in either case.
-bool WaitForAPress(const Str255& title, bool blink, Point& pressed) {
+// Waits up to 500 ticks for a click over the window (of any length), keeping
+// the pointer's pixel: Clicked when it came, Stopped on Escape, Delete or
+// Control-period, Waiting when the time ran out. The title is given back in
+// each case.
+PointWaitEnd WaitForAPress(const Str255& title, bool blink, Point& pressed) {
   XGraphicsWindow->Select();
   SetGWorldOnScreenWorld();
   const uint32_t start = MBTickCount();
@@ -40,19 +42,12 @@ bool WaitForAPress(const Str255& title, bool blink, Point& pressed) {
     BlinkFrontWindowTitleBar(2);
   else
     XGraphicsWindow->XInitCursor();
-  bool clicked = false;
-  for (;;) {
-    const uint32_t elapsed = MBTickCount() - start;
-    XGraphicsWindow->XGetMouse(pressed);
-    BeAGoodCitizen(1);
-    if (MBMouseClicked()) {
-      clicked = true;
-      break;
-    }
-    if (elapsed >= 500) break;
-  }
+  PointWaitEnd end = PointWaitEnd::Waiting;
+  while ((end = PollPointWait()) == PointWaitEnd::Waiting && MBTickCount() - start < 500) BeAGoodCitizen(1);
+  XGraphicsWindow->XGetMouse(pressed);
+  if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
   XGraphicsWindow->SetTitle(savedTitle);
-  return clicked;
+  return end;
 }
 
 // A rubber band from the pressed pixel while the button is held: the plane
@@ -153,8 +148,10 @@ void ChooseGrid(int16_t gridType) {
 bool GetLineParametersByMouse(complex& A, complex& B, double& phi) {
   if (XGraphicsWindow == nullptr) return false;
   Point pressed{};
-  if (!WaitForAPress("Use Mouse to Set a point and the direction", true, pressed)) {
+  const PointWaitEnd end = WaitForAPress("Use Mouse to Set a point and the direction", true, pressed);
+  if (end != PointWaitEnd::Clicked) {
     XGraphicsWindow->XInitCursor();
+    if (end == PointWaitEnd::Stopped) return false;
     TellUser(
         "After Choosing \"Choose Line by Mouse\" from the menu use the mouse to choose a point and a direction.");
     return false;
@@ -167,8 +164,10 @@ bool GetLineParametersByMouse(complex& A, complex& B, double& phi) {
 bool GetCircleParametersByMouse(complex& A, complex& B, double& r) {
   if (XGraphicsWindow == nullptr) return false;
   Point pressed{};
-  if (!WaitForAPress("Use Mouse to Set a center and the radius", false, pressed)) {
+  const PointWaitEnd end = WaitForAPress("Use Mouse to Set a center and the radius", false, pressed);
+  if (end != PointWaitEnd::Clicked) {
     XGraphicsWindow->XInitCursor();
+    if (end == PointWaitEnd::Stopped) return false;
     TellUser(
         "After Choosing \"Choose Circle byMouse\" from the menu use the mouse to choose a center and a radius.");
     return false;
