@@ -32,6 +32,10 @@ complex PlanePointOf(Point pixel) {
 // the pointer's pixel: Clicked when it came, Stopped on Escape, Delete or
 // Control-period, Waiting when the time ran out. The title is given back in
 // each case.
+// The last wait ended on a stopping key: the command that called for it does
+// nothing more.
+bool PressWaitStopped = false;
+
 PointWaitEnd WaitForAPress(const Str255& title, bool blink, Point& pressed) {
   XGraphicsWindow->Select();
   SetGWorldOnScreenWorld();
@@ -47,6 +51,7 @@ PointWaitEnd WaitForAPress(const Str255& title, bool blink, Point& pressed) {
   XGraphicsWindow->XGetMouse(pressed);
   if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
   XGraphicsWindow->SetTitle(savedTitle);
+  PressWaitStopped = end == PointWaitEnd::Stopped;
   return end;
 }
 
@@ -70,6 +75,8 @@ void WaitASecond() {
 enum class MouseCurve { Line, Interval, Circle };
 
 void ChooseCurveByMouse(MouseCurve kind) {
+  const bool circleBefore = ConformalCircleBoolean, intervalBefore = ConformalIntervalBoolean;
+  PressWaitStopped = false;
   if (kind == MouseCurve::Line) {
     ConformalCircleBoolean = false;
     ConformalIntervalBoolean = false;
@@ -89,6 +96,13 @@ void ChooseCurveByMouse(MouseCurve kind) {
   double third = 0;
   const bool got = kind == MouseCurve::Circle ? GetCircleParametersByMouse(A, B, third)
                                               : GetLineParametersByMouse(A, B, third);
+  if (!got && PressWaitStopped) {
+    // A key gave up the choice: the picture and its extras as they were.
+    ConformalCircleBoolean = circleBefore;
+    ConformalIntervalBoolean = intervalBefore;
+    XGraphicsWindow->DoRedraw(GraphicsScreen);
+    return;
+  }
   if (!got || OptionIsPressed()) {
     if (kind == MouseCurve::Interval) ConformalIntervalBoolean = false;
     if (kind == MouseCurve::Circle) ConformalCircleBoolean = false;
