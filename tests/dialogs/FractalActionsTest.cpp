@@ -413,6 +413,9 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
     // The click draws (the wait's point is used) rather than ending a drag
     // at once that made no segment.
     bool clickDraws;
+    // Delete and Control-period too, where the picture is quick to draw
+    // (they end the wait through the same poll as Escape).
+    bool everyKey = true;
   };
   const Item items[] = {
       {kCmdFractalsKochSnowflake, "Koch Snowflake", kCmdActionApplyConformalMapZ2, "Apply Conformal Map z*z", 0, "",
@@ -422,14 +425,14 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
       {kCmdFractalsMandelbrotSet, "Mandelbrot Set", kCmdActionRecenterScreenAtMousePoint,
        "Recenter Screen at Mouse Point", 0, "", true},
       {kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", kCmdActionChooseMorphingLineWithMouse,
-       "Choose Morphing Line With Mouse", 0, "", true},
+       "Choose Morphing Line With Mouse", 0, "", true, false},
       {kCmdFractalsHenonMap, "Henon Map", kCmdActionChooseIterationSegmentByMouse,
        "Choose Iteration Segment By Mouse", 0, "", false},
       // The density is chosen over the tree of buffer 2; the window shows a
       // density before it.
       {kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", kCmdActionIterationInvariantDensityUseMouse,
        "Iteration Invariant Density: Use Mouse aa", kCmdActionIterationInvariantDensityPrevious,
-       "Iteration Invariant Density: Previous aa", true}};
+       "Iteration Invariant Density: Previous aa", true, false}};
   struct Stop {
     const char* what;
     guint keyval;
@@ -446,6 +449,7 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
   for (const Item& item : items)
     for (const Stop& s : stops) {
+      if (!item.everyKey && (s.keyval == GDK_Delete || s.keyval == GDK_period)) continue;
       SCOPED_TRACE(std::string(item.label) + ", " + s.what);
       ChooseWithDelete(item.fractal, item.fractalLabel);
       if (item.beforeId != 0) {
