@@ -630,8 +630,13 @@ void SelectParameterFromMandelbrotSet(bool WithFastJulia) {
 
 namespace {
 
-// The two clicks of a morphing line: false when none came in time.
-bool GetLineParametersByMouse() {
+// The click and drag of a morphing line. The wait for the click shows the
+// coordinates under the pointer; it takes a click of any length and ends on
+// a stopping key (PollPointWait), or after kMorphingLineTimeoutTicks with
+// advice.
+enum class LineByMouse { Chosen, TimedOut, Stopped };
+
+LineByMouse GetLineParametersByMouse() {
   const std::uint32_t StartTime = MBTickCount();
   OverlaySetUp overlay;
   CrossAtC(4);
@@ -640,37 +645,49 @@ bool GetLineParametersByMouse() {
   Point P1{};
   Point2D TranslatedPoint{};
   std::uint32_t CurrentTime = 0;
-  bool clicked = false;
-  do {
+  PointWaitEnd end = PointWaitEnd::Waiting;
+  // No event is dropped while the read-out follows the pointer: the press of
+  // a quick click or a key that ends the wait may be the next one queued.
+  while ((end = PollPointWait()) == PointWaitEnd::Waiting) {
     CurrentTime = MBTickCount() - StartTime;
+    if (CurrentTime >= kMorphingLineTimeoutTicks) break;
     P1 = MousePoint();
-    if (shown == kNoPointShown || P1 != shown) {
-      CopyUpdateBitsToScreen();
-      shown = P1;
-      const Point2D q = Point2Point2D(P1);
-      TranslatedPoint = Point2D{q.X + MandelbrotScreenCenterPoint2D.X, q.Y + MandelbrotScreenCenterPoint2D.Y};
-      TextAt(P1.H, P1.V - 15, "(" + StrOf(TranslatedPoint.X, 4, 3) + "," + StrOf(TranslatedPoint.Y, 4, 3) + ")");
-      FlushGraphicsWindowBuffer();
-      MBWaitAndTrashEvent(kMBEveryEventMask);
+    if (shown != kNoPointShown && P1 == shown) {
+      BeAGoodCitizen(1);
+      continue;
     }
-    clicked = MBMouseClicked();
-  } while (!clicked && CurrentTime < kMorphingLineTimeoutTicks);
-  bool ok = false;
-  if (CurrentTime >= kMorphingLineTimeoutTicks) {
+    CopyUpdateBitsToScreen();
+    shown = P1;
+    const Point2D q = Point2Point2D(P1);
+    TranslatedPoint = Point2D{q.X + MandelbrotScreenCenterPoint2D.X, q.Y + MandelbrotScreenCenterPoint2D.Y};
+    TextAt(P1.H, P1.V - 15, "(" + StrOf(TranslatedPoint.X, 4, 3) + "," + StrOf(TranslatedPoint.Y, 4, 3) + ")");
+    FlushGraphicsWindowBuffer();
+  }
+  CopyUpdateBitsToScreen();
+  if (end == PointWaitEnd::Stopped) {
+    overlay.Finish();
+    return LineByMouse::Stopped;
+  }
+  if (end == PointWaitEnd::Waiting) {
     if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
     TellUser(kMorphingLineMessage);
-  } else {
-    ok = true;
-    CopyUpdateBitsToScreen();
-    CC0 = TranslatedPoint.X;
-    DD0 = TranslatedPoint.Y;
-    CC = CC0;
-    DD = DD0;
-    Point P2{};
-    FollowMouseWithLine(P1, P2);
+    overlay.Finish();
+    return LineByMouse::TimedOut;
   }
+  // The line starts where the button went down: the pointer now, when the
+  // wait saw no move before the click.
+  P1 = MousePoint();
+  const Point2D q = Point2Point2D(P1);
+  TranslatedPoint = Point2D{q.X + MandelbrotScreenCenterPoint2D.X, q.Y + MandelbrotScreenCenterPoint2D.Y};
+  TakeHeldPointPress();
+  CC0 = TranslatedPoint.X;
+  DD0 = TranslatedPoint.Y;
+  CC = CC0;
+  DD = DD0;
+  Point P2{};
+  FollowMouseWithLine(P1, P2);
   overlay.Finish();
-  return ok;
+  return LineByMouse::Chosen;
 }
 
 }  // namespace
@@ -679,6 +696,8 @@ bool GetMorphingLineByMouse_Drag() {
   if (XGraphicsWindow == nullptr) return false;
   XGraphicsWindow->Select();
   SetGWorldOnScreenWorld();
+  // The Julia picture comes back unchanged when a key gives up the choice.
+  CopyScreenToFirstOffscreenWorld();
   SwitchToMandelbrot();
   SetAppropriateForeAndBackColors(XGPort);
   ClearGraphicsScreen();
@@ -687,10 +706,16 @@ bool GetMorphingLineByMouse_Drag() {
   XGraphicsWindow->SetTitle(GraphicsWindowTitle);
   DrawMandelbrot(MandelbrotColorizationWanted);
   CopyScreenToUpdateBits();
-  const bool ok = GetLineParametersByMouse();
+  const LineByMouse got = GetLineParametersByMouse();
   SwitchBackToJulia();
   SetGWorldOnScreenWorld();
+  if (got == LineByMouse::Stopped) {
+    // A key gave up the choice: the Julia picture as it was.
+    CopyFirstOffscreenWorldToScreen();
+    CopyScreenToUpdateBits();
+    return false;
+  }
   DrawSelectedObject();
   CopyScreenToUpdateBits();
-  return ok;
+  return got == LineByMouse::Chosen;
 }

@@ -28,9 +28,15 @@ complex PlanePointOf(Point pixel) {
   return complex{p.X, p.Y};
 }
 
-// Waits up to 500 ticks for a press over the window, keeping the pointer's
-// pixel; true when the press came. The title is given back in either case.
-bool WaitForAPress(const Str255& title, bool blink, Point& pressed) {
+// Waits up to 500 ticks for a click over the window (of any length), keeping
+// the pointer's pixel: Clicked when it came, Stopped on Escape, Delete or
+// Control-period, Waiting when the time ran out. The title is given back in
+// each case.
+// The last wait ended on a stopping key: the command that called for it does
+// nothing more.
+bool PressWaitStopped = false;
+
+PointWaitEnd WaitForAPress(const Str255& title, bool blink, Point& pressed) {
   XGraphicsWindow->Select();
   SetGWorldOnScreenWorld();
   const uint32_t start = MBTickCount();
@@ -40,19 +46,13 @@ bool WaitForAPress(const Str255& title, bool blink, Point& pressed) {
     BlinkFrontWindowTitleBar(2);
   else
     XGraphicsWindow->XInitCursor();
-  bool clicked = false;
-  for (;;) {
-    const uint32_t elapsed = MBTickCount() - start;
-    XGraphicsWindow->XGetMouse(pressed);
-    BeAGoodCitizen(1);
-    if (MBMouseClicked()) {
-      clicked = true;
-      break;
-    }
-    if (elapsed >= 500) break;
-  }
+  PointWaitEnd end = PointWaitEnd::Waiting;
+  while ((end = PollPointWait()) == PointWaitEnd::Waiting && MBTickCount() - start < 500) BeAGoodCitizen(1);
+  XGraphicsWindow->XGetMouse(pressed);
+  if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
   XGraphicsWindow->SetTitle(savedTitle);
-  return clicked;
+  PressWaitStopped = end == PointWaitEnd::Stopped;
+  return end;
 }
 
 // A rubber band from the pressed pixel while the button is held: the plane
@@ -75,6 +75,8 @@ void WaitASecond() {
 enum class MouseCurve { Line, Interval, Circle };
 
 void ChooseCurveByMouse(MouseCurve kind) {
+  const bool circleBefore = ConformalCircleBoolean, intervalBefore = ConformalIntervalBoolean;
+  PressWaitStopped = false;
   if (kind == MouseCurve::Line) {
     ConformalCircleBoolean = false;
     ConformalIntervalBoolean = false;
@@ -94,6 +96,13 @@ void ChooseCurveByMouse(MouseCurve kind) {
   double third = 0;
   const bool got = kind == MouseCurve::Circle ? GetCircleParametersByMouse(A, B, third)
                                               : GetLineParametersByMouse(A, B, third);
+  if (!got && PressWaitStopped) {
+    // A key gave up the choice: the picture and its extras as they were.
+    ConformalCircleBoolean = circleBefore;
+    ConformalIntervalBoolean = intervalBefore;
+    XGraphicsWindow->DoRedraw(GraphicsScreen);
+    return;
+  }
   if (!got || OptionIsPressed()) {
     if (kind == MouseCurve::Interval) ConformalIntervalBoolean = false;
     if (kind == MouseCurve::Circle) ConformalCircleBoolean = false;
@@ -153,8 +162,10 @@ void ChooseGrid(int16_t gridType) {
 bool GetLineParametersByMouse(complex& A, complex& B, double& phi) {
   if (XGraphicsWindow == nullptr) return false;
   Point pressed{};
-  if (!WaitForAPress("Use Mouse to Set a point and the direction", true, pressed)) {
+  const PointWaitEnd end = WaitForAPress("Use Mouse to Set a point and the direction", true, pressed);
+  if (end != PointWaitEnd::Clicked) {
     XGraphicsWindow->XInitCursor();
+    if (end == PointWaitEnd::Stopped) return false;
     TellUser(
         "After Choosing \"Choose Line by Mouse\" from the menu use the mouse to choose a point and a direction.");
     return false;
@@ -167,8 +178,10 @@ bool GetLineParametersByMouse(complex& A, complex& B, double& phi) {
 bool GetCircleParametersByMouse(complex& A, complex& B, double& r) {
   if (XGraphicsWindow == nullptr) return false;
   Point pressed{};
-  if (!WaitForAPress("Use Mouse to Set a center and the radius", false, pressed)) {
+  const PointWaitEnd end = WaitForAPress("Use Mouse to Set a center and the radius", false, pressed);
+  if (end != PointWaitEnd::Clicked) {
     XGraphicsWindow->XInitCursor();
+    if (end == PointWaitEnd::Stopped) return false;
     TellUser(
         "After Choosing \"Choose Circle byMouse\" from the menu use the mouse to choose a center and a radius.");
     return false;

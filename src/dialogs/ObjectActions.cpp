@@ -215,9 +215,15 @@ Point2D SetAndMarkPoint2D(double xp, double yp) {
 // The density at the mu of the mouse point (selector 1) or its distribution
 // function (selector 2).
 void DensityAtTheMousePoint(int16_t selector) {
+  // The point is chosen over the tree kept in buffer 2; a key that ends the
+  // wait brings back the picture from before, kept in buffer 1 meanwhile.
+  CopyScreenToFirstOffscreenWorld();
   CopySecondOffscreenWorldToScreen();
   const std::optional<Point2D> P = FollowTheMousePoint(Point{}, true, false);
-  if (!P) return;
+  if (!P) {
+    CopyFirstOffscreenWorldToScreen();
+    return;
+  }
   DrainTheClick();
   ActionChoice4Animation = selector;
   ShowDensityAtAA((P->X + XCenter) / XScaleFactor, selector);

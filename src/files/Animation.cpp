@@ -1090,6 +1090,9 @@ void SpinIt() {
     StopSpinOnFastAbort();
     RotateObjectFiveDegrees();
   } while (!MBMouseDownPending() && Spin_Mode);
+  // The press that halted the spin is taken: the wait for the next drag
+  // (GetFirstRay) looks for a press of its own, or the button still held.
+  MBMouseClicked();
 }
 
 void DoSpinTheObjectCleanup() {
@@ -1101,10 +1104,17 @@ void DoSpinTheObjectCleanup() {
   AdviceHasBeenGiven = true;
 }
 
-// Waits for mouse button 1 and starts the next drag's rays at the pointer.
+// Waits for a click (mouse button 1 down, or a click shorter than a poll)
+// and starts the next drag's rays at the pointer. Escape, Delete or
+// Control-period ends the wait and the spin with it.
 void GetFirstRay() {
+  PointWaitEnd end = PointWaitEnd::Waiting;
   do BeAGoodCitizen(1);
-  while (!MBButton());
+  while ((end = PollPointWait()) == PointWaitEnd::Waiting);
+  if (end == PointWaitEnd::Stopped) {
+    Spin_Mode = false;
+    return;
+  }
   XGraphicsWindow->XGetMouse(TheMousePoint);
   ConvertMousePoint2Ray(TheMousePoint, First_Ray);
 }

@@ -1288,21 +1288,29 @@ bool GetInitialConditionByMouse_Drag() {
   g->XSetCursor(rMBCrossCursor);
   g->XShowCursor();
 
-  Point where{};
-  bool pressed = false;
-  do {
+  // A click of any length is taken; Escape, Delete or Control-period ends
+  // the wait and the command.
+  PointWaitEnd waitEnd = PointWaitEnd::Waiting;
+  while ((waitEnd = PollPointWait()) == PointWaitEnd::Waiting) {
     TheTime = static_cast<std::int32_t>(MBTickCount()) - StartTime;
-    g->XGetMouse(where);
-    FirstMousePoint = Point2Point2D(where);
-    pressed = MBMouseClicked();
-  } while (!pressed && TheTime < EnoughTime);
+    if (TheTime >= EnoughTime) break;
+    BeAGoodCitizen(1);
+  }
 
   g->SetTitle(WinTitle);
-  if (TheTime >= EnoughTime) {
+  if (waitEnd == PointWaitEnd::Stopped) {
+    g->XInitCursor();
+    return false;
+  }
+  if (waitEnd == PointWaitEnd::Waiting) {
     g->XInitCursor();
     TellUser("After Choosing \"IC by Mouse\" from the menu use the mouse to choose initial conditions.");
     return false;
   }
+  Point where{};
+  g->XGetMouse(where);
+  FirstMousePoint = Point2Point2D(where);
+  TakeHeldPointPress();
   Point end{};
   bool moved = false;
   FollowMouse(where, kGeomLine, end, moved);

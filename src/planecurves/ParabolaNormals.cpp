@@ -172,16 +172,22 @@ void DisplayNormalsThroughMousePoint() {
   ClearGraphicsScreen();
   ShowParabolaConcurrentNormals(MyCyan);
   DrawParabolaQuickly();
-  CopyScreenToUpdateBits();
 
-  Point mouse{};
-  bool clicked = false;
-  std::uint32_t elapsed = 0;
-  do {
-    elapsed = MBTickCount() - start;
-    mouse = ReadMouse();
-    clicked = MBMouseClicked();
-  } while (!clicked && elapsed < 500);
+  // The update buffer keeps the picture from before until the wait is over:
+  // a key that ends it brings that picture back.
+  PointWaitEnd end = PointWaitEnd::Waiting;
+  while ((end = PollPointWait()) == PointWaitEnd::Waiting && MBTickCount() - start < 500) BeAGoodCitizen(1);
+  if (end == PointWaitEnd::Stopped) {
+    XGraphicsWindow->SetTitle(savedTitle);
+    XGraphicsWindow->XInitCursor();
+    CopyUpdateBitsToScreen();
+    WantsNormalsThroughMousePointDisplay = false;
+    return;
+  }
+  CopyScreenToUpdateBits();
+  const bool clicked = end == PointWaitEnd::Clicked;
+  Point mouse = ReadMouse();
+  TakeHeldPointPress();
 
   if (!clicked) {
     XGraphicsWindow->SetTitle(savedTitle);

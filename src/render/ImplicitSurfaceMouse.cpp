@@ -598,12 +598,13 @@ bool ImplicitWalkSurfaceIsValid() {
                               TheSurfaceType != VoxelsType && ImplicitSurfaceRenderStyle == RayTraceRenderStyle);
 }
 
-void WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
+bool WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
   if (!ImplicitWalkSurfaceIsValid()) {
     InitialDataForGeodesicsExist = false;
     DotSize = SavedDotSize;
-    return;
+    return true;
   }
+  const vector pointBefore = point, tangentBefore = tangent;
   if (!InitialDataForGeodesicsExist) {
     CopyScreenToFirstOffscreenWorld();
     CopyScreenToUpdateBits();
@@ -645,6 +646,8 @@ void WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
     case 3:
     case 5:
     case 14: {
+      // The picture before the walk, kept for a key that gives it up.
+      CopyScreenToThirdOffscreenWorld();
       SetAppropriateForeAndBackColors(XGPort);
       if (XGraphicsWindow != nullptr) XGraphicsWindow->XSetTextSize(16);
       if (info == 5) {
@@ -674,6 +677,7 @@ void WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
       while (MBButton()) BeAGoodCitizen(1);
       RereadPolledInput();
       const std::int16_t next = info == 3 ? 4 : (info == 5 ? 6 : 14);
+      PointWaitEnd end = PointWaitEnd::Waiting;
       do {
         MouseToSurface(next, mousePoint, point, tangent);
         Flush();
@@ -681,8 +685,17 @@ void WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
         // Each step starts from the chosen point again.
         TheSurfacePoint = kept;
         TheSurfaceNormalVector = keptNormal;
-        RereadPolledInput();
-      } while (!MBButton());
+      } while ((end = PollPointWait()) == PointWaitEnd::Waiting);
+      if (end == PointWaitEnd::Stopped) {
+        // The picture from before the walk, and the choice as it was.
+        CopyThirdOffscreenWorldToScreen();
+        CopyScreenToSecondOffscreenWorld();
+        point = pointBefore;
+        tangent = tangentBefore;
+        if (XGraphicsWindow != nullptr) XGraphicsWindow->XShowCursor();
+        DotSize = SavedDotSize;
+        return false;
+      }
       CopyScreenToSecondOffscreenWorld();
       TheSurfacePoint = kept;
       MicroPause(kStepPause);
@@ -692,12 +705,13 @@ void WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
   }
   if (XGraphicsWindow != nullptr) XGraphicsWindow->XShowCursor();
   DotSize = SavedDotSize;
+  return true;
 }
 
 // ---- The Action commands ------------------------------------------------------------
 
 bool DoImplicitSurfaceMouseCommand(std::int32_t cmd) {
-  auto walk = [](std::int16_t info) { WalkTheImplicitSurface(info, MouseChosenPoint, MouseChosenTangent); };
+  auto walk = [](std::int16_t info) { return WalkTheImplicitSurface(info, MouseChosenPoint, MouseChosenTangent); };
   switch (cmd) {
     case kCmdActionMovePrincipalCurvatureCircles: walk(0); return true;
     case kCmdActionMoveNormalCurvatureCrossCap: walk(1); return true;
@@ -706,12 +720,10 @@ bool DoImplicitSurfaceMouseCommand(std::int32_t cmd) {
     case kCmdActionMovePrincipalCurvatureGrid: walk(11); return true;
     case kCmdActionRotateGeodesicParallelGrid: walk(14); return true;
     case kCmdActionChooseInitialDataForGeodesics:
-      walk(3);
-      InitialDataForGeodesicsExist = true;
+      if (walk(3)) InitialDataForGeodesicsExist = true;
       return true;
     case kCmdActionSearchForClosedGeodesics:
-      walk(5);
-      InitialDataForGeodesicsExist = true;
+      if (walk(5)) InitialDataForGeodesicsExist = true;
       return true;
     case kCmdActionAddLastGeodesic:
       if (Norm(MouseChosenTangent) > 0.0) {

@@ -36,8 +36,11 @@ inline constexpr double defaultPowerEight[10] = {1.0,        16.0,        256.0,
 // symmetry point steered on the mouse path, 9 geodesic spray, 10 geodesic
 // polar grid, 11 principal curvature grid, 14 geodesic parallel grid; other
 // values tell "Programming error". point and tangent receive the chosen start
-// point and direction.
-void WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent);
+// point and direction. The direction of 3, 5 and 14 follows the pointer until
+// a click (of any length); Escape, Delete or Control-period ends that wait
+// instead, giving back the picture under the walk, point and tangent as they
+// were: false then.
+bool WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent);
 // One step of mode info; mousePoint holds the pointer of the last step and
 // is updated. surfPoint and tangent receive the start of what was drawn.
 void MouseToSurface(std::int16_t info, Point& mousePoint, vector& surfPoint, vector& tangent);

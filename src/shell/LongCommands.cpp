@@ -165,6 +165,10 @@ PointWaitEnd PollPointWait() {
   return PointWaitEnd::Waiting;
 }
 
+void TakeHeldPointPress() {
+  if ((CurrentInput().Modifiers & kMBButtonModifier) != 0 && MBTakeQueuedClick()) RereadPolledInput();
+}
+
 void BeAGoodCitizen(std::int32_t TheTicksToSleep) {
   XFlushAllPendingDrawing();
   MBSleepTicks(TheTicksToSleep);

@@ -92,6 +92,10 @@ class WaitEnd {
 // click decides.
 enum class PointWaitEnd { Waiting, Clicked, Stopped };
 PointWaitEnd PollPointWait();
+// After a Clicked with the button still held: takes the click's press from
+// the queue (a key release may lie ahead of it there), so that the drag that
+// follows sees the release next. Does nothing when the button is up.
+void TakeHeldPointPress();
 
 // Freezes while Space is held (a press pending and the key still down) or
 // the pointer is on the Pause field, sleeping 10 ms at a time.

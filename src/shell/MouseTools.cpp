@@ -187,27 +187,25 @@ bool ShowDerivativeAtMousePoint() {
   XGraphicsWindow->SetTitle("Click and move Mouse to see changing derivative");
   XGraphicsWindow->XSetArrowCursor();
 
+  // A click of any length is taken; Escape, Delete or Control-period ends
+  // the wait and the command.
   const uint32_t Start = MBTickCount();
-  bool Clicked = false;
-  Point Where{};
-  for (;;) {
-    if (MBMouseClicked()) {
-      Clicked = true;
-      break;
-    }
-    if (MBTickCount() - Start >= 500) break;
-    Where = ReadPointer();
-    BeAGoodCitizen(1);
-  }
+  PointWaitEnd end = PointWaitEnd::Waiting;
+  while ((end = PollPointWait()) == PointWaitEnd::Waiting && MBTickCount() - Start < 500) BeAGoodCitizen(1);
   XGraphicsWindow->SetTitle(SavedTitle);
-  if (!Clicked) {
+  if (end == PointWaitEnd::Stopped) {
+    XGraphicsWindow->XSetArrowCursor();
+    return false;
+  }
+  if (end != PointWaitEnd::Clicked) {
     TellUser(
         "After Choosing \"Show Derivative at Mouse Point\" click and move the mouse to see the changing "
         "derivative.");
     XGraphicsWindow->XSetArrowCursor();
     return false;
   }
-  Where = ReadPointer();
+  TakeHeldPointPress();
+  Point Where = ReadPointer();
   FollowMouseInRange(Num, Where);
   ComplexGrid& G = *DecorationConformalComplexGrid;
   for (int32_t r = 1; r <= Num + 1; ++r)

@@ -1,6 +1,7 @@
 // The Action commands of Conformal Maps in the running program: the grid and
 // view commands chosen through the real menu, and the lines, intervals and
 // circles dragged with a scripted mouse, read back from the window's pixels.
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "math/MyMenuCmds.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "shell/MenuLayer.h"
 #include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
@@ -183,6 +185,67 @@ TEST_F(ConformalMapActions, NoPressInTimeComputesNothing) {
   EXPECT_EQ(Messages()[0],
             "After Choosing \"Choose Circle byMouse\" from the menu use the mouse to choose a center and a radius.");
   EXPECT_FALSE(ConformalCircleBoolean);
+}
+
+// Each wait of the conformal maps for a click ends on Escape, Delete or
+// Control-period with no message, the picture, its buffer and the extras as
+// they were; a click whose press and release came before the wait, behind
+// the releases of two keys, is taken (with no drag: no curve).
+TEST_F(ConformalMapActions, EveryWaitForAClickEndsOnAStopKeyOrTakesAClickOfAnyLength) {
+  struct Item {
+    std::int32_t id;
+    const char* label;
+  };
+  const Item items[] = {{kCmdActionChooseLineByMouse, "Choose Line By Mouse"},
+                        {kCmdActionChooseCircleByMouse, "Choose Circle By Mouse"},
+                        {kCmdActionShowDerivativeAtMousePoint, "Show Derivative At Mouse Point"}};
+  struct Row {
+    const char* what;
+    guint keyval;
+    unsigned state;
+  };
+  const Row rows[] = {{"Escape", GDK_Escape, 0},
+                      {"Delete", GDK_Delete, 0},
+                      {"Control-period", GDK_period, GDK_CONTROL_MASK},
+                      {"a click shorter than one poll", 0, 0}};
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  for (const Item& item : items)
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(item.label) + ", " + row.what);
+      Messages().clear();
+      ConformalCircleBoolean = ConformalIntervalBoolean = true;
+      const gui::Snapshot window = WindowPane(), buffer = BufferPane();
+      const Str255 title = XGraphicsWindow->GetTitle();
+      if (row.keyval != 0) {
+        ASSERT_TRUE(SendKeyPressForTesting(pane, row.keyval, row.state));
+      } else {
+        ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Return, 0));
+        ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_a, 0));
+        ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
+        ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
+      }
+      gdk_display_sync(gdk_display_get_default());
+      // A wait that misses its key or click gives up after a few readings.
+      FakeNow = 0;
+      SetMicrosecondClockForTesting(RacingClock);
+      RereadPolledInput();
+      Choose(item.id, item.label);
+      EndTheScript();
+      RereadPolledInput();
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
+      if (row.keyval != 0) {
+        EXPECT_EQ(CountDiffering(WindowPane(), window), 0) << "the window as it was";
+        EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0) << "the update buffer as it was";
+        EXPECT_TRUE(ConformalCircleBoolean && ConformalIntervalBoolean) << "the extras as they were";
+      } else {
+        EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+      }
+      while (EventQueueTakeHead() != kNoQueuedEvent) {
+      }
+      RereadPolledInput();
+    }
+  ConformalCircleBoolean = ConformalIntervalBoolean = false;
 }
 
 TEST_F(ConformalMapActions, CircleAndLineDraggedWithTheMouse) {

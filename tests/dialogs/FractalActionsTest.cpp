@@ -380,10 +380,15 @@ std::uint32_t gPointWaitButtons = 0;
 int gPointWaitSleeps = 0;
 std::uint64_t gPointWaitNow = 0;
 std::uint32_t PointWaitButtons() { return gPointWaitButtons; }
-std::uint64_t PointWaitClock() { return gPointWaitNow; }
+// Each reading of the clock takes 2 ms, so that a wait that loops without
+// sleeping still comes to its time-out.
+std::uint64_t PointWaitClock() { return gPointWaitNow += 2000; }
 std::uint64_t PointWaitPollClock() { return gPointWaitNow += kInputPollInterval; }
+// Sleeps while a click waits in the queue: a wait that misses it sleeps.
+int gSleepsPastAClick = 0;
 void PointWaitSleeper(std::uint64_t microseconds) {
   gPointWaitNow += microseconds;
+  if (MBClickQueued()) ++gSleepsPastAClick;
   ++gPointWaitSleeps;
   gPointWaitButtons = gPointWaitSleeps == 50 ? kMBButtonModifier : 0;
 }
@@ -391,20 +396,43 @@ void PointWaitSleeper(std::uint64_t microseconds) {
 // Every item that waits for a point ends its wait on Escape, Delete or
 // Control-period, doing nothing more (window and update buffer as they
 // were), and takes a click whose press and release both came before the
-// wait's first poll.
+// wait's first poll, behind the releases of two keys typed before it.
 TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
   gui::PointerTo(GDK_WINDOW(gui::GraphicsWindowDrawable()), ScreenWidth / 3, ScreenHeight / 3);
+  const auto densityFrame = DensityFrameMicroseconds;
+  DensityFrameMicroseconds = 0;
   struct Item {
     std::int32_t fractal;
     const char* fractalLabel;
     std::int32_t id;
     const char* label;
+    // A command chosen first, for a picture of its own before the item; 0
+    // for none.
+    std::int32_t beforeId;
+    const char* beforeLabel;
+    // The click draws (the wait's point is used) rather than ending a drag
+    // at once that made no segment.
+    bool clickDraws;
+    // Delete and Control-period too, where the picture is quick to draw
+    // (they end the wait through the same poll as Escape).
+    bool everyKey = true;
   };
   const Item items[] = {
-      {kCmdFractalsKochSnowflake, "Koch Snowflake", kCmdActionApplyConformalMapZ2, "Apply Conformal Map z*z"},
-      {kCmdFractalsKochSnowflake, "Koch Snowflake", kCmdActionApplyConformalMapExp, "Apply Conformal Map exp"},
+      {kCmdFractalsKochSnowflake, "Koch Snowflake", kCmdActionApplyConformalMapZ2, "Apply Conformal Map z*z", 0, "",
+       true},
+      {kCmdFractalsKochSnowflake, "Koch Snowflake", kCmdActionApplyConformalMapExp, "Apply Conformal Map exp", 0, "",
+       true},
       {kCmdFractalsMandelbrotSet, "Mandelbrot Set", kCmdActionRecenterScreenAtMousePoint,
-       "Recenter Screen at Mouse Point"}};
+       "Recenter Screen at Mouse Point", 0, "", true},
+      {kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", kCmdActionChooseMorphingLineWithMouse,
+       "Choose Morphing Line With Mouse", 0, "", true, false},
+      {kCmdFractalsHenonMap, "Henon Map", kCmdActionChooseIterationSegmentByMouse,
+       "Choose Iteration Segment By Mouse", 0, "", false},
+      // The density is chosen over the tree of buffer 2; the window shows a
+      // density before it.
+      {kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", kCmdActionIterationInvariantDensityUseMouse,
+       "Iteration Invariant Density: Use Mouse aa", kCmdActionIterationInvariantDensityPrevious,
+       "Iteration Invariant Density: Previous aa", true, false}};
   struct Stop {
     const char* what;
     guint keyval;
@@ -421,30 +449,42 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
   for (const Item& item : items)
     for (const Stop& s : stops) {
+      if (!item.everyKey && (s.keyval == GDK_Delete || s.keyval == GDK_period)) continue;
       SCOPED_TRACE(std::string(item.label) + ", " + s.what);
       ChooseWithDelete(item.fractal, item.fractalLabel);
+      if (item.beforeId != 0) {
+        gPointWaitSleeps = -1000000;  // no press of the sleeper's
+        Choose(item.beforeId, item.beforeLabel);
+        ActionChoice4Animation = 0;
+      }
+      Messages().clear();
       const gui::Snapshot window = WindowPane(), buffer = BufferPane();
       if (s.keyval != 0) {
         ASSERT_TRUE(SendKeyPressForTesting(pane, s.keyval, s.state));
       } else {
+        ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Return, 0));
+        ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_a, 0));
         ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
         ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
       }
       gdk_display_sync(gdk_display_get_default());
       gPointWaitButtons = 0;
       gPointWaitSleeps = 0;
+      gSleepsPastAClick = 0;
       RereadPolledInput();
       Choose(item.id, item.label);
       const int sleeps = gPointWaitSleeps;
       gPointWaitButtons = 0;
       RereadPolledInput();
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
       if (s.keyval != 0) {
         EXPECT_EQ(sleeps, 0) << "the wait ends at its first poll";
         EXPECT_EQ(CountDiffering(WindowPane(), window), 0) << "the window as it was";
         EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0) << "the update buffer as it was";
       } else {
-        EXPECT_LT(sleeps, 50) << "the queued click ends the wait";
-        EXPECT_GT(CountDiffering(WindowPane(), window), 500) << "the item draws at the clicked point";
+        EXPECT_EQ(gSleepsPastAClick, 0) << "the queued click ends the wait at its first poll";
+        if (item.clickDraws)
+          EXPECT_GT(CountDiffering(WindowPane(), window), 500) << "the item draws at the clicked point";
         EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
       }
       while (EventQueueTakeHead() != kNoQueuedEvent) {
@@ -455,6 +495,8 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
   SetMicrosecondClockForTesting(nullptr);
   SetModifierSourceForTesting(nullptr);
   RereadPolledInput();
+  DensityFrameMicroseconds = densityFrame;
+  ActionChoice4Animation = 0;
 }
 
 TEST_F(FractalActions, SegmentByMouseTimesOutWithItsMessage) {

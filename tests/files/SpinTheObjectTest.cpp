@@ -3,6 +3,7 @@
 // poll is one step: it must turn the view by five degrees about the rotation
 // axis, and the window must show a new picture each time.
 #include <gdk/gdk.h>
+#include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "render/Projection.h"
 #include "shell/CommandDispatch.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/VirtualTime.h"
@@ -50,6 +52,15 @@ void QueuePress() {
   press->button.y = 100;
   gdk_event_put(press);
   gdk_event_free(press);
+}
+
+void QueueKey(guint keyval, guint state) {
+  GdkEvent* key = gdk_event_new(GDK_KEY_PRESS);
+  key->key.window = GDK_WINDOW(g_object_ref(GDK_WINDOW(gui::GraphicsWindowDrawable())));
+  key->key.keyval = keyval;
+  key->key.state = state;
+  gdk_event_put(key);
+  gdk_event_free(key);
 }
 
 // The signed angle that turns a into b about the unit axis, from their parts
@@ -240,6 +251,87 @@ TEST_F(SpinTest, CtrlDragTurnsTheAxisAndTheNextSpinFollowsIt) {
   const vector axis{std::sin(t) * std::cos(p), std::sin(t) * std::sin(p), std::cos(t)};
   for (size_t k = 1; k < second.views.size(); ++k)
     EXPECT_NEAR(std::fabs(AngleAbout(axis, second.views[k - 1], second.views[k])), kStep, 1e-9) << k;
+}
+
+// The wait for the next drag after a halt (Ctrl held, or after the clean-up
+// without it) ends on Escape, Control-period or Delete, which end the command,
+// and takes a click shorter than a poll, which starts the spin again. Should
+// the wait miss them, the script types Escape and holds the button down after
+// 200 polls, and the row fails on that.
+TEST_F(SpinTest, TheWaitForTheNextDragEndsOnAStopKeyOrTakesAClick) {
+  enum Event { Press, Escape, CtrlPeriod, Delete };
+  struct Row {
+    const char* what;
+    std::uint32_t held;  // the keys held when the spin halts
+    std::vector<Event> queued;
+    bool resumes;
+  };
+  const Row rows[] = {
+      {"Escape halts, Ctrl held", kMBCommandModifier, {Escape}, false},
+      {"Escape halts, no Ctrl", 0, {Escape}, false},
+      {"Control-period halts", kMBCommandModifier, {CtrlPeriod}, false},
+      {"a Ctrl click halts, then Delete", kMBCommandModifier, {Press, Delete}, false},
+      {"a Ctrl click halts, then a click shorter than a poll", kMBCommandModifier, {Press, Press}, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Colatitude = Longitude = 0;
+    Recorder rec;
+    int phase = 0, polls = 0;
+    bool fallback = false;
+    std::size_t viewsAtHalt = 0;
+    gModifiers = [&]() -> std::uint32_t {
+      switch (phase) {
+        case 0:
+          if (rec.Poll() && rec.views.size() > 3) {
+            for (Event e : row.queued) {
+              if (e == Press) QueuePress();
+              if (e == Escape) QueueKey(GDK_Escape, 0);
+              if (e == CtrlPeriod) QueueKey(GDK_period, GDK_CONTROL_MASK);
+              if (e == Delete) QueueKey(GDK_Delete, 0);
+            }
+            viewsAtHalt = rec.views.size();
+            phase = 1;
+          }
+          return row.held;
+        case 1:
+          if (++polls > 200) {
+            // Escape alone in the queue and the button held end every loop
+            // of the command.
+            if (!fallback) {
+              while (EventQueueTakeHead() != kNoQueuedEvent) {
+              }
+              QueueKey(GDK_Escape, 0);
+            }
+            fallback = true;
+            return kMBButtonModifier;
+          }
+          // Turning again: the spin took the click and goes on; a held click
+          // without Ctrl ends it.
+          if (row.resumes && rec.Poll()) {
+            QueuePress();
+            phase = 2;
+            return kMBButtonModifier;
+          }
+          return row.held;
+        default:
+          return kMBButtonModifier;
+      }
+    };
+    DoMenuEvent2(kCmdAnimateSpin, Str255(), MBAppString());
+    gModifiers = nullptr;
+    EXPECT_FALSE(fallback) << "the wait ended only on the script's fallback press";
+    ASSERT_EQ(phase, row.resumes ? 2 : 1);
+    if (row.resumes) {
+      EXPECT_GT(rec.views.size(), viewsAtHalt) << "the spin went on after the click";
+      EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+    } else {
+      EXPECT_EQ(rec.views.size(), viewsAtHalt) << "the key ends the command";
+    }
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
 }
 
 TEST_F(SpinTest, AdviceShowsOnlyUntilTheFirstSpinEnds) {

@@ -415,6 +415,8 @@ Point gPress{}, gDragEnd{};
 int gHeldReads = 0;
 std::uint64_t gClock = 0;
 std::uint64_t MouseClock() { return gClock += 1000; }
+// A sleep passes on the same clock at once.
+void MouseSleeper(std::uint64_t microseconds) { gClock += microseconds; }
 void ScriptedPointer(Point& where) { where = MBMouseDownPending() ? gPress : gDragEnd; }
 std::uint32_t ScriptedButton() {
   if (MBMouseDownPending()) return kMBButtonModifier;
@@ -438,6 +440,7 @@ class InitialConditionsByMouse : public ChargedParticle {
     savedScale_ = Graphic_Scale;
     Graphic_Scale = 100;  // whole pixels for the gesture's points
     SetMicrosecondClockForTesting(&MouseClock);
+    SetSleeperForTesting(&MouseSleeper);
     SetPointerSourceForTesting(&ScriptedPointer);
     SetModifierSourceForTesting(&ScriptedButton);
     SetTellUserSink(&Tell);
@@ -446,6 +449,7 @@ class InitialConditionsByMouse : public ChargedParticle {
   void TearDown() override {
     if (XGraphicsWindow != nullptr) {
       SetMicrosecondClockForTesting(nullptr);
+      SetSleeperForTesting(nullptr);
       SetPointerSourceForTesting(nullptr);
       SetTellUserSink(nullptr);
       TheCategory = savedCategory_;
@@ -511,6 +515,61 @@ TEST_F(InitialConditionsByMouse, AReleaseWithoutAMoveGivesThePointAtRest) {
   EXPECT_EQ(YInitial, 0.25);
   EXPECT_EQ(XDotInitial, 0);
   EXPECT_EQ(YDotInitial, 0);
+}
+
+// Escape, Delete or Control-period ends the wait at once with no message and
+// no change; a click whose press and release came before the wait, behind
+// the releases of two keys, is taken at the pointer.
+TEST_F(InitialConditionsByMouse, AStopKeyEndsTheWaitAndAClickOfAnyLengthIsTaken) {
+  struct Row {
+    const char* what;
+    guint keyval;
+    unsigned state;
+  };
+  const Row rows[] = {{"Escape", GDK_Escape, 0},
+                      {"Delete", GDK_Delete, 0},
+                      {"Control-period", GDK_period, GDK_CONTROL_MASK},
+                      {"a click shorter than one poll", 0, 0}};
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  TheCategory = CentralForceCategory;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Start(3, 2, 1, 0.5);
+    gTold.clear();
+    gClock = 0;
+    gHeldReads = 0;
+    gPress = gDragEnd = Point{D(0.5), R(-1)};
+    if (row.keyval != 0) {
+      ASSERT_TRUE(SendKeyPressForTesting(pane, row.keyval, row.state));
+    } else {
+      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Return, 0));
+      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_a, 0));
+      ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
+      ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
+    }
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    EXPECT_FALSE(GetInitialConditionByMouse_Drag()) << "no drag";
+    EXPECT_TRUE(gTold.empty()) << gTold.front();
+    EXPECT_LT(gClock, 100u * 1000) << "the wait ends at once";
+    EXPECT_EQ(XGraphicsWindow->GetTitle().ToStdString(), "Before");
+    if (row.keyval != 0) {
+      EXPECT_EQ(XInitial, 3);
+      EXPECT_EQ(YInitial, 2);
+      EXPECT_EQ(XDotInitial, 1);
+      EXPECT_EQ(YDotInitial, 0.5);
+    } else {
+      // The clicked point at rest.
+      EXPECT_EQ(XInitial, -1);
+      EXPECT_EQ(YInitial, 0.5);
+      EXPECT_EQ(XDotInitial, 0);
+      EXPECT_EQ(YDotInitial, 0);
+      EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+    }
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
 }
 
 TEST_F(InitialConditionsByMouse, NoPressWithinTheTimeTellsTheUserAndChangesNothing) {

@@ -3,6 +3,7 @@
 // the Kepler orbit's motion, animation and dotted orbit, their single film
 // frames, and the normals of the parabola through a point chosen with the
 // mouse. Drawn in the running program under the virtual X server.
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
@@ -579,6 +580,53 @@ TEST_F(NormalsThroughMousePoint, WithoutAClickTheTitleComesBackWithAdvice) {
   const gui::Snapshot s = Pane();
   EXPECT_GT(Count(s, kCyan), 1000);
   EXPECT_GT(Count(s, 0xCCCCCC), 100);
+}
+
+// Escape, Delete or Control-period ends the wait with no message, the
+// picture from before in the window and its buffer; a click whose press and
+// release came before the wait, behind the releases of two keys, is taken
+// and shows the normals through its point, the parabola alone after it.
+TEST_F(NormalsThroughMousePoint, AStopKeyEndsTheWaitAndAClickOfAnyLengthIsTaken) {
+  UseFastClock();  // 500 ticks pass after a few readings
+  struct Row {
+    const char* what;
+    guint keyval;
+    unsigned state;
+  };
+  const Row rows[] = {{"Escape", GDK_Escape, 0},
+                      {"Delete", GDK_Delete, 0},
+                      {"Control-period", GDK_period, GDK_CONTROL_MASK},
+                      {"a click shorter than one poll", 0, 0}};
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Messages().clear();
+    const gui::Snapshot window = Pane(), buffer = Buffer();
+    if (row.keyval != 0) {
+      ASSERT_TRUE(SendKeyPressForTesting(pane, row.keyval, row.state));
+    } else {
+      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Return, 0));
+      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_a, 0));
+      ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
+      ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
+    }
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    DisplayNormalsThroughMousePoint();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(Title(), "Parabola");
+    EXPECT_FALSE(WantsNormalsThroughMousePointDisplay);
+    const gui::Snapshot after = Pane();
+    if (row.keyval != 0) {
+      EXPECT_EQ(CountDiffering(after, window), 0) << "the window as it was";
+      EXPECT_EQ(CountDiffering(Buffer(), buffer), 0) << "the update buffer as it was";
+    } else {
+      EXPECT_EQ(Count(after, kCyan), 0) << "the parabola alone after the click";
+      EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+    }
+    gui::DropQueuedInput();
+    RereadPolledInput();
+  }
 }
 
 // A click shows the normals through the clicked point; they follow the

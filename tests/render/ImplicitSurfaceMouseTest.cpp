@@ -234,6 +234,19 @@ bool gMoveAfterRelease = false;
 
 std::uint64_t gNow = 0;
 std::uint64_t FastClock() { return gNow += 50000; }
+// Sent a few readings after the pointer moved away from the release: a key
+// (keyval, state), or with gClickWhenMoved a click shorter than a poll.
+unsigned gKeyWhenMoved = 0, gKeyStateWhenMoved = 0;
+bool gClickWhenMoved = false;
+void SendTheMovedInput() {
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  if (gKeyWhenMoved != 0) SendKeyPressForTesting(pane, gKeyWhenMoved, gKeyStateWhenMoved);
+  if (gClickWhenMoved) {
+    SendButtonForTesting(pane, true, 1, 0);
+    SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK);
+  }
+  gdk_display_sync(gdk_display_get_default());
+}
 
 void ScriptedPointer(Point& where) {
   ++gReadsInPhase;
@@ -260,6 +273,7 @@ void ScriptedPointer(Point& where) {
       return;
     case Phase::Moved:
       where = gA2;
+      if (gReadsInPhase == 2 * gUpReads) SendTheMovedInput();
       // Long enough for several steps: the pauses read the pointer too.
       if (gReadsInPhase >= 10 * gUpReads) gPhase = Phase::Pressed;
       return;
@@ -438,6 +452,56 @@ TEST_F(ImplicitWalk, AddLastGeodesicRedrawsTheGeodesicOfTheLastWalk) {
   EXPECT_FALSE(InitialDataForGeodesicsExist);
   EXPECT_EQ(Norm(MouseChosenTangent), 0.0);
   EXPECT_EQ(Changed(Pane(), 0, 0, 0, near), 0);
+}
+
+// The direction of the geodesics follows the pointer until a click: Escape,
+// Delete or Control-period ends that wait instead, with the picture and the
+// choice as they were; a click shorter than a poll is taken. Should the
+// wait miss them, the script presses the button after a while, and the row
+// fails on that.
+TEST_F(ImplicitWalk, TheWalkUntilAClickEndsOnAStopKeyOrTakesAClickOfAnyLength) {
+  struct Row {
+    const char* what;
+    unsigned keyval, state;
+  };
+  const Row rows[] = {{"Escape", GDK_Escape, 0},
+                      {"Delete", GDK_Delete, 0},
+                      {"Control-period", GDK_period, GDK_CONTROL_MASK},
+                      {"a click shorter than one poll", 0, 0}};
+  const Point c = Centre();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    CopyFirstOffscreenWorldToScreen();
+    CopyScreenToSecondOffscreenWorld();
+    InitialDataForGeodesicsExist = false;
+    MouseChosenTangent = Origin;
+    Messages().clear();
+    gKeyWhenMoved = row.keyval;
+    gKeyStateWhenMoved = row.state;
+    gClickWhenMoved = row.keyval == 0;
+    Script(At(c.H + 30, c.V + 30), At(c.H - 15, c.V + 10), At(c.H + 60, c.V - 20), true, 3);
+    Choose(kCmdActionChooseInitialDataForGeodesics, "Initial Data for Geodesic Curvature = ii");
+    SetModifierSourceForTesting(nullptr);
+    SetPointerSourceForTesting(nullptr);
+    gKeyWhenMoved = 0;
+    gClickWhenMoved = false;
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(gPhase, Phase::Moved) << "the walk ended before the script's press";
+    long near = 0;
+    if (row.keyval != 0) {
+      EXPECT_FALSE(InitialDataForGeodesicsExist);
+      EXPECT_EQ(Norm(MouseChosenTangent), 0.0) << "no direction chosen";
+      EXPECT_EQ(Changed(Pane(), 0, 0, 0, near), 0) << "the picture as it was";
+      EXPECT_EQ(Changed(Buffer(), 0, 0, 0, near), 0) << "the update buffer as it was";
+    } else {
+      EXPECT_TRUE(InitialDataForGeodesicsExist);
+      EXPECT_GT(Norm(MouseChosenTangent), 0.0);
+      EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+    }
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
 }
 
 TEST_F(ImplicitWalk, WithoutAPictureTheWalkOnlyForgetsTheGeodesicAndAStrayModeIsReported) {

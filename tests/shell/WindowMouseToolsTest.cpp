@@ -7,6 +7,7 @@
 // These tests run the program's start-up in the test process; the file sorts
 // after the start-up tests, which need a process where start-up has not run.
 #include <gdk/gdk.h>
+#include <gdk/gdkkeysyms.h>
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include "math/MyGlobals.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
 #include "shell/MouseTools.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
@@ -259,6 +261,67 @@ TEST_F(MouseToolsTest, DerivativeDisplayTimesOutWithItsMessage) {
   EXPECT_EQ((*deco)(7, 7), (complex{0, 0}));
   EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
   EXPECT_TRUE(Told.empty());
+  PreImageConformalComplexGrid1 = nullptr;
+  DecorationConformalComplexGrid = nullptr;
+  UResolution = VResolution = 0;
+  ResolutionFactor = 0;
+}
+
+// Escape, Delete or Control-period ends the wait for the click with no
+// message and no display; a click whose press and release came before the
+// wait, behind the releases of two keys, starts the display.
+TEST_F(MouseToolsTest, AStopKeyEndsTheDerivativeWaitAndAClickOfAnyLengthStartsIt) {
+  auto pre = std::make_unique<ComplexGrid>();
+  auto deco = std::make_unique<ComplexGrid>();
+  PreImageConformalComplexGrid1 = pre.get();
+  DecorationConformalComplexGrid = deco.get();
+  UResolution = VResolution = 31;
+  ResolutionFactor = 2;
+  const Str255 title = XGraphicsWindow->GetTitle();
+  gui::PumpEvents();
+  // A clock running 12 ticks per reading: a wait that misses its key or
+  // click gives up after a few readings, with its message.
+  SetMicrosecondClockForTesting([] { return FakeNow += 200000; });
+  struct Row {
+    const char* what;
+    guint keyval;
+    unsigned state;
+  };
+  const Row rows[] = {{"Escape", GDK_Escape, 0},
+                      {"Delete", GDK_Delete, 0},
+                      {"Control-period", GDK_period, GDK_CONTROL_MASK},
+                      {"a click shorter than one poll", 0, 0}};
+  GdkDrawable* pane = GDK_DRAWABLE(GraphicsGdkWindow());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Told.clear();
+    (*deco)(7, 7) = complex{5, 5};
+    if (row.keyval != 0) {
+      ASSERT_TRUE(SendKeyPressForTesting(pane, row.keyval, row.state));
+    } else {
+      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Return, 0));
+      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_a, 0));
+      ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
+      ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
+    }
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    const bool shown = ShowDerivativeAtMousePoint();
+    EXPECT_TRUE(Told.empty()) << Told.front();
+    EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
+    if (row.keyval != 0) {
+      EXPECT_FALSE(shown);
+      EXPECT_EQ((*deco)(7, 7), (complex{5, 5})) << "no display";
+    } else {
+      EXPECT_TRUE(shown);
+      EXPECT_EQ((*deco)(7, 7), (complex{0, 0})) << "the display ran and cleared its grid";
+      EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+    }
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
+  SetMicrosecondClockForTesting(FakeClock);
   PreImageConformalComplexGrid1 = nullptr;
   DecorationConformalComplexGrid = nullptr;
   UResolution = VResolution = 0;
