@@ -22,6 +22,7 @@
 #include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/PointWaitInput.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
@@ -199,32 +200,15 @@ TEST_F(ConformalMapActions, EveryWaitForAClickEndsOnAStopKeyOrTakesAClickOfAnyLe
   const Item items[] = {{kCmdActionChooseLineByMouse, "Choose Line By Mouse"},
                         {kCmdActionChooseCircleByMouse, "Choose Circle By Mouse"},
                         {kCmdActionShowDerivativeAtMousePoint, "Show Derivative At Mouse Point"}};
-  struct Row {
-    const char* what;
-    guint keyval;
-    unsigned state;
-  };
-  const Row rows[] = {{"Escape", GDK_Escape, 0},
-                      {"Delete", GDK_Delete, 0},
-                      {"Control-period", GDK_period, GDK_CONTROL_MASK},
-                      {"a click shorter than one poll", 0, 0}};
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
   for (const Item& item : items)
-    for (const Row& row : rows) {
+    for (const gui::PointWaitInput& row : gui::kPointWaitInputs) {
       SCOPED_TRACE(std::string(item.label) + ", " + row.what);
       Messages().clear();
       ConformalCircleBoolean = ConformalIntervalBoolean = true;
       const gui::Snapshot window = WindowPane(), buffer = BufferPane();
       const Str255 title = XGraphicsWindow->GetTitle();
-      if (row.keyval != 0) {
-        ASSERT_TRUE(SendKeyPressForTesting(pane, row.keyval, row.state));
-      } else {
-        ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Return, 0));
-        ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_a, 0));
-        ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
-        ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
-      }
-      gdk_display_sync(gdk_display_get_default());
+      ASSERT_TRUE(gui::QueuePointWaitInput(pane, row));
       // A wait that misses its key or click gives up after a few readings.
       FakeNow = 0;
       SetMicrosecondClockForTesting(RacingClock);

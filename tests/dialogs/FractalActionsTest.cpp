@@ -28,6 +28,7 @@
 #include "support/MenuWidgets.h"
 #include "support/PointerInput.h"
 #include "support/FractalsCategoryFixture.h"
+#include "support/PointWaitInput.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 
@@ -433,22 +434,13 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
       {kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", kCmdActionIterationInvariantDensityUseMouse,
        "Iteration Invariant Density: Use Mouse aa", kCmdActionIterationInvariantDensityPrevious,
        "Iteration Invariant Density: Previous aa", true, false}};
-  struct Stop {
-    const char* what;
-    guint keyval;
-    unsigned state;
-  };
-  const Stop stops[] = {{"Escape", GDK_Escape, 0},
-                        {"Delete", GDK_Delete, 0},
-                        {"Control-period", GDK_period, GDK_CONTROL_MASK},
-                        {"a click shorter than one poll", 0, 0}};
   SetModifierSourceForTesting(&PointWaitButtons);
   SetMicrosecondClockForTesting(&PointWaitClock);
   SetPollClockForTesting(&PointWaitPollClock);
   SetSleeperForTesting(&PointWaitSleeper);
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
   for (const Item& item : items)
-    for (const Stop& s : stops) {
+    for (const gui::PointWaitInput& s : gui::kPointWaitInputs) {
       if (!item.everyKey && (s.keyval == GDK_Delete || s.keyval == GDK_period)) continue;
       SCOPED_TRACE(std::string(item.label) + ", " + s.what);
       ChooseWithDelete(item.fractal, item.fractalLabel);
@@ -459,15 +451,7 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
       }
       Messages().clear();
       const gui::Snapshot window = WindowPane(), buffer = BufferPane();
-      if (s.keyval != 0) {
-        ASSERT_TRUE(SendKeyPressForTesting(pane, s.keyval, s.state));
-      } else {
-        ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Return, 0));
-        ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_a, 0));
-        ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
-        ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
-      }
-      gdk_display_sync(gdk_display_get_default());
+      ASSERT_TRUE(gui::QueuePointWaitInput(pane, s));
       gPointWaitButtons = 0;
       gPointWaitSleeps = 0;
       gSleepsPastAClick = 0;

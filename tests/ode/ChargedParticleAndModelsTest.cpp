@@ -27,6 +27,7 @@
 #include "support/OrbitKeys.h"
 #include "support/MenuWidgets.h"
 #include "support/VirtualTime.h"
+#include "support/PointWaitInput.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
@@ -521,33 +522,16 @@ TEST_F(InitialConditionsByMouse, AReleaseWithoutAMoveGivesThePointAtRest) {
 // no change; a click whose press and release came before the wait, behind
 // the releases of two keys, is taken at the pointer.
 TEST_F(InitialConditionsByMouse, AStopKeyEndsTheWaitAndAClickOfAnyLengthIsTaken) {
-  struct Row {
-    const char* what;
-    guint keyval;
-    unsigned state;
-  };
-  const Row rows[] = {{"Escape", GDK_Escape, 0},
-                      {"Delete", GDK_Delete, 0},
-                      {"Control-period", GDK_period, GDK_CONTROL_MASK},
-                      {"a click shorter than one poll", 0, 0}};
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
   TheCategory = CentralForceCategory;
-  for (const Row& row : rows) {
+  for (const gui::PointWaitInput& row : gui::kPointWaitInputs) {
     SCOPED_TRACE(row.what);
     Start(3, 2, 1, 0.5);
     gTold.clear();
     gClock = 0;
     gHeldReads = 0;
     gPress = gDragEnd = Point{D(0.5), R(-1)};
-    if (row.keyval != 0) {
-      ASSERT_TRUE(SendKeyPressForTesting(pane, row.keyval, row.state));
-    } else {
-      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Return, 0));
-      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_a, 0));
-      ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
-      ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
-    }
-    gdk_display_sync(gdk_display_get_default());
+    ASSERT_TRUE(gui::QueuePointWaitInput(pane, row));
     RereadPolledInput();
     EXPECT_FALSE(GetInitialConditionByMouse_Drag()) << "no drag";
     EXPECT_TRUE(gTold.empty()) << gTold.front();

@@ -29,6 +29,7 @@
 #include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/PointWaitInput.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
@@ -588,29 +589,12 @@ TEST_F(NormalsThroughMousePoint, WithoutAClickTheTitleComesBackWithAdvice) {
 // and shows the normals through its point, the parabola alone after it.
 TEST_F(NormalsThroughMousePoint, AStopKeyEndsTheWaitAndAClickOfAnyLengthIsTaken) {
   UseFastClock();  // 500 ticks pass after a few readings
-  struct Row {
-    const char* what;
-    guint keyval;
-    unsigned state;
-  };
-  const Row rows[] = {{"Escape", GDK_Escape, 0},
-                      {"Delete", GDK_Delete, 0},
-                      {"Control-period", GDK_period, GDK_CONTROL_MASK},
-                      {"a click shorter than one poll", 0, 0}};
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
-  for (const Row& row : rows) {
+  for (const gui::PointWaitInput& row : gui::kPointWaitInputs) {
     SCOPED_TRACE(row.what);
     Messages().clear();
     const gui::Snapshot window = Pane(), buffer = Buffer();
-    if (row.keyval != 0) {
-      ASSERT_TRUE(SendKeyPressForTesting(pane, row.keyval, row.state));
-    } else {
-      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Return, 0));
-      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_a, 0));
-      ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
-      ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
-    }
-    gdk_display_sync(gdk_display_get_default());
+    ASSERT_TRUE(gui::QueuePointWaitInput(pane, row));
     RereadPolledInput();
     DisplayNormalsThroughMousePoint();
     EXPECT_TRUE(Messages().empty()) << Messages().front();

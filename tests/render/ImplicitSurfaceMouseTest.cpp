@@ -22,6 +22,7 @@
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/PointWaitInput.h"
 #include "surfaces/ImplicitEquation.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
@@ -460,16 +461,8 @@ TEST_F(ImplicitWalk, AddLastGeodesicRedrawsTheGeodesicOfTheLastWalk) {
 // wait miss them, the script presses the button after a while, and the row
 // fails on that.
 TEST_F(ImplicitWalk, TheWalkUntilAClickEndsOnAStopKeyOrTakesAClickOfAnyLength) {
-  struct Row {
-    const char* what;
-    unsigned keyval, state;
-  };
-  const Row rows[] = {{"Escape", GDK_Escape, 0},
-                      {"Delete", GDK_Delete, 0},
-                      {"Control-period", GDK_period, GDK_CONTROL_MASK},
-                      {"a click shorter than one poll", 0, 0}};
   const Point c = Centre();
-  for (const Row& row : rows) {
+  for (const gui::PointWaitInput& row : gui::kPointWaitInputs) {
     SCOPED_TRACE(row.what);
     CopyFirstOffscreenWorldToScreen();
     CopyScreenToSecondOffscreenWorld();

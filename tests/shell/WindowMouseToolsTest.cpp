@@ -21,6 +21,7 @@
 #include "shell/MouseTools.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
+#include "support/PointWaitInput.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/OffscreenPort.h"
@@ -282,29 +283,12 @@ TEST_F(MouseToolsTest, AStopKeyEndsTheDerivativeWaitAndAClickOfAnyLengthStartsIt
   // A clock running 12 ticks per reading: a wait that misses its key or
   // click gives up after a few readings, with its message.
   SetMicrosecondClockForTesting([] { return FakeNow += 200000; });
-  struct Row {
-    const char* what;
-    guint keyval;
-    unsigned state;
-  };
-  const Row rows[] = {{"Escape", GDK_Escape, 0},
-                      {"Delete", GDK_Delete, 0},
-                      {"Control-period", GDK_period, GDK_CONTROL_MASK},
-                      {"a click shorter than one poll", 0, 0}};
   GdkDrawable* pane = GDK_DRAWABLE(GraphicsGdkWindow());
-  for (const Row& row : rows) {
+  for (const gui::PointWaitInput& row : gui::kPointWaitInputs) {
     SCOPED_TRACE(row.what);
     Told.clear();
     (*deco)(7, 7) = complex{5, 5};
-    if (row.keyval != 0) {
-      ASSERT_TRUE(SendKeyPressForTesting(pane, row.keyval, row.state));
-    } else {
-      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Return, 0));
-      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_a, 0));
-      ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
-      ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
-    }
-    gdk_display_sync(gdk_display_get_default());
+    ASSERT_TRUE(gui::QueuePointWaitInput(pane, row));
     RereadPolledInput();
     const bool shown = ShowDerivativeAtMousePoint();
     EXPECT_TRUE(Told.empty()) << Told.front();
