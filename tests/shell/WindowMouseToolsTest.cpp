@@ -220,13 +220,27 @@ TEST_F(MouseToolsTest, CausticsRulerSetsTheRayAngle) {
   WantsCaustics = false;
 }
 
+// The grids of a conformal map the derivative display reads, 31 x 31 at
+// the resolution factor 2, handed to the program for one test and taken
+// back at its end (also when the test ends early).
+struct DerivativeGrids {
+  std::unique_ptr<ComplexGrid> pre = std::make_unique<ComplexGrid>();
+  std::unique_ptr<ComplexGrid> deco = std::make_unique<ComplexGrid>();
+  DerivativeGrids() {
+    PreImageConformalComplexGrid1 = pre.get();
+    DecorationConformalComplexGrid = deco.get();
+    UResolution = VResolution = 31;
+    ResolutionFactor = 2;
+  }
+  ~DerivativeGrids() {
+    PreImageConformalComplexGrid1 = nullptr;
+    DecorationConformalComplexGrid = nullptr;
+  }
+};
+
 TEST_F(MouseToolsTest, DerivativeDisplayTimesOutWithItsMessage) {
-  auto pre = std::make_unique<ComplexGrid>();
-  auto deco = std::make_unique<ComplexGrid>();
-  PreImageConformalComplexGrid1 = pre.get();
-  DecorationConformalComplexGrid = deco.get();
-  UResolution = VResolution = 31;
-  ResolutionFactor = 2;
+  const DerivativeGrids grids;
+  ComplexGrid* const deco = grids.deco.get();
   const Str255 title = XGraphicsWindow->GetTitle();
   // Nobody clicks: a clock running 12 ticks per read lets the 500 ticks pass at once.
   SetMicrosecondClockForTesting([] { return FakeNow += 200000; });
@@ -262,8 +276,6 @@ TEST_F(MouseToolsTest, DerivativeDisplayTimesOutWithItsMessage) {
   EXPECT_EQ((*deco)(7, 7), (complex{0, 0}));
   EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
   EXPECT_TRUE(Told.empty());
-  PreImageConformalComplexGrid1 = nullptr;
-  DecorationConformalComplexGrid = nullptr;
   UResolution = VResolution = 0;
   ResolutionFactor = 0;
 }
@@ -272,12 +284,8 @@ TEST_F(MouseToolsTest, DerivativeDisplayTimesOutWithItsMessage) {
 // message and no display; a click whose press and release came before the
 // wait, behind the releases of two keys, starts the display.
 TEST_F(MouseToolsTest, AStopKeyEndsTheDerivativeWaitAndAClickOfAnyLengthStartsIt) {
-  auto pre = std::make_unique<ComplexGrid>();
-  auto deco = std::make_unique<ComplexGrid>();
-  PreImageConformalComplexGrid1 = pre.get();
-  DecorationConformalComplexGrid = deco.get();
-  UResolution = VResolution = 31;
-  ResolutionFactor = 2;
+  const DerivativeGrids grids;
+  ComplexGrid* const deco = grids.deco.get();
   const Str255 title = XGraphicsWindow->GetTitle();
   gui::PumpEvents();
   // A clock running 12 ticks per reading: a wait that misses its key or
@@ -306,19 +314,12 @@ TEST_F(MouseToolsTest, AStopKeyEndsTheDerivativeWaitAndAClickOfAnyLengthStartsIt
     RereadPolledInput();
   }
   SetMicrosecondClockForTesting(FakeClock);
-  PreImageConformalComplexGrid1 = nullptr;
-  DecorationConformalComplexGrid = nullptr;
   UResolution = VResolution = 0;
   ResolutionFactor = 0;
 }
 
 TEST_F(MouseToolsTest, ARealClickOnThePaneStartsTheDerivativeDisplay) {
-  auto pre = std::make_unique<ComplexGrid>();
-  auto deco = std::make_unique<ComplexGrid>();
-  PreImageConformalComplexGrid1 = pre.get();
-  DecorationConformalComplexGrid = deco.get();
-  UResolution = VResolution = 31;
-  ResolutionFactor = 2;
+  const DerivativeGrids grids;
   gui::PumpEvents();
   // The button pressed and let go over the graphics pane by the X server, as
   // a hand on the mouse does; the press waits in the queue for the tool.
@@ -330,8 +331,6 @@ TEST_F(MouseToolsTest, ARealClickOnThePaneStartsTheDerivativeDisplay) {
   EXPECT_TRUE(Told.empty()) << Told.front();
   while (EventQueueTakeHead() != kNoQueuedEvent) {
   }
-  PreImageConformalComplexGrid1 = nullptr;
-  DecorationConformalComplexGrid = nullptr;
   UResolution = VResolution = 0;
   ResolutionFactor = 0;
 }
