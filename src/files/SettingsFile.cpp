@@ -516,6 +516,12 @@ template <class IO>
 std::int16_t Block1(IO& io) {
   if (Storing(io)) SavedOldCategory = TheCategory;
   std::int16_t category = TheCategory;
+  // A space curve shown for the moment as a tube or developable (under the
+  // surfaces' category) is saved as the space curve it is; the program keeps
+  // showing the surface.
+  if constexpr (!IO::kReading) {
+    if (TheOriginalCategory == SpaceCurveCategory) category = SpaceCurveCategory;
+  }
   io.LayoutInt(category);
   if constexpr (IO::kReading) {
     // The retired 82 names no category the program has any more (the
@@ -1051,20 +1057,21 @@ bool gUnknownCategory = false;
 
 }  // namespace
 
+// The writer only reads the program's state: a save changes nothing of what
+// the next drawing, menu or dialog reads.
 bool SaveSettingsToDisk(std::ostream& out) {
-  TheFileType = "Settings File";
-  if (TheOriginalCategory == SpaceCurveCategory) TheCategory = SpaceCurveCategory;
   // A file without a known category would not open again: nothing is
-  // written, and the category stays as it is.
-  if (!IsSettingsCategory(TheCategory)) {
+  // written.
+  if (!IsSettingsCategory(TheOriginalCategory == SpaceCurveCategory ? SpaceCurveCategory : TheCategory)) {
     TellUser("Programming Error: Unknown Category");
     return false;
   }
-  FileVersion = kSettingsFileVersion;
   std::ostringstream text;
   Writer io(text);
-  io.Text(TheFileType);
-  io.Int(FileVersion);
+  Str255 fileType("Settings File");
+  io.Text(fileType);
+  std::int16_t version = kSettingsFileVersion;
+  io.Int(version);
   Block1(io);
   Blocks2To23(io, kSettingsFileVersion);
   // Only a file that "Open Settings..." takes is written: a value the reader
