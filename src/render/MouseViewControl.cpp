@@ -222,8 +222,13 @@ void FullQualityImplicitSurface() {
     SetAppropriateForeAndBackColors(XGPort);
     switch (ImplicitSurfaceRenderStyle) {
       case 1:
+        // The quick blocks first, then the pixel pass, in every view: the
+        // picture the drag ends in is the ray trace the surface's own
+        // drawing (and a settings file's open) makes of that view, the
+        // implicit torus's grid lines included, not the blocks of its
+        // preview.
         IterateOverSuperPixels(3);
-        if (WantsAnaglyphStereo) IterateOverPixels();
+        IterateOverPixels();
         break;
       case 2:
         CreateAndRenderImplicitSurfacePointCloud();
