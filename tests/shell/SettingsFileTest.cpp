@@ -1633,4 +1633,128 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { TypeWaveXResolution(CubicSchrodingerGaussianInitialCondition, "1024", 1024); }, {}, true}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
+// A save writes the state and changes nothing of it. Objects of each
+// category in the display states the drawing reads beside the object (a
+// space curve shown as a tube or developable, also in side-by-side stereo and
+// when opened from its file, a ray trace, a render style, a point cloud, the
+// Riemann sphere) are redrawn by View > "Perspective Projection": the redraw
+// after "Save Settings..." is the redraw without it, pixel for pixel.
+struct SaveThenRedrawCase {
+  const char* name;
+  void (*reach)();
+  bool openedFromItsFile;  // saved and opened before the redraws
+};
+
+void PrintTo(const SaveThenRedrawCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveThenRedraw : public SettingsFiles, public ::testing::WithParamInterface<SaveThenRedrawCase> {};
+
+TEST_P(SaveThenRedraw, TheRedrawAfterASaveIsTheRedrawWithoutIt) {
+  gui::VirtualTime clock(1000);
+  const SaveThenRedrawCase& c = GetParam();
+  // A small pane keeps the ray traces quick.
+  XGraphicsWindow->SetWindowSize(400, 300 + 20);
+  gui::PumpEvents();
+  c.reach();
+  gui::DropQueuedInput();
+  if (c.openedFromItsFile) {
+    SaveThroughMenu("own.stng");
+    OpenThroughMenu("own.stng");
+  }
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  Choose(kCmdViewPerspectiveProjection, "Perspective Projection");
+  const gui::Snapshot unsaved = WindowPane();
+  const gui::Colour back = CornerColour(unsaved);
+  ASSERT_GT(unsaved.CountDifferent(back, {0, 0, unsaved.Width(), unsaved.Height()}), 2000) << "nothing drawn";
+  SaveThroughMenu("s.stng");
+  ASSERT_TRUE(fs::file_size(dir_ / "s.stng") > 0);
+  Choose(kCmdViewPerspectiveProjection, "Perspective Projection");
+  const gui::Snapshot saved = WindowPane();
+  EXPECT_EQ(DifferingPixels(unsaved, saved), 0)
+      << "ink " << saved.CountDifferent(back, {0, 0, saved.Width(), saved.Height()}) << " after the save, "
+      << unsaved.CountDifferent(back, {0, 0, unsaved.Width(), unsaved.Height()}) << " without it";
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+void ChooseSpaceCurveShownAs(std::int32_t curve, const char* curveLabel, std::int32_t shownAs, const char* shownLabel) {
+  MenuChoiceTestAccess::Choose(kCmdCategorySpaceCurves, "Space Curves");
+  MenuChoiceTestAccess::Choose(curve, curveLabel);
+  MenuChoiceTestAccess::Choose(shownAs, shownLabel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DisplayStates, SaveThenRedraw,
+    ::testing::Values(
+        SaveThenRedrawCase{"HelixAsATube",
+                           [] { ChooseSpaceCurveShownAs(Helix, "Helix", kCmdActionShowAsTube, "Show As Tube"); },
+                           false},
+        SaveThenRedrawCase{"HelixAsATubeOpenedFromItsFile",
+                           [] { ChooseSpaceCurveShownAs(Helix, "Helix", kCmdActionShowAsTube, "Show As Tube"); },
+                           true},
+        SaveThenRedrawCase{"HelixAsATubeInCrossEyedStereo",
+                           [] {
+                             ChooseSpaceCurveShownAs(Helix, "Helix", kCmdActionShowAsTube, "Show As Tube");
+                             MenuChoiceTestAccess::Choose(kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision");
+                           },
+                           false},
+        SaveThenRedrawCase{"TrefoilAsATangentDevelopable",
+                           [] {
+                             ChooseSpaceCurveShownAs(TrefoilKnot, "Trefoil Knot", kCmdActionShowTangentDevelopable,
+                                                     "Show Tangent Developable");
+                           },
+                           false},
+        SaveThenRedrawCase{"RayTracedImplicitTorusInParallelView",
+                           [] {
+                             MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+                             MenuChoiceTestAccess::Choose(Torus_Implicit, "Torus");
+                             MenuChoiceTestAccess::Choose(kCmdActionUseRaytraceRendering, "Use Raytrace Rendering");
+                             MenuChoiceTestAccess::Choose(kCmdViewParallelViewStereoVision,
+                                                          "Parallel View Stereo Vision");
+                           },
+                           false},
+        SaveThenRedrawCase{"TorusWithFlatShading",
+                           [] {
+                             MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+                             MenuChoiceTestAccess::Choose(Torus, "Torus");
+                             MenuChoiceTestAccess::Choose(kCmdViewUseFlatShading, "Use Flat Shading");
+                           },
+                           false},
+        SaveThenRedrawCase{"TorusAsAPointCloud",
+                           [] {
+                             MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+                             MenuChoiceTestAccess::Choose(Torus, "Torus");
+                             MenuChoiceTestAccess::Choose(kCmdViewPointCloudDisplay, "Point Cloud Display");
+                           },
+                           false},
+        SaveThenRedrawCase{"IcosahedronOnWhite",
+                           [] {
+                             MenuChoiceTestAccess::Choose(kCmdCategoryPolyhedra, "Polyhedra");
+                             MenuChoiceTestAccess::Choose(AnIcosahedron, "Icosahedron");
+                             MenuChoiceTestAccess::Choose(kCmdViewWhiteBackground, "White Background");
+                           },
+                           false},
+        SaveThenRedrawCase{"SquaringOnTheRiemannSphere",
+                           [] {
+                             MenuChoiceTestAccess::Choose(kCmdCategoryConformalMaps, "Conformal Maps");
+                             MenuChoiceTestAccess::Choose(SquaringMap, "z --> z^2");
+                             MenuChoiceTestAccess::Choose(kCmdActionShowImageOnRiemannSphere,
+                                                          "Show Image On Riemann Sphere");
+                           },
+                           false},
+        SaveThenRedrawCase{"KochSnowflakeOnWhite",
+                           [] {
+                             MenuChoiceTestAccess::Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+                             MenuChoiceTestAccess::Choose(kCmdFractalsKochSnowflake, "Koch Snowflake");
+                             MenuChoiceTestAccess::Choose(kCmdViewWhiteBackground, "White Background");
+                           },
+                           false},
+        SaveThenRedrawCase{"CassinianOvalOnWhite",
+                           [] {
+                             MenuChoiceTestAccess::Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+                             MenuChoiceTestAccess::Choose(CassinianOval, "Implicit Cassinian Oval");
+                             MenuChoiceTestAccess::Choose(kCmdViewWhiteBackground, "White Background");
+                           },
+                           false}),
+    [](const ::testing::TestParamInfo<SaveThenRedrawCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
