@@ -35,6 +35,8 @@
 #include "support/GuiFixture.h"
 #include "support/DialogInput.h"
 #include "support/MenuWidgets.h"
+#include "support/MouseDrag.h"
+#include "support/PointerInput.h"
 #include "support/TestIsolation.h"
 #include "support/TextLines.h"
 #include "support/VirtualTime.h"
@@ -326,11 +328,12 @@ TEST_F(SettingsFiles, RoundTripThroughTheFileMenu) {
   }
 }
 
-// Side-by-side stereo of a surface, two tubes, a Weierstrass surface and a
-// voxel cloud, saved and opened again: the window takes the pane size the file
-// holds, the one the mode gave it, and shows the pair as before the save,
-// pixel for pixel, also when drawn again; Monocular Vision gives one picture
-// back. Opened in place, the standard defaults leave the mode first and give
+// Side-by-side stereo of a surface, two tubes, a Weierstrass surface, a
+// voxel cloud and a ray-traced implicit surface turned in the pair, saved and
+// opened again: the window takes the pane size the file holds, the one the
+// mode gave it, and shows the pair as before the save, pixel for pixel, also
+// when drawn again after saving it again (the same file); Monocular Vision
+// gives one picture back. Opened in place, the standard defaults leave the mode first and give
 // the window its monocular size; opened in the program as start-up leaves
 // it, the window has the start-up's size. A small pane,
 // and Delete held through the Weierstrass surface's line-by-line drawing,
@@ -342,6 +345,8 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
   struct Object {
     const char* name;
     void (*choose)();
+    // Run in each mode before its pair is seen and saved (nullptr: none).
+    void (*turn)() = nullptr;
   } const objects[] = {
       {"torus",
        [] {
@@ -374,6 +379,19 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
          HH = 8000;
          VoxelPointCloudIsCreated = false;
        }},
+      // Ray traced, and turned by a plain drag in the pair: the drag ends in
+      // the ray trace of the view it reached, grid lines and all.
+      {"ray-traced implicit torus, turned by a drag",
+       [] {
+         MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+         MenuChoiceTestAccess::Choose(Torus_Implicit, "Torus");
+         MenuChoiceTestAccess::Choose(kCmdActionUseRaytraceRendering, "Use Raytrace Rendering");
+       },
+       [] {
+         ASSERT_TRUE(gui::PointerInputAvailable()) << "the X server has no XTEST extension";
+         ASSERT_TRUE(gui::DragInGraphicsPane({}, {{150, 120}, {170, 125}, {190, 130}, {210, 135}}))
+             << "the press started no drag";
+       }},
   };
   struct Mode {
     int32_t id;
@@ -397,6 +415,10 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
     gChosenPath = (dir_ / file).string();
     ChooseHoldingDelete(kCmdFileOpenSettings, "Open Settings...");
   };
+  auto fileText = [this](const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
   auto expectSame = [](const Seen& before, const Seen& after) {
     EXPECT_EQ(after.contentWidth, before.contentWidth);
     EXPECT_EQ(after.contentHeight, before.contentHeight);
@@ -415,6 +437,7 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
       SCOPED_TRACE(std::string(o.name) + ", " + m.label + ", opened in place");
       Choose(m.id, m.label);
       ASSERT_TRUE(k == 0 ? WantsCrossEyedStereo : WantsParallelViewStereo);
+      if (o.turn != nullptr) o.turn();
       pairs[k] = seen();
       // A picture in each half of the pane.
       const gui::Colour back = CornerColour(pairs[k].pane);
@@ -436,6 +459,10 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
       SetFileChooserProc(FakeChooser);
       open(m.file);
       expectSame(pairs[k], seen());
+      // Saved again, the same file; the save changes nothing the next
+      // redraw shows.
+      SaveThroughMenu("again.stng");
+      EXPECT_EQ(DifferingLines(fileText(m.file), fileText("again.stng")), std::vector<std::string>{});
       Choose(kCmdViewPerspectiveProjection, "Perspective Projection");
       expectSame(pairs[k], seen());
       Choose(kCmdViewMonocularVision, "Monocular Vision");
