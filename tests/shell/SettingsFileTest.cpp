@@ -30,6 +30,7 @@
 #include "shell/FileMenu.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/StandardDefaults.h"
+#include "toolbox/ColorModel.h"
 #include "toolbox/Files.h"
 #include "toolbox/Windows.h"
 #include "support/GuiFixture.h"
@@ -1659,6 +1660,43 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"NLSInitialValueGaussianWithItsXResolutionTypedBack",
                       [] { TypeWaveXResolution(CubicSchrodingerGaussianInitialCondition, "1024", 1024); }, {}, true}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+// A surface read from a data file of version 2 loses its orientation when the
+// background is chosen anew (that file holds no orientation); a settings file
+// saved in between changes nothing of that: the pane after "Custom
+// Background..." is the pane without the save.
+TEST_F(SettingsFiles, AnImportedSurfacesCustomBackgroundIsTheSameAfterASave) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Enneper, "Enneper Surface");
+  gChosenPath = (dir_ / "e.surf").string();
+  Choose(kCmdFileSaveSurfaceData, "Save Surface Data...");
+  // Version 2: the same lines without the normal corrector of its one tile.
+  std::ifstream in(dir_ / "e.surf", std::ios::binary);
+  std::vector<std::string> lines = SplitLines(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_EQ(lines[1], "3");
+  ASSERT_EQ(lines[4], "1") << "one tile";
+  lines[1] = "2";
+  WriteFile("e2.surf", JoinLines(lines, lines.size() - 1));
+  SetColorChooserProc([](const std::string&, const RGBColor&, RGBColor& chosen) {
+    chosen = RGBColor{0x3030, 0x6060, 0x9090};
+    return true;
+  });
+  gui::Snapshot panes[2];
+  for (int saved = 0; saved < 2; ++saved) {
+    SCOPED_TRACE(saved == 1 ? "saved" : "not saved");
+    gChosenPath = (dir_ / "e2.surf").string();
+    Choose(kCmdFileReadSurfaceData, "Read Surface Data...");
+    ASSERT_EQ(TheSurface, ImportedSurface);
+    Choose(kCmdViewStandardOrientation, "Standard Orientation");
+    if (saved == 1) SaveThroughMenu("e.stng");
+    Choose(kCmdViewBlackBackground, "Black Background");
+    Choose(kCmdViewCustomBackground, "Custom Background...");
+    panes[saved] = Pane();
+  }
+  SetColorChooserProc(nullptr);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(DifferingPixels(panes[0], panes[1]), 0);
+}
 
 // A save writes the state and changes nothing of it. Objects of each
 // category in the display states the drawing reads beside the object (a
