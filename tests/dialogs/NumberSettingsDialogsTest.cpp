@@ -50,6 +50,10 @@ struct SavedState {
   double morphEnds[4] = {AA0, AA1, BB1, CC1};
   Str255 morphTexts[4] = {AA0_String, AA1_String, BB1_String, CC1_String};
   double clip[2] = {ClipDist0, ClipDist1};
+  // Set Parameters' OK takes every parameter back from its text.
+  double parameters[9] = {AA, BB, CC, DD, EE, FF, GG, HH, II};
+  Str255 texts[9] = {AA_String, BB_String, CC_String, DD_String, EE_String,
+                     FF_String, GG_String, HH_String, II_String};
   std::int32_t scale = Graphic_Scale, tr = TResolution, ur = UResolution, vr = VResolution, xr = XResolution,
                nu = Nominal_UResolution, nv = Nominal_VResolution, points = NumPointsInCloud,
                divisor = RotationDivisor;
@@ -80,6 +84,10 @@ struct SavedState {
     AA0 = morphEnds[0], AA1 = morphEnds[1], BB1 = morphEnds[2], CC1 = morphEnds[3];
     AA0_String = morphTexts[0], AA1_String = morphTexts[1], BB1_String = morphTexts[2], CC1_String = morphTexts[3];
     ClipDist0 = clip[0], ClipDist1 = clip[1];
+    double* p[9] = {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II};
+    Str255* t[9] = {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String,
+                    &FF_String, &GG_String, &HH_String, &II_String};
+    for (int k = 0; k < 9; ++k) *p[k] = parameters[k], *t[k] = texts[k];
     Nominal_UResolution = nu, Nominal_VResolution = nv, NumPointsInCloud = points, RotationDivisor = divisor;
   }
 };
