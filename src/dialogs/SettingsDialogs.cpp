@@ -717,7 +717,11 @@ void SetResolutionAndScale() {
     gHiddenCloudPoints = NumCloudPoints;
     NumCloudPoints = ResField(180, "Number of iterations.", NumPointsInCloud, 1, 9000000);
   }
-  if (IsCategory(WaveCategory)) {
+  if (IsCategory(WaveCategory) && Pseudospectral::DrawsTheCurrentWave()) {
+    // The field takes 4 to 1024 as the other waves' does: a count that is
+    // no power of 2 from 16 is answered with the nearest one that is.
+    TRes = ResField(60, "x resolution ---a power of 2 from 16 to " + Padded(1024, 4), XResolution, 4, 1024);
+  } else if (IsCategory(WaveCategory)) {
     TRes = ResField(60, "x resolution ---from 4 to " + Padded(1024, 4), XResolution, 4, 1024);
   } else if (IsCategory(FractalCategory) && TheFractal >= 4801 && TheFractal <= 4806) {
     // The count the fractal has is taken back as it is, also outside the
@@ -779,13 +783,17 @@ bool ResButtonsHandleClick() {
   }
   // A fractal curve refined generation by generation, once drawn, has the
   // point count of a generation: another count is not taken; the field
-  // shows the nearest one from 100 to 32500, which the next OK takes and
-  // draws the curve at. The curve's own count is taken as it is.
+  // shows the nearest one from 100 to 32500 that a generation ee draws,
+  // which the next OK takes, makes ee and draws the curve at. The curve's
+  // own count is taken as it is.
   const std::vector<std::int32_t> lengths =
       IsCategory(FractalCategory) && AnObjectExists ? FractalCurveLengths() : std::vector<std::int32_t>{};
   gRefinedFractalCurve = !lengths.empty();
   if (gRefinedFractalCurve && tRes != oldT) {
-    const std::int32_t nearest = NearestFractalCurveLength(lengths, tRes, 100, 32500);
+    std::vector<std::int32_t> drawn;
+    for (const std::int32_t n : lengths)
+      if (FractalCurveGeneration(n) >= 0) drawn.push_back(n);
+    const std::int32_t nearest = NearestFractalCurveLength(drawn, tRes, 100, 32500);
     if (nearest != tRes) {
       TRes->SetContentsToNumber(nearest);
       TellUser(Cut("This curve's t resolution is the point count of one of its generations: the nearest, " +
@@ -839,6 +847,13 @@ bool ResButtonsHandleClick() {
   if (WantsGridPointCloudRendering && !IsWelling() && ReadCount(NumCloudPoints)) return true;
   if (IsWelling() && ReadCount(NumCloudPoints)) return true;
   if (gRefinedFractalCurve) TResolution = tRes;
+  // The typed count is the curve's generation from now on: every later full
+  // drawing, the parameter dialog and a save take it from ee.
+  if (gFractalCurveLengthChanged && FractalCurveGeneration(tRes) >= 0) {
+    EE = FractalCurveGeneration(tRes);
+    EE_String = MyStringOf_Real(EE, EE_String);
+    UpdateParameterReferences();
+  }
 
   FreeResControls();
   CloseNumberInputDialog();

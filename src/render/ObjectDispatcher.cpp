@@ -221,6 +221,19 @@ std::vector<std::int32_t> FractalCurveLengths() {
   return lengths;
 }
 
+std::int32_t FractalCurveGeneration(std::int32_t length) {
+  const std::vector<std::int32_t> lengths = FractalCurveLengths();
+  const auto at = std::find(lengths.begin(), lengths.end(), length);
+  if (at == lengths.end()) return -1;
+  const auto k = static_cast<std::int32_t>(at - lengths.begin());
+  switch (TheFractal) {
+    case kCmdFractalsHilbertSquareFillCurve: return k <= 6 ? k : -1;
+    case kCmdFractalsSierpinskiCurve: return k <= 6 ? k + 1 : -1;
+    case kCmdFractalsHilbertCubeFillCurve: return k <= 5 ? k : -1;
+    default: return k;
+  }
+}
+
 namespace {
 
 void DrawTheFractal() {

@@ -157,3 +157,10 @@ void FractalChooseEpilogue();
 // as the curve arrays hold them; empty for the other fractals. A drawing
 // makes the curve of any of them when FractalCurveLengthToReach names it.
 std::vector<std::int32_t> FractalCurveLengths();
+// The EE whose full drawing of the current fractal's curve ends at length,
+// one of FractalCurveLengths(): the number of refinements (of stages past the
+// generator, for the cube fill), one more for the Sierpinski curve, whose
+// loop stops below EE. -1 when no EE's drawing ends there: the square-fill
+// and Sierpinski curves stop after six refinements, the cube fill after five
+// stages, however large EE is.
+std::int32_t FractalCurveGeneration(std::int32_t length);

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "complexplane/CubeFill.h"
 #include "complexplane/FeigenbaumTree.h"
 #include "complexplane/FractalCurves.h"
 #include "files/Animation.h"
@@ -183,6 +184,27 @@ TEST_F(IteratedFractalsMenu, CubeFillCurveIsAnAnaglyphInRedAndGreen) {
   EXPECT_GT(red, 500);
   EXPECT_GT(green, 500);
   ExpectSameAgain(kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve", s);
+}
+
+// Chosen with Escape waiting, the cube fill still shows its generator, as
+// the other refined curves show their first generation: the abort ends the
+// stages after it.
+TEST_F(IteratedFractalsMenu, CubeFillCurveChosenWithEscapeQueuedShowsItsGenerator) {
+  const gui::VirtualTime clock(1000);
+  gui::QueueEscape();
+  Choose(kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve");
+  gui::DropQueuedInput();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(TResolution, CubeFillGeneratorLength()) << "the drawing ended elsewhere than after the generator";
+  const gui::Snapshot s = Pane();
+  long red = 0, green = 0;
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) {
+      red += Reddish(s.At(x, y));
+      green += Greenish(s.At(x, y));
+    }
+  EXPECT_GT(red, 100) << "no generator in the pane";
+  EXPECT_GT(green, 100) << "no generator in the pane";
 }
 
 // A morph of the tree records the density at the morphed aa in each frame

@@ -50,6 +50,10 @@ struct SavedState {
   double morphEnds[4] = {AA0, AA1, BB1, CC1};
   Str255 morphTexts[4] = {AA0_String, AA1_String, BB1_String, CC1_String};
   double clip[2] = {ClipDist0, ClipDist1};
+  // Set Parameters' OK takes every parameter back from its text.
+  double parameters[9] = {AA, BB, CC, DD, EE, FF, GG, HH, II};
+  Str255 texts[9] = {AA_String, BB_String, CC_String, DD_String, EE_String,
+                     FF_String, GG_String, HH_String, II_String};
   std::int32_t scale = Graphic_Scale, tr = TResolution, ur = UResolution, vr = VResolution, xr = XResolution,
                nu = Nominal_UResolution, nv = Nominal_VResolution, points = NumPointsInCloud,
                divisor = RotationDivisor;
@@ -80,6 +84,10 @@ struct SavedState {
     AA0 = morphEnds[0], AA1 = morphEnds[1], BB1 = morphEnds[2], CC1 = morphEnds[3];
     AA0_String = morphTexts[0], AA1_String = morphTexts[1], BB1_String = morphTexts[2], CC1_String = morphTexts[3];
     ClipDist0 = clip[0], ClipDist1 = clip[1];
+    double* p[9] = {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II};
+    Str255* t[9] = {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String,
+                    &FF_String, &GG_String, &HH_String, &II_String};
+    for (int k = 0; k < 9; ++k) *p[k] = parameters[k], *t[k] = texts[k];
     Nominal_UResolution = nu, Nominal_VResolution = nv, NumPointsInCloud = points, RotationDivisor = divisor;
   }
 };
@@ -304,6 +312,7 @@ TEST_F(NumberSettingsDialogsTest, ResolutionTextsAndRanges) {
     std::int16_t rf;
     const char *t, *u, *v;
     std::int32_t tLow, tHigh, uLow, uHigh, vLow, vHigh;
+    std::int16_t equation = KdVEquation, form = 0;
   };
   const Case cases[] = {
       {SurfaceCategory, 0, ParametricType, 2, "t resolution ---from 4 to 3072", "u resolution ---from 1 to 120",
@@ -314,11 +323,22 @@ TEST_F(NumberSettingsDialogsTest, ResolutionTextsAndRanges) {
        "v resolution ---from 1 to 120", 4, 3072, 1, 240, 1, 240},
       {WaveCategory, 0, ParametricType, 1, "x resolution ---from 4 to 1024", "u resolution ---from 1 to 240",
        "v resolution ---from 1 to 240", 4, 1024, 1, 240, 1, 240},
+      // The initial-value problems sample a power of 2 points: the text says
+      // so (another count in the range is answered with the nearest one).
+      {WaveCategory, 0, ParametricType, 1, "x resolution ---a power of 2 from 16 to 1024",
+       "u resolution ---from 1 to 240", "v resolution ---from 1 to 240", 4, 1024, 1, 240, 1, 240, KdVEquation,
+       KdVIVP},
+      {WaveCategory, 0, ParametricType, 1, "x resolution ---a power of 2 from 16 to 1024",
+       "u resolution ---from 1 to 240", "v resolution ---from 1 to 240", 4, 1024, 1, 240, 1, 240,
+       CubicSchrodingerEquation, CubicSchrodingerIVP},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.t);
     Pretend(c.category, c.surface);
     TheSurfaceType = c.type;
     ResolutionFactor = c.rf;
+    TheWaveEquation = c.equation;
+    TheWaveForm = c.form;
     SetResolutionAndScale();
     ASSERT_NE(TRes, nullptr);
     EXPECT_EQ(Title(), "Set t,u, and v resolutions and length scale...");
@@ -424,9 +444,13 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
   // The fractal curves refined generation by generation have the point count
   // of a generation (of their variant cc, and for the dragon of the
   // construction choose012 picks): another count is not taken; the field
-  // shows the nearest one from 100 to 32500 (the longer of two as near) and
-  // the next OK takes it and draws the curve at it, which gives the curve
-  // that count. The curve's own count is taken as it is, not drawn anew.
+  // shows the nearest one from 100 to 32500 (the longer of two as near) that
+  // a generation ee draws (the square-fill and Sierpinski curves refine six
+  // times at most, the cube fill draws five stages) and the next OK takes
+  // it and draws the curve at it, which gives the curve that count. The
+  // count taken is the curve's generation from then on: Set Parameters' OK,
+  // which draws the curve anew from ee, draws it at that count again. The
+  // curve's own count is taken as it is, not drawn anew.
   gui::VirtualTime clock(1000);
   const double savedCC = CC;
   const std::int16_t savedChoose012 = Choose012;
@@ -440,13 +464,14 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
   } curves[] = {
       {kCmdFractalsKochSnowflake, 1, 0, 3073, "100", 193},
       {kCmdFractalsKochSnowflake, 1, 0, 3073, "769", 769},
+      {kCmdFractalsKochSnowflake, 1, 0, 3073, "12289", 12289},
       {kCmdFractalsKochSnowflake, 0, 0, 730, "100", 244},
       {kCmdFractalsKochSnowflake, 1, 0, 150, "150", 150},
       {kCmdFractalsKochSnowflake, 1, 0, 49153, "49153", 49153},
       {kCmdFractalsKochSnowflake, 1, 0, 49, "49", 49},
       {kCmdFractalsHilbertSquareFillCurve, 0, 0, 16386, "1000", 1026},
       {kCmdFractalsHilbertSquareFillCurve, 1, 0, 86, "1000", 1366},
-      {kCmdFractalsSierpinskiCurve, 0, 0, 2188, "32500", 19684},
+      {kCmdFractalsSierpinskiCurve, 0, 0, 730, "32500", 2188},
       {kCmdFractalsSierpinskiCurve, 0, 0, 2188, "487", 730},
       {kCmdFractalsDragonCurve, 0, 0, 385, "1000", 769},
       {kCmdFractalsDragonCurve, 0, 1, 257, "100", 129},
@@ -479,6 +504,12 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
     EXPECT_EQ(TheResOKButton, nullptr);
     EXPECT_EQ(TResolution, c.taken);
     EXPECT_EQ(FractalCurveLengthToReach, 0) << "the drawing reached it";
+    if (c.taken == c.before) continue;
+    SetParameters();
+    ASSERT_NE(TheSetParametersOKButton, nullptr);
+    TheSetParametersOKButton->HandleClick();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(TResolution, c.taken) << "Set Parameters' OK drew another generation";
   }
   // The Julia set has the count its construction reached (above 32500 as
   // it is chosen): another is not taken, the field shows it again and the

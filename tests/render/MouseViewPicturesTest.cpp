@@ -539,7 +539,8 @@ TEST_F(MouseViewDrags, TheMandelbrotSetFollowsADragWhileTheButtonIsHeld) {
 // zoom back out along the same pixels brings the range back to the
 // settings file's grid, as it brings back every other view's scale, and
 // choosing the item again (nothing else: the user iteration's dialog opens
-// with its texts) the range the tree was made with and its picture.
+// with its texts), after that zoom back out or while zoomed in, the range
+// the tree was made with and its picture.
 TEST_F(MouseViewDrags, TheFeigenbaumTreesMouseZoomScalesTheirRangeAndChoosingThemAgainBringsItBack) {
   struct Case {
     ObjectRow tree;
@@ -549,14 +550,18 @@ TEST_F(MouseViewDrags, TheFeigenbaumTreesMouseZoomScalesTheirRangeAndChoosingThe
     // iteration's picture is its last 22 steps over the whole pane, so the
     // share is half of one of them.
     double previewShare;
+    // Chosen again also while zoomed in: the user iteration keeps its own
+    // range apart from the one the drags leave (the tree's defaults set it
+    // anew at every choice).
+    bool chosenAgainZoomedIn;
   };
   const Case cases[] = {
       {{"Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", true,
         false},
-       0.5},
+       0.5, false},
       {{"user Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedFeigenbaumIteration,
         "User Defined Feigenbaum Iteration", true, false},
-       0.5 / 22},
+       0.5 / 22, true},
   };
   const std::vector<unsigned> zoom = {GDK_Shift_L, GDK_Alt_L};
   // The zoom in, taken back by the same path the other way: two steps of
@@ -592,16 +597,25 @@ TEST_F(MouseViewDrags, TheFeigenbaumTreesMouseZoomScalesTheirRangeAndChoosingThe
     EXPECT_EQ(BB_String.ToStdString(), firstText) << "the zoom back out left the range's start written otherwise";
     EXPECT_EQ(CC_String.ToStdString(), lastText) << "the zoom back out left the range's end written otherwise";
 
-    {
-      const gui::VirtualTime time;
-      Choose(c.tree.object, c.tree.label);
-      if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
-      gui::DropQueuedInput();
-      gui::PumpEvents();
+    const auto chooseAgain = [this, &c, &chosen, first, last](const char* after) {
+      SCOPED_TRACE(after);
+      {
+        const gui::VirtualTime time;
+        Choose(c.tree.object, c.tree.label);
+        if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
+        gui::DropQueuedInput();
+        gui::PumpEvents();
+      }
+      EXPECT_EQ(BB, first) << "choosing the item again left the range's start where the drags put it";
+      EXPECT_EQ(CC, last) << "choosing the item again left the range's end where the drags put it";
+      EXPECT_EQ(CountDiffering(chosen, PaneBelowMenuStrip()), 0) << "choosing the item again drew another picture";
+    };
+    chooseAgain("after the zoom back out");
+    if (c.chosenAgainZoomedIn) {
+      ASSERT_TRUE(gui::DragInGraphicsPane(zoom, in));
+      ASSERT_GT(BB, first) << "the zoom in left the range as it was";
+      chooseAgain("while zoomed in");
     }
-    EXPECT_EQ(BB, first) << "choosing the item again left the range's start where the drags put it";
-    EXPECT_EQ(CC, last) << "choosing the item again left the range's end where the drags put it";
-    EXPECT_EQ(CountDiffering(chosen, PaneBelowMenuStrip()), 0) << "choosing the item again drew another picture";
     Messages().clear();
   }
 }

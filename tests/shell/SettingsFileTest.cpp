@@ -1490,10 +1490,14 @@ class SettingsRoundTrips : public SettingsFiles, public ::testing::WithParamInte
 };
 
 TEST_P(SettingsRoundTrips, ASavedStateOpensToTheSameFile) {
-  // The drawings' pauses take no real time.
-  gui::VirtualTime clock(1000);
+  // The drawings' pauses take no real time (a drag runs on a clock of its
+  // own, which it takes away at its end: the saves and opens get theirs).
   const RoundTripCase& c = GetParam();
-  c.reach();
+  {
+    gui::VirtualTime reaching(1000);
+    c.reach();
+  }
+  gui::VirtualTime clock(1000);
   gui::DropQueuedInput();
   Messages().clear();
   EXPECT_EQ(SaveOpenSave("a.stng", "b.stng", c.runsUntilStopped), c.drawnLines) << differences_;
@@ -1546,6 +1550,7 @@ void TypeFractalCurveTResolution(std::int32_t fractal, const char* typed, std::i
   if (TheResOKButton != nullptr) gui::Click(TheResOKButton);
   ASSERT_EQ(TheResOKButton, nullptr) << "the dialog stayed";
   ASSERT_EQ(TResolution, taken);
+  EXPECT_EQ(EE, ee) << "the count taken is not the generation every later drawing takes";
   const gui::Snapshot typedPicture = MenuChoiceTestAccess::BufferPane();
   const auto curve = [fractal]() -> FractalCurvePtr {
     switch (fractal) {
@@ -1653,10 +1658,33 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { TypeFractalCurveTResolution(kCmdFractalsSierpinskiCurve, "730", 730, 6); }, {}, false},
         RoundTripCase{"HilbertCubeFillWithTResolution600",
                       [] { TypeFractalCurveTResolution(kCmdFractalsHilbertCubeFillCurve, "600", 514, 2); }, {}, false},
+        // A drag draws the cube fill anew at its generation: the stage the
+        // dialog took, which the save then holds.
+        RoundTripCase{"HilbertCubeFillWithTResolution600ThenADrag",
+                      [] {
+                        TypeFractalCurveTResolution(kCmdFractalsHilbertCubeFillCurve, "600", 514, 2);
+                        ASSERT_TRUE(gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}}));
+                        ASSERT_EQ(TResolution, 514) << "the drag drew another stage";
+                      },
+                      {}, false},
         RoundTripCase{"DragonCurveWithTResolution1000",
                       [] { TypeFractalCurveTResolution(kCmdFractalsDragonCurve, "1000", 769, 8); }, {}, false},
         RoundTripCase{"KdVInitialValueGaussianWithXResolution200",
                       [] { TypeWaveXResolution(KdVGaussianInitialCondition, "200", 256); }, {}, true},
+        // The exponent ee the x resolution set is the one Set Parameters
+        // shows and its OK keeps: the wave is drawn again at that count.
+        RoundTripCase{"KdVInitialValueGaussianWithXResolution200ThenSetParameters",
+                      [] {
+                        TypeWaveXResolution(KdVGaussianInitialCondition, "200", 256);
+                        MenuChoiceTestAccess::Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+                        ASSERT_NE(EEX_Str, nullptr);
+                        EXPECT_EQ(gui::Text(EEX_Str), "8") << "the field of ee shows another exponent";
+                        gui::QueueEscape();
+                        gui::Click(TheSetParametersOKButton);
+                        gui::DropQueuedInput();
+                        ASSERT_EQ(XResolution, 256) << "Set Parameters' OK put another x resolution back";
+                      },
+                      {}, true},
         RoundTripCase{"NLSInitialValueGaussianWithItsXResolutionTypedBack",
                       [] { TypeWaveXResolution(CubicSchrodingerGaussianInitialCondition, "1024", 1024); }, {}, true}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
