@@ -53,6 +53,20 @@ bool IsInitialValueProblem() {
          (TheWaveEquation == CubicSchrodingerEquation && TheWaveForm == CubicSchrodingerIVP);
 }
 
+// A user's wave is drawn once its formula's dialog is confirmed. The x
+// sampling and the display that drawing takes are set as the item is
+// chosen, so that a state saved while the dialog is open opens, and draws,
+// to the state saved.
+void PrepareUserWaveDrawing() {
+  if (IsInitialValueProblem()) {
+    Pseudospectral::SetXSampling();
+    Pseudospectral::TakeSolutionDisplay();
+  } else {
+    SetWaveXStep();
+    TakeWaveProfileDisplay();
+  }
+}
+
 void KdVProfileSettings() {
   if (TheKDVSolutionName == KdV1SolitonSolution) {
     AA = 2;
@@ -312,6 +326,7 @@ void DoWaveMenu2(int32_t theItemCmdID, const Str255& theItemName) {
         UpdateParameterReferences();
         UserXString = "cos(aa*x-cc*t)";
       }
+      PrepareUserWaveDrawing();
       SetUserWaveForm();
       break;
     default: break;
@@ -394,6 +409,7 @@ void DoKDV_IVPMenu2(int32_t theItemCmdID) {
         KdVInitialCondition = KdVUserInitialCondition;
         UserXString = "(1/2)*cos(x)^2 - (1/4)";
       }
+      PrepareUserWaveDrawing();
       SetUserWaveForm();
       return;
     default: return;
@@ -483,6 +499,7 @@ void DoNLS_IVPMenu2(int32_t theItemCmdID) {
         CubicSchrodingerInitialCondition = CubicSchrodingerUserInitialCondition;
         UserXString = "(1/2)*cos(x)^2 - (1/4)";
       }
+      PrepareUserWaveDrawing();
       SetUserWaveForm();
       return;
     default: return;
