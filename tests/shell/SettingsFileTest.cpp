@@ -898,6 +898,17 @@ TEST_F(SettingsFiles, WellingPointsAndUnknownCategoriesWhenWriting) {
 
 // A value the reader would refuse is not saved: the save says which line
 // and writes nothing, so every file saved opens again.
+// The torus's state as a KdV initial-value problem with the given ee and ff
+// (ee 0: the torus again).
+void KdVInitialValue(double ee, double ff) {
+  const bool wave = ee != 0;
+  TheCategory = wave ? WaveCategory : SurfaceCategory;
+  TheWaveEquation = wave ? KdVEquation : 0;
+  TheWaveForm = wave ? KdVIVP : 0;
+  EE = ee;
+  FF = ff;
+}
+
 TEST_F(SettingsFiles, AStateTheReaderWouldRefuseIsNotSaved) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(1514, "Torus");
@@ -911,6 +922,21 @@ TEST_F(SettingsFiles, AStateTheReaderWouldRefuseIsNotSaved) {
       {"XResolution 1", [] { XResolution = 1; }, [] { XResolution = 0; }, 258},
       {"CurrentScaleFactor 0", [] { CurrentScaleFactor = 0; }, [] { CurrentScaleFactor = 1; }, 279},
       {"NumberOfWellingPoints -1", [] { NumberOfWellingPoints = -1; }, [] { NumberOfWellingPoints = 0; }, 468},
+      // An initial-value wave with no sample count (ee NaN) or no x range
+      // (ff infinite): refused at ee's and ff's lines, which come before
+      // the lines that tell the wave's form, and before the scale's.
+      {"KdV initial value with ee NaN", [] { KdVInitialValue(std::nan(""), 31); }, [] { KdVInitialValue(0, 0); }, 8},
+      {"KdV initial value with ff Inf", [] { KdVInitialValue(9, kInf); }, [] { KdVInitialValue(0, 0); }, 9},
+      {"KdV initial value with ff -Inf and Graphic_Scale 0",
+       [] {
+         KdVInitialValue(10, -kInf);
+         Graphic_Scale = 0;
+       },
+       [] {
+         KdVInitialValue(0, 0);
+         Graphic_Scale = 100;
+       },
+       9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
