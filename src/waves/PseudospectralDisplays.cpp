@@ -133,8 +133,7 @@ void Draw3DEqualizer() {
 void ShowCompleteWaveShapeTransform() { Draw3DEqualizer(); }
 
 void TakeSolutionDisplay() {
-  if ((WantsFourierAmplitudesAndPhases && !OptionAndCommandWerePressed) ||
-      (TheWaveEquation == CubicSchrodingerEquation && !ShowModulusOnly))
+  if (WantsFourierAmplitudesAndPhases || (TheWaveEquation == CubicSchrodingerEquation && !ShowModulusOnly))
     SwitchToAnaglyphStereoViewingPS();
   else
     TheBackground = 0;
