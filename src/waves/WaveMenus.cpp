@@ -53,11 +53,12 @@ bool IsInitialValueProblem() {
          (TheWaveEquation == CubicSchrodingerEquation && TheWaveForm == CubicSchrodingerIVP);
 }
 
-// A user's wave is drawn once its formula's dialog is confirmed. The x
-// sampling and the display that drawing takes are set as the item is
-// chosen, so that a state saved while the dialog is open opens, and draws,
-// to the state saved.
-void PrepareUserWaveDrawing() {
+// A user's wave is drawn once its formula's dialog is confirmed, and an
+// initial-value problem is not run while Option is held without Command.
+// The x sampling and the display that drawing takes are set as the item is
+// chosen, so that a state saved before it is drawn opens, and draws, to the
+// state saved.
+void PrepareWaveDrawing() {
   if (IsInitialValueProblem()) {
     Pseudospectral::SetXSampling();
     Pseudospectral::TakeSolutionDisplay();
@@ -326,7 +327,7 @@ void DoWaveMenu2(int32_t theItemCmdID, const Str255& theItemName) {
         UpdateParameterReferences();
         UserXString = "cos(aa*x-cc*t)";
       }
-      PrepareUserWaveDrawing();
+      PrepareWaveDrawing();
       SetUserWaveForm();
       break;
     default: break;
@@ -409,7 +410,7 @@ void DoKDV_IVPMenu2(int32_t theItemCmdID) {
         KdVInitialCondition = KdVUserInitialCondition;
         UserXString = "(1/2)*cos(x)^2 - (1/4)";
       }
-      PrepareUserWaveDrawing();
+      PrepareWaveDrawing();
       SetUserWaveForm();
       return;
     default: return;
@@ -417,6 +418,7 @@ void DoKDV_IVPMenu2(int32_t theItemCmdID) {
   KdVInitialCondition = static_cast<std::int16_t>(theItemCmdID);
   InitialValueTitle("Solution of KDV IVP for Initial Value = ", word);
   CubicSchrodingerInitialCondition = 0;
+  PrepareWaveDrawing();
   ShowWaveEvolution();
 }
 
@@ -499,7 +501,7 @@ void DoNLS_IVPMenu2(int32_t theItemCmdID) {
         CubicSchrodingerInitialCondition = CubicSchrodingerUserInitialCondition;
         UserXString = "(1/2)*cos(x)^2 - (1/4)";
       }
-      PrepareUserWaveDrawing();
+      PrepareWaveDrawing();
       SetUserWaveForm();
       return;
     default: return;
@@ -507,6 +509,7 @@ void DoNLS_IVPMenu2(int32_t theItemCmdID) {
   CubicSchrodingerInitialCondition = static_cast<std::int16_t>(theItemCmdID);
   InitialValueTitle("Solution of NLS IVP for Initial Value = ", word);
   KdVInitialCondition = 0;
+  PrepareWaveDrawing();
   ShowWaveEvolution();
 }
 

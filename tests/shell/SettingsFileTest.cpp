@@ -1538,6 +1538,18 @@ void ChooseWave(std::int32_t wave) {
   gui::DropQueuedInput();
 }
 
+// A wave chosen with Option held (and Command not): it is not drawn.
+void ChooseWaveWithOptionHeld(std::int32_t wave) {
+  gui::QueueEscape();
+  MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
+  gui::DropQueuedInput();
+  GtkWidget* item = gui::MenuItemWidget(wave);
+  ASSERT_NE(item, nullptr) << wave;
+  SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+  MenuChoiceTestAccess::Choose(wave, gui::MenuItemLabel(item));
+  SetModifierSourceForTesting(nullptr);
+}
+
 // A wave chosen, and the x resolution typed into Settings > "Set Resolution
 // & Scale..." and taken by OK (by a second OK where the dialog stays to show
 // the value it can take): the wave's x resolution is then the count taken.
@@ -1710,6 +1722,12 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { TypeWaveXResolution(KdVZabuskyKruskalInitialCondition, "100", 128); }, {}, true},
         RoundTripCase{"NLSInitialValueGaussianWithFFTyped20Over3",
                       [] { TypeWavePeriod(CubicSchrodingerGaussianInitialCondition, "20/3", 20.0 / 3.0); }, {}, true},
+        // Option held without Command as the item is chosen: nothing runs,
+        // and the file holds the sampling and display the open's run takes.
+        RoundTripCase{"KdVZabuskyKruskalChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(KdVZabuskyKruskalInitialCondition); }, {}, true},
+        RoundTripCase{"NLSInitialValueGaussianChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(CubicSchrodingerGaussianInitialCondition); }, {}, true},
         RoundTripCase{"KdVUserInitialValueConfirmed",
                       [] {
                         ChooseWave(KdVUserInitialCondition);
