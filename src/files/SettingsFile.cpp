@@ -188,6 +188,13 @@ struct Damaged {
   int line;
 };
 
+// The real values of ee and ff and their lines: an initial-value wave's
+// sampling, checked once the wave's form is read.
+struct WaveSamplingLines {
+  double exponent = 0.0, period = 0.0;
+  int exponentLine = 0, periodLine = 0;
+};
+
 // Limits of a number line: a reader refuses a value outside them, the writer
 // notes the first line it would write outside them.
 struct Lim {
@@ -214,6 +221,7 @@ class Writer {
     double back = v;
     ParseSettingsReal(text, back);
     CheckReal(back, check);
+    lastReal = back;
   }
   void Exp(double& v, RealCheck check = kAnyReal) {
     Line(SettingsExpText(v));
@@ -251,11 +259,16 @@ class Writer {
     ++line;
   }
   // The line just written would be refused.
-  void Refuse() {
-    if (refusedLine == 0) refusedLine = line;
+  void Refuse() { RefuseAt(line); }
+  // An earlier line would be refused, by what a later line says of it.
+  void RefuseAt(int at) {
+    if (refusedLine == 0 || at < refusedLine) refusedLine = at;
   }
   int line = 0;
   int refusedLine = 0;
+  // The last real value, as the reader reads it back.
+  double lastReal = 0.0;
+  WaveSamplingLines wave;
   // The object line's category and object, for the lines that depend on them.
   std::int16_t objectCategory = 0;
   std::int64_t object = 0;
@@ -283,6 +296,11 @@ class Reader {
   // The object line's category and object, for the lines that depend on them.
   std::int16_t objectCategory = 0;
   std::int64_t object = 0;
+  // The last real value read (also by a checking reader).
+  double lastReal = 0.0;
+  WaveSamplingLines wave;
+  // A later line finds an earlier one out of range.
+  void RefuseAt(int at) { throw Damaged{at}; }
 
   // The next line. Every value has its line: a file that ends before it is
   // damaged at the first line missing, whatever the value's form.
@@ -299,6 +317,7 @@ class Reader {
     if (check == kFinitePositive && !(x > 0.0)) throw Damaged{line};
     if (check == kBetween0And1 && !(x > 0.0 && x < 1.0)) throw Damaged{line};
     if (stores) v = x;
+    lastReal = x;
   }
   void Fixed(double& v, RealCheck check = kAnyReal) { Real(v, check); }
   void Exp(double& v, RealCheck check = kAnyReal) { Real(v, check); }
@@ -530,7 +549,16 @@ std::int16_t Block1(IO& io) {
     if (category != 82 && !IsSettingsCategory(category)) throw Damaged{io.line};
     if (Storing(io)) TheCategory = category;
   }
-  for (double* d : {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II}) io.Fixed(*d);
+  for (double* d : {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II}) {
+    io.Fixed(*d);
+    if (d == &EE) {
+      io.wave.exponent = io.lastReal;
+      io.wave.exponentLine = io.line;
+    } else if (d == &FF) {
+      io.wave.period = io.lastReal;
+      io.wave.periodLine = io.line;
+    }
+  }
   for (double* d : {&AA0, &BB0, &CC0, &DD0, &EE0, &FF0, &GG0, &HH0, &II0}) io.Fixed(*d);
   for (double* d : {&AA1, &BB1, &CC1, &DD1, &EE1, &FF1, &GG1, &HH1, &II1}) io.Fixed(*d);
   io.Text(UserXString);
@@ -644,9 +672,25 @@ void Block5(IO& io) {
   io.Fixed(YScaleFactor);
 }
 
+// The waves the pseudospectral solver draws: their ee and ff set the x
+// sampling.
+bool IsInitialValueWave(std::int16_t category, std::int64_t equation, std::int16_t form) {
+  return category == WaveCategory && ((equation == KdVEquation && form == KdVIVP) ||
+                                      (equation == CubicSchrodingerEquation && form == CubicSchrodingerIVP));
+}
+
 template <class IO>
 void Block6(IO& io) {
-  io.Int(TheWaveForm);
+  std::int16_t form = TheWaveForm;
+  io.LayoutInt(form);
+  if (Storing(io)) TheWaveForm = form;
+  // The solver samples 2^round(|ee|) points (|ee| taken into 4 .. 10) of
+  // [-ff/2, ff/2): a NaN ee gives no count, an ff beyond the doubles no x
+  // range that a file could hold.
+  if (IsInitialValueWave(io.objectCategory, io.object, form)) {
+    if (std::isnan(io.wave.exponent)) io.RefuseAt(io.wave.exponentLine);
+    if (!std::isfinite(io.wave.period)) io.RefuseAt(io.wave.periodLine);
+  }
   io.Int(WaveDisplayStyle, kWaveDisplayLim);
   io.Int(TheKDVSolutionName);
   io.Int(TheSineGordonSolutionName);
@@ -755,6 +799,14 @@ void Block9(IO& io) {
   for (double* d : {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax, &XMin, &XMax, &YMin, &YMax, &ZMin, &ZMax})
     io.Exp(*d, kFinite);
   io.Exp(XStep);
+  // An initial-value wave's x range is -ff/2 .. ff/2 once drawn, written
+  // whole, while ff keeps 10 decimals: a range that ff's line gives back
+  // gives ff whole, so that the open's drawing samples the range saved.
+  if (Storing(io) && IsInitialValueWave(io.objectCategory, io.object, TheWaveForm) && XMin == -XMax) {
+    const double period = XMax - XMin;
+    double written = 0.0;
+    if (ParseSettingsReal(SettingsFixedText(period), written) && written == FF) FF = period;
+  }
   // A factor of 0, below 0 or beyond the doubles gives no picture and no
   // pixel scale that a file could hold.
   io.Exp(CurrentScaleFactor, kFinitePositive);

@@ -91,6 +91,10 @@ void ComputeL2Norm();
 void Draw3DEqualizer();
 void ShowCompleteWaveShapeTransform();
 void SwitchToAnaglyphStereoViewingPS();
+// The display the pictures of a run take (DrawTheSolution's, with no keys
+// held): the equalizer and the complex NLS curve in anaglyph, the real
+// profile on white.
+void TakeSolutionDisplay();
 
 }  // namespace Pseudospectral
 

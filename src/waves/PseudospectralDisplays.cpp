@@ -132,6 +132,13 @@ void Draw3DEqualizer() {
 
 void ShowCompleteWaveShapeTransform() { Draw3DEqualizer(); }
 
+void TakeSolutionDisplay() {
+  if (WantsFourierAmplitudesAndPhases || (TheWaveEquation == CubicSchrodingerEquation && !ShowModulusOnly))
+    SwitchToAnaglyphStereoViewingPS();
+  else
+    TheBackground = 0;
+}
+
 void DrawTheSolution() {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->XObscureCursor();
   SetGWorldUpdateWorld();

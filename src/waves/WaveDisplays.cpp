@@ -22,7 +22,8 @@ void SetWaveXStep() { XStep = (XMax - XMin) / (WaveSampleCount() - 1); }
 
 void ShowWaveEvolution() {
   Current_Time = InitialTime;
-  SetWaveXStep();
+  // An initial-value problem's run samples its period itself.
+  if (!Pseudospectral::DrawsTheCurrentWave()) SetWaveXStep();
   SetParameterConstants();
   ContinueWaveEvolution();
 }

@@ -53,6 +53,21 @@ bool IsInitialValueProblem() {
          (TheWaveEquation == CubicSchrodingerEquation && TheWaveForm == CubicSchrodingerIVP);
 }
 
+// A user's wave is drawn once its formula's dialog is confirmed, and an
+// initial-value problem is not run while Option is held without Command.
+// The x sampling and the display that drawing takes are set as the item is
+// chosen, so that a state saved before it is drawn opens, and draws, to the
+// state saved.
+void PrepareWaveDrawing() {
+  if (IsInitialValueProblem()) {
+    Pseudospectral::SetXSampling();
+    Pseudospectral::TakeSolutionDisplay();
+  } else {
+    SetWaveXStep();
+    TakeWaveProfileDisplay();
+  }
+}
+
 void KdVProfileSettings() {
   if (TheKDVSolutionName == KdV1SolitonSolution) {
     AA = 2;
@@ -312,6 +327,7 @@ void DoWaveMenu2(int32_t theItemCmdID, const Str255& theItemName) {
         UpdateParameterReferences();
         UserXString = "cos(aa*x-cc*t)";
       }
+      PrepareWaveDrawing();
       SetUserWaveForm();
       break;
     default: break;
@@ -394,6 +410,7 @@ void DoKDV_IVPMenu2(int32_t theItemCmdID) {
         KdVInitialCondition = KdVUserInitialCondition;
         UserXString = "(1/2)*cos(x)^2 - (1/4)";
       }
+      PrepareWaveDrawing();
       SetUserWaveForm();
       return;
     default: return;
@@ -401,6 +418,7 @@ void DoKDV_IVPMenu2(int32_t theItemCmdID) {
   KdVInitialCondition = static_cast<std::int16_t>(theItemCmdID);
   InitialValueTitle("Solution of KDV IVP for Initial Value = ", word);
   CubicSchrodingerInitialCondition = 0;
+  PrepareWaveDrawing();
   ShowWaveEvolution();
 }
 
@@ -483,6 +501,7 @@ void DoNLS_IVPMenu2(int32_t theItemCmdID) {
         CubicSchrodingerInitialCondition = CubicSchrodingerUserInitialCondition;
         UserXString = "(1/2)*cos(x)^2 - (1/4)";
       }
+      PrepareWaveDrawing();
       SetUserWaveForm();
       return;
     default: return;
@@ -490,6 +509,7 @@ void DoNLS_IVPMenu2(int32_t theItemCmdID) {
   CubicSchrodingerInitialCondition = static_cast<std::int16_t>(theItemCmdID);
   InitialValueTitle("Solution of NLS IVP for Initial Value = ", word);
   KdVInitialCondition = 0;
+  PrepareWaveDrawing();
   ShowWaveEvolution();
 }
 

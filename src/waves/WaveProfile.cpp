@@ -125,15 +125,8 @@ void DrawMyComplexWaveShape() {
   }
 }
 
-void ContinueWaveEvolution() {
-  if (OptionButNotCommandIsPressed()) return;
-  if ((TheWaveEquation == KdVEquation && TheWaveForm == KdVIVP) ||
-      (TheWaveEquation == CubicSchrodingerEquation && TheWaveForm == CubicSchrodingerIVP)) {
-    ShowIVPEvolution();
-    return;
-  }
-  const bool complexDisplay = IsComplexDisplay();
-  if (complexDisplay) {
+void TakeWaveProfileDisplay() {
+  if (IsComplexDisplay()) {
     if (WantsAnaglyphStereo && TheBackground != 1) {
       TheBackground = 1;
       XGPort->XSetForeColor(MyWhite);
@@ -147,6 +140,17 @@ void ContinueWaveEvolution() {
     TheBackground = 0;
     SetAppropriateForeAndBackColors(XGPort);
   }
+}
+
+void ContinueWaveEvolution() {
+  if (OptionButNotCommandIsPressed()) return;
+  if ((TheWaveEquation == KdVEquation && TheWaveForm == KdVIVP) ||
+      (TheWaveEquation == CubicSchrodingerEquation && TheWaveForm == CubicSchrodingerIVP)) {
+    ShowIVPEvolution();
+    return;
+  }
+  const bool complexDisplay = IsComplexDisplay();
+  TakeWaveProfileDisplay();
   SetGWorldOnScreenWorld();
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
   ClearGraphicsScreen();

@@ -16,6 +16,9 @@ void SetupEnvelopeMinus(double Time);
 void DrawMyWaveShape();
 // MyComplexWaveShape as a clipped space polyline, once per eye in stereo.
 void DrawMyComplexWaveShape();
+// The display the profile animation takes: the complex NLS wave in anaglyph
+// on black, a real wave plainly on white.
+void TakeWaveProfileDisplay();
 // The frame loop from Current_Time until the user stops it (Burgers: until t
 // passes TimeSpan); afterwards Current_Time is the time of the next frame.
 void ContinueWaveEvolution();

@@ -627,17 +627,6 @@ const std::vector<RecomputedLines>& RecomputedOnOpen() {
   static const std::vector<RecomputedLines> table{
       // MyCurveIsValid: the user space curve is built when it is drawn.
       {CartesianUserSpaceCurveType, UserCurvatureAndTorsionSpaceCurve, {393}},
-      // XMin, XMax, XStep: the display that samples a wave sets the x step,
-      // and an initial-value problem its x range from the period ff, each
-      // time it draws. Zabusky-Kruskal's ff (2 pi) keeps 10 decimals on its
-      // fixed line, so the range drawn after the open ends in ...536.
-      {KdVZabuskyKruskalInitialCondition, KdVUserInitialCondition, {272, 273, 278}},
-      {CubicSchrodingerUserInitialCondition, CubicSchrodingerUserInitialCondition, {272, 273, 278}},
-      {kCmdWavesUserWaveForm, kCmdWavesUserWaveForm, {278}},
-      // WantsAnaglyphStereo, WantsColorView, TheBackground: a wave's drawing
-      // shows complex values in anaglyph on black and real ones plainly.
-      {CubicSchrodingerUserInitialCondition, CubicSchrodingerUserInitialCondition, {51, 180, 205}},
-      {kCmdWavesUserWaveForm, kCmdWavesUserWaveForm, {51}},
   };
   return table;
 }

@@ -46,6 +46,7 @@
 #include "complexplane/FractalCurves.h"
 #include "dialogs/DialogPattern.h"
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
 
 namespace fs = std::filesystem;
@@ -925,6 +926,17 @@ TEST_F(SettingsFiles, WellingPointsAndUnknownCategoriesWhenWriting) {
 
 // A value the reader would refuse is not saved: the save says which line
 // and writes nothing, so every file saved opens again.
+// The torus's state as a KdV initial-value problem with the given ee and ff
+// (ee 0: the torus again).
+void KdVInitialValue(double ee, double ff) {
+  const bool wave = ee != 0;
+  TheCategory = wave ? WaveCategory : SurfaceCategory;
+  TheWaveEquation = wave ? KdVEquation : 0;
+  TheWaveForm = wave ? KdVIVP : 0;
+  EE = ee;
+  FF = ff;
+}
+
 TEST_F(SettingsFiles, AStateTheReaderWouldRefuseIsNotSaved) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(1514, "Torus");
@@ -938,6 +950,21 @@ TEST_F(SettingsFiles, AStateTheReaderWouldRefuseIsNotSaved) {
       {"XResolution 1", [] { XResolution = 1; }, [] { XResolution = 0; }, 258},
       {"CurrentScaleFactor 0", [] { CurrentScaleFactor = 0; }, [] { CurrentScaleFactor = 1; }, 279},
       {"NumberOfWellingPoints -1", [] { NumberOfWellingPoints = -1; }, [] { NumberOfWellingPoints = 0; }, 468},
+      // An initial-value wave with no sample count (ee NaN) or no x range
+      // (ff infinite): refused at ee's and ff's lines, which come before
+      // the lines that tell the wave's form, and before the scale's.
+      {"KdV initial value with ee NaN", [] { KdVInitialValue(std::nan(""), 31); }, [] { KdVInitialValue(0, 0); }, 8},
+      {"KdV initial value with ff Inf", [] { KdVInitialValue(9, kInf); }, [] { KdVInitialValue(0, 0); }, 9},
+      {"KdV initial value with ff -Inf and Graphic_Scale 0",
+       [] {
+         KdVInitialValue(10, -kInf);
+         Graphic_Scale = 0;
+       },
+       [] {
+         KdVInitialValue(0, 0);
+         Graphic_Scale = 100;
+       },
+       9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1308,6 +1335,8 @@ const std::vector<SavedObject>& SavedObjects() {
       {"z --> 1/z", {kCmdCategoryConformalMaps, ZInverse}},
       {"Fermi-Pasta-Ulam lattice", {kCmdODELatticeModels, kCmdLatticeModelsFermi_Pasta_Ulam}},
       {"first ODE of first order in 1-D", {kCmdODE1D_1stOrder, kCmdODE1D_1stOrderFirst}},
+      {"KdV Zabusky-Kruskal", {kCmdCategoryWaves, KdVZabuskyKruskalInitialCondition}},
+      {"NLS Gaussian initial value", {kCmdCategoryWaves, CubicSchrodingerGaussianInitialCondition}},
   };
   return objects;
 }
@@ -1377,10 +1406,11 @@ class SettingsInvariant : public SettingsFiles {
 // saving the same file.
 TEST_F(SettingsInvariant, AnEditedLineIsRefusedThereOrOpensToAStateThatSavesTheSameFile) {
   gui::VirtualTime clock(1000);
+  const std::string manyDigits(400, '7');  // beyond the doubles: an infinity
   struct Case {
     int object;  // index in SavedObjects()
     std::size_t line;
-    const char* text;
+    std::string text;
     int refusedAt;  // 0: taken
   } cases[] = {
       // The original category is the space curves' exactly in a space
@@ -1402,11 +1432,33 @@ TEST_F(SettingsInvariant, AnEditedLineIsRefusedThereOrOpensToAStateThatSavesTheS
       {3, 254, "", 254},
       {1, 223, " ", 223},
       {0, 268, "1e400", 268},
+      // An initial-value wave samples 2^round(|ee|) points, |ee| taken into
+      // 4 .. 10 (line 8), of the x range -ff/2 .. ff/2 (line 9): a NaN ee
+      // has no count, an ff beyond the doubles no range; any other number
+      // draws and saves.
+      {10, 8, "nan", 8},
+      {10, 9, "nan", 9},
+      {10, 9, "inf", 9},
+      {10, 9, "-inf", 9},
+      {10, 9, manyDigits, 9},
+      {11, 8, "nan", 8},
+      {11, 9, "nan", 9},
+      {11, 9, "inf", 9},
+      {11, 9, "-inf", 9},
+      {11, 9, "-" + manyDigits, 9},
+      {10, 8, "-inf", 0},
+      {11, 8, "3.0000000000", 0},
+      {10, 9, "0.3333333333", 0},
+      {11, 9, "-1" + std::string(300, '0'), 0},
+      // The sampling the drawing derives from ee and ff.
+      {10, 258, "16", 0},
+      {11, 278, "Nan", 0},
+      {10, 273, "1e400", 273},
   };
   std::vector<std::vector<std::string>> saved(SavedObjects().size());
   for (const Case& c : cases) {
     const SavedObject& o = SavedObjects()[c.object];
-    SCOPED_TRACE(std::string(o.name) + ", line " + std::to_string(c.line) + " = \"" + c.text + "\"");
+    SCOPED_TRACE(std::string(o.name) + ", line " + std::to_string(c.line) + " = \"" + c.text.substr(0, 20) + "\"");
     if (saved[c.object].empty()) saved[c.object] = SavedLinesOf(o);
     ASSERT_GE(saved[c.object].size(), c.line);
     std::vector<std::string> lines = saved[c.object];
@@ -1506,11 +1558,8 @@ TEST_P(SettingsRoundTrips, ASavedStateOpensToTheSameFile) {
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
-// A wave chosen from the Waves menu (its animation stopped by Escape), and
-// the x resolution typed into Settings > "Set Resolution & Scale..." and
-// taken by OK (by a second OK where the dialog stays to show the value it
-// can take): the wave's x resolution is then the count taken.
-void TypeWaveXResolution(std::int32_t wave, const char* typed, std::int32_t taken) {
+// A wave chosen from the Waves menu (its animation stopped by Escape).
+void ChooseWave(std::int32_t wave) {
   gui::QueueEscape();
   MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
   gui::DropQueuedInput();
@@ -1519,6 +1568,25 @@ void TypeWaveXResolution(std::int32_t wave, const char* typed, std::int32_t take
   gui::QueueEscape();
   MenuChoiceTestAccess::Choose(wave, gui::MenuItemLabel(item));
   gui::DropQueuedInput();
+}
+
+// A wave chosen with Option held (and Command not): it is not drawn.
+void ChooseWaveWithOptionHeld(std::int32_t wave) {
+  gui::QueueEscape();
+  MenuChoiceTestAccess::Choose(kCmdCategoryWaves, "Waves");
+  gui::DropQueuedInput();
+  GtkWidget* item = gui::MenuItemWidget(wave);
+  ASSERT_NE(item, nullptr) << wave;
+  SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+  MenuChoiceTestAccess::Choose(wave, gui::MenuItemLabel(item));
+  SetModifierSourceForTesting(nullptr);
+}
+
+// A wave chosen, and the x resolution typed into Settings > "Set Resolution
+// & Scale..." and taken by OK (by a second OK where the dialog stays to show
+// the value it can take): the wave's x resolution is then the count taken.
+void TypeWaveXResolution(std::int32_t wave, const char* typed, std::int32_t taken) {
+  ChooseWave(wave);
   MenuChoiceTestAccess::Choose(kCmdSettingsSetResolutionAndScale, "Set Resolution & Scale...");
   ASSERT_NE(TRes, nullptr);
   gui::Type(TRes, typed);
@@ -1526,6 +1594,20 @@ void TypeWaveXResolution(std::int32_t wave, const char* typed, std::int32_t take
   if (TheResOKButton != nullptr) gui::Click(TheResOKButton);
   ASSERT_EQ(TheResOKButton, nullptr) << "the dialog stayed";
   ASSERT_EQ(XResolution, taken);
+}
+
+// A wave chosen, and ff typed into Settings > "Set Parameters, Modify
+// Object", whose OK draws the wave again (stopped by Escape).
+void TypeWavePeriod(std::int32_t wave, const char* typed, double taken) {
+  ChooseWave(wave);
+  MenuChoiceTestAccess::Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+  ASSERT_NE(TheSetParametersOKButton, nullptr);
+  gui::Type(FFX_Str, typed);
+  gui::QueueEscape();
+  gui::Click(TheSetParametersOKButton);
+  gui::DropQueuedInput();
+  ASSERT_EQ(TheSetParametersOKButton, nullptr) << "the dialog stayed";
+  ASSERT_EQ(FF, taken);
 }
 
 void ChooseCategoryByWidget(std::int32_t id) {
@@ -1686,7 +1768,32 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {}, true},
         RoundTripCase{"NLSInitialValueGaussianWithItsXResolutionTypedBack",
-                      [] { TypeWaveXResolution(CubicSchrodingerGaussianInitialCondition, "1024", 1024); }, {}, true}),
+                      [] { TypeWaveXResolution(CubicSchrodingerGaussianInitialCondition, "1024", 1024); }, {}, true},
+        // An initial-value wave samples -ff/2 .. ff/2: the range is saved
+        // whole, ff with 10 decimals (2 pi, 20/3), and the open draws the
+        // range saved; chosen, after its x resolution, its parameters and
+        // its user formula's dialog.
+        RoundTripCase{"KdVZabuskyKruskalChosen", [] { ChooseWave(KdVZabuskyKruskalInitialCondition); }, {}, true},
+        RoundTripCase{"KdVZabuskyKruskalWithXResolution100",
+                      [] { TypeWaveXResolution(KdVZabuskyKruskalInitialCondition, "100", 128); }, {}, true},
+        RoundTripCase{"NLSInitialValueGaussianWithFFTyped20Over3",
+                      [] { TypeWavePeriod(CubicSchrodingerGaussianInitialCondition, "20/3", 20.0 / 3.0); }, {}, true},
+        // Option held without Command as the item is chosen: nothing runs,
+        // and the file holds the sampling and display the open's run takes.
+        RoundTripCase{"KdVZabuskyKruskalChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(KdVZabuskyKruskalInitialCondition); }, {}, true},
+        RoundTripCase{"NLSInitialValueGaussianChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(CubicSchrodingerGaussianInitialCondition); }, {}, true},
+        RoundTripCase{"KdVUserInitialValueConfirmed",
+                      [] {
+                        ChooseWave(KdVUserInitialCondition);
+                        ASSERT_NE(TheUserODEOKButton, nullptr);
+                        gui::QueueEscape();
+                        gui::Click(TheUserODEOKButton);
+                        gui::DropQueuedInput();
+                        ASSERT_EQ(TheUserODEOKButton, nullptr) << "the dialog stayed";
+                      },
+                      {}, true}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 // A surface read from a data file of version 2 loses its orientation when the
