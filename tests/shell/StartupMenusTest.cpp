@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ std::uint64_t Peek() { return gNow; }
 struct Shard {
   const char* menus[6];
 };
+
+void PrintTo(const Shard& shard, std::ostream* os) { *os << shard.menus[0]; }
 
 class StartupMenus : public MenuChoiceTest, public ::testing::WithParamInterface<Shard> {
  protected:
