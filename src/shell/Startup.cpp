@@ -298,7 +298,13 @@ void StartOrlanvis() {
   XGraphicsWindow->XClipRect(UpdateRect);
   SetGWorldOnScreenWorld();
   TellNewUserHowToBegin();
-  XUpdateCategoryMenu();
+  // The menus as every command leaves them, computed from the start-up
+  // state: with no object chosen yet, the items that need one (the View,
+  // Settings and Animate menus, the File menu's saves) are greyed from the
+  // first moment, as they are after any later command that leaves none.
+  // Built as they are, every item would be enabled until the first command,
+  // and View or Animate items would try to draw an object that is not there.
+  DoUpdateMenus();
 }
 
 int RunOrlanvis(int argc, char** argv) {

@@ -17,7 +17,8 @@ int RunOrlanvis(int argc, char** argv);
 
 // Everything between the toolkit's start and the main loop: the application's
 // initialisation, menu bar on the window, final screen buffers, processor
-// timing, Category menu state. The GUI tests run this in-process.
+// timing, the start text, then the whole menu state as after every command.
+// The GUI tests run this in-process.
 void StartOrlanvis();
 
 // Does nothing: the toolkit needs no set-up of its own.

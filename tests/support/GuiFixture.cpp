@@ -1,5 +1,6 @@
 // GUI test fixture: GTK+ start, event pumping and pixel read-back.
 #include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
 #include "support/TestIsolation.h"
 #include "support/VirtualTime.h"
 
@@ -486,6 +487,7 @@ void ResetInputAndSeams() {
 
 namespace {
 std::vector<std::string> gStartupMessages;
+std::vector<BarEntry> gStartupBar;
 void CollectStartupMessage(const Str255& message) { gStartupMessages.emplace_back(message.View()); }
 }  // namespace
 
@@ -505,6 +507,7 @@ bool StartProgram() {
     StartOrlanvis();
   }
   SetTellUserSink(previous);
+  gStartupBar = WalkBar();
   started = true;
   gProgramStarted = true;
   gStartWidth = ScreenWidth;
@@ -517,6 +520,8 @@ bool StartProgram() {
 }
 
 const std::vector<std::string>& StartupMessages() { return gStartupMessages; }
+
+const std::vector<BarEntry>& StartupBar() { return gStartupBar; }
 
 GdkDrawable* GraphicsWindowDrawable() {
   return XGraphicsWindow != nullptr ? GDK_DRAWABLE(XGraphicsWindow->GetGraphPortRef()) : nullptr;

@@ -135,6 +135,10 @@ void DropQueuedInput();
 bool StartProgram();
 // The TellUser messages of the program's start-up (Mac Roman bytes).
 const std::vector<std::string>& StartupMessages();
+// The menus and items of the bar as the program's start-up left them, with
+// their enabling (a BarEntry list, support/MenuWidgets.h).
+struct BarEntry;
+const std::vector<BarEntry>& StartupBar();
 // The graphics window's drawable and the update buffer's pixmap (nullptr
 // before StartProgram).
 GdkDrawable* GraphicsWindowDrawable();

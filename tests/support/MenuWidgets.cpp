@@ -58,6 +58,34 @@ BarCommandIDs WalkBarCommandIDs() {
   return ids;
 }
 
+std::vector<BarEntry> WalkBar() {
+  std::vector<BarEntry> entries;
+  std::function<void(MenuItemsPtr, const std::string&, bool)> walk = [&](MenuItemsPtr items,
+                                                                         const std::string& path, bool open) {
+    DiffTreeIterate(*items, [&](std::int32_t, void* e) {
+      auto* item = static_cast<MenuItemPtr>(e);
+      const std::string here = path + " > " + item->miName.ToUTF8();
+      const bool sensitive = GTK_WIDGET_SENSITIVE(item->miItemRef);
+      if (item->miCmdID != 0)
+        entries.push_back({item->miCmdID, here, sensitive, open && sensitive, item->miIsSubMenuFlag});
+      if (item->miIsSubMenuFlag) walk(&item->miSubItems, here, open && sensitive);
+    });
+  };
+  DiffTreeIterate(gMenuBar.mbrMenus, [&](std::int32_t, void* e) {
+    auto* menu = static_cast<MenuPtr>(e);
+    const std::string title = menu->mrMenuTitle.ToUTF8();
+    const bool sensitive = GTK_WIDGET_SENSITIVE(menu->mrMainMenuItemRef);
+    entries.push_back({menu->mrMainCmdID, title, sensitive, sensitive, true});
+    walk(&menu->mrMainItems, title, sensitive);
+  });
+  return entries;
+}
+
+void RestoreEnabling(const std::vector<BarEntry>& entries) {
+  for (const BarEntry& entry : entries) XSetMenuEnable(entry.cmdID, entry.sensitive);
+  PumpEvents();
+}
+
 }  // namespace gui
 
 void MenuChoiceTest::SetUp() {

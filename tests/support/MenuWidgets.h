@@ -29,6 +29,20 @@ struct BarCommandIDs {
 };
 BarCommandIDs WalkBarCommandIDs();
 
+// One menu or item of the program's bar as a user meets it.
+struct BarEntry {
+  std::int32_t cmdID = 0;
+  std::string path;        // "Menu > Item > Subitem"
+  bool sensitive = false;  // its own widget is enabled
+  bool reachable = false;  // it and every menu and submenu entry above it are
+  bool opensMenu = false;  // a menu title or a submenu entry
+};
+// Every menu and item of the bar that carries a command id, in screen order.
+std::vector<BarEntry> WalkBar();
+// Gives each menu and item of entries that is still in the bar the enabling
+// it had when entries was taken.
+void RestoreEnabling(const std::vector<BarEntry>& entries);
+
 }  // namespace gui
 
 // The running program driven through its menus: every message TellUser
