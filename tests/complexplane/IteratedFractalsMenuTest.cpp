@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "complexplane/CubeFill.h"
 #include "complexplane/FeigenbaumTree.h"
@@ -85,6 +86,16 @@ class IteratedFractalsMenu : public FractalsCategoryTest {
 
   static bool Reddish(gui::Colour c) { return ((c >> 16) & 0xFF) > 128 && ((c >> 8) & 0xFF) < 64; }
   static bool Greenish(gui::Colour c) { return ((c >> 8) & 0xFF) > 128 && ((c >> 16) & 0xFF) < 64; }
+  // The pixels of the pane in the anaglyph's red and in its green.
+  static std::pair<long, long> RedAndGreenInk(const gui::Snapshot& s) {
+    long red = 0, green = 0;
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x) {
+        red += Reddish(s.At(x, y));
+        green += Greenish(s.At(x, y));
+      }
+    return {red, green};
+  }
 };
 
 TEST_F(IteratedFractalsMenu, HenonMapShowsItsAttractorAndTheFixedPointMarkers) {
@@ -175,12 +186,7 @@ TEST_F(IteratedFractalsMenu, CubeFillCurveIsAnAnaglyphInRedAndGreen) {
   EXPECT_EQ(CubeFill, nullptr) << "freed after the last stage";
   EXPECT_FALSE(MyCurveIsValid);
   const gui::Snapshot s = Pane();
-  long red = 0, green = 0;
-  for (int y = 0; y < ScreenHeight; ++y)
-    for (int x = 0; x < ScreenWidth; ++x) {
-      red += Reddish(s.At(x, y));
-      green += Greenish(s.At(x, y));
-    }
+  const auto [red, green] = RedAndGreenInk(s);
   EXPECT_GT(red, 500);
   EXPECT_GT(green, 500);
   ExpectSameAgain(kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve", s);
@@ -197,12 +203,7 @@ TEST_F(IteratedFractalsMenu, CubeFillCurveChosenWithEscapeQueuedShowsItsGenerato
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_EQ(TResolution, CubeFillGeneratorLength()) << "the drawing ended elsewhere than after the generator";
   const gui::Snapshot s = Pane();
-  long red = 0, green = 0;
-  for (int y = 0; y < ScreenHeight; ++y)
-    for (int x = 0; x < ScreenWidth; ++x) {
-      red += Reddish(s.At(x, y));
-      green += Greenish(s.At(x, y));
-    }
+  const auto [red, green] = RedAndGreenInk(s);
   EXPECT_GT(red, 100) << "no generator in the pane";
   EXPECT_GT(green, 100) << "no generator in the pane";
 }
