@@ -1610,6 +1610,19 @@ void TypeWavePeriod(std::int32_t wave, const char* typed, double taken) {
   ASSERT_EQ(FF, taken);
 }
 
+// A wave chosen, and bb typed into Settings > "Set Parameters, Modify
+// Object", whose OK draws the wave again (stopped by Escape).
+void TypeWaveBB(std::int32_t wave, const char* typed) {
+  ChooseWave(wave);
+  MenuChoiceTestAccess::Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+  ASSERT_NE(TheSetParametersOKButton, nullptr);
+  gui::Type(BBX_Str, typed);
+  gui::QueueEscape();
+  gui::Click(TheSetParametersOKButton);
+  gui::DropQueuedInput();
+  ASSERT_EQ(TheSetParametersOKButton, nullptr) << "the dialog stayed";
+}
+
 void ChooseCategoryByWidget(std::int32_t id) {
   GtkWidget* item = gui::MenuItemWidget(id);
   ASSERT_NE(item, nullptr) << id;
@@ -1784,6 +1797,14 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { ChooseWaveWithOptionHeld(KdVZabuskyKruskalInitialCondition); }, {}, true},
         RoundTripCase{"NLSInitialValueGaussianChosenWithOptionHeld",
                       [] { ChooseWaveWithOptionHeld(CubicSchrodingerGaussianInitialCondition); }, {}, true},
+        // A breather of a huge bb draws the grid at its largest: the
+        // resolutions it sets are ones a file holds.
+        RoundTripCase{"SineGordonBreatherWithBBTyped2147483647",
+                      [] {
+                        TypeWaveBB(SineGordonBreather, "2147483647");
+                        ASSERT_EQ(BB, 2147483647);
+                      },
+                      {}, true},
         RoundTripCase{"KdVUserInitialValueConfirmed",
                       [] {
                         ChooseWave(KdVUserInitialCondition);
