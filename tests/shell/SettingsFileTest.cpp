@@ -1797,6 +1797,14 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { ChooseWaveWithOptionHeld(KdVZabuskyKruskalInitialCondition); }, {}, true},
         RoundTripCase{"NLSInitialValueGaussianChosenWithOptionHeld",
                       [] { ChooseWaveWithOptionHeld(CubicSchrodingerGaussianInitialCondition); }, {}, true},
+        // The semi-classical limit with a small bb runs on the short period
+        // it leaves for the next run: the file holds the range drawn.
+        RoundTripCase{"NLSSemiClassicalLimitWithBBTyped0_05",
+                      [] {
+                        TypeWaveBB(CubicSchrodingerSCLInitialCondition, "0.05");
+                        ASSERT_EQ(FF, 3);
+                      },
+                      {}, true},
         // A breather of a huge bb draws the grid at its largest: the
         // resolutions it sets are ones a file holds.
         RoundTripCase{"SineGordonBreatherWithBBTyped2147483647",
