@@ -35,7 +35,14 @@ std::int32_t ResolutionOf(double x) {
   return MyRound(std::min(x, kMostNominalResolution));
 }
 
-bool IsBreather() { return TheSurface == BreatherSurface || TheSineGordonSolutionName == SGBreatherSolution; }
+// The sine-Gordon solution code stays set while the Waves category shows
+// another equation's wave: the breather's normalisation, which rewrites bb,
+// the ranges, resolutions and scale, belongs to the sine-Gordon wave alone.
+bool IsBreather() {
+  if (TheSurface == BreatherSurface) return true;
+  return TheSineGordonSolutionName == SGBreatherSolution &&
+         (TheCategory != WaveCategory || TheWaveEquation == SineGordonEquation);
+}
 
 // The core of the breather in curvature coordinates and its derivatives.
 struct CoreParts {

@@ -1805,6 +1805,16 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_EQ(FF, 3);
                       },
                       {}, true},
+        // The same after the sine-Gordon breather, whose solution code stays
+        // set: its normalisation leaves another equation's parameters alone.
+        RoundTripCase{"NLSSemiClassicalLimitWithBBTyped0_05AfterTheSineGordonBreather",
+                      [] {
+                        ChooseWave(SineGordonBreather);
+                        TypeWaveBB(CubicSchrodingerSCLInitialCondition, "0.05");
+                        ASSERT_EQ(BB, 0.05) << "bb was taken for the breather's";
+                        ASSERT_EQ(FF, 3);
+                      },
+                      {}, true},
         // A breather of a huge bb draws the grid at its largest: the
         // resolutions it sets are ones a file holds.
         RoundTripCase{"SineGordonBreatherWithBBTyped2147483647",
