@@ -1823,6 +1823,13 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_EQ(BB, 2147483647);
                       },
                       {}, true},
+        // A closed-form wave chosen with Option held is not drawn either: the
+        // file holds the sampling and display the open's drawing takes.
+        RoundTripCase{"KdVTravelingWaveChosenWithOptionHeld", [] { ChooseWaveWithOptionHeld(KdV1Soliton); }, {}, true},
+        RoundTripCase{"NLSTravelingWaveChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(CubicSchrodinger1Soliton); }, {}, true},
+        RoundTripCase{"SineGordonBreatherChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(SineGordonBreather); }, {}, true},
         RoundTripCase{"KdVUserInitialValueConfirmed",
                       [] {
                         ChooseWave(KdVUserInitialCondition);
