@@ -23,14 +23,26 @@ double Sign(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 
 bool IsInteger(double x) { return std::isfinite(x) && x == std::round(x); }
 
-// A resolution from a computed double: rounded and kept within what the grid
-// code can multiply and clamp without overflow.
+// The most grid lines a settings file holds per direction. The grid itself
+// holds 241 points, so every resolution from 240 up draws the same picture.
+constexpr double kMostNominalResolution = 3071.0;
+
+// A resolution from a computed double: rounded and kept within what a
+// settings file holds (a huge bb would ask for more), so that the breather
+// saves and opens as drawn.
 std::int32_t ResolutionOf(double x) {
   if (!(x > 0.0)) return 0;
-  return MyRound(std::min(x, 100000.0));
+  return MyRound(std::min(x, kMostNominalResolution));
 }
 
-bool IsBreather() { return TheSurface == BreatherSurface || TheSineGordonSolutionName == SGBreatherSolution; }
+// The sine-Gordon solution code stays set while the Waves category shows
+// another equation's wave: the breather's normalisation, which rewrites bb,
+// the ranges, resolutions and scale, belongs to the sine-Gordon wave alone.
+bool IsBreather() {
+  if (TheSurface == BreatherSurface) return true;
+  return TheSineGordonSolutionName == SGBreatherSolution &&
+         (TheCategory != WaveCategory || TheWaveEquation == SineGordonEquation);
+}
 
 // The core of the breather in curvature coordinates and its derivatives.
 struct CoreParts {

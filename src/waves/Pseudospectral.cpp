@@ -108,11 +108,9 @@ void TakeSampleCount(std::int32_t n) {
 }
 
 void InitializeVariables() {
-  SetXSampling();
-  Period = FF;
-  RelativePeriod = Period / kTwoPi;
-  RelativeXStep = kTwoPi / SampleSize;
-  Time = WantsToContinueEvolution ? Current_Time : InitialTime;
+  // The semi-classical limit scales its coefficients by eps = bb; a small eps
+  // runs on the short period 3. The run samples the period it leaves in ff,
+  // so that the state drawn is the state a save holds and an open draws.
   if (TheWaveEquation == CubicSchrodingerEquation &&
       CubicSchrodingerInitialCondition == CubicSchrodingerSCLInitialCondition) {
     const double eps = BB;
@@ -121,6 +119,11 @@ void InitializeVariables() {
     if (MM > eps) MM = eps;
     if (eps < 0.1) FF = 3;
   }
+  SetXSampling();
+  Period = FF;
+  RelativePeriod = Period / kTwoPi;
+  RelativeXStep = kTwoPi / SampleSize;
+  Time = WantsToContinueEvolution ? Current_Time : InitialTime;
   Disp = HH;
   Nu = HH;
   Mu = II;

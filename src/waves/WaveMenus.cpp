@@ -25,6 +25,7 @@
 #include "waves/WardSoliton.h"
 #include "waves/WaveDisplays.h"
 #include "waves/WaveProfile.h"
+#include "waves/WaveSolutions.h"
 
 void DoWardMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   SetDefaults2(theItemCmdID, theItemName);
@@ -53,11 +54,10 @@ bool IsInitialValueProblem() {
          (TheWaveEquation == CubicSchrodingerEquation && TheWaveForm == CubicSchrodingerIVP);
 }
 
-// A user's wave is drawn once its formula's dialog is confirmed, and an
-// initial-value problem is not run while Option is held without Command.
-// The x sampling and the display that drawing takes are set as the item is
-// chosen, so that a state saved before it is drawn opens, and draws, to the
-// state saved.
+// A user's wave is drawn once its formula's dialog is confirmed, and no wave
+// is drawn while Option is held without Command. The x sampling, the display
+// and the parameters that drawing takes are set as the item is chosen, so
+// that a state saved before it is drawn opens, and draws, to the state saved.
 void PrepareWaveDrawing() {
   if (IsInitialValueProblem()) {
     Pseudospectral::SetXSampling();
@@ -65,6 +65,9 @@ void PrepareWaveDrawing() {
   } else {
     SetWaveXStep();
     TakeWaveProfileDisplay();
+    if (TheWaveEquation == CubicSchrodingerEquation &&
+        TheCubicSchrodingerSolutionName == CubicSchrodinger1SolitonSolution)
+      TakeOneSolitonParameters();
   }
 }
 
@@ -209,7 +212,11 @@ void ChooseClosedForm(std::int32_t id) {
                                           ? CubicSchrodinger1SolitonSolution
                                           : CubicSchrodinger2SolitonSolution;
   }
-  DoEvolveWaveProfile();
+  // Chosen with Option held, the wave is not drawn: the display its drawing
+  // takes is set here, so that a save before any drawing opens as saved.
+  ProfileSettings();
+  PrepareWaveDrawing();
+  ShowWaveEvolution();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ double KdVSolution(double X, double T) {
   }
 }
 
-complex CubicSchrodingerOneSolitonSolution(double X, double T) {
+void TakeOneSolitonParameters() {
   AAA = complex{AA, BB};
   if (CC * CC + DD * DD >= 1.0) {
     const double r = std::sqrt(CC * CC + DD * DD);
@@ -41,6 +41,10 @@ complex CubicSchrodingerOneSolitonSolution(double X, double T) {
     DD = 0.99 * DD / r;
   }
   BBB = complex{CC, DD};
+}
+
+complex CubicSchrodingerOneSolitonSolution(double X, double T) {
+  TakeOneSolitonParameters();
   const double a = AA, b = BB, m = CC * CC + DD * DD;
   const double E = std::exp(2.0 * (2.0 * a * b * T + b * X));
   const double D = (1.0 - m) / E + m * E;

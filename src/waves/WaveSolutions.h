@@ -22,6 +22,9 @@ inline bool OptionCommandFlag = false;
 int WaveSampleCount();
 
 double KdVSolution(double X, double T);
+// The NLS one-soliton's parameters as its evaluation takes them: AAA is
+// aa + i bb, BBB is cc + i dd with cc + i dd moved inside the unit circle.
+void TakeOneSolitonParameters();
 complex CubicSchrodingerOneSolitonSolution(double X, double T);
 complex CubicSchrodingerTwoSolitonSolution(double X, double T);
 complex CubicSchrodingerDoubleBreatherSolution(double X, double T);

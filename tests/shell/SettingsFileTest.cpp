@@ -1610,6 +1610,19 @@ void TypeWavePeriod(std::int32_t wave, const char* typed, double taken) {
   ASSERT_EQ(FF, taken);
 }
 
+// A wave chosen, and bb typed into Settings > "Set Parameters, Modify
+// Object", whose OK draws the wave again (stopped by Escape).
+void TypeWaveBB(std::int32_t wave, const char* typed) {
+  ChooseWave(wave);
+  MenuChoiceTestAccess::Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+  ASSERT_NE(TheSetParametersOKButton, nullptr);
+  gui::Type(BBX_Str, typed);
+  gui::QueueEscape();
+  gui::Click(TheSetParametersOKButton);
+  gui::DropQueuedInput();
+  ASSERT_EQ(TheSetParametersOKButton, nullptr) << "the dialog stayed";
+}
+
 void ChooseCategoryByWidget(std::int32_t id) {
   GtkWidget* item = gui::MenuItemWidget(id);
   ASSERT_NE(item, nullptr) << id;
@@ -1784,6 +1797,39 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { ChooseWaveWithOptionHeld(KdVZabuskyKruskalInitialCondition); }, {}, true},
         RoundTripCase{"NLSInitialValueGaussianChosenWithOptionHeld",
                       [] { ChooseWaveWithOptionHeld(CubicSchrodingerGaussianInitialCondition); }, {}, true},
+        // The semi-classical limit with a small bb runs on the short period
+        // it leaves for the next run: the file holds the range drawn.
+        RoundTripCase{"NLSSemiClassicalLimitWithBBTyped0_05",
+                      [] {
+                        TypeWaveBB(CubicSchrodingerSCLInitialCondition, "0.05");
+                        ASSERT_EQ(FF, 3);
+                      },
+                      {}, true},
+        // The same after the sine-Gordon breather, whose solution code stays
+        // set: its normalisation leaves another equation's parameters alone.
+        RoundTripCase{"NLSSemiClassicalLimitWithBBTyped0_05AfterTheSineGordonBreather",
+                      [] {
+                        ChooseWave(SineGordonBreather);
+                        TypeWaveBB(CubicSchrodingerSCLInitialCondition, "0.05");
+                        ASSERT_EQ(BB, 0.05) << "bb was taken for the breather's";
+                        ASSERT_EQ(FF, 3);
+                      },
+                      {}, true},
+        // A breather of a huge bb draws the grid at its largest: the
+        // resolutions it sets are ones a file holds.
+        RoundTripCase{"SineGordonBreatherWithBBTyped2147483647",
+                      [] {
+                        TypeWaveBB(SineGordonBreather, "2147483647");
+                        ASSERT_EQ(BB, 2147483647);
+                      },
+                      {}, true},
+        // A closed-form wave chosen with Option held is not drawn either: the
+        // file holds the sampling and display the open's drawing takes.
+        RoundTripCase{"KdVTravelingWaveChosenWithOptionHeld", [] { ChooseWaveWithOptionHeld(KdV1Soliton); }, {}, true},
+        RoundTripCase{"NLSTravelingWaveChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(CubicSchrodinger1Soliton); }, {}, true},
+        RoundTripCase{"SineGordonBreatherChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(SineGordonBreather); }, {}, true},
         RoundTripCase{"KdVUserInitialValueConfirmed",
                       [] {
                         ChooseWave(KdVUserInitialCondition);

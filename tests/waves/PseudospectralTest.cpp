@@ -121,7 +121,8 @@ TEST_F(Solver, TimeStepAndStartTime) {
 }
 
 // The semi-classical limit with eps = BB: HH 1/eps, II eps/2, MM at most eps,
-// and FF 3 for the next run when eps < 0.1 (this run keeps its period).
+// and FF 3 when eps < 0.1: this run samples that period too, so that the
+// range it draws is the one ff gives back.
 TEST_F(Solver, SemiClassicalLimitRescalesItsCoefficients) {
   TheWaveEquation = CubicSchrodingerEquation;
   CubicSchrodingerInitialCondition = CubicSchrodingerSCLInitialCondition;
@@ -131,7 +132,8 @@ TEST_F(Solver, SemiClassicalLimitRescalesItsCoefficients) {
   EXPECT_DOUBLE_EQ(II, 0.025);
   EXPECT_EQ(MM, 0.05);
   EXPECT_EQ(FF, 3);
-  EXPECT_EQ(Period, 7);
+  EXPECT_EQ(Period, 3);
+  EXPECT_EQ(XMax, 1.5);
   EXPECT_DOUBLE_EQ(Disp, 20);
   EXPECT_DOUBLE_EQ(Mu, 0.025);
 
