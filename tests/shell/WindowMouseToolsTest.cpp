@@ -301,7 +301,7 @@ TEST_F(MouseToolsTest, AStopKeyEndsTheDerivativeWaitAndAClickOfAnyLengthStartsIt
     const bool shown = ShowDerivativeAtMousePoint();
     EXPECT_TRUE(Told.empty()) << Told.front();
     EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
-    if (row.keyval != 0) {
+    if (gui::PointWaitInputStops(row)) {
       EXPECT_FALSE(shown);
       EXPECT_EQ((*deco)(7, 7), (complex{5, 5})) << "no display";
     } else {
