@@ -1,7 +1,7 @@
 // Escape, Control-period and a quick click end every command that runs until
 // the user stops it, whatever keys were pressed before them: one command or
 // two of each kind (a wave, a lattice, an orbit that runs on, a morph, a
-// film's playback, a spin), chosen through the real menus. Before the stop
+// film's playback, a fractal's construction), chosen through the real menus. Before the stop
 // come a key the running drawing acts on and one it ignores, all queued on
 // the graphics window through the X server as a user's typing arrives, the
 // click as a press and a release that both come between two polls. The
@@ -17,10 +17,10 @@
 #include <optional>
 #include <string>
 
+#include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
-#include "shell/CommandDispatch.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
@@ -31,6 +31,7 @@
 #include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 #include "PictureKeeper.h"
 
@@ -151,6 +152,47 @@ TEST_F(StopKeys, ATodaLatticeEnds) {
 TEST_F(StopKeys, AnOrbitThatRunsOnEnds) {
   StopsEveryWay({"Hooke's Law", [] { Choose(kCmdODECentralForce, "Central Force"); },
                  [] { Choose(Hookes, "Hooke's Law"); }, GDK_Delete, GDK_Return});
+}
+
+TEST_F(StopKeys, AMorphEnds) {
+  StopsEveryWay({"Morph",
+                 [] {
+                   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+                   // The ellipse's reflecting rays run until stopped.
+                   ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+                   gdk_display_sync(gdk_display_get_default());
+                   RereadPolledInput();
+                   Choose(Ellipse, "Ellipse");
+                   MorphingStripLength = 30;
+                   AA0 = AA;
+                   AA1 = AA / 2;
+                   BB0 = BB1 = BB;
+                 },
+                 [] { Choose(kCmdAnimateMorph, "Morph"); }, GDK_Delete, GDK_b});
+}
+
+TEST_F(StopKeys, AFilmPlaybackEnds) {
+  StopsEveryWay({"Playback",
+                 [] {
+                   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+                   SetStripLength(3);
+                   InitializeMyFilmStrip(StripLength);
+                   ASSERT_TRUE(FilmStripCreated);
+                   for (int i = 1; i <= 3; ++i) {
+                     XGraphicsWindow->XSetForeColor(RGBColor{static_cast<std::uint16_t>(20000 * i), 0, 0});
+                     XGraphicsWindow->XPaintRect(GraphicsScreen);
+                     CopyScreenToFrame((*MyFilmStrip)[i]);
+                   }
+                   LastIndexPlayed = 3;
+                   XUpdateAnimateMenu(false);
+                 },
+                 [] { Choose(kCmdAnimatePlayback, "Playback"); }, GDK_space, GDK_Left});
+  DisposeMyFilmStrip4New();
+}
+
+TEST_F(StopKeys, AJuliaSetConstructionEnds) {
+  StopsEveryWay({"Julia set", [] { Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos"); },
+                 [] { Choose(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c"); }, GDK_Delete, GDK_c});
 }
 
 }  // namespace

@@ -302,6 +302,8 @@ TEST_F(MouseToolsTest, AStopKeyEndsTheDerivativeWaitAndAClickOfAnyLengthStartsIt
     EXPECT_TRUE(Told.empty()) << Told.front();
     EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
     if (gui::PointWaitInputStops(row)) {
+      if (row.onMenuBar)
+        EXPECT_EQ(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click is not the point: it stays for the menu bar";
       EXPECT_FALSE(shown);
       EXPECT_EQ((*deco)(7, 7), (complex{5, 5})) << "no display";
     } else {
