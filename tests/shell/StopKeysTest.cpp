@@ -37,13 +37,18 @@
 
 namespace {
 
-// Polls of the input state; after kFallbackPolls the button reads as held,
-// which every one of these commands takes as its end.
+// A stopped command ends within this many polls of the input state (a few
+// hundred at most); the Julia set's construction, left alone, takes about
+// twice as many to end by itself.
+constexpr long kStoppedWithin = 1000;
+// Polls of the input state; from kFallbackPolls on the button goes down and
+// up every 100 polls, clicks that every one of these commands takes as its
+// end (and lets go of, for the commands that wait for the release).
 constexpr long kFallbackPolls = 4000;
 long gPolls = 0;
 std::uint32_t CountedModifiers() {
   ++gPolls;
-  return gPolls >= kFallbackPolls ? kMBButtonModifier : 0;
+  return gPolls >= kFallbackPolls && (gPolls / 100) % 2 == 0 ? kMBButtonModifier : 0;
 }
 // The polls read the input anew every time they are asked.
 std::uint64_t gPollNow = 0;
@@ -121,7 +126,7 @@ class StopKeys : public MenuChoiceTest {
         SetModifierSourceForTesting(nullptr);
         SetPollClockForTesting(nullptr);
       }
-      EXPECT_LT(gPolls, kFallbackPolls) << "the stop did not end the command";
+      EXPECT_LT(gPolls, kStoppedWithin) << "the stop did not end the command";
       DropQueuedInput();
       // The program answers the next menu command.
       Choose(kCmdCategorySurfaces, "Surfaces");
@@ -168,7 +173,7 @@ TEST_F(StopKeys, AMorphEnds) {
                    AA1 = AA / 2;
                    BB0 = BB1 = BB;
                  },
-                 [] { Choose(kCmdAnimateMorph, "Morph"); }, GDK_Delete, GDK_b});
+                 [] { Choose(kCmdAnimateMorph, "Morph"); }, GDK_space, GDK_b});
 }
 
 TEST_F(StopKeys, AFilmPlaybackEnds) {
