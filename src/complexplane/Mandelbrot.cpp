@@ -521,6 +521,9 @@ std::optional<Point2D> FollowTheMousePoint(Point, bool WantsCross, bool WantsFas
     }
   });
   if (shown == kNoPointShown) p = PlanePointUnder(MousePoint());
+  // The click's press, still held, is taken: the drawing that follows is not
+  // to stop on it.
+  if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
   CopyUpdateBitsToScreen();
   if (end == PointWaitEnd::Stopped) {
     // The picture as it was before the wait, in the window and its buffer.
@@ -560,6 +563,7 @@ void FindNewScreenCenter() {
     FlushGraphicsWindowBuffer();
   });
   if (shown == kNoPointShown) p = centreUnder(MousePoint());
+  if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
   CopyUpdateBitsToScreen();
   if (end == PointWaitEnd::Stopped) {
     // The centre stays, and the picture as it was: the cross at c goes.
@@ -672,6 +676,7 @@ LineByMouse GetLineParametersByMouse() {
   P1 = MousePoint();
   const Point2D q = Point2Point2D(P1);
   TranslatedPoint = Point2D{q.X + MandelbrotScreenCenterPoint2D.X, q.Y + MandelbrotScreenCenterPoint2D.Y};
+  TakeHeldPointPress();
   CC0 = TranslatedPoint.X;
   DD0 = TranslatedPoint.Y;
   CC = CC0;

@@ -43,6 +43,7 @@ PointWaitEnd WaitForAPress(const Str255& title, bool blink, Point& pressed) {
     XGraphicsWindow->XInitCursor();
   const PointWaitEnd end = WaitForAPoint(kPointWaitTicks);
   XGraphicsWindow->XGetMouse(pressed);
+  if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
   XGraphicsWindow->SetTitle(savedTitle);
   return end;
 }

@@ -1301,6 +1301,7 @@ bool GetInitialConditionByMouse_Drag() {
   Point where{};
   g->XGetMouse(where);
   FirstMousePoint = Point2Point2D(where);
+  TakeHeldPointPress();
   Point end{};
   bool moved = false;
   FollowMouse(where, kGeomLine, end, moved);

@@ -185,6 +185,7 @@ void DisplayNormalsThroughMousePoint() {
   CopyScreenToUpdateBits();
   const bool clicked = end == PointWaitEnd::Clicked;
   Point mouse = ReadMouse();
+  TakeHeldPointPress();
 
   if (!clicked) {
     XGraphicsWindow->SetTitle(savedTitle);

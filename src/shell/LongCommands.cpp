@@ -147,12 +147,13 @@ bool UserWantsAbort() {
 
 bool UserWantsMouseAbort() {
   if (XMouseIsInDrag() || MouseIsInToolbarPause()) return false;
-  if ((CurrentInput().Modifiers & kMBButtonModifier) != 0 || MBHighLevelEventPending()) {
+  const PolledInput& in = CurrentInput();
+  // A click that came and went between two polls counts as the held button.
+  if ((in.Modifiers & kMBButtonModifier) != 0 || ClickQueuedInPane(in) || MBHighLevelEventPending()) {
     WaitWhileButtonStillDown();
     return true;
   }
-  // A click that came and went between two polls: released already.
-  return ClickQueuedInPane(CurrentInput());
+  return false;
 }
 
 void IfSpaceBarIsPressedThenFreezeAction() {
@@ -219,7 +220,6 @@ PointWaitEnd WaitForAPoint(std::uint32_t timeoutTicks, const std::function<void(
     else
       BeAGoodCitizen(1);
   }
-  if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
   return end;
 }
 

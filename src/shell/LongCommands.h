@@ -69,7 +69,8 @@ bool StopKeyPending();
 // during a drag or with the pointer on the Pause field.
 bool UserWantsSlowAbort();
 // As UserWantsSlowAbort, but waits for a held button's release before it
-// answers true.
+// answers true; a quick click's press stays queued, as a stop key does, so
+// that the rest of the command stops too.
 bool UserWantsMouseAbort();
 // The pointer inside the toolbar's Pause field: 0 < h < 50 and
 // ScreenHeight < v < ScreenHeight + 80 (window coordinates).
@@ -85,7 +86,8 @@ Point PolledMouse();
 // The pointer's modifier and button word (GetGdkModifierMask) from the same
 // reading.
 std::uint32_t PolledModifiers();
-// The key press at the head of the queue is key, from the same reading.
+// The key press the key polls see (a stop key queued anywhere, else the head
+// of the queue) is key, from the same reading.
 bool PolledKeyIs(unsigned char key);
 
 // What ends a wait early: a pending Delete, Escape or other fast-abort key
@@ -127,9 +129,9 @@ void TakeHeldPointPress();
 // The whole wait for a point: polls (PollPointWait) until the wait ends,
 // calling eachPass between two polls (the read-out that follows the
 // pointer), or sleeping a tick when there is none. With timeoutTicks above 0
-// it ends as Waiting once that many ticks have passed. A Clicked has its
-// press taken from the queue, held or not (TakeHeldPointPress): the button's
-// release is what the caller may wait for next.
+// it ends as Waiting once that many ticks have passed. A quick click's press
+// is taken (PollPointWait); the press of a click still held is the caller's
+// to take with TakeHeldPointPress once it has read where the click is.
 PointWaitEnd WaitForAPoint(std::uint32_t timeoutTicks, const std::function<void()>& eachPass = {});
 // The ticks a wait for a point that gives advice afterwards leaves the user.
 inline constexpr std::uint32_t kPointWaitTicks = 500;

@@ -202,6 +202,7 @@ bool ShowDerivativeAtMousePoint() {
     XGraphicsWindow->XSetArrowCursor();
     return false;
   }
+  TakeHeldPointPress();
   Point Where = ReadPointer();
   FollowMouseInRange(Num, Where);
   ComplexGrid& G = *DecorationConformalComplexGrid;

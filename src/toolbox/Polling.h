@@ -97,9 +97,9 @@ bool MBMouseIsClickedNext();   // takes the head, whatever it is
 bool MBMouseDownPending();     // peeks
 bool MBMouseUpPending();       // peeks
 // A button press waits in the queue with nothing but button releases (and
-// key releases or lone modifier presses) ahead of it: a click that came while
-// a command ran, also when the release of the press that started the command
-// is still queued. Peeks.
+// key releases or lone modifier presses) ahead of it, and no stop key queued
+// anywhere: a click that came while a command ran, also when the release of
+// the press that started the command is still queued. Peeks.
 bool MBClickQueued();
 // Takes the first button press queued, whatever is queued ahead of it (a key
 // typed before the click, say), with the double-click events GDK added to

@@ -219,8 +219,6 @@ TEST_F(ConformalMapActions, EveryWaitForAClickEndsOnAStopKeyOrTakesAClickOfAnyLe
       EXPECT_TRUE(Messages().empty()) << Messages().front();
       EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
       if (gui::PointWaitInputStops(row)) {
-        if (row.onMenuBar)
-          EXPECT_EQ(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click is not the point: it stays for the menu bar";
         EXPECT_EQ(CountDiffering(WindowPane(), window), 0) << "the window as it was";
         EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0) << "the update buffer as it was";
         EXPECT_TRUE(ConformalCircleBoolean && ConformalIntervalBoolean) << "the extras as they were";

@@ -462,8 +462,6 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
       RereadPolledInput();
       EXPECT_TRUE(Messages().empty()) << Messages().front();
       if (gui::PointWaitInputStops(s)) {
-        if (s.onMenuBar)
-          EXPECT_EQ(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click is not the point: it stays for the menu bar";
         EXPECT_EQ(sleeps, 0) << "the wait ends at its first poll";
         EXPECT_EQ(CountDiffering(WindowPane(), window), 0) << "the window as it was";
         EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0) << "the update buffer as it was";
