@@ -481,14 +481,13 @@ std::optional<Point2D> FollowTheMousePoint(Point, bool WantsCross, bool WantsFas
   const std::string label = ReadOutLabel();
   Point shown = kNoPointShown;
   Point2D p{};
-  PointWaitEnd end = PointWaitEnd::Waiting;
   // No event is dropped while the read-out follows the pointer: the press of
   // a quick click or a key that ends the wait may be the next one queued.
-  while ((end = PollPointWait()) == PointWaitEnd::Waiting) {
+  const PointWaitEnd end = WaitForAPoint(0, [&] {
     const Point pt = MousePoint();
     if (pt == shown) {
       BeAGoodCitizen(1);
-      continue;
+      return;
     }
     shown = pt;
     CopyUpdateBitsToScreen();
@@ -520,8 +519,11 @@ std::optional<Point2D> FollowTheMousePoint(Point, bool WantsCross, bool WantsFas
       }
       TextAt(pt.H - 30, pt.V - 15, text);
     }
-  }
+  });
   if (shown == kNoPointShown) p = PlanePointUnder(MousePoint());
+  // The click's press, still held, is taken: the drawing that follows is not
+  // to stop on it.
+  if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
   CopyUpdateBitsToScreen();
   if (end == PointWaitEnd::Stopped) {
     // The picture as it was before the wait, in the window and its buffer.
@@ -548,20 +550,20 @@ void FindNewScreenCenter() {
     return Point2D{q.X + MandelbrotScreenCenterPoint2D.X, q.Y + MandelbrotScreenCenterPoint2D.Y};
   };
   Point2D p{};
-  PointWaitEnd end = PointWaitEnd::Waiting;
-  while ((end = PollPointWait()) == PointWaitEnd::Waiting) {
+  const PointWaitEnd end = WaitForAPoint(0, [&] {
     const Point pt = MousePoint();
     if (pt == shown) {
       BeAGoodCitizen(1);
-      continue;
+      return;
     }
     shown = pt;
     CopyUpdateBitsToScreen();
     p = centreUnder(pt);
     TextAt(pt.H, pt.V - 15, "(" + StrOf(p.X, width, decimals) + "," + StrOf(p.Y, width, decimals) + ")");
     FlushGraphicsWindowBuffer();
-  }
+  });
   if (shown == kNoPointShown) p = centreUnder(MousePoint());
+  if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
   CopyUpdateBitsToScreen();
   if (end == PointWaitEnd::Stopped) {
     // The centre stays, and the picture as it was: the cross at c goes.
@@ -637,24 +639,19 @@ namespace {
 enum class LineByMouse { Chosen, TimedOut, Stopped };
 
 LineByMouse GetLineParametersByMouse() {
-  const std::uint32_t StartTime = MBTickCount();
   OverlaySetUp overlay;
   CrossAtC(4);
   CopyScreenToUpdateBits();
   Point shown = kNoPointShown;
   Point P1{};
   Point2D TranslatedPoint{};
-  std::uint32_t CurrentTime = 0;
-  PointWaitEnd end = PointWaitEnd::Waiting;
   // No event is dropped while the read-out follows the pointer: the press of
   // a quick click or a key that ends the wait may be the next one queued.
-  while ((end = PollPointWait()) == PointWaitEnd::Waiting) {
-    CurrentTime = MBTickCount() - StartTime;
-    if (CurrentTime >= kMorphingLineTimeoutTicks) break;
+  const PointWaitEnd end = WaitForAPoint(kMorphingLineTimeoutTicks, [&] {
     P1 = MousePoint();
     if (shown != kNoPointShown && P1 == shown) {
       BeAGoodCitizen(1);
-      continue;
+      return;
     }
     CopyUpdateBitsToScreen();
     shown = P1;
@@ -662,7 +659,7 @@ LineByMouse GetLineParametersByMouse() {
     TranslatedPoint = Point2D{q.X + MandelbrotScreenCenterPoint2D.X, q.Y + MandelbrotScreenCenterPoint2D.Y};
     TextAt(P1.H, P1.V - 15, "(" + StrOf(TranslatedPoint.X, 4, 3) + "," + StrOf(TranslatedPoint.Y, 4, 3) + ")");
     FlushGraphicsWindowBuffer();
-  }
+  });
   CopyUpdateBitsToScreen();
   if (end == PointWaitEnd::Stopped) {
     overlay.Finish();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "math/MyTypes.h"
+#include "shell/LongCommands.h"
 
 // Command 7001 "Create": draws the current object anew.
 void DoCreateItem();
@@ -87,10 +88,11 @@ std::string PolyhedraColorationItemText(bool facePaint);
 // A line or interval (point A, direction to B, phi the arctangent of the
 // slope) and a circle (centre A through B, radius r) dragged with the mouse:
 // the title asks for the press, which must come within 500 ticks; the plane
-// points of the press and the release are taken. False on the time-out (with
-// its message) and when the mouse did not move.
-bool GetLineParametersByMouse(complex& A, complex& B, double& phi);
-bool GetCircleParametersByMouse(complex& A, complex& B, double& r);
+// points of the press and the release are taken. The wait's end comes back:
+// Clicked with moved telling whether the mouse moved, Waiting on the time-out
+// (with its message), Stopped on a stop key or a click outside the pane.
+PointWaitEnd GetLineParametersByMouse(complex& A, complex& B, double& phi, bool& moved);
+PointWaitEnd GetCircleParametersByMouse(complex& A, complex& B, double& r, bool& moved);
 
 // The Mandelbrot zooms: one level in or out, with a beep at levels 100 and 1.
 void DoMandelbrotZoomIn();

@@ -28,30 +28,23 @@ complex PlanePointOf(Point pixel) {
   return complex{p.X, p.Y};
 }
 
-// Waits up to 500 ticks for a click over the window (of any length), keeping
-// the pointer's pixel: Clicked when it came, Stopped on Escape, Delete or
-// Control-period, Waiting when the time ran out. The title is given back in
-// each case.
-// The last wait ended on a stopping key: the command that called for it does
-// nothing more.
-bool PressWaitStopped = false;
-
+// Waits up to 500 ticks for a click in the pane (of any length), keeping
+// the pointer's pixel: Clicked when it came, Stopped on Escape, Delete,
+// Control-period or a click outside the pane, Waiting when the time ran out.
+// The title is given back in each case.
 PointWaitEnd WaitForAPress(const Str255& title, bool blink, Point& pressed) {
   XGraphicsWindow->Select();
   SetGWorldOnScreenWorld();
-  const uint32_t start = MBTickCount();
   const Str255 savedTitle = XGraphicsWindow->GetTitle();
   XGraphicsWindow->SetTitle(title);
   if (blink)
     BlinkFrontWindowTitleBar(2);
   else
     XGraphicsWindow->XInitCursor();
-  PointWaitEnd end = PointWaitEnd::Waiting;
-  while ((end = PollPointWait()) == PointWaitEnd::Waiting && MBTickCount() - start < 500) BeAGoodCitizen(1);
+  const PointWaitEnd end = WaitForAPoint(kPointWaitTicks);
   XGraphicsWindow->XGetMouse(pressed);
   if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
   XGraphicsWindow->SetTitle(savedTitle);
-  PressWaitStopped = end == PointWaitEnd::Stopped;
   return end;
 }
 
@@ -76,7 +69,6 @@ enum class MouseCurve { Line, Interval, Circle };
 
 void ChooseCurveByMouse(MouseCurve kind) {
   const bool circleBefore = ConformalCircleBoolean, intervalBefore = ConformalIntervalBoolean;
-  PressWaitStopped = false;
   if (kind == MouseCurve::Line) {
     ConformalCircleBoolean = false;
     ConformalIntervalBoolean = false;
@@ -94,9 +86,10 @@ void ChooseCurveByMouse(MouseCurve kind) {
 
   complex A, B;
   double third = 0;
-  const bool got = kind == MouseCurve::Circle ? GetCircleParametersByMouse(A, B, third)
-                                              : GetLineParametersByMouse(A, B, third);
-  if (!got && PressWaitStopped) {
+  bool got = false;
+  const PointWaitEnd end = kind == MouseCurve::Circle ? GetCircleParametersByMouse(A, B, third, got)
+                                                      : GetLineParametersByMouse(A, B, third, got);
+  if (end == PointWaitEnd::Stopped) {
     // A key gave up the choice: the picture and its extras as they were.
     ConformalCircleBoolean = circleBefore;
     ConformalIntervalBoolean = intervalBefore;
@@ -159,36 +152,38 @@ void ChooseGrid(int16_t gridType) {
 
 }  // namespace
 
-bool GetLineParametersByMouse(complex& A, complex& B, double& phi) {
-  if (XGraphicsWindow == nullptr) return false;
+PointWaitEnd GetLineParametersByMouse(complex& A, complex& B, double& phi, bool& moved) {
+  moved = false;
+  if (XGraphicsWindow == nullptr) return PointWaitEnd::Waiting;
   Point pressed{};
   const PointWaitEnd end = WaitForAPress("Use Mouse to Set a point and the direction", true, pressed);
   if (end != PointWaitEnd::Clicked) {
     XGraphicsWindow->XInitCursor();
-    if (end == PointWaitEnd::Stopped) return false;
+    if (end == PointWaitEnd::Stopped) return end;
     TellUser(
         "After Choosing \"Choose Line by Mouse\" from the menu use the mouse to choose a point and a direction.");
-    return false;
+    return end;
   }
-  const bool moved = DragFrom(pressed, kGeomLine, A, B);
+  moved = DragFrom(pressed, kGeomLine, A, B);
   phi = std::atan((A.Im - B.Im) / (A.Re - B.Re));
-  return moved;
+  return end;
 }
 
-bool GetCircleParametersByMouse(complex& A, complex& B, double& r) {
-  if (XGraphicsWindow == nullptr) return false;
+PointWaitEnd GetCircleParametersByMouse(complex& A, complex& B, double& r, bool& moved) {
+  moved = false;
+  if (XGraphicsWindow == nullptr) return PointWaitEnd::Waiting;
   Point pressed{};
   const PointWaitEnd end = WaitForAPress("Use Mouse to Set a center and the radius", false, pressed);
   if (end != PointWaitEnd::Clicked) {
     XGraphicsWindow->XInitCursor();
-    if (end == PointWaitEnd::Stopped) return false;
+    if (end == PointWaitEnd::Stopped) return end;
     TellUser(
         "After Choosing \"Choose Circle byMouse\" from the menu use the mouse to choose a center and a radius.");
-    return false;
+    return end;
   }
-  const bool moved = DragFrom(pressed, kGeomCircle, A, B);
+  moved = DragFrom(pressed, kGeomCircle, A, B);
   r = std::sqrt((A.Re - B.Re) * (A.Re - B.Re) + (A.Im - B.Im) * (A.Im - B.Im));
-  return moved;
+  return end;
 }
 
 void DoConformalMapActionMenuItems(int32_t theItemCmdID) {

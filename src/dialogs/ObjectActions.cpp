@@ -96,14 +96,6 @@ void MakeFractalCurveFromMouseData(FractalCurvePtr aFractal, int32_t tr, complex
 
 namespace {
 
-// After a point is taken from the mouse: the click is taken off the queue and
-// the button waited for.
-void DrainTheClick() {
-  while (MBMouseClicked()) {
-    while (MBStillDown()) BeAGoodCitizen(1);
-    MBWaitMouseUp();
-  }
-}
 
 // The forward orbit of a point, drawn with the digit key's dot size if one is
 // pending; the dot size from before the command comes back afterwards.
@@ -224,7 +216,7 @@ void DensityAtTheMousePoint(int16_t selector) {
     CopyFirstOffscreenWorldToScreen();
     return;
   }
-  DrainTheClick();
+  WaitWhileButtonStillDown();
   ActionChoice4Animation = selector;
   ShowDensityAtAA((P->X + XCenter) / XScaleFactor, selector);
 }
@@ -247,7 +239,8 @@ void DensityAtThePreviousAA(int16_t selector) {
 void IterateASegmentChosenByMouse() {
   complex A, B;
   double direction = 0;
-  if (!GetLineParametersByMouse(A, B, direction) || OptionIsPressed()) return;
+  bool moved = false;
+  if (GetLineParametersByMouse(A, B, direction, moved) != PointWaitEnd::Clicked || !moved || OptionIsPressed()) return;
   const int32_t savedResolution = TResolution;
   if (TheFractal == kCmdFractalsUserDefinedXYIteration) {
     MakeFractalCurveFromMouseData(UserIterateCurve, MyRound(FF), A, B);
@@ -345,7 +338,7 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
       // colours as they were.
       const std::optional<Point2D> p = FollowTheMousePoint(Point{}, false, false);
       if (!p) break;
-      DrainTheClick();
+      WaitWhileButtonStillDown();
       WithOrbitDotSize(true, [&] { IterateForward(*p); });
       break;
     }
@@ -465,7 +458,7 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
       const std::optional<Point2D> picked = FollowTheMousePoint(Point{}, true, false);
       if (!picked) break;
       const Point2D p = *picked;
-      DrainTheClick();
+      WaitWhileButtonStillDown();
       TResolution = 32 * TResolution;
       DrawDottedRainbowFractalCurve(TResolution, HenonCurve, 1, true);
       TResolution = TResolution / 32;

@@ -1108,9 +1108,7 @@ void DoSpinTheObjectCleanup() {
 // and starts the next drag's rays at the pointer. Escape, Delete or
 // Control-period ends the wait and the spin with it.
 void GetFirstRay() {
-  PointWaitEnd end = PointWaitEnd::Waiting;
-  do BeAGoodCitizen(1);
-  while ((end = PollPointWait()) == PointWaitEnd::Waiting);
+  const PointWaitEnd end = WaitForAPoint(0);
   if (end == PointWaitEnd::Stopped) {
     Spin_Mode = false;
     return;

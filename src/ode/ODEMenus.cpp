@@ -1268,9 +1268,6 @@ void DoModelsMenu2(int32_t id, const Str255&) {
 namespace {
 
 // The press and drag of the initial conditions by mouse.
-constexpr std::int32_t EnoughTime = 500;  // ticks to wait for the press
-std::int32_t StartTime = 0;
-std::int32_t TheTime = 0;
 Point2D FirstMousePoint, SecondMousePoint;
 Str255 WinTitle;
 
@@ -1281,7 +1278,6 @@ bool GetInitialConditionByMouse_Drag() {
   if (g == nullptr) return false;
   g->Select();
   SetGWorldOnScreenWorld();
-  StartTime = static_cast<std::int32_t>(MBTickCount());
   WinTitle = g->GetTitle();
   g->SetTitle("Use Mouse to Set Initial Conditions");
   BlinkFrontWindowTitleBar(2);
@@ -1290,12 +1286,7 @@ bool GetInitialConditionByMouse_Drag() {
 
   // A click of any length is taken; Escape, Delete or Control-period ends
   // the wait and the command.
-  PointWaitEnd waitEnd = PointWaitEnd::Waiting;
-  while ((waitEnd = PollPointWait()) == PointWaitEnd::Waiting) {
-    TheTime = static_cast<std::int32_t>(MBTickCount()) - StartTime;
-    if (TheTime >= EnoughTime) break;
-    BeAGoodCitizen(1);
-  }
+  const PointWaitEnd waitEnd = WaitForAPoint(kPointWaitTicks);
 
   g->SetTitle(WinTitle);
   if (waitEnd == PointWaitEnd::Stopped) {

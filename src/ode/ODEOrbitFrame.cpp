@@ -57,7 +57,10 @@ void ODESpeedAndStopControl(std::int32_t& TheWaitCount, bool& TheTimeToStop) {
     if ((modifiers & kMBCommandModifier) != 0) {
       if (UserWantsAbort()) TheTimeToStop = true;
     } else {
-      TheTimeToStop = TheTimeToStop || PolledKeyIs(kEscKey) || (modifiers & kMBButtonModifier) != 0;
+      // Escape or Control-period queued behind other keys, and a click too
+      // short for the button's state to show it, stop the orbit as well.
+      TheTimeToStop = TheTimeToStop || StopKeyPending() ||
+                      (modifiers & kMBButtonModifier) != 0 || UserWantsSlowAbort();
     }
   }
 }

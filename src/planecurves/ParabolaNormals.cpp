@@ -163,7 +163,6 @@ void DisplayNormalsThroughMousePoint() {
   if (XGraphicsWindow == nullptr) return;
   WantsNormalsThroughMousePointDisplay = true;
   XGraphicsWindow->Select();
-  const std::uint32_t start = MBTickCount();
   const Str255 savedTitle = XGraphicsWindow->GetTitle();
   XGraphicsWindow->SetTitle(kNormalsTitle);
   XGraphicsWindow->XSetCursor(rMBCrossCursor);
@@ -175,8 +174,7 @@ void DisplayNormalsThroughMousePoint() {
 
   // The update buffer keeps the picture from before until the wait is over:
   // a key that ends it brings that picture back.
-  PointWaitEnd end = PointWaitEnd::Waiting;
-  while ((end = PollPointWait()) == PointWaitEnd::Waiting && MBTickCount() - start < 500) BeAGoodCitizen(1);
+  const PointWaitEnd end = WaitForAPoint(kPointWaitTicks);
   if (end == PointWaitEnd::Stopped) {
     XGraphicsWindow->SetTitle(savedTitle);
     XGraphicsWindow->XInitCursor();

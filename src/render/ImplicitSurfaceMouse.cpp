@@ -677,15 +677,16 @@ bool WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
       while (MBButton()) BeAGoodCitizen(1);
       RereadPolledInput();
       const std::int16_t next = info == 3 ? 4 : (info == 5 ? 6 : 14);
-      PointWaitEnd end = PointWaitEnd::Waiting;
-      do {
+      const auto step = [&] {
         MouseToSurface(next, mousePoint, point, tangent);
         Flush();
         MicroPause(kStepPause);
         // Each step starts from the chosen point again.
         TheSurfacePoint = kept;
         TheSurfaceNormalVector = keptNormal;
-      } while ((end = PollPointWait()) == PointWaitEnd::Waiting);
+      };
+      step();
+      const PointWaitEnd end = WaitForAPoint(0, step);
       if (end == PointWaitEnd::Stopped) {
         // The picture from before the walk, and the choice as it was.
         CopyThirdOffscreenWorldToScreen();

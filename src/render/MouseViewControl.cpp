@@ -115,15 +115,21 @@ bool MouseWasStillMoving() { return !(Saved_Previous_Point == Saved_New_Point); 
 // another abort key. The throw's own button release is still queued when the
 // spin starts, ahead of whatever the user does next, so a click is also a
 // press queued behind it (one too short to be seen held between two frames).
-// A key that ends the spin is taken from the queue: it was meant for the
-// spin, and left there it would cut short the full drawing that follows.
+// A key or a click that ends the spin is taken from the queue: it was meant
+// for the spin, and left there it would cut short the full drawing that
+// follows.
 bool SpinAfterThrowEnds() {
   if (PolledKeyIs(kDeleteKey) || UserWantsFastAbort()) {
     MBTakeKeyDown();
     RereadPolledInput();
     return true;
   }
-  return UserWantsAbort() || MBClickQueued();
+  if (MBClickQueued() || WhatEndsTheCommand() == CommandEnd::ClickInPane) {
+    MBTakeQueuedClick();
+    RereadPolledInput();
+    return true;
+  }
+  return UserWantsAbort();
 }
 
 // The redraw of one step: the Dirac belt in full, voxel clouds by themselves,

@@ -205,7 +205,8 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
       // the server at every pass also where there is nothing to wait for.
       DrawSliderField(RH, RB, false);
       const std::uint32_t modifiers = PolledModifiers();
-      const bool button = (modifiers & kMBButtonModifier) != 0;
+      // A click too short for the button's state to show it counts as well.
+      const bool button = (modifiers & kMBButtonModifier) != 0 || UserWantsSlowAbort();
       if (rl > 900 && (button || PolledKeyIs(kEscKey))) {
         if (!button) {
           UpdateTheParameters(static_cast<std::int16_t>(CurrentDisplayedFrame));
@@ -235,7 +236,7 @@ bool PlayFilmStrip(bool, FilmStripPtr AFilmStrip) {
   std::int32_t shown = 0;
   // One frame of a pass; false when the pass is to end after it.
   auto ShowFrame = [&](std::int32_t i) -> bool {
-    Stop = Stop || (PolledModifiers() & (kMBShiftModifier | kMBButtonModifier)) != 0;
+    Stop = Stop || (PolledModifiers() & (kMBShiftModifier | kMBButtonModifier)) != 0 || UserWantsSlowAbort();
     if (FrameExists(AFilmStrip, i)) {
       CopyFrameToScreen_NoUpdate((*AFilmStrip)[i]);
       shown = i;

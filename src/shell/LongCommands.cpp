@@ -22,6 +22,8 @@ struct PolledInput {
   std::uint32_t KeyModifiers = 0;
   Point Mouse{};                 // pointer in the graphics window's coordinates
   std::uint32_t Modifiers = 0;   // pointer state: modifiers and buttons
+  bool PressQueued = false;      // a press of button 1 waits in the queue
+  Point Press{};                 // where, in the graphics window's coordinates
 };
 
 PolledInput gInput;
@@ -42,7 +44,11 @@ const PolledInput& CurrentInput() {
       XGraphicsWindow->XGetMouseAndModifiers(gInput.Mouse, gInput.Modifiers);
     else
       gInput.Modifiers = GetGdkModifierMask();
-    gInput.KeyPending = MBKeyDownPending(gInput.Key, gInput.KeyModifiers);
+    MBQueuedPress press;
+    gInput.KeyPending = MBPollQueue(gInput.Key, gInput.KeyModifiers, press);
+    gInput.PressQueued = press.Queued;
+    gInput.Press = Point{};
+    if (press.Queued && XGraphicsWindow != nullptr) gInput.Press = XGraphicsWindow->XRootToLocal(press.RootX, press.RootY);
     gInputReadAt = now;
     gInputValid = true;
   }
@@ -57,6 +63,21 @@ bool KeyIs(unsigned char key) {
 bool OnPauseField(const Point& p) {
   return p.H > 0 && p.H < PauseRight && p.V > ScreenHeight && p.V < ScreenHeight + 80;
 }
+
+bool InPane(const Point& p) {
+  return p.H >= GraphicsScreen.Left && p.H < GraphicsScreen.Right && p.V >= GraphicsScreen.Top &&
+         p.V < GraphicsScreen.Bottom;
+}
+
+// A stop key press queued: the key polls see it ahead of every other key.
+bool StopKeyIn(const PolledInput& in) {
+  if (!in.KeyPending) return false;
+  return in.Key == kEscKey || (in.Key == '.' && (in.KeyModifiers & kMBModifiersMask) != 0);
+}
+
+// A press of button 1 queued in the graphics pane: a click, however short,
+// that came while the command ran.
+bool ClickQueuedInPane(const PolledInput& in) { return in.PressQueued && InPane(in.Press); }
 
 // Mouse button 1 down, outside the Pause field and any drag.
 bool ButtonCounts() {
@@ -77,12 +98,22 @@ bool FreezeWanted() {
 
 void RereadPolledInput() { gInputValid = false; }
 
+CommandEnd WhatEndsTheCommand() {
+  const PolledInput& in = CurrentInput();
+  if (StopKeyIn(in) || (in.KeyPending && FastAbortWanted)) return CommandEnd::StopKey;
+  if ((in.Modifiers & kMBButtonModifier) != 0) return InPane(in.Mouse) ? CommandEnd::ButtonInPane : CommandEnd::ButtonElsewhere;
+  if (in.PressQueued) return InPane(in.Press) ? CommandEnd::ClickInPane : CommandEnd::ClickElsewhere;
+  return CommandEnd::Nothing;
+}
+
 WaitEnd::WaitEnd() : buttonAtStart_(ButtonCounts()) {}
 
 bool WaitEnd::Wanted() const {
   const PolledInput& in = CurrentInput();
   if (in.KeyPending && (in.Key == kDeleteKey || UserWantsFastAbort())) return true;
-  return MBHighLevelEventPending() || ButtonCounts() != buttonAtStart_;
+  if (MBHighLevelEventPending() || ButtonCounts() != buttonAtStart_) return true;
+  // A click shorter than a poll, which the button's state never shows.
+  return !buttonAtStart_ && ClickQueuedInPane(in) && !XMouseIsInDrag();
 }
 
 bool MouseIsInToolbarPause() { return OnPauseField(CurrentInput().Mouse); }
@@ -99,16 +130,14 @@ std::uint32_t PolledModifiers() { return CurrentInput().Modifiers; }
 
 bool PolledKeyIs(unsigned char key) { return KeyIs(key); }
 
-bool UserWantsFastAbort() {
-  const PolledInput& in = CurrentInput();
-  if (!in.KeyPending) return false;
-  if (in.Key == '.' && (in.KeyModifiers & kMBModifiersMask) != 0) return true;
-  return in.Key == kEscKey || FastAbortWanted;
-}
+bool UserWantsFastAbort() { return WhatEndsTheCommand() == CommandEnd::StopKey; }
+
+bool StopKeyPending() { return StopKeyIn(CurrentInput()); }
 
 bool UserWantsSlowAbort() {
   if (XMouseIsInDrag() || MouseIsInToolbarPause()) return false;
-  return (CurrentInput().Modifiers & kMBButtonModifier) != 0;
+  const PolledInput& in = CurrentInput();
+  return (in.Modifiers & kMBButtonModifier) != 0 || ClickQueuedInPane(in);
 }
 
 bool UserWantsAbort() {
@@ -118,7 +147,9 @@ bool UserWantsAbort() {
 
 bool UserWantsMouseAbort() {
   if (XMouseIsInDrag() || MouseIsInToolbarPause()) return false;
-  if ((CurrentInput().Modifiers & kMBButtonModifier) != 0 || MBHighLevelEventPending()) {
+  const PolledInput& in = CurrentInput();
+  // A click that came and went between two polls counts as the held button.
+  if ((in.Modifiers & kMBButtonModifier) != 0 || ClickQueuedInPane(in) || MBHighLevelEventPending()) {
     WaitWhileButtonStillDown();
     return true;
   }
@@ -156,17 +187,40 @@ void WaitUntilButtonPressed() {
 PointWaitEnd PollPointWait() {
   RereadPolledInput();
   const PolledInput& in = CurrentInput();
-  if (in.KeyPending && (in.Key == kDeleteKey || UserWantsFastAbort())) return PointWaitEnd::Stopped;
-  if ((in.Modifiers & kMBButtonModifier) != 0) return PointWaitEnd::Clicked;
-  if (MBTakeQueuedClick()) {
-    RereadPolledInput();
-    return PointWaitEnd::Clicked;
+  if (in.KeyPending && in.Key == kDeleteKey) return PointWaitEnd::Stopped;
+  switch (WhatEndsTheCommand()) {
+    case CommandEnd::Nothing:
+      return PointWaitEnd::Waiting;
+    case CommandEnd::StopKey:
+    case CommandEnd::ButtonElsewhere:
+    case CommandEnd::ClickElsewhere:
+      return PointWaitEnd::Stopped;
+    case CommandEnd::ButtonInPane:
+      return PointWaitEnd::Clicked;
+    case CommandEnd::ClickInPane:
+      MBTakeQueuedClick();
+      RereadPolledInput();
+      return PointWaitEnd::Clicked;
   }
   return PointWaitEnd::Waiting;
 }
 
 void TakeHeldPointPress() {
   if ((CurrentInput().Modifiers & kMBButtonModifier) != 0 && MBTakeQueuedClick()) RereadPolledInput();
+}
+
+PointWaitEnd WaitForAPoint(std::uint32_t timeoutTicks, const std::function<void()>& eachPass) {
+  const std::uint32_t start = MBTickCount();
+  PointWaitEnd end = PointWaitEnd::Waiting;
+  while ((end = PollPointWait()) == PointWaitEnd::Waiting) {
+    // The elapsed ticks as a difference: right across a wrap of the count.
+    if (timeoutTicks > 0 && MBTickCount() - start >= timeoutTicks) break;
+    if (eachPass)
+      eachPass();
+    else
+      BeAGoodCitizen(1);
+  }
+  return end;
 }
 
 void BeAGoodCitizen(std::int32_t TheTicksToSleep) {

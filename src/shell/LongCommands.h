@@ -6,12 +6,20 @@
 // field freezes the picture, and paces itself with the pause routines, which
 // the arrow keys, Return and Delete slow down, stretch or cut short.
 //
-// All of them poll: they peek at the head of GDK's event queue and read the
-// pointer, and never take a key or a click (only pointer motion that a later
-// move supersedes goes, as at every look at the queue), so a key that stops a
-// drawing is still queued when the command returns. The abort polls run once
-// per drawn element; they read the queue head, the pointer and the modifier
-// state at most once per kInputPollInterval microseconds of real time,
+// All of them poll: they look at GDK's event queue and read the pointer.
+// What ends a command is said in one place, WhatEndsTheCommand: a stop key
+// (Escape, or "." with Shift, Command or Option held) queued anywhere, behind
+// whatever keys were pressed before it, or a click of mouse button 1, held
+// now or queued as a press (a click shorter than a poll). The abort and pause
+// polls never take a key or a click (only pointer motion that a later move
+// supersedes goes, as at every look at the queue), so a key or a click that
+// stops a drawing is still queued when the command returns; the keys a
+// drawing acts on (Delete, Space, Return, the arrows, the digits) are read at
+// the head of the queue, and keep their effect there. Only the waits for a
+// point (PollPointWait, WaitForAPoint) take an event: the press of the click
+// that gives them their point. The abort polls run once per drawn element;
+// they read the queue, the pointer and the modifier state at most once per
+// kInputPollInterval microseconds of real time,
 // measured by the polls' own clock (MBPollMicroseconds, the kernel's tick
 // clock: in practice once per tick of a few milliseconds; the program's clock,
 // which tests and benchmarks make run fast, does not age a reading), and
@@ -19,6 +27,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "toolbox/Rects.h"
 
@@ -30,21 +39,38 @@ class xWindow;
 
 // Age in microseconds after which the polls read the input state again.
 inline constexpr std::uint64_t kInputPollInterval = 1000;
-// Makes the next poll read the queue head, the pointer and the modifiers
-// anew (after a sleep, or when a caller must see input that just arrived).
+// Makes the next poll read the queue, the pointer and the modifiers anew
+// (after a sleep, or when a caller must see input that just arrived).
 void RereadPolledInput();
+
+// What in the user's input ends a command, from the polls' reading, in this
+// order: a stop key press queued anywhere (or FastAbortWanted while some key
+// press is pending); mouse button 1 down, in the graphics pane or elsewhere
+// (the menu bar, the toolbar); a press of button 1 queued, in the graphics
+// pane or elsewhere. A running drawing stops on the key, the button down
+// (but on the Pause field and during a drag) and a click queued in the pane;
+// a wait for a point stops on the key and on a click outside the pane, and
+// takes a click in the pane as its point.
+enum class CommandEnd { Nothing, StopKey, ButtonInPane, ButtonElsewhere, ClickInPane, ClickElsewhere };
+CommandEnd WhatEndsTheCommand();
 
 // The abort poll of long computations: false while a drag is in progress or
 // the pointer lies on the Pause field; otherwise a keyboard or programmatic
 // abort, or mouse button 1 down.
 bool UserWantsAbort();
-// A pending "." press with a modifier held, a pending Escape press, or
-// FastAbortWanted while some key press is pending.
+// A "." press with a modifier held or an Escape press queued anywhere, or
+// FastAbortWanted while some key press is pending (WhatEndsTheCommand's
+// StopKey).
 bool UserWantsFastAbort();
-// Mouse button 1 down, except during a drag or on the Pause field.
+// A stop key press queued anywhere: Escape, or "." with a modifier held
+// (UserWantsFastAbort without FastAbortWanted).
+bool StopKeyPending();
+// Mouse button 1 down, or a press of it queued in the graphics pane, except
+// during a drag or with the pointer on the Pause field.
 bool UserWantsSlowAbort();
-// As UserWantsSlowAbort, but waits for the button's release before it
-// answers true.
+// As UserWantsSlowAbort, but waits for a held button's release before it
+// answers true; a quick click's press stays queued, as a stop key does, so
+// that the rest of the command stops too.
 bool UserWantsMouseAbort();
 // The pointer inside the toolbar's Pause field: 0 < h < 50 and
 // ScreenHeight < v < ScreenHeight + 80 (window coordinates).
@@ -60,14 +86,16 @@ Point PolledMouse();
 // The pointer's modifier and button word (GetGdkModifierMask) from the same
 // reading.
 std::uint32_t PolledModifiers();
-// The key press at the head of the queue is key, from the same reading.
+// The key press the key polls see (a stop key queued anywhere, else the head
+// of the queue) is key, from the same reading.
 bool PolledKeyIs(unsigned char key);
 
 // What ends a wait early: a pending Delete, Escape or other fast-abort key
 // press (UserWantsFastAbort), a high-level event, or a click: mouse button 1
-// going down, or, for a wait that began with it held (a drag that paces
-// itself), going up; the button is not counted on the Pause field or during a
-// drag. The keys stay queued, so that the command that waited sees them too.
+// going down or a press of it queued in the graphics pane, or, for a wait
+// that began with it held (a drag that paces itself), going up; the button is
+// not counted on the Pause field or during a drag. The keys and the click
+// stay queued, so that the command that waited sees them too.
 // However long a delay (a settings file may bring one of days), the user ends
 // it this way.
 class WaitEnd {
@@ -82,20 +110,31 @@ class WaitEnd {
 
 // A wait for the user to pick a point with the mouse (the pointer's read-out
 // follows it until a click), or to give up: each Poll reads the input anew
-// and tells what ends the wait. A pending Escape, Delete or other fast-abort
-// key press (UserWantsFastAbort) ends it as Stopped; the key stays queued, as
-// for the other waits. Mouse button 1 down ends it as Clicked, and so does a
-// press queued (MBTakeQueuedClick), also behind keys that do not stop the
-// wait: a click so short that its press and release both fell between two
-// polls. Such a press is taken from the queue; a press still held stays for
-// the caller, who waits for its release. A stopping key queued ahead of a
-// click decides.
+// and tells what ends the wait (WhatEndsTheCommand). A stop key queued
+// anywhere, or a Delete press at the head of the queue, ends it as Stopped;
+// the key stays queued, as for the other waits. So does a click outside the
+// graphics pane (on the menu bar or the toolbar), held or queued: it is not
+// the point, and it stays queued for the menu bar. Mouse button 1 down in the
+// pane ends it as Clicked, and so does a press queued in the pane, also behind
+// keys that do not stop the wait: a click so short that its press and release
+// both fell between two polls. Such a press is taken from the queue (it is
+// the wait's, and would stop the drawing that follows); a press still held
+// stays for TakeHeldPointPress. A stop key decides before a click.
 enum class PointWaitEnd { Waiting, Clicked, Stopped };
 PointWaitEnd PollPointWait();
 // After a Clicked with the button still held: takes the click's press from
 // the queue (a key release may lie ahead of it there), so that the drag that
 // follows sees the release next. Does nothing when the button is up.
 void TakeHeldPointPress();
+// The whole wait for a point: polls (PollPointWait) until the wait ends,
+// calling eachPass between two polls (the read-out that follows the
+// pointer), or sleeping a tick when there is none. With timeoutTicks above 0
+// it ends as Waiting once that many ticks have passed. A quick click's press
+// is taken (PollPointWait); the press of a click still held is the caller's
+// to take with TakeHeldPointPress once it has read where the click is.
+PointWaitEnd WaitForAPoint(std::uint32_t timeoutTicks, const std::function<void()>& eachPass = {});
+// The ticks a wait for a point that gives advice afterwards leaves the user.
+inline constexpr std::uint32_t kPointWaitTicks = 500;
 
 // Freezes while Space is held (a press pending and the key still down) or
 // the pointer is on the Pause field, sleeping 10 ms at a time.

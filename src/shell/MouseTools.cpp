@@ -189,9 +189,7 @@ bool ShowDerivativeAtMousePoint() {
 
   // A click of any length is taken; Escape, Delete or Control-period ends
   // the wait and the command.
-  const uint32_t Start = MBTickCount();
-  PointWaitEnd end = PointWaitEnd::Waiting;
-  while ((end = PollPointWait()) == PointWaitEnd::Waiting && MBTickCount() - Start < 500) BeAGoodCitizen(1);
+  const PointWaitEnd end = WaitForAPoint(kPointWaitTicks);
   XGraphicsWindow->SetTitle(SavedTitle);
   if (end == PointWaitEnd::Stopped) {
     XGraphicsWindow->XSetArrowCursor();

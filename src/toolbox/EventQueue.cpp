@@ -110,6 +110,24 @@ std::size_t FirstKeyInput(const std::vector<GdkEvent*>& events) {
   return events.size();
 }
 
+// A stop key press: Escape, or "." with Shift, Control or Alt held (the
+// keypad's decimal point as well). It ends whatever command runs.
+bool IsStopKeyPress(const GdkEvent* e) {
+  if (e->type != GDK_KEY_PRESS) return false;
+  const unsigned v = e->key.keyval;
+  if (v == GDK_Escape) return true;
+  return (v == GDK_period || v == GDK_KP_Decimal) && (e->key.state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0;
+}
+
+// The key polls' head: the first stop key press anywhere in the queue, so
+// that no key pressed before it hides it; otherwise the first key input
+// (FirstKeyInput).
+std::size_t KeyPollHead(const std::vector<GdkEvent*>& events) {
+  for (std::size_t k = 0; k < events.size(); ++k)
+    if (IsStopKeyPress(events[k])) return k;
+  return FirstKeyInput(events);
+}
+
 // A copy of the event that pick chooses among the queued ones (free with
 // gdk_event_free), or nullptr. No input event is removed.
 GdkEvent* PeekHead(std::size_t (*pick)(const std::vector<GdkEvent*>&)) {
@@ -146,7 +164,7 @@ int EventQueueTakeHead() {
 }
 
 bool EventQueueHeadKey(unsigned& keyval, unsigned& state) {
-  GdkEvent* head = PeekHead(FirstKeyInput);
+  GdkEvent* head = PeekHead(KeyPollHead);
   if (head == nullptr) return false;
   const bool isKey = head->type == GDK_KEY_PRESS;
   if (isKey) {
@@ -157,13 +175,13 @@ bool EventQueueHeadKey(unsigned& keyval, unsigned& state) {
   return isKey;
 }
 
-int EventQueueHeadKeyInputType() { return PeekHeadType(FirstKeyInput); }
+int EventQueueHeadKeyInputType() { return PeekHeadType(KeyPollHead); }
 
 bool EventQueueTakeHeadKey() {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return false;
   std::vector<GdkEvent*> events = DrainQueue(display);
-  const std::size_t first = FirstKeyInput(events);
+  const std::size_t first = KeyPollHead(events);
   const bool isKey = first < events.size() && events[first]->type == GDK_KEY_PRESS;
   RefillQueue(display, events, isKey ? first : events.size());
   return isKey;
@@ -191,6 +209,34 @@ bool EventQueueTakeButtonPress() {
     gdk_event_free(events[k]);
   }
   return found;
+}
+
+bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, QueuedPress& press) {
+  key = false;
+  press = QueuedPress{};
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return false;
+  std::vector<GdkEvent*> events = DrainQueue(display);
+  const std::size_t head = KeyPollHead(events);
+  if (head < events.size() && events[head]->type == GDK_KEY_PRESS) {
+    key = true;
+    keyval = events[head]->key.keyval;
+    state = events[head]->key.state;
+  }
+  for (const GdkEvent* e : events) {
+    // Only a press of its own: the double- and triple-click events GDK adds
+    // behind a second press belong to that press, which may be the one that
+    // started the command.
+    if (e->type != GDK_BUTTON_PRESS || e->button.button != 1) continue;
+    gint ox = 0, oy = 0;
+    if (e->button.window != nullptr) gdk_window_get_origin(e->button.window, &ox, &oy);
+    press.Queued = true;
+    press.RootX = ox + static_cast<int>(e->button.x);
+    press.RootY = oy + static_cast<int>(e->button.y);
+    break;
+  }
+  RefillQueue(display, events, events.size());
+  return true;
 }
 
 bool EventQueueLatestButtonTime(unsigned& time) {

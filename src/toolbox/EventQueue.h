@@ -29,16 +29,21 @@ int EventQueueHeadType();
 int EventQueueTakeHead();
 
 // For a key press at the head: its keyval and GDK state word. False when the
-// head is not a key press. Here the head passes over key releases, button
-// releases and presses of modifier keys alone, which stay queued: the first
-// real key press, button press or scroll decides. Removes no input event.
+// head is not a key press. Here the head is the key polls' own: a stop key
+// press (Escape, or "." with Shift, Control or Alt held) anywhere in the
+// queue comes first, ahead of every event queued before it, so that no key
+// or click pressed earlier hides it; without one the head passes over key
+// releases, button releases and presses of modifier keys alone, which stay
+// queued, and the first real key press, button press or scroll decides.
+// Removes no input event, and the queue keeps its order.
 bool EventQueueHeadKey(unsigned& keyval, unsigned& state);
 
 // The type code of that head of the key polls (a key press, a button press
 // or a scroll), or kNoQueuedEvent. Removes no input event.
 int EventQueueHeadKeyInputType();
 
-// Removes the key press that heads the key polls' view (EventQueueHeadKey);
+// Removes the key press that heads the key polls' view (EventQueueHeadKey, a
+// stop key first);
 // every other event stays queued (but superseded motion). False, with no
 // input event removed, when that head is not a key press.
 bool EventQueueTakeHeadKey();
@@ -48,6 +53,18 @@ bool EventQueueTakeHeadKey();
 // over every other event, keys included, which all stay queued. False, with
 // nothing removed, when no press is queued.
 bool EventQueueTakeButtonPress();
+
+// The first press of mouse button 1 queued (a press of its own, not the
+// double- or triple-click event GDK adds behind one), wherever it lies in the
+// queue: its place in root window coordinates.
+struct QueuedPress {
+  bool Queued = false;
+  int RootX = 0, RootY = 0;
+};
+// EventQueueHeadKey and the first queued press from one look at the queue
+// (key is EventQueueHeadKey's answer). False, with nothing found, when no
+// display is open. Removes no input event.
+bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, QueuedPress& press);
 
 // The X server time of the latest button press or release queued now
 // (after the X server has sent everything it holds); false when none is

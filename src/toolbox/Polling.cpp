@@ -205,6 +205,22 @@ bool MBKeyDownPending(unsigned char& key, std::uint32_t& modifiers) {
   return GtkKeyvalToMacRomanKey(static_cast<std::uint16_t>(keyval), key);
 }
 
+bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, MBQueuedPress& press) {
+  key = 0;
+  modifiers = 0;
+  press = MBQueuedPress{};
+  unsigned keyval = 0, state = 0;
+  bool isKey = false;
+  QueuedPress queued;
+  if (!EventQueueHeadKeyAndPress(keyval, state, isKey, queued)) return false;
+  press.Queued = queued.Queued;
+  press.RootX = queued.RootX;
+  press.RootY = queued.RootY;
+  if (!isKey) return false;
+  modifiers = state;
+  return GtkKeyvalToMacRomanKey(static_cast<std::uint16_t>(keyval), key);
+}
+
 namespace {
 // The pending key when MBKeyDownPending succeeds; -1 otherwise.
 int PendingKey() {

@@ -5,9 +5,10 @@
 // is a key waiting, which modifiers are held. Modifier and button state come
 // from the pointer state; pending events are looked at at the head of GDK's
 // event queue. Only MBMouseClicked, MBMouseIsClickedNext, MBWaitMouseUp,
-// MBWaitAndTrashEvent and MBTakeKeyDown remove an input event (key, button or
-// scroll); every other poll leaves the input events queued, in their order,
-// so the main loop still handles them after the command. Every poll that
+// MBTakeQueuedClick, MBWaitAndTrashEvent and MBTakeKeyDown remove an input
+// event (key, button or scroll); every other poll leaves the input events
+// queued, in their order, so the main loop still handles them after the
+// command. Every poll that
 // looks at the queue frees the pointer motion events that a later motion
 // event supersedes (toolbox/EventQueue.h): a run of moves while a command
 // runs leaves its last event queued.
@@ -96,9 +97,9 @@ bool MBMouseIsClickedNext();   // takes the head, whatever it is
 bool MBMouseDownPending();     // peeks
 bool MBMouseUpPending();       // peeks
 // A button press waits in the queue with nothing but button releases (and
-// key releases or lone modifier presses) ahead of it: a click that came while
-// a command ran, also when the release of the press that started the command
-// is still queued. Peeks.
+// key releases or lone modifier presses) ahead of it, and no stop key queued
+// anywhere: a click that came while a command ran, also when the release of
+// the press that started the command is still queued. Peeks.
 bool MBClickQueued();
 // Takes the first button press queued, whatever is queued ahead of it (a key
 // typed before the click, say), with the double-click events GDK added to
@@ -110,9 +111,13 @@ void MBFlushEvents(std::uint32_t eventMask);        // does nothing
 bool MBHighLevelEventPending();                     // always false
 
 // ---- Keys in the queue (never taken, except by MBTakeKeyDown) ----
-// The key polls look at the first key press, button press or scroll of the
-// queue, passing over key releases, button releases and presses of modifier
-// keys alone: the release of a drag still queued hides no key behind it.
+// The key polls look at a stop key press (Escape, or "." with Shift, Command
+// or Option held) wherever it lies in the queue: the keys and clicks queued
+// before it stay queued, and none of them hides it, so Escape ends a running
+// drawing whatever was pressed before it. Without a stop key queued they look
+// at the first key press, button press or scroll of the queue, passing over
+// key releases, button releases and presses of modifier keys alone: the
+// release of a drag still queued hides no key behind it.
 // Converts a GDK keyval (as 16 bits) to a Mac Roman character; false when the
 // key's character has no Mac Roman equivalent (then key is '?').
 bool GtkKeyvalToMacRomanKey(std::uint16_t keyval, unsigned char& key);
@@ -120,6 +125,15 @@ bool GtkKeyvalToMacRomanKey(std::uint16_t keyval, unsigned char& key);
 // press, modifiers gets its GDK state word and key its converted character;
 // the result is the conversion's success. False for any other head event.
 bool MBKeyDownPending(unsigned char& key, std::uint32_t& modifiers);
+// The first press of mouse button 1 queued, anywhere in the queue (a press of
+// its own; GDK's double-click events are not counted), in root window
+// coordinates.
+struct MBQueuedPress {
+  bool Queued = false;
+  int RootX = 0, RootY = 0;
+};
+// MBKeyDownPending and the first queued press, from one look at the queue.
+bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, MBQueuedPress& press);
 // Takes the key press that MBKeyDownPending sees, leaving every other event
 // queued; false when there is none.
 bool MBTakeKeyDown();

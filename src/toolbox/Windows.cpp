@@ -729,6 +729,13 @@ void xWindow::XGetMouseAndModifiers(Point& where, uint32_t& modifiers) {
   modifiers = static_cast<uint32_t>(mask);
 }
 
+Point xWindow::XRootToLocal(int32_t x, int32_t y) {
+  GtkWidget* surface = fxContentArea != nullptr ? fxContentArea : fxWindowRef;
+  gint ox = 0, oy = 0;
+  if (surface != nullptr && surface->window != nullptr) gdk_window_get_origin(surface->window, &ox, &oy);
+  return XGdkXYToPoint(x - ox, y - oy);
+}
+
 bool xWindow::PtIsInContent(Point where) {
   Rect content;
   XWindowGetContentRect(GtkWindowOf(this), content);

@@ -217,6 +217,9 @@ class xWindow : public xGraphPort {
   // GetGdkModifierMask gives it, from one query of the X server (each seam,
   // when set, answers its part).
   void XGetMouseAndModifiers(Point& where, uint32_t& modifiers);
+  // A place given in root window coordinates (a queued press's, say) in the
+  // coordinates XGetMouse gives.
+  Point XRootToLocal(int32_t x, int32_t y);
   virtual void DoEvent(_GdkEvent* event);
   virtual void DoUpdate() {}
   virtual void DoClick() {}

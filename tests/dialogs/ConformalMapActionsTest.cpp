@@ -218,7 +218,7 @@ TEST_F(ConformalMapActions, EveryWaitForAClickEndsOnAStopKeyOrTakesAClickOfAnyLe
       RereadPolledInput();
       EXPECT_TRUE(Messages().empty()) << Messages().front();
       EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
-      if (row.keyval != 0) {
+      if (gui::PointWaitInputStops(row)) {
         EXPECT_EQ(CountDiffering(WindowPane(), window), 0) << "the window as it was";
         EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0) << "the update buffer as it was";
         EXPECT_TRUE(ConformalCircleBoolean && ConformalIntervalBoolean) << "the extras as they were";

@@ -461,7 +461,7 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
       gPointWaitButtons = 0;
       RereadPolledInput();
       EXPECT_TRUE(Messages().empty()) << Messages().front();
-      if (s.keyval != 0) {
+      if (gui::PointWaitInputStops(s)) {
         EXPECT_EQ(sleeps, 0) << "the wait ends at its first poll";
         EXPECT_EQ(CountDiffering(WindowPane(), window), 0) << "the window as it was";
         EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0) << "the update buffer as it was";

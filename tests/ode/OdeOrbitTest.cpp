@@ -136,9 +136,10 @@ TEST_F(OdeOrbit, SlowMotionAndDirectionFieldsPollEveryStep) {
   }
 }
 
-TEST_F(OdeOrbit, DeletePendingNeverStopsTheRun) {
+// Delete pending runs the orbit at full speed, past the held button; a stop
+// key pressed after the Delete ends it all the same.
+TEST_F(OdeOrbit, DeletePendingNeverStopsTheRunButAStopKeyBehindItDoes) {
   SendKey(GDK_Delete);
-  SendKey(GDK_Escape);
   gModifiers = kMBButtonModifier;
   std::int32_t count = 0;
   bool stop = false;
@@ -146,6 +147,10 @@ TEST_F(OdeOrbit, DeletePendingNeverStopsTheRun) {
   EXPECT_FALSE(stop);
   EXPECT_EQ(count, 3000 % 1024);
   EXPECT_TRUE(HeadKeyIs(GDK_Delete));
+  gModifiers = 0;
+  SendKey(GDK_Escape);
+  for (int k = 0; k < 1024 && !stop; ++k) ODESpeedAndStopControl(count, stop);
+  EXPECT_TRUE(stop) << "Escape behind the Delete";
 }
 
 TEST_F(OdeOrbit, AButtonDownStopsAndControlAsksTheAbortPoll) {

@@ -601,7 +601,9 @@ TEST_F(NormalsThroughMousePoint, AStopKeyEndsTheWaitAndAClickOfAnyLengthIsTaken)
     EXPECT_EQ(Title(), "Parabola");
     EXPECT_FALSE(WantsNormalsThroughMousePointDisplay);
     const gui::Snapshot after = Pane();
-    if (row.keyval != 0) {
+    if (gui::PointWaitInputStops(row)) {
+      if (row.onMenuBar)
+        EXPECT_EQ(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click is not the point: it stays for the menu bar";
       EXPECT_EQ(CountDiffering(after, window), 0) << "the window as it was";
       EXPECT_EQ(CountDiffering(Buffer(), buffer), 0) << "the update buffer as it was";
     } else {

@@ -463,6 +463,7 @@ TEST_F(ImplicitWalk, AddLastGeodesicRedrawsTheGeodesicOfTheLastWalk) {
 TEST_F(ImplicitWalk, TheWalkUntilAClickEndsOnAStopKeyOrTakesAClickOfAnyLength) {
   const Point c = Centre();
   for (const gui::PointWaitInput& row : gui::kPointWaitInputs) {
+    if (row.onMenuBar) continue;  // the script's input is queued on the pane
     SCOPED_TRACE(row.what);
     CopyFirstOffscreenWorldToScreen();
     CopyScreenToSecondOffscreenWorld();

@@ -196,12 +196,15 @@ TEST_F(LongCommands, KeyReleasesAndLoneModifiersDoNotHideTheNextKey) {
     for (int t; (t = EventQueueTakeHead()) != kNoQueuedEvent;) left.push_back(t);
     EXPECT_EQ(left, sent) << c.what;
   }
-  // A click queued ahead of the key still comes first.
+  // A click queued ahead of a key still comes first; a stop key behind it is
+  // seen all the same.
   Drain();
   ASSERT_TRUE(SendKeyForTesting(GDK_DRAWABLE(GraphicsGdkWindow()), false, GDK_p, ctrl));
   ASSERT_TRUE(SendButtonForTesting(GDK_DRAWABLE(GraphicsGdkWindow()), true, 1, 0));
+  SendKey(GDK_Return);
+  EXPECT_FALSE(ReturnIsPressed());
   SendKey(GDK_Escape);
-  EXPECT_FALSE(EscapeIsPressed());
+  EXPECT_TRUE(EscapeIsPressed());
 }
 
 TEST_F(LongCommands, MouseButtonAborts) {

@@ -301,7 +301,9 @@ TEST_F(MouseToolsTest, AStopKeyEndsTheDerivativeWaitAndAClickOfAnyLengthStartsIt
     const bool shown = ShowDerivativeAtMousePoint();
     EXPECT_TRUE(Told.empty()) << Told.front();
     EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
-    if (row.keyval != 0) {
+    if (gui::PointWaitInputStops(row)) {
+      if (row.onMenuBar)
+        EXPECT_EQ(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click is not the point: it stays for the menu bar";
       EXPECT_FALSE(shown);
       EXPECT_EQ((*deco)(7, 7), (complex{5, 5})) << "no display";
     } else {

@@ -1,8 +1,9 @@
 // The inputs that end a wait for a point, for the tables of such waits: a
 // stop key (Escape, Delete, Control-period) pressed before the wait reads
-// the input, or a click shorter than one poll, whose press and release both
+// the input, a click shorter than one poll, whose press and release both
 // wait in the queue, behind the releases of two keys, when the wait first
-// looks.
+// looks, or such a click on the menu bar, outside the pane, which ends the
+// wait as a stop key does.
 #pragma once
 
 #include <gdk/gdk.h>
@@ -12,17 +13,24 @@ namespace gui {
 
 struct PointWaitInput {
   const char* what;
-  guint keyval;  // 0: the quick click
+  guint keyval;  // 0: a quick click
   unsigned state;
+  bool onMenuBar = false;  // the quick click on the menu bar, not in the pane
 };
 
 inline constexpr PointWaitInput kPointWaitInputs[] = {{"Escape", GDK_Escape, 0},
                                                       {"Delete", GDK_Delete, 0},
                                                       {"Control-period", GDK_period, GDK_CONTROL_MASK},
-                                                      {"a click shorter than one poll", 0, 0}};
+                                                      {"a click shorter than one poll", 0, 0},
+                                                      {"a quick click on the menu bar", 0, 0, true}};
 
-// Queues the input on the pane and waits until the X server has handed it
-// to the program. False when an event could not be sent.
+// The input ends the wait as a stop does, with nothing taken as the point:
+// a key, or a click outside the pane.
+inline bool PointWaitInputStops(const PointWaitInput& input) { return input.keyval != 0 || input.onMenuBar; }
+
+// Queues the input on the pane (or on the menu bar of the pane's window) and
+// waits until the X server has handed it to the program. False when an event
+// could not be sent.
 bool QueuePointWaitInput(GdkDrawable* pane, const PointWaitInput& input);
 
 }  // namespace gui

@@ -291,9 +291,9 @@ TEST_F(QueuePolls, KeyPollsReportCharacterAndModifiers) {
                SpaceBarIsPressed() || IsPressedSomeArrowKey());
   EXPECT_EQ(DrainTypes(), std::vector<int>{GDK_KEY_PRESS});
 
-  // A click at the head hides the key behind it.
+  // A click at the head hides the key behind it (but a stop key).
   SendButton(GDK_BUTTON_PRESS);
-  SendKey(GDK_Escape);
+  SendKey(GDK_Tab);
   EXPECT_FALSE(MBKeyDownPending(key, modifiers));
   EXPECT_EQ(key, 0);
   EXPECT_EQ(modifiers, 0u);
@@ -350,6 +350,35 @@ TEST_F(QueuePolls, AReleaseAtTheHeadHidesNoKeyOrClickBehindIt) {
   EXPECT_FALSE(DeleteIsPressed()) << "the click comes first";
   EXPECT_FALSE(MBTakeKeyDown()) << "a click is not taken as a key";
   EXPECT_EQ(DrainTypes(), (std::vector<int>{GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS, GDK_KEY_PRESS}));
+}
+
+// A stop key (Escape, "." with Ctrl) is seen wherever it lies in the queue:
+// the keys and the click pressed before it hide it from no poll, the polls
+// take nothing, and the queue keeps its order. Without a stop key the head
+// still decides, so the key a drawing acts on is read as before.
+TEST_F(QueuePolls, AStopKeyBehindOtherKeysAndAClickIsSeenAndTheQueueKeepsItsOrder) {
+  const struct {
+    guint keyval;
+    unsigned state;
+  } stops[] = {{GDK_Escape, 0}, {GDK_period, GDK_CONTROL_MASK}};
+  for (const auto& stop : stops) {
+    SCOPED_TRACE(stop.keyval);
+    SendKey(GDK_Delete);
+    EXPECT_TRUE(DeleteIsPressed()) << "alone, the key at the head is read";
+    SendKey(GDK_a);
+    SendButton(GDK_BUTTON_PRESS);
+    SendKey(GDK_Right);
+    SendKey(stop.keyval, stop.state);
+    unsigned char key = 0;
+    std::uint32_t modifiers = 0;
+    EXPECT_TRUE(MBKeyDownPending(key, modifiers));
+    EXPECT_EQ(key, stop.keyval == GDK_Escape ? kEscKey : '.');
+    EXPECT_EQ(EscapeIsPressed(), stop.keyval == GDK_Escape);
+    EXPECT_FALSE(DeleteIsPressed()) << "the stop key comes first";
+    EXPECT_FALSE(MBClickQueued()) << "the stop key comes before the click";
+    EXPECT_EQ(DrainTypes(),
+              (std::vector<int>{GDK_KEY_PRESS, GDK_KEY_PRESS, GDK_BUTTON_PRESS, GDK_KEY_PRESS, GDK_KEY_PRESS}));
+  }
 }
 
 // The pointer motion that piles up while a command runs (the speed ruler of

@@ -1,0 +1,203 @@
+// Escape, Control-period and a quick click end every command that runs until
+// the user stops it, whatever keys were pressed before them: one command or
+// two of each kind (a wave, a lattice, an orbit that runs on, a morph, a
+// film's playback, a fractal's construction), chosen through the real menus. Before the stop
+// come a key the running drawing acts on and one it ignores, all queued on
+// the graphics window through the X server as a user's typing arrives, the
+// click as a press and a release that both come between two polls. The
+// program's clock is virtual; the mouse button reads as held after many
+// polls, so a stop that is missed fails on the count of polls instead of
+// holding the test. After the stop the program answers a menu command.
+#include <gtest/gtest.h>
+
+#include <gdk/gdkkeysyms.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "files/Animation.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "shell/FilmStrips.h"
+#include "shell/GraphicsWindow.h"
+#include "shell/LongCommands.h"
+#include "shell/MenuState.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "support/PointerInput.h"
+#include "support/VirtualTime.h"
+#include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
+
+#include "PictureKeeper.h"
+
+namespace {
+
+// A stopped command ends within this many polls of the input state (a few
+// hundred at most); the Julia set's construction, left alone, takes about
+// twice as many to end by itself.
+constexpr long kStoppedWithin = 1000;
+// Polls of the input state; from kFallbackPolls on the button goes down and
+// up every 100 polls, clicks that every one of these commands takes as its
+// end (and lets go of, for the commands that wait for the release).
+constexpr long kFallbackPolls = 4000;
+long gPolls = 0;
+std::uint32_t CountedModifiers() {
+  ++gPolls;
+  return gPolls >= kFallbackPolls && (gPolls / 100) % 2 == 0 ? kMBButtonModifier : 0;
+}
+// The polls read the input anew every time they are asked.
+std::uint64_t gPollNow = 0;
+std::uint64_t SteppingPollClock() { return gPollNow += kInputPollInterval; }
+
+void DropQueuedInput() {
+  gdk_display_sync(gdk_display_get_default());
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
+  RereadPolledInput();
+}
+
+struct Stop {
+  const char* what;
+  guint keyval;  // 0: a click shorter than one poll
+  unsigned state;
+};
+constexpr Stop kStops[] = {{"Escape", GDK_Escape, 0},
+                           {"Control-period", GDK_period, GDK_CONTROL_MASK},
+                           {"a quick click", 0, 0}};
+
+struct Command {
+  const char* name;
+  // Brings the program to the state the command starts from.
+  std::function<void()> prepare;
+  // Chooses the command.
+  std::function<void()> run;
+  guint actedKey;    // a key the running command acts on
+  guint ignoredKey;  // a key it does nothing with
+};
+
+class StopKeys : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    keeper_ = std::make_unique<PictureKeeper>();
+  }
+  void TearDown() override {
+    SetModifierSourceForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+    if (XGraphicsWindow != nullptr) DropQueuedInput();
+    keeper_.reset();
+    MenuChoiceTest::TearDown();
+  }
+
+  // Queues the two keys and the stop on the pane, runs the command and
+  // checks that the stop ended it long before the fallback, then that a
+  // menu command is answered.
+  void StopsEveryWay(const Command& c) {
+    GdkDrawable* pane = gui::GraphicsWindowDrawable();
+    for (const Stop& s : kStops) {
+      SCOPED_TRACE(std::string(c.name) + ", " + s.what);
+      c.prepare();
+      DropQueuedInput();
+      gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 2, ScreenHeight / 2);
+      // A key the command acts on, pressed and let go; one it ignores; then the stop.
+      ASSERT_TRUE(SendKeyForTesting(pane, true, c.actedKey, 0));
+      ASSERT_TRUE(SendKeyForTesting(pane, false, c.actedKey, 0));
+      ASSERT_TRUE(SendKeyForTesting(pane, true, c.ignoredKey, 0));
+      if (s.keyval != 0) {
+        ASSERT_TRUE(SendKeyForTesting(pane, true, s.keyval, s.state));
+      } else {
+        ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
+        ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
+      }
+      gdk_display_sync(gdk_display_get_default());
+      {
+        gui::VirtualTime time(1000);
+        SetPollClockForTesting(&SteppingPollClock);
+        SetModifierSourceForTesting(&CountedModifiers);
+        gPolls = 0;
+        RereadPolledInput();
+        c.run();
+        SetModifierSourceForTesting(nullptr);
+        SetPollClockForTesting(nullptr);
+      }
+      EXPECT_LT(gPolls, kStoppedWithin) << "the stop did not end the command";
+      DropQueuedInput();
+      // The program answers the next menu command.
+      Choose(kCmdCategorySurfaces, "Surfaces");
+      EXPECT_EQ(TheCategory, SurfaceCategory);
+      DropQueuedInput();
+    }
+  }
+
+ private:
+  std::unique_ptr<PictureKeeper> keeper_;
+};
+
+TEST_F(StopKeys, AKdVWaveEnds) {
+  StopsEveryWay({"KDV Traveling Wave", [] { Choose(kCmdCategoryWaves, "Waves"); },
+                 [] { Choose(KdV1Soliton, "KDV Traveling Wave"); }, GDK_Delete, GDK_a});
+}
+
+TEST_F(StopKeys, ATodaLatticeEnds) {
+  StopsEveryWay({"Toda",
+                 [] {
+                   GtkWidget* item = gui::MenuItemWidget(kCmdODELatticeModels);
+                   ASSERT_NE(item, nullptr);
+                   Choose(kCmdODELatticeModels, gui::MenuItemLabel(item));
+                 },
+                 [] { Choose(kCmdLatticeModelsToda, "Toda"); }, GDK_space, GDK_Right});
+}
+
+TEST_F(StopKeys, AnOrbitThatRunsOnEnds) {
+  StopsEveryWay({"Hooke's Law", [] { Choose(kCmdODECentralForce, "Central Force"); },
+                 [] { Choose(Hookes, "Hooke's Law"); }, GDK_Delete, GDK_Return});
+}
+
+TEST_F(StopKeys, AMorphEnds) {
+  StopsEveryWay({"Morph",
+                 [] {
+                   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+                   // The ellipse's reflecting rays run until stopped.
+                   ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+                   gdk_display_sync(gdk_display_get_default());
+                   RereadPolledInput();
+                   Choose(Ellipse, "Ellipse");
+                   MorphingStripLength = 30;
+                   AA0 = AA;
+                   AA1 = AA / 2;
+                   BB0 = BB1 = BB;
+                 },
+                 [] { Choose(kCmdAnimateMorph, "Morph"); }, GDK_space, GDK_b});
+}
+
+TEST_F(StopKeys, AFilmPlaybackEnds) {
+  StopsEveryWay({"Playback",
+                 [] {
+                   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+                   SetStripLength(3);
+                   InitializeMyFilmStrip(StripLength);
+                   ASSERT_TRUE(FilmStripCreated);
+                   for (int i = 1; i <= 3; ++i) {
+                     XGraphicsWindow->XSetForeColor(RGBColor{static_cast<std::uint16_t>(20000 * i), 0, 0});
+                     XGraphicsWindow->XPaintRect(GraphicsScreen);
+                     CopyScreenToFrame((*MyFilmStrip)[i]);
+                   }
+                   LastIndexPlayed = 3;
+                   XUpdateAnimateMenu(false);
+                 },
+                 [] { Choose(kCmdAnimatePlayback, "Playback"); }, GDK_space, GDK_Left});
+  DisposeMyFilmStrip4New();
+}
+
+TEST_F(StopKeys, AJuliaSetConstructionEnds) {
+  StopsEveryWay({"Julia set", [] { Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos"); },
+                 [] { Choose(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c"); }, GDK_Delete, GDK_c});
+}
+
+}  // namespace
