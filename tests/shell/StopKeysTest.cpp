@@ -54,13 +54,6 @@ std::uint32_t CountedModifiers() {
 std::uint64_t gPollNow = 0;
 std::uint64_t SteppingPollClock() { return gPollNow += kInputPollInterval; }
 
-void DropQueuedInput() {
-  gdk_display_sync(gdk_display_get_default());
-  while (EventQueueTakeHead() != kNoQueuedEvent) {
-  }
-  RereadPolledInput();
-}
-
 struct Stop {
   const char* what;
   guint keyval;  // 0: a click shorter than one poll
@@ -90,7 +83,7 @@ class StopKeys : public MenuChoiceTest {
   void TearDown() override {
     SetModifierSourceForTesting(nullptr);
     SetPollClockForTesting(nullptr);
-    if (XGraphicsWindow != nullptr) DropQueuedInput();
+    if (XGraphicsWindow != nullptr) gui::DropQueuedInput();
     keeper_.reset();
     MenuChoiceTest::TearDown();
   }
@@ -103,7 +96,7 @@ class StopKeys : public MenuChoiceTest {
     for (const Stop& s : kStops) {
       SCOPED_TRACE(std::string(c.name) + ", " + s.what);
       c.prepare();
-      DropQueuedInput();
+      gui::DropQueuedInput();
       gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 2, ScreenHeight / 2);
       // A key the command acts on, pressed and let go; one it ignores; then the stop.
       ASSERT_TRUE(SendKeyForTesting(pane, true, c.actedKey, 0));
@@ -127,11 +120,11 @@ class StopKeys : public MenuChoiceTest {
         SetPollClockForTesting(nullptr);
       }
       EXPECT_LT(gPolls, kStoppedWithin) << "the stop did not end the command";
-      DropQueuedInput();
+      gui::DropQueuedInput();
       // The program answers the next menu command.
       Choose(kCmdCategorySurfaces, "Surfaces");
       EXPECT_EQ(TheCategory, SurfaceCategory);
-      DropQueuedInput();
+      gui::DropQueuedInput();
     }
   }
 
