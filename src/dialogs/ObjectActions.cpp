@@ -96,7 +96,6 @@ void MakeFractalCurveFromMouseData(FractalCurvePtr aFractal, int32_t tr, complex
 
 namespace {
 
-
 // The forward orbit of a point, drawn with the digit key's dot size if one is
 // pending; the dot size from before the command comes back afterwards.
 template <typename Orbit>

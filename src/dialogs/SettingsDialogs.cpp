@@ -849,8 +849,8 @@ bool ResButtonsHandleClick() {
   if (gRefinedFractalCurve) TResolution = tRes;
   // The typed count is the curve's generation from now on: every later full
   // drawing, the parameter dialog and a save take it from ee.
-  if (gFractalCurveLengthChanged && FractalCurveGeneration(tRes) >= 0) {
-    EE = FractalCurveGeneration(tRes);
+  if (const std::int32_t generation = FractalCurveGeneration(tRes); gFractalCurveLengthChanged && generation >= 0) {
+    EE = generation;
     EE_String = MyStringOf_Real(EE, EE_String);
     UpdateParameterReferences();
   }
