@@ -368,6 +368,10 @@ void RestoreStartupCategory() {
     XGraphicsWindow->SetWindowSize(static_cast<std::int16_t>(ScreenWidth),
                                    static_cast<std::int16_t>(ScreenHeight + 20));
     SetGraphicWindowSize();
+    // The X server's answer to the new size (its configure and exposes) is
+    // handled before the start text is drawn: drawn before it, the text is
+    // cut at the edges of the smaller window that an earlier test left.
+    PumpEvents();
   }
   for (std::int32_t menu : menus) XDeleteMainMenu(menu, false);
   TheCategory = TheOriginalCategory = 0;
