@@ -1086,13 +1086,15 @@ void SpinIt() {
                                                              : std::atan2(RotationAxis.Y, RotationAxis.X) * 180.0 / kPi;
   MBFlushEvents(kMBMouseDownMask);
   XGraphicsWindow->XObscureCursor();
+  // A click halts the spin, held or already let go, whatever keys were
+  // pressed before it. Its press is taken when it lies in the pane: the wait
+  // for the next drag (GetFirstRay) looks for a press of its own, or the
+  // button still held; a click on the menu bar stays queued for it, and ends
+  // that wait.
   do {
     StopSpinOnFastAbort();
     RotateObjectFiveDegrees();
-  } while (!MBMouseDownPending() && Spin_Mode);
-  // The press that halted the spin is taken: the wait for the next drag
-  // (GetFirstRay) looks for a press of its own, or the button still held.
-  MBMouseClicked();
+  } while (Spin_Mode && !ClickEndsAndIsTaken());
 }
 
 void DoSpinTheObjectCleanup() {
@@ -1124,11 +1126,14 @@ void ContinuousSpinTheObject() {
     RotateTheAxis();
     SpinIt();
     if (!CommandIsPressed()) {
+      // The halting click ends the command: a wait for another press here
+      // would take the user's next click, meant for something else.
       DoSpinTheObjectCleanup();
       Spin_Mode = false;
       SpinDone = true;
+    } else {
+      GetFirstRay();
     }
-    GetFirstRay();
   } while (Spin_Mode);
   FastAbortWanted = false;
 }

@@ -614,6 +614,19 @@ bool WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
   N128 = 128;
   SavedDotSize = DotSize;
   Alpha0 = 0.0;
+  // The picture before the walk, kept for a key or a click that gives it up.
+  CopyScreenToThirdOffscreenWorld();
+  // A stop key, Delete or a click outside the pane ends a wait of the walk:
+  // the picture from before it, and the choice as it was.
+  const auto givenUp = [&] {
+    CopyThirdOffscreenWorldToScreen();
+    CopyScreenToSecondOffscreenWorld();
+    point = pointBefore;
+    tangent = tangentBefore;
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->XShowCursor();
+    DotSize = SavedDotSize;
+    return false;
+  };
   switch (info) {
     case 0:
     case 1:
@@ -623,7 +636,7 @@ bool WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
       MoveToPoint3D(Origin);
       XGPort->XDrawString(" Press Mouse and Move Mouse");
       Flush();
-      WaitUntilButtonPressed();
+      if (WaitUntilButtonPressed() == PointWaitEnd::Stopped) return givenUp();
       if (XGraphicsWindow != nullptr) XGraphicsWindow->XObscureCursor();
       while (MBButton()) {
         MouseToSurface(info, mousePoint, point, tangent);
@@ -635,7 +648,7 @@ bool WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
       WindowText(OX - 180, OY, "Move cursor to desired initial point on surface, then press-and-move mouse");
       WindowText(OX - 150, OY + 30, "Use Timing Stepsize or arrow keys to change size of grid");
       Flush();
-      WaitUntilButtonPressed();
+      if (WaitUntilButtonPressed() == PointWaitEnd::Stopped) return givenUp();
       while (MBButton()) {
         MouseToSurface(11, mousePoint, point, tangent);
         Flush();
@@ -646,8 +659,6 @@ bool WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
     case 3:
     case 5:
     case 14: {
-      // The picture before the walk, kept for a key that gives it up.
-      CopyScreenToThirdOffscreenWorld();
       SetAppropriateForeAndBackColors(XGPort);
       if (XGraphicsWindow != nullptr) XGraphicsWindow->XSetTextSize(16);
       if (info == 5) {
@@ -661,7 +672,7 @@ bool WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
           WindowText(OX - 150, OY + 30, "Use Timing Stepsize or arrow keys  to change size of grid");
       }
       Flush();
-      WaitUntilButtonPressed();
+      if (WaitUntilButtonPressed() == PointWaitEnd::Stopped) return givenUp();
       if (info == 5) {
         mousePoint.H = static_cast<std::int16_t>(mousePoint.H + 10);
         MouseToSurface(5, mousePoint, point, tangent);
@@ -686,17 +697,7 @@ bool WalkTheImplicitSurface(std::int16_t info, vector& point, vector& tangent) {
         TheSurfaceNormalVector = keptNormal;
       };
       step();
-      const PointWaitEnd end = WaitForAPoint(0, step);
-      if (end == PointWaitEnd::Stopped) {
-        // The picture from before the walk, and the choice as it was.
-        CopyThirdOffscreenWorldToScreen();
-        CopyScreenToSecondOffscreenWorld();
-        point = pointBefore;
-        tangent = tangentBefore;
-        if (XGraphicsWindow != nullptr) XGraphicsWindow->XShowCursor();
-        DotSize = SavedDotSize;
-        return false;
-      }
+      if (WaitForAPoint(0, step) == PointWaitEnd::Stopped) return givenUp();
       CopyScreenToSecondOffscreenWorld();
       TheSurfacePoint = kept;
       MicroPause(kStepPause);

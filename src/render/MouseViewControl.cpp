@@ -115,20 +115,16 @@ bool MouseWasStillMoving() { return !(Saved_Previous_Point == Saved_New_Point); 
 // another abort key. The throw's own button release is still queued when the
 // spin starts, ahead of whatever the user does next, so a click is also a
 // press queued behind it (one too short to be seen held between two frames).
-// A key or a click that ends the spin is taken from the queue: it was meant
-// for the spin, and left there it would cut short the full drawing that
-// follows.
+// A key or a click in the pane that ends the spin is taken from the queue: it
+// was meant for the spin, and left there it would cut short the full drawing
+// that follows; a click on the menu bar stays queued for it.
 bool SpinAfterThrowEnds() {
   if (PolledKeyIs(kDeleteKey) || UserWantsFastAbort()) {
     MBTakeKeyDown();
     RereadPolledInput();
     return true;
   }
-  if (MBClickQueued() || WhatEndsTheCommand() == CommandEnd::ClickInPane) {
-    MBTakeQueuedClick();
-    RereadPolledInput();
-    return true;
-  }
+  if (ClickEndsAndIsTaken()) return true;
   return UserWantsAbort();
 }
 

@@ -20,6 +20,7 @@ struct PolledInput {
   bool KeyPending = false;       // a key press heads the queue (converted)
   unsigned char Key = 0;         // its Mac Roman character
   std::uint32_t KeyModifiers = 0;
+  bool StopKey = false;          // that key press is a stop key
   Point Mouse{};                 // pointer in the graphics window's coordinates
   std::uint32_t Modifiers = 0;   // pointer state: modifiers and buttons
   bool PressQueued = false;      // a press of button 1 waits in the queue
@@ -45,7 +46,7 @@ const PolledInput& CurrentInput() {
     else
       gInput.Modifiers = GetGdkModifierMask();
     MBQueuedPress press;
-    gInput.KeyPending = MBPollQueue(gInput.Key, gInput.KeyModifiers, press);
+    gInput.KeyPending = MBPollQueue(gInput.Key, gInput.KeyModifiers, gInput.StopKey, press);
     gInput.PressQueued = press.Queued;
     gInput.Press = Point{};
     if (press.Queued && XGraphicsWindow != nullptr) gInput.Press = XGraphicsWindow->XRootToLocal(press.RootX, press.RootY);
@@ -70,19 +71,34 @@ bool InPane(const Point& p) {
 }
 
 // A stop key press queued: the key polls see it ahead of every other key.
-bool StopKeyIn(const PolledInput& in) {
-  if (!in.KeyPending) return false;
-  return in.Key == kEscKey || (in.Key == '.' && (in.KeyModifiers & kMBModifiersMask) != 0);
-}
+bool StopKeyIn(const PolledInput& in) { return in.KeyPending && in.StopKey; }
 
-// A press of button 1 queued in the graphics pane: a click, however short,
-// that came while the command ran.
-bool ClickQueuedInPane(const PolledInput& in) { return in.PressQueued && InPane(in.Press); }
+bool ButtonHeld(const PolledInput& in) { return (in.Modifiers & kMBButtonModifier) != 0; }
+
+// A press of button 1 queued, anywhere but on the Pause field (a click there
+// is the freeze's): a click, however short, that came while the command ran.
+bool ClickQueued(const PolledInput& in) { return in.PressQueued && !OnPauseField(in.Press); }
+
+// The click part of WhatEndsTheCommand.
+CommandEnd ClickEnd(const PolledInput& in) {
+  if (ButtonHeld(in)) return InPane(in.Mouse) ? CommandEnd::ButtonInPane : CommandEnd::ButtonElsewhere;
+  if (ClickQueued(in)) return InPane(in.Press) ? CommandEnd::ClickInPane : CommandEnd::ClickElsewhere;
+  return CommandEnd::Nothing;
+}
 
 // Mouse button 1 down, outside the Pause field and any drag.
 bool ButtonCounts() {
   const PolledInput& in = CurrentInput();
-  return (in.Modifiers & kMBButtonModifier) != 0 && !OnPauseField(in.Mouse) && !XMouseIsInDrag();
+  return ButtonHeld(in) && !OnPauseField(in.Mouse) && !XMouseIsInDrag();
+}
+
+// Takes the first press of button 1 queued when it lies in the graphics
+// pane: the press of the click that ended a wait or a loop that takes it.
+// One outside the pane stays queued for the menu bar, toolbar or status bar
+// it was meant for.
+void TakeTheEndingPressInPane() {
+  const PolledInput& in = CurrentInput();
+  if (in.PressQueued && InPane(in.Press) && MBTakeQueuedClick()) RereadPolledInput();
 }
 
 // Space held or the pointer on the Pause field. A Space press stays at the
@@ -101,9 +117,7 @@ void RereadPolledInput() { gInputValid = false; }
 CommandEnd WhatEndsTheCommand() {
   const PolledInput& in = CurrentInput();
   if (StopKeyIn(in) || (in.KeyPending && FastAbortWanted)) return CommandEnd::StopKey;
-  if ((in.Modifiers & kMBButtonModifier) != 0) return InPane(in.Mouse) ? CommandEnd::ButtonInPane : CommandEnd::ButtonElsewhere;
-  if (in.PressQueued) return InPane(in.Press) ? CommandEnd::ClickInPane : CommandEnd::ClickElsewhere;
-  return CommandEnd::Nothing;
+  return ClickEnd(in);
 }
 
 WaitEnd::WaitEnd() : buttonAtStart_(ButtonCounts()) {}
@@ -113,7 +127,7 @@ bool WaitEnd::Wanted() const {
   if (in.KeyPending && (in.Key == kDeleteKey || UserWantsFastAbort())) return true;
   if (MBHighLevelEventPending() || ButtonCounts() != buttonAtStart_) return true;
   // A click shorter than a poll, which the button's state never shows.
-  return !buttonAtStart_ && ClickQueuedInPane(in) && !XMouseIsInDrag();
+  return !buttonAtStart_ && ClickQueued(in) && !XMouseIsInDrag();
 }
 
 bool MouseIsInToolbarPause() { return OnPauseField(CurrentInput().Mouse); }
@@ -136,8 +150,7 @@ bool StopKeyPending() { return StopKeyIn(CurrentInput()); }
 
 bool UserWantsSlowAbort() {
   if (XMouseIsInDrag() || MouseIsInToolbarPause()) return false;
-  const PolledInput& in = CurrentInput();
-  return (in.Modifiers & kMBButtonModifier) != 0 || ClickQueuedInPane(in);
+  return ClickEnd(CurrentInput()) != CommandEnd::Nothing;
 }
 
 bool UserWantsAbort() {
@@ -146,10 +159,8 @@ bool UserWantsAbort() {
 }
 
 bool UserWantsMouseAbort() {
-  if (XMouseIsInDrag() || MouseIsInToolbarPause()) return false;
-  const PolledInput& in = CurrentInput();
   // A click that came and went between two polls counts as the held button.
-  if ((in.Modifiers & kMBButtonModifier) != 0 || ClickQueuedInPane(in) || MBHighLevelEventPending()) {
+  if (UserWantsSlowAbort() || MBHighLevelEventPending()) {
     WaitWhileButtonStillDown();
     return true;
   }
@@ -176,12 +187,16 @@ void WaitWhileButtonStillDown() {
   RereadPolledInput();
 }
 
-void WaitUntilButtonPressed() {
-  // A wait for the user that a drawing may reach (a grid shown until a
-  // click): the abort keys end it too.
-  const WaitEnd ended;
-  while (!MBButton() && !ended.Wanted()) BeAGoodCitizen(1);
-  RereadPolledInput();
+PointWaitEnd WaitUntilButtonPressed() {
+  const PointWaitEnd end = WaitForAPoint(0);
+  if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
+  return end;
+}
+
+bool ClickEndsAndIsTaken() {
+  if (!UserWantsSlowAbort()) return false;
+  TakeTheEndingPressInPane();
+  return true;
 }
 
 PointWaitEnd PollPointWait() {
@@ -198,15 +213,14 @@ PointWaitEnd PollPointWait() {
     case CommandEnd::ButtonInPane:
       return PointWaitEnd::Clicked;
     case CommandEnd::ClickInPane:
-      MBTakeQueuedClick();
-      RereadPolledInput();
+      TakeTheEndingPressInPane();
       return PointWaitEnd::Clicked;
   }
   return PointWaitEnd::Waiting;
 }
 
 void TakeHeldPointPress() {
-  if ((CurrentInput().Modifiers & kMBButtonModifier) != 0 && MBTakeQueuedClick()) RereadPolledInput();
+  if (ButtonHeld(CurrentInput())) TakeTheEndingPressInPane();
 }
 
 PointWaitEnd WaitForAPoint(std::uint32_t timeoutTicks, const std::function<void()>& eachPass) {

@@ -7,17 +7,25 @@
 // the arrow keys, Return and Delete slow down, stretch or cut short.
 //
 // All of them poll: they look at GDK's event queue and read the pointer.
-// What ends a command is said in one place, WhatEndsTheCommand: a stop key
-// (Escape, or "." with Shift, Command or Option held) queued anywhere, behind
-// whatever keys were pressed before it, or a click of mouse button 1, held
-// now or queued as a press (a click shorter than a poll). The abort and pause
-// polls never take a key or a click (only pointer motion that a later move
-// supersedes goes, as at every look at the queue), so a key or a click that
-// stops a drawing is still queued when the command returns; the keys a
-// drawing acts on (Delete, Space, Return, the arrows, the digits) are read at
-// the head of the queue, and keep their effect there. Only the waits for a
-// point (PollPointWait, WaitForAPoint) take an event: the press of the click
-// that gives them their point. The abort polls run once per drawn element;
+// What ends a command is said in one place, WhatEndsTheCommand, for every
+// poll and every wait: a stop key (Escape, or "." with Shift, Command or
+// Option held) queued anywhere, behind whatever keys were pressed before it,
+// or a click of mouse button 1 wherever it lies, held now or queued as a
+// press (a click shorter than a poll), in the graphics pane or outside it
+// (the menu bar, the toolbar, the status bar). Only button 1 counts: a press
+// of another button neither ends anything nor is taken.
+//
+// The abort and pause polls never take a key or a click (only pointer motion
+// that a later move supersedes goes, as at every look at the queue), so a key
+// or a click that stops a drawing is still queued when the command returns:
+// a click on a menu title opens its menu then. The keys a drawing acts on
+// (Delete, Space, Return, the arrows, the digits) are read at the head of the
+// queue, and keep their effect there. A click in the pane that ends a wait
+// for a point (PollPointWait, WaitForAPoint, WaitUntilButtonPressed,
+// TakeHeldPointPress) or a loop that takes its click (ClickEndsAndIsTaken:
+// a spin) is taken: the first queued press of button 1, the one that ended
+// it; a click outside the pane ends them too and stays queued for the bar it
+// was meant for. The abort polls run once per drawn element;
 // they read the queue, the pointer and the modifier state at most once per
 // kInputPollInterval microseconds of real time,
 // measured by the polls' own clock (MBPollMicroseconds, the kernel's tick
@@ -46,17 +54,17 @@ void RereadPolledInput();
 // What in the user's input ends a command, from the polls' reading, in this
 // order: a stop key press queued anywhere (or FastAbortWanted while some key
 // press is pending); mouse button 1 down, in the graphics pane or elsewhere
-// (the menu bar, the toolbar); a press of button 1 queued, in the graphics
-// pane or elsewhere. A running drawing stops on the key, the button down
-// (but on the Pause field and during a drag) and a click queued in the pane;
-// a wait for a point stops on the key and on a click outside the pane, and
-// takes a click in the pane as its point.
+// (the menu bar, the toolbar); a press of button 1 queued (the first one), in
+// the graphics pane or elsewhere, but on the Pause field. A running drawing
+// stops on each of them (but on the button while the pointer lies on the
+// Pause field or during a drag); a wait for a point stops on the key and on a
+// click outside the pane, and takes a click in the pane as its point.
 enum class CommandEnd { Nothing, StopKey, ButtonInPane, ButtonElsewhere, ClickInPane, ClickElsewhere };
 CommandEnd WhatEndsTheCommand();
 
 // The abort poll of long computations: false while a drag is in progress or
 // the pointer lies on the Pause field; otherwise a keyboard or programmatic
-// abort, or mouse button 1 down.
+// abort, or a click of mouse button 1 (UserWantsSlowAbort).
 bool UserWantsAbort();
 // A "." press with a modifier held or an Escape press queued anywhere, or
 // FastAbortWanted while some key press is pending (WhatEndsTheCommand's
@@ -65,8 +73,8 @@ bool UserWantsFastAbort();
 // A stop key press queued anywhere: Escape, or "." with a modifier held
 // (UserWantsFastAbort without FastAbortWanted).
 bool StopKeyPending();
-// Mouse button 1 down, or a press of it queued in the graphics pane, except
-// during a drag or with the pointer on the Pause field.
+// Mouse button 1 down, or a press of it queued, anywhere (WhatEndsTheCommand),
+// except during a drag or with the pointer on the Pause field.
 bool UserWantsSlowAbort();
 // As UserWantsSlowAbort, but waits for a held button's release before it
 // answers true; a quick click's press stays queued, as a stop key does, so
@@ -92,7 +100,7 @@ bool PolledKeyIs(unsigned char key);
 
 // What ends a wait early: a pending Delete, Escape or other fast-abort key
 // press (UserWantsFastAbort), a high-level event, or a click: mouse button 1
-// going down or a press of it queued in the graphics pane, or, for a wait
+// going down or a press of it queued anywhere (WhatEndsTheCommand), or, for a wait
 // that began with it held (a drag that paces itself), going up; the button is
 // not counted on the Pause field or during a drag. The keys and the click
 // stay queued, so that the command that waited sees them too.
@@ -115,15 +123,17 @@ class WaitEnd {
 // the key stays queued, as for the other waits. So does a click outside the
 // graphics pane (on the menu bar or the toolbar), held or queued: it is not
 // the point, and it stays queued for the menu bar. Mouse button 1 down in the
-// pane ends it as Clicked, and so does a press queued in the pane, also behind
-// keys that do not stop the wait: a click so short that its press and release
-// both fell between two polls. Such a press is taken from the queue (it is
-// the wait's, and would stop the drawing that follows); a press still held
-// stays for TakeHeldPointPress. A stop key decides before a click.
+// pane ends it as Clicked, and so does a press of it queued in the pane, also
+// behind keys and other buttons' presses that do not stop the wait: a click
+// so short that its press and release both fell between two polls. Such a
+// press is taken from the queue (it is the wait's, and would stop the drawing
+// that follows), and only it: a right-button press before it stays; a press
+// still held stays for TakeHeldPointPress. A stop key decides before a click.
 enum class PointWaitEnd { Waiting, Clicked, Stopped };
 PointWaitEnd PollPointWait();
-// After a Clicked with the button still held: takes the click's press from
-// the queue (a key release may lie ahead of it there), so that the drag that
+// After a Clicked with the button still held: takes the click's press (the
+// first press of button 1, in the pane) from the queue (a key release may lie
+// ahead of it there), so that the drag that
 // follows sees the release next. Does nothing when the button is up.
 void TakeHeldPointPress();
 // The whole wait for a point: polls (PollPointWait) until the wait ends,
@@ -142,8 +152,16 @@ void IfSpaceBarIsPressedThenFreezeAction();
 // The same freeze, sleeping one tick at a time.
 void MarkTime();
 void WaitWhileButtonStillDown();
-// Until mouse button 1 is down, or a key of WaitEnd is pending.
-void WaitUntilButtonPressed();
+// The wait of a walk over a surface or of a grid shown until a click: a wait
+// for a point with no time-out (WaitForAPoint), whose held click's press is
+// taken at once (TakeHeldPointPress). Stopped on a stop key, Delete or a
+// click outside the pane, which stay queued.
+PointWaitEnd WaitUntilButtonPressed();
+// The end of a loop that a click halts and that takes the click (a spin):
+// true on a click of UserWantsSlowAbort, held or queued, anywhere; the press
+// of a click in the graphics pane is taken, one outside it stays queued for
+// the menu bar, toolbar or status bar it was meant for.
+bool ClickEndsAndIsTaken();
 // Sleeps that many ticks of 1/60 s.
 void BeAGoodCitizen(std::int32_t TheTicksToSleep);
 // Sleeps one tick.

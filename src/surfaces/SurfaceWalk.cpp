@@ -162,7 +162,13 @@ void WalkTheSurface(std::int32_t cmd, std::int16_t Info, std::int32_t& I, std::i
   DrawDomainGrid(w);
   CopyScreenToFirstOffscreenWorld();
   DrawText(w);
-  WaitUntilButtonPressed();
+  if (WaitUntilButtonPressed() == PointWaitEnd::Stopped) {
+    // A stop key, Delete or a click outside the pane: no walk, the picture
+    // from before it, and the key or click left queued.
+    CopySecondOffscreenWorldToScreen();
+    WantsRelevantText = true;
+    return;
+  }
   XGraphicsWindow->XObscureCursor();
   XGraphicsWindow->XGetMouse(w.mouse);
   while (MBButton()) {

@@ -29,10 +29,8 @@ namespace {
 // refills as fast as it is read.
 void TakeAbortKeyPresses() {
   auto abortKeyPending = [] {
-    unsigned char key = 0;
-    std::uint32_t modifiers = 0;
-    if (!MBKeyDownPending(key, modifiers)) return false;
-    return key == kEscKey || (key == '.' && (modifiers & kMBModifiersMask) != 0);
+    RereadPolledInput();
+    return StopKeyPending();
   };
   for (int pass = 0; pass < 64 && abortKeyPending(); ++pass)
     if (EventQueueTakeHead() == kNoQueuedEvent) break;

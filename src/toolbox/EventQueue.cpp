@@ -110,14 +110,32 @@ std::size_t FirstKeyInput(const std::vector<GdkEvent*>& events) {
   return events.size();
 }
 
+// The key "." (or the keypad's decimal point): the keyval itself, or the one
+// the key gives without Shift, since Shift with "." gives ">" on most
+// keyboards.
+bool IsPeriodKey(const GdkEvent* e) {
+  const auto isPeriod = [](unsigned v) { return v == GDK_period || v == GDK_KP_Decimal; };
+  if (isPeriod(e->key.keyval)) return true;
+  if ((e->key.state & GDK_SHIFT_MASK) == 0) return false;
+  guint unshifted = 0;
+  return gdk_keymap_translate_keyboard_state(gdk_keymap_get_default(),
+                                             e->key.hardware_keycode,
+                                             static_cast<GdkModifierType>(e->key.state & ~GDK_SHIFT_MASK),
+                                             e->key.group, &unshifted, nullptr, nullptr, nullptr) &&
+         isPeriod(unshifted);
+}
+
 // A stop key press: Escape, or "." with Shift, Control or Alt held (the
 // keypad's decimal point as well). It ends whatever command runs.
 bool IsStopKeyPress(const GdkEvent* e) {
   if (e->type != GDK_KEY_PRESS) return false;
-  const unsigned v = e->key.keyval;
-  if (v == GDK_Escape) return true;
-  return (v == GDK_period || v == GDK_KP_Decimal) && (e->key.state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0;
+  if (e->key.keyval == GDK_Escape) return true;
+  return (e->key.state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0 && IsPeriodKey(e);
 }
+
+// A press of mouse button 1 of its own: not the double- or triple-click
+// event GDK adds behind a second or third press, which belongs to that press.
+bool IsButton1Press(const GdkEvent* e) { return e->type == GDK_BUTTON_PRESS && e->button.button == 1; }
 
 // The key polls' head: the first stop key press anywhere in the queue, so
 // that no key pressed before it hides it; otherwise the first key input
@@ -191,12 +209,8 @@ bool EventQueueTakeButtonPress() {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return false;
   std::vector<GdkEvent*> events = DrainQueue(display);
-  const auto isPress = [&](std::size_t k) {
-    const GdkEventType t = events[k]->type;
-    return t == GDK_BUTTON_PRESS || t == GDK_2BUTTON_PRESS || t == GDK_3BUTTON_PRESS;
-  };
   std::size_t press = 0;
-  while (press < events.size() && !isPress(press)) ++press;
+  while (press < events.size() && !IsButton1Press(events[press])) ++press;
   const bool found = press < events.size();
   // The double- and triple-click events GDK adds right behind a press are
   // that press's, and go with it.
@@ -211,8 +225,9 @@ bool EventQueueTakeButtonPress() {
   return found;
 }
 
-bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, QueuedPress& press) {
+bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, bool& stop, QueuedPress& press) {
   key = false;
+  stop = false;
   press = QueuedPress{};
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return false;
@@ -220,6 +235,7 @@ bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, Que
   const std::size_t head = KeyPollHead(events);
   if (head < events.size() && events[head]->type == GDK_KEY_PRESS) {
     key = true;
+    stop = IsStopKeyPress(events[head]);
     keyval = events[head]->key.keyval;
     state = events[head]->key.state;
   }
@@ -227,7 +243,7 @@ bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, Que
     // Only a press of its own: the double- and triple-click events GDK adds
     // behind a second press belong to that press, which may be the one that
     // started the command.
-    if (e->type != GDK_BUTTON_PRESS || e->button.button != 1) continue;
+    if (!IsButton1Press(e)) continue;
     gint ox = 0, oy = 0;
     if (e->button.window != nullptr) gdk_window_get_origin(e->button.window, &ox, &oy);
     press.Queued = true;
@@ -280,7 +296,20 @@ bool SendKeyForTesting(_GdkDrawable* window, bool press, unsigned keyval, unsign
   xev.time = CurrentTime;
   xev.x = xev.y = 1;
   xev.x_root = xev.y_root = 1;
-  xev.state = state | (keys[0].level == 1 ? ShiftMask : 0);
+  // The key's second level comes with Shift, or on the keypad with Num Lock
+  // (Mod2): the first state that gives the keyval.
+  unsigned level = 0;
+  for (unsigned extra : {0u, unsigned(ShiftMask), unsigned(Mod2Mask)}) {
+    guint got = 0;
+    if (gdk_keymap_translate_keyboard_state(gdk_keymap_get_default(), keys[0].keycode,
+                                            static_cast<GdkModifierType>(state | extra), keys[0].group, &got,
+                                            nullptr, nullptr, nullptr) &&
+        got == keyval) {
+      level = extra;
+      break;
+    }
+  }
+  xev.state = state | level;
   xev.keycode = keys[0].keycode;
   xev.same_screen = 1;
   g_free(keys);

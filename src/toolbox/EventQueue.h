@@ -30,7 +30,8 @@ int EventQueueTakeHead();
 
 // For a key press at the head: its keyval and GDK state word. False when the
 // head is not a key press. Here the head is the key polls' own: a stop key
-// press (Escape, or "." with Shift, Control or Alt held) anywhere in the
+// press (Escape, or "." with Shift, Control or Alt held: the key that gives
+// "." without Shift, or the keypad's decimal point) anywhere in the
 // queue comes first, ahead of every event queued before it, so that no key
 // or click pressed earlier hides it; without one the head passes over key
 // releases, button releases and presses of modifier keys alone, which stay
@@ -48,10 +49,11 @@ int EventQueueHeadKeyInputType();
 // input event removed, when that head is not a key press.
 bool EventQueueTakeHeadKey();
 
-// Removes the first button press (single, double or triple) of the queue,
-// with the double- and triple-click events GDK put right behind it, passing
-// over every other event, keys included, which all stay queued. False, with
-// nothing removed, when no press is queued.
+// Removes the first press of mouse button 1 queued (a press of its own, see
+// below), with the double- and triple-click events GDK put right behind it,
+// passing over every other event, keys and other buttons' presses included,
+// which all stay queued. False, with nothing removed, when no such press is
+// queued.
 bool EventQueueTakeButtonPress();
 
 // The first press of mouse button 1 queued (a press of its own, not the
@@ -62,9 +64,10 @@ struct QueuedPress {
   int RootX = 0, RootY = 0;
 };
 // EventQueueHeadKey and the first queued press from one look at the queue
-// (key is EventQueueHeadKey's answer). False, with nothing found, when no
-// display is open. Removes no input event.
-bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, QueuedPress& press);
+// (key is EventQueueHeadKey's answer; stop tells whether that key press is a
+// stop key). False, with nothing found, when no display is open. Removes no
+// input event.
+bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, bool& stop, QueuedPress& press);
 
 // The X server time of the latest button press or release queued now
 // (after the X server has sent everything it holds); false when none is

@@ -205,14 +205,15 @@ bool MBKeyDownPending(unsigned char& key, std::uint32_t& modifiers) {
   return GtkKeyvalToMacRomanKey(static_cast<std::uint16_t>(keyval), key);
 }
 
-bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, MBQueuedPress& press) {
+bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, bool& stopKey, MBQueuedPress& press) {
   key = 0;
   modifiers = 0;
+  stopKey = false;
   press = MBQueuedPress{};
   unsigned keyval = 0, state = 0;
   bool isKey = false;
   QueuedPress queued;
-  if (!EventQueueHeadKeyAndPress(keyval, state, isKey, queued)) return false;
+  if (!EventQueueHeadKeyAndPress(keyval, state, isKey, stopKey, queued)) return false;
   press.Queued = queued.Queued;
   press.RootX = queued.RootX;
   press.RootY = queued.RootY;

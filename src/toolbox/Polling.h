@@ -3,8 +3,12 @@
 // The program never returns to the GTK+ main loop while a command runs, so a
 // long computation learns about the user's wishes here: is the button down,
 // is a key waiting, which modifiers are held. Modifier and button state come
-// from the pointer state; pending events are looked at at the head of GDK's
-// event queue. Only MBMouseClicked, MBMouseIsClickedNext, MBWaitMouseUp,
+// from the pointer state; pending events are looked at in GDK's event queue
+// without taking them: the mouse polls at its first input event, the key
+// polls at a stop key wherever it lies, else at the first key press, button
+// press or scroll (key and button releases and lone modifier presses passed
+// over), and MBPollQueue also at the first press of mouse button 1 wherever
+// it lies. Only MBMouseClicked, MBMouseIsClickedNext, MBWaitMouseUp,
 // MBTakeQueuedClick, MBWaitAndTrashEvent and MBTakeKeyDown remove an input
 // event (key, button or scroll); every other poll leaves the input events
 // queued, in their order, so the main loop still handles them after the
@@ -101,10 +105,11 @@ bool MBMouseUpPending();       // peeks
 // anywhere: a click that came while a command ran, also when the release of
 // the press that started the command is still queued. Peeks.
 bool MBClickQueued();
-// Takes the first button press queued, whatever is queued ahead of it (a key
-// typed before the click, say), with the double-click events GDK added to
-// it; every other event stays queued, the press's release too. False when no
-// press is queued.
+// Takes the first press of mouse button 1 queued (the one the polls see,
+// MBPollQueue), whatever is queued ahead of it (a key typed before the click,
+// a press of another button), with the double-click events GDK added to it;
+// every other event stays queued, the press's release too. False when no
+// such press is queued.
 bool MBTakeQueuedClick();
 void MBWaitAndTrashEvent(std::uint32_t eventMask);  // takes the head, if any
 void MBFlushEvents(std::uint32_t eventMask);        // does nothing
@@ -132,8 +137,11 @@ struct MBQueuedPress {
   bool Queued = false;
   int RootX = 0, RootY = 0;
 };
-// MBKeyDownPending and the first queued press, from one look at the queue.
-bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, MBQueuedPress& press);
+// MBKeyDownPending and the first queued press, from one look at the queue;
+// stopKey tells whether the key press seen is a stop key (Escape, or "." with
+// Shift, Command or Option held, also where Shift makes the key's character
+// another one).
+bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, bool& stopKey, MBQueuedPress& press);
 // Takes the key press that MBKeyDownPending sees, leaving every other event
 // queued; false when there is none.
 bool MBTakeKeyDown();

@@ -223,7 +223,7 @@ TEST_F(ConformalMapActions, EveryWaitForAClickEndsOnAStopKeyOrTakesAClickOfAnyLe
         EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0) << "the update buffer as it was";
         EXPECT_TRUE(ConformalCircleBoolean && ConformalIntervalBoolean) << "the extras as they were";
       } else {
-        EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+        EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
       }
       while (EventQueueTakeHead() != kNoQueuedEvent) {
       }

@@ -389,7 +389,7 @@ std::uint64_t PointWaitPollClock() { return gPointWaitNow += kInputPollInterval;
 int gSleepsPastAClick = 0;
 void PointWaitSleeper(std::uint64_t microseconds) {
   gPointWaitNow += microseconds;
-  if (MBClickQueued()) ++gSleepsPastAClick;
+  if (gui::ClickPressQueued()) ++gSleepsPastAClick;
   ++gPointWaitSleeps;
   gPointWaitButtons = gPointWaitSleeps == 50 ? kMBButtonModifier : 0;
 }
@@ -414,8 +414,9 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
     // The click draws (the wait's point is used) rather than ending a drag
     // at once that made no segment.
     bool clickDraws;
-    // Delete and Control-period too, where the picture is quick to draw
-    // (they end the wait through the same poll as Escape).
+    // Delete, Control-period and the right-button click too, where the
+    // picture is quick to draw (they end the wait through the same poll as
+    // Escape and the quick click).
     bool everyKey = true;
   };
   const Item items[] = {
@@ -441,7 +442,7 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
   for (const Item& item : items)
     for (const gui::PointWaitInput& s : gui::kPointWaitInputs) {
-      if (!item.everyKey && (s.keyval == GDK_Delete || s.keyval == GDK_period)) continue;
+      if (!item.everyKey && (s.keyval == GDK_Delete || s.keyval == GDK_period || s.rightClickFirst)) continue;
       SCOPED_TRACE(std::string(item.label) + ", " + s.what);
       ChooseWithDelete(item.fractal, item.fractalLabel);
       if (item.beforeId != 0) {
@@ -469,7 +470,7 @@ TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
         EXPECT_EQ(gSleepsPastAClick, 0) << "the queued click ends the wait at its first poll";
         if (item.clickDraws)
           EXPECT_GT(CountDiffering(WindowPane(), window), 500) << "the item draws at the clicked point";
-        EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+        EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
       }
       while (EventQueueTakeHead() != kNoQueuedEvent) {
       }

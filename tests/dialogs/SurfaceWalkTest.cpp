@@ -21,6 +21,7 @@
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/PointWaitInput.h"
 #include "surfaces/SurfaceWalk.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
@@ -40,6 +41,7 @@ struct Frame {
   bool button;
   bool shift = false;
   gui::Snapshot* grab = nullptr;
+  bool escape = false;  // Escape is pressed as the frame begins
 };
 std::vector<Frame> gScript;
 std::uint64_t gNow = 0;
@@ -63,6 +65,7 @@ std::uint64_t FakeClock() {
   while (gEntered <= k && gEntered < gScript.size()) {
     const Frame& f = gScript[gEntered++];
     if (f.grab != nullptr) *f.grab = Pane();
+    if (f.escape) gui::QueueEscape();
   }
   return gNow;
 }
@@ -219,6 +222,37 @@ TEST_F(SurfaceWalk, TheCrossFollowsTheMouseThroughTheActionMenuAndThePictureCome
   EXPECT_EQ(DotSize, 1);
 }
 
+// The wait for the press that starts the walk ends on Escape, Delete,
+// Control-period or a click on the menu bar, with the picture as it was and
+// the click left queued for the bar, and takes a click in the pane shorter
+// than a poll. Should the wait miss them, the script presses the button
+// after a while, and the row fails on that.
+TEST_F(SurfaceWalk, TheWaitForThePressEndsOnAStopOrTakesAQuickClick) {
+  ChooseTorus();
+  const gui::Snapshot before = Pane();
+  constexpr std::size_t kFallback = 20;
+  for (const gui::PointWaitInput& row : gui::kPointWaitInputs) {
+    SCOPED_TRACE(row.what);
+    std::vector<Frame> frames(kFallback, Frame{Left() + 75, Top() + 75, false});
+    Hold(frames, Left() + 75, Top() + 75);
+    frames.push_back({Left() + 75, Top() + 75, false});
+    const gui::MenuBarPresses bar(gui::GraphicsWindowDrawable());
+    ASSERT_TRUE(gui::QueuePointWaitInput(gui::GraphicsWindowDrawable(), row));
+    RunScript(frames);
+    Choose(kCmdActionMoveGeodesicSprayWithMouse, "Move Geodesic Spray with Mouse");
+    EXPECT_LT(gEntered, kFallback) << "the wait ended only on the script's press";
+    if (gui::PointWaitInputStops(row)) {
+      EXPECT_EQ(CountDiffering(before, Pane()), 0) << "the picture as it was";
+      if (row.onMenuBar) EXPECT_EQ(bar.Count(), 1) << "the click stays queued for the menu bar, which gets it";
+    } else {
+      EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
+    }
+    gui::DropQueuedInput();
+    DrawSelectedObject();
+    gui::PumpEvents();
+  }
+}
+
 TEST_F(SurfaceWalk, PlacesInTheSquarePickGridNodesAndPlacesOutsideKeepTheLast) {
   ChooseTorus();
   ASSERT_GT(UResolution, 12);
@@ -230,9 +264,10 @@ TEST_F(SurfaceWalk, PlacesInTheSquarePickGridNodesAndPlacesOutsideKeepTheLast) {
     int i, j;
   } cases[] = {
       {"top-left corner", {{Left(), Top()}}, 1, 1},
-      {"bottom-right corner", {{ScreenWidth, ScreenHeight}}, U, V},
+      // Pressed in the square, the button held on beyond the pane.
+      {"bottom-right corner", {{Left(), Top()}, {ScreenWidth, ScreenHeight}}, U, V},
       {"last pixel of the square", {{ScreenWidth - 1, ScreenHeight - 1}}, MyRound(149.0 * U / 150), MyRound(149.0 * V / 150)},
-      {"beyond the bottom right", {{ScreenWidth + 30, ScreenHeight + 40}}, U, V},
+      {"beyond the bottom right", {{Left(), Top()}, {ScreenWidth + 30, ScreenHeight + 40}}, U, V},
       {"node (3, 12)", {{HFor(3), VFor(12)}}, 3, 12},
       {"then left of the square", {{HFor(3), VFor(12)}, {Left() - 30, VFor(12)}}, 3, 12},
       {"then above the square", {{HFor(5), VFor(7)}, {HFor(9), Top() - 1}}, 5, 7},
@@ -299,9 +334,10 @@ TEST_F(SurfaceWalk, EscapeKeepsTheDecorationAndShiftLabelsTheNode) {
   auto walkKept = [&](bool shift) {
     DrawSelectedObject();
     gui::PumpEvents();
-    gui::QueueEscape();
+    // Escape pressed while the button is held, once the walk runs.
     std::vector<Frame> frames;
     Hold(frames, HFor(3), VFor(12), nullptr, shift);
+    frames[1].escape = true;
     const auto [i, j] = Walk(kCmdActionWalkTheSurface, frames);
     EXPECT_EQ(i, 3);
     EXPECT_EQ(j, 12);
@@ -354,9 +390,10 @@ TEST_F(SurfaceWalk, TheCurvatureAndGeodesicDecorationsAreDrawnAtTheNode) {
     DrawSelectedObject();
     DoActionMenuUpdate2(1);
     gui::PumpEvents();
-    gui::QueueEscape();
+    // Escape pressed during the walk keeps the decoration.
     std::vector<Frame> frames;
     Hold(frames, HFor(i), VFor(j));
+    frames[1].escape = true;
     frames.push_back({HFor(i), VFor(j), false});
     RunScript(frames);
     Choose(c.cmd, c.label);
@@ -386,9 +423,10 @@ TEST_F(SurfaceWalk, OnAWeierstrassSurfaceTheCrossFollowsTheRealPartsOfTheComplex
   const vector p = RealPartOfComplexVector((*MyComplex3DGrid)(i, j));
   const vector q = RealPartOfComplexVector((*MyComplex3DGrid)(i + 1, j));
   EXPECT_EQ(WalkedSurfacePoint(i, j), p);
-  gui::QueueEscape();
+  // Escape pressed during the walk keeps the cross.
   std::vector<Frame> frames;
   Hold(frames, HFor(i), VFor(j));
+  frames[1].escape = true;
   const auto [wi, wj] = Walk(kCmdActionWalkTheSurface, frames);
   ASSERT_EQ(wi, i);
   ASSERT_EQ(wj, j);

@@ -539,7 +539,7 @@ TEST_F(InitialConditionsByMouse, AStopKeyEndsTheWaitAndAClickOfAnyLengthIsTaken)
     EXPECT_EQ(XGraphicsWindow->GetTitle().ToStdString(), "Before");
     if (gui::PointWaitInputStops(row)) {
       if (row.onMenuBar)
-        EXPECT_EQ(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click is not the point: it stays for the menu bar";
+        EXPECT_TRUE(gui::ClickPressQueued()) << "the click is not the point: it stays for the menu bar";
       EXPECT_EQ(XInitial, 3);
       EXPECT_EQ(YInitial, 2);
       EXPECT_EQ(XDotInitial, 1);
@@ -550,7 +550,7 @@ TEST_F(InitialConditionsByMouse, AStopKeyEndsTheWaitAndAClickOfAnyLengthIsTaken)
       EXPECT_EQ(YInitial, 0.5);
       EXPECT_EQ(XDotInitial, 0);
       EXPECT_EQ(YDotInitial, 0);
-      EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+      EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
     }
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }

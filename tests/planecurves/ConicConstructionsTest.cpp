@@ -603,12 +603,12 @@ TEST_F(NormalsThroughMousePoint, AStopKeyEndsTheWaitAndAClickOfAnyLengthIsTaken)
     const gui::Snapshot after = Pane();
     if (gui::PointWaitInputStops(row)) {
       if (row.onMenuBar)
-        EXPECT_EQ(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click is not the point: it stays for the menu bar";
+        EXPECT_TRUE(gui::ClickPressQueued()) << "the click is not the point: it stays for the menu bar";
       EXPECT_EQ(CountDiffering(after, window), 0) << "the window as it was";
       EXPECT_EQ(CountDiffering(Buffer(), buffer), 0) << "the update buffer as it was";
     } else {
       EXPECT_EQ(Count(after, kCyan), 0) << "the parabola alone after the click";
-      EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+      EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
     }
     gui::DropQueuedInput();
     RereadPolledInput();

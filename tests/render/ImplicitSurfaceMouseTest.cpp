@@ -235,18 +235,11 @@ bool gMoveAfterRelease = false;
 
 std::uint64_t gNow = 0;
 std::uint64_t FastClock() { return gNow += 50000; }
-// Sent a few readings after the pointer moved away from the release: a key
-// (keyval, state), or with gClickWhenMoved a click shorter than a poll.
-unsigned gKeyWhenMoved = 0, gKeyStateWhenMoved = 0;
-bool gClickWhenMoved = false;
+// Sent a few readings after the pointer moved away from the release: one of
+// the inputs that end a wait for a point, or nothing.
+const gui::PointWaitInput* gInputWhenMoved = nullptr;
 void SendTheMovedInput() {
-  GdkDrawable* pane = gui::GraphicsWindowDrawable();
-  if (gKeyWhenMoved != 0) SendKeyPressForTesting(pane, gKeyWhenMoved, gKeyStateWhenMoved);
-  if (gClickWhenMoved) {
-    SendButtonForTesting(pane, true, 1, 0);
-    SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK);
-  }
-  gdk_display_sync(gdk_display_get_default());
+  if (gInputWhenMoved != nullptr) gui::QueuePointWaitInput(gui::GraphicsWindowDrawable(), *gInputWhenMoved);
 }
 
 void ScriptedPointer(Point& where) {
@@ -463,34 +456,74 @@ TEST_F(ImplicitWalk, AddLastGeodesicRedrawsTheGeodesicOfTheLastWalk) {
 TEST_F(ImplicitWalk, TheWalkUntilAClickEndsOnAStopKeyOrTakesAClickOfAnyLength) {
   const Point c = Centre();
   for (const gui::PointWaitInput& row : gui::kPointWaitInputs) {
-    if (row.onMenuBar) continue;  // the script's input is queued on the pane
     SCOPED_TRACE(row.what);
     CopyFirstOffscreenWorldToScreen();
     CopyScreenToSecondOffscreenWorld();
     InitialDataForGeodesicsExist = false;
     MouseChosenTangent = Origin;
     Messages().clear();
-    gKeyWhenMoved = row.keyval;
-    gKeyStateWhenMoved = row.state;
-    gClickWhenMoved = row.keyval == 0;
+    const gui::MenuBarPresses bar(gui::GraphicsWindowDrawable());
+    gInputWhenMoved = &row;
     Script(At(c.H + 30, c.V + 30), At(c.H - 15, c.V + 10), At(c.H + 60, c.V - 20), true, 3);
     Choose(kCmdActionChooseInitialDataForGeodesics, "Initial Data for Geodesic Curvature = ii");
     SetModifierSourceForTesting(nullptr);
     SetPointerSourceForTesting(nullptr);
-    gKeyWhenMoved = 0;
-    gClickWhenMoved = false;
+    gInputWhenMoved = nullptr;
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_EQ(gPhase, Phase::Moved) << "the walk ended before the script's press";
     long near = 0;
-    if (row.keyval != 0) {
+    if (gui::PointWaitInputStops(row)) {
       EXPECT_FALSE(InitialDataForGeodesicsExist);
       EXPECT_EQ(Norm(MouseChosenTangent), 0.0) << "no direction chosen";
       EXPECT_EQ(Changed(Pane(), 0, 0, 0, near), 0) << "the picture as it was";
       EXPECT_EQ(Changed(Buffer(), 0, 0, 0, near), 0) << "the update buffer as it was";
+      if (row.onMenuBar) EXPECT_EQ(bar.Count(), 1) << "the click stays queued for the menu bar, which gets it";
     } else {
       EXPECT_TRUE(InitialDataForGeodesicsExist);
       EXPECT_GT(Norm(MouseChosenTangent), 0.0);
-      EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+      EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
+    }
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
+}
+
+// The wait for the press that starts a walk ("Press Mouse and Move Mouse")
+// ends the same way, before the button goes down: on a stop key, Delete or a
+// click on the menu bar with the picture as it was, and on a quick click in
+// the pane, whose press it takes. Should the wait miss them, the button goes
+// down after many polls (and up again), and the row fails on that.
+int gButtonReads = 0;
+constexpr int kPressAfterReads = 200;
+std::uint32_t ButtonAfterManyReads() {
+  ++gButtonReads;
+  return gButtonReads > kPressAfterReads && gButtonReads <= kPressAfterReads + 50 ? kMBButtonModifier : 0;
+}
+Point gStill{};
+void StillPointer(Point& where) { where = gStill; }
+
+TEST_F(ImplicitWalk, TheWaitForThePressOfAWalkEndsOnAStopOrTakesAQuickClick) {
+  gStill = Centre();
+  SetMicrosecondClockForTesting(&FastClock);
+  SetPointerSourceForTesting(&StillPointer);
+  SetModifierSourceForTesting(&ButtonAfterManyReads);
+  for (const gui::PointWaitInput& row : gui::kPointWaitInputs) {
+    SCOPED_TRACE(row.what);
+    CopyFirstOffscreenWorldToScreen();
+    InitialDataForGeodesicsExist = false;
+    const gui::MenuBarPresses bar(gui::GraphicsWindowDrawable());
+    ASSERT_TRUE(gui::QueuePointWaitInput(gui::GraphicsWindowDrawable(), row));
+    gButtonReads = 0;
+    RereadPolledInput();
+    Choose(kCmdActionMoveGeodesicSprayWithMouse, "Move Geodesic Spray with Mouse");
+    EXPECT_LE(gButtonReads, kPressAfterReads) << "the wait ended only on the script's press";
+    long near = 0;
+    if (gui::PointWaitInputStops(row)) {
+      EXPECT_EQ(Changed(Pane(), 0, 0, 0, near), 0) << "the picture as it was";
+      if (row.onMenuBar) EXPECT_EQ(bar.Count(), 1) << "the click stays queued for the menu bar, which gets it";
+    } else {
+      EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
     }
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }
@@ -606,9 +639,6 @@ TEST_F(ImplicitWalk, ParallelGridRunsFromThePickedPointTowardsTheMouse) {
 }  // namespace
 
 namespace {
-
-Point gStill{};
-void StillPointer(Point& where) { where = gStill; }
 
 TEST_F(ImplicitWalk, AStepDrawsOnlyAfterAMoveOrAKeyThatChangedASetting) {
   const Point c = Centre();

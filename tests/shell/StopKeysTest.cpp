@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
 
 #include <cstdint>
 #include <functional>
@@ -58,10 +59,23 @@ struct Stop {
   const char* what;
   guint keyval;  // 0: a click shorter than one poll
   unsigned state;
+  bool onMenuBar = false;  // the click on the Category menu's title
 };
+// Shift with "." gives the key ">" (the state says Shift); the keypad's
+// decimal point comes with Shift from the keypad's second level.
 constexpr Stop kStops[] = {{"Escape", GDK_Escape, 0},
                            {"Control-period", GDK_period, GDK_CONTROL_MASK},
-                           {"a quick click", 0, 0}};
+                           {"Shift-period", GDK_period, GDK_SHIFT_MASK},
+                           {"Control and the keypad's decimal point", GDK_KP_Decimal, GDK_CONTROL_MASK},
+                           {"a quick click", 0, 0},
+                           {"a quick click on the menu bar", 0, 0, true}};
+
+// The Category menu's title in the menu bar.
+GtkWidget* CategoryTitle() {
+  GtkWidget* item = gui::MenuItemWidget(kCmdCategorySurfaces);
+  if (item == nullptr || !GTK_IS_MENU(gtk_widget_get_parent(item))) return nullptr;
+  return gtk_menu_get_attach_widget(GTK_MENU(gtk_widget_get_parent(item)));
+}
 
 struct Command {
   const char* name;
@@ -102,11 +116,14 @@ class StopKeys : public MenuChoiceTest {
       ASSERT_TRUE(SendKeyForTesting(pane, true, c.actedKey, 0));
       ASSERT_TRUE(SendKeyForTesting(pane, false, c.actedKey, 0));
       ASSERT_TRUE(SendKeyForTesting(pane, true, c.ignoredKey, 0));
+      GtkWidget* title = CategoryTitle();
+      ASSERT_NE(title, nullptr);
       if (s.keyval != 0) {
         ASSERT_TRUE(SendKeyForTesting(pane, true, s.keyval, s.state));
       } else {
-        ASSERT_TRUE(SendButtonForTesting(pane, true, 1, 0));
-        ASSERT_TRUE(SendButtonForTesting(pane, false, 1, GDK_BUTTON1_MASK));
+        GdkDrawable* target = s.onMenuBar ? GDK_DRAWABLE(GTK_MENU_ITEM(title)->event_window) : pane;
+        ASSERT_TRUE(SendButtonForTesting(target, true, 1, 0));
+        ASSERT_TRUE(SendButtonForTesting(target, false, 1, GDK_BUTTON1_MASK));
       }
       gdk_display_sync(gdk_display_get_default());
       {
@@ -120,6 +137,14 @@ class StopKeys : public MenuChoiceTest {
         SetPollClockForTesting(nullptr);
       }
       EXPECT_LT(gPolls, kStoppedWithin) << "the stop did not end the command";
+      if (s.onMenuBar) {
+        // The click stayed queued for the bar: its menu opened once the
+        // command returned.
+        GtkWidget* menu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title));
+        EXPECT_TRUE(GTK_WIDGET_VISIBLE(menu)) << "the Category menu did not open";
+        gtk_menu_shell_deactivate(GTK_MENU_SHELL(gtk_widget_get_parent(title)));
+        gui::PumpEvents();
+      }
       gui::DropQueuedInput();
       // The program answers the next menu command.
       Choose(kCmdCategorySurfaces, "Surfaces");

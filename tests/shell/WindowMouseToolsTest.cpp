@@ -303,13 +303,13 @@ TEST_F(MouseToolsTest, AStopKeyEndsTheDerivativeWaitAndAClickOfAnyLengthStartsIt
     EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
     if (gui::PointWaitInputStops(row)) {
       if (row.onMenuBar)
-        EXPECT_EQ(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click is not the point: it stays for the menu bar";
+        EXPECT_TRUE(gui::ClickPressQueued()) << "the click is not the point: it stays for the menu bar";
       EXPECT_FALSE(shown);
       EXPECT_EQ((*deco)(7, 7), (complex{5, 5})) << "no display";
     } else {
       EXPECT_TRUE(shown);
       EXPECT_EQ((*deco)(7, 7), (complex{0, 0})) << "the display ran and cleared its grid";
-      EXPECT_NE(EventQueueHeadKeyInputType(), GDK_BUTTON_PRESS) << "the click's press is taken";
+      EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
     }
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }

@@ -19,13 +19,22 @@ GtkWidget* FindMenuBar(GtkWidget* widget) {
   return found;
 }
 
-// The menu bar's window in the pane's top-level window, or nullptr.
-GdkDrawable* MenuBarOf(GdkDrawable* pane) {
+// The menu bar of the pane's top-level window, or nullptr.
+GtkWidget* MenuBarWidgetOf(GdkDrawable* pane) {
   gpointer data = nullptr;
   gdk_window_get_user_data(gdk_window_get_toplevel(GDK_WINDOW(pane)), &data);
-  if (data == nullptr) return nullptr;
-  GtkWidget* bar = FindMenuBar(GTK_WIDGET(data));
+  return data == nullptr ? nullptr : FindMenuBar(GTK_WIDGET(data));
+}
+
+// The menu bar's window in the pane's top-level window, or nullptr.
+GdkDrawable* MenuBarOf(GdkDrawable* pane) {
+  GtkWidget* bar = MenuBarWidgetOf(pane);
   return bar != nullptr && bar->window != nullptr ? GDK_DRAWABLE(bar->window) : nullptr;
+}
+
+gboolean CountPress(GtkWidget*, GdkEventButton*, gpointer count) {
+  ++*static_cast<int*>(count);
+  return FALSE;
 }
 
 }  // namespace
@@ -37,11 +46,29 @@ bool QueuePointWaitInput(GdkDrawable* pane, const PointWaitInput& input) {
   } else {
     GdkDrawable* target = input.onMenuBar ? MenuBarOf(pane) : pane;
     sent = target != nullptr && SendKeyForTesting(pane, false, GDK_Return, 0) &&
-           SendKeyForTesting(pane, false, GDK_a, 0) && SendButtonForTesting(target, true, 1, 0) &&
-           SendButtonForTesting(target, false, 1, GDK_BUTTON1_MASK);
+           SendKeyForTesting(pane, false, GDK_a, 0);
+    if (sent && input.rightClickFirst)
+      sent = SendButtonForTesting(pane, true, 3, 0) && SendButtonForTesting(pane, false, 3, GDK_BUTTON3_MASK);
+    sent = sent && SendButtonForTesting(target, true, 1, 0) && SendButtonForTesting(target, false, 1, GDK_BUTTON1_MASK);
   }
   gdk_display_sync(gdk_display_get_default());
   return sent;
+}
+
+MenuBarPresses::MenuBarPresses(GdkDrawable* pane) : bar_(MenuBarWidgetOf(pane)) {
+  if (bar_ != nullptr)
+    handler_ = g_signal_connect(bar_, "button-press-event", G_CALLBACK(&CountPress), &count_);
+}
+
+MenuBarPresses::~MenuBarPresses() {
+  if (bar_ != nullptr) g_signal_handler_disconnect(bar_, handler_);
+}
+
+bool ClickPressQueued() {
+  unsigned keyval = 0, state = 0;
+  bool key = false, stop = false;
+  QueuedPress press;
+  return EventQueueHeadKeyAndPress(keyval, state, key, stop, press) && press.Queued;
 }
 
 }  // namespace gui

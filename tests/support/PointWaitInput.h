@@ -2,8 +2,9 @@
 // stop key (Escape, Delete, Control-period) pressed before the wait reads
 // the input, a click shorter than one poll, whose press and release both
 // wait in the queue, behind the releases of two keys, when the wait first
-// looks, or such a click on the menu bar, outside the pane, which ends the
-// wait as a stop key does.
+// looks, the same behind a click of the right button, which is neither the
+// point nor a stop, or such a click on the menu bar, outside the pane, which
+// ends the wait as a stop key does and stays queued for the bar.
 #pragma once
 
 #include <gdk/gdk.h>
@@ -16,12 +17,14 @@ struct PointWaitInput {
   guint keyval;  // 0: a quick click
   unsigned state;
   bool onMenuBar = false;  // the quick click on the menu bar, not in the pane
+  bool rightClickFirst = false;  // a click of the right button in the pane before it
 };
 
 inline constexpr PointWaitInput kPointWaitInputs[] = {{"Escape", GDK_Escape, 0},
                                                       {"Delete", GDK_Delete, 0},
                                                       {"Control-period", GDK_period, GDK_CONTROL_MASK},
                                                       {"a click shorter than one poll", 0, 0},
+                                                      {"a right-button click, then a quick click", 0, 0, false, true},
                                                       {"a quick click on the menu bar", 0, 0, true}};
 
 // The input ends the wait as a stop does, with nothing taken as the point:
@@ -32,5 +35,27 @@ inline bool PointWaitInputStops(const PointWaitInput& input) { return input.keyv
 // waits until the X server has handed it to the program. False when an event
 // could not be sent.
 bool QueuePointWaitInput(GdkDrawable* pane, const PointWaitInput& input);
+
+// A press of mouse button 1 waits in the queue, wherever it lies: after a
+// quick click in the pane, false when the wait took it as its point; after
+// the click on the menu bar, true (it stays for the bar).
+bool ClickPressQueued();
+
+// Counts the button presses that the main loop hands to the menu bar of the
+// pane's window while it lives: a click on the bar that a command left
+// queued reaches it once the command has returned.
+class MenuBarPresses {
+ public:
+  explicit MenuBarPresses(GdkDrawable* pane);
+  ~MenuBarPresses();
+  MenuBarPresses(const MenuBarPresses&) = delete;
+  MenuBarPresses& operator=(const MenuBarPresses&) = delete;
+  int Count() const { return count_; }
+
+ private:
+  void* bar_ = nullptr;
+  unsigned long handler_ = 0;
+  int count_ = 0;
+};
 
 }  // namespace gui
