@@ -70,6 +70,10 @@ double StepSizeForProcessor() {
 // Step 1 of both switches.
 void LeaveCategory() {
   SwitchOutOfStereo();
+  // A tube, a pair of strips and a tangent developable show the space curve
+  // they belong to: no object of the new category is one (a surface chosen
+  // after a developable would get the developable's Action items).
+  WantsTubeDisplay = WantsStripDisplay = WantsTangentDevelopableDisplay = false;
   ResetStandardDefaults();
   HideODEControls();
   WantsCurrentValues = false;

@@ -51,18 +51,24 @@ void XUpdateViewMenu() {
   if (implicitSurface) {
     XSetMenuItemStr(kCmdViewWireframeDisplay, "Tangential Rings Display");
     XSetMenuItemStr(kCmdViewPatchDisplay, "Tangential Disks Display");
-  } else if (E) {
+  } else {
+    // The items' own texts, also where they are greyed: a category without
+    // them does not keep those of the implicit surface shown before it.
     XSetMenuItemStr(kCmdViewWireframeDisplay, "Wireframe Display");
     XSetMenuItemStr(kCmdViewPatchDisplay, "Patch Display");
   }
   if (TheCategory == SurfaceCategory) {
     XSetMenuItemStr(kCmdViewStandardOrientation, "Standard Orientation");
     XSetMenuItemStr(kCmdViewReverseOrientation, "Reverse Orientation");
-    XSetMenuItemStr(kCmdViewDistinguishSidesByColor, WantsTubeDisplay ? Str255("Distinguish Faces of Tube by Color")
-                                                                      : Str255("Distinguish Sides by Color"));
-  } else if (TheCategory == PolyhedraCategory) {
-    XSetMenuItemStr(kCmdViewDistinguishSidesByColor, "Use Face Paint Without Lights");
   }
+  // The polyhedra's face paint and the tube's faces name the item only while
+  // a polyhedron or a tube is shown.
+  if (TheCategory == PolyhedraCategory)
+    XSetMenuItemStr(kCmdViewDistinguishSidesByColor, "Use Face Paint Without Lights");
+  else
+    XSetMenuItemStr(kCmdViewDistinguishSidesByColor,
+                    TheCategory == SurfaceCategory && WantsTubeDisplay ? Str255("Distinguish Faces of Tube by Color")
+                                                                       : Str255("Distinguish Sides by Color"));
   XSetMenuItemStr(kCmdViewShowSurfaceNormals,
                   WantsToSeeSurfaceNormals ? Str255("Hide Surface Normals") : Str255("Show Surface Normals"));
   XSetMenuItemStr(kCmdViewShowTicksOnAxes,
@@ -146,7 +152,10 @@ void XUpdateAnimateMenu(bool /*theOptionKeyFlag: not used*/) {
                                        TheFractal == kCmdFractalsHilbertCubeFillCurve) ||
                                       (TheCategory == PlaneCurveCategory && TheSpaceCurve == GraphOfPlanar));
   XSetMenuEnable(kCmdAnimatePlayback, FilmStripCreated && StripLength >= 2);
-  bool M = ThePlaneCurveType != ImplicitPlaneCurveType && !TheObjectIsUndeformable;
+  // The plane-curve type is the plane curves' own: another category's object
+  // is not greyed by the implicit curve shown before it.
+  bool M = !(TheCategory == PlaneCurveCategory && ThePlaneCurveType == ImplicitPlaneCurveType) &&
+           !TheObjectIsUndeformable;
   bool C = !TheObjectIsUndeformable;
 
   if (TheCategory == PolyhedraCategory) {

@@ -1064,6 +1064,11 @@ void SetSpaceCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   WantsStripDisplay = false;
   WantsTangentDevelopableDisplay = false;
   WantsSatelliteKnot = false;
+  // Every curve starts with the Frenet frame, as in a new session: the
+  // parallel frame of an earlier curve (the genus 2 knot's, or one chosen
+  // from the Action menu) would otherwise fill this curve's normal fields.
+  // The curves that carry the parallel frame set it below.
+  FrameType = FrenetFrame;
   if (WantsSymmetryElements) {
     WantsSymmetryElements = false;
     DotSize = std::max<std::int32_t>(1, SavedDotSize);

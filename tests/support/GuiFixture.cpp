@@ -423,6 +423,8 @@ void CloseLeftOverDialogs() {
 
 }  // namespace
 
+void CancelOpenDialogs() { CloseLeftOverDialogs(); }
+
 void ResetInputAndSeams() {
   SetMicrosecondClockForTesting(nullptr);
   SetPollClockForTesting(nullptr);

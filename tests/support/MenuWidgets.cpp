@@ -66,8 +66,10 @@ std::vector<BarEntry> WalkBar() {
       auto* item = static_cast<MenuItemPtr>(e);
       const std::string here = path + " > " + item->miName.ToUTF8();
       const bool sensitive = GTK_WIDGET_SENSITIVE(item->miItemRef);
+      const bool checked = GTK_IS_CHECK_MENU_ITEM(item->miItemRef) &&
+                           gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item->miItemRef));
       if (item->miCmdID != 0)
-        entries.push_back({item->miCmdID, here, sensitive, open && sensitive, item->miIsSubMenuFlag});
+        entries.push_back({item->miCmdID, here, sensitive, open && sensitive, item->miIsSubMenuFlag, checked});
       if (item->miIsSubMenuFlag) walk(&item->miSubItems, here, open && sensitive);
     });
   };

@@ -36,6 +36,7 @@ struct BarEntry {
   bool sensitive = false;  // its own widget is enabled
   bool reachable = false;  // it and every menu and submenu entry above it are
   bool opensMenu = false;  // a menu title or a submenu entry
+  bool checked = false;    // it carries a check mark
 };
 // Every menu and item of the bar that carries a command id, in screen order.
 std::vector<BarEntry> WalkBar();

@@ -19,4 +19,8 @@ namespace gui {
 // other's pointer, keys, seams, dialogs, menus or window places.
 void ResetInputAndSeams();
 
+// Cancels the dialog that shows in either input window, as its Cancel button
+// does, and hides what the windows still show (part of ResetInputAndSeams).
+void CancelOpenDialogs();
+
 }  // namespace gui

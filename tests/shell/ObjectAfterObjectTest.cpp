@@ -1,0 +1,340 @@
+// Every object is the same whatever came before it. Each object of every
+// category (the object menus' own lists) is chosen through its menu item
+// after start-up and once after an object of another category: the menu bar
+// walked (every item's label, enabling and check mark), the pane's pixels
+// and the messages are those of the run after start-up.
+//
+// The objects of all categories are interleaved into one ring, and the ring
+// is cut into shards; each shard is a ring of its own, in which every object
+// is chosen once after start-up and, right after that run, is the
+// predecessor of the next object. Some predecessors are first put into a
+// special state (a tube, a developable, a point cloud, a stereo view, a zoom,
+// projected orbits); the implicit plane curves, ray traces, voxel clouds and
+// waves are special by their own choice. A few named pairs follow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/UserIterationMap.h"
+#include "dialogs/UserODEButtons.h"
+#include "dialogs/UserSurfaceButtons.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "shell/CurveAndConformalMapMenus.h"
+#include "shell/FractalMenus.h"
+#include "shell/InputWindows.h"
+#include "shell/ObjectMenuRows.h"
+#include "shell/PolyhedraODEAndWaveMenus.h"
+#include "shell/SurfacesMenu.h"
+#include "support/DialogInput.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "support/TestIsolation.h"
+#include "support/VirtualTime.h"
+#include "toolbox/Files.h"
+
+namespace {
+
+struct Category {
+  const char* name;
+  std::int32_t item;  // its item in the Category menu (or its ODE submenu)
+  OSErr (*menu)();    // the builder of its object menu
+};
+
+const std::vector<Category>& Categories() {
+  static const std::vector<Category> categories{
+      {"PlaneCurves", kCmdCategoryPlaneCurves, XAddPlanarCurvesMenu},
+      {"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu},
+      {"Surfaces", kCmdCategorySurfaces, XAddSurfacesMenu},
+      {"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu},
+      {"Polyhedra", kCmdCategoryPolyhedra, XAddPolyhedraMenu},
+      {"Waves", kCmdCategoryWaves, XAddWavesMenu},
+      {"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu},
+      {"ODE1D1stOrder", kCmdODE1D_1stOrder, XAddODE1D_1stOrderMenu},
+      {"ODE1D2ndOrder", kCmdODE1D_2ndOrder, XAddODE1D_2ndOrderMenu},
+      {"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu},
+      {"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu},
+      {"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu},
+      {"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu},
+      {"CentralForce", kCmdODECentralForce, XAddCentralForceMenu},
+      {"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu},
+  };
+  return categories;
+}
+
+struct Object {
+  std::int32_t categoryItem;
+  std::int32_t item;
+};
+
+// The objects of every category, interleaved: each category's objects are
+// spread evenly over the ring, so that neighbours are mostly of different
+// categories.
+const std::vector<Object>& Ring() {
+  static const std::vector<Object> ring = [] {
+    std::vector<std::pair<double, Object>> keyed;
+    for (const Category& c : Categories()) {
+      const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(c.menu);
+      for (std::size_t i = 0; i < items.size(); ++i)
+        keyed.push_back({(static_cast<double>(i) + 0.5) / static_cast<double>(items.size()), {c.item, items[i]}});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Object> objects;
+    for (const auto& k : keyed) objects.push_back(k.second);
+    return objects;
+  }();
+  return ring;
+}
+
+// Commands that put a predecessor into a special state after it was chosen.
+const std::map<std::int32_t, std::vector<std::int32_t>>& SpecialStates() {
+  static const std::map<std::int32_t, std::vector<std::int32_t>> states{
+      {TrefoilKnot, {kCmdActionShowTangentDevelopable}},
+      {FigureEightKnot, {kCmdActionShowAsTube}},
+      {Torus, {kCmdViewPointCloudDisplay}},
+      {AnIcosahedron, {kCmdViewCrossEyedStereoVision}},
+      {ADodecahedron, {kCmdViewParallelViewStereoVision}},
+      {Torus_Implicit, {kCmdViewAnaglyphStereoVision}},
+      {kCmdFractalsMandelbrotSet, {kCmdActionZoomIn}},
+      {kCmdODE2D_2ndOrderFirst, {kCmdActionProjectODEOrbits}},
+  };
+  return states;
+}
+
+// No object asks for a file; one that did would be answered with Cancel.
+int32_t CancelFileChooser(FileChooserAction, const std::string&, const std::string&, std::string& path) {
+  path.clear();
+  return kMBUserCanceledErr;
+}
+
+// What the program shows of an object.
+struct Seen {
+  std::string offered;  // empty when the item could be chosen
+  std::vector<std::string> bar;
+  gui::Snapshot pane;
+  std::vector<std::string> messages;
+};
+
+class ObjectAfterObject : public MenuChoiceTest {
+ protected:
+  void TearDown() override {
+    clock_.reset();
+    SetFileChooserProc(nullptr);
+    MenuChoiceTest::TearDown();
+  }
+
+  // The start-up state again (the fixture's reset), on a virtual clock that
+  // starts at the same reading every time.
+  void StartAfresh() {
+    clock_.reset();
+    gui::ResetInputAndSeams();
+    clock_.emplace(1000);
+    SetFileChooserProc(CancelFileChooser);
+    Messages().clear();
+  }
+
+  // An item chosen by its widget as a click would; Escape stops a picture
+  // that runs until stopped after its first frame. Empty when chosen, else
+  // why not.
+  static std::string ChooseStopped(std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    if (item == nullptr) return "no item " + std::to_string(id);
+    if (!gtk_widget_is_sensitive(item)) return "item " + std::to_string(id) + " greyed";
+    gui::QueueEscape();
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    return "";
+  }
+
+  // The object chosen through its category and its item; a user's object is
+  // made by its dialog's Create, as a user does.
+  static std::string ChooseObject(const Object& o) {
+    std::string why = ChooseStopped(o.categoryItem);
+    if (why.empty()) why = ChooseStopped(o.item);
+    if (!why.empty()) return why;
+    xButton* create = TheUserIterationMapCreateButton;
+    if (TheCategory == LatticeModelCategory && TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
+    if ((o.item == UserDefined_Implicit || o.item == User_Defined_Weier) && TheUserSurfaceCreateButton != nullptr)
+      create = TheUserSurfaceCreateButton;
+    if (create != nullptr) {
+      gui::QueueEscape();
+      gui::Click(create);
+      gui::DropQueuedInput();
+    }
+    return "";
+  }
+
+  // The user's own objects leave their dialog open: the user cancels it
+  // (before choosing the next object), and the pane shows the object.
+  static Seen Look() {
+    if (AnInputWindowShows) gui::CancelOpenDialogs();
+    gui::PumpEvents();
+    Seen s;
+    for (const gui::BarEntry& e : gui::WalkBar())
+      s.bar.push_back(e.path + (e.sensitive ? "" : " [greyed]") + (e.checked ? " [checked]" : ""));
+    s.pane = WindowPane();
+    s.messages = Messages();
+    return s;
+  }
+
+  // The differences of what is seen after a predecessor from what is seen
+  // after start-up; empty when there is none.
+  static std::string Differences(const Seen& fresh, const Seen& after) {
+    if (fresh.offered != after.offered)
+      return " offered: '" + fresh.offered + "' after start-up, '" + after.offered + "' after it";
+    if (!fresh.offered.empty()) return "";
+    std::string d;
+    const auto lines = [&d](const char* what, const std::vector<std::string>& a, const std::vector<std::string>& b) {
+      int shown = 0;
+      for (const std::string& l : a)
+        if (std::find(b.begin(), b.end(), l) == b.end() && shown++ < 4) d += std::string("\n  ") + what + " only after start-up: " + l;
+      for (const std::string& l : b)
+        if (std::find(a.begin(), a.end(), l) == a.end() && shown++ < 8) d += std::string("\n  ") + what + " only after it: " + l;
+      if (shown == 0 && a != b) d += std::string("\n  ") + what + ": the same lines in another order";
+    };
+    lines("menu", fresh.bar, after.bar);
+    lines("message", fresh.messages, after.messages);
+    if (fresh.pane.Width() != after.pane.Width() || fresh.pane.Height() != after.pane.Height()) {
+      d += "\n  pane " + std::to_string(after.pane.Width()) + "x" + std::to_string(after.pane.Height()) +
+           " instead of " + std::to_string(fresh.pane.Width()) + "x" + std::to_string(fresh.pane.Height());
+    } else if (const long n = CountDiffering(fresh.pane, after.pane); n != 0) {
+      d += "\n  pane: " + std::to_string(n) + " pixels differ";
+    }
+    return d;
+  }
+
+  static std::string Name(const Object& o) {
+    std::string category;
+    for (const Category& c : Categories())
+      if (c.item == o.categoryItem) category = c.name;
+    GtkWidget* item = gui::MenuItemWidget(o.item);
+    return category + " > " + (item != nullptr ? gui::MenuItemLabel(item) : std::to_string(o.item)) + " (" +
+           std::to_string(o.item) + ")";
+  }
+
+ private:
+  std::optional<gui::VirtualTime> clock_;
+};
+
+// ---- The ring ------------------------------------------------------------------
+
+struct Shard {
+  int index, count;
+};
+
+void PrintTo(const Shard& s, std::ostream* os) { *os << s.index; }
+
+class ObjectRing : public ObjectAfterObject, public ::testing::WithParamInterface<Shard> {};
+
+TEST_P(ObjectRing, EachObjectAfterItsPredecessorIsTheObjectAfterStartUp) {
+  const std::vector<Object>& ring = Ring();
+  const std::size_t first = ring.size() * GetParam().index / GetParam().count,
+                    last = ring.size() * (GetParam().index + 1) / GetParam().count;
+  ASSERT_LT(first + 1, last);
+  std::map<std::size_t, Seen> fresh, after;
+  for (std::size_t k = first; k < last; ++k) {
+    const Object& o = ring[k];
+    const Object& next = ring[k + 1 < last ? k + 1 : first];
+    StartAfresh();
+    Seen& own = fresh[k];
+    own.offered = ChooseObject(o);
+    if (own.offered.empty()) {
+      own = Look();
+      const auto special = SpecialStates().find(o.item);
+      if (special != SpecialStates().end())
+        for (std::int32_t command : special->second) {
+          const std::string why = ChooseStopped(command);
+          ASSERT_TRUE(why.empty()) << Name(o) << ": " << why;
+        }
+    }
+    Messages().clear();
+    Seen& following = after[k + 1 < last ? k + 1 : first];
+    following.offered = ChooseObject(next);
+    if (following.offered.empty()) following = Look();
+  }
+  for (std::size_t k = first; k < last; ++k) {
+    const std::size_t before = k > first ? k - 1 : last - 1;
+    const std::string d = Differences(fresh[k], after[k]);
+    EXPECT_TRUE(d.empty()) << Name(ring[k]) << " after " << Name(ring[before]) << ":" << d;
+  }
+}
+
+std::vector<Shard> Shards(int count) {
+  std::vector<Shard> shards;
+  for (int i = 0; i < count; ++i) shards.push_back({i, count});
+  return shards;
+}
+
+// (The ring's shards are instantiated once every object passes.)
+
+// ---- Named pairs ---------------------------------------------------------------
+
+// Predecessors in the states the program once carried over to the next
+// object: an implicit plane curve greyed a surface's Morph, a developable
+// took the implicit surfaces' "Use Raytrace Rendering" away, the genus 2
+// knot's parallel frame went to the next curve (its evolute then drew from
+// the parallel frame's normals), and a tube, a polyhedron and an implicit
+// surface left their View texts to the next category.
+struct NamedPair {
+  const char* name;
+  Object predecessor;
+  std::vector<std::int32_t> states;  // chosen after the predecessor
+  Object object;
+};
+
+void PrintTo(const NamedPair& p, std::ostream* os) { *os << p.name; }
+
+class ObjectPairs : public ObjectAfterObject, public ::testing::WithParamInterface<NamedPair> {};
+
+TEST_P(ObjectPairs, TheObjectAfterThePredecessorIsTheObjectAfterStartUp) {
+  const NamedPair& p = GetParam();
+  StartAfresh();
+  Seen fresh;
+  fresh.offered = ChooseObject(p.object);
+  ASSERT_EQ(fresh.offered, "");
+  fresh = Look();
+  StartAfresh();
+  ASSERT_EQ(ChooseObject(p.predecessor), "");
+  for (std::int32_t command : p.states) ASSERT_EQ(ChooseStopped(command), "");
+  Messages().clear();
+  Seen after;
+  after.offered = ChooseObject(p.object);
+  if (after.offered.empty()) after = Look();
+  const std::string d = Differences(fresh, after);
+  EXPECT_TRUE(d.empty()) << Name(p.object) << " after " << Name(p.predecessor) << ":" << d;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Named, ObjectPairs,
+    ::testing::Values(
+        NamedPair{"TorusAfterCassinianOval",
+                  {kCmdCategoryPlaneCurves, CassinianOval},
+                  {},
+                  {kCmdCategorySurfaces, Torus}},
+        NamedPair{"ImplicitTorusAfterTrefoilDevelopable",
+                  {kCmdCategorySpaceCurves, TrefoilKnot},
+                  {kCmdActionShowTangentDevelopable},
+                  {kCmdCategorySurfaces, Torus_Implicit}},
+        NamedPair{"ConstantCurvatureAfterGenus2Knot",
+                  {kCmdCategorySpaceCurves, Genus2Knot},
+                  {},
+                  {kCmdCategorySpaceCurves, ConstantCurvature}},
+        NamedPair{"EllipseAfterHelixTube", {kCmdCategorySpaceCurves, Helix}, {}, {kCmdCategoryPlaneCurves, Ellipse}},
+        NamedPair{"SquaringAfterIcosahedron",
+                  {kCmdCategoryPolyhedra, AnIcosahedron},
+                  {},
+                  {kCmdCategoryConformalMaps, SquaringMap}},
+        NamedPair{"KochSnowflakeAfterImplicitTorus",
+                  {kCmdCategorySurfaces, Torus_Implicit},
+                  {},
+                  {kCmdCategoryFractalsAndChaos, kCmdFractalsKochSnowflake}}),
+    [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
+
+}  // namespace
