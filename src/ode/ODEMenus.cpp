@@ -87,15 +87,32 @@ void Initial2(double x, double xDot, double y, double yDot) {
   YDotInitial = yDot;
 }
 
-// The built-in items' ending: the equation and the orbit.
+// The equations whose right-hand side does not depend on t.
+bool IsAutonomousEquation(std::int16_t ode) {
+  switch (ode) {
+    case Logistic:
+    case MassAction:
+    case HarmonicOscillator1D:
+    case Pendulum1D2ndOrder:
+    case HarmonicOscill2D1stOrder:
+    case Pendulum2D1stOrder:
+    case Linear2D:
+    case VolterraLotka: return true;
+    default: return false;
+  }
+}
+
+// The built-in items' ending: the equation, its own state and the orbit.
 void DrawEquation(std::int32_t id) {
   TheODE = static_cast<std::int16_t>(id);
+  SetTheEquationsOwnState();
   DrawTheOrbit();
 }
 
 // The user items' ending, first time only: the equation without an object.
 void TakeUserEquation(std::int32_t id) {
   TheODE = static_cast<std::int16_t>(id);
+  SetTheEquationsOwnState();
   AnObjectExists = false;
 }
 
@@ -185,7 +202,6 @@ void DoODE1D1stOrderMenu2(int32_t id, const Str255& name) {
       Morph(AA0, AA1, 0.5, 1);
       Morph(BB0, BB1, 1, 5);
       XInitial = 0.1;
-      TheEquationIsAutonomous = true;
       TheCurrentObjectHasAGoodATO = true;
       DrawEquation(id);
       break;
@@ -199,7 +215,6 @@ void DoODE1D1stOrderMenu2(int32_t id, const Str255& name) {
       Morph(AA0, AA1, 1, 2);
       Morph(BB0, BB1, 0.1, 0.3);
       XInitial = 0.5;
-      TheEquationIsAutonomous = true;
       DrawEquation(id);
       break;
     case User1D1stOrderODE:
@@ -216,7 +231,6 @@ void DoODE1D1stOrderMenu2(int32_t id, const Str255& name) {
         Morph(CC0, CC1, 1, 0);
         XInitial = 1;
         UserXString = "aa*cos(bb*t)*sin(cc*x)";
-        TheEquationIsAutonomous = false;
         TakeUserEquation(id);
       }
       SetUserODE();
@@ -242,10 +256,10 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
     DrawingMicrosecondDelay = 2000;
   };
   // The built-in items' ending: the panes erased, then the orbit.
-  auto drawBuiltIn = [&](bool autonomous) {
+  auto drawBuiltIn = [&] {
     TheODE = static_cast<std::int16_t>(id);
     EraseGraphicsAndODEPanes();
-    TheEquationIsAutonomous = autonomous;
+    SetTheEquationsOwnState();
     DrawTheOrbit();
   };
   switch (id) {
@@ -261,7 +275,7 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
       XInitial = 1;
       XDotInitial = 0;
       StepSize = 0.01;
-      drawBuiltIn(true);
+      drawBuiltIn();
       break;
     case ForcedOscillator1D:
       Boilerplate();
@@ -283,11 +297,11 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
       StepSize = 0.005;
       TimeSpan = 40;
       Dot_Spacing = 0.03;
-      ForcingPeriod = kTwoPi / DD;
       // The forcing fits the steps of this equation.
       TheODE = static_cast<std::int16_t>(id);
+      SetTheEquationsOwnState();
       ReadjustStepSizeAndTimeSpan();
-      drawBuiltIn(false);
+      drawBuiltIn();
       break;
     case ForcedDuffingOscillator1D:
       Boilerplate();
@@ -314,11 +328,10 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
       TimeSpan = 100;
       Dot_Spacing = 0.03;
       MorphingStripLength = 32;
-      PlotDuffingPeriods = BB != 0 && CC != 0;
-      ForcingPeriod = CC != 0 ? kTwoPi / CC : kTwoPi;
       TheODE = static_cast<std::int16_t>(id);
+      SetTheEquationsOwnState();
       ReadjustStepSizeAndTimeSpan();
-      drawBuiltIn(false);
+      drawBuiltIn();
       break;
     case ForcedVanDerPolOscillor1D:
       Boilerplate();
@@ -342,7 +355,7 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
       XDotInitial = 1;
       Span(50);
       MorphingStripLength = 32;
-      drawBuiltIn(false);
+      drawBuiltIn();
       break;
     case User1D2ndOrderODE:
       if (TheODE != User1D2ndOrderODE) {
@@ -362,7 +375,6 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
         XInitial = 0;
         XDotInitial = 2;
         UserXString = "aa*sin(t)*x+bb*u";
-        TheEquationIsAutonomous = false;
         TakeUserEquation(id);
       }
       SetUserODE();
@@ -401,7 +413,6 @@ void DoODE2D1stOrderMenu2(int32_t id, const Str255& name) {
       YInitial = 0;
       StepSize = 0.01;
       Span(8);
-      TheEquationIsAutonomous = true;
       DrawEquation(id);
       break;
     case Linear2D:
@@ -417,7 +428,6 @@ void DoODE2D1stOrderMenu2(int32_t id, const Str255& name) {
       Morph(CC0, CC1, 1, 1);
       XInitial = 1;
       YInitial = 1;
-      TheEquationIsAutonomous = true;
       DrawEquation(id);
       break;
     case VolterraLotka:
@@ -437,7 +447,6 @@ void DoODE2D1stOrderMenu2(int32_t id, const Str255& name) {
       StepSize = 0.005;
       Dot_Spacing = 0.005;
       Span(3);
-      TheEquationIsAutonomous = true;
       DrawEquation(id);
       break;
     case User2D1stOrderODE:
@@ -467,7 +476,6 @@ void DoODE2D1stOrderMenu2(int32_t id, const Str255& name) {
         Str255 message;
         CreateRealExpTreeFromString(gExpRealUser1, UserXString.View(), position, message);
         CreateRealExpTreeFromString(gExpRealUser2, UserYString.View(), position, message);
-        TheEquationIsAutonomous = false;
         TakeUserEquation(id);
       }
       SetUserODE();
@@ -1328,6 +1336,18 @@ void HideODEControls() {
 void SetWindowTitleToItemName(const Str255& theItemName) {
   GraphicsWindowTitle = theItemName;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+}
+
+void SetTheEquationsOwnState() {
+  TheEquationIsAutonomous = IsAutonomousEquation(TheODE);
+  switch (TheODE) {
+    case ForcedOscillator1D: ForcingPeriod = kTwoPi / DD; break;
+    case ForcedDuffingOscillator1D:
+      PlotDuffingPeriods = BB != 0 && CC != 0;
+      ForcingPeriod = CC != 0 ? kTwoPi / CC : kTwoPi;
+      break;
+    default: break;
+  }
 }
 
 void ReadjustStepSizeAndTimeSpan() {
