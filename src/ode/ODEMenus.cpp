@@ -102,17 +102,21 @@ bool IsAutonomousEquation(std::int16_t ode) {
   }
 }
 
-// The built-in items' ending: the equation, its own state and the orbit.
-void DrawEquation(std::int32_t id) {
+// The equation and its own state.
+void SetEquation(std::int32_t id) {
   TheODE = static_cast<std::int16_t>(id);
   SetTheEquationsOwnState();
+}
+
+// The built-in items' ending: the equation and the orbit.
+void DrawEquation(std::int32_t id) {
+  SetEquation(id);
   DrawTheOrbit();
 }
 
 // The user items' ending, first time only: the equation without an object.
 void TakeUserEquation(std::int32_t id) {
-  TheODE = static_cast<std::int16_t>(id);
-  SetTheEquationsOwnState();
+  SetEquation(id);
   AnObjectExists = false;
 }
 
@@ -257,9 +261,8 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
   };
   // The built-in items' ending: the panes erased, then the orbit.
   auto drawBuiltIn = [&] {
-    TheODE = static_cast<std::int16_t>(id);
+    SetEquation(id);
     EraseGraphicsAndODEPanes();
-    SetTheEquationsOwnState();
     DrawTheOrbit();
   };
   switch (id) {
@@ -298,8 +301,7 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
       TimeSpan = 40;
       Dot_Spacing = 0.03;
       // The forcing fits the steps of this equation.
-      TheODE = static_cast<std::int16_t>(id);
-      SetTheEquationsOwnState();
+      SetEquation(id);
       ReadjustStepSizeAndTimeSpan();
       drawBuiltIn();
       break;
@@ -328,8 +330,7 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
       TimeSpan = 100;
       Dot_Spacing = 0.03;
       MorphingStripLength = 32;
-      TheODE = static_cast<std::int16_t>(id);
-      SetTheEquationsOwnState();
+      SetEquation(id);
       ReadjustStepSizeAndTimeSpan();
       drawBuiltIn();
       break;
@@ -581,8 +582,6 @@ void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
   auto Boilerplate = [&] {
     ResetStandardDefaults();
     Dot_Spacing = 0;
-    DirectionField3DNumberOfPlanes = 8;
-    DirectionField3DScale = 0.3;
     LookTowardsOriginFrom(10, -10, 10);
     VisibleAxes = false;
     AnObjectExists = true;
@@ -602,7 +601,6 @@ void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
     case Linear3D:
       Boilerplate();
       LookTowardsOriginFrom(12, -12, 12);
-      DirectionField3DScale = 0.5;
       SetScaling(0.55);
       EyeSeparation = 0.8;
       AA = -0.05;
@@ -622,8 +620,6 @@ void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
       break;
     case Lorenz:
       Boilerplate();
-      DirectionField3DNumberOfPlanes = 8;
-      DirectionField3DScale = 0.1;
       NewFocalLength(45);
       ClipDistance = 20;
       LookTowardsOriginFrom(4.5, 9, 90);
@@ -643,7 +639,6 @@ void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
       break;
     case Rikitake:
       Boilerplate();
-      DirectionField3DScale = 0.25;
       VisibleAxes = true;
       ClipDistance = 12;
       SetScaling(0.32);
@@ -663,7 +658,6 @@ void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
       break;
     case Rossler:
       Boilerplate();
-      DirectionField3DScale = 0.25;
       NewFocalLength(30);
       SetScaling(0.1);
       EyeSeparation = 1;
@@ -989,8 +983,6 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
     ResetStandardDefaults();
     std::int16_t digit = 0;
     if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
-    DirectionField3DNumberOfPlanes = 8;
-    DirectionField3DScale = 0.3;
     VisibleAxes = true;
     AnObjectExists = true;
     TheProjection = Perspective;
@@ -1031,7 +1023,6 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
   switch (id) {
     case ConstantMagneticField:
       Boilerplate();
-      DirectionField3DScale = 0.2;
       WantsAnaglyphStereo = true;
       LookTowardsOriginFrom(15, -4, 15);
       EyeSeparation = 1.6;
@@ -1045,13 +1036,12 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
       initial(-2, -2, 0, 0.2, 0.2, -0.5);
       StepSize = 0.05;
       Span(25);
-      TheODE = ConstantMagneticField;
+      SetEquation(ConstantMagneticField);
       if (WantsAnaglyphStereo) ShowDirectionField3D();
       Postlude();
       break;
     case CurrentInStraightWire:
       Boilerplate();
-      DirectionField3DScale = 0.4;
       WantsAnaglyphStereo = true;
       SetScaling(0.65);
       DrawingMicrosecondDelay = 2000;
@@ -1063,7 +1053,7 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
       initial(1, 1, 0, 0, 0.3, 0);
       StepSize = 0.05;
       Span(45);
-      TheODE = CurrentInStraightWire;
+      SetEquation(CurrentInStraightWire);
       Postlude();
       break;
     case ToroidalMagneticField:
@@ -1081,7 +1071,7 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
       Span(300);
       WantsDirectionFields = true;
       WantsAnaglyphStereo = true;
-      TheODE = ToroidalMagneticField;
+      SetEquation(ToroidalMagneticField);
       Postlude();
       break;
     case MagneticDipole:
@@ -1099,7 +1089,7 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
       StepSize = 0.0015;
       Dot_Spacing = 0.02;
       Span(300);
-      TheODE = MagneticDipole;
+      SetEquation(MagneticDipole);
       Postlude();
       break;
     case UserMagneticODE:
@@ -1118,7 +1108,7 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
         UserXString = "aa";
         UserYString = "bb";
         UserZString = "cc";
-        TheODE = UserMagneticODE;
+        SetEquation(UserMagneticODE);
       }
       DoEraseScreen();
       SetUserMagneticODE();
@@ -1340,6 +1330,25 @@ void SetWindowTitleToItemName(const Str255& theItemName) {
 
 void SetTheEquationsOwnState() {
   TheEquationIsAutonomous = IsAutonomousEquation(TheODE);
+  // The three-dimensional direction field: planes of needles and their
+  // length, by equation (the oscillators of second order have the values
+  // the program starts with).
+  DirectionField3DNumberOfPlanes = 8;
+  switch (TheODE) {
+    case Linear3D: DirectionField3DScale = 0.5; break;
+    case Lorenz: DirectionField3DScale = 0.1; break;
+    case Rikitake:
+    case Rossler: DirectionField3DScale = 0.25; break;
+    case ConstantMagneticField: DirectionField3DScale = 0.2; break;
+    case CurrentInStraightWire: DirectionField3DScale = 0.4; break;
+    case CoupledOscillators3D:
+    case ForcedOscillators3D:
+    case User3D2ndOrderODE:
+      DirectionField3DNumberOfPlanes = 10;
+      DirectionField3DScale = 0.3;
+      break;
+    default: DirectionField3DScale = 0.3; break;
+  }
   switch (TheODE) {
     case ForcedOscillator1D: ForcingPeriod = kTwoPi / DD; break;
     case ForcedDuffingOscillator1D:

@@ -59,7 +59,8 @@ void SetWindowTitleToItemName(const Str255& theItemName);
 // a settings file holds, set as its menu item sets it, so that the item and
 // the open of its file draw the same: whether its right-hand side depends on
 // t (an autonomous equation's direction field is drawn once, behind the
-// orbit), and for the forced oscillators 3603 and 3604 the forcing period
+// orbit), the planes and needle length of the three-dimensional direction
+// field, and for the forced oscillators 3603 and 3604 the forcing period
 // from their parameters, the Duffing oscillator's marks of whole periods on
 // when bb and cc are both nonzero.
 void SetTheEquationsOwnState();

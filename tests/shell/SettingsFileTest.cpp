@@ -2062,6 +2062,11 @@ INSTANTIATE_TEST_SUITE_P(
         OpenedAfterCase{"ForcedDuffingAfterItsMarksWereTurnedOff",
                         {kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D},
                         {kCmdActionMarkForcingPeriodOnOrbits, ForcedOscillator1D}},
+        // The needles of the three-dimensional direction field, as many
+        // and as long as the field's item makes them.
+        OpenedAfterCase{"ToroidalFieldAfterTheLorenzAttractor",
+                        {kCmdODE3D_2ndOrder, ToroidalMagneticField},
+                        {kCmdODE3D_1stOrder, Lorenz}},
         // The transverse picture shows the first frame of every run.
         OpenedAfterCase{"FermiPastaUlamAfterItself",
                         {kCmdODELatticeModels, FermiPastaUlamLatticeType},
