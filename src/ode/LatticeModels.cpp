@@ -306,6 +306,10 @@ void EvolveTheLattice(LatticeDynamicalCoordinatesPtr D0, LatticeDynamicalCoordin
   InitializeNormalModes();
   LatticeParametersHaveChanged = false;
   LatticeEvolutionTime = StartTime;
+  // The frames are counted from each run's start, so that its first frame
+  // reaches the window whatever runs came before (the transverse picture
+  // shows every 10th frame, the energy graphs every 1000th).
+  MyCount = 0;
   bool timeToStop = false;
   MaxPermittedDisplacementExceeded = false;
   // ValidateInitialAndBoundaryConditions: a ring cannot carry the half wave.

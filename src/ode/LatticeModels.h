@@ -48,7 +48,7 @@ inline double LatticeSpacing = 0.0, MassPerNode = 0.0, YoungsModulus = 0.0, Wave
 inline std::int16_t FirstMode = 1;
 // Calls of the per-step energy routine since the last evolution from time 0.
 inline std::int32_t StepCount = 0;
-// Frames of the transverse and graph pictures; never reset.
+// Frames of the transverse and graph pictures since the evolution started.
 inline std::int32_t MyCount = 0;
 inline bool MaxPermittedDisplacementExceeded = false;
 // The largest difference from the linear solution (maximum-error readout).

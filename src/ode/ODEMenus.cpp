@@ -87,15 +87,36 @@ void Initial2(double x, double xDot, double y, double yDot) {
   YDotInitial = yDot;
 }
 
+// The equations whose right-hand side does not depend on t.
+bool IsAutonomousEquation(std::int16_t ode) {
+  switch (ode) {
+    case Logistic:
+    case MassAction:
+    case HarmonicOscillator1D:
+    case Pendulum1D2ndOrder:
+    case HarmonicOscill2D1stOrder:
+    case Pendulum2D1stOrder:
+    case Linear2D:
+    case VolterraLotka: return true;
+    default: return false;
+  }
+}
+
+// The equation and its own state.
+void SetEquation(std::int32_t id) {
+  TheODE = static_cast<std::int16_t>(id);
+  SetTheEquationsOwnState();
+}
+
 // The built-in items' ending: the equation and the orbit.
 void DrawEquation(std::int32_t id) {
-  TheODE = static_cast<std::int16_t>(id);
+  SetEquation(id);
   DrawTheOrbit();
 }
 
 // The user items' ending, first time only: the equation without an object.
 void TakeUserEquation(std::int32_t id) {
-  TheODE = static_cast<std::int16_t>(id);
+  SetEquation(id);
   AnObjectExists = false;
 }
 
@@ -185,7 +206,6 @@ void DoODE1D1stOrderMenu2(int32_t id, const Str255& name) {
       Morph(AA0, AA1, 0.5, 1);
       Morph(BB0, BB1, 1, 5);
       XInitial = 0.1;
-      TheEquationIsAutonomous = true;
       TheCurrentObjectHasAGoodATO = true;
       DrawEquation(id);
       break;
@@ -199,7 +219,6 @@ void DoODE1D1stOrderMenu2(int32_t id, const Str255& name) {
       Morph(AA0, AA1, 1, 2);
       Morph(BB0, BB1, 0.1, 0.3);
       XInitial = 0.5;
-      TheEquationIsAutonomous = true;
       DrawEquation(id);
       break;
     case User1D1stOrderODE:
@@ -216,7 +235,6 @@ void DoODE1D1stOrderMenu2(int32_t id, const Str255& name) {
         Morph(CC0, CC1, 1, 0);
         XInitial = 1;
         UserXString = "aa*cos(bb*t)*sin(cc*x)";
-        TheEquationIsAutonomous = false;
         TakeUserEquation(id);
       }
       SetUserODE();
@@ -242,10 +260,9 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
     DrawingMicrosecondDelay = 2000;
   };
   // The built-in items' ending: the panes erased, then the orbit.
-  auto drawBuiltIn = [&](bool autonomous) {
-    TheODE = static_cast<std::int16_t>(id);
+  auto drawBuiltIn = [&] {
+    SetEquation(id);
     EraseGraphicsAndODEPanes();
-    TheEquationIsAutonomous = autonomous;
     DrawTheOrbit();
   };
   switch (id) {
@@ -261,7 +278,7 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
       XInitial = 1;
       XDotInitial = 0;
       StepSize = 0.01;
-      drawBuiltIn(true);
+      drawBuiltIn();
       break;
     case ForcedOscillator1D:
       Boilerplate();
@@ -283,11 +300,10 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
       StepSize = 0.005;
       TimeSpan = 40;
       Dot_Spacing = 0.03;
-      ForcingPeriod = kTwoPi / DD;
       // The forcing fits the steps of this equation.
-      TheODE = static_cast<std::int16_t>(id);
+      SetEquation(id);
       ReadjustStepSizeAndTimeSpan();
-      drawBuiltIn(false);
+      drawBuiltIn();
       break;
     case ForcedDuffingOscillator1D:
       Boilerplate();
@@ -314,11 +330,9 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
       TimeSpan = 100;
       Dot_Spacing = 0.03;
       MorphingStripLength = 32;
-      PlotDuffingPeriods = BB != 0 && CC != 0;
-      ForcingPeriod = CC != 0 ? kTwoPi / CC : kTwoPi;
-      TheODE = static_cast<std::int16_t>(id);
+      SetEquation(id);
       ReadjustStepSizeAndTimeSpan();
-      drawBuiltIn(false);
+      drawBuiltIn();
       break;
     case ForcedVanDerPolOscillor1D:
       Boilerplate();
@@ -342,7 +356,7 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
       XDotInitial = 1;
       Span(50);
       MorphingStripLength = 32;
-      drawBuiltIn(false);
+      drawBuiltIn();
       break;
     case User1D2ndOrderODE:
       if (TheODE != User1D2ndOrderODE) {
@@ -362,7 +376,6 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
         XInitial = 0;
         XDotInitial = 2;
         UserXString = "aa*sin(t)*x+bb*u";
-        TheEquationIsAutonomous = false;
         TakeUserEquation(id);
       }
       SetUserODE();
@@ -401,7 +414,6 @@ void DoODE2D1stOrderMenu2(int32_t id, const Str255& name) {
       YInitial = 0;
       StepSize = 0.01;
       Span(8);
-      TheEquationIsAutonomous = true;
       DrawEquation(id);
       break;
     case Linear2D:
@@ -417,7 +429,6 @@ void DoODE2D1stOrderMenu2(int32_t id, const Str255& name) {
       Morph(CC0, CC1, 1, 1);
       XInitial = 1;
       YInitial = 1;
-      TheEquationIsAutonomous = true;
       DrawEquation(id);
       break;
     case VolterraLotka:
@@ -437,7 +448,6 @@ void DoODE2D1stOrderMenu2(int32_t id, const Str255& name) {
       StepSize = 0.005;
       Dot_Spacing = 0.005;
       Span(3);
-      TheEquationIsAutonomous = true;
       DrawEquation(id);
       break;
     case User2D1stOrderODE:
@@ -467,7 +477,6 @@ void DoODE2D1stOrderMenu2(int32_t id, const Str255& name) {
         Str255 message;
         CreateRealExpTreeFromString(gExpRealUser1, UserXString.View(), position, message);
         CreateRealExpTreeFromString(gExpRealUser2, UserYString.View(), position, message);
-        TheEquationIsAutonomous = false;
         TakeUserEquation(id);
       }
       SetUserODE();
@@ -573,8 +582,6 @@ void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
   auto Boilerplate = [&] {
     ResetStandardDefaults();
     Dot_Spacing = 0;
-    DirectionField3DNumberOfPlanes = 8;
-    DirectionField3DScale = 0.3;
     LookTowardsOriginFrom(10, -10, 10);
     VisibleAxes = false;
     AnObjectExists = true;
@@ -594,7 +601,6 @@ void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
     case Linear3D:
       Boilerplate();
       LookTowardsOriginFrom(12, -12, 12);
-      DirectionField3DScale = 0.5;
       SetScaling(0.55);
       EyeSeparation = 0.8;
       AA = -0.05;
@@ -614,8 +620,6 @@ void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
       break;
     case Lorenz:
       Boilerplate();
-      DirectionField3DNumberOfPlanes = 8;
-      DirectionField3DScale = 0.1;
       NewFocalLength(45);
       ClipDistance = 20;
       LookTowardsOriginFrom(4.5, 9, 90);
@@ -635,7 +639,6 @@ void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
       break;
     case Rikitake:
       Boilerplate();
-      DirectionField3DScale = 0.25;
       VisibleAxes = true;
       ClipDistance = 12;
       SetScaling(0.32);
@@ -655,7 +658,6 @@ void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
       break;
     case Rossler:
       Boilerplate();
-      DirectionField3DScale = 0.25;
       NewFocalLength(30);
       SetScaling(0.1);
       EyeSeparation = 1;
@@ -981,8 +983,6 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
     ResetStandardDefaults();
     std::int16_t digit = 0;
     if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
-    DirectionField3DNumberOfPlanes = 8;
-    DirectionField3DScale = 0.3;
     VisibleAxes = true;
     AnObjectExists = true;
     TheProjection = Perspective;
@@ -1023,7 +1023,6 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
   switch (id) {
     case ConstantMagneticField:
       Boilerplate();
-      DirectionField3DScale = 0.2;
       WantsAnaglyphStereo = true;
       LookTowardsOriginFrom(15, -4, 15);
       EyeSeparation = 1.6;
@@ -1037,13 +1036,12 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
       initial(-2, -2, 0, 0.2, 0.2, -0.5);
       StepSize = 0.05;
       Span(25);
-      TheODE = ConstantMagneticField;
+      SetEquation(ConstantMagneticField);
       if (WantsAnaglyphStereo) ShowDirectionField3D();
       Postlude();
       break;
     case CurrentInStraightWire:
       Boilerplate();
-      DirectionField3DScale = 0.4;
       WantsAnaglyphStereo = true;
       SetScaling(0.65);
       DrawingMicrosecondDelay = 2000;
@@ -1055,7 +1053,7 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
       initial(1, 1, 0, 0, 0.3, 0);
       StepSize = 0.05;
       Span(45);
-      TheODE = CurrentInStraightWire;
+      SetEquation(CurrentInStraightWire);
       Postlude();
       break;
     case ToroidalMagneticField:
@@ -1073,7 +1071,7 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
       Span(300);
       WantsDirectionFields = true;
       WantsAnaglyphStereo = true;
-      TheODE = ToroidalMagneticField;
+      SetEquation(ToroidalMagneticField);
       Postlude();
       break;
     case MagneticDipole:
@@ -1091,7 +1089,7 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
       StepSize = 0.0015;
       Dot_Spacing = 0.02;
       Span(300);
-      TheODE = MagneticDipole;
+      SetEquation(MagneticDipole);
       Postlude();
       break;
     case UserMagneticODE:
@@ -1110,7 +1108,7 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
         UserXString = "aa";
         UserYString = "bb";
         UserZString = "cc";
-        TheODE = UserMagneticODE;
+        SetEquation(UserMagneticODE);
       }
       DoEraseScreen();
       SetUserMagneticODE();
@@ -1328,6 +1326,37 @@ void HideODEControls() {
 void SetWindowTitleToItemName(const Str255& theItemName) {
   GraphicsWindowTitle = theItemName;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+}
+
+void SetTheEquationsOwnState() {
+  TheEquationIsAutonomous = IsAutonomousEquation(TheODE);
+  // The three-dimensional direction field: planes of needles and their
+  // length, by equation (the oscillators of second order have the values
+  // the program starts with).
+  DirectionField3DNumberOfPlanes = 8;
+  switch (TheODE) {
+    case Linear3D: DirectionField3DScale = 0.5; break;
+    case Lorenz: DirectionField3DScale = 0.1; break;
+    case Rikitake:
+    case Rossler: DirectionField3DScale = 0.25; break;
+    case ConstantMagneticField: DirectionField3DScale = 0.2; break;
+    case CurrentInStraightWire: DirectionField3DScale = 0.4; break;
+    case CoupledOscillators3D:
+    case ForcedOscillators3D:
+    case User3D2ndOrderODE:
+      DirectionField3DNumberOfPlanes = 10;
+      DirectionField3DScale = 0.3;
+      break;
+    default: DirectionField3DScale = 0.3; break;
+  }
+  switch (TheODE) {
+    case ForcedOscillator1D: ForcingPeriod = kTwoPi / DD; break;
+    case ForcedDuffingOscillator1D:
+      PlotDuffingPeriods = BB != 0 && CC != 0;
+      ForcingPeriod = CC != 0 ? kTwoPi / CC : kTwoPi;
+      break;
+    default: break;
+  }
 }
 
 void ReadjustStepSizeAndTimeSpan() {

@@ -55,6 +55,15 @@ void SetODEDefaults(int32_t theItemCmdID, const Str255& theItemName);
 void HideODEControls();
 // The graphics window's title (and GraphicsWindowTitle) := the item's name.
 void SetWindowTitleToItemName(const Str255& theItemName);
+// What the drawing of the current equation (TheODE) reads besides the values
+// a settings file holds, set as its menu item sets it, so that the item and
+// the open of its file draw the same: whether its right-hand side depends on
+// t (an autonomous equation's direction field is drawn once, behind the
+// orbit), the planes and needle length of the three-dimensional direction
+// field, and for the forced oscillators 3603 and 3604 the forcing period
+// from their parameters, the Duffing oscillator's marks of whole periods on
+// when bb and cc are both nonzero.
+void SetTheEquationsOwnState();
 // For the forced oscillators 3603 and 3604: a whole number of steps per
 // forcing period (PeriodSteps) and a whole number of periods per run
 // (TimeSteps). A period of no steps, or counts beyond -32768 .. 32767,

@@ -15,10 +15,12 @@
 #include "math/MyGlobalsRuntime.h"
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
+#include "ode/ODEMenus.h"
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/ObjectDispatcher.h"
 #include "render/SurfaceGrid.h"
+#include "shell/CategoryPredicates.h"
 #include "shell/CategorySwitch.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -256,6 +258,9 @@ void RestorePolyhedra() {
 }
 
 void RebuildCategory(int16_t NewCategory) {
+  // What the equation's drawing reads besides the file's values, as its
+  // menu item sets it.
+  if (TheCategoryIsStrictODEType()) SetTheEquationsOwnState();
   switch (NewCategory) {
     case ODE3D1stOrderCategory:
       TheCategory_Is_3D = true;

@@ -2004,3 +2004,73 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SaveThenRedrawCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// An object saved right after it was chosen, other items chosen (each with
+// Escape queued, so that a picture that runs until stopped ends at its first
+// frame), and the file opened: the pane is the one its item drew. What the
+// item builds beyond the file's lines comes from the object, not from the
+// object shown before.
+struct OpenedAfterCase {
+  const char* name;
+  std::vector<std::int32_t> saved;   // items chosen, then the save
+  std::vector<std::int32_t> before;  // items chosen after the save, before the open
+};
+
+void PrintTo(const OpenedAfterCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenedAfterAnother : public SettingsFiles, public ::testing::WithParamInterface<OpenedAfterCase> {
+ protected:
+  static void ChooseWithEscapeQueued(std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    ASSERT_NE(item, nullptr) << id;
+    ASSERT_TRUE(gtk_widget_is_sensitive(item)) << id;
+    gui::QueueEscape();
+    Choose(id, gui::MenuItemLabel(item));
+    gui::DropQueuedInput();
+  }
+};
+
+TEST_P(OpenedAfterAnother, DrawsAsItsItemDid) {
+  gui::VirtualTime clock(1000);
+  for (std::int32_t id : GetParam().saved) ChooseWithEscapeQueued(id);
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const gui::Snapshot chosen = Pane();
+  SaveThroughMenu("a.stng");
+  for (std::int32_t id : GetParam().before) ChooseWithEscapeQueued(id);
+  gui::QueueEscape();
+  OpenThroughMenu("a.stng");
+  gui::DropQueuedInput();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(DifferingPixels(chosen, Pane()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, OpenedAfterAnother,
+    ::testing::Values(
+        // An autonomous equation's direction field is drawn once behind its
+        // orbit, a forced one's again and again.
+        OpenedAfterCase{"HarmonicOscillatorAfterTheForcedOscillator",
+                        {kCmdODE1D_2ndOrder, HarmonicOscillator1D},
+                        {ForcedOscillator1D}},
+        OpenedAfterCase{"VolterraLotkaAfterTheForcedOscillator",
+                        {kCmdODE2D_1stOrder, VolterraLotka},
+                        {kCmdODE1D_2ndOrder, ForcedOscillator1D}},
+        // The marks of whole forcing periods, at the Duffing oscillator's
+        // period, also after they were turned off and another period set.
+        OpenedAfterCase{"ForcedDuffingAfterItsMarksWereTurnedOff",
+                        {kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D},
+                        {kCmdActionMarkForcingPeriodOnOrbits, ForcedOscillator1D}},
+        // The needles of the three-dimensional direction field, as many
+        // and as long as the field's item makes them.
+        OpenedAfterCase{"ToroidalFieldAfterTheLorenzAttractor",
+                        {kCmdODE3D_2ndOrder, ToroidalMagneticField},
+                        {kCmdODE3D_1stOrder, Lorenz}},
+        // The transverse picture shows the first frame of every run.
+        OpenedAfterCase{"FermiPastaUlamAfterItself",
+                        {kCmdODELatticeModels, FermiPastaUlamLatticeType},
+                        {FermiPastaUlamLatticeType}}),
+    [](const ::testing::TestParamInfo<OpenedAfterCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
