@@ -264,6 +264,13 @@ void FullQualityOtherSurface() {
       DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
     } else if (TheSurface == 1524) {
       DrawSurface();
+    } else if (PlanFastSurfaceDrawing().Drawing == FastSurfaceDrawing::WireframeWithContours) {
+      // The quick drawing of a surface with contours is their wireframe,
+      // light enough to follow the mouse; the release ends in the surface's
+      // own picture (the patches with the contours in their depth sort), the
+      // one a redraw and a settings file's open draw of this view.
+      DrawSurface();
+      PrintRelevantText();
     } else if (WantsRefinedPhongShading || PrefersWireframeRotation) {
       DoFastDrawing();
     } else {

@@ -12,6 +12,7 @@
 #include "render/Projection.h"
 #include "shell/CategoryPredicates.h"
 #include "shell/FilmStrips.h"
+#include "shell/MenuState.h"
 #include "shell/ODEControls.h"
 #include "shell/ScreenBuffers.h"
 #include "toolbox/Polling.h"
@@ -78,14 +79,19 @@ void xGWindow::DoContentClick(Point where, int16_t) {
       return;
     RotateTranslateAndDollyWindowContents();
     ScalingButtonPlusPressed = ScalingButtonMinusPressed = false;
-    AdjustInContentCursor();
-    return;
+  } else {
+    if (where.V >= GraphicsScreen.Bottom || where.H < GraphicsScreen.Left || where.H >= GraphicsScreen.Right) return;
+    if (ShiftIsPressed() && OptionIsPressed() && !CommandIsPressed() && MouseZoomCategory())
+      ZoomWindowByMouse();
+    else
+      RotateTranslateAndDollyWindowContents();
   }
-  if (where.V >= GraphicsScreen.Bottom || where.H < GraphicsScreen.Left || where.H >= GraphicsScreen.Right) return;
-  if (ShiftIsPressed() && OptionIsPressed() && !CommandIsPressed() && MouseZoomCategory())
-    ZoomWindowByMouse();
-  else
-    RotateTranslateAndDollyWindowContents();
+  // The drag drew the object anew, as a command does: the menus are brought
+  // up to date as after a command, and with them the state their update
+  // sets (the stereo colouring under anaglyph, which a ray trace's pass
+  // leaves as white paint), so that the state a drag leaves is the one the
+  // same picture has when a command or a settings file's open drew it.
+  DoUpdateMenus();
   AdjustInContentCursor();
 }
 

@@ -49,6 +49,8 @@ enum class OwnDrag {
   // Shift held, 12 pixels down in six steps of 2: a dolly of many small
   // steps.
   kShiftInSmallSteps,
+  // The plain drag alone, for an object whose drawing is slow.
+  kPlain,
 };
 
 struct ObjectRow {
@@ -90,6 +92,11 @@ constexpr const char* kFractals = "Fractals & Chaos";
 
 const ObjectRow kRows[] = {
     {"torus", kCmdCategorySurfaces, "Surfaces", Torus, "Torus", false, false},
+    // The one surface whose defaults draw contours into its painted
+    // patches; its quick drawing is a wireframe with the contours, and the
+    // release ends in the painted picture.
+    {.what = "Lissajous", .category = kCmdCategorySurfaces, .categoryLabel = "Surfaces", .object = LissajousSurface,
+     .label = "Lissajous Surface", .mouseZoom = false, .untilStopped = false, .ownDrag = OwnDrag::kPlain},
     // Its open sets the menu's defaults again, but for the file's view.
     {"planes and cones", kCmdCategorySurfaces, "Surfaces", PlaneAndCone, "Planes, Cones, and Spheres!", false, false},
     {"trefoil", kCmdCategorySpaceCurves, "Space Curves", TrefoilKnot, "Trefoil Knot", false, false},
@@ -378,6 +385,7 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     case OwnDrag::kControl:
       drags = {{"Control", {GDK_Control_L}, {{300, 260}, {340, 260}, {380, 260}, {420, 260}}}};
       break;
+    case OwnDrag::kPlain: drags = {{"plain", {}, plainPath}}; break;
     case OwnDrag::kShiftInSmallSteps:
       drags = {{"Shift in small steps",
                 {GDK_Shift_L},

@@ -1762,6 +1762,19 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_EQ(TResolution, 514) << "the drag drew another stage";
                       },
                       {}, false},
+        // A ray trace in anaglyph: the drag ends in the ray trace, which
+        // paints in white, and the file holds the stereo colouring that the
+        // menus set (and the open's menus show) while anaglyph is on.
+        RoundTripCase{"ImplicitEllipsoidInAnaglyphThenADrag",
+                      [] {
+                        MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+                        MenuChoiceTestAccess::Choose(Ellipsoid_Implicit, "Ellipsoid");
+                        ASSERT_EQ(ImplicitSurfaceRenderStyle, RayTraceRenderStyle);
+                        MenuChoiceTestAccess::Choose(kCmdViewAnaglyphStereoVision, "Anaglyph Stereo Vision");
+                        ASSERT_TRUE(WantsAnaglyphStereo);
+                        ASSERT_TRUE(gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}}));
+                      },
+                      {}, false},
         RoundTripCase{"DragonCurveWithTResolution1000",
                       [] { TypeFractalCurveTResolution(kCmdFractalsDragonCurve, "1000", 769, 8); }, {}, false},
         RoundTripCase{"KdVInitialValueGaussianWithXResolution200",
