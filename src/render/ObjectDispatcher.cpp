@@ -702,7 +702,12 @@ void DrawSelectedObjectWhereItStands() {
     CopyFirstOffscreenWorldToScreen();
     WantsGeneralizedCycloids = false;
   }
-  if (OptionButNotCommandIsPressed()) return;
+  if (OptionButNotCommandIsPressed()) {
+    // Nothing is drawn; a wave's profile still takes what its drawing would
+    // take, so that a save now holds the state the open's drawing takes.
+    if (TheCategory == WaveCategory && WaveDisplayStyle == WaveProfile) PrepareWaveDrawing();
+    return;
+  }
   if (TheSurfaceKind == 3 && !MySurfaceIsValid) {
     InitialDataForGeodesicsExist = false;
     MouseChosenTangent = Origin;

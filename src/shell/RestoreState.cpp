@@ -29,6 +29,7 @@
 #include "spacecurves/SpaceCurveServices.h"
 #include "surfaces/SineGordonFrame.h"
 #include "surfaces/SurfaceMenus.h"
+#include "waves/WaveMenus.h"
 
 namespace {
 
@@ -132,6 +133,8 @@ void RestoreSpaceCurves() {
   }
 }
 
+// The solution and the initial point and frame each sine-Gordon surface's
+// menu item gives it: the file holds none of them.
 struct SineGordonStart {
   int16_t Surface, Solution;
   vector P, E1, E3;
@@ -140,11 +143,13 @@ constexpr SineGordonStart kSineGordonStarts[] = {
     {312, 327, {-3, 0, 0}, {1, 0, 0}, {0, 0, 1}},  {809, 320, {-3, 0, 0}, {1, 0, 0}, {0, 0, 1}},
     {810, 321, {-3, 0, 0}, {1, 0, 0}, {0, 0, 1}},  {811, 322, {3, 0, 0}, {-1, 0, 0}, {0, 0, 1}},
     {812, 325, {4, -1, 0}, {-1, 0, 0}, {0, 0, 1}}, {813, 326, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}},
-    {814, 323, {-3, 0, 0}, {1, 0, 0}, {0, 0, 1}},  {815, 324, {-5.5, 0, 0}, {1, 0, 0}, {0, 0, 1}},
+    {814, 323, {2, 0, 0}, {1, 0, 0}, {0, 0, 1}},   {815, 324, {-5.5, 0, 0}, {1, 0, 0}, {0, 0, 1}},
 };
 
 void RestoreSurfaces() {
   MySurfaceIsValid = false;
+  // Before the grid is filled from it.
+  RestoreAnandWardMonad();
   if (FileVersion < 17) RaytraceResolution = 0.02;
   if (FileVersion < 19) {
     WantsContourSegments = false;
@@ -323,6 +328,7 @@ void RebuildCategory(int16_t NewCategory) {
       break;
     case WaveCategory:
       TheCategory_Is_3D = true;
+      RestoreWaves();
       if (!FileHoldsTheBackground()) {
         TheBackground = 0;
         SetWindowColours();

@@ -107,10 +107,9 @@ void TakeSampleCount(std::int32_t n) {
   SetXSampling();
 }
 
-void InitializeVariables() {
+void TakeRunParameters() {
   // The semi-classical limit scales its coefficients by eps = bb; a small eps
-  // runs on the short period 3. The run samples the period it leaves in ff,
-  // so that the state drawn is the state a save holds and an open draws.
+  // runs on the short period 3.
   if (TheWaveEquation == CubicSchrodingerEquation &&
       CubicSchrodingerInitialCondition == CubicSchrodingerSCLInitialCondition) {
     const double eps = BB;
@@ -119,6 +118,31 @@ void InitializeVariables() {
     if (MM > eps) MM = eps;
     if (eps < 0.1) FF = 3;
   }
+  // The initial conditions taken from closed-form solutions evaluate them
+  // under their solution codes; the aa-soliton's aa is a whole number.
+  if (TheWaveEquation == KdVEquation) {
+    if (KdVInitialCondition == KdVAASolitonInitialCondition) AA = MyRound(std::fabs(AA));
+    if (KdVInitialCondition == KdVAASolitonInitialCondition ||
+        KdVInitialCondition == KdVTwo1SolitonsInitialCondition)
+      TheKDVSolutionName = KdV1SolitonSolution;
+  } else if (TheWaveEquation == CubicSchrodingerEquation) {
+    switch (CubicSchrodingerInitialCondition) {
+      case CubicSchrodinger1SolitonInitialCondition:
+        TheCubicSchrodingerSolutionName = CubicSchrodinger1SolitonSolution;
+        break;
+      case CubicSchrodinger2SolitonInitialCondition:
+      case CubicSchrodinger2BreatherInitialCondition:
+        TheCubicSchrodingerSolutionName = CubicSchrodinger2SolitonSolution;
+        break;
+      default: break;
+    }
+  }
+}
+
+void InitializeVariables() {
+  // The run samples the period the parameters leave in ff, so that the
+  // state drawn is the state a save holds and an open draws.
+  TakeRunParameters();
   SetXSampling();
   Period = FF;
   RelativePeriod = Period / kTwoPi;
@@ -174,11 +198,9 @@ complex IC(const ExpTree& TheExp_XT, double X) {
     switch (KdVInitialCondition) {
       case KdVGaussianInitialCondition: u = AA * s * std::exp(-(X / (CC * s)) * (X / (CC * s))); break;
       case KdVAASolitonInitialCondition:
-        TheKDVSolutionName = KdV1SolitonSolution;
         u = (3.0 / II) * s * (1.0 + 1.0 / AA) * KdVSolution(X / (s * AA), InitialTime);
         break;
       case KdVTwo1SolitonsInitialCondition:
-        TheKDVSolutionName = KdV1SolitonSolution;
         u = (6.0 / II) * s *
             (BB * BB * KdVSolution(BB * (X + Period / 3.0) / s, InitialTime) + KdVSolution(X / s, 0.0));
         break;
@@ -192,13 +214,10 @@ complex IC(const ExpTree& TheExp_XT, double X) {
     switch (CubicSchrodingerInitialCondition) {
       case CubicSchrodingerGaussianInitialCondition: return complex{AA * std::exp(-(X / CC) * (X / CC)), 0.0};
       case CubicSchrodinger1SolitonInitialCondition:
-        TheCubicSchrodingerSolutionName = CubicSchrodinger1SolitonSolution;
         return std::sqrt(1.0 / Nu) * CubicSchrodingerSolution(X / std::sqrt(Mu), InitialTime);
       case CubicSchrodinger2SolitonInitialCondition:
-        TheCubicSchrodingerSolutionName = CubicSchrodinger2SolitonSolution;
         return std::sqrt(1.0 / Nu) * CubicSchrodingerSolution(X / std::sqrt(Mu), InitialTime);
       case CubicSchrodinger2BreatherInitialCondition:
-        TheCubicSchrodingerSolutionName = CubicSchrodinger2SolitonSolution;
         return CubicSchrodingerSolution(X, InitialTime);
       case CubicSchrodingerSCLInitialCondition: return complex{2.0 * Sech(X), 0.0};
       case CubicSchrodingerUserInitialCondition: return complex{UserWaveFunction(TheExp_XT, X, 0.0), 0.0};
@@ -209,8 +228,6 @@ complex IC(const ExpTree& TheExp_XT, double X) {
 }
 
 void InitializeU(const ExpTree& TheExp_XT) {
-  if (TheWaveEquation == KdVEquation && KdVInitialCondition == KdVAASolitonInitialCondition)
-    AA = MyRound(std::fabs(AA));
   if (WantsToContinueEvolution) return;
   for (std::int32_t k = 0; k < SampleSize; ++k) (*U)[k] = IC(TheExp_XT, k * XStep - Period / 2);
 }

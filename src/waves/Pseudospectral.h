@@ -55,8 +55,14 @@ void SetXSampling();
 // next run takes: EE becomes its exponent unless EE already gives it, and
 // the x sampling follows.
 void TakeSampleCount(std::int32_t n);
-// The run constants: the x sampling (SetXSampling), the period, the start
-// time, the semi-classical rescaling, the coefficient copies and DT.
+// What a run derives from the parameters before it samples: the
+// semi-classical limit's rescaling of hh, ii, mm and ff by eps = bb, the
+// closed-form solution code an initial condition evaluates, and the
+// aa-soliton's whole aa.
+void TakeRunParameters();
+// The run constants: the run's parameters (TakeRunParameters), the x
+// sampling (SetXSampling), the period, the start time, the coefficient
+// copies and DT.
 void InitializeVariables();
 complex Kappa(std::int16_t k);
 complex MMFcn(std::int16_t k);

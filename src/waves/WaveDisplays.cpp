@@ -20,10 +20,25 @@
 
 void SetWaveXStep() { XStep = (XMax - XMin) / (WaveSampleCount() - 1); }
 
+void PrepareWaveDrawing() {
+  if (Pseudospectral::DrawsTheCurrentWave()) {
+    Pseudospectral::TakeRunParameters();
+    Pseudospectral::SetXSampling();
+    Pseudospectral::TakeSolutionDisplay();
+  } else {
+    SetWaveXStep();
+    TakeWaveProfileDisplay();
+    if (TheWaveEquation == CubicSchrodingerEquation &&
+        TheCubicSchrodingerSolutionName == CubicSchrodinger1SolitonSolution)
+      TakeOneSolitonParameters();
+  }
+}
+
 void ShowWaveEvolution() {
   Current_Time = InitialTime;
-  // An initial-value problem's run samples its period itself.
-  if (!Pseudospectral::DrawsTheCurrentWave()) SetWaveXStep();
+  // Also with Option held, when nothing is drawn: the state saved then is
+  // the state the open's drawing takes.
+  PrepareWaveDrawing();
   SetParameterConstants();
   ContinueWaveEvolution();
 }

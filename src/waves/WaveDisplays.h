@@ -5,8 +5,15 @@
 
 #include "toolbox/Str255.h"
 
+// What the drawing of the current wave takes from its parameters, set
+// before anything is drawn: an initial-value problem's run parameters, x
+// sampling and display; another wave's x step, display and (the NLS
+// traveling wave) normalised parameters. A user's wave is prepared as its
+// item is chosen, before its formula's dialog draws it.
+void PrepareWaveDrawing();
 // Starts the profile animation at InitialTime over samples that cover both
-// ends of [XMin, XMax].
+// ends of [XMin, XMax], the drawing prepared first (PrepareWaveDrawing),
+// also when Option held without Command draws nothing.
 void ShowWaveEvolution();
 // The x step of the profile: XMin to XMax in WaveSampleCount() samples. The
 // profile animation sets it as it starts, and so does a new x resolution.

@@ -49,28 +49,6 @@ void SetGraphicsTitle(const Str255& title) {
 
 bool OptionAndCommandHeld() { return OptionIsPressed() && CommandIsPressed(); }
 
-bool IsInitialValueProblem() {
-  return (TheWaveEquation == KdVEquation && TheWaveForm == KdVIVP) ||
-         (TheWaveEquation == CubicSchrodingerEquation && TheWaveForm == CubicSchrodingerIVP);
-}
-
-// A user's wave is drawn once its formula's dialog is confirmed, and no wave
-// is drawn while Option is held without Command. The x sampling, the display
-// and the parameters that drawing takes are set as the item is chosen, so
-// that a state saved before it is drawn opens, and draws, to the state saved.
-void PrepareWaveDrawing() {
-  if (IsInitialValueProblem()) {
-    Pseudospectral::SetXSampling();
-    Pseudospectral::TakeSolutionDisplay();
-  } else {
-    SetWaveXStep();
-    TakeWaveProfileDisplay();
-    if (TheWaveEquation == CubicSchrodingerEquation &&
-        TheCubicSchrodingerSolutionName == CubicSchrodinger1SolitonSolution)
-      TakeOneSolitonParameters();
-  }
-}
-
 void KdVProfileSettings() {
   if (TheKDVSolutionName == KdV1SolitonSolution) {
     AA = 2;
@@ -212,10 +190,7 @@ void ChooseClosedForm(std::int32_t id) {
                                           ? CubicSchrodinger1SolitonSolution
                                           : CubicSchrodinger2SolitonSolution;
   }
-  // Chosen with Option held, the wave is not drawn: the display its drawing
-  // takes is set here, so that a save before any drawing opens as saved.
   ProfileSettings();
-  PrepareWaveDrawing();
   ShowWaveEvolution();
 }
 
@@ -243,7 +218,7 @@ void DisplayAsProfileBoilerplate() {
 }
 
 void ProfileSettings() {
-  if (IsInitialValueProblem()) {
+  if (Pseudospectral::DrawsTheCurrentWave()) {
     gWaveSelectedItemCmdID = 0;
     return;
   }
@@ -275,6 +250,9 @@ void DoWaveMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   if (theItemCmdID != kCmdWavesCircularize) {
     SetGraphicsTitle(theItemName);
     TheCurrentObjectName = theItemName;
+    // Only an NLS initial value starts circularized: no wave keeps the
+    // circular display the one before it had.
+    WantsCircularization = false;
   }
   switch (theItemCmdID) {
     case KdV1Soliton:
@@ -348,7 +326,6 @@ void InitialValueTitle(const Str255& prefix, std::string_view word) {
   Str255 title = prefix;
   title.Append(word);
   SetGraphicsTitle(title);
-  gWaveSelectedItemCmdID = 0;
 }
 
 }  // namespace
@@ -356,6 +333,10 @@ void InitialValueTitle(const Str255& prefix, std::string_view word) {
 void DoKDV_IVPMenu2(int32_t theItemCmdID) {
   DisposeMyFilmStrip();
   ResetStandardDefaults();
+  // No item of the Waves menu is checked for an initial-value problem, the
+  // user's too, and a KdV wave is not circularized.
+  gWaveSelectedItemCmdID = 0;
+  WantsCircularization = false;
   WantsToContinueEvolution = false;
   AnObjectExists = true;
   TheWaveEquation = KdVEquation;
@@ -425,13 +406,13 @@ void DoKDV_IVPMenu2(int32_t theItemCmdID) {
   KdVInitialCondition = static_cast<std::int16_t>(theItemCmdID);
   InitialValueTitle("Solution of KDV IVP for Initial Value = ", word);
   CubicSchrodingerInitialCondition = 0;
-  PrepareWaveDrawing();
   ShowWaveEvolution();
 }
 
 void DoNLS_IVPMenu2(int32_t theItemCmdID) {
   DisposeMyFilmStrip();
   ResetStandardDefaults();
+  gWaveSelectedItemCmdID = 0;
   WantsToContinueEvolution = false;
   AnObjectExists = true;
   TheWaveEquation = CubicSchrodingerEquation;
@@ -516,8 +497,46 @@ void DoNLS_IVPMenu2(int32_t theItemCmdID) {
   CubicSchrodingerInitialCondition = static_cast<std::int16_t>(theItemCmdID);
   InitialValueTitle("Solution of NLS IVP for Initial Value = ", word);
   KdVInitialCondition = 0;
-  PrepareWaveDrawing();
   ShowWaveEvolution();
+}
+
+namespace {
+
+// The item of the Waves menu that chooses the current wave (0: none, also
+// for the initial-value problems of the two submenus).
+std::int32_t ItemOfTheCurrentWave() {
+  switch (TheWaveEquation) {
+    case InviscidBurgersEquation: return kCmdWavesInviscidBurgersEquation;
+    case ModulatedSineWave: return kCmdWavesWaveGroupAndEnvelope;
+    case UserDefinedWave: return kCmdWavesUserWaveForm;
+    case KdVEquation:
+    case SineGordonEquation:
+    case CubicSchrodingerEquation: return Pseudospectral::DrawsTheCurrentWave() ? 0 : TheWaveForm;
+    default: return 0;
+  }
+}
+
+// The NLS initial values whose items circularize the complex curve.
+bool CircularizedWhenChosen() {
+  if (!(TheWaveEquation == CubicSchrodingerEquation && TheWaveForm == CubicSchrodingerIVP)) return false;
+  switch (CubicSchrodingerInitialCondition) {
+    case CubicSchrodingerGaussianInitialCondition:
+    case CubicSchrodingerSCLInitialCondition:
+    case CubicSchrodingerUserInitialCondition: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void RestoreWaves() {
+  gWaveSelectedItemCmdID = ItemOfTheCurrentWave();
+  WantsCircularization = CircularizedWhenChosen();
+  WantsToContinueEvolution = false;
+  WaveMenuOptionCommandFlag = false;
+  WantsWaveformDisplay = true;
+  WantsFourierAmplitudes = false;
+  WantsFourierAmplitudesAndPhases = false;
 }
 
 void SetWardSolitonDefaults(int32_t theItemCmdID, const Str255& theItemName) {
@@ -627,6 +646,22 @@ void SetMonadEntry(const MonadEntry& e) {
   }
 }
 
+// The row's monad: its entries (texts and values), its size and the blocks
+// derived from it; false, with the monad zeroed, when the entries miss the
+// monad equation.
+bool TakeMonadOf(const AnandRow& row) {
+  ZeroMonad();
+  for (const MonadEntry& e : row.data)
+    if (e.text != nullptr) SetMonadEntry(e);
+  anand::Nondegen_Size = row.size;
+  if (anand::SmallMonadEquation() >= row.threshold) {
+    ZeroMonad();
+    return false;
+  }
+  anand::SetupAnand();
+  return true;
+}
+
 void SetAnandTexts(const AnandRow& row) {
   Str255* values[5] = {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String};
   Str255* starts[5] = {&AA0_String, &BB0_String, &CC0_String, &DD0_String, &EE0_String};
@@ -668,25 +703,21 @@ void SetAnandWardSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName
     UMax = VMax = row.range;
     if (row.id == AnandSurface) {
       TheSurface = AnandSurface;
+    } else if (TakeMonadOf(row)) {
+      TheSurface = static_cast<std::int16_t>(row.id);
     } else {
-      ZeroMonad();
-      for (const MonadEntry& e : row.data)
-        if (e.text != nullptr) SetMonadEntry(e);
-      anand::Nondegen_Size = row.size;
-      const double r = anand::SmallMonadEquation();
-      if (r < row.threshold) {
-        anand::SetupAnand();
-        TheSurface = static_cast<std::int16_t>(row.id);
-      } else {
-        MBBeep();
-        ZeroMonad();
-      }
+      MBBeep();
     }
     TheCurrentObjectHasAGoodATO = true;
     break;
   }
   InitializeRangeMorphing();
   SetGraphicsTitle(name);
+}
+
+void RestoreAnandWardMonad() {
+  for (const AnandRow& row : kAnandRows)
+    if (row.id == TheSurface && row.id != AnandSurface) TakeMonadOf(row);
 }
 
 void SetWaveDefaults(int32_t, const Str255&) {}

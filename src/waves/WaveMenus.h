@@ -19,6 +19,17 @@ void DoNLS_IVPMenu2(int32_t theItemCmdID);
 void SetWardSolitonDefaults(int32_t theItemCmdID, const Str255& theItemName);
 void SetAnandWardSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName);
 
+// What choosing the wave a settings file names sets and the file holds no
+// line for: the item checked in the Waves menu, the circular display (the
+// NLS initial values whose items circularize), and the displays every wave
+// starts with (no continued run, the wave form without its Fourier
+// amplitudes, the sine-Gordon graphs' first ranges).
+void RestoreWaves();
+// The monad of the Anand-Ward surface a settings file names (2x2, 3x3 or
+// 4x4), built as its menu item builds it: the file holds no monad. Nothing
+// for another surface.
+void RestoreAnandWardMonad();
+
 // The waves need no defaults of their own: an empty routine.
 void SetWaveDefaults(int32_t theItemCmdID, const Str255& theItemName);
 

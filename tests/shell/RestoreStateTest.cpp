@@ -15,6 +15,7 @@
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/SurfaceGrid.h"
 #include "surfaces/SineGordonFrame.h"
+#include "surfaces/SurfaceMenus.h"
 #include "shell/CategorySwitch.h"
 #include "shell/MenuLayer.h"
 #include "shell/RestoreState.h"
@@ -168,15 +169,26 @@ TEST_F(RestoreState, ParametersOfSurface1501SurviveItsDefaults) {
   EXPECT_TRUE(TheCategory_Is_3D);
 }
 
-TEST_F(RestoreState, SineGordonSurfacesGetTheirInitialFrame) {
-  TheCategory = TheOriginalCategory = 2403;
-  TheSurface = 812;
-  TheOriginalSurfaceType = SineGordonType;
-  RestoreProgramState(2403, 2403);
-  EXPECT_EQ(TheSineGordonSolutionName, 325);
-  EXPECT_EQ(PInitial, (vector{4, -1, 0}));
-  EXPECT_EQ(E1Initial, (vector{-1, 0, 0}));
-  EXPECT_EQ(TheSurfaceType, SineGordonType);
+// Each sine-Gordon surface opens with the solution and the initial point
+// and frame its menu item gives it (the double breather's item is 816).
+TEST_F(RestoreState, SineGordonSurfacesGetTheInitialFrameOfTheirMenuItem) {
+  for (std::int32_t item : {809, 810, 811, 812, 813, 814, 815, 816}) {
+    SCOPED_TRACE(item);
+    SetCurvatureMinusOneSurfaceDefaults(item, "chosen");
+    const std::int16_t surface = TheSurface, solution = TheSineGordonSolutionName;
+    const vector p = PInitial, e1 = E1Initial, e3 = E3Initial;
+    TheSineGordonSolutionName = 0;
+    PInitial = E1Initial = E3Initial = vector{0, 0, 0};
+    TheCategory = TheOriginalCategory = 2403;
+    TheSurface = surface;
+    TheOriginalSurfaceType = SineGordonType;
+    RestoreProgramState(2403, 2403);
+    EXPECT_EQ(TheSineGordonSolutionName, solution);
+    EXPECT_EQ(PInitial, p);
+    EXPECT_EQ(E1Initial, e1);
+    EXPECT_EQ(E3Initial, e3);
+    EXPECT_EQ(TheSurfaceType, SineGordonType);
+  }
 }
 
 TEST_F(RestoreState, ParameterTextsAreCompiledIntoTheirComplexCells) {

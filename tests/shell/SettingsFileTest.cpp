@@ -1610,15 +1610,20 @@ void TypeWavePeriod(std::int32_t wave, const char* typed, double taken) {
   ASSERT_EQ(FF, taken);
 }
 
-// A wave chosen, and bb typed into Settings > "Set Parameters, Modify
-// Object", whose OK draws the wave again (stopped by Escape).
-void TypeWaveBB(std::int32_t wave, const char* typed) {
+// A wave chosen, and bb (or the parameter of another field) typed into
+// Settings > "Set Parameters, Modify Object", whose OK draws the wave again
+// (stopped by Escape), or, clicked with Option held, takes the value
+// without drawing.
+void TypeWaveBB(std::int32_t wave, const char* typed, bool okWithOptionHeld = false,
+                MyComplexExpressionInputPrePostAdorned* const* field = &BBX_Str) {
   ChooseWave(wave);
   MenuChoiceTestAccess::Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
   ASSERT_NE(TheSetParametersOKButton, nullptr);
-  gui::Type(BBX_Str, typed);
+  gui::Type(*field, typed);
   gui::QueueEscape();
+  if (okWithOptionHeld) SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
   gui::Click(TheSetParametersOKButton);
+  SetModifierSourceForTesting(nullptr);
   gui::DropQueuedInput();
   ASSERT_EQ(TheSetParametersOKButton, nullptr) << "the dialog stayed";
 }
@@ -1818,6 +1823,16 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_EQ(FF, 3);
                       },
                       {}, true},
+        // Taken with Option held, nothing is drawn: the rescaling is the
+        // one the next drawing takes, and the file holds it.
+        RoundTripCase{"NLSSemiClassicalLimitWithBBTyped0_05AndOKWithOptionHeld",
+                      [] {
+                        TypeWaveBB(CubicSchrodingerSCLInitialCondition, "0.05", true);
+                        ASSERT_EQ(BB, 0.05);
+                      },
+                      {}, true},
+        RoundTripCase{"NLSSemiClassicalLimitChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(CubicSchrodingerSCLInitialCondition); }, {}, true},
         // The same after the sine-Gordon breather, whose solution code stays
         // set: its normalisation leaves another equation's parameters alone.
         RoundTripCase{"NLSSemiClassicalLimitWithBBTyped0_05AfterTheSineGordonBreather",
@@ -1843,6 +1858,21 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { ChooseWaveWithOptionHeld(CubicSchrodinger1Soliton); }, {}, true},
         RoundTripCase{"SineGordonBreatherChosenWithOptionHeld",
                       [] { ChooseWaveWithOptionHeld(SineGordonBreather); }, {}, true},
+        // The initial values taken from closed-form solutions: the run
+        // evaluates them under their solution codes, and the aa-soliton
+        // takes a whole aa.
+        RoundTripCase{"NLSInitialValue2SolitonChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(CubicSchrodinger2SolitonInitialCondition); }, {}, true},
+        RoundTripCase{"KdVInitialValueAASolitonWithAATyped2_5AndOKWithOptionHeld",
+                      [] {
+                        TypeWaveBB(KdVAASolitonInitialCondition, "2.5", true, &AAX_Str);
+                        ASSERT_EQ(AA, 2) << "not the whole aa the drawing takes";
+                      },
+                      {}, true},
+        RoundTripCase{"InviscidBurgersChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(kCmdWavesInviscidBurgersEquation); }, {}, true},
+        RoundTripCase{"WaveGroupAndEnvelopeChosenWithOptionHeld",
+                      [] { ChooseWaveWithOptionHeld(kCmdWavesWaveGroupAndEnvelope); }, {}, true},
         RoundTripCase{"KdVUserInitialValueConfirmed",
                       [] {
                         ChooseWave(KdVUserInitialCondition);
