@@ -177,6 +177,18 @@ TEST_F(StopKeys, AnOrbitThatRunsOnEnds) {
                  [] { Choose(Hookes, "Hooke's Law"); }, GDK_Delete, GDK_Return});
 }
 
+// An orbit of a system of equations, whose steps ask for the stop through
+// the orbits' own speed and stop control.
+TEST_F(StopKeys, ALorenzOrbitEnds) {
+  StopsEveryWay({"Lorenz",
+                 [] {
+                   GtkWidget* item = gui::MenuItemWidget(kCmdODE3D_1stOrder);
+                   ASSERT_NE(item, nullptr);
+                   Choose(kCmdODE3D_1stOrder, gui::MenuItemLabel(item));
+                 },
+                 [] { Choose(Lorenz, "Lorenz"); }, GDK_Right, GDK_b});
+}
+
 TEST_F(StopKeys, AMorphEnds) {
   StopsEveryWay({"Morph",
                  [] {
