@@ -89,6 +89,12 @@ struct Command {
 
 class StopKeys : public MenuChoiceTest {
  protected:
+  // Chooses a category whose item's label is not a plain text here.
+  static void ChooseByItsLabel(std::int32_t cmdID) {
+    GtkWidget* item = gui::MenuItemWidget(cmdID);
+    ASSERT_NE(item, nullptr);
+    Choose(cmdID, gui::MenuItemLabel(item));
+  }
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
@@ -164,12 +170,7 @@ TEST_F(StopKeys, AKdVWaveEnds) {
 
 TEST_F(StopKeys, ATodaLatticeEnds) {
   StopsEveryWay({"Toda",
-                 [] {
-                   GtkWidget* item = gui::MenuItemWidget(kCmdODELatticeModels);
-                   ASSERT_NE(item, nullptr);
-                   Choose(kCmdODELatticeModels, gui::MenuItemLabel(item));
-                 },
-                 [] { Choose(kCmdLatticeModelsToda, "Toda"); }, GDK_space, GDK_Right});
+                 [] { ChooseByItsLabel(kCmdODELatticeModels); }, [] { Choose(kCmdLatticeModelsToda, "Toda"); }, GDK_space, GDK_Right});
 }
 
 TEST_F(StopKeys, AnOrbitThatRunsOnEnds) {
@@ -181,12 +182,7 @@ TEST_F(StopKeys, AnOrbitThatRunsOnEnds) {
 // the orbits' own speed and stop control.
 TEST_F(StopKeys, ALorenzOrbitEnds) {
   StopsEveryWay({"Lorenz",
-                 [] {
-                   GtkWidget* item = gui::MenuItemWidget(kCmdODE3D_1stOrder);
-                   ASSERT_NE(item, nullptr);
-                   Choose(kCmdODE3D_1stOrder, gui::MenuItemLabel(item));
-                 },
-                 [] { Choose(Lorenz, "Lorenz"); }, GDK_Right, GDK_b});
+                 [] { ChooseByItsLabel(kCmdODE3D_1stOrder); }, [] { Choose(Lorenz, "Lorenz"); }, GDK_Right, GDK_b});
 }
 
 TEST_F(StopKeys, AMorphEnds) {

@@ -190,6 +190,15 @@ class QueuePolls : public GuiTest {
   void SendKey(guint keyval, unsigned state = 0) {
     ASSERT_TRUE(SendKeyPressForTesting(window_->Window(), keyval, state));
   }
+  // The polls' look at the queue finds a press of mouse button 1.
+  static bool PressPolled() {
+    unsigned char key = 0;
+    std::uint32_t modifiers = 0;
+    bool stop = false;
+    MBQueuedPress press;
+    MBPollQueue(key, modifiers, stop, press);
+    return press.Queued;
+  }
   // Takes every queued event and returns their types in order.
   std::vector<int> DrainTypes() {
     std::vector<int> types;
@@ -428,12 +437,7 @@ TEST_F(QueuePolls, ADoubleOrTripleClickEventGoesWithItsPress) {
   ASSERT_EQ(EventQueueTakeHead(), GDK_BUTTON_RELEASE);
   ASSERT_EQ(EventQueueTakeHead(), GDK_BUTTON_PRESS);
   ASSERT_EQ(EventQueueHeadType(), GDK_2BUTTON_PRESS);
-  unsigned char key = 0;
-  std::uint32_t modifiers = 0;
-  bool stop = false;
-  MBQueuedPress press;
-  MBPollQueue(key, modifiers, stop, press);
-  EXPECT_FALSE(press.Queued) << "the double-click event is no press of its own";
+  EXPECT_FALSE(PressPolled()) << "the double-click event is no press of its own";
   EXPECT_FALSE(MBTakeQueuedClick());
   click();  // the third click, with its triple-click event
   EXPECT_TRUE(MBTakeQueuedClick());
@@ -446,16 +450,10 @@ TEST_F(QueuePolls, ADoubleOrTripleClickEventGoesWithItsPress) {
 TEST_F(QueuePolls, OnlyAPressOfButtonOneIsSeenAndTaken) {
   ASSERT_TRUE(SendButtonForTesting(window_->Window(), true, 3, 0));
   ASSERT_TRUE(SendButtonForTesting(window_->Window(), false, 3, GDK_BUTTON3_MASK));
-  unsigned char key = 0;
-  std::uint32_t modifiers = 0;
-  bool stop = false;
-  MBQueuedPress press;
-  MBPollQueue(key, modifiers, stop, press);
-  EXPECT_FALSE(press.Queued) << "a right-button press";
+  EXPECT_FALSE(PressPolled()) << "a right-button press";
   EXPECT_FALSE(MBTakeQueuedClick());
   SendButton(GDK_BUTTON_PRESS);
-  MBPollQueue(key, modifiers, stop, press);
-  EXPECT_TRUE(press.Queued);
+  EXPECT_TRUE(PressPolled());
   EXPECT_TRUE(MBTakeQueuedClick());
   EXPECT_EQ(DrainTypes(), (std::vector<int>{GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}));
 }
