@@ -24,6 +24,7 @@
 #include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/PointWaitInput.h"
 #include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
@@ -328,6 +329,49 @@ TEST_F(SpinTest, TheWaitForTheNextDragEndsOnAStopKeyOrTakesAClick) {
     } else {
       EXPECT_EQ(rec.views.size(), viewsAtHalt) << "the key ends the command";
     }
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
+}
+
+// A click in the pane halts the spin and ends the command, held or quick,
+// also behind a key pressed before it that is no stop key; its press is
+// taken. Should the spin miss the click, the script types Escape after many
+// more steps, and the row fails on that.
+TEST_F(SpinTest, AClickBehindAnotherKeyHaltsTheSpin) {
+  const struct {
+    const char* what;
+    guint key;
+    bool held;
+  } rows[] = {{"a, then a quick click", GDK_a, false},
+              {"minus, then a held click", GDK_minus, true},
+              {"a quick click alone", 0, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Colatitude = Longitude = 0;
+    Recorder rec;
+    bool clicked = false, fallback = false;
+    std::size_t viewsAtClick = 0;
+    gModifiers = [&]() -> std::uint32_t {
+      const bool turned = rec.Poll();
+      if (!clicked && rec.views.size() > 3) {
+        if (row.key != 0) QueueKey(row.key, 0);
+        QueuePress();
+        clicked = true;
+        viewsAtClick = rec.views.size();
+      }
+      if (clicked && turned && !fallback && rec.views.size() > viewsAtClick + 20) {
+        QueueKey(GDK_Escape, 0);
+        fallback = true;
+      }
+      return clicked && row.held ? kMBButtonModifier : 0;
+    };
+    DoMenuEvent2(kCmdAnimateSpin, Str255(), MBAppString());
+    gModifiers = nullptr;
+    EXPECT_FALSE(fallback) << "the spin went on after the click";
+    EXPECT_LE(rec.views.size(), viewsAtClick + 1);
+    EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }
     RereadPolledInput();

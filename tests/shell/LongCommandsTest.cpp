@@ -480,6 +480,27 @@ TEST_F(LongCommands, EveryWaitOnADelayEndsOnAKeyOrAClick) {
   WantsSlowMotionRendering = false;
 }
 
+// A wait for a point with a time-out and nothing pressed ends as Waiting
+// when its ticks have passed. The button goes down only after many more
+// polls than the time-out allows: a wait that ignores its time-out ends as
+// Clicked then.
+void ButtonDownAfterManyReads() {
+  if (gModifierReads > 400) gButtons = kMBButtonModifier;
+}
+TEST_F(LongCommands, AWaitForAPointEndsAtItsTimeOut) {
+  gClockStep = 1000;
+  SetMicrosecondClockForTesting(&SteppingClock);
+  SetSleeperForTesting([](std::uint64_t) {});
+  gOnModifierRead = &ButtonDownAfterManyReads;
+  RereadPolledInput();
+  int passes = 0;
+  EXPECT_EQ(WaitForAPoint(20, [&] { ++passes; }), PointWaitEnd::Waiting);
+  EXPECT_EQ(gButtons, 0u) << "the wait ran on past its time-out";
+  EXPECT_GT(passes, 0);
+  EXPECT_EQ(WaitForAPoint(20), PointWaitEnd::Waiting);
+  EXPECT_EQ(gButtons, 0u) << "the wait ran on past its time-out";
+}
+
 TEST_F(LongCommands, PauseWaitsItsTicksAndPauseDeleteSkips) {
   // Six ticks are 100 ms. The pause counts tick boundaries, so it starts
   // right at one (the clock's first reading is the start): otherwise the

@@ -89,6 +89,12 @@ struct Command {
 
 class StopKeys : public MenuChoiceTest {
  protected:
+  // Chooses a category whose item's label is not a plain text here.
+  static void ChooseByItsLabel(std::int32_t cmdID) {
+    GtkWidget* item = gui::MenuItemWidget(cmdID);
+    ASSERT_NE(item, nullptr);
+    Choose(cmdID, gui::MenuItemLabel(item));
+  }
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
@@ -164,17 +170,19 @@ TEST_F(StopKeys, AKdVWaveEnds) {
 
 TEST_F(StopKeys, ATodaLatticeEnds) {
   StopsEveryWay({"Toda",
-                 [] {
-                   GtkWidget* item = gui::MenuItemWidget(kCmdODELatticeModels);
-                   ASSERT_NE(item, nullptr);
-                   Choose(kCmdODELatticeModels, gui::MenuItemLabel(item));
-                 },
-                 [] { Choose(kCmdLatticeModelsToda, "Toda"); }, GDK_space, GDK_Right});
+                 [] { ChooseByItsLabel(kCmdODELatticeModels); }, [] { Choose(kCmdLatticeModelsToda, "Toda"); }, GDK_space, GDK_Right});
 }
 
 TEST_F(StopKeys, AnOrbitThatRunsOnEnds) {
   StopsEveryWay({"Hooke's Law", [] { Choose(kCmdODECentralForce, "Central Force"); },
                  [] { Choose(Hookes, "Hooke's Law"); }, GDK_Delete, GDK_Return});
+}
+
+// An orbit of a system of equations, whose steps ask for the stop through
+// the orbits' own speed and stop control.
+TEST_F(StopKeys, ALorenzOrbitEnds) {
+  StopsEveryWay({"Lorenz",
+                 [] { ChooseByItsLabel(kCmdODE3D_1stOrder); }, [] { Choose(Lorenz, "Lorenz"); }, GDK_Right, GDK_b});
 }
 
 TEST_F(StopKeys, AMorphEnds) {

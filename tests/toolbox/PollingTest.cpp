@@ -190,6 +190,15 @@ class QueuePolls : public GuiTest {
   void SendKey(guint keyval, unsigned state = 0) {
     ASSERT_TRUE(SendKeyPressForTesting(window_->Window(), keyval, state));
   }
+  // The polls' look at the queue finds a press of mouse button 1.
+  static bool PressPolled() {
+    unsigned char key = 0;
+    std::uint32_t modifiers = 0;
+    bool stop = false;
+    MBQueuedPress press;
+    MBPollQueue(key, modifiers, stop, press);
+    return press.Queued;
+  }
   // Takes every queued event and returns their types in order.
   std::vector<int> DrainTypes() {
     std::vector<int> types;
@@ -405,6 +414,48 @@ TEST_F(QueuePolls, APollKeepsTheLatestMotionOfEachRun) {
     gdk_event_free(e);
   }
   EXPECT_EQ(left, (std::vector<std::pair<int, double>>{{GDK_MOTION_NOTIFY, 50}, {GDK_KEY_PRESS, 0}, {GDK_MOTION_NOTIFY, 70}}));
+}
+
+// GDK puts a double- or triple-click event right behind the second or third
+// press of a quick run of clicks: it belongs to that press, which may be the
+// one that started a command. The polls count presses of their own only, and
+// the taking routine takes a press together with the event behind it.
+TEST_F(QueuePolls, ADoubleOrTripleClickEventGoesWithItsPress) {
+  gdk_display_set_double_click_time(gdk_display_get_default(), 60000);
+  // Two presses of the middle button first: GDK's count of the clicks
+  // before this test cannot make the next press of button 1 a double one.
+  for (int k = 0; k < 2; ++k) ASSERT_TRUE(SendButtonForTesting(window_->Window(), true, 2, 0));
+  DrainTypes();
+  const auto click = [this] {
+    SendButton(GDK_BUTTON_PRESS);
+    SendButton(GDK_BUTTON_RELEASE);
+  };
+  click();
+  click();
+  // The main loop has handled the first click and the second press.
+  ASSERT_EQ(EventQueueTakeHead(), GDK_BUTTON_PRESS);
+  ASSERT_EQ(EventQueueTakeHead(), GDK_BUTTON_RELEASE);
+  ASSERT_EQ(EventQueueTakeHead(), GDK_BUTTON_PRESS);
+  ASSERT_EQ(EventQueueHeadType(), GDK_2BUTTON_PRESS);
+  EXPECT_FALSE(PressPolled()) << "the double-click event is no press of its own";
+  EXPECT_FALSE(MBTakeQueuedClick());
+  click();  // the third click, with its triple-click event
+  EXPECT_TRUE(MBTakeQueuedClick());
+  EXPECT_FALSE(MBTakeQueuedClick());
+  EXPECT_EQ(DrainTypes(), (std::vector<int>{GDK_2BUTTON_PRESS, GDK_BUTTON_RELEASE, GDK_BUTTON_RELEASE}));
+}
+
+// A press of another button is no click of the polls: they see the press of
+// button 1 behind it, and the taking routine takes that one.
+TEST_F(QueuePolls, OnlyAPressOfButtonOneIsSeenAndTaken) {
+  ASSERT_TRUE(SendButtonForTesting(window_->Window(), true, 3, 0));
+  ASSERT_TRUE(SendButtonForTesting(window_->Window(), false, 3, GDK_BUTTON3_MASK));
+  EXPECT_FALSE(PressPolled()) << "a right-button press";
+  EXPECT_FALSE(MBTakeQueuedClick());
+  SendButton(GDK_BUTTON_PRESS);
+  EXPECT_TRUE(PressPolled());
+  EXPECT_TRUE(MBTakeQueuedClick());
+  EXPECT_EQ(DrainTypes(), (std::vector<int>{GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}));
 }
 
 TEST_F(QueuePolls, TakeNextAndTrashTakeWhateverIsFirst) {
