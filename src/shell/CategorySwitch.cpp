@@ -9,6 +9,7 @@
 #include "math/MyMenuCmds.h"
 #include "math/MyTypes.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "polyhedra/PointClouds.h"
 #include "ode/ODEMenus.h"
 #include "ode/ODEReadouts.h"
 #include "render/LightSources.h"
@@ -74,10 +75,23 @@ void LeaveCategory() {
   // they belong to: no object of the new category is one (a surface chosen
   // after a developable would get the developable's Action items).
   WantsTubeDisplay = WantsStripDisplay = WantsTangentDevelopableDisplay = false;
+  // The colour view and the point cloud's arrays (which enable its
+  // triangulation's save) are those of a new session, whatever the object
+  // before left.
+  WantsColorView = true;
+  DisposePointCloudArrays();
   ResetStandardDefaults();
   HideODEControls();
   WantsCurrentValues = false;
   SetLightSourceDefaults();
+}
+
+// The surface types as a new session has them, once the switch has found
+// the old object menu (a tube keeps the space-curve menu): the next object
+// neither draws nor enables its items by the surface shown before.
+void ForgetTheSurfaceType() {
+  TheSurfaceType = ParametricType;
+  TheOriginalSurfaceType = ParametricType;
 }
 
 // Removes the old object menu and inserts the new one unless they are the
@@ -142,10 +156,8 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   if (TheCategory == FractalCategory) WhichWeierUserDefinedIsSetUp = false;
   // A tube is shown under Surfaces while the space-curve menu stands in the
   // bar: the old menu is found from the space curves.
-  if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) {
-    TheCategory = SpaceCurveCategory;
-    TheSurfaceType = EmptyType;
-  }
+  if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) TheCategory = SpaceCurveCategory;
+  ForgetTheSurfaceType();
 
   SetGWorldOnScreenWorld();
   TheBackground = 0;
@@ -271,6 +283,7 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   FreeMemoryForImplicitSpaceCurve();
 
   if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) TheCategory = SpaceCurveCategory;
+  ForgetTheSurfaceType();
 
   WantsRealTimeAnimation = false;
   WantsCurrentValues = false;

@@ -251,6 +251,8 @@ void SetCurvatureMinusOneSurfaceDefaults(int32_t theItemCmdID, const Str255& the
   MySurfaceIsValid = false;
   AnObjectExists = true;
   UseOrientation = false;
+  // Shaded as every parametric surface starts, not as the surface before.
+  WantsRefinedPhongShading = true;
 
   CurvatureMinusOneBlock(theItemCmdID);
 

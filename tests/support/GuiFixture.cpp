@@ -474,6 +474,9 @@ void ResetInputAndSeams() {
     // The autoevolute's example set stays where a test stepped or set it;
     // start-up loads set 1.
     BrannicChoose = 1;
+    // The solid body's hint shows at its first choice of a session and every
+    // seventh after; start-up has shown it none.
+    TellUserCount1 = 0;
     // The named colours as start-up makes them (a test may have changed one
     // to look at a shade) and no film playing.
     CreateMyColors();
