@@ -1004,9 +1004,15 @@ void Block19(IO& io) {
 
 template <class IO>
 void Block20(IO& io) {
+  // The first flag holds a polyhedron shown as stone balls by its Action
+  // item, which its menu item does not show: without it the file would open
+  // as the plain polyhedron. Every other file holds it false.
+  bool stoneBalls = TheCategory == PolyhedraCategory && WantStoneBalls;
+  io.Bool(stoneBalls);
+  if (Storing(io)) WantStoneBalls = stoneBalls;
   bool flag = false;
   std::int16_t n = 0;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 1; i < 3; ++i) {
     flag = false;
     io.Bool(flag);
   }

@@ -494,7 +494,7 @@ bool WeierstrassBlock(int32_t code) {
     }
     case Schwarz_PD_Family:
       WeierstrassView(0, 1.1, 12.75, 11.42, 2.66, false, 0, true);
-      Datum(3, 10, 1, 1);
+      Datum(3, WeierstrassEquationOf(Schwarz_PD_Family), 1, 1);
       DD = -0.1;
       Param(CC, CC0, CC1, 0, -0.15, 0.165);
       AA = (0.3333333333333333 - CC) * kPi;
@@ -508,7 +508,7 @@ bool WeierstrassBlock(int32_t code) {
       break;
     case Gyroid:
       WeierstrassView(0.5777, 1.1, 12.75, 11.42, 2.66, true, -1, true);
-      Datum(3, 10, 1, 1);
+      Datum(3, WeierstrassEquationOf(Gyroid), 1, 1);
       DD = 0;
       CC = 0;
       AA = 0, BB = 0;
@@ -668,4 +668,19 @@ void SetMinimalSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) 
   AnObjectExists = true;
   GraphicsWindowTitle = theItemName;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
+}
+
+std::int16_t WeierstrassEquationOf(int32_t id) { return id == Schwarz_PD_Family || id == Gyroid ? 10 : 0; }
+
+void RestoreMinimalSurfaceObject() {
+  if (!IsWeierstrassSurface(TheSurface)) return;
+  if (MyWeierstrassDatum != nullptr) MyWeierstrassDatum->ItsEqNr = WeierstrassEquationOf(TheSurface);
+  // The tiles of every period drawn, or the count kept aside while the
+  // reflections are off.
+  if (TheSurface == SaddleTower || TheSurface == TwistedScherk) {
+    const std::int32_t perPeriod = (TheSurface == SaddleTower ? 4 : 2) * MyRound(EE);
+    const std::int32_t tiles = NumberOfTiles > 1 ? NumberOfTiles : SavedNumberOfTiles;
+    NrTranslationPeriods =
+        static_cast<std::int16_t>(perPeriod < 1 ? 1 : std::clamp<std::int32_t>(tiles / perPeriod, 1, 4));
+  }
 }

@@ -14,6 +14,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsRuntime.h"
 #include "math/MyMenuCmds.h"
+#include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "ode/ODEMenus.h"
 #include "polyhedra/PolyhedronDrawing.h"
@@ -30,6 +31,7 @@
 #include "surfaces/SineGordonFrame.h"
 #include "surfaces/SurfaceMenus.h"
 #include "waves/WaveMenus.h"
+#include "waves/WardSoliton.h"
 
 namespace {
 
@@ -158,11 +160,30 @@ void RestoreSurfaces() {
   }
   CurvatureArraysAreCreated = false;
   WantsRelevantText = true;
+  // The user surface keeps the title its file holds (the window shows it
+  // already), so that the file saved again is the file opened. It is a
+  // parametric surface, whose grid is filled below, as its Create fills it.
+  if (TheSurface == UserSurface) TheOriginalSurfaceType = ParametricType;
   TheSurfaceType = TheOriginalSurfaceType;
   if (TheSurface >= CliffordTorus && TheSurface <= Pinkall_Torus) TheFourDSurface = TheSurface;
+  // What the surface's menu item builds beside the values a file holds,
+  // before the grid is filled from it, so that the file opens alike in any
+  // process, whatever was shown before it.
+  RestoreMinimalSurfaceObject();
+  // The spherical surface of revolution fits its v range to c when c is not
+  // the one it was fitted to last: the range its file holds is fitted to
+  // the c its file holds.
+  if (TheSurface == Curvature1SurfOfRev) AACopy = CC;
+  if (TheSurface >= kCmdWardFirst && TheSurface <= kCmdWardLast) {
+    TheSurfaceIsAWardSoliton = true;
+    if (MyWardSoliton != nullptr) MyWardSoliton->SetItsObject(TheSurface);
+  }
   // Sine-Gordon and Weierstrass surfaces build their grids when drawn;
   // implicit surfaces and voxel clouds have no grid of nodes, and filling
   // one would turn their type into a grid's.
+  // The energy of the surfaces from 4-space is scaled by mm, as the drawing
+  // scales it before it fills a grid.
+  EnergyScaleFactor = MM;
   if (TheSurfaceType != SineGordonType && TheSurfaceType != WeierstrassType && TheSurfaceType != ImplicitType &&
       TheSurfaceType != VoxelsType)
     CreateMySurfaceArray();
@@ -187,9 +208,6 @@ void RestoreSurfaces() {
     Restore_AA_II(saved);
     RestoreView(view);
   }
-  // The user surface keeps the title its file holds (the window shows it
-  // already), so that the file saved again is the file opened.
-  if (TheSurface == UserSurface) TheSurfaceType = TheOriginalSurfaceType = ParametricType;
   // A voxel cloud opens as its menu draws it: as a cloud of points, and,
   // its density being symmetric about the z axis, as the wedge that holds
   // three times the points asked for. The file has no line for either, and
@@ -413,6 +431,15 @@ void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory) {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
   TellUserCount1 = TellUserCount2 = GWorldCount = 0;
   TheSavedSpaceCurve = 0;
+  // The user's formulas the file holds are compiled before the category is
+  // rebuilt: a surface's grid is filled there, from them.
+  const bool userWeierstrass = TheCategory == SurfaceCategory && TheSurface == kUserWeierstrassSurface;
+  if (!userWeierstrass) {
+    CreateRealExpTreeFromString(gExpRealUser1, UserXString.View(), ErrPosition, ErrMessage);
+    CreateRealExpTreeFromString(gExpRealUser2, UserYString.View(), ErrPosition, ErrMessage);
+    CreateRealExpTreeFromString(gExpRealUser3, UserZString.View(), ErrPosition, ErrMessage);
+    RestoreComplexExpressionValues();
+  }
   RebuildCategory(NewCategory);
   const int32_t oldMenu = GetCategoryMenuCmdID(OldCategory);
   const int32_t newMenu = GetCategoryMenuCmdID(NewCategory);
@@ -420,11 +447,5 @@ void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory) {
     XDeleteMainMenu(oldMenu, false);
     XAddCategoryMenu(newMenu);
   }
-  if (!(TheCategory == SurfaceCategory && TheSurface == kUserWeierstrassSurface)) {
-    AnObjectExists = true;
-    CreateRealExpTreeFromString(gExpRealUser1, UserXString.View(), ErrPosition, ErrMessage);
-    CreateRealExpTreeFromString(gExpRealUser2, UserYString.View(), ErrPosition, ErrMessage);
-    CreateRealExpTreeFromString(gExpRealUser3, UserZString.View(), ErrPosition, ErrMessage);
-    RestoreComplexExpressionValues();
-  }
+  if (!userWeierstrass) AnObjectExists = true;
 }

@@ -36,6 +36,10 @@ class WardSoliton {
   complex PoleLocation2{};
 
   void SetItsDefaults(std::int32_t TheItemCmdID);
+  // The soliton of the item: its type, number, poles and polynomials, which
+  // no settings file holds (SetItsDefaults sets them with the item's view,
+  // grid, ranges and parameters).
+  void SetItsObject(std::int32_t TheItemCmdID);
   // (U, V, height) with t = aa; the height is the scaled energy density, at
   // most 6.
   virtual vector ItsXYZ(double U, double V);
