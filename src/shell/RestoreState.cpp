@@ -16,6 +16,7 @@
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "ode/ODEMenus.h"
+#include "planecurves/PlaneCurveMenu.h"
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/ObjectDispatcher.h"
@@ -302,6 +303,7 @@ void RebuildCategory(int16_t NewCategory) {
     case LatticeModelCategory: TheCategory_Is_3D = false; break;
     case PlaneCurveCategory:
       TheCategory_Is_3D = false;
+      SetThePlaneCurvesOwnState();
       if (ThePlaneCurve == Clothoid || ThePlaneCurve == UserCurvaturePlaneCurve)
         WantsParametrizationByArclength = false;
       break;
@@ -407,6 +409,10 @@ void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory) {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
   TellUserCount1 = TellUserCount2 = GWorldCount = 0;
   TheSavedSpaceCurve = 0;
+  // The implicit curves traced last belong to the object drawn before: the
+  // file's curve is traced anew.
+  ImplicitPlaneCurveIsValid = false;
+  ImplicitSpaceCurveIsValid = false;
   RebuildCategory(NewCategory);
   const int32_t oldMenu = GetCategoryMenuCmdID(OldCategory);
   const int32_t newMenu = GetCategoryMenuCmdID(NewCategory);

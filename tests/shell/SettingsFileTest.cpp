@@ -2049,6 +2049,16 @@ TEST_P(OpenedAfterAnother, DrawsAsItsItemDid) {
 INSTANTIATE_TEST_SUITE_P(
     Objects, OpenedAfterAnother,
     ::testing::Values(
+        // The cuspidal cubic's demonstration starts collinear, as its item
+        // starts it.
+        OpenedAfterCase{"CuspidalCubicAfterItsDemoWasSwitched",
+                        {kCmdCategoryPlaneCurves, ParametrizedCuspidalCubic},
+                        {kCmdActionSwitchToConcurrentCreateDemo}},
+        // An implicit curve is traced anew, not taken from the curve traced
+        // before.
+        OpenedAfterCase{"CassinianOvalAfterTheTeissierCurve",
+                        {kCmdCategoryPlaneCurves, CassinianOval},
+                        {TeissierExample}},
         // An autonomous equation's direction field is drawn once behind its
         // orbit, a forced one's again and again.
         OpenedAfterCase{"HarmonicOscillatorAfterTheForcedOscillator",
