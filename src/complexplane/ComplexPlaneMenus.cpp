@@ -579,14 +579,11 @@ void JuliaSetDefaults() {
   WantsRealTimeAnimation = false;
   ChoosingParameterFromMandelbrotSet = false;
   JustLookingAtC = false;
-  WantsToSeeFixedPointsAndPeriod2And3Points = true;
-  WantsToSeeMorePeriodicPoints = false;
   VisibleAxes = true;
   MorphingStripLength = 12;
   SetScaling(1.2);
   SavedJuliaGraphicScale = 156;
   TheBackground = BlackBackground;
-  TheJuliaType = 11;
   JuliaApproximationType = true;
   UResolution = 61;
   VResolution = 61;
@@ -614,6 +611,7 @@ void JuliaSetDefaults() {
   MandelbrotZoomLevel = 1;
   MandelbrotScreenCenterPoint2D = Point2D{1.0, 0.0};
   TheFractal = kCmdFractalsJuliaSetOfZ2_C;
+  SetTheFractalsOwnState();
 }
 
 void MandelbrotDefaults() {
@@ -844,6 +842,13 @@ void UserFeigenbaumIterationDefaults() {
 }
 
 }  // namespace
+
+void SetTheFractalsOwnState() {
+  if (TheFractal != kCmdFractalsJuliaSetOfZ2_C) return;
+  WantsToSeeFixedPointsAndPeriod2And3Points = true;
+  WantsToSeeMorePeriodicPoints = false;
+  TheJuliaType = 11;
+}
 
 void DoFractalMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   SetDefaults2(theItemCmdID, theItemName);

@@ -26,6 +26,11 @@ void DoPrecomposeMenu2(int32_t theItemCmdID);
 void DoPostcomposeMenu2(int32_t theItemCmdID);
 void SetConformalMapDefaults(int32_t theItemCmdID, const Str255& theItemName);
 void SetFractalDefaults(int32_t theItemCmdID, const Str255& theItemName);
+// What the current fractal's drawing and dialogs read besides the values a
+// settings file holds, set as its menu item sets it, so that the item and the
+// open of its file draw the same: the Julia set's fixed points and periodic
+// points of period 2 and 3 marked, no more periodic points, its type 11.
+void SetTheFractalsOwnState();
 // The parameter texts and morph ends of the user x-y iteration, evaluated.
 void SetUserXYIterationParameterTexts();
 // The current ranges UMin .. VMax from the stored ranges of PreImageGridType

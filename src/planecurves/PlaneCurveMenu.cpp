@@ -417,7 +417,6 @@ bool ParametricCurveDefaults(int32_t id) {
       OX = static_cast<std::int16_t>(MyRound(ScreenWidth / 3.0));
       OY = static_cast<std::int16_t>(MyRound(ScreenHeight / 3.0));
       Window(-4.5, 4.5, -3, 3);
-      WantsFirstDemo = true;
       InitializeRangeMorphing();
       WantsParametrizationByArclength = false;
       CantDoWaveFronts = false;
@@ -480,10 +479,15 @@ bool ParametricCurveDefaults(int32_t id) {
       return false;
   }
   ThePlaneCurve = static_cast<std::int16_t>(id);
+  SetThePlaneCurvesOwnState();
   return true;
 }
 
 }  // namespace
+
+void SetThePlaneCurvesOwnState() {
+  if (ThePlaneCurve == ParametrizedCuspidalCubic) WantsFirstDemo = true;
+}
 
 namespace {
 

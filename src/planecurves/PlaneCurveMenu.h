@@ -17,3 +17,8 @@ void SetPlaneCurveDefaults(int32_t theItemCmdID, const Str255& theItemName);
 // The defaults of the implicit curves (2534, 2535, 2539 .. 2542) and of the
 // user-defined curves (2544 .. 2548); other ids get only the common steps.
 void SetImplicitAndUserPlaneCurveDefaults(int32_t theItemCmdID);
+
+// What the current curve's drawing reads besides the values a settings file
+// holds, set as its menu item sets it, so that the item and the open of its
+// file draw the same: the cuspidal cubic's demonstration starts collinear.
+void SetThePlaneCurvesOwnState();

@@ -2,12 +2,15 @@
 #include "shell/RestoreState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "complexplane/ComplexPlaneMenus.h"
 #include "complexplane/ConformalGridState.h"
 #include "complexplane/HenonMap.h"
 #include "complexplane/JuliaSets.h"
 #include "dialogs/UserIterationMap.h"
+#include "files/SettingsFile.h"
 #include "formula/ExpBindings.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
@@ -17,6 +20,7 @@
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "ode/ODEMenus.h"
+#include "planecurves/PlaneCurveMenu.h"
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/ObjectDispatcher.h"
@@ -325,6 +329,7 @@ void RebuildCategory(int16_t NewCategory) {
     case LatticeModelCategory: TheCategory_Is_3D = false; break;
     case PlaneCurveCategory:
       TheCategory_Is_3D = false;
+      SetThePlaneCurvesOwnState();
       if (ThePlaneCurve == Clothoid || ThePlaneCurve == UserCurvaturePlaneCurve)
         WantsParametrizationByArclength = false;
       break;
@@ -360,12 +365,23 @@ void RebuildCategory(int16_t NewCategory) {
       // tiny, as a file from elsewhere may hold it) is no start's result: the
       // map is drawn from it as any start would, and BB keeps the file's b,
       // so that the state saves as its file.
+      //
+      // The file holds b to 10 decimals: when b's text gives that line, b is
+      // the text's value, as the drawing that was saved had it. (The 10
+      // decimals would start the curve some 10^-12 away, and the search for
+      // the period-4 orbit would mark another of its points first.)
       if (TheFractal == kCmdFractalsHenonMap) {
-        if (BB >= kHenonBStep)
+        const double text = RealValueOf(BB_String.View());
+        double line = 0.0;
+        if (std::isfinite(text) && ParseSettingsReal(SettingsFixedText(std::abs(text) + kHenonBStep), line) &&
+            line == BB)
+          BB = text;
+        else if (BB >= kHenonBStep)
           BB -= kHenonBStep;
         else
           HenonBKeptThroughTheNextDrawing = BB;
       }
+      SetTheFractalsOwnState();
       // The Julia set is constructed anew: it ends where the saved one did.
       JuliaCurveLengthToReach = TheFractal == kCmdFractalsJuliaSetOfZ2_C ? TResolution : 0;
       // The refined curves are refined again: to the length the file holds.
@@ -431,6 +447,10 @@ void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory) {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
   TellUserCount1 = TellUserCount2 = GWorldCount = 0;
   TheSavedSpaceCurve = 0;
+  // The implicit curves traced last belong to the object drawn before: the
+  // file's curve is traced anew.
+  ImplicitPlaneCurveIsValid = false;
+  ImplicitSpaceCurveIsValid = false;
   // The user's formulas the file holds are compiled before the category is
   // rebuilt: a surface's grid is filled there, from them.
   const bool userWeierstrass = TheCategory == SurfaceCategory && TheSurface == kUserWeierstrassSurface;

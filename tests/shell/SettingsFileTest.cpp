@@ -2092,6 +2092,25 @@ TEST_P(OpenedAfterAnother, DrawsAsItsItemDid) {
 INSTANTIATE_TEST_SUITE_P(
     Objects, OpenedAfterAnother,
     ::testing::Values(
+        // The cuspidal cubic's demonstration starts collinear, as its item
+        // starts it.
+        OpenedAfterCase{"CuspidalCubicAfterItsDemoWasSwitched",
+                        {kCmdCategoryPlaneCurves, ParametrizedCuspidalCubic},
+                        {kCmdActionSwitchToConcurrentCreateDemo}},
+        // An implicit curve is traced anew, not taken from the curve traced
+        // before.
+        OpenedAfterCase{"CassinianOvalAfterTheTeissierCurve",
+                        {kCmdCategoryPlaneCurves, CassinianOval},
+                        {TeissierExample}},
+        // The Julia set's fixed and periodic points are marked, as its item
+        // marks them.
+        OpenedAfterCase{"JuliaSetAfterItsPeriodicPointsWereHidden",
+                        {kCmdCategoryFractalsAndChaos, kCmdFractalsJuliaSetOfZ2_C},
+                        {kCmdActionShowFixedAndPeriodPoints}},
+        // The Henon map starts its curve from the b of the drawing saved, not
+        // from the 10 decimals of its line, and marks the same point of its
+        // period-4 orbit.
+        OpenedAfterCase{"HenonMapRightAfterItsSave", {kCmdCategoryFractalsAndChaos, kCmdFractalsHenonMap}, {}},
         // An autonomous equation's direction field is drawn once behind its
         // orbit, a forced one's again and again.
         OpenedAfterCase{"HarmonicOscillatorAfterTheForcedOscillator",
