@@ -384,7 +384,13 @@ void FullFormOK() {
 
   if (juliaPictureUnchanged || TheCategory == LatticeModelCategory || TheSurface == User_Defined_Weier) return;
   if (AnObjectExists) {
+    // A fractal curve refined past the generations its ee draws (the
+    // Sierpinski curve continued by its Action item) keeps them while ee
+    // stays: it is refined to the length it has, as its file's open does.
+    if (TheCategory == FractalCategory && EE == rememberedEE && FractalCurveRefinedPastEE())
+      FractalCurveLengthToReach = TResolution;
     DrawSelectedObject();
+    FractalCurveLengthToReach = 0;
   } else {
     // A text without a constant value was reported and took the object away:
     // its old picture does not stay up as if it were current.

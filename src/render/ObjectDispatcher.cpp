@@ -234,6 +234,13 @@ std::int32_t FractalCurveGeneration(std::int32_t length) {
   }
 }
 
+bool FractalCurveRefinedPastEE() {
+  const std::vector<std::int32_t> lengths = FractalCurveLengths();
+  if (std::find(lengths.begin(), lengths.end(), TResolution) == lengths.end()) return false;
+  const std::int32_t generation = FractalCurveGeneration(TResolution);
+  return generation < 0 || generation > RoundedEE();
+}
+
 namespace {
 
 void DrawTheFractal() {

@@ -164,3 +164,8 @@ std::vector<std::int32_t> FractalCurveLengths();
 // and Sierpinski curves stop after six refinements, the cube fill after five
 // stages, however large EE is.
 std::int32_t FractalCurveGeneration(std::int32_t length);
+// Whether the current fractal's curve (TResolution points) holds more
+// refinements than its full drawing at EE makes: the Sierpinski curve
+// continued by its Action item, also when opened from its file. A redraw at
+// the same EE refines it to that length again.
+bool FractalCurveRefinedPastEE();

@@ -3,8 +3,10 @@
 // (the writer writes version 3).
 //
 // The reader parses and checks the whole file before it changes anything:
-// resolutions 1..241, tiles 1..64, every number complete, and exactly the
-// lines its counts call for (blank lines at the end aside). A file with
+// resolutions 1..241, tiles 1..64, every number complete, a view point
+// whose distance from the origin is a number (the open makes it the focal
+// length, which the writer writes), and exactly the lines its counts call
+// for (blank lines at the end aside). A file with
 // another first line gets "Not a Surface Data File"; any other damage is
 // told with that text, then the line at fault and what is wrong there (or
 // the line after which the file ends, and what it still owes). Either leaves

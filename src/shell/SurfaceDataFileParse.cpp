@@ -53,6 +53,21 @@ class CountedLines {
     v.Z = FiniteReal(before);
     return v;
   }
+  // The view point, whose distance from the origin the open makes the focal
+  // length (and a quarter of it the clip distance): a point so far out that
+  // its squared distance passes the largest number would give an infinite
+  // focal length, which the file's own line cannot hold. Refused at the line
+  // whose coordinate takes the sum of squares past it.
+  vector ViewPoint(const std::string& before) {
+    vector v;
+    double squares = 0.0;
+    for (double* x : {&v.X, &v.Y, &v.Z}) {
+      *x = FiniteReal(before);
+      squares += *x * *x;
+      if (!std::isfinite(squares)) Refuse("holds a view point whose distance from the origin passes the largest number");
+    }
+    return v;
+  }
   // After the last value only blank lines may follow.
   void End(const std::string& what) {
     std::string line;
@@ -113,7 +128,7 @@ SurfaceDataStatus ParseSurfaceData(std::istream& in, SurfaceDataContents& c) {
     // they call for, or goes on after them, has rows its counts disagree with.
     const std::string values = "the end of " + WhatTheCountsGive(c);
     if (c.Version > 1) {
-      c.ViewPoint = lines.FiniteVector(values);
+      c.ViewPoint = lines.ViewPoint(values);
       c.ViewDirection = lines.FiniteVector(values);
       c.ImagePlaneCenter = lines.FiniteVector(values);
       c.ImagePlaneXDirection = lines.FiniteVector(values);

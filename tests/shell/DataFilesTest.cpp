@@ -211,6 +211,10 @@ TEST_F(DataFiles, DamagedSurfaceFilesAreRefusedNamingTheLine) {
   const auto at = [&bad](std::size_t line, const std::string& what) {
     return bad + "Line " + std::to_string(line) + " of the Surface Data File holds no " + what + ".";
   };
+  const auto far = [&bad](std::size_t line) {
+    return bad + "Line " + std::to_string(line) +
+           " of the Surface Data File holds a view point whose distance from the origin passes the largest number.";
+  };
   struct Case {
     std::size_t line;  // 1-based line replaced
     std::string text;
@@ -247,6 +251,12 @@ TEST_F(DataFiles, DamagedSurfaceFilesAreRefusedNamingTheLine) {
       {31, "0x1p3", at(31, "number")},
       {31, "inf", at(31, "number")},
       {small.size() - 2, "+Inf", at(small.size() - 2, "finite number")},  // a tile's corrector
+      // A view point (3, -4, 5.5 in lines 6 to 8) whose distance from the
+      // origin, the focal length the open makes of it, passes the largest
+      // number: refused at the line that takes it there.
+      {6, "1e308", far(6)},
+      {7, "-1.4e154", far(7)},
+      {8, "1.35e154", far(8)},
   };
   for (const Case& c : cases) refuse(small, c);
   // The torus's grid, 37 x 97 with one tile: a damaged number on the first
@@ -330,6 +340,19 @@ TEST_F(DataFiles, RowsThatDisagreeWithTheCountsAreRefusedNamingTheLine) {
   EXPECT_EQ(gMessages, std::vector<std::string>{"Not a Surface Data File. Line 11 of the Surface Data File lies beyond "
                                                 "the 2 by 1 points that its lines 3 and 4 give."});
   ExpectMarkedState();
+}
+
+// A view point near the farthest the reader takes, (3, -4, 1.34e154): the
+// focal length the open makes of it is a number the writer writes, and the
+// file saved after the open opens again.
+TEST_F(DataFiles, AFarViewPointTakenSavesAFileThatOpensAgain) {
+  MakeSurface(2, 2, 1);
+  auto lines = Lines(Write());
+  lines[7] = "1.34e154";
+  ASSERT_TRUE(Read(JoinLines(lines, lines.size()))) << gMessages.front();
+  const std::string saved = Write();
+  ASSERT_TRUE(Read(saved)) << gMessages.front();
+  EXPECT_EQ(Write(), saved);
 }
 
 TEST_F(DataFiles, NonFiniteGridPointsSurviveARoundTrip) {

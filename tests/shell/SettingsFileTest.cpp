@@ -1749,6 +1749,23 @@ INSTANTIATE_TEST_SUITE_P(
         // A refined fractal curve's t resolution typed: the curve is drawn at
         // the generation of that count (the nearest one when no generation
         // has the typed count), and the open refines it to that count again.
+        // The Sierpinski curve continued by Action > "Continue Curve
+        // Iteration" past the generations its drawing makes, and Set
+        // Parameters' OK with ee as it stands: the curve keeps the
+        // refinements (the file holds them, and its open makes them again).
+        RoundTripCase{"SierpinskiCurveContinuedThenSetParametersOK",
+                      [] {
+                        MenuChoiceTestAccess::Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+                        ChooseCategoryByWidget(kCmdFractalsSierpinskiCurve);
+                        ChooseCategoryByWidget(kCmdActionContinueCurveIteration);
+                        ASSERT_EQ(TResolution, 6562);
+                        MenuChoiceTestAccess::Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+                        ASSERT_NE(TheSetParametersOKButton, nullptr);
+                        gui::Click(TheSetParametersOKButton);
+                        ASSERT_EQ(TheSetParametersOKButton, nullptr) << "the dialog stayed";
+                        EXPECT_EQ(TResolution, 6562) << "Set Parameters' OK lost the continued iteration";
+                      },
+                      {}, false},
         RoundTripCase{"KochSnowflakeWithTResolution100",
                       [] { TypeFractalCurveTResolution(kCmdFractalsKochSnowflake, "100", 193, 3); }, {}, false},
         RoundTripCase{"HilbertSquareFillWithTResolution1000",
