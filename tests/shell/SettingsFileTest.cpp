@@ -2033,4 +2033,83 @@ INSTANTIATE_TEST_SUITE_P(
                            false}),
     [](const ::testing::TestParamInfo<SaveThenRedrawCase>& info) { return std::string(info.param.name); });
 
+// An object chosen from its menu and saved, another state reached, the file
+// opened: the picture is the one the choice drew, whatever the state before
+// the open held that the file has no line for (another monad, the circular
+// display, a continued run, the Fourier display), as in a new session.
+struct OpenAfterCase {
+  const char* name;
+  void (*reach)();
+  void (*between)();
+  bool runsUntilStopped;  // the picture animates until Escape
+};
+
+void PrintTo(const OpenAfterCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenedAfterAnotherState : public SettingsFiles, public ::testing::WithParamInterface<OpenAfterCase> {};
+
+TEST_P(OpenedAfterAnotherState, TheOpenDrawsThePictureOfTheChoice) {
+  gui::VirtualTime clock(1000);
+  const OpenAfterCase& c = GetParam();
+  c.reach();
+  gui::DropQueuedInput();
+  gui::PumpEvents();
+  const gui::Snapshot chosen = Pane();
+  const gui::Colour back = chosen.At(2, 2);
+  ASSERT_GT(chosen.CountDifferent(back, {0, 0, chosen.Width(), chosen.Height()}), 1000) << "nothing drawn";
+  SaveThroughMenu("a.stng");
+  c.between();
+  gui::DropQueuedInput();
+  if (c.runsUntilStopped) gui::QueueEscape();
+  OpenThroughMenu("a.stng");
+  gui::DropQueuedInput();
+  gui::PumpEvents();
+  const gui::Snapshot opened = Pane();
+  EXPECT_EQ(DifferingPixels(chosen, opened), 0)
+      << "ink " << opened.CountDifferent(back, {0, 0, opened.Width(), opened.Height()}) << " after the open, "
+      << chosen.CountDifferent(back, {0, 0, chosen.Width(), chosen.Height()}) << " after the choice";
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// An item chosen by its widget's label, an Escape queued for a drawing that
+// runs until stopped.
+void ChooseByWidget(std::int32_t id) {
+  GtkWidget* item = gui::MenuItemWidget(id);
+  ASSERT_NE(item, nullptr) << id;
+  ASSERT_TRUE(gtk_widget_is_sensitive(item)) << id;
+  gui::QueueEscape();
+  MenuChoiceTestAccess::Choose(id, gui::MenuItemLabel(item));
+  gui::DropQueuedInput();
+}
+
+void ChooseSurface(std::int32_t surface) {
+  MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+  GtkWidget* item = gui::MenuItemWidget(surface);
+  ASSERT_NE(item, nullptr) << surface;
+  MenuChoiceTestAccess::Choose(surface, gui::MenuItemLabel(item));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, OpenedAfterAnotherState,
+    ::testing::Values(
+        OpenAfterCase{"AnandWard2x2MonadAfterThe3x3", [] { ChooseSurface(kCmdAnandWardFrom2x2Monad); },
+                      [] {
+                        // Option held: the 3x3 monad is built, not drawn.
+                        SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+                        ChooseSurface(kCmdAnandWardFrom3x3Monad);
+                        SetModifierSourceForTesting(nullptr);
+                      },
+                      false},
+        OpenAfterCase{"PeriodicSineGordonSurface", [] { ChooseSurface(Periodic_K_1Surface); },
+                      [] {}, false},
+        OpenAfterCase{"NLSInitialValueGaussianAfterThe1Soliton",
+                      [] { ChooseWave(CubicSchrodingerGaussianInitialCondition); },
+                      [] { ChooseByWidget(CubicSchrodinger1SolitonInitialCondition); }, true},
+        OpenAfterCase{"KdVInitialValueGaussianAfterContinue", [] { ChooseWave(KdVGaussianInitialCondition); },
+                      [] { ChooseByWidget(kCmdActionContinue); }, true},
+        OpenAfterCase{"KdVInitialValueGaussianAfterTheFourierTransformOnly",
+                      [] { ChooseWave(KdVGaussianInitialCondition); },
+                      [] { ChooseByWidget(kCmdActionDisplayFourierTransformOnly); }, true}),
+    [](const ::testing::TestParamInfo<OpenAfterCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
