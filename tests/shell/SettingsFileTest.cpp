@@ -2034,8 +2034,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SaveThenRedrawCase>& info) { return std::string(info.param.name); });
 
 // An object chosen from its menu and saved, another state reached, the file
-// opened: the picture is the one the choice drew, whatever the state before
-// the open held that the file has no line for (another monad, the circular
+// opened: the picture and the menus (every item's enabling and check mark)
+// are those of the choice, whatever the state before the open held that the
+// file has no line for (another monad, the item checked, the circular
 // display, a continued run, the Fourier display), as in a new session.
 struct OpenAfterCase {
   const char* name;
@@ -2046,7 +2047,21 @@ struct OpenAfterCase {
 
 void PrintTo(const OpenAfterCase& c, std::ostream* os) { *os << c.name; }
 
-class OpenedAfterAnotherState : public SettingsFiles, public ::testing::WithParamInterface<OpenAfterCase> {};
+class OpenedAfterAnotherState : public SettingsFiles, public ::testing::WithParamInterface<OpenAfterCase> {
+ protected:
+  // Every menu and item of the bar with its enabling and check mark, sorted.
+  static std::vector<std::string> Menus() {
+    std::vector<std::string> menus;
+    for (const gui::BarEntry& e : gui::WalkBar()) {
+      GtkWidget* item = gui::MenuItemWidget(e.cmdID);
+      const bool checked =
+          item != nullptr && GTK_IS_CHECK_MENU_ITEM(item) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item));
+      menus.push_back(e.path + (e.sensitive ? "" : " (greyed)") + (checked ? " (checked)" : ""));
+    }
+    std::sort(menus.begin(), menus.end());
+    return menus;
+  }
+};
 
 TEST_P(OpenedAfterAnotherState, TheOpenDrawsThePictureOfTheChoice) {
   gui::VirtualTime clock(1000);
@@ -2055,6 +2070,7 @@ TEST_P(OpenedAfterAnotherState, TheOpenDrawsThePictureOfTheChoice) {
   gui::DropQueuedInput();
   gui::PumpEvents();
   const gui::Snapshot chosen = Pane();
+  const std::vector<std::string> chosenMenus = Menus();
   const gui::Colour back = chosen.At(2, 2);
   ASSERT_GT(chosen.CountDifferent(back, {0, 0, chosen.Width(), chosen.Height()}), 1000) << "nothing drawn";
   SaveThroughMenu("a.stng");
@@ -2068,6 +2084,11 @@ TEST_P(OpenedAfterAnotherState, TheOpenDrawsThePictureOfTheChoice) {
   EXPECT_EQ(DifferingPixels(chosen, opened), 0)
       << "ink " << opened.CountDifferent(back, {0, 0, opened.Width(), opened.Height()}) << " after the open, "
       << chosen.CountDifferent(back, {0, 0, chosen.Width(), chosen.Height()}) << " after the choice";
+  const std::vector<std::string> openedMenus = Menus();
+  std::vector<std::string> differing;
+  std::set_symmetric_difference(chosenMenus.begin(), chosenMenus.end(), openedMenus.begin(), openedMenus.end(),
+                                std::back_inserter(differing));
+  EXPECT_EQ(differing, std::vector<std::string>{}) << "menus of the choice and of the open";
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
@@ -2102,6 +2123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       false},
         OpenAfterCase{"PeriodicSineGordonSurface", [] { ChooseSurface(Periodic_K_1Surface); },
                       [] {}, false},
+        OpenAfterCase{"KdVTravelingWaveAfterTheSineGordonBreather", [] { ChooseWave(KdV1Soliton); },
+                      [] { ChooseByWidget(SineGordonBreather); }, true},
         OpenAfterCase{"NLSInitialValueGaussianAfterThe1Soliton",
                       [] { ChooseWave(CubicSchrodingerGaussianInitialCondition); },
                       [] { ChooseByWidget(CubicSchrodinger1SolitonInitialCondition); }, true},
