@@ -7,10 +7,6 @@
 // run. And files cut short: refused at the first line missing.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,11 +17,13 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/UserConformalMap.h"
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
@@ -42,6 +40,7 @@
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/StandardDefaults.h"
 #include "shell/SurfacesMenu.h"
+#include "support/ChildProcesses.h"
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
@@ -49,8 +48,6 @@
 #include "support/VirtualTime.h"
 #include "toolbox/Files.h"
 #include "toolbox/Polling.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -379,20 +376,15 @@ std::string Describe(const ValueCase& c) {
          Scenarios()[c.line.scenario].name;
 }
 
-constexpr const char* kChildFrom = "ORLANVIS_SETTINGS_VALUES_FROM";
-constexpr const char* kChildResults = "ORLANVIS_SETTINGS_VALUES_RESULTS";
-
 // The outcome of one case as the child tells it: "refused <line>", "ran", or
 // what went wrong otherwise.
 class ValueCases : public SettingsValues, public ::testing::WithParamInterface<CaseGroup> {
  protected:
-  // In the child: the cases from the given index on, each outcome appended
-  // to the results file, a line "start <k>" before the case.
-  void RunCasesInChild(const std::vector<ValueCase>& cases, std::size_t from, const char* results) {
-    std::FILE* out = std::fopen(results, "a");
-    ASSERT_NE(out, nullptr);
+  // In the child: the cases from the run's first on, the scenario's own
+  // file saved once before its first case.
+  void RunCasesInChild(const std::vector<ValueCase>& cases, const gui::ChildRun& run) {
     std::map<int, std::string> baseFiles;
-    for (std::size_t k = from; k < cases.size(); ++k) {
+    gui::RunChildCases(run, cases.size(), [&](std::size_t k) {
       const ValueCase& c = cases[k];
       const Scenario& s = Scenarios()[c.line.scenario];
       if (baseFiles.count(c.line.scenario) == 0) {
@@ -404,12 +396,8 @@ class ValueCases : public SettingsValues, public ::testing::WithParamInterface<C
         gui::DropQueuedInput();
         baseFiles[c.line.scenario] = Written();
       }
-      std::fprintf(out, "start %zu\n", k);
-      std::fflush(out);
-      std::fprintf(out, "%zu %s\n", k, RunCase(c, baseFiles[c.line.scenario]).c_str());
-      std::fflush(out);
-    }
-    std::fclose(out);
+      return RunCase(c, baseFiles[c.line.scenario]);
+    });
   }
 
   std::string RunCase(const ValueCase& c, const std::string& base) {
@@ -455,83 +443,14 @@ class ValueCases : public SettingsValues, public ::testing::WithParamInterface<C
   }
 };
 
-// Runs cases 0 .. count - 1 of the current test in child processes (this test
-// binary again, the current test alone) until all have an outcome. A child
-// appends "start <k>" before case k and "<k> <outcome>" after it to the file
-// named by kChildResults, starting at the case kChildFrom names. A child ended
-// by a signal or a failure status fails the case it was in, and the next
-// child starts after it.
-std::map<std::size_t, std::string> ChildOutcomes(std::size_t count, const fs::path& dir) {
-  const fs::path results = dir / "results.txt", log = dir / "child.log";
-  const std::string filter =
-      std::string("--gtest_filter=") + ::testing::UnitTest::GetInstance()->current_test_suite()->name() + "." +
-      ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::map<std::size_t, std::string> outcome;
-  std::size_t from = 0;
-  while (from < count) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-      if (std::strncmp(*e, "ORLANVIS_SETTINGS_VALUES_", 25) != 0) env.emplace_back(*e);
-    env.push_back(std::string(kChildFrom) + "=" + std::to_string(from));
-    env.push_back(std::string(kChildResults) + "=" + results.string());
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string exe = fs::read_symlink("/proc/self/exe").string();
-    std::vector<char*> argv{exe.data(), const_cast<char*>(filter.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    fs::remove(results);
-    pid_t child = 0;
-    EXPECT_EQ(posix_spawn(&child, exe.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    if (child == 0) return outcome;
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    // The outcomes told, and the case the child was in when it ended.
-    std::size_t started = count;
-    std::ifstream in(results);
-    for (std::string l; std::getline(in, l);) {
-      if (l.rfind("start ", 0) == 0) {
-        started = std::stoul(l.substr(6));
-        continue;
-      }
-      const std::size_t k = std::stoul(l);
-      outcome[k] = l.substr(l.find(' ') + 1);
-      started = count;
-    }
-    // Every case told its outcome: what the child does after them (its
-    // leak check, say) is not a case's.
-    if (started == count && outcome.size() == count) break;
-    if (started >= count) {
-      ADD_FAILURE() << "the child ended outside its cases:\n" << FileText(log);
-      return outcome;
-    }
-    std::string end = WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
-                                          : "ended with status " + std::to_string(WEXITSTATUS(status));
-    // The sanitizer's report from its first line, or the end of the output.
-    std::string tail = FileText(log);
-    const std::size_t report = std::min(tail.find("runtime error"), tail.find("ERROR: "));
-    if (report != std::string::npos)
-      tail = tail.substr(tail.rfind('\n', report) + 1, 2000);
-    else if (tail.size() > 2000)
-      tail = tail.substr(tail.size() - 2000);
-    outcome[started] = "the program " + end + ":\n" + tail;
-    from = started + 1;
-  }
-  return outcome;
-}
-
 TEST_P(ValueCases, EachIsRefusedAtItsLineOrRunsToItsEnd) {
   const std::vector<ValueCase> cases = CasesOf(GetParam());
   ASSERT_FALSE(cases.empty());
-  if (const char* from = std::getenv(kChildFrom)) {
-    RunCasesInChild(cases, std::strtoul(from, nullptr, 10), std::getenv(kChildResults));
+  if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
+    RunCasesInChild(cases, *run);
     return;
   }
-  std::map<std::size_t, std::string> outcome = ChildOutcomes(cases.size(), dir_);
+  std::map<std::size_t, std::string> outcome = gui::ChildOutcomes(cases.size(), dir_);
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const ValueCase& c = cases[k];
     const std::string got = outcome.count(k) != 0 ? outcome[k] : "no outcome";
@@ -560,8 +479,12 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ValueCases,
 
 // The objects of a category, as its object menu lists them: each chosen
 // through its menu item in a child process per group, saved through "Save
-// Settings...", the file opened through "Open Settings..." and saved again:
-// both saves write, nothing is told, and the two files are the same.
+// Settings..." and its pane read back; the file opened through "Open
+// Settings..." in that process and saved again, and opened in a new process
+// (a second child per group, a fresh start of the program) whose pane is read
+// back and which saves it again: every save writes, nothing is told, the
+// files are the same and the new process's pane is the saving one's, pixel
+// for pixel.
 struct ObjectGroup {
   const char* name;
   std::int32_t categoryItem;  // the item of the Category menu (or its ODE submenu)
@@ -612,6 +535,9 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(g.menu);
   for (std::size_t i = 0; i < items.size(); ++i)
     if (static_cast<int>(i % g.shards) == g.shard) cases.push_back({items[i], 0, 0});
+  // The icosahedron shown as stone balls by its Action item.
+  if (g.categoryItem == kCmdCategoryPolyhedra)
+    cases.push_back({AnIcosahedron, 0, 0, 0, nullptr, kCmdActionShowAsStoneBalls});
   return cases;
 }
 
@@ -646,6 +572,27 @@ bool RecomputedOnOpen(std::int32_t item, std::size_t line) {
   return false;
 }
 
+// The lines where two saves of the object differ (empty: none), as
+// " line <n>: <first> | <second>;" each.
+std::string DifferingLines(const std::string& first, const std::string& second, std::int32_t item) {
+  const std::vector<std::string> a = SplitLines(first), b = SplitLines(second);
+  std::string differ;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+    if ((i >= a.size() || i >= b.size() || a[i] != b[i]) && !RecomputedOnOpen(item, i + 1))
+      differ += " line " + std::to_string(i + 1) + ": " + (i < a.size() ? a[i] : "") + " | " +
+                (i < b.size() ? b[i] : "") + ";";
+  return differ;
+}
+
+// The files a case leaves for the new process and for the parent.
+fs::path SavedFile(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".stng"); }
+fs::path SavedPane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".ppm"); }
+fs::path OpenedFile(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.stng"); }
+fs::path OpenedPane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.ppm"); }
+
+constexpr const char* kSavePhase = "save";
+constexpr const char* kOpenPhase = "open";
+
 class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInterface<ObjectGroup> {
  protected:
   static void ChooseByWidget(std::int32_t id) {
@@ -654,21 +601,42 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     ChooseItem(id);
     gui::DropQueuedInput();
   }
-  std::string RunCase(const ObjectCase& c) {
+  // Escape pressed as the open starts ends its drawing's waits; the long
+  // curves still reach the length their file holds.
+  void OpenStoppingItsRun(const fs::path& path) {
+    gui::QueueEscape();
+    OpenThroughMenu(path);
+    gui::DropQueuedInput();
+  }
+  // The graphics pane, its window raised above the program's other windows
+  // (a user formula's dialog, the ODE controls), which may stand over it.
+  static gui::Snapshot PaneInFront() {
+    gdk_window_raise(gdk_window_get_toplevel(GDK_WINDOW(gui::GraphicsWindowDrawable())));
+    gui::PumpEvents();
+    return WindowPane();
+  }
+  static std::string Told(const ObjectCase& c) {
+    for (const std::string& m : Messages())
+      if (!ReportOfEachDrawing(c.item, m)) return "told: " + m;
+    return "";
+  }
+  // The saving process: the object chosen, saved to the group's directory
+  // with its pane beside it, then opened here and saved again: "same" when
+  // this process opens it as it was saved.
+  std::string SaveCase(const ObjectCase& c, const fs::path& dir, std::size_t k) {
     gui::VirtualTime clock(1000);
     ChooseByWidget(GetParam().categoryItem);
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
     ChooseByWidget(c.item);
-    // A user iteration map, the user lattice, the user's implicit surface and
-    // the user's Weierstrass surface are made and drawn by their dialog's
-    // Create, as the other objects are by their menu item (an open draws what
-    // its file holds).
+    // An object of the user's formulas (a surface, curve, map, iteration or
+    // equation) is made and drawn by its dialog's Create, as the other
+    // objects are by their menu item (an open draws what its file holds).
     xButton* create = TheUserIterationMapCreateButton;
-    if (TheCategory == LatticeModelCategory && TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
-    if ((c.item == UserDefined_Implicit || c.item == User_Defined_Weier) && TheUserSurfaceCreateButton != nullptr)
-      create = TheUserSurfaceCreateButton;
+    if (TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
+    if (TheUserSurfaceCreateButton != nullptr) create = TheUserSurfaceCreateButton;
+    if (TheUserConformalMapCreateButton != nullptr) create = TheUserConformalMapCreateButton;
     if (create != nullptr) {
       gui::QueueEscape();
       gui::Click(create);
@@ -689,69 +657,96 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     if (c.points != 0 && TResolution != c.points)
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
     Messages().clear();
-    SaveThroughMenu(dir_ / "a.stng");
-    std::string first = FileText(dir_ / "a.stng");
+    const fs::path a = SavedFile(dir, k);
+    SaveThroughMenu(a);
+    std::string first = FileText(a);
     if (first.empty()) return "not saved: " + (Messages().empty() ? "" : Messages().front());
+    const gui::Snapshot pane = PaneInFront();
+    if (!gui::WriteSnapshot(pane, SavedPane(dir, k))) return "the pane not written";
     if (c.editedLine != 0) {
       std::vector<std::string> lines = SplitLines(first);
       if (c.editedLine > lines.size()) return "no line " + std::to_string(c.editedLine);
       lines[c.editedLine - 1] = c.editedText;
       first = JoinLines(lines, lines.size());
-      std::ofstream(dir_ / "a.stng", std::ios::binary) << first;
+      std::ofstream(a, std::ios::binary) << first;
     }
-    // Escape pressed as the open starts ends its drawing's waits; the long
-    // curves still reach the length their file holds.
-    gui::QueueEscape();
-    OpenThroughMenu(dir_ / "a.stng");
-    gui::DropQueuedInput();
+    OpenStoppingItsRun(a);
+    // A file edited after its save holds another object than its pane.
+    const long pixels = c.editedLine == 0 ? CountDiffering(pane, PaneInFront()) : 0;
     SaveThroughMenu(dir_ / "b.stng");
     const std::string second = FileText(dir_ / "b.stng");
-    fs::remove(dir_ / "a.stng");
     fs::remove(dir_ / "b.stng");
-    for (const std::string& m : Messages())
-      if (!ReportOfEachDrawing(c.item, m)) return "told: " + m;
+    if (const std::string told = Told(c); !told.empty()) return told;
     if (second.empty()) return "not saved again";
-    const std::vector<std::string> a = SplitLines(first), b = SplitLines(second);
-    std::string differ;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
-      if ((i >= a.size() || i >= b.size() || a[i] != b[i]) && !RecomputedOnOpen(c.item, i + 1))
-        differ += " line " + std::to_string(i + 1) + ": " + (i < a.size() ? a[i] : "") + " | " +
-                  (i < b.size() ? b[i] : "") + ";";
-    return differ.empty() ? "same" : "differs:" + differ;
+    const std::string differ = DifferingLines(first, second, c.item);
+    if (pixels != 0) return "opened here, the pane differs at " + std::to_string(pixels) + " pixels" +
+                            (differ.empty() ? "" : ", saved again differs:" + differ);
+    return differ.empty() ? "same" : "opened here, saved again differs:" + differ;
+  }
+  // The new process: the file the saving process left opened, its pane
+  // written and the object saved again.
+  std::string OpenCase(const ObjectCase& c, const fs::path& dir, std::size_t k) {
+    gui::VirtualTime clock(1000);
+    if (!fs::exists(SavedFile(dir, k))) return "no file";
+    Messages().clear();
+    OpenStoppingItsRun(SavedFile(dir, k));
+    if (!gui::WriteSnapshot(PaneInFront(), OpenedPane(dir, k))) return "the pane not written";
+    SaveThroughMenu(OpenedFile(dir, k));
+    if (const std::string told = Told(c); !told.empty()) return told;
+    if (FileText(OpenedFile(dir, k)).empty()) return "not saved again";
+    return "opened";
   }
 };
 
-TEST_P(ObjectRoundTrips, EachObjectSavesAndOpensToTheSameFile) {
+TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
   const std::vector<ObjectCase> cases = ObjectCasesOf(GetParam());
   ASSERT_FALSE(cases.empty());
-  if (const char* from = std::getenv(kChildFrom)) {
-    std::FILE* out = std::fopen(std::getenv(kChildResults), "a");
-    ASSERT_NE(out, nullptr);
-    for (std::size_t k = std::strtoul(from, nullptr, 10); k < cases.size(); ++k) {
-      std::fprintf(out, "start %zu\n", k);
-      std::fflush(out);
-      std::fprintf(out, "%zu %s\n", k, RunCase(cases[k]).c_str());
-      std::fflush(out);
-    }
-    std::fclose(out);
+  if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
+    const bool opens = run->phase == kOpenPhase;
+    gui::RunChildCases(*run, cases.size(), [&](std::size_t k) {
+      return opens ? OpenCase(cases[k], run->dir, k) : SaveCase(cases[k], run->dir, k);
+    });
     return;
   }
-  std::map<std::size_t, std::string> outcome = ChildOutcomes(cases.size(), dir_);
+  std::map<std::size_t, std::string> saved = gui::ChildOutcomes(cases.size(), dir_, kSavePhase);
+  std::map<std::size_t, std::string> opened = gui::ChildOutcomes(cases.size(), dir_, kOpenPhase);
   for (std::size_t k = 0; k < cases.size(); ++k) {
-    const std::string got = outcome.count(k) != 0 ? outcome[k] : "no outcome";
+    const ObjectCase& c = cases[k];
+    std::string got = saved.count(k) != 0 ? saved[k] : "no outcome";
     // The Welling iteration has no item a user can choose, and the two
     // headings of the pseudospherical surfaces are greyed labels.
-    const std::int32_t item = cases[k].item;
-    const bool notOffered = got == "not offered" && (item == kCmdFractalsWellingIteration ||
-                                                     item == kCmdPseudoSphericalExplicitlyParametrized ||
-                                                     item == kCmdPseudoSphericalConstructedFromSineGordon);
-    EXPECT_TRUE(got == "same" || notOffered)
-        << "object " << cases[k].item << (cases[k].ee != 0 ? " at ee = " + std::to_string(cases[k].ee) : "")
-        << (cases[k].action != 0 ? " after Action item " + std::to_string(cases[k].action) : "")
-        << (cases[k].editedLine != 0
-                ? " with line " + std::to_string(cases[k].editedLine) + " = " + cases[k].editedText
-                : "")
-        << ": " << got;
+    const bool notOffered = got == "not offered" && (c.item == kCmdFractalsWellingIteration ||
+                                                     c.item == kCmdPseudoSphericalExplicitlyParametrized ||
+                                                     c.item == kCmdPseudoSphericalConstructedFromSineGordon);
+    if (notOffered) continue;
+    if (got == "same") {
+      // The new process.
+      const std::string open = opened.count(k) != 0 ? opened[k] : "no outcome";
+      if (open != "opened") {
+        got = "in a new process " + open;
+      } else {
+        const std::string differ =
+            DifferingLines(FileText(SavedFile(dir_, k)), FileText(OpenedFile(dir_, k)), c.item);
+        const gui::Snapshot before = gui::ReadSnapshot(SavedPane(dir_, k)),
+                            after = gui::ReadSnapshot(OpenedPane(dir_, k));
+        // A file edited after its save holds another object than its pane.
+        long pixels = 0;
+        if (before.Width() != after.Width() || before.Height() != after.Height() || before.Width() == 0)
+          pixels = -1;
+        else if (c.editedLine == 0)
+          pixels = CountDiffering(before, after);
+        if (pixels != 0 || !differ.empty())
+          got = "in a new process" +
+                (pixels < 0 ? " a pane of another size"
+                            : pixels > 0 ? " the pane differs at " + std::to_string(pixels) + " pixels" : "") +
+                (differ.empty() ? "" : ", saved again differs:" + differ);
+      }
+    }
+    EXPECT_EQ(got, "same") << "object " << c.item << (c.ee != 0 ? " at ee = " + std::to_string(c.ee) : "")
+                           << (c.action != 0 ? " after Action item " + std::to_string(c.action) : "")
+                           << (c.editedLine != 0
+                                   ? " with line " + std::to_string(c.editedLine) + " = " + c.editedText
+                                   : "");
   }
 }
 
@@ -772,18 +767,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectGroup{"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu, 0, 1},
                       ObjectGroup{"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu, 0, 1},
                       ObjectGroup{"Waves", kCmdCategoryWaves, XAddWavesMenu, 0, 1},
-                      ObjectGroup{"Surfaces1", kCmdCategorySurfaces, XAddSurfacesMenu, 1, 12},
-                      ObjectGroup{"Surfaces2", kCmdCategorySurfaces, XAddSurfacesMenu, 2, 12},
-                      ObjectGroup{"Surfaces3", kCmdCategorySurfaces, XAddSurfacesMenu, 3, 12},
-                      ObjectGroup{"Surfaces4", kCmdCategorySurfaces, XAddSurfacesMenu, 4, 12},
-                      ObjectGroup{"Surfaces5", kCmdCategorySurfaces, XAddSurfacesMenu, 5, 12},
-                      ObjectGroup{"Surfaces6", kCmdCategorySurfaces, XAddSurfacesMenu, 6, 12},
-                      ObjectGroup{"Surfaces7", kCmdCategorySurfaces, XAddSurfacesMenu, 7, 12},
-                      ObjectGroup{"Surfaces8", kCmdCategorySurfaces, XAddSurfacesMenu, 8, 12},
-                      ObjectGroup{"Surfaces9", kCmdCategorySurfaces, XAddSurfacesMenu, 9, 12},
-                      ObjectGroup{"Surfaces10", kCmdCategorySurfaces, XAddSurfacesMenu, 10, 12},
-                      ObjectGroup{"Surfaces11", kCmdCategorySurfaces, XAddSurfacesMenu, 11, 12},
-                      ObjectGroup{"Surfaces0", kCmdCategorySurfaces, XAddSurfacesMenu, 0, 12},
+                      ObjectGroup{"Surfaces1", kCmdCategorySurfaces, XAddSurfacesMenu, 1, 18},
+                      ObjectGroup{"Surfaces2", kCmdCategorySurfaces, XAddSurfacesMenu, 2, 18},
+                      ObjectGroup{"Surfaces3", kCmdCategorySurfaces, XAddSurfacesMenu, 3, 18},
+                      ObjectGroup{"Surfaces4", kCmdCategorySurfaces, XAddSurfacesMenu, 4, 18},
+                      ObjectGroup{"Surfaces5", kCmdCategorySurfaces, XAddSurfacesMenu, 5, 18},
+                      ObjectGroup{"Surfaces6", kCmdCategorySurfaces, XAddSurfacesMenu, 6, 18},
+                      ObjectGroup{"Surfaces7", kCmdCategorySurfaces, XAddSurfacesMenu, 7, 18},
+                      ObjectGroup{"Surfaces8", kCmdCategorySurfaces, XAddSurfacesMenu, 8, 18},
+                      ObjectGroup{"Surfaces9", kCmdCategorySurfaces, XAddSurfacesMenu, 9, 18},
+                      ObjectGroup{"Surfaces10", kCmdCategorySurfaces, XAddSurfacesMenu, 10, 18},
+                      ObjectGroup{"Surfaces11", kCmdCategorySurfaces, XAddSurfacesMenu, 11, 18},
+                      ObjectGroup{"Surfaces12", kCmdCategorySurfaces, XAddSurfacesMenu, 12, 18},
+                      ObjectGroup{"Surfaces13", kCmdCategorySurfaces, XAddSurfacesMenu, 13, 18},
+                      ObjectGroup{"Surfaces14", kCmdCategorySurfaces, XAddSurfacesMenu, 14, 18},
+                      ObjectGroup{"Surfaces15", kCmdCategorySurfaces, XAddSurfacesMenu, 15, 18},
+                      ObjectGroup{"Surfaces16", kCmdCategorySurfaces, XAddSurfacesMenu, 16, 18},
+                      ObjectGroup{"Surfaces17", kCmdCategorySurfaces, XAddSurfacesMenu, 17, 18},
+                      ObjectGroup{"Surfaces0", kCmdCategorySurfaces, XAddSurfacesMenu, 0, 18},
                       ObjectGroup{"CentralForce0", kCmdODECentralForce, XAddCentralForceMenu, 0, 2},
                       ObjectGroup{"CentralForce1", kCmdODECentralForce, XAddCentralForceMenu, 1, 2}),
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });

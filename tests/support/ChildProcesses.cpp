@@ -1,0 +1,159 @@
+// Cases of a test run in child processes of the test binary.
+#include "support/ChildProcesses.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace gui {
+
+namespace {
+
+constexpr const char* kPrefix = "ORLANVIS_CHILD_";
+constexpr const char* kFrom = "ORLANVIS_CHILD_FROM";
+constexpr const char* kResults = "ORLANVIS_CHILD_RESULTS";
+constexpr const char* kPhase = "ORLANVIS_CHILD_PHASE";
+constexpr const char* kDir = "ORLANVIS_CHILD_DIR";
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::optional<ChildRun> ThisChildRun() {
+  const char* from = std::getenv(kFrom);
+  const char* results = std::getenv(kResults);
+  if (from == nullptr || results == nullptr) return std::nullopt;
+  ChildRun run;
+  run.from = std::strtoul(from, nullptr, 10);
+  run.results = results;
+  if (const char* phase = std::getenv(kPhase)) run.phase = phase;
+  if (const char* dir = std::getenv(kDir)) run.dir = dir;
+  return run;
+}
+
+void RunChildCases(const ChildRun& run, std::size_t count, const std::function<std::string(std::size_t)>& runCase) {
+  std::FILE* out = std::fopen(run.results.c_str(), "a");
+  ASSERT_NE(out, nullptr) << run.results;
+  for (std::size_t k = run.from; k < count; ++k) {
+    std::fprintf(out, "start %zu\n", k);
+    std::fflush(out);
+    const std::string outcome = runCase(k);
+    std::fprintf(out, "%zu %s\n", k, outcome.c_str());
+    std::fflush(out);
+  }
+  std::fclose(out);
+}
+
+std::map<std::size_t, std::string> ChildOutcomes(std::size_t count, const fs::path& dir, const std::string& phase) {
+  const fs::path results = dir / ("results" + phase + ".txt"), log = dir / ("child" + phase + ".log");
+  const std::string filter =
+      std::string("--gtest_filter=") + ::testing::UnitTest::GetInstance()->current_test_suite()->name() + "." +
+      ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::map<std::size_t, std::string> outcome;
+  std::size_t from = 0;
+  while (from < count) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+      if (std::strncmp(*e, kPrefix, std::strlen(kPrefix)) != 0) env.emplace_back(*e);
+    env.push_back(std::string(kFrom) + "=" + std::to_string(from));
+    env.push_back(std::string(kResults) + "=" + results.string());
+    env.push_back(std::string(kPhase) + "=" + phase);
+    env.push_back(std::string(kDir) + "=" + dir.string());
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = fs::read_symlink("/proc/self/exe").string();
+    std::vector<char*> argv{exe.data(), const_cast<char*>(filter.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    fs::remove(results);
+    pid_t child = 0;
+    EXPECT_EQ(posix_spawn(&child, exe.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    if (child == 0) return outcome;
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    // The outcomes told, and the case the child was in when it ended.
+    std::size_t started = count;
+    std::ifstream in(results);
+    for (std::string l; std::getline(in, l);) {
+      if (l.rfind("start ", 0) == 0) {
+        started = std::stoul(l.substr(6));
+        continue;
+      }
+      const std::size_t k = std::stoul(l);
+      outcome[k] = l.substr(l.find(' ') + 1);
+      started = count;
+    }
+    // Every case told its outcome: what the child does after them (its
+    // leak check, say) is not a case's.
+    if (started == count && outcome.size() == count) break;
+    if (started >= count) {
+      ADD_FAILURE() << "the child ended outside its cases:\n" << FileText(log);
+      return outcome;
+    }
+    std::string end = WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                          : "ended with status " + std::to_string(WEXITSTATUS(status));
+    // The sanitizer's report from its first line, or the end of the output.
+    std::string tail = FileText(log);
+    const std::size_t report = std::min(tail.find("runtime error"), tail.find("ERROR: "));
+    if (report != std::string::npos)
+      tail = tail.substr(tail.rfind('\n', report) + 1, 2000);
+    else if (tail.size() > 2000)
+      tail = tail.substr(tail.size() - 2000);
+    outcome[started] = "the program " + end + ":\n" + tail;
+    from = started + 1;
+  }
+  return outcome;
+}
+
+bool WriteSnapshot(const Snapshot& s, const fs::path& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n" << s.Width() << " " << s.Height() << "\n255\n";
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      const Colour c = s.At(x, y);
+      const char rgb[3] = {static_cast<char>(c >> 16), static_cast<char>(c >> 8), static_cast<char>(c)};
+      out.write(rgb, 3);
+    }
+  return static_cast<bool>(out);
+}
+
+Snapshot ReadSnapshot(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int width = 0, height = 0, depth = 0;
+  if (!(in >> magic >> width >> height >> depth) || magic != "P6" || depth != 255 || width < 0 || height < 0 ||
+      static_cast<long>(width) * height > 100'000'000L)
+    return {};
+  in.get();
+  std::vector<Colour> pixels(static_cast<std::size_t>(width) * height);
+  for (Colour& c : pixels) {
+    unsigned char rgb[3];
+    if (!in.read(reinterpret_cast<char*>(rgb), 3)) return {};
+    c = (Colour{rgb[0]} << 16) | (Colour{rgb[1]} << 8) | rgb[2];
+  }
+  return Snapshot(width, height, std::move(pixels));
+}
+
+}  // namespace gui
