@@ -350,7 +350,9 @@ void RebuildCategory(int16_t NewCategory) {
       RestorePolyhedra();
       break;
     case WaveCategory:
-      TheCategory_Is_3D = true;
+      // As choosing the category leaves it: the Settings menu's 3-D items
+      // are those of the wave's choice.
+      TheCategory_Is_3D = false;
       RestoreWaves();
       if (!FileHoldsTheBackground()) {
         TheBackground = 0;

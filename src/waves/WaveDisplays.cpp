@@ -32,6 +32,9 @@ void PrepareWaveDrawing() {
         TheCubicSchrodingerSolutionName == CubicSchrodinger1SolitonSolution)
       TakeOneSolitonParameters();
   }
+  // The anaglyph's colouring, which the menus' refresh after a command also
+  // sets: a save after a dialog's button holds it too.
+  if (WantsAnaglyphStereo) SurfaceColorationOption = StereoSurfaceColorationOption;
 }
 
 void ShowWaveEvolution() {

@@ -326,6 +326,7 @@ void InitialValueTitle(const Str255& prefix, std::string_view word) {
   Str255 title = prefix;
   title.Append(word);
   SetGraphicsTitle(title);
+  gWaveSelectedItemCmdID = 0;
 }
 
 }  // namespace
@@ -333,9 +334,7 @@ void InitialValueTitle(const Str255& prefix, std::string_view word) {
 void DoKDV_IVPMenu2(int32_t theItemCmdID) {
   DisposeMyFilmStrip();
   ResetStandardDefaults();
-  // No item of the Waves menu is checked for an initial-value problem, the
-  // user's too, and a KdV wave is not circularized.
-  gWaveSelectedItemCmdID = 0;
+  // A KdV wave is not circularized.
   WantsCircularization = false;
   WantsToContinueEvolution = false;
   AnObjectExists = true;
@@ -412,7 +411,6 @@ void DoKDV_IVPMenu2(int32_t theItemCmdID) {
 void DoNLS_IVPMenu2(int32_t theItemCmdID) {
   DisposeMyFilmStrip();
   ResetStandardDefaults();
-  gWaveSelectedItemCmdID = 0;
   WantsToContinueEvolution = false;
   AnObjectExists = true;
   TheWaveEquation = CubicSchrodingerEquation;
@@ -531,6 +529,9 @@ bool CircularizedWhenChosen() {
 
 void RestoreWaves() {
   gWaveSelectedItemCmdID = ItemOfTheCurrentWave();
+  // The profiles' settings make every wave but an initial-value problem
+  // one that does not morph.
+  TheObjectIsUndeformable = TheWaveEquation != kNoWaveEquationSelected && !Pseudospectral::DrawsTheCurrentWave();
   WantsCircularization = CircularizedWhenChosen();
   WantsToContinueEvolution = false;
   WaveMenuOptionCommandFlag = false;

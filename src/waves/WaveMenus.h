@@ -20,7 +20,8 @@ void SetWardSolitonDefaults(int32_t theItemCmdID, const Str255& theItemName);
 void SetAnandWardSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName);
 
 // What choosing the wave a settings file names sets and the file holds no
-// line for: the item checked in the Waves menu, the circular display (the
+// line for: the item checked in the Waves menu, whether the wave morphs
+// (no profile but an initial-value problem does), the circular display (the
 // NLS initial values whose items circularize), and the displays every wave
 // starts with (no continued run, the wave form without its Fourier
 // amplitudes, the sine-Gordon graphs' first ranges).

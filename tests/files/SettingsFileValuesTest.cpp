@@ -631,10 +631,12 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     if (!gtk_widget_is_sensitive(item)) return "not offered";
     ChooseByWidget(c.item);
     // An object of the user's formulas (a surface, curve, map, iteration or
-    // equation) is made and drawn by its dialog's Create, as the other
-    // objects are by their menu item (an open draws what its file holds).
+    // equation) is made and drawn by its dialog's Create (a wave's by its
+    // OK), as the other objects are by their menu item (an open draws what
+    // its file holds).
     xButton* create = TheUserIterationMapCreateButton;
     if (TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
+    if (TheCategory == WaveCategory && TheUserODEOKButton != nullptr) create = TheUserODEOKButton;
     if (TheUserSurfaceCreateButton != nullptr) create = TheUserSurfaceCreateButton;
     if (TheUserConformalMapCreateButton != nullptr) create = TheUserConformalMapCreateButton;
     if (create != nullptr) {

@@ -2063,6 +2063,108 @@ INSTANTIATE_TEST_SUITE_P(
                            false}),
     [](const ::testing::TestParamInfo<SaveThenRedrawCase>& info) { return std::string(info.param.name); });
 
+// An object chosen from its menu and saved, another state reached, the file
+// opened: the picture and the menus (every item's enabling and check mark)
+// are those of the choice, whatever the state before the open held that the
+// file has no line for (another monad, the item checked, the circular
+// display, a continued run, the Fourier display), as in a new session.
+struct OpenAfterCase {
+  const char* name;
+  void (*reach)();
+  void (*between)();
+  bool runsUntilStopped;  // the picture animates until Escape
+};
+
+void PrintTo(const OpenAfterCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenedAfterAnotherState : public SettingsFiles, public ::testing::WithParamInterface<OpenAfterCase> {
+ protected:
+  // Every menu and item of the bar with its enabling and check mark, sorted.
+  static std::vector<std::string> Menus() {
+    std::vector<std::string> menus;
+    for (const gui::BarEntry& e : gui::WalkBar()) {
+      GtkWidget* item = gui::MenuItemWidget(e.cmdID);
+      const bool checked =
+          item != nullptr && GTK_IS_CHECK_MENU_ITEM(item) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item));
+      menus.push_back(e.path + (e.sensitive ? "" : " (greyed)") + (checked ? " (checked)" : ""));
+    }
+    std::sort(menus.begin(), menus.end());
+    return menus;
+  }
+};
+
+TEST_P(OpenedAfterAnotherState, TheOpenDrawsThePictureOfTheChoice) {
+  gui::VirtualTime clock(1000);
+  const OpenAfterCase& c = GetParam();
+  c.reach();
+  gui::DropQueuedInput();
+  gui::PumpEvents();
+  const gui::Snapshot chosen = Pane();
+  const std::vector<std::string> chosenMenus = Menus();
+  const gui::Colour back = chosen.At(2, 2);
+  ASSERT_GT(chosen.CountDifferent(back, {0, 0, chosen.Width(), chosen.Height()}), 1000) << "nothing drawn";
+  SaveThroughMenu("a.stng");
+  c.between();
+  gui::DropQueuedInput();
+  if (c.runsUntilStopped) gui::QueueEscape();
+  OpenThroughMenu("a.stng");
+  gui::DropQueuedInput();
+  gui::PumpEvents();
+  const gui::Snapshot opened = Pane();
+  EXPECT_EQ(DifferingPixels(chosen, opened), 0)
+      << "ink " << opened.CountDifferent(back, {0, 0, opened.Width(), opened.Height()}) << " after the open, "
+      << chosen.CountDifferent(back, {0, 0, chosen.Width(), chosen.Height()}) << " after the choice";
+  const std::vector<std::string> openedMenus = Menus();
+  std::vector<std::string> differing;
+  std::set_symmetric_difference(chosenMenus.begin(), chosenMenus.end(), openedMenus.begin(), openedMenus.end(),
+                                std::back_inserter(differing));
+  EXPECT_EQ(differing, std::vector<std::string>{}) << "menus of the choice and of the open";
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// An item chosen by its widget's label, an Escape queued for a drawing that
+// runs until stopped.
+void ChooseByWidget(std::int32_t id) {
+  GtkWidget* item = gui::MenuItemWidget(id);
+  ASSERT_NE(item, nullptr) << id;
+  ASSERT_TRUE(gtk_widget_is_sensitive(item)) << id;
+  gui::QueueEscape();
+  MenuChoiceTestAccess::Choose(id, gui::MenuItemLabel(item));
+  gui::DropQueuedInput();
+}
+
+void ChooseSurface(std::int32_t surface) {
+  MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+  GtkWidget* item = gui::MenuItemWidget(surface);
+  ASSERT_NE(item, nullptr) << surface;
+  MenuChoiceTestAccess::Choose(surface, gui::MenuItemLabel(item));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, OpenedAfterAnotherState,
+    ::testing::Values(
+        OpenAfterCase{"AnandWard2x2MonadAfterThe3x3", [] { ChooseSurface(kCmdAnandWardFrom2x2Monad); },
+                      [] {
+                        // Option held: the 3x3 monad is built, not drawn.
+                        SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+                        ChooseSurface(kCmdAnandWardFrom3x3Monad);
+                        SetModifierSourceForTesting(nullptr);
+                      },
+                      false},
+        OpenAfterCase{"PeriodicSineGordonSurface", [] { ChooseSurface(Periodic_K_1Surface); },
+                      [] {}, false},
+        OpenAfterCase{"KdVTravelingWaveAfterTheSineGordonBreather", [] { ChooseWave(KdV1Soliton); },
+                      [] { ChooseByWidget(SineGordonBreather); }, true},
+        OpenAfterCase{"NLSInitialValueGaussianAfterThe1Soliton",
+                      [] { ChooseWave(CubicSchrodingerGaussianInitialCondition); },
+                      [] { ChooseByWidget(CubicSchrodinger1SolitonInitialCondition); }, true},
+        OpenAfterCase{"KdVInitialValueGaussianAfterContinue", [] { ChooseWave(KdVGaussianInitialCondition); },
+                      [] { ChooseByWidget(kCmdActionContinue); }, true},
+        OpenAfterCase{"KdVInitialValueGaussianAfterTheFourierTransformOnly",
+                      [] { ChooseWave(KdVGaussianInitialCondition); },
+                      [] { ChooseByWidget(kCmdActionDisplayFourierTransformOnly); }, true}),
+    [](const ::testing::TestParamInfo<OpenAfterCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 namespace {

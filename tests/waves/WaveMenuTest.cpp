@@ -301,6 +301,47 @@ TEST_F(WavesMenu, NLSWaveIsAnAnaglyphCurveUnlessModulusOnly) {
   EXPECT_GT(s.CountDifferent(gui::kWhite, {0, 0, ScreenWidth, ScreenHeight}), 50);
 }
 
+// The items of the Waves menu and its two submenus that carry a check mark.
+std::vector<std::int32_t> CheckedWaveItems() {
+  std::vector<std::int32_t> checked;
+  for (auto [first, last] : {std::pair{4501, 4523}, std::pair{4301, 4305}, std::pair{4401, 4406}})
+    for (std::int32_t id = first; id <= last; ++id) {
+      GtkWidget* item = gui::MenuItemWidget(id);
+      if (item != nullptr && GTK_IS_CHECK_MENU_ITEM(item) &&
+          gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item)))
+        checked.push_back(id);
+    }
+  return checked;
+}
+
+// The check marks after an item are the item's own: those it has when
+// chosen right after the category, whatever wave was chosen before it (the
+// circular display of an NLS initial value).
+TEST_F(WavesMenu, CheckMarksAfterAnItemAreTheItemsOwn) {
+  struct Case {
+    std::int32_t before, item;
+  } cases[] = {
+      {CubicSchrodingerGaussianInitialCondition, KdV1Soliton},
+      {CubicSchrodingerSCLInitialCondition, KdVGaussianInitialCondition},
+      {CubicSchrodingerGaussianInitialCondition, kCmdWavesWaveGroupAndEnvelope},
+  };
+  const auto choose = [this](std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    ASSERT_NE(item, nullptr) << id;
+    ChooseForOneFrame(id, gui::MenuItemLabel(item));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.item) + " after " + std::to_string(c.before));
+    Choose(kCmdCategoryWaves, "Waves");
+    choose(c.item);
+    const std::vector<std::int32_t> own = CheckedWaveItems();
+    Choose(kCmdCategoryWaves, "Waves");
+    choose(c.before);
+    choose(c.item);
+    EXPECT_EQ(CheckedWaveItems(), own);
+  }
+}
+
 // Circularize toggles, keeps title and selection, and redraws the object.
 TEST_F(WavesMenu, CircularizeTogglesAndRedraws) {
   ChooseForOneFrame(KdV1Soliton, "KDV Traveling Wave");
