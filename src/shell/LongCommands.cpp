@@ -92,13 +92,10 @@ bool ButtonCounts() {
   return ButtonHeld(in) && !OnPauseField(in.Mouse) && !XMouseIsInDrag();
 }
 
-// Takes the first press of button 1 queued when it lies in the graphics
-// pane: the press of the click that ended a wait or a loop that takes it.
-// One outside the pane stays queued for the menu bar, toolbar or status bar
-// it was meant for.
-void TakeTheEndingPressInPane() {
-  const PolledInput& in = CurrentInput();
-  if (in.PressQueued && InPane(in.Press) && MBTakeQueuedClick()) RereadPolledInput();
+// Takes the first press of button 1 queued: the press of the click that
+// ended a wait or a loop that takes it.
+void TakeTheEndingPress() {
+  if (MBTakeQueuedClick()) RereadPolledInput();
 }
 
 // Space held or the pointer on the Pause field. A Space press stays at the
@@ -195,7 +192,9 @@ PointWaitEnd WaitUntilButtonPressed() {
 
 bool ClickEndsAndIsTaken() {
   if (!UserWantsSlowAbort()) return false;
-  TakeTheEndingPressInPane();
+  // A click outside the pane stays queued for the bar it was meant for.
+  const CommandEnd end = ClickEnd(CurrentInput());
+  if (end == CommandEnd::ButtonInPane || end == CommandEnd::ClickInPane) TakeTheEndingPress();
   return true;
 }
 
@@ -213,14 +212,14 @@ PointWaitEnd PollPointWait() {
     case CommandEnd::ButtonInPane:
       return PointWaitEnd::Clicked;
     case CommandEnd::ClickInPane:
-      TakeTheEndingPressInPane();
+      TakeTheEndingPress();
       return PointWaitEnd::Clicked;
   }
   return PointWaitEnd::Waiting;
 }
 
 void TakeHeldPointPress() {
-  if (ButtonHeld(CurrentInput())) TakeTheEndingPressInPane();
+  if (ButtonHeld(CurrentInput())) TakeTheEndingPress();
 }
 
 PointWaitEnd WaitForAPoint(std::uint32_t timeoutTicks, const std::function<void()>& eachPass) {

@@ -132,7 +132,7 @@ class WaitEnd {
 enum class PointWaitEnd { Waiting, Clicked, Stopped };
 PointWaitEnd PollPointWait();
 // After a Clicked with the button still held: takes the click's press (the
-// first press of button 1, in the pane) from the queue (a key release may lie
+// first press of button 1) from the queue (a key release may lie
 // ahead of it there), so that the drag that
 // follows sees the release next. Does nothing when the button is up.
 void TakeHeldPointPress();

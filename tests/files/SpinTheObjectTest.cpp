@@ -337,8 +337,9 @@ TEST_F(SpinTest, TheWaitForTheNextDragEndsOnAStopKeyOrTakesAClick) {
 
 // A click in the pane halts the spin and ends the command, held or quick,
 // also behind a key pressed before it that is no stop key; its press is
-// taken. Should the spin miss the click, the script types Escape after many
-// more steps, and the row fails on that.
+// taken. Should the spin miss the click, or the command wait on for another
+// one, the script types Escape after many more steps or polls, and the row
+// fails on that.
 TEST_F(SpinTest, AClickBehindAnotherKeyHaltsTheSpin) {
   const struct {
     const char* what;
@@ -353,6 +354,7 @@ TEST_F(SpinTest, AClickBehindAnotherKeyHaltsTheSpin) {
     Recorder rec;
     bool clicked = false, fallback = false;
     std::size_t viewsAtClick = 0;
+    int pollsAfterClick = 0;
     gModifiers = [&]() -> std::uint32_t {
       const bool turned = rec.Poll();
       if (!clicked && rec.views.size() > 3) {
@@ -361,7 +363,8 @@ TEST_F(SpinTest, AClickBehindAnotherKeyHaltsTheSpin) {
         clicked = true;
         viewsAtClick = rec.views.size();
       }
-      if (clicked && turned && !fallback && rec.views.size() > viewsAtClick + 20) {
+      if (clicked && !fallback &&
+          ((turned && rec.views.size() > viewsAtClick + 20) || ++pollsAfterClick > 2000)) {
         QueueKey(GDK_Escape, 0);
         fallback = true;
       }

@@ -61,7 +61,12 @@ MenuBarPresses::MenuBarPresses(GdkDrawable* pane) : bar_(MenuBarWidgetOf(pane)) 
 }
 
 MenuBarPresses::~MenuBarPresses() {
-  if (bar_ != nullptr) g_signal_handler_disconnect(bar_, handler_);
+  if (bar_ == nullptr) return;
+  g_signal_handler_disconnect(bar_, handler_);
+  // A press on the bar makes it take the pointer: without this, the next
+  // test's clicks would go to the bar.
+  gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar_));
+  while (gtk_events_pending()) gtk_main_iteration();
 }
 
 bool ClickPressQueued() {

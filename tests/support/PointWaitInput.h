@@ -43,7 +43,8 @@ bool ClickPressQueued();
 
 // Counts the button presses that the main loop hands to the menu bar of the
 // pane's window while it lives: a click on the bar that a command left
-// queued reaches it once the command has returned.
+// queued reaches it once the command has returned. At its end it closes
+// whatever such a press opened on the bar.
 class MenuBarPresses {
  public:
   explicit MenuBarPresses(GdkDrawable* pane);
