@@ -9,9 +9,9 @@
 #include "math/MyMenuCmds.h"
 #include "math/MyTypes.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
-#include "polyhedra/PointClouds.h"
 #include "ode/ODEMenus.h"
 #include "ode/ODEReadouts.h"
+#include "polyhedra/PointClouds.h"
 #include "render/LightSources.h"
 #include "render/SurfaceGrid.h"
 #include "shell/FilmStrips.h"
@@ -75,23 +75,16 @@ void LeaveCategory() {
   // they belong to: no object of the new category is one (a surface chosen
   // after a developable would get the developable's Action items).
   WantsTubeDisplay = WantsStripDisplay = WantsTangentDevelopableDisplay = false;
-  // The colour view and the point cloud's arrays (which enable its
-  // triangulation's save) are those of a new session, whatever the object
-  // before left.
+  // The colour view, the surface type that enables the curvature colourings
+  // and the point cloud's arrays (which enable its triangulation's save) are
+  // those of a new session, whatever the object before left.
   WantsColorView = true;
+  TheOriginalSurfaceType = ParametricType;
   DisposePointCloudArrays();
   ResetStandardDefaults();
   HideODEControls();
   WantsCurrentValues = false;
   SetLightSourceDefaults();
-}
-
-// The surface types as a new session has them, once the switch has found
-// the old object menu (a tube keeps the space-curve menu): the next object
-// neither draws nor enables its items by the surface shown before.
-void ForgetTheSurfaceType() {
-  TheSurfaceType = ParametricType;
-  TheOriginalSurfaceType = ParametricType;
 }
 
 // Removes the old object menu and inserts the new one unless they are the
@@ -156,8 +149,10 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   if (TheCategory == FractalCategory) WhichWeierUserDefinedIsSetUp = false;
   // A tube is shown under Surfaces while the space-curve menu stands in the
   // bar: the old menu is found from the space curves.
-  if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) TheCategory = SpaceCurveCategory;
-  ForgetTheSurfaceType();
+  if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) {
+    TheCategory = SpaceCurveCategory;
+    TheSurfaceType = EmptyType;
+  }
 
   SetGWorldOnScreenWorld();
   TheBackground = 0;
@@ -283,7 +278,6 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   FreeMemoryForImplicitSpaceCurve();
 
   if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) TheCategory = SpaceCurveCategory;
-  ForgetTheSurfaceType();
 
   WantsRealTimeAnimation = false;
   WantsCurrentValues = false;

@@ -305,8 +305,11 @@ INSTANTIATE_TEST_SUITE_P(Objects, ObjectRing, ::testing::ValuesIn(Shards(40)),
 // object: an implicit plane curve greyed a surface's Morph, a developable
 // took the implicit surfaces' "Use Raytrace Rendering" away, the genus 2
 // knot's parallel frame went to the next curve (its evolute then drew from
-// the parallel frame's normals), and a tube, a polyhedron and an implicit
-// surface left their View texts to the next category.
+// the parallel frame's normals), a tube, a polyhedron and an implicit
+// surface left their View texts to the next category, the paraboloid its
+// black and white, an implicit surface its surface type (which greys the
+// curvature colourings), a point cloud its arrays (which offer their
+// triangulation's save) and a wave its flat shading.
 struct NamedPair {
   const char* name;
   Object predecessor;
@@ -356,6 +359,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {kCmdCategoryPolyhedra, AnIcosahedron},
                   {},
                   {kCmdCategoryConformalMaps, SquaringMap}},
+        NamedPair{"EllipseAfterParaboloid",
+                  {kCmdCategorySurfaces, Paraboloid},
+                  {},
+                  {kCmdCategoryPlaneCurves, Ellipse}},
+        NamedPair{"SolidBodyAfterImplicitSurface",
+                  {kCmdCategorySurfaces, CubeOktaeder_Implicit},
+                  {},
+                  {kCmdCategorySpaceCurves, SolidBody}},
+        NamedPair{"PlanesConesAndSpheresAfterTorusAsAPointCloud",
+                  {kCmdCategorySurfaces, Torus},
+                  {kCmdViewPointCloudDisplay},
+                  {kCmdCategorySurfaces, PlaneAndCone}},
+        NamedPair{"PseudosphereAfterWave4508",
+                  {kCmdCategoryWaves, 4508},
+                  {},
+                  {kCmdCategorySurfaces, PseudosphereSurface}},
         NamedPair{"KochSnowflakeAfterImplicitTorus",
                   {kCmdCategorySurfaces, Torus_Implicit},
                   {},
