@@ -166,7 +166,9 @@ void RestoreSurfaces() {
   WantsRelevantText = true;
   // The user surface keeps the title its file holds (the window shows it
   // already), so that the file saved again is the file opened. It is a
-  // parametric surface, whose grid is filled below, as its Create fills it.
+  // parametric surface, whose grid is filled below, as its Create fills it;
+  // one whose dialog was cancelled before any Create keeps the type it had.
+  const bool userSurfaceDrawn = TheSurfaceType == ArrayType;
   if (TheSurface == UserSurface) TheOriginalSurfaceType = ParametricType;
   TheSurfaceType = TheOriginalSurfaceType;
   if (TheSurface >= CliffordTorus && TheSurface <= Pinkall_Torus) TheFourDSurface = TheSurface;
@@ -191,6 +193,7 @@ void RestoreSurfaces() {
   if (TheSurfaceType != SineGordonType && TheSurfaceType != WeierstrassType && TheSurfaceType != ImplicitType &&
       TheSurfaceType != VoxelsType)
     CreateMySurfaceArray();
+  if (TheSurface == UserSurface && !userSurfaceDrawn) TheSurfaceType = ParametricType;
   SurfaceCanFlow = false;
   WantsSurfaceToFlow = false;
   for (int s : {1106, 1119, 1120, 1121, 1123, 1126})
