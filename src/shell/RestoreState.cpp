@@ -146,7 +146,8 @@ constexpr SineGordonStart kSineGordonStarts[] = {
 
 void RestoreSurfaces() {
   MySurfaceIsValid = false;
-  // Before the grid is filled from it.
+  // Before the grid is filled from them.
+  RestoreWardSoliton();
   RestoreAnandWardMonad();
   if (FileVersion < 17) RaytraceResolution = 0.02;
   if (FileVersion < 19) {

@@ -500,6 +500,22 @@ constexpr WardRow kRows[] = {
 
 }  // namespace
 
+void WardSoliton::TakeItsSoliton(std::int32_t TheItemCmdID) {
+  InitializeCoefficientsToZero();
+  if (A0 != nullptr) A0->Coeff[1] = One_C;
+  if (A1 != nullptr) A1->Coeff[3] = One_C;
+  if (A2 != nullptr) A2->Coeff[5] = One_C;
+  if (A3 != nullptr) A3->Coeff[2] = One_C;
+  for (const WardRow& row : kRows) {
+    if (row.id != TheItemCmdID) continue;
+    ItsType = static_cast<std::int16_t>(row.id);
+    SolitonNumber = row.number;
+    if (row.setsPole1) PoleLocation1 = row.pole1;
+    if (row.setsPole2) PoleLocation2 = row.pole2;
+    break;
+  }
+}
+
 void WardSoliton::SetItsDefaults(std::int32_t TheItemCmdID) {
   if (WhichPolynomialRadioButtonsAreSetUp) {
     if (WhichPolynomialRadioButtons != nullptr) WhichPolynomialRadioButtons->Hide();
@@ -512,17 +528,9 @@ void WardSoliton::SetItsDefaults(std::int32_t TheItemCmdID) {
   Nominal_VResolution = 16;
   SetScaling(0.25);
   SetUAndVResolutions();
-  InitializeCoefficientsToZero();
-  if (A0 != nullptr) A0->Coeff[1] = One_C;
-  if (A1 != nullptr) A1->Coeff[3] = One_C;
-  if (A2 != nullptr) A2->Coeff[5] = One_C;
-  if (A3 != nullptr) A3->Coeff[2] = One_C;
+  TakeItsSoliton(TheItemCmdID);
   for (const WardRow& row : kRows) {
     if (row.id != TheItemCmdID) continue;
-    ItsType = static_cast<std::int16_t>(row.id);
-    SolitonNumber = row.number;
-    if (row.setsPole1) PoleLocation1 = row.pole1;
-    if (row.setsPole2) PoleLocation2 = row.pole2;
     AA_String = "-9";
     BB_String = "2";
     CC_String = "1";

@@ -35,7 +35,13 @@ class WardSoliton {
   complex PoleLocation1{};
   complex PoleLocation2{};
 
+  // The item's soliton and the program's defaults for it (view, grid,
+  // parameters and their texts, ranges, frames), then TheSurface.
   void SetItsDefaults(std::int32_t TheItemCmdID);
+  // The item's soliton alone: its coefficient polynomials, its type, its
+  // number of solitons and its poles. What a settings file naming the item
+  // opens with: the file holds none of it.
+  void TakeItsSoliton(std::int32_t TheItemCmdID);
   // (U, V, height) with t = aa; the height is the scaled energy density, at
   // most 6.
   virtual vector ItsXYZ(double U, double V);
