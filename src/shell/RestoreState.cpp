@@ -35,7 +35,6 @@
 #include "surfaces/SineGordonFrame.h"
 #include "surfaces/SurfaceMenus.h"
 #include "waves/WaveMenus.h"
-#include "waves/WardSoliton.h"
 
 namespace {
 
@@ -154,7 +153,8 @@ constexpr SineGordonStart kSineGordonStarts[] = {
 
 void RestoreSurfaces() {
   MySurfaceIsValid = false;
-  // Before the grid is filled from it.
+  // Before the grid is filled from them.
+  RestoreWardSoliton();
   RestoreAnandWardMonad();
   if (FileVersion < 17) RaytraceResolution = 0.02;
   if (FileVersion < 19) {
@@ -180,10 +180,6 @@ void RestoreSurfaces() {
   // the one it was fitted to last: the range its file holds is fitted to
   // the c its file holds.
   if (TheSurface == Curvature1SurfOfRev) AACopy = CC;
-  if (TheSurface >= kCmdWardFirst && TheSurface <= kCmdWardLast) {
-    TheSurfaceIsAWardSoliton = true;
-    if (MyWardSoliton != nullptr) MyWardSoliton->SetItsObject(TheSurface);
-  }
   // Sine-Gordon and Weierstrass surfaces build their grids when drawn;
   // implicit surfaces and voxel clouds have no grid of nodes, and filling
   // one would turn their type into a grid's.

@@ -512,6 +512,7 @@ void WardSoliton::SetItsObject(std::int32_t TheItemCmdID) {
     SolitonNumber = row.number;
     if (row.setsPole1) PoleLocation1 = row.pole1;
     if (row.setsPole2) PoleLocation2 = row.pole2;
+    break;
   }
 }
 

@@ -35,6 +35,8 @@ class WardSoliton {
   complex PoleLocation1{};
   complex PoleLocation2{};
 
+  // The item's soliton and the program's defaults for it (view, grid,
+  // parameters and their texts, ranges, frames), then TheSurface.
   void SetItsDefaults(std::int32_t TheItemCmdID);
   // The soliton of the item: its type, number, poles and polynomials, which
   // no settings file holds (SetItsDefaults sets them with the item's view,

@@ -534,7 +534,6 @@ void RestoreWaves() {
   TheObjectIsUndeformable = TheWaveEquation != kNoWaveEquationSelected && !Pseudospectral::DrawsTheCurrentWave();
   WantsCircularization = CircularizedWhenChosen();
   WantsToContinueEvolution = false;
-  WaveMenuOptionCommandFlag = false;
   WantsWaveformDisplay = true;
   WantsFourierAmplitudes = false;
   WantsFourierAmplitudesAndPhases = false;
@@ -714,6 +713,12 @@ void SetAnandWardSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName
   }
   InitializeRangeMorphing();
   SetGraphicsTitle(name);
+}
+
+void RestoreWardSoliton() {
+  if (TheSurface < kCmdWardFirst || TheSurface > kCmdWardLast || MyWardSoliton == nullptr) return;
+  TheSurfaceIsAWardSoliton = true;
+  MyWardSoliton->SetItsObject(TheSurface);
 }
 
 void RestoreAnandWardMonad() {

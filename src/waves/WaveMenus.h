@@ -24,8 +24,12 @@ void SetAnandWardSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName
 // (no profile but an initial-value problem does), the circular display (the
 // NLS initial values whose items circularize), and the displays every wave
 // starts with (no continued run, the wave form without its Fourier
-// amplitudes, the sine-Gordon graphs' first ranges).
+// amplitudes).
 void RestoreWaves();
+// The Ward soliton a settings file names, as its menu item makes it: its
+// soliton (WardSoliton::SetItsObject) and the Ward soliton settings it
+// offers. Nothing for another surface.
+void RestoreWardSoliton();
 // The monad of the Anand-Ward surface a settings file names (2x2, 3x3 or
 // 4x4), built as its menu item builds it: the file holds no monad. Nothing
 // for another surface.

@@ -2151,6 +2151,15 @@ INSTANTIATE_TEST_SUITE_P(
                         SetModifierSourceForTesting(nullptr);
                       },
                       false},
+        OpenAfterCase{"WardTwoSolitonAfterTheMultiSolitonAndTheTorus", [] { ChooseSurface(TwoSoliton_Z); },
+                      [] {
+                        // Option held: each is set up, not drawn.
+                        SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+                        ChooseSurface(MultiSoliton_I);
+                        ChooseSurface(Torus);
+                        SetModifierSourceForTesting(nullptr);
+                      },
+                      false},
         OpenAfterCase{"PeriodicSineGordonSurface", [] { ChooseSurface(Periodic_K_1Surface); },
                       [] {}, false},
         OpenAfterCase{"KdVTravelingWaveAfterTheSineGordonBreather", [] { ChooseWave(KdV1Soliton); },
