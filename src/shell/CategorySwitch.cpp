@@ -75,16 +75,25 @@ void LeaveCategory() {
   // they belong to: no object of the new category is one (a surface chosen
   // after a developable would get the developable's Action items).
   WantsTubeDisplay = WantsStripDisplay = WantsTangentDevelopableDisplay = false;
-  // The colour view, the surface type that enables the curvature colourings
-  // and the point cloud's arrays (which enable its triangulation's save) are
-  // those of a new session, whatever the object before left.
+  // The colour view and the point cloud's arrays (which enable its
+  // triangulation's save) are those of a new session, whatever the object
+  // before left.
   WantsColorView = true;
-  TheOriginalSurfaceType = ParametricType;
   DisposePointCloudArrays();
   ResetStandardDefaults();
   HideODEControls();
   WantsCurrentValues = false;
   SetLightSourceDefaults();
+}
+
+// The surface types as a new session has them, once the switch has found
+// the old object menu (a tube keeps the space-curve menu): the next object
+// neither draws nor enables its items by the surface type an earlier object
+// left (an implicit surface after the solid body or the braids drew other
+// pixels).
+void ForgetTheSurfaceType() {
+  TheSurfaceType = ParametricType;
+  TheOriginalSurfaceType = ParametricType;
 }
 
 // Removes the old object menu and inserts the new one unless they are the
@@ -149,10 +158,8 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   if (TheCategory == FractalCategory) WhichWeierUserDefinedIsSetUp = false;
   // A tube is shown under Surfaces while the space-curve menu stands in the
   // bar: the old menu is found from the space curves.
-  if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) {
-    TheCategory = SpaceCurveCategory;
-    TheSurfaceType = EmptyType;
-  }
+  if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) TheCategory = SpaceCurveCategory;
+  ForgetTheSurfaceType();
 
   SetGWorldOnScreenWorld();
   TheBackground = 0;
@@ -278,6 +285,7 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   FreeMemoryForImplicitSpaceCurve();
 
   if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) TheCategory = SpaceCurveCategory;
+  ForgetTheSurfaceType();
 
   WantsRealTimeAnimation = false;
   WantsCurrentValues = false;
