@@ -4,7 +4,9 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 
+#include <cctype>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -394,95 +396,154 @@ void PointWaitSleeper(std::uint64_t microseconds) {
   gPointWaitButtons = gPointWaitSleeps == 50 ? kMBButtonModifier : 0;
 }
 
+// An item that waits for a point, and the fractal it is chosen for.
+struct PointWaitItem {
+  const char* name;  // the case's name
+  std::int32_t fractal;
+  const char* fractalLabel;
+  std::int32_t id;
+  const char* label;
+  // A command chosen first, for a picture of its own before the item; 0
+  // for none.
+  std::int32_t beforeId;
+  const char* beforeLabel;
+  // The click draws (the wait's point is used) rather than ending a drag
+  // at once that made no segment.
+  bool clickDraws;
+  // Delete, Control-period and the right-button click too, where the
+  // picture is quick to draw (they end the wait through the same poll as
+  // Escape and the quick click).
+  bool everyKey = true;
+};
+
+const PointWaitItem kPointWaitItems[] = {
+    {"KochSnowflakeConformalMapZ2", kCmdFractalsKochSnowflake, "Koch Snowflake", kCmdActionApplyConformalMapZ2,
+     "Apply Conformal Map z*z", 0, "", true},
+    {"KochSnowflakeConformalMapExp", kCmdFractalsKochSnowflake, "Koch Snowflake", kCmdActionApplyConformalMapExp,
+     "Apply Conformal Map exp", 0, "", true},
+    {"MandelbrotRecenterAtMousePoint", kCmdFractalsMandelbrotSet, "Mandelbrot Set",
+     kCmdActionRecenterScreenAtMousePoint, "Recenter Screen at Mouse Point", 0, "", true},
+    {"JuliaMorphingLine", kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", kCmdActionChooseMorphingLineWithMouse,
+     "Choose Morphing Line With Mouse", 0, "", true, false},
+    {"HenonIterationSegment", kCmdFractalsHenonMap, "Henon Map", kCmdActionChooseIterationSegmentByMouse,
+     "Choose Iteration Segment By Mouse", 0, "", false},
+    // The density is chosen over the tree of buffer 2; the window shows a
+    // density before it.
+    {"FeigenbaumDensity", kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", kCmdActionIterationInvariantDensityUseMouse,
+     "Iteration Invariant Density: Use Mouse aa", kCmdActionIterationInvariantDensityPrevious,
+     "Iteration Invariant Density: Previous aa", true, false}};
+
+// One item and one row of gui::kPointWaitInputs.
+struct PointWaitCase {
+  const PointWaitItem* item;
+  const gui::PointWaitInput* input;
+};
+
+void PrintTo(const PointWaitCase& c, std::ostream* os) { *os << c.item->label << ", " << c.input->what; }
+
+std::vector<PointWaitCase> PointWaitCases() {
+  std::vector<PointWaitCase> cases;
+  for (const PointWaitItem& item : kPointWaitItems)
+    for (const gui::PointWaitInput& s : gui::kPointWaitInputs) {
+      if (!item.everyKey && (s.keyval == GDK_Delete || s.keyval == GDK_period || s.rightClickFirst)) continue;
+      cases.push_back({&item, &s});
+    }
+  return cases;
+}
+
+// The input's text in words made one name: "a quick click on the menu bar"
+// gives AQuickClickOnTheMenuBar.
+std::string CamelName(const char* text) {
+  std::string name;
+  bool wordStart = true;
+  for (const char* c = text; *c != '\0'; ++c) {
+    const auto u = static_cast<unsigned char>(*c);
+    if (!std::isalnum(u)) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(u)) : *c;
+    wordStart = false;
+  }
+  return name;
+}
+
+class FractalPointWaits : public FractalActions, public ::testing::WithParamInterface<PointWaitCase> {
+ protected:
+  void SetUp() override {
+    FractalActions::SetUp();
+    if (IsSkipped()) return;
+    densityFrame_ = DensityFrameMicroseconds;
+    DensityFrameMicroseconds = 0;
+    SetModifierSourceForTesting(&PointWaitButtons);
+    SetMicrosecondClockForTesting(&PointWaitClock);
+    SetPollClockForTesting(&PointWaitPollClock);
+    SetSleeperForTesting(&PointWaitSleeper);
+    seamsSet_ = true;
+  }
+  void TearDown() override {
+    if (seamsSet_) {
+      SetSleeperForTesting(nullptr);
+      SetPollClockForTesting(nullptr);
+      SetMicrosecondClockForTesting(nullptr);
+      SetModifierSourceForTesting(nullptr);
+      RereadPolledInput();
+      DensityFrameMicroseconds = densityFrame_;
+      ActionChoice4Animation = 0;
+    }
+    FractalActions::TearDown();
+  }
+
+ private:
+  decltype(DensityFrameMicroseconds) densityFrame_{};
+  bool seamsSet_ = false;
+};
+
 // Every item that waits for a point ends its wait on Escape, Delete or
 // Control-period, doing nothing more (window and update buffer as they
 // were), and takes a click whose press and release both came before the
 // wait's first poll, behind the releases of two keys typed before it.
-TEST_F(FractalActions, EveryWaitForAPointEndsOnAKeyOrAClick) {
-  gui::PointerTo(GDK_WINDOW(gui::GraphicsWindowDrawable()), ScreenWidth / 3, ScreenHeight / 3);
-  const auto densityFrame = DensityFrameMicroseconds;
-  DensityFrameMicroseconds = 0;
-  struct Item {
-    std::int32_t fractal;
-    const char* fractalLabel;
-    std::int32_t id;
-    const char* label;
-    // A command chosen first, for a picture of its own before the item; 0
-    // for none.
-    std::int32_t beforeId;
-    const char* beforeLabel;
-    // The click draws (the wait's point is used) rather than ending a drag
-    // at once that made no segment.
-    bool clickDraws;
-    // Delete, Control-period and the right-button click too, where the
-    // picture is quick to draw (they end the wait through the same poll as
-    // Escape and the quick click).
-    bool everyKey = true;
-  };
-  const Item items[] = {
-      {kCmdFractalsKochSnowflake, "Koch Snowflake", kCmdActionApplyConformalMapZ2, "Apply Conformal Map z*z", 0, "",
-       true},
-      {kCmdFractalsKochSnowflake, "Koch Snowflake", kCmdActionApplyConformalMapExp, "Apply Conformal Map exp", 0, "",
-       true},
-      {kCmdFractalsMandelbrotSet, "Mandelbrot Set", kCmdActionRecenterScreenAtMousePoint,
-       "Recenter Screen at Mouse Point", 0, "", true},
-      {kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", kCmdActionChooseMorphingLineWithMouse,
-       "Choose Morphing Line With Mouse", 0, "", true, false},
-      {kCmdFractalsHenonMap, "Henon Map", kCmdActionChooseIterationSegmentByMouse,
-       "Choose Iteration Segment By Mouse", 0, "", false},
-      // The density is chosen over the tree of buffer 2; the window shows a
-      // density before it.
-      {kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", kCmdActionIterationInvariantDensityUseMouse,
-       "Iteration Invariant Density: Use Mouse aa", kCmdActionIterationInvariantDensityPrevious,
-       "Iteration Invariant Density: Previous aa", true, false}};
-  SetModifierSourceForTesting(&PointWaitButtons);
-  SetMicrosecondClockForTesting(&PointWaitClock);
-  SetPollClockForTesting(&PointWaitPollClock);
-  SetSleeperForTesting(&PointWaitSleeper);
+TEST_P(FractalPointWaits, EndsOnAKeyOrAClick) {
+  const PointWaitItem& item = *GetParam().item;
+  const gui::PointWaitInput& s = *GetParam().input;
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
-  for (const Item& item : items)
-    for (const gui::PointWaitInput& s : gui::kPointWaitInputs) {
-      if (!item.everyKey && (s.keyval == GDK_Delete || s.keyval == GDK_period || s.rightClickFirst)) continue;
-      SCOPED_TRACE(std::string(item.label) + ", " + s.what);
-      ChooseWithDelete(item.fractal, item.fractalLabel);
-      if (item.beforeId != 0) {
-        gPointWaitSleeps = -1000000;  // no press of the sleeper's
-        Choose(item.beforeId, item.beforeLabel);
-        ActionChoice4Animation = 0;
-      }
-      Messages().clear();
-      const gui::Snapshot window = WindowPane(), buffer = BufferPane();
-      ASSERT_TRUE(gui::QueuePointWaitInput(pane, s));
-      gPointWaitButtons = 0;
-      gPointWaitSleeps = 0;
-      gSleepsPastAClick = 0;
-      RereadPolledInput();
-      Choose(item.id, item.label);
-      const int sleeps = gPointWaitSleeps;
-      gPointWaitButtons = 0;
-      RereadPolledInput();
-      EXPECT_TRUE(Messages().empty()) << Messages().front();
-      if (gui::PointWaitInputStops(s)) {
-        EXPECT_EQ(sleeps, 0) << "the wait ends at its first poll";
-        EXPECT_EQ(CountDiffering(WindowPane(), window), 0) << "the window as it was";
-        EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0) << "the update buffer as it was";
-      } else {
-        EXPECT_EQ(gSleepsPastAClick, 0) << "the queued click ends the wait at its first poll";
-        if (item.clickDraws)
-          EXPECT_GT(CountDiffering(WindowPane(), window), 500) << "the item draws at the clicked point";
-        EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
-      }
-      while (EventQueueTakeHead() != kNoQueuedEvent) {
-      }
-    }
-  SetSleeperForTesting(nullptr);
-  SetPollClockForTesting(nullptr);
-  SetMicrosecondClockForTesting(nullptr);
-  SetModifierSourceForTesting(nullptr);
+  gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
+  ChooseWithDelete(item.fractal, item.fractalLabel);
+  if (item.beforeId != 0) {
+    gPointWaitSleeps = -1000000;  // no press of the sleeper's
+    Choose(item.beforeId, item.beforeLabel);
+    ActionChoice4Animation = 0;
+  }
+  Messages().clear();
+  const gui::Snapshot window = WindowPane(), buffer = BufferPane();
+  ASSERT_TRUE(gui::QueuePointWaitInput(pane, s));
+  gPointWaitButtons = 0;
+  gPointWaitSleeps = 0;
+  gSleepsPastAClick = 0;
   RereadPolledInput();
-  DensityFrameMicroseconds = densityFrame;
-  ActionChoice4Animation = 0;
+  Choose(item.id, item.label);
+  const int sleeps = gPointWaitSleeps;
+  gPointWaitButtons = 0;
+  RereadPolledInput();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  if (gui::PointWaitInputStops(s)) {
+    EXPECT_EQ(sleeps, 0) << "the wait ends at its first poll";
+    EXPECT_EQ(CountDiffering(WindowPane(), window), 0) << "the window as it was";
+    EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0) << "the update buffer as it was";
+  } else {
+    EXPECT_EQ(gSleepsPastAClick, 0) << "the queued click ends the wait at its first poll";
+    if (item.clickDraws)
+      EXPECT_GT(CountDiffering(WindowPane(), window), 500) << "the item draws at the clicked point";
+    EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
+  }
+  while (EventQueueTakeHead() != kNoQueuedEvent) {
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(ItemsAndInputs, FractalPointWaits, ::testing::ValuesIn(PointWaitCases()),
+                         [](const ::testing::TestParamInfo<PointWaitCase>& info) {
+                           return std::string(info.param.item->name) + "_" + CamelName(info.param.input->what);
+                         });
 
 TEST_F(FractalActions, SegmentByMouseTimesOutWithItsMessage) {
   ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
