@@ -1694,7 +1694,9 @@ INSTANTIATE_TEST_SUITE_P(
                         MenuChoiceTestAccess::Choose(Hyperboloid2, "Hyperboloid-2 sheet");
                         MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
                       },
-                      {}, false},
+                      // The category chosen again leaves no surface drawn and
+                      // its types a new session's; the open fills the grid.
+                      {236}, false},
         RoundTripCase{"CancelledUserSurface",
                       [] {
                         MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
