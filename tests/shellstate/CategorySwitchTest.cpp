@@ -66,7 +66,9 @@ TEST_F(CategorySwitchTest, LeavingATubeShownUnderSurfacesRemovesTheSpaceCurveMen
   TheSurfaceType = TubeType;
   ASSERT_TRUE(Activate(2405));
   EXPECT_EQ(BarTitles(), BarWith("Polyhedra"));
-  EXPECT_EQ(TheSurfaceType, EmptyType);
+  // The tube's surface type is gone: the next object starts from a new
+  // session's.
+  EXPECT_EQ(TheSurfaceType, ParametricType);
   EXPECT_EQ(TheCategory, 2405);
   EXPECT_FALSE(XMenuItemExists(2601));
 }
