@@ -308,7 +308,10 @@ void DrawTheFractal() {
         DrawDragonCurveGenerator(4);
       }
       IterateFractalRefinements(RoundedEE(), false, [] { DragonifyDragonCurve(); });
-      if (!AnimationInProgress && StripLength <= 1) CenterDragonCurve();
+      // Centred unless its frames are being made or a strip of its frames
+      // is kept: a length another object's presets left, with no frames
+      // made, does not count.
+      if (!AnimationInProgress && !(FilmStripCreated && StripLength > 1)) CenterDragonCurve();
       DrawRainbowFractalCurve(MyFractalCurve,
                               DragonFrequency(),
                               true);
