@@ -441,16 +441,8 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     ASSERT_FALSE(saved.empty()) << (Messages().empty() ? std::string() : Messages().front());
     Open(row, settings, "dragged.stng");
     EXPECT_TRUE(Messages().empty()) << Messages().front();
-    // Still open: the rational cubic graph's group-law picture after a drag
-    // is drawn from the cubic traced before the save, while its file's open
-    // traces the cubic anew (as a new session must), and the two traces
-    // differ by some 300 pixels. Printed, not failed, until mended.
-    const int reopened = CountDiffering(dragged, PaneBelowMenuStrip());
-    if (row.object == RationalCubicGraphI) {
-      if (reopened != 0) std::printf("still open: %s reopens with %d pixels differing\n", row.what, reopened);
-    } else {
-      EXPECT_EQ(reopened, 0) << "the pane the open draws from the view differs from the pane the drag left";
-    }
+    EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0)
+        << "the pane the open draws from the view differs from the pane the drag left";
     const std::string again = settings.Save("again.stng");
     EXPECT_EQ(FirstDifference(saved, again), "none");
     if (row.tracedOverThePane) {
