@@ -257,7 +257,8 @@ void CreateImplicitPlaneCurve() {
   SetAppropriateForeAndBackColors(XGPort);
   ClearGraphicsScreen();
   if (VisibleAxes) DrawAxes();
-  CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF);
+  // A step of the mouse zoom: the curve its quick drawing showed.
+  if (TraceImplicitCurve2DForQuickDrawing(ImplicitPlaneCurveFunction, FF)) DrawImplicitCurve2D();
   CopyScreenToUpdateBits();
   SetGWorldOnScreenWorld();
   CurrentDisplayedFrame = -2;

@@ -34,7 +34,9 @@ void DrawMyPlaneCurvePartly(std::int32_t k, std::int32_t s, const RGBColor& MyRG
 // parameter array and copies it to the screen. With Option (without
 // Command) held it draws nothing.
 void DrawThePlaneCurveOffscreen();
-// Clears the window and traces the current implicit curve.
+// Clears the window and draws the current implicit curve, for a step of the
+// mouse zoom: the stored curve its quick drawing showed (traced when none is
+// stored).
 void CreateImplicitPlaneCurve();
 // The decorations and demonstrations of the current curve, drawn before the
 // curve so that the curve lies on top.

@@ -352,7 +352,7 @@ void FastDrawThePlaneCurve() {
     // curve: the axes of the next steps keep the buffer's own pen.
     PenState pen{};
     if (XGPort != nullptr) XGPort->XGetPenState(pen);
-    if (TraceImplicitCurve2D(ImplicitPlaneCurveFunction, FF)) DrawImplicitCurve2D();
+    if (TraceImplicitCurve2DForQuickDrawing(ImplicitPlaneCurveFunction, FF)) DrawImplicitCurve2D();
     if (XGPort != nullptr) XGPort->XSetPenSize(pen.PnSize.H, pen.PnSize.V);
     WantsDrawImplicitCurve2DPixelByPixel = saved;
   } else if (WantsCaustics) {

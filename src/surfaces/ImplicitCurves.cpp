@@ -2,6 +2,7 @@
 #include "surfaces/ImplicitCurves.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <new>
 
@@ -366,20 +367,58 @@ void DrawImplicitCurve2D() {
   XGPort->XSetPenSize(pen, pen);
 }
 
+namespace {
+
+// What the stored plane curve was traced for beside its function: the level,
+// the rectangle and the picture's size in pixels, which set the tracer's
+// grids and steps. The values are compared bit for bit: the trace of equal
+// inputs is the same trace.
+struct Trace2DInputs {
+  double Level = 0.0;
+  double Corner[2] = {0.0, 0.0}, Diagonal[2] = {0.0, 0.0};
+  std::int32_t Width = 0, Height = 0;
+};
+Trace2DInputs TracedFor2D;
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool SameInputs(const Trace2DInputs& a, const Trace2DInputs& b) {
+  return SameBits(a.Level, b.Level) && SameBits(a.Corner[0], b.Corner[0]) && SameBits(a.Corner[1], b.Corner[1]) &&
+         SameBits(a.Diagonal[0], b.Diagonal[0]) && SameBits(a.Diagonal[1], b.Diagonal[1]) && a.Width == b.Width &&
+         a.Height == b.Height;
+}
+
+}  // namespace
+
 bool TraceImplicitCurve2D(const ImplicitFunction2D& theF, double cc) {
-  if (MemoryForImplicitPlaneCurveExists && ImplicitPlaneCurveIsValid && TheCurve2D != nullptr) return true;
+  Trace2DInputs in;
+  in.Level = cc;
+  in.Corner[0] = XMin;
+  in.Corner[1] = YMin;
+  in.Diagonal[0] = XMax - XMin;
+  in.Diagonal[1] = YMax - YMin;
+  in.Width = MyRound(Graphic_Scale * in.Diagonal[0]);
+  in.Height = MyRound(Graphic_Scale * in.Diagonal[1]);
+  // The flag stands for the function (its callers clear it when the curve,
+  // its parameters or its formula change); the inputs for the view. A view
+  // reached by a drag is traced as the same view chosen or opened is.
+  if (MemoryForImplicitPlaneCurveExists && ImplicitPlaneCurveIsValid && TheCurve2D != nullptr &&
+      SameInputs(in, TracedFor2D))
+    return true;
   ImplicitPlaneCurveIsValid = false;
   if (!ReserveMemoryForImplicitPlaneCurve()) return false;
   if (AlreadyUsed2D == nullptr) return false;
-  const double corner[2] = {XMin, YMin};
-  const double diagonal[2] = {XMax - XMin, YMax - YMin};
-  const std::int32_t width = MyRound(Graphic_Scale * diagonal[0]);
-  const std::int32_t height = MyRound(Graphic_Scale * diagonal[1]);
   const ImplicitFunction2D g = [&theF, cc](double x, double y) { return theF(x, y) - cc; };
-  InitializeParameters2D(g, width, height, corner, diagonal);
+  InitializeParameters2D(g, in.Width, in.Height, in.Corner, in.Diagonal);
   if (!ImplicitCurve2D(g)) --NumVert2D;
+  TracedFor2D = in;
   ImplicitPlaneCurveIsValid = true;
   return true;
+}
+
+bool TraceImplicitCurve2DForQuickDrawing(const ImplicitFunction2D& theF, double cc) {
+  if (MemoryForImplicitPlaneCurveExists && ImplicitPlaneCurveIsValid && TheCurve2D != nullptr) return true;
+  return TraceImplicitCurve2D(theF, cc);
 }
 
 void CreateAndDrawImplicitCurve2D(const ImplicitFunction2D& theF, double cc) {

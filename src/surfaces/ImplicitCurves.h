@@ -25,12 +25,21 @@ extern vertex2D* TheCurve2D;
 extern std::int32_t NumVert2D;
 
 // Traces the level set f = cc over the visible rectangle (XMin .. XMax,
-// YMin .. YMax) into the window with the current pen. A valid stored curve is
-// only drawn again.
+// YMin .. YMax) into the window with the current pen. A valid stored curve
+// traced for the same level, rectangle and scale is only drawn again.
 void CreateAndDrawImplicitCurve2D(const ImplicitFunction2D& theF, double cc);
-// The tracing alone: keeps a valid stored curve, else traces the level set
-// into the stored curve. False when the vertex list cannot be had.
+// The tracing alone: keeps the stored curve while ImplicitPlaneCurveIsValid
+// holds (cleared whenever the function changes) and the level, the rectangle
+// and the pixel size it spans at Graphic_Scale are those it was traced for;
+// else traces the level set into the stored curve. False when the vertex
+// list cannot be had.
 bool TraceImplicitCurve2D(const ImplicitFunction2D& theF, double cc);
+// For the quick drawings while the mouse moves the view: the stored curve of
+// the current function as it is, moved and scaled with the picture (one
+// trace serves the whole move, where a trace at every step would hold the
+// mouse up); traced only when none is stored. The drawing after the move
+// traces the view it reached.
+bool TraceImplicitCurve2DForQuickDrawing(const ImplicitFunction2D& theF, double cc);
 // Draws the stored curve: from vertex 2 on, the last vertex left out.
 void DrawImplicitCurve2D();
 // Allocates the vertex list once; false (with the low-memory message once a

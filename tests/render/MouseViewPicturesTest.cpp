@@ -86,8 +86,6 @@ struct ObjectRow {
   double previewLeastInk = 0;
 };
 
-void PrintTo(const ObjectRow& row, std::ostream* os) { *os << row.what; }
-
 constexpr const char* kFractals = "Fractals & Chaos";
 
 const ObjectRow kRows[] = {
@@ -361,114 +359,135 @@ class MouseViewDrags : public MenuChoiceTest {
   }
 };
 
-class MouseViewPictures : public MouseViewDrags, public ::testing::WithParamInterface<ObjectRow> {};
+// Along a line that passes 5 pixels from the pane's middle: the trackball's
+// turns along it, whichever of its points the steps read, add up to one turn
+// but for a small part of a pixel.
+const std::vector<gui::PanePoint> kPlainPath = {{300, 260}, {340, 270}, {380, 280}, {420, 290}};
 
-TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndOpensAsItself) {
-  const ObjectRow& row = GetParam();
-  // Along a line that passes 5 pixels from the pane's middle: the
-  // trackball's turns along it, whichever of its points the steps read, add
-  // up to one turn but for a small part of a pixel.
-  const std::vector<gui::PanePoint> plainPath = {{300, 260}, {340, 270}, {380, 280}, {420, 290}};
+// The drags a row makes, each a case of its own.
+std::vector<DragRow> DragsOf(const ObjectRow& row) {
   std::vector<DragRow> drags;
   switch (row.ownDrag) {
     case OwnDrag::kNone:
       drags = {
-          {"plain", {}, plainPath},
+          {"plain", {}, kPlainPath},
           {"Shift", {GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}}},
       };
       if (row.mouseZoom)
         drags.push_back({"Shift+Alt", {GDK_Shift_L, GDK_Alt_L}, {{300, 260}, {300, 275}, {300, 290}}});
       if (row.lastStretchInARedraw)
-        drags.push_back({"plain, last stretch and release in a redraw", {}, plainPath,
+        drags.push_back({"plain, last stretch and release in a redraw", {}, kPlainPath,
                          gui::DragEnd::kLastStretchWithTheRelease});
       break;
     case OwnDrag::kControl:
       drags = {{"Control", {GDK_Control_L}, {{300, 260}, {340, 260}, {380, 260}, {420, 260}}}};
       break;
-    case OwnDrag::kPlain: drags = {{"plain", {}, plainPath}}; break;
+    case OwnDrag::kPlain: drags = {{"plain", {}, kPlainPath}}; break;
     case OwnDrag::kShiftInSmallSteps:
       drags = {{"Shift in small steps",
                 {GDK_Shift_L},
                 {{300, 260}, {300, 262}, {300, 264}, {300, 266}, {300, 268}, {300, 270}, {300, 272}}}};
       break;
   }
+  return drags;
+}
+
+// One row of kRows and one of its drags.
+struct RowDrag {
+  const ObjectRow* row;
+  DragRow drag;
+};
+
+void PrintTo(const RowDrag& c, std::ostream* os) { *os << c.row->what << ", " << c.drag.what; }
+
+std::vector<RowDrag> RowDrags() {
+  std::vector<RowDrag> cases;
+  for (const ObjectRow& row : kRows)
+    for (const DragRow& drag : DragsOf(row)) cases.push_back({&row, drag});
+  return cases;
+}
+
+class MouseViewPictures : public MouseViewDrags, public ::testing::WithParamInterface<RowDrag> {};
+
+TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndOpensAsItself) {
+  const ObjectRow& row = *GetParam().row;
+  const DragRow& drag = GetParam().drag;
+  SCOPED_TRACE(drag.what);
+  // The plain drag's picture, which a drag whose last stretch and release
+  // come within one redraw ends in too.
   gui::Snapshot plainDragged;
-  gui::SettingsThroughMenu settings;
-  for (const DragRow& drag : drags) {
-    SCOPED_TRACE(drag.what);
+  if (drag.end == gui::DragEnd::kLastStretchWithTheRelease) {
     ChooseRow(row);
     ASSERT_TRUE(Messages().empty()) << Messages().front();
-    const gui::Snapshot chosen = PaneBelowMenuStrip();
-    gui::Snapshot during;
-    ASSERT_TRUE(gui::DragInGraphicsPane(drag.keys, drag.path, [&during] { during = PaneBelowMenuStrip(); }, 20000,
-                                        drag.end))
-        << "the press started no drag";
-    ASSERT_FALSE(gui::LastDragWasThrown()) << "the drag whose last step saw the pointer still was taken for a throw";
-    // A decoration that runs until the user stops it stops at its first
-    // frame after a release: the drawing ends without a key.
-    ASSERT_FALSE(gui::LastDragRanOn()) << "the drawing after the release ran on until an Escape";
-    const gui::Snapshot dragged = PaneBelowMenuStrip();
-    EXPECT_GT(CountDiffering(chosen, dragged), 100) << "the picture follows the drag";
-    if (drag.path == plainPath && drag.end == gui::DragEnd::kStill) plainDragged = dragged;
-    if (drag.end == gui::DragEnd::kLastStretchWithTheRelease) {
-      // (The view short of the last stretch differs in about 80000.)
-      EXPECT_LT(CountDiffering(plainDragged, dragged), 50)
-          << "the release left the view short of where the button came up";
-    }
-    // One preview at a time: the pane while the button is held holds the
-    // object once (with the trackball's marks, or a preview's thicker dots,
-    // at most the row's bound times the ink of the finished picture), not
-    // once for every step of the drag.
-    const gui::Colour background = CornerColour(chosen);
-    const gui::PixelBox all{0, 0, dragged.Width(), dragged.Height()};
-    EXPECT_LT(during.CountDifferent(background, all), row.previewInk * dragged.CountDifferent(background, all))
-        << "the pane during the drag keeps earlier previews";
-    // The object in that preview beside the axes (a curve drawn past the
-    // update buffer, which every step copies over the window, would leave
-    // the axes alone), and, where axes are found in the finished picture
-    // (none are in the elliptic cubic's last frame), the axes drawn with its
-    // pen.
-    if (row.previewLeastInk > 0) {
-      const AxesAndInk preview = AxesAndInkOf(during, background), finished = AxesAndInkOf(dragged, background);
-      EXPECT_GE(preview.offTheAxes, row.previewLeastInk * finished.offTheAxes)
-          << "the pane during the drag shows the axes without the object";
-      if (finished.axisLines > 0) {
-        EXPECT_EQ(preview.axisLines, finished.axisLines) << "the preview's axes are drawn with another pen";
-      }
-    }
-
-    const std::string saved = settings.Save("dragged.stng");
-    ASSERT_FALSE(saved.empty()) << (Messages().empty() ? std::string() : Messages().front());
-    Open(row, settings, "dragged.stng");
-    EXPECT_TRUE(Messages().empty()) << Messages().front();
-    // Still open: the rational cubic graph's group-law picture after a drag
-    // is drawn from the cubic traced before the save, while its file's open
-    // traces the cubic anew (as a new session must), and the two traces
-    // differ by some 300 pixels. Printed, not failed, until mended.
-    const int reopened = CountDiffering(dragged, PaneBelowMenuStrip());
-    if (row.object == RationalCubicGraphI) {
-      if (reopened != 0) std::printf("still open: %s reopens with %d pixels differing\n", row.what, reopened);
-    } else {
-      EXPECT_EQ(reopened, 0) << "the pane the open draws from the view differs from the pane the drag left";
-    }
-    const std::string again = settings.Save("again.stng");
-    EXPECT_EQ(FirstDifference(saved, again), "none");
-    if (row.tracedOverThePane) {
-      // The curve drawn afresh, traced over the pane of the view the drag
-      // reached.
-      XMin = RInv(GraphicsScreen.Left);
-      XMax = RInv(GraphicsScreen.Right);
-      YMin = DInv(GraphicsScreen.Bottom);
-      YMax = DInv(GraphicsScreen.Top);
-      {
-        const gui::VirtualTime time(row.clockStep);
-        DrawImplicitPlaneCurveOfTheView();
-      }
-      EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0)
-          << "the pane after the release is not the curve traced over the whole pane of the view reached";
-    }
+    ASSERT_TRUE(gui::DragInGraphicsPane({}, kPlainPath, {}, 20000, gui::DragEnd::kStill))
+        << "the plain press started no drag";
+    plainDragged = PaneBelowMenuStrip();
     Messages().clear();
   }
+  gui::SettingsThroughMenu settings;
+  ChooseRow(row);
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const gui::Snapshot chosen = PaneBelowMenuStrip();
+  gui::Snapshot during;
+  ASSERT_TRUE(gui::DragInGraphicsPane(drag.keys, drag.path, [&during] { during = PaneBelowMenuStrip(); }, 20000,
+                                      drag.end))
+      << "the press started no drag";
+  ASSERT_FALSE(gui::LastDragWasThrown()) << "the drag whose last step saw the pointer still was taken for a throw";
+  // A decoration that runs until the user stops it stops at its first
+  // frame after a release: the drawing ends without a key.
+  ASSERT_FALSE(gui::LastDragRanOn()) << "the drawing after the release ran on until an Escape";
+  const gui::Snapshot dragged = PaneBelowMenuStrip();
+  EXPECT_GT(CountDiffering(chosen, dragged), 100) << "the picture follows the drag";
+  if (drag.end == gui::DragEnd::kLastStretchWithTheRelease) {
+    // (The view short of the last stretch differs in about 80000.)
+    EXPECT_LT(CountDiffering(plainDragged, dragged), 50)
+        << "the release left the view short of where the button came up";
+  }
+  // One preview at a time: the pane while the button is held holds the
+  // object once (with the trackball's marks, or a preview's thicker dots,
+  // at most the row's bound times the ink of the finished picture), not
+  // once for every step of the drag.
+  const gui::Colour background = CornerColour(chosen);
+  const gui::PixelBox all{0, 0, dragged.Width(), dragged.Height()};
+  EXPECT_LT(during.CountDifferent(background, all), row.previewInk * dragged.CountDifferent(background, all))
+      << "the pane during the drag keeps earlier previews";
+  // The object in that preview beside the axes (a curve drawn past the
+  // update buffer, which every step copies over the window, would leave
+  // the axes alone), and, where axes are found in the finished picture
+  // (none are in the elliptic cubic's last frame), the axes drawn with its
+  // pen.
+  if (row.previewLeastInk > 0) {
+    const AxesAndInk preview = AxesAndInkOf(during, background), finished = AxesAndInkOf(dragged, background);
+    EXPECT_GE(preview.offTheAxes, row.previewLeastInk * finished.offTheAxes)
+        << "the pane during the drag shows the axes without the object";
+    if (finished.axisLines > 0) {
+      EXPECT_EQ(preview.axisLines, finished.axisLines) << "the preview's axes are drawn with another pen";
+    }
+  }
+
+  const std::string saved = settings.Save("dragged.stng");
+  ASSERT_FALSE(saved.empty()) << (Messages().empty() ? std::string() : Messages().front());
+  Open(row, settings, "dragged.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0)
+      << "the pane the open draws from the view differs from the pane the drag left";
+  const std::string again = settings.Save("again.stng");
+  EXPECT_EQ(FirstDifference(saved, again), "none");
+  if (row.tracedOverThePane) {
+    // The curve drawn afresh, traced over the pane of the view the drag
+    // reached.
+    XMin = RInv(GraphicsScreen.Left);
+    XMax = RInv(GraphicsScreen.Right);
+    YMin = DInv(GraphicsScreen.Bottom);
+    YMax = DInv(GraphicsScreen.Top);
+    {
+      const gui::VirtualTime time(row.clockStep);
+      DrawImplicitPlaneCurveOfTheView();
+    }
+    EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0)
+        << "the pane after the release is not the curve traced over the whole pane of the view reached";
+  }
+  Messages().clear();
 }
 
 // A voxel cloud opened from a settings file is drawn as the cloud its menu
@@ -557,28 +576,40 @@ TEST_F(MouseViewDrags, TheMandelbrotSetFollowsADragWhileTheButtonIsHeld) {
 // choosing the item again (nothing else: the user iteration's dialog opens
 // with its texts), after that zoom back out or while zoomed in, the range
 // the tree was made with and its picture.
-TEST_F(MouseViewDrags, TheFeigenbaumTreesMouseZoomScalesTheirRangeAndChoosingThemAgainBringsItBack) {
-  struct Case {
-    ObjectRow tree;
-    // The least share of the chosen picture's ink the pane keeps while the
-    // button is held. The preview is the cloud three steps in: the tree's
-    // lies over its range and heights as the tree does. The user
-    // iteration's picture is its last 22 steps over the whole pane, so the
-    // share is half of one of them.
-    double previewShare;
-    // Chosen again also while zoomed in: the user iteration keeps its own
-    // range apart from the one the drags leave (the tree's defaults set it
-    // anew at every choice).
-    bool chosenAgainZoomedIn;
-  };
-  const Case cases[] = {
-      {{"Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", true,
-        false},
-       0.5, false},
-      {{"user Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsUserDefinedFeigenbaumIteration,
-        "User Defined Feigenbaum Iteration", true, false},
-       0.5 / 22, true},
-  };
+struct TreeZoomCase {
+  ObjectRow tree;
+  // The least share of the chosen picture's ink the pane keeps while the
+  // button is held. The preview is the cloud three steps in: the tree's
+  // lies over its range and heights as the tree does. The user
+  // iteration's picture is its last 22 steps over the whole pane, so the
+  // share is half of one of them.
+  double previewShare;
+  // Chosen again while zoomed in, after the zoom in, rather than after the
+  // zoom back out: the user iteration keeps its own range apart from the
+  // one the drags leave (the tree's defaults set it anew at every choice).
+  bool chosenAgainZoomedIn;
+};
+
+void PrintTo(const TreeZoomCase& c, std::ostream* os) {
+  *os << c.tree.what << (c.chosenAgainZoomedIn ? ", chosen again while zoomed in" : "");
+}
+
+const ObjectRow kUserFeigenbaum{"user Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals,
+                                kCmdFractalsUserDefinedFeigenbaumIteration, "User Defined Feigenbaum Iteration", true,
+                                false};
+
+const TreeZoomCase kTreeZoomCases[] = {
+    {{"Feigenbaum", kCmdCategoryFractalsAndChaos, kFractals, kCmdFractalsFeigenbaumTree, "Feigenbaum Tree", true,
+      false},
+     0.5, false},
+    {kUserFeigenbaum, 0.5 / 22, false},
+    {kUserFeigenbaum, 0.5 / 22, true},
+};
+
+class FeigenbaumTreeZooms : public MouseViewDrags, public ::testing::WithParamInterface<TreeZoomCase> {};
+
+TEST_P(FeigenbaumTreeZooms, TheMouseZoomScalesTheirRangeAndChoosingThemAgainBringsItBack) {
+  const TreeZoomCase& c = GetParam();
   const std::vector<unsigned> zoom = {GDK_Shift_L, GDK_Alt_L};
   // The zoom in, taken back by the same path the other way: two steps of
   // 15 pixels, each adding 4/5 of them to the scale. At the user
@@ -586,55 +617,63 @@ TEST_F(MouseViewDrags, TheFeigenbaumTreesMouseZoomScalesTheirRangeAndChoosingThe
   // 518) the range narrows by a third.
   const std::vector<gui::PanePoint> in = {{300, 260}, {300, 275}, {300, 290}};
   const std::int32_t added = 4 * (in.back().y - in.front().y) / 5;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.tree.what);
-    ChooseRow(c.tree);
-    ASSERT_TRUE(Messages().empty()) << Messages().front();
-    const double first = BB, last = CC, middle = (BB + CC) / 2;
-    const std::string firstText = BB_String.ToStdString(), lastText = CC_String.ToStdString();
-    const double scale = Graphic_Scale;
-    const gui::Snapshot chosen = PaneBelowMenuStrip();
-    const gui::PixelBox all{0, 0, chosen.Width(), chosen.Height()};
-    const long ink = chosen.CountDifferent(CornerColour(chosen), all);
-    gui::Snapshot during;
-    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, in, [&during] { during = PaneBelowMenuStrip(); }))
-        << "the press started no drag";
-    EXPECT_NEAR((BB + CC) / 2, middle, 1e-6 * (last - first)) << "the zoom moved the range's middle";
-    EXPECT_NEAR(CC - BB, scale / (scale + added) * (last - first), 1e-6 * (last - first))
-        << "the zoom in did not narrow the range by the scale over the scale it reached";
-    const gui::Snapshot zoomed = PaneBelowMenuStrip();
-    EXPECT_GT(during.CountDifferent(CornerColour(during), all), c.previewShare * ink)
-        << "the tree left the pane during the zoom";
-    EXPECT_GT(zoomed.CountDifferent(CornerColour(zoomed), all), ink / 2) << "the tree left the pane after the zoom";
+  ChooseRow(c.tree);
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const double first = BB, last = CC, middle = (BB + CC) / 2;
+  const std::string firstText = BB_String.ToStdString(), lastText = CC_String.ToStdString();
+  const double scale = Graphic_Scale;
+  const gui::Snapshot chosen = PaneBelowMenuStrip();
+  const gui::PixelBox all{0, 0, chosen.Width(), chosen.Height()};
+  const long ink = chosen.CountDifferent(CornerColour(chosen), all);
+  gui::Snapshot during;
+  ASSERT_TRUE(gui::DragInGraphicsPane(zoom, in, [&during] { during = PaneBelowMenuStrip(); }))
+      << "the press started no drag";
+  EXPECT_NEAR((BB + CC) / 2, middle, 1e-6 * (last - first)) << "the zoom moved the range's middle";
+  EXPECT_NEAR(CC - BB, scale / (scale + added) * (last - first), 1e-6 * (last - first))
+      << "the zoom in did not narrow the range by the scale over the scale it reached";
+  const gui::Snapshot zoomed = PaneBelowMenuStrip();
+  EXPECT_GT(during.CountDifferent(CornerColour(during), all), c.previewShare * ink)
+      << "the tree left the pane during the zoom";
+  EXPECT_GT(zoomed.CountDifferent(CornerColour(zoomed), all), ink / 2) << "the tree left the pane after the zoom";
 
-    ASSERT_TRUE(gui::DragInGraphicsPane(zoom, {in.rbegin(), in.rend()}));
-    EXPECT_NEAR(BB, first, 1e-10) << "the zoom back out along the same pixels did not bring the range's start back";
-    EXPECT_NEAR(CC, last, 1e-10) << "the zoom back out along the same pixels did not bring the range's end back";
-    EXPECT_EQ(BB_String.ToStdString(), firstText) << "the zoom back out left the range's start written otherwise";
-    EXPECT_EQ(CC_String.ToStdString(), lastText) << "the zoom back out left the range's end written otherwise";
-
-    const auto chooseAgain = [this, &c, &chosen, first, last](const char* after) {
-      SCOPED_TRACE(after);
-      {
-        const gui::VirtualTime time;
-        Choose(c.tree.object, c.tree.label);
-        if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
-        gui::DropQueuedInput();
-        gui::PumpEvents();
-      }
-      EXPECT_EQ(BB, first) << "choosing the item again left the range's start where the drags put it";
-      EXPECT_EQ(CC, last) << "choosing the item again left the range's end where the drags put it";
-      EXPECT_EQ(CountDiffering(chosen, PaneBelowMenuStrip()), 0) << "choosing the item again drew another picture";
-    };
-    chooseAgain("after the zoom back out");
-    if (c.chosenAgainZoomedIn) {
-      ASSERT_TRUE(gui::DragInGraphicsPane(zoom, in));
-      ASSERT_GT(BB, first) << "the zoom in left the range as it was";
-      chooseAgain("while zoomed in");
+  const auto chooseAgain = [this, &c, &chosen, first, last](const char* after) {
+    SCOPED_TRACE(after);
+    {
+      const gui::VirtualTime time;
+      Choose(c.tree.object, c.tree.label);
+      if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
+      gui::DropQueuedInput();
+      gui::PumpEvents();
     }
+    EXPECT_EQ(BB, first) << "choosing the item again left the range's start where the drags put it";
+    EXPECT_EQ(CC, last) << "choosing the item again left the range's end where the drags put it";
+    EXPECT_EQ(CountDiffering(chosen, PaneBelowMenuStrip()), 0) << "choosing the item again drew another picture";
+  };
+  if (c.chosenAgainZoomedIn) {
+    ASSERT_GT(BB, first) << "the zoom in left the range as it was";
+    chooseAgain("while zoomed in");
     Messages().clear();
+    return;
   }
+
+  ASSERT_TRUE(gui::DragInGraphicsPane(zoom, {in.rbegin(), in.rend()}));
+  EXPECT_NEAR(BB, first, 1e-10) << "the zoom back out along the same pixels did not bring the range's start back";
+  EXPECT_NEAR(CC, last, 1e-10) << "the zoom back out along the same pixels did not bring the range's end back";
+  EXPECT_EQ(BB_String.ToStdString(), firstText) << "the zoom back out left the range's start written otherwise";
+  EXPECT_EQ(CC_String.ToStdString(), lastText) << "the zoom back out left the range's end written otherwise";
+
+  chooseAgain("after the zoom back out");
+  Messages().clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(Trees, FeigenbaumTreeZooms, ::testing::ValuesIn(kTreeZoomCases),
+                         [](const ::testing::TestParamInfo<TreeZoomCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.tree.what; *c != '\0'; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name + (info.param.chosenAgainZoomedIn ? "_ChosenAgainWhileZoomedIn"
+                                                                         : "_ChosenAgainAfterTheZoomBackOut");
+                         });
 
 // A press that does not move leaves the view as it was: its quick drawing,
 // while the button is held, and the drawing after the release are the
@@ -687,11 +726,24 @@ TEST_F(MouseViewDrags, TheSolidBodysPolhodesBlinkAfterADragUntilEscapeAndStopInT
   TellUserCount1 = hints;
 }
 
-INSTANTIATE_TEST_SUITE_P(OnePerCategoryAndKind, MouseViewPictures, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<ObjectRow>& info) {
+// The row's name and the drag's, their letters and digits alone:
+// Feigenbaum_ShiftAlt.
+INSTANTIATE_TEST_SUITE_P(OnePerCategoryAndKind, MouseViewPictures, ::testing::ValuesIn(RowDrags()),
+                         [](const ::testing::TestParamInfo<RowDrag>& info) {
                            std::string name;
-                           for (const char* c = info.param.what; *c != '\0'; ++c)
+                           for (const char* c = info.param.row->what; *c != '\0'; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           name += '_';
+                           bool wordStart = true;
+                           for (const char* c = info.param.drag.what; *c != '\0'; ++c) {
+                             const auto u = static_cast<unsigned char>(*c);
+                             if (!std::isalnum(u)) {
+                               wordStart = true;
+                               continue;
+                             }
+                             name += wordStart ? static_cast<char>(std::toupper(u)) : *c;
+                             wordStart = false;
+                           }
                            return name;
                          });
 
