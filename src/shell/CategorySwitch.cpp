@@ -8,6 +8,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/MyTypes.h"
+#include "math/Quaternions.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "ode/ODEMenus.h"
 #include "ode/ODEReadouts.h"
@@ -68,6 +69,105 @@ double StepSizeForProcessor() {
   return std::max(0.02 - 0.002 * n, 0.006);
 }
 
+// The values one object sets for itself and no other object of any category
+// reads before setting its own: the standard defaults leave them as the
+// object before left them, so a saved file of the next object would carry
+// them (the ODE's initial values and times, a wave's equation and form, the
+// lattice's nodes, the Julia and Mandelbrot views kept for going back, a
+// Weierstrass datum's exponents, the random lines of a ray trace, ...).
+// They get the values a new session has. The user's own formulas (the user
+// curves' and surfaces' x, y and z) stay for the user coming back to them.
+void ForgetTheObjectsOwnValues() {
+  // Initial values and times of the equations and of the objects that
+  // integrate a curve.
+  XInitial = YInitial = ZInitial = XDotInitial = YDotInitial = ZDotInitial = 0.0;
+  InitialTime = FinalTime = TimeSpan = Mass = Dot_Spacing = 0.0;
+  StepSize = StepSizeForProcessor();
+  StripLength = 0;
+  WantsDirectionFields = false;
+  // The surfaces' and polyhedra's drawing style.
+  DisplayStyle = 1;
+  PreviousDisplayStyle = 1;
+  // The morph ends of the complex parameters (the parameters themselves are
+  // standard defaults).
+  for (complex* z : {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0, &AAA1, &BBB1, &CCC1, &DDD1,
+                     &EEE1, &FFF1, &GGG1, &HHH1, &III1})
+    *z = complex{0.0, 0.0};
+  // The conformal maps' coloured grid lines.
+  ColorCodeGridLines = false;
+  // The lattice models.
+  NumberOfNodes = 32;
+  LatticeBC = 1;
+  PulseWidth = 0.25;
+  PulseShape = 1;
+  LatticeDisplayType = 1;
+  WantsNormalModeEnergyDisplay = true;
+  // The waves (the Waves category gives its own on entering it).
+  TheWaveForm = 0;
+  WaveDisplayStyle = 0;
+  TheKDVSolutionName = TheSineGordonSolutionName = TheCubicSchrodingerSolutionName = TheCoordinatesType = 0;
+  KdVInitialCondition = CubicSchrodingerInitialCondition = 0;
+  XResolution = 0;
+  XStep = 0.0;
+  // The minimal surfaces and their Weierstrass datum.
+  AssociateFamilyParameter = 0.0;
+  SavedNumberOfTiles = 0;
+  SelectedWeierUserDefined = 0;
+  UserWeierstrassGridType = 0;
+  WantsReflections = true;
+  WantsToSeeFundamentalDomain = true;
+  WantsRefinedPhongShading = true;
+  if (MyWeierstrassDatum != nullptr) {
+    MyWeierstrassDatum->K = MyWeierstrassDatum->L = MyWeierstrassDatum->ItsGenus = 0;
+    MyWeierstrassDatum->ItsGoodViewPoint = vector{};
+  }
+  // The curves: their frame, their kind, their parametrization, the stored
+  // points and the thin pens of the space curves.
+  FrameType = 10;
+  ThePlaneCurveType = ParametricPlaneCurveType;
+  WantsParametrizationByArclength = true;
+  MyCurveHasACusp = false;
+  NumberOfPointsInStoredPlane1 = 0;
+  NumberOfPointsInStoredSurface1 = 0;
+  WantsThinDrawing = false;
+  WantsPlanarBraid = false;
+  // The implicit surfaces, the ray traces and the stereographic projection.
+  ImplicitSurfaceRenderStyle = 1;
+  TheImplicitSurfaceType = 0;
+  NumberOfRandomLines = 0;
+  RaytraceResolution = 0.0;
+  ORB = 0.0;
+  RayTracingScreenCenterPoint = Point{};
+  // The tori of the 3-sphere set the point they are projected from when
+  // drawn; no other surface is projected.
+  TheFourDSurface = 0;
+  SetStereographicProjectionPoint(1.0, 0.0, 0.0, 0.0);
+  WantsAnaglyphIntoRoom = false;
+  ParallelViewStereoTranslation = CrossEyedStereoTranslation = 0;
+  // The polyhedra.
+  StellationWanted = false;
+  KPolyhedronIsMenuChosen = false;
+  // The fractals: the Mandelbrot and Julia views kept for going back, the
+  // centre of the iterations and the grid of the preimages.
+  MandelbrotScreenCenterPoint = Point{};
+  SavedJuliaGraphicScale = SavedJulia_GG = SavedJulia_FF = 0;
+  SavedJulia_EE = 0.0;
+  Saved_MandelbrotCenter2D = Point2D{};
+  Saved_MandelZoomLevel = 0;
+  XCenter = YCenter = 0.0;
+  JuliaApproximationType = false;
+  PreImageGridType = 10;
+}
+
+// The surface types as a new session has them, once the switch has found
+// the old object menu: the next object neither draws nor enables its items
+// by the surface type an earlier object left (an implicit surface after the
+// solid body or the braids drew other pixels).
+void ForgetTheSurfaceType() {
+  TheSurfaceType = ParametricType;
+  TheOriginalSurfaceType = ParametricType;
+}
+
 // Step 1 of both switches.
 void LeaveCategory() {
   SwitchOutOfStereo();
@@ -81,19 +181,14 @@ void LeaveCategory() {
   WantsColorView = true;
   DisposePointCloudArrays();
   ResetStandardDefaults();
+  ForgetTheObjectsOwnValues();
   HideODEControls();
   WantsCurrentValues = false;
   SetLightSourceDefaults();
-}
-
-// The surface types as a new session has them, once the switch has found
-// the old object menu (a tube keeps the space-curve menu): the next object
-// neither draws nor enables its items by the surface type an earlier object
-// left (an implicit surface after the solid body or the braids drew other
-// pixels).
-void ForgetTheSurfaceType() {
-  TheSurfaceType = ParametricType;
-  TheOriginalSurfaceType = ParametricType;
+  // A tube is shown under Surfaces while the space-curve menu stands in the
+  // bar: the old menu is found from the space curves.
+  if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) TheCategory = SpaceCurveCategory;
+  ForgetTheSurfaceType();
 }
 
 // Removes the old object menu and inserts the new one unless they are the
@@ -156,10 +251,6 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
     RearrangePanesInChangedWindow();
   }
   if (TheCategory == FractalCategory) WhichWeierUserDefinedIsSetUp = false;
-  // A tube is shown under Surfaces while the space-curve menu stands in the
-  // bar: the old menu is found from the space curves.
-  if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) TheCategory = SpaceCurveCategory;
-  ForgetTheSurfaceType();
 
   SetGWorldOnScreenWorld();
   TheBackground = 0;
@@ -283,9 +374,6 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   DisposeMyFilmStrip();
   FreeMemoryForImplicitPlaneCurve();
   FreeMemoryForImplicitSpaceCurve();
-
-  if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) TheCategory = SpaceCurveCategory;
-  ForgetTheSurfaceType();
 
   WantsRealTimeAnimation = false;
   WantsCurrentValues = false;

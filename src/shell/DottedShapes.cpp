@@ -108,7 +108,10 @@ vector RandomPointOnSphere(const vector& Center, double Radius) {
 
 void StoreDottedSphereForPolyhedraInSurf1(std::int32_t Resolution) {
   if (StoredSurface1 == nullptr) return;
+  // The same sphere every time: the stored table from its start, whatever
+  // the objects before used of it.
   Manually_Initialize_Seeds(1, 100);
+  MyArrayOfRandomRealsIndex = 1;
   const std::int32_t n = std::clamp(Resolution, 0, kMaxStored);
   for (std::int32_t i = 1; i <= n; ++i) (*StoredSurface1)[i] = RandomPointOnSphere(vector{}, 1.0);
   NumberOfPointsInStoredSurface1 = n;

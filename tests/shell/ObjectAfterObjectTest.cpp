@@ -1,8 +1,9 @@
 // Every object is the same whatever came before it. Each object of every
 // category (the object menus' own lists) is chosen through its menu item
 // after start-up and once after an object of another category: the menu bar
-// walked (every item's label, enabling and check mark), the pane's pixels
-// and the messages are those of the run after start-up.
+// walked (every item's label, enabling and check mark), the pane's pixels,
+// the messages and the settings file that "Save Settings..." writes are
+// those of the run after start-up.
 //
 // The objects of all categories are interleaved into one ring, and the ring
 // is cut into shards; each shard is a ring of its own, in which every object
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +38,7 @@
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/SettingsThroughMenu.h"
 #include "support/TestIsolation.h"
 #include "support/VirtualTime.h"
 #include "toolbox/Files.h"
@@ -127,12 +130,55 @@ struct Seen {
   std::vector<std::string> bar;
   gui::Snapshot pane;
   std::vector<std::string> messages;
+  std::string file;  // the settings file saved, and the save's messages
 };
+
+// Lines of a settings file that may differ between one object's files, by
+// their number in the file of any category but the polyhedra (whose object
+// line is followed by one of its own): values the program keeps across
+// categories on purpose, each group with why. Every other line of the files
+// is the same.
+struct KeptLine {
+  int line;
+  const char* what;
+};
+
+const std::vector<KeptLine>& KeptLines() {
+  static const std::vector<KeptLine> kept{
+      // The user's own formulas of the user curves and surfaces, which a
+      // user coming back to them finds as typed (the Waves category gives
+      // its own x formula on entering it; some objects show theirs in the
+      // same texts).
+      {31, "the user's x formula"},
+      {32, "the user's y formula"},
+      {33, "the user's z formula"},
+  };
+  return kept;
+}
+
+// The line of a kept line in the file of the object's category.
+int LineInFileOf(const Object& o, int line) {
+  constexpr int kObjectLine = 64;
+  return o.categoryItem == kCmdCategoryPolyhedra && line > kObjectLine ? line + 1 : line;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find('\n', from);
+    lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  return lines;
+}
 
 class ObjectAfterObject : public MenuChoiceTest {
  protected:
   void TearDown() override {
     clock_.reset();
+    settings_.reset();
     SetFileChooserProc(nullptr);
     MenuChoiceTest::TearDown();
   }
@@ -180,8 +226,9 @@ class ObjectAfterObject : public MenuChoiceTest {
   }
 
   // The user's own objects leave their dialog open: the user cancels it
-  // (before choosing the next object), and the pane shows the object.
-  static Seen Look() {
+  // (before choosing the next object), and the pane shows the object; then
+  // its settings are saved.
+  Seen Look() {
     if (AnInputWindowShows) gui::CancelOpenDialogs();
     gui::PumpEvents();
     Seen s;
@@ -189,12 +236,28 @@ class ObjectAfterObject : public MenuChoiceTest {
       s.bar.push_back(e.path + (e.sensitive ? "" : " [greyed]") + (e.checked ? " [checked]" : ""));
     s.pane = WindowPane();
     s.messages = Messages();
+    s.file = SavedFile();
     return s;
   }
 
-  // The differences of what is seen after a predecessor from what is seen
-  // after start-up; empty when there is none.
-  static std::string Differences(const Seen& fresh, const Seen& after) {
+  // File > "Save Settings..." as a user saves the object shown: the file's
+  // text, and what the save told the user.
+  std::string SavedFile() {
+    GtkWidget* item = gui::MenuItemWidget(kCmdFileSaveSettings);
+    if (item == nullptr || !gtk_widget_is_sensitive(item)) return "Save Settings... greyed";
+    if (!settings_) settings_.emplace();
+    std::error_code ignored;
+    std::filesystem::remove(settings_->PathOf("object.stng"), ignored);
+    const std::size_t told = Messages().size();
+    std::string file = settings_->Save("object.stng");
+    SetFileChooserProc(CancelFileChooser);
+    for (std::size_t m = told; m < Messages().size(); ++m) file += "message: " + Messages()[m] + "\n";
+    return file;
+  }
+
+  // The differences of what is seen of the object o after a predecessor from
+  // what is seen after start-up; empty when there is none.
+  static std::string Differences(const Object& o, const Seen& fresh, const Seen& after) {
     if (fresh.offered != after.offered)
       return " offered: '" + fresh.offered + "' after start-up, '" + after.offered + "' after it";
     if (!fresh.offered.empty()) return "";
@@ -215,6 +278,17 @@ class ObjectAfterObject : public MenuChoiceTest {
     } else if (const long n = CountDiffering(fresh.pane, after.pane); n != 0) {
       d += "\n  pane: " + std::to_string(n) + " pixels differ";
     }
+    const std::vector<std::string> a = LinesOf(fresh.file), b = LinesOf(after.file);
+    if (a.size() != b.size())
+      d += "\n  file: " + std::to_string(b.size()) + " lines instead of " + std::to_string(a.size());
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+      if (a[i] == b[i]) continue;
+      const int line = static_cast<int>(i) + 1;
+      const bool kept = std::any_of(KeptLines().begin(), KeptLines().end(),
+                                    [&](const KeptLine& k) { return LineInFileOf(o, k.line) == line; });
+      if (!kept)
+        d += "\n  file line " + std::to_string(line) + ": '" + a[i] + "' after start-up, '" + b[i] + "' after it";
+    }
     return d;
   }
 
@@ -229,6 +303,7 @@ class ObjectAfterObject : public MenuChoiceTest {
 
  private:
   std::optional<gui::VirtualTime> clock_;
+  std::optional<gui::SettingsThroughMenu> settings_;
 };
 
 // ---- The ring ------------------------------------------------------------------
@@ -280,7 +355,7 @@ TEST_P(ObjectRing, EachObjectAfterItsPredecessorIsTheObjectAfterStartUp) {
   }
   for (std::size_t k = first; k < last; ++k) {
     const std::size_t before = k > first ? k - 1 : last - 1;
-    const std::string d = Differences(fresh[k], after[k]);
+    const std::string d = Differences(ring[k], fresh[k], after[k]);
     const std::string pair = Name(ring[k]) + " after " + Name(ring[before]) + ":" + d;
     if (KnownOpen(ring[before], ring[k])) {
       if (!d.empty()) std::printf("still open: %s\n", pair.c_str());
@@ -335,7 +410,7 @@ TEST_P(ObjectPairs, TheObjectAfterThePredecessorIsTheObjectAfterStartUp) {
   Seen after;
   after.offered = ChooseObject(p.object);
   if (after.offered.empty()) after = Look();
-  const std::string d = Differences(fresh, after);
+  const std::string d = Differences(p.object, fresh, after);
   EXPECT_TRUE(d.empty()) << Name(p.object) << " after " << Name(p.predecessor) << ":" << d;
 }
 
