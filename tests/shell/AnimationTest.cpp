@@ -859,6 +859,29 @@ TEST_F(AnimationRecording, VivianiImplicitMorphTracesEveryFrame) {
   EXPECT_GT(Differing(second, last), 100);
 }
 
+// A strip recorded of one fractal curve keeps its frame count after the
+// next curve is chosen, while choosing it frees the frames: the dragon
+// chosen then is centred as after start-up, not left where the strip's
+// frames would hold it.
+// Escape stops each curve's refinement at its first step (the long
+// refinements take many seconds in the test build).
+TEST_F(AnimationRecording, TheDragonChosenAfterARecordingIsCentredAsAfterStartUp) {
+  const auto chooseStopped = [](std::int32_t id, const std::string& label) {
+    gui::QueueEscape();
+    Choose(id, label);
+    gui::DropQueuedInput();
+  };
+  Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+  chooseStopped(kCmdFractalsDragonCurve, "Dragon Curve");
+  const gui::Snapshot afterStartUp = WindowPane();
+  chooseStopped(kCmdFractalsKochSnowflake, "Koch Snowflake");
+  MorphingStripLength = 3;
+  Record(kCmdAnimateMorph, "Morph");
+  ASSERT_EQ(StripLength, 3);
+  chooseStopped(kCmdFractalsDragonCurve, "Dragon Curve");
+  EXPECT_EQ(CountDiffering(afterStartUp, WindowPane()), 0) << "the dragon after a recorded strip";
+}
+
 // The helix shown as a tube (set as the Action command sets it): each frame
 // prepares the curve and the tube again and paints it, so a morph of the
 // pitch records painted tubes that change.
