@@ -265,12 +265,22 @@ void DrawTheFractal() {
       DrawFractalCurveForBackground(SquareFill, 4, true);
       break;
     }
-    case kCmdFractalsSierpinskiCurve:
+    case kCmdFractalsSierpinskiCurve: {
       DrawSierpinskiGenerator();
-      IterateFractalRefinements(std::min<std::int32_t>(RoundedEE(), 7), true, [] { SierpinskiIterateCurve(); });
+      const std::int32_t bound = std::min<std::int32_t>(RoundedEE(), 7);
+      const std::int32_t made = IterateFractalRefinements(bound, true, [] { SierpinskiIterateCurve(); });
+      // More refinements than the loop's bound: the curve continued by Action
+      // > "Continue Curve Iteration" (its file opened, or redrawn at the same
+      // ee). The continuation ends on its last refinement's picture (the
+      // fine polygon in grey under the curve, the speed-up message), and so
+      // does this drawing when that refinement drew it: each refinement
+      // draws on a cleared pane, so the picture is the continuation's.
+      const bool continued = made > std::max<std::int32_t>(bound - 1, 0) && (Choose012 == 0 || Choose012 == 2) &&
+                             !AnimationInProgress;
       FractalChooseEpilogue();
-      DrawFractalCurveForBackground(SierpinskiCurve, 3, true);
+      if (!continued) DrawFractalCurveForBackground(SierpinskiCurve, 3, true);
       break;
+    }
     case kCmdFractalsHilbertCubeFillCurve: {
       // Stages 0 .. min(round(EE), 5), or, when a length is to be reached,
       // as many as reach it (an abort does not end them then) while a stage

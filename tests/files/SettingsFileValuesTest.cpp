@@ -24,6 +24,7 @@
 
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserConformalMap.h"
+#include "dialogs/UserCurveButtons.h"
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
@@ -639,6 +640,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     if (TheCategory == WaveCategory && TheUserODEOKButton != nullptr) create = TheUserODEOKButton;
     if (TheUserSurfaceCreateButton != nullptr) create = TheUserSurfaceCreateButton;
     if (TheUserConformalMapCreateButton != nullptr) create = TheUserConformalMapCreateButton;
+    if (TheUserCurveCreateButton != nullptr) create = TheUserCurveCreateButton;
     if (create != nullptr) {
       gui::QueueEscape();
       gui::Click(create);
@@ -704,14 +706,13 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
 // differences are printed, not failed, until each is mended. The surfaces'
 // pictures depend on state their menu item builds and no line holds; the two
 // lattices' ff and gg are pi, which the file's 10 decimals do not hold; the
-// user plane and space curves' Create draws otherwise under the queued
-// Escape than their file's open; the long fractal curves' Action pictures
-// have no line.
+// dragon curve's Action pictures (the tiling, the previous iteration beside
+// the last) have no line: their Action restores the curve, ee, aa, the pen
+// and the scale it changed, and the file holds the dragon as drawn before.
 bool StillOpensOtherwise(const ObjectCase& c) {
   static const std::int32_t items[] = {ProjectedSphere, BryantsWillmoreRP2S, SphericalHelicoidSurface, DiracBelt,
-                                       LoopForSO3, 4203, 4205, 2544, 2545, 2546, 2547, 2548,
-                                       2626, 2627, 2628, 2629, 2630};
-  if (c.action != 0 && (c.item == kCmdFractalsSierpinskiCurve || c.item == kCmdFractalsDragonCurve)) return true;
+                                       LoopForSO3, 4203, 4205};
+  if (c.action != 0 && c.item == kCmdFractalsDragonCurve) return true;
   return std::find(std::begin(items), std::end(items), c.item) != std::end(items);
 }
 
