@@ -62,7 +62,10 @@ void SetWindowTitleToItemName(const Str255& theItemName);
 // orbit), the planes and needle length of the three-dimensional direction
 // field, and for the forced oscillators 3603 and 3604 the forcing period
 // from their parameters, the Duffing oscillator's marks of whole periods on
-// when bb and cc are both nonzero.
+// when bb and cc are both nonzero. The file has no line for the marks or the
+// period: marks turned off by "Mark Forcing Period On Orbits", and a period
+// kept from before cc (dd) was changed by a dialog or a Models item, open as
+// the item sets them.
 void SetTheEquationsOwnState();
 // For the forced oscillators 3603 and 3604: a whole number of steps per
 // forcing period (PeriodSteps) and a whole number of periods per run

@@ -704,11 +704,16 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
 
 // Objects whose file still opens otherwise, here or in a new process: the
 // differences are printed, not failed, until each is mended. The surfaces'
-// pictures depend on state their menu item builds and no line holds; the two
-// lattices' ff and gg are pi, which the file's 10 decimals do not hold; the
-// dragon curve's Action pictures (the tiling, the previous iteration beside
-// the last) have no line: their Action restores the curve, ee, aa, the pen
-// and the scale it changed, and the file holds the dragon as drawn before.
+// pictures depend on state their menu item builds and no line holds; the
+// sine-Gordon and Klein-Gordon lattices (4203, 4205) start from the pulse
+// gg*sqrt(2)*sin with gg the program's pi (13 decimals), while the parameter
+// lines hold every value to 10 decimals and no line of the file holds gg
+// whole: the opened chain starts 1e-11 apart, and its first frame sets 2
+// pixels on the other side of a rounding (with gg held whole both reopen
+// pixel for pixel; their ff shapes only a Gaussian pulse); the dragon
+// curve's Action pictures (the tiling, the previous iteration beside the
+// last) have no line: their Action restores the curve, ee, aa, the pen and
+// the scale it changed, and the file holds the dragon as drawn before.
 bool StillOpensOtherwise(const ObjectCase& c) {
   static const std::int32_t items[] = {ProjectedSphere, BryantsWillmoreRP2S, SphericalHelicoidSurface, DiracBelt,
                                        LoopForSO3, 4203, 4205};

@@ -309,15 +309,9 @@ class ObjectAfterObject : public MenuChoiceTest {
 // ---- The ring ------------------------------------------------------------------
 
 // Pairs whose difference is not mended yet, their differences printed, not
-// failed: a lattice model after a central force draws its first frame before
-// Escape stops it, after start-up it stops with a blank pane (the saved files
-// are the same: the state is outside them); and the untangled loop in SO(3)
-// draws other pixels after any other object (its markers and stored dots
-// outlive it).
-bool KnownOpen(const Object& predecessor, const Object& object) {
-  return (predecessor.categoryItem == kCmdODECentralForce && object.categoryItem == kCmdODELatticeModels) ||
-         object.item == LoopForSO3;
-}
+// failed: the untangled loop in SO(3) draws other pixels after any other
+// object (its markers and stored dots outlive it).
+bool KnownOpen(const Object&, const Object& object) { return object.item == LoopForSO3; }
 
 struct Shard {
   int index, count;
