@@ -701,16 +701,13 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
 };
 
 // Objects whose file still opens otherwise, here or in a new process: the
-// differences are printed, not failed, until each is mended. The surfaces'
-// pictures depend on state their menu item builds and no line holds; the two
+// differences are printed, not failed, until each is mended. The two
 // lattices' ff and gg are pi, which the file's 10 decimals do not hold; the
 // user plane and space curves' Create draws otherwise under the queued
 // Escape than their file's open; the long fractal curves' Action pictures
 // have no line.
 bool StillOpensOtherwise(const ObjectCase& c) {
-  static const std::int32_t items[] = {ProjectedSphere, BryantsWillmoreRP2S, SphericalHelicoidSurface, DiracBelt,
-                                       LoopForSO3, 4203, 4205, 2544, 2545, 2546, 2547, 2548,
-                                       2626, 2627, 2628, 2629, 2630};
+  static const std::int32_t items[] = {4203, 4205, 2544, 2545, 2546, 2547, 2548, 2626, 2627, 2628, 2629, 2630};
   if (c.action != 0 && (c.item == kCmdFractalsSierpinskiCurve || c.item == kCmdFractalsDragonCurve)) return true;
   return std::find(std::begin(items), std::end(items), c.item) != std::end(items);
 }
