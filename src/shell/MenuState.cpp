@@ -138,7 +138,18 @@ void XUpdateCategoryMenu() {
   // A plane curve shown as its graph keeps the graph's space-curve number
   // until the user switches back, so that the next command still sees it.
   const bool planeCurveAsGraph = TheCategory == PlaneCurveCategory && TheSpaceCurve == GraphOfPlanar;
+  // The belt and plate tricks give the patch style and the colour view back
+  // to the object chosen after them (its defaults start with the standard
+  // ones); while a trick is shown it keeps the style it is drawn and saved
+  // in.
+  const bool beltTrick = TheCategory == SurfaceCategory && (TheSurface == DiracBelt || TheSurface == FeynmannPlate);
+  const std::int16_t style = DisplayStyle;
+  const bool colourView = WantsColorView;
   SetObjectNamesToZero();
+  if (beltTrick) {
+    DisplayStyle = style;
+    WantsColorView = colourView;
+  }
   if (planeCurveAsGraph) TheSpaceCurve = GraphOfPlanar;
   for (int32_t item : {kCmdCategoryPlaneCurves, kCmdCategoryConformalMaps, kCmdCategoryPolyhedra,
                        kCmdCategoryWaves, kCmdCategoryFractalsAndChaos})

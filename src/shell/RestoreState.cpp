@@ -24,7 +24,9 @@
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/ObjectDispatcher.h"
+#include "render/SurfaceDrawingDriver.h"
 #include "render/SurfaceGrid.h"
+#include "render/SurfaceNormals.h"
 #include "shell/CategoryPredicates.h"
 #include "shell/CategorySwitch.h"
 #include "shell/FilmStrips.h"
@@ -176,6 +178,12 @@ void RestoreSurfaces() {
   // before the grid is filled from it, so that the file opens alike in any
   // process, whatever was shown before it.
   RestoreMinimalSurfaceObject();
+  // Bryant's Willmore data, which the drawing computes from aa, bb, cc before
+  // it fills the grid, and the tile the projected sphere's and the SO(3)
+  // loop's grid holds, which their menu items set: a new process has
+  // neither.
+  CreateSpecialVariables();
+  if (TheSurface == ProjectedSphere || TheSurface == LoopForSO3) CurrentTile = 1;
   // The spherical surface of revolution fits its v range to c when c is not
   // the one it was fitted to last: the range its file holds is fitted to
   // the c its file holds.
@@ -189,6 +197,10 @@ void RestoreSurfaces() {
   if (TheSurfaceType != SineGordonType && TheSurfaceType != WeierstrassType && TheSurfaceType != ImplicitType &&
       TheSurfaceType != VoxelsType)
     CreateMySurfaceArray();
+  // The menu item's drawing gives a surface of revolution's grid (the
+  // spherical helicoid's) difference normals, after the exact ones the grid
+  // was filled with.
+  if (TheOriginalSurfaceType == SurfOfRevolutionType) GetRoughSurfaceNormalField();
   if (TheSurface == UserSurface && !userSurfaceDrawn) TheSurfaceType = ParametricType;
   SurfaceCanFlow = false;
   WantsSurfaceToFlow = false;

@@ -135,6 +135,10 @@ void CreateUntangleLoopMarkers() {
         vector{std::sin(CC) * std::cos(phi), std::sin(CC) * std::sin(phi), std::cos(CC)};
   }
   NeedsToCreateSpecialArrays = false;
+  // The caps' dots are read from the stored random reals from their first
+  // entry on, so that every drawing of the loop shows the same dots, whatever
+  // was drawn before it and in whichever process.
+  MyArrayOfRandomRealsIndex = 1;
   CreateAndStoreDottedPolarCaps(1000, CC, 1.0);
 }
 

@@ -55,10 +55,14 @@ bool IsUserDefinedSurfaceItem(int32_t theItemCmdID) {
 void SetParametricSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   // Head.
   DisposeMyFilmStrip();
-  if (IsUserDefinedSurfaceItem(theItemCmdID))
+  if (IsUserDefinedSurfaceItem(theItemCmdID)) {
     WantsSlowMotionRendering = false;
-  else
+    // Without the standard defaults a belt trick's colour view, which it
+    // keeps while it is shown, is given back here.
+    if (TheSurface == DiracBelt || TheSurface == FeynmannPlate) WantsColorView = true;
+  } else {
     ResetStandardDefaults();
+  }
   DrawingMicrosecondDelay = 40000;
   TheSurfaceType = ParametricType;
   TheOriginalSurfaceType = ParametricType;

@@ -140,6 +140,9 @@ void UntangleLoopInSO3Block() {
   DisplayStyle = 2;
   VisibleAxes = true;
   NumberOfTiles = 2;
+  // The grid holds the first tile's nodes, whichever tile an earlier drawing
+  // ended on.
+  CurrentTile = 1;
   TheSurface = LoopForSO3;
 }
 

@@ -703,8 +703,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
 };
 
 // Objects whose file still opens otherwise, here or in a new process: the
-// differences are printed, not failed, until each is mended. The surfaces'
-// pictures depend on state their menu item builds and no line holds; the
+// differences are printed, not failed, until each is mended. The
 // sine-Gordon and Klein-Gordon lattices (4203, 4205) start from the pulse
 // gg*sqrt(2)*sin with gg the program's pi (13 decimals), while the parameter
 // lines hold every value to 10 decimals and no line of the file holds gg
@@ -715,8 +714,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
 // last) have no line: their Action restores the curve, ee, aa, the pen and
 // the scale it changed, and the file holds the dragon as drawn before.
 bool StillOpensOtherwise(const ObjectCase& c) {
-  static const std::int32_t items[] = {ProjectedSphere, BryantsWillmoreRP2S, SphericalHelicoidSurface, DiracBelt,
-                                       LoopForSO3, 4203, 4205};
+  static const std::int32_t items[] = {4203, 4205};
   if (c.action != 0 && c.item == kCmdFractalsDragonCurve) return true;
   return std::find(std::begin(items), std::end(items), c.item) != std::end(items);
 }

@@ -308,10 +308,6 @@ class ObjectAfterObject : public MenuChoiceTest {
 
 // ---- The ring ------------------------------------------------------------------
 
-// Pairs whose difference is not mended yet, their differences printed, not
-// failed: the untangled loop in SO(3) draws other pixels after any other
-// object (its markers and stored dots outlive it).
-bool KnownOpen(const Object&, const Object& object) { return object.item == LoopForSO3; }
 
 struct Shard {
   int index, count;
@@ -351,10 +347,6 @@ TEST_P(ObjectRing, EachObjectAfterItsPredecessorIsTheObjectAfterStartUp) {
     const std::size_t before = k > first ? k - 1 : last - 1;
     const std::string d = Differences(ring[k], fresh[k], after[k]);
     const std::string pair = Name(ring[k]) + " after " + Name(ring[before]) + ":" + d;
-    if (KnownOpen(ring[before], ring[k])) {
-      if (!d.empty()) std::printf("still open: %s\n", pair.c_str());
-      continue;
-    }
     EXPECT_TRUE(d.empty()) << pair;
   }
 }

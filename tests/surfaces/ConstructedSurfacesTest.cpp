@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "SurfaceFixture.h"
 #include "math/MyConstants.h"
@@ -16,6 +18,7 @@
 #include "render/Projection.h"
 #include "render/SpecialArrays.h"
 #include "render/SupportBox.h"
+#include "shell/DottedShapes.h"
 #include "surfaces/DemonstrationSurfaces.h"
 #include "surfaces/RibaucourSurfaces.h"
 #include "surfaces/SphereLoops.h"
@@ -200,6 +203,35 @@ TEST_F(ConstructedSurfaces, LoopMarkersAndTheirPolygon) {
   NeedsToCreateSpecialArrays = true;
   CreateSpecialArraysAndUseParameters();
   ExpectNear(UntangleLoopMarkers[1], kept, 0);
+}
+
+// The loop's polar caps are the same dots at every drawing, wherever earlier
+// dotted shapes left the read position of the stored random reals.
+TEST_F(ConstructedSurfaces, LoopCapsAreTheSameDotsAtEveryDrawing) {
+  // The array the program's start-up makes, when no start-up ran here.
+  struct Caps {
+    std::unique_ptr<ArrayOfStoredSurfacePoints> own;
+    Caps() {
+      if (StoredSurface2 == nullptr) StoredSurface2 = (own = std::make_unique<ArrayOfStoredSurfacePoints>()).get();
+    }
+    ~Caps() {
+      if (own) StoredSurface2 = nullptr;
+    }
+  } caps;
+  AA = 0.3, BB = 1, CC = 0.9, DD = 4, II = 1;
+  TheSurface = LoopForSO3;
+  std::vector<vector> first;
+  for (const std::int32_t before : {0, 1, 777, 50099}) {
+    MyArrayOfRandomRealsIndex = before;
+    NeedsToCreateSpecialArrays = true;
+    CreateSpecialArraysAndUseParameters();
+    ASSERT_EQ(NumberOfPointsInStoredSurface2, 2000);
+    const std::vector<vector> dots(&(*StoredSurface2)[1], &(*StoredSurface2)[2000] + 1);
+    if (first.empty())
+      first = dots;
+    else
+      EXPECT_TRUE(dots == first) << "read position " << before;
+  }
 }
 
 TEST_F(ConstructedSurfaces, LoopOnTheSphereIsACircleOfTheUnitSphere) {

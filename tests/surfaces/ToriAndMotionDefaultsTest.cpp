@@ -12,6 +12,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/MenuState.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "surfaces/SurfaceDefaults.h"
@@ -189,6 +190,25 @@ TEST_F(DiracBeltMenu, ItemRecordsItsMorphStripInsteadOfAStillPicture) {
   EXPECT_EQ(belt::gTitleAtFrame1, "Creating Filmstrip: Frame  1 of 72");
   EXPECT_EQ(XGraphicsWindow->GetTitle().ToStdString(), "Dirac Belt Trick");
   EXPECT_FALSE(AnimationInProgress);
+}
+
+// The belt is drawn, and saved, as a wireframe: the menus' refresh before a
+// menu opens leaves its style and colour view alone, and the object chosen
+// after it gets the patches and the colour view back.
+TEST_F(DiracBeltMenu, KeepsItsWireframeUntilTheNextObjectIsChosen) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  gui::QueueEscape();
+  Choose(1524, "Dirac Belt Trick");
+  gui::DropQueuedInput();
+  ASSERT_EQ(TheSurface, DiracBelt);
+  ASSERT_EQ(DisplayStyle, 2);
+  WantsColorView = false;
+  DoUpdateMenus();
+  EXPECT_EQ(DisplayStyle, 2);
+  EXPECT_FALSE(WantsColorView);
+  Choose(Torus, "Torus");
+  EXPECT_EQ(DisplayStyle, 1);
+  EXPECT_TRUE(WantsColorView);
 }
 
 }  // namespace
