@@ -111,6 +111,7 @@ void ForgetTheObjectsOwnValues() {
   XStep = 0.0;
   // The minimal surfaces and their Weierstrass datum.
   AssociateFamilyParameter = 0.0;
+  ChosenAssemblyNr = 1;
   SavedNumberOfTiles = 0;
   SelectedWeierUserDefined = 0;
   UserWeierstrassGridType = 0;

@@ -439,7 +439,11 @@ INSTANTIATE_TEST_SUITE_P(
         NamedPair{"KochSnowflakeAfterImplicitTorus",
                   {kCmdCategorySurfaces, Torus_Implicit},
                   {},
-                  {kCmdCategoryFractalsAndChaos, kCmdFractalsKochSnowflake}}),
+                  {kCmdCategoryFractalsAndChaos, kCmdFractalsKochSnowflake}},
+        NamedPair{"BuckyballAfterAMinimalSurfaceInItsSecondAssembly",
+                  {kCmdCategorySurfaces, 934},
+                  {},
+                  {kCmdCategoryPolyhedra, 3009}}),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 }  // namespace
