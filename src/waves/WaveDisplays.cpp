@@ -81,6 +81,15 @@ bool SetupGraph() {
 
 void DisplayWaveAsGraphOrTimeSlices() {
   if (OptionButNotCommandIsPressed()) return;
+  // A sine-Gordon graph shows what ShowSolutionDerivative chooses: the swap
+  // that Option and Command held over the last profile frame left is no
+  // state of the graph (a still picture, drawn after the keys are let go, and
+  // drawn again from its file without it).
+  OptionCommandFlag = false;
+  // The sine-Gordon solutions read constants made from the parameters: made
+  // here from the parameters the graph's preparation set, not left from a
+  // profile drawn before (a graph opened from its file had none).
+  SetParameterConstants();
   SetGWorldOnScreenWorld();
   ClearGraphicsScreen();
   const std::int32_t saved = VResolution;
