@@ -37,3 +37,7 @@ void TimeSliceSettings();
 // The style for "Display as Graph" or "Display Time Slices", then the ranges
 // and scale of the current solution.
 void PrepareForDisplayAsGraphOrTimeSlices(const Str255& TheItemName);
+// The current wave is shown as a sine-Gordon graph or time slices over the
+// second set of ranges and scale, the set that choosing its wave with Option
+// and Command held makes the graph take (WaveMenuOptionCommandFlag).
+bool GraphTakesTheSecondRanges();
