@@ -81,6 +81,15 @@ bool SetupGraph() {
 
 void DisplayWaveAsGraphOrTimeSlices() {
   if (OptionButNotCommandIsPressed()) return;
+  // A sine-Gordon graph shows what ShowSolutionDerivative chooses: the swap
+  // that Option and Command held over the last profile frame left is no
+  // state of the graph (a still picture, drawn after the keys are let go, and
+  // drawn again from its file without it).
+  OptionCommandFlag = false;
+  // The sine-Gordon solutions read constants made from the parameters: made
+  // here from the parameters the graph's preparation set, not left from a
+  // profile drawn before (a graph opened from its file had none).
+  SetParameterConstants();
   SetGWorldOnScreenWorld();
   ClearGraphicsScreen();
   const std::int32_t saved = VResolution;
@@ -128,6 +137,24 @@ void StyleSettings(std::int16_t style) {
   }
 }
 
+// The ranges and scale of the sine-Gordon graphs that have a second set,
+// taken when their wave was chosen with Option and Command held.
+struct SineGordonGraphRanges {
+  double TMin, TMax, UMin, UMax, Scaling;
+  double OptionUMin, OptionUMax, OptionScaling;
+};
+
+bool HasSecondGraphRanges(std::int16_t solution) {
+  return solution == SG1SolitonSolution || solution == SG2SolitonSolution || solution == SG3SolitonSolution ||
+         solution == SG4SolitonSolution;
+}
+
+const SineGordonGraphRanges& SineGordonGraphRangesOf(std::int16_t solution) {
+  static constexpr SineGordonGraphRanges kSolitons{-5, 10, -6, 6, 0.2, -7, 7, 0.35};
+  static constexpr SineGordonGraphRanges kTwoSoliton{-1, 5, -6, 10, 0.16, -6, 4, 0.35};
+  return solution == SG2SolitonSolution ? kTwoSoliton : kSolitons;
+}
+
 void SetRanges(double tMin, double tMax, double uMin, double uMax, double scaling) {
   TMin = tMin;
   TMax = tMax;
@@ -162,22 +189,15 @@ void PrepareForDisplayAsGraphOrTimeSlices(const Str255& TheItemName) {
       case SG1SolitonSolution:
       case SG3SolitonSolution:
       case SG4SolitonSolution:
-        SetRanges(-5, 10, -6, 6, 0.2);
+      case SG2SolitonSolution: {
+        const SineGordonGraphRanges& r = SineGordonGraphRangesOf(TheSineGordonSolutionName);
+        if (WaveMenuOptionCommandFlag)
+          SetRanges(r.TMin, r.TMax, r.OptionUMin, r.OptionUMax, r.OptionScaling);
+        else
+          SetRanges(r.TMin, r.TMax, r.UMin, r.UMax, r.Scaling);
         VisibleAxes = true;
-        if (WaveMenuOptionCommandFlag) {
-          UMin = -7;
-          UMax = 7;
-          SetScaling(0.35);
-        }
         break;
-      case SG2SolitonSolution:
-        SetRanges(-1, 5, -6, 10, 0.16);
-        VisibleAxes = true;
-        if (WaveMenuOptionCommandFlag) {
-          UMax = 4;
-          SetScaling(0.35);
-        }
-        break;
+      }
       case SGPeriodicSolution:
         SetRanges(-2, 10, -6, 6, 0.25);
         AA = 1;
@@ -206,4 +226,12 @@ void PrepareForDisplayAsGraphOrTimeSlices(const Str255& TheItemName) {
              TheWaveForm == CubicSchrodinger2Soliton)
       SetRanges(-13, 11, -10, 6, 0.4);
   }
+}
+
+bool GraphTakesTheSecondRanges() {
+  if (TheWaveEquation != SineGordonEquation || !HasSecondGraphRanges(TheSineGordonSolutionName)) return false;
+  if (WaveDisplayStyle != WaveGraph && WaveDisplayStyle != WaveTimeSlices) return false;
+  const SineGordonGraphRanges& r = SineGordonGraphRangesOf(TheSineGordonSolutionName);
+  return TMin == r.TMin && TMax == r.TMax && UMin == r.OptionUMin && UMax == r.OptionUMax &&
+         CurrentScaleFactor == r.OptionScaling;
 }

@@ -24,7 +24,10 @@ void DisplayWaveAsGraph();
 // Fills the surface grid with (x, v, u(x, t)) over the u range in x and the
 // curve range TMin .. TMax in t (v is t stretched to the pane's width) and
 // draws it in the current style; VResolution is halved for the time slices
-// and restored afterwards. Nothing with Option held without Command.
+// and restored afterwards. Nothing with Option held without Command. The
+// sine-Gordon solutions' constants are made from the current parameters
+// first, and a sine-Gordon wave shows what ShowSolutionDerivative chooses,
+// without the swap Option and Command made in a profile drawn before.
 void DisplayWaveAsGraphOrTimeSlices();
 void DoShowAsGraph();
 void DoShowAsTimeSlices();
@@ -34,3 +37,7 @@ void TimeSliceSettings();
 // The style for "Display as Graph" or "Display Time Slices", then the ranges
 // and scale of the current solution.
 void PrepareForDisplayAsGraphOrTimeSlices(const Str255& TheItemName);
+// The current wave is shown as a sine-Gordon graph or time slices over the
+// second set of ranges and scale, the set that choosing its wave with Option
+// and Command held makes the graph take (WaveMenuOptionCommandFlag).
+bool GraphTakesTheSecondRanges();

@@ -533,6 +533,11 @@ void RestoreWaves() {
   // one that does not morph.
   TheObjectIsUndeformable = TheWaveEquation != kNoWaveEquationSelected && !Pseudospectral::DrawsTheCurrentWave();
   WantsCircularization = CircularizedWhenChosen();
+  // The ranges the file holds tell whether the wave was chosen with Option
+  // and Command held when it shows a graph over the second set; the next
+  // graph prepared then takes that set again, as it would have where the
+  // file was saved. A flag the wave shown before left is not taken over.
+  WaveMenuOptionCommandFlag = GraphTakesTheSecondRanges();
   WantsToContinueEvolution = false;
   WantsWaveformDisplay = true;
   WantsFourierAmplitudes = false;

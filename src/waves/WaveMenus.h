@@ -24,7 +24,8 @@ void SetAnandWardSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName
 // (no profile but an initial-value problem does), the circular display (the
 // NLS initial values whose items circularize), and the displays every wave
 // starts with (no continued run, the wave form without its Fourier
-// amplitudes).
+// amplitudes); and whether the wave was chosen with Option and Command held,
+// which the ranges of a sine-Gordon graph or time slices tell.
 void RestoreWaves();
 // The Ward soliton a settings file names, as its menu item makes it: its
 // soliton (WardSoliton::SetItsObject) and the Ward soliton settings it

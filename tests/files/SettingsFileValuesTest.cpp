@@ -501,7 +501,8 @@ void PrintTo(const ObjectGroup& g, std::ostream* os) { *os << g.name; }
 // again (0: nothing), an item of the Action menu chosen then (0: none), the
 // number of curve points (TResolution) the object then holds (0: not looked
 // at), and a line of the saved file (0: none) given another text before the
-// open, as a file from elsewhere may hold it.
+// open, as a file from elsewhere may hold it. The object's item may be
+// chosen with modifier keys held (0: none).
 struct ObjectCase {
   std::int32_t item;
   int ee;
@@ -509,7 +510,11 @@ struct ObjectCase {
   std::size_t editedLine = 0;
   const char* editedText = nullptr;
   std::int32_t action = 0;
+  std::uint32_t held = 0;
 };
+
+// The keys held while an object's item is chosen.
+std::uint32_t gHeldKeys = 0;
 
 std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   // The longest fractal curves (49153 points each), the other refined
@@ -539,6 +544,16 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   // The icosahedron shown as stone balls by its Action item.
   if (g.categoryItem == kCmdCategoryPolyhedra)
     cases.push_back({AnIcosahedron, 0, 0, 0, nullptr, kCmdActionShowAsStoneBalls});
+  // Sine-Gordon waves shown over (x, t), whose solutions read constants
+  // made from the parameters: one chosen with Option and Command held, which
+  // swap its profile's solution and derivative while held, shown as a graph
+  // over the second ranges that choice gives it; the breather, whose time
+  // slices take another aa than its profile.
+  if (g.categoryItem == kCmdCategoryWaves) {
+    cases.push_back({SineGordon1Soliton, 0, 0, 0, nullptr, kCmdActionDisplayAsGraph,
+                     kMBOptionModifier | kMBCommandModifier});
+    cases.push_back({SineGordonBreather, 0, 0, 0, nullptr, kCmdActionDisplayTimeSlices});
+  }
   return cases;
 }
 
@@ -603,9 +618,12 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     gui::DropQueuedInput();
   }
   // Escape pressed as the open starts ends its drawing's waits; the long
-  // curves still reach the length their file holds.
-  void OpenStoppingItsRun(const fs::path& path) {
-    gui::QueueEscape();
+  // curves still reach the length their file holds. A wave's graph or time
+  // slices is a still picture that Escape would stop as its grid is filled:
+  // it is opened without.
+  void OpenStoppingItsRun(const fs::path& path, const ObjectCase& c) {
+    const bool still = c.action == kCmdActionDisplayAsGraph || c.action == kCmdActionDisplayTimeSlices;
+    if (!still) gui::QueueEscape();
     OpenThroughMenu(path);
     gui::DropQueuedInput();
   }
@@ -630,7 +648,10 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
+    gHeldKeys = c.held;
+    if (c.held != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
     ChooseByWidget(c.item);
+    SetModifierSourceForTesting(nullptr);
     // An object of the user's formulas (a surface, curve, map, iteration or
     // equation) is made and drawn by its dialog's Create (a wave's by its
     // OK), as the other objects are by their menu item (an open draws what
@@ -674,7 +695,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       first = JoinLines(lines, lines.size());
       std::ofstream(a, std::ios::binary) << first;
     }
-    OpenStoppingItsRun(a);
+    OpenStoppingItsRun(a, c);
     // A file edited after its save holds another object than its pane.
     const long pixels = c.editedLine == 0 ? CountDiffering(pane, PaneInFront()) : 0;
     SaveThroughMenu(dir_ / "b.stng");
@@ -693,7 +714,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     gui::VirtualTime clock(1000);
     if (!fs::exists(SavedFile(dir, k))) return "no file";
     Messages().clear();
-    OpenStoppingItsRun(SavedFile(dir, k));
+    OpenStoppingItsRun(SavedFile(dir, k), c);
     if (!gui::WriteSnapshot(PaneInFront(), OpenedPane(dir, k))) return "the pane not written";
     SaveThroughMenu(OpenedFile(dir, k));
     if (const std::string told = Told(c); !told.empty()) return told;
@@ -768,6 +789,7 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
       continue;
     }
     EXPECT_EQ(got, "same") << "object " << c.item << (c.ee != 0 ? " at ee = " + std::to_string(c.ee) : "")
+                           << (c.held != 0 ? " chosen with keys " + std::to_string(c.held) + " held" : "")
                            << (c.action != 0 ? " after Action item " + std::to_string(c.action) : "")
                            << (c.editedLine != 0
                                    ? " with line " + std::to_string(c.editedLine) + " = " + c.editedText

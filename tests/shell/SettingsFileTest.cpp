@@ -1570,6 +1570,16 @@ void ChooseWave(std::int32_t wave) {
   gui::DropQueuedInput();
 }
 
+// A wave chosen with Option and Command held (its animation stopped by
+// Escape): a sine-Gordon wave's graph takes its second ranges, and its
+// profile shows the derivative in place of the solution (or the other way)
+// while the keys are held.
+void ChooseWaveWithOptionAndCommandHeld(std::int32_t wave) {
+  SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier | kMBCommandModifier; });
+  ChooseWave(wave);
+  SetModifierSourceForTesting(nullptr);
+}
+
 // A wave chosen with Option held (and Command not): it is not drawn.
 void ChooseWaveWithOptionHeld(std::int32_t wave) {
   gui::QueueEscape();
@@ -2075,6 +2085,9 @@ struct OpenAfterCase {
   void (*reach)();
   void (*between)();
   bool runsUntilStopped;  // the picture animates until Escape
+  // An item chosen right after the save and again after the open (0: none):
+  // it draws the same picture from the state saved and from the state opened.
+  std::int32_t afterward = 0;
 };
 
 void PrintTo(const OpenAfterCase& c, std::ostream* os) { *os << c.name; }
@@ -2095,6 +2108,15 @@ class OpenedAfterAnotherState : public SettingsFiles, public ::testing::WithPara
   }
 };
 
+// An item chosen by its widget's label, for a still picture: no Escape
+// queued, which would stop the picture being drawn.
+void ChooseStillByWidget(std::int32_t id) {
+  GtkWidget* item = gui::MenuItemWidget(id);
+  ASSERT_NE(item, nullptr) << id;
+  ASSERT_TRUE(gtk_widget_is_sensitive(item)) << id;
+  MenuChoiceTestAccess::Choose(id, gui::MenuItemLabel(item));
+}
+
 TEST_P(OpenedAfterAnotherState, TheOpenDrawsThePictureOfTheChoice) {
   gui::VirtualTime clock(1000);
   const OpenAfterCase& c = GetParam();
@@ -2106,6 +2128,11 @@ TEST_P(OpenedAfterAnotherState, TheOpenDrawsThePictureOfTheChoice) {
   const gui::Colour back = chosen.At(2, 2);
   ASSERT_GT(chosen.CountDifferent(back, {0, 0, chosen.Width(), chosen.Height()}), 1000) << "nothing drawn";
   SaveThroughMenu("a.stng");
+  gui::Snapshot chosenAfterward;
+  if (c.afterward != 0) {
+    ChooseStillByWidget(c.afterward);
+    chosenAfterward = Pane();
+  }
   c.between();
   gui::DropQueuedInput();
   if (c.runsUntilStopped) gui::QueueEscape();
@@ -2121,6 +2148,10 @@ TEST_P(OpenedAfterAnotherState, TheOpenDrawsThePictureOfTheChoice) {
   std::set_symmetric_difference(chosenMenus.begin(), chosenMenus.end(), openedMenus.begin(), openedMenus.end(),
                                 std::back_inserter(differing));
   EXPECT_EQ(differing, std::vector<std::string>{}) << "menus of the choice and of the open";
+  if (c.afterward != 0) {
+    ChooseStillByWidget(c.afterward);
+    EXPECT_EQ(DifferingPixels(chosenAfterward, Pane()), 0) << "item " << c.afterward << " after the save and the open";
+  }
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
@@ -2173,7 +2204,28 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { ChooseByWidget(kCmdActionContinue); }, true},
         OpenAfterCase{"KdVInitialValueGaussianAfterTheFourierTransformOnly",
                       [] { ChooseWave(KdVGaussianInitialCondition); },
-                      [] { ChooseByWidget(kCmdActionDisplayFourierTransformOnly); }, true}),
+                      [] { ChooseByWidget(kCmdActionDisplayFourierTransformOnly); }, true},
+        // A sine-Gordon graph after its wave was chosen with Option and
+        // Command held: the graph shows the solution or derivative its line
+        // holds (not the swap the keys made in the profile before it), and
+        // its ranges tell the next graph to take the second set again, also
+        // after the wave was chosen plainly before the open.
+        OpenAfterCase{"SineGordonGraphChosenWithOptionAndCommandAfterThePlainChoice",
+                      [] {
+                        ChooseWaveWithOptionAndCommandHeld(SineGordon1Soliton);
+                        ChooseStillByWidget(kCmdActionDisplayAsGraph);
+                      },
+                      [] { ChooseByWidget(SineGordon1Soliton); }, false, kCmdActionDisplayAsGraph},
+        // Time slices over the first ranges, and the wave chosen with Option
+        // and Command held before the open: the open takes over neither the
+        // second ranges nor the keys' swap from the wave shown before it.
+        OpenAfterCase{"SineGordonTwoSolitonGraphAfterTheChoiceWithOptionAndCommand",
+                      [] {
+                        ChooseWave(SineGordon2Soliton);
+                        ChooseStillByWidget(kCmdActionDisplayTimeSlices);
+                      },
+                      [] { ChooseWaveWithOptionAndCommandHeld(SineGordon2Soliton); }, false,
+                      kCmdActionDisplayAsGraph}),
     [](const ::testing::TestParamInfo<OpenAfterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
