@@ -122,12 +122,16 @@ void ForgetTheObjectsOwnValues() {
     MyWeierstrassDatum->K = MyWeierstrassDatum->L = MyWeierstrassDatum->ItsGenus = 0;
     MyWeierstrassDatum->ItsGoodViewPoint = vector{};
   }
-  // The curves: their frame, their kind, their parametrization, the stored
-  // points and the thin pens of the space curves.
+  // The curves: their frame, their kind, their parametrization, their
+  // osculating circles, the rolling circle of their cycloids, the stored points and the thin pens of the space
+  // curves.
   FrameType = 10;
   ThePlaneCurveType = ParametricPlaneCurveType;
   WantsParametrizationByArclength = true;
   MyCurveHasACusp = false;
+  WantsOsculatingCircles = false;
+  WantsOsculatingCirclesAndNormals = false;
+  RollRadius = DrawRadius = 1.0;
   NumberOfPointsInStoredPlane1 = 0;
   NumberOfPointsInStoredSurface1 = 0;
   WantsThinDrawing = false;
