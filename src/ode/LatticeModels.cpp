@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "formula/ExpBindings.h"
+#include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/RandomNumbers.h"
@@ -304,6 +305,12 @@ void EvolveTheLattice(LatticeDynamicalCoordinatesPtr D0, LatticeDynamicalCoordin
   SetAppropriateForeAndBackColors(XGPort);
   if (XGraphicsWindow != nullptr) XGraphicsWindow->DrawInGraphicsPaneOnly();
   InitializeNormalModes();
+  // The user's force laws read aa .. ii through the formula cells. Those
+  // hold what the last binding put there: another object's values, or the
+  // start-up ones in a new process, since an open sets the values only.
+  // They are bound to this lattice's own values, as an orbit binds them
+  // before it runs.
+  UpdateParameterReferences();
   LatticeParametersHaveChanged = false;
   LatticeEvolutionTime = StartTime;
   // The frames are counted from each run's start, so that its first frame

@@ -577,6 +577,50 @@ TEST_F(LatticeEvolution, FermiPastaUlamStartsWithAllItsEnergyInTheFirstMode) {
   EXPECT_NEAR(E1, std::sqrt(2.0) * FudgeFactor * w1 * w1 / 8.0, 1e-12);
 }
 
+// The user's force law reads aa .. dd through the formula cells, which hold
+// whatever the object before (or start-up: 3, 2, 2, 0.5) bound there; an
+// opened file sets only the values. The user's chain with the Fermi-Pasta-Ulam
+// law moves as that preset does, and draws the same frames, whatever the
+// cells held before its run.
+TEST_F(LatticeEvolution, UserForceLawTakesTheModelsOwnParametersWhateverTheCellsHeld) {
+  StepSize = 0.1;
+  FermiPastaUlam(32, ZeroLatticeBC, 0.5);
+  LatticeDisplayType = TransverseDisplay;
+  CreateInitialLatticePulse();
+  ASSERT_EQ(Run(11), 11);
+  const LatticeDynamicalCoordinates preset = *CurrentLatticeDisplacement;
+  const double presetModal = TotalModalEnergy;
+  InitializeRealExpressionEvaluator();
+  std::int16_t position = 0;
+  Str255 message;
+  CreateRealExpTreeFromString(gExpRealUser1, "0", position, message);
+  ASSERT_LT(position, 0) << message.View();
+  CreateRealExpTreeFromString(gExpRealUser2, "-(aa*d + bb*d*d + cc*d*d*d + dd*d*d*d*d)", position, message);
+  ASSERT_LT(position, 0) << message.View();
+  TheLatticeType = UserLatticeType;
+  auto pane = [] {
+    return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight - 40);
+  };
+  gui::Snapshot first;
+  for (const double stale : {3.0, 0.0, -1.0}) {
+    EXPR_AA = EXPR_BB = EXPR_CC = EXPR_DD = stale;
+    CreateInitialLatticePulse();
+    ASSERT_EQ(Run(11), 11);
+    for (std::int32_t i = 0; i < 32; ++i)
+      ASSERT_NEAR((*CurrentLatticeDisplacement)[i], preset[i], 1e-12) << "cells " << stale << ", node " << i;
+    EXPECT_NEAR(TotalModalEnergy, presetModal, 1e-12 * presetModal) << "cells " << stale;
+    const gui::Snapshot shown = pane();
+    if (first.Width() == 0) {
+      first = shown;
+      continue;
+    }
+    long differing = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+      for (int x = 0; x < shown.Width(); ++x) differing += shown.At(x, y) != first.At(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "cells " << stale << " against cells 3";
+  }
+}
+
 TEST_F(LatticeEvolution, SlotsSampleMultiplesOfTheFirstMode) {
   StepSize = 0.1;
   FermiPastaUlam(32, ZeroLatticeBC, 0.5);
