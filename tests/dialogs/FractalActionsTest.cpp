@@ -31,6 +31,7 @@
 #include "support/PointerInput.h"
 #include "support/FractalsCategoryFixture.h"
 #include "support/PointWaitInput.h"
+#include "support/TestNames.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 
@@ -451,22 +452,6 @@ std::vector<PointWaitCase> PointWaitCases() {
   return cases;
 }
 
-// The input's text in words made one name: "a quick click on the menu bar"
-// gives AQuickClickOnTheMenuBar.
-std::string CamelName(const char* text) {
-  std::string name;
-  bool wordStart = true;
-  for (const char* c = text; *c != '\0'; ++c) {
-    const auto u = static_cast<unsigned char>(*c);
-    if (!std::isalnum(u)) {
-      wordStart = true;
-      continue;
-    }
-    name += wordStart ? static_cast<char>(std::toupper(u)) : *c;
-    wordStart = false;
-  }
-  return name;
-}
 
 class FractalPointWaits : public FractalActions, public ::testing::WithParamInterface<PointWaitCase> {
  protected:
@@ -532,8 +517,9 @@ TEST_P(FractalPointWaits, EndsOnAKeyOrAClick) {
     EXPECT_EQ(CountDiffering(BufferPane(), buffer), 0) << "the update buffer as it was";
   } else {
     EXPECT_EQ(gSleepsPastAClick, 0) << "the queued click ends the wait at its first poll";
-    if (item.clickDraws)
+    if (item.clickDraws) {
       EXPECT_GT(CountDiffering(WindowPane(), window), 500) << "the item draws at the clicked point";
+    }
     EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
   }
   while (EventQueueTakeHead() != kNoQueuedEvent) {
@@ -542,7 +528,7 @@ TEST_P(FractalPointWaits, EndsOnAKeyOrAClick) {
 
 INSTANTIATE_TEST_SUITE_P(ItemsAndInputs, FractalPointWaits, ::testing::ValuesIn(PointWaitCases()),
                          [](const ::testing::TestParamInfo<PointWaitCase>& info) {
-                           return std::string(info.param.item->name) + "_" + CamelName(info.param.input->what);
+                           return std::string(info.param.item->name) + "_" + gui::CamelName(info.param.input->what);
                          });
 
 TEST_F(FractalActions, SegmentByMouseTimesOutWithItsMessage) {

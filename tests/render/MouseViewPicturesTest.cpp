@@ -36,6 +36,7 @@
 #include "support/SettingsThroughMenu.h"
 #include "support/TextLines.h"
 #include "support/VirtualTime.h"
+#include "support/TestNames.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -733,18 +734,7 @@ INSTANTIATE_TEST_SUITE_P(OnePerCategoryAndKind, MouseViewPictures, ::testing::Va
                            std::string name;
                            for (const char* c = info.param.row->what; *c != '\0'; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           name += '_';
-                           bool wordStart = true;
-                           for (const char* c = info.param.drag.what; *c != '\0'; ++c) {
-                             const auto u = static_cast<unsigned char>(*c);
-                             if (!std::isalnum(u)) {
-                               wordStart = true;
-                               continue;
-                             }
-                             name += wordStart ? static_cast<char>(std::toupper(u)) : *c;
-                             wordStart = false;
-                           }
-                           return name;
+                           return name + '_' + gui::CamelName(info.param.drag.what);
                          });
 
 // The cursor while a drag acts is that of its mode, from its first step to
