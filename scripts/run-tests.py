@@ -21,7 +21,8 @@ tests are seen and mended. Tests a crashed shard did not reach are run in a
 new shard. The run ends with the ten slowest tests and the failures.
 
 Per-test times are kept in <build>/test-times.json to balance the shards of
-the next run.
+the next run; a fresh build starts from scripts/test-times-seed.json, the
+times of the slow tests as measured once.
 
   scripts/run-tests.py [--build-dir build/test] [--jobs N] [--seed S]
                        [--filter REGEX] [--mix] [--summary FILE]
@@ -45,6 +46,7 @@ from concurrent.futures import ThreadPoolExecutor
 TEST_TIMEOUT = 90.0  # seconds one test may take, as ctest's TIMEOUT
 SHARD_TARGET = 25.0  # seconds of estimated work per shard (at most)
 DEFAULT_ESTIMATE = 0.4  # seconds assumed for a test never timed before
+SEED_TIMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "test-times-seed.json")
 TEST_ENV = {
     "ASAN_OPTIONS": "detect_leaks=0:abort_on_error=1",
     "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
@@ -131,11 +133,16 @@ class Runner:
         self.own_display = not os.environ.get("DISPLAY")
         self.jobs = args.jobs if self.own_display else 1
         self.times_file = os.path.join(self.build, "test-times.json")
-        try:
-            with open(self.times_file) as f:
-                self.known = json.load(f)
-        except (OSError, ValueError):
-            self.known = {}
+        # The slow tests' times as a run measured them, so that a fresh
+        # build's first run splits its long suites too; this build's own
+        # times take their place once it has run them.
+        self.known = {}
+        for path in (SEED_TIMES, self.times_file):
+            try:
+                with open(path) as f:
+                    self.known.update(json.load(f))
+            except (OSError, ValueError):
+                pass
         self.times = {}  # test -> seconds, this run
         self.passed = set()
         self.skipped = set()
