@@ -21,6 +21,7 @@
 #include "shell/ODEControls.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/StandardDefaults.h"
+#include "shell/StartValues.h"
 #include "surfaces/ImplicitCurves.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Windows.h"
@@ -95,13 +96,7 @@ void ForgetTheObjectsOwnValues() {
     *z = complex{0.0, 0.0};
   // The conformal maps' coloured grid lines.
   ColorCodeGridLines = false;
-  // The lattice models.
-  NumberOfNodes = 32;
-  LatticeBC = 1;
-  PulseWidth = 0.25;
-  PulseShape = 1;
-  LatticeDisplayType = 1;
-  WantsNormalModeEnergyDisplay = true;
+  LatticeStartValues();
   // The waves (the Waves category gives its own on entering it).
   TheWaveForm = 0;
   WaveDisplayStyle = 0;
@@ -122,16 +117,12 @@ void ForgetTheObjectsOwnValues() {
     MyWeierstrassDatum->K = MyWeierstrassDatum->L = MyWeierstrassDatum->ItsGenus = 0;
     MyWeierstrassDatum->ItsGoodViewPoint = vector{};
   }
-  // The curves: their frame, their kind, their parametrization, their
-  // osculating circles, the rolling circle of their cycloids, the stored points and the thin pens of the space
+  // The curves: their frame, parametrization, osculating circles and rolling
+  // circle, their kind, the stored points and the thin pens of the space
   // curves.
-  FrameType = 10;
+  CurveStartValues();
   ThePlaneCurveType = ParametricPlaneCurveType;
-  WantsParametrizationByArclength = true;
   MyCurveHasACusp = false;
-  WantsOsculatingCircles = false;
-  WantsOsculatingCirclesAndNormals = false;
-  RollRadius = DrawRadius = 1.0;
   NumberOfPointsInStoredPlane1 = 0;
   NumberOfPointsInStoredSurface1 = 0;
   WantsThinDrawing = false;

@@ -22,6 +22,24 @@
 #include "toolbox/ToolkitStart.h"
 #include "toolbox/Windows.h"
 
+void LatticeStartValues() {
+  LatticeBC = 1;
+  NumberOfNodes = 32;
+  PulseWidth = 0.25;
+  PulseShape = 1;
+  LatticeDisplayType = 1;
+  WantsNormalModeEnergyDisplay = true;
+}
+
+void CurveStartValues() {
+  DrawRadius = 1.0;
+  RollRadius = 1.0;
+  FrameType = 10;
+  WantsParametrizationByArclength = true;
+  WantsOsculatingCircles = false;
+  WantsOsculatingCirclesAndNormals = false;
+}
+
 namespace {
 
 void PollingCategoryStereoAndODEFlags() {
@@ -98,15 +116,11 @@ void ColoursBuffersLatticesAndFlags() {
   DirectionField3DNumberOfPlanes = 10;
   DirectionField3DScale = 0.3;
   TheLatticeType = 0;
-  LatticeBC = 1;
-  NumberOfNodes = 32;
-  PulseWidth = 0.25;
-  PulseShape = 1;
+  LatticeStartValues();
   Density = 1.0;
   XScaleFactor = 1.0;
   YScaleFactor = 1.0;
   FPUGraphScaleFactor = 0.005;
-  LatticeDisplayType = 1;
   AssociateFamilyParameter = 0.0;
   NrTranslationPeriods = 1;
   ChosenAssemblyNr = 1;
@@ -139,10 +153,8 @@ void CurvesSurfacesAndPlaneWindow() {
   SetVector(10.0, -10.0, 10.0, ViewDirection);
   TheSpecularityOption = 2;
   ProcessorSpeed = 1.0;
-  DrawRadius = 1.0;
-  RollRadius = 1.0;
+  CurveStartValues();
   SliderParam = 0.0;
-  FrameType = 10;
   NumHitPoints = 1;
   XMax = 5.5;
   XMin = -5.5;
@@ -150,14 +162,11 @@ void CurvesSurfacesAndPlaneWindow() {
   YMin = -3.25;
   ZMax = 2.0;
   ZMin = -2.0;
-  WantsParametrizationByArclength = true;
   CantDoWaveFronts = false;
   CantDoGeneralizedCycloids = false;
   EmphasizeIntersection = false;
   DrawWithIntersectingSurfaces = false;
-  WantsOsculatingCircles = false;
   WantsCaustics = false;
-  WantsOsculatingCirclesAndNormals = false;
   WantsTubeDisplay = false;
   WantsStripDisplay = false;
   WantsTangentDevelopableDisplay = false;
@@ -206,7 +215,6 @@ void DebuggingSymmetryLatticeAndDelays() {
   AnimationMicrosecondDelay = 0;
   DrawingMicrosecondDelay = 0;
   DecorationMicrosecondDelay = 0;
-  WantsNormalModeEnergyDisplay = true;
   WantsSlowMotionRendering = false;
   WantsUpDownSymmetry = false;
   WantsDihedralSymmetry = false;

@@ -6,3 +6,11 @@
 #pragma once
 
 void InitializeVariablesAndSetDefaults();
+
+// The lattice models' values as a new session has them; leaving a category
+// gives them back, so that no lattice setting outlives its category.
+void LatticeStartValues();
+// The curves' frame, parametrization by arclength, osculating circles and the
+// rolling circle of their cycloids as a new session has them; leaving a
+// category gives them back.
+void CurveStartValues();
