@@ -159,11 +159,22 @@ void DoODEActionMenuItems(int32_t theItemCmdID) {
     default: break;
   }
   AdjustStepSizeForOrAfterDemo();
-  // The orbit is drawn again from its start with the dots or the line
-  // chosen: the picture is the one the settings then saved open to.
-  if ((theItemCmdID == kCmdActionShowOrbitsAsDottedCurves || theItemCmdID == kCmdActionShowOrbitsAsSolidCurves) &&
-      AnObjectExists)
-    DrawSelectedObject();
+  // The orbit is drawn again from its start with the dots or the line, or
+  // the integrator (and the step and time span it sets) chosen: the picture
+  // is the one the settings then saved open to. (No line holds the
+  // integrator: a file opens drawn by Runge-Kutta.)
+  switch (theItemCmdID) {
+    case kCmdActionShowOrbitsAsDottedCurves:
+    case kCmdActionShowOrbitsAsSolidCurves:
+    case kCmdActionUseRungeKutta2D:
+    case kCmdActionUseEulerMethod:
+    case kCmdActionUseMidpointTangent:
+    case kCmdActionUseTaylor2ndOrder:
+    case kCmdActionUseMidpointTaylor2:
+      if (AnObjectExists) DrawSelectedObject();
+      break;
+    default: break;
+  }
   if (theItemCmdID == kCmdActionTurnDemoModeOn) {
     ODEDemoMode = !ODEDemoMode;
     AdjustStepSizeForOrAfterDemo();

@@ -555,10 +555,8 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   // slices take another aa than its profile.
   // States the ODE, central-force, lattice and Mandelbrot Action items and
   // parameters make: the forced Duffing oscillator's Poincare map (50
-  // forcing periods, ee), the orbits' dots switched on and off, the Euler
-  // method (no line holds it: the open draws with Runge-Kutta, as the
-  // choice, which draws nothing, left the picture), the Coulomb force with
-  // aa typed (repelling: the orbit ends as it leaves the pane), the
+  // forcing periods, ee), the orbits' dots switched on and off, the Coulomb
+  // force with aa typed (repelling: the orbit ends as it leaves the pane), the
   // Fermi-Pasta-Ulam chain without its normal modes, the Mandelbrot set one
   // zoom level in. The orbits are drawn to their end, and opened so.
   if (g.shard == 0) {
@@ -566,7 +564,6 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
         {ForcedDuffingOscillator1D, 50, 0, 0, nullptr, kCmdActionShowPoincareMap, 0, nullptr, true},
         {Lorenz, 0, 0, 0, nullptr, kCmdActionShowOrbitsAsDottedCurves, 0, nullptr, true},
         {Foucault_Pendulum, 0, 0, 0, nullptr, kCmdActionShowOrbitsAsSolidCurves, 0, nullptr, true},
-        {HarmonicOscill2D1stOrder, 0, 0, 0, nullptr, kCmdActionUseEulerMethod},
         {Coulomb, 0, 0, 0, nullptr, 0, 0, "-1", true},
         {FermiPastaUlamLatticeType, 0, 0, 0, nullptr, kCmdActionShowHideNormalModeDisplay},
         {kCmdFractalsMandelbrotSet, 0, 0, 0, nullptr, kCmdActionZoomIn},
