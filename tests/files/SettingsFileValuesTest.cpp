@@ -556,15 +556,16 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   // States the ODE, central-force, lattice and Mandelbrot Action items and
   // parameters make: the forced Duffing oscillator's Poincare map (50
   // forcing periods, ee), the orbits' dots switched on and off, the Coulomb
-  // force with aa typed (repelling: the orbit ends as it leaves the pane), the
-  // Fermi-Pasta-Ulam chain without its normal modes, the Mandelbrot set one
-  // zoom level in. The orbits are drawn to their end, and opened so.
+  // force with aa typed (too weak to hold the particle: the orbit ends as
+  // it leaves the pane), the Fermi-Pasta-Ulam chain without its normal
+  // modes, the Mandelbrot set one zoom level in. The orbits are drawn to
+  // their end, and opened so.
   if (g.shard == 0) {
     const std::vector<ObjectCase> states = {
         {ForcedDuffingOscillator1D, 50, 0, 0, nullptr, kCmdActionShowPoincareMap, 0, nullptr, true},
         {Lorenz, 0, 0, 0, nullptr, kCmdActionShowOrbitsAsDottedCurves, 0, nullptr, true},
         {Foucault_Pendulum, 0, 0, 0, nullptr, kCmdActionShowOrbitsAsSolidCurves, 0, nullptr, true},
-        {Coulomb, 0, 0, 0, nullptr, 0, 0, "-1", true},
+        {Coulomb, 0, 0, 0, nullptr, 0, 0, "1.5", true},
         {FermiPastaUlamLatticeType, 0, 0, 0, nullptr, kCmdActionShowHideNormalModeDisplay},
         {kCmdFractalsMandelbrotSet, 0, 0, 0, nullptr, kCmdActionZoomIn},
     };
