@@ -26,6 +26,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/StatusMessages.h"
 #include "toolbox/ColorModel.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/NumberText.h"
@@ -335,9 +336,27 @@ void DrawMandelbrotOrStability(bool ColorWanted, bool stability) {
 
 }  // namespace
 
-void DrawMandelbrot(bool ColorWanted) { DrawMandelbrotOrStability(ColorWanted, ShiftIsPressed()); }
+namespace {
 
-void DrawMandelbrotOfView(bool ColorWanted) { DrawMandelbrotOrStability(ColorWanted, false); }
+// A view zoomed in tells its level at the pane's lower right, after every
+// drawing of it: Zoom In's, and the same view's drawn again by another
+// command or by opening its settings file.
+void NoteTheZoomLevel() {
+  if (MandelbrotZoomLevel > 1) RightBottomMessage(100, "ZoomLevel = " + std::to_string(MandelbrotZoomLevel));
+}
+
+}  // namespace
+
+void DrawMandelbrot(bool ColorWanted) {
+  const bool stability = ShiftIsPressed();
+  DrawMandelbrotOrStability(ColorWanted, stability);
+  if (!stability) NoteTheZoomLevel();
+}
+
+void DrawMandelbrotOfView(bool ColorWanted) {
+  DrawMandelbrotOrStability(ColorWanted, false);
+  NoteTheZoomLevel();
+}
 
 // ---------------------------------------------------------------- view switches
 

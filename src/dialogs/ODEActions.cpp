@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dialogs/SettingsDialogs.h"
+#include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -60,10 +61,23 @@ void ContinueTheOrbit() {
   }
 }
 
+// A value as a settings file's line holds it (10 decimals).
+double AsASettingsLineHoldsIt(double v) {
+  double held = v;
+  return ParseSettingsReal(SettingsFixedText(v), held) ? held : v;
+}
+
+// The map (or the orbit, switched back) goes on from where the last drawing
+// ended, and that state stays the initial values: a settings file saved
+// then holds the start of the picture shown, and opens as it. The start is
+// taken as the file's lines hold it: the forced Duffing oscillator is
+// chaotic, and a start 1e-11 away sets the map's later dots elsewhere.
 void SwitchPoincareMap(int32_t id) {
   WantsPoincareMap = !WantsPoincareMap;
-  SaveInitialValues();
   SetInitialValuesToCurrentValues();
+  for (double* v : {&XInitial, &YInitial, &ZInitial, &XDotInitial, &YDotInitial, &ZDotInitial, &InitialTime})
+    *v = AsASettingsLineHoldsIt(*v);
+  Current_Time = InitialTime;
   if (id == kCmdActionShowPoincareMap) ClearGraphicsScreen();
   if (WantsPoincareMap && WantsOrbitProjections) {
     WantsOrbitProjections = false;
@@ -71,7 +85,6 @@ void SwitchPoincareMap(int32_t id) {
     if (XGraphicsWindow != nullptr) XGraphicsWindow->ShowWholeWindowPane();
   }
   DrawTheOrbit();
-  RestoreInitialValues();
 }
 
 void SwitchOrbitProjections() {
@@ -146,6 +159,22 @@ void DoODEActionMenuItems(int32_t theItemCmdID) {
     default: break;
   }
   AdjustStepSizeForOrAfterDemo();
+  // The orbit is drawn again from its start with the dots or the line, or
+  // the integrator (and the step and time span it sets) chosen: the picture
+  // is the one the settings then saved open to. (No line holds the
+  // integrator: a file opens drawn by Runge-Kutta.)
+  switch (theItemCmdID) {
+    case kCmdActionShowOrbitsAsDottedCurves:
+    case kCmdActionShowOrbitsAsSolidCurves:
+    case kCmdActionUseRungeKutta2D:
+    case kCmdActionUseEulerMethod:
+    case kCmdActionUseMidpointTangent:
+    case kCmdActionUseTaylor2ndOrder:
+    case kCmdActionUseMidpointTaylor2:
+      if (AnObjectExists) DrawSelectedObject();
+      break;
+    default: break;
+  }
   if (theItemCmdID == kCmdActionTurnDemoModeOn) {
     ODEDemoMode = !ODEDemoMode;
     AdjustStepSizeForOrAfterDemo();
@@ -170,7 +199,12 @@ void DoLatticeModelActionMenuItems(int32_t theItemCmdID) {
       EvolveTheLattice(CurrentLatticeDisplacement, CurrentLatticeVelocity, Current_Time, StepSize);
       break;
     case kCmdActionSetLatticeParameters: SetODEParameters(); break;
-    case kCmdActionShowHideNormalModeDisplay: WantsNormalModeEnergyDisplay = !WantsNormalModeEnergyDisplay; break;
+    case kCmdActionShowHideNormalModeDisplay:
+      // The chain evolves again from its start with the energies shown or
+      // left out: the picture is the one the settings then saved open to.
+      WantsNormalModeEnergyDisplay = !WantsNormalModeEnergyDisplay;
+      if (AnObjectExists) DrawSelectedObject();
+      break;
     default: break;
   }
 }

@@ -42,8 +42,8 @@ void DoMandelbrotZoomIn() {
   }
   MandelbrotZoomLevel = static_cast<int16_t>(std::min(100, std::max(1, MandelbrotZoomLevel + 1)));
   MandelbrotSetIsSaved = false;
+  // The drawing tells the new level at the pane's lower right.
   DrawSelectedObject();
-  RightBottomMessage(100, "ZoomLevel = " + std::to_string(MandelbrotZoomLevel));
 }
 
 void DoMandelbrotZoomOut() {

@@ -511,6 +511,10 @@ struct ObjectCase {
   const char* editedText = nullptr;
   std::int32_t action = 0;
   std::uint32_t held = 0;
+  const char* aa = nullptr;  // aa typed with ee (nullptr: aa not typed)
+  // Drawn to its end after its last step, and opened so, without the Escape
+  // that stops an orbit or a chain at its first frame.
+  bool drawnWhole = false;
 };
 
 // The keys held while an object's item is chosen.
@@ -549,6 +553,26 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   // swap its profile's solution and derivative while held, shown as a graph
   // over the second ranges that choice gives it; the breather, whose time
   // slices take another aa than its profile.
+  // States the ODE, central-force, lattice and Mandelbrot Action items and
+  // parameters make: the forced Duffing oscillator's Poincare map (50
+  // forcing periods, ee), the orbits' dots switched on and off, the Coulomb
+  // force with aa typed (too weak to hold the particle: the orbit ends as
+  // it leaves the pane), the Fermi-Pasta-Ulam chain without its normal
+  // modes, the Mandelbrot set one zoom level in. The orbits are drawn to
+  // their end, and opened so.
+  if (g.shard == 0) {
+    const std::vector<ObjectCase> states = {
+        {ForcedDuffingOscillator1D, 50, 0, 0, nullptr, kCmdActionShowPoincareMap, 0, nullptr, true},
+        {Lorenz, 0, 0, 0, nullptr, kCmdActionShowOrbitsAsDottedCurves, 0, nullptr, true},
+        {Foucault_Pendulum, 0, 0, 0, nullptr, kCmdActionShowOrbitsAsSolidCurves, 0, nullptr, true},
+        {Coulomb, 0, 0, 0, nullptr, 0, 0, "1.5", true},
+        {FermiPastaUlamLatticeType, 0, 0, 0, nullptr, kCmdActionShowHideNormalModeDisplay},
+        {kCmdFractalsMandelbrotSet, 0, 0, 0, nullptr, kCmdActionZoomIn},
+    };
+    const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(g.menu);
+    for (const ObjectCase& c : states)
+      if (std::find(items.begin(), items.end(), c.item) != items.end()) cases.push_back(c);
+  }
   if (g.categoryItem == kCmdCategoryWaves) {
     cases.push_back({SineGordon1Soliton, 0, 0, 0, nullptr, kCmdActionDisplayAsGraph,
                      kMBOptionModifier | kMBCommandModifier});
@@ -622,7 +646,8 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
   // slices is a still picture that Escape would stop as its grid is filled:
   // it is opened without.
   void OpenStoppingItsRun(const fs::path& path, const ObjectCase& c) {
-    const bool still = c.action == kCmdActionDisplayAsGraph || c.action == kCmdActionDisplayTimeSlices;
+    const bool still =
+        c.action == kCmdActionDisplayAsGraph || c.action == kCmdActionDisplayTimeSlices || c.drawnWhole;
     if (!still) gui::QueueEscape();
     OpenThroughMenu(path);
     gui::DropQueuedInput();
@@ -667,17 +692,21 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       gui::Click(create);
       gui::DropQueuedInput();
     }
-    if (c.ee != 0) {
+    if (c.ee != 0 || c.aa != nullptr) {
       Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
       if (TheSetParametersOKButton == nullptr) return "no parameter dialog";
-      gui::Type(EEX_Str, std::to_string(c.ee));
+      if (c.ee != 0) gui::Type(EEX_Str, std::to_string(c.ee));
+      if (c.aa != nullptr) gui::Type(AAX_Str, c.aa);
       gui::Click(TheSetParametersOKButton);
       if (TheSetParametersOKButton != nullptr) return "the parameter dialog stayed";
     }
     if (c.action != 0) {
       GtkWidget* action = gui::MenuItemWidget(c.action);
       if (action == nullptr || !gtk_widget_is_sensitive(action)) return "no Action item " + std::to_string(c.action);
+      // A chain drawn again runs until Escape stops it at its first frame.
+      if (TheCategory == LatticeModelCategory) gui::QueueEscape();
       Choose(c.action, gui::MenuItemLabel(action));
+      gui::DropQueuedInput();
     }
     if (c.points != 0 && TResolution != c.points)
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
@@ -789,6 +818,7 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
       continue;
     }
     EXPECT_EQ(got, "same") << "object " << c.item << (c.ee != 0 ? " at ee = " + std::to_string(c.ee) : "")
+                           << (c.aa != nullptr ? std::string(" at aa = ") + c.aa : "")
                            << (c.held != 0 ? " chosen with keys " + std::to_string(c.held) + " held" : "")
                            << (c.action != 0 ? " after Action item " + std::to_string(c.action) : "")
                            << (c.editedLine != 0

@@ -2075,6 +2075,40 @@ INSTANTIATE_TEST_SUITE_P(
                            false}),
     [](const ::testing::TestParamInfo<SaveThenRedrawCase>& info) { return std::string(info.param.name); });
 
+// The integrator of the two-dimensional first-order equations has no line in
+// the file. Each method item draws the orbit again with its method (and the
+// step and time span the items set): Use Euler Method chosen, saved and
+// opened opens the orbit drawn by Runge-Kutta, as Use Runge-Kutta2D draws
+// it, with that item checked and the other methods not.
+TEST_F(SettingsFiles, AnIntegratorNoLineHoldsOpensAsRungeKuttaWithItsCheckMark) {
+  gui::VirtualTime clock(1000);
+  Choose(kCmdODE2D_1stOrder, "ODE(2D) 1st Order");
+  Choose(HarmonicOscill2D1stOrder, "Harmonic Oscillator (1st Order)");
+  auto checked = [](std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    return item != nullptr && GTK_IS_CHECK_MENU_ITEM(item) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item));
+  };
+  Choose(kCmdActionUseRungeKutta2D, "Use Runge-Kutta2D");
+  gui::PumpEvents();
+  const gui::Snapshot rungeKutta = Pane();
+  const gui::Colour back = rungeKutta.At(2, 2);
+  ASSERT_GT(rungeKutta.CountDifferent(back, {0, 0, rungeKutta.Width(), rungeKutta.Height()}), 1000) << "nothing drawn";
+  Choose(kCmdActionUseEulerMethod, "Use Euler Method");
+  gui::PumpEvents();
+  ASSERT_TRUE(checked(kCmdActionUseEulerMethod));
+  EXPECT_GT(DifferingPixels(rungeKutta, Pane()), 100) << "the Euler steps draw their own orbit";
+  SaveThroughMenu("euler.stng");
+  OpenThroughMenu("euler.stng");
+  gui::PumpEvents();
+  EXPECT_EQ(DifferingPixels(rungeKutta, Pane()), 0) << "the orbit of the Runge-Kutta steps";
+  EXPECT_EQ(ODEMethod, 4);
+  EXPECT_TRUE(checked(kCmdActionUseRungeKutta2D));
+  for (std::int32_t id : {kCmdActionUseEulerMethod, kCmdActionUseMidpointTangent, kCmdActionUseTaylor2ndOrder,
+                          kCmdActionUseMidpointTaylor2})
+    EXPECT_FALSE(checked(id)) << id;
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
 // An object chosen from its menu and saved, another state reached, the file
 // opened: the picture and the menus (every item's enabling and check mark)
 // are those of the choice, whatever the state before the open held that the
