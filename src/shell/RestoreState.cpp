@@ -23,6 +23,7 @@
 #include "planecurves/PlaneCurveMenu.h"
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/RegularPolyhedra.h"
+#include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
 #include "render/SurfaceDrawingDriver.h"
 #include "render/SurfaceGrid.h"
@@ -115,6 +116,27 @@ void RestoreView(const SavedView& v) {
   CurrentScaleFactor = v.ScaleFactor;
   Graphic_Scale = v.Scale;
   MinStep = 1.0 / Graphic_Scale;
+}
+
+// The file holds the camera to 10 decimals. A camera that looks from its
+// view point at the centre of its image plane with the screen's up axis
+// along the world's, as the objects' choices set it, is made again from
+// those two points (which the lines hold as they are): when each value made
+// gives the file's line, the open takes the camera whole, and the picture is
+// drawn as the one saved (an orthographic view would set the grid lines at
+// a silhouette a pixel apart). A camera turned otherwise keeps the lines.
+void TakeTheCameraWhole() {
+  if (FileVersion < 2) return;
+  const SavedView read = SaveView();
+  GetFocalLength();
+  auto same = [](double a, double b) { return SettingsFixedText(a) == SettingsFixedText(b); };
+  auto sameVector = [&same](const vector& a, const vector& b) {
+    return same(a.X, b.X) && same(a.Y, b.Y) && same(a.Z, b.Z);
+  };
+  if (!(same(FocalLength, read.Focal) && same(ClipRatio, read.ClipRatioValue) && same(ClipDistance, read.Clip) &&
+        sameVector(ViewDirection, read.Direction) && sameVector(ImagePlaneXDirection, read.XDirection) &&
+        sameVector(ImagePlaneYDirection, read.YDirection)))
+    RestoreView(read);
 }
 
 void RestoreSpaceCurves() {
@@ -473,6 +495,7 @@ void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory) {
     CreateRealExpTreeFromString(gExpRealUser3, UserZString.View(), ErrPosition, ErrMessage);
     RestoreComplexExpressionValues();
   }
+  TakeTheCameraWhole();
   RebuildCategory(NewCategory);
   const int32_t oldMenu = GetCategoryMenuCmdID(OldCategory);
   const int32_t newMenu = GetCategoryMenuCmdID(NewCategory);
