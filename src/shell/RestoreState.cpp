@@ -17,6 +17,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsRuntime.h"
 #include "math/MyMenuCmds.h"
+#include "math/Quaternions.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "ode/ODEMenus.h"
@@ -175,8 +176,27 @@ constexpr SineGordonStart kSineGordonStarts[] = {
     {814, 323, {2, 0, 0}, {1, 0, 0}, {0, 0, 1}},   {815, 324, {-5.5, 0, 0}, {1, 0, 0}, {0, 0, 1}},
 };
 
+// The file holds aa to ii and their morph ends to 10 decimals, and their
+// texts whole. A value whose text gives its line is the text's value, as the
+// surface's choice or Set Parameters made it (pi/4, say): the open fills the
+// grid, and the curvatures that colour it, from the values drawn before the
+// save.
+void TakeTheSurfaceParametersFromTheirTexts() {
+  const Str255* const texts[27] = {&AA_String,  &BB_String,  &CC_String,  &DD_String,  &EE_String,  &FF_String,
+                                   &GG_String,  &HH_String,  &II_String,  &AA0_String, &BB0_String, &CC0_String,
+                                   &DD0_String, &EE0_String, &FF0_String, &GG0_String, &HH0_String, &II0_String,
+                                   &AA1_String, &BB1_String, &CC1_String, &DD1_String, &EE1_String, &FF1_String,
+                                   &GG1_String, &HH1_String, &II1_String};
+  for (int k = 0; k < 27; ++k) {
+    double* const value = k < 9 ? kValues[k] : k < 18 ? kStarts[k - 9] : kEnds[k - 18];
+    const double text = RealValueOf(texts[k]->View());
+    if (std::isfinite(text) && SettingsFixedText(text) == SettingsFixedText(*value)) *value = text;
+  }
+}
+
 void RestoreSurfaces() {
   MySurfaceIsValid = false;
+  TakeTheSurfaceParametersFromTheirTexts();
   // Before the grid is filled from them.
   RestoreWardSoliton();
   RestoreAnandWardMonad();
@@ -196,6 +216,13 @@ void RestoreSurfaces() {
   if (TheSurface == UserSurface) TheOriginalSurfaceType = ParametricType;
   TheSurfaceType = TheOriginalSurfaceType;
   if (TheSurface >= CliffordTorus && TheSurface <= Pinkall_Torus) TheFourDSurface = TheSurface;
+  // The tori from 4-space are turned in 4-space by aa and ff and projected
+  // from cc, as their drawing sets them before it fills a grid: a new
+  // process has the start values' turn.
+  if (TheSurface == CliffordTorus || TheSurface == Clifford_HopfTorus || TheSurface == Pinkall_Torus) {
+    SetStereographicProjectionPoint(std::cos(PI * CC), 0.0, std::sin(PI * CC), 0.0);
+    SetRotFFMat4D();
+  }
   // What the surface's menu item builds beside the values a file holds,
   // before the grid is filled from it, so that the file opens alike in any
   // process, whatever was shown before it.

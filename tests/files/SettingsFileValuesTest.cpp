@@ -520,7 +520,7 @@ bool RunsUntilStopped(std::int32_t action) { return action == kCmdActionDoPoinso
 bool PictureOfNoLine(std::int32_t action) { return action == kCmdActionDoPoinsotConstructionFromPolhode; }
 // Items of the View, Settings and Action menus that redraw the object whole.
 bool RedrawsWhole(std::int32_t action) {
-  return action == kCmdViewOrthographicProjection;
+  return action == kCmdViewOrthographicProjection || action == kCmdSurfaceColorationHueGaussCurvature;
 }
 
 // The keys held while an object's item is chosen.
@@ -573,6 +573,7 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   };
   static const ItemState kItemStates[] = {
       {kCmdCategorySurfaces, 2, {Torus, 0, 0, 0, nullptr, kCmdViewOrthographicProjection}},
+      {kCmdCategorySurfaces, 5, {Clifford_HopfTorus, 0, 0, 0, nullptr, kCmdSurfaceColorationHueGaussCurvature}},
       {kCmdCategorySpaceCurves, 0, {SolidBody, 0, 0, 0, nullptr, kCmdActionDoPoinsotConstructionFromPolhode}},
   };
   for (const ItemState& s : kItemStates)
