@@ -12,6 +12,7 @@
 #include "dialogs/UserIterationMap.h"
 #include "files/SettingsFile.h"
 #include "formula/ExpBindings.h"
+#include "formula/ExpTree.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -189,8 +190,17 @@ void TakeTheSurfaceParametersFromTheirTexts() {
                                    &GG1_String, &HH1_String, &II1_String};
   for (int k = 0; k < 27; ++k) {
     double* const value = k < 9 ? kValues[k] : k < 18 ? kStarts[k - 9] : kEnds[k - 18];
-    const double text = RealValueOf(texts[k]->View());
-    if (std::isfinite(text) && SettingsFixedText(text) == SettingsFixedText(*value)) *value = text;
+    // A text that gives no value (a file from elsewhere may hold any) leaves
+    // the line's value, and nothing is told.
+    ExpTree tree;
+    ExpTreeInit(tree, eExpTypeReal);
+    std::int16_t errorPosition = -1;
+    Str255 errorMessage;
+    CreateRealExpTreeFromString(tree, texts[k]->View(), errorPosition, errorMessage);
+    double text = 0.0;
+    const bool valid = errorPosition == -1 && ExpTreeCalcReal(tree, text);
+    ExpTreeDone(tree);
+    if (valid && std::isfinite(text) && SettingsFixedText(text) == SettingsFixedText(*value)) *value = text;
   }
 }
 

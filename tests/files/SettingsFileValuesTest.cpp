@@ -573,6 +573,9 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   };
   static const ItemState kItemStates[] = {
       {kCmdCategorySurfaces, 2, {Torus, 0, 0, 0, nullptr, kCmdViewOrthographicProjection}},
+      // An aa text that gives no value: the open takes aa from its line and
+      // tells nothing.
+      {kCmdCategorySurfaces, 1, {Torus, 0, 0, 150, "(("}},
       {kCmdCategorySurfaces, 5, {Clifford_HopfTorus, 0, 0, 0, nullptr, kCmdSurfaceColorationHueGaussCurvature}},
       {kCmdCategorySpaceCurves, 0, {SolidBody, 0, 0, 0, nullptr, kCmdActionDoPoinsotConstructionFromPolhode}},
   };
