@@ -207,9 +207,13 @@ void ShowSphericalLemniscateConstruction() {
 }
 
 // The common frame of the angular-velocity constructions around their own steps.
+// The dots of the construction's sphere leave their last colatitude in
+// Colatitude: the rotation axis is given back as it was, as the curve's own
+// drawing leaves it, so that a file saved afterwards opens and saves alike.
 template <typename Steps>
 void WithAngularVelocityFrame(Steps steps) {
   const double savedGG = GG;
+  const double savedColatitude = Colatitude;
   const int32_t savedResolution = TResolution;
   if (GG < 500 || GG > 6000) GG = DotSize > 1 ? 1500 : 2500;
   if (TheSpaceCurve != Genus2Knot && TheSpaceCurve != Spherical_Ellipse)
@@ -219,6 +223,7 @@ void WithAngularVelocityFrame(Steps steps) {
   MyCurveIsValid = false;
   steps();
   GG = savedGG;
+  Colatitude = savedColatitude;
   TResolution = savedResolution;
   MyCurveIsValid = false;
   PrepareToDrawSpaceCurve();

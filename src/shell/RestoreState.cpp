@@ -12,17 +12,20 @@
 #include "dialogs/UserIterationMap.h"
 #include "files/SettingsFile.h"
 #include "formula/ExpBindings.h"
+#include "formula/ExpTree.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyGlobalsRuntime.h"
 #include "math/MyMenuCmds.h"
+#include "math/Quaternions.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "ode/ODEMenus.h"
 #include "planecurves/PlaneCurveMenu.h"
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/RegularPolyhedra.h"
+#include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
 #include "render/SurfaceDrawingDriver.h"
 #include "render/SurfaceGrid.h"
@@ -117,6 +120,27 @@ void RestoreView(const SavedView& v) {
   MinStep = 1.0 / Graphic_Scale;
 }
 
+// The file holds the camera to 10 decimals. A camera that looks from its
+// view point at the centre of its image plane with the screen's up axis
+// along the world's, as the objects' choices set it, is made again from
+// those two points (which the lines hold as they are): when each value made
+// gives the file's line, the open takes the camera whole, and the picture is
+// drawn as the one saved (an orthographic view would set the grid lines at
+// a silhouette a pixel apart). A camera turned otherwise keeps the lines.
+void TakeTheCameraWhole() {
+  if (FileVersion < 2) return;
+  const SavedView read = SaveView();
+  GetFocalLength();
+  auto same = [](double a, double b) { return SettingsFixedText(a) == SettingsFixedText(b); };
+  auto sameVector = [&same](const vector& a, const vector& b) {
+    return same(a.X, b.X) && same(a.Y, b.Y) && same(a.Z, b.Z);
+  };
+  if (!(same(FocalLength, read.Focal) && same(ClipRatio, read.ClipRatioValue) && same(ClipDistance, read.Clip) &&
+        sameVector(ViewDirection, read.Direction) && sameVector(ImagePlaneXDirection, read.XDirection) &&
+        sameVector(ImagePlaneYDirection, read.YDirection)))
+    RestoreView(read);
+}
+
 void RestoreSpaceCurves() {
   SavedDotSize = 1;
   MyCurveIsValid = MySurfaceIsValid = false;
@@ -153,8 +177,36 @@ constexpr SineGordonStart kSineGordonStarts[] = {
     {814, 323, {2, 0, 0}, {1, 0, 0}, {0, 0, 1}},   {815, 324, {-5.5, 0, 0}, {1, 0, 0}, {0, 0, 1}},
 };
 
+// The file holds aa to ii and their morph ends to 10 decimals, and their
+// texts whole. A value whose text gives its line is the text's value, as the
+// surface's choice or Set Parameters made it (pi/4, say): the open fills the
+// grid, and the curvatures that colour it, from the values drawn before the
+// save.
+void TakeTheSurfaceParametersFromTheirTexts() {
+  const Str255* const texts[27] = {&AA_String,  &BB_String,  &CC_String,  &DD_String,  &EE_String,  &FF_String,
+                                   &GG_String,  &HH_String,  &II_String,  &AA0_String, &BB0_String, &CC0_String,
+                                   &DD0_String, &EE0_String, &FF0_String, &GG0_String, &HH0_String, &II0_String,
+                                   &AA1_String, &BB1_String, &CC1_String, &DD1_String, &EE1_String, &FF1_String,
+                                   &GG1_String, &HH1_String, &II1_String};
+  for (int k = 0; k < 27; ++k) {
+    double* const value = k < 9 ? kValues[k] : k < 18 ? kStarts[k - 9] : kEnds[k - 18];
+    // A text that gives no value (a file from elsewhere may hold any) leaves
+    // the line's value, and nothing is told.
+    ExpTree tree;
+    ExpTreeInit(tree, eExpTypeReal);
+    std::int16_t errorPosition = -1;
+    Str255 errorMessage;
+    CreateRealExpTreeFromString(tree, texts[k]->View(), errorPosition, errorMessage);
+    double text = 0.0;
+    const bool valid = errorPosition == -1 && ExpTreeCalcReal(tree, text);
+    ExpTreeDone(tree);
+    if (valid && std::isfinite(text) && SettingsFixedText(text) == SettingsFixedText(*value)) *value = text;
+  }
+}
+
 void RestoreSurfaces() {
   MySurfaceIsValid = false;
+  TakeTheSurfaceParametersFromTheirTexts();
   // Before the grid is filled from them.
   RestoreWardSoliton();
   RestoreAnandWardMonad();
@@ -174,6 +226,13 @@ void RestoreSurfaces() {
   if (TheSurface == UserSurface) TheOriginalSurfaceType = ParametricType;
   TheSurfaceType = TheOriginalSurfaceType;
   if (TheSurface >= CliffordTorus && TheSurface <= Pinkall_Torus) TheFourDSurface = TheSurface;
+  // The tori from 4-space are turned in 4-space by aa and ff and projected
+  // from cc, as their drawing sets them before it fills a grid: a new
+  // process has the start values' turn.
+  if (TheSurface == CliffordTorus || TheSurface == Clifford_HopfTorus || TheSurface == Pinkall_Torus) {
+    SetStereographicProjectionPoint(std::cos(PI * CC), 0.0, std::sin(PI * CC), 0.0);
+    SetRotFFMat4D();
+  }
   // What the surface's menu item builds beside the values a file holds,
   // before the grid is filled from it, so that the file opens alike in any
   // process, whatever was shown before it.
@@ -473,6 +532,7 @@ void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory) {
     CreateRealExpTreeFromString(gExpRealUser3, UserZString.View(), ErrPosition, ErrMessage);
     RestoreComplexExpressionValues();
   }
+  TakeTheCameraWhole();
   RebuildCategory(NewCategory);
   const int32_t oldMenu = GetCategoryMenuCmdID(OldCategory);
   const int32_t newMenu = GetCategoryMenuCmdID(NewCategory);

@@ -517,6 +517,16 @@ struct ObjectCase {
   bool drawnWhole = false;
 };
 
+// A demonstration that runs until Escape stops it.
+bool RunsUntilStopped(std::int32_t action) { return action == kCmdActionDoPoinsotConstructionFromPolhode; }
+// The constructions whose last frame no line of the file holds: the open
+// draws the object as its menu item does, and its lines are the ones saved.
+bool PictureOfNoLine(std::int32_t action) { return action == kCmdActionDoPoinsotConstructionFromPolhode; }
+// Items of the View, Settings and Action menus that redraw the object whole.
+bool RedrawsWhole(std::int32_t action) {
+  return action == kCmdViewOrthographicProjection || action == kCmdSurfaceColorationHueGaussCurvature;
+}
+
 // The keys held while an object's item is chosen.
 std::uint32_t gHeldKeys = 0;
 
@@ -578,6 +588,23 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
                      kMBOptionModifier | kMBCommandModifier});
     cases.push_back({SineGordonBreather, 0, 0, 0, nullptr, kCmdActionDisplayTimeSlices});
   }
+  // States an item of the Action, View or Settings menu makes after
+  // the object's choice, spread over the groups of their category.
+  struct ItemState {
+    std::int32_t categoryItem;
+    int shard;
+    ObjectCase c;
+  };
+  static const ItemState kItemStates[] = {
+      {kCmdCategorySurfaces, 2, {Torus, 0, 0, 0, nullptr, kCmdViewOrthographicProjection}},
+      // An aa text that gives no value: the open takes aa from its line and
+      // tells nothing.
+      {kCmdCategorySurfaces, 1, {Torus, 0, 0, 150, "(("}},
+      {kCmdCategorySurfaces, 5, {Clifford_HopfTorus, 0, 0, 0, nullptr, kCmdSurfaceColorationHueGaussCurvature}},
+      {kCmdCategorySpaceCurves, 0, {SolidBody, 0, 0, 0, nullptr, kCmdActionDoPoinsotConstructionFromPolhode}},
+  };
+  for (const ItemState& s : kItemStates)
+    if (s.categoryItem == g.categoryItem && s.shard == g.shard) cases.push_back(s.c);
   return cases;
 }
 
@@ -643,11 +670,12 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
   }
   // Escape pressed as the open starts ends its drawing's waits; the long
   // curves still reach the length their file holds. A wave's graph or time
-  // slices is a still picture that Escape would stop as its grid is filled:
-  // it is opened without.
+  // slices is a still picture that Escape would stop as its grid is filled,
+  // and so is a picture an item of the Action, View or Settings menu redraws
+  // whole (no Escape stops its redraw): it is opened without.
   void OpenStoppingItsRun(const fs::path& path, const ObjectCase& c) {
-    const bool still =
-        c.action == kCmdActionDisplayAsGraph || c.action == kCmdActionDisplayTimeSlices || c.drawnWhole;
+    const bool still = c.action == kCmdActionDisplayAsGraph || c.action == kCmdActionDisplayTimeSlices ||
+                       c.drawnWhole || RedrawsWhole(c.action);
     if (!still) gui::QueueEscape();
     OpenThroughMenu(path);
     gui::DropQueuedInput();
@@ -703,10 +731,12 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     if (c.action != 0) {
       GtkWidget* action = gui::MenuItemWidget(c.action);
       if (action == nullptr || !gtk_widget_is_sensitive(action)) return "no Action item " + std::to_string(c.action);
-      // A chain drawn again runs until Escape stops it at its first frame.
-      if (TheCategory == LatticeModelCategory) gui::QueueEscape();
+      // A chain drawn again, and a construction that runs until stopped,
+      // end at their first frame on Escape.
+      const bool runs = RunsUntilStopped(c.action) || TheCategory == LatticeModelCategory;
+      if (runs) gui::QueueEscape();
       Choose(c.action, gui::MenuItemLabel(action));
-      gui::DropQueuedInput();
+      if (runs) gui::DropQueuedInput();
     }
     if (c.points != 0 && TResolution != c.points)
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
@@ -726,7 +756,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     }
     OpenStoppingItsRun(a, c);
     // A file edited after its save holds another object than its pane.
-    const long pixels = c.editedLine == 0 ? CountDiffering(pane, PaneInFront()) : 0;
+    const long pixels = c.editedLine == 0 && !PictureOfNoLine(c.action) ? CountDiffering(pane, PaneInFront()) : 0;
     SaveThroughMenu(dir_ / "b.stng");
     const std::string second = FileText(dir_ / "b.stng");
     fs::remove(dir_ / "b.stng");
@@ -804,7 +834,7 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
         long pixels = 0;
         if (before.Width() != after.Width() || before.Height() != after.Height() || before.Width() == 0)
           pixels = -1;
-        else if (c.editedLine == 0)
+        else if (c.editedLine == 0 && !PictureOfNoLine(c.action))
           pixels = CountDiffering(before, after);
         if (pixels != 0 || !differ.empty())
           got = "in a new process" +
