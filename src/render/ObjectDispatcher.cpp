@@ -694,8 +694,9 @@ bool DrawFinishedFractalCurve() {
 
 namespace {
 
-// The fractal curves refined as their drawing refines them, without drawing:
-// their generations are shown only while Choose012 is 0 or 2 (3 shows none).
+// The fractal curves refined as their drawing refines them, without drawing
+// (their generations are shown only while Choose012 is 0 or 2: 3 shows none),
+// and the Julia set's construction.
 void BuildFractalCurveUndrawn() {
   const std::int16_t shown = Choose012;
   Choose012 = 3;
@@ -714,6 +715,7 @@ void BuildFractalCurveUndrawn() {
       DrawSierpinskiGenerator();
       IterateFractalRefinements(std::min<std::int32_t>(RoundedEE(), 7), true, [] { SierpinskiIterateCurve(); });
       break;
+    case kCmdFractalsJuliaSetOfZ2_C: BuildJuliaSetUndrawn(); break;
     default: break;
   }
   Choose012 = shown;
