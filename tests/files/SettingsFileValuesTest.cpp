@@ -526,8 +526,8 @@ bool LeftUndrawn(const ObjectCase& c) { return DrawsNothing(c.held) || DrawsNoth
 // Objects chosen, or their parameters confirmed, with Option held, which
 // draws nothing: the file holds what the object's drawing takes (the
 // surface's grid, the implicit surface's cloud, the space curve's points,
-// the snowflake refined to ee, the Julia set's construction), so that the
-// open, which draws, leaves the state saved. Each group takes the rows of
+// the snowflake refined to ee, the Julia set's construction, the tractrix's
+// dotted square), so that the open, which draws, leaves the state saved. Each group takes the rows of
 // its category, the k-th in shard k % shards.
 struct CategoryCase {
   std::int32_t categoryItem;
@@ -547,6 +547,7 @@ const CategoryCase kOptionHeldCases[] = {
     {kCmdCategoryFractalsAndChaos,
      {kCmdFractalsKochSnowflake, 0, 0, 0, nullptr, 0, kMBOptionModifier, "2", kMBOptionModifier}},
     {kCmdCategoryFractalsAndChaos, {kCmdFractalsJuliaSetOfZ2_C, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategoryPlaneCurves, {Tractrix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
 };
 
 // The keys held while an object's item is chosen.
