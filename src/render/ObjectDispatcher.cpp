@@ -724,9 +724,10 @@ void BuildFractalCurveUndrawn() {
 
 // What the object's drawing makes before it draws, made without drawing: the
 // surface's grid or cloud, the space curve's points, the refined fractal
-// curve, the plane curve's dotted square, the wave's sampling and display. An object chosen, or its
-// parameters confirmed, with Option held then holds what the plain choice
-// holds, and a save now holds the state the open's drawing makes.
+// curve, the plane curve's dotted square, the wave's sampling and display.
+// An object chosen, or its parameters confirmed, with Option held then holds
+// what the plain choice holds, and a save now holds the state the open's
+// drawing makes.
 void BuildTheObjectUndrawn() {
   switch (TheCategory) {
     case WaveCategory:
