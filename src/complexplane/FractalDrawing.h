@@ -79,6 +79,10 @@ std::int16_t DragonFrequency();
 // The Julia set of z^2 - c built by backward iteration, every generation
 // drawn (flag) or every fourth (JuliaSets.cpp).
 void ShowJuliaSetConstruction(bool flag);
+// The construction's curve, generation by generation to where the
+// construction ends, without drawing: the Julia set chosen, or its
+// parameters confirmed, with Option held holds what its drawing takes.
+void BuildJuliaSetUndrawn();
 // The Mandelbrot set of z^2 - c, pixel by pixel, or its cached picture
 // (Mandelbrot.cpp).
 void DrawMandelbrot(bool colorize);

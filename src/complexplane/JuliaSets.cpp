@@ -434,6 +434,32 @@ void ShowJuliaSetConstruction(bool DrawAll) {
   DoCleanup();
 }
 
+void BuildJuliaSetUndrawn() {
+  const std::int32_t curveToReach = std::exchange(JuliaCurveLengthToReach, 0);
+  if (!UsableParameter()) {
+    DestroyJuliaSet();
+    return;
+  }
+  NavigatingMandelbrotSet = false;
+  if (!InitializeJuliaSet(false)) return;
+  const double g = std::fabs(GG);
+  const std::int32_t J = std::max<std::int32_t>(1, std::isfinite(g) ? MyRound(std::min(g, 32767.0)) : 1);
+  for (std::int32_t I = 1; I <= J; ++I) {
+    const bool LeftArrowFlag = LeftArrowIsPressed();
+    const std::int32_t steps = 1 << std::min<std::int32_t>((I - 1) / 2, 6);
+    for (std::int32_t s = 0; s < steps; ++s) {
+      PruneJuliaSet(2.0, 2);
+      IterateJuliaSetAlgorithm(LeftArrowFlag);
+      if (UserWantsSlowAbort() || EscapeIsPressed()) break;
+    }
+    // The generations where the construction ends: an abort, the length
+    // an opened file holds, the curve come to rest.
+    if (UserWantsMouseAbort() || UserWantsFastAbort()) return;
+    if (curveToReach > 0 && TResolution == curveToReach) return;
+    if (TimeToStopJuliaIteration() && I > 5) return;
+  }
+}
+
 void DrawCurrentJuliaSet() {
   if (JuliaSet == nullptr) return;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();

@@ -826,6 +826,11 @@ DecorationGeometry DecorationGeometryAt(std::int32_t I, std::int16_t Repeat) {
 
 void SetDecorationFrameObserverForTesting(DecorationFrameObserver observer) { gObserver = observer; }
 
+void StoreTheDecorationsDottedSquare() {
+  if (WantsCaustics || TResolution < 2 || !HasDottedSquare(ThePlaneCurve)) return;
+  CreateAndStoreDottedSquare(MyRound(std::clamp(GG, -1e9, 1e9)), EE * AA);
+}
+
 void DrawSpecialDecoration(PlaneCurvePtr aPlaneCurve, std::int16_t Repeat, std::int32_t Frame) {
   SetAppropriateForeAndBackColors(XGPort);
   DecorationFrame& f = gFrame;
@@ -837,8 +842,7 @@ void DrawSpecialDecoration(PlaneCurvePtr aPlaneCurve, std::int16_t Repeat, std::
   f.Resolution = std::min<std::int32_t>(TResolution, MaxCurveRes);
   f.Repeat = Repeat;
   f.RollingFlag = HasRollingFlag(ThePlaneCurve);
-  if (HasDottedSquare(ThePlaneCurve))
-    CreateAndStoreDottedSquare(MyRound(std::clamp(GG, -1e9, 1e9)), EE * AA);
+  StoreTheDecorationsDottedSquare();
 
   f.I = 1;
   if (WantsAnimationAsMovie) {

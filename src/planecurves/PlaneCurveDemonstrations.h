@@ -24,6 +24,11 @@
 // go on until stopped. Repeat 2 gives the astroid's two ladders. Frame is the
 // sample shown in a movie frame; inside an animation one frame is drawn.
 void DrawSpecialDecoration(PlaneCurvePtr aPlaneCurve, std::int16_t Repeat, std::int32_t Frame);
+// The dotted square of the curves whose moving construction shows one (the
+// tractrix, cissoid, conchoid, lemniscate and the cycloids), stored as that
+// construction stores it: also for a curve chosen with Option held, which is
+// not drawn, so that its file holds the square the open's drawing makes.
+void StoreTheDecorationsDottedSquare();
 // Fills StoredPlane1 with min(Resolution, 48000) random points of the square
 // of edge Edge about the origin (none for Resolution <= 0); the generator is
 // seeded with (1, 100) first, so the square is the same in every run.

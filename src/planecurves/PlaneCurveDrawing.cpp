@@ -344,6 +344,22 @@ DecorationsAtTheirEnd::~DecorationsAtTheirEnd() {
   DecorationShowsItsLastFrame = lastFrameBefore_;
 }
 
+void TakeThePaneAsSearchRectangle() {
+  // Traced over the whole pane of the view reached. The search rectangle
+  // the drag carried along with the picture covers other parts of the plane
+  // than the pane shows now: a choice's rectangle may be smaller than the
+  // pane, and every step of a dolly scales it by the ratio to the scale the
+  // drag started at. The rectangle is the pane's from here on, at the
+  // origin it has now.
+  XMin = RInv(GraphicsScreen.Left);
+  XMax = RInv(GraphicsScreen.Right);
+  YMin = DInv(GraphicsScreen.Bottom);
+  YMax = DInv(GraphicsScreen.Top);
+  OldOX = OX;
+  OldOY = OY;
+  ImplicitPlaneCurveIsValid = false;
+}
+
 bool DrawPlaneCurveWithDecorationStopped() {
   if (WantsGeneralizedCycloids || WantsCaustics || AnimationInProgress || MyPlaneCurve == nullptr) return false;
   switch (ThePlaneCurve) {
@@ -363,6 +379,11 @@ bool DrawPlaneCurveWithDecorationStopped() {
     default:
       if (!EndsInOneSpecialDecoration(ThePlaneCurve)) return false;
   }
+  // The rational cubic graph's group law traces the cubic over the search
+  // rectangle, which a translation leaves where it was and a dolly scales
+  // by steps: the cubic is traced over the pane of the view reached, as
+  // the implicit curves are.
+  if (ThePlaneCurve == RationalCubicGraphI && FF == 0) TakeThePaneAsSearchRectangle();
   const DecorationsAtTheirEnd atTheirEnd;
   CreatePlaneCurve(MyPlaneCurve);
   return true;
@@ -377,19 +398,7 @@ void DrawImplicitPlaneCurveOfTheView() {
   ClearGraphicsScreen();
   CopyScreenToUpdateBits();
   CopyUpdateBitsToFirstOffscreen();
-  // Traced over the whole pane of the view reached. The search rectangle
-  // the drag carried along with the picture covers other parts of the plane
-  // than the pane shows now: a choice's rectangle may be smaller than the
-  // pane, and every step of a dolly scales it by the ratio to the scale the
-  // drag started at. The rectangle is the pane's from here on, at the
-  // origin it has now.
-  XMin = RInv(GraphicsScreen.Left);
-  XMax = RInv(GraphicsScreen.Right);
-  YMin = DInv(GraphicsScreen.Bottom);
-  YMax = DInv(GraphicsScreen.Top);
-  OldOX = OX;
-  OldOY = OY;
-  ImplicitPlaneCurveIsValid = false;
+  TakeThePaneAsSearchRectangle();
   const DecorationsAtTheirEnd atTheirEnd;
   CreatePlaneCurve(MyPlaneCurve);
 }

@@ -63,6 +63,10 @@ class DecorationsAtTheirEnd {
 // that nothing runs on; and the curves made from their curvature. False,
 // with nothing drawn, for the other curves.
 bool DrawPlaneCurveWithDecorationStopped();
+// After the mouse moved or scaled the view of a curve traced as a level set:
+// the pane of the view reached becomes the search rectangle, at the origin
+// it has now, and the stored trace is given up.
+void TakeThePaneAsSearchRectangle();
 // After the mouse moved or scaled the view of an implicit curve: the curve
 // traced again over the whole pane of the view reached, which becomes the
 // search rectangle, with its demonstration at its end, as the curve's own

@@ -258,10 +258,14 @@ constexpr OkaMonomial kOkaMonomials[] = {
     {6, 0, -0.027119117861, 0.0000655242191037},
 };
 
+bool OkasSecondPolynomialHeld() { return OptionIsPressed() && ShiftIsPressed(); }
+
 }  // namespace
 
+int ImplicitPlaneCurveForm() { return ThePlaneCurve == OkasExample && OkasSecondPolynomialHeld() ? 1 : 0; }
+
 double OkasImplicitSextic(double x, double y) {
-  const bool altered = OptionIsPressed() && ShiftIsPressed();
+  const bool altered = OkasSecondPolynomialHeld();
   double sum = 0;
   for (const OkaMonomial& m : kOkaMonomials)
     sum += (altered ? m.altered : m.standard) * Real2IntegerPower(x, m.i) * Real2IntegerPower(y, m.j);

@@ -58,6 +58,10 @@ double TacnodalQuarticImplicitPlaneCurveFunction(double x, double y);
 double TeissierExampleImplicitPlaneCurveFunction(double x, double y);
 // Oka's sextic; a second fixed polynomial while Option and Shift are held.
 double OkasImplicitSextic(double x, double y);
+// Which of its forms ImplicitPlaneCurveFunction evaluates now: 1 for Oka's
+// sextic's second polynomial (Option and Shift held), else 0. A curve traced
+// for one form is not the other's.
+int ImplicitPlaneCurveForm();
 double UserImplicitPlaneCurveFunction(double x, double y);
 // The gradient of ImplicitPlaneCurveFunction by central differences, h = 2^-18.
 Point2D GradImplicitPlaneCurveFunction(double x, double y);

@@ -692,6 +692,59 @@ bool DrawFinishedFractalCurve() {
   }
 }
 
+namespace {
+
+// The fractal curves refined as their drawing refines them, without drawing
+// (their generations are shown only while Choose012 is 0 or 2: 3 shows none),
+// and the Julia set's construction.
+void BuildFractalCurveUndrawn() {
+  const std::int16_t shown = Choose012;
+  Choose012 = 3;
+  const auto variant = static_cast<std::int16_t>(MyRound(CC));
+  switch (TheFractal) {
+    case kCmdFractalsKochSnowflake:
+      DrawSnowflakeGenerator();
+      IterateFractalRefinements(RoundedEE(), false, [&] { KochifySnowflakeCurve(variant); });
+      break;
+    case kCmdFractalsHilbertSquareFillCurve:
+      DrawSquareFillGenerator(variant);
+      IterateFractalRefinements(std::min<std::int32_t>(RoundedEE(), 6), false,
+                                [&] { HilbertifySquareFillCurve(variant); });
+      break;
+    case kCmdFractalsSierpinskiCurve:
+      DrawSierpinskiGenerator();
+      IterateFractalRefinements(std::min<std::int32_t>(RoundedEE(), 7), true, [] { SierpinskiIterateCurve(); });
+      break;
+    case kCmdFractalsJuliaSetOfZ2_C: BuildJuliaSetUndrawn(); break;
+    default: break;
+  }
+  Choose012 = shown;
+  FractalChooseEpilogue();
+}
+
+// What the object's drawing makes before it draws, made without drawing: the
+// surface's grid or cloud, the space curve's points, the refined fractal
+// curve, the plane curve's dotted square, the wave's sampling and display.
+// An object chosen, or its parameters confirmed, with Option held then holds
+// what the plain choice holds, and a save now holds the state the open's
+// drawing makes.
+void BuildTheObjectUndrawn() {
+  switch (TheCategory) {
+    case WaveCategory:
+      if (WaveDisplayStyle == WaveProfile) PrepareWaveDrawing();
+      break;
+    case SurfaceCategory: BuildSurfaceUndrawn(); break;
+    case SpaceCurveCategory: BuildSpaceCurveUndrawn(); break;
+    case FractalCategory: BuildFractalCurveUndrawn(); break;
+    case PlaneCurveCategory:
+      if (!WantsGeneralizedCycloids && ThePlaneCurveType != ImplicitPlaneCurveType) StoreTheDecorationsDottedSquare();
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
 void DrawSelectedObject() {
   if (!AnObjectExists) {
     TellUser("Programming Error: Attempt to Draw Non-existent Object");
@@ -723,9 +776,9 @@ void DrawSelectedObjectWhereItStands() {
     WantsGeneralizedCycloids = false;
   }
   if (OptionButNotCommandIsPressed()) {
-    // Nothing is drawn; a wave's profile still takes what its drawing would
-    // take, so that a save now holds the state the open's drawing takes.
-    if (TheCategory == WaveCategory && WaveDisplayStyle == WaveProfile) PrepareWaveDrawing();
+    // Nothing is drawn; the object still takes what its drawing would take,
+    // so that a save now holds the state the open's drawing takes.
+    BuildTheObjectUndrawn();
     return;
   }
   if (TheSurfaceKind == 3 && !MySurfaceIsValid) {

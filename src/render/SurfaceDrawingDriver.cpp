@@ -231,6 +231,32 @@ void DrawSurface() {
   CurrentDisplayedFrame = -2;
 }
 
+void BuildSurfaceUndrawn() {
+  if (TheSurface == DiracBelt || TheSurface == FeynmannPlate || TheSurface == TriangulatedSurface) return;
+  if (TheSurfaceKind == ImplicitSurfaceKind) {
+    // A ray-traced surface keeps no cloud; a voxel density and an imported
+    // cloud are built by their own choice.
+    if (TheSurfaceType == VoxelsType || TheSurface == ImportedPointCloud) return;
+    if (ImplicitSurfaceRenderStyle == PointCloudRenderStyle || ImplicitSurfaceRenderStyle == PatchRayRenderStyle) {
+      MySurfaceIsValid = false;
+      JustCreateImplicitSurfacePointCloudAndNormals();
+    }
+    return;
+  }
+  // The plane and cone are a picture, not a grid.
+  if (TheSurface == PlaneAndCone) return;
+  if (TheOriginalSurfaceType != WeierstrassType) {
+    CreateSpecialVariables();
+    NeedsToCreateSpecialArrays = true;
+    CreateSpecialArraysAndUseParameters();
+    if (UserProfileIsRefused()) {
+      MySurfaceIsValid = false;
+      return;
+    }
+  }
+  if (!MySurfaceIsValid) RemakeMySurfaceArray();
+}
+
 void RenderMySurfaceInPatchStyle() {
   XGPort->XSetTextMode(srcOr);
   if (TheSurfaceType == TubeType)

@@ -83,8 +83,18 @@ void BlinkPolhodes(std::int32_t microsecondDelay) {
 
 }  // namespace
 
+void BuildSpaceCurveUndrawn() {
+  if (!AnObjectExists) return;
+  StoreHelperSet();
+  if (TheSpaceCurveType != ImplicitSpaceCurveType && TheSpaceCurveType != BraidType) PrepareToDrawSpaceCurve();
+}
+
 void DrawTheSpaceCurve(std::int32_t microsecondDelay) {
-  if (OptionButNotCommandIsPressed() || !AnObjectExists) return;
+  if (OptionButNotCommandIsPressed()) {
+    BuildSpaceCurveUndrawn();
+    return;
+  }
+  if (!AnObjectExists) return;
   StoreHelperSet();
   if (TheSpaceCurveType == ImplicitSpaceCurveType) {
     DrawImplicitSpaceCurve();

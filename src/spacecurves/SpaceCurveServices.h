@@ -37,6 +37,13 @@ void ShowMovingSpaceCurveDecoration(std::int16_t deco, std::int32_t chooseSingle
 // slow-motion pause handed to the segment drawing. A curve that is still
 // invalid after its preparation draws no curve.
 void DrawTheSpaceCurve(std::int32_t microsecondDelay);
+// What DrawTheSpaceCurve builds before it draws, built without drawing: the
+// dotted helper set, and the points, frames and lengths of a curve given by
+// formulas. A curve chosen,
+// or its parameters confirmed, with Option held is not drawn: it holds then
+// what its drawing takes, so that a save holds the state the open's drawing
+// makes.
+void BuildSpaceCurveUndrawn();
 // One film-strip frame of the current curve in the update buffer, from the
 // arrays as they are; chooseSingle is the sample of the moving decoration.
 void DrawTheSpaceCurveOffscreen(std::int32_t chooseSingle);

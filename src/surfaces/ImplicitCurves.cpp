@@ -7,6 +7,7 @@
 #include <new>
 
 #include "math/MyGlobals.h"
+#include "planecurves/PlaneCurvePoints.h"
 #include "polyhedra/PointClouds.h"
 #include "polyhedra/TriangleArrays.h"
 #include "render/Axes.h"
@@ -369,11 +370,13 @@ void DrawImplicitCurve2D() {
 
 namespace {
 
-// What the stored plane curve was traced for beside its function: the level,
-// the rectangle and the picture's size in pixels, which set the tracer's
-// grids and steps. The values are compared bit for bit: the trace of equal
-// inputs is the same trace.
+// What the stored plane curve was traced for beside its function: the form
+// the function took (Oka's sextic has two, by the keys held), the level, the
+// rectangle and the picture's size in pixels, which set the tracer's grids
+// and steps. The values are compared bit for bit: the trace of equal inputs
+// is the same trace.
 struct Trace2DInputs {
+  int Form = 0;
   double Level = 0.0;
   double Corner[2] = {0.0, 0.0}, Diagonal[2] = {0.0, 0.0};
   std::int32_t Width = 0, Height = 0;
@@ -383,7 +386,7 @@ Trace2DInputs TracedFor2D;
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 bool SameInputs(const Trace2DInputs& a, const Trace2DInputs& b) {
-  return SameBits(a.Level, b.Level) && SameBits(a.Corner[0], b.Corner[0]) && SameBits(a.Corner[1], b.Corner[1]) &&
+  return a.Form == b.Form && SameBits(a.Level, b.Level) && SameBits(a.Corner[0], b.Corner[0]) && SameBits(a.Corner[1], b.Corner[1]) &&
          SameBits(a.Diagonal[0], b.Diagonal[0]) && SameBits(a.Diagonal[1], b.Diagonal[1]) && a.Width == b.Width &&
          a.Height == b.Height;
 }
@@ -392,6 +395,7 @@ bool SameInputs(const Trace2DInputs& a, const Trace2DInputs& b) {
 
 bool TraceImplicitCurve2D(const ImplicitFunction2D& theF, double cc) {
   Trace2DInputs in;
+  in.Form = ImplicitPlaneCurveForm();
   in.Level = cc;
   in.Corner[0] = XMin;
   in.Corner[1] = YMin;
@@ -417,7 +421,9 @@ bool TraceImplicitCurve2D(const ImplicitFunction2D& theF, double cc) {
 }
 
 bool TraceImplicitCurve2DForQuickDrawing(const ImplicitFunction2D& theF, double cc) {
-  if (MemoryForImplicitPlaneCurveExists && ImplicitPlaneCurveIsValid && TheCurve2D != nullptr) return true;
+  if (MemoryForImplicitPlaneCurveExists && ImplicitPlaneCurveIsValid && TheCurve2D != nullptr &&
+      TracedFor2D.Form == ImplicitPlaneCurveForm())
+    return true;
   return TraceImplicitCurve2D(theF, cc);
 }
 

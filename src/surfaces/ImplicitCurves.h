@@ -29,15 +29,17 @@ extern std::int32_t NumVert2D;
 // traced for the same level, rectangle and scale is only drawn again.
 void CreateAndDrawImplicitCurve2D(const ImplicitFunction2D& theF, double cc);
 // The tracing alone: keeps the stored curve while ImplicitPlaneCurveIsValid
-// holds (cleared whenever the function changes) and the level, the rectangle
-// and the pixel size it spans at Graphic_Scale are those it was traced for;
-// else traces the level set into the stored curve. False when the vertex
+// holds (cleared whenever the function changes), the function has the form
+// it had (ImplicitPlaneCurveForm) and the level, the rectangle and the pixel
+// size it spans at Graphic_Scale are those it was traced for; else traces
+// the level set into the stored curve. False when the vertex
 // list cannot be had.
 bool TraceImplicitCurve2D(const ImplicitFunction2D& theF, double cc);
 // For the quick drawings while the mouse moves the view: the stored curve of
 // the current function as it is, moved and scaled with the picture (one
 // trace serves the whole move, where a trace at every step would hold the
-// mouse up); traced only when none is stored. The drawing after the move
+// mouse up); traced only when none is stored, or the stored one is of the
+// function's other form. The drawing after the move
 // traces the view it reached.
 bool TraceImplicitCurve2DForQuickDrawing(const ImplicitFunction2D& theF, double cc);
 // Draws the stored curve: from vertex 2 on, the last vertex left out.

@@ -502,7 +502,9 @@ void PrintTo(const ObjectGroup& g, std::ostream* os) { *os << g.name; }
 // number of curve points (TResolution) the object then holds (0: not looked
 // at), and a line of the saved file (0: none) given another text before the
 // open, as a file from elsewhere may hold it. The object's item may be
-// chosen with modifier keys held (0: none).
+// chosen with modifier keys held (0: none); aa may be typed into Set
+// Parameters as well (nullptr: not), and its OK clicked with keys held (0:
+// none).
 struct ObjectCase {
   std::int32_t item;
   int ee;
@@ -512,9 +514,43 @@ struct ObjectCase {
   std::int32_t action = 0;
   std::uint32_t held = 0;
   const char* aa = nullptr;  // aa typed with ee (nullptr: aa not typed)
+  std::uint32_t heldAtOK = 0;
   // Drawn to its end after its last step, and opened so, without the Escape
   // that stops an orbit or a chain at its first frame.
   bool drawnWhole = false;
+};
+
+// Option held without Command: the choice, or the OK, draws nothing.
+bool DrawsNothing(std::uint32_t keys) {
+  return (keys & kMBOptionModifier) != 0 && (keys & kMBCommandModifier) == 0;
+}
+bool LeftUndrawn(const ObjectCase& c) { return DrawsNothing(c.held) || DrawsNothing(c.heldAtOK); }
+
+// Objects chosen, or their parameters confirmed, with Option held, which
+// draws nothing: the file holds what the object's drawing takes (the
+// surface's grid, the implicit surface's cloud, the space curve's points,
+// the snowflake refined to ee, the Julia set's construction, the tractrix's
+// dotted square), so that the open, which draws, leaves the state saved. Each group takes the rows of
+// its category, the k-th in shard k % shards.
+struct CategoryCase {
+  std::int32_t categoryItem;
+  ObjectCase c;
+};
+const CategoryCase kOptionHeldCases[] = {
+    {kCmdCategorySurfaces, {Torus, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {Torus, 0, 0, 0, nullptr, 0, 0, "2", kMBOptionModifier}},
+    {kCmdCategorySurfaces, {Enneper, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {BoysSurface_Apery, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {Torus_Implicit, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySpaceCurves, {Helix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySpaceCurves, {TrefoilKnot, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategoryFractalsAndChaos, {kCmdFractalsKochSnowflake, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    // (Chosen with Option held as well: a choice that draws is stopped by
+    // the Escape the table presses, before the snowflake's first refinement.)
+    {kCmdCategoryFractalsAndChaos,
+     {kCmdFractalsKochSnowflake, 0, 0, 0, nullptr, 0, kMBOptionModifier, "2", kMBOptionModifier}},
+    {kCmdCategoryFractalsAndChaos, {kCmdFractalsJuliaSetOfZ2_C, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategoryPlaneCurves, {Tractrix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
 };
 
 // A demonstration that runs until Escape stops it.
@@ -572,10 +608,10 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   // their end, and opened so.
   if (g.shard == 0) {
     const std::vector<ObjectCase> states = {
-        {ForcedDuffingOscillator1D, 50, 0, 0, nullptr, kCmdActionShowPoincareMap, 0, nullptr, true},
-        {Lorenz, 0, 0, 0, nullptr, kCmdActionShowOrbitsAsDottedCurves, 0, nullptr, true},
-        {Foucault_Pendulum, 0, 0, 0, nullptr, kCmdActionShowOrbitsAsSolidCurves, 0, nullptr, true},
-        {Coulomb, 0, 0, 0, nullptr, 0, 0, "1.5", true},
+        {ForcedDuffingOscillator1D, 50, 0, 0, nullptr, kCmdActionShowPoincareMap, 0, nullptr, 0, true},
+        {Lorenz, 0, 0, 0, nullptr, kCmdActionShowOrbitsAsDottedCurves, 0, nullptr, 0, true},
+        {Foucault_Pendulum, 0, 0, 0, nullptr, kCmdActionShowOrbitsAsSolidCurves, 0, nullptr, 0, true},
+        {Coulomb, 0, 0, 0, nullptr, 0, 0, "1.5", 0, true},
         {FermiPastaUlamLatticeType, 0, 0, 0, nullptr, kCmdActionShowHideNormalModeDisplay},
         {kCmdFractalsMandelbrotSet, 0, 0, 0, nullptr, kCmdActionZoomIn},
     };
@@ -605,6 +641,9 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   };
   for (const ItemState& s : kItemStates)
     if (s.categoryItem == g.categoryItem && s.shard == g.shard) cases.push_back(s.c);
+  for (std::size_t k = 0; k < std::size(kOptionHeldCases); ++k)
+    if (kOptionHeldCases[k].categoryItem == g.categoryItem && static_cast<int>(k % g.shards) == g.shard)
+      cases.push_back(kOptionHeldCases[k].c);
   return cases;
 }
 
@@ -725,7 +764,10 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       if (TheSetParametersOKButton == nullptr) return "no parameter dialog";
       if (c.ee != 0) gui::Type(EEX_Str, std::to_string(c.ee));
       if (c.aa != nullptr) gui::Type(AAX_Str, c.aa);
+      gHeldKeys = c.heldAtOK;
+      if (c.heldAtOK != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
       gui::Click(TheSetParametersOKButton);
+      SetModifierSourceForTesting(nullptr);
       if (TheSetParametersOKButton != nullptr) return "the parameter dialog stayed";
     }
     if (c.action != 0) {
@@ -745,8 +787,11 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     SaveThroughMenu(a);
     std::string first = FileText(a);
     if (first.empty()) return "not saved: " + (Messages().empty() ? "" : Messages().front());
+    // Left undrawn, the object is drawn by the open: the pane the new
+    // process opens to is the one this process opens to.
+    const bool undrawn = LeftUndrawn(c);
     const gui::Snapshot pane = PaneInFront();
-    if (!gui::WriteSnapshot(pane, SavedPane(dir, k))) return "the pane not written";
+    if (!undrawn && !gui::WriteSnapshot(pane, SavedPane(dir, k))) return "the pane not written";
     if (c.editedLine != 0) {
       std::vector<std::string> lines = SplitLines(first);
       if (c.editedLine > lines.size()) return "no line " + std::to_string(c.editedLine);
@@ -755,8 +800,10 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       std::ofstream(a, std::ios::binary) << first;
     }
     OpenStoppingItsRun(a, c);
+    if (undrawn && !gui::WriteSnapshot(PaneInFront(), SavedPane(dir, k))) return "the pane not written";
     // A file edited after its save holds another object than its pane.
-    const long pixels = c.editedLine == 0 && !PictureOfNoLine(c.action) ? CountDiffering(pane, PaneInFront()) : 0;
+    const long pixels =
+        c.editedLine == 0 && !undrawn && !PictureOfNoLine(c.action) ? CountDiffering(pane, PaneInFront()) : 0;
     SaveThroughMenu(dir_ / "b.stng");
     const std::string second = FileText(dir_ / "b.stng");
     fs::remove(dir_ / "b.stng");
@@ -850,6 +897,8 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
     EXPECT_EQ(got, "same") << "object " << c.item << (c.ee != 0 ? " at ee = " + std::to_string(c.ee) : "")
                            << (c.aa != nullptr ? std::string(" at aa = ") + c.aa : "")
                            << (c.held != 0 ? " chosen with keys " + std::to_string(c.held) + " held" : "")
+                           << (c.aa != nullptr ? std::string(" at aa = ") + c.aa : "")
+                           << (c.heldAtOK != 0 ? " confirmed with keys " + std::to_string(c.heldAtOK) + " held" : "")
                            << (c.action != 0 ? " after Action item " + std::to_string(c.action) : "")
                            << (c.editedLine != 0
                                    ? " with line " + std::to_string(c.editedLine) + " = " + c.editedText
@@ -897,3 +946,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ObjectGroup>& info) { return std::string(info.param.name); });
 
 }  // namespace
+

@@ -14,6 +14,7 @@
 #include "planecurves/PlaneCurvePoints.h"
 #include "shell/SharedArrays.h"
 #include "surfaces/ImplicitCurves.h"
+#include "toolbox/Polling.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ class ImplicitCurveReuse : public PlaneCurveFixture {
     if (AlreadyUsed2D == nullptr) AlreadyUsed2D = new FlagSet2D();
     TheCubicsView();
   }
-  void TearDown() override { ImplicitPlaneCurveIsValid = false; }
+  void TearDown() override {
+    SetModifierSourceForTesting(nullptr);
+    ImplicitPlaneCurveIsValid = false;
+  }
   // The rational cubic graph's view as its menu sets it, nothing traced.
   static void TheCubicsView() {
     ThePlaneCurve = RationalCubicGraphI;
@@ -99,6 +103,45 @@ TEST_F(ImplicitCurveReuse, TheViewAMoveReachedIsTracedAsTheSameViewChosenAfresh)
     EXPECT_EQ(reached[k].Leader, afresh[k].Leader);
     EXPECT_EQ(reached[k].Place[0], afresh[k].Place[0]);
     EXPECT_EQ(reached[k].Place[1], afresh[k].Place[1]);
+  }
+}
+
+// Oka's sextic is another polynomial while Option and Shift are held (the
+// Shift and Alt drag of the mouse zoom holds them): the curve traced for one
+// polynomial is not drawn for the other, nor kept by a quick drawing, and the
+// first is traced again when the keys come up.
+TEST_F(ImplicitCurveReuse, OkasSexticsTraceIsOfThePolynomialTheKeysHeldChoose) {
+  ThePlaneCurve = OkasExample;
+  XMin = -2, XMax = 2, YMin = -1, YMax = 1;
+  Graphic_Scale = 150;
+  const auto vertices = [] { return std::vector<vertex2D>(TheCurve2D, TheCurve2D + NumVert2D); };
+  const auto same = [](const std::vector<vertex2D>& a, const std::vector<vertex2D>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+      if (a[k].Leader != b[k].Leader || a[k].Place[0] != b[k].Place[0] || a[k].Place[1] != b[k].Place[1])
+        return false;
+    return true;
+  };
+  int calls = 0;
+  const ImplicitFunction2D counted = [&calls](double x, double y) {
+    ++calls;
+    return ImplicitPlaneCurveFunction(x, y);
+  };
+  ASSERT_TRUE(TraceImplicitCurve2D(counted, FF));
+  const std::vector<vertex2D> first = vertices();
+  ASSERT_GT(first.size(), 2u) << "the sextic was not traced";
+  for (const bool quickDrawing : {false, true}) {
+    SCOPED_TRACE(quickDrawing ? "quick drawing" : "drawing");
+    SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier | kMBShiftModifier; });
+    calls = 0;
+    ASSERT_TRUE(quickDrawing ? TraceImplicitCurve2DForQuickDrawing(counted, FF) : TraceImplicitCurve2D(counted, FF));
+    EXPECT_GT(calls, 0) << "the first polynomial's curve was drawn for the second";
+    EXPECT_FALSE(same(vertices(), first)) << "the second polynomial traced the first's curve";
+    SetModifierSourceForTesting(nullptr);
+    calls = 0;
+    ASSERT_TRUE(quickDrawing ? TraceImplicitCurve2DForQuickDrawing(counted, FF) : TraceImplicitCurve2D(counted, FF));
+    EXPECT_GT(calls, 0) << "the second polynomial's curve was drawn for the first";
+    EXPECT_TRUE(same(vertices(), first));
   }
 }
 

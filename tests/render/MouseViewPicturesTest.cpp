@@ -124,9 +124,11 @@ const ObjectRow kRows[] = {
     // The osculating circles rolled along the spiral, round after round.
     {"logarithmic spiral", kCmdCategoryPlaneCurves, "Plane Curves", LogarithmicSpiral, "Logarithmic Spiral", true,
      true},
-    // The group law's lines, whose run ends in its first frame.
-    {"rational cubic graph", kCmdCategoryPlaneCurves, "Plane Curves", RationalCubicGraphI,
-     "Parametrized Cubic Rational Graph", true, true},
+    // The group law's lines, whose run ends in its first frame, over the
+    // cubic traced afresh over the pane of the view the drag reached.
+    {.what = "rational cubic graph", .category = kCmdCategoryPlaneCurves, .categoryLabel = "Plane Curves",
+     .object = RationalCubicGraphI, .label = "Parametrized Cubic Rational Graph", .mouseZoom = true,
+     .untilStopped = true, .tracedOverThePane = true},
     // Decorations that end on their own in a last frame: the comet's orbit,
     // the group law swept over the cubic graph, the cuspidal cubic's
     // swinging construction.
@@ -483,7 +485,9 @@ TEST_P(MouseViewPictures, EveryDragEndsInThePictureOfItsViewAndThatViewSavesAndO
     YMax = DInv(GraphicsScreen.Top);
     {
       const gui::VirtualTime time(row.clockStep);
+      if (row.untilStopped) gui::QueueEscape();
       DrawImplicitPlaneCurveOfTheView();
+      gui::DropQueuedInput();
     }
     EXPECT_EQ(CountDiffering(dragged, PaneBelowMenuStrip()), 0)
         << "the pane after the release is not the curve traced over the whole pane of the view reached";
