@@ -510,6 +510,10 @@ void RescaleMorphingParametersForCyclicMorphing() {
 }
 
 void DoAnimateMenu2(int32_t theItemCmdID) {
+  // Every item animates the object shown: with none (the menu is greyed
+  // then, but a key or a click may reach an item before the bar is redrawn)
+  // nothing is drawn, and no frame tells of the missing object.
+  if (!AnObjectExists) return;
   WantsAssociatedFamilyMorph = false;
   switch (theItemCmdID) {
     case kCmdAnimatePlayback:
