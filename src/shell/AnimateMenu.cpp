@@ -222,7 +222,7 @@ void MorphLightSourceOfRays() {
   RestoreAMAA_II(saved);
   RestoreParameters();
   MySurfaceIsValid = false;
-  DrawSurface();
+  if (AnObjectExists) DrawSurface();
 }
 
 // The set-up of the morph "with background": the point cloud of the surface
@@ -368,7 +368,7 @@ void SpecialSurfaceMorph(int32_t cmd) {
     OmitUGridLines = false;
     WantsMorphingWithBackground = false;
     WantsCyclicMorphing = false;
-    DrawSelectedObject();
+    if (AnObjectExists) DrawSelectedObject();
   }
 }
 
@@ -510,10 +510,6 @@ void RescaleMorphingParametersForCyclicMorphing() {
 }
 
 void DoAnimateMenu2(int32_t theItemCmdID) {
-  // Every item animates the object shown: with none (the menu is greyed
-  // then, but a key or a click may reach an item before the bar is redrawn)
-  // nothing is drawn, and no frame tells of the missing object.
-  if (!AnObjectExists) return;
   WantsAssociatedFamilyMorph = false;
   switch (theItemCmdID) {
     case kCmdAnimatePlayback:
