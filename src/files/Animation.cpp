@@ -937,8 +937,11 @@ void UpdateTheParameters(std::int16_t I) {
 
 void AnimateView(std::int16_t kind) {
   CurrentAnimationType = kind;
-  // Nothing to record into without the graphics window.
-  if (XGraphicsWindow == nullptr || MyFilmStrip == nullptr) return;
+  // Nothing to record into without the graphics window, and nothing to
+  // record without an object: an Animate item chosen while none exists (its
+  // menu is greyed then, but a key or a click may reach it before the bar is
+  // redrawn) draws no frame and tells of no missing object.
+  if (XGraphicsWindow == nullptr || MyFilmStrip == nullptr || !AnObjectExists) return;
   gStripLengthDoubled = false;
   if ((TheSurfaceType == 5 || TheSurface == 901 || TheSurface == 907) && WantsAssociatedFamilyMorph &&
       WantsCyclicMorphing) {
@@ -1141,7 +1144,7 @@ void ContinuousSpinTheObject() {
 }  // namespace
 
 void SpinTheObject() {
-  if (XGraphicsWindow == nullptr) return;
+  if (XGraphicsWindow == nullptr || !AnObjectExists) return;
   SpinDone = false;
   WantsFastRenderedDrawing = false;
   DoingFastRenderedDrawing = false;

@@ -222,7 +222,7 @@ void MorphLightSourceOfRays() {
   RestoreAMAA_II(saved);
   RestoreParameters();
   MySurfaceIsValid = false;
-  DrawSurface();
+  if (AnObjectExists) DrawSurface();
 }
 
 // The set-up of the morph "with background": the point cloud of the surface
@@ -368,7 +368,7 @@ void SpecialSurfaceMorph(int32_t cmd) {
     OmitUGridLines = false;
     WantsMorphingWithBackground = false;
     WantsCyclicMorphing = false;
-    DrawSelectedObject();
+    if (AnObjectExists) DrawSelectedObject();
   }
 }
 

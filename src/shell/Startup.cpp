@@ -304,6 +304,10 @@ void StartOrlanvis() {
   // first moment, as they are after any later command that leaves none.
   // Built as they are, every item would be enabled until the first command,
   // and View or Animate items would try to draw an object that is not there.
+  // A button's command (a dialog's OK, Create or Cancel, an ODE control) is
+  // followed by the same update as a menu command: a Cancel that leaves no
+  // object greys them again.
+  SetButtonCommandEndProc(&DoUpdateMenus);
   DoUpdateMenus();
 }
 

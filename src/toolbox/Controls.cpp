@@ -466,9 +466,14 @@ void SubdivideName(Str255& name, StrList10& lines, int16_t& lineCount, xWindow* 
 
 namespace {
 
+ButtonCommandEndProc gButtonCommandEnd = nullptr;
+
 void ButtonClickedCallback(GtkButton*, gpointer data) {
   XCommandBegins();
+  // The click may free the button itself (a dialog's buttons go when it
+  // closes): nothing of it is used after HandleClick.
   static_cast<xButton*>(data)->HandleClick();
+  if (gButtonCommandEnd != nullptr) gButtonCommandEnd();
   XCommandEnds();
 }
 void CheckBoxClickedCallback(GtkButton*, gpointer data) { static_cast<xCheckBox*>(data)->HandleClick(); }
@@ -494,6 +499,8 @@ void SizeControlToTitle(xControlDecoration& control, const Str255& title, xWindo
 }
 
 }  // namespace
+
+void SetButtonCommandEndProc(ButtonCommandEndProc proc) { gButtonCommandEnd = proc; }
 
 void xButton::DoClick(Point, int16_t) {}
 void xButton::HandleClick() {}

@@ -150,6 +150,13 @@ class xButton : public xControlDecoration {
                        int16_t height, bool stockOk);
 };
 
+// What follows every button's command once its HandleClick has returned, as
+// the menus' update follows every menu command: the shell brings the menus up
+// to date from the state the click left (no object after a dialog's Cancel,
+// say). nullptr, the default: nothing follows.
+using ButtonCommandEndProc = void (*)();
+void SetButtonCommandEndProc(ButtonCommandEndProc proc);
+
 // The OK button: GTK+'s stock OK button. Return is not routed to it; it acts
 // through its "clicked" signal like every other button.
 class xDefaultButton : public xButton {

@@ -73,6 +73,11 @@ class MenuDispatchTest : public DispatchTest {
  protected:
   void SetUp() override {
     if (!gui::EnsureGtk()) GTEST_SKIP() << gui::NoDisplayReason();
+    // The program starts before the routing state below is set: started
+    // under it (an input window showing, no category), its start-up would
+    // leave no menu brought up to date, and the start-up bar every later
+    // menu test of the process compares with would be that unfinished one.
+    ASSERT_TRUE(gui::StartProgram());
     DispatchTest::SetUp();
     EnsureMenuBarInWindow();
   }

@@ -317,6 +317,13 @@ bool InkRight(const gui::Snapshot& s, int fromX, int toX, int baseline) {
 
 TEST_F(ODEControlsTest, TheReadoutShowsOneValuePerDimension) {
   AnObjectExists = true;
+  // The category is set here without the switch into it, which starts the
+  // readout at time 0 at the origin at rest: those values are given here. A
+  // wave drawn by an earlier test leaves its own time (-24.8, say), whose
+  // text runs on past the first column.
+  Current_Time = 0.0;
+  XCurrent = YCurrent = ZCurrent = 0.0;
+  XDotCurrent = YDotCurrent = ZDotCurrent = 0.0;
   struct Case {
     std::int16_t category;
     int columns;

@@ -1,0 +1,131 @@
+// The menus while no object exists, whichever way that state is reached:
+// each user object's formula dialog opened from its real menu item (after
+// another object of its category, where that is how a user comes to it) and
+// left with its Cancel button. The walked bar then greys the View, Settings
+// and Animate menus and the items that need an object, no box tells of a
+// programming error, and an item that needs an object, chosen all the same
+// (a key or a click that reaches it before the bar is redrawn), draws
+// nothing.
+#include <gtk/gtk.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dialogs/DialogButtons.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "shell/InputWindows.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+
+namespace {
+
+struct Way {
+  const char* name;
+  std::int32_t category;  // the Category item chosen first (0: the start-up's Surfaces)
+  std::int32_t before;    // an object of the category chosen before the dialog (0: none)
+  std::int32_t item;      // the item that opens the user object's dialog
+};
+
+void PrintTo(const Way& way, std::ostream* os) { *os << way.name; }
+
+// Activates the item's widget as a click does; a greyed item is reached too,
+// as a key equivalent or a click queued before the bar changed reaches it.
+void Activate(std::int32_t cmdID) {
+  GtkWidget* item = gui::MenuItemWidget(cmdID);
+  ASSERT_NE(item, nullptr) << cmdID;
+  gtk_menu_item_activate(GTK_MENU_ITEM(item));
+  gui::PumpEvents();
+}
+
+// The Cancel button of the dialog that shows, clicked as the user clicks it.
+void ClickCancel() {
+  ASSERT_NE(XExpressionWindow, nullptr);
+  CancelButton* cancel = nullptr;
+  for (xWindowDecoration* d = XExpressionWindow->fxDecorations; d != nullptr && cancel == nullptr;
+       d = d->fdNextDecoration)
+    cancel = dynamic_cast<CancelButton*>(d);
+  ASSERT_NE(cancel, nullptr) << "no Cancel button in the dialog";
+  gtk_button_clicked(GTK_BUTTON(cancel->fcdControlRef));
+  gui::PumpEvents();
+}
+
+bool Reachable(const std::vector<gui::BarEntry>& bar, std::int32_t cmdID) {
+  for (const gui::BarEntry& entry : bar)
+    if (entry.cmdID == cmdID) return entry.reachable;
+  return false;
+}
+
+class NoObjectMenus : public MenuChoiceTest, public ::testing::WithParamInterface<Way> {
+ protected:
+  // The dialog opened and cancelled; the state it leaves is the one the row
+  // is about.
+  void ReachNoObject() {
+    const Way& way = GetParam();
+    if (way.category != 0) Activate(way.category);
+    if (way.before != 0) {
+      // A wave or the ellipse's rays run until stopped.
+      gui::QueueEscape();
+      Activate(way.before);
+      gui::DropQueuedInput();
+    }
+    Messages().clear();
+    Activate(way.item);
+    ASSERT_TRUE(AnInputWindowShows) << "the item opens no dialog";
+    ClickCancel();
+    ASSERT_FALSE(AnInputWindowShows);
+    ASSERT_FALSE(AnObjectExists) << "Cancel leaves an object";
+  }
+};
+
+TEST_P(NoObjectMenus, CancelGreysEveryMenuThatNeedsAnObject) {
+  ReachNoObject();
+  if (HasFatalFailure()) return;
+  const std::vector<gui::BarEntry> bar = gui::WalkBar();
+  for (std::int32_t cmdID : {kCmdViewMenu, kCmdSettingsMenu, kCmdAnimateMenu, kCmdAnimateMorph, kCmdAnimateCyclicMorph,
+                             kCmdViewAnaglyphStereoVision, kCmdFileSaveSettings, kCmdDocumentationAboutThisObject})
+    EXPECT_FALSE(Reachable(bar, cmdID)) << cmdID << " is enabled with no object";
+  for (const std::string& message : Messages()) ADD_FAILURE() << "the user is told: " << message;
+}
+
+TEST_P(NoObjectMenus, AnItemThatNeedsAnObjectDrawsNothingWithoutOne) {
+  ReachNoObject();
+  if (HasFatalFailure()) return;
+  const gui::Snapshot before = WindowPane();
+  // Rotate is offered by the surfaces and space curves only.
+  for (std::int32_t cmdID : {kCmdAnimateMorph, kCmdAnimateCyclicMorph, std::int32_t{1806}}) {
+    if (gui::MenuItemWidget(cmdID) == nullptr) continue;
+    // Escape, waiting in the queue, ends a film that would run on.
+    gui::QueueEscape();
+    Activate(cmdID);
+    gui::DropQueuedInput();
+  }
+  // A wave cannot be morphed, and says so, object or not; no frame may tell
+  // of the missing object.
+  for (const std::string& message : Messages())
+    EXPECT_EQ(message.find("Programming Error"), std::string::npos) << "the user is told: " << message;
+  EXPECT_EQ(CountDiffering(before, WindowPane()), 0) << "something was drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, NoObjectMenus,
+    ::testing::Values(Way{"SurfaceRotation", 0, 0, RotationUserSurfaceType},
+                      Way{"SurfaceCartesianAfterTorus", 0, Torus, CartesianUserSurfaceType},
+                      Way{"SurfaceCylindrical", 0, 0, CylindricalUserSurfaceType},
+                      Way{"RevolutionUserDefined", 0, 0, kCmdRevolutionUserDefined},
+                      Way{"ImplicitSurface", 0, 0, UserDefined_Implicit},
+                      Way{"WeierstrassMinimal", 0, 0, User_Defined_Weier},
+                      Way{"PlaneCurveParametric", kCmdCategoryPlaneCurves, Ellipse, CartesianUserPlaneCurveType},
+                      Way{"PlaneCurveImplicit", kCmdCategoryPlaneCurves, 0, UserImplicitPlaneCurve},
+                      Way{"SpaceCurveParametric", kCmdCategorySpaceCurves, Helix, CartesianUserSpaceCurveType},
+                      Way{"SpaceCurveByCurvature", kCmdCategorySpaceCurves, 0, UserCurvatureAndTorsionSpaceCurve},
+                      Way{"ConformalMap", kCmdCategoryConformalMaps, 0, UserConformalMap},
+                      Way{"ODE1D1stOrder", kCmdODE1D_1stOrder, Logistic, User1D1stOrderODE},
+                      Way{"CentralForce", kCmdODECentralForce, 0, UserCentralForce},
+                      Way{"WaveFormAfterAWave", kCmdCategoryWaves, KdV1Soliton, kCmdWavesUserWaveForm}),
+    [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+
+}  // namespace
