@@ -323,6 +323,8 @@ bool EventQueueLastTakenPressTime(unsigned& time) {
   return gPressTaken;
 }
 
+void EventQueueForgetTakenPress() { gPressTaken = false; }
+
 bool EventQueueTakeReportedStopKey() {
   if (!gStopKeyReported) return false;
   gStopKeyReported = false;
@@ -337,15 +339,18 @@ bool EventQueueTakeReportedStopKey() {
 
 void EventQueueForgetReportedStopKey() { gStopKeyReported = false; }
 
-bool EventQueueLatestButtonTime(unsigned& time) {
+bool EventQueueLatestButtonTime(unsigned& time, bool pressesOnly) {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return false;
   gdk_display_sync(display);
   std::vector<GdkEvent*> events = DrainQueue(display);
   bool found = false;
   for (const GdkEvent* e : events) {
-    if (e->type != GDK_BUTTON_PRESS && e->type != GDK_2BUTTON_PRESS && e->type != GDK_3BUTTON_PRESS &&
-        e->type != GDK_BUTTON_RELEASE)
+    // The double- and triple-click events GDK queues behind a press are that
+    // press's, which may be gone already (the one that began the command).
+    if (pressesOnly ? e->type != GDK_BUTTON_PRESS
+                    : e->type != GDK_BUTTON_PRESS && e->type != GDK_2BUTTON_PRESS &&
+                          e->type != GDK_3BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE)
       continue;
     // Server times grow, wrapping after 49 days: the later of two is the one
     // a signed difference puts ahead.

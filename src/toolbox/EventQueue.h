@@ -80,8 +80,10 @@ bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, boo
                                PressPassedOver passOver = nullptr);
 
 // The X server time of the last press of mouse button 1 that
-// EventQueueTakeButtonPress removed; false before the first.
+// EventQueueTakeButtonPress removed since EventQueueForgetTakenPress; false
+// when none.
 bool EventQueueLastTakenPressTime(unsigned& time);
+void EventQueueForgetTakenPress();
 
 // A stop key press that a look of the key polls reported (EventQueueHeadKey,
 // EventQueueHeadKeyAndPress) is the stop of whatever command ran: the
@@ -95,9 +97,10 @@ bool EventQueueTakeReportedStopKey();
 void EventQueueForgetReportedStopKey();
 
 // The X server time of the latest button press or release queued now
-// (after the X server has sent everything it holds); false when none is
-// queued. Removes no input event.
-bool EventQueueLatestButtonTime(unsigned& time);
+// (after the X server has sent everything it holds), or with pressesOnly of
+// the latest press of its own (not a double- or triple-click event); false
+// when none is queued. Removes no input event.
+bool EventQueueLatestButtonTime(unsigned& time, bool pressesOnly = false);
 
 // Test seams: send a key press or a button press/release to a GDK window
 // through the X server, as the user's input would arrive, without moving the

@@ -669,14 +669,17 @@ int gCommandDepth = 0;
 bool gCommandPressesSeen = false;
 unsigned gLastCommandPressTime = 0;
 // The X server time of the last press of the burst (a double or triple click)
-// that the last command's presses began.
+// that the last command's presses began, when they began one.
+bool gBurstOpen = false;
 unsigned gBurstPressTime = 0;
 }  // namespace
 
 void XCommandBegins() {
   if (gCommandDepth++ > 0) return;
-  // A stop key the polls saw before belongs to no command of this one.
+  // A stop key the polls saw before, or a press taken before, belongs to no
+  // command of this one.
   EventQueueForgetReportedStopKey();
+  EventQueueForgetTakenPress();
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return;
   // The exposes the X server has sent are read into GDK, which marks their
@@ -700,10 +703,20 @@ void XCommandEnds() {
     gCommandPressesSeen = true;
   };
   if (EventQueueLatestButtonTime(latest)) note(latest);
-  // The press a wait or a spin took is the command's too: the later presses
-  // of its burst still to come are its own.
-  if (EventQueueLastTakenPressTime(latest)) note(latest);
-  gBurstPressTime = gLastCommandPressTime;
+  // A double or triple click whose first press came during the command (one
+  // still queued, or one a wait or a spin took) is the command's: the later
+  // presses of its burst still to come are passed over too. The press that
+  // began a command of the content's own (a drag) begins no such burst.
+  gBurstOpen = false;
+  const auto burst = [](unsigned time) {
+    if (!gBurstOpen || static_cast<int>(time - gBurstPressTime) > 0) gBurstPressTime = time;
+    gBurstOpen = true;
+  };
+  if (EventQueueLatestButtonTime(latest, true)) burst(latest);
+  if (EventQueueLastTakenPressTime(latest)) {
+    note(latest);
+    burst(latest);
+  }
 }
 
 bool XCommandRuns() { return gCommandDepth > 0; }
@@ -715,7 +728,8 @@ bool XPressBelongsToACommand(unsigned time) {
   // A later press of a double or triple click whose first press was a
   // command's: it comes within the double-click time of the press before it.
   GdkDisplay* display = gdk_display_get_default();
-  if (display == nullptr || static_cast<int>(time - gBurstPressTime) > static_cast<int>(display->double_click_time))
+  if (!gBurstOpen || display == nullptr ||
+      static_cast<int>(time - gBurstPressTime) > static_cast<int>(display->double_click_time))
     return false;
   gBurstPressTime = time;
   return true;

@@ -411,9 +411,9 @@ struct PointWaitItem {
   // The click draws (the wait's point is used) rather than ending a drag
   // at once that made no segment.
   bool clickDraws;
-  // Delete, Control-period and the right-button click too, where the
-  // picture is quick to draw (they end the wait through the same poll as
-  // Escape and the quick click).
+  // Delete, Control-period, the right-button click and the tap on Pause
+  // too, where the picture is quick to draw (they end the wait through the
+  // same poll as Escape and the quick click).
   bool everyKey = true;
 };
 
@@ -446,7 +446,8 @@ std::vector<PointWaitCase> PointWaitCases() {
   std::vector<PointWaitCase> cases;
   for (const PointWaitItem& item : kPointWaitItems)
     for (const gui::PointWaitInput& s : gui::kPointWaitInputs) {
-      if (!item.everyKey && (s.keyval == GDK_Delete || s.keyval == GDK_period || s.rightClickFirst)) continue;
+      if (!item.everyKey && (s.keyval == GDK_Delete || s.keyval == GDK_period || s.rightClickFirst || s.pauseTapFirst))
+        continue;
       cases.push_back({&item, &s});
     }
   return cases;

@@ -45,8 +45,13 @@ void ScriptedPointer(Point& where) { where = gPointer; }
 // once.
 constexpr std::uint64_t kStepPerReading = 20000;
 
+// Each press a second after the one before, as separate clicks come: two
+// presses of the same moment would be one double click.
+guint32 gPressTime = 0;
+
 void QueuePress() {
   GdkEvent* press = gdk_event_new(GDK_BUTTON_PRESS);
+  press->button.time = gPressTime += 1000;
   press->button.window = GDK_WINDOW(g_object_ref(GDK_WINDOW(gui::GraphicsWindowDrawable())));
   press->button.button = 1;
   press->button.x = 100;
