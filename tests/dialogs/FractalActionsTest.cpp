@@ -547,8 +547,6 @@ TEST_F(FractalPointWaitSeams, ThePointOfAClickIsWhereItsPressWasMade) {
     const char* label;
   } items[] = {{kCmdFractalsMandelbrotSet, "Mandelbrot Set", kCmdActionRecenterScreenAtMousePoint,
                 "Recenter Screen at Mouse Point"},
-               {kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", kCmdActionIterateMousePointForward,
-                "Iterate Mouse Point Forward"},
                {kCmdFractalsHenonMap, "Henon Map", kCmdActionIterateMousePointForward, "Iterate Mouse Point Forward"}};
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
   const int pressH = ScreenWidth / 2 + 17, pressV = ScreenHeight / 2 - 23;

@@ -77,11 +77,11 @@ constexpr Stop kStops[] = {{"Escape", GDK_Escape, 0},
                            {"a tap on Pause, then a quick click", 0, 0, false, true},
                            {"a tap on Pause, then a quick click on the menu bar", 0, 0, true, true}};
 
-// Counts the presses of a key that the main loop hands to the graphics
-// window while it lives.
+// Counts the key presses, but of two keys, that the main loop hands to the
+// graphics window while it lives.
 class KeyPresses {
  public:
-  KeyPresses(GdkDrawable* pane, guint keyval) : keyval_(keyval) {
+  KeyPresses(GdkDrawable* pane, guint notThis, guint norThis) : notThis_(notThis), norThis_(norThis) {
     gpointer data = nullptr;
     gdk_window_get_user_data(gdk_window_get_toplevel(GDK_WINDOW(pane)), &data);
     window_ = data;
@@ -97,10 +97,10 @@ class KeyPresses {
  private:
   static gboolean Count(GtkWidget*, GdkEventKey* event, gpointer self) {
     auto* me = static_cast<KeyPresses*>(self);
-    if (event->keyval == me->keyval_) ++me->count_;
+    if (event->keyval != me->notThis_ && event->keyval != me->norThis_) ++me->count_;
     return FALSE;
   }
-  guint keyval_;
+  guint notThis_, norThis_;
   gpointer window_ = nullptr;
   unsigned long handler_ = 0;
   int count_ = 0;
@@ -169,7 +169,8 @@ class StopKeys : public MenuChoiceTest {
         ASSERT_TRUE(SendButtonForTesting(target, false, 1, GDK_BUTTON1_MASK));
       }
       gdk_display_sync(gdk_display_get_default());
-      const KeyPresses stopKeys(pane, s.keyval);
+      // The presses of keys other than the two the command was given.
+      const KeyPresses stopKeys(pane, c.actedKey, c.ignoredKey);
       {
         gui::VirtualTime time(1000);
         SetPollClockForTesting(&SteppingPollClock);
