@@ -18,9 +18,11 @@
 // The abort and pause polls never take a key or a click (only pointer motion
 // that a later move supersedes goes, as at every look at the queue), so a key
 // or a click that stops a drawing is still queued when the command returns:
-// a click on a menu title opens its menu then. The keys a drawing acts on
-// (Delete, Space, Return, the arrows, the digits) are read at the head of the
-// queue, and keep their effect there. A click in the pane that ends a wait
+// a click on a menu title opens its menu then, one on the toolbar's + or -
+// zooms then. A stop key is the command's alone: it is used up as the
+// command ends (XCommandEnds), so that it does not act a second time. The
+// keys a drawing acts on (Delete, Space, Return, the arrows, the digits) are
+// read at the head of the queue, and keep their effect there. A click in the pane that ends a wait
 // for a point (PollPointWait, WaitForAPoint, WaitUntilButtonPressed,
 // TakeHeldPointPress) or a loop that takes its click (ClickEndsAndIsTaken:
 // a spin) is taken: the first queued press of button 1 off the Pause field,
