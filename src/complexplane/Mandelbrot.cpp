@@ -540,6 +540,10 @@ std::optional<Point2D> FollowTheMousePoint(Point, bool WantsCross, bool WantsFas
     }
   });
   if (shown == kNoPointShown) p = PlanePointUnder(MousePoint());
+  // The point is where the click was made, not where the read-out last
+  // followed the pointer: a click made as the pointer arrives comes before
+  // the pass that would show its place.
+  if (end == PointWaitEnd::Clicked) p = PlanePointUnder(PointWaitClickPlace());
   // The click's press, still held, is taken: the drawing that follows is not
   // to stop on it.
   if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
@@ -582,7 +586,11 @@ void FindNewScreenCenter() {
     FlushGraphicsWindowBuffer();
   });
   if (shown == kNoPointShown) p = centreUnder(MousePoint());
-  if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
+  // The centre is where the click was made (see FollowTheMousePoint).
+  if (end == PointWaitEnd::Clicked) {
+    p = centreUnder(PointWaitClickPlace());
+    TakeHeldPointPress();
+  }
   CopyUpdateBitsToScreen();
   if (end == PointWaitEnd::Stopped) {
     // The centre stays, and the picture as it was: the cross at c goes.

@@ -494,7 +494,9 @@ bool GetFirstMousePoint() {
     default: break;
   }
   const std::uint32_t start = MBTickCount();
-  while (!MBButton()) {
+  // A click on the toolbar's + or - field already let go (one that ended a
+  // command and is handled after it) makes its one step without a press.
+  while (!MBButton() && !ScalingButtonPlusPressed && !ScalingButtonMinusPressed) {
     if (MBTickCount() - start >= kFirstPressTimeout) {
       ArrowCursor();
       return false;

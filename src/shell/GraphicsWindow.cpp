@@ -63,13 +63,11 @@ bool MouseZoomCategory() {
 
 void xGWindow::DoContentClick(Point where, int16_t) {
   if (this != XGraphicsWindow || !AnObjectExists || !MouseViewCategory()) return;
-  // A press already let go when it is handled was a click that came and
-  // went: there is no drag to follow.
-  if (!MBButton()) return;
   const int toolbarTop = ScreenHeight;
   if (where.V >= toolbarTop) {
-    // The toolbar: its + and - fields dolly while the button is held on them;
-    // the Pause field and the labels do nothing of their own.
+    // The toolbar: its + and - fields dolly while the button is held on them,
+    // by one step for a click already let go; the Pause field and the labels
+    // do nothing of their own.
     if (where.V >= toolbarTop + 20) return;
     if (where.H > PlusLeft && where.H < PlusMinus)
       ScalingButtonPlusPressed = true;
@@ -80,6 +78,9 @@ void xGWindow::DoContentClick(Point where, int16_t) {
     RotateTranslateAndDollyWindowContents();
     ScalingButtonPlusPressed = ScalingButtonMinusPressed = false;
   } else {
+    // A press already let go when it is handled was a click that came and
+    // went: there is no drag to follow.
+    if (!MBButton()) return;
     if (where.V >= GraphicsScreen.Bottom || where.H < GraphicsScreen.Left || where.H >= GraphicsScreen.Right) return;
     if (ShiftIsPressed() && OptionIsPressed() && !CommandIsPressed() && MouseZoomCategory())
       ZoomWindowByMouse();

@@ -24,9 +24,14 @@ class xGWindow : public xWindow {
   void DoRedraw(const Rect& badRect) override;
   // A press in the graphics pane enters the mouse view control (with Shift
   // and Alt on a plane picture, the mouse zoom); held on the toolbar's + or
-  // - field it dollies by its step while held. Only for the categories the
-  // control redraws quickly, and only while the button is still down.
+  // - field it dollies by its step while held, and a click there already let
+  // go makes one step. Only for the categories the control redraws quickly;
+  // in the pane only while the button is still down.
   void DoContentClick(Point where, int16_t modifiers) override;
+  // The toolbar's + and - fields: a press there that ended a command (a
+  // spin, a drawing, a wait) zooms once the command is over, as a press on
+  // the menu bar opens its menu then.
+  bool ContentPressActsAfterACommand(Point where) override;
   // While the window is created: frees the screen buffers, then closes.
   void DoClose() override;
   // The base method, then the panes and buffers are rebuilt for the size.

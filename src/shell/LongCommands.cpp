@@ -30,6 +30,18 @@ struct PolledInput {
 PolledInput gInput;
 std::uint64_t gInputReadAt = 0;
 bool gInputValid = false;
+// Where the click that last ended a wait for a point as Clicked was made.
+Point gPointWaitClick{};
+
+bool OnPauseField(const Point& p) {
+  return p.H > 0 && p.H < PauseRight && p.V > ScreenHeight && p.V < ScreenHeight + 80;
+}
+
+// A press on the Pause field is the freeze's, not a click: the polls pass
+// over it to the first press behind it, which may end the command.
+bool PressOnPauseField(int rootX, int rootY) {
+  return XGraphicsWindow != nullptr && OnPauseField(XGraphicsWindow->XRootToLocal(rootX, rootY));
+}
 
 // The reading's age is real time: input arrives in real time, also while a
 // test or benchmark makes the program's clock run fast to skip pauses.
@@ -46,7 +58,7 @@ const PolledInput& CurrentInput() {
     else
       gInput.Modifiers = GetGdkModifierMask();
     MBQueuedPress press;
-    gInput.KeyPending = MBPollQueue(gInput.Key, gInput.KeyModifiers, gInput.StopKey, press);
+    gInput.KeyPending = MBPollQueue(gInput.Key, gInput.KeyModifiers, gInput.StopKey, press, &PressOnPauseField);
     gInput.PressQueued = press.Queued;
     gInput.Press = Point{};
     if (press.Queued && XGraphicsWindow != nullptr) gInput.Press = XGraphicsWindow->XRootToLocal(press.RootX, press.RootY);
@@ -61,10 +73,6 @@ bool KeyIs(unsigned char key) {
   return in.KeyPending && in.Key == key;
 }
 
-bool OnPauseField(const Point& p) {
-  return p.H > 0 && p.H < PauseRight && p.V > ScreenHeight && p.V < ScreenHeight + 80;
-}
-
 bool InPane(const Point& p) {
   return p.H >= GraphicsScreen.Left && p.H < GraphicsScreen.Right && p.V >= GraphicsScreen.Top &&
          p.V < GraphicsScreen.Bottom;
@@ -76,7 +84,8 @@ bool StopKeyIn(const PolledInput& in) { return in.KeyPending && in.StopKey; }
 bool ButtonHeld(const PolledInput& in) { return (in.Modifiers & kMBButtonModifier) != 0; }
 
 // A press of button 1 queued, anywhere but on the Pause field (a click there
-// is the freeze's): a click, however short, that came while the command ran.
+// is the freeze's, and the reading holds the first press behind such ones):
+// a click, however short, that came while the command ran.
 bool ClickQueued(const PolledInput& in) { return in.PressQueued && !OnPauseField(in.Press); }
 
 // The click part of WhatEndsTheCommand.
@@ -92,10 +101,11 @@ bool ButtonCounts() {
   return ButtonHeld(in) && !OnPauseField(in.Mouse) && !XMouseIsInDrag();
 }
 
-// Takes the first press of button 1 queued: the press of the click that
-// ended a wait or a loop that takes it.
+// Takes the first press of button 1 queued off the Pause field, with the
+// later presses of its burst: the press of the click that ended a wait or a
+// loop that takes it.
 void TakeTheEndingPress() {
-  if (MBTakeQueuedClick()) RereadPolledInput();
+  if (MBTakeQueuedClick(&PressOnPauseField)) RereadPolledInput();
 }
 
 // Space held or the pointer on the Pause field. A Space press stays at the
@@ -210,13 +220,19 @@ PointWaitEnd PollPointWait() {
     case CommandEnd::ClickElsewhere:
       return PointWaitEnd::Stopped;
     case CommandEnd::ButtonInPane:
+      // The press of the held button, when still queued, tells where the
+      // click was made; the pointer may have moved on since.
+      gPointWaitClick = in.PressQueued && InPane(in.Press) ? in.Press : in.Mouse;
       return PointWaitEnd::Clicked;
     case CommandEnd::ClickInPane:
+      gPointWaitClick = in.Press;
       TakeTheEndingPress();
       return PointWaitEnd::Clicked;
   }
   return PointWaitEnd::Waiting;
 }
+
+Point PointWaitClickPlace() { return gPointWaitClick; }
 
 void TakeHeldPointPress() {
   if (ButtonHeld(CurrentInput())) TakeTheEndingPress();

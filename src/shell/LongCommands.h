@@ -18,13 +18,16 @@
 // The abort and pause polls never take a key or a click (only pointer motion
 // that a later move supersedes goes, as at every look at the queue), so a key
 // or a click that stops a drawing is still queued when the command returns:
-// a click on a menu title opens its menu then. The keys a drawing acts on
-// (Delete, Space, Return, the arrows, the digits) are read at the head of the
-// queue, and keep their effect there. A click in the pane that ends a wait
+// a click on a menu title opens its menu then, one on the toolbar's + or -
+// zooms then. A stop key is the command's alone: it is used up as the
+// command ends (XCommandEnds), so that it does not act a second time. The
+// keys a drawing acts on (Delete, Space, Return, the arrows, the digits) are
+// read at the head of the queue, and keep their effect there. A click in the pane that ends a wait
 // for a point (PollPointWait, WaitForAPoint, WaitUntilButtonPressed,
 // TakeHeldPointPress) or a loop that takes its click (ClickEndsAndIsTaken:
-// a spin) is taken: the first queued press of button 1, the one that ended
-// it; a click outside the pane ends them too and stays queued for the bar it
+// a spin) is taken: the first queued press of button 1 off the Pause field,
+// the one that ended it, with the later presses of its burst (a double or
+// triple click is one click); a click outside the pane ends them too and stays queued for the bar it
 // was meant for. The abort polls run once per drawn element;
 // they read the queue, the pointer and the modifier state at most once per
 // kInputPollInterval microseconds of real time,
@@ -54,8 +57,9 @@ void RereadPolledInput();
 // What in the user's input ends a command, from the polls' reading, in this
 // order: a stop key press queued anywhere (or FastAbortWanted while some key
 // press is pending); mouse button 1 down, in the graphics pane or elsewhere
-// (the menu bar, the toolbar); a press of button 1 queued (the first one), in
-// the graphics pane or elsewhere, but on the Pause field. A running drawing
+// (the menu bar, the toolbar); a press of button 1 queued (the first one not
+// on the Pause field, wherever it lies behind presses there), in the graphics
+// pane or elsewhere. A running drawing
 // stops on each of them (but on the button while the pointer lies on the
 // Pause field or during a drag); a wait for a point stops on the key and on a
 // click outside the pane, and takes a click in the pane as its point.
@@ -131,6 +135,11 @@ class WaitEnd {
 // still held stays for TakeHeldPointPress. A stop key decides before a click.
 enum class PointWaitEnd { Waiting, Clicked, Stopped };
 PointWaitEnd PollPointWait();
+// Where the click that last ended a wait for a point as Clicked was made, in
+// the graphics window's coordinates: the place of its press (a quick click's,
+// or a held one's still queued), not where the pointer has gone since; the
+// pointer's place when the press was no longer queued.
+Point PointWaitClickPlace();
 // After a Clicked with the button still held: takes the click's press (the
 // first press of button 1) from the queue (a key release may lie
 // ahead of it there), so that the drag that

@@ -1,7 +1,8 @@
 // The toolbar: a 20-pixel strip at the bottom of the graphics window drawn
 // with the port's primitives, not made of toolkit widgets. Where the mouse is
-// over it is found by polling (see LongCommands.h); only the Pause field
-// responds, the other fields are labels.
+// over it is found by polling (see LongCommands.h); the Pause field freezes a
+// drawing, the + and - fields zoom (xGWindow::DoContentClick), the other
+// fields are labels.
 #include <string_view>
 
 #include "math/MyConstants.h"
@@ -16,6 +17,11 @@ void xGWindow::WriteStringInToolbarAt(int16_t TSize, int32_t Position, const Str
   XMoveTo(static_cast<int16_t>(Position), static_cast<int16_t>(ToolbarPane.Bottom - 4));
   XDrawString(TheString);
   XClipRect(GraphicsPanePlusODEPane);
+}
+
+bool xGWindow::ContentPressActsAfterACommand(Point where) {
+  return where.V >= ScreenHeight && where.V < ScreenHeight + 20 &&
+         ((where.H > PlusLeft && where.H < PlusMinus) || (where.H > PlusMinus && where.H < MinusRight));
 }
 
 void xGWindow::CreateToolbarPseudoButtons() {

@@ -146,6 +146,13 @@ std::size_t KeyPollHead(const std::vector<GdkEvent*>& events) {
   return FirstKeyInput(events);
 }
 
+// The last press of button 1 that EventQueueTakeButtonPress took, and
+// whether a stop key press has been reported to the key polls since the last
+// EventQueueTakeReportedStopKey.
+bool gPressTaken = false;
+unsigned gLastTakenPressTime = 0;
+bool gStopKeyReported = false;
+
 // A copy of the event that pick chooses among the queued ones (free with
 // gdk_event_free), or nullptr. No input event is removed.
 GdkEvent* PeekHead(std::size_t (*pick)(const std::vector<GdkEvent*>&)) {
@@ -184,6 +191,7 @@ int EventQueueTakeHead() {
 bool EventQueueHeadKey(unsigned& keyval, unsigned& state) {
   GdkEvent* head = PeekHead(KeyPollHead);
   if (head == nullptr) return false;
+  if (IsStopKeyPress(head)) gStopKeyReported = true;
   const bool isKey = head->type == GDK_KEY_PRESS;
   if (isKey) {
     keyval = head->key.keyval;
@@ -201,31 +209,89 @@ bool EventQueueTakeHeadKey() {
   std::vector<GdkEvent*> events = DrainQueue(display);
   const std::size_t first = KeyPollHead(events);
   const bool isKey = first < events.size() && events[first]->type == GDK_KEY_PRESS;
+  // A stop key taken here was used by whoever took it.
+  if (isKey && IsStopKeyPress(events[first])) gStopKeyReported = false;
   RefillQueue(display, events, isKey ? first : events.size());
   return isKey;
 }
 
-bool EventQueueTakeButtonPress() {
+namespace {
+
+// Notes a stop key press that a look of the key polls reports.
+void NoteHead(const std::vector<GdkEvent*>& events, std::size_t head) {
+  if (head < events.size() && IsStopKeyPress(events[head])) gStopKeyReported = true;
+}
+
+// The place of a button event in root window coordinates.
+void RootPlace(const GdkEvent* e, int& x, int& y) {
+  gint ox = 0, oy = 0;
+  if (e->button.window != nullptr) gdk_window_get_origin(e->button.window, &ox, &oy);
+  x = ox + static_cast<int>(e->button.x);
+  y = oy + static_cast<int>(e->button.y);
+}
+
+// The index of the first press of button 1 that passOver does not pass over.
+std::size_t FirstCountedPress(const std::vector<GdkEvent*>& events, PressPassedOver passOver) {
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    if (!IsButton1Press(events[k])) continue;
+    if (passOver != nullptr) {
+      int x = 0, y = 0;
+      RootPlace(events[k], x, y);
+      if (passOver(x, y)) continue;
+    }
+    return k;
+  }
+  return events.size();
+}
+
+// Whether press b follows press a as a double click's later press does: in
+// the same window, within the display's double-click time and distance.
+bool SameBurst(GdkDisplay* display, const GdkEvent* a, const GdkEvent* b) {
+  if (a->button.window != b->button.window) return false;
+  if (static_cast<int>(b->button.time - a->button.time) > static_cast<int>(display->double_click_time)) return false;
+  const double dx = b->button.x - a->button.x, dy = b->button.y - a->button.y;
+  const double d = static_cast<double>(display->double_click_distance);
+  return dx * dx + dy * dy <= d * d;
+}
+
+bool IsClickEvent(GdkEventType type) { return type == GDK_2BUTTON_PRESS || type == GDK_3BUTTON_PRESS; }
+
+}  // namespace
+
+bool EventQueueTakeButtonPress(PressPassedOver passOver) {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return false;
   std::vector<GdkEvent*> events = DrainQueue(display);
-  std::size_t press = 0;
-  while (press < events.size() && !IsButton1Press(events[press])) ++press;
+  const std::size_t press = FirstCountedPress(events, passOver);
   const bool found = press < events.size();
-  // The double- and triple-click events GDK adds right behind a press are
-  // that press's, and go with it.
-  std::size_t end = found ? press + 1 : press;
-  while (end < events.size() &&
-         (events[end]->type == GDK_2BUTTON_PRESS || events[end]->type == GDK_3BUTTON_PRESS))
-    ++end;
+  std::vector<bool> take(events.size(), false);
+  if (found) {
+    // The press, the double- and triple-click events GDK adds right behind a
+    // press (they are that press's), and the later presses of its burst with
+    // theirs: a double or triple click is one click.
+    const GdkEvent* last = events[press];
+    take[press] = true;
+    for (std::size_t k = press + 1; k < events.size(); ++k) {
+      const GdkEvent* e = events[k];
+      if (IsClickEvent(e->type) && e->button.button == 1 && take[k - 1]) {
+        take[k] = true;
+      } else if (IsButton1Press(e) && SameBurst(display, last, e)) {
+        take[k] = true;
+        last = e;
+      }
+    }
+    gPressTaken = true;
+    gLastTakenPressTime = last->button.time;
+  }
   for (std::size_t k = 0; k < events.size(); ++k) {
-    if (k < press || k >= end) gdk_display_put_event(display, events[k]);
+    if (!take[k]) gdk_display_put_event(display, events[k]);
     gdk_event_free(events[k]);
   }
   return found;
 }
 
-bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, bool& stop, QueuedPress& press) {
+bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, bool& stop, QueuedPress& press,
+                               PressPassedOver passOver) {
   key = false;
   stop = false;
   press = QueuedPress{};
@@ -233,37 +299,58 @@ bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, boo
   if (display == nullptr) return false;
   std::vector<GdkEvent*> events = DrainQueue(display);
   const std::size_t head = KeyPollHead(events);
+  NoteHead(events, head);
   if (head < events.size() && events[head]->type == GDK_KEY_PRESS) {
     key = true;
     stop = IsStopKeyPress(events[head]);
     keyval = events[head]->key.keyval;
     state = events[head]->key.state;
   }
-  for (const GdkEvent* e : events) {
-    // Only a press of its own: the double- and triple-click events GDK adds
-    // behind a second press belong to that press, which may be the one that
-    // started the command.
-    if (!IsButton1Press(e)) continue;
-    gint ox = 0, oy = 0;
-    if (e->button.window != nullptr) gdk_window_get_origin(e->button.window, &ox, &oy);
+  // Only a press of its own: the double- and triple-click events GDK adds
+  // behind a second press belong to that press, which may be the one that
+  // started the command.
+  const std::size_t first = FirstCountedPress(events, passOver);
+  if (first < events.size()) {
     press.Queued = true;
-    press.RootX = ox + static_cast<int>(e->button.x);
-    press.RootY = oy + static_cast<int>(e->button.y);
-    break;
+    RootPlace(events[first], press.RootX, press.RootY);
   }
   RefillQueue(display, events, events.size());
   return true;
 }
 
-bool EventQueueLatestButtonTime(unsigned& time) {
+bool EventQueueLastTakenPressTime(unsigned& time) {
+  if (gPressTaken) time = gLastTakenPressTime;
+  return gPressTaken;
+}
+
+void EventQueueForgetTakenPress() { gPressTaken = false; }
+
+bool EventQueueTakeReportedStopKey() {
+  if (!gStopKeyReported) return false;
+  gStopKeyReported = false;
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return false;
+  std::vector<GdkEvent*> events = DrainQueue(display);
+  std::size_t stop = 0;
+  while (stop < events.size() && !IsStopKeyPress(events[stop])) ++stop;
+  RefillQueue(display, events, stop);
+  return stop < events.size();
+}
+
+void EventQueueForgetReportedStopKey() { gStopKeyReported = false; }
+
+bool EventQueueLatestButtonTime(unsigned& time, bool pressesOnly) {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return false;
   gdk_display_sync(display);
   std::vector<GdkEvent*> events = DrainQueue(display);
   bool found = false;
   for (const GdkEvent* e : events) {
-    if (e->type != GDK_BUTTON_PRESS && e->type != GDK_2BUTTON_PRESS && e->type != GDK_3BUTTON_PRESS &&
-        e->type != GDK_BUTTON_RELEASE)
+    // The double- and triple-click events GDK queues behind a press are that
+    // press's, which may be gone already (the one that began the command).
+    if (pressesOnly ? e->type != GDK_BUTTON_PRESS
+                    : e->type != GDK_BUTTON_PRESS && e->type != GDK_2BUTTON_PRESS &&
+                          e->type != GDK_3BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE)
       continue;
     // Server times grow, wrapping after 49 days: the later of two is the one
     // a signed difference puts ahead.
@@ -320,6 +407,10 @@ bool SendKeyForTesting(_GdkDrawable* window, bool press, unsigned keyval, unsign
 }
 
 bool SendButtonForTesting(_GdkDrawable* window, bool press, unsigned button, unsigned state) {
+  return SendButtonAtForTesting(window, press, button, state, 1, 1);
+}
+
+bool SendButtonAtForTesting(_GdkDrawable* window, bool press, unsigned button, unsigned state, int x, int y) {
   XButtonEvent xev{};
   xev.type = press ? ButtonPress : ButtonRelease;
   xev.display = GDK_WINDOW_XDISPLAY(window);
@@ -327,7 +418,8 @@ bool SendButtonForTesting(_GdkDrawable* window, bool press, unsigned button, uns
   xev.root = GDK_WINDOW_XID(gdk_get_default_root_window());
   xev.subwindow = 0;
   xev.time = CurrentTime;
-  xev.x = xev.y = 1;
+  xev.x = x;
+  xev.y = y;
   xev.x_root = xev.y_root = 1;
   xev.state = state;
   xev.button = button;

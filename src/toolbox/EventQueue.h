@@ -49,30 +49,58 @@ int EventQueueHeadKeyInputType();
 // input event removed, when that head is not a key press.
 bool EventQueueTakeHeadKey();
 
+// Tells whether a press of mouse button 1 at that place (root window
+// coordinates) is passed over, as if it were not queued: a press on a field
+// that answers the pointer's place rather than a click (a pause field).
+using PressPassedOver = bool (*)(int rootX, int rootY);
+
 // Removes the first press of mouse button 1 queued (a press of its own, see
-// below), with the double- and triple-click events GDK put right behind it,
-// passing over every other event, keys and other buttons' presses included,
-// which all stay queued. False, with nothing removed, when no such press is
+// below) that passOver does not pass over, with the double- and triple-click
+// events GDK put right behind it and the later presses of its burst (each
+// press GDK marks, by a double- or triple-click event behind it, as coming
+// soon after the one before, with that event), passing over every other
+// event, keys and other buttons' presses included, which all stay queued,
+// the releases too. False, with nothing removed, when no such press is
 // queued.
-bool EventQueueTakeButtonPress();
+bool EventQueueTakeButtonPress(PressPassedOver passOver = nullptr);
 
 // The first press of mouse button 1 queued (a press of its own, not the
-// double- or triple-click event GDK adds behind one), wherever it lies in the
-// queue: its place in root window coordinates.
+// double- or triple-click event GDK adds behind one) that passOver does not
+// pass over, wherever it lies in the queue: its place in root window
+// coordinates.
 struct QueuedPress {
   bool Queued = false;
   int RootX = 0, RootY = 0;
 };
-// EventQueueHeadKey and the first queued press from one look at the queue
+// EventQueueHeadKey and that first queued press from one look at the queue
 // (key is EventQueueHeadKey's answer; stop tells whether that key press is a
 // stop key). False, with nothing found, when no display is open. Removes no
 // input event.
-bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, bool& stop, QueuedPress& press);
+bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, bool& stop, QueuedPress& press,
+                               PressPassedOver passOver = nullptr);
+
+// The X server time of the last press of mouse button 1 that
+// EventQueueTakeButtonPress removed since EventQueueForgetTakenPress; false
+// when none.
+bool EventQueueLastTakenPressTime(unsigned& time);
+void EventQueueForgetTakenPress();
+
+// A stop key press that a look of the key polls reported (EventQueueHeadKey,
+// EventQueueHeadKeyAndPress) is the stop of whatever command ran: the
+// command's loops all end on it, and once the command is over it is used up,
+// not handed to the main loop as a key of its own (Escape would close the
+// next dialog). EventQueueTakeReportedStopKey removes the first stop key
+// press queued when one was reported since the last call (or since
+// EventQueueForgetReportedStopKey) and none has been taken since; true when
+// it removed one.
+bool EventQueueTakeReportedStopKey();
+void EventQueueForgetReportedStopKey();
 
 // The X server time of the latest button press or release queued now
-// (after the X server has sent everything it holds); false when none is
-// queued. Removes no input event.
-bool EventQueueLatestButtonTime(unsigned& time);
+// (after the X server has sent everything it holds), or with pressesOnly of
+// the latest press of its own (not a double- or triple-click event); false
+// when none is queued. Removes no input event.
+bool EventQueueLatestButtonTime(unsigned& time, bool pressesOnly = false);
 
 // Test seams: send a key press or a button press/release to a GDK window
 // through the X server, as the user's input would arrive, without moving the
@@ -82,3 +110,5 @@ bool SendKeyPressForTesting(_GdkDrawable* window, unsigned keyval, unsigned stat
 // A key press or release; state is the modifier state the event carries.
 bool SendKeyForTesting(_GdkDrawable* window, bool press, unsigned keyval, unsigned state);
 bool SendButtonForTesting(_GdkDrawable* window, bool press, unsigned button, unsigned state);
+// The same at the place (x, y) of the window.
+bool SendButtonAtForTesting(_GdkDrawable* window, bool press, unsigned button, unsigned state, int x, int y);

@@ -132,7 +132,7 @@ bool MBClickQueued() {
   return head == kButtonPress || head == GDK_2BUTTON_PRESS || head == GDK_3BUTTON_PRESS;
 }
 
-bool MBTakeQueuedClick() { return EventQueueTakeButtonPress(); }
+bool MBTakeQueuedClick(MBPressPassedOver passOver) { return EventQueueTakeButtonPress(passOver); }
 
 void MBWaitAndTrashEvent(std::uint32_t) { EventQueueTakeHead(); }
 void MBFlushEvents(std::uint32_t) {}
@@ -205,7 +205,8 @@ bool MBKeyDownPending(unsigned char& key, std::uint32_t& modifiers) {
   return GtkKeyvalToMacRomanKey(static_cast<std::uint16_t>(keyval), key);
 }
 
-bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, bool& stopKey, MBQueuedPress& press) {
+bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, bool& stopKey, MBQueuedPress& press,
+                 MBPressPassedOver passOver) {
   key = 0;
   modifiers = 0;
   stopKey = false;
@@ -213,7 +214,7 @@ bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, bool& stopKey, MB
   unsigned keyval = 0, state = 0;
   bool isKey = false;
   QueuedPress queued;
-  if (!EventQueueHeadKeyAndPress(keyval, state, isKey, stopKey, queued)) return false;
+  if (!EventQueueHeadKeyAndPress(keyval, state, isKey, stopKey, queued, passOver)) return false;
   press.Queued = queued.Queued;
   press.RootX = queued.RootX;
   press.RootY = queued.RootY;

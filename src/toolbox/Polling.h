@@ -105,12 +105,17 @@ bool MBMouseUpPending();       // peeks
 // anywhere: a click that came while a command ran, also when the release of
 // the press that started the command is still queued. Peeks.
 bool MBClickQueued();
-// Takes the first press of mouse button 1 queued (the one the polls see,
-// MBPollQueue), whatever is queued ahead of it (a key typed before the click,
-// a press of another button), with the double-click events GDK added to it;
-// every other event stays queued, the press's release too. False when no
-// such press is queued.
-bool MBTakeQueuedClick();
+// Whether a press of mouse button 1 at that place (root window coordinates)
+// is passed over by the polls (a press on a pause field, which answers the
+// pointer's place and is no click).
+using MBPressPassedOver = bool (*)(int rootX, int rootY);
+// Takes the first press of mouse button 1 queued that passOver does not pass
+// over (the one the polls see, MBPollQueue), whatever is queued ahead of it
+// (a key typed before the click, a press of another button, a press passed
+// over), with the double-click events GDK added to it and the later presses
+// of its burst (a double or triple click is one click); every other event
+// stays queued, the releases too. False when no such press is queued.
+bool MBTakeQueuedClick(MBPressPassedOver passOver = nullptr);
 void MBWaitAndTrashEvent(std::uint32_t eventMask);  // takes the head, if any
 void MBFlushEvents(std::uint32_t eventMask);        // does nothing
 bool MBHighLevelEventPending();                     // always false
@@ -130,9 +135,9 @@ bool GtkKeyvalToMacRomanKey(std::uint16_t keyval, unsigned char& key);
 // press, modifiers gets its GDK state word and key its converted character;
 // the result is the conversion's success. False for any other head event.
 bool MBKeyDownPending(unsigned char& key, std::uint32_t& modifiers);
-// The first press of mouse button 1 queued, anywhere in the queue (a press of
-// its own; GDK's double-click events are not counted), in root window
-// coordinates.
+// The first press of mouse button 1 queued that passOver does not pass over,
+// anywhere in the queue (a press of its own; GDK's double-click events are
+// not counted), in root window coordinates.
 struct MBQueuedPress {
   bool Queued = false;
   int RootX = 0, RootY = 0;
@@ -141,7 +146,8 @@ struct MBQueuedPress {
 // stopKey tells whether the key press seen is a stop key (Escape, or "." with
 // Shift, Command or Option held, also where Shift makes the key's character
 // another one).
-bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, bool& stopKey, MBQueuedPress& press);
+bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, bool& stopKey, MBQueuedPress& press,
+                 MBPressPassedOver passOver = nullptr);
 // Takes the key press that MBKeyDownPending sees, leaving every other event
 // queued; false when there is none.
 bool MBTakeKeyDown();

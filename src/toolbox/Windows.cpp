@@ -356,15 +356,16 @@ gboolean XWindowConfigureCallback(GtkWidget*, GdkEventConfigure* event, gpointer
 }
 
 // A press of button 1 on the content area while no command runs, not one
-// left over from a command, goes to the window's DoContentClick, which runs
-// as a command of its own.
+// left over from a command (but on a control of the window's that acts after
+// the command it ended), goes to the window's DoContentClick, which runs as a
+// command of its own.
 gboolean XContentPressCallback(GtkWidget*, GdkEventButton* event, gpointer data) {
   if (event == nullptr || event->type != GDK_BUTTON_PRESS || event->button != 1) return FALSE;
-  if (XPressBelongsToACommand(event->time)) return FALSE;
   auto* window = static_cast<xWindow*>(data);
+  const Point where = XGdkXYToPoint(static_cast<int32_t>(event->x), static_cast<int32_t>(event->y));
+  if (XPressBelongsToACommand(event->time) && !window->ContentPressActsAfterACommand(where)) return FALSE;
   XCommandBegins();
-  window->DoContentClick(XGdkXYToPoint(static_cast<int32_t>(event->x), static_cast<int32_t>(event->y)),
-                         static_cast<int16_t>(event->state & 0x7FFF));
+  window->DoContentClick(where, static_cast<int16_t>(event->state & 0x7FFF));
   XCommandEnds();
   return TRUE;
 }
@@ -472,6 +473,7 @@ void xWindow::DoRedraw(const Rect& rect) {
 
 void xWindow::DoKey(char, int16_t) {}
 void xWindow::DoContentClick(Point, int16_t) {}
+bool xWindow::ContentPressActsAfterACommand(Point) { return false; }
 void xWindow::Idle() {}
 void xWindow::DoEvent(_GdkEvent*) {}
 
@@ -666,10 +668,18 @@ int gCommandDepth = 0;
 // The X server time of the last button event queued when a command ended.
 bool gCommandPressesSeen = false;
 unsigned gLastCommandPressTime = 0;
+// The X server time of the last press of the burst (a double or triple click)
+// that the last command's presses began, when they began one.
+bool gBurstOpen = false;
+unsigned gBurstPressTime = 0;
 }  // namespace
 
 void XCommandBegins() {
   if (gCommandDepth++ > 0) return;
+  // A stop key the polls saw before, or a press taken before, belongs to no
+  // command of this one.
+  EventQueueForgetReportedStopKey();
+  EventQueueForgetTakenPress();
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return;
   // The exposes the X server has sent are read into GDK, which marks their
@@ -683,10 +693,29 @@ void XCommandBegins() {
 void XCommandEnds() {
   if (gCommandDepth > 0) --gCommandDepth;
   if (gCommandDepth > 0) return;
+  // The stop key that ended the command is used up: left queued, the main
+  // loop would hand it on as a key of its own (Escape closing the dialog of
+  // a key equivalent typed during the drawing).
+  EventQueueTakeReportedStopKey();
   unsigned latest = 0;
-  if (EventQueueLatestButtonTime(latest)) {
-    if (!gCommandPressesSeen || static_cast<int>(latest - gLastCommandPressTime) > 0) gLastCommandPressTime = latest;
+  const auto note = [](unsigned time) {
+    if (!gCommandPressesSeen || static_cast<int>(time - gLastCommandPressTime) > 0) gLastCommandPressTime = time;
     gCommandPressesSeen = true;
+  };
+  if (EventQueueLatestButtonTime(latest)) note(latest);
+  // A double or triple click whose first press came during the command (one
+  // still queued, or one a wait or a spin took) is the command's: the later
+  // presses of its burst still to come are passed over too. The press that
+  // began a command of the content's own (a drag) begins no such burst.
+  gBurstOpen = false;
+  const auto burst = [](unsigned time) {
+    if (!gBurstOpen || static_cast<int>(time - gBurstPressTime) > 0) gBurstPressTime = time;
+    gBurstOpen = true;
+  };
+  if (EventQueueLatestButtonTime(latest, true)) burst(latest);
+  if (EventQueueLastTakenPressTime(latest)) {
+    note(latest);
+    burst(latest);
   }
 }
 
@@ -694,7 +723,16 @@ bool XCommandRuns() { return gCommandDepth > 0; }
 
 bool XPressBelongsToACommand(unsigned time) {
   if (gCommandDepth > 0) return true;
-  return gCommandPressesSeen && static_cast<int>(time - gLastCommandPressTime) <= 0;
+  if (!gCommandPressesSeen) return false;
+  if (static_cast<int>(time - gLastCommandPressTime) <= 0) return true;
+  // A later press of a double or triple click whose first press was a
+  // command's: it comes within the double-click time of the press before it.
+  GdkDisplay* display = gdk_display_get_default();
+  if (!gBurstOpen || display == nullptr ||
+      static_cast<int>(time - gBurstPressTime) > static_cast<int>(display->double_click_time))
+    return false;
+  gBurstPressTime = time;
+  return true;
 }
 
 void SetPointerSourceForTesting(PointerSourceProc source) { gPointerSource = source; }

@@ -68,7 +68,10 @@ void XCommandEnds();
 // True while a command runs.
 bool XCommandRuns();
 // Whether a press of the X server time `time` arrived before the last command
-// ended (or while one runs).
+// ended (or while one runs), or is a later press of a double or triple click
+// whose first press did (within the display's double-click time of the press
+// before it): a double click that stopped a drawing stops it, and nothing
+// more.
 bool XPressBelongsToACommand(unsigned time);
 
 // ---- Cursors ------------------------------------------------------------------
@@ -191,6 +194,11 @@ class xWindow : public xGraphPort {
   // A press of button 1 in the content (window coordinates and the GDK
   // modifier word of the press) while no command runs; runs as a command.
   virtual void DoContentClick(Point where, int16_t modifiers);
+  // Whether a press of button 1 at that place of the content that came while
+  // a command ran still goes to DoContentClick once the command is over (a
+  // control that, like the menu bar, acts after the command the press
+  // ended). None does here.
+  virtual bool ContentPressActsAfterACommand(Point where);
   virtual void DoClose();
   virtual void AdjustToNewSize();
   virtual void DoActivate(bool active);

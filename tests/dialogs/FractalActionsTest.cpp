@@ -411,9 +411,9 @@ struct PointWaitItem {
   // The click draws (the wait's point is used) rather than ending a drag
   // at once that made no segment.
   bool clickDraws;
-  // Delete, Control-period and the right-button click too, where the
-  // picture is quick to draw (they end the wait through the same poll as
-  // Escape and the quick click).
+  // Delete, Control-period, the right-button click and the tap on Pause
+  // too, where the picture is quick to draw (they end the wait through the
+  // same poll as Escape and the quick click).
   bool everyKey = true;
 };
 
@@ -446,14 +446,16 @@ std::vector<PointWaitCase> PointWaitCases() {
   std::vector<PointWaitCase> cases;
   for (const PointWaitItem& item : kPointWaitItems)
     for (const gui::PointWaitInput& s : gui::kPointWaitInputs) {
-      if (!item.everyKey && (s.keyval == GDK_Delete || s.keyval == GDK_period || s.rightClickFirst)) continue;
+      if (!item.everyKey && (s.keyval == GDK_Delete || s.keyval == GDK_period || s.rightClickFirst || s.pauseTapFirst))
+        continue;
       cases.push_back({&item, &s});
     }
   return cases;
 }
 
 
-class FractalPointWaits : public FractalActions, public ::testing::WithParamInterface<PointWaitCase> {
+// The program's clocks, sleeps and button state of the waits for a point.
+class FractalPointWaitSeams : public FractalActions {
  protected:
   void SetUp() override {
     FractalActions::SetUp();
@@ -483,6 +485,8 @@ class FractalPointWaits : public FractalActions, public ::testing::WithParamInte
   decltype(DensityFrameMicroseconds) densityFrame_{};
   bool seamsSet_ = false;
 };
+
+class FractalPointWaits : public FractalPointWaitSeams, public ::testing::WithParamInterface<PointWaitCase> {};
 
 // Every item that waits for a point ends its wait on Escape, Delete or
 // Control-period, doing nothing more (window and update buffer as they
@@ -530,6 +534,45 @@ INSTANTIATE_TEST_SUITE_P(ItemsAndInputs, FractalPointWaits, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<PointWaitCase>& info) {
                            return std::string(info.param.item->name) + "_" + gui::CamelName(info.param.input->what);
                          });
+
+// The point of a quick click is where its press was made, not where the
+// pointer is when the wait reads it (a click made as the pointer arrives):
+// the item draws the same picture with the pointer elsewhere as with the
+// pointer on the press's place.
+TEST_F(FractalPointWaitSeams, ThePointOfAClickIsWhereItsPressWasMade) {
+  const struct {
+    std::int32_t fractal;
+    const char* fractalLabel;
+    std::int32_t id;
+    const char* label;
+  } items[] = {{kCmdFractalsMandelbrotSet, "Mandelbrot Set", kCmdActionRecenterScreenAtMousePoint,
+                "Recenter Screen at Mouse Point"},
+               {kCmdFractalsHenonMap, "Henon Map", kCmdActionIterateMousePointForward, "Iterate Mouse Point Forward"}};
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  const int pressH = ScreenWidth / 2 + 17, pressV = ScreenHeight / 2 - 23;
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.label + std::string(", ") + item.fractalLabel);
+    gui::Snapshot pictures[2];
+    // First with the pointer on the press's place, then 40 px away from it.
+    for (int run = 0; run < 2; ++run) {
+      gui::PointerTo(GDK_WINDOW(pane), pressH - 40 * run, pressV + 40 * run);
+      ChooseWithDelete(item.fractal, item.fractalLabel);
+      ASSERT_TRUE(SendButtonAtForTesting(pane, true, 1, 0, pressH, pressV));
+      ASSERT_TRUE(SendButtonAtForTesting(pane, false, 1, GDK_BUTTON1_MASK, pressH, pressV));
+      gdk_display_sync(gdk_display_get_default());
+      gPointWaitButtons = 0;
+      gPointWaitSleeps = 0;
+      RereadPolledInput();
+      Choose(item.id, item.label);
+      gPointWaitButtons = 0;
+      RereadPolledInput();
+      pictures[run] = WindowPane();
+      while (EventQueueTakeHead() != kNoQueuedEvent) {
+      }
+    }
+    EXPECT_EQ(CountDiffering(pictures[0], pictures[1]), 0) << "the point is not the press's place";
+  }
+}
 
 TEST_F(FractalActions, SegmentByMouseTimesOutWithItsMessage) {
   ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");

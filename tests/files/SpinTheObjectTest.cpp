@@ -45,8 +45,13 @@ void ScriptedPointer(Point& where) { where = gPointer; }
 // once.
 constexpr std::uint64_t kStepPerReading = 20000;
 
+// Each press a second after the one before, as separate clicks come: two
+// presses of the same moment would be one double click.
+guint32 gPressTime = 0;
+
 void QueuePress() {
   GdkEvent* press = gdk_event_new(GDK_BUTTON_PRESS);
+  press->button.time = gPressTime += 1000;
   press->button.window = GDK_WINDOW(g_object_ref(GDK_WINDOW(gui::GraphicsWindowDrawable())));
   press->button.button = 1;
   press->button.x = 100;
@@ -375,6 +380,82 @@ TEST_F(SpinTest, AClickBehindAnotherKeyHaltsTheSpin) {
     EXPECT_FALSE(fallback) << "the spin went on after the click";
     EXPECT_LE(rec.views.size(), viewsAtClick + 1);
     EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
+}
+
+// A quick click outside the pane halts the spin and ends the command, and
+// then does what it does when no command runs: on the Category menu's title
+// the menu opens, on the toolbar's + or - field the scale steps up or down.
+// A tap on the toolbar's Pause field hides no click behind it from the spin.
+// The spin runs as a menu command does, so that the main loop knows the
+// presses that came during it. Should the spin miss the click, the script
+// types Escape after many more steps, and the row fails on that.
+TEST_F(SpinTest, AClickOnTheBarOrTheToolbarHaltsTheSpinAndThenActs) {
+  enum class Then { MenuOpens, ScaleUp, ScaleDown, Nothing };
+  struct Row {
+    const char* what;
+    bool onTitle;
+    int h;  // the click's place on the toolbar, or in the pane (0: none)
+    bool pauseTapFirst;
+    Then then;
+  };
+  const Row rows[] = {{"the Category menu's title", true, 0, false, Then::MenuOpens},
+                      {"the toolbar's +", false, PlusLeft + 5, false, Then::ScaleUp},
+                      {"the toolbar's -", false, MinusRight - 5, false, Then::ScaleDown},
+                      {"a tap on Pause, then the pane", false, 0, true, Then::Nothing},
+                      {"a tap on Pause, then the Category menu's title", true, 0, true, Then::MenuOpens}};
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  GtkWidget* item = gui::MenuItemWidget(kCmdCategorySurfaces);
+  ASSERT_NE(item, nullptr);
+  GtkWidget* title = gtk_menu_get_attach_widget(GTK_MENU(gtk_widget_get_parent(item)));
+  ASSERT_NE(title, nullptr);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Colatitude = Longitude = 0;
+    const std::int32_t scale = Graphic_Scale;
+    Recorder rec;
+    bool clicked = false, fallback = false;
+    std::size_t viewsAtClick = 0;
+    gModifiers = [&]() -> std::uint32_t {
+      const bool turned = rec.Poll();
+      if (!clicked && rec.views.size() > 3) {
+        if (row.pauseTapFirst) gui::QueuePauseTap(pane);
+        if (row.onTitle) {
+          GdkDrawable* bar = GDK_DRAWABLE(GTK_MENU_ITEM(title)->event_window);
+          SendButtonForTesting(bar, true, 1, 0);
+          SendButtonForTesting(bar, false, 1, GDK_BUTTON1_MASK);
+        } else {
+          const int h = row.h != 0 ? row.h : 100, v = row.h != 0 ? ScreenHeight + 10 : 100;
+          SendButtonAtForTesting(pane, true, 1, 0, h, v);
+          SendButtonAtForTesting(pane, false, 1, GDK_BUTTON1_MASK, h, v);
+        }
+        gdk_display_sync(gdk_display_get_default());
+        clicked = true;
+        viewsAtClick = rec.views.size();
+      }
+      if (clicked && !fallback && turned && rec.views.size() > viewsAtClick + 20) {
+        QueueKey(GDK_Escape, 0);
+        fallback = true;
+      }
+      return 0;
+    };
+    const gui::MenuBarPresses barPresses(pane);
+    XCommandBegins();
+    DoMenuEvent2(kCmdAnimateSpin, Str255(), MBAppString());
+    XCommandEnds();
+    gModifiers = nullptr;
+    EXPECT_FALSE(fallback) << "the spin went on after the click";
+    EXPECT_LE(rec.views.size(), viewsAtClick + 1);
+    gui::PumpEvents();
+    const bool menuOpen = GTK_WIDGET_VISIBLE(gtk_menu_item_get_submenu(GTK_MENU_ITEM(title)));
+    EXPECT_EQ(menuOpen, row.then == Then::MenuOpens) << "the Category menu opened after the spin";
+    if (row.then == Then::ScaleUp) EXPECT_GT(Graphic_Scale, scale) << "the + click zoomed in";
+    if (row.then == Then::ScaleDown) EXPECT_LT(Graphic_Scale, scale) << "the - click zoomed out";
+    if (row.then != Then::ScaleUp && row.then != Then::ScaleDown) EXPECT_EQ(Graphic_Scale, scale);
+    SetScaling(static_cast<double>(scale) / NormalScale());
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }
     RereadPolledInput();

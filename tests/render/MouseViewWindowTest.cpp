@@ -214,8 +214,11 @@ TEST_F(MouseViewInWindow, TheToolbarScalingFieldsDollyWhileHeld) {
 // A throw (the button let go while the pointer still moves) leaves the torus
 // turning. A click, Escape or Delete ends the spin: the view turns no further
 // once the key or click has come, and the pane shows the picture of the view
-// it stopped at. A press held long after it is the fallback that ends a spin
-// the key or click did not.
+// it stopped at. A press held long after it, and Escape after that, are the
+// fallbacks that end a spin the key or click did not (Escape also one that
+// looks for a press only at the head of the queue, where the throw's own
+// release hides every later press): the case then fails on its count of
+// steps.
 TEST_F(MouseViewInWindow, AClickOrAnAbortKeyEndsTheSpinOfAThrow) {
   const auto tap = [](unsigned key) {
     gui::KeyHeld(key, true);
@@ -237,7 +240,7 @@ TEST_F(MouseViewInWindow, AClickOrAnAbortKeyEndsTheSpinOfAThrow) {
   };
   // Steps of 8 ms: the pointer moves 12 px a step, the button comes up
   // after the last move, while the control still follows the motion.
-  constexpr std::size_t kMoves = 10, kStopStep = 40, kHeldPressStep = 160;
+  constexpr std::size_t kMoves = 10, kStopStep = 40, kHeldPressStep = 160, kEscapeStep = 200;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Choose(Torus, "Torus");
@@ -259,6 +262,8 @@ TEST_F(MouseViewInWindow, AClickOrAnAbortKeyEndsTheSpinOfAThrow) {
     steps.push_back([] { gui::HoldButton(true); });
     steps.resize(kHeldPressStep + 4);
     steps.push_back([] { gui::HoldButton(false); });
+    steps.resize(kEscapeStep);
+    steps.push_back([tap] { tap(GDK_Escape); });
     std::size_t ran = 0;
     gui::PointerTo(Area(), 300, 260);
     gui::HoldButton(true);

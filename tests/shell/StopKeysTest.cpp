@@ -7,10 +7,13 @@
 // click as a press and a release that both come between two polls. The
 // program's clock is virtual; the mouse button reads as held after many
 // polls, so a stop that is missed fails on the count of polls instead of
-// holding the test. After the stop the program answers a menu command.
+// holding the test. A tap on the toolbar's Pause field before a click hides
+// it from none of them. A stop key is used up by the stop: the main loop
+// never sees it. After the stop the program answers a menu command.
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <cstdint>
@@ -29,6 +32,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/PointerInput.h"
+#include "support/PointWaitInput.h"
 #include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
@@ -60,6 +64,7 @@ struct Stop {
   guint keyval;  // 0: a click shorter than one poll
   unsigned state;
   bool onMenuBar = false;  // the click on the Category menu's title
+  bool pauseTapFirst = false;  // a tap on the toolbar's Pause field before the click
 };
 // Shift with "." gives the key ">" (the state says Shift); the keypad's
 // decimal point comes with Shift from the keypad's second level.
@@ -68,7 +73,38 @@ constexpr Stop kStops[] = {{"Escape", GDK_Escape, 0},
                            {"Shift-period", GDK_period, GDK_SHIFT_MASK},
                            {"Control and the keypad's decimal point", GDK_KP_Decimal, GDK_CONTROL_MASK},
                            {"a quick click", 0, 0},
-                           {"a quick click on the menu bar", 0, 0, true}};
+                           {"a quick click on the menu bar", 0, 0, true},
+                           {"a tap on Pause, then a quick click", 0, 0, false, true},
+                           {"a tap on Pause, then a quick click on the menu bar", 0, 0, true, true}};
+
+// Counts the key presses, but of two keys, that the main loop hands to the
+// graphics window while it lives.
+class KeyPresses {
+ public:
+  KeyPresses(GdkDrawable* pane, guint notThis, guint norThis) : notThis_(notThis), norThis_(norThis) {
+    gpointer data = nullptr;
+    gdk_window_get_user_data(gdk_window_get_toplevel(GDK_WINDOW(pane)), &data);
+    window_ = data;
+    if (window_ != nullptr) handler_ = g_signal_connect(window_, "key-press-event", G_CALLBACK(&Count), this);
+  }
+  ~KeyPresses() {
+    if (window_ != nullptr) g_signal_handler_disconnect(window_, handler_);
+  }
+  KeyPresses(const KeyPresses&) = delete;
+  KeyPresses& operator=(const KeyPresses&) = delete;
+  int Counted() const { return count_; }
+
+ private:
+  static gboolean Count(GtkWidget*, GdkEventKey* event, gpointer self) {
+    auto* me = static_cast<KeyPresses*>(self);
+    if (event->keyval != me->notThis_ && event->keyval != me->norThis_) ++me->count_;
+    return FALSE;
+  }
+  guint notThis_, norThis_;
+  gpointer window_ = nullptr;
+  unsigned long handler_ = 0;
+  int count_ = 0;
+};
 
 // The Category menu's title in the menu bar.
 GtkWidget* CategoryTitle() {
@@ -127,11 +163,14 @@ class StopKeys : public MenuChoiceTest {
       if (s.keyval != 0) {
         ASSERT_TRUE(SendKeyForTesting(pane, true, s.keyval, s.state));
       } else {
+        if (s.pauseTapFirst) ASSERT_TRUE(gui::QueuePauseTap(pane));
         GdkDrawable* target = s.onMenuBar ? GDK_DRAWABLE(GTK_MENU_ITEM(title)->event_window) : pane;
         ASSERT_TRUE(SendButtonForTesting(target, true, 1, 0));
         ASSERT_TRUE(SendButtonForTesting(target, false, 1, GDK_BUTTON1_MASK));
       }
       gdk_display_sync(gdk_display_get_default());
+      // The presses of keys other than the two the command was given.
+      const KeyPresses stopKeys(pane, c.actedKey, c.ignoredKey);
       {
         gui::VirtualTime time(1000);
         SetPollClockForTesting(&SteppingPollClock);
@@ -143,6 +182,9 @@ class StopKeys : public MenuChoiceTest {
         SetPollClockForTesting(nullptr);
       }
       EXPECT_LT(gPolls, kStoppedWithin) << "the stop did not end the command";
+      // The stop key is the command's: the main loop, which has handed on
+      // whatever the command left queued, never sees it.
+      if (s.keyval != 0) EXPECT_EQ(stopKeys.Counted(), 0) << "the stop key was handed on after the stop";
       if (s.onMenuBar) {
         // The click stayed queued for the bar: its menu opened once the
         // command returned.
@@ -224,6 +266,57 @@ TEST_F(StopKeys, AFilmPlaybackEnds) {
 TEST_F(StopKeys, AJuliaSetConstructionEnds) {
   StopsEveryWay({"Julia set", [] { Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos"); },
                  [] { Choose(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c"); }, GDK_Delete, GDK_c});
+}
+
+// A press of mouse button 1 on the pane at the X server time `time`, held
+// (a press alone) or let go 30 ms later.
+void PutPanePress(guint32 time, bool release) {
+  for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+    if (type == GDK_BUTTON_RELEASE && !release) break;
+    GdkEvent* e = gdk_event_new(type);
+    e->button.window = GDK_WINDOW(g_object_ref(GDK_WINDOW(gui::GraphicsWindowDrawable())));
+    e->button.button = 1;
+    e->button.x = ScreenWidth / 2;
+    e->button.y = ScreenHeight / 2;
+    e->button.time = type == GDK_BUTTON_PRESS ? time : time + 30;
+    gdk_event_put(e);
+    gdk_event_free(e);
+  }
+}
+
+// The button held for the first 50 polls after the count is reset: the later
+// press of a double click, held a moment.
+std::uint32_t HeldAMoment() { return ++gPolls <= 50 ? kMBButtonModifier : 0; }
+
+// A double click that stops the Feigenbaum tree's drawing stops it, and
+// nothing more: its second press, coming after the command has returned,
+// is passed over as the first one's, where it used to start a drag of the
+// tree that drew it anew from its first frame.
+TEST_F(StopKeys, TheLaterPressOfADoubleClickThatStoppedADrawingStartsNothing) {
+  Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+  gui::DropQueuedInput();
+  // Times of the X server from now on: a later test's presses come after them.
+  const guint32 now = gdk_x11_get_server_time(GDK_WINDOW(gui::GraphicsWindowDrawable()));
+  PutPanePress(now, true);
+  {
+    gui::VirtualTime time(1000);
+    SetPollClockForTesting(&SteppingPollClock);
+    SetModifierSourceForTesting(&CountedModifiers);
+    gPolls = 0;
+    RereadPolledInput();
+    Choose(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree");
+    EXPECT_LT(gPolls, kStoppedWithin) << "the click did not stop the drawing";
+    const gui::Snapshot stopped = WindowPane();
+    // The second press, 120 ms after the first: within the double-click time.
+    PutPanePress(now + 120, false);
+    SetModifierSourceForTesting(&HeldAMoment);
+    gPolls = 0;
+    RereadPolledInput();
+    gui::PumpEvents();
+    SetModifierSourceForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+    EXPECT_EQ(CountDiffering(stopped, WindowPane()), 0) << "the second press drew the tree anew";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtk/gtk.h>
 
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "shell/GraphicsWindow.h"
 #include "toolbox/EventQueue.h"
 
 namespace gui {
@@ -32,6 +35,16 @@ GdkDrawable* MenuBarOf(GdkDrawable* pane) {
   return bar != nullptr && bar->window != nullptr ? GDK_DRAWABLE(bar->window) : nullptr;
 }
 
+// The toolbar's Pause field of the graphics window, in its coordinates.
+constexpr int kPauseH = PauseRight / 2;
+int PauseV() { return ScreenHeight + 10; }
+
+bool OnPauseField(int rootX, int rootY) {
+  if (XGraphicsWindow == nullptr) return false;
+  const Point p = XGraphicsWindow->XRootToLocal(rootX, rootY);
+  return p.H > 0 && p.H < PauseRight && p.V > ScreenHeight && p.V < ScreenHeight + 80;
+}
+
 gboolean CountPress(GtkWidget*, GdkEventButton*, gpointer count) {
   ++*static_cast<int*>(count);
   return FALSE;
@@ -47,12 +60,18 @@ bool QueuePointWaitInput(GdkDrawable* pane, const PointWaitInput& input) {
     GdkDrawable* target = input.onMenuBar ? MenuBarOf(pane) : pane;
     sent = target != nullptr && SendKeyForTesting(pane, false, GDK_Return, 0) &&
            SendKeyForTesting(pane, false, GDK_a, 0);
+    if (sent && input.pauseTapFirst) sent = QueuePauseTap(pane);
     if (sent && input.rightClickFirst)
       sent = SendButtonForTesting(pane, true, 3, 0) && SendButtonForTesting(pane, false, 3, GDK_BUTTON3_MASK);
     sent = sent && SendButtonForTesting(target, true, 1, 0) && SendButtonForTesting(target, false, 1, GDK_BUTTON1_MASK);
   }
   gdk_display_sync(gdk_display_get_default());
   return sent;
+}
+
+bool QueuePauseTap(GdkDrawable* pane) {
+  return SendButtonAtForTesting(pane, true, 1, 0, kPauseH, PauseV()) &&
+         SendButtonAtForTesting(pane, false, 1, GDK_BUTTON1_MASK, kPauseH, PauseV());
 }
 
 MenuBarPresses::MenuBarPresses(GdkDrawable* pane) : bar_(MenuBarWidgetOf(pane)) {
@@ -73,7 +92,7 @@ bool ClickPressQueued() {
   unsigned keyval = 0, state = 0;
   bool key = false, stop = false;
   QueuedPress press;
-  return EventQueueHeadKeyAndPress(keyval, state, key, stop, press) && press.Queued;
+  return EventQueueHeadKeyAndPress(keyval, state, key, stop, press, &OnPauseField) && press.Queued;
 }
 
 }  // namespace gui

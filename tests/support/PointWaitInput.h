@@ -4,7 +4,9 @@
 // wait in the queue, behind the releases of two keys, when the wait first
 // looks, the same behind a click of the right button, which is neither the
 // point nor a stop, or such a click on the menu bar, outside the pane, which
-// ends the wait as a stop key does and stays queued for the bar.
+// ends the wait as a stop key does and stays queued for the bar, or the
+// quick click behind a tap on the toolbar's Pause field (a press there is the
+// freeze's, and the wait looks past it to the click).
 #pragma once
 
 #include <gdk/gdk.h>
@@ -18,6 +20,7 @@ struct PointWaitInput {
   unsigned state;
   bool onMenuBar = false;  // the quick click on the menu bar, not in the pane
   bool rightClickFirst = false;  // a click of the right button in the pane before it
+  bool pauseTapFirst = false;  // a tap on the toolbar's Pause field before it
 };
 
 inline constexpr PointWaitInput kPointWaitInputs[] = {{"Escape", GDK_Escape, 0},
@@ -25,7 +28,8 @@ inline constexpr PointWaitInput kPointWaitInputs[] = {{"Escape", GDK_Escape, 0},
                                                       {"Control-period", GDK_period, GDK_CONTROL_MASK},
                                                       {"a click shorter than one poll", 0, 0},
                                                       {"a right-button click, then a quick click", 0, 0, false, true},
-                                                      {"a quick click on the menu bar", 0, 0, true}};
+                                                      {"a quick click on the menu bar", 0, 0, true},
+                                                      {"a tap on Pause, then a quick click", 0, 0, false, false, true}};
 
 // The input ends the wait as a stop does, with nothing taken as the point:
 // a key, or a click outside the pane.
@@ -36,7 +40,13 @@ inline bool PointWaitInputStops(const PointWaitInput& input) { return input.keyv
 // could not be sent.
 bool QueuePointWaitInput(GdkDrawable* pane, const PointWaitInput& input);
 
-// A press of mouse button 1 waits in the queue, wherever it lies: after a
+// Queues a tap (press and release) of button 1 on the toolbar's Pause field
+// of the graphics window whose content area is pane. False when an event
+// could not be sent.
+bool QueuePauseTap(GdkDrawable* pane);
+
+// A press of mouse button 1 waits in the queue, wherever it lies, but on the
+// toolbar's Pause field (a tap there stays queued, and is no click): after a
 // quick click in the pane, false when the wait took it as its point; after
 // the click on the menu bar, true (it stays for the bar).
 bool ClickPressQueued();
