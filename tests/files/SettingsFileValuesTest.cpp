@@ -37,6 +37,8 @@
 #include "render/ObjectDispatcher.h"
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/FractalMenus.h"
+#include "shell/InputWindows.h"
+#include "shell/MenuState.h"
 #include "shell/ObjectMenuRows.h"
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/StandardDefaults.h"
@@ -541,9 +543,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(g.menu);
   for (std::size_t i = 0; i < items.size(); ++i)
     if (static_cast<int>(i % g.shards) == g.shard) cases.push_back({items[i], 0, 0});
-  // The icosahedron shown as stone balls by its Action item.
-  if (g.categoryItem == kCmdCategoryPolyhedra)
+  // The icosahedron shown as stone balls by its Action item, and the
+  // octahedron with its hidden edges dotted.
+  if (g.categoryItem == kCmdCategoryPolyhedra) {
     cases.push_back({AnIcosahedron, 0, 0, 0, nullptr, kCmdActionShowAsStoneBalls});
+    cases.push_back({AnOctahedron, 0, 0, 0, nullptr, kCmdActionDrawHiddenEdgesDotted});
+  }
   // Sine-Gordon waves shown over (x, t), whose solutions read constants
   // made from the parameters: one chosen with Option and Command held, which
   // swap its profile's solution and derivative while held, shown as a graph
@@ -605,6 +610,20 @@ fs::path SavedFile(const fs::path& dir, std::size_t k) { return dir / (std::to_s
 fs::path SavedPane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".ppm"); }
 fs::path OpenedFile(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.stng"); }
 fs::path OpenedPane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.ppm"); }
+// The menu bar walked after the choice and after the open in the new process.
+fs::path ChosenBar(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".bar"); }
+fs::path OpenedBar(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.bar"); }
+// The menus after the open are compared with those after the choice, except
+// where the file holds another object than the one chosen (a line edited
+// after the save), and for the Waves menu's "Circularize", an item of the
+// list that toggles the display of the wave shown, for which the file has
+// no line: the wave opens with the check mark its own item gives it.
+bool OpensWithTheChosenMenus(const ObjectCase& c) { return c.editedLine == 0 && c.item != kCmdWavesCircularize; }
+bool WriteLines(const std::vector<std::string>& lines, const fs::path& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << JoinLines(lines, lines.size());
+  return static_cast<bool>(out);
+}
 
 constexpr const char* kSavePhase = "save";
 constexpr const char* kOpenPhase = "open";
@@ -681,6 +700,18 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     }
     if (c.points != 0 && TResolution != c.points)
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
+    // The menus the choice built, which the open builds alike. A user's
+    // object made by its dialog's Create may leave the dialog open (it greys
+    // the bar): the user cancels it, and the bar is walked as the next
+    // command finds it (the program brings its menus up to date after each
+    // command, not after a dialog's buttons). A dialog whose object is not
+    // made yet stays open, and its bar is not compared (none is written).
+    if (create != nullptr) {
+      if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
+      DoUpdateMenus();
+    }
+    const std::vector<std::string> bar = AnInputWindowShows ? std::vector<std::string>() : gui::WalkedBarLines();
+    if (!WriteLines(bar, ChosenBar(dir, k))) return "the menu bar not written";
     Messages().clear();
     const fs::path a = SavedFile(dir, k);
     SaveThroughMenu(a);
@@ -698,6 +729,11 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     OpenStoppingItsRun(a, c);
     // A file edited after its save holds another object than its pane.
     const long pixels = c.editedLine == 0 ? CountDiffering(pane, PaneInFront()) : 0;
+    // (The outcome is one line.)
+    std::string menus = OpensWithTheChosenMenus(c) && !bar.empty()
+                            ? gui::BarDifferences(bar, gui::WalkedBarLines(), "chosen", "opened")
+                            : "";
+    std::replace(menus.begin(), menus.end(), '\n', ';');
     SaveThroughMenu(dir_ / "b.stng");
     const std::string second = FileText(dir_ / "b.stng");
     fs::remove(dir_ / "b.stng");
@@ -706,6 +742,8 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     const std::string differ = DifferingLines(first, second, c.item);
     if (pixels != 0) return "opened here, the pane differs at " + std::to_string(pixels) + " pixels" +
                             (differ.empty() ? "" : ", saved again differs:" + differ);
+    if (!menus.empty())
+      return "opened here, the menus differ:" + menus + (differ.empty() ? "" : "; saved again differs:" + differ);
     return differ.empty() ? "same" : "opened here, saved again differs:" + differ;
   }
   // The new process: the file the saving process left opened, its pane
@@ -716,6 +754,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     Messages().clear();
     OpenStoppingItsRun(SavedFile(dir, k), c);
     if (!gui::WriteSnapshot(PaneInFront(), OpenedPane(dir, k))) return "the pane not written";
+    if (!WriteLines(gui::WalkedBarLines(), OpenedBar(dir, k))) return "the menu bar not written";
     SaveThroughMenu(OpenedFile(dir, k));
     if (const std::string told = Told(c); !told.empty()) return told;
     if (FileText(OpenedFile(dir, k)).empty()) return "not saved again";
@@ -777,11 +816,17 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
           pixels = -1;
         else if (c.editedLine == 0)
           pixels = CountDiffering(before, after);
-        if (pixels != 0 || !differ.empty())
+        const std::vector<std::string> chosenBar = SplitLines(FileText(ChosenBar(dir_, k)));
+        const std::string menus =
+            OpensWithTheChosenMenus(c) && !chosenBar.empty()
+                ? gui::BarDifferences(chosenBar, SplitLines(FileText(OpenedBar(dir_, k))), "chosen", "opened")
+                : "";
+        if (pixels != 0 || !differ.empty() || !menus.empty())
           got = "in a new process" +
                 (pixels < 0 ? " a pane of another size"
                             : pixels > 0 ? " the pane differs at " + std::to_string(pixels) + " pixels" : "") +
-                (differ.empty() ? "" : ", saved again differs:" + differ);
+                (differ.empty() ? "" : ", saved again differs:" + differ) +
+                (menus.empty() ? "" : ", the menus differ:" + menus);
       }
     }
     if (StillOpensOtherwise(c)) {
