@@ -168,6 +168,59 @@ TEST_F(SettingsValues, ASymmetricKNoidOpensWithTheRangeItWasSavedWith) {
   EXPECT_EQ(UMax, savedMax);
 }
 
+// ---- The menus of a file opened after another object ----------------------------
+
+// A file opened after another object builds the menus its own object's
+// choice built, whatever the object shown before left: the menu bar walked
+// after the open is the bar walked after the choice the file was saved from.
+struct OpenedAfter {
+  const char* name;
+  std::vector<std::int32_t> object;  // the category's and the object's item
+  std::vector<std::int32_t> before;  // chosen between the save and the open
+};
+
+void PrintTo(const OpenedAfter& p, std::ostream* os) { *os << p.name; }
+
+class MenusAfterAnOpen : public SettingsValues, public ::testing::WithParamInterface<OpenedAfter> {};
+
+TEST_P(MenusAfterAnOpen, AreTheMenusOfTheChoice) {
+  const OpenedAfter& p = GetParam();
+  gui::VirtualTime clock(1000);
+  const auto chooseAll = [](const std::vector<std::int32_t>& items) {
+    for (std::int32_t id : items) {
+      gui::QueueEscape();
+      ChooseItem(id);
+      gui::DropQueuedInput();
+    }
+  };
+  chooseAll(p.object);
+  const std::vector<std::string> chosen = gui::WalkedBarLines();
+  SaveThroughMenu(dir_ / "object.stng");
+  chooseAll(p.before);
+  Messages().clear();
+  gui::QueueEscape();
+  OpenThroughMenu(dir_ / "object.stng");
+  gui::DropQueuedInput();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(gui::BarDifferences(chosen, gui::WalkedBarLines(), "chosen", "opened"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, MenusAfterAnOpen,
+    ::testing::Values(
+        // Objects whose menus the open once built otherwise: Morph offered
+        // to the sine curve, the pretzel's flow and specularity.
+        OpenedAfter{"SineCurveAfterTorus", {kCmdCategoryPlaneCurves, SineCurve}, {kCmdCategorySurfaces, 1514}},
+        OpenedAfter{"PretzelAfterTorus", {kCmdCategorySurfaces, Pretzel_Implicit}, {kCmdCategorySurfaces, 1514}},
+        // A wave after surfaces, one in anaglyph and a voxel cloud (which
+        // switches to it): the Settings menu's 3-D items stay greyed.
+        OpenedAfter{"WaveAfterTorus", {kCmdCategoryWaves, KdV2Soliton}, {kCmdCategorySurfaces, 1514}},
+        OpenedAfter{"WaveAfterAnaglyphTorus",
+                    {kCmdCategoryWaves, KdV2Soliton},
+                    {kCmdCategorySurfaces, 1514, kCmdViewAnaglyphStereoVision}},
+        OpenedAfter{"WaveAfterVoxelCloud", {kCmdCategoryWaves, KdV2Soliton}, {kCmdCategorySurfaces, kCmdVoxelCloudsFirst}}),
+    [](const ::testing::TestParamInfo<OpenedAfter>& info) { return std::string(info.param.name); });
+
 // ---- Every number line out of range ------------------------------------------
 
 // An object reached through the menus, and the command run after its file
