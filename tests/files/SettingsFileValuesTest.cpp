@@ -218,7 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpenedAfter{"WaveAfterAnaglyphTorus",
                     {kCmdCategoryWaves, KdV2Soliton},
                     {kCmdCategorySurfaces, 1514, kCmdViewAnaglyphStereoVision}},
-        OpenedAfter{"WaveAfterVoxelCloud", {kCmdCategoryWaves, KdV2Soliton}, {kCmdCategorySurfaces, kCmdVoxelCloudsFirst}}),
+        OpenedAfter{"WaveAfterVoxelCloud",
+                    {kCmdCategoryWaves, KdV2Soliton},
+                    {kCmdCategorySurfaces, kCmdVoxelCloudsFirst}}),
     [](const ::testing::TestParamInfo<OpenedAfter>& info) { return std::string(info.param.name); });
 
 // ---- Every number line out of range ------------------------------------------
