@@ -433,7 +433,6 @@ void FractalBoilerPlate() {
   AnObjectExists = true;
   Graphic_Scale = 64;
   CentreFractalViewOnRanges();
-  TheObjectIsUndeformable = false;
   Choose012 = 0;
 }
 
@@ -471,7 +470,6 @@ void PlaceWellingPoints() {
 void SnowflakeDefaults() {
   FractalBoilerPlate();
   FractalMenuFlags();
-  TheObjectIsUndeformable = false;
   VisibleAxes = false;
   TheBackground = BlackBackground;
   SetScaling(3.25);
@@ -494,7 +492,6 @@ void SnowflakeDefaults() {
 void SquareFillDefaults() {
   FractalBoilerPlate();
   FractalMenuFlags();
-  TheObjectIsUndeformable = false;
   VisibleAxes = false;
   TheBackground = BlackBackground;
   SetScaling(1.8);
@@ -511,7 +508,6 @@ void SquareFillDefaults() {
 void SierpinskiDefaults() {
   FractalBoilerPlate();
   FractalMenuFlags();
-  TheObjectIsUndeformable = false;
   VisibleAxes = false;
   TheBackground = BlackBackground;
   SetScaling(2.0);
@@ -536,7 +532,6 @@ void CubeFillDefaults() {
   ImplicitSpaceCurveIsValid = false;
   WantsTwoSidedColoring = false;
   FractalMenuFlags();
-  TheObjectIsUndeformable = true;
   VisibleAxes = false;
   WantsAnaglyphStereo = true;
   EyeSeparation = 3.0;
@@ -552,7 +547,6 @@ void CubeFillDefaults() {
 void DragonDefaults() {
   FractalBoilerPlate();
   FractalMenuFlags();
-  TheObjectIsUndeformable = false;
   VisibleAxes = false;
   SetScaling(2.2);
   OX = static_cast<std::int16_t>(MyRound(0.6 * ScreenWidth));
@@ -575,7 +569,6 @@ void JuliaSetDefaults() {
   FractalBoilerPlate();
   SavedOX = OX;
   SavedOY = OY;
-  TheObjectIsUndeformable = false;
   WantsRealTimeAnimation = false;
   ChoosingParameterFromMandelbrotSet = false;
   JustLookingAtC = false;
@@ -617,7 +610,6 @@ void JuliaSetDefaults() {
 void MandelbrotDefaults() {
   FractalBoilerPlate();
   FractalMenuFlags();
-  TheObjectIsUndeformable = false;
   MandelbrotSetIsSaved = false;
   MandelbrotGraphicsScale = 220;
   SavedJuliaGraphicScale = 156;
@@ -642,7 +634,6 @@ void HenonDefaults() {
   SetScaling(2.05);
   CentreFractalViewOnRanges();
   FractalMenuFlags();
-  TheObjectIsUndeformable = false;
   VisibleAxes = true;
   TResolution = 128;
   FractalPlaneRanges();
@@ -697,7 +688,6 @@ void FeigenbaumDefaults() {
   FractalBoilerPlate();
   SetScaling(3.3);
   FractalMenuFlags();
-  TheObjectIsUndeformable = false;
   VisibleAxes = true;
   TResolution = 1024;
   BB_String = "0.25";
@@ -721,7 +711,6 @@ void WellingDefaults() {
   if (firstSelection) FractalBoilerPlate();
   SetScaling(1.0);
   FractalMenuFlags();
-  TheObjectIsUndeformable = false;
   VisibleAxes = true;
   TResolution = 150;
   NumPointsInCloud = 9000000;
@@ -793,7 +782,6 @@ void UserXYIterationDefaults() {
     SetScaling(2.3);
     CentreFractalViewOnRanges();
     FractalMenuFlags();
-    TheObjectIsUndeformable = false;
     VisibleAxes = true;
     TResolution = 150;
     FractalPlaneRanges();
@@ -813,7 +801,6 @@ void UserFeigenbaumIterationDefaults() {
     SetScaling(0.3);
     CentreFractalViewOnRanges();
     FractalMenuFlags();
-    TheObjectIsUndeformable = false;
     VisibleAxes = true;
     TResolution = 1024;
     AA_String = "0.9";
@@ -844,6 +831,8 @@ void UserFeigenbaumIterationDefaults() {
 }  // namespace
 
 void SetTheFractalsOwnState() {
+  // The Hilbert cube-fill curve does not morph (Animate > Morph is greyed).
+  TheObjectIsUndeformable = TheFractal == kCmdFractalsHilbertCubeFillCurve;
   if (TheFractal != kCmdFractalsJuliaSetOfZ2_C) return;
   WantsToSeeFixedPointsAndPeriod2And3Points = true;
   WantsToSeeMorePeriodicPoints = false;
@@ -885,6 +874,7 @@ void SetFractalDefaults(int32_t theItemCmdID, const Str255& theItemName) {
     UserXYIterationDefaults();
   else if (theItemCmdID == kCmdFractalsUserDefinedFeigenbaumIteration)
     UserFeigenbaumIterationDefaults();
+  SetTheFractalsOwnState();
 }
 
 void DoCValueMenu2(int32_t) {}

@@ -24,6 +24,7 @@
 #include "shell/DataFileText.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/StandardDefaults.h"
+#include "surfaces/SurfaceMenus.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -872,12 +873,10 @@ void Block13(IO& io) {
   io.Int(TheSurfaceKind);
   if (Storing(io)) {
     // A voxel cloud is of the implicit kind too, but keeps its own type and
-    // lights.
+    // lights. An implicit surface gets the highlight its item gives it.
     if (TheSurfaceKind == 3 && TheOriginalSurfaceType != VoxelsType) {
       TheSurfaceType = TheOriginalSurfaceType = ImplicitType;
-      SpecularRatio = 0.85;
-      SpecularExponent = 150;
-      TheSpecularityOption = 3;
+      SetImplicitSurfaceSpecularity(TheSurface);
     }
   }
   Vec(io, PreRenderingTranslation, false);
@@ -1010,12 +1009,14 @@ void Block20(IO& io) {
   bool stoneBalls = TheCategory == PolyhedraCategory && WantStoneBalls;
   io.Bool(stoneBalls);
   if (Storing(io)) WantStoneBalls = stoneBalls;
+  // The second holds a polyhedron's hidden edges drawn dotted by its Action
+  // item, in the same way.
+  bool hiddenEdges = TheCategory == PolyhedraCategory && WantsHiddenEdges;
+  io.Bool(hiddenEdges);
+  if (Storing(io)) WantsHiddenEdges = hiddenEdges;
   bool flag = false;
   std::int16_t n = 0;
-  for (int i = 1; i < 3; ++i) {
-    flag = false;
-    io.Bool(flag);
-  }
+  io.Bool(flag);
   for (std::int16_t value : {0, 0, 0, 3, 0, 0}) {
     n = value;
     io.Int(n);

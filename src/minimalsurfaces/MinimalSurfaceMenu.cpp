@@ -166,7 +166,6 @@ void HelicoidCatenoidBlock() {
 
 void InvertedBoysBlock() {
   ClosedForm();
-  TheObjectIsUndeformable = false;
   VisibleAxes = true;
   AssociateFamilyParameter = 0;
   UseOrientation = false;
@@ -545,7 +544,6 @@ bool WeierstrassBlock(int32_t code) {
     case Neovius:
       WeierstrassView(0, 0.8, 47, -16, 18, true, -1, true);
       SetUp(-0.39, -0.11, 0.91);
-      TheObjectIsUndeformable = true;
       OX = ScreenFraction(ScreenWidth * 0.4);
       OY = ScreenFraction(ScreenHeight * 0.4);
       TheBackground = 1;
@@ -665,6 +663,7 @@ void SetMinimalSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) 
 
   WantsToSeeFundamentalDomain = false;
   if (TheSurface != DihedralSymmetryKusner) InitializeRangeMorphing();
+  SetTheMinimalSurfacesOwnState();
   AnObjectExists = true;
   GraphicsWindowTitle = theItemName;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
@@ -672,7 +671,10 @@ void SetMinimalSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) 
 
 std::int16_t WeierstrassEquationOf(int32_t id) { return id == Schwarz_PD_Family || id == Gyroid ? 10 : 0; }
 
+void SetTheMinimalSurfacesOwnState() { TheObjectIsUndeformable = TheSurface == Neovius; }
+
 void RestoreMinimalSurfaceObject() {
+  SetTheMinimalSurfacesOwnState();
   if (!IsWeierstrassSurface(TheSurface)) return;
   if (MyWeierstrassDatum != nullptr) MyWeierstrassDatum->ItsEqNr = WeierstrassEquationOf(TheSurface);
   // The tiles of every period drawn, or the count kept aside while the

@@ -857,12 +857,14 @@ void DoCentralForceMenu2(int32_t id, const Str255& name) {
   }
 }
 
+void SetTheLatticeModelsOwnState() { TheObjectIsUndeformable = true; }
+
 void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   TheCurrentObjectName = theItemName;
   auto Boilerplate = [&] {
     ResetStandardDefaults();
     DrawingMicrosecondDelay = 18000;
-    TheObjectIsUndeformable = true;
+    SetTheLatticeModelsOwnState();
     AnObjectExists = true;
     LatticeParametersHaveChanged = false;
     StepSize = 0.1;

@@ -67,6 +67,11 @@ void SetWindowTitleToItemName(const Str255& theItemName);
 // kept from before cc (dd) was changed by a dialog or a Models item, open as
 // the item sets them.
 void SetTheEquationsOwnState();
+
+// What a lattice model's menus read besides the values a settings file
+// holds, as its menu item sets it: the lattices do not morph (Settings > Set
+// Morphing... and Animate > Morph are greyed).
+void SetTheLatticeModelsOwnState();
 // For the forced oscillators 3603 and 3604: a whole number of steps per
 // forcing period (PeriodSteps) and a whole number of periods per run
 // (TimeSteps). A period of no steps, or counts beyond -32768 .. 32767,

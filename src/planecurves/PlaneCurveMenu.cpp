@@ -52,14 +52,11 @@ void BoilerPlate() {
   GG = 1.0;
   HH = 1.0;
   II = 1.0;
-  CantDoWaveFronts = false;
-  CantDoGeneralizedCycloids = false;
   WantsGeneralizedCycloids = false;
   WantsParametrizationByArclength = true;
   WantsOsculatingCircles = false;
   WantsCaustics = false;
   WantsOsculatingCirclesAndNormals = false;
-  TheObjectIsUndeformable = false;
   ThePlaneCurveType = ParametricPlaneCurveType;
   DrawingMicrosecondDelay = 5000;
 }
@@ -109,12 +106,9 @@ void ConicSectionDefaults() {
   AnObjectExists = true;
   DotSize = 2;
   Graphic_Scale = 110;
-  CantDoWaveFronts = true;
-  CantDoGeneralizedCycloids = true;
   WantsCaustics = false;
   WantsOsculatingCircles = false;
   WantsOsculatingCirclesAndNormals = false;
-  TheObjectIsUndeformable = true;
   ThePlaneCurveType = ParametricPlaneCurveType;
   TResolution = 75;
   ResolutionFactor = 1;
@@ -207,7 +201,6 @@ bool ParametricCurveDefaults(int32_t id) {
       HH = 0.25;
       ValuesSet();
       OX = 150;
-      TheObjectIsUndeformable = true;
       break;
     case Catenary:
       BoilerPlate();
@@ -246,7 +239,6 @@ bool ParametricCurveDefaults(int32_t id) {
       ValuesSet();
       MyCurveHasACusp = true;
       WantsParametrizationByArclength = false;
-      CantDoWaveFronts = true;
       break;
     case Conchoid:
       BoilerPlate();
@@ -280,10 +272,7 @@ bool ParametricCurveDefaults(int32_t id) {
       TextsSet();
       Window(-3, 3, -1.75, 1.75);
       VisibleAxes = true;
-      TheObjectIsUndeformable = true;
       WantsParametrizationByArclength = false;
-      CantDoWaveFronts = false;
-      CantDoGeneralizedCycloids = false;
       break;
     case ArchimedeanSpiral:
       BoilerPlate();
@@ -319,7 +308,6 @@ bool ParametricCurveDefaults(int32_t id) {
       ValuesSet();
       Window(-21, 21, -10, 10);
       MyCurveHasACusp = true;
-      TheObjectIsUndeformable = false;
       WantsParametrizationByArclength = false;
       TheCurrentObjectHasAGoodATO = true;
       break;
@@ -330,7 +318,6 @@ bool ParametricCurveDefaults(int32_t id) {
       Morph(AA0, AA1, 2.8, 2.8); Morph(GG0, GG1, 6000, 6000); Morph(HH0, HH1, 0.7, 0.7); Morph(II0, II1, 0.5, 2);
       ValuesSet();
       MyCurveHasACusp = true;
-      TheObjectIsUndeformable = false;
       WantsParametrizationByArclength = false;
       TheCurrentObjectHasAGoodATO = true;
       break;
@@ -360,7 +347,6 @@ bool ParametricCurveDefaults(int32_t id) {
       ValuesSet();
       Window(-21, 21, -10, 10);
       MyCurveHasACusp = true;
-      TheObjectIsUndeformable = true;
       WantsParametrizationByArclength = false;
       TheCurrentObjectHasAGoodATO = true;
       break;
@@ -371,7 +357,6 @@ bool ParametricCurveDefaults(int32_t id) {
       Morph(AA0, AA1, 3.5, 1.5);
       ValuesSet();
       MyCurveHasACusp = true;
-      TheObjectIsUndeformable = true;
       WantsParametrizationByArclength = false;
       TheCurrentObjectHasAGoodATO = false;
       break;
@@ -381,7 +366,6 @@ bool ParametricCurveDefaults(int32_t id) {
       AA = 2; HH = 0.5 * AA; II = 1;
       Morph(AA0, AA1, 2, 2); Morph(II0, II1, 0.5, 3);
       ValuesSet();
-      TheObjectIsUndeformable = false;
       WantsParametrizationByArclength = false;
       TheCurrentObjectHasAGoodATO = true;
       break;
@@ -419,8 +403,6 @@ bool ParametricCurveDefaults(int32_t id) {
       Window(-4.5, 4.5, -3, 3);
       InitializeRangeMorphing();
       WantsParametrizationByArclength = false;
-      CantDoWaveFronts = false;
-      CantDoGeneralizedCycloids = false;
       break;
     case RationalCubicGraphI:
       BoilerPlate();
@@ -432,10 +414,7 @@ bool ParametricCurveDefaults(int32_t id) {
       MorphText(DD0_String, DD1_String, "0.25", "2.5");
       AdjustMorphingParametersToTheirExpressions();
       Window(-5, 5, -4, 4);
-      TheObjectIsUndeformable = false;
       WantsParametrizationByArclength = false;
-      CantDoWaveFronts = false;
-      CantDoGeneralizedCycloids = false;
       break;
     case Folium:
       BoilerPlate();
@@ -444,7 +423,6 @@ bool ParametricCurveDefaults(int32_t id) {
       Morph(AA0, AA1, 0.5, 2); Morph(CC0, CC1, 0.3, 0.3); Morph(DD0, DD1, 0.3, 1.5);
       ValuesSet();
       Window(-5, 5, -3, 3);
-      TheObjectIsUndeformable = true;
       WantsParametrizationByArclength = false;
       break;
     case ParametrizedNodalCubic:
@@ -457,10 +435,7 @@ bool ParametricCurveDefaults(int32_t id) {
       MorphText(FF0_String, FF1_String, "-0.185", "+0.4");
       TextsSet();
       Window(-2, 2, -1.5, 1.5);
-      TheObjectIsUndeformable = false;
       WantsParametrizationByArclength = false;
-      CantDoWaveFronts = false;
-      CantDoGeneralizedCycloids = false;
       break;
     case PendulumODEFunction:
       BoilerPlate();
@@ -471,7 +446,6 @@ bool ParametricCurveDefaults(int32_t id) {
       MorphText(CC0_String, CC1_String, "1", "1");
       MorphText(DD0_String, DD1_String, "1", "1");
       TextsSet();
-      TheObjectIsUndeformable = false;
       WantsParametrizationByArclength = false;
       ODEFunction2nd(20.0, HH, BB, false);
       break;
@@ -479,7 +453,6 @@ bool ParametricCurveDefaults(int32_t id) {
       return false;
   }
   ThePlaneCurve = static_cast<std::int16_t>(id);
-  SetThePlaneCurvesOwnState();
   return true;
 }
 
@@ -487,6 +460,17 @@ bool ParametricCurveDefaults(int32_t id) {
 
 void SetThePlaneCurvesOwnState() {
   if (ThePlaneCurve == ParametrizedCuspidalCubic) WantsFirstDemo = true;
+  // The Action menu's constructions from the curve's normals and curvature,
+  // and Animate > Morph, as far as the curve has them: the conic sections
+  // and the implicit curves have neither parallel curves nor generalized
+  // cycloids or osculating circles, the cissoid has no parallel curves, and
+  // these curves do not morph.
+  const bool implicit = ThePlaneCurveType == ImplicitPlaneCurveType;
+  CantDoWaveFronts = implicit || ThePlaneCurve == ConicSection || ThePlaneCurve == Cissoid;
+  CantDoGeneralizedCycloids = implicit || ThePlaneCurve == ConicSection;
+  TheObjectIsUndeformable = ThePlaneCurve == ConicSection || ThePlaneCurve == SineCurve ||
+                            ThePlaneCurve == Clothoid || ThePlaneCurve == Astroid || ThePlaneCurve == Deltoid ||
+                            ThePlaneCurve == Folium;
 }
 
 namespace {
@@ -495,8 +479,6 @@ namespace {
 void ImplicitBoilerPlate() {
   BoilerPlate();
   ThePlaneCurveType = ImplicitPlaneCurveType;
-  CantDoWaveFronts = true;
-  CantDoGeneralizedCycloids = true;
 }
 
 // A level set: its scale and window, then the morph of its range.
@@ -515,7 +497,6 @@ bool ImplicitCurveDefaults(int32_t id) {
       MorphText(AA0_String, AA1_String, "0.35", "0.35");
       MorphText(FF0_String, FF1_String, "-5.0", "5.0");
       AdjustMorphingParametersToTheirExpressions();
-      TheObjectIsUndeformable = false;
       break;
     case EllipticCubic:
       ImplicitBoilerPlate();
@@ -686,13 +667,9 @@ void UserCurveDefaults(int32_t id) {
       break;
     case UserImplicitPlaneCurve:
       ThePlaneCurve = UserImplicitPlaneCurve;
-      CantDoWaveFronts = true;
-      CantDoGeneralizedCycloids = true;
       break;
     case UserCurvaturePlaneCurve:
       ThePlaneCurve = UserCurvaturePlaneCurve;
-      CantDoWaveFronts = false;
-      CantDoGeneralizedCycloids = false;
       break;
     default:
       break;
@@ -718,6 +695,7 @@ void SetPlaneCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
     MorphingStripLength = keptStripLength;
   }
   if (!ParametricCurveDefaults(theItemCmdID)) SetImplicitAndUserPlaneCurveDefaults(theItemCmdID);
+  SetThePlaneCurvesOwnState();
   MinStep = 1.0 / Graphic_Scale;
   CurrentScaleFactor = static_cast<double>(Graphic_Scale) / NormalScale();
   if (ThePlaneCurveType == ImplicitPlaneCurveType) DrawingMicrosecondDelay = 50000;

@@ -18,7 +18,10 @@ void SetPlaneCurveDefaults(int32_t theItemCmdID, const Str255& theItemName);
 // user-defined curves (2544 .. 2548); other ids get only the common steps.
 void SetImplicitAndUserPlaneCurveDefaults(int32_t theItemCmdID);
 
-// What the current curve's drawing reads besides the values a settings file
-// holds, set as its menu item sets it, so that the item and the open of its
-// file draw the same: the cuspidal cubic's demonstration starts collinear.
+// What the current curve's drawing and menus read besides the values a
+// settings file holds, set as its menu item sets it, so that the item and
+// the open of its file draw the same and build the same menus: the cuspidal
+// cubic's demonstration starts collinear; the Action menu's parallel curves,
+// generalized cycloids and osculating circles and Animate > Morph are
+// offered as far as the curve has them.
 void SetThePlaneCurvesOwnState();

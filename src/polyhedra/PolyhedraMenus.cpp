@@ -237,7 +237,6 @@ void CubeOctahedronDefaults() {
   AA1_String = "0.5";
   AdjustMorphingParametersToTheirExpressions();
   Choose(ACubeOctahedron, ACubeOctahedron);
-  ModifiedTruncationWanted = true;
   TruncationWanted = false;
 }
 
@@ -253,7 +252,6 @@ void IcosidodecahedronDefaults() {
   AdjustMorphingParametersToTheirExpressions();
   Choose(AnIcosidodecahedron, AnIcosidodecahedron);
   TruncationWanted = false;
-  ModifiedTruncationWanted = true;
   EdgeTruncationWanted = false;
 }
 
@@ -321,7 +319,6 @@ void TriacontaederDefaults() {
   StellationWanted = false;
   TruncationWanted = false;
   EdgeTruncationWanted = false;
-  ModifiedTruncationWanted = false;
 }
 
 // The icosahedron stellated inwards; it keeps the icosahedron's name.
@@ -363,6 +360,10 @@ void DoVoxelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   DrawSelectedObject();
 }
 
+void SetThePolyhedronsOwnState() {
+  ModifiedTruncationWanted = ThePolyhedronName == ACubeOctahedron || ThePolyhedronName == AnIcosidodecahedron;
+}
+
 void SetPolyhedraDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   FilmStripCreated = false;
   using Block = void (*)();
@@ -385,6 +386,7 @@ void SetPolyhedraDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   if (block != nullptr) {
     RegularPolyhedraBoilerPlate(theItemName);
     block();
+    SetThePolyhedronsOwnState();
   }
   if (theItemCmdID != kCmdPolyhedraKeplersGreatDodecahedron) {
     if (ThePolyhedronName == ABuckyball)

@@ -23,6 +23,8 @@
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "ode/ODEMenus.h"
 #include "planecurves/PlaneCurveMenu.h"
+#include "polyhedra/PointClouds.h"
+#include "polyhedra/PolyhedraMenus.h"
 #include "polyhedra/PolyhedronDrawing.h"
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/Camera.h"
@@ -36,6 +38,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/MenuLayer.h"
 #include "shell/ScreenBuffers.h"
+#include "spacecurves/SpaceCurveMenus.h"
 #include "spacecurves/SpaceCurveServices.h"
 #include "surfaces/SineGordonFrame.h"
 #include "surfaces/SurfaceMenus.h"
@@ -146,6 +149,7 @@ void RestoreSpaceCurves() {
   MyCurveIsValid = MySurfaceIsValid = false;
   Wants_EEClosedCurves = Wants_AAClosedCurves = Wants_BBClosedDistance = Wants2ParamClosedCurves = false;
   MorphingOKWasClicked = false;
+  SetTheSpaceCurvesOwnState();
   if (TheSpaceCurve == ConstantCurvature || TheSpaceCurve == ConstantTorsion ||
       TheSpaceCurve == UserCurvatureAndTorsionSpaceCurve)
     WantsParametrizationByArclength = false;
@@ -261,10 +265,8 @@ void RestoreSurfaces() {
   // was filled with.
   if (TheOriginalSurfaceType == SurfOfRevolutionType) GetRoughSurfaceNormalField();
   if (TheSurface == UserSurface && !userSurfaceDrawn) TheSurfaceType = ParametricType;
-  SurfaceCanFlow = false;
+  SurfaceCanFlow = ImplicitSurfaceCanFlow(TheSurface);
   WantsSurfaceToFlow = false;
-  for (int s : {1106, 1119, 1120, 1121, 1123, 1126})
-    if (TheSurface == s) SurfaceCanFlow = true;
   for (const SineGordonStart& start : kSineGordonStarts)
     if (TheSurface == start.Surface) {
       TheSineGordonSolutionName = start.Solution;
@@ -333,6 +335,7 @@ void RestoreConformalMaps() {
 }
 
 void RestorePolyhedra() {
+  SetThePolyhedronsOwnState();
   MyRegularPolyhedraAreCreated = false;
   CreateMyRegularPolyhedra();
   CopyBuiltInPolyhedronToMenuChosen(BuiltInPolyhedronForName(ThePolyhedronName));
@@ -396,7 +399,10 @@ void RebuildCategory(int16_t NewCategory) {
       }
       WantsCurrentValues = true;
       break;
-    case LatticeModelCategory: TheCategory_Is_3D = false; break;
+    case LatticeModelCategory:
+      TheCategory_Is_3D = false;
+      SetTheLatticeModelsOwnState();
+      break;
     case PlaneCurveCategory:
       TheCategory_Is_3D = false;
       SetThePlaneCurvesOwnState();
@@ -523,6 +529,9 @@ void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory) {
   // file's curve is traced anew.
   ImplicitPlaneCurveIsValid = false;
   ImplicitSpaceCurveIsValid = false;
+  // So do the point cloud's arrays (which enable the save of its
+  // triangulation): the file's object makes its own when it draws one.
+  DisposePointCloudArrays();
   // The user's formulas the file holds are compiled before the category is
   // rebuilt: a surface's grid is filled there, from them.
   const bool userWeierstrass = TheCategory == SurfaceCategory && TheSurface == kUserWeierstrassSurface;

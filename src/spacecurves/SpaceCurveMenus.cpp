@@ -233,7 +233,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       Num(II, II0, II1, 0.15);
       UpdateParameterReferences();
       MorphingStripLength = 7;
-      TheObjectIsUndeformable = true;
       Curve(id, ParametricSpaceCurveType);
       Exists(true);
       return true;
@@ -311,7 +310,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       Num(II, II0, II1, 0.05, 0.125, 0.125);
       UpdateParameterReferences();
       MorphingStripLength = 7;
-      TheObjectIsUndeformable = true;
       Curve(id, ParametricSpaceCurveType);
       Exists(true);
       return true;
@@ -449,7 +447,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       HH = 0.75;
       Num(II, II0, II1, 0.15);
       UpdateParameterReferences();
-      TheObjectIsUndeformable = false;
       Curve(id, ParametricSpaceCurveType);
       AnObjectExists = true;
       return true;
@@ -557,7 +554,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       WantsThinDrawing = false;
       DotSize = 5;
       WantsPlanarBraid = true;
-      TheObjectIsUndeformable = true;
       Curve(id, BraidType);
       Exists(true);
       return true;
@@ -1057,6 +1053,12 @@ void DoClosedTorsionCurvesMenu2(int32_t theItemCmdID) {
   DrawPreset();
 }
 
+void SetTheSpaceCurvesOwnState() {
+  // The trefoil, the square knot and the braids do not morph (Settings >
+  // Set Morphing... and Animate > Morph are greyed).
+  TheObjectIsUndeformable = TheSpaceCurve == TrefoilKnot || TheSpaceCurve == SquareKnot || TheSpaceCurve == Braids;
+}
+
 void SetSpaceCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   const std::int16_t previousCurve = TheSpaceCurve;
   TheSpaceCurveDeco = 0;
@@ -1089,6 +1091,7 @@ void SetSpaceCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
     UserCurveDefaults(theItemCmdID);
   else
     BuiltInCurveDefaults(theItemCmdID);
+  SetTheSpaceCurvesOwnState();
   if (theItemCmdID == Helix) DoActionMenu2(kCmdActionShowAsTube);
   if (userForm) DoUpdateMenus();
 }

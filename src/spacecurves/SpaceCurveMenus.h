@@ -13,3 +13,9 @@ void DoSpaceCurveMenu2(int32_t theItemCmdID, const Str255& theItemName);
 void DoClosedCurvesMenu2(int32_t theItemCmdID);
 void DoClosedTorsionCurvesMenu2(int32_t theItemCmdID);
 void SetSpaceCurveDefaults(int32_t theItemCmdID, const Str255& theItemName);
+
+// What the current curve's menus read besides the values a settings file
+// holds, set as its menu item sets it, so that the item and the open of its
+// file build the same menus: whether Settings > Set Morphing... and Animate >
+// Morph are offered.
+void SetTheSpaceCurvesOwnState();

@@ -181,11 +181,6 @@ void RunBlock(const ImplicitRow& r) {
   // 1. The view, the degree class and the render style.
   TheImplicitSurfaceType = r.type;
   if (r.style != 0) ImplicitSurfaceRenderStyle = r.style;
-  if (r.id == ClebschCubic_Implicit) {
-    SpecularRatio = 0.85;
-    SpecularExponent = 150;
-    TheSpecularityOption = HighSpecularityOption;
-  }
   if (Given(r.eye[0])) LookTowardsOriginFrom(r.eye[0], r.eye[1], r.eye[2]);
   if (Given(r.up[0])) surface_defaults::SetUp(r.up[0], r.up[1], r.up[2]);
   SetScaling(r.scale);
@@ -209,7 +204,6 @@ void RunBlock(const ImplicitRow& r) {
   if (r.stripLength >= 0) MorphingStripLength = r.stripLength;
   if (Given(r.eyeSeparation)) EyeSeparation = r.eyeSeparation;
   if (Given(r.stepSize)) StepSize = r.stepSize;
-  if (r.canFlow) SurfaceCanFlow = true;
   // 5. The surface.
   TheSurface = static_cast<std::int16_t>(r.id);
   // 6. Stereo.
@@ -247,19 +241,30 @@ void ImportedPointCloudBlock() {
 
 }  // namespace
 
+bool ImplicitSurfaceCanFlow(int32_t id) {
+  for (const ImplicitRow& r : kRows)
+    if (r.id == id) return r.canFlow;
+  return false;
+}
+
+void SetImplicitSurfaceSpecularity(int32_t id) {
+  SpecularRatio = 0.85;
+  SpecularExponent = 150;
+  TheSpecularityOption =
+      id == ClebschCubic_Implicit || id == UserDefined_Implicit ? HighSpecularityOption : NormalSpecularityOption;
+}
+
 void SetImplicitSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   // Head.
-  SurfaceCanFlow = false;
+  SurfaceCanFlow = ImplicitSurfaceCanFlow(theItemCmdID);
   WantsSurfaceToFlow = false;
   if (!(theItemCmdID == UserDefined_Implicit && UserImplicitActive)) ResetStandardDefaults();
   DrawingMicrosecondDelay = 800000;
   TheSurfaceKind = ImplicitSurfaceKind;
   TheSurfaceType = ImplicitType;
   TheOriginalSurfaceType = ImplicitType;
-  SpecularRatio = 0.85;
-  SpecularExponent = 150;
+  SetImplicitSurfaceSpecularity(theItemCmdID);
   if (Source0 != nullptr) Source0->SetSpectrum(0.5, 0.5, 0.5);
-  TheSpecularityOption = NormalSpecularityOption;
   AnObjectExists = true;
   SaveAspect();
   RaytraceResolution = 0.02;

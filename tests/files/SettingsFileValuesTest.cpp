@@ -37,6 +37,8 @@
 #include "render/ObjectDispatcher.h"
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/FractalMenus.h"
+#include "shell/InputWindows.h"
+#include "shell/MenuState.h"
 #include "shell/ObjectMenuRows.h"
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/StandardDefaults.h"
@@ -165,6 +167,61 @@ TEST_F(SettingsValues, ASymmetricKNoidOpensWithTheRangeItWasSavedWith) {
   EXPECT_EQ(UMin, savedMin);
   EXPECT_EQ(UMax, savedMax);
 }
+
+// ---- The menus of a file opened after another object ----------------------------
+
+// A file opened after another object builds the menus its own object's
+// choice built, whatever the object shown before left: the menu bar walked
+// after the open is the bar walked after the choice the file was saved from.
+struct OpenedAfter {
+  const char* name;
+  std::vector<std::int32_t> object;  // the category's and the object's item
+  std::vector<std::int32_t> before;  // chosen between the save and the open
+};
+
+void PrintTo(const OpenedAfter& p, std::ostream* os) { *os << p.name; }
+
+class MenusAfterAnOpen : public SettingsValues, public ::testing::WithParamInterface<OpenedAfter> {};
+
+TEST_P(MenusAfterAnOpen, AreTheMenusOfTheChoice) {
+  const OpenedAfter& p = GetParam();
+  gui::VirtualTime clock(1000);
+  const auto chooseAll = [](const std::vector<std::int32_t>& items) {
+    for (std::int32_t id : items) {
+      gui::QueueEscape();
+      ChooseItem(id);
+      gui::DropQueuedInput();
+    }
+  };
+  chooseAll(p.object);
+  const std::vector<std::string> chosen = gui::WalkedBarLines();
+  SaveThroughMenu(dir_ / "object.stng");
+  chooseAll(p.before);
+  Messages().clear();
+  gui::QueueEscape();
+  OpenThroughMenu(dir_ / "object.stng");
+  gui::DropQueuedInput();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(gui::BarDifferences(chosen, gui::WalkedBarLines(), "chosen", "opened"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, MenusAfterAnOpen,
+    ::testing::Values(
+        // Objects whose menus the open once built otherwise: Morph offered
+        // to the sine curve, the pretzel's flow and specularity.
+        OpenedAfter{"SineCurveAfterTorus", {kCmdCategoryPlaneCurves, SineCurve}, {kCmdCategorySurfaces, 1514}},
+        OpenedAfter{"PretzelAfterTorus", {kCmdCategorySurfaces, Pretzel_Implicit}, {kCmdCategorySurfaces, 1514}},
+        // A wave after surfaces, one in anaglyph and a voxel cloud (which
+        // switches to it): the Settings menu's 3-D items stay greyed.
+        OpenedAfter{"WaveAfterTorus", {kCmdCategoryWaves, KdV2Soliton}, {kCmdCategorySurfaces, 1514}},
+        OpenedAfter{"WaveAfterAnaglyphTorus",
+                    {kCmdCategoryWaves, KdV2Soliton},
+                    {kCmdCategorySurfaces, 1514, kCmdViewAnaglyphStereoVision}},
+        OpenedAfter{"WaveAfterVoxelCloud",
+                    {kCmdCategoryWaves, KdV2Soliton},
+                    {kCmdCategorySurfaces, kCmdVoxelCloudsFirst}}),
+    [](const ::testing::TestParamInfo<OpenedAfter>& info) { return std::string(info.param.name); });
 
 // ---- Every number line out of range ------------------------------------------
 
@@ -591,9 +648,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(g.menu);
   for (std::size_t i = 0; i < items.size(); ++i)
     if (static_cast<int>(i % g.shards) == g.shard) cases.push_back({items[i], 0, 0});
-  // The icosahedron shown as stone balls by its Action item.
-  if (g.categoryItem == kCmdCategoryPolyhedra)
+  // The icosahedron shown as stone balls by its Action item, and the
+  // octahedron with its hidden edges dotted.
+  if (g.categoryItem == kCmdCategoryPolyhedra) {
     cases.push_back({AnIcosahedron, 0, 0, 0, nullptr, kCmdActionShowAsStoneBalls});
+    cases.push_back({AnOctahedron, 0, 0, 0, nullptr, kCmdActionDrawHiddenEdgesDotted});
+  }
   // Sine-Gordon waves shown over (x, t), whose solutions read constants
   // made from the parameters: one chosen with Option and Command held, which
   // swap its profile's solution and derivative while held, shown as a graph
@@ -695,6 +755,20 @@ fs::path SavedFile(const fs::path& dir, std::size_t k) { return dir / (std::to_s
 fs::path SavedPane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".ppm"); }
 fs::path OpenedFile(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.stng"); }
 fs::path OpenedPane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.ppm"); }
+// The menu bar walked after the choice and after the open in the new process.
+fs::path ChosenBar(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".bar"); }
+fs::path OpenedBar(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.bar"); }
+// The menus after the open are compared with those after the choice, except
+// where the file holds another object than the one chosen (a line edited
+// after the save), and for the Waves menu's "Circularize", an item of the
+// list that toggles the display of the wave shown, for which the file has
+// no line: the wave opens with the check mark its own item gives it.
+bool OpensWithTheChosenMenus(const ObjectCase& c) { return c.editedLine == 0 && c.item != kCmdWavesCircularize; }
+bool WriteLines(const std::vector<std::string>& lines, const fs::path& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << JoinLines(lines, lines.size());
+  return static_cast<bool>(out);
+}
 
 constexpr const char* kSavePhase = "save";
 constexpr const char* kOpenPhase = "open";
@@ -782,6 +856,18 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     }
     if (c.points != 0 && TResolution != c.points)
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
+    // The menus the choice built, which the open builds alike. A user's
+    // object made by its dialog's Create may leave the dialog open (it greys
+    // the bar): the user cancels it, and the bar is walked as the next
+    // command finds it (the program brings its menus up to date after each
+    // command, not after a dialog's buttons). A dialog whose object is not
+    // made yet stays open, and its bar is not compared (none is written).
+    if (create != nullptr) {
+      if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
+      DoUpdateMenus();
+    }
+    const std::vector<std::string> bar = AnInputWindowShows ? std::vector<std::string>() : gui::WalkedBarLines();
+    if (!WriteLines(bar, ChosenBar(dir, k))) return "the menu bar not written";
     Messages().clear();
     const fs::path a = SavedFile(dir, k);
     SaveThroughMenu(a);
@@ -804,6 +890,11 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     // A file edited after its save holds another object than its pane.
     const long pixels =
         c.editedLine == 0 && !undrawn && !PictureOfNoLine(c.action) ? CountDiffering(pane, PaneInFront()) : 0;
+    // (The outcome is one line.)
+    std::string menus = OpensWithTheChosenMenus(c) && !bar.empty()
+                            ? gui::BarDifferences(bar, gui::WalkedBarLines(), "chosen", "opened")
+                            : "";
+    std::replace(menus.begin(), menus.end(), '\n', ';');
     SaveThroughMenu(dir_ / "b.stng");
     const std::string second = FileText(dir_ / "b.stng");
     fs::remove(dir_ / "b.stng");
@@ -812,6 +903,8 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     const std::string differ = DifferingLines(first, second, c.item);
     if (pixels != 0) return "opened here, the pane differs at " + std::to_string(pixels) + " pixels" +
                             (differ.empty() ? "" : ", saved again differs:" + differ);
+    if (!menus.empty())
+      return "opened here, the menus differ:" + menus + (differ.empty() ? "" : "; saved again differs:" + differ);
     return differ.empty() ? "same" : "opened here, saved again differs:" + differ;
   }
   // The new process: the file the saving process left opened, its pane
@@ -822,6 +915,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     Messages().clear();
     OpenStoppingItsRun(SavedFile(dir, k), c);
     if (!gui::WriteSnapshot(PaneInFront(), OpenedPane(dir, k))) return "the pane not written";
+    if (!WriteLines(gui::WalkedBarLines(), OpenedBar(dir, k))) return "the menu bar not written";
     SaveThroughMenu(OpenedFile(dir, k));
     if (const std::string told = Told(c); !told.empty()) return told;
     if (FileText(OpenedFile(dir, k)).empty()) return "not saved again";
@@ -883,11 +977,17 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
           pixels = -1;
         else if (c.editedLine == 0 && !PictureOfNoLine(c.action))
           pixels = CountDiffering(before, after);
-        if (pixels != 0 || !differ.empty())
+        const std::vector<std::string> chosenBar = SplitLines(FileText(ChosenBar(dir_, k)));
+        const std::string menus =
+            OpensWithTheChosenMenus(c) && !chosenBar.empty()
+                ? gui::BarDifferences(chosenBar, SplitLines(FileText(OpenedBar(dir_, k))), "chosen", "opened")
+                : "";
+        if (pixels != 0 || !differ.empty() || !menus.empty())
           got = "in a new process" +
                 (pixels < 0 ? " a pane of another size"
                             : pixels > 0 ? " the pane differs at " + std::to_string(pixels) + " pixels" : "") +
-                (differ.empty() ? "" : ", saved again differs:" + differ);
+                (differ.empty() ? "" : ", saved again differs:" + differ) +
+                (menus.empty() ? "" : ", the menus differ:" + menus);
       }
     }
     if (StillOpensOtherwise(c)) {

@@ -232,8 +232,7 @@ class ObjectAfterObject : public MenuChoiceTest {
     if (AnInputWindowShows) gui::CancelOpenDialogs();
     gui::PumpEvents();
     Seen s;
-    for (const gui::BarEntry& e : gui::WalkBar())
-      s.bar.push_back(e.path + (e.sensitive ? "" : " [greyed]") + (e.checked ? " [checked]" : ""));
+    s.bar = gui::WalkedBarLines();
     s.pane = WindowPane();
     s.messages = Messages();
     s.file = SavedFile();

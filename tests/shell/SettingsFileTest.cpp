@@ -656,7 +656,10 @@ TEST_F(SettingsFiles, OlderVersionsReadTheirBlocksAndFillTheRest) {
   EXPECT_EQ(UserSurfaceType, 1540);
 }
 
-TEST_F(SettingsFiles, ImplicitSurfacesOfVersion13GetHighSpecularity) {
+// The highlight of an implicit surface is the one its item gives it: the
+// ratio and exponent of the file are replaced, and Set Light Sources shows
+// Medium Specularity (High for the Clebsch cubic).
+TEST_F(SettingsFiles, ImplicitSurfacesOfVersion13GetTheHighlightOfTheirItem) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(1514, "Torus");
   std::vector<std::string> lines = SplitLines(WrittenSettings());
@@ -666,8 +669,11 @@ TEST_F(SettingsFiles, ImplicitSurfacesOfVersion13GetHighSpecularity) {
   ASSERT_TRUE(ReadSettingsText(JoinLines(lines, 378)));
   EXPECT_EQ(SpecularRatio, 0.85);
   EXPECT_EQ(SpecularExponent, 150.0);
-  EXPECT_EQ(TheSpecularityOption, 3);
+  EXPECT_EQ(TheSpecularityOption, 2);
   EXPECT_EQ(TheSurfaceType, ImplicitType);
+  lines[63] = std::to_string(ClebschCubic_Implicit);  // TheSurface
+  ASSERT_TRUE(ReadSettingsText(JoinLines(lines, 378)));
+  EXPECT_EQ(TheSpecularityOption, 3);
 }
 
 TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/DialogButtons.h"
 #include "shell/InputWindows.h"
 #include "support/GuiFixture.h"
 
@@ -24,6 +25,18 @@ void Click(xButton* button) {
   ASSERT_NE(button, nullptr);
   gtk_button_clicked(GTK_BUTTON(button->fcdControlRef));
   PumpEvents();
+}
+
+bool ClickCancelOfTheDialogShown() {
+  for (xIWindow* window : {XNumberInputDialogWindow, XExpressionWindow}) {
+    if (window == nullptr || !window->IsVisible()) continue;
+    for (xWindowDecoration* d = window->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+      if (auto* cancel = dynamic_cast<CancelButton*>(d)) {
+        Click(cancel);
+        return true;
+      }
+  }
+  return false;
 }
 
 int ControlCount(xWindow* w) {

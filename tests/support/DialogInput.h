@@ -18,6 +18,10 @@ void Type(xStringInput* input, const std::string& text);
 std::string Text(xStringInput* input);
 // Clicks a button and lets GTK+ handle the click.
 void Click(xButton* button);
+// Clicks the Cancel button of the dialog an input window shows, as a user
+// closes it (the program then updates its menus as after any click); false
+// when no dialog with a Cancel button shows.
+bool ClickCancelOfTheDialogShown();
 // Number of controls a window carries.
 int ControlCount(xWindow* w);
 // The title of the number input dialog.

@@ -88,6 +88,27 @@ void RestoreEnabling(const std::vector<BarEntry>& entries) {
   PumpEvents();
 }
 
+std::vector<std::string> WalkedBarLines() {
+  std::vector<std::string> lines;
+  for (const BarEntry& e : WalkBar())
+    lines.push_back(e.path + (e.sensitive ? "" : " [greyed]") + (e.checked ? " [checked]" : ""));
+  return lines;
+}
+
+std::string BarDifferences(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                           const std::string& beforeName, const std::string& afterName) {
+  std::string d;
+  int shown = 0;
+  for (const std::string& l : before)
+    if (std::find(after.begin(), after.end(), l) == after.end() && shown++ < 4)
+      d += "\n  " + beforeName + " only: " + l;
+  for (const std::string& l : after)
+    if (std::find(before.begin(), before.end(), l) == before.end() && shown++ < 8)
+      d += "\n  " + afterName + " only: " + l;
+  if (shown == 0 && before != after) d += "\n  the same lines in another order";
+  return d;
+}
+
 }  // namespace gui
 
 void MenuChoiceTest::SetUp() {

@@ -44,6 +44,16 @@ std::vector<BarEntry> WalkBar();
 // it had when entries was taken.
 void RestoreEnabling(const std::vector<BarEntry>& entries);
 
+// The bar walked as lines a test compares: each menu and item's path, with
+// " [greyed]" and " [checked]" where they apply.
+std::vector<std::string> WalkedBarLines();
+// How the walked bar `after` differs from `before`: the lines only in one of
+// them (a few of each), each on a line of its own after two blanks and the
+// name of its side ("<beforeName> only: ..."), or that both hold the same
+// lines in another order; empty when they are the same.
+std::string BarDifferences(const std::vector<std::string>& before, const std::vector<std::string>& after,
+                           const std::string& beforeName, const std::string& afterName);
+
 }  // namespace gui
 
 // The running program driven through its menus: every message TellUser
