@@ -1,6 +1,10 @@
 // Command dispatch by command id.
 #include "shell/CommandDispatch.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "complexplane/ComplexPlaneMenus.h"
 #include "dialogs/ActionMenu.h"
 #include "dialogs/UserFormulaDialogs.h"
@@ -143,6 +147,86 @@ const CommandRoute kOtherMenuRoutes[] = {
 
 bool InRange(int32_t id, int32_t first, int32_t last) { return id >= first && id <= last; }
 
+// The object menus' handlers and the item of their category in the Category
+// menu (or its ODE submenu); the ODE equations' handler takes the category
+// from the range the id lies in.
+struct ObjectMenuRoute {
+  const char* HandlerName;
+  int32_t CategoryItem;
+};
+
+const ObjectMenuRoute kObjectMenuRoutes[] = {
+    {"DoSurfaceOfRevolutionMenu2", kCmdCategorySurfaces},
+    {"DoParametricSurfaceMenu2", kCmdCategorySurfaces},
+    {"DoSphericalSurfaceMenu2", kCmdCategorySurfaces},
+    {"DoNonOrientableMenu2", kCmdCategorySurfaces},
+    {"DoCurvatureMinusOneMenu2", kCmdCategorySurfaces},
+    {"DoMinimalSurfaceMenu2", kCmdCategorySurfaces},
+    {"HandleUserDefinedImplicitSurface", kCmdCategorySurfaces},
+    {"DoImplicitSurfaceMenu2", kCmdCategorySurfaces},
+    {"DoWardMenu2", kCmdCategorySurfaces},
+    {"DoAnandWardMenu2", kCmdCategorySurfaces},
+    {"DoCMCMenu2", kCmdCategorySurfaces},
+    {"DoVoxelMenu2", kCmdCategorySurfaces},
+    {"DoPlaneCurveMenu2", kCmdCategoryPlaneCurves},
+    {"DoSpaceCurveMenu2", kCmdCategorySpaceCurves},
+    {"DoConformalMapMenu2", kCmdCategoryConformalMaps},
+    {"DoPolyhedraMenu2", kCmdCategoryPolyhedra},
+    {"DoWaveMenu2", kCmdCategoryWaves},
+    {"DoKDV_IVPMenu2", kCmdCategoryWaves},
+    {"DoNLS_IVPMenu2", kCmdCategoryWaves},
+    {"DoFractalMenu2", kCmdCategoryFractalsAndChaos},
+    {"DoMagneticFieldMenu2", kCmdODE3D_2ndOrder},
+};
+
+// The ODE submenu's items in the order of the equations' ranges in their
+// route.
+const int32_t kODECategoryItems[8] = {kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder,
+                                      kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder,
+                                      kCmdODECentralForce, kCmdODELatticeModels};
+
+// The items of the user's own objects: each opens the object's dialog, and
+// chosen again while its object is shown it reopens the dialog on the
+// object as it stands.
+const int32_t kUsersOwnObjectItems[] = {
+    CartesianUserPlaneCurveType, PolarUserPlaneCurveType, GraphUserPlaneCurveType, UserImplicitPlaneCurve,
+    UserCurvaturePlaneCurve, CartesianUserSpaceCurveType, PolarUserSpaceCurveType, CylinderUserSpaceCurveType,
+    UserImplicitSpaceCurve, UserCurvatureAndTorsionSpaceCurve, CartesianUserSurfaceType, PolarUserSurfaceType,
+    CylindricalUserSurfaceType, RotationUserSurfaceType, RotationUserSurfaceType2, ColumnUserSurfaceType,
+    kCmdRevolutionUserDefined, kCmdRevolutionUserDefined2, User_Defined_Weier, UserDefined_Implicit,
+    UserConformalMap, User1D1stOrderODE, User1D2ndOrderODE, User2D1stOrderODE, User2D2ndOrderODE,
+    User3D1stOrderODE, User3D2ndOrderODE, UserMagneticODE, UserCentralForce, UserLatticeType,
+    kCmdWavesUserWaveForm, KdVUserInitialCondition, CubicSchrodingerUserInitialCondition,
+    kCmdFractalsUserDefinedFeigenbaumIteration, kCmdFractalsUserDefinedXYIteration};
+
+// The object-menu item that made the object shown (0 after start-up and a
+// category switch).
+int32_t gObjectItem = 0;
+
+// The Category item whose state an object-menu item starts from, or 0 when
+// the item is no object menu's or changes the object shown rather than
+// choosing one: Circularize, the elliptic function's kinds and tori (the
+// indented items below it) while the elliptic function is shown, a user's object chosen again.
+int32_t CategoryItemOfObjectChoice(int32_t id, const CommandRoute& route) {
+  const std::string_view handler = route.HandlerName;
+  int32_t categoryItem = 0;
+  if (handler == "DoMasterODEMenu2") {
+    for (int i = 0; i < route.RangeCount; ++i)
+      if (InRange(id, route.Ranges[i].First, route.Ranges[i].Last)) categoryItem = kODECategoryItems[i];
+  } else {
+    for (const ObjectMenuRoute& r : kObjectMenuRoutes)
+      if (handler == r.HandlerName) categoryItem = r.CategoryItem;
+  }
+  if (categoryItem == 0 || id == kCmdWavesCircularize) return 0;
+  if (InRange(id, EllipticFcnMap + 1, kCmdConformalMapsParallelogramTorus) && TheCategory == ConformalMapCategory &&
+      AnObjectExists && TheConformalMap == EllipticFcnMap)
+    return 0;
+  if (id == gObjectItem && std::find(std::begin(kUsersOwnObjectItems), std::end(kUsersOwnObjectItems), id) !=
+                               std::end(kUsersOwnObjectItems))
+    return 0;
+  return categoryItem;
+}
+
 }  // namespace
 
 const CommandRoute* FindOtherMenuRoute(int32_t theItemCmdID) {
@@ -187,6 +271,17 @@ void DoOtherMenu2(int32_t theItemCmdID, const Str255& theItemName, const MBAppSt
   if (route == nullptr) {
     TellUser("Programming Error: Unknown Menu Item.");
     return;
+  }
+  // An object chosen from its menu starts from its category's entry, as
+  // after start-up, whatever object or category came before; the menus are
+  // brought up to date in between, as after the Category item.
+  if (const int32_t categoryItem = CategoryItemOfObjectChoice(theItemCmdID, *route); categoryItem != 0) {
+    StartObjectChoice(categoryItem);
+    DoUpdateMenus();
+    gObjectItem = theItemCmdID;
+  } else if (std::string_view(route->HandlerName) == "DoCategoryMenu2" ||
+             std::string_view(route->HandlerName) == "DoODECategoriesMenu2") {
+    gObjectItem = 0;
   }
   route->Invoke(theItemCmdID, theItemName, theItemAppStr);
 }

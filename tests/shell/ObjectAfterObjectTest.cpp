@@ -210,8 +210,14 @@ class ObjectAfterObject : public MenuChoiceTest {
   // The object chosen through its category and its item; a user's object is
   // made by its dialog's Create, as a user does.
   static std::string ChooseObject(const Object& o) {
-    std::string why = ChooseStopped(o.categoryItem);
-    if (why.empty()) why = ChooseStopped(o.item);
+    const std::string why = ChooseStopped(o.categoryItem);
+    return why.empty() ? ChooseFromItsMenu(o) : why;
+  }
+
+  // The object chosen straight from its menu in the bar, with no Category
+  // item before it.
+  static std::string ChooseFromItsMenu(const Object& o) {
+    const std::string why = ChooseStopped(o.item);
     if (!why.empty()) return why;
     xButton* create = TheUserIterationMapCreateButton;
     if (TheCategory == LatticeModelCategory && TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
@@ -376,6 +382,7 @@ struct NamedPair {
   Object predecessor;
   std::vector<std::int32_t> states;  // chosen after the predecessor
   Object object;
+  bool straight = false;  // the object chosen from its menu, no Category item before it
 };
 
 void PrintTo(const NamedPair& p, std::ostream* os) { *os << p.name; }
@@ -391,13 +398,17 @@ TEST_P(ObjectPairs, TheObjectAfterThePredecessorIsTheObjectAfterStartUp) {
   fresh = Look();
   StartAfresh();
   ASSERT_EQ(ChooseObject(p.predecessor), "");
+  // A user's object leaves its dialog open: the user cancels it, as in the
+  // ring, before going on.
+  if (AnInputWindowShows) gui::CancelOpenDialogs();
   for (std::int32_t command : p.states) ASSERT_EQ(ChooseStopped(command), "");
   Messages().clear();
   Seen after;
-  after.offered = ChooseObject(p.object);
+  after.offered = p.straight ? ChooseFromItsMenu(p.object) : ChooseObject(p.object);
   if (after.offered.empty()) after = Look();
   const std::string d = Differences(p.object, fresh, after);
-  EXPECT_TRUE(d.empty()) << Name(p.object) << " after " << Name(p.predecessor) << ":" << d;
+  EXPECT_TRUE(d.empty()) << Name(p.object) << (p.straight ? " straight from its menu" : "") << " after "
+                         << Name(p.predecessor) << ":" << d;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -447,7 +458,106 @@ INSTANTIATE_TEST_SUITE_P(
         NamedPair{"BuckyballAfterAMinimalSurfaceInItsSecondAssembly",
                   {kCmdCategorySurfaces, 934},
                   {},
-                  {kCmdCategoryPolyhedra, 3009}}),
+                  {kCmdCategoryPolyhedra, 3009}},
+        // Action items whose flags no object of the next category sets, and
+        // the initial-value waves' names.
+        NamedPair{"EllipseAfterEnnepersConjugateSurface",
+                  {kCmdCategorySurfaces, Enneper},
+                  {kCmdActionShowConjugateSurface},
+                  {kCmdCategoryPlaneCurves, Ellipse}},
+        NamedPair{"CircleAfterTheSnubIcosahedron",
+                  {kCmdCategoryPolyhedra, AnIcosahedron},
+                  {kCmdActionSnubRegularPolyhedron},
+                  {kCmdCategoryPlaneCurves, Circle}},
+        NamedPair{"TetrahedronAfterThePoincareMapOfTheForcedDuffingOscillator",
+                  {kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D},
+                  {kCmdActionShowPoincareMap},
+                  {kCmdCategoryPolyhedra, ATetrahedron}},
+        NamedPair{"KdVGaussianAfterTheCircle",
+                  {kCmdCategoryPlaneCurves, Circle},
+                  {},
+                  {kCmdCategoryWaves, KdVGaussianInitialCondition}},
+        NamedPair{"NLSGaussianAfterTheCircle",
+                  {kCmdCategoryPlaneCurves, Circle},
+                  {},
+                  {kCmdCategoryWaves, CubicSchrodingerGaussianInitialCondition}},
+        NamedPair{"BuckyballAfterIcosahedronStoneBallsAndThePolyhedraItem",
+                  {kCmdCategoryPolyhedra, AnIcosahedron},
+                  {kCmdActionShowAsStoneBalls},
+                  {kCmdCategoryPolyhedra, ABuckyball}}),
+    [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
+
+// ---- Objects chosen straight from their menu ----------------------------------
+
+// Most users go from object to object in one menu: each object below is
+// chosen straight from its menu, with no Category item before it, after
+// another object of its own menu (some put into a special state first), and
+// is the object chosen after start-up. The predecessors are those that once
+// left their background, stereo view, pen, lights, display style, Action
+// flags, wave parameters, frame or file lines to the next object.
+NamedPair Straight(const char* name, std::int32_t categoryItem, std::int32_t predecessor,
+                   std::vector<std::int32_t> states, std::int32_t object) {
+  return NamedPair{name, {categoryItem, predecessor}, std::move(states), {categoryItem, object}, true};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InTheirMenu, ObjectPairs,
+    ::testing::Values(
+        Straight("TorusAfterTheRayTracedImplicitTorus", kCmdCategorySurfaces, Torus_Implicit,
+                 {kCmdActionUseRaytraceRendering}, Torus),
+        Straight("NephroidOfFreethAfterKeplerOrbits", kCmdCategoryPlaneCurves, KeplerOrbit, {}, NephroidOfFreeth),
+        Straight("PendulumODEFunctionAfterKeplerOrbits", kCmdCategoryPlaneCurves, KeplerOrbit, {},
+                 PendulumODEFunction),
+        Straight("SchoenSSAfterNeovius", kCmdCategorySurfaces, Neovius, {}, SchoenSSFamily),
+        Straight("SchoenHTAfterNeovius", kCmdCategorySurfaces, Neovius, {}, SchoenHT),
+        Straight("Figure8KnotAfterTheTrefoilsDevelopable", kCmdCategorySpaceCurves, TrefoilKnot,
+                 {kCmdActionShowTangentDevelopable}, FigureEightKnot),
+        Straight("TorusKnotAfterTheSolidBody", kCmdCategorySpaceCurves, SolidBody, {}, TorusKnot),
+        Straight("ConstantCurvatureOnTorusAfterOnCylinder", kCmdCategorySpaceCurves, ConstCurvatureOnCylinder, {},
+                 ConstCurvatureOnTorus),
+        Straight("ConstantCurvatureAfterOnTorus", kCmdCategorySpaceCurves, ConstCurvatureOnTorus, {},
+                 ConstantCurvature),
+        Straight("ConstantCurvatureAfterTheGenus2Knot", kCmdCategorySpaceCurves, Genus2Knot, {}, ConstantCurvature),
+        Straight("SphericalCycloidAfterTheSphericalEllipse", kCmdCategorySpaceCurves, Spherical_Ellipse, {},
+                 Spherical_Cycloid),
+        Straight("LoxodromeAfterTheSphericalLemniscate", kCmdCategorySpaceCurves, Spherical_Lemniscate, {},
+                 Loxodrome),
+        Straight("TorusKnotAfterTheBraidList", kCmdCategorySpaceCurves, Braids, {}, TorusKnot),
+        Straight("TorusKnotAfterTheHelix", kCmdCategorySpaceCurves, Helix, {}, TorusKnot),
+        Straight("DecoCubeAfterPilz", kCmdCategorySurfaces, Pilz_Implicit, {}, DecoCube_Implicit),
+        Straight("CubeOktaederAfterDecoTetrahedron", kCmdCategorySurfaces, DecoTetra_Implicit, {},
+                 CubeOktaeder_Implicit),
+        Straight("ScherkImplicitAfterTheImplicitHelicoid", kCmdCategorySurfaces, Helicoid_Implicit, {},
+                 ScherkSingly_Implicit),
+        Straight("ImplicitConeAfterScherk2Periodic", kCmdCategorySurfaces, ScherkDoubly_Implicit, {}, Cone_Implicit),
+        Straight("ImplicitEllipsoidAfterJoinTwoTori", kCmdCategorySurfaces, JoinTwoTori_Implicit, {},
+                 Ellipsoid_Implicit),
+        Straight("PseudosphereAfterTheLoopInSO3", kCmdCategorySurfaces, LoopForSO3, {}, PseudosphereSurface),
+        Straight("CyclideAfterTheTorusAsAPointCloud", kCmdCategorySurfaces, Torus, {kCmdViewPointCloudDisplay},
+                 Cyclide),
+        Straight("EllipsoidAfterTheParaboloid", kCmdCategorySurfaces, Paraboloid, {}, Ellipsoid),
+        Straight("SurfaceOfRevolutionAfterUserDefined2", kCmdCategorySurfaces, kCmdRevolutionUserDefined2, {}, 501),
+        Straight("BuckyballAfterTheIcosahedronAsStoneBalls", kCmdCategoryPolyhedra, AnIcosahedron,
+                 {kCmdActionShowAsStoneBalls}, ABuckyball),
+        Straight("DragonAfterTheHilbertCube", kCmdCategoryFractalsAndChaos, kCmdFractalsHilbertCubeFillCurve, {},
+                 kCmdFractalsDragonCurve),
+        Straight("MandelbrotAfterTheHilbertCube", kCmdCategoryFractalsAndChaos, kCmdFractalsHilbertCubeFillCurve, {},
+                 kCmdFractalsMandelbrotSet),
+        Straight("ConstantMagneticFieldAfterTheMagneticDipole", kCmdODE3D_2ndOrder, MagneticDipole, {},
+                 ConstantMagneticField),
+        Straight("MagneticDipoleAfterTheToroidalField", kCmdODE3D_2ndOrder, ToroidalMagneticField, {},
+                 MagneticDipole),
+        Straight("InviscidBurgersAfterTheNLSGaussian", kCmdCategoryWaves, CubicSchrodingerGaussianInitialCondition, {},
+                 kCmdWavesInviscidBurgersEquation),
+        Straight("WaveGroupAfterTheNLSGaussian", kCmdCategoryWaves, CubicSchrodingerGaussianInitialCondition, {},
+                 kCmdWavesWaveGroupAndEnvelope),
+        Straight("NLSGaussianAfterTheCubicSchrodingerTwoSoliton", kCmdCategoryWaves, CubicSchrodinger2Soliton, {},
+                 CubicSchrodingerGaussianInitialCondition),
+        Straight("SquaringAfterTheExponentialMap", kCmdCategoryConformalMaps, ExponentialMap, {}, SquaringMap),
+        Straight("PendulumAfterTheHarmonicOscillator", kCmdODE1D_2ndOrder, HarmonicOscillator1D, {},
+                 Pendulum1D2ndOrder),
+        Straight("CoulombAfterHiggs", kCmdODECentralForce, Higgs, {}, Coulomb),
+        Straight("TodaAfterFermiPastaUlam", kCmdODELatticeModels, FermiPastaUlamLatticeType, {}, TodaLatticeType)),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 }  // namespace
