@@ -234,6 +234,7 @@ void EnterCategory(int32_t theItemCmdID, bool objectChoice) {
       TheCategory_Is_3D = false;
       WantsRealTimeAnimation = false;
       TheWaveEquation = 0;
+      gWaveSelectedItemCmdID = 0;
       TheWaveForm = KdV2Soliton;
       WantsColorView = true;
       WantsAnaglyphStereo = false;
@@ -310,6 +311,7 @@ void EnterODECategory(int32_t theItemCmdID, bool objectChoice) {
     case kCmdODE3D_2ndOrder: equationCategory(ODE3D2ndOrderCategory, false, true); break;
     case kCmdODECentralForce:
       newCategory = CentralForceCategory;
+      TheCentralForce = 0;
       VisibleAxes = true;
       TheCategory_Is_3D = false;
       TheBackground = 0;
@@ -317,6 +319,7 @@ void EnterODECategory(int32_t theItemCmdID, bool objectChoice) {
       break;
     case kCmdODELatticeModels:
       newCategory = LatticeModelCategory;
+      TheLatticeType = 0;
       AnObjectExists = false;
       VisibleAxes = false;
       TheCategory_Is_3D = false;

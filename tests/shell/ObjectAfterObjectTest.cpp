@@ -298,6 +298,40 @@ class ObjectAfterObject : public MenuChoiceTest {
     return d;
   }
 
+  // A ring of objects: each is chosen after start-up (its predecessor's
+  // states then chosen) and is the predecessor of the next, which is chosen
+  // through its category's item or, straight, from its menu alone; the last
+  // is the first's predecessor. Each object after its predecessor is the
+  // object after start-up.
+  void RunRing(const std::vector<Object>& ring, bool straight) {
+    ASSERT_GE(ring.size(), 2u);
+    std::vector<Seen> fresh(ring.size()), after(ring.size());
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+      const Object& o = ring[k];
+      const std::size_t n = (k + 1) % ring.size();
+      StartAfresh();
+      Seen& own = fresh[k];
+      own.offered = ChooseObject(o);
+      if (own.offered.empty()) {
+        own = Look();
+        const auto special = SpecialStates().find(o.item);
+        if (special != SpecialStates().end())
+          for (std::int32_t command : special->second) {
+            const std::string why = ChooseStopped(command);
+            ASSERT_TRUE(why.empty()) << Name(o) << ": " << why;
+          }
+      }
+      Messages().clear();
+      after[n].offered = straight ? ChooseFromItsMenu(ring[n]) : ChooseObject(ring[n]);
+      if (after[n].offered.empty()) after[n] = Look();
+    }
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+      const std::string d = Differences(ring[k], fresh[k], after[k]);
+      EXPECT_TRUE(d.empty()) << Name(ring[k]) << (straight ? " straight from its menu" : "") << " after "
+                             << Name(ring[(k + ring.size() - 1) % ring.size()]) << ":" << d;
+    }
+  }
+
   static std::string Name(const Object& o) {
     std::string category;
     for (const Category& c : Categories())
@@ -328,33 +362,9 @@ TEST_P(ObjectRing, EachObjectAfterItsPredecessorIsTheObjectAfterStartUp) {
   const std::size_t first = ring.size() * GetParam().index / GetParam().count,
                     last = ring.size() * (GetParam().index + 1) / GetParam().count;
   ASSERT_LT(first + 1, last);
-  std::map<std::size_t, Seen> fresh, after;
-  for (std::size_t k = first; k < last; ++k) {
-    const Object& o = ring[k];
-    const Object& next = ring[k + 1 < last ? k + 1 : first];
-    StartAfresh();
-    Seen& own = fresh[k];
-    own.offered = ChooseObject(o);
-    if (own.offered.empty()) {
-      own = Look();
-      const auto special = SpecialStates().find(o.item);
-      if (special != SpecialStates().end())
-        for (std::int32_t command : special->second) {
-          const std::string why = ChooseStopped(command);
-          ASSERT_TRUE(why.empty()) << Name(o) << ": " << why;
-        }
-    }
-    Messages().clear();
-    Seen& following = after[k + 1 < last ? k + 1 : first];
-    following.offered = ChooseObject(next);
-    if (following.offered.empty()) following = Look();
-  }
-  for (std::size_t k = first; k < last; ++k) {
-    const std::size_t before = k > first ? k - 1 : last - 1;
-    const std::string d = Differences(ring[k], fresh[k], after[k]);
-    const std::string pair = Name(ring[k]) + " after " + Name(ring[before]) + ":" + d;
-    EXPECT_TRUE(d.empty()) << pair;
-  }
+  RunRing(std::vector<Object>(ring.begin() + static_cast<std::ptrdiff_t>(first),
+                              ring.begin() + static_cast<std::ptrdiff_t>(last)),
+          false);
 }
 
 std::vector<Shard> Shards(int count) {
@@ -365,6 +375,54 @@ std::vector<Shard> Shards(int count) {
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectRing, ::testing::ValuesIn(Shards(40)),
                          [](const ::testing::TestParamInfo<Shard>& info) { return std::to_string(info.param.index); });
+
+// ---- The objects of one menu ----------------------------------------------------
+
+// The items that change the object shown rather than choose one: the maps
+// composed with the conformal map, and the waves' circular display.
+bool Modifies(std::int32_t item) {
+  return (item >= kCmdPrecomposeFirst && item <= kCmdPrecomposeLast) ||
+         (item >= kCmdPostcomposeFirst && item <= kCmdPostcomposeLast) || item == kCmdWavesCircularize;
+}
+
+// Each category's objects in their menu's order, cut into rings of a few:
+// in each ring every object is chosen straight from its menu after the
+// object above it (the ring's first after its last).
+const std::vector<std::vector<Object>>& MenuRings() {
+  static const std::vector<std::vector<Object>> rings = [] {
+    constexpr std::size_t kPerRing = 9;
+    std::vector<std::vector<Object>> all;
+    for (const Category& c : Categories()) {
+      std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(c.menu);
+      items.erase(std::remove_if(items.begin(), items.end(), [](std::int32_t item) { return Slow(item) || Modifies(item); }),
+                  items.end());
+      const std::size_t count = std::max<std::size_t>(1, (items.size() + kPerRing - 1) / kPerRing);
+      for (std::size_t r = 0; r < count; ++r) {
+        std::vector<Object> ring;
+        for (std::size_t i = items.size() * r / count; i < items.size() * (r + 1) / count; ++i)
+          ring.push_back({c.item, items[i]});
+        if (ring.size() >= 2) all.push_back(ring);
+      }
+    }
+    return all;
+  }();
+  return rings;
+}
+
+class MenuRing : public ObjectAfterObject, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(MenuRing, EachObjectStraightAfterTheOneAboveItIsTheObjectAfterStartUp) {
+  RunRing(MenuRings()[GetParam()], true);
+}
+
+std::vector<std::size_t> MenuRingIndices() {
+  std::vector<std::size_t> indices;
+  for (std::size_t i = 0; i < MenuRings().size(); ++i) indices.push_back(i);
+  return indices;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuRing, ::testing::ValuesIn(MenuRingIndices()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return std::to_string(info.param); });
 
 // ---- Named pairs ---------------------------------------------------------------
 
