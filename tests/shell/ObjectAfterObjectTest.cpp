@@ -303,7 +303,8 @@ class ObjectAfterObject : public MenuChoiceTest {
   // through its category's item or, straight, from its menu alone; the last
   // is the first's predecessor. Each object after its predecessor is the
   // object after start-up.
-  void RunRing(const std::vector<Object>& ring, bool straight) {
+  using States = std::map<std::int32_t, std::vector<std::int32_t>>;
+  void RunRing(const std::vector<Object>& ring, bool straight, const States& states) {
     ASSERT_GE(ring.size(), 2u);
     std::vector<Seen> fresh(ring.size()), after(ring.size());
     for (std::size_t k = 0; k < ring.size(); ++k) {
@@ -314,8 +315,8 @@ class ObjectAfterObject : public MenuChoiceTest {
       own.offered = ChooseObject(o);
       if (own.offered.empty()) {
         own = Look();
-        const auto special = SpecialStates().find(o.item);
-        if (special != SpecialStates().end())
+        const auto special = states.find(o.item);
+        if (special != states.end())
           for (std::int32_t command : special->second) {
             const std::string why = ChooseStopped(command);
             ASSERT_TRUE(why.empty()) << Name(o) << ": " << why;
@@ -364,7 +365,7 @@ TEST_P(ObjectRing, EachObjectAfterItsPredecessorIsTheObjectAfterStartUp) {
   ASSERT_LT(first + 1, last);
   RunRing(std::vector<Object>(ring.begin() + static_cast<std::ptrdiff_t>(first),
                               ring.begin() + static_cast<std::ptrdiff_t>(last)),
-          false);
+          false, SpecialStates());
 }
 
 std::vector<Shard> Shards(int count) {
@@ -411,8 +412,26 @@ const std::vector<std::vector<Object>>& MenuRings() {
 
 class MenuRing : public ObjectAfterObject, public ::testing::WithParamInterface<std::size_t> {};
 
+// The states a predecessor is put into in its own menu's ring: those that
+// once reached the object below it (the ray trace's stereo and black
+// background, the stone balls' lights, the developable's and the point
+// cloud's menus, the conjugate surface, the snub polyhedra and the Poincare
+// map), and the ring's states across categories.
+const std::map<std::int32_t, std::vector<std::int32_t>>& MenuSpecialStates() {
+  static const std::map<std::int32_t, std::vector<std::int32_t>> states = [] {
+    std::map<std::int32_t, std::vector<std::int32_t>> s = SpecialStates();
+    s[Torus_Implicit] = {kCmdActionUseRaytraceRendering};
+    s[AnIcosahedron] = {kCmdActionShowAsStoneBalls};
+    s[AHexahedron] = {kCmdActionSnubRegularPolyhedron};
+    s[Enneper] = {kCmdActionShowConjugateSurface};
+    s[ForcedDuffingOscillator1D] = {kCmdActionShowPoincareMap};
+    return s;
+  }();
+  return states;
+}
+
 TEST_P(MenuRing, EachObjectStraightAfterTheOneAboveItIsTheObjectAfterStartUp) {
-  RunRing(MenuRings()[GetParam()], true);
+  RunRing(MenuRings()[GetParam()], true, MenuSpecialStates());
 }
 
 std::vector<std::size_t> MenuRingIndices() {
@@ -547,12 +566,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Objects chosen straight from their menu ----------------------------------
 
-// Most users go from object to object in one menu: each object below is
-// chosen straight from its menu, with no Category item before it, after
-// another object of its own menu (some put into a special state first), and
-// is the object chosen after start-up. The predecessors are those that once
-// left their background, stereo view, pen, lights, display style, Action
-// flags, wave parameters, frame or file lines to the next object.
+// Pairs the menus' rings do not form: each object below is chosen straight
+// from its menu, with no Category item before it, after an object further up
+// or down its own menu (some put into a special state first), and is the
+// object chosen after start-up. The predecessors are those that once left
+// their background, stereo view, pen, lights, display style, frame, wave
+// parameters or file lines to the next object.
 NamedPair Straight(const char* name, std::int32_t categoryItem, std::int32_t predecessor,
                    std::vector<std::int32_t> states, std::int32_t object) {
   return NamedPair{name, {categoryItem, predecessor}, std::move(states), {categoryItem, object}, true};
@@ -563,59 +582,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Straight("TorusAfterTheRayTracedImplicitTorus", kCmdCategorySurfaces, Torus_Implicit,
                  {kCmdActionUseRaytraceRendering}, Torus),
-        Straight("NephroidOfFreethAfterKeplerOrbits", kCmdCategoryPlaneCurves, KeplerOrbit, {}, NephroidOfFreeth),
         Straight("PendulumODEFunctionAfterKeplerOrbits", kCmdCategoryPlaneCurves, KeplerOrbit, {},
                  PendulumODEFunction),
-        Straight("SchoenSSAfterNeovius", kCmdCategorySurfaces, Neovius, {}, SchoenSSFamily),
         Straight("SchoenHTAfterNeovius", kCmdCategorySurfaces, Neovius, {}, SchoenHT),
-        Straight("Figure8KnotAfterTheTrefoilsDevelopable", kCmdCategorySpaceCurves, TrefoilKnot,
-                 {kCmdActionShowTangentDevelopable}, FigureEightKnot),
         Straight("TorusKnotAfterTheSolidBody", kCmdCategorySpaceCurves, SolidBody, {}, TorusKnot),
-        Straight("ConstantCurvatureOnTorusAfterOnCylinder", kCmdCategorySpaceCurves, ConstCurvatureOnCylinder, {},
-                 ConstCurvatureOnTorus),
-        Straight("ConstantCurvatureAfterOnTorus", kCmdCategorySpaceCurves, ConstCurvatureOnTorus, {},
-                 ConstantCurvature),
         Straight("ConstantCurvatureAfterTheGenus2Knot", kCmdCategorySpaceCurves, Genus2Knot, {}, ConstantCurvature),
-        Straight("SphericalCycloidAfterTheSphericalEllipse", kCmdCategorySpaceCurves, Spherical_Ellipse, {},
-                 Spherical_Cycloid),
-        Straight("LoxodromeAfterTheSphericalLemniscate", kCmdCategorySpaceCurves, Spherical_Lemniscate, {},
-                 Loxodrome),
         Straight("TorusKnotAfterTheBraidList", kCmdCategorySpaceCurves, Braids, {}, TorusKnot),
-        Straight("TorusKnotAfterTheHelix", kCmdCategorySpaceCurves, Helix, {}, TorusKnot),
-        Straight("DecoCubeAfterPilz", kCmdCategorySurfaces, Pilz_Implicit, {}, DecoCube_Implicit),
-        Straight("CubeOktaederAfterDecoTetrahedron", kCmdCategorySurfaces, DecoTetra_Implicit, {},
-                 CubeOktaeder_Implicit),
-        Straight("ScherkImplicitAfterTheImplicitHelicoid", kCmdCategorySurfaces, Helicoid_Implicit, {},
-                 ScherkSingly_Implicit),
-        Straight("ImplicitConeAfterScherk2Periodic", kCmdCategorySurfaces, ScherkDoubly_Implicit, {}, Cone_Implicit),
         Straight("ImplicitEllipsoidAfterJoinTwoTori", kCmdCategorySurfaces, JoinTwoTori_Implicit, {},
                  Ellipsoid_Implicit),
         Straight("PseudosphereAfterTheLoopInSO3", kCmdCategorySurfaces, LoopForSO3, {}, PseudosphereSurface),
-        Straight("CyclideAfterTheTorusAsAPointCloud", kCmdCategorySurfaces, Torus, {kCmdViewPointCloudDisplay},
-                 Cyclide),
-        Straight("EllipsoidAfterTheParaboloid", kCmdCategorySurfaces, Paraboloid, {}, Ellipsoid),
         Straight("SurfaceOfRevolutionAfterUserDefined2", kCmdCategorySurfaces, kCmdRevolutionUserDefined2, {}, 501),
         Straight("BuckyballAfterTheIcosahedronAsStoneBalls", kCmdCategoryPolyhedra, AnIcosahedron,
                  {kCmdActionShowAsStoneBalls}, ABuckyball),
-        Straight("DragonAfterTheHilbertCube", kCmdCategoryFractalsAndChaos, kCmdFractalsHilbertCubeFillCurve, {},
-                 kCmdFractalsDragonCurve),
         Straight("MandelbrotAfterTheHilbertCube", kCmdCategoryFractalsAndChaos, kCmdFractalsHilbertCubeFillCurve, {},
                  kCmdFractalsMandelbrotSet),
         Straight("ConstantMagneticFieldAfterTheMagneticDipole", kCmdODE3D_2ndOrder, MagneticDipole, {},
                  ConstantMagneticField),
-        Straight("MagneticDipoleAfterTheToroidalField", kCmdODE3D_2ndOrder, ToroidalMagneticField, {},
-                 MagneticDipole),
         Straight("InviscidBurgersAfterTheNLSGaussian", kCmdCategoryWaves, CubicSchrodingerGaussianInitialCondition, {},
                  kCmdWavesInviscidBurgersEquation),
         Straight("WaveGroupAfterTheNLSGaussian", kCmdCategoryWaves, CubicSchrodingerGaussianInitialCondition, {},
                  kCmdWavesWaveGroupAndEnvelope),
         Straight("NLSGaussianAfterTheCubicSchrodingerTwoSoliton", kCmdCategoryWaves, CubicSchrodinger2Soliton, {},
-                 CubicSchrodingerGaussianInitialCondition),
-        Straight("SquaringAfterTheExponentialMap", kCmdCategoryConformalMaps, ExponentialMap, {}, SquaringMap),
-        Straight("PendulumAfterTheHarmonicOscillator", kCmdODE1D_2ndOrder, HarmonicOscillator1D, {},
-                 Pendulum1D2ndOrder),
-        Straight("CoulombAfterHiggs", kCmdODECentralForce, Higgs, {}, Coulomb),
-        Straight("TodaAfterFermiPastaUlam", kCmdODELatticeModels, FermiPastaUlamLatticeType, {}, TodaLatticeType)),
+                 CubicSchrodingerGaussianInitialCondition)),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 }  // namespace
