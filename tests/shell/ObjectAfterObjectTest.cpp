@@ -12,6 +12,11 @@
 // special state (a tube, a developable, a point cloud, a stereo view, a zoom,
 // projected orbits); the implicit plane curves, ray traces, voxel clouds and
 // waves are special by their own choice. A few named pairs follow.
+//
+// Most users go from object to object in one menu: each category's objects
+// also form rings of their own, in which each object is chosen straight from
+// its menu (no Category item before it) after the object above it, and a few
+// named pairs in one menu follow the rings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
