@@ -145,8 +145,9 @@ void ReInitializeScreen() {
 namespace {
 
 // The Category menu's switch; an object choice (objectChoice) runs the same
-// steps for the category of its own menu and leaves the menu bar as it is.
-void EnterCategory(int32_t theItemCmdID, bool objectChoice) {
+// steps for the category of its own menu and leaves the menu bar as it is,
+// and with keepPicture also the pane and the window's title.
+void EnterCategory(int32_t theItemCmdID, bool objectChoice, bool keepPicture) {
   LeaveCategory();
 
   DisposeMemoryForComplexGrids();
@@ -264,13 +265,15 @@ void EnterCategory(int32_t theItemCmdID, bool objectChoice) {
   TheOriginalCategory = newCategory;
   TheCurrentCategoryName.SetBytes(EntryOf(newCategory)->Name);
 
+  if (keepPicture) return;
   ReInitializeScreen();
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(kCategorySwitchTitle);
 }
 
 // The ODE submenu's switch; an object choice runs every step, also when the
-// category stays, and leaves the menu bar as it is.
-void EnterODECategory(int32_t theItemCmdID, bool objectChoice) {
+// category stays, and leaves the menu bar as it is (with keepPicture also the
+// pane and the window's title).
+void EnterODECategory(int32_t theItemCmdID, bool objectChoice, bool keepPicture) {
   LeaveCategory();
 
   SetGWorldOnScreenWorld();
@@ -338,9 +341,9 @@ void EnterODECategory(int32_t theItemCmdID, bool objectChoice) {
   if (!objectChoice) SwapObjectMenu(newCategory);
   TheCategory = newCategory;
   TheOriginalCategory = newCategory;
-  ReInitializeScreen();
+  if (!keepPicture) ReInitializeScreen();
   TheODE = -1;
-  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(kCategorySwitchTitle);
+  if (XGraphicsWindow != nullptr && !keepPicture) XGraphicsWindow->SetTitle(kCategorySwitchTitle);
   if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Show();
   Current_Time = 0.0;
   XCurrent = 0.0;
@@ -354,14 +357,14 @@ void EnterODECategory(int32_t theItemCmdID, bool objectChoice) {
 
 }  // namespace
 
-void DoCategoryMenu2(int32_t theItemCmdID) { EnterCategory(theItemCmdID, false); }
+void DoCategoryMenu2(int32_t theItemCmdID) { EnterCategory(theItemCmdID, false, false); }
 
-void DoODECategoriesMenu2(int32_t theItemCmdID) { EnterODECategory(theItemCmdID, false); }
+void DoODECategoriesMenu2(int32_t theItemCmdID) { EnterODECategory(theItemCmdID, false, false); }
 
-void StartObjectChoice(int32_t theCategoryItemCmdID) {
+void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture) {
   if (theCategoryItemCmdID >= kCmdODEFirst && theCategoryItemCmdID <= kCmdODELast)
-    EnterODECategory(theCategoryItemCmdID, true);
+    EnterODECategory(theCategoryItemCmdID, true, keepPicture);
   else if (theCategoryItemCmdID >= kCmdCategoryPlaneCurves && theCategoryItemCmdID <= kCmdCategoryFractalsAndChaos &&
            theCategoryItemCmdID != kCmdCategoryODESubMenu && theCategoryItemCmdID != kCmdCategoryFractalsAndChaos - 1)
-    EnterCategory(theCategoryItemCmdID, true);
+    EnterCategory(theCategoryItemCmdID, true, keepPicture);
 }

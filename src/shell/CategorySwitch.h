@@ -22,8 +22,10 @@ void DoODECategoriesMenu2(int32_t theItemCmdID);
 // step of that item runs except the swap of the object menu, the ODE
 // categories' steps too when the category stays; the object chosen next is
 // then the object chosen after start-up and its category's item, whatever
-// object or category came before. Any other id does nothing.
-void StartObjectChoice(int32_t theCategoryItemCmdID);
+// object or category came before. With keepPicture the pane and the window's
+// title stay (a user's object keeps the picture before it on the screen
+// while its dialog shows). Any other id does nothing.
+void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture);
 
 // The object menu's command id of a category id (2401 -> 2500, 53 -> 4000,
 // ...), 0 for any other value.

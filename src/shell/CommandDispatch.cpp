@@ -186,7 +186,8 @@ const int32_t kODECategoryItems[8] = {kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kC
                                       kCmdODECentralForce, kCmdODELatticeModels};
 
 // The items of the user's own objects: each opens the object's dialog, and
-// chosen again while its object is shown it reopens the dialog on the
+// the picture before it stays on the pane while the dialog shows; chosen
+// again while its object is shown, the item reopens the dialog on the
 // object as it stands.
 const int32_t kUsersOwnObjectItems[] = {
     CartesianUserPlaneCurveType, PolarUserPlaneCurveType, GraphUserPlaneCurveType, UserImplicitPlaneCurve,
@@ -199,14 +200,45 @@ const int32_t kUsersOwnObjectItems[] = {
     kCmdWavesUserWaveForm, KdVUserInitialCondition, CubicSchrodingerUserInitialCondition,
     kCmdFractalsUserDefinedFeigenbaumIteration, kCmdFractalsUserDefinedXYIteration};
 
-// The object-menu item that made the object shown (0 after start-up and a
-// category switch).
-int32_t gObjectItem = 0;
+bool IsUsersOwnObjectItem(int32_t id) {
+  return std::find(std::begin(kUsersOwnObjectItems), std::end(kUsersOwnObjectItems), id) !=
+         std::end(kUsersOwnObjectItems);
+}
+
+// Whether the object of a user's own item is the one the program holds (the
+// parametric forms of the plane and space curves share one object, which
+// the polar form draws over).
+bool UsersObjectIsShown(int32_t id) {
+  if (InRange(id, CartesianUserPlaneCurveType, GraphUserPlaneCurveType))
+    return TheCategory == PlaneCurveCategory && ThePlaneCurve == UserParametricPlaneCurve;
+  if (id == UserImplicitPlaneCurve || id == UserCurvaturePlaneCurve)
+    return TheCategory == PlaneCurveCategory && ThePlaneCurve == id;
+  if (InRange(id, CartesianUserSpaceCurveType, CylinderUserSpaceCurveType)) return TheSpaceCurve == UserParametricSpaceCurve;
+  if (id == UserImplicitSpaceCurve || id == UserCurvatureAndTorsionSpaceCurve) return TheSpaceCurve == id;
+  if (InRange(id, CartesianUserSurfaceType, ColumnUserSurfaceType))
+    return TheSurface == UserSurface && UserSurfaceType == id;
+  if (id == kCmdRevolutionUserDefined) return TheSurface == UserSurface && UserSurfaceType == RotationUserSurfaceType;
+  if (id == kCmdRevolutionUserDefined2)
+    return TheSurface == UserSurface && UserSurfaceType == RotationUserSurfaceType2;
+  if (id == User_Defined_Weier || id == UserDefined_Implicit) return TheSurface == id;
+  if (id == UserConformalMap) return TheCategory == ConformalMapCategory && TheConformalMap == id;
+  if (id == UserCentralForce) return TheCategory == CentralForceCategory && TheCentralForce == id;
+  if (id == UserLatticeType) return TheCategory == LatticeModelCategory && TheLatticeType == id;
+  if (id == kCmdWavesUserWaveForm) return TheCategory == WaveCategory && TheWaveEquation == UserDefinedWave;
+  if (id == KdVUserInitialCondition) return TheCategory == WaveCategory && KdVInitialCondition == id;
+  if (id == CubicSchrodingerUserInitialCondition)
+    return TheCategory == WaveCategory && CubicSchrodingerInitialCondition == id;
+  if (id == kCmdFractalsUserDefinedFeigenbaumIteration || id == kCmdFractalsUserDefinedXYIteration)
+    return TheCategory == FractalCategory && TheFractal == id;
+  // The user equations and the user magnetic field.
+  return TheODE == id;
+}
 
 // The Category item whose state an object-menu item starts from, or 0 when
 // the item is no object menu's or changes the object shown rather than
-// choosing one: Circularize, the elliptic function's kinds and tori (the
-// indented items below it) while the elliptic function is shown, a user's object chosen again.
+// choosing one: Circularize; the elliptic function and its kinds and tori
+// (the indented items below it) while the elliptic function is shown; a
+// user's own object while its object is the one shown.
 int32_t CategoryItemOfObjectChoice(int32_t id, const CommandRoute& route) {
   const std::string_view handler = route.HandlerName;
   int32_t categoryItem = 0;
@@ -218,12 +250,10 @@ int32_t CategoryItemOfObjectChoice(int32_t id, const CommandRoute& route) {
       if (handler == r.HandlerName) categoryItem = r.CategoryItem;
   }
   if (categoryItem == 0 || id == kCmdWavesCircularize) return 0;
-  if (InRange(id, EllipticFcnMap + 1, kCmdConformalMapsParallelogramTorus) && TheCategory == ConformalMapCategory &&
+  if (InRange(id, EllipticFcnMap, kCmdConformalMapsParallelogramTorus) && TheCategory == ConformalMapCategory &&
       AnObjectExists && TheConformalMap == EllipticFcnMap)
     return 0;
-  if (id == gObjectItem && std::find(std::begin(kUsersOwnObjectItems), std::end(kUsersOwnObjectItems), id) !=
-                               std::end(kUsersOwnObjectItems))
-    return 0;
+  if (IsUsersOwnObjectItem(id) && UsersObjectIsShown(id)) return 0;
   return categoryItem;
 }
 
@@ -276,12 +306,8 @@ void DoOtherMenu2(int32_t theItemCmdID, const Str255& theItemName, const MBAppSt
   // after start-up, whatever object or category came before; the menus are
   // brought up to date in between, as after the Category item.
   if (const int32_t categoryItem = CategoryItemOfObjectChoice(theItemCmdID, *route); categoryItem != 0) {
-    StartObjectChoice(categoryItem);
+    StartObjectChoice(categoryItem, IsUsersOwnObjectItem(theItemCmdID));
     DoUpdateMenus();
-    gObjectItem = theItemCmdID;
-  } else if (std::string_view(route->HandlerName) == "DoCategoryMenu2" ||
-             std::string_view(route->HandlerName) == "DoODECategoriesMenu2") {
-    gObjectItem = 0;
   }
   route->Invoke(theItemCmdID, theItemName, theItemAppStr);
 }
