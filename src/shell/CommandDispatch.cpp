@@ -185,10 +185,9 @@ const int32_t kODECategoryItems[8] = {kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kC
                                       kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder,
                                       kCmdODECentralForce, kCmdODELatticeModels};
 
-// The items of the user's own objects: each opens the object's dialog, and
-// the picture before it stays on the pane while the dialog shows; chosen
-// again while its object is shown, the item reopens the dialog on the
-// object as it stands.
+// The items of the user's own objects: each opens the object's dialog;
+// chosen while its object is the one shown, the item reopens the dialog on
+// the object as it stands.
 const int32_t kUsersOwnObjectItems[] = {
     CartesianUserPlaneCurveType, PolarUserPlaneCurveType, GraphUserPlaneCurveType, UserImplicitPlaneCurve,
     UserCurvaturePlaneCurve, CartesianUserSpaceCurveType, PolarUserSpaceCurveType, CylinderUserSpaceCurveType,
@@ -203,6 +202,14 @@ const int32_t kUsersOwnObjectItems[] = {
 bool IsUsersOwnObjectItem(int32_t id) {
   return std::find(std::begin(kUsersOwnObjectItems), std::end(kUsersOwnObjectItems), id) !=
          std::end(kUsersOwnObjectItems);
+}
+
+// A user's own object draws nothing until its dialog's Create: the picture
+// before it stays on the pane, under its title, while the dialog shows. The
+// user's plane curves start from the category's clean pane, as their forms
+// clear the pane themselves unless they draw over a user's curve.
+bool KeepsThePictureWhileItsDialogShows(int32_t id) {
+  return IsUsersOwnObjectItem(id) && !InRange(id, CartesianUserPlaneCurveType, UserCurvaturePlaneCurve);
 }
 
 // Whether the object of a user's own item is the one the program holds (the
@@ -306,7 +313,7 @@ void DoOtherMenu2(int32_t theItemCmdID, const Str255& theItemName, const MBAppSt
   // after start-up, whatever object or category came before; the menus are
   // brought up to date in between, as after the Category item.
   if (const int32_t categoryItem = CategoryItemOfObjectChoice(theItemCmdID, *route); categoryItem != 0) {
-    StartObjectChoice(categoryItem, IsUsersOwnObjectItem(theItemCmdID));
+    StartObjectChoice(categoryItem, KeepsThePictureWhileItsDialogShows(theItemCmdID));
     DoUpdateMenus();
   }
   route->Invoke(theItemCmdID, theItemName, theItemAppStr);
