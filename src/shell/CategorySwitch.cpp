@@ -64,97 +64,6 @@ void SetForeColorByBackground() {
   if (XGPort != nullptr) XGPort->XSetForeColor(TheBackground == 1 ? MyWhite : MyBlack);
 }
 
-// The integration step of plane curves and surfaces from the processor timing.
-double StepSizeForProcessor() {
-  const int32_t n = MyRound(ProcessorSpeed * 0.5);
-  return std::max(0.02 - 0.002 * n, 0.006);
-}
-
-// The values one object sets for itself and no other object of any category
-// reads before setting its own: the standard defaults leave them as the
-// object before left them, so a saved file of the next object would carry
-// them (the ODE's initial values and times, a wave's equation and form, the
-// lattice's nodes, the Julia and Mandelbrot views kept for going back, a
-// Weierstrass datum's exponents, the random lines of a ray trace, ...).
-// They get the values a new session has. The user's own formulas (the user
-// curves' and surfaces' x, y and z) stay for the user coming back to them.
-void ForgetTheObjectsOwnValues() {
-  // Initial values and times of the equations and of the objects that
-  // integrate a curve.
-  XInitial = YInitial = ZInitial = XDotInitial = YDotInitial = ZDotInitial = 0.0;
-  InitialTime = FinalTime = TimeSpan = Mass = Dot_Spacing = 0.0;
-  StepSize = StepSizeForProcessor();
-  StripLength = 0;
-  WantsDirectionFields = false;
-  // The surfaces' and polyhedra's drawing style.
-  DisplayStyle = 1;
-  PreviousDisplayStyle = 1;
-  // The morph ends of the complex parameters (the parameters themselves are
-  // standard defaults).
-  for (complex* z : {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0, &AAA1, &BBB1, &CCC1, &DDD1,
-                     &EEE1, &FFF1, &GGG1, &HHH1, &III1})
-    *z = complex{0.0, 0.0};
-  // The conformal maps' coloured grid lines.
-  ColorCodeGridLines = false;
-  LatticeStartValues();
-  // The waves (the Waves category gives its own on entering it).
-  TheWaveForm = 0;
-  WaveDisplayStyle = 0;
-  TheKDVSolutionName = TheSineGordonSolutionName = TheCubicSchrodingerSolutionName = TheCoordinatesType = 0;
-  KdVInitialCondition = CubicSchrodingerInitialCondition = 0;
-  XResolution = 0;
-  XStep = 0.0;
-  // The minimal surfaces and their Weierstrass datum.
-  AssociateFamilyParameter = 0.0;
-  ChosenAssemblyNr = 1;
-  SavedNumberOfTiles = 0;
-  SelectedWeierUserDefined = 0;
-  UserWeierstrassGridType = 0;
-  WantsReflections = true;
-  WantsToSeeFundamentalDomain = true;
-  WantsRefinedPhongShading = true;
-  if (MyWeierstrassDatum != nullptr) {
-    MyWeierstrassDatum->K = MyWeierstrassDatum->L = MyWeierstrassDatum->ItsGenus = 0;
-    MyWeierstrassDatum->ItsGoodViewPoint = vector{};
-  }
-  // The curves: their frame, parametrization, osculating circles and rolling
-  // circle, their kind, the stored points and the thin pens of the space
-  // curves.
-  CurveStartValues();
-  ThePlaneCurveType = ParametricPlaneCurveType;
-  MyCurveHasACusp = false;
-  NumberOfPointsInStoredPlane1 = 0;
-  NumberOfPointsInStoredSurface1 = 0;
-  WantsThinDrawing = false;
-  WantsPlanarBraid = false;
-  // The implicit surfaces, the ray traces and the stereographic projection.
-  ImplicitSurfaceRenderStyle = 1;
-  TheImplicitSurfaceType = 0;
-  NumberOfRandomLines = 0;
-  RaytraceResolution = 0.0;
-  ORB = 0.0;
-  RayTracingScreenCenterPoint = Point{};
-  // The tori of the 3-sphere set the point they are projected from when
-  // drawn; no other surface is projected.
-  TheFourDSurface = 0;
-  SetStereographicProjectionPoint(1.0, 0.0, 0.0, 0.0);
-  WantsAnaglyphIntoRoom = false;
-  ParallelViewStereoTranslation = CrossEyedStereoTranslation = 0;
-  // The polyhedra.
-  StellationWanted = false;
-  KPolyhedronIsMenuChosen = false;
-  // The fractals: the Mandelbrot and Julia views kept for going back, the
-  // centre of the iterations and the grid of the preimages.
-  MandelbrotScreenCenterPoint = Point{};
-  SavedJuliaGraphicScale = SavedJulia_GG = SavedJulia_FF = 0;
-  SavedJulia_EE = 0.0;
-  Saved_MandelbrotCenter2D = Point2D{};
-  Saved_MandelZoomLevel = 0;
-  XCenter = YCenter = 0.0;
-  JuliaApproximationType = false;
-  PreImageGridType = 10;
-}
-
 // The surface types as a new session has them, once the switch has found
 // the old object menu: the next object neither draws nor enables its items
 // by the surface type an earlier object left (an implicit surface after the
@@ -177,7 +86,7 @@ void LeaveCategory() {
   WantsColorView = true;
   DisposePointCloudArrays();
   ResetStandardDefaults();
-  ForgetTheObjectsOwnValues();
+  ObjectStartValues();
   HideODEControls();
   WantsCurrentValues = false;
   SetLightSourceDefaults();
@@ -233,7 +142,12 @@ void ReInitializeScreen() {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle("");
 }
 
-void DoCategoryMenu2(int32_t theItemCmdID) {
+namespace {
+
+// The Category menu's switch; an object choice (objectChoice) runs the same
+// steps for the category of its own menu and leaves the menu bar as it is,
+// and with keepPicture also the pane and the window's title.
+void EnterCategory(int32_t theItemCmdID, bool objectChoice, bool keepPicture) {
   LeaveCategory();
 
   DisposeMemoryForComplexGrids();
@@ -269,7 +183,6 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
       WantsParametrizationByArclength = true;
       TheCategory_Is_3D = false;
       MorphingStripLength = std::min<int32_t>(MaxPossibleFrames, 18);
-      StepSize = StepSizeForProcessor();
       MandelbrotSetIsSaved = false;
       break;
     case kCmdCategorySpaceCurves:
@@ -292,9 +205,6 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
       WantsGridLines = true;
       WantsRealTimeAnimation = false;
       WantsTubeDisplay = false;
-      DisplayStyle = 1;
-      ImplicitSurfaceRenderStyle = 1;
-      StepSize = StepSizeForProcessor();
       WantsColorView = true;
       WantsAnaglyphStereo = false;
       SetForeColorByBackground();
@@ -315,7 +225,6 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
       ThePolyhedronName = 0;
       TheCategory_Is_3D = true;
       WantsRealTimeAnimation = false;
-      DisplayStyle = 1;
       WantsColorView = true;
       WantsAnaglyphStereo = false;
       MyRegularPolyhedraAreCreated = false;
@@ -326,6 +235,7 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
       TheCategory_Is_3D = false;
       WantsRealTimeAnimation = false;
       TheWaveEquation = 0;
+      gWaveSelectedItemCmdID = 0;
       TheWaveForm = KdV2Soliton;
       WantsColorView = true;
       WantsAnaglyphStereo = false;
@@ -350,16 +260,20 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
       return;
   }
 
-  SwapObjectMenu(newCategory);
+  if (!objectChoice) SwapObjectMenu(newCategory);
   TheCategory = newCategory;
   TheOriginalCategory = newCategory;
   TheCurrentCategoryName.SetBytes(EntryOf(newCategory)->Name);
 
+  if (keepPicture) return;
   ReInitializeScreen();
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(kCategorySwitchTitle);
 }
 
-void DoODECategoriesMenu2(int32_t theItemCmdID) {
+// The ODE submenu's switch; an object choice runs every step, also when the
+// category stays, and leaves the menu bar as it is (with keepPicture also the
+// pane and the window's title).
+void EnterODECategory(int32_t theItemCmdID, bool objectChoice, bool keepPicture) {
   LeaveCategory();
 
   SetGWorldOnScreenWorld();
@@ -400,6 +314,7 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
     case kCmdODE3D_2ndOrder: equationCategory(ODE3D2ndOrderCategory, false, true); break;
     case kCmdODECentralForce:
       newCategory = CentralForceCategory;
+      TheCentralForce = 0;
       VisibleAxes = true;
       TheCategory_Is_3D = false;
       TheBackground = 0;
@@ -407,6 +322,7 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
       break;
     case kCmdODELatticeModels:
       newCategory = LatticeModelCategory;
+      TheLatticeType = 0;
       AnObjectExists = false;
       VisibleAxes = false;
       TheCategory_Is_3D = false;
@@ -421,13 +337,13 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   TheCurrentCategoryName.SetBytes(EntryOf(newCategory)->Name);
 
   // Choosing the current ODE category again changes nothing more.
-  if (newCategory == TheCategory) return;
-  SwapObjectMenu(newCategory);
+  if (newCategory == TheCategory && !objectChoice) return;
+  if (!objectChoice) SwapObjectMenu(newCategory);
   TheCategory = newCategory;
   TheOriginalCategory = newCategory;
-  ReInitializeScreen();
+  if (!keepPicture) ReInitializeScreen();
   TheODE = -1;
-  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(kCategorySwitchTitle);
+  if (XGraphicsWindow != nullptr && !keepPicture) XGraphicsWindow->SetTitle(kCategorySwitchTitle);
   if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Show();
   Current_Time = 0.0;
   XCurrent = 0.0;
@@ -437,4 +353,18 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   YDotCurrent = 0.0;
   ZDotCurrent = 0.0;
   ErasePositionAndVelocityData();
+}
+
+}  // namespace
+
+void DoCategoryMenu2(int32_t theItemCmdID) { EnterCategory(theItemCmdID, false, false); }
+
+void DoODECategoriesMenu2(int32_t theItemCmdID) { EnterODECategory(theItemCmdID, false, false); }
+
+void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture) {
+  if (theCategoryItemCmdID >= kCmdODEFirst && theCategoryItemCmdID <= kCmdODELast)
+    EnterODECategory(theCategoryItemCmdID, true, keepPicture);
+  else if (theCategoryItemCmdID >= kCmdCategoryPlaneCurves && theCategoryItemCmdID <= kCmdCategoryFractalsAndChaos &&
+           theCategoryItemCmdID != kCmdCategoryODESubMenu && theCategoryItemCmdID != kCmdCategoryFractalsAndChaos - 1)
+    EnterCategory(theCategoryItemCmdID, true, keepPicture);
 }

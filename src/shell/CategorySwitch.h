@@ -16,6 +16,17 @@ void DoCategoryMenu2(int32_t theItemCmdID);
 // theItemCmdID: 2301-2308; any other id runs the common steps only.
 void DoODECategoriesMenu2(int32_t theItemCmdID);
 
+// An object chosen from its object menu starts from the state the Category
+// menu gives: theCategoryItemCmdID is the item of the menu's category in the
+// Category menu or its ODE submenu (2401-2405, 2407, 2409, 2301-2308). Every
+// step of that item runs except the swap of the object menu, the ODE
+// categories' steps too when the category stays; the object chosen next is
+// then the object chosen after start-up and its category's item, whatever
+// object or category came before. With keepPicture the pane and the window's
+// title stay (a user's object keeps the picture before it on the screen
+// while its dialog shows). Any other id does nothing.
+void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture);
+
 // The object menu's command id of a category id (2401 -> 2500, 53 -> 4000,
 // ...), 0 for any other value.
 void GetCategoryMenuCmdID(int16_t theCategory, int32_t& theMenuCmdID);

@@ -1,6 +1,10 @@
 // Command dispatch by command id.
 #include "shell/CommandDispatch.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "complexplane/ComplexPlaneMenus.h"
 #include "dialogs/ActionMenu.h"
 #include "dialogs/UserFormulaDialogs.h"
@@ -143,6 +147,123 @@ const CommandRoute kOtherMenuRoutes[] = {
 
 bool InRange(int32_t id, int32_t first, int32_t last) { return id >= first && id <= last; }
 
+// The object menus' handlers and the item of their category in the Category
+// menu (or its ODE submenu); the ODE equations' handler takes the category
+// from the range the id lies in.
+struct ObjectMenuRoute {
+  const char* HandlerName;
+  int32_t CategoryItem;
+};
+
+const ObjectMenuRoute kObjectMenuRoutes[] = {
+    {"DoSurfaceOfRevolutionMenu2", kCmdCategorySurfaces},
+    {"DoParametricSurfaceMenu2", kCmdCategorySurfaces},
+    {"DoSphericalSurfaceMenu2", kCmdCategorySurfaces},
+    {"DoNonOrientableMenu2", kCmdCategorySurfaces},
+    {"DoCurvatureMinusOneMenu2", kCmdCategorySurfaces},
+    {"DoMinimalSurfaceMenu2", kCmdCategorySurfaces},
+    {"HandleUserDefinedImplicitSurface", kCmdCategorySurfaces},
+    {"DoImplicitSurfaceMenu2", kCmdCategorySurfaces},
+    {"DoWardMenu2", kCmdCategorySurfaces},
+    {"DoAnandWardMenu2", kCmdCategorySurfaces},
+    {"DoCMCMenu2", kCmdCategorySurfaces},
+    {"DoVoxelMenu2", kCmdCategorySurfaces},
+    {"DoPlaneCurveMenu2", kCmdCategoryPlaneCurves},
+    {"DoSpaceCurveMenu2", kCmdCategorySpaceCurves},
+    {"DoConformalMapMenu2", kCmdCategoryConformalMaps},
+    {"DoPolyhedraMenu2", kCmdCategoryPolyhedra},
+    {"DoWaveMenu2", kCmdCategoryWaves},
+    {"DoKDV_IVPMenu2", kCmdCategoryWaves},
+    {"DoNLS_IVPMenu2", kCmdCategoryWaves},
+    {"DoFractalMenu2", kCmdCategoryFractalsAndChaos},
+    {"DoMagneticFieldMenu2", kCmdODE3D_2ndOrder},
+};
+
+// The ODE submenu's items in the order of the equations' ranges in their
+// route.
+const int32_t kODECategoryItems[8] = {kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder,
+                                      kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder,
+                                      kCmdODECentralForce, kCmdODELatticeModels};
+
+// The items of the user's own objects: each opens the object's dialog;
+// chosen while its object is the one shown, the item reopens the dialog on
+// the object as it stands.
+const int32_t kUsersOwnObjectItems[] = {
+    CartesianUserPlaneCurveType, PolarUserPlaneCurveType, GraphUserPlaneCurveType, UserImplicitPlaneCurve,
+    UserCurvaturePlaneCurve, CartesianUserSpaceCurveType, PolarUserSpaceCurveType, CylinderUserSpaceCurveType,
+    UserImplicitSpaceCurve, UserCurvatureAndTorsionSpaceCurve, CartesianUserSurfaceType, PolarUserSurfaceType,
+    CylindricalUserSurfaceType, RotationUserSurfaceType, RotationUserSurfaceType2, ColumnUserSurfaceType,
+    kCmdRevolutionUserDefined, kCmdRevolutionUserDefined2, User_Defined_Weier, UserDefined_Implicit,
+    UserConformalMap, User1D1stOrderODE, User1D2ndOrderODE, User2D1stOrderODE, User2D2ndOrderODE,
+    User3D1stOrderODE, User3D2ndOrderODE, UserMagneticODE, UserCentralForce, UserLatticeType,
+    kCmdWavesUserWaveForm, KdVUserInitialCondition, CubicSchrodingerUserInitialCondition,
+    kCmdFractalsUserDefinedFeigenbaumIteration, kCmdFractalsUserDefinedXYIteration};
+
+bool IsUsersOwnObjectItem(int32_t id) {
+  return std::find(std::begin(kUsersOwnObjectItems), std::end(kUsersOwnObjectItems), id) !=
+         std::end(kUsersOwnObjectItems);
+}
+
+// A user's own object draws nothing until its dialog's Create: the picture
+// before it stays on the pane, under its title, while the dialog shows. The
+// user's plane curves start from the category's clean pane, as their forms
+// clear the pane themselves unless they draw over a user's curve.
+bool KeepsThePictureWhileItsDialogShows(int32_t id) {
+  return IsUsersOwnObjectItem(id) && !InRange(id, CartesianUserPlaneCurveType, UserCurvaturePlaneCurve);
+}
+
+// Whether the object of a user's own item is the one the program holds (the
+// parametric forms of the plane and space curves share one object, which
+// the polar form draws over).
+bool UsersObjectIsShown(int32_t id) {
+  if (InRange(id, CartesianUserPlaneCurveType, GraphUserPlaneCurveType))
+    return TheCategory == PlaneCurveCategory && ThePlaneCurve == UserParametricPlaneCurve;
+  if (id == UserImplicitPlaneCurve || id == UserCurvaturePlaneCurve)
+    return TheCategory == PlaneCurveCategory && ThePlaneCurve == id;
+  if (InRange(id, CartesianUserSpaceCurveType, CylinderUserSpaceCurveType)) return TheSpaceCurve == UserParametricSpaceCurve;
+  if (id == UserImplicitSpaceCurve || id == UserCurvatureAndTorsionSpaceCurve) return TheSpaceCurve == id;
+  if (InRange(id, CartesianUserSurfaceType, ColumnUserSurfaceType))
+    return TheSurface == UserSurface && UserSurfaceType == id;
+  if (id == kCmdRevolutionUserDefined) return TheSurface == UserSurface && UserSurfaceType == RotationUserSurfaceType;
+  if (id == kCmdRevolutionUserDefined2)
+    return TheSurface == UserSurface && UserSurfaceType == RotationUserSurfaceType2;
+  if (id == User_Defined_Weier || id == UserDefined_Implicit) return TheSurface == id;
+  if (id == UserConformalMap) return TheCategory == ConformalMapCategory && TheConformalMap == id;
+  if (id == UserCentralForce) return TheCategory == CentralForceCategory && TheCentralForce == id;
+  if (id == UserLatticeType) return TheCategory == LatticeModelCategory && TheLatticeType == id;
+  if (id == kCmdWavesUserWaveForm) return TheCategory == WaveCategory && TheWaveEquation == UserDefinedWave;
+  if (id == KdVUserInitialCondition) return TheCategory == WaveCategory && KdVInitialCondition == id;
+  if (id == CubicSchrodingerUserInitialCondition)
+    return TheCategory == WaveCategory && CubicSchrodingerInitialCondition == id;
+  if (id == kCmdFractalsUserDefinedFeigenbaumIteration || id == kCmdFractalsUserDefinedXYIteration)
+    return TheCategory == FractalCategory && TheFractal == id;
+  // The user equations and the user magnetic field.
+  return TheODE == id;
+}
+
+// The Category item whose state an object-menu item starts from, or 0 when
+// the item is no object menu's or changes the object shown rather than
+// choosing one: Circularize; the elliptic function and its kinds and tori
+// (the indented items below it) while the elliptic function is shown; a
+// user's own object while its object is the one shown.
+int32_t CategoryItemOfObjectChoice(int32_t id, const CommandRoute& route) {
+  const std::string_view handler = route.HandlerName;
+  int32_t categoryItem = 0;
+  if (handler == "DoMasterODEMenu2") {
+    for (int i = 0; i < route.RangeCount; ++i)
+      if (InRange(id, route.Ranges[i].First, route.Ranges[i].Last)) categoryItem = kODECategoryItems[i];
+  } else {
+    for (const ObjectMenuRoute& r : kObjectMenuRoutes)
+      if (handler == r.HandlerName) categoryItem = r.CategoryItem;
+  }
+  if (categoryItem == 0 || id == kCmdWavesCircularize) return 0;
+  if (InRange(id, EllipticFcnMap, kCmdConformalMapsParallelogramTorus) && TheCategory == ConformalMapCategory &&
+      AnObjectExists && TheConformalMap == EllipticFcnMap)
+    return 0;
+  if (IsUsersOwnObjectItem(id) && UsersObjectIsShown(id)) return 0;
+  return categoryItem;
+}
+
 }  // namespace
 
 const CommandRoute* FindOtherMenuRoute(int32_t theItemCmdID) {
@@ -187,6 +308,13 @@ void DoOtherMenu2(int32_t theItemCmdID, const Str255& theItemName, const MBAppSt
   if (route == nullptr) {
     TellUser("Programming Error: Unknown Menu Item.");
     return;
+  }
+  // An object chosen from its menu starts from its category's entry, as
+  // after start-up, whatever object or category came before; the menus are
+  // brought up to date in between, as after the Category item.
+  if (const int32_t categoryItem = CategoryItemOfObjectChoice(theItemCmdID, *route); categoryItem != 0) {
+    StartObjectChoice(categoryItem, KeepsThePictureWhileItsDialogShows(theItemCmdID));
+    DoUpdateMenus();
   }
   route->Invoke(theItemCmdID, theItemName, theItemAppStr);
 }

@@ -11,6 +11,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
 #include "math/Quaternions.h"
+#include "minimalsurfaces/WeierstrassDatum.h"
 #include "render/Camera.h"
 #include "render/SurfaceGrid.h"
 #include "shell/StandardDefaults.h"
@@ -40,23 +41,125 @@ void CurveStartValues() {
   WantsOsculatingCirclesAndNormals = false;
 }
 
+double StepSizeForProcessorSpeed(double processorSpeed) {
+  const std::int32_t n = MyRound(processorSpeed * 0.5);
+  const long double step = 0.02L - 0.002L * n;
+  return std::max(static_cast<double>(step), 0.006);
+}
+
+// The values one object sets for itself and no other object of any category
+// reads before setting its own: the standard defaults leave them as the
+// object before left them, so a saved file of the next object would carry
+// them (the ODE's initial values and times, a wave's equation and form, the
+// lattice's nodes, the Julia and Mandelbrot views kept for going back, a
+// Weierstrass datum's exponents, the random lines of a ray trace, ...).
+// They get the values a new session has. The user's own formulas (the user
+// curves' and surfaces' x, y and z) stay for the user coming back to them.
+void ObjectStartValues() {
+  // Initial values and times of the equations and of the objects that
+  // integrate a curve.
+  XInitial = YInitial = ZInitial = XDotInitial = YDotInitial = ZDotInitial = 0.0;
+  InitialTime = FinalTime = TimeSpan = Mass = Dot_Spacing = 0.0;
+  StepSize = StepSizeForProcessorSpeed(ProcessorSpeed);
+  StripLength = 0;
+  WantsDirectionFields = false;
+  // The surfaces' and polyhedra's drawing style.
+  DisplayStyle = 1;
+  PreviousDisplayStyle = 1;
+  // The morph ends of the complex parameters (the parameters themselves are
+  // standard defaults).
+  for (complex* z : {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0, &AAA1, &BBB1, &CCC1, &DDD1,
+                     &EEE1, &FFF1, &GGG1, &HHH1, &III1})
+    *z = complex{0.0, 0.0};
+  // The conformal maps' coloured grid lines.
+  ColorCodeGridLines = false;
+  LatticeStartValues();
+  // The waves (the Waves category gives its own on entering it).
+  TheWaveForm = 0;
+  WaveDisplayStyle = 0;
+  TheKDVSolutionName = TheSineGordonSolutionName = TheCubicSchrodingerSolutionName = TheCoordinatesType = 0;
+  KdVInitialCondition = CubicSchrodingerInitialCondition = 0;
+  XResolution = 0;
+  XStep = 0.0;
+  // The minimal surfaces and their Weierstrass datum.
+  AssociateFamilyParameter = 0.0;
+  ChosenAssemblyNr = 1;
+  SavedNumberOfTiles = 0;
+  SelectedWeierUserDefined = 0;
+  UserWeierstrassGridType = 0;
+  WantsReflections = true;
+  WantsToSeeFundamentalDomain = true;
+  WantsRefinedPhongShading = true;
+  if (MyWeierstrassDatum != nullptr) {
+    MyWeierstrassDatum->K = MyWeierstrassDatum->L = MyWeierstrassDatum->ItsGenus = 0;
+    MyWeierstrassDatum->ItsGoodViewPoint = vector{};
+  }
+  // The curves: their frame, parametrization, osculating circles and rolling
+  // circle, their kind, the stored points and the thin pens of the space
+  // curves.
+  CurveStartValues();
+  ThePlaneCurveType = ParametricPlaneCurveType;
+  MyCurveHasACusp = false;
+  NumberOfPointsInStoredPlane1 = 0;
+  NumberOfPointsInStoredSurface1 = 0;
+  WantsThinDrawing = false;
+  WantsPlanarBraid = false;
+  // The implicit surfaces, the ray traces and the stereographic projection.
+  ImplicitSurfaceRenderStyle = 1;
+  TheImplicitSurfaceType = 0;
+  NumberOfRandomLines = 0;
+  RaytraceResolution = 0.0;
+  ORB = 0.0;
+  RayTracingScreenCenterPoint = Point{};
+  // The tori of the 3-sphere set the point they are projected from when
+  // drawn; no other surface is projected.
+  TheFourDSurface = 0;
+  SetStereographicProjectionPoint(1.0, 0.0, 0.0, 0.0);
+  WantsAnaglyphIntoRoom = false;
+  ParallelViewStereoTranslation = CrossEyedStereoTranslation = 0;
+  // The polyhedra.
+  StellationWanted = false;
+  KPolyhedronIsMenuChosen = false;
+  // The fractals: the Mandelbrot and Julia views kept for going back, the
+  // centre of the iterations and the grid of the preimages.
+  MandelbrotScreenCenterPoint = Point{};
+  SavedJuliaGraphicScale = SavedJulia_GG = SavedJulia_FF = 0;
+  SavedJulia_EE = 0.0;
+  Saved_MandelbrotCenter2D = Point2D{};
+  Saved_MandelZoomLevel = 0;
+  XCenter = YCenter = 0.0;
+  JuliaApproximationType = false;
+  PreImageGridType = 10;
+  // The object's name, which About This Object looks up (the initial-value
+  // waves give none of their own).
+  TheCurrentObjectName = "";
+  // The pen of dots and thin lines: a space curve's thick pen (the solid
+  // body's, the spherical curves', the braids') is not the next curve's.
+  DotSize = 1;
+  MakeDotSizeSticky = false;
+  // Action items whose flags no object of another category sets: the
+  // minimal surfaces' conjugate, the polyhedra's snub and stone balls, the
+  // forced oscillators' Poincare map.
+  WantsConjugateSurface = false;
+  SnubPolyhedraWanted = false;
+  WantStoneBalls = false;
+  WantsPoincareMap = false;
+}
+
 namespace {
 
 void PollingCategoryStereoAndODEFlags() {
   FastAbortWanted = false;
   MaxPossibleFrames = 2;
-  PreImageGridType = 10;
   TheCategory = SurfaceCategory;
   TheOriginalCategory = SurfaceCategory;
   TheCategory_Is_3D = true;
   WantsAnaglyphStereo = false;
-  WantsAnaglyphIntoRoom = false;
   SavedWantsAnaglyphStereo = false;
   AnaglyphWasLast = false;
   WantsColorView = true;
   SavedWantsColorView = WantsColorView;
   WantsOrbitProjections = false;
-  WantsDirectionFields = false;
   ODEDemoMode = false;
   WantsRungeKutta = true;
   ODEMethod = 4;
@@ -116,17 +219,12 @@ void ColoursBuffersLatticesAndFlags() {
   DirectionField3DNumberOfPlanes = 10;
   DirectionField3DScale = 0.3;
   TheLatticeType = 0;
-  LatticeStartValues();
   Density = 1.0;
   XScaleFactor = 1.0;
   YScaleFactor = 1.0;
   FPUGraphScaleFactor = 0.005;
-  AssociateFamilyParameter = 0.0;
   NrTranslationPeriods = 1;
-  ChosenAssemblyNr = 1;
   WantsGridLines = true;
-  WantsReflections = true;
-  WantsToSeeFundamentalDomain = true;
   WantsAxesOnly = false;
   UpdateGWorldExists = false;
   OffscreenGW1_Exists = false;
@@ -138,7 +236,6 @@ void ColoursBuffersLatticesAndFlags() {
   AnimationInProgress = false;
   XGraphicsWindowIsCreated = false;
   WantsRealTimeAnimation = false;
-  WantsConjugateSurface = false;
   WantsCyclicMorphing = false;
   WantsMorphingWithBackground = false;
   WantsAnimationAsMovie = false;
@@ -153,7 +250,6 @@ void CurvesSurfacesAndPlaneWindow() {
   SetVector(10.0, -10.0, 10.0, ViewDirection);
   TheSpecularityOption = 2;
   ProcessorSpeed = 1.0;
-  CurveStartValues();
   SliderParam = 0.0;
   NumHitPoints = 1;
   XMax = 5.5;
@@ -178,7 +274,6 @@ void CurvesSurfacesAndPlaneWindow() {
 }
 
 void FourSpaceEllipticGridsAndPolyhedra() {
-  SetStereographicProjectionPoint(1.0, 0.0, 0.0, 0.0);
   SetRotFFMat4D();
   The_EllipticFcn = J_D;
   InterpolationType = 1;
@@ -194,8 +289,6 @@ void FourSpaceEllipticGridsAndPolyhedra() {
   ImplicitSpaceCurveIsValid = false;
   ShowModulusOnly = false;
   SubdivisionWanted = false;
-  StellationWanted = false;
-  SnubPolyhedraWanted = false;
   FurtherTriangulationWanted = false;
   // The complex grids and the curve buffers are not allocated yet.
 }
@@ -233,14 +326,12 @@ void StoredRandomReals() {
 void StereoFractalsCloudsAndDomains() {
   EyeSeparationMultiplier = 1.0;
   FocalLengthMultiplier = 1.0;
-  DotSize = 1;
   MandelbrotZoomLevel = 1;
   MandelbrotScreenCenterPoint2D = Point2D{1.0, 0.0};
   MandelbrotGraphicsScale = 220;
   ActionChoice4Animation = 0;
   Kusner = 1;
   InvertBoy = 1;
-  ImplicitSurfaceRenderStyle = 1;
   CrossEyedStereoImageSeparationAdjustment = 0;
   ParallelStereoImageSeparationAdjustment = 75;
   NrSelfIntersect = 0;
@@ -261,13 +352,11 @@ void StereoFractalsCloudsAndDomains() {
   WantsRelevantText = true;
   WantsCurveReflectionSymmetric = true;
   WantsDrawImplicitCurve2DPixelByPixel = true;
-  WantsRefinedPhongShading = true;
   WantsRandomCloud = true;
   WantsCircularPatches = true;
   WantsSurfaceInverted = true;
   NeedsToCreateSpecialArrays = true;
 
-  MakeDotSizeSticky = false;
   WantsGeneralizedCycloids = false;
   MandelbrotSetIsSaved = false;
   AdviceHasBeenGiven = false;
@@ -287,7 +376,6 @@ void StereoFractalsCloudsAndDomains() {
   WantsBeltWith2Frame = false;
   WantsHennebergMobius = false;
   WantsToSeeTorus = false;
-  WantsPlanarBraid = false;
   WantsToSeeGenusTwoSurface = false;
   WantsAndHasParallelFrame = false;
   Wants_EEClosedCurves = false;
@@ -315,6 +403,7 @@ void InitializeVariablesAndSetDefaults() {
   DebuggingSymmetryLatticeAndDelays();
   StoredRandomReals();
   StereoFractalsCloudsAndDomains();
+  ObjectStartValues();
   // A pending Tab press selects the combined linear congruential generator.
   WantsMersenneTwisterRNG = !TabIsPressed();
 }

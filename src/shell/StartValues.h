@@ -7,6 +7,15 @@
 
 void InitializeVariablesAndSetDefaults();
 
+// The values one object sets for itself, as a new session has them: start-up
+// gives them, and every category switch and object choice gives them again
+// (the user's own x, y and z formulas are not among them). The step size is
+// the one of the processor's measured speed.
+void ObjectStartValues();
+// The integration step of plane curves and surfaces for the processor's
+// measured speed.
+double StepSizeForProcessorSpeed(double processorSpeed);
+
 // The lattice models' values as a new session has them; leaving a category
 // gives them back, so that no lattice setting outlives its category.
 void LatticeStartValues();

@@ -194,11 +194,7 @@ void TestProcessorSpeed() {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->ItsTicksBetweenFrames = TicksBetweenFramesForSpeed(ProcessorSpeed);
 }
 
-void SetStepSizeFromProcessorSpeed() {
-  const std::int32_t n = MyRound(ProcessorSpeed * 0.5);
-  const long double step = 0.02L - 0.002L * n;
-  StepSize = RealMax(static_cast<double>(step), 0.006);
-}
+void SetStepSizeFromProcessorSpeed() { StepSize = StepSizeForProcessorSpeed(ProcessorSpeed); }
 
 void TellNewUserHowToBegin() {
   xGraphPort& port = *XGPort;
@@ -272,8 +268,6 @@ void InitializeApplication() {
   CurrentDisplayedFrame = -1;
   InitializeObjects();
   ResetStandardDefaults();
-  DisplayStyle = 1;
-  PreviousDisplayStyle = 1;
   XGraphicsWindow->XInitCursor();
   TestProcessorSpeed();
   SetStepSizeFromProcessorSpeed();

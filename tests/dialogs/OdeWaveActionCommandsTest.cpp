@@ -286,12 +286,13 @@ TEST_F(OdeWaveActionCommands, SetLatticeParametersOpensTheLatticeDialog) {
 TEST_F(OdeWaveActionCommands, ODEControlsAndDirectionFieldsSwitchAndRenameTheirItems) {
   ASSERT_NE(XODEControlsAndValuesWindow, nullptr);
   ChooseByItsLabel(kCmdODE2D_1stOrder);
-  WantsCurrentValues = false;
-  XODEControlsAndValuesWindow->Hide();
   SendKey(GDK_Delete);
   Choose(HarmonicOscill2D1stOrder, gui::MenuItemLabel(gui::MenuItemWidget(HarmonicOscill2D1stOrder)));
   Drain();
   ASSERT_EQ(TheCategory, ODE2D1stOrderCategory);
+  // An equation chosen from its menu shows the controls, as its category does.
+  ChooseAction(kCmdActionShowHideODEControls, "Hide ODE Controls");
+  EXPECT_FALSE(XODEControlsAndValuesWindow->IsVisible());
 
   ChooseAction(kCmdActionShowHideODEControls, "Show ODE Controls");
   EXPECT_TRUE(WantsCurrentValues);

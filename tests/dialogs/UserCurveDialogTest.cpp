@@ -362,6 +362,13 @@ TEST_F(UserCurveDialogTest, BadTextsAreToldAndNothingIsStored) {
 
 TEST_F(UserCurveDialogTest, SpaceFormsSetTheBackgroundAsideAndCreatePutsItBack) {
   SpaceCurves();
+  // The user's curve shown on the black background the user chose for it: a
+  // user's curve chosen after another object starts from a new session's
+  // white one.
+  Choose(CartesianUserSpaceCurveType, "User (Parametric---Cart.)...");
+  ASSERT_TRUE(DialogShows());
+  EXPECT_EQ(SavedBackground, WhiteBackground);
+  Click(TheUserCurveCreateButton);
   Choose(kCmdViewBlackBackground, "Black Background");
   ASSERT_EQ(TheBackground, 1);
   Choose(CartesianUserSpaceCurveType, "User (Parametric---Cart.)...");

@@ -141,6 +141,12 @@ TEST_F(UserSurfaceDialog, TypedFormulaCreatesTheSurfaceAndCancelLeavesNothing) {
 }
 
 TEST_F(UserSurfaceDialog, ABlackBackgroundIsKeptAsideWhileTheDialogShows) {
+  // The user's surface shown on the black background the user chose for it
+  // (a user's surface chosen after another object starts from a new
+  // session's white one).
+  Choose(CartesianUserSurfaceType, "User Defined (Cartesian)...");
+  EXPECT_EQ(SavedBackground, WhiteBackground);
+  Click(TheUserSurfaceOKButton);
   Choose(kCmdViewBlackBackground, "Black Background");
   ASSERT_EQ(TheBackground, 1);
   Choose(CartesianUserSurfaceType, "User Defined (Cartesian)...");

@@ -95,9 +95,9 @@ TEST_F(ChargedParticle, ConstantFieldDrawsTheNeedleFieldAndTheOrbit) {
   EXPECT_NEAR(Current_Time, 25, 0.051);
 
   Drain();
-  WantsDirectionFields = true;
   SendKey(GDK_Delete);
-  Choose(ConstantMagneticField, "Constant Magnetic Field");
+  Choose(kCmdActionShowHideDirectionFields, "Show Direction Fields");
+  ASSERT_TRUE(WantsDirectionFields);
   const gui::Snapshot both = Pane();
   EXPECT_NEAR(Current_Time, 25, 0.051);
   // The needles cover the pane: ink in each quarter, far more than the

@@ -15,6 +15,7 @@
 #include "math/Vectors.h"
 #include "polyhedra/FaceGeometry.h"
 #include "polyhedra/PolyhedraData.h"
+#include "polyhedra/PolyhedraMenus.h"
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/LightSources.h"
 #include "shell/GraphicsWindow.h"
@@ -163,10 +164,12 @@ TEST_F(PolyhedraMenu, ChoosingASolidAfterTheAnaglyphDemoRestoresTheSavedSettings
   EXPECT_TRUE(WantsColorView);
   EXPECT_EQ(TheDerivedPolyhedron.ItsNumberOfVertices, 12);
 
-  // Without the demonstration, anaglyph viewing stays on and the lights go dark
-  // but for the ambient light.
+  // Without the demonstration, the polyhedron's defaults keep anaglyph viewing
+  // on and darken the lights but for the ambient light. (A choice from the
+  // menu starts from the category's entry, which leaves stereo: the defaults
+  // are reached here straight.)
   WantsAnaglyphStereo = true;
-  Choose(ATetrahedron, "Tetrahedron");
+  DoPolyhedraMenu2(ATetrahedron, Str255("Tetrahedron"));
   EXPECT_TRUE(WantsAnaglyphStereo);
   EXPECT_DOUBLE_EQ(Source1->ItsRGBValue.R, 0.0);
   EXPECT_DOUBLE_EQ(AmbientSource->ItsRGBValue.G, 0.25);

@@ -128,9 +128,10 @@ TEST_F(DispatchTest, AnUnknownIdIsReportedAndIdZeroDoesNothing) {
   DoMenuEvent2(0, "Zero", "");
   EXPECT_EQ(gEvents.size(), 1u);
   EXPECT_EQ(gMessages.size(), 1u);
-  // Known ids, also ones whose handlers are still empty, are not reported.
+  // Known ids, also ones whose handlers are still empty, are not reported
+  // (an object's item would choose the object, which draws).
   DoMenuEvent2(5950, "", "");
-  DoMenuEvent2(2502, "Ellipse", "");
+  DoMenuEvent2(kCmdCValueFirst, "C Value", "");
   EXPECT_EQ(gMessages.size(), 1u);
 }
 
@@ -142,7 +143,7 @@ TEST_F(DispatchTest, EachCommandMayShowTheCoreMessagesAgain) {
   for (int i = 0; i < 5; ++i) RealMatrix2DInverse(singular, inverse);
   ASSERT_EQ(gMessages.size(), 1u);
   EXPECT_EQ(gMessages[0], "Attempt to Invert Singular Matrix");
-  DoMenuEvent2(2502, "Ellipse", "");
+  DoMenuEvent2(kCmdCValueFirst, "C Value", "");
   ASSERT_EQ(gMessages.size(), 1u);  // the command itself shows nothing
   for (int i = 0; i < 5; ++i) RealMatrix2DInverse(singular, inverse);
   ASSERT_EQ(gMessages.size(), 2u);

@@ -12,6 +12,11 @@
 // special state (a tube, a developable, a point cloud, a stereo view, a zoom,
 // projected orbits); the implicit plane curves, ray traces, voxel clouds and
 // waves are special by their own choice. A few named pairs follow.
+//
+// Most users go from object to object in one menu: each category's objects
+// also form rings of their own, in which each object is chosen straight from
+// its menu (no Category item before it) after the object above it, and a few
+// named pairs in one menu follow the rings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,8 +215,14 @@ class ObjectAfterObject : public MenuChoiceTest {
   // The object chosen through its category and its item; a user's object is
   // made by its dialog's Create, as a user does.
   static std::string ChooseObject(const Object& o) {
-    std::string why = ChooseStopped(o.categoryItem);
-    if (why.empty()) why = ChooseStopped(o.item);
+    const std::string why = ChooseStopped(o.categoryItem);
+    return why.empty() ? ChooseFromItsMenu(o) : why;
+  }
+
+  // The object chosen straight from its menu in the bar, with no Category
+  // item before it.
+  static std::string ChooseFromItsMenu(const Object& o) {
+    const std::string why = ChooseStopped(o.item);
     if (!why.empty()) return why;
     xButton* create = TheUserIterationMapCreateButton;
     if (TheCategory == LatticeModelCategory && TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
@@ -291,6 +302,41 @@ class ObjectAfterObject : public MenuChoiceTest {
     return d;
   }
 
+  // A ring of objects: each is chosen after start-up (its predecessor's
+  // states then chosen) and is the predecessor of the next, which is chosen
+  // through its category's item or, straight, from its menu alone; the last
+  // is the first's predecessor. Each object after its predecessor is the
+  // object after start-up.
+  using States = std::map<std::int32_t, std::vector<std::int32_t>>;
+  void RunRing(const std::vector<Object>& ring, bool straight, const States& states) {
+    ASSERT_GE(ring.size(), 2u);
+    std::vector<Seen> fresh(ring.size()), after(ring.size());
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+      const Object& o = ring[k];
+      const std::size_t n = (k + 1) % ring.size();
+      StartAfresh();
+      Seen& own = fresh[k];
+      own.offered = ChooseObject(o);
+      if (own.offered.empty()) {
+        own = Look();
+        const auto special = states.find(o.item);
+        if (special != states.end())
+          for (std::int32_t command : special->second) {
+            const std::string why = ChooseStopped(command);
+            ASSERT_TRUE(why.empty()) << Name(o) << ": " << why;
+          }
+      }
+      Messages().clear();
+      after[n].offered = straight ? ChooseFromItsMenu(ring[n]) : ChooseObject(ring[n]);
+      if (after[n].offered.empty()) after[n] = Look();
+    }
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+      const std::string d = Differences(ring[k], fresh[k], after[k]);
+      EXPECT_TRUE(d.empty()) << Name(ring[k]) << (straight ? " straight from its menu" : "") << " after "
+                             << Name(ring[(k + ring.size() - 1) % ring.size()]) << ":" << d;
+    }
+  }
+
   static std::string Name(const Object& o) {
     std::string category;
     for (const Category& c : Categories())
@@ -321,33 +367,9 @@ TEST_P(ObjectRing, EachObjectAfterItsPredecessorIsTheObjectAfterStartUp) {
   const std::size_t first = ring.size() * GetParam().index / GetParam().count,
                     last = ring.size() * (GetParam().index + 1) / GetParam().count;
   ASSERT_LT(first + 1, last);
-  std::map<std::size_t, Seen> fresh, after;
-  for (std::size_t k = first; k < last; ++k) {
-    const Object& o = ring[k];
-    const Object& next = ring[k + 1 < last ? k + 1 : first];
-    StartAfresh();
-    Seen& own = fresh[k];
-    own.offered = ChooseObject(o);
-    if (own.offered.empty()) {
-      own = Look();
-      const auto special = SpecialStates().find(o.item);
-      if (special != SpecialStates().end())
-        for (std::int32_t command : special->second) {
-          const std::string why = ChooseStopped(command);
-          ASSERT_TRUE(why.empty()) << Name(o) << ": " << why;
-        }
-    }
-    Messages().clear();
-    Seen& following = after[k + 1 < last ? k + 1 : first];
-    following.offered = ChooseObject(next);
-    if (following.offered.empty()) following = Look();
-  }
-  for (std::size_t k = first; k < last; ++k) {
-    const std::size_t before = k > first ? k - 1 : last - 1;
-    const std::string d = Differences(ring[k], fresh[k], after[k]);
-    const std::string pair = Name(ring[k]) + " after " + Name(ring[before]) + ":" + d;
-    EXPECT_TRUE(d.empty()) << pair;
-  }
+  RunRing(std::vector<Object>(ring.begin() + static_cast<std::ptrdiff_t>(first),
+                              ring.begin() + static_cast<std::ptrdiff_t>(last)),
+          false, SpecialStates());
 }
 
 std::vector<Shard> Shards(int count) {
@@ -358,6 +380,72 @@ std::vector<Shard> Shards(int count) {
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectRing, ::testing::ValuesIn(Shards(40)),
                          [](const ::testing::TestParamInfo<Shard>& info) { return std::to_string(info.param.index); });
+
+// ---- The objects of one menu ----------------------------------------------------
+
+// The items that change the object shown rather than choose one: the maps
+// composed with the conformal map, and the waves' circular display.
+bool Modifies(std::int32_t item) {
+  return (item >= kCmdPrecomposeFirst && item <= kCmdPrecomposeLast) ||
+         (item >= kCmdPostcomposeFirst && item <= kCmdPostcomposeLast) || item == kCmdWavesCircularize;
+}
+
+// Each category's objects in their menu's order, cut into rings of a few:
+// in each ring every object is chosen straight from its menu after the
+// object above it (the ring's first after its last).
+const std::vector<std::vector<Object>>& MenuRings() {
+  static const std::vector<std::vector<Object>> rings = [] {
+    constexpr std::size_t kPerRing = 9;
+    std::vector<std::vector<Object>> all;
+    for (const Category& c : Categories()) {
+      std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(c.menu);
+      items.erase(std::remove_if(items.begin(), items.end(), [](std::int32_t item) { return Slow(item) || Modifies(item); }),
+                  items.end());
+      const std::size_t count = std::max<std::size_t>(1, (items.size() + kPerRing - 1) / kPerRing);
+      for (std::size_t r = 0; r < count; ++r) {
+        std::vector<Object> ring;
+        for (std::size_t i = items.size() * r / count; i < items.size() * (r + 1) / count; ++i)
+          ring.push_back({c.item, items[i]});
+        if (ring.size() >= 2) all.push_back(ring);
+      }
+    }
+    return all;
+  }();
+  return rings;
+}
+
+class MenuRing : public ObjectAfterObject, public ::testing::WithParamInterface<std::size_t> {};
+
+// The states a predecessor is put into in its own menu's ring: those that
+// once reached the object below it (the ray trace's stereo and black
+// background, the stone balls' lights, the developable's and the point
+// cloud's menus, the conjugate surface, the snub polyhedra and the Poincare
+// map), and the ring's states across categories.
+const std::map<std::int32_t, std::vector<std::int32_t>>& MenuSpecialStates() {
+  static const std::map<std::int32_t, std::vector<std::int32_t>> states = [] {
+    std::map<std::int32_t, std::vector<std::int32_t>> s = SpecialStates();
+    s[Torus_Implicit] = {kCmdActionUseRaytraceRendering};
+    s[AnIcosahedron] = {kCmdActionShowAsStoneBalls};
+    s[AHexahedron] = {kCmdActionSnubRegularPolyhedron};
+    s[Enneper] = {kCmdActionShowConjugateSurface};
+    s[ForcedDuffingOscillator1D] = {kCmdActionShowPoincareMap};
+    return s;
+  }();
+  return states;
+}
+
+TEST_P(MenuRing, EachObjectStraightAfterTheOneAboveItIsTheObjectAfterStartUp) {
+  RunRing(MenuRings()[GetParam()], true, MenuSpecialStates());
+}
+
+std::vector<std::size_t> MenuRingIndices() {
+  std::vector<std::size_t> indices;
+  for (std::size_t i = 0; i < MenuRings().size(); ++i) indices.push_back(i);
+  return indices;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuRing, ::testing::ValuesIn(MenuRingIndices()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) { return std::to_string(info.param); });
 
 // ---- Named pairs ---------------------------------------------------------------
 
@@ -375,6 +463,7 @@ struct NamedPair {
   Object predecessor;
   std::vector<std::int32_t> states;  // chosen after the predecessor
   Object object;
+  bool straight = false;  // the object chosen from its menu, no Category item before it
 };
 
 void PrintTo(const NamedPair& p, std::ostream* os) { *os << p.name; }
@@ -390,13 +479,17 @@ TEST_P(ObjectPairs, TheObjectAfterThePredecessorIsTheObjectAfterStartUp) {
   fresh = Look();
   StartAfresh();
   ASSERT_EQ(ChooseObject(p.predecessor), "");
+  // A user's object leaves its dialog open: the user cancels it, as in the
+  // ring, before going on.
+  if (AnInputWindowShows) gui::CancelOpenDialogs();
   for (std::int32_t command : p.states) ASSERT_EQ(ChooseStopped(command), "");
   Messages().clear();
   Seen after;
-  after.offered = ChooseObject(p.object);
+  after.offered = p.straight ? ChooseFromItsMenu(p.object) : ChooseObject(p.object);
   if (after.offered.empty()) after = Look();
   const std::string d = Differences(p.object, fresh, after);
-  EXPECT_TRUE(d.empty()) << Name(p.object) << " after " << Name(p.predecessor) << ":" << d;
+  EXPECT_TRUE(d.empty()) << Name(p.object) << (p.straight ? " straight from its menu" : "") << " after "
+                         << Name(p.predecessor) << ":" << d;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -446,7 +539,75 @@ INSTANTIATE_TEST_SUITE_P(
         NamedPair{"BuckyballAfterAMinimalSurfaceInItsSecondAssembly",
                   {kCmdCategorySurfaces, 934},
                   {},
-                  {kCmdCategoryPolyhedra, 3009}}),
+                  {kCmdCategoryPolyhedra, 3009}},
+        // Action items whose flags no object of the next category sets, and
+        // the initial-value waves' names.
+        NamedPair{"EllipseAfterEnnepersConjugateSurface",
+                  {kCmdCategorySurfaces, Enneper},
+                  {kCmdActionShowConjugateSurface},
+                  {kCmdCategoryPlaneCurves, Ellipse}},
+        NamedPair{"CircleAfterTheSnubIcosahedron",
+                  {kCmdCategoryPolyhedra, AnIcosahedron},
+                  {kCmdActionSnubRegularPolyhedron},
+                  {kCmdCategoryPlaneCurves, Circle}},
+        NamedPair{"TetrahedronAfterThePoincareMapOfTheForcedDuffingOscillator",
+                  {kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D},
+                  {kCmdActionShowPoincareMap},
+                  {kCmdCategoryPolyhedra, ATetrahedron}},
+        NamedPair{"KdVGaussianAfterTheCircle",
+                  {kCmdCategoryPlaneCurves, Circle},
+                  {},
+                  {kCmdCategoryWaves, KdVGaussianInitialCondition}},
+        NamedPair{"NLSGaussianAfterTheCircle",
+                  {kCmdCategoryPlaneCurves, Circle},
+                  {},
+                  {kCmdCategoryWaves, CubicSchrodingerGaussianInitialCondition}},
+        NamedPair{"BuckyballAfterIcosahedronStoneBallsAndThePolyhedraItem",
+                  {kCmdCategoryPolyhedra, AnIcosahedron},
+                  {kCmdActionShowAsStoneBalls},
+                  {kCmdCategoryPolyhedra, ABuckyball}}),
+    [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
+
+// ---- Objects chosen straight from their menu ----------------------------------
+
+// Pairs the menus' rings do not form: each object below is chosen straight
+// from its menu, with no Category item before it, after an object further up
+// or down its own menu (some put into a special state first), and is the
+// object chosen after start-up. The predecessors are those that once left
+// their background, stereo view, pen, lights, display style, frame, wave
+// parameters or file lines to the next object.
+NamedPair Straight(const char* name, std::int32_t categoryItem, std::int32_t predecessor,
+                   std::vector<std::int32_t> states, std::int32_t object) {
+  return NamedPair{name, {categoryItem, predecessor}, std::move(states), {categoryItem, object}, true};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InTheirMenu, ObjectPairs,
+    ::testing::Values(
+        Straight("TorusAfterTheRayTracedImplicitTorus", kCmdCategorySurfaces, Torus_Implicit,
+                 {kCmdActionUseRaytraceRendering}, Torus),
+        Straight("PendulumODEFunctionAfterKeplerOrbits", kCmdCategoryPlaneCurves, KeplerOrbit, {},
+                 PendulumODEFunction),
+        Straight("SchoenHTAfterNeovius", kCmdCategorySurfaces, Neovius, {}, SchoenHT),
+        Straight("TorusKnotAfterTheSolidBody", kCmdCategorySpaceCurves, SolidBody, {}, TorusKnot),
+        Straight("ConstantCurvatureAfterTheGenus2Knot", kCmdCategorySpaceCurves, Genus2Knot, {}, ConstantCurvature),
+        Straight("TorusKnotAfterTheBraidList", kCmdCategorySpaceCurves, Braids, {}, TorusKnot),
+        Straight("ImplicitEllipsoidAfterJoinTwoTori", kCmdCategorySurfaces, JoinTwoTori_Implicit, {},
+                 Ellipsoid_Implicit),
+        Straight("PseudosphereAfterTheLoopInSO3", kCmdCategorySurfaces, LoopForSO3, {}, PseudosphereSurface),
+        Straight("SurfaceOfRevolutionAfterUserDefined2", kCmdCategorySurfaces, kCmdRevolutionUserDefined2, {}, 501),
+        Straight("BuckyballAfterTheIcosahedronAsStoneBalls", kCmdCategoryPolyhedra, AnIcosahedron,
+                 {kCmdActionShowAsStoneBalls}, ABuckyball),
+        Straight("MandelbrotAfterTheHilbertCube", kCmdCategoryFractalsAndChaos, kCmdFractalsHilbertCubeFillCurve, {},
+                 kCmdFractalsMandelbrotSet),
+        Straight("ConstantMagneticFieldAfterTheMagneticDipole", kCmdODE3D_2ndOrder, MagneticDipole, {},
+                 ConstantMagneticField),
+        Straight("InviscidBurgersAfterTheNLSGaussian", kCmdCategoryWaves, CubicSchrodingerGaussianInitialCondition, {},
+                 kCmdWavesInviscidBurgersEquation),
+        Straight("WaveGroupAfterTheNLSGaussian", kCmdCategoryWaves, CubicSchrodingerGaussianInitialCondition, {},
+                 kCmdWavesWaveGroupAndEnvelope),
+        Straight("NLSGaussianAfterTheCubicSchrodingerTwoSoliton", kCmdCategoryWaves, CubicSchrodinger2Soliton, {},
+                 CubicSchrodingerGaussianInitialCondition)),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -361,14 +361,15 @@ TEST_F(WavesMenu, CircularizeTogglesAndRedraws) {
 }
 
 // The user wave keeps the user's formula when chosen again; its first choice
-// keeps what the previous wave's profile settings left.
+// has a new session's values, not what the previous wave's profile settings
+// left (the traveling wave's 500 samples).
 TEST_F(WavesMenu, UserWaveFormKeepsTheFormulaWhenChosenAgain) {
   ChooseForOneFrame(KdV1Soliton, "KDV Traveling Wave");
   Choose(kCmdWavesUserWaveForm, "User Wave Form...");
   EXPECT_EQ(TheWaveEquation, UserDefinedWave);
   EXPECT_EQ(UserXString, Str255("cos(aa*x-cc*t)"));
   EXPECT_EQ(StepSize, 0.3);
-  EXPECT_EQ(XResolution, 500);
+  EXPECT_EQ(XResolution, 800);
   EXPECT_TRUE(AnObjectExists);
   EXPECT_EQ(gWaveSelectedItemCmdID, kCmdWavesUserWaveForm);
   UserXString = "sin(x)";
@@ -593,7 +594,7 @@ TEST_F(WavesMenu, SampleCountOutsideItsRangeIsClamped) {
 
 // An NLS initial-value problem draws its complex solution in red and green
 // on black, wrapped around a circle for the Gaussian; with the Fourier
-// coefficients wanted it draws the equalizer instead.
+// coefficients wanted (Action > Display Both) it draws the equalizer instead.
 TEST_F(WavesMenu, NLSInitialValueDisplaysAreAnaglyphs) {
   ChooseForOneFrame(CubicSchrodingerGaussianInitialCondition, "Gaussian");
   EXPECT_TRUE(WantsCircularization);
@@ -606,9 +607,9 @@ TEST_F(WavesMenu, NLSInitialValueDisplaysAreAnaglyphs) {
   const gui::PixelBox ring = circle.BoundsOfDifferent(gui::kBlack);
   ASSERT_FALSE(ring.Empty());
 
-  WantsFourierAmplitudesAndPhases = true;
   gLog = FrameLog{};
-  ChooseForOneFrame(CubicSchrodingerGaussianInitialCondition, "Gaussian");
+  ChooseForOneFrame(kCmdActionDisplayBoth, "Display Both");
+  ASSERT_TRUE(WantsFourierAmplitudesAndPhases);
   WantsFourierAmplitudesAndPhases = false;
   ASSERT_EQ(gLog.Times.size(), 1u);
   const gui::Snapshot spikes = Pane();
