@@ -858,14 +858,13 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
     // The menus the choice built, which the open builds alike. A user's
     // object made by its dialog's Create may leave the dialog open (it greys
-    // the bar): the user cancels it, and the bar is walked as the next
-    // command finds it (the program brings its menus up to date after each
-    // command, not after a dialog's buttons). A dialog whose object is not
-    // made yet stays open, and its bar is not compared (none is written).
-    if (create != nullptr) {
-      if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
-      DoUpdateMenus();
-    }
+    // the bar): the user cancels it, and the bar is walked as the Cancel
+    // leaves it. A dialog whose object is not made yet stays open, and its
+    // bar is not compared (none is written). Keys held at the choice show
+    // their own items (Option shows the Welling iteration) until the next
+    // command brings the menus up to date.
+    if (create != nullptr && AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
+    if (c.held != 0 || c.heldAtOK != 0) DoUpdateMenus();
     const std::vector<std::string> bar = AnInputWindowShows ? std::vector<std::string>() : gui::WalkedBarLines();
     if (!WriteLines(bar, ChosenBar(dir, k))) return "the menu bar not written";
     Messages().clear();
