@@ -347,6 +347,18 @@ namespace {
 // steps would overflow.
 bool UsableParameter() { return std::isfinite(CC) && std::isfinite(DD) && std::fabs(CC) < 1e100 && std::fabs(DD) < 1e100; }
 
+// Generation I of the construction: its pruning and iteration steps (twice
+// as many every second generation, at most 64), until a stop.
+void GrowJuliaSetGeneration(std::int32_t I) {
+  const bool LeftArrowFlag = LeftArrowIsPressed();
+  const std::int32_t steps = 1 << std::min<std::int32_t>((I - 1) / 2, 6);
+  for (std::int32_t s = 0; s < steps; ++s) {
+    PruneJuliaSet(2.0, 2);
+    IterateJuliaSetAlgorithm(LeftArrowFlag);
+    if (UserWantsSlowAbort() || EscapeIsPressed()) break;
+  }
+}
+
 }  // namespace
 
 void DrawGenerationWithMarkers() {
@@ -393,13 +405,7 @@ void ShowJuliaSetConstruction(bool DrawAll) {
     ++I;
     if (DeleteIsPressed() && DrawAll) DrawAll = false;
     if (SpinningWanted && XGraphicsWindow != nullptr) XGraphicsWindow->XSpinCursor();
-    const bool LeftArrowFlag = LeftArrowIsPressed();
-    const std::int32_t steps = 1 << std::min<std::int32_t>((I - 1) / 2, 6);
-    for (std::int32_t s = 0; s < steps; ++s) {
-      PruneJuliaSet(2.0, 2);
-      IterateJuliaSetAlgorithm(LeftArrowFlag);
-      if (UserWantsSlowAbort() || EscapeIsPressed()) break;
-    }
+    GrowJuliaSetGeneration(I);
     if (OptionIsPressed() && DrawAll) {
       TellUser(Text("tRes=" + StrOf(TResolution)));
       DrawDottedRainbowFractalCurve(TResolution, JuliaSet, 4, true);
@@ -445,13 +451,7 @@ void BuildJuliaSetUndrawn() {
   const double g = std::fabs(GG);
   const std::int32_t J = std::max<std::int32_t>(1, std::isfinite(g) ? MyRound(std::min(g, 32767.0)) : 1);
   for (std::int32_t I = 1; I <= J; ++I) {
-    const bool LeftArrowFlag = LeftArrowIsPressed();
-    const std::int32_t steps = 1 << std::min<std::int32_t>((I - 1) / 2, 6);
-    for (std::int32_t s = 0; s < steps; ++s) {
-      PruneJuliaSet(2.0, 2);
-      IterateJuliaSetAlgorithm(LeftArrowFlag);
-      if (UserWantsSlowAbort() || EscapeIsPressed()) break;
-    }
+    GrowJuliaSetGeneration(I);
     // The generations where the construction ends: an abort, the length
     // an opened file holds, the curve come to rest.
     if (UserWantsMouseAbort() || UserWantsFastAbort()) return;
