@@ -171,6 +171,23 @@ void CreateSpecialVariables() {
   Exp_I_Times_AFP = Exponential(complex{0.0, AssociateFamilyParameter * static_cast<double>(PI) / 2.0});
 }
 
+namespace {
+
+// The special variables and arrays of a surface not made from a Weierstrass
+// datum, from its parameters; false (no valid grid) when the user's profile
+// gave no table.
+bool MadeTheSpecialArrays() {
+  if (TheOriginalSurfaceType == WeierstrassType) return true;
+  CreateSpecialVariables();
+  NeedsToCreateSpecialArrays = true;
+  CreateSpecialArraysAndUseParameters();
+  if (!UserProfileIsRefused()) return true;
+  MySurfaceIsValid = false;
+  return false;
+}
+
+}  // namespace
+
 void DrawSurface() {
   XGPort->XSetTextMode(srcOr);
   if (OptionButNotCommandIsPressed()) return;
@@ -184,21 +201,15 @@ void DrawSurface() {
     DrawTriangulatedSurface();
     return;
   }
-  if (TheOriginalSurfaceType != WeierstrassType) {
-    CreateSpecialVariables();
-    NeedsToCreateSpecialArrays = true;
-    CreateSpecialArraysAndUseParameters();
-    if (UserProfileIsRefused()) {
-      // The user's radius gave no table (the builder said so): no grid, and
-      // no earlier picture left standing.
-      MySurfaceIsValid = false;
-      SetGWorldOnScreenWorld();
-      SetAppropriateForeAndBackColors(XGPort);
-      ClearGraphicsScreen();
-      CopyScreenToUpdateBits();
-      SetWindowTitleToGraphicsWindowTitle();
-      return;
-    }
+  if (!MadeTheSpecialArrays()) {
+    // The user's radius gave no table (the builder said so): no grid, and
+    // no earlier picture left standing.
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    CopyScreenToUpdateBits();
+    SetWindowTitleToGraphicsWindowTitle();
+    return;
   }
   if (TheSurface == PlaneAndCone || !MySurfaceIsValid) {
     if (RemakeMySurfaceArray()) return;
@@ -245,15 +256,7 @@ void BuildSurfaceUndrawn() {
   }
   // The plane and cone are a picture, not a grid.
   if (TheSurface == PlaneAndCone) return;
-  if (TheOriginalSurfaceType != WeierstrassType) {
-    CreateSpecialVariables();
-    NeedsToCreateSpecialArrays = true;
-    CreateSpecialArraysAndUseParameters();
-    if (UserProfileIsRefused()) {
-      MySurfaceIsValid = false;
-      return;
-    }
-  }
+  if (!MadeTheSpecialArrays()) return;
   if (!MySurfaceIsValid) RemakeMySurfaceArray();
 }
 
