@@ -940,7 +940,9 @@ void AnimateView(std::int16_t kind) {
   // Nothing to record into without the graphics window, and nothing to
   // record without an object: an Animate item chosen while none exists (its
   // menu is greyed then, but a key or a click may reach it before the bar is
-  // redrawn) draws no frame and tells of no missing object.
+  // redrawn) draws no frame and tells of no missing object; the ends a
+  // cyclic morph shortened before it get their length back.
+  if (!AnObjectExists) RescaleMorphingParametersForNonCyclicMorphing();
   if (XGraphicsWindow == nullptr || MyFilmStrip == nullptr || !AnObjectExists) return;
   gStripLengthDoubled = false;
   if ((TheSurfaceType == 5 || TheSurface == 901 || TheSurface == 907) && WantsAssociatedFamilyMorph &&
