@@ -1014,16 +1014,19 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
         // A picture of no line opens as the nearest item's picture, saved
         // by its own row.
         std::string nearest;
-        for (std::size_t j = 0; j < cases.size() && OpensAsThePictureOf(c.action) != 0; ++j)
-          if (cases[j].item == c.item && cases[j].ee == c.ee && cases[j].action == OpensAsThePictureOf(c.action)) {
-            const gui::Snapshot item = gui::ReadSnapshot(SavedPane(dir_, j));
-            const long off = item.Width() != after.Width() || item.Height() != after.Height() || item.Width() == 0
-                                 ? -1
-                                 : CountDiffering(item, after);
-            if (off != 0)
-              nearest = ", not the picture of Action item " + std::to_string(cases[j].action) + " (" +
-                        std::to_string(off) + " pixels)";
-          }
+        if (const std::int32_t as = OpensAsThePictureOf(c.action); as != 0) {
+          nearest = ", no row of Action item " + std::to_string(as);
+          for (std::size_t j = 0; j < cases.size(); ++j)
+            if (cases[j].item == c.item && cases[j].ee == c.ee && cases[j].action == as) {
+              const gui::Snapshot item = gui::ReadSnapshot(SavedPane(dir_, j));
+              const long off = item.Width() != after.Width() || item.Height() != after.Height() || item.Width() == 0
+                                   ? -1
+                                   : CountDiffering(item, after);
+              nearest = off == 0 ? ""
+                                 : ", not the picture of Action item " + std::to_string(as) + " (" +
+                                       std::to_string(off) + " pixels)";
+            }
+        }
         const std::vector<std::string> chosenBar = SplitLines(FileText(ChosenBar(dir_, k)));
         const std::string menus =
             OpensWithTheChosenMenus(c) && !chosenBar.empty()
