@@ -701,10 +701,10 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
         // drawing, the projections, the direction field hidden, the ODE
         // controls, the demo mode.
         {ForcedDuffingOscillator1D, 50, 0, 0, nullptr, kCmdActionToggleOrbitsPoincareNoErase, 0, nullptr, 0, true},
-        {HarmonicOscill2D1stOrder, 0, 0, 0, nullptr, kCmdActionSlowOrbitDrawing, 0, nullptr, 0, true},
+        {VolterraLotka, 0, 0, 0, nullptr, kCmdActionSlowOrbitDrawing, 0, nullptr, 0, true},
         {Pendulum2D1stOrder, 0, 0, 0, nullptr, kCmdActionProjectODEOrbits, 0, nullptr, 0, true},
         {VolterraLotka, 0, 0, 0, nullptr, kCmdActionShowHideDirectionFields, 0, nullptr, 0, true},
-        {HarmonicOscill2D1stOrder, 0, 0, 0, nullptr, kCmdActionShowHideODEControls, 0, nullptr, 0, true},
+        {Pendulum2D1stOrder, 0, 0, 0, nullptr, kCmdActionShowHideODEControls, 0, nullptr, 0, true},
         {HarmonicOscill2D1stOrder, 0, 0, 0, nullptr, kCmdActionTurnDemoModeOn, 0, nullptr, 0, true},
     };
     const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(g.menu);
