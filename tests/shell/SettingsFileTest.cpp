@@ -2136,7 +2136,8 @@ TEST_F(SettingsFiles, ADemoModeOrbitOpensAsThePlainOrbitWithTheModeOff) {
     const gui::Colour demo[] = {colour(MyDarkGreen), colour(MyMagenta), colour(MyCyan), colour(MyLightBlue)};
     long n = 0;
     for (int y = 0; y < s.Height(); ++y)
-      for (int x = 0; x < s.Width(); ++x) n += std::find(std::begin(demo), std::end(demo), s.At(x, y)) != std::end(demo);
+      for (int x = 0; x < s.Width(); ++x)
+        n += std::find(std::begin(demo), std::end(demo), s.At(x, y)) != std::end(demo);
     return n;
   };
   gui::PumpEvents();
