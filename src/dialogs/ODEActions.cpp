@@ -107,6 +107,13 @@ void SwitchOrbitProjections() {
 }  // namespace
 
 void DoODEActionMenuItems(int32_t theItemCmdID) {
+  // Every item of the 2-D first-order category sets the step and the time
+  // span by the demo mode and the method. They are set before the item's own
+  // drawing as well, so that an orbit it draws (projected, with or without
+  // its direction field, continued) takes the step and span a settings file
+  // saved then holds.
+  const double stepBefore = StepSize, spanBefore = TimeSpan, finalBefore = FinalTime;
+  AdjustStepSizeForOrAfterDemo();
   switch (theItemCmdID) {
     case kCmdActionSlowOrbitDrawing: WantsSlowMotionRendering = !WantsSlowMotionRendering; break;
     case kCmdActionICByMouseDrag:
@@ -175,9 +182,18 @@ void DoODEActionMenuItems(int32_t theItemCmdID) {
       break;
     default: break;
   }
+  // Slow drawing and the ODE controls draw nothing of their own: when the
+  // step or the span changed, the orbit is drawn again with them, as a file
+  // saved then opens. (Erase leaves its blank pane.)
+  const bool stepOrSpanChanged = StepSize != stepBefore || TimeSpan != spanBefore || FinalTime != finalBefore;
+  if ((theItemCmdID == kCmdActionSlowOrbitDrawing || theItemCmdID == kCmdActionShowHideODEControls) &&
+      stepOrSpanChanged && AnObjectExists)
+    DrawSelectedObject();
   if (theItemCmdID == kCmdActionTurnDemoModeOn) {
+    // The orbit is drawn in the mode now chosen, with its step and span.
     ODEDemoMode = !ODEDemoMode;
     AdjustStepSizeForOrAfterDemo();
+    if (AnObjectExists) DrawSelectedObject();
   } else if (theItemCmdID == kCmdActionShowHideODEControls) {
     WantsCurrentValues = !WantsCurrentValues;
     if (XODEControlsAndValuesWindow != nullptr) {

@@ -614,7 +614,29 @@ const CategoryCase kOptionHeldCases[] = {
 bool RunsUntilStopped(std::int32_t action) { return action == kCmdActionDoPoinsotConstructionFromPolhode; }
 // The constructions whose last frame no line of the file holds: the open
 // draws the object as its menu item does, and its lines are the ones saved.
-bool PictureOfNoLine(std::int32_t action) { return action == kCmdActionDoPoinsotConstructionFromPolhode; }
+// So do the Poincare map drawn over the orbit (the file opens the map
+// alone) and the demo mode's accuracy pictures (the file opens the plain
+// orbit): the open draws alike here and in a new process.
+bool PictureOfNoLine(std::int32_t action) {
+  return action == kCmdActionDoPoinsotConstructionFromPolhode || action == kCmdActionToggleOrbitsPoincareNoErase ||
+         action == kCmdActionTurnDemoModeOn;
+}
+// The item whose picture, drawn from the same object, a picture of no line
+// opens as (0: none): the map drawn over the orbit opens as "Show Poincare
+// Map" draws the map.
+std::int32_t OpensAsThePictureOf(std::int32_t action) {
+  return action == kCmdActionToggleOrbitsPoincareNoErase ? kCmdActionShowPoincareMap : 0;
+}
+// A line of the menu bar walked after an item whose state no line holds, as
+// the file opens it: the demo mode off, the ODE controls shown.
+std::string AsTheFileOpensIt(std::int32_t action, std::string line) {
+  const std::string mark = " [checked]";
+  if (action == kCmdActionTurnDemoModeOn && line.ends_with("> Turn demo mode ON" + mark))
+    line.resize(line.size() - mark.size());
+  if (action == kCmdActionShowHideODEControls && line.ends_with("> Show ODE Controls"))
+    line.replace(line.size() - std::string("Show ODE Controls").size(), 4, "Hide");
+  return line;
+}
 // Items of the View, Settings and Action menus that redraw the object whole.
 bool RedrawsWhole(std::int32_t action) {
   return action == kCmdViewOrthographicProjection || action == kCmdSurfaceColorationHueGaussCurvature;
@@ -674,6 +696,16 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
         {Coulomb, 0, 0, 0, nullptr, 0, 0, "1.5", 0, true},
         {FermiPastaUlamLatticeType, 0, 0, 0, nullptr, kCmdActionShowHideNormalModeDisplay},
         {kCmdFractalsMandelbrotSet, 0, 0, 0, nullptr, kCmdActionZoomIn},
+        // The map drawn over the orbit; the 2-D first-order equations'
+        // Action items, each of which sets the step and the time span: slow
+        // drawing, the projections, the direction field hidden, the ODE
+        // controls, the demo mode.
+        {ForcedDuffingOscillator1D, 50, 0, 0, nullptr, kCmdActionToggleOrbitsPoincareNoErase, 0, nullptr, 0, true},
+        {VolterraLotka, 0, 0, 0, nullptr, kCmdActionSlowOrbitDrawing, 0, nullptr, 0, true},
+        {Pendulum2D1stOrder, 0, 0, 0, nullptr, kCmdActionProjectODEOrbits, 0, nullptr, 0, true},
+        {VolterraLotka, 0, 0, 0, nullptr, kCmdActionShowHideDirectionFields, 0, nullptr, 0, true},
+        {Pendulum2D1stOrder, 0, 0, 0, nullptr, kCmdActionShowHideODEControls, 0, nullptr, 0, true},
+        {HarmonicOscill2D1stOrder, 0, 0, 0, nullptr, kCmdActionTurnDemoModeOn, 0, nullptr, 0, true},
     };
     const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(g.menu);
     for (const ObjectCase& c : states)
@@ -865,18 +897,21 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     // command brings the menus up to date.
     if (create != nullptr && AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
     if (c.held != 0 || c.heldAtOK != 0) DoUpdateMenus();
-    const std::vector<std::string> bar = AnInputWindowShows ? std::vector<std::string>() : gui::WalkedBarLines();
+    std::vector<std::string> bar = AnInputWindowShows ? std::vector<std::string>() : gui::WalkedBarLines();
+    for (std::string& line : bar) line = AsTheFileOpensIt(c.action, line);
     if (!WriteLines(bar, ChosenBar(dir, k))) return "the menu bar not written";
     Messages().clear();
     const fs::path a = SavedFile(dir, k);
     SaveThroughMenu(a);
     std::string first = FileText(a);
     if (first.empty()) return "not saved: " + (Messages().empty() ? "" : Messages().front());
-    // Left undrawn, the object is drawn by the open: the pane the new
-    // process opens to is the one this process opens to.
+    // Left undrawn, or drawn as no line holds, the object is drawn by the
+    // open: the pane the new process opens to is the one this process opens
+    // to.
     const bool undrawn = LeftUndrawn(c);
+    const bool paneOfTheOpen = undrawn || PictureOfNoLine(c.action);
     const gui::Snapshot pane = PaneInFront();
-    if (!undrawn && !gui::WriteSnapshot(pane, SavedPane(dir, k))) return "the pane not written";
+    if (!paneOfTheOpen && !gui::WriteSnapshot(pane, SavedPane(dir, k))) return "the pane not written";
     if (c.editedLine != 0) {
       std::vector<std::string> lines = SplitLines(first);
       if (c.editedLine > lines.size()) return "no line " + std::to_string(c.editedLine);
@@ -885,7 +920,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       std::ofstream(a, std::ios::binary) << first;
     }
     OpenStoppingItsRun(a, c);
-    if (undrawn && !gui::WriteSnapshot(PaneInFront(), SavedPane(dir, k))) return "the pane not written";
+    if (paneOfTheOpen && !gui::WriteSnapshot(PaneInFront(), SavedPane(dir, k))) return "the pane not written";
     // A file edited after its save holds another object than its pane.
     const long pixels =
         c.editedLine == 0 && !undrawn && !PictureOfNoLine(c.action) ? CountDiffering(pane, PaneInFront()) : 0;
@@ -974,15 +1009,31 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
         long pixels = 0;
         if (before.Width() != after.Width() || before.Height() != after.Height() || before.Width() == 0)
           pixels = -1;
-        else if (c.editedLine == 0 && !PictureOfNoLine(c.action))
+        else if (c.editedLine == 0)
           pixels = CountDiffering(before, after);
+        // A picture of no line opens as the nearest item's picture, saved
+        // by its own row.
+        std::string nearest;
+        if (const std::int32_t as = OpensAsThePictureOf(c.action); as != 0) {
+          nearest = ", no row of Action item " + std::to_string(as);
+          for (std::size_t j = 0; j < cases.size(); ++j)
+            if (cases[j].item == c.item && cases[j].ee == c.ee && cases[j].action == as) {
+              const gui::Snapshot item = gui::ReadSnapshot(SavedPane(dir_, j));
+              const long off = item.Width() != after.Width() || item.Height() != after.Height() || item.Width() == 0
+                                   ? -1
+                                   : CountDiffering(item, after);
+              nearest = off == 0 ? ""
+                                 : ", not the picture of Action item " + std::to_string(as) + " (" +
+                                       std::to_string(off) + " pixels)";
+            }
+        }
         const std::vector<std::string> chosenBar = SplitLines(FileText(ChosenBar(dir_, k)));
         const std::string menus =
             OpensWithTheChosenMenus(c) && !chosenBar.empty()
                 ? gui::BarDifferences(chosenBar, SplitLines(FileText(OpenedBar(dir_, k))), "chosen", "opened")
                 : "";
-        if (pixels != 0 || !differ.empty() || !menus.empty())
-          got = "in a new process" +
+        if (pixels != 0 || !differ.empty() || !menus.empty() || !nearest.empty())
+          got = "in a new process" + nearest +
                 (pixels < 0 ? " a pane of another size"
                             : pixels > 0 ? " the pane differs at " + std::to_string(pixels) + " pixels" : "") +
                 (differ.empty() ? "" : ", saved again differs:" + differ) +

@@ -2115,6 +2115,51 @@ TEST_F(SettingsFiles, AnIntegratorNoLineHoldsOpensAsRungeKuttaWithItsCheckMark) 
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
+// Nor has the demo mode a line. "Turn demo mode ON" draws the orbit as a
+// chain of accuracy pictures (the true orbit's dots in dark green, the
+// method's construction in magenta, cyan and light blue); the file saved
+// then opens the plain orbit of the demo's step and span, drawn in none of
+// these colours, with the item unchecked.
+TEST_F(SettingsFiles, ADemoModeOrbitOpensAsThePlainOrbitWithTheModeOff) {
+  gui::VirtualTime clock(1000);
+  Choose(kCmdODE2D_1stOrder, "ODE(2D) 1st Order");
+  Choose(HarmonicOscill2D1stOrder, "Harmonic Oscillator (1st Order)");
+  auto checked = [](std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    return item != nullptr && GTK_IS_CHECK_MENU_ITEM(item) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item));
+  };
+  auto demoPixels = [](const gui::Snapshot& s) {
+    auto colour = [](const RGBColor& c) -> gui::Colour {
+      return (static_cast<gui::Colour>(c.Red >> 8) << 16) | (static_cast<gui::Colour>(c.Green >> 8) << 8) |
+             static_cast<gui::Colour>(c.Blue >> 8);
+    };
+    const gui::Colour demo[] = {colour(MyDarkGreen), colour(MyMagenta), colour(MyCyan), colour(MyLightBlue)};
+    long n = 0;
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x)
+        n += std::find(std::begin(demo), std::end(demo), s.At(x, y)) != std::end(demo);
+    return n;
+  };
+  gui::PumpEvents();
+  ASSERT_EQ(demoPixels(Pane()), 0) << "the plain orbit has none of the demo's colours";
+  Choose(kCmdActionTurnDemoModeOn, "Turn demo mode ON");
+  gui::PumpEvents();
+  ASSERT_TRUE(checked(kCmdActionTurnDemoModeOn));
+  EXPECT_GT(demoPixels(Pane()), 50) << "the item draws the accuracy pictures";
+  const double step = StepSize, span = TimeSpan;
+  SaveThroughMenu("demo.stng");
+  OpenThroughMenu("demo.stng");
+  gui::PumpEvents();
+  const gui::Snapshot opened = Pane();
+  EXPECT_FALSE(ODEDemoMode);
+  EXPECT_FALSE(checked(kCmdActionTurnDemoModeOn));
+  EXPECT_EQ(demoPixels(opened), 0) << "the plain orbit";
+  EXPECT_GT(opened.CountDifferent(opened.At(2, 2), {0, 0, opened.Width(), opened.Height()}), 1000) << "nothing drawn";
+  EXPECT_EQ(StepSize, step);
+  EXPECT_EQ(TimeSpan, span);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
 // An object chosen from its menu and saved, another state reached, the file
 // opened: the picture and the menus (every item's enabling and check mark)
 // are those of the choice, whatever the state before the open held that the
