@@ -949,9 +949,14 @@ void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
           TheCurrentObjectHasAGoodATO = true;
           break;
       }
-      CreateInitialLatticePulse();
-      if (!OptionButNotCommandIsPressed())
+      // With Option held the chain is not run; it takes what its run takes
+      // first.
+      if (OptionButNotCommandIsPressed()) {
+        BuildTheLatticeUndrawn();
+      } else {
+        CreateInitialLatticePulse();
         EvolveTheLattice(InitialLatticeDisplacement, InitialLatticeVelocity, InitialTime, StepSize);
+      }
       break;
     case UserLatticeType:
       if (TheLatticeType != UserLatticeType) {

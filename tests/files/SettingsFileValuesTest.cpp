@@ -608,6 +608,11 @@ const CategoryCase kOptionHeldCases[] = {
      {kCmdFractalsKochSnowflake, 0, 0, 0, nullptr, 0, kMBOptionModifier, "2", kMBOptionModifier}},
     {kCmdCategoryFractalsAndChaos, {kCmdFractalsJuliaSetOfZ2_C, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategoryPlaneCurves, {Tractrix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdODELatticeModels, {FermiPastaUlamLatticeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdODELatticeModels, {TodaLatticeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdODELatticeModels, {DiscreteSineGordonType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdODELatticeModels, {TacomaNarrowsBridgeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdODELatticeModels, {DiscreteKleinGordonType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
 };
 
 // A demonstration that runs until Escape stops it.
