@@ -608,6 +608,7 @@ const CategoryCase kOptionHeldCases[] = {
      {kCmdFractalsKochSnowflake, 0, 0, 0, nullptr, 0, kMBOptionModifier, "2", kMBOptionModifier}},
     {kCmdCategoryFractalsAndChaos, {kCmdFractalsJuliaSetOfZ2_C, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategoryPlaneCurves, {Tractrix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    // The lattices: the view, stereo and background their first frame sets.
     {kCmdODELatticeModels, {FermiPastaUlamLatticeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdODELatticeModels, {TodaLatticeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdODELatticeModels, {DiscreteSineGordonType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
