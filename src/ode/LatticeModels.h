@@ -29,6 +29,9 @@ using FPUGraphData = Array1<Array1<double, 0, 10000>, 0, 5>;
 inline constexpr double MaxPermittedDisplacement = 15.0;
 // The largest node count the routines use.
 inline constexpr std::int32_t kLatticeNodeCountLimit = 511;
+// The program's pi, which the sine-Gordon, bridge and Klein-Gordon presets
+// put into ff and gg.
+inline constexpr double kLatticePresetPi = 3.1415926535898;
 // Common factor of the mode energies.
 inline constexpr double FudgeFactor = 17.77;
 

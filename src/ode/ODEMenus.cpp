@@ -936,8 +936,8 @@ void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
           PendulumChain();
           DrawingMicrosecondDelay = 50000;
           SetScaling(0.3);
-          FF = kPi;
-          GG = kPi;
+          FF = kLatticePresetPi;
+          GG = kLatticePresetPi;
           break;
         default:  // Tacoma Narrows Bridge
           LatticeDisplayType = BridgeDisplay;
@@ -945,7 +945,7 @@ void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
           LatticeBC = ZeroLatticeBC;
           PulseShape = GaussianShape;
           FF = 2.0;
-          GG = kPi;
+          GG = kLatticePresetPi;
           TheCurrentObjectHasAGoodATO = true;
           break;
       }
