@@ -450,17 +450,53 @@ void SwitchToMonocularViewing() {
   XGPort->XSetForeColor(TheBackground == BlackBackground ? MyWhite : MyBlack);
 }
 
-void DisplayTheLattice(LatticeDynamicalCoordinatesPtr P0Ptr, LatticeDynamicalCoordinatesPtr V0Ptr) {
-  const LatticeDynamicalCoordinates& P0 = *P0Ptr;
-  const LatticeDynamicalCoordinates& V0 = *V0Ptr;
+void SetUpTheLatticeView() {
   const double L = LatticeLength;
   switch (LatticeDisplayType) {
     case TransverseDisplay:
+    case AverageEnergyGraph:
       WantsAnaglyphStereo = false;
       WantsColorView = true;
       WhitePage();
       TheProjection = Orthographic;
       CommonViewSetUp();
+      break;
+    case LongitudinalDisplay:
+    case CircularDisplay: SetUpDrawingEnvironment(); break;
+    case PendulumStringDisplay:
+    case BridgeDisplay:
+      WantsAnaglyphStereo = false;
+      SwitchToAnaglyphStereoViewingLD();
+      UpdateLatticeParameters();
+      if (LatticeDisplayType == PendulumStringDisplay)
+        SetViewPoint(0.0, -1.85 * L, 0.0);
+      else
+        SetViewPoint(-1.85 * L, L, -0.35 * L);
+      LookAtOriginFrom(ViewPoint);
+      EyeSeparation = 0.09 * L;
+      if (LatticeDisplayType == PendulumStringDisplay)
+        PendulumLength = 0.5 * (ScreenHeight - 30) / (2.0 * Graphic_Scale);
+      else
+        RoadwayCrossBarLength = 0.25 * (ScreenHeight - 30) / (2.0 * Graphic_Scale);
+      break;
+    case FPUGraph:
+      WantsAnaglyphStereo = false;
+      WhitePage();
+      CommonViewSetUp();
+      break;
+    default: break;
+  }
+}
+
+void DisplayTheLattice(LatticeDynamicalCoordinatesPtr P0Ptr, LatticeDynamicalCoordinatesPtr V0Ptr) {
+  const LatticeDynamicalCoordinates& P0 = *P0Ptr;
+  const LatticeDynamicalCoordinates& V0 = *V0Ptr;
+  // The pendulums and the bridge set their colours in the update buffer,
+  // which they are drawn into.
+  if (LatticeDisplayType == PendulumStringDisplay || LatticeDisplayType == BridgeDisplay) SetGWorldUpdateWorld();
+  SetUpTheLatticeView();
+  switch (LatticeDisplayType) {
+    case TransverseDisplay:
       MyCount = MyCount + 1;
       UpdateWorldKeepingColours();
       ClearGraphicsScreen();
@@ -498,7 +534,6 @@ void DisplayTheLattice(LatticeDynamicalCoordinatesPtr P0Ptr, LatticeDynamicalCoo
       break;
     case LongitudinalDisplay:
     case CircularDisplay: {
-      SetUpDrawingEnvironment();
       UpdateWorldKeepingColours();
       RGBColor fore, back;
       XGPort->XGetForeAndBackColor(fore, back);
@@ -518,42 +553,21 @@ void DisplayTheLattice(LatticeDynamicalCoordinatesPtr P0Ptr, LatticeDynamicalCoo
     }
     case PendulumStringDisplay:
     case BridgeDisplay:
-      WantsAnaglyphStereo = false;
-      SetGWorldUpdateWorld();
-      SwitchToAnaglyphStereoViewingLD();
       ClearGraphicsScreen();
-      UpdateLatticeParameters();
       if (LatticeDisplayType == PendulumStringDisplay)
-        SetViewPoint(0.0, -1.85 * L, 0.0);
-      else
-        SetViewPoint(-1.85 * L, L, -0.35 * L);
-      LookAtOriginFrom(ViewPoint);
-      EyeSeparation = 0.09 * L;
-      if (LatticeDisplayType == PendulumStringDisplay) {
-        PendulumLength = 0.5 * (ScreenHeight - 30) / (2.0 * Graphic_Scale);
         DrawPendulumString(P0);
-      } else {
-        RoadwayCrossBarLength = 0.25 * (ScreenHeight - 30) / (2.0 * Graphic_Scale);
+      else
         DrawBridgeRoadway(P0);
-      }
       SetGWorldOnScreenWorld();
       CopyUpdateBitsToScreen();
       break;
     case FPUGraph:
       MyCount = MyCount + 1;
-      WantsAnaglyphStereo = false;
-      WhitePage();
-      CommonViewSetUp();
       DisplayLatticeNormalModeEnergies(P0, V0);
       if (MyCount % 1000 == 1) ShowFPUGraph();
       break;
     case AverageEnergyGraph:
-      WantsAnaglyphStereo = false;
-      WantsColorView = true;
-      WhitePage();
-      TheProjection = Orthographic;
       MyCount = MyCount + 1;
-      CommonViewSetUp();
       DisplayLatticeNormalModeEnergies(P0, V0);
       if (MyCount % 1000 == 1) {
         SetGWorldUpdateWorld();

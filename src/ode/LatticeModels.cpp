@@ -292,6 +292,20 @@ void RungeKuttaLattice(double TheStepSize, LatticeDynamicalCoordinatesPtr Displa
   }
 }
 
+void ValidateInitialAndBoundaryConditions() {
+  // A ring cannot carry the half wave.
+  if (LatticeBC == PeriodicLatticeBC && PulseWidth == 1.0) {
+    PulseWidth = 0.5;
+    CreateInitialLatticePulse();
+  }
+}
+
+void BuildTheLatticeUndrawn() {
+  CreateInitialLatticePulse();
+  ValidateInitialAndBoundaryConditions();
+  SetUpTheLatticeView();
+}
+
 void EvolveTheLattice(LatticeDynamicalCoordinatesPtr D0, LatticeDynamicalCoordinatesPtr V0, double StartTime,
                       double TheStepSize) {
   // InitializeForEvolution.
@@ -319,11 +333,7 @@ void EvolveTheLattice(LatticeDynamicalCoordinatesPtr D0, LatticeDynamicalCoordin
   MyCount = 0;
   bool timeToStop = false;
   MaxPermittedDisplacementExceeded = false;
-  // ValidateInitialAndBoundaryConditions: a ring cannot carry the half wave.
-  if (LatticeBC == PeriodicLatticeBC && PulseWidth == 1.0) {
-    PulseWidth = 0.5;
-    CreateInitialLatticePulse();
-  }
+  ValidateInitialAndBoundaryConditions();
   if (XGraphicsWindow != nullptr) XGraphicsWindow->XObscureCursor();
   const std::int32_t N = LatticeNodeCount();
   while (!timeToStop) {

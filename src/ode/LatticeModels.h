@@ -29,6 +29,9 @@ using FPUGraphData = Array1<Array1<double, 0, 10000>, 0, 5>;
 inline constexpr double MaxPermittedDisplacement = 15.0;
 // The largest node count the routines use.
 inline constexpr std::int32_t kLatticeNodeCountLimit = 511;
+// The program's pi, which the sine-Gordon, bridge and Klein-Gordon presets
+// put into ff and gg.
+inline constexpr double kLatticePresetPi = 3.1415926535898;
 // Common factor of the mode energies.
 inline constexpr double FudgeFactor = 17.77;
 
@@ -106,6 +109,16 @@ double LatticeTotalEnergy();
 void RungeKuttaLattice(double TheStepSize, LatticeDynamicalCoordinatesPtr Displacement0,
                        LatticeDynamicalCoordinatesPtr Velocity0);
 
+// A ring (periodic ends) cannot carry the half wave: a pulse width of 1 on
+// a ring becomes 0.5, and the pulse is made again.
+void ValidateInitialAndBoundaryConditions();
+// What the lattice's run takes before its first step, taken without running
+// it: the initial pulse, its width fitted to the ends, and the view,
+// projection, stereo and background its display's frames set. A model
+// chosen with Option held then holds what the plain choice holds, and a
+// save holds the state the open's run takes.
+void BuildTheLatticeUndrawn();
+
 // The animation loop: one step and one frame per pass, evolving D0 and V0 in
 // place, until the user aborts, the energy graphs reach their end or a
 // displacement exceeds MaxPermittedDisplacement. The end state is kept in
@@ -129,6 +142,12 @@ void TestOrthonormalityOfModes();
 
 // One frame of the evolving lattice by LatticeDisplayType.
 void DisplayTheLattice(LatticeDynamicalCoordinatesPtr P0, LatticeDynamicalCoordinatesPtr V0);
+// The view each frame of the display type sets before it draws: the view
+// point and camera, the projection, the stereo switch and the background
+// (the pendulums and the bridge look from their side in anaglyph stereo on
+// black, the other pictures face the chain on white), and the pendulums' and
+// the crossbars' lengths. The colours go to the current port.
+void SetUpTheLatticeView();
 void SwitchToAnaglyphStereoViewingLD();
 void SwitchToMonocularViewing();
 // The sine transforms of MyWaveArray and MyVelocityArray (N points each).

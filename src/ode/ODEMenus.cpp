@@ -936,8 +936,8 @@ void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
           PendulumChain();
           DrawingMicrosecondDelay = 50000;
           SetScaling(0.3);
-          FF = kPi;
-          GG = kPi;
+          FF = kLatticePresetPi;
+          GG = kLatticePresetPi;
           break;
         default:  // Tacoma Narrows Bridge
           LatticeDisplayType = BridgeDisplay;
@@ -945,13 +945,18 @@ void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
           LatticeBC = ZeroLatticeBC;
           PulseShape = GaussianShape;
           FF = 2.0;
-          GG = kPi;
+          GG = kLatticePresetPi;
           TheCurrentObjectHasAGoodATO = true;
           break;
       }
-      CreateInitialLatticePulse();
-      if (!OptionButNotCommandIsPressed())
+      // With Option held the chain is not run; it takes what its run takes
+      // first.
+      if (OptionButNotCommandIsPressed()) {
+        BuildTheLatticeUndrawn();
+      } else {
+        CreateInitialLatticePulse();
         EvolveTheLattice(InitialLatticeDisplacement, InitialLatticeVelocity, InitialTime, StepSize);
+      }
       break;
     case UserLatticeType:
       if (TheLatticeType != UserLatticeType) {

@@ -21,6 +21,7 @@
 #include "math/Quaternions.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
+#include "ode/LatticeModels.h"
 #include "ode/ODEMenus.h"
 #include "planecurves/PlaneCurveMenu.h"
 #include "polyhedra/PointClouds.h"
@@ -181,30 +182,60 @@ constexpr SineGordonStart kSineGordonStarts[] = {
     {814, 323, {2, 0, 0}, {1, 0, 0}, {0, 0, 1}},   {815, 324, {-5.5, 0, 0}, {1, 0, 0}, {0, 0, 1}},
 };
 
-// The file holds aa to ii and their morph ends to 10 decimals, and their
-// texts whole. A value whose text gives its line is the text's value, as the
-// surface's choice or Set Parameters made it (pi/4, say): the open fills the
-// grid, and the curvatures that colour it, from the values drawn before the
-// save.
+// The texts of aa to ii, then of their morph starts and ends.
+const Str255* const kTexts[27] = {&AA_String,  &BB_String,  &CC_String,  &DD_String,  &EE_String,  &FF_String,
+                                  &GG_String,  &HH_String,  &II_String,  &AA0_String, &BB0_String, &CC0_String,
+                                  &DD0_String, &EE0_String, &FF0_String, &GG0_String, &HH0_String, &II0_String,
+                                  &AA1_String, &BB1_String, &CC1_String, &DD1_String, &EE1_String, &FF1_String,
+                                  &GG1_String, &HH1_String, &II1_String};
+
+// The value a parameter's text gives: false when it gives none (a file from
+// elsewhere may hold any text), and nothing is told.
+bool ValueOfParameterText(const Str255& text, double& value) {
+  ExpTree tree;
+  ExpTreeInit(tree, eExpTypeReal);
+  std::int16_t errorPosition = -1;
+  Str255 errorMessage;
+  CreateRealExpTreeFromString(tree, text.View(), errorPosition, errorMessage);
+  const bool valid = errorPosition == -1 && ExpTreeCalcReal(tree, value);
+  ExpTreeDone(tree);
+  return valid && std::isfinite(value);
+}
+
+// The file holds aa to ii and their morph ends to 10 decimals: a value is
+// taken whole where the whole value gives its line (the line is its
+// rounding), and the picture is drawn from the value drawn before the save.
+// True when it is.
+bool TakeWholeWhereItGivesTheLine(double& value, double whole) {
+  if (SettingsFixedText(whole) != SettingsFixedText(value)) return false;
+  value = whole;
+  return true;
+}
+
+// The file holds the texts whole. A value whose text gives its line is the
+// text's value, as the surface's choice or Set Parameters made it (pi/4,
+// say): the open fills the grid, and the curvatures that colour it, from the
+// values drawn before the save.
 void TakeTheSurfaceParametersFromTheirTexts() {
-  const Str255* const texts[27] = {&AA_String,  &BB_String,  &CC_String,  &DD_String,  &EE_String,  &FF_String,
-                                   &GG_String,  &HH_String,  &II_String,  &AA0_String, &BB0_String, &CC0_String,
-                                   &DD0_String, &EE0_String, &FF0_String, &GG0_String, &HH0_String, &II0_String,
-                                   &AA1_String, &BB1_String, &CC1_String, &DD1_String, &EE1_String, &FF1_String,
-                                   &GG1_String, &HH1_String, &II1_String};
   for (int k = 0; k < 27; ++k) {
-    double* const value = k < 9 ? kValues[k] : k < 18 ? kStarts[k - 9] : kEnds[k - 18];
-    // A text that gives no value (a file from elsewhere may hold any) leaves
-    // the line's value, and nothing is told.
-    ExpTree tree;
-    ExpTreeInit(tree, eExpTypeReal);
-    std::int16_t errorPosition = -1;
-    Str255 errorMessage;
-    CreateRealExpTreeFromString(tree, texts[k]->View(), errorPosition, errorMessage);
     double text = 0.0;
-    const bool valid = errorPosition == -1 && ExpTreeCalcReal(tree, text);
-    ExpTreeDone(tree);
-    if (valid && std::isfinite(text) && SettingsFixedText(text) == SettingsFixedText(*value)) *value = text;
+    if (ValueOfParameterText(*kTexts[k], text))
+      TakeWholeWhereItGivesTheLine(k < 9 ? *kValues[k] : k < 18 ? *kStarts[k - 9] : *kEnds[k - 18], text);
+  }
+}
+
+// A lattice's aa to ii: the text's value where it gives the line (a value
+// typed into Set Parameters), as on a surface. The sine-Gordon, bridge and
+// Klein-Gordon presets put the program's pi (13 decimals) into ff and gg and
+// leave their texts "0": where no text gives the line, that pi is taken
+// where it gives the line. (Their chains start from the pulse gg sqrt(2)
+// sin: from the line's 10 decimals it would start 1e-11 apart, and its first
+// frame would set pixels on the other side of a rounding.)
+void TakeTheLatticeParametersWhole() {
+  for (int k = 0; k < 9; ++k) {
+    double text = 0.0;
+    if (!(ValueOfParameterText(*kTexts[k], text) && TakeWholeWhereItGivesTheLine(*kValues[k], text)))
+      TakeWholeWhereItGivesTheLine(*kValues[k], kLatticePresetPi);
   }
 }
 
@@ -402,6 +433,7 @@ void RebuildCategory(int16_t NewCategory) {
     case LatticeModelCategory:
       TheCategory_Is_3D = false;
       SetTheLatticeModelsOwnState();
+      TakeTheLatticeParametersWhole();
       break;
     case PlaneCurveCategory:
       TheCategory_Is_3D = false;

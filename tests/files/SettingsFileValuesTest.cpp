@@ -608,6 +608,12 @@ const CategoryCase kOptionHeldCases[] = {
      {kCmdFractalsKochSnowflake, 0, 0, 0, nullptr, 0, kMBOptionModifier, "2", kMBOptionModifier}},
     {kCmdCategoryFractalsAndChaos, {kCmdFractalsJuliaSetOfZ2_C, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategoryPlaneCurves, {Tractrix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    // The lattices: the view, stereo and background their first frame sets.
+    {kCmdODELatticeModels, {FermiPastaUlamLatticeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdODELatticeModels, {TodaLatticeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdODELatticeModels, {DiscreteSineGordonType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdODELatticeModels, {TacomaNarrowsBridgeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdODELatticeModels, {DiscreteKleinGordonType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
 };
 
 // A demonstration that runs until Escape stops it.
@@ -958,21 +964,11 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
 };
 
 // Objects whose file still opens otherwise, here or in a new process: the
-// differences are printed, not failed, until each is mended. The
-// sine-Gordon and Klein-Gordon lattices (4203, 4205) start from the pulse
-// gg*sqrt(2)*sin with gg the program's pi (13 decimals), while the parameter
-// lines hold every value to 10 decimals and no line of the file holds gg
-// whole: the opened chain starts 1e-11 apart, and its first frame sets 2
-// pixels on the other side of a rounding (with gg held whole both reopen
-// pixel for pixel; their ff shapes only a Gaussian pulse); the dragon
+// differences are printed, not failed, until each is mended. The dragon
 // curve's Action pictures (the tiling, the previous iteration beside the
 // last) have no line: their Action restores the curve, ee, aa, the pen and
 // the scale it changed, and the file holds the dragon as drawn before.
-bool StillOpensOtherwise(const ObjectCase& c) {
-  static const std::int32_t items[] = {4203, 4205};
-  if (c.action != 0 && c.item == kCmdFractalsDragonCurve) return true;
-  return std::find(std::begin(items), std::end(items), c.item) != std::end(items);
-}
+bool StillOpensOtherwise(const ObjectCase& c) { return c.action != 0 && c.item == kCmdFractalsDragonCurve; }
 
 TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
   const std::vector<ObjectCase> cases = ObjectCasesOf(GetParam());

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <limits>
 #include <sstream>
@@ -48,6 +49,8 @@
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
+#include "formula/ExpBindings.h"
+#include "ode/LatticeModels.h"
 
 namespace fs = std::filesystem;
 
@@ -483,6 +486,42 @@ TEST_F(SettingsFiles, ANanParameterStaysNan) {
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_TRUE(std::isnan(AAA.Re));
   EXPECT_EQ(TheSurface, 1514);
+}
+
+// The file holds a lattice's aa .. ii to 10 decimals and their texts whole.
+// The open takes gg as it was drawn: the text typed into Set Parameters where
+// it gives the line, else the sine-Gordon preset's pi (whose text stays "0")
+// where that gives the line; a typed value the line holds exactly is not
+// taken for the preset's pi.
+TEST_F(SettingsFiles, ALatticesGgOpensAsTypedOrAsItsPresetsPi) {
+  struct Row {
+    const char* gg;  // typed (nullptr: the preset's)
+    double opened;
+  };
+  const Row rows[] = {{nullptr, kLatticePresetPi}, {"pi", RealValueOf("pi")}, {"3.1415926536", 3.1415926536}};
+  ASSERT_NE(RealValueOf("pi"), kLatticePresetPi);
+  for (const Row& r : rows) {
+    Choose(kCmdODELatticeModels, "Lattice Models");
+    // Option held: the chain is not run.
+    SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+    Choose(kCmdLatticeModelsDiscreteSine_Gordon, "Discrete Sine-Gordon");
+    SetModifierSourceForTesting(nullptr);
+    if (r.gg != nullptr) {
+      Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+      ASSERT_NE(GGX_Str, nullptr);
+      gui::Type(GGX_Str, r.gg);
+      gui::Click(TheSetParametersOKButton);
+    }
+    SaveThroughMenu("l.stng");
+    Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+    gui::QueueEscape();
+    OpenThroughMenu("l.stng");
+    gui::DropQueuedInput();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(TheLatticeType, DiscreteSineGordonType);
+    EXPECT_EQ(GG, r.opened) << std::setprecision(17) << "gg typed " << (r.gg != nullptr ? r.gg : "(none)")
+                            << " opened as " << GG << ", not " << r.opened;
+  }
 }
 
 // The Hilbert cube fill opened with Escape pressed as the open starts: the
