@@ -703,8 +703,8 @@ namespace {
 
 // The fractal curves refined as their drawing refines them, without drawing
 // (their generations are shown only while Choose012 is 0 or 2: 3 shows none),
-// the Julia set's construction, the Henon map's curve and the Feigenbaum
-// tree's cloud.
+// the Julia set's construction, the Mandelbrot set's picture kept, the
+// Henon map's curve and the Feigenbaum tree's cloud.
 void BuildFractalCurveUndrawn() {
   const std::int16_t shown = Choose012;
   Choose012 = 3;
@@ -730,6 +730,7 @@ void BuildFractalCurveUndrawn() {
       break;
     case kCmdFractalsDragonCurve: MakeDragonCurve(); break;
     case kCmdFractalsJuliaSetOfZ2_C: BuildJuliaSetUndrawn(); break;
+    case kCmdFractalsMandelbrotSet: BuildMandelbrotUndrawn(); break;
     case kCmdFractalsHenonMap: MakeHenonCurveUndrawn(static_cast<std::int16_t>(MyRound(FF))); break;
     case kCmdFractalsFeigenbaumTree:
     case kCmdFractalsUserDefinedFeigenbaumIteration: MakeFeigenbaumTreeUndrawn(); break;

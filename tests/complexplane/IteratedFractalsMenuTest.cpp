@@ -24,6 +24,7 @@
 #include "shell/FilmStrips.h"
 #include "toolbox/OffscreenPort.h"
 #include "complexplane/HenonMap.h"
+#include "dialogs/SettingsDialogs.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -344,7 +345,7 @@ std::uint32_t OptionHeld() { return kMBOptionModifier; }
 // builds it: the pane stays cleared, the points the drawing leaves are the
 // same, and a save holds the plain choice's file (the Henon map's b moved
 // by the start of its curve, the tree's view and morph ends, the curves'
-// lengths).
+// lengths, the Mandelbrot set's scale and kept picture).
 TEST_F(IteratedFractalsMenu, ChosenWithOptionHeldItIsBuiltAsDrawnAndSavesAsThePlainChoice) {
   // The points the drawing leaves: the Henon curve's 32 TResolution, the
   // tree's cloud, the dragon curve (the cube fill's are freed).
@@ -368,7 +369,8 @@ TEST_F(IteratedFractalsMenu, ChosenWithOptionHeldItIsBuiltAsDrawnAndSavesAsThePl
   const std::pair<std::int32_t, const char*> items[] = {{kCmdFractalsFeigenbaumTree, "Feigenbaum Tree"},
                                                         {kCmdFractalsHenonMap, "Henon Map"},
                                                         {kCmdFractalsDragonCurve, "Dragon Curve"},
-                                                        {kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve"}};
+                                                        {kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve"},
+                                                        {kCmdFractalsMandelbrotSet, "Mandelbrot Set"}};
   for (const auto& [id, label] : items) {
     SCOPED_TRACE(label);
     // After the item before it, whose state its presets do not all replace.
@@ -380,8 +382,18 @@ TEST_F(IteratedFractalsMenu, ChosenWithOptionHeldItIsBuiltAsDrawnAndSavesAsThePl
     EXPECT_TRUE(s.BoundsOfDifferent(s.At(0, 0)).Empty()) << "something was drawn";
     const std::string held = SavedText();
     const std::vector<complex> built = points(id);
+    // The Mandelbrot set's picture is kept: confirming its parameters
+    // unchanged shows it as the plain choice draws it.
+    gui::Snapshot kept;
+    if (id == kCmdFractalsMandelbrotSet) {
+      Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+      ASSERT_NE(TheSetParametersOKButton, nullptr);
+      gtk_button_clicked(GTK_BUTTON(TheSetParametersOKButton->fcdControlRef));
+      kept = Pane();
+    }
     ChooseWithDelete(id, label);
     const std::vector<complex> drawn = points(id);
+    if (id == kCmdFractalsMandelbrotSet) EXPECT_EQ(CountDiffering(kept, Pane()), 0) << "the kept picture differs";
     const std::vector<std::string> a = gui::SplitLines(SavedText()), b = gui::SplitLines(held);
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a.size(), b.size());
