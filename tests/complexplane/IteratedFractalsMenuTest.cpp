@@ -342,10 +342,10 @@ std::string SavedText() {
 std::uint32_t OptionHeld() { return kMBOptionModifier; }
 
 // Chosen with Option held, the object is not drawn but built as its drawing
-// builds it: the pane stays cleared, the points the drawing leaves are the
-// same, and a save holds the plain choice's file (the Henon map's b moved
-// by the start of its curve, the tree's view and morph ends, the curves'
-// lengths, the Mandelbrot set's scale and kept picture).
+// builds it: the pane stays cleared (the Julia set's too), the points the
+// drawing leaves are the same, and a save holds the plain choice's file (the
+// Henon map's b moved by the start of its curve, the tree's view and morph
+// ends, the curves' lengths, the Mandelbrot set's scale and kept picture).
 TEST_F(IteratedFractalsMenu, ChosenWithOptionHeldItIsBuiltAsDrawnAndSavesAsThePlainChoice) {
   // The points the drawing leaves: the Henon curve's 32 TResolution, the
   // tree's cloud, the dragon curve (the cube fill's are freed).
@@ -370,16 +370,24 @@ TEST_F(IteratedFractalsMenu, ChosenWithOptionHeldItIsBuiltAsDrawnAndSavesAsThePl
                                                         {kCmdFractalsHenonMap, "Henon Map"},
                                                         {kCmdFractalsDragonCurve, "Dragon Curve"},
                                                         {kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve"},
-                                                        {kCmdFractalsMandelbrotSet, "Mandelbrot Set"}};
+                                                        {kCmdFractalsMandelbrotSet, "Mandelbrot Set"},
+                                                        {kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c"}};
   for (const auto& [id, label] : items) {
     SCOPED_TRACE(label);
     // After the item before it, whose state its presets do not all replace.
+    // (Escape ends the Julia set's construction after its start, which
+    // showed its steps.)
+    const bool julia = id == kCmdFractalsJuliaSetOfZ2_C;
+    if (julia) gui::QueueEscape();
     SetModifierSourceForTesting(&OptionHeld);
     Choose(id, label);
     SetModifierSourceForTesting(nullptr);
+    if (julia) gui::DropQueuedInput();
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     const gui::Snapshot s = Pane();
     EXPECT_TRUE(s.BoundsOfDifferent(s.At(0, 0)).Empty()) << "something was drawn";
+    // (Its file is compared with its drawing's by the settings round trips.)
+    if (julia) continue;
     const std::string held = SavedText();
     const std::vector<complex> built = points(id);
     // The Mandelbrot set's picture is kept: confirming its parameters
@@ -393,7 +401,9 @@ TEST_F(IteratedFractalsMenu, ChosenWithOptionHeldItIsBuiltAsDrawnAndSavesAsThePl
     }
     ChooseWithDelete(id, label);
     const std::vector<complex> drawn = points(id);
-    if (id == kCmdFractalsMandelbrotSet) EXPECT_EQ(CountDiffering(kept, Pane()), 0) << "the kept picture differs";
+    if (id == kCmdFractalsMandelbrotSet) {
+      EXPECT_EQ(CountDiffering(kept, Pane()), 0) << "the kept picture differs";
+    }
     const std::vector<std::string> a = gui::SplitLines(SavedText()), b = gui::SplitLines(held);
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a.size(), b.size());
