@@ -123,12 +123,16 @@ void HilbertifyCubeFillCurve() {
   for (std::int32_t i = 2; i <= n; ++i) curve[i] = work[i];
 }
 
-void DrawCubeFillGenerator(std::int16_t N) {
-  if (!InitializeCubeFill()) return;
+bool MakeCubeFillStage(std::int16_t N) {
+  if (!InitializeCubeFill()) return false;
   MyCurveIsValid = true;
   TheBackground = BlackBackground;
   for (std::int16_t k = 1; k <= N; ++k) HilbertifyCubeFillCurve();
-  if (!OnScreen()) return;
+  return true;
+}
+
+void DrawCubeFillGenerator(std::int16_t N) {
+  if (!MakeCubeFillStage(N) || !OnScreen()) return;
   DrawFractalSpaceCurve(N, CubeFill);
   if (OnScreen()) FlushGraphicsWindowBuffer();
 }

@@ -15,6 +15,10 @@
 bool InitializeCubeFill();
 // One generation: the eight copies of the curve.
 void HilbertifyCubeFillCurve();
+// The curve of stage N (the generator refined N times) on the black
+// background, as DrawCubeFillGenerator makes it before drawing it; false
+// (with the message) without memory.
+bool MakeCubeFillStage(std::int16_t N);
 // The point counts of the generator of round(CC) and of a curve of T points
 // after one generation; a generation refused (its curve would not fit) gives 0.
 std::int32_t CubeFillGeneratorLength();

@@ -84,22 +84,23 @@ void TranslateDragonCurveEndPointToOrigin() { TranslateFractalCurve(-(*DragonCur
 
 void ScaleDragonCurveBySqrareRootOfHalf() { ScaleFractalCurve(std::sqrt(0.5), DragonCurve); }
 
-void ShowProgressive45DegreeRotationOfFirstPart() {
+// The turns below draw their frames and pause only when shown.
+void ShowProgressive45DegreeRotationOfFirstPart(bool shown) {
   for (int k = 0; k < 4; ++k) {
     MultiplyCurve(*DragonCurve, *DragonCurve, SixteenthTurn());
-    DrawTurningFrame(false);
+    if (shown) DrawTurningFrame(false);
   }
-  PauseDelete(10);
+  if (shown) PauseDelete(10);
 }
 
-void ShowProgressive90DegreeRotationOfSecondPart() {
+void ShowProgressive90DegreeRotationOfSecondPart(bool shown) {
   MultiplyCurve(*DragonCurve, *RotatedDragonCurve, SixteenthTurn());
-  DrawTurningFrame(true);
+  if (shown) DrawTurningFrame(true);
   for (int k = 0; k < 7; ++k) {
     MultiplyCurve(*RotatedDragonCurve, *RotatedDragonCurve, SixteenthTurn());
-    DrawTurningFrame(true);
+    if (shown) DrawTurningFrame(true);
   }
-  PauseDelete(30);
+  if (shown) PauseDelete(30);
 }
 
 void Adjoin90DegreeRotatedDragonCurveToEndOfDragonCurve() {
@@ -110,16 +111,22 @@ void Adjoin90DegreeRotatedDragonCurveToEndOfDragonCurve() {
   TResolution = 2 * n - 1;
 }
 
-void RotationGeneration() {
+// One generation by rotation, each of its stages drawn when shown.
+void RotationGeneration(bool shown) {
   TranslateDragonCurveEndPointToOrigin();
-  DebugDraw(DragonCurve, true, true, 1);
-  PauseDelete(20);
+  if (shown) {
+    DebugDraw(DragonCurve, true, true, 1);
+    PauseDelete(20);
+  }
   ScaleDragonCurveBySqrareRootOfHalf();
-  DebugDraw(DragonCurve, true, true, 1);
-  PauseDelete(20);
-  ShowProgressive45DegreeRotationOfFirstPart();
-  ShowProgressive90DegreeRotationOfSecondPart();
+  if (shown) {
+    DebugDraw(DragonCurve, true, true, 1);
+    PauseDelete(20);
+  }
+  ShowProgressive45DegreeRotationOfFirstPart(shown);
+  ShowProgressive90DegreeRotationOfSecondPart(shown);
   Adjoin90DegreeRotatedDragonCurveToEndOfDragonCurve();
+  if (!shown) return;
   DebugDraw(DragonCurve, true, true, 1);
   if (!DeleteIsPressed()) {
     PrintSpeedUpMessage();
@@ -173,12 +180,14 @@ void DrawDragonCurveGenerator(std::int16_t n) {
 
 void DragonifyDragonCurve() {
   if (!CurvesExist()) return;
-  if (Choose012 != 0) {
+  // A morph's two-step construction (Choose012 1 or 2) adds roofs; 0 turns
+  // the curve in view, 3 (no generation shown) turns it unseen.
+  if (Choose012 == 1 || Choose012 == 2) {
     DoNextStepDragonCurve(1, 1);
     return;
   }
   if (DragonifiedLength(Points()) == 0) return;
-  RotationGeneration();
+  RotationGeneration(Choose012 == 0);
 }
 
 std::int32_t DragonifiedLength(std::int32_t n) {

@@ -187,7 +187,11 @@ void TakeFeigenbaumRangeFromZoom() {
   LastZoom.LeftLast = CC;
 }
 
-void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::int32_t TheMicroseconds) {
+namespace {
+
+// What every drawing of a tree sets first: the origin in the pane's middle,
+// aa and the morph ends from the range [bb, cc].
+void TakeTheTreesOriginAndEnds() {
   OX = TreeOX();
   OY = TreeOY();
   AA = BB;
@@ -197,13 +201,13 @@ void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::
   BB1 = BB;
   CC0 = CC;
   CC1 = CC;
-  MessageControl = true;
-  xGraphPort* const entryPort = XGPort;
-  if (!OnScreen()) return;
-  RGBColor savedFore, savedBack;
-  XGPort->XGetForeAndBackColor(savedFore, savedBack);
-  if (!CreateFeigenbaum()) return;
+}
 
+// The cloud's first step for mu from FirstMu to LastMu: 16 rows of
+// TResolution columns, and the view that shows them (the scaling, mu per
+// abscissa unit, the centre); false (with the message) without memory.
+bool StartTheCloud(double FirstMu, double LastMu) {
+  if (!CreateFeigenbaum()) return false;
   XScaleFactor = MuScaleFactor(FirstMu, LastMu);
   XCenter = (LastMu + FirstMu) * XScaleFactor * 0.5;
   YCenter = 0.5;
@@ -220,6 +224,27 @@ void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::
                                                                       : (K * 0.0625 - 0.125) * II + HH;
       cloud[static_cast<std::int32_t>(k)] = complex{first + (J - 1) * Step, height};
     }
+  return true;
+}
+
+}  // namespace
+
+void MakeFeigenbaumTreeUndrawn() {
+  TakeTheTreesOriginAndEnds();
+  if (StartTheCloud(BB, CC))
+    for (std::int32_t J = 1; J <= MyRound(EE); ++J) DoOneIteration();
+  AA = BB;
+}
+
+void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::int32_t TheMicroseconds) {
+  TakeTheTreesOriginAndEnds();
+  MessageControl = true;
+  xGraphPort* const entryPort = XGPort;
+  if (!OnScreen()) return;
+  RGBColor savedFore, savedBack;
+  XGPort->XGetForeAndBackColor(savedFore, savedBack);
+  if (!StartTheCloud(FirstMu, LastMu)) return;
+  const std::int32_t columns = std::max(TResolution, 0);
 
   const std::int32_t ee = MyRound(EE), ff = MyRound(FF);
   // The loop counter as the animation leaves it; the single frame leaves it

@@ -20,6 +20,10 @@ double FeigenbaumScaling();
 bool CreateFeigenbaum();
 // One map step for every point of the cloud.
 void DoOneIteration();
+// The moving tree of [bb, cc] as its drawing leaves it after its ee steps
+// (the cloud, the view, aa and the morph ends), without drawing: the state
+// of a tree chosen with Option held.
+void MakeFeigenbaumTreeUndrawn();
 // 81 silent steps first when asked; then 17 steps drawn on one screen.
 void ShowLaterIterations(bool WantExtraIterations);
 // The frame of step J of the moving tree (ee steps, frames accumulating from

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "complexplane/FractalCurves.h"
 #include "complexplane/FractalDrawing.h"
@@ -215,6 +217,12 @@ std::int32_t WholeCurveCount(std::int32_t setting) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{32} * setting, 0, MaxFractalCurveRes));
 }
 
+// The 16 TResolution points of each segment of the starting curve, at most
+// the curve's 65000.
+std::int32_t SegmentCount(std::int32_t setting) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{16} * setting, MaxFractalCurveRes));
+}
+
 // H^NumIt at Z and its Jacobian there; Z becomes the image.
 void HenonMapPowerDerivative(complex& Z, RealMatrix2D& Der, std::int32_t NumIt) {
   Der = IdentityRealMatrix2D();
@@ -319,7 +327,7 @@ std::string NoCandidateMessage(std::int32_t Per) {
   return "No Candidate for Period ii = " + StrOf(Per, 2) + "  in Current Points. Try again or larger hh";
 }
 
-void CheckForOrbitsOfPeriod(std::int32_t Per, bool DoAllGraphic, bool& HaveOrbit) {
+void CheckForOrbitsOfPeriod(std::int32_t Per, bool DoAllGraphic, bool& HaveOrbit, bool tells) {
   HaveOrbit = false;
   if (HenonCurve == nullptr || HenonCopyCurve == nullptr) return;
   bool HaveCandidate = false;
@@ -377,7 +385,7 @@ void CheckForOrbitsOfPeriod(std::int32_t Per, bool DoAllGraphic, bool& HaveOrbit
       }
     }
   }
-  if (!HaveCandidate) RightBottomMessage(360, NoCandidateMessage(Per));
+  if (!HaveCandidate && tells) RightBottomMessage(360, NoCandidateMessage(Per));
   if (DoAllGraphic) RedrawCloudAndMarkers(true);
   TResolution = saved;
 }
@@ -552,7 +560,7 @@ void SetInitialCurve(std::int32_t N) {
 
 }  // namespace
 
-void InitializeHenonIterationCurve(std::int32_t TResolution2, bool& P2Exists, bool& P4Exists) {
+void InitializeHenonIterationCurve(std::int32_t TResolution2, bool& P2Exists, bool& P4Exists, bool shown) {
   BB = std::abs(BB) + kHenonBStep;
   if (!CreateHenonCurve()) return;
   RepeatImage = false;
@@ -573,14 +581,16 @@ void InitializeHenonIterationCurve(std::int32_t TResolution2, bool& P2Exists, bo
   }
   const std::int32_t N = std::min<std::int32_t>(TResolution2, MaxFractalCurveRes);
   SetInitialCurve(N);
-  DrawDottedRainbowFractalCurve(TResolution, HenonCurve, 1, true);
-  if (OnScreen()) FlushGraphicsWindowBuffer();
+  if (shown) {
+    DrawDottedRainbowFractalCurve(TResolution, HenonCurve, 1, true);
+    if (OnScreen()) FlushGraphicsWindowBuffer();
+  }
   // The period-4 search works on the object's setting times 32.
   const std::int32_t whole = TResolution;
   TResolution = whole / 32;
   HHCopy = HH;
   HH = 0.001;
-  CheckForOrbitsOfPeriod(4, false, P4Exists);
+  CheckForOrbitsOfPeriod(4, false, P4Exists, shown);
   HH = HHCopy;
   if (P4Exists) {
     PickablePoints[5] = Period4Orb;
@@ -783,7 +793,7 @@ void ShowHenonIntervalOrbit(std::int16_t NumberOfIterations, bool ShowAll, bool 
   };
   std::int32_t TResolution2 = 0;
   if (!IterationSegmentExists) {
-    TResolution2 = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{16} * TResolution, MaxFractalCurveRes));
+    TResolution2 = SegmentCount(TResolution);
     TResolution = WholeCurveCount(TResolution);
   }
   if (UseHitCountColor && HenonCurve != nullptr) {
@@ -859,6 +869,19 @@ void ShowHenonIntervalOrbit(std::int16_t NumberOfIterations, bool ShowAll, bool 
     }
   }
   restore();
+}
+
+void MakeHenonCurveUndrawn(std::int16_t NumberOfIterations) {
+  const double keptB = std::exchange(HenonBKeptThroughTheNextDrawing, std::numeric_limits<double>::quiet_NaN());
+  const std::int32_t setting = TResolution;
+  IterationSegmentExists = false;
+  DestroyHenonCurve();
+  UseHitCountColor = false;
+  TResolution = WholeCurveCount(setting);
+  InitializeHenonIterationCurve(SegmentCount(setting), Period2Exists, Period4Exists, false);
+  DoSomeHenonIterations(NumberOfIterations);
+  TResolution = setting;
+  if (!std::isnan(keptB)) BB = keptB;
 }
 
 // ---------------------------------------------------------------- user and Welling

@@ -87,8 +87,9 @@ void DoSomeHenonIterations(std::int32_t NumIterate);
 // damped Newton method; with DoAllGraphic the candidates are drawn, blinked
 // and offered to the user (Escape rejects, a click keeps one in
 // PickablePoints[9 ..]); without it the first converging candidate becomes
-// Period4Orb. HaveOrbit tells whether an orbit was kept.
-void CheckForOrbitsOfPeriod(std::int32_t Per, bool DoAllGraphic, bool& HaveOrbit);
+// Period4Orb. HaveOrbit tells whether an orbit was kept. A search without
+// candidate says so at the pane's lower right when it tells.
+void CheckForOrbitsOfPeriod(std::int32_t Per, bool DoAllGraphic, bool& HaveOrbit, bool tells = true);
 // Whether candidate z0 (with z1 = H^Per(z0) close to it) lies away from the
 // orbits of the lower periods that divide Per, judged with 4 HH.
 bool FarFromLowerPeriods(complex z0, std::int32_t Per);
@@ -118,8 +119,13 @@ inline constexpr double kHenonBStep = 3.814697265625e-6;
 // file. That drawing takes the value, whether it starts the curve or not.
 inline double HenonBKeptThroughTheNextDrawing = std::numeric_limits<double>::quiet_NaN();
 // The starting curve: fixed points, the period-2 orbit, the period-4 search
-// and the segments between them (TResolution2 points each).
-void InitializeHenonIterationCurve(std::int32_t TResolution2, bool& P2Exists, bool& P4Exists);
+// and the segments between them (TResolution2 points each); drawn, and the
+// search's finding told, when shown.
+void InitializeHenonIterationCurve(std::int32_t TResolution2, bool& P2Exists, bool& P4Exists, bool shown = true);
+// The curve a drawing of the map from its menu item leaves, without drawing:
+// started anew (b := |b| + step, or the b an open keeps) and iterated
+// NumberOfIterations times. The state of the map chosen with Option held.
+void MakeHenonCurveUndrawn(std::int16_t NumberOfIterations);
 
 // ---------------------------------------------------------------- hit counts
 

@@ -447,7 +447,8 @@ void BuildJuliaSetUndrawn() {
     return;
   }
   NavigatingMandelbrotSet = false;
-  if (!InitializeJuliaSet(false)) return;
+  // Its start made without showing the approximation's steps.
+  if (!InitializeJuliaSet(true)) return;
   const double g = std::fabs(GG);
   const std::int32_t J = std::max<std::int32_t>(1, std::isfinite(g) ? MyRound(std::min(g, 32767.0)) : 1);
   for (std::int32_t I = 1; I <= J; ++I) {

@@ -279,23 +279,23 @@ void TakeMandelbrotScaleFromView() {
 
 namespace {
 
-void DrawMandelbrotOrStability(bool ColorWanted, bool stability) {
-  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
-  SetGWorldUpdateWorld();
-  if (XGPort == nullptr) return;
+// Whether buffer 3 holds the picture the view would be drawn as: the same
+// colour mode and the same rounded AA, BB and FF (centre and level changes
+// clear the flag).
+bool KeptPictureShowsTheView() {
+  return MandelbrotSetIsSaved && OffscreenGW3_Exists &&
+         SavedMandelbrotColorizationWanted == MandelbrotColorizationWanted && SavedAA == MyRound16(AA) &&
+         SavedBB == MyRound16(BB) && Saved_FF == MyRound16(FF);
+}
+
+// The view's picture painted into the current port on a cleared pane, at the
+// scale of the view's level: the set (or the stability regions), the cross
+// at c while navigating, the axes; the port's colours kept.
+void PaintTheView(bool ColorWanted, bool stability) {
   SetAppropriateForeAndBackColors(XGPort);
   RGBColor fore, back;
   XGPort->XGetForeAndBackColor(fore, back);
   ClearGraphicsScreen();
-  // The picture of buffer 3 while it shows the same colour mode and the same
-  // rounded AA, BB and FF (centre and level changes clear the flag).
-  if (MandelbrotSetIsSaved && OffscreenGW3_Exists && SavedMandelbrotColorizationWanted == MandelbrotColorizationWanted &&
-      SavedAA == MyRound16(AA) && SavedBB == MyRound16(BB) && Saved_FF == MyRound16(FF)) {
-    SetGWorldOnScreenWorld();
-    CopyThirdOffscreenWorldToScreen();
-    FlushGraphicsWindowBuffer();
-    return;
-  }
   SpinningWanted = true;
   Graphic_Scale = MandelbrotScaleAtLevel(MandelbrotZoomLevel);
   MinStep = 1.0 / Graphic_Scale;
@@ -319,18 +319,39 @@ void DrawMandelbrotOrStability(bool ColorWanted, bool stability) {
     MoveToXY(-c.X, -c.Y - 5.0);
     LineToXY(-c.X, -c.Y + 5.0);
   }
+}
+
+// Buffer 3 has just taken the picture: the origin, scale, centre, level and
+// colour mode it was painted with.
+void NoteTheKeptPicture() {
+  MandelbrotSetIsSaved = OffscreenGW3_Exists;
+  gKeptOX = OX;
+  gKeptOY = OY;
+  gKeptScale = Graphic_Scale;
+  Saved_MandelbrotCenter2D = MandelbrotScreenCenterPoint2D;
+  Saved_MandelZoomLevel = MandelbrotZoomLevel;
+  SavedMandelbrotColorizationWanted = MandelbrotColorizationWanted;
+}
+
+void DrawMandelbrotOrStability(bool ColorWanted, bool stability) {
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
+  SetGWorldUpdateWorld();
+  if (XGPort == nullptr) return;
+  if (KeptPictureShowsTheView()) {
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    SetGWorldOnScreenWorld();
+    CopyThirdOffscreenWorldToScreen();
+    FlushGraphicsWindowBuffer();
+    return;
+  }
+  PaintTheView(ColorWanted, stability);
   SetGWorldOnScreenWorld();
   CopyUpdateBitsToScreen();
   CurrentDisplayedFrame = -2;
   if (!MandelbrotSetIsSaved) {
     CopyScreenToThirdOffscreenWorld();
-    MandelbrotSetIsSaved = OffscreenGW3_Exists;
-    gKeptOX = OX;
-    gKeptOY = OY;
-    gKeptScale = Graphic_Scale;
-    Saved_MandelbrotCenter2D = MandelbrotScreenCenterPoint2D;
-    Saved_MandelZoomLevel = MandelbrotZoomLevel;
-    SavedMandelbrotColorizationWanted = MandelbrotColorizationWanted;
+    NoteTheKeptPicture();
   }
 }
 
@@ -351,6 +372,20 @@ void DrawMandelbrot(bool ColorWanted) {
   const bool stability = ShiftIsPressed();
   DrawMandelbrotOrStability(ColorWanted, stability);
   if (!stability) NoteTheZoomLevel();
+}
+
+void BuildMandelbrotUndrawn() {
+  if (KeptPictureShowsTheView()) return;
+  SetGWorldUpdateWorld();
+  if (XGPort == nullptr) return;
+  PaintTheView(MandelbrotColorizationWanted, ShiftIsPressed());
+  if (!MandelbrotSetIsSaved && OffscreenGW3_Exists) {
+    CopyUpdateOffscreenWorldToFrame(OffscreenGW3);
+    NoteTheKeptPicture();
+  }
+  // An expose shows the pane the window shows, not the picture.
+  SetGWorldOnScreenWorld();
+  CopyScreenToUpdateBits();
 }
 
 void DrawMandelbrotOfView(bool ColorWanted) {

@@ -35,6 +35,11 @@ std::int32_t MandelbrotScaleAtLevel(std::int32_t level);
 // The set drawn for its view as it stands, whatever keys are held (the
 // picture after the mouse moved or scaled the view).
 void DrawMandelbrotOfView(bool ColorWanted);
+// The picture the set's drawing makes (the stability regions with Shift
+// held), painted and kept in buffer 3 with the view's scale, centre and
+// level as the drawing keeps them, without showing it: the state of the set
+// chosen with Option held.
+void BuildMandelbrotUndrawn();
 // The view takes the scale the mouse left in Graphic_Scale: its first level's
 // scale is set so that its level draws at that scale, as near as whole
 // pixels per unit allow, and Graphic_Scale becomes the scale drawn.

@@ -7,8 +7,10 @@
 
 #include "complexplane/ConformalMapDrawing.h"
 #include "complexplane/CubeFill.h"
+#include "complexplane/FeigenbaumTree.h"
 #include "complexplane/FractalCurves.h"
 #include "complexplane/FractalDrawing.h"
+#include "complexplane/HenonMap.h"
 #include "complexplane/Mandelbrot.h"
 #include "math/MyConstants.h"
 #include "math/MyMenuCmds.h"
@@ -194,6 +196,18 @@ void DrawTheWave() {
 
 std::int32_t RoundedEE() { return MyRound(EE); }
 
+// The dragon curve its drawing shows: from the two-point generator by roofs
+// in a morph's two-step construction (Choose012 1 or 2), otherwise from the
+// four-point one by turns (each generation shown while Choose012 is 0),
+// refined ee times; centred unless its frames are being made or a strip of
+// its frames is kept (a length another object's presets left, with no
+// frames made, does not count).
+void MakeDragonCurve() {
+  DrawDragonCurveGenerator(Choose012 == 1 || Choose012 == 2 ? 2 : 4);
+  IterateFractalRefinements(RoundedEE(), false, [] { DragonifyDragonCurve(); });
+  if (!AnimationInProgress && !(FilmStripCreated && StripLength > 1)) CenterDragonCurve();
+}
+
 }  // namespace
 
 std::vector<std::int32_t> FractalCurveLengths() {
@@ -313,15 +327,8 @@ void DrawTheFractal() {
         OX = static_cast<std::int16_t>(MyRound(0.75 * ScreenWidth));
         OY = static_cast<std::int16_t>(MyRound(0.4 * ScreenHeight));
         SetScaling(3.0);
-        DrawDragonCurveGenerator(2);
-      } else {
-        DrawDragonCurveGenerator(4);
       }
-      IterateFractalRefinements(RoundedEE(), false, [] { DragonifyDragonCurve(); });
-      // Centred unless its frames are being made or a strip of its frames
-      // is kept: a length another object's presets left, with no frames
-      // made, does not count.
-      if (!AnimationInProgress && !(FilmStripCreated && StripLength > 1)) CenterDragonCurve();
+      MakeDragonCurve();
       DrawRainbowFractalCurve(MyFractalCurve,
                               DragonFrequency(),
                               true);
@@ -696,7 +703,8 @@ namespace {
 
 // The fractal curves refined as their drawing refines them, without drawing
 // (their generations are shown only while Choose012 is 0 or 2: 3 shows none),
-// and the Julia set's construction.
+// the Julia set's construction, the Mandelbrot set's picture kept, the
+// Henon map's curve and the Feigenbaum tree's cloud.
 void BuildFractalCurveUndrawn() {
   const std::int16_t shown = Choose012;
   Choose012 = 3;
@@ -715,7 +723,17 @@ void BuildFractalCurveUndrawn() {
       DrawSierpinskiGenerator();
       IterateFractalRefinements(std::min<std::int32_t>(RoundedEE(), 7), true, [] { SierpinskiIterateCurve(); });
       break;
+    case kCmdFractalsHilbertCubeFillCurve:
+      // The last stage its drawing shows.
+      MakeCubeFillStage(static_cast<std::int16_t>(std::min<std::int32_t>(RoundedEE(), 5)));
+      DestroyCubeFill();
+      break;
+    case kCmdFractalsDragonCurve: MakeDragonCurve(); break;
     case kCmdFractalsJuliaSetOfZ2_C: BuildJuliaSetUndrawn(); break;
+    case kCmdFractalsMandelbrotSet: BuildMandelbrotUndrawn(); break;
+    case kCmdFractalsHenonMap: MakeHenonCurveUndrawn(static_cast<std::int16_t>(MyRound(FF))); break;
+    case kCmdFractalsFeigenbaumTree:
+    case kCmdFractalsUserDefinedFeigenbaumIteration: MakeFeigenbaumTreeUndrawn(); break;
     default: break;
   }
   Choose012 = shown;

@@ -11,16 +11,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "complexplane/CubeFill.h"
 #include "complexplane/FeigenbaumTree.h"
 #include "complexplane/FractalCurves.h"
 #include "files/Animation.h"
+#include "files/SettingsFile.h"
 #include "shell/FilmStrips.h"
 #include "toolbox/OffscreenPort.h"
 #include "complexplane/HenonMap.h"
+#include "dialogs/SettingsDialogs.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -30,6 +34,7 @@
 #include "shell/MenuState.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/TextLines.h"
 #include "support/VirtualTime.h"
 #include "support/FractalsCategoryFixture.h"
 #include "toolbox/EventQueue.h"
@@ -327,6 +332,91 @@ TEST_F(IteratedFractalsMenu, WellingIterationGathersItsCloudAroundTheOrigin) {
   }
   WantsMersenneTwisterRNG = savedSwitch;
   gui::DropQueuedInput();
+}
+
+// The file a save would write now.
+std::string SavedText() {
+  std::ostringstream out;
+  return SaveSettingsToDisk(out) ? out.str() : std::string();
+}
+std::uint32_t OptionHeld() { return kMBOptionModifier; }
+
+// Chosen with Option held, the object is not drawn but built as its drawing
+// builds it: the pane stays cleared (the Julia set's too), the points the
+// drawing leaves are the same, and a save holds the plain choice's file (the
+// Henon map's b moved by the start of its curve, the tree's view and morph
+// ends, the curves' lengths, the Mandelbrot set's scale and kept picture).
+TEST_F(IteratedFractalsMenu, ChosenWithOptionHeldItIsBuiltAsDrawnAndSavesAsThePlainChoice) {
+  // The points the drawing leaves: the Henon curve's 32 TResolution, the
+  // tree's cloud, the dragon curve (the cube fill's are freed).
+  const auto points = [](std::int32_t id) {
+    FractalCurvePtr curve = nullptr;
+    std::int32_t n = 0;
+    if (id == kCmdFractalsHenonMap) {
+      curve = HenonCurve;
+      n = std::min<std::int32_t>(32 * TResolution, MaxFractalCurveRes);
+    } else if (id == kCmdFractalsFeigenbaumTree) {
+      curve = Feigenbaum;
+      n = FeigenbaumCloudPoints();
+    } else if (id == kCmdFractalsDragonCurve) {
+      curve = DragonCurve;
+      n = TResolution;
+    }
+    std::vector<complex> made;
+    for (std::int32_t i = 1; curve != nullptr && i <= n; ++i) made.push_back((*curve)[i]);
+    return made;
+  };
+  const std::pair<std::int32_t, const char*> items[] = {{kCmdFractalsFeigenbaumTree, "Feigenbaum Tree"},
+                                                        {kCmdFractalsHenonMap, "Henon Map"},
+                                                        {kCmdFractalsDragonCurve, "Dragon Curve"},
+                                                        {kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve"},
+                                                        {kCmdFractalsMandelbrotSet, "Mandelbrot Set"},
+                                                        {kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c"}};
+  for (const auto& [id, label] : items) {
+    SCOPED_TRACE(label);
+    // After the item before it, whose state its presets do not all replace.
+    // (Escape ends the Julia set's construction after its start, which
+    // showed its steps.)
+    const bool julia = id == kCmdFractalsJuliaSetOfZ2_C;
+    if (julia) gui::QueueEscape();
+    SetModifierSourceForTesting(&OptionHeld);
+    Choose(id, label);
+    SetModifierSourceForTesting(nullptr);
+    if (julia) gui::DropQueuedInput();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    const gui::Snapshot s = Pane();
+    EXPECT_TRUE(s.BoundsOfDifferent(s.At(0, 0)).Empty()) << "something was drawn";
+    // (Its file is compared with its drawing's by the settings round trips.)
+    if (julia) continue;
+    const std::string held = SavedText();
+    const std::vector<complex> built = points(id);
+    // The Mandelbrot set's picture is kept: confirming its parameters
+    // unchanged shows it as the plain choice draws it.
+    gui::Snapshot kept;
+    if (id == kCmdFractalsMandelbrotSet) {
+      Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+      ASSERT_NE(TheSetParametersOKButton, nullptr);
+      gtk_button_clicked(GTK_BUTTON(TheSetParametersOKButton->fcdControlRef));
+      kept = Pane();
+    }
+    ChooseWithDelete(id, label);
+    const std::vector<complex> drawn = points(id);
+    if (id == kCmdFractalsMandelbrotSet) {
+      EXPECT_EQ(CountDiffering(kept, Pane()), 0) << "the kept picture differs";
+    }
+    const std::vector<std::string> a = gui::SplitLines(SavedText()), b = gui::SplitLines(held);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a.size(), b.size());
+    std::string differ;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+      if (a[i] != b[i]) differ += " line " + std::to_string(i + 1) + ": " + a[i] + " | " + b[i] + ";";
+    EXPECT_EQ(differ, "") << "the plain choice's save | the save after the choice with Option held";
+    EXPECT_EQ(built.size(), drawn.size());
+    std::size_t apart = 0;
+    for (std::size_t i = 0; i < std::min(built.size(), drawn.size()); ++i)
+      apart += !(built[i].Re == drawn[i].Re && built[i].Im == drawn[i].Im);
+    EXPECT_EQ(apart, 0u) << "points other than the drawing's";
+  }
 }
 
 }  // namespace

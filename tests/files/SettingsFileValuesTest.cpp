@@ -607,6 +607,13 @@ const CategoryCase kOptionHeldCases[] = {
     {kCmdCategoryFractalsAndChaos,
      {kCmdFractalsKochSnowflake, 0, 0, 0, nullptr, 0, kMBOptionModifier, "2", kMBOptionModifier}},
     {kCmdCategoryFractalsAndChaos, {kCmdFractalsJuliaSetOfZ2_C, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    // The cube fill's last stage, the dragon curve turned ee times, the
+    // Feigenbaum tree's view and morph ends, the Mandelbrot set's scale and
+    // kept picture.
+    {kCmdCategoryFractalsAndChaos, {kCmdFractalsHilbertCubeFillCurve, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategoryFractalsAndChaos, {kCmdFractalsDragonCurve, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategoryFractalsAndChaos, {kCmdFractalsFeigenbaumTree, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategoryFractalsAndChaos, {kCmdFractalsMandelbrotSet, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategoryPlaneCurves, {Tractrix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     // The lattices: the view, stereo and background their first frame sets.
     {kCmdODELatticeModels, {FermiPastaUlamLatticeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
