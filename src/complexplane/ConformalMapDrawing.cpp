@@ -87,6 +87,32 @@ void DrawEllipticFcnConformalImageMap() {
   CurveImage();
 }
 
+namespace {
+
+// What the drawing of the grids takes first: the resolutions an inverse
+// elliptic picture had changed given back (or kept, for the next such
+// picture), and the grids' memory; false without it.
+bool ReadiedTheConformalGrids() {
+  if (InverseEllipticFlag)
+    RestoreParametersIfInverseElliptic();
+  else
+    SaveParametersIfInverseElliptic();
+  InverseEllipticFlag = false;
+  return SetMemoryForConformalComplexGrids();
+}
+
+}  // namespace
+
+void BuildConformalMapGridsUndrawn() {
+  if (!AnObjectExists || WantsInverseEllipticFunctions) return;
+  if (!ReadiedTheConformalGrids()) return;
+  // The elliptic function's tiles and the stereographic scene are made as
+  // they are drawn.
+  if (TheConformalMap == EllipticFcnMap || WantsStereographicProjection) return;
+  CreateConformalMapPreimageGrid(PreImageConformalComplexGrid1);
+  if (!WantsPreImageOnly) CreateConformalMapImageGrid();
+}
+
 void DrawConformalMap() {
   if (AnimationInProgress)
     SetGWorldSecondOffscreenWorld();
@@ -119,13 +145,14 @@ void DrawConformalMap() {
     return;
   }
 
-  if (InverseEllipticFlag)
-    RestoreParametersIfInverseElliptic();
-  else
-    SaveParametersIfInverseElliptic();
-  InverseEllipticFlag = false;
   SetAppropriateForeAndBackColors(XGPort);
-  if (!SetMemoryForConformalComplexGrids() || OptionButNotCommandIsPressed()) return;
+  if (OptionButNotCommandIsPressed()) {
+    // Nothing is drawn; a map chosen so still takes the grids its drawing
+    // makes, so that a save now holds the state the open's drawing takes.
+    if (!AnimationInProgress && !Rotate_Translate_Dolly_Mode) BuildConformalMapGridsUndrawn();
+    return;
+  }
+  if (!ReadiedTheConformalGrids()) return;
 
   TakePendingDigit();
   SetPen();
