@@ -613,6 +613,7 @@ const CategoryCase kOptionHeldCases[] = {
     {kCmdCategorySurfaces, {CubeOktaeder_Implicit, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySurfaces, {SchoenTW, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySurfaces, {Planar2Cat2, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {SaddleTower, 3, 0, 0, nullptr, 0, 0, nullptr, kMBOptionModifier}},
     // The sn map's ranges, from its modulus.
     {kCmdCategoryConformalMaps, {JacobiSnMap, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySpaceCurves, {Helix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
