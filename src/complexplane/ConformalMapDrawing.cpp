@@ -101,16 +101,20 @@ bool ReadiedTheConformalGrids() {
   return SetMemoryForConformalComplexGrids();
 }
 
+// The domain grid and its image, made as the still picture makes them. The
+// elliptic function's tiles and the stereographic scene are made as they are
+// drawn.
+void MakeTheConformalGrids() {
+  if (TheConformalMap == EllipticFcnMap || WantsStereographicProjection) return;
+  CreateConformalMapPreimageGrid(PreImageConformalComplexGrid1);
+  if (!WantsPreImageOnly) CreateConformalMapImageGrid();
+}
+
 }  // namespace
 
 void BuildConformalMapGridsUndrawn() {
   if (!AnObjectExists || WantsInverseEllipticFunctions) return;
-  if (!ReadiedTheConformalGrids()) return;
-  // The elliptic function's tiles and the stereographic scene are made as
-  // they are drawn.
-  if (TheConformalMap == EllipticFcnMap || WantsStereographicProjection) return;
-  CreateConformalMapPreimageGrid(PreImageConformalComplexGrid1);
-  if (!WantsPreImageOnly) CreateConformalMapImageGrid();
+  if (ReadiedTheConformalGrids()) MakeTheConformalGrids();
 }
 
 void DrawConformalMap() {
@@ -146,13 +150,15 @@ void DrawConformalMap() {
   }
 
   SetAppropriateForeAndBackColors(XGPort);
+  const bool ready = ReadiedTheConformalGrids();
   if (OptionButNotCommandIsPressed()) {
-    // Nothing is drawn; a map chosen so still takes the grids its drawing
-    // makes, so that a save now holds the state the open's drawing takes.
-    if (!AnimationInProgress && !Rotate_Translate_Dolly_Mode) BuildConformalMapGridsUndrawn();
+    // Nothing is drawn; a map chosen so still takes the grids its still
+    // picture makes, so that a save now holds the state the open's drawing
+    // takes.
+    if (ready && !AnimationInProgress && !Rotate_Translate_Dolly_Mode) MakeTheConformalGrids();
     return;
   }
-  if (!ReadiedTheConformalGrids()) return;
+  if (!ready) return;
 
   TakePendingDigit();
   SetPen();
