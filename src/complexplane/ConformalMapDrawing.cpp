@@ -87,6 +87,36 @@ void DrawEllipticFcnConformalImageMap() {
   CurveImage();
 }
 
+namespace {
+
+// What the drawing of the grids takes first: the resolutions an inverse
+// elliptic picture had changed given back (or kept, for the next such
+// picture), and the grids' memory; false without it.
+bool ReadiedTheConformalGrids() {
+  if (InverseEllipticFlag)
+    RestoreParametersIfInverseElliptic();
+  else
+    SaveParametersIfInverseElliptic();
+  InverseEllipticFlag = false;
+  return SetMemoryForConformalComplexGrids();
+}
+
+// The domain grid and its image, made as the still picture makes them. The
+// elliptic function's tiles and the stereographic scene are made as they are
+// drawn.
+void MakeTheConformalGrids() {
+  if (TheConformalMap == EllipticFcnMap || WantsStereographicProjection) return;
+  CreateConformalMapPreimageGrid(PreImageConformalComplexGrid1);
+  if (!WantsPreImageOnly) CreateConformalMapImageGrid();
+}
+
+}  // namespace
+
+void BuildConformalMapGridsUndrawn() {
+  if (!AnObjectExists || WantsInverseEllipticFunctions) return;
+  if (ReadiedTheConformalGrids()) MakeTheConformalGrids();
+}
+
 void DrawConformalMap() {
   if (AnimationInProgress)
     SetGWorldSecondOffscreenWorld();
@@ -119,13 +149,16 @@ void DrawConformalMap() {
     return;
   }
 
-  if (InverseEllipticFlag)
-    RestoreParametersIfInverseElliptic();
-  else
-    SaveParametersIfInverseElliptic();
-  InverseEllipticFlag = false;
   SetAppropriateForeAndBackColors(XGPort);
-  if (!SetMemoryForConformalComplexGrids() || OptionButNotCommandIsPressed()) return;
+  const bool ready = ReadiedTheConformalGrids();
+  if (OptionButNotCommandIsPressed()) {
+    // Nothing is drawn; a map chosen so still takes the grids its still
+    // picture makes, so that a save now holds the state the open's drawing
+    // takes.
+    if (ready && !AnimationInProgress && !Rotate_Translate_Dolly_Mode) MakeTheConformalGrids();
+    return;
+  }
+  if (!ready) return;
 
   TakePendingDigit();
   SetPen();

@@ -621,7 +621,9 @@ void Set_t_u_v_rangesOKButton::HandleClick() {
     if (!(TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1)) ClearAndRedraw(true);
   } else if (IsCategory(ConformalMapCategory)) {
     ResetConformal_U_V_RangesDefaults();
-    if (RedrawWanted()) DrawConformalMap();
+    // With Option held the map is not drawn but takes its grids (the sn
+    // map the ranges of its periods), as its drawing does.
+    if (AnObjectExists) DrawConformalMap();
   }
 }
 

@@ -741,9 +741,9 @@ void BuildFractalCurveUndrawn() {
 }
 
 // What the object's drawing makes before it draws, made without drawing: the
-// surface's grid or cloud, the space curve's points, the refined fractal
-// curve, the plane curve's dotted square, the wave's sampling and display,
-// the lattice's pulse and view.
+// surface's grid or cloud, the space curve's points, the conformal map's
+// grids, the refined fractal curve, the plane curve's dotted square, the
+// wave's sampling and display, the lattice's pulse and view.
 // An object chosen, or its parameters confirmed, with Option held then holds
 // what the plain choice holds, and a save now holds the state the open's
 // drawing makes.
@@ -754,6 +754,7 @@ void BuildTheObjectUndrawn() {
       break;
     case SurfaceCategory: BuildSurfaceUndrawn(); break;
     case SpaceCurveCategory: BuildSpaceCurveUndrawn(); break;
+    case ConformalMapCategory: BuildConformalMapGridsUndrawn(); break;
     case FractalCategory: BuildFractalCurveUndrawn(); break;
     case LatticeModelCategory: BuildTheLatticeUndrawn(); break;
     case PlaneCurveCategory:

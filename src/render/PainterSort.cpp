@@ -159,10 +159,17 @@ void ReleaseKeyAndHeightArrays(KeyArrayPtr& Key, HeightArrayPtr& Height) {
   Height = nullptr;
 }
 
-void HeightSort(KeyArrayPtr& Key, HeightArrayPtr& Height, std::int32_t URes, std::int32_t VRes) {
+namespace {
+// The tile count the painter sorts with, within 1 .. kMaxTiles.
+void SetTheSortedTileCount() {
   if (TheSurfaceType == WeierstrassType) SetWeierstrassTileCount();
   if (NumberOfTiles < 1) NumberOfTiles = 1;
   if (NumberOfTiles > kMaxTiles) NumberOfTiles = kMaxTiles;
+}
+}  // namespace
+
+void HeightSort(KeyArrayPtr& Key, HeightArrayPtr& Height, std::int32_t URes, std::int32_t VRes) {
+  SetTheSortedTileCount();
   const std::int32_t contours =
       NumContSegments < 0 ? 0 : (NumContSegments > kMaxStoredSegments ? kMaxStoredSegments : NumContSegments);
 
@@ -260,6 +267,13 @@ bool PollsWhileMoving() {
 }  // namespace
 
 void SetTilePointLimitForTesting(std::int64_t TheLimit) { gTilePointLimit = TheLimit < 0 ? kTilePointStore : TheLimit; }
+
+void SetTheTilesOfAPainting() {
+  CapSaddleTowerPeriods();
+  if (WantsWireframeInstead()) return;
+  if (TheSurfaceType == WeierstrassType || TheSurface == ImportedSurface) GetNormalCorrectors();
+  SetTheSortedTileCount();
+}
 
 void DrawProjectedSurface(std::int16_t ures, std::int16_t vres) {
   const TilePointsOfOnePainting tilePoints;

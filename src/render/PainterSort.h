@@ -46,6 +46,12 @@ void DecodePatchKey(std::int32_t k, std::int32_t vres, std::int32_t& t, std::int
 
 // Draws the current surface as painted patches sorted far to near.
 void DrawProjectedSurface(std::int16_t ures, std::int16_t vres);
+// The tiles a painting of the surface shows, set as DrawProjectedSurface sets
+// them before it paints, without painting: the saddle tower's translation
+// periods capped, and a Weierstrass surface's tile count and the matrices of
+// its tiles (what an object chosen with Option held, which is not drawn,
+// takes from its drawing).
+void SetTheTilesOfAPainting();
 
 // The satellite knot as a plain polyline when WantsSatelliteKnot and anaglyph
 // stereo are on, so that the anaglyph tube of a knot carries its satellite.

@@ -414,6 +414,14 @@ void GetAnaglyphPixelColor() {
 
 // ---------------------------------------------------------------- passes
 
+namespace {
+// Every pass paints the surface white.
+void TakeTheTracedColoration() {
+  SurfaceColorationOption = WhitePaintOption;
+  IntrinsicColor = RGBValue{1.0, 1.0, 1.0};
+}
+}  // namespace
+
 void InitializeGraphicEnvironment() {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
   SetGWorldUpdateWorld();
@@ -421,8 +429,7 @@ void InitializeGraphicEnvironment() {
   ClearGraphicsScreen();
   FlushGraphicsWindowBuffer();
   SpinningWanted = true;
-  SurfaceColorationOption = WhitePaintOption;
-  IntrinsicColor = RGBValue{1.0, 1.0, 1.0};
+  TakeTheTracedColoration();
 }
 
 void InitializeDrawingLoop() {
@@ -828,4 +835,16 @@ void IterateOverSuperPixels(std::int16_t n) {
     return true;
   });
   EndOfPass();
+}
+
+void SetTheRayTracedView() {
+  TakeTheTracedColoration();
+  if (WantsAnaglyphStereo) {
+    InitializeDrawingLoop();
+    return;
+  }
+  ForEachEye([] {
+    InitializeDrawingLoop();
+    return true;
+  });
 }

@@ -139,4 +139,9 @@ void FindEffectiveXMinAndXMax();
 void SetCSuperPixel(std::int16_t h, std::int16_t v, std::int16_t n, const RGBColor& color);
 void IterateOverPixels();
 void IterateOverSuperPixels(std::int16_t n);
+// What the full pass takes before it traces, taken without tracing: the
+// search sphere, the pane's centre and the image-plane rectangle of its
+// last eye, and the white coloration (what a surface chosen with Option
+// held, which is not traced, takes from its drawing).
+void SetTheRayTracedView();
 void DoCleanup();

@@ -20,6 +20,7 @@
 #include "render/KeptDots.h"
 #include "render/PainterSort.h"
 #include "render/Projection.h"
+#include "render/RayTracer.h"
 #include "render/SpecialArrays.h"
 #include "surfaces/SurfaceFromFundamentalForms.h"
 #include "surfaces/UserSurfaces.h"
@@ -245,19 +246,27 @@ void DrawSurface() {
 void BuildSurfaceUndrawn() {
   if (TheSurface == DiracBelt || TheSurface == FeynmannPlate || TheSurface == TriangulatedSurface) return;
   if (TheSurfaceKind == ImplicitSurfaceKind) {
-    // A ray-traced surface keeps no cloud; a voxel density and an imported
-    // cloud are built by their own choice.
+    // A ray-traced surface keeps no cloud, only the view its passes take; a
+    // voxel density and an imported cloud are built by their own choice.
     if (TheSurfaceType == VoxelsType || TheSurface == ImportedPointCloud) return;
     if (ImplicitSurfaceRenderStyle == PointCloudRenderStyle || ImplicitSurfaceRenderStyle == PatchRayRenderStyle) {
       MySurfaceIsValid = false;
       JustCreateImplicitSurfacePointCloudAndNormals();
     }
+    if (ImplicitSurfaceRenderStyle == RayTraceRenderStyle) SetTheRayTracedView();
     return;
   }
   // The plane and cone are a picture, not a grid.
   if (TheSurface == PlaneAndCone) return;
   if (!MadeTheSpecialArrays()) return;
   if (!MySurfaceIsValid) RemakeMySurfaceArray();
+  // The tiles its drawing shows (a cloud drawn over the morph's background
+  // keeps its periods).
+  if (!MySurfaceIsValid) return;
+  if (!WantsGridPointCloudRendering)
+    SetTheTilesOfAPainting();
+  else if (!WantsMorphingWithBackground)
+    CapSaddleTowerPeriods();
 }
 
 void RenderMySurfaceInPatchStyle() {

@@ -21,6 +21,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/VirtualTime.h"
+#include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -254,6 +255,28 @@ TEST_F(NumberSettingsDialogsTest, RangeFieldsTheirTextsAndMorphEnds) {
     const double got[8] = {UMin0, UMin1, UMax0, UMax1, VMin0, VMin1, VMax0, VMax1};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(got[k], surface == ParametricBreather ? 99 : want[k]) << surface << " " << k;
   }
+}
+
+// Ranges confirmed with Option held draw nothing; the sn map, whose drawing
+// takes the ranges of its modulus's periods over the ones typed, takes them
+// all the same: a save then holds the ranges the open draws.
+TEST_F(NumberSettingsDialogsTest, TheSnMapsRangesConfirmedWithOptionHeldAreThoseOfItsPeriods) {
+  Choose(kCmdCategoryConformalMaps, "Conformal Maps");
+  Choose(JacobiSnMap, "z --> sn(z,m)");
+  const double periods[] = {UMin, UMax, VMin, VMax};
+  Choose(kCmdSettingsSetTUVRanges, "Set t,u,v ranges...");
+  ASSERT_NE(SetUMin, nullptr);
+  Type(SetUMin, "-1");
+  Type(SetUMax, "1");
+  Type(SetVMin, "-1");
+  Type(SetVMax, "1");
+  SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+  Click(TheSet_T_U_V_RangesOKButton);
+  SetModifierSourceForTesting(nullptr);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(SetUMin, nullptr) << "the dialog closed";
+  const double taken[] = {UMin, UMax, VMin, VMax};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(taken[k], periods[k]) << "range " << k;
 }
 
 TEST_F(NumberSettingsDialogsTest, ARefusedRangeKeepsEarlierFieldsAndClearsTheCaches) {

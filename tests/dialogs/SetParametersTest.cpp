@@ -30,6 +30,7 @@
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -670,6 +671,28 @@ TEST_F(SetParametersTest, TheSnMapTakesAnMBetween0And1Only) {
     Click(TheSetParametersOKButton);
     ASSERT_FALSE(DialogIsOpen());
   }
+}
+
+// An m confirmed with Option held draws nothing, yet the sn map takes the
+// ranges of that m's periods, as its drawing takes them: a save then holds
+// the ranges the open draws.
+TEST_F(SetParametersTest, AnMConfirmedWithOptionHeldGivesTheRangesOfItsPeriods) {
+  Choose(kCmdCategoryConformalMaps, "Conformal Maps");
+  Choose(JacobiSnMap, "z --> sn(z,m)");
+  const double uMaxBefore = UMax;
+  Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+  ASSERT_TRUE(DialogIsOpen());
+  Type(MMX_Str, "0.5");
+  SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+  Click(TheSetParametersOKButton);
+  SetModifierSourceForTesting(nullptr);
+  ASSERT_FALSE(DialogIsOpen());
+  ASSERT_EQ(MMM.Re, 0.5);
+  const double taken[] = {UMin, UMax, VMin, VMax};
+  EXPECT_NE(UMax, uMaxBefore) << "the ranges of the m before";
+  DrawSelectedObject();
+  const double drawn[] = {UMin, UMax, VMin, VMax};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(taken[k], drawn[k]) << "range " << k;
 }
 
 // The ends of the sn map's morph take an m between 0 and 1 only, as Set

@@ -587,7 +587,8 @@ bool LeftUndrawn(const ObjectCase& c) { return DrawsNothing(c.held) || DrawsNoth
 // draws nothing: the file holds what the object's drawing takes (the
 // surface's grid, the implicit surface's cloud, the space curve's points,
 // the snowflake refined to ee, the Julia set's construction, the tractrix's
-// dotted square), so that the open, which draws, leaves the state saved. Each group takes the rows of
+// dotted square, the minimal surface's tiles, the ray-traced surface's view,
+// the sn map's ranges), so that the open, which draws, leaves the state saved. Each group takes the rows of
 // its category, the k-th in shard k % shards.
 struct CategoryCase {
   std::int32_t categoryItem;
@@ -599,6 +600,22 @@ const CategoryCase kOptionHeldCases[] = {
     {kCmdCategorySurfaces, {Enneper, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySurfaces, {BoysSurface_Apery, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySurfaces, {Torus_Implicit, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    // The view the ray trace takes, and the tiles the painting shows (the
+    // saddle tower's periods capped); the ray traces in the lighter groups.
+    {kCmdCategorySurfaces, {Ellipsoid_Implicit, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {Hyperboloid_1_Sheet_Implicit, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {Hyperboloid_2_Sheet_Implicit, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {Paraboloid_Implicit, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {SaddleTower, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {DoublyPeriodicJD, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {SchoenHT, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {Cone_Implicit, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {CubeOktaeder_Implicit, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {SchoenTW, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {Planar2Cat2, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {SaddleTower, 3, 0, 0, nullptr, 0, 0, nullptr, kMBOptionModifier}},
+    // The sn map's ranges, from its modulus.
+    {kCmdCategoryConformalMaps, {JacobiSnMap, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySpaceCurves, {Helix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySpaceCurves, {TrefoilKnot, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategoryFractalsAndChaos, {kCmdFractalsKochSnowflake, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
