@@ -108,6 +108,10 @@ bool RemakeMySurfaceArray() {
       }
       EnergyScaleFactor = MM;
       MySurfaceIsValid = CreateMySurfaceArray();
+      // The grid's normal field is made with the grid, from the same
+      // surface points: making it again would only take as long once more
+      // (each normal costs four points of the surface).
+      if (MemoryForMySurfaceExists) return false;
       break;
     case WeierstrassType:
       if (MyWeierstrassDatum != nullptr)

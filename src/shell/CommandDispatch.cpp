@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <string_view>
 
 #include "complexplane/ComplexPlaneMenus.h"
 #include "dialogs/ActionMenu.h"
@@ -66,7 +65,10 @@ void ItemNumber(int32_t id, const Str255&, const MBAppString&) {
 void LaunchAppString(int32_t, const Str255&, const MBAppString& app) { LaunchFileByPath(app); }
 void UserImplicitSurface(int32_t, const Str255& name, const MBAppString&) { HandleUserDefinedImplicitSurface(name); }
 
-#define ROUTE1(name, first, last, invoke) {name, {{first, last}}, 1, invoke}
+#define ROUTE1(name, first, last, invoke) {name, {{first, last, 0}}, 1, invoke}
+// The route of an object menu: its objects start from the category item's
+// state.
+#define OBJECTS(name, first, last, category, invoke) {name, {{first, last, category}}, 1, invoke}
 
 // The chain of DoOtherMenu2, in the order that decides: id 1132 never reaches
 // the implicit-surface handler and 2109 never the Documentation handler.
@@ -74,57 +76,68 @@ const CommandRoute kOtherMenuRoutes[] = {
     ROUTE1("DoHelpMenu2", kCmdQuickHelpFirst, kCmdQuickHelpLast, IdAndApp<DoHelpMenu2>),
     ROUTE1("LaunchFileByPath", kCmdDocumentationLaunchFileByPath, kCmdDocumentationLaunchFileByPath,
            LaunchAppString),
-    ROUTE1("DoSurfaceOfRevolutionMenu2", kCmdRevolutionFirst, kCmdRevolutionLast,
-           IdAndName<DoSurfaceOfRevolutionMenu2>),
-    ROUTE1("DoParametricSurfaceMenu2", kCmdSurfacesFirst, kCmdSurfacesLast, IdAndName<DoParametricSurfaceMenu2>),
+    OBJECTS("DoSurfaceOfRevolutionMenu2", kCmdRevolutionFirst, kCmdRevolutionLast, kCmdCategorySurfaces,
+            IdAndName<DoSurfaceOfRevolutionMenu2>),
+    OBJECTS("DoParametricSurfaceMenu2", kCmdSurfacesFirst, kCmdSurfacesLast, kCmdCategorySurfaces,
+            IdAndName<DoParametricSurfaceMenu2>),
     ROUTE1("DoSettingsMenu2", kCmdSettingsFirst, kCmdSettingsLast, IdOnly<DoSettingsMenu2>),
     ROUTE1("DoAnimateMenu2", kCmdAnimateFirst, kCmdAnimateLast, IdOnly<DoAnimateMenu2>),
-    ROUTE1("DoSphericalSurfaceMenu2", kCmdSphericalFirst, kCmdSphericalLast, IdAndName<DoSphericalSurfaceMenu2>),
-    ROUTE1("DoNonOrientableMenu2", kCmdNonOrientableFirst, kCmdNonOrientableLast, IdAndName<DoNonOrientableMenu2>),
-    ROUTE1("DoCurvatureMinusOneMenu2", kCmdPseudoSphericalFirst, kCmdPseudoSphericalLast,
-           IdAndName<DoCurvatureMinusOneMenu2>),
-    ROUTE1("DoMinimalSurfaceMenu2", kCmdMinimalFirst, kCmdMinimalLast, IdAndName<DoMinimalSurfaceMenu2>),
-    ROUTE1("HandleUserDefinedImplicitSurface", UserDefined_Implicit, UserDefined_Implicit,
-           UserImplicitSurface),
-    ROUTE1("DoImplicitSurfaceMenu2", kCmdImplicitFirst, kCmdImplicitLast, IdAndName<DoImplicitSurfaceMenu2>),
+    OBJECTS("DoSphericalSurfaceMenu2", kCmdSphericalFirst, kCmdSphericalLast, kCmdCategorySurfaces,
+            IdAndName<DoSphericalSurfaceMenu2>),
+    OBJECTS("DoNonOrientableMenu2", kCmdNonOrientableFirst, kCmdNonOrientableLast, kCmdCategorySurfaces,
+            IdAndName<DoNonOrientableMenu2>),
+    OBJECTS("DoCurvatureMinusOneMenu2", kCmdPseudoSphericalFirst, kCmdPseudoSphericalLast, kCmdCategorySurfaces,
+            IdAndName<DoCurvatureMinusOneMenu2>),
+    OBJECTS("DoMinimalSurfaceMenu2", kCmdMinimalFirst, kCmdMinimalLast, kCmdCategorySurfaces,
+            IdAndName<DoMinimalSurfaceMenu2>),
+    OBJECTS("HandleUserDefinedImplicitSurface", UserDefined_Implicit, UserDefined_Implicit, kCmdCategorySurfaces,
+            UserImplicitSurface),
+    OBJECTS("DoImplicitSurfaceMenu2", kCmdImplicitFirst, kCmdImplicitLast, kCmdCategorySurfaces,
+            IdAndName<DoImplicitSurfaceMenu2>),
     ROUTE1("DoDocumentationMenu2", kCmdDocumentationFirst, kCmdDocumentationLast, IdAndApp<DoDocumentationMenu2>),
-    ROUTE1("DoWardMenu2", kCmdWardFirst, kCmdWardLast, IdAndName<DoWardMenu2>),
+    OBJECTS("DoWardMenu2", kCmdWardFirst, kCmdWardLast, kCmdCategorySurfaces, IdAndName<DoWardMenu2>),
     ROUTE1("DoViewMenu2", kCmdViewFirst, kCmdViewLast, IdAndName<DoViewMenu2>),
     ROUTE1("DoCategoryMenu2", kCmdCategoryFirst, kCmdCategoryLast, IdOnly<DoCategoryMenu2>),
-    ROUTE1("DoPlaneCurveMenu2", kCmdPlanarCurvesFirst, kCmdPlanarCurvesLast, IdAndName<DoPlaneCurveMenu2>),
-    ROUTE1("DoSpaceCurveMenu2", kCmdSpaceCurvesFirst, kCmdSpaceCurvesLast, IdAndName<DoSpaceCurveMenu2>),
-    ROUTE1("DoConformalMapMenu2", kCmdConformalMapsFirst, kCmdConformalMapsLast, IdAndName<DoConformalMapMenu2>),
-    ROUTE1("DoPolyhedraMenu2", kCmdPolyhedraFirst, kCmdPolyhedraLast, IdAndName<DoPolyhedraMenu2>),
+    OBJECTS("DoPlaneCurveMenu2", kCmdPlanarCurvesFirst, kCmdPlanarCurvesLast, kCmdCategoryPlaneCurves,
+            IdAndName<DoPlaneCurveMenu2>),
+    OBJECTS("DoSpaceCurveMenu2", kCmdSpaceCurvesFirst, kCmdSpaceCurvesLast, kCmdCategorySpaceCurves,
+            IdAndName<DoSpaceCurveMenu2>),
+    OBJECTS("DoConformalMapMenu2", kCmdConformalMapsFirst, kCmdConformalMapsLast, kCmdCategoryConformalMaps,
+            IdAndName<DoConformalMapMenu2>),
+    OBJECTS("DoPolyhedraMenu2", kCmdPolyhedraFirst, kCmdPolyhedraLast, kCmdCategoryPolyhedra,
+            IdAndName<DoPolyhedraMenu2>),
     {"DoMasterODEMenu2",
-     {{kCmdODE1D_1stOrderFirst, kCmdODE1D_1stOrderLast},
-      {kCmdODE1D_2ndOrderFirst, kCmdODE1D_2ndOrderLast},
-      {kCmdODE2D_1stOrderFirst, kCmdODE2D_1stOrderLast},
-      {kCmdODE2D_2ndOrderFirst, kCmdODE2D_2ndOrderLast},
-      {kCmdODE3D_1stOrderFirst, kCmdODE3D_1stOrderLast},
-      {kCmdODE3D_2ndOrderFirst, kCmdODE3D_2ndOrderLast},
-      {kCmdCentralForceFirst, kCmdCentralForceLast},
-      {kCmdLatticeModelsFirst, kCmdLatticeModelsLast}},
+     {{kCmdODE1D_1stOrderFirst, kCmdODE1D_1stOrderLast, kCmdODE1D_1stOrder},
+      {kCmdODE1D_2ndOrderFirst, kCmdODE1D_2ndOrderLast, kCmdODE1D_2ndOrder},
+      {kCmdODE2D_1stOrderFirst, kCmdODE2D_1stOrderLast, kCmdODE2D_1stOrder},
+      {kCmdODE2D_2ndOrderFirst, kCmdODE2D_2ndOrderLast, kCmdODE2D_2ndOrder},
+      {kCmdODE3D_1stOrderFirst, kCmdODE3D_1stOrderLast, kCmdODE3D_1stOrder},
+      {kCmdODE3D_2ndOrderFirst, kCmdODE3D_2ndOrderLast, kCmdODE3D_2ndOrder},
+      {kCmdCentralForceFirst, kCmdCentralForceLast, kCmdODECentralForce},
+      {kCmdLatticeModelsFirst, kCmdLatticeModelsLast, kCmdODELatticeModels}},
      8,
      IdAndName<DoMasterODEMenu2>},
     ROUTE1("DoGridLineSpacingMenu2", kCmdGridSpacingFirst, kCmdGridSpacingLast, IdOnly<DoGridLineSpacingMenu2>),
     ROUTE1("DoSurfaceColorationMenu2", kCmdSurfaceColorationFirst, kCmdSurfaceColorationLast,
            IdOnly<DoSurfaceColorationMenu2>),
     ROUTE1("DoODECategoriesMenu2", kCmdODEFirst, kCmdODELast, IdOnly<DoODECategoriesMenu2>),
-    ROUTE1("DoMagneticFieldMenu2", kCmdChargedParticleFirst, kCmdChargedParticleLast,
-           IdAndName<DoMagneticFieldMenu2>),
+    OBJECTS("DoMagneticFieldMenu2", kCmdChargedParticleFirst, kCmdChargedParticleLast, kCmdODE3D_2ndOrder,
+            IdAndName<DoMagneticFieldMenu2>),
     ROUTE1("DoSetLightSourceMenu2", kCmdLightSourceFirst, kCmdLightSourceLast, IdOnly<DoSetLightSourceMenu2>),
     ROUTE1("DoInitialValuesMenu2", kCmdInitialValuesFirst, kCmdInitialValuesLast, IdOnly<DoInitialValuesMenu2>),
-    ROUTE1("DoWaveMenu2", kCmdWavesFirst, kCmdWavesLast, IdAndName<DoWaveMenu2>),
-    ROUTE1("DoAnandWardMenu2", kCmdAnandWardFirst, kCmdAnandWardLast, IdAndName<DoAnandWardMenu2>),
-    ROUTE1("DoKDV_IVPMenu2", kCmdKdV_IVPFirst, kCmdKdV_IVPLast, IdOnly<DoKDV_IVPMenu2>),
-    ROUTE1("DoNLS_IVPMenu2", kCmdNLS_IVPFirst, kCmdNLS_IVPLast, IdOnly<DoNLS_IVPMenu2>),
+    OBJECTS("DoWaveMenu2", kCmdWavesFirst, kCmdWavesLast, kCmdCategoryWaves, IdAndName<DoWaveMenu2>),
+    OBJECTS("DoAnandWardMenu2", kCmdAnandWardFirst, kCmdAnandWardLast, kCmdCategorySurfaces,
+            IdAndName<DoAnandWardMenu2>),
+    OBJECTS("DoKDV_IVPMenu2", kCmdKdV_IVPFirst, kCmdKdV_IVPLast, kCmdCategoryWaves, IdOnly<DoKDV_IVPMenu2>),
+    OBJECTS("DoNLS_IVPMenu2", kCmdNLS_IVPFirst, kCmdNLS_IVPLast, kCmdCategoryWaves, IdOnly<DoNLS_IVPMenu2>),
     ROUTE1("DoActionMenu2", kCmdActionFirst, kCmdActionLast, IdOnly<DoActionMenu2>),
     ROUTE1("DoPrecomposeMenu2", kCmdPrecomposeFirst, kCmdPrecomposeLast, IdOnly<DoPrecomposeMenu2>),
     ROUTE1("DoPostcomposeMenu2", kCmdPostcomposeFirst, kCmdPostcomposeLast, IdOnly<DoPostcomposeMenu2>),
     ROUTE1("DoTopicsMenu2", kCmdTopicsFirst, kCmdTopicsLast, IdAndApp<DoTopicsMenu2>),
-    ROUTE1("DoCMCMenu2", kCmdCMCFirst, kCmdCMCLast, IdAndName<DoCMCMenu2>),
+    OBJECTS("DoCMCMenu2", kCmdCMCFirst, kCmdCMCLast, kCmdCategorySurfaces, IdAndName<DoCMCMenu2>),
     ROUTE1("DoCodecsMenu2", kCmdCodecsFirst, kCmdCodecsLast, IdOnly<DoCodecsMenu2>),
-    ROUTE1("DoFractalMenu2", kCmdFractalsFirst, kCmdFractalsLast, IdAndName<DoFractalMenu2>),
+    OBJECTS("DoFractalMenu2", kCmdFractalsFirst, kCmdFractalsLast, kCmdCategoryFractalsAndChaos,
+            IdAndName<DoFractalMenu2>),
     ROUTE1("DoCValueMenu2", kCmdCValueFirst, kCmdCValueLast, IdOnly<DoCValueMenu2>),
     ROUTE1("DoAttractorsMenu", kCmdAttractorsFirst, kCmdAttractorsLast,
            (ItemNumber<DoAttractorsMenu, kCmdAttractorsFirst - 1>)),
@@ -139,51 +152,14 @@ const CommandRoute kOtherMenuRoutes[] = {
     ROUTE1("DoClosedCurvesMenu2", kCmdClosedCurvesFirst, kCmdClosedCurvesLast, IdOnly<DoClosedCurvesMenu2>),
     ROUTE1("DoClosedTorsionCurvesMenu2", kCmdClosedTorsionCurvesFirst, kCmdClosedTorsionCurvesLast,
            IdOnly<DoClosedTorsionCurvesMenu2>),
-    ROUTE1("DoVoxelMenu2", kCmdVoxelCloudsFirst, kCmdVoxelCloudsLast, IdAndName<DoVoxelMenu2>),
+    OBJECTS("DoVoxelMenu2", kCmdVoxelCloudsFirst, kCmdVoxelCloudsLast, kCmdCategorySurfaces, IdAndName<DoVoxelMenu2>),
     ROUTE1("DoModelsMenu2", kCmdModelsFirst, kCmdModelsLast, IdAndName<DoModelsMenu2>),
 };
 
 #undef ROUTE1
+#undef OBJECTS
 
 bool InRange(int32_t id, int32_t first, int32_t last) { return id >= first && id <= last; }
-
-// The object menus' handlers and the item of their category in the Category
-// menu (or its ODE submenu); the ODE equations' handler takes the category
-// from the range the id lies in.
-struct ObjectMenuRoute {
-  const char* HandlerName;
-  int32_t CategoryItem;
-};
-
-const ObjectMenuRoute kObjectMenuRoutes[] = {
-    {"DoSurfaceOfRevolutionMenu2", kCmdCategorySurfaces},
-    {"DoParametricSurfaceMenu2", kCmdCategorySurfaces},
-    {"DoSphericalSurfaceMenu2", kCmdCategorySurfaces},
-    {"DoNonOrientableMenu2", kCmdCategorySurfaces},
-    {"DoCurvatureMinusOneMenu2", kCmdCategorySurfaces},
-    {"DoMinimalSurfaceMenu2", kCmdCategorySurfaces},
-    {"HandleUserDefinedImplicitSurface", kCmdCategorySurfaces},
-    {"DoImplicitSurfaceMenu2", kCmdCategorySurfaces},
-    {"DoWardMenu2", kCmdCategorySurfaces},
-    {"DoAnandWardMenu2", kCmdCategorySurfaces},
-    {"DoCMCMenu2", kCmdCategorySurfaces},
-    {"DoVoxelMenu2", kCmdCategorySurfaces},
-    {"DoPlaneCurveMenu2", kCmdCategoryPlaneCurves},
-    {"DoSpaceCurveMenu2", kCmdCategorySpaceCurves},
-    {"DoConformalMapMenu2", kCmdCategoryConformalMaps},
-    {"DoPolyhedraMenu2", kCmdCategoryPolyhedra},
-    {"DoWaveMenu2", kCmdCategoryWaves},
-    {"DoKDV_IVPMenu2", kCmdCategoryWaves},
-    {"DoNLS_IVPMenu2", kCmdCategoryWaves},
-    {"DoFractalMenu2", kCmdCategoryFractalsAndChaos},
-    {"DoMagneticFieldMenu2", kCmdODE3D_2ndOrder},
-};
-
-// The ODE submenu's items in the order of the equations' ranges in their
-// route.
-const int32_t kODECategoryItems[8] = {kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder,
-                                      kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder,
-                                      kCmdODECentralForce, kCmdODELatticeModels};
 
 // The items of the user's own objects: each opens the object's dialog;
 // chosen while its object is the one shown, the item reopens the dialog on
@@ -247,15 +223,9 @@ bool UsersObjectIsShown(int32_t id) {
 // (the indented items below it) while the elliptic function is shown; a
 // user's own object while its object is the one shown.
 int32_t CategoryItemOfObjectChoice(int32_t id, const CommandRoute& route) {
-  const std::string_view handler = route.HandlerName;
   int32_t categoryItem = 0;
-  if (handler == "DoMasterODEMenu2") {
-    for (int i = 0; i < route.RangeCount; ++i)
-      if (InRange(id, route.Ranges[i].First, route.Ranges[i].Last)) categoryItem = kODECategoryItems[i];
-  } else {
-    for (const ObjectMenuRoute& r : kObjectMenuRoutes)
-      if (handler == r.HandlerName) categoryItem = r.CategoryItem;
-  }
+  for (int i = 0; i < route.RangeCount && categoryItem == 0; ++i)
+    if (InRange(id, route.Ranges[i].First, route.Ranges[i].Last)) categoryItem = route.Ranges[i].CategoryItem;
   if (categoryItem == 0 || id == kCmdWavesCircularize) return 0;
   if (InRange(id, EllipticFcnMap, kCmdConformalMapsParallelogramTorus) && TheCategory == ConformalMapCategory &&
       AnObjectExists && TheConformalMap == EllipticFcnMap)

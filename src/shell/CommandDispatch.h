@@ -37,6 +37,10 @@ void HandleUserDefinedImplicitSurface(const Str255& theItemName);
 struct CommandIdRange {
   int32_t First;
   int32_t Last;
+  // For the items of an object menu, the item of their category in the
+  // Category menu (or its ODE submenu), whose state a chosen object starts
+  // from; 0 for every other range.
+  int32_t CategoryItem;
 };
 
 using CommandRouteInvoker = void (*)(int32_t theItemCmdID, const Str255& theItemName,

@@ -415,6 +415,9 @@ struct PointWaitItem {
   // too, where the picture is quick to draw (they end the wait through the
   // same poll as Escape and the quick click).
   bool everyKey = true;
+  // The fractal's picture, which is not what the wait is about, stopped
+  // after its first frame (Escape) rather than hurried to its end (Delete).
+  bool fractalStopped = false;
 };
 
 const PointWaitItem kPointWaitItems[] = {
@@ -425,7 +428,7 @@ const PointWaitItem kPointWaitItems[] = {
     {"MandelbrotRecenterAtMousePoint", kCmdFractalsMandelbrotSet, "Mandelbrot Set",
      kCmdActionRecenterScreenAtMousePoint, "Recenter Screen at Mouse Point", 0, "", true},
     {"JuliaMorphingLine", kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", kCmdActionChooseMorphingLineWithMouse,
-     "Choose Morphing Line With Mouse", 0, "", true, false},
+     "Choose Morphing Line With Mouse", 0, "", true, false, true},
     {"HenonIterationSegment", kCmdFractalsHenonMap, "Henon Map", kCmdActionChooseIterationSegmentByMouse,
      "Choose Iteration Segment By Mouse", 0, "", false},
     // The density is chosen over the tree of buffer 2; the window shows a
@@ -497,7 +500,13 @@ TEST_P(FractalPointWaits, EndsOnAKeyOrAClick) {
   const gui::PointWaitInput& s = *GetParam().input;
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
   gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
-  ChooseWithDelete(item.fractal, item.fractalLabel);
+  if (item.fractalStopped) {
+    gui::QueueEscape();
+    Choose(item.fractal, item.fractalLabel);
+    gui::DropQueuedInput();
+  } else {
+    ChooseWithDelete(item.fractal, item.fractalLabel);
+  }
   if (item.beforeId != 0) {
     gPointWaitSleeps = -1000000;  // no press of the sleeper's
     Choose(item.beforeId, item.beforeLabel);

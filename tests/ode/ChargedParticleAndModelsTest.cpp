@@ -393,7 +393,10 @@ TEST_F(OscillatorModels, TheChosenModelKeepsItsCheckMarkThroughTheMenuRebuilds) 
   Choose(kCmdModelsDuffingUndampedUnforced, "Duffing Oscillator (undamped, unforced)");
   EXPECT_EQ(HH, -1);
   EXPECT_EQ(checkedModels(), Ids{kCmdModelsDuffingUndampedUnforced});
-  // Another command rebuilds the Action menu again.
+  // Another command rebuilds the Action menu again. The item draws the
+  // orbit again in the category's slow motion: Delete held hurries it, as
+  // for the models.
+  SendKey(GDK_Delete);
   Choose(kCmdActionShowOrbitsAsSolidCurves, "Show Orbits As Solid Curves");
   Drain();
   EXPECT_EQ(checkedModels(), Ids{kCmdModelsDuffingUndampedUnforced});

@@ -331,10 +331,14 @@ class MouseViewDrags : public MenuChoiceTest {
   // drawing runs until the user stops it (the ellipse's reflected rays, the
   // rolling circles, the Julia set's construction): it ends after its first
   // round.
-  static void ChooseRow(const ObjectRow& row) {
+  // holdingDelete: Delete held through the drawing, which a Feigenbaum tree
+  // takes as the user's hurry (it draws only the frames that make its last
+  // picture).
+  static void ChooseRow(const ObjectRow& row, bool holdingDelete = false) {
     const gui::VirtualTime time(row.clockStep);
     Choose(row.category, row.categoryLabel);
     if (row.untilStopped) gui::QueueEscape();
+    if (holdingDelete) ASSERT_TRUE(gui::QueueKey(GDK_Delete));
     Choose(row.object, row.label);
     if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
     if (TheUserCurveCreateButton != nullptr) gui::Click(TheUserCurveCreateButton);
@@ -622,7 +626,9 @@ TEST_P(FeigenbaumTreeZooms, TheMouseZoomScalesTheirRangeAndChoosingThemAgainBrin
   // 518) the range narrows by a third.
   const std::vector<gui::PanePoint> in = {{300, 260}, {300, 275}, {300, 290}};
   const std::int32_t added = 4 * (in.back().y - in.front().y) / 5;
-  ChooseRow(c.tree);
+  // The choices hold Delete, as a user hurries the tree: the picture they
+  // compare is the one both make, and the drags redraw the tree unhurried.
+  ChooseRow(c.tree, true);
   ASSERT_TRUE(Messages().empty()) << Messages().front();
   const double first = BB, last = CC, middle = (BB + CC) / 2;
   const std::string firstText = BB_String.ToStdString(), lastText = CC_String.ToStdString();
@@ -645,6 +651,7 @@ TEST_P(FeigenbaumTreeZooms, TheMouseZoomScalesTheirRangeAndChoosingThemAgainBrin
     SCOPED_TRACE(after);
     {
       const gui::VirtualTime time;
+      ASSERT_TRUE(gui::QueueKey(GDK_Delete));
       Choose(c.tree.object, c.tree.label);
       if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
       gui::DropQueuedInput();
