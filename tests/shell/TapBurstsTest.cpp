@@ -84,7 +84,7 @@ enum class Spread { None, InPlace, InTime };
 // The display's double-click time for the rows: long for the taps in one
 // place, so that a slow machine keeps them one burst; short for the taps
 // spread in time, which wait a little longer between them.
-constexpr guint kLongDoubleClickTime = 5000;
+constexpr guint kLongDoubleClickTime = 20000;
 constexpr guint kShortDoubleClickTime = 30;
 constexpr useconds_t kBeyondShortTime = 45000;
 
