@@ -19,7 +19,6 @@
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/StatusMessages.h"
-#include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Memory.h"
 #include "toolbox/NumberText.h"
@@ -476,21 +475,21 @@ void BlinkOrbit(complex Z, const std::string& Message) {
   XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize + 2), static_cast<std::int16_t>(DotSize + 2));
   XGPort->XSetPenMode(10);
   complex z = Z;
-  // A queued click ends the blinking as a held button does; it is taken,
-  // with its release and the double-click events that follow a quick one.
-  const auto stop = [] {
-    RereadPolledInput();
-    if (MBMouseDownPending()) {
-      MBMouseClicked();
-      for (int type = EventQueueHeadType(); type == 5 || type == 6 || type == 7; type = EventQueueHeadType())
-        EventQueueTakeHead();
-      return true;
+  // The blinking is a wait for the user, and ends as one does: on a stop
+  // key or Delete, or on a click of button 1 off the Pause field, held or
+  // queued behind whatever came before it; a click in the pane is taken,
+  // with the later presses of its burst, one outside it stays queued for
+  // the bar it was meant for. Every other pass either pauses with the cross
+  // off, or shows the cross, pauses, takes it off again and steps on, so a
+  // wait never ends with a cross left on the picture.
+  bool pauseNext = true;
+  const PointWaitEnd end = WaitForAPoint(0, [&] {
+    if (pauseNext) {
+      pauseNext = false;
+      MicroPauseNoDel(50000);
+      return;
     }
-    return MBButton() || EscapeIsPressed();
-  };
-  for (;;) {
-    MicroPauseNoDel(50000);
-    if (stop()) break;
+    pauseNext = true;
     MoveToPlanePoint(z);
     DrawCross(6);
     FlushGraphicsWindowBuffer();
@@ -499,8 +498,8 @@ void BlinkOrbit(complex Z, const std::string& Message) {
     DrawCross(6);
     FlushGraphicsWindowBuffer();
     z = HenonMapComplex(z);
-    if (stop()) break;
-  }
+  });
+  if (end == PointWaitEnd::Clicked) TakeHeldPointPress();
   WaitWhileButtonStillDown();
   if (!OnScreen()) return;
   XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize), static_cast<std::int16_t>(DotSize));

@@ -88,9 +88,11 @@ bool ButtonHeld(const PolledInput& in) { return (in.Modifiers & kMBButtonModifie
 // a click, however short, that came while the command ran.
 bool ClickQueued(const PolledInput& in) { return in.PressQueued && !OnPauseField(in.Press); }
 
-// The click part of WhatEndsTheCommand.
+// The click part of WhatEndsTheCommand. The button held on the Pause field
+// is the freeze's, as a press there is: no click.
 CommandEnd ClickEnd(const PolledInput& in) {
-  if (ButtonHeld(in)) return InPane(in.Mouse) ? CommandEnd::ButtonInPane : CommandEnd::ButtonElsewhere;
+  if (ButtonHeld(in) && !OnPauseField(in.Mouse))
+    return InPane(in.Mouse) ? CommandEnd::ButtonInPane : CommandEnd::ButtonElsewhere;
   if (ClickQueued(in)) return InPane(in.Press) ? CommandEnd::ClickInPane : CommandEnd::ClickElsewhere;
   return CommandEnd::Nothing;
 }

@@ -57,7 +57,8 @@ void RereadPolledInput();
 // What in the user's input ends a command, from the polls' reading, in this
 // order: a stop key press queued anywhere (or FastAbortWanted while some key
 // press is pending); mouse button 1 down, in the graphics pane or elsewhere
-// (the menu bar, the toolbar); a press of button 1 queued (the first one not
+// (the menu bar, the toolbar), but not on the Pause field, where it is the
+// freeze's; a press of button 1 queued (the first one not
 // on the Pause field, wherever it lies behind presses there), in the graphics
 // pane or elsewhere. A running drawing
 // stops on each of them (but on the button while the pointer lies on the

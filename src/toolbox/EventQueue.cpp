@@ -150,7 +150,7 @@ std::size_t KeyPollHead(const std::vector<GdkEvent*>& events) {
 // whether a stop key press has been reported to the key polls since the last
 // EventQueueTakeReportedStopKey.
 bool gPressTaken = false;
-unsigned gLastTakenPressTime = 0;
+ButtonPressMark gLastTakenPress;
 bool gStopKeyReported = false;
 
 // A copy of the event that pick chooses among the queued ones (free with
@@ -244,19 +244,22 @@ std::size_t FirstCountedPress(const std::vector<GdkEvent*>& events, PressPassedO
   return events.size();
 }
 
-// Whether press b follows press a as a double click's later press does: in
-// the same window, within the display's double-click time and distance.
-bool SameBurst(GdkDisplay* display, const GdkEvent* a, const GdkEvent* b) {
-  if (a->button.window != b->button.window) return false;
-  if (static_cast<int>(b->button.time - a->button.time) > static_cast<int>(display->double_click_time)) return false;
-  const double dx = b->button.x - a->button.x, dy = b->button.y - a->button.y;
-  const double d = static_cast<double>(display->double_click_distance);
-  return dx * dx + dy * dy <= d * d;
+ButtonPressMark MarkOf(const GdkEvent* e) {
+  return ButtonPressMark{e->button.time, e->button.window, e->button.x, e->button.y};
 }
 
 bool IsClickEvent(GdkEventType type) { return type == GDK_2BUTTON_PRESS || type == GDK_3BUTTON_PRESS; }
 
 }  // namespace
+
+bool EventQueueSameBurst(const ButtonPressMark& a, const ButtonPressMark& b) {
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr || a.Window != b.Window) return false;
+  if (static_cast<int>(b.Time - a.Time) > static_cast<int>(display->double_click_time)) return false;
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  const double d = static_cast<double>(display->double_click_distance);
+  return dx * dx + dy * dy <= d * d;
+}
 
 bool EventQueueTakeButtonPress(PressPassedOver passOver) {
   GdkDisplay* display = gdk_display_get_default();
@@ -275,13 +278,13 @@ bool EventQueueTakeButtonPress(PressPassedOver passOver) {
       const GdkEvent* e = events[k];
       if (IsClickEvent(e->type) && e->button.button == 1 && take[k - 1]) {
         take[k] = true;
-      } else if (IsButton1Press(e) && SameBurst(display, last, e)) {
+      } else if (IsButton1Press(e) && EventQueueSameBurst(MarkOf(last), MarkOf(e))) {
         take[k] = true;
         last = e;
       }
     }
     gPressTaken = true;
-    gLastTakenPressTime = last->button.time;
+    gLastTakenPress = MarkOf(last);
   }
   for (std::size_t k = 0; k < events.size(); ++k) {
     if (!take[k]) gdk_display_put_event(display, events[k]);
@@ -318,8 +321,8 @@ bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, boo
   return true;
 }
 
-bool EventQueueLastTakenPressTime(unsigned& time) {
-  if (gPressTaken) time = gLastTakenPressTime;
+bool EventQueueLastTakenPress(ButtonPressMark& press) {
+  if (gPressTaken) press = gLastTakenPress;
   return gPressTaken;
 }
 
@@ -339,26 +342,48 @@ bool EventQueueTakeReportedStopKey() {
 
 void EventQueueForgetReportedStopKey() { gStopKeyReported = false; }
 
-bool EventQueueLatestButtonTime(unsigned& time, bool pressesOnly) {
+namespace {
+
+// The latest of the queued events that counts (after the X server has sent
+// everything it holds), or nullptr; no input event is removed.
+GdkEvent* LatestQueued(bool (*counts)(const GdkEvent*)) {
   GdkDisplay* display = gdk_display_get_default();
-  if (display == nullptr) return false;
+  if (display == nullptr) return nullptr;
   gdk_display_sync(display);
   std::vector<GdkEvent*> events = DrainQueue(display);
-  bool found = false;
+  const GdkEvent* latest = nullptr;
   for (const GdkEvent* e : events) {
-    // The double- and triple-click events GDK queues behind a press are that
-    // press's, which may be gone already (the one that began the command).
-    if (pressesOnly ? e->type != GDK_BUTTON_PRESS
-                    : e->type != GDK_BUTTON_PRESS && e->type != GDK_2BUTTON_PRESS &&
-                          e->type != GDK_3BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE)
-      continue;
+    if (!counts(e)) continue;
     // Server times grow, wrapping after 49 days: the later of two is the one
     // a signed difference puts ahead.
-    if (!found || static_cast<int>(e->button.time - time) > 0) time = e->button.time;
-    found = true;
+    if (latest == nullptr || static_cast<int>(e->button.time - latest->button.time) > 0) latest = e;
   }
+  GdkEvent* copy = latest != nullptr ? gdk_event_copy(latest) : nullptr;
   RefillQueue(display, events, events.size());
-  return found;
+  return copy;
+}
+
+}  // namespace
+
+bool EventQueueLatestButtonTime(unsigned& time) {
+  // The double- and triple-click events GDK queues behind a press are that
+  // press's, which may be gone already (the one that began the command).
+  GdkEvent* latest = LatestQueued([](const GdkEvent* e) {
+    return e->type == GDK_BUTTON_PRESS || e->type == GDK_2BUTTON_PRESS || e->type == GDK_3BUTTON_PRESS ||
+           e->type == GDK_BUTTON_RELEASE;
+  });
+  if (latest == nullptr) return false;
+  time = latest->button.time;
+  gdk_event_free(latest);
+  return true;
+}
+
+bool EventQueueLatestPress(ButtonPressMark& press) {
+  GdkEvent* latest = LatestQueued(&IsButton1Press);
+  if (latest == nullptr) return false;
+  press = MarkOf(latest);
+  gdk_event_free(latest);
+  return true;
 }
 
 // ---- Test seams ----

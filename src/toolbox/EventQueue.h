@@ -79,10 +79,21 @@ struct QueuedPress {
 bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, bool& stop, QueuedPress& press,
                                PressPassedOver passOver = nullptr);
 
-// The X server time of the last press of mouse button 1 that
-// EventQueueTakeButtonPress removed since EventQueueForgetTakenPress; false
+// A press of mouse button 1 as a burst's presses are told apart: its X
+// server time, its window (a GdkWindow) and its place in that window.
+struct ButtonPressMark {
+  unsigned Time = 0;
+  const void* Window = nullptr;
+  double X = 0, Y = 0;
+};
+// Whether press b follows press a as a double click's later press does: in
+// the same window, within the display's double-click time and distance.
+bool EventQueueSameBurst(const ButtonPressMark& a, const ButtonPressMark& b);
+
+// The last press of mouse button 1 that EventQueueTakeButtonPress removed
+// since EventQueueForgetTakenPress (the last of the burst it took); false
 // when none.
-bool EventQueueLastTakenPressTime(unsigned& time);
+bool EventQueueLastTakenPress(ButtonPressMark& press);
 void EventQueueForgetTakenPress();
 
 // A stop key press that a look of the key polls reported (EventQueueHeadKey,
@@ -97,10 +108,12 @@ bool EventQueueTakeReportedStopKey();
 void EventQueueForgetReportedStopKey();
 
 // The X server time of the latest button press or release queued now
-// (after the X server has sent everything it holds), or with pressesOnly of
-// the latest press of its own (not a double- or triple-click event); false
-// when none is queued. Removes no input event.
-bool EventQueueLatestButtonTime(unsigned& time, bool pressesOnly = false);
+// (after the X server has sent everything it holds); false when none is
+// queued. Removes no input event.
+bool EventQueueLatestButtonTime(unsigned& time);
+// The latest press of mouse button 1 of its own (not a double- or
+// triple-click event) queued now, the same way; false when none is queued.
+bool EventQueueLatestPress(ButtonPressMark& press);
 
 // Test seams: send a key press or a button press/release to a GDK window
 // through the X server, as the user's input would arrive, without moving the

@@ -363,7 +363,9 @@ gboolean XContentPressCallback(GtkWidget*, GdkEventButton* event, gpointer data)
   if (event == nullptr || event->type != GDK_BUTTON_PRESS || event->button != 1) return FALSE;
   auto* window = static_cast<xWindow*>(data);
   const Point where = XGdkXYToPoint(static_cast<int32_t>(event->x), static_cast<int32_t>(event->y));
-  if (XPressBelongsToACommand(event->time) && !window->ContentPressActsAfterACommand(where)) return FALSE;
+  if (XPressBelongsToACommand(event->time, event->window, event->x, event->y) &&
+      !window->ContentPressActsAfterACommand(where))
+    return FALSE;
   XCommandBegins();
   window->DoContentClick(where, static_cast<int16_t>(event->state & 0x7FFF));
   XCommandEnds();
@@ -668,10 +670,10 @@ int gCommandDepth = 0;
 // The X server time of the last button event queued when a command ended.
 bool gCommandPressesSeen = false;
 unsigned gLastCommandPressTime = 0;
-// The X server time of the last press of the burst (a double or triple click)
-// that the last command's presses began, when they began one.
+// The last press of the burst (a double or triple click) that the last
+// command's presses began, when they began one.
 bool gBurstOpen = false;
-unsigned gBurstPressTime = 0;
+ButtonPressMark gBurstPress;
 }  // namespace
 
 void XCommandBegins() {
@@ -708,30 +710,30 @@ void XCommandEnds() {
   // presses of its burst still to come are passed over too. The press that
   // began a command of the content's own (a drag) begins no such burst.
   gBurstOpen = false;
-  const auto burst = [](unsigned time) {
-    if (!gBurstOpen || static_cast<int>(time - gBurstPressTime) > 0) gBurstPressTime = time;
+  const auto burst = [](const ButtonPressMark& press) {
+    if (!gBurstOpen || static_cast<int>(press.Time - gBurstPress.Time) > 0) gBurstPress = press;
     gBurstOpen = true;
   };
-  if (EventQueueLatestButtonTime(latest, true)) burst(latest);
-  if (EventQueueLastTakenPressTime(latest)) {
-    note(latest);
-    burst(latest);
+  ButtonPressMark press;
+  if (EventQueueLatestPress(press)) burst(press);
+  if (EventQueueLastTakenPress(press)) {
+    note(press.Time);
+    burst(press);
   }
 }
 
 bool XCommandRuns() { return gCommandDepth > 0; }
 
-bool XPressBelongsToACommand(unsigned time) {
+bool XPressBelongsToACommand(unsigned time, const void* window, double x, double y) {
   if (gCommandDepth > 0) return true;
   if (!gCommandPressesSeen) return false;
   if (static_cast<int>(time - gLastCommandPressTime) <= 0) return true;
   // A later press of a double or triple click whose first press was a
-  // command's: it comes within the double-click time of the press before it.
-  GdkDisplay* display = gdk_display_get_default();
-  if (!gBurstOpen || display == nullptr ||
-      static_cast<int>(time - gBurstPressTime) > static_cast<int>(display->double_click_time))
-    return false;
-  gBurstPressTime = time;
+  // command's: in the same window, within the double-click time and distance
+  // of the press before it. A press farther away is a click of its own.
+  const ButtonPressMark press{time, window, x, y};
+  if (!gBurstOpen || !EventQueueSameBurst(gBurstPress, press)) return false;
+  gBurstPress = press;
   return true;
 }
 

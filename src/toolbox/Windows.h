@@ -67,12 +67,13 @@ void XCommandBegins();
 void XCommandEnds();
 // True while a command runs.
 bool XCommandRuns();
-// Whether a press of the X server time `time` arrived before the last command
-// ended (or while one runs), or is a later press of a double or triple click
-// whose first press did (within the display's double-click time of the press
-// before it): a double click that stopped a drawing stops it, and nothing
-// more.
-bool XPressBelongsToACommand(unsigned time);
+// Whether a press of the X server time `time`, made at (x, y) of window (a
+// GdkWindow), arrived before the last command ended (or while one runs), or
+// is a later press of a double or triple click whose first press did (in the
+// same window, within the display's double-click time and distance of the
+// press before it): a double click that stopped a drawing stops it, and
+// nothing more, while a tap elsewhere is a click of its own.
+bool XPressBelongsToACommand(unsigned time, const void* window, double x, double y);
 
 // ---- Cursors ------------------------------------------------------------------
 

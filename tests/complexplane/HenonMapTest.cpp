@@ -66,10 +66,13 @@ class HenonUnit : public ProgramTest {
     gdk_display_sync(gdk_display_get_default());
     RereadPolledInput();
   }
+  // Clicks of their own: each 10 pixels right of the one before, beyond the
+  // double-click distance (clicks in one place at one moment would be the
+  // presses of one burst, a single click).
   static void QueueClicks(int n) {
     for (int k = 0; k < n; ++k) {
-      ASSERT_TRUE(SendButtonForTesting(gui::GraphicsWindowDrawable(), true, 1, 0));
-      ASSERT_TRUE(SendButtonForTesting(gui::GraphicsWindowDrawable(), false, 1, 0));
+      ASSERT_TRUE(SendButtonAtForTesting(gui::GraphicsWindowDrawable(), true, 1, 0, 1 + 10 * k, 1));
+      ASSERT_TRUE(SendButtonAtForTesting(gui::GraphicsWindowDrawable(), false, 1, 0, 1 + 10 * k, 1));
     }
     gdk_display_sync(gdk_display_get_default());
     RereadPolledInput();

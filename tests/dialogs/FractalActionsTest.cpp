@@ -21,6 +21,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "render/Camera.h"
+#include "render/Projection.h"
 #include "complexplane/ComplexPlaneMenus.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
@@ -580,6 +581,59 @@ TEST_F(FractalPointWaitSeams, ThePointOfAClickIsWhereItsPressWasMade) {
       }
     }
     EXPECT_EQ(CountDiffering(pictures[0], pictures[1]), 0) << "the point is not the press's place";
+  }
+}
+
+// The Henon map's blinking orbit (a fixed point picked with Pick a Periodic
+// Point by Mouse) is a wait for the user: each input of the point waits,
+// queued while the orbit blinks (at the first sleep of the blinking), ends
+// it at the next poll, a quick click behind the releases of two keys, a
+// right-button click or a tap on the toolbar's Pause field too; a click on
+// the menu bar stays queued for the bar, which gets it once the command has
+// returned. The
+// button held from the 200th sleep on to the 300th ends a blinking that
+// missed its input (a poll comes every 35 sleeps at most).
+const gui::PointWaitInput* gBlinkInput = nullptr;
+bool gBlinkInputSent = false;
+void BlinkSleeper(std::uint64_t microseconds) {
+  gPointWaitNow += microseconds;
+  if (gPointWaitSleeps++ == 0) gBlinkInputSent = gui::QueuePointWaitInput(gui::GraphicsWindowDrawable(), *gBlinkInput);
+  gPointWaitButtons = gPointWaitSleeps >= 200 && gPointWaitSleeps < 300 ? kMBButtonModifier : 0;
+}
+
+TEST_F(FractalPointWaitSeams, TheBlinkingOrbitEndsOnEveryInputOfAWaitForAPoint) {
+  SetSleeperForTesting(&BlinkSleeper);
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  for (const gui::PointWaitInput& s : gui::kPointWaitInputs) {
+    SCOPED_TRACE(s.what);
+    gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
+    ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
+    // The click that picks the first fixed point, whose orbit then blinks.
+    Point fixed;
+    fixed.H = R(FixPt1.Re);
+    fixed.V = D(FixPt1.Im);
+    std::int32_t found = 0;
+    ASSERT_TRUE(ImprovePickedPoint(Point2Point2D(fixed), true, &found));
+    ASSERT_EQ(found, 1);
+    ASSERT_TRUE(SendButtonAtForTesting(pane, true, 1, 0, fixed.H, fixed.V));
+    ASSERT_TRUE(SendButtonAtForTesting(pane, false, 1, GDK_BUTTON1_MASK, fixed.H, fixed.V));
+    gdk_display_sync(gdk_display_get_default());
+    gBlinkInput = &s;
+    gBlinkInputSent = false;
+    gPointWaitButtons = 0;
+    gPointWaitSleeps = 0;
+    RereadPolledInput();
+    {
+      const gui::MenuBarPresses barPresses(pane);
+      Choose(kCmdActionPickAPeriodicPointByMouse, "Pick a Periodic Point by Mouse");
+      EXPECT_EQ(barPresses.Count(), s.onMenuBar ? 1 : 0) << "the click on the bar did not reach it";
+    }
+    gPointWaitButtons = 0;
+    RereadPolledInput();
+    ASSERT_TRUE(gBlinkInputSent) << "the orbit did not blink";
+    EXPECT_LT(gPointWaitSleeps, 200) << "the blinking did not end on the input";
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
   }
 }
 

@@ -266,6 +266,18 @@ TEST_F(LongCommands, NeverAbortsOnThePauseField) {
   EXPECT_TRUE(UserWantsAbort());
 }
 
+// The button held on the Pause field is the freeze's in a wait for a point
+// too: the wait goes on, where it used to end as stopped. Just off the field
+// the held button is a click outside the pane, which stops the wait.
+TEST_F(LongCommands, AWaitForAPointGoesOnWhileTheButtonIsHeldOnThePauseField) {
+  WarpTo(25, ScreenHeight + 10);
+  gButtons = kMBButtonModifier;
+  RereadPolledInput();
+  EXPECT_EQ(PollPointWait(), PointWaitEnd::Waiting) << "the button held on the Pause field ended the wait";
+  WarpTo(50, ScreenHeight + 10);
+  EXPECT_EQ(PollPointWait(), PointWaitEnd::Stopped);
+}
+
 // The polls' own clock, set by hand.
 std::uint64_t gPollNow = 0;
 std::uint64_t HandSetPollClock() { return gPollNow; }
