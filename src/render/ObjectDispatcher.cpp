@@ -736,9 +736,7 @@ void BuildTheObjectUndrawn() {
     case SurfaceCategory: BuildSurfaceUndrawn(); break;
     case SpaceCurveCategory: BuildSpaceCurveUndrawn(); break;
     case FractalCategory: BuildFractalCurveUndrawn(); break;
-    case PlaneCurveCategory:
-      if (!WantsGeneralizedCycloids && ThePlaneCurveType != ImplicitPlaneCurveType) StoreTheDecorationsDottedSquare();
-      break;
+    case PlaneCurveCategory: BuildPlaneCurveUndrawn(); break;
     default: break;
   }
 }

@@ -162,6 +162,12 @@ void BuildPointCloud(SurfaceType type) {
   else
     CreateThePointCloudAndItsNormalsForAGridTypeSurface();
 }
+
+// The dots a grid shown as a point cloud is drawn as, made afresh.
+void MakeTheGridsPointCloud() {
+  InitializePointCloudStructures();
+  BuildPointCloud(TheOriginalSurfaceType);
+}
 }  // namespace
 
 void CreateSpecialVariables() {
@@ -184,6 +190,12 @@ bool MadeTheSpecialArrays() {
   if (!UserProfileIsRefused()) return true;
   MySurfaceIsValid = false;
   return false;
+}
+
+// The body of constant width stands in its support box: moved so that its
+// support planes are the box's faces before it is drawn.
+void PlaceInTheSupportBox() {
+  if (TheSurface == ConstantWidth) SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
 }
 
 }  // namespace
@@ -215,7 +227,7 @@ void DrawSurface() {
     if (RemakeMySurfaceArray()) return;
   }
   if (MySurfaceIsValid) {
-    if (TheSurface == ConstantWidth) SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
+    PlaceInTheSupportBox();
     if (WantsGridPointCloudRendering) {
       if (WantsMorphingWithBackground) {
         CopySecondOffscreenWorldToScreen();
@@ -243,7 +255,7 @@ void DrawSurface() {
 }
 
 void BuildSurfaceUndrawn() {
-  if (TheSurface == DiracBelt || TheSurface == FeynmannPlate || TheSurface == TriangulatedSurface) return;
+  if (TheSurface == FeynmannPlate || TheSurface == TriangulatedSurface) return;
   if (TheSurfaceKind == ImplicitSurfaceKind) {
     // A ray-traced surface keeps no cloud; a voxel density and an imported
     // cloud are built by their own choice.
@@ -258,6 +270,9 @@ void BuildSurfaceUndrawn() {
   if (TheSurface == PlaneAndCone) return;
   if (!MadeTheSpecialArrays()) return;
   if (!MySurfaceIsValid) RemakeMySurfaceArray();
+  if (!MySurfaceIsValid) return;
+  PlaceInTheSupportBox();
+  if (WantsGridPointCloudRendering) MakeTheGridsPointCloud();
 }
 
 void RenderMySurfaceInPatchStyle() {
@@ -312,10 +327,9 @@ void RenderMySurfaceInPointCloudStyle(bool wantClean) {
     XGPort->XFlushPortBuffer();
     return;
   }
-  InitializePointCloudStructures();
   SetGWorldOnScreenWorld();
   SetAppropriateForeAndBackColors(XGPort);
-  BuildPointCloud(TheOriginalSurfaceType);
+  MakeTheGridsPointCloud();
   if (wantClean) ClearGraphicsScreen();
   if (WantsContourSegments) DrawContour();
   if (VisibleAxes) DrawSpaceAxes();

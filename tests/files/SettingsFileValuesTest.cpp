@@ -599,6 +599,11 @@ const CategoryCase kOptionHeldCases[] = {
     {kCmdCategorySurfaces, {Enneper, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySurfaces, {BoysSurface_Apery, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySurfaces, {Torus_Implicit, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    // The belt's grid (its morph not run), the body of constant width moved
+    // into its support box, the paraboloid's cloud of dots.
+    {kCmdCategorySurfaces, {DiracBelt, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {ConstantWidth, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {Paraboloid, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySpaceCurves, {Helix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySpaceCurves, {TrefoilKnot, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategoryFractalsAndChaos, {kCmdFractalsKochSnowflake, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
@@ -608,6 +613,8 @@ const CategoryCase kOptionHeldCases[] = {
      {kCmdFractalsKochSnowflake, 0, 0, 0, nullptr, 0, kMBOptionModifier, "2", kMBOptionModifier}},
     {kCmdCategoryFractalsAndChaos, {kCmdFractalsJuliaSetOfZ2_C, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategoryPlaneCurves, {Tractrix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    // The spiral's osculating circles, the first of them taken.
+    {kCmdCategoryPlaneCurves, {LogarithmicSpiral, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
 };
 
 // A demonstration that runs until Escape stops it.
