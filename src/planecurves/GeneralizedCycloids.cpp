@@ -230,6 +230,14 @@ bool PrepareGeneralizedCycloid() {
   return true;
 }
 
+bool PrepareTheFirstRollingCircle() {
+  const ArclengthFlagKeeper keeper;
+  WantsParametrizationByArclength = false;
+  if (!PrepareGeneralizedCycloid()) return false;
+  Center(1);
+  return true;
+}
+
 }  // namespace cycloids
 
 void CreateGeneralizedCycloid() {

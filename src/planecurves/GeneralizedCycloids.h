@@ -42,6 +42,11 @@ void DrawGeneratingCircleAndLine(std::int16_t i);
 // the first pass; false when the radius cannot be rounded to close the
 // cycloid (then nothing is to be drawn).
 bool PrepareGeneralizedCycloid();
+// The moving circle of the first frame, made without drawing: the curve
+// sampled and its fields as the drawing samples them, RollRadius the first
+// circle's radius (in the osculating modes the radius of curvature at the
+// first sample); false when there is nothing to draw.
+bool PrepareTheFirstRollingCircle();
 
 }  // namespace cycloids
 

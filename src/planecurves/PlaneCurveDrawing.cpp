@@ -10,6 +10,7 @@
 #include "planecurves/Conics.h"
 #include "planecurves/CubicCurves.h"
 #include "planecurves/CurveFromCurvature.h"
+#include "planecurves/GeneralizedCycloids.h"
 #include "planecurves/PlaneCurveDemonstrations.h"
 #include "planecurves/PlaneCurvePoints.h"
 #include "planecurves/PlaneCurveSampling.h"
@@ -403,11 +404,30 @@ void DrawImplicitPlaneCurveOfTheView() {
   CreatePlaneCurve(MyPlaneCurve);
 }
 
-void PostProcessLogarithmicSpiral() {
+namespace {
+
+// The spiral shows its osculating circles rolling along it, without their
+// normals.
+void TakeTheSpiralsOsculatingCircles() {
   WantsOsculatingCircles = true;
   WantsOsculatingCirclesAndNormals = false;
+}
+
+}  // namespace
+
+void PostProcessLogarithmicSpiral() {
+  TakeTheSpiralsOsculatingCircles();
   CreateGeneralizedCycloid();
   WantsOsculatingCircles = true;
+}
+
+void BuildPlaneCurveUndrawn() {
+  if (WantsGeneralizedCycloids || ThePlaneCurveType == ImplicitPlaneCurveType) return;
+  StoreTheDecorationsDottedSquare();
+  if (ThePlaneCurve == LogarithmicSpiral) {
+    TakeTheSpiralsOsculatingCircles();
+    cycloids::PrepareTheFirstRollingCircle();
+  }
 }
 
 void DrawCircle2Inv(const Point2D& MPt, double Rad) {

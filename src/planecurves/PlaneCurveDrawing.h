@@ -73,6 +73,12 @@ void TakeThePaneAsSearchRectangle();
 // drawing shows it. A Shift still held from the drag rolls no roulette.
 void DrawImplicitPlaneCurveOfTheView();
 void PostProcessLogarithmicSpiral();
+// What the curve's drawing takes before it draws, taken without drawing: the
+// dotted square of its moving construction, the logarithmic spiral's
+// osculating circles and the first of them. A curve chosen, or its
+// parameters confirmed, with Option held is not drawn: it holds then what its
+// drawing takes, so that a save holds the state the open's drawing makes.
+void BuildPlaneCurveUndrawn();
 
 // The highlight colour of constructions: MyBlue on the white background,
 // MyYellow otherwise.

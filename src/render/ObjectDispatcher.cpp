@@ -757,9 +757,7 @@ void BuildTheObjectUndrawn() {
     case ConformalMapCategory: BuildConformalMapGridsUndrawn(); break;
     case FractalCategory: BuildFractalCurveUndrawn(); break;
     case LatticeModelCategory: BuildTheLatticeUndrawn(); break;
-    case PlaneCurveCategory:
-      if (!WantsGeneralizedCycloids && ThePlaneCurveType != ImplicitPlaneCurveType) StoreTheDecorationsDottedSquare();
-      break;
+    case PlaneCurveCategory: BuildPlaneCurveUndrawn(); break;
     default: break;
   }
 }

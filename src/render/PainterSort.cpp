@@ -1,6 +1,7 @@
 // The painter's depth sort of patches and its drawing loop.
 #include "render/PainterSort.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -241,16 +242,14 @@ void DrawSatelliteKnotInAnaglyph() {
     FastDrawMySpaceCurve(MovingSpaceCurve, TResolutionSat);
 }
 
-namespace {
-// The saddle tower's cap on the translation periods drawn.
 void CapSaddleTowerPeriods() {
   if (TheSurface != SaddleTower) return;
   std::int32_t k = MyRound(64.0 / (4.0 * MyRound(EE)) - 0.48);
-  if (k < 1) k = 1;
-  if (k > 4) k = 4;
+  k = std::clamp<std::int32_t>(k, 1, 4);
   if (k < NrTranslationPeriods) NrTranslationPeriods = static_cast<std::int16_t>(k);
 }
 
+namespace {
 Str255 GraphicsWindowTitleNow() { return XGraphicsWindow != nullptr ? XGraphicsWindow->GetTitle() : Str255(); }
 
 bool WantsWireframeInstead() {

@@ -46,6 +46,9 @@ void DecodePatchKey(std::int32_t k, std::int32_t vres, std::int32_t& t, std::int
 
 // Draws the current surface as painted patches sorted far to near.
 void DrawProjectedSurface(std::int16_t ures, std::int16_t vres);
+// The saddle tower's cap on the translation periods drawn (at most 4, fewer
+// for a larger ee).
+void CapSaddleTowerPeriods();
 // The tiles a painting of the surface shows, set as DrawProjectedSurface sets
 // them before it paints, without painting: the saddle tower's translation
 // periods capped, and a Weierstrass surface's tile count and the matrices of

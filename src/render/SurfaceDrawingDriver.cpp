@@ -49,13 +49,6 @@ void SetWindowTitleToGraphicsWindowTitle() {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);
 }
 
-void CapSaddleTowerPeriods() {
-  if (TheSurface != SaddleTower) return;
-  std::int32_t k = MyRound(64.0 / (4.0 * MyRound(EE)) - 0.48);
-  k = std::clamp<std::int32_t>(k, 1, 4);
-  if (k < NrTranslationPeriods) NrTranslationPeriods = static_cast<std::int16_t>(k);
-}
-
 void DrawTheImplicitSurface() {
   if (TheSurfaceType == VoxelsType) {
     SetWindowTitleToGraphicsWindowTitle();
@@ -167,6 +160,12 @@ void BuildPointCloud(SurfaceType type) {
   else
     CreateThePointCloudAndItsNormalsForAGridTypeSurface();
 }
+
+// The dots a grid shown as a point cloud is drawn as, made afresh.
+void MakeTheGridsPointCloud() {
+  InitializePointCloudStructures();
+  BuildPointCloud(TheOriginalSurfaceType);
+}
 }  // namespace
 
 void CreateSpecialVariables() {
@@ -189,6 +188,12 @@ bool MadeTheSpecialArrays() {
   if (!UserProfileIsRefused()) return true;
   MySurfaceIsValid = false;
   return false;
+}
+
+// The body of constant width stands in its support box: moved so that its
+// support planes are the box's faces before it is drawn.
+void PlaceInTheSupportBox() {
+  if (TheSurface == ConstantWidth) SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
 }
 
 }  // namespace
@@ -220,7 +225,7 @@ void DrawSurface() {
     if (RemakeMySurfaceArray()) return;
   }
   if (MySurfaceIsValid) {
-    if (TheSurface == ConstantWidth) SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
+    PlaceInTheSupportBox();
     if (WantsGridPointCloudRendering) {
       if (WantsMorphingWithBackground) {
         CopySecondOffscreenWorldToScreen();
@@ -248,7 +253,7 @@ void DrawSurface() {
 }
 
 void BuildSurfaceUndrawn() {
-  if (TheSurface == DiracBelt || TheSurface == FeynmannPlate || TheSurface == TriangulatedSurface) return;
+  if (TheSurface == FeynmannPlate || TheSurface == TriangulatedSurface) return;
   if (TheSurfaceKind == ImplicitSurfaceKind) {
     // A ray-traced surface keeps no cloud, only the view its passes take; a
     // voxel density and an imported cloud are built by their own choice.
@@ -264,13 +269,16 @@ void BuildSurfaceUndrawn() {
   if (TheSurface == PlaneAndCone) return;
   if (!MadeTheSpecialArrays()) return;
   if (!MySurfaceIsValid) RemakeMySurfaceArray();
-  // The tiles its drawing shows (a cloud drawn over the morph's background
-  // keeps its periods).
   if (!MySurfaceIsValid) return;
-  if (!WantsGridPointCloudRendering)
+  PlaceInTheSupportBox();
+  // The tiles its drawing shows (a cloud drawn over the morph's background
+  // keeps its periods), and the dots of a grid shown as a cloud.
+  if (!WantsGridPointCloudRendering) {
     SetTheTilesOfAPainting();
-  else if (!WantsMorphingWithBackground)
-    CapSaddleTowerPeriods();
+  } else {
+    if (!WantsMorphingWithBackground) CapSaddleTowerPeriods();
+    MakeTheGridsPointCloud();
+  }
 }
 
 void RenderMySurfaceInPatchStyle() {
@@ -325,10 +333,9 @@ void RenderMySurfaceInPointCloudStyle(bool wantClean) {
     XGPort->XFlushPortBuffer();
     return;
   }
-  InitializePointCloudStructures();
   SetGWorldOnScreenWorld();
   SetAppropriateForeAndBackColors(XGPort);
-  BuildPointCloud(TheOriginalSurfaceType);
+  MakeTheGridsPointCloud();
   if (wantClean) ClearGraphicsScreen();
   if (WantsContourSegments) DrawContour();
   if (VisibleAxes) DrawSpaceAxes();

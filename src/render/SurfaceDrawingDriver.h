@@ -9,8 +9,9 @@
 // Draws the current surface into the current port and the update buffer.
 void DrawSurface();
 // What DrawSurface builds before it draws, built without drawing: the grid of
-// a surface made from its formulas (the lazy tables first), the point cloud
-// of an implicit surface shown as one. A surface chosen, or its parameters
+// a surface made from its formulas (the lazy tables first), the body of
+// constant width placed in its support box, the point cloud of a grid or an
+// implicit surface shown as one. A surface chosen, or its parameters
 // confirmed, with Option held is not drawn: it holds then what its drawing
 // takes, so that a save holds the state the open's drawing makes.
 void BuildSurfaceUndrawn();

@@ -58,9 +58,18 @@ void DoParametricSurfaceMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
   WhichWeierUserDefinedIsSetUp = false;
   SetDefaults2(theItemCmdID, theItemName);
+  // The belt shows its trick as a morph. Chosen with Option held it runs
+  // none and is built undrawn, as every object chosen so, with the
+  // parameters the morph gives back at its end (its scale factor that of
+  // the whole pixel scale).
+  const bool beltUndrawn = TheSurface == DiracBelt && OptionButNotCommandIsPressed();
+  if (beltUndrawn) {
+    SaveParameters();
+    RestoreParameters();
+  }
   if (theItemCmdID >= CartesianUserSurfaceType && theItemCmdID <= ColumnUserSurfaceType)
     SetUserSurface();
-  else if (TheSurface == DiracBelt)
+  else if (TheSurface == DiracBelt && !beltUndrawn)
     AnimateView(1);
   else
     DrawSelectedObject();

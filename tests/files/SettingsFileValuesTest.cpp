@@ -616,6 +616,11 @@ const CategoryCase kOptionHeldCases[] = {
     {kCmdCategorySurfaces, {SaddleTower, 3, 0, 0, nullptr, 0, 0, nullptr, kMBOptionModifier}},
     // The sn map's ranges, from its modulus.
     {kCmdCategoryConformalMaps, {JacobiSnMap, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    // The belt's grid (its morph not run), the body of constant width moved
+    // into its support box, the paraboloid's cloud of dots.
+    {kCmdCategorySurfaces, {DiracBelt, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {ConstantWidth, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {Paraboloid, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySpaceCurves, {Helix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategorySpaceCurves, {TrefoilKnot, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategoryFractalsAndChaos, {kCmdFractalsKochSnowflake, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
@@ -632,6 +637,8 @@ const CategoryCase kOptionHeldCases[] = {
     {kCmdCategoryFractalsAndChaos, {kCmdFractalsFeigenbaumTree, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategoryFractalsAndChaos, {kCmdFractalsMandelbrotSet, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdCategoryPlaneCurves, {Tractrix, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    // The spiral's osculating circles, the first of them taken.
+    {kCmdCategoryPlaneCurves, {LogarithmicSpiral, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     // The lattices: the view, stereo and background their first frame sets.
     {kCmdODELatticeModels, {FermiPastaUlamLatticeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdODELatticeModels, {TodaLatticeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
