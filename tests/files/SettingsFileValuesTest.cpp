@@ -761,9 +761,10 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategorySurfaces, 5, {Clifford_HopfTorus, 0, 0, 0, nullptr, kCmdSurfaceColorationHueGaussCurvature}},
       // aa typed past the Twisted Scherk surface's bound 0.97/ee, which its
       // drawing takes instead and derives the u range from; aa typed for the
-      // Lidinoid, whose period search starts from it.
-      {kCmdCategorySurfaces, 3, {TwistedScherk, 0, 0, 0, nullptr, 0, 0, "1"}},
-      {kCmdCategorySurfaces, 4, {Lidinoid, 0, 0, 0, nullptr, 0, 0, "1"}},
+      // Lidinoid, whose period search starts from it. Set Parameters' OK
+      // paints the surface whole, and so does the open.
+      {kCmdCategorySurfaces, 3, {TwistedScherk, 0, 0, 0, nullptr, 0, 0, "1", 0, true}},
+      {kCmdCategorySurfaces, 4, {Lidinoid, 0, 0, 0, nullptr, 0, 0, "1", 0, true}},
       {kCmdCategorySpaceCurves, 0, {SolidBody, 0, 0, 0, nullptr, kCmdActionDoPoinsotConstructionFromPolhode}},
   };
   for (const ItemState& s : kItemStates)
