@@ -89,6 +89,11 @@ void FindFWSymmetry(std::int32_t FFW, std::int32_t& R, std::int32_t& S, std::int
 
 void KeepURangeAsSnapped() { gSnappedKNoidRange = {UMin, UMax, UResolution}; }
 
+double TwistedScherkTwist(double aa) {
+  const double e = MyRound(Clamp(EE, 2.0, 10.0));
+  return Clamp(aa, -0.97 / e, 0.97 / e);
+}
+
 void ReEvaluateWeierstrassParameters() {
   Mark1 = complex{0.0, 0.0};
   Mark2 = complex{1.0, 0.0};
@@ -176,7 +181,7 @@ void ReEvaluateWeierstrassParameters() {
       EE = MyRound(Clamp(EE, 2.0, 10.0));
       VMin = Clamp(VMin, 1.5707963267949, 1.6707963267949);
       VMax = kPi;
-      AA = Clamp(AA, -0.97 / EE, 0.97 / EE);
+      AA = TwistedScherkTwist(AA);
       if (CC == 0.0) CC = 1.0;
       S = CC * EE / 2.0;
       Mark1 = ExpI(1.5707963267949 / EE);

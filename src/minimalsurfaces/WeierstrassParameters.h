@@ -22,6 +22,9 @@ inline GridIndexPair GridPoint1{}, GridPoint2{};
 inline std::int32_t RFW = 0, SFW = 0, TFW = 0;
 
 void ReEvaluateWeierstrassParameters();
+// The twist aa the Twisted Scherk surface (915) is drawn with: aa held
+// within +-0.97/ee, ee rounded to 2 ... 10.
+double TwistedScherkTwist(double aa);
 // Takes the present u range as one the symmetric k-noid has snapped to its
 // grid (re-evaluations keep it until the range or the resolution changes).
 void KeepURangeAsSnapped();

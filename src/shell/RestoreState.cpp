@@ -21,6 +21,7 @@
 #include "math/Quaternions.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
+#include "minimalsurfaces/WeierstrassParameters.h"
 #include "ode/LatticeModels.h"
 #include "ode/ODEMenus.h"
 #include "planecurves/PlaneCurveMenu.h"
@@ -219,8 +220,11 @@ bool TakeWholeWhereItGivesTheLine(double& value, double whole) {
 void TakeTheSurfaceParametersFromTheirTexts() {
   for (int k = 0; k < 27; ++k) {
     double text = 0.0;
-    if (ValueOfParameterText(*kTexts[k], text))
-      TakeWholeWhereItGivesTheLine(k < 9 ? *kValues[k] : k < 18 ? *kStarts[k - 9] : *kEnds[k - 18], text);
+    if (!ValueOfParameterText(*kTexts[k], text)) continue;
+    // The Twisted Scherk surface is drawn with aa held to its bound (its u
+    // range follows from it): a text past the bound gives the bound.
+    if (k == 0 && TheSurface == TwistedScherk) text = TwistedScherkTwist(text);
+    TakeWholeWhereItGivesTheLine(k < 9 ? *kValues[k] : k < 18 ? *kStarts[k - 9] : *kEnds[k - 18], text);
   }
 }
 

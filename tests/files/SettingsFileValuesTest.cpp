@@ -766,6 +766,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       // tells nothing.
       {kCmdCategorySurfaces, 1, {Torus, 0, 0, 150, "(("}},
       {kCmdCategorySurfaces, 5, {Clifford_HopfTorus, 0, 0, 0, nullptr, kCmdSurfaceColorationHueGaussCurvature}},
+      // aa typed past the Twisted Scherk surface's bound 0.97/ee, which its
+      // drawing takes instead and derives the u range from; aa typed for the
+      // Lidinoid, whose period search starts from it. Set Parameters' OK
+      // paints the surface whole, and so does the open.
+      {kCmdCategorySurfaces, 3, {TwistedScherk, 0, 0, 0, nullptr, 0, 0, "1", 0, true}},
+      {kCmdCategorySurfaces, 4, {Lidinoid, 0, 0, 0, nullptr, 0, 0, "1", 0, true}},
       {kCmdCategorySpaceCurves, 0, {SolidBody, 0, 0, 0, nullptr, kCmdActionDoPoinsotConstructionFromPolhode}},
   };
   for (const ItemState& s : kItemStates)
@@ -795,9 +801,13 @@ const std::vector<RecomputedLines>& RecomputedOnOpen() {
 // The reports an object's drawing gives each time it draws: the open's
 // drawing gives them again. The Lidinoid closes its period before each
 // drawing and tells the period the search left, with aa and the associate
-// family parameter.
+// family parameter; a search that finds no sign change, or meets a period
+// that is not a number (aa = 1), tells the root finder's own message first.
 bool ReportOfEachDrawing(std::int32_t item, const std::string& message) {
-  return item == Lidinoid && message.rfind("period = ", 0) == 0;
+  if (item != Lidinoid) return false;
+  for (const char* report : {"period = ", "The Function Value =", "Interval Nr", "Function Seems Monotone"})
+    if (message.rfind(report, 0) == 0) return true;
+  return false;
 }
 
 bool RecomputedOnOpen(std::int32_t item, std::size_t line) {
