@@ -1084,7 +1084,6 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
     EXPECT_EQ(got, "same") << "object " << c.item << (c.ee != 0 ? " at ee = " + std::to_string(c.ee) : "")
                            << (c.aa != nullptr ? std::string(" at aa = ") + c.aa : "")
                            << (c.held != 0 ? " chosen with keys " + std::to_string(c.held) + " held" : "")
-                           << (c.aa != nullptr ? std::string(" at aa = ") + c.aa : "")
                            << (c.heldAtOK != 0 ? " confirmed with keys " + std::to_string(c.heldAtOK) + " held" : "")
                            << (c.action != 0 ? " after Action item " + std::to_string(c.action) : "")
                            << (c.editedLine != 0
