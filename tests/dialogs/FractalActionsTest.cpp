@@ -35,6 +35,7 @@
 #include "support/TestNames.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -711,7 +712,9 @@ TEST_F(FractalPointWaitSeams, TheHitCountDisplayEndsOnAClickOrAStopKeyAndTakesOn
     gPointWaitButtons = 0;
     gPointWaitSleeps = 0;
     RereadPolledInput();
+    const bool paneClick = r.input != nullptr && r.input->keyval == 0 && !r.input->onMenuBar;
     int barCount = 0;
+    bool paneClickQueued = false;
     {
       const gui::MenuBarPresses barPresses(pane);
       if (r.input == nullptr) {
@@ -723,7 +726,14 @@ TEST_F(FractalPointWaitSeams, TheHitCountDisplayEndsOnAClickOrAStopKeyAndTakesOn
         gBlinkInput = nullptr;
         gPointWaitSleeps = 1;
       }
-      Choose(kCmdActionUseHitCountColoration, "Use Hit Count Coloration");
+      // The command as its menu item runs it; whether the click is still
+      // queued is read before the main loop gets the queue (the pane does
+      // not answer a press made during a command, the bar does).
+      XCommandBegins();
+      DoFractalActionMenuItems(kCmdActionUseHitCountColoration);
+      paneClickQueued = paneClick && gui::ClickPressQueued();
+      XCommandEnds();
+      while (gtk_events_pending()) gtk_main_iteration();
       barCount = barPresses.Count();
     }
     gPointWaitButtons = 0;
@@ -739,9 +749,7 @@ TEST_F(FractalPointWaitSeams, TheHitCountDisplayEndsOnAClickOrAStopKeyAndTakesOn
       EXPECT_LT(gPointWaitSleeps, 200) << "the display did not end on the input";
     }
     EXPECT_EQ(barCount, onBar ? 1 : 0) << "the click on the bar did not reach it";
-    if (r.input != nullptr && r.input->keyval == 0 && !onBar) {
-      EXPECT_FALSE(gui::ClickPressQueued()) << "the click in the pane was left queued";
-    }
+    EXPECT_FALSE(paneClickQueued) << "the click in the pane was left queued";
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }
   }
