@@ -657,10 +657,10 @@ TEST_F(FractalPointWaitSeams, AStopKeyDeclinesTheBlinkingOrbitOfAPeriodSearchAnd
   inputs.push_back({"Control and the keypad's decimal point", GDK_KP_Decimal, GDK_CONTROL_MASK});
   SetSleeperForTesting(&OrbitSearchSleeper);
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
+  ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
   for (const gui::PointWaitInput& s : inputs) {
     SCOPED_TRACE(s.what);
-    gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
-    ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
     gBlinkInput = &s;
     gBlinkInputSent = false;
     gPointWaitButtons = kMBShiftLockModifier;
