@@ -598,14 +598,29 @@ const gui::PointWaitInput* gBlinkInput = nullptr;
 bool gBlinkInputSent = false;
 void BlinkSleeper(std::uint64_t microseconds) {
   gPointWaitNow += microseconds;
-  if (gPointWaitSleeps++ == 0) gBlinkInputSent = gui::QueuePointWaitInput(gui::GraphicsWindowDrawable(), *gBlinkInput);
+  if (gPointWaitSleeps++ == 0) {
+    if (gBlinkInput != nullptr) {
+      gBlinkInputSent = gui::QueuePointWaitInput(gui::GraphicsWindowDrawable(), *gBlinkInput);
+    } else {
+      // A quick click on the menu bar heading the queue.
+      while (EventQueueTakeHead() != kNoQueuedEvent) {
+      }
+      gBlinkInputSent = gui::QueueMenuBarClick(gui::GraphicsWindowDrawable());
+    }
+  }
   gPointWaitButtons = gPointWaitSleeps >= 200 && gPointWaitSleeps < 300 ? kMBButtonModifier : 0;
 }
 
 TEST_F(FractalPointWaitSeams, TheBlinkingOrbitEndsOnEveryInputOfAWaitForAPoint) {
   SetSleeperForTesting(&BlinkSleeper);
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
-  for (const gui::PointWaitInput& s : gui::kPointWaitInputs) {
+  // The last row: the quick click on the menu bar with nothing queued
+  // before it (the releases of the picking click taken), which the end of
+  // the command leaves queued for the bar too.
+  std::vector<gui::PointWaitInput> inputs(std::begin(gui::kPointWaitInputs), std::end(gui::kPointWaitInputs));
+  inputs.push_back({"a quick click on the menu bar, nothing before it", 0, 0, true});
+  for (const gui::PointWaitInput& s : inputs) {
+    const bool barClickAlone = &s == &inputs.back();
     SCOPED_TRACE(s.what);
     gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
     ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
@@ -619,7 +634,7 @@ TEST_F(FractalPointWaitSeams, TheBlinkingOrbitEndsOnEveryInputOfAWaitForAPoint) 
     ASSERT_TRUE(SendButtonAtForTesting(pane, true, 1, 0, fixed.H, fixed.V));
     ASSERT_TRUE(SendButtonAtForTesting(pane, false, 1, GDK_BUTTON1_MASK, fixed.H, fixed.V));
     gdk_display_sync(gdk_display_get_default());
-    gBlinkInput = &s;
+    gBlinkInput = barClickAlone ? nullptr : &s;
     gBlinkInputSent = false;
     gPointWaitButtons = 0;
     gPointWaitSleeps = 0;
