@@ -716,10 +716,10 @@ TEST_F(FractalPointWaitSeams, TheHitCountDisplayEndsOnAClickOrAStopKeyAndTakesOn
   rows.push_back({nullptr, "a tap on Pause, nothing before it", false, true});
   SetSleeperForTesting(&BlinkSleeper);
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
+  ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
-    ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
     ASSERT_FALSE(UseHitCountColor);
     // The sleeper queues the row's input at the first sleep of the command.
     gBlinkInput = r.input;
