@@ -365,7 +365,11 @@ void CheckForOrbitsOfPeriod(std::int32_t Per, bool DoAllGraphic, bool& HaveOrbit
         MarkPeriodicOrbit(z, Per, OrbitColour());
         BlinkOrbit(z, kKeepOrbitMessage);
       }
-      if (EscapeIsPressed()) continue;
+      // A stop key (Escape, or "." with a modifier held) that ended the
+      // blinking declines the orbit, whichever of them it was; it stays
+      // queued, so the candidates after it are declined too.
+      RereadPolledInput();
+      if (StopKeyPending()) continue;
       PickablePoints[9] = z;
       for (std::int32_t k = 10; k <= lastOrbitPoint; ++k) PickablePoints[k] = HenonMapComplex(PickablePoints[k - 1]);
       if (ShiftIsLocked()) NotTooMany = 32;
@@ -734,13 +738,12 @@ void EraseSpeedUpMessageOnDelete() {
   }
 }
 
-bool ButtonOrClickPending() {
-  RereadPolledInput();
-  return MBButton() || MBMouseDownPending();
-}
-
 // The hit-count display: the list grows by two iterates per frame until a
-// click, an abort or a count above 30720; three red iterates end it.
+// click, an abort or a count above 30720; three red iterates end it. The
+// click is the first press of button 1 off the Pause field, held or queued
+// anywhere: one in the pane is the display's and is taken with the later
+// presses of its burst, one on the menu bar or the toolbar stays queued for
+// it, as after a spin.
 void ShowHitCounts() {
   DoSomeHenonIterations(20);
   StartNewFractalScreen(NumHitPoints);
@@ -751,7 +754,7 @@ void ShowHitCounts() {
     DrawHenonFixedPts(true);
     IfSpaceBarIsPressedThenFreezeAction();
     BeAGoodCitizen(1);
-  } while (!ButtonOrClickPending() && !UserWantsAbort() && !TerminationFlag);
+  } while (!ClickEndsAndIsTaken() && !UserWantsAbort() && !TerminationFlag);
   UseHitCountColor = false;
   if (OnScreen()) XGPort->XSetForeColor(MyRed);
   for (int k = 0; k < 3; ++k) {

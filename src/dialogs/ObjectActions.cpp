@@ -462,8 +462,10 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
       DrawDottedRainbowFractalCurve(TResolution, HenonCurve, 1, true);
       TResolution = TResolution / 32;
       DrawHenonFixedPts(true);
+      // The blinking takes the click that ends it in the pane, with its
+      // burst; a click on the menu bar stays queued for the bar.
       ImprovePickedPoint(p, false);
-      while (MBMouseClicked()) BeAGoodCitizen(1);
+      WaitWhileButtonStillDown();
       break;
     }
     case kCmdActionDo500Iterations:
@@ -499,8 +501,10 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
         SetAppropriateForeAndBackColors(XGPort);
         ClearGraphicsScreen();
         DrawHenonFixedPts(true);
+        // The display takes the click that ends it in the pane, with its
+        // burst; a click on the menu bar stays queued for the bar.
         ShowHenonIntervalOrbit(static_cast<int16_t>(MyRound(FF)), true, true, true, DrawingMicrosecondDelay);
-        while (MBMouseClicked()) BeAGoodCitizen(1);
+        WaitWhileButtonStillDown();
       } else {
         ShowHenonIntervalOrbit(static_cast<int16_t>(MyRound(FF)), true, false, true, DrawingMicrosecondDelay);
       }

@@ -1389,11 +1389,14 @@ void ProjectTo_X_Y_Axes(PlaneCurvePtr aPlaneCurve, std::int32_t aNk) {
     Polyline(K, XGraphPoint);
     XGPort->XFlushPortBuffer();
     if (gObserver != nullptr) gObserver(K);
-    StopFlag = StopFlag || MBButton() || EscapeIsPressed();
+    // A stop key or a click of button 1 off the Pause field, held or queued
+    // anywhere, ends the run; a click in the pane is taken with its burst,
+    // one on the menu bar or the toolbar stays queued for it.
+    StopFlag = StopFlag || ClickEndsAndIsTaken() || UserWantsFastAbort();
     MicroPause(pause);
     K = (K % n) + 1;
   } while (!StopFlag);
-  while (MBMouseClicked()) BeAGoodCitizen(1);
+  WaitWhileButtonStillDown();
 
   Graphic_Scale = savedScale;
   MinStep = 1.0 / Graphic_Scale;

@@ -35,6 +35,7 @@
 #include "support/TestNames.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -597,14 +598,29 @@ const gui::PointWaitInput* gBlinkInput = nullptr;
 bool gBlinkInputSent = false;
 void BlinkSleeper(std::uint64_t microseconds) {
   gPointWaitNow += microseconds;
-  if (gPointWaitSleeps++ == 0) gBlinkInputSent = gui::QueuePointWaitInput(gui::GraphicsWindowDrawable(), *gBlinkInput);
+  if (gPointWaitSleeps++ == 0) {
+    if (gBlinkInput != nullptr) {
+      gBlinkInputSent = gui::QueuePointWaitInput(gui::GraphicsWindowDrawable(), *gBlinkInput);
+    } else {
+      // A quick click on the menu bar heading the queue.
+      while (EventQueueTakeHead() != kNoQueuedEvent) {
+      }
+      gBlinkInputSent = gui::QueueMenuBarClick(gui::GraphicsWindowDrawable());
+    }
+  }
   gPointWaitButtons = gPointWaitSleeps >= 200 && gPointWaitSleeps < 300 ? kMBButtonModifier : 0;
 }
 
 TEST_F(FractalPointWaitSeams, TheBlinkingOrbitEndsOnEveryInputOfAWaitForAPoint) {
   SetSleeperForTesting(&BlinkSleeper);
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
-  for (const gui::PointWaitInput& s : gui::kPointWaitInputs) {
+  // The last row: the quick click on the menu bar with nothing queued
+  // before it (the releases of the picking click taken), which the end of
+  // the command leaves queued for the bar too.
+  std::vector<gui::PointWaitInput> inputs(std::begin(gui::kPointWaitInputs), std::end(gui::kPointWaitInputs));
+  inputs.push_back({"a quick click on the menu bar, nothing before it", 0, 0, true});
+  for (const gui::PointWaitInput& s : inputs) {
+    const bool barClickAlone = &s == &inputs.back();
     SCOPED_TRACE(s.what);
     gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
     ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
@@ -618,7 +634,7 @@ TEST_F(FractalPointWaitSeams, TheBlinkingOrbitEndsOnEveryInputOfAWaitForAPoint) 
     ASSERT_TRUE(SendButtonAtForTesting(pane, true, 1, 0, fixed.H, fixed.V));
     ASSERT_TRUE(SendButtonAtForTesting(pane, false, 1, GDK_BUTTON1_MASK, fixed.H, fixed.V));
     gdk_display_sync(gdk_display_get_default());
-    gBlinkInput = &s;
+    gBlinkInput = barClickAlone ? nullptr : &s;
     gBlinkInputSent = false;
     gPointWaitButtons = 0;
     gPointWaitSleeps = 0;
@@ -632,6 +648,123 @@ TEST_F(FractalPointWaitSeams, TheBlinkingOrbitEndsOnEveryInputOfAWaitForAPoint) 
     RereadPolledInput();
     ASSERT_TRUE(gBlinkInputSent) << "the orbit did not blink";
     EXPECT_LT(gPointWaitSleeps, 200) << "the blinking did not end on the input";
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+  }
+}
+
+// The search for orbits of a period blinks each orbit it finds: a click
+// keeps it, a stop key declines it, whichever stop key it is (the ones of a
+// wait for a point, Shift-period and the keypad's point with Control too);
+// Delete ends the blinking and keeps the orbit, as a click does. With Caps
+// Lock on, a kept orbit ends the search, and a stop key, which stays queued,
+// declines every candidate after it: the search ends either way. The button
+// held from the 200th sleep on to the 300th ends a blinking that missed its
+// input.
+void OrbitSearchSleeper(std::uint64_t microseconds) {
+  BlinkSleeper(microseconds);
+  gPointWaitButtons |= kMBShiftLockModifier;
+}
+
+TEST_F(FractalPointWaitSeams, AStopKeyDeclinesTheBlinkingOrbitOfAPeriodSearchAndAClickKeepsIt) {
+  std::vector<gui::PointWaitInput> inputs(std::begin(gui::kPointWaitInputs), std::end(gui::kPointWaitInputs));
+  inputs.push_back({"Shift-period", GDK_period, GDK_SHIFT_MASK});
+  inputs.push_back({"Control and the keypad's decimal point", GDK_KP_Decimal, GDK_CONTROL_MASK});
+  SetSleeperForTesting(&OrbitSearchSleeper);
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
+  ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
+  for (const gui::PointWaitInput& s : inputs) {
+    SCOPED_TRACE(s.what);
+    gBlinkInput = &s;
+    gBlinkInputSent = false;
+    gPointWaitButtons = kMBShiftLockModifier;
+    gPointWaitSleeps = 0;
+    RereadPolledInput();
+    bool kept = false;
+    CheckForOrbitsOfPeriod(1, true, kept, false);
+    gPointWaitButtons = 0;
+    RereadPolledInput();
+    ASSERT_TRUE(gBlinkInputSent) << "no orbit blinked";
+    EXPECT_LT(gPointWaitSleeps, 200) << "the blinking did not end on the input";
+    const bool stopKey = s.keyval != 0 && s.keyval != GDK_Delete;
+    EXPECT_EQ(kept, !stopKey) << (stopKey ? "the stop key kept the orbit" : "the orbit was not kept");
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+  }
+}
+
+// The hit-count display of the Henon map runs until a click of button 1
+// or a stop key, as a spin does: each input of a wait for a point but Delete
+// (which only ends the speed-up message), queued as the display runs, ends
+// it; a click in the pane is the display's and is taken, a click on the menu
+// bar stays queued for the bar, also with nothing queued before it; a tap on
+// the toolbar's Pause field, also alone at the head of the queue, is no click
+// and the display goes on (here until the button held from the 200th sleep
+// on).
+TEST_F(FractalPointWaitSeams, TheHitCountDisplayEndsOnAClickOrAStopKeyAndTakesOnlyAClickInThePane) {
+  struct Row {
+    const gui::PointWaitInput* input;  // nullptr: one of the inputs below
+    const char* what;
+    bool barClickAlone = false;  // a quick click on the menu bar heads the queue
+    bool pauseTapAlone = false;  // a tap on the Pause field heads the queue
+  };
+  std::vector<Row> rows;
+  for (const gui::PointWaitInput& s : gui::kPointWaitInputs)
+    if (s.keyval != GDK_Delete) rows.push_back({&s, s.what});
+  rows.push_back({nullptr, "a quick click on the menu bar, nothing before it", true});
+  rows.push_back({nullptr, "a tap on Pause, nothing before it", false, true});
+  SetSleeperForTesting(&BlinkSleeper);
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
+  ChooseWithDelete(kCmdFractalsHenonMap, "Henon Map");
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_FALSE(UseHitCountColor);
+    // The sleeper queues the row's input at the first sleep of the command.
+    gBlinkInput = r.input;
+    gBlinkInputSent = false;
+    gPointWaitButtons = 0;
+    gPointWaitSleeps = 0;
+    RereadPolledInput();
+    const bool paneClick = r.input != nullptr && r.input->keyval == 0 && !r.input->onMenuBar;
+    int barCount = 0;
+    bool paneClickQueued = false;
+    {
+      const gui::MenuBarPresses barPresses(pane);
+      if (r.input == nullptr) {
+        // Queued before the command, with the queue emptied: the input
+        // heads it as the display runs.
+        while (EventQueueTakeHead() != kNoQueuedEvent) {
+        }
+        ASSERT_TRUE(r.barClickAlone ? gui::QueueMenuBarClick(pane) : gui::QueuePauseTap(pane));
+        gBlinkInput = nullptr;
+        gPointWaitSleeps = 1;
+      }
+      // The command as its menu item runs it; whether the click is still
+      // queued is read before the main loop gets the queue (the pane does
+      // not answer a press made during a command, the bar does).
+      XCommandBegins();
+      DoFractalActionMenuItems(kCmdActionUseHitCountColoration);
+      paneClickQueued = paneClick && gui::ClickPressQueued();
+      XCommandEnds();
+      while (gtk_events_pending()) gtk_main_iteration();
+      barCount = barPresses.Count();
+    }
+    gPointWaitButtons = 0;
+    RereadPolledInput();
+    EXPECT_FALSE(UseHitCountColor) << "the display did not end";
+    if (r.input != nullptr) {
+      ASSERT_TRUE(gBlinkInputSent) << "the display did not sleep";
+    }
+    const bool onBar = r.barClickAlone || (r.input != nullptr && r.input->onMenuBar);
+    if (r.pauseTapAlone) {
+      EXPECT_GE(gPointWaitSleeps, 200) << "the tap on Pause ended the display";
+    } else {
+      EXPECT_LT(gPointWaitSleeps, 200) << "the display did not end on the input";
+    }
+    EXPECT_EQ(barCount, onBar ? 1 : 0) << "the click on the bar did not reach it";
+    EXPECT_FALSE(paneClickQueued) << "the click in the pane was left queued";
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }
   }

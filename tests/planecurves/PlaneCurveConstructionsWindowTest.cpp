@@ -27,6 +27,8 @@
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/PointWaitInput.h"
+#include "support/PointerInput.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 #include "PlaneCurveWindowFixture.h"
@@ -578,6 +580,54 @@ TEST_F(CurveConstructions, ProjectionToTheAxesRunsUntilEscape) {
   const gui::Snapshot buffered = Buffer();
   EXPECT_EQ(Count(buffered, kMagenta), 0);
   EXPECT_GT(Count(buffered, gui::kBlack), 500);
+}
+
+// The running point of the projection stops on each input of a wait for a
+// point but Delete, queued as it runs (at its first frame): a stop key, a
+// quick click in the pane behind the releases of two keys, behind a
+// right-button click or behind a tap on the toolbar's Pause field (which is
+// no click), and a quick click on the menu bar. A click in the pane is the
+// run's and is taken; the click on the bar stays queued for the bar. The
+// button held at the 40th frame ends a run that missed its input.
+TEST_F(CurveConstructions, ProjectionToTheAxesStopsOnEveryInputOfAWaitForAPoint) {
+  ChooseStopped(Ellipse, "Ellipse");
+  UseScriptedModifiers();
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  for (const gui::PointWaitInput& s : gui::kPointWaitInputs) {
+    if (s.keyval == GDK_Delete) continue;
+    SCOPED_TRACE(s.what);
+    gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 3, ScreenHeight / 3);
+    gSamples.clear();
+    bool sent = false;
+    gSampleHook = [&](std::size_t n) {
+      if (n == 1) sent = gui::QueuePointWaitInput(pane, s);
+      if (n == 40) gButtonReads = 5;
+    };
+    const bool paneClick = s.keyval == 0 && !s.onMenuBar;
+    bool paneClickQueued = false;
+    int barCount = 0;
+    {
+      const gui::MenuBarPresses barPresses(pane);
+      // The run as its menu item starts it; whether the click is still
+      // queued is read before the main loop gets the queue (the pane does
+      // not answer a press made during a command, the bar does).
+      MorphingSelector = 0;
+      SetDecorationFrameObserverForTesting(&ObserveSample);
+      XCommandBegins();
+      ProjectTo_X_Y_Axes(MyPlaneCurve, 1);
+      paneClickQueued = paneClick && gui::ClickPressQueued();
+      XCommandEnds();
+      SetDecorationFrameObserverForTesting(nullptr);
+      while (gtk_events_pending()) gtk_main_iteration();
+      barCount = barPresses.Count();
+    }
+    gSampleHook = nullptr;
+    ASSERT_TRUE(sent);
+    EXPECT_LT(gSamples.size(), 40u) << "the run did not stop on the input";
+    EXPECT_FALSE(paneClickQueued) << "the click in the pane was left queued";
+    EXPECT_EQ(barCount, s.onMenuBar ? 1 : 0) << "the click on the bar did not reach it";
+    gui::DropQueuedInput();
+  }
 }
 
 // Single frames: MorphingSelector 2 shows sample TResolution div 3, 1 the

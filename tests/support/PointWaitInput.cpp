@@ -74,6 +74,14 @@ bool QueuePauseTap(GdkDrawable* pane) {
          SendButtonAtForTesting(pane, false, 1, GDK_BUTTON1_MASK, kPauseH, PauseV());
 }
 
+bool QueueMenuBarClick(GdkDrawable* pane) {
+  GdkDrawable* bar = MenuBarOf(pane);
+  const bool sent = bar != nullptr && SendButtonForTesting(bar, true, 1, 0) &&
+                    SendButtonForTesting(bar, false, 1, GDK_BUTTON1_MASK);
+  gdk_display_sync(gdk_display_get_default());
+  return sent;
+}
+
 MenuBarPresses::MenuBarPresses(GdkDrawable* pane) : bar_(MenuBarWidgetOf(pane)) {
   if (bar_ != nullptr)
     handler_ = g_signal_connect(bar_, "button-press-event", G_CALLBACK(&CountPress), &count_);

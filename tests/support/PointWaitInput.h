@@ -45,6 +45,11 @@ bool QueuePointWaitInput(GdkDrawable* pane, const PointWaitInput& input);
 // could not be sent.
 bool QueuePauseTap(GdkDrawable* pane);
 
+// Queues a quick click (press and release) of button 1 on the menu bar of the
+// pane's window with nothing queued before it, so that it heads the queue.
+// False when an event could not be sent.
+bool QueueMenuBarClick(GdkDrawable* pane);
+
 // A press of mouse button 1 waits in the queue, wherever it lies, but on the
 // toolbar's Pause field (a tap there stays queued, and is no click): after a
 // quick click in the pane, false when the wait took it as its point; after
