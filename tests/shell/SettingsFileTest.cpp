@@ -34,6 +34,7 @@
 #include "toolbox/ColorModel.h"
 #include "toolbox/Files.h"
 #include "toolbox/Windows.h"
+#include "support/ActionMenuItems.h"
 #include "support/GuiFixture.h"
 #include "support/DialogInput.h"
 #include "support/MenuWidgets.h"
@@ -2129,10 +2130,7 @@ TEST_F(SettingsFiles, AnIntegratorNoLineHoldsOpensAsRungeKuttaWithItsCheckMark) 
   gui::VirtualTime clock(1000);
   Choose(kCmdODE2D_1stOrder, "ODE(2D) 1st Order");
   Choose(HarmonicOscill2D1stOrder, "Harmonic Oscillator (1st Order)");
-  auto checked = [](std::int32_t id) {
-    GtkWidget* item = gui::MenuItemWidget(id);
-    return item != nullptr && GTK_IS_CHECK_MENU_ITEM(item) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item));
-  };
+  using action_items::Checked;
   Choose(kCmdActionUseRungeKutta2D, "Use Runge-Kutta2D");
   gui::PumpEvents();
   const gui::Snapshot rungeKutta = Pane();
@@ -2140,17 +2138,17 @@ TEST_F(SettingsFiles, AnIntegratorNoLineHoldsOpensAsRungeKuttaWithItsCheckMark) 
   ASSERT_GT(rungeKutta.CountDifferent(back, {0, 0, rungeKutta.Width(), rungeKutta.Height()}), 1000) << "nothing drawn";
   Choose(kCmdActionUseEulerMethod, "Use Euler Method");
   gui::PumpEvents();
-  ASSERT_TRUE(checked(kCmdActionUseEulerMethod));
+  ASSERT_TRUE(Checked(kCmdActionUseEulerMethod));
   EXPECT_GT(DifferingPixels(rungeKutta, Pane()), 100) << "the Euler steps draw their own orbit";
   SaveThroughMenu("euler.stng");
   OpenThroughMenu("euler.stng");
   gui::PumpEvents();
   EXPECT_EQ(DifferingPixels(rungeKutta, Pane()), 0) << "the orbit of the Runge-Kutta steps";
   EXPECT_EQ(ODEMethod, 4);
-  EXPECT_TRUE(checked(kCmdActionUseRungeKutta2D));
+  EXPECT_TRUE(Checked(kCmdActionUseRungeKutta2D));
   for (std::int32_t id : {kCmdActionUseEulerMethod, kCmdActionUseMidpointTangent, kCmdActionUseTaylor2ndOrder,
                           kCmdActionUseMidpointTaylor2})
-    EXPECT_FALSE(checked(id)) << id;
+    EXPECT_FALSE(Checked(id)) << id;
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
@@ -2163,10 +2161,7 @@ TEST_F(SettingsFiles, ADemoModeOrbitOpensAsThePlainOrbitWithTheModeOff) {
   gui::VirtualTime clock(1000);
   Choose(kCmdODE2D_1stOrder, "ODE(2D) 1st Order");
   Choose(HarmonicOscill2D1stOrder, "Harmonic Oscillator (1st Order)");
-  auto checked = [](std::int32_t id) {
-    GtkWidget* item = gui::MenuItemWidget(id);
-    return item != nullptr && GTK_IS_CHECK_MENU_ITEM(item) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item));
-  };
+  using action_items::Checked;
   auto demoPixels = [](const gui::Snapshot& s) {
     auto colour = [](const RGBColor& c) -> gui::Colour {
       return (static_cast<gui::Colour>(c.Red >> 8) << 16) | (static_cast<gui::Colour>(c.Green >> 8) << 8) |
@@ -2183,7 +2178,7 @@ TEST_F(SettingsFiles, ADemoModeOrbitOpensAsThePlainOrbitWithTheModeOff) {
   ASSERT_EQ(demoPixels(Pane()), 0) << "the plain orbit has none of the demo's colours";
   Choose(kCmdActionTurnDemoModeOn, "Turn demo mode ON");
   gui::PumpEvents();
-  ASSERT_TRUE(checked(kCmdActionTurnDemoModeOn));
+  ASSERT_TRUE(Checked(kCmdActionTurnDemoModeOn));
   EXPECT_GT(demoPixels(Pane()), 50) << "the item draws the accuracy pictures";
   const double step = StepSize, span = TimeSpan;
   SaveThroughMenu("demo.stng");
@@ -2191,7 +2186,7 @@ TEST_F(SettingsFiles, ADemoModeOrbitOpensAsThePlainOrbitWithTheModeOff) {
   gui::PumpEvents();
   const gui::Snapshot opened = Pane();
   EXPECT_FALSE(ODEDemoMode);
-  EXPECT_FALSE(checked(kCmdActionTurnDemoModeOn));
+  EXPECT_FALSE(Checked(kCmdActionTurnDemoModeOn));
   EXPECT_EQ(demoPixels(opened), 0) << "the plain orbit";
   EXPECT_GT(opened.CountDifferent(opened.At(2, 2), {0, 0, opened.Width(), opened.Height()}), 1000) << "nothing drawn";
   EXPECT_EQ(StepSize, step);
