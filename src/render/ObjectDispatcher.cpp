@@ -196,6 +196,9 @@ void DrawTheWave() {
 
 std::int32_t RoundedEE() { return MyRound(EE); }
 
+// The cube fill's last stage: round(ee), at most 5.
+std::int32_t CubeFillLastStage() { return std::min<std::int32_t>(RoundedEE(), 5); }
+
 // The dragon curve its drawing shows: from the two-point generator by roofs
 // in a morph's two-step construction (Choose012 1 or 2), otherwise from the
 // four-point one by turns (each generation shown while Choose012 is 0),
@@ -301,7 +304,7 @@ void DrawTheFractal() {
       // still lengthens the curve. The generator always shows, as the other
       // refined curves' first generation: an abort ends the stages after it.
       const std::int32_t toReach = std::exchange(FractalCurveLengthToReach, 0);
-      const std::int32_t last = std::min<std::int32_t>(RoundedEE(), 5);
+      const std::int32_t last = CubeFillLastStage();
       const auto more = [&](std::int32_t i) { return toReach > 0 ? TResolution < toReach : i < last; };
       bool keepOn = true;
       for (std::int32_t i = 0; keepOn; ++i) {
@@ -725,7 +728,7 @@ void BuildFractalCurveUndrawn() {
       break;
     case kCmdFractalsHilbertCubeFillCurve:
       // The last stage its drawing shows.
-      MakeCubeFillStage(static_cast<std::int16_t>(std::min<std::int32_t>(RoundedEE(), 5)));
+      MakeCubeFillStage(static_cast<std::int16_t>(CubeFillLastStage()));
       DestroyCubeFill();
       break;
     case kCmdFractalsDragonCurve: MakeDragonCurve(); break;
