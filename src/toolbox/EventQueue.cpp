@@ -378,12 +378,16 @@ bool EventQueueLatestButtonTime(unsigned& time) {
   return true;
 }
 
-bool EventQueueLatestPress(ButtonPressMark& press) {
-  GdkEvent* latest = LatestQueued(&IsButton1Press);
-  if (latest == nullptr) return false;
-  press = MarkOf(latest);
-  gdk_event_free(latest);
-  return true;
+std::vector<ButtonPressMark> EventQueueQueuedPresses() {
+  std::vector<ButtonPressMark> presses;
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return presses;
+  gdk_display_sync(display);
+  std::vector<GdkEvent*> events = DrainQueue(display);
+  for (const GdkEvent* e : events)
+    if (IsButton1Press(e)) presses.push_back(MarkOf(e));
+  RefillQueue(display, events, events.size());
+  return presses;
 }
 
 // ---- Test seams ----
@@ -435,14 +439,19 @@ bool SendButtonForTesting(_GdkDrawable* window, bool press, unsigned button, uns
   return SendButtonAtForTesting(window, press, button, state, 1, 1);
 }
 
-bool SendButtonAtForTesting(_GdkDrawable* window, bool press, unsigned button, unsigned state, int x, int y) {
+unsigned ServerTimeForTesting(_GdkDrawable* window) {
+  return static_cast<unsigned>(gdk_x11_get_server_time(GDK_WINDOW(window)));
+}
+
+bool SendButtonAtForTesting(_GdkDrawable* window, bool press, unsigned button, unsigned state, int x, int y,
+                            unsigned time) {
   XButtonEvent xev{};
   xev.type = press ? ButtonPress : ButtonRelease;
   xev.display = GDK_WINDOW_XDISPLAY(window);
   xev.window = GDK_WINDOW_XID(window);
   xev.root = GDK_WINDOW_XID(gdk_get_default_root_window());
   xev.subwindow = 0;
-  xev.time = CurrentTime;
+  xev.time = time;
   xev.x = x;
   xev.y = y;
   xev.x_root = xev.y_root = 1;

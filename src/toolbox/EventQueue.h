@@ -16,6 +16,8 @@
 // and every other window event stays queued, in its order.
 #pragma once
 
+#include <vector>
+
 // Result of EventQueueHeadType/EventQueueTakeHead on an empty queue (or when
 // no display is open).
 constexpr int kNoQueuedEvent = -100;
@@ -111,9 +113,9 @@ void EventQueueForgetReportedStopKey();
 // (after the X server has sent everything it holds); false when none is
 // queued. Removes no input event.
 bool EventQueueLatestButtonTime(unsigned& time);
-// The latest press of mouse button 1 of its own (not a double- or
-// triple-click event) queued now, the same way; false when none is queued.
-bool EventQueueLatestPress(ButtonPressMark& press);
+// The presses of mouse button 1 of their own (not double- or triple-click
+// events) queued now, the same way, in the order of the queue.
+std::vector<ButtonPressMark> EventQueueQueuedPresses();
 
 // Test seams: send a key press or a button press/release to a GDK window
 // through the X server, as the user's input would arrive, without moving the
@@ -123,5 +125,9 @@ bool SendKeyPressForTesting(_GdkDrawable* window, unsigned keyval, unsigned stat
 // A key press or release; state is the modifier state the event carries.
 bool SendKeyForTesting(_GdkDrawable* window, bool press, unsigned keyval, unsigned state);
 bool SendButtonForTesting(_GdkDrawable* window, bool press, unsigned button, unsigned state);
-// The same at the place (x, y) of the window.
-bool SendButtonAtForTesting(_GdkDrawable* window, bool press, unsigned button, unsigned state, int x, int y);
+// The same at the place (x, y) of the window; time is the X server time the
+// event carries (0, the default, stands for none).
+bool SendButtonAtForTesting(_GdkDrawable* window, bool press, unsigned button, unsigned state, int x, int y,
+                            unsigned time = 0);
+// The X server's time now (a round trip to the server).
+unsigned ServerTimeForTesting(_GdkDrawable* window);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "toolbox/Controls.h"
 #include "toolbox/EventQueue.h"
@@ -670,10 +671,19 @@ int gCommandDepth = 0;
 // The X server time of the last button event queued when a command ended.
 bool gCommandPressesSeen = false;
 unsigned gLastCommandPressTime = 0;
+// The presses of button 1 still queued when the last command ended: its own,
+// handed on by the main loop. A press of the same millisecond as the last
+// command's latest button event is one of them only if it was queued then
+// (fast input, XTEST's, gives a release and the next click's press one time).
+std::vector<ButtonPressMark> gQueuedCommandPresses;
 // The last press of the burst (a double or triple click) that the last
 // command's presses began, when they began one.
 bool gBurstOpen = false;
 ButtonPressMark gBurstPress;
+
+bool SamePress(const ButtonPressMark& a, const ButtonPressMark& b) {
+  return a.Time == b.Time && a.Window == b.Window && a.X == b.X && a.Y == b.Y;
+}
 }  // namespace
 
 void XCommandBegins() {
@@ -711,11 +721,12 @@ void XCommandEnds() {
   // began a command of the content's own (a drag) begins no such burst.
   gBurstOpen = false;
   const auto burst = [](const ButtonPressMark& press) {
-    if (!gBurstOpen || static_cast<int>(press.Time - gBurstPress.Time) > 0) gBurstPress = press;
+    if (!gBurstOpen || static_cast<int>(press.Time - gBurstPress.Time) >= 0) gBurstPress = press;
     gBurstOpen = true;
   };
+  gQueuedCommandPresses = EventQueueQueuedPresses();
+  for (const ButtonPressMark& queued : gQueuedCommandPresses) burst(queued);
   ButtonPressMark press;
-  if (EventQueueLatestPress(press)) burst(press);
   if (EventQueueLastTakenPress(press)) {
     note(press.Time);
     burst(press);
@@ -727,11 +738,14 @@ bool XCommandRuns() { return gCommandDepth > 0; }
 bool XPressBelongsToACommand(unsigned time, const void* window, double x, double y) {
   if (gCommandDepth > 0) return true;
   if (!gCommandPressesSeen) return false;
-  if (static_cast<int>(time - gLastCommandPressTime) <= 0) return true;
+  const ButtonPressMark press{time, window, x, y};
+  if (static_cast<int>(time - gLastCommandPressTime) < 0) return true;
+  if (std::any_of(gQueuedCommandPresses.begin(), gQueuedCommandPresses.end(),
+                  [&press](const ButtonPressMark& queued) { return SamePress(queued, press); }))
+    return true;
   // A later press of a double or triple click whose first press was a
   // command's: in the same window, within the double-click time and distance
   // of the press before it. A press farther away is a click of its own.
-  const ButtonPressMark press{time, window, x, y};
   if (!gBurstOpen || !EventQueueSameBurst(gBurstPress, press)) return false;
   gBurstPress = press;
   return true;

@@ -225,4 +225,39 @@ TEST_F(TapBursts, AfterABurstTheFirstTapOnAMenuTitleOpensItsMenu) {
   }
 }
 
+// Presses given within one millisecond (XTEST's, as fast as the server takes
+// them) carry one server time. A command ended in the millisecond of its last
+// press: a press of that time still queued then is the command's, a press of
+// that time given after it is a click of its own. Presses sent here all carry
+// the server's time at the start.
+TEST_F(TapBursts, APressOfTheCommandsLastMillisecondIsItsOnlyWhenQueuedDuringIt) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Torus, "Torus");
+  gui::PumpEvents();
+  gui::DropQueuedInput();
+  _GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  const unsigned now = ServerTimeForTesting(pane);
+  const auto press = [pane, now](int h) {
+    ASSERT_TRUE(SendButtonAtForTesting(pane, true, 1, 0, h, kTapV, now));
+    ASSERT_TRUE(SendButtonAtForTesting(pane, false, 1, GDK_BUTTON1_MASK, h, kTapV, now));
+  };
+  XCommandBegins();
+  press(kTapH);
+  ASSERT_TRUE(EventQueueTakeButtonPress()) << "the command's click was not queued";
+  press(kTapH + 40);
+  XCommandEnds();
+  {
+    const PassedOverPresses passedOver;
+    gui::PumpEvents();
+    EXPECT_EQ(passedOver.Count(), 1) << "a press queued during the command was taken as a click of its own";
+  }
+  for (const int h : {kTapH + 80, kTapH + 120}) {
+    SCOPED_TRACE("a click after the command at " + std::to_string(h));
+    const PassedOverPresses passedOver;
+    press(h);
+    gui::PumpEvents();
+    EXPECT_EQ(passedOver.Count(), 0) << "a click after the command, in its last millisecond, was passed over";
+  }
+}
+
 }  // namespace
