@@ -355,7 +355,7 @@ void GrowJuliaSetGeneration(std::int32_t I) {
   for (std::int32_t s = 0; s < steps; ++s) {
     PruneJuliaSet(2.0, 2);
     IterateJuliaSetAlgorithm(LeftArrowFlag);
-    if (UserWantsSlowAbort() || EscapeIsPressed()) break;
+    if (UserWantsSlowAbort() || StopKeyPending()) break;
   }
 }
 

@@ -776,6 +776,8 @@ void DoFilmstripAnimation(std::int16_t kind) {
         UpdateTheParameters(static_cast<std::int16_t>(i));
         SaveParameters();
       } else if (escape || EscapeIsPressed()) {
+        // Escape alone keeps the parameters of the frame reached: the other
+        // stop keys and a click go back to those from before the recording.
         UpdateTheParameters(static_cast<std::int16_t>(i));
         SaveParameters();
       }

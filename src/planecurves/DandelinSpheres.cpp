@@ -323,7 +323,9 @@ void DrawDandelinSpheres() {
     IfSpaceBarIsPressedThenFreezeAction();
     if (UserWantsAbort() || AnimationInProgress || Rotate_Translate_Dolly_Mode) break;
   }
-  if (!EscapeIsPressed()) dl.Angle = 3.3161255787892334;
+  // A stop key (Escape, Control-period and the others) leaves the point where
+  // it stopped; a click takes it back to its start.
+  if (!StopKeyPending()) dl.Angle = 3.3161255787892334;
   dl.Frame();
 
   OX = savedOX;

@@ -306,7 +306,8 @@ void CreateGeneralizedCycloid() {
       IfSpaceBarIsPressedThenFreezeAction();
       if (UserWantsAbort() || DecorationStopsAtFirstFrame) {
         StopPlaneCurveAnimation = true;
-        if (EscapeIsPressed()) {
+        // A stop key (Escape, Control-period and the others) stops at once.
+        if (StopKeyPending()) {
           SetGWorldOnScreenWorld();
           if (XGraphicsWindow != nullptr) XGraphicsWindow->XInitCursor();
           return;

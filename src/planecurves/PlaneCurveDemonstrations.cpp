@@ -908,7 +908,7 @@ void DrawSpecialDecoration(PlaneCurvePtr aPlaneCurve, std::int16_t Repeat, std::
       IfSpaceBarIsPressedThenFreezeAction();
     } while (now - begin <= pause && !ended.Wanted());
     leave = (f.I == f.Resolution - 1 && !f.RollingFlag) || StopPlaneCurveAnimation || AnimationInProgress ||
-            EscapeIsPressed() || WantsAnimationAsMovie;
+            StopKeyPending() || WantsAnimationAsMovie;
   } while (!leave);
 
   if (WantsAnimationAsMovie || StopPlaneCurveAnimation) return;
@@ -1075,9 +1075,10 @@ void PostProcessParabola() {
   CreateCurveParameterArray(resolution, TMin, TMax);
   CreatePlaneCurveArray(resolution, MyPlaneCurve);
   JustDrawMyPlaneCurve();
-  // The normals are left out where Escape or Delete stopped the rays, and
-  // where the rays stop at their first frame as Escape stops them.
-  if (!(EscapeIsPressed() || DeleteIsPressed() || DecorationStopsAtFirstFrame)) ShowParabolaConcurrentNormals(MyGreen);
+  // The normals are left out where a stop key (Escape, Control-period and the
+  // others) or Delete stopped the rays, and where the rays stop at their first
+  // frame as a stop key stops them.
+  if (!(StopKeyPending() || DeleteIsPressed() || DecorationStopsAtFirstFrame)) ShowParabolaConcurrentNormals(MyGreen);
   SetGWorldOnScreenWorld();
   CopyUpdateBitsToScreen();
 }

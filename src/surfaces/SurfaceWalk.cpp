@@ -86,6 +86,8 @@ void DrawGeodesicCoordinates(std::int16_t I, std::int16_t J, std::int16_t info) 
 
 // Draws the decoration at (I, J), shows it for 60 ms and, unless Escape is
 // pending, takes it away again by restoring the picture with the square.
+// Escape is no stop here (the walk lasts while the button is held): pressed
+// during the walk, it keeps the decorations on the screen as a trail.
 void BlinkGridPoint(const Walk& w, std::int16_t I, std::int16_t J) {
   SavedDotSize = DotSize;
   std::int16_t digit = 0;

@@ -1,12 +1,14 @@
 // The Julia set of z^2 - c through File > Save and Open Settings: the state a
 // construction leaves, also one the user ended early, opens as itself and
 // saves again to the same file; Escape and Ctrl+'.' end an open's
-// construction as they end the menu's; and an open with Escape waiting ends
-// its pauses at once. The waits take no real time here: a wait is measured
+// construction as they end the menu's; a stop key pressed while a generation
+// takes its steps ends the construction there, whichever stop key it is; and
+// an open with Escape waiting ends its pauses at once. The waits take no real time here: a wait is measured
 // by the readings of the program's clock it takes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -20,6 +22,7 @@
 #include "support/DialogInput.h"
 #include "support/FractalsCategoryFixture.h"
 #include "support/SettingsThroughMenu.h"
+#include "support/StopKeys.h"
 #include "support/TextLines.h"
 #include "support/VirtualTime.h"
 #include "toolbox/Polling.h"
@@ -126,6 +129,52 @@ TEST_P(JuliaOpenAbort, EndsTheOpenedConstructionAsTheMenusAndTheFileStillOpensAs
 
 INSTANTIATE_TEST_SUITE_P(Keys, JuliaOpenAbort, testing::ValuesIn(kAbortKeys),
                          [](const testing::TestParamInfo<AbortKey>& info) { return std::string(info.param.name); });
+
+// A poll clock of a microsecond a reading (the polls read the input once in
+// a thousand, nothing else being pressed meanwhile) that queues the stop key gKeyInAStep as the curve first reaches
+// kKeyAtCurveLength points, once the construction has begun from its short
+// start curve: between two steps of a generation that takes several.
+constexpr std::int32_t kKeyAtCurveLength = 12000;
+const gui::StopKey* gKeyInAStep = nullptr;
+bool gStartCurveSeen = false;
+std::uint64_t gStepPollNow = 0;
+std::uint64_t KeyInAStepPollClock() {
+  if (TResolution < 100) gStartCurveSeen = true;
+  if (gKeyInAStep != nullptr && gStartCurveSeen && TResolution >= kKeyAtCurveLength) {
+    SendKeyPressForTesting(gui::GraphicsWindowDrawable(), gKeyInAStep->keyval, gKeyInAStep->state);
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    gKeyInAStep = nullptr;
+  }
+  return ++gStepPollNow;
+}
+
+TEST_F(JuliaSettings, AStopKeyBetweenTheStepsOfAGenerationEndsItThereAsEscapeDoes) {
+  std::optional<std::int32_t> byEscape;
+  std::optional<gui::Snapshot> escapePane;
+  for (const gui::StopKey& key : gui::kStopKeys) {
+    SCOPED_TRACE(key.what);
+    gui::DropQueuedInput();
+    gKeyInAStep = &key;
+    gStartCurveSeen = false;
+    {
+      const gui::VirtualTime time(1000);
+      SetPollClockForTesting(&KeyInAStepPollClock);
+      Choose(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c");
+    }
+    gui::DropQueuedInput();
+    EXPECT_EQ(gKeyInAStep, nullptr) << "the construction ended before the key came";
+    gKeyInAStep = nullptr;
+    const gui::Snapshot pane = Pane();
+    if (!byEscape) {
+      byEscape = TResolution;
+      escapePane = pane;
+      continue;
+    }
+    EXPECT_EQ(TResolution, *byEscape) << "another curve than Escape's";
+    EXPECT_EQ(CountDiffering(pane, *escapePane), 0) << "another picture than Escape's";
+  }
+}
 
 TEST_F(JuliaSettings, AnOpenWithEscapeWaitingEndsEveryPauseAtOnce) {
   ChooseEndedAfterTheFirstGeneration();

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/StopKeys.h"
 #include "toolbox/ColorModel.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
@@ -39,11 +41,13 @@ void CentrePointer(Point& where) {
 }
 
 // The Dandelin view's frames as its animation draws them: after the fifth a
-// click (button 1 held) or an Escape press arrives, read by the next poll.
+// click (button 1 held) or a stop key's press (gStopKey) arrives, read by the
+// next poll.
 constexpr int kFramesBeforeInput = 5;
 int gFrames = 0;
 std::int32_t gLastDegrees = 0;
 bool gEscapeSent = false;
+gui::StopKey gStopKey = gui::kStopKeys[0];
 void CountFrame(std::int32_t degrees) {
   ++gFrames;
   gLastDegrees = degrees;
@@ -53,7 +57,7 @@ std::uint32_t ClickAfterFrames() { return gFrames >= kFramesBeforeInput ? kMBBut
 std::uint32_t NothingHeld() { return 0; }
 void EscapeAfterFrames(std::int32_t degrees) {
   if (gFrames + 1 == kFramesBeforeInput) {
-    gEscapeSent = SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0);
+    gEscapeSent = SendKeyPressForTesting(gui::GraphicsWindowDrawable(), gStopKey.keyval, gStopKey.state);
     gdk_display_sync(gdk_display_get_default());
   }
   CountFrame(degrees);
@@ -392,9 +396,10 @@ TEST_F(ConeAndPlane, APlaneCuttingBothNappesIsToldAndStillEndsOnEscape) {
 
 // ------------------------------------------------------------------ pictures
 
-// A click after some frames brings P back to its start; Escape leaves it
-// where the animation stopped, in the frame after which the key came.
-TEST_F(ConeAndPlane, AClickEndsWithPAtTheStartAndEscapeWhereItStopped) {
+// A click after some frames brings P back to its start; a stop key (Escape,
+// Control-period or another) leaves it where the animation stopped, in the
+// frame after which the key came.
+TEST_F(ConeAndPlane, AClickEndsWithPAtTheStartAndAStopKeyWhereItStopped) {
   DandelinEndedByClick();
   const gui::Snapshot start = PaneBelowMenuStrip();
   gFrames = 0;
@@ -405,16 +410,30 @@ TEST_F(ConeAndPlane, AClickEndsWithPAtTheStartAndEscapeWhereItStopped) {
   EXPECT_EQ(gFrames, kFramesBeforeInput);
   EXPECT_EQ(CountDiffering(start, PaneBelowMenuStrip()), 0);
   SetModifierSourceForTesting(&NothingHeld);
-  gFrames = 0;
-  gEscapeSent = false;
-  SetDandelinFrameObserverForTesting(&EscapeAfterFrames);
-  RereadPolledInput();
-  DrawDandelinSpheres();
-  EXPECT_TRUE(gEscapeSent);
-  EXPECT_EQ(gFrames, kFramesBeforeInput);
-  EXPECT_EQ(gLastDegrees, 190 + kFramesBeforeInput - 1);
-  EXPECT_GT(CountDiffering(start, PaneBelowMenuStrip()), 20);
-  EXPECT_EQ(AA, 30);
+  std::optional<gui::Snapshot> byEscape;
+  for (const gui::StopKey& key : gui::kStopKeys) {
+    SCOPED_TRACE(key.what);
+    gStopKey = key;
+    gFrames = 0;
+    gEscapeSent = false;
+    SetDandelinFrameObserverForTesting(&EscapeAfterFrames);
+    RereadPolledInput();
+    DrawDandelinSpheres();
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+    EXPECT_TRUE(gEscapeSent);
+    EXPECT_EQ(gFrames, kFramesBeforeInput);
+    EXPECT_EQ(gLastDegrees, 190 + kFramesBeforeInput - 1);
+    const gui::Snapshot stopped = PaneBelowMenuStrip();
+    EXPECT_GT(CountDiffering(start, stopped), 20) << "P taken back to its start";
+    if (byEscape)
+      EXPECT_EQ(CountDiffering(*byEscape, stopped), 0) << "another picture than Escape's";
+    else
+      byEscape = stopped;
+    EXPECT_EQ(AA, 30);
+  }
+  gStopKey = gui::kStopKeys[0];
 }
 
 TEST_F(ConeAndPlane, TheMenuItemDrawsTheIntersectionAndTheSwitchesChangeThePicture) {

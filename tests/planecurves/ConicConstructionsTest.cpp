@@ -30,6 +30,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/PointWaitInput.h"
+#include "support/StopKeys.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
@@ -122,6 +123,8 @@ std::vector<std::int32_t> gFrames;
 std::size_t gGrabAt1 = 0, gGrabAt2 = 0, gEscapeAt = 0, gButtonAt = 0;
 gui::Snapshot gGrab1, gGrab2;
 bool gButtonDown = false;
+// The key queued at gEscapeAt.
+gui::StopKey gStopKey = gui::kStopKeys[0];
 
 gui::Snapshot Pane() {
   XGPort->XFlushPendingDrawing();
@@ -139,7 +142,7 @@ void Record(std::int32_t I) {
   const std::size_t n = gFrames.size();
   if (n == gGrabAt1) gGrab1 = Pane();
   if (n == gGrabAt2) gGrab2 = Pane();
-  if (n == gEscapeAt) gui::QueueEscape();
+  if (n == gEscapeAt) gui::QueueStopKey(gStopKey);
   if (n == gButtonAt) {
     gButtonDown = true;
     SetModifierSourceForTesting(&ButtonWhileDown);
@@ -174,6 +177,7 @@ class ConicConstructions : public MenuChoiceTest {
     TheBackground = WhiteBackground;
     gFrames.clear();
     gGrabAt1 = gGrabAt2 = gEscapeAt = gButtonAt = 0;
+    gStopKey = gui::kStopKeys[0];
     gButtonDown = false;
     gui::DropQueuedInput();
     Choose(kCmdCategoryPlaneCurves, "Plane Curves");
@@ -342,18 +346,23 @@ TEST_F(ConicConstructions, SlowMotionPausesEachFrame) {
 }
 
 // "Parabola": the rays run until a click; then the curve is drawn again with
-// its green concurrent normals. With Escape pending at that moment the
-// normals are left out.
-TEST_F(ConicConstructions, ParabolaShowsItsConcurrentNormalsUnlessStoppedWithEscape) {
+// its green concurrent normals. With a stop key pending at that moment
+// (Escape or any other) the normals are left out.
+TEST_F(ConicConstructions, ParabolaShowsItsConcurrentNormalsUnlessStoppedWithAStopKey) {
   UseFastClock();
-  for (bool escape : {false, true}) {
-    SCOPED_TRACE(escape ? "Escape" : "click");
+  std::vector<const gui::StopKey*> stops{nullptr};  // nullptr: a click
+  for (const gui::StopKey& key : gui::kStopKeys) stops.push_back(&key);
+  for (const gui::StopKey* key : stops) {
+    const bool byKey = key != nullptr;
+    SCOPED_TRACE(byKey ? key->what : "click");
     gFrames.clear();
     gButtonDown = false;
-    if (escape)
+    if (byKey) {
+      gStopKey = *key;
       gEscapeAt = 5;
-    else
+    } else {
       gButtonAt = 5;
+    }
     SetDecorationFrameObserverForTesting(&Record);
     Choose(2503, "Parabola");
     SetDecorationFrameObserverForTesting(nullptr);
@@ -368,8 +377,8 @@ TEST_F(ConicConstructions, ParabolaShowsItsConcurrentNormalsUnlessStoppedWithEsc
     const double t = 4;
     const Point2D F{t * t / (4 * AA), t}, N = ParabolaUnitNormalAt(t);
     const Point2D along{F.X + 3 * N.X, F.Y + 3 * N.Y};
-    if (escape) {
-      EXPECT_EQ(Count(s, kGreen), 0);
+    if (byKey) {
+      EXPECT_EQ(Count(s, kGreen), 0) << "the normals drawn after the stop key";
     } else {
       EXPECT_TRUE(Near(s, along, kGreen));
       EXPECT_GT(Count(s, kGreen), 2000);

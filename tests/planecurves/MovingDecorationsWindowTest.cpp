@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "files/Animation.h"
@@ -25,6 +26,7 @@
 #include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/StopKeys.h"
 #include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
@@ -137,6 +139,60 @@ TEST_F(MovingDecorations, EscapeEndsTheLongestDelayAfterTheFirstFrame) {
   // The first frame, drawn again as the run stops.
   EXPECT_EQ(frames, (std::vector<std::int32_t>{1, 1}));
   EXPECT_LT(gui::gCountingClockReadings, 50u);
+}
+
+// The polls' clock stands still within a frame and moves on at each frame's
+// construction, so that the polls read the input once a frame. In the first
+// frame, the stop key gLateKey comes just after that reading: as a key comes
+// between two readings of the polls.
+std::uint64_t gFramePollNow = 0;
+int gPollsInFrame = 0;
+const gui::StopKey* gLateKey = nullptr;
+std::uint64_t FramePollClock() {
+  if (++gPollsInFrame == 2 && gSamples.size() == 1 && gLateKey != nullptr) {
+    SendKeyPressForTesting(gui::GraphicsWindowDrawable(), gLateKey->keyval, gLateKey->state);
+    gdk_display_sync(gdk_display_get_default());
+    gLateKey = nullptr;
+  }
+  return gFramePollNow;
+}
+void RecordAndMoveThePollClock(std::int32_t I) {
+  Record(I);
+  gFramePollNow += kInputPollInterval;
+  gPollsInFrame = 0;
+}
+
+// A stop key that comes after the polls' last reading in a frame ends the
+// run as Escape does: whichever key it is, the frame after it is the last,
+// drawn again as the run stops.
+TEST_F(MovingDecorations, AStopKeyBetweenTwoReadingsEndsTheRunAsEscapeDoes) {
+  ChooseStopped(2501, "Circle");
+  UseFastClock();
+  std::optional<gui::Snapshot> byEscape;
+  for (const gui::StopKey& key : gui::kStopKeys) {
+    SCOPED_TRACE(key.what);
+    gLateKey = &key;
+    gFramePollNow = 0;
+    gPollsInFrame = 0;
+    SetPollClockForTesting(&FramePollClock);
+    gSamples.clear();
+    gTimes.clear();
+    SetDecorationFrameObserverForTesting(&RecordAndMoveThePollClock);
+    DrawSpecialDecoration(MyPlaneCurve, 1, 0);
+    SetDecorationFrameObserverForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+    DropQueuedInput();
+    EXPECT_EQ(gLateKey, nullptr) << "the key never came";
+    EXPECT_EQ(gSamples, (std::vector<std::int32_t>{1, 2, 2})) << "not the frame after the key";
+    EXPECT_TRUE(StopPlaneCurveAnimation);
+    const gui::Snapshot pane = Pane();
+    if (byEscape)
+      EXPECT_EQ(CountDiffering(*byEscape, pane), 0) << "another picture than Escape's";
+    else
+      byEscape = pane;
+    StopPlaneCurveAnimation = false;
+  }
+  gLateKey = nullptr;
 }
 
 // "Circle" through its menu item: the point runs over the samples 1 ..

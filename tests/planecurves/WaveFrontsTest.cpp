@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "support/FilmRecording.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/StopKeys.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "toolbox/RecordingPort.h"
@@ -48,6 +50,8 @@ std::uint64_t FastClock() { return gNow += 100000; }
 std::vector<std::int32_t> gFrames;
 std::vector<double> gFFAtStart;
 std::int32_t gEscapeAt = -1, gGrabAt1 = -1, gGrabAt2 = -1;
+// The key queued at gEscapeAt.
+gui::StopKey gStopKey = gui::kStopKeys[0];
 gui::Snapshot gGrab1, gGrab2;
 
 using plane_curve_window::Pane;
@@ -61,7 +65,7 @@ void Observe(std::int32_t k) {
   const std::int32_t n = static_cast<std::int32_t>(gFrames.size());
   if (n == gGrabAt1) gGrab1 = Pane();
   if (n == gGrabAt2) gGrab2 = Pane();
-  if (n == gEscapeAt) QueueEscape();
+  if (n == gEscapeAt) gui::QueueStopKey(gStopKey);
 }
 void ObserveCycloid(std::int16_t i) { Observe(i); }
 
@@ -105,6 +109,7 @@ class Fronts : public PlaneCurveWindowTest {
     gFrames.clear();
     gFFAtStart.clear();
     gEscapeAt = gGrabAt1 = gGrabAt2 = -1;
+    gStopKey = gui::kStopKeys[0];
     gNow = MBMicroseconds();
     SetMicrosecondClockForTesting(&FastClock);
   }
@@ -531,6 +536,47 @@ TEST_F(Fronts, EveryEndGivesTheArcLengthFlagBack) {
         EXPECT_NEAR((*CPAPtr)[2] - (*CPAPtr)[1], step, 1e-9);
       }
     }
+  }
+}
+
+// Every stop key ends the cycloid's run as Escape does: at once, the pane,
+// the update buffer, the background the frames are drawn on (the first
+// off-screen buffer) and the samples left as they were at the stop.
+TEST_F(Fronts, EveryStopKeyEndsTheRunAsEscapeDoes) {
+  struct Ended {
+    gui::Snapshot pane, buffer, background;
+    std::vector<double> samples;
+  };
+  std::optional<Ended> byEscape;
+  for (const gui::StopKey& key : gui::kStopKeys) {
+    SCOPED_TRACE(key.what);
+    Choose(Circle, "Circle");
+    DropQueuedInput();
+    gFrames.clear();
+    WantsGeneralizedCycloids = true;
+    GG = 0;
+    HH = 0.25;
+    II = 1;
+    gStopKey = key;
+    gEscapeAt = 10;
+    SetCycloidFrameObserverForTesting(&ObserveCycloid);
+    CreateGeneralizedCycloid();
+    SetCycloidFrameObserverForTesting(nullptr);
+    DropQueuedInput();
+    EXPECT_EQ(gFrames.size(), 10u);
+    Ended ended{Pane(), UpdateBuffer(), {}, {}};
+    SetGWorldOnScreenWorld();
+    CopyFirstOffscreenWorldToScreen();
+    ended.background = Pane();
+    for (std::int32_t k = 1; k <= TResolution; ++k) ended.samples.push_back((*CPAPtr)[k]);
+    if (!byEscape) {
+      byEscape = std::move(ended);
+      continue;
+    }
+    EXPECT_EQ(CountDiffering(byEscape->pane, ended.pane), 0) << "another picture than Escape's";
+    EXPECT_EQ(CountDiffering(byEscape->buffer, ended.buffer), 0) << "another update buffer than Escape's";
+    EXPECT_EQ(CountDiffering(byEscape->background, ended.background), 0) << "another background than Escape's";
+    EXPECT_EQ(byEscape->samples, ended.samples);
   }
 }
 
