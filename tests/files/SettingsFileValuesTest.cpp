@@ -702,6 +702,15 @@ bool RedrawsWhole(std::int32_t action) {
 // The keys held while an object's item is chosen.
 std::uint32_t gHeldKeys = 0;
 
+// A step of a case taken with the keys held (0: none).
+template <typename Step>
+void WithKeysHeld(std::uint32_t keys, Step step) {
+  gHeldKeys = keys;
+  if (keys != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
+  step();
+  SetModifierSourceForTesting(nullptr);
+}
+
 std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   // The longest fractal curves (49153 points each), the other refined
   // curves at their most refinements, the Sierpinski curve drawn whole and
@@ -913,10 +922,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
-    gHeldKeys = c.held;
-    if (c.held != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
-    ChooseByWidget(c.item);
-    SetModifierSourceForTesting(nullptr);
+    WithKeysHeld(c.held, [&] { ChooseByWidget(c.item); });
     // An object of the user's formulas (a surface, curve, map, iteration or
     // equation) is made and drawn by its dialog's Create (a wave's by its
     // OK), as the other objects are by their menu item (an open draws what
@@ -929,10 +935,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     if (TheUserCurveCreateButton != nullptr) create = TheUserCurveCreateButton;
     if (create != nullptr) {
       gui::QueueEscape();
-      gHeldKeys = c.heldAtOK;
-      if (c.heldAtOK != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
-      gui::Click(create);
-      SetModifierSourceForTesting(nullptr);
+      WithKeysHeld(c.heldAtOK, [&] { gui::Click(create); });
       gui::DropQueuedInput();
     }
     if (c.ee != 0 || c.aa != nullptr || c.hh != nullptr) {
@@ -941,10 +944,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       if (c.ee != 0) gui::Type(EEX_Str, std::to_string(c.ee));
       if (c.aa != nullptr) gui::Type(AAX_Str, c.aa);
       if (c.hh != nullptr) gui::Type(HHX_Str, c.hh);
-      gHeldKeys = c.heldAtOK;
-      if (c.heldAtOK != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
-      gui::Click(TheSetParametersOKButton);
-      SetModifierSourceForTesting(nullptr);
+      WithKeysHeld(c.heldAtOK, [] { gui::Click(TheSetParametersOKButton); });
       if (TheSetParametersOKButton != nullptr) return "the parameter dialog stayed";
     }
     if (c.action != 0) {
@@ -954,10 +954,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       // end at their first frame on Escape.
       const bool runs = RunsUntilStopped(c.action) || TheCategory == LatticeModelCategory;
       if (runs) gui::QueueEscape();
-      gHeldKeys = c.heldAtAction;
-      if (c.heldAtAction != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
-      Choose(c.action, gui::MenuItemLabel(action));
-      SetModifierSourceForTesting(nullptr);
+      WithKeysHeld(c.heldAtAction, [&] { Choose(c.action, gui::MenuItemLabel(action)); });
       if (runs) gui::DropQueuedInput();
     }
     if (c.points != 0 && TResolution != c.points)
@@ -1114,8 +1111,7 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
                            << (c.held != 0 ? " chosen with keys " + std::to_string(c.held) + " held" : "")
                            << (c.heldAtOK != 0 ? " confirmed with keys " + std::to_string(c.heldAtOK) + " held" : "")
                            << (c.action != 0 ? " after Action item " + std::to_string(c.action) : "")
-                           << (c.heldAtAction != 0 ? " chosen with keys " + std::to_string(c.heldAtAction) + " held"
-                                                   : "")
+                           << (c.heldAtAction != 0 ? " (its keys " + std::to_string(c.heldAtAction) + " held)" : "")
                            << (c.editedLine != 0
                                    ? " with line " + std::to_string(c.editedLine) + " = " + c.editedText
                                    : "");
