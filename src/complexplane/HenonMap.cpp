@@ -919,11 +919,23 @@ bool AbortWithoutShift() {
   return false;
 }
 
+// The user map's start: the segment from (cc, dd) ii to (cc, dd); hh, the
+// applications of the map between two frames, is made a whole number of at
+// least 1.
+complex UserXYSegmentStart() { return complex{CC * II, DD * II}; }
+complex UserXYSegmentEnd() { return complex{CC, DD}; }
+void WholeUserXYApplications() { HH = std::max(1, MyRound(HH)); }
+
 }  // namespace
 
+void StartUserXYIterationUndrawn() {
+  if (!InitializeIterationCurve(UserXYSegmentStart(), UserXYSegmentEnd())) return;
+  WholeUserXYApplications();
+}
+
 void ShowUserXYCurveIteration(std::int16_t NumberOfIterations, bool NewScreen, bool WantContinue, std::int32_t) {
-  if (!StartXYDisplay(NewScreen, WantContinue, complex{CC * II, DD * II}, complex{CC, DD})) return;
-  HH = std::max(1, MyRound(HH));
+  if (!StartXYDisplay(NewScreen, WantContinue, UserXYSegmentStart(), UserXYSegmentEnd())) return;
+  WholeUserXYApplications();
   const std::int32_t HBound = Rotate_Translate_Dolly_Mode ? 1 : MyRound(HH);
   FractalCurve& curve = *UserIterateCurve;
   const std::int32_t n = CurvePoints(TResolution);

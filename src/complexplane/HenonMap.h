@@ -126,6 +126,10 @@ void InitializeHenonIterationCurve(std::int32_t TResolution2, bool& P2Exists, bo
 // started anew (b := |b| + step, or the b an open keeps) and iterated
 // NumberOfIterations times. The state of the map chosen with Option held.
 void MakeHenonCurveUndrawn(std::int16_t NumberOfIterations);
+// The user x y iteration's start as its display makes it, without drawing:
+// the segment anew and hh a whole number of at least 1. The state of the map
+// made with Option held.
+void StartUserXYIterationUndrawn();
 
 // ---------------------------------------------------------------- hit counts
 

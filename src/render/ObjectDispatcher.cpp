@@ -707,7 +707,8 @@ namespace {
 // The fractal curves refined as their drawing refines them, without drawing
 // (their generations are shown only while Choose012 is 0 or 2: 3 shows none),
 // the Julia set's construction, the Mandelbrot set's picture kept, the
-// Henon map's curve and the Feigenbaum tree's cloud.
+// Henon map's curve, the user x y iteration's start and the Feigenbaum
+// tree's cloud.
 void BuildFractalCurveUndrawn() {
   const std::int16_t shown = Choose012;
   Choose012 = 3;
@@ -735,6 +736,7 @@ void BuildFractalCurveUndrawn() {
     case kCmdFractalsJuliaSetOfZ2_C: BuildJuliaSetUndrawn(); break;
     case kCmdFractalsMandelbrotSet: BuildMandelbrotUndrawn(); break;
     case kCmdFractalsHenonMap: MakeHenonCurveUndrawn(static_cast<std::int16_t>(MyRound(FF))); break;
+    case kCmdFractalsUserDefinedXYIteration: StartUserXYIterationUndrawn(); break;
     case kCmdFractalsFeigenbaumTree:
     case kCmdFractalsUserDefinedFeigenbaumIteration: MakeFeigenbaumTreeUndrawn(); break;
     default: break;

@@ -561,7 +561,9 @@ void PrintTo(const ObjectGroup& g, std::ostream* os) { *os << g.name; }
 // open, as a file from elsewhere may hold it. The object's item may be
 // chosen with modifier keys held (0: none); aa may be typed into Set
 // Parameters as well (nullptr: not), and its OK clicked with keys held (0:
-// none).
+// none), which are held as well at the Create of a user object's dialog;
+// the Action, View or Settings item may be chosen with keys held (0: none),
+// and hh typed with aa.
 struct ObjectCase {
   std::int32_t item;
   int ee;
@@ -575,13 +577,17 @@ struct ObjectCase {
   // Drawn to its end after its last step, and opened so, without the Escape
   // that stops an orbit or a chain at its first frame.
   bool drawnWhole = false;
+  std::uint32_t heldAtAction = 0;
+  const char* hh = nullptr;  // hh typed with ee and aa (nullptr: hh not typed)
 };
 
 // Option held without Command: the choice, or the OK, draws nothing.
 bool DrawsNothing(std::uint32_t keys) {
   return (keys & kMBOptionModifier) != 0 && (keys & kMBCommandModifier) == 0;
 }
-bool LeftUndrawn(const ObjectCase& c) { return DrawsNothing(c.held) || DrawsNothing(c.heldAtOK); }
+bool LeftUndrawn(const ObjectCase& c) {
+  return DrawsNothing(c.held) || DrawsNothing(c.heldAtOK) || DrawsNothing(c.heldAtAction);
+}
 
 // Objects chosen, or their parameters confirmed, with Option held, which
 // draws nothing: the file holds what the object's drawing takes (the
@@ -645,6 +651,20 @@ const CategoryCase kOptionHeldCases[] = {
     {kCmdODELatticeModels, {DiscreteSineGordonType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdODELatticeModels, {TacomaNarrowsBridgeType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
     {kCmdODELatticeModels, {DiscreteKleinGordonType, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+    // Made by their dialog's Create with Option held: the user x y
+    // iteration's start (hh a whole number, typed fractional at Set
+    // Parameters' OK, Option held as well), the user Feigenbaum tree, the
+    // user's implicit surface and its cloud.
+    {kCmdCategoryFractalsAndChaos,
+     {kCmdFractalsUserDefinedXYIteration, 0, 0, 0, nullptr, 0, 0, nullptr, kMBOptionModifier, false, 0, "2.5"}},
+    {kCmdCategoryFractalsAndChaos,
+     {kCmdFractalsUserDefinedFeigenbaumIteration, 0, 0, 0, nullptr, 0, 0, nullptr, kMBOptionModifier}},
+    {kCmdCategorySurfaces, {UserDefined_Implicit, 0, 0, 0, nullptr, 0, 0, nullptr, kMBOptionModifier}},
+    // The ray-traced view of both eyes, the left one traced last, with
+    // cross-eyed stereo chosen with Option held; the open draws the pair
+    // whole (a stop in the right eye's pass leaves that eye's view).
+    {kCmdCategorySurfaces,
+     {Ellipsoid_Implicit, 0, 0, 0, nullptr, kCmdViewCrossEyedStereoVision, 0, nullptr, 0, true, kMBOptionModifier}},
 };
 
 // A demonstration that runs until Escape stops it.
@@ -681,6 +701,15 @@ bool RedrawsWhole(std::int32_t action) {
 
 // The keys held while an object's item is chosen.
 std::uint32_t gHeldKeys = 0;
+
+// A step of a case taken with the keys held (0: none).
+template <typename Step>
+void WithKeysHeld(std::uint32_t keys, Step step) {
+  gHeldKeys = keys;
+  if (keys != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
+  step();
+  SetModifierSourceForTesting(nullptr);
+}
 
 std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   // The longest fractal curves (49153 points each), the other refined
@@ -893,10 +922,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
-    gHeldKeys = c.held;
-    if (c.held != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
-    ChooseByWidget(c.item);
-    SetModifierSourceForTesting(nullptr);
+    WithKeysHeld(c.held, [&] { ChooseByWidget(c.item); });
     // An object of the user's formulas (a surface, curve, map, iteration or
     // equation) is made and drawn by its dialog's Create (a wave's by its
     // OK), as the other objects are by their menu item (an open draws what
@@ -909,18 +935,16 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     if (TheUserCurveCreateButton != nullptr) create = TheUserCurveCreateButton;
     if (create != nullptr) {
       gui::QueueEscape();
-      gui::Click(create);
+      WithKeysHeld(c.heldAtOK, [&] { gui::Click(create); });
       gui::DropQueuedInput();
     }
-    if (c.ee != 0 || c.aa != nullptr) {
+    if (c.ee != 0 || c.aa != nullptr || c.hh != nullptr) {
       Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
       if (TheSetParametersOKButton == nullptr) return "no parameter dialog";
       if (c.ee != 0) gui::Type(EEX_Str, std::to_string(c.ee));
       if (c.aa != nullptr) gui::Type(AAX_Str, c.aa);
-      gHeldKeys = c.heldAtOK;
-      if (c.heldAtOK != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
-      gui::Click(TheSetParametersOKButton);
-      SetModifierSourceForTesting(nullptr);
+      if (c.hh != nullptr) gui::Type(HHX_Str, c.hh);
+      WithKeysHeld(c.heldAtOK, [] { gui::Click(TheSetParametersOKButton); });
       if (TheSetParametersOKButton != nullptr) return "the parameter dialog stayed";
     }
     if (c.action != 0) {
@@ -930,7 +954,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
       // end at their first frame on Escape.
       const bool runs = RunsUntilStopped(c.action) || TheCategory == LatticeModelCategory;
       if (runs) gui::QueueEscape();
-      Choose(c.action, gui::MenuItemLabel(action));
+      WithKeysHeld(c.heldAtAction, [&] { Choose(c.action, gui::MenuItemLabel(action)); });
       if (runs) gui::DropQueuedInput();
     }
     if (c.points != 0 && TResolution != c.points)
@@ -943,7 +967,7 @@ class ObjectRoundTrips : public SettingsValues, public ::testing::WithParamInter
     // their own items (Option shows the Welling iteration) until the next
     // command brings the menus up to date.
     if (create != nullptr && AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
-    if (c.held != 0 || c.heldAtOK != 0) DoUpdateMenus();
+    if (c.held != 0 || c.heldAtOK != 0 || c.heldAtAction != 0) DoUpdateMenus();
     std::vector<std::string> bar = AnInputWindowShows ? std::vector<std::string>() : gui::WalkedBarLines();
     for (std::string& line : bar) line = AsTheFileOpensIt(c.action, line);
     if (!WriteLines(bar, ChosenBar(dir, k))) return "the menu bar not written";
@@ -1083,9 +1107,11 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
     }
     EXPECT_EQ(got, "same") << "object " << c.item << (c.ee != 0 ? " at ee = " + std::to_string(c.ee) : "")
                            << (c.aa != nullptr ? std::string(" at aa = ") + c.aa : "")
+                           << (c.hh != nullptr ? std::string(" at hh = ") + c.hh : "")
                            << (c.held != 0 ? " chosen with keys " + std::to_string(c.held) + " held" : "")
                            << (c.heldAtOK != 0 ? " confirmed with keys " + std::to_string(c.heldAtOK) + " held" : "")
                            << (c.action != 0 ? " after Action item " + std::to_string(c.action) : "")
+                           << (c.heldAtAction != 0 ? " (its keys " + std::to_string(c.heldAtAction) + " held)" : "")
                            << (c.editedLine != 0
                                    ? " with line " + std::to_string(c.editedLine) + " = " + c.editedText
                                    : "");
