@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <new>
 
@@ -68,6 +69,23 @@ bool CreatePointCloudArrays() {
                            FirstPrincipalDirections != nullptr && TangentialHessians_A11A12A22 != nullptr;
   if (!ThePointCloudIsCreated) DisposePointCloudArrays();
   return ThePointCloudIsCreated;
+}
+
+void PointCloudArray::Clear() {
+  std::fill(items_, items_ + written_, vector{});
+  written_ = 0;
+}
+
+bool ClearOrCreatePointCloudArrays() {
+  PointCloudArray* const arrays[] = {ThePointCloud, ThePointCloudNormals, FirstPrincipalDirections,
+                                     TangentialHessians_A11A12A22};
+  if (std::all_of(std::begin(arrays), std::end(arrays), [](const PointCloudArray* a) { return a != nullptr; })) {
+    for (PointCloudArray* a : arrays) a->Clear();
+    ThePointCloudIsCreated = true;
+    return true;
+  }
+  DisposePointCloudArrays();
+  return CreatePointCloudArrays();
 }
 
 void DisposePointCloudArrays() {
