@@ -6,9 +6,9 @@
 // points, their unit normals, the first principal directions and the shape
 // operators in a tangent frame), made by InitializePointCloudStructures
 // (TriangleArrays.h), which hands every new cloud arrays of zeros: the arrays
-// are made once and kept, and each new cloud zeroes only the entries the
-// clouds before it may have written. Points are only added through the Add
-// routines below, which ignore points past their bound.
+// are made once and kept, and a disposed cloud zeroes only the entries it
+// may have written. Points are only added through the Add routines below,
+// which ignore points past their bound.
 #pragma once
 
 #include <cstdint>
@@ -61,11 +61,11 @@ inline double TriangulatedSurfaceTotalArea = 0.0;
 // Pause after each coordinate sort (microseconds); the benchmarks set it to 0.
 inline std::uint64_t PointCloudSortPauseMicroseconds = 3000;
 
-// Storage. CreatePointCloudArrays is false (and nothing is kept) when memory
-// is short. ClearOrCreatePointCloudArrays gives the next cloud four arrays of
-// zeros: the ones there are, cleared, or new ones (false as Create).
+// Storage. CreatePointCloudArrays is false (and the pointers null) when memory
+// is short. Create gives the cloud four arrays of zeros: those a disposed
+// cloud left (zeroed as it was disposed), else new ones; Dispose leaves the
+// pointers null and keeps the arrays for the next cloud.
 bool CreatePointCloudArrays();
-bool ClearOrCreatePointCloudArrays();
 void DisposePointCloudArrays();
 void DisposePointCloudStructures();
 

@@ -90,8 +90,9 @@ void HeightSortTriangleArray(std::vector<std::int32_t>& Key, std::vector<double>
 
 void InitializePointCloudStructures() {
   WantsRepeatableRNGForImplicitPointClouds = !ShiftIsLocked();
+  DisposePointCloudArrays();
   CurrentNumberOfPointsInCloud = 0;
-  if (!ClearOrCreatePointCloudArrays()) TellUser(Str255CutAt255("Not enough memory for the point cloud."));
+  if (!CreatePointCloudArrays()) TellUser(Str255CutAt255("Not enough memory for the point cloud."));
   MyArrayOfRandomRealsIndex = 0;
   ResetLineSamplingCounters();
   if (WantsRepeatableRNGForImplicitPointClouds) Manually_Initialize_Seeds(10101, 20203);
