@@ -3,6 +3,7 @@
 #include "polyhedra/PointClouds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -58,12 +59,33 @@ std::int32_t TilesWithDots = 0;
 std::int32_t GridURes = 0, GridVRes = 0;
 }  // namespace
 
+namespace {
+// The arrays of the cloud, and the arrays of a disposed cloud, zeroed and
+// kept for the next one (making 24 MB of zeroed arrays anew for each cloud
+// costs more than zeroing the entries a cloud wrote).
+std::array<PointCloudArray**, 4> CloudArrays() {
+  return {&ThePointCloud, &ThePointCloudNormals, &FirstPrincipalDirections, &TangentialHessians_A11A12A22};
+}
+std::array<PointCloudArray*, 4> gKeptArrays{};
+}  // namespace
+
+void PointCloudArray::Clear() {
+  std::fill(items_, items_ + written_, vector{});
+  written_ = 0;
+}
+
 bool CreatePointCloudArrays() {
   if (ThePointCloudIsCreated) return true;
-  ThePointCloud = new (std::nothrow) PointCloudArray;
-  ThePointCloudNormals = new (std::nothrow) PointCloudArray;
-  FirstPrincipalDirections = new (std::nothrow) PointCloudArray;
-  TangentialHessians_A11A12A22 = new (std::nothrow) PointCloudArray;
+  const auto arrays = CloudArrays();
+  for (std::size_t k = 0; k < arrays.size(); ++k) {
+    PointCloudArray*& a = *arrays[k];
+    if (a != nullptr)
+      a->Clear();  // arrays left without the flag: zeroed, as new ones are
+    else if (gKeptArrays[k] != nullptr)
+      std::swap(a, gKeptArrays[k]);
+    else
+      a = new (std::nothrow) PointCloudArray;
+  }
   ThePointCloudIsCreated = ThePointCloud != nullptr && ThePointCloudNormals != nullptr &&
                            FirstPrincipalDirections != nullptr && TangentialHessians_A11A12A22 != nullptr;
   if (!ThePointCloudIsCreated) DisposePointCloudArrays();
@@ -71,11 +93,17 @@ bool CreatePointCloudArrays() {
 }
 
 void DisposePointCloudArrays() {
-  delete ThePointCloud;
-  delete ThePointCloudNormals;
-  delete FirstPrincipalDirections;
-  delete TangentialHessians_A11A12A22;
-  ThePointCloud = ThePointCloudNormals = FirstPrincipalDirections = TangentialHessians_A11A12A22 = nullptr;
+  const auto arrays = CloudArrays();
+  for (std::size_t k = 0; k < arrays.size(); ++k) {
+    PointCloudArray*& a = *arrays[k];
+    if (a == nullptr) continue;
+    a->Clear();
+    if (gKeptArrays[k] == nullptr)
+      gKeptArrays[k] = a;
+    else
+      delete a;
+    a = nullptr;
+  }
   ThePointCloudIsCreated = false;
 }
 

@@ -5,8 +5,10 @@
 // The surface cloud lives in four arrays of kMaxPointsInCloud vectors (the
 // points, their unit normals, the first principal directions and the shape
 // operators in a tangent frame), made by InitializePointCloudStructures
-// (TriangleArrays.h) and kept until the next initialisation. Points are only
-// added through the Add routines below, which ignore points past their bound.
+// (TriangleArrays.h), which hands every new cloud arrays of zeros: the arrays
+// are made once and kept, and a disposed cloud zeroes only the entries it
+// may have written. Points are only added through the Add routines below,
+// which ignore points past their bound.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +23,31 @@ inline constexpr std::int32_t kMaxPointsInVoxelCloud = 300000;
 // Room of the cumulative area table: both triangles of every patch of a full
 // 241 x 241 grid.
 inline constexpr std::int32_t kMaxTrianglesInAreaTable = 116162;
-using PointCloudArray = Array1<vector, 1, kMaxPointsInCloud>;
+// One array of the cloud, entries 1..kMaxPointsInCloud, all zero when made.
+// It notes the highest entry handed out for writing (any access through a
+// non-const array), so that Clear zeroes only the entries that may have been
+// written since the array was made or last cleared.
+class PointCloudArray {
+ public:
+  static constexpr long Low = 1;
+  static constexpr long High = kMaxPointsInCloud;
+
+  vector& operator[](long i) {
+    ORLANVIS_CHECK_INDEX(i, Low, High);
+    if (i > written_) written_ = i;
+    return items_[i - Low];
+  }
+  const vector& operator[](long i) const {
+    ORLANVIS_CHECK_INDEX(i, Low, High);
+    return items_[i - Low];
+  }
+  // Every entry zero again.
+  void Clear();
+
+ private:
+  vector items_[kMaxPointsInCloud]{};
+  long written_ = 0;  // the highest entry handed out for writing
+};
 // The current cloud; NumPointsInCloud points are in use.
 inline PointCloudArray* ThePointCloud = nullptr;
 inline PointCloudArray* ThePointCloudNormals = nullptr;
@@ -35,8 +61,10 @@ inline double TriangulatedSurfaceTotalArea = 0.0;
 // Pause after each coordinate sort (microseconds); the benchmarks set it to 0.
 inline std::uint64_t PointCloudSortPauseMicroseconds = 3000;
 
-// Storage. CreatePointCloudArrays is false (and nothing is kept) when memory
-// is short.
+// Storage. CreatePointCloudArrays is false (and the pointers null) when memory
+// is short. Create gives the cloud four arrays of zeros: those a disposed
+// cloud left (zeroed as it was disposed), else new ones; Dispose leaves the
+// pointers null and keeps the arrays for the next cloud.
 bool CreatePointCloudArrays();
 void DisposePointCloudArrays();
 void DisposePointCloudStructures();

@@ -229,8 +229,7 @@ void FullQualityImplicitSurface() {
         // drawing (and a settings file's open) makes of that view, the
         // implicit torus's grid lines included, not the blocks of its
         // preview.
-        IterateOverSuperPixels(3);
-        IterateOverPixels();
+        if (IterateOverSuperPixels(3)) IterateOverPixels();
         break;
       case 2:
         CreateAndRenderImplicitSurfacePointCloud();

@@ -415,6 +415,18 @@ void GetAnaglyphPixelColor() {
 // ---------------------------------------------------------------- passes
 
 namespace {
+// The items before which a pass polls the stop rule: the first, then each
+// whose pixel column (column(i)) starts a new stretch of 20 pixels, so that
+// a pass of blocks polls about as often across the pane as the full pass.
+template <typename Column>
+std::vector<int> EveryTwentyPixels(std::size_t count, Column&& column) {
+  std::vector<int> polls;
+  auto stretch = [](int h) { return h >= 0 ? h / 20 : -((19 - h) / 20); };
+  for (std::size_t i = 0; i < count; ++i)
+    if (i == 0 || stretch(column(i)) != stretch(column(i - 1))) polls.push_back(static_cast<int>(i));
+  return polls;
+}
+
 // Every pass paints the surface white.
 void TakeTheTracedColoration() {
   SurfaceColorationOption = WhitePaintOption;
@@ -446,7 +458,7 @@ void InitializeDrawingLoop() {
   ThePixel = InitialPixel;
 }
 
-void FindEffectiveXMinAndXMax() {
+bool FindEffectiveXMinAndXMax() {
   EffectiveXMinFound = false;
   const double d = 0.5 * 5.0 * MinStep;
   InitializeDrawingLoop();
@@ -455,16 +467,22 @@ void FindEffectiveXMinAndXMax() {
   for (double y = YMin + d; y < YMax - d; y += 5.0 * MinStep) ys.push_back(y);
   // Each column from the bottom up to its first hit.
   std::vector<std::uint8_t> hit(xs.size(), 0);
-  ComputeOnPassThreads(static_cast<int>(xs.size()), [&](int i) {
-    for (double y : ys) {
-      ThePoint2D = Point2D{xs[static_cast<std::size_t>(i)], y};
-      GetThePoint3DAndTheRayDirection();
-      if (FirstRaySurfaceIntersectionPointExists()) {
-        hit[static_cast<std::size_t>(i)] = 1;
-        return;
-      }
-    }
-  });
+  const std::int16_t h0 = ThePixel.H;
+  const int stop = ComputeOnPassThreads(
+      static_cast<int>(xs.size()),
+      [&](int i) {
+        for (double y : ys) {
+          ThePoint2D = Point2D{xs[static_cast<std::size_t>(i)], y};
+          GetThePoint3DAndTheRayDirection();
+          if (FirstRaySurfaceIntersectionPointExists()) {
+            hit[static_cast<std::size_t>(i)] = 1;
+            return;
+          }
+        }
+      },
+      EveryTwentyPixels(xs.size(), [h0](std::size_t i) { return h0 + 5 * static_cast<int>(i); }),
+      [](int) { return !UserWantsAbort(); });
+  if (stop >= 0) return false;
   for (std::size_t i = 0; i < xs.size(); ++i) {
     if (hit[i] == 0) continue;
     if (!EffectiveXMinFound) {
@@ -473,6 +491,7 @@ void FindEffectiveXMinAndXMax() {
     }
     EffectiveXMax = xs[i];
   }
+  return true;
 }
 
 void SetCSuperPixel(std::int16_t h, std::int16_t v, std::int16_t n, const RGBColor& color) {
@@ -585,6 +604,19 @@ std::size_t ComputeColumns(PassPixelBuffer& buffer, const std::vector<PassColumn
   return kept;
 }
 
+// What a pass stopped by the user leaves: the window the current port, its
+// picture as it was (the partly drawn update buffer is not shown); a voxel
+// density goes back to its point cloud on black.
+void LeaveAStoppedPass() {
+  SpinningWanted = false;
+  SetGWorldOnScreenWorld();
+  if (TheSurfaceType == VoxelsType) {
+    TheBackground = BlackBackground;
+    SetAppropriateForeAndBackColors(XGPort);
+    WantsVolumetricRendering = true;
+  }
+}
+
 // Leaves ThePixel where the column-by-column loop leaves it.
 void SetThePixelAfter(const std::vector<PassColumn>& columns, std::size_t done, std::size_t rows) {
   if (done > 0) ThePixel.H = static_cast<std::int16_t>(columns[done - 1].h + 1);
@@ -632,13 +664,7 @@ bool DoTheIteration() {
   if (drawn > 0) buffer.UnmarkColumnsBefore(columns[drawn - 1].h + 1);
   buffer.Draw();
   if (aborted) {
-    SpinningWanted = false;
-    SetGWorldOnScreenWorld();
-    if (TheSurfaceType == VoxelsType) {
-      TheBackground = BlackBackground;
-      SetAppropriateForeAndBackColors(XGPort);
-      WantsVolumetricRendering = true;
-    }
+    LeaveAStoppedPass();
     return false;
   }
   SetThePixelAfter(columns, columns.size(), ys.size());
@@ -719,10 +745,13 @@ struct PreviewBlock {
   std::vector<RefinedPixel> pixels;
 };
 
-// The preview pass of one eye in blocks of n x n pixels. The blocks are
-// computed on the pass threads and painted in the order of the
-// column-by-column loop, as refined blocks reach into their neighbours.
-void DoTheIterations(std::int16_t n) {
+// The preview pass of one eye in blocks of n x n pixels; false when the user
+// stopped it. The blocks are computed on the pass threads and painted in the
+// order of the column-by-column loop, as refined blocks reach into their
+// neighbours. The stop rule is polled before the first column and then about
+// every 20 pixels; on a stop the columns computed before the poll are painted
+// into the update buffer, which is not shown.
+bool DoTheIterations(std::int16_t n) {
   InitializeDrawingLoop();
   const double s = n * MinStep, hs = s / 2.0;
   std::vector<PassColumn> columns;
@@ -735,26 +764,31 @@ void DoTheIterations(std::int16_t n) {
   const std::int16_t v0 = static_cast<std::int16_t>(InitialPixel.V - n / 2);
   auto blockV = [v0, n](std::size_t r) { return static_cast<std::int16_t>(v0 - static_cast<int>(r) * n); };
   std::vector<PreviewBlock> blocks(columns.size() * rows);
-  ComputeOnPassThreads(static_cast<int>(columns.size()), [&](int i) {
-    const PassColumn& c = columns[static_cast<std::size_t>(i)];
-    for (std::size_t r = 0; r < rows; ++r) {
-      PreviewBlock& b = blocks[static_cast<std::size_t>(i) * rows + r];
-      ThePoint2D = Point2D{c.x, ys[r]};
-      GetPixelColor(n);
-      if (!RayAndSurfaceIntersect) continue;
-      b.hit = true;
-      b.color = PixelRGBColor;
-      const double facing = std::fabs(DotProd(ViewDirection, TheSurfaceNormalVector));
-      if (!(n > 4 || facing > 0.5 || WantsAnaglyphStereo)) {
-        b.refined = true;
-        RefineSuperPixel(facing, c.x, ys[r], n, b.pixels);
-      }
-    }
-  });
+  const int stop = ComputeOnPassThreads(
+      static_cast<int>(columns.size()),
+      [&](int i) {
+        const PassColumn& c = columns[static_cast<std::size_t>(i)];
+        for (std::size_t r = 0; r < rows; ++r) {
+          PreviewBlock& b = blocks[static_cast<std::size_t>(i) * rows + r];
+          ThePoint2D = Point2D{c.x, ys[r]};
+          GetPixelColor(n);
+          if (!RayAndSurfaceIntersect) continue;
+          b.hit = true;
+          b.color = PixelRGBColor;
+          const double facing = std::fabs(DotProd(ViewDirection, TheSurfaceNormalVector));
+          if (!(n > 4 || facing > 0.5 || WantsAnaglyphStereo)) {
+            b.refined = true;
+            RefineSuperPixel(facing, c.x, ys[r], n, b.pixels);
+          }
+        }
+      },
+      EveryTwentyPixels(columns.size(), [&columns](std::size_t i) { return int{columns[i].h}; }),
+      [](int) { return !UserWantsAbort(); });
+  const std::size_t done = stop < 0 ? columns.size() : static_cast<std::size_t>(stop);
   PassPixelBuffer& buffer = ThePassPixelBuffer();
   buffer.SizeToCurrentPort();
   gPaintTarget = &buffer;
-  for (std::size_t i = 0; i < columns.size(); ++i)
+  for (std::size_t i = 0; i < done; ++i)
     for (std::size_t r = 0; r < rows; ++r) {
       const PreviewBlock& b = blocks[i * rows + r];
       if (!b.hit) continue;
@@ -766,8 +800,13 @@ void DoTheIterations(std::int16_t n) {
     }
   gPaintTarget = nullptr;
   buffer.Draw();
-  if (!columns.empty() && rows > 0) ThePixel = Point{blockV(rows - 1), columns.back().h};
+  if (done > 0 && rows > 0) ThePixel = Point{blockV(rows - 1), columns[done - 1].h};
+  if (done < columns.size()) {
+    LeaveAStoppedPass();
+    return false;
+  }
   if (TheSurface == kClebschCubic && CommandIsPressed()) DrawClebschLines();
+  return true;
 }
 
 // Runs one pass per eye in the side-by-side stereo modes, else one pass with
@@ -808,7 +847,11 @@ void EndOfPass() {
 
 void IterateOverPixels() {
   const PassThreads threads;
-  FindEffectiveXMinAndXMax();
+  if (!FindEffectiveXMinAndXMax()) {
+    InitializeGraphicEnvironment();
+    LeaveAStoppedPass();
+    return;
+  }
   InitializeGraphicEnvironment();
   if (WantsAnaglyphStereo) {
     const vector savedViewPoint = ViewPoint;
@@ -827,14 +870,12 @@ void IterateOverPixels() {
   EndOfPass();
 }
 
-void IterateOverSuperPixels(std::int16_t n) {
+bool IterateOverSuperPixels(std::int16_t n) {
   const PassThreads threads;
   InitializeGraphicEnvironment();
-  ForEachEye([n] {
-    DoTheIterations(n);
-    return true;
-  });
+  if (!ForEachEye([n] { return DoTheIterations(n); })) return false;
   EndOfPass();
+  return true;
 }
 
 void SetTheRayTracedView() {

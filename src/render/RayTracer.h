@@ -135,10 +135,18 @@ double AnaglyphRayTracingColorComp(bool isRight);
 // Passes.
 void InitializeGraphicEnvironment();
 void InitializeDrawingLoop();
-void FindEffectiveXMinAndXMax();
+// The coarse scan that bounds the full pass; false, with the bounds as they
+// were, when the user stopped it (the stop rule is polled about every 20
+// pixels).
+bool FindEffectiveXMinAndXMax();
 void SetCSuperPixel(std::int16_t h, std::int16_t v, std::int16_t n, const RGBColor& color);
+// The full pass, in the current stereo mode. A stop (UserWantsAbort, polled
+// about every 20 pixels) ends it with the window's picture as it was.
 void IterateOverPixels();
-void IterateOverSuperPixels(std::int16_t n);
+// One preview pass of n x n blocks; false when the user stopped it, which
+// ends it as a stopped full pass ends: the picture not shown, the window the
+// current port.
+bool IterateOverSuperPixels(std::int16_t n);
 // What the full pass takes before it traces, taken without tracing: the
 // search sphere, the pane's centre and the image-plane rectangle of its
 // last eye, and the white coloration (what a surface chosen with Option

@@ -23,11 +23,10 @@ void RayTraceImplicitSurface() {
   } else if (OptionIsPressed()) {
     if (s.SuperPixelPass != nullptr) s.SuperPixelPass(5);
   } else {
-    if (!WantsAnaglyphStereo && s.SuperPixelPass != nullptr) {
-      s.SuperPixelPass(5);
-      s.SuperPixelPass(3);
-    }
-    if (s.FullPass != nullptr) s.FullPass();
+    // A preview the user stopped ends the trace.
+    const bool previewed = WantsAnaglyphStereo || s.SuperPixelPass == nullptr ||
+                           (s.SuperPixelPass(5) && s.SuperPixelPass(3));
+    if (previewed && s.FullPass != nullptr) s.FullPass();
   }
   CopyScreenToFirstOffscreenWorld();
 }

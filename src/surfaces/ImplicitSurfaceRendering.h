@@ -15,9 +15,10 @@ void RayTraceImplicitSurface();
 
 // The passes and point-cloud steps the entry runs: the ray tracer's passes,
 // and the point-cloud builder and renderer of the ray-colour style, which the
-// point-cloud work installs here. A step that is unset does nothing.
+// point-cloud work installs here. A step that is unset does nothing. A
+// preview pass returns false when the user stopped it: the trace ends there.
 struct ImplicitSurfaceRenderSteps {
-  void (*SuperPixelPass)(std::int16_t n) = IterateOverSuperPixels;
+  bool (*SuperPixelPass)(std::int16_t n) = IterateOverSuperPixels;
   void (*FullPass)() = IterateOverPixels;
   void (*BuildPointCloudAndNormals)() = nullptr;  // JustCreateImplicitSurfacePointCloudAndNormals
   void (*RenderPointCloudInRayColor)() = nullptr;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "math/MyConstants.h"
@@ -91,6 +92,42 @@ TEST_F(PointCloudSampling, AddRoutinesKeepTheirBounds) {
   AddPointToThePointCloud(vector{});
   AddPointToTheImplicitPointCloud(vector{});
   EXPECT_EQ(CurrentNumberOfPointsInCloud, 0);
+}
+
+// Every array of a new cloud is zero wherever the clouds before it wrote (the
+// arrays are kept from cloud to cloud): after a new cloud's preparation, after
+// a disposal, and after the arrays were taken as no longer made (a start
+// from the defaults) while still there.
+TEST_F(PointCloudSampling, ANewCloudStartsFromZerosWhateverTheCloudsBeforeWrote) {
+  auto write = [] {
+    for (PointCloudArray* a : {ThePointCloud, ThePointCloudNormals, FirstPrincipalDirections, TangentialHessians_A11A12A22})
+      for (long i : {long{kMaxPointsInCloud}, 777L, 2L, 1L}) (*a)[i] = vector{1.0, -2.0, 3.0};
+  };
+  auto nonZero = [] {
+    long count = 0;
+    for (const PointCloudArray* a : {ThePointCloud, ThePointCloudNormals, FirstPrincipalDirections, TangentialHessians_A11A12A22})
+      for (long i = PointCloudArray::Low; i <= PointCloudArray::High; ++i) count += (*a)[i] != vector{};
+    return count;
+  };
+  const std::vector<std::pair<const char*, void (*)()>> preparations = {
+      {"a new cloud's preparation", [] { InitializePointCloudStructures(); }},
+      {"a disposal, then the arrays made", [] {
+         DisposePointCloudArrays();
+         ASSERT_TRUE(CreatePointCloudArrays());
+       }},
+      {"the arrays taken as not made, then made", [] {
+         ThePointCloudIsCreated = false;
+         ASSERT_TRUE(CreatePointCloudArrays());
+       }},
+  };
+  for (const auto& [what, prepare] : preparations) {
+    SCOPED_TRACE(what);
+    write();
+    ASSERT_EQ(nonZero(), 16);
+    prepare();
+    ASSERT_TRUE(ThePointCloudIsCreated);
+    EXPECT_EQ(nonZero(), 0) << "entries of the cloud before are left";
+  }
 }
 
 TEST_F(PointCloudSampling, RandomPrimitivesStayInsideAndAreUniform) {

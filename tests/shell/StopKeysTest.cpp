@@ -1,7 +1,7 @@
 // Escape, Control-period and a quick click end every command that runs until
 // the user stops it, whatever keys were pressed before them: one command or
 // two of each kind (a wave, a lattice, an orbit that runs on, a morph, a
-// film's playback, a fractal's construction), chosen through the real menus. Before the stop
+// film's playback, a fractal's construction, a ray trace), chosen through the real menus. Before the stop
 // come a key the running drawing acts on and one it ignores, all queued on
 // the graphics window through the X server as a user's typing arrives, the
 // click as a press and a release that both come between two polls. The
@@ -121,6 +121,8 @@ struct Command {
   std::function<void()> run;
   guint actedKey;    // a key the running command acts on
   guint ignoredKey;  // a key it does nothing with
+  // Checks, when given, what the stopped command left on the screen.
+  std::function<void()> stopped = nullptr;
 };
 
 class StopKeys : public MenuChoiceTest {
@@ -182,6 +184,7 @@ class StopKeys : public MenuChoiceTest {
         SetPollClockForTesting(nullptr);
       }
       EXPECT_LT(gPolls, kStoppedWithin) << "the stop did not end the command";
+      if (c.stopped) c.stopped();
       // The stop key is the command's: the main loop, which has handed on
       // whatever the command left queued, never sees it.
       if (s.keyval != 0) EXPECT_EQ(stopKeys.Counted(), 0) << "the stop key was handed on after the stop";
@@ -266,6 +269,29 @@ TEST_F(StopKeys, AFilmPlaybackEnds) {
 TEST_F(StopKeys, AJuliaSetConstructionEnds) {
   StopsEveryWay({"Julia set", [] { Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos"); },
                  [] { Choose(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c"); }, GDK_Delete, GDK_c});
+}
+
+// The ray trace of an implicit surface, stopped as its first preview of
+// blocks begins: nothing of the trace is shown, the window keeps the point
+// cloud it showed (the previews used to run to their end and be shown, the
+// stop seen only by the full pass after them). The trace acts on no key; a
+// sparse cloud keeps the preparation quick.
+TEST_F(StopKeys, AnImplicitSurfacesRayTraceEndsInItsPreview) {
+  static gui::Snapshot cloud;
+  StopsEveryWay({"ray trace",
+                 [] {
+                   Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(Torus_Implicit, "Torus");
+                   GG = 800;
+                   // The previews run outside anaglyph stereo.
+                   Choose(kCmdViewMonocularVision, "Monocular Vision");
+                   cloud = WindowPane();
+                 },
+                 [] { Choose(kCmdActionUseRaytraceRendering, "Use Raytrace Rendering"); }, GDK_space, GDK_a,
+                 [] {
+                   EXPECT_EQ(ImplicitSurfaceRenderStyle, RayTraceRenderStyle);
+                   EXPECT_EQ(CountDiffering(cloud, WindowPane()), 0) << "the trace went on after the stop";
+                 }});
 }
 
 // A press of mouse button 1 on the pane at the X server time `time`, held

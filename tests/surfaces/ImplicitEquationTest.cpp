@@ -300,9 +300,14 @@ TEST_F(ImplicitEquationTest, ChordOfALineInTheSearchSphere) {
   EXPECT_NEAR(t2, std::sqrt((1 - 4.0 / 9) / 2), 1e-12);
 }
 
-// The render entry with recording stand-ins for the passes.
+// The render entry with recording stand-ins for the passes; the preview of
+// blocks of gStoppedIn is stopped by the user.
 std::vector<int> gPasses;
-void SuperPass(std::int16_t n) { gPasses.push_back(n); }
+int gStoppedIn = 0;
+bool SuperPass(std::int16_t n) {
+  gPasses.push_back(n);
+  return n != gStoppedIn;
+}
 void FullPass() { gPasses.push_back(1); }
 void BuildCloud() { gPasses.push_back(-1); }
 void RenderCloud() { gPasses.push_back(-2); }
@@ -316,22 +321,27 @@ TEST_F(ImplicitEquationTest, RenderEntryRunsThePassesOfTheStyle) {
     int surface;
     std::vector<int> passes;
     bool validAfter;
+    int stoppedIn = 0;  // the preview the user stops
   };
   const Case cases[] = {
       {RayTraceRenderStyle, false, ClebschCubic_Implicit, {5, 3, 1}, true},
       {RayTraceRenderStyle, true, ClebschCubic_Implicit, {1}, true},
       {PatchRayRenderStyle, false, ClebschCubic_Implicit, {-1, -2}, false},
       {PatchRayRenderStyle, false, ImportedPointCloud, {-2}, false},
+      // A stopped preview ends the trace: no finer pass follows it.
+      {RayTraceRenderStyle, false, ClebschCubic_Implicit, {5}, true, 5},
+      {RayTraceRenderStyle, false, ClebschCubic_Implicit, {5, 3}, true, 3},
   };
   for (const Case& c : cases) {
     gPasses.clear();
+    gStoppedIn = c.stoppedIn;
     ImplicitSurfaceRenderStyle = c.style;
     WantsAnaglyphStereo = c.anaglyph;
     TheSurface = static_cast<std::int16_t>(c.surface);
     VisibleAxes = false;
     MySurfaceIsValid = true;
     RayTraceImplicitSurface();
-    EXPECT_EQ(gPasses, c.passes) << c.style << " " << c.anaglyph << " " << c.surface;
+    EXPECT_EQ(gPasses, c.passes) << c.style << " " << c.anaglyph << " " << c.surface << " stopped in " << c.stoppedIn;
     EXPECT_EQ(MySurfaceIsValid, c.validAfter);
   }
   TheImplicitSurfaceRenderSteps = saved;
