@@ -171,18 +171,21 @@ class SetParametersTest : public MenuChoiceTest {
     TheSetParametersOKButton->HandleClick();
     gui::PumpEvents();
   }
-  // A black square in the graphics pane, kept in the update buffer too (so
-  // that the window covering the pane does not take it away), which a
-  // redraw (or clearing) removes.
+  // A square in the graphics pane in the colour opposite the background
+  // (black on white, white on black: a test before may have left the
+  // background black, as a user does), kept in the update buffer too (so that
+  // the window covering the pane does not take it away), which a redraw (or
+  // clearing) removes.
+  static gui::Colour MarkColour() { return TheBackground == 0 ? gui::kBlack : gui::kWhite; }
   static void MarkThePicture() {
-    XGraphicsWindow->XSetForeColor(MyBlack);
+    XGraphicsWindow->XSetForeColor(TheBackground == 0 ? MyBlack : MyWhite);
     XGraphicsWindow->XPaintRect(Rect{80, 80, 90, 90});
     CopyScreenToUpdateBits();
     gui::PumpEvents();
-    ASSERT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), 85, XGraphicsWindow->poGOffsY + 85), gui::kBlack);
+    ASSERT_EQ(gui::ColourAt(gui::GraphicsWindowDrawable(), 85, XGraphicsWindow->poGOffsY + 85), MarkColour());
   }
   static bool MarkStays() {
-    return gui::ColourAt(gui::GraphicsWindowDrawable(), 85, XGraphicsWindow->poGOffsY + 85) == gui::kBlack;
+    return gui::ColourAt(gui::GraphicsWindowDrawable(), 85, XGraphicsWindow->poGOffsY + 85) == MarkColour();
   }
   // The ellipse's reflecting rays run until stopped: each drawing of it gets
   // an Escape first and leaves the queue empty.
