@@ -120,6 +120,10 @@ TEST_F(PointCloudSampling, ANewCloudStartsFromZerosWhateverTheCloudsBeforeWrote)
          ASSERT_TRUE(CreatePointCloudArrays());
        }},
   };
+  // A cloud of its own first: the tests before may have left theirs.
+  InitializePointCloudStructures();
+  ASSERT_TRUE(ThePointCloudIsCreated);
+  ASSERT_EQ(nonZero(), 0) << "a new cloud does not start from zeros";
   for (const auto& [what, prepare] : preparations) {
     SCOPED_TRACE(what);
     write();
