@@ -200,6 +200,17 @@ class UserSurfaces : public SurfaceTest {
 };
 
 TEST_F(UserSurfaces, FormsPlaceTheFormulasAsCoordinates) {
+  // The forms are set here without their menu items: the form and the
+  // symmetries are given back at the end, so that a later choice of a form
+  // from its menu is not taken as the same form chosen again.
+  struct Restore {
+    std::int16_t type = UserSurfaceType;
+    bool upDown = WantsUpDownSymmetry, dihedral = WantsDihedralSymmetry, cyclic = WantsCyclicSymmetry;
+    ~Restore() {
+      UserSurfaceType = type;
+      WantsUpDownSymmetry = upDown, WantsDihedralSymmetry = dihedral, WantsCyclicSymmetry = cyclic;
+    }
+  } const restore;
   Compile("u + aa", "v*bb", "u*v");
   AA = 0.5, BB = 2.0;
   struct Case {
