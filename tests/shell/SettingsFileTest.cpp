@@ -40,6 +40,7 @@
 #include "support/MenuWidgets.h"
 #include "support/MouseDrag.h"
 #include "support/PointerInput.h"
+#include "support/SourceTree.h"
 #include "support/TestIsolation.h"
 #include "support/TextLines.h"
 #include "support/VirtualTime.h"
@@ -1323,7 +1324,7 @@ TEST_F(SettingsFiles, ScaleFactorsWithoutAPictureAreRefused) {
 // saves to the same bytes.
 TEST_F(SettingsFiles, EveryFileReadSavesToAFileThatReadsBackTheSame) {
   std::vector<std::pair<std::string, std::string>> files;
-  fs::path corpus = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" / "corpus" / "settings";
+  const fs::path corpus = fs::path(kSourceTree) / "fuzz" / "corpus" / "settings";
   ASSERT_TRUE(fs::is_directory(corpus)) << corpus;
   for (const auto& e : fs::directory_iterator(corpus)) {
     std::ifstream in(e.path(), std::ios::binary);
