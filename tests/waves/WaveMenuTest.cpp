@@ -644,11 +644,19 @@ TEST_F(WavesMenu, MonocularAfterSideBySideOnAnNLSAnaglyphHasTheWindowsSize) {
     ASSERT_EQ(ScreenWidth, 960);
     ASSERT_EQ(ScreenHeight, 600);
     ChooseForOneFrame(c.wave, c.waveLabel);
+    const gui::Snapshot before = Pane();
     ChooseForOneFrame(c.mode, c.modeLabel);
     ChooseForOneFrame(kCmdViewMonocularVision, "Monocular Vision");
     EXPECT_FALSE(WantsCrossEyedStereo || WantsParallelViewStereo);
     EXPECT_EQ(ScreenWidth, 960);
     EXPECT_EQ(ScreenHeight, 600);
+    // The wave's first picture as before the stereo item, at its scale and
+    // about the pane's middle.
+    const gui::Snapshot after = Pane();
+    long differing = 0;
+    for (int y = 0; y < std::min(after.Height(), 600); ++y)
+      for (int x = 0; x < std::min(after.Width(), 960); ++x) differing += before.At(x, y) != after.At(x, y);
+    EXPECT_EQ(differing, 0);
     int width = 0, height = 0;
     gui::DrawableSize(gui::GraphicsWindowDrawable(), width, height);
     EXPECT_EQ(width, 960);
