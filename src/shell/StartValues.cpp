@@ -144,6 +144,19 @@ void ObjectStartValues() {
   SnubPolyhedraWanted = false;
   WantStoneBalls = false;
   WantsPoincareMap = false;
+  // What an object was shown with by its Action and Animate items: the
+  // cyclic morph (which also turns a minimal surface of an associate family
+  // by another angle), the waves' displays (the profile or the Fourier
+  // transform, the solution or its derivative), the surfaces' missing grid
+  // lines, the polyhedra's subdivided faces and the space curves' decoration.
+  WantsCyclicMorphing = false;
+  WantsWaveformDisplay = true;
+  WantsFourierAmplitudes = false;
+  WantsFourierAmplitudesAndPhases = false;
+  ShowSolutionDerivative = true;
+  WantsGridLines = true;
+  SubdivisionWanted = false;
+  TheSpaceCurveDeco = 0;
 }
 
 namespace {

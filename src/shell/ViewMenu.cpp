@@ -357,6 +357,19 @@ void RestorePaneSizeAfterSideBySide(long double heightDivisor, long double width
   ResizeGraphicsWindowTo(width, height);
 }
 
+void EndSideBySideStereo() {
+  for (const bool parallel : {false, true}) {
+    bool& flag = parallel ? WantsParallelViewStereo : WantsCrossEyedStereo;
+    if (!flag) continue;
+    const double f = parallel ? kParallelViewFactor : kCrossEyedFactor;
+    SetScaling(CurrentScaleFactor / f);
+    RestorePaneSizeAfterSideBySide(f, 2 * f);
+    OX = static_cast<int16_t>(ScreenWidth / 2);
+    OY = static_cast<int16_t>(ScreenHeight / 2);
+    flag = false;
+  }
+}
+
 void SwitchTheBackgroundTo(int16_t NewBackground, bool WantsDrawing) {
   if (TheBackground == NewBackground && NewBackground != 3) return;
   if (NewBackground == 3)

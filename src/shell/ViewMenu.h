@@ -30,6 +30,14 @@ void SwitchToTwoSidedViewing();
 // divided by the divisors and rounded. The window is resized to match.
 void RestorePaneSizeAfterSideBySide(long double heightDivisor, long double widthDivisor);
 
+// A picture that turns anaglyph stereo on by itself (the complex NLS waves
+// and the waves' Fourier coefficients) ends a side-by-side mode that is on:
+// the pane and the scale get back what the mode took, with the origin in the
+// pane's middle, as when the mode is left from the View menu, so that no
+// later object, View item or category finds the mode's window without the
+// mode.
+void EndSideBySideStereo();
+
 // Reduction factors of the side-by-side modes.
 inline constexpr double kParallelViewFactor = 0.55;
 inline constexpr double kCrossEyedFactor = 0.65;

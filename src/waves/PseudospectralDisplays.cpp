@@ -14,6 +14,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/SharedArrays.h"
+#include "shell/ViewMenu.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/NumberText.h"
 #include "waves/Pseudospectral.h"
@@ -50,8 +51,8 @@ void DisplayReal(double Data) {
 void SwitchToAnaglyphStereoViewingPS() {
   if (WantsAnaglyphStereo) return;
   WantsAnaglyphStereo = true;
-  WantsCrossEyedStereo = false;
-  WantsParallelViewStereo = false;
+  // A side-by-side mode chosen on the wave gives its window back.
+  EndSideBySideStereo();
   WantsColorView = false;
   TheBackground = 1;
   SetAppropriateForeAndBackColors(XGPort);

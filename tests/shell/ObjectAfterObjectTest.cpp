@@ -565,7 +565,31 @@ INSTANTIATE_TEST_SUITE_P(
         NamedPair{"BuckyballAfterIcosahedronStoneBallsAndThePolyhedraItem",
                   {kCmdCategoryPolyhedra, AnIcosahedron},
                   {kCmdActionShowAsStoneBalls},
-                  {kCmdCategoryPolyhedra, ABuckyball}}),
+                  {kCmdCategoryPolyhedra, ABuckyball}},
+        // What an object chose for itself by an Action, Animate or View
+        // item: the window a cross-eyed NLS wave had enlarged before it drew
+        // itself in anaglyph, the cyclic morph, the missing grid lines, the
+        // subdivided faces and the space curve's decoration.
+        NamedPair{"TorusAfterTheNLS1SolitonInCrossEyedStereo",
+                  {kCmdCategoryWaves, CubicSchrodinger1SolitonInitialCondition},
+                  {kCmdViewCrossEyedStereoVision},
+                  {kCmdCategorySurfaces, Torus}},
+        NamedPair{"TetrahedronAfterTheSnailShellsCyclicMorph",
+                  {kCmdCategorySurfaces, SnailShell},
+                  {kCmdAnimateCyclicMorph},
+                  {kCmdCategoryPolyhedra, ATetrahedron}},
+        NamedPair{"TetrahedronAfterTheTorusWithoutGridlines",
+                  {kCmdCategorySurfaces, Torus},
+                  {kCmdGridSpacingFirst + 5},
+                  {kCmdCategoryPolyhedra, ATetrahedron}},
+        NamedPair{"CircleAfterTheSubdividedIcosahedron",
+                  {kCmdCategoryPolyhedra, AnIcosahedron},
+                  {kCmdActionCreateSubdivided},
+                  {kCmdCategoryPlaneCurves, Circle}},
+        NamedPair{"EllipseAfterTheHelixsThreeProjections",
+                  {kCmdCategorySpaceCurves, Helix},
+                  {kCmdActionShowAllThreeProjections},
+                  {kCmdCategoryPlaneCurves, Ellipse}}),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 // ---- Objects chosen straight from their menu ----------------------------------
@@ -607,7 +631,22 @@ INSTANTIATE_TEST_SUITE_P(
         Straight("WaveGroupAfterTheNLSGaussian", kCmdCategoryWaves, CubicSchrodingerGaussianInitialCondition, {},
                  kCmdWavesWaveGroupAndEnvelope),
         Straight("NLSGaussianAfterTheCubicSchrodingerTwoSoliton", kCmdCategoryWaves, CubicSchrodinger2Soliton, {},
-                 CubicSchrodingerGaussianInitialCondition)),
+                 CubicSchrodingerGaussianInitialCondition),
+        // Side-by-side stereo chosen on an NLS initial value, which draws
+        // itself in anaglyph; the cyclic morph; the waves' displays.
+        Straight("NLS2SolitonBreatherAfterThe1SolitonInCrossEyedStereo", kCmdCategoryWaves,
+                 CubicSchrodinger1SolitonInitialCondition, {kCmdViewCrossEyedStereoVision},
+                 CubicSchrodinger2BreatherInitialCondition),
+        Straight("NLSGaussianAfterTheSemiClassicalLimitInParallelView", kCmdCategoryWaves,
+                 CubicSchrodingerSCLInitialCondition, {kCmdViewParallelViewStereoVision},
+                 CubicSchrodingerGaussianInitialCondition),
+        Straight("WhitneyUmbrellaAfterTheSnailShellsCyclicMorph", kCmdCategorySurfaces, SnailShell,
+                 {kCmdAnimateCyclicMorph}, WhitneyUmbrella),
+        Straight("KdVGaussianAfterTheTwo1SolitonsFourierTransformOnly", kCmdCategoryWaves,
+                 KdVTwo1SolitonsInitialCondition, {kCmdActionDisplayFourierTransformOnly}, KdVGaussianInitialCondition),
+        Straight("NLSSingleBreatherAfterTheSineGordonDoubleBreathersSolutionInTimeSlices", kCmdCategoryWaves,
+                 SineGordonDoubleBreather, {kCmdActionShowSolution, kCmdActionDisplayTimeSlices},
+                 CubicSchrodinger1Breather)),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 }  // namespace

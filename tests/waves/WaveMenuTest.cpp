@@ -621,6 +621,51 @@ TEST_F(WavesMenu, NLSInitialValueDisplaysAreAnaglyphs) {
   EXPECT_GT(differing, 100);
 }
 
+// Cross-eyed or parallel-view stereo chosen on an NLS initial value, whose
+// complex curve draws itself in anaglyph stereo: Monocular Vision then shows
+// the wave in the window of the size it had before the stereo item.
+TEST_F(WavesMenu, MonocularAfterSideBySideOnAnNLSAnaglyphHasTheWindowsSize) {
+  struct Case {
+    std::int32_t wave;
+    const char* waveLabel;
+    std::int32_t mode;
+    const char* modeLabel;
+  } const cases[] = {
+      {CubicSchrodinger1SolitonInitialCondition, "1-Soliton", kCmdViewCrossEyedStereoVision,
+       "Cross-Eyed Stereo Vision"},
+      {CubicSchrodingerSCLInitialCondition, "Semi-classical Limit", kCmdViewParallelViewStereoVision,
+       "Parallel View Stereo Vision"},
+  };
+  const int widthBefore = ScreenWidth, heightBefore = ScreenHeight;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.modeLabel);
+    XGraphicsWindow->SetWindowSize(960, 620);
+    gui::PumpEvents();
+    ASSERT_EQ(ScreenWidth, 960);
+    ASSERT_EQ(ScreenHeight, 600);
+    ChooseForOneFrame(c.wave, c.waveLabel);
+    const gui::Snapshot before = Pane();
+    ChooseForOneFrame(c.mode, c.modeLabel);
+    ChooseForOneFrame(kCmdViewMonocularVision, "Monocular Vision");
+    EXPECT_FALSE(WantsCrossEyedStereo || WantsParallelViewStereo);
+    EXPECT_EQ(ScreenWidth, 960);
+    EXPECT_EQ(ScreenHeight, 600);
+    // The wave's first picture as before the stereo item, at its scale and
+    // about the pane's middle.
+    const gui::Snapshot after = Pane();
+    long differing = 0;
+    for (int y = 0; y < std::min(after.Height(), 600); ++y)
+      for (int x = 0; x < std::min(after.Width(), 960); ++x) differing += before.At(x, y) != after.At(x, y);
+    EXPECT_EQ(differing, 0);
+    int width = 0, height = 0;
+    gui::DrawableSize(gui::GraphicsWindowDrawable(), width, height);
+    EXPECT_EQ(width, 960);
+    EXPECT_EQ(height, 620);
+  }
+  XGraphicsWindow->SetWindowSize(static_cast<std::int16_t>(widthBefore), static_cast<std::int16_t>(heightBefore + 20));
+  gui::PumpEvents();
+}
+
 // Escape waiting when the grid is filled: the filling stops before its first
 // row, the grid drawn is what it held, and VResolution comes back.
 TEST_F(WavesMenu, AbortedFillingStillDrawsAndRestores) {
