@@ -108,12 +108,14 @@ std::map<std::size_t, std::string> ChildOutcomes(std::size_t count, const fs::pa
     // Every case told its outcome: what the child does after them (its
     // leak check, say) is not a case's.
     if (started == count && outcome.size() == count) break;
+    const std::string end = WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                                : "ended with status " + std::to_string(WEXITSTATUS(status));
     if (started >= count) {
-      ADD_FAILURE() << "the child ended outside its cases:\n" << FileText(log);
+      // How it ended tells a child killed from outside (a signal, say, with
+      // nothing written) from one that ran no case.
+      ADD_FAILURE() << "the child " << end << " outside its cases:\n" << FileText(log);
       return outcome;
     }
-    std::string end = WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
-                                          : "ended with status " + std::to_string(WEXITSTATUS(status));
     // The sanitizer's report from its first line, or the end of the output.
     std::string tail = FileText(log);
     const std::size_t report = std::min(tail.find("runtime error"), tail.find("ERROR: "));
