@@ -287,4 +287,6 @@ void UserIterationMapCancelButton::HandleClick() {
   RestoreTheBackground();
   TitleTheGraphicsWindow(kGraphicsWindowTitle);
   ClearTheGraphicsWindow();
+  // The pane is cleared: no map is shown, whatever the menu choice marked.
+  AnObjectExists = false;
 }

@@ -86,7 +86,8 @@ TEST_P(NoObjectMenus, CancelGreysEveryMenuThatNeedsAnObject) {
   if (HasFatalFailure()) return;
   const std::vector<gui::BarEntry> bar = gui::WalkBar();
   for (std::int32_t cmdID : {kCmdViewMenu, kCmdSettingsMenu, kCmdAnimateMenu, kCmdAnimateMorph, kCmdAnimateCyclicMorph,
-                             kCmdViewAnaglyphStereoVision, kCmdFileSaveSettings, kCmdDocumentationAboutThisObject})
+                             kCmdAnimateSpin, kCmdViewAnaglyphStereoVision, kCmdFileSaveSettings,
+                             kCmdDocumentationAboutThisObject})
     EXPECT_FALSE(Reachable(bar, cmdID)) << cmdID << " is enabled with no object";
   for (const std::string& message : Messages()) ADD_FAILURE() << "the user is told: " << message;
 }
@@ -95,8 +96,9 @@ TEST_P(NoObjectMenus, AnItemThatNeedsAnObjectDrawsNothingWithoutOne) {
   ReachNoObject();
   if (HasFatalFailure()) return;
   const gui::Snapshot before = WindowPane();
-  // Rotate is offered by the surfaces and space curves only.
-  for (std::int32_t cmdID : {kCmdAnimateMorph, kCmdAnimateCyclicMorph, std::int32_t{1806}}) {
+  // Rotate is offered by the surfaces and space curves only; Spin turns
+  // whatever the category holds.
+  for (std::int32_t cmdID : {kCmdAnimateMorph, kCmdAnimateCyclicMorph, std::int32_t{1806}, kCmdAnimateSpin}) {
     if (gui::MenuItemWidget(cmdID) == nullptr) continue;
     // Escape, waiting in the queue, ends a film that would run on.
     gui::QueueEscape();
@@ -120,12 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Way{"WeierstrassMinimal", 0, 0, User_Defined_Weier},
                       Way{"PlaneCurveParametric", kCmdCategoryPlaneCurves, Ellipse, CartesianUserPlaneCurveType},
                       Way{"PlaneCurveImplicit", kCmdCategoryPlaneCurves, 0, UserImplicitPlaneCurve},
+                      Way{"PlaneCurveByCurvature", kCmdCategoryPlaneCurves, 0, UserCurvaturePlaneCurve},
                       Way{"SpaceCurveParametric", kCmdCategorySpaceCurves, Helix, CartesianUserSpaceCurveType},
+                      Way{"SpaceCurveImplicit", kCmdCategorySpaceCurves, 0, UserImplicitSpaceCurve},
                       Way{"SpaceCurveByCurvature", kCmdCategorySpaceCurves, 0, UserCurvatureAndTorsionSpaceCurve},
                       Way{"ConformalMap", kCmdCategoryConformalMaps, 0, UserConformalMap},
                       Way{"ODE1D1stOrder", kCmdODE1D_1stOrder, Logistic, User1D1stOrderODE},
                       Way{"CentralForce", kCmdODECentralForce, 0, UserCentralForce},
-                      Way{"WaveFormAfterAWave", kCmdCategoryWaves, KdV1Soliton, kCmdWavesUserWaveForm}),
+                      Way{"WaveFormAfterAWave", kCmdCategoryWaves, KdV1Soliton, kCmdWavesUserWaveForm},
+                      Way{"FeigenbaumIteration", kCmdCategoryFractalsAndChaos, 0,
+                          kCmdFractalsUserDefinedFeigenbaumIteration},
+                      Way{"XYIteration", kCmdCategoryFractalsAndChaos, 0, kCmdFractalsUserDefinedXYIteration}),
     [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
 
 }  // namespace
