@@ -156,7 +156,8 @@ void UserConformalMapOKButton::HandleClick() {
   TheBackground = SavedBackground;
   SelectAndShowExpressionWindow();
   PreImageHasBeenDrawn = false;
-  AnObjectExists = true;
+  // The map exists once the dialog is read whole (ApplyTheDialog): a field
+  // refused leaves the object as it was, and Cancel then draws no map.
   if (!ApplyTheDialog(false)) return;
   ClearTheGraphicsWindow();
 }

@@ -207,7 +207,8 @@ void UserIterationMapOKButton::HandleClick() {
   RestoreTheBackground();
   SelectAndShowExpressionWindow();
   PreImageHasBeenDrawn = false;
-  AnObjectExists = true;
+  // The map exists once the dialog is read whole (ApplyTheDialog): a field
+  // refused leaves the object as it was.
   if (!ApplyTheDialog()) return;  // this button is gone when it gets through
   ClearTheGraphicsWindow();
 }

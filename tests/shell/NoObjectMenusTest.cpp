@@ -146,7 +146,7 @@ struct FailedCreate {
   std::int32_t item;      // the item that opens the dialog
   xStringInput* (*field)();
   const char* text;
-  xControlDecoration* (*create)();
+  xControlDecoration* (*button)();  // Create, or OK
 };
 
 void PrintTo(const FailedCreate& row, std::ostream* os) { *os << row.name; }
@@ -154,6 +154,7 @@ void PrintTo(const FailedCreate& row, std::ostream* os) { *os << row.name; }
 xControlDecoration* SurfaceCreate() { return TheUserSurfaceCreateButton; }
 xControlDecoration* IterationCreate() { return TheUserIterationMapCreateButton; }
 xControlDecoration* ConformalCreate() { return TheUserConformalMapCreateButton; }
+xControlDecoration* ConformalOK() { return TheUserConformalMapOKButton; }
 
 class FailedCreates : public MenuChoiceTest, public ::testing::WithParamInterface<FailedCreate> {};
 
@@ -169,16 +170,19 @@ TEST_P(FailedCreates, DrawNothingAndKeepTheDialog) {
   // dialog, cannot be read back whole).
   const gui::Snapshot before = BufferPane();
   Messages().clear();
-  xControlDecoration* create = row.create();
-  ASSERT_NE(create, nullptr);
-  gtk_button_clicked(GTK_BUTTON(create->fcdControlRef));
+  xControlDecoration* button = row.button();
+  ASSERT_NE(button, nullptr);
+  gtk_button_clicked(GTK_BUTTON(button->fcdControlRef));
   gui::PumpEvents();
   ASSERT_EQ(Messages().size(), 1u) << "the failure is told once";
   EXPECT_TRUE(AnInputWindowShows) << "the dialog closed";
-  EXPECT_EQ(row.create(), create) << "the dialog was laid anew";
+  EXPECT_EQ(row.button(), button) << "the dialog was laid anew";
   EXPECT_EQ(CountDiffering(before, BufferPane()), 0) << "something was drawn";
   ClickCancel();
   EXPECT_FALSE(AnObjectExists) << "Cancel after the failed Create leaves an object";
+  const gui::Snapshot after = BufferPane();
+  EXPECT_EQ(after.CountDifferent(CornerColour(after), {0, 0, after.Width(), after.Height()}), 0)
+      << "a picture after Cancel";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailedCreate{"XYIterationParameter", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedXYIteration,
                      [] -> xStringInput* { return AA_Str; }, "aa/(aa-aa)", IterationCreate},
         FailedCreate{"ConformalMapParameter", kCmdCategoryConformalMaps, UserConformalMap,
-                     [] -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalCreate}),
+                     [] -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalCreate},
+        FailedCreate{"ConformalMapParameterOK", kCmdCategoryConformalMaps, UserConformalMap,
+                     [] -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalOK}),
     [](const ::testing::TestParamInfo<FailedCreate>& info) { return std::string(info.param.name); });
 
 }  // namespace
