@@ -59,11 +59,21 @@ bool ApplyTheDialog(bool create) {
     field->GetContents(*kSlots[k].text);
     CreateComplexExpTreeFromString(gExpComplexUser1, kSlots[k].text->View(), ErrPosition, ErrMessage);
     if (!CheckForWFF(field)) return false;
-    *kSlots[k].cell = GetExpComplexValue(gExpComplexUser1);
+    // A text that compiles but gives no number (aa/(aa-aa)) keeps the
+    // dialog open, as one that does not compile: nothing is drawn.
+    complex value{};
+    if (!ExpTreeCalcComplex(gExpComplexUser1, value)) {
+      TellNoValidValue(kSlots[k].text->View());
+      field->SelectAll();
+      return false;
+    }
+    *kSlots[k].cell = value;
   }
   if (GetMM != nullptr) {
+    // A refused m is told by the field and keeps the dialog open.
     bool error = false;
-    GetMM->GetNumber(MM, error);  // a refused m is told by the field and kept
+    GetMM->GetNumber(MM, error);
+    if (error) return false;
   }
   if (ZUserConformal != nullptr) ZUserConformal->GetContents(UserZString);
   CreateComplexExpTreeFromString(gExpComplexUser3, UserZString.View(), ErrPosition, ErrMessage);
@@ -146,7 +156,8 @@ void UserConformalMapOKButton::HandleClick() {
   TheBackground = SavedBackground;
   SelectAndShowExpressionWindow();
   PreImageHasBeenDrawn = false;
-  AnObjectExists = true;
+  // The map exists once the dialog is read whole (ApplyTheDialog): a field
+  // refused leaves the object as it was, and Cancel then draws no map.
   if (!ApplyTheDialog(false)) return;
   ClearTheGraphicsWindow();
 }

@@ -228,6 +228,10 @@ void UserCurveCreate() {
   }
 }
 
+// Cancel leaves the object as the menu choice left it, except where it
+// clears the pane: a space curve or a tube then leaves no object, whatever
+// its defaults marked, so that no item draws bare axes or a curve the user
+// never confirmed.
 void UserCurveCancel() {
   SelectAndShowExpressionWindow();
   SavedAnObjectExists = AnObjectExists;
@@ -244,6 +248,7 @@ void UserCurveCancel() {
     TitleTheGraphicsWindow("Orlanvis...Ready!");
     ClearTheGraphicsWindow();
     CurrentDisplayedFrame = -2;
+    SavedAnObjectExists = false;
   } else {
     CloseTheDialog();
   }

@@ -59,6 +59,8 @@ void TitleTheGraphicsWindow(const Str255& title) {
 }
 
 // Reads the fields aa .. ii in order, each stored before the next is read.
+// A text that compiles but gives no number (aa/(aa-aa)) is told and keeps
+// the dialog open, as one that does not compile.
 bool ReadTheParameters() {
   for (int k = 0; k < 9; ++k) {
     ComplexConstantInput* field = *UserParameterField(k);
@@ -66,7 +68,13 @@ bool ReadTheParameters() {
     field->GetContents(*kSlots[k].text);
     CreateRealExpTreeFromString(gExpRealUser1, kSlots[k].text->View(), ErrPosition, ErrMessage);
     if (!CheckForWFF(field)) return false;
-    *kSlots[k].cell = GetExpRealValue(gExpRealUser1);
+    double value = 0.0;
+    if (!ExpTreeCalcReal(gExpRealUser1, value)) {
+      TellNoValidValue(kSlots[k].text->View());
+      field->SelectAll();
+      return false;
+    }
+    *kSlots[k].cell = value;
   }
   return true;
 }
@@ -199,7 +207,8 @@ void UserIterationMapOKButton::HandleClick() {
   RestoreTheBackground();
   SelectAndShowExpressionWindow();
   PreImageHasBeenDrawn = false;
-  AnObjectExists = true;
+  // The map exists once the dialog is read whole (ApplyTheDialog): a field
+  // refused leaves the object as it was.
   if (!ApplyTheDialog()) return;  // this button is gone when it gets through
   ClearTheGraphicsWindow();
 }
@@ -287,4 +296,6 @@ void UserIterationMapCancelButton::HandleClick() {
   RestoreTheBackground();
   TitleTheGraphicsWindow(kGraphicsWindowTitle);
   ClearTheGraphicsWindow();
+  // The pane is cleared: no map is shown, whatever the menu choice marked.
+  AnObjectExists = false;
 }

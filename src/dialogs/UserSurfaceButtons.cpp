@@ -103,10 +103,12 @@ void FreeUserSurfaceFields() {
 }
 
 // The value of a constant field's text; a text that is no constant is told
-// by RealValueOf.
-double ConstantOf(ComplexConstantInput* field, Str255& text) {
+// as RealValueOf tells it, with the field selected, and gives false.
+bool ReadConstant(ComplexConstantInput* field, Str255& text, double& value) {
   if (field != nullptr) field->GetContents(text);
-  return RealValueOf(text.View());
+  if (ReadRealValueOf(text.View(), value)) return true;
+  if (field != nullptr) field->SelectAll();
+  return false;
 }
 
 // OK (create false) and Create (true) of every type but the Weierstrass surface.
@@ -116,12 +118,20 @@ void ConfirmUserSurface(bool create) {
   if (!CompileRealField(XUser, gExpRealUser1, x)) return;
   if (!CompileRealField(YUser, gExpRealUser2, y)) return;
   if (IsImplicit()) {
+    // R and ff are read before anything is stored: a text that gives no
+    // number keeps the dialog open, as a formula that does not compile does,
+    // and nothing is drawn.
+    Str255 rText, ffText;
+    double r = ORB, ff = FF;
+    if (!ReadConstant(MM_Str, rText, r) || !ReadConstant(FF_Str, ffText, ff)) return;
     MonteCarloIntegrandString = y;
     ExpTreeClear(gExpMonteCarloIntegrand);
     MonteCarloIntegrandIsDefined = ExpTreeCopy(gExpRealUser2, gExpMonteCarloIntegrand) == 0;
     z = "0";
-    ORB = ConstantOf(MM_Str, ORB_String);
-    FF = ConstantOf(FF_Str, FF_String);
+    ORB_String = rText;
+    ORB = r;
+    FF_String = ffText;
+    FF = ff;
   } else if (!CompileRealField(ZUser, gExpRealUser3, z)) {
     return;
   }

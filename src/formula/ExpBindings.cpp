@@ -38,7 +38,8 @@ void CreateExpTreeFromString(ExpTree& TheExpTree, std::string_view TheExpression
 // to the user and clears AnObjectExists when there is no valid value.
 template <typename Value, typename Evaluate>
 Value ValueOfConstantText(std::string_view Text, ExpType TheType, Value Failure,
-                          Evaluate&& EvaluateTree) {
+                          Evaluate&& EvaluateTree, bool* Valid = nullptr) {
+  if (Valid != nullptr) *Valid = false;
   const ExpConstants NoConstants;
   const ExpVariables NoVariables;
   ExpTree Tree;
@@ -52,13 +53,14 @@ Value ValueOfConstantText(std::string_view Text, ExpType TheType, Value Failure,
     return Failure;
   }
   Value V = Failure;
-  bool Valid = EvaluateTree(Tree, V);
+  bool HasValue = EvaluateTree(Tree, V);
   ExpTreeDone(Tree);
-  if (!Valid) {
-    TellUser(Cut255("No valid value returned for: " + std::string(Text)));
+  if (!HasValue) {
+    TellNoValidValue(Text);
     AnObjectExists = false;
     return Failure;
   }
+  if (Valid != nullptr) *Valid = true;
   return V;
 }
 
@@ -152,6 +154,19 @@ complex GetExpComplexValue(const ExpTree& TheExpTree) {
 double RealValueOf(std::string_view TheConstantExpression) {
   return ValueOfConstantText(TheConstantExpression, eExpTypeReal, 0.0,
                              [](const ExpTree& T, double& V) { return ExpTreeCalcReal(T, V); });
+}
+
+void TellNoValidValue(std::string_view TheExpression) {
+  TellUser(Cut255("No valid value returned for: " + std::string(TheExpression)));
+}
+
+bool ReadRealValueOf(std::string_view TheConstantExpression, double& TheValue) {
+  bool Valid = false;
+  const double V = ValueOfConstantText(
+      TheConstantExpression, eExpTypeReal, 0.0, [](const ExpTree& T, double& X) { return ExpTreeCalcReal(T, X); },
+      &Valid);
+  if (Valid) TheValue = V;
+  return Valid;
 }
 
 complex ComplexValueOf(std::string_view TheConstantExpression) {

@@ -73,3 +73,9 @@ complex GetExpComplexValue(const ExpTree& TheExpTree);
 // the user with TellUser, gives 0 and clears AnObjectExists.
 double RealValueOf(std::string_view TheConstantExpression);
 complex ComplexValueOf(std::string_view TheConstantExpression);
+// Tells the user that the text gives no valid value ("No valid value
+// returned for: " and the text).
+void TellNoValidValue(std::string_view TheExpression);
+// RealValueOf that says whether the text gave a value: false (told as
+// RealValueOf tells it, TheValue untouched) when it did not.
+bool ReadRealValueOf(std::string_view TheConstantExpression, double& TheValue);

@@ -652,9 +652,9 @@ void UserCurveDefaults(int32_t id) {
       default:
         break;
     }
-    // The curve exists once the user confirms the formula dialog; the
-    // curvature form draws its default at once.
-    if (id != UserCurvaturePlaneCurve) AnObjectExists = false;
+    // The curve exists once the user confirms the formula dialog: until
+    // then (and after its Cancel) no item may draw it.
+    AnObjectExists = false;
   }
   switch (id) {
     case CartesianUserPlaneCurveType:

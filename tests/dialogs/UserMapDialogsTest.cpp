@@ -315,7 +315,13 @@ TEST_F(UserMapDialogs, ConformalParametersAreComplexAndABadMIsKept) {
   ASSERT_EQ(Messages().size(), 1u) << Messages().front();
   EXPECT_NE(Messages().front().find("range"), std::string::npos) << Messages().front();
   EXPECT_EQ(MM, 0.25);
-  EXPECT_TRUE(ConformalDialogIsClosed());  // OK goes on after a bad m
+  // A bad m keeps the dialog open, as a formula that does not compile.
+  ASSERT_FALSE(ConformalDialogIsClosed());
+  Messages().clear();
+  Type(GetMM, "0.25");
+  Click(TheUserConformalMapOKButton);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_TRUE(ConformalDialogIsClosed());
   EXPECT_EQ(EXPC_CC, complex(0.5, 0.0));
   EXPECT_EQ(CCC, complex(0.5, 0.0));
   EXPECT_EQ(DDD, complex(0.0, 0.5));  // dd uses the cc just read

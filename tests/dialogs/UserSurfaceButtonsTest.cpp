@@ -179,6 +179,8 @@ TEST_F(UserSurfaceButtons, OKClearsRestoresTheBackgroundAndTitlesByType) {
   }
 }
 
+// An R or ff that gives no number is told and keeps the dialog open, as a
+// formula that does not compile: nothing is stored, nothing drawn.
 TEST_F(UserSurfaceButtons, ImplicitTakesTheIntegrandAndTellsAnRThatIsNoConstant) {
   Lay(ImplicitUserSurfaceType, "x^2+y^2+z^2-1", "x*y", nullptr);
   Click(TheUserSurfaceCreateButton);  // an empty integrand
@@ -191,12 +193,31 @@ TEST_F(UserSurfaceButtons, ImplicitTakesTheIntegrandAndTellsAnRThatIsNoConstant)
   Click(TheUserSurfaceCancelButton);
 
   Lay(ImplicitUserSurfaceType, "x^2+y^2+z^2-1", "x*y", nullptr);
-  gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(MM_Str->fsiTextEditRef)), "aa*2", -1);
+  ORB_String = "2";
+  auto type = [](ComplexConstantInput* field, const char* text) {
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(field->fsiTextEditRef)), text, -1);
+  };
+  type(MM_Str, "aa*2");
   Click(TheUserSurfaceOKButton);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages().front().find("aa*2"), std::string::npos) << Messages().front();
-  EXPECT_TRUE(AllControlsGone());  // closed all the same
-  EXPECT_EQ(ORB_String.View(), "aa*2");
+  ASSERT_NE(TheUserSurfaceOKButton, nullptr) << "the dialog closed";
+  EXPECT_EQ(ORB_String.View(), "2");
+  type(MM_Str, "3");
+  type(FF_Str, ")x*/");
+  Messages().clear();
+  Click(TheUserSurfaceCreateButton);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages().front().find(")x*/"), std::string::npos) << Messages().front();
+  ASSERT_NE(TheUserSurfaceOKButton, nullptr) << "the dialog closed";
+  EXPECT_EQ(ORB_String.View(), "2");
+  type(FF_Str, "0.5");
+  Messages().clear();
+  Click(TheUserSurfaceOKButton);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_TRUE(AllControlsGone());
+  EXPECT_EQ(ORB_String.View(), "3");
+  EXPECT_EQ(ORB, 3.0);
   EXPECT_EQ(FF, 0.5);
   EXPECT_EQ(MonteCarloIntegrandString.View(), "x*y");
   EXPECT_TRUE(MonteCarloIntegrandIsDefined);

@@ -265,7 +265,7 @@ TEST_F(CubicCurveMenus, ImplicitAndCurvatureUserForms) {
   SavedAnObjectExists = false;
   Choose(2548, "User (Curvature)...");
   EXPECT_EQ(ThePlaneCurve, UserCurvaturePlaneCurve);
-  EXPECT_TRUE(AnObjectExists);  // drawn from its default at once
+  EXPECT_FALSE(AnObjectExists);  // until the dialog confirms the curve
   EXPECT_FALSE(CantDoWaveFronts);
   EXPECT_FALSE(CantDoGeneralizedCycloids);
   EXPECT_EQ(UserXString, Str255("bb*(cc + cos(aa*t))"));

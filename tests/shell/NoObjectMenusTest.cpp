@@ -5,7 +5,8 @@
 // and Animate menus and the items that need an object, no box tells of a
 // programming error, and an item that needs an object, chosen all the same
 // (a key or a click that reaches it before the bar is redrawn), draws
-// nothing.
+// nothing. A Create whose formula or value fails draws nothing either: the
+// dialog stays open on the field, and its Cancel leaves no object.
 #include <gtk/gtk.h>
 
 #include <cstdint>
@@ -14,6 +15,9 @@
 #include <vector>
 
 #include "dialogs/DialogButtons.h"
+#include "dialogs/UserConformalMap.h"
+#include "dialogs/UserIterationMap.h"
+#include "dialogs/UserSurfaceButtons.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -86,7 +90,8 @@ TEST_P(NoObjectMenus, CancelGreysEveryMenuThatNeedsAnObject) {
   if (HasFatalFailure()) return;
   const std::vector<gui::BarEntry> bar = gui::WalkBar();
   for (std::int32_t cmdID : {kCmdViewMenu, kCmdSettingsMenu, kCmdAnimateMenu, kCmdAnimateMorph, kCmdAnimateCyclicMorph,
-                             kCmdViewAnaglyphStereoVision, kCmdFileSaveSettings, kCmdDocumentationAboutThisObject})
+                             kCmdAnimateSpin, kCmdViewAnaglyphStereoVision, kCmdFileSaveSettings,
+                             kCmdDocumentationAboutThisObject})
     EXPECT_FALSE(Reachable(bar, cmdID)) << cmdID << " is enabled with no object";
   for (const std::string& message : Messages()) ADD_FAILURE() << "the user is told: " << message;
 }
@@ -95,8 +100,9 @@ TEST_P(NoObjectMenus, AnItemThatNeedsAnObjectDrawsNothingWithoutOne) {
   ReachNoObject();
   if (HasFatalFailure()) return;
   const gui::Snapshot before = WindowPane();
-  // Rotate is offered by the surfaces and space curves only.
-  for (std::int32_t cmdID : {kCmdAnimateMorph, kCmdAnimateCyclicMorph, std::int32_t{1806}}) {
+  // Rotate is offered by the surfaces and space curves only; Spin turns
+  // whatever the category holds.
+  for (std::int32_t cmdID : {kCmdAnimateMorph, kCmdAnimateCyclicMorph, std::int32_t{1806}, kCmdAnimateSpin}) {
     if (gui::MenuItemWidget(cmdID) == nullptr) continue;
     // Escape, waiting in the queue, ends a film that would run on.
     gui::QueueEscape();
@@ -120,12 +126,80 @@ INSTANTIATE_TEST_SUITE_P(
                       Way{"WeierstrassMinimal", 0, 0, User_Defined_Weier},
                       Way{"PlaneCurveParametric", kCmdCategoryPlaneCurves, Ellipse, CartesianUserPlaneCurveType},
                       Way{"PlaneCurveImplicit", kCmdCategoryPlaneCurves, 0, UserImplicitPlaneCurve},
+                      Way{"PlaneCurveByCurvature", kCmdCategoryPlaneCurves, 0, UserCurvaturePlaneCurve},
                       Way{"SpaceCurveParametric", kCmdCategorySpaceCurves, Helix, CartesianUserSpaceCurveType},
+                      Way{"SpaceCurveImplicit", kCmdCategorySpaceCurves, 0, UserImplicitSpaceCurve},
                       Way{"SpaceCurveByCurvature", kCmdCategorySpaceCurves, 0, UserCurvatureAndTorsionSpaceCurve},
                       Way{"ConformalMap", kCmdCategoryConformalMaps, 0, UserConformalMap},
                       Way{"ODE1D1stOrder", kCmdODE1D_1stOrder, Logistic, User1D1stOrderODE},
                       Way{"CentralForce", kCmdODECentralForce, 0, UserCentralForce},
-                      Way{"WaveFormAfterAWave", kCmdCategoryWaves, KdV1Soliton, kCmdWavesUserWaveForm}),
+                      Way{"WaveFormAfterAWave", kCmdCategoryWaves, KdV1Soliton, kCmdWavesUserWaveForm},
+                      Way{"FeigenbaumIteration", kCmdCategoryFractalsAndChaos, 0,
+                          kCmdFractalsUserDefinedFeigenbaumIteration},
+                      Way{"XYIteration", kCmdCategoryFractalsAndChaos, 0, kCmdFractalsUserDefinedXYIteration}),
     [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+
+// A field of the dialog that shows, and the text the user types into it.
+struct FailedCreate {
+  const char* name;
+  std::int32_t category;  // the Category item chosen first (0: the start-up's Surfaces)
+  std::int32_t item;      // the item that opens the dialog
+  xStringInput* (*field)();
+  const char* text;
+  xControlDecoration* (*button)();  // Create, or OK
+};
+
+void PrintTo(const FailedCreate& row, std::ostream* os) { *os << row.name; }
+
+xControlDecoration* SurfaceCreate() { return TheUserSurfaceCreateButton; }
+xControlDecoration* IterationCreate() { return TheUserIterationMapCreateButton; }
+xControlDecoration* ConformalCreate() { return TheUserConformalMapCreateButton; }
+xControlDecoration* ConformalOK() { return TheUserConformalMapOKButton; }
+
+class FailedCreates : public MenuChoiceTest, public ::testing::WithParamInterface<FailedCreate> {};
+
+TEST_P(FailedCreates, DrawNothingAndKeepTheDialog) {
+  const FailedCreate& row = GetParam();
+  if (row.category != 0) Activate(row.category);
+  Activate(row.item);
+  ASSERT_TRUE(AnInputWindowShows) << "the item opens no dialog";
+  xStringInput* field = row.field();
+  ASSERT_NE(field, nullptr) << "no such field in the dialog";
+  gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(field->fsiTextEditRef)), row.text, -1);
+  // The update buffer holds what the pane shows (the pane itself, under the
+  // dialog, cannot be read back whole).
+  const gui::Snapshot before = BufferPane();
+  Messages().clear();
+  xControlDecoration* button = row.button();
+  ASSERT_NE(button, nullptr);
+  gtk_button_clicked(GTK_BUTTON(button->fcdControlRef));
+  gui::PumpEvents();
+  ASSERT_EQ(Messages().size(), 1u) << "the failure is told once";
+  EXPECT_TRUE(AnInputWindowShows) << "the dialog closed";
+  EXPECT_EQ(row.button(), button) << "the dialog was laid anew";
+  EXPECT_EQ(CountDiffering(before, BufferPane()), 0) << "something was drawn";
+  ClickCancel();
+  EXPECT_FALSE(AnObjectExists) << "Cancel after the failed Create leaves an object";
+  const gui::Snapshot after = BufferPane();
+  EXPECT_EQ(after.CountDifferent(CornerColour(after), {0, 0, after.Width(), after.Height()}), 0)
+      << "a picture after Cancel";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, FailedCreates,
+    ::testing::Values(
+        FailedCreate{"ImplicitSurfaceFormula", 0, UserDefined_Implicit, [] -> xStringInput* { return XUser; }, ")x*/",
+                     SurfaceCreate},
+        FailedCreate{"ImplicitSurfaceFF", 0, UserDefined_Implicit, [] -> xStringInput* { return FF_Str; }, ")x*/",
+                     SurfaceCreate},
+        FailedCreate{"ImplicitSurfaceR", 0, UserDefined_Implicit, [] -> xStringInput* { return MM_Str; }, "1/x",
+                     SurfaceCreate},
+        FailedCreate{"XYIterationParameter", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedXYIteration,
+                     [] -> xStringInput* { return AA_Str; }, "aa/(aa-aa)", IterationCreate},
+        FailedCreate{"ConformalMapParameter", kCmdCategoryConformalMaps, UserConformalMap,
+                     [] -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalCreate},
+        FailedCreate{"ConformalMapParameterOK", kCmdCategoryConformalMaps, UserConformalMap,
+                     [] -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalOK}),
+    [](const ::testing::TestParamInfo<FailedCreate>& info) { return std::string(info.param.name); });
 
 }  // namespace

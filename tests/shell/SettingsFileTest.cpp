@@ -478,6 +478,11 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
   }
 }
 
+// The complex parameters can hold a Nan the program makes itself (the
+// triply periodic surfaces compute the complex aa as a quotient whose
+// divisor vanishes at aa = 0): such a state saves and opens as itself. The real parameters'
+// lines, which no state fills with a Nan, refuse one (the damaged files
+// below).
 TEST_F(SettingsFiles, ANanParameterStaysNan) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(1514, "Torus");
@@ -741,6 +746,9 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
       // Beyond the doubles on a line that holds a finite value, written with
       // an exponent or without.
       {268, "1e400"}, {268, std::string(400, '1')}, {269, "-" + std::string(400, '1') + ".0"},
+      // A parameter or a morph end that is no number: its text gives a
+      // number or is refused where it is typed.
+      {4, "nan"}, {12, "Nan"}, {22, "NaN"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + " = \"" + c.text.substr(0, 20) + "\"");
@@ -987,12 +995,14 @@ void KdVInitialValue(double ee, double ff) {
 TEST_F(SettingsFiles, AStateTheReaderWouldRefuseIsNotSaved) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(1514, "Torus");
+  const double aa = AA;
   struct Case {
     const char* what;
     std::function<void()> set, undo;
     int line;
   } cases[] = {
       {"DotSize 40", [] { DotSize = 40; }, [] { DotSize = 1; }, 455},
+      {"aa NaN", [] { AA = std::nan(""); }, [&] { AA = aa; }, 4},
       {"Graphic_Scale 0", [] { Graphic_Scale = 0; }, [] { Graphic_Scale = 100; }, 63},
       {"XResolution 1", [] { XResolution = 1; }, [] { XResolution = 0; }, 258},
       {"CurrentScaleFactor 0", [] { CurrentScaleFactor = 0; }, [] { CurrentScaleFactor = 1; }, 279},
@@ -1347,7 +1357,7 @@ TEST_F(SettingsFiles, EveryFileReadSavesToAFileThatReadsBackTheSame) {
   variant("version 24 with more lines", {{2, "24"}});
   files.back().second += "more\n";
   variant("rotation divisor 0", {{208, "0"}});
-  variant("parameters beyond the fixed form", {{4, "1e300"}, {5, "-123456789012345678901234"}, {6, "Nan"}});
+  variant("parameters beyond the fixed form", {{4, "1e300"}, {5, "-123456789012345678901234"}, {6, "+Inf"}});
   variant("a window larger than the screen", {{351, "100000"}, {352, "100000"}});
   variant("scale factors far from 1", {{63, "2147483647"}, {279, " 1.0000000000000001E+300"}});
   variant("a scale factor below one pixel", {{63, "1"}, {279, " 1.0000000000000000E-300"}});
