@@ -2315,6 +2315,15 @@ INSTANTIATE_TEST_SUITE_P(
                       false},
         OpenAfterCase{"PeriodicSineGordonSurface", [] { ChooseSurface(Periodic_K_1Surface); },
                       [] {}, false},
+        // A graph's curve and axes, moved by a drag: the open draws the axes
+        // in the axes' pen, not in the curve's colour the drag drew last.
+        OpenAfterCase{"ImplicitCubicRationalGraphAfterADrag",
+                      [] {
+                        MenuChoiceTestAccess::Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+                        ChooseStillByWidget(RationalCubicAsGraphII);
+                        ASSERT_TRUE(gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}}));
+                      },
+                      [] {}, false},
         OpenAfterCase{"KdVTravelingWaveAfterTheSineGordonBreather", [] { ChooseWave(KdV1Soliton); },
                       [] { ChooseByWidget(SineGordonBreather); }, true},
         OpenAfterCase{"NLSInitialValueGaussianAfterThe1Soliton",
