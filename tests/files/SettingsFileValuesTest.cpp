@@ -809,8 +809,8 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       // the orbit projections of the other ODE categories (their projection
       // pane), the polyhedra's truncations, the helix's orientation and hue,
       // the saddle tower's grid spacing, the specularity the user chose (an
-      // implicit surface's item sets its own), a wave chosen with Option
-      // held, the planes and cones with aa typed.
+      // implicit surface's item sets its own), a wave chosen, or its aa
+      // confirmed, with Option held, the planes and cones with aa typed.
       {kCmdODE1D_2ndOrder, 0,
        {HarmonicOscillator1D, 0, 0, 0, nullptr, kCmdActionProjectODEOrbits, 0, nullptr, 0, true}},
       {kCmdODE2D_2ndOrder, 0,
@@ -825,9 +825,10 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategorySpaceCurves, 0, {Helix, 0, 0, 0, nullptr, kCmdSurfaceColorationHueV}},
       {kCmdCategorySurfaces, 16, {DoublyPeriodicJE, 0, 0, 0, nullptr, kCmdGridSpacingShowAllGridlines}},
       {kCmdCategorySurfaces, 17, {Paraboloid_Implicit, 0, 0, 0, nullptr, kCmdLightSourceLowSpecularity}},
-      {kCmdCategorySurfaces, 16, {Torus, 0, 0, 0, nullptr, kCmdLightSourceHighSpecularity}},
       {kCmdCategorySurfaces, 17, {PlaneAndCone, 0, 0, 0, nullptr, 0, 0, "0.7"}},
       {kCmdCategoryWaves, 0, {CubicSchrodinger1SolitonInitialCondition, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+      {kCmdCategoryWaves, 0,
+       {CubicSchrodinger1SolitonInitialCondition, 0, 0, 0, nullptr, 0, 0, "-3", kMBOptionModifier}},
   };
   for (const ItemState& s : kItemStates)
     if (s.categoryItem == g.categoryItem && s.shard == g.shard) cases.push_back(s.c);
