@@ -883,10 +883,15 @@ void Block13(IO& io) {
   io.Int(TheSurfaceKind);
   if (Storing(io)) {
     // A voxel cloud is of the implicit kind too, but keeps its own type and
-    // lights. An implicit surface gets the highlight its item gives it.
+    // lights. An implicit surface's Specularity item is the one its menu
+    // item checks, unless the highlight its lines hold is an item's; the
+    // highlight is the one its lines hold.
     if (TheSurfaceKind == 3 && TheOriginalSurfaceType != VoxelsType) {
       TheSurfaceType = TheOriginalSurfaceType = ImplicitType;
+      const double ratio = SpecularRatio, exponent = SpecularExponent;
       SetImplicitSurfaceSpecularity(TheSurface);
+      SpecularRatio = ratio;
+      SpecularExponent = exponent;
     }
   }
   Vec(io, PreRenderingTranslation, false);
@@ -1124,6 +1129,22 @@ FileCheck CheckSettingsLines(DataFileLines& lines, int& damagedLine) {
 
 bool gUnknownCategory = false;
 
+// The item of Settings > Set Light Sources checked after an open: the
+// High, Medium or Low Specularity whose highlight the lines hold; another
+// highlight (an implicit surface's own, one typed into the light sources'
+// dialog) keeps the item the object checks.
+void CheckTheSpecularityOfTheLines() {
+  struct Item {
+    double ratio, exponent;
+    std::int16_t option;
+  };
+  constexpr Item kItems[] = {{0.75, 50, HighSpecularityOption},
+                             {0.3, 25, NormalSpecularityOption},
+                             {0.1, 10, LowSpecularityOption}};
+  for (const Item& item : kItems)
+    if (SpecularRatio == item.ratio && SpecularExponent == item.exponent) TheSpecularityOption = item.option;
+}
+
 }  // namespace
 
 // The writer only reads the program's state: a save changes nothing of what
@@ -1194,6 +1215,7 @@ bool RestoreSettingsFromDisk(std::istream& in, const std::function<void()>& befo
     return false;
   }
   if (SurfaceColorationOption == 9 || SurfaceColorationOption == 14) SetUserColoration(true);
+  CheckTheSpecularityOfTheLines();
   return true;
 }
 

@@ -235,6 +235,10 @@ Point2D SumWith2DivisionPointOf(const Point2D& P) {
 
 void RationalGraphFrame(double T1) {
   ClearGraphicsScreen();
+  // The axes in the pen of the background, not in the curve's colour that
+  // the curve drawn before (the frame before, or the curve the open draws
+  // first) leaves.
+  SetAppropriateForeAndBackColors(XGPort);
   if (VisibleAxes) DrawAxes();
   ShowAdditionOnRationalCubicAsGraph(T1);
   CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF);

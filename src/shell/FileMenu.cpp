@@ -292,7 +292,7 @@ bool OpenSettingsFile() {
   // would turn the orientation, set the v range to the t range and raise ii,
   // none of which the user's curve had.
   if (TheOriginalCategory == SpaceCurveCategory && (WantsTangentDevelopableDisplay || WantsTubeDisplay)) {
-    PrepareToDrawTube();
+    PrepareTheFilesTube();
     TheCategory = SurfaceCategory;
   }
   // The view as the file holds it: an anaglyph object a drag moved stands

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "complexplane/ComplexPlaneMenus.h"
@@ -50,6 +51,16 @@ namespace {
 
 constexpr int16_t kUserWeierstrassSurface = 936;
 
+// Runs a rebuild of the object and gives back the values it sets that the
+// file's lines hold: the open shows the state saved, not the one a new
+// choice of the object starts from.
+template <class Rebuild, class... T>
+void KeepingTheFilesLines(Rebuild rebuild, T&... held) {
+  const std::tuple<T...> lines{held...};
+  rebuild();
+  std::tie(held...) = lines;
+}
+
 void SetWindowColours() { SetAppropriateForeAndBackColors(XGPort); }
 
 // The axes and the background a file holds are the ones its picture was
@@ -61,15 +72,23 @@ bool FileHoldsTheBackground() { return FileVersion >= 4; }
 // was drawn with; an older file gets the category's choice.
 bool FileHoldsOrbitProjections() { return FileVersion >= 5; }
 
-// The 27 real parameters with their morph ends, and WantsDandelin, kept
-// across the defaults of surface 1501.
+// The 27 real parameters with their morph ends and their texts, and
+// WantsDandelin, kept across the defaults of surface 1501.
 struct SavedAA_II {
   double Values[9], Starts[9], Ends[9];
+  Str255 Texts[27];
   bool Dandelin;
 };
 double* const kValues[9] = {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II};
 double* const kStarts[9] = {&AA0, &BB0, &CC0, &DD0, &EE0, &FF0, &GG0, &HH0, &II0};
 double* const kEnds[9] = {&AA1, &BB1, &CC1, &DD1, &EE1, &FF1, &GG1, &HH1, &II1};
+
+// The texts of aa to ii, then of their morph starts and ends.
+Str255* const kTexts[27] = {&AA_String,  &BB_String,  &CC_String,  &DD_String,  &EE_String,  &FF_String,
+                            &GG_String,  &HH_String,  &II_String,  &AA0_String, &BB0_String, &CC0_String,
+                            &DD0_String, &EE0_String, &FF0_String, &GG0_String, &HH0_String, &II0_String,
+                            &AA1_String, &BB1_String, &CC1_String, &DD1_String, &EE1_String, &FF1_String,
+                            &GG1_String, &HH1_String, &II1_String};
 
 SavedAA_II Save_AA_II() {
   SavedAA_II s{};
@@ -78,6 +97,7 @@ SavedAA_II Save_AA_II() {
     s.Starts[k] = *kStarts[k];
     s.Ends[k] = *kEnds[k];
   }
+  for (int k = 0; k < 27; ++k) s.Texts[k] = *kTexts[k];
   s.Dandelin = WantsDandelin;
   return s;
 }
@@ -88,6 +108,7 @@ void Restore_AA_II(const SavedAA_II& s) {
     *kStarts[k] = s.Starts[k];
     *kEnds[k] = s.Ends[k];
   }
+  for (int k = 0; k < 27; ++k) *kTexts[k] = s.Texts[k];
   WantsDandelin = s.Dandelin;
 }
 
@@ -183,12 +204,6 @@ constexpr SineGordonStart kSineGordonStarts[] = {
     {814, 323, {2, 0, 0}, {1, 0, 0}, {0, 0, 1}},   {815, 324, {-5.5, 0, 0}, {1, 0, 0}, {0, 0, 1}},
 };
 
-// The texts of aa to ii, then of their morph starts and ends.
-const Str255* const kTexts[27] = {&AA_String,  &BB_String,  &CC_String,  &DD_String,  &EE_String,  &FF_String,
-                                  &GG_String,  &HH_String,  &II_String,  &AA0_String, &BB0_String, &CC0_String,
-                                  &DD0_String, &EE0_String, &FF0_String, &GG0_String, &HH0_String, &II0_String,
-                                  &AA1_String, &BB1_String, &CC1_String, &DD1_String, &EE1_String, &FF1_String,
-                                  &GG1_String, &HH1_String, &II1_String};
 
 // The value a parameter's text gives: false when it gives none (a file from
 // elsewhere may hold any text), and nothing is told.
@@ -386,7 +401,10 @@ void RestorePolyhedra() {
       CreateEdgeTruncation();
     else if (SnubPolyhedraWanted)
       Snub_Polyhedron(MenuChosenPolyhedron, FF, TheDerivedPolyhedron);
-    else
+    // Whether the solid drawn is the menu's or the derived one (a truncation
+    // made by the Action menu) is a line of the file from version 22 on; an
+    // older file shows the menu's solid.
+    else if (FileVersion < 22)
       KPolyhedronIsMenuChosen = true;
   }
   DrawPolyhedronProjected(false);
@@ -396,6 +414,11 @@ void RebuildCategory(int16_t NewCategory) {
   // What the equation's drawing reads besides the file's values, as its
   // menu item sets it.
   if (TheCategoryIsStrictODEType()) SetTheEquationsOwnState();
+  // The orbit projections' pane, below the graphics pane, is erased in the
+  // file's background, as the equation's menu item erases it: a new process
+  // has only the window's white there, which the axes and the projections,
+  // added to it on a black background, would leave white.
+  if (CanProjectOrbits() && XGraphicsWindow != nullptr) XGraphicsWindow->EraseGraphicsPanePlusODEPane();
   switch (NewCategory) {
     case ODE3D1stOrderCategory:
       TheCategory_Is_3D = true;
@@ -405,7 +428,6 @@ void RebuildCategory(int16_t NewCategory) {
     case ODE2D1stOrderCategory:
       TheCategory_Is_3D = false;
       if (!FileHoldsOrbitProjections()) WantsOrbitProjections = false;
-      if (XGraphicsWindow != nullptr) XGraphicsWindow->EraseGraphicsPanePlusODEPane();
       WantsCurrentValues = true;
       break;
     case CentralForceCategory:
@@ -539,6 +561,11 @@ void RestoreComplexExpressionValues() {
     CreateComplexExpTreeFromString(gExpComplexUser1, texts[k]->View(), ErrPosition, ErrMessage);
     *cells[k] = GetExpComplexValue(gExpComplexUser1);
   }
+}
+
+void PrepareTheFilesTube() {
+  KeepingTheFilesLines(PrepareToDrawTube, UseOrientation, TheOrientation, SurfaceColorationOption, WantsGridLines,
+                       DisplayStyle, VMin, VMax, II, ResolutionFactor);
 }
 
 void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory) {

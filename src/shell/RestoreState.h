@@ -11,6 +11,11 @@
 // OldCategory: the category chosen before the file; NewCategory: the one the
 // file set. Draws nothing itself except where a category needs it.
 void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory);
+// A space curve saved as its tube or tangent developable is prepared to be
+// drawn as that surface again, with the orientation, colouring, grid and
+// ranges its file holds (the tube's own preparation would give the ones a
+// new tube starts from).
+void PrepareTheFilesTube();
 // Compiles the nine complex parameter texts aa..ii and stores their values
 // in EXPC_AA..EXPC_II; errors are kept in ErrPosition and ErrMessage, not shown.
 void RestoreComplexExpressionValues();

@@ -111,9 +111,19 @@ void RedrawUnlessOptionHeld();
 void SwitchResolutionTo(int16_t newResolution) {
   WantsGridLines = true;
   FilmStripCreated = false;
+  const std::int32_t before = ResolutionFactor;
   ResolutionFactor = newResolution;
-  Nominal_UResolution = (UResolution - 1) / ResolutionFactor;
-  Nominal_VResolution = (VResolution - 1) / ResolutionFactor;
+  if (TheSurfaceType == WeierstrassType) {
+    // A Weierstrass surface's grid gives its sub-intervals whole sixths of
+    // the factor times the nominal lines, not that product plus one: the
+    // product is kept, so that the grid its file's lines build again is the
+    // one shown.
+    Nominal_UResolution = Nominal_UResolution * before / ResolutionFactor;
+    Nominal_VResolution = Nominal_VResolution * before / ResolutionFactor;
+  } else {
+    Nominal_UResolution = (UResolution - 1) / ResolutionFactor;
+    Nominal_VResolution = (VResolution - 1) / ResolutionFactor;
+  }
   if (AnObjectExists && !OptionButNotCommandIsPressed() && !WantsMorphingWithBackground) DrawSelectedObject();
 }
 

@@ -129,6 +129,10 @@ void TakeRunParameters() {
     switch (CubicSchrodingerInitialCondition) {
       case CubicSchrodinger1SolitonInitialCondition:
         TheCubicSchrodingerSolutionName = CubicSchrodinger1SolitonSolution;
+        // Its aaa and bbb, which evaluating it takes from aa to dd: taken
+        // here too, so that a wave chosen with Option held (not drawn)
+        // holds those its drawing holds.
+        TakeOneSolitonParameters();
         break;
       case CubicSchrodinger2SolitonInitialCondition:
       case CubicSchrodinger2BreatherInitialCondition:

@@ -696,7 +696,10 @@ std::string AsTheFileOpensIt(std::int32_t action, std::string line) {
 }
 // Items of the View, Settings and Action menus that redraw the object whole.
 bool RedrawsWhole(std::int32_t action) {
-  return action == kCmdViewOrthographicProjection || action == kCmdSurfaceColorationHueGaussCurvature;
+  return action == kCmdViewOrthographicProjection || action == kCmdSurfaceColorationHueGaussCurvature ||
+         action == kCmdViewStandardOrientation || action == kCmdSurfaceColorationHueV ||
+         action == kCmdGridSpacingShowAllGridlines || action == kCmdLightSourceHighSpecularity ||
+         action == kCmdLightSourceLowSpecularity;
 }
 
 // The keys held while an object's item is chosen.
@@ -802,12 +805,40 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategorySurfaces, 3, {TwistedScherk, 0, 0, 0, nullptr, 0, 0, "1", 0, true}},
       {kCmdCategorySurfaces, 4, {Lidinoid, 0, 0, 0, nullptr, 0, 0, "1", 0, true}},
       {kCmdCategorySpaceCurves, 0, {SolidBody, 0, 0, 0, nullptr, kCmdActionDoPoinsotConstructionFromPolhode}},
+      // States whose line an object's rebuild at the open would override:
+      // the orbit projections of the other ODE categories (their projection
+      // pane), the polyhedra's truncations, the helix's orientation and hue,
+      // the saddle tower's grid spacing, the specularity the user chose (an
+      // implicit surface's item sets its own), a wave chosen, or its aa
+      // confirmed, with Option held, the planes and cones with aa typed.
+      {kCmdODE1D_2ndOrder, 0,
+       {HarmonicOscillator1D, 0, 0, 0, nullptr, kCmdActionProjectODEOrbits, 0, nullptr, 0, true}},
+      {kCmdODE2D_2ndOrder, 0,
+       {CoupledOscillators2D, 0, 0, 0, nullptr, kCmdActionProjectODEOrbits, 0, nullptr, 0, true}},
+      {kCmdODE3D_1stOrder, 0, {Lorenz, 0, 0, 0, nullptr, kCmdActionProjectODEOrbits, 0, nullptr, 0, true}},
+      {kCmdODE3D_2ndOrder, 0,
+       {ConstantMagneticField, 0, 0, 0, nullptr, kCmdActionProjectODEOrbits, 0, nullptr, 0, true}},
+      {kCmdCategoryPolyhedra, 0, {ATetrahedron, 0, 0, 0, nullptr, kCmdActionCreateStandardTruncation}},
+      {kCmdCategoryPolyhedra, 0, {AnIcosidodecahedron, 0, 0, 0, nullptr, kCmdActionCreateMidpointTruncation}},
+      {kCmdCategoryPolyhedra, 0, {ATetrahedron, 0, 0, 0, nullptr, kCmdLightSourceLowSpecularity}},
+      {kCmdCategorySpaceCurves, 0, {Helix, 0, 0, 0, nullptr, kCmdViewStandardOrientation}},
+      {kCmdCategorySpaceCurves, 0, {Helix, 0, 0, 0, nullptr, kCmdSurfaceColorationHueV}},
+      {kCmdCategorySurfaces, 16, {DoublyPeriodicJE, 0, 0, 0, nullptr, kCmdGridSpacingShowAllGridlines}},
+      {kCmdCategorySurfaces, 17, {Paraboloid_Implicit, 0, 0, 0, nullptr, kCmdLightSourceLowSpecularity}},
+      {kCmdCategorySurfaces, 17, {PlaneAndCone, 0, 0, 0, nullptr, 0, 0, "0.7"}},
+      {kCmdCategoryWaves, 0, {CubicSchrodinger1SolitonInitialCondition, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
+      {kCmdCategoryWaves, 0,
+       {CubicSchrodinger1SolitonInitialCondition, 0, 0, 0, nullptr, 0, 0, "-3", kMBOptionModifier}},
   };
   for (const ItemState& s : kItemStates)
     if (s.categoryItem == g.categoryItem && s.shard == g.shard) cases.push_back(s.c);
   for (std::size_t k = 0; k < std::size(kOptionHeldCases); ++k)
     if (kOptionHeldCases[k].categoryItem == g.categoryItem && static_cast<int>(k % g.shards) == g.shard)
       cases.push_back(kOptionHeldCases[k].c);
+  // The orbit projections are opened first in the new process, whose window
+  // has nothing drawn yet below the graphics pane.
+  std::stable_partition(cases.begin(), cases.end(),
+                        [](const ObjectCase& c) { return c.action == kCmdActionProjectODEOrbits; });
   return cases;
 }
 

@@ -702,10 +702,11 @@ TEST_F(SettingsFiles, OlderVersionsReadTheirBlocksAndFillTheRest) {
   EXPECT_EQ(UserSurfaceType, 1540);
 }
 
-// The highlight of an implicit surface is the one its item gives it: the
-// ratio and exponent of the file are replaced, and Set Light Sources shows
+// The highlight of an implicit surface is the one its lines hold (a
+// Specularity item chosen before the save): Set Light Sources checks that
+// item, and for a highlight of no item the one the surface's item checks,
 // Medium Specularity (High for the Clebsch cubic).
-TEST_F(SettingsFiles, ImplicitSurfacesOfVersion13GetTheHighlightOfTheirItem) {
+TEST_F(SettingsFiles, ImplicitSurfacesOfVersion13KeepTheHighlightOfTheirLines) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(1514, "Torus");
   std::vector<std::string> lines = SplitLines(WrittenSettings());
@@ -713,13 +714,20 @@ TEST_F(SettingsFiles, ImplicitSurfacesOfVersion13GetTheHighlightOfTheirItem) {
   lines[353] = "3";  // TheSurfaceKind
   lines[217] = "0.2000000000";
   ASSERT_TRUE(ReadSettingsText(JoinLines(lines, 378)));
-  EXPECT_EQ(SpecularRatio, 0.85);
-  EXPECT_EQ(SpecularExponent, 150.0);
+  EXPECT_EQ(SpecularRatio, 0.2);
+  EXPECT_EQ(SpecularExponent, 25.0);
   EXPECT_EQ(TheSpecularityOption, 2);
   EXPECT_EQ(TheSurfaceType, ImplicitType);
   lines[63] = std::to_string(ClebschCubic_Implicit);  // TheSurface
   ASSERT_TRUE(ReadSettingsText(JoinLines(lines, 378)));
   EXPECT_EQ(TheSpecularityOption, 3);
+  // Low Specularity's highlight: that item is checked.
+  lines[217] = "0.1000000000";
+  lines[218] = " 1.0000000000000000E+001";
+  ASSERT_TRUE(ReadSettingsText(JoinLines(lines, 378)));
+  EXPECT_EQ(SpecularRatio, 0.1);
+  EXPECT_EQ(SpecularExponent, 10.0);
+  EXPECT_EQ(TheSpecularityOption, 1);
 }
 
 TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
@@ -2324,6 +2332,15 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       false},
         OpenAfterCase{"PeriodicSineGordonSurface", [] { ChooseSurface(Periodic_K_1Surface); },
+                      [] {}, false},
+        // A graph's curve and axes, moved by a drag: the open draws the axes
+        // in the axes' pen, not in the curve's colour the drag drew last.
+        OpenAfterCase{"ImplicitCubicRationalGraphAfterADrag",
+                      [] {
+                        MenuChoiceTestAccess::Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+                        ChooseStillByWidget(RationalCubicAsGraphII);
+                        ASSERT_TRUE(gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}}));
+                      },
                       [] {}, false},
         OpenAfterCase{"KdVTravelingWaveAfterTheSineGordonBreather", [] { ChooseWave(KdV1Soliton); },
                       [] { ChooseByWidget(SineGordonBreather); }, true},
