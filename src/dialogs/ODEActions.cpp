@@ -196,6 +196,7 @@ void DoODEActionMenuItems(int32_t theItemCmdID) {
     if (AnObjectExists) DrawSelectedObject();
   } else if (theItemCmdID == kCmdActionShowHideODEControls) {
     WantsCurrentValues = !WantsCurrentValues;
+    UsersChoices.ODEControlsShown = WantsCurrentValues;
     if (XODEControlsAndValuesWindow != nullptr) {
       if (WantsCurrentValues)
         XODEControlsAndValuesWindow->Show();

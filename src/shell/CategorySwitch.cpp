@@ -361,6 +361,54 @@ void StartTheODEReadouts() {
   ErasePositionAndVelocityData();
 }
 
+// The six categories of equations, whose objects show the ODE controls.
+bool IsEquationCategory(int16_t category) {
+  switch (category) {
+    case ODE1D1stOrderCategory:
+    case ODE1D2ndOrderCategory:
+    case ODE2D1stOrderCategory:
+    case ODE2D2ndOrderCategory:
+    case ODE3D1stOrderCategory:
+    case ODE3D2ndOrderCategory: return true;
+    default: return false;
+  }
+}
+
+// The user's pen: a digit key held while drawing stays the pen of every
+// object after it, across categories too.
+void GiveTheUsersPen() {
+  if (!UsersChoices.DotSizeSticky) return;
+  DotSize = UsersChoices.DotSize;
+  MakeDotSizeSticky = true;
+}
+
+// A Category item sets anew what the user chose of the values it gives.
+void RecordTheCategorysValuesAsTheUsers() {
+  UsersChoices.Background = TheBackground;
+  UsersChoices.ColorView = WantsColorView;
+  UsersChoices.AxesVisible = VisibleAxes;
+  UsersChoices.PlaneCurveMorphingStripLength = std::min<int32_t>(MaxPossibleFrames, 18);
+  UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
+  UsersChoices.ODEControlsShown = WantsCurrentValues;
+  GiveTheUsersPen();
+}
+
+// An object chosen from its menu starts from what the user chose: the
+// background, the colour view, the axes (which the standard defaults keep
+// only for the space curves, the conformal maps and the central force), the
+// pen, the plane curves' morphing strip, the implicit surfaces' rendering
+// and the ODE controls window.
+void GiveTheUsersChoices(int16_t category) {
+  TheBackground = UsersChoices.Background;
+  WantsColorView = UsersChoices.ColorView;
+  SetAppropriateForeAndBackColors(XGPort);
+  VisibleAxes = UsersChoices.AxesVisible;
+  GiveTheUsersPen();
+  if (category == PlaneCurveCategory) MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength;
+  ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle;
+  WantsCurrentValues = IsEquationCategory(category) && UsersChoices.ODEControlsShown;
+}
+
 void ClearTheScreenUnderTheSwitchTitle() {
   ReInitializeScreen();
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(kCategorySwitchTitle);
@@ -384,6 +432,7 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   if (category == 0) return;
   MainCategoryStartValues(category);
   MainCategoryUsersValues(category);
+  RecordTheCategorysValuesAsTheUsers();
   SwapObjectMenu(category);
   MakeCurrent(category);
   ClearTheScreenUnderTheSwitchTitle();
@@ -401,6 +450,7 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   if (category == 0) return;
   ODECategoryStartValues(category);
   ODECategoryUsersValues(category);
+  RecordTheCategorysValuesAsTheUsers();
   PortColoursOfTheCategory(category);
   TheCurrentCategoryName.SetBytes(EntryOf(category)->Name);
   // Choosing the current ODE category again changes nothing more.
@@ -422,7 +472,7 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture) {
     SetAppropriateForeAndBackColors(XGPort);
     LeaveForAnODECategory();
     ODECategoryStartValues(category);
-    ODECategoryUsersValues(category);
+    GiveTheUsersChoices(category);
     PortColoursOfTheCategory(category);
   } else {
     LeaveForAMainCategory();
@@ -430,7 +480,7 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture) {
     SetAppropriateForeAndBackColors(XGPort);
     VisibleAxes = false;
     MainCategoryStartValues(category);
-    MainCategoryUsersValues(category);
+    GiveTheUsersChoices(category);
   }
   MakeCurrent(category);
   if (!keepPicture) ClearTheScreenUnderTheSwitchTitle();
