@@ -17,6 +17,10 @@
 // also form rings of their own, in which each object is chosen straight from
 // its menu (no Category item before it) after the object above it, and a few
 // named pairs in one menu follow the rings.
+//
+// What the user chose stays: a table of the user's choices (View and Action
+// items, a Settings dialog, a key held while drawing), each made on an object
+// and kept at the next object chosen straight from the same menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
