@@ -6,7 +6,8 @@
 // may then set its own value over it for that object, never into the
 // record). A Category item records its own values for the choices it sets
 // anew: the background, the colour view, the axes, the plane curves'
-// morphing strip, the implicit surfaces' rendering and the ODE controls.
+// morphing strip, the implicit surfaces' rendering, the ODE controls and the
+// orbit projections.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,9 @@ struct UsersChoicesRecord {
   // WantsCurrentValues of the ODE equation categories (Action > Hide ODE
   // Controls, the controls window closed).
   bool ODEControlsShown = false;
+  // WantsOrbitProjections of the ODE equation categories (Action > Project
+  // ODE Orbits).
+  bool OrbitProjections = false;
 };
 
 inline UsersChoicesRecord UsersChoices;

@@ -299,7 +299,6 @@ void ODECategoryStartValues(int16_t category) {
     case ODE3D1stOrderCategory:
     case ODE3D2ndOrderCategory:
       AnObjectExists = false;
-      WantsOrbitProjections = false;
       WantsDirectionFields = category == ODE1D2ndOrderCategory || category == ODE2D1stOrderCategory;
       TheCategory_Is_3D = category == ODE3D1stOrderCategory || category == ODE3D2ndOrderCategory;
       break;
@@ -319,7 +318,8 @@ void ODECategoryStartValues(int16_t category) {
 // What the ODE submenu's item sets anew of the values a user may choose:
 // the background (black for the six equation categories), the axes (shown
 // in the plane equation categories and the central force, hidden for the
-// lattice models) and the controls window (shown with the equations).
+// lattice models), the controls window (shown with the equations) and the
+// orbit projections (off for the equations).
 void ODECategoryUsersValues(int16_t category) {
   const bool equations = category != CentralForceCategory && category != LatticeModelCategory;
   TheBackground = equations ? 1 : 0;
@@ -329,6 +329,7 @@ void ODECategoryUsersValues(int16_t category) {
   else if (category != ODE3D1stOrderCategory && category != ODE3D2ndOrderCategory)
     VisibleAxes = true;
   WantsCurrentValues = equations;
+  if (equations) WantsOrbitProjections = false;
 }
 
 // The first-order equations of one variable draw in black on white
@@ -390,14 +391,15 @@ void RecordTheCategorysValuesAsTheUsers() {
   UsersChoices.PlaneCurveMorphingStripLength = std::min<int32_t>(MaxPossibleFrames, 18);
   UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
   UsersChoices.ODEControlsShown = WantsCurrentValues;
+  UsersChoices.OrbitProjections = WantsOrbitProjections;
   GiveTheUsersPen();
 }
 
 // An object chosen from its menu starts from what the user chose: the
 // background, the colour view, the axes (which the standard defaults keep
 // only for the space curves, the conformal maps and the central force), the
-// pen, the plane curves' morphing strip, the implicit surfaces' rendering
-// and the ODE controls window.
+// pen, the plane curves' morphing strip, the implicit surfaces' rendering,
+// the ODE controls window and the orbit projections.
 void GiveTheUsersChoices(int16_t category) {
   TheBackground = UsersChoices.Background;
   WantsColorView = UsersChoices.ColorView;
@@ -407,6 +409,14 @@ void GiveTheUsersChoices(int16_t category) {
   if (category == PlaneCurveCategory) MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength;
   ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle;
   WantsCurrentValues = IsEquationCategory(category) && UsersChoices.ODEControlsShown;
+  if (IsEquationCategory(category)) {
+    // The panes follow the projections, shown or not.
+    const bool projections = UsersChoices.OrbitProjections;
+    if (WantsOrbitProjections != projections) {
+      WantsOrbitProjections = projections;
+      RearrangePanesInChangedWindow();
+    }
+  }
 }
 
 void ClearTheScreenUnderTheSwitchTitle() {

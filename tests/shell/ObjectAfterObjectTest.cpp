@@ -428,10 +428,13 @@ class MenuRing : public ObjectAfterObject, public ::testing::WithParamInterface<
 // once reached the object below it (the ray trace's stereo and black
 // background, the stone balls' lights, the developable's and the point
 // cloud's menus, the conjugate surface, the snub polyhedra and the Poincare
-// map), and the ring's states across categories.
+// map), and the ring's states across categories but the projected orbits,
+// which the user chose and the next equation keeps (see the table of the
+// user's choices).
 const std::map<std::int32_t, std::vector<std::int32_t>>& MenuSpecialStates() {
   static const std::map<std::int32_t, std::vector<std::int32_t>> states = [] {
     std::map<std::int32_t, std::vector<std::int32_t>> s = SpecialStates();
+    s.erase(kCmdODE2D_2ndOrderFirst);
     s[Torus_Implicit] = {kCmdActionUseRaytraceRendering};
     s[AnIcosahedron] = {kCmdActionShowAsStoneBalls};
     s[AHexahedron] = {kCmdActionSnubRegularPolyhedron};
@@ -757,6 +760,8 @@ INSTANTIATE_TEST_SUITE_P(
              "Axes"),
         Kept("HiddenODEControls", kCmdODE2D_2ndOrder, kCmdODE2D_2ndOrderFirst, {{kCmdActionShowHideODEControls}},
              kCmdODE2D_2ndOrderFirst + 1, {}, "ODE Controls"),
+        Kept("OrbitProjections", kCmdODE2D_2ndOrder, kCmdODE2D_2ndOrderFirst, {{kCmdActionProjectODEOrbits}},
+             kCmdODE2D_2ndOrderFirst + 1, {}, "Project ODE Orbits"),
         Kept("PolyhedronOnBlack", kCmdCategoryPolyhedra, AnOctahedron, {{kCmdViewBlackBackground}}, ADodecahedron,
              {kBackgroundLine + 1}),
         Kept("PolyhedronInBlackAndWhite", kCmdCategoryPolyhedra, AnOctahedron, {{kCmdViewBlackAndWhite}},
