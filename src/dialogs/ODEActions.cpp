@@ -80,7 +80,7 @@ void SwitchPoincareMap(int32_t id) {
   Current_Time = InitialTime;
   if (id == kCmdActionShowPoincareMap) ClearGraphicsScreen();
   if (WantsPoincareMap && WantsOrbitProjections) {
-    WantsOrbitProjections = false;
+    WantsOrbitProjections = UsersChoices.OrbitProjections = false;
     RearrangePanesInChangedWindow();
     if (XGraphicsWindow != nullptr) XGraphicsWindow->ShowWholeWindowPane();
   }
@@ -89,6 +89,7 @@ void SwitchPoincareMap(int32_t id) {
 
 void SwitchOrbitProjections() {
   WantsOrbitProjections = !WantsOrbitProjections;
+  UsersChoices.OrbitProjections = WantsOrbitProjections;
   if (WantsOrbitProjections) {
     if (XGraphicsWindow != nullptr) XGraphicsWindow->DrawInGraphicsPanePlusODEPane();
     ClearGraphicsScreen();
@@ -196,6 +197,7 @@ void DoODEActionMenuItems(int32_t theItemCmdID) {
     if (AnObjectExists) DrawSelectedObject();
   } else if (theItemCmdID == kCmdActionShowHideODEControls) {
     WantsCurrentValues = !WantsCurrentValues;
+    UsersChoices.ODEControlsShown = WantsCurrentValues;
     if (XODEControlsAndValuesWindow != nullptr) {
       if (WantsCurrentValues)
         XODEControlsAndValuesWindow->Show();

@@ -1115,6 +1115,8 @@ void SetStripLengthOKButton::HandleClick() {
   }
   // The rotation steps by a turn divided by the divisor: 0 would divide by zero.
   if (RotationDivisor == 0) RotationDivisor = 1;
+  // The plane curves start from the morphing strip the user set.
+  UsersChoices.PlaneCurveMorphingStripLength = MorphingStripLength;
   FilmStripCreated = false;
   FreeStripControls();
   CloseNumberInputDialog();

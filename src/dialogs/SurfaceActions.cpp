@@ -316,13 +316,19 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
           WantsAnaglyphIntoRoom = false;
         }
         if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
-        if (TheBackground == 0) WantsColorView = true;
+        // On white the ray trace is in colour: the item gives the user the
+        // colour view back.
+        if (TheBackground == 0) WantsColorView = UsersChoices.ColorView = true;
+        UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
         SetTheColours();
         Redraw();
       }
       if (cmd == kCmdActionUsePointCloudRendering) {
         ImplicitSurfaceRenderStyle = 2;
         WantsColorView = false;
+        // The point cloud is the user's rendering, in black and white.
+        UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
+        UsersChoices.ColorView = WantsColorView;
         TheProjection = 1;
         Redraw();
       }

@@ -15,3 +15,4 @@
 #include "math/MyGlobalsODE.h"          // ODE, lattice models, waves
 #include "math/MyGlobalsOptions.h"      // per-category options
 #include "math/MyGlobalsRuntime.h"      // stored clouds, RNG, paths, bookkeeping
+#include "math/MyGlobalsUsersChoices.h"  // what the user chose, kept from object to object

@@ -73,8 +73,10 @@ void ForgetTheSurfaceType() {
   TheOriginalSurfaceType = ParametricType;
 }
 
-// Step 1 of both switches.
-void LeaveCategory() {
+// The first steps of every switch and object choice: the object shown is
+// left with its stereo, tube and point cloud, the standard defaults and the
+// object's own start values are given, the ODE controls hidden.
+void LeaveTheObject() {
   SwitchOutOfStereo();
   // A tube, a pair of strips and a tangent developable show the space curve
   // they belong to: no object of the new category is one (a surface chosen
@@ -144,206 +146,211 @@ void ReInitializeScreen() {
 
 namespace {
 
-// The Category menu's switch; an object choice (objectChoice) runs the same
-// steps for the category of its own menu and leaves the menu bar as it is,
-// and with keepPicture also the pane and the window's title.
-void EnterCategory(int32_t theItemCmdID, bool objectChoice, bool keepPicture) {
-  LeaveCategory();
+// The main categories' and the ODE categories' items, each with its category.
+struct CategoryItem {
+  int32_t Item;
+  int16_t Category;
+};
 
+const CategoryItem kCategoryItems[] = {
+    {kCmdCategoryPlaneCurves, PlaneCurveCategory},
+    {kCmdCategorySpaceCurves, SpaceCurveCategory},
+    {kCmdCategorySurfaces, SurfaceCategory},
+    {kCmdCategoryConformalMaps, ConformalMapCategory},
+    {kCmdCategoryPolyhedra, PolyhedraCategory},
+    {kCmdCategoryWaves, WaveCategory},
+    {kCmdCategoryFractalsAndChaos, FractalCategory},
+    {kCmdODE1D_1stOrder, ODE1D1stOrderCategory},
+    {kCmdODE1D_2ndOrder, ODE1D2ndOrderCategory},
+    {kCmdODE2D_1stOrder, ODE2D1stOrderCategory},
+    {kCmdODE2D_2ndOrder, ODE2D2ndOrderCategory},
+    {kCmdODE3D_1stOrder, ODE3D1stOrderCategory},
+    {kCmdODE3D_2ndOrder, ODE3D2ndOrderCategory},
+    {kCmdODECentralForce, CentralForceCategory},
+    {kCmdODELatticeModels, LatticeModelCategory},
+};
+
+// The category of a Category item or ODE submenu item, 0 for any other id.
+int16_t CategoryOfItem(int32_t theItemCmdID) {
+  for (const CategoryItem& entry : kCategoryItems)
+    if (entry.Item == theItemCmdID) return entry.Category;
+  return 0;
+}
+
+bool IsODEItem(int32_t theItemCmdID) { return theItemCmdID >= kCmdODEFirst && theItemCmdID <= kCmdODELast; }
+
+// Frees what the category shown built: its grids, film strip and traced
+// implicit curves (the ODE categories keep the conformal grids).
+void FreeWhatTheCategoryBuilt(bool conformalGridsToo) {
   DisposeMemoryForComplexGrids();
-  DisposeMemoryForConformalComplexGrids();
+  if (conformalGridsToo) DisposeMemoryForConformalComplexGrids();
   DisposeMyFilmStrip();
   FreeMemoryForImplicitPlaneCurve();
   FreeMemoryForImplicitSpaceCurve();
+}
 
+// The main categories' start before their values: the orbit projections'
+// panes go, the fractals forget the user's Weierstrass set-up, no stereo.
+void LeaveForAMainCategory() {
+  FreeWhatTheCategoryBuilt(true);
   if (WantsOrbitProjections) {
     WantsOrbitProjections = false;
     RearrangePanesInChangedWindow();
   }
   if (TheCategory == FractalCategory) WhichWeierUserDefinedIsSetUp = false;
-
   SetGWorldOnScreenWorld();
-  TheBackground = 0;
-  SetAppropriateForeAndBackColors(XGPort);
   WantsAnaglyphStereo = false;
-  VisibleAxes = false;
   WantsSatelliteKnot = false;
   WantsSymmetryElements = false;
+}
 
-  int16_t newCategory = 0;
-  switch (theItemCmdID) {
-    case 0:
-      TellUser("In: DoCategoryMenu, no Category selected");
-      return;
-    case kCmdCategoryPlaneCurves:
-      newCategory = PlaneCurveCategory;
+// The values a main category gives the object chosen in it, as the
+// Category item gives them (the user's background, axes and colour view
+// aside).
+void MainCategoryStartValues(int16_t category) {
+  switch (category) {
+    case PlaneCurveCategory:
       AnObjectExists = false;
       ThePlaneCurve = 0;
       WantsRealTimeAnimation = false;
       WantsParametrizationByArclength = true;
       TheCategory_Is_3D = false;
-      MorphingStripLength = std::min<int32_t>(MaxPossibleFrames, 18);
       MandelbrotSetIsSaved = false;
       break;
-    case kCmdCategorySpaceCurves:
-      newCategory = SpaceCurveCategory;
+    case SpaceCurveCategory:
       TheCategory_Is_3D = true;
       WantsTubeDisplay = false;
       WantsTangentDevelopableDisplay = false;
       TheSpaceCurve = 0;
       WantsRealTimeAnimation = false;
       WantsParametrizationByArclength = true;
-      WantsColorView = true;
-      WantsAnaglyphStereo = false;
-      SetForeColorByBackground();
       WantsTwoSidedColoring = true;
       break;
-    case kCmdCategorySurfaces:
-      newCategory = SurfaceCategory;
+    case SurfaceCategory:
       TheCategory_Is_3D = true;
       TheSurface = 0;
       WantsGridLines = true;
       WantsRealTimeAnimation = false;
       WantsTubeDisplay = false;
-      WantsColorView = true;
-      WantsAnaglyphStereo = false;
-      SetForeColorByBackground();
       break;
-    case kCmdCategoryConformalMaps:
-      newCategory = ConformalMapCategory;
-      VisibleAxes = true;
+    case ConformalMapCategory:
       ResolutionFactor = 1;
       TheCategory_Is_3D = false;
       TheConformalMap = 0;
       WantsRealTimeAnimation = false;
-      TheBackground = 1;
-      SetAppropriateForeAndBackColors(XGPort);
       ColorCodeGridLines = true;
       break;
-    case kCmdCategoryPolyhedra:
-      newCategory = PolyhedraCategory;
+    case PolyhedraCategory:
       ThePolyhedronName = 0;
       TheCategory_Is_3D = true;
       WantsRealTimeAnimation = false;
-      WantsColorView = true;
-      WantsAnaglyphStereo = false;
       MyRegularPolyhedraAreCreated = false;
-      SetForeColorByBackground();
       break;
-    case kCmdCategoryWaves:
-      newCategory = WaveCategory;
+    case WaveCategory:
       TheCategory_Is_3D = false;
       WantsRealTimeAnimation = false;
       TheWaveEquation = 0;
       gWaveSelectedItemCmdID = 0;
       TheWaveForm = KdV2Soliton;
-      WantsColorView = true;
-      WantsAnaglyphStereo = false;
       WaveDisplayStyle = 1;
       UserXString = "cos(x)";
       WantsFourierAmplitudes = false;
       WantsCircularization = false;
       WantsFourierAmplitudesAndPhases = false;
-      SetForeColorByBackground();
       break;
-    case kCmdCategoryFractalsAndChaos:
-      newCategory = FractalCategory;
+    case FractalCategory:
       TheCategory_Is_3D = false;
       WantsRealTimeAnimation = false;
       TheFractal = 0;
-      WantsColorView = true;
-      SetForeColorByBackground();
       break;
-    default:
-      // No menu item sends any other id (2406 is the ODE submenu's entry,
-      // 2408 is no item): the category and the menus stay as they were.
-      return;
+    default: break;
   }
-
-  if (!objectChoice) SwapObjectMenu(newCategory);
-  TheCategory = newCategory;
-  TheOriginalCategory = newCategory;
-  TheCurrentCategoryName.SetBytes(EntryOf(newCategory)->Name);
-
-  if (keepPicture) return;
-  ReInitializeScreen();
-  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(kCategorySwitchTitle);
 }
 
-// The ODE submenu's switch; an object choice runs every step, also when the
-// category stays, and leaves the menu bar as it is (with keepPicture also the
-// pane and the window's title).
-void EnterODECategory(int32_t theItemCmdID, bool objectChoice, bool keepPicture) {
-  LeaveCategory();
-
-  SetGWorldOnScreenWorld();
-  TheBackground = 1;
+// What the Category item sets anew of the values a user may choose: the
+// background (black for the conformal maps), the axes (shown for the
+// conformal maps), the colour view and the plane curves' morphing strip.
+void MainCategoryUsersValues(int16_t category) {
+  TheBackground = category == ConformalMapCategory ? 1 : 0;
   SetAppropriateForeAndBackColors(XGPort);
+  VisibleAxes = category == ConformalMapCategory;
+  if (category != ConformalMapCategory && category != PlaneCurveCategory) {
+    WantsColorView = true;
+    SetForeColorByBackground();
+  }
+  if (category == PlaneCurveCategory) MorphingStripLength = std::min<int32_t>(MaxPossibleFrames, 18);
+}
 
-  DisposeMemoryForComplexGrids();
-  DisposeMyFilmStrip();
-  FreeMemoryForImplicitPlaneCurve();
-  FreeMemoryForImplicitSpaceCurve();
-
+// The ODE categories' start before their values (on the window's port,
+// with the background the switch gives).
+void LeaveForAnODECategory() {
+  FreeWhatTheCategoryBuilt(false);
   WantsRealTimeAnimation = false;
-  WantsCurrentValues = false;
+}
 
-  int16_t newCategory = 0;
-  // The six equation categories share most of their flags.
-  auto equationCategory = [&](int16_t category, bool directionFields, bool is3D) {
-    newCategory = category;
-    AnObjectExists = false;
-    WantsOrbitProjections = false;
-    WantsDirectionFields = directionFields;
-    if (!is3D) VisibleAxes = true;
-    TheCategory_Is_3D = is3D;
-    WantsCurrentValues = true;
-  };
-  switch (theItemCmdID) {
-    case kCmdODE1D_1stOrder:
-      equationCategory(ODE1D1stOrderCategory, false, false);
-      if (XGPort != nullptr) {
-        XGPort->XSetBackColor(MyWhite);
-        XGPort->XSetForeColor(MyBlack);
-      }
+// The values an ODE category gives the object chosen in it (the user's
+// background, axes and controls window aside).
+void ODECategoryStartValues(int16_t category) {
+  switch (category) {
+    case ODE1D1stOrderCategory:
+    case ODE1D2ndOrderCategory:
+    case ODE2D1stOrderCategory:
+    case ODE2D2ndOrderCategory:
+    case ODE3D1stOrderCategory:
+    case ODE3D2ndOrderCategory:
+      AnObjectExists = false;
+      WantsDirectionFields = category == ODE1D2ndOrderCategory || category == ODE2D1stOrderCategory;
+      TheCategory_Is_3D = category == ODE3D1stOrderCategory || category == ODE3D2ndOrderCategory;
       break;
-    case kCmdODE1D_2ndOrder: equationCategory(ODE1D2ndOrderCategory, true, false); break;
-    case kCmdODE2D_1stOrder: equationCategory(ODE2D1stOrderCategory, true, false); break;
-    case kCmdODE2D_2ndOrder: equationCategory(ODE2D2ndOrderCategory, false, false); break;
-    case kCmdODE3D_1stOrder: equationCategory(ODE3D1stOrderCategory, false, true); break;
-    case kCmdODE3D_2ndOrder: equationCategory(ODE3D2ndOrderCategory, false, true); break;
-    case kCmdODECentralForce:
-      newCategory = CentralForceCategory;
+    case CentralForceCategory:
       TheCentralForce = 0;
-      VisibleAxes = true;
       TheCategory_Is_3D = false;
-      TheBackground = 0;
-      SetAppropriateForeAndBackColors(XGPort);
       break;
-    case kCmdODELatticeModels:
-      newCategory = LatticeModelCategory;
+    case LatticeModelCategory:
       TheLatticeType = 0;
       AnObjectExists = false;
-      VisibleAxes = false;
       TheCategory_Is_3D = false;
-      TheBackground = 0;
-      SetAppropriateForeAndBackColors(XGPort);
       break;
-    default:
-      // No menu item sends any other id: the category and the menus stay as
-      // they were.
-      return;
+    default: break;
   }
-  TheCurrentCategoryName.SetBytes(EntryOf(newCategory)->Name);
+}
 
-  // Choosing the current ODE category again changes nothing more.
-  if (newCategory == TheCategory && !objectChoice) return;
-  if (!objectChoice) SwapObjectMenu(newCategory);
-  TheCategory = newCategory;
-  TheOriginalCategory = newCategory;
-  if (!keepPicture) ReInitializeScreen();
+// What the ODE submenu's item sets anew of the values a user may choose:
+// the background (black for the six equation categories), the axes (shown
+// in the plane equation categories and the central force, hidden for the
+// lattice models), the controls window (shown with the equations) and the
+// orbit projections (off for the equations).
+void ODECategoryUsersValues(int16_t category) {
+  const bool equations = category != CentralForceCategory && category != LatticeModelCategory;
+  TheBackground = equations ? 1 : 0;
+  SetAppropriateForeAndBackColors(XGPort);
+  if (category == LatticeModelCategory)
+    VisibleAxes = false;
+  else if (category != ODE3D1stOrderCategory && category != ODE3D2ndOrderCategory)
+    VisibleAxes = true;
+  WantsCurrentValues = equations;
+  if (equations) WantsOrbitProjections = false;
+}
+
+// The first-order equations of one variable draw in black on white
+// whatever the background says.
+void PortColoursOfTheCategory(int16_t category) {
+  if (category != ODE1D1stOrderCategory || XGPort == nullptr) return;
+  XGPort->XSetBackColor(MyWhite);
+  XGPort->XSetForeColor(MyBlack);
+}
+
+// The category becomes the current one under its name.
+void MakeCurrent(int16_t category) {
+  TheCategory = category;
+  TheOriginalCategory = category;
+  TheCurrentCategoryName.SetBytes(EntryOf(category)->Name);
+}
+
+// An ODE category's readouts start at zero, with no equation chosen, its
+// controls window shown when wanted.
+void StartTheODEReadouts() {
   TheODE = -1;
-  if (XGraphicsWindow != nullptr && !keepPicture) XGraphicsWindow->SetTitle(kCategorySwitchTitle);
   if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Show();
   Current_Time = 0.0;
   XCurrent = 0.0;
@@ -355,16 +362,137 @@ void EnterODECategory(int32_t theItemCmdID, bool objectChoice, bool keepPicture)
   ErasePositionAndVelocityData();
 }
 
+// The six categories of equations, whose objects show the ODE controls.
+bool IsEquationCategory(int16_t category) {
+  switch (category) {
+    case ODE1D1stOrderCategory:
+    case ODE1D2ndOrderCategory:
+    case ODE2D1stOrderCategory:
+    case ODE2D2ndOrderCategory:
+    case ODE3D1stOrderCategory:
+    case ODE3D2ndOrderCategory: return true;
+    default: return false;
+  }
+}
+
+// The user's pen: a digit key held while drawing stays the pen of every
+// object after it, across categories too.
+void GiveTheUsersPen() {
+  if (!UsersChoices.DotSizeSticky) return;
+  DotSize = UsersChoices.DotSize;
+  MakeDotSizeSticky = true;
+}
+
+// A Category item sets anew what the user chose of the values it gives.
+void RecordTheCategorysValuesAsTheUsers() {
+  UsersChoices.Background = TheBackground;
+  UsersChoices.ColorView = WantsColorView;
+  UsersChoices.AxesVisible = VisibleAxes;
+  UsersChoices.PlaneCurveMorphingStripLength = std::min<int32_t>(MaxPossibleFrames, 18);
+  UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
+  UsersChoices.ODEControlsShown = WantsCurrentValues;
+  UsersChoices.OrbitProjections = WantsOrbitProjections;
+  GiveTheUsersPen();
+}
+
+// An object chosen from its menu starts from what the user chose: the
+// background, the colour view, the axes (which the standard defaults keep
+// only for the space curves, the conformal maps and the central force), the
+// pen, the plane curves' morphing strip, the implicit surfaces' rendering,
+// the ODE controls window and the orbit projections.
+void GiveTheUsersChoices(int16_t category) {
+  TheBackground = UsersChoices.Background;
+  WantsColorView = UsersChoices.ColorView;
+  SetAppropriateForeAndBackColors(XGPort);
+  VisibleAxes = UsersChoices.AxesVisible;
+  GiveTheUsersPen();
+  if (category == PlaneCurveCategory) MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength;
+  ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle;
+  WantsCurrentValues = IsEquationCategory(category) && UsersChoices.ODEControlsShown;
+  if (IsEquationCategory(category)) {
+    // The panes follow the projections, shown or not.
+    const bool projections = UsersChoices.OrbitProjections;
+    if (WantsOrbitProjections != projections) {
+      WantsOrbitProjections = projections;
+      RearrangePanesInChangedWindow();
+    }
+  }
+}
+
+void ClearTheScreenUnderTheSwitchTitle() {
+  ReInitializeScreen();
+  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(kCategorySwitchTitle);
+}
+
 }  // namespace
 
-void DoCategoryMenu2(int32_t theItemCmdID) { EnterCategory(theItemCmdID, false, false); }
+void DoCategoryMenu2(int32_t theItemCmdID) {
+  LeaveTheObject();
+  LeaveForAMainCategory();
+  TheBackground = 0;
+  SetAppropriateForeAndBackColors(XGPort);
+  VisibleAxes = false;
+  if (theItemCmdID == 0) {
+    TellUser("In: DoCategoryMenu, no Category selected");
+    return;
+  }
+  // No menu item sends any other id (2406 is the ODE submenu's entry, 2408
+  // is no item): the category and the menus stay as they were.
+  const int16_t category = IsODEItem(theItemCmdID) ? 0 : CategoryOfItem(theItemCmdID);
+  if (category == 0) return;
+  MainCategoryStartValues(category);
+  MainCategoryUsersValues(category);
+  RecordTheCategorysValuesAsTheUsers();
+  SwapObjectMenu(category);
+  MakeCurrent(category);
+  ClearTheScreenUnderTheSwitchTitle();
+}
 
-void DoODECategoriesMenu2(int32_t theItemCmdID) { EnterODECategory(theItemCmdID, false, false); }
+void DoODECategoriesMenu2(int32_t theItemCmdID) {
+  LeaveTheObject();
+  SetGWorldOnScreenWorld();
+  TheBackground = 1;
+  SetAppropriateForeAndBackColors(XGPort);
+  LeaveForAnODECategory();
+  // No menu item sends any other id: the category and the menus stay as
+  // they were.
+  const int16_t category = IsODEItem(theItemCmdID) ? CategoryOfItem(theItemCmdID) : 0;
+  if (category == 0) return;
+  ODECategoryStartValues(category);
+  ODECategoryUsersValues(category);
+  RecordTheCategorysValuesAsTheUsers();
+  PortColoursOfTheCategory(category);
+  TheCurrentCategoryName.SetBytes(EntryOf(category)->Name);
+  // Choosing the current ODE category again changes nothing more.
+  if (category == TheCategory) return;
+  SwapObjectMenu(category);
+  MakeCurrent(category);
+  ClearTheScreenUnderTheSwitchTitle();
+  StartTheODEReadouts();
+}
 
 void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture) {
-  if (theCategoryItemCmdID >= kCmdODEFirst && theCategoryItemCmdID <= kCmdODELast)
-    EnterODECategory(theCategoryItemCmdID, true, keepPicture);
-  else if (theCategoryItemCmdID >= kCmdCategoryPlaneCurves && theCategoryItemCmdID <= kCmdCategoryFractalsAndChaos &&
-           theCategoryItemCmdID != kCmdCategoryODESubMenu && theCategoryItemCmdID != kCmdCategoryFractalsAndChaos - 1)
-    EnterCategory(theCategoryItemCmdID, true, keepPicture);
+  const int16_t category = CategoryOfItem(theCategoryItemCmdID);
+  if (category == 0) return;
+  const bool ode = IsODEItem(theCategoryItemCmdID);
+  LeaveTheObject();
+  if (ode) {
+    SetGWorldOnScreenWorld();
+    TheBackground = 1;
+    SetAppropriateForeAndBackColors(XGPort);
+    LeaveForAnODECategory();
+    ODECategoryStartValues(category);
+    GiveTheUsersChoices(category);
+    PortColoursOfTheCategory(category);
+  } else {
+    LeaveForAMainCategory();
+    TheBackground = 0;
+    SetAppropriateForeAndBackColors(XGPort);
+    VisibleAxes = false;
+    MainCategoryStartValues(category);
+    GiveTheUsersChoices(category);
+  }
+  MakeCurrent(category);
+  if (!keepPicture) ClearTheScreenUnderTheSwitchTitle();
+  if (ode) StartTheODEReadouts();
 }

@@ -3,8 +3,10 @@
 //
 // A switch leaves stereo, resets the standard defaults and light sources,
 // frees what the previous category built, sets the new category's flags and
-// name, swaps the object menu in the bar and clears the screen. Choosing the
-// current category again keeps its object menu.
+// name, sets anew what the user may choose of its values (the background,
+// the colour view, the axes, ...: math/MyGlobalsUsersChoices.h), swaps the
+// object menu in the bar and clears the screen. Choosing the current
+// category again keeps its object menu.
 #pragma once
 
 #include <cstdint>
@@ -16,15 +18,18 @@ void DoCategoryMenu2(int32_t theItemCmdID);
 // theItemCmdID: 2301-2308; any other id runs the common steps only.
 void DoODECategoriesMenu2(int32_t theItemCmdID);
 
-// An object chosen from its object menu starts from the state the Category
-// menu gives: theCategoryItemCmdID is the item of the menu's category in the
-// Category menu or its ODE submenu (2401-2405, 2407, 2409, 2301-2308). Every
-// step of that item runs except the swap of the object menu, the ODE
-// categories' steps too when the category stays; the object chosen next is
-// then the object chosen after start-up and its category's item, whatever
-// object or category came before. With keepPicture the pane and the window's
-// title stay (a user's object keeps the picture before it on the screen
-// while its dialog shows). Any other id does nothing.
+// An object chosen from its object menu starts from the values its category
+// gives and from what the user chose: theCategoryItemCmdID is the item of the
+// menu's category in the Category menu or its ODE submenu (2401-2405, 2407,
+// 2409, 2301-2308). The steps of that item run, sharing their code with it,
+// except that the user's background, colour view, axes, pen, morphing strip,
+// implicit rendering and ODE controls come from the user's record instead of
+// the category's, and the object menu stays; the ODE categories' steps run
+// also when the category stays. The object chosen next is then the object
+// chosen after start-up with the user's choices made on it, whatever object
+// came before. With keepPicture the pane and the window's title stay (a
+// user's object keeps the picture before it on the screen while its dialog
+// shows). Any other id does nothing.
 void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture);
 
 // The object menu's command id of a category id (2401 -> 2500, 53 -> 4000,

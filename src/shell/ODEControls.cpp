@@ -48,6 +48,7 @@ void xODEControlsWindow::SetDefaults() {
 void xODEControlsWindow::DoClose() {
   Hide();
   WantsCurrentValues = false;
+  UsersChoices.ODEControlsShown = false;
 }
 
 void xODEControlsWindow::Hide() { xWindow::Hide(); }

@@ -134,7 +134,8 @@ void ObjectStartValues() {
   // waves give none of their own).
   TheCurrentObjectName = "";
   // The pen of dots and thin lines: a space curve's thick pen (the solid
-  // body's, the spherical curves', the braids') is not the next curve's.
+  // body's, the spherical curves', the braids') is not the next curve's (the
+  // pen of a digit key the user held is given back over it).
   DotSize = 1;
   MakeDotSizeSticky = false;
   // Action items whose flags no object of another category sets: the

@@ -464,6 +464,31 @@ void SwitchToColorViewing() {
   }
 }
 
+namespace {
+
+// The background, the colour view and the implicit surfaces' rendering that
+// a View item sets are the user's, for the next object too.
+void RecordTheUsersView(int32_t theItemCmdID) {
+  switch (theItemCmdID) {
+    case kCmdViewWhiteBackground:
+    case kCmdViewBlackBackground:
+    case kCmdViewCustomBackground:
+    case kCmdViewBlackAndWhite:
+    case kCmdViewColor:
+      UsersChoices.Background = TheBackground;
+      UsersChoices.ColorView = WantsColorView;
+      break;
+    case kCmdViewWireframeDisplay:
+    case kCmdViewPatchDisplay:
+    case kCmdViewPointCloudDisplay:
+      if (ImplicitSurface()) UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
 void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
   if (TheSurfaceKind == kImplicitKind) {
     if (!MySurfaceIsValid) {
@@ -475,6 +500,7 @@ void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
   switch (theItemCmdID) {
     case kCmdViewShowAxes:
       VisibleAxes = !VisibleAxes;
+      UsersChoices.AxesVisible = VisibleAxes;
       FilmStripCreated = false;
       MandelbrotSetIsSaved = false;
       PreImageHasBeenDrawn = false;
@@ -552,5 +578,6 @@ void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
       break;
     default: break;
   }
+  RecordTheUsersView(theItemCmdID);
   if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
 }

@@ -17,6 +17,10 @@
 // also form rings of their own, in which each object is chosen straight from
 // its menu (no Category item before it) after the object above it, and a few
 // named pairs in one menu follow the rings.
+//
+// What the user chose stays: a table of the user's choices (View and Action
+// items, a Settings dialog, a key held while drawing), each made on an object
+// and kept at the next object chosen straight from the same menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +32,9 @@
 #include <string>
 #include <vector>
 
+#include <gdk/gdkkeysyms.h>
+
+#include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
@@ -37,6 +44,7 @@
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/FractalMenus.h"
 #include "shell/InputWindows.h"
+#include "shell/ODEControls.h"
 #include "shell/ObjectMenuRows.h"
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/SurfacesMenu.h"
@@ -420,10 +428,13 @@ class MenuRing : public ObjectAfterObject, public ::testing::WithParamInterface<
 // once reached the object below it (the ray trace's stereo and black
 // background, the stone balls' lights, the developable's and the point
 // cloud's menus, the conjugate surface, the snub polyhedra and the Poincare
-// map), and the ring's states across categories.
+// map), and the ring's states across categories but the projected orbits,
+// which the user chose and the next equation keeps (see the table of the
+// user's choices).
 const std::map<std::int32_t, std::vector<std::int32_t>>& MenuSpecialStates() {
   static const std::map<std::int32_t, std::vector<std::int32_t>> states = [] {
     std::map<std::int32_t, std::vector<std::int32_t>> s = SpecialStates();
+    s.erase(kCmdODE2D_2ndOrderFirst);
     s[Torus_Implicit] = {kCmdActionUseRaytraceRendering};
     s[AnIcosahedron] = {kCmdActionShowAsStoneBalls};
     s[AHexahedron] = {kCmdActionSnubRegularPolyhedron};
@@ -648,5 +659,167 @@ INSTANTIATE_TEST_SUITE_P(
                  SineGordonDoubleBreather, {kCmdActionShowSolution, kCmdActionDisplayTimeSlices},
                  CubicSchrodinger1Breather)),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// ---- What the user chose, kept object after object -------------------------------
+
+namespace {
+
+// A choice of the user: View, Action or Settings items chosen after an object
+// (a dialog's number typed first), or a digit key held while the object is
+// chosen and drawn.
+struct UsersChoice {
+  std::vector<std::int32_t> items;
+  unsigned keyHeld = 0;            // a key held while the object draws
+  std::int32_t morphingFrames = 0;  // Settings > Set Number of Frames..., the morphing strip typed
+};
+
+struct KeptChoice {
+  const char* name;
+  Object first;
+  UsersChoice choice;
+  Object next;  // chosen straight from its menu after the first and the choice
+  std::vector<int> lines;      // the settings file's lines of what the choice sets
+  const char* item = nullptr;  // the text of the menu items that show what it sets
+};
+
+void PrintTo(const KeptChoice& k, std::ostream* os) { *os << k.name; }
+
+class KeptChoices : public ObjectAfterObject, public ::testing::WithParamInterface<KeptChoice> {
+ protected:
+  // The object chosen from its menu with the choice's key held while it draws.
+  static std::string ChooseHolding(const Object& o, const UsersChoice& c, bool straight) {
+    if (!straight)
+      if (const std::string why = ChooseStopped(o.categoryItem); !why.empty()) return why;
+    if (c.keyHeld == 0) return ChooseFromItsMenu(o);
+    // The key is pressed before the item is chosen and is still down while
+    // the object draws (no Escape before it: the pictures of these rows end
+    // by themselves).
+    GtkWidget* item = gui::MenuItemWidget(o.item);
+    if (item == nullptr || !gtk_widget_is_sensitive(item)) return "item " + std::to_string(o.item) + " not offered";
+    if (!gui::QueueKey(c.keyHeld)) return "the key could not be held";
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    return "";
+  }
+
+  // The choice's items and dialog.
+  static std::string Choose(const UsersChoice& c) {
+    for (std::int32_t item : c.items)
+      if (const std::string why = ChooseStopped(item); !why.empty()) return why;
+    if (c.morphingFrames != 0) {
+      if (const std::string why = ChooseStopped(kCmdSettingsSetNumberOfFrames); !why.empty()) return why;
+      if (MorphingStripLengthInput == nullptr) return "no morphing strip field";
+      gui::Type(MorphingStripLengthInput, std::to_string(c.morphingFrames));
+      gui::Click(TheSetStripLengthOKButton);
+      gui::PumpEvents();
+    }
+    return "";
+  }
+
+  static std::string ControlsWindow() {
+    return XODEControlsAndValuesWindow != nullptr && XODEControlsAndValuesWindow->IsVisible() ? "shown" : "hidden";
+  }
+};
+
+// Start-up, the first object, the choice, then the next object straight from
+// its menu: the next object is what start-up, the next object, the choice
+// and the next object chosen again show (walked bar, pane, settings file, the
+// ODE controls window), and it shows the choice as the choice made on it
+// shows it: the same pane, the same lines of the file and menu items for
+// what the choice sets. (The next object chosen again gives back what the
+// choice changed of the object's own values, such as the step an ODE Action
+// item sets or the plane window a ray trace set before a point cloud.)
+TEST_P(KeptChoices, TheChoiceIsKeptAtTheNextObjectOfTheMenu) {
+  const KeptChoice& k = GetParam();
+  StartAfresh();
+  ASSERT_EQ(ChooseHolding(k.next, k.choice, false), "");
+  ASSERT_EQ(Choose(k.choice), "");
+  Messages().clear();
+  gui::PumpEvents();
+  const std::string controlsOnIt = ControlsWindow();
+  const Seen onIt = Look();
+  Messages().clear();
+  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
+  gui::PumpEvents();
+  const std::string controlsAgain = ControlsWindow();
+  const Seen again = Look();
+
+  StartAfresh();
+  ASSERT_EQ(ChooseHolding(k.first, k.choice, false), "");
+  ASSERT_EQ(Choose(k.choice), "");
+  Messages().clear();
+  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
+  gui::PumpEvents();
+  const std::string controlsAfter = ControlsWindow();
+  const Seen after = Look();
+
+  const std::string what = Name(k.next) + " after " + Name(k.first) + " and the choice";
+  const std::string d = Differences(k.next, again, after);
+  EXPECT_TRUE(d.empty()) << what << ", against it chosen again after the choice:" << d;
+  EXPECT_EQ(controlsAfter, controlsAgain) << what << ": the ODE controls window";
+
+  EXPECT_EQ(controlsAfter, controlsOnIt) << what << ": the ODE controls window";
+  ASSERT_EQ(after.pane.Width(), onIt.pane.Width());
+  ASSERT_EQ(after.pane.Height(), onIt.pane.Height());
+  EXPECT_EQ(CountDiffering(onIt.pane, after.pane), 0) << what << ": pixels unlike the choice made on it";
+  const std::vector<std::string> a = LinesOf(onIt.file), b = LinesOf(after.file);
+  for (int line : k.lines) {
+    ASSERT_LE(static_cast<std::size_t>(line), std::min(a.size(), b.size())) << what;
+    EXPECT_EQ(b[line - 1], a[line - 1]) << what << ": file line " << line;
+  }
+  if (k.item != nullptr) {
+    const auto items = [&k](const std::vector<std::string>& bar) {
+      std::vector<std::string> found;
+      for (const std::string& l : bar)
+        if (l.find(k.item) != std::string::npos) found.push_back(l);
+      return found;
+    };
+    EXPECT_FALSE(items(onIt.bar).empty()) << what << ": no item '" << k.item << "'";
+    EXPECT_EQ(items(after.bar), items(onIt.bar)) << what;
+  }
+}
+
+KeptChoice Kept(const char* name, std::int32_t categoryItem, std::int32_t first, UsersChoice choice,
+                std::int32_t next, std::vector<int> lines, const char* item = nullptr) {
+  return KeptChoice{name, {categoryItem, first}, std::move(choice), {categoryItem, next}, std::move(lines), item};
+}
+
+// The lines of the settings file (one more after line 64 for the
+// polyhedra, whose object line is followed by one of its own).
+constexpr int kMorphingStripLine = 38, kAxesLine = 52, kColourViewLine = 180, kBackgroundLine = 205,
+              kImplicitRenderStyleLine = 371, kPolyhedronPenLine = 456;
+
+INSTANTIATE_TEST_SUITE_P(
+    InTheirMenu, KeptChoices,
+    ::testing::Values(
+        Kept("SpaceCurveAxes", kCmdCategorySpaceCurves, Helix, {{kCmdViewShowAxes}}, TrefoilKnot, {kAxesLine},
+             "Axes"),
+        Kept("HiddenODEControls", kCmdODE2D_2ndOrder, kCmdODE2D_2ndOrderFirst, {{kCmdActionShowHideODEControls}},
+             kCmdODE2D_2ndOrderFirst + 1, {}, "ODE Controls"),
+        Kept("OrbitProjections", kCmdODE2D_2ndOrder, kCmdODE2D_2ndOrderFirst, {{kCmdActionProjectODEOrbits}},
+             kCmdODE2D_2ndOrderFirst + 1, {}, "Project ODE Orbits"),
+        Kept("PolyhedronOnBlack", kCmdCategoryPolyhedra, AnOctahedron, {{kCmdViewBlackBackground}}, ADodecahedron,
+             {kBackgroundLine + 1}),
+        Kept("PolyhedronInBlackAndWhite", kCmdCategoryPolyhedra, AnOctahedron, {{kCmdViewBlackAndWhite}},
+             ADodecahedron, {kColourViewLine + 1}),
+        Kept("SpaceCurveInBlackAndWhite", kCmdCategorySpaceCurves, Helix, {{kCmdViewBlackAndWhite}}, TrefoilKnot,
+             {kColourViewLine}),
+        Kept("SurfaceOnBlack", kCmdCategorySurfaces, Torus, {{kCmdViewBlackBackground}}, Cyclide, {kBackgroundLine}),
+        Kept("PlaneCurveOnBlack", kCmdCategoryPlaneCurves, Ellipse, {{kCmdViewBlackBackground}}, Circle,
+             {kBackgroundLine}),
+        Kept("ConformalMapOnWhite", kCmdCategoryConformalMaps, SquaringMap, {{kCmdViewWhiteBackground}},
+             ExponentialMap, {kBackgroundLine}),
+        Kept("EquationOnWhite", kCmdODE2D_1stOrder, Pendulum2D1stOrder, {{kCmdViewWhiteBackground}}, VolterraLotka,
+             {kBackgroundLine}),
+        Kept("StickyPenOfAPolyhedron", kCmdCategoryPolyhedra, AnOctahedron, {{}, GDK_KEY_3}, ADodecahedron,
+             {kPolyhedronPenLine}),
+        Kept("PlaneCurveMorphingStrip", kCmdCategoryPlaneCurves, Ellipse, {{}, 0, 30}, Circle, {kMorphingStripLine}),
+        Kept("ImplicitSurfaceAsAPointCloud", kCmdCategorySurfaces, Ellipsoid_Implicit,
+             {{kCmdActionUsePointCloudRendering}}, Hyperboloid_1_Sheet_Implicit, {kImplicitRenderStyleLine},
+             "Point Cloud Rendering")),
+    [](const ::testing::TestParamInfo<KeptChoice>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -335,6 +335,8 @@ std::vector<std::int32_t> ObjectMenusInTheBar() {
 // window and the update buffer. The switch is the one the Category menu
 // makes, from a bar without any object menu.
 void RestoreStartupCategory() {
+  // What the user chose in an earlier test is not the new session's.
+  UsersChoices = UsersChoicesRecord{};
   const std::vector<std::int32_t> menus = ObjectMenusInTheBar();
   const std::int32_t surfacesMenu = GetCategoryMenuCmdID(SurfaceCategory);
   const bool sized = ScreenWidth == gStartWidth && ScreenHeight == gStartHeight;

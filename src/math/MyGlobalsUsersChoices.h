@@ -1,0 +1,36 @@
+// Program-wide state: what the user chose, kept from object to object.
+//
+// A View or Settings item, an Action item that sets a preference, a key held
+// while drawing or a dialog records here what the user chose; an object
+// chosen from its menu starts from this record (an object's block or drawing
+// may then set its own value over it for that object, never into the
+// record). A Category item records its own values for the choices it sets
+// anew: the background, the colour view, the axes, the plane curves'
+// morphing strip, the implicit surfaces' rendering, the ODE controls and the
+// orbit projections.
+#pragma once
+
+#include <cstdint>
+
+struct UsersChoicesRecord {
+  std::int16_t Background = 0;  // TheBackground: 0 white, 1 black, 3 custom
+  bool ColorView = true;        // WantsColorView (false: View > Black & White)
+  bool AxesVisible = false;     // VisibleAxes, kept where the standard defaults keep it
+  // The pen of a digit key held while a polyhedron draws (DotSize and
+  // MakeDotSizeSticky); a pen of 1 is no sticky pen.
+  std::int32_t DotSize = 1;
+  bool DotSizeSticky = false;
+  // The plane curves' MorphingStripLength (Settings, film-strip lengths).
+  std::int32_t PlaneCurveMorphingStripLength = 18;
+  // The implicit surfaces' ImplicitSurfaceRenderStyle: 1 ray trace, 2 point
+  // cloud.
+  std::int16_t ImplicitSurfaceRenderStyle = 1;
+  // WantsCurrentValues of the ODE equation categories (Action > Hide ODE
+  // Controls, the controls window closed).
+  bool ODEControlsShown = false;
+  // WantsOrbitProjections of the ODE equation categories (Action > Project
+  // ODE Orbits).
+  bool OrbitProjections = false;
+};
+
+inline UsersChoicesRecord UsersChoices;
