@@ -38,7 +38,6 @@
 #include "support/MenuWidgets.h"
 #include "support/TextLines.h"
 #include "support/VirtualTime.h"
-#include "toolbox/EventQueue.h"
 #include "toolbox/Files.h"
 #include "toolbox/Polling.h"
 
@@ -125,8 +124,7 @@ struct ObjectCase {
   const char* hh = nullptr;  // hh typed with ee and aa (nullptr: hh not typed)
   // A state of the menu sweep: the Action, View or Settings item is chosen
   // with an Escape queued, which stops whatever it runs at its first frame,
-  // and the open is stopped alike unless neither the object's choice nor the
-  // item took their Escape (both drew whole): then it draws whole too.
+  // and the open is stopped alike.
   bool swept = false;
 };
 
@@ -232,6 +230,7 @@ inline std::string DifferingLines(const std::string& first, const std::string& s
 // The files a case leaves for the new process and for the parent.
 inline fs::path SavedFile(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".stng"); }
 inline fs::path SavedPane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".ppm"); }
+inline fs::path HerePane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".here.ppm"); }
 inline fs::path OpenedFile(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.stng"); }
 inline fs::path OpenedPane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.ppm"); }
 // The menu bar walked after the choice and after the open in the new process.
@@ -257,27 +256,11 @@ inline constexpr const char* kOpenPhase = "open";
 class RoundTripCases : public SettingsValues {
  protected:
  protected:
-  // True when the Escape queued before is still queued: what ran since
-  // looked at no stop key.
-  static bool EscapeStillQueued() {
-    gdk_display_sync(gdk_display_get_default());
-    RereadPolledInput();
-    unsigned keyval = 0, state = 0;
-    return EventQueueHeadKey(keyval, state) && keyval == 0xff1b;
-  }
-  // Chosen with an Escape queued; false when the choice's drawing took it.
-  static bool ChooseByWidget(std::int32_t id) {
+  static void ChooseByWidget(std::int32_t id) {
     // Escape stops a picture that animates until stopped after its first frame.
     gui::QueueEscape();
     ChooseItem(id);
-    const bool left = EscapeStillQueued();
     gui::DropQueuedInput();
-    return left;
-  }
-  // A swept state whose choices drew whole marks its file so: the new
-  // process opens it without the Escape.
-  static fs::path DrawnWholeMark(const fs::path& dir, std::size_t k) {
-    return dir / (std::to_string(k) + ".whole");
   }
   // Escape pressed as the open starts ends its drawing's waits; the long
   // curves still reach the length their file holds. A wave's graph or time
@@ -285,8 +268,9 @@ class RoundTripCases : public SettingsValues {
   // and so is a picture an item of the Action, View or Settings menu redraws
   // whole (no Escape stops its redraw): it is opened without.
   void OpenStoppingItsRun(const fs::path& path, const ObjectCase& c, const fs::path& dir, std::size_t k) {
-    const bool still = c.action == kCmdActionDisplayAsGraph || c.action == kCmdActionDisplayTimeSlices ||
-                       c.drawnWhole || RedrawsWhole(c.action) || (c.swept && fs::exists(DrawnWholeMark(dir, k)));
+    const bool still =
+        c.drawnWhole || (!c.swept && (c.action == kCmdActionDisplayAsGraph || c.action == kCmdActionDisplayTimeSlices ||
+                                      RedrawsWhole(c.action)));
     if (!still) gui::QueueEscape();
     OpenThroughMenu(path);
     gui::DropQueuedInput();
@@ -308,13 +292,11 @@ class RoundTripCases : public SettingsValues {
   // this process opens it as it was saved.
   std::string SaveCase(const ObjectCase& c, std::int32_t categoryItem, const fs::path& dir, std::size_t k) {
     gui::VirtualTime clock(1000);
-    fs::remove(DrawnWholeMark(dir, k));
     ChooseByWidget(categoryItem);
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
-    bool drawnWhole = true;
-    WithKeysHeld(c.held, [&] { drawnWhole = ChooseByWidget(c.item); });
+    WithKeysHeld(c.held, [&] { ChooseByWidget(c.item); });
     // An object of the user's formulas (a surface, curve, map, iteration or
     // equation) is made and drawn by its dialog's Create (a wave's by its
     // OK), as the other objects are by their menu item (an open draws what
@@ -347,7 +329,6 @@ class RoundTripCases : public SettingsValues {
       const bool runs = RunsUntilStopped(c.action) || TheCategory == LatticeModelCategory || c.swept;
       if (runs) gui::QueueEscape();
       WithKeysHeld(c.heldAtAction, [&] { Choose(c.action, gui::MenuItemLabel(action)); });
-      drawnWhole = drawnWhole && EscapeStillQueued();
       if (runs) gui::DropQueuedInput();
       // An item whose choice shows a dialog makes its state at the dialog's
       // OK: not a state of the item alone.
@@ -355,7 +336,6 @@ class RoundTripCases : public SettingsValues {
         gui::ClickCancelOfTheDialogShown();
         return "a dialog";
       }
-      if (c.swept && drawnWhole && !WriteLines({}, DrawnWholeMark(dir, k))) return "the mark not written";
     }
     if (c.points != 0 && TResolution != c.points)
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
@@ -395,6 +375,8 @@ class RoundTripCases : public SettingsValues {
     // A file edited after its save holds another object than its pane.
     const long pixels =
         c.editedLine == 0 && !undrawn && !PictureOfNoLine(c.action) ? CountDiffering(pane, PaneInFront()) : 0;
+    // The pane this process opened to, beside the saved one, where they differ.
+    if (pixels != 0) gui::WriteSnapshot(PaneInFront(), HerePane(dir, k));
     // (The outcome is one line.)
     std::string menus = OpensWithTheChosenMenus(c) && !bar.empty()
                             ? gui::BarDifferences(bar, gui::WalkedBarLines(), "chosen", "opened")
