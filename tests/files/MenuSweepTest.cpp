@@ -257,6 +257,10 @@ struct SweptItem {
   std::string path;
 };
 
+// The most items a shard takes (the saving process's cases past its items
+// tell "none").
+constexpr std::size_t kMostItems = 40;
+
 fs::path ItemsFile(const fs::path& dir) { return dir / "items.txt"; }
 
 std::vector<SweptItem> ReadItems(const fs::path& dir) {
@@ -299,28 +303,29 @@ class MenuSweep : public RoundTripCases, public ::testing::WithParamInterface<Sw
 TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
   const SweptObject& o = GetParam();
   if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
+    const bool opens = run->phase == kOpenPhase;
+    // The saving process, started afresh as a new user's program, lists the
+    // items from the bar the object's choice builds (a restart after a case
+    // that ended it reads them back).
+    if (!opens && !fs::exists(ItemsFile(run->dir))) {
+      std::ofstream out(ItemsFile(run->dir));
+      for (const SweptItem& i : ItemsOfTheBar()) out << i.id << '\t' << i.path << '\n';
+    }
     const std::vector<SweptItem> items = ReadItems(run->dir);
     std::vector<ObjectCase> cases;
-    for (const SweptItem& i : items) {
-      cases.push_back(SweptCase(o, i));
-    }
-    const bool opens = run->phase == kOpenPhase;
-    gui::RunChildCases(*run, cases.size(), [&](std::size_t k) {
+    for (const SweptItem& i : items) cases.push_back(SweptCase(o, i));
+    gui::RunChildCases(*run, opens ? cases.size() : kMostItems, [&](std::size_t k) -> std::string {
+      if (k >= cases.size()) return k == 0 ? "no items" : "none";
       return opens ? OpenCase(cases[k], run->dir, k) : SaveCase(cases[k], o.categoryItem, run->dir, k);
     });
     return;
   }
-  const std::vector<SweptItem> items = ItemsOfTheBar();
-  ASSERT_FALSE(items.empty());
-  {
-    std::ofstream out(ItemsFile(dir_));
-    for (const SweptItem& i : items) out << i.id << '\t' << i.path << '\n';
-  }
+  std::map<std::size_t, std::string> saved = gui::ChildOutcomes(kMostItems, dir_, kSavePhase);
+  const std::vector<SweptItem> items = ReadItems(dir_);
+  ASSERT_FALSE(items.empty()) << saved[0];
+  ASSERT_LE(items.size(), kMostItems) << "more items than a shard takes: shard the object further";
   std::vector<ObjectCase> cases;
-  for (const SweptItem& i : items) {
-    cases.push_back(SweptCase(o, i));
-  }
-  std::map<std::size_t, std::string> saved = gui::ChildOutcomes(cases.size(), dir_, kSavePhase);
+  for (const SweptItem& i : items) cases.push_back(SweptCase(o, i));
   std::map<std::size_t, std::string> opened = gui::ChildOutcomes(cases.size(), dir_, kOpenPhase);
   int dialogs = 0;
   for (std::size_t k = 0; k < cases.size(); ++k) {
