@@ -9,7 +9,9 @@
 // Each state opens as it was saved: the same pane, pixel for pixel, the same
 // second save and the same walked menu bar. An item whose state no line of
 // the file holds is in one list, each entry with the text of the README's
-// "What the program does not do" that names it.
+// "What the program does not do" that names it; a short list holds the
+// states that still open otherwise while their mends are under way (printed,
+// not failed).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,8 +48,8 @@ struct SweptObject {
 void PrintTo(const SweptObject& o, std::ostream* os) { *os << o.name; }
 
 // A swept state: the object's item and the path of the Action, View or
-// Settings item as the bar shows it ("Action > Surface Coloration > ...");
-// an empty path stands for every item of the entry's kind (see below).
+// Settings item as the bar shows it ("Action > Surface Coloration > ..."),
+// or "... > " and the item's label, wherever it stands in the three menus.
 struct StateKey {
   std::int32_t object;  // 0: on every object
   const char* path;
@@ -219,26 +221,42 @@ std::string Collapsed(const std::string& text) {
   return out;
 }
 
-// The README's section "What the program does not do", its lines joined.
-std::string DoesNotDoSection() {
+// The entries of the README's section "What the program does not do", each
+// with its lines joined.
+std::vector<std::string> DoesNotDoEntries() {
   std::ifstream in(std::string(kSourceTree) + "/README.md");
   std::stringstream text;
   text << in.rdbuf();
   const std::string all = text.str();
   const std::size_t from = all.find("## What the program does not do");
-  if (from == std::string::npos) return "";
+  if (from == std::string::npos) return {};
   const std::size_t to = all.find("\n## ", from + 1);
-  return Collapsed(all.substr(from, to == std::string::npos ? std::string::npos : to - from));
+  const std::string section = all.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  std::vector<std::string> entries;
+  for (std::size_t at = section.find("\n- "); at != std::string::npos;) {
+    const std::size_t next = section.find("\n- ", at + 1);
+    entries.push_back(Collapsed(section.substr(at + 3, next == std::string::npos ? std::string::npos : next - at - 3)));
+    at = next;
+  }
+  return entries;
 }
 
+// Each entry of the list names one entry of the README, and no two name the
+// same.
 TEST(MenuSweepList, EachStateOfNoLineIsNamedInTheReadme) {
-  const std::string section = DoesNotDoSection();
-  ASSERT_FALSE(section.empty()) << "README.md has no section \"What the program does not do\"";
-  std::set<std::string> seen;
+  const std::vector<std::string> entries = DoesNotDoEntries();
+  ASSERT_FALSE(entries.empty()) << "README.md has no section \"What the program does not do\"";
+  std::set<std::size_t> named;
   for (const NoLine& n : NoLineStates()) {
-    EXPECT_NE(section.find(Collapsed(n.readme)), std::string::npos) << "README.md does not say: " << n.readme;
-    EXPECT_TRUE(seen.insert(n.readme).second) << "named twice: " << n.readme;
     EXPECT_FALSE(n.states.empty()) << n.readme;
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const std::string& e) {
+      return e.find(Collapsed(n.readme)) != std::string::npos;
+    });
+    if (entry == entries.end()) {
+      ADD_FAILURE() << "README.md does not say: " << n.readme;
+      continue;
+    }
+    EXPECT_TRUE(named.insert(entry - entries.begin()).second) << "a README entry named twice: " << n.readme;
   }
 }
 
