@@ -1,0 +1,467 @@
+// Settings saved and opened again through the File menu, as the settings
+// file tests and the menu sweep take them: an object chosen through its menu
+// item (and an item of its Action, View or Settings menu), saved through
+// "Save Settings...", opened again in the saving process and in a new process
+// (a child of the test binary, see ChildProcesses.h), whose panes, second
+// saves and walked menu bars are compared with the saving process's.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/SettingsDialogs.h"
+#include "dialogs/UserConformalMap.h"
+#include "dialogs/UserCurveButtons.h"
+#include "dialogs/UserIterationMap.h"
+#include "dialogs/UserODEButtons.h"
+#include "dialogs/UserSurfaceButtons.h"
+#include "files/SettingsFile.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "shell/InputWindows.h"
+#include "shell/LongCommands.h"
+#include "shell/MenuState.h"
+#include "support/ChildProcesses.h"
+#include "support/DialogInput.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "support/TextLines.h"
+#include "support/VirtualTime.h"
+#include "toolbox/Files.h"
+#include "toolbox/Polling.h"
+
+namespace roundtrip {
+
+namespace fs = std::filesystem;
+using gui::JoinLines;
+using gui::SplitLines;
+
+// The settings as a save would write them; empty when the save is refused.
+inline std::string Written() {
+  std::ostringstream out;
+  return SaveSettingsToDisk(out) ? out.str() : std::string();
+}
+inline std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline std::string gChosenPath;
+inline int32_t FakeChooser(FileChooserAction, const std::string&, const std::string&, std::string& path) {
+  if (gChosenPath.empty()) return -128;
+  path = gChosenPath;
+  return 0;
+}
+
+class SettingsValues : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    dir_ = fs::temp_directory_path() / ("orlanvis-values-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    SetFileChooserProc(FakeChooser);
+  }
+  void TearDown() override {
+    SetFileChooserProc(nullptr);
+    gChosenPath.clear();
+    fs::remove_all(dir_);
+    MenuChoiceTest::TearDown();
+  }
+  // A menu item chosen by its widget's own label.
+  static void ChooseItem(std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    ASSERT_NE(item, nullptr) << id;
+    Choose(id, gui::MenuItemLabel(item));
+  }
+  void OpenThroughMenu(const fs::path& path) {
+    gChosenPath = path.string();
+    Choose(kCmdFileOpenSettings, "Open Settings...");
+  }
+  void SaveThroughMenu(const fs::path& path) {
+    gChosenPath = path.string();
+    Choose(kCmdFileSaveSettings, "Save Settings...");
+  }
+  fs::path dir_;
+};
+
+// An object and what is done after choosing it: ee typed into Settings >
+// "Set Parameters, Modify Object" and OK clicked, which draws the object
+// again (0: nothing), an item of the Action menu chosen then (0: none), the
+// number of curve points (TResolution) the object then holds (0: not looked
+// at), and a line of the saved file (0: none) given another text before the
+// open, as a file from elsewhere may hold it. The object's item may be
+// chosen with modifier keys held (0: none); aa may be typed into Set
+// Parameters as well (nullptr: not), and its OK clicked with keys held (0:
+// none), which are held as well at the Create of a user object's dialog;
+// the Action, View or Settings item may be chosen with keys held (0: none),
+// and hh typed with aa.
+struct ObjectCase {
+  std::int32_t item;
+  int ee;
+  std::int32_t points;
+  std::size_t editedLine = 0;
+  const char* editedText = nullptr;
+  std::int32_t action = 0;
+  std::uint32_t held = 0;
+  const char* aa = nullptr;  // aa typed with ee (nullptr: aa not typed)
+  std::uint32_t heldAtOK = 0;
+  // Drawn to its end after its last step, and opened so, without the Escape
+  // that stops an orbit or a chain at its first frame.
+  bool drawnWhole = false;
+  std::uint32_t heldAtAction = 0;
+  const char* hh = nullptr;  // hh typed with ee and aa (nullptr: hh not typed)
+  // A state of the menu sweep: the Action, View or Settings item is chosen
+  // with an Escape queued, which stops whatever it runs at its first frame,
+  // and the open is stopped alike.
+  bool swept = false;
+};
+
+// Option held without Command: the choice, or the OK, draws nothing.
+inline bool DrawsNothing(std::uint32_t keys) {
+  return (keys & kMBOptionModifier) != 0 && (keys & kMBCommandModifier) == 0;
+}
+inline bool LeftUndrawn(const ObjectCase& c) {
+  return DrawsNothing(c.held) || DrawsNothing(c.heldAtOK) || DrawsNothing(c.heldAtAction);
+}
+
+// A demonstration that runs until Escape stops it.
+inline bool RunsUntilStopped(std::int32_t action) { return action == kCmdActionDoPoinsotConstructionFromPolhode; }
+// The constructions whose last frame no line of the file holds: the open
+// draws the object as its menu item does, and its lines are the ones saved.
+// So do the Poincare map drawn over the orbit (the file opens the map
+// alone) and the demo mode's accuracy pictures (the file opens the plain
+// orbit): the open draws alike here and in a new process.
+inline bool PictureOfNoLine(std::int32_t action) {
+  return action == kCmdActionDoPoinsotConstructionFromPolhode || action == kCmdActionToggleOrbitsPoincareNoErase ||
+         action == kCmdActionTurnDemoModeOn;
+}
+// The item whose picture, drawn from the same object, a picture of no line
+// opens as (0: none): the map drawn over the orbit opens as "Show Poincare
+// Map" draws the map.
+inline std::int32_t OpensAsThePictureOf(std::int32_t action) {
+  return action == kCmdActionToggleOrbitsPoincareNoErase ? kCmdActionShowPoincareMap : 0;
+}
+// A line of the menu bar walked after an item whose state no line holds, as
+// the file opens it: the demo mode off, the ODE controls shown.
+inline std::string AsTheFileOpensIt(std::int32_t action, std::string line) {
+  const std::string mark = " [checked]";
+  if (action == kCmdActionTurnDemoModeOn && line.ends_with("> Turn demo mode ON" + mark))
+    line.resize(line.size() - mark.size());
+  if (action == kCmdActionShowHideODEControls && line.ends_with("> Show ODE Controls"))
+    line.replace(line.size() - std::string("Show ODE Controls").size(), 4, "Hide");
+  return line;
+}
+// Items of the View, Settings and Action menus that redraw the object whole.
+inline bool RedrawsWhole(std::int32_t action) {
+  return action == kCmdViewOrthographicProjection || action == kCmdSurfaceColorationHueGaussCurvature ||
+         action == kCmdViewStandardOrientation || action == kCmdSurfaceColorationHueV ||
+         action == kCmdGridSpacingShowAllGridlines || action == kCmdLightSourceHighSpecularity ||
+         action == kCmdLightSourceLowSpecularity;
+}
+
+// The keys held while an object's item is chosen.
+inline std::uint32_t gHeldKeys = 0;
+
+// A step of a case taken with the keys held (0: none).
+template <typename Step>
+void WithKeysHeld(std::uint32_t keys, Step step) {
+  gHeldKeys = keys;
+  if (keys != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
+  step();
+  SetModifierSourceForTesting(nullptr);
+}
+
+// Lines that the open recomputes on purpose for the objects named (first to
+// last item): the two saves may differ there and nowhere else. The open
+// draws the object; the items of the user's formulas open their dialog and
+// draw nothing until it is confirmed.
+struct RecomputedLines {
+  std::int32_t first, last;
+  std::vector<std::size_t> lines;
+};
+inline const std::vector<RecomputedLines>& RecomputedOnOpen() {
+  static const std::vector<RecomputedLines> table{
+      // MyCurveIsValid: the user space curve is built when it is drawn.
+      {CartesianUserSpaceCurveType, UserCurvatureAndTorsionSpaceCurve, {393}},
+  };
+  return table;
+}
+
+// The reports an object's drawing gives each time it draws: the open's
+// drawing gives them again. The Lidinoid closes its period before each
+// drawing and tells the period the search left, with aa and the associate
+// family parameter; a search that finds no sign change, or meets a period
+// that is not a number (aa = 1), tells the root finder's own message first.
+inline bool ReportOfEachDrawing(std::int32_t item, const std::string& message) {
+  if (item != Lidinoid) return false;
+  for (const char* report : {"period = ", "The Function Value =", "Interval Nr", "Function Seems Monotone"})
+    if (message.rfind(report, 0) == 0) return true;
+  return false;
+}
+
+inline bool RecomputedOnOpen(std::int32_t item, std::size_t line) {
+  for (const RecomputedLines& r : RecomputedOnOpen())
+    if (item >= r.first && item <= r.last && std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end())
+      return true;
+  return false;
+}
+
+// The lines where two saves of the object differ (empty: none), as
+// " line <n>: <first> | <second>;" each.
+inline std::string DifferingLines(const std::string& first, const std::string& second, std::int32_t item) {
+  const std::vector<std::string> a = SplitLines(first), b = SplitLines(second);
+  std::string differ;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+    if ((i >= a.size() || i >= b.size() || a[i] != b[i]) && !RecomputedOnOpen(item, i + 1))
+      differ += " line " + std::to_string(i + 1) + ": " + (i < a.size() ? a[i] : "") + " | " +
+                (i < b.size() ? b[i] : "") + ";";
+  return differ;
+}
+
+// The files a case leaves for the new process and for the parent.
+inline fs::path SavedFile(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".stng"); }
+inline fs::path SavedPane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".ppm"); }
+inline fs::path HerePane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".here.ppm"); }
+inline fs::path OpenedFile(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.stng"); }
+inline fs::path OpenedPane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.ppm"); }
+// The menu bar walked after the choice and after the open in the new process.
+inline fs::path ChosenBar(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".bar"); }
+inline fs::path OpenedBar(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.bar"); }
+// The menus after the open are compared with those after the choice, except
+// where the file holds another object than the one chosen (a line edited
+// after the save), and for the Waves menu's "Circularize", an item of the
+// list that toggles the display of the wave shown, for which the file has
+// no line: the wave opens with the check mark its own item gives it.
+inline bool OpensWithTheChosenMenus(const ObjectCase& c) { return c.editedLine == 0 && c.item != kCmdWavesCircularize; }
+inline bool WriteLines(const std::vector<std::string>& lines, const fs::path& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << JoinLines(lines, lines.size());
+  return static_cast<bool>(out);
+}
+
+inline constexpr const char* kSavePhase = "save";
+inline constexpr const char* kOpenPhase = "open";
+
+// The cases of a round trip: each object saved in one child process
+// (SaveCase) and opened in another (OpenCase).
+class RoundTripCases : public SettingsValues {
+ protected:
+ protected:
+  static void ChooseByWidget(std::int32_t id) {
+    // Escape stops a picture that animates until stopped after its first frame.
+    gui::QueueEscape();
+    ChooseItem(id);
+    gui::DropQueuedInput();
+  }
+  // Escape pressed as the open starts ends its drawing's waits; the long
+  // curves still reach the length their file holds. A wave's graph or time
+  // slices is a still picture that Escape would stop as its grid is filled,
+  // and so is a picture an item of the Action, View or Settings menu redraws
+  // whole (no Escape stops its redraw): it is opened without.
+  void OpenStoppingItsRun(const fs::path& path, const ObjectCase& c, const fs::path& dir, std::size_t k) {
+    const bool still =
+        c.drawnWhole || (!c.swept && (c.action == kCmdActionDisplayAsGraph || c.action == kCmdActionDisplayTimeSlices ||
+                                      RedrawsWhole(c.action)));
+    if (!still) gui::QueueEscape();
+    OpenThroughMenu(path);
+    gui::DropQueuedInput();
+  }
+  // The graphics pane, its window raised above the program's other windows
+  // (a user formula's dialog, the ODE controls), which may stand over it.
+  static gui::Snapshot PaneInFront() {
+    gdk_window_raise(gdk_window_get_toplevel(GDK_WINDOW(gui::GraphicsWindowDrawable())));
+    gui::PumpEvents();
+    return WindowPane();
+  }
+  static std::string Told(const ObjectCase& c) {
+    for (const std::string& m : Messages())
+      if (!ReportOfEachDrawing(c.item, m)) return "told: " + m;
+    return "";
+  }
+  // The saving process: the object chosen, saved to the group's directory
+  // with its pane beside it, then opened here and saved again: "same" when
+  // this process opens it as it was saved.
+  std::string SaveCase(const ObjectCase& c, std::int32_t categoryItem, const fs::path& dir, std::size_t k) {
+    gui::VirtualTime clock(1000);
+    ChooseByWidget(categoryItem);
+    GtkWidget* item = gui::MenuItemWidget(c.item);
+    if (item == nullptr) return "no menu item";
+    if (!gtk_widget_is_sensitive(item)) return "not offered";
+    WithKeysHeld(c.held, [&] { ChooseByWidget(c.item); });
+    // An object of the user's formulas (a surface, curve, map, iteration or
+    // equation) is made and drawn by its dialog's Create (a wave's by its
+    // OK), as the other objects are by their menu item (an open draws what
+    // its file holds).
+    xButton* create = TheUserIterationMapCreateButton;
+    if (TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
+    if (TheCategory == WaveCategory && TheUserODEOKButton != nullptr) create = TheUserODEOKButton;
+    if (TheUserSurfaceCreateButton != nullptr) create = TheUserSurfaceCreateButton;
+    if (TheUserConformalMapCreateButton != nullptr) create = TheUserConformalMapCreateButton;
+    if (TheUserCurveCreateButton != nullptr) create = TheUserCurveCreateButton;
+    if (create != nullptr) {
+      gui::QueueEscape();
+      WithKeysHeld(c.heldAtOK, [&] { gui::Click(create); });
+      gui::DropQueuedInput();
+    }
+    if (c.ee != 0 || c.aa != nullptr || c.hh != nullptr) {
+      Choose(kCmdSettingsSetParameters, "Set Parameters, Modify Object");
+      if (TheSetParametersOKButton == nullptr) return "no parameter dialog";
+      if (c.ee != 0) gui::Type(EEX_Str, std::to_string(c.ee));
+      if (c.aa != nullptr) gui::Type(AAX_Str, c.aa);
+      if (c.hh != nullptr) gui::Type(HHX_Str, c.hh);
+      WithKeysHeld(c.heldAtOK, [] { gui::Click(TheSetParametersOKButton); });
+      if (TheSetParametersOKButton != nullptr) return "the parameter dialog stayed";
+    }
+    if (c.action != 0) {
+      GtkWidget* action = gui::MenuItemWidget(c.action);
+      if (action == nullptr || !gtk_widget_is_sensitive(action)) return "no Action item " + std::to_string(c.action);
+      // A chain drawn again, and a construction that runs until stopped,
+      // end at their first frame on Escape.
+      const bool runs = RunsUntilStopped(c.action) || TheCategory == LatticeModelCategory || c.swept;
+      if (runs) gui::QueueEscape();
+      WithKeysHeld(c.heldAtAction, [&] { Choose(c.action, gui::MenuItemLabel(action)); });
+      if (runs) gui::DropQueuedInput();
+      // An item whose choice shows a dialog makes its state at the dialog's
+      // OK: not a state of the item alone.
+      if (c.swept && AnInputWindowShows) {
+        gui::ClickCancelOfTheDialogShown();
+        return "a dialog";
+      }
+    }
+    if (c.points != 0 && TResolution != c.points)
+      return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
+    // The menus the choice built, which the open builds alike. A user's
+    // object made by its dialog's Create may leave the dialog open (it greys
+    // the bar): the user cancels it, and the bar is walked as the Cancel
+    // leaves it. A dialog whose object is not made yet stays open, and its
+    // bar is not compared (none is written). Keys held at the choice show
+    // their own items (Option shows the Welling iteration) until the next
+    // command brings the menus up to date.
+    if (create != nullptr && AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
+    if (c.held != 0 || c.heldAtOK != 0 || c.heldAtAction != 0) DoUpdateMenus();
+    std::vector<std::string> bar = AnInputWindowShows ? std::vector<std::string>() : gui::WalkedBarLines();
+    for (std::string& line : bar) line = AsTheFileOpensIt(c.action, line);
+    if (!WriteLines(bar, ChosenBar(dir, k))) return "the menu bar not written";
+    Messages().clear();
+    const fs::path a = SavedFile(dir, k);
+    SaveThroughMenu(a);
+    std::string first = FileText(a);
+    if (first.empty()) return "not saved: " + (Messages().empty() ? "" : Messages().front());
+    // Left undrawn, or drawn as no line holds, the object is drawn by the
+    // open: the pane the new process opens to is the one this process opens
+    // to.
+    const bool undrawn = LeftUndrawn(c);
+    const bool paneOfTheOpen = undrawn || PictureOfNoLine(c.action);
+    const gui::Snapshot pane = PaneInFront();
+    if (!paneOfTheOpen && !gui::WriteSnapshot(pane, SavedPane(dir, k))) return "the pane not written";
+    if (c.editedLine != 0) {
+      std::vector<std::string> lines = SplitLines(first);
+      if (c.editedLine > lines.size()) return "no line " + std::to_string(c.editedLine);
+      lines[c.editedLine - 1] = c.editedText;
+      first = JoinLines(lines, lines.size());
+      std::ofstream(a, std::ios::binary) << first;
+    }
+    OpenStoppingItsRun(a, c, dir, k);
+    if (paneOfTheOpen && !gui::WriteSnapshot(PaneInFront(), SavedPane(dir, k))) return "the pane not written";
+    // A file edited after its save holds another object than its pane.
+    const long pixels =
+        c.editedLine == 0 && !undrawn && !PictureOfNoLine(c.action) ? CountDiffering(pane, PaneInFront()) : 0;
+    // The pane this process opened to, beside the saved one, where they differ.
+    if (pixels != 0) gui::WriteSnapshot(PaneInFront(), HerePane(dir, k));
+    // (The outcome is one line.)
+    std::string menus = OpensWithTheChosenMenus(c) && !bar.empty()
+                            ? gui::BarDifferences(bar, gui::WalkedBarLines(), "chosen", "opened")
+                            : "";
+    std::replace(menus.begin(), menus.end(), '\n', ';');
+    SaveThroughMenu(dir_ / "b.stng");
+    const std::string second = FileText(dir_ / "b.stng");
+    fs::remove(dir_ / "b.stng");
+    if (const std::string told = Told(c); !told.empty()) return told;
+    if (second.empty()) return "not saved again";
+    const std::string differ = DifferingLines(first, second, c.item);
+    if (pixels != 0) return "opened here, the pane differs at " + std::to_string(pixels) + " pixels" +
+                            (differ.empty() ? "" : ", saved again differs:" + differ);
+    if (!menus.empty())
+      return "opened here, the menus differ:" + menus + (differ.empty() ? "" : "; saved again differs:" + differ);
+    return differ.empty() ? "same" : "opened here, saved again differs:" + differ;
+  }
+  // The new process: the file the saving process left opened, its pane
+  // written and the object saved again.
+  std::string OpenCase(const ObjectCase& c, const fs::path& dir, std::size_t k) {
+    gui::VirtualTime clock(1000);
+    if (!fs::exists(SavedFile(dir, k))) return "no file";
+    Messages().clear();
+    OpenStoppingItsRun(SavedFile(dir, k), c, dir, k);
+    if (!gui::WriteSnapshot(PaneInFront(), OpenedPane(dir, k))) return "the pane not written";
+    if (!WriteLines(gui::WalkedBarLines(), OpenedBar(dir, k))) return "the menu bar not written";
+    SaveThroughMenu(OpenedFile(dir, k));
+    if (const std::string told = Told(c); !told.empty()) return told;
+    if (FileText(OpenedFile(dir, k)).empty()) return "not saved again";
+    return "opened";
+  }
+
+  // In the parent, for a case its saving process opened as saved: what the
+  // new process made of the file ("same" when its pane, its second save and
+  // its walked bar are the saving process's), from the new process's
+  // outcome `open` and the files both processes left in dir.
+  static std::string InANewProcess(const std::vector<ObjectCase>& cases, std::size_t k, const std::string& open,
+                                   const fs::path& dir) {
+    const ObjectCase& c = cases[k];
+  if (open != "opened") {
+    return "in a new process " + open;
+  } else {
+    const std::string differ =
+        DifferingLines(FileText(SavedFile(dir, k)), FileText(OpenedFile(dir, k)), c.item);
+    const gui::Snapshot before = gui::ReadSnapshot(SavedPane(dir, k)),
+                        after = gui::ReadSnapshot(OpenedPane(dir, k));
+    // A file edited after its save holds another object than its pane.
+    long pixels = 0;
+    if (before.Width() != after.Width() || before.Height() != after.Height() || before.Width() == 0)
+      pixels = -1;
+    else if (c.editedLine == 0)
+      pixels = CountDiffering(before, after);
+    // A picture of no line opens as the nearest item's picture, saved
+    // by its own row.
+    std::string nearest;
+    if (const std::int32_t as = OpensAsThePictureOf(c.action); as != 0) {
+      nearest = ", no row of Action item " + std::to_string(as);
+      for (std::size_t j = 0; j < cases.size(); ++j)
+        if (cases[j].item == c.item && cases[j].ee == c.ee && cases[j].action == as) {
+          const gui::Snapshot item = gui::ReadSnapshot(SavedPane(dir, j));
+          const long off = item.Width() != after.Width() || item.Height() != after.Height() || item.Width() == 0
+                               ? -1
+                               : CountDiffering(item, after);
+          nearest = off == 0 ? ""
+                             : ", not the picture of Action item " + std::to_string(as) + " (" +
+                                   std::to_string(off) + " pixels)";
+        }
+    }
+    const std::vector<std::string> chosenBar = SplitLines(FileText(ChosenBar(dir, k)));
+    const std::string menus =
+        OpensWithTheChosenMenus(c) && !chosenBar.empty()
+            ? gui::BarDifferences(chosenBar, SplitLines(FileText(OpenedBar(dir, k))), "chosen", "opened")
+            : "";
+    if (pixels != 0 || !differ.empty() || !menus.empty() || !nearest.empty())
+      return "in a new process" + nearest +
+            (pixels < 0 ? " a pane of another size"
+                        : pixels > 0 ? " the pane differs at " + std::to_string(pixels) + " pixels" : "") +
+            (differ.empty() ? "" : ", saved again differs:" + differ) +
+            (menus.empty() ? "" : ", the menus differ:" + menus);
+  }
+    return "same";
+  }
+};
+
+}  // namespace roundtrip
