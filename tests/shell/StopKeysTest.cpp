@@ -294,6 +294,44 @@ TEST_F(StopKeys, AnImplicitSurfacesRayTraceEndsInItsPreview) {
                  }});
 }
 
+// The ruler of the caustics' ray angle, which follows the pointer until the
+// user ends it: every stop ends it as a click does (the stop keys used to be
+// taken from the queue as the ruler's events and left it running), leaving
+// the circle with its caustics at the ruler's angle, the same picture
+// whichever way it ended. The ruler acts on no key.
+TEST_F(StopKeys, TheCausticsRulerEnds) {
+  static std::optional<gui::Snapshot> ended;
+  ended.reset();
+  StopsEveryWay({"caustics' ruler",
+                 [] {
+                   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+                   // The plane curves' first object runs until stopped.
+                   ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+                   gdk_display_sync(gdk_display_get_default());
+                   RereadPolledInput();
+                   Choose(Circle, "Circle");
+                   gui::DropQueuedInput();
+                   ASSERT_FALSE(WantsCaustics);
+                 },
+                 [] { Choose(kCmdActionAddCausticsFromRotatedNormals, "Add Caustics from Rotated Normals"); },
+                 GDK_space, GDK_a,
+                 [] {
+                   EXPECT_TRUE(WantsCaustics);
+                   EXPECT_EQ(UMax1, UMax);
+                   // A click on the menu bar has opened its menu over the pane's top.
+                   const gui::Snapshot pane = PaneBelowMenuStrip();
+                   if (!ended) {
+                     ended = pane;
+                     long red = 0;
+                     for (int y = 0; y < pane.Height(); ++y)
+                       for (int x = 0; x < pane.Width(); ++x) red += pane.At(x, y) == 0xFF0000;
+                     EXPECT_GT(red, 100) << "no caustics drawn";
+                   } else {
+                     EXPECT_EQ(CountDiffering(*ended, pane), 0) << "another picture than the first stop left";
+                   }
+                 }});
+}
+
 // A press of mouse button 1 on the pane at the X server time `time`, held
 // (a press alone) or let go 30 ms later.
 void PutPanePress(guint32 time, bool release) {
