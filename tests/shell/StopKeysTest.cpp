@@ -25,6 +25,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "render/ObjectDispatcher.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
@@ -291,6 +292,26 @@ TEST_F(StopKeys, AnImplicitSurfacesRayTraceEndsInItsPreview) {
                  [] {
                    EXPECT_EQ(ImplicitSurfaceRenderStyle, RayTraceRenderStyle);
                    EXPECT_EQ(CountDiffering(cloud, WindowPane()), 0) << "the trace went on after the stop";
+                 }});
+}
+
+// A cyclic morph of the constant width surfaces, stopped as its first frame
+// is drawn: the window shows the whole surface, the picture a redraw of the
+// object gives (a black wireframe with a patch of the painted surface used
+// to stay, the surface's last drawing stopped by the same stop).
+TEST_F(StopKeys, ACyclicMorphEndsOnAWholePicture) {
+  StopsEveryWay({"cyclic morph",
+                 [] {
+                   Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(ConstantWidth, "Constant Width Surfaces");
+                 },
+                 [] { Choose(kCmdAnimateCyclicMorph, "Cyclic Morph"); }, GDK_space, GDK_b,
+                 [] {
+                   // The picture in the update buffer, which the window shows and
+                   // no menu that a click on the bar opened covers.
+                   const gui::Snapshot stopped = BufferPane();
+                   DrawSelectedObject();
+                   EXPECT_EQ(CountDiffering(stopped, BufferPane()), 0) << "not the whole picture";
                  }});
 }
 
