@@ -302,7 +302,8 @@ TEST_F(StopKeys, AnImplicitSurfacesRayTraceEndsInItsPreview) {
 TEST_F(StopKeys, ACyclicMorphEndsOnAWholePicture) {
   StopsEveryWay({"cyclic morph",
                  [] {
-                   Choose(kCmdCategorySurfaces, "Surfaces");
+                   // Each run ends in the Surfaces category.
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
                    Choose(ConstantWidth, "Constant Width Surfaces");
                  },
                  [] { Choose(kCmdAnimateCyclicMorph, "Cyclic Morph"); }, GDK_space, GDK_b,
