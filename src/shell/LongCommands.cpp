@@ -203,7 +203,6 @@ void WaitWhileButtonStillDown() {
 }
 
 StopSpent::StopSpent() {
-  WaitWhileButtonStillDown();
   EventQueueTakeReportedStopKey();
   gSpentPressNoted = false;
   RereadPolledInput();

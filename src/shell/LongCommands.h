@@ -162,8 +162,7 @@ inline constexpr std::uint32_t kPointWaitTicks = 500;
 // when it began (it stays queued for what it was meant for: a click on the
 // menu bar opens its menu once the command is over), and the stop key the
 // polls saw is used up at once, as the command's end would use it up. A stop
-// given after it began ends a drawing as always. It first waits until the
-// button is up.
+// given after it began, and the button still held, end a drawing as always.
 class StopSpent {
  public:
   StopSpent();
