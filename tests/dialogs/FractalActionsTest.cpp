@@ -509,7 +509,9 @@ class FractalPointWaits : public FractalPointWaitSeams, public ::testing::WithPa
 // Every item that waits for a point ends its wait on Escape, Delete or
 // Control-period, doing nothing more (window and update buffer as they
 // were), and takes a click whose press and release both came before the
-// wait's first poll, behind the releases of two keys typed before it.
+// wait's first poll, behind the releases of two keys typed before it (and
+// behind a right-button click or a tap on the Pause field): an orbit the
+// click starts then runs until the button stops it.
 TEST_P(FractalPointWaits, EndsOnAKeyOrAClick) {
   const PointWaitItem& item = *GetParam().item;
   const gui::PointWaitInput& s = *GetParam().input;
