@@ -25,7 +25,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
-#include "render/ObjectDispatcher.h"
+#include "shell/AnimateMenu.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
@@ -296,24 +296,26 @@ TEST_F(StopKeys, AnImplicitSurfacesRayTraceEndsInItsPreview) {
 }
 
 // A cyclic morph of the constant width surfaces, stopped as its first frame
-// is drawn: the window shows the whole surface, the picture a redraw of the
-// object gives (a black wireframe with a patch of the painted surface used
-// to stay, the surface's last drawing stopped by the same stop).
+// is drawn: the window shows the whole surface (a black wireframe with a
+// patch of the painted surface used to stay, the surface's last drawing
+// stopped by the same stop). The morph starts at the surface's own values,
+// so that the still picture is the surface as chosen also where Escape keeps
+// the first frame's values. The picture is read from the update buffer,
+// which the window shows and no menu that a click on the bar opened covers.
 TEST_F(StopKeys, ACyclicMorphEndsOnAWholePicture) {
+  static gui::Snapshot chosen;
   StopsEveryWay({"cyclic morph",
                  [] {
                    // Each run ends in the Surfaces category.
                    if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
                    Choose(ConstantWidth, "Constant Width Surfaces");
+                   const double aa1 = AA1;
+                   SetMorphParamToCurrentValues();
+                   AA1 = aa1;
+                   chosen = BufferPane();
                  },
                  [] { Choose(kCmdAnimateCyclicMorph, "Cyclic Morph"); }, GDK_space, GDK_b,
-                 [] {
-                   // The picture in the update buffer, which the window shows and
-                   // no menu that a click on the bar opened covers.
-                   const gui::Snapshot stopped = BufferPane();
-                   DrawSelectedObject();
-                   EXPECT_EQ(CountDiffering(stopped, BufferPane()), 0) << "not the whole picture";
-                 }});
+                 [] { EXPECT_EQ(CountDiffering(chosen, BufferPane()), 0) << "not the whole picture"; }});
 }
 
 // The ruler of the caustics' ray angle, which follows the pointer until the
