@@ -210,7 +210,10 @@ void IterateForward(Point2D APoint2D) {
     }
     AGlobalPoint2D = Current;
     IfSpaceBarIsPressedThenFreezeAction();
-    if (UserWantsAbort() || MBMouseIsClickedNext()) {
+    // A click of button 1 wherever it lies in the queue ends it (UserWantsAbort);
+    // a tap on the Pause field or a press of another button at the head of the
+    // queue does not, nor is a key there taken.
+    if (UserWantsAbort()) {
       CopyFirstOffscreenWorldToUpdateBits();
       CleanUpForward();
       return;
@@ -270,7 +273,10 @@ void IterateBackward(Point2D APoint2D, bool WantsFastJulia) {
       DrawCurrentGenerationIn(MyWhite);
     SetGWorldOnScreenWorld();
     IfSpaceBarIsPressedThenFreezeAction();
-    if (UserWantsAbort() || MBMouseIsClickedNext()) {
+    // A click of button 1 wherever it lies in the queue ends it (UserWantsAbort);
+    // a tap on the Pause field or a press of another button at the head of the
+    // queue does not, nor is a key there taken.
+    if (UserWantsAbort()) {
       WaitWhileButtonStillDown();
       CleanUpBackward();
       return;

@@ -990,7 +990,10 @@ void ForwardIterateRadiusFromANeutralFixedPoint() {
   };
   for (int step = 0; step < 50; ++step) {
     IfSpaceBarIsPressedThenFreezeAction();
-    if (UserWantsAbort() || MBMouseIsClickedNext()) {
+    // A click of button 1 wherever it lies in the queue ends it (UserWantsAbort);
+    // a tap on the Pause field or a press of another button at the head of the
+    // queue does not, nor is a key there taken.
+    if (UserWantsAbort()) {
       cleanUp();
       return;
     }

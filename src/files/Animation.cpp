@@ -681,6 +681,9 @@ void DoCleanup(std::int16_t kind) {
   TruncateMyFilmStripTo(LastIndexPlayed);
   FilmStripCreated = true;
   if (StripLength >= 1) PlayFilmStrip(true, MyFilmStrip);
+  // The still picture after the recording and the playback, drawn whole also
+  // where the user stopped them.
+  const StopSpent spent;
   if (gStripLengthDoubled) {
     MorphingStripLength = (MorphingStripLength - 1) / 2;
     gStripLengthDoubled = false;

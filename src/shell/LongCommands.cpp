@@ -8,6 +8,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "shell/GraphicsWindow.h"
+#include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Rects.h"
@@ -32,6 +33,9 @@ std::uint64_t gInputReadAt = 0;
 bool gInputValid = false;
 // Where the click that last ended a wait for a point as Clicked was made.
 Point gPointWaitClick{};
+// A StopSpent lives: the press of button 1 queued at gSpentPress is passed over.
+bool gSpentPressNoted = false;
+Point gSpentPress{};
 
 bool OnPauseField(const Point& p) {
   return p.H > 0 && p.H < PauseRight && p.V > ScreenHeight && p.V < ScreenHeight + 80;
@@ -62,6 +66,8 @@ const PolledInput& CurrentInput() {
     gInput.PressQueued = press.Queued;
     gInput.Press = Point{};
     if (press.Queued && XGraphicsWindow != nullptr) gInput.Press = XGraphicsWindow->XRootToLocal(press.RootX, press.RootY);
+    // The click that stopped an animation, spent once it is over.
+    if (gSpentPressNoted && gInput.PressQueued && gInput.Press == gSpentPress) gInput.PressQueued = false;
     gInputReadAt = now;
     gInputValid = true;
   }
@@ -193,6 +199,21 @@ void MarkTime() {
 
 void WaitWhileButtonStillDown() {
   while (MBStillDown()) BeAGoodCitizen(1);
+  RereadPolledInput();
+}
+
+StopSpent::StopSpent() {
+  EventQueueTakeReportedStopKey();
+  gSpentPressNoted = false;
+  RereadPolledInput();
+  const PolledInput& in = CurrentInput();
+  gSpentPressNoted = in.PressQueued;
+  gSpentPress = in.Press;
+  RereadPolledInput();
+}
+
+StopSpent::~StopSpent() {
+  gSpentPressNoted = false;
   RereadPolledInput();
 }
 

@@ -156,6 +156,21 @@ PointWaitEnd WaitForAPoint(std::uint32_t timeoutTicks, const std::function<void(
 // The ticks a wait for a point that gives advice afterwards leaves the user.
 inline constexpr std::uint32_t kPointWaitTicks = 500;
 
+// The still picture an animation leaves once its recording or its playback
+// has been stopped is drawn whole: the stop has done its work. While a
+// StopSpent lives, the polls pass over the press of button 1 that was queued
+// when it began (it stays queued for what it was meant for: a click on the
+// menu bar opens its menu once the command is over), and the stop key the
+// polls saw is used up at once, as the command's end would use it up. A stop
+// given after it began, and the button still held, end a drawing as always.
+class StopSpent {
+ public:
+  StopSpent();
+  ~StopSpent();
+  StopSpent(const StopSpent&) = delete;
+  StopSpent& operator=(const StopSpent&) = delete;
+};
+
 // Freezes while Space is held (a press pending and the key still down) or
 // the pointer is on the Pause field, sleeping 10 ms at a time.
 void IfSpaceBarIsPressedThenFreezeAction();

@@ -100,7 +100,14 @@ void MoveMouseRuler1() {
 
   UpdateRuler(MBButton(), ReadPointer());
   JustDrawMyPlaneCurve();
+  // The ruler follows the pointer until a click, which sets the angle and is
+  // taken (one on the menu bar or the toolbar stays queued for it), or a stop
+  // key, which leaves the angle reached; a press on the Pause field is
+  // neither. Nothing is taken from the queue while it runs: the keys and
+  // clicks that end it are seen wherever they lie.
   for (;;) {
+    RereadPolledInput();
+    if (UserWantsFastAbort() || ClickEndsAndIsTaken()) break;
     const Point Where = ReadPointer();
     if (Where.H == Remembered.H) {
       BeAGoodCitizen(1);
@@ -111,8 +118,6 @@ void MoveMouseRuler1() {
     } else {
       BeAGoodCitizen(1);
     }
-    MBWaitAndTrashEvent(kMBEveryEventMask);
-    if (MBButton()) break;
   }
   if (XGraphicsWindow != nullptr) SetAppropriateForeAndBackColors(XGraphicsWindow);
   UMax0 = UMax;

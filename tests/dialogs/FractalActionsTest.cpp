@@ -379,11 +379,12 @@ TEST_F(FractalActions, FractalCurvesUnderTheConformalMaps) {
 }
 
 // The mouse button as the waits for a point read it, and a sleeper that
-// lets no time pass: after 50 sleeps of a wait it presses the button (a wait
-// that does not end on its key or click fails on its count, not on a time-out)
-// and lets go at the next sleep.
+// lets no time pass: after 50 sleeps of a wait (or gPointWaitButtonAt) it
+// presses the button (a wait that does not end on its key or click fails on
+// its count, not on a time-out) and lets go at the next sleep.
 std::uint32_t gPointWaitButtons = 0;
 int gPointWaitSleeps = 0;
+int gPointWaitButtonAt = 50;
 std::uint64_t gPointWaitNow = 0;
 std::uint32_t PointWaitButtons() { return gPointWaitButtons; }
 // Each reading of the clock takes 2 ms, so that a wait that loops without
@@ -396,7 +397,7 @@ void PointWaitSleeper(std::uint64_t microseconds) {
   gPointWaitNow += microseconds;
   if (gui::ClickPressQueued()) ++gSleepsPastAClick;
   ++gPointWaitSleeps;
-  gPointWaitButtons = gPointWaitSleeps == 50 ? kMBButtonModifier : 0;
+  gPointWaitButtons = gPointWaitSleeps == gPointWaitButtonAt ? kMBButtonModifier : 0;
 }
 
 // An item that waits for a point, and the fractal it is chosen for.
@@ -420,6 +421,12 @@ struct PointWaitItem {
   // The fractal's picture, which is not what the wait is about, stopped
   // after its first frame (Escape) rather than hurried to its end (Delete).
   bool fractalStopped = false;
+  // What the click starts runs until stopped (an orbit): the sleep at which
+  // the button goes down to stop it, which the run reaches; 0 for none (the
+  // button then goes down at the 50th sleep, for a wait that missed its
+  // input). The quick click is then made at the origin of the plane rather
+  // than at the pane's corner, from where an orbit escapes at once.
+  int runsUntilSleep = 0;
 };
 
 const PointWaitItem kPointWaitItems[] = {
@@ -431,6 +438,11 @@ const PointWaitItem kPointWaitItems[] = {
      kCmdActionRecenterScreenAtMousePoint, "Recenter Screen at Mouse Point", 0, "", true},
     {"JuliaMorphingLine", kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c", kCmdActionChooseMorphingLineWithMouse,
      "Choose Morphing Line With Mouse", 0, "", true, false, true},
+    // The orbit of the point, drawn once the click is taken until the button
+    // stops it: a tap on the Pause field or a right-button press before the
+    // click, which stay queued, used to stop it as a click at its third step.
+    {"JuliaIterateMousePointForward", kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c",
+     kCmdActionIterateMousePointForward, "Iterate Mouse Point Forward", 0, "", false, true, true, 1000},
     {"HenonIterationSegment", kCmdFractalsHenonMap, "Henon Map", kCmdActionChooseIterationSegmentByMouse,
      "Choose Iteration Segment By Mouse", 0, "", false},
     // The density is chosen over the tree of buffer 2; the window shows a
@@ -482,6 +494,7 @@ class FractalPointWaitSeams : public FractalActions {
       RereadPolledInput();
       DensityFrameMicroseconds = densityFrame_;
       ActionChoice4Animation = 0;
+      gPointWaitButtonAt = 50;
     }
     FractalActions::TearDown();
   }
@@ -496,7 +509,9 @@ class FractalPointWaits : public FractalPointWaitSeams, public ::testing::WithPa
 // Every item that waits for a point ends its wait on Escape, Delete or
 // Control-period, doing nothing more (window and update buffer as they
 // were), and takes a click whose press and release both came before the
-// wait's first poll, behind the releases of two keys typed before it.
+// wait's first poll, behind the releases of two keys typed before it (and
+// behind a right-button click or a tap on the Pause field): an orbit the
+// click starts then runs until the button stops it.
 TEST_P(FractalPointWaits, EndsOnAKeyOrAClick) {
   const PointWaitItem& item = *GetParam().item;
   const gui::PointWaitInput& s = *GetParam().input;
@@ -516,12 +531,15 @@ TEST_P(FractalPointWaits, EndsOnAKeyOrAClick) {
   }
   Messages().clear();
   const gui::Snapshot window = WindowPane(), buffer = BufferPane();
-  ASSERT_TRUE(gui::QueuePointWaitInput(pane, s));
+  ASSERT_TRUE(item.runsUntilSleep > 0 ? gui::QueuePointWaitInput(pane, s, R(0), D(0))
+                                      : gui::QueuePointWaitInput(pane, s));
   gPointWaitButtons = 0;
   gPointWaitSleeps = 0;
   gSleepsPastAClick = 0;
+  if (item.runsUntilSleep > 0) gPointWaitButtonAt = item.runsUntilSleep;
   RereadPolledInput();
   Choose(item.id, item.label);
+  gPointWaitButtonAt = 50;
   const int sleeps = gPointWaitSleeps;
   gPointWaitButtons = 0;
   RereadPolledInput();
@@ -535,6 +553,7 @@ TEST_P(FractalPointWaits, EndsOnAKeyOrAClick) {
     if (item.clickDraws) {
       EXPECT_GT(CountDiffering(WindowPane(), window), 500) << "the item draws at the clicked point";
     }
+    if (item.runsUntilSleep > 0) EXPECT_GE(sleeps, item.runsUntilSleep) << "what the click started stopped by itself";
     EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
   }
   while (EventQueueTakeHead() != kNoQueuedEvent) {

@@ -32,6 +32,7 @@
 #include "toolbox/ColorModel.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/OffscreenPort.h"
+#include "toolbox/Polling.h"
 #include "polyhedra/PointClouds.h"
 #include "render/VoxelRendering.h"
 #include "surfaces/ImplicitEquation.h"
@@ -596,6 +597,35 @@ TEST_F(RayPassPixels, TheCoarseScanBoundsTheFullPassAndKeepsItsRangeWhenNothingH
   EXPECT_EQ(s.CountDifferent(gui::kWhite, {GraphicsScreen.Left, XGraphicsWindow->poGOffsY + GraphicsScreen.Top,
                                            GraphicsScreen.Right, XGraphicsWindow->poGOffsY + GraphicsScreen.Bottom}),
             0);
+}
+
+// The button of the stop that comes during the coarse scan: up at the polls'
+// first reading, down from the second on; each reading is a fresh one.
+int gScanReadings = 0;
+std::uint32_t ButtonFromTheSecondReading() { return ++gScanReadings >= 2 ? kMBButtonModifier : 0; }
+std::uint64_t gScanPollNow = 0;
+std::uint64_t SteppingScanPollClock() { return gScanPollNow += kInputPollInterval; }
+
+// The coarse scan that bounds the full pass looks at the stop rule as it
+// goes: a click that comes after its first look ends it, with the bounds as
+// they were, and the full pass does not begin. (A stop that comes before
+// the trace is seen by the previews' first look whatever the scan does.)
+TEST_F(RayPassPixels, AStopThatComesDuringTheCoarseScanEndsIt) {
+  EffectiveXMin = -7;
+  EffectiveXMax = 7;
+  SetPollClockForTesting(&SteppingScanPollClock);
+  SetModifierSourceForTesting(&ButtonFromTheSecondReading);
+  gScanReadings = 0;
+  RereadPolledInput();
+  const bool scanned = FindEffectiveXMinAndXMax();
+  const int readings = gScanReadings;
+  SetModifierSourceForTesting(nullptr);
+  SetPollClockForTesting(nullptr);
+  RereadPolledInput();
+  EXPECT_FALSE(scanned) << "the scan went on after the stop";
+  EXPECT_GE(readings, 2) << "the scan looked at the stop rule once at most";
+  EXPECT_EQ(EffectiveXMin, -7);
+  EXPECT_EQ(EffectiveXMax, 7);
 }
 
 TEST_F(RayPassPixels, TheFastRedrawOfAnImplicitSurfacePaintsSevenPixelBlocksWithoutAnaglyph) {

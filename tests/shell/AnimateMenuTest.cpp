@@ -2,18 +2,26 @@
 // animation, the refused morph, the closed-curve defaults.
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
 #include "shell/AnimateMenu.h"
 #include "shell/CommandDispatch.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/Startup.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "support/SettingsThroughMenu.h"
 #include "toolbox/Polling.h"
 #include "toolbox/RecordingPort.h"
 #include "toolbox/Windows.h"
@@ -236,3 +244,57 @@ TEST_F(AnimateMenu, PlaybackClearsAndRedrawsOnlyAfterAStripOfTwoOrMoreFramesWasS
   StripLength = 0;
   LastIndexPlayed = 0;
 }
+
+namespace {
+
+// Animate > Morph is greyed for an implicit plane curve alone. The plane-curve
+// type a settings file holds (its line 251, which the reader takes in every
+// category) greys no other category's Morph: a surface's or a space curve's
+// file that says "implicit" there opens with Morph enabled. Each file is
+// saved from the object chosen through its menus, its line 251 set, and
+// opened through the File menu.
+class MorphAfterAnOpenedFile : public MenuChoiceTest {};
+
+TEST_F(MorphAfterAnOpenedFile, OnlyAnImplicitPlaneCurveGreysMorph) {
+  const struct {
+    std::int32_t category;
+    const char* categoryLabel;
+    std::int32_t object;
+    const char* objectLabel;
+    bool morph;  // Morph enabled once the file is open
+  } rows[] = {{kCmdCategorySurfaces, "Surfaces", Torus, "Torus", true},
+              {kCmdCategorySpaceCurves, "Space Curves", Helix, "Helix", true},
+              {kCmdCategoryPlaneCurves, "Plane Curves", CassinianOval, "Implicit Cassinian Oval", false}};
+  gui::SettingsThroughMenu settings;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.objectLabel);
+    // Escape stops a picture that runs until stopped after its first frame.
+    gui::QueueEscape();
+    Choose(row.category, row.categoryLabel);
+    gui::DropQueuedInput();
+    gui::QueueEscape();
+    Choose(row.object, row.objectLabel);
+    gui::DropQueuedInput();
+    std::istringstream saved(settings.Save("object.stng"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(saved, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 251u);
+    lines[250] = "1";  // the implicit plane-curve type
+    {
+      std::ofstream out(settings.PathOf("opened.stng"), std::ios::binary);
+      for (const std::string& line : lines) out << line << '\n';
+    }
+    Messages().clear();
+    // The implicit curve is drawn pixel by pixel: Escape stops it.
+    gui::QueueEscape();
+    settings.Open("opened.stng");
+    gui::DropQueuedInput();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_EQ(ThePlaneCurveType, ImplicitPlaneCurveType) << "the file's plane-curve type was not taken";
+    GtkWidget* morph = gui::MenuItemWidget(kCmdAnimateMorph);
+    ASSERT_NE(morph, nullptr);
+    EXPECT_EQ(gtk_widget_is_sensitive(morph) != FALSE, row.morph) << "Animate > Morph";
+  }
+}
+
+}  // namespace

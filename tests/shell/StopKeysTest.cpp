@@ -25,6 +25,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "shell/AnimateMenu.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
@@ -291,6 +292,67 @@ TEST_F(StopKeys, AnImplicitSurfacesRayTraceEndsInItsPreview) {
                  [] {
                    EXPECT_EQ(ImplicitSurfaceRenderStyle, RayTraceRenderStyle);
                    EXPECT_EQ(CountDiffering(cloud, WindowPane()), 0) << "the trace went on after the stop";
+                 }});
+}
+
+// A cyclic morph of the constant width surfaces, stopped as its first frame
+// is drawn: the window shows the whole surface (a black wireframe with a
+// patch of the painted surface used to stay, the surface's last drawing
+// stopped by the same stop). The morph starts at the surface's own values,
+// so that the still picture is the surface as chosen also where Escape keeps
+// the first frame's values. The picture is read from the update buffer,
+// which the window shows and no menu that a click on the bar opened covers.
+TEST_F(StopKeys, ACyclicMorphEndsOnAWholePicture) {
+  static gui::Snapshot chosen;
+  StopsEveryWay({"cyclic morph",
+                 [] {
+                   // Each run ends in the Surfaces category.
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(ConstantWidth, "Constant Width Surfaces");
+                   const double aa1 = AA1;
+                   SetMorphParamToCurrentValues();
+                   AA1 = aa1;
+                   chosen = BufferPane();
+                 },
+                 [] { Choose(kCmdAnimateCyclicMorph, "Cyclic Morph"); }, GDK_space, GDK_b,
+                 [] { EXPECT_EQ(CountDiffering(chosen, BufferPane()), 0) << "not the whole picture"; }});
+}
+
+// The ruler of the caustics' ray angle, which follows the pointer until the
+// user ends it: every stop ends it as a click does (the stop keys used to be
+// taken from the queue as the ruler's events and left it running), leaving
+// the circle with its caustics at the ruler's angle, the same picture
+// whichever way it ended. The ruler acts on no key.
+TEST_F(StopKeys, TheCausticsRulerEnds) {
+  static std::optional<gui::Snapshot> ended;
+  ended.reset();
+  StopsEveryWay({"caustics' ruler",
+                 [] {
+                   Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+                   // The plane curves' first object runs until stopped.
+                   ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+                   gdk_display_sync(gdk_display_get_default());
+                   RereadPolledInput();
+                   Choose(Circle, "Circle");
+                   gui::DropQueuedInput();
+                   ASSERT_FALSE(WantsCaustics);
+                 },
+                 [] { Choose(kCmdActionAddCausticsFromRotatedNormals, "Add Caustics from Rotated Normals"); },
+                 GDK_space, GDK_a,
+                 [] {
+                   EXPECT_TRUE(WantsCaustics);
+                   EXPECT_EQ(UMax1, UMax);
+                   // A click on the menu bar has opened its menu over the pane's top.
+                   const gui::Snapshot pane = PaneBelowMenuStrip();
+                   if (!ended) {
+                     ended = pane;
+                     long red = 0;
+                     for (int y = 0; y < pane.Height(); ++y)
+                       for (int x = 0; x < pane.Width(); ++x) red += pane.At(x, y) == 0xFF0000;
+                     EXPECT_GT(red, 100) << "no caustics drawn";
+                   } else {
+                     EXPECT_EQ(CountDiffering(*ended, pane), 0) << "another picture than the first stop left";
+                   }
                  }});
 }
 

@@ -52,7 +52,7 @@ gboolean CountPress(GtkWidget*, GdkEventButton*, gpointer count) {
 
 }  // namespace
 
-bool QueuePointWaitInput(GdkDrawable* pane, const PointWaitInput& input) {
+bool QueuePointWaitInput(GdkDrawable* pane, const PointWaitInput& input, int h, int v) {
   bool sent = true;
   if (input.keyval != 0) {
     sent = SendKeyPressForTesting(pane, input.keyval, input.state);
@@ -63,7 +63,9 @@ bool QueuePointWaitInput(GdkDrawable* pane, const PointWaitInput& input) {
     if (sent && input.pauseTapFirst) sent = QueuePauseTap(pane);
     if (sent && input.rightClickFirst)
       sent = SendButtonForTesting(pane, true, 3, 0) && SendButtonForTesting(pane, false, 3, GDK_BUTTON3_MASK);
-    sent = sent && SendButtonForTesting(target, true, 1, 0) && SendButtonForTesting(target, false, 1, GDK_BUTTON1_MASK);
+    if (input.onMenuBar) h = v = 1;
+    sent = sent && SendButtonAtForTesting(target, true, 1, 0, h, v) &&
+           SendButtonAtForTesting(target, false, 1, GDK_BUTTON1_MASK, h, v);
   }
   gdk_display_sync(gdk_display_get_default());
   return sent;

@@ -36,9 +36,9 @@ inline constexpr PointWaitInput kPointWaitInputs[] = {{"Escape", GDK_Escape, 0},
 inline bool PointWaitInputStops(const PointWaitInput& input) { return input.keyval != 0 || input.onMenuBar; }
 
 // Queues the input on the pane (or on the menu bar of the pane's window) and
-// waits until the X server has handed it to the program. False when an event
-// could not be sent.
-bool QueuePointWaitInput(GdkDrawable* pane, const PointWaitInput& input);
+// waits until the X server has handed it to the program; a quick click in the
+// pane is made at (h, v) of it. False when an event could not be sent.
+bool QueuePointWaitInput(GdkDrawable* pane, const PointWaitInput& input, int h = 1, int v = 1);
 
 // Queues a tap (press and release) of button 1 on the toolbar's Pause field
 // of the graphics window whose content area is pane. False when an event
