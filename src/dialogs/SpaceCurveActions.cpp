@@ -387,7 +387,14 @@ void DoSpaceCurveActionMenuItems(int32_t theItemCmdID) {
       MyCurveIsValid = false;
       ImplicitSpaceCurveIsValid = false;
       WantsParametrizationByArclength = !WantsParametrizationByArclength;
-      if (AnObjectExists) CreateSpaceCurve();
+      if (AnObjectExists && WantsTubeDisplay && AParametricCurveExists()) {
+        // A curve shown as a tube is shown again as the tube around the
+        // curve sampled anew, as an open of its file shows it.
+        MySurfaceIsValid = false;
+        DrawSelectedObject();
+      } else if (AnObjectExists) {
+        CreateSpaceCurve();
+      }
       break;
     case kCmdActionShowHideDottedTorus:
       ShowDottedReference(WantsToSeeTorus);

@@ -1200,13 +1200,31 @@ void DoInitialValuesMenu2(int32_t id) {
   }
 }
 
+namespace {
+
+// The parameters of the forced Duffing oscillator's eight models, in the
+// order of their items.
+struct ModelSet {
+  double aa, bb, cc, hh, ii;
+};
+constexpr ModelSet kModelSets[8] = {{0, 0, 1, 1, 0},        {0.1, 0, 1, 1, 0},        {0.1, 0.075, 1.2, 1, 0},
+                                    {0.1, 0.075, 1, 1, 0},  {0, 0, 1, -1, 1},         {0.1, 0, 1, -1, 1},
+                                    {0.25, 0.075, 1.2, -1, 1}, {0.25, 0.3, 1, -1, 1}};
+
+}  // namespace
+
+std::int32_t ModelOfTheParameters() {
+  if (TheODE != ForcedDuffingOscillator1D) return 0;
+  // The last model's parameters are those the oscillator's menu item starts
+  // with, which check no model.
+  for (std::int32_t id = kCmdModelsHarmonicUndampedUnforced; id < kCmdModelsDuffingDampedForcedResonant; ++id) {
+    const ModelSet& p = kModelSets[id - kCmdModelsHarmonicUndampedUnforced];
+    if (AA == p.aa && BB == p.bb && CC == p.cc && HH == p.hh && II == p.ii) return id;
+  }
+  return 0;
+}
+
 void DoModelsMenu2(int32_t id, const Str255&) {
-  struct Set {
-    double aa, bb, cc, hh, ii;
-  };
-  static const Set sets[8] = {{0, 0, 1, 1, 0},        {0.1, 0, 1, 1, 0},        {0.1, 0.075, 1.2, 1, 0},
-                              {0.1, 0.075, 1, 1, 0},  {0, 0, 1, -1, 1},         {0.1, 0, 1, -1, 1},
-                              {0.25, 0.075, 1.2, -1, 1}, {0.25, 0.3, 1, -1, 1}};
   // What an ordinary orbit draws with after a morph.
   auto OrdinaryOrbit = [] {
     StepSize = 0.02;
@@ -1232,12 +1250,15 @@ void DoModelsMenu2(int32_t id, const Str255&) {
     WantsPoincareMap = false;
   };
   if (id >= kCmdModelsHarmonicUndampedUnforced && id <= kCmdModelsDuffingDampedForcedResonant) {
-    const Set& p = sets[id - kCmdModelsHarmonicUndampedUnforced];
+    const ModelSet& p = kModelSets[id - kCmdModelsHarmonicUndampedUnforced];
     AA = p.aa;
     BB = p.bb;
     CC = p.cc;
     HH = p.hh;
     II = p.ii;
+    // The forcing period and its marks follow the model's bb and cc, as an
+    // open of its file derives them.
+    SetTheEquationsOwnState();
     DrawSelectedObject();
   } else if (id == kCmdModelsHarmonicToDuffingMorph) {
     Morph(AA0, AA1, 0, 0.25);

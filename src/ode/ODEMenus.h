@@ -34,6 +34,10 @@ void DoMagneticFieldMenu2(int32_t theItemCmdID, const Str255& theItemName);
 // "Models and Morphs" of the forced Duffing oscillator: the parameter sets
 // 5801-5808 redraw, 5810-5812 record their morphs; the item is checked.
 void DoModelsMenu2(int32_t theItemCmdID, const Str255& theItemName);
+// The item of Action > Models and Morphs whose parameters aa, bb, cc, hh and
+// ii hold (0: none, and for the parameters the forced Duffing oscillator's
+// menu item starts with).
+std::int32_t ModelOfTheParameters();
 // "Suggested Initial Values" (4101-4106): saves the initial values; for the
 // fields 3801, 3802 and 3804 draws from the suggested start and makes the end
 // of the orbit the next initial values.

@@ -414,6 +414,9 @@ void RebuildCategory(int16_t NewCategory) {
   // What the equation's drawing reads besides the file's values, as its
   // menu item sets it.
   if (TheCategoryIsStrictODEType()) SetTheEquationsOwnState();
+  // The forced Duffing oscillator's model is checked as its parameters
+  // give it.
+  TheModelsMenuChoice = ModelOfTheParameters();
   // The orbit projections' pane, below the graphics pane, is erased in the
   // file's background, as the equation's menu item erases it: a new process
   // has only the window's white there, which the axes and the projections,

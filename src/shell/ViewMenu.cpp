@@ -230,11 +230,18 @@ void PointCloudDisplay() {
 
 void BlackAndWhite() {
   if (ViewSavedBackground == 0) SwitchTheBackgroundTo(0, false);
+  const bool colourWasOn = WantsColorView;
   SwitchToMonochromeViewing();
   if (WantsTwoSidedColoring) {
     WantsTwoSidedColoring = false;
     SurfaceColorationOption = 4;
     SetLightSourceDefaults();
+    // The monochrome redraw drew with the two sides' lights (a tube sets
+    // them at each drawing): the picture is drawn again with the lights the
+    // view now holds, as an open of its file draws it.
+    if (colourWasOn && AnObjectExists && !OptionButNotCommandIsPressed() && !IsODECategory(TheCategory) &&
+        TheCategory != PolyhedraCategory)
+      DrawSelectedObject();
   }
   if (TheCategory == PolyhedraCategory && AnObjectExists) DrawTheObject();
 }

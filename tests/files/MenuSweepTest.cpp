@@ -100,6 +100,27 @@ const std::vector<NoLine>& NoLineStates() {
       {"The settings file has no line for Action > \"Turn demo mode ON\"", {{0, "Action > Turn demo mode ON"}}},
       {"The settings file holds an orbit's start, not where Action > \"Continue\" took it",
        {{0, "Action > Continue"}}},
+      {"The settings file holds the start that Action > \"Suggested Initial Values\" leaves a charged particle for "
+       "its next run",
+       {{ConstantMagneticField, "... > Large Velocity Perp to Field"},
+        {ConstantMagneticField, "... > Large Velocity Oblique to Field"},
+        {ConstantMagneticField, "... > Large Velocity Tangent to Field"},
+        {ConstantMagneticField, "... > Small Velocity Perp to Field"},
+        {ConstantMagneticField, "... > Small Velocity Oblique to Field"},
+        {ConstantMagneticField, "... > Small Velocity Tangent to Field"}}},
+      {"Action > \"Models and Morphs\" > \"Duffing Oscillator (damped, forced---resonant)\" sets the parameters that "
+       "the forced Duffing oscillator's menu item starts with",
+       {{ForcedDuffingOscillator1D, "... > Duffing Oscillator (damped, forced---resonant)"}}},
+      {"The settings file has no line for Action > \"Use Modified Truncation\"",
+       {{0, "Action > Use Modified Truncation"}}},
+      {"The Julia set's c of Action > \"C Value\" > \"Between Attractors\" > "
+       "\"-0.3567627457812105-0.3285819450744585 * i tch 1-5\" makes a fixed point neutral",
+       {{kCmdFractalsJuliaSetOfZ2_C,
+         "... > Between Attractors >  -0.3567627457812105-0.3285819450744585 * i  tch 1-5"}}},
+      {"Settings > Set Light Sources > High Specularity or Low Specularity on a space curve shown as a tube with its "
+       "sides coloured apart",
+       {{Helix, "Settings > Set Light Sources > High Specularity"},
+        {Helix, "Settings > Set Light Sources > Low Specularity"}}},
       {"The settings file has no line for Action > \"Hide ODE Controls\"",
        {{0, "Action > Hide ODE Controls"}, {0, "Action > Show ODE Controls"}}},
       {"The settings file has no line for Action > \"Show Planar Curve as Graph\", View > \"Use Face Paint Without "
@@ -155,49 +176,20 @@ const std::vector<NoLine>& NoLineStates() {
 // holds them, and the open does not give it back): the differences are
 // printed, not failed. Every other difference fails.
 const std::vector<StateKey>& BeingMended() {
+  static const std::vector<StateKey> list = {};
+  return list;
+}
+
+// Items whose drawing a stop at its first frame leaves as no line holds,
+// while the whole drawing is the one their file opens to: chosen and opened
+// without the Escape, drawn whole. A ray trace stopped leaves the pane as it
+// was before the pass: after the implicit paraboloid's item, the pane of the
+// object before it (on white); after the open, the pane the open cleared
+// (on black).
+const std::vector<StateKey>& DrawnWhole() {
   static const std::vector<StateKey> list = {
-      // The truncations' line 488.
-      {0, "Action > Create Standard Truncation [aa = 0.6667]"},
-      {0, "Action > Create Midpoint-Truncation [aa = 0.5]"},
-      {AnIcosidodecahedron, "Action > Use Modified Truncation"},
-      // The space curves' coloration (line 207) and orientation (lines 50, 53).
-      {Helix, "Action > Surface Coloration > Hue=v/2 pi"},
-      {Helix, "Action > Surface Coloration > Hue=u/2 pi"},
-      {Helix, "Action > Surface Coloration > Hue=u^2+v^2"},
-      {Helix, "Action > Surface Coloration > Hue=sqrt(x^2+y^2)"},
-      {Helix, "View > Standard Orientation"},
-      {Helix, "View > No Orientation"},
-      // The specularity the open's light sources override (lines 218, 219).
-      {0, "Settings > Set Light Sources > High Specularity"},
-      {0, "Settings > Set Light Sources > Low Specularity"},
-      {Paraboloid_Implicit, "Settings > Set Light Sources > Medium Specularity"},
-      {Paraboloid_Implicit, "Settings > Set Light Sources > Default Gray"},
-      {Paraboloid_Implicit, "Settings > Set Light Sources > User Option"},
-      {Paraboloid_Implicit, "Settings > Set Light Sources > Distinctly Colored Sides Default"},
-      // Held by their lines, opened otherwise: the ray-traced paraboloid on
-      // black, the helix in black and white (line of WantsColorView), the
-      // helix by arclength, the forced models' check marks in a new
-      // process, the Julia set's c between attractors and the particle's
-      // suggested starts (a few pixels).
       {Paraboloid_Implicit, "View > Black Background"},
-      {Helix, "View > Black & White"},
-      {Helix, "Action > Parametrize By Arclength"},
-      {ForcedDuffingOscillator1D, "... > Harmonic Oscillator (undamped, unforced)"},
-      {ForcedDuffingOscillator1D, "... > Harmonic Oscillator (damped, unforced)"},
-      {ForcedDuffingOscillator1D, "... > Harmonic Oscillator (damped, forced---non-resonant)"},
-      {ForcedDuffingOscillator1D, "... > Harmonic Oscillator (damped, forced---resonant)"},
-      {ForcedDuffingOscillator1D, "... > Duffing Oscillator (undamped, unforced)"},
-      {ForcedDuffingOscillator1D, "... > Duffing Oscillator (damped, unforced)"},
-      {ForcedDuffingOscillator1D, "... > Duffing Oscillator (damped, forced---non-resonant)"},
-      {ForcedDuffingOscillator1D, "... > Duffing Oscillator (damped, forced---resonant)"},
-      {kCmdFractalsJuliaSetOfZ2_C, "... > Between Attractors >  -0.3567627457812105-0.3285819450744585 * i  tch 1-5"},
-      {ConstantMagneticField, "... > Large Velocity Perp to Field"},
-      {ConstantMagneticField, "... > Large Velocity Oblique to Field"},
-      {ConstantMagneticField, "... > Large Velocity Tangent to Field"},
-      {ConstantMagneticField, "... > Small Velocity Perp to Field"},
-      {ConstantMagneticField, "... > Small Velocity Oblique to Field"},
-      {ConstantMagneticField, "... > Small Velocity Tangent to Field"},
-  };
+      {Paraboloid_Implicit, "Settings > Set Light Sources > Distinctly Colored Sides Default"}};
   return list;
 }
 
@@ -299,6 +291,8 @@ ObjectCase SweptCase(const SweptObject& o, const SweptItem& i) {
   if (std::any_of(EndOnTheButton().begin(), EndOnTheButton().end(),
                   [&](const StateKey& s) { return Matches(s, object, i.path); }))
     c.heldAtAction = kMBButtonModifier;
+  c.drawnWhole = std::any_of(DrawnWhole().begin(), DrawnWhole().end(),
+                             [&](const StateKey& s) { return Matches(s, object, i.path); });
   return c;
 }
 

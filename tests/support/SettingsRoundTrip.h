@@ -118,7 +118,8 @@ struct ObjectCase {
   const char* aa = nullptr;  // aa typed with ee (nullptr: aa not typed)
   std::uint32_t heldAtOK = 0;
   // Drawn to its end after its last step, and opened so, without the Escape
-  // that stops an orbit or a chain at its first frame.
+  // that stops an orbit, a chain or a swept item's drawing at its first
+  // frame.
   bool drawnWhole = false;
   std::uint32_t heldAtAction = 0;
   const char* hh = nullptr;  // hh typed with ee and aa (nullptr: hh not typed)
@@ -329,7 +330,8 @@ class RoundTripCases : public SettingsValues {
       if (action == nullptr || !gtk_widget_is_sensitive(action)) return "no Action item " + std::to_string(c.action);
       // A chain drawn again, and a construction that runs until stopped,
       // end at their first frame on Escape.
-      const bool runs = RunsUntilStopped(c.action) || TheCategory == LatticeModelCategory || c.swept;
+      const bool runs =
+          !c.drawnWhole && (RunsUntilStopped(c.action) || TheCategory == LatticeModelCategory || c.swept);
       if (runs) gui::QueueEscape();
       WithKeysHeld(c.heldAtAction, [&] { Choose(c.action, gui::MenuItemLabel(action)); });
       if (runs) gui::DropQueuedInput();
