@@ -428,13 +428,14 @@ class MenuRing : public ObjectAfterObject, public ::testing::WithParamInterface<
 // once reached the object below it (the ray trace's stereo and black
 // background, the stone balls' lights, the developable's and the point
 // cloud's menus, the conjugate surface, the snub polyhedra and the Poincare
-// map), and the ring's states across categories but the projected orbits,
-// which the user chose and the next equation keeps (see the table of the
-// user's choices).
+// map), and the ring's states across categories but the projected orbits
+// and the torus knot's anaglyph, which the user chose and the next equation
+// or curve keeps (see the table of the user's choices).
 const std::map<std::int32_t, std::vector<std::int32_t>>& MenuSpecialStates() {
   static const std::map<std::int32_t, std::vector<std::int32_t>> states = [] {
     std::map<std::int32_t, std::vector<std::int32_t>> s = SpecialStates();
     s.erase(kCmdODE2D_2ndOrderFirst);
+    s.erase(TorusKnot);
     s[Torus_Implicit] = {kCmdActionUseRaytraceRendering};
     s[AnIcosahedron] = {kCmdActionShowAsStoneBalls};
     s[AHexahedron] = {kCmdActionSnubRegularPolyhedron};
@@ -789,8 +790,8 @@ KeptChoice Kept(const char* name, std::int32_t categoryItem, std::int32_t first,
 
 // The lines of the settings file (one more after line 64 for the
 // polyhedra, whose object line is followed by one of its own).
-constexpr int kMorphingStripLine = 38, kAxesLine = 52, kColourViewLine = 180, kBackgroundLine = 205,
-              kImplicitRenderStyleLine = 371, kPolyhedronPenLine = 456;
+constexpr int kMorphingStripLine = 38, kAnaglyphLine = 51, kAxesLine = 52, kDisplayStyleLine = 56, kColourViewLine = 180, kBackgroundLine = 205,
+              kImplicitRenderStyleLine = 371, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kPolyhedronPenLine = 456;
 
 INSTANTIATE_TEST_SUITE_P(
     InTheirMenu, KeptChoices,
@@ -819,7 +820,18 @@ INSTANTIATE_TEST_SUITE_P(
         Kept("PlaneCurveMorphingStrip", kCmdCategoryPlaneCurves, Ellipse, {{}, 0, 30}, Circle, {kMorphingStripLine}),
         Kept("ImplicitSurfaceAsAPointCloud", kCmdCategorySurfaces, Ellipsoid_Implicit,
              {{kCmdActionUsePointCloudRendering}}, Hyperboloid_1_Sheet_Implicit, {kImplicitRenderStyleLine},
-             "Point Cloud Rendering")),
+             "Point Cloud Rendering"),
+        Kept("SpaceCurveInAnaglyph", kCmdCategorySpaceCurves, TorusKnot, {{kCmdViewAnaglyphStereoVision}},
+             TrefoilKnot, {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine}, "Anaglyph"),
+        Kept("SpaceCurveAnaglyphIntoRoom", kCmdCategorySpaceCurves, TorusKnot, {{kCmdViewAnaglyphObjectIntoRoom}},
+             TrefoilKnot, {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine}, "Anaglyph"),
+        Kept("PolyhedronWireframeInAnaglyph", kCmdCategoryPolyhedra, AnOctahedron,
+             {{kCmdViewWireframeDisplay, kCmdViewAnaglyphStereoVision}}, ADodecahedron,
+             {kAnaglyphLine, kDisplayStyleLine, kAnaglyphIntoRoomLine + 1}, "Anaglyph"),
+        Kept("EquationOfThreeVariablesInAnaglyph", kCmdODE3D_1stOrder, kCmdODE3D_1stOrderFirst,
+             {{kCmdViewAnaglyphStereoVision}}, kCmdODE3D_1stOrderFirst + 1,
+             {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine},
+             "Anaglyph")),
     [](const ::testing::TestParamInfo<KeptChoice>& info) { return std::string(info.param.name); });
 
 }  // namespace
