@@ -506,3 +506,22 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture) {
   // standard defaults, where the implicit ones end it.
   if (category != SurfaceCategory) GiveTheUsersAnaglyph();
 }
+
+void RecordTheOpenedStateAsTheUsers() {
+  if (!WantsAnaglyphStereo) {
+    UsersChoices.Background = TheBackground;
+    UsersChoices.ColorView = WantsColorView;
+  }
+  UsersChoices.AxesVisible = VisibleAxes;
+  UsersChoices.DotSize = DotSize;
+  UsersChoices.DotSizeSticky = MakeDotSizeSticky && DotSize > 1;
+  if (TheCategory == PlaneCurveCategory) UsersChoices.PlaneCurveMorphingStripLength = MorphingStripLength;
+  if (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType)
+    UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
+  if (IsEquationCategory(TheCategory)) {
+    UsersChoices.ODEControlsShown = WantsCurrentValues;
+    UsersChoices.OrbitProjections = WantsOrbitProjections;
+  }
+  if (TheCategory == PolyhedraCategory) UsersChoices.PolyhedronDisplayStyle = DisplayStyle;
+  UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false;
+}

@@ -273,6 +273,17 @@ class ObjectAfterObject : public MenuChoiceTest {
     return file;
   }
 
+  // File > "Open Settings..." of the file the last look saved.
+  void OpenTheSavedFile() {
+    ASSERT_TRUE(settings_.has_value());
+    // Escape stops a picture that runs until stopped after its first frame.
+    gui::QueueEscape();
+    settings_->Open("object.stng");
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    SetFileChooserProc(CancelFileChooser);
+  }
+
   // The differences of what is seen of the object o after a predecessor from
   // what is seen after start-up; empty when there is none.
   static std::string Differences(const Object& o, const Seen& fresh, const Seen& after) {
@@ -793,9 +804,8 @@ KeptChoice Kept(const char* name, std::int32_t categoryItem, std::int32_t first,
 constexpr int kMorphingStripLine = 38, kAnaglyphLine = 51, kAxesLine = 52, kDisplayStyleLine = 56, kColourViewLine = 180, kBackgroundLine = 205,
               kImplicitRenderStyleLine = 371, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kPolyhedronPenLine = 456;
 
-INSTANTIATE_TEST_SUITE_P(
-    InTheirMenu, KeptChoices,
-    ::testing::Values(
+const std::vector<KeptChoice>& UsersChoiceRows() {
+  static const std::vector<KeptChoice> rows{
         Kept("SpaceCurveAxes", kCmdCategorySpaceCurves, Helix, {{kCmdViewShowAxes}}, TrefoilKnot, {kAxesLine},
              "Axes"),
         Kept("HiddenODEControls", kCmdODE2D_2ndOrder, kCmdODE2D_2ndOrderFirst, {{kCmdActionShowHideODEControls}},
@@ -831,7 +841,61 @@ INSTANTIATE_TEST_SUITE_P(
         Kept("EquationOfThreeVariablesInAnaglyph", kCmdODE3D_1stOrder, kCmdODE3D_1stOrderFirst,
              {{kCmdViewAnaglyphStereoVision}}, kCmdODE3D_1stOrderFirst + 1,
              {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine},
-             "Anaglyph")),
-    [](const ::testing::TestParamInfo<KeptChoice>& info) { return std::string(info.param.name); });
+             "Anaglyph")};
+  return rows;
+}
+
+std::string RowName(const ::testing::TestParamInfo<KeptChoice>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(InTheirMenu, KeptChoices, ::testing::ValuesIn(UsersChoiceRows()), RowName);
+
+// An object chosen after opening the file of the first object saved after
+// the choice is the object chosen after the first object and the choice: an
+// open makes the opened state's choices the user's. A file does not tell the
+// user's anaglyph from one an object chose for itself, nor a pen held as a
+// key from an object's own pen (the tetrahedron's is 2), and it holds no line
+// for the ODE controls window: those rows are left out.
+
+class KeptChoicesThroughAFile : public KeptChoices {};
+
+TEST_P(KeptChoicesThroughAFile, TheOpenedChoiceIsKeptAtTheNextObjectOfTheMenu) {
+  const KeptChoice& k = GetParam();
+  StartAfresh();
+  ASSERT_EQ(ChooseHolding(k.first, k.choice, false), "");
+  ASSERT_EQ(Choose(k.choice), "");
+  Messages().clear();
+  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
+  gui::PumpEvents();
+  const std::string controlsAfter = ControlsWindow();
+  const Seen after = Look();
+
+  StartAfresh();
+  ASSERT_EQ(ChooseHolding(k.first, k.choice, false), "");
+  ASSERT_EQ(Choose(k.choice), "");
+  Look();
+  StartAfresh();
+  OpenTheSavedFile();
+  Messages().clear();
+  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
+  gui::PumpEvents();
+  const std::string controlsOpened = ControlsWindow();
+  const Seen opened = Look();
+
+  const std::string d = Differences(k.next, after, opened);
+  EXPECT_TRUE(d.empty()) << Name(k.next) << " after the file of " << Name(k.first)
+                         << " and the choice, against it after them:" << d;
+  EXPECT_EQ(controlsOpened, controlsAfter) << Name(k.next) << ": the ODE controls window";
+}
+
+std::vector<KeptChoice> RowsThroughAFile() {
+  std::vector<KeptChoice> rows;
+  for (const KeptChoice& k : UsersChoiceRows())
+    if (const std::string name = k.name; name.find("Anaglyph") == std::string::npos &&
+                                           name != "StickyPenOfAPolyhedron" && name != "HiddenODEControls")
+      rows.push_back(k);
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheirMenu, KeptChoicesThroughAFile, ::testing::ValuesIn(RowsThroughAFile()), RowName);
 
 }  // namespace
