@@ -513,8 +513,6 @@ void RecordTheOpenedStateAsTheUsers() {
     UsersChoices.ColorView = WantsColorView;
   }
   UsersChoices.AxesVisible = VisibleAxes;
-  UsersChoices.DotSize = DotSize;
-  UsersChoices.DotSizeSticky = MakeDotSizeSticky && DotSize > 1;
   if (TheCategory == PlaneCurveCategory) UsersChoices.PlaneCurveMorphingStripLength = MorphingStripLength;
   if (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType)
     UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;

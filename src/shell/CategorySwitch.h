@@ -36,10 +36,11 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture);
 // An opened settings file's values of what the user may choose become the
 // user's, as if the user had chosen them on the object the file holds: the
 // background and colour view (those from before an anaglyph), the axes, the
-// pen, the plane curves' morphing strip, the implicit surfaces' rendering,
-// the ODE controls and orbit projections and the polyhedra's display style.
-// An anaglyph in the file is not taken as the user's (the file does not tell
-// the user's anaglyph from one an object chose for itself).
+// plane curves' morphing strip, the implicit surfaces' rendering, the ODE
+// controls and orbit projections and the polyhedra's display style. The
+// file does not tell the user's anaglyph from one an object chose for
+// itself, nor a pen held as a key from an object's own pen: no anaglyph is
+// the user's after an open, and the user's pen stays as it was.
 void RecordTheOpenedStateAsTheUsers();
 
 // The object menu's command id of a category id (2401 -> 2500, 53 -> 4000,
