@@ -6,8 +6,8 @@
 // may then set its own value over it for that object, never into the
 // record). A Category item records its own values for the choices it sets
 // anew: the background, the colour view, the axes, the plane curves'
-// morphing strip, the implicit surfaces' rendering, the ODE controls and the
-// orbit projections.
+// morphing strip, the implicit surfaces' rendering, the ODE controls, the
+// orbit projections, the anaglyph and the polyhedra's display style.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,13 @@ struct UsersChoicesRecord {
   // WantsOrbitProjections of the ODE equation categories (Action > Project
   // ODE Orbits).
   bool OrbitProjections = false;
+  // View > Anaglyph Stereo Vision or Anaglyph Object Into Room (WantsAnaglyphStereo
+  // and WantsAnaglyphIntoRoom); Monocular Vision and the side-by-side modes
+  // end it. The surfaces keep their own anaglyph memory (AnaglyphWasLast).
+  bool Anaglyph = false;
+  bool AnaglyphIntoRoom = false;
+  // The polyhedra's DisplayStyle (View > Wireframe Display, Patch Display).
+  std::int16_t PolyhedronDisplayStyle = 1;
 };
 
 inline UsersChoicesRecord UsersChoices;

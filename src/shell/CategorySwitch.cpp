@@ -22,6 +22,7 @@
 #include "shell/ScreenBuffers.h"
 #include "shell/StandardDefaults.h"
 #include "shell/StartValues.h"
+#include "shell/ViewMenu.h"
 #include "surfaces/ImplicitCurves.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Windows.h"
@@ -392,6 +393,8 @@ void RecordTheCategorysValuesAsTheUsers() {
   UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
   UsersChoices.ODEControlsShown = WantsCurrentValues;
   UsersChoices.OrbitProjections = WantsOrbitProjections;
+  UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false;
+  UsersChoices.PolyhedronDisplayStyle = 1;
   GiveTheUsersPen();
 }
 
@@ -399,7 +402,8 @@ void RecordTheCategorysValuesAsTheUsers() {
 // background, the colour view, the axes (which the standard defaults keep
 // only for the space curves, the conformal maps and the central force), the
 // pen, the plane curves' morphing strip, the implicit surfaces' rendering,
-// the ODE controls window and the orbit projections.
+// the ODE controls window, the orbit projections and the polyhedra's display
+// style.
 void GiveTheUsersChoices(int16_t category) {
   TheBackground = UsersChoices.Background;
   WantsColorView = UsersChoices.ColorView;
@@ -408,6 +412,7 @@ void GiveTheUsersChoices(int16_t category) {
   GiveTheUsersPen();
   if (category == PlaneCurveCategory) MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength;
   ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle;
+  if (category == PolyhedraCategory) DisplayStyle = UsersChoices.PolyhedronDisplayStyle;
   WantsCurrentValues = IsEquationCategory(category) && UsersChoices.ODEControlsShown;
   if (IsEquationCategory(category)) {
     // The panes follow the projections, shown or not.
@@ -495,4 +500,26 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture) {
   MakeCurrent(category);
   if (!keepPicture) ClearTheScreenUnderTheSwitchTitle();
   if (ode) StartTheODEReadouts();
+  // The anaglyph the user chose stays on for the object's defaults and its
+  // drawing, which read it (the standard defaults keep it outside the
+  // surfaces); the surfaces give back their own anaglyph memory in their
+  // standard defaults, where the implicit ones end it.
+  if (category != SurfaceCategory) GiveTheUsersAnaglyph();
+}
+
+void RecordTheOpenedStateAsTheUsers() {
+  if (!WantsAnaglyphStereo) {
+    UsersChoices.Background = TheBackground;
+    UsersChoices.ColorView = WantsColorView;
+  }
+  UsersChoices.AxesVisible = VisibleAxes;
+  if (TheCategory == PlaneCurveCategory) UsersChoices.PlaneCurveMorphingStripLength = MorphingStripLength;
+  if (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType)
+    UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
+  if (IsEquationCategory(TheCategory)) {
+    UsersChoices.ODEControlsShown = WantsCurrentValues;
+    UsersChoices.OrbitProjections = WantsOrbitProjections;
+  }
+  if (TheCategory == PolyhedraCategory) UsersChoices.PolyhedronDisplayStyle = DisplayStyle;
+  UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false;
 }

@@ -23,7 +23,8 @@ void DoODECategoriesMenu2(int32_t theItemCmdID);
 // menu's category in the Category menu or its ODE submenu (2401-2405, 2407,
 // 2409, 2301-2308). The steps of that item run, sharing their code with it,
 // except that the user's background, colour view, axes, pen, morphing strip,
-// implicit rendering and ODE controls come from the user's record instead of
+// implicit rendering, ODE controls, orbit projections, the polyhedra's
+// display style and the anaglyph come from the user's record instead of
 // the category's, and the object menu stays; the ODE categories' steps run
 // also when the category stays. The object chosen next is then the object
 // chosen after start-up with the user's choices made on it, whatever object
@@ -31,6 +32,16 @@ void DoODECategoriesMenu2(int32_t theItemCmdID);
 // user's object keeps the picture before it on the screen while its dialog
 // shows). Any other id does nothing.
 void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture);
+
+// An opened settings file's values of what the user may choose become the
+// user's, as if the user had chosen them on the object the file holds: the
+// background and colour view (those from before an anaglyph), the axes, the
+// plane curves' morphing strip, the implicit surfaces' rendering, the ODE
+// controls and orbit projections and the polyhedra's display style. The
+// file does not tell the user's anaglyph from one an object chose for
+// itself, nor a pen held as a key from an object's own pen: no anaglyph is
+// the user's after an open, and the user's pen stays as it was.
+void RecordTheOpenedStateAsTheUsers();
 
 // The object menu's command id of a category id (2401 -> 2500, 53 -> 4000,
 // ...), 0 for any other value.

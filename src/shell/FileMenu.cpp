@@ -21,6 +21,7 @@
 #include "render/SurfaceGrid.h"
 #include "render/SurfaceGridServices.h"
 #include "shell/BusyCursor.h"
+#include "shell/CategorySwitch.h"
 #include "shell/DataFileText.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -267,6 +268,9 @@ bool OpenSettingsFile() {
     return false;
   }
   RestoreProgramState(oldCategory, TheCategory);
+  // An object chosen after the open starts from the opened state's choices,
+  // as after the same choices made on the object the file holds.
+  RecordTheOpenedStateAsTheUsers();
   CloseMyTextFile();
   busy.reset();
   SetGWorldOnScreenWorld();

@@ -269,9 +269,16 @@ void ResetStandardDefaults() {
   OmitVGridLines = false;
   TheSurfaceIsAWardSoliton = false;
 
-  // 16. Anaglyph memory of non-implicit surfaces.
+  // 16. Anaglyph memory of non-implicit surfaces. Outside the surfaces the
+  // anaglyph the user chose, given back at the object choice, keeps the
+  // colouring and the light it was chosen with (the standard ones being
+  // saved for its end).
   if (TheOriginalCategory != SurfaceCategory || TheSurfaceType == ImplicitType) {
     AnaglyphWasLast = false;
+    if (TheOriginalCategory != SurfaceCategory && WantsAnaglyphStereo && UsersChoices.Anaglyph) {
+      SurfaceColorationOption = StereoSurfaceColorationOption;
+      SetLightSourceAmbient(0.25);
+    }
   } else if (AnaglyphWasLast) {
     SwitchToAnaglyphStereoViewing();
   } else if (WantsAnaglyphStereo) {

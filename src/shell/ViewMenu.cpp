@@ -269,8 +269,9 @@ void MonocularVision() {
   DrawSelectedObject();
 }
 
-void AnaglyphVision(bool intoRoom) {
-  ClearGraphicsScreen();
+// Anaglyph viewing, the object in the screen's plane or into the room, with
+// the colouring and lights of the anaglyph; nothing drawn.
+void AnaglyphViewing(bool intoRoom) {
   AnaglyphWasLast = true;
   const bool anaglyphWasOn = WantsAnaglyphStereo;
   if (!anaglyphWasOn) {
@@ -291,6 +292,11 @@ void AnaglyphVision(bool intoRoom) {
     ViewSavedWantsColorView = WantsColorView;
     SwitchToAnaglyphStereoViewing();
   }
+}
+
+void AnaglyphVision(bool intoRoom) {
+  ClearGraphicsScreen();
+  AnaglyphViewing(intoRoom);
   DrawSelectedObject();
 }
 
@@ -484,12 +490,24 @@ void RecordTheUsersView(int32_t theItemCmdID) {
     case kCmdViewColor:
       UsersChoices.Background = TheBackground;
       UsersChoices.ColorView = WantsColorView;
+      UsersChoices.Anaglyph = UsersChoices.Anaglyph && WantsAnaglyphStereo;
       break;
     case kCmdViewWireframeDisplay:
     case kCmdViewPatchDisplay:
     case kCmdViewPointCloudDisplay:
       if (ImplicitSurface()) UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
+      if (TheCategory == PolyhedraCategory) UsersChoices.PolyhedronDisplayStyle = DisplayStyle;
       break;
+    case kCmdViewAnaglyphStereoVision:
+    case kCmdViewAnaglyphObjectIntoRoom:
+      UsersChoices.Anaglyph = WantsAnaglyphStereo;
+      UsersChoices.AnaglyphIntoRoom = WantsAnaglyphStereo && WantsAnaglyphIntoRoom;
+      break;
+    // The other stereo items end the user's anaglyph (a wave that draws
+    // itself in anaglyph in a side-by-side mode does so for itself).
+    case kCmdViewMonocularVision:
+    case kCmdViewCrossEyedStereoVision:
+    case kCmdViewParallelViewStereoVision: UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false; break;
     default: break;
   }
 }
@@ -587,4 +605,8 @@ void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
   }
   RecordTheUsersView(theItemCmdID);
   if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
+}
+
+void GiveTheUsersAnaglyph() {
+  if (UsersChoices.Anaglyph) AnaglyphViewing(UsersChoices.AnaglyphIntoRoom);
 }

@@ -38,6 +38,11 @@ void RestorePaneSizeAfterSideBySide(long double heightDivisor, long double width
 // mode.
 void EndSideBySideStereo();
 
+// The anaglyph the user chose from this menu (math/MyGlobalsUsersChoices.h),
+// switched on with its colouring and lights as the menu item switches it on,
+// nothing drawn; nothing when the user chose none.
+void GiveTheUsersAnaglyph();
+
 // Reduction factors of the side-by-side modes.
 inline constexpr double kParallelViewFactor = 0.55;
 inline constexpr double kCrossEyedFactor = 0.65;

@@ -273,6 +273,17 @@ class ObjectAfterObject : public MenuChoiceTest {
     return file;
   }
 
+  // File > "Open Settings..." of the file the last look saved.
+  void OpenTheSavedFile() {
+    ASSERT_TRUE(settings_.has_value());
+    // Escape stops a picture that runs until stopped after its first frame.
+    gui::QueueEscape();
+    settings_->Open("object.stng");
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    SetFileChooserProc(CancelFileChooser);
+  }
+
   // The differences of what is seen of the object o after a predecessor from
   // what is seen after start-up; empty when there is none.
   static std::string Differences(const Object& o, const Seen& fresh, const Seen& after) {
@@ -428,13 +439,14 @@ class MenuRing : public ObjectAfterObject, public ::testing::WithParamInterface<
 // once reached the object below it (the ray trace's stereo and black
 // background, the stone balls' lights, the developable's and the point
 // cloud's menus, the conjugate surface, the snub polyhedra and the Poincare
-// map), and the ring's states across categories but the projected orbits,
-// which the user chose and the next equation keeps (see the table of the
-// user's choices).
+// map), and the ring's states across categories but the projected orbits
+// and the torus knot's anaglyph, which the user chose and the next equation
+// or curve keeps (see the table of the user's choices).
 const std::map<std::int32_t, std::vector<std::int32_t>>& MenuSpecialStates() {
   static const std::map<std::int32_t, std::vector<std::int32_t>> states = [] {
     std::map<std::int32_t, std::vector<std::int32_t>> s = SpecialStates();
     s.erase(kCmdODE2D_2ndOrderFirst);
+    s.erase(TorusKnot);
     s[Torus_Implicit] = {kCmdActionUseRaytraceRendering};
     s[AnIcosahedron] = {kCmdActionShowAsStoneBalls};
     s[AHexahedron] = {kCmdActionSnubRegularPolyhedron};
@@ -789,12 +801,11 @@ KeptChoice Kept(const char* name, std::int32_t categoryItem, std::int32_t first,
 
 // The lines of the settings file (one more after line 64 for the
 // polyhedra, whose object line is followed by one of its own).
-constexpr int kMorphingStripLine = 38, kAxesLine = 52, kColourViewLine = 180, kBackgroundLine = 205,
-              kImplicitRenderStyleLine = 371, kPolyhedronPenLine = 456;
+constexpr int kMorphingStripLine = 38, kAnaglyphLine = 51, kAxesLine = 52, kDisplayStyleLine = 56, kColourViewLine = 180, kBackgroundLine = 205,
+              kImplicitRenderStyleLine = 371, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kPolyhedronPenLine = 456;
 
-INSTANTIATE_TEST_SUITE_P(
-    InTheirMenu, KeptChoices,
-    ::testing::Values(
+const std::vector<KeptChoice>& UsersChoiceRows() {
+  static const std::vector<KeptChoice> rows{
         Kept("SpaceCurveAxes", kCmdCategorySpaceCurves, Helix, {{kCmdViewShowAxes}}, TrefoilKnot, {kAxesLine},
              "Axes"),
         Kept("HiddenODEControls", kCmdODE2D_2ndOrder, kCmdODE2D_2ndOrderFirst, {{kCmdActionShowHideODEControls}},
@@ -819,7 +830,72 @@ INSTANTIATE_TEST_SUITE_P(
         Kept("PlaneCurveMorphingStrip", kCmdCategoryPlaneCurves, Ellipse, {{}, 0, 30}, Circle, {kMorphingStripLine}),
         Kept("ImplicitSurfaceAsAPointCloud", kCmdCategorySurfaces, Ellipsoid_Implicit,
              {{kCmdActionUsePointCloudRendering}}, Hyperboloid_1_Sheet_Implicit, {kImplicitRenderStyleLine},
-             "Point Cloud Rendering")),
-    [](const ::testing::TestParamInfo<KeptChoice>& info) { return std::string(info.param.name); });
+             "Point Cloud Rendering"),
+        Kept("SpaceCurveInAnaglyph", kCmdCategorySpaceCurves, TorusKnot, {{kCmdViewAnaglyphStereoVision}},
+             TrefoilKnot, {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine}, "Anaglyph"),
+        Kept("SpaceCurveAnaglyphIntoRoom", kCmdCategorySpaceCurves, TorusKnot, {{kCmdViewAnaglyphObjectIntoRoom}},
+             TrefoilKnot, {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine}, "Anaglyph"),
+        Kept("PolyhedronWireframeInAnaglyph", kCmdCategoryPolyhedra, AnOctahedron,
+             {{kCmdViewWireframeDisplay, kCmdViewAnaglyphStereoVision}}, ADodecahedron,
+             {kAnaglyphLine, kDisplayStyleLine, kAnaglyphIntoRoomLine + 1}, "Anaglyph"),
+        Kept("EquationOfThreeVariablesInAnaglyph", kCmdODE3D_1stOrder, kCmdODE3D_1stOrderFirst,
+             {{kCmdViewAnaglyphStereoVision}}, kCmdODE3D_1stOrderFirst + 1,
+             {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine},
+             "Anaglyph")};
+  return rows;
+}
+
+std::string RowName(const ::testing::TestParamInfo<KeptChoice>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(InTheirMenu, KeptChoices, ::testing::ValuesIn(UsersChoiceRows()), RowName);
+
+// An object chosen after opening the file of the first object saved after
+// the choice is the object chosen after the first object and the choice: an
+// open makes the opened state's choices the user's. A file does not tell the
+// user's anaglyph from one an object chose for itself, nor a pen held as a
+// key from an object's own pen (the tetrahedron's is 2), and it holds no line
+// for the ODE controls window: those rows are left out.
+
+class KeptChoicesThroughAFile : public KeptChoices {};
+
+TEST_P(KeptChoicesThroughAFile, TheOpenedChoiceIsKeptAtTheNextObjectOfTheMenu) {
+  const KeptChoice& k = GetParam();
+  StartAfresh();
+  ASSERT_EQ(ChooseHolding(k.first, k.choice, false), "");
+  ASSERT_EQ(Choose(k.choice), "");
+  Messages().clear();
+  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
+  gui::PumpEvents();
+  const std::string controlsAfter = ControlsWindow();
+  const Seen after = Look();
+
+  StartAfresh();
+  ASSERT_EQ(ChooseHolding(k.first, k.choice, false), "");
+  ASSERT_EQ(Choose(k.choice), "");
+  Look();
+  StartAfresh();
+  OpenTheSavedFile();
+  Messages().clear();
+  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
+  gui::PumpEvents();
+  const std::string controlsOpened = ControlsWindow();
+  const Seen opened = Look();
+
+  const std::string d = Differences(k.next, after, opened);
+  EXPECT_TRUE(d.empty()) << Name(k.next) << " after the file of " << Name(k.first)
+                         << " and the choice, against it after them:" << d;
+  EXPECT_EQ(controlsOpened, controlsAfter) << Name(k.next) << ": the ODE controls window";
+}
+
+std::vector<KeptChoice> RowsThroughAFile() {
+  std::vector<KeptChoice> rows;
+  for (const KeptChoice& k : UsersChoiceRows())
+    if (const std::string name = k.name; name.find("Anaglyph") == std::string::npos &&
+                                           name != "StickyPenOfAPolyhedron" && name != "HiddenODEControls")
+      rows.push_back(k);
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheirMenu, KeptChoicesThroughAFile, ::testing::ValuesIn(RowsThroughAFile()), RowName);
 
 }  // namespace
