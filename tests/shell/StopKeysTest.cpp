@@ -318,6 +318,40 @@ TEST_F(StopKeys, ACyclicMorphEndsOnAWholePicture) {
                  [] { EXPECT_EQ(CountDiffering(chosen, BufferPane()), 0) << "not the whole picture"; }});
 }
 
+// The playback of a film strip over a painted surface, stopped at its first
+// frame: the window shows the whole surface again (its redraw used to stop
+// on the playback's stop and leave a black wireframe with a painted patch).
+// The strip's frames are plain colours, so that a redraw that never came
+// leaves a frame. Read from the update buffer, as for the cyclic morph.
+TEST_F(StopKeys, AStoppedPlaybackEndsOnAWholePicture) {
+  static gui::Snapshot chosen;
+  StopsEveryWay({"surface's playback",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(ConstantWidth, "Constant Width Surfaces");
+                   chosen = BufferPane();
+                   // A strip of the user's own frames, not an animation's:
+                   // no animation's parameters to give back.
+                   CurrentAnimationType = 0;
+                   SetStripLength(3);
+                   InitializeMyFilmStrip(StripLength);
+                   ASSERT_TRUE(FilmStripCreated);
+                   RGBColor fore{}, back{};
+                   XGraphicsWindow->XGetForeAndBackColor(fore, back);
+                   for (int i = 1; i <= 3; ++i) {
+                     XGraphicsWindow->XSetForeColor(RGBColor{0, static_cast<std::uint16_t>(20000 * i), 0});
+                     XGraphicsWindow->XPaintRect(GraphicsScreen);
+                     CopyScreenToFrame((*MyFilmStrip)[i]);
+                   }
+                   XGraphicsWindow->XSetForeAndBackColor(fore, back);
+                   LastIndexPlayed = 3;
+                   XUpdateAnimateMenu(false);
+                 },
+                 [] { Choose(kCmdAnimatePlayback, "Playback"); }, GDK_space, GDK_Left,
+                 [] { EXPECT_EQ(CountDiffering(chosen, BufferPane()), 0) << "not the whole picture"; }});
+  DisposeMyFilmStrip4New();
+}
+
 // The ruler of the caustics' ray angle, which follows the pointer until the
 // user ends it: every stop ends it as a click does (the stop keys used to be
 // taken from the queue as the ruler's events and left it running), leaving
