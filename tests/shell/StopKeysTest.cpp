@@ -356,7 +356,8 @@ TEST_F(StopKeys, AStoppedPlaybackEndsOnAWholePicture) {
 // user ends it: every stop ends it as a click does (the stop keys used to be
 // taken from the queue as the ruler's events and left it running), leaving
 // the circle with its caustics at the ruler's angle, the same picture
-// whichever way it ended. The ruler acts on no key.
+// whichever way it ended, in the window and in the update buffer (which
+// held the picture before the ruler's). The ruler acts on no key.
 TEST_F(StopKeys, TheCausticsRulerEnds) {
   static std::optional<gui::Snapshot> ended;
   ended.reset();
@@ -378,6 +379,13 @@ TEST_F(StopKeys, TheCausticsRulerEnds) {
                    EXPECT_EQ(UMax1, UMax);
                    // A click on the menu bar has opened its menu over the pane's top.
                    const gui::Snapshot pane = PaneBelowMenuStrip();
+                   // The update buffer, which an expose (a menu closed over
+                   // the pane) copies back, holds the picture shown.
+                   const int strip = ScreenHeight - pane.Height();
+                   EXPECT_EQ(CountDiffering(pane, gui::Grab(gui::UpdateBufferDrawable(), 0, strip, ScreenWidth,
+                                                            ScreenHeight - strip)),
+                             0)
+                       << "the update buffer holds another picture than the window";
                    if (!ended) {
                      ended = pane;
                      long red = 0;
