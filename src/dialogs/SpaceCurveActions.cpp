@@ -387,9 +387,10 @@ void DoSpaceCurveActionMenuItems(int32_t theItemCmdID) {
       MyCurveIsValid = false;
       ImplicitSpaceCurveIsValid = false;
       WantsParametrizationByArclength = !WantsParametrizationByArclength;
-      if (AnObjectExists && WantsTubeDisplay && AParametricCurveExists()) {
-        // A curve shown as a tube is shown again as the tube around the
-        // curve sampled anew, as an open of its file shows it.
+      if (AnObjectExists && (WantsTubeDisplay || WantsTangentDevelopableDisplay) && AParametricCurveExists()) {
+        // A curve shown as a tube or as its tangent developable is shown
+        // again so, over the curve sampled anew, as an open of its file
+        // shows it.
         MySurfaceIsValid = false;
         DrawSelectedObject();
       } else if (AnObjectExists) {

@@ -77,6 +77,9 @@ void DoPlayback() {
   const bool stopped = PlayFilmStrip(true, MyFilmStrip);
   if (CurrentAnimationType == 1) RestoreParameters();
   if (!stopped && LastIndexPlayed < 2) return;
+  // The still picture after the playback is drawn whole also where the user
+  // stopped it: the stop has ended the playback and not this drawing.
+  const StopSpent spent;
   ClearGraphicsScreen();
   switch (TheCategory) {
     case PlaneCurveCategory:

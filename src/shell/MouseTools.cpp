@@ -124,6 +124,9 @@ void MoveMouseRuler1() {
   UMax1 = UMax;
   ClearGraphicsScreen();
   JustDrawMyPlaneCurve();
+  // Drawn in the window, the picture goes to the update buffer too, which
+  // an expose (a menu closed over the pane) copies back.
+  if (XGPort != nullptr && XGPort == XGraphicsWindow) CopyScreenToUpdateBits();
 }
 
 bool DecorationGridFits(int32_t Num) {

@@ -694,6 +694,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryPolyhedra, 0, {ATetrahedron, 0, 0, 0, nullptr, kCmdLightSourceLowSpecularity}},
       {kCmdCategorySpaceCurves, 0, {Helix, 0, 0, 0, nullptr, kCmdViewStandardOrientation}},
       {kCmdCategorySpaceCurves, 0, {Helix, 0, 0, 0, nullptr, kCmdSurfaceColorationHueV}},
+      // The helix's tangent developable, then parametrized by arclength: the
+      // developable over the curve sampled anew, drawn whole.
+      {kCmdCategorySpaceCurves,
+       0,
+       {.item = Helix, .ee = 0, .points = 0, .action = kCmdActionShowTangentDevelopable, .drawnWhole = true,
+        .thenAction = kCmdActionParametrizeByArclength}},
       {kCmdCategorySurfaces, 16, {DoublyPeriodicJE, 0, 0, 0, nullptr, kCmdGridSpacingShowAllGridlines}},
       {kCmdCategorySurfaces, 17, {Paraboloid_Implicit, 0, 0, 0, nullptr, kCmdLightSourceLowSpecularity}},
       {kCmdCategorySurfaces, 17, {PlaneAndCone, 0, 0, 0, nullptr, 0, 0, "0.7"}},
@@ -758,6 +764,7 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
                            << (c.heldAtOK != 0 ? " confirmed with keys " + std::to_string(c.heldAtOK) + " held" : "")
                            << (c.action != 0 ? " after Action item " + std::to_string(c.action) : "")
                            << (c.heldAtAction != 0 ? " (its keys " + std::to_string(c.heldAtAction) + " held)" : "")
+                           << (c.thenAction != 0 ? " and Action item " + std::to_string(c.thenAction) : "")
                            << (c.editedLine != 0
                                    ? " with line " + std::to_string(c.editedLine) + " = " + c.editedText
                                    : "");

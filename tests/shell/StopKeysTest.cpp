@@ -318,11 +318,46 @@ TEST_F(StopKeys, ACyclicMorphEndsOnAWholePicture) {
                  [] { EXPECT_EQ(CountDiffering(chosen, BufferPane()), 0) << "not the whole picture"; }});
 }
 
+// The playback of a film strip over a painted surface, stopped at its first
+// frame: the window shows the whole surface again (its redraw used to stop
+// on the playback's stop and leave a black wireframe with a painted patch).
+// The strip's frames are plain colours, so that a redraw that never came
+// leaves a frame. Read from the update buffer, as for the cyclic morph.
+TEST_F(StopKeys, AStoppedPlaybackEndsOnAWholePicture) {
+  static gui::Snapshot chosen;
+  StopsEveryWay({"surface's playback",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(ConstantWidth, "Constant Width Surfaces");
+                   chosen = BufferPane();
+                   // A strip of the user's own frames, not an animation's:
+                   // no animation's parameters to give back.
+                   CurrentAnimationType = 0;
+                   SetStripLength(3);
+                   InitializeMyFilmStrip(StripLength);
+                   ASSERT_TRUE(FilmStripCreated);
+                   RGBColor fore{}, back{};
+                   XGraphicsWindow->XGetForeAndBackColor(fore, back);
+                   for (int i = 1; i <= 3; ++i) {
+                     XGraphicsWindow->XSetForeColor(RGBColor{0, static_cast<std::uint16_t>(20000 * i), 0});
+                     XGraphicsWindow->XPaintRect(GraphicsScreen);
+                     CopyScreenToFrame((*MyFilmStrip)[i]);
+                   }
+                   XGraphicsWindow->XSetForeAndBackColor(fore, back);
+                   LastIndexPlayed = 3;
+                   XUpdateAnimateMenu(false);
+                 },
+                 [] { Choose(kCmdAnimatePlayback, "Playback"); }, GDK_space, GDK_Left,
+                 [] { EXPECT_EQ(CountDiffering(chosen, BufferPane()), 0) << "not the whole picture"; }});
+  DisposeMyFilmStrip4New();
+}
+
 // The ruler of the caustics' ray angle, which follows the pointer until the
 // user ends it: every stop ends it as a click does (the stop keys used to be
 // taken from the queue as the ruler's events and left it running), leaving
 // the circle with its caustics at the ruler's angle, the same picture
-// whichever way it ended. The ruler acts on no key.
+// whichever way it ended, in the window and in the update buffer (which
+// held the picture before the ruler's). The ruler acts on no key.
 TEST_F(StopKeys, TheCausticsRulerEnds) {
   static std::optional<gui::Snapshot> ended;
   ended.reset();
@@ -344,6 +379,13 @@ TEST_F(StopKeys, TheCausticsRulerEnds) {
                    EXPECT_EQ(UMax1, UMax);
                    // A click on the menu bar has opened its menu over the pane's top.
                    const gui::Snapshot pane = PaneBelowMenuStrip();
+                   // The update buffer, which an expose (a menu closed over
+                   // the pane) copies back, holds the picture shown.
+                   const int strip = ScreenHeight - pane.Height();
+                   EXPECT_EQ(CountDiffering(pane, gui::Grab(gui::UpdateBufferDrawable(), 0, strip, ScreenWidth,
+                                                            ScreenHeight - strip)),
+                             0)
+                       << "the update buffer holds another picture than the window";
                    if (!ended) {
                      ended = pane;
                      long red = 0;

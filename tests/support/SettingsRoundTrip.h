@@ -127,6 +127,8 @@ struct ObjectCase {
   // with an Escape queued, which stops whatever it runs at its first frame,
   // and the open is stopped alike.
   bool swept = false;
+  // A second Action item chosen after the first (0: none).
+  std::int32_t thenAction = 0;
 };
 
 // Option held without Command: the choice, or the OK, draws nothing.
@@ -335,6 +337,12 @@ class RoundTripCases : public SettingsValues {
       if (runs) gui::QueueEscape();
       WithKeysHeld(c.heldAtAction, [&] { Choose(c.action, gui::MenuItemLabel(action)); });
       if (runs) gui::DropQueuedInput();
+      if (c.thenAction != 0) {
+        GtkWidget* then = gui::MenuItemWidget(c.thenAction);
+        if (then == nullptr || !gtk_widget_is_sensitive(then))
+          return "no Action item " + std::to_string(c.thenAction);
+        Choose(c.thenAction, gui::MenuItemLabel(then));
+      }
       // An item whose choice shows a dialog makes its state at the dialog's
       // OK: not a state of the item alone.
       if (c.swept && AnInputWindowShows) {
