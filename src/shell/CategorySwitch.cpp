@@ -89,9 +89,10 @@ void LeaveTheObject() {
   DisposePointCloudArrays();
 }
 
-// The steps after the standard defaults: the objects' own start values, the
-// ODE controls hidden, the standard lights; the old menu is found from the
-// category shown.
+// The steps every switch and object choice share once the object is left
+// (after the standard defaults where the switch or the choice gives them):
+// the objects' own start values, the ODE controls hidden, the standard
+// lights; the old menu is found from the category shown.
 void StartFromTheStandardDefaults() {
   ObjectStartValues();
   HideODEControls();
