@@ -75,8 +75,7 @@ void ForgetTheSurfaceType() {
 }
 
 // The first steps of every switch and object choice: the object shown is
-// left with its stereo, tube and point cloud, the standard defaults and the
-// object's own start values are given, the ODE controls hidden.
+// left with its stereo, tube and point cloud.
 void LeaveTheObject() {
   SwitchOutOfStereo();
   // A tube, a pair of strips and a tangent developable show the space curve
@@ -88,15 +87,48 @@ void LeaveTheObject() {
   // before left.
   WantsColorView = true;
   DisposePointCloudArrays();
-  ResetStandardDefaults();
+}
+
+// The steps every switch and object choice share once the object is left
+// (after the standard defaults where the switch or the choice gives them):
+// the objects' own start values, the ODE controls hidden, the standard
+// lights; the old menu is found from the category shown.
+void StartFromTheStandardDefaults() {
   ObjectStartValues();
   HideODEControls();
   WantsCurrentValues = false;
+  // The standard lights of a surface that is no implicit one, whatever
+  // surface came before (the standard defaults forget the kind after their
+  // own lights, so that the object's defaults find it forgotten).
+  TheSurfaceKind = 0;
   SetLightSourceDefaults();
   // A tube is shown under Surfaces while the space-curve menu stands in the
   // bar: the old menu is found from the space curves.
   if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) TheCategory = SpaceCurveCategory;
   ForgetTheSurfaceType();
+}
+
+// Whether the object's own defaults always begin with the standard
+// defaults. Those of the user's plane curves, of "User Defined
+// (Implicit)..." and of the Anand-Ward monad's item give none; those of the
+// polar and cylindrical user space curves, the user's conformal map, central
+// force and initial waves give them only in some states (not while the
+// form or the wave before them is still the current one): the choice gives
+// them for these.
+bool ItsDefaultsGiveTheStandardDefaults(int32_t theObjectItemCmdID) {
+  if (theObjectItemCmdID >= CartesianUserPlaneCurveType && theObjectItemCmdID <= UserCurvaturePlaneCurve) return false;
+  switch (theObjectItemCmdID) {
+    case PolarUserSpaceCurveType:
+    case CylinderUserSpaceCurveType:
+    case UserDefined_Implicit:
+    case UserConformalMap:
+    case UserCentralForce:
+    case KdVUserInitialCondition:
+    case CubicSchrodingerUserInitialCondition:
+    case kCmdWavesUserWaveForm:
+    case kCmdAnandWardSetMonad: return false;
+    default: return true;
+  }
 }
 
 // Removes the old object menu and inserts the new one unless they are the
@@ -433,6 +465,8 @@ void ClearTheScreenUnderTheSwitchTitle() {
 
 void DoCategoryMenu2(int32_t theItemCmdID) {
   LeaveTheObject();
+  ResetStandardDefaults();
+  StartFromTheStandardDefaults();
   LeaveForAMainCategory();
   TheBackground = 0;
   SetAppropriateForeAndBackColors(XGPort);
@@ -455,6 +489,8 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
 
 void DoODECategoriesMenu2(int32_t theItemCmdID) {
   LeaveTheObject();
+  ResetStandardDefaults();
+  StartFromTheStandardDefaults();
   SetGWorldOnScreenWorld();
   TheBackground = 1;
   SetAppropriateForeAndBackColors(XGPort);
@@ -476,11 +512,15 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   StartTheODEReadouts();
 }
 
-void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture) {
+void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID, bool keepPicture) {
   const int16_t category = CategoryOfItem(theCategoryItemCmdID);
   if (category == 0) return;
   const bool ode = IsODEItem(theCategoryItemCmdID);
   LeaveTheObject();
+  // The standard defaults run once per choice: in the object's defaults,
+  // after the steps below, where they give them, else here.
+  if (!ItsDefaultsGiveTheStandardDefaults(theObjectItemCmdID)) ResetStandardDefaults();
+  StartFromTheStandardDefaults();
   if (ode) {
     SetGWorldOnScreenWorld();
     TheBackground = 1;

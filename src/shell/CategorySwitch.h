@@ -30,8 +30,10 @@ void DoODECategoriesMenu2(int32_t theItemCmdID);
 // chosen after start-up with the user's choices made on it, whatever object
 // came before. With keepPicture the pane and the window's title stay (a
 // user's object keeps the picture before it on the screen while its dialog
-// shows). Any other id does nothing.
-void StartObjectChoice(int32_t theCategoryItemCmdID, bool keepPicture);
+// shows). The standard defaults run once: in the object's own defaults
+// (theObjectItemCmdID's) where they begin with them, else here. Any other id
+// does nothing.
+void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID, bool keepPicture);
 
 // An opened settings file's values of what the user may choose become the
 // user's, as if the user had chosen them on the object the file holds: the

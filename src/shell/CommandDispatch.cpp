@@ -283,7 +283,7 @@ void DoOtherMenu2(int32_t theItemCmdID, const Str255& theItemName, const MBAppSt
   // after start-up, whatever object or category came before; the menus are
   // brought up to date in between, as after the Category item.
   if (const int32_t categoryItem = CategoryItemOfObjectChoice(theItemCmdID, *route); categoryItem != 0) {
-    StartObjectChoice(categoryItem, KeepsThePictureWhileItsDialogShows(theItemCmdID));
+    StartObjectChoice(categoryItem, theItemCmdID, KeepsThePictureWhileItsDialogShows(theItemCmdID));
     DoUpdateMenus();
   }
   route->Invoke(theItemCmdID, theItemName, theItemAppStr);

@@ -79,7 +79,14 @@ void ResetClipBoxAndUserSurfaceDomains() {
   VMaxCon = 6.2831853071796;
 }
 
+namespace {
+long gStandardDefaultsRuns = 0;
+}  // namespace
+
+long StandardDefaultsRuns() { return gStandardDefaultsRuns; }
+
 void ResetStandardDefaults() {
+  ++gStandardDefaultsRuns;
   // 1. The fractal curves, the other categories' objects, the film strip.
   DestroyJuliaSet();
   DestroySnowflake();

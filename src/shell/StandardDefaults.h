@@ -6,6 +6,10 @@
 #pragma once
 
 void ResetStandardDefaults();
+
+// How often the standard defaults have run in this process: a choice that
+// gives them twice is seen by the tests.
+long StandardDefaultsRuns();
 // The clip box (+-1000 on each axis) and the parameter domains of the user
 // surfaces in Cartesian, polar and cylindrical form, as start-up and the
 // standard defaults both set them.

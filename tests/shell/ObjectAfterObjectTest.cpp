@@ -47,6 +47,7 @@
 #include "shell/ODEControls.h"
 #include "shell/ObjectMenuRows.h"
 #include "shell/PolyhedraODEAndWaveMenus.h"
+#include "shell/StandardDefaults.h"
 #include "shell/SurfacesMenu.h"
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
@@ -469,6 +470,59 @@ std::vector<std::size_t> MenuRingIndices() {
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuRing, ::testing::ValuesIn(MenuRingIndices()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) { return std::to_string(info.param); });
+
+// ---- One standard defaults per choice ------------------------------------------
+
+// Every object of each menu (its submenus too), chosen after its category's
+// item (a user's object up to its dialog), gives the standard defaults once:
+// in its own defaults where they begin with them, else in the choice. A second run would set anew what the
+// category and the user's choices gave in between (the user's pen, the space
+// curves' two-sided colouring). A few space curves' own defaults give them a
+// second time themselves, and a few users' objects give them only in some
+// states (the choice then gives them too): for those two runs.
+class OneStandardDefaults : public ObjectAfterObject, public ::testing::WithParamInterface<Category> {};
+
+void PrintTo(const Category& c, std::ostream* os) { *os << c.name; }
+
+bool StillGivenTwice(std::int32_t item) {
+  static const std::vector<std::int32_t> twice{ConstantCurvature, ConstCurvatureOnCylinder, ConstCurvatureOnTorus,
+                                               ConstCurvatureBrannic, ConstantTorsion, Spherical_Ellipse,
+                                               Spherical_Cycloid, Spherical_Lemniscate, Loxodrome, SolidBody,
+                                               PolarUserSpaceCurveType, CylinderUserSpaceCurveType, UserConformalMap,
+                                               UserCentralForce, KdVUserInitialCondition,
+                                               CubicSchrodingerUserInitialCondition, kCmdWavesUserWaveForm};
+  return std::find(twice.begin(), twice.end(), item) != twice.end();
+}
+
+TEST_P(OneStandardDefaults, EachObjectChoiceGivesTheStandardDefaultsOnce) {
+  const Category& c = GetParam();
+  StartAfresh();
+  ASSERT_EQ(ChooseStopped(c.item), "");
+  // The object menu's items as the bar shows them, in its submenus too.
+  const std::vector<std::int32_t> listed = objectmenus::ItemsOfMenu(c.menu);
+  ASSERT_FALSE(listed.empty());
+  std::string menu;
+  std::vector<gui::BarEntry> bar = gui::WalkBar();
+  for (const gui::BarEntry& e : bar)
+    if (e.cmdID == listed.front()) menu = e.path.substr(0, e.path.find(" > ") + 3);
+  ASSERT_FALSE(menu.empty()) << c.name;
+  std::vector<std::int32_t> items;
+  for (const gui::BarEntry& e : bar)
+    if (!e.opensMenu && e.sensitive && e.path.rfind(menu, 0) == 0 && !Slow(e.cmdID) && !Modifies(e.cmdID))
+      items.push_back(e.cmdID);
+  ASSERT_GE(items.size(), 3u) << c.name;
+  for (std::int32_t item : items) {
+    const Object o{c.item, item};
+    ASSERT_EQ(ChooseStopped(c.item), "") << Name(o);
+    const long before = StandardDefaultsRuns();
+    ASSERT_EQ(ChooseStopped(item), "") << Name(o);
+    EXPECT_EQ(StandardDefaultsRuns() - before, StillGivenTwice(item) ? 2 : 1) << Name(o);
+    if (AnInputWindowShows) gui::CancelOpenDialogs();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheirMenu, OneStandardDefaults, ::testing::ValuesIn(Categories()),
+                         [](const ::testing::TestParamInfo<Category>& info) { return std::string(info.param.name); });
 
 // ---- Named pairs ---------------------------------------------------------------
 
