@@ -321,20 +321,29 @@ void LeaveForAnODECategory() {
   WantsRealTimeAnimation = false;
 }
 
-// The values an ODE category gives the object chosen in it (the user's
-// background, axes and controls window aside).
-void ODECategoryStartValues(int16_t category) {
+// The six categories of equations, whose objects show the ODE controls.
+bool IsEquationCategory(int16_t category) {
   switch (category) {
     case ODE1D1stOrderCategory:
     case ODE1D2ndOrderCategory:
     case ODE2D1stOrderCategory:
     case ODE2D2ndOrderCategory:
     case ODE3D1stOrderCategory:
-    case ODE3D2ndOrderCategory:
-      AnObjectExists = false;
-      WantsDirectionFields = category == ODE1D2ndOrderCategory || category == ODE2D1stOrderCategory;
-      TheCategory_Is_3D = category == ODE3D1stOrderCategory || category == ODE3D2ndOrderCategory;
-      break;
+    case ODE3D2ndOrderCategory: return true;
+    default: return false;
+  }
+}
+
+// The values an ODE category gives the object chosen in it (the user's
+// background, axes and controls window aside).
+void ODECategoryStartValues(int16_t category) {
+  if (IsEquationCategory(category)) {
+    AnObjectExists = false;
+    WantsDirectionFields = category == ODE1D2ndOrderCategory || category == ODE2D1stOrderCategory;
+    TheCategory_Is_3D = category == ODE3D1stOrderCategory || category == ODE3D2ndOrderCategory;
+    return;
+  }
+  switch (category) {
     case CentralForceCategory:
       TheCentralForce = 0;
       TheCategory_Is_3D = false;
@@ -354,7 +363,7 @@ void ODECategoryStartValues(int16_t category) {
 // lattice models), the controls window (shown with the equations) and the
 // orbit projections (off for the equations).
 void ODECategoryUsersValues(int16_t category) {
-  const bool equations = category != CentralForceCategory && category != LatticeModelCategory;
+  const bool equations = IsEquationCategory(category);
   TheBackground = equations ? 1 : 0;
   SetAppropriateForeAndBackColors(XGPort);
   if (category == LatticeModelCategory)
@@ -393,19 +402,6 @@ void StartTheODEReadouts() {
   YDotCurrent = 0.0;
   ZDotCurrent = 0.0;
   ErasePositionAndVelocityData();
-}
-
-// The six categories of equations, whose objects show the ODE controls.
-bool IsEquationCategory(int16_t category) {
-  switch (category) {
-    case ODE1D1stOrderCategory:
-    case ODE1D2ndOrderCategory:
-    case ODE2D1stOrderCategory:
-    case ODE2D2ndOrderCategory:
-    case ODE3D1stOrderCategory:
-    case ODE3D2ndOrderCategory: return true;
-    default: return false;
-  }
 }
 
 // The user's pen: a digit key held while drawing stays the pen of every
