@@ -788,6 +788,21 @@ class KeptChoices : public ObjectAfterObject, public ::testing::WithParamInterfa
   static std::string ControlsWindow() {
     return XODEControlsAndValuesWindow != nullptr && XODEControlsAndValuesWindow->IsVisible() ? "shown" : "hidden";
   }
+
+  // Start-up, the first object, the choice, then the next object straight
+  // from its menu: what the next object shows and its controls window (an
+  // empty "why" when each step was taken).
+  std::string NextAfterTheChoiceOnTheFirst(const KeptChoice& k, Seen& seen, std::string& controls) {
+    StartAfresh();
+    if (std::string why = ChooseHolding(k.first, k.choice, false); !why.empty()) return why;
+    if (std::string why = Choose(k.choice); !why.empty()) return why;
+    Messages().clear();
+    if (std::string why = ChooseFromItsMenu(k.next); !why.empty()) return why;
+    gui::PumpEvents();
+    controls = ControlsWindow();
+    seen = Look();
+    return "";
+  }
 };
 
 // Start-up, the first object, the choice, then the next object straight from
@@ -813,14 +828,9 @@ TEST_P(KeptChoices, TheChoiceIsKeptAtTheNextObjectOfTheMenu) {
   const std::string controlsAgain = ControlsWindow();
   const Seen again = Look();
 
-  StartAfresh();
-  ASSERT_EQ(ChooseHolding(k.first, k.choice, false), "");
-  ASSERT_EQ(Choose(k.choice), "");
-  Messages().clear();
-  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
-  gui::PumpEvents();
-  const std::string controlsAfter = ControlsWindow();
-  const Seen after = Look();
+  Seen after;
+  std::string controlsAfter;
+  ASSERT_EQ(NextAfterTheChoiceOnTheFirst(k, after, controlsAfter), "");
 
   const std::string what = Name(k.next) + " after " + Name(k.first) + " and the choice";
   const std::string d = Differences(k.next, again, after);
@@ -914,14 +924,9 @@ class KeptChoicesThroughAFile : public KeptChoices {};
 
 TEST_P(KeptChoicesThroughAFile, TheOpenedChoiceIsKeptAtTheNextObjectOfTheMenu) {
   const KeptChoice& k = GetParam();
-  StartAfresh();
-  ASSERT_EQ(ChooseHolding(k.first, k.choice, false), "");
-  ASSERT_EQ(Choose(k.choice), "");
-  Messages().clear();
-  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
-  gui::PumpEvents();
-  const std::string controlsAfter = ControlsWindow();
-  const Seen after = Look();
+  Seen after;
+  std::string controlsAfter;
+  ASSERT_EQ(NextAfterTheChoiceOnTheFirst(k, after, controlsAfter), "");
 
   StartAfresh();
   ASSERT_EQ(ChooseHolding(k.first, k.choice, false), "");
