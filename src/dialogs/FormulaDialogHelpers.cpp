@@ -1,6 +1,9 @@
 // Steps shared by the formula dialogs of user-defined objects.
 #include "dialogs/FormulaDialogHelpers.h"
 
+#include <iterator>
+#include <vector>
+
 #include "dialogs/DialogButtons.h"
 #include "formula/ExpBindings.h"
 #include "formula/ParameterTexts.h"
@@ -54,4 +57,74 @@ void SetExampleTexts(std::initializer_list<ExampleParameter> parameters) {
     if (p.to != nullptr) *p.end = TextOf(p.to);
   }
   AdjustMorphingParametersToTheirExpressions();
+}
+
+namespace {
+
+// The points of each variable's range: n evenly spaced values, ends
+// included; a range with equal ends is one point.
+double PointOf(const SampledVariable& variable, int k, int n) {
+  if (n <= 1 || variable.from == variable.to) return variable.from;
+  return variable.from + (variable.to - variable.from) * k / (n - 1);
+}
+
+bool FiniteAt(const ExpTree& tree) {
+  double value = 0;
+  return ExpTreeCalcReal(tree, value);
+}
+
+}  // namespace
+
+bool GivesAFiniteValueOver(const ExpTree& tree, std::initializer_list<SampledVariable> variables) {
+  UpdateParameterReferences();
+  std::vector<SampledVariable> cells(variables);
+  std::vector<double> saved;
+  for (const SampledVariable& v : cells) saved.push_back(*v.cell);
+  bool finite = false;
+  if (cells.empty()) {
+    finite = FiniteAt(tree);
+  } else if (cells.size() == 1) {
+    for (int i = 0; i < 101 && !finite; ++i) {
+      *cells[0].cell = PointOf(cells[0], i, 101);
+      finite = FiniteAt(tree);
+    }
+  } else if (cells.size() == 2) {
+    for (int i = 0; i < 21 && !finite; ++i) {
+      *cells[0].cell = PointOf(cells[0], i, 21);
+      for (int j = 0; j < 21 && !finite; ++j) {
+        *cells[1].cell = PointOf(cells[1], j, 21);
+        finite = FiniteAt(tree);
+      }
+    }
+  } else {
+    // More variables: the centre of the box, then 2000 points spread evenly
+    // through it (a Halton sequence, one prime base per variable), as a grid
+    // fine enough in each of up to 7 variables would be far too large.
+    static constexpr int kBases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29};
+    for (int n = 0; n <= 2000 && !finite; ++n) {
+      for (std::size_t k = 0; k < cells.size(); ++k) {
+        double fraction = 0.5;
+        if (n > 0 && k < std::size(kBases)) {
+          fraction = 0;
+          double digit = 1.0;
+          for (int m = n; m > 0; m /= kBases[k]) {
+            digit /= kBases[k];
+            fraction += digit * (m % kBases[k]);
+          }
+        }
+        *cells[k].cell = cells[k].from + (cells[k].to - cells[k].from) * fraction;
+      }
+      finite = FiniteAt(tree);
+    }
+  }
+  for (std::size_t k = 0; k < cells.size(); ++k) *cells[k].cell = saved[k];
+  return finite;
+}
+
+bool CheckFormulaGivesAValue(xStringInput* field, const ExpTree& tree, const Str255& text,
+                             std::initializer_list<SampledVariable> variables) {
+  if (GivesAFiniteValueOver(tree, variables)) return true;
+  TellNoValidValue(text.View());
+  if (field != nullptr) field->SelectAll();
+  return false;
 }

@@ -37,3 +37,24 @@ struct ExampleParameter {
 // Sets the texts, lets the parameters follow them, then sets the morph end
 // texts and lets the morph ends follow those.
 void SetExampleTexts(std::initializer_list<ExampleParameter> parameters);
+
+// A variable of a formula and the range the object samples it over.
+struct SampledVariable {
+  double* cell;
+  double from, to;
+};
+
+// Whether the compiled real formula has a finite value at one at least of
+// the points of an even grid over the ranges (ends included; one variable:
+// 101 points, two: 21 x 21; more: the box's centre and 2000 points spread
+// evenly through it). A formula without a variable is judged by its one
+// value. The cells and the parameters' references are left as the
+// object's drawing expects them: each cell gets its old value back.
+bool GivesAFiniteValueOver(const ExpTree& tree, std::initializer_list<SampledVariable> variables);
+
+// A compiled formula field judged as above: when it has no finite value
+// anywhere on the grid, the user is told "No valid value returned for: "
+// and the text, the field's text is selected and the result is false (the
+// dialog stays open).
+bool CheckFormulaGivesAValue(xStringInput* field, const ExpTree& tree, const Str255& text,
+                             std::initializer_list<SampledVariable> variables);

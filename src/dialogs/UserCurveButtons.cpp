@@ -2,6 +2,7 @@
 #include "dialogs/UserCurveButtons.h"
 
 #include <initializer_list>
+#include <tuple>
 
 #include "dialogs/FormulaDialogHelpers.h"
 #include "dialogs/SettingsDialogs.h"
@@ -52,26 +53,40 @@ bool ReadTheBox(std::initializer_list<std::pair<myRealInput*, double*>> fields) 
   return true;
 }
 
+// A formula of t that the curve samples over its range of t: one with no
+// finite value anywhere on it would draw nothing, and is refused at its field.
+bool GivesAValueAlongTheCurve(myStringInput* field, const ExpTree& tree, const Str255& text) {
+  return CheckFormulaGivesAValue(field, tree, text, {{&EXPR_T, TMin, TMax}});
+}
+
 // Formulas compiled into the trees, each text kept as soon as it compiles;
-// false at the first that does not.
+// false at the first that does not (or, with alongT, at the first that has
+// no finite value along the curve: its text is kept all the same).
 bool ReadEachFormula(std::initializer_list<std::pair<myStringInput*, ExpTree*>> fields,
-                     std::initializer_list<Str255*> texts) {
+                     std::initializer_list<Str255*> texts, bool alongT = false) {
   auto text = texts.begin();
   for (auto [field, tree] : fields) {
     Str255 typed;
     if (!CompileRealField(field, *tree, typed)) return false;
     **text++ = typed;
+    if (alongT && !GivesAValueAlongTheCurve(field, *tree, typed)) return false;
   }
   return true;
 }
 
-// Formulas compiled into the trees; the texts kept only when all compile.
+// Formulas of t compiled into the trees; the texts kept only when all
+// compile and each has a finite value along the curve.
 bool ReadAllFormulas(std::initializer_list<std::pair<myStringInput*, ExpTree*>> fields,
                      std::initializer_list<Str255*> texts) {
   Str255 typed[3];
   int k = 0;
   for (auto [field, tree] : fields)
     if (!CompileRealField(field, *tree, typed[k++])) return false;
+  k = 0;
+  for (auto [field, tree] : fields) {
+    if (!GivesAValueAlongTheCurve(field, *tree, typed[k])) return false;
+    ++k;
+  }
   k = 0;
   for (Str255* text : texts) *text = typed[k++];
   return true;
@@ -87,13 +102,16 @@ bool ReadThePlaneCurveForm() {
       if (!ReadConstant(FF_Str, gExpComplexUser1, FF_String, EXPC_FF)) return false;
       AdjustParametersToExpressions();
       if (!ReadTheBox({{SetUMin, &XMin}, {SetUMax, &XMax}, {SetVMin, &YMin}, {SetVMax, &YMax}})) return false;
+      // F sampled over the rectangle the curve is sought in.
+      if (!CheckFormulaGivesAValue(XUser, gExpRealUser1, UserXString, {{&EXPR_X, XMin, XMax}, {&EXPR_Y, YMin, YMax}}))
+        return false;
       break;
     case UserParametricPlaneCurve:
       if (!ReadAllFormulas({{XUser, &gExpRealUser1}, {YUser, &gExpRealUser2}}, {&UserXString, &UserYString}))
         return false;
       break;
     case UserCurvaturePlaneCurve:
-      if (!ReadEachFormula({{XUser, &gExpRealUser1}}, {&UserXString})) return false;
+      if (!ReadEachFormula({{XUser, &gExpRealUser1}}, {&UserXString}, true)) return false;
       break;
     default:
       break;
@@ -129,6 +147,12 @@ bool ReadTheSpaceCurveForm(bool create) {
                        {SetZMin, &ZMin},
                        {SetZMax, &ZMax}}))
         return false;
+      // F1 and F2 sampled through the box the curve is sought in.
+      for (auto [field, tree, text] : {std::tuple{XUser, &gExpRealUser1, &UserXString},
+                                       std::tuple{YUser, &gExpRealUser2, &UserYString}})
+        if (!CheckFormulaGivesAValue(field, *tree, *text,
+                                     {{&EXPR_X, XMin, XMax}, {&EXPR_Y, YMin, YMax}, {&EXPR_Z, ZMin, ZMax}}))
+          return false;
       break;
     default:
       break;

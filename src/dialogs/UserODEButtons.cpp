@@ -2,7 +2,10 @@
 // and wave form dialogs, and the orbit launchers of Create.
 #include "dialogs/UserODEButtons.h"
 
+#include <algorithm>
+
 #include "dialogs/DialogFields.h"
+#include "dialogs/FormulaDialogHelpers.h"
 #include "dialogs/UserFormulaDialogs.h"
 #include "dialogs/UserSurfaceButtons.h"
 #include "formula/ExpBindings.h"
@@ -26,20 +29,9 @@ namespace {
 
 constexpr char kKdVPrefix[] = "Solution of KDV IVP for Initial Value = ";
 
-void SelectAndShowExpressionWindow() {
-  if (XExpressionWindow == nullptr) return;
-  XExpressionWindow->Select();
-  XExpressionWindow->Show();
-}
-
 void HideExpressionWindow() {
   if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
   ExpressionTE = nullptr;
-}
-
-void TitleTheGraphicsWindow(const Str255& title) {
-  GraphicsWindowTitle = title;
-  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(title);
 }
 
 // The graphics window made the current port, then erased.
@@ -216,13 +208,38 @@ void DoPostlude() {
   CopyScreenToUpdateBits();
 }
 
+// Whether the one-field dialog's formula has a finite value where the
+// object samples it: a user wave over its x range and the times its
+// evolution and its time slices show; a KdV or NLS initial value over its
+// period ff (the x range the evolution samples) at t = 0; a central force
+// over radii 0 to 10. One with no finite value anywhere there would draw
+// nothing, and is refused at its field.
+bool OneFieldGivesAValue() {
+  if (TheCategory == WaveCategory) {
+    if (TheWaveEquation == UserDefinedWave)
+      return CheckFormulaGivesAValue(XUser, gExpRealUser1, UserXString,
+                                     {{&EXPR_X, XMin, XMax},
+                                      {&EXPR_T, std::min(InitialTime, TMin), std::max(InitialTime, TMax)}});
+    return CheckFormulaGivesAValue(XUser, gExpRealUser1, UserXString,
+                                   {{&EXPR_X, -FF / 2, FF / 2}, {&EXPR_T, 0.0, 0.0}});
+  }
+  return CheckFormulaGivesAValue(XUser, gExpRealUser1, UserXString, {{&EXPR_R, 0.0, 10.0}});
+}
+
 // OK of the one-field dialogs (wave form, central force) up to the title;
-// false when the formula does not compile.
+// false when the formula does not compile or gives no value.
 bool OneFieldOK() {
   SelectAndShowExpressionWindow();
   if (CompileFails(XUser, gExpRealUser1, UserXString)) return false;
+  if (!OneFieldGivesAValue()) return false;
   CloseTheDialog();
   return true;
+}
+
+// A force law of the displacement d, sampled over -100 .. 100: one with no
+// finite value there moves no node, and is refused at its field.
+bool ForceLawGivesAValue(myStringInput* field, const ExpTree& tree, const Str255& text) {
+  return CheckFormulaGivesAValue(field, tree, text, {{&EXPR_D, -100.0, 100.0}});
 }
 
 }  // namespace
@@ -260,11 +277,33 @@ void MakeUserODEButtons(std::int16_t width, std::int16_t okLeft, std::int16_t ca
   TheUserODEDefaultButton->Initialize(defaultLeft, kTop, width, kHeight);
 }
 
+namespace {
+
+// A right-hand side (or a field) of the equation, sampled over the box of
+// states around the start values (positions and velocities within 10 of
+// theirs) and the times from the start to the end: one with no finite value
+// anywhere there gives the orbit no first step, and is refused at its field.
+bool ODEFormulaGivesAValue(myStringInput* field, const ExpTree& tree, const Str255& text) {
+  return CheckFormulaGivesAValue(field, tree, text,
+                                 {{&EXPR_T, InitialTime, FinalTime},
+                                  {&EXPR_X, XInitial - 10, XInitial + 10},
+                                  {&EXPR_Y, YInitial - 10, YInitial + 10},
+                                  {&EXPR_Z, ZInitial - 10, ZInitial + 10},
+                                  {&EXPR_U, XDotInitial - 10, XDotInitial + 10},
+                                  {&EXPR_V, YDotInitial - 10, YDotInitial + 10},
+                                  {&EXPR_W, ZDotInitial - 10, ZDotInitial + 10}});
+}
+
+}  // namespace
+
 bool UserODEHandleClickOK() {
   SelectAndShowExpressionWindow();
   if (CompileFails(XUser, gExpRealUser1, UserXString)) return false;
   if ((TheODEIs2D() || TheODEIs3D()) && CompileFails(YUser, gExpRealUser2, UserYString)) return false;
   if (TheODEIs3D() && CompileFails(ZUser, gExpRealUser3, UserZString)) return false;
+  if (!ODEFormulaGivesAValue(XUser, gExpRealUser1, UserXString)) return false;
+  if ((TheODEIs2D() || TheODEIs3D()) && !ODEFormulaGivesAValue(YUser, gExpRealUser2, UserYString)) return false;
+  if (TheODEIs3D() && !ODEFormulaGivesAValue(ZUser, gExpRealUser3, UserZString)) return false;
   CloseTheDialog();
   TitleTheGraphicsWindow(TitleByDimension());
   AnObjectExists = true;
@@ -275,6 +314,8 @@ bool DoLatticeModelUserOKHandleClick() {
   SelectAndShowExpressionWindow();
   if (CompileFails(XUser, gExpRealUser1, UserXString)) return false;
   if (CompileFails(YUser, gExpRealUser2, UserYString)) return false;
+  if (!ForceLawGivesAValue(XUser, gExpRealUser1, UserXString)) return false;
+  if (!ForceLawGivesAValue(YUser, gExpRealUser2, UserYString)) return false;
   CloseTheDialog();
   TitleTheGraphicsWindow("User Lattice Model");
   ClearTheGraphicsWindow();

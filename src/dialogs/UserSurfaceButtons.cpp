@@ -1,7 +1,9 @@
 // The user surface dialog's buttons and the Weierstrass example choice.
 #include "dialogs/UserSurfaceButtons.h"
 
+#include <cmath>
 #include <initializer_list>
+#include <tuple>
 
 #include "dialogs/FormulaDialogHelpers.h"
 #include "dialogs/SettingsDialogs.h"
@@ -10,6 +12,7 @@
 #include "formula/ExpTree.h"
 #include "formula/ExpBindings.h"
 #include "formula/ParameterTexts.h"
+#include "math/Complex.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
@@ -50,12 +53,46 @@ void ClearTheGraphicsWindow() {
   CopyScreenToUpdateBits();
 }
 
+// The point of the complex plane that the surface's grid puts at (u, v):
+// the grid of the user's choice is polar-conformal, polar or rectangular.
+complex GridPoint(double u, double v) {
+  switch (UserWeierstrassGridType) {
+    case 1: return Exponential(complex{u, v});
+    case 2: return Exponential(complex{std::log(std::abs(u)), v});
+    default: return complex{u, v};
+  }
+}
+
+// A formula of z with a finite value at one at least of 21 x 21 points of
+// the surface's grid; one with none would draw nothing, and is refused at
+// its field ("No valid value returned for: " and the text).
+bool GivesAValueOverTheWeierstrassGrid(xStringInput* field, const ExpTree& tree, const Str255& text) {
+  UpdateParameterReferences();
+  const complex saved = EXPC_Z;
+  bool finite = false;
+  for (int i = 0; i < 21 && !finite; ++i) {
+    for (int j = 0; j < 21 && !finite; ++j) {
+      EXPC_Z = GridPoint(UMin + (UMax - UMin) * i / 20, VMin + (VMax - VMin) * j / 20);
+      complex value{};
+      finite = ExpTreeCalcComplex(tree, value);
+    }
+  }
+  EXPC_Z = saved;
+  if (finite) return true;
+  TellNoValidValue(text.View());
+  if (field != nullptr) field->SelectAll();
+  return false;
+}
+
 // OK (create false) and Create (true) of the user-defined Weierstrass surface.
 void ConfirmUserWeierstrass(bool create) {
   if (create) SelectAndShowExpressionWindow();
   Str255 g, f;
   if (!CompileComplexField(XUser, gExpComplexUser1, g)) return;
   if (!CompileComplexField(ZUser, gExpComplexUser3, f)) return;
+  if (!GivesAValueOverTheWeierstrassGrid(XUser, gExpComplexUser1, g) ||
+      !GivesAValueOverTheWeierstrassGrid(ZUser, gExpComplexUser3, f))
+    return;
   UserXString = g;
   UserZString = f;
   FreeWeierstrassFieldsAndExplanation();
@@ -111,6 +148,13 @@ bool ReadConstant(ComplexConstantInput* field, Str255& text, double& value) {
   return false;
 }
 
+// A formula of u and v that the surface samples over its ranges: one with
+// no finite value anywhere on the grid would draw nothing, and is refused
+// at its field before anything is stored.
+bool GivesAValueOverTheGrid(xStringInput* field, const ExpTree& tree, const Str255& text) {
+  return CheckFormulaGivesAValue(field, tree, text, {{&EXPR_U, UMin, UMax}, {&EXPR_V, VMin, VMax}});
+}
+
 // OK (create false) and Create (true) of every type but the Weierstrass surface.
 void ConfirmUserSurface(bool create) {
   if (create) SelectAndShowExpressionWindow();
@@ -124,6 +168,12 @@ void ConfirmUserSurface(bool create) {
     Str255 rText, ffText;
     double r = ORB, ff = FF;
     if (!ReadConstant(MM_Str, rText, r) || !ReadConstant(FF_Str, ffText, ff)) return;
+    // F and the integrand sampled through the ball of radius R the surface
+    // is sought in (the cube around it).
+    for (auto [field, tree, text] :
+         {std::tuple{XUser, &gExpRealUser1, &x}, std::tuple{YUser, &gExpRealUser2, &y}})
+      if (!CheckFormulaGivesAValue(field, *tree, *text, {{&EXPR_X, -r, r}, {&EXPR_Y, -r, r}, {&EXPR_Z, -r, r}}))
+        return;
     MonteCarloIntegrandString = y;
     ExpTreeClear(gExpMonteCarloIntegrand);
     MonteCarloIntegrandIsDefined = ExpTreeCopy(gExpRealUser2, gExpMonteCarloIntegrand) == 0;
@@ -133,6 +183,9 @@ void ConfirmUserSurface(bool create) {
     FF_String = ffText;
     FF = ff;
   } else if (!CompileRealField(ZUser, gExpRealUser3, z)) {
+    return;
+  } else if (!GivesAValueOverTheGrid(XUser, gExpRealUser1, x) || !GivesAValueOverTheGrid(YUser, gExpRealUser2, y) ||
+             !GivesAValueOverTheGrid(ZUser, gExpRealUser3, z)) {
     return;
   }
   UserXString = x;

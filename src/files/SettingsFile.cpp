@@ -203,15 +203,14 @@ struct Lim {
   std::int64_t hi = std::numeric_limits<std::int64_t>::max();
 };
 // What a reader accepts on a real line beyond a number: anything (also the
-// non-finite texts), a number or an infinity but no Nan, a finite number, a
-// finite number above 0, or a number between 0 and 1 (both excluded).
-enum RealCheck { kAnyReal, kNotNan, kFinite, kFinitePositive, kBetween0And1 };
+// non-finite texts), a finite number, a finite number above 0, or a number
+// between 0 and 1 (both excluded).
+enum RealCheck { kAnyReal, kFinite, kFinitePositive, kBetween0And1 };
 
 // Whether a value read or written passes the line's check.
 bool PassesRealCheck(double v, RealCheck check) {
   switch (check) {
     case kAnyReal: return true;
-    case kNotNan: return !std::isnan(v);
     case kFinite: return std::isfinite(v);
     case kFinitePositive: return std::isfinite(v) && v > 0.0;
     case kBetween0And1: return v > 0.0 && v < 1.0;
@@ -557,11 +556,12 @@ std::int16_t Block1(IO& io) {
     if (category != 82 && !IsSettingsCategory(category)) throw Damaged{io.line};
     if (Storing(io)) TheCategory = category;
   }
-  // The parameters and their morph ends come from texts that give a number
-  // or are refused where they are typed: no state of the program holds a
-  // Nan here, and a file that does is damaged at that line.
+  // The parameters and their morph ends come from texts that give a finite
+  // number or are refused where they are typed: no state of the program
+  // holds a Nan or an infinity here, and a file that does is damaged at
+  // that line.
   for (double* d : {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II}) {
-    io.Fixed(*d, kNotNan);
+    io.Fixed(*d, kFinite);
     if (d == &EE) {
       io.wave.exponent = io.lastReal;
       io.wave.exponentLine = io.line;
@@ -570,8 +570,8 @@ std::int16_t Block1(IO& io) {
       io.wave.periodLine = io.line;
     }
   }
-  for (double* d : {&AA0, &BB0, &CC0, &DD0, &EE0, &FF0, &GG0, &HH0, &II0}) io.Fixed(*d, kNotNan);
-  for (double* d : {&AA1, &BB1, &CC1, &DD1, &EE1, &FF1, &GG1, &HH1, &II1}) io.Fixed(*d, kNotNan);
+  for (double* d : {&AA0, &BB0, &CC0, &DD0, &EE0, &FF0, &GG0, &HH0, &II0}) io.Fixed(*d, kFinite);
+  for (double* d : {&AA1, &BB1, &CC1, &DD1, &EE1, &FF1, &GG1, &HH1, &II1}) io.Fixed(*d, kFinite);
   io.Text(UserXString);
   io.Text(UserYString);
   io.Text(UserZString);

@@ -11,12 +11,16 @@ namespace objectmenus {
 namespace {
 
 // While the item ids of a menu are collected: where they go (the menus are
-// left as they are).
+// left as they are), and, when wanted, where their labels go.
 std::vector<int32_t>* gCollected = nullptr;
+std::vector<Str255>* gCollectedLabels = nullptr;
 
 OSErr AddRow(int32_t menuCmdID, const MenuRow& row) {
   if (gCollected != nullptr) {
-    if (row.Kind == RowKind::Item) gCollected->push_back(row.CmdID);
+    if (row.Kind == RowKind::Item) {
+      gCollected->push_back(row.CmdID);
+      if (gCollectedLabels != nullptr) gCollectedLabels->push_back(row.Text);
+    }
     if (row.Kind == RowKind::SubMenu && row.Filler != nullptr) return row.Filler(row.CmdID);
     return 0;
   }
@@ -63,6 +67,17 @@ std::vector<int32_t> ItemsOfMenu(OSErr (*builder)()) {
   builder();
   gCollected = nullptr;
   return items;
+}
+
+std::vector<LabelledItem> LabelledItemsOfMenu(OSErr (*builder)()) {
+  std::vector<int32_t> items;
+  std::vector<Str255> labels;
+  gCollectedLabels = &labels;
+  items = ItemsOfMenu(builder);
+  gCollectedLabels = nullptr;
+  std::vector<LabelledItem> labelled;
+  for (std::size_t k = 0; k < items.size(); ++k) labelled.push_back({items[k], labels[k]});
+  return labelled;
 }
 
 }  // namespace objectmenus

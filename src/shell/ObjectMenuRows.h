@@ -63,5 +63,11 @@ OSErr AddObjectMenu(const Str255& title, int32_t menuCmdID, std::initializer_lis
 // an object menu's XAdd...Menu, whose rows go through AddObjectMenu and
 // AddRows.
 std::vector<int32_t> ItemsOfMenu(OSErr (*builder)());
+// The same items with their labels.
+struct LabelledItem {
+  int32_t cmdID;
+  Str255 label;
+};
+std::vector<LabelledItem> LabelledItemsOfMenu(OSErr (*builder)());
 
 }  // namespace objectmenus

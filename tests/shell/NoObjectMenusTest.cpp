@@ -9,19 +9,27 @@
 // dialog stays open on the field, and its Cancel leaves no object.
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "dialogs/DialogButtons.h"
+#include "dialogs/DialogFields.h"
 #include "dialogs/UserConformalMap.h"
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserSurfaceButtons.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "shell/CurveAndConformalMapMenus.h"
+#include "shell/FractalMenus.h"
 #include "shell/InputWindows.h"
+#include "shell/ObjectMenuRows.h"
+#include "shell/PolyhedraODEAndWaveMenus.h"
+#include "shell/SurfacesMenu.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 
@@ -201,5 +209,109 @@ INSTANTIATE_TEST_SUITE_P(
         FailedCreate{"ConformalMapParameterOK", kCmdCategoryConformalMaps, UserConformalMap,
                      [] -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalOK}),
     [](const ::testing::TestParamInfo<FailedCreate>& info) { return std::string(info.param.name); });
+
+// The user items of every object menu: the items whose label begins with
+// "User" and ends in "...", each reached through its category. A formula
+// that has no value anywhere (aa/(aa-aa) is 0/0 or an infinity whatever aa
+// is), typed into every formula field of the item's dialog, is refused by
+// OK as a formula that does not compile is: told once, the dialog kept,
+// nothing drawn, and Cancel then leaves no object.
+struct UserItem {
+  std::string name;
+  std::int32_t category;  // the Category item chosen first
+  std::int32_t item;
+};
+
+void PrintTo(const UserItem& row, std::ostream* os) { *os << row.name; }
+
+std::vector<UserItem> UserItemsOfTheObjectMenus() {
+  struct Category {
+    const char* name;
+    std::int32_t item;
+    OSErr (*menu)();
+  };
+  const Category categories[] = {
+      {"PlaneCurves", kCmdCategoryPlaneCurves, XAddPlanarCurvesMenu},
+      {"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu},
+      {"Surfaces", kCmdCategorySurfaces, XAddSurfacesMenu},
+      {"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu},
+      {"Polyhedra", kCmdCategoryPolyhedra, XAddPolyhedraMenu},
+      {"Waves", kCmdCategoryWaves, XAddWavesMenu},
+      {"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu},
+      {"ODE1D1stOrder", kCmdODE1D_1stOrder, XAddODE1D_1stOrderMenu},
+      {"ODE1D2ndOrder", kCmdODE1D_2ndOrder, XAddODE1D_2ndOrderMenu},
+      {"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu},
+      {"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu},
+      {"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu},
+      {"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu},
+      {"CentralForce", kCmdODECentralForce, XAddCentralForceMenu},
+      {"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu},
+  };
+  std::vector<UserItem> rows;
+  for (const Category& c : categories) {
+    for (const objectmenus::LabelledItem& entry : objectmenus::LabelledItemsOfMenu(c.menu)) {
+      const std::string label = entry.label.ToStdString();
+      if (label.rfind("User", 0) != 0 || label.size() < 7 || label.compare(label.size() - 3, 3, "...") != 0)
+        continue;
+      std::string name = std::string(c.name) + "_";
+      for (char ch : label)
+        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+      rows.push_back({name + "_" + std::to_string(entry.cmdID), c.item, entry.cmdID});
+    }
+  }
+  return rows;
+}
+
+const std::vector<UserItem>& UserItems() {
+  static const std::vector<UserItem> rows = UserItemsOfTheObjectMenus();
+  return rows;
+}
+
+// The generator finds the user items of the menus; a menu change that hides
+// them all from it fails here rather than leaving the table empty.
+TEST(UserItemsOfTheObjectMenus, AreFound) {
+  EXPECT_GE(UserItems().size(), 19u);
+  for (std::int32_t item : {CartesianUserPlaneCurveType, CartesianUserSpaceCurveType, kCmdWavesUserWaveForm})
+    EXPECT_TRUE(std::any_of(UserItems().begin(), UserItems().end(),
+                            [item](const UserItem& row) { return row.item == item; }))
+        << item << " is not among the user items";
+}
+
+class FormulasWithoutAValue : public MenuChoiceTest, public ::testing::WithParamInterface<UserItem> {};
+
+TEST_P(FormulasWithoutAValue, AreRefusedAtTheirFieldWithTheDialogKept) {
+  const UserItem& row = GetParam();
+  Activate(row.category);
+  Activate(row.item);
+  ASSERT_TRUE(AnInputWindowShows) << "the item opens no dialog";
+  ASSERT_NE(XExpressionWindow, nullptr);
+  OKButton* ok = nullptr;
+  int formulas = 0;
+  for (xWindowDecoration* d = XExpressionWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration) {
+    if (ok == nullptr) ok = dynamic_cast<OKButton*>(d);
+    if (auto* field = dynamic_cast<myStringInput*>(d); field != nullptr) {
+      gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(field->fsiTextEditRef)), "aa/(aa-aa)", -1);
+      ++formulas;
+    }
+  }
+  ASSERT_NE(ok, nullptr) << "no OK button in the dialog";
+  ASSERT_GT(formulas, 0) << "no formula field in the dialog";
+  const gui::Snapshot before = BufferPane();
+  Messages().clear();
+  // A wave or a chain wrongly taken runs until stopped: Escape waits.
+  gui::QueueEscape();
+  gtk_button_clicked(GTK_BUTTON(ok->fcdControlRef));
+  gui::PumpEvents();
+  gui::DropQueuedInput();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"No valid value returned for: aa/(aa-aa)"})
+      << "the refusal is told once";
+  ASSERT_TRUE(AnInputWindowShows) << "the dialog closed";
+  EXPECT_EQ(CountDiffering(before, BufferPane()), 0) << "something was drawn";
+  ClickCancel();
+  EXPECT_FALSE(AnObjectExists) << "Cancel after the refused OK leaves an object";
+}
+
+INSTANTIATE_TEST_SUITE_P(UserItems, FormulasWithoutAValue, ::testing::ValuesIn(UserItems()),
+                         [](const ::testing::TestParamInfo<UserItem>& info) { return info.param.name; });
 
 }  // namespace

@@ -757,6 +757,8 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
       // A parameter or a morph end that is no number: its text gives a
       // number or is refused where it is typed.
       {4, "nan"}, {12, "Nan"}, {22, "NaN"},
+      // Nor an infinity, written as such or beyond the doubles.
+      {4, "inf"}, {4, "1e999"}, {4, "-inf"}, {13, "+Inf"}, {23, "-Inf"}, {30, std::string(400, '9')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + " = \"" + c.text.substr(0, 20) + "\"");
@@ -1365,7 +1367,8 @@ TEST_F(SettingsFiles, EveryFileReadSavesToAFileThatReadsBackTheSame) {
   variant("version 24 with more lines", {{2, "24"}});
   files.back().second += "more\n";
   variant("rotation divisor 0", {{208, "0"}});
-  variant("parameters beyond the fixed form", {{4, "1e300"}, {5, "-123456789012345678901234"}, {6, "+Inf"}});
+  variant("parameters beyond the fixed form",
+          {{4, "1e300"}, {5, "-123456789012345678901234"}, {6, "-1.7976931348623157e308"}});
   variant("a window larger than the screen", {{351, "100000"}, {352, "100000"}});
   variant("scale factors far from 1", {{63, "2147483647"}, {279, " 1.0000000000000001E+300"}});
   variant("a scale factor below one pixel", {{63, "1"}, {279, " 1.0000000000000000E-300"}});
@@ -1499,8 +1502,8 @@ TEST_F(SettingsInvariant, AnEditedLineIsRefusedThereOrOpensToAStateThatSavesTheS
       {0, 268, "1e400", 268},
       // An initial-value wave samples 2^round(|ee|) points, |ee| taken into
       // 4 .. 10 (line 8), of the x range -ff/2 .. ff/2 (line 9): a NaN ee
-      // has no count, an ff beyond the doubles no range; any other number
-      // draws and saves.
+      // has no count, an ff beyond the doubles no range, and no parameter
+      // is an infinity; any other number draws and saves.
       {10, 8, "nan", 8},
       {10, 9, "nan", 9},
       {10, 9, "inf", 9},
@@ -1511,7 +1514,7 @@ TEST_F(SettingsInvariant, AnEditedLineIsRefusedThereOrOpensToAStateThatSavesTheS
       {11, 9, "inf", 9},
       {11, 9, "-inf", 9},
       {11, 9, "-" + manyDigits, 9},
-      {10, 8, "-inf", 0},
+      {10, 8, "-inf", 8},
       {11, 8, "3.0000000000", 0},
       {10, 9, "0.3333333333", 0},
       {11, 9, "-1" + std::string(300, '0'), 0},
