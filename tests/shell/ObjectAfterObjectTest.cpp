@@ -726,6 +726,22 @@ INSTANTIATE_TEST_SUITE_P(
                  CubicSchrodinger1Breather)),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
+// Values that belong to the object shown, chosen straight from its menu
+// after an object that set them: the elliptic function's kind after a map
+// in between (a torus item starts from JD, as "Elliptic Function" does),
+// and the charged particle's ODE controls, which its items show again after
+// the user hid them on another equation.
+INSTANTIATE_TEST_SUITE_P(
+    ObjectsOwn, ObjectPairs,
+    ::testing::Values(
+        Straight("RhombicTorusAfterJFAndTheSquaringMap", kCmdCategoryConformalMaps, kCmdConformalMapsJF, {SquaringMap},
+                 kCmdConformalMapsRhombicTorus),
+        Straight("ParallelogramTorusAfterWPAndTheExponentialMap", kCmdCategoryConformalMaps, kCmdConformalMapsWP,
+                 {ExponentialMap}, kCmdConformalMapsParallelogramTorus),
+        Straight("ConstantMagneticFieldAfterAnEquationWithHiddenControls", kCmdODE3D_2ndOrder,
+                 kCmdODE3D_2ndOrderFirst, {kCmdActionShowHideODEControls}, ConstantMagneticField)),
+    [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 // ---- What the user chose, kept object after object -------------------------------
