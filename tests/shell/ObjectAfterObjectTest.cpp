@@ -404,10 +404,15 @@ INSTANTIATE_TEST_SUITE_P(Objects, ObjectRing, ::testing::ValuesIn(Shards(40)),
 // ---- The objects of one menu ----------------------------------------------------
 
 // The items that change the object shown rather than choose one: the maps
-// composed with the conformal map, and the waves' circular display.
+// composed with the conformal map, the waves' circular display, and the
+// elliptic function's kinds and tori, which follow one another in the menu
+// and change the elliptic function shown (its kind and its torus stay), so
+// that straight after each other they are not the item after start-up. The
+// kinds and tori chosen from another map are rows of their own below.
 bool Modifies(std::int32_t item) {
   return (item >= kCmdPrecomposeFirst && item <= kCmdPrecomposeLast) ||
-         (item >= kCmdPostcomposeFirst && item <= kCmdPostcomposeLast) || item == kCmdWavesCircularize;
+         (item >= kCmdPostcomposeFirst && item <= kCmdPostcomposeLast) || item == kCmdWavesCircularize ||
+         (item >= kCmdConformalMapsJD && item <= kCmdConformalMapsParallelogramTorus);
 }
 
 // Each category's objects in their menu's order, cut into rings of a few:
