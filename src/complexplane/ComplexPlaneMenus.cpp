@@ -270,10 +270,13 @@ Str255 EllipticTitle() {
 }
 
 // The elliptic items: the preparation when coming from another map, then the
-// item's own function or torus shape.
+// item's own function or torus shape. The kind of elliptic function belongs
+// to the elliptic function shown: an elliptic item chosen from another map
+// (or after another category) starts from JD, as "Elliptic Function" does,
+// and a torus item keeps the kind only while the elliptic function is shown.
 void EllipticDefaults(std::int32_t id) {
+  if (TheConformalMap != EllipticFcnMap) The_EllipticFcn = J_D;
   if (id == EllipticFcnMap) {
-    if (TheConformalMap != EllipticFcnMap) The_EllipticFcn = J_D;
     EllipticPreparation();
   } else {
     TheCurrentObjectName = "Elliptic Function";

@@ -147,7 +147,11 @@ void AppendLatticeModelChoices() {
 
 void EnableDisableAndCheckLatticeModelItems() {
   XCheckMenuItem(kCmdActionSlowMotionDrawing, WantsSlowMotionRendering);
-  XSetMenuEnable(kCmdActionSetLatticeParameters, !LatticeParametersHaveChanged);
+  // The parameter dialog stays offered while changed parameters wait for the
+  // next Create or Continue: no file line holds that wait, and an open runs
+  // the lattice, so greying the item would give a saved view another menu
+  // when opened.
+  XSetMenuEnable(kCmdActionSetLatticeParameters, true);
   XSetMenuEnable(kCmdActionShowHideNormalModeDisplay,
                  TheLatticeType == FermiPastaUlamLatticeType || TheLatticeType == TodaLatticeType ||
                      TheLatticeType == UserLatticeType);

@@ -17,6 +17,7 @@
 
 #include "dialogs/DialogFields.h"
 #include "dialogs/ODEParametersButtons.h"
+#include "dialogs/SettingsDialogs.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -32,6 +33,8 @@
 #include "support/GuiFixture.h"
 #include "support/OrbitKeys.h"
 #include "support/MenuWidgets.h"
+#include "support/SettingsThroughMenu.h"
+#include "support/DialogInput.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "waves/Pseudospectral.h"
@@ -279,6 +282,41 @@ TEST_F(OdeWaveActionCommands, SetLatticeParametersOpensTheLatticeDialog) {
   EXPECT_EQ(TheSetODEParametersCancelButton, nullptr);
   EXPECT_EQ(SetNumberOfNodes, nullptr);
   EXPECT_EQ(NumberOfNodes, nodes);
+}
+
+// Settings > "Set Resolution & Scale..." confirmed on a lattice model leaves
+// its parameters waiting for the next run, which no file line holds: "Set
+// Lattice Parameters..." is offered after the OK as after the open of the
+// file saved then (which runs the lattice), so that the view opens with the
+// menu it was saved with.
+TEST_F(OdeWaveActionCommands, SetLatticeParametersIsOfferedAfterTheResolutionOKAsAfterTheOpen) {
+  ChooseByItsLabel(kCmdODELatticeModels);
+  SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+  Choose(kCmdLatticeModelsToda, "Toda");
+  SetModifierSourceForTesting(nullptr);
+  ASSERT_EQ(TheLatticeType, TodaLatticeType);
+  ASSERT_TRUE(Sensitive(kCmdActionSetLatticeParameters));
+
+  Choose(kCmdSettingsSetResolutionAndScale, "Set Resolution & Scale...");
+  ASSERT_NE(TheResOKButton, nullptr);
+  gui::Click(TheResOKButton);
+  gui::PumpEvents();
+  ASSERT_EQ(TheResOKButton, nullptr) << "the dialog stays open";
+  const bool afterTheOK = Sensitive(kCmdActionSetLatticeParameters);
+  EXPECT_TRUE(afterTheOK) << "\"Set Lattice Parameters...\" greyed after the OK";
+
+  gui::SettingsThroughMenu files;
+  ASSERT_FALSE(files.Save("lattice.stng").empty());
+  gLattice = LatticeFrames{};
+  gLattice.StopAt = 20;
+  SetLatticeFrameObserverForTesting(&ObserveLatticeFrame);
+  files.Open("lattice.stng");
+  gui::PumpEvents();
+  SetLatticeFrameObserverForTesting(nullptr);
+  ASSERT_EQ(TheCategory, LatticeModelCategory);
+  ASSERT_GE(gLattice.Calls, 1) << "the open runs the lattice";
+  EXPECT_EQ(Sensitive(kCmdActionSetLatticeParameters), afterTheOK)
+      << "\"Set Lattice Parameters...\" after the open of the file saved after the OK";
 }
 
 // ---- Switches whose item names what they turn to ---------------------------------

@@ -404,10 +404,15 @@ INSTANTIATE_TEST_SUITE_P(Objects, ObjectRing, ::testing::ValuesIn(Shards(40)),
 // ---- The objects of one menu ----------------------------------------------------
 
 // The items that change the object shown rather than choose one: the maps
-// composed with the conformal map, and the waves' circular display.
+// composed with the conformal map, the waves' circular display, and the
+// elliptic function's kinds and tori, which follow one another in the menu
+// and change the elliptic function shown (its kind and its torus stay), so
+// that straight after each other they are not the item after start-up. The
+// kinds and tori chosen from another map are rows of their own below.
 bool Modifies(std::int32_t item) {
   return (item >= kCmdPrecomposeFirst && item <= kCmdPrecomposeLast) ||
-         (item >= kCmdPostcomposeFirst && item <= kCmdPostcomposeLast) || item == kCmdWavesCircularize;
+         (item >= kCmdPostcomposeFirst && item <= kCmdPostcomposeLast) || item == kCmdWavesCircularize ||
+         (item >= kCmdConformalMapsJD && item <= kCmdConformalMapsParallelogramTorus);
 }
 
 // Each category's objects in their menu's order, cut into rings of a few:
@@ -724,6 +729,22 @@ INSTANTIATE_TEST_SUITE_P(
         Straight("NLSSingleBreatherAfterTheSineGordonDoubleBreathersSolutionInTimeSlices", kCmdCategoryWaves,
                  SineGordonDoubleBreather, {kCmdActionShowSolution, kCmdActionDisplayTimeSlices},
                  CubicSchrodinger1Breather)),
+    [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
+
+// Values that belong to the object shown, chosen straight from its menu
+// after an object that set them: the elliptic function's kind after a map
+// in between (a torus item starts from JD, as "Elliptic Function" does),
+// and the charged particle's ODE controls, which its items show again after
+// the user hid them on another equation.
+INSTANTIATE_TEST_SUITE_P(
+    ObjectsOwn, ObjectPairs,
+    ::testing::Values(
+        Straight("RhombicTorusAfterJFAndTheSquaringMap", kCmdCategoryConformalMaps, kCmdConformalMapsJF, {SquaringMap},
+                 kCmdConformalMapsRhombicTorus),
+        Straight("ParallelogramTorusAfterWPAndTheExponentialMap", kCmdCategoryConformalMaps, kCmdConformalMapsWP,
+                 {ExponentialMap}, kCmdConformalMapsParallelogramTorus),
+        Straight("ConstantMagneticFieldAfterAnEquationWithHiddenControls", kCmdODE3D_2ndOrder,
+                 kCmdODE3D_2ndOrderFirst, {kCmdActionShowHideODEControls}, ConstantMagneticField)),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 }  // namespace
