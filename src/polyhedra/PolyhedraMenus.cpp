@@ -362,6 +362,7 @@ void DoVoxelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
 
 void SetThePolyhedronsOwnState() {
   ModifiedTruncationWanted = ThePolyhedronName == ACubeOctahedron || ThePolyhedronName == AnIcosidodecahedron;
+  StoreDottedSphereForPolyhedraInSurf1(8000);
 }
 
 void SetPolyhedraDefaults(int32_t theItemCmdID, const Str255& theItemName) {
