@@ -769,8 +769,6 @@ void BuildTheObjectUndrawn() {
   switch (TheCategory) {
     case WaveCategory:
       if (WaveDisplayStyle == WaveProfile) PrepareWaveDrawing();
-      // A graph or time slices builds its grid and ranges without drawing.
-      if (WaveDisplayStyle == WaveGraph || WaveDisplayStyle == WaveTimeSlices) DisplayWaveAsGraphOrTimeSlices();
       break;
     case SurfaceCategory:
       TakeTheTubesTwoSidedViewing();
