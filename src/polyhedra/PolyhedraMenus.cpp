@@ -362,6 +362,11 @@ void DoVoxelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
 
 void SetThePolyhedronsOwnState() {
   ModifiedTruncationWanted = ThePolyhedronName == ACubeOctahedron || ThePolyhedronName == AnIcosidodecahedron;
+  // The sphere's random points leave Colatitude at their last angle: the
+  // view the object (or its file) set is kept.
+  const double colatitude = Colatitude;
+  StoreDottedSphereForPolyhedraInSurf1(8000);
+  Colatitude = colatitude;
 }
 
 void SetPolyhedraDefaults(int32_t theItemCmdID, const Str255& theItemName) {

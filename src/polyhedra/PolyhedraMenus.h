@@ -16,6 +16,7 @@ void SetPolyhedraDefaults(int32_t theItemCmdID, const Str255& theItemName);
 // values a settings file holds, as its menu item sets it, so that the item
 // and the open of its file build the same: the cuboctahedron and the
 // icosidodecahedron are truncated the modified way (Action > Use Modified
-// Truncation checked), no other polyhedron is.
+// Truncation checked), no other polyhedron is; the dotted sphere of the
+// wireframe stone balls is stored.
 void SetThePolyhedronsOwnState();
 void SetVoxelCloudDefaults(int32_t theItemCmdID, const Str255& theItemName);

@@ -38,6 +38,47 @@ std::int32_t HalfWirePen() { return (WantsThinDrawing && !DualPolyhedronWanted) 
 constexpr std::int16_t kMaxStoneBallVertices = 66;
 constexpr std::int16_t kMaxBallShapeVertices = 100;
 
+// The painted ball's shape about the origin: the subdivided truncated
+// icosahedron of radius rho (kept here while the subdivided record is moved
+// to each vertex); no shape when it does not fit the list.
+vector gBallShape[kMaxBallShapeVertices + 1];
+std::int16_t gBallShapeCount = 0;
+
+// Whether the menu's polyhedron can be shown as stone balls: the local order
+// list holds 66 vertices.
+bool StoneBallsFit(const Polyhedron& M) {
+  const std::int16_t N = M.ItsNumberOfVertices;
+  return M.ItsVertices != nullptr && N >= 1 && N <= kMaxStoneBallVertices && M.ItsNumberOfEdges >= 1;
+}
+
+// The balls' radius: half an edge, so that neighbouring balls touch.
+double StoneBallRadius(Polyhedron& M) {
+  return 0.5 * Distance3D(M.Vertex(M.EdgeSource(1)), M.Vertex(M.EdgeTarget(1)));
+}
+
+// The stone balls' light: the first source dark, the light option 20.
+void TakeTheStoneBallsLight() {
+  if (Source0 != nullptr) Source0->SetSpectrum(0.0, 0.0, 0.0);
+  TheLightSourceOption = 20;
+}
+
+// The painted balls' shape (patch style only): the subdivision raises the
+// apexes onto the ball and leaves bb as the height of the first apex.
+void MakeTheBallShape(double rho) {
+  if (DisplayStyle != PatchStyle) return;
+  CreateBuckyBallVertexAndFaceArray();
+  ScalePolyhedronVertices(MyBuckyBall, 1.0 / Norm(MyBuckyBall.Vertex(1)));
+  SubdivisionWanted = true;
+  CreateSubdividedPolyhedron(MyBuckyBall, 0.0, TheSubdividedPolyhedron);
+  ScalePolyhedronVertices(TheSubdividedPolyhedron, rho);
+  SubdivisionWanted = false;
+  gBallShapeCount = 0;
+  if (TheSubdividedPolyhedron.ItsNumberOfVertices <= kMaxBallShapeVertices) {
+    gBallShapeCount = TheSubdividedPolyhedron.ItsNumberOfVertices;
+    for (std::int16_t i = 1; i <= gBallShapeCount; ++i) gBallShape[i] = TheSubdividedPolyhedron.Vertex(i);
+  }
+}
+
 }  // namespace
 
 void CreateStellation() { CreateSubdividedPolyhedron(MenuChosenPolyhedron, CC, TheSubdividedPolyhedron); }
@@ -249,15 +290,14 @@ void ShowRelationToOctahedron() {
 void ShowAsStoneBalls() {
   Polyhedron& M = MenuChosenPolyhedron;
   const std::int16_t N = M.ItsNumberOfVertices;
-  // The local order list holds 66 vertices: a larger polyhedron is not drawn.
-  if (M.ItsVertices == nullptr || N < 1 || N > kMaxStoneBallVertices || M.ItsNumberOfEdges < 1) return;
+  // A polyhedron the local lists do not hold is not drawn.
+  if (!StoneBallsFit(M)) return;
   SaveScaling();
   if (ThePolyhedronName == ATetrahedron)
     SetScaling(CurrentScaleFactor * 0.5);
   else if (ThePolyhedronName != AHexahedron)
     SetScaling(CurrentScaleFactor / 1.5);
-  if (Source0 != nullptr) Source0->SetSpectrum(0.0, 0.0, 0.0);
-  TheLightSourceOption = 20;
+  TakeTheStoneBallsLight();
   std::int16_t order[kMaxStoneBallVertices + 1] = {};
   if (!DoTheHandlePreparation()) {
     RestoreScaling();
@@ -273,22 +313,10 @@ void ShowAsStoneBalls() {
   for (std::int16_t i = 1; i <= N; ++i) order[i] = static_cast<std::int16_t>((*Key)[i]);
   ReleaseTheHandles();
   const double keptEyeSeparation = EyeSeparation;
-  const double rho = 0.5 * Distance3D(M.Vertex(M.EdgeSource(1)), M.Vertex(M.EdgeTarget(1)));
-  static vector ballShape[kMaxBallShapeVertices + 1];
-  static std::int16_t ballShapeCount = 0;
-  if (DisplayStyle == PatchStyle) {
-    CreateBuckyBallVertexAndFaceArray();
-    ScalePolyhedronVertices(MyBuckyBall, 1.0 / Norm(MyBuckyBall.Vertex(1)));
-    SubdivisionWanted = true;
-    CreateSubdividedPolyhedron(MyBuckyBall, 0.0, TheSubdividedPolyhedron);
-    ScalePolyhedronVertices(TheSubdividedPolyhedron, rho);
-    SubdivisionWanted = false;
-    ballShapeCount = 0;
-    if (TheSubdividedPolyhedron.ItsNumberOfVertices <= kMaxBallShapeVertices) {
-      ballShapeCount = TheSubdividedPolyhedron.ItsNumberOfVertices;
-      for (std::int16_t i = 1; i <= ballShapeCount; ++i) ballShape[i] = TheSubdividedPolyhedron.Vertex(i);
-    }
-  }
+  const double rho = StoneBallRadius(M);
+  MakeTheBallShape(rho);
+  const vector* const ballShape = gBallShape;
+  const std::int16_t ballShapeCount = gBallShapeCount;
   SetGWorldFirstOffscreenWorld();
   SavedDotSize = DotSize;
   if (DisplayStyle == WireframeStyle) DotSize = DotSize + 1;
@@ -339,6 +367,17 @@ void ShowAsStoneBalls() {
   CopyFirstOffscreenWorldToScreen();
   DotSize = SavedDotSize;
   RestoreScaling();
+}
+
+void BuildThePolyhedronUndrawn() {
+  if (!WantStoneBalls) return;
+  Polyhedron& M = MenuChosenPolyhedron;
+  if (!StoneBallsFit(M)) return;
+  TakeTheStoneBallsLight();
+  // The drawing stops here when the sorting lists cannot be had.
+  if (!DoTheHandlePreparation()) return;
+  ReleaseTheHandles();
+  MakeTheBallShape(StoneBallRadius(M));
 }
 
 namespace {

@@ -15,6 +15,10 @@ inline std::int32_t StartTimeP = 0, CurrentTimeP = 0;
 inline bool WantsTwoProjections = false;
 
 void ShowAsStoneBalls();
+// What the current polyhedron's drawing takes besides its picture, made
+// without drawing (the stone balls' light and ball shape), for an object
+// drawn with Option held: a save then holds what the open's drawing takes.
+void BuildThePolyhedronUndrawn();
 void ShowRelationToCube();
 void ShowRelationToOctahedron();
 // One frame of the anaglyph demonstration; the opening call switches

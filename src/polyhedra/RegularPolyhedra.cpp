@@ -291,7 +291,14 @@ void CreateTriacontaederVertexAndFaceArray() {
   const Polyhedron& Dd = MyDodecahedron;
   T.ItsNumberOfVertices = 32;
   T.ItsNumberOfFaces = 30;
+  // The apexes stand half a unit above the dodecahedron's faces. The stone
+  // balls' flag, which an opened file may hold while the solids are built,
+  // would raise them onto the sphere and overwrite bb: it is off for this
+  // build, as it is when a menu item builds the solids.
+  const bool stoneBalls = WantStoneBalls;
+  WantStoneBalls = false;
   CreateSubdividedPolyhedron(Dd, 0.5, TheSubdividedPolyhedron);
+  WantStoneBalls = stoneBalls;
   for (std::int16_t i = 1; i <= 32; ++i) T.Vertex(i) = TheSubdividedPolyhedron.Vertex(i);
   std::int16_t next = 0;
   for (std::int16_t i = 1; i <= 12; ++i) {

@@ -139,6 +139,15 @@ void DrawTheSpaceCurveObject() {
   }
 }
 
+// A tube or developable shown with two-sided colouring takes the two-sided
+// lights, colouring and orientation as it is drawn (and as it is built
+// undrawn, so that a save holds what the open's drawing takes).
+namespace {
+void TakeTheTubesTwoSidedViewing() {
+  if (TheSurfaceType == TubeType && WantsTwoSidedColoring) SwitchToTwoSidedViewing();
+}
+}  // namespace
+
 void DrawTheSurfaceObject() {
   DigitKeySetsDotSize();
   if (TheSurface == DiracBelt) {
@@ -146,7 +155,7 @@ void DrawTheSurfaceObject() {
   } else if (TheSurface == FeynmannPlate) {
     ShowFeynmannPlateTrick();
   } else {
-    if (TheSurfaceType == TubeType && WantsTwoSidedColoring) SwitchToTwoSidedViewing();
+    TakeTheTubesTwoSidedViewing();
     DrawSurface();
     PrintRelevantText();
   }
@@ -761,7 +770,11 @@ void BuildTheObjectUndrawn() {
     case WaveCategory:
       if (WaveDisplayStyle == WaveProfile) PrepareWaveDrawing();
       break;
-    case SurfaceCategory: BuildSurfaceUndrawn(); break;
+    case SurfaceCategory:
+      TakeTheTubesTwoSidedViewing();
+      BuildSurfaceUndrawn();
+      break;
+    case PolyhedraCategory: BuildThePolyhedronUndrawn(); break;
     case SpaceCurveCategory: BuildSpaceCurveUndrawn(); break;
     case ConformalMapCategory: BuildConformalMapGridsUndrawn(); break;
     case FractalCategory: BuildFractalCurveUndrawn(); break;

@@ -80,7 +80,10 @@ bool SetupGraph() {
 }  // namespace
 
 void DisplayWaveAsGraphOrTimeSlices() {
-  if (OptionButNotCommandIsPressed()) return;
+  // With Option held (and Command not) nothing is drawn, but the grid and
+  // its v range are still made as the drawing makes them: a save then holds
+  // what the open's drawing takes.
+  const bool drawn = !OptionButNotCommandIsPressed();
   // A sine-Gordon graph shows what ShowSolutionDerivative chooses: the swap
   // that Option and Command held over the last profile frame left is no
   // state of the graph (a still picture, drawn after the keys are let go, and
@@ -90,19 +93,22 @@ void DisplayWaveAsGraphOrTimeSlices() {
   // here from the parameters the graph's preparation set, not left from a
   // profile drawn before (a graph opened from its file had none).
   SetParameterConstants();
-  SetGWorldOnScreenWorld();
-  ClearGraphicsScreen();
+  if (drawn) {
+    SetGWorldOnScreenWorld();
+    ClearGraphicsScreen();
+  }
   const std::int32_t saved = VResolution;
   if (WaveDisplayStyle == WaveTimeSlices) VResolution = VResolution / 2;
   SetupGraph();
   if (WaveDisplayStyle == WaveGraph) {
     TheSurfaceType = ArrayType;
-    DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
+    if (drawn) DrawProjectedSurface(static_cast<std::int16_t>(UResolution), static_cast<std::int16_t>(VResolution));
   } else if (WaveDisplayStyle == WaveTimeSlices) {
     TheSurfaceType = ArrayType;
-    DrawSurfaceVSlices(UResolution, VResolution);
+    if (drawn) DrawSurfaceVSlices(UResolution, VResolution);
     VResolution = saved;
   }
+  if (!drawn) return;
   if (VisibleAxes) DrawSpaceAxes();
   CopyScreenToUpdateBits();
   CurrentDisplayedFrame = -2;

@@ -706,6 +706,48 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryWaves, 0, {CubicSchrodinger1SolitonInitialCondition, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
       {kCmdCategoryWaves, 0,
        {CubicSchrodinger1SolitonInitialCondition, 0, 0, 0, nullptr, 0, 0, "-3", kMBOptionModifier}},
+      // Action items chosen with Option held, which draw nothing: the file
+      // holds what their drawing takes (the developable's grid and view, the
+      // stone balls, the wave's graph or time slices over their ranges), and
+      // the open draws that item's picture, not the plain object.
+      {kCmdCategorySpaceCurves, 0,
+       {.item = TorusKnot, .ee = 0, .points = 0, .action = kCmdActionShowTangentDevelopable,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategorySpaceCurves, 0,
+       {.item = Helix, .ee = 0, .points = 0, .action = kCmdActionShowTangentDevelopable,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategorySpaceCurves, 0,
+       {.item = Viviani_Parametric, .ee = 0, .points = 0, .action = kCmdActionShowTangentDevelopable,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategoryPolyhedra, 0,
+       {.item = AnIcosahedron, .ee = 0, .points = 0, .action = kCmdActionShowAsStoneBalls,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategoryPolyhedra, 0,
+       {.item = AHexahedron, .ee = 0, .points = 0, .action = kCmdActionShowAsStoneBalls,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategoryWaves, 0,
+       {.item = KdV1Soliton, .ee = 0, .points = 0, .action = kCmdActionDisplayAsGraph,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategoryWaves, 0,
+       {.item = KdV1Soliton, .ee = 0, .points = 0, .action = kCmdActionDisplayTimeSlices,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategoryWaves, 0,
+       {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdActionDisplayAsGraph,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategoryWaves, 0,
+       {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdActionDisplayTimeSlices,
+        .heldAtAction = kMBOptionModifier}},
+      // Stone balls drawn as dotted spheres: the wireframe display chosen
+      // after the stone balls, or before them.
+      {kCmdCategoryPolyhedra, 0,
+       {.item = AnIcosahedron, .ee = 0, .points = 0, .action = kCmdActionShowAsStoneBalls,
+        .thenAction = kCmdViewWireframeDisplay}},
+      {kCmdCategoryPolyhedra, 0,
+       {.item = AHexahedron, .ee = 0, .points = 0, .action = kCmdViewWireframeDisplay,
+        .thenAction = kCmdActionShowAsStoneBalls}},
+      {kCmdCategoryPolyhedra, 0,
+       {.item = ATetrahedron, .ee = 0, .points = 0, .action = kCmdActionShowAsStoneBalls,
+        .thenAction = kCmdViewWireframeDisplay}},
   };
   for (const ItemState& s : kItemStates)
     if (s.categoryItem == g.categoryItem && s.shard == g.shard) cases.push_back(s.c);
