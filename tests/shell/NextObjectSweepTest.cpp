@@ -134,11 +134,6 @@ struct BeingMended {
 
 const std::vector<BeingMended>& BeingMendedList() {
   static const std::vector<BeingMended> list{
-      // After a View or Settings item on the tetrahedron, the cube's file
-      // holds six values in lines 306 to 311 where it holds zeros after the
-      // tetrahedron alone.
-      {kCmdCategoryPolyhedra, "View > ", "file line 306 "},
-      {kCmdCategoryPolyhedra, "Settings > ", "file line 306 "},
       // Items the table names kept in every category, whose value the next
       // object of these menus gives as its own: the axes, and the
       // side-by-side stereo views.
@@ -478,14 +473,15 @@ class NextObjectSweep : public MenuChoiceTest, public ::testing::WithParamInterf
     std::string why;
     const std::optional<Seen> after = Run(m, {m.first, m.next}, 0, id, path, why);
     if (!after) return "skipped: " + why;
-    if (!plain_) {
-      plain_ = Run(m, {m.first, m.next}, -1, 0, "", why);
-      if (!plain_) return "the next object after the first: " + why;
-    }
+    // Made anew for each step: the fixture's return to the start-up state
+    // keeps what a step before may have set (the user's light options and
+    // colours, the user coloration's formulas), as a new process would not.
+    const std::optional<Seen> plain = Run(m, {m.first, m.next}, -1, 0, "", why);
+    if (!plain) return "the next object after the first: " + why;
     if (path == kNoStep) {
       const std::optional<Seen> fresh = Run(m, {m.next}, -1, 0, "", why);
       if (!fresh) return "the next object after start-up: " + why;
-      const std::string d = Differences(*fresh, *plain_);
+      const std::string d = Differences(*fresh, *plain);
       return d.empty() ? "same" : "no step, unlike the next object after start-up: " + d;
     }
     if (WhatTheNextObjectDoes(path) == AtTheNextObject::Kept) {
@@ -507,7 +503,7 @@ class NextObjectSweep : public MenuChoiceTest, public ::testing::WithParamInterf
       const std::string d = Differences(*onIt, *after, true);
       return d.empty() ? "same" : "kept, unlike the step taken on the next object (the bar): " + d;
     }
-    const std::string d = Differences(*plain_, *after);
+    const std::string d = Differences(*plain, *after);
     return d.empty() ? "same" : "the object's own, unlike the next object after the first with no step: " + d;
   }
 
@@ -519,7 +515,6 @@ class NextObjectSweep : public MenuChoiceTest, public ::testing::WithParamInterf
  private:
   std::optional<gui::VirtualTime> clock_;
   std::optional<gui::SettingsThroughMenu> settings_;
-  std::optional<Seen> plain_;
 };
 
 // A swept step: the item's command id and its path in the bar.
