@@ -15,13 +15,24 @@ void xIWindow::Hide() {
 }
 
 void xIWindow::Show() {
+  const bool wasHidden = !IsVisible();
   xWindow::Show();
-  if (!itsPortIsSetUp && poGContext != nullptr) {
-    // Pen black on white. The windows are made before the program's named
-    // colours are set up (the expression window even before the start
-    // values), so the colours are given by value.
+  if (poGContext == nullptr) {
+    AnInputWindowShows = true;
+    return;
+  }
+  // Every dialog opens on a pen black on white: a dialog may have recoloured
+  // the window while it showed (the user iteration map's OK gives it the
+  // object's background), and the next one shown in it must not inherit
+  // that. A Show while the window shows keeps the colours its dialog set.
+  // The windows are made before the program's named colours are set up (the
+  // expression window even before the start values), so the colours are
+  // given by value.
+  if (wasHidden || !itsPortIsSetUp) {
     XSetForeColor(kRGBBlack);
     XSetBackColor(kRGBWhite);
+  }
+  if (!itsPortIsSetUp) {
     XSetTextFontStr(Str255("Arial"));
     XSetTextSize(itsTextSize);
     itsPortIsSetUp = true;

@@ -16,8 +16,10 @@ class xIWindow : public xWindow {
   // The base Hide, then AnInputWindowShows := false (also when another input
   // window still shows).
   void Hide() override;
-  // The base Show, then AnInputWindowShows := true. The first Show gives the
-  // port the pen, background and font chosen when the window was made.
+  // The base Show, then AnInputWindowShows := true. A window shown from
+  // hidden draws black on white whatever a dialog shown in it before left;
+  // the first Show also gives the port the font chosen when the window was
+  // made.
   void Show() override;
 
   // Pen black on white, the font "Arial" in this size; given to the port when

@@ -2,8 +2,12 @@
 // flag by which the menu update knows that one shows.
 #include <gtest/gtest.h>
 
+#include "dialogs/UserIterationMap.h"
+#include "math/MyMenuCmds.h"
 #include "shell/InputWindows.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
 
 namespace {
 
@@ -105,6 +109,45 @@ TEST_F(InputWindows, CleanStartLeavesOneFreshNumberInputWindow) {
   InitializeExpressionWindow();
   EXPECT_EQ(XExpressionWindow, expression);
   EXPECT_EQ(countWindows(), before);
+}
+
+// A dialog recolours the formula window while it shows (the user iteration
+// map's OK gives it the colours of the object's background, black for the
+// fractals); the next dialog shown in the window draws black on white all
+// the same.
+class InputWindowsAfterADialog : public MenuChoiceTest {
+ protected:
+  static void ChooseStopped(std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    ASSERT_NE(item, nullptr) << id;
+    ASSERT_TRUE(gtk_widget_is_sensitive(item)) << id;
+    gui::QueueEscape();
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+  }
+};
+
+TEST_F(InputWindowsAfterADialog, TheNextShowingDrawsBlackOnWhite) {
+  ChooseStopped(kCmdCategoryFractalsAndChaos);
+  for (std::int32_t map : {kCmdFractalsUserDefinedXYIteration, kCmdFractalsUserDefinedFeigenbaumIteration}) {
+    ChooseStopped(map);
+    ASSERT_NE(TheUserIterationMapCreateButton, nullptr) << map;
+    ASSERT_TRUE(XExpressionWindow->IsVisible()) << map;
+    gui::QueueEscape();
+    gui::Click(TheUserIterationMapCreateButton);
+    gui::DropQueuedInput();
+    ASSERT_FALSE(XExpressionWindow->IsVisible()) << map << ": the map's dialog stayed open";
+    // The window shown again, as the next formula dialog shows it.
+    XExpressionWindow->Show();
+    gui::PumpEvents();
+    RGBColor fore, back;
+    XExpressionWindow->XGetForeAndBackColor(fore, back);
+    EXPECT_EQ(fore, kRGBBlack) << map;
+    EXPECT_EQ(back, kRGBWhite) << map;
+    XExpressionWindow->Hide();
+    gui::PumpEvents();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,630 @@
+// What a user chose on an object, at the next object of the same menu. For
+// the first object of each category's object menu, every enabled leaf item of
+// the View, Settings and Action menus that its choice builds is chosen (a
+// dialog confirmed with its first number changed, a file chooser answered
+// with Cancel), and one more step holds a digit key while the object draws;
+// then the next object of the menu is chosen straight from it. What the next
+// object shows (the walked bar, the pane, the messages and the settings file
+// "Save Settings..." writes) is compared:
+// - where the item's value is the user's and kept, with the next object on
+//   which the same item was chosen (after start-up, the next object, the
+//   item, the next object chosen again);
+// - everywhere else (a value set anew at an object choice, or an object's
+//   own), with the next object chosen after start-up.
+// Each category's menu runs in a process of its own, started afresh: a child
+// of the test binary lists the items from the bar and another runs them, so
+// that neither a crash nor what another test left decides an outcome.
+//
+// A fixed few menus run in every test run; ORLANVIS_SWEEP=full in the
+// environment runs the menus of every category.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gdk/gdkkeysyms.h>
+
+#include "dialogs/DialogButtons.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#if __has_include("math/UsersChoicesTable.h")
+#include "math/UsersChoicesTable.h"
+#endif
+#include "shell/CurveAndConformalMapMenus.h"
+#include "shell/FractalMenus.h"
+#include "shell/InputWindows.h"
+#include "shell/ObjectMenuRows.h"
+#include "shell/PolyhedraODEAndWaveMenus.h"
+#include "shell/SurfacesMenu.h"
+#include "support/ChildProcesses.h"
+#include "support/DialogInput.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "support/SettingsThroughMenu.h"
+#include "support/TestIsolation.h"
+#include "support/VirtualTime.h"
+#include "toolbox/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- What an object choice does to a value the user set ---------------------------
+
+// What choosing the next object of the menu does to the value an item set.
+enum class AtTheNextObject {
+  Kept,        // the user's choice, kept
+  SetAnew,     // set anew by the standard defaults, the object's defaults or the category
+  ObjectsOwn,  // the object's own value, given back
+};
+
+// The step of the sweep that holds a digit key while the first object draws
+// (a polyhedron takes it as its pen).
+constexpr const char kKeyHeldStep[] = "Key > 3 held while the object draws";
+// The sweep's first step: none.
+constexpr const char kNoStep[] = "(none)";
+
+#if __has_include("math/UsersChoicesTable.h")
+
+// The program's table of the user's choices says what an object choice does
+// to each item's value; a held digit key is its row of a key held while a
+// polyhedron draws. Every item the table does not name is an object's own:
+// the next object equals itself after the first.
+AtTheNextObject WhatTheNextObjectDoes(const std::string& path) {
+  for (const UsersChoiceRow& row : UsersChoicesTable()) {
+    const bool named = path == kKeyHeldStep ? row.key != nullptr && std::string(row.key).find("digit key") != std::string::npos
+                                            : std::find(row.items.begin(), row.items.end(), path) != row.items.end();
+    if (!named) continue;
+    switch (row.objectChoice) {
+      case ChoiceFate::Kept: return AtTheNextObject::Kept;
+      case ChoiceFate::SetAnew: return AtTheNextObject::SetAnew;
+      case ChoiceFate::ObjectsOwn: return AtTheNextObject::ObjectsOwn;
+    }
+  }
+  return AtTheNextObject::ObjectsOwn;
+}
+
+#else
+
+// The user's choices that the next object of the menu keeps, by the path of
+// their item in the bar. Every item the list does not name is an object's
+// own: the next object equals itself after the first.
+AtTheNextObject WhatTheNextObjectDoes(const std::string& path) {
+  static const std::vector<std::string> kept{
+      "View > White Background", "View > Black Background", "View > Custom Background...",
+      "View > Black & White", "View > Color", "View > Show Axes", "View > Hide Axes",
+      "View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision",
+      "View > Cross-Eyed Stereo Vision", "View > Parallel View Stereo Vision",
+      "View > Wireframe Display", "View > Patch Display", "View > Point Cloud Display",
+      "Action > Use Point Cloud Rendering", "Action > Use Raytrace Rendering",
+      "Action > Hide ODE Controls", "Action > Show ODE Controls",
+      "Action > Project ODE Orbits", "Action > Show Poincare Map",
+      "Settings > Set Number of Frames...", "Settings > Set Eye Separation & Dot Size",
+      "Settings > Set Focal Length...", "Settings > Set Light Sources > Save Current Options as User Options",
+      kKeyHeldStep};
+  return std::find(kept.begin(), kept.end(), path) != kept.end() ? AtTheNextObject::Kept
+                                                                 : AtTheNextObject::ObjectsOwn;
+}
+
+#endif
+
+// ---- Differences found and not yet mended ------------------------------------------
+
+// Differences the sweep finds while their mends are under way: printed, not
+// failed. An entry matches a step of its category whose path begins with
+// `steps` and whose differences hold `shows`; an entry that no step of a
+// menu swept whole meets fails, so that a mended difference leaves the list.
+struct BeingMended {
+  std::int32_t category;
+  const char* steps;
+  const char* shows;
+};
+
+const std::vector<BeingMended>& BeingMendedList() {
+  static const std::vector<BeingMended> list{
+      // Items the table names kept in every category, whose value the next
+      // object of these menus gives as its own: the axes, and the
+      // side-by-side stereo views.
+      {kCmdCategoryPolyhedra, "View > Show Axes", "(the bar)"},
+      {kCmdCategoryPolyhedra, "View > Cross-Eyed Stereo Vision", "(the bar)"},
+      {kCmdCategoryPolyhedra, "View > Parallel View Stereo Vision", "(the bar)"},
+      {kCmdODE2D_1stOrder, "View > Hide Axes", "(the bar)"},
+  };
+  return list;
+}
+
+// ---- The menus swept ----------------------------------------------------------------
+
+struct Category {
+  const char* name;
+  std::int32_t item;  // its item in the Category menu (or its ODE submenu)
+  OSErr (*menu)();    // the builder of its object menu
+};
+
+const std::vector<Category>& Categories() {
+  static const std::vector<Category> categories{
+      {"PlaneCurves", kCmdCategoryPlaneCurves, XAddPlanarCurvesMenu},
+      {"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu},
+      {"Surfaces", kCmdCategorySurfaces, XAddSurfacesMenu},
+      {"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu},
+      {"Polyhedra", kCmdCategoryPolyhedra, XAddPolyhedraMenu},
+      {"Waves", kCmdCategoryWaves, XAddWavesMenu},
+      {"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu},
+      {"ODE1D1stOrder", kCmdODE1D_1stOrder, XAddODE1D_1stOrderMenu},
+      {"ODE1D2ndOrder", kCmdODE1D_2ndOrder, XAddODE1D_2ndOrderMenu},
+      {"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu},
+      {"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu},
+      {"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu},
+      {"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu},
+      {"CentralForce", kCmdODECentralForce, XAddCentralForceMenu},
+      {"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu},
+  };
+  return categories;
+}
+
+// The categories whose menus run in every test run.
+bool InTheFixedPart(const Category& c) {
+  return c.item == kCmdCategoryPolyhedra || c.item == kCmdODE2D_1stOrder;
+}
+
+bool FullSweep() {
+  const char* sweep = std::getenv("ORLANVIS_SWEEP");
+  return sweep != nullptr && std::string(sweep) == "full";
+}
+
+// The first object of a category's menu and the next one: the first two items
+// that choose an object (not the maps composed with the conformal map nor the
+// waves' circular display, which change the object shown).
+// A menu's steps are cut into shards, step k in shard k % shards, each a
+// test of its own, so that no test runs long.
+struct SweptMenu {
+  Category category;
+  std::int32_t first = 0, next = 0;
+  int shard = 0, shards = 1;
+};
+
+std::string NameOf(const SweptMenu& m) {
+  return std::string(m.category.name) + (m.shards > 1 ? std::to_string(m.shard) : "");
+}
+
+void PrintTo(const SweptMenu& m, std::ostream* os) { *os << NameOf(m); }
+
+bool ChoosesAnObject(std::int32_t item) {
+  return !((item >= kCmdPrecomposeFirst && item <= kCmdPrecomposeLast) ||
+           (item >= kCmdPostcomposeFirst && item <= kCmdPostcomposeLast) || item == kCmdWavesCircularize);
+}
+
+std::vector<SweptMenu> SweptMenus() {
+  std::vector<SweptMenu> menus;
+  const bool full = FullSweep();
+  for (const Category& c : Categories()) {
+    if (!full && !InTheFixedPart(c)) continue;
+    std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(c.menu);
+    items.erase(std::remove_if(items.begin(), items.end(), [](std::int32_t i) { return !ChoosesAnObject(i); }),
+                items.end());
+    // The whole sweep's menus in shards of about fifteen steps.
+    const int shards = full ? 4 : 1;
+    if (items.size() >= 2)
+      for (int k = 0; k < shards; ++k) menus.push_back({c, items[0], items[1], k, shards});
+  }
+  return menus;
+}
+
+// ---- One step and one look ----------------------------------------------------------
+
+// No item asks for a file; one that does is answered with Cancel.
+int32_t CancelFileChooser(FileChooserAction, const std::string&, const std::string&, std::string& path) {
+  path.clear();
+  return kMBUserCanceledErr;
+}
+
+// What the program shows of an object.
+struct Seen {
+  std::vector<std::string> bar;
+  gui::Snapshot pane;
+  std::vector<std::string> messages;
+  std::vector<std::string> file;  // the settings file saved, and the save's messages
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find('\n', from);
+    lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  return lines;
+}
+
+// A number as a dialog's field shows it, changed: an integer by one, any
+// other number by a tenth of itself (one half for zero).
+std::optional<std::string> ChangedNumber(const std::string& text) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  const double v = std::strtod(begin, &end);
+  if (end == begin || !std::isfinite(v)) return std::nullopt;
+  while (*end == ' ') ++end;
+  if (*end != '\0') return std::nullopt;
+  if (text.find_first_of(".eE") == std::string::npos) return std::to_string(static_cast<long long>(v) + 1);
+  char out[64];
+  std::snprintf(out, sizeof out, "%.6g", v == 0 ? 0.5 : v * 1.1);
+  return std::string(out);
+}
+
+class NextObjectSweep : public MenuChoiceTest, public ::testing::WithParamInterface<SweptMenu> {
+ protected:
+  void TearDown() override {
+    clock_.reset();
+    settings_.reset();
+    SetFileChooserProc(nullptr);
+    MenuChoiceTest::TearDown();
+  }
+
+  // The start-up state again, on a virtual clock that starts at the same
+  // reading every time.
+  void StartAfresh() {
+    clock_.reset();
+    gui::ResetInputAndSeams();
+    clock_.emplace(1000);
+    SetFileChooserProc(CancelFileChooser);
+    Messages().clear();
+  }
+
+  static xIWindow* DialogShown() {
+    for (xIWindow* w : {XNumberInputDialogWindow, XExpressionWindow})
+      if (w != nullptr && w->IsVisible()) return w;
+    return nullptr;
+  }
+
+  template <class Button>
+  static Button* ButtonOf(xIWindow* w) {
+    for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+      if (auto* b = dynamic_cast<Button*>(d)) return b;
+    return nullptr;
+  }
+
+  // An item chosen by its widget as a click would; Escape stops a picture
+  // that runs until stopped after its first frame. Empty when chosen, else
+  // why not.
+  static std::string ChooseStopped(std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    if (item == nullptr) return "no item " + std::to_string(id);
+    if (!gtk_widget_is_sensitive(item)) return "item " + std::to_string(id) + " greyed";
+    gui::QueueEscape();
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    return "";
+  }
+
+  // An object chosen from its menu, a digit key held while it draws when
+  // key is not 0; a user's object is made by its dialog's Create, as a user
+  // does, and the dialog then put away.
+  static std::string ChooseObject(std::int32_t id, unsigned key = 0) {
+    if (key == 0) {
+      if (std::string why = ChooseStopped(id); !why.empty()) return why;
+    } else {
+      GtkWidget* item = gui::MenuItemWidget(id);
+      if (item == nullptr || !gtk_widget_is_sensitive(item)) return "item " + std::to_string(id) + " not offered";
+      // The key down first; the Escape after it stops a picture that runs
+      // until stopped (the ellipse's reflecting rays) at its first frame.
+      if (!gui::QueueKey(key)) return "the key could not be held";
+      gui::QueueEscape();
+      gtk_menu_item_activate(GTK_MENU_ITEM(item));
+      gui::PumpEvents();
+      gui::DropQueuedInput();
+    }
+    if (xIWindow* w = DialogShown()) {
+      if (CreateButton* create = ButtonOf<CreateButton>(w)) {
+        gui::QueueEscape();
+        gui::Click(create);
+        gui::DropQueuedInput();
+      }
+      if (AnInputWindowShows) gui::CancelOpenDialogs();
+    }
+    return "";
+  }
+
+  // The dialog an item showed, confirmed as a user does who changes its
+  // first number: the first field holding a number gets another, then OK
+  // (Create where there is no OK). A number the dialog refuses is typed
+  // back as it was and the dialog confirmed as shown. Empty when the
+  // dialog closed or none showed, else why not.
+  static std::string ConfirmWithTheFirstNumberChanged() {
+    xIWindow* w = DialogShown();
+    if (w == nullptr) return "";
+    xStringInput* field = nullptr;
+    std::string shown;
+    for (xWindowDecoration* d = w->fxDecorations; d != nullptr && field == nullptr; d = d->fdNextDecoration)
+      if (auto* input = dynamic_cast<xStringInput*>(d); input != nullptr && input->fdVisible &&
+                                                          input->fsiTextEditRef != nullptr &&
+                                                          ChangedNumber(gui::Text(input)).has_value()) {
+        field = input;
+        shown = gui::Text(input);
+      }
+    xButton* press = ButtonOf<OKButton>(w);
+    if (press == nullptr) press = ButtonOf<CreateButton>(w);
+    if (press == nullptr) {
+      gui::CancelOpenDialogs();
+      return "the dialog has no OK";
+    }
+    const auto confirm = [&] {
+      gui::QueueEscape();
+      gui::Click(press);
+      gui::DropQueuedInput();
+    };
+    if (field != nullptr) gui::Type(field, *ChangedNumber(shown));
+    confirm();
+    if (DialogShown() == w && field != nullptr) {
+      gui::Type(field, shown);
+      confirm();
+    }
+    if (DialogShown() != nullptr) {
+      gui::CancelOpenDialogs();
+      return "the dialog stayed open";
+    }
+    return "";
+  }
+
+  // The step: a digit key held while the first object is chosen again, or
+  // the item chosen (its dialog confirmed).
+  static std::string TakeStep(std::int32_t object, std::int32_t id, const std::string& path) {
+    if (path == kNoStep) return "";
+    if (path == kKeyHeldStep) return ChooseObject(object, GDK_KEY_3);
+    if (std::string why = ChooseStopped(id); !why.empty()) return why;
+    return ConfirmWithTheFirstNumberChanged();
+  }
+
+  // What the object shown shows; a dialog left open is put away first.
+  Seen Look() {
+    if (AnInputWindowShows) gui::CancelOpenDialogs();
+    gui::PumpEvents();
+    Seen s;
+    s.bar = gui::WalkedBarLines();
+    s.pane = WindowPane();
+    s.messages = Messages();
+    s.file = LinesOf(SavedFile());
+    return s;
+  }
+
+  // File > "Save Settings..." as a user saves the object shown.
+  std::string SavedFile() {
+    GtkWidget* item = gui::MenuItemWidget(kCmdFileSaveSettings);
+    if (item == nullptr || !gtk_widget_is_sensitive(item)) return "Save Settings... greyed";
+    if (!settings_) settings_.emplace();
+    std::error_code ignored;
+    std::filesystem::remove(settings_->PathOf("object.stng"), ignored);
+    const std::size_t told = Messages().size();
+    std::string file = settings_->Save("object.stng");
+    SetFileChooserProc(CancelFileChooser);
+    for (std::size_t m = told; m < Messages().size(); ++m) file += "message: " + Messages()[m] + "\n";
+    return file;
+  }
+
+  // How what is seen after the step on the first object differs from what
+  // is expected, on one line; empty when it does not.
+  static std::string Differences(const Seen& expected, const Seen& after, bool barOnly = false) {
+    std::string d;
+    const auto lines = [&d](const char* what, const std::vector<std::string>& a, const std::vector<std::string>& b) {
+      int shown = 0;
+      for (const std::string& l : a)
+        if (std::find(b.begin(), b.end(), l) == b.end() && shown++ < 3) d += std::string("; ") + what + " expected: " + l;
+      for (const std::string& l : b)
+        if (std::find(a.begin(), a.end(), l) == a.end() && shown++ < 6) d += std::string("; ") + what + " instead: " + l;
+      if (shown == 0 && a != b) d += std::string("; ") + what + ": the same lines in another order";
+    };
+    lines("menu", expected.bar, after.bar);
+    if (barOnly) return d.empty() ? d : d.substr(2);
+    lines("message", expected.messages, after.messages);
+    if (expected.pane.Width() != after.pane.Width() || expected.pane.Height() != after.pane.Height())
+      d += "; pane " + std::to_string(after.pane.Width()) + "x" + std::to_string(after.pane.Height()) + " instead of " +
+           std::to_string(expected.pane.Width()) + "x" + std::to_string(expected.pane.Height());
+    else if (const long n = CountDiffering(expected.pane, after.pane); n != 0)
+      d += "; pane: " + std::to_string(n) + " pixels differ";
+    const std::vector<std::string>&a = expected.file, &b = after.file;
+    if (a.size() != b.size()) d += "; file: " + std::to_string(b.size()) + " lines instead of " + std::to_string(a.size());
+    int shown = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+      if (a[i] != b[i] && shown++ < 6)
+        d += "; file line " + std::to_string(i + 1) + " '" + b[i] + "' instead of '" + a[i] + "'";
+    return d.empty() ? d : d.substr(2);
+  }
+
+  // Start-up, the category and the objects chosen in turn straight from
+  // their menu, the step taken after the object `at` (none: -1): what the
+  // last object shows; nothing when a step could not be taken (why).
+  std::optional<Seen> Run(const SweptMenu& m, const std::vector<std::int32_t>& objects, int at, std::int32_t id,
+                          const std::string& path, std::string& why) {
+    StartAfresh();
+    why = ChooseStopped(m.category.item);
+    for (std::size_t i = 0; i < objects.size() && why.empty(); ++i) {
+      if (i + 1 == objects.size()) Messages().clear();
+      why = ChooseObject(objects[i]);
+      if (why.empty() && static_cast<int>(i) == at) {
+        why = TakeStep(objects[i], id, path);
+        if (!why.empty()) why = "the step: " + why;
+      }
+    }
+    if (!why.empty()) return std::nullopt;
+    return Look();
+  }
+
+  // One case in the child: start-up, the category, the first object, the
+  // step, the next object straight from its menu; against what the table
+  // says the next object shows. "same", "skipped: why" or the differences.
+  // The next object after the first with no step is compared with it after
+  // start-up once (the step "(none)"); each step with it after the first, so
+  // that a difference is the step's.
+  std::string RunStep(const SweptMenu& m, std::int32_t id, const std::string& path) {
+    std::string why;
+    const std::optional<Seen> after = Run(m, {m.first, m.next}, 0, id, path, why);
+    if (!after) return "skipped: " + why;
+    // Made anew for each step: the fixture's return to the start-up state
+    // keeps what a step before may have set (the user's light options and
+    // colours, the user coloration's formulas), as a new process would not.
+    const std::optional<Seen> plain = Run(m, {m.first, m.next}, -1, 0, "", why);
+    if (!plain) return "the next object after the first: " + why;
+    if (path == kNoStep) {
+      const std::optional<Seen> fresh = Run(m, {m.next}, -1, 0, "", why);
+      if (!fresh) return "the next object after start-up: " + why;
+      const std::string d = Differences(*fresh, *plain);
+      return d.empty() ? "same" : "no step, unlike the next object after start-up: " + d;
+    }
+    if (WhatTheNextObjectDoes(path) == AtTheNextObject::Kept) {
+      // The lights saved as the user's are those of the object they were
+      // saved on: no step on the next object makes them.
+      if (path == "Settings > Set Light Sources > Save Current Options as User Options")
+        return "skipped: the options kept are the first object's";
+      // The step taken on the next object, which is then chosen again.
+      const std::optional<Seen> again = Run(m, {m.first, m.next, m.next}, 1, id, path, why);
+      if (!again) return "skipped: on the next object: " + why;
+      if (const std::string d = Differences(*again, *after); !d.empty())
+        return "kept, unlike the step taken on the next object and the next object chosen again: " + d;
+      // The bar shows what the step set as the step taken on the next
+      // object shows it (a picture the step draws over the object goes at
+      // the next choice, and so does a value of the object's own that the
+      // step changed, such as an equation's step size).
+      const std::optional<Seen> onIt = Run(m, {m.first, m.next}, 1, id, path, why);
+      if (!onIt) return "skipped: on the next object: " + why;
+      const std::string d = Differences(*onIt, *after, true);
+      return d.empty() ? "same" : "kept, unlike the step taken on the next object (the bar): " + d;
+    }
+    const std::string d = Differences(*plain, *after);
+    return d.empty() ? "same" : "the object's own, unlike the next object after the first with no step: " + d;
+  }
+
+  static std::string ObjectName(std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    return (item != nullptr ? gui::MenuItemLabel(item) : std::string("item")) + " (" + std::to_string(id) + ")";
+  }
+
+ private:
+  std::optional<gui::VirtualTime> clock_;
+  std::optional<gui::SettingsThroughMenu> settings_;
+};
+
+// A swept step: the item's command id and its path in the bar.
+struct Step {
+  std::int32_t id;
+  std::string path;
+};
+
+fs::path StepsFile(const fs::path& dir) { return dir / "steps.txt"; }
+fs::path NamesFile(const fs::path& dir) { return dir / "objects.txt"; }
+
+// The menu's shard of the steps listed.
+std::vector<Step> ReadSteps(const fs::path& dir, const SweptMenu& m) {
+  std::vector<Step> steps;
+  std::ifstream in(StepsFile(dir));
+  int k = 0;
+  for (std::string l; std::getline(in, l);) {
+    const std::size_t tab = l.find('\t');
+    if (tab != std::string::npos && k++ % m.shards == m.shard)
+      steps.push_back({std::stoi(l.substr(0, tab)), l.substr(tab + 1)});
+  }
+  return steps;
+}
+
+constexpr const char kListPhase[] = "list";
+constexpr const char kStepPhase[] = "step";
+
+TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
+  const SweptMenu& m = GetParam();
+  if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
+    if (run->phase == kListPhase) {
+      // The items of the bar the first object's choice builds.
+      gui::RunChildCases(*run, 1, [&](std::size_t) -> std::string {
+        StartAfresh();
+        if (std::string why = ChooseStopped(m.category.item); !why.empty()) return why;
+        if (std::string why = ChooseObject(m.first); !why.empty()) return why;
+        std::ofstream(NamesFile(run->dir)) << ObjectName(m.first) << '\n' << ObjectName(m.next) << '\n';
+        std::ofstream out(StepsFile(run->dir));
+        out << 0 << '\t' << kNoStep << '\n';
+        for (const gui::BarEntry& e : gui::WalkBar())
+          if (!e.opensMenu && e.reachable &&
+              (e.path.rfind("Action > ", 0) == 0 || e.path.rfind("View > ", 0) == 0 ||
+               e.path.rfind("Settings > ", 0) == 0))
+            out << e.cmdID << '\t' << e.path << '\n';
+        out << 0 << '\t' << kKeyHeldStep << '\n';
+        return "listed";
+      });
+      return;
+    }
+    const std::vector<Step> steps = ReadSteps(run->dir, m);
+    gui::RunChildCases(*run, steps.size(),
+                       [&](std::size_t k) { return RunStep(m, steps[k].id, steps[k].path); });
+    return;
+  }
+  std::error_code ignored;
+  const fs::path dir = fs::temp_directory_path() / ("orlanvis-next-object-" + std::to_string(::getpid()) + "-" + NameOf(m));
+  fs::remove_all(dir, ignored);
+  fs::create_directories(dir);
+  std::map<std::size_t, std::string> listed = gui::ChildOutcomes(1, dir, kListPhase);
+  ASSERT_EQ(listed[0], "listed");
+  const std::vector<Step> steps = ReadSteps(dir, m);
+  ASSERT_GE(steps.size() * m.shards, 10u) << "the bar of " << m.category.name << " lists few items";
+  std::map<std::size_t, std::string> outcomes = gui::ChildOutcomes(steps.size(), dir, kStepPhase);
+  std::string first, next;
+  {
+    std::ifstream names(NamesFile(dir));
+    std::getline(names, first);
+    std::getline(names, next);
+  }
+  int same = 0, skipped = 0, mended = 0;
+  std::vector<bool> met(BeingMendedList().size(), false);
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const std::string got = outcomes.count(k) != 0 ? outcomes[k] : "no outcome";
+    if (got == "same") {
+      ++same;
+      continue;
+    }
+    const std::string where = std::string(m.category.name) + ", " + first + ", " + steps[k].path + ", " + next;
+    if (got.rfind("skipped: ", 0) == 0) {
+      ++skipped;
+      std::printf("%s: %s\n", where.c_str(), got.c_str());
+      continue;
+    }
+    bool known = false;
+    for (std::size_t e = 0; e < BeingMendedList().size(); ++e) {
+      const BeingMended& b = BeingMendedList()[e];
+      if (b.category == m.category.item && steps[k].path.rfind(b.steps, 0) == 0 &&
+          got.find(b.shows) != std::string::npos)
+        met[e] = known = true;
+    }
+    if (known) {
+      ++mended;
+      std::printf("being mended: %s: %s\n", where.c_str(), got.c_str());
+      continue;
+    }
+    ADD_FAILURE() << where << ": " << got;
+  }
+  // A menu in shards meets each entry in one of them only.
+  for (std::size_t e = 0; e < BeingMendedList().size(); ++e)
+    if (m.shards == 1 && BeingMendedList()[e].category == m.category.item && !met[e])
+      ADD_FAILURE() << m.category.name << ": no step meets the entry being mended '" << BeingMendedList()[e].steps
+                    << "' showing '" << BeingMendedList()[e].shows << "': take it out of the list";
+  std::printf("%s: %zu steps, %d the same, %d skipped, %d being mended\n", NameOf(m).c_str(), steps.size(), same,
+              skipped, mended);
+  fs::remove_all(dir, ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstToNext, NextObjectSweep, ::testing::ValuesIn(SweptMenus()),
+                         [](const ::testing::TestParamInfo<SweptMenu>& info) {
+                           return NameOf(info.param);
+                         });
+
+}  // namespace
