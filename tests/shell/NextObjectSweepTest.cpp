@@ -125,7 +125,8 @@ AtTheNextObject WhatTheNextObjectDoes(const std::string& path) {
 // Differences the sweep finds while their mends are under way: printed, not
 // failed. An entry matches a step of its category whose path begins with
 // `steps` and whose differences hold `shows`; an entry that no step of a
-// menu swept whole meets fails, so that a mended difference leaves the list.
+// menu's shard that takes its step meets fails, so that a mended difference
+// leaves the list.
 struct BeingMended {
   std::int32_t category;
   const char* steps;
@@ -214,8 +215,9 @@ std::vector<SweptMenu> SweptMenus() {
     std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(c.menu);
     items.erase(std::remove_if(items.begin(), items.end(), [](std::int32_t i) { return !ChoosesAnObject(i); }),
                 items.end());
-    // The whole sweep's menus in shards of about fifteen steps.
-    const int shards = full ? 4 : 1;
+    // The menus in shards: the whole sweep's of about fifteen steps, the
+    // fixed part's of about thirty.
+    const int shards = full ? 4 : 2;
     if (items.size() >= 2)
       for (int k = 0; k < shards; ++k) menus.push_back({c, items[0], items[1], k, shards});
   }
@@ -612,9 +614,12 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
     }
     ADD_FAILURE() << where << ": " << got;
   }
-  // A menu in shards meets each entry in one of them only.
+  // An entry is met by the shard that takes its step.
+  const auto takesTheStep = [&](const BeingMended& b) {
+    return std::any_of(steps.begin(), steps.end(), [&](const Step& s) { return s.path.rfind(b.steps, 0) == 0; });
+  };
   for (std::size_t e = 0; e < BeingMendedList().size(); ++e)
-    if (m.shards == 1 && BeingMendedList()[e].category == m.category.item && !met[e])
+    if (BeingMendedList()[e].category == m.category.item && takesTheStep(BeingMendedList()[e]) && !met[e])
       ADD_FAILURE() << m.category.name << ": no step meets the entry being mended '" << BeingMendedList()[e].steps
                     << "' showing '" << BeingMendedList()[e].shows << "': take it out of the list";
   std::printf("%s: %zu steps, %d the same, %d skipped, %d being mended\n", NameOf(m).c_str(), steps.size(), same,
