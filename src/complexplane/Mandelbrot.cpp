@@ -281,10 +281,10 @@ namespace {
 
 // Whether buffer 3 holds the picture the view would be drawn as: the same
 // colour mode and the same rounded AA, BB and FF (centre and level changes
-// clear the flag), about the same origin (which the translation dialog
-// moves without drawing).
+// clear the flag), about the same origin as a picture kept by this session
+// (the translation dialog moves the origin without drawing).
 bool KeptPictureShowsTheView() {
-  return MandelbrotSetIsSaved && OffscreenGW3_Exists && gKeptScale > 0 && gKeptOX == OX && gKeptOY == OY &&
+  return MandelbrotSetIsSaved && OffscreenGW3_Exists && (gKeptScale <= 0 || (gKeptOX == OX && gKeptOY == OY)) &&
          SavedMandelbrotColorizationWanted == MandelbrotColorizationWanted && SavedAA == MyRound16(AA) &&
          SavedBB == MyRound16(BB) && Saved_FF == MyRound16(FF);
 }
@@ -347,7 +347,7 @@ void DrawMandelbrotOrStability(bool ColorWanted, bool stability) {
     return;
   }
   // A picture about another origin than the kept one's replaces it.
-  const bool otherOrigin = gKeptScale <= 0 || gKeptOX != OX || gKeptOY != OY;
+  const bool otherOrigin = gKeptScale > 0 && (gKeptOX != OX || gKeptOY != OY);
   PaintTheView(ColorWanted, stability);
   SetGWorldOnScreenWorld();
   CopyUpdateBitsToScreen();
