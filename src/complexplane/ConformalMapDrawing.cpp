@@ -125,6 +125,10 @@ void DrawConformalMap() {
   if (!AnObjectExists || XGPort == nullptr) return;
 
   if (WantsInverseEllipticFunctions) {
+    // The grids the picture fills exist first: a settings file opened in a
+    // new session draws this picture before any other picture of a map
+    // has made them.
+    if (!SetMemoryForConformalComplexGrids()) return;
     std::int16_t i1 = 1, i2 = 1;
     if (!Rotate_Translate_Dolly_Mode) {
       EFcn_Initialize(Exponential(DDD));

@@ -331,6 +331,22 @@ void RestoreParametersIfInverseElliptic() {
   VResolution = ClampedResolution(Nominal_VResolution);
 }
 
+void KeepParametersOfInverseEllipticPicture(EllipticFcn EFcn) {
+  // The steps of CreateInverseEllipticPreimageGrid undone: J_E and J_F
+  // double both, the others give v four times its count (the Weierstrass
+  // function 8 (v / 2), which a multiple of 4 gives back).
+  std::int32_t u = Nominal_UResolution, v = Nominal_VResolution;
+  if (EFcn == J_E || EFcn == J_F) {
+    u /= 2;
+    v /= 2;
+  } else {
+    v /= 4;
+  }
+  SavedGLNominal_UResolution = u;
+  SavedGLNominal_VResolution = v;
+  InverseEllipticFlag = true;
+}
+
 void CreateInverseEllipticPreimageGrid(ComplexGridPtr TheCurentGrid, EllipticFcn EFcn, std::int16_t& i1,
                                        std::int16_t& i2) {
   RestoreParametersIfInverseElliptic();

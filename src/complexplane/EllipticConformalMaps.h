@@ -23,6 +23,10 @@ void DrawTorusDomainBoundary();
 // The resolutions the torus picture replaces are kept and given back.
 void SaveParametersIfInverseElliptic();
 void RestoreParametersIfInverseElliptic();
+// The resolutions kept from the ones the inverse picture of EFcn made (the
+// nominal ones now held): a settings file holds only these, and the
+// picture's next drawing starts again from the kept ones.
+void KeepParametersOfInverseEllipticPicture(EllipticFcn EFcn);
 // ---------------------------------------------------------------- mouse curves
 // The curve picked with the mouse (TheComplexCurve 14 line, 15 circle, 16
 // segment) over the domain grid, and its image. A point beyond 10000 pixels

@@ -281,9 +281,10 @@ namespace {
 
 // Whether buffer 3 holds the picture the view would be drawn as: the same
 // colour mode and the same rounded AA, BB and FF (centre and level changes
-// clear the flag).
+// clear the flag), about the same origin as a picture kept by this session
+// (the translation dialog moves the origin without drawing).
 bool KeptPictureShowsTheView() {
-  return MandelbrotSetIsSaved && OffscreenGW3_Exists &&
+  return MandelbrotSetIsSaved && OffscreenGW3_Exists && (gKeptScale <= 0 || (gKeptOX == OX && gKeptOY == OY)) &&
          SavedMandelbrotColorizationWanted == MandelbrotColorizationWanted && SavedAA == MyRound16(AA) &&
          SavedBB == MyRound16(BB) && Saved_FF == MyRound16(FF);
 }
@@ -345,11 +346,13 @@ void DrawMandelbrotOrStability(bool ColorWanted, bool stability) {
     FlushGraphicsWindowBuffer();
     return;
   }
+  // A picture about another origin than the kept one's replaces it.
+  const bool otherOrigin = gKeptScale > 0 && (gKeptOX != OX || gKeptOY != OY);
   PaintTheView(ColorWanted, stability);
   SetGWorldOnScreenWorld();
   CopyUpdateBitsToScreen();
   CurrentDisplayedFrame = -2;
-  if (!MandelbrotSetIsSaved) {
+  if (!MandelbrotSetIsSaved || otherOrigin) {
     CopyScreenToThirdOffscreenWorld();
     NoteTheKeptPicture();
   }
@@ -594,8 +597,8 @@ std::optional<Point2D> FollowTheMousePoint(Point, bool WantsCross, bool WantsFas
   return p;
 }
 
-void FindNewScreenCenter() {
-  if (XGraphicsWindow == nullptr) return;
+bool FindNewScreenCenter() {
+  if (XGraphicsWindow == nullptr) return false;
   const bool fine = MandelbrotZoomLevel >= 8;
   const std::int32_t width = fine ? 9 : 5, decimals = fine ? 8 : 4;
   OverlaySetUp overlay;
@@ -632,13 +635,14 @@ void FindNewScreenCenter() {
     CrossAtC(4);
     CopyScreenToUpdateBits();
     overlay.Finish();
-    return;
+    return false;
   }
   MandelbrotScreenCenterPoint2D = p;
   MandelbrotScreenCenterPoint = Point2DToPoint(Point2D{});
   MandelbrotSetIsSaved = false;
   overlay.Finish();
   DrawSelectedObject();
+  return true;
 }
 
 void FollowMouseWithLine(Point InitialPoint, Point& FinalPoint) {

@@ -71,8 +71,8 @@ void SwitchBackToJulia();
 void RecenterScreenAtCCPlusIDD();
 // The user clicks the new centre, which is shown under the pointer while it
 // moves; then the picture is drawn anew at the same zoom level. Escape,
-// Delete or Control-period leave centre and picture as they were.
-void FindNewScreenCenter();
+// Delete or Control-period leave centre and picture as they were: false then.
+bool FindNewScreenCenter();
 // Shows the coordinates under the pointer until a click (PollPointWait) and
 // returns the point; ThePoint is not used. Escape, Delete or Control-period
 // end the wait with no point, the picture as it was before it.

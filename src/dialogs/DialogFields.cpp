@@ -86,6 +86,22 @@ void myRealInput::DoSetup(xWindow* Win, std::int16_t TheLeft, std::int16_t TheTo
   SetContentsToNumber(Default);
 }
 
+void myRealInput::KeepExactValue(double exact) {
+  Str255 text;
+  GetContents(text);
+  fShownText = std::string(text.View());
+  fExact = exact;
+  fKeepsExact = true;
+}
+
+void myRealInput::GetNumber(double& number, bool& error) {
+  xDoubleInput::GetNumber(number, error);
+  if (error || !fKeepsExact || !(fExact >= fdiMinValue && fExact <= fdiMaxValue)) return;
+  Str255 text;
+  GetContents(text);
+  if (text.View() == fShownText) number = fExact;
+}
+
 void myRealInput::Hide() {
   xDoubleInput::Hide();
   HideLabel(PreDisplay);

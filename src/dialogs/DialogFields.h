@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "toolbox/Controls.h"
 #include "toolbox/Str255.h"
@@ -57,9 +58,20 @@ class myRealInput : public xDoubleInput {
   // Placed as myIntegerInput::DoSetup; shows Default as the real inputs show numbers.
   virtual void DoSetup(xWindow* Win, std::int16_t TheLeft, std::int16_t TheTop, std::int16_t PreOffset,
                        std::int16_t PostOffset, double Default);
+  // The value the field's text was rounded from, for a text as it is shown
+  // now: while the user leaves the text as shown, the field reads as this
+  // value (when it lies in the field's range), so that an OK without an
+  // edit keeps the value the program held, not its shown digits.
+  void KeepExactValue(double exact);
+  void GetNumber(double& number, bool& error) override;
 
   xDisplayString* PreDisplay = nullptr;
   xDisplayString* PostDisplay = nullptr;
+
+ private:
+  bool fKeepsExact = false;
+  double fExact = 0.0;
+  std::string fShownText;
 };
 
 class myStringInput : public xStringInput {

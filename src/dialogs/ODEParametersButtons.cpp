@@ -213,13 +213,18 @@ void SetODEParametersCancelButton::HandleClick() {
 
 namespace {
 
-// A number field with no label before it and its description after it.
-myRealInput* ParameterField(std::int16_t left, std::int16_t top, const Str255& description, double value) {
+// A number field with no label before it and its description after it,
+// showing the value (rounded to four places when asked); a field left as
+// shown gives the value back exactly.
+myRealInput* ParameterField(std::int16_t left, std::int16_t top, const Str255& description, double value,
+                            bool rounded = false) {
   auto* f = new myRealInput();
   f->SetStrings(Str255(), description);
-  f->DoSetup(XNumberInputDialogWindow, left, top, 20, 30, value);
+  f->DoSetup(XNumberInputDialogWindow, left, top, 20, 30, rounded ? RoundTo4(value) : value);
+  f->KeepExactValue(value);
   return f;
 }
+constexpr bool kRoundedTo4 = true;
 
 ChoiceRadioGroup* ChoiceGroup(const Str255& names, std::int16_t left, std::int16_t selected) {
   auto* g = new ChoiceRadioGroup();
@@ -240,9 +245,9 @@ void MakeLatticeLayout() {
       "Transverse Display\nLongitudinal Display\nCircular Display\nPendulum Display\nBridge Display\nFPU Graph "
       "Display\nAverage Energy Display",
       360, LatticeDisplayType);
-  SetLatticeLength = ParameterField(0, 135, "Lattice Length", RoundTo4(LatticeLength));
+  SetLatticeLength = ParameterField(0, 135, "Lattice Length", LatticeLength, kRoundedTo4);
   SetLatticeLength->SetValidRange(1.5, 50);
-  SetLatticeDensity = ParameterField(0, 165, "Density", RoundTo4(Density));
+  SetLatticeDensity = ParameterField(0, 165, "Density", Density, kRoundedTo4);
   SetLatticeDensity->SetValidRange(0.01, 100);
   SetVerticalScaleFactor = ParameterField(0, 195, "Vertical Scale Factor", YScaleFactor);
   SetVerticalScaleFactor->SetValidRange(0, 100);
@@ -254,18 +259,18 @@ void MakeLatticeLayout() {
   SetNumberOfNodes->SetValidRange(1, 256);
   SetPulseWidth = ParameterField(0, 255, "Width of Initial Pulse (1.0, 0.5, 0.25, 0.125, 0.0625)", PulseWidth);
   SetPulseWidth->SetValidRange(0.0625, 1);
-  T_StepSize = ParameterField(0, 285, "Time step-size.", RoundTo4(StepSize));
+  T_StepSize = ParameterField(0, 285, "Time step-size.", StepSize, kRoundedTo4);
   T_StepSize->SetValidRange(0.0005, 0.5);
 }
 
 void MakeCentralForceLayout() {
-  X_Initial = ParameterField(30, 15, "Initial x-value", RoundTo4(XInitial));
-  Y_Initial = ParameterField(30, 45, "initial y-value", RoundTo4(YInitial));
-  XDot_Initial = ParameterField(30, 75, "Initial x-velocity", RoundTo4(XDotInitial));
-  YDot_Initial = ParameterField(30, 105, "initial y-velocity", RoundTo4(YDotInitial));
-  T_StepSize = ParameterField(30, 135, "Time step-size (Use 0 for auto-adapted step-size.)", RoundTo4(StepSize));
-  ParticleMass = ParameterField(30, 165, "Particle Mass", RoundTo4(Mass));
-  DotSpacing = ParameterField(30, 205, "Dot Spacing (Use 0 for solid orbit.)", RoundTo4(Dot_Spacing));
+  X_Initial = ParameterField(30, 15, "Initial x-value", XInitial, kRoundedTo4);
+  Y_Initial = ParameterField(30, 45, "initial y-value", YInitial, kRoundedTo4);
+  XDot_Initial = ParameterField(30, 75, "Initial x-velocity", XDotInitial, kRoundedTo4);
+  YDot_Initial = ParameterField(30, 105, "initial y-velocity", YDotInitial, kRoundedTo4);
+  T_StepSize = ParameterField(30, 135, "Time step-size (Use 0 for auto-adapted step-size.)", StepSize, kRoundedTo4);
+  ParticleMass = ParameterField(30, 165, "Particle Mass", Mass, kRoundedTo4);
+  DotSpacing = ParameterField(30, 205, "Dot Spacing (Use 0 for solid orbit.)", Dot_Spacing, kRoundedTo4);
 }
 
 void MakeODEAndWaveLayout() {
@@ -277,16 +282,16 @@ void MakeODEAndWaveLayout() {
                           TimeSpan);
   T_StepSize = ParameterField(30, 85, demo ? Str255("Step-size.    (StepSize = 0.3 ... 1.2 for accuracy demo)")
                                            : Str255("Step-size"),
-                              RoundTo4(StepSize));
-  X_Initial = ParameterField(30, 115, "Initial x-value", RoundTo4(XInitial));
-  if (planeOrSpace) Y_Initial = ParameterField(30, 145, "initial y-value", RoundTo4(YInitial));
-  if (TheODEIs3D()) Z_Initial = ParameterField(30, 175, "initial z-value", RoundTo4(ZInitial));
+                              StepSize, kRoundedTo4);
+  X_Initial = ParameterField(30, 115, "Initial x-value", XInitial, kRoundedTo4);
+  if (planeOrSpace) Y_Initial = ParameterField(30, 145, "initial y-value", YInitial, kRoundedTo4);
+  if (TheODEIs3D()) Z_Initial = ParameterField(30, 175, "initial z-value", ZInitial, kRoundedTo4);
   if (TheODEIs2ndOrder()) {
-    XDot_Initial = ParameterField(230, 115, "Initial x-velocity", RoundTo4(XDotInitial));
-    if (planeOrSpace) YDot_Initial = ParameterField(230, 145, "initial y-velocity", RoundTo4(YDotInitial));
-    if (TheODEIs3D()) ZDot_Initial = ParameterField(230, 175, "initial z-velocity", RoundTo4(ZDotInitial));
+    XDot_Initial = ParameterField(230, 115, "Initial x-velocity", XDotInitial, kRoundedTo4);
+    if (planeOrSpace) YDot_Initial = ParameterField(230, 145, "initial y-velocity", YDotInitial, kRoundedTo4);
+    if (TheODEIs3D()) ZDot_Initial = ParameterField(230, 175, "initial z-velocity", ZDotInitial, kRoundedTo4);
   }
-  DotSpacing = ParameterField(30, 205, "Dot Spacing (Use 0 for solid orbit.)", RoundTo4(Dot_Spacing));
+  DotSpacing = ParameterField(30, 205, "Dot Spacing (Use 0 for solid orbit.)", Dot_Spacing, kRoundedTo4);
 }
 
 }  // namespace

@@ -355,10 +355,14 @@ void DoFractalActionMenuItems(int32_t theItemCmdID) {
       MandelbrotSetIsSaved = false;
       RecenterScreenAtCCPlusIDD();
       break;
-    case kCmdActionRecenterScreenAtMousePoint:
+    case kCmdActionRecenterScreenAtMousePoint: {
+      // A recentring stopped before its click leaves the picture, and the
+      // copy kept of it, as they were.
+      const bool kept = MandelbrotSetIsSaved;
       MandelbrotSetIsSaved = false;
-      FindNewScreenCenter();
+      if (!FindNewScreenCenter()) MandelbrotSetIsSaved = kept;
       break;
+    }
     case kCmdActionZoomIn:
       DoMandelbrotZoomIn();
       break;

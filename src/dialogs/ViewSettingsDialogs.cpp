@@ -6,7 +6,9 @@
 #include "dialogs/DialogPattern.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/SmallDialogControls.h"
+#include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
 #include "math/MyTypes.h"
 #include "render/Axes.h"
 #include "render/BoxClipping.h"
@@ -25,6 +27,8 @@ myRealInput* RealField(const Str255& before, const Str255& after, std::int16_t l
   auto* field = new myRealInput;
   field->SetStrings(before, after);
   field->DoSetup(XNumberInputDialogWindow, left, top, preOffset, postOffset, RoundTo4(value));
+  // A field left as shown gives back the value it was rounded from.
+  field->KeepExactValue(value);
   return field;
 }
 
@@ -130,6 +134,10 @@ bool TranslationButtonsHandleClick() {
     // The origin stays a 16-bit pixel position: a shift beyond it stops at its edge.
     OX = MyRound16(OX + static_cast<double>(MyRound(Graphic_Scale * x)));
     OY = MyRound16(OY - static_cast<double>(MyRound(Graphic_Scale * y)));
+    // The Mandelbrot set's centre is the origin's pixel: it moves with it,
+    // as the next drawing of the set takes it.
+    if (TheCategory == FractalCategory && TheFractal == kCmdFractalsMandelbrotSet)
+      MandelbrotScreenCenterPoint = Point2DToPoint(Point2D{});
   }
   ResetViewingParameters();
   FreeTranslationControls();
@@ -163,12 +171,16 @@ void FreeFocalLengthControls() {
   FreeDialogControl(TheFocalLengthCreateButton);
 }
 
+// The last successful reading found both fields as they were shown: nothing
+// was stored, and nothing is divided back.
+bool gFocalLengthAsShown = false;
+
 // OK's step after a successful reading: the axes alone, or the stored focal
 // length divided back so that the effective one is the typed value.
 void FocalLengthAfterReading() {
   if (WantsAxesOnly)
     DrawAxesOnly();
-  else
+  else if (!gFocalLengthAsShown)
     FocalLength = FocalLength / FocalLengthMultiplier;
 }
 
@@ -188,15 +200,22 @@ void ChooseFocalLength() {
 bool FocalLengthButtonsHandleClick() {
   ShowNumberInputDialogAgain();
   if (FocalLengthInput == nullptr) return true;
-  double f = 0;
+  double f = 0, multiplier = FocalLengthMultiplier;
   if (!Read(FocalLengthInput, f)) return true;
-  if (!Read(FocalLengthMultiplierInput, FocalLengthMultiplier)) return true;
-  FocalLength = f;
-  EyeSeparation = EyeSeparationRatio * FocalLength;
-  SetClipping();
-  RecalculateViewPoint();
-  GetViewDirection();
-  LookTowardsOriginFrom(ViewPoint.X, ViewPoint.Y, ViewPoint.Z);
+  if (!Read(FocalLengthMultiplierInput, multiplier)) return true;
+  // Both fields as shown: the view stays as it is. (The steps below place
+  // the view point at the typed focal length times the multiplier, which
+  // would move it although the user changed nothing.)
+  gFocalLengthAsShown = f == FocalLength * FocalLengthMultiplier && multiplier == FocalLengthMultiplier;
+  if (!gFocalLengthAsShown) {
+    FocalLengthMultiplier = multiplier;
+    FocalLength = f;
+    EyeSeparation = EyeSeparationRatio * FocalLength;
+    SetClipping();
+    RecalculateViewPoint();
+    GetViewDirection();
+    LookTowardsOriginFrom(ViewPoint.X, ViewPoint.Y, ViewPoint.Z);
+  }
   FreeFocalLengthControls();
   CloseNumberInputDialog();
   return false;

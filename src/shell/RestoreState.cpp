@@ -8,6 +8,7 @@
 
 #include "complexplane/ComplexPlaneMenus.h"
 #include "complexplane/ConformalGridState.h"
+#include "complexplane/EllipticConformalMaps.h"
 #include "complexplane/HenonMap.h"
 #include "complexplane/JuliaSets.h"
 #include "dialogs/UserIterationMap.h"
@@ -382,6 +383,10 @@ void RestoreConformalMaps() {
     if (title == "Elliptic Function-JF") The_EllipticFcn = J_F;
     if (title == "Elliptic Function-WP") The_EllipticFcn = PE_G;
   }
+  // The sn map shown through its inverse holds the resolutions that picture
+  // made; its drawing starts from the ones they were made from.
+  if (TheConformalMap == JacobiSnMap && WantsInverseEllipticFunctions)
+    KeepParametersOfInverseEllipticPicture(The_EllipticFcn);
 }
 
 void RestorePolyhedra() {

@@ -232,12 +232,35 @@ TEST_F(ViewSettingsDialogsTest, FocalLengthShowsTheEffectiveValueAndDividesBackO
     EXPECT_EQ(Before(FocalLengthMultiplierInput), "Focal Length Multiplier = ");
     EXPECT_EQ(Text(FocalLengthInput), "10");
     EXPECT_EQ(Text(FocalLengthMultiplierInput), "2");
+    Type(FocalLengthInput, "12");
     TheFocalLengthOKButton->HandleClick();
     EXPECT_EQ(FocalLengthInput, nullptr);
-    EXPECT_DOUBLE_EQ(FocalLength, axesOnly ? 10 : 5) << axesOnly;
-    EXPECT_DOUBLE_EQ(FocalLength * FocalLengthMultiplier, axesOnly ? 20 : 10) << axesOnly;
-    EXPECT_DOUBLE_EQ(EyeSeparation, 1) << "ratio times the typed value";
-    EXPECT_NEAR(std::sqrt(NormSquare(ViewPoint)), 20, 1e-9) << "the eye keeps its direction at the new distance";
+    EXPECT_DOUBLE_EQ(FocalLength, axesOnly ? 12 : 6) << axesOnly;
+    EXPECT_DOUBLE_EQ(FocalLength * FocalLengthMultiplier, axesOnly ? 24 : 12) << axesOnly;
+    EXPECT_DOUBLE_EQ(EyeSeparation, 1.2) << "ratio times the typed value";
+    EXPECT_NEAR(std::sqrt(NormSquare(ViewPoint)), 24, 1e-9) << "the eye keeps its direction at the new distance";
+  }
+}
+
+// Confirmed with the values it shows, the dialog leaves the view as it was
+// (its steps would place the eye at the shown length times the multiplier).
+TEST_F(ViewSettingsDialogsTest, FocalLengthConfirmedAsShownKeepsTheView) {
+  Pretend(SurfaceCategory);
+  for (bool axesOnly : {false, true}) {
+    LookTowardsOriginFrom(10, 0, 0);
+    FocalLengthMultiplier = 2;
+    FocalLength = 5;
+    EyeSeparationRatio = 0.1;
+    EyeSeparation = 0.7;
+    WantsAxesOnly = axesOnly;
+    ChooseFocalLength();
+    ASSERT_NE(FocalLengthInput, nullptr);
+    TheFocalLengthOKButton->HandleClick();
+    EXPECT_EQ(FocalLengthInput, nullptr);
+    EXPECT_EQ(FocalLength, 5) << axesOnly;
+    EXPECT_EQ(FocalLengthMultiplier, 2) << axesOnly;
+    EXPECT_EQ(EyeSeparation, 0.7) << axesOnly;
+    EXPECT_EQ(ViewPoint.X, 10) << axesOnly;
   }
 }
 

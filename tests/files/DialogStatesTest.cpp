@@ -1,0 +1,242 @@
+// States a dialog's OK, or an item of the Action menu, leaves: saved through
+// "Save Settings...", opened in the saving process and in a new process (a
+// child of this test binary), each open saved again and its pane read back.
+// And the dialogs of the Settings menu confirmed with the values they show:
+// the program is as it was before, its file and its pane.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/DialogButtons.h"
+#include "dialogs/DialogFields.h"
+#include "dialogs/ODEParametersButtons.h"
+#include "dialogs/SmallDialogControls.h"
+#include "dialogs/ViewSettingsDialogs.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "shell/InputWindows.h"
+#include "support/ChildProcesses.h"
+#include "support/DialogInput.h"
+#include "support/MenuWidgets.h"
+#include "support/SettingsRoundTrip.h"
+#include "support/VirtualTime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace roundtrip;
+
+// Clicks the OK button of the number-input dialog shown; false when none shows.
+bool ClickOKOfTheDialogShown() {
+  if (XNumberInputDialogWindow == nullptr || !XNumberInputDialogWindow->IsVisible()) return false;
+  for (xWindowDecoration* d = XNumberInputDialogWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+    if (auto* ok = dynamic_cast<OKButton*>(d)) {
+      gui::Click(ok);
+      return true;
+    }
+  return false;
+}
+
+// A number typed into a field of the dialog before its OK.
+struct Typed {
+  myRealInput** field;
+  const char* text;
+};
+
+// An object chosen through its menu, then an item of its Settings or Action
+// menu; when the item shows a dialog, the texts typed (none: the values
+// shown) and its OK clicked.
+struct DialogState {
+  const char* name;
+  std::int32_t categoryItem, object;
+  std::int32_t item;
+  std::vector<Typed> typed;
+  // An Escape queued as the item is chosen: it ends a wait for a click.
+  bool stoppedItem = false;
+  // The OK leaves the picture before it (the user draws the new one with
+  // Create): the pane the open draws is compared across the two processes.
+  bool okDrawsNothing = false;
+};
+
+void PrintTo(const DialogState& s, std::ostream* os) { *os << s.name; }
+
+// The lattices animate until stopped: their choice and their open end at
+// the first frame on Escape.
+bool Animates(const DialogState& s) { return s.categoryItem == kCmdODELatticeModels; }
+
+// The round-trip fixture, with an item chosen through its widget.
+class ChoosingItems : public RoundTripCases {
+ protected:
+  static void ChooseStopped(std::int32_t id, bool stop) {
+    if (stop) gui::QueueEscape();
+    GtkWidget* item = gui::MenuItemWidget(id);
+    ASSERT_NE(item, nullptr) << id;
+    Choose(id, gui::MenuItemLabel(item));
+    gui::DropQueuedInput();
+  }
+};
+
+class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<DialogState> {
+ protected:
+  // The object and the state made; "" or what went wrong.
+  static std::string MakeState(const DialogState& s) {
+    ChooseStopped(s.categoryItem, false);
+    ChooseStopped(s.object, Animates(s));
+    GtkWidget* item = gui::MenuItemWidget(s.item);
+    if (item == nullptr || !gtk_widget_is_sensitive(item)) return "item " + std::to_string(s.item) + " not offered";
+    ChooseStopped(s.item, s.stoppedItem || Animates(s));
+    if (!AnInputWindowShows) return s.typed.empty() ? "" : "no dialog";
+    for (const Typed& t : s.typed) {
+      if (*t.field == nullptr) return "no such field";
+      gui::Type(*t.field, t.text);
+    }
+    if (Animates(s)) gui::QueueEscape();
+    const bool clicked = ClickOKOfTheDialogShown();
+    gui::DropQueuedInput();
+    if (!clicked) return "no OK";
+    if (AnInputWindowShows) return "the dialog stayed";
+    return "";
+  }
+  void Open(const DialogState& s, const fs::path& path) {
+    if (Animates(s)) gui::QueueEscape();
+    OpenThroughMenu(path);
+    gui::DropQueuedInput();
+  }
+
+  // The saving process: "same" when the open here gives the saved file back
+  // (and, unless the OK draws nothing, the pane the user saw).
+  std::string SaveCase(const DialogState& s, const fs::path& dir) {
+    gui::VirtualTime clock(1000);
+    if (const std::string made = MakeState(s); !made.empty()) return made;
+    if (!WriteLines(gui::WalkedBarLines(), ChosenBar(dir, 0))) return "the menu bar not written";
+    Messages().clear();
+    SaveThroughMenu(SavedFile(dir, 0));
+    const std::string first = FileText(SavedFile(dir, 0));
+    if (first.empty()) return "not saved";
+    const gui::Snapshot seen = PaneInFront();
+    Open(s, SavedFile(dir, 0));
+    const gui::Snapshot opened = PaneInFront();
+    if (!gui::WriteSnapshot(s.okDrawsNothing ? opened : seen, SavedPane(dir, 0))) return "the pane not written";
+    SaveThroughMenu(dir_ / "b.stng");
+    const std::string second = FileText(dir_ / "b.stng");
+    if (!Messages().empty()) return "told: " + Messages().front();
+    const std::string differ = DifferingLines(first, second, s.object);
+    const long pixels = s.okDrawsNothing ? 0 : CountDiffering(seen, opened);
+    if (pixels != 0 || !differ.empty())
+      return "opened here:" + (pixels != 0 ? " the pane differs at " + std::to_string(pixels) + " pixels" : "") +
+             (differ.empty() ? "" : " saved again differs:" + differ);
+    return "same";
+  }
+  std::string OpenCase(const DialogState& s, const fs::path& dir) {
+    gui::VirtualTime clock(1000);
+    Messages().clear();
+    Open(s, SavedFile(dir, 0));
+    if (!gui::WriteSnapshot(PaneInFront(), OpenedPane(dir, 0))) return "the pane not written";
+    if (!WriteLines(gui::WalkedBarLines(), OpenedBar(dir, 0))) return "the menu bar not written";
+    SaveThroughMenu(OpenedFile(dir, 0));
+    if (!Messages().empty()) return "told: " + Messages().front();
+    return "opened";
+  }
+};
+
+TEST_P(DialogStates, OpenAsSavedHereAndInANewProcess) {
+  const DialogState& s = GetParam();
+  if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
+    const bool opens = run->phase == kOpenPhase;
+    gui::RunChildCases(*run, 1, [&](std::size_t) { return opens ? OpenCase(s, run->dir) : SaveCase(s, run->dir); });
+    return;
+  }
+  std::map<std::size_t, std::string> saved = gui::ChildOutcomes(1, dir_, kSavePhase);
+  ASSERT_EQ(saved[0], "same");
+  std::map<std::size_t, std::string> opened = gui::ChildOutcomes(1, dir_, kOpenPhase);
+  const std::vector<ObjectCase> asObjectCase{{s.object, 0, 0}};
+  EXPECT_EQ(InANewProcess(asObjectCase, 0, opened[0], dir_), "same");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, DialogStates,
+    ::testing::Values(
+        // The translation moves the plane's origin: the open draws the set
+        // about the moved origin once, in either process.
+        DialogState{"MandelbrotTranslated",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsMandelbrotSet,
+                    kCmdSettingsSetObjectTranslation,
+                    {{&XTranslate, "2"}},
+                    false,
+                    true},
+        DialogState{"MonkeySaddleTranslated",
+                    kCmdCategorySurfaces,
+                    MonkeySaddle,
+                    kCmdSettingsSetObjectTranslation,
+                    {{&YTranslate, "2"}},
+                    false,
+                    true},
+        DialogState{"SnMapInverse", kCmdCategoryConformalMaps, JacobiSnMap, kCmdActionShowInverseFunction},
+        // The lattice's parameters confirmed as shown keep their exact values.
+        DialogState{"SineGordonLatticeParameters", kCmdODELatticeModels, DiscreteSineGordonType,
+                    kCmdActionSetLatticeParameters},
+        DialogState{"TacomaLatticeParameters", kCmdODELatticeModels, TacomaNarrowsBridgeType,
+                    kCmdActionSetLatticeParameters},
+        DialogState{"KleinGordonLatticeParameters", kCmdODELatticeModels, DiscreteKleinGordonType,
+                    kCmdActionSetLatticeParameters},
+        // A recentring ended by Escape before its click.
+        DialogState{"MandelbrotRecenterStopped",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsMandelbrotSet,
+                    kCmdActionRecenterScreenAtMousePoint,
+                    {},
+                    true}),
+    [](const ::testing::TestParamInfo<DialogState>& info) { return std::string(info.param.name); });
+
+// ---- Confirmed as shown ---------------------------------------------------------
+
+// A dialog of the Settings menu confirmed with the values it shows changes
+// nothing: the file saved before and after the OK is the same, and so is the
+// pane.
+struct AsShown {
+  const char* name;
+  std::int32_t categoryItem, object;
+  bool animates = false;  // its drawing runs until Escape stops it
+};
+
+void PrintTo(const AsShown& a, std::ostream* os) { *os << a.name; }
+
+class ConfirmedAsShown : public ChoosingItems, public ::testing::WithParamInterface<AsShown> {};
+
+TEST_P(ConfirmedAsShown, ChangesNothing) {
+  const AsShown& a = GetParam();
+  gui::VirtualTime clock(1000);
+  for (const std::int32_t dialog : {kCmdSettingsSetViewPointAndUpDirection, kCmdSettingsSetObjectTranslation,
+                                    kCmdSettingsSetResolutionAndScale, kCmdSettingsSetFocalLength,
+                                    kCmdSettingsODESettings}) {
+    SCOPED_TRACE("Settings item " + std::to_string(dialog));
+    ChooseStopped(a.categoryItem, false);
+    ChooseStopped(a.object, a.animates);
+    GtkWidget* item = gui::MenuItemWidget(dialog);
+    ASSERT_NE(item, nullptr);
+    if (!gtk_widget_is_sensitive(item)) continue;
+    const std::string before = Written();
+    const gui::Snapshot seen = WindowPane();
+    ChooseStopped(dialog, false);
+    ASSERT_TRUE(ClickOKOfTheDialogShown());
+    ASSERT_FALSE(AnInputWindowShows);
+    EXPECT_EQ(DifferingLines(before, Written(), a.object), "");
+    EXPECT_EQ(CountDiffering(seen, WindowPane()), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, ConfirmedAsShown,
+                         ::testing::Values(AsShown{"TorusKnot", kCmdCategorySpaceCurves, TorusKnot},
+                                           AsShown{"Lorenz", kCmdODE3D_1stOrder, Lorenz, true},
+                                           AsShown{"Torus", kCmdCategorySurfaces, Torus}),
+                         [](const ::testing::TestParamInfo<AsShown>& info) { return std::string(info.param.name); });
+
+}  // namespace
