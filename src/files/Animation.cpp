@@ -1107,7 +1107,11 @@ void SpinIt() {
   } while (Spin_Mode && !ClickEndsAndIsTaken());
 }
 
+// The still picture the spin leaves is drawn whole: the click or the stop key
+// that halted the spin has done its work (a click on the menu bar stays
+// queued for its menu), and does not stop this drawing too.
 void DoSpinTheObjectCleanup() {
+  const StopSpent spent;
   XGraphicsWindow->XInitCursor();
   WantsAxesOnly = false;
   VirtualSphereMode = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "complexplane/ConformalMapDrawing.h"
 #include "complexplane/EllipticConformalMaps.h"
@@ -653,6 +654,8 @@ void RotateTranslateAndDollyWindowContents() {
     WantsToSeeFundamentalDomain = savedFundamentalDomain;
     return;
   }
+  // Lives from the end of a thrown spin to the end of the control.
+  std::optional<StopSpent> throwStopped;
   if (GetFirstMousePoint()) {
     SpinningWanted = false;
     Previous_Point = Initial_Point;
@@ -703,6 +706,10 @@ void RotateTranslateAndDollyWindowContents() {
       ArrowCursor();
       Saved_Previous_Ray = Saved_Next_Ray;
       while (MBButton()) BeAGoodCitizen(1);
+      // The picture the spin stopped at is drawn whole: the stop key or the
+      // click (one on the menu bar stays queued for its menu) has ended the
+      // spin, not the drawings that follow.
+      throwStopped.emplace();
     } else {
       FollowToTheRelease();
       ArrowCursor();

@@ -5,6 +5,8 @@
 
 #include <new>
 
+#include "toolbox/Windows.h"
+
 namespace {
 
 // Index of a main menu in the bar (0 when absent).
@@ -144,6 +146,8 @@ void MBMenuBarAddToWindow(MenuBar& bar, _GtkWindow* window) {
   gtk_widget_show(bar.mbrMenuBarRef);
   // The window answers the items' key equivalents (Ctrl+letter).
   if (bar.mbrAccelGroup != nullptr) gtk_window_add_accel_group(GTK_WINDOW(window), bar.mbrAccelGroup);
+  // So do the program's other windows that are not modal.
+  XShareKeyEquivalents(bar.mbrAccelGroup);
 }
 
 void MBMenuBarDraw(MenuBar& bar, const Rect* area) {

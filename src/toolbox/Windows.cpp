@@ -254,6 +254,17 @@ GtkWindow* GtkWindowOf(const xWindow* w) {
   return w->fxWindowRef != nullptr ? GTK_WINDOW(w->fxWindowRef) : nullptr;
 }
 
+// The menu bar's key equivalents, once the bar is built.
+GtkAccelGroup* gKeyEquivalents = nullptr;
+
+// A window that is not modal answers the key equivalents (once).
+void AnswerKeyEquivalents(const xWindow* w) {
+  GtkWindow* window = GtkWindowOf(w);
+  if (gKeyEquivalents == nullptr || window == nullptr || HasFeature(w->fxFeatures, IsModal)) return;
+  if (g_slist_find(gtk_accel_groups_from_object(G_OBJECT(window)), gKeyEquivalents) != nullptr) return;
+  gtk_window_add_accel_group(window, gKeyEquivalents);
+}
+
 // Repaints the decorations in the exposed area; returns false so that GTK+
 // goes on to draw the window's child widgets.
 gboolean XWindowEventCallback(GtkWidget*, GdkEvent* event, gpointer data) {
@@ -474,6 +485,12 @@ void xWindow::DoRedraw(const Rect& rect) {
   }
 }
 
+void XShareKeyEquivalents(GtkAccelGroup* group) {
+  if (group == nullptr) return;
+  gKeyEquivalents = group;
+  for (const xWindow* w = gFirstWindow; w != nullptr; w = w->fxNextWindow) AnswerKeyEquivalents(w);
+}
+
 void xWindow::DoKey(char, int16_t) {}
 void xWindow::DoContentClick(Point, int16_t) {}
 bool xWindow::ContentPressActsAfterACommand(Point) { return false; }
@@ -659,6 +676,7 @@ void xWindow::DoBasicOpen(const Str255& title, int16_t left, int16_t top, int16_
   fxDecorations = nullptr;
   fxNextWindow = gFirstWindow;
   gFirstWindow = this;
+  AnswerKeyEquivalents(this);
 
   g_signal_connect(widget, "expose_event", G_CALLBACK(XWindowEventCallback), this);
   g_signal_connect(widget, "delete_event", G_CALLBACK(XWindowCloseCallback), this);

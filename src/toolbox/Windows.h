@@ -19,6 +19,7 @@
 
 struct _GtkWidget;
 struct _GtkWindow;
+struct _GtkAccelGroup;
 union _GdkEvent;
 
 class xWindowDecoration;
@@ -74,6 +75,16 @@ bool XCommandRuns();
 // press before it): a double click that stopped a drawing stops it, and
 // nothing more, while a tap elsewhere is a click of its own.
 bool XPressBelongsToACommand(unsigned time, const void* window, double x, double y);
+
+// ---- Key equivalents --------------------------------------------------------
+
+// The menu bar's key equivalents (Ctrl+letter) are answered in every window
+// of the program that is not modal, not only in the window that carries the
+// bar: with the focus in a window beside it (the ODE controls), Ctrl+S still
+// saves. A modal window (a dialog) does not answer them: its own work is
+// under way. Attaches group to the windows open now and to those opened
+// later.
+void XShareKeyEquivalents(_GtkAccelGroup* group);
 
 // ---- Cursors ------------------------------------------------------------------
 

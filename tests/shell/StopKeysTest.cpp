@@ -16,16 +16,22 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "render/ObjectDispatcher.h"
 #include "shell/AnimateMenu.h"
+#include "shell/ODEControls.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
@@ -33,9 +39,11 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/PointerInput.h"
+#include "support/StopKeys.h"
 #include "support/PointWaitInput.h"
 #include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
+#include "toolbox/Files.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -124,6 +132,11 @@ struct Command {
   guint ignoredKey;  // a key it does nothing with
   // Checks, when given, what the stopped command left on the screen.
   std::function<void()> stopped = nullptr;
+  // The stops tried (indices into kStops), when not all of them: for a
+  // command whose every run is slow.
+  std::vector<std::size_t> onlyStops = {};
+  // The polls within which the stopped command has ended.
+  long stoppedWithin = kStoppedWithin;
 };
 
 class StopKeys : public MenuChoiceTest {
@@ -152,7 +165,9 @@ class StopKeys : public MenuChoiceTest {
   // menu command is answered.
   void StopsEveryWay(const Command& c) {
     GdkDrawable* pane = gui::GraphicsWindowDrawable();
-    for (const Stop& s : kStops) {
+    for (std::size_t k = 0; k < std::size(kStops); ++k) {
+      if (!c.onlyStops.empty() && std::find(c.onlyStops.begin(), c.onlyStops.end(), k) == c.onlyStops.end()) continue;
+      const Stop& s = kStops[k];
       SCOPED_TRACE(std::string(c.name) + ", " + s.what);
       c.prepare();
       gui::DropQueuedInput();
@@ -184,7 +199,7 @@ class StopKeys : public MenuChoiceTest {
         SetModifierSourceForTesting(nullptr);
         SetPollClockForTesting(nullptr);
       }
-      EXPECT_LT(gPolls, kStoppedWithin) << "the stop did not end the command";
+      EXPECT_LT(gPolls, c.stoppedWithin) << "the stop did not end the command";
       if (c.stopped) c.stopped();
       // The stop key is the command's: the main loop, which has handed on
       // whatever the command left queued, never sees it.
@@ -350,6 +365,186 @@ TEST_F(StopKeys, AStoppedPlaybackEndsOnAWholePicture) {
                  [] { Choose(kCmdAnimatePlayback, "Playback"); }, GDK_space, GDK_Left,
                  [] { EXPECT_EQ(CountDiffering(chosen, BufferPane()), 0) << "not the whole picture"; }});
   DisposeMyFilmStrip4New();
+}
+
+// Animate > Spin, stopped by every key and click: the window shows the
+// object's whole picture at the view where it stopped, in every category
+// that spins (the spin's closing drawing used to stop on the same stop,
+// leaving a painted surface as a black wireframe with a patch, an implicit
+// surface as the spin's circle and notes, the cube as its outline). The spin
+// acts on no key.
+struct SpinRow {
+  const char* name;
+  std::int32_t category;
+  const char* categoryLabel;
+  std::int32_t item;
+  const char* itemLabel;
+  // The object's construction runs to its end at once with Delete pressed.
+  bool withDelete = false;
+  // Every stop, or (for a slow drawing) Escape, a quick click and one on
+  // the menu bar.
+  std::vector<std::size_t> onlyStops = {};
+  // The polls within which the spin and its closing drawing end: the cube's
+  // drawing of its stages polls a thousand times.
+  long stoppedWithin = kStoppedWithin;
+};
+
+void PrintTo(const SpinRow& row, std::ostream* os) { *os << row.name; }
+
+class StopKeysOfSpin : public StopKeys, public ::testing::WithParamInterface<SpinRow> {};
+
+TEST_P(StopKeysOfSpin, EndOnAWholePicture) {
+  const SpinRow& row = GetParam();
+  const auto choose = [&row] {
+    Choose(row.category, row.categoryLabel);
+    if (row.withDelete) {
+      ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Delete, 0));
+      gdk_display_sync(gdk_display_get_default());
+      RereadPolledInput();
+    }
+    Choose(row.item, row.itemLabel);
+    gui::DropQueuedInput();
+  };
+  // The picture the stopped spin left against the one the object shows at
+  // rest at the view where the spin stopped: the same, and not empty. Read
+  // from the update buffer, which the window shows and no menu that a click
+  // on the bar opened covers. The drawing at rest runs on the program's own
+  // clock, which passes its pauses at once.
+  const auto wholeAtRest = [] {
+    const gui::Snapshot left = BufferPane();
+    {
+      gui::VirtualTime time(1000);
+      DrawSelectedObject();
+    }
+    const gui::Snapshot atRest = BufferPane();
+    EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn";
+    EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
+  };
+  StopsEveryWay({row.name, choose, [] { Choose(kCmdAnimateSpin, "Spin"); }, GDK_space, GDK_b, wholeAtRest,
+                 row.onlyStops, row.stoppedWithin});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spin, StopKeysOfSpin,
+    ::testing::Values(SpinRow{"Torus", kCmdCategorySurfaces, "Surfaces", Torus, "Torus"},
+                      SpinRow{"ConstantWidth", kCmdCategorySurfaces, "Surfaces", ConstantWidth,
+                              "Constant Width Surfaces"},
+                      SpinRow{"ImplicitEllipsoid", kCmdCategorySurfaces, "Surfaces", Ellipsoid_Implicit, "Ellipsoid",
+                              false, {0, 4, 5}},
+                      SpinRow{"HelixTube", kCmdCategorySpaceCurves, "Space Curves", Helix, "Helix"},
+                      SpinRow{"HilbertCube", kCmdCategoryFractalsAndChaos, "Fractals & Chaos",
+                              kCmdFractalsHilbertCubeFillCurve, "Hilbert CubeFillCurve", true, {}, 2000}),
+    [](const ::testing::TestParamInfo<SpinRow>& info) { return std::string(info.param.name); });
+
+// A torus thrown (the button let go while the pointer still moves) spins on
+// until stopped: every stop key and a tap on the menu bar's Category title
+// end the spin, and the window shows the torus whole at the view where it
+// stopped (its closing drawing used to stop on the same stop and leave a
+// black wireframe with a painted patch). The tap's menu opens once the
+// throw is over. The pointer moves and the button through the X server at
+// moments of the program's own time, a step every 8 ms; an Escape long
+// after the stop is the fallback that ends a spin the stop did not (the case
+// then fails on its count of steps).
+TEST_F(StopKeys, AThrownSpinEndsOnAWholePicture) {
+  if (!gui::PointerInputAvailable()) GTEST_SKIP() << "the X server has no XTEST extension";
+  GdkWindow* pane = GDK_WINDOW(gui::GraphicsWindowDrawable());
+  struct ThrowStop {
+    const char* what;
+    const gui::StopKey* key;  // nullptr: a tap on the Category menu's title
+  };
+  std::vector<ThrowStop> stops;
+  for (const gui::StopKey& key : gui::kStopKeys) stops.push_back({key.what, &key});
+  stops.push_back({"a tap on the menu bar", nullptr});
+  constexpr std::size_t kMoves = 10, kStopStep = 40, kEscapeStep = 200;
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  for (const ThrowStop& stop : stops) {
+    SCOPED_TRACE(stop.what);
+    Choose(Torus, "Torus");
+    gui::DropQueuedInput();
+    GtkWidget* title = CategoryTitle();
+    ASSERT_NE(title, nullptr);
+    std::vector<std::function<void()>> steps{nullptr};
+    for (std::size_t k = 1; k <= kMoves; ++k)
+      steps.push_back([pane, k] { gui::PointerTo(pane, 300 + 12 * static_cast<int>(k), 260); });
+    steps.push_back([] { gui::HoldButton(false); });
+    steps.resize(kStopStep);
+    steps.push_back([&stop, title] {
+      if (stop.key != nullptr) {
+        gui::QueueStopKey(*stop.key);
+      } else {
+        GdkDrawable* bar = GDK_DRAWABLE(GTK_MENU_ITEM(title)->event_window);
+        SendButtonForTesting(bar, true, 1, 0);
+        SendButtonForTesting(bar, false, 1, GDK_BUTTON1_MASK);
+        gdk_display_sync(gdk_display_get_default());
+        RereadPolledInput();
+      }
+    });
+    steps.resize(kEscapeStep);
+    steps.push_back([] { gui::QueueStopKey(gui::kStopKeys[0]); });
+    std::size_t ran = 0;
+    gui::PointerTo(pane, 300, 260);
+    gui::HoldButton(true);
+    {
+      const gui::InputScript script(std::move(steps), 8000);
+      gui::PumpEvents();
+      ran = gui::InputScript::Ran();
+    }
+    gui::HoldButton(false);
+    gui::PumpEvents();
+    ASSERT_GT(ran, kStopStep) << "the throw's spin ended before the stop";
+    EXPECT_LT(ran, kEscapeStep) << "the spin went on after the stop";
+    if (stop.key == nullptr) {
+      GtkWidget* menu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title));
+      EXPECT_TRUE(GTK_WIDGET_VISIBLE(menu)) << "the Category menu did not open";
+      gtk_menu_shell_deactivate(GTK_MENU_SHELL(gtk_widget_get_parent(title)));
+      gui::PumpEvents();
+    }
+    const gui::Snapshot left = WindowPane();
+    DrawSelectedObject();
+    EXPECT_EQ(CountDiffering(left, WindowPane()), 0) << "not the whole torus at the view it stopped at";
+    gui::PointerTo(pane, 300, 260);
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+  }
+}
+
+// The menu keys act wherever the program's windows have the focus: a
+// charged particle's model shows the ODE controls window and gives it the
+// focus, and Control-S typed there (the real keys through the X server, to
+// the window that has the focus) asks where to save the settings, as it
+// does on the graphics window (it used to do nothing until a button of the
+// controls window was clicked). The file chooser is the test's, and is
+// cancelled.
+TEST_F(StopKeys, ControlSSavesFromTheODEControlsWindow) {
+  if (!gui::PointerInputAvailable()) GTEST_SKIP() << "the X server has no XTEST extension";
+  static int saves;
+  saves = 0;
+  SetFileChooserProc([](FileChooserAction action, const std::string&, const std::string&, std::string&) -> int32_t {
+    if (action == FileChooserAction::Save) ++saves;
+    return -128;
+  });
+  for (const auto& [model, label] : {std::pair{ConstantMagneticField, "Constant Magnetic Field"},
+                                     std::pair{MagneticDipole, "Magnetic Dipole"}}) {
+    SCOPED_TRACE(label);
+    saves = 0;
+    Choose(kCmdCategorySurfaces, "Surfaces");
+    ChooseByItsLabel(kCmdODE3D_2ndOrder);
+    // The orbit runs long: Escape ends it as it begins.
+    gui::QueueEscape();
+    Choose(model, label);
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    ASSERT_TRUE(XODEControlsAndValuesWindow != nullptr && XODEControlsAndValuesWindow->IsVisible());
+    gui::KeyHeld(GDK_Control_L, true);
+    gui::KeyHeld(GDK_s, true);
+    gui::KeyHeld(GDK_s, false);
+    gui::KeyHeld(GDK_Control_L, false);
+    gdk_display_sync(gdk_display_get_default());
+    gui::PumpEvents();
+    EXPECT_EQ(saves, 1) << "Control-S did not reach Save Settings";
+  }
+  SetFileChooserProc(nullptr);
+  Choose(kCmdCategorySurfaces, "Surfaces");
 }
 
 // The ruler of the caustics' ray angle, which follows the pointer until the
