@@ -6,6 +6,7 @@
 #include "complexplane/FractalCurves.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
 #include "math/MyTypes.h"
 #include "math/Quaternions.h"
@@ -412,17 +413,12 @@ void GiveTheUsersPen() {
   MakeDotSizeSticky = true;
 }
 
-// A Category item sets anew what the user chose of the values it gives.
-void RecordTheCategorysValuesAsTheUsers() {
-  UsersChoices.Background = TheBackground;
-  UsersChoices.ColorView = WantsColorView;
-  UsersChoices.AxesVisible = VisibleAxes;
-  UsersChoices.PlaneCurveMorphingStripLength = std::min<int32_t>(MaxPossibleFrames, 18);
-  UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
-  UsersChoices.ODEControlsShown = WantsCurrentValues;
-  UsersChoices.OrbitProjections = WantsOrbitProjections;
-  UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false;
-  UsersChoices.PolyhedronDisplayStyle = 1;
+// A Category item records as the user's the values it sets anew (the
+// table's rows whose categoryItem is SetAnew for it); the pen of a held key
+// stays the user's.
+void RecordTheCategorysValuesAsTheUsers(int32_t theItemCmdID) {
+  for (const UsersChoiceRow& row : UsersChoicesTable())
+    if (CategoryItemSetsAnew(row, theItemCmdID)) RecordUsersChoice(row.value, theItemCmdID);
   GiveTheUsersPen();
 }
 
@@ -477,7 +473,7 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   if (category == 0) return;
   MainCategoryStartValues(category);
   MainCategoryUsersValues(category);
-  RecordTheCategorysValuesAsTheUsers();
+  RecordTheCategorysValuesAsTheUsers(theItemCmdID);
   SwapObjectMenu(category);
   MakeCurrent(category);
   ClearTheScreenUnderTheSwitchTitle();
@@ -497,7 +493,7 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   if (category == 0) return;
   ODECategoryStartValues(category);
   ODECategoryUsersValues(category);
-  RecordTheCategorysValuesAsTheUsers();
+  RecordTheCategorysValuesAsTheUsers(theItemCmdID);
   PortColoursOfTheCategory(category);
   TheCurrentCategoryName.SetBytes(EntryOf(category)->Name);
   // Choosing the current ODE category again changes nothing more.
@@ -545,17 +541,18 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
 
 void RecordTheOpenedStateAsTheUsers() {
   if (!WantsAnaglyphStereo) {
-    UsersChoices.Background = TheBackground;
-    UsersChoices.ColorView = WantsColorView;
+    RecordUsersChoice(UsersValue::Background);
+    RecordUsersChoice(UsersValue::ColorView);
   }
-  UsersChoices.AxesVisible = VisibleAxes;
-  if (TheCategory == PlaneCurveCategory) UsersChoices.PlaneCurveMorphingStripLength = MorphingStripLength;
+  RecordUsersChoice(UsersValue::Axes);
+  if (TheCategory == PlaneCurveCategory) RecordUsersChoice(UsersValue::MorphingStrip);
   if (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType)
-    UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
+    RecordUsersChoice(UsersValue::ImplicitRenderStyle);
   if (IsEquationCategory(TheCategory)) {
-    UsersChoices.ODEControlsShown = WantsCurrentValues;
-    UsersChoices.OrbitProjections = WantsOrbitProjections;
+    RecordUsersChoice(UsersValue::ODEControls);
+    RecordUsersChoice(UsersValue::OrbitProjections);
   }
-  if (TheCategory == PolyhedraCategory) UsersChoices.PolyhedronDisplayStyle = DisplayStyle;
-  UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false;
+  if (TheCategory == PolyhedraCategory) RecordUsersChoice(UsersValue::PolyhedronDisplayStyle);
+  // No item set the anaglyph: it is not the user's.
+  RecordUsersChoice(UsersValue::Anaglyph);
 }

@@ -27,6 +27,8 @@
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +42,7 @@
 #include "dialogs/UserSurfaceButtons.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/FractalMenus.h"
@@ -53,6 +56,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/SettingsThroughMenu.h"
+#include "support/SourceTree.h"
 #include "support/TestIsolation.h"
 #include "support/VirtualTime.h"
 #include "toolbox/Files.h"
@@ -956,5 +960,55 @@ std::vector<KeptChoice> RowsThroughAFile() {
 }
 
 INSTANTIATE_TEST_SUITE_P(InTheirMenu, KeptChoicesThroughAFile, ::testing::ValuesIn(RowsThroughAFile()), RowName);
+
+}  // namespace
+
+// ---- The table of the user's choices and the README --------------------------------
+
+namespace {
+
+std::string JoinedWords(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') c = ' ';
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The list entries of the README's "What an object keeps from the one
+// before", each with its lines joined.
+std::vector<std::string> KeptEntries() {
+  std::ifstream in(std::string(kSourceTree) + "/README.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string all = text.str();
+  const std::size_t from = all.find("## What an object keeps from the one before");
+  if (from == std::string::npos) return {};
+  const std::size_t to = all.find("\n## ", from + 1);
+  const std::string section = all.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  std::vector<std::string> entries;
+  for (std::size_t at = section.find("\n- "); at != std::string::npos;) {
+    // An entry ends at the next entry or at the blank line after the list.
+    std::size_t next = section.find("\n- ", at + 1);
+    const std::size_t blank = section.find("\n\n", at + 1);
+    const std::size_t end = std::min(next, blank);
+    entries.push_back(JoinedWords(section.substr(at + 3, end == std::string::npos ? std::string::npos : end - at - 3)));
+    at = next < blank ? next : std::string::npos;
+  }
+  return entries;
+}
+
+// Each row of the table of the user's choices is one entry of the README's
+// list, in the table's order, and each entry is a row.
+TEST(UsersChoicesTable, EachRowIsOneEntryOfTheReadmesList) {
+  const std::vector<std::string> entries = KeptEntries();
+  ASSERT_FALSE(entries.empty()) << "README.md has no list under \"What an object keeps from the one before\"";
+  std::vector<std::string> rows;
+  for (const UsersChoiceRow& row : UsersChoicesTable()) rows.push_back(JoinedWords(row.readme));
+  EXPECT_EQ(entries, rows);
+}
 
 }  // namespace
