@@ -279,16 +279,19 @@ void DoWaveActionMenuItems(int32_t theItemCmdID) {
       WantsWaveformDisplay = true;
       WantsFourierAmplitudes = false;
       WantsFourierAmplitudesAndPhases = false;
+      RecordUsersChoice(UsersValue::WaveDisplays);
       DisplayWaveAppropriately();
       break;
     case kCmdActionDisplayFourierTransformOnly:
       WantsWaveformDisplay = false;
       ChooseFourierDisplay();
+      RecordUsersChoice(UsersValue::WaveDisplays);
       DisplayWaveAppropriately();
       break;
     case kCmdActionDisplayBoth:
       WantsWaveformDisplay = true;
       ChooseFourierDisplay();
+      RecordUsersChoice(UsersValue::WaveDisplays);
       DisplayWaveAppropriately();
       break;
     case kCmdActionShowModulusOnly:
@@ -304,10 +307,12 @@ void DoWaveActionMenuItems(int32_t theItemCmdID) {
       break;
     case kCmdActionShowSolutionDerivative:
       ShowSolutionDerivative = true;
+      RecordUsersChoice(UsersValue::WaveDisplays);
       DisplayWaveAppropriately();
       break;
     case kCmdActionShowSolution:
       ShowSolutionDerivative = false;
+      RecordUsersChoice(UsersValue::WaveDisplays);
       DisplayWaveAppropriately();
       break;
     default: break;

@@ -36,7 +36,20 @@ void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID) {
       r.AnaglyphIntoRoom = r.Anaglyph && WantsAnaglyphIntoRoom;
       break;
     case UsersValue::PolyhedronDisplayStyle: r.PolyhedronDisplayStyle = DisplayStyle; break;
+    case UsersValue::ColorCodeGridLines: UsersKeptValues.ColorCodeGridLines = ColorCodeGridLines; break;
+    case UsersValue::WaveDisplays:
+      UsersKeptValues.WaveformDisplay = WantsWaveformDisplay;
+      UsersKeptValues.FourierAmplitudes = WantsFourierAmplitudes;
+      UsersKeptValues.FourierAmplitudesAndPhases = WantsFourierAmplitudesAndPhases;
+      UsersKeptValues.SolutionDerivative = ShowSolutionDerivative;
+      break;
+    case UsersValue::SpaceCurveDotSize: UsersKeptValues.SpaceCurveDotSize = DotSize; break;
   }
+}
+
+void ForgetTheUsersChoices() {
+  UsersChoices = UsersChoicesRecord{};
+  UsersKeptValues = UsersKeptValuesRecord{};
 }
 
 namespace {
@@ -49,15 +62,20 @@ using V = UsersValue;
 const std::vector<UsersChoiceRow>& UsersChoicesTable() {
   static const std::vector<UsersChoiceRow> rows{
       {V::Background, "TheBackground",
-       {"View > White Background", "View > Black Background", "View > Custom Background..."}, nullptr, F::Kept,
-       F::SetAnew, {},
-       "the background (View > White Background, Black Background, Custom Background...); a Category item sets "
-       "it anew, black for the conformal maps and the six categories of equations;"},
+       {"View > White Background", "View > Black Background", "View > Custom Background...",
+        "Settings > Set Light Sources > Distinctly Colored Sides Default", "Settings > Set Light Sources > Default Gray"},
+       nullptr, F::Kept, F::SetAnew, {},
+       "the background (View > White Background, Black Background, Custom Background..., and the black of "
+       "Settings > Set Light Sources > \"Distinctly Colored Sides Default\" and the white of \"Default Gray\"); a "
+       "Category item sets it anew, black for the conformal maps and the six categories of equations;"},
       {V::ColorView, "WantsColorView", {"View > Black & White", "View > Color", "Action > Use Point Cloud Rendering",
                                         "Action > Use Raytrace Rendering"},
-       nullptr, F::Kept, F::SetAnew, {},
+       nullptr, F::Kept, F::SetAnew,
+       {kCmdCategorySpaceCurves, kCmdCategorySurfaces, kCmdCategoryPolyhedra, kCmdCategoryWaves,
+        kCmdCategoryFractalsAndChaos},
        "the colour view (View > Black & White, View > Color; Action > Use Point Cloud Rendering draws in black and "
-       "white, Use Raytrace Rendering on white in colour); a Category item sets it anew;"},
+       "white, Use Raytrace Rendering on white in colour); Category > Space Curves, Surfaces, Polyhedra, Waves and "
+       "Fractals set it anew, the other Category items keep it;"},
       {V::Axes, "VisibleAxes", {"View > Show Axes"}, nullptr, F::Kept, F::SetAnew, {},
        "the axes (View > Show Axes) of the space curves, the conformal maps and the central force, the categories "
        "whose objects keep them; a Category item sets them anew;"},
@@ -91,6 +109,24 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "View > Anaglyph Stereo Vision and Anaglyph Object Into Room, with their colouring and light, outside the "
        "surfaces (the surfaces keep their own memory of an anaglyph chosen in the View menu, which an implicit "
        "surface ends); a Category item ends it;"},
+      {V::ColorCodeGridLines, "ColorCodeGridLines", {"Action > Color Code Gridlines"}, nullptr, F::Kept,
+       F::SetAnew, {kCmdCategoryConformalMaps},
+       "the conformal maps' colour-coded grid lines (Action > Color Code Gridlines), in every category; Category "
+       "> Conformal Maps sets them anew;"},
+      {V::WaveDisplays, "WantsWaveformDisplay, WantsFourierAmplitudes, WantsFourierAmplitudesAndPhases, "
+                        "ShowSolutionDerivative",
+       {"Action > Display Wave Form Only", "Action > Display Fourier Transform Only", "Action > Display Both",
+        "Action > Show Solution", "Action > Show Solution Derivative"},
+       nullptr, F::Kept, F::Kept, {},
+       "the waves' displays (Action > Display Wave Form Only, Display Fourier Transform Only, Display Both) and "
+       "the solution or its derivative (Action > Show Solution, Show Solution Derivative), also after a Category "
+       "item;"},
+      {V::SpaceCurveDotSize, "DotSize", {"Settings > Set Eye Separation & Dot Size"}, nullptr, F::Kept, F::SetAnew,
+       {kCmdCategoryPlaneCurves, kCmdCategorySurfaces, kCmdCategoryConformalMaps, kCmdCategoryPolyhedra,
+        kCmdCategoryWaves, kCmdCategoryFractalsAndChaos, kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder,
+        kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder, kCmdODECentralForce, kCmdODELatticeModels},
+       "the space curves' dot size set in Settings > \"Set Eye Separation & Dot Size\" on a space curve (a "
+       "curve's own thick pen goes); Category > Space Curves keeps it, the other Category items set it anew;"},
       {V::None, "EyeSeparationMultiplier, FocalLengthMultiplier",
        {"Settings > Set Eye Separation & Dot Size", "Settings > Set Focal Length..."}, nullptr, F::Kept, F::Kept, {},
        "the eye separation and focal length multipliers;"},

@@ -19,6 +19,30 @@
 
 #include "math/MyGlobalsUsersChoices.h"
 
+// The user's values kept beside the record of math/MyGlobalsUsersChoices.h,
+// given at every object choice and Category item as the record's are.
+struct UsersKeptValuesRecord {
+  // ColorCodeGridLines (Action > Color Code Gridlines); Category > Conformal
+  // Maps sets it anew.
+  bool ColorCodeGridLines = false;
+  // The waves' displays: WantsWaveformDisplay, WantsFourierAmplitudes,
+  // WantsFourierAmplitudesAndPhases (Action > Display Wave Form Only,
+  // Display Fourier Transform Only, Display Both) and ShowSolutionDerivative
+  // (Action > Show Solution, Show Solution Derivative).
+  bool WaveformDisplay = true;
+  bool FourierAmplitudes = false;
+  bool FourierAmplitudesAndPhases = false;
+  bool SolutionDerivative = true;
+  // DotSize of Settings > "Set Eye Separation & Dot Size", the space curves'
+  // pen.
+  std::int32_t SpaceCurveDotSize = 1;
+};
+
+inline UsersKeptValuesRecord UsersKeptValues;
+
+// What the user chose is a new session's again (both records).
+void ForgetTheUsersChoices();
+
 // The values of the record, one per row of the table that the record holds.
 enum class UsersValue : std::int16_t {
   None,  // a row the record does not hold (kept by no one resetting it, or an object's own)
@@ -32,6 +56,9 @@ enum class UsersValue : std::int16_t {
   OrbitProjections,
   Anaglyph,
   PolyhedronDisplayStyle,
+  ColorCodeGridLines,
+  WaveDisplays,
+  SpaceCurveDotSize,
 };
 
 // The user's value of `which` becomes the program's current value of it.

@@ -484,14 +484,13 @@ namespace {
 // next object too.
 void RecordTheUsersView(int32_t theItemCmdID) {
   switch (theItemCmdID) {
+    // A background item records the background alone: the colour view shown
+    // may be one the object chose for itself (a curve in its own anaglyph).
     case kCmdViewWhiteBackground:
     case kCmdViewBlackBackground:
-    case kCmdViewCustomBackground:
+    case kCmdViewCustomBackground: RecordUsersChoice(UsersValue::Background); break;
     case kCmdViewBlackAndWhite:
-    case kCmdViewColor:
-      RecordUsersChoice(UsersValue::Background);
-      RecordUsersChoice(UsersValue::ColorView);
-      break;
+    case kCmdViewColor: RecordUsersChoice(UsersValue::ColorView); break;
     case kCmdViewWireframeDisplay:
     case kCmdViewPatchDisplay:
     case kCmdViewPointCloudDisplay:

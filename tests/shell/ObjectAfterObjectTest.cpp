@@ -545,6 +545,9 @@ struct NamedPair {
   std::vector<std::int32_t> states;  // chosen after the predecessor
   Object object;
   bool straight = false;  // the object chosen from its menu, no Category item before it
+  // The predecessor's settings saved, then opened after start-up, before the
+  // object.
+  bool throughAFile = false;
 };
 
 void PrintTo(const NamedPair& p, std::ostream* os) { *os << p.name; }
@@ -564,6 +567,11 @@ TEST_P(ObjectPairs, TheObjectAfterThePredecessorIsTheObjectAfterStartUp) {
   // ring, before going on.
   if (AnInputWindowShows) gui::CancelOpenDialogs();
   for (std::int32_t command : p.states) ASSERT_EQ(ChooseStopped(command), "");
+  if (p.throughAFile) {
+    Look();
+    StartAfresh();
+    OpenTheSavedFile();
+  }
   Messages().clear();
   Seen after;
   after.offered = p.straight ? ChooseFromItsMenu(p.object) : ChooseObject(p.object);
@@ -723,11 +731,20 @@ INSTANTIATE_TEST_SUITE_P(
                  CubicSchrodingerGaussianInitialCondition),
         Straight("WhitneyUmbrellaAfterTheSnailShellsCyclicMorph", kCmdCategorySurfaces, SnailShell,
                  {kCmdAnimateCyclicMorph}, WhitneyUmbrella),
-        Straight("KdVGaussianAfterTheTwo1SolitonsFourierTransformOnly", kCmdCategoryWaves,
-                 KdVTwo1SolitonsInitialCondition, {kCmdActionDisplayFourierTransformOnly}, KdVGaussianInitialCondition),
-        Straight("NLSSingleBreatherAfterTheSineGordonDoubleBreathersSolutionInTimeSlices", kCmdCategoryWaves,
-                 SineGordonDoubleBreather, {kCmdActionShowSolution, kCmdActionDisplayTimeSlices},
-                 CubicSchrodinger1Breather)),
+        // A background item on an object in its own anaglyph or black and
+        // white does not make that colour view the user's.
+        Straight("HelixAfterTheSphericalEllipseOnWhite", kCmdCategorySpaceCurves, Spherical_Ellipse,
+                 {kCmdViewWhiteBackground}, Helix),
+        // An open makes no anaglyph the user's: the file does not tell it
+        // from one an object chose for itself.
+        [] {
+          NamedPair p = Straight("TrefoilKnotAfterTheFileOfTheTorusKnotInAnaglyph", kCmdCategorySpaceCurves,
+                                 TorusKnot, {kCmdViewAnaglyphStereoVision}, TrefoilKnot);
+          p.throughAFile = true;
+          return p;
+        }(),
+        Straight("NLSSingleBreatherAfterTheSineGordonDoubleBreathersTimeSlices", kCmdCategoryWaves,
+                 SineGordonDoubleBreather, {kCmdActionDisplayTimeSlices}, CubicSchrodinger1Breather)),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -752,6 +769,13 @@ struct KeptChoice {
   Object next;  // chosen straight from its menu after the first and the choice
   std::vector<int> lines;      // the settings file's lines of what the choice sets
   const char* item = nullptr;  // the text of the menu items that show what it sets
+  // The next object chosen through its Category item (of another category)
+  // instead of straight from its menu.
+  bool throughCategory = false;
+  // Whether the next object's pane is the one the choice made on it shows:
+  // not where the choice also sets values the next object's standard
+  // defaults give anew (a light item's lights).
+  bool samePicture = true;
 };
 
 void PrintTo(const KeptChoice& k, std::ostream* os) { *os << k.name; }
@@ -789,6 +813,12 @@ class KeptChoices : public ObjectAfterObject, public ::testing::WithParamInterfa
     return "";
   }
 
+  // The next object of a row, straight from its menu or through its
+  // Category item.
+  static std::string ChooseNext(const KeptChoice& k) {
+    return k.throughCategory ? ChooseObject(k.next) : ChooseFromItsMenu(k.next);
+  }
+
   static std::string ControlsWindow() {
     return XODEControlsAndValuesWindow != nullptr && XODEControlsAndValuesWindow->IsVisible() ? "shown" : "hidden";
   }
@@ -801,7 +831,7 @@ class KeptChoices : public ObjectAfterObject, public ::testing::WithParamInterfa
     if (std::string why = ChooseHolding(k.first, k.choice, false); !why.empty()) return why;
     if (std::string why = Choose(k.choice); !why.empty()) return why;
     Messages().clear();
-    if (std::string why = ChooseFromItsMenu(k.next); !why.empty()) return why;
+    if (std::string why = ChooseNext(k); !why.empty()) return why;
     gui::PumpEvents();
     controls = ControlsWindow();
     seen = Look();
@@ -827,7 +857,7 @@ TEST_P(KeptChoices, TheChoiceIsKeptAtTheNextObjectOfTheMenu) {
   const std::string controlsOnIt = ControlsWindow();
   const Seen onIt = Look();
   Messages().clear();
-  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
+  ASSERT_EQ(ChooseNext(k), "");
   gui::PumpEvents();
   const std::string controlsAgain = ControlsWindow();
   const Seen again = Look();
@@ -844,7 +874,7 @@ TEST_P(KeptChoices, TheChoiceIsKeptAtTheNextObjectOfTheMenu) {
   EXPECT_EQ(controlsAfter, controlsOnIt) << what << ": the ODE controls window";
   ASSERT_EQ(after.pane.Width(), onIt.pane.Width());
   ASSERT_EQ(after.pane.Height(), onIt.pane.Height());
-  EXPECT_EQ(CountDiffering(onIt.pane, after.pane), 0) << what << ": pixels unlike the choice made on it";
+  if (k.samePicture) EXPECT_EQ(CountDiffering(onIt.pane, after.pane), 0) << what << ": pixels unlike the choice made on it";
   const std::vector<std::string> a = LinesOf(onIt.file), b = LinesOf(after.file);
   for (int line : k.lines) {
     ASSERT_LE(static_cast<std::size_t>(line), std::min(a.size(), b.size())) << what;
@@ -865,6 +895,13 @@ TEST_P(KeptChoices, TheChoiceIsKeptAtTheNextObjectOfTheMenu) {
 KeptChoice Kept(const char* name, std::int32_t categoryItem, std::int32_t first, UsersChoice choice,
                 std::int32_t next, std::vector<int> lines, const char* item = nullptr) {
   return KeptChoice{name, {categoryItem, first}, std::move(choice), {categoryItem, next}, std::move(lines), item};
+}
+
+KeptChoice KeptAcross(const char* name, Object first, UsersChoice choice, Object next, std::vector<int> lines,
+                      const char* item = nullptr) {
+  KeptChoice k{name, first, std::move(choice), next, std::move(lines), item};
+  k.throughCategory = true;
+  return k;
 }
 
 // The lines of the settings file (one more after line 64 for the
@@ -903,13 +940,51 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
              TrefoilKnot, {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine}, "Anaglyph"),
         Kept("SpaceCurveAnaglyphIntoRoom", kCmdCategorySpaceCurves, TorusKnot, {{kCmdViewAnaglyphObjectIntoRoom}},
              TrefoilKnot, {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine}, "Anaglyph"),
+        Kept("PolyhedronWireframe", kCmdCategoryPolyhedra, AnOctahedron, {{kCmdViewWireframeDisplay}},
+             ADodecahedron, {kDisplayStyleLine}, "Wireframe"),
         Kept("PolyhedronWireframeInAnaglyph", kCmdCategoryPolyhedra, AnOctahedron,
              {{kCmdViewWireframeDisplay, kCmdViewAnaglyphStereoVision}}, ADodecahedron,
              {kAnaglyphLine, kDisplayStyleLine, kAnaglyphIntoRoomLine + 1}, "Anaglyph"),
         Kept("EquationOfThreeVariablesInAnaglyph", kCmdODE3D_1stOrder, kCmdODE3D_1stOrderFirst,
              {{kCmdViewAnaglyphStereoVision}}, kCmdODE3D_1stOrderFirst + 1,
              {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine},
-             "Anaglyph")};
+             "Anaglyph"),
+        // The waves' displays and the solution or its derivative are the
+        // user's.
+        Kept("KdVGaussianAfterTheTwo1SolitonsFourierTransformOnly", kCmdCategoryWaves,
+             KdVTwo1SolitonsInitialCondition, {{kCmdActionDisplayFourierTransformOnly}}, KdVGaussianInitialCondition,
+             {}, "Display"),
+        Kept("SineGordonBreatherAfterTheDoubleBreathersSolution", kCmdCategoryWaves, SineGordonDoubleBreather,
+             {{kCmdActionShowSolution}}, SineGordonBreather, {}, "Show Solution"),
+        // The conformal maps' grid lines as the user coloured them.
+        Kept("ConformalMapWithoutColourCodedGridlines", kCmdCategoryConformalMaps, SquaringMap,
+             {{kCmdActionColorCodeGridlines}}, ExponentialMap, {}, "Color Code Gridlines"),
+        // The switch to an ODE category keeps the user's colour view (and
+        // gives its own black background, where Black & White chosen on the
+        // equation draws on white).
+        [] {
+          KeptChoice k = KeptAcross("BlackAndWhiteThroughTheODECategoryItem", {kCmdCategorySpaceCurves, TorusKnot},
+                                    {{kCmdViewBlackAndWhite}}, {kCmdODE3D_1stOrder, Lorenz}, {kColourViewLine},
+                                    "Black & White");
+          k.samePicture = false;
+          return k;
+        }(),
+        // The light items set the background: the next object keeps it, the
+        // lights go (the standard defaults give them anew).
+        [] {
+          KeptChoice k = Kept("BackgroundOfDistinctlyColoredSides", kCmdCategorySurfaces, Torus,
+                              {{kCmdLightSourceDistinctlyColoredSidesDefault}}, WhitneyUmbrella, {kBackgroundLine},
+                              "Background");
+          k.samePicture = false;
+          return k;
+        }(),
+        [] {
+          KeptChoice k = Kept("BackgroundOfDefaultGrayAfterBlack", kCmdCategorySurfaces, Torus,
+                              {{kCmdViewBlackBackground, kCmdLightSourceDefaultGray}}, WhitneyUmbrella,
+                              {kBackgroundLine}, "Background");
+          k.samePicture = false;
+          return k;
+        }()};
   return rows;
 }
 
@@ -922,7 +997,8 @@ INSTANTIATE_TEST_SUITE_P(InTheirMenu, KeptChoices, ::testing::ValuesIn(UsersChoi
 // open makes the opened state's choices the user's. A file does not tell the
 // user's anaglyph from one an object chose for itself, nor a pen held as a
 // key from an object's own pen (the tetrahedron's is 2), and it holds no line
-// for the ODE controls window: those rows are left out.
+// for the ODE controls window nor for the waves' Fourier displays: those rows
+// are left out.
 
 class KeptChoicesThroughAFile : public KeptChoices {};
 
@@ -939,7 +1015,7 @@ TEST_P(KeptChoicesThroughAFile, TheOpenedChoiceIsKeptAtTheNextObjectOfTheMenu) {
   StartAfresh();
   OpenTheSavedFile();
   Messages().clear();
-  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
+  ASSERT_EQ(ChooseNext(k), "");
   gui::PumpEvents();
   const std::string controlsOpened = ControlsWindow();
   const Seen opened = Look();
@@ -954,7 +1030,8 @@ std::vector<KeptChoice> RowsThroughAFile() {
   std::vector<KeptChoice> rows;
   for (const KeptChoice& k : UsersChoiceRows())
     if (const std::string name = k.name; name.find("Anaglyph") == std::string::npos &&
-                                           name != "StickyPenOfAPolyhedron" && name != "HiddenODEControls")
+                                           name != "StickyPenOfAPolyhedron" && name != "HiddenODEControls" &&
+                                           name.find("FourierTransformOnly") == std::string::npos)
       rows.push_back(k);
   return rows;
 }
