@@ -170,6 +170,10 @@ const std::vector<KeptLine>& KeptLines() {
       {31, "the user's x formula"},
       {32, "the user's y formula"},
       {33, "the user's z formula"},
+      // The conformal maps' colour-coded grid lines: set by the user's
+      // Action item and by Category > Conformal Maps alone, kept in every
+      // other category.
+      {178, "the colour-coded grid lines"},
   };
   return kept;
 }
