@@ -10,6 +10,7 @@
 #include "dialogs/ActionCategories.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
 #include "render/Projection.h"
 #include "shell/FilmStrips.h"
@@ -244,6 +245,7 @@ void DoConformalMapActionMenuItems(int32_t theItemCmdID) {
       break;
     case kCmdActionColorCodeGridlines:
       ColorCodeGridLines = !ColorCodeGridLines;
+      RecordUsersChoice(UsersValue::ColorCodeGridLines);
       AnObjectExists = true;
       DrawConformalMap();
       FilmStripCreated = false;

@@ -7,6 +7,7 @@
 #include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
 #include "ode/LatticeModels.h"
 #include "ode/ODEMenus.h"
@@ -80,7 +81,8 @@ void SwitchPoincareMap(int32_t id) {
   Current_Time = InitialTime;
   if (id == kCmdActionShowPoincareMap) ClearGraphicsScreen();
   if (WantsPoincareMap && WantsOrbitProjections) {
-    WantsOrbitProjections = UsersChoices.OrbitProjections = false;
+    WantsOrbitProjections = false;
+    RecordUsersChoice(UsersValue::OrbitProjections);
     RearrangePanesInChangedWindow();
     if (XGraphicsWindow != nullptr) XGraphicsWindow->ShowWholeWindowPane();
   }
@@ -89,7 +91,7 @@ void SwitchPoincareMap(int32_t id) {
 
 void SwitchOrbitProjections() {
   WantsOrbitProjections = !WantsOrbitProjections;
-  UsersChoices.OrbitProjections = WantsOrbitProjections;
+  RecordUsersChoice(UsersValue::OrbitProjections);
   if (WantsOrbitProjections) {
     if (XGraphicsWindow != nullptr) XGraphicsWindow->DrawInGraphicsPanePlusODEPane();
     ClearGraphicsScreen();
@@ -197,7 +199,7 @@ void DoODEActionMenuItems(int32_t theItemCmdID) {
     if (AnObjectExists) DrawSelectedObject();
   } else if (theItemCmdID == kCmdActionShowHideODEControls) {
     WantsCurrentValues = !WantsCurrentValues;
-    UsersChoices.ODEControlsShown = WantsCurrentValues;
+    RecordUsersChoice(UsersValue::ODEControls);
     if (XODEControlsAndValuesWindow != nullptr) {
       if (WantsCurrentValues)
         XODEControlsAndValuesWindow->Show();
@@ -277,16 +279,19 @@ void DoWaveActionMenuItems(int32_t theItemCmdID) {
       WantsWaveformDisplay = true;
       WantsFourierAmplitudes = false;
       WantsFourierAmplitudesAndPhases = false;
+      RecordUsersChoice(UsersValue::WaveDisplays);
       DisplayWaveAppropriately();
       break;
     case kCmdActionDisplayFourierTransformOnly:
       WantsWaveformDisplay = false;
       ChooseFourierDisplay();
+      RecordUsersChoice(UsersValue::WaveDisplays);
       DisplayWaveAppropriately();
       break;
     case kCmdActionDisplayBoth:
       WantsWaveformDisplay = true;
       ChooseFourierDisplay();
+      RecordUsersChoice(UsersValue::WaveDisplays);
       DisplayWaveAppropriately();
       break;
     case kCmdActionShowModulusOnly:
@@ -302,10 +307,12 @@ void DoWaveActionMenuItems(int32_t theItemCmdID) {
       break;
     case kCmdActionShowSolutionDerivative:
       ShowSolutionDerivative = true;
+      RecordUsersChoice(UsersValue::WaveDisplays);
       DisplayWaveAppropriately();
       break;
     case kCmdActionShowSolution:
       ShowSolutionDerivative = false;
+      RecordUsersChoice(UsersValue::WaveDisplays);
       DisplayWaveAppropriately();
       break;
     default: break;

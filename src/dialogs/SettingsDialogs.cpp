@@ -17,6 +17,7 @@
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
 #include "math/MyTypes.h"
 #include "math/RandomNumbers.h"
@@ -1116,7 +1117,7 @@ void SetStripLengthOKButton::HandleClick() {
   // The rotation steps by a turn divided by the divisor: 0 would divide by zero.
   if (RotationDivisor == 0) RotationDivisor = 1;
   // The plane curves start from the morphing strip the user set.
-  UsersChoices.PlaneCurveMorphingStripLength = MorphingStripLength;
+  RecordUsersChoice(UsersValue::MorphingStrip);
   FilmStripCreated = false;
   FreeStripControls();
   CloseNumberInputDialog();

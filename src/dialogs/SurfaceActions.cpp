@@ -11,6 +11,7 @@
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
@@ -318,8 +319,11 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
         if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
         // On white the ray trace is in colour: the item gives the user the
         // colour view back.
-        if (TheBackground == 0) WantsColorView = UsersChoices.ColorView = true;
-        UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
+        if (TheBackground == 0) {
+          WantsColorView = true;
+          RecordUsersChoice(UsersValue::ColorView);
+        }
+        RecordUsersChoice(UsersValue::ImplicitRenderStyle);
         SetTheColours();
         Redraw();
       }
@@ -327,8 +331,8 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
         ImplicitSurfaceRenderStyle = 2;
         WantsColorView = false;
         // The point cloud is the user's rendering, in black and white.
-        UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
-        UsersChoices.ColorView = WantsColorView;
+        RecordUsersChoice(UsersValue::ImplicitRenderStyle);
+        RecordUsersChoice(UsersValue::ColorView);
         TheProjection = 1;
         Redraw();
       }

@@ -9,6 +9,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyTypes.h"
 #include "render/Axes.h"
 #include "render/BoxClipping.h"
@@ -329,6 +330,8 @@ bool EyeSeparationButtonsHandleClick() {
   bool error = false;
   DotSizeInput->GetNumber(DotSize, error);
   if (error) return true;
+  // The dot size set on a space curve is the user's pen of the space curves.
+  if (TheCategory == SpaceCurveCategory) RecordUsersChoice(UsersValue::SpaceCurveDotSize);
   FreeEyeSeparationControls();
   CloseNumberInputDialog();
   return false;

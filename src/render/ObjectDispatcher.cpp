@@ -13,7 +13,7 @@
 #include "complexplane/HenonMap.h"
 #include "complexplane/Mandelbrot.h"
 #include "math/MyConstants.h"
-#include "math/MyGlobalsUsersChoices.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/WeierstrassWireframe.h"
 #include "ode/LatticeModels.h"
@@ -192,8 +192,7 @@ void DrawThePolyhedron() {
     DotSize = digit;
     MakeDotSizeSticky = DotSize > 1;
     // The key held is the user's pen, for the next objects too.
-    UsersChoices.DotSize = DotSize;
-    UsersChoices.DotSizeSticky = MakeDotSizeSticky;
+    RecordUsersChoice(UsersValue::Pen);
   }
   DrawThePolyhedronChoice();
 }

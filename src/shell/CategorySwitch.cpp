@@ -6,6 +6,7 @@
 #include "complexplane/FractalCurves.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
 #include "math/MyTypes.h"
 #include "math/Quaternions.h"
@@ -271,7 +272,6 @@ void MainCategoryStartValues(int16_t category) {
       TheCategory_Is_3D = false;
       TheConformalMap = 0;
       WantsRealTimeAnimation = false;
-      ColorCodeGridLines = true;
       break;
     case PolyhedraCategory:
       ThePolyhedronName = 0;
@@ -286,10 +286,7 @@ void MainCategoryStartValues(int16_t category) {
       gWaveSelectedItemCmdID = 0;
       TheWaveForm = KdV2Soliton;
       WaveDisplayStyle = 1;
-      UserXString = "cos(x)";
-      WantsFourierAmplitudes = false;
       WantsCircularization = false;
-      WantsFourierAmplitudesAndPhases = false;
       break;
     case FractalCategory:
       TheCategory_Is_3D = false;
@@ -302,9 +299,13 @@ void MainCategoryStartValues(int16_t category) {
 
 // What the Category item sets anew of the values a user may choose: the
 // background (black for the conformal maps), the axes (shown for the
-// conformal maps), the colour view and the plane curves' morphing strip.
+// conformal maps), the colour view (but for the plane curves and the
+// conformal maps, which keep the user's), the plane curves' morphing strip,
+// the conformal maps' colour-coded grid lines and the user wave form's
+// formula.
 void MainCategoryUsersValues(int16_t category) {
   TheBackground = category == ConformalMapCategory ? 1 : 0;
+  if (category == ConformalMapCategory || category == PlaneCurveCategory) WantsColorView = UsersChoices.ColorView;
   SetAppropriateForeAndBackColors(XGPort);
   VisibleAxes = category == ConformalMapCategory;
   if (category != ConformalMapCategory && category != PlaneCurveCategory) {
@@ -312,6 +313,9 @@ void MainCategoryUsersValues(int16_t category) {
     SetForeColorByBackground();
   }
   if (category == PlaneCurveCategory) MorphingStripLength = std::min<int32_t>(MaxPossibleFrames, 18);
+  if (category == ConformalMapCategory) ColorCodeGridLines = true;
+  // The user wave form's formula starts anew with the category only.
+  if (category == WaveCategory) UserXString = "cos(x)";
 }
 
 // The ODE categories' start before their values (on the window's port,
@@ -361,10 +365,11 @@ void ODECategoryStartValues(int16_t category) {
 // the background (black for the six equation categories), the axes (shown
 // in the plane equation categories and the central force, hidden for the
 // lattice models), the controls window (shown with the equations) and the
-// orbit projections (off for the equations).
+// orbit projections (off for the equations). The user's colour view stays.
 void ODECategoryUsersValues(int16_t category) {
   const bool equations = IsEquationCategory(category);
   TheBackground = equations ? 1 : 0;
+  WantsColorView = UsersChoices.ColorView;
   SetAppropriateForeAndBackColors(XGPort);
   if (category == LatticeModelCategory)
     VisibleAxes = false;
@@ -412,17 +417,24 @@ void GiveTheUsersPen() {
   MakeDotSizeSticky = true;
 }
 
-// A Category item sets anew what the user chose of the values it gives.
-void RecordTheCategorysValuesAsTheUsers() {
-  UsersChoices.Background = TheBackground;
-  UsersChoices.ColorView = WantsColorView;
-  UsersChoices.AxesVisible = VisibleAxes;
-  UsersChoices.PlaneCurveMorphingStripLength = std::min<int32_t>(MaxPossibleFrames, 18);
-  UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
-  UsersChoices.ODEControlsShown = WantsCurrentValues;
-  UsersChoices.OrbitProjections = WantsOrbitProjections;
-  UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false;
-  UsersChoices.PolyhedronDisplayStyle = 1;
+// The user's values that no object choice nor Category item sets anew but
+// for the conformal maps' item (ColorCodeGridLines): the objects' start
+// values do not give them, these do, so that no object's own value of them
+// outlives the object.
+void GiveTheKeptValues() {
+  ColorCodeGridLines = UsersKeptValues.ColorCodeGridLines;
+  WantsWaveformDisplay = UsersKeptValues.WaveformDisplay;
+  WantsFourierAmplitudes = UsersKeptValues.FourierAmplitudes;
+  WantsFourierAmplitudesAndPhases = UsersKeptValues.FourierAmplitudesAndPhases;
+  ShowSolutionDerivative = UsersKeptValues.SolutionDerivative;
+}
+
+// A Category item records as the user's the values it sets anew (the
+// table's rows whose categoryItem is SetAnew for it); the pen of a held key
+// stays the user's.
+void RecordTheCategorysValuesAsTheUsers(int32_t theItemCmdID) {
+  for (const UsersChoiceRow& row : UsersChoicesTable())
+    if (CategoryItemSetsAnew(row, theItemCmdID)) RecordUsersChoice(row.value, theItemCmdID);
   GiveTheUsersPen();
 }
 
@@ -437,6 +449,8 @@ void GiveTheUsersChoices(int16_t category) {
   WantsColorView = UsersChoices.ColorView;
   SetAppropriateForeAndBackColors(XGPort);
   VisibleAxes = UsersChoices.AxesVisible;
+  GiveTheKeptValues();
+  if (category == SpaceCurveCategory) DotSize = UsersKeptValues.SpaceCurveDotSize;
   GiveTheUsersPen();
   if (category == PlaneCurveCategory) MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength;
   ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle;
@@ -475,9 +489,10 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   // is no item): the category and the menus stay as they were.
   const int16_t category = IsODEItem(theItemCmdID) ? 0 : CategoryOfItem(theItemCmdID);
   if (category == 0) return;
+  GiveTheKeptValues();
   MainCategoryStartValues(category);
   MainCategoryUsersValues(category);
-  RecordTheCategorysValuesAsTheUsers();
+  RecordTheCategorysValuesAsTheUsers(theItemCmdID);
   SwapObjectMenu(category);
   MakeCurrent(category);
   ClearTheScreenUnderTheSwitchTitle();
@@ -495,9 +510,10 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   // they were.
   const int16_t category = IsODEItem(theItemCmdID) ? CategoryOfItem(theItemCmdID) : 0;
   if (category == 0) return;
+  GiveTheKeptValues();
   ODECategoryStartValues(category);
   ODECategoryUsersValues(category);
-  RecordTheCategorysValuesAsTheUsers();
+  RecordTheCategorysValuesAsTheUsers(theItemCmdID);
   PortColoursOfTheCategory(category);
   TheCurrentCategoryName.SetBytes(EntryOf(category)->Name);
   // Choosing the current ODE category again changes nothing more.
@@ -545,17 +561,23 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
 
 void RecordTheOpenedStateAsTheUsers() {
   if (!WantsAnaglyphStereo) {
-    UsersChoices.Background = TheBackground;
-    UsersChoices.ColorView = WantsColorView;
+    RecordUsersChoice(UsersValue::Background);
+    RecordUsersChoice(UsersValue::ColorView);
   }
-  UsersChoices.AxesVisible = VisibleAxes;
-  if (TheCategory == PlaneCurveCategory) UsersChoices.PlaneCurveMorphingStripLength = MorphingStripLength;
+  RecordUsersChoice(UsersValue::Axes);
+  if (TheCategory == PlaneCurveCategory) RecordUsersChoice(UsersValue::MorphingStrip);
   if (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType)
-    UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
+    RecordUsersChoice(UsersValue::ImplicitRenderStyle);
   if (IsEquationCategory(TheCategory)) {
-    UsersChoices.ODEControlsShown = WantsCurrentValues;
-    UsersChoices.OrbitProjections = WantsOrbitProjections;
+    RecordUsersChoice(UsersValue::ODEControls);
+    RecordUsersChoice(UsersValue::OrbitProjections);
   }
-  if (TheCategory == PolyhedraCategory) UsersChoices.PolyhedronDisplayStyle = DisplayStyle;
-  UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false;
+  if (TheCategory == PolyhedraCategory) RecordUsersChoice(UsersValue::PolyhedronDisplayStyle);
+  // The colour-coded grid lines and the solution or its derivative are lines
+  // of every file; the waves' Fourier displays are in none (the open gives
+  // the wave's own).
+  RecordUsersChoice(UsersValue::ColorCodeGridLines);
+  RecordUsersChoice(UsersValue::WaveDisplays);
+  // No item set the anaglyph: it is not the user's.
+  RecordUsersChoice(UsersValue::Anaglyph);
 }

@@ -3,8 +3,8 @@
 //
 // A switch leaves stereo, resets the standard defaults and light sources,
 // frees what the previous category built, sets the new category's flags and
-// name, sets anew what the user may choose of its values (the background,
-// the colour view, the axes, ...: math/MyGlobalsUsersChoices.h), swaps the
+// name, sets anew what the user may choose of its values (the rows of
+// math/UsersChoicesTable.h that it sets anew) and records them, swaps the
 // object menu in the bar and clears the screen. Choosing the current
 // category again keeps its object menu.
 #pragma once
@@ -22,27 +22,33 @@ void DoODECategoriesMenu2(int32_t theItemCmdID);
 // gives and from what the user chose: theCategoryItemCmdID is the item of the
 // menu's category in the Category menu or its ODE submenu (2401-2405, 2407,
 // 2409, 2301-2308). The steps of that item run, sharing their code with it,
-// except that the user's background, colour view, axes, pen, morphing strip,
-// implicit rendering, ODE controls, orbit projections, the polyhedra's
-// display style and the anaglyph come from the user's record instead of
-// the category's, and the object menu stays; the ODE categories' steps run
-// also when the category stays. The object chosen next is then the object
-// chosen after start-up with the user's choices made on it, whatever object
-// came before. With keepPicture the pane and the window's title stay (a
-// user's object keeps the picture before it on the screen while its dialog
-// shows). The standard defaults run once: in the object's own defaults
-// (theObjectItemCmdID's) where they begin with them, else here. Any other id
-// does nothing.
+// except that the object menu stays and that the values the table of the
+// user's choices (math/UsersChoicesTable.h) names come from the user's
+// records instead of the category's: they are given in one place, after the
+// objects' start values and before the object's own defaults. The ODE
+// categories' steps run also when the category stays. With keepPicture the
+// pane and the window's title stay (a user's object keeps the picture before
+// it on the screen while its dialog shows). The standard defaults run once
+// per choice: here, before the user's values, for the objects whose own
+// defaults do not begin with them (ItsDefaultsGiveTheStandardDefaults, a
+// list by item because those defaults are the categories' own code); for
+// the others in the object's defaults, after the user's values. There the
+// standard defaults hide the axes outside the space curves, the conformal
+// maps and the central force and give a pen no key made sticky the width 1
+// outside the space curves, as the table says; the plane curves' defaults
+// keep the morphing strip around them. Any other id does nothing.
 void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID, bool keepPicture);
 
 // An opened settings file's values of what the user may choose become the
 // user's, as if the user had chosen them on the object the file holds: the
 // background and colour view (those from before an anaglyph), the axes, the
 // plane curves' morphing strip, the implicit surfaces' rendering, the ODE
-// controls and orbit projections and the polyhedra's display style. The
-// file does not tell the user's anaglyph from one an object chose for
-// itself, nor a pen held as a key from an object's own pen: no anaglyph is
-// the user's after an open, and the user's pen stays as it was.
+// controls and orbit projections, the polyhedra's display style, the
+// colour-coded grid lines and the waves' solution or derivative. The file
+// does not tell the user's anaglyph from one an object chose for itself,
+// nor a pen held as a key or a space curve's dot size from an object's own
+// pen: no anaglyph is the user's after an open, and the user's pens stay as
+// they were.
 void RecordTheOpenedStateAsTheUsers();
 
 // The object menu's command id of a category id (2401 -> 2500, 53 -> 4000,

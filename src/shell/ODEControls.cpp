@@ -5,6 +5,7 @@
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "render/Camera.h"
 #include "toolbox/ToolkitStart.h"
 #include "shell/FilmStrips.h"
@@ -48,7 +49,7 @@ void xODEControlsWindow::SetDefaults() {
 void xODEControlsWindow::DoClose() {
   Hide();
   WantsCurrentValues = false;
-  UsersChoices.ODEControlsShown = false;
+  RecordUsersChoice(UsersValue::ODEControls);
 }
 
 void xODEControlsWindow::Hide() { xWindow::Hide(); }

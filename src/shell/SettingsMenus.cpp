@@ -4,6 +4,7 @@
 #include "dialogs/SettingsDialogs.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
@@ -82,6 +83,7 @@ void DoSetLightSourceMenu2(int32_t theItemCmdID) {
       SpecularRatio = 0.95;
       SpecularExponent = 50;
       SetBackground(1);
+      RecordUsersChoice(UsersValue::Background);
       TheLightSourceOption = TwoSideLightSourceOption;
       break;
     case kCmdLightSourceDefaultGray:
@@ -89,6 +91,7 @@ void DoSetLightSourceMenu2(int32_t theItemCmdID) {
       SpecularRatio = 0.3;
       SpecularExponent = 25;
       SetBackground(0);
+      RecordUsersChoice(UsersValue::Background);
       TheLightSourceOption = GrayLightSourceOption;
       break;
     case kCmdLightSourceViewpointOnly:

@@ -71,8 +71,6 @@ void ObjectStartValues() {
   for (complex* z : {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0, &AAA1, &BBB1, &CCC1, &DDD1,
                      &EEE1, &FFF1, &GGG1, &HHH1, &III1})
     *z = complex{0.0, 0.0};
-  // The conformal maps' coloured grid lines.
-  ColorCodeGridLines = false;
   LatticeStartValues();
   // The waves (the Waves category gives its own on entering it).
   TheWaveForm = 0;
@@ -147,14 +145,11 @@ void ObjectStartValues() {
   WantsPoincareMap = false;
   // What an object was shown with by its Action and Animate items: the
   // cyclic morph (which also turns a minimal surface of an associate family
-  // by another angle), the waves' displays (the profile or the Fourier
-  // transform, the solution or its derivative), the surfaces' missing grid
-  // lines, the polyhedra's subdivided faces and the space curves' decoration.
+  // by another angle), the surfaces' missing grid lines, the polyhedra's
+  // subdivided faces and the space curves' decoration. (The waves' displays
+  // and the conformal maps' colour-coded grid lines are the user's: the
+  // category switch gives them.)
   WantsCyclicMorphing = false;
-  WantsWaveformDisplay = true;
-  WantsFourierAmplitudes = false;
-  WantsFourierAmplitudesAndPhases = false;
-  ShowSolutionDerivative = true;
   WantsGridLines = true;
   SubdivisionWanted = false;
   TheSpaceCurveDeco = 0;
@@ -295,6 +290,9 @@ void FourSpaceEllipticGridsAndPolyhedra() {
   NumberOfTiles = 1;
   ShowSolutionDerivative = true;
   WantsWaveformDisplay = true;
+  WantsFourierAmplitudes = false;
+  WantsFourierAmplitudesAndPhases = false;
+  ColorCodeGridLines = false;
   WantsHopfFibration = false;
   MemoryForConformalComplexGridsExists = false;
   MemoryForImplicitPlaneCurveExists = false;

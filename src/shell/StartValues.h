@@ -9,10 +9,11 @@ void InitializeVariablesAndSetDefaults();
 
 // The values one object sets for itself, as a new session has them: start-up
 // gives them, and every category switch and object choice gives them again
-// (the user's own x, y and z formulas are not among them). Where the user
-// may choose one of them too (the pen, the implicit surfaces' rendering),
-// this is the object's start; the user's choice is given over it after (see
-// math/MyGlobalsUsersChoices.h). The step size is the one of the processor's
+// (the user's own x, y and z formulas are not among them, nor the values the
+// table of the user's choices keeps, math/UsersChoicesTable.h). Where the
+// user may choose one of them too (the pen, the implicit surfaces'
+// rendering), this is the object's start; the user's choice is given over it
+// after, by the category switch. The step size is the one of the processor's
 // measured speed.
 void ObjectStartValues();
 // The integration step of plane curves and surfaces for the processor's

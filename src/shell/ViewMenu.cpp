@@ -6,6 +6,7 @@
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyGlobalsRuntime.h"
 #include "math/MyMenuCmds.h"
 #include "math/SmallNumerics.h"
@@ -479,35 +480,29 @@ void SwitchToColorViewing() {
 
 namespace {
 
-// The background, the colour view and the implicit surfaces' rendering that
-// a View item sets are the user's, for the next object too.
+// What a View item sets of the user's choices becomes the user's, for the
+// next object too.
 void RecordTheUsersView(int32_t theItemCmdID) {
   switch (theItemCmdID) {
+    // A background item records the background alone: the colour view shown
+    // may be one the object chose for itself (a curve in its own anaglyph).
     case kCmdViewWhiteBackground:
     case kCmdViewBlackBackground:
-    case kCmdViewCustomBackground:
+    case kCmdViewCustomBackground: RecordUsersChoice(UsersValue::Background); break;
     case kCmdViewBlackAndWhite:
-    case kCmdViewColor:
-      UsersChoices.Background = TheBackground;
-      UsersChoices.ColorView = WantsColorView;
-      UsersChoices.Anaglyph = UsersChoices.Anaglyph && WantsAnaglyphStereo;
-      break;
+    case kCmdViewColor: RecordUsersChoice(UsersValue::ColorView); break;
     case kCmdViewWireframeDisplay:
     case kCmdViewPatchDisplay:
     case kCmdViewPointCloudDisplay:
-      if (ImplicitSurface()) UsersChoices.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
-      if (TheCategory == PolyhedraCategory) UsersChoices.PolyhedronDisplayStyle = DisplayStyle;
+      if (ImplicitSurface()) RecordUsersChoice(UsersValue::ImplicitRenderStyle);
+      if (TheCategory == PolyhedraCategory) RecordUsersChoice(UsersValue::PolyhedronDisplayStyle);
       break;
     case kCmdViewAnaglyphStereoVision:
     case kCmdViewAnaglyphObjectIntoRoom:
-      UsersChoices.Anaglyph = WantsAnaglyphStereo;
-      UsersChoices.AnaglyphIntoRoom = WantsAnaglyphStereo && WantsAnaglyphIntoRoom;
-      break;
-    // The other stereo items end the user's anaglyph (a wave that draws
-    // itself in anaglyph in a side-by-side mode does so for itself).
     case kCmdViewMonocularVision:
     case kCmdViewCrossEyedStereoVision:
-    case kCmdViewParallelViewStereoVision: UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false; break;
+    case kCmdViewParallelViewStereoVision: RecordUsersChoice(UsersValue::Anaglyph, theItemCmdID); break;
+    case kCmdViewShowAxes: RecordUsersChoice(UsersValue::Axes); break;
     default: break;
   }
 }
@@ -525,7 +520,6 @@ void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
   switch (theItemCmdID) {
     case kCmdViewShowAxes:
       VisibleAxes = !VisibleAxes;
-      UsersChoices.AxesVisible = VisibleAxes;
       FilmStripCreated = false;
       MandelbrotSetIsSaved = false;
       PreImageHasBeenDrawn = false;

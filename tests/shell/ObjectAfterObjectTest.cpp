@@ -27,6 +27,8 @@
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +42,7 @@
 #include "dialogs/UserSurfaceButtons.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/FractalMenus.h"
@@ -53,6 +56,7 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/SettingsThroughMenu.h"
+#include "support/SourceTree.h"
 #include "support/TestIsolation.h"
 #include "support/VirtualTime.h"
 #include "toolbox/Files.h"
@@ -166,6 +170,10 @@ const std::vector<KeptLine>& KeptLines() {
       {31, "the user's x formula"},
       {32, "the user's y formula"},
       {33, "the user's z formula"},
+      // The conformal maps' colour-coded grid lines: set by the user's
+      // Action item and by Category > Conformal Maps alone, kept in every
+      // other category.
+      {178, "the colour-coded grid lines"},
   };
   return kept;
 }
@@ -546,6 +554,9 @@ struct NamedPair {
   std::vector<std::int32_t> states;  // chosen after the predecessor
   Object object;
   bool straight = false;  // the object chosen from its menu, no Category item before it
+  // The predecessor's settings saved, then opened after start-up, before the
+  // object.
+  bool throughAFile = false;
 };
 
 void PrintTo(const NamedPair& p, std::ostream* os) { *os << p.name; }
@@ -565,6 +576,11 @@ TEST_P(ObjectPairs, TheObjectAfterThePredecessorIsTheObjectAfterStartUp) {
   // ring, before going on.
   if (AnInputWindowShows) gui::CancelOpenDialogs();
   for (std::int32_t command : p.states) ASSERT_EQ(ChooseStopped(command), "");
+  if (p.throughAFile) {
+    Look();
+    StartAfresh();
+    OpenTheSavedFile();
+  }
   Messages().clear();
   Seen after;
   after.offered = p.straight ? ChooseFromItsMenu(p.object) : ChooseObject(p.object);
@@ -724,11 +740,20 @@ INSTANTIATE_TEST_SUITE_P(
                  CubicSchrodingerGaussianInitialCondition),
         Straight("WhitneyUmbrellaAfterTheSnailShellsCyclicMorph", kCmdCategorySurfaces, SnailShell,
                  {kCmdAnimateCyclicMorph}, WhitneyUmbrella),
-        Straight("KdVGaussianAfterTheTwo1SolitonsFourierTransformOnly", kCmdCategoryWaves,
-                 KdVTwo1SolitonsInitialCondition, {kCmdActionDisplayFourierTransformOnly}, KdVGaussianInitialCondition),
-        Straight("NLSSingleBreatherAfterTheSineGordonDoubleBreathersSolutionInTimeSlices", kCmdCategoryWaves,
-                 SineGordonDoubleBreather, {kCmdActionShowSolution, kCmdActionDisplayTimeSlices},
-                 CubicSchrodinger1Breather)),
+        // A background item on an object in its own anaglyph or black and
+        // white does not make that colour view the user's.
+        Straight("HelixAfterTheSphericalEllipseOnWhite", kCmdCategorySpaceCurves, Spherical_Ellipse,
+                 {kCmdViewWhiteBackground}, Helix),
+        // An open makes no anaglyph the user's: the file does not tell it
+        // from one an object chose for itself.
+        [] {
+          NamedPair p = Straight("TrefoilKnotAfterTheFileOfTheTorusKnotInAnaglyph", kCmdCategorySpaceCurves,
+                                 TorusKnot, {kCmdViewAnaglyphStereoVision}, TrefoilKnot);
+          p.throughAFile = true;
+          return p;
+        }(),
+        Straight("NLSSingleBreatherAfterTheSineGordonDoubleBreathersTimeSlices", kCmdCategoryWaves,
+                 SineGordonDoubleBreather, {kCmdActionDisplayTimeSlices}, CubicSchrodinger1Breather)),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 // Values that belong to the object shown, chosen straight from its menu
@@ -769,6 +794,13 @@ struct KeptChoice {
   Object next;  // chosen straight from its menu after the first and the choice
   std::vector<int> lines;      // the settings file's lines of what the choice sets
   const char* item = nullptr;  // the text of the menu items that show what it sets
+  // The next object chosen through its Category item (of another category)
+  // instead of straight from its menu.
+  bool throughCategory = false;
+  // Whether the next object's pane is the one the choice made on it shows:
+  // not where the choice also sets values the next object's standard
+  // defaults give anew (a light item's lights).
+  bool samePicture = true;
 };
 
 void PrintTo(const KeptChoice& k, std::ostream* os) { *os << k.name; }
@@ -806,6 +838,12 @@ class KeptChoices : public ObjectAfterObject, public ::testing::WithParamInterfa
     return "";
   }
 
+  // The next object of a row, straight from its menu or through its
+  // Category item.
+  static std::string ChooseNext(const KeptChoice& k) {
+    return k.throughCategory ? ChooseObject(k.next) : ChooseFromItsMenu(k.next);
+  }
+
   static std::string ControlsWindow() {
     return XODEControlsAndValuesWindow != nullptr && XODEControlsAndValuesWindow->IsVisible() ? "shown" : "hidden";
   }
@@ -818,7 +856,7 @@ class KeptChoices : public ObjectAfterObject, public ::testing::WithParamInterfa
     if (std::string why = ChooseHolding(k.first, k.choice, false); !why.empty()) return why;
     if (std::string why = Choose(k.choice); !why.empty()) return why;
     Messages().clear();
-    if (std::string why = ChooseFromItsMenu(k.next); !why.empty()) return why;
+    if (std::string why = ChooseNext(k); !why.empty()) return why;
     gui::PumpEvents();
     controls = ControlsWindow();
     seen = Look();
@@ -844,7 +882,7 @@ TEST_P(KeptChoices, TheChoiceIsKeptAtTheNextObjectOfTheMenu) {
   const std::string controlsOnIt = ControlsWindow();
   const Seen onIt = Look();
   Messages().clear();
-  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
+  ASSERT_EQ(ChooseNext(k), "");
   gui::PumpEvents();
   const std::string controlsAgain = ControlsWindow();
   const Seen again = Look();
@@ -861,7 +899,7 @@ TEST_P(KeptChoices, TheChoiceIsKeptAtTheNextObjectOfTheMenu) {
   EXPECT_EQ(controlsAfter, controlsOnIt) << what << ": the ODE controls window";
   ASSERT_EQ(after.pane.Width(), onIt.pane.Width());
   ASSERT_EQ(after.pane.Height(), onIt.pane.Height());
-  EXPECT_EQ(CountDiffering(onIt.pane, after.pane), 0) << what << ": pixels unlike the choice made on it";
+  if (k.samePicture) EXPECT_EQ(CountDiffering(onIt.pane, after.pane), 0) << what << ": pixels unlike the choice made on it";
   const std::vector<std::string> a = LinesOf(onIt.file), b = LinesOf(after.file);
   for (int line : k.lines) {
     ASSERT_LE(static_cast<std::size_t>(line), std::min(a.size(), b.size())) << what;
@@ -882,6 +920,13 @@ TEST_P(KeptChoices, TheChoiceIsKeptAtTheNextObjectOfTheMenu) {
 KeptChoice Kept(const char* name, std::int32_t categoryItem, std::int32_t first, UsersChoice choice,
                 std::int32_t next, std::vector<int> lines, const char* item = nullptr) {
   return KeptChoice{name, {categoryItem, first}, std::move(choice), {categoryItem, next}, std::move(lines), item};
+}
+
+KeptChoice KeptAcross(const char* name, Object first, UsersChoice choice, Object next, std::vector<int> lines,
+                      const char* item = nullptr) {
+  KeptChoice k{name, first, std::move(choice), next, std::move(lines), item};
+  k.throughCategory = true;
+  return k;
 }
 
 // The lines of the settings file (one more after line 64 for the
@@ -920,13 +965,51 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
              TrefoilKnot, {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine}, "Anaglyph"),
         Kept("SpaceCurveAnaglyphIntoRoom", kCmdCategorySpaceCurves, TorusKnot, {{kCmdViewAnaglyphObjectIntoRoom}},
              TrefoilKnot, {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine}, "Anaglyph"),
+        Kept("PolyhedronWireframe", kCmdCategoryPolyhedra, AnOctahedron, {{kCmdViewWireframeDisplay}},
+             ADodecahedron, {kDisplayStyleLine}, "Wireframe"),
         Kept("PolyhedronWireframeInAnaglyph", kCmdCategoryPolyhedra, AnOctahedron,
              {{kCmdViewWireframeDisplay, kCmdViewAnaglyphStereoVision}}, ADodecahedron,
              {kAnaglyphLine, kDisplayStyleLine, kAnaglyphIntoRoomLine + 1}, "Anaglyph"),
         Kept("EquationOfThreeVariablesInAnaglyph", kCmdODE3D_1stOrder, kCmdODE3D_1stOrderFirst,
              {{kCmdViewAnaglyphStereoVision}}, kCmdODE3D_1stOrderFirst + 1,
              {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine},
-             "Anaglyph")};
+             "Anaglyph"),
+        // The waves' displays and the solution or its derivative are the
+        // user's.
+        Kept("KdVGaussianAfterTheTwo1SolitonsFourierTransformOnly", kCmdCategoryWaves,
+             KdVTwo1SolitonsInitialCondition, {{kCmdActionDisplayFourierTransformOnly}}, KdVGaussianInitialCondition,
+             {}, "Display"),
+        Kept("SineGordonBreatherAfterTheDoubleBreathersSolution", kCmdCategoryWaves, SineGordonDoubleBreather,
+             {{kCmdActionShowSolution}}, SineGordonBreather, {}, "Show Solution"),
+        // The conformal maps' grid lines as the user coloured them.
+        Kept("ConformalMapWithoutColourCodedGridlines", kCmdCategoryConformalMaps, SquaringMap,
+             {{kCmdActionColorCodeGridlines}}, ExponentialMap, {}, "Color Code Gridlines"),
+        // The switch to an ODE category keeps the user's colour view (and
+        // gives its own black background, where Black & White chosen on the
+        // equation draws on white).
+        [] {
+          KeptChoice k = KeptAcross("BlackAndWhiteThroughTheODECategoryItem", {kCmdCategorySpaceCurves, TorusKnot},
+                                    {{kCmdViewBlackAndWhite}}, {kCmdODE3D_1stOrder, Lorenz}, {kColourViewLine},
+                                    "Black & White");
+          k.samePicture = false;
+          return k;
+        }(),
+        // The light items set the background: the next object keeps it, the
+        // lights go (the standard defaults give them anew).
+        [] {
+          KeptChoice k = Kept("BackgroundOfDistinctlyColoredSides", kCmdCategorySurfaces, Torus,
+                              {{kCmdLightSourceDistinctlyColoredSidesDefault}}, WhitneyUmbrella, {kBackgroundLine},
+                              "Background");
+          k.samePicture = false;
+          return k;
+        }(),
+        [] {
+          KeptChoice k = Kept("BackgroundOfDefaultGrayAfterBlack", kCmdCategorySurfaces, Torus,
+                              {{kCmdViewBlackBackground, kCmdLightSourceDefaultGray}}, WhitneyUmbrella,
+                              {kBackgroundLine}, "Background");
+          k.samePicture = false;
+          return k;
+        }()};
   return rows;
 }
 
@@ -939,7 +1022,8 @@ INSTANTIATE_TEST_SUITE_P(InTheirMenu, KeptChoices, ::testing::ValuesIn(UsersChoi
 // open makes the opened state's choices the user's. A file does not tell the
 // user's anaglyph from one an object chose for itself, nor a pen held as a
 // key from an object's own pen (the tetrahedron's is 2), and it holds no line
-// for the ODE controls window: those rows are left out.
+// for the ODE controls window nor for the waves' Fourier displays: those rows
+// are left out.
 
 class KeptChoicesThroughAFile : public KeptChoices {};
 
@@ -956,7 +1040,7 @@ TEST_P(KeptChoicesThroughAFile, TheOpenedChoiceIsKeptAtTheNextObjectOfTheMenu) {
   StartAfresh();
   OpenTheSavedFile();
   Messages().clear();
-  ASSERT_EQ(ChooseFromItsMenu(k.next), "");
+  ASSERT_EQ(ChooseNext(k), "");
   gui::PumpEvents();
   const std::string controlsOpened = ControlsWindow();
   const Seen opened = Look();
@@ -971,11 +1055,62 @@ std::vector<KeptChoice> RowsThroughAFile() {
   std::vector<KeptChoice> rows;
   for (const KeptChoice& k : UsersChoiceRows())
     if (const std::string name = k.name; name.find("Anaglyph") == std::string::npos &&
-                                           name != "StickyPenOfAPolyhedron" && name != "HiddenODEControls")
+                                           name != "StickyPenOfAPolyhedron" && name != "HiddenODEControls" &&
+                                           name.find("FourierTransformOnly") == std::string::npos)
       rows.push_back(k);
   return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(InTheirMenu, KeptChoicesThroughAFile, ::testing::ValuesIn(RowsThroughAFile()), RowName);
+
+}  // namespace
+
+// ---- The table of the user's choices and the README --------------------------------
+
+namespace {
+
+std::string JoinedWords(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') c = ' ';
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The list entries of the README's "What an object keeps from the one
+// before", each with its lines joined.
+std::vector<std::string> KeptEntries() {
+  std::ifstream in(std::string(kSourceTree) + "/README.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string all = text.str();
+  const std::size_t from = all.find("## What an object keeps from the one before");
+  if (from == std::string::npos) return {};
+  const std::size_t to = all.find("\n## ", from + 1);
+  const std::string section = all.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  std::vector<std::string> entries;
+  for (std::size_t at = section.find("\n- "); at != std::string::npos;) {
+    // An entry ends at the next entry or at the blank line after the list.
+    std::size_t next = section.find("\n- ", at + 1);
+    const std::size_t blank = section.find("\n\n", at + 1);
+    const std::size_t end = std::min(next, blank);
+    entries.push_back(JoinedWords(section.substr(at + 3, end == std::string::npos ? std::string::npos : end - at - 3)));
+    at = next < blank ? next : std::string::npos;
+  }
+  return entries;
+}
+
+// Each row of the table of the user's choices is one entry of the README's
+// list, in the table's order, and each entry is a row.
+TEST(UsersChoicesTable, EachRowIsOneEntryOfTheReadmesList) {
+  const std::vector<std::string> entries = KeptEntries();
+  ASSERT_FALSE(entries.empty()) << "README.md has no list under \"What an object keeps from the one before\"";
+  std::vector<std::string> rows;
+  for (const UsersChoiceRow& row : UsersChoicesTable()) rows.push_back(JoinedWords(row.readme));
+  EXPECT_EQ(entries, rows);
+}
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "ode/LatticeModels.h"
@@ -336,7 +337,7 @@ std::vector<std::int32_t> ObjectMenusInTheBar() {
 // makes, from a bar without any object menu.
 void RestoreStartupCategory() {
   // What the user chose in an earlier test is not the new session's.
-  UsersChoices = UsersChoicesRecord{};
+  ForgetTheUsersChoices();
   const std::vector<std::int32_t> menus = ObjectMenusInTheBar();
   const std::int32_t surfacesMenu = GetCategoryMenuCmdID(SurfaceCategory);
   const bool sized = ScreenWidth == gStartWidth && ScreenHeight == gStartHeight;

@@ -1,0 +1,96 @@
+// The table of every value a user sets through a View, Settings or Action
+// item, a dialog or a held key, with what an object choice and a Category
+// item do to it, and the one routine that records a user's value.
+//
+// Every item, dialog and key that sets one of the record's values
+// (math/MyGlobalsUsersChoices.h) writes it through RecordUsersChoice, which
+// copies the program's current value into the record. An object chosen from
+// its menu is given the record's values in one place (StartObjectChoice in
+// the category switch), after the standard defaults and the objects' start
+// values and before the object's own defaults, which may set their own value
+// over the user's for that object only, never into the record. A Category
+// item records the values it sets anew (the rows whose categoryItem is
+// SetAnew for it); an opened settings file records what it holds of the
+// user's choices.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "math/MyGlobalsUsersChoices.h"
+
+// The user's values kept beside the record of math/MyGlobalsUsersChoices.h,
+// given at every object choice and Category item as the record's are.
+struct UsersKeptValuesRecord {
+  // ColorCodeGridLines (Action > Color Code Gridlines); Category > Conformal
+  // Maps sets it anew.
+  bool ColorCodeGridLines = false;
+  // The waves' displays: WantsWaveformDisplay, WantsFourierAmplitudes,
+  // WantsFourierAmplitudesAndPhases (Action > Display Wave Form Only,
+  // Display Fourier Transform Only, Display Both) and ShowSolutionDerivative
+  // (Action > Show Solution, Show Solution Derivative).
+  bool WaveformDisplay = true;
+  bool FourierAmplitudes = false;
+  bool FourierAmplitudesAndPhases = false;
+  bool SolutionDerivative = true;
+  // DotSize of Settings > "Set Eye Separation & Dot Size", the space curves'
+  // pen.
+  std::int32_t SpaceCurveDotSize = 1;
+};
+
+inline UsersKeptValuesRecord UsersKeptValues;
+
+// What the user chose is a new session's again (both records).
+void ForgetTheUsersChoices();
+
+// The values of the record, one per row of the table that the record holds.
+enum class UsersValue : std::int16_t {
+  None,  // a row the record does not hold (kept by no one resetting it, or an object's own)
+  Background,
+  ColorView,
+  Axes,
+  Pen,
+  MorphingStrip,
+  ImplicitRenderStyle,
+  ODEControls,
+  OrbitProjections,
+  Anaglyph,
+  PolyhedronDisplayStyle,
+  ColorCodeGridLines,
+  WaveDisplays,
+  SpaceCurveDotSize,
+};
+
+// The user's value of `which` becomes the program's current value of it.
+// The anaglyph is the user's only when theItemCmdID (the View item that set
+// it) is one of the two anaglyph items and anaglyph stereo is on; any other
+// id ends it. The background and the colour view also end the user's
+// anaglyph when they end anaglyph stereo.
+void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID = 0);
+
+// What an object choice or a Category item does to a value the user set.
+enum class ChoiceFate : std::int8_t {
+  Kept,        // the user's value stays
+  SetAnew,     // set to the category's (or the standard defaults') value
+  ObjectsOwn,  // the object's own value is given back: the user's goes
+};
+
+struct UsersChoiceRow {
+  UsersValue value;                // the record's value, None where the record holds none
+  const char* name;                // the program's value(s) it is
+  std::vector<const char*> items;  // the items as the bar shows them ("View > Black & White")
+  const char* key;                 // a key held that sets it, nullptr for none
+  ChoiceFate objectChoice;         // what an object chosen from its menu does to it
+  ChoiceFate categoryItem;         // what a Category item does to it
+  // The Category items (or ODE submenu items) that set it anew where
+  // categoryItem is SetAnew; empty for every one.
+  std::vector<std::int32_t> settingCategoryItems;
+  const char* readme;              // its line in README's "What an object keeps from the one before"
+};
+
+// The table, in the order of the README's list.
+const std::vector<UsersChoiceRow>& UsersChoicesTable();
+// The row of a value the record holds; nullptr for None.
+const UsersChoiceRow* UsersChoiceRowOf(UsersValue which);
+// Whether a Category item (or ODE submenu item) sets the row's value anew.
+bool CategoryItemSetsAnew(const UsersChoiceRow& row, std::int32_t categoryItem);
