@@ -137,11 +137,12 @@ void ObjectStartValues() {
   DotSize = 1;
   MakeDotSizeSticky = false;
   // Action items whose flags no object of another category sets: the
-  // minimal surfaces' conjugate, the polyhedra's snub and stone balls, the
-  // forced oscillators' Poincare map.
+  // minimal surfaces' conjugate, the polyhedra's snub, stone balls and
+  // anaglyph demonstration, the forced oscillators' Poincare map.
   WantsConjugateSurface = false;
   SnubPolyhedraWanted = false;
   WantStoneBalls = false;
+  WantsToSeeAnaglyphDemo = false;
   WantsPoincareMap = false;
   // What an object was shown with by its Action and Animate items: the
   // cyclic morph (which also turns a minimal surface of an associate family

@@ -39,9 +39,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
-#if __has_include("math/UsersChoicesTable.h")
 #include "math/UsersChoicesTable.h"
-#endif
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/FractalMenus.h"
 #include "shell/InputWindows.h"
@@ -76,8 +74,6 @@ constexpr const char kKeyHeldStep[] = "Key > 3 held while the object draws";
 // The sweep's first step: none.
 constexpr const char kNoStep[] = "(none)";
 
-#if __has_include("math/UsersChoicesTable.h")
-
 // The program's table of the user's choices says what an object choice does
 // to each item's value; a held digit key is its row of a key held while a
 // polyhedron draws. Every item the table does not name is an object's own:
@@ -95,30 +91,6 @@ AtTheNextObject WhatTheNextObjectDoes(const std::string& path) {
   }
   return AtTheNextObject::ObjectsOwn;
 }
-
-#else
-
-// The user's choices that the next object of the menu keeps, by the path of
-// their item in the bar. Every item the list does not name is an object's
-// own: the next object equals itself after the first.
-AtTheNextObject WhatTheNextObjectDoes(const std::string& path) {
-  static const std::vector<std::string> kept{
-      "View > White Background", "View > Black Background", "View > Custom Background...",
-      "View > Black & White", "View > Color", "View > Show Axes", "View > Hide Axes",
-      "View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision",
-      "View > Cross-Eyed Stereo Vision", "View > Parallel View Stereo Vision",
-      "View > Wireframe Display", "View > Patch Display", "View > Point Cloud Display",
-      "Action > Use Point Cloud Rendering", "Action > Use Raytrace Rendering",
-      "Action > Hide ODE Controls", "Action > Show ODE Controls",
-      "Action > Project ODE Orbits", "Action > Show Poincare Map",
-      "Settings > Set Number of Frames...", "Settings > Set Eye Separation & Dot Size",
-      "Settings > Set Focal Length...", "Settings > Set Light Sources > Save Current Options as User Options",
-      kKeyHeldStep};
-  return std::find(kept.begin(), kept.end(), path) != kept.end() ? AtTheNextObject::Kept
-                                                                 : AtTheNextObject::ObjectsOwn;
-}
-
-#endif
 
 // ---- Differences found and not yet mended ------------------------------------------
 

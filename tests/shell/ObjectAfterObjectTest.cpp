@@ -759,8 +759,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Values that belong to the object shown, chosen straight from its menu
 // after an object that set them: the elliptic function's kind after a map
 // in between (a torus item starts from JD, as "Elliptic Function" does),
-// and the charged particle's ODE controls, which its items show again after
-// the user hid them on another equation.
+// the charged particle's ODE controls, which its items show again after the
+// user hid them on another equation, and the polyhedra's anaglyph demo.
 INSTANTIATE_TEST_SUITE_P(
     ObjectsOwn, ObjectPairs,
     ::testing::Values(
@@ -769,7 +769,13 @@ INSTANTIATE_TEST_SUITE_P(
         Straight("ParallelogramTorusAfterWPAndTheExponentialMap", kCmdCategoryConformalMaps, kCmdConformalMapsWP,
                  {ExponentialMap}, kCmdConformalMapsParallelogramTorus),
         Straight("ConstantMagneticFieldAfterAnEquationWithHiddenControls", kCmdODE3D_2ndOrder,
-                 kCmdODE3D_2ndOrderFirst, {kCmdActionShowHideODEControls}, ConstantMagneticField)),
+                 kCmdODE3D_2ndOrderFirst, {kCmdActionShowHideODEControls}, ConstantMagneticField),
+        // The polyhedra's anaglyph demonstration is the polyhedron's own: the
+        // next object, of any category, starts without it (file line 431).
+        NamedPair{"BreatherAfterTheRhombicDodecahedronsAnaglyphDemo",
+                  {kCmdCategoryPolyhedra, ARhombicDodecahedron},
+                  {kCmdActionShowAnaglyphDemo},
+                  {kCmdCategorySurfaces, ParametricBreather}}),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 }  // namespace
