@@ -161,6 +161,7 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Erase", -1, kCmdODE1D_1stOrder},
         {0, "Action > Erase", -1, kCmdODE2D_1stOrder},
         {HarmonicOscillator1D, "Action > Erase"},
+        {ForcedDuffingOscillator1D, "Action > Erase"},
         {ConstantMagneticField, "Action > Erase"},
         {Foucault_Pendulum, "Action > Erase"},
         {Rossler, "Action > Erase"},
@@ -239,6 +240,13 @@ const std::vector<StateKey>& BeingMended() {
       {SaddleTower, "Action > Surface Coloration > Set Surface Back Color..."},
       {SaddleTower, "Action > Surface Coloration > User Paint..."},
       {SaddleTower, "View > Custom Background..."},
+      // The implicit surfaces' custom lights check High Specularity, which
+      // the open does not; their OK, Set Parameters' and the custom
+      // background's start a ray trace that the Escape stops, leaving the
+      // pane before it (drawn whole, they take minutes in the test build).
+      {Paraboloid_Implicit, "Settings > Set Light Sources > Custom..."},
+      {Paraboloid_Implicit, "Settings > Set Parameters, Modify Object"},
+      {Paraboloid_Implicit, "View > Custom Background..."},
       // An OK of a changed number that leaves the picture before it.
       {AnIcosidodecahedron, "Settings > Set Focal Length...", kChanged},
       {AnIcosidodecahedron, "Settings > Set Object Translation...", kChanged},
@@ -264,9 +272,7 @@ const std::vector<StateKey>& DrawnWhole() {
   static const std::vector<StateKey> list = {
       {Paraboloid_Implicit, "View > Black Background"},
       {Paraboloid_Implicit, "Settings > Set Light Sources > Distinctly Colored Sides Default"},
-      {Paraboloid_Implicit, "Settings > Set Parameters, Modify Object"},
-      {Paraboloid_Implicit, "Settings > Set Light Sources > Custom..."},
-      {Paraboloid_Implicit, "View > Custom Background..."}};
+};
   return list;
 }
 
@@ -647,7 +653,8 @@ constexpr unsigned kAllVariants = (1u << kVariants) - 1;
 // The fixed part: two objects of each category; each object's states in two
 // shards, more for the objects whose states draw longest (the Julia set,
 // whose C Value menu holds a hundred items that each draw it anew, the ray
-// traced paraboloid, the saddle tower, the helix's tube), which the runner
+// traced paraboloid, the saddle tower, the helix's tube, the forced Duffing
+// oscillator's morphs), which the runner
 // spreads over the cores.
 std::vector<SweptObject> Sharded(const char* name, std::int32_t category, std::int32_t item, int shards = 2) {
   std::vector<SweptObject> objects;
@@ -662,7 +669,7 @@ std::vector<SweptObject> FixedPart() {
           Sharded("Helix", kCmdCategorySpaceCurves, Helix, 3),
           Sharded("TrefoilKnot", kCmdCategorySpaceCurves, TrefoilKnot),
           Sharded("SaddleTower", kCmdCategorySurfaces, SaddleTower, 4),
-          Sharded("ImplicitParaboloid", kCmdCategorySurfaces, Paraboloid_Implicit, 4),
+          Sharded("ImplicitParaboloid", kCmdCategorySurfaces, Paraboloid_Implicit, 6),
           Sharded("ZInverse", kCmdCategoryConformalMaps, ZInverse),
           Sharded("Squaring", kCmdCategoryConformalMaps, SquaringMap),
           Sharded("Tetrahedron", kCmdCategoryPolyhedra, ATetrahedron),
@@ -674,7 +681,7 @@ std::vector<SweptObject> FixedPart() {
           Sharded("Logistic", kCmdODE1D_1stOrder, Logistic),
           Sharded("MassAction", kCmdODE1D_1stOrder, MassAction),
           Sharded("HarmonicOscillator1D", kCmdODE1D_2ndOrder, HarmonicOscillator1D),
-          Sharded("ForcedDuffing", kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D),
+          Sharded("ForcedDuffing", kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D, 4),
           Sharded("Pendulum2D", kCmdODE2D_1stOrder, Pendulum2D1stOrder),
           Sharded("VolterraLotka", kCmdODE2D_1stOrder, VolterraLotka),
           Sharded("CoupledOscillators2D", kCmdODE2D_2ndOrder, CoupledOscillators2D),

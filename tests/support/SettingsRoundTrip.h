@@ -429,8 +429,6 @@ class RoundTripCases : public SettingsValues {
       // end at their first frame on Escape.
       const bool runs =
           !c.drawnWhole && (RunsUntilStopped(c.action) || TheCategory == LatticeModelCategory || c.swept);
-      // An item that asks for a file is answered with Cancel.
-      gChosenPath.clear();
       if (runs) gui::QueueEscape();
       WithKeysHeld(c.heldAtAction, [&] { Choose(c.action, gui::MenuItemLabel(action)); });
       if (runs) gui::DropQueuedInput();
