@@ -7,7 +7,7 @@ TEST_DIR := build/test
 BENCH_DIR := build/bench
 XVFB := xvfb-run -a -s "-screen 0 1920x1080x24"
 
-.PHONY: all deps build run test test-build bench bench-check fuzz clean
+.PHONY: all deps build run test test-build bench bench-check fuzz sweep clean
 
 all: build
 
@@ -59,6 +59,18 @@ bench: deps
 # run, and the failed ones are listed). Called by .ci/run after `make test`.
 bench-check: deps
 	@JOBS=$(JOBS) BENCH_DIR=$(BENCH_DIR) bash scripts/bench-check.sh
+
+# The whole menu sweep (scripts/sweep.sh): every object of every object menu,
+# every enabled item of its Action, View and Settings menus (through its dialog
+# as shown and with a number changed, with Option held, followed by the next
+# item), each state saved and opened in a new process, on every core of the
+# release build with tests. Not part of .ci/run; `make test` runs a fixed part.
+SWEEP_DIR := build/sweep
+BUILD_JOBS ?= $(JOBS)
+sweep: deps
+	cmake -S . -B $(SWEEP_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLANVIS_TESTS=ON -DORLANVIS_SANITIZE=OFF
+	cmake --build $(SWEEP_DIR) -j $(BUILD_JOBS) --target test_files
+	@JOBS=$(JOBS) SWEEP_DIR=$(SWEEP_DIR) bash scripts/sweep.sh
 
 clean:
 	rm -rf build

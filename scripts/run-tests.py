@@ -26,6 +26,7 @@ times of the slow tests as measured once.
 
   scripts/run-tests.py [--build-dir build/test] [--jobs N] [--seed S]
                        [--filter REGEX] [--mix] [--summary FILE]
+                       [--timeout SECONDS] [--estimate SECONDS]
 """
 
 import argparse
@@ -203,13 +204,13 @@ class Runner:
                         last = time.monotonic()
             # A test's own time-out, counted from its start (the first
             # one also covers the process's and the program's start).
-            if time.monotonic() - last > TEST_TIMEOUT:
+            if time.monotonic() - last > self.args.timeout:
                 timed_out = True
                 os.killpg(proc.pid, signal.SIGKILL)
                 break
         proc.wait()
         if timed_out:
-            lines.append(f"*** killed: no test finished within {TEST_TIMEOUT:.0f} s")
+            lines.append(f"*** killed: no test finished within {self.args.timeout:.0f} s")
         elif proc.returncode != 0 and running is None and not any(r == "FAILED" for r in results.values()):
             # Crashed between tests (or in start-up before any test ran).
             lines.append(f"*** exit status {proc.returncode} with no test failed")
@@ -232,7 +233,7 @@ class Runner:
 
     # ---- shards ----
     def estimate(self, test):
-        return self.known.get(test, DEFAULT_ESTIMATE)
+        return self.known.get(test, self.args.estimate)
 
     def make_shards(self, binary, tests, rng):
         """Shards of (binary, tests, estimated seconds): a suite's tests
@@ -445,6 +446,10 @@ def main():
     parser.add_argument("--mix", action="store_true",
                         help="shard each binary's tests across its suites, to find order dependence")
     parser.add_argument("--summary", help="also write the closing report to this file")
+    parser.add_argument("--timeout", type=float, default=TEST_TIMEOUT,
+                        help="seconds one test may take (default %(default)s)")
+    parser.add_argument("--estimate", type=float, default=DEFAULT_ESTIMATE,
+                        help="seconds assumed for a test never timed before (default %(default)s)")
     args = parser.parse_args()
     args.jobs = max(1, args.jobs)
     sys.exit(Runner(args).run())

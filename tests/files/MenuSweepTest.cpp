@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -26,6 +27,11 @@
 
 #include "math/MyConstants.h"
 #include "math/MyMenuCmds.h"
+#include "shell/CurveAndConformalMapMenus.h"
+#include "shell/FractalMenus.h"
+#include "shell/ObjectMenuRows.h"
+#include "shell/PolyhedraODEAndWaveMenus.h"
+#include "shell/SurfacesMenu.h"
 #include "support/ChildProcesses.h"
 #include "support/MenuWidgets.h"
 #include "support/SettingsRoundTrip.h"
@@ -36,27 +42,47 @@ namespace {
 
 using namespace roundtrip;
 
-// An object of a category, and this test's share of the items its bar offers:
-// the k-th swept item in shard k % shards.
+// How a swept item is chosen: by itself (a dialog it shows confirmed as
+// shown), with its dialog's first number changed, with Option held, or
+// followed by the next item of its menu.
+enum Variant { kPlain, kChanged, kOptionHeld, kThenNext, kVariants };
+constexpr const char* kVariantNames[kVariants] = {"", "its first number changed", "with Option held",
+                                                  "then the next item"};
+
+// An object of a category, the variants taken, and this test's share of the
+// states its bar offers: the k-th swept state in shard k % shards.
 struct SweptObject {
-  const char* name;
+  std::string name;
   std::int32_t categoryItem;  // the item of the Category menu (or its ODE submenu)
   std::int32_t item;          // the object's item
+  unsigned variants;          // bits 1 << Variant
   int shard, shards;
 };
 
 void PrintTo(const SweptObject& o, std::ostream* os) { *os << o.name; }
 
+// The whole sweep (every object, every variant of every item), taken when
+// ORLANVIS_SWEEP is "full" (`make sweep`); otherwise the fixed part that
+// `make test` runs.
+bool FullSweep() {
+  const char* sweep = std::getenv("ORLANVIS_SWEEP");
+  return sweep != nullptr && std::string(sweep) == "full";
+}
+
 // A swept state: the object's item and the path of the Action, View or
 // Settings item as the bar shows it ("Action > Surface Coloration > ..."),
 // or "... > " and the item's label, wherever it stands in the three menus.
 struct StateKey {
-  std::int32_t object;  // 0: on every object
+  std::int32_t object;  // 0: on every object (of the category)
   const char* path;
+  int variant = -1;           // the Variant it is made in (-1: any)
+  std::int32_t category = 0;  // the item of the object's category (0: any)
 };
 
-bool Matches(const StateKey& key, std::int32_t object, const std::string& path) {
-  if (key.object != 0 && key.object != object) return false;
+bool Matches(const StateKey& key, const SweptObject& o, const std::string& path, int variant = -1) {
+  if (key.object != 0 && key.object != o.item) return false;
+  if (key.category != 0 && key.category != o.categoryItem) return false;
+  if (key.variant >= 0 && variant >= 0 && key.variant != variant) return false;
   const std::string p = key.path;
   // "X > Y" matches the item at that path; "... > Y" an item labelled Y
   // anywhere in the three menus.
@@ -97,9 +123,12 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Use Midpoint Taylor"}}},
       {"The settings file has no line for the picture that Action > \"Toggle Orbits & Poincare, no Erase\" leaves",
        {{0, "Action > Toggle Orbits & Poincare, no Erase"}}},
-      {"The settings file has no line for Action > \"Turn demo mode ON\"", {{0, "Action > Turn demo mode ON"}}},
       {"The settings file holds an orbit's start, not where Action > \"Continue\" took it",
-       {{0, "Action > Continue"}}},
+       {{0, "Action > Continue", -1, kCmdCategoryWaves},
+        {0, "Action > Continue", -1, kCmdODELatticeModels},
+        {0, "Action > Continue", -1, kCmdODE3D_1stOrder},
+        {ConstantMagneticField, "Action > Continue"},
+        {Foucault_Pendulum, "Action > Continue"}}},
       {"The settings file holds the start that Action > \"Suggested Initial Values\" leaves a charged particle for "
        "its next run",
        {{ConstantMagneticField, "... > Large Velocity Perp to Field"},
@@ -121,8 +150,6 @@ const std::vector<NoLine>& NoLineStates() {
        "sides coloured apart",
        {{Helix, "Settings > Set Light Sources > High Specularity"},
         {Helix, "Settings > Set Light Sources > Low Specularity"}}},
-      {"The settings file has no line for Action > \"Hide ODE Controls\"",
-       {{0, "Action > Hide ODE Controls"}, {0, "Action > Show ODE Controls"}}},
       {"The settings file has no line for Action > \"Show Planar Curve as Graph\", View > \"Use Face Paint Without "
        "Lights\", View > \"Show Ticks On Axes\" or Action > \"Click to run next Animation as Movie\"",
        {{0, "Action > Show Planar Curve as Graph"},
@@ -130,14 +157,21 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "View > Show Ticks On Axes"},
         {0, "Action > Click to run next Animation as Movie"}}},
       {"The settings file has no line for a picture drawn over the object that a redraw of the object drops as well",
-       {{0, "Action > Erase"},
+       {{0, "Action > Erase", -1, kCmdCategoryPlaneCurves},
+        {0, "Action > Erase", -1, kCmdODE1D_1stOrder},
+        {0, "Action > Erase", -1, kCmdODE2D_1stOrder},
+        {HarmonicOscillator1D, "Action > Erase"},
+        {ForcedDuffingOscillator1D, "Action > Erase"},
+        {ConstantMagneticField, "Action > Erase"},
+        {Foucault_Pendulum, "Action > Erase"},
+        {Rossler, "Action > Erase"},
         // The plane curves' constructions.
         {Circle, "Action > Show Parallel Curves"},
         {0, "Action > Show Generalized Cycloids"},
         {0, "Action > Show Osculating Circles"},
         {0, "Action > Show Osculating Circles With Normals"},
         {0, "Action > Add Caustics from Rotated Normals"},
-        {0, "Action > Show Tangents and Normals"},
+        {Circle, "Action > Show Tangents and Normals"},
         {0, "Action > Project Curve to x-y-Axes"},
         {0, "Action > Show Involutes With Osculating Circles"},
         {0, "Action > Archimedes Angle Trisection"},
@@ -158,12 +192,18 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Show Fixed [+] and Period 2[o] & 3 Points"},
         {0, "Action > Show More Periodic Points, Period 4 & 5"},
         {0, "Action > Iterate Zero Forward"},
-        {0, "Action > Apply Conformal Map z*z"},
+        {kCmdFractalsJuliaSetOfZ2_C, "Action > Apply Conformal Map z*z"},
         {0, "Action > Show Anaglyph Demo"}}},
       {"The settings file has no line for where a stop key stopped a drawing",
-       {{0, "View > Cross-Eyed Stereo Vision"},
-        {0, "View > Parallel View Stereo Vision"},
-        {0, "Action > Slow Orbit Drawing"},
+       {{0, "View > Cross-Eyed Stereo Vision", -1, kCmdODE3D_1stOrder},
+        {0, "View > Cross-Eyed Stereo Vision", -1, kCmdODE3D_2ndOrder},
+        {Paraboloid_Implicit, "View > Cross-Eyed Stereo Vision"},
+        {0, "View > Parallel View Stereo Vision", -1, kCmdODE3D_1stOrder},
+        {0, "View > Parallel View Stereo Vision", -1, kCmdODE3D_2ndOrder},
+        {Paraboloid_Implicit, "View > Parallel View Stereo Vision"},
+        {0, "Action > Slow Orbit Drawing", -1, kCmdODE2D_2ndOrder},
+        {0, "Action > Slow Orbit Drawing", -1, kCmdODE3D_1stOrder},
+        {0, "Action > Slow Orbit Drawing", -1, kCmdODE3D_2ndOrder},
         {0, "... > Morph Phase of Poincare Section I"},
         {0, "... > Morph Phase of Poincare Section II"},
         {0, "... > Harmonic to Duffing Morph"},
@@ -176,7 +216,49 @@ const std::vector<NoLine>& NoLineStates() {
 // holds them, and the open does not give it back): the differences are
 // printed, not failed. Every other difference fails.
 const std::vector<StateKey>& BeingMended() {
-  static const std::vector<StateKey> list = {};
+  static const std::vector<StateKey> list = {
+      // The lattice models' Set Resolution & Scale and Set Parameters grey
+      // "Set Lattice Parameters...", which the open enables again.
+      {FermiPastaUlamLatticeType, "Settings > Set Resolution & Scale..."},
+      {FermiPastaUlamLatticeType, "Settings > Set Parameters, Modify Object"},
+      {TodaLatticeType, "Settings > Set Resolution & Scale..."},
+      {TodaLatticeType, "Settings > Set Parameters, Modify Object"},
+      // An OK with the values shown that changes the picture the open draws.
+      {Helix, "Settings > Set Focal Length..."},
+      {ATetrahedron, "Settings > Set Focal Length..."},
+      {Helix, "Settings > Set Viewpoint & Up Direction..."},
+      {SaddleTower, "Settings > Set Viewpoint & Up Direction..."},
+      {Pendulum2D1stOrder, "Settings > Set Resolution & Scale..."},
+      {VolterraLotka, "Settings > Set Resolution & Scale..."},
+      {Rossler, "Settings > Set Resolution & Scale..."},
+      // A colour dialog's OK that leaves the picture before it.
+      {Helix, "Action > Surface Coloration > Set Surface Front Color..."},
+      {Helix, "Action > Surface Coloration > Set Surface Back Color..."},
+      {Helix, "Action > Surface Coloration > User Paint..."},
+      {Helix, "View > Custom Background..."},
+      {SaddleTower, "Action > Surface Coloration > Set Surface Front Color..."},
+      {SaddleTower, "Action > Surface Coloration > Set Surface Back Color..."},
+      {SaddleTower, "Action > Surface Coloration > User Paint..."},
+      {SaddleTower, "View > Custom Background..."},
+      // The implicit surfaces' custom lights check High Specularity, which
+      // the open does not; their OK, Set Parameters' and the custom
+      // background's start a ray trace that the Escape stops, leaving the
+      // pane before it (drawn whole, they take minutes in the test build).
+      {Paraboloid_Implicit, "Settings > Set Light Sources > Custom..."},
+      {Paraboloid_Implicit, "Settings > Set Parameters, Modify Object"},
+      {Paraboloid_Implicit, "View > Custom Background..."},
+      // An OK of a changed number that leaves the picture before it.
+      {AnIcosidodecahedron, "Settings > Set Focal Length...", kChanged},
+      {AnIcosidodecahedron, "Settings > Set Object Translation...", kChanged},
+      {CubicSchrodinger1Soliton, "Settings > Set Object Translation...", kChanged},
+      // Items chosen with Option held whose file does not save back to itself
+      // or opens other menus.
+      {Helix, "Action > Show Tangent Developable", kOptionHeld},
+      {Helix, "Settings > Set Light Sources > Default 2", kOptionHeld},
+      {Helix, "Settings > Set Light Sources > Medium Specularity", kOptionHeld},
+      {CubicSchrodinger1Soliton, "View > White Background", kOptionHeld},
+      {SaddleTower, "Action > Anaglyph Point Cloud Rendering", kOptionHeld},
+  };
   return list;
 }
 
@@ -189,7 +271,8 @@ const std::vector<StateKey>& BeingMended() {
 const std::vector<StateKey>& DrawnWhole() {
   static const std::vector<StateKey> list = {
       {Paraboloid_Implicit, "View > Black Background"},
-      {Paraboloid_Implicit, "Settings > Set Light Sources > Distinctly Colored Sides Default"}};
+      {Paraboloid_Implicit, "Settings > Set Light Sources > Distinctly Colored Sides Default"},
+};
   return list;
 }
 
@@ -252,26 +335,69 @@ TEST(MenuSweepList, EachStateOfNoLineIsNamedInTheReadme) {
   }
 }
 
-// Items swept: enabled leaf items of the Action, View and Settings menus whose
-// label does not end in "..." (those open a dialog or a file chooser).
+// Items swept: every enabled leaf item of the Action, View and Settings
+// menus.
 bool Swept(const gui::BarEntry& e) {
   if (e.opensMenu || !e.reachable) return false;
-  if (!(e.path.rfind("Action > ", 0) == 0 || e.path.rfind("View > ", 0) == 0 || e.path.rfind("Settings > ", 0) == 0))
-    return false;
-  const std::string label = e.path.substr(e.path.rfind(" > ") + 3);
-  return !(label.ends_with("...") || label.ends_with("\xE2\x80\xA6"));
+  return e.path.rfind("Action > ", 0) == 0 || e.path.rfind("View > ", 0) == 0 || e.path.rfind("Settings > ", 0) == 0;
 }
+
+// An item whose label ends in "..." opens a dialog (or a file chooser).
+bool OpensADialog(const std::string& path) { return path.ends_with("...") || path.ends_with("\xE2\x80\xA6"); }
 
 struct SweptItem {
   std::int32_t id;
   std::string path;
 };
 
-// The most items a shard takes (the saving process's cases past its items
+// The menu an item stands in: its path without its own label.
+std::string MenuOf(const std::string& path) { return path.substr(0, path.rfind(" > ")); }
+
+// A swept state: an item of the object's bar (its index in the list), the
+// variant, and for kThenNext the item chosen after it.
+struct SweptState {
+  std::size_t item;
+  Variant variant;
+  std::size_t next = 0;
+};
+
+// The fixed part takes every item by itself, and each other variant on every
+// kFixedEvery-th item of the bar (offset by the variant), so that over the
+// objects each variant meets items of every menu.
+constexpr std::size_t kFixedEvery = 24;
+
+// The object's states in this test's share, from the items its bar offers.
+std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const SweptObject& o) {
+  const bool full = FullSweep();
+  std::vector<SweptState> all;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    for (int v = 0; v < kVariants; ++v) {
+      if ((o.variants & (1u << v)) == 0) continue;
+      if (!full && v != kPlain && i % kFixedEvery != static_cast<std::size_t>(v)) continue;
+      if (v == kChanged && !OpensADialog(items[i].path)) continue;
+      SweptState s{i, static_cast<Variant>(v)};
+      if (v == kThenNext) {
+        // The next item of its menu, the first after the last.
+        std::size_t j = i;
+        do j = (j + 1) % items.size();
+        while (j != i && MenuOf(items[j].path) != MenuOf(items[i].path));
+        if (j == i) continue;
+        s.next = j;
+      }
+      all.push_back(s);
+    }
+  std::vector<SweptState> share;
+  for (std::size_t k = 0; k < all.size(); ++k)
+    if (static_cast<int>(k % o.shards) == o.shard) share.push_back(all[k]);
+  return share;
+}
+
+// The most states a test takes (the saving process's cases past its states
 // tell "none").
-constexpr std::size_t kMostItems = 40;
+constexpr std::size_t kMostStates = 80;
 
 fs::path ItemsFile(const fs::path& dir) { return dir / "items.txt"; }
+constexpr const char* kNotOffered = "not offered";
 
 std::vector<SweptItem> ReadItems(const fs::path& dir) {
   std::vector<SweptItem> items;
@@ -284,30 +410,83 @@ std::vector<SweptItem> ReadItems(const fs::path& dir) {
   return items;
 }
 
-ObjectCase SweptCase(const SweptObject& o, const SweptItem& i) {
-  const std::int32_t object = o.item;
-  ObjectCase c{object, 0, 0, 0, nullptr, i.id};
+bool OnTheList(const std::vector<StateKey>& list, const SweptObject& o, const std::string& path) {
+  return std::any_of(list.begin(), list.end(), [&](const StateKey& s) { return Matches(s, o, path); });
+}
+
+ObjectCase SweptCase(const SweptObject& o, const std::vector<SweptItem>& items, const SweptState& s) {
+  const SweptItem& i = items[s.item];
+  ObjectCase c{o.item, 0, 0, 0, nullptr, i.id};
   c.swept = true;
-  if (std::any_of(EndOnTheButton().begin(), EndOnTheButton().end(),
-                  [&](const StateKey& s) { return Matches(s, object, i.path); }))
-    c.heldAtAction = kMBButtonModifier;
-  c.drawnWhole = std::any_of(DrawnWhole().begin(), DrawnWhole().end(),
-                             [&](const StateKey& s) { return Matches(s, object, i.path); });
+  c.dialog = s.variant == kChanged ? kDialogChanged : kDialogAsShown;
+  if (OnTheList(EndOnTheButton(), o, i.path)) c.heldAtAction = kMBButtonModifier;
+  if (s.variant == kOptionHeld) c.heldAtAction |= kMBOptionModifier;
+  c.drawnWhole = OnTheList(DrawnWhole(), o, i.path);
+  if (s.variant == kThenNext) {
+    const SweptItem& n = items[s.next];
+    c.thenAction = n.id;
+    if (OnTheList(EndOnTheButton(), o, n.path)) c.heldAtThen = kMBButtonModifier;
+    c.drawnWhole = c.drawnWhole || OnTheList(DrawnWhole(), o, n.path);
+  }
   return c;
+}
+
+// The paths of the items a state chose.
+std::vector<std::string> PathsOf(const std::vector<SweptItem>& items, const SweptState& s) {
+  std::vector<std::string> paths{items[s.item].path};
+  if (s.variant == kThenNext) paths.push_back(items[s.next].path);
+  return paths;
+}
+
+// Where the entries of the lists were met: each test of the full sweep
+// writes, to the directory ORLANVIS_SWEEP_RECORD names, the entries its
+// states matched and needed and what it found, and a last run
+// (ORLANVIS_SWEEP=check) reads them all.
+struct Record {
+  std::set<std::string> matched, needed;
+  std::vector<std::string> findings;
+};
+std::string NoLineKey(std::size_t entry, std::size_t state) {
+  return "noline " + std::to_string(entry) + " " + std::to_string(state);
+}
+std::string ListKey(const char* list, std::size_t k) { return std::string(list) + " " + std::to_string(k); }
+
+void WriteRecord(const Record& r, const std::string& test) {
+  const char* dir = std::getenv("ORLANVIS_SWEEP_RECORD");
+  if (dir == nullptr || *dir == '\0') return;
+  fs::create_directories(dir);
+  // One file per test, named after it ("/" of the parameterised name made
+  // "_").
+  std::string file = test;
+  std::replace(file.begin(), file.end(), '/', '_');
+  std::ofstream out(fs::path(dir) / (file + ".txt"));
+  EXPECT_TRUE(out.is_open()) << "the sweep's record not written to " << dir;
+  for (const std::string& m : r.matched) out << "matched\t" << m << '\n';
+  for (const std::string& m : r.needed) out << "needed\t" << m << '\n';
+  for (const std::string& f : r.findings) out << "finding\t" << f << '\n';
 }
 
 class MenuSweep : public RoundTripCases, public ::testing::WithParamInterface<SweptObject> {
  protected:
-  // The object's share of the swept items, as its choice builds the bar.
+  // The items of the bar the object's choice builds (a user's object made
+  // by its dialog's Create, as SaveCase makes it); empty when the object's
+  // item is not offered.
   std::vector<SweptItem> ItemsOfTheBar() {
     const SweptObject& o = GetParam();
     gui::VirtualTime clock(1000);
     ChooseByWidget(o.categoryItem);
+    GtkWidget* item = gui::MenuItemWidget(o.item);
+    if (item == nullptr || !gtk_widget_is_sensitive(item)) return {};
     ChooseByWidget(o.item);
+    if (xButton* create = CreateButtonShown(); create != nullptr) {
+      gui::QueueEscape();
+      gui::Click(create);
+      gui::DropQueuedInput();
+    }
+    if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
     std::vector<SweptItem> items;
-    int n = 0;
     for (const gui::BarEntry& e : gui::WalkBar())
-      if (Swept(e) && n++ % o.shards == o.shard) items.push_back({e.cmdID, e.path});
+      if (Swept(e)) items.push_back({e.cmdID, e.path});
     return items;
   }
 };
@@ -320,97 +499,245 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
     // items from the bar the object's choice builds (a restart after a case
     // that ended it reads them back).
     if (!opens && !fs::exists(ItemsFile(run->dir))) {
+      const std::vector<SweptItem> items = ItemsOfTheBar();
       std::ofstream out(ItemsFile(run->dir));
-      for (const SweptItem& i : ItemsOfTheBar()) out << i.id << '\t' << i.path << '\n';
+      if (items.empty()) out << kNotOffered << '\n';
+      for (const SweptItem& i : items) out << i.id << '\t' << i.path << '\n';
     }
     const std::vector<SweptItem> items = ReadItems(run->dir);
     std::vector<ObjectCase> cases;
-    for (const SweptItem& i : items) cases.push_back(SweptCase(o, i));
-    gui::RunChildCases(*run, opens ? cases.size() : kMostItems, [&](std::size_t k) -> std::string {
+    for (const SweptState& s : StatesOf(items, o)) cases.push_back(SweptCase(o, items, s));
+    gui::RunChildCases(*run, opens ? cases.size() : kMostStates, [&](std::size_t k) -> std::string {
       if (k >= cases.size()) return k == 0 ? "no items" : "none";
       return opens ? OpenCase(cases[k], run->dir, k) : SaveCase(cases[k], o.categoryItem, run->dir, k);
     });
     return;
   }
-  std::map<std::size_t, std::string> saved = gui::ChildOutcomes(kMostItems, dir_, kSavePhase);
+  std::map<std::size_t, std::string> saved = gui::ChildOutcomes(kMostStates, dir_, kSavePhase);
   const std::vector<SweptItem> items = ReadItems(dir_);
+  if (items.empty() && FileText(ItemsFile(dir_)).rfind(kNotOffered, 0) == 0)
+    GTEST_SKIP() << o.name << ": the object's item is not offered";
   ASSERT_FALSE(items.empty()) << saved[0];
-  ASSERT_LE(items.size(), kMostItems) << "more items than a shard takes: shard the object further";
+  const std::vector<SweptState> states = StatesOf(items, o);
+  ASSERT_LE(states.size(), kMostStates) << "more states than a test takes: shard the object further";
   std::vector<ObjectCase> cases;
-  for (const SweptItem& i : items) cases.push_back(SweptCase(o, i));
+  for (const SweptState& s : states) cases.push_back(SweptCase(o, items, s));
   std::map<std::size_t, std::string> opened = gui::ChildOutcomes(cases.size(), dir_, kOpenPhase);
-  int dialogs = 0;
+  Record record;
+  // An entry naming this object must name an item of its bar.
+  if (o.shard == 0 && (o.variants & (1u << kPlain)) != 0) {
+    auto offered = [&](const StateKey& key) {
+      return std::any_of(items.begin(), items.end(), [&](const SweptItem& i) { return Matches(key, o, i.path); });
+    };
+    for (const NoLine& n : NoLineStates())
+      for (const StateKey& key : n.states)
+        if (key.object == o.item) EXPECT_TRUE(offered(key)) << o.name << "'s bar has no item " << key.path;
+    for (const std::vector<StateKey>* list : {&BeingMended(), &DrawnWhole(), &EndOnTheButton()})
+      for (const StateKey& key : *list)
+        if (key.object == o.item) EXPECT_TRUE(offered(key)) << o.name << "'s bar has no item " << key.path;
+  }
+  int skipped = 0, refused = 0;
   for (std::size_t k = 0; k < cases.size(); ++k) {
+    const SweptState& s = states[k];
+    const std::vector<std::string> paths = PathsOf(items, s);
+    std::string state = o.name + ", " + paths[0] + " (item " + std::to_string(items[s.item].id) + ")";
+    if (s.variant == kThenNext) state += " then " + paths[1];
+    else if (s.variant != kPlain) state += std::string(" ") + kVariantNames[s.variant];
+    auto matches = [&](const StateKey& key) {
+      return std::any_of(paths.begin(), paths.end(),
+                         [&](const std::string& p) { return Matches(key, o, p, s.variant); });
+    };
+    for (std::size_t j = 0; j < DrawnWhole().size(); ++j)
+      if (matches(DrawnWhole()[j])) record.matched.insert(ListKey("whole", j));
+    for (std::size_t j = 0; j < EndOnTheButton().size(); ++j)
+      if (matches(EndOnTheButton()[j])) record.matched.insert(ListKey("button", j));
     std::string got = saved.count(k) != 0 ? saved[k] : "no outcome";
-    if (got == "a dialog") {
-      ++dialogs;
+    // An item the one before greys (or that the state's own choice did not
+    // offer) makes no state of its own.
+    if (got.rfind("no Action item ", 0) == 0 || got == "not offered") {
+      ++skipped;
+      continue;
+    }
+    // A changed number the dialog refuses, or a dialog without a number.
+    if (s.variant == kChanged &&
+        (got == "no number in the dialog" || got.find("stayed at its OK") != std::string::npos)) {
+      ++refused;
       continue;
     }
     if (got == "same") got = InANewProcess(cases, k, opened.count(k) != 0 ? opened[k] : "no outcome", dir_);
-    if (got == "same") continue;
-    const std::string state = std::string(o.name) + ", " + items[k].path + " (item " + std::to_string(items[k].id) + ")";
-    if (std::any_of(BeingMended().begin(), BeingMended().end(),
-                    [&](const StateKey& s) { return Matches(s, o.item, items[k].path); })) {
-      std::printf("being mended: %s: %s\n", state.c_str(), got.c_str());
+    bool mended = false;
+    for (std::size_t j = 0; j < BeingMended().size(); ++j)
+      if (matches(BeingMended()[j])) {
+        record.matched.insert(ListKey("mended", j));
+        mended = true;
+        if (got != "same") record.needed.insert(ListKey("mended", j));
+        else if (s.variant == kPlain)
+          ADD_FAILURE() << state << " opens as saved: drop it from the states being mended";
+      }
+    if (mended) {
+      if (got != "same") {
+        std::printf("being mended: %s: %s\n", state.c_str(), got.c_str());
+        record.findings.push_back("being mended\t" + state + "\t" + got);
+      }
       continue;
     }
-    const auto noLine = std::find_if(NoLineStates().begin(), NoLineStates().end(), [&](const NoLine& n) {
-      return std::any_of(n.states.begin(), n.states.end(),
-                         [&](const StateKey& s) { return Matches(s, o.item, items[k].path); });
-    });
-    if (noLine != NoLineStates().end()) {
+    bool noLine = false;
+    for (std::size_t e = 0; e < NoLineStates().size(); ++e)
+      for (std::size_t j = 0; j < NoLineStates()[e].states.size(); ++j)
+        if (matches(NoLineStates()[e].states[j])) {
+          noLine = true;
+          record.matched.insert(NoLineKey(e, j));
+          if (got != "same") record.needed.insert(NoLineKey(e, j));
+          // An entry that names a state opening as saved would hide a fault
+          // of that state: each state an entry names by itself needs it.
+          else if (s.variant == kPlain)
+            ADD_FAILURE() << state << " opens as saved, yet the list of states no line holds names it ("
+                          << NoLineStates()[e].states[j].path << "): narrow the entry";
+        }
+    if (noLine) {
+      if (got != "same") std::printf("no line: %s: %s\n", state.c_str(), got.c_str());
       // Its lines open as saved; its picture and bar are the object's.
-      EXPECT_TRUE(got.rfind("in a new process", 0) == 0 || got.rfind("opened here", 0) == 0) << state << ": " << got;
+      EXPECT_TRUE(got == "same" || got.rfind("in a new process", 0) == 0 || got.rfind("opened here", 0) == 0)
+          << state << ": " << got;
       EXPECT_EQ(got.find("saved again differs"), std::string::npos) << state << ": " << got;
       continue;
     }
+    if (got == "same") continue;
+    record.findings.push_back(state + "\t" + got);
     ADD_FAILURE() << state << ": " << got;
   }
-  std::printf("%s: %zu items, %d of them open a dialog\n", o.name, items.size(), dialogs);
+  WriteRecord(record, ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::printf("%s: %zu items, %zu states, %d made none (an item greyed), %d changed numbers refused\n",
+              o.name.c_str(), items.size(), cases.size(), skipped, refused);
 }
 
-// Two objects of each category; each object's items in two shards (four
-// for the Julia set, which draws longest), which the runner spreads over the
-// cores.
-#define SWEPT(name, category, item) \
-  SweptObject{name "0", category, item, 0, 2}, SweptObject { name "1", category, item, 1, 2 }
-// The Julia set draws longest: its items in four shards.
-#define SWEPT4(name, category, item)                                                                   \
-  SweptObject{name "0", category, item, 0, 4}, SweptObject{name "1", category, item, 1, 4},          \
-      SweptObject{name "2", category, item, 2, 4}, SweptObject { name "3", category, item, 3, 4 }
+// After the full sweep: every entry of the lists met by a state that needs
+// it (an entry of the states no line holds or of those being mended, by a
+// state that opens otherwise; an entry of the other lists, by a state it
+// names).
+TEST(MenuSweepList, EveryEntryIsMetByTheFullSweep) {
+  const char* dir = std::getenv("ORLANVIS_SWEEP_RECORD");
+  const char* sweep = std::getenv("ORLANVIS_SWEEP");
+  if (dir == nullptr || sweep == nullptr || std::string(sweep) != "check")
+    GTEST_SKIP() << "checks the record of a full sweep (make sweep)";
+  Record all;
+  std::size_t tests = 0;
+  for (const fs::directory_entry& f : fs::directory_iterator(dir)) {
+    ++tests;
+    std::ifstream in(f.path());
+    for (std::string l; std::getline(in, l);) {
+      const std::size_t tab = l.find('\t');
+      if (l.rfind("matched\t", 0) == 0) all.matched.insert(l.substr(tab + 1));
+      if (l.rfind("needed\t", 0) == 0) all.needed.insert(l.substr(tab + 1));
+    }
+  }
+  ASSERT_GT(tests, 0u) << "no record in " << dir;
+  for (std::size_t e = 0; e < NoLineStates().size(); ++e)
+    for (std::size_t j = 0; j < NoLineStates()[e].states.size(); ++j) {
+      const StateKey& key = NoLineStates()[e].states[j];
+      EXPECT_TRUE(all.needed.count(NoLineKey(e, j)) != 0)
+          << "no swept state needs the entry " << key.object << ", " << key.path
+          << (all.matched.count(NoLineKey(e, j)) != 0 ? " (each state it names opens as saved)" : " (it names none)");
+    }
+  for (std::size_t j = 0; j < BeingMended().size(); ++j)
+    EXPECT_TRUE(all.needed.count(ListKey("mended", j)) != 0)
+        << "no swept state needs the entry being mended " << BeingMended()[j].path;
+  for (std::size_t j = 0; j < DrawnWhole().size(); ++j)
+    EXPECT_TRUE(all.matched.count(ListKey("whole", j)) != 0) << "no swept state is " << DrawnWhole()[j].path;
+  for (std::size_t j = 0; j < EndOnTheButton().size(); ++j)
+    EXPECT_TRUE(all.matched.count(ListKey("button", j)) != 0) << "no swept state is " << EndOnTheButton()[j].path;
+}
 
-INSTANTIATE_TEST_SUITE_P(Objects, MenuSweep,
-                         ::testing::Values(SWEPT("Circle", kCmdCategoryPlaneCurves, Circle),
-                                           SWEPT("Cycloid", kCmdCategoryPlaneCurves, Cycloid),
-                                           SWEPT("Helix", kCmdCategorySpaceCurves, Helix),
-                                           SWEPT("TrefoilKnot", kCmdCategorySpaceCurves, TrefoilKnot),
-                                           SWEPT("SaddleTower", kCmdCategorySurfaces, SaddleTower),
-                                           SWEPT("ImplicitParaboloid", kCmdCategorySurfaces, Paraboloid_Implicit),
-                                           SWEPT("ZInverse", kCmdCategoryConformalMaps, ZInverse),
-                                           SWEPT("Squaring", kCmdCategoryConformalMaps, SquaringMap),
-                                           SWEPT("Tetrahedron", kCmdCategoryPolyhedra, ATetrahedron),
-                                           SWEPT("Icosidodecahedron", kCmdCategoryPolyhedra, AnIcosidodecahedron),
-                                           SWEPT("KdV2Soliton", kCmdCategoryWaves, KdV2Soliton),
-                                           SWEPT("NLS1Soliton", kCmdCategoryWaves, CubicSchrodinger1Soliton),
-                                           SWEPT4("JuliaSet", kCmdCategoryFractalsAndChaos, kCmdFractalsJuliaSetOfZ2_C),
-                                           SWEPT("KochSnowflake", kCmdCategoryFractalsAndChaos,
-                                                 kCmdFractalsKochSnowflake),
-                                           SWEPT("Logistic", kCmdODE1D_1stOrder, Logistic),
-                                           SWEPT("MassAction", kCmdODE1D_1stOrder, MassAction),
-                                           SWEPT("HarmonicOscillator1D", kCmdODE1D_2ndOrder, HarmonicOscillator1D),
-                                           SWEPT("ForcedDuffing", kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D),
-                                           SWEPT("Pendulum2D", kCmdODE2D_1stOrder, Pendulum2D1stOrder),
-                                           SWEPT("VolterraLotka", kCmdODE2D_1stOrder, VolterraLotka),
-                                           SWEPT("CoupledOscillators2D", kCmdODE2D_2ndOrder, CoupledOscillators2D),
-                                           SWEPT("FoucaultPendulum", kCmdODE2D_2ndOrder, Foucault_Pendulum),
-                                           SWEPT("Lorenz", kCmdODE3D_1stOrder, Lorenz),
-                                           SWEPT("Rossler", kCmdODE3D_1stOrder, Rossler),
-                                           SWEPT("CoupledOscillators3D", kCmdODE3D_2ndOrder, CoupledOscillators3D),
-                                           SWEPT("ConstantMagneticField", kCmdODE3D_2ndOrder, ConstantMagneticField),
-                                           SWEPT("Coulomb", kCmdODECentralForce, Coulomb),
-                                           SWEPT("Hookes", kCmdODECentralForce, Hookes),
-                                           SWEPT("FermiPastaUlam", kCmdODELatticeModels, FermiPastaUlamLatticeType),
-                                           SWEPT("Toda", kCmdODELatticeModels, TodaLatticeType)),
-                         [](const ::testing::TestParamInfo<SweptObject>& info) { return std::string(info.param.name); });
+constexpr unsigned kAllVariants = (1u << kVariants) - 1;
+
+// The fixed part: two objects of each category; each object's states in two
+// shards, more for the objects whose states draw longest (the Julia set,
+// whose C Value menu holds a hundred items that each draw it anew, the ray
+// traced paraboloid, the saddle tower, the helix's tube, the forced Duffing
+// oscillator's morphs), which the runner
+// spreads over the cores.
+std::vector<SweptObject> Sharded(const char* name, std::int32_t category, std::int32_t item, int shards = 2) {
+  std::vector<SweptObject> objects;
+  for (int k = 0; k < shards; ++k)
+    objects.push_back({name + std::to_string(k), category, item, kAllVariants, k, shards});
+  return objects;
+}
+
+std::vector<SweptObject> FixedPart() {
+  const std::vector<std::vector<SweptObject>> groups = {Sharded("Circle", kCmdCategoryPlaneCurves, Circle),
+          Sharded("Cycloid", kCmdCategoryPlaneCurves, Cycloid),
+          Sharded("Helix", kCmdCategorySpaceCurves, Helix, 3),
+          Sharded("TrefoilKnot", kCmdCategorySpaceCurves, TrefoilKnot),
+          Sharded("SaddleTower", kCmdCategorySurfaces, SaddleTower, 4),
+          Sharded("ImplicitParaboloid", kCmdCategorySurfaces, Paraboloid_Implicit, 6),
+          Sharded("ZInverse", kCmdCategoryConformalMaps, ZInverse),
+          Sharded("Squaring", kCmdCategoryConformalMaps, SquaringMap),
+          Sharded("Tetrahedron", kCmdCategoryPolyhedra, ATetrahedron),
+          Sharded("Icosidodecahedron", kCmdCategoryPolyhedra, AnIcosidodecahedron),
+          Sharded("KdV2Soliton", kCmdCategoryWaves, KdV2Soliton),
+          Sharded("NLS1Soliton", kCmdCategoryWaves, CubicSchrodinger1Soliton),
+          Sharded("JuliaSet", kCmdCategoryFractalsAndChaos, kCmdFractalsJuliaSetOfZ2_C, 8),
+          Sharded("KochSnowflake", kCmdCategoryFractalsAndChaos, kCmdFractalsKochSnowflake),
+          Sharded("Logistic", kCmdODE1D_1stOrder, Logistic),
+          Sharded("MassAction", kCmdODE1D_1stOrder, MassAction),
+          Sharded("HarmonicOscillator1D", kCmdODE1D_2ndOrder, HarmonicOscillator1D),
+          Sharded("ForcedDuffing", kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D, 4),
+          Sharded("Pendulum2D", kCmdODE2D_1stOrder, Pendulum2D1stOrder),
+          Sharded("VolterraLotka", kCmdODE2D_1stOrder, VolterraLotka),
+          Sharded("CoupledOscillators2D", kCmdODE2D_2ndOrder, CoupledOscillators2D),
+          Sharded("FoucaultPendulum", kCmdODE2D_2ndOrder, Foucault_Pendulum),
+          Sharded("Lorenz", kCmdODE3D_1stOrder, Lorenz),
+          Sharded("Rossler", kCmdODE3D_1stOrder, Rossler),
+          Sharded("CoupledOscillators3D", kCmdODE3D_2ndOrder, CoupledOscillators3D),
+          Sharded("ConstantMagneticField", kCmdODE3D_2ndOrder, ConstantMagneticField),
+          Sharded("Coulomb", kCmdODECentralForce, Coulomb),
+          Sharded("Hookes", kCmdODECentralForce, Hookes),
+          Sharded("FermiPastaUlam", kCmdODELatticeModels, FermiPastaUlamLatticeType),
+          Sharded("Toda", kCmdODELatticeModels, TodaLatticeType)};
+  std::vector<SweptObject> objects;
+  for (const std::vector<SweptObject>& g : groups) objects.insert(objects.end(), g.begin(), g.end());
+  return objects;
+}
+
+// The full sweep: every object of every object menu, each variant of its
+// states in a test of its own, split where the states are many.
+std::vector<SweptObject> EveryObject() {
+  struct Category {
+    const char* name;
+    std::int32_t item;
+    OSErr (*menu)();
+  };
+  static const Category categories[] = {
+      {"PlaneCurves", kCmdCategoryPlaneCurves, XAddPlanarCurvesMenu},
+      {"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu},
+      {"Surfaces", kCmdCategorySurfaces, XAddSurfacesMenu},
+      {"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu},
+      {"Polyhedra", kCmdCategoryPolyhedra, XAddPolyhedraMenu},
+      {"Waves", kCmdCategoryWaves, XAddWavesMenu},
+      {"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu},
+      {"ODE1D1stOrder", kCmdODE1D_1stOrder, XAddODE1D_1stOrderMenu},
+      {"ODE1D2ndOrder", kCmdODE1D_2ndOrder, XAddODE1D_2ndOrderMenu},
+      {"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu},
+      {"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu},
+      {"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu},
+      {"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu},
+      {"CentralForce", kCmdODECentralForce, XAddCentralForceMenu},
+      {"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu},
+  };
+  static const char* const variantTags[kVariants] = {"Plain", "Changed", "Option", "Next"};
+  static const int variantShards[kVariants] = {2, 1, 2, 2};
+  std::vector<SweptObject> objects;
+  for (const Category& c : categories)
+    for (const std::int32_t item : objectmenus::ItemsOfMenu(c.menu))
+      for (int v = 0; v < kVariants; ++v)
+        for (int shard = 0; shard < variantShards[v]; ++shard)
+          objects.push_back({std::string(c.name) + "_" + std::to_string(item) + "_" + variantTags[v] +
+                                 std::to_string(shard),
+                             c.item, item, 1u << v, shard, variantShards[v]});
+  return objects;
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, MenuSweep, ::testing::ValuesIn(FullSweep() ? EveryObject() : FixedPart()),
+                         [](const ::testing::TestParamInfo<SweptObject>& info) { return info.param.name; });
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogButtons.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserConformalMap.h"
 #include "dialogs/UserCurveButtons.h"
@@ -129,14 +133,26 @@ struct ObjectCase {
   bool swept = false;
   // A second Action item chosen after the first (0: none).
   std::int32_t thenAction = 0;
+  // A swept item's dialog: cancelled, the state then being "a dialog"
+  // (kCancelDialog), confirmed by its OK as shown (kDialogAsShown), or with
+  // its first number changed first (kDialogChanged). A dialog the second
+  // item shows is confirmed as shown.
+  int dialog = 0;
+  // The keys held while the second item is chosen (0: none).
+  std::uint32_t heldAtThen = 0;
 };
+
+inline constexpr int kCancelDialog = 0;
+inline constexpr int kDialogAsShown = 1;
+inline constexpr int kDialogChanged = 2;
 
 // Option held without Command: the choice, or the OK, draws nothing.
 inline bool DrawsNothing(std::uint32_t keys) {
   return (keys & kMBOptionModifier) != 0 && (keys & kMBCommandModifier) == 0;
 }
 inline bool LeftUndrawn(const ObjectCase& c) {
-  return DrawsNothing(c.held) || DrawsNothing(c.heldAtOK) || DrawsNothing(c.heldAtAction);
+  return DrawsNothing(c.held) || DrawsNothing(c.heldAtOK) || DrawsNothing(c.heldAtAction) ||
+         DrawsNothing(c.heldAtThen);
 }
 
 // A demonstration that runs until Escape stops it.
@@ -257,6 +273,36 @@ inline bool WriteLines(const std::vector<std::string>& lines, const fs::path& pa
 inline constexpr const char* kSavePhase = "save";
 inline constexpr const char* kOpenPhase = "open";
 
+// The input window that shows (nullptr: none).
+inline xIWindow* TheInputWindowShown() {
+  for (xIWindow* window : {XNumberInputDialogWindow, XExpressionWindow})
+    if (window != nullptr && window->IsVisible()) return window;
+  return nullptr;
+}
+
+// The first field of a dialog whose text is a finite number, in the order the
+// dialog made its fields (nullptr: none).
+inline xStringInput* FirstNumberField(xIWindow* window) {
+  for (xWindowDecoration* d = window->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+    if (auto* field = dynamic_cast<xStringInput*>(d)) {
+      const std::string text = gui::Text(field);
+      char* end = nullptr;
+      const double value = std::strtod(text.c_str(), &end);
+      if (!text.empty() && end != text.c_str() && *end == '\0' && std::isfinite(value)) return field;
+    }
+  return nullptr;
+}
+
+// Another value for a number field, near the one it shows: an integer one
+// more, a fraction a quarter more (0 becomes 0.5).
+inline std::string AnotherNumber(const std::string& text) {
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (text.find_first_of(".eE") == std::string::npos) return std::to_string(std::llround(value) + 1);
+  char out[64];
+  std::snprintf(out, sizeof out, "%.10g", value == 0 ? 0.5 : value * 1.25);
+  return out;
+}
+
 // The cases of a round trip: each object saved in one child process
 // (SaveCase) and opened in another (OpenCase).
 class RoundTripCases : public SettingsValues {
@@ -293,6 +339,60 @@ class RoundTripCases : public SettingsValues {
       if (!ReportOfEachDrawing(c.item, m)) return "told: " + m;
     return "";
   }
+  // The dialog shown, confirmed by its OK (or Create) button as a user does:
+  // with the values it shows, or with its first number changed. A dialog that
+  // the OK shows next is confirmed as shown. "" when the dialogs closed;
+  // otherwise what happened instead, the dialog then cancelled. With stop, an
+  // Escape queued at each click stops the drawing the OK starts at its first
+  // frame.
+  static std::string ConfirmTheDialogShown(bool change, bool stop) {
+    for (int shown = 0; shown < 4; ++shown) {
+      xIWindow* window = TheInputWindowShown();
+      if (window == nullptr) return "";
+      const std::string title = gtk_window_get_title(GTK_WINDOW(window->fxWindowRef));
+      if (change && shown == 0) {
+        xStringInput* field = FirstNumberField(window);
+        if (field == nullptr) {
+          gui::ClickCancelOfTheDialogShown();
+          return "no number in the dialog";
+        }
+        gui::Type(field, AnotherNumber(gui::Text(field)));
+      }
+      xButton* ok = nullptr;
+      for (xWindowDecoration* d = window->fxDecorations; d != nullptr && ok == nullptr; d = d->fdNextDecoration)
+        ok = dynamic_cast<OKButton*>(d);
+      for (xWindowDecoration* d = window->fxDecorations; d != nullptr && ok == nullptr; d = d->fdNextDecoration)
+        ok = dynamic_cast<CreateButton*>(d);
+      if (ok == nullptr) {
+        gui::ClickCancelOfTheDialogShown();
+        return "no OK in the dialog \"" + title + "\"";
+      }
+      Messages().clear();
+      if (stop) gui::QueueEscape();
+      gui::Click(ok);
+      if (stop) gui::DropQueuedInput();
+      xIWindow* next = TheInputWindowShown();
+      if (next == window && gtk_window_get_title(GTK_WINDOW(window->fxWindowRef)) == title) {
+        std::string told;
+        for (const std::string& m : Messages()) told += (told.empty() ? ": told " : "; ") + m;
+        gui::ClickCancelOfTheDialogShown();
+        return "the dialog \"" + title + "\" stayed at its OK" + told;
+      }
+    }
+    gui::ClickCancelOfTheDialogShown();
+    return "dialog after dialog";
+  }
+  // The button that makes the object of a user's dialog shown: its Create
+  // (a wave's OK); nullptr when no such dialog shows.
+  static xButton* CreateButtonShown() {
+    xButton* create = TheUserIterationMapCreateButton;
+    if (TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
+    if (TheCategory == WaveCategory && TheUserODEOKButton != nullptr) create = TheUserODEOKButton;
+    if (TheUserSurfaceCreateButton != nullptr) create = TheUserSurfaceCreateButton;
+    if (TheUserConformalMapCreateButton != nullptr) create = TheUserConformalMapCreateButton;
+    if (TheUserCurveCreateButton != nullptr) create = TheUserCurveCreateButton;
+    return create;
+  }
   // The saving process: the object chosen, saved to the group's directory
   // with its pane beside it, then opened here and saved again: "same" when
   // this process opens it as it was saved.
@@ -307,12 +407,7 @@ class RoundTripCases : public SettingsValues {
     // equation) is made and drawn by its dialog's Create (a wave's by its
     // OK), as the other objects are by their menu item (an open draws what
     // its file holds).
-    xButton* create = TheUserIterationMapCreateButton;
-    if (TheUserODECreateButton != nullptr) create = TheUserODECreateButton;
-    if (TheCategory == WaveCategory && TheUserODEOKButton != nullptr) create = TheUserODEOKButton;
-    if (TheUserSurfaceCreateButton != nullptr) create = TheUserSurfaceCreateButton;
-    if (TheUserConformalMapCreateButton != nullptr) create = TheUserConformalMapCreateButton;
-    if (TheUserCurveCreateButton != nullptr) create = TheUserCurveCreateButton;
+    xButton* create = CreateButtonShown();
     if (create != nullptr) {
       gui::QueueEscape();
       WithKeysHeld(c.heldAtOK, [&] { gui::Click(create); });
@@ -337,17 +432,27 @@ class RoundTripCases : public SettingsValues {
       if (runs) gui::QueueEscape();
       WithKeysHeld(c.heldAtAction, [&] { Choose(c.action, gui::MenuItemLabel(action)); });
       if (runs) gui::DropQueuedInput();
+      // An item whose choice shows a dialog makes its state at the dialog's
+      // OK: not a state of the item alone.
+      if (c.swept && AnInputWindowShows) {
+        if (c.dialog == kCancelDialog) {
+          gui::ClickCancelOfTheDialogShown();
+          return "a dialog";
+        }
+        if (std::string refused = ConfirmTheDialogShown(c.dialog == kDialogChanged, runs); !refused.empty())
+          return refused;
+      }
       if (c.thenAction != 0) {
         GtkWidget* then = gui::MenuItemWidget(c.thenAction);
         if (then == nullptr || !gtk_widget_is_sensitive(then))
           return "no Action item " + std::to_string(c.thenAction);
-        Choose(c.thenAction, gui::MenuItemLabel(then));
-      }
-      // An item whose choice shows a dialog makes its state at the dialog's
-      // OK: not a state of the item alone.
-      if (c.swept && AnInputWindowShows) {
-        gui::ClickCancelOfTheDialogShown();
-        return "a dialog";
+        if (runs) gui::QueueEscape();
+        WithKeysHeld(c.heldAtThen, [&] { Choose(c.thenAction, gui::MenuItemLabel(then)); });
+        if (runs) gui::DropQueuedInput();
+        if (c.swept && AnInputWindowShows) {
+          if (std::string refused = ConfirmTheDialogShown(false, runs); !refused.empty())
+            return "the second item's " + refused;
+        }
       }
     }
     if (c.points != 0 && TResolution != c.points)
@@ -360,7 +465,7 @@ class RoundTripCases : public SettingsValues {
     // their own items (Option shows the Welling iteration) until the next
     // command brings the menus up to date.
     if (create != nullptr && AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
-    if (c.held != 0 || c.heldAtOK != 0 || c.heldAtAction != 0) DoUpdateMenus();
+    if (c.held != 0 || c.heldAtOK != 0 || c.heldAtAction != 0 || c.heldAtThen != 0) DoUpdateMenus();
     std::vector<std::string> bar = AnInputWindowShows ? std::vector<std::string>() : gui::WalkedBarLines();
     for (std::string& line : bar) line = AsTheFileOpensIt(c.action, line);
     if (!WriteLines(bar, ChosenBar(dir, k))) return "the menu bar not written";

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# `make sweep`: the whole menu sweep in the release build with tests
+# (SWEEP_DIR, default build/sweep), its tests spread over JOBS cores (default
+# every processor), then the check that every entry of the sweep's lists was
+# met by a state that needs it. The states that open otherwise are gathered
+# in <SWEEP_DIR>/sweep-findings.txt (object, item, variant, what differed);
+# at the end it prints how long each step took.
+set -u
+cd "$(dirname "$0")/.."
+jobs="${JOBS:-$(nproc)}"
+dir="${SWEEP_DIR:-build/sweep}"
+record="$(realpath -m "$dir/sweep-record")"
+rm -rf "$record"
+mkdir -p "$record"
+start=$(date +%s)
+# A test of the sweep is one object's variant of its states in two
+# processes; none is timed before its first run, so each is assumed to take
+# about what one takes, which keeps the shards small and the cores busy.
+ORLANVIS_SWEEP=full ORLANVIS_SWEEP_RECORD="$record" python3 scripts/run-tests.py --build-dir "$dir" \
+  --jobs "$jobs" --filter '^Objects/MenuSweep\.' --timeout 900 --estimate 15 --summary "$dir/sweep-summary.txt"
+status=$?
+swept=$(($(date +%s) - start))
+ORLANVIS_SWEEP=check ORLANVIS_SWEEP_RECORD="$record" python3 scripts/run-tests.py --build-dir "$dir" --jobs 1 \
+  --filter '^MenuSweepList\.EveryEntryIsMetByTheFullSweep$'
+check=$?
+cat "$record"/*.txt 2>/dev/null | sed -n 's/^finding\t//p' | sort >"$dir/sweep-findings.txt"
+echo
+echo "== make sweep: $(grep -c . "$dir/sweep-findings.txt") states found opening otherwise or being mended" \
+  "(listed in $dir/sweep-findings.txt)"
+echo "  sweep     ${swept} s on ${jobs} jobs"
+echo "  total     $(($(date +%s) - start)) s"
+if [ "$status" -ne 0 ] || [ "$check" -ne 0 ]; then
+  echo "make sweep: failed"
+  exit 1
+fi
