@@ -64,12 +64,14 @@ bench-check: deps
 # every enabled item of its Action, View and Settings menus (through its dialog
 # as shown and with a number changed, with Option held, followed by the next
 # item), each state saved and opened in a new process, on every core of the
-# release build with tests. Not part of .ci/run; `make test` runs a fixed part.
+# release build with tests; then the sweep from the first object of every
+# object menu to the next after each item. Not part of .ci/run; `make test`
+# runs a fixed part of both.
 SWEEP_DIR := build/sweep
 BUILD_JOBS ?= $(JOBS)
 sweep: deps
 	cmake -S . -B $(SWEEP_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORLANVIS_TESTS=ON -DORLANVIS_SANITIZE=OFF
-	cmake --build $(SWEEP_DIR) -j $(BUILD_JOBS) --target test_files
+	cmake --build $(SWEEP_DIR) -j $(BUILD_JOBS) --target test_files test_shell
 	@JOBS=$(JOBS) SWEEP_DIR=$(SWEEP_DIR) bash scripts/sweep.sh
 
 clean:

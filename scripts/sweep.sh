@@ -4,7 +4,8 @@
 # every processor), then the check that every entry of the sweep's lists was
 # met by a state that needs it. The states that open otherwise are gathered
 # in <SWEEP_DIR>/sweep-findings.txt (object, item, variant, what differed);
-# at the end it prints how long each step took.
+# at the end it prints how long each step took. The sweep from the first
+# object of each object menu to the next after every item runs beside it.
 set -u
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
@@ -17,7 +18,7 @@ start=$(date +%s)
 # processes; none is timed before its first run, so each is assumed to take
 # about what one takes, which keeps the shards small and the cores busy.
 ORLANVIS_SWEEP=full ORLANVIS_SWEEP_RECORD="$record" python3 scripts/run-tests.py --build-dir "$dir" \
-  --jobs "$jobs" --filter '^Objects/MenuSweep\.' --timeout 900 --estimate 15 --summary "$dir/sweep-summary.txt"
+  --jobs "$jobs" --filter '^(Objects/MenuSweep|FirstToNext/NextObjectSweep)\.' --timeout 900 --estimate 15 --summary "$dir/sweep-summary.txt"
 status=$?
 swept=$(($(date +%s) - start))
 ORLANVIS_SWEEP=check ORLANVIS_SWEEP_RECORD="$record" python3 scripts/run-tests.py --build-dir "$dir" --jobs 1 \

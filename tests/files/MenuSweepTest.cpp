@@ -34,6 +34,7 @@
 #include "shell/SurfacesMenu.h"
 #include "support/ChildProcesses.h"
 #include "support/MenuWidgets.h"
+#include "support/ObjectMenuCategories.h"
 #include "support/SettingsRoundTrip.h"
 #include "support/SourceTree.h"
 #include "support/TextLines.h"
@@ -217,17 +218,7 @@ const std::vector<NoLine>& NoLineStates() {
 // printed, not failed. Every other difference fails.
 const std::vector<StateKey>& BeingMended() {
   static const std::vector<StateKey> list = {
-      // The lattice models' Set Resolution & Scale and Set Parameters grey
-      // "Set Lattice Parameters...", which the open enables again.
-      {FermiPastaUlamLatticeType, "Settings > Set Resolution & Scale..."},
-      {FermiPastaUlamLatticeType, "Settings > Set Parameters, Modify Object"},
-      {TodaLatticeType, "Settings > Set Resolution & Scale..."},
-      {TodaLatticeType, "Settings > Set Parameters, Modify Object"},
       // An OK with the values shown that changes the picture the open draws.
-      {Helix, "Settings > Set Focal Length..."},
-      {ATetrahedron, "Settings > Set Focal Length..."},
-      {Helix, "Settings > Set Viewpoint & Up Direction..."},
-      {SaddleTower, "Settings > Set Viewpoint & Up Direction..."},
       {Pendulum2D1stOrder, "Settings > Set Resolution & Scale..."},
       {VolterraLotka, "Settings > Set Resolution & Scale..."},
       {Rossler, "Settings > Set Resolution & Scale..."},
@@ -702,28 +693,8 @@ std::vector<SweptObject> FixedPart() {
 // The full sweep: every object of every object menu, each variant of its
 // states in a test of its own, split where the states are many.
 std::vector<SweptObject> EveryObject() {
-  struct Category {
-    const char* name;
-    std::int32_t item;
-    OSErr (*menu)();
-  };
-  static const Category categories[] = {
-      {"PlaneCurves", kCmdCategoryPlaneCurves, XAddPlanarCurvesMenu},
-      {"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu},
-      {"Surfaces", kCmdCategorySurfaces, XAddSurfacesMenu},
-      {"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu},
-      {"Polyhedra", kCmdCategoryPolyhedra, XAddPolyhedraMenu},
-      {"Waves", kCmdCategoryWaves, XAddWavesMenu},
-      {"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu},
-      {"ODE1D1stOrder", kCmdODE1D_1stOrder, XAddODE1D_1stOrderMenu},
-      {"ODE1D2ndOrder", kCmdODE1D_2ndOrder, XAddODE1D_2ndOrderMenu},
-      {"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu},
-      {"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu},
-      {"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu},
-      {"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu},
-      {"CentralForce", kCmdODECentralForce, XAddCentralForceMenu},
-      {"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu},
-  };
+  using Category = gui::MenuCategory;
+  const std::vector<Category>& categories = gui::ObjectMenuCategories();
   static const char* const variantTags[kVariants] = {"Plain", "Changed", "Option", "Next"};
   static const int variantShards[kVariants] = {2, 1, 2, 2};
   std::vector<SweptObject> objects;

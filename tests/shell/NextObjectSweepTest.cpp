@@ -50,6 +50,7 @@
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/ObjectMenuCategories.h"
 #include "support/SettingsThroughMenu.h"
 #include "support/TestIsolation.h"
 #include "support/VirtualTime.h"
@@ -113,39 +114,20 @@ const std::vector<BeingMended>& BeingMendedList() {
       {kCmdCategoryPolyhedra, "View > Show Axes", "(the bar)"},
       {kCmdCategoryPolyhedra, "View > Cross-Eyed Stereo Vision", "(the bar)"},
       {kCmdCategoryPolyhedra, "View > Parallel View Stereo Vision", "(the bar)"},
-      {kCmdODE2D_1stOrder, "View > Hide Axes", "(the bar)"},
+      // The light items that set the background too: the background is the
+      // user's and kept, the lights and their check mark are the object's
+      // own, which the comparison of the whole bar does not yet tell apart.
+      {kCmdCategoryPolyhedra, "Settings > Set Light Sources > Distinctly Colored Sides Default", "(the bar)"},
+      {kCmdCategoryPolyhedra, "Settings > Set Light Sources > Default Gray", "(the bar)"},
   };
   return list;
 }
 
 // ---- The menus swept ----------------------------------------------------------------
 
-struct Category {
-  const char* name;
-  std::int32_t item;  // its item in the Category menu (or its ODE submenu)
-  OSErr (*menu)();    // the builder of its object menu
-};
+using Category = gui::MenuCategory;
 
-const std::vector<Category>& Categories() {
-  static const std::vector<Category> categories{
-      {"PlaneCurves", kCmdCategoryPlaneCurves, XAddPlanarCurvesMenu},
-      {"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu},
-      {"Surfaces", kCmdCategorySurfaces, XAddSurfacesMenu},
-      {"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu},
-      {"Polyhedra", kCmdCategoryPolyhedra, XAddPolyhedraMenu},
-      {"Waves", kCmdCategoryWaves, XAddWavesMenu},
-      {"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu},
-      {"ODE1D1stOrder", kCmdODE1D_1stOrder, XAddODE1D_1stOrderMenu},
-      {"ODE1D2ndOrder", kCmdODE1D_2ndOrder, XAddODE1D_2ndOrderMenu},
-      {"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu},
-      {"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu},
-      {"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu},
-      {"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu},
-      {"CentralForce", kCmdODECentralForce, XAddCentralForceMenu},
-      {"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu},
-  };
-  return categories;
-}
+const std::vector<Category>& Categories() { return gui::ObjectMenuCategories(); }
 
 // The categories whose menus run in every test run.
 bool InTheFixedPart(const Category& c) {

@@ -32,6 +32,7 @@
 #include "shell/SurfacesMenu.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/ObjectMenuCategories.h"
 
 namespace {
 
@@ -225,28 +226,8 @@ struct UserItem {
 void PrintTo(const UserItem& row, std::ostream* os) { *os << row.name; }
 
 std::vector<UserItem> UserItemsOfTheObjectMenus() {
-  struct Category {
-    const char* name;
-    std::int32_t item;
-    OSErr (*menu)();
-  };
-  const Category categories[] = {
-      {"PlaneCurves", kCmdCategoryPlaneCurves, XAddPlanarCurvesMenu},
-      {"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu},
-      {"Surfaces", kCmdCategorySurfaces, XAddSurfacesMenu},
-      {"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu},
-      {"Polyhedra", kCmdCategoryPolyhedra, XAddPolyhedraMenu},
-      {"Waves", kCmdCategoryWaves, XAddWavesMenu},
-      {"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu},
-      {"ODE1D1stOrder", kCmdODE1D_1stOrder, XAddODE1D_1stOrderMenu},
-      {"ODE1D2ndOrder", kCmdODE1D_2ndOrder, XAddODE1D_2ndOrderMenu},
-      {"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu},
-      {"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu},
-      {"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu},
-      {"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu},
-      {"CentralForce", kCmdODECentralForce, XAddCentralForceMenu},
-      {"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu},
-  };
+  using Category = gui::MenuCategory;
+  const std::vector<Category>& categories = gui::ObjectMenuCategories();
   std::vector<UserItem> rows;
   for (const Category& c : categories) {
     for (const objectmenus::LabelledItem& entry : objectmenus::LabelledItemsOfMenu(c.menu)) {

@@ -55,6 +55,7 @@
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/ObjectMenuCategories.h"
 #include "support/SettingsThroughMenu.h"
 #include "support/SourceTree.h"
 #include "support/TestIsolation.h"
@@ -63,32 +64,9 @@
 
 namespace {
 
-struct Category {
-  const char* name;
-  std::int32_t item;  // its item in the Category menu (or its ODE submenu)
-  OSErr (*menu)();    // the builder of its object menu
-};
+using Category = gui::MenuCategory;
 
-const std::vector<Category>& Categories() {
-  static const std::vector<Category> categories{
-      {"PlaneCurves", kCmdCategoryPlaneCurves, XAddPlanarCurvesMenu},
-      {"SpaceCurves", kCmdCategorySpaceCurves, XAddSpaceCurvesMenu},
-      {"Surfaces", kCmdCategorySurfaces, XAddSurfacesMenu},
-      {"ConformalMaps", kCmdCategoryConformalMaps, XAddConformalMapsMenu},
-      {"Polyhedra", kCmdCategoryPolyhedra, XAddPolyhedraMenu},
-      {"Waves", kCmdCategoryWaves, XAddWavesMenu},
-      {"Fractals", kCmdCategoryFractalsAndChaos, XAddFractalsAndChaosMenu},
-      {"ODE1D1stOrder", kCmdODE1D_1stOrder, XAddODE1D_1stOrderMenu},
-      {"ODE1D2ndOrder", kCmdODE1D_2ndOrder, XAddODE1D_2ndOrderMenu},
-      {"ODE2D1stOrder", kCmdODE2D_1stOrder, XAddODE2D_1stOrderMenu},
-      {"ODE2D2ndOrder", kCmdODE2D_2ndOrder, XAddODE2D_2ndOrderMenu},
-      {"ODE3D1stOrder", kCmdODE3D_1stOrder, XAddODE3D_1stOrderMenu},
-      {"ODE3D2ndOrder", kCmdODE3D_2ndOrder, XAddODE3D_2ndOrderMenu},
-      {"CentralForce", kCmdODECentralForce, XAddCentralForceMenu},
-      {"LatticeModels", kCmdODELatticeModels, XAddLatticeModelsMenu},
-  };
-  return categories;
-}
+const std::vector<Category>& Categories() { return gui::ObjectMenuCategories(); }
 
 struct Object {
   std::int32_t categoryItem;
@@ -495,7 +473,6 @@ INSTANTIATE_TEST_SUITE_P(Menus, MenuRing, ::testing::ValuesIn(MenuRingIndices())
 // states (the choice then gives them too): for those two runs.
 class OneStandardDefaults : public ObjectAfterObject, public ::testing::WithParamInterface<Category> {};
 
-void PrintTo(const Category& c, std::ostream* os) { *os << c.name; }
 
 bool StillGivenTwice(std::int32_t item) {
   static const std::vector<std::int32_t> twice{ConstantCurvature, ConstCurvatureOnCylinder, ConstCurvatureOnTorus,
