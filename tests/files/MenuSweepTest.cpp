@@ -672,7 +672,7 @@ std::vector<SweptObject> FixedPart() {
           Sharded("Logistic", kCmdODE1D_1stOrder, Logistic),
           Sharded("MassAction", kCmdODE1D_1stOrder, MassAction),
           Sharded("HarmonicOscillator1D", kCmdODE1D_2ndOrder, HarmonicOscillator1D),
-          Sharded("ForcedDuffing", kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D, 4),
+          Sharded("ForcedDuffing", kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D, 8),
           Sharded("Pendulum2D", kCmdODE2D_1stOrder, Pendulum2D1stOrder),
           Sharded("VolterraLotka", kCmdODE2D_1stOrder, VolterraLotka),
           Sharded("CoupledOscillators2D", kCmdODE2D_2ndOrder, CoupledOscillators2D),
