@@ -179,14 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {{&YTranslate, "2"}},
                     false,
                     true},
-        DialogState{"SnMapInverse", kCmdCategoryConformalMaps, JacobiSnMap, kCmdActionShowInverseFunction},
+        DialogState{"SnMapInverse", kCmdCategoryConformalMaps, JacobiSnMap, kCmdActionShowInverseFunction, {}},
         // The lattice's parameters confirmed as shown keep their exact values.
         DialogState{"SineGordonLatticeParameters", kCmdODELatticeModels, DiscreteSineGordonType,
-                    kCmdActionSetLatticeParameters},
+                    kCmdActionSetLatticeParameters, {}},
         DialogState{"TacomaLatticeParameters", kCmdODELatticeModels, TacomaNarrowsBridgeType,
-                    kCmdActionSetLatticeParameters},
+                    kCmdActionSetLatticeParameters, {}},
         DialogState{"KleinGordonLatticeParameters", kCmdODELatticeModels, DiscreteKleinGordonType,
-                    kCmdActionSetLatticeParameters},
+                    kCmdActionSetLatticeParameters, {}},
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,

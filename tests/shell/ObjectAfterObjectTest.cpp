@@ -882,7 +882,9 @@ TEST_P(KeptChoices, TheChoiceIsKeptAtTheNextObjectOfTheMenu) {
   EXPECT_EQ(controlsAfter, controlsOnIt) << what << ": the ODE controls window";
   ASSERT_EQ(after.pane.Width(), onIt.pane.Width());
   ASSERT_EQ(after.pane.Height(), onIt.pane.Height());
-  if (k.samePicture) EXPECT_EQ(CountDiffering(onIt.pane, after.pane), 0) << what << ": pixels unlike the choice made on it";
+  if (k.samePicture) {
+    EXPECT_EQ(CountDiffering(onIt.pane, after.pane), 0) << what << ": pixels unlike the choice made on it";
+  }
   const std::vector<std::string> a = LinesOf(onIt.file), b = LinesOf(after.file);
   for (int line : k.lines) {
     ASSERT_LE(static_cast<std::size_t>(line), std::min(a.size(), b.size())) << what;

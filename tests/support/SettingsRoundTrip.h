@@ -319,7 +319,7 @@ class RoundTripCases : public SettingsValues {
   // slices is a still picture that Escape would stop as its grid is filled,
   // and so is a picture an item of the Action, View or Settings menu redraws
   // whole (no Escape stops its redraw): it is opened without.
-  void OpenStoppingItsRun(const fs::path& path, const ObjectCase& c, const fs::path& dir, std::size_t k) {
+  void OpenStoppingItsRun(const fs::path& path, const ObjectCase& c, const fs::path& /*dir*/, std::size_t /*k*/) {
     const bool still =
         c.drawnWhole || (!c.swept && (c.action == kCmdActionDisplayAsGraph || c.action == kCmdActionDisplayTimeSlices ||
                                       RedrawsWhole(c.action)));
