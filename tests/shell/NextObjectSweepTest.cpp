@@ -50,6 +50,7 @@
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/ObjectChoiceFixture.h"
 #include "support/ObjectMenuCategories.h"
 #include "support/SettingsThroughMenu.h"
 #include "support/TestIsolation.h"
@@ -180,12 +181,6 @@ std::vector<SweptMenu> SweptMenus() {
 
 // ---- One step and one look ----------------------------------------------------------
 
-// No item asks for a file; one that does is answered with Cancel.
-int32_t CancelFileChooser(FileChooserAction, const std::string&, const std::string&, std::string& path) {
-  path.clear();
-  return kMBUserCanceledErr;
-}
-
 // What the program shows of an object.
 struct Seen {
   std::vector<std::string> bar;
@@ -221,25 +216,8 @@ std::optional<std::string> ChangedNumber(const std::string& text) {
   return std::string(out);
 }
 
-class NextObjectSweep : public MenuChoiceTest, public ::testing::WithParamInterface<SweptMenu> {
+class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithParamInterface<SweptMenu> {
  protected:
-  void TearDown() override {
-    clock_.reset();
-    settings_.reset();
-    SetFileChooserProc(nullptr);
-    MenuChoiceTest::TearDown();
-  }
-
-  // The start-up state again, on a virtual clock that starts at the same
-  // reading every time.
-  void StartAfresh() {
-    clock_.reset();
-    gui::ResetInputAndSeams();
-    clock_.emplace(1000);
-    SetFileChooserProc(CancelFileChooser);
-    Messages().clear();
-  }
-
   static xIWindow* DialogShown() {
     for (xIWindow* w : {XNumberInputDialogWindow, XExpressionWindow})
       if (w != nullptr && w->IsVisible()) return w;
@@ -251,20 +229,6 @@ class NextObjectSweep : public MenuChoiceTest, public ::testing::WithParamInterf
     for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration)
       if (auto* b = dynamic_cast<Button*>(d)) return b;
     return nullptr;
-  }
-
-  // An item chosen by its widget as a click would; Escape stops a picture
-  // that runs until stopped after its first frame. Empty when chosen, else
-  // why not.
-  static std::string ChooseStopped(std::int32_t id) {
-    GtkWidget* item = gui::MenuItemWidget(id);
-    if (item == nullptr) return "no item " + std::to_string(id);
-    if (!gtk_widget_is_sensitive(item)) return "item " + std::to_string(id) + " greyed";
-    gui::QueueEscape();
-    gtk_menu_item_activate(GTK_MENU_ITEM(item));
-    gui::PumpEvents();
-    gui::DropQueuedInput();
-    return "";
   }
 
   // An object chosen from its menu, a digit key held while it draws when
@@ -355,20 +319,6 @@ class NextObjectSweep : public MenuChoiceTest, public ::testing::WithParamInterf
     s.messages = Messages();
     s.file = LinesOf(SavedFile());
     return s;
-  }
-
-  // File > "Save Settings..." as a user saves the object shown.
-  std::string SavedFile() {
-    GtkWidget* item = gui::MenuItemWidget(kCmdFileSaveSettings);
-    if (item == nullptr || !gtk_widget_is_sensitive(item)) return "Save Settings... greyed";
-    if (!settings_) settings_.emplace();
-    std::error_code ignored;
-    std::filesystem::remove(settings_->PathOf("object.stng"), ignored);
-    const std::size_t told = Messages().size();
-    std::string file = settings_->Save("object.stng");
-    SetFileChooserProc(CancelFileChooser);
-    for (std::size_t m = told; m < Messages().size(); ++m) file += "message: " + Messages()[m] + "\n";
-    return file;
   }
 
   // How what is seen after the step on the first object differs from what
@@ -467,10 +417,6 @@ class NextObjectSweep : public MenuChoiceTest, public ::testing::WithParamInterf
     GtkWidget* item = gui::MenuItemWidget(id);
     return (item != nullptr ? gui::MenuItemLabel(item) : std::string("item")) + " (" + std::to_string(id) + ")";
   }
-
- private:
-  std::optional<gui::VirtualTime> clock_;
-  std::optional<gui::SettingsThroughMenu> settings_;
 };
 
 // A swept step: the item's command id and its path in the bar.

@@ -55,6 +55,7 @@
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/ObjectChoiceFixture.h"
 #include "support/ObjectMenuCategories.h"
 #include "support/SettingsThroughMenu.h"
 #include "support/SourceTree.h"
@@ -114,12 +115,6 @@ const std::map<std::int32_t, std::vector<std::int32_t>>& SpecialStates() {
   return states;
 }
 
-// No object asks for a file; one that did would be answered with Cancel.
-int32_t CancelFileChooser(FileChooserAction, const std::string&, const std::string&, std::string& path) {
-  path.clear();
-  return kMBUserCanceledErr;
-}
-
 // What the program shows of an object.
 struct Seen {
   std::string offered;  // empty when the item could be chosen
@@ -174,39 +169,8 @@ std::vector<std::string> LinesOf(const std::string& text) {
   return lines;
 }
 
-class ObjectAfterObject : public MenuChoiceTest {
+class ObjectAfterObject : public gui::ObjectChoiceTest {
  protected:
-  void TearDown() override {
-    clock_.reset();
-    settings_.reset();
-    SetFileChooserProc(nullptr);
-    MenuChoiceTest::TearDown();
-  }
-
-  // The start-up state again (the fixture's reset), on a virtual clock that
-  // starts at the same reading every time.
-  void StartAfresh() {
-    clock_.reset();
-    gui::ResetInputAndSeams();
-    clock_.emplace(1000);
-    SetFileChooserProc(CancelFileChooser);
-    Messages().clear();
-  }
-
-  // An item chosen by its widget as a click would; Escape stops a picture
-  // that runs until stopped after its first frame. Empty when chosen, else
-  // why not.
-  static std::string ChooseStopped(std::int32_t id) {
-    GtkWidget* item = gui::MenuItemWidget(id);
-    if (item == nullptr) return "no item " + std::to_string(id);
-    if (!gtk_widget_is_sensitive(item)) return "item " + std::to_string(id) + " greyed";
-    gui::QueueEscape();
-    gtk_menu_item_activate(GTK_MENU_ITEM(item));
-    gui::PumpEvents();
-    gui::DropQueuedInput();
-    return "";
-  }
-
   // The object chosen through its category and its item; a user's object is
   // made by its dialog's Create, as a user does.
   static std::string ChooseObject(const Object& o) {
@@ -245,21 +209,6 @@ class ObjectAfterObject : public MenuChoiceTest {
     return s;
   }
 
-  // File > "Save Settings..." as a user saves the object shown: the file's
-  // text, and what the save told the user.
-  std::string SavedFile() {
-    GtkWidget* item = gui::MenuItemWidget(kCmdFileSaveSettings);
-    if (item == nullptr || !gtk_widget_is_sensitive(item)) return "Save Settings... greyed";
-    if (!settings_) settings_.emplace();
-    std::error_code ignored;
-    std::filesystem::remove(settings_->PathOf("object.stng"), ignored);
-    const std::size_t told = Messages().size();
-    std::string file = settings_->Save("object.stng");
-    SetFileChooserProc(CancelFileChooser);
-    for (std::size_t m = told; m < Messages().size(); ++m) file += "message: " + Messages()[m] + "\n";
-    return file;
-  }
-
   // File > "Open Settings..." of the file the last look saved.
   void OpenTheSavedFile() {
     ASSERT_TRUE(settings_.has_value());
@@ -268,7 +217,7 @@ class ObjectAfterObject : public MenuChoiceTest {
     settings_->Open("object.stng");
     gui::PumpEvents();
     gui::DropQueuedInput();
-    SetFileChooserProc(CancelFileChooser);
+    SetFileChooserProc(gui::CancelFileChooser);
   }
 
   // The differences of what is seen of the object o after a predecessor from
@@ -351,10 +300,6 @@ class ObjectAfterObject : public MenuChoiceTest {
     return category + " > " + (item != nullptr ? gui::MenuItemLabel(item) : std::to_string(o.item)) + " (" +
            std::to_string(o.item) + ")";
   }
-
- private:
-  std::optional<gui::VirtualTime> clock_;
-  std::optional<gui::SettingsThroughMenu> settings_;
 };
 
 // ---- The ring ------------------------------------------------------------------
