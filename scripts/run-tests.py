@@ -391,7 +391,9 @@ class Runner:
         first_pass = time.monotonic() - started
 
         retried_ok, failed = [], []
-        if self.failed_first:
+        if self.failed_first and self.args.no_retry:
+            failed = [(test, None, None) for test in sorted(self.failed_first)]
+        elif self.failed_first:
             say(f"run-tests: running the {len(self.failed_first)} failed tests once more, each alone")
             with ThreadPoolExecutor(self.jobs) as pool:
                 for test, ok, section, log in pool.map(self.retry, sorted(self.failed_first)):
@@ -418,6 +420,9 @@ class Runner:
                           f"their first failure is in {os.path.relpath(self.logs)}:")
             report += [f"  {t}" for t in retried_ok]
         for test, section, log in failed:
+            if log is None:
+                say(f"\n===== FAILED: {test} (not run again)\n{self.failed_first[test][1]}")
+                continue
             say(f"\n===== FAILED: {test} (run alone; log {os.path.relpath(log)})\n{section}\n"
                 f"----- its first failure, in its shard:\n{self.failed_first[test][1]}")
         report.append(f"Tests: {len(self.passed)} passed ({len(self.skipped)} of them skipped), "
@@ -450,6 +455,9 @@ def main():
                         help="seconds one test may take (default %(default)s)")
     parser.add_argument("--estimate", type=float, default=DEFAULT_ESTIMATE,
                         help="seconds assumed for a test never timed before (default %(default)s)")
+    parser.add_argument("--no-retry", action="store_true",
+                        help="report a failed test at once, without running it again alone (for sweeps whose"
+                             " failures are findings)")
     args = parser.parse_args()
     args.jobs = max(1, args.jobs)
     sys.exit(Runner(args).run())

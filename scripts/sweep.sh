@@ -16,9 +16,10 @@ mkdir -p "$record"
 start=$(date +%s)
 # A test of the sweep is one object's variant of its states in two
 # processes; none is timed before its first run, so each is assumed to take
-# about what one takes, which keeps the shards small and the cores busy.
+# about what one takes, which keeps the shards small and the cores busy. A
+# failed test is a finding, not run again.
 ORLANVIS_SWEEP=full ORLANVIS_SWEEP_RECORD="$record" python3 scripts/run-tests.py --build-dir "$dir" \
-  --jobs "$jobs" --filter '^(Objects/MenuSweep|FirstToNext/NextObjectSweep)\.' --timeout 900 --estimate 15 --summary "$dir/sweep-summary.txt"
+  --jobs "$jobs" --filter '^(Objects/MenuSweep|FirstToNext/NextObjectSweep)\.' --timeout 900 --estimate 15 --no-retry --summary "$dir/sweep-summary.txt"
 status=$?
 swept=$(($(date +%s) - start))
 ORLANVIS_SWEEP=check ORLANVIS_SWEEP_RECORD="$record" python3 scripts/run-tests.py --build-dir "$dir" --jobs 1 \
