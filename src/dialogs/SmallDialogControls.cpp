@@ -169,15 +169,49 @@ myRealInput* WardField(const Str255& before, const Str255& after, int left, int 
   auto* f = new myRealInput();
   f->SetStrings(before, after);
   f->DoSetup(XNumberInputDialogWindow, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
-             static_cast<std::int16_t>(pre), static_cast<std::int16_t>(post), value);
+             static_cast<std::int16_t>(pre), static_cast<std::int16_t>(post), RoundTo4(value));
+  // A field left as shown gives back the value it was rounded from.
+  f->KeepExactValue(value);
   return f;
 }
+
+// What the dialog can change: the surface is rebuilt only when a reading
+// changed one of them.
+struct WardValues {
+  double energy = 0.0;
+  std::int16_t solitons = 0;
+  complex pole1{}, pole2{};
+  const ComplexPoly* poly = nullptr;
+  std::array<complex, 6> coefficients{};
+  bool operator==(const WardValues& o) const {
+    return energy == o.energy && solitons == o.solitons && pole1 == o.pole1 && pole2 == o.pole2 && poly == o.poly &&
+           coefficients == o.coefficients;
+  }
+};
+
+WardValues CurrentWardValues() {
+  WardValues v;
+  v.energy = EnergyScaleFactor;
+  if (MyWardSoliton == nullptr) return v;
+  v.solitons = MyWardSoliton->SolitonNumber;
+  v.pole1 = MyWardSoliton->PoleLocation1;
+  v.pole2 = MyWardSoliton->PoleLocation2;
+  v.poly = TheSelectedWSPoly;
+  if (TheSelectedWSPoly != nullptr)
+    for (std::size_t k = 0; k < v.coefficients.size(); ++k) v.coefficients[k] = TheSelectedWSPoly->Coeff[k];
+  return v;
+}
+
+// Whether the last reading that succeeded changed the soliton.
+bool gWardReadingChanged = false;
 
 }  // namespace
 
 bool WardSolitonParametersButtonsHandleClick() {
   ShowNumberInputDialogAgain();
   if (MyWardSoliton == nullptr) return true;
+  GetSelectedWSPoly();
+  const WardValues before = CurrentWardValues();
   if (!ReadReal(EnergyScalingFactor, EnergyScaleFactor)) return true;
   // The surface drawing sets the energy factor to mm before every grid, so
   // the factor entered here is kept in mm as well; else the next drawing
@@ -204,15 +238,26 @@ bool WardSolitonParametersButtonsHandleClick() {
       if (!ReadReal(*re, c.Re) || !ReadReal(*im, c.Im)) return true;
     }
   }
-  MySurfaceIsValid = false;
-  CurvatureArraysAreCreated = false;
-  TheSurfaceType = TheOriginalSurfaceType;
+  // Values left as shown keep the surface drawn and its grid: the file saved
+  // next holds the state the pane shows.
+  gWardReadingChanged = !(CurrentWardValues() == before);
+  if (gWardReadingChanged) {
+    MySurfaceIsValid = false;
+    CurvatureArraysAreCreated = false;
+    TheSurfaceType = TheOriginalSurfaceType;
+  }
   FreeTheWardDialog();
   return false;
 }
 
+// OK draws the soliton again when the reading changed it, so that the pane
+// shows the values the dialog stored.
 void WardSolitonParametersOKButton::HandleClick() {
-  if (!WardSolitonParametersButtonsHandleClick() && WantsAxesOnly) DrawAxesOnly();
+  if (WardSolitonParametersButtonsHandleClick()) return;
+  if (WantsAxesOnly)
+    DrawAxesOnly();
+  else if (gWardReadingChanged)
+    DrawSelectedObject();
 }
 
 void WardSolitonParametersCreateButton::HandleClick() {
@@ -236,7 +281,7 @@ void SetWardSolitonParameters() {
   if (XNumberInputDialogWindow == nullptr || MyWardSoliton == nullptr) return;
   WardSoliton& w = *MyWardSoliton;
   const int type = WardType();
-  EnergyScalingFactor = WardField("Energy Scale Factor := ", Str255(), 15, 45, 145, 100, RoundTo4(EnergyScaleFactor));
+  EnergyScalingFactor = WardField("Energy Scale Factor := ", Str255(), 15, 45, 145, 100, EnergyScaleFactor);
   if (type == MultiSoliton_I) {
     SetSolitonNumber = new myIntegerInput();
     SetSolitonNumber->SetStrings("Soliton Number := ", Str255());
@@ -244,15 +289,15 @@ void SetWardSolitonParameters() {
   }
   if (ShowsFirstPole(type)) {
     SetPoleLocation1Real =
-        WardField("Pole One Location.re := ", Str255(), 15, 75, 145, 100, RoundTo4(w.PoleLocation1.Re));
+        WardField("Pole One Location.re := ", Str255(), 15, 75, 145, 100, w.PoleLocation1.Re);
     SetPoleLocation1Imag =
-        WardField("Pole One Location.im := ", Str255(), 275, 75, 145, 100, RoundTo4(w.PoleLocation1.Im));
+        WardField("Pole One Location.im := ", Str255(), 275, 75, 145, 100, w.PoleLocation1.Im);
   }
   if (ShowsSecondPole(type)) {
     SetPoleLocation2Real =
-        WardField("Pole Two Location.re := ", Str255(), 15, 105, 145, 100, RoundTo4(w.PoleLocation2.Re));
+        WardField("Pole Two Location.re := ", Str255(), 15, 105, 145, 100, w.PoleLocation2.Re);
     SetPoleLocation2Imag =
-        WardField("Pole Two Location.im := ", Str255(), 275, 105, 145, 100, RoundTo4(w.PoleLocation2.Im));
+        WardField("Pole Two Location.im := ", Str255(), 275, 105, 145, 100, w.PoleLocation2.Im);
   }
   if (WhichPolynomialRadioButtons != nullptr) {
     xRadioGroup& group = *WhichPolynomialRadioButtons;
@@ -269,8 +314,8 @@ void SetWardSolitonParameters() {
   for (auto [re, im] : CoefficientRows()) {
     const complex c = TheSelectedWSPoly != nullptr ? TheSelectedWSPoly->Coeff[k] : complex{};
     const int top = 135 + 30 * k;
-    *re = WardField("(", Str255(), 75, top, 20, 100, RoundTo4(c.Re));
-    *im = WardField("+  i", kPowers[k], 190, top, 25, 30, RoundTo4(c.Im));
+    *re = WardField("(", Str255(), 75, top, 20, 100, c.Re);
+    *im = WardField("+  i", kPowers[k], 190, top, 25, 30, c.Im);
     ++k;
   }
   TheWardSolitonParametersSetPolyButton = new WardSolitonParametersSetPolyButton();

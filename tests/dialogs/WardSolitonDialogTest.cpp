@@ -106,6 +106,8 @@ TEST_F(WardSolitonDialog, FieldsFollowTheSolitonType) {
 }
 
 TEST_F(WardSolitonDialog, SolitonNumberIsClampedAfterReading) {
+  // Only the axes are drawn at each OK: the reading is what counts here.
+  WantsAxesOnly = true;
   for (auto [typed, stored] : {std::pair{"0", 1}, std::pair{"4.4", 4}, std::pair{"7", 4}, std::pair{"3", 3}}) {
     MyWardSoliton->SolitonNumber = 2;
     Open();
@@ -152,11 +154,11 @@ TEST_F(WardSolitonDialog, OKStoresTheShownCoefficientsIntoTheNewlySelectedPolyno
   Type(WSPolyCoeff3Im, "-2");
   // The user clicks a2.
   Click(WhichPolynomialRadioButtons->frgButtons[3]);
-  MySurfaceIsValid = true;
+  const gui::Snapshot before = WindowPane();
   Click(TheWardSolitonParametersOKButton);
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(Closed());
-  EXPECT_FALSE(MySurfaceIsValid);
+  EXPECT_GT(CountDiffering(before, WindowPane()), 0) << "the changed soliton drawn";
   EXPECT_EQ(MyWardSoliton->A2->Coeff[3], (complex{7.5, -2}));
   EXPECT_EQ(MyWardSoliton->A2->Coeff[0], (complex{0, 0})) << "the shown A0 entries replace A2's";
   EXPECT_EQ(MyWardSoliton->A0->Coeff[3], (complex{0.3, 0})) << "A0 itself is left";
@@ -209,21 +211,44 @@ TEST_F(WardSolitonDialog, ABadFieldKeepsTheDialogAndTheCachesAndCancelStoresNoth
   EXPECT_EQ(MyWardSoliton->PoleLocation1, (complex{5, 1}));
 }
 
-TEST_F(WardSolitonDialog, CreateRedrawsTheNewSolitonAndOKDoesNot) {
+// OK with the values shown changes nothing: the pane, the grid and the kind
+// of grid the file saves stay as they were. OK with a changed value draws
+// the soliton it stored, as Create does.
+TEST_F(WardSolitonDialog, OKWithTheValuesShownChangesNothingAndAChangeIsDrawn) {
+  // Values that the dialog shows rounded.
+  MyWardSoliton->PoleLocation1 = complex{0.123456789, -0.987654321};
+  EnergyScaleFactor = 0.31234567;
+  Choose(kCmdSettingsWardSolitonSettings, "Ward Soliton Settings...");
+  Click(TheWardSolitonParametersCancelButton);
+  Choose(MultiSoliton_I, "MultiSoliton_I");
   const gui::Snapshot twoSolitons = WindowPane();
+  const auto surfaceType = TheSurfaceType;
+  ASSERT_TRUE(MySurfaceIsValid);
+  const double energy = EnergyScaleFactor;
+  Open();
+  Click(TheWardSolitonParametersOKButton);
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(EnergyScaleFactor, energy) << "the exact factor, not the 4 decimals shown";
+  EXPECT_TRUE(MySurfaceIsValid) << "OK as shown keeps the grid";
+  EXPECT_EQ(TheSurfaceType, surfaceType) << "OK as shown keeps the kind of grid the file saves";
+  EXPECT_EQ(CountDiffering(twoSolitons, WindowPane()), 0);
+
   Open();
   Type(SetSolitonNumber, "1");
   Click(TheWardSolitonParametersOKButton);
   EXPECT_EQ(MyWardSoliton->SolitonNumber, 1);
-  EXPECT_EQ(CountDiffering(twoSolitons, WindowPane()), 0) << "OK alone does not redraw";
+  EXPECT_TRUE(Messages().empty());
+  const gui::Snapshot oneSoliton = WindowPane();
+  EXPECT_GT(CountDiffering(twoSolitons, oneSoliton), 2000) << "OK draws the soliton it changed";
+  EXPECT_FALSE(oneSoliton.BoundsOfDifferent(CornerColour(oneSoliton)).Empty());
+  EXPECT_EQ(TheSurfaceType, surfaceType) << "the grid filled again by the drawing";
 
   Open();
+  Type(SetSolitonNumber, "2");
   Click(TheWardSolitonParametersCreateButton);
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(Closed());
-  const gui::Snapshot oneSoliton = WindowPane();
-  EXPECT_GT(CountDiffering(twoSolitons, oneSoliton), 2000);
-  EXPECT_FALSE(oneSoliton.BoundsOfDifferent(CornerColour(oneSoliton)).Empty());
+  EXPECT_EQ(CountDiffering(twoSolitons, WindowPane()), 0) << "Create draws the two solitons again";
 }
 
 // The energy factor typed into the dialog is the one the next drawing uses:
