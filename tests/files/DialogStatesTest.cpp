@@ -180,6 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true},
         DialogState{"SnMapInverse", kCmdCategoryConformalMaps, JacobiSnMap, kCmdActionShowInverseFunction, {}},
+        // A colouring chosen in place of the planes and cones' anaglyph: the
+        // open sets the object's defaults and keeps every value its file
+        // holds.
+        DialogState{"PlanesAndConesHue", kCmdCategorySurfaces, PlaneAndCone, kCmdSurfaceColorationHueU, {}},
         // The lattice's parameters confirmed as shown keep their exact values.
         DialogState{"SineGordonLatticeParameters", kCmdODELatticeModels, DiscreteSineGordonType,
                     kCmdActionSetLatticeParameters, {}},
