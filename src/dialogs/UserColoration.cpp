@@ -143,13 +143,15 @@ void PressUserColorationCancel() {
 namespace {
 
 // The colour (hue, saturation, lightness in [0, 1]) offered in the colour
-// chooser; a confirmed colour replaces it, a cancelled chooser leaves it.
+// chooser; a confirmed colour replaces it, a cancelled chooser leaves it. The
+// colour confirmed as offered leaves it too: the way back from the chooser's
+// 16-bit channels would move it by the steps of the fixed-point conversion.
 void PickColour(const Str255& title, double& hue, double& saturation, double& lightness) {
   HSLColor hsl{Intensity2SmallFract(hue), Intensity2SmallFract(saturation), Intensity2SmallFract(lightness)};
   RGBColor start;
   XHSLToRGB(hsl, start);
   RGBColor chosen;
-  if (!XGetColor(title, start, chosen)) return;
+  if (!XGetColor(title, start, chosen) || chosen == start) return;
   XRGBToHSL(chosen, hsl);
   hue = SmallFract2Intensity(hsl.Hue);
   saturation = SmallFract2Intensity(hsl.Saturation);

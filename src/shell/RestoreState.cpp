@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -327,13 +328,30 @@ void RestoreSurfaces() {
     }
   if (TheSurface == kUserWeierstrassSurface) RebuildUserDefinedWeierstrassDialog();
   if (TheSurface == PlaneAndCone) {
+    // The object's defaults give what the file has no line for (its film
+    // strip, pacing and morph length); every value the file holds is read
+    // back over them: the parameters, the view (where the mouse turned,
+    // moved or scaled it), and what the user chose in the View, Action and
+    // Settings menus (a colouring in place of the anaglyph, the grid lines,
+    // the lights), which the defaults would put back as the menu item gives
+    // them.
+    std::ostringstream held;
+    const bool written = SaveSettingsToDisk(held);
     const SavedAA_II saved = Save_AA_II();
-    // The view the file holds (where the mouse turned, moved or scaled it)
-    // is kept as well: the defaults would put back the view of the menu.
     const SavedView view = SaveView();
+    const std::int16_t version = FileVersion;
     SetParametricSurfaceDefaults(1501, GraphicsWindowTitle);
-    Restore_AA_II(saved);
-    RestoreView(view);
+    // The grid filled above made the type a grid's; the defaults make it
+    // the parametric surface's again, as the menu item leaves it.
+    const SurfaceType type = TheSurfaceType, original = TheOriginalSurfaceType;
+    std::istringstream again(held.str());
+    if (!written || !RestoreSettingsFromDisk(again)) {
+      Restore_AA_II(saved);
+      RestoreView(view);
+    }
+    TheSurfaceType = type;
+    TheOriginalSurfaceType = original;
+    FileVersion = version;
   }
   // A voxel cloud opens as its menu draws it: as a cloud of points, and,
   // its density being symmetric about the z axis, as the wedge that holds

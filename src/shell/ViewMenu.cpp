@@ -335,14 +335,16 @@ void ChooseCustomBackground() {
   XHSLToRGB(hsl, start);
   RGBColor chosen = start;
   const bool confirmed = XGetColor("Set Custom Background", start, chosen);
-  if (confirmed) {
+  // The colour confirmed as offered keeps the stored one, which the way back
+  // from the chooser's 16-bit channels would move.
+  if (confirmed && !(chosen == start)) {
     HSLColor back;
     XRGBToHSL(chosen, back);
     CustomBackgroundHue = SmallFract2Intensity(back.Hue);
     CustomBackgroundSaturation = SmallFract2Intensity(back.Saturation);
     CustomBackgroundBrightness = SmallFract2Intensity(back.Lightness);
-    TheBackground = 3;
   }
+  if (confirmed) TheBackground = 3;
   CustomBackgroundRGB = confirmed ? chosen : start;
   if (TheSurfaceType == ArrayType) {
     // The imported grid's state as right after reading it.

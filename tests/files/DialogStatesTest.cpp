@@ -180,6 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true},
         DialogState{"SnMapInverse", kCmdCategoryConformalMaps, JacobiSnMap, kCmdActionShowInverseFunction, {}},
+        // A colouring chosen in place of the planes and cones' anaglyph: the
+        // open sets the object's defaults and keeps every value its file
+        // holds.
+        DialogState{"PlanesAndConesHue", kCmdCategorySurfaces, PlaneAndCone, kCmdSurfaceColorationHueU, {}},
         // The lattice's parameters confirmed as shown keep their exact values.
         DialogState{"SineGordonLatticeParameters", kCmdODELatticeModels, DiscreteSineGordonType,
                     kCmdActionSetLatticeParameters, {}},
@@ -228,6 +232,31 @@ TEST_P(ConfirmedAsShown, ChangesNothing) {
     ChooseStopped(dialog, false);
     ASSERT_TRUE(ClickOKOfTheDialogShown());
     ASSERT_FALSE(AnInputWindowShows);
+    EXPECT_EQ(DifferingLines(before, Written(), a.object), "");
+    EXPECT_EQ(CountDiffering(seen, WindowPane()), 0);
+  }
+  // The colour choosers of the surfaces' sides, confirmed with the colour
+  // they offer, on the sides coloured apart (white paint, which leaves the
+  // sides' colours unseen, gives up refined Phong shading at the chooser).
+  for (const std::int32_t chooser :
+       {kCmdSurfaceColorationSetSurfaceFrontColor, kCmdSurfaceColorationSetSurfaceBackColor}) {
+    SCOPED_TRACE("Action item " + std::to_string(chooser));
+    ChooseStopped(a.categoryItem, false);
+    ChooseStopped(a.object, a.animates);
+    GtkWidget* item = gui::MenuItemWidget(chooser);
+    GtkWidget* sides = gui::MenuItemWidget(kCmdSurfaceColorationDistinguishSidesByColor);
+    if (item == nullptr || !gtk_widget_is_sensitive(item) || sides == nullptr || !gtk_widget_is_sensitive(sides))
+      continue;
+    // The item turns the sides' colours on or off: on, whichever it was.
+    ChooseStopped(kCmdSurfaceColorationDistinguishSidesByColor, false);
+    if (!WantsTwoSidedColoring) ChooseStopped(kCmdSurfaceColorationDistinguishSidesByColor, false);
+    ASSERT_TRUE(WantsTwoSidedColoring);
+    const std::string before = Written();
+    const gui::Snapshot seen = WindowPane();
+    {
+      const ColourChooserAnswered answered(kDialogAsShown, false);
+      ChooseStopped(chooser, false);
+    }
     EXPECT_EQ(DifferingLines(before, Written(), a.object), "");
     EXPECT_EQ(CountDiffering(seen, WindowPane()), 0);
   }

@@ -116,6 +116,8 @@ const std::vector<NoLine>& NoLineStates() {
       {"The settings file has no line for the pictures of the plane curves' Action items \"Do Gear-Wheel Demo\" and "
        "\"Show Involutes\"",
        {{0, "Action > Do Gear-Wheel Demo"}, {0, "Action > Show Involutes"}}},
+      {"The settings file records that the custom background was chosen (line 205) but not its colour",
+       {{0, "View > Custom Background..."}}},
       {"The settings file has no line for the integrator of the 2-D first-order equations",
        {{0, "Action > Use Euler Method"},
         {0, "Action > Use Midpoint Tangent"},
@@ -222,15 +224,6 @@ const std::vector<StateKey>& BeingMended() {
       {Pendulum2D1stOrder, "Settings > Set Resolution & Scale..."},
       {VolterraLotka, "Settings > Set Resolution & Scale..."},
       {Rossler, "Settings > Set Resolution & Scale..."},
-      // A colour dialog's OK that leaves the picture before it.
-      {Helix, "Action > Surface Coloration > Set Surface Front Color..."},
-      {Helix, "Action > Surface Coloration > Set Surface Back Color..."},
-      {Helix, "Action > Surface Coloration > User Paint..."},
-      {Helix, "View > Custom Background..."},
-      {SaddleTower, "Action > Surface Coloration > Set Surface Front Color..."},
-      {SaddleTower, "Action > Surface Coloration > Set Surface Back Color..."},
-      {SaddleTower, "Action > Surface Coloration > User Paint..."},
-      {SaddleTower, "View > Custom Background..."},
       // The implicit surfaces' custom lights check High Specularity, which
       // the open does not; their OK, Set Parameters' and the custom
       // background's start a ray trace that the Escape stops, leaving the

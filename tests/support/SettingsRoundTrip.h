@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -303,6 +304,77 @@ inline std::string AnotherNumber(const std::string& text) {
   return out;
 }
 
+// The items that open the colour chooser (the toolkit's colour selection
+// dialog, modal, with a loop of its own).
+inline bool OpensTheColourChooser(std::int32_t action) {
+  return action == kCmdSurfaceColorationUserPaint || action == kCmdSurfaceColorationSetSurfaceFrontColor ||
+         action == kCmdSurfaceColorationSetSurfaceBackColor || action == kCmdViewCustomBackground;
+}
+
+// How the colour chooser is answered once it shows, as a user does: OK with
+// the colour it shows, OK with its first number (the hue) changed, or
+// Cancel; with stop, an Escape queued as the OK is clicked, which the
+// drawing after the chooser meets. (An Escape queued before the item is the
+// chooser's own: it cancels the chooser, and the drawing after it runs
+// whole.)
+struct ColourChooserAnswer {
+  int dialog = kDialogAsShown;
+  bool stop = false;
+  bool shown = false;
+};
+
+inline void FindFirstSpinButton(GtkWidget* widget, gpointer found) {
+  auto* first = static_cast<GtkWidget**>(found);
+  if (*first != nullptr) return;
+  if (GTK_IS_SPIN_BUTTON(widget))
+    *first = widget;
+  else if (GTK_IS_CONTAINER(widget))
+    gtk_container_forall(GTK_CONTAINER(widget), FindFirstSpinButton, found);
+}
+
+inline gboolean AnswerTheColourChooser(gpointer data) {
+  auto* answer = static_cast<ColourChooserAnswer*>(data);
+  GtkWidget* dialog = nullptr;
+  GList* tops = gtk_window_list_toplevels();
+  for (GList* l = tops; l != nullptr && dialog == nullptr; l = l->next)
+    if (GTK_IS_COLOR_SELECTION_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data)))
+      dialog = GTK_WIDGET(l->data);
+  g_list_free(tops);
+  if (dialog == nullptr) return TRUE;  // not up yet
+  answer->shown = true;
+  if (answer->dialog == kCancelDialog) {
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+    return FALSE;
+  }
+  if (answer->dialog == kDialogChanged) {
+    GtkWidget* first = nullptr;
+    FindFirstSpinButton(dialog, &first);
+    if (first != nullptr)
+      gtk_spin_button_set_value(GTK_SPIN_BUTTON(first),
+                                std::stod(AnotherNumber(gtk_entry_get_text(GTK_ENTRY(first)))));
+  }
+  if (answer->stop) gui::QueueEscape();
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  return FALSE;
+}
+
+// The colour chooser answered while this lives (nothing when none shows).
+class ColourChooserAnswered {
+ public:
+  ColourChooserAnswered(int dialog, bool stop) : answer_{dialog, stop} {
+    source_ = g_timeout_add(10, AnswerTheColourChooser, &answer_);
+  }
+  ~ColourChooserAnswered() {
+    if (!answer_.shown) g_source_remove(source_);
+  }
+  ColourChooserAnswered(const ColourChooserAnswered&) = delete;
+  ColourChooserAnswered& operator=(const ColourChooserAnswered&) = delete;
+
+ private:
+  ColourChooserAnswer answer_;
+  guint source_ = 0;
+};
+
 // The cases of a round trip: each object saved in one child process
 // (SaveCase) and opened in another (OpenCase).
 class RoundTripCases : public SettingsValues {
@@ -429,8 +501,14 @@ class RoundTripCases : public SettingsValues {
       // end at their first frame on Escape.
       const bool runs =
           !c.drawnWhole && (RunsUntilStopped(c.action) || TheCategory == LatticeModelCategory || c.swept);
-      if (runs) gui::QueueEscape();
-      WithKeysHeld(c.heldAtAction, [&] { Choose(c.action, gui::MenuItemLabel(action)); });
+      // The colour chooser answered (its Escape queued at its OK).
+      const bool chooser = c.swept && OpensTheColourChooser(c.action);
+      if (runs && !chooser) gui::QueueEscape();
+      {
+        std::optional<ColourChooserAnswered> answered;
+        if (chooser) answered.emplace(c.dialog, runs);
+        WithKeysHeld(c.heldAtAction, [&] { Choose(c.action, gui::MenuItemLabel(action)); });
+      }
       if (runs) gui::DropQueuedInput();
       // An item whose choice shows a dialog makes its state at the dialog's
       // OK: not a state of the item alone.
@@ -446,8 +524,13 @@ class RoundTripCases : public SettingsValues {
         GtkWidget* then = gui::MenuItemWidget(c.thenAction);
         if (then == nullptr || !gtk_widget_is_sensitive(then))
           return "no Action item " + std::to_string(c.thenAction);
-        if (runs) gui::QueueEscape();
-        WithKeysHeld(c.heldAtThen, [&] { Choose(c.thenAction, gui::MenuItemLabel(then)); });
+        const bool thenChooser = c.swept && OpensTheColourChooser(c.thenAction);
+        if (runs && !thenChooser) gui::QueueEscape();
+        {
+          std::optional<ColourChooserAnswered> answered;
+          if (thenChooser) answered.emplace(kDialogAsShown, runs);
+          WithKeysHeld(c.heldAtThen, [&] { Choose(c.thenAction, gui::MenuItemLabel(then)); });
+        }
         if (runs) gui::DropQueuedInput();
         if (c.swept && AnInputWindowShows) {
           if (std::string refused = ConfirmTheDialogShown(false, runs); !refused.empty())
