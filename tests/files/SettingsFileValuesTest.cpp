@@ -721,6 +721,11 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
        9,
        {.item = Costa, .ee = 0, .points = 0, .action = kCmdGridSpacingShowEveryTwelfthGridline, .drawnWhole = true}},
       {kCmdCategoryConformalMaps, 0, {kCmdConformalMapsWP, 0, 0, 0, nullptr, kCmdActionShowInverseFunction}},
+      // The Fujimori-Weber surface's second assembly, whose centre stays
+      // where it was found when its grid is integrated again.
+      {kCmdCategorySurfaces,
+       10,
+       {.item = FujimoriWeber, .ee = 0, .points = 0, .action = kCmdActionSwitchToSecondAssembly, .drawnWhole = true}},
       {kCmdCategorySpaceCurves, 1,
        {.item = Helix, .ee = 0, .points = 0, .action = kCmdLightSourceDefault2, .heldAtAction = kMBOptionModifier}},
       {kCmdCategorySurfaces, 17, {Paraboloid_Implicit, 0, 0, 0, nullptr, kCmdLightSourceLowSpecularity}},
