@@ -22,6 +22,7 @@
 #include "math/MyTypes.h"
 #include "math/RandomNumbers.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassParameters.h"
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
@@ -302,8 +303,13 @@ void DihedralSymmetryKusnerSpecialCase() {
 
 void ReducedFormOK() {
   bool error = false;
-  SetAFP->GetNumber(AssociateFamilyParameter, error);
+  double afp = AssociateFamilyParameter;
+  SetAFP->GetNumber(afp, error);
   if (error) return;
+  SetAssociateFamilyParameter(afp);
+  // A Weierstrass surface is integrated anew for the angle, as its file's
+  // open integrates it.
+  if (TheSurfaceType == WeierstrassType) MySurfaceIsValid = false;
   XExpressionWindow->Hide();
   WantsConjugateSurface = AssociateFamilyParameter == 1.0;
   FreeDialogControl(SetAFP);

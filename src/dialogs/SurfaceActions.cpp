@@ -17,6 +17,7 @@
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/WeierstrassCentre.h"
 #include "minimalsurfaces/WeierstrassGridDisplay.h"
+#include "minimalsurfaces/WeierstrassParameters.h"
 #include "planecurves/DandelinSpheres.h"
 #include "polyhedra/AnaglyphViewing.h"
 #include "polyhedra/PointClouds.h"
@@ -483,8 +484,12 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
   // 20, 21. The original and the conjugate surface.
   const bool closedForm = IsOneOf(TheSurface, {905, 906, 901, 904, 903, 907, 607});
   const bool aaSwitch = IsOneOf(TheSurface, {905, 904, 903});
+  // A Weierstrass surface is integrated anew for the angle, as its file's
+  // open integrates it.
+  const bool integrated = TheSurfaceType == WeierstrassType;
   if (cmd == kCmdActionShowOriginalSurface && AssociateFamilyParameter != 0) {
-    AssociateFamilyParameter = TheSurface == 928 ? 0.577 : 0.0;
+    SetAssociateFamilyParameter(TheSurface == 928 ? 0.577 : 0.0);
+    if (integrated) Invalidate();
     WantsConjugateSurface = false;
     if (closedForm) {
       if (aaSwitch) AA = 0;
@@ -493,7 +498,8 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
     if (AnObjectExists) Redraw();
   }
   if (cmd == kCmdActionShowConjugateSurface && AssociateFamilyParameter != 1) {
-    AssociateFamilyParameter = 1;
+    SetAssociateFamilyParameter(1);
+    if (integrated) Invalidate();
     WantsConjugateSurface = true;
     if (closedForm) {
       if (aaSwitch) AA = 1;

@@ -1016,6 +1016,32 @@ void Block19(IO& io) {
   io.Bool(WantsPoincareMap);
 }
 
+// The last line of block 20 holds the choice an Action item makes among the
+// shapes of the projected sphere (its coordinates, 1 more than SphereChoice),
+// of the inverted Boy's surface (InvertBoy) and of Kusner's dihedral surface
+// (Kusner); the surface's drawing and its Action menu's checks follow it.
+// Other files hold 0 there, and a 0 read leaves the choice as it is.
+template <class IO>
+void SurfaceChoiceLine(IO& io) {
+  std::int16_t* choice = nullptr;
+  std::int16_t shift = 0;
+  Lim lim{};
+  if (io.objectCategory == SurfaceCategory && io.object == ProjectedSphere) {
+    choice = &SphereChoice;
+    shift = 1;
+    lim = Lim{0, 4};
+  } else if (io.objectCategory == SurfaceCategory && io.object == InvertedBoys) {
+    choice = &InvertBoy;
+    lim = Lim{0, 3};
+  } else if (io.objectCategory == SurfaceCategory && io.object == DihedralSymmetryKusner) {
+    choice = &Kusner;
+    lim = Lim{0, 4};
+  }
+  std::int16_t n = choice == nullptr ? 0 : static_cast<std::int16_t>(*choice + shift);
+  io.Int(n, lim);
+  if (Storing(io) && choice != nullptr && n != 0) *choice = static_cast<std::int16_t>(n - shift);
+}
+
 template <class IO>
 void Block20(IO& io) {
   // The first flag holds a polyhedron shown as stone balls by its Action
@@ -1032,10 +1058,11 @@ void Block20(IO& io) {
   bool flag = false;
   std::int16_t n = 0;
   io.Bool(flag);
-  for (std::int16_t value : {0, 0, 0, 3, 0, 0}) {
+  for (std::int16_t value : {0, 0, 0, 3, 0}) {
     n = value;
     io.Int(n);
   }
+  SurfaceChoiceLine(io);
 }
 
 template <class IO>
@@ -1149,13 +1176,11 @@ void CheckTheSpecularityOfTheLines() {
 
 // The writer only reads the program's state: a save changes nothing of what
 // the next drawing, menu or dialog reads.
-bool SaveSettingsToDisk(std::ostream& out) {
-  // A file without a known category would not open again: nothing is
-  // written.
-  if (!IsSettingsCategory(TheOriginalCategory == SpaceCurveCategory ? SpaceCurveCategory : TheCategory)) {
-    TellUser("Programming Error: Unknown Category");
-    return false;
-  }
+namespace {
+
+// The file's text; the line of the first value the reader would refuse, 0
+// when there is none.
+std::string WrittenSettings(int& refusedLine) {
   std::ostringstream text;
   Writer io(text);
   Str255 fileType("Settings File");
@@ -1164,13 +1189,39 @@ bool SaveSettingsToDisk(std::ostream& out) {
   io.Int(version);
   Block1(io);
   Blocks2To23(io, kSettingsFileVersion);
-  // Only a file that "Open Settings..." takes is written: a value the reader
-  // refuses is told with its line and nothing is saved.
-  if (io.refusedLine != 0) {
-    TellUser(Str255CutAt255("The setting on line " + std::to_string(io.refusedLine) + " is out of range."));
+  refusedLine = io.refusedLine;
+  return text.str();
+}
+
+bool InASettingsCategory() {
+  return IsSettingsCategory(TheOriginalCategory == SpaceCurveCategory ? SpaceCurveCategory : TheCategory);
+}
+
+}  // namespace
+
+std::string SettingsText() {
+  if (!InASettingsCategory()) return {};
+  int refusedLine = 0;
+  std::string text = WrittenSettings(refusedLine);
+  return refusedLine == 0 ? text : std::string();
+}
+
+bool SaveSettingsToDisk(std::ostream& out) {
+  // A file without a known category would not open again: nothing is
+  // written.
+  if (!InASettingsCategory()) {
+    TellUser("Programming Error: Unknown Category");
     return false;
   }
-  out << text.str();
+  int refusedLine = 0;
+  const std::string text = WrittenSettings(refusedLine);
+  // Only a file that "Open Settings..." takes is written: a value the reader
+  // refuses is told with its line and nothing is saved.
+  if (refusedLine != 0) {
+    TellUser(Str255CutAt255("The setting on line " + std::to_string(refusedLine) + " is out of range."));
+    return false;
+  }
+  out << text;
   out.flush();
   return static_cast<bool>(out);
 }

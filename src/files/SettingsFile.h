@@ -21,6 +21,9 @@ inline constexpr std::int16_t kSettingsFileVersion = 23;
 // can hold or a value is outside the range the reader takes: every file
 // written opens again.
 bool SaveSettingsToDisk(std::ostream& out);
+// The text SaveSettingsToDisk writes, nothing told: empty when the state is
+// one no file holds.
+std::string SettingsText();
 // Reads a settings file into the program's globals. The whole file is read
 // and checked first: a file that is refused changes nothing of the program.
 // False when line 1 is not "Settings File" (SettingsFileDamagedAtLine() is

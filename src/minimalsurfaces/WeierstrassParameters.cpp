@@ -94,6 +94,20 @@ double TwistedScherkTwist(double aa) {
   return Clamp(aa, -0.97 / e, 0.97 / e);
 }
 
+void RoundTheNominalResolutions() {
+  if (TheSurface != Schwarz_H_Family && TheSurface != Lidinoid) return;
+  Nominal_UResolution += (20 - Nominal_UResolution) % 2;
+  Nominal_VResolution += (20 - Nominal_VResolution) % 4;
+  SetUAndVResolutions();
+}
+
+void SetAssociateFamilyParameter(double afp) {
+  AssociateFamilyParameter = afp;
+  if (TheSurface == Schwarz_PD_Family || TheSurface == Gyroid || TheSurface == Schwarz_H_Family ||
+      TheSurface == Lidinoid)
+    FF = afp;
+}
+
 void ReEvaluateWeierstrassParameters() {
   Mark1 = complex{0.0, 0.0};
   Mark2 = complex{1.0, 0.0};
@@ -326,9 +340,7 @@ void ReEvaluateWeierstrassParameters() {
     case Schwarz_H_Family:
     case Lidinoid:
       AssociateFamilyParameter = FF;
-      Nominal_UResolution += (20 - Nominal_UResolution) % 2;
-      Nominal_VResolution += (20 - Nominal_VResolution) % 4;
-      SetUAndVResolutions();
+      RoundTheNominalResolutions();
       QQ1 = complex{1.0 / (AA * AA * AA) + AA * AA * AA, 0.0};
       RR1 = 0.01;
       S = (4.0 - 3.0 * AA) / 3.0;

@@ -22,6 +22,15 @@ inline GridIndexPair GridPoint1{}, GridPoint2{};
 inline std::int32_t RFW = 0, SFW = 0, TFW = 0;
 
 void ReEvaluateWeierstrassParameters();
+// Sets the associate family parameter of the surface shown. The triply
+// periodic families 927 to 930 take it from ff each time their parameters
+// are evaluated (a morph moves it through ff): ff is set with it, so that
+// the drawing, a redraw and an opened file all show the angle chosen.
+void SetAssociateFamilyParameter(double afp);
+// The H family and the Lidinoid take an even number of nominal u lines and
+// a multiple of 4 of v lines (counted from 20): the nominal lines rounded so,
+// as every evaluation of their parameters rounds them.
+void RoundTheNominalResolutions();
 // The twist aa the Twisted Scherk surface (915) is drawn with: aa held
 // within +-0.97/ee, ee rounded to 2 ... 10.
 double TwistedScherkTwist(double aa);

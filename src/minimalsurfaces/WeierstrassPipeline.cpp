@@ -22,7 +22,9 @@ void FinishTheGrid(WeierstrassDatum& d) {
   d.SetItsComplexCGToZero();
   if (TheSurface == SchoenSSFamily || TheSurface == FujimoriWeber) {
     FindAGoodCenter();
-    if (WantsReflections)
+    // The second assembly keeps the centre where it was found, as its
+    // Action item leaves it.
+    if (WantsReflections && ChosenAssemblyNr != 2)
       MoveGoodCenter(WantsReflections, WasMoved);
     else
       WasMoved = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -328,30 +329,29 @@ void RestoreSurfaces() {
     }
   if (TheSurface == kUserWeierstrassSurface) RebuildUserDefinedWeierstrassDialog();
   if (TheSurface == PlaneAndCone) {
-    // The object's defaults give what the file has no line for (its film
-    // strip, pacing and morph length); every value the file holds is read
-    // back over them: the parameters, the view (where the mouse turned,
-    // moved or scaled it), and what the user chose in the View, Action and
-    // Settings menus (a colouring in place of the anaglyph, the grid lines,
-    // the lights), which the defaults would put back as the menu item gives
-    // them.
-    std::ostringstream held;
-    const bool written = SaveSettingsToDisk(held);
+    // The defaults build what the surface's menu item builds beside the
+    // file's values; every value a line holds (the lights, the grid
+    // spacing, the display and the view among them) is the file's again
+    // after them, read back from the lines the state now makes.
+    const std::string held = SettingsText();
     const SavedAA_II saved = Save_AA_II();
     const SavedView view = SaveView();
     const std::int16_t version = FileVersion;
+    const Str255 fileType = TheFileType;
     SetParametricSurfaceDefaults(1501, GraphicsWindowTitle);
-    // The grid filled above made the type a grid's; the defaults make it
-    // the parametric surface's again, as the menu item leaves it.
-    const SurfaceType type = TheSurfaceType, original = TheOriginalSurfaceType;
-    std::istringstream again(held.str());
-    if (!written || !RestoreSettingsFromDisk(again)) {
-      Restore_AA_II(saved);
-      RestoreView(view);
+    Restore_AA_II(saved);
+    RestoreView(view);
+    if (!held.empty()) {
+      // The surface's types are the ones its defaults give (the grid filled
+      // above has made its type a grid's).
+      const SurfaceType type = TheSurfaceType, original = TheOriginalSurfaceType;
+      std::istringstream lines(held);
+      RestoreSettingsFromDisk(lines);
+      FileVersion = version;
+      TheFileType = fileType;
+      TheSurfaceType = type;
+      TheOriginalSurfaceType = original;
     }
-    TheSurfaceType = type;
-    TheOriginalSurfaceType = original;
-    FileVersion = version;
   }
   // A voxel cloud opens as its menu draws it: as a cloud of points, and,
   // its density being symmetric about the z axis, as the wedge that holds
@@ -369,6 +369,10 @@ void RestoreSurfaces() {
 
 void RestoreConformalMaps() {
   CreateComplexExpTreeFromString(gExpComplexUser3, UserZString.View(), ErrPosition, ErrMessage);
+  // The resolutions an inverse elliptic picture shown before had changed
+  // are that picture's: the file's own are taken as they are (an inverse
+  // picture it holds keeps its own, below).
+  InverseEllipticFlag = false;
   if (FileVersion < 15) {
     MM = MM0 = 0.1;
     MM1 = 0.9;
@@ -387,12 +391,8 @@ void RestoreConformalMaps() {
     UMax = 1;
     VMin = 0;
     VMax = 1;
-    if (WantsInverseEllipticFunctions) {
-      ResolutionFactor = 4;
-      Nominal_UResolution = Nominal_VResolution = 9;
-      SetUAndVResolutions();
-      EllipticFcnGridsExist = ConformalComplexGridsAreValid = WantsInverseEllipticFunctions = false;
-    }
+    // A file saved with the inverse functions shown opens showing them, from
+    // the resolutions that picture was made from (below), as the sn map's.
     EllipticFcnGridsExist = false;
     ConformalComplexGridsAreValid = false;
     const std::string_view title = GraphicsWindowTitle.View();
@@ -401,9 +401,10 @@ void RestoreConformalMaps() {
     if (title == "Elliptic Function-JF") The_EllipticFcn = J_F;
     if (title == "Elliptic Function-WP") The_EllipticFcn = PE_G;
   }
-  // The sn map shown through its inverse holds the resolutions that picture
-  // made; its drawing starts from the ones they were made from.
-  if (TheConformalMap == JacobiSnMap && WantsInverseEllipticFunctions)
+  // The sn map or an elliptic function shown through its inverse holds the
+  // resolutions that picture made; its drawing starts from the ones they were
+  // made from.
+  if ((TheConformalMap == JacobiSnMap || TheConformalMap == EllipticFcnMap) && WantsInverseEllipticFunctions)
     KeepParametersOfInverseEllipticPicture(The_EllipticFcn);
 }
 

@@ -10,6 +10,7 @@
 #include "render/ObjectDispatcher.h"
 #include "shell/FilmStrips.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/ViewMenu.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 
@@ -134,5 +135,12 @@ void DoSetLightSourceMenu2(int32_t theItemCmdID) {
       return;
   }
   // A light set-up shows only in colour; a specularity redraws in any view.
-  if (lightSetUp ? (WantsColorView && RedrawWanted()) : RedrawWanted()) DrawSelectedObject();
+  if (lightSetUp ? (WantsColorView && RedrawWanted()) : RedrawWanted()) {
+    DrawSelectedObject();
+    return;
+  }
+  // Undrawn (Option held, or a set-up in black and white), a tube with its
+  // sides coloured apart takes the lights its drawing takes, so that a save
+  // now holds the lights the open's drawing shows.
+  if (TheSurfaceType == TubeType && WantsTwoSidedColoring) SwitchToTwoSidedViewing();
 }

@@ -1,6 +1,8 @@
 // Menu handlers and object defaults of the Surfaces category.
 #include "surfaces/SurfaceMenus.h"
 
+#include <algorithm>
+
 #include "dialogs/UserColoration.h"
 #include "dialogs/UserFormulaDialogs.h"
 #include "files/Animation.h"
@@ -8,6 +10,7 @@
 #include "math/MyGlobals.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassParameters.h"
 #include "math/SmallNumerics.h"
 #include "render/Colors.h"
 #include "render/LightSources.h"
@@ -115,11 +118,17 @@ void SwitchResolutionTo(int16_t newResolution) {
   ResolutionFactor = newResolution;
   if (TheSurfaceType == WeierstrassType) {
     // A Weierstrass surface's grid gives its sub-intervals whole sixths of
-    // the factor times the nominal lines, not that product plus one: the
-    // product is kept, so that the grid its file's lines build again is the
-    // one shown.
-    Nominal_UResolution = Nominal_UResolution * before / ResolutionFactor;
-    Nominal_VResolution = Nominal_VResolution * before / ResolutionFactor;
+    // the factor times the nominal lines, not that product plus one. The
+    // product is kept as nearly as whole nominal lines keep it, and the grid
+    // is integrated anew from them (its parameters may round them further):
+    // the grid shown is the one its file's lines build again.
+    auto kept = [before](std::int32_t nominal) {
+      return std::max<std::int32_t>(1, MyRound(static_cast<double>(nominal) * before / ResolutionFactor));
+    };
+    Nominal_UResolution = kept(Nominal_UResolution);
+    Nominal_VResolution = kept(Nominal_VResolution);
+    RoundTheNominalResolutions();
+    MySurfaceIsValid = false;
   } else {
     Nominal_UResolution = (UResolution - 1) / ResolutionFactor;
     Nominal_VResolution = (VResolution - 1) / ResolutionFactor;

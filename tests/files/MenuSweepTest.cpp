@@ -238,8 +238,6 @@ const std::vector<StateKey>& BeingMended() {
       // Items chosen with Option held whose file does not save back to itself
       // or opens other menus.
       {Helix, "Action > Show Tangent Developable", kOptionHeld},
-      {Helix, "Settings > Set Light Sources > Default 2", kOptionHeld},
-      {Helix, "Settings > Set Light Sources > Medium Specularity", kOptionHeld},
       {CubicSchrodinger1Soliton, "View > White Background", kOptionHeld},
       {SaddleTower, "Action > Anaglyph Point Cloud Rendering", kOptionHeld},
   };

@@ -701,6 +701,33 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
        {.item = Helix, .ee = 0, .points = 0, .action = kCmdActionShowTangentDevelopable, .drawnWhole = true,
         .thenAction = kCmdActionParametrizeByArclength}},
       {kCmdCategorySurfaces, 16, {DoublyPeriodicJE, 0, 0, 0, nullptr, kCmdGridSpacingShowAllGridlines}},
+      // The conjugate of a triply periodic family, whose parameters take the
+      // angle from ff; the projected sphere in elliptic coordinates, which
+      // its drawing and its Action menu follow; the planes and cones in gray
+      // light, which the open's defaults for them would set back; Costa's
+      // surface with its grid lines spaced twelve cells apart, its grid
+      // integrated from the nominal lines its file holds; an elliptic function shown
+      // through its inverse; the helix's tube in a light set up with Option
+      // held, which its drawing gives its own two-sided lights. The still
+      // pictures are opened whole, as their items draw them.
+      {kCmdCategorySurfaces,
+       6,
+       {.item = Schwarz_H_Family, .ee = 0, .points = 0, .action = kCmdActionShowConjugateSurface, .drawnWhole = true}},
+      {kCmdCategorySurfaces,
+       7,
+       {.item = ProjectedSphere, .ee = 0, .points = 0, .action = kCmdActionSwitchToEllipticCoord, .drawnWhole = true}},
+      {kCmdCategorySurfaces, 8, {PlaneAndCone, 0, 0, 0, nullptr, kCmdLightSourceDefaultGray}},
+      {kCmdCategorySurfaces,
+       9,
+       {.item = Costa, .ee = 0, .points = 0, .action = kCmdGridSpacingShowEveryTwelfthGridline, .drawnWhole = true}},
+      {kCmdCategoryConformalMaps, 0, {kCmdConformalMapsWP, 0, 0, 0, nullptr, kCmdActionShowInverseFunction}},
+      // The Fujimori-Weber surface's second assembly, whose centre stays
+      // where it was found when its grid is integrated again.
+      {kCmdCategorySurfaces,
+       10,
+       {.item = FujimoriWeber, .ee = 0, .points = 0, .action = kCmdActionSwitchToSecondAssembly, .drawnWhole = true}},
+      {kCmdCategorySpaceCurves, 1,
+       {.item = Helix, .ee = 0, .points = 0, .action = kCmdLightSourceDefault2, .heldAtAction = kMBOptionModifier}},
       {kCmdCategorySurfaces, 17, {Paraboloid_Implicit, 0, 0, 0, nullptr, kCmdLightSourceLowSpecularity}},
       {kCmdCategorySurfaces, 17, {PlaneAndCone, 0, 0, 0, nullptr, 0, 0, "0.7"}},
       {kCmdCategoryWaves, 0, {CubicSchrodinger1SolitonInitialCondition, 0, 0, 0, nullptr, 0, kMBOptionModifier}},
