@@ -35,7 +35,8 @@ int PendingOrbitKey() {
     std::uint32_t modifiers = 0;
     gPendingKey = MBKeyDownPending(key, modifiers) ? key : -1;
     gKeyRead = true;
-    gKeyReadAt = now;
+    // Aged from the reading's end, as the abort polls' reading is.
+    gKeyReadAt = MBPollMicroseconds();
   }
   return gPendingKey;
 }
