@@ -163,12 +163,18 @@ void LightSourcesGetAndSetValues() {
   SpecularExponent = MyRound(SpecularExponent);
   if (!ShiftIsPressed() && SpecularExponent > 250) SpecularExponent = 250;
   if (SpecularExponent < 10) SpecularExponent = 10;
-  if (SpecularRatio >= 0.5)
-    TheSpecularityOption = HighSpecularityOption;
-  else if (SpecularRatio <= 0.15)
-    TheSpecularityOption = LowSpecularityOption;
-  else
-    TheSpecularityOption = NormalSpecularityOption;
+  // The High, Medium or Low Specularity item whose highlight the fields
+  // hold is checked; another highlight (an implicit surface's own, shown
+  // with Medium checked) keeps the check, as an open of the lines does.
+  struct Item {
+    double ratio, exponent;
+    std::int16_t option;
+  };
+  constexpr Item kItems[] = {{0.75, 50, HighSpecularityOption},
+                             {0.3, 25, NormalSpecularityOption},
+                             {0.1, 10, LowSpecularityOption}};
+  for (const Item& item : kItems)
+    if (SpecularRatio == item.ratio && SpecularExponent == item.exponent) TheSpecularityOption = item.option;
 
   for (const ColourRow& row : ColourRows()) {
     double r = 0, g = 0, b = 0;

@@ -748,10 +748,11 @@ struct PreviewBlock {
 // The preview pass of one eye in blocks of n x n pixels; false when the user
 // stopped it. The blocks are computed on the pass threads and painted in the
 // order of the column-by-column loop, as refined blocks reach into their
-// neighbours. The stop rule is polled before the first column and then about
-// every 20 pixels; on a stop the columns computed before the poll are painted
-// into the update buffer, which is not shown.
-bool DoTheIterations(std::int16_t n) {
+// neighbours. A stoppable pass polls the stop rule before the first column
+// and then about every 20 pixels; on a stop the columns computed before the
+// poll are painted into the update buffer, which is not shown. A pass that is
+// not stoppable leaves a stop queued for the pass after it.
+bool DoTheIterations(std::int16_t n, bool stoppable) {
   InitializeDrawingLoop();
   const double s = n * MinStep, hs = s / 2.0;
   std::vector<PassColumn> columns;
@@ -782,7 +783,8 @@ bool DoTheIterations(std::int16_t n) {
           }
         }
       },
-      EveryTwentyPixels(columns.size(), [&columns](std::size_t i) { return int{columns[i].h}; }),
+      stoppable ? EveryTwentyPixels(columns.size(), [&columns](std::size_t i) { return int{columns[i].h}; })
+                : std::vector<int>(),
       [](int) { return !UserWantsAbort(); });
   const std::size_t done = stop < 0 ? columns.size() : static_cast<std::size_t>(stop);
   PassPixelBuffer& buffer = ThePassPixelBuffer();
@@ -836,6 +838,32 @@ bool ForEachEye(Pass&& pass) {
   return done;
 }
 
+// The view a pass takes as it begins (InitializeDrawingLoop, per eye),
+// which the settings file holds: a stopped pass gives back the one it found,
+// the view of the picture the window keeps showing, not that of the eye or
+// the pass it stopped in.
+struct TracedView {
+  double xMin, xMax, yMin, yMax;
+  Point center;
+  Point2D center2D;
+  Point initial, pixel;
+  std::int16_t eye;
+};
+
+TracedView TheTracedView() {
+  return TracedView{XMin,         XMax, YMin, YMax, RayTracingScreenCenterPoint, RayTracingScreenCenterPoint2D,
+                    InitialPixel, ThePixel, TheEye};
+}
+
+void GiveBack(const TracedView& v) {
+  XMin = v.xMin, XMax = v.xMax, YMin = v.yMin, YMax = v.yMax;
+  RayTracingScreenCenterPoint = v.center;
+  RayTracingScreenCenterPoint2D = v.center2D;
+  InitialPixel = v.initial;
+  ThePixel = v.pixel;
+  TheEye = v.eye;
+}
+
 void EndOfPass() {
   if (AnimationInProgress)
     CopyUpdateBitsToScreen();
@@ -845,12 +873,14 @@ void EndOfPass() {
 
 }  // namespace
 
-void IterateOverPixels() {
+bool IterateOverPixels() {
   const PassThreads threads;
+  const TracedView before = TheTracedView();
   if (!FindEffectiveXMinAndXMax()) {
     InitializeGraphicEnvironment();
     LeaveAStoppedPass();
-    return;
+    GiveBack(before);
+    return false;
   }
   InitializeGraphicEnvironment();
   if (WantsAnaglyphStereo) {
@@ -859,7 +889,10 @@ void IterateOverPixels() {
     DoTheAnaglyphIteration();
     ViewPoint = savedViewPoint;
   } else {
-    if (!ForEachEye(DoTheIteration)) return;
+    if (!ForEachEye(DoTheIteration)) {
+      GiveBack(before);
+      return false;
+    }
     if (TheSurface == kClebschCubic && WantsToSee27Lines) {
       const std::int32_t savedDelay = DrawingMicrosecondDelay;
       DrawingMicrosecondDelay = 0;
@@ -868,12 +901,17 @@ void IterateOverPixels() {
     }
   }
   EndOfPass();
+  return true;
 }
 
-bool IterateOverSuperPixels(std::int16_t n) {
+bool IterateOverSuperPixels(std::int16_t n, bool stoppable) {
   const PassThreads threads;
+  const TracedView before = TheTracedView();
   InitializeGraphicEnvironment();
-  if (!ForEachEye([n] { return DoTheIterations(n); })) return false;
+  if (!ForEachEye([n, stoppable] { return DoTheIterations(n, stoppable); })) {
+    GiveBack(before);
+    return false;
+  }
   EndOfPass();
   return true;
 }

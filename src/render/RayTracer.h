@@ -141,12 +141,16 @@ void InitializeDrawingLoop();
 bool FindEffectiveXMinAndXMax();
 void SetCSuperPixel(std::int16_t h, std::int16_t v, std::int16_t n, const RGBColor& color);
 // The full pass, in the current stereo mode. A stop (UserWantsAbort, polled
-// about every 20 pixels) ends it with the window's picture as it was.
-void IterateOverPixels();
+// about every 20 pixels) ends it with the window's picture as it was, and
+// the view of that picture (the image-plane rectangle, the pane's centre,
+// the eye) as the pass found it: false then (a stopped anaglyph pass shows
+// what it drew, and is true).
+bool IterateOverPixels();
 // One preview pass of n x n blocks; false when the user stopped it, which
 // ends it as a stopped full pass ends: the picture not shown, the window the
-// current port.
-bool IterateOverSuperPixels(std::int16_t n);
+// current port, the view as the pass found it. A pass that is not stoppable runs to its end and is shown,
+// a stop left for the pass after it.
+bool IterateOverSuperPixels(std::int16_t n, bool stoppable = true);
 // What the full pass takes before it traces, taken without tracing: the
 // search sphere, the pane's centre and the image-plane rectangle of its
 // last eye, and the white coloration (what a surface chosen with Option

@@ -21,12 +21,24 @@ void RayTraceImplicitSurface() {
     if (s.RenderPointCloudInRayColor != nullptr) s.RenderPointCloudInRayColor();
     if (VisibleAxes) DrawSpaceAxes();
   } else if (OptionIsPressed()) {
-    if (s.SuperPixelPass != nullptr) s.SuperPixelPass(5);
+    if (s.SuperPixelPass != nullptr) s.SuperPixelPass(5, false);
   } else {
-    // A preview the user stopped ends the trace.
-    const bool previewed = WantsAnaglyphStereo || s.SuperPixelPass == nullptr ||
-                           (s.SuperPixelPass(5) && s.SuperPixelPass(3));
-    if (previewed && s.FullPass != nullptr) s.FullPass();
+    // The first preview runs to its end, so that a stop leaves a whole
+    // picture of the surface (the one Option held draws); a later pass the
+    // user stopped ends the trace, and the preview is shown again from its
+    // copy, also where the window was covered since (the stopped pass has
+    // cleared the update buffer that an exposure draws from).
+    if (WantsAnaglyphStereo || s.SuperPixelPass == nullptr) {
+      if (s.FullPass != nullptr) s.FullPass();
+    } else {
+      s.SuperPixelPass(5, false);
+      CopyUpdateBitsToFirstOffscreen();
+      const bool whole = s.SuperPixelPass(3, true) && (s.FullPass == nullptr || s.FullPass());
+      if (!whole) {
+        CopyFirstOffscreenWorldToUpdateBits();
+        CopyUpdateBitsToScreen();
+      }
+    }
   }
   CopyScreenToFirstOffscreenWorld();
 }

@@ -16,10 +16,11 @@ void RayTraceImplicitSurface();
 // The passes and point-cloud steps the entry runs: the ray tracer's passes,
 // and the point-cloud builder and renderer of the ray-colour style, which the
 // point-cloud work installs here. A step that is unset does nothing. A
-// preview pass returns false when the user stopped it: the trace ends there.
+// pass, a preview stoppable or run to its end or the full pass, returns
+// false when the user stopped it: the trace ends there.
 struct ImplicitSurfaceRenderSteps {
-  bool (*SuperPixelPass)(std::int16_t n) = IterateOverSuperPixels;
-  void (*FullPass)() = IterateOverPixels;
+  bool (*SuperPixelPass)(std::int16_t n, bool stoppable) = IterateOverSuperPixels;
+  bool (*FullPass)() = IterateOverPixels;
   void (*BuildPointCloudAndNormals)() = nullptr;  // JustCreateImplicitSurfacePointCloudAndNormals
   void (*RenderPointCloudInRayColor)() = nullptr;
 };

@@ -210,22 +210,30 @@ TEST_F(LightAndColourDialogsTest, OKRedrawsOnlyInColourViewAndWithoutAltAlone) {
   }
 }
 
+// The ratio and the exponent are clamped; the specularity item checked is
+// the one whose highlight they hold, and another highlight keeps the item
+// checked before, as an open of the file's lines keeps it (the implicit
+// surfaces' own highlight, 0.85 and 150, shows with Medium checked).
 TEST_F(LightAndColourDialogsTest, SpecularRatioAndExponentClamps) {
   struct Case {
     const char *ratio, *exponent;
     bool shift;
     double storedRatio, storedExponent;
-    std::int16_t option;
+    std::int16_t before, option;
   };
   const Case cases[] = {
-      {"1.7", "12.4", false, 1, 12, HighSpecularityOption},
-      {"-0.2", "3", false, 0, 10, LowSpecularityOption},
-      {"0.5", "600", false, 0.5, 250, HighSpecularityOption},
-      {"0.3", "600", true, 0.3, 600, NormalSpecularityOption},
-      {"0.15", "3", true, 0.15, 10, LowSpecularityOption},
-      {"0.151", "250.5", false, 0.151, 250, NormalSpecularityOption},
+      {"1.7", "12.4", false, 1, 12, NormalSpecularityOption, NormalSpecularityOption},
+      {"-0.2", "3", false, 0, 10, HighSpecularityOption, HighSpecularityOption},
+      {"0.5", "600", false, 0.5, 250, LowSpecularityOption, LowSpecularityOption},
+      {"0.3", "600", true, 0.3, 600, HighSpecularityOption, HighSpecularityOption},
+      {"0.151", "250.5", false, 0.151, 250, NormalSpecularityOption, NormalSpecularityOption},
+      {"0.85", "150", false, 0.85, 150, NormalSpecularityOption, NormalSpecularityOption},
+      {"0.75", "50", false, 0.75, 50, NormalSpecularityOption, HighSpecularityOption},
+      {"0.3", "25", false, 0.3, 25, LowSpecularityOption, NormalSpecularityOption},
+      {"0.1", "3", false, 0.1, 10, HighSpecularityOption, LowSpecularityOption},
   };
   for (const Case& c : cases) {
+    TheSpecularityOption = c.before;
     SetLightSources();
     Type(SetSpecularRatio, c.ratio);
     Type(SetSpecularExponent, c.exponent);
@@ -234,7 +242,7 @@ TEST_F(LightAndColourDialogsTest, SpecularRatioAndExponentClamps) {
     gModifiers = kMBNoModifiers;
     EXPECT_EQ(SpecularRatio, c.storedRatio) << c.ratio;
     EXPECT_EQ(SpecularExponent, c.storedExponent) << c.exponent << (c.shift ? " shift" : "");
-    EXPECT_EQ(TheSpecularityOption, c.option) << c.ratio;
+    EXPECT_EQ(TheSpecularityOption, c.option) << c.ratio << " " << c.exponent;
   }
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }

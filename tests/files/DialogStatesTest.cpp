@@ -63,13 +63,16 @@ struct DialogState {
   // The OK leaves the picture before it (the user draws the new one with
   // Create): the pane the open draws is compared across the two processes.
   bool okDrawsNothing = false;
+  // An Escape queued at every step (the object, the item, the OK, the
+  // open): an implicit surface's ray trace ends with its first preview.
+  bool traceStopped = false;
 };
 
 void PrintTo(const DialogState& s, std::ostream* os) { *os << s.name; }
 
-// The lattices animate until stopped: their choice and their open end at
-// the first frame on Escape.
-bool Animates(const DialogState& s) { return s.categoryItem == kCmdODELatticeModels; }
+// The lattices animate until stopped, and a row may stop its ray traces:
+// their choice and their open end at the first frame on Escape.
+bool Animates(const DialogState& s) { return s.categoryItem == kCmdODELatticeModels || s.traceStopped; }
 
 // The round-trip fixture, with an item chosen through its widget.
 class ChoosingItems : public RoundTripCases {
@@ -191,6 +194,26 @@ INSTANTIATE_TEST_SUITE_P(
                     kCmdActionSetLatticeParameters, {}},
         DialogState{"KleinGordonLatticeParameters", kCmdODELatticeModels, DiscreteKleinGordonType,
                     kCmdActionSetLatticeParameters, {}},
+        // An implicit surface's trace stopped as it begins leaves its first
+        // preview whole, in the saving process and in the open.
+        DialogState{"ImplicitHyperboloidOnBlack",
+                    kCmdCategorySurfaces,
+                    Hyperboloid_1_Sheet_Implicit,
+                    kCmdViewBlackBackground,
+                    {},
+                    false,
+                    false,
+                    true},
+        // Its custom lights confirmed as shown keep the Medium Specularity
+        // its own highlight shows with.
+        DialogState{"ImplicitHyperboloidCustomLights",
+                    kCmdCategorySurfaces,
+                    Hyperboloid_1_Sheet_Implicit,
+                    kCmdLightSourceCustom,
+                    {},
+                    false,
+                    false,
+                    true},
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,

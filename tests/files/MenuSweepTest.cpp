@@ -200,10 +200,8 @@ const std::vector<NoLine>& NoLineStates() {
       {"The settings file has no line for where a stop key stopped a drawing",
        {{0, "View > Cross-Eyed Stereo Vision", -1, kCmdODE3D_1stOrder},
         {0, "View > Cross-Eyed Stereo Vision", -1, kCmdODE3D_2ndOrder},
-        {Paraboloid_Implicit, "View > Cross-Eyed Stereo Vision"},
         {0, "View > Parallel View Stereo Vision", -1, kCmdODE3D_1stOrder},
         {0, "View > Parallel View Stereo Vision", -1, kCmdODE3D_2ndOrder},
-        {Paraboloid_Implicit, "View > Parallel View Stereo Vision"},
         {0, "Action > Slow Orbit Drawing", -1, kCmdODE2D_2ndOrder},
         {0, "Action > Slow Orbit Drawing", -1, kCmdODE3D_1stOrder},
         {0, "Action > Slow Orbit Drawing", -1, kCmdODE3D_2ndOrder},
@@ -224,12 +222,9 @@ const std::vector<StateKey>& BeingMended() {
       {Pendulum2D1stOrder, "Settings > Set Resolution & Scale..."},
       {VolterraLotka, "Settings > Set Resolution & Scale..."},
       {Rossler, "Settings > Set Resolution & Scale..."},
-      // The implicit surfaces' custom lights check High Specularity, which
-      // the open does not; their OK, Set Parameters' and the custom
-      // background's start a ray trace that the Escape stops, leaving the
-      // pane before it (drawn whole, they take minutes in the test build).
-      {Paraboloid_Implicit, "Settings > Set Light Sources > Custom..."},
-      {Paraboloid_Implicit, "Settings > Set Parameters, Modify Object"},
+      // The implicit surface's custom background: the open stopped by
+      // Escape shows the ray trace's first preview, the choice the picture
+      // the chooser's OK drew.
       {Paraboloid_Implicit, "View > Custom Background..."},
       // An OK of a changed number that leaves the picture before it.
       {AnIcosidodecahedron, "Settings > Set Focal Length...", kChanged},
@@ -246,15 +241,10 @@ const std::vector<StateKey>& BeingMended() {
 
 // Items whose drawing a stop at its first frame leaves as no line holds,
 // while the whole drawing is the one their file opens to: chosen and opened
-// without the Escape, drawn whole. A ray trace stopped leaves the pane as it
-// was before the pass: after the implicit paraboloid's item, the pane of the
-// object before it (on white); after the open, the pane the open cleared
-// (on black).
+// without the Escape, drawn whole. (None now: a ray trace stopped leaves its
+// first preview whole, in the choice and in the open alike.)
 const std::vector<StateKey>& DrawnWhole() {
-  static const std::vector<StateKey> list = {
-      {Paraboloid_Implicit, "View > Black Background"},
-      {Paraboloid_Implicit, "Settings > Set Light Sources > Distinctly Colored Sides Default"},
-};
+  static const std::vector<StateKey> list = {};
   return list;
 }
 

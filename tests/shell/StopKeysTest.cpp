@@ -42,6 +42,7 @@
 #include "support/StopKeys.h"
 #include "support/PointWaitInput.h"
 #include "support/VirtualTime.h"
+#include "surfaces/ImplicitSurfaceRendering.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Files.h"
 #include "toolbox/Polling.h"
@@ -287,12 +288,13 @@ TEST_F(StopKeys, AJuliaSetConstructionEnds) {
                  [] { Choose(kCmdFractalsJuliaSetOfZ2_C, "Julia Set of  z^2 - c"); }, GDK_Delete, GDK_c});
 }
 
-// The ray trace of an implicit surface, stopped as its first preview of
-// blocks begins: nothing of the trace is shown, the window keeps the point
-// cloud it showed (the previews used to run to their end and be shown, the
-// stop seen only by the full pass after them). The trace acts on no key; a
-// sparse cloud keeps the preparation quick.
-TEST_F(StopKeys, AnImplicitSurfacesRayTraceEndsInItsPreview) {
+// The ray trace of an implicit surface, stopped as it begins: its first
+// preview of blocks runs to its end and stays shown, a whole picture of the
+// surface, the one the trace draws with Option held (a stop used to leave
+// the point cloud the window showed before, and an open stopped alike a
+// blank pane, another picture than the one saved). The trace acts on no key;
+// a sparse cloud keeps the preparation quick.
+TEST_F(StopKeys, AnImplicitSurfacesRayTraceEndsWithItsFirstPreviewWhole) {
   static gui::Snapshot cloud;
   StopsEveryWay({"ray trace",
                  [] {
@@ -306,7 +308,16 @@ TEST_F(StopKeys, AnImplicitSurfacesRayTraceEndsInItsPreview) {
                  [] { Choose(kCmdActionUseRaytraceRendering, "Use Raytrace Rendering"); }, GDK_space, GDK_a,
                  [] {
                    EXPECT_EQ(ImplicitSurfaceRenderStyle, RayTraceRenderStyle);
-                   EXPECT_EQ(CountDiffering(cloud, WindowPane()), 0) << "the trace went on after the stop";
+                   // Read from the update buffer, which the window shows and
+                   // an exposure copies back (a click on the bar has opened
+                   // its menu over the pane's top).
+                   auto shown = [] { return gui::Grab(gui::UpdateBufferDrawable(), 0, 0, ScreenWidth, ScreenHeight); };
+                   const gui::Snapshot stopped = shown();
+                   EXPECT_NE(CountDiffering(cloud, stopped), 0) << "the stop left the picture before the trace";
+                   SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+                   RayTraceImplicitSurface();
+                   SetModifierSourceForTesting(nullptr);
+                   EXPECT_EQ(CountDiffering(shown(), stopped), 0) << "the stop left no whole preview";
                  }});
 }
 

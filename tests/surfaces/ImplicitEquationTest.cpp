@@ -300,15 +300,24 @@ TEST_F(ImplicitEquationTest, ChordOfALineInTheSearchSphere) {
   EXPECT_NEAR(t2, std::sqrt((1 - 4.0 / 9) / 2), 1e-12);
 }
 
-// The render entry with recording stand-ins for the passes; the preview of
-// blocks of gStoppedIn is stopped by the user.
+// The render entry with recording stand-ins for the passes: a preview of
+// blocks of n is recorded as n when stoppable, as 10 n when run to its end.
+// The user's stop arrives as the preview of blocks of gStopArrivesIn begins;
+// the first stoppable pass from there on is stopped.
 std::vector<int> gPasses;
-int gStoppedIn = 0;
-bool SuperPass(std::int16_t n) {
-  gPasses.push_back(n);
-  return n != gStoppedIn;
+int gStopArrivesIn = 0;
+bool gStopPending = false;
+bool SuperPass(std::int16_t n, bool stoppable) {
+  gPasses.push_back(stoppable ? n : 10 * n);
+  if (n == gStopArrivesIn) gStopPending = true;
+  if (!stoppable || !gStopPending) return true;
+  gStopPending = false;
+  return false;
 }
-void FullPass() { gPasses.push_back(1); }
+bool FullPass() {
+  gPasses.push_back(1);
+  return true;
+}
 void BuildCloud() { gPasses.push_back(-1); }
 void RenderCloud() { gPasses.push_back(-2); }
 
@@ -321,27 +330,30 @@ TEST_F(ImplicitEquationTest, RenderEntryRunsThePassesOfTheStyle) {
     int surface;
     std::vector<int> passes;
     bool validAfter;
-    int stoppedIn = 0;  // the preview the user stops
+    int stopArrivesIn = 0;  // the preview the user's stop arrives in
   };
   const Case cases[] = {
-      {RayTraceRenderStyle, false, ClebschCubic_Implicit, {5, 3, 1}, true},
+      {RayTraceRenderStyle, false, ClebschCubic_Implicit, {50, 3, 1}, true},
       {RayTraceRenderStyle, true, ClebschCubic_Implicit, {1}, true},
       {PatchRayRenderStyle, false, ClebschCubic_Implicit, {-1, -2}, false},
       {PatchRayRenderStyle, false, ImportedPointCloud, {-2}, false},
-      // A stopped preview ends the trace: no finer pass follows it.
-      {RayTraceRenderStyle, false, ClebschCubic_Implicit, {5}, true, 5},
-      {RayTraceRenderStyle, false, ClebschCubic_Implicit, {5, 3}, true, 3},
+      // The first preview runs to its end, a whole picture, whenever the
+      // stop comes; the stop ends the trace in the next preview, no finer
+      // pass after it.
+      {RayTraceRenderStyle, false, ClebschCubic_Implicit, {50, 3}, true, 5},
+      {RayTraceRenderStyle, false, ClebschCubic_Implicit, {50, 3}, true, 3},
   };
   for (const Case& c : cases) {
     gPasses.clear();
-    gStoppedIn = c.stoppedIn;
+    gStopArrivesIn = c.stopArrivesIn;
+    gStopPending = false;
     ImplicitSurfaceRenderStyle = c.style;
     WantsAnaglyphStereo = c.anaglyph;
     TheSurface = static_cast<std::int16_t>(c.surface);
     VisibleAxes = false;
     MySurfaceIsValid = true;
     RayTraceImplicitSurface();
-    EXPECT_EQ(gPasses, c.passes) << c.style << " " << c.anaglyph << " " << c.surface << " stopped in " << c.stoppedIn;
+    EXPECT_EQ(gPasses, c.passes) << c.style << " " << c.anaglyph << " " << c.surface << " stop in " << c.stopArrivesIn;
     EXPECT_EQ(MySurfaceIsValid, c.validAfter);
   }
   TheImplicitSurfaceRenderSteps = saved;
