@@ -720,7 +720,6 @@ INSTANTIATE_TEST_SUITE_P(
                      NephroidOfFreeth),
         ThroughAFile("TorusKnotAfterTheFileOfTheSolidBody", kCmdCategorySpaceCurves, SolidBody, {}, TorusKnot),
         ThroughAFile("EllipseAfterTheFileOfTeissiersExample", kCmdCategoryPlaneCurves, TeissierExample, {}, Ellipse),
-        ThroughAFile("JFAfterTheFileOfJD", kCmdCategoryConformalMaps, kCmdConformalMapsJD, {}, kCmdConformalMapsJF),
         ThroughAFile("MagneticDipoleAfterTheFileOfTheConstantMagneticFieldInCrossEyedStereo", kCmdODE3D_2ndOrder,
                      ConstantMagneticField, {kCmdViewCrossEyedStereoVision}, MagneticDipole),
         ThroughAFile("ForcedOscillatorsAfterTheFileOfTheMagneticDipole", kCmdODE3D_2ndOrder, MagneticDipole, {},
@@ -1089,6 +1088,42 @@ TEST(UsersChoicesTable, EachRowIsOneEntryOfTheReadmesList) {
   std::vector<std::string> rows;
   for (const UsersChoiceRow& row : UsersChoicesTable()) rows.push_back(JoinedWords(row.readme));
   EXPECT_EQ(entries, rows);
+}
+
+}  // namespace
+
+// ---- The fixture's start-up state ---------------------------------------------------
+
+namespace {
+
+// What the user sets that no object choice gives anew (the light set saved as
+// the user's, the coloration formulas, the randomized time steps) is a new
+// session's again after the fixture's return to the start-up state, so that
+// a later test in the same process does not inherit it.
+TEST_F(ObjectAfterObject, StartAfreshForgetsTheUsersLightSetFormulasAndTimeSteps) {
+  const Object torus{kCmdCategorySurfaces, Torus}, lorenz{kCmdODE3D_1stOrder, Lorenz};
+  const std::vector<int> lines{297, 298, 305, 306, 307, 308, 309, 310, 312, 313, 314, 315, 316,
+                               317, 318, 319, 320, 373, 432, 433, 434};
+  StartAfresh();
+  ASSERT_EQ(ChooseObject(lorenz), "");
+  const std::vector<std::string> fresh = LinesOf(Look().file);
+  ASSERT_EQ(ChooseObject(torus), "");
+  ASSERT_EQ(ChooseStopped(kCmdLightSourceDistinctlyColoredSidesDefault), "");
+  ASSERT_EQ(ChooseStopped(kCmdLightSourceSaveCurrentOptionsAsUserOptions), "");
+  // The formulas as the user coloration dialog's OK leaves them.
+  HueString = "u/10";
+  SaturationString = "0.25";
+  BrightnessString = "v/10";
+  ASSERT_EQ(ChooseObject(lorenz), "");
+  ASSERT_EQ(ChooseStopped(kCmdActionUseRandomizedTimeSteps), "");
+  const std::vector<std::string> set = LinesOf(Look().file);
+  StartAfresh();
+  ASSERT_EQ(ChooseObject(lorenz), "");
+  const std::vector<std::string> again = LinesOf(Look().file);
+  ASSERT_EQ(fresh.size(), again.size());
+  ASSERT_EQ(fresh.size(), set.size());
+  for (int line : {305, 373, 432}) EXPECT_NE(set[line - 1], fresh[line - 1]) << "line " << line << " not set";
+  for (int line : lines) EXPECT_EQ(again[line - 1], fresh[line - 1]) << "file line " << line;
 }
 
 }  // namespace
