@@ -10,8 +10,9 @@
 // values and before the object's own defaults, which may set their own value
 // over the user's for that object only, never into the record. A Category
 // item records the values it sets anew (the rows whose categoryItem is
-// SetAnew for it); an opened settings file records what it holds of the
-// user's choices.
+// SetAnew for it); an opened settings file records what its Category item
+// sets anew, then what it holds of the user's choices, leaving out the
+// values the object shown set for itself (TheObjectShownSetsItsOwn).
 #pragma once
 
 #include <cstdint>
