@@ -53,8 +53,9 @@ double StepSizeForProcessorSpeed(double processorSpeed) {
 // reads before setting its own: the standard defaults leave them as the
 // object before left them, so a saved file of the next object would carry
 // them (the ODE's initial values and times, a wave's equation and form, the
-// the Julia and Mandelbrot views kept for going back, a
-// Weierstrass datum's exponents, the random lines of a ray trace, ...).
+// Julia and Mandelbrot views kept for going back, a Weierstrass datum's
+// exponents, the random lines of a ray trace, ...). The lattice models'
+// values are not among them: a Category item gives those.
 // They get the values a new session has. The user's own formulas (the user
 // curves' and surfaces' x, y and z) stay for the user coming back to them.
 void ObjectStartValues() {

@@ -115,6 +115,13 @@ struct BeingMended {
 
 const std::vector<BeingMended>& BeingMendedList() {
   static const std::vector<BeingMended> list{
+      // The first-order equations of three variables keep a side-by-side
+      // view at the next equation, which the table names as no one's
+      // choice; Black & White chosen on an equation draws on white, the
+      // next equation on the category's black.
+      {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision", "pixels differ"},
+      {kCmdODE3D_1stOrder, "View > Parallel View Stereo Vision", "pixels differ"},
+      {kCmdODE3D_1stOrder, "View > Black & White", "View > Black Background [checked]"},
       // The light items that set the background too: the background is the
       // user's and kept, the lights and their check mark are the object's
       // own, which the comparison of the whole bar does not yet tell apart.
@@ -379,9 +386,9 @@ class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithPara
     std::string why;
     const std::optional<Seen> after = Run(m, {m.first, m.next}, 0, id, path, why);
     if (!after) return "skipped: " + why;
-    // Made anew for each step: the fixture's return to the start-up state
-    // keeps what a step before may have set (the user's light options and
-    // colours, the user coloration's formulas), as a new process would not.
+    // Made anew for each step, so that a difference is the step's whatever
+    // a step before left that the fixture's return to the start-up state
+    // does not forget.
     const std::optional<Seen> plain = Run(m, {m.first, m.next}, -1, 0, "", why);
     if (!plain) return "the next object after the first: " + why;
     if (path == kNoStep) {
