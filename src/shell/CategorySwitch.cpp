@@ -491,7 +491,6 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   const int16_t category = IsODEItem(theItemCmdID) ? 0 : CategoryOfItem(theItemCmdID);
   if (category == 0) return;
   GiveTheKeptValues();
-  LatticeStartValues();
   MainCategoryStartValues(category);
   MainCategoryUsersValues(category);
   RecordTheCategorysValuesAsTheUsers(theItemCmdID);
@@ -513,7 +512,6 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   const int16_t category = IsODEItem(theItemCmdID) ? CategoryOfItem(theItemCmdID) : 0;
   if (category == 0) return;
   GiveTheKeptValues();
-  LatticeStartValues();
   ODECategoryStartValues(category);
   ODECategoryUsersValues(category);
   RecordTheCategorysValuesAsTheUsers(theItemCmdID);

@@ -54,8 +54,8 @@ double StepSizeForProcessorSpeed(double processorSpeed) {
 // object before left them, so a saved file of the next object would carry
 // them (the ODE's initial values and times, a wave's equation and form, the
 // Julia and Mandelbrot views kept for going back, a Weierstrass datum's
-// exponents, the random lines of a ray trace, ...). The lattice models'
-// values are not among them: a Category item gives those.
+// exponents, the random lines of a ray trace, the
+// lattice's nodes, ...).
 // They get the values a new session has. The user's own formulas (the user
 // curves' and surfaces' x, y and z) stay for the user coming back to them.
 void ObjectStartValues() {
@@ -75,6 +75,7 @@ void ObjectStartValues() {
   for (complex* z : {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0, &AAA1, &BBB1, &CCC1, &DDD1,
                      &EEE1, &FFF1, &GGG1, &HHH1, &III1})
     *z = complex{0.0, 0.0};
+  LatticeStartValues();
   // The waves (the Waves category gives its own on entering it).
   TheWaveForm = 0;
   WaveDisplayStyle = 0;
@@ -467,7 +468,6 @@ void InitializeVariablesAndSetDefaults() {
   DebuggingSymmetryLatticeAndDelays();
   StoredRandomReals();
   StereoFractalsCloudsAndDomains();
-  LatticeStartValues();
   ObjectStartValues();
   // A pending Tab press selects the combined linear congruential generator.
   WantsMersenneTwisterRNG = !TabIsPressed();

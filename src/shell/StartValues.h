@@ -20,10 +20,8 @@ void ObjectStartValues();
 // measured speed.
 double StepSizeForProcessorSpeed(double processorSpeed);
 
-// The lattice models' values as a new session has them: start-up and every
-// Category item give them (an object choice does not: the user's lattice
-// settings stay for the next lattice model, which sets its own over them
-// where it has its own).
+// The lattice models' values as a new session has them; leaving a category
+// gives them back, so that no lattice setting outlives its category.
 void LatticeStartValues();
 // The curves' frame, parametrization by arclength, osculating circles and the
 // rolling circle of their cycloids as a new session has them; leaving a
