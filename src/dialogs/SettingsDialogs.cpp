@@ -1233,6 +1233,9 @@ void SetTimingsOKButton::HandleClick() {
   DrawingMicrosecondDelay = 100 * n;
   T_StepSize->GetNumber(StepSize, error);
   if (error) return;
+  // No plane curve sets a step of its own: the step typed there is the
+  // user's, for the next plane curve too.
+  if (TheCategory == PlaneCurveCategory) RecordUsersChoice(UsersValue::StepSize);
   FreeTimingsControls();
   CloseNumberInputDialog();
 }

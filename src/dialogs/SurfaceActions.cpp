@@ -331,9 +331,9 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
       if (cmd == kCmdActionUsePointCloudRendering) {
         ImplicitSurfaceRenderStyle = 2;
         WantsColorView = false;
-        // The point cloud is the user's rendering, in black and white.
+        // The point cloud is the user's rendering; its black and white is
+        // the rendering's own, given with it to the next implicit surface.
         RecordUsersChoice(UsersValue::ImplicitRenderStyle);
-        RecordUsersChoice(UsersValue::ColorView);
         TheProjection = 1;
         Redraw();
       }

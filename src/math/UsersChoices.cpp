@@ -2,7 +2,9 @@
 #include "math/UsersChoicesTable.h"
 
 #include <algorithm>
+#include <string>
 
+#include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 
@@ -44,12 +46,71 @@ void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID) {
       UsersKeptValues.SolutionDerivative = ShowSolutionDerivative;
       break;
     case UsersValue::SpaceCurveDotSize: UsersKeptValues.SpaceCurveDotSize = DotSize; break;
+    case UsersValue::StepSize: UsersKeptValues.StepSize = StepSize; break;
   }
 }
 
-void ForgetTheUsersChoices() {
-  UsersChoices = UsersChoicesRecord{};
-  UsersKeptValues = UsersKeptValuesRecord{};
+bool TheObjectShownSetsItsOwn(UsersValue which) {
+  switch (which) {
+    case UsersValue::Background:
+    case UsersValue::ColorView:
+      // A stereo view draws on its own background in its own colouring.
+      if (WantsAnaglyphStereo || WantsCrossEyedStereo || WantsParallelViewStereo) return true;
+      switch (TheCategory) {
+        // Every fractal, every wave display and every lattice display type
+        // sets its own background.
+        case FractalCategory:
+        case WaveCategory:
+        case LatticeModelCategory: return true;
+        case PlaneCurveCategory: return ThePlaneCurve == KeplerOrbit;
+        case SurfaceCategory: return TheSurface == Neovius || TheSurface == PlaneAndCone;
+        case ConformalMapCategory: return TheConformalMap == UserConformalMap;
+        default: return false;
+      }
+    case UsersValue::Axes:
+      switch (TheCategory) {
+        // Every fractal and every plane curve shows or hides its own axes.
+        case FractalCategory:
+        case PlaneCurveCategory: return true;
+        case SpaceCurveCategory:
+          switch (TheSpaceCurve) {
+            case ConstantCurvature:
+            case ConstantTorsion:
+            case TwoCylinders:
+            case Viviani_Implicit:
+            case Viviani_Parametric:
+            case Spherical_Ellipse:
+            case Spherical_Cycloid:
+            case Loxodrome:
+            case SolidBody:
+            case ConstCurvatureOnCylinder:
+            case ConstCurvatureOnTorus:
+            case ConstCurvatureBrannic:
+            case Spherical_Lemniscate:
+            case UserImplicitSpaceCurve: return true;
+            default: return false;
+          }
+        default: return false;
+      }
+    case UsersValue::MorphingStrip:
+      if (TheCategory != PlaneCurveCategory) return false;
+      switch (ThePlaneCurve) {
+        case ConicSection:
+        case KeplerOrbit:
+        case NephroidOfFreeth:
+        case Conchoid:
+        case Lemniscate:
+        case ArchimedeanSpiral:
+        case LogarithmicSpiral:
+        case CassinianOval:
+        case TacnodalQuartic:
+        case TeissierExample:
+        case OkasExample:
+        case UserImplicitPlaneCurve: return true;
+        default: return false;
+      }
+    default: return false;
+  }
 }
 
 namespace {
@@ -76,9 +137,10 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "the colour view (View > Black & White, View > Color; Action > Use Point Cloud Rendering draws in black and "
        "white, Use Raytrace Rendering on white in colour); Category > Space Curves, Surfaces, Polyhedra, Waves and "
        "Fractals set it anew, the other Category items keep it;"},
-      {V::Axes, "VisibleAxes", {"View > Show Axes"}, nullptr, F::Kept, F::SetAnew, {},
+      {V::Axes, "VisibleAxes", {"View > Show Axes", "View > Hide Axes"}, nullptr, F::Kept, F::SetAnew, {},
        "the axes (View > Show Axes) of the space curves, the conformal maps and the central force, the categories "
-       "whose objects keep them; a Category item sets them anew;"},
+       "whose objects keep them; a Category item sets them anew;",
+       {kCmdCategorySpaceCurves, kCmdCategoryConformalMaps, kCmdODECentralForce}},
       {V::Pen, "DotSize, MakeDotSizeSticky", {}, "a digit key held while a polyhedron draws", F::Kept, F::Kept, {},
        "the pen of a digit key held while a polyhedron draws, in every category, also after a Category item;"},
       {V::MorphingStrip, "MorphingStripLength", {"Settings > Set Number of Frames..."}, nullptr, F::Kept,
@@ -103,8 +165,9 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "the orbits' projections (Action > Project ODE Orbits; Show Poincare Map ends them) of the equations; a "
        "Category item ends them;"},
       {V::Anaglyph, "WantsAnaglyphStereo, WantsAnaglyphIntoRoom",
-       {"View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision",
-        "View > Cross-Eyed Stereo Vision", "View > Parallel View Stereo Vision"},
+       // The side-by-side items end the user's anaglyph; the side-by-side
+       // view itself is the object's own.
+       {"View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision"},
        nullptr, F::Kept, F::SetAnew, {},
        "View > Anaglyph Stereo Vision and Anaglyph Object Into Room, with their colouring and light, outside the "
        "surfaces (the surfaces keep their own memory of an anaglyph chosen in the View menu, which an implicit "
@@ -127,6 +190,14 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
         kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder, kCmdODECentralForce, kCmdODELatticeModels},
        "the space curves' dot size set in Settings > \"Set Eye Separation & Dot Size\" on a space curve (a "
        "curve's own thick pen goes); Category > Space Curves keeps it, the other Category items set it anew;"},
+      {V::StepSize, "StepSize", {"Settings > Set Timings..."}, nullptr, F::Kept, F::SetAnew, {kCmdCategoryPlaneCurves},
+       "the plane curves' step size set in Settings > \"Set Timings...\" on a plane curve; Category > Plane Curves "
+       "sets it anew;",
+       {kCmdCategoryPlaneCurves}},
+      {V::None, "WantsRandomizedTimeSteps", {"Action > Use Randomized Time Steps", "Action > Use Fixed Time Steps"},
+       nullptr, F::Kept, F::Kept, {},
+       "the randomized time steps of the first-order equations of three variables (Action > Use Randomized Time "
+       "Steps, Use Fixed Time Steps), also after a Category item;"},
       {V::None, "EyeSeparationMultiplier, FocalLengthMultiplier",
        {"Settings > Set Eye Separation & Dot Size", "Settings > Set Focal Length..."}, nullptr, F::Kept, F::Kept, {},
        "the eye separation and focal length multipliers;"},
@@ -144,6 +215,17 @@ const UsersChoiceRow* UsersChoiceRowOf(UsersValue which) {
   for (const UsersChoiceRow& row : UsersChoicesTable())
     if (row.value == which) return &row;
   return nullptr;
+}
+
+ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem) {
+  const std::string path = itemPath;
+  for (const UsersChoiceRow& row : UsersChoicesTable()) {
+    if (std::find(row.items.begin(), row.items.end(), path) == row.items.end()) continue;
+    if (!row.keptIn.empty() && std::find(row.keptIn.begin(), row.keptIn.end(), categoryItem) == row.keptIn.end())
+      continue;
+    return row.objectChoice;
+  }
+  return ChoiceFate::ObjectsOwn;
 }
 
 bool CategoryItemSetsAnew(const UsersChoiceRow& row, std::int32_t categoryItem) {

@@ -10,8 +10,9 @@
 // values and before the object's own defaults, which may set their own value
 // over the user's for that object only, never into the record. A Category
 // item records the values it sets anew (the rows whose categoryItem is
-// SetAnew for it); an opened settings file records what it holds of the
-// user's choices.
+// SetAnew for it); an opened settings file records what its Category item
+// sets anew, then what it holds of the user's choices, leaving out the
+// values the object shown set for itself (TheObjectShownSetsItsOwn).
 #pragma once
 
 #include <cstdint>
@@ -36,11 +37,17 @@ struct UsersKeptValuesRecord {
   // DotSize of Settings > "Set Eye Separation & Dot Size", the space curves'
   // pen.
   std::int32_t SpaceCurveDotSize = 1;
+  // StepSize of Settings > "Set Timings..." on a plane curve; 0 while none
+  // is recorded (the object's start step stays).
+  double StepSize = 0.0;
 };
 
 inline UsersKeptValuesRecord UsersKeptValues;
 
-// What the user chose is a new session's again (both records).
+// What the user chose is a new session's again: both records, and the
+// values the user sets that no object choice gives anew (the coloration
+// formulas, the randomized time steps, the light set saved as the user's).
+// Defined with the start values (shell/StartValues.cpp).
 void ForgetTheUsersChoices();
 
 // The values of the record, one per row of the table that the record holds.
@@ -59,6 +66,7 @@ enum class UsersValue : std::int16_t {
   ColorCodeGridLines,
   WaveDisplays,
   SpaceCurveDotSize,
+  StepSize,
 };
 
 // The user's value of `which` becomes the program's current value of it.
@@ -67,6 +75,13 @@ enum class UsersValue : std::int16_t {
 // id ends it. The background and the colour view also end the user's
 // anaglyph when they end anaglyph stereo.
 void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID = 0);
+
+// Whether the object shown set the record's value `which` for itself over
+// the user's (its defaults, its stereo view, its display): a settings file
+// of it does not tell the user's value from the object's. These are the
+// objects whose defaults set their own background, colour view, axes or
+// plane curves' morphing strip.
+bool TheObjectShownSetsItsOwn(UsersValue which);
 
 // What an object choice or a Category item does to a value the user set.
 enum class ChoiceFate : std::int8_t {
@@ -86,6 +101,10 @@ struct UsersChoiceRow {
   // categoryItem is SetAnew; empty for every one.
   std::vector<std::int32_t> settingCategoryItems;
   const char* readme;              // its line in README's "What an object keeps from the one before"
+  // The Category items (or ODE submenu items) of the categories whose
+  // objects keep it as objectChoice says; empty for every category. In the
+  // others the next object gives its own.
+  std::vector<std::int32_t> keptIn = {};
 };
 
 // The table, in the order of the README's list.
@@ -94,3 +113,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable();
 const UsersChoiceRow* UsersChoiceRowOf(UsersValue which);
 // Whether a Category item (or ODE submenu item) sets the row's value anew.
 bool CategoryItemSetsAnew(const UsersChoiceRow& row, std::int32_t categoryItem);
+// What choosing the next object of the menu of a category (its Category or
+// ODE submenu item) does to the value an item sets, the item as the bar
+// shows it ("View > Hide Axes"): the fate of the first row that names the
+// item for that category, the object's own where none does.
+ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem);

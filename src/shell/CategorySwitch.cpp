@@ -453,6 +453,7 @@ void GiveTheUsersChoices(int16_t category) {
   if (category == SpaceCurveCategory) DotSize = UsersKeptValues.SpaceCurveDotSize;
   GiveTheUsersPen();
   if (category == PlaneCurveCategory) MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength;
+  if (category == PlaneCurveCategory && UsersKeptValues.StepSize > 0) StepSize = UsersKeptValues.StepSize;
   ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle;
   if (category == PolyhedraCategory) DisplayStyle = UsersChoices.PolyhedronDisplayStyle;
   WantsCurrentValues = IsEquationCategory(category) && UsersChoices.ODEControlsShown;
@@ -559,13 +560,85 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
   if (category != SurfaceCategory) GiveTheUsersAnaglyph();
 }
 
-void RecordTheOpenedStateAsTheUsers() {
-  if (!WantsAnaglyphStereo) {
-    RecordUsersChoice(UsersValue::Background);
-    RecordUsersChoice(UsersValue::ColorView);
+namespace {
+
+// The record as the file's Category item (or ODE submenu item) leaves it:
+// the values the item sets anew (the table's rows) are worked out on the
+// program's values from the object start values the item starts from, and
+// recorded; the opened values are then put back as the file holds them.
+void RecordTheCategorysValuesOnArrival() {
+  const int16_t category = TheOriginalCategory;
+  int32_t item = 0;
+  for (const CategoryItem& entry : kCategoryItems)
+    if (entry.Category == category) item = entry.Item;
+  if (item == 0) return;
+  const auto background = TheBackground;
+  const bool colourView = WantsColorView, axes = VisibleAxes, gridLines = ColorCodeGridLines;
+  const auto strip = MorphingStripLength;
+  const Str255 userX = UserXString;
+  const auto renderStyle = ImplicitSurfaceRenderStyle;
+  const auto displayStyle = DisplayStyle;
+  const bool controls = WantsCurrentValues, projections = WantsOrbitProjections;
+  const bool anaglyph = WantsAnaglyphStereo, intoRoom = WantsAnaglyphIntoRoom;
+  const auto dotSize = DotSize;
+  const bool sticky = MakeDotSizeSticky;
+  const double step = StepSize;
+
+  WantsColorView = true;
+  VisibleAxes = false;
+  ImplicitSurfaceRenderStyle = 1;
+  DisplayStyle = 1;
+  DotSize = 1;
+  MakeDotSizeSticky = false;
+  WantsAnaglyphStereo = WantsAnaglyphIntoRoom = false;
+  WantsCurrentValues = false;
+  StepSize = StepSizeForProcessorSpeed(ProcessorSpeed);
+  if (IsODEItem(item)) {
+    TheBackground = 1;
+    ODECategoryUsersValues(category);
+  } else {
+    TheBackground = 0;
+    MainCategoryUsersValues(category);
   }
-  RecordUsersChoice(UsersValue::Axes);
-  if (TheCategory == PlaneCurveCategory) RecordUsersChoice(UsersValue::MorphingStrip);
+  for (const UsersChoiceRow& row : UsersChoicesTable())
+    if (CategoryItemSetsAnew(row, item)) RecordUsersChoice(row.value, item);
+
+  TheBackground = background;
+  WantsColorView = colourView;
+  VisibleAxes = axes;
+  ColorCodeGridLines = gridLines;
+  MorphingStripLength = strip;
+  UserXString = userX;
+  ImplicitSurfaceRenderStyle = renderStyle;
+  DisplayStyle = displayStyle;
+  WantsCurrentValues = controls;
+  WantsOrbitProjections = projections;
+  WantsAnaglyphStereo = anaglyph;
+  WantsAnaglyphIntoRoom = intoRoom;
+  DotSize = dotSize;
+  MakeDotSizeSticky = sticky;
+  StepSize = step;
+  SetAppropriateForeAndBackColors(XGPort);
+}
+
+// The opened value of `which` becomes the user's unless the object shown set
+// it for itself: the file does not tell the user's from the object's there,
+// and the value the file's Category item gives stays the user's.
+void RecordTheOpenedValue(UsersValue which) {
+  if (!TheObjectShownSetsItsOwn(which)) RecordUsersChoice(which);
+}
+
+}  // namespace
+
+void RecordTheOpenedStateAsTheUsers() {
+  RecordTheCategorysValuesOnArrival();
+  RecordTheOpenedValue(UsersValue::Background);
+  RecordTheOpenedValue(UsersValue::ColorView);
+  RecordTheOpenedValue(UsersValue::Axes);
+  if (TheCategory == PlaneCurveCategory) {
+    RecordTheOpenedValue(UsersValue::MorphingStrip);
+    RecordUsersChoice(UsersValue::StepSize);
+  }
   if (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType)
     RecordUsersChoice(UsersValue::ImplicitRenderStyle);
   if (IsEquationCategory(TheCategory)) {

@@ -39,12 +39,16 @@ void DoODECategoriesMenu2(int32_t theItemCmdID);
 // keep the morphing strip around them. Any other id does nothing.
 void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID, bool keepPicture);
 
-// An opened settings file's values of what the user may choose become the
-// user's, as if the user had chosen them on the object the file holds: the
-// background and colour view (those from before an anaglyph), the axes, the
-// plane curves' morphing strip, the implicit surfaces' rendering, the ODE
-// controls and orbit projections, the polyhedra's display style, the
-// colour-coded grid lines and the waves' solution or derivative. The file
+// An open arrives in the file's category as its Category item does (the
+// values the item sets anew are recorded), then the file's values of what
+// the user may choose become the user's, as if the user had chosen them on
+// the object the file holds: the background and colour view, the axes, the
+// plane curves' morphing strip and step, the implicit surfaces' rendering,
+// the ODE controls and orbit projections, the polyhedra's display style,
+// the colour-coded grid lines and the waves' solution or derivative. A value
+// the object shown set for itself (TheObjectShownSetsItsOwn: a stereo
+// view's background, Kepler Orbits' black, the solid body's axes, a curve's
+// own strip) is not told from the user's and stays the category's. The file
 // does not tell the user's anaglyph from one an object chose for itself,
 // nor a pen held as a key or a space curve's dot size from an object's own
 // pen: no anaglyph is the user's after an open, and the user's pens stay as

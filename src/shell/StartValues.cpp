@@ -11,8 +11,10 @@
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
 #include "math/Quaternions.h"
+#include "math/UsersChoicesTable.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "render/Camera.h"
+#include "render/LightSources.h"
 #include "render/SurfaceGrid.h"
 #include "shell/StandardDefaults.h"
 #include "shell/DottedShapes.h"
@@ -51,13 +53,15 @@ double StepSizeForProcessorSpeed(double processorSpeed) {
 // reads before setting its own: the standard defaults leave them as the
 // object before left them, so a saved file of the next object would carry
 // them (the ODE's initial values and times, a wave's equation and form, the
-// lattice's nodes, the Julia and Mandelbrot views kept for going back, a
-// Weierstrass datum's exponents, the random lines of a ray trace, ...).
+// Julia and Mandelbrot views kept for going back, a Weierstrass datum's
+// exponents, the random lines of a ray trace, the
+// lattice's nodes, ...).
 // They get the values a new session has. The user's own formulas (the user
 // curves' and surfaces' x, y and z) stay for the user coming back to them.
 void ObjectStartValues() {
   // Initial values and times of the equations and of the objects that
-  // integrate a curve.
+  // integrate a curve, and the step (the step the user typed on a plane
+  // curve is given back over it, with the user's choices).
   XInitial = YInitial = ZInitial = XDotInitial = YDotInitial = ZDotInitial = 0.0;
   InitialTime = FinalTime = TimeSpan = Mass = Dot_Spacing = 0.0;
   StepSize = StepSizeForProcessorSpeed(ProcessorSpeed);
@@ -156,6 +160,59 @@ void ObjectStartValues() {
   TheSpaceCurveDeco = 0;
 }
 
+void UserColorationStartValues() {
+  HueString = "abs(4*u - round(4*u))/2";
+  SaturationString = "1";
+  BrightnessString = "0.5";
+  HuePolyString = "0.9*u/v + 0.1*0.15 * bb";
+  SaturationPolyString = "((u -3*trunc(u/3)) + 1)/3";
+  BrightnessPolyString = "0.75 - (u - 5*trunc(u/5))/12";
+}
+
+void ForgetTheUsersChoices() {
+  UsersChoices = UsersChoicesRecord{};
+  UsersKeptValues = UsersKeptValuesRecord{};
+  // The values the user sets that no object choice nor Category item gives
+  // anew: the coloration formulas, the randomized time steps and the light
+  // set saved as the user's.
+  UserColorationStartValues();
+  WantsRandomizedTimeSteps = false;
+  // The user's light set is the one start-up saves: the default lights,
+  // taken before any surface kind is chosen and before the standard
+  // defaults give the surfaces their colours. The lights in use stay.
+  if (Source0 == nullptr) return;
+  LightSource* const inUse[] = {Source0, Source1, Source2, Source3, AmbientSource};
+  RGBValue spectra[5];
+  vector directions[5];
+  for (int k = 0; k < 5; ++k) {
+    spectra[k] = inUse[k]->ItsRGBValue;
+    directions[k] = inUse[k]->ItsDirection;
+  }
+  double* const colours[] = {&SurfaceFrontHue, &SurfaceFrontSaturation, &SurfaceFrontBrightness,
+                             &SurfaceBackHue,  &SurfaceBackSaturation,  &SurfaceBackBrightness};
+  double heldColours[6];
+  for (int k = 0; k < 6; ++k) {
+    heldColours[k] = *colours[k];
+    *colours[k] = 0.0;
+  }
+  const double ratio = SpecularRatio, exponent = SpecularExponent;
+  const auto specularity = TheSpecularityOption;
+  const auto lightOption = TheLightSourceOption;
+  const auto kind = TheSurfaceKind;
+  TheSurfaceKind = 0;
+  InitializeLightSources();
+  TheSurfaceKind = kind;
+  TheLightSourceOption = lightOption;
+  TheSpecularityOption = specularity;
+  SpecularRatio = ratio;
+  SpecularExponent = exponent;
+  for (int k = 0; k < 6; ++k) *colours[k] = heldColours[k];
+  for (int k = 0; k < 5; ++k) {
+    inUse[k]->ItsRGBValue = spectra[k];
+    inUse[k]->ItsDirection = directions[k];
+  }
+}
+
 namespace {
 
 void PollingCategoryStereoAndODEFlags() {
@@ -217,12 +274,7 @@ void ColoursBuffersLatticesAndFlags() {
   UserPaintHue = 1.0;
   UserPaintSaturation = 1.0;
   UserPaintBrightness = 1.0;
-  HueString = "abs(4*u - round(4*u))/2";
-  SaturationString = "1";
-  BrightnessString = "0.5";
-  HuePolyString = "0.9*u/v + 0.1*0.15 * bb";
-  SaturationPolyString = "((u -3*trunc(u/3)) + 1)/3";
-  BrightnessPolyString = "0.75 - (u - 5*trunc(u/5))/12";
+  UserColorationStartValues();
   CustomBackgroundHue = 0.72;
   CustomBackgroundSaturation = 0.5;
   CustomBackgroundBrightness = 0.5;

@@ -27,3 +27,7 @@ void LatticeStartValues();
 // rolling circle of their cycloids as a new session has them; leaving a
 // category gives them back.
 void CurveStartValues();
+
+// The user's coloration formulas (Action > Surface Coloration > User
+// Coloration...) as a new session has them.
+void UserColorationStartValues();

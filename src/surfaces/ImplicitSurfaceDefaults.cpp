@@ -272,6 +272,9 @@ void SetImplicitSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName)
   SetText({'h', "0.03", "0.02", "0.03"});
   SetText({'e', "2000", "2000", "2000"});
   SetText({'i', "0", "0", "0"});
+  // The point cloud the user chose for the implicit surfaces draws in black
+  // and white, as its item draws it; a row's own rendering keeps its colours.
+  const bool usersPointCloud = ImplicitSurfaceRenderStyle == PointCloudRenderStyle;
   // Blocks.
   if (theItemCmdID == kCmdImplicitImportedPointCloud) {
     ImportedPointCloudBlock();
@@ -284,6 +287,7 @@ void SetImplicitSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName)
     }
   }
   // Tail.
+  if (usersPointCloud && ImplicitSurfaceRenderStyle == PointCloudRenderStyle) WantsColorView = false;
   if (theItemCmdID == UserDefined_Implicit) UserSurfaceType = ImplicitUserSurfaceType;
   GraphicsWindowTitle = theItemName;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(GraphicsWindowTitle);

@@ -77,19 +77,25 @@ constexpr const char kKeyHeldStep[] = "Key > 3 held while the object draws";
 constexpr const char kNoStep[] = "(none)";
 
 // The program's table of the user's choices says what an object choice does
-// to each item's value; a held digit key is its row of a key held while a
-// polyhedron draws. Every item the table does not name is an object's own:
-// the next object equals itself after the first.
-AtTheNextObject WhatTheNextObjectDoes(const std::string& path) {
-  for (const UsersChoiceRow& row : UsersChoicesTable()) {
-    const bool named = path == kKeyHeldStep ? row.key != nullptr && std::string(row.key).find("digit key") != std::string::npos
-                                            : std::find(row.items.begin(), row.items.end(), path) != row.items.end();
-    if (!named) continue;
-    switch (row.objectChoice) {
-      case ChoiceFate::Kept: return AtTheNextObject::Kept;
-      case ChoiceFate::SetAnew: return AtTheNextObject::SetAnew;
-      case ChoiceFate::ObjectsOwn: return AtTheNextObject::ObjectsOwn;
-    }
+// to each item's value in the category swept; a held digit key is its row of
+// a key held while a polyhedron draws. Every item the table does not name
+// for the category is an object's own: the next object equals itself after
+// the first.
+AtTheNextObject WhatTheNextObjectDoes(const std::string& path, std::int32_t categoryItem) {
+  ChoiceFate fate = ChoiceFate::ObjectsOwn;
+  if (path == kKeyHeldStep) {
+    for (const UsersChoiceRow& row : UsersChoicesTable())
+      if (row.key != nullptr && std::string(row.key).find("digit key") != std::string::npos) {
+        fate = row.objectChoice;
+        break;
+      }
+  } else {
+    fate = ObjectChoiceFateOf(path.c_str(), categoryItem);
+  }
+  switch (fate) {
+    case ChoiceFate::Kept: return AtTheNextObject::Kept;
+    case ChoiceFate::SetAnew: return AtTheNextObject::SetAnew;
+    case ChoiceFate::ObjectsOwn: break;
   }
   return AtTheNextObject::ObjectsOwn;
 }
@@ -109,12 +115,13 @@ struct BeingMended {
 
 const std::vector<BeingMended>& BeingMendedList() {
   static const std::vector<BeingMended> list{
-      // Items the table names kept in every category, whose value the next
-      // object of these menus gives as its own: the axes, and the
-      // side-by-side stereo views.
-      {kCmdCategoryPolyhedra, "View > Show Axes", "(the bar)"},
-      {kCmdCategoryPolyhedra, "View > Cross-Eyed Stereo Vision", "(the bar)"},
-      {kCmdCategoryPolyhedra, "View > Parallel View Stereo Vision", "(the bar)"},
+      // The first-order equations of three variables keep a side-by-side
+      // view at the next equation, which the table names as no one's
+      // choice; Black & White chosen on an equation draws on white, the
+      // next equation on the category's black.
+      {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision", "pixels differ"},
+      {kCmdODE3D_1stOrder, "View > Parallel View Stereo Vision", "pixels differ"},
+      {kCmdODE3D_1stOrder, "View > Black & White", "View > Black Background [checked]"},
       // The light items that set the background too: the background is the
       // user's and kept, the lights and their check mark are the object's
       // own, which the comparison of the whole bar does not yet tell apart.
@@ -379,9 +386,9 @@ class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithPara
     std::string why;
     const std::optional<Seen> after = Run(m, {m.first, m.next}, 0, id, path, why);
     if (!after) return "skipped: " + why;
-    // Made anew for each step: the fixture's return to the start-up state
-    // keeps what a step before may have set (the user's light options and
-    // colours, the user coloration's formulas), as a new process would not.
+    // Made anew for each step, so that a difference is the step's whatever
+    // a step before left that the fixture's return to the start-up state
+    // does not forget.
     const std::optional<Seen> plain = Run(m, {m.first, m.next}, -1, 0, "", why);
     if (!plain) return "the next object after the first: " + why;
     if (path == kNoStep) {
@@ -390,7 +397,7 @@ class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithPara
       const std::string d = Differences(*fresh, *plain);
       return d.empty() ? "same" : "no step, unlike the next object after start-up: " + d;
     }
-    if (WhatTheNextObjectDoes(path) == AtTheNextObject::Kept) {
+    if (WhatTheNextObjectDoes(path, m.category.item) == AtTheNextObject::Kept) {
       // The lights saved as the user's are those of the object they were
       // saved on: no step on the next object makes them.
       if (path == "Settings > Set Light Sources > Save Current Options as User Options")

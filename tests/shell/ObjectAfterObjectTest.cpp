@@ -36,6 +36,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "dialogs/ODEParametersButtons.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserODEButtons.h"
@@ -700,6 +701,37 @@ INSTANTIATE_TEST_SUITE_P(
                   {kCmdCategorySurfaces, ParametricBreather}}),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
+// The file of an object that set a value for itself, opened after start-up,
+// then the next object straight from its menu: the opened object's own
+// value (a background, axes, a morphing strip, the white of a side-by-side
+// view) does not become the user's, and the file's category gives what its
+// Category item gives (an equation's black).
+NamedPair ThroughAFile(const char* name, std::int32_t categoryItem, std::int32_t predecessor,
+                       std::vector<std::int32_t> states, std::int32_t object) {
+  NamedPair p = Straight(name, categoryItem, predecessor, std::move(states), object);
+  p.throughAFile = true;
+  return p;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenedObjectsOwn, ObjectPairs,
+    ::testing::Values(
+        ThroughAFile("NephroidOfFreethAfterTheFileOfKeplerOrbits", kCmdCategoryPlaneCurves, KeplerOrbit, {},
+                     NephroidOfFreeth),
+        ThroughAFile("TorusKnotAfterTheFileOfTheSolidBody", kCmdCategorySpaceCurves, SolidBody, {}, TorusKnot),
+        ThroughAFile("EllipseAfterTheFileOfTeissiersExample", kCmdCategoryPlaneCurves, TeissierExample, {}, Ellipse),
+        ThroughAFile("MagneticDipoleAfterTheFileOfTheConstantMagneticFieldInCrossEyedStereo", kCmdODE3D_2ndOrder,
+                     ConstantMagneticField, {kCmdViewCrossEyedStereoVision}, MagneticDipole),
+        ThroughAFile("ForcedOscillatorsAfterTheFileOfTheMagneticDipole", kCmdODE3D_2ndOrder, MagneticDipole, {},
+                     ForcedOscillators3D),
+        // The black and white of a point cloud is the rendering's own: a
+        // Category item that keeps the user's colour view keeps colour.
+        NamedPair{"EllipseAfterTheEllipsoidAsAPointCloud",
+                  {kCmdCategorySurfaces, Ellipsoid_Implicit},
+                  {kCmdActionUsePointCloudRendering},
+                  {kCmdCategoryPlaneCurves, Ellipse}}),
+    [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 // ---- What the user chose, kept object after object -------------------------------
@@ -713,6 +745,7 @@ struct UsersChoice {
   std::vector<std::int32_t> items;
   unsigned keyHeld = 0;            // a key held while the object draws
   std::int32_t morphingFrames = 0;  // Settings > Set Number of Frames..., the morphing strip typed
+  const char* stepSize = nullptr;   // Settings > Set Timings..., the step typed
 };
 
 struct KeptChoice {
@@ -761,6 +794,13 @@ class KeptChoices : public ObjectAfterObject, public ::testing::WithParamInterfa
       if (MorphingStripLengthInput == nullptr) return "no morphing strip field";
       gui::Type(MorphingStripLengthInput, std::to_string(c.morphingFrames));
       gui::Click(TheSetStripLengthOKButton);
+      gui::PumpEvents();
+    }
+    if (c.stepSize != nullptr) {
+      if (const std::string why = ChooseStopped(kCmdSettingsSetTimings); !why.empty()) return why;
+      if (T_StepSize == nullptr) return "no step field";
+      gui::Type(T_StepSize, c.stepSize);
+      gui::Click(TheSetTimingsOKButton);
       gui::PumpEvents();
     }
     return "";
@@ -862,7 +902,7 @@ KeptChoice KeptAcross(const char* name, Object first, UsersChoice choice, Object
 // The lines of the settings file (one more after line 64 for the
 // polyhedra, whose object line is followed by one of its own).
 constexpr int kMorphingStripLine = 38, kAnaglyphLine = 51, kAxesLine = 52, kDisplayStyleLine = 56, kColourViewLine = 180, kBackgroundLine = 205,
-              kImplicitRenderStyleLine = 371, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kPolyhedronPenLine = 456;
+              kImplicitRenderStyleLine = 371, kRandomizedTimeStepsLine = 373, kStepSizeLine = 71, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kPolyhedronPenLine = 456;
 
 const std::vector<KeptChoice>& UsersChoiceRows() {
   static const std::vector<KeptChoice> rows{
@@ -888,6 +928,13 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
         Kept("StickyPenOfAPolyhedron", kCmdCategoryPolyhedra, AnOctahedron, {{}, GDK_KEY_3}, ADodecahedron,
              {kPolyhedronPenLine}),
         Kept("PlaneCurveMorphingStrip", kCmdCategoryPlaneCurves, Ellipse, {{}, 0, 30}, Circle, {kMorphingStripLine}),
+        // The step typed in Set Timings... on a plane curve (the wave fronts
+        // and the curvature flow step by it).
+        Kept("PlaneCurveStepSize", kCmdCategoryPlaneCurves, Ellipse, {{}, 0, 0, "0.0123"}, Circle, {kStepSizeLine}),
+        // The randomized time steps of the equations of three variables.
+        Kept("RandomizedTimeSteps", kCmdODE3D_1stOrder, kCmdODE3D_1stOrderFirst,
+             {{kCmdActionUseRandomizedTimeSteps}}, kCmdODE3D_1stOrderFirst + 1, {kRandomizedTimeStepsLine},
+             "Time Steps"),
         Kept("ImplicitSurfaceAsAPointCloud", kCmdCategorySurfaces, Ellipsoid_Implicit,
              {{kCmdActionUsePointCloudRendering}}, Hyperboloid_1_Sheet_Implicit, {kImplicitRenderStyleLine},
              "Point Cloud Rendering"),
@@ -1041,6 +1088,42 @@ TEST(UsersChoicesTable, EachRowIsOneEntryOfTheReadmesList) {
   std::vector<std::string> rows;
   for (const UsersChoiceRow& row : UsersChoicesTable()) rows.push_back(JoinedWords(row.readme));
   EXPECT_EQ(entries, rows);
+}
+
+}  // namespace
+
+// ---- The fixture's start-up state ---------------------------------------------------
+
+namespace {
+
+// What the user sets that no object choice gives anew (the light set saved as
+// the user's, the coloration formulas, the randomized time steps) is a new
+// session's again after the fixture's return to the start-up state, so that
+// a later test in the same process does not inherit it.
+TEST_F(ObjectAfterObject, StartAfreshForgetsTheUsersLightSetFormulasAndTimeSteps) {
+  const Object torus{kCmdCategorySurfaces, Torus}, lorenz{kCmdODE3D_1stOrder, Lorenz};
+  const std::vector<int> lines{297, 298, 305, 306, 307, 308, 309, 310, 312, 313, 314, 315, 316,
+                               317, 318, 319, 320, 373, 432, 433, 434};
+  StartAfresh();
+  ASSERT_EQ(ChooseObject(lorenz), "");
+  const std::vector<std::string> fresh = LinesOf(Look().file);
+  ASSERT_EQ(ChooseObject(torus), "");
+  ASSERT_EQ(ChooseStopped(kCmdLightSourceDistinctlyColoredSidesDefault), "");
+  ASSERT_EQ(ChooseStopped(kCmdLightSourceSaveCurrentOptionsAsUserOptions), "");
+  // The formulas as the user coloration dialog's OK leaves them.
+  HueString = "u/10";
+  SaturationString = "0.25";
+  BrightnessString = "v/10";
+  ASSERT_EQ(ChooseObject(lorenz), "");
+  ASSERT_EQ(ChooseStopped(kCmdActionUseRandomizedTimeSteps), "");
+  const std::vector<std::string> set = LinesOf(Look().file);
+  StartAfresh();
+  ASSERT_EQ(ChooseObject(lorenz), "");
+  const std::vector<std::string> again = LinesOf(Look().file);
+  ASSERT_EQ(fresh.size(), again.size());
+  ASSERT_EQ(fresh.size(), set.size());
+  for (int line : {305, 373, 432}) EXPECT_NE(set[line - 1], fresh[line - 1]) << "line " << line << " not set";
+  for (int line : lines) EXPECT_EQ(again[line - 1], fresh[line - 1]) << "file line " << line;
 }
 
 }  // namespace
