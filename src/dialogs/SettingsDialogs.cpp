@@ -872,7 +872,11 @@ bool ResButtonsHandleClick() {
 
   FreeResControls();
   CloseNumberInputDialog();
-  if (IsCategory(ODE2D1stOrderCategory) || IsCategory(ODE3D1stOrderCategory)) {
+  // The orbit drawn stays when every field was confirmed as shown: only a
+  // changed resolution or scale clears it.
+  const bool changed = Graphic_Scale != oldScale || TResolution != oldT || UResolution != oldU ||
+                       VResolution != oldV;
+  if ((IsCategory(ODE2D1stOrderCategory) || IsCategory(ODE3D1stOrderCategory)) && changed) {
     if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
     ClearGraphicsScreen();
     if (VisibleAxes) DrawAxes();

@@ -97,11 +97,20 @@ double StoredRandomReal() {
 
 double RandomReal() { return MBRandom() / 65534.0 + 0.5; }
 
-vector RandomPointOnSphere(const vector& Center, double Radius) {
+namespace {
+// A random point of the sphere and its colatitude.
+vector RandomPointOnSphereAt(const vector& Center, double Radius, double& theta) {
   const double phi = 2.0 * kPi * StoredRandomReal();
-  const double theta = std::acos(2.0 * StoredRandomReal() - 1.0);
-  Colatitude = theta;
+  theta = std::acos(2.0 * StoredRandomReal() - 1.0);
   return SpherePoint(Center, Radius, theta, phi);
+}
+}  // namespace
+
+// The rotation axis (Colatitude) stays as the user or the object set it: a
+// curve's dotted sphere drawn again does not move it.
+vector RandomPointOnSphere(const vector& Center, double Radius) {
+  double theta = 0.0;
+  return RandomPointOnSphereAt(Center, Radius, theta);
 }
 
 // ---- Stored point sets ----------------------------------------------------------
@@ -113,7 +122,10 @@ void StoreDottedSphereForPolyhedraInSurf1(std::int32_t Resolution) {
   Manually_Initialize_Seeds(1, 100);
   MyArrayOfRandomRealsIndex = 1;
   const std::int32_t n = std::clamp(Resolution, 0, kMaxStored);
-  for (std::int32_t i = 1; i <= n; ++i) (*StoredSurface1)[i] = RandomPointOnSphere(vector{}, 1.0);
+  // Colatitude is left at the last point's angle.
+  double theta = Colatitude;
+  for (std::int32_t i = 1; i <= n; ++i) (*StoredSurface1)[i] = RandomPointOnSphereAt(vector{}, 1.0, theta);
+  Colatitude = theta;
   NumberOfPointsInStoredSurface1 = n;
 }
 

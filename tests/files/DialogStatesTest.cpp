@@ -15,6 +15,7 @@
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFields.h"
 #include "dialogs/ODEParametersButtons.h"
+#include "dialogs/SettingsDialogs.h"
 #include "dialogs/SmallDialogControls.h"
 #include "dialogs/ViewSettingsDialogs.h"
 #include "math/MyConstants.h"
@@ -214,6 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // The rotation axis typed stays: the curve's dotted sphere, drawn
+        // again by the open, leaves it.
+        DialogState{"SphericalLemniscateRotationAxis", kCmdCategorySpaceCurves, Spherical_Lemniscate,
+                    kCmdSettingsSetRotationAxis, {{&ColatitudeInput, "30"}}},
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,
@@ -288,7 +293,9 @@ TEST_P(ConfirmedAsShown, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Objects, ConfirmedAsShown,
                          ::testing::Values(AsShown{"TorusKnot", kCmdCategorySpaceCurves, TorusKnot},
                                            AsShown{"Lorenz", kCmdODE3D_1stOrder, Lorenz, true},
-                                           AsShown{"Torus", kCmdCategorySurfaces, Torus}),
+                                           AsShown{"Torus", kCmdCategorySurfaces, Torus},
+                                           // Its orbit stays drawn after Set Resolution & Scale.
+                                           AsShown{"Pendulum2D", kCmdODE2D_1stOrder, Pendulum2D1stOrder}),
                          [](const ::testing::TestParamInfo<AsShown>& info) { return std::string(info.param.name); });
 
 }  // namespace

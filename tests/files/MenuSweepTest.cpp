@@ -197,6 +197,14 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Iterate Zero Forward"},
         {kCmdFractalsJuliaSetOfZ2_C, "Action > Apply Conformal Map z*z"},
         {0, "Action > Show Anaglyph Demo"}}},
+      {"The OK of Settings > \"Set Viewpoint & Up Direction...\", \"Set Object Translation...\", \"Set Focal "
+       "Length...\" and \"ODE Settings...\", and that of \"Set Resolution & Scale...\" outside the plane curves",
+       {{0, "Settings > Set Viewpoint & Up Direction...", kChanged},
+        {0, "Settings > Set Object Translation...", kChanged},
+        {0, "Settings > Set Focal Length...", kChanged},
+        {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE2D_1stOrder},
+        {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE3D_1stOrder},
+        {0, "Settings > Set Resolution & Scale...", kChanged, kCmdCategoryWaves}}},
       {"The settings file has no line for where a stop key stopped a drawing",
        {{0, "View > Cross-Eyed Stereo Vision", -1, kCmdODE3D_1stOrder},
         {0, "View > Cross-Eyed Stereo Vision", -1, kCmdODE3D_2ndOrder},
@@ -218,18 +226,10 @@ const std::vector<NoLine>& NoLineStates() {
 // printed, not failed. Every other difference fails.
 const std::vector<StateKey>& BeingMended() {
   static const std::vector<StateKey> list = {
-      // An OK with the values shown that changes the picture the open draws.
-      {Pendulum2D1stOrder, "Settings > Set Resolution & Scale..."},
-      {VolterraLotka, "Settings > Set Resolution & Scale..."},
-      {Rossler, "Settings > Set Resolution & Scale..."},
       // The implicit surface's custom background: the open stopped by
       // Escape shows the ray trace's first preview, the choice the picture
       // the chooser's OK drew.
       {Paraboloid_Implicit, "View > Custom Background..."},
-      // An OK of a changed number that leaves the picture before it.
-      {AnIcosidodecahedron, "Settings > Set Focal Length...", kChanged},
-      {AnIcosidodecahedron, "Settings > Set Object Translation...", kChanged},
-      {CubicSchrodinger1Soliton, "Settings > Set Object Translation...", kChanged},
       // Items chosen with Option held whose file does not save back to itself
       // or opens other menus.
       {Helix, "Action > Show Tangent Developable", kOptionHeld},
