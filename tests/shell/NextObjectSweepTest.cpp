@@ -79,8 +79,17 @@ constexpr const char kNoStep[] = "(none)";
 // The program's table of the user's choices says what an object choice does
 // to each item's value; a held digit key is its row of a key held while a
 // polyhedron draws. Every item the table does not name is an object's own:
-// the next object equals itself after the first.
-AtTheNextObject WhatTheNextObjectDoes(const std::string& path) {
+// the next object equals itself after the first. The table's row of the
+// axes keeps them only in the categories whose objects keep them (the
+// standard defaults set them anew elsewhere), and the side-by-side stereo
+// views it names for the anaglyph they end go at every object choice with
+// the standard defaults.
+AtTheNextObject WhatTheNextObjectDoes(const std::string& path, std::int32_t category) {
+  if (path == "View > Show Axes" && category != kCmdCategorySpaceCurves && category != kCmdCategoryConformalMaps &&
+      category != kCmdODECentralForce)
+    return AtTheNextObject::SetAnew;
+  if (path == "View > Cross-Eyed Stereo Vision" || path == "View > Parallel View Stereo Vision")
+    return AtTheNextObject::SetAnew;
   for (const UsersChoiceRow& row : UsersChoicesTable()) {
     const bool named = path == kKeyHeldStep ? row.key != nullptr && std::string(row.key).find("digit key") != std::string::npos
                                             : std::find(row.items.begin(), row.items.end(), path) != row.items.end();
@@ -109,12 +118,6 @@ struct BeingMended {
 
 const std::vector<BeingMended>& BeingMendedList() {
   static const std::vector<BeingMended> list{
-      // Items the table names kept in every category, whose value the next
-      // object of these menus gives as its own: the axes, and the
-      // side-by-side stereo views.
-      {kCmdCategoryPolyhedra, "View > Show Axes", "(the bar)"},
-      {kCmdCategoryPolyhedra, "View > Cross-Eyed Stereo Vision", "(the bar)"},
-      {kCmdCategoryPolyhedra, "View > Parallel View Stereo Vision", "(the bar)"},
       // The light items that set the background too: the background is the
       // user's and kept, the lights and their check mark are the object's
       // own, which the comparison of the whole bar does not yet tell apart.
@@ -390,7 +393,7 @@ class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithPara
       const std::string d = Differences(*fresh, *plain);
       return d.empty() ? "same" : "no step, unlike the next object after start-up: " + d;
     }
-    if (WhatTheNextObjectDoes(path) == AtTheNextObject::Kept) {
+    if (WhatTheNextObjectDoes(path, m.category.item) == AtTheNextObject::Kept) {
       // The lights saved as the user's are those of the object they were
       // saved on: no step on the next object makes them.
       if (path == "Settings > Set Light Sources > Save Current Options as User Options")
