@@ -89,6 +89,13 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
   static std::string MakeState(const DialogState& s) {
     ChooseStopped(s.categoryItem, false);
     ChooseStopped(s.object, Animates(s));
+    // A user's object is made by its dialog's Create.
+    if (xButton* create = CreateButtonShown(); create != nullptr) {
+      gui::QueueEscape();
+      gui::Click(create);
+      gui::DropQueuedInput();
+      if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
+    }
     GtkWidget* item = gui::MenuItemWidget(s.item);
     if (item == nullptr || !gtk_widget_is_sensitive(item)) return "item " + std::to_string(s.item) + " not offered";
     ChooseStopped(s.item, s.stoppedItem || Animates(s));
@@ -187,6 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kCmdActionSetLatticeParameters, {}},
         DialogState{"KleinGordonLatticeParameters", kCmdODELatticeModels, DiscreteKleinGordonType,
                     kCmdActionSetLatticeParameters, {}},
+        // The user's implicit space curve's ray-trace step, shown and taken
+        // as shown.
+        DialogState{"UserImplicitCurveRaytraceParameters", kCmdCategorySpaceCurves, UserImplicitSpaceCurve,
+                    kCmdSettingsSetRaytraceParameters, {}},
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,

@@ -306,7 +306,6 @@ const std::vector<StateKey>& BeingMended() {
       {CubicSchrodinger1Soliton, "Settings > Set Object Translation...", kChanged},
       // Items chosen with Option held whose file does not save back to itself
       // or opens other menus.
-      {Helix, "Action > Show Tangent Developable", kOptionHeld},
       {Helix, "Settings > Set Light Sources > Default 2", kOptionHeld},
       {Helix, "Settings > Set Light Sources > Medium Specularity", kOptionHeld},
       {CubicSchrodinger1Soliton, "View > White Background", kOptionHeld},
