@@ -56,10 +56,23 @@ void DrawSamples(const PlaneCurve& c, int n, bool Mirror) {
 }
 
 void DoOneLoop(PlaneCurvePtr aPlaneCurve) {
+  // Outside an animation the curve is drawn on a cleared pane, with the
+  // buffers its decorations restore from cleared too, as the object's own
+  // drawing starts it: drawn again over its own picture (Action >
+  // "Parametrize By Arclength" samples it anew), the curve drawn before
+  // would stay beside the new one, a picture no redraw gives back. The
+  // user's curve restores its kept background below instead, and the
+  // caustics' ruler is drawn before the curve.
+  const bool keptBackground =
+      ThePlaneCurve == UserParametricPlaneCurve && UserPlaneCurveType != GraphUserPlaneCurveType;
+  if (!AnimationInProgress && !WantsCaustics && !keptBackground) {
+    ClearGraphicsScreen();
+    CopyScreenToUpdateBits();
+    CopyUpdateBitsToFirstOffscreen();
+  }
   CreateCurveParameterArray(static_cast<std::int16_t>(SampleCount()), TMin, TMax);
   CreatePlaneCurveArray(static_cast<std::int16_t>(SampleCount()), aPlaneCurve);
-  if (ThePlaneCurve == UserParametricPlaneCurve && UserPlaneCurveType != GraphUserPlaneCurveType)
-    CopyFirstOffscreenWorldToScreen();  // the background the defaults kept
+  if (keptBackground) CopyFirstOffscreenWorldToScreen();  // the background the defaults kept
   if (ThePlaneCurve != ParametrizedCuspidalCubic) {
     PenSize(DotSize);
     PostProcessPlaneCurve(aPlaneCurve);

@@ -732,6 +732,11 @@ void UserCurveDefaults(int32_t id) {
         Txt(GG_String, GG0_String, GG1_String, "1.0");
         TextsEvaluated();
         ORB = 2.5;  // after the texts, which would evaluate ORB's own
+        // Settings > "Set Raytrace Parameters..." shows it with ORB: the
+        // implicit surfaces' step, which its range holds, so that the
+        // dialog's OK takes the values it shows (the curve is not ray
+        // traced: no picture changes).
+        RaytraceResolution = 0.02;
         UserXString = "x^2 + y^2 - z^2";
         UserYString = "aa*x + bb*y + cc*z";
         VisibleAxes = true;

@@ -93,6 +93,13 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
   static std::string MakeState(const DialogState& s) {
     ChooseStopped(s.categoryItem, false);
     ChooseStopped(s.object, Animates(s));
+    // A user's object is made by its dialog's Create.
+    if (xButton* create = CreateButtonShown(); create != nullptr) {
+      gui::QueueEscape();
+      gui::Click(create);
+      gui::DropQueuedInput();
+      if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
+    }
     GtkWidget* item = gui::MenuItemWidget(s.item);
     if (item == nullptr || !gtk_widget_is_sensitive(item)) return "item " + std::to_string(s.item) + " not offered";
     ChooseStopped(s.item, s.stoppedItem || Animates(s));
@@ -195,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kCmdActionSetLatticeParameters, {}},
         DialogState{"KleinGordonLatticeParameters", kCmdODELatticeModels, DiscreteKleinGordonType,
                     kCmdActionSetLatticeParameters, {}},
+<<<<<<< HEAD
         // An implicit surface's trace stopped as it begins leaves its first
         // preview whole, in the saving process and in the open.
         DialogState{"ImplicitHyperboloidOnBlack",
@@ -219,6 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
         // again by the open, leaves it.
         DialogState{"SphericalLemniscateRotationAxis", kCmdCategorySpaceCurves, Spherical_Lemniscate,
                     kCmdSettingsSetRotationAxis, {{&ColatitudeInput, "30"}}},
+=======
+        // The user's implicit space curve's ray-trace step, shown and taken
+        // as shown.
+        DialogState{"UserImplicitCurveRaytraceParameters", kCmdCategorySpaceCurves, UserImplicitSpaceCurve,
+                    kCmdSettingsSetRaytraceParameters, {}},
+>>>>>>> h7
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,

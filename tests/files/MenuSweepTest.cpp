@@ -78,10 +78,13 @@ struct StateKey {
   const char* path;
   int variant = -1;           // the Variant it is made in (-1: any)
   std::int32_t category = 0;  // the item of the object's category (0: any)
+  // With object 0, the objects left out: those whose state opens as saved.
+  std::vector<std::int32_t> except = {};
 };
 
 bool Matches(const StateKey& key, const SweptObject& o, const std::string& path, int variant = -1) {
   if (key.object != 0 && key.object != o.item) return false;
+  if (std::find(key.except.begin(), key.except.end(), o.item) != key.except.end()) return false;
   if (key.category != 0 && key.category != o.categoryItem) return false;
   if (key.variant >= 0 && variant >= 0 && key.variant != variant) return false;
   const std::string p = key.path;
@@ -107,7 +110,10 @@ const std::vector<NoLine>& NoLineStates() {
        "whole cloud that Option+Shift shows, nor for the explanation of the stereographic projection",
        {{0, "Action > Explain Stereographic Projection"}}},
       {"a forced oscillator's \"Mark Forcing Period On Orbits\" turned off",
-       {{0, "Action > Mark Forcing Period On Orbits"}}},
+       {{0, "Action > Mark Forcing Period On Orbits"},
+        {ParametrizedCuspidalCubic, "Action > Switch to Concurrent Create-Demo"},
+        {TwoCylinders, "Action > Emphasize Intersection Piece"},
+        {UserImplicitSpaceCurve, "Action > Draw With Intersecting Surfaces, Dotted"}}},
       {"the graph that \"For Fractal t --> z[t]: graph t,Re[z[t]]\" draws",
        {{0, "Action > For Fractal t --> z[t]: graph t,Re[z[t]]"}}},
       {"The settings file has no line for Action > \"Add Principal Curvature Fields\" or View > \"Show Surface "
@@ -115,7 +121,7 @@ const std::vector<NoLine>& NoLineStates() {
        {{0, "Action > Add Principal Curvature Fields"}, {0, "View > Show Surface Normals"}}},
       {"The settings file has no line for the pictures of the plane curves' Action items \"Do Gear-Wheel Demo\" and "
        "\"Show Involutes\"",
-       {{0, "Action > Do Gear-Wheel Demo"}, {0, "Action > Show Involutes"}}},
+       {{0, "Action > Do Gear-Wheel Demo"}, {0, "Action > Show Involutes", -1, 0, {Catenary}}}},
       {"The settings file records that the custom background was chosen (line 205) but not its colour",
        {{0, "View > Custom Background..."}}},
       {"The settings file has no line for the integrator of the 2-D first-order equations",
@@ -168,28 +174,89 @@ const std::vector<NoLine>& NoLineStates() {
         {ConstantMagneticField, "Action > Erase"},
         {Foucault_Pendulum, "Action > Erase"},
         {Rossler, "Action > Erase"},
-        // The plane curves' constructions.
+        // The plane curves' constructions, on the curves where the first
+        // frame a stop leaves shows more than the curve.
         {Circle, "Action > Show Parallel Curves"},
-        {0, "Action > Show Generalized Cycloids"},
+        {Ellipse, "Action > Show Parallel Curves"},
+        {Parabola, "Action > Show Parallel Curves"},
+        {Hyperbola, "Action > Show Parallel Curves"},
+        {KeplerOrbit, "Action > Show Parallel Curves"},
+        {NephroidOfFreeth, "Action > Show Parallel Curves"},
+        {SineCurve, "Action > Show Parallel Curves"},
+        {CurveBySupport, "Action > Show Parallel Curves"},
+        {Conchoid, "Action > Show Parallel Curves"},
+        {Lemniscate, "Action > Show Parallel Curves"},
+        {Clothoid, "Action > Show Parallel Curves"},
+        {ArchimedeanSpiral, "Action > Show Parallel Curves"},
+        {LogarithmicSpiral, "Action > Show Parallel Curves"},
+        {EpiHypoCycloid, "Action > Show Parallel Curves"},
+        {Cardioid, "Action > Show Parallel Curves"},
+        {Limacon, "Action > Show Parallel Curves"},
+        {Astroid, "Action > Show Parallel Curves"},
+        {Deltoid, "Action > Show Parallel Curves"},
+        {Nephroid, "Action > Show Parallel Curves"},
+        {Lissajous, "Action > Show Parallel Curves"},
+        {CubicPolynomialGraph, "Action > Show Parallel Curves"},
+        {ParametrizedCuspidalCubic, "Action > Show Parallel Curves"},
+        {RationalCubicGraphI, "Action > Show Parallel Curves"},
+        {PolarUserPlaneCurveType, "Action > Show Parallel Curves"},
+        {GraphUserPlaneCurveType, "Action > Show Parallel Curves"},
+        {UserCurvaturePlaneCurve, "Action > Show Parallel Curves"},
+        {PendulumODEFunction, "Action > Show Parallel Curves"},
+        {0, "Action > Show Generalized Cycloids", -1, kCmdCategoryPlaneCurves,
+         {Folium, ParametrizedNodalCubic, PendulumODEFunction}},
         {0, "Action > Show Osculating Circles"},
         {0, "Action > Show Osculating Circles With Normals"},
         {0, "Action > Add Caustics from Rotated Normals"},
         {Circle, "Action > Show Tangents and Normals"},
+        {Ellipse, "Action > Show Tangents and Normals"},
+        {Parabola, "Action > Show Tangents and Normals"},
+        {Hyperbola, "Action > Show Tangents and Normals"},
+        {NephroidOfFreeth, "Action > Show Tangents and Normals"},
+        {SineCurve, "Action > Show Tangents and Normals"},
+        {CurveBySupport, "Action > Show Tangents and Normals"},
+        {Cissoid, "Action > Show Tangents and Normals"},
+        {Conchoid, "Action > Show Tangents and Normals"},
+        {Lemniscate, "Action > Show Tangents and Normals"},
+        {Clothoid, "Action > Show Tangents and Normals"},
+        {ArchimedeanSpiral, "Action > Show Tangents and Normals"},
+        {LogarithmicSpiral, "Action > Show Tangents and Normals"},
+        {EpiHypoCycloid, "Action > Show Tangents and Normals"},
+        {Cardioid, "Action > Show Tangents and Normals"},
+        {Limacon, "Action > Show Tangents and Normals"},
+        {Astroid, "Action > Show Tangents and Normals"},
+        {Deltoid, "Action > Show Tangents and Normals"},
+        {Nephroid, "Action > Show Tangents and Normals"},
+        {Lissajous, "Action > Show Tangents and Normals"},
+        {CubicPolynomialGraph, "Action > Show Tangents and Normals"},
+        {ParametrizedCuspidalCubic, "Action > Show Tangents and Normals"},
+        {RationalCubicGraphI, "Action > Show Tangents and Normals"},
+        {PolarUserPlaneCurveType, "Action > Show Tangents and Normals"},
+        {GraphUserPlaneCurveType, "Action > Show Tangents and Normals"},
+        {UserCurvaturePlaneCurve, "Action > Show Tangents and Normals"},
+        {KeplerOrbit, "Action > Show Derivation of Inverse Square Law"},
+        {RationalCubicGraphI, "Action > Show Addition Demo"},
+        {0, "Action > Osculating Circles to Implicit Curve"},
+        {0, "Action > Osculating Circles at Mouse Point"},
         {0, "Action > Project Curve to x-y-Axes"},
-        {0, "Action > Show Involutes With Osculating Circles"},
+        {0, "Action > Show Involutes With Osculating Circles", -1, 0, {Catenary}},
         {0, "Action > Archimedes Angle Trisection"},
-        // The space curves'.
-        {0, "Action > Show Repère Mobile"},
-        {0, "Action > Show Projection On Normal Plane"},
-        {0, "Action > Show Projection On Osculating Plane"},
-        {0, "Action > Show Projection On Rectifying Plane"},
-        {0, "Action > Show All Three Projections"},
+        // The space curves' (the braids' first frame is the braid alone).
+        {0, "Action > Show Repère Mobile", -1, 0, {Braids}},
+        {0, "Action > Show Projection On Normal Plane", -1, 0, {Braids}},
+        {0, "Action > Show Projection On Osculating Plane", -1, 0, {Braids}},
+        {0, "Action > Show Projection On Rectifying Plane", -1, 0, {Braids}},
+        {0, "Action > Show All Three Projections", -1, 0, {Braids}},
         {0, "Action > Show Osculating Circles & Evolute"},
-        {0, "Action > Use Curve As Hodograph"},
+        {0, "Action > Use Curve As Hodograph", -1, 0, {Braids}},
         {0, "Action > Use Curve As Frame Components Of Omega"},
         {0, "Action > Use Curve As Angular Velocity Omega"},
         {0, "Action > Show Frenet Integration"},
         {0, "Action > Add Satellite Knot"},
+        {0, "Action > Show Spherical Normals"},
+        {Spherical_Cycloid, "Action > Show Rolling Circle"},
+        {Spherical_Ellipse, "Action > Show Spherical Ellipse Demo"},
+        {Spherical_Lemniscate, "Action > Show Spherical Lemniscate Construction"},
         // The conformal maps', the Julia set's and the polyhedra's.
         {0, "Action > Only Show Preimage"},
         {0, "Action > Show Fixed [+] and Period 2[o] & 3 Points"},
@@ -210,6 +277,17 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "View > Cross-Eyed Stereo Vision", -1, kCmdODE3D_2ndOrder},
         {0, "View > Parallel View Stereo Vision", -1, kCmdODE3D_1stOrder},
         {0, "View > Parallel View Stereo Vision", -1, kCmdODE3D_2ndOrder},
+        // The dotted implicit space curves and the braids.
+        {TwoCylinders, "View > Cross-Eyed Stereo Vision"},
+        {Viviani_Implicit, "View > Cross-Eyed Stereo Vision"},
+        {UserImplicitSpaceCurve, "View > Cross-Eyed Stereo Vision"},
+        {Braids, "View > Cross-Eyed Stereo Vision"},
+        {TwoCylinders, "View > Parallel View Stereo Vision"},
+        {Viviani_Implicit, "View > Parallel View Stereo Vision"},
+        {UserImplicitSpaceCurve, "View > Parallel View Stereo Vision"},
+        {Braids, "View > Parallel View Stereo Vision"},
+        {Braids, "Action > Slow Motion Drawing, see Set Timings..."},
+        {Morph3PrimeKnots, "Action > Slow Motion Drawing, see Set Timings...", kThenNext},
         {0, "Action > Slow Orbit Drawing", -1, kCmdODE2D_2ndOrder},
         {0, "Action > Slow Orbit Drawing", -1, kCmdODE3D_1stOrder},
         {0, "Action > Slow Orbit Drawing", -1, kCmdODE3D_2ndOrder},
@@ -232,9 +310,12 @@ const std::vector<StateKey>& BeingMended() {
       {Paraboloid_Implicit, "View > Custom Background..."},
       // Items chosen with Option held whose file does not save back to itself
       // or opens other menus.
-      {Helix, "Action > Show Tangent Developable", kOptionHeld},
       {CubicSchrodinger1Soliton, "View > White Background", kOptionHeld},
       {SaddleTower, "Action > Anaglyph Point Cloud Rendering", kOptionHeld},
+      // The braids have no parametric curve to make a developable of: the
+      // item sets the developable's flag and draws nothing, and the open
+      // takes the flag's line for a developable.
+      {Braids, "Action > Show Tangent Developable"},
   };
   return list;
 }

@@ -700,6 +700,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
        0,
        {.item = Helix, .ee = 0, .points = 0, .action = kCmdActionShowTangentDevelopable, .drawnWhole = true,
         .thenAction = kCmdActionParametrizeByArclength}},
+      // The cuspidal cubic sampled anew by arclength: its demonstration over
+      // the new curve alone, drawn whole.
+      {kCmdCategoryPlaneCurves,
+       0,
+       {.item = ParametrizedCuspidalCubic, .ee = 0, .points = 0, .action = kCmdActionParametrizeByArclength,
+        .drawnWhole = true}},
       {kCmdCategorySurfaces, 16, {DoublyPeriodicJE, 0, 0, 0, nullptr, kCmdGridSpacingShowAllGridlines}},
       // The conjugate of a triply periodic family, whose parameters take the
       // angle from ff; the projected sphere in elliptic coordinates, which
