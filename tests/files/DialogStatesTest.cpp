@@ -33,10 +33,12 @@ namespace {
 
 using namespace roundtrip;
 
-// Clicks the OK button of the number-input dialog shown; false when none shows.
+// Clicks the OK button of the input dialog shown (the number-input or the
+// expression window); false when none shows.
 bool ClickOKOfTheDialogShown() {
-  if (XNumberInputDialogWindow == nullptr || !XNumberInputDialogWindow->IsVisible()) return false;
-  for (xWindowDecoration* d = XNumberInputDialogWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+  xIWindow* window = TheInputWindowShown();
+  if (window == nullptr) return false;
+  for (xWindowDecoration* d = window->fxDecorations; d != nullptr; d = d->fdNextDecoration)
     if (auto* ok = dynamic_cast<OKButton*>(d)) {
       gui::Click(ok);
       return true;
@@ -187,6 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kCmdActionSetLatticeParameters, {}},
         DialogState{"KleinGordonLatticeParameters", kCmdODELatticeModels, DiscreteKleinGordonType,
                     kCmdActionSetLatticeParameters, {}},
+        // Set Parameters confirmed as shown keeps the presets' pi in ff and gg
+        // (the chain the pane shows is the one the file opens).
+        DialogState{"SineGordonSetParameters", kCmdODELatticeModels, DiscreteSineGordonType,
+                    kCmdSettingsSetParameters, {}},
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,
