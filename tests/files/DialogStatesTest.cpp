@@ -91,6 +91,12 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
   static std::string MakeState(const DialogState& s) {
     ChooseStopped(s.categoryItem, false);
     ChooseStopped(s.object, Animates(s));
+    // A user's object is made by its dialog's Create.
+    if (xButton* create = CreateButtonShown(); create != nullptr) {
+      gui::QueueEscape();
+      gui::Click(create);
+      gui::DropQueuedInput();
+    }
     GtkWidget* item = gui::MenuItemWidget(s.item);
     if (item == nullptr || !gtk_widget_is_sensitive(item)) return "item " + std::to_string(s.item) + " not offered";
     ChooseStopped(s.item, s.stoppedItem || Animates(s));
@@ -193,6 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
         // (the chain the pane shows is the one the file opens).
         DialogState{"SineGordonSetParameters", kCmdODELatticeModels, DiscreteSineGordonType,
                     kCmdSettingsSetParameters, {}},
+        // The user's Feigenbaum iteration carried 20 steps on: its picture is
+        // one a redraw drops, and its aa (the iteration's mu, line 4) stays
+        // the start of its range.
+        DialogState{"UserFeigenbaumNext20",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsUserDefinedFeigenbaumIteration,
+                    kCmdActionNext20Iterations,
+                    {},
+                    false,
+                    true},
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,
