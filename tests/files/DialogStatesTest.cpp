@@ -69,9 +69,11 @@ struct DialogState {
 
 void PrintTo(const DialogState& s, std::ostream* os) { *os << s.name; }
 
-// The lattices animate until stopped: their choice and their open end at
-// the first frame on Escape.
-bool Animates(const DialogState& s) { return s.categoryItem == kCmdODELatticeModels; }
+// The lattices and the waves animate until stopped: their choice and their
+// open end at the first frame on Escape.
+bool Animates(const DialogState& s) {
+  return s.categoryItem == kCmdODELatticeModels || s.categoryItem == kCmdCategoryWaves;
+}
 
 // The round-trip fixture, with an item chosen through its widget.
 class ChoosingItems : public RoundTripCases {
@@ -209,6 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     false,
                     true},
+        // The ranges confirmed as shown keep a wave's range of pi whole.
+        DialogState{"ZabuskyKruskalRanges", kCmdCategoryWaves, KdVZabuskyKruskalInitialCondition,
+                    kCmdSettingsSetTUVRanges, {}},
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,
