@@ -69,10 +69,12 @@ struct DialogState {
 
 void PrintTo(const DialogState& s, std::ostream* os) { *os << s.name; }
 
-// The lattices and the waves animate until stopped: their choice and their
-// open end at the first frame on Escape.
+// The lattices and the waves animate until stopped, and the user's
+// Feigenbaum tree iterates its formula frame by frame: their choice and
+// their open end at the first frame on Escape.
 bool Animates(const DialogState& s) {
-  return s.categoryItem == kCmdODELatticeModels || s.categoryItem == kCmdCategoryWaves;
+  return s.categoryItem == kCmdODELatticeModels || s.categoryItem == kCmdCategoryWaves ||
+         s.object == kCmdFractalsUserDefinedFeigenbaumIteration;
 }
 
 // The round-trip fixture, with an item chosen through its widget.
