@@ -305,6 +305,11 @@ void ShowLaterIterations(bool WantExtraIterations) {
     DoOneIteration();
     DrawCloud(k == 0);
   }
+  // The user's iteration reads mu as aa, which each step leaves at the
+  // range's last column: aa goes back to the start of the range, as the
+  // tree's own drawing leaves it (a settings file saved now holds the range's
+  // start, as the one saved before).
+  AA = BB;
   CopyScreenToSecondOffscreenWorld();
   PauseMicro(DrawingMicrosecondDelay);
 }

@@ -530,6 +530,9 @@ myRealInput* RangeField(std::int16_t top, const char* after, double value) {
   myRealInput* field = new myRealInput;
   field->SetStrings(Str255(), Cut(after));
   field->DoSetup(XNumberInputDialogWindow, 130, top, 20, 30, RoundTo5(value));
+  // A field left as shown gives back the value it was rounded from (a
+  // wave's range of pi is not cut to 3.14159 by an OK that changes nothing).
+  field->KeepExactValue(value);
   return field;
 }
 
@@ -1219,8 +1222,12 @@ void SetTimings() {
   PatchDelay->SetValidRange(-kMostDelayEntry, kMostDelayEntry);
   T_StepSize = new myRealInput;
   T_StepSize->SetStrings(Str255(), Str255("Time step-size."));
-  T_StepSize->DoSetup(XNumberInputDialogWindow, 10, 80, 20, 30, RoundTo4(StepSize));
-  T_StepSize->SetValidRange(0.0005, 0.2);
+  const double shownStep = RoundTo4(StepSize);
+  T_StepSize->DoSetup(XNumberInputDialogWindow, 10, 80, 20, 30, shownStep);
+  // A step the program itself set above 0.2 (the user's wave form starts
+  // at 0.3) is taken back as shown: the dialog confirmed as it opens
+  // changes nothing.
+  T_StepSize->SetValidRange(0.0005, std::max(0.2, shownStep));
   TheSetTimingsOKButton = new SetTimingsOKButton;
   TheSetTimingsOKButton->Initialize(30, 10, 100, 20);
   TheSetTimingsCancelButton = new SetTimingsCancelButton;

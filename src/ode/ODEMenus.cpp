@@ -120,6 +120,13 @@ void TakeUserEquation(std::int32_t id) {
   AnObjectExists = false;
 }
 
+
+// The presets' pi in ff or gg gets its own digits as its text, so that Set
+// Parameters shows it whole and its OK with the text shown gives the same
+// pi back (8 decimals shown would move the chain's start 1e-9 off the
+// picture drawn, and off the one its settings file opens to).
+void GivePresetPiItsText(Str255& text) { text = "3.1415926535898"; }
+
 }  // namespace
 
 void DoMasterODEMenu2(int32_t theItemCmdID, const Str255& theItemName) {
@@ -938,6 +945,8 @@ void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
           SetScaling(0.3);
           FF = kLatticePresetPi;
           GG = kLatticePresetPi;
+          GivePresetPiItsText(FF_String);
+          GivePresetPiItsText(GG_String);
           break;
         default:  // Tacoma Narrows Bridge
           LatticeDisplayType = BridgeDisplay;
@@ -946,6 +955,7 @@ void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
           PulseShape = GaussianShape;
           FF = 2.0;
           GG = kLatticePresetPi;
+          GivePresetPiItsText(GG_String);
           TheCurrentObjectHasAGoodATO = true;
           break;
       }

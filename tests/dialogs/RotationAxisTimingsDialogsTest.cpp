@@ -220,4 +220,26 @@ TEST_F(RotationAxisTimingsDialogsTest, TimingEntriesStoredOrRefused) {
   }
 }
 
+// A step the program set above the dialog's 0.2 (the user's wave form starts
+// at 0.3) is taken back as shown, and nothing past it.
+TEST_F(RotationAxisTimingsDialogsTest, StepTheProgramSetIsTakenBackAsShown) {
+  for (const auto& [typed, accepted] : {std::pair{"0.3", true}, std::pair{"0.31", false}}) {
+    Messages().clear();
+    StepSize = 0.3;
+    SetTimings();
+    EXPECT_DOUBLE_EQ(std::stod(Text(T_StepSize)), 0.3);
+    Type(T_StepSize, typed);
+    Click(TheSetTimingsOKButton);
+    EXPECT_EQ(TheSetTimingsOKButton == nullptr, accepted) << typed;
+    if (accepted) {
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      EXPECT_EQ(StepSize, 0.3);
+    } else {
+      ASSERT_EQ(Messages().size(), 1u) << typed;
+      EXPECT_EQ(Messages()[0], "The real number must in the range between 0.0005 and 0.3");
+      Click(TheSetTimingsCancelButton);
+    }
+  }
+}
+
 }  // namespace

@@ -34,10 +34,12 @@ namespace {
 
 using namespace roundtrip;
 
-// Clicks the OK button of the number-input dialog shown; false when none shows.
+// Clicks the OK button of the input dialog shown (the number-input or the
+// expression window); false when none shows.
 bool ClickOKOfTheDialogShown() {
-  if (XNumberInputDialogWindow == nullptr || !XNumberInputDialogWindow->IsVisible()) return false;
-  for (xWindowDecoration* d = XNumberInputDialogWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+  xIWindow* window = TheInputWindowShown();
+  if (window == nullptr) return false;
+  for (xWindowDecoration* d = window->fxDecorations; d != nullptr; d = d->fdNextDecoration)
     if (auto* ok = dynamic_cast<OKButton*>(d)) {
       gui::Click(ok);
       return true;
@@ -71,9 +73,13 @@ struct DialogState {
 
 void PrintTo(const DialogState& s, std::ostream* os) { *os << s.name; }
 
-// The lattices animate until stopped, and a row may stop its ray traces:
-// their choice and their open end at the first frame on Escape.
-bool Animates(const DialogState& s) { return s.categoryItem == kCmdODELatticeModels || s.traceStopped; }
+// The lattices and the waves animate until stopped, the user's Feigenbaum
+// tree iterates its formula frame by frame, and a row may stop its ray
+// traces: their choice and their open end at the first frame on Escape.
+bool Animates(const DialogState& s) {
+  return s.categoryItem == kCmdODELatticeModels || s.categoryItem == kCmdCategoryWaves ||
+         s.object == kCmdFractalsUserDefinedFeigenbaumIteration || s.traceStopped;
+}
 
 // The round-trip fixture, with an item chosen through its widget.
 class ChoosingItems : public RoundTripCases {
@@ -202,7 +208,6 @@ INSTANTIATE_TEST_SUITE_P(
                     kCmdActionSetLatticeParameters, {}},
         DialogState{"KleinGordonLatticeParameters", kCmdODELatticeModels, DiscreteKleinGordonType,
                     kCmdActionSetLatticeParameters, {}},
-<<<<<<< HEAD
         // An implicit surface's trace stopped as it begins leaves its first
         // preview whole, in the saving process and in the open.
         DialogState{"ImplicitHyperboloidOnBlack",
@@ -227,12 +232,27 @@ INSTANTIATE_TEST_SUITE_P(
         // again by the open, leaves it.
         DialogState{"SphericalLemniscateRotationAxis", kCmdCategorySpaceCurves, Spherical_Lemniscate,
                     kCmdSettingsSetRotationAxis, {{&ColatitudeInput, "30"}}},
-=======
         // The user's implicit space curve's ray-trace step, shown and taken
         // as shown.
         DialogState{"UserImplicitCurveRaytraceParameters", kCmdCategorySpaceCurves, UserImplicitSpaceCurve,
                     kCmdSettingsSetRaytraceParameters, {}},
->>>>>>> h7
+        // Set Parameters confirmed as shown keeps the presets' pi in ff and gg
+        // (the chain the pane shows is the one the file opens).
+        DialogState{"SineGordonSetParameters", kCmdODELatticeModels, DiscreteSineGordonType,
+                    kCmdSettingsSetParameters, {}},
+        // The user's Feigenbaum iteration carried 20 steps on: its picture is
+        // one a redraw drops, and its aa (the iteration's mu, line 4) stays
+        // the start of its range.
+        DialogState{"UserFeigenbaumNext20",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsUserDefinedFeigenbaumIteration,
+                    kCmdActionNext20Iterations,
+                    {},
+                    false,
+                    true},
+        // The ranges confirmed as shown keep a wave's range of pi whole.
+        DialogState{"ZabuskyKruskalRanges", kCmdCategoryWaves, KdVZabuskyKruskalInitialCondition,
+                    kCmdSettingsSetTUVRanges, {}},
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,

@@ -550,7 +550,7 @@ class RoundTripCases : public SettingsValues {
     if (create != nullptr && AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
     if (c.held != 0 || c.heldAtOK != 0 || c.heldAtAction != 0 || c.heldAtThen != 0) DoUpdateMenus();
     std::vector<std::string> bar = AnInputWindowShows ? std::vector<std::string>() : gui::WalkedBarLines();
-    for (std::string& line : bar) line = AsTheFileOpensIt(c.action, line);
+    for (std::string& line : bar) line = AsTheFileOpensIt(c.thenAction, AsTheFileOpensIt(c.action, line));
     if (!WriteLines(bar, ChosenBar(dir, k))) return "the menu bar not written";
     Messages().clear();
     const fs::path a = SavedFile(dir, k);
