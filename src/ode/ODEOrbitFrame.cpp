@@ -35,8 +35,7 @@ int PendingOrbitKey() {
     std::uint32_t modifiers = 0;
     gPendingKey = MBKeyDownPending(key, modifiers) ? key : -1;
     gKeyRead = true;
-    // Aged from the reading's end, as the abort polls' reading is.
-    gKeyReadAt = MBPollMicroseconds();
+    gKeyReadAt = now;
   }
   return gPendingKey;
 }

@@ -68,11 +68,7 @@ const PolledInput& CurrentInput() {
     if (press.Queued && XGraphicsWindow != nullptr) gInput.Press = XGraphicsWindow->XRootToLocal(press.RootX, press.RootY);
     // The click that stopped an animation, spent once it is over.
     if (gSpentPressNoted && gInput.PressQueued && gInput.Press == gSpentPress) gInput.PressQueued = false;
-    // The age counts from the reading's end: a busy X server may take longer
-    // to answer than the interval, and the program then still draws for a
-    // whole interval between two readings instead of waiting for the server
-    // at every step.
-    gInputReadAt = MBPollMicroseconds();
+    gInputReadAt = now;
     gInputValid = true;
   }
   return gInput;

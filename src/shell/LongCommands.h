@@ -30,11 +30,11 @@
 // triple click is one click); a click outside the pane ends them too and stays queued for the bar it
 // was meant for. The abort polls run once per drawn element;
 // they read the queue, the pointer and the modifier state at most once per
-// kInputPollInterval microseconds of real time (a part of a frame),
+// kInputPollInterval microseconds of real time,
 // measured by the polls' own clock (MBPollMicroseconds, the kernel's tick
-// clock of a few milliseconds; the program's clock, which tests and
-// benchmarks make run fast, does not age a reading), and answer from that
-// reading in between.
+// clock: in practice once per tick of a few milliseconds; the program's clock,
+// which tests and benchmarks make run fast, does not age a reading), and
+// answer from that reading in between.
 #pragma once
 
 #include <cstdint>
@@ -48,13 +48,8 @@ class xWindow;
 // controls) to ask for an abort; it stops a drawing only together with a
 // pending key press.
 
-// Age in microseconds after which the polls read the input state again,
-// counted from the end of the last reading. Each reading is a round trip to
-// the X server, which a loaded machine may take milliseconds to answer; a
-// drawing that polls at every step would spend its time waiting for them.
-// With the polls' clock's tick of a few milliseconds on top, a key or a click
-// is seen within a frame (1/60 s) of its arrival plus one drawn element.
-inline constexpr std::uint64_t kInputPollInterval = 8000;
+// Age in microseconds after which the polls read the input state again.
+inline constexpr std::uint64_t kInputPollInterval = 1000;
 // Makes the next poll read the queue, the pointer and the modifiers anew
 // (after a sleep, or when a caller must see input that just arrived).
 void RereadPolledInput();

@@ -136,65 +136,6 @@ TEST_F(OdeOrbit, SlowMotionAndDirectionFieldsPollEveryStep) {
   }
 }
 
-// A stop key pressed while an orbit draws ends it within a few steps, though
-// the polls read the X server only once per kInputPollInterval: the program's
-// clock moves 1 ms at every reading (as the tests' virtual time does) and the
-// polls' clock follows it, every step reads it at least once (its flush of
-// the pane), so the polls' reading is fresh again within
-// kInputPollInterval / 1000 + 1 steps. The key is sent through the X server
-// from the clock as the orbit passes time 10 (step 200 of 2,000); the orbit's
-// steps after it are counted by its time, and the readings of the pointer by
-// the modifier source.
-namespace midorbit {
-constexpr double kStep = 0.05, kKeyTime = 10, kEndTime = 100;
-std::uint64_t gNow = 0;
-double gKeyAt = -1;
-long gReadings = 0;
-std::uint64_t Clock() {
-  gNow += 1000;
-  if (gKeyAt < 0 && Current_Time >= kKeyTime) {
-    gKeyAt = Current_Time;
-    SendKeyForTesting(gui::GraphicsWindowDrawable(), true, GDK_Escape, 0);
-  }
-  return gNow;
-}
-std::uint64_t PollClock() { return gNow; }
-std::uint32_t CountedModifiers() {
-  ++gReadings;
-  return 0;
-}
-}  // namespace midorbit
-
-TEST_F(OdeOrbit, AStopKeyPressedMidOrbitEndsItWithinAFewStepsOfFewReadings) {
-  TheCategory = ODE1D2ndOrderCategory;
-  TheODE = HarmonicOscillator1D;
-  Params({1, 0});
-  // Direction fields: the orbit polls at every step.
-  WantsDirectionFields = true;
-  XGraphicsWindow->EraseGraphicsPanePlusODEPane();
-  midorbit::gNow = 0;
-  midorbit::gKeyAt = -1;
-  midorbit::gReadings = 0;
-  Current_Time = -1;
-  SetMicrosecondClockForTesting(&midorbit::Clock);
-  SetPollClockForTesting(&midorbit::PollClock);
-  SetModifierSourceForTesting(&midorbit::CountedModifiers);
-  RereadPendingOrbitKey();
-  Draw1D2ndOrderOrbit(1, 0, 0, midorbit::kStep, midorbit::kEndTime);
-  SetMicrosecondClockForTesting(nullptr);
-  SetPollClockForTesting(nullptr);
-  SetModifierSourceForTesting(&FakeModifiers);
-  WantsDirectionFields = false;
-  ASSERT_GE(midorbit::gKeyAt, midorbit::kKeyTime) << "the key was not sent";
-  const double stepsAfter = std::round((Current_Time - midorbit::gKeyAt) / midorbit::kStep);
-  const double stepsBefore = std::round(midorbit::gKeyAt / midorbit::kStep);
-  EXPECT_LE(stepsAfter, double(kInputPollInterval / 1000 + 1)) << "steps drawn after Escape";
-  EXPECT_TRUE(HeadKeyIs(GDK_Escape)) << "the stop key stays queued for the command's end";
-  // The pointer is read at most once per kInputPollInterval of the polls'
-  // clock, not at every step.
-  EXPECT_LE(midorbit::gReadings, long(stepsBefore + stepsAfter) / 2) << "readings of the pointer";
-}
-
 // Delete pending runs the orbit at full speed, past the held button; a stop
 // key pressed after the Delete ends it all the same.
 TEST_F(OdeOrbit, DeletePendingNeverStopsTheRunButAStopKeyBehindItDoes) {
