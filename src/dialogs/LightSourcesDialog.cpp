@@ -166,15 +166,7 @@ void LightSourcesGetAndSetValues() {
   // The High, Medium or Low Specularity item whose highlight the fields
   // hold is checked; another highlight (an implicit surface's own, shown
   // with Medium checked) keeps the check, as an open of the lines does.
-  struct Item {
-    double ratio, exponent;
-    std::int16_t option;
-  };
-  constexpr Item kItems[] = {{0.75, 50, HighSpecularityOption},
-                             {0.3, 25, NormalSpecularityOption},
-                             {0.1, 10, LowSpecularityOption}};
-  for (const Item& item : kItems)
-    if (SpecularRatio == item.ratio && SpecularExponent == item.exponent) TheSpecularityOption = item.option;
+  CheckTheSpecularityItemOfTheHighlight();
 
   for (const ColourRow& row : ColourRows()) {
     double r = 0, g = 0, b = 0;

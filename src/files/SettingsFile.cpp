@@ -1156,21 +1156,6 @@ FileCheck CheckSettingsLines(DataFileLines& lines, int& damagedLine) {
 
 bool gUnknownCategory = false;
 
-// The item of Settings > Set Light Sources checked after an open: the
-// High, Medium or Low Specularity whose highlight the lines hold; another
-// highlight (an implicit surface's own, one typed into the light sources'
-// dialog) keeps the item the object checks.
-void CheckTheSpecularityOfTheLines() {
-  struct Item {
-    double ratio, exponent;
-    std::int16_t option;
-  };
-  constexpr Item kItems[] = {{0.75, 50, HighSpecularityOption},
-                             {0.3, 25, NormalSpecularityOption},
-                             {0.1, 10, LowSpecularityOption}};
-  for (const Item& item : kItems)
-    if (SpecularRatio == item.ratio && SpecularExponent == item.exponent) TheSpecularityOption = item.option;
-}
 
 }  // namespace
 
@@ -1266,7 +1251,7 @@ bool RestoreSettingsFromDisk(std::istream& in, const std::function<void()>& befo
     return false;
   }
   if (SurfaceColorationOption == 9 || SurfaceColorationOption == 14) SetUserColoration(true);
-  CheckTheSpecularityOfTheLines();
+  CheckTheSpecularityItemOfTheHighlight();
   return true;
 }
 

@@ -260,3 +260,15 @@ RGBValue MixSources(double R0, double R1, double R2, double R3) {
   v.B = std::min(1.0, R0 * c0.B + R1 * c1.B + R2 * c2.B + R3 * c3.B + cA.B);
   return v;
 }
+
+void CheckTheSpecularityItemOfTheHighlight() {
+  struct Item {
+    double ratio, exponent;
+    std::int16_t option;
+  };
+  constexpr Item kItems[] = {{0.75, 50, HighSpecularityOption},
+                             {0.3, 25, NormalSpecularityOption},
+                             {0.1, 10, LowSpecularityOption}};
+  for (const Item& item : kItems)
+    if (SpecularRatio == item.ratio && SpecularExponent == item.exponent) TheSpecularityOption = item.option;
+}

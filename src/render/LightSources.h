@@ -100,3 +100,9 @@ LightIntensities FacetLightIntensities(const vector& N, const vector& E, double 
 // The mixed light colour: sum of Ik times light k's colour plus the ambient
 // colour, each channel at most 1. All four intensities 0 count as I0 = 1.
 RGBValue MixSources(double R0, double R1, double R2, double R3);
+
+// Checks the High, Medium or Low Specularity item whose highlight
+// (SpecularRatio, SpecularExponent) is exactly the item's; any other
+// highlight (an implicit surface's own, one typed into the light sources'
+// dialog) leaves the item checked as it is.
+void CheckTheSpecularityItemOfTheHighlight();
