@@ -94,6 +94,16 @@ void myRealInput::KeepExactValue(double exact) {
   fKeepsExact = true;
 }
 
+myRealInput* NewExactRealInput(xWindow* Win, const Str255& before, const Str255& after, std::int16_t left,
+                               std::int16_t top, std::int16_t preOffset, std::int16_t postOffset, double shown,
+                               double exact) {
+  auto* field = new myRealInput();
+  field->SetStrings(before, after);
+  field->DoSetup(Win, left, top, preOffset, postOffset, shown);
+  field->KeepExactValue(exact);
+  return field;
+}
+
 void myRealInput::GetNumber(double& number, bool& error) {
   xDoubleInput::GetNumber(number, error);
   if (error || !fKeepsExact || !(fExact >= fdiMinValue && fExact <= fdiMaxValue)) return;

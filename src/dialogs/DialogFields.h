@@ -74,6 +74,13 @@ class myRealInput : public xDoubleInput {
   std::string fShownText;
 };
 
+// A labelled real field set up in Win, showing `shown` (the value as the
+// dialog rounds it for display) and giving `exact` back while the user
+// leaves its text as shown.
+myRealInput* NewExactRealInput(xWindow* Win, const Str255& before, const Str255& after, std::int16_t left,
+                               std::int16_t top, std::int16_t preOffset, std::int16_t postOffset, double shown,
+                               double exact);
+
 class myStringInput : public xStringInput {
  public:
   void Free() override;

@@ -218,10 +218,8 @@ namespace {
 // shown gives the value back exactly.
 myRealInput* ParameterField(std::int16_t left, std::int16_t top, const Str255& description, double value,
                             bool rounded = false) {
-  auto* f = new myRealInput();
-  f->SetStrings(Str255(), description);
-  f->DoSetup(XNumberInputDialogWindow, left, top, 20, 30, rounded ? RoundTo4(value) : value);
-  f->KeepExactValue(value);
+  myRealInput* f = NewExactRealInput(XNumberInputDialogWindow, Str255(), description, left, top, 20, 30,
+                                     rounded ? RoundTo4(value) : value, value);
   return f;
 }
 constexpr bool kRoundedTo4 = true;

@@ -527,12 +527,10 @@ void FreeRangeControls() {
 }
 
 myRealInput* RangeField(std::int16_t top, const char* after, double value) {
-  myRealInput* field = new myRealInput;
-  field->SetStrings(Str255(), Cut(after));
-  field->DoSetup(XNumberInputDialogWindow, 130, top, 20, 30, RoundTo5(value));
   // A field left as shown gives back the value it was rounded from (a
   // wave's range of pi is not cut to 3.14159 by an OK that changes nothing).
-  field->KeepExactValue(value);
+  myRealInput* field =
+      NewExactRealInput(XNumberInputDialogWindow, Str255(), Cut(after), 130, top, 20, 30, RoundTo5(value), value);
   return field;
 }
 

@@ -166,13 +166,10 @@ bool ReadPole(myRealInput* re, myRealInput* im, complex& pole) {
 }
 
 myRealInput* WardField(const Str255& before, const Str255& after, int left, int top, int pre, int post, double value) {
-  auto* f = new myRealInput();
-  f->SetStrings(before, after);
-  f->DoSetup(XNumberInputDialogWindow, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top),
-             static_cast<std::int16_t>(pre), static_cast<std::int16_t>(post), RoundTo4(value));
   // A field left as shown gives back the value it was rounded from.
-  f->KeepExactValue(value);
-  return f;
+  return NewExactRealInput(XNumberInputDialogWindow, before, after, static_cast<std::int16_t>(left),
+                           static_cast<std::int16_t>(top), static_cast<std::int16_t>(pre),
+                           static_cast<std::int16_t>(post), RoundTo4(value), value);
 }
 
 // What the dialog can change: the surface is rebuilt only when a reading

@@ -25,12 +25,9 @@ namespace {
 
 myRealInput* RealField(const Str255& before, const Str255& after, std::int16_t left, std::int16_t top,
                        std::int16_t preOffset, std::int16_t postOffset, double value) {
-  auto* field = new myRealInput;
-  field->SetStrings(before, after);
-  field->DoSetup(XNumberInputDialogWindow, left, top, preOffset, postOffset, RoundTo4(value));
   // A field left as shown gives back the value it was rounded from.
-  field->KeepExactValue(value);
-  return field;
+  return NewExactRealInput(XNumberInputDialogWindow, before, after, left, top, preOffset, postOffset, RoundTo4(value),
+                           value);
 }
 
 myRealInput* RangedField(const Str255& before, std::int16_t left, std::int16_t top, std::int16_t preOffset,
