@@ -386,7 +386,9 @@ void RestoreConformalMaps() {
   EXPC_MM = MMM;
   MM_String = MyStringOf_Real(MM, MM_String);
   if (TheConformalMap == EllipticFcnMap) {
-    TResolution = 300;
+    // The t resolution is the file's (the user may have set it with Set
+    // Resolution & Scale; its line is range-checked): the unit ranges are the
+    // ones the elliptic grids are drawn over.
     UMin = 0;
     UMax = 1;
     VMin = 0;
