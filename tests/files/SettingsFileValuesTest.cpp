@@ -770,6 +770,10 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryWaves, 0,
        {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdActionDisplayTimeSlices,
         .heldAtAction = kMBOptionModifier}},
+      // The voxel clouds. The gray lights' white background, which the
+      // anaglyph cloud does not show in colour, drawn by the item as by the
+      // open.
+      {kCmdCategorySurfaces, 18, {Hydrogen100, 0, 0, 0, nullptr, kCmdLightSourceDefaultGray}},
       // Stone balls drawn as dotted spheres: the wireframe display chosen
       // after the stone balls, or before them.
       {kCmdCategoryPolyhedra, 0,
