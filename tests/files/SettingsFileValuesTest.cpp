@@ -774,6 +774,16 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       // anaglyph cloud does not show in colour, drawn by the item as by the
       // open.
       {kCmdCategorySurfaces, 18, {Hydrogen100, 0, 0, 0, nullptr, kCmdLightSourceDefaultGray}},
+      // Monocular Vision with Option held, whose plain item's drawing
+      // switches the cloud's anaglyph on again; the voxel ray trace with
+      // Option held, which ends with anaglyph off, opened as the cloud in
+      // that view.
+      {kCmdCategorySurfaces, 18,
+       {.item = Hydrogen210, .ee = 0, .points = 0, .action = kCmdViewMonocularVision,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategorySurfaces, 19,
+       {.item = Hydrogen211, .ee = 0, .points = 0, .action = kCmdActionShowVoxelRaytrace,
+        .heldAtAction = kMBOptionModifier, .swept = true}},
       // Stone balls drawn as dotted spheres: the wireframe display chosen
       // after the stone balls, or before them.
       {kCmdCategoryPolyhedra, 0,
