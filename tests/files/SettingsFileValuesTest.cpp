@@ -784,6 +784,16 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategorySurfaces, 19,
        {.item = Hydrogen211, .ee = 0, .points = 0, .action = kCmdActionShowVoxelRaytrace,
         .heldAtAction = kMBOptionModifier, .swept = true}},
+      // The tangential rings traced over a density, whose cloud is not the
+      // object's to save as a triangulation; View > Point Cloud Display,
+      // then a white background: the cloud of points redrawn, not an
+      // implicit surface's.
+      {kCmdCategorySurfaces, 19,
+       {.item = Hydrogen311, .ee = 0, .points = 0, .action = kCmdViewWireframeDisplay,
+        .heldAtAction = kMBOptionModifier, .swept = true}},
+      {kCmdCategorySurfaces, 19,
+       {.item = Hydrogen320, .ee = 0, .points = 0, .action = kCmdViewPointCloudDisplay, .swept = true,
+        .thenAction = kCmdViewWhiteBackground}},
       // Stone balls drawn as dotted spheres: the wireframe display chosen
       // after the stone balls, or before them.
       {kCmdCategoryPolyhedra, 0,
