@@ -360,9 +360,12 @@ void RestoreSurfaces() {
   // would draw the whole cloud from a third of the points, and the redraws
   // of a drag would go to the implicit surfaces' drawing, which leaves the
   // pane of a voxel cloud empty.
+  // The cloud is drawn in the stereo view the file's lines hold: a view
+  // saved after a ray trace has anaglyph off, and its lines open as saved.
   if (TheSurfaceType == VoxelsType) {
     WantsVoxelPointCloudRendering = true;
     VoxelDensityZAxisRotationallySymmetric = true;
+    KeepTheStereoAtTheNextVoxelCloud(true);
   }
   AnObjectExists = true;
 }

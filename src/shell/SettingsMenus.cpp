@@ -64,6 +64,7 @@ void DoSetLightSourceMenu2(int32_t theItemCmdID) {
     InitializeLightSources();
   TheLightSourceOption = OtherLightSourceOption;
   bool lightSetUp = true;
+  const std::int16_t backgroundBefore = TheBackground;
   switch (theItemCmdID) {
     case kCmdLightSourceDefault1:
       SetLightSourceDefaults();
@@ -134,8 +135,11 @@ void DoSetLightSourceMenu2(int32_t theItemCmdID) {
     default:
       return;
   }
-  // A light set-up shows only in colour; a specularity redraws in any view.
-  if (lightSetUp ? (WantsColorView && RedrawWanted()) : RedrawWanted()) {
+  // A light set-up shows only in colour; a specularity redraws in any view,
+  // and so does a set-up that changed the background (the gray lights' white,
+  // the coloured sides' black), which every view shows.
+  const bool shown = !lightSetUp || WantsColorView || TheBackground != backgroundBefore;
+  if (shown && RedrawWanted()) {
     DrawSelectedObject();
     return;
   }

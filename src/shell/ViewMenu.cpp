@@ -35,6 +35,12 @@ bool IsODECategory(int c) {
 }
 
 bool ImplicitSurface() { return TheSurfaceKind == kImplicitKind; }
+// An implicit surface shown as its point cloud, whose cloud is its picture.
+// A voxel density is drawn by its own style (its cloud of points, its
+// constant-density surface), whatever the implicit surfaces' rendering says.
+bool ImplicitCloudIsThePicture() {
+  return ImplicitSurface() && TheSurfaceType != VoxelsType && ImplicitSurfaceRenderStyle == 2;
+}
 
 // Redraw rule: only with an object, and not while Alt is held without Ctrl
 // (so several settings can change before one redraw).
@@ -218,7 +224,7 @@ void PointCloudDisplay() {
   LeaveAnaglyphIntoRoomPosition();
   if (TheBackground == 0) WantsColorView = true;
   SetColours();
-  if (MySurfaceIsValid && ImplicitSurfaceRenderStyle == 2) {
+  if (MySurfaceIsValid && ImplicitCloudIsThePicture()) {
     // The implicit cloud already built is shown again; a grid cloud would
     // come from a grid this surface does not have.
     RenderThePointCloud();
@@ -409,7 +415,7 @@ void SwitchTheBackgroundTo(int16_t NewBackground, bool WantsDrawing) {
   } else if (TheCategory == WaveCategory) {
     if (WantsDrawing) DrawSelectedObject();
   } else if (WantsDrawing) {
-    if (ImplicitSurface() && ImplicitSurfaceRenderStyle == 2) {
+    if (ImplicitCloudIsThePicture()) {
       RenderThePointCloud();
       CopyScreenToUpdateBits();
     } else {

@@ -104,11 +104,25 @@ struct NoLine {
   std::vector<StateKey> states;
 };
 
+// The states of the voxel clouds' items no line holds: the rendering styles
+// of the Action menu (the cloud opens), and the constant-density surface
+// that View > "Tangential Rings Display" traces over a cloud (the implicit
+// surfaces keep theirs in a line, so the voxel objects are named one by one).
+std::vector<StateKey> VoxelCloudStates() {
+  std::vector<StateKey> states = {{0, "Action > Explain Stereographic Projection"},
+                                  {0, "Action > Show Constant Density Surface by Raytracing"},
+                                  {0, "Action > Show Constant Density Surface as Point Cloud"},
+                                  {0, "Action > Show Voxel Raytrace"}};
+  for (std::int32_t object = ConstantDensityVoxels; object <= Hydrogen322; ++object)
+    states.push_back({object, "View > Tangential Rings Display"});
+  return states;
+}
+
 const std::vector<NoLine>& NoLineStates() {
   static const std::vector<NoLine> list = {
       {"The settings file has no line for a voxel cloud's rendering style chosen in the Action menu, nor for the "
        "whole cloud that Option+Shift shows, nor for the explanation of the stereographic projection",
-       {{0, "Action > Explain Stereographic Projection"}}},
+       VoxelCloudStates()},
       {"a forced oscillator's \"Mark Forcing Period On Orbits\" turned off",
        {{0, "Action > Mark Forcing Period On Orbits"},
         {ParametrizedCuspidalCubic, "Action > Switch to Concurrent Create-Demo"},

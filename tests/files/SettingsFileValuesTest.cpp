@@ -770,6 +770,30 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryWaves, 0,
        {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdActionDisplayTimeSlices,
         .heldAtAction = kMBOptionModifier}},
+      // The voxel clouds. The gray lights' white background, which the
+      // anaglyph cloud does not show in colour, drawn by the item as by the
+      // open.
+      {kCmdCategorySurfaces, 18, {Hydrogen100, 0, 0, 0, nullptr, kCmdLightSourceDefaultGray}},
+      // Monocular Vision with Option held, whose plain item's drawing
+      // switches the cloud's anaglyph on again; the voxel ray trace with
+      // Option held, which ends with anaglyph off, opened as the cloud in
+      // that view.
+      {kCmdCategorySurfaces, 18,
+       {.item = Hydrogen210, .ee = 0, .points = 0, .action = kCmdViewMonocularVision,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategorySurfaces, 19,
+       {.item = Hydrogen211, .ee = 0, .points = 0, .action = kCmdActionShowVoxelRaytrace,
+        .heldAtAction = kMBOptionModifier, .swept = true}},
+      // The tangential rings traced over a density, whose cloud is not the
+      // object's to save as a triangulation; View > Point Cloud Display,
+      // then a white background: the cloud of points redrawn, not an
+      // implicit surface's.
+      {kCmdCategorySurfaces, 19,
+       {.item = Hydrogen311, .ee = 0, .points = 0, .action = kCmdViewWireframeDisplay,
+        .heldAtAction = kMBOptionModifier, .swept = true}},
+      {kCmdCategorySurfaces, 19,
+       {.item = Hydrogen320, .ee = 0, .points = 0, .action = kCmdViewPointCloudDisplay, .swept = true,
+        .thenAction = kCmdViewWhiteBackground}},
       // Stone balls drawn as dotted spheres: the wireframe display chosen
       // after the stone balls, or before them.
       {kCmdCategoryPolyhedra, 0,
