@@ -228,6 +228,26 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // The frame counts confirmed as shown on Boy's surface, whose own
+        // morph has no frames: the dialog takes back the count it shows.
+        DialogState{"ImplicitBoysSurfaceFrames",
+                    kCmdCategorySurfaces,
+                    BoysSurface_Implicit,
+                    kCmdSettingsSetNumberOfFrames,
+                    {},
+                    false,
+                    false,
+                    true},
+        // Default Gray's white background and grey light on a ray-traced
+        // surface: the open draws them as the item did.
+        DialogState{"ImplicitCrossCapDefaultGray",
+                    kCmdCategorySurfaces,
+                    CrossCap_Implicit,
+                    kCmdLightSourceDefaultGray,
+                    {},
+                    false,
+                    false,
+                    true},
         // The rotation axis typed stays: the curve's dotted sphere, drawn
         // again by the open, leaves it.
         DialogState{"SphericalLemniscateRotationAxis", kCmdCategorySpaceCurves, Spherical_Lemniscate,
