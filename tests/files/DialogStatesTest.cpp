@@ -248,6 +248,16 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // The user's lights on the Clebsch cubic, whose own highlight is
+        // High Specularity's: the item of the highlight they bring is checked.
+        DialogState{"ImplicitClebschUserLights",
+                    kCmdCategorySurfaces,
+                    ClebschCubic_Implicit,
+                    kCmdLightSourceUserOption,
+                    {},
+                    false,
+                    false,
+                    true},
         // The rotation axis typed stays: the curve's dotted sphere, drawn
         // again by the open, leaves it.
         DialogState{"SphericalLemniscateRotationAxis", kCmdCategorySpaceCurves, Spherical_Lemniscate,
