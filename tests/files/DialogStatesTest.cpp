@@ -258,6 +258,17 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // The implicit torus's point cloud in anaglyph traced instead: the
+        // stopped trace leaves no dot of the cloud, and no triangulation
+        // file of it is offered, in either process.
+        DialogState{"ImplicitTorusRaytrace",
+                    kCmdCategorySurfaces,
+                    Torus_Implicit,
+                    kCmdActionUseRaytraceRendering,
+                    {},
+                    false,
+                    false,
+                    true},
         // The rotation axis typed stays: the curve's dotted sphere, drawn
         // again by the open, leaves it.
         DialogState{"SphericalLemniscateRotationAxis", kCmdCategorySpaceCurves, Spherical_Lemniscate,
