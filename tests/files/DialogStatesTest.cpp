@@ -269,6 +269,25 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // A search radius typed on the Kummer quartic and on the deco cube,
+        // whose point cloud's size and radius its drawing sets: the OK draws
+        // with it, and the file opens to that drawing.
+        DialogState{"ImplicitKummerSearchRadius",
+                    kCmdCategorySurfaces,
+                    KummerQuartic_Implicit,
+                    kCmdSettingsSetRaytraceParameters,
+                    {{&ORBInput, "5"}},
+                    false,
+                    false,
+                    true},
+        DialogState{"ImplicitDecoCubeSearchRadius",
+                    kCmdCategorySurfaces,
+                    DecoCube_Implicit,
+                    kCmdSettingsSetRaytraceParameters,
+                    {{&ORBInput, "3"}},
+                    false,
+                    false,
+                    true},
         // The rotation axis typed stays: the curve's dotted sphere, drawn
         // again by the open, leaves it.
         DialogState{"SphericalLemniscateRotationAxis", kCmdCategorySpaceCurves, Spherical_Lemniscate,
