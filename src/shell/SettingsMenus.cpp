@@ -135,9 +135,12 @@ void DoSetLightSourceMenu2(int32_t theItemCmdID) {
     default:
       return;
   }
-  // A light set-up shows only in colour; a specularity redraws in any view,
-  // and so does a set-up that changed the background (the gray lights' white,
-  // the coloured sides' black), which every view shows.
+  // A set-up's highlight checks the specularity item that gives it, as the
+  // open and the Custom... dialog check it: the bar the file opens to.
+  if (lightSetUp) CheckTheSpecularityItemOfTheHighlight();
+  // A light set-up shows only in colour, a new background (Distinctly
+  // Colored Sides Default, Default Gray) in any view, as a specularity
+  // redraws in any view: the picture left is the one the file opens to.
   const bool shown = !lightSetUp || WantsColorView || TheBackground != backgroundBefore;
   if (shown && RedrawWanted()) {
     DrawSelectedObject();

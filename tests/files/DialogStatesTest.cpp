@@ -237,6 +237,66 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // The frame counts confirmed as shown on Boy's surface, whose own
+        // morph has no frames: the dialog takes back the count it shows.
+        DialogState{"ImplicitBoysSurfaceFrames",
+                    kCmdCategorySurfaces,
+                    BoysSurface_Implicit,
+                    kCmdSettingsSetNumberOfFrames,
+                    {},
+                    false,
+                    false,
+                    true},
+        // Default Gray's white background and grey light on a ray-traced
+        // surface: the open draws them as the item did.
+        DialogState{"ImplicitCrossCapDefaultGray",
+                    kCmdCategorySurfaces,
+                    CrossCap_Implicit,
+                    kCmdLightSourceDefaultGray,
+                    {},
+                    false,
+                    false,
+                    true},
+        // The user's lights on the Clebsch cubic, whose own highlight is
+        // High Specularity's: the item of the highlight they bring is checked.
+        DialogState{"ImplicitClebschUserLights",
+                    kCmdCategorySurfaces,
+                    ClebschCubic_Implicit,
+                    kCmdLightSourceUserOption,
+                    {},
+                    false,
+                    false,
+                    true},
+        // The implicit torus's point cloud in anaglyph traced instead: the
+        // stopped trace leaves no dot of the cloud, and no triangulation
+        // file of it is offered, in either process.
+        DialogState{"ImplicitTorusRaytrace",
+                    kCmdCategorySurfaces,
+                    Torus_Implicit,
+                    kCmdActionUseRaytraceRendering,
+                    {},
+                    false,
+                    false,
+                    true},
+        // A search radius typed on the Kummer quartic and on the deco cube,
+        // whose point cloud's size and radius its drawing sets: the OK draws
+        // with it, and the file opens to that drawing.
+        DialogState{"ImplicitKummerSearchRadius",
+                    kCmdCategorySurfaces,
+                    KummerQuartic_Implicit,
+                    kCmdSettingsSetRaytraceParameters,
+                    {{&ORBInput, "5"}},
+                    false,
+                    false,
+                    true},
+        DialogState{"ImplicitDecoCubeSearchRadius",
+                    kCmdCategorySurfaces,
+                    DecoCube_Implicit,
+                    kCmdSettingsSetRaytraceParameters,
+                    {{&ORBInput, "3"}},
+                    false,
+                    false,
+                    true},
         // The rotation axis typed stays: the curve's dotted sphere, drawn
         // again by the open, leaves it.
         DialogState{"SphericalLemniscateRotationAxis", kCmdCategorySpaceCurves, Spherical_Lemniscate,
