@@ -274,6 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true,
                     true},
+        // The two cylinders seen cross-eyed: the pane widened for the two
+        // views, the curve traced for it as the open traces it.
+        DialogState{"TwoCylindersCrossEyed", kCmdCategorySpaceCurves, TwoCylinders, kCmdViewCrossEyedStereoVision, {}},
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,
