@@ -322,6 +322,30 @@ INSTANTIATE_TEST_SUITE_P(
         // The ranges confirmed as shown keep a wave's range of pi whole.
         DialogState{"ZabuskyKruskalRanges", kCmdCategoryWaves, KdVZabuskyKruskalInitialCondition,
                     kCmdSettingsSetTUVRanges, {}},
+        // The spiral's osculating circles with their normals, and its
+        // generalized cycloids: pictures a redraw drops. The spiral's own
+        // drawing by the open rolls its osculating circles and leaves the
+        // circles' mode and radius (lines 248, 290, 291) as the item set
+        // them.
+        DialogState{"LogarithmicSpiralOsculatingCirclesWithNormals",
+                    kCmdCategoryPlaneCurves,
+                    LogarithmicSpiral,
+                    kCmdActionShowOsculatingCirclesWithNormals,
+                    {},
+                    false,
+                    true,
+                    true},
+        DialogState{"LogarithmicSpiralGeneralizedCycloids",
+                    kCmdCategoryPlaneCurves,
+                    LogarithmicSpiral,
+                    kCmdActionShowGeneralizedCycloids,
+                    {},
+                    false,
+                    true,
+                    true},
+        // The two cylinders seen cross-eyed: the pane widened for the two
+        // views, the curve traced for it as the open traces it.
+        DialogState{"TwoCylindersCrossEyed", kCmdCategorySpaceCurves, TwoCylinders, kCmdViewCrossEyedStereoVision, {}},
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,

@@ -284,8 +284,13 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Show Projection On Rectifying Plane", -1, 0, {Braids}},
         {0, "Action > Show All Three Projections", -1, 0, {Braids}},
         {0, "Action > Show Osculating Circles & Evolute"},
+        // The moving frame's item under its other labels: on a curve shown
+        // with its parallel frame (the genus-2 knot's), and on the solid
+        // body, whose frame turns with its equation.
+        {Genus2Knot, "Action > Show Parallel Frame and Curvature Vector"},
+        {SolidBody, "Action > Show Repère Mobile and ODE"},
         {0, "Action > Use Curve As Hodograph", -1, 0, {Braids}},
-        {0, "Action > Use Curve As Frame Components Of Omega"},
+        {0, "Action > Use Curve As Frame Components Of Omega", -1, 0, {Braids}},
         {0, "Action > Use Curve As Angular Velocity Omega"},
         {0, "Action > Show Frenet Integration"},
         {0, "Action > Add Satellite Knot"},
@@ -362,10 +367,6 @@ const std::vector<StateKey>& BeingMended() {
       // or opens other menus.
       {CubicSchrodinger1Soliton, "View > White Background", kOptionHeld},
       {SaddleTower, "Action > Anaglyph Point Cloud Rendering", kOptionHeld},
-      // The braids have no parametric curve to make a developable of: the
-      // item sets the developable's flag and draws nothing, and the open
-      // takes the flag's line for a developable.
-      {Braids, "Action > Show Tangent Developable"},
   };
   return list;
 }

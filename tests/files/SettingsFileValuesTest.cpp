@@ -794,6 +794,23 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategorySurfaces, 19,
        {.item = Hydrogen320, .ee = 0, .points = 0, .action = kCmdViewPointCloudDisplay, .swept = true,
         .thenAction = kCmdViewWhiteBackground}},
+      // The genus-2 knot's tube (its dotted surface made no point cloud
+      // whose triangulation File could save); the curve on the torus
+      // shown with its Frenet frame, then its surface-adapted frame (the
+      // open integrates the curve it draws).
+      {kCmdCategorySpaceCurves, 1,
+       {.item = Genus2Knot, .ee = 0, .points = 0, .action = kCmdActionShowAsTube, .swept = true}},
+      {kCmdCategorySpaceCurves, 1,
+       {.item = ConstCurvatureOnTorus, .ee = 0, .points = 0, .action = kCmdActionFrenetFrame, .swept = true,
+        .thenAction = kCmdActionSurfaceAdaptedFrame}},
+      // The braids' tangent developable: its flag set, nothing drawn (a
+      // braid has no parametric curve), and the file opens so.
+      {kCmdCategorySpaceCurves, 0,
+       {.item = Braids, .ee = 0, .points = 0, .action = kCmdActionShowTangentDevelopable, .swept = true}},
+      // A construction over a braid's samples: the braid's curve is not
+      // made valid (line 393), as its drawing by the open leaves it.
+      {kCmdCategorySpaceCurves, 0,
+       {.item = Braids, .ee = 0, .points = 0, .action = kCmdActionUseCurveAsFrameComponentsOfOmega, .swept = true}},
       // Stone balls drawn as dotted spheres: the wireframe display chosen
       // after the stone balls, or before them.
       {kCmdCategoryPolyhedra, 0,
