@@ -799,6 +799,11 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
         .heldAtAction = kMBOptionModifier}},
       {kCmdCategorySurfaces, 21,
        {.item = Costa, .ee = 0, .points = 0, .action = kCmdViewPointCloudDisplay, .heldAtAction = kMBOptionModifier}},
+      // The Fujimori-Weber surface's clipping set with its first number
+      // changed: the integration of the open keeps the file's view.
+      {kCmdCategorySurfaces, 22,
+       {.item = FujimoriWeber, .ee = 0, .points = 0, .action = kCmdSettingsSetClipping, .swept = true,
+        .dialog = kDialogChanged}},
       // A mouse curve's choice given up by its Escape after the image was
       // put on the Riemann sphere: the sphere stays, as the open draws it.
       {kCmdCategoryConformalMaps, 0,
