@@ -140,6 +140,10 @@ void ShowTheImageAnew() {
   SetAppropriateForeAndBackColors(XGPort);
   ClearGraphicsScreen();
   ShowImageGrid();
+  // The image shown is the picture a redraw gives back (a mouse curve's
+  // choice given up by a key, an exposed window).
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
   XGraphicsWindow->CreateToolbarPseudoButtons();
 }
 

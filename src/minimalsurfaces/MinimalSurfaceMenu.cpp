@@ -17,6 +17,7 @@
 #include "math/SmallNumerics.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassParameters.h"
 #include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
 #include "render/SurfaceGrid.h"
@@ -593,6 +594,8 @@ bool WeierstrassBlock(int32_t code) {
       NumberOfTiles = 2;
       break;
     case FujimoriWeber:
+      // Its first integration sets the view its ff gives.
+      FujimoriWeberViewFF = -1;
       WeierstrassView(0, 0.8, -4, 38, -35, true, 1, true);
       SetUp(-0.99, -0.1, 0);
       ChosenAssemblyNr = 1;
@@ -677,6 +680,9 @@ void RestoreMinimalSurfaceObject() {
   SetTheMinimalSurfacesOwnState();
   if (!IsWeierstrassSurface(TheSurface)) return;
   if (MyWeierstrassDatum != nullptr) MyWeierstrassDatum->ItsEqNr = WeierstrassEquationOf(TheSurface);
+  // The Fujimori-Weber surface opens in the view its file holds: its
+  // integration sets none for the ff the file holds.
+  if (TheSurface == FujimoriWeber) FujimoriWeberViewFF = MyRound(std::clamp(FF, 0.0, 10.0));
   // The tiles of every period drawn, or the count kept aside while the
   // reflections are off.
   if (TheSurface == SaddleTower || TheSurface == TwistedScherk) {

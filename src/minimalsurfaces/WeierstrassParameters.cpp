@@ -442,11 +442,14 @@ void ReEvaluateWeierstrassParameters() {
       const std::int32_t f = MyRound(FF);
       if (f == 0 || f == 3 || f == 5 || f == 8 || f == 9 || f == 10) S = 2.4;
       if (f == 6) S = 1.7;
-      if (RFW == 6)
-        SetView(40.0, -10.0, 32.0, vector{-0.64, -0.15, 0.76});
-      else
-        SetView(23.0, 10.0, 30.0, vector{-0.73, -0.2, 0.65});
-      if (f == 9) SetView(27.0, 24.0, 38.0, vector{-0.65, -0.33, 0.68});
+      if (f != FujimoriWeberViewFF) {
+        if (RFW == 6)
+          SetView(40.0, -10.0, 32.0, vector{-0.64, -0.15, 0.76});
+        else
+          SetView(23.0, 10.0, 30.0, vector{-0.73, -0.2, 0.65});
+        if (f == 9) SetView(27.0, 24.0, 38.0, vector{-0.65, -0.33, 0.68});
+        FujimoriWeberViewFF = f;
+      }
       RR1 = static_cast<double>(RFW - 1) / RFW;
       RR2 = static_cast<double>(SFW * RFW - RFW - SFW) / static_cast<double>(2 * SFW * (RFW - 1));
       Mark1 = complex{RR2, 0.0};

@@ -20,6 +20,11 @@ inline GridIndexPair GridPoint1{}, GridPoint2{};
 
 // Symmetry numbers of the Fujimori-Weber surface: 1/RFW + 1/SFW + 1/TFW = 1.
 inline std::int32_t RFW = 0, SFW = 0, TFW = 0;
+// The ff whose view the Fujimori-Weber surface's integration last set (-1:
+// none yet). The view goes with the symmetry ff gives: an integration sets
+// it when ff is another, and a view the user set afterwards, or a file
+// opened with its own, stays over the integrations that follow.
+inline std::int32_t FujimoriWeberViewFF = -1;
 
 void ReEvaluateWeierstrassParameters();
 // Sets the associate family parameter of the surface shown. The triply

@@ -200,7 +200,12 @@ void PlaceInTheSupportBox() {
 
 void DrawSurface() {
   XGPort->XSetTextMode(srcOr);
-  if (OptionButNotCommandIsPressed()) return;
+  if (OptionButNotCommandIsPressed()) {
+    // Nothing is drawn; a grid surface's grid or cloud is still built, so
+    // that a save holds what the open's drawing makes.
+    if (TheSurfaceKind != ImplicitSurfaceKind) BuildSurfaceUndrawn();
+    return;
+  }
   std::int16_t digit = 0;
   if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
   if (TheSurfaceKind == ImplicitSurfaceKind) {

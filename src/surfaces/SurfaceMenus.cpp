@@ -15,6 +15,7 @@
 #include "render/Colors.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
+#include "render/SurfaceGrid.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/ViewMenu.h"
 #include "toolbox/Polling.h"
@@ -132,8 +133,18 @@ void SwitchResolutionTo(int16_t newResolution) {
   } else {
     Nominal_UResolution = (UResolution - 1) / ResolutionFactor;
     Nominal_VResolution = (VResolution - 1) / ResolutionFactor;
+    // A sine-Gordon surface's grid makes its u range from the resolutions
+    // (whole grid steps of the v step the resolution before gives): with
+    // the resolutions the nominal lines give, integrated anew, it is the
+    // grid its file's lines build again.
+    if (TheOriginalSurfaceType == SineGordonType) {
+      SetUAndVResolutions();
+      MySurfaceIsValid = false;
+    }
   }
-  if (AnObjectExists && !OptionButNotCommandIsPressed() && !WantsMorphingWithBackground) DrawSelectedObject();
+  // With Option held the grid is built anew undrawn (DrawSelectedObject
+  // draws nothing then), so that a save holds the grid the open builds.
+  if (AnObjectExists && !WantsMorphingWithBackground) DrawSelectedObject();
 }
 
 // Omitting both families of lines means no grid lines at all.

@@ -178,6 +178,8 @@ const std::vector<NoLine>& NoLineStates() {
        {{ForcedDuffingOscillator1D, "... > Duffing Oscillator (damped, forced---resonant)"}}},
       {"The settings file has no line for Action > \"Use Modified Truncation\"",
        {{0, "Action > Use Modified Truncation"}}},
+      {"The settings file has no line for Bryant's surface shown the other way by Action > \"Show Surface Inverted\"",
+       {{BryantsWillmoreRP2S, "Action > Show Surface Inverted"}}},
       {"The Julia set's c of Action > \"C Value\" > \"Between Attractors\" > "
        "\"-0.3567627457812105-0.3285819450744585 * i tch 1-5\" makes a fixed point neutral",
        {{kCmdFractalsJuliaSetOfZ2_C,

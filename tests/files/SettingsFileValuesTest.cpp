@@ -822,6 +822,34 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryPolyhedra, 0,
        {.item = ATetrahedron, .ee = 0, .points = 0, .action = kCmdActionShowAsStoneBalls,
         .thenAction = kCmdViewWireframeDisplay}},
+      // Items that draw nothing with Option held still build what their
+      // drawing builds: the grid spaced anew (Costa's integrated from its
+      // nominal lines, the breather's ranges made from its resolutions), the
+      // point cloud that File's triangulation and .pcl items save.
+      {kCmdCategorySurfaces, 18,
+       {.item = Costa, .ee = 0, .points = 0, .action = kCmdGridSpacingShowAlternateGridlines,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategorySurfaces, 19,
+       {.item = BreatherSurface, .ee = 0, .points = 0, .action = kCmdGridSpacingShowEveryTwelfthGridline,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategorySurfaces, 19,
+       {.item = BreatherSurface, .ee = 0, .points = 0, .action = kCmdGridSpacingShowEverySixthGridline,
+        .drawnWhole = true, .thenAction = kCmdGridSpacingShowEveryTwelfthGridline}},
+      {kCmdCategorySurfaces, 20,
+       {.item = Henneberg, .ee = 0, .points = 0, .action = kCmdActionAnaglyphPointCloudRendering,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategorySurfaces, 21,
+       {.item = Costa, .ee = 0, .points = 0, .action = kCmdViewPointCloudDisplay, .heldAtAction = kMBOptionModifier}},
+      // The Fujimori-Weber surface's clipping set with its first number
+      // changed: the integration of the open keeps the file's view.
+      {kCmdCategorySurfaces, 22,
+       {.item = FujimoriWeber, .ee = 0, .points = 0, .action = kCmdSettingsSetClipping, .swept = true,
+        .dialog = kDialogChanged}},
+      // A mouse curve's choice given up by its Escape after the image was
+      // put on the Riemann sphere: the sphere stays, as the open draws it.
+      {kCmdCategoryConformalMaps, 0,
+       {.item = Fractional_Linear, .ee = 0, .points = 0, .action = kCmdActionShowImageOnRiemannSphere,
+        .swept = true, .thenAction = kCmdActionChooseLineByMouse}},
   };
   for (const ItemState& s : kItemStates)
     if (s.categoryItem == g.categoryItem && s.shard == g.shard) cases.push_back(s.c);

@@ -43,6 +43,7 @@ class Reevaluation : public ::testing::Test {
     MyWeierstrassDatum = &datum_;
     AnimationInProgress = false;
     WantsReflections = false;
+    FujimoriWeberViewFF = -1;
     UResolution = 25, VResolution = 25;
     UMin = -1.0, UMax = 1.0, VMin = -1.0, VMax = 1.0;
   }
@@ -250,9 +251,18 @@ TEST_F(Reevaluation, FujimoriWeberSymmetryTableAndView) {
   EXPECT_GT(ImagePlaneYDirection.Z, 0.5);
   EXPECT_LT(ImagePlaneYDirection.X, 0.0);
 
+  // A view set since stays over the integrations of the same ff; another
+  // ff gives its own view.
+  ViewPoint = vector{1.0, 2.0, 3.0};
+  Run(FujimoriWeber, 0, 0, 2.0, 0, 0, 12.6);
+  EXPECT_EQ(ViewPoint.X, 1.0);
+  EXPECT_EQ(ViewPoint.Z, 3.0);
   Run(FujimoriWeber, 0, 0, 0.5, 0, 0, 6.0);
   EXPECT_EQ(RFW, 3);
   EXPECT_EQ(SurfaceSizer, 1.7);
+  const double m = std::sqrt(23.0 * 23.0 + 10.0 * 10.0 + 30.0 * 30.0);
+  EXPECT_NEAR(ViewPoint.X / m, 23.0 / m, 1e-9);
+  EXPECT_NEAR(ViewPoint.Z / m, 30.0 / m, 1e-9);
 }
 
 TEST_F(Reevaluation, HFamilyResolutionsMoveTowardsTwenty) {
