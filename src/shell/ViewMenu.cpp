@@ -23,6 +23,7 @@
 #include "surfaces/ImplicitSurfaceRendering.h"
 #include "toolbox/ColorModel.h"
 #include "toolbox/Polling.h"
+#include "waves/WaveDisplays.h"
 
 namespace {
 
@@ -145,6 +146,27 @@ void LeaveAnaglyph() {
   WantsAnaglyphIntoRoom = false;
 }
 
+namespace {
+
+// A view switch made with Option held draws nothing. Some objects' drawing
+// sets a background and colour view of its own: a wave profile (a real
+// profile on white in colour, a complex one in anaglyph on black) and the
+// Hilbert cube fill (black). Such an object takes them now, as the open of
+// its file takes them when it draws, so that the menus and a save show the
+// state the next drawing keeps.
+void TakeTheObjectsOwnView() {
+  if (!AnObjectExists) return;
+  if (TheCategory == WaveCategory && WaveDisplayStyle == WaveProfile)
+    PrepareWaveDrawing();
+  else if (TheCategory == FractalCategory && TheFractal == kCmdFractalsHilbertCubeFillCurve)
+    TheBackground = BlackBackground;
+  else
+    return;
+  SetColours();
+}
+
+}  // namespace
+
 void SwitchToMonochromeViewing() {
   const bool colourWasOn = WantsColorView;
   WantsColorView = false;
@@ -159,7 +181,10 @@ void SwitchToMonochromeViewing() {
     EraseGraphicsAndODEPanes();
     return;
   }
-  if (OptionButNotCommandIsPressed()) return;
+  if (OptionButNotCommandIsPressed()) {
+    TakeTheObjectsOwnView();
+    return;
+  }
   if (IsODECategory(TheCategory)) {
     HandleODEControlWindow();
     Current_Time = InitialTime;
@@ -403,7 +428,10 @@ void SwitchTheBackgroundTo(int16_t NewBackground, bool WantsDrawing) {
     ClearGraphicsScreen();
     return;
   }
-  if (OptionButNotCommandIsPressed()) return;
+  if (OptionButNotCommandIsPressed()) {
+    TakeTheObjectsOwnView();
+    return;
+  }
   if (IsODECategory(TheCategory)) {
     HandleODEControlWindow();
     EraseGraphicsAndODEPanes();
@@ -466,7 +494,11 @@ void SwitchToColorViewing() {
   SetGWorldOnScreenWorld();
   ViewSavedBackground = TheBackground;
   SetColours();
-  if (!AnObjectExists || OptionButNotCommandIsPressed()) return;
+  if (!AnObjectExists) return;
+  if (OptionButNotCommandIsPressed()) {
+    TakeTheObjectsOwnView();
+    return;
+  }
   if (IsODECategory(TheCategory)) {
     HandleODEControlWindow();
     Current_Time = InitialTime;

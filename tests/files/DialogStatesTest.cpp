@@ -217,6 +217,16 @@ INSTANTIATE_TEST_SUITE_P(
                     kCmdActionSetLatticeParameters, {}},
         DialogState{"KleinGordonLatticeParameters", kCmdODELatticeModels, DiscreteKleinGordonType,
                     kCmdActionSetLatticeParameters, {}},
+        // A new length confirmed: the pendulums' view is the one their frames
+        // take from it (the old picture stays until Create), in the file as
+        // in its open.
+        DialogState{"SineGordonLatticeLength",
+                    kCmdODELatticeModels,
+                    DiscreteSineGordonType,
+                    kCmdActionSetLatticeParameters,
+                    {{&SetLatticeLength, "7.854"}},
+                    false,
+                    true},
         // An implicit surface's trace stopped as it begins leaves its first
         // preview whole, in the saving process and in the open.
         DialogState{"ImplicitHyperboloidOnBlack",

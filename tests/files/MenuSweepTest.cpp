@@ -173,6 +173,9 @@ const std::vector<NoLine>& NoLineStates() {
         {CurrentInStraightWire, "... > Small Velocity Perp to Field"},
         {CurrentInStraightWire, "... > Small Velocity Oblique to Field"},
         {CurrentInStraightWire, "... > Small Velocity Tangent to Field"}}},
+      {"A lattice model's parameters confirmed at Settings > \"Set Parameters\" or at Action > \"Set Lattice "
+       "Parameters...\" are not run until the next Create or Continue",
+       {{0, "Action > Set Lattice Parameters...", kChanged, kCmdODELatticeModels}}},
       {"Action > \"Models and Morphs\" > \"Duffing Oscillator (damped, forced---resonant)\" sets the parameters that "
        "the forced Duffing oscillator's menu item starts with",
        {{ForcedDuffingOscillator1D, "... > Duffing Oscillator (damped, forced---resonant)"}}},
@@ -306,6 +309,15 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Show More Periodic Points, Period 4 & 5"},
         {0, "Action > Iterate Zero Forward"},
         {kCmdFractalsJuliaSetOfZ2_C, "Action > Apply Conformal Map z*z"},
+        // The Henon map's iterations drawn over its orbit.
+        {kCmdFractalsHenonMap, "Action > Erase"},
+        {kCmdFractalsHenonMap, "Action > Continue Mouse Point Forward"},
+        {kCmdFractalsHenonMap, "Action > Do 500 Iterations"},
+        {kCmdFractalsHenonMap, "Action > Search Orbits of Period = ii = 6 below 80"},
+        {kCmdFractalsHenonMap, "Action > Continue Curve Iteration, cumulative"},
+        {kCmdFractalsHenonMap, "Action > Continue Curve Iteration, individual"},
+        {kCmdFractalsHenonMap, "Action > Point Cloud Iteration"},
+        {kCmdFractalsHenonMap, "Action > Use Hit Count Coloration"},
         // The Feigenbaum trees' later iterations and densities.
         {0, "Action > Next 20 Iterations"},
         {0, "Action > After 100 Iterations Next 20"},
@@ -321,6 +333,7 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE2D_1stOrder},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE3D_1stOrder},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdCategoryWaves},
+        {kCmdFractalsUserDefinedXYIteration, "Settings > Set Resolution & Scale...", kChanged},
         // A wave's start time or resolution changed: the wave drawn with them
         // by the open.
         {0, "Settings > ODE Settings...", kChanged, kCmdCategoryWaves}}},

@@ -811,6 +811,22 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       // made valid (line 393), as its drawing by the open leaves it.
       {kCmdCategorySpaceCurves, 0,
        {.item = Braids, .ee = 0, .points = 0, .action = kCmdActionUseCurveAsFrameComponentsOfOmega, .swept = true}},
+      // A background whose object's drawing sets its own: the cube fill
+      // drawn on black after White Background (plain: the pane its open
+      // draws; with Option held: its line and menus); a wave profile on
+      // white in colour after Black Background or Black & White held with
+      // Option.
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsHilbertCubeFillCurve, .ee = 0, .points = 0, .action = kCmdViewWhiteBackground}},
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsHilbertCubeFillCurve, .ee = 0, .points = 0, .action = kCmdViewWhiteBackground,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategoryWaves, 0,
+       {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdViewBlackBackground,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategoryWaves, 0,
+       {.item = kCmdWavesWaveGroupAndEnvelope, .ee = 0, .points = 0, .action = kCmdViewBlackAndWhite,
+        .heldAtAction = kMBOptionModifier}},
       // Stone balls drawn as dotted spheres: the wireframe display chosen
       // after the stone balls, or before them.
       {kCmdCategoryPolyhedra, 0,
