@@ -785,7 +785,7 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
        {.item = Braids, .ee = 0, .points = 0, .action = kCmdActionShowTangentDevelopable, .swept = true}},
       // A construction over a braid's samples: the braid's curve is not
       // made valid (line 393), as its drawing by the open leaves it.
-      {kCmdCategorySpaceCurves, 0,
+      {kCmdCategorySpaceCurves, 1,
        {.item = Braids, .ee = 0, .points = 0, .action = kCmdActionUseCurveAsFrameComponentsOfOmega, .swept = true}},
       // Stone balls drawn as dotted spheres: the wireframe display chosen
       // after the stone balls, or before them.
