@@ -296,7 +296,7 @@ const std::vector<NoLine>& NoLineStates() {
         {SolidBody, "Action > Show Repère Mobile and ODE"},
         {0, "Action > Use Curve As Hodograph", -1, 0, {Braids}},
         {0, "Action > Use Curve As Frame Components Of Omega", -1, 0, {Braids}},
-        {0, "Action > Use Curve As Angular Velocity Omega"},
+        {0, "Action > Use Curve As Angular Velocity Omega", -1, 0, {Braids}},
         {0, "Action > Show Frenet Integration"},
         {0, "Action > Add Satellite Knot"},
         {0, "Action > Show Spherical Normals"},
@@ -342,17 +342,18 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "View > Cross-Eyed Stereo Vision", -1, kCmdODE3D_2ndOrder},
         {0, "View > Parallel View Stereo Vision", -1, kCmdODE3D_1stOrder},
         {0, "View > Parallel View Stereo Vision", -1, kCmdODE3D_2ndOrder},
-        // The dotted implicit space curves and the braids.
-        {TwoCylinders, "View > Cross-Eyed Stereo Vision"},
-        {Viviani_Implicit, "View > Cross-Eyed Stereo Vision"},
-        {UserImplicitSpaceCurve, "View > Cross-Eyed Stereo Vision"},
+        // The braids.
         {Braids, "View > Cross-Eyed Stereo Vision"},
-        {TwoCylinders, "View > Parallel View Stereo Vision"},
-        {Viviani_Implicit, "View > Parallel View Stereo Vision"},
-        {UserImplicitSpaceCurve, "View > Parallel View Stereo Vision"},
         {Braids, "View > Parallel View Stereo Vision"},
         {Braids, "Action > Slow Motion Drawing, see Set Timings..."},
-        {Morph3PrimeKnots, "Action > Slow Motion Drawing, see Set Timings...", kThenNext},
+        // Slow motion switched on leaves the picture drawn before it; the
+        // open draws slowly and the stop ends it partway (the morphing knots,
+        // the solid body's polhodes).
+        {Morph3PrimeKnots, "Action > Slow Motion Drawing, see Set Timings..."},
+        {SolidBody, "Action > Slow Motion Drawing, see Set Timings..."},
+        // The pendulum's curve drawn again slowly after it: the two opens
+        // stop it at other points.
+        {PendulumODEFunction, "Action > Slow Motion Drawing, see Set Timings...", kThenNext},
         {CoupledOscillators2D, "Action > Slow Orbit Drawing"},
         {ForcedOscillators2D, "Action > Slow Orbit Drawing"},
         {Foucault_Pendulum, "Action > Slow Orbit Drawing"},

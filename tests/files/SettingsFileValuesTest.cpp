@@ -809,7 +809,7 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
        {.item = Braids, .ee = 0, .points = 0, .action = kCmdActionShowTangentDevelopable, .swept = true}},
       // A construction over a braid's samples: the braid's curve is not
       // made valid (line 393), as its drawing by the open leaves it.
-      {kCmdCategorySpaceCurves, 0,
+      {kCmdCategorySpaceCurves, 1,
        {.item = Braids, .ee = 0, .points = 0, .action = kCmdActionUseCurveAsFrameComponentsOfOmega, .swept = true}},
       // A background whose object's drawing sets its own: the cube fill
       // drawn on black after White Background (plain: the pane its open

@@ -609,7 +609,10 @@ TEST_F(Fronts, TheLogarithmicSpiralLeavesItsNestedOsculatingCircles) {
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   ASSERT_EQ(TResolution, 500);
   ASSERT_EQ(gFrames.size(), 500u);
-  EXPECT_TRUE(WantsOsculatingCircles);
+  // The drawing rolls the osculating circles and gives back the rolling
+  // circles' mode it borrowed: none of the Action menu's was chosen.
+  EXPECT_FALSE(WantsOsculatingCircles);
+  EXPECT_FALSE(WantsOsculatingCirclesAndNormals);
   const gui::Snapshot pane = Pane();
   const gui::Colour blue = 0x0000FF;
   int kept = 0;
