@@ -349,7 +349,6 @@ const std::vector<StateKey>& BeingMended() {
       // Items chosen with Option held whose file does not save back to itself
       // or opens other menus.
       {CubicSchrodinger1Soliton, "View > White Background", kOptionHeld},
-      {SaddleTower, "Action > Anaglyph Point Cloud Rendering", kOptionHeld},
       // The braids have no parametric curve to make a developable of: the
       // item sets the developable's flag and draws nothing, and the open
       // takes the flag's line for a developable.
