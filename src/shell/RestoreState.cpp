@@ -386,7 +386,8 @@ void RestoreConformalMaps() {
   EXPC_MM = MMM;
   MM_String = MyStringOf_Real(MM, MM_String);
   if (TheConformalMap == EllipticFcnMap) {
-    TResolution = 300;
+    // The curve points (line 57) are the file's: Settings > "Set Resolution
+    // & Scale..." sets them for this map as for any other.
     UMin = 0;
     UMax = 1;
     VMin = 0;
