@@ -133,6 +133,10 @@ bool MakeCubeFillStage(std::int16_t N) {
 
 void DrawCubeFillGenerator(std::int16_t N) {
   if (!MakeCubeFillStage(N) || !OnScreen()) return;
+  // The stage takes the black background: the pane is cleared and drawn in
+  // its colours, whatever background the view had before (a white one
+  // would show the curve on white while the view holds black).
+  SetAppropriateForeAndBackColors(XGPort);
   DrawFractalSpaceCurve(N, CubeFill);
   if (OnScreen()) FlushGraphicsWindowBuffer();
 }

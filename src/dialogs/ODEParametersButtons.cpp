@@ -120,6 +120,11 @@ bool ReadLatticeFields(const SavedInitialValues& old) {
   }
   UpdateLatticeParameters();
   VelocityCorrection();
+  // The view the display's frames set from the new length and style (view
+  // point, projection, stereo, background), taken now without drawing: the
+  // picture stays until the next Create, and a file saved meanwhile holds
+  // the view that its open builds from the same values.
+  SetUpTheLatticeView();
   return Read(T_StepSize, StepSize);
 }
 

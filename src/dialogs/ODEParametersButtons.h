@@ -18,7 +18,8 @@
 // 256 and its pulse width to a power of 1/2 that the count supports, marks
 // LatticeParametersHaveChanged when the lattice must be rebuilt, and, with
 // the current values shown, copies changed initial values into the current
-// state. Neither OK nor Cancel redraws.
+// state. The lattice's OK also takes the view its display's frames set from
+// the new values. Neither OK nor Cancel redraws.
 #pragma once
 
 #include <cstdint>

@@ -1090,15 +1090,19 @@ void SetFilmstripLength() {
     *length = std::min(*length, MaxPossibleFrames);
   if (SurfaceRenderStripLength >= 501) SurfaceRenderStripLength = 500;
   const std::string most = Padded(MaxPossibleFrames, 2);
+  // A count the program set below 2 (Boy's and Steiner's implicit surfaces
+  // give their morph none) is taken back as it shows, as is any count
+  // typed from 2.
+  auto least = [](std::int32_t held) { return std::clamp<std::int32_t>(held, 0, 2); };
   RotationStripLengthInput =
-      ResField(50, "Number of frames in Rotation filmstrip ---from 2 to " + most, RotationStripLength, 2,
-               MaxPossibleFrames);
+      ResField(50, "Number of frames in Rotation filmstrip ---from 2 to " + most, RotationStripLength,
+               least(RotationStripLength), MaxPossibleFrames);
   MorphingStripLengthInput =
-      ResField(90, "Number of frames in Morphing filmstrip ---from 2 to " + most, MorphingStripLength, 2,
-               MaxPossibleFrames);
+      ResField(90, "Number of frames in Morphing filmstrip ---from 2 to " + most, MorphingStripLength,
+               least(MorphingStripLength), MaxPossibleFrames);
   CurveDecoStripLengthInput =
-      ResField(130, "Number of frames for CurveDeco as Movie ---from 2 to " + most, CurveDecoStripLength, 2,
-               MaxPossibleFrames);
+      ResField(130, "Number of frames for CurveDeco as Movie ---from 2 to " + most, CurveDecoStripLength,
+               least(CurveDecoStripLength), MaxPossibleFrames);
   SurfaceRenderStripLengthInput = ResField(170, "Number of frames in Surface Render filmstrip ---from 1 to 500",
                                            SurfaceRenderStripLength, 1, 500);
   RotationDivisorInput = new myIntegerInput;

@@ -313,6 +313,9 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
       }
       if (cmd == kCmdActionUseRaytraceRendering && ImplicitSurfaceRenderStyle != 1) {
         ImplicitSurfaceRenderStyle = 1;
+        // The point cloud of the rendering left is no picture the trace
+        // shows, nor one its file opens to: no triangulation file of it.
+        DisposePointCloudArrays();
         if (WantsAnaglyphIntoRoom) {
           SetPreRenderingTranslation(0, 0, 0);
           WantsAnaglyphIntoRoom = false;

@@ -273,7 +273,19 @@ bool RayTraceParamsButtonsHandleClick() {
 }
 
 void RayTraceParamsOKButton::HandleClick() {
-  if (!RayTraceParamsButtonsHandleClick()) AxesAfterOK();
+  const double orb = ORB, resolution = RaytraceResolution;
+  if (RayTraceParamsButtonsHandleClick()) return;
+  // A search radius or resolution changed draws the object with it, as
+  // Create does: the drawing makes what the file holds of it (the point
+  // cloud's size, the radius an implicit surface's cloud sets anew), so
+  // that the state left is the one its file opens to. Confirmed as shown,
+  // the OK leaves the picture.
+  if (ORB != orb || RaytraceResolution != resolution) {
+    AxesOrObject();
+    CopyScreenToUpdateBits();
+  } else {
+    AxesAfterOK();
+  }
 }
 
 void RayTraceParamsCreateButton::HandleClick() {

@@ -420,25 +420,42 @@ void DrawImplicitPlaneCurveOfTheView() {
 namespace {
 
 // The spiral shows its osculating circles rolling along it, without their
-// normals.
-void TakeTheSpiralsOsculatingCircles() {
-  WantsOsculatingCircles = true;
-  WantsOsculatingCirclesAndNormals = false;
-}
+// normals. Its drawing borrows the rolling circles' mode and radius and gives
+// them back: they are what the Action menu's cycloids and osculating circles
+// last took, which the settings file holds, and a drawing of the spiral
+// (the open's among them) leaves them as the user's item set them.
+class TheSpiralsOsculatingCircles {
+ public:
+  TheSpiralsOsculatingCircles() {
+    WantsOsculatingCircles = true;
+    WantsOsculatingCirclesAndNormals = false;
+  }
+  ~TheSpiralsOsculatingCircles() {
+    WantsOsculatingCircles = circles_;
+    WantsOsculatingCirclesAndNormals = withNormals_;
+    RollRadius = rollRadius_;
+  }
+  TheSpiralsOsculatingCircles(const TheSpiralsOsculatingCircles&) = delete;
+  TheSpiralsOsculatingCircles& operator=(const TheSpiralsOsculatingCircles&) = delete;
+
+ private:
+  bool circles_ = WantsOsculatingCircles;
+  bool withNormals_ = WantsOsculatingCirclesAndNormals;
+  double rollRadius_ = RollRadius;
+};
 
 }  // namespace
 
 void PostProcessLogarithmicSpiral() {
-  TakeTheSpiralsOsculatingCircles();
+  const TheSpiralsOsculatingCircles borrowed;
   CreateGeneralizedCycloid();
-  WantsOsculatingCircles = true;
 }
 
 void BuildPlaneCurveUndrawn() {
   if (WantsGeneralizedCycloids || ThePlaneCurveType == ImplicitPlaneCurveType) return;
   StoreTheDecorationsDottedSquare();
   if (ThePlaneCurve == LogarithmicSpiral) {
-    TakeTheSpiralsOsculatingCircles();
+    const TheSpiralsOsculatingCircles borrowed;
     cycloids::PrepareTheFirstRollingCircle();
   }
 }

@@ -153,6 +153,16 @@ void CreateAndRenderVoxelPointCloud();
 // Draws the point cloud of the current voxel density as it stands (the still
 // picture after a film strip).
 void DisplayTheVoxelPointCloud();
+// What the voxel cloud's drawing takes besides its pixels, taken without
+// drawing (an item chosen with Option held): the anaglyph view it is seen
+// in unless a stereo view is on.
+void TakeTheVoxelCloudsView();
+// Whether the next drawing of the voxel cloud keeps the stereo view the
+// program has, where it would switch to anaglyph: a file's cloud is opened
+// in the view its lines hold (a view saved after a ray trace, which ends
+// with anaglyph off, saves again as it was saved). The drawings after it
+// switch to anaglyph as the menu's cloud does.
+void KeepTheStereoAtTheNextVoxelCloud(bool keep);
 void ShowConstantDensitySurfaceAsPointCloud();
 void ShowConstantDensitySurfaceAsRayTrace();
 // Mass density of the current voxel object at a point (VoxelClouds.h), and the

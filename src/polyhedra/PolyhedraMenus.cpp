@@ -436,6 +436,7 @@ void SetVoxelCloudDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   II = 0.1;
   SurfaceColorationOption = 20;
   SwitchToAnaglyphStereoViewing();
+  KeepTheStereoAtTheNextVoxelCloud(false);
   InitializeVoxelPointCloudStructures();
   AA0 = AA1 = AA;
   BB0 = BB1 = BB;

@@ -306,13 +306,22 @@ namespace {
 // A cloud is seen in anaglyph unless the user has chosen a stereo view: a
 // side-by-side pair is drawn as such, one picture per eye.
 bool SomeStereoViewIsOn() { return WantsAnaglyphStereo || WantsCrossEyedStereo || WantsParallelViewStereo; }
+bool gKeepTheStereoOnce = false;
 void SwitchToAnaglyphUnlessOn() {
+  if (gKeepTheStereoOnce) {
+    gKeepTheStereoOnce = false;
+    return;
+  }
   if (!SomeStereoViewIsOn()) {
     SurfaceColorationOption = 20;
     SwitchToAnaglyphStereoViewing();
   }
 }
 }  // namespace
+
+void TakeTheVoxelCloudsView() { SwitchToAnaglyphUnlessOn(); }
+
+void KeepTheStereoAtTheNextVoxelCloud(bool keep) { gKeepTheStereoOnce = keep; }
 
 void DisplayTheVoxelPointCloud() {
   VoxelsXMin = AA;

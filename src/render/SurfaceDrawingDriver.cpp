@@ -261,7 +261,11 @@ void BuildSurfaceUndrawn() {
   if (TheSurface == FeynmannPlate || TheSurface == TriangulatedSurface) return;
   if (TheSurfaceKind == ImplicitSurfaceKind) {
     // A ray-traced surface keeps no cloud, only the view its passes take; a
-    // voxel density and an imported cloud are built by their own choice.
+    // voxel density and an imported cloud are built by their own choice. A
+    // voxel density shown as its cloud takes the cloud's view, as its
+    // drawing does: Monocular Vision with Option held leaves the anaglyph
+    // that the plain item's drawing switches on again.
+    if (TheSurfaceType == VoxelsType && WantsVolumetricRendering) TakeTheVoxelCloudsView();
     if (TheSurfaceType == VoxelsType || TheSurface == ImportedPointCloud) return;
     if (ImplicitSurfaceRenderStyle == PointCloudRenderStyle || ImplicitSurfaceRenderStyle == PatchRayRenderStyle) {
       MySurfaceIsValid = false;

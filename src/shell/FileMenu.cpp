@@ -294,8 +294,11 @@ bool OpenSettingsFile() {
   // A curve saved as a tube or developable is drawn as that surface again. A
   // curve saved as a curve keeps what the file holds: preparing the tube
   // would turn the orientation, set the v range to the t range and raise ii,
-  // none of which the user's curve had.
-  if (TheOriginalCategory == SpaceCurveCategory && (WantsTangentDevelopableDisplay || WantsTubeDisplay)) {
+  // none of which the user's curve had. Only a curve given by its
+  // parameter has a tube or a developable: the braids' Show Tangent
+  // Developable sets its flag and draws nothing, and their file opens so.
+  if (TheOriginalCategory == SpaceCurveCategory && TheSpaceCurveType == ParametricSpaceCurveType &&
+      (WantsTangentDevelopableDisplay || WantsTubeDisplay)) {
     PrepareTheFilesTube();
     TheCategory = SurfaceCategory;
   }

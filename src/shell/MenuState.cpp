@@ -110,7 +110,11 @@ void XUpdateFileMenu() {
   const bool A = AnObjectExists;
   const bool surfaceGrid =
       A && TheCategory == SurfaceCategory && !WantsTubeDisplay && TheSurfaceType != ImplicitType;
-  const bool pointCloud = A && TheCategory == SurfaceCategory && ThePointCloudIsCreated;
+  // A voxel density's cloud is its own only in the style that shows its
+  // constant-density surface as a cloud: the View items' traces over the
+  // density leave clouds that its next drawing (and an open) does not make.
+  const bool pointCloud = A && TheCategory == SurfaceCategory && ThePointCloudIsCreated &&
+                          (TheSurfaceType != VoxelsType || WantsPointCloudRenderedDensitySurface);
   const bool pointCloudCanBeSaved = MySurfaceIsValid && TheOriginalCategory == SurfaceCategory &&
                                     (ImplicitSurfaceRenderStyle == 2 || DisplayStyle == 3);
   // A triangle data file can be read whatever the current object: its reader

@@ -360,9 +360,12 @@ void RestoreSurfaces() {
   // would draw the whole cloud from a third of the points, and the redraws
   // of a drag would go to the implicit surfaces' drawing, which leaves the
   // pane of a voxel cloud empty.
+  // The cloud is drawn in the stereo view the file's lines hold: a view
+  // saved after a ray trace has anaglyph off, and its lines open as saved.
   if (TheSurfaceType == VoxelsType) {
     WantsVoxelPointCloudRendering = true;
     VoxelDensityZAxisRotationallySymmetric = true;
+    KeepTheStereoAtTheNextVoxelCloud(true);
   }
   AnObjectExists = true;
 }
@@ -386,8 +389,9 @@ void RestoreConformalMaps() {
   EXPC_MM = MMM;
   MM_String = MyStringOf_Real(MM, MM_String);
   if (TheConformalMap == EllipticFcnMap) {
-    // The curve points (line 57) are the file's: Settings > "Set Resolution
-    // & Scale..." sets them for this map as for any other.
+    // The t resolution is the file's (the user may have set it with Set
+    // Resolution & Scale; its line is range-checked): the unit ranges are the
+    // ones the elliptic grids are drawn over.
     UMin = 0;
     UMax = 1;
     VMin = 0;

@@ -64,6 +64,7 @@ void DoSetLightSourceMenu2(int32_t theItemCmdID) {
     InitializeLightSources();
   TheLightSourceOption = OtherLightSourceOption;
   bool lightSetUp = true;
+  const std::int16_t backgroundBefore = TheBackground;
   switch (theItemCmdID) {
     case kCmdLightSourceDefault1:
       SetLightSourceDefaults();
@@ -134,8 +135,14 @@ void DoSetLightSourceMenu2(int32_t theItemCmdID) {
     default:
       return;
   }
-  // A light set-up shows only in colour; a specularity redraws in any view.
-  if (lightSetUp ? (WantsColorView && RedrawWanted()) : RedrawWanted()) {
+  // A set-up's highlight checks the specularity item that gives it, as the
+  // open and the Custom... dialog check it: the bar the file opens to.
+  if (lightSetUp) CheckTheSpecularityItemOfTheHighlight();
+  // A light set-up shows only in colour, a new background (Distinctly
+  // Colored Sides Default, Default Gray) in any view, as a specularity
+  // redraws in any view: the picture left is the one the file opens to.
+  const bool shown = !lightSetUp || WantsColorView || TheBackground != backgroundBefore;
+  if (shown && RedrawWanted()) {
     DrawSelectedObject();
     return;
   }

@@ -23,6 +23,7 @@
 #include "surfaces/ImplicitSurfaceRendering.h"
 #include "toolbox/ColorModel.h"
 #include "toolbox/Polling.h"
+#include "waves/WaveDisplays.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ bool IsODECategory(int c) {
 }
 
 bool ImplicitSurface() { return TheSurfaceKind == kImplicitKind; }
+// An implicit surface shown as its point cloud, whose cloud is its picture.
+// A voxel density is drawn by its own style (its cloud of points, its
+// constant-density surface), whatever the implicit surfaces' rendering says.
+bool ImplicitCloudIsThePicture() {
+  return ImplicitSurface() && TheSurfaceType != VoxelsType && ImplicitSurfaceRenderStyle == 2;
+}
 
 // Redraw rule: only with an object, and not while Alt is held without Ctrl
 // (so several settings can change before one redraw).
@@ -139,6 +146,27 @@ void LeaveAnaglyph() {
   WantsAnaglyphIntoRoom = false;
 }
 
+namespace {
+
+// A view switch made with Option held draws nothing. Some objects' drawing
+// sets a background and colour view of its own: a wave profile (a real
+// profile on white in colour, a complex one in anaglyph on black) and the
+// Hilbert cube fill (black). Such an object takes them now, as the open of
+// its file takes them when it draws, so that the menus and a save show the
+// state the next drawing keeps.
+void TakeTheObjectsOwnView() {
+  if (!AnObjectExists) return;
+  if (TheCategory == WaveCategory && WaveDisplayStyle == WaveProfile)
+    PrepareWaveDrawing();
+  else if (TheCategory == FractalCategory && TheFractal == kCmdFractalsHilbertCubeFillCurve)
+    TheBackground = BlackBackground;
+  else
+    return;
+  SetColours();
+}
+
+}  // namespace
+
 void SwitchToMonochromeViewing() {
   const bool colourWasOn = WantsColorView;
   WantsColorView = false;
@@ -153,7 +181,10 @@ void SwitchToMonochromeViewing() {
     EraseGraphicsAndODEPanes();
     return;
   }
-  if (OptionButNotCommandIsPressed()) return;
+  if (OptionButNotCommandIsPressed()) {
+    TakeTheObjectsOwnView();
+    return;
+  }
   if (IsODECategory(TheCategory)) {
     HandleODEControlWindow();
     Current_Time = InitialTime;
@@ -218,7 +249,7 @@ void PointCloudDisplay() {
   LeaveAnaglyphIntoRoomPosition();
   if (TheBackground == 0) WantsColorView = true;
   SetColours();
-  if (MySurfaceIsValid && ImplicitSurfaceRenderStyle == 2) {
+  if (MySurfaceIsValid && ImplicitCloudIsThePicture()) {
     // The implicit cloud already built is shown again; a grid cloud would
     // come from a grid this surface does not have.
     RenderThePointCloud();
@@ -397,7 +428,10 @@ void SwitchTheBackgroundTo(int16_t NewBackground, bool WantsDrawing) {
     ClearGraphicsScreen();
     return;
   }
-  if (OptionButNotCommandIsPressed()) return;
+  if (OptionButNotCommandIsPressed()) {
+    TakeTheObjectsOwnView();
+    return;
+  }
   if (IsODECategory(TheCategory)) {
     HandleODEControlWindow();
     EraseGraphicsAndODEPanes();
@@ -409,7 +443,7 @@ void SwitchTheBackgroundTo(int16_t NewBackground, bool WantsDrawing) {
   } else if (TheCategory == WaveCategory) {
     if (WantsDrawing) DrawSelectedObject();
   } else if (WantsDrawing) {
-    if (ImplicitSurface() && ImplicitSurfaceRenderStyle == 2) {
+    if (ImplicitCloudIsThePicture()) {
       RenderThePointCloud();
       CopyScreenToUpdateBits();
     } else {
@@ -460,7 +494,11 @@ void SwitchToColorViewing() {
   SetGWorldOnScreenWorld();
   ViewSavedBackground = TheBackground;
   SetColours();
-  if (!AnObjectExists || OptionButNotCommandIsPressed()) return;
+  if (!AnObjectExists) return;
+  if (OptionButNotCommandIsPressed()) {
+    TakeTheObjectsOwnView();
+    return;
+  }
   if (IsODECategory(TheCategory)) {
     HandleODEControlWindow();
     Current_Time = InitialTime;

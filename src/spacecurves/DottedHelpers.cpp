@@ -138,6 +138,10 @@ void CreateAndStoreDottedImplicitJoinTwoTori(std::int32_t resolution) {
                              : 0;
   for (std::int32_t i = 1; i <= n; ++i) (*StoredSurface1)[i] = (*ThePointCloud)[i];
   NumberOfPointsInStoredSurface1 = n;
+  // The cloud was the dots' scratch: the knot's surfaces (its tube, strips
+  // or developable) have no point cloud whose triangulation could be saved,
+  // and an open, which draws the dots from the store, makes none.
+  DisposePointCloudArrays();
   CC = savedC;
   HH = savedH;
   II = savedI;

@@ -98,6 +98,13 @@ void SampleSpaceCurveByFormula() {
 void PrepareToDrawSpaceCurve() {
   if (MyCurveIsValid) return;
   if (TheSpaceCurveType == ByCurvatureAndTorsionSpaceCurveType) return;
+  // A braid is drawn from its word and has no curve of its own: the
+  // constructions that ask for its samples get the formula's (its origin),
+  // never kept as a valid curve, which its drawing and its open do not make.
+  if (TheSpaceCurveType == BraidType) {
+    SampleSpaceCurveSteps();
+    return;
+  }
   const std::int16_t T = LocalResolution();
   switch (TheSpaceCurve) {
     case ConstantCurvature:
@@ -121,6 +128,19 @@ void PrepareToDrawSpaceCurve() {
       TheCategory = category;
       break;
     }
+    case ConstCurvatureOnTorus:
+      // The curve on the torus is integrated from its start whatever frame
+      // it is shown with: its formula continues the samples held, which a
+      // surface-adapted frame would otherwise take from whatever curve was
+      // sampled before (the curve drawn here would drift with every redraw,
+      // and an open would draw another curve than the one saved). The
+      // integration gives the Frenet frame, and the surface's normal for
+      // the surface-adapted one.
+      CreateCurveParameterArray(T, TMin, TMax);
+      CreatePointAndFrameArrayOfCurveOnTorus();
+      GetSpaceCurveSegmentLengths();
+      MyCurveIsValid = true;
+      break;
     case SolidBody:
       ValidateSolidBodyParameters();
       CreateAngularMomentumEulerCurve();

@@ -881,24 +881,62 @@ void DrawImplicitCurve3D() {
   }
 }
 
+namespace {
+
+// What the stored space curve was traced for beside its functions: the
+// levels, the box and the pane's size in pixels, which set the tracer's grid
+// (a side-by-side stereo view widens the pane). Compared bit for bit, as the
+// plane curve's.
+struct Trace3DInputs {
+  double Levels[2] = {0.0, 0.0};
+  double Corner[3] = {0.0, 0.0, 0.0}, Diagonal[3] = {0.0, 0.0, 0.0};
+  std::int32_t Width = 0, Height = 0;
+};
+Trace3DInputs TracedFor3D;
+
+bool SameInputs(const Trace3DInputs& a, const Trace3DInputs& b) {
+  for (int k = 0; k < 3; ++k)
+    if (!SameBits(a.Corner[k], b.Corner[k]) || !SameBits(a.Diagonal[k], b.Diagonal[k])) return false;
+  return SameBits(a.Levels[0], b.Levels[0]) && SameBits(a.Levels[1], b.Levels[1]) && a.Width == b.Width &&
+         a.Height == b.Height;
+}
+
+}  // namespace
+
 void CreateAndDrawImplicitCurve3D(const ImplicitFunction3D& theF1, const ImplicitFunction3D& theF2, double c1,
                                   double c2) {
-  if (MemoryForImplicitSpaceCurveExists && ImplicitSpaceCurveIsValid && TheCurve3D != nullptr) {
+  Trace3DInputs in;
+  in.Levels[0] = c1;
+  in.Levels[1] = c2;
+  in.Corner[0] = XMin;
+  in.Corner[1] = YMin;
+  in.Corner[2] = ZMin;
+  in.Diagonal[0] = XMax - XMin;
+  in.Diagonal[1] = YMax - YMin;
+  in.Diagonal[2] = ZMax - ZMin;
+  in.Width = GraphicsScreen.Right - 17;
+  in.Height = GraphicsScreen.Bottom - GraphicsScreen.Top - 16;
+  // The flag stands for the functions; the inputs for the view the trace
+  // was made in: a curve drawn again in a pane of another size is traced for
+  // it, as the open traces it.
+  if (MemoryForImplicitSpaceCurveExists && ImplicitSpaceCurveIsValid && TheCurve3D != nullptr &&
+      SameInputs(in, TracedFor3D)) {
     DrawImplicitCurve3D();
     return;
   }
   ImplicitSpaceCurveIsValid = false;
   if (!ReserveMemoryForImplicitSpaceCurve()) return;
   if (AlreadyUsed3D == nullptr) return;
-  const double corner[3] = {XMin, YMin, ZMin};
-  const double diagonal[3] = {XMax - XMin, YMax - YMin, ZMax - ZMin};
-  const std::int32_t width = GraphicsScreen.Right - 17;
-  const std::int32_t height = GraphicsScreen.Bottom - GraphicsScreen.Top - 16;
+  const double* corner = in.Corner;
+  const double* diagonal = in.Diagonal;
+  const std::int32_t width = in.Width;
+  const std::int32_t height = in.Height;
   const ImplicitFunction3D g1 = [&theF1, c1](double x, double y, double z) { return theF1(x, y, z) - c1; };
   const ImplicitFunction3D g2 = [&theF2, c2](double x, double y, double z) { return theF2(x, y, z) - c2; };
   if (TheSpaceCurve == UserImplicitSpaceCurve) SpinningWanted = true;
   if (!ImplicitCurve3D(g1, g2, width, height, corner, diagonal)) --NumVert3D;
   SpinningWanted = false;
+  TracedFor3D = in;
   ImplicitSpaceCurveIsValid = true;
   DrawImplicitCurve3D();
 }

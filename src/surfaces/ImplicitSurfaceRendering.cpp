@@ -29,7 +29,13 @@ void RayTraceImplicitSurface() {
     // copy, also where the window was covered since (the stopped pass has
     // cleared the update buffer that an exposure draws from).
     if (WantsAnaglyphStereo || s.SuperPixelPass == nullptr) {
-      if (s.FullPass != nullptr) s.FullPass();
+      // The anaglyph trace has no preview: it starts on a cleared pane, so
+      // that a stop leaves the columns traced and nothing of the picture
+      // before (the point cloud the item replaces), as its open does.
+      if (s.FullPass != nullptr) {
+        ClearGraphicsScreen();
+        s.FullPass();
+      }
     } else {
       s.SuperPixelPass(5, false);
       CopyUpdateBitsToFirstOffscreen();

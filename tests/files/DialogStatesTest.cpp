@@ -51,6 +51,7 @@ bool ClickOKOfTheDialogShown() {
 struct Typed {
   myRealInput** field;
   const char* text;
+  myIntegerInput** count = nullptr;  // a whole-number field typed instead
 };
 
 // An object chosen through its menu, then an item of its Settings or Action
@@ -111,8 +112,9 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     ChooseStopped(s.item, s.stoppedItem || Animates(s));
     if (!AnInputWindowShows) return s.typed.empty() ? "" : "no dialog";
     for (const Typed& t : s.typed) {
-      if (*t.field == nullptr) return "no such field";
-      gui::Type(*t.field, t.text);
+      xStringInput* field = t.count != nullptr ? static_cast<xStringInput*>(*t.count) : *t.field;
+      if (field == nullptr) return "no such field";
+      gui::Type(field, t.text);
     }
     if (Animates(s)) gui::QueueEscape();
     const bool clicked = ClickOKOfTheDialogShown();
@@ -197,6 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true},
         DialogState{"SnMapInverse", kCmdCategoryConformalMaps, JacobiSnMap, kCmdActionShowInverseFunction, {}},
+        // The elliptic function's t resolution set by the user: the open
+        // keeps the file's.
+        DialogState{"EllipticFunctionTResolution",
+                    kCmdCategoryConformalMaps,
+                    EllipticFcnMap,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "301", &TRes}}},
         // A colouring chosen in place of the planes and cones' anaglyph: the
         // open sets the object's defaults and keeps every value its file
         // holds.
@@ -208,6 +217,16 @@ INSTANTIATE_TEST_SUITE_P(
                     kCmdActionSetLatticeParameters, {}},
         DialogState{"KleinGordonLatticeParameters", kCmdODELatticeModels, DiscreteKleinGordonType,
                     kCmdActionSetLatticeParameters, {}},
+        // A new length confirmed: the pendulums' view is the one their frames
+        // take from it (the old picture stays until Create), in the file as
+        // in its open.
+        DialogState{"SineGordonLatticeLength",
+                    kCmdODELatticeModels,
+                    DiscreteSineGordonType,
+                    kCmdActionSetLatticeParameters,
+                    {{&SetLatticeLength, "7.854"}},
+                    false,
+                    true},
         // An implicit surface's trace stopped as it begins leaves its first
         // preview whole, in the saving process and in the open.
         DialogState{"ImplicitHyperboloidOnBlack",
@@ -225,6 +244,66 @@ INSTANTIATE_TEST_SUITE_P(
                     Hyperboloid_1_Sheet_Implicit,
                     kCmdLightSourceCustom,
                     {},
+                    false,
+                    false,
+                    true},
+        // The frame counts confirmed as shown on Boy's surface, whose own
+        // morph has no frames: the dialog takes back the count it shows.
+        DialogState{"ImplicitBoysSurfaceFrames",
+                    kCmdCategorySurfaces,
+                    BoysSurface_Implicit,
+                    kCmdSettingsSetNumberOfFrames,
+                    {},
+                    false,
+                    false,
+                    true},
+        // Default Gray's white background and grey light on a ray-traced
+        // surface: the open draws them as the item did.
+        DialogState{"ImplicitCrossCapDefaultGray",
+                    kCmdCategorySurfaces,
+                    CrossCap_Implicit,
+                    kCmdLightSourceDefaultGray,
+                    {},
+                    false,
+                    false,
+                    true},
+        // The user's lights on the Clebsch cubic, whose own highlight is
+        // High Specularity's: the item of the highlight they bring is checked.
+        DialogState{"ImplicitClebschUserLights",
+                    kCmdCategorySurfaces,
+                    ClebschCubic_Implicit,
+                    kCmdLightSourceUserOption,
+                    {},
+                    false,
+                    false,
+                    true},
+        // The implicit torus's point cloud in anaglyph traced instead: the
+        // stopped trace leaves no dot of the cloud, and no triangulation
+        // file of it is offered, in either process.
+        DialogState{"ImplicitTorusRaytrace",
+                    kCmdCategorySurfaces,
+                    Torus_Implicit,
+                    kCmdActionUseRaytraceRendering,
+                    {},
+                    false,
+                    false,
+                    true},
+        // A search radius typed on the Kummer quartic and on the deco cube,
+        // whose point cloud's size and radius its drawing sets: the OK draws
+        // with it, and the file opens to that drawing.
+        DialogState{"ImplicitKummerSearchRadius",
+                    kCmdCategorySurfaces,
+                    KummerQuartic_Implicit,
+                    kCmdSettingsSetRaytraceParameters,
+                    {{&ORBInput, "5"}},
+                    false,
+                    false,
+                    true},
+        DialogState{"ImplicitDecoCubeSearchRadius",
+                    kCmdCategorySurfaces,
+                    DecoCube_Implicit,
+                    kCmdSettingsSetRaytraceParameters,
+                    {{&ORBInput, "3"}},
                     false,
                     false,
                     true},
@@ -253,6 +332,30 @@ INSTANTIATE_TEST_SUITE_P(
         // The ranges confirmed as shown keep a wave's range of pi whole.
         DialogState{"ZabuskyKruskalRanges", kCmdCategoryWaves, KdVZabuskyKruskalInitialCondition,
                     kCmdSettingsSetTUVRanges, {}},
+        // The spiral's osculating circles with their normals, and its
+        // generalized cycloids: pictures a redraw drops. The spiral's own
+        // drawing by the open rolls its osculating circles and leaves the
+        // circles' mode and radius (lines 248, 290, 291) as the item set
+        // them.
+        DialogState{"LogarithmicSpiralOsculatingCirclesWithNormals",
+                    kCmdCategoryPlaneCurves,
+                    LogarithmicSpiral,
+                    kCmdActionShowOsculatingCirclesWithNormals,
+                    {},
+                    false,
+                    true,
+                    true},
+        DialogState{"LogarithmicSpiralGeneralizedCycloids",
+                    kCmdCategoryPlaneCurves,
+                    LogarithmicSpiral,
+                    kCmdActionShowGeneralizedCycloids,
+                    {},
+                    false,
+                    true,
+                    true},
+        // The two cylinders seen cross-eyed: the pane widened for the two
+        // views, the curve traced for it as the open traces it.
+        DialogState{"TwoCylindersCrossEyed", kCmdCategorySpaceCurves, TwoCylinders, kCmdViewCrossEyedStereoVision, {}},
         // A recentring ended by Escape before its click.
         DialogState{"MandelbrotRecenterStopped",
                     kCmdCategoryFractalsAndChaos,

@@ -104,11 +104,25 @@ struct NoLine {
   std::vector<StateKey> states;
 };
 
+// The states of the voxel clouds' items no line holds: the rendering styles
+// of the Action menu (the cloud opens), and the constant-density surface
+// that View > "Tangential Rings Display" traces over a cloud (the implicit
+// surfaces keep theirs in a line, so the voxel objects are named one by one).
+std::vector<StateKey> VoxelCloudStates() {
+  std::vector<StateKey> states = {{0, "Action > Explain Stereographic Projection"},
+                                  {0, "Action > Show Constant Density Surface by Raytracing"},
+                                  {0, "Action > Show Constant Density Surface as Point Cloud"},
+                                  {0, "Action > Show Voxel Raytrace"}};
+  for (std::int32_t object = ConstantDensityVoxels; object <= Hydrogen322; ++object)
+    states.push_back({object, "View > Tangential Rings Display"});
+  return states;
+}
+
 const std::vector<NoLine>& NoLineStates() {
   static const std::vector<NoLine> list = {
       {"The settings file has no line for a voxel cloud's rendering style chosen in the Action menu, nor for the "
        "whole cloud that Option+Shift shows, nor for the explanation of the stereographic projection",
-       {{0, "Action > Explain Stereographic Projection"}}},
+       VoxelCloudStates()},
       {"a forced oscillator's \"Mark Forcing Period On Orbits\" turned off",
        {{0, "Action > Mark Forcing Period On Orbits"},
         {ParametrizedCuspidalCubic, "Action > Switch to Concurrent Create-Demo"},
@@ -159,6 +173,9 @@ const std::vector<NoLine>& NoLineStates() {
         {CurrentInStraightWire, "... > Small Velocity Perp to Field"},
         {CurrentInStraightWire, "... > Small Velocity Oblique to Field"},
         {CurrentInStraightWire, "... > Small Velocity Tangent to Field"}}},
+      {"A lattice model's parameters confirmed at Settings > \"Set Parameters\" or at Action > \"Set Lattice "
+       "Parameters...\" are not run until the next Create or Continue",
+       {{0, "Action > Set Lattice Parameters...", kChanged, kCmdODELatticeModels}}},
       {"Action > \"Models and Morphs\" > \"Duffing Oscillator (damped, forced---resonant)\" sets the parameters that "
        "the forced Duffing oscillator's menu item starts with",
        {{ForcedDuffingOscillator1D, "... > Duffing Oscillator (damped, forced---resonant)"}}},
@@ -275,8 +292,13 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Show Projection On Rectifying Plane", -1, 0, {Braids}},
         {0, "Action > Show All Three Projections", -1, 0, {Braids}},
         {0, "Action > Show Osculating Circles & Evolute"},
+        // The moving frame's item under its other labels: on a curve shown
+        // with its parallel frame (the genus-2 knot's), and on the solid
+        // body, whose frame turns with its equation.
+        {Genus2Knot, "Action > Show Parallel Frame and Curvature Vector"},
+        {SolidBody, "Action > Show Repère Mobile and ODE"},
         {0, "Action > Use Curve As Hodograph", -1, 0, {Braids}},
-        {0, "Action > Use Curve As Frame Components Of Omega"},
+        {0, "Action > Use Curve As Frame Components Of Omega", -1, 0, {Braids}},
         {0, "Action > Use Curve As Angular Velocity Omega"},
         {0, "Action > Show Frenet Integration"},
         {0, "Action > Add Satellite Knot"},
@@ -290,6 +312,15 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Show More Periodic Points, Period 4 & 5"},
         {0, "Action > Iterate Zero Forward"},
         {kCmdFractalsJuliaSetOfZ2_C, "Action > Apply Conformal Map z*z"},
+        // The Henon map's iterations drawn over its orbit.
+        {kCmdFractalsHenonMap, "Action > Erase"},
+        {kCmdFractalsHenonMap, "Action > Continue Mouse Point Forward"},
+        {kCmdFractalsHenonMap, "Action > Do 500 Iterations"},
+        {kCmdFractalsHenonMap, "Action > Search Orbits of Period = ii = 6 below 80"},
+        {kCmdFractalsHenonMap, "Action > Continue Curve Iteration, cumulative"},
+        {kCmdFractalsHenonMap, "Action > Continue Curve Iteration, individual"},
+        {kCmdFractalsHenonMap, "Action > Point Cloud Iteration"},
+        {kCmdFractalsHenonMap, "Action > Use Hit Count Coloration"},
         // The Feigenbaum trees' later iterations and densities.
         {0, "Action > Next 20 Iterations"},
         {0, "Action > After 100 Iterations Next 20"},
@@ -305,6 +336,7 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE2D_1stOrder},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE3D_1stOrder},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdCategoryWaves},
+        {kCmdFractalsUserDefinedXYIteration, "Settings > Set Resolution & Scale...", kChanged},
         // A wave's start time or resolution changed: the wave drawn with them
         // by the open.
         {0, "Settings > ODE Settings...", kChanged, kCmdCategoryWaves}}},
@@ -352,10 +384,6 @@ const std::vector<StateKey>& BeingMended() {
       // Items chosen with Option held whose file does not save back to itself
       // or opens other menus.
       {CubicSchrodinger1Soliton, "View > White Background", kOptionHeld},
-      // The braids have no parametric curve to make a developable of: the
-      // item sets the developable's flag and draws nothing, and the open
-      // takes the flag's line for a developable.
-      {Braids, "Action > Show Tangent Developable"},
   };
   return list;
 }

@@ -770,6 +770,63 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryWaves, 0,
        {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdActionDisplayTimeSlices,
         .heldAtAction = kMBOptionModifier}},
+      // The voxel clouds. The gray lights' white background, which the
+      // anaglyph cloud does not show in colour, drawn by the item as by the
+      // open.
+      {kCmdCategorySurfaces, 18, {Hydrogen100, 0, 0, 0, nullptr, kCmdLightSourceDefaultGray}},
+      // Monocular Vision with Option held, whose plain item's drawing
+      // switches the cloud's anaglyph on again; the voxel ray trace with
+      // Option held, which ends with anaglyph off, opened as the cloud in
+      // that view.
+      {kCmdCategorySurfaces, 18,
+       {.item = Hydrogen210, .ee = 0, .points = 0, .action = kCmdViewMonocularVision,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategorySurfaces, 19,
+       {.item = Hydrogen211, .ee = 0, .points = 0, .action = kCmdActionShowVoxelRaytrace,
+        .heldAtAction = kMBOptionModifier, .swept = true}},
+      // The tangential rings traced over a density, whose cloud is not the
+      // object's to save as a triangulation; View > Point Cloud Display,
+      // then a white background: the cloud of points redrawn, not an
+      // implicit surface's.
+      {kCmdCategorySurfaces, 19,
+       {.item = Hydrogen311, .ee = 0, .points = 0, .action = kCmdViewWireframeDisplay,
+        .heldAtAction = kMBOptionModifier, .swept = true}},
+      {kCmdCategorySurfaces, 19,
+       {.item = Hydrogen320, .ee = 0, .points = 0, .action = kCmdViewPointCloudDisplay, .swept = true,
+        .thenAction = kCmdViewWhiteBackground}},
+      // The genus-2 knot's tube (its dotted surface made no point cloud
+      // whose triangulation File could save); the curve on the torus
+      // shown with its Frenet frame, then its surface-adapted frame (the
+      // open integrates the curve it draws).
+      {kCmdCategorySpaceCurves, 1,
+       {.item = Genus2Knot, .ee = 0, .points = 0, .action = kCmdActionShowAsTube, .swept = true}},
+      {kCmdCategorySpaceCurves, 1,
+       {.item = ConstCurvatureOnTorus, .ee = 0, .points = 0, .action = kCmdActionFrenetFrame, .swept = true,
+        .thenAction = kCmdActionSurfaceAdaptedFrame}},
+      // The braids' tangent developable: its flag set, nothing drawn (a
+      // braid has no parametric curve), and the file opens so.
+      {kCmdCategorySpaceCurves, 0,
+       {.item = Braids, .ee = 0, .points = 0, .action = kCmdActionShowTangentDevelopable, .swept = true}},
+      // A construction over a braid's samples: the braid's curve is not
+      // made valid (line 393), as its drawing by the open leaves it.
+      {kCmdCategorySpaceCurves, 0,
+       {.item = Braids, .ee = 0, .points = 0, .action = kCmdActionUseCurveAsFrameComponentsOfOmega, .swept = true}},
+      // A background whose object's drawing sets its own: the cube fill
+      // drawn on black after White Background (plain: the pane its open
+      // draws; with Option held: its line and menus); a wave profile on
+      // white in colour after Black Background or Black & White held with
+      // Option.
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsHilbertCubeFillCurve, .ee = 0, .points = 0, .action = kCmdViewWhiteBackground}},
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsHilbertCubeFillCurve, .ee = 0, .points = 0, .action = kCmdViewWhiteBackground,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategoryWaves, 0,
+       {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdViewBlackBackground,
+        .heldAtAction = kMBOptionModifier}},
+      {kCmdCategoryWaves, 0,
+       {.item = kCmdWavesWaveGroupAndEnvelope, .ee = 0, .points = 0, .action = kCmdViewBlackAndWhite,
+        .heldAtAction = kMBOptionModifier}},
       // Stone balls drawn as dotted spheres: the wireframe display chosen
       // after the stone balls, or before them.
       {kCmdCategoryPolyhedra, 0,

@@ -235,6 +235,16 @@ TEST_F(SettingsMenusTest, LightSetUpsRedrawOnlyInColourSpecularitiesAlways) {
   Choose(kCmdLightSourceHighSpecularity);
   EXPECT_TRUE(Redrawn()) << "a specularity redraws in the same state";
 
+  // A set-up that changes the background (an anaglyph's black one) shows it
+  // in any view; the same background again leaves the picture.
+  MarkThePicture();
+  TheBackground = 1;
+  Choose(kCmdLightSourceDefaultGray);
+  EXPECT_TRUE(Redrawn()) << "the white background drawn";
+  MarkThePicture();
+  Choose(kCmdLightSourceDefaultGray);
+  EXPECT_FALSE(Redrawn()) << "the background unchanged";
+
   WantsColorView = true;
   MarkThePicture();
   Choose(kCmdLightSourceViewpointOnly);
