@@ -678,6 +678,9 @@ void SetTheMinimalSurfacesOwnState() { TheObjectIsUndeformable = TheSurface == N
 
 void RestoreMinimalSurfaceObject() {
   SetTheMinimalSurfacesOwnState();
+  // No line holds Henneberg's Moebius band: the surface opens as its menu
+  // item draws it, without the band, whatever the object before showed.
+  WantsHennebergMobius = false;
   if (!IsWeierstrassSurface(TheSurface)) return;
   if (MyWeierstrassDatum != nullptr) MyWeierstrassDatum->ItsEqNr = WeierstrassEquationOf(TheSurface);
   // The Fujimori-Weber surface opens in the view its file holds: its

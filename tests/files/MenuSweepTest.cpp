@@ -183,6 +183,9 @@ const std::vector<NoLine>& NoLineStates() {
        {{0, "Action > Use Modified Truncation"}}},
       {"The settings file has no line for Bryant's surface shown the other way by Action > \"Show Surface Inverted\"",
        {{BryantsWillmoreRP2S, "Action > Show Surface Inverted"}}},
+      {"The settings file has no line for the M\xC3\xB6" "bius band that Action > \"Emphasize M\xC3\xB6" "bius Band\" draws "
+       "on Henneberg's surface",
+       {{Henneberg, "Action > Emphasize M\xC3\xB6" "bius Band"}}},
       {"The Julia set's c of Action > \"C Value\" > \"Between Attractors\" > "
        "\"-0.3567627457812105-0.3285819450744585 * i tch 1-5\" makes a fixed point neutral",
        {{kCmdFractalsJuliaSetOfZ2_C,
@@ -382,7 +385,6 @@ const std::vector<StateKey>& BeingMended() {
       // Items chosen with Option held whose file does not save back to itself
       // or opens other menus.
       {CubicSchrodinger1Soliton, "View > White Background", kOptionHeld},
-      {SaddleTower, "Action > Anaglyph Point Cloud Rendering", kOptionHeld},
   };
   return list;
 }

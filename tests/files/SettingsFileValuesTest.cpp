@@ -861,6 +861,11 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategorySurfaces, 22,
        {.item = FujimoriWeber, .ee = 0, .points = 0, .action = kCmdSettingsSetClipping, .swept = true,
         .dialog = kDialogChanged}},
+      // The elliptic function map's curve points set with the resolutions'
+      // dialog, its first number changed.
+      {kCmdCategoryConformalMaps, 0,
+       {.item = EllipticFcnMap, .ee = 0, .points = 0, .action = kCmdSettingsSetResolutionAndScale, .swept = true,
+        .dialog = kDialogChanged}},
       // A mouse curve's choice given up by its Escape after the image was
       // put on the Riemann sphere: the sphere stays, as the open draws it.
       {kCmdCategoryConformalMaps, 0,

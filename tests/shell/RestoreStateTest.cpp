@@ -131,9 +131,13 @@ TEST_F(RestoreState, EllipticFunctionTitleChoosesTheFunction) {
   } cases[] = {{"Elliptic Function-JE", J_E}, {"Elliptic Function-WP", PE_G}, {"Elliptic Function-JD", J_D}};
   for (const auto& c : cases) {
     GraphicsWindowTitle.SetBytes(c.title);
+    // The curve points the file holds (set with the resolutions' dialog)
+    // stay; the ranges are the map's.
+    TResolution = 301;
+    UMax = 2.0;
     RestoreProgramState(2404, 2404);
     EXPECT_EQ(The_EllipticFcn, c.fcn) << c.title;
-    EXPECT_EQ(TResolution, 300);
+    EXPECT_EQ(TResolution, 301);
     EXPECT_EQ(UMax, 1.0);
   }
   The_EllipticFcn = J_F;
