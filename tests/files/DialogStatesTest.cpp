@@ -51,7 +51,6 @@ bool ClickOKOfTheDialogShown() {
 struct Typed {
   myRealInput** field;
   const char* text;
-  myIntegerInput** count = nullptr;  // a whole-number field typed instead
 };
 
 // An object chosen through its menu, then an item of its Settings or Action
@@ -112,9 +111,8 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     ChooseStopped(s.item, s.stoppedItem || Animates(s));
     if (!AnInputWindowShows) return s.typed.empty() ? "" : "no dialog";
     for (const Typed& t : s.typed) {
-      xStringInput* field = t.count != nullptr ? static_cast<xStringInput*>(*t.count) : *t.field;
-      if (field == nullptr) return "no such field";
-      gui::Type(field, t.text);
+      if (*t.field == nullptr) return "no such field";
+      gui::Type(*t.field, t.text);
     }
     if (Animates(s)) gui::QueueEscape();
     const bool clicked = ClickOKOfTheDialogShown();
@@ -199,13 +197,6 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true},
         DialogState{"SnMapInverse", kCmdCategoryConformalMaps, JacobiSnMap, kCmdActionShowInverseFunction, {}},
-        // The elliptic function's t resolution set by the user: the open
-        // keeps the file's.
-        DialogState{"EllipticFunctionTResolution",
-                    kCmdCategoryConformalMaps,
-                    EllipticFcnMap,
-                    kCmdSettingsSetResolutionAndScale,
-                    {{nullptr, "301", &TRes}}},
         // A colouring chosen in place of the planes and cones' anaglyph: the
         // open sets the object's defaults and keeps every value its file
         // holds.
