@@ -187,7 +187,8 @@ void SetThePen() {
 void DoSurfaceActionMenuItems(int32_t cmd) {
   // 1. Focal rays.
   if (cmd == kCmdActionRemoveFocalRays) {
-    WantsToSeeFocalRays = WantsAnaglyphStereo = WantsAnaglyphIntoRoom = WantsGridPointCloudRendering = false;
+    LeaveTheGridPointCloud();
+    WantsToSeeFocalRays = WantsAnaglyphStereo = WantsAnaglyphIntoRoom = false;
     TheBackground = 0;
     WantsColorView = true;
     RestoreLightSpectra();
@@ -213,7 +214,7 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
   if (cmd == kCmdActionReturnToPreviousRendering && !IsImplicit()) {
     SetThePen();
     DisplayStyle = PreviousDisplayStyle;
-    WantsGridPointCloudRendering = false;
+    LeaveTheGridPointCloud();
     if (!AnaglyphWasLast) SwitchOutOfAnaglyphViewingA();
     if (TheOriginalSurfaceType == 0) SetLightSourceDefaults();
     DrawSurface();

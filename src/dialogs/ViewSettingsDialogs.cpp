@@ -418,7 +418,17 @@ bool ClipDistanceButtonsHandleClick() {
 }
 
 void ClipDistanceOKButton::HandleClick() {
-  if (!ClipDistanceButtonsHandleClick()) AxesAfterOK();
+  std::array<double, 7> before{};
+  for (std::size_t k = 0; k < before.size(); ++k) before[k] = *ClipFields()[k].Global;
+  if (ClipDistanceButtonsHandleClick()) return;
+  // A distance or a box side changed clips the object anew: the OK draws it,
+  // the picture its file opens to. Confirmed as shown, it leaves the picture.
+  bool changed = false;
+  for (std::size_t k = 0; k < before.size(); ++k) changed = changed || *ClipFields()[k].Global != before[k];
+  if (changed)
+    AxesOrObject();
+  else
+    AxesAfterOK();
 }
 
 void ClipDistanceCreateButton::HandleClick() {

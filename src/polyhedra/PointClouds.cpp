@@ -109,6 +109,11 @@ void DisposePointCloudArrays() {
 
 void DisposePointCloudStructures() { DisposePointCloudArrays(); }
 
+void LeaveTheGridPointCloud() {
+  if (WantsGridPointCloudRendering) DisposePointCloudArrays();
+  WantsGridPointCloudRendering = false;
+}
+
 void AddPointToThePointCloud(const vector& P) {
   if (ThePointCloud == nullptr) return;
   if (CurrentNumberOfPointsInCloud >= NumPointsInCloud || CurrentNumberOfPointsInCloud >= kMaxPointsInCloud) return;

@@ -67,6 +67,10 @@ inline std::uint64_t PointCloudSortPauseMicroseconds = 3000;
 // pointers null and keeps the arrays for the next cloud.
 bool CreatePointCloudArrays();
 void DisposePointCloudArrays();
+// The grid's point cloud rendering left (a wireframe, patches, the focal
+// rays removed): its cloud, no picture shown now nor one the file opens
+// to, is given up, and with it the triangulation file of it.
+void LeaveTheGridPointCloud();
 void DisposePointCloudStructures();
 
 // Adds P when fewer than NumPointsInCloud (and fewer than kMaxPointsInCloud)

@@ -11,6 +11,7 @@
 #include "math/MyMenuCmds.h"
 #include "math/SmallNumerics.h"
 #include "polyhedra/AnaglyphViewing.h"
+#include "polyhedra/PointClouds.h"
 #include "polyhedra/TriangleArrays.h"
 #include "render/Camera.h"
 #include "render/LightSources.h"
@@ -210,7 +211,7 @@ void WireframeDisplay() {
   FurtherTriangulationWanted = false;
   DisplayStyle = 2;
   if (TheCategory == PolyhedraCategory || !ImplicitSurface()) {
-    WantsGridPointCloudRendering = false;
+    LeaveTheGridPointCloud();
     if (RedrawWanted()) {
       DrawSelectedObject();
       if (TheCategory != PolyhedraCategory) CopyScreenToUpdateBits();
@@ -223,7 +224,7 @@ void WireframeDisplay() {
 void PatchDisplay() {
   DisplayStyle = 1;
   if (TheCategory == PolyhedraCategory || !ImplicitSurface()) {
-    WantsGridPointCloudRendering = false;
+    LeaveTheGridPointCloud();
     WantsToIntersectCubeAndPlane = false;
     WantsBorromeanLink = false;
     WantsToSeeTruncatedInsidePolyhedron = false;

@@ -298,6 +298,19 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // A clipping distance typed on the implicit ellipsoid: the OK clips
+        // the surface anew, as the open does.
+        DialogState{"ImplicitEllipsoidClipping",
+                    kCmdCategorySurfaces,
+                    Ellipsoid_Implicit,
+                    kCmdSettingsSetClipping,
+                    {{&ClipDistanceInput, "19.6875"}},
+                    false,
+                    false,
+                    true},
+        // The focal paraboloid's point cloud left for a wireframe: no
+        // triangulation file of the cloud is offered, in either process.
+        DialogState{"FocalParaboloidWireframe", kCmdCategorySurfaces, Paraboloid, kCmdViewWireframeDisplay, {}},
         // The rotation axis typed stays: the curve's dotted sphere, drawn
         // again by the open, leaves it.
         DialogState{"SphericalLemniscateRotationAxis", kCmdCategorySpaceCurves, Spherical_Lemniscate,

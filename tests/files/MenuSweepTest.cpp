@@ -179,6 +179,8 @@ const std::vector<NoLine>& NoLineStates() {
       {"Action > \"Models and Morphs\" > \"Duffing Oscillator (damped, forced---resonant)\" sets the parameters that "
        "the forced Duffing oscillator's menu item starts with",
        {{ForcedDuffingOscillator1D, "... > Duffing Oscillator (damped, forced---resonant)"}}},
+      {"The settings file has no line for the point cloud that Action > \"Flow To Minimum Set\" has flowed",
+       {{0, "Action > Flow To Minimum Set"}}},
       {"The settings file has no line for Action > \"Use Modified Truncation\"",
        {{0, "Action > Use Modified Truncation"}}},
       {"The settings file has no line for Bryant's surface shown the other way by Action > \"Show Surface Inverted\"",
