@@ -17,6 +17,7 @@
 #include "render/LightSources.h"
 #include "render/SurfaceGrid.h"
 #include "shell/StandardDefaults.h"
+#include "shell/ViewMenu.h"
 #include "shell/DottedShapes.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/GraphicsWindow.h"
@@ -176,6 +177,7 @@ void ForgetTheUsersChoices() {
   // set saved as the user's.
   UserColorationStartValues();
   WantsRandomizedTimeSteps = false;
+  ForgetTheViewMenusMemory();
   // The user's light set is the one start-up saves: the default lights,
   // taken before any surface kind is chosen and before the standard
   // defaults give the surfaces their colours. The lights in use stay.

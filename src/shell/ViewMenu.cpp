@@ -610,6 +610,11 @@ void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
   if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
 }
 
+void ForgetTheViewMenusMemory() {
+  ViewSavedBackground = 0;
+  ViewSavedWantsColorView = true;
+}
+
 void GiveTheUsersAnaglyph() {
   if (UsersChoices.Anaglyph) AnaglyphViewing(UsersChoices.AnaglyphIntoRoom);
 }
