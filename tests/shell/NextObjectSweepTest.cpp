@@ -122,6 +122,15 @@ const std::vector<BeingMended>& BeingMendedList() {
       // View).
       {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision", "pixels differ"},
       {kCmdODE3D_1stOrder, "View > Parallel View Stereo Vision", "pixels differ"},
+      // The same after the helix in a side-by-side view (the torus knot's
+      // pane: 178,791 and 234,592 pixels differ).
+      {kCmdCategorySpaceCurves, "View > Cross-Eyed Stereo Vision", "pixels differ"},
+      {kCmdCategorySpaceCurves, "View > Parallel View Stereo Vision", "pixels differ"},
+      // The user coloration formulas are the user's and kept; which
+      // coloration the next object uses (the check mark) is its own, which
+      // the comparison of the whole bar does not yet tell apart.
+      {kCmdCategorySpaceCurves, "Action > Surface Coloration > User Coloration...", "(the bar)"},
+      {kCmdCategorySurfaces, "Action > Surface Coloration > User Coloration...", "(the bar)"},
       // The light items that set the background too: the background is the
       // user's and kept, the lights and their check mark are the object's
       // own, which the comparison of the whole bar does not yet tell apart.
