@@ -223,6 +223,7 @@ void DoLatticeModelActionMenuItems(int32_t theItemCmdID) {
       // The chain evolves again from its start with the energies shown or
       // left out: the picture is the one the settings then saved open to.
       WantsNormalModeEnergyDisplay = !WantsNormalModeEnergyDisplay;
+      RecordUsersChoice(UsersValue::NormalModeDisplay);
       if (AnObjectExists) DrawSelectedObject();
       break;
     default: break;

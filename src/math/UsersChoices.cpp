@@ -2,11 +2,13 @@
 #include "math/UsersChoicesTable.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "math/MyTypes.h"
 
 void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID) {
   UsersChoicesRecord& r = UsersChoices;
@@ -47,69 +49,7 @@ void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID) {
       break;
     case UsersValue::SpaceCurveDotSize: UsersKeptValues.SpaceCurveDotSize = DotSize; break;
     case UsersValue::StepSize: UsersKeptValues.StepSize = StepSize; break;
-  }
-}
-
-bool TheObjectShownSetsItsOwn(UsersValue which) {
-  switch (which) {
-    case UsersValue::Background:
-    case UsersValue::ColorView:
-      // A stereo view draws on its own background in its own colouring.
-      if (WantsAnaglyphStereo || WantsCrossEyedStereo || WantsParallelViewStereo) return true;
-      switch (TheCategory) {
-        // Every fractal, every wave display and every lattice display type
-        // sets its own background.
-        case FractalCategory:
-        case WaveCategory:
-        case LatticeModelCategory: return true;
-        case PlaneCurveCategory: return ThePlaneCurve == KeplerOrbit;
-        case SurfaceCategory: return TheSurface == Neovius || TheSurface == PlaneAndCone;
-        case ConformalMapCategory: return TheConformalMap == UserConformalMap;
-        default: return false;
-      }
-    case UsersValue::Axes:
-      switch (TheCategory) {
-        // Every fractal and every plane curve shows or hides its own axes.
-        case FractalCategory:
-        case PlaneCurveCategory: return true;
-        case SpaceCurveCategory:
-          switch (TheSpaceCurve) {
-            case ConstantCurvature:
-            case ConstantTorsion:
-            case TwoCylinders:
-            case Viviani_Implicit:
-            case Viviani_Parametric:
-            case Spherical_Ellipse:
-            case Spherical_Cycloid:
-            case Loxodrome:
-            case SolidBody:
-            case ConstCurvatureOnCylinder:
-            case ConstCurvatureOnTorus:
-            case ConstCurvatureBrannic:
-            case Spherical_Lemniscate:
-            case UserImplicitSpaceCurve: return true;
-            default: return false;
-          }
-        default: return false;
-      }
-    case UsersValue::MorphingStrip:
-      if (TheCategory != PlaneCurveCategory) return false;
-      switch (ThePlaneCurve) {
-        case ConicSection:
-        case KeplerOrbit:
-        case NephroidOfFreeth:
-        case Conchoid:
-        case Lemniscate:
-        case ArchimedeanSpiral:
-        case LogarithmicSpiral:
-        case CassinianOval:
-        case TacnodalQuartic:
-        case TeissierExample:
-        case OkasExample:
-        case UserImplicitPlaneCurve: return true;
-        default: return false;
-      }
-    default: return false;
+    case UsersValue::NormalModeDisplay: UsersKeptValues.NormalModeDisplay = WantsNormalModeEnergyDisplay; break;
   }
 }
 
@@ -117,18 +57,126 @@ namespace {
 
 using F = ChoiceFate;
 using V = UsersValue;
+using O = ShownObjects;
+
+// The main categories' and the ODE categories' items, each with its category.
+struct CategoryItem {
+  std::int32_t item;
+  std::int16_t category;
+};
+
+constexpr CategoryItem kCategoryItems[] = {
+    {kCmdCategoryPlaneCurves, PlaneCurveCategory},
+    {kCmdCategorySpaceCurves, SpaceCurveCategory},
+    {kCmdCategorySurfaces, SurfaceCategory},
+    {kCmdCategoryConformalMaps, ConformalMapCategory},
+    {kCmdCategoryPolyhedra, PolyhedraCategory},
+    {kCmdCategoryWaves, WaveCategory},
+    {kCmdCategoryFractalsAndChaos, FractalCategory},
+    {kCmdODE1D_1stOrder, ODE1D1stOrderCategory},
+    {kCmdODE1D_2ndOrder, ODE1D2ndOrderCategory},
+    {kCmdODE2D_1stOrder, ODE2D1stOrderCategory},
+    {kCmdODE2D_2ndOrder, ODE2D2ndOrderCategory},
+    {kCmdODE3D_1stOrder, ODE3D1stOrderCategory},
+    {kCmdODE3D_2ndOrder, ODE3D2ndOrderCategory},
+    {kCmdODECentralForce, CentralForceCategory},
+    {kCmdODELatticeModels, LatticeModelCategory},
+};
+
+constexpr O StereoViews{O::InAStereoView};
+constexpr O Whole(std::int16_t category) { return O{O::OfCategory, category}; }
+constexpr O Object(std::int16_t category, std::int32_t id) { return O{O::OneObject, category, id}; }
+constexpr O SurfacesOfType(std::int32_t type) { return O{O::OfSurfaceType, SurfaceCategory, type}; }
+
+// Every category but those given, each named whole.
+std::vector<O> EveryCategoryBut(std::initializer_list<std::int16_t> but) {
+  std::vector<O> all;
+  for (const CategoryItem& c : kCategoryItems)
+    if (std::find(but.begin(), but.end(), c.category) == but.end()) all.push_back(Whole(c.category));
+  return all;
+}
+
+std::vector<O> Joined(std::vector<O> a, std::initializer_list<O> b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The objects that draw on a background and in a colour view of their own:
+// a stereo view; every fractal, wave display and lattice display type;
+// Kepler Orbits on black, Neovius, the planes, cones and spheres, the
+// user's conformal map; the background alone: the voxels' black.
+std::vector<O> OwnBackgroundOrColourView(bool background) {
+  std::vector<O> own{StereoViews,
+                     Whole(FractalCategory),
+                     Whole(WaveCategory),
+                     Whole(LatticeModelCategory),
+                     Object(PlaneCurveCategory, KeplerOrbit),
+                     Object(SurfaceCategory, Neovius),
+                     Object(SurfaceCategory, PlaneAndCone),
+                     Object(ConformalMapCategory, UserConformalMap)};
+  if (background) own.push_back(SurfacesOfType(VoxelsType));
+  return own;
+}
+
+// The equation categories, whose objects take the user's ODE controls and
+// orbit projections.
+std::vector<O> OutsideTheEquations() {
+  return EveryCategoryBut({ODE1D1stOrderCategory, ODE1D2ndOrderCategory, ODE2D1stOrderCategory,
+                           ODE2D2ndOrderCategory, ODE3D1stOrderCategory, ODE3D2ndOrderCategory});
+}
+
+// The object shown, of its category.
+std::int32_t ObjectShown() {
+  switch (TheCategory) {
+    case PlaneCurveCategory: return ThePlaneCurve;
+    case SpaceCurveCategory: return TheSpaceCurve;
+    case SurfaceCategory: return TheSurface;
+    case ConformalMapCategory: return TheConformalMap;
+    case LatticeModelCategory: return TheLatticeType;
+    default: return 0;
+  }
+}
+
+bool Shown(const O& o) {
+  switch (o.kind) {
+    case O::InAStereoView: return WantsAnaglyphStereo || WantsCrossEyedStereo || WantsParallelViewStereo;
+    case O::OfCategory: return TheCategory == o.category;
+    case O::OneObject: return TheCategory == o.category && ObjectShown() == o.id;
+    case O::OfSurfaceType: return TheCategory == SurfaceCategory && TheSurfaceType == o.id;
+  }
+  return false;
+}
 
 }  // namespace
+
+std::int16_t CategoryOfItem(std::int32_t categoryItem) {
+  for (const CategoryItem& c : kCategoryItems)
+    if (c.item == categoryItem) return c.category;
+  return 0;
+}
+
+std::int32_t CategoryItemOf(std::int16_t category) {
+  for (const CategoryItem& c : kCategoryItems)
+    if (c.category == category) return c.item;
+  return 0;
+}
+
+bool TheObjectShownSetsItsOwn(UsersValue which) {
+  const UsersChoiceRow* row = UsersChoiceRowOf(which);
+  return row != nullptr && std::any_of(row->ownIn.begin(), row->ownIn.end(), Shown);
+}
 
 const std::vector<UsersChoiceRow>& UsersChoicesTable() {
   static const std::vector<UsersChoiceRow> rows{
       {V::Background, "TheBackground",
-       {"View > White Background", "View > Black Background", "View > Custom Background...",
+       {"View > White Background", "View > Black Background", "View > Custom Background...", "View > Black & White",
         "Settings > Set Light Sources > Distinctly Colored Sides Default", "Settings > Set Light Sources > Default Gray"},
        nullptr, F::Kept, F::SetAnew, {},
-       "the background (View > White Background, Black Background, Custom Background..., and the black of "
+       "the background (View > White Background, Black Background, Custom Background..., the white that View > "
+       "Black & White gives where no black was chosen in the View menu, and the black of "
        "Settings > Set Light Sources > \"Distinctly Colored Sides Default\" and the white of \"Default Gray\"); a "
-       "Category item sets it anew, black for the conformal maps and the six categories of equations;"},
+       "Category item sets it anew, black for the conformal maps and the six categories of equations;",
+       OwnBackgroundOrColourView(true)},
       {V::ColorView, "WantsColorView", {"View > Black & White", "View > Color", "Action > Use Point Cloud Rendering",
                                         "Action > Use Raytrace Rendering"},
        nullptr, F::Kept, F::SetAnew,
@@ -136,34 +184,66 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
         kCmdCategoryFractalsAndChaos},
        "the colour view (View > Black & White, View > Color; Action > Use Point Cloud Rendering draws in black and "
        "white, Use Raytrace Rendering on white in colour); Category > Space Curves, Surfaces, Polyhedra, Waves and "
-       "Fractals set it anew, the other Category items keep it;"},
+       "Fractals set it anew, the other Category items keep it;",
+       OwnBackgroundOrColourView(false)},
       {V::Axes, "VisibleAxes", {"View > Show Axes", "View > Hide Axes"}, nullptr, F::Kept, F::SetAnew, {},
        "the axes (View > Show Axes) of the space curves, the conformal maps and the central force, the categories "
        "whose objects keep them; a Category item sets them anew;",
-       {kCmdCategorySpaceCurves, kCmdCategoryConformalMaps, kCmdODECentralForce}},
+       // Every plane curve and fractal shows or hides its own axes, and so do
+       // a few space curves; outside the space curves, the conformal maps
+       // and the central force the standard defaults hide them.
+       Joined(EveryCategoryBut({SpaceCurveCategory, ConformalMapCategory, CentralForceCategory}),
+              {Object(SpaceCurveCategory, ConstantCurvature), Object(SpaceCurveCategory, ConstantTorsion),
+               Object(SpaceCurveCategory, TwoCylinders), Object(SpaceCurveCategory, Viviani_Implicit),
+               Object(SpaceCurveCategory, Viviani_Parametric), Object(SpaceCurveCategory, Spherical_Ellipse),
+               Object(SpaceCurveCategory, Spherical_Cycloid), Object(SpaceCurveCategory, Loxodrome),
+               Object(SpaceCurveCategory, SolidBody), Object(SpaceCurveCategory, ConstCurvatureOnCylinder),
+               Object(SpaceCurveCategory, ConstCurvatureOnTorus), Object(SpaceCurveCategory, ConstCurvatureBrannic),
+               Object(SpaceCurveCategory, Spherical_Lemniscate),
+               Object(SpaceCurveCategory, UserImplicitSpaceCurve)})},
       {V::Pen, "DotSize, MakeDotSizeSticky", {}, "a digit key held while a polyhedron draws", F::Kept, F::Kept, {},
-       "the pen of a digit key held while a polyhedron draws, in every category, also after a Category item;"},
+       "the pen of a digit key held while a polyhedron draws, in every category, also after a Category item;",
+       {}, false},
       {V::MorphingStrip, "MorphingStripLength", {"Settings > Set Number of Frames..."}, nullptr, F::Kept,
        F::SetAnew, {kCmdCategoryPlaneCurves},
        "the plane curves' morphing strip set in Settings > \"Set Number of Frames...\"; Category > Plane Curves "
-       "sets it anew;"},
+       "sets it anew;",
+       // The plane curves whose defaults set their own strip.
+       Joined(EveryCategoryBut({PlaneCurveCategory}),
+              {Object(PlaneCurveCategory, ConicSection), Object(PlaneCurveCategory, KeplerOrbit),
+               Object(PlaneCurveCategory, NephroidOfFreeth), Object(PlaneCurveCategory, Conchoid),
+               Object(PlaneCurveCategory, Lemniscate), Object(PlaneCurveCategory, ArchimedeanSpiral),
+               Object(PlaneCurveCategory, LogarithmicSpiral), Object(PlaneCurveCategory, CassinianOval),
+               Object(PlaneCurveCategory, TacnodalQuartic), Object(PlaneCurveCategory, TeissierExample),
+               Object(PlaneCurveCategory, OkasExample), Object(PlaneCurveCategory, UserImplicitPlaneCurve)})},
       {V::ImplicitRenderStyle, "ImplicitSurfaceRenderStyle",
        {"Action > Use Raytrace Rendering", "Action > Use Point Cloud Rendering", "View > Wireframe Display",
         "View > Patch Display", "View > Point Cloud Display"},
        nullptr, F::Kept, F::SetAnew, {},
        "the implicit surfaces' rendering (Action > Use Raytrace Rendering, Use Point Cloud Rendering, and the View "
-       "display items on an implicit surface); a Category item sets it anew;"},
+       "display items on an implicit surface); a Category item sets it anew;",
+       // Only an implicit surface takes the user's rendering.
+       Joined(EveryCategoryBut({SurfaceCategory}),
+              {SurfacesOfType(ParametricType), SurfacesOfType(GraphType), SurfacesOfType(ArrayType),
+               SurfacesOfType(TriangleArrayType), SurfacesOfType(WeierstrassType), SurfacesOfType(SineGordonType),
+               SurfacesOfType(UnduloidType), SurfacesOfType(SmythType), SurfacesOfType(TestType),
+               SurfacesOfType(TubeType), SurfacesOfType(FromFundamentalFormsType),
+               SurfacesOfType(ParametricSurfaceInS3Type), SurfacesOfType(VoxelsType),
+               SurfacesOfType(SurfOfRevolutionType), SurfacesOfType(EmptyType)})},
       {V::PolyhedronDisplayStyle, "DisplayStyle", {"View > Wireframe Display", "View > Patch Display"}, nullptr,
        F::Kept, F::SetAnew, {},
-       "the polyhedra's display style (View > Wireframe Display, Patch Display); a Category item sets it anew;"},
+       "the polyhedra's display style (View > Wireframe Display, Patch Display); a Category item sets it anew;",
+       EveryCategoryBut({PolyhedraCategory})},
       {V::ODEControls, "WantsCurrentValues", {"Action > Hide ODE Controls", "Action > Show ODE Controls"},
        "the ODE controls window's close box", F::Kept, F::SetAnew, {},
        "the ODE controls window hidden or shown (Action > Hide ODE Controls, the window closed) of the equations; "
-       "a Category item of the equations shows it;"},
+       "a Category item of the equations shows it;",
+       OutsideTheEquations()},
       {V::OrbitProjections, "WantsOrbitProjections", {"Action > Project ODE Orbits", "Action > Show Poincare Map"},
        nullptr, F::Kept, F::SetAnew, {},
        "the orbits' projections (Action > Project ODE Orbits; Show Poincare Map ends them) of the equations; a "
-       "Category item ends them;"},
+       "Category item ends them;",
+       OutsideTheEquations()},
       {V::Anaglyph, "WantsAnaglyphStereo, WantsAnaglyphIntoRoom",
        // The side-by-side items end the user's anaglyph; the side-by-side
        // view itself is the object's own.
@@ -171,7 +251,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        nullptr, F::Kept, F::SetAnew, {},
        "View > Anaglyph Stereo Vision and Anaglyph Object Into Room, with their colouring and light, outside the "
        "surfaces (the surfaces keep their own memory of an anaglyph chosen in the View menu, which an implicit "
-       "surface ends); a Category item ends it;"},
+       "surface ends); a Category item ends it;",
+       {}, false},
       {V::ColorCodeGridLines, "ColorCodeGridLines", {"Action > Color Code Gridlines"}, nullptr, F::Kept,
        F::SetAnew, {kCmdCategoryConformalMaps},
        "the conformal maps' colour-coded grid lines (Action > Color Code Gridlines), in every category; Category "
@@ -189,11 +270,21 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
         kCmdCategoryWaves, kCmdCategoryFractalsAndChaos, kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder,
         kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder, kCmdODECentralForce, kCmdODELatticeModels},
        "the space curves' dot size set in Settings > \"Set Eye Separation & Dot Size\" on a space curve (a "
-       "curve's own thick pen goes); Category > Space Curves keeps it, the other Category items set it anew;"},
+       "curve's own thick pen goes); Category > Space Curves keeps it, the other Category items set it anew;",
+       {}, false},
       {V::StepSize, "StepSize", {"Settings > Set Timings..."}, nullptr, F::Kept, F::SetAnew, {kCmdCategoryPlaneCurves},
        "the plane curves' step size set in Settings > \"Set Timings...\" on a plane curve; Category > Plane Curves "
        "sets it anew;",
-       {kCmdCategoryPlaneCurves}},
+       EveryCategoryBut({PlaneCurveCategory})},
+      {V::NormalModeDisplay, "WantsNormalModeEnergyDisplay",
+       {"Action > Show Normal Mode Display", "Action > Hide Normal Mode Display"}, nullptr, F::Kept, F::Kept, {},
+       "the normal-mode display of the user's lattice model (Action > Show Normal Mode Display, Hide Normal Mode "
+       "Display), also after a Category item; the other lattice models show or hide their own;",
+       Joined(EveryCategoryBut({LatticeModelCategory}),
+              {Object(LatticeModelCategory, FermiPastaUlamLatticeType), Object(LatticeModelCategory, TodaLatticeType),
+               Object(LatticeModelCategory, DiscreteSineGordonType),
+               Object(LatticeModelCategory, TacomaNarrowsBridgeType),
+               Object(LatticeModelCategory, DiscreteKleinGordonType)})},
       {V::None, "WantsRandomizedTimeSteps", {"Action > Use Randomized Time Steps", "Action > Use Fixed Time Steps"},
        nullptr, F::Kept, F::Kept, {},
        "the randomized time steps of the first-order equations of three variables (Action > Use Randomized Time "
@@ -203,6 +294,10 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "the eye separation and focal length multipliers;"},
       {V::None, "the user light options", {"Settings > Set Light Sources > Save Current Options as User Options"},
        nullptr, F::Kept, F::Kept, {}, "the lights saved as user options;"},
+      {V::None, "HueString, SaturationString, BrightnessString, HuePolyString, SaturationPolyString, "
+                "BrightnessPolyString",
+       {"Action > Surface Coloration > User Coloration..."}, nullptr, F::Kept, F::Kept, {},
+       "the user coloration formulas (Action > Surface Coloration > \"User Coloration...\");"},
       {V::None, "UserXString, UserYString, UserZString", {}, nullptr, F::Kept, F::Kept, {},
        "the user's own x, y and z formulas (the Waves category and some objects write their own into the same "
        "texts)."},
@@ -217,12 +312,18 @@ const UsersChoiceRow* UsersChoiceRowOf(UsersValue which) {
   return nullptr;
 }
 
-ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem) {
+ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, std::int32_t nextObject) {
   const std::string path = itemPath;
+  const std::int16_t category = CategoryOfItem(categoryItem);
   for (const UsersChoiceRow& row : UsersChoicesTable()) {
     if (std::find(row.items.begin(), row.items.end(), path) == row.items.end()) continue;
-    if (!row.keptIn.empty() && std::find(row.keptIn.begin(), row.keptIn.end(), categoryItem) == row.keptIn.end())
+    if (std::any_of(row.ownIn.begin(), row.ownIn.end(),
+                    [&](const O& o) { return o.kind == O::OfCategory && o.category == category; }))
       continue;
+    if (nextObject != 0 && std::any_of(row.ownIn.begin(), row.ownIn.end(), [&](const O& o) {
+          return o.kind == O::OneObject && o.category == category && o.id == nextObject;
+        }))
+      return ChoiceFate::ObjectsOwn;
     return row.objectChoice;
   }
   return ChoiceFate::ObjectsOwn;

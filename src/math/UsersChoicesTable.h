@@ -12,7 +12,7 @@
 // item records the values it sets anew (the rows whose categoryItem is
 // SetAnew for it); an opened settings file records what its Category item
 // sets anew, then what it holds of the user's choices, leaving out the
-// values the object shown set for itself (TheObjectShownSetsItsOwn).
+// values the object shown set for itself (the rows' ownIn).
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,10 @@ struct UsersKeptValuesRecord {
   // StepSize of Settings > "Set Timings..." on a plane curve; 0 while none
   // is recorded (the object's start step stays).
   double StepSize = 0.0;
+  // WantsNormalModeEnergyDisplay (Action > Show Normal Mode Display, Hide
+  // Normal Mode Display) of the lattice models; the models but the user's
+  // set their own.
+  bool NormalModeDisplay = true;
 };
 
 inline UsersKeptValuesRecord UsersKeptValues;
@@ -67,6 +71,7 @@ enum class UsersValue : std::int16_t {
   WaveDisplays,
   SpaceCurveDotSize,
   StepSize,
+  NormalModeDisplay,
 };
 
 // The user's value of `which` becomes the program's current value of it.
@@ -78,9 +83,8 @@ void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID = 0);
 
 // Whether the object shown set the record's value `which` for itself over
 // the user's (its defaults, its stereo view, its display): a settings file
-// of it does not tell the user's value from the object's. These are the
-// objects whose defaults set their own background, colour view, axes or
-// plane curves' morphing strip.
+// of it does not tell the user's value from the object's. The objects are
+// those the value's row names (ownIn).
 bool TheObjectShownSetsItsOwn(UsersValue which);
 
 // What an object choice or a Category item does to a value the user set.
@@ -88,6 +92,17 @@ enum class ChoiceFate : std::int8_t {
   Kept,        // the user's value stays
   SetAnew,     // set to the category's (or the standard defaults') value
   ObjectsOwn,  // the object's own value is given back: the user's goes
+};
+
+// Objects that set a value for themselves: every object shown in a stereo
+// view (anaglyph, cross-eyed or parallel view), every object of a category,
+// one object of a category (its ThePlaneCurve, TheSpaceCurve, TheSurface or
+// TheConformalMap), or the surfaces of one surface type.
+struct ShownObjects {
+  enum Kind : std::int8_t { InAStereoView, OfCategory, OneObject, OfSurfaceType };
+  Kind kind;
+  std::int16_t category = 0;
+  std::int32_t id = 0;  // the object or the surface type
 };
 
 struct UsersChoiceRow {
@@ -101,11 +116,22 @@ struct UsersChoiceRow {
   // categoryItem is SetAnew; empty for every one.
   std::vector<std::int32_t> settingCategoryItems;
   const char* readme;              // its line in README's "What an object keeps from the one before"
-  // The Category items (or ODE submenu items) of the categories whose
-  // objects keep it as objectChoice says; empty for every category. In the
-  // others the next object gives its own.
-  std::vector<std::int32_t> keptIn = {};
+  // The objects that set it for themselves over the user's: in a category
+  // named whole, the next object gives its own whatever the user chose
+  // (objectChoice holds in the others); the file of any of them does not
+  // tell the user's value, and an open leaves the user's as the file's
+  // Category item gives it.
+  std::vector<ShownObjects> ownIn = {};
+  // Whether an open makes the file's value the user's where the object
+  // shown does not set its own: false where no file tells the user's value
+  // from one an object set (the anaglyph, the pens).
+  bool fileTellsIt = true;
 };
+
+// The category of a Category item or ODE submenu item (0 for any other id),
+// and the item of a category (0 for any other value).
+std::int16_t CategoryOfItem(std::int32_t categoryItem);
+std::int32_t CategoryItemOf(std::int16_t category);
 
 // The table, in the order of the README's list.
 const std::vector<UsersChoiceRow>& UsersChoicesTable();
@@ -116,5 +142,7 @@ bool CategoryItemSetsAnew(const UsersChoiceRow& row, std::int32_t categoryItem);
 // What choosing the next object of the menu of a category (its Category or
 // ODE submenu item) does to the value an item sets, the item as the bar
 // shows it ("View > Hide Axes"): the fate of the first row that names the
-// item for that category, the object's own where none does.
-ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem);
+// item and not the whole category among the objects that set it for
+// themselves, the object's own where none does. With nextObject (its
+// command id) the object's own also where the row names that object.
+ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, std::int32_t nextObject = 0);

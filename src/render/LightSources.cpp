@@ -77,25 +77,49 @@ void InitializeLightSources() {
   SaveCurrentOptionAsUserOptions();
 }
 
+namespace {
+
+constexpr double kDefaultSpecularRatio = 0.3;
+constexpr double kDefaultSpecularExponent = 25;
+
+// The default lights on five sources: grey light 0 (dimmer outside the
+// implicit surfaces), red, green and blue lights 1 to 3, a dim ambient light.
+void DefaultLightsOn(LightSource& s0, LightSource& s1, LightSource& s2, LightSource& s3, LightSource& ambient,
+                     bool implicitSurface) {
+  s0.SetSpectrum(0.5, 0.5, 0.5);
+  s1.SetSpectrum(1, 0, 0);
+  s2.SetSpectrum(0, 1, 0);
+  s3.SetSpectrum(0, 0, 1);
+  ambient.SetSpectrum(0.1, 0.1, 0.1);
+  s0.ItsDirection = vector{-0.7071, -0.7071, -0.7071};
+  s1.ItsDirection = vector{-0.7071, 0, -0.7071};
+  s2.ItsDirection = vector{-0.5774, -0.5774, -0.5774};
+  s3.ItsDirection = vector{0, -0.7071, -0.7071};
+  ambient.ItsDirection = vector{0.7071, -0.7071, -0.7071};
+  if (!implicitSurface) s0.SetSpectrum(0.25, 0.25, 0.25);
+}
+
+}  // namespace
+
 void SetLightSourceDefaults() {
   EnsureLightSourcesExist();
-  Source0->SetSpectrum(0.5, 0.5, 0.5);
-  Source1->SetSpectrum(1, 0, 0);
-  Source2->SetSpectrum(0, 1, 0);
-  Source3->SetSpectrum(0, 0, 1);
-  AmbientSource->SetSpectrum(0.1, 0.1, 0.1);
-  Source0->ItsDirection = vector{-0.7071, -0.7071, -0.7071};
-  Source1->ItsDirection = vector{-0.7071, 0, -0.7071};
-  Source2->ItsDirection = vector{-0.5774, -0.5774, -0.5774};
-  Source3->ItsDirection = vector{0, -0.7071, -0.7071};
-  AmbientSource->ItsDirection = vector{0.7071, -0.7071, -0.7071};
+  const bool implicitSurface = TheSurfaceKind == ImplicitSurfaceKind;
+  DefaultLightsOn(*Source0, *Source1, *Source2, *Source3, *AmbientSource, implicitSurface);
   TheLightSourceOption = DefaultLightSourceOption;
-  if (TheSurfaceKind != ImplicitSurfaceKind) {
-    Source0->SetSpectrum(0.25, 0.25, 0.25);
-    SpecularRatio = 0.3;
-    SpecularExponent = 25;
+  if (!implicitSurface) {
+    SpecularRatio = kDefaultSpecularRatio;
+    SpecularExponent = kDefaultSpecularExponent;
     TheSpecularityOption = NormalSpecularityOption;
   }
+}
+
+void SetUserOptionsToTheStartUpLights() {
+  EnsureLightSourcesExist();
+  DefaultLightsOn(*UserSource0, *UserSource1, *UserSource2, *UserSource3, *UserAmbientSource, false);
+  UserSpecularRatio = kDefaultSpecularRatio;
+  UserSpecularExponent = kDefaultSpecularExponent;
+  UserSurfaceFrontHue = UserSurfaceFrontSaturation = UserSurfaceFrontBrightness = 0.0;
+  UserSurfaceBackHue = UserSurfaceBackSaturation = UserSurfaceBackBrightness = 0.0;
 }
 
 void SetLightSourceAmbient(double S) {

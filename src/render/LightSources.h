@@ -78,6 +78,9 @@ void RestoreLightSpectra();
 void CopyLightSource(const LightSource& TheSource, LightSource& TheTarget);
 void SaveCurrentOptionAsUserOptions();
 void RestoreUserLightSourceOptions();
+// The user options as start-up saves them: the default lights of a surface
+// that is no implicit one, with no surface colours; the lights in use stay.
+void SetUserOptionsToTheStartUpLights();
 // Directions in space of lights 1 to 3 for the current camera.
 void GetDirectionsOfLightSourcesInSpace();
 void RotateLightSourcesBy(const Matrix& M);

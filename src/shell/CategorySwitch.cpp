@@ -2,6 +2,7 @@
 #include "shell/CategorySwitch.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "complexplane/FractalCurves.h"
 #include "math/MyConstants.h"
@@ -180,37 +181,6 @@ void ReInitializeScreen() {
 
 namespace {
 
-// The main categories' and the ODE categories' items, each with its category.
-struct CategoryItem {
-  int32_t Item;
-  int16_t Category;
-};
-
-const CategoryItem kCategoryItems[] = {
-    {kCmdCategoryPlaneCurves, PlaneCurveCategory},
-    {kCmdCategorySpaceCurves, SpaceCurveCategory},
-    {kCmdCategorySurfaces, SurfaceCategory},
-    {kCmdCategoryConformalMaps, ConformalMapCategory},
-    {kCmdCategoryPolyhedra, PolyhedraCategory},
-    {kCmdCategoryWaves, WaveCategory},
-    {kCmdCategoryFractalsAndChaos, FractalCategory},
-    {kCmdODE1D_1stOrder, ODE1D1stOrderCategory},
-    {kCmdODE1D_2ndOrder, ODE1D2ndOrderCategory},
-    {kCmdODE2D_1stOrder, ODE2D1stOrderCategory},
-    {kCmdODE2D_2ndOrder, ODE2D2ndOrderCategory},
-    {kCmdODE3D_1stOrder, ODE3D1stOrderCategory},
-    {kCmdODE3D_2ndOrder, ODE3D2ndOrderCategory},
-    {kCmdODECentralForce, CentralForceCategory},
-    {kCmdODELatticeModels, LatticeModelCategory},
-};
-
-// The category of a Category item or ODE submenu item, 0 for any other id.
-int16_t CategoryOfItem(int32_t theItemCmdID) {
-  for (const CategoryItem& entry : kCategoryItems)
-    if (entry.Item == theItemCmdID) return entry.Category;
-  return 0;
-}
-
 bool IsODEItem(int32_t theItemCmdID) { return theItemCmdID >= kCmdODEFirst && theItemCmdID <= kCmdODELast; }
 
 // Frees what the category shown built: its grids, film strip and traced
@@ -297,34 +267,6 @@ void MainCategoryStartValues(int16_t category) {
   }
 }
 
-// What the Category item sets anew of the values a user may choose: the
-// background (black for the conformal maps), the axes (shown for the
-// conformal maps), the colour view (but for the plane curves and the
-// conformal maps, which keep the user's), the plane curves' morphing strip,
-// the conformal maps' colour-coded grid lines and the user wave form's
-// formula.
-void MainCategoryUsersValues(int16_t category) {
-  TheBackground = category == ConformalMapCategory ? 1 : 0;
-  if (category == ConformalMapCategory || category == PlaneCurveCategory) WantsColorView = UsersChoices.ColorView;
-  SetAppropriateForeAndBackColors(XGPort);
-  VisibleAxes = category == ConformalMapCategory;
-  if (category != ConformalMapCategory && category != PlaneCurveCategory) {
-    WantsColorView = true;
-    SetForeColorByBackground();
-  }
-  if (category == PlaneCurveCategory) MorphingStripLength = std::min<int32_t>(MaxPossibleFrames, 18);
-  if (category == ConformalMapCategory) ColorCodeGridLines = true;
-  // The user wave form's formula starts anew with the category only.
-  if (category == WaveCategory) UserXString = "cos(x)";
-}
-
-// The ODE categories' start before their values (on the window's port,
-// with the background the switch gives).
-void LeaveForAnODECategory() {
-  FreeWhatTheCategoryBuilt(false);
-  WantsRealTimeAnimation = false;
-}
-
 // The six categories of equations, whose objects show the ODE controls.
 bool IsEquationCategory(int16_t category) {
   switch (category) {
@@ -336,6 +278,79 @@ bool IsEquationCategory(int16_t category) {
     case ODE3D2ndOrderCategory: return true;
     default: return false;
   }
+}
+
+// The values of what a user may choose that a Category item (or ODE
+// submenu item) gives, worked out from the category and the user's colour
+// view alone: the item applies them, and an open records those the item
+// sets anew without running it.
+struct CategoryItemsValues {
+  int16_t background = 0;
+  bool colourView = true;
+  // The axes; none where the item leaves them as they are (the equations of
+  // three variables).
+  std::optional<bool> axes;
+  int32_t morphingStrip = 18;
+  bool gridLines = false;
+  bool controls = false;
+  bool projections = false;
+};
+
+// The main categories: the background (black for the conformal maps), the
+// axes (shown for the conformal maps), the colour view (the user's kept by
+// the plane curves and the conformal maps), the plane curves' morphing
+// strip, the conformal maps' colour-coded grid lines. The ODE submenu's
+// items: the background (black for the six equation categories), the user's
+// colour view, the axes (shown in the plane equation categories and the
+// central force, hidden for the lattice models), the controls window shown
+// and the orbit projections ended with the equations.
+CategoryItemsValues ValuesOfTheCategoryItem(int16_t category, bool ode) {
+  CategoryItemsValues v;
+  if (ode) {
+    const bool equations = IsEquationCategory(category);
+    v.background = equations ? 1 : 0;
+    v.colourView = UsersChoices.ColorView;
+    if (category == LatticeModelCategory)
+      v.axes = false;
+    else if (category != ODE3D1stOrderCategory && category != ODE3D2ndOrderCategory)
+      v.axes = true;
+    v.controls = equations;
+    return v;
+  }
+  const bool conformal = category == ConformalMapCategory;
+  v.background = conformal ? 1 : 0;
+  v.colourView = conformal || category == PlaneCurveCategory ? UsersChoices.ColorView : true;
+  v.axes = conformal;
+  v.morphingStrip = std::min<int32_t>(MaxPossibleFrames, 18);
+  v.gridLines = conformal;
+  return v;
+}
+
+// What the Category item sets anew of the values a user may choose (the
+// colour view and the port's colours in the order the item gives them),
+// and the user wave form's formula.
+void MainCategoryUsersValues(int16_t category) {
+  const CategoryItemsValues v = ValuesOfTheCategoryItem(category, false);
+  const bool keepsTheColourView = category == ConformalMapCategory || category == PlaneCurveCategory;
+  TheBackground = v.background;
+  if (keepsTheColourView) WantsColorView = v.colourView;
+  SetAppropriateForeAndBackColors(XGPort);
+  VisibleAxes = *v.axes;
+  if (!keepsTheColourView) {
+    WantsColorView = v.colourView;
+    SetForeColorByBackground();
+  }
+  if (category == PlaneCurveCategory) MorphingStripLength = v.morphingStrip;
+  if (category == ConformalMapCategory) ColorCodeGridLines = v.gridLines;
+  // The user wave form's formula starts anew with the category only.
+  if (category == WaveCategory) UserXString = "cos(x)";
+}
+
+// The ODE categories' start before their values (on the window's port,
+// with the background the switch gives).
+void LeaveForAnODECategory() {
+  FreeWhatTheCategoryBuilt(false);
+  WantsRealTimeAnimation = false;
 }
 
 // The values an ODE category gives the object chosen in it (the user's
@@ -361,22 +376,15 @@ void ODECategoryStartValues(int16_t category) {
   }
 }
 
-// What the ODE submenu's item sets anew of the values a user may choose:
-// the background (black for the six equation categories), the axes (shown
-// in the plane equation categories and the central force, hidden for the
-// lattice models), the controls window (shown with the equations) and the
-// orbit projections (off for the equations). The user's colour view stays.
+// What the ODE submenu's item sets anew of the values a user may choose.
 void ODECategoryUsersValues(int16_t category) {
-  const bool equations = IsEquationCategory(category);
-  TheBackground = equations ? 1 : 0;
-  WantsColorView = UsersChoices.ColorView;
+  const CategoryItemsValues v = ValuesOfTheCategoryItem(category, true);
+  TheBackground = v.background;
+  WantsColorView = v.colourView;
   SetAppropriateForeAndBackColors(XGPort);
-  if (category == LatticeModelCategory)
-    VisibleAxes = false;
-  else if (category != ODE3D1stOrderCategory && category != ODE3D2ndOrderCategory)
-    VisibleAxes = true;
-  WantsCurrentValues = equations;
-  if (equations) WantsOrbitProjections = false;
+  if (v.axes) VisibleAxes = *v.axes;
+  WantsCurrentValues = v.controls;
+  if (IsEquationCategory(category)) WantsOrbitProjections = v.projections;
 }
 
 // The first-order equations of one variable draw in black on white
@@ -456,6 +464,7 @@ void GiveTheUsersChoices(int16_t category) {
   if (category == PlaneCurveCategory && UsersKeptValues.StepSize > 0) StepSize = UsersKeptValues.StepSize;
   ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle;
   if (category == PolyhedraCategory) DisplayStyle = UsersChoices.PolyhedronDisplayStyle;
+  if (category == LatticeModelCategory) WantsNormalModeEnergyDisplay = UsersKeptValues.NormalModeDisplay;
   WantsCurrentValues = IsEquationCategory(category) && UsersChoices.ODEControlsShown;
   if (IsEquationCategory(category)) {
     // The panes follow the projections, shown or not.
@@ -478,6 +487,7 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
+  LatticeStartValues();
   LeaveForAMainCategory();
   TheBackground = 0;
   SetAppropriateForeAndBackColors(XGPort);
@@ -503,6 +513,7 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
+  LatticeStartValues();
   SetGWorldOnScreenWorld();
   TheBackground = 1;
   SetAppropriateForeAndBackColors(XGPort);
@@ -563,94 +574,49 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
 namespace {
 
 // The record as the file's Category item (or ODE submenu item) leaves it:
-// the values the item sets anew (the table's rows) are worked out on the
-// program's values from the object start values the item starts from, and
-// recorded; the opened values are then put back as the file holds them.
+// the values the item sets anew (the table's rows) become the user's, as
+// the item gives them, the program's values staying as opened.
 void RecordTheCategorysValuesOnArrival() {
   const int16_t category = TheOriginalCategory;
-  int32_t item = 0;
-  for (const CategoryItem& entry : kCategoryItems)
-    if (entry.Category == category) item = entry.Item;
+  const int32_t item = CategoryItemOf(category);
   if (item == 0) return;
-  const auto background = TheBackground;
-  const bool colourView = WantsColorView, axes = VisibleAxes, gridLines = ColorCodeGridLines;
-  const auto strip = MorphingStripLength;
-  const Str255 userX = UserXString;
-  const auto renderStyle = ImplicitSurfaceRenderStyle;
-  const auto displayStyle = DisplayStyle;
-  const bool controls = WantsCurrentValues, projections = WantsOrbitProjections;
-  const bool anaglyph = WantsAnaglyphStereo, intoRoom = WantsAnaglyphIntoRoom;
-  const auto dotSize = DotSize;
-  const bool sticky = MakeDotSizeSticky;
-  const double step = StepSize;
-
-  WantsColorView = true;
-  VisibleAxes = false;
-  ImplicitSurfaceRenderStyle = 1;
-  DisplayStyle = 1;
-  DotSize = 1;
-  MakeDotSizeSticky = false;
-  WantsAnaglyphStereo = WantsAnaglyphIntoRoom = false;
-  WantsCurrentValues = false;
-  StepSize = StepSizeForProcessorSpeed(ProcessorSpeed);
-  if (IsODEItem(item)) {
-    TheBackground = 1;
-    ODECategoryUsersValues(category);
-  } else {
-    TheBackground = 0;
-    MainCategoryUsersValues(category);
+  const CategoryItemsValues v = ValuesOfTheCategoryItem(category, IsODEItem(item));
+  UsersChoicesRecord& r = UsersChoices;
+  for (const UsersChoiceRow& row : UsersChoicesTable()) {
+    if (!CategoryItemSetsAnew(row, item)) continue;
+    switch (row.value) {
+      case UsersValue::None:
+      case UsersValue::Pen:
+      case UsersValue::WaveDisplays: break;
+      case UsersValue::Background:
+      case UsersValue::Anaglyph:
+        // No Category item leaves an anaglyph on.
+        if (row.value == UsersValue::Background) r.Background = v.background;
+        r.Anaglyph = r.AnaglyphIntoRoom = false;
+        break;
+      case UsersValue::ColorView: r.ColorView = v.colourView; break;
+      case UsersValue::Axes: r.AxesVisible = v.axes.value_or(false); break;
+      case UsersValue::MorphingStrip: r.PlaneCurveMorphingStripLength = v.morphingStrip; break;
+      case UsersValue::ImplicitRenderStyle: r.ImplicitSurfaceRenderStyle = 1; break;
+      case UsersValue::ODEControls: r.ODEControlsShown = v.controls; break;
+      case UsersValue::OrbitProjections: r.OrbitProjections = v.projections; break;
+      case UsersValue::PolyhedronDisplayStyle: r.PolyhedronDisplayStyle = 1; break;
+      case UsersValue::ColorCodeGridLines: UsersKeptValues.ColorCodeGridLines = v.gridLines; break;
+      case UsersValue::SpaceCurveDotSize: UsersKeptValues.SpaceCurveDotSize = 1; break;
+      case UsersValue::StepSize: UsersKeptValues.StepSize = StepSizeForProcessorSpeed(ProcessorSpeed); break;
+      case UsersValue::NormalModeDisplay: UsersKeptValues.NormalModeDisplay = true; break;
+    }
   }
-  for (const UsersChoiceRow& row : UsersChoicesTable())
-    if (CategoryItemSetsAnew(row, item)) RecordUsersChoice(row.value, item);
-
-  TheBackground = background;
-  WantsColorView = colourView;
-  VisibleAxes = axes;
-  ColorCodeGridLines = gridLines;
-  MorphingStripLength = strip;
-  UserXString = userX;
-  ImplicitSurfaceRenderStyle = renderStyle;
-  DisplayStyle = displayStyle;
-  WantsCurrentValues = controls;
-  WantsOrbitProjections = projections;
-  WantsAnaglyphStereo = anaglyph;
-  WantsAnaglyphIntoRoom = intoRoom;
-  DotSize = dotSize;
-  MakeDotSizeSticky = sticky;
-  StepSize = step;
-  SetAppropriateForeAndBackColors(XGPort);
-}
-
-// The opened value of `which` becomes the user's unless the object shown set
-// it for itself: the file does not tell the user's from the object's there,
-// and the value the file's Category item gives stays the user's.
-void RecordTheOpenedValue(UsersValue which) {
-  if (!TheObjectShownSetsItsOwn(which)) RecordUsersChoice(which);
 }
 
 }  // namespace
 
 void RecordTheOpenedStateAsTheUsers() {
   RecordTheCategorysValuesOnArrival();
-  RecordTheOpenedValue(UsersValue::Background);
-  RecordTheOpenedValue(UsersValue::ColorView);
-  RecordTheOpenedValue(UsersValue::Axes);
-  if (TheCategory == PlaneCurveCategory) {
-    RecordTheOpenedValue(UsersValue::MorphingStrip);
-    RecordUsersChoice(UsersValue::StepSize);
-  }
-  if (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType)
-    RecordUsersChoice(UsersValue::ImplicitRenderStyle);
-  if (IsEquationCategory(TheCategory)) {
-    RecordUsersChoice(UsersValue::ODEControls);
-    RecordUsersChoice(UsersValue::OrbitProjections);
-  }
-  if (TheCategory == PolyhedraCategory) RecordUsersChoice(UsersValue::PolyhedronDisplayStyle);
-  // The colour-coded grid lines and the solution or its derivative are lines
-  // of every file; the waves' Fourier displays are in none (the open gives
-  // the wave's own).
-  RecordUsersChoice(UsersValue::ColorCodeGridLines);
-  RecordUsersChoice(UsersValue::WaveDisplays);
-  // No item set the anaglyph: it is not the user's.
-  RecordUsersChoice(UsersValue::Anaglyph);
+  // The values the file holds of the user's choices (the colour-coded grid
+  // lines and the solution or its derivative are lines of every file; the
+  // waves' Fourier displays are in none, and the open gives the wave's own).
+  for (const UsersChoiceRow& row : UsersChoicesTable())
+    if (row.value != UsersValue::None && row.fileTellsIt && !TheObjectShownSetsItsOwn(row.value))
+      RecordUsersChoice(row.value);
 }

@@ -39,20 +39,17 @@ void DoODECategoriesMenu2(int32_t theItemCmdID);
 // keep the morphing strip around them. Any other id does nothing.
 void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID, bool keepPicture);
 
-// An open arrives in the file's category as its Category item does (the
-// values the item sets anew are recorded), then the file's values of what
-// the user may choose become the user's, as if the user had chosen them on
-// the object the file holds: the background and colour view, the axes, the
-// plane curves' morphing strip and step, the implicit surfaces' rendering,
-// the ODE controls and orbit projections, the polyhedra's display style,
-// the colour-coded grid lines and the waves' solution or derivative. A value
-// the object shown set for itself (TheObjectShownSetsItsOwn: a stereo
-// view's background, Kepler Orbits' black, the solid body's axes, a curve's
-// own strip) is not told from the user's and stays the category's. The file
-// does not tell the user's anaglyph from one an object chose for itself,
-// nor a pen held as a key or a space curve's dot size from an object's own
-// pen: no anaglyph is the user's after an open, and the user's pens stay as
-// they were.
+// An open arrives in the file's category as its Category item does: the
+// values the item sets anew (the rows of math/UsersChoicesTable.h) are
+// recorded as the item gives them, worked out without running it. Then the
+// file's value of each row the file tells (fileTellsIt) becomes the user's,
+// as if the user had chosen it on the object the file holds, except where
+// the object shown sets it for itself (the row's ownIn: a stereo view's
+// background, Kepler Orbits' black, the solid body's axes, a curve's own
+// strip, a value held only by another category's objects): there the value
+// the file's Category item gives stays the user's. No file tells the user's
+// anaglyph or pens from an object's own: no anaglyph is the user's after an
+// open, and the user's pens stay as they were.
 void RecordTheOpenedStateAsTheUsers();
 
 // The object menu's command id of a category id (2401 -> 2500, 53 -> 4000,

@@ -17,6 +17,7 @@
 #include "render/LightSources.h"
 #include "render/SurfaceGrid.h"
 #include "shell/StandardDefaults.h"
+#include "shell/ViewMenu.h"
 #include "shell/DottedShapes.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/GraphicsWindow.h"
@@ -75,7 +76,6 @@ void ObjectStartValues() {
   for (complex* z : {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0, &AAA1, &BBB1, &CCC1, &DDD1,
                      &EEE1, &FFF1, &GGG1, &HHH1, &III1})
     *z = complex{0.0, 0.0};
-  LatticeStartValues();
   // The waves (the Waves category gives its own on entering it).
   TheWaveForm = 0;
   WaveDisplayStyle = 0;
@@ -177,40 +177,11 @@ void ForgetTheUsersChoices() {
   // set saved as the user's.
   UserColorationStartValues();
   WantsRandomizedTimeSteps = false;
+  ForgetTheViewMenusMemory();
   // The user's light set is the one start-up saves: the default lights,
   // taken before any surface kind is chosen and before the standard
   // defaults give the surfaces their colours. The lights in use stay.
-  if (Source0 == nullptr) return;
-  LightSource* const inUse[] = {Source0, Source1, Source2, Source3, AmbientSource};
-  RGBValue spectra[5];
-  vector directions[5];
-  for (int k = 0; k < 5; ++k) {
-    spectra[k] = inUse[k]->ItsRGBValue;
-    directions[k] = inUse[k]->ItsDirection;
-  }
-  double* const colours[] = {&SurfaceFrontHue, &SurfaceFrontSaturation, &SurfaceFrontBrightness,
-                             &SurfaceBackHue,  &SurfaceBackSaturation,  &SurfaceBackBrightness};
-  double heldColours[6];
-  for (int k = 0; k < 6; ++k) {
-    heldColours[k] = *colours[k];
-    *colours[k] = 0.0;
-  }
-  const double ratio = SpecularRatio, exponent = SpecularExponent;
-  const auto specularity = TheSpecularityOption;
-  const auto lightOption = TheLightSourceOption;
-  const auto kind = TheSurfaceKind;
-  TheSurfaceKind = 0;
-  InitializeLightSources();
-  TheSurfaceKind = kind;
-  TheLightSourceOption = lightOption;
-  TheSpecularityOption = specularity;
-  SpecularRatio = ratio;
-  SpecularExponent = exponent;
-  for (int k = 0; k < 6; ++k) *colours[k] = heldColours[k];
-  for (int k = 0; k < 5; ++k) {
-    inUse[k]->ItsRGBValue = spectra[k];
-    inUse[k]->ItsDirection = directions[k];
-  }
+  if (Source0 != nullptr) SetUserOptionsToTheStartUpLights();
 }
 
 namespace {
@@ -469,6 +440,7 @@ void InitializeVariablesAndSetDefaults() {
   StoredRandomReals();
   StereoFractalsCloudsAndDomains();
   ObjectStartValues();
+  LatticeStartValues();
   // A pending Tab press selects the combined linear congruential generator.
   WantsMersenneTwisterRNG = !TabIsPressed();
 }

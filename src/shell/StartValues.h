@@ -12,16 +12,18 @@ void InitializeVariablesAndSetDefaults();
 // (the user's own x, y and z formulas are not among them, nor the values the
 // table of the user's choices keeps, math/UsersChoicesTable.h). Where the
 // user may choose one of them too (the pen, the implicit surfaces'
-// rendering), this is the object's start; the user's choice is given over it
-// after, by the category switch. The step size is the one of the processor's
-// measured speed.
+// rendering, the plane curves' step), this is the object's start; the
+// object choice gives the user's record over it (StartObjectChoice). The
+// step size is the one of the processor's measured speed.
 void ObjectStartValues();
 // The integration step of plane curves and surfaces for the processor's
 // measured speed.
 double StepSizeForProcessorSpeed(double processorSpeed);
 
-// The lattice models' values as a new session has them; leaving a category
-// gives them back, so that no lattice setting outlives its category.
+// The lattice models' values as a new session has them: start-up and every
+// Category item give them, so that no lattice setting outlives its
+// category; an object choice does not (each lattice model sets its own, and
+// the user's normal-mode display is given with the user's choices).
 void LatticeStartValues();
 // The curves' frame, parametrization by arclength, osculating circles and the
 // rolling circle of their cycloids as a new session has them; leaving a

@@ -597,7 +597,14 @@ void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
       ViewSavedBackground = 1;
       break;
     case kCmdViewCustomBackground: SwitchTheBackgroundTo(3, true); break;
-    case kCmdViewBlackAndWhite: BlackAndWhite(); break;
+    case kCmdViewBlackAndWhite: {
+      // The white the item gives where the user chose no black is the
+      // user's background too (an equation's black is its category's).
+      const int16_t background = TheBackground;
+      BlackAndWhite();
+      if (TheBackground != background) RecordUsersChoice(UsersValue::Background);
+      break;
+    }
     case kCmdViewColor:
       if (!WantsColorView) SwitchToColorViewing();
       if (TheCategory == PolyhedraCategory && AnObjectExists) DrawTheObject();
@@ -640,6 +647,11 @@ void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
   }
   RecordTheUsersView(theItemCmdID);
   if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
+}
+
+void ForgetTheViewMenusMemory() {
+  ViewSavedBackground = 0;
+  ViewSavedWantsColorView = true;
 }
 
 void GiveTheUsersAnaglyph() {

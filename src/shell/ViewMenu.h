@@ -42,6 +42,10 @@ void EndSideBySideStereo();
 // switched on with its colouring and lights as the menu item switches it on,
 // nothing drawn; nothing when the user chose none.
 void GiveTheUsersAnaglyph();
+// The View menu's memory of the background and colour view the user chose
+// (which Black & White and the end of an anaglyph go back to) as a new
+// session has it.
+void ForgetTheViewMenusMemory();
 
 // Reduction factors of the side-by-side modes.
 inline constexpr double kParallelViewFactor = 0.55;

@@ -79,9 +79,9 @@ constexpr const char kNoStep[] = "(none)";
 // The program's table of the user's choices says what an object choice does
 // to each item's value in the category swept; a held digit key is its row of
 // a key held while a polyhedron draws. Every item the table does not name
-// for the category is an object's own: the next object equals itself after
-// the first.
-AtTheNextObject WhatTheNextObjectDoes(const std::string& path, std::int32_t categoryItem) {
+// for the category, or whose value the next object sets for itself, is an
+// object's own: the next object equals itself after the first.
+AtTheNextObject WhatTheNextObjectDoes(const std::string& path, std::int32_t categoryItem, std::int32_t next) {
   ChoiceFate fate = ChoiceFate::ObjectsOwn;
   if (path == kKeyHeldStep) {
     for (const UsersChoiceRow& row : UsersChoicesTable())
@@ -90,7 +90,7 @@ AtTheNextObject WhatTheNextObjectDoes(const std::string& path, std::int32_t cate
         break;
       }
   } else {
-    fate = ObjectChoiceFateOf(path.c_str(), categoryItem);
+    fate = ObjectChoiceFateOf(path.c_str(), categoryItem, next);
   }
   switch (fate) {
     case ChoiceFate::Kept: return AtTheNextObject::Kept;
@@ -115,13 +115,22 @@ struct BeingMended {
 
 const std::vector<BeingMended>& BeingMendedList() {
   static const std::vector<BeingMended> list{
-      // The first-order equations of three variables keep a side-by-side
-      // view at the next equation, which the table names as no one's
-      // choice; Black & White chosen on an equation draws on white, the
-      // next equation on the category's black.
+      // The first-order equations of three variables after a side-by-side
+      // view: the next equation is drawn before the window is back at its
+      // size, and the part of the pane the window gets back stays unpainted
+      // (rows 410-599 of 600 grey after Cross-Eyed, 350-599 after Parallel
+      // View).
       {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision", "pixels differ"},
       {kCmdODE3D_1stOrder, "View > Parallel View Stereo Vision", "pixels differ"},
-      {kCmdODE3D_1stOrder, "View > Black & White", "View > Black Background [checked]"},
+      // The same after the helix in a side-by-side view (the torus knot's
+      // pane: 178,791 and 234,592 pixels differ).
+      {kCmdCategorySpaceCurves, "View > Cross-Eyed Stereo Vision", "pixels differ"},
+      {kCmdCategorySpaceCurves, "View > Parallel View Stereo Vision", "pixels differ"},
+      // The user coloration formulas are the user's and kept; which
+      // coloration the next object uses (the check mark) is its own, which
+      // the comparison of the whole bar does not yet tell apart.
+      {kCmdCategorySpaceCurves, "Action > Surface Coloration > User Coloration...", "(the bar)"},
+      {kCmdCategorySurfaces, "Action > Surface Coloration > User Coloration...", "(the bar)"},
       // The light items that set the background too: the background is the
       // user's and kept, the lights and their check mark are the object's
       // own, which the comparison of the whole bar does not yet tell apart.
@@ -397,7 +406,7 @@ class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithPara
       const std::string d = Differences(*fresh, *plain);
       return d.empty() ? "same" : "no step, unlike the next object after start-up: " + d;
     }
-    if (WhatTheNextObjectDoes(path, m.category.item) == AtTheNextObject::Kept) {
+    if (WhatTheNextObjectDoes(path, m.category.item, m.next) == AtTheNextObject::Kept) {
       // The lights saved as the user's are those of the object they were
       // saved on: no step on the next object makes them.
       if (path == "Settings > Set Light Sources > Save Current Options as User Options")

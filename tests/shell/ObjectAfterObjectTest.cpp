@@ -901,7 +901,7 @@ KeptChoice KeptAcross(const char* name, Object first, UsersChoice choice, Object
 
 // The lines of the settings file (one more after line 64 for the
 // polyhedra, whose object line is followed by one of its own).
-constexpr int kMorphingStripLine = 38, kAnaglyphLine = 51, kAxesLine = 52, kDisplayStyleLine = 56, kColourViewLine = 180, kBackgroundLine = 205,
+constexpr int kNormalModeDisplayLine = 343, kMorphingStripLine = 38, kAnaglyphLine = 51, kAxesLine = 52, kDisplayStyleLine = 56, kColourViewLine = 180, kBackgroundLine = 205,
               kImplicitRenderStyleLine = 371, kRandomizedTimeStepsLine = 373, kStepSizeLine = 71, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kPolyhedronPenLine = 456;
 
 const std::vector<KeptChoice>& UsersChoiceRows() {
@@ -951,6 +951,10 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
              {{kCmdViewAnaglyphStereoVision}}, kCmdODE3D_1stOrderFirst + 1,
              {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine},
              "Anaglyph"),
+        // Black & White on an equation draws on white: the white is the
+        // user's too.
+        Kept("EquationOfThreeVariablesInBlackAndWhite", kCmdODE3D_1stOrder, Linear3D, {{kCmdViewBlackAndWhite}},
+             Lorenz, {kColourViewLine, kBackgroundLine}, "Background"),
         // The waves' displays and the solution or its derivative are the
         // user's.
         Kept("KdVGaussianAfterTheTwo1SolitonsFourierTransformOnly", kCmdCategoryWaves,
@@ -958,6 +962,11 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
              {}, "Display"),
         Kept("SineGordonBreatherAfterTheDoubleBreathersSolution", kCmdCategoryWaves, SineGordonDoubleBreather,
              {{kCmdActionShowSolution}}, SineGordonBreather, {}, "Show Solution"),
+        // The normal-mode display the user chose is the user's lattice
+        // model's (the other models show or hide their own).
+        Kept("UserLatticeModelWithoutTheNormalModeDisplay", kCmdODELatticeModels, FermiPastaUlamLatticeType,
+             {{kCmdActionShowHideNormalModeDisplay}}, UserLatticeType, {kNormalModeDisplayLine},
+             "Normal Mode Display"),
         // The conformal maps' grid lines as the user coloured them.
         Kept("ConformalMapWithoutColourCodedGridlines", kCmdCategoryConformalMaps, SquaringMap,
              {{kCmdActionColorCodeGridlines}}, ExponentialMap, {}, "Color Code Gridlines"),
@@ -1000,7 +1009,8 @@ INSTANTIATE_TEST_SUITE_P(InTheirMenu, KeptChoices, ::testing::ValuesIn(UsersChoi
 // user's anaglyph from one an object chose for itself, nor a pen held as a
 // key from an object's own pen (the tetrahedron's is 2), and it holds no line
 // for the ODE controls window nor for the waves' Fourier displays: those rows
-// are left out.
+// are left out, and so is the normal-mode display, which the lattice model
+// saved sets for itself.
 
 class KeptChoicesThroughAFile : public KeptChoices {};
 
@@ -1033,7 +1043,8 @@ std::vector<KeptChoice> RowsThroughAFile() {
   for (const KeptChoice& k : UsersChoiceRows())
     if (const std::string name = k.name; name.find("Anaglyph") == std::string::npos &&
                                            name != "StickyPenOfAPolyhedron" && name != "HiddenODEControls" &&
-                                           name.find("FourierTransformOnly") == std::string::npos)
+                                           name.find("FourierTransformOnly") == std::string::npos &&
+                                           name.find("NormalModeDisplay") == std::string::npos)
       rows.push_back(k);
   return rows;
 }
