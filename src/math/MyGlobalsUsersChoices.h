@@ -1,13 +1,13 @@
 // Program-wide state: what the user chose, kept from object to object.
 //
 // A View or Settings item, an Action item that sets a preference, a key held
-// while drawing or a dialog records here what the user chose; an object
-// chosen from its menu starts from this record (an object's block or drawing
-// may then set its own value over it for that object, never into the
-// record). A Category item records its own values for the choices it sets
-// anew: the background, the colour view, the axes, the plane curves'
-// morphing strip, the implicit surfaces' rendering, the ODE controls, the
-// orbit projections, the anaglyph and the polyhedra's display style.
+// while drawing or a dialog records here what the user chose, through
+// RecordUsersChoice (math/UsersChoicesTable.h, whose table says what an
+// object choice and a Category item do to each value); an object chosen
+// from its menu starts from this record (an object's block or drawing may
+// then set its own value over it for that object, never into the record).
+// A Category item, and an open as the file's Category item, records its own
+// values for the rows it sets anew.
 #pragma once
 
 #include <cstdint>
