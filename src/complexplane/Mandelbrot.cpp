@@ -279,12 +279,14 @@ void TakeMandelbrotScaleFromView() {
 
 namespace {
 
-// Whether buffer 3 holds the picture the view would be drawn as: the same
-// colour mode and the same rounded AA, BB and FF (centre and level changes
-// clear the flag), about the same origin as a picture kept by this session
-// (the translation dialog moves the origin without drawing).
+// Whether buffer 3 holds the picture the view would be drawn as: a picture
+// this session kept (a flag that a settings file set names a picture of the
+// saving session, which this buffer never held), about the same origin (the
+// translation dialog moves the origin without drawing), in the same colour
+// mode and with the same rounded AA, BB and FF (centre and level changes
+// clear the flag).
 bool KeptPictureShowsTheView() {
-  return MandelbrotSetIsSaved && OffscreenGW3_Exists && (gKeptScale <= 0 || (gKeptOX == OX && gKeptOY == OY)) &&
+  return MandelbrotSetIsSaved && OffscreenGW3_Exists && gKeptScale > 0 && gKeptOX == OX && gKeptOY == OY &&
          SavedMandelbrotColorizationWanted == MandelbrotColorizationWanted && SavedAA == MyRound16(AA) &&
          SavedBB == MyRound16(BB) && Saved_FF == MyRound16(FF);
 }

@@ -323,6 +323,11 @@ const std::vector<NoLine>& NoLineStates() {
         {kCmdFractalsHenonMap, "Action > Continue Curve Iteration, individual"},
         {kCmdFractalsHenonMap, "Action > Point Cloud Iteration"},
         {kCmdFractalsHenonMap, "Action > Use Hit Count Coloration"},
+        // The user's x-y iteration continued or erased.
+        {kCmdFractalsUserDefinedXYIteration, "Action > Continue Curve Iteration"},
+        {kCmdFractalsUserDefinedXYIteration, "Action > Continue Mouse Point Forward"},
+        {kCmdFractalsUserDefinedXYIteration, "Action > Continue Segment Iteration"},
+        {kCmdFractalsUserDefinedXYIteration, "Action > Erase"},
         // The Feigenbaum trees' later iterations and densities.
         {0, "Action > Next 20 Iterations"},
         {0, "Action > After 100 Iterations Next 20"},
@@ -338,6 +343,7 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE2D_1stOrder},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE3D_1stOrder},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdCategoryWaves},
+        {kCmdFractalsHenonMap, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsUserDefinedXYIteration, "Settings > Set Resolution & Scale...", kChanged},
         // A wave's start time or resolution changed: the wave drawn with them
         // by the open.
@@ -386,7 +392,6 @@ const std::vector<StateKey>& BeingMended() {
       {Paraboloid_Implicit, "View > Custom Background..."},
       // Items chosen with Option held whose file does not save back to itself
       // or opens other menus.
-      {CubicSchrodinger1Soliton, "View > White Background", kOptionHeld},
   };
   return list;
 }

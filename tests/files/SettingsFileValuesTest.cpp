@@ -821,6 +821,11 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsHilbertCubeFillCurve, .ee = 0, .points = 0, .action = kCmdViewWhiteBackground,
         .heldAtAction = kMBOptionModifier}},
+      // The Mandelbrot set switched to black and white with Option held: its
+      // file holds that a picture was kept, which a new process never had.
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionSwitchToBlackAndWhite,
+        .heldAtAction = kMBOptionModifier}},
       {kCmdCategoryWaves, 0,
        {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdViewBlackBackground,
         .heldAtAction = kMBOptionModifier}},
