@@ -390,8 +390,6 @@ const std::vector<StateKey>& BeingMended() {
       // Escape shows the ray trace's first preview, the choice the picture
       // the chooser's OK drew.
       {Paraboloid_Implicit, "View > Custom Background..."},
-      // Items chosen with Option held whose file does not save back to itself
-      // or opens other menus.
   };
   return list;
 }
