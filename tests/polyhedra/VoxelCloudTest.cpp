@@ -390,6 +390,24 @@ TEST_F(VoxelMenu, OptionAndShiftTurnTheWedgeOffAndOneTenUsesTenThousandPoints) {
   EXPECT_EQ(CurrentNumberOfPointsInVoxelCloud, 30000);
 }
 
+// Monocular Vision draws the cloud again, and its drawing switches the
+// cloud's anaglyph back on. Chosen with Option held, which draws nothing, it
+// leaves the state the plain item leaves, so that a save then holds the view
+// the open's drawing shows.
+TEST_F(VoxelMenu, MonocularVisionWithOptionHeldLeavesTheAnaglyphThePlainItemLeaves) {
+  Choose(1404, "Hydrogen n = 2, l = 1, m = 0");
+  for (const bool option : {false, true}) {
+    if (option) SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+    Choose(kCmdViewMonocularVision, "Monocular Vision");
+    SetModifierSourceForTesting(nullptr);
+    const char* how = option ? "with Option held" : "plain";
+    EXPECT_TRUE(WantsAnaglyphStereo) << how;
+    EXPECT_FALSE(WantsColorView) << how;
+    EXPECT_EQ(SurfaceColorationOption, 20) << how;
+    EXPECT_EQ(TheBackground, 1) << how;
+  }
+}
+
 std::vector<std::pair<VoxelPiece, std::int32_t>> gPieces;
 void RecordPiece(VoxelPiece piece, std::int32_t i) { gPieces.emplace_back(piece, i); }
 std::uint32_t AbortAfterTheShells() {

@@ -254,6 +254,17 @@ TEST_F(SettingsMenusTest, LightSetUpsRedrawOnlyInColourSpecularitiesAlways) {
   Choose(kCmdLightSourceSaveCurrentOptionsAsUserOptions);
   EXPECT_FALSE(Redrawn()) << "saving redraws nothing";
 
+  // A set-up that changes the background redraws in any view: the
+  // background shows in black and white (and in anaglyph) too.
+  WantsColorView = false;
+  MarkThePicture();
+  TheBackground = 1;
+  Choose(kCmdLightSourceDefaultGray);
+  EXPECT_TRUE(Redrawn()) << "the gray lights' white background shows in black and white";
+  MarkThePicture();
+  Choose(kCmdLightSourceDefaultGray);
+  EXPECT_FALSE(Redrawn()) << "the background was white already";
+
   gModifiers = kMBOptionModifier;
   MarkThePicture();
   Choose(kCmdLightSourceAmbientOnly);
