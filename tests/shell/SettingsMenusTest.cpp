@@ -236,11 +236,12 @@ TEST_F(SettingsMenusTest, LightSetUpsRedrawOnlyInColourSpecularitiesAlways) {
   EXPECT_TRUE(Redrawn()) << "a specularity redraws in the same state";
 
   // A set-up that changes the background (an anaglyph's black one) shows it
-  // in any view; the same background again leaves the picture.
+  // in any view, black and white too; the same background again leaves the
+  // picture.
   MarkThePicture();
   TheBackground = 1;
   Choose(kCmdLightSourceDefaultGray);
-  EXPECT_TRUE(Redrawn()) << "the white background drawn";
+  EXPECT_TRUE(Redrawn()) << "the gray lights' white background shows in black and white";
   MarkThePicture();
   Choose(kCmdLightSourceDefaultGray);
   EXPECT_FALSE(Redrawn()) << "the background unchanged";
@@ -253,17 +254,6 @@ TEST_F(SettingsMenusTest, LightSetUpsRedrawOnlyInColourSpecularitiesAlways) {
   MarkThePicture();
   Choose(kCmdLightSourceSaveCurrentOptionsAsUserOptions);
   EXPECT_FALSE(Redrawn()) << "saving redraws nothing";
-
-  // A set-up that changes the background redraws in any view: the
-  // background shows in black and white (and in anaglyph) too.
-  WantsColorView = false;
-  MarkThePicture();
-  TheBackground = 1;
-  Choose(kCmdLightSourceDefaultGray);
-  EXPECT_TRUE(Redrawn()) << "the gray lights' white background shows in black and white";
-  MarkThePicture();
-  Choose(kCmdLightSourceDefaultGray);
-  EXPECT_FALSE(Redrawn()) << "the background was white already";
 
   gModifiers = kMBOptionModifier;
   MarkThePicture();
