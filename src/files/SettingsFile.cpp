@@ -203,14 +203,15 @@ struct Lim {
   std::int64_t hi = std::numeric_limits<std::int64_t>::max();
 };
 // What a reader accepts on a real line beyond a number: anything (also the
-// non-finite texts), a finite number, a finite number above 0, or a number
-// between 0 and 1 (both excluded).
-enum RealCheck { kAnyReal, kFinite, kFinitePositive, kBetween0And1 };
+// non-finite texts), a number or a Nan but no infinity, a finite number, a
+// finite number above 0, or a number between 0 and 1 (both excluded).
+enum RealCheck { kAnyReal, kNotInfinite, kFinite, kFinitePositive, kBetween0And1 };
 
 // Whether a value read or written passes the line's check.
 bool PassesRealCheck(double v, RealCheck check) {
   switch (check) {
     case kAnyReal: return true;
+    case kNotInfinite: return !std::isinf(v);
     case kFinite: return std::isfinite(v);
     case kFinitePositive: return std::isfinite(v) && v > 0.0;
     case kBetween0And1: return v > 0.0 && v < 1.0;
@@ -622,15 +623,16 @@ std::int16_t Block1(IO& io) {
 
 // The camera: the viewpoint dialog takes coordinates up to 1e200, whose
 // distance from the image plane overflows to an infinity (the focal length,
-// the eye separation and the clip distance), and the view and image plane
-// directions of a viewpoint at that distance are a Nan; such a view saves
-// and opens as itself.
+// the eye separation and the clip distance), and an image plane centre
+// placed from such a view is an infinity or a Nan; such a view saves and
+// opens as itself. The view and image plane directions are unit vectors,
+// 0, or a Nan computed from such a view, never an infinity.
 template <class IO>
 void Block2(IO& io) {
-  Vec(io, ViewDirection, false);
+  Vec(io, ViewDirection, false, kNotInfinite);
   Vec(io, ImagePlaneCenter, false);
-  Vec(io, ImagePlaneXDirection, false);
-  Vec(io, ImagePlaneYDirection, false);
+  Vec(io, ImagePlaneXDirection, false, kNotInfinite);
+  Vec(io, ImagePlaneYDirection, false, kNotInfinite);
   for (double* d : {&FocalLength, &EyeSeparation, &ClipDistance, &ForwardMotionRatio, &EyeSeparationRatio,
                     &ClipRatio})
     io.Fixed(*d);

@@ -794,6 +794,9 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
       {229, "nan"}, {244, "-Inf"}, {263, "1e999"}, {297, "inf"}, {298, "+Inf"}, {299, "-inf"}, {310, "Nan"},
       {321, "1e999"}, {335, "-Inf"}, {359, "inf"}, {360, "-1e999"}, {364, "+Inf"}, {365, "nan"}, {405, "1e999"},
       {406, "-inf"}, {407, "Inf"}, {448, "inf"},
+      // The view's directions are unit vectors, or a Nan computed from a
+      // degenerate view, never an infinity.
+      {78, "inf"}, {80, "-1e999"}, {84, "+Inf"}, {89, "-inf"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + " = \"" + c.text.substr(0, 20) + "\"");
@@ -1433,6 +1436,11 @@ TEST_F(SettingsFiles, EveryFileReadSavesToAFileThatReadsBackTheSame) {
   variant("a window larger than the screen", {{351, "100000"}, {352, "100000"}});
   variant("scale factors far from 1", {{63, "2147483647"}, {279, " 1.0000000000000001E+300"}});
   variant("a scale factor below one pixel", {{63, "1"}, {279, " 1.0000000000000000E-300"}});
+  // A view placed from a viewpoint as far as the viewpoint dialog takes: an
+  // infinite focal length and clip distance, a centre and directions that
+  // are a Nan.
+  variant("a view beyond the doubles", {{78, "Nan"}, {81, "+Inf"}, {82, "Nan"}, {84, "Nan"}, {89, "Nan"},
+                                        {90, "+Inf"}, {91, "+Inf"}, {92, "+Inf"}});
   for (const auto& [name, text] : files) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(ReadSettingsText(text));
