@@ -203,14 +203,15 @@ struct Lim {
   std::int64_t hi = std::numeric_limits<std::int64_t>::max();
 };
 // What a reader accepts on a real line beyond a number: anything (also the
-// non-finite texts), a finite number, a finite number above 0, or a number
-// between 0 and 1 (both excluded).
-enum RealCheck { kAnyReal, kFinite, kFinitePositive, kBetween0And1 };
+// non-finite texts), a number or a Nan but no infinity, a finite number, a
+// finite number above 0, or a number between 0 and 1 (both excluded).
+enum RealCheck { kAnyReal, kNotInfinite, kFinite, kFinitePositive, kBetween0And1 };
 
 // Whether a value read or written passes the line's check.
 bool PassesRealCheck(double v, RealCheck check) {
   switch (check) {
     case kAnyReal: return true;
+    case kNotInfinite: return !std::isinf(v);
     case kFinite: return std::isfinite(v);
     case kFinitePositive: return std::isfinite(v) && v > 0.0;
     case kBetween0And1: return v > 0.0 && v < 1.0;
@@ -411,11 +412,13 @@ void LightDirection(IO& io, LightSource* s, bool exp) {
   vector dummy;
   Vec(io, s != nullptr ? s->ItsDirection : dummy, exp);
 }
+// A colour comes from the colour picker or the program's tables, each
+// channel clipped to 0 .. 1: never a Nan or an infinity.
 template <class IO>
 void LightColour(IO& io, LightSource* s, bool exp) {
   RGBValue dummy;
   RGBValue& c = s != nullptr ? s->ItsRGBValue : dummy;
-  for (double* d : {&c.R, &c.G, &c.B}) exp ? io.Exp(*d) : io.Fixed(*d);
+  for (double* d : {&c.R, &c.G, &c.B}) exp ? io.Exp(*d, kFinite) : io.Fixed(*d, kFinite);
 }
 
 // The ranges of the number lines: what the program's menus, dialogs and keys
@@ -604,20 +607,32 @@ std::int16_t Block1(IO& io) {
     if (normal != 0) CurrentScaleFactor = static_cast<double>(Graphic_Scale) / normal;
   }
   ObjectLine(io, category);
+  // The start values become the orbit's current values when the user goes on
+  // from them, and an orbit may run off to an infinity or a Nan; the step and
+  // the times are computed from ranges a file may hold up to the largest
+  // double. The mass is 0 or 1, set by the objects alone.
   for (double* d : {&XInitial, &YInitial, &ZInitial, &XDotInitial, &YDotInitial, &ZDotInitial, &StepSize,
-                    &InitialTime, &FinalTime, &TimeSpan, &Mass, &Dot_Spacing})
+                    &InitialTime, &FinalTime, &TimeSpan})
     io.Fixed(*d);
+  io.Fixed(Mass, kFinite);
+  io.Fixed(Dot_Spacing);
   std::int16_t pixelDepth = 32;
   io.Int(pixelDepth);
   return category;
 }
 
+// The camera: the viewpoint dialog takes coordinates up to 1e200, whose
+// distance from the image plane overflows to an infinity (the focal length,
+// the eye separation and the clip distance), and an image plane centre
+// placed from such a view is an infinity or a Nan; such a view saves and
+// opens as itself. The view and image plane directions are unit vectors,
+// 0, or a Nan computed from such a view, never an infinity.
 template <class IO>
 void Block2(IO& io) {
-  Vec(io, ViewDirection, false);
+  Vec(io, ViewDirection, false, kNotInfinite);
   Vec(io, ImagePlaneCenter, false);
-  Vec(io, ImagePlaneXDirection, false);
-  Vec(io, ImagePlaneYDirection, false);
+  Vec(io, ImagePlaneXDirection, false, kNotInfinite);
+  Vec(io, ImagePlaneYDirection, false, kNotInfinite);
   for (double* d : {&FocalLength, &EyeSeparation, &ClipDistance, &ForwardMotionRatio, &EyeSeparationRatio,
                     &ClipRatio})
     io.Fixed(*d);
@@ -669,18 +684,22 @@ void Block4(IO& io) {
 template <class IO>
 void Block5(IO& io) {
   io.Int(TheLightSourceOption);
-  io.Fixed(SpecularRatio);
-  io.Exp(SpecularExponent);
+  // The highlight comes from the Specularity items' table or the light
+  // sources dialog's real fields: always finite.
+  io.Fixed(SpecularRatio, kFinite);
+  io.Exp(SpecularExponent, kFinite);
   io.Bool(WantsOrbitProjections);
   io.Bool(WantsDirectionFields);
   io.Int(NumberOfNodes, Lim{1, 511});
   io.Int(NumberOfNodes, Lim{1, 511});
   io.Int(LatticeBC, kLatticeBCLim);
-  io.Fixed(PulseWidth);
+  // The lattice's pulse width, density and vertical scale are the presets'
+  // or the lattice dialog's, within its ranges.
+  io.Fixed(PulseWidth, kFinite);
   io.Int(PulseShape, kPulseShapeLim);
-  io.Fixed(Density);
+  io.Fixed(Density, kFinite);
   io.Int(LatticeDisplayType, kLatticeDisplayLim);
-  io.Fixed(YScaleFactor);
+  io.Fixed(YScaleFactor, kFinite);
 }
 
 // The waves the pseudospectral solver draws: their ee and ff set the x
@@ -757,12 +776,15 @@ void Block7(IO& io) {
       io.Refuse();
   }
   WeierstrassFields(io, MyWeierstrassDatum);
-  io.Exp(AssociateFamilyParameter);
+  // The associate family's angle is a surface's own, 0, or aa.
+  io.Exp(AssociateFamilyParameter, kFinite);
   io.Bool(WantsConjugateSurface);
   io.Bool(WantsAssociatedFamilyMorph);
   io.Bool(WantsCyclicMorphing);
 }
 
+// The rolling radii of the generalized cycloids are computed (1 / |kappa|
+// is an infinity at kappa = 0): any real.
 template <class IO>
 void Block8(IO& io) {
   io.Exp(RollRadius);
@@ -806,9 +828,10 @@ void Block9(IO& io) {
   io.Int(CubicSchrodingerInitialCondition);
   io.Int(NumberOfTiles, kTilesLim);
   io.Int(SavedNumberOfTiles, kSavedTilesLim);
-  for (double* d : {&UserPaintHue, &UserPaintSaturation, &UserPaintBrightness}) io.Exp(*d);
+  for (double* d : {&UserPaintHue, &UserPaintSaturation, &UserPaintBrightness}) io.Exp(*d, kFinite);
   for (double* d : {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax, &XMin, &XMax, &YMin, &YMax, &ZMin, &ZMax})
     io.Exp(*d, kFinite);
+  // The x step is computed from the x range and the sample count: any real.
   io.Exp(XStep);
   // An initial-value wave's x range is -ff/2 .. ff/2 once drawn, written
   // whole, while ff keeps 10 decimals: a range that ff's line gives back
@@ -833,13 +856,15 @@ void Block9(IO& io) {
 
 template <class IO>
 void Block10(IO& io) {
-  io.Exp(UserSpecularRatio);
-  io.Exp(UserSpecularExponent);
+  // The user's highlight is a copy of the highlight; the surface colours come
+  // from the colour picker's 16-bit fractions: all finite.
+  io.Exp(UserSpecularRatio, kFinite);
+  io.Exp(UserSpecularExponent, kFinite);
   for (double* d : {&SurfaceFrontHue, &SurfaceFrontSaturation, &SurfaceFrontBrightness, &SurfaceBackHue,
                     &SurfaceBackSaturation, &SurfaceBackBrightness, &UserSurfaceFrontHue,
                     &UserSurfaceFrontSaturation, &UserSurfaceFrontBrightness, &UserSurfaceBackHue,
                     &UserSurfaceBackSaturation, &UserSurfaceBackBrightness})
-    io.Exp(*d);
+    io.Exp(*d, kFinite);
   io.Bool(WantsTwoSidedColoring);
   for (LightSource* s : {UserSource1, UserSource2, UserSource3}) LightDirection(io, s, true);
   for (LightSource* s : {UserSource0, UserSource1, UserSource2, UserSource3, UserAmbientSource})
@@ -896,17 +921,20 @@ void Block13(IO& io) {
   }
   Vec(io, PreRenderingTranslation, false);
   io.Int(MandelbrotZoomLevel, kZoomLim);
-  io.Fixed(MandelbrotScreenCenterPoint2D.X);
-  io.Fixed(MandelbrotScreenCenterPoint2D.Y);
+  // The centres of the Mandelbrot and ray-traced views are cc and dd, a
+  // preset, or a pixel of the pane under the view's scale: finite.
+  io.Fixed(MandelbrotScreenCenterPoint2D.X, kFinite);
+  io.Fixed(MandelbrotScreenCenterPoint2D.Y, kFinite);
   io.Int(MandelbrotScreenCenterPoint.H);
   io.Int(MandelbrotScreenCenterPoint.V);
   // The Mandelbrot view's pixels per unit at its first zoom level: at least 1,
   // or its picture would have no scale that a file could hold.
   io.Int(MandelbrotGraphicsScale, kScaleLim);
-  io.Fixed(RayTracingScreenCenterPoint2D.X);
-  io.Fixed(RayTracingScreenCenterPoint2D.Y);
+  io.Fixed(RayTracingScreenCenterPoint2D.X, kFinite);
+  io.Fixed(RayTracingScreenCenterPoint2D.Y, kFinite);
   io.Int(RayTracingScreenCenterPoint.H);
   io.Int(RayTracingScreenCenterPoint.V);
+  // ORB is also a parameter text's value and a morph's complex end: any real.
   io.Fixed(ORB);
   io.Int(NumberOfRandomLines);
   io.Int(TheImplicitSurfaceType);
@@ -937,12 +965,15 @@ void Block14(IO& io) {
   io.Bool(JustLookingAtC);
   io.Int(SavedJulia_GG);
   io.Int(SavedJulia_FF);
-  io.Exp(SavedJulia_EE);
-  io.Fixed(Saved_MandelbrotCenter2D.X);
-  io.Fixed(Saved_MandelbrotCenter2D.Y);
+  // A copy of ee and of the Mandelbrot view's centre.
+  io.Exp(SavedJulia_EE, kFinite);
+  io.Fixed(Saved_MandelbrotCenter2D.X, kFinite);
+  io.Fixed(Saved_MandelbrotCenter2D.Y, kFinite);
   io.Int(Saved_MandelZoomLevel, kSavedZoomLim);
   io.Int(PreImageGridType);
   io.Int(UserWeierstrassGridType, kWeierstrassGridLim);
+  // The middle of the x and y ranges, a sum that overflows for ends near the
+  // largest double a file may hold: any real.
   io.Fixed(XCenter);
   io.Fixed(YCenter);
   io.Bool(JuliaApproximationType);
@@ -979,7 +1010,8 @@ void Block16(IO& io) {
 
 template <class IO>
 void Block17(IO& io) {
-  io.Exp(RaytraceResolution);
+  // The presets' or the raytrace dialog's (0.00001 .. 2).
+  io.Exp(RaytraceResolution, kFinite);
   io.Bool(WantsAnaglyphIntoRoom);
 }
 
@@ -1006,8 +1038,9 @@ void Block19(IO& io) {
   io.LayoutInt(count, Lim{0, 20});
   if (Storing(io)) NumberOfWellingPoints = count;
   for (std::int32_t i = 1; i <= count; ++i) {
-    io.Fixed(WellingPoints[i].X);
-    io.Fixed(WellingPoints[i].Y);
+    // Random points of [-2, 2]^2.
+    io.Fixed(WellingPoints[i].X, kFinite);
+    io.Fixed(WellingPoints[i].Y, kFinite);
   }
   marker = "End Welling Data";
   io.Text(marker);

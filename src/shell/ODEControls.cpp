@@ -16,6 +16,7 @@
 #include "ode/ODEOrbitServices.h"
 #include "render/Axes.h"
 #include "toolbox/NumberText.h"
+#include "toolbox/WindowFocus.h"
 
 // ---- Predicates --------------------------------------------------------------
 
@@ -137,6 +138,10 @@ void InitializeODEControlsAndValuesWindow() {
   w->Init();
   w->SetDefaults();
   w->OpenInRect(Str255(""), 60, 670, 580, 800);
+  // The program shows the window beside the graphics window as an orbit is
+  // chosen or drawn: the keyboard focus stays where the user had it, so that
+  // the menu keys still reach the menus.
+  XKeepFocusOffWhenShown(w);
   // The window opens hidden; realised now so that its port can draw.
   XRealizeWindow(*w);
   w->XSetTextSize(10);
@@ -217,11 +222,13 @@ void SelectAndActivate(xWindow* w) {
   w->DoActivate(true);
 }
 
+// After a button of the window: the user clicked into it, and it has the
+// focus back that selecting the graphics window for the drawing took.
 void ActivateAndSelectControls() {
   xODEControlsWindow* c = XODEControlsAndValuesWindow;
   if (c == nullptr) return;
   c->DoActivate(true);
-  c->Select();
+  XSelectWithFocus(c);
 }
 
 // One integration step from the current state, forward or backward in time,
@@ -267,7 +274,7 @@ void ChangeScale(double factor) {
     CopyScreenToUpdateBits();
     CurrentDisplayedFrame = -2;
   }
-  if (XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Select();
+  if (XODEControlsAndValuesWindow != nullptr) XSelectWithFocus(XODEControlsAndValuesWindow);
   ReactivateODEButtons();
 }
 

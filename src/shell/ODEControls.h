@@ -53,7 +53,8 @@ class xODEControlsWindow : public xWindow {
   void DoClose() override;
   void Hide() override;
   // WantsCurrentValues := true; with an object the window comes to the front
-  // with its controls active, white behind black.
+  // with its controls active, white behind black. Neither this nor Select
+  // gives it the keyboard focus (see XKeepFocusOffWhenShown).
   void Show() override;
   // Writes the current time, position and velocity (without erasing first).
   void DoUpdate() override;

@@ -12,6 +12,7 @@
 #include "toolbox/Controls.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
+#include "toolbox/WindowFocus.h"
 
 // ---- Message dialogs --------------------------------------------------------
 
@@ -584,9 +585,28 @@ void xWindow::ShowDialog() {
 
 bool xWindow::IsVisible() const { return fxWindowRef != nullptr && gtk_widget_get_visible(fxWindowRef); }
 
+namespace {
+// The mark on the GtkWindow of a window kept from taking the focus when shown.
+constexpr char kFocusKeptOff[] = "orlanvis-focus-kept-off";
+}  // namespace
+
+void XKeepFocusOffWhenShown(xWindow* w) {
+  if (w == nullptr || w->fxWindowRef == nullptr) return;
+  g_object_set_data(G_OBJECT(w->fxWindowRef), kFocusKeptOff, GINT_TO_POINTER(1));
+  gtk_window_set_focus_on_map(GtkWindowOf(w), FALSE);
+}
+
 void xWindow::Select() {
-  if (!IsVisible()) return;
-  GtkWindow* window = GtkWindowOf(this);
+  if (fxWindowRef != nullptr && g_object_get_data(G_OBJECT(fxWindowRef), kFocusKeptOff) != nullptr) {
+    if (IsVisible() && fxWindowRef->window != nullptr) gdk_window_raise(fxWindowRef->window);
+    return;
+  }
+  XSelectWithFocus(this);
+}
+
+void XSelectWithFocus(xWindow* w) {
+  if (w == nullptr || !w->IsVisible()) return;
+  GtkWindow* window = GtkWindowOf(w);
   // A window that has the focus already is only raised: presenting it again
   // would ask the X server to give it the focus it has, with the focus
   // events that brings, at every call (a film strip's playback makes one).

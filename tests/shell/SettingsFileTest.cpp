@@ -49,6 +49,7 @@
 #include "complexplane/FractalCurves.h"
 #include "dialogs/DialogPattern.h"
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/SmallDialogControls.h"
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
 #include "formula/ExpBindings.h"
@@ -495,6 +496,30 @@ TEST_F(SettingsFiles, ANanParameterStaysNan) {
   EXPECT_EQ(TheSurface, 1514);
 }
 
+// The camera's lines take an infinity and a Nan, which the program makes
+// itself: the viewpoint dialog takes coordinates up to 1e200, and from so
+// far the distance to the image plane overflows, so that the focal length,
+// the eye separation and the clip distance are infinities. Such a view
+// saves, and the file opens, after another view, to the state saved.
+TEST_F(SettingsFiles, AViewpointAsFarAsTheDialogTakesSavesAndOpensAsItself) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(1514, "Torus");
+  Choose(kCmdSettingsSetViewpointAndUpDirection, "Set Viewpoint & Up Direction...");
+  ASSERT_NE(XView, nullptr);
+  for (myRealInput* field : {XView, YView, ZView}) gui::Type(field, "1e200");
+  gui::Click(TheViewpointOKButton);
+  ASSERT_TRUE(std::isinf(FocalLength)) << FocalLength;
+  SaveThroughMenu("far.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  std::stringstream saved;
+  saved << std::ifstream(dir_ / "far.stng", std::ios::binary).rdbuf();
+  Choose(1514, "Torus");
+  ASSERT_TRUE(std::isfinite(FocalLength));
+  OpenThroughMenu("far.stng");
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(DifferingLines(saved.str(), WrittenSettings()), std::vector<std::string>{});
+}
+
 // The file holds a lattice's aa .. ii to 10 decimals and their texts whole.
 // The open takes gg as it was drawn: the text typed into Set Parameters where
 // it gives the line, else the sine-Gordon preset's pi (whose text stays "0")
@@ -759,6 +784,19 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
       {4, "nan"}, {12, "Nan"}, {22, "NaN"},
       // Nor an infinity, written as such or beyond the doubles.
       {4, "inf"}, {4, "1e999"}, {4, "-inf"}, {13, "+Inf"}, {23, "-Inf"}, {30, std::string(400, '9')},
+      // Nor on the other lines that only the program's tables, its dialogs'
+      // ranges or copies of finite lines fill: the mass, the light
+      // colours, the highlight, the lattice's pulse width, density and
+      // vertical scale, the associate family's angle, the paint and surface
+      // colours, the Mandelbrot and ray-traced views' centres, the saved ee
+      // and the raytrace resolution.
+      {75, "inf"}, {190, "1e999"}, {204, "-inf"}, {218, "+Inf"}, {219, "Nan"}, {225, "inf"}, {227, "-1e999"},
+      {229, "nan"}, {244, "-Inf"}, {263, "1e999"}, {297, "inf"}, {298, "+Inf"}, {299, "-inf"}, {310, "Nan"},
+      {321, "1e999"}, {335, "-Inf"}, {359, "inf"}, {360, "-1e999"}, {364, "+Inf"}, {365, "nan"}, {405, "1e999"},
+      {406, "-inf"}, {407, "Inf"}, {448, "inf"},
+      // The view's directions are unit vectors, or a Nan computed from a
+      // degenerate view, never an infinity.
+      {78, "inf"}, {80, "-1e999"}, {84, "+Inf"}, {89, "-inf"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + " = \"" + c.text.substr(0, 20) + "\"");
@@ -774,6 +812,32 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.line) + ".",
                                                     "Problem opening Settings file."}));
     EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
+  }
+  // A welling point is a random point of [-2, 2]^2: a number opens, a Nan
+  // or an infinity is refused at its line.
+  ASSERT_EQ(good[467], "0") << "the count of welling points";
+  struct WellingCase {
+    const char* x;
+    int refusedAt;  // 0: opens
+  } welling[] = {{"0.5000000000", 0}, {"inf", 469}, {"-1e999", 469}, {"Nan", 469}};
+  for (const WellingCase& c : welling) {
+    SCOPED_TRACE(std::string("welling point x = ") + c.x);
+    std::vector<std::string> lines = good;
+    lines[467] = "1";
+    lines.insert(lines.begin() + 468, {c.x, "0.2500000000"});
+    WriteFile("w.stng", JoinLines(lines, lines.size()));
+    Messages().clear();
+    gui::QueueEscape();
+    OpenThroughMenu("w.stng");
+    gui::DropQueuedInput();
+    if (c.refusedAt == 0) {
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      EXPECT_EQ(NumberOfWellingPoints, 1);
+    } else {
+      EXPECT_EQ(Messages(),
+                (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.refusedAt) + ".",
+                                          "Problem opening Settings file."}));
+    }
   }
   // A real line missing at the end of the file.
   Messages().clear();
@@ -1372,6 +1436,11 @@ TEST_F(SettingsFiles, EveryFileReadSavesToAFileThatReadsBackTheSame) {
   variant("a window larger than the screen", {{351, "100000"}, {352, "100000"}});
   variant("scale factors far from 1", {{63, "2147483647"}, {279, " 1.0000000000000001E+300"}});
   variant("a scale factor below one pixel", {{63, "1"}, {279, " 1.0000000000000000E-300"}});
+  // A view placed from a viewpoint as far as the viewpoint dialog takes: an
+  // infinite focal length and clip distance, a centre and directions that
+  // are a Nan.
+  variant("a view beyond the doubles", {{78, "Nan"}, {81, "+Inf"}, {82, "Nan"}, {84, "Nan"}, {89, "Nan"},
+                                        {90, "+Inf"}, {91, "+Inf"}, {92, "+Inf"}});
   for (const auto& [name, text] : files) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(ReadSettingsText(text));

@@ -36,6 +36,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/MenuState.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/PointerInput.h"
@@ -519,25 +520,37 @@ TEST_F(StopKeys, AThrownSpinEndsOnAWholePicture) {
   }
 }
 
-// The menu keys act wherever the program's windows have the focus: a
-// charged particle's model shows the ODE controls window and gives it the
-// focus, and Control-S typed there (the real keys through the X server, to
-// the window that has the focus) asks where to save the settings, as it
-// does on the graphics window (it used to do nothing until a button of the
-// controls window was clicked). The file chooser is the test's, and is
-// cancelled.
-TEST_F(StopKeys, ControlSSavesFromTheODEControlsWindow) {
+bool HasTheFocus(xWindow* w) { return w != nullptr && gtk_window_is_active(GTK_WINDOW(w->fxWindowRef)); }
+
+// A charged particle's model shows the ODE controls window beside the
+// graphics window, which keeps the keyboard focus (the controls window used
+// to take it, and the menu keys typed then did nothing). A click on a button
+// of the controls window gives it the focus, and the menu keys typed there
+// (the real keys through the X server, to the window that has the focus)
+// act as on the graphics window: Control-S asks where to save the settings,
+// Control-O opens About This Object. The file chooser and the desktop's
+// opener are the test's.
+TEST_F(StopKeys, TheMenuKeysActFromTheODEControlsWindow) {
   if (!gui::PointerInputAvailable()) GTEST_SKIP() << "the X server has no XTEST extension";
-  static int saves;
-  saves = 0;
+  static int saves, opens;
   SetFileChooserProc([](FileChooserAction action, const std::string&, const std::string&, std::string&) -> int32_t {
     if (action == FileChooserAction::Save) ++saves;
     return -128;
   });
+  SetDesktopOpenerProc([](const std::string&) -> int32_t {
+    ++opens;
+    return 0;
+  });
+  struct MenuKey {
+    const char* what;
+    guint keyval;
+    int* count;
+  };
+  const MenuKey keys[] = {{"Control-S (Save Settings...)", GDK_s, &saves},
+                          {"Control-O (About This Object)", GDK_o, &opens}};
   for (const auto& [model, label] : {std::pair{ConstantMagneticField, "Constant Magnetic Field"},
                                      std::pair{MagneticDipole, "Magnetic Dipole"}}) {
     SCOPED_TRACE(label);
-    saves = 0;
     Choose(kCmdCategorySurfaces, "Surfaces");
     ChooseByItsLabel(kCmdODE3D_2ndOrder);
     // The orbit runs long: Escape ends it as it begins.
@@ -545,16 +558,27 @@ TEST_F(StopKeys, ControlSSavesFromTheODEControlsWindow) {
     Choose(model, label);
     gui::PumpEvents();
     gui::DropQueuedInput();
-    ASSERT_TRUE(XODEControlsAndValuesWindow != nullptr && XODEControlsAndValuesWindow->IsVisible());
-    gui::KeyHeld(GDK_Control_L, true);
-    gui::KeyHeld(GDK_s, true);
-    gui::KeyHeld(GDK_s, false);
-    gui::KeyHeld(GDK_Control_L, false);
-    gdk_display_sync(gdk_display_get_default());
-    gui::PumpEvents();
-    EXPECT_EQ(saves, 1) << "Control-S did not reach Save Settings";
+    xODEControlsWindow* controls = XODEControlsAndValuesWindow;
+    ASSERT_TRUE(controls != nullptr && controls->IsVisible());
+    EXPECT_TRUE(HasTheFocus(XGraphicsWindow)) << "the graphics window lost the focus to the controls window";
+    EXPECT_FALSE(HasTheFocus(controls));
+    // The user clicks into the controls window: its buttons select it.
+    gui::Click(controls->itsEraseButton);
+    ASSERT_TRUE(HasTheFocus(controls)) << "a click into the controls window did not give it the focus";
+    for (const MenuKey& key : keys) {
+      SCOPED_TRACE(key.what);
+      *key.count = 0;
+      gui::KeyHeld(GDK_Control_L, true);
+      gui::KeyHeld(key.keyval, true);
+      gui::KeyHeld(key.keyval, false);
+      gui::KeyHeld(GDK_Control_L, false);
+      gdk_display_sync(gdk_display_get_default());
+      gui::PumpEvents();
+      EXPECT_EQ(*key.count, 1) << "the key did not reach its menu item";
+    }
   }
   SetFileChooserProc(nullptr);
+  SetDesktopOpenerProc(nullptr);
   Choose(kCmdCategorySurfaces, "Surfaces");
 }
 
