@@ -600,7 +600,7 @@ class MenuSweep : public RoundTripCases, public ::testing::WithParamInterface<Sw
   // item is not offered.
   std::vector<SweptItem> ItemsOfTheBar() {
     const SweptObject& o = GetParam();
-    gui::VirtualTime clock(1000);
+    gui::VirtualTime clock(1000, 0, gui::PollAge::Real);
     ChooseByWidget(o.categoryItem);
     GtkWidget* item = gui::MenuItemWidget(o.item);
     if (item == nullptr || !gtk_widget_is_sensitive(item)) return {};

@@ -195,12 +195,16 @@ inline bool RedrawsWhole(std::int32_t action) {
 inline std::uint32_t gHeldKeys = 0;
 
 // A step of a case taken with the keys held (0: none).
+// The polls read the keys anew as they go down and come up: a reading taken
+// before may be younger than the polls' interval.
 template <typename Step>
 void WithKeysHeld(std::uint32_t keys, Step step) {
   gHeldKeys = keys;
   if (keys != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
+  RereadPolledInput();
   step();
   SetModifierSourceForTesting(nullptr);
+  RereadPolledInput();
 }
 
 // Lines that the open recomputes on purpose for the objects named (first to
@@ -468,8 +472,12 @@ class RoundTripCases : public SettingsValues {
   // The saving process: the object chosen, saved to the group's directory
   // with its pane beside it, then opened here and saved again: "same" when
   // this process opens it as it was saved.
+  // A swept state's polls age with the real clock (see PollAge): its
+  // drawings' slow-motion pauses would otherwise read the X server at every
+  // step, which the sweep's many orbits cannot afford.
+  static gui::PollAge PollAgeOf(const ObjectCase& c) { return c.swept ? gui::PollAge::Real : gui::PollAge::Virtual; }
   std::string SaveCase(const ObjectCase& c, std::int32_t categoryItem, const fs::path& dir, std::size_t k) {
-    gui::VirtualTime clock(1000);
+    gui::VirtualTime clock(1000, 0, PollAgeOf(c));
     ChooseByWidget(categoryItem);
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
@@ -598,7 +606,7 @@ class RoundTripCases : public SettingsValues {
   // The new process: the file the saving process left opened, its pane
   // written and the object saved again.
   std::string OpenCase(const ObjectCase& c, const fs::path& dir, std::size_t k) {
-    gui::VirtualTime clock(1000);
+    gui::VirtualTime clock(1000, 0, PollAgeOf(c));
     if (!fs::exists(SavedFile(dir, k))) return "no file";
     Messages().clear();
     OpenStoppingItsRun(SavedFile(dir, k), c, dir, k);

@@ -18,13 +18,13 @@ void Sleep(std::uint64_t microseconds) {
 }
 }  // namespace
 
-VirtualTime::VirtualTime(std::uint64_t stepPerReading, std::uint64_t start) {
+VirtualTime::VirtualTime(std::uint64_t stepPerReading, std::uint64_t start, PollAge age) {
   gNow = start;
   gStep = stepPerReading;
   gSlept = 0;
   SetMicrosecondClockForTesting(&Read);
   SetSleeperForTesting(&Sleep);
-  SetPollClockForTesting(&Peek);
+  SetPollClockForTesting(age == PollAge::Virtual ? &Peek : nullptr);
 }
 
 VirtualTime::~VirtualTime() {

@@ -11,11 +11,20 @@
 
 namespace gui {
 
+// Whose time ages the polls' reading of the input: the virtual counter's
+// (a reading is taken again once the program has slept or read the clock
+// past the polls' interval), or the real clock's, as in the running program.
+enum class PollAge { Virtual, Real };
+
 class VirtualTime {
  public:
   // Installs the clock, the sleeper and the polls' clock; the counter starts at start
-  // microseconds (tick boundaries fall at multiples of 50000 / 3).
-  explicit VirtualTime(std::uint64_t stepPerReading = 0, std::uint64_t start = 0);
+  // microseconds (tick boundaries fall at multiples of 50000 / 3). With
+  // PollAge::Real the polls keep the real clock: the pauses a drawing makes
+  // at each step take no time, and no longer make each step read the X
+  // server (a slow-motion orbit of 450,000 steps reads it about once per
+  // millisecond instead of 450,000 times).
+  explicit VirtualTime(std::uint64_t stepPerReading = 0, std::uint64_t start = 0, PollAge age = PollAge::Virtual);
   // Restores the real clocks and real sleeping.
   ~VirtualTime();
   VirtualTime(const VirtualTime&) = delete;
