@@ -564,6 +564,9 @@ TEST_F(StopKeys, TheMenuKeysActFromTheODEControlsWindow) {
     EXPECT_FALSE(HasTheFocus(controls));
     // The user clicks into the controls window: its buttons select it.
     gui::Click(controls->itsEraseButton);
+    // The focus comes with the X server's focus events: waited for and read.
+    gdk_display_sync(gdk_display_get_default());
+    gui::PumpEvents();
     ASSERT_TRUE(HasTheFocus(controls)) << "a click into the controls window did not give it the focus";
     for (const MenuKey& key : keys) {
       SCOPED_TRACE(key.what);
