@@ -51,13 +51,17 @@ void StoreHelperSet() {
   }
 }
 
+// Whether the solid body's still picture blinks (off while a movie's still
+// picture is drawn).
+bool gPolhodesBlink = true;
+
 // The two alternating views of the polhodes until a click or Escape; the
 // picture left behind is always the first view.
 void BlinkPolhodes(std::int32_t microsecondDelay) {
   StartTime = static_cast<std::int32_t>(MBTickCount());
   CurrentTime = static_cast<std::int32_t>(MBTickCount());
   DrawProjectedSpaceCurve(microsecondDelay);
-  if (!AnimationInProgress) {
+  if (!AnimationInProgress && gPolhodesBlink) {
     bool f = true;
     for (;;) {
       CurrentTime = static_cast<std::int32_t>(MBTickCount());
@@ -120,6 +124,15 @@ void DrawTheSpaceCurve(std::int32_t microsecondDelay) {
   CopyScreenToUpdateBits();
   CurrentDisplayedFrame = -2;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
+}
+
+void DrawTheSpaceCurveStill() {
+  gPolhodesBlink = false;
+  // The movie's frames leave their pen; the curve's own drawing starts from
+  // the thin one.
+  if (XGPort != nullptr) XGPort->XSetPenSize(1, 1);
+  CreateSpaceCurve();
+  gPolhodesBlink = true;
 }
 
 void DrawTheSpaceCurveOffscreen(std::int32_t chooseSingle) {
