@@ -17,6 +17,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/SpentStops.h"
 #include "spacecurves/SpaceCurveConstructions.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "surfaces/ImplicitCurves.h"
@@ -52,7 +53,8 @@ void StoreHelperSet() {
 }
 
 // Whether the solid body's still picture blinks (off while a movie's still
-// picture is drawn).
+// picture is drawn, and after any stop: the picture a stopped command leaves
+// does not wait for a second stop).
 bool gPolhodesBlink = true;
 
 // The two alternating views of the polhodes until a click or Escape; the
@@ -61,7 +63,7 @@ void BlinkPolhodes(std::int32_t microsecondDelay) {
   StartTime = static_cast<std::int32_t>(MBTickCount());
   CurrentTime = static_cast<std::int32_t>(MBTickCount());
   DrawProjectedSpaceCurve(microsecondDelay);
-  if (!AnimationInProgress && gPolhodesBlink) {
+  if (!AnimationInProgress && gPolhodesBlink && !AStopIsSpent()) {
     bool f = true;
     for (;;) {
       CurrentTime = static_cast<std::int32_t>(MBTickCount());
