@@ -128,7 +128,15 @@ bool DoPolyhedronDisplayCommand(int32_t id) {
 
 void DoPolyhedraActionMenuItems(int32_t theItemCmdID) {
   const int32_t id = theItemCmdID;
-  if (id == kCmdActionSlowMotionDrawing) WantsSlowMotionRendering = !WantsSlowMotionRendering;
+  // Slow motion is a way of drawing, not a polyhedron: it is switched and
+  // nothing else changes. Clearing the construction and display flags here,
+  // as the other commands do before they build, would leave the picture
+  // shown (a stellation, the stone balls) while the state, and a file saved
+  // from it, held another polyhedron that nothing had drawn.
+  if (id == kCmdActionSlowMotionDrawing) {
+    WantsSlowMotionRendering = !WantsSlowMotionRendering;
+    return;
+  }
   SetGWorldOnScreenWorld();
   ClearTheExtras();
   if (id == kCmdActionUserColoration) {

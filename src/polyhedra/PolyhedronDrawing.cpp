@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "math/MyGlobals.h"
 #include "math/Vectors.h"
@@ -63,15 +64,25 @@ void TakeTheStoneBallsLight() {
 }
 
 // The painted balls' shape (patch style only): the subdivision raises the
-// apexes onto the ball and leaves bb as the height of the first apex.
+// apexes onto the ball and leaves bb as the height of the first apex. The
+// shape is made from the buckyball scaled to radius 1; the buckyball's own
+// vertices are given back afterwards, for the buckyball chosen in the menu
+// shares them: left scaled, it would stand at another size at the next
+// drawing, and a file opened would show its balls otherwise than the picture
+// it was saved from.
 void MakeTheBallShape(double rho) {
   if (DisplayStyle != PatchStyle) return;
+  std::vector<vector> kept;
+  if (MyBuckyBall.ItsVertices != nullptr)
+    for (std::int16_t i = 1; i <= MyBuckyBall.ItsNumberOfVertices; ++i) kept.push_back(MyBuckyBall.Vertex(i));
   CreateBuckyBallVertexAndFaceArray();
   ScalePolyhedronVertices(MyBuckyBall, 1.0 / Norm(MyBuckyBall.Vertex(1)));
   SubdivisionWanted = true;
   CreateSubdividedPolyhedron(MyBuckyBall, 0.0, TheSubdividedPolyhedron);
   ScalePolyhedronVertices(TheSubdividedPolyhedron, rho);
   SubdivisionWanted = false;
+  if (kept.size() == static_cast<std::size_t>(MyBuckyBall.ItsNumberOfVertices))
+    for (std::size_t i = 0; i < kept.size(); ++i) MyBuckyBall.Vertex(static_cast<std::int32_t>(i + 1)) = kept[i];
   gBallShapeCount = 0;
   if (TheSubdividedPolyhedron.ItsNumberOfVertices <= kMaxBallShapeVertices) {
     gBallShapeCount = TheSubdividedPolyhedron.ItsNumberOfVertices;

@@ -291,14 +291,19 @@ void CreateTriacontaederVertexAndFaceArray() {
   const Polyhedron& Dd = MyDodecahedron;
   T.ItsNumberOfVertices = 32;
   T.ItsNumberOfFaces = 30;
-  // The apexes stand half a unit above the dodecahedron's faces. The stone
-  // balls' flag, which an opened file may hold while the solids are built,
-  // would raise them onto the sphere and overwrite bb: it is off for this
-  // build, as it is when a menu item builds the solids.
-  const bool stoneBalls = WantStoneBalls;
-  WantStoneBalls = false;
+  // The apexes stand half a unit above the dodecahedron's faces. The flags of
+  // the shown polyhedron's display, which an opened file may hold while the
+  // solids are built, would change them: the stone balls' (and a further
+  // triangulated subdivision's) would raise them onto the sphere and
+  // overwrite bb, a stellation's would shrink the solid to its own scale.
+  // They are off for this build, as they are when a menu item builds the
+  // solids.
+  const bool stoneBalls = WantStoneBalls, stellation = StellationWanted, subdivision = SubdivisionWanted;
+  WantStoneBalls = StellationWanted = SubdivisionWanted = false;
   CreateSubdividedPolyhedron(Dd, 0.5, TheSubdividedPolyhedron);
   WantStoneBalls = stoneBalls;
+  StellationWanted = stellation;
+  SubdivisionWanted = subdivision;
   for (std::int16_t i = 1; i <= 32; ++i) T.Vertex(i) = TheSubdividedPolyhedron.Vertex(i);
   std::int16_t next = 0;
   for (std::int16_t i = 1; i <= 12; ++i) {

@@ -149,10 +149,19 @@ void PlayDemoAsMovie() {
   WantsAnimationAsMovie = false;
   RestoreAMAA_II(saved);
   RestoreParameters();
-  if (TheSpaceCurve != GraphOfPlanar) GG = GGCopy;
+  // GG comes back from its copy only after the Frenet integration's movie,
+  // which alone set GG aside (for its own 500 steps); after any other movie
+  // the copy is stale and would change the curve's own GG.
+  if (TheSpaceCurve != GraphOfPlanar && TheSpaceCurveDeco == 13) GG = GGCopy;
   MyCurveIsValid = false;
   TheSpaceCurveDeco = 0;
-  if (TheOriginalCategory == SpaceCurveCategory) DrawTheSpaceCurve(20);
+  // The movie that "Click to run next Animation as Movie" asked for has run:
+  // the still picture after it is the curve's own (the solid body's frames
+  // leave its curve to the decoration only while a movie is still to come),
+  // drawn whole at once: the solid body's polhodes do not blink again until
+  // a second stop.
+  GCount4ActionMorph = 0;
+  if (TheOriginalCategory == SpaceCurveCategory) DrawTheSpaceCurveStill();
   SpinningWanted = false;
 }
 

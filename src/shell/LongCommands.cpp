@@ -8,6 +8,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/SpentStops.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
@@ -202,7 +203,15 @@ void WaitWhileButtonStillDown() {
   RereadPolledInput();
 }
 
+namespace {
+// The StopSpent objects alive.
+int gStopsSpent = 0;
+}  // namespace
+
+bool AStopIsSpent() { return gStopsSpent > 0; }
+
 StopSpent::StopSpent() {
+  ++gStopsSpent;
   EventQueueTakeReportedStopKey();
   gSpentPressNoted = false;
   RereadPolledInput();
@@ -213,6 +222,7 @@ StopSpent::StopSpent() {
 }
 
 StopSpent::~StopSpent() {
+  --gStopsSpent;
   gSpentPressNoted = false;
   RereadPolledInput();
 }

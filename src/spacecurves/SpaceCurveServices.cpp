@@ -17,6 +17,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/SpentStops.h"
 #include "spacecurves/SpaceCurveConstructions.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "surfaces/ImplicitCurves.h"
@@ -51,13 +52,18 @@ void StoreHelperSet() {
   }
 }
 
+// Whether the solid body's still picture blinks (off while a movie's still
+// picture is drawn, and after any stop: the picture a stopped command leaves
+// does not wait for a second stop).
+bool gPolhodesBlink = true;
+
 // The two alternating views of the polhodes until a click or Escape; the
 // picture left behind is always the first view.
 void BlinkPolhodes(std::int32_t microsecondDelay) {
   StartTime = static_cast<std::int32_t>(MBTickCount());
   CurrentTime = static_cast<std::int32_t>(MBTickCount());
   DrawProjectedSpaceCurve(microsecondDelay);
-  if (!AnimationInProgress) {
+  if (!AnimationInProgress && gPolhodesBlink && !AStopIsSpent()) {
     bool f = true;
     for (;;) {
       CurrentTime = static_cast<std::int32_t>(MBTickCount());
@@ -120,6 +126,15 @@ void DrawTheSpaceCurve(std::int32_t microsecondDelay) {
   CopyScreenToUpdateBits();
   CurrentDisplayedFrame = -2;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->CreateToolbarPseudoButtons();
+}
+
+void DrawTheSpaceCurveStill() {
+  gPolhodesBlink = false;
+  // The movie's frames leave their pen; the curve's own drawing starts from
+  // the thin one.
+  if (XGPort != nullptr) XGPort->XSetPenSize(1, 1);
+  CreateSpaceCurve();
+  gPolhodesBlink = true;
 }
 
 void DrawTheSpaceCurveOffscreen(std::int32_t chooseSingle) {

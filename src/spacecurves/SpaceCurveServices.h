@@ -37,6 +37,11 @@ void ShowMovingSpaceCurveDecoration(std::int16_t deco, std::int32_t chooseSingle
 // slow-motion pause handed to the segment drawing. A curve that is still
 // invalid after its preparation draws no curve.
 void DrawTheSpaceCurve(std::int32_t microsecondDelay);
+// The still picture a movie leaves: the curve drawn anew on a cleared pane as
+// its Create draws it, except that the solid body's polhodes are drawn in
+// their first view at once instead of blinking until a stop (the stop that
+// ended the movie has been spent on it).
+void DrawTheSpaceCurveStill();
 // What DrawTheSpaceCurve builds before it draws, built without drawing: the
 // dotted helper set, and the points, frames and lengths of a curve given by
 // formulas. A curve chosen,

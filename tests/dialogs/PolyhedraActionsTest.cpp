@@ -252,12 +252,15 @@ TEST_F(PolyhedraActions, SubdivisionAndFurtherTriangulation) {
   EXPECT_FALSE(FurtherTriangulationWanted);
   EXPECT_LT(CountDiffering(Pane(), subdivided), 50);
 
-  // Slow motion only toggles and clears the constructions, drawing nothing.
+  // Slow motion only toggles, drawing nothing: the subdivision shown stays
+  // the polyhedron (its state and a file saved from it hold what the pane
+  // shows).
   const gui::Snapshot before = Pane();
   Choose(kCmdActionSlowMotionDrawing, "Slow Motion Drawing, see Set Timings...");
   EXPECT_TRUE(WantsSlowMotionRendering);
   EXPECT_TRUE(Checked(kCmdActionSlowMotionDrawing));
-  EXPECT_FALSE(SubdivisionWanted);
+  EXPECT_TRUE(SubdivisionWanted);
+  EXPECT_FALSE(KPolyhedronIsMenuChosen);
   EXPECT_EQ(CountDiffering(Pane(), before), 0);
 }
 

@@ -153,7 +153,7 @@ const std::vector<NoLine>& NoLineStates() {
       {"The settings file has no line for the picture that Action > \"Toggle Orbits & Poincare, no Erase\" leaves",
        {{0, "Action > Toggle Orbits & Poincare, no Erase"}}},
       {"The settings file holds an orbit's start, not where Action > \"Continue\" took it",
-       {{0, "Action > Continue", -1, kCmdCategoryWaves},
+       {{0, "Action > Continue", -1, kCmdCategoryWaves, {SineGordon1Soliton}},
         {0, "Action > Continue", -1, kCmdODELatticeModels},
         {0, "Action > Continue", -1, kCmdODE3D_1stOrder},
         {ConstantMagneticField, "Action > Continue"},

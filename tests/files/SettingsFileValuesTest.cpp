@@ -692,6 +692,16 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryPolyhedra, 0, {ATetrahedron, 0, 0, 0, nullptr, kCmdActionCreateStandardTruncation}},
       {kCmdCategoryPolyhedra, 0, {AnIcosidodecahedron, 0, 0, 0, nullptr, kCmdActionCreateMidpointTruncation}},
       {kCmdCategoryPolyhedra, 0, {ATetrahedron, 0, 0, 0, nullptr, kCmdLightSourceLowSpecularity}},
+      // The buckyball as stone balls, whose ball shape is made from the
+      // buckyball's own record; the triacontaeder stellated, whose solid an
+      // open builds anew while the file's stellation is set; the great
+      // dodecahedron (a stellation) with slow motion switched on, which
+      // leaves the stellation shown.
+      {kCmdCategoryPolyhedra, 0, {ABuckyball, 0, 0, 0, nullptr, kCmdActionShowAsStoneBalls}},
+      {kCmdCategoryPolyhedra, 0, {ATriacontaeder, 0, 0, 0, nullptr, kCmdActionCreateStellated}},
+      {kCmdCategoryPolyhedra,
+       0,
+       {kCmdPolyhedraKeplersGreatDodecahedron, 0, 0, 0, nullptr, kCmdActionSlowMotionDrawing}},
       {kCmdCategorySpaceCurves, 0, {Helix, 0, 0, 0, nullptr, kCmdViewStandardOrientation}},
       {kCmdCategorySpaceCurves, 0, {Helix, 0, 0, 0, nullptr, kCmdSurfaceColorationHueV}},
       // The helix's tangent developable, then parametrized by arclength: the

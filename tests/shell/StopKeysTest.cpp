@@ -379,6 +379,72 @@ TEST_F(StopKeys, AStoppedPlaybackEndsOnAWholePicture) {
   DisposeMyFilmStrip4New();
 }
 
+// The solid body's movie (Action > "Click to run next Animation as Movie",
+// then its moving frame), stopped by every key and click as it starts: the
+// stop ends the movie and the still picture it leaves, the polhodes whole in
+// their first view, as the solid body shows them at rest (its polhodes used
+// to blink again until a second stop). The movie acts on Space (a pause).
+TEST_F(StopKeys, TheSolidBodysMovieEndsOnAWholePicture) {
+  static gui::Snapshot atRest;
+  StopsEveryWay({"solid body's movie",
+                 [] {
+                   Choose(kCmdCategorySpaceCurves, "Space Curves");
+                   // The polhodes blink until stopped.
+                   ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+                   gdk_display_sync(gdk_display_get_default());
+                   RereadPolledInput();
+                   {
+                     gui::VirtualTime time(1000);
+                     ChooseByItsLabel(SolidBody);
+                   }
+                   gui::DropQueuedInput();
+                   atRest = BufferPane();
+                   ChooseByItsLabel(kCmdActionClickToRunNextAnimationAsMovie);
+                 },
+                 [] { ChooseByItsLabel(kCmdActionShowRepereMobileAndODE); }, GDK_space, GDK_b,
+                 [] {
+                   EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
+                   EXPECT_EQ(CountDiffering(atRest, BufferPane()), 0) << "not the whole picture at rest";
+                 },
+                 {0, 1, 4, 5}});
+}
+
+// The solid body spun, stopped by every key and click: the spin's still
+// picture is the polhodes whole in their first view at the view where the
+// spin stopped, drawn at once (they used to blink again until a second
+// stop). The picture at rest is drawn with a stop queued, which ends the
+// blink of a plain drawing at its first view.
+TEST_F(StopKeys, TheSolidBodysSpinEndsOnAWholePicture) {
+  StopsEveryWay({"solid body's spin",
+                 [] {
+                   Choose(kCmdCategorySpaceCurves, "Space Curves");
+                   ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+                   gdk_display_sync(gdk_display_get_default());
+                   RereadPolledInput();
+                   {
+                     gui::VirtualTime time(1000);
+                     ChooseByItsLabel(SolidBody);
+                   }
+                   gui::DropQueuedInput();
+                 },
+                 [] { Choose(kCmdAnimateSpin, "Spin"); }, GDK_space, GDK_b,
+                 [] {
+                   const gui::Snapshot left = BufferPane();
+                   ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+                   gdk_display_sync(gdk_display_get_default());
+                   RereadPolledInput();
+                   {
+                     gui::VirtualTime time(1000);
+                     DrawSelectedObject();
+                   }
+                   gui::DropQueuedInput();
+                   const gui::Snapshot atRest = BufferPane();
+                   EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
+                   EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
+                 },
+                 {0, 1, 4, 5}});
+}
+
 // Animate > Spin, stopped by every key and click: the window shows the
 // object's whole picture at the view where it stopped, in every category
 // that spins (the spin's closing drawing used to stop on the same stop,
