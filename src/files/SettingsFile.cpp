@@ -204,8 +204,9 @@ struct Lim {
 };
 // What a reader accepts on a real line beyond a number: anything (also the
 // non-finite texts), a number or a Nan but no infinity, a finite number, a
-// finite number above 0, or a number between 0 and 1 (both excluded).
-enum RealCheck { kAnyReal, kNotInfinite, kFinite, kFinitePositive, kBetween0And1 };
+// finite number above 0, a number between 0 and 1 (both excluded), or a
+// number from -1 to 1 (both included).
+enum RealCheck { kAnyReal, kNotInfinite, kFinite, kFinitePositive, kBetween0And1, kFromMinus1To1 };
 
 // Whether a value read or written passes the line's check.
 bool PassesRealCheck(double v, RealCheck check) {
@@ -215,6 +216,7 @@ bool PassesRealCheck(double v, RealCheck check) {
     case kFinite: return std::isfinite(v);
     case kFinitePositive: return std::isfinite(v) && v > 0.0;
     case kBetween0And1: return v > 0.0 && v < 1.0;
+    case kFromMinus1To1: return v >= -1.0 && v <= 1.0;
   }
   return false;
 }
@@ -406,11 +408,15 @@ void Cx(IO& io, complex& z) {
   io.Fixed(z.Im);
 }
 
-// A light source that was never made is written as zeros and read past.
+// A light source that was never made is written as zeros and read past. A
+// direction is a set-up's, a unit vector the light sources dialog made, or
+// one of these turned with the view; a zero vector typed into the dialog
+// takes the view direction, a Nan when the view is computed from a
+// viewpoint beyond the doubles: never an infinity.
 template <class IO>
 void LightDirection(IO& io, LightSource* s, bool exp) {
   vector dummy;
-  Vec(io, s != nullptr ? s->ItsDirection : dummy, exp);
+  Vec(io, s != nullptr ? s->ItsDirection : dummy, exp, kNotInfinite);
 }
 // A colour comes from the colour picker or the program's tables, each
 // channel clipped to 0 .. 1: never a Nan or an infinity.
@@ -583,8 +589,10 @@ std::int16_t Block1(IO& io) {
   io.Int(RotationStripLength, kFramesLim);
   io.Int(OscillationStripLength, kFramesLim);
   io.Int(MorphingStripLength, kFramesLim);
-  io.Fixed(Longitude);
-  io.Fixed(Colatitude);
+  // The rotation axis's angles: typed into its dialog (at most 1e200 in
+  // size) or taken from the axis a spin turned, a unit vector: finite.
+  io.Fixed(Longitude, kFinite);
+  io.Fixed(Colatitude, kFinite);
   for (double* d : {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax}) io.Fixed(*d, kFinite);
   Vec(io, ViewPoint, false);
   io.Bool(UseOrientation);
@@ -729,7 +737,8 @@ void Block6(IO& io) {
 }
 
 // The datum's K, L and preferred view point belong to the minimal-surface
-// work; until its datum has them they are written as 0 and read past.
+// work; until its datum has them they are written as 0 and read past. The
+// view point is a datum's own point: finite.
 template <class IO, class D>
 void WeierstrassFields(IO& io, D* d) {
   std::int16_t k = 0, l = 0, genus = 0;
@@ -743,20 +752,20 @@ void WeierstrassFields(IO& io, D* d) {
       io.Int(d->K);
       io.Int(d->L);
       io.Int(d->ItsGenus);
-      Vec(io, d->ItsGoodViewPoint, true);
+      Vec(io, d->ItsGoodViewPoint, true, kFinite);
       return;
     }
   } else if (d != nullptr) {
     io.Int(k);
     io.Int(l);
     io.Int(d->ItsGenus);
-    Vec(io, view, true);
+    Vec(io, view, true, kFinite);
     return;
   }
   io.Int(k);
   io.Int(l);
   io.Int(genus);
-  Vec(io, view, true);
+  Vec(io, view, true, kFinite);
 }
 
 template <class IO>
@@ -849,8 +858,10 @@ void Block9(IO& io) {
                   &WantsParametrizationByArclength, &WantsCyclicMorphing, &WantsOsculatingCircles,
                   &WantsOsculatingCirclesAndNormals, &WantsHopfFibration})
     io.Bool(*b);
+  // The projection point is (cos, 0, sin, 0) of an angle the object or its
+  // parameter gives: each part from -1 to 1.
   quaternion p = StereographicProjectionPoint;
-  for (double* d : {&p.S, &p.X, &p.Y, &p.Z}) io.Exp(*d);
+  for (double* d : {&p.S, &p.X, &p.Y, &p.Z}) io.Exp(*d, kFromMinus1To1);
   if (Storing(io)) SetStereographicProjectionPoint(p.S, p.X, p.Y, p.Z);
 }
 
@@ -919,7 +930,9 @@ void Block13(IO& io) {
       SpecularExponent = exponent;
     }
   }
-  Vec(io, PreRenderingTranslation, false);
+  // The translation is typed into its dialog (at most 1e200 in size) or
+  // moved by the mouse a pane's width at a time: finite.
+  Vec(io, PreRenderingTranslation, false, kFinite);
   io.Int(MandelbrotZoomLevel, kZoomLim);
   // The centres of the Mandelbrot and ray-traced views are cc and dd, a
   // preset, or a pixel of the pane under the view's scale: finite.
@@ -985,9 +998,12 @@ void Block14(IO& io) {
   io.Int(CrossEyedStereoImageSeparationAdjustment);
   io.Bool(WantsReflections);
   io.Bool(WantsToSeeFundamentalDomain);
-  Cx(io, ComplexVectorOrigin.X);
-  Cx(io, ComplexVectorOrigin.Y);
-  Cx(io, ComplexVectorOrigin.Z);
+  // The origin of the minimal surfaces' complex grids: the program keeps it
+  // at 0, so it is finite.
+  for (complex* z : {&ComplexVectorOrigin.X, &ComplexVectorOrigin.Y, &ComplexVectorOrigin.Z}) {
+    io.Fixed(z->Re, kFinite);
+    io.Fixed(z->Im, kFinite);
+  }
   for (bool* b : {&WantsProjection2Sphere, &WantsToSeeRelationToCube, &WantsToSeeRelationToOctahedron,
                   &WantsToSeeAnaglyphDemo})
     io.Bool(*b);

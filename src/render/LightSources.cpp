@@ -79,9 +79,6 @@ void InitializeLightSources() {
 
 namespace {
 
-constexpr double kDefaultSpecularRatio = 0.3;
-constexpr double kDefaultSpecularExponent = 25;
-
 // The default lights on five sources: grey light 0 (dimmer outside the
 // implicit surfaces), red, green and blue lights 1 to 3, a dim ambient light.
 void DefaultLightsOn(LightSource& s0, LightSource& s1, LightSource& s2, LightSource& s3, LightSource& ambient,
@@ -106,18 +103,14 @@ void SetLightSourceDefaults() {
   const bool implicitSurface = TheSurfaceKind == ImplicitSurfaceKind;
   DefaultLightsOn(*Source0, *Source1, *Source2, *Source3, *AmbientSource, implicitSurface);
   TheLightSourceOption = DefaultLightSourceOption;
-  if (!implicitSurface) {
-    SpecularRatio = kDefaultSpecularRatio;
-    SpecularExponent = kDefaultSpecularExponent;
-    TheSpecularityOption = NormalSpecularityOption;
-  }
+  if (!implicitSurface) SetSpecularity(kMediumSpecularity);
 }
 
 void SetUserOptionsToTheStartUpLights() {
   EnsureLightSourcesExist();
   DefaultLightsOn(*UserSource0, *UserSource1, *UserSource2, *UserSource3, *UserAmbientSource, false);
-  UserSpecularRatio = kDefaultSpecularRatio;
-  UserSpecularExponent = kDefaultSpecularExponent;
+  UserSpecularRatio = kMediumSpecularity.ratio;
+  UserSpecularExponent = kMediumSpecularity.exponent;
   UserSurfaceFrontHue = UserSurfaceFrontSaturation = UserSurfaceFrontBrightness = 0.0;
   UserSurfaceBackHue = UserSurfaceBackSaturation = UserSurfaceBackBrightness = 0.0;
 }
@@ -285,14 +278,13 @@ RGBValue MixSources(double R0, double R1, double R2, double R3) {
   return v;
 }
 
+void SetSpecularity(const Specularity& item) {
+  SpecularRatio = item.ratio;
+  SpecularExponent = item.exponent;
+  TheSpecularityOption = item.option;
+}
+
 void CheckTheSpecularityItemOfTheHighlight() {
-  struct Item {
-    double ratio, exponent;
-    std::int16_t option;
-  };
-  constexpr Item kItems[] = {{0.75, 50, HighSpecularityOption},
-                             {0.3, 25, NormalSpecularityOption},
-                             {0.1, 10, LowSpecularityOption}};
-  for (const Item& item : kItems)
+  for (const Specularity& item : kSpecularityItems)
     if (SpecularRatio == item.ratio && SpecularExponent == item.exponent) TheSpecularityOption = item.option;
 }

@@ -8,6 +8,9 @@
 // intensities with the lights' colours (MixSources).
 #pragma once
 
+#include <cstdint>
+
+#include "math/MyConstants.h"
 #include "math/MyTypes.h"
 #include "toolbox/Controls.h"
 
@@ -104,6 +107,22 @@ LightIntensities FacetLightIntensities(const vector& N, const vector& E, double 
 // colour, each channel at most 1. All four intensities 0 count as I0 = 1.
 RGBValue MixSources(double R0, double R1, double R2, double R3);
 
+// The highlight of a Specularity item of the light-source submenu and the
+// item it checks (TheSpecularityOption). The items set these highlights, the
+// default lights take Medium's, and a highlight equal to one of them checks
+// its item.
+struct Specularity {
+  double ratio, exponent;
+  std::int16_t option;
+};
+inline constexpr Specularity kHighSpecularity{0.75, 50, HighSpecularityOption};
+inline constexpr Specularity kMediumSpecularity{0.3, 25, NormalSpecularityOption};
+inline constexpr Specularity kLowSpecularity{0.1, 10, LowSpecularityOption};
+inline constexpr Specularity kSpecularityItems[] = {kHighSpecularity, kMediumSpecularity, kLowSpecularity};
+
+// SpecularRatio and SpecularExponent := the item's highlight, its item
+// checked.
+void SetSpecularity(const Specularity& item);
 // Checks the High, Medium or Low Specularity item whose highlight
 // (SpecularRatio, SpecularExponent) is exactly the item's; any other
 // highlight (an implicit surface's own, one typed into the light sources'

@@ -115,21 +115,15 @@ void DoSetLightSourceMenu2(int32_t theItemCmdID) {
       SetLightSources();
       return;
     case kCmdLightSourceHighSpecularity:
-      SpecularRatio = 0.75;
-      SpecularExponent = 50;
-      TheSpecularityOption = HighSpecularityOption;
+      SetSpecularity(kHighSpecularity);
       lightSetUp = false;
       break;
     case kCmdLightSourceMediumSpecularity:
-      SpecularRatio = 0.3;
-      SpecularExponent = 25;
-      TheSpecularityOption = NormalSpecularityOption;
+      SetSpecularity(kMediumSpecularity);
       lightSetUp = false;
       break;
     case kCmdLightSourceLowSpecularity:
-      SpecularRatio = 0.1;
-      SpecularExponent = 10;
-      TheSpecularityOption = LowSpecularityOption;
+      SetSpecularity(kLowSpecularity);
       lightSetUp = false;
       break;
     default:

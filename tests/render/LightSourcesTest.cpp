@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -33,8 +35,39 @@ TEST_F(LightSourcesTest, DefaultsForAParametricSurface) {
   EXPECT_EQ(Source2->ItsDirection, (vector{-0.5774, -0.5774, -0.5774}));  // not scaled
   EXPECT_DOUBLE_EQ(SpecularRatio, 0.3);
   EXPECT_DOUBLE_EQ(SpecularExponent, 25);
+  EXPECT_EQ(TheSpecularityOption, NormalSpecularityOption);
   EXPECT_EQ(TheLightSourceOption, DefaultLightSourceOption);
   EXPECT_EQ(UserSource1->ItsDirection, Source1->ItsDirection);  // user set-up starts equal
+  // The start-up's user set-up has the default highlight too.
+  SpecularRatio = 0.9;
+  SetUserOptionsToTheStartUpLights();
+  EXPECT_EQ(UserSpecularRatio, 0.3);
+  EXPECT_EQ(UserSpecularExponent, 25);
+}
+
+// The highlight of High, Medium or Low Specularity checks that item; any
+// other highlight, also one that shares a ratio or an exponent with an item,
+// keeps the item checked before.
+TEST_F(LightSourcesTest, AHighlightChecksTheSpecularityItemThatGivesIt) {
+  struct Case {
+    double ratio, exponent;
+    std::int16_t checked;  // 0: the check before stays
+  } cases[] = {
+      {0.75, 50, HighSpecularityOption}, {0.3, 25, NormalSpecularityOption}, {0.1, 10, LowSpecularityOption},
+      {0.75, 25, 0},  {0.3, 50, 0},  {0.1, 25, 0},  {0.3000000001, 25, 0}, {0.85, 150, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ratio) + ", " + std::to_string(c.exponent));
+    for (std::int16_t before : {LowSpecularityOption, NormalSpecularityOption, HighSpecularityOption}) {
+      TheSpecularityOption = before;
+      SpecularRatio = c.ratio;
+      SpecularExponent = c.exponent;
+      CheckTheSpecularityItemOfTheHighlight();
+      EXPECT_EQ(TheSpecularityOption, c.checked == 0 ? before : c.checked);
+      EXPECT_EQ(SpecularRatio, c.ratio);
+      EXPECT_EQ(SpecularExponent, c.exponent);
+    }
+  }
 }
 
 TEST_F(LightSourcesTest, ImplicitSurfacesKeepLightZeroAndTheSpecularSettings) {

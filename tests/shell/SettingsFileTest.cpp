@@ -797,6 +797,17 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
       // The view's directions are unit vectors, or a Nan computed from a
       // degenerate view, never an infinity.
       {78, "inf"}, {80, "-1e999"}, {84, "+Inf"}, {89, "-inf"},
+      // So are the lights' directions, in use and the user's.
+      {181, "inf"}, {185, "-1e999"}, {189, "+Inf"}, {312, "-inf"}, {316, "1e999"}, {320, "-Inf"},
+      // The rotation axis's angles come from its dialog or a spin's axis,
+      // a minimal surface's view point is its own: finite.
+      {39, "inf"}, {39, "Nan"}, {40, "-1e999"}, {40, "nan"}, {241, "+Inf"}, {242, "NaN"}, {243, "-1e999"},
+      // The projection point of the Hopf fibration is (cos, 0, sin, 0).
+      {293, "inf"}, {294, "Nan"}, {295, "-1e999"}, {296, "-inf"}, {293, " 1.0000000000000002E+000"},
+      {295, "-1.5"}, {296, "1e308"},
+      // The object's translation comes from its dialog or the mouse, the
+      // minimal surfaces' grid origin is 0: finite.
+      {355, "inf"}, {356, "Nan"}, {357, "-1e999"}, {422, "+Inf"}, {425, "nan"}, {427, "-inf"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + " = \"" + c.text.substr(0, 20) + "\"");
@@ -968,6 +979,9 @@ TEST_F(SettingsFiles, NumberLinesReadUpToTheEndsOfTheirRanges) {
       {{{226, "5"}, {228, "7"}}, 0, [] { return PulseShape == 5 && LatticeDisplayType == 7; }},
       {{{226, "6"}}, 226, nullptr},
       {{{228, "8"}}, 228, nullptr},
+      // The projection point's parts reach -1 and 1.
+      {{{293, " 0.0000000000000000E+000"}, {294, "-1.0"}, {295, " 1.0000000000000000E+000"}}, 0,
+       [] { return StereographicProjectionPoint.X == -1 && StereographicProjectionPoint.Y == 1; }},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = torus;
@@ -1441,6 +1455,9 @@ TEST_F(SettingsFiles, EveryFileReadSavesToAFileThatReadsBackTheSame) {
   // are a Nan.
   variant("a view beyond the doubles", {{78, "Nan"}, {81, "+Inf"}, {82, "Nan"}, {84, "Nan"}, {89, "Nan"},
                                         {90, "+Inf"}, {91, "+Inf"}, {92, "+Inf"}});
+  // A light given a zero direction in such a view takes the view's Nan
+  // direction, and the user's set-up may keep it.
+  variant("a light direction of a view beyond the doubles", {{78, "Nan"}, {181, "Nan"}, {317, "Nan"}});
   for (const auto& [name, text] : files) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(ReadSettingsText(text));
