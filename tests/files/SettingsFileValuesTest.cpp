@@ -866,6 +866,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategorySurfaces, 22,
        {.item = FujimoriWeber, .ee = 0, .points = 0, .action = kCmdSettingsSetClipping, .swept = true,
         .dialog = kDialogChanged}},
+      // The unduloid's clipping set with its first number changed: the grid
+      // the open builds looks from the unduloid's own place, the file's
+      // view is kept.
+      {kCmdCategorySurfaces, 22,
+       {.item = Unduloid, .ee = 0, .points = 0, .action = kCmdSettingsSetClipping, .swept = true,
+        .dialog = kDialogChanged}},
       // The elliptic function map's curve points set with the resolutions'
       // dialog, its first number changed.
       {kCmdCategoryConformalMaps, 0,
