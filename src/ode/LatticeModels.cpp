@@ -165,7 +165,10 @@ void CreateInitialLatticePulse() {
   if (EE == 0.0)
     Auto_Initialize_Seeds();
   else
-    Manually_Initialize_Seeds(MyRound(EE) + 10000, 1000);
+    // ee may be any number a parameter text gives: the seed ee + 10000 is
+    // formed beyond 32 bits and kept to the largest seed.
+    Manually_Initialize_Seeds(
+        static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{MyRound(EE)} + 10000, INT32_MAX)), 1000);
   const std::int32_t N = LatticeNodeCount();
   LatticeDynamicalCoordinates& D = *InitialLatticeDisplacement;
   LatticeDynamicalCoordinates& V = *InitialLatticeVelocity;

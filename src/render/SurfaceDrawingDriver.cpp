@@ -252,6 +252,12 @@ void DrawSurface() {
       RenderMySurfaceInPatchStyle();
     }
   } else {
+    // The grid was not made (its computation stopped or failed): no
+    // earlier picture is left standing in the pane or for its exposes.
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    CopyScreenToUpdateBits();
     SetWindowTitleToGraphicsWindowTitle();
   }
   CurrentDisplayedFrame = -2;

@@ -311,8 +311,14 @@ void RestoreSurfaces() {
   // scales it before it fills a grid.
   EnergyScaleFactor = MM;
   if (TheSurfaceType != SineGordonType && TheSurfaceType != WeierstrassType && TheSurfaceType != ImplicitType &&
-      TheSurfaceType != VoxelsType)
+      TheSurfaceType != VoxelsType) {
+    // A builder that looks at its surface from its own place (the
+    // unduloid's roulette) sets the view as its menu item does; the file's
+    // view is the one the user left, clipping and focal length with it.
+    const SavedView view = SaveView();
     CreateMySurfaceArray();
+    RestoreView(view);
+  }
   // The menu item's drawing gives a surface of revolution's grid (the
   // spherical helicoid's) difference normals, after the exact ones the grid
   // was filled with.

@@ -876,6 +876,19 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategorySurfaces, 22,
        {.item = FujimoriWeber, .ee = 0, .points = 0, .action = kCmdSettingsSetClipping, .swept = true,
         .dialog = kDialogChanged}},
+      // A sine-Gordon surface whose grid's computation Escape stopped, its
+      // sides distinguished (a black background) and its front colour
+      // chosen: the pane is cleared as the open clears it, no earlier
+      // picture left standing for the chooser's expose.
+      {kCmdCategorySurfaces, 22,
+       {.item = BreatherSurface, .ee = 0, .points = 0, .action = kCmdSurfaceColorationDistinguishSidesByColor,
+        .swept = true, .thenAction = kCmdSurfaceColorationSetSurfaceFrontColor}},
+      // The unduloid's clipping set with its first number changed: the grid
+      // the open builds looks from the unduloid's own place, the file's
+      // view is kept.
+      {kCmdCategorySurfaces, 22,
+       {.item = Unduloid, .ee = 0, .points = 0, .action = kCmdSettingsSetClipping, .swept = true,
+        .dialog = kDialogChanged}},
       // The elliptic function map's curve points set with the resolutions'
       // dialog, its first number changed.
       {kCmdCategoryConformalMaps, 0,

@@ -19,6 +19,7 @@
 #include "math/FourierSeries.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/RandomNumbers.h"
 #include "ode/LatticeModels.h"
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
@@ -330,6 +331,25 @@ TEST(LatticeShapes, ThermalShapeKeepsDisplacementsAndStopsTheNodes) {
   }
   EXPECT_EQ((*InitialLatticeVelocity)[-1], 0.0);
   EXPECT_NE(before[8], 0.0);
+}
+
+// The start's seed is ee + 10000; an ee near or beyond the largest 32-bit
+// integer (a parameter text or a file may hold any finite number) seeds with
+// the largest seed instead of overflowing.
+TEST(LatticeShapes, AnyEeSeedsTheStart) {
+  AllocateLatticeArrays();
+  FermiPastaUlam(32);
+  const struct {
+    double ee;
+    std::int32_t seed;
+  } kCases[] = {{1.0, 10001}, {-20000.0, -10000}, {2147480000.0, INT32_MAX}, {2147483647.0, INT32_MAX},
+                {1e308, INT32_MAX}};
+  for (const auto& c : kCases) {
+    EE = c.ee;
+    CreateInitialLatticePulse();
+    EXPECT_EQ(Random_Number_Seed_1, c.seed) << c.ee;
+  }
+  EE = 0.0;
 }
 
 TEST(LatticeForces, ModelTableAndScaling) {
