@@ -204,7 +204,7 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Click to run next Animation as Movie"}}},
       {"The settings file has no line for a picture drawn over the object that a redraw of the object drops as well",
        {{0, "Action > Erase", -1, kCmdCategoryPlaneCurves},
-        {0, "Action > Erase", -1, kCmdODE1D_1stOrder},
+        {0, "Action > Erase", -1, kCmdODE1D_1stOrder, {User1D1stOrderODE}},
         {0, "Action > Erase", -1, kCmdODE2D_1stOrder},
         {HarmonicOscillator1D, "Action > Erase"},
         {ForcedDuffingOscillator1D, "Action > Erase"},
