@@ -243,6 +243,13 @@ void DoODE1D1stOrderMenu2(int32_t id, const Str255& name) {
         XInitial = 1;
         UserXString = "aa*cos(bb*t)*sin(cc*x)";
         TakeUserEquation(id);
+      } else {
+        // Chosen again the equation clears nothing, and the category's item
+        // may have left the port black on white: its next drawing takes the
+        // colours of the background it records, as the built-in equations'
+        // erase gives them and its settings file opens to.
+        SetGWorldOnScreenWorld();
+        SetAppropriateForeAndBackColors(XGPort);
       }
       SetUserODE();
       break;

@@ -528,8 +528,14 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   RecordTheCategorysValuesAsTheUsers(theItemCmdID);
   PortColoursOfTheCategory(category);
   TheCurrentCategoryName.SetBytes(EntryOf(category)->Name);
-  // Choosing the current ODE category again changes nothing more.
-  if (category == TheCategory) return;
+  // Choosing the current ODE category again changes nothing more, but the
+  // panes follow the orbit projections it ended: an ODE pane left below the
+  // graphics pane would take the axes of the next orbit, which the settings
+  // file (projections off) opens without.
+  if (category == TheCategory) {
+    if (!WantsOrbitProjections && ODEPaneHeight != 0) RearrangePanesInChangedWindow();
+    return;
+  }
   SwapObjectMenu(category);
   MakeCurrent(category);
   ClearTheScreenUnderTheSwitchTitle();

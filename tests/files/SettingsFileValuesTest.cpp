@@ -689,6 +689,11 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdODE3D_1stOrder, 0, {Lorenz, 0, 0, 0, nullptr, kCmdActionProjectODEOrbits, 0, nullptr, 0, true}},
       {kCmdODE3D_2ndOrder, 0,
        {ConstantMagneticField, 0, 0, 0, nullptr, kCmdActionProjectODEOrbits, 0, nullptr, 0, true}},
+      // The user's equation of one variable chosen again after its category's
+      // item (its item's row above made it current), which leaves the port
+      // black on white: its Create and the Action menu's draw on the
+      // background its file opens to.
+      {kCmdODE1D_1stOrder, 0, {User1D1stOrderODE, 0, 0, 0, nullptr, kCmdActionCreate}},
       {kCmdCategoryPolyhedra, 0, {ATetrahedron, 0, 0, 0, nullptr, kCmdActionCreateStandardTruncation}},
       {kCmdCategoryPolyhedra, 0, {AnIcosidodecahedron, 0, 0, 0, nullptr, kCmdActionCreateMidpointTruncation}},
       {kCmdCategoryPolyhedra, 0, {ATetrahedron, 0, 0, 0, nullptr, kCmdLightSourceLowSpecularity}},

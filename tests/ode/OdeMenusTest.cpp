@@ -27,7 +27,10 @@
 #include "shell/LongCommands.h"
 #include "shell/ODEControls.h"
 #include "support/GuiFixture.h"
+#include "support/DialogInput.h"
 #include "support/MenuWidgets.h"
+#include "support/SettingsThroughMenu.h"
+#include "dialogs/UserODEButtons.h"
 #include "toolbox/EventQueue.h"
 
 #include "../shell/PictureKeeper.h"
@@ -367,6 +370,51 @@ TEST_F(OdeMenus, AChoiceWithTheControlsWindowShowingKeepsItShowing) {
   EXPECT_TRUE(WantsCurrentValues);
   HideODEControls();
   EXPECT_FALSE(WantsCurrentValues);
+}
+
+// The orbit projections turned on for a user's equation, then its category
+// chosen again (which turns them off) and the equation chosen again and
+// created, each drawing stopped at its first frame: the ODE pane goes with
+// the projections, so that no pane axes stand below the orbit, and a
+// settings file saved then opens to the same pane.
+TEST_F(OdeMenus, TheCategoryChosenAgainEndsTheOrbitProjectionsWithTheirPane) {
+  auto stopped = [](auto&& act) {
+    gui::QueueEscape();
+    act();
+    gui::DropQueuedInput();
+  };
+  auto choose = [&](std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    ASSERT_NE(item, nullptr) << id;
+    stopped([&] { Choose(id, gui::MenuItemLabel(item)); });
+  };
+  auto create = [&] {
+    ASSERT_NE(TheUserODECreateButton, nullptr);
+    stopped([] { gui::Click(TheUserODECreateButton); });
+  };
+  choose(kCmdODE3D_1stOrder);
+  choose(User3D1stOrderODE);
+  create();
+  choose(kCmdActionProjectODEOrbits);
+  ASSERT_TRUE(WantsOrbitProjections);
+  ASSERT_LT(GraphicsScreen.Bottom, ScreenHeight) << "no ODE pane below the graphics pane";
+  const int paneTop = GraphicsScreen.Bottom;
+
+  choose(kCmdODE3D_1stOrder);
+  EXPECT_FALSE(WantsOrbitProjections);
+  EXPECT_EQ(GraphicsScreen.Bottom, ScreenHeight);
+  EXPECT_EQ(ODEPaneHeight, 0);
+  choose(User3D1stOrderODE);
+  create();
+  ASSERT_TRUE(AnObjectExists);
+  const gui::Snapshot drawn = WindowPane();
+  // Where the ODE pane stood, its labels and axes are not drawn.
+  EXPECT_EQ(drawn.CountDifferent(Background(), {0, paneTop, 60, ScreenHeight}), 0);
+
+  gui::SettingsThroughMenu settings;
+  ASSERT_FALSE(settings.Save("user.stng").empty());
+  stopped([&] { settings.Open("user.stng"); });
+  EXPECT_EQ(CountDiffering(drawn, WindowPane()), 0) << "the file opens to another pane";
 }
 
 }  // namespace
