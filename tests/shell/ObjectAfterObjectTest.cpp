@@ -691,6 +691,10 @@ INSTANTIATE_TEST_SUITE_P(
                  kCmdConformalMapsRhombicTorus),
         Straight("ParallelogramTorusAfterWPAndTheExponentialMap", kCmdCategoryConformalMaps, kCmdConformalMapsWP,
                  {ExponentialMap}, kCmdConformalMapsParallelogramTorus),
+        // The Dandelin view is the planes, cones and spheres' own (file line
+        // 465).
+        Straight("ParaboloidAfterTheDandelinView", kCmdCategorySurfaces, PlaneAndCone,
+                 {kCmdActionSwitchToDandelinView}, Paraboloid),
         Straight("ConstantMagneticFieldAfterAnEquationWithHiddenControls", kCmdODE3D_2ndOrder,
                  kCmdODE3D_2ndOrderFirst, {kCmdActionShowHideODEControls}, ConstantMagneticField),
         // The polyhedra's anaglyph demonstration is the polyhedron's own: the
@@ -724,6 +728,9 @@ INSTANTIATE_TEST_SUITE_P(
                      ConstantMagneticField, {kCmdViewCrossEyedStereoVision}, MagneticDipole),
         ThroughAFile("ForcedOscillatorsAfterTheFileOfTheMagneticDipole", kCmdODE3D_2ndOrder, MagneticDipole, {},
                      ForcedOscillators3D),
+        // The voxels draw on a black of their own.
+        ThroughAFile("TorusAfterTheFileOfTheConstantDensityVoxels", kCmdCategorySurfaces, ConstantDensityVoxels, {},
+                     Torus),
         // The black and white of a point cloud is the rendering's own: a
         // Category item that keeps the user's colour view keeps colour.
         NamedPair{"EllipseAfterTheEllipsoidAsAPointCloud",
