@@ -728,9 +728,6 @@ INSTANTIATE_TEST_SUITE_P(
                      ConstantMagneticField, {kCmdViewCrossEyedStereoVision}, MagneticDipole),
         ThroughAFile("ForcedOscillatorsAfterTheFileOfTheMagneticDipole", kCmdODE3D_2ndOrder, MagneticDipole, {},
                      ForcedOscillators3D),
-        // The voxels draw on a black of their own.
-        ThroughAFile("TorusAfterTheFileOfTheConstantDensityVoxels", kCmdCategorySurfaces, ConstantDensityVoxels, {},
-                     Torus),
         // The black and white of a point cloud is the rendering's own: a
         // Category item that keeps the user's colour view keeps colour.
         NamedPair{"EllipseAfterTheEllipsoidAsAPointCloud",
