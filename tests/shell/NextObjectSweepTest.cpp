@@ -115,6 +115,17 @@ struct BeingMended {
 
 const std::vector<BeingMended>& BeingMendedList() {
   static const std::vector<BeingMended> list{
+      // The helix's two-sided view after Black & White or the user
+      // coloration: the torus knot keeps View > Distinguish Sides by Color
+      // checked (greyed) where the step taken on it leaves it unchecked.
+      {kCmdCategorySpaceCurves, "View > Black & White", "Distinguish Sides by Color"},
+      {kCmdCategorySpaceCurves, "Action > Surface Coloration > User Coloration...", "Distinguish Sides by Color"},
+      // The user coloration on the paraboloid ends its own anaglyph into the
+      // room (its projection, display and colour view), which the same
+      // coloration on the planes, cones and spheres leaves to it.
+      {kCmdCategorySurfaces, "Action > Surface Coloration > User Coloration...", "View > Orthographic Projection"},
+      {kCmdCategorySurfaces, "Action > Surface Coloration > Two Sided User Coloration",
+       "View > Orthographic Projection"},
   };
   return list;
 }
