@@ -103,8 +103,9 @@ std::vector<O> Joined(std::vector<O> a, std::initializer_list<O> b) {
 
 // The objects that draw on a background and in a colour view of their own:
 // a stereo view; every fractal, wave display and lattice display type;
-// Kepler Orbits on black, Neovius, the planes, cones and spheres, the
-// user's conformal map; the background alone: the voxels' black.
+// Kepler Orbits on black, Neovius, the planes, cones and spheres and the
+// paraboloid in their own anaglyph, the user's conformal map; the
+// background alone: the voxels' black.
 std::vector<O> OwnBackgroundOrColourView(bool background) {
   std::vector<O> own{StereoViews,
                      Whole(FractalCategory),
@@ -113,6 +114,7 @@ std::vector<O> OwnBackgroundOrColourView(bool background) {
                      Object(PlaneCurveCategory, KeplerOrbit),
                      Object(SurfaceCategory, Neovius),
                      Object(SurfaceCategory, PlaneAndCone),
+                     Object(SurfaceCategory, Paraboloid),
                      Object(ConformalMapCategory, UserConformalMap)};
   if (background) own.push_back(SurfacesOfType(VoxelsType));
   return own;
@@ -229,7 +231,9 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                SurfacesOfType(UnduloidType), SurfacesOfType(SmythType), SurfacesOfType(TestType),
                SurfacesOfType(TubeType), SurfacesOfType(FromFundamentalFormsType),
                SurfacesOfType(ParametricSurfaceInS3Type), SurfacesOfType(VoxelsType),
-               SurfacesOfType(SurfOfRevolutionType), SurfacesOfType(EmptyType)})},
+               SurfacesOfType(SurfOfRevolutionType), SurfacesOfType(EmptyType),
+               // A parametric surface whose own display is a grid point cloud.
+               Object(SurfaceCategory, Paraboloid)})},
       {V::PolyhedronDisplayStyle, "DisplayStyle", {"View > Wireframe Display", "View > Patch Display"}, nullptr,
        F::Kept, F::SetAnew, {},
        "the polyhedra's display style (View > Wireframe Display, Patch Display); a Category item sets it anew;",
@@ -252,7 +256,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "View > Anaglyph Stereo Vision and Anaglyph Object Into Room, with their colouring and light, outside the "
        "surfaces (the surfaces keep their own memory of an anaglyph chosen in the View menu, which an implicit "
        "surface ends); a Category item ends it;",
-       {}, false},
+       // The paraboloid shows itself in its own anaglyph into the room.
+       {Object(SurfaceCategory, Paraboloid)}, false},
       {V::ColorCodeGridLines, "ColorCodeGridLines", {"Action > Color Code Gridlines"}, nullptr, F::Kept,
        F::SetAnew, {kCmdCategoryConformalMaps},
        "the conformal maps' colour-coded grid lines (Action > Color Code Gridlines), in every category; Category "
@@ -296,8 +301,10 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        nullptr, F::Kept, F::Kept, {}, "the lights saved as user options;"},
       {V::None, "HueString, SaturationString, BrightnessString, HuePolyString, SaturationPolyString, "
                 "BrightnessPolyString",
-       {"Action > Surface Coloration > User Coloration..."}, nullptr, F::Kept, F::Kept, {},
-       "the user coloration formulas (Action > Surface Coloration > \"User Coloration...\");"},
+       {"Action > Surface Coloration > User Coloration...", "Action > Surface Coloration > Two Sided User Coloration"},
+       nullptr, F::Kept, F::Kept, {},
+       "the user coloration formulas (Action > Surface Coloration > \"User Coloration...\" and \"Two Sided User "
+       "Coloration\");"},
       {V::None, "UserXString, UserYString, UserZString", {}, nullptr, F::Kept, F::Kept, {},
        "the user's own x, y and z formulas (the Waves category and some objects write their own into the same "
        "texts)."},

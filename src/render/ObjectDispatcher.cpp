@@ -757,13 +757,13 @@ void BuildFractalCurveUndrawn() {
   FractalChooseEpilogue();
 }
 
-// What the object's drawing makes before it draws, made without drawing: the
-// surface's grid or cloud, the space curve's points, the conformal map's
-// grids, the refined fractal curve, the plane curve's dotted square, the
-// wave's sampling and display, the lattice's pulse and view.
-// An object chosen, or its parameters confirmed, with Option held then holds
-// what the plain choice holds, and a save now holds the state the open's
-// drawing makes.
+}  // namespace
+
+// The surface's grid or cloud, the space curve's points, the conformal map's
+// grids, the refined fractal curve (the cube fill on its black), the plane
+// curve's dotted square, the wave's sampling and display, the lattice's
+// pulse and view. An object chosen, or its parameters confirmed, with Option
+// held then holds what the plain choice holds.
 void BuildTheObjectUndrawn() {
   switch (TheCategory) {
     case WaveCategory:
@@ -782,8 +782,6 @@ void BuildTheObjectUndrawn() {
     default: break;
   }
 }
-
-}  // namespace
 
 void DrawSelectedObject() {
   if (!AnObjectExists) {

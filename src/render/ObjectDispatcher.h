@@ -24,6 +24,11 @@ void DrawSelectedObject();
 // the object stands where the translation puts it, as a settings file holds
 // it after a drag moved it.
 void DrawSelectedObjectWhereItStands();
+// What the object's drawing makes before it draws, made without drawing (the
+// surface's grid, the curve's points, the wave's sampling and own view, the
+// cube fill's black, ...): what a redraw with Option held makes, so that a
+// save then holds the state the open's drawing makes.
+void BuildTheObjectUndrawn();
 // Dispatch to the category's drawing routine.
 void DrawTheObject();
 // The reduced drawing of a view step (spinning, the mouse view control, the

@@ -365,8 +365,14 @@ void ResizeGraphicsWindowTo(int32_t width, int32_t height) {
   // A window that has the size already is left as it is: only the panes and
   // buffers are made anew.
   if (XGraphicsWindow != nullptr &&
-      (XGraphicsWindow->itsRequestedWidth != width || XGraphicsWindow->itsRequestedHeight != height + 20))
+      (XGraphicsWindow->itsRequestedWidth != width || XGraphicsWindow->itsRequestedHeight != height + 20)) {
     XGraphicsWindow->SetWindowSize(static_cast<int16_t>(width), static_cast<int16_t>(height + 20));
+    // The panes are erased and the object drawn at once: the window must
+    // have its new size first. Until the toolkit has laid it out, what is
+    // drawn is cut off at the old size, and a window that grows shows the
+    // rows it gets back unpainted, in the picture kept for exposes too.
+    XGraphicsWindow->XWaitForContentSize();
+  }
   ScreenWidth = width;
   ScreenHeight = height;
   SetGraphicWindowSize();

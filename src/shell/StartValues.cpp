@@ -119,6 +119,8 @@ void ObjectStartValues() {
   SetStereographicProjectionPoint(1.0, 0.0, 0.0, 0.0);
   WantsAnaglyphIntoRoom = false;
   ParallelViewStereoTranslation = CrossEyedStereoTranslation = 0;
+  // The Dandelin view of the planes, cones and spheres is theirs alone.
+  WantsDandelin = false;
   // The polyhedra.
   StellationWanted = false;
   KPolyhedronIsMenuChosen = false;

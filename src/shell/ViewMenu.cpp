@@ -152,17 +152,14 @@ namespace {
 // A view switch made with Option held draws nothing. Some objects' drawing
 // sets a background and colour view of its own: a wave profile (a real
 // profile on white in colour, a complex one in anaglyph on black) and the
-// Hilbert cube fill (black). Such an object takes them now, as the open of
-// its file takes them when it draws, so that the menus and a save show the
-// state the next drawing keeps.
+// Hilbert cube fill (black). Such an object is built undrawn now, as a
+// redraw with Option held builds it and the open of its file draws it, so
+// that the menus and a save show the state the next drawing keeps.
 void TakeTheObjectsOwnView() {
-  if (!AnObjectExists) return;
-  if (TheCategory == WaveCategory && WaveDisplayStyle == WaveProfile)
-    PrepareWaveDrawing();
-  else if (TheCategory == FractalCategory && TheFractal == kCmdFractalsHilbertCubeFillCurve)
-    TheBackground = BlackBackground;
-  else
-    return;
+  const bool drawsItsOwnView = (TheCategory == WaveCategory && WaveDisplayStyle == WaveProfile) ||
+                               (TheCategory == FractalCategory && TheFractal == kCmdFractalsHilbertCubeFillCurve);
+  if (!AnObjectExists || !drawsItsOwnView) return;
+  BuildTheObjectUndrawn();
   SetColours();
 }
 

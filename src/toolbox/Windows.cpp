@@ -864,11 +864,49 @@ void xWindow::XCheckWindowPort() {
   }
 }
 
+namespace {
+
+// The user's input among GDK's events: keys, buttons and scrolls.
+bool IsUserInputEvent(GdkEventType type) {
+  switch (type) {
+    case GDK_KEY_PRESS:
+    case GDK_KEY_RELEASE:
+    case GDK_BUTTON_PRESS:
+    case GDK_2BUTTON_PRESS:
+    case GDK_3BUTTON_PRESS:
+    case GDK_BUTTON_RELEASE:
+    case GDK_SCROLL: return true;
+    default: return false;
+  }
+}
+
+// Handles the window events queued (configures, exposes, maps, pointer
+// motion) as the main loop would, and leaves the user's input queued in its
+// order: a wait inside a command must neither eat the Escape that stops the
+// command nor run a key equivalent or a click as a command of its own.
+void HandleTheWindowEventsOnly() {
+  std::vector<GdkEvent*> input;
+  for (GdkEvent* e = gdk_event_get(); e != nullptr; e = gdk_event_get()) {
+    if (IsUserInputEvent(e->type)) {
+      input.push_back(e);
+      continue;
+    }
+    gtk_main_do_event(e);
+    gdk_event_free(e);
+  }
+  for (GdkEvent* e : input) {
+    gdk_event_put(e);
+    gdk_event_free(e);
+  }
+}
+
+}  // namespace
+
 bool xWindow::XWaitForContentSize() {
   if (fxWindowRef == nullptr || fxContentArea == nullptr) return false;
   for (int attempt = 0; attempt < 100; ++attempt) {
     gdk_display_sync(gdk_display_get_default());
-    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    HandleTheWindowEventsOnly();
     GdkWindow* area = fxContentArea->window;
     GdkWindow* top = fxWindowRef->window;
     int width = 0, height = 0, topWidth = 0, topHeight = 0;

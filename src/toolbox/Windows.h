@@ -270,7 +270,9 @@ class xWindow : public xGraphPort {
   // Lets GTK+ lay the window out until the content area's window has the
   // size last asked for (at most about a second): a size asked for takes
   // effect only when GTK+ handles its events, and a picture drawn before
-  // then is cut off at the old size. True when the size was reached.
+  // then is cut off at the old size. Only window events are handled; keys
+  // and clicks stay queued for the command's polls and the main loop. True
+  // when the size was reached.
   bool XWaitForContentSize();
 
   // Whether the GTK window is showing.

@@ -115,29 +115,40 @@ struct BeingMended {
 
 const std::vector<BeingMended>& BeingMendedList() {
   static const std::vector<BeingMended> list{
-      // The first-order equations of three variables after a side-by-side
-      // view: the next equation is drawn before the window is back at its
-      // size, and the part of the pane the window gets back stays unpainted
-      // (rows 410-599 of 600 grey after Cross-Eyed, 350-599 after Parallel
-      // View).
-      {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision", "pixels differ"},
-      {kCmdODE3D_1stOrder, "View > Parallel View Stereo Vision", "pixels differ"},
-      // The same after the helix in a side-by-side view (the torus knot's
-      // pane: 178,791 and 234,592 pixels differ).
-      {kCmdCategorySpaceCurves, "View > Cross-Eyed Stereo Vision", "pixels differ"},
-      {kCmdCategorySpaceCurves, "View > Parallel View Stereo Vision", "pixels differ"},
-      // The user coloration formulas are the user's and kept; which
-      // coloration the next object uses (the check mark) is its own, which
-      // the comparison of the whole bar does not yet tell apart.
-      {kCmdCategorySpaceCurves, "Action > Surface Coloration > User Coloration...", "(the bar)"},
-      {kCmdCategorySurfaces, "Action > Surface Coloration > User Coloration...", "(the bar)"},
-      // The light items that set the background too: the background is the
-      // user's and kept, the lights and their check mark are the object's
-      // own, which the comparison of the whole bar does not yet tell apart.
-      {kCmdCategoryPolyhedra, "Settings > Set Light Sources > Distinctly Colored Sides Default", "(the bar)"},
-      {kCmdCategoryPolyhedra, "Settings > Set Light Sources > Default Gray", "(the bar)"},
+      // The helix's two-sided view after Black & White or the user
+      // coloration: the torus knot keeps View > Distinguish Sides by Color
+      // checked (greyed) where the step taken on it leaves it unchecked.
+      {kCmdCategorySpaceCurves, "View > Black & White", "Distinguish Sides by Color"},
+      {kCmdCategorySpaceCurves, "Action > Surface Coloration > User Coloration...", "Distinguish Sides by Color"},
+      // The user coloration on the paraboloid ends its own anaglyph into the
+      // room (its projection, display and colour view), which the same
+      // coloration on the planes, cones and spheres leaves to it.
+      {kCmdCategorySurfaces, "Action > Surface Coloration > User Coloration...", "View > Orthographic Projection"},
+      {kCmdCategorySurfaces, "Action > Surface Coloration > Two Sided User Coloration",
+       "View > Orthographic Projection"},
   };
   return list;
+}
+
+// The items of the bar whose check marks show an object's own value beside
+// the user's value a step keeps: the light set-ups (their background is the
+// user's, the lights the next object's standard defaults give anew) and the
+// colorations (the user coloration formulas are the user's, the coloration
+// an object draws with its own). After such a step the bar of the next
+// object is compared without them.
+const char* const kOwnCheckMarkMenus[] = {"Settings > Set Light Sources > ", "Action > Surface Coloration > "};
+
+const char* OwnCheckMarkMenuOf(const std::string& path) {
+  for (const char* menu : kOwnCheckMarkMenus)
+    if (path.rfind(menu, 0) == 0) return menu;
+  return nullptr;
+}
+
+std::vector<std::string> WithoutTheMenu(std::vector<std::string> bar, const char* menu) {
+  if (menu == nullptr) return bar;
+  bar.erase(std::remove_if(bar.begin(), bar.end(), [menu](const std::string& l) { return l.rfind(menu, 0) == 0; }),
+            bar.end());
+  return bar;
 }
 
 // ---- The menus swept ----------------------------------------------------------------
@@ -420,9 +431,14 @@ class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithPara
       // object shows it (a picture the step draws over the object goes at
       // the next choice, and so does a value of the object's own that the
       // step changed, such as an equation's step size).
-      const std::optional<Seen> onIt = Run(m, {m.first, m.next}, 1, id, path, why);
+      std::optional<Seen> onIt = Run(m, {m.first, m.next}, 1, id, path, why);
       if (!onIt) return "skipped: on the next object: " + why;
-      const std::string d = Differences(*onIt, *after, true);
+      Seen afterIt = *after;
+      if (const char* menu = OwnCheckMarkMenuOf(path)) {
+        onIt->bar = WithoutTheMenu(onIt->bar, menu);
+        afterIt.bar = WithoutTheMenu(afterIt.bar, menu);
+      }
+      const std::string d = Differences(*onIt, afterIt, true);
       return d.empty() ? "same" : "kept, unlike the step taken on the next object (the bar): " + d;
     }
     const std::string d = Differences(*plain, *after);

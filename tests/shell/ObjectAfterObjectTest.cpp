@@ -691,6 +691,10 @@ INSTANTIATE_TEST_SUITE_P(
                  kCmdConformalMapsRhombicTorus),
         Straight("ParallelogramTorusAfterWPAndTheExponentialMap", kCmdCategoryConformalMaps, kCmdConformalMapsWP,
                  {ExponentialMap}, kCmdConformalMapsParallelogramTorus),
+        // The Dandelin view is the planes, cones and spheres' own (file line
+        // 465).
+        Straight("ParaboloidAfterTheDandelinView", kCmdCategorySurfaces, PlaneAndCone,
+                 {kCmdActionSwitchToDandelinView}, Paraboloid),
         Straight("ConstantMagneticFieldAfterAnEquationWithHiddenControls", kCmdODE3D_2ndOrder,
                  kCmdODE3D_2ndOrderFirst, {kCmdActionShowHideODEControls}, ConstantMagneticField),
         // The polyhedra's anaglyph demonstration is the polyhedron's own: the

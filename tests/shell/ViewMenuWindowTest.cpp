@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "PictureKeeper.h"
@@ -276,6 +277,75 @@ TEST_F(ViewMenuWindow, StandardDefaultsLeavingCrossEyedResizeTheWindow) {
   EXPECT_EQ(box.Right, torus.Right);
   EXPECT_EQ(Differing(monocular, again), 0);
 }
+
+// An object chosen in a side-by-side mode from its menu: the standard
+// defaults end the mode, the window grows back to the pane of before, and
+// the object is drawn. The whole pane shows it, the rows the window got back
+// included, as the object chosen in the monocular view shows it.
+struct SideBySideThenNext {
+  const char* name;
+  std::int32_t categoryItem;
+  const char* category;
+  std::int32_t first;
+  const char* firstLabel;
+  std::int32_t mode;
+  const char* modeLabel;
+  std::int32_t next;
+  const char* nextLabel;
+};
+
+void PrintTo(const SideBySideThenNext& c, std::ostream* os) { *os << c.name; }
+
+class SideBySideThenTheNextObject : public ViewMenuWindow,
+                                    public ::testing::WithParamInterface<SideBySideThenNext> {
+ protected:
+  // Chosen as a click would, with an Escape that stops an orbit drawn until
+  // stopped after its first frame.
+  static void ChooseStopped(std::int32_t id, const char* label) {
+    gui::QueueEscape();
+    Choose(id, label);
+    gui::DropQueuedInput();
+  }
+};
+
+TEST_P(SideBySideThenTheNextObject, TheNextObjectFillsTheWholePane) {
+  const SideBySideThenNext& c = GetParam();
+  SetPaneSize(800, 600);
+  ChooseStopped(c.categoryItem, c.category);
+  ChooseStopped(c.next, c.nextLabel);
+  const gui::Snapshot monocular = Pane();
+
+  ChooseStopped(c.categoryItem, c.category);
+  ChooseStopped(c.first, c.firstLabel);
+  ChooseStopped(c.mode, c.modeLabel);
+  ASSERT_LT(ScreenHeight, 600);
+  const int rowsInTheMode = ScreenHeight;
+  ChooseStopped(c.next, c.nextLabel);
+  ASSERT_EQ(ScreenWidth, 800);
+  ASSERT_EQ(ScreenHeight, 600);
+  const gui::Snapshot after = Pane();
+  // The rows the window got back show the object's background at both
+  // corners, not the window's unpainted grey.
+  const gui::Colour background = after.At(2, 2);
+  EXPECT_EQ(after.At(2, 597), background) << c.name << ": the pane's lower left corner";
+  EXPECT_EQ(after.At(797, 597), background) << c.name << ": the pane's lower right corner";
+  EXPECT_EQ(after.At(400, rowsInTheMode + 5), monocular.At(400, rowsInTheMode + 5))
+      << c.name << ": the first rows the window got back";
+  EXPECT_EQ(Differing(monocular, after), 0) << c.name << ": pixels unlike the object chosen in the monocular view";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpaceCurvesAndEquations, SideBySideThenTheNextObject,
+    ::testing::Values(
+        SideBySideThenNext{"TorusKnotAfterTheHelixCrossEyed", kCmdCategorySpaceCurves, "Space Curves", Helix, "Helix",
+                           kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision", TorusKnot, "Torus Knot"},
+        SideBySideThenNext{"TorusKnotAfterTheHelixInParallelView", kCmdCategorySpaceCurves, "Space Curves", Helix,
+                           "Helix", kCmdViewParallelViewStereoVision, "Parallel View Stereo Vision", TorusKnot,
+                           "Torus Knot"},
+        SideBySideThenNext{"LorenzAfterTheLinearEquationCrossEyed", kCmdODE3D_1stOrder, "ODE(3D) 1st Order",
+                           Linear3D, "Linear", kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision", Lorenz,
+                           "Lorenz"}),
+    [](const ::testing::TestParamInfo<SideBySideThenNext>& info) { return std::string(info.param.name); });
 
 // Anaglyph on the torus: black background, the two eyes' pictures in red and
 // in green-blue; monocular vision gives the painted torus back on white.
