@@ -220,6 +220,9 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Erase", kThenNext, kCmdODECentralForce},
         {Foucault_Pendulum, "Action > Erase"},
         {Rossler, "Action > Erase"},
+        // The user-defined surfaces' Erase (the only surfaces that offer
+        // it): the open draws the surface.
+        {0, "Action > Erase", -1, kCmdCategorySurfaces},
         // The plane curves' constructions, on the curves where the first
         // frame a stop leaves shows more than the curve.
         {Circle, "Action > Show Parallel Curves"},
@@ -396,10 +399,12 @@ const std::vector<StateKey>& BeingMended() {
 
 // Items whose drawing a stop at its first frame leaves as no line holds,
 // while the whole drawing is the one their file opens to: chosen and opened
-// without the Escape, drawn whole. (None now: a ray trace stopped leaves its
-// first preview whole, in the choice and in the open alike.)
+// without the Escape, drawn whole. (A ray trace stopped leaves its first
+// preview whole, in the choice and in the open alike.) The paraboloid's
+// painting after its cloud, stopped at its first frame, shows other first
+// patches than the open's.
 const std::vector<StateKey>& DrawnWhole() {
-  static const std::vector<StateKey> list = {};
+  static const std::vector<StateKey> list = {{Paraboloid, "Action > Return To Previous Rendering"}};
   return list;
 }
 
