@@ -379,7 +379,11 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "... > Morph Phase of Poincare Section I"},
         {0, "... > Morph Phase of Poincare Section II"},
         {0, "... > Harmonic to Duffing Morph"},
-        {0, "Action > Show Associated Grids"}}},
+        {0, "Action > Show Associated Grids"},
+        // The paraboloid painted after its cloud, stopped at its first
+        // frame: the choice's first patches are not the open's (drawn
+        // whole, the two are one picture).
+        {Paraboloid, "Action > Return To Previous Rendering"}}},
   };
   return list;
 }
@@ -399,12 +403,10 @@ const std::vector<StateKey>& BeingMended() {
 
 // Items whose drawing a stop at its first frame leaves as no line holds,
 // while the whole drawing is the one their file opens to: chosen and opened
-// without the Escape, drawn whole. (A ray trace stopped leaves its first
-// preview whole, in the choice and in the open alike.) The paraboloid's
-// painting after its cloud, stopped at its first frame, shows other first
-// patches than the open's.
+// without the Escape, drawn whole. (None now: a ray trace stopped leaves its
+// first preview whole, in the choice and in the open alike.)
 const std::vector<StateKey>& DrawnWhole() {
-  static const std::vector<StateKey> list = {{Paraboloid, "Action > Return To Previous Rendering"}};
+  static const std::vector<StateKey> list = {};
   return list;
 }
 

@@ -715,6 +715,13 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       // The SO(3) loop turned by its Action item: the turned markers made
       // again by the open in a new process.
       {kCmdCategorySurfaces, 13, {LoopForSO3, 0, 0, 0, nullptr, kCmdActionReflectTubeInImagePlaneYdirection}},
+      // The body of constant width seen as its support box is, its axes
+      // included: perspective chosen after its axes are shown draws them
+      // orthographic with it, as the open does.
+      {kCmdCategorySurfaces,
+       15,
+       {.item = ConstantWidth, .ee = 0, .points = 0, .action = kCmdViewShowAxes, .drawnWhole = true,
+        .thenAction = kCmdViewPerspectiveProjection}},
       // The conjugate of a triply periodic family, whose parameters take the
       // angle from ff; the projected sphere in elliptic coordinates, which
       // its drawing and its Action menu follow; the planes and cones in gray
