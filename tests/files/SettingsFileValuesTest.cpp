@@ -719,7 +719,7 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       // included: perspective chosen after its axes are shown draws them
       // orthographic with it, as the open does.
       {kCmdCategorySurfaces,
-       15,
+       23,
        {.item = ConstantWidth, .ee = 0, .points = 0, .action = kCmdViewShowAxes, .drawnWhole = true,
         .thenAction = kCmdViewPerspectiveProjection}},
       // The conjugate of a triply periodic family, whose parameters take the
