@@ -651,23 +651,22 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
   if (cmd == kCmdActionReflectTubeInImagePlaneYdirection) {
     II = -1;
     Invalidate();
-    const vector y = ImagePlaneYDirection;
-    const auto halfTurn = [&y](vector& m) {
-      m = VectorSumFcn(ScalarTimesVector(2.0 * DotProd(m, y), y), MinusVector(m));
-    };
-    const std::int16_t n = DecodeForLoopMarker();
-    for (std::int16_t j = 1; j <= n; ++j) halfTurn(UntangleLoopMarkers[j]);
-    if (StoredSurface2 != nullptr)
-      for (std::int32_t i = 1; i <= std::min(NumberOfPointsInStoredSurface2, MaxNumberOfPointsInStoredSurfaceArray); ++i)
-        halfTurn((*StoredSurface2)[i]);
+    TurnUntangleLoopAboutScreenUp();
     NeedsToCreateSpecialArrays = false;
     TheSurfaceType = ParametricType;
     Redraw();
   }
-  // 31. Symmetries of the column.
-  if (cmd == kCmdActionUpDownSymmetrize) WantsUpDownSymmetry = !WantsUpDownSymmetry;
-  if (cmd == kCmdActionRightLeftSymmetrize) WantsDihedralSymmetry = !WantsDihedralSymmetry;
-  if (cmd == kCmdActionCyclicRotationSymmetrize) WantsCyclicSymmetry = !WantsCyclicSymmetry;
+  // 31. Symmetries of the column. The column is drawn again with its
+  // profile symmetrized (or no longer), so that the pane shows the shape its
+  // checked items and its file give.
+  if (cmd == kCmdActionUpDownSymmetrize || cmd == kCmdActionRightLeftSymmetrize ||
+      cmd == kCmdActionCyclicRotationSymmetrize) {
+    if (cmd == kCmdActionUpDownSymmetrize) WantsUpDownSymmetry = !WantsUpDownSymmetry;
+    if (cmd == kCmdActionRightLeftSymmetrize) WantsDihedralSymmetry = !WantsDihedralSymmetry;
+    if (cmd == kCmdActionCyclicRotationSymmetrize) WantsCyclicSymmetry = !WantsCyclicSymmetry;
+    ResetTheSurface();
+    Redraw();
+  }
   // 32. Erase: the window, the update buffer and off-screen buffer 1 are
   // cleared, and buffer 1 stays the current port.
   if (cmd == kCmdActionErase) {

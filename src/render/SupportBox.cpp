@@ -45,7 +45,7 @@ void DrawTheSupportBox(const vector& X, const vector& Y, bool Front) {
   const vector saved = PreRenderingTranslation;
   XGPort->XSetPenSize(3, 3);
   SetAppropriateForeAndBackColors(XGPort);
-  if (!WantsAnaglyphStereo && !WantsCrossEyedStereo && !WantsParallelViewStereo) TheProjection = Orthographic;
+  TakeTheSupportBoxProjection();
   const std::vector<SupportBoxStroke> strokes = SupportBoxStrokes(Front);
   UsingStereoWhenAppropriate([&] {
     SetPreRenderingTranslation(0.0, 0.0, 0.0);
@@ -60,6 +60,10 @@ void DrawTheSupportBox(const vector& X, const vector& Y, bool Front) {
   MicroPause(30000);
   SetPreRenderingTranslation(saved.X, saved.Y, saved.Z);
   XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize), static_cast<std::int16_t>(DotSize));
+}
+
+void TakeTheSupportBoxProjection() {
+  if (!WantsAnaglyphStereo && !WantsCrossEyedStereo && !WantsParallelViewStereo) TheProjection = Orthographic;
 }
 
 void SupportPreRender(const vector& X, const vector& Y) {

@@ -22,6 +22,9 @@ vector SupportBoxCorner(int k, const vector& X, const vector& Y);
 // stereo wrapper with the translation 0, pauses 30 ms and restores the
 // translation. Without stereo the projection becomes orthographic and stays.
 void DrawTheSupportBox(const vector& X, const vector& Y, bool Front);
+// The box is seen orthographically unless a stereo view is on; the
+// projection stays so after the drawing.
+void TakeTheSupportBoxProjection();
 // Moves the body so that its support planes along X, Y and X x Y are the
 // box's faces.
 void SupportPreRender(const vector& X, const vector& Y);

@@ -191,9 +191,14 @@ bool MadeTheSpecialArrays() {
 }
 
 // The body of constant width stands in its support box: moved so that its
-// support planes are the box's faces before it is drawn.
+// support planes are the box's faces before it is drawn, and seen as the box
+// is (orthographically unless in stereo) from the start of the drawing, its
+// axes included, and when it is built undrawn, so that the projection a
+// save holds is the one the open's drawing takes.
 void PlaceInTheSupportBox() {
-  if (TheSurface == ConstantWidth) SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
+  if (TheSurface != ConstantWidth) return;
+  SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
+  TakeTheSupportBoxProjection();
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "shell/ScreenBuffers.h"
 #include "spacecurves/SpaceCurveMenus.h"
 #include "spacecurves/SpaceCurveServices.h"
+#include "surfaces/DemonstrationSurfaces.h"
 #include "surfaces/SineGordonFrame.h"
 #include "surfaces/SurfaceMenus.h"
 #include "waves/WaveMenus.h"
@@ -300,6 +301,7 @@ void RestoreSurfaces() {
   // neither.
   CreateSpecialVariables();
   if (TheSurface == ProjectedSphere || TheSurface == LoopForSO3) CurrentTile = 1;
+  RestoreUntangleLoopMarkers();
   // The spherical surface of revolution fits its v range to c when c is not
   // the one it was fitted to last: the range its file holds is fitted to
   // the c its file holds.

@@ -142,6 +142,32 @@ void CreateUntangleLoopMarkers() {
   CreateAndStoreDottedPolarCaps(1000, CC, 1.0);
 }
 
+void TurnUntangleLoopAboutScreenUp() {
+  const vector y = ImagePlaneYDirection;
+  const auto halfTurn = [&y](vector& m) {
+    m = VectorSumFcn(ScalarTimesVector(2.0 * DotProd(m, y), y), MinusVector(m));
+  };
+  const std::int16_t n = DecodeForLoopMarker();
+  for (std::int16_t j = 1; j <= n; ++j) halfTurn(UntangleLoopMarkers[j]);
+  if (StoredSurface2 != nullptr)
+    for (std::int32_t i = 1; i <= std::min(NumberOfPointsInStoredSurface2, MaxNumberOfPointsInStoredSurfaceArray); ++i)
+      halfTurn((*StoredSurface2)[i]);
+}
+
+// The turned markers live only in memory, and a drawing with ii other than 1
+// keeps whatever markers it finds: those of the loop drawn before in this
+// process, or none in a new one. The file holds ii, cc, dd and the view, so
+// the open builds the markers anew from them, as a turn made just before
+// the save left them.
+void RestoreUntangleLoopMarkers() {
+  if (TheSurface != LoopForSO3) return;
+  const double ii = II;
+  II = 1.0;
+  CreateUntangleLoopMarkers();
+  II = ii;
+  if (II == -1.0) TurnUntangleLoopAboutScreenUp();
+}
+
 vector LoopForSO3XYZ(double u, double v) {
   const std::int16_t n = DecodeForLoopMarker();
   const std::int32_t k = (n == 5 && MyRound(10.0 * DD) % 5 == 2) ? 2 : 1;

@@ -30,6 +30,13 @@ vector ColumnXYZ(double z, double theta);  // 1523
 std::int16_t DecodeForLoopMarker();
 // The table builder of 1546.
 void CreateUntangleLoopMarkers();
+// The SO(3) loop turned half a turn about the screen's up axis: its marker
+// points and its stored dots are reflected in that axis.
+void TurnUntangleLoopAboutScreenUp();
+// The loop's markers and dots as an open of its file makes them: built from
+// cc and dd as its menu item builds them, and with ii = -1 (the loop turned)
+// turned about the up direction of the file's view.
+void RestoreUntangleLoopMarkers();
 // 1546; v outside [0, 1] takes the nearest end of the polygon.
 vector LoopForSO3XYZ(double u, double v);
 

@@ -22,6 +22,7 @@
 #include "shell/InputWindows.h"
 #include "shell/ObjectDefaults.h"
 #include "shell/GraphicsWindow.h"
+#include "surfaces/DemonstrationSurfaces.h"
 #include "surfaces/SurfaceDefaults.h"
 
 void DoSurfaceOfRevolutionMenu2(int32_t theItemCmdID, const Str255& theItemName) {
@@ -141,6 +142,13 @@ void SwitchResolutionTo(int16_t newResolution) {
       SetUAndVResolutions();
       MySurfaceIsValid = false;
     }
+  }
+  // The SO(3) loop's v lines run through its markers, as many as dd gives:
+  // its resolutions are made from that count and the new factor before the
+  // grid is filled, as its drawing and its file's open make them.
+  if (TheSurface == LoopForSO3) {
+    DecodeForLoopMarker();
+    MySurfaceIsValid = false;
   }
   // With Option held the grid is built anew undrawn (DrawSelectedObject
   // draws nothing then), so that a save holds the grid the open builds.

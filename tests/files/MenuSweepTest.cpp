@@ -229,6 +229,9 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Erase", kThenNext, kCmdODECentralForce},
         {Foucault_Pendulum, "Action > Erase"},
         {Rossler, "Action > Erase"},
+        // The user-defined surfaces' Erase (the only surfaces that offer
+        // it): the open draws the surface.
+        {0, "Action > Erase", -1, kCmdCategorySurfaces},
         // The plane curves' constructions, on the curves where the first
         // frame a stop leaves shows more than the curve.
         {Circle, "Action > Show Parallel Curves"},
@@ -386,7 +389,11 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "... > Morph Phase of Poincare Section I"},
         {0, "... > Morph Phase of Poincare Section II"},
         {0, "... > Harmonic to Duffing Morph"},
-        {0, "Action > Show Associated Grids"}}},
+        {0, "Action > Show Associated Grids"},
+        // The paraboloid painted after its cloud, stopped at its first
+        // frame: the choice's first patches are not the open's (drawn
+        // whole, the two are one picture).
+        {Paraboloid, "Action > Return To Previous Rendering"}}},
   };
   return list;
 }

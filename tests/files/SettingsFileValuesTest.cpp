@@ -722,6 +722,21 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
        {.item = ParametrizedCuspidalCubic, .ee = 0, .points = 0, .action = kCmdActionParametrizeByArclength,
         .drawnWhole = true}},
       {kCmdCategorySurfaces, 16, {DoublyPeriodicJE, 0, 0, 0, nullptr, kCmdGridSpacingShowAllGridlines}},
+      // The column symmetrized up and down: the pane shows the symmetric
+      // column its file opens to, painted whole.
+      {kCmdCategorySurfaces,
+       11,
+       {.item = Column, .ee = 0, .points = 0, .action = kCmdActionUpDownSymmetrize, .drawnWhole = true}},
+      // The SO(3) loop turned by its Action item: the turned markers made
+      // again by the open in a new process.
+      {kCmdCategorySurfaces, 13, {LoopForSO3, 0, 0, 0, nullptr, kCmdActionReflectTubeInImagePlaneYdirection}},
+      // The body of constant width seen as its support box is, its axes
+      // included: perspective chosen after its axes are shown draws them
+      // orthographic with it, as the open does.
+      {kCmdCategorySurfaces,
+       23,
+       {.item = ConstantWidth, .ee = 0, .points = 0, .action = kCmdViewShowAxes, .drawnWhole = true,
+        .thenAction = kCmdViewPerspectiveProjection}},
       // The conjugate of a triply periodic family, whose parameters take the
       // angle from ff; the projected sphere in elliptic coordinates, which
       // its drawing and its Action menu follow; the planes and cones in gray
