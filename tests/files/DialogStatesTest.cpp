@@ -435,6 +435,8 @@ INSTANTIATE_TEST_SUITE_P(Objects, ConfirmedAsShown,
                          ::testing::Values(AsShown{"TorusKnot", kCmdCategorySpaceCurves, TorusKnot},
                                            AsShown{"Lorenz", kCmdODE3D_1stOrder, Lorenz, true},
                                            AsShown{"Torus", kCmdCategorySurfaces, Torus},
+                                           AsShown{"WhitneyUmbrellaImplicit", kCmdCategorySurfaces,
+                                                   WhitneyUmbrella_Implicit, true},
                                            // Its orbit stays drawn after Set Resolution & Scale.
                                            AsShown{"Pendulum2D", kCmdODE2D_1stOrder, Pendulum2D1stOrder}),
                          [](const ::testing::TestParamInfo<AsShown>& info) { return std::string(info.param.name); });
