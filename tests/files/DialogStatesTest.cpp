@@ -308,6 +308,17 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // The inverted Boy's surface's three meridian bands, their drawing
+        // stopped: each band's shading turns with it from the first band's
+        // normals, whichever band the stopped drawing before ended on.
+        DialogState{"InvertedBoysThreeMeridianBands",
+                    kCmdCategorySurfaces,
+                    InvertedBoys,
+                    kCmdActionView3MeridianBands,
+                    {},
+                    false,
+                    false,
+                    true},
         // The focal paraboloid's point cloud left for a wireframe: no
         // triangulation file of the cloud is offered, in either process.
         DialogState{"FocalParaboloidWireframe", kCmdCategorySurfaces, Paraboloid, kCmdViewWireframeDisplay, {}},
