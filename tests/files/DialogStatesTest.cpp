@@ -127,6 +127,14 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     gui::DropQueuedInput();
   }
 
+  // What the program told beyond the reports the object's drawing gives
+  // each time it draws ("" when nothing).
+  static std::string ToldBeyondItsReports(const DialogState& s) {
+    for (const std::string& m : Messages())
+      if (!ReportOfEachDrawing(s.object, m)) return "told: " + m;
+    return "";
+  }
+
   // The saving process: "same" when the open here gives the saved file back
   // (and, unless the OK draws nothing, the pane the user saw).
   std::string SaveCase(const DialogState& s, const fs::path& dir) {
@@ -143,7 +151,7 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     if (!gui::WriteSnapshot(s.okDrawsNothing ? opened : seen, SavedPane(dir, 0))) return "the pane not written";
     SaveThroughMenu(dir_ / "b.stng");
     const std::string second = FileText(dir_ / "b.stng");
-    if (!Messages().empty()) return "told: " + Messages().front();
+    if (const std::string told = ToldBeyondItsReports(s); !told.empty()) return told;
     const std::string differ = DifferingLines(first, second, s.object);
     const long pixels = s.okDrawsNothing ? 0 : CountDiffering(seen, opened);
     if (pixels != 0 || !differ.empty())
@@ -158,7 +166,7 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     if (!gui::WriteSnapshot(PaneInFront(), OpenedPane(dir, 0))) return "the pane not written";
     if (!WriteLines(gui::WalkedBarLines(), OpenedBar(dir, 0))) return "the menu bar not written";
     SaveThroughMenu(OpenedFile(dir, 0));
-    if (!Messages().empty()) return "told: " + Messages().front();
+    if (const std::string told = ToldBeyondItsReports(s); !told.empty()) return told;
     return "opened";
   }
 };
@@ -319,6 +327,11 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // The Lidinoid on every twelfth gridline, a grid of more v lines
+        // than u lines: the period closes on it, and the open draws the aa
+        // the drawing closed it with (its file holds ten decimals of it).
+        DialogState{"LidinoidTwelfthGridline", kCmdCategorySurfaces, Lidinoid,
+                    kCmdGridSpacingShowEveryTwelfthGridline, {}},
         // The focal paraboloid's point cloud left for a wireframe: no
         // triangulation file of the cloud is offered, in either process.
         DialogState{"FocalParaboloidWireframe", kCmdCategorySurfaces, Paraboloid, kCmdViewWireframeDisplay, {}},
