@@ -452,5 +452,11 @@ void SetVoxelCloudDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   FF1 = 8.0 * FF;
   AdjustExpressionsToParameters();
   AdjustMorphingExpressionsToRealParameters();
+  // The mean density is shown rounded in its text: the values are the ones
+  // their texts give, as the parameter dialog confirmed as shown and the
+  // open of the cloud's file (which reads them from their texts) give them,
+  // so that the cloud is built from the same bound from the start.
+  AdjustParametersToExpressions();
+  AdjustMorphingParametersToTheirExpressions();
   GraphicsWindowTitle = theItemName;
 }

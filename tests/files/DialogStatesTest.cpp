@@ -332,6 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the drawing closed it with (its file holds ten decimals of it).
         DialogState{"LidinoidTwelfthGridline", kCmdCategorySurfaces, Lidinoid,
                     kCmdGridSpacingShowEveryTwelfthGridline, {}},
+        // A hydrogen cloud's parameters confirmed as shown: the cloud's bound,
+        // its mean density shown rounded, is the one its drawing was built
+        // from, and the open builds the same cloud.
+        DialogState{"HydrogenSetParameters", kCmdCategorySurfaces, Hydrogen200, kCmdSettingsSetParameters, {}},
         // The focal paraboloid's point cloud left for a wireframe: no
         // triangulation file of the cloud is offered, in either process.
         DialogState{"FocalParaboloidWireframe", kCmdCategorySurfaces, Paraboloid, kCmdViewWireframeDisplay, {}},
