@@ -127,6 +127,7 @@ bool TranslationButtonsHandleClick() {
   XNumberInputDialogWindow->Show();
   double x = 0, y = 0, z = 0;
   if (!Read(XTranslate, x) || !Read(YTranslate, y) || !Read(ZTranslate, z)) return true;
+  const bool asShown = vector{x, y, z} == PreRenderingTranslation;
   SetPreRenderingTranslation(x, y, z);
   if (!TheCategoryIs3D()) {
     // The origin stays a 16-bit pixel position: a shift beyond it stops at its edge.
@@ -137,7 +138,9 @@ bool TranslationButtonsHandleClick() {
     if (TheCategory == FractalCategory && TheFractal == kCmdFractalsMandelbrotSet)
       MandelbrotScreenCenterPoint = Point2DToPoint(Point2D{});
   }
-  ResetViewingParameters();
+  // The translation left as shown leaves the camera as it was (and with it
+  // the clip distance an object set for itself, an implicit surface's).
+  if (!asShown) ResetViewingParameters();
   FreeTranslationControls();
   CloseNumberInputDialog();
   return false;

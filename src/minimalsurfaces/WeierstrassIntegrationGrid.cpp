@@ -406,7 +406,11 @@ void WeierstrassDatum::CreateItsIntegrationGrid() {
         const double im = ((1.0 - w) * VMin + w * VMax) * 2.0943951023932;
         for (std::int32_t i = 1; i <= nu; ++i) P(i, j).Im = im;
       }
-      const std::int32_t m = nv / 2 + 1;  // used as a u index
+      // The middle u line meets the branch points at the v range's ends:
+      // its two end nodes are moved off them. (Its index is taken from nu,
+      // so that a grid with more v lines than u lines, as every twelfth
+      // gridline makes, moves the middle line's nodes and no other.)
+      const std::int32_t m = nu / 2 + 1;
       P(m, 1).Im += 0.001;
       P(m, nv).Im -= 0.001;
       for (std::int32_t i = 1; i <= nu; ++i)

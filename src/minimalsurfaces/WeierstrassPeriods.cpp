@@ -129,10 +129,16 @@ bool WeierstrassDatum::CloseLidinoid() {
     return std::cos(theta) * (D1.X.Re - E.X.Re) + std::sin(theta) * (D1.X.Im - E.X.Im);
   };
 
+  constexpr double kTolerance = 5.960464477539063e-08;
   double value = ComputeCurrentAFPAndPeriod(AA);
   const double a = AA;
   double root = a;
-  if (ImprovedRegulaFalsi(ComputeCurrentAFPAndPeriod, a - 0.02, a + 0.02, 5.960464477539063e-08, root, value, true))
+  // An aa that closes the period within the search's tolerance is kept: a
+  // new search from it would end at another aa within that tolerance, so
+  // that each redraw, and the open of a file (which holds aa to ten
+  // decimals), would draw a surface a little off the one shown.
+  if (!(std::fabs(value) <= kTolerance) &&
+      ImprovedRegulaFalsi(ComputeCurrentAFPAndPeriod, a - 0.02, a + 0.02, kTolerance, root, value, true))
     AA = root;
   const std::string text = "period = " + StrOf(value) + "    and aa = " + StrOf(AA, 1, 8) +
                            "    and AFP = " + StrOf(AssociateFamilyParameter, 1, 8);

@@ -448,9 +448,15 @@ void SetVoxelCloudDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   II0 = II1 = II;
   MM0 = MM1 = MM;
   FF = MeanDensityOfVoxel;
+  AdjustExpressionsToParameters();
+  // The mean density is shown rounded in its text: the values are the ones
+  // their texts give, as the parameter dialog confirmed as shown and the
+  // open of the cloud's file (which reads them from their texts) give them,
+  // so that the cloud is built from the same bound from the start. Its
+  // morph ends are taken from that value.
+  AdjustParametersToExpressions();
   FF0 = 0.125 * FF;
   FF1 = 8.0 * FF;
-  AdjustExpressionsToParameters();
   AdjustMorphingExpressionsToRealParameters();
   GraphicsWindowTitle = theItemName;
 }

@@ -77,7 +77,11 @@ void GetSurfaceNormalField() {
   const double du = (UResolution >= 2) ? (UMax - UMin) / (UResolution - 1) : 0.0;
   const double dv = (VResolution >= 2) ? (VMax - VMin) / (VResolution - 1) : 0.0;
   const std::int16_t savedTile = CurrentTile;
-  if (TheSurface == Hyperboloid2) CurrentTile = 1;
+  // The field is the first tile's: the surfaces that compute their tiles
+  // turn it to the others (the inverted Boy's surface's meridian bands by
+  // their rotations), whichever tile the drawing before ended on or was
+  // stopped at.
+  if (TheSurface == Hyperboloid2 || TheSurface == InvertedBoys) CurrentTile = 1;
   for (std::int32_t i = 1; i <= nu; ++i) {
     const double u = (i == nu && nu >= 2) ? UMax : UMin + (i - 1) * du;
     for (std::int32_t j = 1; j <= nv; ++j) {

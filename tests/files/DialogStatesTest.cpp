@@ -127,6 +127,14 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     gui::DropQueuedInput();
   }
 
+  // What the program told beyond the reports the object's drawing gives
+  // each time it draws ("" when nothing).
+  static std::string ToldBeyondItsReports(const DialogState& s) {
+    for (const std::string& m : Messages())
+      if (!ReportOfEachDrawing(s.object, m)) return "told: " + m;
+    return "";
+  }
+
   // The saving process: "same" when the open here gives the saved file back
   // (and, unless the OK draws nothing, the pane the user saw).
   std::string SaveCase(const DialogState& s, const fs::path& dir) {
@@ -143,7 +151,7 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     if (!gui::WriteSnapshot(s.okDrawsNothing ? opened : seen, SavedPane(dir, 0))) return "the pane not written";
     SaveThroughMenu(dir_ / "b.stng");
     const std::string second = FileText(dir_ / "b.stng");
-    if (!Messages().empty()) return "told: " + Messages().front();
+    if (const std::string told = ToldBeyondItsReports(s); !told.empty()) return told;
     const std::string differ = DifferingLines(first, second, s.object);
     const long pixels = s.okDrawsNothing ? 0 : CountDiffering(seen, opened);
     if (pixels != 0 || !differ.empty())
@@ -158,7 +166,7 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     if (!gui::WriteSnapshot(PaneInFront(), OpenedPane(dir, 0))) return "the pane not written";
     if (!WriteLines(gui::WalkedBarLines(), OpenedBar(dir, 0))) return "the menu bar not written";
     SaveThroughMenu(OpenedFile(dir, 0));
-    if (!Messages().empty()) return "told: " + Messages().front();
+    if (const std::string told = ToldBeyondItsReports(s); !told.empty()) return told;
     return "opened";
   }
 };
@@ -308,6 +316,26 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // The inverted Boy's surface's three meridian bands, their drawing
+        // stopped: each band's shading turns with it from the first band's
+        // normals, whichever band the stopped drawing before ended on.
+        DialogState{"InvertedBoysThreeMeridianBands",
+                    kCmdCategorySurfaces,
+                    InvertedBoys,
+                    kCmdActionView3MeridianBands,
+                    {},
+                    false,
+                    false,
+                    true},
+        // The Lidinoid on every twelfth gridline, a grid of more v lines
+        // than u lines: the period closes on it, and the open draws the aa
+        // the drawing closed it with (its file holds ten decimals of it).
+        DialogState{"LidinoidTwelfthGridline", kCmdCategorySurfaces, Lidinoid,
+                    kCmdGridSpacingShowEveryTwelfthGridline, {}},
+        // A hydrogen cloud's parameters confirmed as shown: the cloud's bound,
+        // its mean density shown rounded, is the one its drawing was built
+        // from, and the open builds the same cloud.
+        DialogState{"HydrogenSetParameters", kCmdCategorySurfaces, Hydrogen200, kCmdSettingsSetParameters, {}},
         // The focal paraboloid's point cloud left for a wireframe: no
         // triangulation file of the cloud is offered, in either process.
         DialogState{"FocalParaboloidWireframe", kCmdCategorySurfaces, Paraboloid, kCmdViewWireframeDisplay, {}},
@@ -435,6 +463,8 @@ INSTANTIATE_TEST_SUITE_P(Objects, ConfirmedAsShown,
                          ::testing::Values(AsShown{"TorusKnot", kCmdCategorySpaceCurves, TorusKnot},
                                            AsShown{"Lorenz", kCmdODE3D_1stOrder, Lorenz, true},
                                            AsShown{"Torus", kCmdCategorySurfaces, Torus},
+                                           AsShown{"WhitneyUmbrellaImplicit", kCmdCategorySurfaces,
+                                                   WhitneyUmbrella_Implicit, true},
                                            // Its orbit stays drawn after Set Resolution & Scale.
                                            AsShown{"Pendulum2D", kCmdODE2D_1stOrder, Pendulum2D1stOrder}),
                          [](const ::testing::TestParamInfo<AsShown>& info) { return std::string(info.param.name); });

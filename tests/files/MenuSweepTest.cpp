@@ -402,12 +402,7 @@ const std::vector<NoLine>& NoLineStates() {
 // holds them, and the open does not give it back): the differences are
 // printed, not failed. Every other difference fails.
 const std::vector<StateKey>& BeingMended() {
-  static const std::vector<StateKey> list = {
-      // The implicit surface's custom background: the open stopped by
-      // Escape shows the ray trace's first preview, the choice the picture
-      // the chooser's OK drew.
-      {Paraboloid_Implicit, "View > Custom Background..."},
-  };
+  static const std::vector<StateKey> list = {};
   return list;
 }
 
