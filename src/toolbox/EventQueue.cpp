@@ -6,15 +6,13 @@
 
 #include <vector>
 
-namespace {
-
 // The polls answer questions about the user's input: keys and buttons. Window
 // events (exposes, configures, focus changes, pointer motion, ...) that arrive
 // while a command runs are left queued for the main loop and never hide a key
 // or a click behind them; "the first event" of the polls is the first input
 // event of the queue.
-bool IsUserInput(GdkEventType type) {
-  switch (type) {
+bool IsUserInputEventType(int type) {
+  switch (static_cast<GdkEventType>(type)) {
     case GDK_KEY_PRESS:
     case GDK_KEY_RELEASE:
     case GDK_BUTTON_PRESS:
@@ -27,6 +25,8 @@ bool IsUserInput(GdkEventType type) {
       return false;
   }
 }
+
+namespace {
 
 // Drops each pointer motion event that a later one of the same window
 // supersedes before any key, button or scroll event comes between them. The
@@ -47,7 +47,7 @@ void CompressMotion(std::vector<GdkEvent*>& events) {
           superseded = true;
           break;
         }
-        if (IsUserInput(later->type)) break;
+        if (IsUserInputEventType(later->type)) break;
       }
     }
     if (superseded)
@@ -79,7 +79,7 @@ void RefillQueue(GdkDisplay* display, std::vector<GdkEvent*>& events, std::size_
 
 std::size_t FirstInput(const std::vector<GdkEvent*>& events) {
   for (std::size_t k = 0; k < events.size(); ++k)
-    if (IsUserInput(events[k]->type)) return k;
+    if (IsUserInputEventType(events[k]->type)) return k;
   return events.size();
 }
 
@@ -102,7 +102,7 @@ bool IsModifierKeyPress(const GdkEvent* e) {
 std::size_t FirstKeyInput(const std::vector<GdkEvent*>& events) {
   for (std::size_t k = 0; k < events.size(); ++k) {
     const GdkEvent* e = events[k];
-    if (!IsUserInput(e->type) || e->type == GDK_KEY_RELEASE || e->type == GDK_BUTTON_RELEASE ||
+    if (!IsUserInputEventType(e->type) || e->type == GDK_KEY_RELEASE || e->type == GDK_BUTTON_RELEASE ||
         IsModifierKeyPress(e))
       continue;
     return k;

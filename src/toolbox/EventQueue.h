@@ -51,6 +51,10 @@ int EventQueueHeadKeyInputType();
 // input event removed, when that head is not a key press.
 bool EventQueueTakeHeadKey();
 
+// Whether a GDK event type (a GdkEventType) is the user's input: a key, a
+// button or a scroll, as opposed to a window event.
+bool IsUserInputEventType(int type);
+
 // Tells whether a press of mouse button 1 at that place (root window
 // coordinates) is passed over, as if it were not queued: a press on a field
 // that answers the pointer's place rather than a click (a pause field).

@@ -866,20 +866,6 @@ void xWindow::XCheckWindowPort() {
 
 namespace {
 
-// The user's input among GDK's events: keys, buttons and scrolls.
-bool IsUserInputEvent(GdkEventType type) {
-  switch (type) {
-    case GDK_KEY_PRESS:
-    case GDK_KEY_RELEASE:
-    case GDK_BUTTON_PRESS:
-    case GDK_2BUTTON_PRESS:
-    case GDK_3BUTTON_PRESS:
-    case GDK_BUTTON_RELEASE:
-    case GDK_SCROLL: return true;
-    default: return false;
-  }
-}
-
 // Handles the window events queued (configures, exposes, maps, pointer
 // motion) as the main loop would, and leaves the user's input queued in its
 // order: a wait inside a command must neither eat the Escape that stops the
@@ -887,7 +873,7 @@ bool IsUserInputEvent(GdkEventType type) {
 void HandleTheWindowEventsOnly() {
   std::vector<GdkEvent*> input;
   for (GdkEvent* e = gdk_event_get(); e != nullptr; e = gdk_event_get()) {
-    if (IsUserInputEvent(e->type)) {
+    if (IsUserInputEventType(e->type)) {
       input.push_back(e);
       continue;
     }

@@ -149,6 +149,19 @@ class StopKeys : public MenuChoiceTest {
     ASSERT_NE(item, nullptr);
     Choose(cmdID, gui::MenuItemLabel(item));
   }
+  // The solid body chosen with a stop queued: its polhodes, which blink until
+  // stopped, drawn whole in their first view.
+  static void ChooseTheSolidBodyAtRest() {
+    Choose(kCmdCategorySpaceCurves, "Space Curves");
+    ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
+    gdk_display_sync(gdk_display_get_default());
+    RereadPolledInput();
+    {
+      gui::VirtualTime time(1000);
+      ChooseByItsLabel(SolidBody);
+    }
+    gui::DropQueuedInput();
+  }
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
@@ -388,16 +401,7 @@ TEST_F(StopKeys, TheSolidBodysMovieEndsOnAWholePicture) {
   static gui::Snapshot atRest;
   StopsEveryWay({"solid body's movie",
                  [] {
-                   Choose(kCmdCategorySpaceCurves, "Space Curves");
-                   // The polhodes blink until stopped.
-                   ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
-                   gdk_display_sync(gdk_display_get_default());
-                   RereadPolledInput();
-                   {
-                     gui::VirtualTime time(1000);
-                     ChooseByItsLabel(SolidBody);
-                   }
-                   gui::DropQueuedInput();
+                   ChooseTheSolidBodyAtRest();
                    atRest = BufferPane();
                    ChooseByItsLabel(kCmdActionClickToRunNextAnimationAsMovie);
                  },
@@ -416,17 +420,7 @@ TEST_F(StopKeys, TheSolidBodysMovieEndsOnAWholePicture) {
 // blink of a plain drawing at its first view.
 TEST_F(StopKeys, TheSolidBodysSpinEndsOnAWholePicture) {
   StopsEveryWay({"solid body's spin",
-                 [] {
-                   Choose(kCmdCategorySpaceCurves, "Space Curves");
-                   ASSERT_TRUE(SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0));
-                   gdk_display_sync(gdk_display_get_default());
-                   RereadPolledInput();
-                   {
-                     gui::VirtualTime time(1000);
-                     ChooseByItsLabel(SolidBody);
-                   }
-                   gui::DropQueuedInput();
-                 },
+                 [] { ChooseTheSolidBodyAtRest(); },
                  [] { Choose(kCmdAnimateSpin, "Spin"); }, GDK_space, GDK_b,
                  [] {
                    const gui::Snapshot left = BufferPane();
