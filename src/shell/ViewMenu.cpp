@@ -375,8 +375,9 @@ void ChooseCustomBackground() {
   }
   if (confirmed) TheBackground = 3;
   CustomBackgroundRGB = confirmed ? chosen : start;
-  if (TheSurfaceType == ArrayType) {
-    // The imported grid's state as right after reading it.
+  if (TheSurface == ImportedSurface) {
+    // The imported grid's state as right after reading it (a surface of
+    // formulas, whose filled grid is an array too, keeps its grid spacing).
     ResolutionFactor = 3;
     Nominal_UResolution = (UResolution - 1) / 3;
     Nominal_VResolution = (VResolution - 1) / 3;

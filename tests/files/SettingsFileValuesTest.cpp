@@ -903,6 +903,11 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategorySurfaces, 22,
        {.item = BreatherSurface, .ee = 0, .points = 0, .action = kCmdSurfaceColorationDistinguishSidesByColor,
         .swept = true, .thenAction = kCmdSurfaceColorationSetSurfaceFrontColor}},
+      // The SO(3) loop's custom background chosen with Option held: the
+      // grid spacing of a surface of formulas is not the imported grid's.
+      {kCmdCategorySurfaces, 22,
+       {.item = LoopForSO3, .ee = 0, .points = 0, .action = kCmdViewCustomBackground, .heldAtAction = kMBOptionModifier,
+        .swept = true}},
       // The unduloid's clipping set with its first number changed: the grid
       // the open builds looks from the unduloid's own place, the file's
       // view is kept.
