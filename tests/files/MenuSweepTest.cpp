@@ -361,11 +361,7 @@ const std::vector<NoLine>& NoLineStates() {
         // by the open.
         {0, "Settings > ODE Settings...", kChanged, kCmdCategoryWaves}}},
       {"The settings file has no line for where a stop key stopped a drawing",
-       {{0, "View > Cross-Eyed Stereo Vision", -1, kCmdODE3D_1stOrder},
-        {0, "View > Cross-Eyed Stereo Vision", -1, kCmdODE3D_2ndOrder},
-        {0, "View > Parallel View Stereo Vision", -1, kCmdODE3D_1stOrder},
-        {0, "View > Parallel View Stereo Vision", -1, kCmdODE3D_2ndOrder},
-        // The braids.
+       {// The braids.
         {Braids, "View > Cross-Eyed Stereo Vision"},
         {Braids, "View > Parallel View Stereo Vision"},
         {Braids, "Action > Slow Motion Drawing, see Set Timings..."},
