@@ -370,7 +370,8 @@ TEST_F(IntegrationGrid, CatenoidChainNudgesTheEndNodesAndSetsTheMarks) {
 
 TEST_F(IntegrationGrid, PolarSurfacesWriteTheirOwnParameterLines) {
   // 929: u runs from UMin through aa (at the middle line) to UMax; v spans
-  // the third of a turn, with the two end nodes of u line nv/2 + 1 pulled in.
+  // the third of a turn, with the two end nodes of the middle u line (nu/2 +
+  // 1), which meet the branch points, pulled in; no other line's.
   AA = 0.4;
   Build(Schwarz_H_Family, 0.1, 1.0, 0.0, 1.0, 9, 7);
   const double third = 2.0943951023932;
@@ -380,8 +381,10 @@ TEST_F(IntegrationGrid, PolarSurfacesWriteTheirOwnParameterLines) {
   EXPECT_NEAR(P()(2, 1).Im, 0.0, 1e-15);
   EXPECT_NEAR(P()(2, 7).Im, third, 1e-12);
   EXPECT_NEAR(P()(2, 4).Im, third / 2.0, 1e-12);
-  EXPECT_NEAR(P()(4, 1).Im, 0.001, 1e-15);
-  EXPECT_NEAR(P()(4, 7).Im, third - 0.001, 1e-12);
+  EXPECT_NEAR(P()(5, 1).Im, 0.001, 1e-15);
+  EXPECT_NEAR(P()(5, 7).Im, third - 0.001, 1e-12);
+  EXPECT_NEAR(P()(4, 1).Im, 0.0, 1e-15);
+  EXPECT_NEAR(P()(4, 7).Im, third, 1e-12);
   for (std::int32_t i = 1; i <= 9; ++i)
     for (std::int32_t j = 1; j <= 7; ++j) {
       ASSERT_NEAR(I()(i, j).Re, P()(i, j).Re * std::cos(P()(i, j).Im), 1e-12);
