@@ -362,8 +362,6 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Settings > ODE Settings...", kChanged, kCmdCategoryWaves}}},
       {"The settings file has no line for where a stop key stopped a drawing",
        {// The braids.
-        {Braids, "View > Cross-Eyed Stereo Vision"},
-        {Braids, "View > Parallel View Stereo Vision"},
         {Braids, "Action > Slow Motion Drawing, see Set Timings..."},
         // Slow motion switched on leaves the picture drawn before it; the
         // open draws slowly and the stop ends it partway (the morphing knots,
