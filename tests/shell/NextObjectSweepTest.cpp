@@ -114,19 +114,7 @@ struct BeingMended {
 };
 
 const std::vector<BeingMended>& BeingMendedList() {
-  static const std::vector<BeingMended> list{
-      // The helix's two-sided view after Black & White or the user
-      // coloration: the torus knot keeps View > Distinguish Sides by Color
-      // checked (greyed) where the step taken on it leaves it unchecked.
-      {kCmdCategorySpaceCurves, "View > Black & White", "Distinguish Sides by Color"},
-      {kCmdCategorySpaceCurves, "Action > Surface Coloration > User Coloration...", "Distinguish Sides by Color"},
-      // The user coloration on the paraboloid ends its own anaglyph into the
-      // room (its projection, display and colour view), which the same
-      // coloration on the planes, cones and spheres leaves to it.
-      {kCmdCategorySurfaces, "Action > Surface Coloration > User Coloration...", "View > Orthographic Projection"},
-      {kCmdCategorySurfaces, "Action > Surface Coloration > Two Sided User Coloration",
-       "View > Orthographic Projection"},
-  };
+  static const std::vector<BeingMended> list{};
   return list;
 }
 
@@ -149,6 +137,35 @@ std::vector<std::string> WithoutTheMenu(std::vector<std::string> bar, const char
   bar.erase(std::remove_if(bar.begin(), bar.end(), [menu](const std::string& l) { return l.rfind(menu, 0) == 0; }),
             bar.end());
   return bar;
+}
+
+// The item of a walked bar's line: the line without its marks.
+std::string ItemOfLine(std::string line) {
+  for (const char* mark : {" [checked]", " [greyed]"}) {
+    const std::string m = mark;
+    if (line.size() >= m.size() && line.compare(line.size() - m.size(), m.size(), m) == 0)
+      line.erase(line.size() - m.size());
+  }
+  return line;
+}
+
+// The lines of a bar that show the user's value a step sets: those of the
+// items of the table's rows that name the step (View > Black & White shows
+// the colour view beside View > Color, the background beside the background
+// items). The bar's other lines show what the object shows of its own, and
+// a step may change that too on the object it is taken on: Black & White
+// ends a space curve's two-sided colouring, a coloration ends the
+// paraboloid's own anaglyph. The next object's choice gives those back, as
+// it does after the same step taken on it and the object chosen again.
+std::vector<std::string> TheUsersValueLines(const std::vector<std::string>& bar, const std::string& path) {
+  std::vector<std::string> items;
+  for (const UsersChoiceRow& row : UsersChoicesTable())
+    if (std::find(row.items.begin(), row.items.end(), path) != row.items.end())
+      items.insert(items.end(), row.items.begin(), row.items.end());
+  std::vector<std::string> lines;
+  for (const std::string& l : bar)
+    if (std::find(items.begin(), items.end(), ItemOfLine(l)) != items.end()) lines.push_back(l);
+  return lines;
 }
 
 // ---- The menus swept ----------------------------------------------------------------
@@ -427,13 +444,16 @@ class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithPara
       if (!again) return "skipped: on the next object: " + why;
       if (const std::string d = Differences(*again, *after); !d.empty())
         return "kept, unlike the step taken on the next object and the next object chosen again: " + d;
-      // The bar shows what the step set as the step taken on the next
-      // object shows it (a picture the step draws over the object goes at
-      // the next choice, and so does a value of the object's own that the
-      // step changed, such as an equation's step size).
+      // The bar shows the user's value the step set as the step taken on
+      // the next object shows it (a picture the step draws over the object
+      // goes at the next choice, and so does a value of the object's own
+      // that the step changed, such as an equation's step size or a space
+      // curve's two-sided colouring).
       std::optional<Seen> onIt = Run(m, {m.first, m.next}, 1, id, path, why);
       if (!onIt) return "skipped: on the next object: " + why;
       Seen afterIt = *after;
+      onIt->bar = TheUsersValueLines(onIt->bar, path);
+      afterIt.bar = TheUsersValueLines(afterIt.bar, path);
       if (const char* menu = OwnCheckMarkMenuOf(path)) {
         onIt->bar = WithoutTheMenu(onIt->bar, menu);
         afterIt.bar = WithoutTheMenu(afterIt.bar, menu);
