@@ -582,6 +582,10 @@ const CategoryCase kOptionHeldCases[] = {
     // whole (a stop in the right eye's pass leaves that eye's view).
     {kCmdCategorySurfaces,
      {Ellipsoid_Implicit, 0, 0, 0, nullptr, kCmdViewCrossEyedStereoVision, 0, nullptr, 0, true, kMBOptionModifier}},
+    // The symmetric k-noid's conjugate shown with Option held: its tiles
+    // are the three the open draws, not the two of a drawing under Option.
+    {kCmdCategorySurfaces,
+     {Symmetric4noid, 0, 0, 0, nullptr, kCmdActionShowConjugateSurface, 0, nullptr, 0, false, kMBOptionModifier}},
 };
 
 
