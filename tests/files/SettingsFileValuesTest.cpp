@@ -928,6 +928,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryConformalMaps, 0,
        {.item = Fractional_Linear, .ee = 0, .points = 0, .action = kCmdActionShowImageOnRiemannSphere,
         .swept = true, .thenAction = kCmdActionChooseLineByMouse}},
+      // The user's Weierstrass surface, its morph's ends confirmed as shown
+      // and then its resolutions: the redraw shades it by the user's Gauss
+      // map, as the open does, not by the last morph end read.
+      {kCmdCategorySurfaces, 23,
+       {.item = User_Defined_Weier, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
+        .thenAction = kCmdSettingsSetResolutionAndScale, .dialog = kDialogAsShown}},
   };
   for (const ItemState& s : kItemStates)
     if (s.categoryItem == g.categoryItem && s.shard == g.shard) cases.push_back(s.c);
