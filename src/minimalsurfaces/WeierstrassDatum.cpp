@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "formula/ExpBindings.h"
 #include "math/AnalyticContinuation.h"
@@ -27,6 +28,32 @@ complex UserValue(const ExpTree& tree, complex z) {
   EXPC_Z = z;
   return GetExpComplexValue(tree);
 }
+
+// One of the user's formulas (g or f) as a tree of the surface's own,
+// compiled anew whenever its text changes. The program's shared formula
+// trees are also scratch to other dialogs (the morph's end values, a
+// parameter's text): read from them, the surface's normals and its next
+// integration would take whatever formula was compiled there last.
+class UserFormula {
+ public:
+  const ExpTree& Of(const Str255& text) {
+    if (!made_ || text_ != text.View()) {
+      std::int16_t position = 0;
+      Str255 message;
+      CreateComplexExpTreeFromString(tree_, text.View(), position, message);
+      text_ = std::string(text.View());
+      made_ = true;
+    }
+    return tree_;
+  }
+
+ private:
+  ExpTree tree_{eExpTypeComplex, nullptr, nullptr};
+  std::string text_;
+  bool made_ = false;
+};
+
+UserFormula gUserG, gUserF;
 
 bool EecIsHalfInteger() { return std::abs(EEC - MyRound16(EEC)) == 0.5; }
 
@@ -57,7 +84,7 @@ complex WeierstrassDatum::P1(complex z) {
     case DoubleEnneper: return QQ2 * Pow(z, e) - QQ1;
     case Symmetric4noid: return EecIsHalfInteger() ? complex{1.0, 0.0} : Pow(z, MyRound16(EEC)) - QQ1;
     case Skew4noid: return Sq(z) - QQ1;
-    case User_Defined_Weier: return UserValue(gExpComplexUser1, z);
+    case User_Defined_Weier: return UserValue(gUserG.Of(UserXString), z);
     case Planar2Cat2: return z - AA;
     default: return complex{1.0, 0.0};
   }
@@ -87,7 +114,7 @@ complex WeierstrassDatum::P3(complex z) {
     }
     case Symmetric4noid: return Sq(Pow(z, MyRound16(EE)) - 1.0) / S;
     case Skew4noid: return Sq(1.0 + Sq(z) * (Sq(z) - QQ3)) / S;
-    case User_Defined_Weier: return 1.0 / (2.0 * UserValue(gExpComplexUser3, z));
+    case User_Defined_Weier: return 1.0 / (2.0 * UserValue(gUserF.Of(UserZString), z));
     case Planar2Cat2: {
       const complex lin{1.0 + QQ1.Re * z.Re, QQ1.Re * z.Im};
       return Sq(Sq(z) - lin) / S;

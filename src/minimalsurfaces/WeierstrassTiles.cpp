@@ -25,6 +25,13 @@ constexpr double kThirdPi = 1.0471975511966;
 constexpr double kTwoThirdsPi = 2.0943951023932;
 constexpr std::int32_t kMaxOrbit = ComplexVectorOrbitDim;
 
+// Set while a TilesOfThePlainDrawing lives.
+bool gTilesOfThePlainDrawing = false;
+
+// The symmetric k-noid's tiles at a non-zero angle: 2 while Option is held
+// for a drawing, else 3.
+std::int32_t OptionTileCount() { return OptionIsPressed() && !gTilesOfThePlainDrawing ? 2 : 3; }
+
 // Short names of the isometries.
 ComplexVector RotX(const ComplexVector& F, const ComplexVector& Q) { return ComplexRotateAboutXFixing(F, Q); }
 ComplexVector RotY(const ComplexVector& F, const ComplexVector& Q) { return ComplexRotateAboutYFixing(F, Q); }
@@ -138,7 +145,7 @@ std::int32_t BuildOrbit(const ComplexVector& P, const ComplexVector& P0, const O
     }
 
     case Symmetric4noid: {
-      L = afpZero ? E : (OptionIsPressed() ? 2 : 3);
+      L = afpZero ? E : OptionTileCount();
       O.set(2, RefY(G(1, 1), P));
       const ComplexVector F = G(UI[2], 1);
       for (std::int32_t I = 3; I <= std::min(E, kMaxOrbit); ++I) {
@@ -569,6 +576,9 @@ void ComputeItsSymmetryCenters() {
   C[27] = Pt(C[7], C[6]);
   C[28] = Pt(C[7], C[9]);
 }
+
+TilesOfThePlainDrawing::TilesOfThePlainDrawing() : was_(gTilesOfThePlainDrawing) { gTilesOfThePlainDrawing = true; }
+TilesOfThePlainDrawing::~TilesOfThePlainDrawing() { gTilesOfThePlainDrawing = was_; }
 
 void GetNumberOfTilesAndTMatrixForWeierstrassSurface() {
   ZeroTMatrix();

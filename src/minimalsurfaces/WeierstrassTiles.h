@@ -34,3 +34,18 @@ void ComputeItsSymmetryCenters();
 // the origin and of the three unit vectors give each tile's affine map (only
 // the surface parts enter). Tile 1 is the identity.
 void GetNumberOfTilesAndTMatrixForWeierstrassSurface();
+
+// While one lives, the orbits count their tiles as a drawing made without
+// Option does (the symmetric k-noid's angled surface drops to two tiles only
+// while Option is held for a drawing). A surface built undrawn, its item
+// chosen with Option held, then holds the tiles the open of its file draws.
+class TilesOfThePlainDrawing {
+ public:
+  TilesOfThePlainDrawing();
+  ~TilesOfThePlainDrawing();
+  TilesOfThePlainDrawing(const TilesOfThePlainDrawing&) = delete;
+  TilesOfThePlainDrawing& operator=(const TilesOfThePlainDrawing&) = delete;
+
+ private:
+  bool was_;
+};

@@ -9,6 +9,7 @@
 #include "math/MyGlobals.h"
 #include "math/Quaternions.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "minimalsurfaces/WeierstrassTiles.h"
 #include "planecurves/DandelinSpheres.h"
 #include "planecurves/Unduloid.h"
 #include "polyhedra/PointClouds.h"
@@ -292,7 +293,9 @@ void BuildSurfaceUndrawn() {
   if (!MySurfaceIsValid) return;
   PlaceInTheSupportBox();
   // The tiles its drawing shows (a cloud drawn over the morph's background
-  // keeps its periods), and the dots of a grid shown as a cloud.
+  // keeps its periods), and the dots of a grid shown as a cloud; the tiles
+  // are counted as the open's drawing, made without Option, counts them.
+  const TilesOfThePlainDrawing plainTiles;
   if (!WantsGridPointCloudRendering) {
     SetTheTilesOfAPainting();
   } else {

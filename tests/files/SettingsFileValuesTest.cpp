@@ -582,6 +582,10 @@ const CategoryCase kOptionHeldCases[] = {
     // whole (a stop in the right eye's pass leaves that eye's view).
     {kCmdCategorySurfaces,
      {Ellipsoid_Implicit, 0, 0, 0, nullptr, kCmdViewCrossEyedStereoVision, 0, nullptr, 0, true, kMBOptionModifier}},
+    // The symmetric k-noid's conjugate shown with Option held: its tiles
+    // are the three the open draws, not the two of a drawing under Option.
+    {kCmdCategorySurfaces,
+     {Symmetric4noid, 0, 0, 0, nullptr, kCmdActionShowConjugateSurface, 0, nullptr, 0, false, kMBOptionModifier}},
 };
 
 
@@ -924,6 +928,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryConformalMaps, 0,
        {.item = Fractional_Linear, .ee = 0, .points = 0, .action = kCmdActionShowImageOnRiemannSphere,
         .swept = true, .thenAction = kCmdActionChooseLineByMouse}},
+      // The user's Weierstrass surface, its morph's ends confirmed as shown
+      // and then its resolutions: the redraw shades it by the user's Gauss
+      // map, as the open does, not by the last morph end read.
+      {kCmdCategorySurfaces, 23,
+       {.item = User_Defined_Weier, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
+        .thenAction = kCmdSettingsSetResolutionAndScale, .dialog = kDialogAsShown}},
   };
   for (const ItemState& s : kItemStates)
     if (s.categoryItem == g.categoryItem && s.shard == g.shard) cases.push_back(s.c);

@@ -500,12 +500,17 @@ TEST_F(WeierstrassPipeline, PeriodClosingAndGoodCentreFollowTheSurfaceAndThePass
 // The user-defined surface takes its data from the user's formulas: with
 // the first formula z and the third 1/2 its data are Enneper's (g = z,
 // dh = z dz), and the pass over the exponential grid gives the closed form.
+// A formula another dialog compiled last into the shared trees (a morph's
+// end value) is not the surface's.
 TEST_F(WeierstrassPipeline, UserFormulasGiveTheirSurface) {
+  const Str255 savedG = UserXString, savedF = UserZString;
+  UserXString = "z";
+  UserZString = "1/2";
   std::int16_t position = 0;
   Str255 message;
-  CreateComplexExpTreeFromString(gExpComplexUser1, "z", position, message);
+  CreateComplexExpTreeFromString(gExpComplexUser1, "0.9", position, message);
   ASSERT_EQ(position, -1);
-  CreateComplexExpTreeFromString(gExpComplexUser3, "1/2", position, message);
+  CreateComplexExpTreeFromString(gExpComplexUser3, "0.9", position, message);
   ASSERT_EQ(position, -1);
   TheSurface = User_Defined_Weier;
   UserWeierstrassGridType = 1;  // z = exp(u + iv)
@@ -531,6 +536,8 @@ TEST_F(WeierstrassPipeline, UserFormulasGiveTheirSurface) {
   }
   ExpTreeClear(gExpComplexUser1);
   ExpTreeClear(gExpComplexUser3);
+  UserXString = savedG;
+  UserZString = savedF;
 }
 
 }  // namespace
