@@ -737,6 +737,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
        23,
        {.item = ConstantWidth, .ee = 0, .points = 0, .action = kCmdViewShowAxes, .drawnWhole = true,
         .thenAction = kCmdViewPerspectiveProjection}},
+      // Perspective chosen with Option held: the body is built undrawn, as
+      // a redraw with Option held builds it, and takes its box's projection.
+      {kCmdCategorySurfaces,
+       23,
+       {.item = ConstantWidth, .ee = 0, .points = 0, .action = kCmdViewPerspectiveProjection,
+        .heldAtAction = kMBOptionModifier}},
       // The conjugate of a triply periodic family, whose parameters take the
       // angle from ff; the projected sphere in elliptic coordinates, which
       // its drawing and its Action menu follow; the planes and cones in gray
