@@ -862,6 +862,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionSwitchToBlackAndWhite,
         .heldAtAction = kMBOptionModifier}},
+      // The Mandelbrot set's axes hidden with Option held: the set is built
+      // undrawn, as a redraw with Option held builds it, and its file holds
+      // the picture kept that its open keeps.
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdViewShowAxes,
+        .heldAtAction = kMBOptionModifier}},
       {kCmdCategoryWaves, 0,
        {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdViewBlackBackground,
         .heldAtAction = kMBOptionModifier}},
