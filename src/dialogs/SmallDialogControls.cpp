@@ -14,6 +14,7 @@
 #include "render/Axes.h"
 #include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
+#include "render/SupportBox.h"
 #include "shell/InputWindows.h"
 #include "toolbox/Controls.h"
 #include "waves/WardSoliton.h"
@@ -58,6 +59,9 @@ bool ViewPointButtonsHandleClick() {
   // recomputed, so that the clip distance an object set for itself (an
   // implicit surface's) stays with the picture the OK leaves on the screen.
   if (!(ViewPoint == viewPointShown && ImagePlaneYDirection == upShown)) ResetViewingParameters();
+  // The body of constant width is moved into its support box as seen from
+  // the new camera, as its next drawing moves it.
+  PlaceTheBodyInItsSupportBox();
   FreeTheViewpointDialog();
   return false;
 }

@@ -16,6 +16,7 @@
 #include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
+#include "render/SupportBox.h"
 #include "shell/InputWindows.h"
 #include "shell/ODEControls.h"
 #include "shell/ScreenBuffers.h"
@@ -141,6 +142,9 @@ bool TranslationButtonsHandleClick() {
   // The translation left as shown leaves the camera as it was (and with it
   // the clip distance an object set for itself, an implicit surface's).
   if (!asShown) ResetViewingParameters();
+  // The body of constant width stands in its support box whatever the
+  // translation typed: its next drawing moves it there, and so does this OK.
+  PlaceTheBodyInItsSupportBox();
   FreeTranslationControls();
   CloseNumberInputDialog();
   return false;

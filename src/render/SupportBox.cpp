@@ -70,3 +70,9 @@ void SupportPreRender(const vector& X, const vector& Y) {
   const vector Z = CrossFcn(X, Y);
   SetPreRenderingTranslation(AA - Support3DV(X), AA - Support3DV(Y), AA - Support3DV(Z));
 }
+
+void PlaceTheBodyInItsSupportBox() {
+  if (!AnObjectExists || TheCategory != SurfaceCategory || TheSurface != ConstantWidth) return;
+  SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
+  TakeTheSupportBoxProjection();
+}

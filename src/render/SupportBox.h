@@ -28,3 +28,8 @@ void TakeTheSupportBoxProjection();
 // Moves the body so that its support planes along X, Y and X x Y are the
 // box's faces.
 void SupportPreRender(const vector& X, const vector& Y);
+// The body of constant width, when it is the object, placed as its drawing
+// places it: moved into its box for the camera's screen axes, seen as the
+// box is. A camera or translation set by a dialog whose OK does not draw
+// takes this at once, so that a save holds what the open's drawing makes.
+void PlaceTheBodyInItsSupportBox();

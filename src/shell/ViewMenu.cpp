@@ -45,10 +45,17 @@ bool ImplicitCloudIsThePicture() {
 }
 
 // Redraw rule: only with an object, and not while Alt is held without Ctrl
-// (so several settings can change before one redraw).
+// (so several settings can change before one redraw). With Alt held the
+// object is still built undrawn, as a redraw with Alt held builds it: what
+// its drawing sets from the new setting (the support box's projection, a
+// grid, a cloud) is then in the menus and in a save, as the open's drawing
+// sets it.
 bool RedrawWanted() { return AnObjectExists && !OptionButNotCommandIsPressed(); }
 void RedrawByRule() {
-  if (RedrawWanted()) DrawSelectedObject();
+  if (RedrawWanted())
+    DrawSelectedObject();
+  else if (AnObjectExists)
+    BuildTheObjectUndrawn();
 }
 
 void SetColours() { SetAppropriateForeAndBackColors(XGPort); }

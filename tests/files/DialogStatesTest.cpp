@@ -204,6 +204,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {{&YTranslate, "2"}},
                     false,
                     true},
+        // The body of constant width stands in its support box whatever the
+        // translation typed, and the box turns with a new viewpoint: the OK
+        // places it as its next drawing does, which the open draws.
+        DialogState{"ConstantWidthTranslated",
+                    kCmdCategorySurfaces,
+                    ConstantWidth,
+                    kCmdSettingsSetObjectTranslation,
+                    {{&XTranslate, "2"}},
+                    false,
+                    true},
+        DialogState{"ConstantWidthNewViewpoint",
+                    kCmdCategorySurfaces,
+                    ConstantWidth,
+                    kCmdSettingsSetViewpointAndUpDirection,
+                    {{&XView, "7"}},
+                    false,
+                    true},
         DialogState{"SnMapInverse", kCmdCategoryConformalMaps, JacobiSnMap, kCmdActionShowInverseFunction, {}},
         // A colouring chosen in place of the planes and cones' anaglyph: the
         // open sets the object's defaults and keeps every value its file

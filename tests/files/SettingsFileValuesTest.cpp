@@ -741,6 +741,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
        23,
        {.item = ConstantWidth, .ee = 0, .points = 0, .action = kCmdViewShowAxes, .drawnWhole = true,
         .thenAction = kCmdViewPerspectiveProjection}},
+      // Perspective chosen with Option held: the body is built undrawn, as
+      // a redraw with Option held builds it, and takes its box's projection.
+      {kCmdCategorySurfaces,
+       23,
+       {.item = ConstantWidth, .ee = 0, .points = 0, .action = kCmdViewPerspectiveProjection,
+        .heldAtAction = kMBOptionModifier}},
       // The conjugate of a triply periodic family, whose parameters take the
       // angle from ff; the projected sphere in elliptic coordinates, which
       // its drawing and its Action menu follow; the planes and cones in gray
@@ -859,6 +865,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       // file holds that a picture was kept, which a new process never had.
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionSwitchToBlackAndWhite,
+        .heldAtAction = kMBOptionModifier}},
+      // The Mandelbrot set's axes hidden with Option held: the set is built
+      // undrawn, as a redraw with Option held builds it, and its file holds
+      // the picture kept that its open keeps.
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdViewShowAxes,
         .heldAtAction = kMBOptionModifier}},
       {kCmdCategoryWaves, 0,
        {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdViewBlackBackground,
