@@ -8,7 +8,9 @@
 
 #include "complexplane/ConformalGridState.h"
 #include "complexplane/ConformalMapDrawing.h"
+#include "complexplane/FeigenbaumTree.h"
 #include "complexplane/FractalDrawing.h"
+#include "complexplane/Mandelbrot.h"
 #include "dialogs/UserFormulaDialogs.h"
 #include "dialogs/UserIterationMap.h"
 #include "formula/ExpBindings.h"
@@ -427,6 +429,7 @@ void CentreFractalViewOnRanges() {
 // the plane ranges.
 void FractalBoilerPlate() {
   ResetStandardDefaults();
+  LetTheNextMandelbrotPictureBeKept();
   MessageControl = true;
   DrawingMicrosecondDelay = 500000;
   LookTowardsOriginFrom(0, 0, 10);
@@ -705,6 +708,7 @@ void FeigenbaumDefaults() {
   ActionChoice4Animation = 0;
   TheBackground = BlackBackground;
   TheFractal = kCmdFractalsFeigenbaumTree;
+  ForgetTheTreesMorphEnds();
 }
 
 // Reselecting the current Welling iteration keeps the view and the points;
@@ -823,6 +827,7 @@ void UserFeigenbaumIterationDefaults() {
     HoldMorphEndsOfDDToII();
     ActionChoice4Animation = 0;
     TheBackground = BlackBackground;
+    ForgetTheTreesMorphEnds();
   } else {
     // Chosen again: the dialog shows the range the iteration was made with,
     // not the one drags moved it to, as the other objects' views come back.
@@ -836,6 +841,9 @@ void UserFeigenbaumIterationDefaults() {
 void SetTheFractalsOwnState() {
   // The Hilbert cube-fill curve does not morph (Animate > Morph is greyed).
   TheObjectIsUndeformable = TheFractal == kCmdFractalsHilbertCubeFillCurve;
+  ForgetTheKeptMandelbrotPictureAtTheOpen();
+  if (TheFractal == kCmdFractalsFeigenbaumTree || TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration)
+    TakeTheTreesMorphEndsAsOpened();
   if (TheFractal != kCmdFractalsJuliaSetOfZ2_C) return;
   WantsToSeeFixedPointsAndPeriod2And3Points = true;
   WantsToSeeMorePeriodicPoints = false;
