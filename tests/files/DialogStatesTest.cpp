@@ -197,6 +197,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {{&XTranslate, "2"}},
                     false,
                     true},
+        // The Feigenbaum tree is drawn about the pane's middle: the
+        // translation moves its mu range, which the open draws.
+        DialogState{"FeigenbaumTreeTranslated",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsFeigenbaumTree,
+                    kCmdSettingsSetObjectTranslation,
+                    {{&XTranslate, "2"}},
+                    false,
+                    true},
         DialogState{"MonkeySaddleTranslated",
                     kCmdCategorySurfaces,
                     MonkeySaddle,

@@ -856,6 +856,15 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionSwitchToBlackAndWhite,
         .heldAtAction = kMBOptionModifier}},
+      // The Mandelbrot set's axes hidden with Option held, before its
+      // picture was kept: the open's drawing keeps none either.
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdViewShowAxes,
+        .heldAtAction = kMBOptionModifier}},
+      // The Feigenbaum tree's morph start typed: the drawings keep it.
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsFeigenbaumTree, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
+        .dialog = kDialogChanged}},
       {kCmdCategoryWaves, 0,
        {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdViewBlackBackground,
         .heldAtAction = kMBOptionModifier}},
