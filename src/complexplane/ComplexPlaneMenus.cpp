@@ -708,7 +708,6 @@ void FeigenbaumDefaults() {
   ActionChoice4Animation = 0;
   TheBackground = BlackBackground;
   TheFractal = kCmdFractalsFeigenbaumTree;
-  ForgetTheTreesMorphEnds();
 }
 
 // Reselecting the current Welling iteration keeps the view and the points;
@@ -827,7 +826,6 @@ void UserFeigenbaumIterationDefaults() {
     HoldMorphEndsOfDDToII();
     ActionChoice4Animation = 0;
     TheBackground = BlackBackground;
-    ForgetTheTreesMorphEnds();
   } else {
     // Chosen again: the dialog shows the range the iteration was made with,
     // not the one drags moved it to, as the other objects' views come back.
@@ -841,13 +839,16 @@ void UserFeigenbaumIterationDefaults() {
 void SetTheFractalsOwnState() {
   // The Hilbert cube-fill curve does not morph (Animate > Morph is greyed).
   TheObjectIsUndeformable = TheFractal == kCmdFractalsHilbertCubeFillCurve;
-  ForgetTheKeptMandelbrotPictureAtTheOpen();
-  if (TheFractal == kCmdFractalsFeigenbaumTree || TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration)
-    TakeTheTreesMorphEndsAsOpened();
   if (TheFractal != kCmdFractalsJuliaSetOfZ2_C) return;
   WantsToSeeFixedPointsAndPeriod2And3Points = true;
   WantsToSeeMorePeriodicPoints = false;
   TheJuliaType = 11;
+}
+
+void TakeTheFractalsStateAsOpened() {
+  ForgetTheKeptMandelbrotPictureAtTheOpen();
+  if (TheFractal == kCmdFractalsFeigenbaumTree || TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration)
+    TakeTheTreesMorphEndsAsOpened();
 }
 
 void DoFractalMenu2(int32_t theItemCmdID, const Str255& theItemName) {

@@ -26,8 +26,9 @@ void DoOneIteration();
 void MakeFeigenbaumTreeUndrawn();
 // A drawing of the tree sets the morph ends of aa, bb and cc from its range
 // [bb, cc] while they are the ends it set last; ends set otherwise (typed
-// into the morphing dialog) stay through the drawings. At the tree's choice
-// the first drawing sets them.
+// into the morphing dialog) stay through the drawings. After this (the
+// cloud freed, as every object's choice and every open frees it) the next
+// drawing sets them.
 void ForgetTheTreesMorphEnds();
 // At the open of a tree's file: the file's ends are the range's when they
 // equal the ends its range gives (the drawings go on moving them with the
