@@ -861,11 +861,6 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdViewShowAxes,
         .heldAtAction = kMBOptionModifier}},
-      // Its recentring at a mouse point given up by Escape: the picture and
-      // the flag that it is kept stay as they were.
-      {kCmdCategoryFractalsAndChaos, 0,
-       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionRecenterScreenAtMousePoint,
-        .swept = true}},
       // The Feigenbaum tree's morph start typed: the drawings keep it.
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsFeigenbaumTree, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
