@@ -197,11 +197,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{&XTranslate, "2"}},
                     false,
                     true},
-        // The Feigenbaum tree is drawn about the pane's middle: the
-        // translation moves its mu range, which the open draws.
-        DialogState{"FeigenbaumTreeTranslated",
+        // The Feigenbaum trees are drawn about the pane's middle: the
+        // translation moves their mu range, which the open draws (the user's
+        // tree, whose drawings Escape stops at their first frame).
+        DialogState{"UserFeigenbaumTreeTranslated",
                     kCmdCategoryFractalsAndChaos,
-                    kCmdFractalsFeigenbaumTree,
+                    kCmdFractalsUserDefinedFeigenbaumIteration,
                     kCmdSettingsSetObjectTranslation,
                     {{&XTranslate, "2"}},
                     false,
