@@ -8,7 +8,9 @@
 
 #include "complexplane/ConformalGridState.h"
 #include "complexplane/ConformalMapDrawing.h"
+#include "complexplane/FeigenbaumTree.h"
 #include "complexplane/FractalDrawing.h"
+#include "complexplane/Mandelbrot.h"
 #include "dialogs/UserFormulaDialogs.h"
 #include "dialogs/UserIterationMap.h"
 #include "formula/ExpBindings.h"
@@ -427,6 +429,7 @@ void CentreFractalViewOnRanges() {
 // the plane ranges.
 void FractalBoilerPlate() {
   ResetStandardDefaults();
+  LetTheNextMandelbrotPictureBeKept();
   MessageControl = true;
   DrawingMicrosecondDelay = 500000;
   LookTowardsOriginFrom(0, 0, 10);
@@ -840,6 +843,12 @@ void SetTheFractalsOwnState() {
   WantsToSeeFixedPointsAndPeriod2And3Points = true;
   WantsToSeeMorePeriodicPoints = false;
   TheJuliaType = 11;
+}
+
+void TakeTheFractalsStateAsOpened() {
+  ForgetTheKeptMandelbrotPictureAtTheOpen();
+  if (TheFractal == kCmdFractalsFeigenbaumTree || TheFractal == kCmdFractalsUserDefinedFeigenbaumIteration)
+    TakeTheTreesMorphEndsAsOpened();
 }
 
 void DoFractalMenu2(int32_t theItemCmdID, const Str255& theItemName) {

@@ -31,6 +31,9 @@ void SetFractalDefaults(int32_t theItemCmdID, const Str255& theItemName);
 // open of its file draw the same: the Julia set's fixed points and periodic
 // points of period 2 and 3 marked, no more periodic points, its type 11.
 void SetTheFractalsOwnState();
+// After the open read a fractal's file: the trees' morph ends and the
+// Mandelbrot set's kept-picture flag are taken as the file holds them.
+void TakeTheFractalsStateAsOpened();
 // The parameter texts and morph ends of the user x-y iteration, evaluated.
 void SetUserXYIterationParameterTexts();
 // The current ranges UMin .. VMax from the stored ranges of PreImageGridType

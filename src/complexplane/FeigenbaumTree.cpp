@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "complexplane/FractalCurves.h"
 #include "complexplane/FractalDrawing.h"
@@ -154,6 +155,13 @@ void TakeFeigenbaumRangeFromView() {
   TakeTheRangeSeen(BB, CC, viewScale, treeScale);
 }
 
+void MoveFeigenbaumRangeUndrawn() {
+  if (!ShowsATree()) return;
+  const double first = BB, last = CC;
+  TakeFeigenbaumRangeFromView();
+  if (BB != first || CC != last) MakeFeigenbaumTreeUndrawn();
+}
+
 void StartFeigenbaumZoom() {
   if (!ShowsATree()) return;
   // A view the mouse left elsewhere is taken first: the range the zoom
@@ -189,18 +197,37 @@ void TakeFeigenbaumRangeFromZoom() {
 
 namespace {
 
+// The morph ends of aa, bb and cc that the range [bb, cc] gives the tree: a
+// film strip morphs aa across the range while bb and cc stay.
+struct TreeMorphEnds {
+  double A0 = 0, A1 = 0, B0 = 0, B1 = 0, C0 = 0, C1 = 0;
+  bool operator==(const TreeMorphEnds&) const = default;
+};
+TreeMorphEnds EndsOfTheRange() { return TreeMorphEnds{BB, CC, BB, BB, CC, CC}; }
+TreeMorphEnds CurrentMorphEnds() { return TreeMorphEnds{AA0, AA1, BB0, BB1, CC0, CC1}; }
+
+// The ends a drawing of the tree last set from its range; none before the
+// tree's first drawing after its choice.
+std::optional<TreeMorphEnds> gEndsTheTreeSet;
+
 // What every drawing of a tree sets first: the origin in the pane's middle,
-// aa and the morph ends from the range [bb, cc].
+// aa at the range's start, and the morph ends from the range while they are
+// the ones the tree set last (a range changed since moves them along). Ends
+// typed into the morphing dialog, or opened from a file that holds others,
+// are the user's and stay.
 void TakeTheTreesOriginAndEnds() {
   OX = TreeOX();
   OY = TreeOY();
   AA = BB;
-  AA0 = BB;
-  AA1 = CC;
-  BB0 = BB;
-  BB1 = BB;
-  CC0 = CC;
-  CC1 = CC;
+  if (gEndsTheTreeSet && CurrentMorphEnds() != *gEndsTheTreeSet) return;
+  const TreeMorphEnds ends = EndsOfTheRange();
+  AA0 = ends.A0;
+  AA1 = ends.A1;
+  BB0 = ends.B0;
+  BB1 = ends.B1;
+  CC0 = ends.C0;
+  CC1 = ends.C1;
+  gEndsTheTreeSet = ends;
 }
 
 // The cloud's first step for mu from FirstMu to LastMu: 16 rows of
@@ -228,6 +255,10 @@ bool StartTheCloud(double FirstMu, double LastMu) {
 }
 
 }  // namespace
+
+void ForgetTheTreesMorphEnds() { gEndsTheTreeSet.reset(); }
+
+void TakeTheTreesMorphEndsAsOpened() { gEndsTheTreeSet = EndsOfTheRange(); }
 
 void MakeFeigenbaumTreeUndrawn() {
   TakeTheTreesOriginAndEnds();

@@ -24,6 +24,16 @@ void DoOneIteration();
 // (the cloud, the view, aa and the morph ends), without drawing: the state
 // of a tree chosen with Option held.
 void MakeFeigenbaumTreeUndrawn();
+// A drawing of the tree sets the morph ends of aa, bb and cc from its range
+// [bb, cc] while they are the ends it set last; ends set otherwise (typed
+// into the morphing dialog) stay through the drawings. After this (the
+// cloud freed, as every object's choice and every open frees it) the next
+// drawing sets them.
+void ForgetTheTreesMorphEnds();
+// At the open of a tree's file: the file's ends are the range's when they
+// equal the ends its range gives (the drawings go on moving them with the
+// range), else the user's, which the drawings keep.
+void TakeTheTreesMorphEndsAsOpened();
 // 81 silent steps first when asked; then 17 steps drawn on one screen.
 void ShowLaterIterations(bool WantExtraIterations);
 // The frame of step J of the moving tree (ee steps, frames accumulating from
@@ -46,6 +56,11 @@ FeigenbaumFrame NextFeigenbaumFrame(std::int32_t J, std::int32_t ee, std::int32_
 // Nothing happens for other objects or when the view is where the drawing
 // puts it.
 void TakeFeigenbaumRangeFromView();
+// The same for a view moved without drawing (the translation dialog's OK):
+// when the range moved, the tree of the new range is made as its drawing
+// makes it (the cloud, aa, the morph ends and the view's centre), the
+// picture left as it was.
+void MoveFeigenbaumRangeUndrawn();
 // The mouse zoom of the trees. The zoom adds the mouse's pixels to the
 // scale at every step, and the trees' drawing sets their own scale back: the
 // zoom goes on from the scale it reached, and each step takes the range from

@@ -1,6 +1,7 @@
 // The point arrays of the fractal curves.
 #include "complexplane/FractalCurves.h"
 
+#include "complexplane/FeigenbaumTree.h"
 #include "complexplane/JuliaSets.h"
 #include "math/MyGlobals.h"
 #include "toolbox/Memory.h"
@@ -75,7 +76,12 @@ void DestroyDragonCurve() {
   FreeFractalCurve(NextStepDragonCurve);
 }
 
-void DestroyFeigenbaum() { FreeFractalCurve(Feigenbaum); }
+// The morph ends the tree's drawings set go with its cloud: the next tree's
+// first drawing sets them from its range.
+void DestroyFeigenbaum() {
+  FreeFractalCurve(Feigenbaum);
+  ForgetTheTreesMorphEnds();
+}
 
 bool CreateCubeFill() {
   if (CubeFill == nullptr) CubeFill = MBNewPtrTo<FractalSpaceCurve>();

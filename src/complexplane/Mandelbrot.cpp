@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "complexplane/ComplexPlaneMenus.h"
@@ -256,8 +257,20 @@ namespace {
 // The origin and scale the picture of buffer 3 was scanned with.
 std::int16_t gKeptOX = 0, gKeptOY = 0;
 std::int32_t gKeptScale = 0;
+// The next drawing of the set is the open's: its picture is not kept, so
+// that MandelbrotSetIsSaved stays what the file holds.
+bool gTheOpenDrawsNext = false;
 
 }  // namespace
+
+void ForgetTheKeptMandelbrotPictureAtTheOpen() {
+  // Buffer 3 holds a picture of the view before the open, whatever the
+  // file's centre and level: it is not shown again.
+  gKeptScale = 0;
+  gTheOpenDrawsNext = TheFractal == kCmdFractalsMandelbrotSet;
+}
+
+void LetTheNextMandelbrotPictureBeKept() { gTheOpenDrawsNext = false; }
 
 bool DrawMandelbrotPreview() {
   if (!MandelbrotSetIsSaved || !OffscreenGW3_Exists || gKeptScale <= 0) return false;
@@ -354,7 +367,8 @@ void DrawMandelbrotOrStability(bool ColorWanted, bool stability) {
   SetGWorldOnScreenWorld();
   CopyUpdateBitsToScreen();
   CurrentDisplayedFrame = -2;
-  if (!MandelbrotSetIsSaved || otherOrigin) {
+  const bool opened = std::exchange(gTheOpenDrawsNext, false);
+  if (!opened && (!MandelbrotSetIsSaved || otherOrigin)) {
     CopyScreenToThirdOffscreenWorld();
     NoteTheKeptPicture();
   }
@@ -384,7 +398,8 @@ void BuildMandelbrotUndrawn() {
   SetGWorldUpdateWorld();
   if (XGPort == nullptr) return;
   PaintTheView(MandelbrotColorizationWanted, ShiftIsPressed());
-  if (!MandelbrotSetIsSaved && OffscreenGW3_Exists) {
+  const bool opened = std::exchange(gTheOpenDrawsNext, false);
+  if (!opened && !MandelbrotSetIsSaved && OffscreenGW3_Exists) {
     CopyUpdateOffscreenWorldToFrame(OffscreenGW3);
     NoteTheKeptPicture();
   }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "complexplane/FeigenbaumTree.h"
 #include "dialogs/DialogPattern.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/SmallDialogControls.h"
@@ -138,6 +139,9 @@ bool TranslationButtonsHandleClick() {
     // as the next drawing of the set takes it.
     if (TheCategory == FractalCategory && TheFractal == kCmdFractalsMandelbrotSet)
       MandelbrotScreenCenterPoint = Point2DToPoint(Point2D{});
+    // The Feigenbaum trees are drawn about the pane's middle: the shift
+    // moves their mu range, as a drag does.
+    MoveFeigenbaumRangeUndrawn();
   }
   // The translation left as shown leaves the camera as it was (and with it
   // the clip distance an object set for itself, an implicit surface's).

@@ -558,6 +558,7 @@ void RebuildCategory(int16_t NewCategory) {
           HenonBKeptThroughTheNextDrawing = BB;
       }
       SetTheFractalsOwnState();
+      TakeTheFractalsStateAsOpened();
       // The Julia set is constructed anew: it ends where the saved one did.
       JuliaCurveLengthToReach = TheFractal == kCmdFractalsJuliaSetOfZ2_C ? TResolution : 0;
       // The refined curves are refined again: to the length the file holds.

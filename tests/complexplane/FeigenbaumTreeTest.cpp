@@ -90,6 +90,30 @@ TEST_F(FeigenbaumCloud, SingleFrameBuildsSixteenRowsAcrossTheRangeAndSetsTheMorp
   EXPECT_GT(s.BoundsOfDifferent(gui::kBlack).Width(), ScreenWidth / 2);
 }
 
+// The morph ends follow the range [bb, cc] from drawing to drawing while
+// they are the ones the tree set; ends set otherwise (typed into the
+// morphing dialog) stay, until the cloud is freed as the next choice frees it.
+TEST_F(FeigenbaumCloud, TheMorphEndsFollowTheRangeUnlessSetOtherwise) {
+  ShowMovingFeigenbaum(BB, CC, true, 0);
+  BB = 0.5;
+  CC = 0.75;
+  ShowMovingFeigenbaum(BB, CC, true, 0);
+  EXPECT_EQ(AA0, 0.5);
+  EXPECT_EQ(AA1, 0.75);
+  EXPECT_EQ(BB1, 0.5);
+  EXPECT_EQ(CC0, 0.75);
+  AA0 = 0.3125;
+  BB = 0.375;
+  ShowMovingFeigenbaum(BB, CC, true, 0);
+  EXPECT_EQ(AA, 0.375) << "aa is the range's start after every drawing";
+  EXPECT_EQ(AA0, 0.3125) << "the typed start stays";
+  EXPECT_EQ(BB0, 0.5) << "the other ends stay with it";
+  DestroyFeigenbaum();
+  ShowMovingFeigenbaum(BB, CC, true, 0);
+  EXPECT_EQ(AA0, 0.375);
+  EXPECT_EQ(BB0, 0.375);
+}
+
 TEST(FeigenbaumFrames, TheDefaultsDrawOnTheSquareRootScheduleAndEndOnOneScreen) {
   std::vector<std::int32_t> drawn, fresh;
   std::int32_t K = 0;

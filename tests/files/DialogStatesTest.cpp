@@ -197,6 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {{&XTranslate, "2"}},
                     false,
                     true},
+        // The Feigenbaum trees are drawn about the pane's middle: the
+        // translation moves their mu range, which the open draws (the user's
+        // tree, whose drawings Escape stops at their first frame).
+        DialogState{"UserFeigenbaumTreeTranslated",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsUserDefinedFeigenbaumIteration,
+                    kCmdSettingsSetObjectTranslation,
+                    {{&XTranslate, "2"}},
+                    false,
+                    true},
         DialogState{"MonkeySaddleTranslated",
                     kCmdCategorySurfaces,
                     MonkeySaddle,

@@ -357,6 +357,8 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdCategoryWaves},
         {kCmdFractalsHenonMap, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsUserDefinedXYIteration, "Settings > Set Resolution & Scale...", kChanged},
+        {kCmdFractalsFeigenbaumTree, "Settings > Set Resolution & Scale...", kChanged},
+        {kCmdFractalsUserDefinedFeigenbaumIteration, "Settings > Set Resolution & Scale...", kChanged},
         // A wave's start time or resolution changed: the wave drawn with them
         // by the open.
         {0, "Settings > ODE Settings...", kChanged, kCmdCategoryWaves}}},

@@ -867,11 +867,15 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
        {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionSwitchToBlackAndWhite,
         .heldAtAction = kMBOptionModifier}},
       // The Mandelbrot set's axes hidden with Option held: the set is built
-      // undrawn, as a redraw with Option held builds it, and its file holds
-      // the picture kept that its open keeps.
+      // undrawn, as a redraw with Option held builds it, and the open's
+      // drawing keeps the picture-kept flag as its file holds it.
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdViewShowAxes,
         .heldAtAction = kMBOptionModifier}},
+      // The Feigenbaum tree's morph start typed: the drawings keep it.
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsFeigenbaumTree, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
+        .dialog = kDialogChanged}},
       {kCmdCategoryWaves, 0,
        {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdViewBlackBackground,
         .heldAtAction = kMBOptionModifier}},
