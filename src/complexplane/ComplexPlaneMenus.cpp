@@ -429,7 +429,6 @@ void CentreFractalViewOnRanges() {
 // the plane ranges.
 void FractalBoilerPlate() {
   ResetStandardDefaults();
-  LetTheNextMandelbrotPictureBeKept();
   MessageControl = true;
   DrawingMicrosecondDelay = 500000;
   LookTowardsOriginFrom(0, 0, 10);

@@ -31,8 +31,9 @@ void SetFractalDefaults(int32_t theItemCmdID, const Str255& theItemName);
 // open of its file draw the same: the Julia set's fixed points and periodic
 // points of period 2 and 3 marked, no more periodic points, its type 11.
 void SetTheFractalsOwnState();
-// After the open read a fractal's file: the trees' morph ends and the
-// Mandelbrot set's kept-picture flag are taken as the file holds them.
+// After the open read a fractal's file: the trees' morph ends are taken as
+// the file holds them, and the Mandelbrot set's kept picture of the view
+// before is forgotten.
 void TakeTheFractalsStateAsOpened();
 // The parameter texts and morph ends of the user x-y iteration, evaluated.
 void SetUserXYIterationParameterTexts();

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "complexplane/ComplexPlaneMenus.h"
@@ -257,9 +256,6 @@ namespace {
 // The origin and scale the picture of buffer 3 was scanned with.
 std::int16_t gKeptOX = 0, gKeptOY = 0;
 std::int32_t gKeptScale = 0;
-// The next drawing of the set is the open's: its picture is not kept, so
-// that MandelbrotSetIsSaved stays what the file holds.
-bool gTheOpenDrawsNext = false;
 
 }  // namespace
 
@@ -267,10 +263,7 @@ void ForgetTheKeptMandelbrotPictureAtTheOpen() {
   // Buffer 3 holds a picture of the view before the open, whatever the
   // file's centre and level: it is not shown again.
   gKeptScale = 0;
-  gTheOpenDrawsNext = TheFractal == kCmdFractalsMandelbrotSet;
 }
-
-void LetTheNextMandelbrotPictureBeKept() { gTheOpenDrawsNext = false; }
 
 bool DrawMandelbrotPreview() {
   if (!MandelbrotSetIsSaved || !OffscreenGW3_Exists || gKeptScale <= 0) return false;
@@ -367,8 +360,7 @@ void DrawMandelbrotOrStability(bool ColorWanted, bool stability) {
   SetGWorldOnScreenWorld();
   CopyUpdateBitsToScreen();
   CurrentDisplayedFrame = -2;
-  const bool opened = std::exchange(gTheOpenDrawsNext, false);
-  if (!opened && (!MandelbrotSetIsSaved || otherOrigin)) {
+  if (!MandelbrotSetIsSaved || otherOrigin) {
     CopyScreenToThirdOffscreenWorld();
     NoteTheKeptPicture();
   }
@@ -398,8 +390,7 @@ void BuildMandelbrotUndrawn() {
   SetGWorldUpdateWorld();
   if (XGPort == nullptr) return;
   PaintTheView(MandelbrotColorizationWanted, ShiftIsPressed());
-  const bool opened = std::exchange(gTheOpenDrawsNext, false);
-  if (!opened && !MandelbrotSetIsSaved && OffscreenGW3_Exists) {
+  if (!MandelbrotSetIsSaved && OffscreenGW3_Exists) {
     CopyUpdateOffscreenWorldToFrame(OffscreenGW3);
     NoteTheKeptPicture();
   }

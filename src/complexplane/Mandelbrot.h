@@ -49,13 +49,8 @@ void TakeMandelbrotScaleFromView();
 // drag that moves or scales the set); false when there is none.
 bool DrawMandelbrotPreview();
 // At the open of a fractal's file: the picture buffer 3 kept is of the view
-// before the open and is not shown again; and the open's own drawing of the
-// set keeps no picture, so that MandelbrotSetIsSaved stays as the file holds
-// it (a state saved before its picture was kept opens as such; the next
-// drawing keeps it, as in the saving session).
+// before the open and is not shown again.
 void ForgetTheKeptMandelbrotPictureAtTheOpen();
-// A fractal chosen from its menu: its drawings keep their pictures again.
-void LetTheNextMandelbrotPictureBeKept();
 // The escape-time colour of n steps (n = MaxIt: black) with hue offset aa and
 // spread bb.
 RGBColor MandelbrotEscapeColor(std::int32_t n, std::int32_t MaxIt, double aa, double bb);
