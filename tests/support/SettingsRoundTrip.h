@@ -191,6 +191,16 @@ inline bool RedrawsWhole(std::int32_t action) {
          action == kCmdLightSourceLowSpecularity;
 }
 
+// The pseudospherical surfaces built from a sine-Gordon solution integrate
+// their grid line by line before they draw the surface: an Escape queued at
+// their choice, at an item that builds the grid again or at an open stops
+// the integration and leaves an empty pane, which every state would then
+// share. The sweep takes them as a user who waits for the surface does: no
+// Escape queued until the surface is drawn.
+inline bool BuildsItsGridBeforeDrawing(std::int32_t item) {
+  return item >= PseudosphereSurface && item <= kCmdPseudoSphericalDoubleBreather;
+}
+
 // The keys held while an object's item is chosen.
 inline std::uint32_t gHeldKeys = 0;
 
@@ -384,9 +394,9 @@ class ColourChooserAnswered {
 class RoundTripCases : public SettingsValues {
  protected:
  protected:
-  static void ChooseByWidget(std::int32_t id) {
+  static void ChooseByWidget(std::int32_t id, bool stop = true) {
     // Escape stops a picture that animates until stopped after its first frame.
-    gui::QueueEscape();
+    if (stop) gui::QueueEscape();
     ChooseItem(id);
     gui::DropQueuedInput();
   }
@@ -482,7 +492,10 @@ class RoundTripCases : public SettingsValues {
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
-    WithKeysHeld(c.held, [&] { ChooseByWidget(c.item); });
+    const bool waits = c.swept && BuildsItsGridBeforeDrawing(c.item);
+    WithKeysHeld(c.held, [&] { ChooseByWidget(c.item, !waits); });
+    // Its items are compared on the surface drawn, not on an empty pane.
+    if (waits && PaneInFront().DistinctColours() <= 1) return "nothing drawn at the object's choice";
     // An object of the user's formulas (a surface, curve, map, iteration or
     // equation) is made and drawn by its dialog's Create (a wave's by its
     // OK), as the other objects are by their menu item (an open draws what
