@@ -562,7 +562,10 @@ ObjectCase SweptCase(const SweptObject& o, const std::vector<SweptItem>& items, 
   c.dialog = s.variant == kChanged ? kDialogChanged : kDialogAsShown;
   if (OnTheList(EndOnTheButton(), o, i.path)) c.heldAtAction = kMBButtonModifier;
   if (s.variant == kOptionHeld) c.heldAtAction |= kMBOptionModifier;
-  c.drawnWhole = BuildsItsGridBeforeDrawing(o.item) || OnTheList(DrawnWhole(), o, i.path);
+  // The sine-Gordon surfaces' grid drawn whole at the choice, at each item
+  // and at the open.
+  c.waitsForTheObject = BuildsItsGridBeforeDrawing(o.item);
+  c.drawnWhole = c.waitsForTheObject || OnTheList(DrawnWhole(), o, i.path);
   if (s.variant == kThenNext) {
     const SweptItem& n = items[s.next];
     c.thenAction = n.id;

@@ -141,6 +141,9 @@ struct ObjectCase {
   int dialog = 0;
   // The keys held while the second item is chosen (0: none).
   std::uint32_t heldAtThen = 0;
+  // The object's choice waited for, as a user who waits for its picture
+  // does: no Escape queued at it.
+  bool waitsForTheObject = false;
 };
 
 inline constexpr int kCancelDialog = 0;
@@ -492,10 +495,9 @@ class RoundTripCases : public SettingsValues {
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
-    const bool waits = c.swept && BuildsItsGridBeforeDrawing(c.item);
-    WithKeysHeld(c.held, [&] { ChooseByWidget(c.item, !waits); });
-    // Its items are compared on the surface drawn, not on an empty pane.
-    if (waits && PaneInFront().DistinctColours() <= 1) return "nothing drawn at the object's choice";
+    WithKeysHeld(c.held, [&] { ChooseByWidget(c.item, !c.waitsForTheObject); });
+    // Its items are compared on the picture drawn, not on an empty pane.
+    if (c.waitsForTheObject && PaneInFront().DistinctColours() <= 1) return "nothing drawn at the object's choice";
     // An object of the user's formulas (a surface, curve, map, iteration or
     // equation) is made and drawn by its dialog's Create (a wave's by its
     // OK), as the other objects are by their menu item (an open draws what
