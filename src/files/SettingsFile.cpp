@@ -204,9 +204,20 @@ struct Lim {
 };
 // What a reader accepts on a real line beyond a number: anything (also the
 // non-finite texts), a number or a Nan but no infinity, a finite number, a
-// finite number above 0, a number between 0 and 1 (both excluded), or a
-// number from -1 to 1 (both included).
-enum RealCheck { kAnyReal, kNotInfinite, kFinite, kFinitePositive, kBetween0And1, kFromMinus1To1 };
+// finite number above 0, a number between 0 and 1 (both excluded), a number
+// from -1 to 1 or from 0 to 1 (both included), or a highlight's exponent:
+// from 10 (the least the light sources dialog keeps) to 2147483647 (the
+// largest its rounding gives, with Shift held past 250).
+enum RealCheck {
+  kAnyReal,
+  kNotInfinite,
+  kFinite,
+  kFinitePositive,
+  kBetween0And1,
+  kFromMinus1To1,
+  kFrom0To1,
+  kHighlightExponent
+};
 
 // Whether a value read or written passes the line's check.
 bool PassesRealCheck(double v, RealCheck check) {
@@ -217,6 +228,8 @@ bool PassesRealCheck(double v, RealCheck check) {
     case kFinitePositive: return std::isfinite(v) && v > 0.0;
     case kBetween0And1: return v > 0.0 && v < 1.0;
     case kFromMinus1To1: return v >= -1.0 && v <= 1.0;
+    case kFrom0To1: return v >= 0.0 && v <= 1.0;
+    case kHighlightExponent: return v >= 10.0 && v <= 2147483647.0;
   }
   return false;
 }
@@ -692,10 +705,11 @@ void Block4(IO& io) {
 template <class IO>
 void Block5(IO& io) {
   io.Int(TheLightSourceOption);
-  // The highlight comes from the Specularity items' table or the light
-  // sources dialog's real fields: always finite.
-  io.Fixed(SpecularRatio, kFinite);
-  io.Exp(SpecularExponent, kFinite);
+  // The highlight comes from the Specularity items' table, an object's own
+  // or the light sources dialog, which keeps the ratio from 0 to 1 and
+  // rounds the exponent, 10 at least.
+  io.Fixed(SpecularRatio, kFrom0To1);
+  io.Exp(SpecularExponent, kHighlightExponent);
   io.Bool(WantsOrbitProjections);
   io.Bool(WantsDirectionFields);
   io.Int(NumberOfNodes, Lim{1, 511});
@@ -867,10 +881,11 @@ void Block9(IO& io) {
 
 template <class IO>
 void Block10(IO& io) {
-  // The user's highlight is a copy of the highlight; the surface colours come
-  // from the colour picker's 16-bit fractions: all finite.
-  io.Exp(UserSpecularRatio, kFinite);
-  io.Exp(UserSpecularExponent, kFinite);
+  // The user's highlight is a copy of the highlight, in its ranges; the
+  // surface colours come from the colour picker's 16-bit fractions: all
+  // finite.
+  io.Exp(UserSpecularRatio, kFrom0To1);
+  io.Exp(UserSpecularExponent, kHighlightExponent);
   for (double* d : {&SurfaceFrontHue, &SurfaceFrontSaturation, &SurfaceFrontBrightness, &SurfaceBackHue,
                     &SurfaceBackSaturation, &SurfaceBackBrightness, &UserSurfaceFrontHue,
                     &UserSurfaceFrontSaturation, &UserSurfaceFrontBrightness, &UserSurfaceBackHue,

@@ -248,6 +248,11 @@ void ColoursBuffersLatticesAndFlags() {
   UserPaintSaturation = 1.0;
   UserPaintBrightness = 1.0;
   UserColorationStartValues();
+  // The user's highlight before the light sources are made (they save the
+  // one in use as the user's): the start-up one, within the ranges the
+  // light sources dialog keeps and the settings file holds.
+  UserSpecularRatio = kMediumSpecularity.ratio;
+  UserSpecularExponent = kMediumSpecularity.exponent;
   CustomBackgroundHue = 0.72;
   CustomBackgroundSaturation = 0.5;
   CustomBackgroundBrightness = 0.5;

@@ -154,7 +154,8 @@ const std::vector<NoLine>& NoLineStates() {
        {{0, "Action > Toggle Orbits & Poincare, no Erase"}}},
       {"The settings file holds an orbit's start, not where Action > \"Continue\" took it",
        {{0, "Action > Continue", -1, kCmdCategoryWaves, {SineGordon1Soliton}},
-        {0, "Action > Continue", -1, kCmdODELatticeModels},
+        // The bridge's orbit continued opens as saved.
+        {0, "Action > Continue", -1, kCmdODELatticeModels, {TacomaNarrowsBridgeType}},
         {0, "Action > Continue", -1, kCmdODE3D_1stOrder, {User3D1stOrderODE}},
         // Continued after slow drawing was switched on: the open stops the
         // orbit elsewhere.
@@ -209,6 +210,11 @@ const std::vector<NoLine>& NoLineStates() {
        {{0, "Action > Erase", -1, kCmdCategoryPlaneCurves},
         {0, "Action > Erase", -1, kCmdODE1D_1stOrder, {User1D1stOrderODE}},
         {0, "Action > Erase", -1, kCmdODE2D_1stOrder},
+        // An erased orbit is drawn again by the open, which the sweep's
+        // Escape stops at the orbit's first poll: a fixed step (the first
+        // with the direction fields shown or slow drawing on, else the
+        // 1024th), not a time. Where those steps show on the erased pane,
+        // by a pixel or more, the state needs its entry on every run.
         {HarmonicOscillator1D, "Action > Erase"},
         {Pendulum1D2ndOrder, "Action > Erase"},
         {ForcedDuffingOscillator1D, "Action > Erase"},
@@ -556,7 +562,10 @@ ObjectCase SweptCase(const SweptObject& o, const std::vector<SweptItem>& items, 
   c.dialog = s.variant == kChanged ? kDialogChanged : kDialogAsShown;
   if (OnTheList(EndOnTheButton(), o, i.path)) c.heldAtAction = kMBButtonModifier;
   if (s.variant == kOptionHeld) c.heldAtAction |= kMBOptionModifier;
-  c.drawnWhole = OnTheList(DrawnWhole(), o, i.path);
+  // The sine-Gordon surfaces' grid drawn whole at the choice, at each item
+  // and at the open.
+  c.waitsForTheObject = BuildsItsGridBeforeDrawing(o.item);
+  c.drawnWhole = c.waitsForTheObject || OnTheList(DrawnWhole(), o, i.path);
   if (s.variant == kThenNext) {
     const SweptItem& n = items[s.next];
     c.thenAction = n.id;
@@ -612,7 +621,7 @@ class MenuSweep : public RoundTripCases, public ::testing::WithParamInterface<Sw
     ChooseByWidget(o.categoryItem);
     GtkWidget* item = gui::MenuItemWidget(o.item);
     if (item == nullptr || !gtk_widget_is_sensitive(item)) return {};
-    ChooseByWidget(o.item);
+    ChooseByWidget(o.item, !BuildsItsGridBeforeDrawing(o.item));
     if (xButton* create = CreateButtonShown(); create != nullptr) {
       gui::QueueEscape();
       gui::Click(create);

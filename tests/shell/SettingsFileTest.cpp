@@ -794,6 +794,10 @@ TEST_F(SettingsFiles, DamagedFilesAreRefusedWithTheirLine) {
       {229, "nan"}, {244, "-Inf"}, {263, "1e999"}, {297, "inf"}, {298, "+Inf"}, {299, "-inf"}, {310, "Nan"},
       {321, "1e999"}, {335, "-Inf"}, {359, "inf"}, {360, "-1e999"}, {364, "+Inf"}, {365, "nan"}, {405, "1e999"},
       {406, "-inf"}, {407, "Inf"}, {448, "inf"},
+      // Nor a highlight the light sources dialog never keeps: a ratio
+      // outside 0 to 1, an exponent below 10 or beyond its rounding.
+      {218, "-0.5"}, {218, "2"}, {219, "0"}, {219, "-25"}, {219, "1e300"}, {297, "-1e-300"}, {297, "1.5"},
+      {298, "9"}, {298, "-150"}, {298, "1e12"},
       // The view's directions are unit vectors, or a Nan computed from a
       // degenerate view, never an infinity.
       {78, "inf"}, {80, "-1e999"}, {84, "+Inf"}, {89, "-inf"},
@@ -982,6 +986,31 @@ TEST_F(SettingsFiles, NumberLinesReadUpToTheEndsOfTheirRanges) {
       // The projection point's parts reach -1 and 1.
       {{{293, " 0.0000000000000000E+000"}, {294, "-1.0"}, {295, " 1.0000000000000000E+000"}}, 0,
        [] { return StereographicProjectionPoint.X == -1 && StereographicProjectionPoint.Y == 1; }},
+      // The highlight in use and the user's: the light sources dialog keeps
+      // the ratio from 0 to 1 and the exponent from 10 up to the largest
+      // its rounding gives (Shift held past 250).
+      {{{218, "0.0000000000"}, {219, " 1.0000000000000000E+001"}, {297, " 1.0000000000000000E+000"},
+        {298, " 2.1474836470000000E+009"}},
+       0,
+       [] {
+         return SpecularRatio == 0 && SpecularExponent == 10 && UserSpecularRatio == 1 &&
+                UserSpecularExponent == 2147483647.0;
+       }},
+      {{{218, "1.0000000000"}, {219, " 2.1474836470000000E+009"}, {297, " 0.0000000000000000E+000"},
+        {298, " 1.0000000000000000E+001"}},
+       0,
+       [] {
+         return SpecularRatio == 1 && SpecularExponent == 2147483647.0 && UserSpecularRatio == 0 &&
+                UserSpecularExponent == 10;
+       }},
+      {{{218, "-0.0000000001"}}, 218, nullptr},
+      {{{218, "1.0000000001"}}, 218, nullptr},
+      {{{219, " 9.9999999999999982E+000"}}, 219, nullptr},
+      {{{219, " 2.1474836480000000E+009"}}, 219, nullptr},
+      {{{297, "-1.0000000000000000E-010"}}, 297, nullptr},
+      {{{297, " 1.0000000000000002E+000"}}, 297, nullptr},
+      {{{298, " 0.0000000000000000E+000"}}, 298, nullptr},
+      {{{298, " 2.1474836480000000E+009"}}, 298, nullptr},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = torus;

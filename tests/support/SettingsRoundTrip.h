@@ -141,6 +141,9 @@ struct ObjectCase {
   int dialog = 0;
   // The keys held while the second item is chosen (0: none).
   std::uint32_t heldAtThen = 0;
+  // The object's choice waited for, as a user who waits for its picture
+  // does: no Escape queued at it.
+  bool waitsForTheObject = false;
 };
 
 inline constexpr int kCancelDialog = 0;
@@ -189,6 +192,16 @@ inline bool RedrawsWhole(std::int32_t action) {
          action == kCmdViewStandardOrientation || action == kCmdSurfaceColorationHueV ||
          action == kCmdGridSpacingShowAllGridlines || action == kCmdLightSourceHighSpecularity ||
          action == kCmdLightSourceLowSpecularity;
+}
+
+// The pseudospherical surfaces built from a sine-Gordon solution integrate
+// their grid line by line before they draw the surface: an Escape queued at
+// their choice, at an item that builds the grid again or at an open stops
+// the integration and leaves an empty pane, which every state would then
+// share. The sweep takes them as a user who waits for the surface does: no
+// Escape queued until the surface is drawn.
+inline bool BuildsItsGridBeforeDrawing(std::int32_t item) {
+  return item >= PseudosphereSurface && item <= kCmdPseudoSphericalDoubleBreather;
 }
 
 // The keys held while an object's item is chosen.
@@ -384,9 +397,9 @@ class ColourChooserAnswered {
 class RoundTripCases : public SettingsValues {
  protected:
  protected:
-  static void ChooseByWidget(std::int32_t id) {
+  static void ChooseByWidget(std::int32_t id, bool stop = true) {
     // Escape stops a picture that animates until stopped after its first frame.
-    gui::QueueEscape();
+    if (stop) gui::QueueEscape();
     ChooseItem(id);
     gui::DropQueuedInput();
   }
@@ -482,7 +495,9 @@ class RoundTripCases : public SettingsValues {
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
-    WithKeysHeld(c.held, [&] { ChooseByWidget(c.item); });
+    WithKeysHeld(c.held, [&] { ChooseByWidget(c.item, !c.waitsForTheObject); });
+    // Its items are compared on the picture drawn, not on an empty pane.
+    if (c.waitsForTheObject && PaneInFront().DistinctColours() <= 1) return "nothing drawn at the object's choice";
     // An object of the user's formulas (a surface, curve, map, iteration or
     // equation) is made and drawn by its dialog's Create (a wave's by its
     // OK), as the other objects are by their menu item (an open draws what
