@@ -61,7 +61,7 @@ bool ViewPointButtonsHandleClick() {
   if (!(ViewPoint == viewPointShown && ImagePlaneYDirection == upShown)) ResetViewingParameters();
   // The body of constant width is moved into its support box as seen from
   // the new camera, as its next drawing moves it.
-  PlaceTheBodyInItsSupportBox();
+  if (AnObjectExists && TheCategory == SurfaceCategory) PlaceTheBodyInItsSupportBox();
   FreeTheViewpointDialog();
   return false;
 }

@@ -148,7 +148,7 @@ bool TranslationButtonsHandleClick() {
   if (!asShown) ResetViewingParameters();
   // The body of constant width stands in its support box whatever the
   // translation typed: its next drawing moves it there, and so does this OK.
-  PlaceTheBodyInItsSupportBox();
+  if (AnObjectExists && TheCategory == SurfaceCategory) PlaceTheBodyInItsSupportBox();
   FreeTranslationControls();
   CloseNumberInputDialog();
   return false;

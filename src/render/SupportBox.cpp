@@ -72,7 +72,7 @@ void SupportPreRender(const vector& X, const vector& Y) {
 }
 
 void PlaceTheBodyInItsSupportBox() {
-  if (!AnObjectExists || TheCategory != SurfaceCategory || TheSurface != ConstantWidth) return;
+  if (TheSurface != ConstantWidth) return;
   SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
   TakeTheSupportBoxProjection();
 }

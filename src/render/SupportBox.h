@@ -28,8 +28,11 @@ void TakeTheSupportBoxProjection();
 // Moves the body so that its support planes along X, Y and X x Y are the
 // box's faces.
 void SupportPreRender(const vector& X, const vector& Y);
-// The body of constant width, when it is the object, placed as its drawing
-// places it: moved into its box for the camera's screen axes, seen as the
-// box is. A camera or translation set by a dialog whose OK does not draw
-// takes this at once, so that a save holds what the open's drawing makes.
+// The body of constant width (when it is the surface) placed in its support
+// box: moved so that its support planes along the camera's screen axes are
+// the box's faces, and seen as the box is (orthographically unless in
+// stereo). Its drawing takes this from the start, its axes included, and so
+// does its undrawn build; a camera or translation set by a dialog whose OK
+// does not draw takes it at once, so that a save holds what the open's
+// drawing makes.
 void PlaceTheBodyInItsSupportBox();

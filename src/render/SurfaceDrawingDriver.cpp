@@ -191,17 +191,6 @@ bool MadeTheSpecialArrays() {
   return false;
 }
 
-// The body of constant width stands in its support box: moved so that its
-// support planes are the box's faces before it is drawn, and seen as the box
-// is (orthographically unless in stereo) from the start of the drawing, its
-// axes included, and when it is built undrawn, so that the projection a
-// save holds is the one the open's drawing takes.
-void PlaceInTheSupportBox() {
-  if (TheSurface != ConstantWidth) return;
-  SupportPreRender(ImagePlaneXDirection, ImagePlaneYDirection);
-  TakeTheSupportBoxProjection();
-}
-
 }  // namespace
 
 void DrawSurface() {
@@ -236,7 +225,7 @@ void DrawSurface() {
     if (RemakeMySurfaceArray()) return;
   }
   if (MySurfaceIsValid) {
-    PlaceInTheSupportBox();
+    PlaceTheBodyInItsSupportBox();
     if (WantsGridPointCloudRendering) {
       if (WantsMorphingWithBackground) {
         CopySecondOffscreenWorldToScreen();
@@ -291,7 +280,7 @@ void BuildSurfaceUndrawn() {
   if (!MadeTheSpecialArrays()) return;
   if (!MySurfaceIsValid) RemakeMySurfaceArray();
   if (!MySurfaceIsValid) return;
-  PlaceInTheSupportBox();
+  PlaceTheBodyInItsSupportBox();
   // The tiles its drawing shows (a cloud drawn over the morph's background
   // keeps its periods), and the dots of a grid shown as a cloud; the tiles
   // are counted as the open's drawing, made without Option, counts them.
