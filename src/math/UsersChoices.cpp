@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -47,7 +48,7 @@ void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID) {
       UsersKeptValues.FourierAmplitudesAndPhases = WantsFourierAmplitudesAndPhases;
       UsersKeptValues.SolutionDerivative = ShowSolutionDerivative;
       break;
-    case UsersValue::SpaceCurveDotSize: UsersKeptValues.SpaceCurveDotSize = DotSize; break;
+    case UsersValue::DotSize: UsersKeptValues.DotSize = DotSize; break;
     case UsersValue::StepSize: UsersKeptValues.StepSize = StepSize; break;
     case UsersValue::NormalModeDisplay: UsersKeptValues.NormalModeDisplay = WantsNormalModeEnergyDisplay; break;
   }
@@ -120,6 +121,17 @@ std::vector<O> OwnBackgroundOrColourView(bool background) {
   return own;
 }
 
+// The surfaces of every type but the implicit one, after the objects given.
+std::vector<O> OutsideTheImplicitSurfaces(std::vector<O> others) {
+  return Joined(std::move(others),
+                {SurfacesOfType(ParametricType), SurfacesOfType(GraphType), SurfacesOfType(ArrayType),
+                 SurfacesOfType(TriangleArrayType), SurfacesOfType(WeierstrassType), SurfacesOfType(SineGordonType),
+                 SurfacesOfType(UnduloidType), SurfacesOfType(SmythType), SurfacesOfType(TestType),
+                 SurfacesOfType(TubeType), SurfacesOfType(FromFundamentalFormsType),
+                 SurfacesOfType(ParametricSurfaceInS3Type), SurfacesOfType(VoxelsType),
+                 SurfacesOfType(SurfOfRevolutionType), SurfacesOfType(EmptyType)});
+}
+
 // The equation categories, whose objects take the user's ODE controls and
 // orbit projections.
 std::vector<O> OutsideTheEquations() {
@@ -161,6 +173,10 @@ std::int32_t CategoryItemOf(std::int16_t category) {
   for (const CategoryItem& c : kCategoryItems)
     if (c.category == category) return c.item;
   return 0;
+}
+
+bool TheObjectShownTakesTheUsersDotSize() {
+  return TheCategory == SpaceCurveCategory || (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType);
 }
 
 bool TheObjectShownSetsItsOwn(UsersValue which) {
@@ -225,14 +241,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "the implicit surfaces' rendering (Action > Use Raytrace Rendering, Use Point Cloud Rendering, and the View "
        "display items on an implicit surface); a Category item sets it anew;",
        // Only an implicit surface takes the user's rendering.
-       Joined(EveryCategoryBut({SurfaceCategory}),
-              {SurfacesOfType(ParametricType), SurfacesOfType(GraphType), SurfacesOfType(ArrayType),
-               SurfacesOfType(TriangleArrayType), SurfacesOfType(WeierstrassType), SurfacesOfType(SineGordonType),
-               SurfacesOfType(UnduloidType), SurfacesOfType(SmythType), SurfacesOfType(TestType),
-               SurfacesOfType(TubeType), SurfacesOfType(FromFundamentalFormsType),
-               SurfacesOfType(ParametricSurfaceInS3Type), SurfacesOfType(VoxelsType),
-               SurfacesOfType(SurfOfRevolutionType), SurfacesOfType(EmptyType),
-               // A parametric surface whose own display is a grid point cloud.
+       Joined(OutsideTheImplicitSurfaces(EveryCategoryBut({SurfaceCategory})),
+              {// A parametric surface whose own display is a grid point cloud.
                Object(SurfaceCategory, Paraboloid)})},
       {V::PolyhedronDisplayStyle, "DisplayStyle", {"View > Wireframe Display", "View > Patch Display"}, nullptr,
        F::Kept, F::SetAnew, {},
@@ -270,13 +280,20 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "the waves' displays (Action > Display Wave Form Only, Display Fourier Transform Only, Display Both) and "
        "the solution or its derivative (Action > Show Solution, Show Solution Derivative), also after a Category "
        "item;"},
-      {V::SpaceCurveDotSize, "DotSize", {"Settings > Set Eye Separation & Dot Size"}, nullptr, F::Kept, F::SetAnew,
+      {V::DotSize, "DotSize", {"Settings > Set Eye Separation & Dot Size"},
+       "a digit key held while a space curve or an implicit surface draws", F::Kept, F::SetAnew,
        {kCmdCategoryPlaneCurves, kCmdCategorySurfaces, kCmdCategoryConformalMaps, kCmdCategoryPolyhedra,
         kCmdCategoryWaves, kCmdCategoryFractalsAndChaos, kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder,
         kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder, kCmdODECentralForce, kCmdODELatticeModels},
-       "the space curves' dot size set in Settings > \"Set Eye Separation & Dot Size\" on a space curve (a "
-       "curve's own thick pen goes); Category > Space Curves keeps it, the other Category items set it anew;",
-       {}, false},
+       "the dot size of the space curves and the implicit surfaces, set in Settings > \"Set Eye Separation & Dot "
+       "Size\" or by a digit key held while one of them draws (a curve's own thick pen goes); Category > Space "
+       "Curves keeps it, the other Category items set it anew;",
+       // Outside the space curves and the implicit surfaces the standard
+       // defaults give the pen of 1; three space curves draw with their own
+       // thick pen.
+       Joined(OutsideTheImplicitSurfaces(EveryCategoryBut({SpaceCurveCategory, SurfaceCategory})),
+              {Object(SpaceCurveCategory, Spherical_Ellipse), Object(SpaceCurveCategory, SolidBody),
+               Object(SpaceCurveCategory, Braids)})},
       {V::StepSize, "StepSize", {"Settings > Set Timings..."}, nullptr, F::Kept, F::SetAnew, {kCmdCategoryPlaneCurves},
        "the plane curves' step size set in Settings > \"Set Timings...\" on a plane curve; Category > Plane Curves "
        "sets it anew;",

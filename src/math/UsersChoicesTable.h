@@ -34,9 +34,10 @@ struct UsersKeptValuesRecord {
   bool FourierAmplitudes = false;
   bool FourierAmplitudesAndPhases = false;
   bool SolutionDerivative = true;
-  // DotSize of Settings > "Set Eye Separation & Dot Size", the space curves'
-  // pen.
-  std::int32_t SpaceCurveDotSize = 1;
+  // DotSize of Settings > "Set Eye Separation & Dot Size" or of a digit key
+  // held while the object draws, the pen of the space curves and the
+  // implicit surfaces.
+  std::int32_t DotSize = 1;
   // StepSize of Settings > "Set Timings..." on a plane curve; 0 while none
   // is recorded (the object's start step stays).
   double StepSize = 0.0;
@@ -69,7 +70,7 @@ enum class UsersValue : std::int16_t {
   PolyhedronDisplayStyle,
   ColorCodeGridLines,
   WaveDisplays,
-  SpaceCurveDotSize,
+  DotSize,
   StepSize,
   NormalModeDisplay,
 };
@@ -80,6 +81,10 @@ enum class UsersValue : std::int16_t {
 // id ends it. The background and the colour view also end the user's
 // anaglyph when they end anaglyph stereo.
 void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID = 0);
+
+// Whether the object shown draws with the user's dot size (DotSize): a space
+// curve or an implicit surface, whose pen the standard defaults keep.
+bool TheObjectShownTakesTheUsersDotSize();
 
 // Whether the object shown set the record's value `which` for itself over
 // the user's (its defaults, its stereo view, its display): a settings file

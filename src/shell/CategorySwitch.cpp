@@ -458,7 +458,7 @@ void GiveTheUsersChoices(int16_t category) {
   SetAppropriateForeAndBackColors(XGPort);
   VisibleAxes = UsersChoices.AxesVisible;
   GiveTheKeptValues();
-  if (category == SpaceCurveCategory) DotSize = UsersKeptValues.SpaceCurveDotSize;
+  if (category == SpaceCurveCategory) DotSize = UsersKeptValues.DotSize;
   GiveTheUsersPen();
   if (category == PlaneCurveCategory) MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength;
   if (category == PlaneCurveCategory && UsersKeptValues.StepSize > 0) StepSize = UsersKeptValues.StepSize;
@@ -608,7 +608,7 @@ void RecordTheCategorysValuesOnArrival() {
       case UsersValue::OrbitProjections: r.OrbitProjections = v.projections; break;
       case UsersValue::PolyhedronDisplayStyle: r.PolyhedronDisplayStyle = 1; break;
       case UsersValue::ColorCodeGridLines: UsersKeptValues.ColorCodeGridLines = v.gridLines; break;
-      case UsersValue::SpaceCurveDotSize: UsersKeptValues.SpaceCurveDotSize = 1; break;
+      case UsersValue::DotSize: UsersKeptValues.DotSize = 1; break;
       case UsersValue::StepSize: UsersKeptValues.StepSize = StepSizeForProcessorSpeed(ProcessorSpeed); break;
       case UsersValue::NormalModeDisplay: UsersKeptValues.NormalModeDisplay = true; break;
     }

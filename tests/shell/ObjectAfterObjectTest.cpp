@@ -41,6 +41,7 @@
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
+#include "dialogs/ViewSettingsDialogs.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/UsersChoicesTable.h"
@@ -750,6 +751,9 @@ struct UsersChoice {
   unsigned keyHeld = 0;            // a key held while the object draws
   std::int32_t morphingFrames = 0;  // Settings > Set Number of Frames..., the morphing strip typed
   const char* stepSize = nullptr;   // Settings > Set Timings..., the step typed
+  // Settings > "Set Eye Separation & Dot Size", the dot size typed and
+  // Create clicked.
+  const char* dotSize = nullptr;
 };
 
 struct KeptChoice {
@@ -805,6 +809,13 @@ class KeptChoices : public ObjectAfterObject, public ::testing::WithParamInterfa
       if (T_StepSize == nullptr) return "no step field";
       gui::Type(T_StepSize, c.stepSize);
       gui::Click(TheSetTimingsOKButton);
+      gui::PumpEvents();
+    }
+    if (c.dotSize != nullptr) {
+      if (const std::string why = ChooseStopped(kCmdSettingsSetEyeSeparationAndDotSize); !why.empty()) return why;
+      if (DotSizeInput == nullptr) return "no dot size field";
+      gui::Type(DotSizeInput, c.dotSize);
+      gui::Click(TheEyeSeparationCreateButton);
       gui::PumpEvents();
     }
     return "";
@@ -906,7 +917,7 @@ KeptChoice KeptAcross(const char* name, Object first, UsersChoice choice, Object
 // The lines of the settings file (one more after line 64 for the
 // polyhedra, whose object line is followed by one of its own).
 constexpr int kNormalModeDisplayLine = 343, kMorphingStripLine = 38, kAnaglyphLine = 51, kAxesLine = 52, kDisplayStyleLine = 56, kColourViewLine = 180, kBackgroundLine = 205,
-              kImplicitRenderStyleLine = 371, kRandomizedTimeStepsLine = 373, kStepSizeLine = 71, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kPolyhedronPenLine = 456;
+              kImplicitRenderStyleLine = 371, kRandomizedTimeStepsLine = 373, kStepSizeLine = 71, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kDotSizeLine = 455, kPolyhedronPenLine = 456;
 
 const std::vector<KeptChoice>& UsersChoiceRows() {
   static const std::vector<KeptChoice> rows{
@@ -939,6 +950,13 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
         Kept("RandomizedTimeSteps", kCmdODE3D_1stOrder, kCmdODE3D_1stOrderFirst,
              {{kCmdActionUseRandomizedTimeSteps}}, kCmdODE3D_1stOrderFirst + 1, {kRandomizedTimeStepsLine},
              "Time Steps"),
+        // The dot size typed on an implicit surface drawn as a point cloud is
+        // the next implicit surface's.
+        Kept("ImplicitSurfaceDotSize", kCmdCategorySurfaces, Torus_Implicit,
+             {{kCmdActionUsePointCloudRendering}, 0, 0, nullptr, "3"}, CrossCap_Implicit,
+             {kDotSizeLine, kImplicitRenderStyleLine}),
+        Kept("SpaceCurveDotSize", kCmdCategorySpaceCurves, TrefoilKnot, {{}, 0, 0, nullptr, "4"}, GrannyKnot,
+             {kDotSizeLine}),
         Kept("ImplicitSurfaceAsAPointCloud", kCmdCategorySurfaces, Ellipsoid_Implicit,
              {{kCmdActionUsePointCloudRendering}}, Hyperboloid_1_Sheet_Implicit, {kImplicitRenderStyleLine},
              "Point Cloud Rendering"),
