@@ -188,10 +188,12 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
   static const std::vector<UsersChoiceRow> rows{
       {V::Background, "TheBackground",
        {"View > White Background", "View > Black Background", "View > Custom Background...", "View > Black & White",
+        "View > Distinguish Sides by Color", "Action > Surface Coloration > Distinguish Sides by Color",
         "Settings > Set Light Sources > Distinctly Colored Sides Default", "Settings > Set Light Sources > Default Gray"},
        nullptr, F::Kept, F::SetAnew, {},
        "the background (View > White Background, Black Background, Custom Background..., the white that View > "
-       "Black & White gives where no black was chosen in the View menu, and the black of "
+       "Black & White gives where no black was chosen in the View menu, the black of View > Distinguish Sides by "
+       "Color and Action > Surface Coloration > Distinguish Sides by Color, and the black of "
        "Settings > Set Light Sources > \"Distinctly Colored Sides Default\" and the white of \"Default Gray\"); a "
        "Category item sets it anew, black for the conformal maps and the six categories of equations;",
        OwnBackgroundOrColourView(true)},

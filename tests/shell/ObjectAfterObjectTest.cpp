@@ -1011,6 +1011,21 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
           k.samePicture = false;
           return k;
         }(),
+        // The sides told apart by colour are shown on black: the black is the
+        // user's, the sides' colours are the surface's own.
+        [] {
+          KeptChoice k = Kept("BackgroundOfTheViewsDistinguishedSides", kCmdCategorySurfaces, Hyperboloid1,
+                              {{kCmdViewDistinguishSidesByColor}}, MonkeySaddle, {kBackgroundLine}, "Background");
+          k.samePicture = false;
+          return k;
+        }(),
+        [] {
+          KeptChoice k = Kept("BackgroundOfTheColorationsDistinguishedSides", kCmdCategorySurfaces, Hyperboloid1,
+                              {{kCmdSurfaceColorationDistinguishSidesByColor}}, MonkeySaddle, {kBackgroundLine},
+                              "Background");
+          k.samePicture = false;
+          return k;
+        }(),
         [] {
           KeptChoice k = Kept("BackgroundOfDefaultGrayAfterBlack", kCmdCategorySurfaces, Torus,
                               {{kCmdViewBlackBackground, kCmdLightSourceDefaultGray}}, WhitneyUmbrella,
