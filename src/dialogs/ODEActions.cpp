@@ -148,6 +148,7 @@ void DoODEActionMenuItems(int32_t theItemCmdID) {
     case kCmdActionProjectODEOrbits: SwitchOrbitProjections(); break;
     case kCmdActionShowHideDirectionFields:
       WantsDirectionFields = !WantsDirectionFields;
+      RecordUsersChoice(UsersValue::DirectionFields);
       if (AnObjectExists) {
         DrawSelectedObject();
         if (WantsCurrentValues) {

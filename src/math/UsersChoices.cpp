@@ -51,6 +51,7 @@ void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID) {
     case UsersValue::DotSize: UsersKeptValues.DotSize = DotSize; break;
     case UsersValue::StepSize: UsersKeptValues.StepSize = StepSize; break;
     case UsersValue::NormalModeDisplay: UsersKeptValues.NormalModeDisplay = WantsNormalModeEnergyDisplay; break;
+    case UsersValue::DirectionFields: UsersKeptValues.DirectionFields = WantsDirectionFields; break;
   }
 }
 
@@ -147,6 +148,12 @@ std::int32_t ObjectShown() {
     case SurfaceCategory: return TheSurface;
     case ConformalMapCategory: return TheConformalMap;
     case LatticeModelCategory: return TheLatticeType;
+    case ODE1D1stOrderCategory:
+    case ODE1D2ndOrderCategory:
+    case ODE2D1stOrderCategory:
+    case ODE2D2ndOrderCategory:
+    case ODE3D1stOrderCategory:
+    case ODE3D2ndOrderCategory: return TheODE;
     default: return 0;
   }
 }
@@ -260,6 +267,20 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "the orbits' projections (Action > Project ODE Orbits; Show Poincare Map ends them) of the equations; a "
        "Category item ends them;",
        OutsideTheEquations()},
+      {V::DirectionFields, "WantsDirectionFields",
+       {"Action > Show Direction Fields", "Action > Hide Direction Fields"}, nullptr, F::Kept, F::SetAnew,
+       {kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder, kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder,
+        kCmdODE3D_2ndOrder},
+       "the direction fields (Action > Show Direction Fields, Hide Direction Fields) of the equations whose "
+       "objects leave them as they were: the second-order equations of two variables, the equations of three "
+       "variables but the toroidal magnetic field and the magnetic dipole; a Category item of the equations sets "
+       "them anew;",
+       // The equations of one variable and the first-order ones of two show
+       // their direction fields, and two charged particles set their own.
+       Joined(OutsideTheEquations(),
+              {Whole(ODE1D1stOrderCategory), Whole(ODE1D2ndOrderCategory), Whole(ODE2D1stOrderCategory),
+               Object(ODE3D2ndOrderCategory, ToroidalMagneticField),
+               Object(ODE3D2ndOrderCategory, MagneticDipole)})},
       {V::Anaglyph, "WantsAnaglyphStereo, WantsAnaglyphIntoRoom",
        // The side-by-side items end the user's anaglyph; the side-by-side
        // view itself is the object's own.

@@ -45,6 +45,9 @@ struct UsersKeptValuesRecord {
   // Normal Mode Display) of the lattice models; the models but the user's
   // set their own.
   bool NormalModeDisplay = true;
+  // WantsDirectionFields (Action > Show Direction Fields, Hide Direction
+  // Fields) of the equations whose items leave it as it was.
+  bool DirectionFields = false;
 };
 
 inline UsersKeptValuesRecord UsersKeptValues;
@@ -73,6 +76,7 @@ enum class UsersValue : std::int16_t {
   DotSize,
   StepSize,
   NormalModeDisplay,
+  DirectionFields,
 };
 
 // The user's value of `which` becomes the program's current value of it.

@@ -466,6 +466,8 @@ void GiveTheUsersChoices(int16_t category) {
   if (category == PolyhedraCategory) DisplayStyle = UsersChoices.PolyhedronDisplayStyle;
   if (category == LatticeModelCategory) WantsNormalModeEnergyDisplay = UsersKeptValues.NormalModeDisplay;
   WantsCurrentValues = IsEquationCategory(category) && UsersChoices.ODEControlsShown;
+  // Before the equation's own item, which may show its own fields.
+  if (IsEquationCategory(category)) WantsDirectionFields = UsersKeptValues.DirectionFields;
   if (IsEquationCategory(category)) {
     // The panes follow the projections, shown or not.
     const bool projections = UsersChoices.OrbitProjections;
@@ -611,6 +613,9 @@ void RecordTheCategorysValuesOnArrival() {
       case UsersValue::DotSize: UsersKeptValues.DotSize = 1; break;
       case UsersValue::StepSize: UsersKeptValues.StepSize = StepSizeForProcessorSpeed(ProcessorSpeed); break;
       case UsersValue::NormalModeDisplay: UsersKeptValues.NormalModeDisplay = true; break;
+      case UsersValue::DirectionFields:
+        UsersKeptValues.DirectionFields = category == ODE1D2ndOrderCategory || category == ODE2D1stOrderCategory;
+        break;
     }
   }
 }

@@ -917,7 +917,8 @@ KeptChoice KeptAcross(const char* name, Object first, UsersChoice choice, Object
 // The lines of the settings file (one more after line 64 for the
 // polyhedra, whose object line is followed by one of its own).
 constexpr int kNormalModeDisplayLine = 343, kMorphingStripLine = 38, kAnaglyphLine = 51, kAxesLine = 52, kDisplayStyleLine = 56, kColourViewLine = 180, kBackgroundLine = 205,
-              kImplicitRenderStyleLine = 371, kRandomizedTimeStepsLine = 373, kStepSizeLine = 71, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kDotSizeLine = 455, kPolyhedronPenLine = 456;
+              kImplicitRenderStyleLine = 371, kRandomizedTimeStepsLine = 373, kStepSizeLine = 71, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kDotSizeLine = 455, kPolyhedronPenLine = 456,
+              kDirectionFieldsLines[] = {221, 286};
 
 const std::vector<KeptChoice>& UsersChoiceRows() {
   static const std::vector<KeptChoice> rows{
@@ -973,6 +974,11 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
              {{kCmdViewAnaglyphStereoVision}}, kCmdODE3D_1stOrderFirst + 1,
              {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine},
              "Anaglyph"),
+        // The direction fields shown on an equation of three variables stay
+        // for the next one, which has none of its own.
+        Kept("EquationOfThreeVariablesDirectionFieldsInAnaglyph", kCmdODE3D_1stOrder, Lorenz,
+             {{kCmdViewAnaglyphStereoVision, kCmdActionShowHideDirectionFields}}, Rossler,
+             {kAnaglyphLine, kDirectionFieldsLines[0], kDirectionFieldsLines[1]}, "Direction Fields"),
         // Black & White on an equation draws on white: the white is the
         // user's too.
         Kept("EquationOfThreeVariablesInBlackAndWhite", kCmdODE3D_1stOrder, Linear3D, {{kCmdViewBlackAndWhite}},
