@@ -309,12 +309,12 @@ void DoWaveActionMenuItems(int32_t theItemCmdID) {
       break;
     case kCmdActionShowSolutionDerivative:
       ShowSolutionDerivative = true;
-      RecordUsersChoice(UsersValue::WaveDisplays);
+      RecordUsersChoice(UsersValue::SolutionDerivative);
       DisplayWaveAppropriately();
       break;
     case kCmdActionShowSolution:
       ShowSolutionDerivative = false;
-      RecordUsersChoice(UsersValue::WaveDisplays);
+      RecordUsersChoice(UsersValue::SolutionDerivative);
       DisplayWaveAppropriately();
       break;
     default: break;

@@ -46,8 +46,8 @@ void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID) {
       UsersKeptValues.WaveformDisplay = WantsWaveformDisplay;
       UsersKeptValues.FourierAmplitudes = WantsFourierAmplitudes;
       UsersKeptValues.FourierAmplitudesAndPhases = WantsFourierAmplitudesAndPhases;
-      UsersKeptValues.SolutionDerivative = ShowSolutionDerivative;
       break;
+    case UsersValue::SolutionDerivative: UsersKeptValues.SolutionDerivative = ShowSolutionDerivative; break;
     case UsersValue::DotSize: UsersKeptValues.DotSize = DotSize; break;
     case UsersValue::StepSize: UsersKeptValues.StepSize = StepSize; break;
     case UsersValue::NormalModeDisplay: UsersKeptValues.NormalModeDisplay = WantsNormalModeEnergyDisplay; break;
@@ -295,14 +295,18 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        F::SetAnew, {kCmdCategoryConformalMaps},
        "the conformal maps' colour-coded grid lines (Action > Color Code Gridlines), in every category; Category "
        "> Conformal Maps sets them anew;"},
-      {V::WaveDisplays, "WantsWaveformDisplay, WantsFourierAmplitudes, WantsFourierAmplitudesAndPhases, "
-                        "ShowSolutionDerivative",
-       {"Action > Display Wave Form Only", "Action > Display Fourier Transform Only", "Action > Display Both",
-        "Action > Show Solution", "Action > Show Solution Derivative"},
+      // The file holds no line for the Fourier displays: an open shows the
+      // wave form and leaves the user's displays as they were.
+      {V::WaveDisplays, "WantsWaveformDisplay, WantsFourierAmplitudes, WantsFourierAmplitudesAndPhases",
+       {"Action > Display Wave Form Only", "Action > Display Fourier Transform Only", "Action > Display Both"},
        nullptr, F::Kept, F::Kept, {},
-       "the waves' displays (Action > Display Wave Form Only, Display Fourier Transform Only, Display Both) and "
-       "the solution or its derivative (Action > Show Solution, Show Solution Derivative), also after a Category "
-       "item;"},
+       "the waves' displays (Action > Display Wave Form Only, Display Fourier Transform Only, Display Both), "
+       "also after a Category item and an open;",
+       {}, false},
+      {V::SolutionDerivative, "ShowSolutionDerivative", {"Action > Show Solution", "Action > Show Solution Derivative"},
+       nullptr, F::Kept, F::Kept, {},
+       "the waves' solution or its derivative (Action > Show Solution, Show Solution Derivative), also after a "
+       "Category item;"},
       {V::DotSize, "DotSize", {"Settings > Set Eye Separation & Dot Size"},
        "a digit key held while a space curve or an implicit surface draws", F::Kept, F::SetAnew,
        {kCmdCategoryPlaneCurves, kCmdCategorySurfaces, kCmdCategoryConformalMaps, kCmdCategoryPolyhedra,

@@ -28,8 +28,9 @@ struct UsersKeptValuesRecord {
   bool ColorCodeGridLines = false;
   // The waves' displays: WantsWaveformDisplay, WantsFourierAmplitudes,
   // WantsFourierAmplitudesAndPhases (Action > Display Wave Form Only,
-  // Display Fourier Transform Only, Display Both) and ShowSolutionDerivative
-  // (Action > Show Solution, Show Solution Derivative).
+  // Display Fourier Transform Only, Display Both); and the solution or its
+  // derivative, ShowSolutionDerivative (Action > Show Solution, Show
+  // Solution Derivative).
   bool WaveformDisplay = true;
   bool FourierAmplitudes = false;
   bool FourierAmplitudesAndPhases = false;
@@ -73,6 +74,7 @@ enum class UsersValue : std::int16_t {
   PolyhedronDisplayStyle,
   ColorCodeGridLines,
   WaveDisplays,
+  SolutionDerivative,
   DotSize,
   StepSize,
   NormalModeDisplay,

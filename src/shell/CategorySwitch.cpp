@@ -595,7 +595,8 @@ void RecordTheCategorysValuesOnArrival() {
     switch (row.value) {
       case UsersValue::None:
       case UsersValue::Pen:
-      case UsersValue::WaveDisplays: break;
+      case UsersValue::WaveDisplays:
+      case UsersValue::SolutionDerivative: break;
       case UsersValue::Background:
       case UsersValue::Anaglyph:
         // No Category item leaves an anaglyph on.
@@ -626,7 +627,8 @@ void RecordTheOpenedStateAsTheUsers() {
   RecordTheCategorysValuesOnArrival();
   // The values the file holds of the user's choices (the colour-coded grid
   // lines and the solution or its derivative are lines of every file; the
-  // waves' Fourier displays are in none, and the open gives the wave's own).
+  // waves' Fourier displays are in none: the open shows the wave form, and
+  // the user's displays stay the user's).
   for (const UsersChoiceRow& row : UsersChoicesTable())
     if (row.value != UsersValue::None && row.fileTellsIt && !TheObjectShownSetsItsOwn(row.value))
       RecordUsersChoice(row.value);

@@ -770,6 +770,9 @@ struct KeptChoice {
   // not where the choice also sets values the next object's standard
   // defaults give anew (a light item's lights).
   bool samePicture = true;
+  // Through a file: opened in the session that saved it, where the user's
+  // choices the file holds no line of stay the user's.
+  bool sameSession = false;
 };
 
 void PrintTo(const KeptChoice& k, std::ostream* os) { *os << k.name; }
@@ -1067,7 +1070,7 @@ TEST_P(KeptChoicesThroughAFile, TheOpenedChoiceIsKeptAtTheNextObjectOfTheMenu) {
   ASSERT_EQ(ChooseHolding(k.first, k.choice, false), "");
   ASSERT_EQ(Choose(k.choice), "");
   Look();
-  StartAfresh();
+  if (!k.sameSession) StartAfresh();
   OpenTheSavedFile();
   Messages().clear();
   ASSERT_EQ(ChooseNext(k), "");
@@ -1089,6 +1092,14 @@ std::vector<KeptChoice> RowsThroughAFile() {
                                            name.find("FourierTransformOnly") == std::string::npos &&
                                            name.find("NormalModeDisplay") == std::string::npos)
       rows.push_back(k);
+  // The Fourier display the user chose stays the user's through the open of
+  // a wave's file in the same session (the file holds no line of it: the
+  // opened wave shows its wave form).
+  KeptChoice fourier = Kept("KdVTwo1SolitonsAfterTheGaussiansFileFourierTransformOnly", kCmdCategoryWaves,
+                            KdVGaussianInitialCondition, {{kCmdActionDisplayFourierTransformOnly}},
+                            KdVTwo1SolitonsInitialCondition, {}, "Display");
+  fourier.sameSession = true;
+  rows.push_back(fourier);
   return rows;
 }
 
