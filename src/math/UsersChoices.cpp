@@ -186,6 +186,13 @@ bool TheObjectShownTakesTheUsersDotSize() {
   return TheCategory == SpaceCurveCategory || (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType);
 }
 
+bool TheCategorySetsItsOwn(UsersValue which, std::int16_t category) {
+  const UsersChoiceRow* row = UsersChoiceRowOf(which);
+  return row != nullptr && std::any_of(row->ownIn.begin(), row->ownIn.end(), [category](const O& o) {
+           return o.kind == O::OfCategory && o.category == category;
+         });
+}
+
 bool TheObjectShownSetsItsOwn(UsersValue which) {
   const UsersChoiceRow* row = UsersChoiceRowOf(which);
   return row != nullptr && std::any_of(row->ownIn.begin(), row->ownIn.end(), Shown);
@@ -228,9 +235,11 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(SpaceCurveCategory, ConstCurvatureOnTorus), Object(SpaceCurveCategory, ConstCurvatureBrannic),
                Object(SpaceCurveCategory, Spherical_Lemniscate),
                Object(SpaceCurveCategory, UserImplicitSpaceCurve)})},
+      // An open records the file's pen as no sticky one: the opened object's
+      // pen, held or its own, goes at the next object.
       {V::Pen, "DotSize, MakeDotSizeSticky", {}, "a digit key held while a polyhedron draws", F::Kept, F::Kept, {},
-       "the pen of a digit key held while a polyhedron draws, in every category, also after a Category item;",
-       {}, false},
+       "the pen of a digit key held while a polyhedron draws, in every category, also after a Category item, "
+       "until an open;"},
       {V::MorphingStrip, "MorphingStripLength", {"Settings > Set Number of Frames..."}, nullptr, F::Kept,
        F::SetAnew, {kCmdCategoryPlaneCurves},
        "the plane curves' morphing strip set in Settings > \"Set Number of Frames...\"; Category > Plane Curves "

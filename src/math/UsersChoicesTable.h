@@ -92,6 +92,10 @@ void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID = 0);
 // curve or an implicit surface, whose pen the standard defaults keep.
 bool TheObjectShownTakesTheUsersDotSize();
 
+// Whether every object of the category sets the record's value `which` for
+// itself (the value's row names the category whole among ownIn).
+bool TheCategorySetsItsOwn(UsersValue which, std::int16_t category);
+
 // Whether the object shown set the record's value `which` for itself over
 // the user's (its defaults, its stereo view, its display): a settings file
 // of it does not tell the user's value from the object's. The objects are

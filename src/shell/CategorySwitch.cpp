@@ -456,7 +456,10 @@ void GiveTheUsersChoices(int16_t category) {
   TheBackground = UsersChoices.Background;
   WantsColorView = UsersChoices.ColorView;
   SetAppropriateForeAndBackColors(XGPort);
-  VisibleAxes = UsersChoices.AxesVisible;
+  // The axes the standard defaults hide where the category's objects show
+  // or hide their own: also for the objects whose own defaults do not run
+  // them again (the waves' user items).
+  VisibleAxes = !TheCategorySetsItsOwn(UsersValue::Axes, category) && UsersChoices.AxesVisible;
   GiveTheKeptValues();
   if (category == SpaceCurveCategory) DotSize = UsersKeptValues.DotSize;
   GiveTheUsersPen();

@@ -481,6 +481,10 @@ struct NamedPair {
   // The predecessor's settings saved, then opened after start-up, before the
   // object.
   bool throughAFile = false;
+  // A key held while the predecessor is chosen and draws.
+  unsigned keyHeld = 0;
+  // The file opened in the session that saved it.
+  bool sameSession = false;
 };
 
 void PrintTo(const NamedPair& p, std::ostream* os) { *os << p.name; }
@@ -495,14 +499,26 @@ TEST_P(ObjectPairs, TheObjectAfterThePredecessorIsTheObjectAfterStartUp) {
   ASSERT_EQ(fresh.offered, "");
   fresh = Look();
   StartAfresh();
-  ASSERT_EQ(ChooseObject(p.predecessor), "");
+  if (p.keyHeld == 0) {
+    ASSERT_EQ(ChooseObject(p.predecessor), "");
+  } else {
+    // The key is pressed before the item is chosen and is still down while
+    // the predecessor draws.
+    ASSERT_EQ(ChooseStopped(p.predecessor.categoryItem), "");
+    GtkWidget* item = gui::MenuItemWidget(p.predecessor.item);
+    ASSERT_TRUE(item != nullptr && gtk_widget_is_sensitive(item)) << Name(p.predecessor);
+    ASSERT_TRUE(gui::QueueKey(p.keyHeld));
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+  }
   // A user's object leaves its dialog open: the user cancels it, as in the
   // ring, before going on.
   if (AnInputWindowShows) gui::CancelOpenDialogs();
   for (std::int32_t command : p.states) ASSERT_EQ(ChooseStopped(command), "");
   if (p.throughAFile) {
     Look();
-    StartAfresh();
+    if (!p.sameSession) StartAfresh();
     OpenTheSavedFile();
   }
   Messages().clear();
@@ -677,7 +693,18 @@ INSTANTIATE_TEST_SUITE_P(
           return p;
         }(),
         Straight("NLSSingleBreatherAfterTheSineGordonDoubleBreathersTimeSlices", kCmdCategoryWaves,
-                 SineGordonDoubleBreather, {kCmdActionDisplayTimeSlices}, CubicSchrodinger1Breather)),
+                 SineGordonDoubleBreather, {kCmdActionDisplayTimeSlices}, CubicSchrodinger1Breather),
+        // An open ends the pen of a key held while the polyhedron drew, in the
+        // session that held it too: the file does not tell it from a
+        // polyhedron's own pen.
+        [] {
+          NamedPair p = Straight("DodecahedronAfterTheFileOfTheOctahedronWithAHeldPen", kCmdCategoryPolyhedra,
+                                 AnOctahedron, {}, ADodecahedron);
+          p.throughAFile = true;
+          p.sameSession = true;
+          p.keyHeld = GDK_KEY_3;
+          return p;
+        }()),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 // Values that belong to the object shown, chosen straight from its menu
@@ -961,6 +988,10 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
              {kDotSizeLine, kImplicitRenderStyleLine}),
         Kept("SpaceCurveDotSize", kCmdCategorySpaceCurves, TrefoilKnot, {{}, 0, 0, nullptr, "4"}, GrannyKnot,
              {kDotSizeLine}),
+        // A digit key held while an implicit surface draws sets the dot size
+        // as the dialog does.
+        Kept("ImplicitSurfaceDotSizeOfAHeldKey", kCmdCategorySurfaces, Torus_Implicit, {{}, GDK_KEY_3},
+             CrossCap_Implicit, {kDotSizeLine}),
         Kept("ImplicitSurfaceAsAPointCloud", kCmdCategorySurfaces, Ellipsoid_Implicit,
              {{kCmdActionUsePointCloudRendering}}, Hyperboloid_1_Sheet_Implicit, {kImplicitRenderStyleLine},
              "Point Cloud Rendering"),
