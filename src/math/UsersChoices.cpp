@@ -193,6 +193,17 @@ bool TheCategorySetsItsOwn(UsersValue which, std::int16_t category) {
          });
 }
 
+void ForgetTheChoicesTheObjectShownGivesBack() {
+  const UsersChoicesRecord start{};
+  for (const UsersChoiceRow& row : UsersChoicesTable()) {
+    if (std::none_of(row.givenBackOnLeaving.begin(), row.givenBackOnLeaving.end(), Shown)) continue;
+    switch (row.value) {
+      case UsersValue::ColorView: UsersChoices.ColorView = start.ColorView; break;
+      default: break;
+    }
+  }
+}
+
 bool TheObjectShownSetsItsOwn(UsersValue which) {
   const UsersChoiceRow* row = UsersChoiceRowOf(which);
   return row != nullptr && std::any_of(row->ownIn.begin(), row->ownIn.end(), Shown);
@@ -211,15 +222,18 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "Settings > Set Light Sources > \"Distinctly Colored Sides Default\" and the white of \"Default Gray\"); a "
        "Category item sets it anew, black for the conformal maps and the six categories of equations;",
        OwnBackgroundOrColourView(true)},
-      {V::ColorView, "WantsColorView", {"View > Black & White", "View > Color", "Action > Use Point Cloud Rendering",
-                                        "Action > Use Raytrace Rendering"},
+      // The black and white of Action > Use Point Cloud Rendering is the
+      // rendering's own, given with it.
+      {V::ColorView, "WantsColorView", {"View > Black & White", "View > Color", "Action > Use Raytrace Rendering"},
        nullptr, F::Kept, F::SetAnew,
        {kCmdCategorySpaceCurves, kCmdCategorySurfaces, kCmdCategoryPolyhedra, kCmdCategoryWaves,
         kCmdCategoryFractalsAndChaos},
-       "the colour view (View > Black & White, View > Color; Action > Use Point Cloud Rendering draws in black and "
-       "white, Use Raytrace Rendering on white in colour); Category > Space Curves, Surfaces, Polyhedra, Waves and "
-       "Fractals set it anew, the other Category items keep it;",
-       OwnBackgroundOrColourView(false)},
+       "the colour view (View > Black & White, View > Color; Action > Use Raytrace Rendering on white gives colour), "
+       "but after the Dirac belt and the Feynman plate, whose next object or Category item gives colour back; "
+       "Category > Space Curves, Surfaces, Polyhedra, Waves and Fractals set it anew, the other Category items "
+       "keep it;",
+       OwnBackgroundOrColourView(false), true,
+       {Object(SurfaceCategory, DiracBelt), Object(SurfaceCategory, FeynmannPlate)}},
       {V::Axes, "VisibleAxes", {"View > Show Axes", "View > Hide Axes"}, nullptr, F::Kept, F::SetAnew, {},
        "the axes (View > Show Axes) of the space curves, the conformal maps and the central force, the categories "
        "whose objects keep them; a Category item sets them anew;",
@@ -352,15 +366,16 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "the eye separation and focal length multipliers;"},
       {V::None, "the user light options", {"Settings > Set Light Sources > Save Current Options as User Options"},
        nullptr, F::Kept, F::Kept, {}, "the lights saved as user options;"},
-      {V::None, "HueString, SaturationString, BrightnessString, HuePolyString, SaturationPolyString, "
-                "BrightnessPolyString",
+      // Every polyhedron sets its own face-paint formulas (HuePolyString,
+      // SaturationPolyString, BrightnessPolyString).
+      {V::None, "HueString, SaturationString, BrightnessString",
        {"Action > Surface Coloration > User Coloration...", "Action > Surface Coloration > Two Sided User Coloration"},
        nullptr, F::Kept, F::Kept, {},
-       "the user coloration formulas (Action > Surface Coloration > \"User Coloration...\" and \"Two Sided User "
-       "Coloration\");"},
-      {V::None, "UserXString, UserYString, UserZString", {}, nullptr, F::Kept, F::Kept, {},
-       "the user's own x, y and z formulas (the Waves category and some objects write their own into the same "
-       "texts)."},
+       "the user coloration formulas of the surfaces (Action > Surface Coloration > \"User Coloration...\" and "
+       "\"Two Sided User Coloration\"); every polyhedron sets its own face-paint formulas;"},
+      {V::None, "UserXString, UserYString, UserZString", {}, nullptr, F::Kept, F::SetAnew, {kCmdCategoryWaves},
+       "the user's own x, y and z formulas (some objects write their own into the same texts); Category > Waves "
+       "sets the x formula anew, to cos(x)."},
   };
   return rows;
 }

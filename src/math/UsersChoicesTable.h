@@ -92,6 +92,11 @@ void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID = 0);
 // curve or an implicit surface, whose pen the standard defaults keep.
 bool TheObjectShownTakesTheUsersDotSize();
 
+// At an object choice or a Category item, before the object shown is left:
+// the record's values whose rows name the object shown among those whose
+// leaving gives the value back become their start values.
+void ForgetTheChoicesTheObjectShownGivesBack();
+
 // Whether every object of the category sets the record's value `which` for
 // itself (the value's row names the category whole among ownIn).
 bool TheCategorySetsItsOwn(UsersValue which, std::int16_t category);
@@ -139,8 +144,12 @@ struct UsersChoiceRow {
   std::vector<ShownObjects> ownIn = {};
   // Whether an open makes the file's value the user's where the object
   // shown does not set its own: false where no file tells the user's value
-  // from one an object set (the anaglyph, the pens).
+  // from one an object set (the anaglyph, the Fourier displays).
   bool fileTellsIt = true;
+  // The objects whose leaving gives the value its start value back: the
+  // user's choice made on them goes at the next object choice or Category
+  // item.
+  std::vector<ShownObjects> givenBackOnLeaving = {};
 };
 
 // The category of a Category item or ODE submenu item (0 for any other id),

@@ -489,6 +489,7 @@ void ClearTheScreenUnderTheSwitchTitle() {
 }  // namespace
 
 void DoCategoryMenu2(int32_t theItemCmdID) {
+  ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
@@ -515,6 +516,7 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
 }
 
 void DoODECategoriesMenu2(int32_t theItemCmdID) {
+  ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
@@ -551,6 +553,7 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
   const int16_t category = CategoryOfItem(theCategoryItemCmdID);
   if (category == 0) return;
   const bool ode = IsODEItem(theCategoryItemCmdID);
+  ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   // The standard defaults run once per choice: in the object's defaults,
   // after the steps below, where they give them, else here.

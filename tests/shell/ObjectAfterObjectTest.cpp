@@ -694,6 +694,15 @@ INSTANTIATE_TEST_SUITE_P(
         }(),
         Straight("NLSSingleBreatherAfterTheSineGordonDoubleBreathersTimeSlices", kCmdCategoryWaves,
                  SineGordonDoubleBreather, {kCmdActionDisplayTimeSlices}, CubicSchrodinger1Breather),
+        // Leaving the Dirac belt gives colour back: the black and white the
+        // user chose before it goes, straight from the menu and after a
+        // Category item that keeps the user's colour view.
+        Straight("CyclideAfterTheDiracBeltAfterBlackAndWhite", kCmdCategorySurfaces, Torus,
+                 {kCmdViewBlackAndWhite, DiracBelt}, Cyclide),
+        NamedPair{"EllipseAfterTheDiracBeltAfterBlackAndWhite",
+                  {kCmdCategorySurfaces, Torus},
+                  {kCmdViewBlackAndWhite, DiracBelt},
+                  {kCmdCategoryPlaneCurves, Ellipse}},
         // An open ends the pen of a key held while the polyhedron drew, in the
         // session that held it too: the file does not tell it from a
         // polyhedron's own pen.
