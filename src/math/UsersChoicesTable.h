@@ -6,13 +6,25 @@
 // (math/MyGlobalsUsersChoices.h) writes it through RecordUsersChoice, which
 // copies the program's current value into the record. An object chosen from
 // its menu is given the record's values in one place (StartObjectChoice in
-// the category switch), after the standard defaults and the objects' start
-// values and before the object's own defaults, which may set their own value
-// over the user's for that object only, never into the record. A Category
-// item records the values it sets anew (the rows whose categoryItem is
-// SetAnew for it); an opened settings file records what its Category item
-// sets anew, then what it holds of the user's choices, leaving out the
-// values the object shown set for itself (the rows' ownIn).
+// the category switch), in this order: the values whose rows name the
+// object left among those whose leaving gives them back start again
+// (givenBackOnLeaving); the object is left; the standard defaults run here
+// only for the few objects whose own defaults do not begin with them; the
+// objects' start values and the category's values are set; the record's
+// values are given (the user's anaglyph last, outside the surfaces). Then
+// the object's own defaults run, for most objects beginning with the
+// standard defaults: these set anew what the rows' ownIn name as the
+// object's own (the axes outside the space curves, the conformal maps and
+// the central force; the pen of 1 where no pen is sticky), and the object
+// may set its own value over the user's for itself, never into the record
+// (the implicit surfaces give the user's dot size back after their standard
+// defaults, which ran while the surface was not yet an implicit one). A
+// Category item first gives back what its object left gives back, then
+// records the values it sets anew (the rows whose categoryItem is SetAnew
+// for it); an opened settings file records what its Category item sets
+// anew, then the values it holds of the rows whose file tells them
+// (fileTellsIt), leaving out those the object shown set for itself (the
+// rows' ownIn).
 #pragma once
 
 #include <cstdint>
