@@ -1031,6 +1031,10 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
         Kept("KdVGaussianAfterTheTwo1SolitonsFourierTransformOnly", kCmdCategoryWaves,
              KdVTwo1SolitonsInitialCondition, {{kCmdActionDisplayFourierTransformOnly}}, KdVGaussianInitialCondition,
              {}, "Display"),
+        // Also through Category > Waves, which keeps the waves' displays.
+        KeptAcross("KdVGaussianThroughTheWavesCategoryItemFourierTransformOnly",
+                   {kCmdCategoryWaves, KdVTwo1SolitonsInitialCondition}, {{kCmdActionDisplayFourierTransformOnly}},
+                   {kCmdCategoryWaves, KdVGaussianInitialCondition}, {}, "Display"),
         Kept("SineGordonBreatherAfterTheDoubleBreathersSolution", kCmdCategoryWaves, SineGordonDoubleBreather,
              {{kCmdActionShowSolution}}, SineGordonBreather, {}, "Show Solution"),
         // The normal-mode display the user chose is the user's lattice
