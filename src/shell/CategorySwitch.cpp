@@ -449,9 +449,10 @@ void RecordTheCategorysValuesAsTheUsers(int32_t theItemCmdID) {
 // An object chosen from its menu starts from what the user chose: the
 // background, the colour view, the axes (which the standard defaults keep
 // only for the space curves, the conformal maps and the central force), the
-// pen, the plane curves' morphing strip, the implicit surfaces' rendering,
-// the ODE controls window, the orbit projections and the polyhedra's display
-// style.
+// kept values, the space curves' dot size, the held key's pen, the plane
+// curves' morphing strip and step size, the implicit surfaces' rendering,
+// the polyhedra's display style, the user lattice model's normal modes, the
+// ODE controls window, the direction fields and the orbit projections.
 void GiveTheUsersChoices(int16_t category) {
   TheBackground = UsersChoices.Background;
   WantsColorView = UsersChoices.ColorView;
