@@ -148,6 +148,7 @@ void DoODEActionMenuItems(int32_t theItemCmdID) {
     case kCmdActionProjectODEOrbits: SwitchOrbitProjections(); break;
     case kCmdActionShowHideDirectionFields:
       WantsDirectionFields = !WantsDirectionFields;
+      RecordUsersChoice(UsersValue::DirectionFields);
       if (AnObjectExists) {
         DrawSelectedObject();
         if (WantsCurrentValues) {
@@ -308,12 +309,12 @@ void DoWaveActionMenuItems(int32_t theItemCmdID) {
       break;
     case kCmdActionShowSolutionDerivative:
       ShowSolutionDerivative = true;
-      RecordUsersChoice(UsersValue::WaveDisplays);
+      RecordUsersChoice(UsersValue::SolutionDerivative);
       DisplayWaveAppropriately();
       break;
     case kCmdActionShowSolution:
       ShowSolutionDerivative = false;
-      RecordUsersChoice(UsersValue::WaveDisplays);
+      RecordUsersChoice(UsersValue::SolutionDerivative);
       DisplayWaveAppropriately();
       break;
     default: break;

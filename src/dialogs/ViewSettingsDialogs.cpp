@@ -350,8 +350,9 @@ bool EyeSeparationButtonsHandleClick() {
   bool error = false;
   DotSizeInput->GetNumber(DotSize, error);
   if (error) return true;
-  // The dot size set on a space curve is the user's pen of the space curves.
-  if (TheCategory == SpaceCurveCategory) RecordUsersChoice(UsersValue::SpaceCurveDotSize);
+  // The dot size set on a space curve or an implicit surface is the user's
+  // pen of both.
+  if (TheObjectShownTakesTheUsersDotSize()) RecordUsersChoice(UsersValue::DotSize);
   FreeEyeSeparationControls();
   CloseNumberInputDialog();
   return false;

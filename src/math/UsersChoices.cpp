@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -45,11 +46,12 @@ void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID) {
       UsersKeptValues.WaveformDisplay = WantsWaveformDisplay;
       UsersKeptValues.FourierAmplitudes = WantsFourierAmplitudes;
       UsersKeptValues.FourierAmplitudesAndPhases = WantsFourierAmplitudesAndPhases;
-      UsersKeptValues.SolutionDerivative = ShowSolutionDerivative;
       break;
-    case UsersValue::SpaceCurveDotSize: UsersKeptValues.SpaceCurveDotSize = DotSize; break;
+    case UsersValue::SolutionDerivative: UsersKeptValues.SolutionDerivative = ShowSolutionDerivative; break;
+    case UsersValue::DotSize: UsersKeptValues.DotSize = DotSize; break;
     case UsersValue::StepSize: UsersKeptValues.StepSize = StepSize; break;
     case UsersValue::NormalModeDisplay: UsersKeptValues.NormalModeDisplay = WantsNormalModeEnergyDisplay; break;
+    case UsersValue::DirectionFields: UsersKeptValues.DirectionFields = WantsDirectionFields; break;
   }
 }
 
@@ -120,6 +122,17 @@ std::vector<O> OwnBackgroundOrColourView(bool background) {
   return own;
 }
 
+// The surfaces of every type but the implicit one, after the objects given.
+std::vector<O> OutsideTheImplicitSurfaces(std::vector<O> others) {
+  return Joined(std::move(others),
+                {SurfacesOfType(ParametricType), SurfacesOfType(GraphType), SurfacesOfType(ArrayType),
+                 SurfacesOfType(TriangleArrayType), SurfacesOfType(WeierstrassType), SurfacesOfType(SineGordonType),
+                 SurfacesOfType(UnduloidType), SurfacesOfType(SmythType), SurfacesOfType(TestType),
+                 SurfacesOfType(TubeType), SurfacesOfType(FromFundamentalFormsType),
+                 SurfacesOfType(ParametricSurfaceInS3Type), SurfacesOfType(VoxelsType),
+                 SurfacesOfType(SurfOfRevolutionType), SurfacesOfType(EmptyType)});
+}
+
 // The equation categories, whose objects take the user's ODE controls and
 // orbit projections.
 std::vector<O> OutsideTheEquations() {
@@ -135,6 +148,12 @@ std::int32_t ObjectShown() {
     case SurfaceCategory: return TheSurface;
     case ConformalMapCategory: return TheConformalMap;
     case LatticeModelCategory: return TheLatticeType;
+    case ODE1D1stOrderCategory:
+    case ODE1D2ndOrderCategory:
+    case ODE2D1stOrderCategory:
+    case ODE2D2ndOrderCategory:
+    case ODE3D1stOrderCategory:
+    case ODE3D2ndOrderCategory: return TheODE;
     default: return 0;
   }
 }
@@ -163,6 +182,28 @@ std::int32_t CategoryItemOf(std::int16_t category) {
   return 0;
 }
 
+bool TheObjectShownTakesTheUsersDotSize() {
+  return TheCategory == SpaceCurveCategory || (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType);
+}
+
+bool TheCategorySetsItsOwn(UsersValue which, std::int16_t category) {
+  const UsersChoiceRow* row = UsersChoiceRowOf(which);
+  return row != nullptr && std::any_of(row->ownIn.begin(), row->ownIn.end(), [category](const O& o) {
+           return o.kind == O::OfCategory && o.category == category;
+         });
+}
+
+void ForgetTheChoicesTheObjectShownGivesBack() {
+  const UsersChoicesRecord start{};
+  for (const UsersChoiceRow& row : UsersChoicesTable()) {
+    if (std::none_of(row.givenBackOnLeaving.begin(), row.givenBackOnLeaving.end(), Shown)) continue;
+    switch (row.value) {
+      case UsersValue::ColorView: UsersChoices.ColorView = start.ColorView; break;
+      default: break;
+    }
+  }
+}
+
 bool TheObjectShownSetsItsOwn(UsersValue which) {
   const UsersChoiceRow* row = UsersChoiceRowOf(which);
   return row != nullptr && std::any_of(row->ownIn.begin(), row->ownIn.end(), Shown);
@@ -172,22 +213,27 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
   static const std::vector<UsersChoiceRow> rows{
       {V::Background, "TheBackground",
        {"View > White Background", "View > Black Background", "View > Custom Background...", "View > Black & White",
+        "View > Distinguish Sides by Color", "Action > Surface Coloration > Distinguish Sides by Color",
         "Settings > Set Light Sources > Distinctly Colored Sides Default", "Settings > Set Light Sources > Default Gray"},
        nullptr, F::Kept, F::SetAnew, {},
        "the background (View > White Background, Black Background, Custom Background..., the white that View > "
-       "Black & White gives where no black was chosen in the View menu, and the black of "
+       "Black & White gives where no black was chosen in the View menu, the black of View > Distinguish Sides by "
+       "Color and Action > Surface Coloration > Distinguish Sides by Color, and the black of "
        "Settings > Set Light Sources > \"Distinctly Colored Sides Default\" and the white of \"Default Gray\"); a "
        "Category item sets it anew, black for the conformal maps and the six categories of equations;",
        OwnBackgroundOrColourView(true)},
-      {V::ColorView, "WantsColorView", {"View > Black & White", "View > Color", "Action > Use Point Cloud Rendering",
-                                        "Action > Use Raytrace Rendering"},
+      // The black and white of Action > Use Point Cloud Rendering is the
+      // rendering's own, given with it.
+      {V::ColorView, "WantsColorView", {"View > Black & White", "View > Color", "Action > Use Raytrace Rendering"},
        nullptr, F::Kept, F::SetAnew,
        {kCmdCategorySpaceCurves, kCmdCategorySurfaces, kCmdCategoryPolyhedra, kCmdCategoryWaves,
         kCmdCategoryFractalsAndChaos},
-       "the colour view (View > Black & White, View > Color; Action > Use Point Cloud Rendering draws in black and "
-       "white, Use Raytrace Rendering on white in colour); Category > Space Curves, Surfaces, Polyhedra, Waves and "
-       "Fractals set it anew, the other Category items keep it;",
-       OwnBackgroundOrColourView(false)},
+       "the colour view (View > Black & White, View > Color; Action > Use Raytrace Rendering on white gives colour), "
+       "but after the Dirac belt and the Feynman plate, whose next object or Category item gives colour back; "
+       "Category > Space Curves, Surfaces, Polyhedra, Waves and Fractals set it anew, the other Category items "
+       "keep it;",
+       OwnBackgroundOrColourView(false), true,
+       {Object(SurfaceCategory, DiracBelt), Object(SurfaceCategory, FeynmannPlate)}},
       {V::Axes, "VisibleAxes", {"View > Show Axes", "View > Hide Axes"}, nullptr, F::Kept, F::SetAnew, {},
        "the axes (View > Show Axes) of the space curves, the conformal maps and the central force, the categories "
        "whose objects keep them; a Category item sets them anew;",
@@ -203,9 +249,11 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(SpaceCurveCategory, ConstCurvatureOnTorus), Object(SpaceCurveCategory, ConstCurvatureBrannic),
                Object(SpaceCurveCategory, Spherical_Lemniscate),
                Object(SpaceCurveCategory, UserImplicitSpaceCurve)})},
+      // An open records the file's pen as no sticky one: the opened object's
+      // pen, held or its own, goes at the next object.
       {V::Pen, "DotSize, MakeDotSizeSticky", {}, "a digit key held while a polyhedron draws", F::Kept, F::Kept, {},
-       "the pen of a digit key held while a polyhedron draws, in every category, also after a Category item;",
-       {}, false},
+       "the pen of a digit key held while a polyhedron draws, in every category, also after a Category item, "
+       "until an open;"},
       {V::MorphingStrip, "MorphingStripLength", {"Settings > Set Number of Frames..."}, nullptr, F::Kept,
        F::SetAnew, {kCmdCategoryPlaneCurves},
        "the plane curves' morphing strip set in Settings > \"Set Number of Frames...\"; Category > Plane Curves "
@@ -225,14 +273,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "the implicit surfaces' rendering (Action > Use Raytrace Rendering, Use Point Cloud Rendering, and the View "
        "display items on an implicit surface); a Category item sets it anew;",
        // Only an implicit surface takes the user's rendering.
-       Joined(EveryCategoryBut({SurfaceCategory}),
-              {SurfacesOfType(ParametricType), SurfacesOfType(GraphType), SurfacesOfType(ArrayType),
-               SurfacesOfType(TriangleArrayType), SurfacesOfType(WeierstrassType), SurfacesOfType(SineGordonType),
-               SurfacesOfType(UnduloidType), SurfacesOfType(SmythType), SurfacesOfType(TestType),
-               SurfacesOfType(TubeType), SurfacesOfType(FromFundamentalFormsType),
-               SurfacesOfType(ParametricSurfaceInS3Type), SurfacesOfType(VoxelsType),
-               SurfacesOfType(SurfOfRevolutionType), SurfacesOfType(EmptyType),
-               // A parametric surface whose own display is a grid point cloud.
+       Joined(OutsideTheImplicitSurfaces(EveryCategoryBut({SurfaceCategory})),
+              {// A parametric surface whose own display is a grid point cloud.
                Object(SurfaceCategory, Paraboloid)})},
       {V::PolyhedronDisplayStyle, "DisplayStyle", {"View > Wireframe Display", "View > Patch Display"}, nullptr,
        F::Kept, F::SetAnew, {},
@@ -248,6 +290,20 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "the orbits' projections (Action > Project ODE Orbits; Show Poincare Map ends them) of the equations; a "
        "Category item ends them;",
        OutsideTheEquations()},
+      {V::DirectionFields, "WantsDirectionFields",
+       {"Action > Show Direction Fields", "Action > Hide Direction Fields"}, nullptr, F::Kept, F::SetAnew,
+       {kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder, kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder,
+        kCmdODE3D_2ndOrder},
+       "the direction fields (Action > Show Direction Fields, Hide Direction Fields) of the equations whose "
+       "objects leave them as they were: the second-order equations of two variables, the equations of three "
+       "variables but the toroidal magnetic field and the magnetic dipole; a Category item of the equations sets "
+       "them anew;",
+       // The equations of one variable and the first-order ones of two show
+       // their direction fields, and two charged particles set their own.
+       Joined(OutsideTheEquations(),
+              {Whole(ODE1D1stOrderCategory), Whole(ODE1D2ndOrderCategory), Whole(ODE2D1stOrderCategory),
+               Object(ODE3D2ndOrderCategory, ToroidalMagneticField),
+               Object(ODE3D2ndOrderCategory, MagneticDipole)})},
       {V::Anaglyph, "WantsAnaglyphStereo, WantsAnaglyphIntoRoom",
        // The side-by-side items end the user's anaglyph; the side-by-side
        // view itself is the object's own.
@@ -262,21 +318,32 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        F::SetAnew, {kCmdCategoryConformalMaps},
        "the conformal maps' colour-coded grid lines (Action > Color Code Gridlines), in every category; Category "
        "> Conformal Maps sets them anew;"},
-      {V::WaveDisplays, "WantsWaveformDisplay, WantsFourierAmplitudes, WantsFourierAmplitudesAndPhases, "
-                        "ShowSolutionDerivative",
-       {"Action > Display Wave Form Only", "Action > Display Fourier Transform Only", "Action > Display Both",
-        "Action > Show Solution", "Action > Show Solution Derivative"},
+      // The file holds no line for the Fourier displays: an open shows the
+      // wave form and leaves the user's displays as they were.
+      {V::WaveDisplays, "WantsWaveformDisplay, WantsFourierAmplitudes, WantsFourierAmplitudesAndPhases",
+       {"Action > Display Wave Form Only", "Action > Display Fourier Transform Only", "Action > Display Both"},
        nullptr, F::Kept, F::Kept, {},
-       "the waves' displays (Action > Display Wave Form Only, Display Fourier Transform Only, Display Both) and "
-       "the solution or its derivative (Action > Show Solution, Show Solution Derivative), also after a Category "
-       "item;"},
-      {V::SpaceCurveDotSize, "DotSize", {"Settings > Set Eye Separation & Dot Size"}, nullptr, F::Kept, F::SetAnew,
+       "the waves' displays (Action > Display Wave Form Only, Display Fourier Transform Only, Display Both), "
+       "also after a Category item and an open;",
+       {}, false},
+      {V::SolutionDerivative, "ShowSolutionDerivative", {"Action > Show Solution", "Action > Show Solution Derivative"},
+       nullptr, F::Kept, F::Kept, {},
+       "the waves' solution or its derivative (Action > Show Solution, Show Solution Derivative), also after a "
+       "Category item;"},
+      {V::DotSize, "DotSize", {"Settings > Set Eye Separation & Dot Size"},
+       "a digit key held while a space curve or an implicit surface draws", F::Kept, F::SetAnew,
        {kCmdCategoryPlaneCurves, kCmdCategorySurfaces, kCmdCategoryConformalMaps, kCmdCategoryPolyhedra,
         kCmdCategoryWaves, kCmdCategoryFractalsAndChaos, kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder,
         kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder, kCmdODECentralForce, kCmdODELatticeModels},
-       "the space curves' dot size set in Settings > \"Set Eye Separation & Dot Size\" on a space curve (a "
-       "curve's own thick pen goes); Category > Space Curves keeps it, the other Category items set it anew;",
-       {}, false},
+       "the dot size of the space curves and the implicit surfaces, set in Settings > \"Set Eye Separation & Dot "
+       "Size\" or by a digit key held while one of them draws (a curve's own thick pen goes); Category > Space "
+       "Curves keeps it, the other Category items set it anew;",
+       // Outside the space curves and the implicit surfaces the standard
+       // defaults give the pen of 1; three space curves draw with their own
+       // thick pen.
+       Joined(OutsideTheImplicitSurfaces(EveryCategoryBut({SpaceCurveCategory, SurfaceCategory})),
+              {Object(SpaceCurveCategory, Spherical_Ellipse), Object(SpaceCurveCategory, SolidBody),
+               Object(SpaceCurveCategory, Braids)})},
       {V::StepSize, "StepSize", {"Settings > Set Timings..."}, nullptr, F::Kept, F::SetAnew, {kCmdCategoryPlaneCurves},
        "the plane curves' step size set in Settings > \"Set Timings...\" on a plane curve; Category > Plane Curves "
        "sets it anew;",
@@ -299,15 +366,16 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "the eye separation and focal length multipliers;"},
       {V::None, "the user light options", {"Settings > Set Light Sources > Save Current Options as User Options"},
        nullptr, F::Kept, F::Kept, {}, "the lights saved as user options;"},
-      {V::None, "HueString, SaturationString, BrightnessString, HuePolyString, SaturationPolyString, "
-                "BrightnessPolyString",
+      // Every polyhedron sets its own face-paint formulas (HuePolyString,
+      // SaturationPolyString, BrightnessPolyString).
+      {V::None, "HueString, SaturationString, BrightnessString",
        {"Action > Surface Coloration > User Coloration...", "Action > Surface Coloration > Two Sided User Coloration"},
        nullptr, F::Kept, F::Kept, {},
-       "the user coloration formulas (Action > Surface Coloration > \"User Coloration...\" and \"Two Sided User "
-       "Coloration\");"},
-      {V::None, "UserXString, UserYString, UserZString", {}, nullptr, F::Kept, F::Kept, {},
-       "the user's own x, y and z formulas (the Waves category and some objects write their own into the same "
-       "texts)."},
+       "the user coloration formulas of the surfaces (Action > Surface Coloration > \"User Coloration...\" and "
+       "\"Two Sided User Coloration\"); every polyhedron sets its own face-paint formulas;"},
+      {V::None, "UserXString, UserYString, UserZString", {}, nullptr, F::Kept, F::SetAnew, {kCmdCategoryWaves},
+       "the user's own x, y and z formulas (some objects write their own into the same texts); Category > Waves "
+       "sets the x formula anew, to cos(x)."},
   };
   return rows;
 }

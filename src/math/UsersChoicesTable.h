@@ -6,13 +6,25 @@
 // (math/MyGlobalsUsersChoices.h) writes it through RecordUsersChoice, which
 // copies the program's current value into the record. An object chosen from
 // its menu is given the record's values in one place (StartObjectChoice in
-// the category switch), after the standard defaults and the objects' start
-// values and before the object's own defaults, which may set their own value
-// over the user's for that object only, never into the record. A Category
-// item records the values it sets anew (the rows whose categoryItem is
-// SetAnew for it); an opened settings file records what its Category item
-// sets anew, then what it holds of the user's choices, leaving out the
-// values the object shown set for itself (the rows' ownIn).
+// the category switch), in this order: the values whose rows name the
+// object left among those whose leaving gives them back start again
+// (givenBackOnLeaving); the object is left; the standard defaults run here
+// only for the few objects whose own defaults do not begin with them; the
+// objects' start values and the category's values are set; the record's
+// values are given (the user's anaglyph last, outside the surfaces). Then
+// the object's own defaults run, for most objects beginning with the
+// standard defaults: these set anew what the rows' ownIn name as the
+// object's own (the axes outside the space curves, the conformal maps and
+// the central force; the pen of 1 where no pen is sticky), and the object
+// may set its own value over the user's for itself, never into the record
+// (the implicit surfaces give the user's dot size back after their standard
+// defaults, which ran while the surface was not yet an implicit one). A
+// Category item first gives back what its object left gives back, then
+// records the values it sets anew (the rows whose categoryItem is SetAnew
+// for it); an opened settings file records what its Category item sets
+// anew, then the values it holds of the rows whose file tells them
+// (fileTellsIt), leaving out those the object shown set for itself (the
+// rows' ownIn).
 #pragma once
 
 #include <cstdint>
@@ -28,15 +40,17 @@ struct UsersKeptValuesRecord {
   bool ColorCodeGridLines = false;
   // The waves' displays: WantsWaveformDisplay, WantsFourierAmplitudes,
   // WantsFourierAmplitudesAndPhases (Action > Display Wave Form Only,
-  // Display Fourier Transform Only, Display Both) and ShowSolutionDerivative
-  // (Action > Show Solution, Show Solution Derivative).
+  // Display Fourier Transform Only, Display Both); and the solution or its
+  // derivative, ShowSolutionDerivative (Action > Show Solution, Show
+  // Solution Derivative).
   bool WaveformDisplay = true;
   bool FourierAmplitudes = false;
   bool FourierAmplitudesAndPhases = false;
   bool SolutionDerivative = true;
-  // DotSize of Settings > "Set Eye Separation & Dot Size", the space curves'
-  // pen.
-  std::int32_t SpaceCurveDotSize = 1;
+  // DotSize of Settings > "Set Eye Separation & Dot Size" or of a digit key
+  // held while the object draws, the pen of the space curves and the
+  // implicit surfaces.
+  std::int32_t DotSize = 1;
   // StepSize of Settings > "Set Timings..." on a plane curve; 0 while none
   // is recorded (the object's start step stays).
   double StepSize = 0.0;
@@ -44,6 +58,9 @@ struct UsersKeptValuesRecord {
   // Normal Mode Display) of the lattice models; the models but the user's
   // set their own.
   bool NormalModeDisplay = true;
+  // WantsDirectionFields (Action > Show Direction Fields, Hide Direction
+  // Fields) of the equations whose items leave it as it was.
+  bool DirectionFields = false;
 };
 
 inline UsersKeptValuesRecord UsersKeptValues;
@@ -69,9 +86,11 @@ enum class UsersValue : std::int16_t {
   PolyhedronDisplayStyle,
   ColorCodeGridLines,
   WaveDisplays,
-  SpaceCurveDotSize,
+  SolutionDerivative,
+  DotSize,
   StepSize,
   NormalModeDisplay,
+  DirectionFields,
 };
 
 // The user's value of `which` becomes the program's current value of it.
@@ -80,6 +99,19 @@ enum class UsersValue : std::int16_t {
 // id ends it. The background and the colour view also end the user's
 // anaglyph when they end anaglyph stereo.
 void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID = 0);
+
+// Whether the object shown draws with the user's dot size (DotSize): a space
+// curve or an implicit surface, whose pen the standard defaults keep.
+bool TheObjectShownTakesTheUsersDotSize();
+
+// At an object choice or a Category item, before the object shown is left:
+// the record's values whose rows name the object shown among those whose
+// leaving gives the value back become their start values.
+void ForgetTheChoicesTheObjectShownGivesBack();
+
+// Whether every object of the category sets the record's value `which` for
+// itself (the value's row names the category whole among ownIn).
+bool TheCategorySetsItsOwn(UsersValue which, std::int16_t category);
 
 // Whether the object shown set the record's value `which` for itself over
 // the user's (its defaults, its stereo view, its display): a settings file
@@ -124,8 +156,12 @@ struct UsersChoiceRow {
   std::vector<ShownObjects> ownIn = {};
   // Whether an open makes the file's value the user's where the object
   // shown does not set its own: false where no file tells the user's value
-  // from one an object set (the anaglyph, the pens).
+  // from one an object set (the anaglyph, the Fourier displays).
   bool fileTellsIt = true;
+  // The objects whose leaving gives the value its start value back: the
+  // user's choice made on them goes at the next object choice or Category
+  // item.
+  std::vector<ShownObjects> givenBackOnLeaving = {};
 };
 
 // The category of a Category item or ODE submenu item (0 for any other id),

@@ -676,7 +676,12 @@ void VSFastDrawTheObject() {
 
 void DigitKeySetsDotSize() {
   std::int16_t digit = 0;
-  if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
+  if (!SomeNumberKeyIsPressed(digit)) return;
+  DotSize = digit;
+  // On a space curve or an implicit surface the key's pen is the user's dot
+  // size, as the dot size dialog sets it; elsewhere the next object's
+  // standard defaults give the pen of 1.
+  if (TheObjectShownTakesTheUsersDotSize()) RecordUsersChoice(UsersValue::DotSize);
 }
 
 void FractalChooseEpilogue() { Choose012 = (Choose012 == 2) ? 1 : 0; }

@@ -449,16 +449,20 @@ void RecordTheCategorysValuesAsTheUsers(int32_t theItemCmdID) {
 // An object chosen from its menu starts from what the user chose: the
 // background, the colour view, the axes (which the standard defaults keep
 // only for the space curves, the conformal maps and the central force), the
-// pen, the plane curves' morphing strip, the implicit surfaces' rendering,
-// the ODE controls window, the orbit projections and the polyhedra's display
-// style.
+// kept values, the space curves' dot size, the held key's pen, the plane
+// curves' morphing strip and step size, the implicit surfaces' rendering,
+// the polyhedra's display style, the user lattice model's normal modes, the
+// ODE controls window, the direction fields and the orbit projections.
 void GiveTheUsersChoices(int16_t category) {
   TheBackground = UsersChoices.Background;
   WantsColorView = UsersChoices.ColorView;
   SetAppropriateForeAndBackColors(XGPort);
-  VisibleAxes = UsersChoices.AxesVisible;
+  // The axes the standard defaults hide where the category's objects show
+  // or hide their own: also for the objects whose own defaults do not run
+  // them again (the waves' user items).
+  VisibleAxes = !TheCategorySetsItsOwn(UsersValue::Axes, category) && UsersChoices.AxesVisible;
   GiveTheKeptValues();
-  if (category == SpaceCurveCategory) DotSize = UsersKeptValues.SpaceCurveDotSize;
+  if (category == SpaceCurveCategory) DotSize = UsersKeptValues.DotSize;
   GiveTheUsersPen();
   if (category == PlaneCurveCategory) MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength;
   if (category == PlaneCurveCategory && UsersKeptValues.StepSize > 0) StepSize = UsersKeptValues.StepSize;
@@ -466,6 +470,8 @@ void GiveTheUsersChoices(int16_t category) {
   if (category == PolyhedraCategory) DisplayStyle = UsersChoices.PolyhedronDisplayStyle;
   if (category == LatticeModelCategory) WantsNormalModeEnergyDisplay = UsersKeptValues.NormalModeDisplay;
   WantsCurrentValues = IsEquationCategory(category) && UsersChoices.ODEControlsShown;
+  // Before the equation's own item, which may show its own fields.
+  if (IsEquationCategory(category)) WantsDirectionFields = UsersKeptValues.DirectionFields;
   if (IsEquationCategory(category)) {
     // The panes follow the projections, shown or not.
     const bool projections = UsersChoices.OrbitProjections;
@@ -484,6 +490,7 @@ void ClearTheScreenUnderTheSwitchTitle() {
 }  // namespace
 
 void DoCategoryMenu2(int32_t theItemCmdID) {
+  ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
@@ -510,6 +517,7 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
 }
 
 void DoODECategoriesMenu2(int32_t theItemCmdID) {
+  ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
@@ -546,6 +554,7 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
   const int16_t category = CategoryOfItem(theCategoryItemCmdID);
   if (category == 0) return;
   const bool ode = IsODEItem(theCategoryItemCmdID);
+  ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   // The standard defaults run once per choice: in the object's defaults,
   // after the steps below, where they give them, else here.
@@ -593,7 +602,8 @@ void RecordTheCategorysValuesOnArrival() {
     switch (row.value) {
       case UsersValue::None:
       case UsersValue::Pen:
-      case UsersValue::WaveDisplays: break;
+      case UsersValue::WaveDisplays:
+      case UsersValue::SolutionDerivative: break;
       case UsersValue::Background:
       case UsersValue::Anaglyph:
         // No Category item leaves an anaglyph on.
@@ -608,9 +618,12 @@ void RecordTheCategorysValuesOnArrival() {
       case UsersValue::OrbitProjections: r.OrbitProjections = v.projections; break;
       case UsersValue::PolyhedronDisplayStyle: r.PolyhedronDisplayStyle = 1; break;
       case UsersValue::ColorCodeGridLines: UsersKeptValues.ColorCodeGridLines = v.gridLines; break;
-      case UsersValue::SpaceCurveDotSize: UsersKeptValues.SpaceCurveDotSize = 1; break;
+      case UsersValue::DotSize: UsersKeptValues.DotSize = 1; break;
       case UsersValue::StepSize: UsersKeptValues.StepSize = StepSizeForProcessorSpeed(ProcessorSpeed); break;
       case UsersValue::NormalModeDisplay: UsersKeptValues.NormalModeDisplay = true; break;
+      case UsersValue::DirectionFields:
+        UsersKeptValues.DirectionFields = category == ODE1D2ndOrderCategory || category == ODE2D1stOrderCategory;
+        break;
     }
   }
 }
@@ -621,7 +634,8 @@ void RecordTheOpenedStateAsTheUsers() {
   RecordTheCategorysValuesOnArrival();
   // The values the file holds of the user's choices (the colour-coded grid
   // lines and the solution or its derivative are lines of every file; the
-  // waves' Fourier displays are in none, and the open gives the wave's own).
+  // waves' Fourier displays are in none: the open shows the wave form, and
+  // the user's displays stay the user's).
   for (const UsersChoiceRow& row : UsersChoicesTable())
     if (row.value != UsersValue::None && row.fileTellsIt && !TheObjectShownSetsItsOwn(row.value))
       RecordUsersChoice(row.value);

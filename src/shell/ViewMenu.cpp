@@ -621,7 +621,11 @@ void DoViewMenu2(int32_t theItemCmdID, const Str255&) {
       } else {
         WantsTwoSidedColoring = !WantsTwoSidedColoring;
         if (WantsTwoSidedColoring) {
+          // The black the sides' colours are shown on is the user's
+          // background, for the next objects too.
+          const int16_t background = TheBackground;
           SwitchToTwoSidedViewing();
+          if (TheBackground != background) RecordUsersChoice(UsersValue::Background);
         } else {
           SurfaceColorationOption = 4;
           SetLightSourceDefaults();

@@ -8,6 +8,7 @@
 #include "files/Animation.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyGlobals.h"
+#include "math/UsersChoicesTable.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "minimalsurfaces/WeierstrassParameters.h"
@@ -259,7 +260,11 @@ void DoSurfaceColorationMenu2(int32_t theItemCmdID) {
     case 3512:
       WantsTwoSidedColoring = !WantsTwoSidedColoring;
       if (WantsTwoSidedColoring) {
+        // The black the sides' colours are shown on is the user's
+        // background, for the next objects too.
+        const int16_t background = TheBackground;
         SwitchToTwoSidedViewing();
+        if (TheBackground != background) RecordUsersChoice(UsersValue::Background);
       } else {
         SurfaceColorationOption = kWhitePaint;
         SetLightSourceDefaults();

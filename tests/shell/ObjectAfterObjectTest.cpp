@@ -41,6 +41,7 @@
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
+#include "dialogs/ViewSettingsDialogs.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/UsersChoicesTable.h"
@@ -480,6 +481,10 @@ struct NamedPair {
   // The predecessor's settings saved, then opened after start-up, before the
   // object.
   bool throughAFile = false;
+  // A key held while the predecessor is chosen and draws.
+  unsigned keyHeld = 0;
+  // The file opened in the session that saved it.
+  bool sameSession = false;
 };
 
 void PrintTo(const NamedPair& p, std::ostream* os) { *os << p.name; }
@@ -494,14 +499,26 @@ TEST_P(ObjectPairs, TheObjectAfterThePredecessorIsTheObjectAfterStartUp) {
   ASSERT_EQ(fresh.offered, "");
   fresh = Look();
   StartAfresh();
-  ASSERT_EQ(ChooseObject(p.predecessor), "");
+  if (p.keyHeld == 0) {
+    ASSERT_EQ(ChooseObject(p.predecessor), "");
+  } else {
+    // The key is pressed before the item is chosen and is still down while
+    // the predecessor draws.
+    ASSERT_EQ(ChooseStopped(p.predecessor.categoryItem), "");
+    GtkWidget* item = gui::MenuItemWidget(p.predecessor.item);
+    ASSERT_TRUE(item != nullptr && gtk_widget_is_sensitive(item)) << Name(p.predecessor);
+    ASSERT_TRUE(gui::QueueKey(p.keyHeld));
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+  }
   // A user's object leaves its dialog open: the user cancels it, as in the
   // ring, before going on.
   if (AnInputWindowShows) gui::CancelOpenDialogs();
   for (std::int32_t command : p.states) ASSERT_EQ(ChooseStopped(command), "");
   if (p.throughAFile) {
     Look();
-    StartAfresh();
+    if (!p.sameSession) StartAfresh();
     OpenTheSavedFile();
   }
   Messages().clear();
@@ -676,7 +693,27 @@ INSTANTIATE_TEST_SUITE_P(
           return p;
         }(),
         Straight("NLSSingleBreatherAfterTheSineGordonDoubleBreathersTimeSlices", kCmdCategoryWaves,
-                 SineGordonDoubleBreather, {kCmdActionDisplayTimeSlices}, CubicSchrodinger1Breather)),
+                 SineGordonDoubleBreather, {kCmdActionDisplayTimeSlices}, CubicSchrodinger1Breather),
+        // Leaving the Dirac belt gives colour back: the black and white the
+        // user chose before it goes, straight from the menu and after a
+        // Category item that keeps the user's colour view.
+        Straight("CyclideAfterTheDiracBeltAfterBlackAndWhite", kCmdCategorySurfaces, Torus,
+                 {kCmdViewBlackAndWhite, DiracBelt}, Cyclide),
+        NamedPair{"EllipseAfterTheDiracBeltAfterBlackAndWhite",
+                  {kCmdCategorySurfaces, Torus},
+                  {kCmdViewBlackAndWhite, DiracBelt},
+                  {kCmdCategoryPlaneCurves, Ellipse}},
+        // An open ends the pen of a key held while the polyhedron drew, in the
+        // session that held it too: the file does not tell it from a
+        // polyhedron's own pen.
+        [] {
+          NamedPair p = Straight("DodecahedronAfterTheFileOfTheOctahedronWithAHeldPen", kCmdCategoryPolyhedra,
+                                 AnOctahedron, {}, ADodecahedron);
+          p.throughAFile = true;
+          p.sameSession = true;
+          p.keyHeld = GDK_KEY_3;
+          return p;
+        }()),
     [](const ::testing::TestParamInfo<NamedPair>& info) { return std::string(info.param.name); });
 
 // Values that belong to the object shown, chosen straight from its menu
@@ -750,6 +787,9 @@ struct UsersChoice {
   unsigned keyHeld = 0;            // a key held while the object draws
   std::int32_t morphingFrames = 0;  // Settings > Set Number of Frames..., the morphing strip typed
   const char* stepSize = nullptr;   // Settings > Set Timings..., the step typed
+  // Settings > "Set Eye Separation & Dot Size", the dot size typed and
+  // Create clicked.
+  const char* dotSize = nullptr;
 };
 
 struct KeptChoice {
@@ -766,6 +806,9 @@ struct KeptChoice {
   // not where the choice also sets values the next object's standard
   // defaults give anew (a light item's lights).
   bool samePicture = true;
+  // Through a file: opened in the session that saved it, where the user's
+  // choices the file holds no line of stay the user's.
+  bool sameSession = false;
 };
 
 void PrintTo(const KeptChoice& k, std::ostream* os) { *os << k.name; }
@@ -805,6 +848,13 @@ class KeptChoices : public ObjectAfterObject, public ::testing::WithParamInterfa
       if (T_StepSize == nullptr) return "no step field";
       gui::Type(T_StepSize, c.stepSize);
       gui::Click(TheSetTimingsOKButton);
+      gui::PumpEvents();
+    }
+    if (c.dotSize != nullptr) {
+      if (const std::string why = ChooseStopped(kCmdSettingsSetEyeSeparationAndDotSize); !why.empty()) return why;
+      if (DotSizeInput == nullptr) return "no dot size field";
+      gui::Type(DotSizeInput, c.dotSize);
+      gui::Click(TheEyeSeparationCreateButton);
       gui::PumpEvents();
     }
     return "";
@@ -906,7 +956,8 @@ KeptChoice KeptAcross(const char* name, Object first, UsersChoice choice, Object
 // The lines of the settings file (one more after line 64 for the
 // polyhedra, whose object line is followed by one of its own).
 constexpr int kNormalModeDisplayLine = 343, kMorphingStripLine = 38, kAnaglyphLine = 51, kAxesLine = 52, kDisplayStyleLine = 56, kColourViewLine = 180, kBackgroundLine = 205,
-              kImplicitRenderStyleLine = 371, kRandomizedTimeStepsLine = 373, kStepSizeLine = 71, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kPolyhedronPenLine = 456;
+              kImplicitRenderStyleLine = 371, kRandomizedTimeStepsLine = 373, kStepSizeLine = 71, kFirstLightLine = 190, kAmbientLightLine = 202, kAnaglyphIntoRoomLine = 449, kDotSizeLine = 455, kPolyhedronPenLine = 456,
+              kDirectionFieldsLines[] = {221, 286};
 
 const std::vector<KeptChoice>& UsersChoiceRows() {
   static const std::vector<KeptChoice> rows{
@@ -939,6 +990,17 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
         Kept("RandomizedTimeSteps", kCmdODE3D_1stOrder, kCmdODE3D_1stOrderFirst,
              {{kCmdActionUseRandomizedTimeSteps}}, kCmdODE3D_1stOrderFirst + 1, {kRandomizedTimeStepsLine},
              "Time Steps"),
+        // The dot size typed on an implicit surface drawn as a point cloud is
+        // the next implicit surface's.
+        Kept("ImplicitSurfaceDotSize", kCmdCategorySurfaces, Torus_Implicit,
+             {{kCmdActionUsePointCloudRendering}, 0, 0, nullptr, "3"}, CrossCap_Implicit,
+             {kDotSizeLine, kImplicitRenderStyleLine}),
+        Kept("SpaceCurveDotSize", kCmdCategorySpaceCurves, TrefoilKnot, {{}, 0, 0, nullptr, "4"}, GrannyKnot,
+             {kDotSizeLine}),
+        // A digit key held while an implicit surface draws sets the dot size
+        // as the dialog does.
+        Kept("ImplicitSurfaceDotSizeOfAHeldKey", kCmdCategorySurfaces, Torus_Implicit, {{}, GDK_KEY_3},
+             CrossCap_Implicit, {kDotSizeLine}),
         Kept("ImplicitSurfaceAsAPointCloud", kCmdCategorySurfaces, Ellipsoid_Implicit,
              {{kCmdActionUsePointCloudRendering}}, Hyperboloid_1_Sheet_Implicit, {kImplicitRenderStyleLine},
              "Point Cloud Rendering"),
@@ -955,6 +1017,11 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
              {{kCmdViewAnaglyphStereoVision}}, kCmdODE3D_1stOrderFirst + 1,
              {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine},
              "Anaglyph"),
+        // The direction fields shown on an equation of three variables stay
+        // for the next one, which has none of its own.
+        Kept("EquationOfThreeVariablesDirectionFieldsInAnaglyph", kCmdODE3D_1stOrder, Lorenz,
+             {{kCmdViewAnaglyphStereoVision, kCmdActionShowHideDirectionFields}}, Rossler,
+             {kAnaglyphLine, kDirectionFieldsLines[0], kDirectionFieldsLines[1]}, "Direction Fields"),
         // Black & White on an equation draws on white: the white is the
         // user's too.
         Kept("EquationOfThreeVariablesInBlackAndWhite", kCmdODE3D_1stOrder, Linear3D, {{kCmdViewBlackAndWhite}},
@@ -964,6 +1031,10 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
         Kept("KdVGaussianAfterTheTwo1SolitonsFourierTransformOnly", kCmdCategoryWaves,
              KdVTwo1SolitonsInitialCondition, {{kCmdActionDisplayFourierTransformOnly}}, KdVGaussianInitialCondition,
              {}, "Display"),
+        // Also through Category > Waves, which keeps the waves' displays.
+        KeptAcross("KdVGaussianThroughTheWavesCategoryItemFourierTransformOnly",
+                   {kCmdCategoryWaves, KdVTwo1SolitonsInitialCondition}, {{kCmdActionDisplayFourierTransformOnly}},
+                   {kCmdCategoryWaves, KdVGaussianInitialCondition}, {}, "Display"),
         Kept("SineGordonBreatherAfterTheDoubleBreathersSolution", kCmdCategoryWaves, SineGordonDoubleBreather,
              {{kCmdActionShowSolution}}, SineGordonBreather, {}, "Show Solution"),
         // The normal-mode display the user chose is the user's lattice
@@ -989,6 +1060,21 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
         [] {
           KeptChoice k = Kept("BackgroundOfDistinctlyColoredSides", kCmdCategorySurfaces, Torus,
                               {{kCmdLightSourceDistinctlyColoredSidesDefault}}, WhitneyUmbrella, {kBackgroundLine},
+                              "Background");
+          k.samePicture = false;
+          return k;
+        }(),
+        // The sides told apart by colour are shown on black: the black is the
+        // user's, the sides' colours are the surface's own.
+        [] {
+          KeptChoice k = Kept("BackgroundOfTheViewsDistinguishedSides", kCmdCategorySurfaces, Hyperboloid1,
+                              {{kCmdViewDistinguishSidesByColor}}, MonkeySaddle, {kBackgroundLine}, "Background");
+          k.samePicture = false;
+          return k;
+        }(),
+        [] {
+          KeptChoice k = Kept("BackgroundOfTheColorationsDistinguishedSides", kCmdCategorySurfaces, Hyperboloid1,
+                              {{kCmdSurfaceColorationDistinguishSidesByColor}}, MonkeySaddle, {kBackgroundLine},
                               "Background");
           k.samePicture = false;
           return k;
@@ -1028,7 +1114,7 @@ TEST_P(KeptChoicesThroughAFile, TheOpenedChoiceIsKeptAtTheNextObjectOfTheMenu) {
   ASSERT_EQ(ChooseHolding(k.first, k.choice, false), "");
   ASSERT_EQ(Choose(k.choice), "");
   Look();
-  StartAfresh();
+  if (!k.sameSession) StartAfresh();
   OpenTheSavedFile();
   Messages().clear();
   ASSERT_EQ(ChooseNext(k), "");
@@ -1050,6 +1136,14 @@ std::vector<KeptChoice> RowsThroughAFile() {
                                            name.find("FourierTransformOnly") == std::string::npos &&
                                            name.find("NormalModeDisplay") == std::string::npos)
       rows.push_back(k);
+  // The Fourier display the user chose stays the user's through the open of
+  // a wave's file in the same session (the file holds no line of it: the
+  // opened wave shows its wave form).
+  KeptChoice fourier = Kept("KdVTwo1SolitonsAfterTheGaussiansFileFourierTransformOnly", kCmdCategoryWaves,
+                            KdVGaussianInitialCondition, {{kCmdActionDisplayFourierTransformOnly}},
+                            KdVTwo1SolitonsInitialCondition, {}, "Display");
+  fourier.sameSession = true;
+  rows.push_back(fourier);
   return rows;
 }
 
