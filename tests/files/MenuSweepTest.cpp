@@ -201,7 +201,8 @@ const std::vector<NoLine>& NoLineStates() {
       {"Settings > Set Light Sources > High Specularity or Low Specularity on a space curve shown as a tube with its "
        "sides coloured apart",
        {{Helix, "Settings > Set Light Sources > High Specularity"},
-        {Helix, "Settings > Set Light Sources > Low Specularity"}}},
+        {Helix, "Settings > Set Light Sources > Low Specularity"},
+        {Helix, "Settings > Set Light Sources > Distinctly Colored Sides Default"}}},
       {"The settings file has no line for Action > \"Show Planar Curve as Graph\", View > \"Use Face Paint Without "
        "Lights\", View > \"Show Ticks On Axes\" or Action > \"Click to run next Animation as Movie\"",
        {{0, "Action > Show Planar Curve as Graph"},
