@@ -163,9 +163,8 @@ void LightSourcesGetAndSetValues() {
   SpecularExponent = MyRound(SpecularExponent);
   if (!ShiftIsPressed() && SpecularExponent > 250) SpecularExponent = 250;
   if (SpecularExponent < 10) SpecularExponent = 10;
-  // The High, Medium or Low Specularity item whose highlight the fields
-  // hold is checked; another highlight (an implicit surface's own, shown
-  // with Medium checked) keeps the check, as an open of the lines does.
+  // High, Medium or Low Specularity checked by the ratio; an implicit
+  // surface's own highlight keeps its item, as the open of its lines does.
   CheckTheSpecularityItemOfTheHighlight();
 
   for (const ColourRow& row : ColourRows()) {

@@ -147,11 +147,9 @@ void AppendLatticeModelChoices() {
 
 void EnableDisableAndCheckLatticeModelItems() {
   XCheckMenuItem(kCmdActionSlowMotionDrawing, WantsSlowMotionRendering);
-  // The parameter dialog stays offered while changed parameters wait for the
-  // next Create or Continue: no file line holds that wait, and an open runs
-  // the lattice, so greying the item would give a saved view another menu
-  // when opened.
-  XSetMenuEnable(kCmdActionSetLatticeParameters, true);
+  // Changed parameters wait for the next Create or Continue, which builds the
+  // lattice from them; until then the parameter dialog is not offered here.
+  XSetMenuEnable(kCmdActionSetLatticeParameters, !LatticeParametersHaveChanged);
   XSetMenuEnable(kCmdActionShowHideNormalModeDisplay,
                  TheLatticeType == FermiPastaUlamLatticeType || TheLatticeType == TodaLatticeType ||
                      TheLatticeType == UserLatticeType);

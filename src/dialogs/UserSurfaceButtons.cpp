@@ -101,14 +101,21 @@ void ConfirmUserWeierstrass(bool create) {
   TitleTheGraphicsWindow("User-Surface (Weierstrass)");
   ClearTheGraphicsWindow();
   AnObjectExists = true;
-  if (create) {
-    MySurfaceIsValid = false;
-    CurvatureArraysAreCreated = false;
-  }
+  // Both build the surface of the new formulas: Create draws it, OK builds it
+  // undrawn, so that the exports and a save hold it.
+  MySurfaceIsValid = false;
+  CurvatureArraysAreCreated = false;
   // The parameters as they stand: Set Parameters opened and confirmed at once.
   SetParameters();
   if (TheSetParametersOKButton != nullptr) TheSetParametersOKButton->HandleClick();
-  if (create) DrawSurface();
+  if (create) {
+    DrawSurface();
+  } else {
+    // Making the grid traces its curves on the pane, which the OK leaves
+    // clear.
+    BuildTheObjectUndrawn();
+    ClearTheGraphicsWindow();
+  }
 }
 
 // ---- The other user surface types ----------------------------------------------
@@ -203,9 +210,15 @@ void ConfirmUserSurface(bool create) {
     SetAppropriateForeAndBackColors(XGraphicsWindow);
     DrawSelectedObject();
   } else {
+    AnObjectExists = true;
+    // Nothing is drawn, yet the surface its formulas make is built: the
+    // exports, and a save, then hold that surface, as after Create, and not
+    // the grid the object before it left.
+    MySurfaceIsValid = false;
+    CurvatureArraysAreCreated = false;
+    BuildTheObjectUndrawn();
     SetGWorldOnScreenWorld();
     ClearTheGraphicsWindow();
-    AnObjectExists = true;
   }
 }
 

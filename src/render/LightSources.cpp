@@ -284,7 +284,15 @@ void SetSpecularity(const Specularity& item) {
   TheSpecularityOption = item.option;
 }
 
+std::int16_t SpecularityOptionOfTheRatio(double ratio) {
+  if (ratio >= 0.5) return HighSpecularityOption;
+  if (ratio <= 0.15) return LowSpecularityOption;
+  return NormalSpecularityOption;
+}
+
 void CheckTheSpecularityItemOfTheHighlight() {
-  for (const Specularity& item : kSpecularityItems)
-    if (SpecularRatio == item.ratio && SpecularExponent == item.exponent) TheSpecularityOption = item.option;
+  if (TheSurfaceKind == ImplicitSurfaceKind && SpecularRatio == kImplicitSurfaceSpecularRatio &&
+      SpecularExponent == kImplicitSurfaceSpecularExponent)
+    return;
+  TheSpecularityOption = SpecularityOptionOfTheRatio(SpecularRatio);
 }

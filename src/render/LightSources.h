@@ -108,9 +108,8 @@ LightIntensities FacetLightIntensities(const vector& N, const vector& E, double 
 RGBValue MixSources(double R0, double R1, double R2, double R3);
 
 // The highlight of a Specularity item of the light-source submenu and the
-// item it checks (TheSpecularityOption). The items set these highlights, the
-// default lights take Medium's, and a highlight equal to one of them checks
-// its item.
+// item it checks (TheSpecularityOption). The items set these highlights, and
+// the default lights take Medium's.
 struct Specularity {
   double ratio, exponent;
   std::int16_t option;
@@ -120,11 +119,20 @@ inline constexpr Specularity kMediumSpecularity{0.3, 25, NormalSpecularityOption
 inline constexpr Specularity kLowSpecularity{0.1, 10, LowSpecularityOption};
 inline constexpr Specularity kSpecularityItems[] = {kHighSpecularity, kMediumSpecularity, kLowSpecularity};
 
+// The highlight every implicit surface is ray traced with; its menu item
+// checks Medium Specularity (High for the Clebsch cubic and the user's
+// implicit surface).
+inline constexpr double kImplicitSurfaceSpecularRatio = 0.85;
+inline constexpr double kImplicitSurfaceSpecularExponent = 150;
+
 // SpecularRatio and SpecularExponent := the item's highlight, its item
 // checked.
 void SetSpecularity(const Specularity& item);
-// Checks the High, Medium or Low Specularity item whose highlight
-// (SpecularRatio, SpecularExponent) is exactly the item's; any other
-// highlight (an implicit surface's own, one typed into the light sources'
-// dialog) leaves the item checked as it is.
+// The Specularity item of a specular ratio: High from 0.5 up, Low up to
+// 0.15, Medium between (each item's own highlight gives that item).
+std::int16_t SpecularityOptionOfTheRatio(double ratio);
+// Checks the item of the highlight (SpecularRatio, SpecularExponent) by its
+// ratio, as the light sources' dialog, a light set-up and the open do; an
+// implicit surface showing its own highlight keeps the item its menu item
+// checked, which the settings file holds no line for.
 void CheckTheSpecularityItemOfTheHighlight();

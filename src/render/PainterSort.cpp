@@ -270,6 +270,11 @@ void SetTilePointLimitForTesting(std::int64_t TheLimit) { gTilePointLimit = TheL
 void SetTheTilesOfAPainting() {
   CapSaddleTowerPeriods();
   if (WantsWireframeInstead()) return;
+  // The steps of the grid the painting walks, which the exports' texture
+  // coordinates read.
+  const std::int32_t vres = TheSurfaceType == TubeType ? TResolution : VResolution;
+  UStep = (UMax - UMin) / (UResolution - 1);
+  VStep = (VMax - VMin) / (vres - 1);
   if (TheSurfaceType == WeierstrassType || TheSurface == ImportedSurface) GetNormalCorrectors();
   SetTheSortedTileCount();
 }

@@ -52,8 +52,8 @@ void CapSaddleTowerPeriods();
 // The tiles a painting of the surface shows, set as DrawProjectedSurface sets
 // them before it paints, without painting: the saddle tower's translation
 // periods capped, and a Weierstrass surface's tile count and the matrices of
-// its tiles (what an object chosen with Option held, which is not drawn,
-// takes from its drawing).
+// its tiles, and the u and v steps of the grid it walks (what an object
+// chosen with Option held, which is not drawn, takes from its drawing).
 void SetTheTilesOfAPainting();
 
 // The satellite knot as a plain polyline when WantsSatelliteKnot and anaglyph

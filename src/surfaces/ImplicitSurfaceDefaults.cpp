@@ -249,8 +249,8 @@ bool ImplicitSurfaceCanFlow(int32_t id) {
 }
 
 void SetImplicitSurfaceSpecularity(int32_t id) {
-  SpecularRatio = 0.85;
-  SpecularExponent = 150;
+  SpecularRatio = kImplicitSurfaceSpecularRatio;
+  SpecularExponent = kImplicitSurfaceSpecularExponent;
   TheSpecularityOption =
       id == ClebschCubic_Implicit || id == UserDefined_Implicit ? HighSpecularityOption : NormalSpecularityOption;
 }

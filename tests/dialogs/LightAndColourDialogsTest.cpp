@@ -23,6 +23,7 @@
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/SettingsThroughMenu.h"
 #include "toolbox/ColorModel.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
@@ -211,9 +212,8 @@ TEST_F(LightAndColourDialogsTest, OKRedrawsOnlyInColourViewAndWithoutAltAlone) {
 }
 
 // The ratio and the exponent are clamped; the specularity item checked is
-// the one whose highlight they hold, and another highlight keeps the item
-// checked before, as an open of the file's lines keeps it (the implicit
-// surfaces' own highlight, 0.85 and 150, shows with Medium checked).
+// the one of the ratio: High from 0.5 up, Low up to 0.15, Medium between,
+// whatever was checked before.
 TEST_F(LightAndColourDialogsTest, SpecularRatioAndExponentClamps) {
   struct Case {
     const char *ratio, *exponent;
@@ -222,16 +222,18 @@ TEST_F(LightAndColourDialogsTest, SpecularRatioAndExponentClamps) {
     std::int16_t before, option;
   };
   const Case cases[] = {
-      {"1.7", "12.4", false, 1, 12, NormalSpecularityOption, NormalSpecularityOption},
-      {"-0.2", "3", false, 0, 10, HighSpecularityOption, HighSpecularityOption},
-      {"0.5", "600", false, 0.5, 250, LowSpecularityOption, LowSpecularityOption},
-      {"0.3", "600", true, 0.3, 600, HighSpecularityOption, HighSpecularityOption},
-      {"0.151", "250.5", false, 0.151, 250, NormalSpecularityOption, NormalSpecularityOption},
-      {"0.85", "150", false, 0.85, 150, NormalSpecularityOption, NormalSpecularityOption},
+      {"1.7", "12.4", false, 1, 12, NormalSpecularityOption, HighSpecularityOption},
+      {"-0.2", "3", false, 0, 10, HighSpecularityOption, LowSpecularityOption},
+      {"0.5", "600", false, 0.5, 250, LowSpecularityOption, HighSpecularityOption},
+      {"0.3", "600", true, 0.3, 600, HighSpecularityOption, NormalSpecularityOption},
+      {"0.151", "250.5", false, 0.151, 250, LowSpecularityOption, NormalSpecularityOption},
+      {"0.15", "10", false, 0.15, 10, HighSpecularityOption, LowSpecularityOption},
+      {"0.85", "150", false, 0.85, 150, NormalSpecularityOption, HighSpecularityOption},
       {"0.75", "50", false, 0.75, 50, NormalSpecularityOption, HighSpecularityOption},
       {"0.3", "25", false, 0.3, 25, LowSpecularityOption, NormalSpecularityOption},
       {"0.1", "3", false, 0.1, 10, HighSpecularityOption, LowSpecularityOption},
   };
+  TheSurfaceKind = 0;
   for (const Case& c : cases) {
     TheSpecularityOption = c.before;
     SetLightSources();
@@ -243,6 +245,58 @@ TEST_F(LightAndColourDialogsTest, SpecularRatioAndExponentClamps) {
     EXPECT_EQ(SpecularRatio, c.storedRatio) << c.ratio;
     EXPECT_EQ(SpecularExponent, c.storedExponent) << c.exponent << (c.shift ? " shift" : "");
     EXPECT_EQ(TheSpecularityOption, c.option) << c.ratio << " " << c.exponent;
+  }
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// On an implicit surface (Medium Specularity with its own highlight, 0.85
+// and 150) the dialog confirmed as shown keeps the item; a ratio typed checks
+// the item of the ratio. The item checked after the OK is the one the open
+// of the settings saved then checks.
+TEST_F(LightAndColourDialogsTest, TheSpecularityItemOfTheOKIsTheOneItsFileOpensWith) {
+  // Option held: nothing is ray traced, neither by the choice nor by the OK
+  // nor by the open.
+  gModifiers = kMBOptionModifier;
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Paraboloid_Implicit, gui::MenuItemLabel(gui::MenuItemWidget(Paraboloid_Implicit)));
+  ASSERT_EQ(TheSurfaceKind, ImplicitSurfaceKind);
+  ASSERT_EQ(TheSpecularityOption, NormalSpecularityOption);
+  struct Row {
+    const char* ratio;  // nullptr: the fields as shown
+    std::int16_t option;
+  };
+  const Row rows[] = {{nullptr, NormalSpecularityOption}, {"0.6", HighSpecularityOption},
+                      {"0.15", LowSpecularityOption},     {"0.2", NormalSpecularityOption}};
+  const std::int32_t items[] = {0, kCmdLightSourceLowSpecularity, kCmdLightSourceMediumSpecularity,
+                                kCmdLightSourceHighSpecularity};
+  const auto checkedItem = [&items] {
+    std::int32_t checked = 0;
+    for (std::int32_t option = 1; option <= 3; ++option) {
+      GtkWidget* w = gui::MenuItemWidget(items[option]);
+      if (w != nullptr && GTK_IS_CHECK_MENU_ITEM(w) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(w)))
+        checked = checked == 0 ? items[option] : -1;
+    }
+    return checked;
+  };
+  gui::SettingsThroughMenu files;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.ratio == nullptr ? "as shown" : r.ratio);
+    // The implicit surface's own highlight first.
+    Choose(Paraboloid_Implicit, gui::MenuItemLabel(gui::MenuItemWidget(Paraboloid_Implicit)));
+    Choose(kCmdLightSourceCustom, "Custom...");
+    ASSERT_NE(SetSpecularRatio, nullptr);
+    if (r.ratio != nullptr) Type(SetSpecularRatio, r.ratio);
+    Click(TheSetLightSourcesOKButton);
+    ASSERT_EQ(SetSpecularRatio, nullptr) << "the dialog stays open";
+    EXPECT_EQ(TheSpecularityOption, r.option);
+    const std::int32_t afterTheOK = checkedItem();
+    EXPECT_EQ(afterTheOK, items[r.option]);
+    const double ratio = SpecularRatio;
+    ASSERT_FALSE(files.Save("implicit.stng").empty());
+    files.Open("implicit.stng");
+    ASSERT_EQ(TheSurface, Paraboloid_Implicit);
+    ASSERT_EQ(SpecularRatio, ratio);
+    EXPECT_EQ(checkedItem(), afterTheOK) << "the item checked after the open of the file saved after the OK";
   }
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }

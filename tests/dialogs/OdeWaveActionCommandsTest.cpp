@@ -285,26 +285,42 @@ TEST_F(OdeWaveActionCommands, SetLatticeParametersOpensTheLatticeDialog) {
 }
 
 // Settings > "Set Resolution & Scale..." confirmed on a lattice model leaves
-// its parameters waiting for the next run, which no file line holds: "Set
-// Lattice Parameters..." is offered after the OK as after the open of the
-// file saved then (which runs the lattice), so that the view opens with the
-// menu it was saved with.
-TEST_F(OdeWaveActionCommands, SetLatticeParametersIsOfferedAfterTheResolutionOKAsAfterTheOpen) {
+// its parameters waiting for the next run: "Set Lattice Parameters..." is
+// greyed until Create runs the lattice on them, and offered again after it,
+// as after the open of a file saved while they waited (the open runs the
+// lattice).
+TEST_F(OdeWaveActionCommands, SetLatticeParametersIsGreyedWhileChangedParametersWait) {
   ChooseByItsLabel(kCmdODELatticeModels);
   SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
   Choose(kCmdLatticeModelsToda, "Toda");
   SetModifierSourceForTesting(nullptr);
   ASSERT_EQ(TheLatticeType, TodaLatticeType);
   ASSERT_TRUE(Sensitive(kCmdActionSetLatticeParameters));
+  WantsSlowMotionRendering = false;
+  DrawingMicrosecondDelay = 0;
 
-  Choose(kCmdSettingsSetResolutionAndScale, "Set Resolution & Scale...");
-  ASSERT_NE(TheResOKButton, nullptr);
-  gui::Click(TheResOKButton);
-  gui::PumpEvents();
-  ASSERT_EQ(TheResOKButton, nullptr) << "the dialog stays open";
-  const bool afterTheOK = Sensitive(kCmdActionSetLatticeParameters);
-  EXPECT_TRUE(afterTheOK) << "\"Set Lattice Parameters...\" greyed after the OK";
+  const auto confirmTheResolution = [] {
+    Choose(kCmdSettingsSetResolutionAndScale, "Set Resolution & Scale...");
+    ASSERT_NE(TheResOKButton, nullptr);
+    gui::Click(TheResOKButton);
+    gui::PumpEvents();
+    ASSERT_EQ(TheResOKButton, nullptr) << "the dialog stays open";
+  };
+  confirmTheResolution();
+  EXPECT_FALSE(Sensitive(kCmdActionSetLatticeParameters))
+      << "\"Set Lattice Parameters...\" offered while the changed parameters wait";
 
+  gLattice = LatticeFrames{};
+  gLattice.StopAt = 20;
+  SetLatticeFrameObserverForTesting(&ObserveLatticeFrame);
+  ChooseAction(kCmdActionCreate, "Create");
+  Drain();
+  SetLatticeFrameObserverForTesting(nullptr);
+  ASSERT_GE(gLattice.Calls, 1) << "Create runs the lattice";
+  EXPECT_TRUE(Sensitive(kCmdActionSetLatticeParameters)) << "\"Set Lattice Parameters...\" greyed after Create";
+
+  confirmTheResolution();
+  ASSERT_FALSE(Sensitive(kCmdActionSetLatticeParameters));
   gui::SettingsThroughMenu files;
   ASSERT_FALSE(files.Save("lattice.stng").empty());
   gLattice = LatticeFrames{};
@@ -315,8 +331,8 @@ TEST_F(OdeWaveActionCommands, SetLatticeParametersIsOfferedAfterTheResolutionOKA
   SetLatticeFrameObserverForTesting(nullptr);
   ASSERT_EQ(TheCategory, LatticeModelCategory);
   ASSERT_GE(gLattice.Calls, 1) << "the open runs the lattice";
-  EXPECT_EQ(Sensitive(kCmdActionSetLatticeParameters), afterTheOK)
-      << "\"Set Lattice Parameters...\" after the open of the file saved after the OK";
+  EXPECT_TRUE(Sensitive(kCmdActionSetLatticeParameters))
+      << "\"Set Lattice Parameters...\" greyed after the open, which ran the lattice";
 }
 
 // ---- Switches whose item names what they turn to ---------------------------------

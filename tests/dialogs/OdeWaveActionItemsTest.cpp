@@ -274,12 +274,12 @@ TEST_F(OdeWaveActionItems, LatticeItemsAndStates) {
     DoActionMenuUpdate2(0);
     EXPECT_EQ(Sensitive(kCmdActionShowHideNormalModeDisplay), r.normalModes) << r.lattice;
   }
-  // The parameters dialog stays offered while changed parameters wait for
-  // the lattice to be run on them (no file holds that wait).
+  // The parameters dialog waits until a changed lattice has been rebuilt;
+  // the refresh after a command enables it again.
   LatticeParametersHaveChanged = true;
   WantsSlowMotionRendering = true;
   DoActionMenuUpdate2(0);
-  EXPECT_TRUE(Sensitive(kCmdActionSetLatticeParameters));
+  EXPECT_FALSE(Sensitive(kCmdActionSetLatticeParameters));
   EXPECT_TRUE(Checked(kCmdActionSlowMotionDrawing));
   LatticeParametersHaveChanged = false;
   DoActionMenuUpdate2(0);

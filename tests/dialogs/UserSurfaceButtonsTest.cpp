@@ -159,13 +159,14 @@ TEST_F(UserSurfaceButtons, OKClearsRestoresTheBackgroundAndTitlesByType) {
   struct Case {
     int type;
     const char* title;
+    const char* y;  // the arc-length form's radius, whose slope must fall below 1 somewhere
   };
-  for (const Case& c : {Case{PolarUserSurfaceType, "User-Surface (Polar)"},
-                        Case{ColumnUserSurfaceType, "User-Surface (Column)"},
-                        Case{RotationUserSurfaceType2, "User-Surface (Rotation,arclength)"}}) {
+  for (const Case& c : {Case{PolarUserSurfaceType, "User-Surface (Polar)", "u"},
+                        Case{ColumnUserSurfaceType, "User-Surface (Column)", "u"},
+                        Case{RotationUserSurfaceType2, "User-Surface (Rotation,arclength)", "0.5*cos(u)"}}) {
     SCOPED_TRACE(c.title);
     TheBackground = BlackBackground;
-    Lay(c.type, "1", "u", "v");
+    Lay(c.type, "1", c.y, "v");
     Click(TheUserSurfaceOKButton);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_TRUE(AllControlsGone());

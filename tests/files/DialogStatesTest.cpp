@@ -5,6 +5,7 @@
 // the program is as it was before, its file and its pane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -69,7 +70,14 @@ struct DialogState {
   // An Escape queued at every step (the object, the item, the OK, the
   // open): an implicit surface's ray trace ends with its first preview.
   bool traceStopped = false;
+  // The OK leaves a lattice's parameters waiting for the next run, with
+  // Action > "Set Lattice Parameters..." greyed; no line holds the wait, and
+  // the open runs the lattice, which offers the item again.
+  bool latticeWaits = false;
 };
+
+inline constexpr char kLatticeParametersGreyed[] = "Action > Set Lattice Parameters... [greyed]";
+inline constexpr char kLatticeParametersOffered[] = "Action > Set Lattice Parameters...";
 
 void PrintTo(const DialogState& s, std::ostream* os) { *os << s.name; }
 
@@ -140,7 +148,14 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
   std::string SaveCase(const DialogState& s, const fs::path& dir) {
     gui::VirtualTime clock(1000);
     if (const std::string made = MakeState(s); !made.empty()) return made;
-    if (!WriteLines(gui::WalkedBarLines(), ChosenBar(dir, 0))) return "the menu bar not written";
+    std::vector<std::string> bar = gui::WalkedBarLines();
+    if (s.latticeWaits) {
+      const auto greyed = std::find(bar.begin(), bar.end(), kLatticeParametersGreyed);
+      if (greyed == bar.end()) return "Set Lattice Parameters... offered while the parameters wait";
+      // The bar the open, which runs the lattice, gives.
+      *greyed = kLatticeParametersOffered;
+    }
+    if (!WriteLines(bar, ChosenBar(dir, 0))) return "the menu bar not written";
     Messages().clear();
     SaveThroughMenu(SavedFile(dir, 0));
     const std::string first = FileText(SavedFile(dir, 0));
@@ -377,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Set Parameters confirmed as shown keeps the presets' pi in ff and gg
         // (the chain the pane shows is the one the file opens).
         DialogState{"SineGordonSetParameters", kCmdODELatticeModels, DiscreteSineGordonType,
-                    kCmdSettingsSetParameters, {}},
+                    kCmdSettingsSetParameters, {}, false, false, false, true},
         // The user's Feigenbaum iteration carried 20 steps on: its picture is
         // one a redraw drops, and its aa (the iteration's mu, line 4) stays
         // the start of its range.

@@ -179,7 +179,9 @@ const std::vector<NoLine>& NoLineStates() {
         {CurrentInStraightWire, "... > Small Velocity Tangent to Field"}}},
       {"A lattice model's parameters confirmed at Settings > \"Set Parameters\" or at Action > \"Set Lattice "
        "Parameters...\" are not run until the next Create or Continue",
-       {{0, "Action > Set Lattice Parameters...", kChanged, kCmdODELatticeModels}}},
+       {{0, "Action > Set Lattice Parameters...", kChanged, kCmdODELatticeModels},
+        {0, "Settings > Set Parameters, Modify Object", -1, kCmdODELatticeModels},
+        {0, "Settings > Set Resolution & Scale...", -1, kCmdODELatticeModels}}},
       {"Action > \"Models and Morphs\" > \"Duffing Oscillator (damped, forced---resonant)\" sets the parameters that "
        "the forced Duffing oscillator's menu item starts with",
        {{ForcedDuffingOscillator1D, "... > Duffing Oscillator (damped, forced---resonant)"}}},
@@ -199,7 +201,8 @@ const std::vector<NoLine>& NoLineStates() {
       {"Settings > Set Light Sources > High Specularity or Low Specularity on a space curve shown as a tube with its "
        "sides coloured apart",
        {{Helix, "Settings > Set Light Sources > High Specularity"},
-        {Helix, "Settings > Set Light Sources > Low Specularity"}}},
+        {Helix, "Settings > Set Light Sources > Low Specularity"},
+        {Helix, "Settings > Set Light Sources > Distinctly Colored Sides Default"}}},
       {"The settings file has no line for Action > \"Show Planar Curve as Graph\", View > \"Use Face Paint Without "
        "Lights\", View > \"Show Ticks On Axes\" or Action > \"Click to run next Animation as Movie\"",
        {{0, "Action > Show Planar Curve as Graph"},

@@ -45,20 +45,28 @@ TEST_F(LightSourcesTest, DefaultsForAParametricSurface) {
   EXPECT_EQ(UserSpecularExponent, 25);
 }
 
-// The highlight of High, Medium or Low Specularity checks that item; any
-// other highlight, also one that shares a ratio or an exponent with an item,
-// keeps the item checked before.
-TEST_F(LightSourcesTest, AHighlightChecksTheSpecularityItemThatGivesIt) {
+// The Specularity item of a highlight is the one of its ratio: High from 0.5
+// up, Low up to 0.15, Medium between, whatever the exponent; an implicit
+// surface showing its own highlight (0.85, 150) keeps the item checked
+// before, which its menu item chose.
+TEST_F(LightSourcesTest, AHighlightChecksTheSpecularityItemOfItsRatio) {
   struct Case {
+    std::int16_t kind;
     double ratio, exponent;
     std::int16_t checked;  // 0: the check before stays
   } cases[] = {
-      {0.75, 50, HighSpecularityOption}, {0.3, 25, NormalSpecularityOption}, {0.1, 10, LowSpecularityOption},
-      {0.75, 25, 0},  {0.3, 50, 0},  {0.1, 25, 0},  {0.3000000001, 25, 0}, {0.85, 150, 0},
+      {0, 0.75, 50, HighSpecularityOption},   {0, 0.3, 25, NormalSpecularityOption},
+      {0, 0.1, 10, LowSpecularityOption},     {0, 0.5, 25, HighSpecularityOption},
+      {0, 0.4999, 250, NormalSpecularityOption}, {0, 0.15, 50, LowSpecularityOption},
+      {0, 0.1501, 10, NormalSpecularityOption}, {0, 0, 10, LowSpecularityOption},
+      {0, 1, 250, HighSpecularityOption},     {0, 0.85, 150, HighSpecularityOption},
+      {ImplicitSurfaceKind, 0.85, 150, 0},    {ImplicitSurfaceKind, 0.85, 149, HighSpecularityOption},
+      {ImplicitSurfaceKind, 0.2, 150, NormalSpecularityOption}, {ImplicitSurfaceKind, 0.1, 10, LowSpecularityOption},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.ratio) + ", " + std::to_string(c.exponent));
+    SCOPED_TRACE(std::to_string(c.kind) + ": " + std::to_string(c.ratio) + ", " + std::to_string(c.exponent));
     for (std::int16_t before : {LowSpecularityOption, NormalSpecularityOption, HighSpecularityOption}) {
+      TheSurfaceKind = c.kind;
       TheSpecularityOption = before;
       SpecularRatio = c.ratio;
       SpecularExponent = c.exponent;
@@ -68,6 +76,7 @@ TEST_F(LightSourcesTest, AHighlightChecksTheSpecularityItemThatGivesIt) {
       EXPECT_EQ(SpecularExponent, c.exponent);
     }
   }
+  TheSurfaceKind = 0;
 }
 
 TEST_F(LightSourcesTest, ImplicitSurfacesKeepLightZeroAndTheSpecularSettings) {

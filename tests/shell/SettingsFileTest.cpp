@@ -728,9 +728,10 @@ TEST_F(SettingsFiles, OlderVersionsReadTheirBlocksAndFillTheRest) {
 }
 
 // The highlight of an implicit surface is the one its lines hold (a
-// Specularity item chosen before the save): Set Light Sources checks that
-// item, and for a highlight of no item the one the surface's item checks,
-// Medium Specularity (High for the Clebsch cubic).
+// Specularity item chosen before the save, or a ratio typed into the light
+// sources' dialog): Set Light Sources checks the item of its ratio, as the
+// dialog does, and for the surface's own highlight (0.85, 150) the one the
+// surface's item checks, Medium Specularity (High for the Clebsch cubic).
 TEST_F(SettingsFiles, ImplicitSurfacesOfVersion13KeepTheHighlightOfTheirLines) {
   Choose(kCmdCategorySurfaces, "Surfaces");
   Choose(1514, "Torus");
@@ -745,7 +746,17 @@ TEST_F(SettingsFiles, ImplicitSurfacesOfVersion13KeepTheHighlightOfTheirLines) {
   EXPECT_EQ(TheSurfaceType, ImplicitType);
   lines[63] = std::to_string(ClebschCubic_Implicit);  // TheSurface
   ASSERT_TRUE(ReadSettingsText(JoinLines(lines, 378)));
+  EXPECT_EQ(TheSpecularityOption, 2) << "the item of the ratio 0.2";
+  // The surface's own highlight: the item its menu item checks.
+  lines[217] = "0.8500000000";
+  lines[218] = " 1.5000000000000000E+002";
+  ASSERT_TRUE(ReadSettingsText(JoinLines(lines, 378)));
+  EXPECT_EQ(SpecularRatio, 0.85);
+  EXPECT_EQ(SpecularExponent, 150.0);
   EXPECT_EQ(TheSpecularityOption, 3);
+  lines[63] = std::to_string(Paraboloid_Implicit);
+  ASSERT_TRUE(ReadSettingsText(JoinLines(lines, 378)));
+  EXPECT_EQ(TheSpecularityOption, 2);
   // Low Specularity's highlight: that item is checked.
   lines[217] = "0.1000000000";
   lines[218] = " 1.0000000000000000E+001";
