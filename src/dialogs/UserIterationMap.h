@@ -64,3 +64,13 @@ void PressUserIterationMapOK();
 void BringBackTheUserFeigenbaumRange();
 // Frees every control of the dialog (nothing for those already gone).
 void IterationMapCleanup();
+
+// Whether the text compiles as a real formula and gives a finite value at
+// one point at least of where the user map (4811 or 4810) first applies it,
+// with aa .. ii the given values. The x y iteration starts from the segment
+// (cc*ii, dd*ii) .. (cc, dd): x and y are sampled over the box it spans. The
+// Feigenbaum iteration applies its map at each mu of bb .. cc, with x and aa
+// both mu, to the cloud's starting heights hh + ii*(-1/16 .. 7/8). Nothing of
+// the program changes and nothing is told: the dialog's OK and Create, and
+// the settings reader, each tell in their own way.
+bool UserIterationFormulaGivesAValue(std::int32_t fractal, const Str255& text, const double (&parameters)[9]);
