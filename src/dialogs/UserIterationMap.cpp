@@ -195,6 +195,17 @@ bool UserIterationFormulaGivesAValue(std::int32_t fractal, const Str255& text, c
     *values[k] = parameters[k];
     *kSlots[k].cell = parameters[k];
   }
+  // The names the map sets neither (m, orb and the variables other than x
+  // and y) count as 0, so that the judgement does not depend on what an
+  // earlier object left in them: the settings reader's check of a file and
+  // its read then judge alike.
+  double* const others[10] = {&MM, &ORB, &EXPR_R, &EXPR_S, &EXPR_T, &EXPR_U, &EXPR_V, &EXPR_W, &EXPR_Z, &EXPR_D};
+  double heldOthers[10];
+  for (int k = 0; k < 10; ++k) {
+    heldOthers[k] = *others[k];
+    *others[k] = 0.0;
+  }
+  const double heldMM = EXPR_MM, heldORB = EXPR_ORB;
   ExpTree tree;
   ExpTreeInit(tree, eExpTypeReal);
   std::int16_t position = 0;
@@ -214,6 +225,9 @@ bool UserIterationFormulaGivesAValue(std::int32_t fractal, const Str255& text, c
     *values[k] = held[k];
     *kSlots[k].cell = heldCells[k];
   }
+  for (int k = 0; k < 10; ++k) *others[k] = heldOthers[k];
+  EXPR_MM = heldMM;
+  EXPR_ORB = heldORB;
   return gives;
 }
 

@@ -70,7 +70,8 @@ void IterationMapCleanup();
 // with aa .. ii the given values. The x y iteration starts from the segment
 // (cc*ii, dd*ii) .. (cc, dd): x and y are sampled over the box it spans. The
 // Feigenbaum iteration applies its map at each mu of bb .. cc, with x and aa
-// both mu, to the cloud's starting heights hh + ii*(-1/16 .. 7/8). Nothing of
+// both mu, to the cloud's starting heights hh + ii*(-1/16 .. 7/8). The
+// other names (m, orb, t, u, ...) count as 0. Nothing of
 // the program changes and nothing is told: the dialog's OK and Create, and
 // the settings reader, each tell in their own way.
 bool UserIterationFormulaGivesAValue(std::int32_t fractal, const Str255& text, const double (&parameters)[9]);

@@ -712,6 +712,21 @@ TEST_F(SettingsFiles, AUserIterationsFormulaWithoutANumberIsRefusedAtItsLine) {
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"The setting on line " + std::to_string(c.line) + " is out of range."});
   }
+  // A name the map sets not (t here) counts as 0, whatever an earlier
+  // object left in it: the file's check and its read judge alike.
+  Choose(kCmdFractalsUserDefinedXYIteration, "User Defined x y Iteration");
+  gui::Click(TheUserIterationMapDefaultButton);
+  gui::Click(TheUserIterationMapOKButton);
+  const std::string state = WrittenSettings();
+  std::vector<std::string> lines = SplitLines(state);
+  lines[30] = "x/t";
+  WriteFile("t.stng", JoinLines(lines, lines.size()));
+  EXPR_T = 0.5;
+  Messages().clear();
+  OpenThroughMenu("t.stng");
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"Settings file unreadable at line 31.", "Problem opening Settings file."}));
+  EXPECT_EQ(EXPR_T, 0.5);
 }
 
 // A file saved with the largest pane of a larger screen (2560 x 1440) opens
