@@ -195,7 +195,7 @@ bool UserIterationFormulaGivesAValue(std::int32_t fractal, const Str255& text, c
     *values[k] = parameters[k];
     *kSlots[k].cell = parameters[k];
   }
-  // The names the map sets neither (m, orb and the variables other than x
+  // The names the map does not set (m, orb and the variables other than x
   // and y) count as 0, so that the judgement does not depend on what an
   // earlier object left in them: the settings reader's check of a file and
   // its read then judge alike.
