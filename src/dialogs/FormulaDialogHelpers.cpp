@@ -78,21 +78,28 @@ bool FiniteAt(const ExpTree& tree) {
 bool GivesAFiniteValueOver(const ExpTree& tree, std::initializer_list<SampledVariable> variables) {
   UpdateParameterReferences();
   std::vector<SampledVariable> cells(variables);
-  std::vector<double> saved;
-  for (const SampledVariable& v : cells) saved.push_back(*v.cell);
+  std::vector<double> saved, savedAlso;
+  for (const SampledVariable& v : cells) {
+    saved.push_back(*v.cell);
+    savedAlso.push_back(v.also != nullptr ? *v.also : 0.0);
+  }
+  const auto set = [](const SampledVariable& v, double value) {
+    *v.cell = value;
+    if (v.also != nullptr) *v.also = value;
+  };
   bool finite = false;
   if (cells.empty()) {
     finite = FiniteAt(tree);
   } else if (cells.size() == 1) {
     for (int i = 0; i < 101 && !finite; ++i) {
-      *cells[0].cell = PointOf(cells[0], i, 101);
+      set(cells[0], PointOf(cells[0], i, 101));
       finite = FiniteAt(tree);
     }
   } else if (cells.size() == 2) {
     for (int i = 0; i < 21 && !finite; ++i) {
-      *cells[0].cell = PointOf(cells[0], i, 21);
+      set(cells[0], PointOf(cells[0], i, 21));
       for (int j = 0; j < 21 && !finite; ++j) {
-        *cells[1].cell = PointOf(cells[1], j, 21);
+        set(cells[1], PointOf(cells[1], j, 21));
         finite = FiniteAt(tree);
       }
     }
@@ -112,12 +119,17 @@ bool GivesAFiniteValueOver(const ExpTree& tree, std::initializer_list<SampledVar
             fraction += digit * (m % kBases[k]);
           }
         }
-        *cells[k].cell = cells[k].from + (cells[k].to - cells[k].from) * fraction;
+        set(cells[k], cells[k].from + (cells[k].to - cells[k].from) * fraction);
       }
       finite = FiniteAt(tree);
     }
   }
-  for (std::size_t k = 0; k < cells.size(); ++k) *cells[k].cell = saved[k];
+  // Restored in the reverse order, so that a cell named twice ends as it
+  // was before the first.
+  for (std::size_t k = cells.size(); k-- > 0;) {
+    if (cells[k].also != nullptr) *cells[k].also = savedAlso[k];
+    *cells[k].cell = saved[k];
+  }
   return finite;
 }
 

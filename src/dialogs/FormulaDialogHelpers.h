@@ -38,10 +38,13 @@ struct ExampleParameter {
 // texts and lets the morph ends follow those.
 void SetExampleTexts(std::initializer_list<ExampleParameter> parameters);
 
-// A variable of a formula and the range the object samples it over.
+// A variable of a formula and the range the object samples it over; also,
+// when set, is a second cell that takes the same value at each point (the
+// user Feigenbaum iteration gives x and aa the same mu).
 struct SampledVariable {
   double* cell;
   double from, to;
+  double* also = nullptr;
 };
 
 // Whether the compiled real formula has a finite value at one at least of

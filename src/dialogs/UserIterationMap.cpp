@@ -2,6 +2,7 @@
 #include "dialogs/UserIterationMap.h"
 
 #include "complexplane/ComplexPlaneMenus.h"
+#include "dialogs/FormulaDialogHelpers.h"
 #include "formula/ExpBindings.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
@@ -47,17 +48,6 @@ struct OwnRange {
 };
 OwnRange ownFeigenbaumRange;
 
-void SelectAndShowExpressionWindow() {
-  if (XExpressionWindow == nullptr) return;
-  XExpressionWindow->Select();
-  XExpressionWindow->Show();
-}
-
-void TitleTheGraphicsWindow(const Str255& title) {
-  GraphicsWindowTitle = title;
-  if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(title);
-}
-
 // Reads the fields aa .. ii in order, each stored before the next is read.
 // A text that compiles but gives no number (aa/(aa-aa)) is told and keeps
 // the dialog open, as one that does not compile.
@@ -79,6 +69,17 @@ bool ReadTheParameters() {
   return true;
 }
 
+// A compiled x' or y' that gives no number where the map is applied
+// (aa/(aa-aa)) is told and selected, and the dialog stays as it is, as for
+// a parameter without a value.
+bool MapFormulaGivesAValue(myStringInput* field, const Str255& text) {
+  const double parameters[9] = {EXPR_AA, EXPR_BB, EXPR_CC, EXPR_DD, EXPR_EE, EXPR_FF, EXPR_GG, EXPR_HH, EXPR_II};
+  if (UserIterationFormulaGivesAValue(theUserMap, text, parameters)) return true;
+  TellNoValidValue(text.View());
+  if (field != nullptr) field->SelectAll();
+  return false;
+}
+
 // The common part of OK and Create; false when the dialog stays (or opens
 // again).
 bool ApplyTheDialog() {
@@ -97,6 +98,8 @@ bool ApplyTheDialog() {
     SetUserIterationMap();
     return false;
   }
+  if (!MapFormulaGivesAValue(XUserIteration, UserXString) || !MapFormulaGivesAValue(YUserIteration, UserYString))
+    return false;
   // The values just computed, which saw the parameters before them; the
   // texts read back as constants would not know aa .. ii.
   AA = EXPR_AA, BB = EXPR_BB, CC = EXPR_CC, DD = EXPR_DD, EE = EXPR_EE;
@@ -181,6 +184,51 @@ void SetUserIterationMap() {
                                                : Str255("Define User Iteration Map"));
     XExpressionWindow->Show();
   }
+}
+
+bool UserIterationFormulaGivesAValue(std::int32_t fractal, const Str255& text, const double (&parameters)[9]) {
+  double* const values[9] = {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II};
+  double held[9], heldCells[9];
+  for (int k = 0; k < 9; ++k) {
+    held[k] = *values[k];
+    heldCells[k] = *kSlots[k].cell;
+    *values[k] = parameters[k];
+    *kSlots[k].cell = parameters[k];
+  }
+  // The names the map does not set (m, orb and the variables other than x
+  // and y) count as 0, so that the judgement does not depend on what an
+  // earlier object left in them: the settings reader's check of a file and
+  // its read then judge alike.
+  double* const others[10] = {&MM, &ORB, &EXPR_R, &EXPR_S, &EXPR_T, &EXPR_U, &EXPR_V, &EXPR_W, &EXPR_Z, &EXPR_D};
+  double heldOthers[10];
+  for (int k = 0; k < 10; ++k) {
+    heldOthers[k] = *others[k];
+    *others[k] = 0.0;
+  }
+  const double heldMM = EXPR_MM, heldORB = EXPR_ORB;
+  ExpTree tree;
+  ExpTreeInit(tree, eExpTypeReal);
+  std::int16_t position = 0;
+  Str255 message;
+  CreateRealExpTreeFromString(tree, text.View(), position, message);
+  bool gives = false;
+  if (position == -1) {
+    const double bb = parameters[1], cc = parameters[2], dd = parameters[3];
+    const double hh = parameters[7], ii = parameters[8];
+    if (fractal == kCmdFractalsUserDefinedFeigenbaumIteration)
+      gives = GivesAFiniteValueOver(tree, {{&EXPR_AA, bb, cc, &EXPR_X}, {&EXPR_Y, hh - 0.0625 * ii, hh + 0.875 * ii}});
+    else
+      gives = GivesAFiniteValueOver(tree, {{&EXPR_X, cc * ii, cc}, {&EXPR_Y, dd * ii, dd}});
+  }
+  ExpTreeDone(tree);
+  for (int k = 0; k < 9; ++k) {
+    *values[k] = held[k];
+    *kSlots[k].cell = heldCells[k];
+  }
+  for (int k = 0; k < 10; ++k) *others[k] = heldOthers[k];
+  EXPR_MM = heldMM;
+  EXPR_ORB = heldORB;
+  return gives;
 }
 
 void BringBackTheUserFeigenbaumRange() {

@@ -8,8 +8,10 @@
 // OK reads the parameters in order, each stored at once so that a later one
 // may use an earlier one, and stops at the first that does not compile (told,
 // caret at the error, dialog open). A bad x' or y' is told and the dialog is
-// rebuilt with the Henon map current; the user's map is current again when an
-// OK or Create gets through. OK leaves a cleared window titled
+// rebuilt with the Henon map current; one that compiles but gives no number
+// where the map starts (UserIterationFormulaGivesAValue) is told and
+// selected, and the dialog stays as it is. The user's map is current again
+// when an OK or Create gets through. OK leaves a cleared window titled
 // "User-IterationMap" ("User Feigenbaum Iteration Map" for 4810); Create
 // draws. Default installs the map's example and reopens; Cancel beeps,
 // restores the background and titles the window "Orlanvis...Ready!".
@@ -64,3 +66,14 @@ void PressUserIterationMapOK();
 void BringBackTheUserFeigenbaumRange();
 // Frees every control of the dialog (nothing for those already gone).
 void IterationMapCleanup();
+
+// Whether the text compiles as a real formula and gives a finite value at
+// one point at least of where the user map (4811 or 4810) first applies it,
+// with aa .. ii the given values. The x y iteration starts from the segment
+// (cc*ii, dd*ii) .. (cc, dd): x and y are sampled over the box it spans. The
+// Feigenbaum iteration applies its map at each mu of bb .. cc, with x and aa
+// both mu, to the cloud's starting heights hh + ii*(-1/16 .. 7/8). The other
+// names (m, orb, t, u, ...) count as 0. Nothing of the program changes and
+// nothing is told: the dialog's OK and Create, and the settings reader, each
+// tell in their own way.
+bool UserIterationFormulaGivesAValue(std::int32_t fractal, const Str255& text, const double (&parameters)[9]);

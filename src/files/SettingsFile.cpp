@@ -11,8 +11,10 @@
 #include <type_traits>
 
 #include "dialogs/UserColoration.h"
+#include "dialogs/UserIterationMap.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
 #include "math/Quaternions.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
@@ -277,6 +279,7 @@ class Writer {
     for (char& c : t)
       if (c == '\n' || c == '\r') c = ' ';
     Line(t);
+    lastText = Str255CutAt255(t);
   }
   template <class E>
   void Enum(E& e) {
@@ -294,8 +297,9 @@ class Writer {
   }
   int line = 0;
   int refusedLine = 0;
-  // The last real value, as the reader reads it back.
+  // The last real value and the last text, as the reader reads them back.
   double lastReal = 0.0;
+  Str255 lastText;
   WaveSamplingLines wave;
   // The object line's category and object, for the lines that depend on them.
   std::int16_t objectCategory = 0;
@@ -322,8 +326,9 @@ class Reader {
   // The object line's category and object, for the lines that depend on them.
   std::int16_t objectCategory = 0;
   std::int64_t object = 0;
-  // The last real value read (also by a checking reader).
+  // The last real value and the last text read (also by a checking reader).
   double lastReal = 0.0;
+  Str255 lastText;
   WaveSamplingLines wave;
   // A later line finds an earlier one out of range.
   void RefuseAt(int at) { throw Damaged{at}; }
@@ -387,7 +392,8 @@ class Reader {
   void Text(Str255& s) {
     std::string& text = text_;
     NextRaw(text);
-    if (stores) s = Str255CutAt255(text);
+    lastText = Str255CutAt255(text);
+    if (stores) s = lastText;
   }
   template <class E>
   void Enum(E& e) {
@@ -582,8 +588,11 @@ std::int16_t Block1(IO& io) {
   // number or are refused where they are typed: no state of the program
   // holds a Nan or an infinity here, and a file that does is damaged at
   // that line.
+  double parameters[9] = {};
+  int parameter = 0;
   for (double* d : {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II}) {
     io.Fixed(*d, kFinite);
+    parameters[parameter++] = io.lastReal;
     if (d == &EE) {
       io.wave.exponent = io.lastReal;
       io.wave.exponentLine = io.line;
@@ -595,7 +604,11 @@ std::int16_t Block1(IO& io) {
   for (double* d : {&AA0, &BB0, &CC0, &DD0, &EE0, &FF0, &GG0, &HH0, &II0}) io.Fixed(*d, kFinite);
   for (double* d : {&AA1, &BB1, &CC1, &DD1, &EE1, &FF1, &GG1, &HH1, &II1}) io.Fixed(*d, kFinite);
   io.Text(UserXString);
+  const int xLine = io.line;
+  const Str255 xText = io.lastText;
   io.Text(UserYString);
+  const int yLine = io.line;
+  const Str255 yText = io.lastText;
   io.Text(UserZString);
   io.Text(GraphicsWindowTitle);
   io.Int(StripLength, kFramesLim);
@@ -628,6 +641,17 @@ std::int16_t Block1(IO& io) {
     if (normal != 0) CurrentScaleFactor = static_cast<double>(Graphic_Scale) / normal;
   }
   ObjectLine(io, category);
+  // A user iteration's x' and y' are taken by its dialog only when they give
+  // a number where the map starts, with the file's aa .. ii: a file holding
+  // one that gives none (or does not compile) is damaged at its line.
+  if (category == FractalCategory && (io.object == kCmdFractalsUserDefinedXYIteration ||
+                                      io.object == kCmdFractalsUserDefinedFeigenbaumIteration)) {
+    const auto fractal = static_cast<std::int32_t>(io.object);
+    if (!UserIterationFormulaGivesAValue(fractal, xText, parameters))
+      io.RefuseAt(xLine);
+    else if (!UserIterationFormulaGivesAValue(fractal, yText, parameters))
+      io.RefuseAt(yLine);
+  }
   // The start values become the orbit's current values when the user goes on
   // from them, and an orbit may run off to an infinity or a Nan; the step and
   // the times are computed from ranges a file may hold up to the largest

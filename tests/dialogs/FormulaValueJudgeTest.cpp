@@ -27,7 +27,9 @@ class FormulaValueJudge : public FormulaBindingsFixture {
 TEST_F(FormulaValueJudge, RefusesOnlyAFormulaWithoutAFiniteValueAnywhereOnItsRanges) {
   struct Row {
     const char* formula;
-    int variables;  // 1: t over [-1, 1]; 2: u, v over [-1, 1]^2; 7: t, x, y, z, u, v, w over [-1, 1]^7
+    // 1: t over [-1, 1]; 2: u, v over [-1, 1]^2; 7: t, x, y, z, u, v, w over
+    // [-1, 1]^7; 3: t over [-1, 1] with x always equal to t.
+    int variables;
     bool gives;
   };
   const Row rows[] = {
@@ -36,15 +38,19 @@ TEST_F(FormulaValueJudge, RefusesOnlyAFormulaWithoutAFiniteValueAnywhereOnItsRan
       {"sqrt(-1-x^2-w^2)", 7, false},   {"1/t", 1, true},            {"1/(u*v)", 2, true},
       {"sqrt(t-0.99)", 1, true},        {"sqrt(u+v-1.9)", 2, true},  {"1/(t*x*y*z*u*v*w)", 7, true},
       {"sqrt(x+y+z-2.5)", 7, true},     {"cos(t)", 1, true},         {"3", 1, true},
+      {"1/(t-x)", 3, false},            {"sqrt(-t*x-0.01)", 3, false},    {"1/(t+x)", 3, true},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(std::string(r.formula) + " over " + std::to_string(r.variables) + " variables");
+    SCOPED_TRACE(std::string(r.formula) + (r.variables == 3 ? " over t with x = t"
+                                                           : " over " + std::to_string(r.variables) + " variables"));
     ExpTree tree;
     Compile(tree, r.formula);
     EXPR_T = EXPR_X = EXPR_Y = EXPR_Z = EXPR_U = EXPR_V = EXPR_W = 0.25;
     bool gives = false;
     if (r.variables == 1) {
       gives = GivesAFiniteValueOver(tree, {{&EXPR_T, -1, 1}});
+    } else if (r.variables == 3) {
+      gives = GivesAFiniteValueOver(tree, {{&EXPR_T, -1, 1, &EXPR_X}});
     } else if (r.variables == 2) {
       gives = GivesAFiniteValueOver(tree, {{&EXPR_U, -1, 1}, {&EXPR_V, -1, 1}});
     } else {

@@ -10,7 +10,6 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -31,6 +30,7 @@
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/SurfacesMenu.h"
 #include "support/GuiFixture.h"
+#include "support/DialogInput.h"
 #include "support/MenuWidgets.h"
 #include "support/ObjectMenuCategories.h"
 
@@ -71,6 +71,28 @@ bool Reachable(const std::vector<gui::BarEntry>& bar, std::int32_t cmdID) {
     if (entry.cmdID == cmdID) return entry.reachable;
   return false;
 }
+
+// The user objects' items, each reached as a user comes to it.
+const Way kWays[] = {
+    {"SurfaceRotation", 0, 0, RotationUserSurfaceType},
+    {"SurfaceCartesianAfterTorus", 0, Torus, CartesianUserSurfaceType},
+    {"SurfaceCylindrical", 0, 0, CylindricalUserSurfaceType},
+    {"RevolutionUserDefined", 0, 0, kCmdRevolutionUserDefined},
+    {"ImplicitSurface", 0, 0, UserDefined_Implicit},
+    {"WeierstrassMinimal", 0, 0, User_Defined_Weier},
+    {"PlaneCurveParametric", kCmdCategoryPlaneCurves, Ellipse, CartesianUserPlaneCurveType},
+    {"PlaneCurveImplicit", kCmdCategoryPlaneCurves, 0, UserImplicitPlaneCurve},
+    {"PlaneCurveByCurvature", kCmdCategoryPlaneCurves, 0, UserCurvaturePlaneCurve},
+    {"SpaceCurveParametric", kCmdCategorySpaceCurves, Helix, CartesianUserSpaceCurveType},
+    {"SpaceCurveImplicit", kCmdCategorySpaceCurves, 0, UserImplicitSpaceCurve},
+    {"SpaceCurveByCurvature", kCmdCategorySpaceCurves, 0, UserCurvatureAndTorsionSpaceCurve},
+    {"ConformalMap", kCmdCategoryConformalMaps, 0, UserConformalMap},
+    {"ODE1D1stOrder", kCmdODE1D_1stOrder, Logistic, User1D1stOrderODE},
+    {"CentralForce", kCmdODECentralForce, 0, UserCentralForce},
+    {"WaveFormAfterAWave", kCmdCategoryWaves, KdV1Soliton, kCmdWavesUserWaveForm},
+    {"FeigenbaumIteration", kCmdCategoryFractalsAndChaos, 0, kCmdFractalsUserDefinedFeigenbaumIteration},
+    {"XYIteration", kCmdCategoryFractalsAndChaos, 0, kCmdFractalsUserDefinedXYIteration},
+};
 
 class NoObjectMenus : public MenuChoiceTest, public ::testing::WithParamInterface<Way> {
  protected:
@@ -125,28 +147,8 @@ TEST_P(NoObjectMenus, AnItemThatNeedsAnObjectDrawsNothingWithoutOne) {
   EXPECT_EQ(CountDiffering(before, WindowPane()), 0) << "something was drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, NoObjectMenus,
-    ::testing::Values(Way{"SurfaceRotation", 0, 0, RotationUserSurfaceType},
-                      Way{"SurfaceCartesianAfterTorus", 0, Torus, CartesianUserSurfaceType},
-                      Way{"SurfaceCylindrical", 0, 0, CylindricalUserSurfaceType},
-                      Way{"RevolutionUserDefined", 0, 0, kCmdRevolutionUserDefined},
-                      Way{"ImplicitSurface", 0, 0, UserDefined_Implicit},
-                      Way{"WeierstrassMinimal", 0, 0, User_Defined_Weier},
-                      Way{"PlaneCurveParametric", kCmdCategoryPlaneCurves, Ellipse, CartesianUserPlaneCurveType},
-                      Way{"PlaneCurveImplicit", kCmdCategoryPlaneCurves, 0, UserImplicitPlaneCurve},
-                      Way{"PlaneCurveByCurvature", kCmdCategoryPlaneCurves, 0, UserCurvaturePlaneCurve},
-                      Way{"SpaceCurveParametric", kCmdCategorySpaceCurves, Helix, CartesianUserSpaceCurveType},
-                      Way{"SpaceCurveImplicit", kCmdCategorySpaceCurves, 0, UserImplicitSpaceCurve},
-                      Way{"SpaceCurveByCurvature", kCmdCategorySpaceCurves, 0, UserCurvatureAndTorsionSpaceCurve},
-                      Way{"ConformalMap", kCmdCategoryConformalMaps, 0, UserConformalMap},
-                      Way{"ODE1D1stOrder", kCmdODE1D_1stOrder, Logistic, User1D1stOrderODE},
-                      Way{"CentralForce", kCmdODECentralForce, 0, UserCentralForce},
-                      Way{"WaveFormAfterAWave", kCmdCategoryWaves, KdV1Soliton, kCmdWavesUserWaveForm},
-                      Way{"FeigenbaumIteration", kCmdCategoryFractalsAndChaos, 0,
-                          kCmdFractalsUserDefinedFeigenbaumIteration},
-                      Way{"XYIteration", kCmdCategoryFractalsAndChaos, 0, kCmdFractalsUserDefinedXYIteration}),
-    [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, NoObjectMenus, ::testing::ValuesIn(kWays),
+                         [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
 
 // A field of the dialog that shows, and the text the user types into it.
 struct FailedCreate {
@@ -162,6 +164,7 @@ void PrintTo(const FailedCreate& row, std::ostream* os) { *os << row.name; }
 
 xControlDecoration* SurfaceCreate() { return TheUserSurfaceCreateButton; }
 xControlDecoration* IterationCreate() { return TheUserIterationMapCreateButton; }
+xControlDecoration* IterationOK() { return TheUserIterationMapOKButton; }
 xControlDecoration* ConformalCreate() { return TheUserConformalMapCreateButton; }
 xControlDecoration* ConformalOK() { return TheUserConformalMapOKButton; }
 
@@ -205,94 +208,142 @@ INSTANTIATE_TEST_SUITE_P(
                      SurfaceCreate},
         FailedCreate{"XYIterationParameter", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedXYIteration,
                      [] -> xStringInput* { return AA_Str; }, "aa/(aa-aa)", IterationCreate},
+        FailedCreate{"XYIterationX", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedXYIteration,
+                     [] -> xStringInput* { return XUserIteration; }, "aa/(aa-aa)", IterationCreate},
+        FailedCreate{"XYIterationYOK", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedXYIteration,
+                     [] -> xStringInput* { return YUserIteration; }, "sqrt(-1-x^2-y^2)", IterationOK},
+        FailedCreate{"FeigenbaumIterationX", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedFeigenbaumIteration,
+                     [] -> xStringInput* { return XUserIteration; }, "1/(aa-x)", IterationCreate},
+        FailedCreate{"FeigenbaumIterationY", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedFeigenbaumIteration,
+                     [] -> xStringInput* { return YUserIteration; }, "aa/(aa-aa)", IterationCreate},
         FailedCreate{"ConformalMapParameter", kCmdCategoryConformalMaps, UserConformalMap,
                      [] -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalCreate},
         FailedCreate{"ConformalMapParameterOK", kCmdCategoryConformalMaps, UserConformalMap,
                      [] -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalOK}),
     [](const ::testing::TestParamInfo<FailedCreate>& info) { return std::string(info.param.name); });
 
-// The user items of every object menu: the items whose label begins with
-// "User" and ends in "...", each reached through its category. A formula
-// that has no value anywhere (aa/(aa-aa) is 0/0 or an infinity whatever aa
-// is), typed into every formula field of the item's dialog, is refused by
-// OK as a formula that does not compile is: told once, the dialog kept,
-// nothing drawn, and Cancel then leaves no object.
-struct UserItem {
+// Every item of every object menu, chosen in menu order after its
+// category's item and the items before it: an item whose choice shows a
+// dialog with a formula field is a user item, whatever its label says (the
+// fractals' user iterations have no "..."). A formula that has no value
+// anywhere (aa/(aa-aa) is 0/0 or an infinity whatever aa is), typed into
+// every formula field of the dialog, is refused by OK as a formula that
+// does not compile is: told once, the dialog kept, nothing drawn, and
+// Cancel then leaves no object.
+//
+// A run of consecutive items of a category's object menu, chosen after the
+// category's item: some surfaces take many seconds each to build (the
+// sine-Gordon solitons, the monads), and a whole menu walked in one test
+// would run past the test runner's limit.
+struct MenuRun {
   std::string name;
-  std::int32_t category;  // the Category item chosen first
-  std::int32_t item;
+  gui::MenuCategory category;
+  std::size_t first, end;  // the items first .. end - 1, in menu order
 };
 
-void PrintTo(const UserItem& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const MenuRun& run, std::ostream* os) { *os << run.name; }
 
-std::vector<UserItem> UserItemsOfTheObjectMenus() {
-  using Category = gui::MenuCategory;
-  const std::vector<Category>& categories = gui::ObjectMenuCategories();
-  std::vector<UserItem> rows;
-  for (const Category& c : categories) {
-    for (const objectmenus::LabelledItem& entry : objectmenus::LabelledItemsOfMenu(c.menu)) {
-      const std::string label = entry.label.ToStdString();
-      if (label.rfind("User", 0) != 0 || label.size() < 7 || label.compare(label.size() - 3, 3, "...") != 0)
-        continue;
-      std::string name = std::string(c.name) + "_";
-      for (char ch : label)
-        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-      rows.push_back({name + "_" + std::to_string(entry.cmdID), c.item, entry.cmdID});
-    }
+constexpr std::size_t kItemsPerRun = 2;
+
+std::vector<MenuRun> RunsOfTheObjectMenus() {
+  std::vector<MenuRun> runs;
+  for (const gui::MenuCategory& c : gui::ObjectMenuCategories()) {
+    const std::size_t n = objectmenus::LabelledItemsOfMenu(c.menu).size();
+    for (std::size_t first = 0; first < n; first += kItemsPerRun)
+      runs.push_back(
+          {std::string(c.name) + "_" + std::to_string(first + 1), c, first, std::min(n, first + kItemsPerRun)});
   }
-  return rows;
+  return runs;
 }
 
-const std::vector<UserItem>& UserItems() {
-  static const std::vector<UserItem> rows = UserItemsOfTheObjectMenus();
-  return rows;
-}
+class FormulasWithoutAValue : public MenuChoiceTest, public ::testing::WithParamInterface<MenuRun> {
+ protected:
+  // The formula fields of the dialog that shows (none when no dialog or
+  // another kind shows).
+  static std::vector<myStringInput*> FormulaFields() {
+    std::vector<myStringInput*> fields;
+    if (!AnInputWindowShows || XExpressionWindow == nullptr || !XExpressionWindow->IsVisible()) return fields;
+    for (xWindowDecoration* d = XExpressionWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+      if (auto* field = dynamic_cast<myStringInput*>(d); field != nullptr) fields.push_back(field);
+    return fields;
+  }
 
-// The generator finds the user items of the menus; a menu change that hides
-// them all from it fails here rather than leaving the table empty.
-TEST(UserItemsOfTheObjectMenus, AreFound) {
-  EXPECT_GE(UserItems().size(), 19u);
-  for (std::int32_t item : {CartesianUserPlaneCurveType, CartesianUserSpaceCurveType, kCmdWavesUserWaveForm})
-    EXPECT_TRUE(std::any_of(UserItems().begin(), UserItems().end(),
-                            [item](const UserItem& row) { return row.item == item; }))
-        << item << " is not among the user items";
-}
-
-class FormulasWithoutAValue : public MenuChoiceTest, public ::testing::WithParamInterface<UserItem> {};
+  // The dialog's OK clicked with every formula field given a formula
+  // without a value.
+  static void RefuseEveryFormula(const std::vector<myStringInput*>& fields) {
+    OKButton* ok = nullptr;
+    for (xWindowDecoration* d = XExpressionWindow->fxDecorations; d != nullptr && ok == nullptr;
+         d = d->fdNextDecoration)
+      ok = dynamic_cast<OKButton*>(d);
+    ASSERT_NE(ok, nullptr) << "no OK button in the dialog";
+    for (myStringInput* field : fields)
+      gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(field->fsiTextEditRef)), "aa/(aa-aa)", -1);
+    const gui::Snapshot before = BufferPane();
+    Messages().clear();
+    // A wave or a chain wrongly taken runs until stopped: Escape waits.
+    gui::QueueEscape();
+    gtk_button_clicked(GTK_BUTTON(ok->fcdControlRef));
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No valid value returned for: aa/(aa-aa)"})
+        << "the refusal is told once";
+    ASSERT_TRUE(AnInputWindowShows) << "the dialog closed";
+    EXPECT_EQ(CountDiffering(before, BufferPane()), 0) << "something was drawn";
+    ClickCancel();
+    EXPECT_FALSE(AnObjectExists) << "Cancel after the refused OK leaves an object";
+  }
+};
 
 TEST_P(FormulasWithoutAValue, AreRefusedAtTheirFieldWithTheDialogKept) {
-  const UserItem& row = GetParam();
-  Activate(row.category);
-  Activate(row.item);
-  ASSERT_TRUE(AnInputWindowShows) << "the item opens no dialog";
-  ASSERT_NE(XExpressionWindow, nullptr);
-  OKButton* ok = nullptr;
-  int formulas = 0;
-  for (xWindowDecoration* d = XExpressionWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration) {
-    if (ok == nullptr) ok = dynamic_cast<OKButton*>(d);
-    if (auto* field = dynamic_cast<myStringInput*>(d); field != nullptr) {
-      gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(field->fsiTextEditRef)), "aa/(aa-aa)", -1);
-      ++formulas;
+  const MenuRun& run = GetParam();
+  const std::vector<objectmenus::LabelledItem> items = objectmenus::LabelledItemsOfMenu(run.category.menu);
+  Activate(run.category.item);
+  std::vector<std::int32_t> walked, found;
+  for (std::size_t k = run.first; k < run.end && k < items.size(); ++k) {
+    const objectmenus::LabelledItem& entry = items[k];
+    SCOPED_TRACE(entry.label.ToStdString() + " (" + std::to_string(entry.cmdID) + ")");
+    walked.push_back(entry.cmdID);
+    // A wave, an orbit or a film the item starts runs until stopped.
+    gui::QueueEscape();
+    Activate(entry.cmdID);
+    gui::DropQueuedInput();
+    const std::vector<myStringInput*> fields = FormulaFields();
+    if (fields.empty()) {
+      // A dialog of numbers, or a file chooser's stand-in, is left as a
+      // user leaves it.
+      if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
+      continue;
     }
+    found.push_back(entry.cmdID);
+    RefuseEveryFormula(fields);
+    if (HasFatalFailure()) return;
   }
-  ASSERT_NE(ok, nullptr) << "no OK button in the dialog";
-  ASSERT_GT(formulas, 0) << "no formula field in the dialog";
-  const gui::Snapshot before = BufferPane();
-  Messages().clear();
-  // A wave or a chain wrongly taken runs until stopped: Escape waits.
-  gui::QueueEscape();
-  gtk_button_clicked(GTK_BUTTON(ok->fcdControlRef));
-  gui::PumpEvents();
-  gui::DropQueuedInput();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"No valid value returned for: aa/(aa-aa)"})
-      << "the refusal is told once";
-  ASSERT_TRUE(AnInputWindowShows) << "the dialog closed";
-  EXPECT_EQ(CountDiffering(before, BufferPane()), 0) << "something was drawn";
-  ClickCancel();
-  EXPECT_FALSE(AnObjectExists) << "Cancel after the refused OK leaves an object";
+  // The user items known by hand (the rows of the dialogs above) among
+  // these are all found by their dialogs.
+  const auto among = [](const std::vector<std::int32_t>& ids, std::int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  };
+  for (const Way& way : kWays)
+    if (among(walked, way.item))
+      EXPECT_TRUE(among(found, way.item)) << way.name << " (" << way.item << ") shows no formula dialog";
 }
 
-INSTANTIATE_TEST_SUITE_P(UserItems, FormulasWithoutAValue, ::testing::ValuesIn(UserItems()),
-                         [](const ::testing::TestParamInfo<UserItem>& info) { return info.param.name; });
+// The runs reach every user item known by hand: a menu change that hid them
+// from the walk fails here rather than leaving the walk without them.
+TEST(RunsOfTheObjectMenus, ReachTheKnownUserItems) {
+  const std::vector<MenuRun> runs = RunsOfTheObjectMenus();
+  for (const Way& way : kWays)
+    EXPECT_TRUE(std::any_of(runs.begin(), runs.end(),
+                            [&way](const MenuRun& run) {
+                              const auto items = objectmenus::LabelledItemsOfMenu(run.category.menu);
+                              for (std::size_t k = run.first; k < run.end; ++k)
+                                if (items[k].cmdID == way.item) return true;
+                              return false;
+                            }))
+        << way.name << " (" << way.item << ") is in no run";
+}
+
+INSTANTIATE_TEST_SUITE_P(ObjectMenus, FormulasWithoutAValue, ::testing::ValuesIn(RunsOfTheObjectMenus()),
+                         [](const ::testing::TestParamInfo<MenuRun>& info) { return info.param.name; });
 
 }  // namespace

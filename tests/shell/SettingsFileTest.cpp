@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/UserIterationMap.h"
 #include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -28,6 +29,7 @@
 #include "polyhedra/PointClouds.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
+#include "shell/DataFileText.h"
 #include "shell/FileMenu.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/StandardDefaults.h"
@@ -643,6 +645,90 @@ TEST_F(SettingsFiles, TheSnMapsModulusOutside0And1IsRefusedAtItsLine) {
   MMM = complex{0.1, 0.0};
 }
 
+// A user iteration's x' and y' (lines 31 and 32) are taken by its dialog
+// only when they give a number where the map starts: a file holding one
+// that gives none, or that does not compile, is refused at its line and
+// changes nothing; one that gives a number somewhere opens with it. A state
+// holding one is not saved.
+TEST_F(SettingsFiles, AUserIterationsFormulaWithoutANumberIsRefusedAtItsLine) {
+  struct Case {
+    std::int32_t fractal;
+    std::size_t line;  // 1-based
+    const char* text;
+    bool opens;
+  } cases[] = {
+      {kCmdFractalsUserDefinedXYIteration, 31, "aa/(aa-aa)", false},
+      {kCmdFractalsUserDefinedXYIteration, 32, "sqrt(-1-x^2-y^2)", false},
+      {kCmdFractalsUserDefinedXYIteration, 31, ")x*/", false},
+      // The map starts on the segment (0, 0) .. (0, 1): 1/y has a number
+      // there, 1/x none.
+      {kCmdFractalsUserDefinedXYIteration, 31, "1/x", false},
+      {kCmdFractalsUserDefinedXYIteration, 31, "1/y", true},
+      // x and aa are both mu.
+      {kCmdFractalsUserDefinedFeigenbaumIteration, 31, "1/(aa-x)", false},
+      {kCmdFractalsUserDefinedFeigenbaumIteration, 32, "aa/(aa-aa)", false},
+      // The cloud starts at heights 0.96875 .. 1.4375.
+      {kCmdFractalsUserDefinedFeigenbaumIteration, 32, "sqrt(1-y)", true},
+      {kCmdFractalsUserDefinedFeigenbaumIteration, 32, "sqrt(y-1.5)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fractal) + ": line " + std::to_string(c.line) + " = " + c.text);
+    Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+    Choose(c.fractal, c.fractal == kCmdFractalsUserDefinedXYIteration ? "User Defined x y Iteration"
+                                                                      : "User Defined Feigenbaum Iteration");
+    // The map's example, whatever an earlier case left.
+    ASSERT_NE(TheUserIterationMapDefaultButton, nullptr) << "the dialog shows";
+    gui::Click(TheUserIterationMapDefaultButton);
+    Messages().clear();
+    gui::Click(TheUserIterationMapOKButton);
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    const std::string state = WrittenSettings();
+    std::vector<std::string> lines = SplitLines(state);
+    ASSERT_EQ(lines[63], std::to_string(c.fractal));
+    ASSERT_EQ(lines[30], UserXString.ToStdString()) << "the x formula's line";
+    ASSERT_EQ(lines[31], UserYString.ToStdString()) << "the y formula's line";
+    lines[c.line - 1] = c.text;
+    WriteFile("u.stng", JoinLines(lines, lines.size()));
+    Messages().clear();
+    // The Feigenbaum tree grows until stopped.
+    gui::QueueEscape();
+    OpenThroughMenu("u.stng");
+    gui::DropQueuedInput();
+    if (c.opens) {
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      EXPECT_EQ((c.line == 31 ? UserXString : UserYString).ToStdString(), c.text);
+      EXPECT_TRUE(AnObjectExists);
+      continue;
+    }
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.line) + ".",
+                                                    "Problem opening Settings file."}));
+    EXPECT_EQ(DifferingLines(state, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
+    // The same formula in the program's state is not saved.
+    (c.line == 31 ? UserXString : UserYString) = Str255CutAt255(c.text);
+    Messages().clear();
+    std::ostringstream out;
+    EXPECT_FALSE(SaveSettingsToDisk(out));
+    EXPECT_TRUE(out.str().empty()) << "a file was written";
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"The setting on line " + std::to_string(c.line) + " is out of range."});
+  }
+  // A name the map sets not (t here) counts as 0, whatever an earlier
+  // object left in it: the file's check and its read judge alike.
+  Choose(kCmdFractalsUserDefinedXYIteration, "User Defined x y Iteration");
+  gui::Click(TheUserIterationMapDefaultButton);
+  gui::Click(TheUserIterationMapOKButton);
+  const std::string state = WrittenSettings();
+  std::vector<std::string> lines = SplitLines(state);
+  lines[30] = "x/t";
+  WriteFile("t.stng", JoinLines(lines, lines.size()));
+  EXPR_T = 0.5;
+  Messages().clear();
+  OpenThroughMenu("t.stng");
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"Settings file unreadable at line 31.", "Problem opening Settings file."}));
+  EXPECT_EQ(EXPR_T, 0.5);
+}
+
 // A file saved with the largest pane of a larger screen (2560 x 1440) opens
 // on the test's 1920 x 1080 screen with the pane capped at the screen less
 // 40 each way, as every resized window is: the whole window shows.
@@ -1157,7 +1243,7 @@ TEST_F(SettingsFiles, AStateTheReaderWouldRefuseIsNotSaved) {
     c.set();
     std::ostringstream out;
     EXPECT_FALSE(SaveSettingsToDisk(out));
-    EXPECT_EQ(out.str(), "");
+    EXPECT_TRUE(out.str().empty()) << "a file was written";
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"The setting on line " + std::to_string(c.line) + " is out of range."});
     c.undo();
