@@ -780,8 +780,10 @@ TEST_P(StopKeysOfTypedKeys, ActOnceEachInOrderAfterTheTapStopsTheOrbit) {
   EXPECT_EQ(ShownFileChooser(), nullptr) << "the chooser stayed open";
   if (row.aboutBetween) {
     EXPECT_EQ(gWatch.opens, 1) << "Control-O did not open About This Object once";
-    EXPECT_EQ(gWatch.choosersBeforeOpen, 1) << "About This Object came before the chooser of the key typed first";
-    EXPECT_FALSE(gWatch.menuOpenBeforeOpen) << "the menu of the later tap opened before About This Object";
+    if (gWatch.opens > 0) {
+      EXPECT_EQ(gWatch.choosersBeforeOpen, 1) << "About This Object came before the chooser of the key typed first";
+      EXPECT_FALSE(gWatch.menuOpenBeforeOpen) << "the menu of the later tap opened before About This Object";
+    }
   } else {
     EXPECT_EQ(gWatch.opens, 0);
   }
