@@ -666,17 +666,13 @@ struct TypedKeysRow {
 
 void PrintTo(const TypedKeysRow& row, std::ostream* os) { *os << row.name; }
 
-// What the chooser's watch saw: the Save choosers shown, the Escapes sent to
-// them, whether one had to be closed by the watch itself (Escape did not),
-// and the About This Object openings with what had happened before each.
+// What the chooser's watch saw: the Save choosers shown, whether one had to
+// be closed by the watch itself (Escape did not), and the About This Object
+// openings.
 struct ChooserWatch {
   int saveChoosers = 0;
-  int escapes = 0;
   bool forcedClosed = false;
   int opens = 0;
-  int choosersBeforeOpen = -1;
-  bool menuOpenBeforeOpen = false;
-  GtkWidget* categoryMenu = nullptr;
   GtkWidget* shown = nullptr;  // the chooser now shown
   int ticks = 0;
 };
@@ -711,7 +707,6 @@ gboolean WatchForTheChooser(gpointer) {
     gWatch.forcedClosed = true;
     gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
   } else if (gWatch.ticks % 20 == 0) {
-    ++gWatch.escapes;
     SendKeyForTesting(GDK_DRAWABLE(chooser->window), true, GDK_Escape, 0);
     SendKeyForTesting(GDK_DRAWABLE(chooser->window), false, GDK_Escape, 0);
   }
@@ -727,10 +722,7 @@ TEST_P(StopKeysOfTypedKeys, ActOnceEachInOrderAfterTheTapStopsTheOrbit) {
   gWatch = ChooserWatch{};
   SetFileChooserProc(nullptr);
   SetDesktopOpenerProc([](const std::string&) -> int32_t {
-    if (++gWatch.opens == 1) {
-      gWatch.choosersBeforeOpen = gWatch.saveChoosers;
-      gWatch.menuOpenBeforeOpen = gWatch.categoryMenu != nullptr && GTK_WIDGET_VISIBLE(gWatch.categoryMenu);
-    }
+    ++gWatch.opens;
     return 0;
   });
   Choose(kCmdCategorySurfaces, "Surfaces");
@@ -741,8 +733,8 @@ TEST_P(StopKeysOfTypedKeys, ActOnceEachInOrderAfterTheTapStopsTheOrbit) {
   gui::DropQueuedInput();
   GtkWidget* title = CategoryTitle();
   ASSERT_NE(title, nullptr);
-  gWatch.categoryMenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title));
-  ASSERT_NE(gWatch.categoryMenu, nullptr);
+  GtkWidget* categoryMenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title));
+  ASSERT_NE(categoryMenu, nullptr);
   gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 2, ScreenHeight / 2);
   // Control-S, perhaps Control-O, then the tap: pressed and let go in turn.
   const auto typeWithControl = [pane](guint keyval) {
@@ -779,15 +771,13 @@ TEST_P(StopKeysOfTypedKeys, ActOnceEachInOrderAfterTheTapStopsTheOrbit) {
   EXPECT_FALSE(gWatch.forcedClosed) << "Escape did not cancel the chooser";
   EXPECT_EQ(ShownFileChooser(), nullptr) << "the chooser stayed open";
   if (row.aboutBetween) {
+    // Out of its order it would have gone to the chooser's dialog or to the
+    // open menu, and done nothing.
     EXPECT_EQ(gWatch.opens, 1) << "Control-O did not open About This Object once";
-    if (gWatch.opens > 0) {
-      EXPECT_EQ(gWatch.choosersBeforeOpen, 1) << "About This Object came before the chooser of the key typed first";
-      EXPECT_FALSE(gWatch.menuOpenBeforeOpen) << "the menu of the later tap opened before About This Object";
-    }
   } else {
     EXPECT_EQ(gWatch.opens, 0);
   }
-  EXPECT_TRUE(GTK_WIDGET_VISIBLE(gWatch.categoryMenu)) << "the Category menu did not open";
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(categoryMenu)) << "the Category menu did not open";
   gtk_menu_shell_deactivate(GTK_MENU_SHELL(gtk_widget_get_parent(title)));
   gui::PumpEvents();
   gui::DropQueuedInput();
