@@ -353,7 +353,9 @@ void EventQueueHoldInput() {
   gdk_display_sync(display);
   std::vector<GdkEvent*> events = DrainQueue(display);
   for (GdkEvent* e : events) {
-    if (IsUserInputEventType(e->type)) {
+    // A stop key press stays: it ends the command that shows the dialog,
+    // the dialog included, which it cancels.
+    if (IsUserInputEventType(e->type) && !IsStopKeyPress(e)) {
       gHeldInput.push_back(e);
     } else {
       gdk_display_put_event(display, e);

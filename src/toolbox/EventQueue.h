@@ -118,7 +118,9 @@ void EventQueueForgetReportedStopKey();
 // equivalent that opened it); the dialog's grab would swallow them.
 // EventQueueHoldInput takes every input event queued now (after the X server
 // has sent everything it holds) and keeps it aside, in its order, behind any
-// held already; window events stay queued. EventQueueReleaseHeldInput puts
+// held already; window events stay queued, and so do stop key presses, which
+// end the command that shows the dialog, the dialog included (Escape cancels
+// it). EventQueueReleaseHeldInput puts
 // the held events back ahead of everything queued since, in their order;
 // false when none were held.
 void EventQueueHoldInput();

@@ -76,7 +76,8 @@ bool XCommandRuns();
 // (EventQueueHoldInput), so that its grab does not swallow them, and handed
 // back in their order once the command that showed it has ended, or at once
 // when it showed outside a command. Each then acts once, as if the dialog had
-// been answered before they were given.
+// been answered before they were given. A stop key queued is the command's
+// stop and stays: the dialog takes it as its cancel.
 int XRunModalDialog(_GtkDialog* dialog);
 
 // Whether a press of the X server time `time`, made at (x, y) of window (a

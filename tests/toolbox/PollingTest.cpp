@@ -490,24 +490,39 @@ TEST_F(QueuePolls, InputHeldAsideComesBackAheadOfWhatCameSince) {
 // A key and a click queued as a modal dialog shows were given to the window
 // behind it: the dialog does not swallow them. They come back once the
 // dialog is answered when no command runs, and only once the command ends
-// when one showed it. The dialog is answered by a timer in its own loop.
+// when one showed it. An Escape queued with them is the stop of the command
+// that shows the dialog: the dialog takes it as its cancel (it closes with
+// the delete response), the key and the click still come back. Without a
+// stop the dialog is answered by a timer in its own loop.
 TEST_F(QueuePolls, AModalDialogLeavesTheInputQueuedBeforeItForAfterItsCommand) {
-  for (const bool inCommand : {false, true}) {
-    SCOPED_TRACE(inCommand ? "inside a command" : "outside a command");
+  const struct {
+    const char* what;
+    bool inCommand;
+    bool escapeFirst;
+    int response;
+  } cases[] = {{"outside a command", false, false, GTK_RESPONSE_CANCEL},
+               {"inside a command", true, false, GTK_RESPONSE_CANCEL},
+               {"an Escape before them, outside a command", false, true, GTK_RESPONSE_DELETE_EVENT},
+               {"an Escape before them, inside a command", true, true, GTK_RESPONSE_DELETE_EVENT}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.escapeFirst) SendKey(GDK_Escape);
     SendKey(GDK_a);
     SendButton(GDK_BUTTON_PRESS);
     GtkWidget* dialog = gtk_dialog_new();
     gtk_widget_show(dialog);
-    g_timeout_add(100,
-                  +[](gpointer d) -> gboolean {
-                    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
-                    return FALSE;
-                  },
-                  dialog);
-    if (inCommand) XCommandBegins();
-    EXPECT_EQ(XRunModalDialog(GTK_DIALOG(dialog)), GTK_RESPONSE_CANCEL);
+    const guint answer = g_timeout_add(
+        1000,
+        +[](gpointer d) -> gboolean {
+          gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+          return TRUE;
+        },
+        dialog);
+    if (c.inCommand) XCommandBegins();
+    EXPECT_EQ(XRunModalDialog(GTK_DIALOG(dialog)), c.response);
+    g_source_remove(answer);
     gtk_widget_destroy(dialog);
-    if (inCommand) {
+    if (c.inCommand) {
       EXPECT_EQ(EventQueueHeadType(), kNoQueuedEvent) << "handed back while the command runs";
       XCommandEnds();
     }
