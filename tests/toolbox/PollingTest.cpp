@@ -519,7 +519,7 @@ TEST_F(QueuePolls, AModalDialogLeavesTheInputQueuedBeforeItForAfterItsCommand) {
         },
         dialog);
     if (c.inCommand) XCommandBegins();
-    EXPECT_EQ(XRunModalDialog(GTK_DIALOG(dialog)), c.response);
+    EXPECT_EQ(XRunModalDialog(GTK_DIALOG(dialog)), c.response) << "the dialog ended another way (Escape: delete)";
     g_source_remove(answer);
     gtk_widget_destroy(dialog);
     if (c.inCommand) {
@@ -527,7 +527,7 @@ TEST_F(QueuePolls, AModalDialogLeavesTheInputQueuedBeforeItForAfterItsCommand) {
       XCommandEnds();
     }
     EXPECT_EQ(DrainTypes(), (std::vector<int>{GDK_KEY_PRESS, GDK_BUTTON_PRESS}))
-        << "the dialog took the input given before it";
+        << "the input given before the dialog is not back, once each, in order";
   }
 }
 
