@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "toolbox/GraphPort.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ bool XGetColor(const Str255& prompt, const RGBColor& startColor, RGBColor& chose
   GdkColor start;
   RGBToGdkColor(startColor, start);
   gtk_color_selection_set_current_color(selection, &start);
-  const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+  const gint response = XRunModalDialog(GTK_DIALOG(dialog));
   bool ok = false;
   if (response == GTK_RESPONSE_OK) {
     GdkColor chosen;

@@ -343,6 +343,43 @@ bool EventQueueTakeReportedStopKey() {
 void EventQueueForgetReportedStopKey() { gStopKeyReported = false; }
 
 namespace {
+// The input held aside while a modal dialog runs, in its order.
+std::vector<GdkEvent*> gHeldInput;
+}  // namespace
+
+void EventQueueHoldInput() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return;
+  gdk_display_sync(display);
+  std::vector<GdkEvent*> events = DrainQueue(display);
+  for (GdkEvent* e : events) {
+    // A stop key press stays: it ends the command that shows the dialog,
+    // the dialog included, which it cancels.
+    if (IsUserInputEventType(e->type) && !IsStopKeyPress(e)) {
+      gHeldInput.push_back(e);
+    } else {
+      gdk_display_put_event(display, e);
+      gdk_event_free(e);
+    }
+  }
+}
+
+bool EventQueueReleaseHeldInput() {
+  if (gHeldInput.empty()) return false;
+  std::vector<GdkEvent*> held;
+  held.swap(gHeldInput);
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) {
+    for (GdkEvent* e : held) gdk_event_free(e);
+    return false;
+  }
+  std::vector<GdkEvent*> later = DrainQueue(display);
+  RefillQueue(display, held, held.size());
+  RefillQueue(display, later, later.size());
+  return true;
+}
+
+namespace {
 
 // The latest of the queued events that counts (after the X server has sent
 // everything it holds), or nullptr; no input event is removed.

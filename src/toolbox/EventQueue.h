@@ -113,6 +113,19 @@ void EventQueueForgetTakenPress();
 bool EventQueueTakeReportedStopKey();
 void EventQueueForgetReportedStopKey();
 
+// The keys and clicks queued as a modal dialog shows were given to the
+// program behind it before the dialog came (during a drawing, behind the key
+// equivalent that opened it); the dialog's grab would swallow them.
+// EventQueueHoldInput takes every input event queued now (after the X server
+// has sent everything it holds) and keeps it aside, in its order, behind any
+// held already; window events stay queued, and so do stop key presses, which
+// end the command that shows the dialog, the dialog included (Escape cancels
+// it). EventQueueReleaseHeldInput puts
+// the held events back ahead of everything queued since, in their order;
+// false when none were held.
+void EventQueueHoldInput();
+bool EventQueueReleaseHeldInput();
+
 // The X server time of the latest button press or release queued now
 // (after the X server has sent everything it holds); false when none is
 // queued. Removes no input event.

@@ -11,6 +11,7 @@
 
 #include "toolbox/CharSets.h"
 #include "toolbox/ErrorCodes.h"
+#include "toolbox/Windows.h"
 
 // ---- Sorting -------------------------------------------------------------
 
@@ -86,7 +87,7 @@ int32_t RunChooserDialog(FileChooserAction action, const std::string& title, Gtk
     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), defaultName.c_str());
   }
   int32_t result = kMBUserCanceledErr;
-  if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+  if (XRunModalDialog(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
     gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
     if (name != nullptr) {
       path = name;

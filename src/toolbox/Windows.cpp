@@ -26,7 +26,7 @@ void ShowMessageDialog(const Str255& message) {
   const std::string text = message.ToUTF8();
   GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_INFO,
                                              GTK_BUTTONS_OK, "%s", text.c_str());
-  gtk_dialog_run(GTK_DIALOG(dialog));
+  XRunModalDialog(GTK_DIALOG(dialog));
   gtk_widget_destroy(dialog);
 }
 
@@ -746,6 +746,9 @@ void XCommandEnds() {
   // The stop key that ended the command is used up: left queued, the main
   // loop would hand it on as a key of its own (Escape closing the dialog of
   // a key equivalent typed during the drawing).
+  // The input a dialog of the command held aside comes back first, in its
+  // order: it was given before what came since, and the command is over.
+  EventQueueReleaseHeldInput();
   EventQueueTakeReportedStopKey();
   unsigned latest = 0;
   const auto note = [](unsigned time) {
@@ -772,6 +775,13 @@ void XCommandEnds() {
 }
 
 bool XCommandRuns() { return gCommandDepth > 0; }
+
+int XRunModalDialog(_GtkDialog* dialog) {
+  EventQueueHoldInput();
+  const int response = gtk_dialog_run(dialog);
+  if (gCommandDepth == 0) EventQueueReleaseHeldInput();
+  return response;
+}
 
 bool XPressBelongsToACommand(unsigned time, const void* window, double x, double y) {
   if (gCommandDepth > 0) return true;

@@ -20,6 +20,7 @@
 struct _GtkWidget;
 struct _GtkWindow;
 struct _GtkAccelGroup;
+struct _GtkDialog;
 union _GdkEvent;
 
 class xWindowDecoration;
@@ -68,6 +69,17 @@ void XCommandBegins();
 void XCommandEnds();
 // True while a command runs.
 bool XCommandRuns();
+// Runs a modal GTK+ dialog (gtk_dialog_run) and returns its response. The
+// keys and clicks queued as it shows were given before it came, to the
+// program behind it (a tap on the menu bar while a drawing ran, behind the
+// key equivalent that opens the dialog): they are held aside while it runs
+// (EventQueueHoldInput), so that its grab does not swallow them, and handed
+// back in their order once the command that showed it has ended, or at once
+// when it showed outside a command. Each then acts once, as if the dialog had
+// been answered before they were given. A stop key queued is the command's
+// stop and stays: the dialog takes it as its cancel.
+int XRunModalDialog(_GtkDialog* dialog);
+
 // Whether a press of the X server time `time`, made at (x, y) of window (a
 // GdkWindow), arrived before the last command ended (or while one runs), or
 // is a later press of a double or triple click whose first press did (in the

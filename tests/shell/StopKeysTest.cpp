@@ -645,6 +645,158 @@ TEST_F(StopKeys, TheMenuKeysActFromTheODEControlsWindow) {
   Choose(kCmdCategorySurfaces, "Surfaces");
 }
 
+// Keys typed and a tap on the menu bar while a long orbit draws act once
+// each, in the order given. The tap on the Category menu's title stops the
+// orbit; then Control-S asks where to save the settings in the program's
+// own file chooser, a modal dialog, which the user cancels with Escape; a
+// Control-O typed between them opens About This Object after the chooser has
+// closed; last the Category menu opens (the chooser's dialog used to swallow
+// the tap and the Control-O queued behind its key, so the menu never opened
+// and About This Object never came). The keys and the tap are queued on the
+// graphics window through the X server before the orbit starts; its polls
+// run on the test's clocks, so the orbit's length does not matter. The
+// desktop's opener is the test's.
+struct TypedKeysRow {
+  const char* name;
+  std::int32_t category;  // the object menu, chosen by its label
+  std::int32_t item;
+  const char* label;
+  bool aboutBetween;  // Control-O typed between Control-S and the tap
+};
+
+void PrintTo(const TypedKeysRow& row, std::ostream* os) { *os << row.name; }
+
+// What the chooser's watch saw: the Save choosers shown, whether one had to
+// be closed by the watch itself (Escape did not), and the About This Object
+// openings.
+struct ChooserWatch {
+  int saveChoosers = 0;
+  bool forcedClosed = false;
+  int opens = 0;
+  GtkWidget* shown = nullptr;  // the chooser now shown
+  int ticks = 0;
+};
+ChooserWatch gWatch;
+
+// The program's file chooser dialog shown now, or nullptr.
+GtkWidget* ShownFileChooser() {
+  GtkWidget* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* l = windows; l != nullptr && found == nullptr; l = l->next)
+    if (GTK_IS_FILE_CHOOSER_DIALOG(l->data) && GTK_WIDGET_MAPPED(GTK_WIDGET(l->data))) found = GTK_WIDGET(l->data);
+  g_list_free(windows);
+  return found;
+}
+
+// Runs every 20 ms in whatever main loop runs, the chooser's own included:
+// types Escape into a chooser once it is shown, again every 0.4 s while it
+// stays, and after 10 s closes it itself, so that no run waits for good.
+gboolean WatchForTheChooser(gpointer) {
+  GtkWidget* chooser = ShownFileChooser();
+  if (chooser == nullptr) {
+    gWatch.shown = nullptr;
+    return TRUE;
+  }
+  if (chooser != gWatch.shown) {
+    gWatch.shown = chooser;
+    gWatch.ticks = 0;
+    if (gtk_file_chooser_get_action(GTK_FILE_CHOOSER(chooser)) == GTK_FILE_CHOOSER_ACTION_SAVE)
+      ++gWatch.saveChoosers;
+  }
+  if (gWatch.ticks == 500) {
+    gWatch.forcedClosed = true;
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+  } else if (gWatch.ticks % 20 == 0) {
+    SendKeyForTesting(GDK_DRAWABLE(chooser->window), true, GDK_Escape, 0);
+    SendKeyForTesting(GDK_DRAWABLE(chooser->window), false, GDK_Escape, 0);
+  }
+  ++gWatch.ticks;
+  return TRUE;
+}
+
+class StopKeysOfTypedKeys : public StopKeys, public ::testing::WithParamInterface<TypedKeysRow> {};
+
+TEST_P(StopKeysOfTypedKeys, ActOnceEachInOrderAfterTheTapStopsTheOrbit) {
+  const TypedKeysRow& row = GetParam();
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  gWatch = ChooserWatch{};
+  SetFileChooserProc(nullptr);
+  SetDesktopOpenerProc([](const std::string&) -> int32_t {
+    ++gWatch.opens;
+    return 0;
+  });
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  // The category's first object may run long: Escape ends it.
+  gui::QueueEscape();
+  ChooseByItsLabel(row.category);
+  gui::PumpEvents();
+  gui::DropQueuedInput();
+  GtkWidget* title = CategoryTitle();
+  ASSERT_NE(title, nullptr);
+  GtkWidget* categoryMenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title));
+  ASSERT_NE(categoryMenu, nullptr);
+  gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 2, ScreenHeight / 2);
+  // Control-S, perhaps Control-O, then the tap: pressed and let go in turn.
+  const auto typeWithControl = [pane](guint keyval) {
+    ASSERT_TRUE(SendKeyForTesting(pane, true, GDK_Control_L, 0));
+    ASSERT_TRUE(SendKeyForTesting(pane, true, keyval, GDK_CONTROL_MASK));
+    ASSERT_TRUE(SendKeyForTesting(pane, false, keyval, GDK_CONTROL_MASK));
+    ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Control_L, GDK_CONTROL_MASK));
+  };
+  typeWithControl(GDK_s);
+  if (row.aboutBetween) typeWithControl(GDK_o);
+  GdkDrawable* bar = GDK_DRAWABLE(GTK_MENU_ITEM(title)->event_window);
+  ASSERT_TRUE(SendButtonForTesting(bar, true, 1, 0));
+  ASSERT_TRUE(SendButtonForTesting(bar, false, 1, GDK_BUTTON1_MASK));
+  gdk_display_sync(gdk_display_get_default());
+  const guint watch = g_timeout_add(20, &WatchForTheChooser, nullptr);
+  {
+    gui::VirtualTime time(1000);
+    SetPollClockForTesting(&SteppingPollClock);
+    SetModifierSourceForTesting(&CountedModifiers);
+    gPolls = 0;
+    RereadPolledInput();
+    GtkWidget* item = gui::MenuItemWidget(row.item);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(gui::MenuItemLabel(item), row.label);
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    SetModifierSourceForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+  }
+  EXPECT_LT(gPolls, kStoppedWithin) << "the tap did not stop the orbit";
+  // What the orbit left queued goes to the main loop, in its order.
+  gui::PumpEvents();
+  g_source_remove(watch);
+  EXPECT_EQ(gWatch.saveChoosers, 1) << "Control-S did not ask once where to save the settings";
+  EXPECT_FALSE(gWatch.forcedClosed) << "Escape did not cancel the chooser";
+  EXPECT_EQ(ShownFileChooser(), nullptr) << "the chooser stayed open";
+  if (row.aboutBetween) {
+    // Out of its order it would have gone to the chooser's dialog or to the
+    // open menu, and done nothing.
+    EXPECT_EQ(gWatch.opens, 1) << "Control-O did not open About This Object once";
+  } else {
+    EXPECT_EQ(gWatch.opens, 0);
+  }
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(categoryMenu)) << "the Category menu did not open";
+  gtk_menu_shell_deactivate(GTK_MENU_SHELL(gtk_widget_get_parent(title)));
+  gui::PumpEvents();
+  gui::DropQueuedInput();
+  SetDesktopOpenerProc(nullptr);
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  EXPECT_EQ(TheCategory, SurfaceCategory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orbits, StopKeysOfTypedKeys,
+    ::testing::Values(
+        TypedKeysRow{"Toroidal", kCmdODE3D_2ndOrder, ToroidalMagneticField, "Toroidal", false},
+        TypedKeysRow{"ToroidalWithAboutBetween", kCmdODE3D_2ndOrder, ToroidalMagneticField, "Toroidal", true},
+        TypedKeysRow{"MagneticDipoleWithAboutBetween", kCmdODE3D_2ndOrder, MagneticDipole, "Magnetic Dipole", true},
+        TypedKeysRow{"Coulomb", kCmdODECentralForce, Coulomb, "Coulomb", false},
+        TypedKeysRow{"FermiPastaUlamWithAboutBetween", kCmdODELatticeModels, FermiPastaUlamLatticeType,
+                     "Fermi-Pasta-Ulam", true}),
+    [](const ::testing::TestParamInfo<TypedKeysRow>& info) { return std::string(info.param.name); });
+
 // The ruler of the caustics' ray angle, which follows the pointer until the
 // user ends it: every stop ends it as a click does (the stop keys used to be
 // taken from the queue as the ruler's events and left it running), leaving

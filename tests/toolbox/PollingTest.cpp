@@ -11,6 +11,7 @@
 #include "support/GuiFixture.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
+#include "toolbox/Windows.h"
 
 namespace {
 
@@ -467,6 +468,67 @@ TEST_F(QueuePolls, TakeNextAndTrashTakeWhateverIsFirst) {
   MBWaitAndTrashEvent(kMBEveryEventMask);  // the release
   EXPECT_EQ(EventQueueHeadType(), kNoQueuedEvent);
   MBWaitAndTrashEvent(kMBEveryEventMask);  // empty: nothing happens
+}
+
+// The input held aside comes back ahead of what was queued since, each event
+// once, in the order it was given.
+TEST_F(QueuePolls, InputHeldAsideComesBackAheadOfWhatCameSince) {
+  EXPECT_FALSE(EventQueueReleaseHeldInput()) << "nothing held";
+  SendKey(GDK_a);
+  SendButton(GDK_BUTTON_PRESS);
+  EventQueueHoldInput();
+  EXPECT_EQ(EventQueueHeadType(), kNoQueuedEvent) << "the held input is still queued";
+  SendKey(GDK_b);
+  EXPECT_TRUE(EventQueueReleaseHeldInput());
+  unsigned keyval = 0, state = 0;
+  ASSERT_TRUE(EventQueueHeadKey(keyval, state));
+  EXPECT_EQ(keyval, unsigned(GDK_a)) << "the key given later comes first";
+  EXPECT_EQ(DrainTypes(), (std::vector<int>{GDK_KEY_PRESS, GDK_BUTTON_PRESS, GDK_KEY_PRESS}));
+  EXPECT_FALSE(EventQueueReleaseHeldInput()) << "handed back twice";
+}
+
+// A key and a click queued as a modal dialog shows were given to the window
+// behind it: the dialog does not swallow them. They come back once the
+// dialog is answered when no command runs, and only once the command ends
+// when one showed it. An Escape queued with them is the stop of the command
+// that shows the dialog: the dialog takes it as its cancel (it closes with
+// the delete response), the key and the click still come back. Without a
+// stop the dialog is answered by a timer in its own loop.
+TEST_F(QueuePolls, AModalDialogLeavesTheInputQueuedBeforeItForAfterItsCommand) {
+  const struct {
+    const char* what;
+    bool inCommand;
+    bool escapeFirst;
+    int response;
+  } cases[] = {{"outside a command", false, false, GTK_RESPONSE_CANCEL},
+               {"inside a command", true, false, GTK_RESPONSE_CANCEL},
+               {"an Escape before them, outside a command", false, true, GTK_RESPONSE_DELETE_EVENT},
+               {"an Escape before them, inside a command", true, true, GTK_RESPONSE_DELETE_EVENT}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.escapeFirst) SendKey(GDK_Escape);
+    SendKey(GDK_a);
+    SendButton(GDK_BUTTON_PRESS);
+    GtkWidget* dialog = gtk_dialog_new();
+    gtk_widget_show(dialog);
+    const guint answer = g_timeout_add(
+        1000,
+        +[](gpointer d) -> gboolean {
+          gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+          return TRUE;
+        },
+        dialog);
+    if (c.inCommand) XCommandBegins();
+    EXPECT_EQ(XRunModalDialog(GTK_DIALOG(dialog)), c.response) << "the dialog ended another way (Escape: delete)";
+    g_source_remove(answer);
+    gtk_widget_destroy(dialog);
+    if (c.inCommand) {
+      EXPECT_EQ(EventQueueHeadType(), kNoQueuedEvent) << "handed back while the command runs";
+      XCommandEnds();
+    }
+    EXPECT_EQ(DrainTypes(), (std::vector<int>{GDK_KEY_PRESS, GDK_BUTTON_PRESS}))
+        << "the input given before the dialog is not back, once each, in order";
+  }
 }
 
 TEST_F(QueuePolls, PeekedEventsAreStillDispatchedByTheMainLoop) {
