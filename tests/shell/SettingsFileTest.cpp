@@ -16,6 +16,8 @@
 #include <iomanip>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +42,8 @@
 #include "support/MenuWidgets.h"
 #include "support/MouseDrag.h"
 #include "support/PointerInput.h"
+#include "support/ChildProcesses.h"
+#include "support/SettingsRoundTrip.h"
 #include "support/SourceTree.h"
 #include "support/TestIsolation.h"
 #include "support/TextLines.h"
@@ -2581,5 +2585,99 @@ INSTANTIATE_TEST_SUITE_P(
                         {kCmdODELatticeModels, FermiPastaUlamLatticeType},
                         {FermiPastaUlamLatticeType}}),
     [](const ::testing::TestParamInfo<OpenedAfterCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A view left by a drag in the graphics pane (button 1 alone or with keys
+// held): saved, opened in the saving process and in a new process (a child
+// of this test binary), each open saved again, its pane read back and its
+// menu bar walked. The file gives back the picture the user saw after the
+// drag, in both processes, and the second saves are the first.
+struct DraggedState {
+  const char* name;
+  std::int32_t categoryItem, object;
+  std::vector<unsigned> keys;
+  std::vector<gui::PanePoint> path;
+};
+
+void PrintTo(const DraggedState& s, std::ostream* os) { *os << s.name; }
+
+class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithParamInterface<DraggedState> {
+ protected:
+  static std::string MakeState(const DraggedState& s) {
+    ChooseItem(s.categoryItem);
+    ChooseItem(s.object);
+    gui::DropQueuedInput();
+    if (PaneInFront().DistinctColours() <= 1) return "nothing drawn at the object's choice";
+    if (!gui::DragInGraphicsPane(s.keys, s.path)) return "the drag started nothing";
+    if (gui::LastDragWasThrown()) return "the drag was a throw";
+    gui::DropQueuedInput();
+    return "";
+  }
+  std::string SaveCase(const DraggedState& s, const fs::path& dir) {
+    gui::VirtualTime clock(1000);
+    if (const std::string made = MakeState(s); !made.empty()) return made;
+    if (!roundtrip::WriteLines(gui::WalkedBarLines(), roundtrip::ChosenBar(dir, 0))) return "the bar not written";
+    Messages().clear();
+    SaveThroughMenu(roundtrip::SavedFile(dir, 0));
+    const std::string first = roundtrip::FileText(roundtrip::SavedFile(dir, 0));
+    if (first.empty()) return "not saved";
+    const gui::Snapshot seen = PaneInFront();
+    if (!gui::WriteSnapshot(seen, roundtrip::SavedPane(dir, 0))) return "the pane not written";
+    OpenThroughMenu(roundtrip::SavedFile(dir, 0));
+    const gui::Snapshot opened = PaneInFront();
+    SaveThroughMenu(dir_ / "b.stng");
+    const std::string second = roundtrip::FileText(dir_ / "b.stng");
+    if (!Messages().empty()) return "told: " + Messages().front();
+    const std::string differ = roundtrip::DifferingLines(first, second, s.object);
+    const long pixels = CountDiffering(seen, opened);
+    if (pixels != 0 || !differ.empty())
+      return "opened here:" + (pixels != 0 ? " the pane differs at " + std::to_string(pixels) + " pixels" : "") +
+             (differ.empty() ? "" : " saved again differs:" + differ);
+    return "same";
+  }
+  std::string OpenCase(const DraggedState& s, const fs::path& dir) {
+    gui::VirtualTime clock(1000);
+    Messages().clear();
+    OpenThroughMenu(roundtrip::SavedFile(dir, 0));
+    if (!gui::WriteSnapshot(PaneInFront(), roundtrip::OpenedPane(dir, 0))) return "the pane not written";
+    if (!roundtrip::WriteLines(gui::WalkedBarLines(), roundtrip::OpenedBar(dir, 0))) return "the bar not written";
+    SaveThroughMenu(roundtrip::OpenedFile(dir, 0));
+    if (!Messages().empty()) return "told: " + Messages().front();
+    (void)s;
+    return "opened";
+  }
+};
+
+TEST_P(DraggedStates, OpenAsSavedHereAndInANewProcess) {
+  const DraggedState& s = GetParam();
+  if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
+    const bool opens = run->phase == roundtrip::kOpenPhase;
+    gui::RunChildCases(*run, 1, [&](std::size_t) { return opens ? OpenCase(s, run->dir) : SaveCase(s, run->dir); });
+    return;
+  }
+  std::map<std::size_t, std::string> saved = gui::ChildOutcomes(1, dir_, roundtrip::kSavePhase);
+  ASSERT_EQ(saved[0], "same");
+  std::map<std::size_t, std::string> opened = gui::ChildOutcomes(1, dir_, roundtrip::kOpenPhase);
+  const std::vector<roundtrip::ObjectCase> asObjectCase{{s.object, 0, 0}};
+  EXPECT_EQ(roundtrip::RoundTripCases::InANewProcess(asObjectCase, 0, opened[0], dir_), "same");
+}
+
+const std::vector<gui::PanePoint> kDragRight = {{300, 260}, {340, 270}, {380, 280}};
+const std::vector<gui::PanePoint> kDragUp = {{300, 300}, {300, 275}, {300, 250}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, DraggedStates,
+    ::testing::Values(
+        // The implicit torus drawn as its point cloud, moved with Control
+        // held: the cloud the drag ends in is the one the open builds.
+        DraggedState{"ImplicitTorusCloudMovedWithControl", kCmdCategorySurfaces, Torus_Implicit, {GDK_Control_L},
+                     kDragRight},
+        DraggedState{"LissajousSurfaceZoomedWithShiftAndOption", kCmdCategorySurfaces, LissajousSurface,
+                     {GDK_Shift_L, GDK_Alt_L}, kDragUp},
+        DraggedState{"EnneperSurfaceMovedWithControl", kCmdCategorySurfaces, Enneper, {GDK_Control_L}, kDragRight}),
+    [](const ::testing::TestParamInfo<DraggedState>& info) { return std::string(info.param.name); });
 
 }  // namespace
