@@ -2600,6 +2600,9 @@ struct DraggedState {
   std::int32_t categoryItem, object;
   std::vector<unsigned> keys;
   std::vector<gui::PanePoint> path;
+  // Thrown: the button let go while the pointer still moves along the
+  // path, the spin ended by Escape (path and keys then unused).
+  bool thrown = false;
 };
 
 void PrintTo(const DraggedState& s, std::ostream* os) { *os << s.name; }
@@ -2611,9 +2614,40 @@ class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithPa
     ChooseItem(s.object);
     gui::DropQueuedInput();
     if (PaneInFront().DistinctColours() <= 1) return "nothing drawn at the object's choice";
+    if (s.thrown) return Throw();
     if (!gui::DragInGraphicsPane(s.keys, s.path)) return "the drag started nothing";
     if (gui::LastDragWasThrown()) return "the drag was a throw";
     gui::DropQueuedInput();
+    return "";
+  }
+  // A throw to the right, its spin ended by Escape after some frames.
+  static std::string Throw() {
+    GdkWindow* area = GDK_WINDOW(gui::GraphicsWindowDrawable());
+    constexpr std::size_t kMoves = 10, kEscapeStep = 40;
+    std::vector<std::function<void()>> steps{nullptr};
+    for (std::size_t k = 1; k <= kMoves; ++k)
+      steps.push_back([area, k] { gui::PointerTo(area, 300 + 12 * static_cast<int>(k), 260); });
+    steps.push_back([] { gui::HoldButton(false); });
+    steps.resize(kEscapeStep);
+    steps.push_back([] {
+      gui::KeyHeld(GDK_Escape, true);
+      gui::KeyHeld(GDK_Escape, false);
+    });
+    steps.resize(kEscapeStep + 20);
+    std::size_t ran = 0;
+    gui::PointerTo(area, 300, 260);
+    gui::HoldButton(true);
+    {
+      const gui::InputScript script(std::move(steps), 8000);
+      gui::PumpEvents();
+      ran = gui::InputScript::Ran();
+    }
+    gui::HoldButton(false);
+    gui::PointerTo(area, 300, 260);
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    if (ran <= kEscapeStep) return "the throw's spin ended before the Escape";
+    if (Rotate_Translate_Dolly_Mode) return "the spin went on after the Escape";
     return "";
   }
   std::string SaveCase(const DraggedState& s, const fs::path& dir) {
@@ -2675,9 +2709,26 @@ INSTANTIATE_TEST_SUITE_P(
         // held: the cloud the drag ends in is the one the open builds.
         DraggedState{"ImplicitTorusCloudMovedWithControl", kCmdCategorySurfaces, Torus_Implicit, {GDK_Control_L},
                      kDragRight},
-        DraggedState{"LissajousSurfaceZoomedWithShiftAndOption", kCmdCategorySurfaces, LissajousSurface,
+        DraggedState{"ImplicitTorusCloudTurned", kCmdCategorySurfaces, Torus_Implicit, {}, kDragRight},
+        DraggedState{"CayleyCubicCloudMovedAlongTheViewWithShiftAndOption", kCmdCategorySurfaces,
+                     CayleyCubic_Implicit, {GDK_Shift_L, GDK_Alt_L}, kDragUp},
+        DraggedState{"WhitneyUmbrellaCloudMovedWithControl", kCmdCategorySurfaces, WhitneyUmbrella_Implicit,
+                     {GDK_Control_L}, kDragRight},
+        // A surface drawn with its contours, moved along the view with
+        // Shift and Option held: the release draws the surface, Option
+        // being the drag's key.
+        DraggedState{"LissajousSurfaceMovedAlongTheViewWithShiftAndOption", kCmdCategorySurfaces, LissajousSurface,
                      {GDK_Shift_L, GDK_Alt_L}, kDragUp},
-        DraggedState{"EnneperSurfaceMovedWithControl", kCmdCategorySurfaces, Enneper, {GDK_Control_L}, kDragRight}),
+        DraggedState{"LissajousSurfaceTurnedWithOption", kCmdCategorySurfaces, LissajousSurface, {GDK_Alt_L},
+                     kDragRight},
+        // The translation the mouse moves, held as the file's lines hold it.
+        DraggedState{"EnneperSurfaceMovedWithControl", kCmdCategorySurfaces, Enneper, {GDK_Control_L}, kDragRight},
+        DraggedState{"EnneperSurfaceMovedAlongTheViewWithShiftAndOption", kCmdCategorySurfaces, Enneper,
+                     {GDK_Shift_L, GDK_Alt_L}, kDragUp},
+        DraggedState{"EnneperSurfaceTurned", kCmdCategorySurfaces, Enneper, {}, kDragRight},
+        DraggedState{"EnneperSurfaceZoomedWithShift", kCmdCategorySurfaces, Enneper, {GDK_Shift_L}, kDragUp},
+        DraggedState{"EnneperSurfaceThrown", kCmdCategorySurfaces, Enneper, {}, {}, true},
+        DraggedState{"ImplicitTorusCloudThrown", kCmdCategorySurfaces, Torus_Implicit, {}, {}, true}),
     [](const ::testing::TestParamInfo<DraggedState>& info) { return std::string(info.param.name); });
 
 }  // namespace
