@@ -300,6 +300,12 @@ void FullQualityOtherSurface() {
   } else if (TheOriginalSurfaceType == TubeType) {
     DrawSelectedObject();
     PrintRelevantText();
+  } else if (WantsGridPointCloudRendering) {
+    // The steps' quick clouds leave the trackball's marks (and, in
+    // anaglyph, every step's picture) in the window: the release ends in
+    // the cloud's own drawing of the view, the one a settings file's open
+    // draws, at the place the drag moved it to.
+    DrawSelectedObjectWhereItStands();
   }
   RecalculateViewPoint();
   ArrowCursor();

@@ -2728,6 +2728,15 @@ INSTANTIATE_TEST_SUITE_P(
         DraggedState{"EnneperSurfaceTurned", kCmdCategorySurfaces, Enneper, {}, kDragRight},
         DraggedState{"EnneperSurfaceZoomedWithShift", kCmdCategorySurfaces, Enneper, {GDK_Shift_L}, kDragUp},
         DraggedState{"EnneperSurfaceThrown", kCmdCategorySurfaces, Enneper, {}, {}, true},
+        // A surface of Weierstrass data, and one shown as the point cloud of
+        // its grid (in anaglyph, into the room).
+        DraggedState{"CostaSurfaceMovedWithControl", kCmdCategorySurfaces, Costa, {GDK_Control_L}, kDragRight},
+        DraggedState{"CostaSurfaceMovedAlongTheViewWithShiftAndOption", kCmdCategorySurfaces, Costa,
+                     {GDK_Shift_L, GDK_Alt_L}, kDragUp},
+        DraggedState{"ParaboloidCloudMovedAlongTheViewWithShiftAndOption", kCmdCategorySurfaces, Paraboloid,
+                     {GDK_Shift_L, GDK_Alt_L}, kDragUp},
+        DraggedState{"ParaboloidCloudMovedWithControl", kCmdCategorySurfaces, Paraboloid, {GDK_Control_L},
+                     kDragRight},
         DraggedState{"ImplicitTorusCloudThrown", kCmdCategorySurfaces, Torus_Implicit, {}, {}, true}),
     [](const ::testing::TestParamInfo<DraggedState>& info) { return std::string(info.param.name); });
 
