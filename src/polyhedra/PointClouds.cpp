@@ -691,9 +691,18 @@ std::string ImplicitCloudReport() {
   return text;
 }
 
+namespace {
+// Whether the last implicit cloud took its random rays in the Command form
+// (Command held as it was built).
+bool gLastCloudRaysWithCommand = false;
+}  // namespace
+
 void CreateThePointCloudForAnImplicitSurface(std::int32_t TheNumberOfRandomLines) {
   const bool ShiftLockFlag = ShiftIsLocked();
-  const bool CommandFlag = CommandIsPressed();
+  // A drag's Command moves the view: the cloud its release builds again
+  // takes its rays as the cloud it moved took them.
+  const bool CommandFlag = KeysHeldAreADrags ? gLastCloudRaysWithCommand : CommandIsPressed();
+  gLastCloudRaysWithCommand = CommandFlag;
   const std::int32_t N = std::max<std::int32_t>(1, MyRound(std::sqrt(std::max(0, TheNumberOfRandomLines) / 2.4)));
   GlobalPt = Point2D{-1.0, 1.0 / N - 1.0};
   CurrentNumberOfPointsInCloud = 0;

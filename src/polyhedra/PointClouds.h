@@ -143,6 +143,13 @@ void CreateThePointCloudForATriangleArray();
 void CreateThePointCloudForWeierstrassSurface();
 void CreateThePointCloudAndItsNormalsForAGridTypeSurface();
 void CreateAndRenderImplicitSurfacePointCloud();
+// True while a drag in the graphics pane draws: the keys held then (Shift,
+// Option, Command) choose the drag's motion, and the drawings take none of
+// them as their own (Option's undrawn surface or its normals drawn as
+// sticks, Command's form of an implicit cloud's random rays). The picture
+// the drag ends in is then the one its view draws without keys, which a
+// settings file saved after the drag opens to.
+inline bool KeysHeldAreADrags = false;
 // Samples the cloud of the current surface grid (the Weierstrass grid or a
 // grid-type surface) and marks the grid valid.
 void CreateThePointCloudOfTheSurfaceGrid();

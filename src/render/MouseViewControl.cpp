@@ -2,6 +2,7 @@
 #include "render/MouseViewControl.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -47,6 +48,21 @@
 #include "toolbox/Windows.h"
 
 namespace {
+
+// A translation the mouse moves is kept as a settings file's line holds it
+// (10 decimals; the translation's lines are of the fixed form): a view saved
+// after the drag opens, in any session, on the translation the user saw,
+// not on one a few units of the 11th decimal away, which sets a row of
+// shaded pixels a colour level apart.
+double AsAFileLineHoldsIt(double v) {
+  if (!(std::fabs(v) < 1e17)) return v;
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 10);
+  if (written.ec != std::errc()) return v;
+  double held = v;
+  const auto read = std::from_chars(text, written.ptr, held);
+  return read.ec == std::errc() ? held : v;
+}
 
 constexpr std::uint32_t kFirstPressTimeout = 500;  // ticks
 
@@ -284,6 +300,12 @@ void FullQualityOtherSurface() {
   } else if (TheOriginalSurfaceType == TubeType) {
     DrawSelectedObject();
     PrintRelevantText();
+  } else if (WantsGridPointCloudRendering) {
+    // The steps' quick clouds leave the trackball's marks (and, in
+    // anaglyph, every step's picture) in the window: the release ends in
+    // the cloud's own drawing of the view, the one a settings file's open
+    // draws, at the place the drag moved it to.
+    DrawSelectedObjectWhereItStands();
   }
   RecalculateViewPoint();
   ArrowCursor();
@@ -370,8 +392,8 @@ void DoTranslate() {
       ParallelStereoImageSeparationAdjustment = PannedOrigin(ParallelStereoImageSeparationAdjustment, dh);
     } else {
       const vector T = PreRenderingTranslation;
-      SetPreRenderingTranslation(T.X + static_cast<double>(dh) / Graphic_Scale,
-                                 T.Y - static_cast<double>(dv) / Graphic_Scale, T.Z);
+      SetPreRenderingTranslation(AsAFileLineHoldsIt(T.X + static_cast<double>(dh) / Graphic_Scale),
+                                 AsAFileLineHoldsIt(T.Y - static_cast<double>(dv) / Graphic_Scale), T.Z);
     }
   } else {
     // Held to the origin's range: many long pans would otherwise wrap the
@@ -393,7 +415,7 @@ void DoDolly(bool atTheRelease) {
   const bool anyStereo = WantsAnaglyphStereo || WantsCrossEyedStereo || WantsParallelViewStereo;
   if (OptionIsPressed() && (TheCategoryIs3D() || IsHilbertCube() || (TheCategory == ConformalMapCategory && anyStereo))) {
     const vector T = PreRenderingTranslation;
-    SetPreRenderingTranslation(T.X, T.Y, T.Z + 2.0 * a / Graphic_Scale);
+    SetPreRenderingTranslation(T.X, T.Y, AsAFileLineHoldsIt(T.Z + 2.0 * a / Graphic_Scale));
     return;
   }
   if (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType) {
@@ -627,6 +649,13 @@ void SpecialCreateMyPlaneCurve() {
 
 void RotateTranslateAndDollyWindowContents() {
   if (WantsVoxelRayTrace) return;
+  // The keys held from here to the end are the drag's (see KeysHeldAreADrags).
+  struct DragsKeys {
+    DragsKeys() { KeysHeldAreADrags = true; }
+    ~DragsKeys() { KeysHeldAreADrags = false; }
+    DragsKeys(const DragsKeys&) = delete;
+    DragsKeys& operator=(const DragsKeys&) = delete;
+  } const dragsKeys;
   SetGWorldOnScreenWorld();
   Rotate_Translate_Dolly_Mode = true;
   WantsFastRenderedDrawing = DoingFastRenderedDrawing = false;

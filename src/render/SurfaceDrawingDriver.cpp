@@ -195,7 +195,7 @@ bool MadeTheSpecialArrays() {
 
 void DrawSurface() {
   XGPort->XSetTextMode(srcOr);
-  if (OptionButNotCommandIsPressed()) {
+  if (OptionButNotCommandIsPressed() && !KeysHeldAreADrags) {
     // Nothing is drawn; a grid surface's grid or cloud is still built, so
     // that a save holds what the open's drawing makes.
     if (TheSurfaceKind != ImplicitSurfaceKind) BuildSurfaceUndrawn();
@@ -305,7 +305,7 @@ void RenderMySurfaceInPatchStyle() {
 }
 
 void RenderMySurfaceAsPointCloud() {
-  const bool sticks = OptionIsPressed();
+  const bool sticks = OptionIsPressed() && !KeysHeldAreADrags;
   XGPort->XSetPenSize(static_cast<std::int16_t>(DotSize), static_cast<std::int16_t>(DotSize));
   if (ThePointCloud != nullptr) {
     const std::int32_t n = std::min({NumPointsInCloud, CurrentNumberOfPointsInCloud, kMaxPointsInCloud});

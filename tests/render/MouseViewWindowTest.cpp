@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -139,8 +140,11 @@ TEST_F(MouseViewInWindow, ADragTurnsMovesOrScalesTheTorus) {
       EXPECT_NEAR(Distance3D(ImagePlaneXDirection, x), 0.0, 1e-9);
     }
     if (what == "translate") {
-      EXPECT_NEAR(PreRenderingTranslation.X, translation.X + static_cast<double>(dh) / scale, 1e-12);
-      EXPECT_NEAR(PreRenderingTranslation.Y, translation.Y - static_cast<double>(dv) / scale, 1e-12);
+      // Each step's translation is held to the 10 decimals of its file line.
+      EXPECT_NEAR(PreRenderingTranslation.X, translation.X + static_cast<double>(dh) / scale, 1e-10);
+      EXPECT_NEAR(PreRenderingTranslation.Y, translation.Y - static_cast<double>(dv) / scale, 1e-10);
+      for (double t : {PreRenderingTranslation.X, PreRenderingTranslation.Y})
+        EXPECT_EQ(std::round(t * 1e10) / 1e10, t) << "not held to 10 decimals";
     } else {
       EXPECT_EQ(Distance3D(PreRenderingTranslation, translation), 0.0);
     }

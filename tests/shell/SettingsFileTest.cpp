@@ -16,6 +16,8 @@
 #include <iomanip>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +44,8 @@
 #include "support/MenuWidgets.h"
 #include "support/MouseDrag.h"
 #include "support/PointerInput.h"
+#include "support/ChildProcesses.h"
+#include "support/SettingsRoundTrip.h"
 #include "support/SourceTree.h"
 #include "support/TestIsolation.h"
 #include "support/TextLines.h"
@@ -2678,5 +2682,159 @@ INSTANTIATE_TEST_SUITE_P(
                         {kCmdODELatticeModels, FermiPastaUlamLatticeType},
                         {FermiPastaUlamLatticeType}}),
     [](const ::testing::TestParamInfo<OpenedAfterCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A view left by a drag in the graphics pane (button 1 alone or with keys
+// held): saved, opened in the saving process and in a new process (a child
+// of this test binary), each open saved again, its pane read back and its
+// menu bar walked. The file gives back the picture the user saw after the
+// drag, in both processes, and the second saves are the first.
+struct DraggedState {
+  const char* name;
+  std::int32_t categoryItem, object;
+  std::vector<unsigned> keys;
+  std::vector<gui::PanePoint> path;
+  // Thrown: the button let go while the pointer still moves along the
+  // path, the spin ended by Escape (path and keys then unused).
+  bool thrown = false;
+};
+
+void PrintTo(const DraggedState& s, std::ostream* os) { *os << s.name; }
+
+class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithParamInterface<DraggedState> {
+ protected:
+  static std::string MakeState(const DraggedState& s) {
+    ChooseItem(s.categoryItem);
+    ChooseItem(s.object);
+    gui::DropQueuedInput();
+    if (PaneInFront().DistinctColours() <= 1) return "nothing drawn at the object's choice";
+    if (s.thrown) return Throw();
+    if (!gui::DragInGraphicsPane(s.keys, s.path)) return "the drag started nothing";
+    if (gui::LastDragWasThrown()) return "the drag was a throw";
+    gui::DropQueuedInput();
+    return "";
+  }
+  // A throw to the right, its spin ended by Escape after some frames.
+  static std::string Throw() {
+    GdkWindow* area = GDK_WINDOW(gui::GraphicsWindowDrawable());
+    constexpr std::size_t kMoves = 10, kEscapeStep = 40;
+    std::vector<std::function<void()>> steps{nullptr};
+    for (std::size_t k = 1; k <= kMoves; ++k)
+      steps.push_back([area, k] { gui::PointerTo(area, 300 + 12 * static_cast<int>(k), 260); });
+    steps.push_back([] { gui::HoldButton(false); });
+    steps.resize(kEscapeStep);
+    steps.push_back([] {
+      gui::KeyHeld(GDK_Escape, true);
+      gui::KeyHeld(GDK_Escape, false);
+    });
+    steps.resize(kEscapeStep + 20);
+    std::size_t ran = 0;
+    gui::PointerTo(area, 300, 260);
+    gui::HoldButton(true);
+    {
+      const gui::InputScript script(std::move(steps), 8000);
+      gui::PumpEvents();
+      ran = gui::InputScript::Ran();
+    }
+    gui::HoldButton(false);
+    gui::PointerTo(area, 300, 260);
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    if (ran <= kEscapeStep) return "the throw's spin ended before the Escape";
+    if (Rotate_Translate_Dolly_Mode) return "the spin went on after the Escape";
+    return "";
+  }
+  std::string SaveCase(const DraggedState& s, const fs::path& dir) {
+    gui::VirtualTime clock(1000);
+    if (const std::string made = MakeState(s); !made.empty()) return made;
+    if (!roundtrip::WriteLines(gui::WalkedBarLines(), roundtrip::ChosenBar(dir, 0))) return "the bar not written";
+    Messages().clear();
+    SaveThroughMenu(roundtrip::SavedFile(dir, 0));
+    const std::string first = roundtrip::FileText(roundtrip::SavedFile(dir, 0));
+    if (first.empty()) return "not saved";
+    const gui::Snapshot seen = PaneInFront();
+    if (!gui::WriteSnapshot(seen, roundtrip::SavedPane(dir, 0))) return "the pane not written";
+    OpenThroughMenu(roundtrip::SavedFile(dir, 0));
+    const gui::Snapshot opened = PaneInFront();
+    SaveThroughMenu(dir_ / "b.stng");
+    const std::string second = roundtrip::FileText(dir_ / "b.stng");
+    if (!Messages().empty()) return "told: " + Messages().front();
+    const std::string differ = roundtrip::DifferingLines(first, second, s.object);
+    const long pixels = CountDiffering(seen, opened);
+    if (pixels != 0 || !differ.empty())
+      return "opened here:" + (pixels != 0 ? " the pane differs at " + std::to_string(pixels) + " pixels" : "") +
+             (differ.empty() ? "" : " saved again differs:" + differ);
+    return "same";
+  }
+  std::string OpenCase(const DraggedState& s, const fs::path& dir) {
+    gui::VirtualTime clock(1000);
+    Messages().clear();
+    OpenThroughMenu(roundtrip::SavedFile(dir, 0));
+    if (!gui::WriteSnapshot(PaneInFront(), roundtrip::OpenedPane(dir, 0))) return "the pane not written";
+    if (!roundtrip::WriteLines(gui::WalkedBarLines(), roundtrip::OpenedBar(dir, 0))) return "the bar not written";
+    SaveThroughMenu(roundtrip::OpenedFile(dir, 0));
+    if (!Messages().empty()) return "told: " + Messages().front();
+    (void)s;
+    return "opened";
+  }
+};
+
+TEST_P(DraggedStates, OpenAsSavedHereAndInANewProcess) {
+  const DraggedState& s = GetParam();
+  if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
+    const bool opens = run->phase == roundtrip::kOpenPhase;
+    gui::RunChildCases(*run, 1, [&](std::size_t) { return opens ? OpenCase(s, run->dir) : SaveCase(s, run->dir); });
+    return;
+  }
+  std::map<std::size_t, std::string> saved = gui::ChildOutcomes(1, dir_, roundtrip::kSavePhase);
+  ASSERT_EQ(saved[0], "same");
+  std::map<std::size_t, std::string> opened = gui::ChildOutcomes(1, dir_, roundtrip::kOpenPhase);
+  const std::vector<roundtrip::ObjectCase> asObjectCase{{s.object, 0, 0}};
+  EXPECT_EQ(roundtrip::RoundTripCases::InANewProcess(asObjectCase, 0, opened[0], dir_), "same");
+}
+
+const std::vector<gui::PanePoint> kDragRight = {{300, 260}, {340, 270}, {380, 280}};
+const std::vector<gui::PanePoint> kDragUp = {{300, 300}, {300, 275}, {300, 250}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, DraggedStates,
+    ::testing::Values(
+        // The implicit torus drawn as its point cloud, moved with Control
+        // held: the cloud the drag ends in is the one the open builds.
+        DraggedState{"ImplicitTorusCloudMovedWithControl", kCmdCategorySurfaces, Torus_Implicit, {GDK_Control_L},
+                     kDragRight},
+        DraggedState{"ImplicitTorusCloudTurned", kCmdCategorySurfaces, Torus_Implicit, {}, kDragRight},
+        DraggedState{"CayleyCubicCloudMovedAlongTheViewWithShiftAndOption", kCmdCategorySurfaces,
+                     CayleyCubic_Implicit, {GDK_Shift_L, GDK_Alt_L}, kDragUp},
+        DraggedState{"WhitneyUmbrellaCloudMovedWithControl", kCmdCategorySurfaces, WhitneyUmbrella_Implicit,
+                     {GDK_Control_L}, kDragRight},
+        // A surface drawn with its contours, moved along the view with
+        // Shift and Option held: the release draws the surface, Option
+        // being the drag's key.
+        DraggedState{"LissajousSurfaceMovedAlongTheViewWithShiftAndOption", kCmdCategorySurfaces, LissajousSurface,
+                     {GDK_Shift_L, GDK_Alt_L}, kDragUp},
+        DraggedState{"LissajousSurfaceTurnedWithOption", kCmdCategorySurfaces, LissajousSurface, {GDK_Alt_L},
+                     kDragRight},
+        // The translation the mouse moves, held as the file's lines hold it.
+        DraggedState{"EnneperSurfaceMovedWithControl", kCmdCategorySurfaces, Enneper, {GDK_Control_L}, kDragRight},
+        DraggedState{"EnneperSurfaceMovedAlongTheViewWithShiftAndOption", kCmdCategorySurfaces, Enneper,
+                     {GDK_Shift_L, GDK_Alt_L}, kDragUp},
+        DraggedState{"EnneperSurfaceTurned", kCmdCategorySurfaces, Enneper, {}, kDragRight},
+        DraggedState{"EnneperSurfaceZoomedWithShift", kCmdCategorySurfaces, Enneper, {GDK_Shift_L}, kDragUp},
+        DraggedState{"EnneperSurfaceThrown", kCmdCategorySurfaces, Enneper, {}, {}, true},
+        // A surface of Weierstrass data, and one shown as the point cloud of
+        // its grid (in anaglyph, into the room).
+        DraggedState{"CostaSurfaceMovedWithControl", kCmdCategorySurfaces, Costa, {GDK_Control_L}, kDragRight},
+        DraggedState{"CostaSurfaceMovedAlongTheViewWithShiftAndOption", kCmdCategorySurfaces, Costa,
+                     {GDK_Shift_L, GDK_Alt_L}, kDragUp},
+        DraggedState{"ParaboloidCloudMovedAlongTheViewWithShiftAndOption", kCmdCategorySurfaces, Paraboloid,
+                     {GDK_Shift_L, GDK_Alt_L}, kDragUp},
+        DraggedState{"ParaboloidCloudMovedWithControl", kCmdCategorySurfaces, Paraboloid, {GDK_Control_L},
+                     kDragRight},
+        DraggedState{"ImplicitTorusCloudThrown", kCmdCategorySurfaces, Torus_Implicit, {}, {}, true}),
+    [](const ::testing::TestParamInfo<DraggedState>& info) { return std::string(info.param.name); });
 
 }  // namespace
