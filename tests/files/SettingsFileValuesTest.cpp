@@ -876,7 +876,7 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       // regions of the partial sums of exp at their own scale and centre:
       // chosen so, zoomed in, its axes hidden, recentred at cc + i dd,
       // switched to black and white, and zoomed with Command (and Option)
-      // held as well.
+      // held as well, or with Option, which builds the regions undrawn.
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .held = kMBShiftModifier}},
       {kCmdCategoryFractalsAndChaos, 0,
@@ -897,6 +897,9 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionZoomIn,
         .heldAtAction = kMBShiftModifier | kMBCommandModifier}},
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionZoomIn,
+        .heldAtAction = kMBShiftModifier | kMBOptionModifier}},
       // The Feigenbaum tree's morph start typed: the drawings keep it.
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsFeigenbaumTree, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
