@@ -237,9 +237,12 @@ void ScanMandelbrot(bool ColorWanted) {
       [&](std::int32_t code) { return code == kInteriorCode ? grey : palette[code]; });
 }
 
+// The stability regions' own pixels per unit, about c = 0.
+constexpr std::int32_t kStabilityScale = 70;
+
 void ScanStabilityRegions() {
-  Graphic_Scale = 70;
-  MinStep = 1.0 / 70.0;
+  Graphic_Scale = kStabilityScale;
+  MinStep = 1.0 / kStabilityScale;
   MandelbrotScreenCenterPoint2D = Point2D{0.0, 0.0};
   const ScanGrid g = GridOfCurrentView();
   SavedAA = MyRound16(AA);
@@ -258,6 +261,11 @@ std::int16_t gKeptOX = 0, gKeptOY = 0;
 std::int32_t gKeptScale = 0;
 
 }  // namespace
+
+bool ViewIsTheStabilityRegions() {
+  return Graphic_Scale == kStabilityScale && MandelbrotScreenCenterPoint2D.X == 0.0 &&
+         MandelbrotScreenCenterPoint2D.Y == 0.0 && MandelbrotScaleAtLevel(MandelbrotZoomLevel) != kStabilityScale;
+}
 
 void ForgetTheKeptMandelbrotPictureAtTheOpen() {
   // Buffer 3 holds a picture of the view before the open, whatever the

@@ -48,6 +48,11 @@ void TakeMandelbrotScaleFromView();
 // its scale about that origin, into the update buffer (the quick picture of a
 // drag that moves or scales the set); false when there is none.
 bool DrawMandelbrotPreview();
+// Whether the view's scale and centre are those that the drawing of the
+// stability regions (Shift held) leaves and no drawing of the set at its
+// level does: 70 pixels per unit about c = 0, where the level's scale is
+// another.
+bool ViewIsTheStabilityRegions();
 // At the open of a fractal's file: the picture buffer 3 kept is of the view
 // before the open and is not shown again.
 void ForgetTheKeptMandelbrotPictureAtTheOpen();

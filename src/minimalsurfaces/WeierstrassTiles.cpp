@@ -577,6 +577,10 @@ void ComputeItsSymmetryCenters() {
   C[28] = Pt(C[7], C[9]);
 }
 
+bool TilesAreThoseOfADrawingUnderOption() {
+  return TheSurface == Symmetric4noid && AssociateFamilyParameter != 0.0 && NumberOfTiles == 2;
+}
+
 TilesOfThePlainDrawing::TilesOfThePlainDrawing() : was_(gTilesOfThePlainDrawing) { gTilesOfThePlainDrawing = true; }
 TilesOfThePlainDrawing::~TilesOfThePlainDrawing() { gTilesOfThePlainDrawing = was_; }
 

@@ -35,6 +35,10 @@ void ComputeItsSymmetryCenters();
 // the surface parts enter). Tile 1 is the identity.
 void GetNumberOfTilesAndTMatrixForWeierstrassSurface();
 
+// Whether the surface holds the tiles that only a drawing with Option held
+// counts: the symmetric k-noid at a non-zero angle with two tiles.
+bool TilesAreThoseOfADrawingUnderOption();
+
 // While one lives, the orbits count their tiles as a drawing made without
 // Option does (the symmetric k-noid's angled surface drops to two tiles only
 // while Option is held for a drawing). A surface built undrawn, its item

@@ -35,6 +35,7 @@
 #include "surfaces/SurfaceMenus.h"
 #include "toolbox/Files.h"
 #include "toolbox/NumberText.h"
+#include "toolbox/Polling.h"
 #include "toolbox/ToolkitStart.h"
 #include "toolbox/Windows.h"
 
@@ -267,6 +268,8 @@ bool OpenSettingsFile() {
     CloseMyTextFile();
     return false;
   }
+  // Read before the rebuild, which may count again what they show.
+  const std::uint32_t keysOfTheDrawing = KeysHeldAtTheSavedDrawing();
   RestoreProgramState(oldCategory, TheCategory);
   // An object chosen after the open starts from the opened state's choices,
   // as after the same choices made on the object the file holds.
@@ -304,7 +307,13 @@ bool OpenSettingsFile() {
   }
   // The view as the file holds it: an anaglyph object a drag moved stands
   // where it was saved, not at the place the anaglyph gives a new object.
-  if (AnObjectExists) DrawSelectedObjectWhereItStands();
+  // The object drawn as its saved drawing was, with the keys held then that
+  // the file shows, and only this drawing.
+  if (AnObjectExists) {
+    SetModifiersTakenAsHeld(keysOfTheDrawing);
+    DrawSelectedObjectWhereItStands();
+    SetModifiersTakenAsHeld(kMBNoModifiers);
+  }
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "complexplane/EllipticConformalMaps.h"
 #include "complexplane/HenonMap.h"
 #include "complexplane/JuliaSets.h"
+#include "complexplane/Mandelbrot.h"
 #include "dialogs/UserIterationMap.h"
 #include "files/SettingsFile.h"
 #include "formula/ExpBindings.h"
@@ -26,6 +27,7 @@
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "minimalsurfaces/WeierstrassParameters.h"
+#include "minimalsurfaces/WeierstrassTiles.h"
 #include "ode/LatticeModels.h"
 #include "ode/ODEMenus.h"
 #include "planecurves/PlaneCurveMenu.h"
@@ -49,6 +51,7 @@
 #include "surfaces/DemonstrationSurfaces.h"
 #include "surfaces/SineGordonFrame.h"
 #include "surfaces/SurfaceMenus.h"
+#include "toolbox/Polling.h"
 #include "waves/WaveMenus.h"
 
 namespace {
@@ -593,6 +596,14 @@ void RebuildCategory(int16_t NewCategory) {
 }
 
 }  // namespace
+
+std::uint32_t KeysHeldAtTheSavedDrawing() {
+  if (TheCategory == FractalCategory && TheFractal == kCmdFractalsMandelbrotSet && ViewIsTheStabilityRegions())
+    return kMBShiftModifier;
+  if (TheCategory == SurfaceCategory && TilesAreThoseOfADrawingUnderOption())
+    return kMBOptionModifier | kMBCommandModifier;
+  return kMBNoModifiers;
+}
 
 void RestoreComplexExpressionValues() {
   const Str255* texts[9] = {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String,

@@ -11,6 +11,13 @@
 // OldCategory: the category chosen before the file; NewCategory: the one the
 // file set. Draws nothing itself except where a category needs it.
 void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory);
+// The keys held at the drawing whose state the file holds, where its lines
+// show them (0: none): the Mandelbrot view at the stability regions' scale
+// and centre was drawn with Shift held, the symmetric k-noid with the tiles
+// of a drawing under Option with Option and Command held (Option alone
+// draws nothing). Asked after the read, before the rebuild; the open draws
+// the object with these keys taken as held.
+std::uint32_t KeysHeldAtTheSavedDrawing();
 // A space curve saved as its tube or tangent developable is prepared to be
 // drawn as that surface again, with the orientation, colouring, grid and
 // ranges its file holds (the tube's own preparation would give the ones a

@@ -16,6 +16,7 @@ MBMicrosecondClock gPollClock = nullptr;
 MBSleeper gSleeper = nullptr;
 MBModifierSource gModifierSource = nullptr;
 MBKeyHeldSource gSpaceBarHeldSource = nullptr;
+std::uint32_t gTakenAsHeld = 0;
 
 constexpr GdkEventType kButtonPress = GDK_BUTTON_PRESS;    // 4
 constexpr GdkEventType kButtonRelease = GDK_BUTTON_RELEASE;  // 7
@@ -75,16 +76,19 @@ void MBSleepMicroseconds(std::uint64_t microseconds) {
 
 // ---- Modifier and button state ----
 
+void SetModifiersTakenAsHeld(std::uint32_t keys) { gTakenAsHeld = keys; }
+std::uint32_t ModifiersTakenAsHeld() { return gTakenAsHeld; }
+
 std::uint32_t GetGdkModifierMask() {
-  if (gModifierSource != nullptr) return gModifierSource();
-  if (gdk_display_get_default() == nullptr) return 0;
+  if (gModifierSource != nullptr) return gModifierSource() | gTakenAsHeld;
+  if (gdk_display_get_default() == nullptr) return gTakenAsHeld;
   gint x = 0, y = 0;
   GdkWindow* under = gdk_window_at_pointer(&x, &y);
   // Outside the program's windows the root window still reports the state.
   if (under == nullptr) under = gdk_get_default_root_window();
   GdkModifierType mask = static_cast<GdkModifierType>(0);
   gdk_window_get_pointer(under, &x, &y, &mask);
-  return static_cast<std::uint32_t>(mask);
+  return static_cast<std::uint32_t>(mask) | gTakenAsHeld;
 }
 
 bool MBButton() { return (GetGdkModifierMask() & kMBButtonModifier) != 0; }

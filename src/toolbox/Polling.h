@@ -92,6 +92,12 @@ bool CommandIsPressed();
 bool OptionIsPressed();
 bool OptionButNotCommandIsPressed();
 bool ControlIsPressed();
+// Keys taken as held beside those the pointer state reports (0: none), in
+// every reading above: the open of a settings file draws its object with
+// the keys its saved drawing was made with, where the file's lines show
+// them, and gives them up after that drawing.
+void SetModifiersTakenAsHeld(std::uint32_t keys);
+std::uint32_t ModifiersTakenAsHeld();
 
 // ---- Mouse events in the queue ----
 bool MBStillDown();            // peeks

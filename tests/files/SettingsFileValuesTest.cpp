@@ -872,6 +872,34 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdViewShowAxes,
         .heldAtAction = kMBOptionModifier}},
+      // The Mandelbrot set drawn with Shift held, which paints the stability
+      // regions of the partial sums of exp at their own scale and centre:
+      // chosen so, zoomed in, its axes hidden, recentred at cc + i dd,
+      // switched to black and white, and zoomed with Command (and Option)
+      // held as well, or with Option, which builds the regions undrawn.
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .held = kMBShiftModifier}},
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionZoomIn,
+        .heldAtAction = kMBShiftModifier}},
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdViewShowAxes,
+        .heldAtAction = kMBShiftModifier}},
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionRecenterScreenAtCCIDD,
+        .heldAtAction = kMBShiftModifier}},
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionSwitchToBlackAndWhite,
+        .heldAtAction = kMBShiftModifier}},
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionMultiZoom,
+        .heldAtAction = kMBShiftModifier | kMBOptionModifier | kMBCommandModifier}},
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionZoomIn,
+        .heldAtAction = kMBShiftModifier | kMBCommandModifier}},
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionZoomIn,
+        .heldAtAction = kMBShiftModifier | kMBOptionModifier}},
       // The Feigenbaum tree's morph start typed: the drawings keep it.
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsFeigenbaumTree, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
@@ -911,6 +939,11 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
         .heldAtAction = kMBOptionModifier}},
       {kCmdCategorySurfaces, 21,
        {.item = Costa, .ee = 0, .points = 0, .action = kCmdViewPointCloudDisplay, .heldAtAction = kMBOptionModifier}},
+      // The symmetric 4-noid's conjugate shown with Option and Command held,
+      // which draw it with the tiles a drawing under Option counts.
+      {kCmdCategorySurfaces, 6,
+       {.item = Symmetric4noid, .ee = 0, .points = 0, .action = kCmdActionShowConjugateSurface, .drawnWhole = true,
+        .heldAtAction = kMBOptionModifier | kMBCommandModifier}},
       // The Fujimori-Weber surface's clipping set with its first number
       // changed: the integration of the open keeps the file's view.
       {kCmdCategorySurfaces, 22,
