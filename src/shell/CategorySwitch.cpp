@@ -17,6 +17,7 @@
 #include "polyhedra/PointClouds.h"
 #include "render/LightSources.h"
 #include "render/SurfaceGrid.h"
+#include "shell/BareObjectChoice.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/MenuLayer.h"
@@ -484,6 +485,7 @@ void ClearTheScreenUnderTheSwitchTitle() {
 }  // namespace
 
 void DoCategoryMenu2(int32_t theItemCmdID) {
+  if (ObjectChoicesAreBare()) return BareCategoryMenu2(theItemCmdID);
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
@@ -510,6 +512,7 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
 }
 
 void DoODECategoriesMenu2(int32_t theItemCmdID) {
+  if (ObjectChoicesAreBare()) return BareODECategoriesMenu2(theItemCmdID);
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
@@ -543,6 +546,13 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
 }
 
 void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID, bool keepPicture) {
+  // Bare (a test seam): the object's defaults routine alone, which begins
+  // with the standard defaults or is given them here.
+  if (ObjectChoicesAreBare()) {
+    if (!ItsDefaultsGiveTheStandardDefaults(theObjectItemCmdID) && BareChoiceGivesTheStandardDefaults(theObjectItemCmdID))
+      ResetStandardDefaults();
+    return;
+  }
   const int16_t category = CategoryOfItem(theCategoryItemCmdID);
   if (category == 0) return;
   const bool ode = IsODEItem(theCategoryItemCmdID);
