@@ -136,6 +136,50 @@ const std::vector<Departure>& kDepartures() {
   return list;
 }
 
+// ---- What the bare choice must carry ------------------------------------------------
+
+// Cases in which the bare choice carries a step to B in each of the three
+// looks (a line of the file, an item's marks in the bar, pixels of the
+// pane): the background and the colour view, which no standard defaults
+// set anew, carried to the next polyhedron; the polyhedra's display style,
+// which only the category switch sets anew. A comparison that looked at
+// fewer lines, items or pixels would miss them.
+struct Carried {
+  std::int32_t category;
+  const char* step;
+  Route route;
+  const char* item;  // an item of the bar whose marks are carried
+};
+
+const Carried kCarried[] = {
+    {kCmdCategoryPolyhedra, "View > Black Background", Route::NextObject, "View > Black Background"},
+    {kCmdCategoryPolyhedra, "View > Black & White", Route::NextObject, "View > Color"},
+    {kCmdCategoryPolyhedra, "View > Wireframe Display", Route::NextObject, "View > Patch Display"},
+};
+
+// What a route's outcome line says is carried: the file's lines, the bar's
+// items (quoted) and the pixels.
+struct CarriedSeen {
+  int lines = 0;
+  std::string items;
+  long pixels = 0;
+};
+
+CarriedSeen CarriedIn(const std::string& line) {
+  CarriedSeen c;
+  const std::size_t from = line.find(", carried: lines");
+  const std::size_t items = line.find(", items", from);
+  if (from == std::string::npos || items == std::string::npos) return c;
+  std::istringstream lines(line.substr(from + 16, items - from - 16));
+  for (std::string n; lines >> n;) ++c.lines;
+  const std::size_t semicolon = line.find("; ", items);
+  const std::string rest = line.substr(items, semicolon == std::string::npos ? std::string::npos : semicolon - items);
+  const std::size_t comma = rest.rfind(", ");
+  c.items = rest.substr(0, comma);
+  c.pixels = std::atol(rest.c_str() + comma + 2);
+  return c;
+}
+
 // ---- The menus swept ----------------------------------------------------------------
 
 bool FullSweep() {
@@ -239,6 +283,11 @@ std::optional<std::string> ChangedNumber(const std::string& text) {
 struct Comparison {
   std::size_t fileLines = 0, barItems = 0, pixels = 0;
   bool partsCarry = false;
+  // What the bare choice carries: the file's lines (their numbers), the
+  // bar's items and the pane's pixels.
+  std::vector<std::size_t> carriedLines;
+  std::vector<std::string> carriedItems;
+  long carriedPixels = 0;
   std::string differences;
 };
 
@@ -273,6 +322,7 @@ Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, cons
       for (std::size_t i = 0; i < n; ++i) {
         ++c.fileLines;
         const bool carried = at(b0, i) != at(b1, i);
+        if (carried) c.carriedLines.push_back(i + 1);
         c.partsCarry = c.partsCarry || carried;
         const std::string want = carried ? at(b1, i) : at(p0, i);
         if (at(p1, i) != want)
@@ -295,6 +345,7 @@ Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, cons
     for (const std::string& item : items) {
       ++c.barItems;
       const bool carried = at(bare0, item) != at(bare1, item);
+      if (carried) c.carriedItems.push_back(item);
       c.partsCarry = c.partsCarry || carried;
       const std::string want = carried ? at(bare1, item) : at(prog0, item);
       if (at(prog1, item) != want)
@@ -319,6 +370,7 @@ Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, cons
         for (int x = 0; x < bare0.pane.Width(); ++x) {
           ++c.pixels;
           const bool carried = bare0.pane.At(x, y) != bare1.pane.At(x, y);
+          if (carried) ++c.carriedPixels;
           c.partsCarry = c.partsCarry || carried;
           const gui::Colour want = carried ? bare1.pane.At(x, y) : prog0.pane.At(x, y);
           if (prog1.pane.At(x, y) != want) ++(carried ? carriedWrong : keptWrong);
@@ -489,6 +541,11 @@ class PartsObjectChoice : public gui::ObjectChoiceTest, public ::testing::WithPa
       const Comparison c = Compare(*bare0, *bare1, *prog0, *prog1);
       std::string line = std::string(NameOf(route)) + ": compared " + std::to_string(c.fileLines) + " lines, " +
                          std::to_string(c.barItems) + " items, " + std::to_string(c.pixels) + " pixels";
+      line += ", carried: lines";
+      for (std::size_t l : c.carriedLines) line += " " + std::to_string(l);
+      line += ", items";
+      for (const std::string& item : c.carriedItems) line += " '" + item + "'";
+      line += ", " + std::to_string(c.carriedPixels) + " pixels";
       if (!c.differences.empty()) line += "; not as the bare choice: " + c.differences;
       if (c.partsCarry && !TheTableKeepsIt(m, s, route)) line += "; the bare choice carries it, the table does not keep it";
       out += line + "\n";
@@ -589,6 +646,7 @@ TEST_P(PartsObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
   std::map<std::size_t, std::string> outcomes = gui::ChildOutcomes(steps.size(), dir, kStepPhase);
   std::vector<bool> met(kDepartures().size(), false);
   int same = 0, skipped = 0, departing = 0;
+  int controlsSeen = 0;
   for (std::size_t k = 0; k < steps.size(); ++k) {
     const std::string got = outcomes.count(k) != 0 ? outcomes[k] : "no outcome";
     const std::string where = std::string(m.category.name) + ", " + NameOf(steps[k]);
@@ -611,11 +669,20 @@ TEST_P(PartsObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
       }
       // Every line of the file, every item of the bar and every pixel of
       // the pane is compared.
-      if (line.find(" 0 lines") != std::string::npos || line.find(" 0 items") != std::string::npos ||
-          line.find(" 0 pixels") != std::string::npos) {
+      const std::string counts = line.substr(0, line.find(", carried"));
+      if (counts.find(" 0 lines") != std::string::npos || counts.find(" 0 items") != std::string::npos ||
+          counts.find(" 0 pixels") != std::string::npos) {
         ADD_FAILURE() << where << ": compared nothing of a look: " << line;
         bad = true;
       }
+      for (const Carried& want : kCarried)
+        if (want.category == m.category.item && NameOf(steps[k]) == want.step && want.route == route) {
+          const CarriedSeen c = CarriedIn(line);
+          ++controlsSeen;
+          if (c.lines == 0 || c.items.find(std::string("'") + want.item + "'") == std::string::npos || c.pixels == 0)
+            ADD_FAILURE() << where << ": the bare choice carries the step in the file, to '" << want.item
+                          << "' and in the pane; compared: " << line;
+        }
       if (at == std::string::npos) {
         std::printf("%s, then %s\n", where.c_str(), line.c_str());
         continue;
@@ -638,6 +705,12 @@ TEST_P(PartsObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
     }
     if (!bad) ++same;
   }
+  // The fixed part takes every step of the list (the whole sweep's shards
+  // take some each).
+  if (m.shards == 1)
+    EXPECT_EQ(controlsSeen, std::count_if(std::begin(kCarried), std::end(kCarried),
+                                          [&](const Carried& want) { return want.category == m.category.item; }))
+        << m.category.name << ": a step the bare choice must carry was not taken";
   const auto takesTheStep = [&](const Departure& dep) {
     return std::any_of(steps.begin(), steps.end(), [&](const Step& s) { return NameOf(s).rfind(dep.step, 0) == 0; });
   };
