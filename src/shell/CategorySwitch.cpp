@@ -628,6 +628,7 @@ void RecordTheCategorysValuesOnArrival() {
 }  // namespace
 
 void RecordTheOpenedStateAsTheUsers() {
+  if (ObjectChoicesAreBare()) return;  // a test seam: an open that records nothing
   RecordTheCategorysValuesOnArrival();
   // The values the file holds of the user's choices (the colour-coded grid
   // lines and the solution or its derivative are lines of every file; the

@@ -114,9 +114,25 @@ bool IsSwept(const gui::BarEntry& e) {
 
 // ---- The routes ---------------------------------------------------------------------
 
-enum class Route { NextObject, CategoryItem };
+// The next object of A's menu chosen straight from A; the next category's
+// Category item and its first object; the settings file of A saved, opened
+// afresh and the next object chosen after it.
+enum class Route { NextObject, CategoryItem, File };
 
-const char* NameOf(Route r) { return r == Route::NextObject ? "the next object" : "the next category's item"; }
+const char* NameOf(Route r) {
+  switch (r) {
+    case Route::NextObject: return "the next object";
+    case Route::CategoryItem: return "the next category's item";
+    case Route::File: return "the file";
+  }
+  return "";
+}
+
+Route RouteOfLine(const std::string& line) {
+  for (Route r : {Route::NextObject, Route::CategoryItem, Route::File})
+    if (line.rfind(NameOf(r), 0) == 0) return r;
+  return Route::NextObject;
+}
 
 // ---- Departures: where the program keeps or forgets otherwise, on purpose -----------
 
@@ -491,7 +507,22 @@ class PartsObjectChoice : public gui::ObjectChoiceTest, public ::testing::WithPa
       if (!why.empty()) why = "the step: " + why;
     }
     if (why.empty() && route == Route::CategoryItem) why = ChooseStopped(m.other.item);
-    if (why.empty()) why = ChooseObject(route == Route::NextObject ? m.next : m.othersFirst);
+    if (why.empty() && route == Route::File) {
+      // A's file, opened after start-up.
+      if (!settings_) settings_.emplace();
+      std::error_code ignored;
+      fs::remove(settings_->PathOf("carried.stng"), ignored);
+      if (settings_->Save("carried.stng").empty()) why = "A's file not saved";
+      StartAfresh();
+      SetObjectChoicesBare(bare);
+      if (why.empty()) {
+        settings_->Open("carried.stng");
+        SetFileChooserProc(gui::CancelFileChooser);
+        if (AnInputWindowShows) gui::CancelOpenDialogs();
+        gui::DropQueuedInput();
+      }
+    }
+    if (why.empty()) why = ChooseObject(route == Route::CategoryItem ? m.othersFirst : m.next);
     std::optional<Seen> seen;
     if (why.empty()) seen = Look();
     SetObjectChoicesBare(false);
@@ -503,12 +534,21 @@ class PartsObjectChoice : public gui::ObjectChoiceTest, public ::testing::WithPa
     if (s.path == kKeyHeldStep) {
       for (const UsersChoiceRow& row : UsersChoicesTable())
         if (row.key != nullptr && std::string(row.key).find("digit key") != std::string::npos)
-          return route == Route::NextObject ? row.objectChoice == ChoiceFate::Kept
-                                            : row.categoryItem == ChoiceFate::Kept;
+          return route == Route::NextObject     ? row.objectChoice == ChoiceFate::Kept
+                 : route == Route::CategoryItem ? row.categoryItem == ChoiceFate::Kept
+                                                : row.fileTellsIt;
       return false;
     }
     if (route == Route::NextObject)
       return ObjectChoiceFateOf(s.path.c_str(), m.category.item, m.next) == ChoiceFate::Kept;
+    if (route == Route::File) {
+      // The file's value becomes the user's where the file tells it, and
+      // the next object keeps it.
+      if (ObjectChoiceFateOf(s.path.c_str(), m.category.item, m.next) != ChoiceFate::Kept) return false;
+      for (const UsersChoiceRow& row : UsersChoicesTable())
+        if (std::find(row.items.begin(), row.items.end(), s.path) != row.items.end()) return row.fileTellsIt;
+      return false;
+    }
     // Through the other category's item: kept where a row naming the step
     // keeps it at the item and at the first object there.
     if (ObjectChoiceFateOf(s.path.c_str(), m.other.item, m.othersFirst) != ChoiceFate::Kept) return false;
@@ -524,7 +564,7 @@ class PartsObjectChoice : public gui::ObjectChoiceTest, public ::testing::WithPa
   std::string RunStep(const SweptMenu& m, const Step& s) {
     std::string out;
     bool anyRoute = false;
-    for (Route route : {Route::NextObject, Route::CategoryItem}) {
+    for (Route route : {Route::NextObject, Route::CategoryItem, Route::File}) {
       std::string why;
       const std::optional<Seen> prog1 = Run(m, false, &s, route, why);
       if (!prog1) {
@@ -659,9 +699,12 @@ TEST_P(PartsObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
     std::istringstream routes(got);
     for (std::string line; std::getline(routes, line, '|');) {
       if (line.empty()) continue;
-      const Route route = line.rfind(NameOf(Route::NextObject), 0) == 0 ? Route::NextObject : Route::CategoryItem;
+      const Route route = RouteOfLine(line);
       const std::size_t at = line.find("; ");
-      if (line.find(": skipped: ") != std::string::npos) continue;
+      if (line.find(": skipped: ") != std::string::npos) {
+        std::printf("%s, then %s\n", where.c_str(), line.c_str());
+        continue;
+      }
       if (line.find(": compared ") == std::string::npos) {
         ADD_FAILURE() << where << ": " << line;
         bad = true;
