@@ -516,6 +516,9 @@ class PartsObjectChoice : public gui::ObjectChoiceTest, public ::testing::WithPa
       StartAfresh();
       SetObjectChoicesBare(bare);
       if (why.empty()) {
+        // The open draws the object as its choice does: a picture that runs
+        // until stopped ends after its first frame.
+        gui::QueueEscape();
         settings_->Open("carried.stng");
         SetFileChooserProc(gui::CancelFileChooser);
         if (AnInputWindowShows) gui::CancelOpenDialogs();
