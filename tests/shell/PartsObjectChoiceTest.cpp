@@ -467,7 +467,7 @@ struct Comparison {
   std::string differences;
 };
 
-// The four looks at B: bare (the Parts' choice) and the program's, each
+// The four looks at B: bare and as the program makes them, each
 // without and with the step. Where bare-with differs from bare-without,
 // program-with must equal bare-with; elsewhere program-with must equal
 // program-without.
