@@ -549,7 +549,8 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
   // Bare (a test seam): the object's defaults routine alone, which begins
   // with the standard defaults or is given them here.
   if (ObjectChoicesAreBare()) {
-    if (!ItsDefaultsGiveTheStandardDefaults(theObjectItemCmdID) && BareChoiceGivesTheStandardDefaults(theObjectItemCmdID))
+    if (!ItsDefaultsGiveTheStandardDefaults(theObjectItemCmdID) &&
+        BareChoiceGivesTheStandardDefaults(theObjectItemCmdID))
       ResetStandardDefaults();
     return;
   }
