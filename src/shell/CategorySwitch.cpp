@@ -17,6 +17,7 @@
 #include "polyhedra/PointClouds.h"
 #include "render/LightSources.h"
 #include "render/SurfaceGrid.h"
+#include "shell/BareObjectChoice.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/MenuLayer.h"
@@ -490,6 +491,7 @@ void ClearTheScreenUnderTheSwitchTitle() {
 }  // namespace
 
 void DoCategoryMenu2(int32_t theItemCmdID) {
+  if (ObjectChoicesAreBare()) return BareCategoryMenu2(theItemCmdID);
   ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   ResetStandardDefaults();
@@ -517,6 +519,7 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
 }
 
 void DoODECategoriesMenu2(int32_t theItemCmdID) {
+  if (ObjectChoicesAreBare()) return BareODECategoriesMenu2(theItemCmdID);
   ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   ResetStandardDefaults();
@@ -551,6 +554,14 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
 }
 
 void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID, bool keepPicture) {
+  // Bare (a test seam): the object's defaults routine alone, which begins
+  // with the standard defaults or is given them here.
+  if (ObjectChoicesAreBare()) {
+    if (!ItsDefaultsGiveTheStandardDefaults(theObjectItemCmdID) &&
+        BareChoiceGivesTheStandardDefaults(theObjectItemCmdID))
+      ResetStandardDefaults();
+    return;
+  }
   const int16_t category = CategoryOfItem(theCategoryItemCmdID);
   if (category == 0) return;
   const bool ode = IsODEItem(theCategoryItemCmdID);
@@ -631,6 +642,7 @@ void RecordTheCategorysValuesOnArrival() {
 }  // namespace
 
 void RecordTheOpenedStateAsTheUsers() {
+  if (ObjectChoicesAreBare()) return;  // a test seam: an open that records nothing
   RecordTheCategorysValuesOnArrival();
   // The values the file holds of the user's choices (the colour-coded grid
   // lines and the solution or its derivative are lines of every file; the

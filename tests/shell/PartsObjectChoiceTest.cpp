@@ -1,0 +1,1092 @@
+// What an object choice carries from an item made on the object before,
+// against bare object choices and Category items (shell/BareObjectChoice.h):
+// the object's own defaults with their standard defaults, and the category
+// switch's own steps, with nothing given from the user's record and nothing
+// recorded.
+//
+// For the first object A of each category's object menu, every enabled leaf
+// item of its View and Settings menus, the Action items the table of the
+// user's choices names (math/UsersChoicesTable.h), each of them showing a
+// dialog confirmed with each of its buttons (OK, Create) as shown and with
+// each of its numeric fields changed in turn, and a digit key held while A
+// draws are each one step. After the step two routes lead to an object B:
+// the next object of A's menu chosen straight from it, and the Category item
+// of the next category of the bar followed by that category's first object.
+// Each route runs four times from start-up: bare and as the program makes it
+// (the program's), with and without the step. What B shows is compared: the
+// lines of the settings file "Save Settings..." writes, the walked bar's
+// lines (each item with its marks) and the pane's pixels. Where the bare B
+// after the step differs from the bare B without it (the step is carried),
+// the program's B after the step must equal the bare B after it; everywhere
+// else it must equal the program's B without the step. Beside it the table's
+// word for the step is checked: where the bare choice carries a step, the
+// table must keep its value at that choice.
+//
+// The places where the program keeps or forgets otherwise, on purpose, are
+// the entries of kDepartures, each with its reason; an entry that no case of
+// a shard taking its step meets is an error, so that the list holds only
+// what the program does.
+//
+// Each category runs in processes of its own, started afresh: a child of the
+// test binary lists the steps from the bar and others run them, so that
+// neither a crash nor what another test left decides an outcome. A fixed
+// few steps of two categories run in every test run; ORLANVIS_SWEEP=full in
+// the environment runs every step of every category.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gdk/gdkkeysyms.h>
+
+#include "dialogs/DialogButtons.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "math/UsersChoicesTable.h"
+#include "shell/BareObjectChoice.h"
+#include "shell/InputWindows.h"
+#include "shell/ObjectMenuRows.h"
+#include "support/ChildProcesses.h"
+#include "support/DialogInput.h"
+#include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
+#include "support/ObjectChoiceFixture.h"
+#include "support/ObjectMenuCategories.h"
+#include "support/TestIsolation.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Category = gui::MenuCategory;
+
+// ---- The steps ----------------------------------------------------------------------
+
+constexpr const char kKeyHeldStep[] = "Key > 3 held while the object draws";
+
+// A step: an item (its id and its path in the bar) or the held key; for an
+// item showing a dialog, the numeric field changed (-1: none) and the button
+// that confirms it ("" where no dialog shows).
+struct Step {
+  std::int32_t id = 0;
+  std::string path;
+  int field = -1;
+  std::string button;
+};
+
+std::string NameOf(const Step& s) {
+  std::string n = s.path;
+  if (!s.button.empty()) {
+    n += " [" + s.button;
+    if (s.field >= 0) n += ", field " + std::to_string(s.field + 1) + " changed";
+    n += "]";
+  }
+  return n;
+}
+
+// The Action items the table of the user's choices names: the preferences
+// a user sets in the Action menu, kept or set anew as the table says. An
+// object's other Action items are its own.
+bool TheTableNamesIt(const std::string& path) {
+  for (const UsersChoiceRow& row : UsersChoicesTable())
+    if (std::find(row.items.begin(), row.items.end(), path) != row.items.end()) return true;
+  return false;
+}
+
+bool IsSwept(const gui::BarEntry& e) {
+  if (e.opensMenu || !e.reachable) return false;
+  if (e.path.rfind("View > ", 0) == 0 || e.path.rfind("Settings > ", 0) == 0) return true;
+  return e.path.rfind("Action > ", 0) == 0 && TheTableNamesIt(e.path);
+}
+
+// ---- The routes ---------------------------------------------------------------------
+
+// The next object of A's menu chosen straight from A; the next category's
+// Category item and its first object; the settings file of A saved, opened
+// afresh and the next object chosen after it.
+enum class Route { NextObject, CategoryItem, File };
+
+const char* NameOf(Route r) {
+  switch (r) {
+    case Route::NextObject: return "the next object";
+    case Route::CategoryItem: return "the next category's item";
+    case Route::File: return "the file";
+  }
+  return "";
+}
+
+Route RouteOfLine(const std::string& line) {
+  for (Route r : {Route::NextObject, Route::CategoryItem, Route::File})
+    if (line.rfind(NameOf(r), 0) == 0) return r;
+  return Route::NextObject;
+}
+
+// ---- Departures: where the program keeps or forgets otherwise, on purpose -----------
+
+// A case (category, step, route) whose differences hold `shows` is the
+// program's choice, for `reason`; category 0 for every category, route
+// nullopt for both.
+struct Departure {
+  std::int32_t category;
+  const char* step;  // the start of the step's name
+  std::optional<Route> route;
+  const char* shows;
+  const char* reason;
+};
+
+// The reasons, as the README's "What an object keeps from the one before"
+// gives them.
+constexpr const char kSideBySide[] =
+    "side-by-side stereo goes at the next choice with what it set; the bare choice keeps the value the mode left";
+constexpr const char kParameters[] =
+    "the parameters and their morph ends are set anew at every choice and Category item; the bare choice keeps "
+    "those its standard defaults do not set";
+constexpr const char kStepSize[] =
+    "only the plane curves' step size of Set Timings... is the user's; every other object starts from its own";
+constexpr const char kObjectsOwn[] =
+    "the values an object's own dialog set go at the next choice and Category item (the objects' start values)";
+constexpr const char kView[] = "the view goes at the next choice";
+constexpr const char kResolutions[] = "resolutions and ranges go at the next choice and Category item";
+constexpr const char kAnaglyphEndsAtTheCategory[] = "a Category item ends the anaglyph with its colouring";
+constexpr const char kAnaglyphNotInTheFile[] =
+    "a file does not tell the user's anaglyph from an object's own: after an open no anaglyph is the user's";
+constexpr const char kDisplayStyleAtTheCategory[] = "a Category item sets the display style anew";
+constexpr const char kOwnNormalModes[] =
+    "the lattice models but the user's show or hide their own normal-mode display: the user's stays as it was";
+constexpr const char kOwnPen[] =
+    "outside the space curves the dot size Set Eye Separation & Dot Size sets is the object's own and goes at the "
+    "next choice";
+
+const std::vector<Departure>& kDepartures() {
+  static const std::vector<Departure> list{
+    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 1 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 2 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 3 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 4 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 6 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 7 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 1 changed]",
+     Route::File, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 1 changed]",
+     Route::NextObject, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 2 changed]",
+     Route::File, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 2 changed]",
+     Route::NextObject, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 1 changed]",
+     Route::File, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 1 changed]",
+     Route::NextObject, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 2 changed]",
+     Route::File, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 2 changed]",
+     Route::NextObject, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdODECentralForce, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdODECentralForce, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 1 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 11 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 12 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 13 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 14 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 15 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 16 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 17 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 18 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 19 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 2 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 3 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 4 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 5 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 6 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 7 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 8 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 9 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryConformalMaps, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::File, "carried by the bare choice", kStepSize},
+    {kCmdCategoryConformalMaps, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::CategoryItem, "carried by the bare choice", kStepSize},
+    {kCmdCategoryConformalMaps, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::NextObject, "carried by the bare choice", kStepSize},
+    {kCmdCategoryFractalsAndChaos, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdCategoryFractalsAndChaos, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryFractalsAndChaos, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdCategoryFractalsAndChaos, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::File, "carried by the bare choice", kStepSize},
+    {kCmdCategoryFractalsAndChaos, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::NextObject, "carried by the bare choice", kStepSize},
+    {kCmdODE1D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdODE1D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdODE1D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdODE1D_2ndOrder, "Settings > ODE Settings... [OK, field 5 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODE1D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdODE1D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdODE1D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdODE2D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdODE2D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdODE2D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdODE2D_2ndOrder, "Settings > ODE Settings... [OK, field 6 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODE2D_2ndOrder, "Settings > ODE Settings... [OK, field 7 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODE2D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdODE2D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdODE2D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdODE3D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdODE3D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdODE3D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdODE3D_1stOrder, "View > Anaglyph Object Into Room",
+     Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
+    {kCmdODE3D_1stOrder, "View > Anaglyph Object Into Room",
+     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
+    {kCmdODE3D_1stOrder, "View > Anaglyph Stereo Vision",
+     Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
+    {kCmdODE3D_1stOrder, "View > Anaglyph Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
+    {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
+    {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kSideBySide},
+    {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision",
+     Route::NextObject, "carried by the bare choice", kSideBySide},
+    {kCmdODE3D_1stOrder, "View > Parallel View Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
+    {kCmdODE3D_1stOrder, "View > Parallel View Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kSideBySide},
+    {kCmdODE3D_1stOrder, "View > Parallel View Stereo Vision",
+     Route::NextObject, "carried by the bare choice", kSideBySide},
+    {kCmdODE3D_2ndOrder, "Settings > ODE Settings... [OK, field 6 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODE3D_2ndOrder, "Settings > ODE Settings... [OK, field 9 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODE3D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdODE3D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdODE3D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdODE3D_2ndOrder, "View > Anaglyph Object Into Room",
+     Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
+    {kCmdODE3D_2ndOrder, "View > Anaglyph Object Into Room",
+     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
+    {kCmdODE3D_2ndOrder, "View > Anaglyph Stereo Vision",
+     Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
+    {kCmdODE3D_2ndOrder, "View > Anaglyph Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
+    {kCmdODE3D_2ndOrder, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
+    {kCmdODE3D_2ndOrder, "View > Cross-Eyed Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kSideBySide},
+    {kCmdODE3D_2ndOrder, "View > Cross-Eyed Stereo Vision",
+     Route::NextObject, "carried by the bare choice", kSideBySide},
+    {kCmdODE3D_2ndOrder, "View > Parallel View Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
+    {kCmdODE3D_2ndOrder, "View > Parallel View Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kSideBySide},
+    {kCmdODE3D_2ndOrder, "View > Parallel View Stereo Vision",
+     Route::NextObject, "carried by the bare choice", kSideBySide},
+    {kCmdCategoryPlaneCurves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdCategoryPlaneCurves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryPlaneCurves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdCategoryPlaneCurves, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::CategoryItem, "carried by the bare choice", kStepSize},
+    {kCmdCategoryPolyhedra, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryPolyhedra, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::File, "carried by the bare choice", kStepSize},
+    {kCmdCategoryPolyhedra, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::NextObject, "carried by the bare choice", kStepSize},
+    {kCmdCategoryPolyhedra, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
+    {kCmdCategoryPolyhedra, "View > Cross-Eyed Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kSideBySide},
+    {kCmdCategoryPolyhedra, "View > Cross-Eyed Stereo Vision",
+     Route::NextObject, "carried by the bare choice", kSideBySide},
+    {kCmdCategoryPolyhedra, "View > Parallel View Stereo Vision",
+     Route::File, "carried by the bare choice", kSideBySide},
+    {kCmdCategoryPolyhedra, "View > Parallel View Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kSideBySide},
+    {kCmdCategoryPolyhedra, "View > Parallel View Stereo Vision",
+     Route::NextObject, "carried by the bare choice", kSideBySide},
+    {kCmdCategorySpaceCurves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdCategorySpaceCurves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdCategorySpaceCurves, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::File, "carried by the bare choice", kStepSize},
+    {kCmdCategorySpaceCurves, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::NextObject, "carried by the bare choice", kStepSize},
+    {kCmdCategorySpaceCurves, "View > Cross-Eyed Stereo Vision",
+     Route::File, "carried by the bare choice", kSideBySide},
+    {kCmdCategorySpaceCurves, "View > Cross-Eyed Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kSideBySide},
+    {kCmdCategorySpaceCurves, "View > Cross-Eyed Stereo Vision",
+     Route::NextObject, "carried by the bare choice", kSideBySide},
+    {kCmdCategorySpaceCurves, "View > Parallel View Stereo Vision",
+     Route::File, "carried by the bare choice", kSideBySide},
+    {kCmdCategorySpaceCurves, "View > Parallel View Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kSideBySide},
+    {kCmdCategorySpaceCurves, "View > Parallel View Stereo Vision",
+     Route::NextObject, "carried by the bare choice", kSideBySide},
+    {kCmdCategorySurfaces, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategorySurfaces, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::CategoryItem, "carried by the bare choice", kStepSize},
+    {kCmdCategorySurfaces, "View > Anaglyph Object Into Room",
+     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
+    {kCmdCategorySurfaces, "View > Anaglyph Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
+    {kCmdCategorySurfaces, "View > Point Cloud Display",
+     Route::CategoryItem, "carried by the bare choice", kDisplayStyleAtTheCategory},
+    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 2 changed]",
+     Route::File, "carried by the bare choice", kObjectsOwn},
+    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 2 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 2 changed]",
+     Route::NextObject, "carried by the bare choice", kObjectsOwn},
+    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 3 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 4 changed]",
+     Route::File, "carried by the bare choice", kObjectsOwn},
+    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 4 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 4 changed]",
+     Route::NextObject, "carried by the bare choice", kObjectsOwn},
+    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 5 changed]",
+     Route::File, "carried by the bare choice", kObjectsOwn},
+    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 5 changed]",
+     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 5 changed]",
+     Route::NextObject, "carried by the bare choice", kObjectsOwn},
+    {kCmdCategoryWaves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdCategoryWaves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdCategoryWaves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdCategoryWaves, "Settings > Set Resolution & Scale... [Create, field 1 changed]",
+     Route::CategoryItem, "carried by the bare choice", kResolutions},
+    {kCmdCategoryWaves, "Settings > Set Resolution & Scale... [OK, field 1 changed]",
+     Route::CategoryItem, "carried by the bare choice", kResolutions},
+    {kCmdCategoryWaves, "Settings > Set Timings... [OK, field 2 changed]",
+     Route::CategoryItem, "carried by the bare choice", kStepSize},
+    {kCmdCategoryWaves, "Settings > Set t,u,v ranges... [Create, field 3 changed]",
+     Route::CategoryItem, "carried by the bare choice", kResolutions},
+    {kCmdCategoryWaves, "Settings > Set t,u,v ranges... [Create, field 4 changed]",
+     Route::CategoryItem, "carried by the bare choice", kResolutions},
+    {kCmdCategoryWaves, "View > Anaglyph Object Into Room",
+     Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
+    {kCmdCategoryWaves, "View > Anaglyph Object Into Room",
+     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
+    {kCmdCategoryWaves, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
+    {kCmdCategoryWaves, "View > Cross-Eyed Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kSideBySide},
+    {kCmdCategoryWaves, "View > Cross-Eyed Stereo Vision",
+     Route::NextObject, "carried by the bare choice", kSideBySide},
+    {kCmdCategoryWaves, "View > Parallel View Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
+    {kCmdCategoryWaves, "View > Parallel View Stereo Vision",
+     Route::CategoryItem, "carried by the bare choice", kSideBySide},
+    {kCmdCategoryWaves, "View > Parallel View Stereo Vision",
+     Route::NextObject, "carried by the bare choice", kSideBySide},
+
+    {kCmdODELatticeModels, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::NextObject, "carried by the bare choice", kParameters},
+    {kCmdODELatticeModels, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::CategoryItem, "carried by the bare choice", kParameters},
+    {kCmdODELatticeModels, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+     Route::File, "carried by the bare choice", kParameters},
+    {kCmdODELatticeModels, "Action > Hide Normal Mode Display",
+     Route::CategoryItem, "carried by the bare choice", kOwnNormalModes},
+    {kCmdODE1D_1stOrder, "Settings > Set Eye Separation & Dot Size [OK, field 3 changed]",
+     Route::File, "pixels not as the bare choice carries them", kOwnPen},
+    {kCmdODE1D_1stOrder, "Settings > Set Eye Separation & Dot Size [Create, field 3 changed]",
+     Route::NextObject, "pixels not as the bare choice carries them", kOwnPen},
+    {kCmdODE1D_1stOrder, "Settings > Set Eye Separation & Dot Size [Create, field 3 changed]",
+     Route::File, "pixels not as the bare choice carries them", kOwnPen},
+  };
+  return list;
+}
+
+// ---- What the bare choice must carry ------------------------------------------------
+
+// Cases in which the bare choice carries a step to B in each of the three
+// looks (a line of the file, an item's marks in the bar, pixels of the
+// pane): the background and the colour view, which no standard defaults
+// set anew, carried to the next polyhedron; the polyhedra's display style,
+// which only the category switch sets anew. A comparison that looked at
+// fewer lines, items or pixels would miss them.
+struct Carried {
+  std::int32_t category;
+  const char* step;
+  Route route;
+  const char* item;  // an item of the bar whose marks are carried
+};
+
+const Carried kCarried[] = {
+    {kCmdCategoryPolyhedra, "View > Black Background", Route::NextObject, "View > Black Background"},
+    {kCmdCategoryPolyhedra, "View > Black & White", Route::NextObject, "View > Color"},
+    {kCmdCategoryPolyhedra, "View > Wireframe Display", Route::NextObject, "View > Patch Display"},
+};
+
+// What a route's outcome line says is carried: the file's lines, the bar's
+// items (quoted) and the pixels.
+struct CarriedSeen {
+  int lines = 0;
+  std::string items;
+  long pixels = 0;
+};
+
+CarriedSeen CarriedIn(const std::string& line) {
+  CarriedSeen c;
+  const std::size_t from = line.find(", carried: lines");
+  const std::size_t items = line.find(", items", from);
+  if (from == std::string::npos || items == std::string::npos) return c;
+  std::istringstream lines(line.substr(from + 16, items - from - 16));
+  for (std::string n; lines >> n;) ++c.lines;
+  const std::size_t semicolon = line.find("; ", items);
+  const std::string rest = line.substr(items, semicolon == std::string::npos ? std::string::npos : semicolon - items);
+  const std::size_t comma = rest.rfind(", ");
+  c.items = rest.substr(0, comma);
+  c.pixels = std::atol(rest.c_str() + comma + 2);
+  return c;
+}
+
+// ---- The menus swept ----------------------------------------------------------------
+
+bool FullSweep() {
+  const char* sweep = std::getenv("ORLANVIS_SWEEP");
+  return sweep != nullptr && std::string(sweep) == "full";
+}
+
+// The categories of the fixed part, and its steps there.
+bool InTheFixedPart(const Category& c) {
+  return c.item == kCmdCategoryPolyhedra || c.item == kCmdODE2D_1stOrder;
+}
+const char* const kFixedSteps[] = {"View > Black Background", "View > Show Axes", "View > Black & White",
+                                   "View > Orthographic Projection", "Action > Hide ODE Controls",
+                                   "View > Wireframe Display", kKeyHeldStep};
+bool AFixedStep(const std::string& path) {
+  return std::find_if(std::begin(kFixedSteps), std::end(kFixedSteps),
+                      [&](const char* s) { return path == s; }) != std::end(kFixedSteps);
+}
+
+bool ChoosesAnObject(std::int32_t item) {
+  return !((item >= kCmdPrecomposeFirst && item <= kCmdPrecomposeLast) ||
+           (item >= kCmdPostcomposeFirst && item <= kCmdPostcomposeLast) || item == kCmdWavesCircularize);
+}
+
+std::vector<std::int32_t> ObjectsOf(const Category& c) {
+  std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(c.menu);
+  items.erase(std::remove_if(items.begin(), items.end(), [](std::int32_t i) { return !ChoosesAnObject(i); }),
+              items.end());
+  return items;
+}
+
+struct SweptMenu {
+  Category category;
+  std::int32_t first = 0, next = 0;
+  Category other;  // the next category of the bar
+  std::int32_t othersFirst = 0;
+  int shard = 0, shards = 1;
+};
+
+std::string NameOf(const SweptMenu& m) {
+  return std::string(m.category.name) + (m.shards > 1 ? std::to_string(m.shard) : "");
+}
+void PrintTo(const SweptMenu& m, std::ostream* os) { *os << NameOf(m); }
+
+std::vector<SweptMenu> SweptMenus() {
+  std::vector<SweptMenu> menus;
+  const bool full = FullSweep();
+  const std::vector<Category>& all = gui::ObjectMenuCategories();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Category& c = all[i];
+    if (!full && !InTheFixedPart(c)) continue;
+    const std::vector<std::int32_t> items = ObjectsOf(c);
+    const Category& other = all[(i + 1) % all.size()];
+    const std::vector<std::int32_t> others = ObjectsOf(other);
+    const int shards = full ? 8 : 1;
+    if (items.size() >= 2 && !others.empty())
+      for (int k = 0; k < shards; ++k) menus.push_back({c, items[0], items[1], other, others[0], k, shards});
+  }
+  return menus;
+}
+
+// ---- What B shows -------------------------------------------------------------------
+
+struct Seen {
+  std::vector<std::string> file;
+  std::map<std::string, std::string> bar;  // item -> its line with its marks
+  gui::Snapshot pane;
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+std::string ItemOfLine(std::string line) {
+  for (const std::string m : {" [checked]", " [greyed]"})
+    while (line.size() >= m.size() && line.compare(line.size() - m.size(), m.size(), m) == 0)
+      line.erase(line.size() - m.size());
+  return line;
+}
+
+// A number as a dialog's field shows it, changed: an integer by one, any
+// other number by a tenth of itself (one half for zero).
+std::optional<std::string> ChangedNumber(const std::string& text) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  const double v = std::strtod(begin, &end);
+  if (end == begin || !std::isfinite(v)) return std::nullopt;
+  while (*end == ' ') ++end;
+  if (*end != '\0') return std::nullopt;
+  if (text.find_first_of(".eE") == std::string::npos) return std::to_string(static_cast<long long>(v) + 1);
+  char out[64];
+  std::snprintf(out, sizeof out, "%.6g", v == 0 ? 0.5 : v * 1.1);
+  return std::string(out);
+}
+
+// How many lines of the file, items of the bar and pixels of the pane a
+// comparison of four looks compared, and what differed.
+struct Comparison {
+  std::size_t fileLines = 0, barItems = 0, pixels = 0;
+  bool partsCarry = false;
+  // What the bare choice carries: the file's lines (their numbers), the
+  // bar's items and the pane's pixels.
+  std::vector<std::size_t> carriedLines;
+  std::vector<std::string> carriedItems;
+  long carriedPixels = 0;
+  std::string differences;
+};
+
+// The four looks at B: bare and as the program makes them, each
+// without and with the step. Where bare-with differs from bare-without,
+// program-with must equal bare-with; elsewhere program-with must equal
+// program-without.
+Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, const Seen& prog1) {
+  Comparison c;
+  std::string& d = c.differences;
+  int shown = 0;
+  const auto note = [&](const std::string& s) {
+    if (shown++ < 8) d += "; " + s;
+  };
+  // The file, line by line; a file whose length the step changes is
+  // compared whole.
+  {
+    const auto& b0 = bare0.file;
+    const auto& b1 = bare1.file;
+    const auto& p0 = prog0.file;
+    const auto& p1 = prog1.file;
+    if (b0.size() != b1.size()) {
+      c.partsCarry = true;
+      c.fileLines = b1.size();
+      if (p1 != b1)
+        note("file: " + std::to_string(p1.size()) + " lines, the bare choice's " + std::to_string(b1.size()));
+    } else {
+      const std::size_t n = std::max({b1.size(), p0.size(), p1.size()});
+      const auto at = [](const std::vector<std::string>& v, std::size_t i) {
+        return i < v.size() ? v[i] : std::string("(no line)");
+      };
+      for (std::size_t i = 0; i < n; ++i) {
+        ++c.fileLines;
+        const bool carried = at(b0, i) != at(b1, i);
+        if (carried) c.carriedLines.push_back(i + 1);
+        c.partsCarry = c.partsCarry || carried;
+        const std::string want = carried ? at(b1, i) : at(p0, i);
+        if (at(p1, i) != want)
+          note("file line " + std::to_string(i + 1) + " '" + at(p1, i) + "' instead of '" + want + "' (" +
+               (carried ? "carried by the bare choice" : "as without the step") + ")");
+      }
+    }
+  }
+  // The bar, item by item.
+  {
+    std::vector<std::string> items;
+    for (const Seen* s : {&bare0, &bare1, &prog0, &prog1})
+      for (const auto& [item, line] : s->bar) items.push_back(item);
+    std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+    const auto at = [](const Seen& s, const std::string& item) {
+      const auto it = s.bar.find(item);
+      return it == s.bar.end() ? item + " (absent)" : it->second;
+    };
+    for (const std::string& item : items) {
+      ++c.barItems;
+      const bool carried = at(bare0, item) != at(bare1, item);
+      if (carried) c.carriedItems.push_back(item);
+      c.partsCarry = c.partsCarry || carried;
+      const std::string want = carried ? at(bare1, item) : at(prog0, item);
+      if (at(prog1, item) != want)
+        note("menu '" + at(prog1, item) + "' instead of '" + want + "' (" +
+             (carried ? "carried by the bare choice" : "as without the step") + ")");
+    }
+  }
+  // The pane, pixel by pixel.
+  {
+    const gui::Snapshot* all[] = {&bare0.pane, &bare1.pane, &prog0.pane, &prog1.pane};
+    bool sameSize = true;
+    for (const gui::Snapshot* s : all)
+      sameSize = sameSize && s->Width() == bare0.pane.Width() && s->Height() == bare0.pane.Height();
+    if (!sameSize) {
+      note("pane sizes " + std::to_string(bare0.pane.Width()) + "x" + std::to_string(bare0.pane.Height()) + ", " +
+           std::to_string(bare1.pane.Width()) + "x" + std::to_string(bare1.pane.Height()) + " bare, " +
+           std::to_string(prog0.pane.Width()) + "x" + std::to_string(prog0.pane.Height()) + ", " +
+           std::to_string(prog1.pane.Width()) + "x" + std::to_string(prog1.pane.Height()) + " the program's");
+    } else {
+      long carriedWrong = 0, keptWrong = 0;
+      for (int y = 0; y < bare0.pane.Height(); ++y)
+        for (int x = 0; x < bare0.pane.Width(); ++x) {
+          ++c.pixels;
+          const bool carried = bare0.pane.At(x, y) != bare1.pane.At(x, y);
+          if (carried) ++c.carriedPixels;
+          c.partsCarry = c.partsCarry || carried;
+          const gui::Colour want = carried ? bare1.pane.At(x, y) : prog0.pane.At(x, y);
+          if (prog1.pane.At(x, y) != want) ++(carried ? carriedWrong : keptWrong);
+        }
+      if (carriedWrong != 0)
+        note("pane: " + std::to_string(carriedWrong) + " pixels not as the bare choice carries them");
+      if (keptWrong != 0) note("pane: " + std::to_string(keptWrong) + " pixels not as without the step");
+    }
+  }
+  if (!d.empty()) d = d.substr(2);
+  return c;
+}
+
+// ---- The fixture --------------------------------------------------------------------
+
+class PartsObjectChoice : public gui::ObjectChoiceTest, public ::testing::WithParamInterface<SweptMenu> {
+ protected:
+  void TearDown() override {
+    SetObjectChoicesBare(false);
+    gui::ObjectChoiceTest::TearDown();
+  }
+
+  static xIWindow* DialogShown() {
+    for (xIWindow* w : {XNumberInputDialogWindow, XExpressionWindow})
+      if (w != nullptr && w->IsVisible()) return w;
+    return nullptr;
+  }
+
+  template <class Button>
+  static Button* ButtonOf(xIWindow* w) {
+    for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+      if (auto* b = dynamic_cast<Button*>(d)) return b;
+    return nullptr;
+  }
+
+  // The dialog's visible fields holding a number, in the dialog's order.
+  static std::vector<xStringInput*> NumericFields(xIWindow* w) {
+    std::vector<xStringInput*> fields;
+    for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+      if (auto* input = dynamic_cast<xStringInput*>(d); input != nullptr && input->fdVisible &&
+                                                          input->fsiTextEditRef != nullptr &&
+                                                          ChangedNumber(gui::Text(input)).has_value())
+        fields.push_back(input);
+    return fields;
+  }
+
+  // An object chosen from its menu, a digit key held while it draws when
+  // key is not 0; a user's object is made by its dialog's Create.
+  static std::string ChooseObject(std::int32_t id, unsigned key = 0) {
+    if (key == 0) {
+      if (std::string why = ChooseStopped(id); !why.empty()) return why;
+    } else {
+      GtkWidget* item = gui::MenuItemWidget(id);
+      if (item == nullptr || !gtk_widget_is_sensitive(item)) return "item " + std::to_string(id) + " not offered";
+      if (!gui::QueueKey(key)) return "the key could not be held";
+      gui::QueueEscape();
+      gtk_menu_item_activate(GTK_MENU_ITEM(item));
+      gui::PumpEvents();
+      gui::DropQueuedInput();
+    }
+    if (xIWindow* w = DialogShown()) {
+      if (CreateButton* create = ButtonOf<CreateButton>(w)) {
+        gui::QueueEscape();
+        gui::Click(create);
+        gui::DropQueuedInput();
+      }
+      if (AnInputWindowShows) gui::CancelOpenDialogs();
+    }
+    return "";
+  }
+
+  // The step taken on the object shown: the item chosen, its dialog's field
+  // changed and the dialog confirmed with the step's button; the key held
+  // while the object is chosen again.
+  static std::string TakeStep(std::int32_t object, const Step& s) {
+    if (s.path == kKeyHeldStep) return ChooseObject(object, GDK_KEY_3);
+    if (std::string why = ChooseStopped(s.id); !why.empty()) return why;
+    xIWindow* w = DialogShown();
+    if (s.button.empty()) {
+      if (w != nullptr) return "a dialog showed";
+      return "";
+    }
+    if (w == nullptr) return "no dialog showed";
+    std::vector<xStringInput*> fields = NumericFields(w);
+    if (s.field >= static_cast<int>(fields.size())) return "the dialog has fewer fields";
+    xButton* press = s.button == "OK" ? static_cast<xButton*>(ButtonOf<OKButton>(w))
+                                      : static_cast<xButton*>(ButtonOf<CreateButton>(w));
+    if (press == nullptr) return "the dialog has no " + s.button;
+    if (s.field >= 0) gui::Type(fields[s.field], *ChangedNumber(gui::Text(fields[s.field])));
+    gui::QueueEscape();
+    gui::Click(press);
+    gui::DropQueuedInput();
+    if (DialogShown() != nullptr) {
+      gui::CancelOpenDialogs();
+      return "the dialog refused the number";
+    }
+    return "";
+  }
+
+  Seen Look() {
+    if (AnInputWindowShows) gui::CancelOpenDialogs();
+    gui::PumpEvents();
+    Seen s;
+    for (const std::string& l : gui::WalkedBarLines()) s.bar[ItemOfLine(l)] = l;
+    s.pane = WindowPane();
+    s.file = LinesOf(SavedFile());
+    return s;
+  }
+
+  // Start-up, A's category and A, the step when given, then the route to B:
+  // what B shows; nothing when a choice or the step could not be made (why).
+  std::optional<Seen> Run(const SweptMenu& m, bool bare, const Step* step, Route route, std::string& why) {
+    StartAfresh();
+    SetObjectChoicesBare(bare);
+    why = ChooseStopped(m.category.item);
+    if (why.empty()) why = ChooseObject(m.first);
+    if (why.empty() && step != nullptr) {
+      why = TakeStep(m.first, *step);
+      if (!why.empty()) why = "the step: " + why;
+    }
+    if (why.empty() && route == Route::CategoryItem) why = ChooseStopped(m.other.item);
+    if (why.empty() && route == Route::File) {
+      // A's file, opened after start-up.
+      if (!settings_) settings_.emplace();
+      std::error_code ignored;
+      fs::remove(settings_->PathOf("carried.stng"), ignored);
+      if (settings_->Save("carried.stng").empty()) why = "A's file not saved";
+      StartAfresh();
+      SetObjectChoicesBare(bare);
+      if (why.empty()) {
+        // The open draws the object as its choice does: a picture that runs
+        // until stopped ends after its first frame.
+        gui::QueueEscape();
+        settings_->Open("carried.stng");
+        SetFileChooserProc(gui::CancelFileChooser);
+        if (AnInputWindowShows) gui::CancelOpenDialogs();
+        gui::DropQueuedInput();
+      }
+    }
+    if (why.empty()) why = ChooseObject(route == Route::CategoryItem ? m.othersFirst : m.next);
+    std::optional<Seen> seen;
+    if (why.empty()) seen = Look();
+    SetObjectChoicesBare(false);
+    return seen;
+  }
+
+  // Whether the table keeps the step's value at the route's choice.
+  static bool TheTableKeepsIt(const SweptMenu& m, const Step& s, Route route) {
+    if (s.path == kKeyHeldStep) {
+      for (const UsersChoiceRow& row : UsersChoicesTable())
+        if (row.key != nullptr && std::string(row.key).find("digit key") != std::string::npos)
+          return route == Route::NextObject     ? row.objectChoice == ChoiceFate::Kept
+                 : route == Route::CategoryItem ? row.categoryItem == ChoiceFate::Kept
+                                                : row.fileTellsIt;
+      return false;
+    }
+    if (route == Route::NextObject)
+      return ObjectChoiceFateOf(s.path.c_str(), m.category.item, m.next) == ChoiceFate::Kept;
+    if (route == Route::File) {
+      // The file's value becomes the user's where the file tells it, and
+      // the next object keeps it.
+      if (ObjectChoiceFateOf(s.path.c_str(), m.category.item, m.next) != ChoiceFate::Kept) return false;
+      for (const UsersChoiceRow& row : UsersChoicesTable())
+        if (std::find(row.items.begin(), row.items.end(), s.path) != row.items.end()) return row.fileTellsIt;
+      return false;
+    }
+    // Through the other category's item: kept where the first object there
+    // keeps it and a row naming the step keeps it at the item.
+    if (ObjectChoiceFateOf(s.path.c_str(), m.other.item, m.othersFirst) != ChoiceFate::Kept) return false;
+    for (const UsersChoiceRow& row : UsersChoicesTable())
+      if (std::find(row.items.begin(), row.items.end(), s.path) != row.items.end() &&
+          !CategoryItemSetsAnew(row, m.other.item))
+        return true;
+    return false;
+  }
+
+  // One case: the step on A, B by both routes; "same", "skipped: why" or
+  // the differences, each route's on a line of its own, with the counts
+  // compared.
+  std::string RunStep(const SweptMenu& m, const Step& s) {
+    std::string out;
+    bool anyRoute = false;
+    for (Route route : {Route::NextObject, Route::CategoryItem, Route::File}) {
+      std::string why;
+      const std::optional<Seen> prog1 = Run(m, false, &s, route, why);
+      if (!prog1) {
+        out += std::string(NameOf(route)) + ": skipped: " + why + "\n";
+        continue;
+      }
+      const std::optional<Seen> bare1 = Run(m, true, &s, route, why);
+      if (!bare1) return std::string(NameOf(route)) + ": the bare step: " + why;
+      const std::optional<Seen> bare0 = Run(m, true, nullptr, route, why);
+      if (!bare0) return std::string(NameOf(route)) + ": bare, without the step: " + why;
+      const std::optional<Seen> prog0 = Run(m, false, nullptr, route, why);
+      if (!prog0) return std::string(NameOf(route)) + ": without the step: " + why;
+      anyRoute = true;
+      const Comparison c = Compare(*bare0, *bare1, *prog0, *prog1);
+      std::string line = std::string(NameOf(route)) + ": compared " + std::to_string(c.fileLines) + " lines, " +
+                         std::to_string(c.barItems) + " items, " + std::to_string(c.pixels) + " pixels";
+      line += ", carried: lines";
+      for (std::size_t l : c.carriedLines) line += " " + std::to_string(l);
+      line += ", items";
+      for (const std::string& item : c.carriedItems) line += " '" + item + "'";
+      line += ", " + std::to_string(c.carriedPixels) + " pixels";
+      if (!c.differences.empty()) line += "; not as the bare choice: " + c.differences;
+      if (c.partsCarry && !TheTableKeepsIt(m, s, route))
+        line += "; the bare choice carries it, the table does not keep it";
+      out += line + "\n";
+    }
+    if (!anyRoute) return "skipped:\n" + out;
+    return out;
+  }
+};
+
+fs::path StepsFile(const fs::path& dir) { return dir / "steps.txt"; }
+fs::path CountsFile(const fs::path& dir) { return dir / "counts.txt"; }
+
+std::vector<Step> ReadSteps(const fs::path& dir, const SweptMenu& m) {
+  std::vector<Step> steps;
+  std::ifstream in(StepsFile(dir));
+  int k = 0;
+  for (std::string l; std::getline(in, l);) {
+    std::istringstream fields(l);
+    Step s;
+    std::string id, field;
+    if (!std::getline(fields, id, '\t') || !std::getline(fields, s.path, '\t') || !std::getline(fields, field, '\t'))
+      continue;
+    std::getline(fields, s.button, '\t');
+    s.id = std::stoi(id);
+    s.field = std::stoi(field);
+    if (k++ % m.shards == m.shard) steps.push_back(s);
+  }
+  return steps;
+}
+
+constexpr const char kListPhase[] = "list";
+constexpr const char kStepPhase[] = "step";
+
+// The outcome of a child's case: one line per route joined with " | " by
+// the child protocol's one line.
+std::string OneLine(std::string s) {
+  std::replace(s.begin(), s.end(), '\n', '|');
+  return s;
+}
+
+TEST_P(PartsObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
+  const SweptMenu& m = GetParam();
+  if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
+    if (run->phase == kListPhase) {
+      // The steps of the bar A's choice builds, each dialog's variants
+      // counted on A as it shows them.
+      gui::RunChildCases(*run, 1, [&](std::size_t) -> std::string {
+        StartAfresh();
+        if (std::string why = ChooseStopped(m.category.item); !why.empty()) return why;
+        if (std::string why = ChooseObject(m.first); !why.empty()) return why;
+        std::vector<gui::BarEntry> swept;
+        std::size_t offered = 0;
+        for (const gui::BarEntry& e : gui::WalkBar())
+          if (IsSwept(e)) {
+            ++offered;
+            if (FullSweep() || AFixedStep(e.path)) swept.push_back(e);
+          }
+        std::ofstream out(StepsFile(run->dir));
+        for (const gui::BarEntry& e : swept) {
+          StartAfresh();
+          if (!ChooseStopped(m.category.item).empty() || !ChooseObject(m.first).empty()) return "A not chosen again";
+          if (!ChooseStopped(e.cmdID).empty()) continue;
+          xIWindow* w = DialogShown();
+          if (w == nullptr) {
+            out << e.cmdID << '\t' << e.path << '\t' << -1 << '\t' << '\n';
+            continue;
+          }
+          const int fields = static_cast<int>(NumericFields(w).size());
+          for (const char* button : {"OK", "Create"}) {
+            const bool has = std::string(button) == "OK" ? ButtonOf<OKButton>(w) != nullptr
+                                                         : ButtonOf<CreateButton>(w) != nullptr;
+            if (!has) continue;
+            for (int f = -1; f < fields; ++f) out << e.cmdID << '\t' << e.path << '\t' << f << '\t' << button << '\n';
+          }
+          gui::CancelOpenDialogs();
+        }
+        out << 0 << '\t' << kKeyHeldStep << '\t' << -1 << '\t' << '\n';
+        std::ofstream(CountsFile(run->dir)) << offered << '\n';
+        return "listed";
+      });
+      return;
+    }
+    const std::vector<Step> steps = ReadSteps(run->dir, m);
+    gui::RunChildCases(*run, steps.size(), [&](std::size_t k) { return OneLine(RunStep(m, steps[k])); });
+    return;
+  }
+  std::error_code ignored;
+  const fs::path dir =
+      fs::temp_directory_path() / ("orlanvis-parts-choice-" + std::to_string(::getpid()) + "-" + NameOf(m));
+  fs::remove_all(dir, ignored);
+  fs::create_directories(dir);
+  std::map<std::size_t, std::string> listed = gui::ChildOutcomes(1, dir, kListPhase);
+  ASSERT_EQ(listed[0], "listed");
+  const std::vector<Step> steps = ReadSteps(dir, m);
+  std::size_t offered = 0;
+  std::ifstream(CountsFile(dir)) >> offered;
+  ASSERT_GE(offered, 5u) << "the bar of " << m.category.name << " offers few items";
+  std::map<std::size_t, std::string> outcomes = gui::ChildOutcomes(steps.size(), dir, kStepPhase);
+  std::vector<bool> met(kDepartures().size(), false);
+  int same = 0, skipped = 0, departing = 0;
+  int controlsSeen = 0;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const std::string got = outcomes.count(k) != 0 ? outcomes[k] : "no outcome";
+    const std::string where = std::string(m.category.name) + ", " + NameOf(steps[k]);
+    if (got.rfind("skipped:", 0) == 0) {
+      ++skipped;
+      std::printf("%s: %s\n", where.c_str(), got.c_str());
+      continue;
+    }
+    bool bad = false;
+    std::istringstream routes(got);
+    for (std::string line; std::getline(routes, line, '|');) {
+      if (line.empty()) continue;
+      const Route route = RouteOfLine(line);
+      const std::size_t at = line.find("; ");
+      if (line.find(": skipped: ") != std::string::npos) {
+        std::printf("%s, then %s\n", where.c_str(), line.c_str());
+        continue;
+      }
+      if (line.find(": compared ") == std::string::npos) {
+        ADD_FAILURE() << where << ": " << line;
+        bad = true;
+        continue;
+      }
+      // Every line of the file, every item of the bar and every pixel of
+      // the pane is compared.
+      const std::string counts = line.substr(0, line.find(", carried"));
+      if (counts.find(" 0 lines") != std::string::npos || counts.find(" 0 items") != std::string::npos ||
+          counts.find(" 0 pixels") != std::string::npos) {
+        ADD_FAILURE() << where << ": compared nothing of a look: " << line;
+        bad = true;
+      }
+      for (const Carried& want : kCarried)
+        if (want.category == m.category.item && NameOf(steps[k]) == want.step && want.route == route) {
+          const CarriedSeen c = CarriedIn(line);
+          ++controlsSeen;
+          if (c.lines == 0 || c.items.find(std::string("'") + want.item + "'") == std::string::npos || c.pixels == 0)
+            ADD_FAILURE() << where << ": the bare choice carries the step in the file, to '" << want.item
+                          << "' and in the pane; compared: " << line;
+        }
+      if (at == std::string::npos) {
+        std::printf("%s, then %s\n", where.c_str(), line.c_str());
+        continue;
+      }
+      const std::string differences = line.substr(at + 2);
+      bool known = false;
+      for (std::size_t e = 0; e < kDepartures().size(); ++e) {
+        const Departure& dep = kDepartures()[e];
+        if ((dep.category == 0 || dep.category == m.category.item) && NameOf(steps[k]).rfind(dep.step, 0) == 0 &&
+            (!dep.route || *dep.route == route) && differences.find(dep.shows) != std::string::npos)
+          met[e] = known = true;
+      }
+      if (known) {
+        ++departing;
+        std::printf("departs on purpose: %s: %s\n", where.c_str(), line.c_str());
+        continue;
+      }
+      ADD_FAILURE() << where << ", then " << line;
+      bad = true;
+    }
+    if (!bad) ++same;
+  }
+  // The fixed part takes every step of the list (the whole sweep's shards
+  // take some each).
+  if (m.shards == 1)
+    EXPECT_EQ(controlsSeen, std::count_if(std::begin(kCarried), std::end(kCarried),
+                                          [&](const Carried& want) { return want.category == m.category.item; }))
+        << m.category.name << ": a step the bare choice must carry was not taken";
+  const auto takesTheStep = [&](const Departure& dep) {
+    return std::any_of(steps.begin(), steps.end(), [&](const Step& s) { return NameOf(s).rfind(dep.step, 0) == 0; });
+  };
+  for (std::size_t e = 0; e < kDepartures().size(); ++e) {
+    const Departure& dep = kDepartures()[e];
+    if ((dep.category == 0 || dep.category == m.category.item) && takesTheStep(dep) && !met[e])
+      ADD_FAILURE() << m.category.name << ": no case meets the departure '" << dep.step << "' showing '" << dep.shows
+                    << "' (" << dep.reason << "): take it out of the list";
+  }
+  std::printf("%s: %zu steps of %zu items offered, %d as the bare choices, %d skipped, %d departing on purpose\n",
+              NameOf(m).c_str(), steps.size(), offered, same, skipped, departing);
+  fs::remove_all(dir, ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(BareChoices, PartsObjectChoice, ::testing::ValuesIn(SweptMenus()),
+                         [](const ::testing::TestParamInfo<SweptMenu>& info) { return NameOf(info.param); });
+
+}  // namespace
