@@ -714,7 +714,7 @@ Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, cons
 
 // ---- The fixture --------------------------------------------------------------------
 
-class PartsObjectChoice : public gui::ObjectChoiceTest, public ::testing::WithParamInterface<SweptMenu> {
+class BareObjectChoice : public gui::ObjectChoiceTest, public ::testing::WithParamInterface<SweptMenu> {
  protected:
   void TearDown() override {
     SetObjectChoicesBare(false);
@@ -944,7 +944,7 @@ std::string OneLine(std::string s) {
   return s;
 }
 
-TEST_P(PartsObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
+TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
   const SweptMenu& m = GetParam();
   if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
     if (run->phase == kListPhase) {
@@ -1086,7 +1086,7 @@ TEST_P(PartsObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
   fs::remove_all(dir, ignored);
 }
 
-INSTANTIATE_TEST_SUITE_P(BareChoices, PartsObjectChoice, ::testing::ValuesIn(SweptMenus()),
+INSTANTIATE_TEST_SUITE_P(BareChoices, BareObjectChoice, ::testing::ValuesIn(SweptMenus()),
                          [](const ::testing::TestParamInfo<SweptMenu>& info) { return NameOf(info.param); });
 
 }  // namespace
