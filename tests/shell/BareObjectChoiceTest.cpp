@@ -59,6 +59,7 @@
 #include "shell/BareObjectChoice.h"
 #include "shell/InputWindows.h"
 #include "shell/ObjectMenuRows.h"
+#include "support/SweepMode.h"
 #include "support/ChildProcesses.h"
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
@@ -510,11 +511,6 @@ CarriedSeen CarriedIn(const std::string& line) {
 
 // ---- The menus swept ----------------------------------------------------------------
 
-bool FullSweep() {
-  const char* sweep = std::getenv("ORLANVIS_SWEEP");
-  return sweep != nullptr && std::string(sweep) == "full";
-}
-
 // The categories of the fixed part, and its steps there.
 bool InTheFixedPart(const Category& c) {
   return c.item == kCmdCategoryPolyhedra || c.item == kCmdODE2D_1stOrder;
@@ -554,7 +550,7 @@ void PrintTo(const SweptMenu& m, std::ostream* os) { *os << NameOf(m); }
 
 std::vector<SweptMenu> SweptMenus() {
   std::vector<SweptMenu> menus;
-  const bool full = FullSweep();
+  const bool full = gui::FullSweep();
   const std::vector<Category>& all = gui::ObjectMenuCategories();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Category& c = all[i];
@@ -959,7 +955,7 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
         for (const gui::BarEntry& e : gui::WalkBar())
           if (IsSwept(e)) {
             ++offered;
-            if (FullSweep() || AFixedStep(e.path)) swept.push_back(e);
+            if (gui::FullSweep() || AFixedStep(e.path)) swept.push_back(e);
           }
         std::ofstream out(StepsFile(run->dir));
         for (const gui::BarEntry& e : swept) {

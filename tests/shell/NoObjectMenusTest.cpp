@@ -33,6 +33,7 @@
 #include "support/DialogInput.h"
 #include "support/MenuWidgets.h"
 #include "support/ObjectMenuCategories.h"
+#include "support/SweepMode.h"
 
 namespace {
 
@@ -222,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [] -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalOK}),
     [](const ::testing::TestParamInfo<FailedCreate>& info) { return std::string(info.param.name); });
 
-// Every item of every object menu, chosen in menu order after its
+// Every item of every object menu (under `make sweep`; `make test` takes the
+// runs that hold a user item known by hand), chosen in menu order after its
 // category's item and the items before it: an item whose choice shows a
 // dialog with a formula field is a user item, whatever its label says (the
 // fractals' user iterations have no "..."). A formula that has no value
@@ -245,13 +247,27 @@ void PrintTo(const MenuRun& run, std::ostream* os) { *os << run.name; }
 
 constexpr std::size_t kItemsPerRun = 2;
 
-std::vector<MenuRun> RunsOfTheObjectMenus() {
+// Whether a run of a menu's items holds a user item known by hand.
+bool HoldsAKnownUserItem(const MenuRun& run) {
+  const std::vector<objectmenus::LabelledItem> items = objectmenus::LabelledItemsOfMenu(run.category.menu);
+  for (std::size_t k = run.first; k < run.end && k < items.size(); ++k)
+    for (const Way& way : kWays)
+      if (items[k].cmdID == way.item) return true;
+  return false;
+}
+
+// Every run of every object menu; the fixed part that `make test` takes
+// holds the runs with a user item known by hand, the whole walk (`make
+// sweep`) every run, so that a user item whatever its label is found there.
+std::vector<MenuRun> RunsOfTheObjectMenus(bool everyRun = true) {
   std::vector<MenuRun> runs;
   for (const gui::MenuCategory& c : gui::ObjectMenuCategories()) {
     const std::size_t n = objectmenus::LabelledItemsOfMenu(c.menu).size();
-    for (std::size_t first = 0; first < n; first += kItemsPerRun)
-      runs.push_back(
-          {std::string(c.name) + "_" + std::to_string(first + 1), c, first, std::min(n, first + kItemsPerRun)});
+    for (std::size_t first = 0; first < n; first += kItemsPerRun) {
+      const MenuRun run{std::string(c.name) + "_" + std::to_string(first + 1), c, first,
+                        std::min(n, first + kItemsPerRun)};
+      if (everyRun || HoldsAKnownUserItem(run)) runs.push_back(run);
+    }
   }
   return runs;
 }
@@ -343,7 +359,7 @@ TEST(RunsOfTheObjectMenus, ReachTheKnownUserItems) {
         << way.name << " (" << way.item << ") is in no run";
 }
 
-INSTANTIATE_TEST_SUITE_P(ObjectMenus, FormulasWithoutAValue, ::testing::ValuesIn(RunsOfTheObjectMenus()),
+INSTANTIATE_TEST_SUITE_P(ObjectMenus, FormulasWithoutAValue, ::testing::ValuesIn(RunsOfTheObjectMenus(gui::FullSweep())),
                          [](const ::testing::TestParamInfo<MenuRun>& info) { return info.param.name; });
 
 }  // namespace
