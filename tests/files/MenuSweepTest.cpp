@@ -651,6 +651,7 @@ std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const Swep
 constexpr std::size_t kMostStates = 80;
 
 fs::path ItemsFile(const fs::path& dir) { return dir / "items.txt"; }
+constexpr const char* kListPhase = "list";
 constexpr const char* kNotOffered = "not offered";
 
 // A line of the items file: id, path, the dialog's number fields and
@@ -728,10 +729,20 @@ std::vector<std::string> PathsOf(const std::vector<SweptItem>& items, const Swep
 // writes, to the directory ORLANVIS_SWEEP_RECORD names, the entries its
 // states matched and needed and what it found, and a last run
 // (ORLANVIS_SWEEP=check) reads them all.
+// Beside them, what the sweep took: each item of an object's bar
+// ("bar <object> <path>"), and each state's variant and item ("taken
+// <variant> <object> <path>"), so that the last run sees every item taken
+// by itself and every key and drag taken on every object.
 struct Record {
-  std::set<std::string> matched, needed;
+  std::set<std::string> matched, needed, taken;
   std::vector<std::string> findings;
 };
+std::string BarKey(std::int32_t object, const std::string& path) {
+  return "bar " + std::to_string(object) + " " + path;
+}
+std::string TakenKey(int variant, std::int32_t object, const std::string& path) {
+  return "taken " + std::to_string(variant) + " " + std::to_string(object) + " " + path;
+}
 std::string NoLineKey(std::size_t entry, std::size_t state) {
   return "noline " + std::to_string(entry) + " " + std::to_string(state);
 }
@@ -749,6 +760,7 @@ void WriteRecord(const Record& r, const std::string& test) {
   EXPECT_TRUE(out.is_open()) << "the sweep's record not written to " << dir;
   for (const std::string& m : r.matched) out << "matched\t" << m << '\n';
   for (const std::string& m : r.needed) out << "needed\t" << m << '\n';
+  for (const std::string& m : r.taken) out << "taken\t" << m << '\n';
   for (const std::string& f : r.findings) out << "finding\t" << f << '\n';
 }
 
@@ -800,14 +812,24 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
     const bool opens = run->phase == kOpenPhase;
     // The saving process, started afresh as a new user's program, lists the
     // items from the bar the object's choice builds (a restart after a case
-    // that ended it reads them back).
-    if (!opens && !fs::exists(ItemsFile(run->dir))) {
+    // that ended it reads them back). The dialogs looked into for their
+    // numbers are looked into by a process of its own, which ends then:
+    // what their Cancel leaves is no state's.
+    const auto list = [&] {
       const std::vector<SweptItem> items = ItemsOfTheBar();
       std::ofstream out(ItemsFile(run->dir));
       if (items.empty()) out << kNotOffered << '\n';
       for (const SweptItem& i : items)
         out << i.id << '\t' << i.path << '\t' << i.numbers << '\t' << (i.create ? 1 : 0) << '\n';
+    };
+    if (run->phase == kListPhase) {
+      gui::RunChildCases(*run, 1, [&](std::size_t) -> std::string {
+        list();
+        return "listed";
+      });
+      return;
     }
+    if (!opens && !fs::exists(ItemsFile(run->dir))) list();
     const std::vector<SweptItem> items = ReadItems(run->dir);
     std::vector<ObjectCase> cases;
     for (const SweptState& s : StatesOf(items, o)) cases.push_back(SweptCase(o, items, s));
@@ -816,6 +838,10 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
       return opens ? OpenCase(cases[k], run->dir, k) : SaveCase(cases[k], o.categoryItem, run->dir, k);
     });
     return;
+  }
+  if ((o.variants & (1u << kEachNumber)) != 0) {
+    std::map<std::size_t, std::string> listed = gui::ChildOutcomes(1, dir_, kListPhase);
+    ASSERT_EQ(listed[0], "listed");
   }
   std::map<std::size_t, std::string> saved = gui::ChildOutcomes(kMostStates, dir_, kSavePhase);
   const std::vector<SweptItem> items = ReadItems(dir_);
@@ -841,9 +867,11 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
         if (key.object == o.item) EXPECT_TRUE(offered(key)) << o.name << "'s bar has no item " << key.path;
   }
   int skipped = 0, refused = 0;
+  for (const SweptItem& i : items) record.taken.insert(BarKey(o.item, i.path));
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const SweptState& s = states[k];
     const std::vector<std::string> paths = PathsOf(items, s);
+    record.taken.insert(TakenKey(s.variant, o.item, paths[0]));
     std::string state = o.name + ", " + paths[0] +
                         (s.item == kTheChoice ? "" : " (item " + std::to_string(items[s.item].id) + ")");
     if (s.variant == kThenNext) state += " then " + paths[1];
@@ -933,6 +961,7 @@ TEST(MenuSweepList, EveryEntryIsMetByTheFullSweep) {
   if (dir == nullptr || sweep == nullptr || std::string(sweep) != "check")
     GTEST_SKIP() << "checks the record of a full sweep (make sweep)";
   Record all;
+  std::set<std::string> bar;
   std::size_t tests = 0;
   for (const fs::directory_entry& f : fs::directory_iterator(dir)) {
     ++tests;
@@ -941,9 +970,30 @@ TEST(MenuSweepList, EveryEntryIsMetByTheFullSweep) {
       const std::size_t tab = l.find('\t');
       if (l.rfind("matched\t", 0) == 0) all.matched.insert(l.substr(tab + 1));
       if (l.rfind("needed\t", 0) == 0) all.needed.insert(l.substr(tab + 1));
+      if (l.rfind("taken\tbar ", 0) == 0) bar.insert(l.substr(tab + 1));
+      else if (l.rfind("taken\t", 0) == 0) all.taken.insert(l.substr(tab + 1));
     }
   }
   ASSERT_GT(tests, 0u) << "no record in " << dir;
+  // Every item of every bar taken by itself; every object chosen with each
+  // key held and dragged each way; the dialogs' numbers changed somewhere.
+  std::set<std::int32_t> objects;
+  for (const std::string& b : bar) {
+    const std::size_t space = b.find(' ', 4);
+    const std::int32_t object = std::stoi(b.substr(4, space - 4));
+    objects.insert(object);
+    EXPECT_TRUE(all.taken.count(TakenKey(kPlain, object, b.substr(space + 1))) != 0)
+        << "the sweep did not take the item " << b.substr(space + 1) << " of object " << object << " by itself";
+  }
+  for (const std::int32_t object : objects)
+    for (int v = 0; v < kVariants; ++v)
+      if (HoldsKeys(v) || DragOf(v) != kNoDrag)
+        EXPECT_TRUE(all.taken.count(TakenKey(v, object, kTheChoicePath)) != 0)
+            << "the sweep did not take object " << object << "'s choice " << kVariantNames[v];
+  for (const int v : {kChanged, kThenNext, kEachNumber})
+    EXPECT_TRUE(std::any_of(all.taken.begin(), all.taken.end(),
+                            [&](const std::string& t) { return t.rfind("taken " + std::to_string(v) + " ", 0) == 0; }))
+        << "the sweep took no state of variant " << v;
   for (std::size_t e = 0; e < NoLineStates().size(); ++e)
     for (std::size_t j = 0; j < NoLineStates()[e].states.size(); ++j) {
       const StateKey& key = NoLineStates()[e].states[j];

@@ -274,13 +274,19 @@ inline bool RecomputedOnOpen(std::int32_t item, std::size_t line) {
 
 // The lines where two saves of the object differ (empty: none), as
 // " line <n>: <first> | <second>;" each.
+// Every line of the longer save is looked at: a comparison that looked at
+// fewer is told as a difference of its own.
 inline std::string DifferingLines(const std::string& first, const std::string& second, std::int32_t item) {
   const std::vector<std::string> a = SplitLines(first), b = SplitLines(second);
   std::string differ;
-  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+  std::size_t looked = 0;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i, ++looked)
     if ((i >= a.size() || i >= b.size() || a[i] != b[i]) && !RecomputedOnOpen(item, i + 1))
       differ += " line " + std::to_string(i + 1) + ": " + (i < a.size() ? a[i] : "") + " | " +
                 (i < b.size() ? b[i] : "") + ";";
+  const std::size_t lines = std::count(first.begin(), first.end(), '\n') + (first.ends_with('\n') ? 0 : 1);
+  if (looked != std::max(a.size(), b.size()) || (!first.empty() && a.size() != lines))
+    differ += " only " + std::to_string(looked) + " of " + std::to_string(lines) + " lines compared;";
   return differ;
 }
 
