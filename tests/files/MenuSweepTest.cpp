@@ -1072,7 +1072,8 @@ std::vector<SweptObject> FixedPart() {
 // The full sweep: every object of every object menu, each variant of its
 // states in a test of its own, split where the states are many.
 // The held keys other than Option and the drags share a test: the keys at
-// the object's choice and at every sixth item, the four drags.
+// the object's choice and each at every sixth item (each item meets one of
+// them), the four drags.
 std::vector<SweptObject> EveryObject() {
   using Category = gui::MenuCategory;
   const std::vector<Category>& categories = gui::ObjectMenuCategories();
@@ -1087,7 +1088,7 @@ std::vector<SweptObject> EveryObject() {
                                     (1u << kDraggedWithControl) | (1u << kThrown);
   static const Group groups[] = {{"Plain", 1u << kPlain, 2},         {"Changed", 1u << kChanged, 1},
                                  {"Option", 1u << kOptionHeld, 2},   {"Next", 1u << kThenNext, 2},
-                                 {"Keys", keysAndDrags, 1},          {"Numbers", 1u << kEachNumber, 2}};
+                                 {"Keys", keysAndDrags, 2},          {"Numbers", 1u << kEachNumber, 3}};
   std::vector<SweptObject> objects;
   for (const Category& c : categories)
     for (const std::int32_t item : objectmenus::ItemsOfMenu(c.menu))

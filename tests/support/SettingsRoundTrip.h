@@ -359,11 +359,11 @@ inline bool DragOfKind(int kind) {
     case kDragWithControl:
       return gui::DragInGraphicsPane({GDK_Control_L}, {{300, 260}, {340, 260}, {380, 260}, {420, 260}});
     case kDragThrown: {
-      // Twelve pixels a step of 8 ms: the button comes up while the
-      // control still follows the motion.
+      // Twelve pixels a step of 50 ms, about a redraw of a polyhedron: the
+      // button comes up while the control still follows the motion.
       std::vector<gui::PanePoint> path;
       for (int k = 0; k <= 10; ++k) path.push_back({300 + 12 * k, 260});
-      return gui::DragInGraphicsPane({}, path, nullptr, 8000, gui::DragEnd::kThrow);
+      return gui::DragInGraphicsPane({}, path, nullptr, 50000, gui::DragEnd::kThrow);
     }
     default: return true;
   }
@@ -635,6 +635,10 @@ class RoundTripCases : public SettingsValues {
       const bool dragged = DragOfKind(c.drag);
       clock.emplace(1000, 0, PollAgeOf(c));
       if (!dragged) return "no view to drag";
+      // The surfaces, space curves and polyhedra spin on after a throw.
+      const bool spins =
+          TheCategory == SurfaceCategory || TheCategory == SpaceCurveCategory || TheCategory == PolyhedraCategory;
+      if (c.drag == kDragThrown && spins && !gui::LastDragWasThrown()) return "the throw did not spin";
     }
     if (c.points != 0 && TResolution != c.points)
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
