@@ -602,6 +602,9 @@ std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const Swep
     for (int v = 0; v < kVariants; ++v) {
       if ((o.variants & (1u << v)) == 0 || DragOf(v) != kNoDrag) continue;
       if (!full && v != kPlain && v != kEachNumber && i % kFixedEvery != static_cast<std::size_t>(v)) continue;
+      // The fixed part holds the keys other than Option at the object's
+      // choice alone.
+      if (!full && (kOtherKeys & (1u << v)) != 0) continue;
       if (full && HoldsKeys(v) && v != kOptionHeld && i % kKeyEvery != static_cast<std::size_t>(v - kShiftHeld))
         continue;
       if ((v == kChanged || v == kEachNumber) && !OpensADialog(items[i].path)) continue;
@@ -1037,16 +1040,16 @@ std::vector<SweptObject> FixedPart() {
           Sharded("ImplicitParaboloid", kCmdCategorySurfaces, Paraboloid_Implicit, 6),
           Sharded("ZInverse", kCmdCategoryConformalMaps, ZInverse),
           Sharded("Squaring", kCmdCategoryConformalMaps, SquaringMap, 2, 1u << kEachNumber),
-          // The tetrahedron chosen and its items chosen with Shift and with
-          // Option+Command held, dragged with Shift and thrown; the squaring
-          // map's dialogs with each number changed, confirmed by OK and by
-          // Create.
+          // The tetrahedron chosen with Option, Shift and Option+Command
+          // held, dragged with Shift and thrown; the squaring map's first
+          // dialog with a Create, its first number changed and confirmed by
+          // Create, its last by OK and by Create.
           Sharded("Tetrahedron", kCmdCategoryPolyhedra, ATetrahedron, 2,
                   (1u << kShiftHeld) | (1u << kOptionCommandHeld) | (1u << kDraggedWithShift) | (1u << kThrown)),
           Sharded("Icosidodecahedron", kCmdCategoryPolyhedra, AnIcosidodecahedron),
           Sharded("KdV2Soliton", kCmdCategoryWaves, KdV2Soliton),
           Sharded("NLS1Soliton", kCmdCategoryWaves, CubicSchrodinger1Soliton),
-          Sharded("JuliaSet", kCmdCategoryFractalsAndChaos, kCmdFractalsJuliaSetOfZ2_C, 8),
+          Sharded("JuliaSet", kCmdCategoryFractalsAndChaos, kCmdFractalsJuliaSetOfZ2_C, 6),
           Sharded("KochSnowflake", kCmdCategoryFractalsAndChaos, kCmdFractalsKochSnowflake),
           Sharded("Logistic", kCmdODE1D_1stOrder, Logistic),
           Sharded("MassAction", kCmdODE1D_1stOrder, MassAction),
