@@ -6,6 +6,9 @@
 // Escape queued stops whatever it runs at its first frame), the state saved
 // through "Save Settings...", opened there and saved again; a second child, a
 // new session of the program, opens every file in turn and saves it again.
+// The items are chosen by themselves and in the variants below (keys held,
+// dialogs' numbers changed, the next item after them), and the object alone
+// is chosen with keys held and dragged before its save.
 // Each state opens as it was saved: the same pane, pixel for pixel, the same
 // second save and the same walked menu bar. An item whose state no line of
 // the file holds is in one list, each entry with the text of the README's
@@ -627,7 +630,8 @@ std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const Swep
         }
         for (int f = numbers == 0 ? 0 : 1; f <= numbers; ++f)
           for (const bool create : {false, true}) {
-            if ((create && !items[i].create) || (f == 1 && !create)) continue;
+            // (As shown by its OK is the item by itself.)
+            if ((create && !items[i].create) || (f <= 1 && !create)) continue;
             all.push_back({i, kEachNumber, 0, f, create});
           }
         continue;
