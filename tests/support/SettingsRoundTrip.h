@@ -359,11 +359,12 @@ inline bool DragOfKind(int kind) {
     case kDragWithControl:
       return gui::DragInGraphicsPane({GDK_Control_L}, {{300, 260}, {340, 260}, {380, 260}, {420, 260}});
     case kDragThrown: {
-      // Twelve pixels a step of 50 ms, about a redraw of a polyhedron: the
-      // button comes up while the control still follows the motion.
+      // Four pixels a step of 8 ms for over a third of a second, longer than
+      // a few redraws of the view: the button comes up while the control
+      // still follows the motion.
       std::vector<gui::PanePoint> path;
-      for (int k = 0; k <= 10; ++k) path.push_back({300 + 12 * k, 260});
-      return gui::DragInGraphicsPane({}, path, nullptr, 50000, gui::DragEnd::kThrow);
+      for (int k = 0; k <= 48; ++k) path.push_back({300 + 4 * k, 260});
+      return gui::DragInGraphicsPane({}, path, nullptr, 8000, gui::DragEnd::kThrow);
     }
     default: return true;
   }
