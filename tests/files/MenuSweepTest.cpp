@@ -594,11 +594,11 @@ std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const Swep
   const bool full = FullSweep();
   std::vector<SweptState> all;
   // The object's choice with each key held, and the object dragged, before
-  // its items' states. (Option at the choice in the fixed part only on the
-  // objects that take the other keys there.)
+  // its items' states. (The fixed part holds the keys other than Option
+  // there alone.)
   for (int v = 0; v < kVariants; ++v) {
     if ((o.variants & (1u << v)) == 0) continue;
-    if (HoldsKeys(v) && (full || (o.variants & kOtherKeys) != 0)) all.push_back({kTheChoice, static_cast<Variant>(v)});
+    if (HoldsKeys(v) && (full || v != kOptionHeld)) all.push_back({kTheChoice, static_cast<Variant>(v)});
     if (DragOf(v) != kNoDrag) all.push_back({kTheChoice, static_cast<Variant>(v)});
   }
   for (std::size_t i = 0; i < items.size(); ++i)
@@ -994,9 +994,10 @@ TEST(MenuSweepList, EveryEntryIsMetByTheFullSweep) {
   }
   for (const std::int32_t object : objects)
     for (int v = 0; v < kVariants; ++v)
-      if (HoldsKeys(v) || DragOf(v) != kNoDrag)
+      if (HoldsKeys(v) || DragOf(v) != kNoDrag) {
         EXPECT_TRUE(all.taken.count(TakenKey(v, object, kTheChoicePath)) != 0)
             << "the sweep did not take object " << object << "'s choice " << kVariantNames[v];
+      }
   for (const int v : {kChanged, kThenNext, kEachNumber})
     EXPECT_TRUE(std::any_of(all.taken.begin(), all.taken.end(),
                             [&](const std::string& t) { return t.rfind("taken " + std::to_string(v) + " ", 0) == 0; }))
@@ -1038,27 +1039,27 @@ std::vector<SweptObject> Sharded(const char* name, std::int32_t category, std::i
 std::vector<SweptObject> FixedPart() {
   const std::vector<std::vector<SweptObject>> groups = {Sharded("Circle", kCmdCategoryPlaneCurves, Circle),
           Sharded("Cycloid", kCmdCategoryPlaneCurves, Cycloid),
-          Sharded("Helix", kCmdCategorySpaceCurves, Helix, 3),
+          Sharded("Helix", kCmdCategorySpaceCurves, Helix, 2),
           Sharded("TrefoilKnot", kCmdCategorySpaceCurves, TrefoilKnot),
-          Sharded("SaddleTower", kCmdCategorySurfaces, SaddleTower, 4),
-          Sharded("ImplicitParaboloid", kCmdCategorySurfaces, Paraboloid_Implicit, 6),
+          Sharded("SaddleTower", kCmdCategorySurfaces, SaddleTower, 3),
+          Sharded("ImplicitParaboloid", kCmdCategorySurfaces, Paraboloid_Implicit, 4),
           Sharded("ZInverse", kCmdCategoryConformalMaps, ZInverse),
           Sharded("Squaring", kCmdCategoryConformalMaps, SquaringMap, 2, 1u << kEachNumber),
-          // The tetrahedron chosen with Option, Shift and Option+Command
-          // held, dragged with Shift and thrown; the squaring map's first
-          // dialog with a Create, its first number changed and confirmed by
-          // Create, its last by OK and by Create.
+          // The tetrahedron chosen with Shift held, dragged with Shift and
+          // thrown; the squaring map's first dialog with a Create, its first
+          // number changed and confirmed by Create, its last by OK and by
+          // Create.
           Sharded("Tetrahedron", kCmdCategoryPolyhedra, ATetrahedron, 2,
-                  (1u << kShiftHeld) | (1u << kOptionCommandHeld) | (1u << kDraggedWithShift) | (1u << kThrown)),
+                  (1u << kShiftHeld) | (1u << kDraggedWithShift) | (1u << kThrown)),
           Sharded("Icosidodecahedron", kCmdCategoryPolyhedra, AnIcosidodecahedron),
           Sharded("KdV2Soliton", kCmdCategoryWaves, KdV2Soliton),
           Sharded("NLS1Soliton", kCmdCategoryWaves, CubicSchrodinger1Soliton),
-          Sharded("JuliaSet", kCmdCategoryFractalsAndChaos, kCmdFractalsJuliaSetOfZ2_C, 6),
+          Sharded("JuliaSet", kCmdCategoryFractalsAndChaos, kCmdFractalsJuliaSetOfZ2_C, 8),
           Sharded("KochSnowflake", kCmdCategoryFractalsAndChaos, kCmdFractalsKochSnowflake),
           Sharded("Logistic", kCmdODE1D_1stOrder, Logistic),
           Sharded("MassAction", kCmdODE1D_1stOrder, MassAction),
           Sharded("HarmonicOscillator1D", kCmdODE1D_2ndOrder, HarmonicOscillator1D),
-          Sharded("ForcedDuffing", kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D, 8),
+          Sharded("ForcedDuffing", kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D, 6),
           Sharded("Pendulum2D", kCmdODE2D_1stOrder, Pendulum2D1stOrder),
           Sharded("VolterraLotka", kCmdODE2D_1stOrder, VolterraLotka),
           Sharded("CoupledOscillators2D", kCmdODE2D_2ndOrder, CoupledOscillators2D),
