@@ -432,6 +432,10 @@ const std::vector<NoLine>& NoLineStates() {
         {kCmdFractalsUserDefinedXYIteration, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsFeigenbaumTree, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsUserDefinedFeigenbaumIteration, "Settings > Set Resolution & Scale...", kChanged},
+        // Its other numbers changed: the polyhedra and the Koch snowflake
+        // keep the picture drawn before the OK.
+        {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdCategoryPolyhedra},
+        {kCmdFractalsKochSnowflake, "Settings > Set Resolution & Scale...", kEachNumber},
         // A wave's start time or resolution changed: the wave drawn with them
         // by the open.
         {0, "Settings > ODE Settings...", kChanged, kCmdCategoryWaves}}},
