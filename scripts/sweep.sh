@@ -4,8 +4,15 @@
 # every processor), then the check that every entry of the sweep's lists was
 # met by a state that needs it. The states that open otherwise are gathered
 # in <SWEEP_DIR>/sweep-findings.txt (object, item, variant, what differed);
-# at the end it prints how long each step took. The sweep from the first
-# object of each object menu to the next after every item runs beside it.
+# at the end it prints how long each step took. Its states: every item by
+# itself, with its dialog's numbers changed in turn and confirmed by OK and
+# by Create, with Option held, with one of the other held keys (Shift,
+# Control, Command and their chords with Option, each also held at the
+# object's choice), followed by the next item, and the object dragged and
+# thrown before its save. The check after it also sees every item taken by
+# itself and every key and drag taken on every object. The sweep from the
+# first, a middle and the last-but-one object of each object menu to the
+# next after every item runs beside it.
 set -u
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"

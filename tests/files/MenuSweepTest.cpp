@@ -6,6 +6,9 @@
 // Escape queued stops whatever it runs at its first frame), the state saved
 // through "Save Settings...", opened there and saved again; a second child, a
 // new session of the program, opens every file in turn and saves it again.
+// The items are chosen by themselves and in the variants below (keys held,
+// dialogs' numbers changed, the next item after them), and the object alone
+// is chosen with keys held and dragged before its save.
 // Each state opens as it was saved: the same pane, pixel for pixel, the same
 // second save and the same walked menu bar. An item whose state no line of
 // the file holds is in one list, each entry with the text of the README's
@@ -45,10 +48,70 @@ using namespace roundtrip;
 
 // How a swept item is chosen: by itself (a dialog it shows confirmed as
 // shown), with its dialog's first number changed, with Option held, or
-// followed by the next item of its menu.
-enum Variant { kPlain, kChanged, kOptionHeld, kThenNext, kVariants };
-constexpr const char* kVariantNames[kVariants] = {"", "its first number changed", "with Option held",
-                                                  "then the next item"};
+// followed by the next item of its menu; with each other key the program
+// reads as held (Shift, Control, Command and their chords with Option),
+// which are held as well at the object's choice; with its dialog's other
+// numbers changed in turn and confirmed by each of its buttons. And on the
+// object alone, before the save, a drag of button 1 in the graphics pane
+// (plain, with Shift, with Control) or a throw.
+enum Variant {
+  kPlain,
+  kChanged,
+  kOptionHeld,
+  kThenNext,
+  kShiftHeld,
+  kControlHeld,
+  kCommandHeld,
+  kOptionShiftHeld,
+  kOptionControlHeld,
+  kOptionCommandHeld,
+  kDragged,
+  kDraggedWithShift,
+  kDraggedWithControl,
+  kThrown,
+  kEachNumber,
+  kVariants
+};
+constexpr const char* kVariantNames[kVariants] = {"",
+                                                  "its first number changed",
+                                                  "with Option held",
+                                                  "then the next item",
+                                                  "with Shift held",
+                                                  "with Control held",
+                                                  "with Command held",
+                                                  "with Option+Shift held",
+                                                  "with Option+Control held",
+                                                  "with Option+Command held",
+                                                  "then a drag",
+                                                  "then a drag with Shift",
+                                                  "then a drag with Control",
+                                                  "then a throw",
+                                                  ""};
+
+// The keys a held-key variant holds (0: none).
+std::uint32_t KeysOf(int variant) {
+  switch (variant) {
+    case kOptionHeld: return kMBOptionModifier;
+    case kShiftHeld: return kMBShiftModifier;
+    case kControlHeld: return kMBControlModifier;
+    case kCommandHeld: return kMBCommandModifier;
+    case kOptionShiftHeld: return kMBOptionModifier | kMBShiftModifier;
+    case kOptionControlHeld: return kMBOptionModifier | kMBControlModifier;
+    case kOptionCommandHeld: return kMBOptionModifier | kMBCommandModifier;
+    default: return 0;
+  }
+}
+bool HoldsKeys(int variant) { return KeysOf(variant) != 0; }
+// The drag a drag variant makes before the save (kNoDrag: none).
+int DragOf(int variant) {
+  switch (variant) {
+    case kDragged: return kDragPlain;
+    case kDraggedWithShift: return kDragWithShift;
+    case kDraggedWithControl: return kDragWithControl;
+    case kThrown: return kDragThrown;
+    default: return kNoDrag;
+  }
+}
 
 // An object of a category, the variants taken, and this test's share of the
 // states its bar offers: the k-th swept state in shard k % shards.
@@ -86,7 +149,11 @@ bool Matches(const StateKey& key, const SweptObject& o, const std::string& path,
   if (key.object != 0 && key.object != o.item) return false;
   if (std::find(key.except.begin(), key.except.end(), o.item) != key.except.end()) return false;
   if (key.category != 0 && key.category != o.categoryItem) return false;
-  if (key.variant >= 0 && variant >= 0 && key.variant != variant) return false;
+  // A dialog confirmed with any of its numbers changed is met by the entries
+  // of its first number changed.
+  if (key.variant >= 0 && variant >= 0 && key.variant != variant &&
+      !(key.variant == kChanged && variant == kEachNumber))
+    return false;
   const std::string p = key.path;
   // "X > Y" matches the item at that path; "... > Y" an item labelled Y
   // anywhere in the three menus.
@@ -368,6 +435,10 @@ const std::vector<NoLine>& NoLineStates() {
         {kCmdFractalsUserDefinedXYIteration, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsFeigenbaumTree, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsUserDefinedFeigenbaumIteration, "Settings > Set Resolution & Scale...", kChanged},
+        // Its other numbers changed: the polyhedra and the Koch snowflake
+        // keep the picture drawn before the OK.
+        {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdCategoryPolyhedra},
+        {kCmdFractalsKochSnowflake, "Settings > Set Resolution & Scale...", kEachNumber},
         // A wave's start time or resolution changed: the wave drawn with them
         // by the open.
         {0, "Settings > ODE Settings...", kChanged, kCmdCategoryWaves}}},
@@ -492,33 +563,86 @@ bool OpensADialog(const std::string& path) { return path.ends_with("...") || pat
 struct SweptItem {
   std::int32_t id;
   std::string path;
+  // For an item whose dialog was looked at as the bar was listed: the number
+  // fields the dialog shows, and whether it has a Create button.
+  int numbers = 0;
+  bool create = false;
 };
 
 // The menu an item stands in: its path without its own label.
 std::string MenuOf(const std::string& path) { return path.substr(0, path.rfind(" > ")); }
 
-// A swept state: an item of the object's bar (its index in the list), the
-// variant, and for kThenNext the item chosen after it.
+// A swept state: an item of the object's bar (its index in the list, or
+// kTheChoice: the object's choice alone), the variant, for kThenNext the
+// item chosen after it, and for kEachNumber the number field changed (0:
+// none) and the button that confirms the dialog.
+constexpr std::size_t kTheChoice = static_cast<std::size_t>(-1);
+constexpr const char* kTheChoicePath = "the object's choice";
 struct SweptState {
   std::size_t item;
   Variant variant;
   std::size_t next = 0;
+  int field = 0;
+  bool create = false;
 };
 
 // The fixed part takes every item by itself, and each other variant on every
 // kFixedEvery-th item of the bar (offset by the variant), so that over the
 // objects each variant meets items of every menu.
 constexpr std::size_t kFixedEvery = 24;
+// The whole sweep holds each key other than Option (which it holds at every
+// item) at every kKeyEvery-th item, offset by the key, so that each item
+// meets one of the six keys and each key every object.
+constexpr std::size_t kKeyEvery = 6;
+constexpr unsigned kOtherKeys = ((1u << kDragged) - 1) & ~((1u << kShiftHeld) - 1);
 
 // The object's states in this test's share, from the items its bar offers.
 std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const SweptObject& o) {
   const bool full = FullSweep();
   std::vector<SweptState> all;
+  // The object's choice with each key held, and the object dragged, before
+  // its items' states. (The fixed part holds the keys other than Option
+  // there alone.)
+  for (int v = 0; v < kVariants; ++v) {
+    if ((o.variants & (1u << v)) == 0) continue;
+    if (HoldsKeys(v) && (full || v != kOptionHeld)) all.push_back({kTheChoice, static_cast<Variant>(v)});
+    if (DragOf(v) != kNoDrag) all.push_back({kTheChoice, static_cast<Variant>(v)});
+  }
   for (std::size_t i = 0; i < items.size(); ++i)
     for (int v = 0; v < kVariants; ++v) {
-      if ((o.variants & (1u << v)) == 0) continue;
-      if (!full && v != kPlain && i % kFixedEvery != static_cast<std::size_t>(v)) continue;
-      if (v == kChanged && !OpensADialog(items[i].path)) continue;
+      if ((o.variants & (1u << v)) == 0 || DragOf(v) != kNoDrag) continue;
+      if (!full && v != kPlain && v != kEachNumber && i % kFixedEvery != static_cast<std::size_t>(v)) continue;
+      // The fixed part holds the keys other than Option at the object's
+      // choice alone.
+      if (!full && (kOtherKeys & (1u << v)) != 0) continue;
+      if (full && HoldsKeys(v) && v != kOptionHeld && i % kKeyEvery != static_cast<std::size_t>(v - kShiftHeld))
+        continue;
+      if ((v == kChanged || v == kEachNumber) && !OpensADialog(items[i].path)) continue;
+      if (v == kEachNumber) {
+        // Each number changed in turn, and the dialog as shown where it has
+        // none, confirmed by its OK and by its Create (the first number with
+        // the OK is kChanged's). The fixed part takes the first dialog with a
+        // Create: its first number with the Create, its last with each
+        // button.
+        const int numbers = items[i].numbers;
+        if (!full) {
+          const auto first = std::find_if(items.begin(), items.end(), [](const SweptItem& d) {
+            return OpensADialog(d.path) && d.create && d.numbers > 1;
+          });
+          if (first == items.end() || static_cast<std::size_t>(first - items.begin()) != i) continue;
+          all.push_back({i, kEachNumber, 0, 1, true});
+          all.push_back({i, kEachNumber, 0, numbers, false});
+          all.push_back({i, kEachNumber, 0, numbers, true});
+          continue;
+        }
+        for (int f = numbers == 0 ? 0 : 1; f <= numbers; ++f)
+          for (const bool create : {false, true}) {
+            // (As shown by its OK is the item by itself.)
+            if ((create && !items[i].create) || (f <= 1 && !create)) continue;
+            all.push_back({i, kEachNumber, 0, f, create});
+          }
+        continue;
+      }
       SweptState s{i, static_cast<Variant>(v)};
       if (v == kThenNext) {
         // The next item of its menu, the first after the last.
@@ -541,15 +665,29 @@ std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const Swep
 constexpr std::size_t kMostStates = 80;
 
 fs::path ItemsFile(const fs::path& dir) { return dir / "items.txt"; }
+constexpr const char* kListPhase = "list";
 constexpr const char* kNotOffered = "not offered";
 
+// A line of the items file: id, path, the dialog's number fields and
+// whether it has a Create (1), tab-separated.
 std::vector<SweptItem> ReadItems(const fs::path& dir) {
   std::vector<SweptItem> items;
   std::ifstream in(ItemsFile(dir));
   for (std::string l; std::getline(in, l);) {
-    const std::size_t tab = l.find('\t');
-    if (tab == std::string::npos) continue;
-    items.push_back({std::stoi(l.substr(0, tab)), l.substr(tab + 1)});
+    std::vector<std::string> columns;
+    for (std::size_t from = 0;;) {
+      const std::size_t tab = l.find('\t', from);
+      columns.push_back(l.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+    if (columns.size() < 2) continue;
+    SweptItem item{std::stoi(columns[0]), columns[1]};
+    if (columns.size() >= 4) {
+      item.numbers = std::stoi(columns[2]);
+      item.create = columns[3] == "1";
+    }
+    items.push_back(item);
   }
   return items;
 }
@@ -559,14 +697,29 @@ bool OnTheList(const std::vector<StateKey>& list, const SweptObject& o, const st
 }
 
 ObjectCase SweptCase(const SweptObject& o, const std::vector<SweptItem>& items, const SweptState& s) {
+  // The sine-Gordon surfaces' grid drawn whole at the choice, at each item
+  // and at the open.
+  if (s.item == kTheChoice) {
+    ObjectCase c{o.item, 0, 0};
+    c.swept = true;
+    // The keys held at the object's menu item and at the Create of a user's
+    // object; a drag after it.
+    c.held = c.heldAtOK = KeysOf(s.variant);
+    c.drag = DragOf(s.variant);
+    c.waitsForTheObject = c.drawnWhole = BuildsItsGridBeforeDrawing(o.item);
+    return c;
+  }
   const SweptItem& i = items[s.item];
   ObjectCase c{o.item, 0, 0, 0, nullptr, i.id};
   c.swept = true;
   c.dialog = s.variant == kChanged ? kDialogChanged : kDialogAsShown;
+  if (s.variant == kEachNumber) {
+    c.dialog = s.field == 0 ? kDialogAsShown : kDialogChanged;
+    c.dialogField = s.field;
+    c.dialogCreate = s.create;
+  }
   if (OnTheList(EndOnTheButton(), o, i.path)) c.heldAtAction = kMBButtonModifier;
-  if (s.variant == kOptionHeld) c.heldAtAction |= kMBOptionModifier;
-  // The sine-Gordon surfaces' grid drawn whole at the choice, at each item
-  // and at the open.
+  c.heldAtAction |= KeysOf(s.variant);
   c.waitsForTheObject = BuildsItsGridBeforeDrawing(o.item);
   c.drawnWhole = c.waitsForTheObject || OnTheList(DrawnWhole(), o, i.path);
   if (s.variant == kThenNext) {
@@ -580,6 +733,7 @@ ObjectCase SweptCase(const SweptObject& o, const std::vector<SweptItem>& items, 
 
 // The paths of the items a state chose.
 std::vector<std::string> PathsOf(const std::vector<SweptItem>& items, const SweptState& s) {
+  if (s.item == kTheChoice) return {kTheChoicePath};
   std::vector<std::string> paths{items[s.item].path};
   if (s.variant == kThenNext) paths.push_back(items[s.next].path);
   return paths;
@@ -589,10 +743,20 @@ std::vector<std::string> PathsOf(const std::vector<SweptItem>& items, const Swep
 // writes, to the directory ORLANVIS_SWEEP_RECORD names, the entries its
 // states matched and needed and what it found, and a last run
 // (ORLANVIS_SWEEP=check) reads them all.
+// Beside them, what the sweep took: each item of an object's bar
+// ("bar <object> <path>"), and each state's variant and item ("taken
+// <variant> <object> <path>"), so that the last run sees every item taken
+// by itself and every key and drag taken on every object.
 struct Record {
-  std::set<std::string> matched, needed;
+  std::set<std::string> matched, needed, taken;
   std::vector<std::string> findings;
 };
+std::string BarKey(std::int32_t object, const std::string& path) {
+  return "bar " + std::to_string(object) + " " + path;
+}
+std::string TakenKey(int variant, std::int32_t object, const std::string& path) {
+  return "taken " + std::to_string(variant) + " " + std::to_string(object) + " " + path;
+}
 std::string NoLineKey(std::size_t entry, std::size_t state) {
   return "noline " + std::to_string(entry) + " " + std::to_string(state);
 }
@@ -610,6 +774,7 @@ void WriteRecord(const Record& r, const std::string& test) {
   EXPECT_TRUE(out.is_open()) << "the sweep's record not written to " << dir;
   for (const std::string& m : r.matched) out << "matched\t" << m << '\n';
   for (const std::string& m : r.needed) out << "needed\t" << m << '\n';
+  for (const std::string& m : r.taken) out << "taken\t" << m << '\n';
   for (const std::string& f : r.findings) out << "finding\t" << f << '\n';
 }
 
@@ -634,6 +799,23 @@ class MenuSweep : public RoundTripCases, public ::testing::WithParamInterface<Sw
     std::vector<SweptItem> items;
     for (const gui::BarEntry& e : gui::WalkBar())
       if (Swept(e)) items.push_back({e.cmdID, e.path});
+    // For the dialogs' numbers changed in turn: each dialog an item shows,
+    // its number fields counted and its Create looked for, then cancelled.
+    if ((o.variants & (1u << kEachNumber)) != 0)
+      for (SweptItem& i : items) {
+        GtkWidget* widget = gui::MenuItemWidget(i.id);
+        if (!OpensADialog(i.path) || OpensTheColourChooser(i.id) || widget == nullptr ||
+            !gtk_widget_is_sensitive(widget))
+          continue;
+        gui::QueueEscape();
+        Choose(i.id, gui::MenuItemLabel(widget));
+        gui::DropQueuedInput();
+        if (xIWindow* window = TheInputWindowShown()) {
+          i.numbers = NumberFields(window);
+          i.create = ButtonOfTheDialog<CreateButton>(window) != nullptr;
+        }
+        if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
+      }
     return items;
   }
 };
@@ -644,13 +826,24 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
     const bool opens = run->phase == kOpenPhase;
     // The saving process, started afresh as a new user's program, lists the
     // items from the bar the object's choice builds (a restart after a case
-    // that ended it reads them back).
-    if (!opens && !fs::exists(ItemsFile(run->dir))) {
+    // that ended it reads them back). The dialogs looked into for their
+    // numbers are looked into by a process of its own, which ends then:
+    // what their Cancel leaves is no state's.
+    const auto list = [&] {
       const std::vector<SweptItem> items = ItemsOfTheBar();
       std::ofstream out(ItemsFile(run->dir));
       if (items.empty()) out << kNotOffered << '\n';
-      for (const SweptItem& i : items) out << i.id << '\t' << i.path << '\n';
+      for (const SweptItem& i : items)
+        out << i.id << '\t' << i.path << '\t' << i.numbers << '\t' << (i.create ? 1 : 0) << '\n';
+    };
+    if (run->phase == kListPhase) {
+      gui::RunChildCases(*run, 1, [&](std::size_t) -> std::string {
+        list();
+        return "listed";
+      });
+      return;
     }
+    if (!opens && !fs::exists(ItemsFile(run->dir))) list();
     const std::vector<SweptItem> items = ReadItems(run->dir);
     std::vector<ObjectCase> cases;
     for (const SweptState& s : StatesOf(items, o)) cases.push_back(SweptCase(o, items, s));
@@ -659,6 +852,10 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
       return opens ? OpenCase(cases[k], run->dir, k) : SaveCase(cases[k], o.categoryItem, run->dir, k);
     });
     return;
+  }
+  if ((o.variants & (1u << kEachNumber)) != 0) {
+    std::map<std::size_t, std::string> listed = gui::ChildOutcomes(1, dir_, kListPhase);
+    ASSERT_EQ(listed[0], "listed");
   }
   std::map<std::size_t, std::string> saved = gui::ChildOutcomes(kMostStates, dir_, kSavePhase);
   const std::vector<SweptItem> items = ReadItems(dir_);
@@ -684,11 +881,18 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
         if (key.object == o.item) EXPECT_TRUE(offered(key)) << o.name << "'s bar has no item " << key.path;
   }
   int skipped = 0, refused = 0;
+  for (const SweptItem& i : items) record.taken.insert(BarKey(o.item, i.path));
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const SweptState& s = states[k];
     const std::vector<std::string> paths = PathsOf(items, s);
-    std::string state = o.name + ", " + paths[0] + " (item " + std::to_string(items[s.item].id) + ")";
+    record.taken.insert(TakenKey(s.variant, o.item, paths[0]));
+    std::string state = o.name + ", " + paths[0] +
+                        (s.item == kTheChoice ? "" : " (item " + std::to_string(items[s.item].id) + ")");
     if (s.variant == kThenNext) state += " then " + paths[1];
+    else if (s.variant == kEachNumber)
+      state += (s.field == 0 ? std::string(" its dialog as shown") : " its number " + std::to_string(s.field) +
+                                                                      " changed") +
+               (s.create ? ", confirmed by Create" : ", confirmed by OK");
     else if (s.variant != kPlain) state += std::string(" ") + kVariantNames[s.variant];
     auto matches = [&](const StateKey& key) {
       return std::any_of(paths.begin(), paths.end(),
@@ -701,13 +905,16 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
     std::string got = saved.count(k) != 0 ? saved[k] : "no outcome";
     // An item the one before greys (or that the state's own choice did not
     // offer) makes no state of its own.
-    if (got.rfind("no Action item ", 0) == 0 || got == "not offered") {
+    // (And a drag on an object without a view.)
+    if (got.rfind("no Action item ", 0) == 0 || got == "not offered" || got == "no view to drag") {
       ++skipped;
       continue;
     }
-    // A changed number the dialog refuses, or a dialog without a number.
-    if (s.variant == kChanged &&
-        (got == "no number in the dialog" || got.find("stayed at its OK") != std::string::npos)) {
+    // A changed number the dialog refuses, or a dialog without a number (or
+    // without the Create it is to be confirmed by).
+    if ((s.variant == kChanged || s.variant == kEachNumber) &&
+        (got == "no number in the dialog" || got.rfind("no number ", 0) == 0 || got == "no Create in the dialog" ||
+         got.find("stayed at its OK") != std::string::npos)) {
       ++refused;
       continue;
     }
@@ -768,6 +975,7 @@ TEST(MenuSweepList, EveryEntryIsMetByTheFullSweep) {
   if (dir == nullptr || sweep == nullptr || std::string(sweep) != "check")
     GTEST_SKIP() << "checks the record of a full sweep (make sweep)";
   Record all;
+  std::set<std::string> bar;
   std::size_t tests = 0;
   for (const fs::directory_entry& f : fs::directory_iterator(dir)) {
     ++tests;
@@ -776,9 +984,31 @@ TEST(MenuSweepList, EveryEntryIsMetByTheFullSweep) {
       const std::size_t tab = l.find('\t');
       if (l.rfind("matched\t", 0) == 0) all.matched.insert(l.substr(tab + 1));
       if (l.rfind("needed\t", 0) == 0) all.needed.insert(l.substr(tab + 1));
+      if (l.rfind("taken\tbar ", 0) == 0) bar.insert(l.substr(tab + 1));
+      else if (l.rfind("taken\t", 0) == 0) all.taken.insert(l.substr(tab + 1));
     }
   }
   ASSERT_GT(tests, 0u) << "no record in " << dir;
+  // Every item of every bar taken by itself; every object chosen with each
+  // key held and dragged each way; the dialogs' numbers changed somewhere.
+  std::set<std::int32_t> objects;
+  for (const std::string& b : bar) {
+    const std::size_t space = b.find(' ', 4);
+    const std::int32_t object = std::stoi(b.substr(4, space - 4));
+    objects.insert(object);
+    EXPECT_TRUE(all.taken.count(TakenKey(kPlain, object, b.substr(space + 1))) != 0)
+        << "the sweep did not take the item " << b.substr(space + 1) << " of object " << object << " by itself";
+  }
+  for (const std::int32_t object : objects)
+    for (int v = 0; v < kVariants; ++v)
+      if (HoldsKeys(v) || DragOf(v) != kNoDrag) {
+        EXPECT_TRUE(all.taken.count(TakenKey(v, object, kTheChoicePath)) != 0)
+            << "the sweep did not take object " << object << "'s choice " << kVariantNames[v];
+      }
+  for (const int v : {kChanged, kThenNext, kEachNumber})
+    EXPECT_TRUE(std::any_of(all.taken.begin(), all.taken.end(),
+                            [&](const std::string& t) { return t.rfind("taken " + std::to_string(v) + " ", 0) == 0; }))
+        << "the sweep took no state of variant " << v;
   for (std::size_t e = 0; e < NoLineStates().size(); ++e)
     for (std::size_t j = 0; j < NoLineStates()[e].states.size(); ++j) {
       const StateKey& key = NoLineStates()[e].states[j];
@@ -795,7 +1025,8 @@ TEST(MenuSweepList, EveryEntryIsMetByTheFullSweep) {
     EXPECT_TRUE(all.matched.count(ListKey("button", j)) != 0) << "no swept state is " << EndOnTheButton()[j].path;
 }
 
-constexpr unsigned kAllVariants = (1u << kVariants) - 1;
+// The variants of every object of the fixed part.
+constexpr unsigned kFixedVariants = (1u << kShiftHeld) - 1;
 
 // The fixed part: two objects of each category; each object's states in two
 // shards, more for the objects whose states draw longest (the Julia set,
@@ -803,23 +1034,30 @@ constexpr unsigned kAllVariants = (1u << kVariants) - 1;
 // traced paraboloid, the saddle tower, the helix's tube, the forced Duffing
 // oscillator's morphs), which the runner
 // spreads over the cores.
-std::vector<SweptObject> Sharded(const char* name, std::int32_t category, std::int32_t item, int shards = 2) {
+// A few objects take a few of the other variants too (their extra bits).
+std::vector<SweptObject> Sharded(const char* name, std::int32_t category, std::int32_t item, int shards = 2,
+                                 unsigned extra = 0) {
   std::vector<SweptObject> objects;
   for (int k = 0; k < shards; ++k)
-    objects.push_back({name + std::to_string(k), category, item, kAllVariants, k, shards});
+    objects.push_back({name + std::to_string(k), category, item, kFixedVariants | extra, k, shards});
   return objects;
 }
 
 std::vector<SweptObject> FixedPart() {
   const std::vector<std::vector<SweptObject>> groups = {Sharded("Circle", kCmdCategoryPlaneCurves, Circle),
           Sharded("Cycloid", kCmdCategoryPlaneCurves, Cycloid),
-          Sharded("Helix", kCmdCategorySpaceCurves, Helix, 3),
+          Sharded("Helix", kCmdCategorySpaceCurves, Helix, 2),
           Sharded("TrefoilKnot", kCmdCategorySpaceCurves, TrefoilKnot),
-          Sharded("SaddleTower", kCmdCategorySurfaces, SaddleTower, 4),
-          Sharded("ImplicitParaboloid", kCmdCategorySurfaces, Paraboloid_Implicit, 6),
+          Sharded("SaddleTower", kCmdCategorySurfaces, SaddleTower, 3),
+          Sharded("ImplicitParaboloid", kCmdCategorySurfaces, Paraboloid_Implicit, 4),
           Sharded("ZInverse", kCmdCategoryConformalMaps, ZInverse),
-          Sharded("Squaring", kCmdCategoryConformalMaps, SquaringMap),
-          Sharded("Tetrahedron", kCmdCategoryPolyhedra, ATetrahedron),
+          Sharded("Squaring", kCmdCategoryConformalMaps, SquaringMap, 2, 1u << kEachNumber),
+          // The tetrahedron chosen with Shift held, dragged with Shift and
+          // thrown; the squaring map's first dialog with a Create, its first
+          // number changed and confirmed by Create, its last by OK and by
+          // Create.
+          Sharded("Tetrahedron", kCmdCategoryPolyhedra, ATetrahedron, 2,
+                  (1u << kShiftHeld) | (1u << kDraggedWithShift) | (1u << kThrown)),
           Sharded("Icosidodecahedron", kCmdCategoryPolyhedra, AnIcosidodecahedron),
           Sharded("KdV2Soliton", kCmdCategoryWaves, KdV2Soliton),
           Sharded("NLS1Soliton", kCmdCategoryWaves, CubicSchrodinger1Soliton),
@@ -828,7 +1066,7 @@ std::vector<SweptObject> FixedPart() {
           Sharded("Logistic", kCmdODE1D_1stOrder, Logistic),
           Sharded("MassAction", kCmdODE1D_1stOrder, MassAction),
           Sharded("HarmonicOscillator1D", kCmdODE1D_2ndOrder, HarmonicOscillator1D),
-          Sharded("ForcedDuffing", kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D, 8),
+          Sharded("ForcedDuffing", kCmdODE1D_2ndOrder, ForcedDuffingOscillator1D, 6),
           Sharded("Pendulum2D", kCmdODE2D_1stOrder, Pendulum2D1stOrder),
           Sharded("VolterraLotka", kCmdODE2D_1stOrder, VolterraLotka),
           Sharded("CoupledOscillators2D", kCmdODE2D_2ndOrder, CoupledOscillators2D),
@@ -848,19 +1086,31 @@ std::vector<SweptObject> FixedPart() {
 
 // The full sweep: every object of every object menu, each variant of its
 // states in a test of its own, split where the states are many.
+// The held keys other than Option and the drags share a test: the keys at
+// the object's choice and each at every sixth item (each item meets one of
+// them), the four drags.
 std::vector<SweptObject> EveryObject() {
   using Category = gui::MenuCategory;
   const std::vector<Category>& categories = gui::ObjectMenuCategories();
-  static const char* const variantTags[kVariants] = {"Plain", "Changed", "Option", "Next"};
-  static const int variantShards[kVariants] = {2, 1, 2, 2};
+  struct Group {
+    const char* tag;
+    unsigned variants;
+    int shards;
+  };
+  constexpr unsigned keysAndDrags = (1u << kShiftHeld) | (1u << kControlHeld) | (1u << kCommandHeld) |
+                                    (1u << kOptionShiftHeld) | (1u << kOptionControlHeld) |
+                                    (1u << kOptionCommandHeld) | (1u << kDragged) | (1u << kDraggedWithShift) |
+                                    (1u << kDraggedWithControl) | (1u << kThrown);
+  static const Group groups[] = {{"Plain", 1u << kPlain, 2},         {"Changed", 1u << kChanged, 1},
+                                 {"Option", 1u << kOptionHeld, 2},   {"Next", 1u << kThenNext, 2},
+                                 {"Keys", keysAndDrags, 2},          {"Numbers", 1u << kEachNumber, 3}};
   std::vector<SweptObject> objects;
   for (const Category& c : categories)
     for (const std::int32_t item : objectmenus::ItemsOfMenu(c.menu))
-      for (int v = 0; v < kVariants; ++v)
-        for (int shard = 0; shard < variantShards[v]; ++shard)
-          objects.push_back({std::string(c.name) + "_" + std::to_string(item) + "_" + variantTags[v] +
-                                 std::to_string(shard),
-                             c.item, item, 1u << v, shard, variantShards[v]});
+      for (const Group& g : groups)
+        for (int shard = 0; shard < g.shards; ++shard)
+          objects.push_back({std::string(c.name) + "_" + std::to_string(item) + "_" + g.tag + std::to_string(shard),
+                             c.item, item, g.variants, shard, g.shards});
   return objects;
 }
 

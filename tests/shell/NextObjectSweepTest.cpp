@@ -1,5 +1,6 @@
 // What a user chose on an object, at the next object of the same menu. For
-// the first object of each category's object menu, every enabled leaf item of
+// the first object of each category's object menu (and in the whole sweep
+// the one in the middle of the menu and the last but one too), every enabled leaf item of
 // the View, Settings and Action menus that its choice builds is chosen (a
 // dialog confirmed with its first number changed, a file chooser answered
 // with Cancel), and one more step holds a digit key while the object draws;
@@ -189,14 +190,17 @@ bool FullSweep() {
 // waves' circular display, which change the object shown).
 // A menu's steps are cut into shards, step k in shard k % shards, each a
 // test of its own, so that no test runs long.
+// `from` is the place of the first object in the menu (0: its first).
 struct SweptMenu {
   Category category;
   std::int32_t first = 0, next = 0;
   int shard = 0, shards = 1;
+  std::size_t from = 0;
 };
 
 std::string NameOf(const SweptMenu& m) {
-  return std::string(m.category.name) + (m.shards > 1 ? std::to_string(m.shard) : "");
+  return std::string(m.category.name) + (m.from > 0 ? "From" + std::to_string(m.from) : "") +
+         (m.shards > 1 ? std::to_string(m.shard) : "");
 }
 
 void PrintTo(const SweptMenu& m, std::ostream* os) { *os << NameOf(m); }
@@ -215,10 +219,17 @@ std::vector<SweptMenu> SweptMenus() {
     items.erase(std::remove_if(items.begin(), items.end(), [](std::int32_t i) { return !ChoosesAnObject(i); }),
                 items.end());
     // The menus in shards: the whole sweep's of about fifteen steps, the
-    // fixed part's of about thirty.
+    // fixed part's of about thirty. The whole sweep starts from the first
+    // object, the one in the middle of the menu and the last but one, each
+    // followed by the next.
     const int shards = full ? 4 : 2;
-    if (items.size() >= 2)
-      for (int k = 0; k < shards; ++k) menus.push_back({c, items[0], items[1], k, shards});
+    if (items.size() < 2) continue;
+    std::vector<std::size_t> starts{0};
+    if (full)
+      for (const std::size_t at : {items.size() / 2 - 1, items.size() - 2})
+        if (std::find(starts.begin(), starts.end(), at) == starts.end()) starts.push_back(at);
+    for (const std::size_t at : starts)
+      for (int k = 0; k < shards; ++k) menus.push_back({c, items[at], items[at + 1], k, shards, at});
   }
   return menus;
 }
@@ -379,6 +390,7 @@ class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithPara
     };
     lines("menu", expected.bar, after.bar);
     if (barOnly) return d.empty() ? d : d.substr(2);
+    if (expected.bar.empty() || after.bar.empty()) d += "; no menu line compared";
     lines("message", expected.messages, after.messages);
     if (expected.pane.Width() != after.pane.Width() || expected.pane.Height() != after.pane.Height())
       d += "; pane " + std::to_string(after.pane.Width()) + "x" + std::to_string(after.pane.Height()) + " instead of " +
@@ -388,9 +400,15 @@ class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithPara
     const std::vector<std::string>&a = expected.file, &b = after.file;
     if (a.size() != b.size()) d += "; file: " + std::to_string(b.size()) + " lines instead of " + std::to_string(a.size());
     int shown = 0;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    std::size_t compared = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i, ++compared)
       if (a[i] != b[i] && shown++ < 6)
         d += "; file line " + std::to_string(i + 1) + " '" + b[i] + "' instead of '" + a[i] + "'";
+    // Each line of both files compared, and neither file empty (a save that
+    // wrote nothing compares nothing).
+    if (compared != std::max(a.size(), b.size()) || compared == 0)
+      d += "; only " + std::to_string(compared) + " of " + std::to_string(std::max(a.size(), b.size())) +
+           " file lines compared";
     return d.empty() ? d : d.substr(2);
   }
 
@@ -478,6 +496,30 @@ struct Step {
 };
 
 fs::path StepsFile(const fs::path& dir) { return dir / "steps.txt"; }
+// The bar the first object's choice builds, as its walked lines.
+fs::path BarFile(const fs::path& dir) { return dir / "bar.txt"; }
+
+// The items a user can choose on the bar's walked lines: the lines of the
+// Action, View and Settings menus that are no menu of their own (no other
+// line goes on below them), neither greyed nor below a greyed menu.
+std::vector<std::string> ChoosableItems(const std::vector<std::string>& lines) {
+  const std::string greyed = " [greyed]";
+  std::vector<std::string> paths, grey;
+  for (const std::string& l : lines) {
+    paths.push_back(ItemOfLine(l));
+    if (l.find(greyed) != std::string::npos) grey.push_back(ItemOfLine(l));
+  }
+  std::vector<std::string> items;
+  for (const std::string& p : paths) {
+    if (p.rfind("Action > ", 0) != 0 && p.rfind("View > ", 0) != 0 && p.rfind("Settings > ", 0) != 0) continue;
+    const bool menu = std::any_of(paths.begin(), paths.end(), [&](const std::string& q) { return q.rfind(p + " > ", 0) == 0; });
+    const bool greyedAbove = std::any_of(grey.begin(), grey.end(), [&](const std::string& g) {
+      return g == p || p.rfind(g + " > ", 0) == 0;
+    });
+    if (!menu && !greyedAbove) items.push_back(p);
+  }
+  return items;
+}
 fs::path NamesFile(const fs::path& dir) { return dir / "objects.txt"; }
 
 // The menu's shard of the steps listed.
@@ -514,6 +556,8 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
                e.path.rfind("Settings > ", 0) == 0))
             out << e.cmdID << '\t' << e.path << '\n';
         out << 0 << '\t' << kKeyHeldStep << '\n';
+        std::ofstream bar(BarFile(run->dir));
+        for (const std::string& l : gui::WalkedBarLines()) bar << l << '\n';
         return "listed";
       });
       return;
@@ -531,6 +575,19 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
   ASSERT_EQ(listed[0], "listed");
   const std::vector<Step> steps = ReadSteps(dir, m);
   ASSERT_GE(steps.size() * m.shards, 10u) << "the bar of " << m.category.name << " lists few items";
+  // Every item a user can choose on the first object's bar is a step of the
+  // sweep (of one of its shards).
+  {
+    std::vector<std::string> listed, bar;
+    std::ifstream in(StepsFile(dir)), barIn(BarFile(dir));
+    for (std::string l; std::getline(in, l);) listed.push_back(l.substr(l.find('\t') + 1));
+    for (std::string l; std::getline(barIn, l);) bar.push_back(l);
+    const std::vector<std::string> items = ChoosableItems(bar);
+    ASSERT_FALSE(items.empty()) << "no bar listed for " << NameOf(m);
+    for (const std::string& item : items)
+      EXPECT_TRUE(std::find(listed.begin(), listed.end(), item) != listed.end())
+          << NameOf(m) << ": the item " << item << " of the bar is no step of the sweep";
+  }
   std::map<std::size_t, std::string> outcomes = gui::ChildOutcomes(steps.size(), dir, kStepPhase);
   std::string first, next;
   {

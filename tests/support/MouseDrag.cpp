@@ -37,13 +37,18 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
     const PanePoint p = path[k];
     steps.push_back([area, p] { PointerTo(area, p.x, p.y); });
   }
-  steps.push_back(nullptr);
-  steps.push_back(during);
+  const bool thrown = end == DragEnd::kThrow;
+  if (!thrown) {
+    steps.push_back(nullptr);
+    steps.push_back(during);
+  }
   // The pointer rests before the button comes up, as a hand does at the end
   // of a drag that is not a throw: for at least two redraws of the view (a
   // polyhedron's takes about a tenth of a second of the program's time), so
-  // that the last step the view control makes sees the pointer still.
-  const std::size_t rest = std::max<std::uint64_t>(1, kRestBeforeRelease / std::max<std::uint64_t>(1, stepMicroseconds));
+  // that the last step the view control makes sees the pointer still. A
+  // throw lets go at the step after the last move.
+  const std::size_t rest =
+      thrown ? 0 : std::max<std::uint64_t>(1, kRestBeforeRelease / std::max<std::uint64_t>(1, stepMicroseconds));
   for (std::size_t k = 0; k < rest; ++k) steps.push_back(nullptr);
   // The steps that ran by the moment the button may first come up.
   const std::size_t count = steps.size() + 1;

@@ -27,6 +27,10 @@ enum class DragEnd {
   // control's loop never reads the last point, and its step before saw the
   // pointer still, so that the drag is no throw.
   kLastStretchWithTheRelease,
+  // The button comes up at the step after the last move, while the pointer
+  // still moves: a throw, where the view control takes one (no point is
+  // rested at, and during does not run).
+  kThrow,
 };
 
 // Holds keys (keysyms, such as GDK_Shift_L), presses button 1 at path[0] of

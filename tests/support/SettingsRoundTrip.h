@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include <gdk/gdkkeysyms.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -41,6 +43,7 @@
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/MouseDrag.h"
 #include "support/TextLines.h"
 #include "support/VirtualTime.h"
 #include "toolbox/Files.h"
@@ -144,7 +147,21 @@ struct ObjectCase {
   // The object's choice waited for, as a user who waits for its picture
   // does: no Escape queued at it.
   bool waitsForTheObject = false;
+  // With kDialogChanged, the number field changed (1: the first field
+  // holding a number, in the order the dialog made its fields), and whether
+  // the dialog is confirmed by its Create rather than its OK.
+  int dialogField = 1;
+  bool dialogCreate = false;
+  // A drag of button 1 in the graphics pane after the items, before the
+  // save (kNoDrag: none).
+  int drag = 0;
 };
+
+inline constexpr int kNoDrag = 0;
+inline constexpr int kDragPlain = 1;
+inline constexpr int kDragWithShift = 2;
+inline constexpr int kDragWithControl = 3;
+inline constexpr int kDragThrown = 4;
 
 inline constexpr int kCancelDialog = 0;
 inline constexpr int kDialogAsShown = 1;
@@ -257,13 +274,19 @@ inline bool RecomputedOnOpen(std::int32_t item, std::size_t line) {
 
 // The lines where two saves of the object differ (empty: none), as
 // " line <n>: <first> | <second>;" each.
+// Every line of the longer save is looked at: a comparison that looked at
+// fewer is told as a difference of its own.
 inline std::string DifferingLines(const std::string& first, const std::string& second, std::int32_t item) {
   const std::vector<std::string> a = SplitLines(first), b = SplitLines(second);
   std::string differ;
-  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+  std::size_t looked = 0;
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i, ++looked)
     if ((i >= a.size() || i >= b.size() || a[i] != b[i]) && !RecomputedOnOpen(item, i + 1))
       differ += " line " + std::to_string(i + 1) + ": " + (i < a.size() ? a[i] : "") + " | " +
                 (i < b.size() ? b[i] : "") + ";";
+  const std::size_t lines = std::count(first.begin(), first.end(), '\n') + (first.ends_with('\n') ? 0 : 1);
+  if (looked != std::max(a.size(), b.size()) || (!first.empty() && a.size() != lines))
+    differ += " only " + std::to_string(looked) + " of " + std::to_string(lines) + " lines compared;";
   return differ;
 }
 
@@ -298,17 +321,53 @@ inline xIWindow* TheInputWindowShown() {
   return nullptr;
 }
 
-// The first field of a dialog whose text is a finite number, in the order the
-// dialog made its fields (nullptr: none).
-inline xStringInput* FirstNumberField(xIWindow* window) {
+// The n-th field (from 1) of a dialog whose text is a finite number, in the
+// order the dialog made its fields (nullptr: none).
+inline xStringInput* NumberField(xIWindow* window, int n) {
   for (xWindowDecoration* d = window->fxDecorations; d != nullptr; d = d->fdNextDecoration)
     if (auto* field = dynamic_cast<xStringInput*>(d)) {
       const std::string text = gui::Text(field);
       char* end = nullptr;
       const double value = std::strtod(text.c_str(), &end);
-      if (!text.empty() && end != text.c_str() && *end == '\0' && std::isfinite(value)) return field;
+      if (!text.empty() && end != text.c_str() && *end == '\0' && std::isfinite(value) && --n == 0) return field;
     }
   return nullptr;
+}
+inline xStringInput* FirstNumberField(xIWindow* window) { return NumberField(window, 1); }
+// The number fields of a dialog.
+inline int NumberFields(xIWindow* window) {
+  int n = 0;
+  while (NumberField(window, n + 1) != nullptr) ++n;
+  return n;
+}
+// The dialog's button of type Button (nullptr: none).
+template <class Button>
+Button* ButtonOfTheDialog(xIWindow* window) {
+  for (xWindowDecoration* d = window->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+    if (auto* b = dynamic_cast<Button*>(d)) return b;
+  return nullptr;
+}
+
+// A drag as a user makes one in the graphics pane, its keys held: plain (a
+// turn, or a plane's pan), with Shift (a dolly), with Control (a
+// translation), or thrown (a turn let go while the pointer moves).
+// False when the press started nothing: the object has no view to drag.
+inline bool DragOfKind(int kind) {
+  switch (kind) {
+    case kDragPlain: return gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}});
+    case kDragWithShift: return gui::DragInGraphicsPane({GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}});
+    case kDragWithControl:
+      return gui::DragInGraphicsPane({GDK_Control_L}, {{300, 260}, {340, 260}, {380, 260}, {420, 260}});
+    case kDragThrown: {
+      // Four pixels a step of 8 ms for over a third of a second, longer than
+      // a few redraws of the view: the button comes up while the control
+      // still follows the motion.
+      std::vector<gui::PanePoint> path;
+      for (int k = 0; k <= 48; ++k) path.push_back({300 + 4 * k, 260});
+      return gui::DragInGraphicsPane({}, path, nullptr, 8000, gui::DragEnd::kThrow);
+    }
+    default: return true;
+  }
 }
 
 // Another value for a number field, near the one it shows: an integer one
@@ -434,24 +493,31 @@ class RoundTripCases : public SettingsValues {
   // otherwise what happened instead, the dialog then cancelled. With stop, an
   // Escape queued at each click stops the drawing the OK starts at its first
   // frame.
-  static std::string ConfirmTheDialogShown(bool change, bool stop) {
+  // With field, the number field changed (from 1); with create, the first
+  // dialog is confirmed by its Create, not its OK.
+  static std::string ConfirmTheDialogShown(bool change, bool stop, int fieldChanged = 1, bool create = false) {
     for (int shown = 0; shown < 4; ++shown) {
       xIWindow* window = TheInputWindowShown();
       if (window == nullptr) return "";
       const std::string title = gtk_window_get_title(GTK_WINDOW(window->fxWindowRef));
       if (change && shown == 0) {
-        xStringInput* field = FirstNumberField(window);
+        xStringInput* field = NumberField(window, fieldChanged);
         if (field == nullptr) {
           gui::ClickCancelOfTheDialogShown();
-          return "no number in the dialog";
+          return fieldChanged == 1 ? "no number in the dialog" : "no number " + std::to_string(fieldChanged);
         }
         gui::Type(field, AnotherNumber(gui::Text(field)));
       }
       xButton* ok = nullptr;
-      for (xWindowDecoration* d = window->fxDecorations; d != nullptr && ok == nullptr; d = d->fdNextDecoration)
-        ok = dynamic_cast<OKButton*>(d);
-      for (xWindowDecoration* d = window->fxDecorations; d != nullptr && ok == nullptr; d = d->fdNextDecoration)
-        ok = dynamic_cast<CreateButton*>(d);
+      if (create && shown == 0) {
+        ok = ButtonOfTheDialog<CreateButton>(window);
+        if (ok == nullptr) {
+          gui::ClickCancelOfTheDialogShown();
+          return "no Create in the dialog";
+        }
+      }
+      if (ok == nullptr) ok = ButtonOfTheDialog<OKButton>(window);
+      if (ok == nullptr) ok = ButtonOfTheDialog<CreateButton>(window);
       if (ok == nullptr) {
         gui::ClickCancelOfTheDialogShown();
         return "no OK in the dialog \"" + title + "\"";
@@ -490,7 +556,7 @@ class RoundTripCases : public SettingsValues {
   // step, which the sweep's many orbits cannot afford.
   static gui::PollAge PollAgeOf(const ObjectCase& c) { return c.swept ? gui::PollAge::Real : gui::PollAge::Virtual; }
   std::string SaveCase(const ObjectCase& c, std::int32_t categoryItem, const fs::path& dir, std::size_t k) {
-    gui::VirtualTime clock(1000, 0, PollAgeOf(c));
+    std::optional<gui::VirtualTime> clock(std::in_place, 1000, 0, PollAgeOf(c));
     ChooseByWidget(categoryItem);
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
@@ -540,7 +606,9 @@ class RoundTripCases : public SettingsValues {
           gui::ClickCancelOfTheDialogShown();
           return "a dialog";
         }
-        if (std::string refused = ConfirmTheDialogShown(c.dialog == kDialogChanged, runs); !refused.empty())
+        if (std::string refused =
+                ConfirmTheDialogShown(c.dialog == kDialogChanged, runs, c.dialogField, c.dialogCreate);
+            !refused.empty())
           return refused;
       }
       if (c.thenAction != 0) {
@@ -560,6 +628,18 @@ class RoundTripCases : public SettingsValues {
             return "the second item's " + refused;
         }
       }
+    }
+    // The drag, and the view it leaves, before the save: on the program's
+    // clock of its own script, then back on the case's clock.
+    if (c.drag != kNoDrag) {
+      clock.reset();
+      const bool dragged = DragOfKind(c.drag);
+      clock.emplace(1000, 0, PollAgeOf(c));
+      if (!dragged) return "no view to drag";
+      // The surfaces, space curves and polyhedra spin on after a throw.
+      const bool spins =
+          TheCategory == SurfaceCategory || TheCategory == SpaceCurveCategory || TheCategory == PolyhedraCategory;
+      if (c.drag == kDragThrown && spins && !gui::LastDragWasThrown()) return "the throw did not spin";
     }
     if (c.points != 0 && TResolution != c.points)
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
