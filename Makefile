@@ -62,11 +62,13 @@ bench-check: deps
 
 # The whole menu sweep (scripts/sweep.sh): every object of every object menu,
 # every enabled item of its Action, View and Settings menus (through its dialog
-# as shown and with a number changed, with Option held, followed by the next
-# item), each state saved and opened in a new process, on every core of the
-# release build with tests; then the sweep from the first object of every
-# object menu to the next after each item. Not part of .ci/run; `make test`
-# runs a fixed part of both.
+# as shown and with each number changed, confirmed by OK and by Create, with
+# Option or another key held, followed by the next item), the object chosen
+# with each key held, dragged and thrown, each state saved and opened in a new
+# process, on every core of the release build with tests; then the sweep from
+# objects of every object menu to the next after each item, its check against
+# the bare object choice, and every object menu walked for formula dialogs.
+# Not part of .ci/run; `make test` runs a fixed part of each.
 SWEEP_DIR := build/sweep
 BUILD_JOBS ?= $(JOBS)
 sweep: deps

@@ -35,6 +35,7 @@
 #include "shell/ObjectMenuRows.h"
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/SurfacesMenu.h"
+#include "support/SweepMode.h"
 #include "support/ChildProcesses.h"
 #include "support/MenuWidgets.h"
 #include "support/ObjectMenuCategories.h"
@@ -124,14 +125,6 @@ struct SweptObject {
 };
 
 void PrintTo(const SweptObject& o, std::ostream* os) { *os << o.name; }
-
-// The whole sweep (every object, every variant of every item), taken when
-// ORLANVIS_SWEEP is "full" (`make sweep`); otherwise the fixed part that
-// `make test` runs.
-bool FullSweep() {
-  const char* sweep = std::getenv("ORLANVIS_SWEEP");
-  return sweep != nullptr && std::string(sweep) == "full";
-}
 
 // A swept state: the object's item and the path of the Action, View or
 // Settings item as the bar shows it ("Action > Surface Coloration > ..."),
@@ -598,7 +591,7 @@ constexpr unsigned kOtherKeys = ((1u << kDragged) - 1) & ~((1u << kShiftHeld) - 
 
 // The object's states in this test's share, from the items its bar offers.
 std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const SweptObject& o) {
-  const bool full = FullSweep();
+  const bool full = gui::FullSweep();
   std::vector<SweptState> all;
   // The object's choice with each key held, and the object dragged, before
   // its items' states. (The fixed part holds the keys other than Option
@@ -1114,7 +1107,7 @@ std::vector<SweptObject> EveryObject() {
   return objects;
 }
 
-INSTANTIATE_TEST_SUITE_P(Objects, MenuSweep, ::testing::ValuesIn(FullSweep() ? EveryObject() : FixedPart()),
+INSTANTIATE_TEST_SUITE_P(Objects, MenuSweep, ::testing::ValuesIn(gui::FullSweep() ? EveryObject() : FixedPart()),
                          [](const ::testing::TestParamInfo<SweptObject>& info) { return info.param.name; });
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "shell/ObjectMenuRows.h"
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/SurfacesMenu.h"
+#include "support/SweepMode.h"
 #include "support/ChildProcesses.h"
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
@@ -180,11 +181,6 @@ bool InTheFixedPart(const Category& c) {
   return c.item == kCmdCategoryPolyhedra || c.item == kCmdODE2D_1stOrder;
 }
 
-bool FullSweep() {
-  const char* sweep = std::getenv("ORLANVIS_SWEEP");
-  return sweep != nullptr && std::string(sweep) == "full";
-}
-
 // The first object of a category's menu and the next one: the first two items
 // that choose an object (not the maps composed with the conformal map nor the
 // waves' circular display, which change the object shown).
@@ -212,7 +208,7 @@ bool ChoosesAnObject(std::int32_t item) {
 
 std::vector<SweptMenu> SweptMenus() {
   std::vector<SweptMenu> menus;
-  const bool full = FullSweep();
+  const bool full = gui::FullSweep();
   for (const Category& c : Categories()) {
     if (!full && !InTheFixedPart(c)) continue;
     std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(c.menu);
