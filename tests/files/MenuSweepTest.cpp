@@ -417,7 +417,8 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Density Function: Use Previous aa"},
         {0, "Action > Show Anaglyph Demo"}}},
       {"The OK of Settings > \"Set Viewpoint & Up Direction...\", \"Set Object Translation...\", \"Set Focal "
-       "Length...\" and \"ODE Settings...\", and that of \"Set Resolution & Scale...\" outside the plane curves",
+       "Length...\", \"Set Eye Separation & Dot Size\" and \"ODE Settings...\", and that of \"Set Resolution & "
+       "Scale...\" outside the plane curves",
        {{0, "Settings > Set Viewpoint & Up Direction...", kChanged},
         {0, "Settings > Set Object Translation...", kChanged},
         {0, "Settings > Set Focal Length...", kChanged},

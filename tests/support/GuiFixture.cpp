@@ -338,6 +338,9 @@ std::vector<std::int32_t> ObjectMenusInTheBar() {
 void RestoreStartupCategory() {
   // What the user chose in an earlier test is not the new session's.
   ForgetTheUsersChoices();
+  // Nor are the Welling points an earlier Welling iteration placed: they stay
+  // for the rest of a session, and every settings file saved in it holds them.
+  NumberOfWellingPoints = 0;
   const std::vector<std::int32_t> menus = ObjectMenusInTheBar();
   const std::int32_t surfacesMenu = GetCategoryMenuCmdID(SurfaceCategory);
   const bool sized = ScreenWidth == gStartWidth && ScreenHeight == gStartHeight;
