@@ -85,7 +85,7 @@ compile() {  # source (relative to the root)
 
 # The data-file targets: the readers and their fuzz entries compiled by clang.
 shared=(src/shell/DataFileText.cpp src/toolbox/NumberText.cpp src/toolbox/Str255.cpp src/toolbox/CharSets.cpp
-        src/toolbox/Files.cpp)
+        src/toolbox/Files.cpp fuzz/ReadersWithoutWindows.cpp)
 declare -A parts=(
   [SurfaceDataFileFuzz]="fuzz/SurfaceDataFileFuzz.cpp src/shell/SurfaceDataFileParse.cpp ${shared[*]}"
   [TriangleDataFileFuzz]="fuzz/TriangleDataFileFuzz.cpp src/shell/TriangleFilesParse.cpp ${shared[*]}"
