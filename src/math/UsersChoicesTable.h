@@ -67,7 +67,8 @@ inline UsersKeptValuesRecord UsersKeptValues;
 
 // What the user chose is a new session's again: both records, and the
 // values the user sets that no object choice gives anew (the coloration
-// formulas, the randomized time steps, the light set saved as the user's).
+// formulas, the randomized time steps, the stereo multipliers, the light set
+// saved as the user's).
 // Defined with the start values (shell/StartValues.cpp).
 void ForgetTheUsersChoices();
 

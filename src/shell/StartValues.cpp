@@ -175,10 +175,14 @@ void ForgetTheUsersChoices() {
   UsersChoices = UsersChoicesRecord{};
   UsersKeptValues = UsersKeptValuesRecord{};
   // The values the user sets that no object choice nor Category item gives
-  // anew: the coloration formulas, the randomized time steps and the light
-  // set saved as the user's.
+  // anew: the coloration formulas, the randomized time steps, the stereo
+  // multipliers and the light set saved as the user's.
   UserColorationStartValues();
   WantsRandomizedTimeSteps = false;
+  // The eye separation and focal length multipliers, kept from object to
+  // object within a session: a new session starts from 1.
+  EyeSeparationMultiplier = 1.0;
+  FocalLengthMultiplier = 1.0;
   ForgetTheViewMenusMemory();
   // The user's light set is the one start-up saves: the default lights,
   // taken before any surface kind is chosen and before the standard
