@@ -417,8 +417,8 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Density Function: Use Previous aa"},
         {0, "Action > Show Anaglyph Demo"}}},
       {"The OK of Settings > \"Set Viewpoint & Up Direction...\", \"Set Object Translation...\", \"Set Focal "
-       "Length...\", \"Set Eye Separation & Dot Size\" and \"ODE Settings...\", and that of \"Set Resolution & "
-       "Scale...\" outside the plane curves",
+       "Length...\", \"Set Eye Separation & Dot Size\", \"Set Timings...\" and \"ODE Settings...\", and that of "
+       "\"Set Resolution & Scale...\" outside the plane curves",
        {{0, "Settings > Set Viewpoint & Up Direction...", kChanged},
         {0, "Settings > Set Object Translation...", kChanged},
         {0, "Settings > Set Focal Length...", kChanged},
@@ -435,7 +435,22 @@ const std::vector<NoLine>& NoLineStates() {
         {kCmdFractalsKochSnowflake, "Settings > Set Resolution & Scale...", kEachNumber},
         // A wave's start time or resolution changed: the wave drawn with them
         // by the open.
-        {0, "Settings > ODE Settings...", kChanged, kCmdCategoryWaves}}},
+        {0, "Settings > ODE Settings...", kChanged, kCmdCategoryWaves},
+        // The equations' orbits drawn again with a changed number: a few
+        // pixels apart from the orbit the OK left.
+        {0, "Settings > ODE Settings...", kChanged, kCmdODE2D_2ndOrder},
+        {0, "Settings > ODE Settings...", kChanged, kCmdODE3D_1stOrder},
+        {0, "Settings > ODE Settings...", kChanged, kCmdODE3D_2ndOrder},
+        {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE3D_2ndOrder},
+        // A space curve's scale changed, its resolution kept.
+        {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdCategorySpaceCurves},
+        {kCmdFractalsDragonCurve, "Settings > Set Resolution & Scale...", kChanged},
+        // A new time step: the orbit or wave the open draws with it.
+        {0, "Settings > Set Timings...", kChanged, kCmdODE2D_1stOrder},
+        {0, "Settings > Set Timings...", kChanged, kCmdODE3D_2ndOrder},
+        {0, "Settings > Set Timings...", kChanged, kCmdCategoryWaves}}},
+      {"The settings file does not store the Ward soliton behind the Ward soliton surfaces",
+       {{0, "Settings > Ward Soliton Settings...", kChanged, kCmdCategorySurfaces}}},
       {"The settings file has no line for where a stop key stopped a drawing",
        {// The braids.
         {Braids, "Action > Slow Motion Drawing, see Set Timings..."},
