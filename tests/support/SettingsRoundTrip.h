@@ -36,6 +36,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "math/UsersChoicesTable.h"
 #include "shell/InputWindows.h"
 #include "shell/LongCommands.h"
 #include "shell/MenuState.h"
@@ -557,6 +558,11 @@ class RoundTripCases : public SettingsValues {
   static gui::PollAge PollAgeOf(const ObjectCase& c) { return c.swept ? gui::PollAge::Real : gui::PollAge::Virtual; }
   std::string SaveCase(const ObjectCase& c, std::int32_t categoryItem, const fs::path& dir, std::size_t k) {
     std::optional<gui::VirtualTime> clock(std::in_place, 1000, 0, PollAgeOf(c));
+    // Each case is a state of its own, made as a new user makes it: what an
+    // earlier case of the process chose and the program keeps from object to
+    // object (a wave's Fourier display, say, which no line of the file holds)
+    // is not this case's.
+    ForgetTheUsersChoices();
     ChooseByWidget(categoryItem);
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
