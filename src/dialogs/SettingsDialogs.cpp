@@ -629,6 +629,8 @@ void Set_t_u_v_rangesOKButton::HandleClick() {
     if (!(TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1)) ClearAndRedraw(true);
   } else if (IsCategory(ConformalMapCategory)) {
     ResetConformal_U_V_RangesDefaults();
+    // The elliptic function's grids are built anew over the new ranges.
+    EllipticFcnGridsExist = false;
     // With Option held the map is not drawn but takes its grids (the sn
     // map the ranges of its periods), as its drawing does.
     if (AnObjectExists) DrawConformalMap();
@@ -638,6 +640,7 @@ void Set_t_u_v_rangesOKButton::HandleClick() {
 void Set_t_u_v_rangesCreateButton::HandleClick() {
   if (Set_T_U_V_RangesButtonsHandleClick()) return;
   ResetConformal_U_V_RangesDefaults();
+  EllipticFcnGridsExist = false;
   RedrawAfterCreate();
 }
 

@@ -247,6 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true},
         DialogState{"SnMapInverse", kCmdCategoryConformalMaps, JacobiSnMap, kCmdActionShowInverseFunction, {}},
+        // The elliptic function's ranges typed: the OK draws its grids over
+        // them, and the open draws them from the file's lines.
+        DialogState{"EllipticFunctionRanges",
+                    kCmdCategoryConformalMaps,
+                    EllipticFcnMap,
+                    kCmdSettingsSetTUVRanges,
+                    {{&SetUMin, "0.25"}, {&SetVMax, "1.5"}}},
         // A colouring chosen in place of the planes and cones' anaglyph: the
         // open sets the object's defaults and keeps every value its file
         // holds.
