@@ -33,6 +33,7 @@
 #include "toolbox/NumberText.h"
 #include "toolbox/Rects.h"
 #include "complexplane/ConformalMapDrawing.h"
+#include "complexplane/JuliaSets.h"
 #include "dialogs/DialogPattern.h"
 #include "dialogs/ODEParametersButtons.h"
 #include "render/Axes.h"
@@ -862,6 +863,9 @@ bool ResButtonsHandleClick() {
   if (error) return true;
   if (Graphic_Scale != oldScale && !IsCategory(ConformalMapCategory) && oldScale > 0)
     SetScaling(static_cast<double>(Graphic_Scale) / oldScale * CurrentScaleFactor);
+  // The Julia set is drawn at the new scale from now on (its next drawing
+  // takes it), and the way back from the Mandelbrot set returns to it.
+  if (IsCategory(FractalCategory) && TheFractal == kCmdFractalsJuliaSetOfZ2_C) KeepJuliaGraphicScale();
 
   if (WantsGridPointCloudRendering && !IsWelling() && ReadCount(NumCloudPoints)) return true;
   if (IsWelling() && ReadCount(NumCloudPoints)) return true;

@@ -52,6 +52,7 @@ bool ClickOKOfTheDialogShown() {
 struct Typed {
   myRealInput** field;
   const char* text;
+  myIntegerInput** count = nullptr;  // a whole-number field typed instead
 };
 
 // An object chosen through its menu, then an item of its Settings or Action
@@ -119,8 +120,9 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     ChooseStopped(s.item, s.stoppedItem || Animates(s));
     if (!AnInputWindowShows) return s.typed.empty() ? "" : "no dialog";
     for (const Typed& t : s.typed) {
-      if (*t.field == nullptr) return "no such field";
-      gui::Type(*t.field, t.text);
+      xStringInput* field = t.count != nullptr ? static_cast<xStringInput*>(*t.count) : *t.field;
+      if (field == nullptr) return "no such field";
+      gui::Type(field, t.text);
     }
     if (Animates(s)) gui::QueueEscape();
     const bool clicked = ClickOKOfTheDialogShown();
@@ -220,6 +222,17 @@ INSTANTIATE_TEST_SUITE_P(
                     kCmdFractalsUserDefinedFeigenbaumIteration,
                     kCmdSettingsSetObjectTranslation,
                     {{&XTranslate, "2"}},
+                    false,
+                    true},
+        // A new scale for the Julia set, confirmed by OK: the picture stays
+        // until the next drawing, which draws the set at that scale, as the
+        // open does; the scale kept for the way back from the Mandelbrot set
+        // is the new one.
+        DialogState{"JuliaSetScale",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsJuliaSetOfZ2_C,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "201", &SetScale}},
                     false,
                     true},
         DialogState{"MonkeySaddleTranslated",
