@@ -609,6 +609,16 @@ bool Set_T_U_V_RangesButtonsHandleClick() {
     SetZMax->GetNumber(ZMax, error);
     if (error) return true;
   }
+  // The wave is not drawn again by the OK: its sampling follows the new box
+  // now, as the next drawing takes it (and a file saved before that holds
+  // the sampling the open's drawing takes). The pseudospectral solver
+  // samples -ff/2 .. ff/2 whatever box was typed.
+  if (IsCategory(WaveCategory)) {
+    if (Pseudospectral::DrawsTheCurrentWave())
+      Pseudospectral::SetXSampling();
+    else
+      SetWaveXStep();
+  }
   FreeRangeControls();
   CloseNumberInputDialog();
   RotationDivisor = 1;

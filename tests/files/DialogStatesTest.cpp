@@ -426,6 +426,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The ranges confirmed as shown keep a wave's range of pi whole.
         DialogState{"ZabuskyKruskalRanges", kCmdCategoryWaves, KdVZabuskyKruskalInitialCondition,
                     kCmdSettingsSetTUVRanges, {}},
+        // An x range typed on a wave the pseudospectral solver draws: its x
+        // range is -ff/2 .. ff/2, which the OK takes back at once, as the
+        // next drawing and the open would.
+        DialogState{"UserSchrodingerWaveXRange", kCmdCategoryWaves, CubicSchrodingerUserInitialCondition,
+                    kCmdSettingsSetTUVRanges, {{&SetUMax, "15.625"}}},
+        // A new x range on another wave: the OK leaves the picture, and the
+        // x step follows the range at once, as the open's drawing takes it.
+        DialogState{"SineGordon4SolitonXRange",
+                    kCmdCategoryWaves,
+                    SineGordon4Soliton,
+                    kCmdSettingsSetTUVRanges,
+                    {{&SetUMin, "-12.5"}},
+                    false,
+                    true},
         // The spiral's osculating circles with their normals, and its
         // generalized cycloids: pictures a redraw drops. The spiral's own
         // drawing by the open rolls its osculating circles and leaves the
