@@ -227,13 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A new scale for the Julia set, confirmed by OK: the picture stays
         // until the next drawing, which draws the set at that scale, as the
         // open does; the scale kept for the way back from the Mandelbrot set
-        // is the new one.
+        // is the new one. (Its construction stopped at its first stage.)
         DialogState{"JuliaSetScale",
                     kCmdCategoryFractalsAndChaos,
                     kCmdFractalsJuliaSetOfZ2_C,
                     kCmdSettingsSetResolutionAndScale,
                     {{nullptr, "201", &SetScale}},
                     false,
+                    true,
                     true},
         DialogState{"MonkeySaddleTranslated",
                     kCmdCategorySurfaces,
