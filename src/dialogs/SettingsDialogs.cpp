@@ -34,6 +34,7 @@
 #include "toolbox/Rects.h"
 #include "complexplane/ConformalMapDrawing.h"
 #include "complexplane/JuliaSets.h"
+#include "complexplane/Mandelbrot.h"
 #include "dialogs/DialogPattern.h"
 #include "dialogs/ODEParametersButtons.h"
 #include "render/Axes.h"
@@ -871,8 +872,16 @@ bool ResButtonsHandleClick() {
 
   SetScale->GetNumber(Graphic_Scale, error);
   if (error) return true;
+  const std::int32_t typedScale = Graphic_Scale;
   if (Graphic_Scale != oldScale && !IsCategory(ConformalMapCategory) && oldScale > 0)
     SetScaling(static_cast<double>(Graphic_Scale) / oldScale * CurrentScaleFactor);
+  // The Mandelbrot set is drawn at its view's scale for its zoom level: the
+  // scale typed becomes that view's scale, which its next drawing and its
+  // file (line 363) take.
+  if (IsCategory(FractalCategory) && TheFractal == kCmdFractalsMandelbrotSet && typedScale != oldScale) {
+    Graphic_Scale = typedScale;
+    TakeMandelbrotScaleFromView();
+  }
   // The Julia set is drawn at the new scale from now on (its next drawing
   // takes it), and the way back from the Mandelbrot set returns to it.
   if (IsCategory(FractalCategory) && TheFractal == kCmdFractalsJuliaSetOfZ2_C) KeepJuliaGraphicScale();

@@ -236,6 +236,15 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true,
                     true},
+        // A new scale for the Mandelbrot set: the view's scale at its zoom
+        // level, which the next drawing and the open draw at.
+        DialogState{"MandelbrotScale",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsMandelbrotSet,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "250", &SetScale}},
+                    false,
+                    true},
         DialogState{"MonkeySaddleTranslated",
                     kCmdCategorySurfaces,
                     MonkeySaddle,
