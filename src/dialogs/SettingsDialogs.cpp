@@ -26,6 +26,7 @@
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
+#include "render/RayTracer.h"
 #include "shell/CategoryPredicates.h"
 #include "shell/InputWindows.h"
 #include "shell/ScreenBuffers.h"
@@ -875,6 +876,12 @@ bool ResButtonsHandleClick() {
   const std::int32_t typedScale = Graphic_Scale;
   if (Graphic_Scale != oldScale && !IsCategory(ConformalMapCategory) && oldScale > 0)
     SetScaling(static_cast<double>(Graphic_Scale) / oldScale * CurrentScaleFactor);
+  // A ray-traced surface is not traced again by the OK: the box its next
+  // trace covers follows the new scale now (and a file saved before that
+  // holds the box the open's trace covers).
+  if (IsCategory(SurfaceCategory) && TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1 &&
+      Graphic_Scale != oldScale)
+    PlaceTheTraceOnThePane();
   // The Mandelbrot set is drawn at its view's scale for its zoom level: the
   // scale typed becomes that view's scale, which its next drawing and its
   // file (line 363) take.

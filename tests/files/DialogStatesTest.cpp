@@ -378,6 +378,17 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // A new scale on the ray-traced cube-octahedron: the OK leaves the
+        // trace, and the box the next trace covers (lines 272 to 275) is the
+        // new scale's, as the open traces it.
+        DialogState{"ImplicitCubeOktaederScale",
+                    kCmdCategorySurfaces,
+                    CubeOktaeder_Implicit,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "150", &SetScale}},
+                    false,
+                    true,
+                    true},
         // A clipping distance typed on the implicit ellipsoid: the OK clips
         // the surface anew, as the open does.
         DialogState{"ImplicitEllipsoidClipping",
