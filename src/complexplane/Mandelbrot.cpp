@@ -259,6 +259,8 @@ namespace {
 // The origin and scale the picture of buffer 3 was scanned with.
 std::int16_t gKeptOX = 0, gKeptOY = 0;
 std::int32_t gKeptScale = 0;
+// The view's scale at its first zoom level when the picture was kept.
+std::int32_t gKeptViewScale = 0;
 
 }  // namespace
 
@@ -296,11 +298,13 @@ namespace {
 // Whether buffer 3 holds the picture the view would be drawn as: a picture
 // this session kept (a flag that a settings file set names a picture of the
 // saving session, which this buffer never held), about the same origin (the
-// translation dialog moves the origin without drawing), in the same colour
+// translation dialog moves the origin without drawing), at the same view
+// scale (the resolution dialog sets it without drawing), in the same colour
 // mode and with the same rounded AA, BB and FF (centre and level changes
 // clear the flag).
 bool KeptPictureShowsTheView() {
   return MandelbrotSetIsSaved && OffscreenGW3_Exists && gKeptScale > 0 && gKeptOX == OX && gKeptOY == OY &&
+         gKeptViewScale == MandelbrotGraphicsScale &&
          SavedMandelbrotColorizationWanted == MandelbrotColorizationWanted && SavedAA == MyRound16(AA) &&
          SavedBB == MyRound16(BB) && Saved_FF == MyRound16(FF);
 }
@@ -345,6 +349,7 @@ void NoteTheKeptPicture() {
   gKeptOX = OX;
   gKeptOY = OY;
   gKeptScale = Graphic_Scale;
+  gKeptViewScale = MandelbrotGraphicsScale;
   Saved_MandelbrotCenter2D = MandelbrotScreenCenterPoint2D;
   Saved_MandelZoomLevel = MandelbrotZoomLevel;
   SavedMandelbrotColorizationWanted = MandelbrotColorizationWanted;

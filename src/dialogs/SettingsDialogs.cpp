@@ -26,6 +26,7 @@
 #include "polyhedra/RegularPolyhedra.h"
 #include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
+#include "render/RayTracer.h"
 #include "shell/CategoryPredicates.h"
 #include "shell/InputWindows.h"
 #include "shell/ScreenBuffers.h"
@@ -33,6 +34,8 @@
 #include "toolbox/NumberText.h"
 #include "toolbox/Rects.h"
 #include "complexplane/ConformalMapDrawing.h"
+#include "complexplane/JuliaSets.h"
+#include "complexplane/Mandelbrot.h"
 #include "dialogs/DialogPattern.h"
 #include "dialogs/ODEParametersButtons.h"
 #include "render/Axes.h"
@@ -608,6 +611,16 @@ bool Set_T_U_V_RangesButtonsHandleClick() {
     SetZMax->GetNumber(ZMax, error);
     if (error) return true;
   }
+  // The wave is not drawn again by the OK: its sampling follows the new box
+  // now, as the next drawing takes it (and a file saved before that holds
+  // the sampling the open's drawing takes). The pseudospectral solver
+  // samples -ff/2 .. ff/2 whatever box was typed.
+  if (IsCategory(WaveCategory)) {
+    if (Pseudospectral::DrawsTheCurrentWave())
+      Pseudospectral::SetXSampling();
+    else
+      SetWaveXStep();
+  }
   FreeRangeControls();
   CloseNumberInputDialog();
   RotationDivisor = 1;
@@ -629,6 +642,8 @@ void Set_t_u_v_rangesOKButton::HandleClick() {
     if (!(TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1)) ClearAndRedraw(true);
   } else if (IsCategory(ConformalMapCategory)) {
     ResetConformal_U_V_RangesDefaults();
+    // The elliptic function's grids are built anew over the new ranges.
+    EllipticFcnGridsExist = false;
     // With Option held the map is not drawn but takes its grids (the sn
     // map the ranges of its periods), as its drawing does.
     if (AnObjectExists) DrawConformalMap();
@@ -638,6 +653,7 @@ void Set_t_u_v_rangesOKButton::HandleClick() {
 void Set_t_u_v_rangesCreateButton::HandleClick() {
   if (Set_T_U_V_RangesButtonsHandleClick()) return;
   ResetConformal_U_V_RangesDefaults();
+  EllipticFcnGridsExist = false;
   RedrawAfterCreate();
 }
 
@@ -857,8 +873,25 @@ bool ResButtonsHandleClick() {
 
   SetScale->GetNumber(Graphic_Scale, error);
   if (error) return true;
+  const std::int32_t typedScale = Graphic_Scale;
   if (Graphic_Scale != oldScale && !IsCategory(ConformalMapCategory) && oldScale > 0)
     SetScaling(static_cast<double>(Graphic_Scale) / oldScale * CurrentScaleFactor);
+  // A ray-traced surface is not traced again by the OK: the box its next
+  // trace covers follows the new scale now (and a file saved before that
+  // holds the box the open's trace covers).
+  if (IsCategory(SurfaceCategory) && TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1 &&
+      Graphic_Scale != oldScale)
+    PlaceTheTraceOnThePane();
+  // The Mandelbrot set is drawn at its view's scale for its zoom level: the
+  // scale typed becomes that view's scale, which its next drawing and its
+  // file (line 363) take.
+  if (IsCategory(FractalCategory) && TheFractal == kCmdFractalsMandelbrotSet && typedScale != oldScale) {
+    Graphic_Scale = typedScale;
+    TakeMandelbrotScaleFromView();
+  }
+  // The Julia set is drawn at the new scale from now on (its next drawing
+  // takes it), and the way back from the Mandelbrot set returns to it.
+  if (IsCategory(FractalCategory) && TheFractal == kCmdFractalsJuliaSetOfZ2_C) KeepJuliaGraphicScale();
 
   if (WantsGridPointCloudRendering && !IsWelling() && ReadCount(NumCloudPoints)) return true;
   if (IsWelling() && ReadCount(NumCloudPoints)) return true;

@@ -444,8 +444,7 @@ void InitializeGraphicEnvironment() {
   TakeTheTracedColoration();
 }
 
-void InitializeDrawingLoop() {
-  ResetOrb();
+void PlaceTheTraceOnThePane() {
   RayTracingScreenCenterPoint = Point{OY, OX};
   RayTracingScreenCenterPoint2D = Point2Point2D(RayTracingScreenCenterPoint);
   const Point2D& C = RayTracingScreenCenterPoint2D;
@@ -453,6 +452,12 @@ void InitializeDrawingLoop() {
   XMax = C.X + RInv(GraphicsScreen.Right);
   YMin = C.Y + DInv(GraphicsScreen.Bottom);
   YMax = C.Y + DInv(GraphicsScreen.Top);
+}
+
+void InitializeDrawingLoop() {
+  ResetOrb();
+  PlaceTheTraceOnThePane();
+  const Point2D& C = RayTracingScreenCenterPoint2D;
   ThePoint2D = Point2D{XMin, YMin};
   InitialPixel = Point{D(YMin - C.Y), R(XMin - C.X)};
   ThePixel = InitialPixel;

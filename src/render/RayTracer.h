@@ -134,6 +134,9 @@ double AnaglyphRayTracingColorComp(bool isRight);
 
 // Passes.
 void InitializeGraphicEnvironment();
+// The pane's centre and the x, y box a trace covers at the current scale and
+// origin, as each pass begins with them.
+void PlaceTheTraceOnThePane();
 void InitializeDrawingLoop();
 // The coarse scan that bounds the full pass; false, with the bounds as they
 // were, when the user stopped it (the stop rule is polled about every 20

@@ -400,13 +400,9 @@ void RestoreConformalMaps() {
   EXPC_MM = MMM;
   MM_String = MyStringOf_Real(MM, MM_String);
   if (TheConformalMap == EllipticFcnMap) {
-    // The t resolution is the file's (the user may have set it with Set
-    // Resolution & Scale; its line is range-checked): the unit ranges are the
-    // ones the elliptic grids are drawn over.
-    UMin = 0;
-    UMax = 1;
-    VMin = 0;
-    VMax = 1;
+    // The t resolution and the u, v ranges are the file's: the menu item
+    // draws the elliptic grids over the unit ranges, and the user may have
+    // set others with Set Resolution & Scale and Set t,u,v ranges.
     // A file saved with the inverse functions shown opens showing them, from
     // the resolutions that picture was made from (below), as the sn map's.
     EllipticFcnGridsExist = false;

@@ -52,6 +52,7 @@ bool ClickOKOfTheDialogShown() {
 struct Typed {
   myRealInput** field;
   const char* text;
+  myIntegerInput** count = nullptr;  // a whole-number field typed instead
 };
 
 // An object chosen through its menu, then an item of its Settings or Action
@@ -119,8 +120,9 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     ChooseStopped(s.item, s.stoppedItem || Animates(s));
     if (!AnInputWindowShows) return s.typed.empty() ? "" : "no dialog";
     for (const Typed& t : s.typed) {
-      if (*t.field == nullptr) return "no such field";
-      gui::Type(*t.field, t.text);
+      xStringInput* field = t.count != nullptr ? static_cast<xStringInput*>(*t.count) : *t.field;
+      if (field == nullptr) return "no such field";
+      gui::Type(field, t.text);
     }
     if (Animates(s)) gui::QueueEscape();
     const bool clicked = ClickOKOfTheDialogShown();
@@ -222,6 +224,27 @@ INSTANTIATE_TEST_SUITE_P(
                     {{&XTranslate, "2"}},
                     false,
                     true},
+        // A new scale for the Julia set, confirmed by OK: the picture stays
+        // until the next drawing, which draws the set at that scale, as the
+        // open does; the scale kept for the way back from the Mandelbrot set
+        // is the new one. (Its construction stopped at its first stage.)
+        DialogState{"JuliaSetScale",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsJuliaSetOfZ2_C,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "201", &SetScale}},
+                    false,
+                    true,
+                    true},
+        // A new scale for the Mandelbrot set: the view's scale at its zoom
+        // level, which the next drawing and the open draw at.
+        DialogState{"MandelbrotScale",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsMandelbrotSet,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "250", &SetScale}},
+                    false,
+                    true},
         DialogState{"MonkeySaddleTranslated",
                     kCmdCategorySurfaces,
                     MonkeySaddle,
@@ -247,6 +270,13 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true},
         DialogState{"SnMapInverse", kCmdCategoryConformalMaps, JacobiSnMap, kCmdActionShowInverseFunction, {}},
+        // The elliptic function's ranges typed: the OK draws its grids over
+        // them, and the open draws them from the file's lines.
+        DialogState{"EllipticFunctionRanges",
+                    kCmdCategoryConformalMaps,
+                    EllipticFcnMap,
+                    kCmdSettingsSetTUVRanges,
+                    {{&SetUMin, "0.25"}, {&SetVMax, "1.5"}}},
         // A colouring chosen in place of the planes and cones' anaglyph: the
         // open sets the object's defaults and keeps every value its file
         // holds.
@@ -348,6 +378,17 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // A new scale on the ray-traced cube-octahedron: the OK leaves the
+        // trace, and the box the next trace covers (lines 272 to 275) is the
+        // new scale's, as the open traces it.
+        DialogState{"ImplicitCubeOktaederScale",
+                    kCmdCategorySurfaces,
+                    CubeOktaeder_Implicit,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "150", &SetScale}},
+                    false,
+                    true,
+                    true},
         // A clipping distance typed on the implicit ellipsoid: the OK clips
         // the surface anew, as the open does.
         DialogState{"ImplicitEllipsoidClipping",
@@ -406,6 +447,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The ranges confirmed as shown keep a wave's range of pi whole.
         DialogState{"ZabuskyKruskalRanges", kCmdCategoryWaves, KdVZabuskyKruskalInitialCondition,
                     kCmdSettingsSetTUVRanges, {}},
+        // An x range typed on a wave the pseudospectral solver draws: its x
+        // range is -ff/2 .. ff/2, which the OK takes back at once, as the
+        // next drawing and the open would.
+        DialogState{"UserSchrodingerWaveXRange", kCmdCategoryWaves, CubicSchrodingerUserInitialCondition,
+                    kCmdSettingsSetTUVRanges, {{&SetUMax, "15.625"}}},
+        // A new x range on another wave: the OK leaves the picture, and the
+        // x step follows the range at once, as the open's drawing takes it.
+        DialogState{"SineGordon4SolitonXRange",
+                    kCmdCategoryWaves,
+                    SineGordon4Soliton,
+                    kCmdSettingsSetTUVRanges,
+                    {{&SetUMin, "-12.5"}},
+                    false,
+                    true},
         // The spiral's osculating circles with their normals, and its
         // generalized cycloids: pictures a redraw drops. The spiral's own
         // drawing by the open rolls its osculating circles and leaves the

@@ -131,14 +131,16 @@ TEST_F(RestoreState, EllipticFunctionTitleChoosesTheFunction) {
   } cases[] = {{"Elliptic Function-JE", J_E}, {"Elliptic Function-WP", PE_G}, {"Elliptic Function-JD", J_D}};
   for (const auto& c : cases) {
     GraphicsWindowTitle.SetBytes(c.title);
-    // The curve points the file holds (set with the resolutions' dialog)
-    // stay; the ranges are the map's.
+    // The curve points and the ranges the file holds (set with the
+    // resolutions' and the ranges' dialogs) stay.
     TResolution = 301;
     UMax = 2.0;
+    VMin = 0.25;
     RestoreProgramState(2404, 2404);
     EXPECT_EQ(The_EllipticFcn, c.fcn) << c.title;
     EXPECT_EQ(TResolution, 301);
-    EXPECT_EQ(UMax, 1.0);
+    EXPECT_EQ(UMax, 2.0);
+    EXPECT_EQ(VMin, 0.25);
   }
   The_EllipticFcn = J_F;
   GraphicsWindowTitle = "Elliptic Function-JE ";  // not exactly a title of the list
