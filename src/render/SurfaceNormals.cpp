@@ -8,6 +8,7 @@
 #include "math/MyGlobals.h"
 #include "math/Vectors.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
+#include "polyhedra/PointClouds.h"
 #include "render/SurfaceGrid.h"
 #include "shell/SharedArrays.h"
 #include "surfaces/Curvature.h"
@@ -64,8 +65,12 @@ vector WeierstrassNormalOf(const complex& G) {
 }
 
 void GetSurfaceNormalField() {
+  // Command held asks for the rough normals, except while a drag draws: its
+  // Command moves the view, and the surface its release draws is shaded as
+  // its view draws without keys (see KeysHeldAreADrags).
+  const bool roughAsked = CommandIsPressed() && !KeysHeldAreADrags;
   if (TheOriginalSurfaceType == UnduloidType || TheOriginalSurfaceType == ArrayType ||
-      TheOriginalSurfaceType == TubeType || (CommandIsPressed() && TheSurfaceType != WeierstrassType)) {
+      TheOriginalSurfaceType == TubeType || (roughAsked && TheSurfaceType != WeierstrassType)) {
     GetRoughSurfaceNormalField();
     return;
   }

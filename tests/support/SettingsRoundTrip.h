@@ -297,6 +297,12 @@ inline fs::path SavedPane(const fs::path& dir, std::size_t k) { return dir / (st
 inline fs::path HerePane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".here.ppm"); }
 inline fs::path OpenedFile(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.stng"); }
 inline fs::path OpenedPane(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.ppm"); }
+// Left by the saving process where a drag's release drew the state's last
+// picture whole: both processes then open the file without the Escape that
+// stops a swept state's open at its first frame.
+inline fs::path DrawnWholeByTheRelease(const fs::path& dir, std::size_t k) {
+  return dir / (std::to_string(k) + ".whole");
+}
 // The menu bar walked after the choice and after the open in the new process.
 inline fs::path ChosenBar(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".bar"); }
 inline fs::path OpenedBar(const fs::path& dir, std::size_t k) { return dir / (std::to_string(k) + ".opened.bar"); }
@@ -467,11 +473,16 @@ class RoundTripCases : public SettingsValues {
   // curves still reach the length their file holds. A wave's graph or time
   // slices is a still picture that Escape would stop as its grid is filled,
   // and so is a picture an item of the Action, View or Settings menu redraws
-  // whole (no Escape stops its redraw): it is opened without.
-  void OpenStoppingItsRun(const fs::path& path, const ObjectCase& c, const fs::path& /*dir*/, std::size_t /*k*/) {
+  // whole (no Escape stops its redraw): it is opened without. So is a view a
+  // drag left: its release draws the object whole at the view (the Escape
+  // queued at the choice stopped a drawing the release has replaced), and
+  // an open stopped at its first frame would be compared with a picture
+  // nothing stopped.
+  void OpenStoppingItsRun(const fs::path& path, const ObjectCase& c, const fs::path& dir, std::size_t k) {
     const bool still =
-        c.drawnWhole || (!c.swept && (c.action == kCmdActionDisplayAsGraph || c.action == kCmdActionDisplayTimeSlices ||
-                                      RedrawsWhole(c.action)));
+        c.drawnWhole || fs::exists(DrawnWholeByTheRelease(dir, k)) ||
+        (!c.swept && (c.action == kCmdActionDisplayAsGraph || c.action == kCmdActionDisplayTimeSlices ||
+                      RedrawsWhole(c.action)));
     if (!still) gui::QueueEscape();
     OpenThroughMenu(path);
     gui::DropQueuedInput();
@@ -646,6 +657,14 @@ class RoundTripCases : public SettingsValues {
       const bool spins =
           TheCategory == SurfaceCategory || TheCategory == SpaceCurveCategory || TheCategory == PolyhedraCategory;
       if (c.drag == kDragThrown && spins && !gui::LastDragWasThrown()) return "the throw did not spin";
+      // A surface's release draws it whole at the view, as its redraw does,
+      // unless that drawing ran on until the drag's Escape stopped it. (The
+      // opens of other objects may run until a key stops them, a plane
+      // curve's decoration or a space curve's frames, which their releases
+      // draw stopped: they are opened stopped.)
+      if (TheCategory == SurfaceCategory && !gui::LastDragRanOn() &&
+          !(std::ofstream(DrawnWholeByTheRelease(dir, k)) << "whole\n"))
+        return "the mark of a whole picture not written";
     }
     if (c.points != 0 && TResolution != c.points)
       return "TResolution " + std::to_string(TResolution) + " instead of " + std::to_string(c.points);
