@@ -2706,8 +2706,18 @@ void PrintTo(const DraggedState& s, std::ostream* os) { *os << s.name; }
 
 class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithParamInterface<DraggedState> {
  protected:
+  // The object is drawn in a pane smaller than the start-up's: a surface's
+  // shading costs by the pixel, and each case draws its object five times
+  // (the choice, the release, the open here and in the new process). The
+  // file holds the pane's size and the open gives it back; the drags' paths
+  // lie inside the pane, above its toolbar.
+  static constexpr int kPaneWidth = 512, kPaneHeight = 320;
   static std::string MakeState(const DraggedState& s) {
     ChooseItem(s.categoryItem);
+    XGraphicsWindow->SetWindowSize(kPaneWidth, kPaneHeight + 20);
+    gui::PumpEvents();
+    if (ScreenWidth != kPaneWidth || ScreenHeight != kPaneHeight)
+      return "the pane is " + std::to_string(ScreenWidth) + " x " + std::to_string(ScreenHeight);
     ChooseItem(s.object);
     gui::DropQueuedInput();
     if (PaneInFront().DistinctColours() <= 1) return "nothing drawn at the object's choice";
