@@ -2700,6 +2700,13 @@ struct DraggedState {
   // Thrown: the button let go while the pointer still moves along the
   // path, the spin ended by Escape (path and keys then unused).
   bool thrown = false;
+  // An item of the Action menu chosen after the object, before the drag
+  // (0: none), such as a space curve's Show As Tube.
+  std::int32_t shownAs = 0;
+  // The object's choice plays its film until a key stops it (the Dirac
+  // belt): an Escape queued at the choice and at each open stops the film
+  // at its first frame.
+  bool playsAFilm = false;
 };
 
 void PrintTo(const DraggedState& s, std::ostream* os) { *os << s.name; }
@@ -2718,13 +2725,22 @@ class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithPa
     gui::PumpEvents();
     if (ScreenWidth != kPaneWidth || ScreenHeight != kPaneHeight)
       return "the pane is " + std::to_string(ScreenWidth) + " x " + std::to_string(ScreenHeight);
+    if (s.playsAFilm) gui::QueueEscape();
     ChooseItem(s.object);
     gui::DropQueuedInput();
-    if (PaneInFront().DistinctColours() <= 1) return "nothing drawn at the object's choice";
-    if (s.thrown) return Throw();
-    if (!gui::DragInGraphicsPane(s.keys, s.path)) return "the drag started nothing";
-    if (gui::LastDragWasThrown()) return "the drag was a throw";
+    if (s.shownAs != 0) ChooseItem(s.shownAs);
     gui::DropQueuedInput();
+    const gui::Snapshot chosen = PaneInFront();
+    if (chosen.DistinctColours() <= 1) return "nothing drawn at the object's choice";
+    if (s.thrown) {
+      if (std::string thrown = Throw(); !thrown.empty()) return thrown;
+    } else {
+      if (!gui::DragInGraphicsPane(s.keys, s.path)) return "the drag started nothing";
+      if (gui::LastDragWasThrown()) return "the drag was a throw";
+      gui::DropQueuedInput();
+    }
+    // The view the drag leaves is another than the object's own.
+    if (CountDiffering(chosen, PaneInFront()) == 0) return "the drag left the picture as it was";
     return "";
   }
   // A throw to the right, its spin ended by Escape after some frames.
@@ -2757,6 +2773,11 @@ class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithPa
     if (Rotate_Translate_Dolly_Mode) return "the spin went on after the Escape";
     return "";
   }
+  void OpenAsTheUserSees(const DraggedState& s, const fs::path& file) {
+    if (s.playsAFilm) gui::QueueEscape();
+    OpenThroughMenu(file);
+    gui::DropQueuedInput();
+  }
   std::string SaveCase(const DraggedState& s, const fs::path& dir) {
     gui::VirtualTime clock(1000);
     if (const std::string made = MakeState(s); !made.empty()) return made;
@@ -2767,7 +2788,7 @@ class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithPa
     if (first.empty()) return "not saved";
     const gui::Snapshot seen = PaneInFront();
     if (!gui::WriteSnapshot(seen, roundtrip::SavedPane(dir, 0))) return "the pane not written";
-    OpenThroughMenu(roundtrip::SavedFile(dir, 0));
+    OpenAsTheUserSees(s, roundtrip::SavedFile(dir, 0));
     const gui::Snapshot opened = PaneInFront();
     SaveThroughMenu(dir_ / "b.stng");
     const std::string second = roundtrip::FileText(dir_ / "b.stng");
@@ -2782,7 +2803,7 @@ class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithPa
   std::string OpenCase(const DraggedState& s, const fs::path& dir) {
     gui::VirtualTime clock(1000);
     Messages().clear();
-    OpenThroughMenu(roundtrip::SavedFile(dir, 0));
+    OpenAsTheUserSees(s, roundtrip::SavedFile(dir, 0));
     if (!gui::WriteSnapshot(PaneInFront(), roundtrip::OpenedPane(dir, 0))) return "the pane not written";
     if (!roundtrip::WriteLines(gui::WalkedBarLines(), roundtrip::OpenedBar(dir, 0))) return "the bar not written";
     SaveThroughMenu(roundtrip::OpenedFile(dir, 0));
@@ -2844,7 +2865,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {GDK_Shift_L, GDK_Alt_L}, kDragUp},
         DraggedState{"ParaboloidCloudMovedWithControl", kCmdCategorySurfaces, Paraboloid, {GDK_Control_L},
                      kDragRight},
-        DraggedState{"ImplicitTorusCloudThrown", kCmdCategorySurfaces, Torus_Implicit, {}, {}, true}),
+        DraggedState{"ImplicitTorusCloudThrown", kCmdCategorySurfaces, Torus_Implicit, {}, {}, true},
+        // The Dirac belt, and a space curve shown as a tube: surfaces of
+        // their own kinds.
+        DraggedState{"DiracBeltTurned", kCmdCategorySurfaces, DiracBelt, {}, kDragRight, false, 0, true},
+        DraggedState{"DiracBeltMovedWithControl", kCmdCategorySurfaces, DiracBelt, {GDK_Control_L}, kDragRight, false, 0,
+                     true},
+        DraggedState{"HelixTubeTurned", kCmdCategorySpaceCurves, Helix, {}, kDragRight, false, kCmdActionShowAsTube},
+        DraggedState{"HelixTubeMovedWithControl", kCmdCategorySpaceCurves, Helix, {GDK_Control_L}, kDragRight, false,
+                     kCmdActionShowAsTube}),
     [](const ::testing::TestParamInfo<DraggedState>& info) { return std::string(info.param.name); });
 
 }  // namespace
