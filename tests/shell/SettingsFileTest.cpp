@@ -361,6 +361,8 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
     void (*choose)();
     // Run in each mode before its pair is seen and saved (nullptr: none).
     void (*turn)() = nullptr;
+    // The pane's size.
+    int width = 400, height = 300;
   } const objects[] = {
       {"torus",
        [] {
@@ -394,7 +396,9 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
          VoxelPointCloudIsCreated = false;
        }},
       // Ray traced, and turned by a plain drag in the pair: the drag ends in
-      // the ray trace of the view it reached, grid lines and all.
+      // the ray trace of the view it reached, grid lines and all. Each ray
+      // trace costs by the pixel, and the case takes fifteen: a smaller
+      // pane, which the drag's path still lies in.
       {"ray-traced implicit torus, turned by a drag",
        [] {
          MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
@@ -405,7 +409,8 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
          ASSERT_TRUE(gui::PointerInputAvailable()) << "the X server has no XTEST extension";
          ASSERT_TRUE(gui::DragInGraphicsPane({}, {{150, 120}, {170, 125}, {190, 130}, {210, 135}}))
              << "the press started no drag";
-       }},
+       },
+       320, 240},
   };
   struct Mode {
     int32_t id;
@@ -441,9 +446,10 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
         << " x " << before.pane.Height();
   };
   for (const Object& o : objects) {
-    XGraphicsWindow->SetWindowSize(400, 300 + 20);
+    XGraphicsWindow->SetWindowSize(static_cast<std::int16_t>(o.width), static_cast<std::int16_t>(o.height + 20));
     gui::PumpEvents();
-    ASSERT_EQ(ScreenWidth, 400);
+    ASSERT_EQ(ScreenWidth, o.width);
+    ASSERT_EQ(ScreenHeight, o.height);
     o.choose();
     Seen pairs[2];
     for (int k = 0; k < 2; ++k) {
