@@ -1424,6 +1424,10 @@ TEST_F(SettingsFiles, UnknownCategoriesAreRefusedAndNeverSaved) {
 // message is shown. Each row starts afresh from the same work, so that a read
 // that changes something fails alone.
 TEST_F(SettingsFiles, CancelledAndRefusedReadsChangeNothing) {
+  // A small pane keeps the torus's thirteen drawings quick.
+  XGraphicsWindow->SetWindowSize(400, 300 + 20);
+  gui::PumpEvents();
+  ASSERT_EQ(ScreenWidth, 400);
   // The torus with work not saved yet.
   auto startWork = [this] {
     Choose(kCmdCategorySurfaces, "Surfaces");
