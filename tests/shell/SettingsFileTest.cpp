@@ -2724,7 +2724,7 @@ void PrintTo(const DraggedState& s, std::ostream* os) { *os << s.name; }
 class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithParamInterface<DraggedState> {
  protected:
   // The object is drawn in a pane smaller than the start-up's: a surface's
-  // shading costs by the pixel, and each case draws its object five times
+  // shading costs by the pixel, and each case draws its object four times
   // (the choice, the release, the open here and in the new process). The
   // file holds the pane's size and the open gives it back; the drags' paths
   // lie inside the pane, above its toolbar.
