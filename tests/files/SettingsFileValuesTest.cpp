@@ -37,6 +37,7 @@
 #include "render/ObjectDispatcher.h"
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/FractalMenus.h"
+#include "shell/GraphicsWindow.h"
 #include "shell/InputWindows.h"
 #include "shell/MenuState.h"
 #include "shell/ObjectMenuRows.h"
@@ -996,7 +997,11 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
   return cases;
 }
 
-class ObjectRoundTrips : public RoundTripCases, public ::testing::WithParamInterface<ObjectGroup> {};
+class ObjectRoundTrips : public RoundTripCases, public ::testing::WithParamInterface<ObjectGroup> {
+ protected:
+  // Large enough for the drags' paths, which lie above the toolbar.
+  static constexpr int kSmallPaneWidth = 512, kSmallPaneHeight = 320;
+};
 
 // Objects whose file still opens otherwise, here or in a new process: the
 // differences are printed, not failed, until each is mended. The dragon
@@ -1010,6 +1015,15 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
   ASSERT_FALSE(cases.empty());
   if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
     const bool opens = run->phase == kOpenPhase;
+    // The surfaces are chosen in a pane smaller than the start-up's: their
+    // shading costs by the pixel. The file holds the pane's size, and the
+    // open in the new process gives it back.
+    if (!opens && GetParam().categoryItem == kCmdCategorySurfaces) {
+      XGraphicsWindow->SetWindowSize(kSmallPaneWidth, kSmallPaneHeight + 20);
+      gui::PumpEvents();
+      ASSERT_EQ(ScreenWidth, kSmallPaneWidth);
+      ASSERT_EQ(ScreenHeight, kSmallPaneHeight);
+    }
     gui::RunChildCases(*run, cases.size(), [&](std::size_t k) {
       return opens ? OpenCase(cases[k], run->dir, k) : SaveCase(cases[k], GetParam().categoryItem, run->dir, k);
     });

@@ -35,7 +35,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -47,8 +46,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gdk/gdkkeysyms.h>
 
 #include "dialogs/DialogButtons.h"
@@ -58,25 +55,28 @@
 #include "math/UsersChoicesTable.h"
 #include "shell/BareObjectChoice.h"
 #include "shell/InputWindows.h"
-#include "shell/ObjectMenuRows.h"
 #include "support/SweepMode.h"
 #include "support/ChildProcesses.h"
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/ObjectChoiceFixture.h"
+#include "support/ObjectChoiceRoutes.h"
 #include "support/ObjectMenuCategories.h"
 #include "support/TestIsolation.h"
+#include "support/TextLines.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using Category = gui::MenuCategory;
+using gui::ChangedNumber;
+using gui::ItemOfLine;
+using gui::kKeyHeldStep;
+using gui::ObjectsOf;
 
 // ---- The steps ----------------------------------------------------------------------
-
-constexpr const char kKeyHeldStep[] = "Key > 3 held while the object draws";
 
 // A step: an item (its id and its path in the bar) or the held key; for an
 // item showing a dialog, the numeric field changed (-1: none) and the button
@@ -523,18 +523,6 @@ bool AFixedStep(const std::string& path) {
                       [&](const char* s) { return path == s; }) != std::end(kFixedSteps);
 }
 
-bool ChoosesAnObject(std::int32_t item) {
-  return !((item >= kCmdPrecomposeFirst && item <= kCmdPrecomposeLast) ||
-           (item >= kCmdPostcomposeFirst && item <= kCmdPostcomposeLast) || item == kCmdWavesCircularize);
-}
-
-std::vector<std::int32_t> ObjectsOf(const Category& c) {
-  std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(c.menu);
-  items.erase(std::remove_if(items.begin(), items.end(), [](std::int32_t i) { return !ChoosesAnObject(i); }),
-              items.end());
-  return items;
-}
-
 struct SweptMenu {
   Category category;
   std::int32_t first = 0, next = 0;
@@ -572,35 +560,6 @@ struct Seen {
   std::map<std::string, std::string> bar;  // item -> its line with its marks
   gui::Snapshot pane;
 };
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-
-std::string ItemOfLine(std::string line) {
-  for (const std::string m : {" [checked]", " [greyed]"})
-    while (line.size() >= m.size() && line.compare(line.size() - m.size(), m.size(), m) == 0)
-      line.erase(line.size() - m.size());
-  return line;
-}
-
-// A number as a dialog's field shows it, changed: an integer by one, any
-// other number by a tenth of itself (one half for zero).
-std::optional<std::string> ChangedNumber(const std::string& text) {
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const double v = std::strtod(begin, &end);
-  if (end == begin || !std::isfinite(v)) return std::nullopt;
-  while (*end == ' ') ++end;
-  if (*end != '\0') return std::nullopt;
-  if (text.find_first_of(".eE") == std::string::npos) return std::to_string(static_cast<long long>(v) + 1);
-  char out[64];
-  std::snprintf(out, sizeof out, "%.6g", v == 0 ? 0.5 : v * 1.1);
-  return std::string(out);
-}
 
 // How many lines of the file, items of the bar and pixels of the pane a
 // comparison of four looks compared, and what differed.
@@ -710,60 +669,11 @@ Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, cons
 
 // ---- The fixture --------------------------------------------------------------------
 
-class BareObjectChoice : public gui::ObjectChoiceTest, public ::testing::WithParamInterface<SweptMenu> {
+class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithParamInterface<SweptMenu> {
  protected:
   void TearDown() override {
     SetObjectChoicesBare(false);
-    gui::ObjectChoiceTest::TearDown();
-  }
-
-  static xIWindow* DialogShown() {
-    for (xIWindow* w : {XNumberInputDialogWindow, XExpressionWindow})
-      if (w != nullptr && w->IsVisible()) return w;
-    return nullptr;
-  }
-
-  template <class Button>
-  static Button* ButtonOf(xIWindow* w) {
-    for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration)
-      if (auto* b = dynamic_cast<Button*>(d)) return b;
-    return nullptr;
-  }
-
-  // The dialog's visible fields holding a number, in the dialog's order.
-  static std::vector<xStringInput*> NumericFields(xIWindow* w) {
-    std::vector<xStringInput*> fields;
-    for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration)
-      if (auto* input = dynamic_cast<xStringInput*>(d); input != nullptr && input->fdVisible &&
-                                                          input->fsiTextEditRef != nullptr &&
-                                                          ChangedNumber(gui::Text(input)).has_value())
-        fields.push_back(input);
-    return fields;
-  }
-
-  // An object chosen from its menu, a digit key held while it draws when
-  // key is not 0; a user's object is made by its dialog's Create.
-  static std::string ChooseObject(std::int32_t id, unsigned key = 0) {
-    if (key == 0) {
-      if (std::string why = ChooseStopped(id); !why.empty()) return why;
-    } else {
-      GtkWidget* item = gui::MenuItemWidget(id);
-      if (item == nullptr || !gtk_widget_is_sensitive(item)) return "item " + std::to_string(id) + " not offered";
-      if (!gui::QueueKey(key)) return "the key could not be held";
-      gui::QueueEscape();
-      gtk_menu_item_activate(GTK_MENU_ITEM(item));
-      gui::PumpEvents();
-      gui::DropQueuedInput();
-    }
-    if (xIWindow* w = DialogShown()) {
-      if (CreateButton* create = ButtonOf<CreateButton>(w)) {
-        gui::QueueEscape();
-        gui::Click(create);
-        gui::DropQueuedInput();
-      }
-      if (AnInputWindowShows) gui::CancelOpenDialogs();
-    }
-    return "";
+    gui::ObjectRouteTest::TearDown();
   }
 
   // The step taken on the object shown: the item chosen, its dialog's field
@@ -800,7 +710,7 @@ class BareObjectChoice : public gui::ObjectChoiceTest, public ::testing::WithPar
     Seen s;
     for (const std::string& l : gui::WalkedBarLines()) s.bar[ItemOfLine(l)] = l;
     s.pane = WindowPane();
-    s.file = LinesOf(SavedFile());
+    s.file = gui::SplitLines(SavedFile());
     return s;
   }
 
@@ -909,14 +819,12 @@ class BareObjectChoice : public gui::ObjectChoiceTest, public ::testing::WithPar
   }
 };
 
-fs::path StepsFile(const fs::path& dir) { return dir / "steps.txt"; }
+using gui::StepsFile;
 fs::path CountsFile(const fs::path& dir) { return dir / "counts.txt"; }
 
 std::vector<Step> ReadSteps(const fs::path& dir, const SweptMenu& m) {
   std::vector<Step> steps;
-  std::ifstream in(StepsFile(dir));
-  int k = 0;
-  for (std::string l; std::getline(in, l);) {
+  for (const std::string& l : gui::ShardOfStepLines(dir, m.shard, m.shards)) {
     std::istringstream fields(l);
     Step s;
     std::string id, field;
@@ -925,13 +833,10 @@ std::vector<Step> ReadSteps(const fs::path& dir, const SweptMenu& m) {
     std::getline(fields, s.button, '\t');
     s.id = std::stoi(id);
     s.field = std::stoi(field);
-    if (k++ % m.shards == m.shard) steps.push_back(s);
+    steps.push_back(s);
   }
   return steps;
 }
-
-constexpr const char kListPhase[] = "list";
-constexpr const char kStepPhase[] = "step";
 
 // The outcome of a child's case: one line per route joined with " | " by
 // the child protocol's one line.
@@ -942,67 +847,56 @@ std::string OneLine(std::string s) {
 
 TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
   const SweptMenu& m = GetParam();
-  if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
-    if (run->phase == kListPhase) {
-      // The steps of the bar A's choice builds, each dialog's variants
-      // counted on A as it shows them.
-      gui::RunChildCases(*run, 1, [&](std::size_t) -> std::string {
-        StartAfresh();
-        if (std::string why = ChooseStopped(m.category.item); !why.empty()) return why;
-        if (std::string why = ChooseObject(m.first); !why.empty()) return why;
-        std::vector<gui::BarEntry> swept;
-        std::size_t offered = 0;
-        for (const gui::BarEntry& e : gui::WalkBar())
-          if (IsSwept(e)) {
-            ++offered;
-            if (gui::FullSweep() || AFixedStep(e.path)) swept.push_back(e);
-          }
-        std::ofstream out(StepsFile(run->dir));
-        for (const gui::BarEntry& e : swept) {
-          StartAfresh();
-          if (!ChooseStopped(m.category.item).empty() || !ChooseObject(m.first).empty()) return "A not chosen again";
-          if (!ChooseStopped(e.cmdID).empty()) continue;
-          xIWindow* w = DialogShown();
-          if (w == nullptr) {
-            out << e.cmdID << '\t' << e.path << '\t' << -1 << '\t' << '\n';
-            continue;
-          }
-          const int fields = static_cast<int>(NumericFields(w).size());
-          for (const char* button : {"OK", "Create"}) {
-            const bool has = std::string(button) == "OK" ? ButtonOf<OKButton>(w) != nullptr
-                                                         : ButtonOf<CreateButton>(w) != nullptr;
-            if (!has) continue;
-            for (int f = -1; f < fields; ++f) out << e.cmdID << '\t' << e.path << '\t' << f << '\t' << button << '\n';
-          }
-          gui::CancelOpenDialogs();
-        }
-        out << 0 << '\t' << kKeyHeldStep << '\t' << -1 << '\t' << '\n';
-        std::ofstream(CountsFile(run->dir)) << offered << '\n';
-        return "listed";
-      });
-      return;
+  // The steps of the bar A's choice builds, each dialog's variants counted
+  // on A as it shows them, listed in a child; each step run in another.
+  const auto list = [&](const fs::path& dir) -> std::string {
+    if (std::string why = StartAtObject(m.category.item, m.first); !why.empty()) return why;
+    std::vector<gui::BarEntry> swept;
+    std::size_t offered = 0;
+    for (const gui::BarEntry& e : gui::WalkBar())
+      if (IsSwept(e)) {
+        ++offered;
+        if (gui::FullSweep() || AFixedStep(e.path)) swept.push_back(e);
+      }
+    std::ofstream out(StepsFile(dir));
+    for (const gui::BarEntry& e : swept) {
+      if (!StartAtObject(m.category.item, m.first).empty()) return "A not chosen again";
+      if (!ChooseStopped(e.cmdID).empty()) continue;
+      xIWindow* w = DialogShown();
+      if (w == nullptr) {
+        out << e.cmdID << '\t' << e.path << '\t' << -1 << '\t' << '\n';
+        continue;
+      }
+      const int fields = static_cast<int>(NumericFields(w).size());
+      for (const char* button : {"OK", "Create"}) {
+        const bool has = std::string(button) == "OK" ? ButtonOf<OKButton>(w) != nullptr
+                                                     : ButtonOf<CreateButton>(w) != nullptr;
+        if (!has) continue;
+        for (int f = -1; f < fields; ++f) out << e.cmdID << '\t' << e.path << '\t' << f << '\t' << button << '\n';
+      }
+      gui::CancelOpenDialogs();
     }
-    const std::vector<Step> steps = ReadSteps(run->dir, m);
-    gui::RunChildCases(*run, steps.size(), [&](std::size_t k) { return OneLine(RunStep(m, steps[k])); });
+    out << 0 << '\t' << kKeyHeldStep << '\t' << -1 << '\t' << '\n';
+    std::ofstream(CountsFile(dir)) << offered << '\n';
+    return "listed";
+  };
+  if (gui::RunTheChildsPhase<Step>(
+          list, [&](const fs::path& dir) { return ReadSteps(dir, m); },
+          [&](const Step& s) { return OneLine(RunStep(m, s)); }))
     return;
-  }
   std::error_code ignored;
-  const fs::path dir =
-      fs::temp_directory_path() / ("orlanvis-parts-choice-" + std::to_string(::getpid()) + "-" + NameOf(m));
-  fs::remove_all(dir, ignored);
-  fs::create_directories(dir);
-  std::map<std::size_t, std::string> listed = gui::ChildOutcomes(1, dir, kListPhase);
-  ASSERT_EQ(listed[0], "listed");
+  const fs::path dir = gui::FreshSweepDirectory("orlanvis-parts-choice", NameOf(m));
+  ASSERT_EQ(gui::ListedInAChild(dir), "listed");
   const std::vector<Step> steps = ReadSteps(dir, m);
   std::size_t offered = 0;
   std::ifstream(CountsFile(dir)) >> offered;
   ASSERT_GE(offered, 5u) << "the bar of " << m.category.name << " offers few items";
-  std::map<std::size_t, std::string> outcomes = gui::ChildOutcomes(steps.size(), dir, kStepPhase);
+  const std::vector<std::string> outcomes = gui::StepOutcomes(dir, steps.size());
   std::vector<bool> met(kDepartures().size(), false);
   int same = 0, skipped = 0, departing = 0;
   int controlsSeen = 0;
   for (std::size_t k = 0; k < steps.size(); ++k) {
-    const std::string got = outcomes.count(k) != 0 ? outcomes[k] : "no outcome";
+    const std::string& got = outcomes[k];
     const std::string where = std::string(m.category.name) + ", " + NameOf(steps[k]);
     if (got.rfind("skipped:", 0) == 0) {
       ++skipped;
@@ -1064,10 +958,11 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
   }
   // The fixed part takes every step of the list (the whole sweep's shards
   // take some each).
-  if (m.shards == 1)
+  if (m.shards == 1) {
     EXPECT_EQ(controlsSeen, std::count_if(std::begin(kCarried), std::end(kCarried),
                                           [&](const Carried& want) { return want.category == m.category.item; }))
         << m.category.name << ": a step the bare choice must carry was not taken";
+  }
   const auto takesTheStep = [&](const Departure& dep) {
     return std::any_of(steps.begin(), steps.end(), [&](const Step& s) { return NameOf(s).rfind(dep.step, 0) == 0; });
   };

@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,8 +30,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <gdk/gdkkeysyms.h>
 
@@ -44,7 +41,6 @@
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/FractalMenus.h"
 #include "shell/InputWindows.h"
-#include "shell/ObjectMenuRows.h"
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/SurfacesMenu.h"
 #include "support/SweepMode.h"
@@ -53,9 +49,11 @@
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "support/ObjectChoiceFixture.h"
+#include "support/ObjectChoiceRoutes.h"
 #include "support/ObjectMenuCategories.h"
 #include "support/SettingsThroughMenu.h"
 #include "support/TestIsolation.h"
+#include "support/TextLines.h"
 #include "support/VirtualTime.h"
 #include "toolbox/Files.h"
 
@@ -72,9 +70,10 @@ enum class AtTheNextObject {
   ObjectsOwn,  // the object's own value, given back
 };
 
-// The step of the sweep that holds a digit key while the first object draws
-// (a polyhedron takes it as its pen).
-constexpr const char kKeyHeldStep[] = "Key > 3 held while the object draws";
+using gui::ChangedNumber;
+using gui::ItemOfLine;
+using gui::kKeyHeldStep;
+
 // The sweep's first step: none.
 constexpr const char kNoStep[] = "(none)";
 
@@ -141,16 +140,6 @@ std::vector<std::string> WithoutTheMenu(std::vector<std::string> bar, const char
   return bar;
 }
 
-// The item of a walked bar's line: the line without its marks.
-std::string ItemOfLine(std::string line) {
-  for (const char* mark : {" [checked]", " [greyed]"}) {
-    const std::string m = mark;
-    if (line.size() >= m.size() && line.compare(line.size() - m.size(), m.size(), m) == 0)
-      line.erase(line.size() - m.size());
-  }
-  return line;
-}
-
 // The lines of a bar that show the user's value a step sets: those of the
 // items of the table's rows that name the step (View > Black & White shows
 // the colour view beside View > Color, the background beside the background
@@ -201,19 +190,12 @@ std::string NameOf(const SweptMenu& m) {
 
 void PrintTo(const SweptMenu& m, std::ostream* os) { *os << NameOf(m); }
 
-bool ChoosesAnObject(std::int32_t item) {
-  return !((item >= kCmdPrecomposeFirst && item <= kCmdPrecomposeLast) ||
-           (item >= kCmdPostcomposeFirst && item <= kCmdPostcomposeLast) || item == kCmdWavesCircularize);
-}
-
 std::vector<SweptMenu> SweptMenus() {
   std::vector<SweptMenu> menus;
   const bool full = gui::FullSweep();
   for (const Category& c : Categories()) {
     if (!full && !InTheFixedPart(c)) continue;
-    std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(c.menu);
-    items.erase(std::remove_if(items.begin(), items.end(), [](std::int32_t i) { return !ChoosesAnObject(i); }),
-                items.end());
+    const std::vector<std::int32_t> items = gui::ObjectsOf(c);
     // The menus in shards: the whole sweep's of about fifteen steps, the
     // fixed part's of about thirty. The whole sweep starts from the first
     // object, the one in the middle of the menu and the last but one, each
@@ -240,75 +222,8 @@ struct Seen {
   std::vector<std::string> file;  // the settings file saved, and the save's messages
 };
 
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = text.find('\n', from);
-    lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) break;
-    from = end + 1;
-  }
-  return lines;
-}
-
-// A number as a dialog's field shows it, changed: an integer by one, any
-// other number by a tenth of itself (one half for zero).
-std::optional<std::string> ChangedNumber(const std::string& text) {
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const double v = std::strtod(begin, &end);
-  if (end == begin || !std::isfinite(v)) return std::nullopt;
-  while (*end == ' ') ++end;
-  if (*end != '\0') return std::nullopt;
-  if (text.find_first_of(".eE") == std::string::npos) return std::to_string(static_cast<long long>(v) + 1);
-  char out[64];
-  std::snprintf(out, sizeof out, "%.6g", v == 0 ? 0.5 : v * 1.1);
-  return std::string(out);
-}
-
-class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithParamInterface<SweptMenu> {
+class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParamInterface<SweptMenu> {
  protected:
-  static xIWindow* DialogShown() {
-    for (xIWindow* w : {XNumberInputDialogWindow, XExpressionWindow})
-      if (w != nullptr && w->IsVisible()) return w;
-    return nullptr;
-  }
-
-  template <class Button>
-  static Button* ButtonOf(xIWindow* w) {
-    for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration)
-      if (auto* b = dynamic_cast<Button*>(d)) return b;
-    return nullptr;
-  }
-
-  // An object chosen from its menu, a digit key held while it draws when
-  // key is not 0; a user's object is made by its dialog's Create, as a user
-  // does, and the dialog then put away.
-  static std::string ChooseObject(std::int32_t id, unsigned key = 0) {
-    if (key == 0) {
-      if (std::string why = ChooseStopped(id); !why.empty()) return why;
-    } else {
-      GtkWidget* item = gui::MenuItemWidget(id);
-      if (item == nullptr || !gtk_widget_is_sensitive(item)) return "item " + std::to_string(id) + " not offered";
-      // The key down first; the Escape after it stops a picture that runs
-      // until stopped (the ellipse's reflecting rays) at its first frame.
-      if (!gui::QueueKey(key)) return "the key could not be held";
-      gui::QueueEscape();
-      gtk_menu_item_activate(GTK_MENU_ITEM(item));
-      gui::PumpEvents();
-      gui::DropQueuedInput();
-    }
-    if (xIWindow* w = DialogShown()) {
-      if (CreateButton* create = ButtonOf<CreateButton>(w)) {
-        gui::QueueEscape();
-        gui::Click(create);
-        gui::DropQueuedInput();
-      }
-      if (AnInputWindowShows) gui::CancelOpenDialogs();
-    }
-    return "";
-  }
 
   // The dialog an item showed, confirmed as a user does who changes its
   // first number: the first field holding a number gets another, then OK
@@ -318,15 +233,9 @@ class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithPara
   static std::string ConfirmWithTheFirstNumberChanged() {
     xIWindow* w = DialogShown();
     if (w == nullptr) return "";
-    xStringInput* field = nullptr;
-    std::string shown;
-    for (xWindowDecoration* d = w->fxDecorations; d != nullptr && field == nullptr; d = d->fdNextDecoration)
-      if (auto* input = dynamic_cast<xStringInput*>(d); input != nullptr && input->fdVisible &&
-                                                          input->fsiTextEditRef != nullptr &&
-                                                          ChangedNumber(gui::Text(input)).has_value()) {
-        field = input;
-        shown = gui::Text(input);
-      }
+    const std::vector<xStringInput*> fields = NumericFields(w);
+    xStringInput* field = fields.empty() ? nullptr : fields.front();
+    const std::string shown = field != nullptr ? gui::Text(field) : "";
     xButton* press = ButtonOf<OKButton>(w);
     if (press == nullptr) press = ButtonOf<CreateButton>(w);
     if (press == nullptr) {
@@ -368,7 +277,7 @@ class NextObjectSweep : public gui::ObjectChoiceTest, public ::testing::WithPara
     s.bar = gui::WalkedBarLines();
     s.pane = WindowPane();
     s.messages = Messages();
-    s.file = LinesOf(SavedFile());
+    s.file = gui::SplitLines(SavedFile());
     return s;
   }
 
@@ -491,7 +400,7 @@ struct Step {
   std::string path;
 };
 
-fs::path StepsFile(const fs::path& dir) { return dir / "steps.txt"; }
+using gui::StepsFile;
 // The bar the first object's choice builds, as its walked lines.
 fs::path BarFile(const fs::path& dir) { return dir / "bar.txt"; }
 
@@ -521,54 +430,39 @@ fs::path NamesFile(const fs::path& dir) { return dir / "objects.txt"; }
 // The menu's shard of the steps listed.
 std::vector<Step> ReadSteps(const fs::path& dir, const SweptMenu& m) {
   std::vector<Step> steps;
-  std::ifstream in(StepsFile(dir));
-  int k = 0;
-  for (std::string l; std::getline(in, l);) {
+  for (const std::string& l : gui::ShardOfStepLines(dir, m.shard, m.shards)) {
     const std::size_t tab = l.find('\t');
-    if (tab != std::string::npos && k++ % m.shards == m.shard)
-      steps.push_back({std::stoi(l.substr(0, tab)), l.substr(tab + 1)});
+    steps.push_back({std::stoi(l.substr(0, tab)), l.substr(tab + 1)});
   }
   return steps;
 }
 
-constexpr const char kListPhase[] = "list";
-constexpr const char kStepPhase[] = "step";
-
 TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
   const SweptMenu& m = GetParam();
-  if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
-    if (run->phase == kListPhase) {
-      // The items of the bar the first object's choice builds.
-      gui::RunChildCases(*run, 1, [&](std::size_t) -> std::string {
-        StartAfresh();
-        if (std::string why = ChooseStopped(m.category.item); !why.empty()) return why;
-        if (std::string why = ChooseObject(m.first); !why.empty()) return why;
-        std::ofstream(NamesFile(run->dir)) << ObjectName(m.first) << '\n' << ObjectName(m.next) << '\n';
-        std::ofstream out(StepsFile(run->dir));
-        out << 0 << '\t' << kNoStep << '\n';
-        for (const gui::BarEntry& e : gui::WalkBar())
-          if (!e.opensMenu && e.reachable &&
-              (e.path.rfind("Action > ", 0) == 0 || e.path.rfind("View > ", 0) == 0 ||
-               e.path.rfind("Settings > ", 0) == 0))
-            out << e.cmdID << '\t' << e.path << '\n';
-        out << 0 << '\t' << kKeyHeldStep << '\n';
-        std::ofstream bar(BarFile(run->dir));
-        for (const std::string& l : gui::WalkedBarLines()) bar << l << '\n';
-        return "listed";
-      });
-      return;
-    }
-    const std::vector<Step> steps = ReadSteps(run->dir, m);
-    gui::RunChildCases(*run, steps.size(),
-                       [&](std::size_t k) { return RunStep(m, steps[k].id, steps[k].path); });
+  // The items of the bar the first object's choice builds, listed in a
+  // child; each step run in another.
+  const auto list = [&](const fs::path& dir) -> std::string {
+    if (std::string why = StartAtObject(m.category.item, m.first); !why.empty()) return why;
+    std::ofstream(NamesFile(dir)) << ObjectName(m.first) << '\n' << ObjectName(m.next) << '\n';
+    std::ofstream out(StepsFile(dir));
+    out << 0 << '\t' << kNoStep << '\n';
+    for (const gui::BarEntry& e : gui::WalkBar())
+      if (!e.opensMenu && e.reachable &&
+          (e.path.rfind("Action > ", 0) == 0 || e.path.rfind("View > ", 0) == 0 ||
+           e.path.rfind("Settings > ", 0) == 0))
+        out << e.cmdID << '\t' << e.path << '\n';
+    out << 0 << '\t' << kKeyHeldStep << '\n';
+    std::ofstream bar(BarFile(dir));
+    for (const std::string& l : gui::WalkedBarLines()) bar << l << '\n';
+    return "listed";
+  };
+  if (gui::RunTheChildsPhase<Step>(
+          list, [&](const fs::path& dir) { return ReadSteps(dir, m); },
+          [&](const Step& s) { return RunStep(m, s.id, s.path); }))
     return;
-  }
   std::error_code ignored;
-  const fs::path dir = fs::temp_directory_path() / ("orlanvis-next-object-" + std::to_string(::getpid()) + "-" + NameOf(m));
-  fs::remove_all(dir, ignored);
-  fs::create_directories(dir);
-  std::map<std::size_t, std::string> listed = gui::ChildOutcomes(1, dir, kListPhase);
-  ASSERT_EQ(listed[0], "listed");
+  const fs::path dir = gui::FreshSweepDirectory("orlanvis-next-object", NameOf(m));
+  ASSERT_EQ(gui::ListedInAChild(dir), "listed");
   const std::vector<Step> steps = ReadSteps(dir, m);
   ASSERT_GE(steps.size() * m.shards, 10u) << "the bar of " << m.category.name << " lists few items";
   // Every item a user can choose on the first object's bar is a step of the
@@ -584,7 +478,7 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
       EXPECT_TRUE(std::find(listed.begin(), listed.end(), item) != listed.end())
           << NameOf(m) << ": the item " << item << " of the bar is no step of the sweep";
   }
-  std::map<std::size_t, std::string> outcomes = gui::ChildOutcomes(steps.size(), dir, kStepPhase);
+  const std::vector<std::string> outcomes = gui::StepOutcomes(dir, steps.size());
   std::string first, next;
   {
     std::ifstream names(NamesFile(dir));
@@ -594,7 +488,7 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
   int same = 0, skipped = 0, mended = 0;
   std::vector<bool> met(BeingMendedList().size(), false);
   for (std::size_t k = 0; k < steps.size(); ++k) {
-    const std::string got = outcomes.count(k) != 0 ? outcomes[k] : "no outcome";
+    const std::string& got = outcomes[k];
     if (got == "same") {
       ++same;
       continue;

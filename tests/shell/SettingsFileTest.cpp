@@ -361,6 +361,8 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
     void (*choose)();
     // Run in each mode before its pair is seen and saved (nullptr: none).
     void (*turn)() = nullptr;
+    // The pane's size.
+    int width = 400, height = 300;
   } const objects[] = {
       {"torus",
        [] {
@@ -394,7 +396,9 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
          VoxelPointCloudIsCreated = false;
        }},
       // Ray traced, and turned by a plain drag in the pair: the drag ends in
-      // the ray trace of the view it reached, grid lines and all.
+      // the ray trace of the view it reached, grid lines and all. Each ray
+      // trace costs by the pixel, and the case takes fifteen: a smaller
+      // pane, which the drag's path still lies in.
       {"ray-traced implicit torus, turned by a drag",
        [] {
          MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
@@ -405,7 +409,8 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
          ASSERT_TRUE(gui::PointerInputAvailable()) << "the X server has no XTEST extension";
          ASSERT_TRUE(gui::DragInGraphicsPane({}, {{150, 120}, {170, 125}, {190, 130}, {210, 135}}))
              << "the press started no drag";
-       }},
+       },
+       320, 240},
   };
   struct Mode {
     int32_t id;
@@ -441,9 +446,10 @@ TEST_F(SettingsFiles, SideBySideStereoOpensToThePairItWasSavedWith) {
         << " x " << before.pane.Height();
   };
   for (const Object& o : objects) {
-    XGraphicsWindow->SetWindowSize(400, 300 + 20);
+    XGraphicsWindow->SetWindowSize(static_cast<std::int16_t>(o.width), static_cast<std::int16_t>(o.height + 20));
     gui::PumpEvents();
-    ASSERT_EQ(ScreenWidth, 400);
+    ASSERT_EQ(ScreenWidth, o.width);
+    ASSERT_EQ(ScreenHeight, o.height);
     o.choose();
     Seen pairs[2];
     for (int k = 0; k < 2; ++k) {
@@ -1418,6 +1424,10 @@ TEST_F(SettingsFiles, UnknownCategoriesAreRefusedAndNeverSaved) {
 // message is shown. Each row starts afresh from the same work, so that a read
 // that changes something fails alone.
 TEST_F(SettingsFiles, CancelledAndRefusedReadsChangeNothing) {
+  // A small pane keeps the torus's thirteen drawings quick.
+  XGraphicsWindow->SetWindowSize(400, 300 + 20);
+  gui::PumpEvents();
+  ASSERT_EQ(ScreenWidth, 400);
   // The torus with work not saved yet.
   auto startWork = [this] {
     Choose(kCmdCategorySurfaces, "Surfaces");
@@ -2700,21 +2710,47 @@ struct DraggedState {
   // Thrown: the button let go while the pointer still moves along the
   // path, the spin ended by Escape (path and keys then unused).
   bool thrown = false;
+  // An item of the Action menu chosen after the object, before the drag
+  // (0: none), such as a space curve's Show As Tube.
+  std::int32_t shownAs = 0;
+  // The object's choice plays its film until a key stops it (the Dirac
+  // belt): an Escape queued at the choice and at each open stops the film
+  // at its first frame.
+  bool playsAFilm = false;
 };
 
 void PrintTo(const DraggedState& s, std::ostream* os) { *os << s.name; }
 
 class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithParamInterface<DraggedState> {
  protected:
+  // The object is drawn in a pane smaller than the start-up's: a surface's
+  // shading costs by the pixel, and each case draws its object four times
+  // (the choice, the release, the open here and in the new process). The
+  // file holds the pane's size and the open gives it back; the drags' paths
+  // lie inside the pane, above its toolbar.
+  static constexpr int kPaneWidth = 512, kPaneHeight = 320;
   static std::string MakeState(const DraggedState& s) {
     ChooseItem(s.categoryItem);
+    XGraphicsWindow->SetWindowSize(kPaneWidth, kPaneHeight + 20);
+    gui::PumpEvents();
+    if (ScreenWidth != kPaneWidth || ScreenHeight != kPaneHeight)
+      return "the pane is " + std::to_string(ScreenWidth) + " x " + std::to_string(ScreenHeight);
+    if (s.playsAFilm) gui::QueueEscape();
     ChooseItem(s.object);
     gui::DropQueuedInput();
-    if (PaneInFront().DistinctColours() <= 1) return "nothing drawn at the object's choice";
-    if (s.thrown) return Throw();
-    if (!gui::DragInGraphicsPane(s.keys, s.path)) return "the drag started nothing";
-    if (gui::LastDragWasThrown()) return "the drag was a throw";
+    if (s.shownAs != 0) ChooseItem(s.shownAs);
     gui::DropQueuedInput();
+    const gui::Snapshot chosen = PaneInFront();
+    if (chosen.DistinctColours() <= 1) return "nothing drawn at the object's choice";
+    if (s.thrown) {
+      if (std::string thrown = Throw(); !thrown.empty()) return thrown;
+    } else {
+      if (!gui::DragInGraphicsPane(s.keys, s.path)) return "the drag started nothing";
+      if (gui::LastDragWasThrown()) return "the drag was a throw";
+      gui::DropQueuedInput();
+    }
+    // The view the drag leaves is another than the object's own.
+    if (CountDiffering(chosen, PaneInFront()) == 0) return "the drag left the picture as it was";
     return "";
   }
   // A throw to the right, its spin ended by Escape after some frames.
@@ -2747,6 +2783,11 @@ class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithPa
     if (Rotate_Translate_Dolly_Mode) return "the spin went on after the Escape";
     return "";
   }
+  void OpenAsTheUserSees(const DraggedState& s, const fs::path& file) {
+    if (s.playsAFilm) gui::QueueEscape();
+    OpenThroughMenu(file);
+    gui::DropQueuedInput();
+  }
   std::string SaveCase(const DraggedState& s, const fs::path& dir) {
     gui::VirtualTime clock(1000);
     if (const std::string made = MakeState(s); !made.empty()) return made;
@@ -2757,7 +2798,7 @@ class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithPa
     if (first.empty()) return "not saved";
     const gui::Snapshot seen = PaneInFront();
     if (!gui::WriteSnapshot(seen, roundtrip::SavedPane(dir, 0))) return "the pane not written";
-    OpenThroughMenu(roundtrip::SavedFile(dir, 0));
+    OpenAsTheUserSees(s, roundtrip::SavedFile(dir, 0));
     const gui::Snapshot opened = PaneInFront();
     SaveThroughMenu(dir_ / "b.stng");
     const std::string second = roundtrip::FileText(dir_ / "b.stng");
@@ -2772,7 +2813,7 @@ class DraggedStates : public roundtrip::RoundTripCases, public ::testing::WithPa
   std::string OpenCase(const DraggedState& s, const fs::path& dir) {
     gui::VirtualTime clock(1000);
     Messages().clear();
-    OpenThroughMenu(roundtrip::SavedFile(dir, 0));
+    OpenAsTheUserSees(s, roundtrip::SavedFile(dir, 0));
     if (!gui::WriteSnapshot(PaneInFront(), roundtrip::OpenedPane(dir, 0))) return "the pane not written";
     if (!roundtrip::WriteLines(gui::WalkedBarLines(), roundtrip::OpenedBar(dir, 0))) return "the bar not written";
     SaveThroughMenu(roundtrip::OpenedFile(dir, 0));
@@ -2834,7 +2875,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {GDK_Shift_L, GDK_Alt_L}, kDragUp},
         DraggedState{"ParaboloidCloudMovedWithControl", kCmdCategorySurfaces, Paraboloid, {GDK_Control_L},
                      kDragRight},
-        DraggedState{"ImplicitTorusCloudThrown", kCmdCategorySurfaces, Torus_Implicit, {}, {}, true}),
+        DraggedState{"ImplicitTorusCloudThrown", kCmdCategorySurfaces, Torus_Implicit, {}, {}, true},
+        // The Dirac belt, and a space curve shown as a tube: surfaces of
+        // their own kinds.
+        DraggedState{"DiracBeltTurned", kCmdCategorySurfaces, DiracBelt, {}, kDragRight, false, 0, true},
+        DraggedState{"DiracBeltMovedWithControl", kCmdCategorySurfaces, DiracBelt, {GDK_Control_L}, kDragRight, false, 0,
+                     true},
+        DraggedState{"HelixTubeTurned", kCmdCategorySpaceCurves, Helix, {}, kDragRight, false, kCmdActionShowAsTube},
+        DraggedState{"HelixTubeMovedWithControl", kCmdCategorySpaceCurves, Helix, {GDK_Control_L}, kDragRight, false,
+                     kCmdActionShowAsTube}),
     [](const ::testing::TestParamInfo<DraggedState>& info) { return std::string(info.param.name); });
 
 }  // namespace
