@@ -384,6 +384,18 @@ void RearrangePanesInChangedWindow() {
   DisposeMyFilmStrip();
   // The buffers are made again below, for the new panes.
   DetermineScreenHeightAndWidthForResizedWindow();
+  // A pane sized from the plane ranges (Command held) is not the window's
+  // size: the window takes the pane's, so that the whole pane is shown and
+  // drawn, as an open of its file shows it. (The nested rearrange its
+  // resize makes finds the size asked for and resizes nothing.)
+  if (IsPlaneCategory(TheCategory) && CommandIsPressed() &&
+      (XGraphicsWindow->itsRequestedWidth != ScreenWidth || XGraphicsWindow->itsRequestedHeight != ScreenHeight + 20)) {
+    const int32_t width = ScreenWidth, height = ScreenHeight;
+    XGraphicsWindow->SetWindowSize(static_cast<int16_t>(width), static_cast<int16_t>(height + 20));
+    XGraphicsWindow->XWaitForContentSize();
+    ScreenWidth = width;
+    ScreenHeight = height;
+  }
   SetupGraphicsWindowRectangles();
   SetupGraphicWindowFields();
   ReInitOffscreenGWorldObjects();

@@ -904,6 +904,14 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsFeigenbaumTree, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
         .dialog = kDialogChanged}},
+      // Chosen with Command held, which sizes the pane from the plane
+      // ranges: the window takes that size, the whole pane drawn, as the
+      // open of its file draws it (the spiral and the torus of the
+      // parallelogram map fill a pane larger than the window's).
+      {kCmdCategoryPlaneCurves, 0,
+       {.item = ArchimedeanSpiral, .ee = 0, .points = 0, .held = kMBCommandModifier}},
+      {kCmdCategoryConformalMaps, 0,
+       {.item = kCmdConformalMapsParallelogramTorus, .ee = 0, .points = 0, .held = kMBCommandModifier}},
       {kCmdCategoryWaves, 0,
        {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdViewBlackBackground,
         .heldAtAction = kMBOptionModifier}},
