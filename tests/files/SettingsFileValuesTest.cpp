@@ -904,6 +904,14 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsFeigenbaumTree, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
         .dialog = kDialogChanged}},
+      // Implicit surfaces whose cloud casts its random lines as Command held
+      // casts them: the file holds the count of that cloud, and the open
+      // casts its lines so (the deco cube chosen so, the hyperboloid's cloud
+      // rendering chosen so).
+      {kCmdCategorySurfaces, 9, {.item = DecoCube_Implicit, .ee = 0, .points = 0, .held = kMBCommandModifier}},
+      {kCmdCategorySurfaces, 9,
+       {.item = Hyperboloid_1_Sheet_Implicit, .ee = 0, .points = 0, .action = kCmdActionUsePointCloudRendering,
+        .heldAtAction = kMBCommandModifier}},
       // Chosen with Command held, which sizes the pane from the plane
       // ranges: the window takes that size, the whole pane drawn, as the
       // open of its file draws it (the spiral and the torus of the
