@@ -182,6 +182,37 @@ std::vector<StateKey> VoxelCloudStates() {
   return states;
 }
 
+// The pictures of keys held as an object is drawn, which no line holds: the
+// parametric surfaces shaded by the rough normals of Command (with Option
+// as well), the clouds of dots drawn with Option and Command held (their
+// first dots with their normals as sticks), the KdV wave drawn with Option
+// and Command held (its Fourier amplitudes beside its profile); chosen so,
+// or drawn again so by an item.
+std::vector<StateKey> KeyPictureStates() {
+  std::vector<StateKey> states;
+  for (const std::int32_t surface : {KleinSym, Henneberg, InvertedBoys, LissajousSurface,
+                                     CliffordTorus, Pinkall_Torus, CylindricalUserSurfaceType,
+                                     RotationUserSurfaceType2, ColumnUserSurfaceType})
+    states.push_back({surface, kTheChoicePath, kCommandHeld});
+  states.push_back({LissajousSurface, "*", kCommandHeld});
+  states.push_back({Henneberg, "Action > Draw With Contours", kCommandHeld});
+  states.push_back({InvertedBoys, "Action > Draw With Contours", kCommandHeld});
+  for (const std::int32_t surface : {kCmdRevolutionUserDefined2, Curvature1SurfOfRev, Klein, Steiner,
+                                     MorinEversionMidpoint, DoubleHelix, PolarUserSurfaceType,
+                                     RotationUserSurfaceType, ColumnUserSurfaceType})
+    states.push_back({surface, kTheChoicePath, kOptionCommandHeld});
+  states.push_back({ColumnUserSurfaceType, "Action > Cyclic Rotation Symmetrize", kOptionCommandHeld});
+  for (const std::int32_t surface : {Curvature1SurfOfRev, Klein, Steiner, MorinEversionMidpoint})
+    states.push_back({surface, "Action > Anaglyph Point Cloud Rendering", kOptionCommandHeld});
+  states.push_back({DoubleHelix, "View > Point Cloud Display", kOptionCommandHeld});
+  for (const std::int32_t surface : {BoysSurface_Implicit, DecoCube_Implicit, DecoTetra_Implicit}) {
+    states.push_back({surface, kTheChoicePath, kOptionCommandHeld});
+    states.push_back({surface, "*", kOptionCommandHeld});
+  }
+  states.push_back({KdVTwo1SolitonsInitialCondition, kTheChoicePath, kOptionCommandHeld});
+  return states;
+}
+
 const std::vector<NoLine>& NoLineStates() {
   static const std::vector<NoLine> list = {
       {"The settings file has no line for a voxel cloud's rendering style chosen in the Action menu, nor for the "
@@ -214,29 +245,7 @@ const std::vector<NoLine>& NoLineStates() {
        "tangent",
        {{0, kTheChoicePath, kShiftHeld, kCmdCategoryPlaneCurves}, {0, "*", kShiftHeld, kCmdCategoryPlaneCurves}}},
       {"The settings file has no line for these pictures of keys held while an object is drawn either",
-       {// Parametric surfaces shaded by the rough normals Command gives
-        // (with Option as well), chosen so or drawn again so by an item.
-        {LissajousSurface, kTheChoicePath, kCommandHeld},
-        {LissajousSurface, "*", kCommandHeld},
-        {CylindricalUserSurfaceType, kTheChoicePath, kCommandHeld},
-        {Henneberg, kTheChoicePath, kCommandHeld},
-        {Henneberg, "Action > Draw With Contours", kCommandHeld},
-        {ColumnUserSurfaceType, kTheChoicePath, kCommandHeld},
-        {ColumnUserSurfaceType, kTheChoicePath, kOptionCommandHeld},
-        {ColumnUserSurfaceType, "Action > Cyclic Rotation Symmetrize", kOptionCommandHeld},
-        {DoubleHelix, kTheChoicePath, kOptionCommandHeld},
-        {PolarUserSurfaceType, kTheChoicePath, kOptionCommandHeld},
-        {kCmdRevolutionUserDefined2, kTheChoicePath, kOptionCommandHeld},
-        // Clouds of dots drawn with Option and Command held, their first
-        // dots with their normals as sticks: the double helix's cloud, the
-        // implicit surfaces' clouds, chosen so or drawn again so by an item.
-        {DoubleHelix, "View > Point Cloud Display", kOptionCommandHeld},
-        {BoysSurface_Implicit, kTheChoicePath, kOptionCommandHeld},
-        {BoysSurface_Implicit, "*", kOptionCommandHeld},
-        {DecoCube_Implicit, kTheChoicePath, kOptionCommandHeld},
-        {DecoCube_Implicit, "*", kOptionCommandHeld},
-        {DecoTetra_Implicit, kTheChoicePath, kOptionCommandHeld},
-        {DecoTetra_Implicit, "*", kOptionCommandHeld}}},
+       KeyPictureStates()},
       {"The settings file has no line for the pictures of the plane curves' Action items \"Do Gear-Wheel Demo\" and "
        "\"Show Involutes\"",
        {{0, "Action > Do Gear-Wheel Demo"}, {0, "Action > Show Involutes", -1, 0, {Catenary}}}},
