@@ -197,7 +197,7 @@ std::vector<StateKey> KeyPictureStates() {
   states.push_back({LissajousSurface, "*", kCommandHeld});
   states.push_back({Henneberg, "Action > Draw With Contours", kCommandHeld});
   states.push_back({InvertedBoys, "Action > Draw With Contours", kCommandHeld});
-  for (const std::int32_t surface : {kCmdRevolutionUserDefined2, Curvature1SurfOfRev, Klein, Steiner,
+  for (const std::int32_t surface : {kCmdRevolutionUserDefined2, Curvature1SurfOfRev, Klein, Steiner, Henneberg,
                                      MorinEversionMidpoint, DoubleHelix, PolarUserSurfaceType,
                                      RotationUserSurfaceType, ColumnUserSurfaceType})
     states.push_back({surface, kTheChoicePath, kOptionCommandHeld});
