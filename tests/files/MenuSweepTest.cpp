@@ -507,6 +507,11 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "... > Morph Phase of Poincare Section II"},
         {0, "... > Harmonic to Duffing Morph"},
         {0, "Action > Show Associated Grids"},
+        // The user's x-y iteration drawn with Shift held, which keeps it
+        // running past the stop key: chosen so, or drawn again so by an
+        // item, it runs on where the open stops.
+        {kCmdFractalsUserDefinedXYIteration, kTheChoicePath, kShiftHeld},
+        {kCmdFractalsUserDefinedXYIteration, "*", kShiftHeld},
         // The paraboloid painted after its cloud, stopped at its first
         // frame: the choice's first patches are not the open's (drawn
         // whole, the two are one picture).
