@@ -205,7 +205,9 @@ std::vector<StateKey> KeyPictureStates() {
   for (const std::int32_t surface : {Curvature1SurfOfRev, Klein, Steiner, MorinEversionMidpoint})
     states.push_back({surface, "Action > Anaglyph Point Cloud Rendering", kOptionCommandHeld});
   states.push_back({DoubleHelix, "View > Point Cloud Display", kOptionCommandHeld});
-  for (const std::int32_t surface : {BoysSurface_Implicit, DecoCube_Implicit, DecoTetra_Implicit}) {
+  for (const std::int32_t surface :
+       {Torus_Implicit, DupinCyclides_Implicit, CrossCap_Implicit, BoysSurface_Implicit, SteinerRoman_Implicit,
+        WhitneyUmbrella_Implicit, CayleyCubic_Implicit, DecoCube_Implicit, DecoTetra_Implicit}) {
     states.push_back({surface, kTheChoicePath, kOptionCommandHeld});
     states.push_back({surface, "*", kOptionCommandHeld});
   }
