@@ -182,34 +182,17 @@ std::vector<StateKey> VoxelCloudStates() {
   return states;
 }
 
-// The pictures of keys held as an object is drawn, which no line holds: the
-// parametric surfaces shaded by the rough normals of Command (with Option
-// as well), the clouds of dots drawn with Option and Command held (their
-// first dots with their normals as sticks), the KdV wave drawn with Option
-// and Command held (its Fourier amplitudes beside its profile); chosen so,
-// or drawn again so by an item.
+// The pictures of keys held as an object is drawn, which no line holds:
+// every surface drawn with Command held (with Option as well) is shaded by
+// the rough normals of its neighbouring grid points, and a cloud of dots
+// drawn with Option and Command held shows its first dots' normals as
+// sticks, chosen so or drawn again so by an item; the KdV wave drawn with
+// Option and Command held shows its Fourier amplitudes beside its profile.
 std::vector<StateKey> KeyPictureStates() {
   std::vector<StateKey> states;
-  for (const std::int32_t surface : {KleinSym, Henneberg, InvertedBoys, LissajousSurface,
-                                     CliffordTorus, Pinkall_Torus, CylindricalUserSurfaceType,
-                                     RotationUserSurfaceType2, ColumnUserSurfaceType})
-    states.push_back({surface, kTheChoicePath, kCommandHeld});
-  states.push_back({LissajousSurface, "*", kCommandHeld});
-  states.push_back({Henneberg, "Action > Draw With Contours", kCommandHeld});
-  states.push_back({InvertedBoys, "Action > Draw With Contours", kCommandHeld});
-  for (const std::int32_t surface : {kCmdRevolutionUserDefined2, Curvature1SurfOfRev, Klein, Steiner, Henneberg,
-                                     MorinEversionMidpoint, DoubleHelix, PolarUserSurfaceType,
-                                     RotationUserSurfaceType, ColumnUserSurfaceType})
-    states.push_back({surface, kTheChoicePath, kOptionCommandHeld});
-  states.push_back({ColumnUserSurfaceType, "Action > Cyclic Rotation Symmetrize", kOptionCommandHeld});
-  for (const std::int32_t surface : {Curvature1SurfOfRev, Klein, Steiner, MorinEversionMidpoint})
-    states.push_back({surface, "Action > Anaglyph Point Cloud Rendering", kOptionCommandHeld});
-  states.push_back({DoubleHelix, "View > Point Cloud Display", kOptionCommandHeld});
-  for (const std::int32_t surface :
-       {Torus_Implicit, DupinCyclides_Implicit, CrossCap_Implicit, BoysSurface_Implicit, SteinerRoman_Implicit,
-        WhitneyUmbrella_Implicit, CayleyCubic_Implicit, DecoCube_Implicit, DecoTetra_Implicit}) {
-    states.push_back({surface, kTheChoicePath, kOptionCommandHeld});
-    states.push_back({surface, "*", kOptionCommandHeld});
+  for (const int keys : {kCommandHeld, kOptionCommandHeld}) {
+    states.push_back({0, kTheChoicePath, keys, kCmdCategorySurfaces});
+    states.push_back({0, "*", keys, kCmdCategorySurfaces});
   }
   states.push_back({KdVTwo1SolitonsInitialCondition, kTheChoicePath, kOptionCommandHeld});
   return states;
