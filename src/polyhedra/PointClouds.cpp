@@ -695,14 +695,64 @@ namespace {
 // Whether the last implicit cloud took its random rays in the Command form
 // (Command held as it was built).
 bool gLastCloudRaysWithCommand = false;
+// The count an open's cloud is to reach (0: any).
+std::int32_t gCloudPointsToReach = 0;
+
+void CastTheImplicitCloud(std::int32_t TheNumberOfRandomLines, bool ShiftLockFlag, bool CommandFlag);
+
+// The generator's state and the line counters before a cast, for a second
+// cast of the same lines.
+struct CastStart {
+  std::int32_t seed1 = Random_Number_Seed_1, seed2 = Random_Number_Seed_2;
+  Array1<std::uint64_t, 0, 623> mt = MT;
+  std::int32_t mti = MTI;
+  std::int32_t sampled = NumberOfSampledLines, total = TotalLine_ImplicitSurfaceIntersections;
+  void Restore() const {
+    Random_Number_Seed_1 = seed1;
+    Random_Number_Seed_2 = seed2;
+    MT = mt;
+    MTI = mti;
+    NumberOfSampledLines = sampled;
+    NumberOfImplicitSurfaceIntersectionsWithLine = 0;
+    TotalLine_ImplicitSurfaceIntersections = total;
+  }
+};
 }  // namespace
+
+void CastTheNextImplicitCloudToReach(std::int32_t points) { gCloudPointsToReach = std::max(0, points); }
 
 void CreateThePointCloudForAnImplicitSurface(std::int32_t TheNumberOfRandomLines) {
   const bool ShiftLockFlag = ShiftIsLocked();
   // A drag's Command moves the view: the cloud its release builds again
   // takes its rays as the cloud it moved took them.
-  const bool CommandFlag = KeysHeldAreADrags ? gLastCloudRaysWithCommand : CommandIsPressed();
+  bool CommandFlag = KeysHeldAreADrags ? gLastCloudRaysWithCommand : CommandIsPressed();
+  const std::int32_t toReach = gCloudPointsToReach;
+  gCloudPointsToReach = 0;
+  if (toReach > 0 && WantsRandomCloud && !ShiftLockFlag) {
+    // An open's cloud: the other cast where the first misses the file's
+    // count and the other meets it.
+    const CastStart start;
+    CastTheImplicitCloud(TheNumberOfRandomLines, ShiftLockFlag, CommandFlag);
+    bool reached = CurrentNumberOfPointsInCloud == toReach;
+    if (!reached) {
+      start.Restore();
+      CastTheImplicitCloud(TheNumberOfRandomLines, ShiftLockFlag, !CommandFlag);
+      reached = CurrentNumberOfPointsInCloud == toReach;
+      if (reached) CommandFlag = !CommandFlag;
+    }
+    if (!reached) {
+      start.Restore();
+      CastTheImplicitCloud(TheNumberOfRandomLines, ShiftLockFlag, CommandFlag);
+    }
+  } else {
+    CastTheImplicitCloud(TheNumberOfRandomLines, ShiftLockFlag, CommandFlag);
+  }
   gLastCloudRaysWithCommand = CommandFlag;
+  if (WantsMonteCarloInfo) TellUser(Str255CutAt255(ImplicitCloudReport()));
+}
+
+namespace {
+void CastTheImplicitCloud(std::int32_t TheNumberOfRandomLines, bool ShiftLockFlag, bool CommandFlag) {
   const std::int32_t N = std::max<std::int32_t>(1, MyRound(std::sqrt(std::max(0, TheNumberOfRandomLines) / 2.4)));
   GlobalPt = Point2D{-1.0, 1.0 / N - 1.0};
   CurrentNumberOfPointsInCloud = 0;
@@ -720,8 +770,8 @@ void CreateThePointCloudForAnImplicitSurface(std::int32_t TheNumberOfRandomLines
   }
   NumPointsInCloud = CurrentNumberOfPointsInCloud;
   MySurfaceIsValid = true;
-  if (WantsMonteCarloInfo) TellUser(Str255CutAt255(ImplicitCloudReport()));
 }
+}  // namespace
 
 void CreateThePointCloudForSurfacesOfImplicitCurve(std::int32_t TheNumberOfRandomLines) {
   UpdateParameterReferences();

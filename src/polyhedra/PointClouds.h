@@ -115,6 +115,12 @@ void DrawAllPrincipalDirections();
 // at most kMaxSampledOrb so that a line's subinterval count stays 16-bit).
 inline constexpr double kMaxSampledOrb = 1200.0;
 void CreateThePointCloudForAnImplicitSurface(std::int32_t TheNumberOfRandomLines);
+// The number of points the next implicit cloud is to have (0: any): an
+// open's file holds the count of its cloud and not whether its random lines
+// were cast as Command held casts them, so the cloud the open builds casts
+// them the other way when the plain cast misses the count. Its first build
+// takes it; the open gives it up after its drawing.
+void CastTheNextImplicitCloudToReach(std::int32_t points);
 double VolumeOfSearchedLines();
 double CauchyCroftonImplicitSurfaceArea_MonteCarloEstimate();
 double IntegralUsingMonteCarlo();

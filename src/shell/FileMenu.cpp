@@ -15,6 +15,7 @@
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/WeierstrassTiles.h"
 #include "polyhedra/PointCloudFiles.h"
+#include "polyhedra/PointClouds.h"
 #include "polyhedra/TriangleArrays.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
@@ -314,6 +315,8 @@ bool OpenSettingsFile() {
     DrawSelectedObjectWhereItStands();
     SetModifiersTakenAsHeld(kMBNoModifiers);
   }
+  // A count the drawing did not take is no later cloud's.
+  CastTheNextImplicitCloudToReach(0);
   return true;
 }
 

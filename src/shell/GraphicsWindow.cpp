@@ -310,6 +310,11 @@ bool IsPlaneCategory(int16_t category) {
   return category == PlaneCurveCategory || category == ConformalMapCategory || category == FractalCategory;
 }
 
+// While a caller sizes the window to its own size (ResizeGraphicsWindowTo),
+// which it gives the panes after: the rearrangement the resize makes leaves
+// the window at that size.
+bool gTheSizeIsTheCallers = false;
+
 // UpdateRect erased in the window.
 void EraseUpdateRectInWindow() {
   XGraphicsWindow->XEraseRect(UpdateRect);
@@ -366,7 +371,11 @@ void ResizeGraphicsWindowTo(int32_t width, int32_t height) {
   // buffers are made anew.
   if (XGraphicsWindow != nullptr &&
       (XGraphicsWindow->itsRequestedWidth != width || XGraphicsWindow->itsRequestedHeight != height + 20)) {
+    // The size is the caller's, whatever keys are held.
+    const bool wasTheCallers = gTheSizeIsTheCallers;
+    gTheSizeIsTheCallers = true;
     XGraphicsWindow->SetWindowSize(static_cast<int16_t>(width), static_cast<int16_t>(height + 20));
+    gTheSizeIsTheCallers = wasTheCallers;
     // The panes are erased and the object drawn at once: the window must
     // have its new size first. Until the toolkit has laid it out, what is
     // drawn is cut off at the old size, and a window that grows shows the
@@ -384,6 +393,19 @@ void RearrangePanesInChangedWindow() {
   DisposeMyFilmStrip();
   // The buffers are made again below, for the new panes.
   DetermineScreenHeightAndWidthForResizedWindow();
+  // A pane sized from the plane ranges (Command held) is not the window's
+  // size: the window takes the pane's, so that the whole pane is shown and
+  // drawn, as an open of its file shows it (unless a caller sizes the
+  // window to its own size). The nested rearrangement its resize makes
+  // finds the size asked for and resizes nothing.
+  if (!gTheSizeIsTheCallers && IsPlaneCategory(TheCategory) && CommandIsPressed() &&
+      (XGraphicsWindow->itsRequestedWidth != ScreenWidth || XGraphicsWindow->itsRequestedHeight != ScreenHeight + 20)) {
+    const int32_t width = ScreenWidth, height = ScreenHeight;
+    XGraphicsWindow->SetWindowSize(static_cast<int16_t>(width), static_cast<int16_t>(height + 20));
+    XGraphicsWindow->XWaitForContentSize();
+    ScreenWidth = width;
+    ScreenHeight = height;
+  }
   SetupGraphicsWindowRectangles();
   SetupGraphicWindowFields();
   ReInitOffscreenGWorldObjects();

@@ -630,6 +630,11 @@ void RestoreProgramState(std::int16_t OldCategory, std::int16_t NewCategory) {
     XGPort->XSetForeColor(black ? MyWhite : MyBlack);
   }
   MakeDotSizeSticky = false;
+  // An implicit cloud (an implicit surface's, the genus-2 knot's dotted
+  // surface) is cast anew by the open: the file holds its count (line 452),
+  // which tells whether its random lines were cast as Command held casts
+  // them.
+  CastTheNextImplicitCloudToReach(WantsRandomCloud ? NumPointsInCloud : 0);
   ClearGraphicsScreen();
   CopyScreenToUpdateBits();
   CurrentDisplayedFrame = -2;

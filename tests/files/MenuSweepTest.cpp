@@ -126,6 +126,9 @@ struct SweptObject {
 
 void PrintTo(const SweptObject& o, std::ostream* os) { *os << o.name; }
 
+// The path of a state of the object's choice alone (no item).
+constexpr const char* kTheChoicePath = "the object's choice";
+
 // A swept state: the object's item and the path of the Action, View or
 // Settings item as the bar shows it ("Action > Surface Coloration > ..."),
 // or "... > " and the item's label, wherever it stands in the three menus.
@@ -149,7 +152,8 @@ bool Matches(const StateKey& key, const SweptObject& o, const std::string& path,
     return false;
   const std::string p = key.path;
   // "X > Y" matches the item at that path; "... > Y" an item labelled Y
-  // anywhere in the three menus.
+  // anywhere in the three menus; "*" every item (not the object's choice).
+  if (p == "*") return path != kTheChoicePath;
   if (p.rfind("... > ", 0) == 0) return path.ends_with(p.substr(3));
   return path == p;
 }
@@ -178,6 +182,22 @@ std::vector<StateKey> VoxelCloudStates() {
   return states;
 }
 
+// The pictures of keys held as an object is drawn, which no line holds:
+// every surface drawn with Command held (with Option as well) is shaded by
+// the rough normals of its neighbouring grid points, and a cloud of dots
+// drawn with Option and Command held shows its first dots' normals as
+// sticks, chosen so or drawn again so by an item; the KdV wave drawn with
+// Option and Command held shows its Fourier amplitudes beside its profile.
+std::vector<StateKey> KeyPictureStates() {
+  std::vector<StateKey> states;
+  for (const int keys : {kCommandHeld, kOptionCommandHeld}) {
+    states.push_back({0, kTheChoicePath, keys, kCmdCategorySurfaces});
+    states.push_back({0, "*", keys, kCmdCategorySurfaces});
+  }
+  states.push_back({KdVTwo1SolitonsInitialCondition, kTheChoicePath, kOptionCommandHeld});
+  return states;
+}
+
 const std::vector<NoLine>& NoLineStates() {
   static const std::vector<NoLine> list = {
       {"The settings file has no line for a voxel cloud's rendering style chosen in the Action menu, nor for the "
@@ -190,7 +210,14 @@ const std::vector<NoLine>& NoLineStates() {
         {UserImplicitSpaceCurve, "Action > Draw With Intersecting Surfaces, Dotted"},
         // The waves' Fourier displays.
         {0, "Action > Display Fourier Transform Only"},
-        {0, "Action > Display Both"}}},
+        {0, "Action > Display Both"},
+        // A sine-Gordon profile drawn with Option and Command held, which
+        // swap the solution and its derivative while held: chosen so, or
+        // drawn again so by an item.
+        {SineGordon3Soliton, kTheChoicePath, kOptionCommandHeld},
+        {SineGordon3Soliton, "*", kOptionCommandHeld},
+        {SineGordonDoubleBreather, kTheChoicePath, kOptionCommandHeld},
+        {SineGordonDoubleBreather, "*", kOptionCommandHeld}}},
       {"the graph that \"For Fractal t --> z[t]: graph t,Re[z[t]]\" draws",
        {{0, "Action > For Fractal t --> z[t]: graph t,Re[z[t]]"},
         {kCmdFractalsDragonCurve, "Action > Show With Previous Iteration"},
@@ -199,6 +226,11 @@ const std::vector<NoLine>& NoLineStates() {
       {"The settings file has no line for Action > \"Add Principal Curvature Fields\" or View > \"Show Surface "
        "Normals\"",
        {{0, "Action > Add Principal Curvature Fields"}, {0, "View > Show Surface Normals"}}},
+      {"The settings file has no line for the roulette that a plane curve drawn with Shift held rolls along its "
+       "tangent",
+       {{0, kTheChoicePath, kShiftHeld, kCmdCategoryPlaneCurves}, {0, "*", kShiftHeld, kCmdCategoryPlaneCurves}}},
+      {"The settings file has no line for these pictures of keys held while an object is drawn either",
+       KeyPictureStates()},
       {"The settings file has no line for the pictures of the plane curves' Action items \"Do Gear-Wheel Demo\" and "
        "\"Show Involutes\"",
        {{0, "Action > Do Gear-Wheel Demo"}, {0, "Action > Show Involutes", -1, 0, {Catenary}}}},
@@ -475,6 +507,11 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "... > Morph Phase of Poincare Section II"},
         {0, "... > Harmonic to Duffing Morph"},
         {0, "Action > Show Associated Grids"},
+        // The user's x-y iteration drawn with Shift held, which keeps it
+        // running past the stop key: chosen so, or drawn again so by an
+        // item, it runs on where the open stops.
+        {kCmdFractalsUserDefinedXYIteration, kTheChoicePath, kShiftHeld},
+        {kCmdFractalsUserDefinedXYIteration, "*", kShiftHeld},
         // The paraboloid painted after its cloud, stopped at its first
         // frame: the choice's first patches are not the open's (drawn
         // whole, the two are one picture).
@@ -586,7 +623,6 @@ std::string MenuOf(const std::string& path) { return path.substr(0, path.rfind("
 // item chosen after it, and for kEachNumber the number field changed (0:
 // none) and the button that confirms the dialog.
 constexpr std::size_t kTheChoice = static_cast<std::size_t>(-1);
-constexpr const char* kTheChoicePath = "the object's choice";
 struct SweptState {
   std::size_t item;
   Variant variant;
@@ -880,7 +916,8 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
   // An entry naming this object must name an item of its bar.
   if (o.shard == 0 && (o.variants & (1u << kPlain)) != 0) {
     auto offered = [&](const StateKey& key) {
-      return std::any_of(items.begin(), items.end(), [&](const SweptItem& i) { return Matches(key, o, i.path); });
+      return std::string(key.path) == kTheChoicePath ||
+             std::any_of(items.begin(), items.end(), [&](const SweptItem& i) { return Matches(key, o, i.path); });
     };
     for (const NoLine& n : NoLineStates())
       for (const StateKey& key : n.states)

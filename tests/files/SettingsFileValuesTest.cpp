@@ -905,6 +905,24 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsFeigenbaumTree, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
         .dialog = kDialogChanged}},
+      // Implicit clouds whose random lines are cast as Command held casts
+      // them: the file holds the count of that cloud, and the open casts
+      // its lines so (the deco cube chosen so, the hyperboloid's cloud
+      // rendering chosen so, the genus-2 knot's dotted surface).
+      {kCmdCategorySurfaces, 9, {.item = DecoCube_Implicit, .ee = 0, .points = 0, .held = kMBCommandModifier}},
+      // The genus-2 knot's dotted surface, a cloud of the two tori joined.
+      {kCmdCategorySpaceCurves, 1, {.item = Genus2Knot, .ee = 0, .points = 0, .held = kMBCommandModifier}},
+      {kCmdCategorySurfaces, 9,
+       {.item = Hyperboloid_1_Sheet_Implicit, .ee = 0, .points = 0, .action = kCmdActionUsePointCloudRendering,
+        .heldAtAction = kMBCommandModifier}},
+      // Chosen with Command held, which sizes the pane from the plane
+      // ranges: the window takes that size, the whole pane drawn, as the
+      // open of its file draws it (the spiral and the torus of the
+      // parallelogram map fill a pane larger than the window's).
+      {kCmdCategoryPlaneCurves, 0,
+       {.item = ArchimedeanSpiral, .ee = 0, .points = 0, .held = kMBCommandModifier}},
+      {kCmdCategoryConformalMaps, 0,
+       {.item = kCmdConformalMapsParallelogramTorus, .ee = 0, .points = 0, .held = kMBCommandModifier}},
       {kCmdCategoryWaves, 0,
        {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdViewBlackBackground,
         .heldAtAction = kMBOptionModifier}},

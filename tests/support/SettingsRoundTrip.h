@@ -579,8 +579,10 @@ class RoundTripCases : public SettingsValues {
     if (item == nullptr) return "no menu item";
     if (!gtk_widget_is_sensitive(item)) return "not offered";
     WithKeysHeld(c.held, [&] { ChooseByWidget(c.item, !c.waitsForTheObject); });
-    // Its items are compared on the picture drawn, not on an empty pane.
-    if (c.waitsForTheObject && PaneInFront().DistinctColours() <= 1) return "nothing drawn at the object's choice";
+    // Its items are compared on the picture drawn, not on an empty pane
+    // (Option held without Command draws nothing, on purpose).
+    if (c.waitsForTheObject && !DrawsNothing(c.held) && PaneInFront().DistinctColours() <= 1)
+      return "nothing drawn at the object's choice";
     // An object of the user's formulas (a surface, curve, map, iteration or
     // equation) is made and drawn by its dialog's Create (a wave's by its
     // OK), as the other objects are by their menu item (an open draws what
