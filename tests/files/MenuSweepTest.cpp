@@ -477,10 +477,18 @@ const std::vector<NoLine>& NoLineStates() {
         // A space curve's scale changed, its resolution kept.
         {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdCategorySpaceCurves},
         {kCmdFractalsDragonCurve, "Settings > Set Resolution & Scale...", kChanged},
+        // A new scale on the Julia and Mandelbrot sets and on a ray-traced
+        // surface: the open draws at it.
+        {kCmdFractalsJuliaSetOfZ2_C, "Settings > Set Resolution & Scale...", kChanged},
+        {kCmdFractalsMandelbrotSet, "Settings > Set Resolution & Scale...", kChanged},
+        {CubeOktaeder_Implicit, "Settings > Set Resolution & Scale...", kChanged},
         // A new time step: the orbit or wave the open draws with it.
         {0, "Settings > Set Timings...", kChanged, kCmdODE2D_1stOrder},
         {0, "Settings > Set Timings...", kChanged, kCmdODE3D_2ndOrder},
         {0, "Settings > Set Timings...", kChanged, kCmdCategoryWaves}}},
+      {"The OK of Settings > \"Set t,u,v ranges...\" on a wave stores the box and leaves the picture drawn before "
+       "it",
+       {{0, "Settings > Set t,u,v ranges...", kChanged, kCmdCategoryWaves}}},
       {"The settings file does not store the Ward soliton behind the Ward soliton surfaces",
        {{0, "Settings > Ward Soliton Settings...", kChanged, kCmdCategorySurfaces}}},
       {"The settings file has no line for where a stop key stopped a drawing",
