@@ -117,7 +117,11 @@ void ObjectStartValues() {
   // drawn; no other surface is projected.
   TheFourDSurface = 0;
   SetStereographicProjectionPoint(1.0, 0.0, 0.0, 0.0);
-  WantsAnaglyphIntoRoom = false;
+  // The room position of an anaglyph goes with the object, but for the
+  // surfaces' memory of the View menu's anaglyph: a surface left in the
+  // anaglyph the user chose there gives the next one its position too (the
+  // standard defaults give the anaglyph back).
+  if (!(AnaglyphWasLast && TheOriginalCategory == SurfaceCategory)) WantsAnaglyphIntoRoom = false;
   ParallelViewStereoTranslation = CrossEyedStereoTranslation = 0;
   // The Dandelin view of the planes, cones and spheres is theirs alone.
   WantsDandelin = false;

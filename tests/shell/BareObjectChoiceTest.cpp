@@ -461,6 +461,28 @@ const std::vector<Departure>& kDepartures() {
      Route::NextObject, "pixels not as the bare choice carries them", kOwnPen},
     {kCmdODE1D_1stOrder, "Settings > Set Eye Separation & Dot Size [Create, field 3 changed]",
      Route::File, "pixels not as the bare choice carries them", kOwnPen},
+    // The paraboloid after the planes, cones and spheres, both in their own
+    // anaglyph.
+    {kCmdCategorySurfaces, "View > Anaglyph Stereo Vision",
+     Route::NextObject, "carried by the bare choice",
+     "a surface in its own anaglyph shows it the same whatever anaglyph the object before left on; the bare "
+     "choice, finding an anaglyph still on, keeps that one's colour view and lights"},
+    {kCmdCategorySurfaces, "View > Anaglyph Object Into Room",
+     Route::NextObject, "carried by the bare choice",
+     "a surface in its own anaglyph shows it the same whatever anaglyph the object before left on; the bare "
+     "choice, finding an anaglyph still on, keeps that one's colour view and lights"},
+    {kCmdCategoryWaves, "View > Anaglyph Object Into Room",
+     Route::NextObject, "carried by the bare choice",
+     "a wave that draws flat ends the anaglyph: its room position, with no anaglyph on, goes at the next choice"},
+    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 1 changed]",
+     Route::CategoryItem, "the table does not keep it", kObjectsOwn},
+    {kCmdCategoryWaves, "View > Patch Display",
+     Route::CategoryItem, "the table does not keep it", kDisplayStyleAtTheCategory},
+    // The ellipse's letters F and S after the circle's ticks.
+    {kCmdCategoryPlaneCurves, "View > Show Ticks On Axes",
+     Route::NextObject, "pixels not as the bare choice carries them",
+     "the letters an object draws come out the same whatever the object before drew; the bare choice draws them in "
+     "the font the tick digits of the object before left on the port"},
   };
   return list;
 }

@@ -1008,6 +1008,23 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
              TrefoilKnot, {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine}, "Anaglyph"),
         Kept("SpaceCurveAnaglyphIntoRoom", kCmdCategorySpaceCurves, TorusKnot, {{kCmdViewAnaglyphObjectIntoRoom}},
              TrefoilKnot, {kAnaglyphLine, kAnaglyphIntoRoomLine, kFirstLightLine, kAmbientLightLine}, "Anaglyph"),
+        // The surfaces' own memory of an anaglyph chosen in the View menu (on
+        // a wireframe, where the menu offers it): the next surface shows
+        // itself in anaglyph, in its own display style.
+        [] {
+          KeptChoice k = Kept("SurfaceInAnaglyph", kCmdCategorySurfaces, Torus,
+                              {{kCmdViewWireframeDisplay, kCmdViewAnaglyphStereoVision}}, Cyclide,
+                              {kAnaglyphLine, kAnaglyphIntoRoomLine});
+          k.samePicture = false;
+          return k;
+        }(),
+        [] {
+          KeptChoice k = Kept("SurfaceAnaglyphIntoRoom", kCmdCategorySurfaces, Torus,
+                              {{kCmdViewWireframeDisplay, kCmdViewAnaglyphObjectIntoRoom}}, Cyclide,
+                              {kAnaglyphLine, kAnaglyphIntoRoomLine});
+          k.samePicture = false;
+          return k;
+        }(),
         Kept("PolyhedronWireframe", kCmdCategoryPolyhedra, AnOctahedron, {{kCmdViewWireframeDisplay}},
              ADodecahedron, {kDisplayStyleLine}, "Wireframe"),
         Kept("PolyhedronWireframeInAnaglyph", kCmdCategoryPolyhedra, AnOctahedron,
