@@ -155,33 +155,35 @@ std::vector<std::int16_t> EveryBut(std::int16_t but) {
   return all;
 }
 
-const std::vector<std::int16_t> kEquations{ODE1D1stOrderCategory, ODE1D2ndOrderCategory, ODE2D1stOrderCategory,
-                                          ODE2D2ndOrderCategory, ODE3D1stOrderCategory, ODE3D2ndOrderCategory};
+std::vector<std::int16_t> Equations() {
+  return {ODE1D1stOrderCategory, ODE1D2ndOrderCategory, ODE2D1stOrderCategory,
+          ODE2D2ndOrderCategory, ODE3D1stOrderCategory, ODE3D2ndOrderCategory};
+}
 
 // How each value of the record is given, set by a Category item and recorded
 // from one. The give of each value writes what RecordUsersChoice reads.
 using A = UsersValueAccess;
 using CV = CategoryItemsValues;
-UsersChoicesRecord& R() { return UsersChoices; }
-UsersKeptValuesRecord& K() { return UsersKeptValues; }
 
-const A kBackground{[] { TheBackground = R().Background; }, [](const CV& v) { TheBackground = v.background; },
+constexpr A kBackground{[] { TheBackground = UsersChoices.Background; },
+                        [](const CV& v) { TheBackground = v.background; },
                     [](const CV& v) {
-                      R().Background = v.background;
+                      UsersChoices.Background = v.background;
                       // A Category item's background ends the user's anaglyph,
                       // as a View item's does.
-                      R().Anaglyph = R().AnaglyphIntoRoom = false;
+                      UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false;
                     }};
-const A kColourView{[] { WantsColorView = R().ColorView; }, [](const CV& v) { WantsColorView = v.colourView; },
-                    [](const CV& v) { R().ColorView = v.colourView; }};
-const A kAxes{[] { VisibleAxes = R().AxesVisible; },
+constexpr A kColourView{[] { WantsColorView = UsersChoices.ColorView; },
+                        [](const CV& v) { WantsColorView = v.colourView; },
+                    [](const CV& v) { UsersChoices.ColorView = v.colourView; }};
+constexpr A kAxes{[] { VisibleAxes = UsersChoices.AxesVisible; },
               [](const CV& v) {
                 if (v.axes) VisibleAxes = *v.axes;
               },
-              [](const CV& v) { R().AxesVisible = v.axes.value_or(false); }};
-const A kPen{[] {
-               if (!R().DotSizeSticky) return;
-               DotSize = R().DotSize;
+              [](const CV& v) { UsersChoices.AxesVisible = v.axes.value_or(false); }};
+constexpr A kPen{[] {
+               if (!UsersChoices.DotSizeSticky) return;
+               DotSize = UsersChoices.DotSize;
                MakeDotSizeSticky = true;
              },
              [](const CV& v) {
@@ -189,39 +191,40 @@ const A kPen{[] {
                MakeDotSizeSticky = false;
              },
              [](const CV& v) {
-               R().DotSize = v.dotSize;
-               R().DotSizeSticky = false;
+               UsersChoices.DotSize = v.dotSize;
+               UsersChoices.DotSizeSticky = false;
              }};
-const A kMorphingStrip{[] { MorphingStripLength = R().PlaneCurveMorphingStripLength; },
+constexpr A kMorphingStrip{[] { MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength; },
                        [](const CV& v) { MorphingStripLength = v.morphingStrip; },
-                       [](const CV& v) { R().PlaneCurveMorphingStripLength = v.morphingStrip; }};
-const A kImplicitRenderStyle{[] { ImplicitSurfaceRenderStyle = R().ImplicitSurfaceRenderStyle; },
+                       [](const CV& v) { UsersChoices.PlaneCurveMorphingStripLength = v.morphingStrip; }};
+constexpr A kImplicitRenderStyle{[] { ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle; },
                              [](const CV& v) { ImplicitSurfaceRenderStyle = v.implicitRenderStyle; },
-                             [](const CV& v) { R().ImplicitSurfaceRenderStyle = v.implicitRenderStyle; }};
-const A kODEControls{[] { WantsCurrentValues = R().ODEControlsShown; },
+                             [](const CV& v) { UsersChoices.ImplicitSurfaceRenderStyle = v.implicitRenderStyle; }};
+constexpr A kODEControls{[] { WantsCurrentValues = UsersChoices.ODEControlsShown; },
                      [](const CV& v) { WantsCurrentValues = v.controls; },
-                     [](const CV& v) { R().ODEControlsShown = v.controls; }};
+                     [](const CV& v) { UsersChoices.ODEControlsShown = v.controls; }};
 // The panes follow the projections given (the category switch rearranges
 // them where the walk changed the projections).
-const A kOrbitProjections{[] { WantsOrbitProjections = R().OrbitProjections; },
+constexpr A kOrbitProjections{[] { WantsOrbitProjections = UsersChoices.OrbitProjections; },
                           [](const CV& v) {
                             if (v.projections) WantsOrbitProjections = *v.projections;
                           },
-                          [](const CV& v) { R().OrbitProjections = v.projections.value_or(false); }};
+                          [](const CV& v) { UsersChoices.OrbitProjections = v.projections.value_or(false); }};
 // The switch's leaving the object ends the program's stereo view; the item
 // ends the user's anaglyph in the record only.
-const A kAnaglyph{GiveTheUsersAnaglyph, nullptr,
-                  [](const CV&) { R().Anaglyph = R().AnaglyphIntoRoom = false; }, GivenWhen::OnTheClearedScreen};
-const A kPolyhedronDisplayStyle{[] { DisplayStyle = R().PolyhedronDisplayStyle; },
+constexpr A kAnaglyph{GiveTheUsersAnaglyph, nullptr,
+                  [](const CV&) { UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false; },
+                  GivenWhen::OnTheClearedScreen};
+constexpr A kPolyhedronDisplayStyle{[] { DisplayStyle = UsersChoices.PolyhedronDisplayStyle; },
                                 [](const CV& v) { DisplayStyle = v.polyhedronDisplayStyle; },
-                                [](const CV& v) { R().PolyhedronDisplayStyle = v.polyhedronDisplayStyle; }};
-const A kColorCodeGridLines{[] { ColorCodeGridLines = K().ColorCodeGridLines; },
+                                [](const CV& v) { UsersChoices.PolyhedronDisplayStyle = v.polyhedronDisplayStyle; }};
+constexpr A kColorCodeGridLines{[] { ColorCodeGridLines = UsersKeptValues.ColorCodeGridLines; },
                             [](const CV& v) { ColorCodeGridLines = v.gridLines; },
-                            [](const CV& v) { K().ColorCodeGridLines = v.gridLines; }};
-const A kWaveDisplays{[] {
-                        WantsWaveformDisplay = K().WaveformDisplay;
-                        WantsFourierAmplitudes = K().FourierAmplitudes;
-                        WantsFourierAmplitudesAndPhases = K().FourierAmplitudesAndPhases;
+                            [](const CV& v) { UsersKeptValues.ColorCodeGridLines = v.gridLines; }};
+constexpr A kWaveDisplays{[] {
+                        WantsWaveformDisplay = UsersKeptValues.WaveformDisplay;
+                        WantsFourierAmplitudes = UsersKeptValues.FourierAmplitudes;
+                        WantsFourierAmplitudesAndPhases = UsersKeptValues.FourierAmplitudesAndPhases;
                       },
                       [](const CV& v) {
                         WantsWaveformDisplay = v.waveformDisplay;
@@ -229,33 +232,35 @@ const A kWaveDisplays{[] {
                         WantsFourierAmplitudesAndPhases = v.fourierAmplitudesAndPhases;
                       },
                       [](const CV& v) {
-                        K().WaveformDisplay = v.waveformDisplay;
-                        K().FourierAmplitudes = v.fourierAmplitudes;
-                        K().FourierAmplitudesAndPhases = v.fourierAmplitudesAndPhases;
+                        UsersKeptValues.WaveformDisplay = v.waveformDisplay;
+                        UsersKeptValues.FourierAmplitudes = v.fourierAmplitudes;
+                        UsersKeptValues.FourierAmplitudesAndPhases = v.fourierAmplitudesAndPhases;
                       }};
-const A kSolutionDerivative{[] { ShowSolutionDerivative = K().SolutionDerivative; },
+constexpr A kSolutionDerivative{[] { ShowSolutionDerivative = UsersKeptValues.SolutionDerivative; },
                             [](const CV& v) { ShowSolutionDerivative = v.solutionDerivative; },
-                            [](const CV& v) { K().SolutionDerivative = v.solutionDerivative; }};
+                            [](const CV& v) { UsersKeptValues.SolutionDerivative = v.solutionDerivative; }};
 // A pen a held key made sticky, given before it (the row of the pen comes
 // first), is drawn over the dot size.
-const A kDotSize{[] {
-                   if (!MakeDotSizeSticky) DotSize = K().DotSize;
+constexpr A kDotSize{[] {
+                   if (!MakeDotSizeSticky) DotSize = UsersKeptValues.DotSize;
                  },
-                 [](const CV& v) { DotSize = v.dotSize; }, [](const CV& v) { K().DotSize = v.dotSize; }};
+                 [](const CV& v) { DotSize = v.dotSize; },
+                 [](const CV& v) { UsersKeptValues.DotSize = v.dotSize; }};
 // No step recorded (0) leaves the object's start step.
-const A kStepSize{[] {
-                    if (K().StepSize > 0) StepSize = K().StepSize;
+constexpr A kStepSize{[] {
+                    if (UsersKeptValues.StepSize > 0) StepSize = UsersKeptValues.StepSize;
                   },
-                  [](const CV& v) { StepSize = v.stepSize; }, [](const CV& v) { K().StepSize = v.stepSize; }};
-const A kNormalModeDisplay{[] { WantsNormalModeEnergyDisplay = K().NormalModeDisplay; },
+                  [](const CV& v) { StepSize = v.stepSize; },
+                  [](const CV& v) { UsersKeptValues.StepSize = v.stepSize; }};
+constexpr A kNormalModeDisplay{[] { WantsNormalModeEnergyDisplay = UsersKeptValues.NormalModeDisplay; },
                            [](const CV& v) { WantsNormalModeEnergyDisplay = v.normalModeDisplay; },
-                           [](const CV& v) { K().NormalModeDisplay = v.normalModeDisplay; }};
-const A kDirectionFields{[] { WantsDirectionFields = K().DirectionFields; },
+                           [](const CV& v) { UsersKeptValues.NormalModeDisplay = v.normalModeDisplay; }};
+constexpr A kDirectionFields{[] { WantsDirectionFields = UsersKeptValues.DirectionFields; },
                          [](const CV& v) { WantsDirectionFields = v.directionFields; },
-                         [](const CV& v) { K().DirectionFields = v.directionFields; }};
+                         [](const CV& v) { UsersKeptValues.DirectionFields = v.directionFields; }};
 // The user's x formula, which the record does not hold: Category > Waves
 // starts it anew.
-const A kUserXFormula{nullptr, [](const CV&) { UserXString = "cos(x)"; }, nullptr};
+constexpr A kUserXFormula{nullptr, [](const CV&) { UserXString = "cos(x)"; }, nullptr};
 
 // A row with the categories an object choice gives its value in and how.
 UsersChoiceRow With(UsersChoiceRow row, std::vector<std::int16_t> givenIn, UsersValueAccess access = {}) {
@@ -409,13 +414,13 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "the ODE controls window hidden or shown (Action > Hide ODE Controls, the window closed) of the equations; "
        "a Category item of the equations shows it;",
        OutsideTheEquations()},
-           kEquations, kODEControls),
+           Equations(), kODEControls),
       With({V::OrbitProjections, "WantsOrbitProjections", {"Action > Project ODE Orbits", "Action > Show Poincare Map"},
        nullptr, F::Kept, F::SetAnew, {},
        "the orbits' projections (Action > Project ODE Orbits; Show Poincare Map ends them) of the equations; a "
        "Category item ends them;",
        OutsideTheEquations()},
-           kEquations, kOrbitProjections),
+           Equations(), kOrbitProjections),
       With({V::DirectionFields, "WantsDirectionFields",
        {"Action > Show Direction Fields", "Action > Hide Direction Fields"}, nullptr, F::Kept, F::SetAnew,
        {kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder, kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder,
@@ -430,7 +435,7 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
               {Whole(ODE1D1stOrderCategory), Whole(ODE1D2ndOrderCategory), Whole(ODE2D1stOrderCategory),
                Object(ODE3D2ndOrderCategory, ToroidalMagneticField),
                Object(ODE3D2ndOrderCategory, MagneticDipole)})},
-           kEquations, kDirectionFields),
+           Equations(), kDirectionFields),
       With({V::Anaglyph, "WantsAnaglyphStereo, WantsAnaglyphIntoRoom",
        // The side-by-side items end the user's anaglyph; the side-by-side
        // view itself is the object's own.

@@ -1410,6 +1410,36 @@ TEST_P(UsersChoicesTableRows, ACategoryItemSetsAnewOrKeepsWhatTheRowSays) {
   }
 }
 
+// An open (here in the category its Category item left, with no object
+// shown) records the row's value from the file's Category item where the
+// row says that item sets it anew, and from the opened state where the
+// file tells it (fileTellsIt) and the object shown does not set its own:
+// either way the record after it is the same whatever it held. Elsewhere
+// the user's value stays in the record.
+TEST_P(UsersChoicesTableRows, AnOpenRecordsWhatTheRowSays) {
+  const UsersChoiceRow& row = Row();
+  StartAfresh();
+  for (const Category& c : Categories()) {
+    ASSERT_EQ(ChooseStopped(c.item), "") << c.name;
+    const bool recorded =
+        CategoryItemSetsAnew(row, c.item) || (row.fileTellsIt && !TheObjectShownSetsItsOwn(row.value));
+    std::string before[2], after[2];
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_EQ(SetTheRecord(row.value, k), "set") << row.name << ": no two values of it in this test";
+      before[k] = TheRecords(row.value);
+      RecordTheOpenedStateAsTheUsers();
+      after[k] = TheRecords(row.value);
+    }
+    const std::string what = std::string(row.name) + " at an open in " + c.name;
+    if (recorded) {
+      EXPECT_EQ(after[0], after[1]) << what << ": the record's value not recorded anew";
+    } else {
+      EXPECT_EQ(after[0], before[0]) << what << ": the record's value not kept";
+      EXPECT_EQ(after[1], before[1]) << what << ": the record's value not kept";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachRow, UsersChoicesTableRows, ::testing::ValuesIn(RowsTheRecordHolds()), RowTestName);
 
 }  // namespace
