@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -140,6 +141,134 @@ std::vector<O> OutsideTheEquations() {
                            ODE2D2ndOrderCategory, ODE3D1stOrderCategory, ODE3D2ndOrderCategory});
 }
 
+// The categories named, and every category (of the Category menu and its
+// ODE submenu), as the rows' givenIn list them.
+std::vector<std::int16_t> Every() {
+  std::vector<std::int16_t> all;
+  for (const CategoryItem& c : kCategoryItems) all.push_back(c.category);
+  return all;
+}
+
+std::vector<std::int16_t> EveryBut(std::int16_t but) {
+  std::vector<std::int16_t> all = Every();
+  all.erase(std::remove(all.begin(), all.end(), but), all.end());
+  return all;
+}
+
+std::vector<std::int16_t> Equations() {
+  return {ODE1D1stOrderCategory, ODE1D2ndOrderCategory, ODE2D1stOrderCategory,
+          ODE2D2ndOrderCategory, ODE3D1stOrderCategory, ODE3D2ndOrderCategory};
+}
+
+// How each value of the record is given, set by a Category item and recorded
+// from one. The give of each value writes what RecordUsersChoice reads.
+using A = UsersValueAccess;
+using CV = CategoryItemsValues;
+
+constexpr A kBackground{[] { TheBackground = UsersChoices.Background; },
+                        [](const CV& v) { TheBackground = v.background; },
+                    [](const CV& v) {
+                      UsersChoices.Background = v.background;
+                      // A Category item's background ends the user's anaglyph,
+                      // as a View item's does.
+                      UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false;
+                    }};
+constexpr A kColourView{[] { WantsColorView = UsersChoices.ColorView; },
+                        [](const CV& v) { WantsColorView = v.colourView; },
+                    [](const CV& v) { UsersChoices.ColorView = v.colourView; }};
+constexpr A kAxes{[] { VisibleAxes = UsersChoices.AxesVisible; },
+              [](const CV& v) {
+                if (v.axes) VisibleAxes = *v.axes;
+              },
+              [](const CV& v) { UsersChoices.AxesVisible = v.axes.value_or(false); }};
+constexpr A kPen{[] {
+               if (!UsersChoices.DotSizeSticky) return;
+               DotSize = UsersChoices.DotSize;
+               MakeDotSizeSticky = true;
+             },
+             [](const CV& v) {
+               DotSize = v.dotSize;
+               MakeDotSizeSticky = false;
+             },
+             [](const CV& v) {
+               UsersChoices.DotSize = v.dotSize;
+               UsersChoices.DotSizeSticky = false;
+             }};
+constexpr A kMorphingStrip{[] { MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength; },
+                       [](const CV& v) { MorphingStripLength = v.morphingStrip; },
+                       [](const CV& v) { UsersChoices.PlaneCurveMorphingStripLength = v.morphingStrip; }};
+constexpr A kImplicitRenderStyle{[] { ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle; },
+                             [](const CV& v) { ImplicitSurfaceRenderStyle = v.implicitRenderStyle; },
+                             [](const CV& v) { UsersChoices.ImplicitSurfaceRenderStyle = v.implicitRenderStyle; }};
+constexpr A kODEControls{[] { WantsCurrentValues = UsersChoices.ODEControlsShown; },
+                     [](const CV& v) { WantsCurrentValues = v.controls; },
+                     [](const CV& v) { UsersChoices.ODEControlsShown = v.controls; }};
+// The panes follow the projections given (the category switch rearranges
+// them where the walk changed the projections).
+constexpr A kOrbitProjections{[] { WantsOrbitProjections = UsersChoices.OrbitProjections; },
+                          [](const CV& v) {
+                            if (v.projections) WantsOrbitProjections = *v.projections;
+                          },
+                          [](const CV& v) { UsersChoices.OrbitProjections = v.projections.value_or(false); }};
+// The switch's leaving the object ends the program's stereo view; the item
+// ends the user's anaglyph in the record only.
+constexpr A kAnaglyph{GiveTheUsersAnaglyph, nullptr,
+                  [](const CV&) { UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false; },
+                  GivenWhen::OnTheClearedScreen};
+constexpr A kPolyhedronDisplayStyle{[] { DisplayStyle = UsersChoices.PolyhedronDisplayStyle; },
+                                [](const CV& v) { DisplayStyle = v.polyhedronDisplayStyle; },
+                                [](const CV& v) { UsersChoices.PolyhedronDisplayStyle = v.polyhedronDisplayStyle; }};
+constexpr A kColorCodeGridLines{[] { ColorCodeGridLines = UsersKeptValues.ColorCodeGridLines; },
+                            [](const CV& v) { ColorCodeGridLines = v.gridLines; },
+                            [](const CV& v) { UsersKeptValues.ColorCodeGridLines = v.gridLines; }};
+constexpr A kWaveDisplays{[] {
+                        WantsWaveformDisplay = UsersKeptValues.WaveformDisplay;
+                        WantsFourierAmplitudes = UsersKeptValues.FourierAmplitudes;
+                        WantsFourierAmplitudesAndPhases = UsersKeptValues.FourierAmplitudesAndPhases;
+                      },
+                      [](const CV& v) {
+                        WantsWaveformDisplay = v.waveformDisplay;
+                        WantsFourierAmplitudes = v.fourierAmplitudes;
+                        WantsFourierAmplitudesAndPhases = v.fourierAmplitudesAndPhases;
+                      },
+                      [](const CV& v) {
+                        UsersKeptValues.WaveformDisplay = v.waveformDisplay;
+                        UsersKeptValues.FourierAmplitudes = v.fourierAmplitudes;
+                        UsersKeptValues.FourierAmplitudesAndPhases = v.fourierAmplitudesAndPhases;
+                      }};
+constexpr A kSolutionDerivative{[] { ShowSolutionDerivative = UsersKeptValues.SolutionDerivative; },
+                            [](const CV& v) { ShowSolutionDerivative = v.solutionDerivative; },
+                            [](const CV& v) { UsersKeptValues.SolutionDerivative = v.solutionDerivative; }};
+// A pen a held key made sticky, given before it (the row of the pen comes
+// first), is drawn over the dot size.
+constexpr A kDotSize{[] {
+                   if (!MakeDotSizeSticky) DotSize = UsersKeptValues.DotSize;
+                 },
+                 [](const CV& v) { DotSize = v.dotSize; },
+                 [](const CV& v) { UsersKeptValues.DotSize = v.dotSize; }};
+// No step recorded (0) leaves the object's start step.
+constexpr A kStepSize{[] {
+                    if (UsersKeptValues.StepSize > 0) StepSize = UsersKeptValues.StepSize;
+                  },
+                  [](const CV& v) { StepSize = v.stepSize; },
+                  [](const CV& v) { UsersKeptValues.StepSize = v.stepSize; }};
+constexpr A kNormalModeDisplay{[] { WantsNormalModeEnergyDisplay = UsersKeptValues.NormalModeDisplay; },
+                           [](const CV& v) { WantsNormalModeEnergyDisplay = v.normalModeDisplay; },
+                           [](const CV& v) { UsersKeptValues.NormalModeDisplay = v.normalModeDisplay; }};
+constexpr A kDirectionFields{[] { WantsDirectionFields = UsersKeptValues.DirectionFields; },
+                         [](const CV& v) { WantsDirectionFields = v.directionFields; },
+                         [](const CV& v) { UsersKeptValues.DirectionFields = v.directionFields; }};
+// The user's x formula, which the record does not hold: Category > Waves
+// starts it anew.
+constexpr A kUserXFormula{nullptr, [](const CV&) { UserXString = "cos(x)"; }, nullptr};
+
+// A row with the categories an object choice gives its value in and how.
+UsersChoiceRow With(UsersChoiceRow row, std::vector<std::int16_t> givenIn, UsersValueAccess access = {}) {
+  row.givenIn = std::move(givenIn);
+  row.access = access;
+  return row;
+}
+
 // The object shown, of its category.
 std::int32_t ObjectShown() {
   switch (TheCategory) {
@@ -186,13 +315,6 @@ bool TheObjectShownTakesTheUsersDotSize() {
   return TheCategory == SpaceCurveCategory || (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType);
 }
 
-bool TheCategorySetsItsOwn(UsersValue which, std::int16_t category) {
-  const UsersChoiceRow* row = UsersChoiceRowOf(which);
-  return row != nullptr && std::any_of(row->ownIn.begin(), row->ownIn.end(), [category](const O& o) {
-           return o.kind == O::OfCategory && o.category == category;
-         });
-}
-
 void ForgetTheChoicesTheObjectShownGivesBack() {
   const UsersChoicesRecord start{};
   for (const UsersChoiceRow& row : UsersChoicesTable()) {
@@ -211,7 +333,7 @@ bool TheObjectShownSetsItsOwn(UsersValue which) {
 
 const std::vector<UsersChoiceRow>& UsersChoicesTable() {
   static const std::vector<UsersChoiceRow> rows{
-      {V::Background, "TheBackground",
+      With({V::Background, "TheBackground",
        {"View > White Background", "View > Black Background", "View > Custom Background...", "View > Black & White",
         "View > Distinguish Sides by Color", "Action > Surface Coloration > Distinguish Sides by Color",
         "Settings > Set Light Sources > Distinctly Colored Sides Default", "Settings > Set Light Sources > Default Gray"},
@@ -222,9 +344,10 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "Settings > Set Light Sources > \"Distinctly Colored Sides Default\" and the white of \"Default Gray\"); a "
        "Category item sets it anew, black for the conformal maps and the six categories of equations;",
        OwnBackgroundOrColourView(true)},
+           Every(), kBackground),
       // The black and white of Action > Use Point Cloud Rendering is the
       // rendering's own, given with it.
-      {V::ColorView, "WantsColorView", {"View > Black & White", "View > Color", "Action > Use Raytrace Rendering"},
+      With({V::ColorView, "WantsColorView", {"View > Black & White", "View > Color", "Action > Use Raytrace Rendering"},
        nullptr, F::Kept, F::SetAnew,
        {kCmdCategorySpaceCurves, kCmdCategorySurfaces, kCmdCategoryPolyhedra, kCmdCategoryWaves,
         kCmdCategoryFractalsAndChaos},
@@ -234,7 +357,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "keep it;",
        OwnBackgroundOrColourView(false), true,
        {Object(SurfaceCategory, DiracBelt), Object(SurfaceCategory, FeynmannPlate)}},
-      {V::Axes, "VisibleAxes", {"View > Show Axes", "View > Hide Axes"}, nullptr, F::Kept, F::SetAnew, {},
+           Every(), kColourView),
+      With({V::Axes, "VisibleAxes", {"View > Show Axes", "View > Hide Axes"}, nullptr, F::Kept, F::SetAnew, {},
        "the axes (View > Show Axes) of the space curves, the conformal maps and the central force, the categories "
        "whose objects keep them; a Category item sets them anew;",
        // Every plane curve and fractal shows or hides its own axes, and so do
@@ -249,12 +373,14 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(SpaceCurveCategory, ConstCurvatureOnTorus), Object(SpaceCurveCategory, ConstCurvatureBrannic),
                Object(SpaceCurveCategory, Spherical_Lemniscate),
                Object(SpaceCurveCategory, UserImplicitSpaceCurve)})},
+           {SpaceCurveCategory, ConformalMapCategory, CentralForceCategory}, kAxes),
       // An open records the file's pen as no sticky one: the opened object's
       // pen, held or its own, goes at the next object.
-      {V::Pen, "DotSize, MakeDotSizeSticky", {}, "a digit key held while a polyhedron draws", F::Kept, F::Kept, {},
+      With({V::Pen, "DotSize, MakeDotSizeSticky", {}, "a digit key held while a polyhedron draws", F::Kept, F::Kept, {},
        "the pen of a digit key held while a polyhedron draws, in every category, also after a Category item, "
        "until an open;"},
-      {V::MorphingStrip, "MorphingStripLength", {"Settings > Set Number of Frames..."}, nullptr, F::Kept,
+           Every(), kPen),
+      With({V::MorphingStrip, "MorphingStripLength", {"Settings > Set Number of Frames..."}, nullptr, F::Kept,
        F::SetAnew, {kCmdCategoryPlaneCurves},
        "the plane curves' morphing strip set in Settings > \"Set Number of Frames...\"; Category > Plane Curves "
        "sets it anew;",
@@ -266,7 +392,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(PlaneCurveCategory, LogarithmicSpiral), Object(PlaneCurveCategory, CassinianOval),
                Object(PlaneCurveCategory, TacnodalQuartic), Object(PlaneCurveCategory, TeissierExample),
                Object(PlaneCurveCategory, OkasExample), Object(PlaneCurveCategory, UserImplicitPlaneCurve)})},
-      {V::ImplicitRenderStyle, "ImplicitSurfaceRenderStyle",
+           {PlaneCurveCategory}, kMorphingStrip),
+      With({V::ImplicitRenderStyle, "ImplicitSurfaceRenderStyle",
        {"Action > Use Raytrace Rendering", "Action > Use Point Cloud Rendering", "View > Wireframe Display",
         "View > Patch Display", "View > Point Cloud Display"},
        nullptr, F::Kept, F::SetAnew, {},
@@ -276,21 +403,25 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        Joined(OutsideTheImplicitSurfaces(EveryCategoryBut({SurfaceCategory})),
               {// A parametric surface whose own display is a grid point cloud.
                Object(SurfaceCategory, Paraboloid)})},
-      {V::PolyhedronDisplayStyle, "DisplayStyle", {"View > Wireframe Display", "View > Patch Display"}, nullptr,
+           Every(), kImplicitRenderStyle),
+      With({V::PolyhedronDisplayStyle, "DisplayStyle", {"View > Wireframe Display", "View > Patch Display"}, nullptr,
        F::Kept, F::SetAnew, {},
        "the polyhedra's display style (View > Wireframe Display, Patch Display); a Category item sets it anew;",
        EveryCategoryBut({PolyhedraCategory})},
-      {V::ODEControls, "WantsCurrentValues", {"Action > Hide ODE Controls", "Action > Show ODE Controls"},
+           {PolyhedraCategory}, kPolyhedronDisplayStyle),
+      With({V::ODEControls, "WantsCurrentValues", {"Action > Hide ODE Controls", "Action > Show ODE Controls"},
        "the ODE controls window's close box", F::Kept, F::SetAnew, {},
        "the ODE controls window hidden or shown (Action > Hide ODE Controls, the window closed) of the equations; "
        "a Category item of the equations shows it;",
        OutsideTheEquations()},
-      {V::OrbitProjections, "WantsOrbitProjections", {"Action > Project ODE Orbits", "Action > Show Poincare Map"},
+           Equations(), kODEControls),
+      With({V::OrbitProjections, "WantsOrbitProjections", {"Action > Project ODE Orbits", "Action > Show Poincare Map"},
        nullptr, F::Kept, F::SetAnew, {},
        "the orbits' projections (Action > Project ODE Orbits; Show Poincare Map ends them) of the equations; a "
        "Category item ends them;",
        OutsideTheEquations()},
-      {V::DirectionFields, "WantsDirectionFields",
+           Equations(), kOrbitProjections),
+      With({V::DirectionFields, "WantsDirectionFields",
        {"Action > Show Direction Fields", "Action > Hide Direction Fields"}, nullptr, F::Kept, F::SetAnew,
        {kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder, kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder,
         kCmdODE3D_2ndOrder},
@@ -304,7 +435,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
               {Whole(ODE1D1stOrderCategory), Whole(ODE1D2ndOrderCategory), Whole(ODE2D1stOrderCategory),
                Object(ODE3D2ndOrderCategory, ToroidalMagneticField),
                Object(ODE3D2ndOrderCategory, MagneticDipole)})},
-      {V::Anaglyph, "WantsAnaglyphStereo, WantsAnaglyphIntoRoom",
+           Equations(), kDirectionFields),
+      With({V::Anaglyph, "WantsAnaglyphStereo, WantsAnaglyphIntoRoom",
        // The side-by-side items end the user's anaglyph; the side-by-side
        // view itself is the object's own.
        {"View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision"},
@@ -314,23 +446,28 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "surface ends); a Category item ends it;",
        // The paraboloid shows itself in its own anaglyph into the room.
        {Object(SurfaceCategory, Paraboloid)}, false},
-      {V::ColorCodeGridLines, "ColorCodeGridLines", {"Action > Color Code Gridlines"}, nullptr, F::Kept,
+           EveryBut(SurfaceCategory), kAnaglyph),
+      With({V::ColorCodeGridLines, "ColorCodeGridLines", {"Action > Color Code Gridlines"}, nullptr, F::Kept,
        F::SetAnew, {kCmdCategoryConformalMaps},
        "the conformal maps' colour-coded grid lines (Action > Color Code Gridlines), in every category; Category "
        "> Conformal Maps sets them anew;"},
+           Every(), kColorCodeGridLines),
       // The file holds no line for the Fourier displays: an open shows the
       // wave form and leaves the user's displays as they were.
-      {V::WaveDisplays, "WantsWaveformDisplay, WantsFourierAmplitudes, WantsFourierAmplitudesAndPhases",
+      With({V::WaveDisplays, "WantsWaveformDisplay, WantsFourierAmplitudes, WantsFourierAmplitudesAndPhases",
        {"Action > Display Wave Form Only", "Action > Display Fourier Transform Only", "Action > Display Both"},
        nullptr, F::Kept, F::Kept, {},
        "the waves' displays (Action > Display Wave Form Only, Display Fourier Transform Only, Display Both), "
        "also after a Category item and an open;",
        {}, false},
-      {V::SolutionDerivative, "ShowSolutionDerivative", {"Action > Show Solution", "Action > Show Solution Derivative"},
+           Every(), kWaveDisplays),
+      With({V::SolutionDerivative, "ShowSolutionDerivative",
+            {"Action > Show Solution", "Action > Show Solution Derivative"},
        nullptr, F::Kept, F::Kept, {},
        "the waves' solution or its derivative (Action > Show Solution, Show Solution Derivative), also after a "
        "Category item;"},
-      {V::DotSize, "DotSize", {"Settings > Set Eye Separation & Dot Size"},
+           Every(), kSolutionDerivative),
+      With({V::DotSize, "DotSize", {"Settings > Set Eye Separation & Dot Size"},
        "a digit key held while a space curve or an implicit surface draws", F::Kept, F::SetAnew,
        {kCmdCategoryPlaneCurves, kCmdCategorySurfaces, kCmdCategoryConformalMaps, kCmdCategoryPolyhedra,
         kCmdCategoryWaves, kCmdCategoryFractalsAndChaos, kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder,
@@ -344,11 +481,14 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        Joined(OutsideTheImplicitSurfaces(EveryCategoryBut({SpaceCurveCategory, SurfaceCategory})),
               {Object(SpaceCurveCategory, Spherical_Ellipse), Object(SpaceCurveCategory, SolidBody),
                Object(SpaceCurveCategory, Braids)})},
-      {V::StepSize, "StepSize", {"Settings > Set Timings..."}, nullptr, F::Kept, F::SetAnew, {kCmdCategoryPlaneCurves},
+           {SpaceCurveCategory}, kDotSize),
+      With({V::StepSize, "StepSize", {"Settings > Set Timings..."}, nullptr, F::Kept, F::SetAnew,
+            {kCmdCategoryPlaneCurves},
        "the plane curves' step size set in Settings > \"Set Timings...\" on a plane curve; Category > Plane Curves "
        "sets it anew;",
        EveryCategoryBut({PlaneCurveCategory})},
-      {V::NormalModeDisplay, "WantsNormalModeEnergyDisplay",
+           {PlaneCurveCategory}, kStepSize),
+      With({V::NormalModeDisplay, "WantsNormalModeEnergyDisplay",
        {"Action > Show Normal Mode Display", "Action > Hide Normal Mode Display"}, nullptr, F::Kept, F::Kept, {},
        "the normal-mode display of the user's lattice model (Action > Show Normal Mode Display, Hide Normal Mode "
        "Display), also after a Category item; the other lattice models show or hide their own;",
@@ -357,6 +497,7 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(LatticeModelCategory, DiscreteSineGordonType),
                Object(LatticeModelCategory, TacomaNarrowsBridgeType),
                Object(LatticeModelCategory, DiscreteKleinGordonType)})},
+           {LatticeModelCategory}, kNormalModeDisplay),
       {V::None, "WantsRandomizedTimeSteps", {"Action > Use Randomized Time Steps", "Action > Use Fixed Time Steps"},
        nullptr, F::Kept, F::Kept, {},
        "the randomized time steps of the first-order equations of three variables (Action > Use Randomized Time "
@@ -373,9 +514,10 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        nullptr, F::Kept, F::Kept, {},
        "the user coloration formulas of the surfaces (Action > Surface Coloration > \"User Coloration...\" and "
        "\"Two Sided User Coloration\"); every polyhedron sets its own face-paint formulas;"},
-      {V::None, "UserXString, UserYString, UserZString", {}, nullptr, F::Kept, F::SetAnew, {kCmdCategoryWaves},
+      With({V::None, "UserXString, UserYString, UserZString", {}, nullptr, F::Kept, F::SetAnew, {kCmdCategoryWaves},
        "the user's own x, y and z formulas (some objects write their own into the same texts); Category > Waves "
        "sets the x formula anew, to cos(x)."},
+           {}, kUserXFormula),
   };
   return rows;
 }
@@ -408,4 +550,14 @@ bool CategoryItemSetsAnew(const UsersChoiceRow& row, std::int32_t categoryItem) 
   if (row.categoryItem != ChoiceFate::SetAnew) return false;
   const auto& items = row.settingCategoryItems;
   return items.empty() || std::find(items.begin(), items.end(), categoryItem) != items.end();
+}
+
+bool AnObjectChoiceGivesIt(const UsersChoiceRow& row, std::int16_t category) {
+  return row.objectChoice == ChoiceFate::Kept &&
+         std::find(row.givenIn.begin(), row.givenIn.end(), category) != row.givenIn.end();
+}
+
+bool EveryObjectChoiceGivesIt(const UsersChoiceRow& row) {
+  return std::all_of(std::begin(kCategoryItems), std::end(kCategoryItems),
+                     [&row](const CategoryItem& c) { return AnObjectChoiceGivesIt(row, c.category); });
 }

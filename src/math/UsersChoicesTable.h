@@ -1,33 +1,40 @@
 // The table of every value a user sets through a View, Settings or Action
-// item, a dialog or a held key, with what an object choice and a Category
-// item do to it, and the one routine that records a user's value.
+// item, a dialog or a held key, with what an object choice, a Category item
+// and an open do to it, and the one routine that records a user's value.
 //
 // Every item, dialog and key that sets one of the record's values
 // (math/MyGlobalsUsersChoices.h) writes it through RecordUsersChoice, which
-// copies the program's current value into the record. An object chosen from
-// its menu is given the record's values in one place (StartObjectChoice in
-// the category switch), in this order: the values whose rows name the
-// object left among those whose leaving gives them back start again
-// (givenBackOnLeaving); the object is left; the standard defaults run here
-// only for the few objects whose own defaults do not begin with them; the
-// objects' start values and the category's values are set; the record's
-// values are given (the user's anaglyph last, outside the surfaces). Then
-// the object's own defaults run, for most objects beginning with the
-// standard defaults: these set anew what the rows' ownIn name as the
-// object's own (the axes outside the space curves, the conformal maps and
-// the central force; the pen of 1 where no pen is sticky), and the object
-// may set its own value over the user's for itself, never into the record
-// (the implicit surfaces give the user's dot size back after their standard
-// defaults, which ran while the surface was not yet an implicit one). A
-// Category item first gives back what its object left gives back, then
-// records the values it sets anew (the rows whose categoryItem is SetAnew
-// for it); an opened settings file records what its Category item sets
-// anew, then the values it holds of the rows whose file tells them
-// (fileTellsIt), leaving out those the object shown set for itself (the
-// rows' ownIn).
+// copies the program's current value into the record. Each row of the table
+// carries, beside who owns the value, how it is given and set (its
+// UsersValueAccess): the object choice, the Category item and the open walk
+// the rows and do what each row says.
+//
+// An object chosen from its menu (StartObjectChoice in the category switch)
+// first gives back the start values of the rows that name the object left
+// among those whose leaving gives them back (givenBackOnLeaving), leaves the
+// object, gives the standard defaults where the object's own defaults do not
+// begin with them, sets the objects' start values and the category's
+// values, then walks the rows: a row whose objectChoice is Kept gives the
+// record's value to the program where the category chosen is one of its
+// givenIn; any other row, and every row outside its givenIn, leaves the
+// value the category (SetAnew) or the object (ObjectsOwn) sets. The rows
+// given on the cleared screen (the user's anaglyph) are given once the
+// choice has cleared it. The object's own defaults then run, for most
+// objects beginning with the standard defaults, and set their own values
+// over the user's where the rows' ownIn name them, never into the record.
+//
+// A Category item gives back what its object left gives back, then walks
+// the rows twice: each row it sets anew (categoryItem SetAnew for the item)
+// takes the item's value (CategoryItemsValues) into the program and is
+// recorded; then each row it keeps that every object choice gives (given in
+// every category) gives the record's value. An opened settings file records
+// the item's values of the rows its Category item sets anew, then the values
+// it holds of the rows whose file tells them (fileTellsIt), leaving out
+// those the object shown set for itself (the rows' ownIn).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "math/MyGlobalsUsersChoices.h"
@@ -110,15 +117,62 @@ bool TheObjectShownTakesTheUsersDotSize();
 // leaving gives the value back become their start values.
 void ForgetTheChoicesTheObjectShownGivesBack();
 
-// Whether every object of the category sets the record's value `which` for
-// itself (the value's row names the category whole among ownIn).
-bool TheCategorySetsItsOwn(UsersValue which, std::int16_t category);
-
 // Whether the object shown set the record's value `which` for itself over
 // the user's (its defaults, its stereo view, its display): a settings file
 // of it does not tell the user's value from the object's. The objects are
 // those the value's row names (ownIn).
 bool TheObjectShownSetsItsOwn(UsersValue which);
+
+// The values a Category item (or ODE submenu item) gives the values a user
+// may choose, worked out from the category and the user's colour view alone
+// (the category switch's ValuesOfTheCategoryItem): the item sets them anew,
+// and an open records those the file's item sets anew without running it.
+struct CategoryItemsValues {
+  std::int16_t background = 0;
+  bool colourView = true;
+  // The axes; none where the item leaves them as they are (the equations of
+  // three variables).
+  std::optional<bool> axes;
+  std::int32_t morphingStrip = 18;
+  std::int16_t implicitRenderStyle = 1;
+  std::int16_t polyhedronDisplayStyle = 1;
+  bool controls = false;
+  // The orbit projections; none where the item leaves them as they are (the
+  // central force and the lattice models).
+  std::optional<bool> projections;
+  bool directionFields = false;
+  bool gridLines = false;
+  bool waveformDisplay = true;
+  bool fourierAmplitudes = false;
+  bool fourierAmplitudesAndPhases = false;
+  bool solutionDerivative = true;
+  std::int32_t dotSize = 1;
+  double stepSize = 0.0;
+  bool normalModeDisplay = true;
+};
+
+// The user's anaglyph (the record's) becomes the program's stereo view.
+// Defined with the View menu's stereo (shell/ViewMenu.cpp).
+void GiveTheUsersAnaglyph();
+
+// When an object choice gives a row's value: with the category's values,
+// or once the choice has cleared the screen (a stereo view that the clear
+// would otherwise undo).
+enum class GivenWhen : std::int8_t { WithTheCategorysValues, OnTheClearedScreen };
+
+// How a row's value passes between the record, the program and a Category
+// item's values; nullptr for a step the row does not take.
+struct UsersValueAccess {
+  // The record's value becomes the program's.
+  void (*give)() = nullptr;
+  // The Category item's value becomes the program's (the item then records
+  // it through RecordUsersChoice).
+  void (*setAnew)(const CategoryItemsValues&) = nullptr;
+  // The Category item's value becomes the record's, the program's staying
+  // as it is (an open).
+  void (*recordAnew)(const CategoryItemsValues&) = nullptr;
+  GivenWhen when = GivenWhen::WithTheCategorysValues;
+};
 
 // What an object choice or a Category item does to a value the user set.
 enum class ChoiceFate : std::int8_t {
@@ -143,7 +197,10 @@ struct UsersChoiceRow {
   const char* name;                // the program's value(s) it is
   std::vector<const char*> items;  // the items as the bar shows them ("View > Black & White")
   const char* key;                 // a key held that sets it, nullptr for none
-  ChoiceFate objectChoice;         // what an object chosen from its menu does to it
+  // What an object chosen from its menu does to it: Kept, the choice gives
+  // the record's value in the categories of givenIn; SetAnew or ObjectsOwn,
+  // the choice leaves the category's value or the object's.
+  ChoiceFate objectChoice;
   ChoiceFate categoryItem;         // what a Category item does to it
   // The Category items (or ODE submenu items) that set it anew where
   // categoryItem is SetAnew; empty for every one.
@@ -163,7 +220,19 @@ struct UsersChoiceRow {
   // user's choice made on them goes at the next object choice or Category
   // item.
   std::vector<ShownObjects> givenBackOnLeaving = {};
+  // The categories in whose objects an object choice gives the record's
+  // value where objectChoice is Kept; in the others the category's value
+  // (or the object's own) stays.
+  std::vector<std::int16_t> givenIn = {};
+  UsersValueAccess access = {};
 };
+
+// Whether an object chosen in the category is given the row's value: the
+// row is Kept at an object choice and names the category among givenIn.
+bool AnObjectChoiceGivesIt(const UsersChoiceRow& row, std::int16_t category);
+// Whether an object choice in every category gives the row's value (a
+// Category item that keeps the value gives it too).
+bool EveryObjectChoiceGivesIt(const UsersChoiceRow& row);
 
 // The category of a Category item or ODE submenu item (0 for any other id),
 // and the item of a category (0 for any other value).

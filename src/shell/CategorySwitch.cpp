@@ -2,7 +2,6 @@
 #include "shell/CategorySwitch.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "complexplane/FractalCurves.h"
 #include "math/MyConstants.h"
@@ -62,10 +61,6 @@ const CategoryEntry* EntryOf(int16_t category) {
   for (const CategoryEntry& entry : kCategories)
     if (entry.Category == category) return &entry;
   return nullptr;
-}
-
-void SetForeColorByBackground() {
-  if (XGPort != nullptr) XGPort->XSetForeColor(TheBackground == 1 ? MyWhite : MyBlack);
 }
 
 // The surface types as a new session has them, once the switch has found
@@ -281,32 +276,23 @@ bool IsEquationCategory(int16_t category) {
   }
 }
 
-// The values of what a user may choose that a Category item (or ODE
-// submenu item) gives, worked out from the category and the user's colour
-// view alone: the item applies them, and an open records those the item
-// sets anew without running it.
-struct CategoryItemsValues {
-  int16_t background = 0;
-  bool colourView = true;
-  // The axes; none where the item leaves them as they are (the equations of
-  // three variables).
-  std::optional<bool> axes;
-  int32_t morphingStrip = 18;
-  bool gridLines = false;
-  bool controls = false;
-  bool projections = false;
-};
-
-// The main categories: the background (black for the conformal maps), the
-// axes (shown for the conformal maps), the colour view (the user's kept by
-// the plane curves and the conformal maps), the plane curves' morphing
-// strip, the conformal maps' colour-coded grid lines. The ODE submenu's
+// The values a Category item (or ODE submenu item) gives what a user may
+// choose; the rows it sets anew take them. The main categories: the
+// background (black for the conformal maps), the axes (shown for the
+// conformal maps), the colour view (the user's kept by the plane curves and
+// the conformal maps), the plane curves' morphing strip, the conformal maps'
+// colour-coded grid lines, the orbit projections ended. The ODE submenu's
 // items: the background (black for the six equation categories), the user's
 // colour view, the axes (shown in the plane equation categories and the
 // central force, hidden for the lattice models), the controls window shown
-// and the orbit projections ended with the equations.
+// and the orbit projections ended with the equations. Every item: the
+// objects' start values of the implicit surfaces' rendering, the polyhedra's
+// display style, the dot size, the step, the direction fields and the
+// normal-mode display.
 CategoryItemsValues ValuesOfTheCategoryItem(int16_t category, bool ode) {
   CategoryItemsValues v;
+  v.stepSize = StepSizeForProcessorSpeed(ProcessorSpeed);
+  v.directionFields = category == ODE1D2ndOrderCategory || category == ODE2D1stOrderCategory;
   if (ode) {
     const bool equations = IsEquationCategory(category);
     v.background = equations ? 1 : 0;
@@ -316,6 +302,7 @@ CategoryItemsValues ValuesOfTheCategoryItem(int16_t category, bool ode) {
     else if (category != ODE3D1stOrderCategory && category != ODE3D2ndOrderCategory)
       v.axes = true;
     v.controls = equations;
+    if (equations) v.projections = false;
     return v;
   }
   const bool conformal = category == ConformalMapCategory;
@@ -324,27 +311,8 @@ CategoryItemsValues ValuesOfTheCategoryItem(int16_t category, bool ode) {
   v.axes = conformal;
   v.morphingStrip = std::min<int32_t>(MaxPossibleFrames, 18);
   v.gridLines = conformal;
+  v.projections = false;
   return v;
-}
-
-// What the Category item sets anew of the values a user may choose (the
-// colour view and the port's colours in the order the item gives them),
-// and the user wave form's formula.
-void MainCategoryUsersValues(int16_t category) {
-  const CategoryItemsValues v = ValuesOfTheCategoryItem(category, false);
-  const bool keepsTheColourView = category == ConformalMapCategory || category == PlaneCurveCategory;
-  TheBackground = v.background;
-  if (keepsTheColourView) WantsColorView = v.colourView;
-  SetAppropriateForeAndBackColors(XGPort);
-  VisibleAxes = *v.axes;
-  if (!keepsTheColourView) {
-    WantsColorView = v.colourView;
-    SetForeColorByBackground();
-  }
-  if (category == PlaneCurveCategory) MorphingStripLength = v.morphingStrip;
-  if (category == ConformalMapCategory) ColorCodeGridLines = v.gridLines;
-  // The user wave form's formula starts anew with the category only.
-  if (category == WaveCategory) UserXString = "cos(x)";
 }
 
 // The ODE categories' start before their values (on the window's port,
@@ -377,17 +345,6 @@ void ODECategoryStartValues(int16_t category) {
   }
 }
 
-// What the ODE submenu's item sets anew of the values a user may choose.
-void ODECategoryUsersValues(int16_t category) {
-  const CategoryItemsValues v = ValuesOfTheCategoryItem(category, true);
-  TheBackground = v.background;
-  WantsColorView = v.colourView;
-  SetAppropriateForeAndBackColors(XGPort);
-  if (v.axes) VisibleAxes = *v.axes;
-  WantsCurrentValues = v.controls;
-  if (IsEquationCategory(category)) WantsOrbitProjections = v.projections;
-}
-
 // The first-order equations of one variable draw in black on white
 // whatever the background says.
 void PortColoursOfTheCategory(int16_t category) {
@@ -418,69 +375,37 @@ void StartTheODEReadouts() {
   ErasePositionAndVelocityData();
 }
 
-// The user's pen: a digit key held while drawing stays the pen of every
-// object after it, across categories too.
-void GiveTheUsersPen() {
-  if (!UsersChoices.DotSizeSticky) return;
-  DotSize = UsersChoices.DotSize;
-  MakeDotSizeSticky = true;
-}
-
-// The user's values that no object choice nor Category item sets anew but
-// for the conformal maps' item (ColorCodeGridLines): the objects' start
-// values do not give them, these do, so that no object's own value of them
-// outlives the object.
-void GiveTheKeptValues() {
-  ColorCodeGridLines = UsersKeptValues.ColorCodeGridLines;
-  WantsWaveformDisplay = UsersKeptValues.WaveformDisplay;
-  WantsFourierAmplitudes = UsersKeptValues.FourierAmplitudes;
-  WantsFourierAmplitudesAndPhases = UsersKeptValues.FourierAmplitudesAndPhases;
-  ShowSolutionDerivative = UsersKeptValues.SolutionDerivative;
-}
-
-// A Category item records as the user's the values it sets anew (the
-// table's rows whose categoryItem is SetAnew for it); the pen of a held key
-// stays the user's.
-void RecordTheCategorysValuesAsTheUsers(int32_t theItemCmdID) {
-  for (const UsersChoiceRow& row : UsersChoicesTable())
-    if (CategoryItemSetsAnew(row, theItemCmdID)) RecordUsersChoice(row.value, theItemCmdID);
-  GiveTheUsersPen();
-}
-
-// An object chosen from its menu starts from what the user chose: the
-// background, the colour view, the axes (which the standard defaults keep
-// only for the space curves, the conformal maps and the central force), the
-// kept values, the space curves' dot size, the held key's pen, the plane
-// curves' morphing strip and step size, the implicit surfaces' rendering,
-// the polyhedra's display style, the user lattice model's normal modes, the
-// ODE controls window, the direction fields and the orbit projections.
-void GiveTheUsersChoices(int16_t category) {
-  TheBackground = UsersChoices.Background;
-  WantsColorView = UsersChoices.ColorView;
-  SetAppropriateForeAndBackColors(XGPort);
-  // The axes the standard defaults hide where the category's objects show
-  // or hide their own: also for the objects whose own defaults do not run
-  // them again (the waves' user items).
-  VisibleAxes = !TheCategorySetsItsOwn(UsersValue::Axes, category) && UsersChoices.AxesVisible;
-  GiveTheKeptValues();
-  if (category == SpaceCurveCategory) DotSize = UsersKeptValues.DotSize;
-  GiveTheUsersPen();
-  if (category == PlaneCurveCategory) MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength;
-  if (category == PlaneCurveCategory && UsersKeptValues.StepSize > 0) StepSize = UsersKeptValues.StepSize;
-  ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle;
-  if (category == PolyhedraCategory) DisplayStyle = UsersChoices.PolyhedronDisplayStyle;
-  if (category == LatticeModelCategory) WantsNormalModeEnergyDisplay = UsersKeptValues.NormalModeDisplay;
-  WantsCurrentValues = IsEquationCategory(category) && UsersChoices.ODEControlsShown;
-  // Before the equation's own item, which may show its own fields.
-  if (IsEquationCategory(category)) WantsDirectionFields = UsersKeptValues.DirectionFields;
-  if (IsEquationCategory(category)) {
-    // The panes follow the projections, shown or not.
-    const bool projections = UsersChoices.OrbitProjections;
-    if (WantsOrbitProjections != projections) {
-      WantsOrbitProjections = projections;
-      RearrangePanesInChangedWindow();
-    }
+// A Category item walks the table: each row it sets anew takes the item's
+// value into the program and is recorded as the user's; then each row it
+// keeps that every object choice gives (the user's colour view where the
+// item keeps it, the kept values, the held key's pen) gives the record's
+// value, after the rows set anew (a pen made sticky stays over the item's
+// dot size). The port's colours follow the background.
+void SetTheCategorysValuesAnew(int32_t theItemCmdID, const CategoryItemsValues& v) {
+  for (const UsersChoiceRow& row : UsersChoicesTable()) {
+    if (!CategoryItemSetsAnew(row, theItemCmdID)) continue;
+    if (row.access.setAnew != nullptr) row.access.setAnew(v);
+    RecordUsersChoice(row.value, theItemCmdID);
   }
+  for (const UsersChoiceRow& row : UsersChoicesTable())
+    if (!CategoryItemSetsAnew(row, theItemCmdID) && EveryObjectChoiceGivesIt(row) && row.access.give != nullptr)
+      row.access.give();
+  SetAppropriateForeAndBackColors(XGPort);
+}
+
+// An object chosen from its menu starts from what the user chose: each row
+// that an object choice in the category gives (Kept, the category among its
+// givenIn) gives the record's value, those of the stage asked; the others
+// keep the category's value or leave the value to the object. The port's
+// colours follow the background given, and the panes the orbit projections.
+void GiveTheUsersChoices(int16_t category, GivenWhen when) {
+  const bool projections = WantsOrbitProjections;
+  for (const UsersChoiceRow& row : UsersChoicesTable())
+    if (row.access.when == when && row.access.give != nullptr && AnObjectChoiceGivesIt(row, category))
+      row.access.give();
+  if (when != GivenWhen::WithTheCategorysValues) return;
+  SetAppropriateForeAndBackColors(XGPort);
+  if (WantsOrbitProjections != projections) RearrangePanesInChangedWindow();
 }
 
 void ClearTheScreenUnderTheSwitchTitle() {
@@ -509,10 +434,8 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   // is no item): the category and the menus stay as they were.
   const int16_t category = IsODEItem(theItemCmdID) ? 0 : CategoryOfItem(theItemCmdID);
   if (category == 0) return;
-  GiveTheKeptValues();
   MainCategoryStartValues(category);
-  MainCategoryUsersValues(category);
-  RecordTheCategorysValuesAsTheUsers(theItemCmdID);
+  SetTheCategorysValuesAnew(theItemCmdID, ValuesOfTheCategoryItem(category, false));
   SwapObjectMenu(category);
   MakeCurrent(category);
   ClearTheScreenUnderTheSwitchTitle();
@@ -533,10 +456,8 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   // they were.
   const int16_t category = IsODEItem(theItemCmdID) ? CategoryOfItem(theItemCmdID) : 0;
   if (category == 0) return;
-  GiveTheKeptValues();
   ODECategoryStartValues(category);
-  ODECategoryUsersValues(category);
-  RecordTheCategorysValuesAsTheUsers(theItemCmdID);
+  SetTheCategorysValuesAnew(theItemCmdID, ValuesOfTheCategoryItem(category, true));
   PortColoursOfTheCategory(category);
   TheCurrentCategoryName.SetBytes(EntryOf(category)->Name);
   // Choosing the current ODE category again changes nothing more, but the
@@ -576,8 +497,11 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
     TheBackground = 1;
     SetAppropriateForeAndBackColors(XGPort);
     LeaveForAnODECategory();
+    // The axes hidden as a main category's choice hides them: the rows give
+    // the user's where the category's objects take them.
+    VisibleAxes = false;
     ODECategoryStartValues(category);
-    GiveTheUsersChoices(category);
+    GiveTheUsersChoices(category, GivenWhen::WithTheCategorysValues);
     PortColoursOfTheCategory(category);
   } else {
     LeaveForAMainCategory();
@@ -585,7 +509,7 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
     SetAppropriateForeAndBackColors(XGPort);
     VisibleAxes = false;
     MainCategoryStartValues(category);
-    GiveTheUsersChoices(category);
+    GiveTheUsersChoices(category, GivenWhen::WithTheCategorysValues);
   }
   MakeCurrent(category);
   if (!keepPicture) ClearTheScreenUnderTheSwitchTitle();
@@ -593,8 +517,8 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
   // The anaglyph the user chose stays on for the object's defaults and its
   // drawing, which read it (the standard defaults keep it outside the
   // surfaces); the surfaces give back their own anaglyph memory in their
-  // standard defaults, where the implicit ones end it.
-  if (category != SurfaceCategory) GiveTheUsersAnaglyph();
+  // standard defaults, where the implicit ones end it (the row's givenIn).
+  GiveTheUsersChoices(category, GivenWhen::OnTheClearedScreen);
 }
 
 namespace {
@@ -607,36 +531,8 @@ void RecordTheCategorysValuesOnArrival() {
   const int32_t item = CategoryItemOf(category);
   if (item == 0) return;
   const CategoryItemsValues v = ValuesOfTheCategoryItem(category, IsODEItem(item));
-  UsersChoicesRecord& r = UsersChoices;
-  for (const UsersChoiceRow& row : UsersChoicesTable()) {
-    if (!CategoryItemSetsAnew(row, item)) continue;
-    switch (row.value) {
-      case UsersValue::None:
-      case UsersValue::Pen:
-      case UsersValue::WaveDisplays:
-      case UsersValue::SolutionDerivative: break;
-      case UsersValue::Background:
-      case UsersValue::Anaglyph:
-        // No Category item leaves an anaglyph on.
-        if (row.value == UsersValue::Background) r.Background = v.background;
-        r.Anaglyph = r.AnaglyphIntoRoom = false;
-        break;
-      case UsersValue::ColorView: r.ColorView = v.colourView; break;
-      case UsersValue::Axes: r.AxesVisible = v.axes.value_or(false); break;
-      case UsersValue::MorphingStrip: r.PlaneCurveMorphingStripLength = v.morphingStrip; break;
-      case UsersValue::ImplicitRenderStyle: r.ImplicitSurfaceRenderStyle = 1; break;
-      case UsersValue::ODEControls: r.ODEControlsShown = v.controls; break;
-      case UsersValue::OrbitProjections: r.OrbitProjections = v.projections; break;
-      case UsersValue::PolyhedronDisplayStyle: r.PolyhedronDisplayStyle = 1; break;
-      case UsersValue::ColorCodeGridLines: UsersKeptValues.ColorCodeGridLines = v.gridLines; break;
-      case UsersValue::DotSize: UsersKeptValues.DotSize = 1; break;
-      case UsersValue::StepSize: UsersKeptValues.StepSize = StepSizeForProcessorSpeed(ProcessorSpeed); break;
-      case UsersValue::NormalModeDisplay: UsersKeptValues.NormalModeDisplay = true; break;
-      case UsersValue::DirectionFields:
-        UsersKeptValues.DirectionFields = category == ODE1D2ndOrderCategory || category == ODE2D1stOrderCategory;
-        break;
-    }
-  }
+  for (const UsersChoiceRow& row : UsersChoicesTable())
+    if (CategoryItemSetsAnew(row, item) && row.access.recordAnew != nullptr) row.access.recordAnew(v);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 //
 // A switch leaves stereo, resets the standard defaults and light sources,
 // frees what the previous category built, sets the new category's flags and
-// name, sets anew what the user may choose of its values (the rows of
-// math/UsersChoicesTable.h that it sets anew) and records them, swaps the
+// name, walks the rows of math/UsersChoicesTable.h: sets anew the values
+// of the rows it sets anew and records them, and gives the user's values of
+// the rows it keeps that every object choice gives; then it swaps the
 // object menu in the bar and clears the screen. Choosing the current
 // category again keeps its object menu.
 #pragma once
@@ -22,10 +23,12 @@ void DoODECategoriesMenu2(int32_t theItemCmdID);
 // gives and from what the user chose: theCategoryItemCmdID is the item of the
 // menu's category in the Category menu or its ODE submenu (2401-2405, 2407,
 // 2409, 2301-2308). The steps of that item run, sharing their code with it,
-// except that the object menu stays and that the values the table of the
-// user's choices (math/UsersChoicesTable.h) names come from the user's
-// records instead of the category's: they are given in one place, after the
-// objects' start values and before the object's own defaults. The ODE
+// except that the object menu stays and that the choice walks the rows of
+// the table of the user's choices (math/UsersChoicesTable.h): each row Kept
+// at an object choice whose givenIn names the category gives the record's
+// value over the category's, after the objects' start values and before the
+// object's own defaults (the user's anaglyph once the screen is cleared);
+// the other rows leave the category's or the object's value. The ODE
 // categories' steps run also when the category stays. With keepPicture the
 // pane and the window's title stay (a user's object keeps the picture before
 // it on the screen while its dialog shows). The standard defaults run once
@@ -41,7 +44,8 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
 
 // An open arrives in the file's category as its Category item does: the
 // values the item sets anew (the rows of math/UsersChoicesTable.h) are
-// recorded as the item gives them, worked out without running it. Then the
+// recorded as the item gives them (the item's values, worked out without
+// running it, each row taking its own). Then the
 // file's value of each row the file tells (fileTellsIt) becomes the user's,
 // as if the user had chosen it on the object the file holds, except where
 // the object shown sets it for itself (the row's ownIn: a stereo view's

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,7 @@
 #include "math/MyGlobals.h"
 #include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
+#include "shell/CategorySwitch.h"
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/FractalMenus.h"
 #include "shell/InputWindows.h"
@@ -1215,6 +1217,247 @@ TEST(UsersChoicesTable, EachRowIsOneEntryOfTheReadmesList) {
   for (const UsersChoiceRow& row : UsersChoicesTable()) rows.push_back(JoinedWords(row.readme));
   EXPECT_EQ(entries, rows);
 }
+
+}  // namespace
+
+// ---- The table decides what the object choice and the Category item do ------------
+
+namespace {
+
+// Two values of the record for each value a row names, set straight into the
+// record (variant 0 or 1), and the record's and the program's values as text
+// to compare. An empty text: a value this test cannot set (a new row's value
+// needs its two variants here).
+std::string SetTheRecord(UsersValue which, int k) {
+  UsersChoicesRecord& r = UsersChoices;
+  UsersKeptValuesRecord& kept = UsersKeptValues;
+  const bool first = k == 0;
+  switch (which) {
+    case UsersValue::None: return "";
+    case UsersValue::Background: r.Background = first ? 1 : 0; break;
+    case UsersValue::ColorView: r.ColorView = !first; break;
+    case UsersValue::Axes: r.AxesVisible = first; break;
+    case UsersValue::Pen:
+      r.DotSize = first ? 3 : 5;
+      r.DotSizeSticky = true;
+      break;
+    case UsersValue::MorphingStrip: r.PlaneCurveMorphingStripLength = first ? 24 : 30; break;
+    case UsersValue::ImplicitRenderStyle: r.ImplicitSurfaceRenderStyle = first ? 2 : 1; break;
+    case UsersValue::ODEControls: r.ODEControlsShown = first; break;
+    case UsersValue::OrbitProjections: r.OrbitProjections = first; break;
+    case UsersValue::Anaglyph:
+      r.Anaglyph = first;
+      r.AnaglyphIntoRoom = false;
+      break;
+    case UsersValue::PolyhedronDisplayStyle: r.PolyhedronDisplayStyle = first ? 2 : 1; break;
+    case UsersValue::ColorCodeGridLines: kept.ColorCodeGridLines = first; break;
+    case UsersValue::WaveDisplays:
+      kept.WaveformDisplay = !first;
+      kept.FourierAmplitudes = first;
+      kept.FourierAmplitudesAndPhases = false;
+      break;
+    case UsersValue::SolutionDerivative: kept.SolutionDerivative = !first; break;
+    case UsersValue::DotSize:
+      kept.DotSize = first ? 4 : 6;
+      r.DotSizeSticky = false;
+      break;
+    case UsersValue::StepSize: kept.StepSize = first ? 0.0123 : 0.0456; break;
+    case UsersValue::NormalModeDisplay: kept.NormalModeDisplay = !first; break;
+    case UsersValue::DirectionFields: kept.DirectionFields = first; break;
+  }
+  return "set";
+}
+
+std::string Text(bool b) { return b ? "on" : "off"; }
+std::string Text(double d) { return std::to_string(d); }
+std::string Text(std::int32_t i) { return std::to_string(i); }
+
+// The record's value of `which`, and the program's, in the same words.
+std::string TheRecords(UsersValue which) {
+  const UsersChoicesRecord& r = UsersChoices;
+  const UsersKeptValuesRecord& kept = UsersKeptValues;
+  switch (which) {
+    case UsersValue::None: return "";
+    case UsersValue::Background: return Text(std::int32_t{r.Background});
+    case UsersValue::ColorView: return Text(r.ColorView);
+    case UsersValue::Axes: return Text(r.AxesVisible);
+    case UsersValue::Pen: return Text(r.DotSize) + (r.DotSizeSticky ? " sticky" : " loose");
+    case UsersValue::MorphingStrip: return Text(r.PlaneCurveMorphingStripLength);
+    case UsersValue::ImplicitRenderStyle: return Text(std::int32_t{r.ImplicitSurfaceRenderStyle});
+    case UsersValue::ODEControls: return Text(r.ODEControlsShown);
+    case UsersValue::OrbitProjections: return Text(r.OrbitProjections);
+    case UsersValue::Anaglyph: return Text(r.Anaglyph);
+    case UsersValue::PolyhedronDisplayStyle: return Text(std::int32_t{r.PolyhedronDisplayStyle});
+    case UsersValue::ColorCodeGridLines: return Text(kept.ColorCodeGridLines);
+    case UsersValue::WaveDisplays:
+      return Text(kept.WaveformDisplay) + Text(kept.FourierAmplitudes) + Text(kept.FourierAmplitudesAndPhases);
+    case UsersValue::SolutionDerivative: return Text(kept.SolutionDerivative);
+    case UsersValue::DotSize: return Text(kept.DotSize);
+    case UsersValue::StepSize: return Text(kept.StepSize);
+    case UsersValue::NormalModeDisplay: return Text(kept.NormalModeDisplay);
+    case UsersValue::DirectionFields: return Text(kept.DirectionFields);
+  }
+  return "";
+}
+
+std::string TheProgramsValue(UsersValue which) {
+  switch (which) {
+    case UsersValue::None: return "";
+    case UsersValue::Background: return Text(std::int32_t{TheBackground});
+    case UsersValue::ColorView: return Text(WantsColorView);
+    case UsersValue::Axes: return Text(VisibleAxes);
+    case UsersValue::Pen: return Text(DotSize) + (MakeDotSizeSticky ? " sticky" : " loose");
+    case UsersValue::MorphingStrip: return Text(std::int32_t{MorphingStripLength});
+    case UsersValue::ImplicitRenderStyle: return Text(std::int32_t{ImplicitSurfaceRenderStyle});
+    case UsersValue::ODEControls: return Text(WantsCurrentValues);
+    case UsersValue::OrbitProjections: return Text(WantsOrbitProjections);
+    case UsersValue::Anaglyph: return Text(WantsAnaglyphStereo);
+    case UsersValue::PolyhedronDisplayStyle: return Text(std::int32_t{DisplayStyle});
+    case UsersValue::ColorCodeGridLines: return Text(ColorCodeGridLines);
+    case UsersValue::WaveDisplays:
+      return Text(WantsWaveformDisplay) + Text(WantsFourierAmplitudes) + Text(WantsFourierAmplitudesAndPhases);
+    case UsersValue::SolutionDerivative: return Text(ShowSolutionDerivative);
+    case UsersValue::DotSize: return Text(DotSize);
+    case UsersValue::StepSize: return Text(StepSize);
+    case UsersValue::NormalModeDisplay: return Text(WantsNormalModeEnergyDisplay);
+    case UsersValue::DirectionFields: return Text(WantsDirectionFields);
+  }
+  return "";
+}
+
+// The rows whose value the record holds, by their place in the table.
+std::vector<std::size_t> RowsTheRecordHolds() {
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < UsersChoicesTable().size(); ++i)
+    if (UsersChoicesTable()[i].value != UsersValue::None) rows.push_back(i);
+  return rows;
+}
+
+std::string RowTestName(const ::testing::TestParamInfo<std::size_t>& info) {
+  std::string name;
+  for (const char* c = UsersChoicesTable()[info.param].name; *c != '\0'; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name;
+}
+
+bool Names(const std::vector<std::int16_t>& categories, std::int16_t category) {
+  return std::find(categories.begin(), categories.end(), category) != categories.end();
+}
+
+class UsersChoicesTableRows : public ObjectAfterObject, public ::testing::WithParamInterface<std::size_t> {
+ protected:
+  const UsersChoiceRow& Row() const { return UsersChoicesTable()[GetParam()]; }
+};
+
+// An object chosen in each category is given the record's value where the
+// row says an object choice keeps it (objectChoice Kept) in that category
+// (givenIn): the program's value right after the choice's start (before the
+// object's own defaults) is the record's, for two values of the record.
+// Elsewhere the choice leaves the category's or the object's value: it is
+// the same whatever the record holds. The choice is the one the object
+// menus' items start with (StartObjectChoice), on each category's first
+// object.
+TEST_P(UsersChoicesTableRows, AnObjectChoiceGivesTheRecordsValueWhereTheRowSays) {
+  const UsersChoiceRow& row = Row();
+  StartAfresh();
+  for (const Category& c : Categories()) {
+    const std::vector<std::int32_t> items = objectmenus::ItemsOfMenu(c.menu);
+    ASSERT_FALSE(items.empty()) << c.name;
+    const std::int16_t category = CategoryOfItem(c.item);
+    ASSERT_NE(category, 0) << c.name;
+    const bool given = row.objectChoice == ChoiceFate::Kept && Names(row.givenIn, category);
+    std::string program[2], record[2];
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_EQ(SetTheRecord(row.value, k), "set") << row.name << ": no two values of it in this test";
+      record[k] = TheRecords(row.value);
+      StartObjectChoice(c.item, items.front(), true);
+      program[k] = TheProgramsValue(row.value);
+    }
+    ASSERT_NE(record[0], record[1]) << row.name;
+    if (given) {
+      EXPECT_EQ(program[0], record[0]) << row.name << " in " << c.name << ": the record's value not given";
+      EXPECT_EQ(program[1], record[1]) << row.name << " in " << c.name << ": the record's value not given";
+    } else {
+      EXPECT_EQ(program[0], program[1]) << row.name << " in " << c.name
+                                        << ": the program follows the record the row leaves";
+    }
+  }
+}
+
+// A Category item (chosen in the menu bar) sets anew the rows it sets anew
+// (categoryItem SetAnew for the item): the record's value after it is the
+// same whatever the record held, and is the program's. The rows it keeps
+// stay in the record as they were, and the item gives those that every
+// object choice gives (the program's value is the record's).
+TEST_P(UsersChoicesTableRows, ACategoryItemSetsAnewOrKeepsWhatTheRowSays) {
+  const UsersChoiceRow& row = Row();
+  StartAfresh();
+  for (const Category& c : Categories()) {
+    const bool setAnew = CategoryItemSetsAnew(row, c.item);
+    const bool givenEverywhere =
+        row.objectChoice == ChoiceFate::Kept && std::all_of(Categories().begin(), Categories().end(),
+                                                            [&row](const Category& other) {
+                                                              return Names(row.givenIn, CategoryOfItem(other.item));
+                                                            });
+    std::string before[2], after[2], program[2];
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_EQ(SetTheRecord(row.value, k), "set") << row.name << ": no two values of it in this test";
+      before[k] = TheRecords(row.value);
+      ASSERT_EQ(ChooseStopped(c.item), "") << c.name;
+      after[k] = TheRecords(row.value);
+      program[k] = TheProgramsValue(row.value);
+    }
+    const std::string what = std::string(row.name) + " at " + c.name + "'s item";
+    if (setAnew) {
+      EXPECT_EQ(after[0], after[1]) << what << ": the record's value not set anew";
+      // The anaglyph the switch leaves on is the surfaces' memory, not the
+      // record's.
+      if (row.value != UsersValue::Anaglyph) {
+        EXPECT_EQ(program[0], after[0]) << what;
+        EXPECT_EQ(program[1], after[1]) << what;
+      }
+    } else {
+      EXPECT_EQ(after[0], before[0]) << what << ": the record's value not kept";
+      EXPECT_EQ(after[1], before[1]) << what << ": the record's value not kept";
+      if (givenEverywhere) {
+        EXPECT_EQ(program[0], before[0]) << what << ": the record's value not given";
+        EXPECT_EQ(program[1], before[1]) << what << ": the record's value not given";
+      }
+    }
+  }
+}
+
+// An open (here in the category its Category item left, with no object
+// shown) records the row's value from the file's Category item where the
+// row says that item sets it anew, and from the opened state where the
+// file tells it (fileTellsIt) and the object shown does not set its own:
+// either way the record after it is the same whatever it held. Elsewhere
+// the user's value stays in the record.
+TEST_P(UsersChoicesTableRows, AnOpenRecordsWhatTheRowSays) {
+  const UsersChoiceRow& row = Row();
+  StartAfresh();
+  for (const Category& c : Categories()) {
+    ASSERT_EQ(ChooseStopped(c.item), "") << c.name;
+    const bool recorded =
+        CategoryItemSetsAnew(row, c.item) || (row.fileTellsIt && !TheObjectShownSetsItsOwn(row.value));
+    std::string before[2], after[2];
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_EQ(SetTheRecord(row.value, k), "set") << row.name << ": no two values of it in this test";
+      before[k] = TheRecords(row.value);
+      RecordTheOpenedStateAsTheUsers();
+      after[k] = TheRecords(row.value);
+    }
+    const std::string what = std::string(row.name) + " at an open in " + c.name;
+    if (recorded) {
+      EXPECT_EQ(after[0], after[1]) << what << ": the record's value not recorded anew";
+    } else {
+      EXPECT_EQ(after[0], before[0]) << what << ": the record's value not kept";
+      EXPECT_EQ(after[1], before[1]) << what << ": the record's value not kept";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRow, UsersChoicesTableRows, ::testing::ValuesIn(RowsTheRecordHolds()), RowTestName);
 
 }  // namespace
 
