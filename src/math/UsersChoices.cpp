@@ -312,7 +312,10 @@ std::int32_t CategoryItemOf(std::int16_t category) {
 }
 
 bool TheObjectShownTakesTheUsersDotSize() {
-  return TheCategory == SpaceCurveCategory || (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType);
+  // A space curve shown as a tube (the helix) is drawn as a surface and is a
+  // space curve all the same.
+  return TheCategory == SpaceCurveCategory || TheOriginalCategory == SpaceCurveCategory ||
+         (TheCategory == SurfaceCategory && TheSurfaceType == ImplicitType);
 }
 
 void ForgetTheChoicesTheObjectShownGivesBack() {

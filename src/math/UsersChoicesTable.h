@@ -109,7 +109,8 @@ enum class UsersValue : std::int16_t {
 void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID = 0);
 
 // Whether the object shown draws with the user's dot size (DotSize): a space
-// curve or an implicit surface, whose pen the standard defaults keep.
+// curve (also one shown as a tube) or an implicit surface, whose pen the
+// standard defaults keep.
 bool TheObjectShownTakesTheUsersDotSize();
 
 // At an object choice or a Category item, before the object shown is left:

@@ -999,6 +999,10 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
              {kDotSizeLine, kImplicitRenderStyleLine}),
         Kept("SpaceCurveDotSize", kCmdCategorySpaceCurves, TrefoilKnot, {{}, 0, 0, nullptr, "4"}, GrannyKnot,
              {kDotSizeLine}),
+        // The helix shows itself as a tube, drawn as a surface: the dot size
+        // typed on it is the space curves' pen all the same.
+        Kept("SpaceCurveDotSizeOnTheHelixTube", kCmdCategorySpaceCurves, Helix, {{}, 0, 0, nullptr, "3"}, TorusKnot,
+             {kDotSizeLine}),
         // A digit key held while an implicit surface draws sets the dot size
         // as the dialog does.
         Kept("ImplicitSurfaceDotSizeOfAHeldKey", kCmdCategorySurfaces, Torus_Implicit, {{}, GDK_KEY_3},
