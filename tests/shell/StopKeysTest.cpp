@@ -1062,4 +1062,58 @@ TEST_F(StopKeys, TheLaterPressOfADoubleClickThatStoppedADrawingStartsNothing) {
   }
 }
 
+// The button held through the first 300 polls after the count is reset,
+// then let go: a press held while the drawing stops and a while after.
+std::uint32_t HeldLong() { return ++gPolls <= 300 ? kMBButtonModifier : 0; }
+
+// A release of mouse button 1 on the pane at the X server time `time`.
+void PutPaneRelease(guint32 time) {
+  GdkEvent* e = gdk_event_new(GDK_BUTTON_RELEASE);
+  e->button.window = GDK_WINDOW(g_object_ref(GDK_WINDOW(gui::GraphicsWindowDrawable())));
+  e->button.button = 1;
+  e->button.x = ScreenWidth / 2;
+  e->button.y = ScreenHeight / 2;
+  e->button.time = time;
+  e->button.state = GDK_BUTTON1_MASK;
+  gdk_event_put(e);
+  gdk_event_free(e);
+}
+
+// A click held long that stops the Feigenbaum tree's drawing stops it, and
+// nothing more: its press comes while the drawing runs and its release long
+// after the drawing has ended (later than a double click's time), and the
+// press is not taken again as a click of its own that starts a drag of the
+// tree, which would draw it anew from its first frame.
+TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
+  Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+  gui::DropQueuedInput();
+  const guint32 now = gdk_x11_get_server_time(GDK_WINDOW(gui::GraphicsWindowDrawable()));
+  PutPanePress(now, false);
+  {
+    gui::VirtualTime time(1000);
+    SetPollClockForTesting(&SteppingPollClock);
+    SetModifierSourceForTesting(&HeldLong);
+    gPolls = 0;
+    RereadPolledInput();
+    // Chosen with nothing handed to the main loop yet.
+    GtkWidget* item = gui::MenuItemWidget(kCmdFractalsFeigenbaumTree);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(gui::MenuItemLabel(item), "Feigenbaum Tree");
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    EXPECT_LT(gPolls, kStoppedWithin) << "the press did not stop the drawing";
+    const gui::Snapshot stopped = WindowPane();
+    // The main loop runs with the button still down a while; the release
+    // comes 5 s after the press.
+    SetModifierSourceForTesting(&HeldAMoment);
+    gPolls = 0;
+    RereadPolledInput();
+    gui::PumpEvents();
+    PutPaneRelease(now + 5000);
+    gui::PumpEvents();
+    SetModifierSourceForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+    EXPECT_EQ(CountDiffering(stopped, WindowPane()), 0) << "the held press drew the tree anew";
+  }
+}
+
 }  // namespace
