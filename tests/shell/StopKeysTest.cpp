@@ -806,7 +806,7 @@ INSTANTIATE_TEST_SUITE_P(
 // About This Category are queued while the orbit draws. The tap stops the orbit; the dialog shows
 // and holds the rest (the window's grab used to take the tap and the key,
 // and neither ever acted); the user closes it with a click on its Cancel
-// button, through the X server; then the Category menu opens, and once it
+// button (or OK), through the X server; then the Category menu opens, and once it
 // is closed the later key opens About This Category, once. The key typed is the one the bar gives the
 // item, one row for each kind of window (the number-input window, the
 // formula window) and a few orbits. The menu's grab too would take the
@@ -818,6 +818,7 @@ struct OwnDialogRow {
   const char* label;
   std::int32_t keyItem;   // the item whose key equivalent is typed
   bool numberWindow;      // it opens the number-input window, else the formula window
+  bool closedWithOK = false;  // the user closes the dialog with OK, else with Cancel
 };
 
 void PrintTo(const OwnDialogRow& row, std::ostream* os) { *os << row.name; }
@@ -841,11 +842,13 @@ bool KeyEquivalentOf(GtkWidget* item, guint& key, GdkModifierType& modifiers) {
   return found;
 }
 
-// The Cancel button of the dialog window shown, or nullptr.
-GtkWidget* ShownCancelButton(xIWindow* window) {
+// The button of that kind (OKButton, CancelButton) of the dialog window
+// shown, or nullptr.
+template <class Button>
+GtkWidget* ShownButton(xIWindow* window) {
   if (window == nullptr || !window->IsVisible()) return nullptr;
   for (xWindowDecoration* d = window->fxDecorations; d != nullptr; d = d->fdNextDecoration)
-    if (auto* cancel = dynamic_cast<CancelButton*>(d)) return cancel->fcdControlRef;
+    if (auto* button = dynamic_cast<Button*>(d)) return button->fcdControlRef;
   return nullptr;
 }
 
@@ -930,15 +933,15 @@ TEST_P(StopKeysOfOwnDialogs, TheDialogShowsThenTheTapAndTheKeyActOnceEach) {
   EXPECT_LT(gPolls, kStoppedWithin) << "the tap did not stop the orbit";
   // The key equivalent opens its dialog; the tap and the later key wait for it.
   gui::PumpEvents();
-  GtkWidget* cancel = ShownCancelButton(dialog);
-  ASSERT_NE(cancel, nullptr) << gui::MenuItemLabel(keyItem) << " did not open its dialog";
+  GtkWidget* button = row.closedWithOK ? ShownButton<OKButton>(dialog) : ShownButton<CancelButton>(dialog);
+  ASSERT_NE(button, nullptr) << gui::MenuItemLabel(keyItem) << " did not open its dialog";
   EXPECT_FALSE(GTK_WIDGET_VISIBLE(categoryMenu)) << "the Category menu opened before the dialog was answered";
   EXPECT_EQ(opens, 0) << "the later key acted before the dialog was answered";
-  // The user clicks Cancel.
-  ASSERT_TRUE(gui::ClickAt(cancel->window, cancel->allocation.x + cancel->allocation.width / 2,
-                           cancel->allocation.y + cancel->allocation.height / 2));
+  // The user clicks Cancel or OK.
+  ASSERT_TRUE(gui::ClickAt(button->window, button->allocation.x + button->allocation.width / 2,
+                           button->allocation.y + button->allocation.height / 2));
   gui::PumpEvents();
-  EXPECT_FALSE(dialog->IsVisible()) << "Cancel did not close the dialog";
+  EXPECT_FALSE(dialog->IsVisible()) << "the click on the button did not close the dialog";
   EXPECT_FALSE(AnInputWindowShows);
   EXPECT_TRUE(GTK_WIDGET_VISIBLE(categoryMenu)) << "the Category menu did not open";
   // The later key waits for the menu, whose grab would take it.
@@ -962,7 +965,10 @@ INSTANTIATE_TEST_SUITE_P(
                                    UserCentralForce, false},
                       OwnDialogRow{"FermiPastaUlamLatticeParameters", kCmdODELatticeModels,
                                    FermiPastaUlamLatticeType, "Fermi-Pasta-Ulam", kCmdActionSetLatticeParameters,
-                                   true}),
+                                   true},
+                      OwnDialogRow{"FermiPastaUlamLatticeParametersOK", kCmdODELatticeModels,
+                                   FermiPastaUlamLatticeType, "Fermi-Pasta-Ulam", kCmdActionSetLatticeParameters,
+                                   true, true}),
     [](const ::testing::TestParamInfo<OwnDialogRow>& info) { return std::string(info.param.name); });
 
 // The ruler of the caustics' ray angle, which follows the pointer until the
