@@ -4,6 +4,7 @@
 #include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
 
+#include <cstddef>
 #include <vector>
 
 // The polls answer questions about the user's input: keys and buttons. Window
@@ -347,15 +348,18 @@ namespace {
 std::vector<GdkEvent*> gHeldInput;
 }  // namespace
 
-void EventQueueHoldInput() {
+void EventQueueHoldInput(bool keepFirstRelease) {
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return;
   gdk_display_sync(display);
   std::vector<GdkEvent*> events = DrainQueue(display);
+  bool releaseKept = !keepFirstRelease;
   for (GdkEvent* e : events) {
+    const bool keptRelease = !releaseKept && e->type == GDK_BUTTON_RELEASE;
+    releaseKept = releaseKept || keptRelease;
     // A stop key press stays: it ends the command that shows the dialog,
     // the dialog included, which it cancels.
-    if (IsUserInputEventType(e->type) && !IsStopKeyPress(e)) {
+    if (IsUserInputEventType(e->type) && !IsStopKeyPress(e) && !keptRelease) {
       gHeldInput.push_back(e);
     } else {
       gdk_display_put_event(display, e);
@@ -364,10 +368,14 @@ void EventQueueHoldInput() {
   }
 }
 
-bool EventQueueReleaseHeldInput() {
-  if (gHeldInput.empty()) return false;
-  std::vector<GdkEvent*> held;
-  held.swap(gHeldInput);
+bool EventQueueReleaseHeldInput() { return EventQueueReleaseHeldInputAfter(0); }
+
+std::size_t EventQueueHeldInputCount() { return gHeldInput.size(); }
+
+bool EventQueueReleaseHeldInputAfter(std::size_t kept) {
+  if (gHeldInput.size() <= kept) return false;
+  std::vector<GdkEvent*> held(gHeldInput.begin() + static_cast<std::ptrdiff_t>(kept), gHeldInput.end());
+  gHeldInput.resize(kept);
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) {
     for (GdkEvent* e : held) gdk_event_free(e);

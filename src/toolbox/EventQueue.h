@@ -16,6 +16,7 @@
 // and every other window event stays queued, in its order.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // Result of EventQueueHeadType/EventQueueTakeHead on an empty queue (or when
@@ -122,9 +123,18 @@ void EventQueueForgetReportedStopKey();
 // end the command that shows the dialog, the dialog included (Escape cancels
 // it). EventQueueReleaseHeldInput puts
 // the held events back ahead of everything queued since, in their order;
-// false when none were held.
-void EventQueueHoldInput();
+// false when none were held. With keepFirstRelease the first button release
+// queued stays queued too: the release of a press being handled now (a tap
+// on the menu bar that opens a menu, which the menu takes as its own).
+void EventQueueHoldInput(bool keepFirstRelease = false);
 bool EventQueueReleaseHeldInput();
+// The number of input events held now. EventQueueReleaseHeldInputAfter puts
+// back, as EventQueueReleaseHeldInput does, only the events held after the
+// first `kept` ones, which stay held: what a later dialog held goes back when
+// it is answered, while what an earlier window still showing held waits for
+// that window. False when no event was put back.
+std::size_t EventQueueHeldInputCount();
+bool EventQueueReleaseHeldInputAfter(std::size_t kept);
 
 // The X server time of the latest button press or release queued now
 // (after the X server has sent everything it holds); false when none is

@@ -3,8 +3,10 @@
 
 #include <gtk/gtk.h>
 
+#include <cstddef>
 #include <new>
 
+#include "toolbox/EventQueue.h"
 #include "toolbox/Windows.h"
 
 namespace {
@@ -82,9 +84,43 @@ bool RectsIntersect(const Rect& a, const Rect& b) {
   return top < bottom && left < right;
 }
 
+// A press that opens a menu of the bar: the keys and clicks queued behind it
+// were given before the menu came (typed during a drawing after the tap that
+// stopped it), and the menu's grab would take them, a key equivalent as much
+// as any other key. They are held aside while the menu is open and come back,
+// in their order, once it has closed; the press's own release stays, the
+// menu's. The number of events held before them, when a menu holds.
+bool gMenuHolds = false;
+std::size_t gHeldBeforeTheMenu = 0;
+
+void HandBackWhatTheMenuHeld() {
+  if (!gMenuHolds) return;
+  gMenuHolds = false;
+  // A command running hands everything back as it ends.
+  if (!XCommandRuns()) EventQueueReleaseHeldInputAfter(gHeldBeforeTheMenu);
+}
+
+// Whether the press lands on a title of the bar that opens its menu.
+bool OpensAMenu(GtkWidget* widget, const GdkEventButton* event) {
+  if (event->type != GDK_BUTTON_PRESS || GTK_MENU_SHELL(widget)->active) return false;
+  gpointer data = nullptr;
+  gdk_window_get_user_data(event->window, &data);
+  if (data == nullptr || !GTK_IS_MENU_ITEM(data) || gtk_widget_get_parent(GTK_WIDGET(data)) != widget) return false;
+  return GTK_WIDGET_IS_SENSITIVE(GTK_WIDGET(data)) && gtk_menu_item_get_submenu(GTK_MENU_ITEM(data)) != nullptr;
+}
+
 gboolean OpenCallbackOnButton(GtkWidget* widget, GdkEventButton* event, gpointer bar) {
+  // A hold of a menu that never opened is over.
+  if (!GTK_MENU_SHELL(widget)->active) HandBackWhatTheMenuHeld();
+  if (event != nullptr && OpensAMenu(widget, event)) {
+    gHeldBeforeTheMenu = EventQueueHeldInputCount();
+    EventQueueHoldInput(true);
+    gMenuHolds = true;
+  }
   return MBMenuBarOpenCallback(widget, event, static_cast<MenuBarPtr>(bar));
 }
+
+void MenuClosedCallback(GtkWidget*, gpointer) { HandBackWhatTheMenuHeld(); }
 
 gboolean OpenCallbackOnPopup(GtkWidget* widget, gpointer bar) {
   return MBMenuBarOpenCallback(widget, nullptr, static_cast<MenuBarPtr>(bar));
@@ -119,6 +155,7 @@ OSErr MBTopMenuBarCreate(MenuBar& bar) {
   bar.mbrMenuBarRef = widget;
   g_signal_connect(widget, "button-press-event", G_CALLBACK(OpenCallbackOnButton), &bar);
   g_signal_connect(widget, "popup-menu", G_CALLBACK(OpenCallbackOnPopup), &bar);
+  g_signal_connect(widget, "deactivate", G_CALLBACK(MenuClosedCallback), nullptr);
   return 0;
 }
 

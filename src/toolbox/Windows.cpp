@@ -249,6 +249,10 @@ void XRestorePortSettings(xGraphPort& port, XPortSettings& settings) {
 
 namespace {
 
+// A modal window of the program's own shows or goes (unmapped or destroyed).
+void ModalWindowShows(GtkWidget* widget, gpointer);
+void ModalWindowGoes(GtkWidget* widget, gpointer);
+
 bool HasFeature(windowFeatureSet set, windowFeatures f) { return (set & WindowFeature(f)) != 0; }
 
 GtkWindow* GtkWindowOf(const xWindow* w) {
@@ -685,6 +689,11 @@ void xWindow::DoBasicOpen(const Str255& title, int16_t left, int16_t top, int16_
   fxProgramSize = Point{static_cast<int16_t>(r.Bottom - r.Top), static_cast<int16_t>(r.Right - r.Left)};
   gtk_window_move(window, r.Left, r.Top);
   gtk_window_set_modal(window, HasFeature(fxFeatures, IsModal));
+  if (HasFeature(fxFeatures, IsModal)) {
+    g_signal_connect(widget, "map", G_CALLBACK(ModalWindowShows), nullptr);
+    g_signal_connect(widget, "unmap", G_CALLBACK(ModalWindowGoes), nullptr);
+    g_signal_connect(widget, "destroy", G_CALLBACK(ModalWindowGoes), nullptr);
+  }
   gtk_window_set_deletable(window, HasFeature(fxFeatures, HasCloseBox));
   gtk_window_set_resizable(window, HasFeature(fxFeatures, HasGrow));
   if (!HasFeature(fxFeatures, OpensHidden)) gtk_widget_show(widget);
@@ -722,6 +731,44 @@ ButtonPressMark gBurstPress;
 bool SamePress(const ButtonPressMark& a, const ButtonPressMark& b) {
   return a.Time == b.Time && a.Window == b.Window && a.X == b.X && a.Y == b.Y;
 }
+
+// The program's own modal windows (a number-input dialog, the formula
+// window) do not run a loop of their own: the command that shows one returns
+// and the main loop runs with the window's grab on, which would take the keys
+// and clicks queued as it showed (a tap on the menu bar and a key typed
+// during the drawing behind the key equivalent that opened the window). They
+// were given before the window came: held aside while it shows, they come
+// back once it is answered. The first gModalHeld events held are the windows'.
+int gModalWindowsShown = 0;
+std::size_t gModalHeld = 0;
+// The mark on a modal window that holds input while it shows.
+constexpr char kHoldsInput[] = "orlanvis-holds-input";
+
+// Hands back the held input that waits for nothing any more: nothing while a
+// command runs (it may still poll for a stop), and while a modal window of
+// the program's shows, only what was held after it came.
+void HandBackHeldInput() {
+  if (gCommandDepth > 0) return;
+  if (gModalWindowsShown > 0)
+    EventQueueReleaseHeldInputAfter(gModalHeld);
+  else
+    EventQueueReleaseHeldInput();
+}
+
+void ModalWindowShows(GtkWidget* widget, gpointer) {
+  if (g_object_get_data(G_OBJECT(widget), kHoldsInput) != nullptr) return;
+  g_object_set_data(G_OBJECT(widget), kHoldsInput, GINT_TO_POINTER(1));
+  EventQueueHoldInput();
+  ++gModalWindowsShown;
+  gModalHeld = EventQueueHeldInputCount();
+}
+
+void ModalWindowGoes(GtkWidget* widget, gpointer) {
+  if (g_object_get_data(G_OBJECT(widget), kHoldsInput) == nullptr) return;
+  g_object_set_data(G_OBJECT(widget), kHoldsInput, nullptr);
+  if (gModalWindowsShown > 0) --gModalWindowsShown;
+  HandBackHeldInput();
+}
 }  // namespace
 
 void XCommandBegins() {
@@ -747,8 +794,9 @@ void XCommandEnds() {
   // loop would hand it on as a key of its own (Escape closing the dialog of
   // a key equivalent typed during the drawing).
   // The input a dialog of the command held aside comes back first, in its
-  // order: it was given before what came since, and the command is over.
-  EventQueueReleaseHeldInput();
+  // order: it was given before what came since, and the command is over
+  // (but what a modal window still showing holds).
+  HandBackHeldInput();
   EventQueueTakeReportedStopKey();
   unsigned latest = 0;
   const auto note = [](unsigned time) {
@@ -779,7 +827,7 @@ bool XCommandRuns() { return gCommandDepth > 0; }
 int XRunModalDialog(_GtkDialog* dialog) {
   EventQueueHoldInput();
   const int response = gtk_dialog_run(dialog);
-  if (gCommandDepth == 0) EventQueueReleaseHeldInput();
+  HandBackHeldInput();
   return response;
 }
 

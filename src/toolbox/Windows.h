@@ -77,7 +77,12 @@ bool XCommandRuns();
 // back in their order once the command that showed it has ended, or at once
 // when it showed outside a command. Each then acts once, as if the dialog had
 // been answered before they were given. A stop key queued is the command's
-// stop and stays: the dialog takes it as its cancel.
+// stop and stays: the dialog takes it as its cancel. The program's own modal
+// windows (an xWindow with IsModal), which run no loop of their own, hold
+// the input queued as they show the same way, from showing until they are
+// hidden or closed; what they hold comes back once the command that hid
+// them has ended. While one shows, a dialog run from it hands back only what
+// it held itself.
 int XRunModalDialog(_GtkDialog* dialog);
 
 // Whether a press of the X server time `time`, made at (x, y) of window (a

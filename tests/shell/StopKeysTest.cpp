@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/DialogButtons.h"
 #include "files/Animation.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -34,6 +35,7 @@
 #include "shell/ODEControls.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/InputWindows.h"
 #include "shell/LongCommands.h"
 #include "shell/MenuState.h"
 #include "support/DialogInput.h"
@@ -797,6 +799,178 @@ INSTANTIATE_TEST_SUITE_P(
                      "Fermi-Pasta-Ulam", true}),
     [](const ::testing::TestParamInfo<TypedKeysRow>& info) { return std::string(info.param.name); });
 
+// The same with a key equivalent that opens a dialog window of the program's
+// own (a modal window that runs no loop of its own: the command that shows it
+// returns and the main loop runs with the window's grab on): the key
+// equivalent, the tap on the Category menu's title and then the key of
+// About This Category are queued while the orbit draws. The tap stops the orbit; the dialog shows
+// and holds the rest (the window's grab used to take the tap and the key,
+// and neither ever acted); the user closes it with a click on its Cancel
+// button (or OK), through the X server; then the Category menu opens, and once it
+// is closed the later key opens About This Category, once. The key typed is the one the bar gives the
+// item, one row for each kind of window (the number-input window, the
+// formula window) and a few orbits. The menu's grab too would take the
+// key queued behind the tap: it waits until the user closes the menu.
+struct OwnDialogRow {
+  const char* name;
+  std::int32_t category;  // the object menu, chosen by its label
+  std::int32_t item;      // the orbit
+  const char* label;
+  std::int32_t keyItem;   // the item whose key equivalent is typed
+  bool numberWindow;      // it opens the number-input window, else the formula window
+  bool closedWithOK = false;  // the user closes the dialog with OK, else with Cancel
+};
+
+void PrintTo(const OwnDialogRow& row, std::ostream* os) { *os << row.name; }
+
+// The key equivalent the bar gives a menu item; false when it has none.
+bool KeyEquivalentOf(GtkWidget* item, guint& key, GdkModifierType& modifiers) {
+  bool found = false;
+  GList* closures = gtk_widget_list_accel_closures(item);
+  for (GList* l = closures; l != nullptr && !found; l = l->next) {
+    auto* closure = static_cast<GClosure*>(l->data);
+    GtkAccelGroup* group = gtk_accel_group_from_accel_closure(closure);
+    if (group == nullptr) continue;
+    const GtkAccelKey* k = gtk_accel_group_find(
+        group, [](GtkAccelKey*, GClosure* c, gpointer data) -> gboolean { return c == data; }, closure);
+    if (k == nullptr) continue;
+    key = k->accel_key;
+    modifiers = k->accel_mods;
+    found = true;
+  }
+  g_list_free(closures);
+  return found;
+}
+
+// The button of that kind (OKButton, CancelButton) of the dialog window
+// shown, or nullptr.
+template <class Button>
+GtkWidget* ShownButton(xIWindow* window) {
+  if (window == nullptr || !window->IsVisible()) return nullptr;
+  for (xWindowDecoration* d = window->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+    if (auto* button = dynamic_cast<Button*>(d)) return button->fcdControlRef;
+  return nullptr;
+}
+
+class StopKeysOfOwnDialogs : public StopKeys, public ::testing::WithParamInterface<OwnDialogRow> {};
+
+TEST_P(StopKeysOfOwnDialogs, TheDialogShowsThenTheTapAndTheKeyActOnceEach) {
+  const OwnDialogRow& row = GetParam();
+  if (!gui::PointerInputAvailable()) GTEST_SKIP() << "no XTEST extension";
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  static int opens = 0;
+  opens = 0;
+  SetFileChooserProc(nullptr);
+  SetDesktopOpenerProc([](const std::string&) -> int32_t {
+    ++opens;
+    return 0;
+  });
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  // The category's first object may run long: Escape ends it.
+  gui::QueueEscape();
+  ChooseByItsLabel(row.category);
+  gui::PumpEvents();
+  gui::DropQueuedInput();
+  // The orbit once, ended as it begins: the Action menu is its object's.
+  gui::QueueEscape();
+  ChooseByItsLabel(row.item);
+  gui::PumpEvents();
+  gui::DropQueuedInput();
+  GtkWidget* title = CategoryTitle();
+  ASSERT_NE(title, nullptr);
+  GtkWidget* categoryMenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title));
+  ASSERT_NE(categoryMenu, nullptr);
+  GtkWidget* keyItem = gui::MenuItemWidget(row.keyItem);
+  ASSERT_NE(keyItem, nullptr);
+  guint key = 0;
+  GdkModifierType modifiers{};
+  ASSERT_TRUE(KeyEquivalentOf(keyItem, key, modifiers)) << gui::MenuItemLabel(keyItem) << " has no key equivalent";
+  ASSERT_TRUE((modifiers & GDK_CONTROL_MASK) != 0);
+  // The later key: About This Category's, which every object offers.
+  GtkWidget* laterItem = gui::MenuItemWidget(kCmdDocumentationAboutThisCategory);
+  ASSERT_NE(laterItem, nullptr);
+  guint laterKey = 0;
+  GdkModifierType laterModifiers{};
+  ASSERT_TRUE(KeyEquivalentOf(laterItem, laterKey, laterModifiers));
+  xIWindow* const dialog = row.numberWindow ? XNumberInputDialogWindow : XExpressionWindow;
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_FALSE(AnInputWindowShows);
+  gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 2, ScreenHeight / 2);
+  // Each key pressed and let go with its modifiers held.
+  const auto type = [pane](guint keyval, unsigned mods) {
+    unsigned held = 0;
+    for (const auto& [mask, modifierKey] : {std::pair{GDK_CONTROL_MASK, GDK_Control_L}, std::pair{GDK_SHIFT_MASK, GDK_Shift_L}})
+      if ((mods & mask) != 0) {
+        ASSERT_TRUE(SendKeyForTesting(pane, true, modifierKey, held));
+        held |= mask;
+      }
+    ASSERT_TRUE(SendKeyForTesting(pane, true, keyval, held));
+    ASSERT_TRUE(SendKeyForTesting(pane, false, keyval, held));
+    if ((mods & GDK_SHIFT_MASK) != 0) {
+      ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Shift_L, held));
+    }
+    ASSERT_TRUE(SendKeyForTesting(pane, false, GDK_Control_L, held & ~GDK_SHIFT_MASK));
+  };
+  type(key, modifiers);
+  GdkDrawable* bar = GDK_DRAWABLE(GTK_MENU_ITEM(title)->event_window);
+  ASSERT_TRUE(SendButtonForTesting(bar, true, 1, 0));
+  ASSERT_TRUE(SendButtonForTesting(bar, false, 1, GDK_BUTTON1_MASK));
+  type(laterKey, laterModifiers);
+  gdk_display_sync(gdk_display_get_default());
+  {
+    gui::VirtualTime time(1000);
+    SetPollClockForTesting(&SteppingPollClock);
+    SetModifierSourceForTesting(&CountedModifiers);
+    gPolls = 0;
+    RereadPolledInput();
+    GtkWidget* item = gui::MenuItemWidget(row.item);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(gui::MenuItemLabel(item), row.label);
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    SetModifierSourceForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+  }
+  EXPECT_LT(gPolls, kStoppedWithin) << "the tap did not stop the orbit";
+  // The key equivalent opens its dialog; the tap and the later key wait for it.
+  gui::PumpEvents();
+  GtkWidget* button = row.closedWithOK ? ShownButton<OKButton>(dialog) : ShownButton<CancelButton>(dialog);
+  ASSERT_NE(button, nullptr) << gui::MenuItemLabel(keyItem) << " did not open its dialog";
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(categoryMenu)) << "the Category menu opened before the dialog was answered";
+  EXPECT_EQ(opens, 0) << "the later key acted before the dialog was answered";
+  // The user clicks Cancel or OK.
+  ASSERT_TRUE(gui::ClickAt(button->window, button->allocation.x + button->allocation.width / 2,
+                           button->allocation.y + button->allocation.height / 2));
+  gui::PumpEvents();
+  EXPECT_FALSE(dialog->IsVisible()) << "the click on the button did not close the dialog";
+  EXPECT_FALSE(AnInputWindowShows);
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(categoryMenu)) << "the Category menu did not open";
+  // The later key waits for the menu, whose grab would take it.
+  EXPECT_EQ(opens, 0) << "the later key acted while the menu was open";
+  // The user closes the menu.
+  gtk_menu_shell_deactivate(GTK_MENU_SHELL(gtk_widget_get_parent(title)));
+  gui::PumpEvents();
+  EXPECT_EQ(opens, 1) << "the later key did not open About This Category once";
+  if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
+  gui::DropQueuedInput();
+  SetDesktopOpenerProc(nullptr);
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  EXPECT_EQ(TheCategory, SurfaceCategory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orbits, StopKeysOfOwnDialogs,
+    ::testing::Values(OwnDialogRow{"ToroidalUserODE", kCmdODE3D_2ndOrder, ToroidalMagneticField, "Toroidal",
+                                   User3D2ndOrderODE, false},
+                      OwnDialogRow{"CoulombUserCentralForce", kCmdODECentralForce, Coulomb, "Coulomb",
+                                   UserCentralForce, false},
+                      OwnDialogRow{"FermiPastaUlamLatticeParameters", kCmdODELatticeModels,
+                                   FermiPastaUlamLatticeType, "Fermi-Pasta-Ulam", kCmdActionSetLatticeParameters,
+                                   true},
+                      OwnDialogRow{"FermiPastaUlamLatticeParametersOK", kCmdODELatticeModels,
+                                   FermiPastaUlamLatticeType, "Fermi-Pasta-Ulam", kCmdActionSetLatticeParameters,
+                                   true, true}),
+    [](const ::testing::TestParamInfo<OwnDialogRow>& info) { return std::string(info.param.name); });
+
 // The ruler of the caustics' ray angle, which follows the pointer until the
 // user ends it: every stop ends it as a click does (the stop keys used to be
 // taken from the queue as the ruler's events and left it running), leaving
@@ -891,6 +1065,60 @@ TEST_F(StopKeys, TheLaterPressOfADoubleClickThatStoppedADrawingStartsNothing) {
     SetModifierSourceForTesting(nullptr);
     SetPollClockForTesting(nullptr);
     EXPECT_EQ(CountDiffering(stopped, WindowPane()), 0) << "the second press drew the tree anew";
+  }
+}
+
+// The button held through the first 300 polls after the count is reset,
+// then let go: a press held while the drawing stops and a while after.
+std::uint32_t HeldLong() { return ++gPolls <= 300 ? kMBButtonModifier : 0; }
+
+// A release of mouse button 1 on the pane at the X server time `time`.
+void PutPaneRelease(guint32 time) {
+  GdkEvent* e = gdk_event_new(GDK_BUTTON_RELEASE);
+  e->button.window = GDK_WINDOW(g_object_ref(GDK_WINDOW(gui::GraphicsWindowDrawable())));
+  e->button.button = 1;
+  e->button.x = ScreenWidth / 2;
+  e->button.y = ScreenHeight / 2;
+  e->button.time = time;
+  e->button.state = GDK_BUTTON1_MASK;
+  gdk_event_put(e);
+  gdk_event_free(e);
+}
+
+// A click held long that stops the Feigenbaum tree's drawing stops it, and
+// nothing more: its press comes while the drawing runs and its release long
+// after the drawing has ended (later than a double click's time), and the
+// press is not taken again as a click of its own that starts a drag of the
+// tree, which would draw it anew from its first frame.
+TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
+  Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+  gui::DropQueuedInput();
+  const guint32 now = gdk_x11_get_server_time(GDK_WINDOW(gui::GraphicsWindowDrawable()));
+  PutPanePress(now, false);
+  {
+    gui::VirtualTime time(1000);
+    SetPollClockForTesting(&SteppingPollClock);
+    SetModifierSourceForTesting(&HeldLong);
+    gPolls = 0;
+    RereadPolledInput();
+    // Chosen with nothing handed to the main loop yet.
+    GtkWidget* item = gui::MenuItemWidget(kCmdFractalsFeigenbaumTree);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(gui::MenuItemLabel(item), "Feigenbaum Tree");
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    EXPECT_LT(gPolls, kStoppedWithin) << "the press did not stop the drawing";
+    const gui::Snapshot stopped = WindowPane();
+    // The main loop runs with the button still down a while; the release
+    // comes 5 s after the press.
+    SetModifierSourceForTesting(&HeldAMoment);
+    gPolls = 0;
+    RereadPolledInput();
+    gui::PumpEvents();
+    PutPaneRelease(now + 5000);
+    gui::PumpEvents();
+    SetModifierSourceForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+    EXPECT_EQ(CountDiffering(stopped, WindowPane()), 0) << "the held press drew the tree anew";
   }
 }
 
