@@ -72,6 +72,26 @@ std::uint32_t CountedModifiers() {
 std::uint64_t gPollNow = 0;
 std::uint64_t SteppingPollClock() { return gPollNow += kInputPollInterval; }
 
+// Chooses the orbit's item (by its label) with the input queued before it
+// read anew at each poll of the program's stepping clock: the queued tap on
+// a menu title must stop the orbit within kStoppedWithin polls.
+void ChooseTheOrbitTheQueuedTapStops(std::int32_t itemId, const char* label) {
+  {
+    gui::VirtualTime time(1000);
+    SetPollClockForTesting(&SteppingPollClock);
+    SetModifierSourceForTesting(&CountedModifiers);
+    gPolls = 0;
+    RereadPolledInput();
+    GtkWidget* item = gui::MenuItemWidget(itemId);
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(gui::MenuItemLabel(item), label);
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    SetModifierSourceForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+  }
+  EXPECT_LT(gPolls, kStoppedWithin) << "the tap did not stop the orbit";
+}
+
 struct Stop {
   const char* what;
   guint keyval;  // 0: a click shorter than one poll
@@ -752,20 +772,7 @@ TEST_P(StopKeysOfTypedKeys, ActOnceEachInOrderAfterTheTapStopsTheOrbit) {
   ASSERT_TRUE(SendButtonForTesting(bar, false, 1, GDK_BUTTON1_MASK));
   gdk_display_sync(gdk_display_get_default());
   const guint watch = g_timeout_add(20, &WatchForTheChooser, nullptr);
-  {
-    gui::VirtualTime time(1000);
-    SetPollClockForTesting(&SteppingPollClock);
-    SetModifierSourceForTesting(&CountedModifiers);
-    gPolls = 0;
-    RereadPolledInput();
-    GtkWidget* item = gui::MenuItemWidget(row.item);
-    ASSERT_NE(item, nullptr);
-    ASSERT_EQ(gui::MenuItemLabel(item), row.label);
-    gtk_menu_item_activate(GTK_MENU_ITEM(item));
-    SetModifierSourceForTesting(nullptr);
-    SetPollClockForTesting(nullptr);
-  }
-  EXPECT_LT(gPolls, kStoppedWithin) << "the tap did not stop the orbit";
+  ASSERT_NO_FATAL_FAILURE(ChooseTheOrbitTheQueuedTapStops(row.item, row.label));
   // What the orbit left queued goes to the main loop, in its order.
   gui::PumpEvents();
   g_source_remove(watch);
@@ -917,20 +924,7 @@ TEST_P(StopKeysOfOwnDialogs, TheDialogShowsThenTheTapAndTheKeyActOnceEach) {
   ASSERT_TRUE(SendButtonForTesting(bar, false, 1, GDK_BUTTON1_MASK));
   type(laterKey, laterModifiers);
   gdk_display_sync(gdk_display_get_default());
-  {
-    gui::VirtualTime time(1000);
-    SetPollClockForTesting(&SteppingPollClock);
-    SetModifierSourceForTesting(&CountedModifiers);
-    gPolls = 0;
-    RereadPolledInput();
-    GtkWidget* item = gui::MenuItemWidget(row.item);
-    ASSERT_NE(item, nullptr);
-    ASSERT_EQ(gui::MenuItemLabel(item), row.label);
-    gtk_menu_item_activate(GTK_MENU_ITEM(item));
-    SetModifierSourceForTesting(nullptr);
-    SetPollClockForTesting(nullptr);
-  }
-  EXPECT_LT(gPolls, kStoppedWithin) << "the tap did not stop the orbit";
+  ASSERT_NO_FATAL_FAILURE(ChooseTheOrbitTheQueuedTapStops(row.item, row.label));
   // The key equivalent opens its dialog; the tap and the later key wait for it.
   gui::PumpEvents();
   GtkWidget* button = row.closedWithOK ? ShownButton<OKButton>(dialog) : ShownButton<CancelButton>(dialog);
