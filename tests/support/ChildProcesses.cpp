@@ -55,7 +55,10 @@ void RunChildCases(const ChildRun& run, std::size_t count, const std::function<s
   for (std::size_t k = run.from; k < count; ++k) {
     std::fprintf(out, "start %zu\n", k);
     std::fflush(out);
-    const std::string outcome = runCase(k);
+    // One line per outcome: a message the program told (a dialog's text
+    // with its line breaks, say) is folded onto it.
+    std::string outcome = runCase(k);
+    std::replace(outcome.begin(), outcome.end(), '\n', ' ');
     std::fprintf(out, "%zu %s\n", k, outcome.c_str());
     std::fflush(out);
   }

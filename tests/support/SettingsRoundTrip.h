@@ -260,6 +260,8 @@ inline const std::vector<RecomputedLines>& RecomputedOnOpen() {
 // family parameter; a search that finds no sign change, or meets a period
 // that is not a number (aa = 1), tells the root finder's own message first.
 inline bool ReportOfEachDrawing(std::int32_t item, const std::string& message) {
+  // An implicit surface's cloud drawn with Shift held tells its figures.
+  if (message.find("Area (from Cauchy-Crofton) = ") != std::string::npos) return true;
   if (item != Lidinoid) return false;
   for (const char* report : {"period = ", "The Function Value =", "Interval Nr", "Function Seems Monotone"})
     if (message.rfind(report, 0) == 0) return true;
