@@ -72,16 +72,22 @@ std::uint32_t CountedModifiers() {
 std::uint64_t gPollNow = 0;
 std::uint64_t SteppingPollClock() { return gPollNow += kInputPollInterval; }
 
+// The polls from now on: read anew at each step of the stepping clock, the
+// button as `buttonSource` reports it, counted from 0.
+void StartSteppedPolls(MBModifierSource buttonSource) {
+  SetPollClockForTesting(&SteppingPollClock);
+  SetModifierSourceForTesting(buttonSource);
+  gPolls = 0;
+  RereadPolledInput();
+}
+
 // Chooses the orbit's item (by its label) with the input queued before it
 // read anew at each poll of the program's stepping clock: the queued tap on
 // a menu title must stop the orbit within kStoppedWithin polls.
 void ChooseTheOrbitTheQueuedTapStops(std::int32_t itemId, const char* label) {
   {
     gui::VirtualTime time(1000);
-    SetPollClockForTesting(&SteppingPollClock);
-    SetModifierSourceForTesting(&CountedModifiers);
-    gPolls = 0;
-    RereadPolledInput();
+    StartSteppedPolls(&CountedModifiers);
     GtkWidget* item = gui::MenuItemWidget(itemId);
     ASSERT_NE(item, nullptr);
     ASSERT_EQ(gui::MenuItemLabel(item), label);
@@ -228,10 +234,7 @@ class StopKeys : public MenuChoiceTest {
       const KeyPresses stopKeys(pane, c.actedKey, c.ignoredKey);
       {
         gui::VirtualTime time(1000);
-        SetPollClockForTesting(&SteppingPollClock);
-        SetModifierSourceForTesting(&CountedModifiers);
-        gPolls = 0;
-        RereadPolledInput();
+        StartSteppedPolls(&CountedModifiers);
         c.run();
         SetModifierSourceForTesting(nullptr);
         SetPollClockForTesting(nullptr);
@@ -1043,18 +1046,13 @@ TEST_F(StopKeys, TheLaterPressOfADoubleClickThatStoppedADrawingStartsNothing) {
   PutPanePress(now, true);
   {
     gui::VirtualTime time(1000);
-    SetPollClockForTesting(&SteppingPollClock);
-    SetModifierSourceForTesting(&CountedModifiers);
-    gPolls = 0;
-    RereadPolledInput();
+    StartSteppedPolls(&CountedModifiers);
     Choose(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree");
     EXPECT_LT(gPolls, kStoppedWithin) << "the click did not stop the drawing";
     const gui::Snapshot stopped = WindowPane();
     // The second press, 120 ms after the first: within the double-click time.
     PutPanePress(now + 120, false);
-    SetModifierSourceForTesting(&HeldAMoment);
-    gPolls = 0;
-    RereadPolledInput();
+    StartSteppedPolls(&HeldAMoment);
     gui::PumpEvents();
     SetModifierSourceForTesting(nullptr);
     SetPollClockForTesting(nullptr);
@@ -1091,10 +1089,7 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
   PutPanePress(now, false);
   {
     gui::VirtualTime time(1000);
-    SetPollClockForTesting(&SteppingPollClock);
-    SetModifierSourceForTesting(&HeldLong);
-    gPolls = 0;
-    RereadPolledInput();
+    StartSteppedPolls(&HeldLong);
     // Chosen with nothing handed to the main loop yet.
     GtkWidget* item = gui::MenuItemWidget(kCmdFractalsFeigenbaumTree);
     ASSERT_NE(item, nullptr);
@@ -1104,9 +1099,7 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
     const gui::Snapshot stopped = WindowPane();
     // The main loop runs with the button still down a while; the release
     // comes 5 s after the press.
-    SetModifierSourceForTesting(&HeldAMoment);
-    gPolls = 0;
-    RereadPolledInput();
+    StartSteppedPolls(&HeldAMoment);
     gui::PumpEvents();
     PutPaneRelease(now + 5000);
     gui::PumpEvents();
