@@ -167,6 +167,9 @@ constexpr const char kAnaglyphNotInTheFile[] =
 constexpr const char kDisplayStyleAtTheCategory[] = "a Category item sets the display style anew";
 constexpr const char kOwnNormalModes[] =
     "the lattice models but the user's show or hide their own normal-mode display: the user's stays as it was";
+constexpr const char kOwnAnaglyph[] =
+    "a surface in its own anaglyph shows it the same whatever anaglyph the object before left on; the bare "
+    "choice, finding an anaglyph still on, keeps that one's colour view and lights";
 constexpr const char kOwnPen[] =
     "outside the space curves the dot size Set Eye Separation & Dot Size sets is the object's own and goes at the "
     "next choice";
@@ -465,12 +468,10 @@ const std::vector<Departure>& kDepartures() {
     // anaglyph.
     {kCmdCategorySurfaces, "View > Anaglyph Stereo Vision",
      Route::NextObject, "carried by the bare choice",
-     "a surface in its own anaglyph shows it the same whatever anaglyph the object before left on; the bare "
-     "choice, finding an anaglyph still on, keeps that one's colour view and lights"},
+     kOwnAnaglyph},
     {kCmdCategorySurfaces, "View > Anaglyph Object Into Room",
      Route::NextObject, "carried by the bare choice",
-     "a surface in its own anaglyph shows it the same whatever anaglyph the object before left on; the bare "
-     "choice, finding an anaglyph still on, keeps that one's colour view and lights"},
+     kOwnAnaglyph},
     {kCmdCategoryWaves, "View > Anaglyph Object Into Room",
      Route::NextObject, "carried by the bare choice",
      "a wave that draws flat ends the anaglyph: its room position, with no anaglyph on, goes at the next choice"},
