@@ -222,6 +222,28 @@ inline bool BuildsItsGridBeforeDrawing(std::int32_t item) {
   return item >= PseudosphereSurface && item <= kCmdPseudoSphericalDoubleBreather;
 }
 
+// The objects whose drag's release draws the picture their drawing ends in
+// when nothing stops it, as the open of their file does without a stop key:
+// every surface (drawn whole at the view); the plane curves whose moving
+// decoration ends on its own, in a last frame the release draws at once
+// (the circle's, sine curve's, convex curve's, tractrix's, cissoid's and
+// conchoid's constructions, the astroid's two, the comet of the Kepler
+// orbit, the cubic graph's and the elliptic cubic's group law, the cuspidal
+// cubic's swing); and the fractals that the release draws anew, whole (the
+// Mandelbrot set, the Henon map, the Feigenbaum trees, the user's
+// iterations). A plane curve whose decoration runs until a key stops it is
+// drawn by the release with the decoration stopped at its first frame, as
+// an open stopped at its first frame draws it.
+inline bool ReleaseDrawsItsDrawingsEnd(std::int32_t category, std::int32_t item) {
+  if (category == SurfaceCategory) return true;
+  if (category == FractalCategory) return item >= kCmdFractalsMandelbrotSet && item <= kCmdFractalsWellingIteration;
+  if (category != PlaneCurveCategory) return false;
+  for (const std::int32_t curve : {Circle, KeplerOrbit, SineCurve, CurveBySupport, Tractrix, Cissoid, Conchoid, Astroid,
+                                   CubicPolynomialGraph, ParametrizedCuspidalCubic, EllipticCubic})
+    if (item == curve) return true;
+  return false;
+}
+
 // The keys held while an object's item is chosen.
 inline std::uint32_t gHeldKeys = 0;
 
@@ -661,12 +683,12 @@ class RoundTripCases : public SettingsValues {
       const bool spins =
           TheCategory == SurfaceCategory || TheCategory == SpaceCurveCategory || TheCategory == PolyhedraCategory;
       if (c.drag == kDragThrown && spins && !gui::LastDragWasThrown()) return "the throw did not spin";
-      // A surface's release draws it whole at the view, as its redraw does,
-      // unless that drawing ran on until the drag's Escape stopped it. (The
-      // opens of other objects may run until a key stops them, a plane
-      // curve's decoration or a space curve's frames, which their releases
+      // The release draws the picture the object's drawing ends in, unless
+      // that drawing ran on until the drag's Escape stopped it. (The opens
+      // of other objects may run until a key stops them, a plane curve's
+      // endless decoration or a space curve's frames, which their releases
       // draw stopped: they are opened stopped.)
-      if (TheCategory == SurfaceCategory && !gui::LastDragRanOn() &&
+      if (ReleaseDrawsItsDrawingsEnd(TheCategory, c.item) && !gui::LastDragRanOn() &&
           !(std::ofstream(DrawnWholeByTheRelease(dir, k)) << "whole\n"))
         return "the mark of a whole picture not written";
     }
