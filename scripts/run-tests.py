@@ -21,8 +21,9 @@ tests are seen and mended. Tests a crashed shard did not reach are run in a
 new shard. The run ends with the ten slowest tests and the failures.
 
 Per-test times are kept in <build>/test-times.json to balance the shards of
-the next run; a fresh build starts from scripts/test-times-seed.json, the
-times of the slow tests as measured once.
+the next run (only of the tests the binaries hold: a renamed or removed
+test's time is dropped); a fresh build starts from
+scripts/test-times-seed.json, the times of the slow tests as measured once.
 
   scripts/run-tests.py [--build-dir build/test] [--jobs N] [--seed S]
                        [--filter REGEX] [--mix] [--summary FILE]
@@ -357,6 +358,9 @@ class Runner:
         pattern = re.compile(self.args.filter) if self.args.filter else None
         with ThreadPoolExecutor(self.jobs) as pool:
             lists = list(pool.map(list_tests, binaries))
+        # Every test the binaries hold, filtered or not: the times kept are
+        # theirs alone (a test renamed or removed leaves none behind).
+        listed = {name for tests in lists for _, name in tests}
         shards = []
         all_tests = 0
         for binary, tests in zip(binaries, lists):
@@ -405,9 +409,10 @@ class Runner:
         total = time.monotonic() - started
 
         self.known.update(self.times)
+        kept = {t: s for t, s in self.known.items() if t in listed}
         try:
             with open(self.times_file, "w") as f:
-                json.dump(self.known, f, indent=0, sort_keys=True)
+                json.dump(kept, f, indent=0, sort_keys=True)
         except OSError:
             pass
 

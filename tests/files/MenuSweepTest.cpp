@@ -32,6 +32,7 @@
 #include "math/MyMenuCmds.h"
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/FractalMenus.h"
+#include "shell/GraphicsWindow.h"
 #include "shell/ObjectMenuRows.h"
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/SurfacesMenu.h"
@@ -831,8 +832,20 @@ void WriteRecord(const Record& r, const std::string& test) {
   for (const std::string& f : r.findings) out << "finding\t" << f << '\n';
 }
 
+// The categories whose states the fixed part makes in a smaller pane: the
+// objects in space. A plane picture fills the pane it has, and some states'
+// differences lie outside a smaller one (the cycloid's osculating circles,
+// the Rossler orbit continued).
+bool DrawnInSpace(std::int32_t categoryItem) {
+  return categoryItem == kCmdCategorySurfaces || categoryItem == kCmdCategorySpaceCurves ||
+         categoryItem == kCmdCategoryPolyhedra;
+}
+
 class MenuSweep : public RoundTripCases, public ::testing::WithParamInterface<SweptObject> {
  protected:
+  // The pane of the fixed part's saving process: large enough for the
+  // drags' paths, which lie above the toolbar.
+  static constexpr int kFixedPaneWidth = 512, kFixedPaneHeight = 320;
   // The items of the bar the object's choice builds (a user's object made
   // by its dialog's Create, as SaveCase makes it); empty when the object's
   // item is not offered.
@@ -895,6 +908,17 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
         return "listed";
       });
       return;
+    }
+    // The fixed part's objects in space are made in a pane smaller than the
+    // start-up's: their shading, ray traces and tubes and every pane read
+    // back cost by the pixel. The file holds the pane's size, and the open
+    // in the new process gives it back. (A plane picture keeps the start-up's
+    // pane: a smaller one shows less of the plane.)
+    if (!opens && !gui::FullSweep() && DrawnInSpace(o.categoryItem)) {
+      XGraphicsWindow->SetWindowSize(kFixedPaneWidth, kFixedPaneHeight + 20);
+      gui::PumpEvents();
+      ASSERT_EQ(ScreenWidth, kFixedPaneWidth);
+      ASSERT_EQ(ScreenHeight, kFixedPaneHeight);
     }
     if (!opens && !fs::exists(ItemsFile(run->dir))) list();
     const std::vector<SweptItem> items = ReadItems(run->dir);

@@ -1033,10 +1033,14 @@ TEST_P(ObjectRoundTrips, EachObjectOpensAsSavedHereAndInANewProcess) {
   ASSERT_FALSE(cases.empty());
   if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
     const bool opens = run->phase == kOpenPhase;
-    // The surfaces are chosen in a pane smaller than the start-up's: their
-    // shading costs by the pixel. The file holds the pane's size, and the
-    // open in the new process gives it back.
-    if (!opens && GetParam().categoryItem == kCmdCategorySurfaces) {
+    // The objects in space are chosen in a pane smaller than the start-up's:
+    // the surfaces' shading, the curves' tubes and every pane read back and
+    // compared cost by the pixel. The file holds the pane's size, and the
+    // open in the new process gives it back. (A plane picture keeps the
+    // start-up's pane: a smaller one would show less of the plane.)
+    const std::int32_t category = GetParam().categoryItem;
+    if (!opens && (category == kCmdCategorySurfaces || category == kCmdCategorySpaceCurves ||
+                   category == kCmdCategoryPolyhedra)) {
       XGraphicsWindow->SetWindowSize(kSmallPaneWidth, kSmallPaneHeight + 20);
       gui::PumpEvents();
       ASSERT_EQ(ScreenWidth, kSmallPaneWidth);

@@ -72,13 +72,20 @@ std::uint32_t CountedModifiers() {
 std::uint64_t gPollNow = 0;
 std::uint64_t SteppingPollClock() { return gPollNow += kInputPollInterval; }
 
-// The polls from now on: read anew at each step of the stepping clock, the
-// button as `buttonSource` reports it, counted from 0.
+// The polls from now on: read anew at each step of the stepping clock (each
+// step is a whole poll interval, so no reading taken before is young enough
+// to be kept), the button as `buttonSource` reports it, counted from 0.
 void StartSteppedPolls(MBModifierSource buttonSource) {
   SetPollClockForTesting(&SteppingPollClock);
   SetModifierSourceForTesting(buttonSource);
   gPolls = 0;
-  RereadPolledInput();
+}
+
+// The stopped command read the input, every reading counted (a count of
+// none would pass any bound), and ended within `within` readings.
+void ExpectEndedWithin(long within, const char* failure) {
+  EXPECT_GT(gPolls, 0) << "no reading of the input was counted";
+  EXPECT_LT(gPolls, within) << failure;
 }
 
 // Chooses the orbit's item (by its label) with the input queued before it
@@ -95,7 +102,7 @@ void ChooseTheOrbitTheQueuedTapStops(std::int32_t itemId, const char* label) {
     SetModifierSourceForTesting(nullptr);
     SetPollClockForTesting(nullptr);
   }
-  EXPECT_LT(gPolls, kStoppedWithin) << "the tap did not stop the orbit";
+  ExpectEndedWithin(kStoppedWithin, "the tap did not stop the orbit");
 }
 
 struct Stop {
@@ -195,6 +202,18 @@ class StopKeys : public MenuChoiceTest {
     if (IsSkipped()) return;
     keeper_ = std::make_unique<PictureKeeper>();
   }
+  // A pane smaller than the start-up's, for the objects drawn whole after
+  // every stop (the surfaces, the tubes, the cube fill): their shading and
+  // every picture read back cost by the pixel. (The next test's set-up gives
+  // the start-up's size back.)
+  static void UseASmallerPane() {
+    XGraphicsWindow->SetWindowSize(kSmallPaneWidth, kSmallPaneHeight + 20);
+    gui::PumpEvents();
+    ASSERT_EQ(ScreenWidth, kSmallPaneWidth);
+    ASSERT_EQ(ScreenHeight, kSmallPaneHeight);
+  }
+  // Large enough for the throw's path, which lies above the toolbar.
+  static constexpr int kSmallPaneWidth = 512, kSmallPaneHeight = 320;
   void TearDown() override {
     SetModifierSourceForTesting(nullptr);
     SetPollClockForTesting(nullptr);
@@ -239,7 +258,7 @@ class StopKeys : public MenuChoiceTest {
         SetModifierSourceForTesting(nullptr);
         SetPollClockForTesting(nullptr);
       }
-      EXPECT_LT(gPolls, c.stoppedWithin) << "the stop did not end the command";
+      ExpectEndedWithin(c.stoppedWithin, "the stop did not end the command");
       if (c.stopped) c.stopped();
       // The stop key is the command's: the main loop, which has handed on
       // whatever the command left queued, never sees it.
@@ -334,6 +353,7 @@ TEST_F(StopKeys, AJuliaSetConstructionEnds) {
 // blank pane, another picture than the one saved). The trace acts on no key;
 // a sparse cloud keeps the preparation quick.
 TEST_F(StopKeys, AnImplicitSurfacesRayTraceEndsWithItsFirstPreviewWhole) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
   static gui::Snapshot cloud;
   StopsEveryWay({"ray trace",
                  [] {
@@ -368,6 +388,7 @@ TEST_F(StopKeys, AnImplicitSurfacesRayTraceEndsWithItsFirstPreviewWhole) {
 // the first frame's values. The picture is read from the update buffer,
 // which the window shows and no menu that a click on the bar opened covers.
 TEST_F(StopKeys, ACyclicMorphEndsOnAWholePicture) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
   static gui::Snapshot chosen;
   StopsEveryWay({"cyclic morph",
                  [] {
@@ -389,6 +410,7 @@ TEST_F(StopKeys, ACyclicMorphEndsOnAWholePicture) {
 // The strip's frames are plain colours, so that a redraw that never came
 // leaves a frame. Read from the update buffer, as for the cyclic morph.
 TEST_F(StopKeys, AStoppedPlaybackEndsOnAWholePicture) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
   static gui::Snapshot chosen;
   StopsEveryWay({"surface's playback",
                  [] {
@@ -444,6 +466,7 @@ TEST_F(StopKeys, TheSolidBodysMovieEndsOnAWholePicture) {
 // stop). The picture at rest is drawn with a stop queued, which ends the
 // blink of a plain drawing at its first view.
 TEST_F(StopKeys, TheSolidBodysSpinEndsOnAWholePicture) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
   StopsEveryWay({"solid body's spin",
                  [] { ChooseTheSolidBodyAtRest(); },
                  [] { Choose(kCmdAnimateSpin, "Spin"); }, GDK_space, GDK_b,
@@ -491,6 +514,7 @@ void PrintTo(const SpinRow& row, std::ostream* os) { *os << row.name; }
 class StopKeysOfSpin : public StopKeys, public ::testing::WithParamInterface<SpinRow> {};
 
 TEST_P(StopKeysOfSpin, EndOnAWholePicture) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
   const SpinRow& row = GetParam();
   const auto choose = [&row] {
     Choose(row.category, row.categoryLabel);
@@ -544,6 +568,7 @@ INSTANTIATE_TEST_SUITE_P(
 // then fails on its count of steps).
 TEST_F(StopKeys, AThrownSpinEndsOnAWholePicture) {
   if (!gui::PointerInputAvailable()) GTEST_SKIP() << "the X server has no XTEST extension";
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
   GdkWindow* pane = GDK_WINDOW(gui::GraphicsWindowDrawable());
   struct ThrowStop {
     const char* what;
@@ -1048,7 +1073,7 @@ TEST_F(StopKeys, TheLaterPressOfADoubleClickThatStoppedADrawingStartsNothing) {
     gui::VirtualTime time(1000);
     StartSteppedPolls(&CountedModifiers);
     Choose(kCmdFractalsFeigenbaumTree, "Feigenbaum Tree");
-    EXPECT_LT(gPolls, kStoppedWithin) << "the click did not stop the drawing";
+    ExpectEndedWithin(kStoppedWithin, "the click did not stop the drawing");
     const gui::Snapshot stopped = WindowPane();
     // The second press, 120 ms after the first: within the double-click time.
     PutPanePress(now + 120, false);
@@ -1095,7 +1120,7 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
     ASSERT_NE(item, nullptr);
     ASSERT_EQ(gui::MenuItemLabel(item), "Feigenbaum Tree");
     gtk_menu_item_activate(GTK_MENU_ITEM(item));
-    EXPECT_LT(gPolls, kStoppedWithin) << "the press did not stop the drawing";
+    ExpectEndedWithin(kStoppedWithin, "the press did not stop the drawing");
     const gui::Snapshot stopped = WindowPane();
     // The main loop runs with the button still down a while; the release
     // comes 5 s after the press.
