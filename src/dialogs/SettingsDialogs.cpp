@@ -38,6 +38,7 @@
 #include "complexplane/Mandelbrot.h"
 #include "dialogs/DialogPattern.h"
 #include "dialogs/ODEParametersButtons.h"
+#include "ode/LatticeModels.h"
 #include "render/Axes.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -873,6 +874,10 @@ bool ResButtonsHandleClick() {
 
   SetScale->GetNumber(Graphic_Scale, error);
   if (error) return true;
+  // A lattice takes its scale from its length and the pane's width at every
+  // run: a scale typed for it is not the one it is drawn at. It keeps its
+  // own, which a file saved now holds and its open's run gives back.
+  if (IsCategory(LatticeModelCategory)) UpdateLatticeParameters();
   const std::int32_t typedScale = Graphic_Scale;
   if (Graphic_Scale != oldScale && !IsCategory(ConformalMapCategory) && oldScale > 0)
     SetScaling(static_cast<double>(Graphic_Scale) / oldScale * CurrentScaleFactor);

@@ -298,6 +298,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {{&SetLatticeLength, "7.854"}},
                     false,
                     true},
+        // A scale typed for the Fermi-Pasta-Ulam chain: each run takes the
+        // chain's scale from its length and the pane's width, and the OK
+        // leaves it that scale, which the file holds and its open's run
+        // gives back (the old picture stays until Create).
+        DialogState{"FermiPastaUlamLatticeScale",
+                    kCmdODELatticeModels,
+                    FermiPastaUlamLatticeType,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "200", &SetScale}},
+                    false,
+                    true,
+                    false,
+                    true},
         // An implicit surface's trace stopped as it begins leaves its first
         // preview whole, in the saving process and in the open.
         DialogState{"ImplicitHyperboloidOnBlack",

@@ -188,7 +188,9 @@ std::vector<StateKey> VoxelCloudStates() {
 // the rough normals of its neighbouring grid points, and a cloud of dots
 // drawn with Option and Command held shows its first dots' normals as
 // sticks, chosen so or drawn again so by an item; the KdV wave drawn with
-// Option and Command held shows its Fourier amplitudes beside its profile.
+// Option and Command held shows its Fourier amplitudes beside its profile,
+// chosen so or drawn again so by an item; a lattice drawn as a transverse
+// chain with Shift held graphs its modes' energies in place of the chain.
 std::vector<StateKey> KeyPictureStates() {
   std::vector<StateKey> states;
   for (const int keys : {kCommandHeld, kOptionCommandHeld}) {
@@ -196,6 +198,11 @@ std::vector<StateKey> KeyPictureStates() {
     states.push_back({0, "*", keys, kCmdCategorySurfaces});
   }
   states.push_back({KdVTwo1SolitonsInitialCondition, kTheChoicePath, kOptionCommandHeld});
+  states.push_back({KdVTwo1SolitonsInitialCondition, "*", kOptionCommandHeld});
+  for (const std::int32_t chain : {FermiPastaUlamLatticeType, TodaLatticeType, UserLatticeType}) {
+    states.push_back({chain, kTheChoicePath, kShiftHeld});
+    states.push_back({chain, "*", kShiftHeld});
+  }
   return states;
 }
 
@@ -487,6 +494,12 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Settings > Set Timings...", kChanged, kCmdODE2D_1stOrder},
         {0, "Settings > Set Timings...", kChanged, kCmdODE3D_2ndOrder},
         {0, "Settings > Set Timings...", kChanged, kCmdCategoryWaves}}},
+      // The cuspidal cubic's demonstration frame left as drawn before the
+      // OK; the open draws its first frame from the new ends or count.
+      {"The OK of Settings > \"Set Morphing...\" and \"Set Number of Frames...\" stores the morph's ends and the "
+       "number of frames and draws nothing",
+       {{ParametrizedCuspidalCubic, "Settings > Set Morphing...", kChanged},
+        {ParametrizedCuspidalCubic, "Settings > Set Number of Frames...", kChanged}}},
       {"The OK of Settings > \"Set t,u,v ranges...\" on a wave stores the box and leaves the picture drawn before "
        "it",
        {{0, "Settings > Set t,u,v ranges...", kChanged, kCmdCategoryWaves}}},

@@ -923,6 +923,13 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
        {.item = ArchimedeanSpiral, .ee = 0, .points = 0, .held = kMBCommandModifier}},
       {kCmdCategoryConformalMaps, 0,
        {.item = kCmdConformalMapsParallelogramTorus, .ee = 0, .points = 0, .held = kMBCommandModifier}},
+      // The folium chosen so too, then its tangents and normals stopped at
+      // their first frame, a case of its own: it starts in the pane the
+      // process started in, not in the larger one the Command choice left
+      // (where that first tangent and normal, which no line holds, show).
+      {kCmdCategoryPlaneCurves, 0, {.item = Folium, .ee = 0, .points = 0, .held = kMBCommandModifier}},
+      {kCmdCategoryPlaneCurves, 0,
+       {.item = Folium, .ee = 0, .points = 0, .action = kCmdActionShowTangentsAndNormals, .swept = true}},
       {kCmdCategoryWaves, 0,
        {.item = SineGordonBreather, .ee = 0, .points = 0, .action = kCmdViewBlackBackground,
         .heldAtAction = kMBOptionModifier}},

@@ -37,6 +37,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/UsersChoicesTable.h"
+#include "shell/GraphicsWindow.h"
 #include "shell/InputWindows.h"
 #include "shell/LongCommands.h"
 #include "shell/MenuState.h"
@@ -65,6 +66,21 @@ inline std::string FileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
+
+// The graphics window's drawing area (the pane and the toolbar below it) as
+// the toolkit has laid it out, read back from the window's port:
+// "<width>x<height>". The panes are grabbed at ScreenWidth x ScreenHeight,
+// which the program sets itself: a window left at another size would not
+// show in them.
+inline std::string RealWindowSize() {
+  if (XGraphicsWindow == nullptr) return "no window";
+  gui::PumpEvents();
+  Rect bounds;
+  XGraphicsWindow->XGetPortBounds(bounds);
+  return std::to_string(bounds.Right - bounds.Left) + "x" + std::to_string(bounds.Bottom - bounds.Top);
+}
+// Beside each file saved through the menu: the window's size at the save.
+inline fs::path WindowBeside(const fs::path& saved) { return fs::path(saved.string() + ".window"); }
 
 inline std::string gChosenPath;
 inline int32_t FakeChooser(FileChooserAction, const std::string&, const std::string&, std::string& path) {
@@ -101,6 +117,7 @@ class SettingsValues : public MenuChoiceTest {
   void SaveThroughMenu(const fs::path& path) {
     gChosenPath = path.string();
     Choose(kCmdFileSaveSettings, "Save Settings...");
+    std::ofstream(WindowBeside(path)) << RealWindowSize();
   }
   fs::path dir_;
 };
@@ -493,6 +510,19 @@ class RoundTripCases : public SettingsValues {
     ChooseItem(id);
     gui::DropQueuedInput();
   }
+  // The pane the process's first case started in (0 x 0 before it): the
+  // start-up's, or the one its test gave the process before its cases.
+  inline static std::int32_t firstPaneWidth_ = 0, firstPaneHeight_ = 0;
+  static void StartInTheFirstCasesPane() {
+    if (firstPaneWidth_ == 0) {
+      firstPaneWidth_ = ScreenWidth;
+      firstPaneHeight_ = ScreenHeight;
+      return;
+    }
+    if (ScreenWidth == firstPaneWidth_ && ScreenHeight == firstPaneHeight_) return;
+    ResizeGraphicsWindowTo(firstPaneWidth_, firstPaneHeight_);
+    gui::PumpEvents();
+  }
   // Escape pressed as the open starts ends its drawing's waits; the long
   // curves still reach the length their file holds. A wave's graph or time
   // slices is a still picture that Escape would stop as its grid is filled,
@@ -598,6 +628,11 @@ class RoundTripCases : public SettingsValues {
     // object (a wave's Fourier display, say, which no line of the file holds)
     // is not this case's.
     ForgetTheUsersChoices();
+    // Nor is the window's size: an object chosen with Command held takes the
+    // window to the pane its plane ranges give, and the program keeps a
+    // window's size from object to object. Each case starts in the pane the
+    // process's first case started in.
+    StartInTheFirstCasesPane();
     ChooseByWidget(categoryItem);
     GtkWidget* item = gui::MenuItemWidget(c.item);
     if (item == nullptr) return "no menu item";
@@ -739,10 +774,15 @@ class RoundTripCases : public SettingsValues {
     std::replace(menus.begin(), menus.end(), '\n', ';');
     SaveThroughMenu(dir_ / "b.stng");
     const std::string second = FileText(dir_ / "b.stng");
+    const std::string window = FileText(WindowBeside(a)), windowHere = FileText(WindowBeside(dir_ / "b.stng"));
     fs::remove(dir_ / "b.stng");
+    fs::remove(WindowBeside(dir_ / "b.stng"));
     if (const std::string told = Told(c); !told.empty()) return told;
     if (second.empty()) return "not saved again";
     const std::string differ = DifferingLines(first, second, c.item);
+    if (windowHere != window)
+      return "opened here, a window of " + windowHere + " where the state's was " + window +
+             (differ.empty() ? "" : ", saved again differs:" + differ);
     if (pixels != 0) return "opened here, the pane differs at " + std::to_string(pixels) + " pixels" +
                             (differ.empty() ? "" : ", saved again differs:" + differ);
     if (!menus.empty())
@@ -778,6 +818,11 @@ class RoundTripCases : public SettingsValues {
         DifferingLines(FileText(SavedFile(dir, k)), FileText(OpenedFile(dir, k)), c.item);
     const gui::Snapshot before = gui::ReadSnapshot(SavedPane(dir, k)),
                         after = gui::ReadSnapshot(OpenedPane(dir, k));
+    // The window's own size, as the toolkit gives it, at the two saves.
+    const std::string window = FileText(WindowBeside(SavedFile(dir, k))),
+                      opened = FileText(WindowBeside(OpenedFile(dir, k)));
+    const std::string windows =
+        window.empty() || window != opened ? " a window of " + opened + " where the saved state's was " + window : "";
     // A file edited after its save holds another object than its pane.
     long pixels = 0;
     if (before.Width() != after.Width() || before.Height() != after.Height() || before.Width() == 0)
@@ -805,8 +850,8 @@ class RoundTripCases : public SettingsValues {
         OpensWithTheChosenMenus(c) && !chosenBar.empty()
             ? gui::BarDifferences(chosenBar, SplitLines(FileText(OpenedBar(dir, k))), "chosen", "opened")
             : "";
-    if (pixels != 0 || !differ.empty() || !menus.empty() || !nearest.empty())
-      return "in a new process" + nearest +
+    if (pixels != 0 || !differ.empty() || !menus.empty() || !nearest.empty() || !windows.empty())
+      return "in a new process" + nearest + windows +
             (pixels < 0 ? " a pane of another size"
                         : pixels > 0 ? " the pane differs at " + std::to_string(pixels) + " pixels" : "") +
             (differ.empty() ? "" : ", saved again differs:" + differ) +
