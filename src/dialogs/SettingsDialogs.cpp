@@ -1169,6 +1169,10 @@ void SetStripLengthOKButton::HandleClick() {
   }
   // The rotation steps by a turn divided by the divisor: 0 would divide by zero.
   if (RotationDivisor == 0) RotationDivisor = 1;
+  // A tube is rendered in one frame, and its drawing sets the render strip
+  // so: the OK takes that at once, and a file saved before the next drawing
+  // holds the length its open draws with.
+  if (TheSurfaceType == TubeType) SurfaceRenderStripLength = 1;
   // The plane curves start from the morphing strip the user set.
   RecordUsersChoice(UsersValue::MorphingStrip);
   FilmStripCreated = false;

@@ -132,14 +132,24 @@ bool WeierstrassDatum::CloseLidinoid() {
   constexpr double kTolerance = 5.960464477539063e-08;
   double value = ComputeCurrentAFPAndPeriod(AA);
   const double a = AA;
+  const double associateFamilyParameterAtA = AssociateFamilyParameter;
   double root = a;
   // An aa that closes the period within the search's tolerance is kept: a
   // new search from it would end at another aa within that tolerance, so
   // that each redraw, and the open of a file (which holds aa to ten
   // decimals), would draw a surface a little off the one shown.
-  if (!(std::fabs(value) <= kTolerance) &&
-      ImprovedRegulaFalsi(ComputeCurrentAFPAndPeriod, a - 0.02, a + 0.02, kTolerance, root, value, true))
-    AA = root;
+  if (!(std::fabs(value) <= kTolerance)) {
+    if (ImprovedRegulaFalsi(ComputeCurrentAFPAndPeriod, a - 0.02, a + 0.02, kTolerance, root, value, true)) {
+      AA = root;
+    } else {
+      // A search that finds no root (ranges on which the period does not
+      // close) leaves aa and the angle where they were, not at its last
+      // trial: the file saved then holds the aa drawn, and its open, failing
+      // the same way from it, draws the same surface.
+      AA = a;
+      AssociateFamilyParameter = associateFamilyParameterAtA;
+    }
+  }
   const std::string text = "period = " + StrOf(value) + "    and aa = " + StrOf(AA, 1, 8) +
                            "    and AFP = " + StrOf(AssociateFamilyParameter, 1, 8);
   OSErr err = 0;

@@ -504,7 +504,17 @@ INSTANTIATE_TEST_SUITE_P(
                     kCmdFractalsMandelbrotSet,
                     kCmdActionRecenterScreenAtMousePoint,
                     {},
-                    true}),
+                    true},
+        // The Lidinoid's u range widened, on which its period does not close:
+        // the failed search leaves aa as it was, which the file holds and
+        // from which the open's search fails the same way.
+        DialogState{"LidinoidURangeUnclosed", kCmdCategorySurfaces, Lidinoid, kCmdSettingsSetTUVRanges,
+                    {{&SetUMax, "2"}}},
+        // A render strip typed on the helix's tube, which renders in one
+        // frame: the OK takes the one frame the open's drawing of the tube
+        // sets.
+        DialogState{"HelixTubeRenderFrames", kCmdCategorySpaceCurves, Helix, kCmdSettingsSetNumberOfFrames,
+                    {{nullptr, "2", &SurfaceRenderStripLengthInput}}}),
     [](const ::testing::TestParamInfo<DialogState>& info) { return std::string(info.param.name); });
 
 // ---- Confirmed as shown ---------------------------------------------------------

@@ -481,6 +481,9 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Settings > ODE Settings...", kChanged, kCmdODE2D_2ndOrder},
         {0, "Settings > ODE Settings...", kChanged, kCmdODE3D_1stOrder},
         {0, "Settings > ODE Settings...", kChanged, kCmdODE3D_2ndOrder},
+        // The one-variable second-order equations: a new initial value or
+        // velocity, the orbit the open draws from it.
+        {0, "Settings > ODE Settings...", kEachNumber, kCmdODE1D_2ndOrder},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE3D_2ndOrder},
         // A space curve's scale changed, its resolution kept.
         {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdCategorySpaceCurves},
@@ -490,6 +493,7 @@ const std::vector<NoLine>& NoLineStates() {
         {kCmdFractalsJuliaSetOfZ2_C, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsMandelbrotSet, "Settings > Set Resolution & Scale...", kChanged},
         {CubeOktaeder_Implicit, "Settings > Set Resolution & Scale...", kChanged},
+        {Hyperboloid_1_Sheet_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
         // A new time step: the orbit or wave the open draws with it.
         {0, "Settings > Set Timings...", kChanged, kCmdODE2D_1stOrder},
         {0, "Settings > Set Timings...", kChanged, kCmdODE3D_2ndOrder},

@@ -181,14 +181,23 @@ class LidinoidDatum : public WeierstrassDatum {
  public:
   int passes = 0;
   double root = 0.4;
+  // A period that never closes: the x part stays away from zero and the z
+  // part moves with aa, so that each trial gives its own angle.
+  bool neverCloses = false;
+  // The angle as each pass begins: the one the pass before it left.
+  std::vector<double> anglesBefore;
   void DrawUAndVCurves(const ComplexVector&, std::int16_t, bool) override {
     ++passes;
+    anglesBefore.push_back(AssociateFamilyParameter);
     Complex3DGrid& G = *MyComplex3DGrid;
     for (std::int32_t i = 1; i <= UResolution; ++i)
       for (std::int32_t j = 1; j <= VResolution; ++j) G(i, j) = ComplexZeroVector;
     // D = G[1, 1] carries the period: its x part grows with aa - root, its
     // z part is fixed so that the vertical period closes at one angle.
-    G(1, 1) = ComplexVector{complex{AA - root, 0.0}, complex{0.0, 0.0}, complex{0.3, 0.3}};
+    if (neverCloses)
+      G(1, 1) = ComplexVector{complex{1.0, 0.0}, complex{0.0, 0.0}, complex{0.3 + AA, 0.3}};
+    else
+      G(1, 1) = ComplexVector{complex{AA - root, 0.0}, complex{0.0, 0.0}, complex{0.3, 0.3}};
   }
   // The made-up grid has no symmetry lines to snap to.
   void AdjustSpecialPoints() override {}
@@ -219,6 +228,33 @@ TEST_F(Periods, CloseLidinoidFindsAaAndAlwaysReports) {
   EXPECT_TRUE(datum.CloseLidinoid());
   ASSERT_GE(Told().size(), 1u);
   EXPECT_EQ(Told().back().rfind("period = ", 0), 0u);
+}
+
+// A search that finds no root leaves aa where it began and the angle it
+// gave there, not the last trial's: the surface drawn, and the file saved
+// with it, hold the aa the search began from, from which the open's search
+// fails the same way.
+TEST_F(Periods, CloseLidinoidWithoutARootKeepsAaAndItsAngle) {
+  auto grid = std::make_unique<Complex3DGrid>();
+  MyComplex3DGrid = grid.get();
+  UResolution = 7;
+  VResolution = 5;
+  LidinoidDatum datum;
+  datum.neverCloses = true;
+  MyWeierstrassDatum = &datum;
+  TheSurface = Lidinoid;
+  for (const double start : {0.53612643, 0.9, 0.2}) {
+    datum.anglesBefore.clear();
+    AA = start;
+    AssociateFamilyParameter = 7.0;
+    EXPECT_TRUE(datum.CloseLidinoid());
+    EXPECT_EQ(AA, start);
+    // The search tried more than aa itself, at angles of their own.
+    ASSERT_GE(datum.anglesBefore.size(), 3u) << start;
+    const double angleAtStart = datum.anglesBefore[1];
+    EXPECT_NE(angleAtStart, datum.anglesBefore.back()) << start;
+    EXPECT_EQ(AssociateFamilyParameter, angleAtStart) << start;
+  }
 }
 
 }  // namespace
