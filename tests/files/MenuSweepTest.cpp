@@ -481,8 +481,9 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Settings > ODE Settings...", kChanged, kCmdODE2D_2ndOrder},
         {0, "Settings > ODE Settings...", kChanged, kCmdODE3D_1stOrder},
         {0, "Settings > ODE Settings...", kChanged, kCmdODE3D_2ndOrder},
-        // The one-variable second-order equations: a new initial value or
-        // velocity, the orbit the open draws from it.
+        // The one-variable equations: a new initial value (or velocity),
+        // the solution the open draws from it.
+        {0, "Settings > ODE Settings...", kEachNumber, kCmdODE1D_1stOrder},
         {0, "Settings > ODE Settings...", kEachNumber, kCmdODE1D_2ndOrder},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE3D_2ndOrder},
         // A space curve's scale changed, its resolution kept.
