@@ -495,9 +495,11 @@ const std::vector<NoLine>& NoLineStates() {
         {kCmdFractalsMandelbrotSet, "Settings > Set Resolution & Scale...", kChanged},
         {CubeOktaeder_Implicit, "Settings > Set Resolution & Scale...", kChanged},
         {Hyperboloid_1_Sheet_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
+        {Hyperboloid_2_Sheet_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
         // A new time step: the orbit or wave the open draws with it.
         {0, "Settings > Set Timings...", kChanged, kCmdODE2D_1stOrder},
         {0, "Settings > Set Timings...", kChanged, kCmdODE3D_2ndOrder},
+        {0, "Settings > Set Timings...", kEachNumber, kCmdODE3D_1stOrder},
         {0, "Settings > Set Timings...", kChanged, kCmdCategoryWaves}}},
       // The cuspidal cubic's demonstration frame left as drawn before the
       // OK; the open draws its first frame from the new ends or count.
