@@ -418,11 +418,17 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "a Category item of the equations shows it;",
        OutsideTheEquations()},
            Equations(), kODEControls),
+      // Category > Central Force and Lattice Models leave the projections as
+      // they were (their objects neither take nor set them).
       With({V::OrbitProjections, "WantsOrbitProjections", {"Action > Project ODE Orbits", "Action > Show Poincare Map"},
-       nullptr, F::Kept, F::SetAnew, {},
+       nullptr, F::Kept, F::SetAnew,
+       {kCmdCategoryPlaneCurves, kCmdCategorySpaceCurves, kCmdCategorySurfaces, kCmdCategoryConformalMaps,
+        kCmdCategoryPolyhedra, kCmdCategoryWaves, kCmdCategoryFractalsAndChaos, kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder,
+        kCmdODE2D_1stOrder, kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder},
        "the orbits' projections (Action > Project ODE Orbits; Show Poincare Map ends them) of the equations; a "
-       "Category item ends them;",
-       OutsideTheEquations()},
+       "Category item ends them, but Category > Central Force and Lattice Models, which keep them;",
+       EveryCategoryBut({ODE1D1stOrderCategory, ODE1D2ndOrderCategory, ODE2D1stOrderCategory, ODE2D2ndOrderCategory,
+                         ODE3D1stOrderCategory, ODE3D2ndOrderCategory, CentralForceCategory, LatticeModelCategory})},
            Equations(), kOrbitProjections),
       With({V::DirectionFields, "WantsDirectionFields",
        {"Action > Show Direction Fields", "Action > Hide Direction Fields"}, nullptr, F::Kept, F::SetAnew,
@@ -445,11 +451,21 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        {"View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision"},
        nullptr, F::Kept, F::SetAnew, {},
        "View > Anaglyph Stereo Vision and Anaglyph Object Into Room, with their colouring and light, outside the "
-       "surfaces (the surfaces keep their own memory of an anaglyph chosen in the View menu, which an implicit "
-       "surface ends); a Category item ends it;",
+       "surfaces; a Category item ends it;",
        // The paraboloid shows itself in its own anaglyph into the room.
        {Object(SurfaceCategory, Paraboloid)}, false},
            EveryBut(SurfaceCategory), kAnaglyph),
+      // The surfaces' own memory of the anaglyph (AnaglyphWasLast), which
+      // the standard defaults of a surface that is no implicit one give back
+      // and those of an implicit surface end.
+      With({V::None, "AnaglyphWasLast",
+       {"View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision"}, nullptr,
+       F::Kept, F::SetAnew, {},
+       "the surfaces' own memory of an anaglyph chosen in the View menu (View > Anaglyph Stereo Vision, Anaglyph "
+       "Object Into Room; Monocular Vision ends it), which the next surface shows again and an implicit surface "
+       "ends; a Category item ends it;",
+       {SurfacesOfType(ImplicitType), Object(SurfaceCategory, Paraboloid)}, false},
+           {SurfaceCategory}),
       With({V::ColorCodeGridLines, "ColorCodeGridLines", {"Action > Color Code Gridlines"}, nullptr, F::Kept,
        F::SetAnew, {kCmdCategoryConformalMaps},
        "the conformal maps' colour-coded grid lines (Action > Color Code Gridlines), in every category; Category "
@@ -501,22 +517,28 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(LatticeModelCategory, TacomaNarrowsBridgeType),
                Object(LatticeModelCategory, DiscreteKleinGordonType)})},
            {LatticeModelCategory}, kNormalModeDisplay),
-      {V::None, "WantsRandomizedTimeSteps", {"Action > Use Randomized Time Steps", "Action > Use Fixed Time Steps"},
+      // The values no object choice or Category item sets anew: every
+      // object choice leaves them as the user set them.
+      With({V::None, "WantsRandomizedTimeSteps", {"Action > Use Randomized Time Steps", "Action > Use Fixed Time Steps"},
        nullptr, F::Kept, F::Kept, {},
        "the randomized time steps of the first-order equations of three variables (Action > Use Randomized Time "
        "Steps, Use Fixed Time Steps), also after a Category item;"},
-      {V::None, "EyeSeparationMultiplier, FocalLengthMultiplier",
+           Every()),
+      With({V::None, "EyeSeparationMultiplier, FocalLengthMultiplier",
        {"Settings > Set Eye Separation & Dot Size", "Settings > Set Focal Length..."}, nullptr, F::Kept, F::Kept, {},
        "the eye separation and focal length multipliers;"},
-      {V::None, "the user light options", {"Settings > Set Light Sources > Save Current Options as User Options"},
+           Every()),
+      With({V::None, "the user light options", {"Settings > Set Light Sources > Save Current Options as User Options"},
        nullptr, F::Kept, F::Kept, {}, "the lights saved as user options;"},
+           Every()),
       // Every polyhedron sets its own face-paint formulas (HuePolyString,
       // SaturationPolyString, BrightnessPolyString).
-      {V::None, "HueString, SaturationString, BrightnessString",
+      With({V::None, "HueString, SaturationString, BrightnessString",
        {"Action > Surface Coloration > User Coloration...", "Action > Surface Coloration > Two Sided User Coloration"},
        nullptr, F::Kept, F::Kept, {},
        "the user coloration formulas of the surfaces (Action > Surface Coloration > \"User Coloration...\" and "
        "\"Two Sided User Coloration\"); every polyhedron sets its own face-paint formulas;"},
+           Every()),
       With({V::None, "UserXString, UserYString, UserZString", {}, nullptr, F::Kept, F::SetAnew, {kCmdCategoryWaves},
        "the user's own x, y and z formulas (some objects write their own into the same texts); Category > Waves "
        "sets the x formula anew, to cos(x)."},
@@ -532,7 +554,8 @@ const UsersChoiceRow* UsersChoiceRowOf(UsersValue which) {
   return nullptr;
 }
 
-ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, std::int32_t nextObject) {
+ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, std::int32_t nextObject,
+                              std::int32_t nextSurfaceType) {
   const std::string path = itemPath;
   const std::int16_t category = CategoryOfItem(categoryItem);
   for (const UsersChoiceRow& row : UsersChoicesTable()) {
@@ -540,9 +563,18 @@ ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, s
     if (std::any_of(row.ownIn.begin(), row.ownIn.end(),
                     [&](const O& o) { return o.kind == O::OfCategory && o.category == category; }))
       continue;
+    // A row kept outside the category: no object chosen in it is given the
+    // value, which another row naming the item may keep.
+    if (row.objectChoice == ChoiceFate::Kept &&
+        std::find(row.givenIn.begin(), row.givenIn.end(), category) == row.givenIn.end())
+      continue;
     if (nextObject != 0 && std::any_of(row.ownIn.begin(), row.ownIn.end(), [&](const O& o) {
           return o.kind == O::OneObject && o.category == category && o.id == nextObject;
         }))
+      return ChoiceFate::ObjectsOwn;
+    if (nextSurfaceType >= 0 && category == SurfaceCategory &&
+        std::any_of(row.ownIn.begin(), row.ownIn.end(),
+                    [&](const O& o) { return o.kind == O::OfSurfaceType && o.id == nextSurfaceType; }))
       return ChoiceFate::ObjectsOwn;
     return row.objectChoice;
   }
