@@ -107,8 +107,9 @@ std::vector<O> Joined(std::vector<O> a, std::initializer_list<O> b) {
 // The objects that draw on a background and in a colour view of their own:
 // a stereo view; every fractal, wave display and lattice display type;
 // Kepler Orbits on black, Neovius, the planes, cones and spheres and the
-// paraboloid in their own anaglyph, the user's conformal map; the
-// background alone: the voxels' black.
+// paraboloid in their own anaglyph; the background alone: the voxels'
+// black; the colour view alone: the user's conformal map (its dialog shows
+// on white and gives the background before it back when it closes).
 std::vector<O> OwnBackgroundOrColourView(bool background) {
   std::vector<O> own{StereoViews,
                      Whole(FractalCategory),
@@ -117,9 +118,11 @@ std::vector<O> OwnBackgroundOrColourView(bool background) {
                      Object(PlaneCurveCategory, KeplerOrbit),
                      Object(SurfaceCategory, Neovius),
                      Object(SurfaceCategory, PlaneAndCone),
-                     Object(SurfaceCategory, Paraboloid),
-                     Object(ConformalMapCategory, UserConformalMap)};
-  if (background) own.push_back(SurfacesOfType(VoxelsType));
+                     Object(SurfaceCategory, Paraboloid)};
+  if (background)
+    own.push_back(SurfacesOfType(VoxelsType));
+  else
+    own.push_back(Object(ConformalMapCategory, UserConformalMap));
   return own;
 }
 
@@ -375,7 +378,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(SpaceCurveCategory, SolidBody), Object(SpaceCurveCategory, ConstCurvatureOnCylinder),
                Object(SpaceCurveCategory, ConstCurvatureOnTorus), Object(SpaceCurveCategory, ConstCurvatureBrannic),
                Object(SpaceCurveCategory, Spherical_Lemniscate),
-               Object(SpaceCurveCategory, UserImplicitSpaceCurve)})},
+               Object(SpaceCurveCategory, UserImplicitSpaceCurve),
+               Object(SpaceCurveCategory, UserCurvatureAndTorsionSpaceCurve)})},
            {SpaceCurveCategory, ConformalMapCategory, CentralForceCategory}, kAxes),
       // An open records the file's pen as no sticky one: the opened object's
       // pen, held or its own, goes at the next object.
