@@ -9,7 +9,8 @@
 // "Save Settings..." writes) is compared:
 // - where the item's value is the user's and kept, with the next object on
 //   which the same item was chosen (after start-up, the next object, the
-//   item, the next object chosen again);
+//   item, the next object chosen again; where a user's object chosen again
+//   keeps its own form, the first object and the next one again);
 // - everywhere else (a value set anew at an object choice, or an object's
 //   own), with the next object chosen after start-up.
 // Each category's menu runs in a process of its own, started afresh: a child
