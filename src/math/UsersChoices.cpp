@@ -104,6 +104,11 @@ std::vector<O> Joined(std::vector<O> a, std::initializer_list<O> b) {
   return a;
 }
 
+std::vector<O> Joined(std::vector<O> a, const std::vector<O>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // The objects that draw on a background and in a colour view of their own:
 // a stereo view; every fractal, wave display and lattice display type;
 // Kepler Orbits on black, Neovius, the planes, cones and spheres and the
@@ -142,6 +147,14 @@ std::vector<O> OutsideTheImplicitSurfaces(std::vector<O> others) {
 std::vector<O> OutsideTheEquations() {
   return EveryCategoryBut({ODE1D1stOrderCategory, ODE1D2ndOrderCategory, ODE2D1stOrderCategory,
                            ODE2D2ndOrderCategory, ODE3D1stOrderCategory, ODE3D2ndOrderCategory});
+}
+
+// The charged particles in a magnetic field, whose items show their
+// controls window whatever the user chose.
+std::vector<O> MagneticFields() {
+  return {Object(ODE3D2ndOrderCategory, ConstantMagneticField), Object(ODE3D2ndOrderCategory, CurrentInStraightWire),
+          Object(ODE3D2ndOrderCategory, ToroidalMagneticField), Object(ODE3D2ndOrderCategory, MagneticDipole),
+          Object(ODE3D2ndOrderCategory, UserMagneticODE)};
 }
 
 // The categories named, and every category (of the Category menu and its
@@ -418,9 +431,10 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
            {PolyhedraCategory}, kPolyhedronDisplayStyle),
       With({V::ODEControls, "WantsCurrentValues", {"Action > Hide ODE Controls", "Action > Show ODE Controls"},
        "the ODE controls window's close box", F::Kept, F::SetAnew, {},
-       "the ODE controls window hidden or shown (Action > Hide ODE Controls, the window closed) of the equations; "
-       "a Category item of the equations shows it;",
-       OutsideTheEquations()},
+       "the ODE controls window hidden or shown (Action > Hide ODE Controls, the window closed) of the equations "
+       "but the charged particles in a magnetic field, which show it; a Category item of the equations shows it;",
+       // The charged particles in a magnetic field show their controls.
+       Joined(OutsideTheEquations(), MagneticFields())},
            Equations(), kODEControls),
       // Category > Central Force and Lattice Models leave the projections as
       // they were (their objects neither take nor set them).
