@@ -171,6 +171,11 @@ std::vector<std::int16_t> EveryBut(std::int16_t but) {
   return all;
 }
 
+std::vector<std::int16_t> Joined(std::vector<std::int16_t> a, std::initializer_list<std::int16_t> b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 std::vector<std::int16_t> Equations() {
   return {ODE1D1stOrderCategory, ODE1D2ndOrderCategory, ODE2D1stOrderCategory,
           ODE2D2ndOrderCategory, ODE3D1stOrderCategory, ODE3D2ndOrderCategory};
@@ -437,17 +442,18 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        Joined(OutsideTheEquations(), MagneticFields())},
            Equations(), kODEControls),
       // Category > Central Force and Lattice Models leave the projections as
-      // they were (their objects neither take nor set them).
+      // they were, and their objects take the user's.
       With({V::OrbitProjections, "WantsOrbitProjections", {"Action > Project ODE Orbits", "Action > Show Poincare Map"},
        nullptr, F::Kept, F::SetAnew,
        {kCmdCategoryPlaneCurves, kCmdCategorySpaceCurves, kCmdCategorySurfaces, kCmdCategoryConformalMaps,
         kCmdCategoryPolyhedra, kCmdCategoryWaves, kCmdCategoryFractalsAndChaos, kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder,
         kCmdODE2D_1stOrder, kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder},
-       "the orbits' projections (Action > Project ODE Orbits; Show Poincare Map ends them) of the equations; a "
-       "Category item ends them, but Category > Central Force and Lattice Models, which keep them;",
+       "the orbits' projections (Action > Project ODE Orbits; Show Poincare Map ends them) of the equations, the "
+       "central force and the lattice models; a Category item ends them, but Category > Central Force and Lattice "
+       "Models, which keep them;",
        EveryCategoryBut({ODE1D1stOrderCategory, ODE1D2ndOrderCategory, ODE2D1stOrderCategory, ODE2D2ndOrderCategory,
                          ODE3D1stOrderCategory, ODE3D2ndOrderCategory, CentralForceCategory, LatticeModelCategory})},
-           Equations(), kOrbitProjections),
+           Joined(Equations(), {CentralForceCategory, LatticeModelCategory}), kOrbitProjections),
       With({V::DirectionFields, "WantsDirectionFields",
        {"Action > Show Direction Fields", "Action > Hide Direction Fields"}, nullptr, F::Kept, F::SetAnew,
        {kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder, kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder,
