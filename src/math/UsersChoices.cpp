@@ -104,11 +104,17 @@ std::vector<O> Joined(std::vector<O> a, std::initializer_list<O> b) {
   return a;
 }
 
+std::vector<O> Joined(std::vector<O> a, const std::vector<O>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // The objects that draw on a background and in a colour view of their own:
 // a stereo view; every fractal, wave display and lattice display type;
 // Kepler Orbits on black, Neovius, the planes, cones and spheres and the
-// paraboloid in their own anaglyph, the user's conformal map; the
-// background alone: the voxels' black.
+// paraboloid in their own anaglyph; the background alone: the voxels'
+// black; the colour view alone: the user's conformal map (its dialog shows
+// on white and gives the background before it back when it closes).
 std::vector<O> OwnBackgroundOrColourView(bool background) {
   std::vector<O> own{StereoViews,
                      Whole(FractalCategory),
@@ -117,9 +123,11 @@ std::vector<O> OwnBackgroundOrColourView(bool background) {
                      Object(PlaneCurveCategory, KeplerOrbit),
                      Object(SurfaceCategory, Neovius),
                      Object(SurfaceCategory, PlaneAndCone),
-                     Object(SurfaceCategory, Paraboloid),
-                     Object(ConformalMapCategory, UserConformalMap)};
-  if (background) own.push_back(SurfacesOfType(VoxelsType));
+                     Object(SurfaceCategory, Paraboloid)};
+  if (background)
+    own.push_back(SurfacesOfType(VoxelsType));
+  else
+    own.push_back(Object(ConformalMapCategory, UserConformalMap));
   return own;
 }
 
@@ -141,6 +149,14 @@ std::vector<O> OutsideTheEquations() {
                            ODE2D2ndOrderCategory, ODE3D1stOrderCategory, ODE3D2ndOrderCategory});
 }
 
+// The charged particles in a magnetic field, whose items show their
+// controls window whatever the user chose.
+std::vector<O> MagneticFields() {
+  return {Object(ODE3D2ndOrderCategory, ConstantMagneticField), Object(ODE3D2ndOrderCategory, CurrentInStraightWire),
+          Object(ODE3D2ndOrderCategory, ToroidalMagneticField), Object(ODE3D2ndOrderCategory, MagneticDipole),
+          Object(ODE3D2ndOrderCategory, UserMagneticODE)};
+}
+
 // The categories named, and every category (of the Category menu and its
 // ODE submenu), as the rows' givenIn list them.
 std::vector<std::int16_t> Every() {
@@ -153,6 +169,11 @@ std::vector<std::int16_t> EveryBut(std::int16_t but) {
   std::vector<std::int16_t> all = Every();
   all.erase(std::remove(all.begin(), all.end(), but), all.end());
   return all;
+}
+
+std::vector<std::int16_t> Joined(std::vector<std::int16_t> a, std::initializer_list<std::int16_t> b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 std::vector<std::int16_t> Equations() {
@@ -375,7 +396,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(SpaceCurveCategory, SolidBody), Object(SpaceCurveCategory, ConstCurvatureOnCylinder),
                Object(SpaceCurveCategory, ConstCurvatureOnTorus), Object(SpaceCurveCategory, ConstCurvatureBrannic),
                Object(SpaceCurveCategory, Spherical_Lemniscate),
-               Object(SpaceCurveCategory, UserImplicitSpaceCurve)})},
+               Object(SpaceCurveCategory, UserImplicitSpaceCurve),
+               Object(SpaceCurveCategory, UserCurvatureAndTorsionSpaceCurve)})},
            {SpaceCurveCategory, ConformalMapCategory, CentralForceCategory}, kAxes),
       // An open records the file's pen as no sticky one: the opened object's
       // pen, held or its own, goes at the next object.
@@ -414,16 +436,24 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
            {PolyhedraCategory}, kPolyhedronDisplayStyle),
       With({V::ODEControls, "WantsCurrentValues", {"Action > Hide ODE Controls", "Action > Show ODE Controls"},
        "the ODE controls window's close box", F::Kept, F::SetAnew, {},
-       "the ODE controls window hidden or shown (Action > Hide ODE Controls, the window closed) of the equations; "
-       "a Category item of the equations shows it;",
-       OutsideTheEquations()},
+       "the ODE controls window hidden or shown (Action > Hide ODE Controls, the window closed) of the equations "
+       "but the charged particles in a magnetic field, which show it; a Category item of the equations shows it;",
+       // The charged particles in a magnetic field show their controls.
+       Joined(OutsideTheEquations(), MagneticFields())},
            Equations(), kODEControls),
+      // Category > Central Force and Lattice Models leave the projections as
+      // they were, and their objects take the user's.
       With({V::OrbitProjections, "WantsOrbitProjections", {"Action > Project ODE Orbits", "Action > Show Poincare Map"},
-       nullptr, F::Kept, F::SetAnew, {},
-       "the orbits' projections (Action > Project ODE Orbits; Show Poincare Map ends them) of the equations; a "
-       "Category item ends them;",
-       OutsideTheEquations()},
-           Equations(), kOrbitProjections),
+       nullptr, F::Kept, F::SetAnew,
+       {kCmdCategoryPlaneCurves, kCmdCategorySpaceCurves, kCmdCategorySurfaces, kCmdCategoryConformalMaps,
+        kCmdCategoryPolyhedra, kCmdCategoryWaves, kCmdCategoryFractalsAndChaos, kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder,
+        kCmdODE2D_1stOrder, kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder, kCmdODE3D_2ndOrder},
+       "the orbits' projections (Action > Project ODE Orbits; Show Poincare Map ends them) of the equations, the "
+       "central force and the lattice models; a Category item ends them, but Category > Central Force and Lattice "
+       "Models, which keep them;",
+       EveryCategoryBut({ODE1D1stOrderCategory, ODE1D2ndOrderCategory, ODE2D1stOrderCategory, ODE2D2ndOrderCategory,
+                         ODE3D1stOrderCategory, ODE3D2ndOrderCategory, CentralForceCategory, LatticeModelCategory})},
+           Joined(Equations(), {CentralForceCategory, LatticeModelCategory}), kOrbitProjections),
       With({V::DirectionFields, "WantsDirectionFields",
        {"Action > Show Direction Fields", "Action > Hide Direction Fields"}, nullptr, F::Kept, F::SetAnew,
        {kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder, kCmdODE2D_1stOrder, kCmdODE2D_2ndOrder, kCmdODE3D_1stOrder,
@@ -445,11 +475,21 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        {"View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision"},
        nullptr, F::Kept, F::SetAnew, {},
        "View > Anaglyph Stereo Vision and Anaglyph Object Into Room, with their colouring and light, outside the "
-       "surfaces (the surfaces keep their own memory of an anaglyph chosen in the View menu, which an implicit "
-       "surface ends); a Category item ends it;",
+       "surfaces; a Category item ends it;",
        // The paraboloid shows itself in its own anaglyph into the room.
        {Object(SurfaceCategory, Paraboloid)}, false},
            EveryBut(SurfaceCategory), kAnaglyph),
+      // The surfaces' own memory of the anaglyph (AnaglyphWasLast), which
+      // the standard defaults of a surface that is no implicit one give back
+      // and those of an implicit surface end.
+      With({V::None, "AnaglyphWasLast",
+       {"View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision"}, nullptr,
+       F::Kept, F::SetAnew, {},
+       "the surfaces' own memory of an anaglyph chosen in the View menu (View > Anaglyph Stereo Vision, Anaglyph "
+       "Object Into Room; Monocular Vision ends it), which the next surface shows again and an implicit surface "
+       "ends; a Category item ends it;",
+       {SurfacesOfType(ImplicitType), Object(SurfaceCategory, Paraboloid)}, false},
+           {SurfaceCategory}),
       With({V::ColorCodeGridLines, "ColorCodeGridLines", {"Action > Color Code Gridlines"}, nullptr, F::Kept,
        F::SetAnew, {kCmdCategoryConformalMaps},
        "the conformal maps' colour-coded grid lines (Action > Color Code Gridlines), in every category; Category "
@@ -501,22 +541,28 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(LatticeModelCategory, TacomaNarrowsBridgeType),
                Object(LatticeModelCategory, DiscreteKleinGordonType)})},
            {LatticeModelCategory}, kNormalModeDisplay),
-      {V::None, "WantsRandomizedTimeSteps", {"Action > Use Randomized Time Steps", "Action > Use Fixed Time Steps"},
+      // The values no object choice or Category item sets anew: every
+      // object choice leaves them as the user set them.
+      With({V::None, "WantsRandomizedTimeSteps", {"Action > Use Randomized Time Steps", "Action > Use Fixed Time Steps"},
        nullptr, F::Kept, F::Kept, {},
        "the randomized time steps of the first-order equations of three variables (Action > Use Randomized Time "
        "Steps, Use Fixed Time Steps), also after a Category item;"},
-      {V::None, "EyeSeparationMultiplier, FocalLengthMultiplier",
+           Every()),
+      With({V::None, "EyeSeparationMultiplier, FocalLengthMultiplier",
        {"Settings > Set Eye Separation & Dot Size", "Settings > Set Focal Length..."}, nullptr, F::Kept, F::Kept, {},
        "the eye separation and focal length multipliers;"},
-      {V::None, "the user light options", {"Settings > Set Light Sources > Save Current Options as User Options"},
+           Every()),
+      With({V::None, "the user light options", {"Settings > Set Light Sources > Save Current Options as User Options"},
        nullptr, F::Kept, F::Kept, {}, "the lights saved as user options;"},
+           Every()),
       // Every polyhedron sets its own face-paint formulas (HuePolyString,
       // SaturationPolyString, BrightnessPolyString).
-      {V::None, "HueString, SaturationString, BrightnessString",
+      With({V::None, "HueString, SaturationString, BrightnessString",
        {"Action > Surface Coloration > User Coloration...", "Action > Surface Coloration > Two Sided User Coloration"},
        nullptr, F::Kept, F::Kept, {},
        "the user coloration formulas of the surfaces (Action > Surface Coloration > \"User Coloration...\" and "
        "\"Two Sided User Coloration\"); every polyhedron sets its own face-paint formulas;"},
+           Every()),
       With({V::None, "UserXString, UserYString, UserZString", {}, nullptr, F::Kept, F::SetAnew, {kCmdCategoryWaves},
        "the user's own x, y and z formulas (some objects write their own into the same texts); Category > Waves "
        "sets the x formula anew, to cos(x)."},
@@ -532,7 +578,8 @@ const UsersChoiceRow* UsersChoiceRowOf(UsersValue which) {
   return nullptr;
 }
 
-ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, std::int32_t nextObject) {
+ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, std::int32_t nextObject,
+                              std::int32_t nextSurfaceType) {
   const std::string path = itemPath;
   const std::int16_t category = CategoryOfItem(categoryItem);
   for (const UsersChoiceRow& row : UsersChoicesTable()) {
@@ -540,9 +587,18 @@ ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, s
     if (std::any_of(row.ownIn.begin(), row.ownIn.end(),
                     [&](const O& o) { return o.kind == O::OfCategory && o.category == category; }))
       continue;
+    // A row kept outside the category: no object chosen in it is given the
+    // value, which another row naming the item may keep.
+    if (row.objectChoice == ChoiceFate::Kept &&
+        std::find(row.givenIn.begin(), row.givenIn.end(), category) == row.givenIn.end())
+      continue;
     if (nextObject != 0 && std::any_of(row.ownIn.begin(), row.ownIn.end(), [&](const O& o) {
           return o.kind == O::OneObject && o.category == category && o.id == nextObject;
         }))
+      return ChoiceFate::ObjectsOwn;
+    if (nextSurfaceType >= 0 && category == SurfaceCategory &&
+        std::any_of(row.ownIn.begin(), row.ownIn.end(),
+                    [&](const O& o) { return o.kind == O::OfSurfaceType && o.id == nextSurfaceType; }))
       return ChoiceFate::ObjectsOwn;
     return row.objectChoice;
   }

@@ -250,6 +250,10 @@ bool CategoryItemSetsAnew(const UsersChoiceRow& row, std::int32_t categoryItem);
 // ODE submenu item) does to the value an item sets, the item as the bar
 // shows it ("View > Hide Axes"): the fate of the first row that names the
 // item and not the whole category among the objects that set it for
-// themselves, the object's own where none does. With nextObject (its
-// command id) the object's own also where the row names that object.
-ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, std::int32_t nextObject = 0);
+// themselves nor keeps it outside the category (givenIn), the object's own
+// where none does. With nextObject (its command id) the object's own also
+// where the row names that object, and with nextSurfaceType (the surface
+// type its choice gives a surface) where the row names the surfaces of that
+// type.
+ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, std::int32_t nextObject = 0,
+                              std::int32_t nextSurfaceType = -1);

@@ -73,15 +73,6 @@ void LeaveAndReset() {
   SetLightSourceDefaults();
 }
 
-// The old object menu goes and the new one comes where the category changes.
-void SwapMenus(int16_t category) {
-  const int32_t oldMenu = GetCategoryMenuCmdID(TheCategory);
-  const int32_t newMenu = GetCategoryMenuCmdID(category);
-  if (category == TheCategory) return;
-  XDeleteMainMenu(oldMenu, true);
-  XAddCategoryMenu(newMenu);
-}
-
 }  // namespace
 
 bool ObjectChoicesAreBare() { return gBare; }
@@ -195,7 +186,7 @@ void BareCategoryMenu2(int32_t theItemCmdID) {
       break;
     default: return;  // an ODE category is no item of this menu
   }
-  SwapMenus(c->category);
+  SwapObjectMenu(c->category);
   TheCategory = TheOriginalCategory = c->category;
   TheCurrentCategoryName.SetBytes(c->name);
   ReInitializeScreen();
@@ -225,10 +216,7 @@ void BareODECategoriesMenu2(int32_t theItemCmdID) {
     if (n <= 4) VisibleAxes = true;
     TheCategory_Is_3D = n == 5 || n == 6;
     WantsCurrentValues = true;
-    if (n == 1 && XGPort != nullptr) {
-      XGPort->XSetBackColor(MyWhite);
-      XGPort->XSetForeColor(MyBlack);
-    }
+    PortColoursOfTheCategory(c->category);
   } else {
     if (n == 8) AnObjectExists = false;
     VisibleAxes = n == 7;
@@ -237,7 +225,7 @@ void BareODECategoriesMenu2(int32_t theItemCmdID) {
     SetAppropriateForeAndBackColors(XGPort);
   }
   if (c->category == TheCategory) return;
-  SwapMenus(c->category);
+  SwapObjectMenu(c->category);
   TheCategory = TheOriginalCategory = c->category;
   TheCurrentCategoryName.SetBytes(c->name);
   ReInitializeScreen();

@@ -129,8 +129,8 @@ bool ItsDefaultsGiveTheStandardDefaults(int32_t theObjectItemCmdID) {
   }
 }
 
-// Removes the old object menu and inserts the new one unless they are the
-// same; the menu engine's codes are not tested.
+}  // namespace
+
 void SwapObjectMenu(int16_t newCategory) {
   const int32_t oldMenuCmdID = GetCategoryMenuCmdID(TheCategory);
   const int32_t newMenuCmdID = GetCategoryMenuCmdID(newCategory);
@@ -139,7 +139,11 @@ void SwapObjectMenu(int16_t newCategory) {
   XAddCategoryMenu(newMenuCmdID);
 }
 
-}  // namespace
+void PortColoursOfTheCategory(int16_t category) {
+  if (category != ODE1D1stOrderCategory || XGPort == nullptr) return;
+  XGPort->XSetBackColor(MyWhite);
+  XGPort->XSetForeColor(MyBlack);
+}
 
 void GetCategoryMenuCmdID(int16_t theCategory, int32_t& theMenuCmdID) {
   const CategoryEntry* entry = EntryOf(theCategory);
@@ -343,14 +347,6 @@ void ODECategoryStartValues(int16_t category) {
       break;
     default: break;
   }
-}
-
-// The first-order equations of one variable draw in black on white
-// whatever the background says.
-void PortColoursOfTheCategory(int16_t category) {
-  if (category != ODE1D1stOrderCategory || XGPort == nullptr) return;
-  XGPort->XSetBackColor(MyWhite);
-  XGPort->XSetForeColor(MyBlack);
 }
 
 // The category becomes the current one under its name.

@@ -61,6 +61,14 @@ void RecordTheOpenedStateAsTheUsers();
 void GetCategoryMenuCmdID(int16_t theCategory, int32_t& theMenuCmdID);
 int32_t GetCategoryMenuCmdID(int16_t theCategory);
 
+// The steps a switch shares with the bare Category items of the test seam
+// (shell/BareObjectChoice.h): the old object menu removed and the new one
+// inserted unless the category stays (the menu engine's codes are not
+// tested); the first-order equations of one variable drawing in black on
+// white whatever the background says (nothing for another category).
+void SwapObjectMenu(int16_t newCategory);
+void PortColoursOfTheCategory(int16_t category);
+
 // Leaves anaglyph stereo (nothing when it is off).
 void SwitchOutOfStereo();
 // The graphics pane alone, cleared with pen mode 8 (pattern copy), copied into

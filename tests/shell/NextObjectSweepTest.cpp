@@ -9,7 +9,8 @@
 // "Save Settings..." writes) is compared:
 // - where the item's value is the user's and kept, with the next object on
 //   which the same item was chosen (after start-up, the next object, the
-//   item, the next object chosen again);
+//   item, the next object chosen again; where a user's object chosen again
+//   keeps its own form, the first object and the next one again);
 // - everywhere else (a value set anew at an object choice, or an object's
 //   own), with the next object chosen after start-up.
 // Each category's menu runs in a process of its own, started afresh: a child
@@ -82,7 +83,11 @@ constexpr const char kNoStep[] = "(none)";
 // a key held while a polyhedron draws. Every item the table does not name
 // for the category, or whose value the next object sets for itself, is an
 // object's own: the next object equals itself after the first.
-AtTheNextObject WhatTheNextObjectDoes(const std::string& path, std::int32_t categoryItem, std::int32_t next) {
+// A surface's choice gives it its surface type (nextSurfaceType; -1 outside
+// the surfaces): the rows name the surfaces of some types as setting their
+// own value.
+AtTheNextObject WhatTheNextObjectDoes(const std::string& path, std::int32_t categoryItem, std::int32_t next,
+                                      std::int32_t nextSurfaceType) {
   ChoiceFate fate = ChoiceFate::ObjectsOwn;
   if (path == kKeyHeldStep) {
     for (const UsersChoiceRow& row : UsersChoicesTable())
@@ -91,7 +96,7 @@ AtTheNextObject WhatTheNextObjectDoes(const std::string& path, std::int32_t cate
         break;
       }
   } else {
-    fate = ObjectChoiceFateOf(path.c_str(), categoryItem, next);
+    fate = ObjectChoiceFateOf(path.c_str(), categoryItem, next, nextSurfaceType);
   }
   switch (fate) {
     case ChoiceFate::Kept: return AtTheNextObject::Kept;
@@ -120,24 +125,18 @@ const std::vector<BeingMended>& BeingMendedList() {
 }
 
 // The items of the bar whose check marks show an object's own value beside
-// the user's value a step keeps: the light set-ups (their background is the
-// user's, the lights the next object's standard defaults give anew) and the
+// the user's value they set: the light set-ups (their background is the
+// user's, the lights the next object's standard defaults give anew), the
 // colorations (the user coloration formulas are the user's, the coloration
-// an object draws with its own). After such a step the bar of the next
-// object is compared without them.
-const char* const kOwnCheckMarkMenus[] = {"Settings > Set Light Sources > ", "Action > Surface Coloration > "};
+// an object draws with its own) and View > Distinguish Sides by Color (its
+// black is the user's, its mark the two-sided colouring the standard
+// defaults end). The bar of the next object is compared without them.
+const char* const kOwnCheckMarks[] = {"Settings > Set Light Sources > ", "Action > Surface Coloration > ",
+                                      "View > Distinguish Sides by Color"};
 
-const char* OwnCheckMarkMenuOf(const std::string& path) {
-  for (const char* menu : kOwnCheckMarkMenus)
-    if (path.rfind(menu, 0) == 0) return menu;
-  return nullptr;
-}
-
-std::vector<std::string> WithoutTheMenu(std::vector<std::string> bar, const char* menu) {
-  if (menu == nullptr) return bar;
-  bar.erase(std::remove_if(bar.begin(), bar.end(), [menu](const std::string& l) { return l.rfind(menu, 0) == 0; }),
-            bar.end());
-  return bar;
+bool ShowsAnObjectsOwnMark(const std::string& item) {
+  return std::any_of(std::begin(kOwnCheckMarks), std::end(kOwnCheckMarks),
+                     [&](const char* own) { return item.rfind(own, 0) == 0; });
 }
 
 // The lines of a bar that show the user's value a step sets: those of the
@@ -148,14 +147,22 @@ std::vector<std::string> WithoutTheMenu(std::vector<std::string> bar, const char
 // ends a space curve's two-sided colouring, a coloration ends the
 // paraboloid's own anaglyph. The next object's choice gives those back, as
 // it does after the same step taken on it and the object chosen again.
+// Whether an item is greyed shows what the object can do as it stands (a
+// wave redrawn by the step in its own display offers the anaglyph, one
+// chosen afresh does not): the lines are compared without it.
 std::vector<std::string> TheUsersValueLines(const std::vector<std::string>& bar, const std::string& path) {
   std::vector<std::string> items;
   for (const UsersChoiceRow& row : UsersChoicesTable())
     if (std::find(row.items.begin(), row.items.end(), path) != row.items.end())
       items.insert(items.end(), row.items.begin(), row.items.end());
+  const std::string greyed = " [greyed]";
   std::vector<std::string> lines;
-  for (const std::string& l : bar)
-    if (std::find(items.begin(), items.end(), ItemOfLine(l)) != items.end()) lines.push_back(l);
+  for (std::string l : bar) {
+    if (std::find(items.begin(), items.end(), ItemOfLine(l)) == items.end() || ShowsAnObjectsOwnMark(ItemOfLine(l)))
+      continue;
+    if (const std::size_t at = l.find(greyed); at != std::string::npos) l.erase(at, greyed.size());
+    lines.push_back(l);
+  }
   return lines;
 }
 
@@ -351,13 +358,14 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
     // does not forget.
     const std::optional<Seen> plain = Run(m, {m.first, m.next}, -1, 0, "", why);
     if (!plain) return "the next object after the first: " + why;
+    const std::int32_t nextSurfaceType = m.category.item == kCmdCategorySurfaces ? TheSurfaceType : -1;
     if (path == kNoStep) {
       const std::optional<Seen> fresh = Run(m, {m.next}, -1, 0, "", why);
       if (!fresh) return "the next object after start-up: " + why;
       const std::string d = Differences(*fresh, *plain);
       return d.empty() ? "same" : "no step, unlike the next object after start-up: " + d;
     }
-    if (WhatTheNextObjectDoes(path, m.category.item, m.next) == AtTheNextObject::Kept) {
+    if (WhatTheNextObjectDoes(path, m.category.item, m.next, nextSurfaceType) == AtTheNextObject::Kept) {
       // The lights saved as the user's are those of the object they were
       // saved on: no step on the next object makes them.
       if (path == "Settings > Set Light Sources > Save Current Options as User Options")
@@ -365,8 +373,18 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
       // The step taken on the next object, which is then chosen again.
       const std::optional<Seen> again = Run(m, {m.first, m.next, m.next}, 1, id, path, why);
       if (!again) return "skipped: on the next object: " + why;
-      if (const std::string d = Differences(*again, *after); !d.empty())
-        return "kept, unlike the step taken on the next object and the next object chosen again: " + d;
+      if (const std::string d = Differences(*again, *after); !d.empty()) {
+        // An object chosen again while it is the one shown may keep its own
+        // form (a user surface its formulas, view and the drawing values of
+        // its head, a user wave form its dialog's form): then the step taken
+        // on the next object, the first object and the next one again, the
+        // next object reached from the first as after the step, decide.
+        const std::optional<Seen> back = Run(m, {m.first, m.next, m.first, m.next}, 1, id, path, why);
+        if (!back) return "skipped: on the next object, then the first: " + why;
+        if (const std::string e = Differences(*back, *after); !e.empty())
+          return "kept, unlike the step taken on the next object and the next object chosen again: " + d +
+                 "; and unlike it chosen after the first again: " + e;
+      }
       // The bar shows the user's value the step set as the step taken on
       // the next object shows it (a picture the step draws over the object
       // goes at the next choice, and so does a value of the object's own
@@ -377,10 +395,6 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
       Seen afterIt = *after;
       onIt->bar = TheUsersValueLines(onIt->bar, path);
       afterIt.bar = TheUsersValueLines(afterIt.bar, path);
-      if (const char* menu = OwnCheckMarkMenuOf(path)) {
-        onIt->bar = WithoutTheMenu(onIt->bar, menu);
-        afterIt.bar = WithoutTheMenu(afterIt.bar, menu);
-      }
       const std::string d = Differences(*onIt, afterIt, true);
       return d.empty() ? "same" : "kept, unlike the step taken on the next object (the bar): " + d;
     }

@@ -1222,6 +1222,65 @@ TEST(UsersChoicesTable, EachRowIsOneEntryOfTheReadmesList) {
   EXPECT_EQ(entries, rows);
 }
 
+// How the README's paragraph on an open names each value the record holds.
+const char* OpenedName(UsersValue which) {
+  switch (which) {
+    case UsersValue::None: return "";
+    case UsersValue::Background: return "the background";
+    case UsersValue::ColorView: return "the colour view";
+    case UsersValue::Axes: return "the axes";
+    case UsersValue::Pen: return "a held key's pen";
+    case UsersValue::MorphingStrip: return "the plane curves' morphing strip";
+    case UsersValue::ImplicitRenderStyle: return "the rendering";
+    case UsersValue::ODEControls: return "the ODE controls";
+    case UsersValue::OrbitProjections: return "the projections";
+    case UsersValue::Anaglyph: return "the anaglyph";
+    case UsersValue::PolyhedronDisplayStyle: return "the display style";
+    case UsersValue::ColorCodeGridLines: return "the colour-coded grid lines";
+    case UsersValue::WaveDisplays: return "the waves' Fourier displays";
+    case UsersValue::SolutionDerivative: return "the solution or its derivative";
+    case UsersValue::DotSize: return "the dot size of the space curves and the implicit surfaces";
+    case UsersValue::StepSize: return "the plane curves' step size";
+    case UsersValue::NormalModeDisplay: return "the normal-mode display of the user's lattice model";
+    case UsersValue::DirectionFields: return "the direction fields";
+  }
+  return "";
+}
+
+// The values the README's paragraph on an open says an open makes the
+// user's: the list in brackets after "the user's (", split at its commas
+// and its last "and".
+std::vector<std::string> ValuesAnOpenRecordsInTheReadme() {
+  std::ifstream in(std::string(kSourceTree) + "/README.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string all = JoinedWords(text.str());
+  const std::string from = "and makes the values the file holds of them the user's (";
+  const std::size_t at = all.find(from);
+  if (at == std::string::npos) return {};
+  const std::size_t end = all.find("): an object chosen after the open", at);
+  if (end == std::string::npos) return {};
+  std::string list = all.substr(at + from.size(), end - at - from.size());
+  if (const std::size_t last = list.rfind(" and "); last != std::string::npos) list.replace(last, 5, ", ");
+  std::vector<std::string> names;
+  for (std::size_t p = 0;;) {
+    const std::size_t comma = list.find(", ", p);
+    names.push_back(list.substr(p, comma == std::string::npos ? std::string::npos : comma - p));
+    if (comma == std::string::npos) break;
+    p = comma + 2;
+  }
+  return names;
+}
+
+// The README's paragraph on an open names, in the table's order, each value
+// of the record whose row says the file tells it, and no other.
+TEST(UsersChoicesTable, TheReadmesOpenNamesTheValuesTheFileTells) {
+  std::vector<std::string> told;
+  for (const UsersChoiceRow& row : UsersChoicesTable())
+    if (row.value != UsersValue::None && row.fileTellsIt) told.push_back(OpenedName(row.value));
+  EXPECT_EQ(ValuesAnOpenRecordsInTheReadme(), told);
+}
+
 }  // namespace
 
 // ---- The table decides what the object choice and the Category item do ------------
@@ -1390,9 +1449,11 @@ TEST_P(UsersChoicesTableRows, AnObjectChoiceGivesTheRecordsValueWhereTheRowSays)
 
 // A Category item (chosen in the menu bar) sets anew the rows it sets anew
 // (categoryItem SetAnew for the item): the record's value after it is the
-// same whatever the record held, and is the program's. The rows it keeps
-// stay in the record as they were, and the item gives those that every
-// object choice gives (the program's value is the record's).
+// same whatever the record and the program held (the record's value is
+// shown before the item, as the object before it showed the user's choice),
+// and is the program's. The rows it keeps stay in the record as they were,
+// and the item gives those that every object choice gives (the program's
+// value is the record's).
 TEST_P(UsersChoicesTableRows, ACategoryItemSetsAnewOrKeepsWhatTheRowSays) {
   const UsersChoiceRow& row = Row();
   StartAfresh();
@@ -1407,6 +1468,7 @@ TEST_P(UsersChoicesTableRows, ACategoryItemSetsAnewOrKeepsWhatTheRowSays) {
     for (int k = 0; k < 2; ++k) {
       ASSERT_EQ(SetTheRecord(row.value, k), "set") << row.name << ": no two values of it in this test";
       before[k] = TheRecords(row.value);
+      if (row.access.give != nullptr) row.access.give();
       ASSERT_EQ(ChooseStopped(c.item), "") << c.name;
       after[k] = TheRecords(row.value);
       program[k] = TheProgramsValue(row.value);
