@@ -111,8 +111,8 @@ void ConfirmUserWeierstrass(bool create) {
   if (create) {
     DrawSurface();
   } else {
-    // Making the grid traces its curves on the pane, which the OK leaves
-    // clear.
+    // Nothing is drawn, and the pane is left clear, as the other types' OK
+    // leaves it.
     BuildTheObjectUndrawn();
     ClearTheGraphicsWindow();
   }

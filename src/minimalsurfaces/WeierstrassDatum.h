@@ -142,6 +142,12 @@ class WeierstrassDatum {
   virtual bool CloseLidinoid();
 
   void IntegrateOverTheGrid(const ComplexVector& InitialImageValue, std::int16_t NumIntermediate, bool Drawing);
+  // The grid CreateItsComplex3DGrid makes (the Lidinoid's period closed
+  // first), made without drawing: no window selected, no port changed,
+  // nothing cleared, traced or copied. For a surface built undrawn, which
+  // then holds what its drawing would take. False when the grids cannot be
+  // allocated.
+  bool CreateItsComplex3DGridUndrawn(const ComplexVector& InitialImageValue, std::int16_t NumIntermediate);
 
   // Redistributes UCoordinates[I1..I2] between their end values: Choose 0
   // crowds the lines towards I1, 1 towards I2, 2 towards both ends.

@@ -1,5 +1,5 @@
 // The pipeline that turns the current Weierstrass surface into the complex
-// surface grid MyComplex3DGrid, on screen and for animation frames.
+// surface grid MyComplex3DGrid, on screen, undrawn and for animation frames.
 #include "math/MyConstants.h"
 #include "math/MyGlobalsDisplay.h"
 #include "math/MyGlobalsObject.h"
@@ -54,6 +54,16 @@ bool WeierstrassDatum::CreateItsComplex3DGrid(const ComplexVector& InitialImageV
   else
     CopyScreenToUpdateBits();
   CurrentDisplayedFrame = -2;
+  ComputeItsSymmetryCenters();
+  return true;
+}
+
+bool WeierstrassDatum::CreateItsComplex3DGridUndrawn(const ComplexVector& InitialImageValue,
+                                                     std::int16_t NumIntermediate) {
+  if (!SetMemoryForComplexGrids()) return false;
+  if (TheSurface == Lidinoid) CloseLidinoid();
+  DrawUAndVCurves(InitialImageValue, NumIntermediate, false);
+  FinishTheGrid(*this);
   ComputeItsSymmetryCenters();
   return true;
 }

@@ -269,7 +269,16 @@ void FullQualityImplicitSurface() {
 void FullQualityOtherSurface() {
   SpinningWanted = true;
   TurnOffFastRenderedDrawing();
-  if (DisplayStyle == 1 || DisplayStyle == 3 || TheOriginalSurfaceType == WeierstrassType) {
+  if (!MySurfaceIsValid && TheOriginalSurfaceType != WeierstrassType && TheOriginalSurfaceType != TubeType) {
+    // The grid's making was stopped (a key at the surface's choice stopped
+    // a sine-Gordon surface's integration partway): the steps showed what
+    // it had reached. The release draws the surface as a redraw does, its
+    // grid made whole, the picture a settings file's open draws of this
+    // view.
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    DrawSurface();
+  } else if (DisplayStyle == 1 || DisplayStyle == 3 || TheOriginalSurfaceType == WeierstrassType) {
     SetGWorldOnScreenWorld();
     SetAppropriateForeAndBackColors(XGPort);
     if (TheOriginalSurfaceType != WeierstrassType) ClearGraphicsScreen();
@@ -300,6 +309,14 @@ void FullQualityOtherSurface() {
   } else if (TheOriginalSurfaceType == TubeType) {
     DrawSelectedObject();
     PrintRelevantText();
+  } else if (DisplayStyle == WireframeStyle && !WantsGridPointCloudRendering) {
+    // The last step's quick wireframe has the axes drawn twice, in the
+    // update buffer and again in the window, whose port writes their labels
+    // in another face: the release ends in the wireframe's own drawing of
+    // the view, the one a redraw and a settings file's open draw.
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    DrawSurface();
   } else if (WantsGridPointCloudRendering) {
     // The steps' quick clouds leave the trackball's marks (and, in
     // anaglyph, every step's picture) in the window: the release ends in

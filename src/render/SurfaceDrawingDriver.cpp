@@ -82,8 +82,10 @@ void DrawTheImplicitSurface() {
 }
 
 // Refills the grid of the current surface by the way it is produced; true
-// when the plane-and-cone picture was drawn instead.
-bool RemakeMySurfaceArray() {
+// when the plane-and-cone picture was drawn instead. Undrawn (a surface
+// built and not drawn), a Weierstrass surface's grid is made without
+// tracing its curves on the pane.
+bool RemakeMySurfaceArray(bool drawn = true) {
   if (TheSurface == PlaneAndCone) {
     // The plane-and-cone views of this surface belong to the conic sections;
     // the picture is theirs, not a grid.
@@ -109,7 +111,8 @@ bool RemakeMySurfaceArray() {
       break;
     case WeierstrassType:
       if (MyWeierstrassDatum != nullptr)
-        MySurfaceIsValid = MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3);
+        MySurfaceIsValid = drawn ? MyWeierstrassDatum->CreateItsComplex3DGrid(ComplexVectorOrigin, 3)
+                                 : MyWeierstrassDatum->CreateItsComplex3DGridUndrawn(ComplexVectorOrigin, 3);
       break;
     case UnduloidType:
       CreateUnduloid();
@@ -278,7 +281,7 @@ void BuildSurfaceUndrawn() {
   // The plane and cone are a picture, not a grid.
   if (TheSurface == PlaneAndCone) return;
   if (!MadeTheSpecialArrays()) return;
-  if (!MySurfaceIsValid) RemakeMySurfaceArray();
+  if (!MySurfaceIsValid) RemakeMySurfaceArray(false);
   if (!MySurfaceIsValid) return;
   PlaceTheBodyInItsSupportBox();
   // The tiles its drawing shows (a cloud drawn over the morph's background

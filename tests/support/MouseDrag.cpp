@@ -79,20 +79,25 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
   });
   // A drag the view control took for a throw spins on until a key or a
   // click: an Escape ends it, long after the release, and the drag is told
-  // as a throw rather than holding the test.
+  // as a throw rather than holding the test. The spin is told by its pause
+  // between two turns, a sleep taken in the view control's mode: the mode
+  // alone also holds while the control still draws the step the release
+  // came in (a surface painted with its polls can take longer than the
+  // watch's wait), and an Escape sent then would stop the picture the
+  // release draws whole.
   gThrown = false;
   for (std::size_t k = 0; k < kSpinWatchSteps; ++k) steps.push_back(nullptr);
-  steps.push_back([] {
-    if (!Rotate_Translate_Dolly_Mode) return;
+  const auto spinWatch = [] {
+    if (gThrown || !Rotate_Translate_Dolly_Mode || !InputScript::InASleep()) return;
     gThrown = true;
     QueueEscape();
-  });
+  };
   // What the release started is still reading the clock a minute of
   // program time later: a drawing that runs until a key stops it, ended by
   // an Escape and told as running on.
   gRanOn = false;
   const std::size_t runOn = kRunOnAfterRelease / std::max<std::uint64_t>(1, stepMicroseconds);
-  for (std::size_t k = kSpinWatchSteps + 1; k < runOn; ++k) steps.push_back(nullptr);
+  for (std::size_t k = kSpinWatchSteps; k < runOn; ++k) steps.push_back(spinWatch);
   steps.push_back([] {
     gRanOn = true;
     QueueEscape();
