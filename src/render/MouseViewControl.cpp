@@ -2,7 +2,6 @@
 #include "render/MouseViewControl.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -49,20 +48,6 @@
 
 namespace {
 
-// A translation the mouse moves is kept as a settings file's line holds it
-// (10 decimals; the translation's lines are of the fixed form): a view saved
-// after the drag opens, in any session, on the translation the user saw,
-// not on one a few units of the 11th decimal away, which sets a row of
-// shaded pixels a colour level apart.
-double AsAFileLineHoldsIt(double v) {
-  if (!(std::fabs(v) < 1e17)) return v;
-  char text[64];
-  const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 10);
-  if (written.ec != std::errc()) return v;
-  double held = v;
-  const auto read = std::from_chars(text, written.ptr, held);
-  return read.ec == std::errc() ? held : v;
-}
 
 constexpr std::uint32_t kFirstPressTimeout = 500;  // ticks
 

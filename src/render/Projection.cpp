@@ -1,6 +1,7 @@
 // Projection, pixel conversion, the 2-D pen and the view moves.
 #include "render/Projection.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "math/MyGlobals.h"
@@ -150,6 +151,16 @@ Point2D ImagePlaneCoordOf(const vector& p) {
 bool InFrontOfClipPlane(const vector& p) { return DotProd(VectorDiffFcn(p, ViewPoint), ViewDirection) > ClipDistance; }
 
 bool FartherThanClipDistance(const vector& p) { return Distance3D(p, ViewPoint) > ClipDistance; }
+
+double AsAFileLineHoldsIt(double v) {
+  if (!(std::fabs(v) < 1e17)) return v;
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 10);
+  if (written.ec != std::errc()) return v;
+  double held = v;
+  const auto read = std::from_chars(text, written.ptr, held);
+  return read.ec == std::errc() ? held : v;
+}
 
 void SetPreRenderingTranslation(double a, double b, double c) {
   PreRenderingTranslation = vector{a, b, c};

@@ -77,6 +77,11 @@ bool FartherThanClipDistance(const vector& p);
 // PreRenderingTranslation := (a, b, c) in camera axes; it counts as zero when
 // every component is below 0.001 in absolute value.
 void SetPreRenderingTranslation(double a, double b, double c);
+// v as a settings file's fixed line holds it (10 decimals): a translation the
+// mouse moves, or one made from the camera's axes, is kept so, so that a view
+// saved then opens, in any session, on the value the user saw and saves it
+// again as the same line.
+double AsAFileLineHoldsIt(double v);
 
 // View rotations (degrees) and moves.
 vector RotateAboutScreenXDirection(const vector& p, const vector& c, double theta);

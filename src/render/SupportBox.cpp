@@ -66,9 +66,17 @@ void TakeTheSupportBoxProjection() {
   if (!WantsAnaglyphStereo && !WantsCrossEyedStereo && !WantsParallelViewStereo) TheProjection = Orthographic;
 }
 
+// The body's place in its box follows from the camera's axes. A turned
+// camera opens from its file lines (10 decimals), so the place is made from
+// the axes as those lines hold them: the view saved and the view opened put
+// the body at the same translation, to the last decimal of its lines.
 void SupportPreRender(const vector& X, const vector& Y) {
-  const vector Z = CrossFcn(X, Y);
-  SetPreRenderingTranslation(AA - Support3DV(X), AA - Support3DV(Y), AA - Support3DV(Z));
+  const auto held = [](const vector& v) {
+    return vector{AsAFileLineHoldsIt(v.X), AsAFileLineHoldsIt(v.Y), AsAFileLineHoldsIt(v.Z)};
+  };
+  const vector x = held(X), y = held(Y);
+  const vector z = CrossFcn(x, y);
+  SetPreRenderingTranslation(AA - Support3DV(x), AA - Support3DV(y), AA - Support3DV(z));
 }
 
 void PlaceTheBodyInItsSupportBox() {
