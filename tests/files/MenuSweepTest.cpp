@@ -187,7 +187,10 @@ std::vector<StateKey> VoxelCloudStates() {
 // the rough normals of its neighbouring grid points, and a cloud of dots
 // drawn with Option and Command held shows its first dots' normals as
 // sticks, chosen so or drawn again so by an item; the KdV wave drawn with
-// Option and Command held shows its Fourier amplitudes beside its profile.
+// Option and Command held shows its Fourier amplitudes beside its profile;
+// a lattice drawn as a transverse chain run with Shift held shows its
+// normal modes' energy graph in place of the chain, chosen so or run again
+// so by an item (the pendulums and the bridge read no key).
 std::vector<StateKey> KeyPictureStates() {
   std::vector<StateKey> states;
   for (const int keys : {kCommandHeld, kOptionCommandHeld}) {
@@ -195,6 +198,9 @@ std::vector<StateKey> KeyPictureStates() {
     states.push_back({0, "*", keys, kCmdCategorySurfaces});
   }
   states.push_back({KdVTwo1SolitonsInitialCondition, kTheChoicePath, kOptionCommandHeld});
+  const std::vector<std::int32_t> noChain = {DiscreteSineGordonType, TacomaNarrowsBridgeType, DiscreteKleinGordonType};
+  states.push_back({0, kTheChoicePath, kShiftHeld, kCmdODELatticeModels, noChain});
+  states.push_back({0, "*", kShiftHeld, kCmdODELatticeModels, noChain});
   return states;
 }
 
@@ -477,6 +483,14 @@ const std::vector<NoLine>& NoLineStates() {
         // A space curve's scale changed, its resolution kept.
         {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdCategorySpaceCurves},
         {kCmdFractalsDragonCurve, "Settings > Set Resolution & Scale...", kChanged},
+        // A new scale on the Hilbert and Sierpinski curves and on the
+        // equations of one variable: the open draws at it, a pixel or more
+        // off the picture the OK left.
+        {kCmdFractalsHilbertSquareFillCurve, "Settings > Set Resolution & Scale...", kEachNumber},
+        {kCmdFractalsSierpinskiCurve, "Settings > Set Resolution & Scale...", kEachNumber},
+        {kCmdFractalsHilbertCubeFillCurve, "Settings > Set Resolution & Scale...", kEachNumber},
+        {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdODE1D_1stOrder},
+        {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdODE1D_2ndOrder},
         // A new scale on the Julia and Mandelbrot sets and on a ray-traced
         // surface: the open draws at it.
         {kCmdFractalsJuliaSetOfZ2_C, "Settings > Set Resolution & Scale...", kChanged},
