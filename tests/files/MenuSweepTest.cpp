@@ -491,11 +491,16 @@ const std::vector<NoLine>& NoLineStates() {
         {kCmdFractalsHilbertCubeFillCurve, "Settings > Set Resolution & Scale...", kEachNumber},
         {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdODE1D_1stOrder},
         {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdODE1D_2ndOrder},
-        // A new scale on the Julia and Mandelbrot sets and on a ray-traced
-        // surface: the open draws at it.
+        // A new scale on the Julia and Mandelbrot sets and on the ray-traced
+        // surfaces (the cube-octahedron, the quadrics): the open draws at it.
         {kCmdFractalsJuliaSetOfZ2_C, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsMandelbrotSet, "Settings > Set Resolution & Scale...", kChanged},
         {CubeOktaeder_Implicit, "Settings > Set Resolution & Scale...", kChanged},
+        {Ellipsoid_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
+        {Hyperboloid_1_Sheet_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
+        {Hyperboloid_2_Sheet_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
+        {Paraboloid_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
+        {Cone_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
         // A new time step: the orbit or wave the open draws with it.
         {0, "Settings > Set Timings...", kChanged, kCmdODE2D_1stOrder},
         {0, "Settings > Set Timings...", kChanged, kCmdODE3D_2ndOrder},
