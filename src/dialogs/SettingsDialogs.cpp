@@ -34,6 +34,7 @@
 #include "toolbox/NumberText.h"
 #include "toolbox/Rects.h"
 #include "complexplane/ConformalMapDrawing.h"
+#include "complexplane/FeigenbaumTree.h"
 #include "complexplane/JuliaSets.h"
 #include "complexplane/Mandelbrot.h"
 #include "dialogs/DialogPattern.h"
@@ -897,6 +898,11 @@ bool ResButtonsHandleClick() {
   // The Julia set is drawn at the new scale from now on (its next drawing
   // takes it), and the way back from the Mandelbrot set returns to it.
   if (IsCategory(FractalCategory) && TheFractal == kCmdFractalsJuliaSetOfZ2_C) KeepJuliaGraphicScale();
+  // The Feigenbaum trees are drawn at their own scale: a scale typed for one
+  // scales its mu range about the pane's middle, as a zoom does, and the
+  // tree's scale stays (the tree of the new range is made undrawn). The next
+  // drawing, and a file saved now, take that range at the tree's scale.
+  if (Graphic_Scale != oldScale) MoveFeigenbaumRangeUndrawn();
 
   if (WantsGridPointCloudRendering && !IsWelling() && ReadCount(NumCloudPoints)) return true;
   if (IsWelling() && ReadCount(NumCloudPoints)) return true;

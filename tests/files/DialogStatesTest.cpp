@@ -245,6 +245,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {{nullptr, "250", &SetScale}},
                     false,
                     true},
+        // A new scale for a Feigenbaum tree, which is drawn at its own
+        // scale: the mu range about the pane's middle scaled, as a zoom
+        // scales it, which the next drawing and the open draw; the tree's
+        // scale stays, and the second save holds what the first did. (The
+        // user's tree, whose drawings stop at their first frame: the
+        // logistic tree takes the same way at a higher cost.)
+        DialogState{"UserFeigenbaumTreeScale",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsUserDefinedFeigenbaumIteration,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "60", &SetScale}},
+                    false,
+                    true},
         DialogState{"MonkeySaddleTranslated",
                     kCmdCategorySurfaces,
                     MonkeySaddle,

@@ -190,7 +190,9 @@ std::vector<StateKey> VoxelCloudStates() {
 // sticks, chosen so or drawn again so by an item; the KdV wave drawn with
 // Option and Command held shows its Fourier amplitudes beside its profile,
 // chosen so or drawn again so by an item; a lattice drawn as a transverse
-// chain with Shift held graphs its modes' energies in place of the chain.
+// chain run with Shift held shows its normal modes' energy graph in place of
+// the chain, chosen so or run again so by an item (the pendulums and the
+// bridge read no key).
 std::vector<StateKey> KeyPictureStates() {
   std::vector<StateKey> states;
   for (const int keys : {kCommandHeld, kOptionCommandHeld}) {
@@ -199,10 +201,9 @@ std::vector<StateKey> KeyPictureStates() {
   }
   states.push_back({KdVTwo1SolitonsInitialCondition, kTheChoicePath, kOptionCommandHeld});
   states.push_back({KdVTwo1SolitonsInitialCondition, "*", kOptionCommandHeld});
-  for (const std::int32_t chain : {FermiPastaUlamLatticeType, TodaLatticeType, UserLatticeType}) {
-    states.push_back({chain, kTheChoicePath, kShiftHeld});
-    states.push_back({chain, "*", kShiftHeld});
-  }
+  const std::vector<std::int32_t> noChain = {DiscreteSineGordonType, TacomaNarrowsBridgeType, DiscreteKleinGordonType};
+  states.push_back({0, kTheChoicePath, kShiftHeld, kCmdODELatticeModels, noChain});
+  states.push_back({0, "*", kShiftHeld, kCmdODELatticeModels, noChain});
   return states;
 }
 
@@ -492,13 +493,24 @@ const std::vector<NoLine>& NoLineStates() {
         // A space curve's scale changed, its resolution kept.
         {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdCategorySpaceCurves},
         {kCmdFractalsDragonCurve, "Settings > Set Resolution & Scale...", kChanged},
-        // A new scale on the Julia and Mandelbrot sets and on a ray-traced
-        // surface: the open draws at it.
+        // A new scale on the Hilbert and Sierpinski curves and on the
+        // equations of one variable: the open draws at it, a pixel or more
+        // off the picture the OK left.
+        {kCmdFractalsHilbertSquareFillCurve, "Settings > Set Resolution & Scale...", kEachNumber},
+        {kCmdFractalsSierpinskiCurve, "Settings > Set Resolution & Scale...", kEachNumber},
+        {kCmdFractalsHilbertCubeFillCurve, "Settings > Set Resolution & Scale...", kEachNumber},
+        {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdODE1D_1stOrder},
+        {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdODE1D_2ndOrder},
+        // A new scale on the Julia and Mandelbrot sets and on the ray-traced
+        // surfaces (the cube-octahedron, the quadrics): the open draws at it.
         {kCmdFractalsJuliaSetOfZ2_C, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsMandelbrotSet, "Settings > Set Resolution & Scale...", kChanged},
         {CubeOktaeder_Implicit, "Settings > Set Resolution & Scale...", kChanged},
+        {Ellipsoid_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
         {Hyperboloid_1_Sheet_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
         {Hyperboloid_2_Sheet_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
+        {Paraboloid_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
+        {Cone_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
         // A new time step: the orbit or wave the open draws with it.
         {0, "Settings > Set Timings...", kChanged, kCmdODE2D_1stOrder},
         {0, "Settings > Set Timings...", kChanged, kCmdODE3D_2ndOrder},
