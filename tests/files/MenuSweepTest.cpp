@@ -187,20 +187,25 @@ std::vector<StateKey> VoxelCloudStates() {
 // every surface drawn with Command held (with Option as well) is shaded by
 // the rough normals of its neighbouring grid points, and a cloud of dots
 // drawn with Option and Command held shows its first dots' normals as
-// sticks, chosen so or drawn again so by an item; the KdV wave drawn with
-// Option and Command held shows its Fourier amplitudes beside its profile,
-// chosen so or drawn again so by an item; a lattice drawn as a transverse
-// chain run with Shift held shows its normal modes' energy graph in place of
-// the chain, chosen so or run again so by an item (the pendulums and the
-// bridge read no key).
+// sticks, chosen so or drawn again so by an item; a KdV initial value (each
+// of the five, the user's confirmed with the keys held) run with Option and
+// Command held shows its Fourier amplitudes below its profile, chosen so or
+// drawn again so by an item (the NLS initial values, drawn as their complex
+// curve, show no bars); a lattice drawn as a transverse chain run with Shift
+// held shows its normal modes' energy graph in place of the chain, chosen so
+// or run again so by an item (the pendulums and the bridge read no key).
 std::vector<StateKey> KeyPictureStates() {
   std::vector<StateKey> states;
   for (const int keys : {kCommandHeld, kOptionCommandHeld}) {
     states.push_back({0, kTheChoicePath, keys, kCmdCategorySurfaces});
     states.push_back({0, "*", keys, kCmdCategorySurfaces});
   }
-  states.push_back({KdVTwo1SolitonsInitialCondition, kTheChoicePath, kOptionCommandHeld});
-  states.push_back({KdVTwo1SolitonsInitialCondition, "*", kOptionCommandHeld});
+  for (const std::int32_t kdv : {KdVGaussianInitialCondition, KdVAASolitonInitialCondition,
+                                 KdVTwo1SolitonsInitialCondition, KdVZabuskyKruskalInitialCondition,
+                                 KdVUserInitialCondition}) {
+    states.push_back({kdv, kTheChoicePath, kOptionCommandHeld});
+    states.push_back({kdv, "*", kOptionCommandHeld});
+  }
   const std::vector<std::int32_t> noChain = {DiscreteSineGordonType, TacomaNarrowsBridgeType, DiscreteKleinGordonType};
   states.push_back({0, kTheChoicePath, kShiftHeld, kCmdODELatticeModels, noChain});
   states.push_back({0, "*", kShiftHeld, kCmdODELatticeModels, noChain});
@@ -220,11 +225,21 @@ const std::vector<NoLine>& NoLineStates() {
         // The waves' Fourier displays.
         {0, "Action > Display Fourier Transform Only"},
         {0, "Action > Display Both"},
-        // A sine-Gordon profile drawn with Option and Command held, which
-        // swap the solution and its derivative while held: chosen so, or
-        // drawn again so by an item.
+        // A sine-Gordon profile (each of the seven) drawn with Option and
+        // Command held, which swap the solution and its derivative while
+        // held: chosen so, or drawn again so by an item.
+        {SineGordon1Soliton, kTheChoicePath, kOptionCommandHeld},
+        {SineGordon1Soliton, "*", kOptionCommandHeld},
+        {SineGordon2Soliton, kTheChoicePath, kOptionCommandHeld},
+        {SineGordon2Soliton, "*", kOptionCommandHeld},
         {SineGordon3Soliton, kTheChoicePath, kOptionCommandHeld},
         {SineGordon3Soliton, "*", kOptionCommandHeld},
+        {SineGordon4Soliton, kTheChoicePath, kOptionCommandHeld},
+        {SineGordon4Soliton, "*", kOptionCommandHeld},
+        {SineGordonPeriodic, kTheChoicePath, kOptionCommandHeld},
+        {SineGordonPeriodic, "*", kOptionCommandHeld},
+        {SineGordonBreather, kTheChoicePath, kOptionCommandHeld},
+        {SineGordonBreather, "*", kOptionCommandHeld},
         {SineGordonDoubleBreather, kTheChoicePath, kOptionCommandHeld},
         {SineGordonDoubleBreather, "*", kOptionCommandHeld}}},
       {"the graph that \"For Fractal t --> z[t]: graph t,Re[z[t]]\" draws",

@@ -27,6 +27,7 @@
 #include "shell/SharedArrays.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "surfaces/SineGordonSolutions.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/Polling.h"
 #include "waves/Pseudospectral.h"
@@ -44,8 +45,14 @@ struct FrameLog {
   std::vector<int> CaptureAt;
   int StopAfter = 0;  // queue an Escape after this frame (0: never)
   int DropHeadAt = 0;  // take the queue's head off after this frame
+  int LetGoOfTheKeysAfter = 0;  // the held keys let go after this frame
+  std::map<int, std::vector<double>> Heights;  // frame -> the profile's samples, for CaptureAt
 };
 FrameLog gLog;
+
+// The modifier keys a test holds.
+std::uint32_t gHeldKeys = 0;
+std::uint32_t HeldKeys() { return gHeldKeys; }
 
 gui::Snapshot Pane() {
   return gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
@@ -66,7 +73,15 @@ void QueueKey(unsigned keyval) {
 void ObserveFrame(double t) {
   gLog.Times.push_back(t);
   const int n = static_cast<int>(gLog.Times.size());
-  if (std::find(gLog.CaptureAt.begin(), gLog.CaptureAt.end(), n) != gLog.CaptureAt.end()) gLog.Captures[n] = Pane();
+  if (std::find(gLog.CaptureAt.begin(), gLog.CaptureAt.end(), n) != gLog.CaptureAt.end()) {
+    gLog.Captures[n] = Pane();
+    std::vector<double>& heights = gLog.Heights[n];
+    for (int i = 1; i <= WaveSampleCount(); ++i) heights.push_back((*MyWaveShape)[i].Y);
+  }
+  if (n == gLog.LetGoOfTheKeysAfter) {
+    gHeldKeys = 0;
+    RereadPolledInput();
+  }
   if (n == gLog.DropHeadAt) ClearQueue();
   if (n == gLog.StopAfter) QueueKey(GDK_Escape);
 }
@@ -115,6 +130,7 @@ class WavesMenu : public MenuChoiceTest {
     SetWaveFrameObserverForTesting(nullptr);
     SetMicrosecondClockForTesting(nullptr);
     SetModifierSourceForTesting(nullptr);
+    gHeldKeys = 0;
     ClearQueue();
     TheBackground = WhiteBackground;
     WantsAnaglyphStereo = false;
@@ -725,6 +741,63 @@ TEST_F(WavesMenu, SineGordonItemsDrawTheirWaves) {
     ChooseForOneFrame(c.id, c.label);
     EXPECT_EQ(Pane().RowsWithInk(gui::kWhite), rows);
   }
+}
+
+// Option and Command held while a KdV initial value runs add its Fourier
+// amplitudes' bars below the profile: the keys are read at every step, so
+// the first step after they are let go draws the profile alone again (the
+// bars are a picture of the keys, not a state a later drawing keeps).
+TEST_F(WavesMenu, OptionAndCommandAddTheBarsOnlyToTheStepsTheyAreHeldAt) {
+  gLog.CaptureAt = {2, 4};
+  gLog.LetGoOfTheKeysAfter = 2;
+  gLog.StopAfter = 4;
+  gHeldKeys = kMBOptionModifier | kMBCommandModifier;
+  SetModifierSourceForTesting(&HeldKeys);
+  RereadPolledInput();
+  Choose(KdVAASolitonInitialCondition, "aa-Soliton");
+  SetModifierSourceForTesting(nullptr);
+  ASSERT_EQ(gLog.Times.size(), 4u);
+  // The bars stand on a line a tenth of the bars' width above the pane's
+  // bottom; the soliton's profile keeps to the upper half.
+  const gui::PixelBox below{0, ScreenHeight * 3 / 4, ScreenWidth, ScreenHeight};
+  EXPECT_GT(gLog.Captures.at(2).CountDifferent(gui::kWhite, below), 100);
+  EXPECT_EQ(gLog.Captures.at(4).CountDifferent(gui::kWhite, below), 0);
+  EXPECT_GT(gLog.Captures.at(4).CountDifferent(gui::kWhite, {0, 0, ScreenWidth, ScreenHeight}), 100);
+}
+
+// Held over a sine-Gordon profile, Option and Command swap the solution and
+// its derivative in the frames drawn while they are held, and only there.
+TEST_F(WavesMenu, OptionAndCommandSwapASineGordonProfileOnlyWhileHeld) {
+  gLog.CaptureAt = {2, 4};
+  gLog.LetGoOfTheKeysAfter = 2;
+  gLog.StopAfter = 4;
+  gHeldKeys = kMBOptionModifier | kMBCommandModifier;
+  SetModifierSourceForTesting(&HeldKeys);
+  RereadPolledInput();
+  Choose(SineGordon3Soliton, "Sine-Gordon Three-Soliton");
+  SetModifierSourceForTesting(nullptr);
+  ASSERT_EQ(gLog.Times.size(), 4u);
+  // What the menu's Show Solution / Show Solution Derivative shows, and the
+  // other of the two.
+  const auto shown = [](double x, double t) {
+    return ShowSolutionDerivative ? SineGordonSolution_U(x, t) : SineGordonSolution(x, t);
+  };
+  const auto swapped = [](double x, double t) {
+    return ShowSolutionDerivative ? SineGordonSolution(x, t) : SineGordonSolution_U(x, t);
+  };
+  const std::vector<double>& held = gLog.Heights.at(2);
+  const std::vector<double>& letGo = gLog.Heights.at(4);
+  ASSERT_EQ(static_cast<int>(held.size()), WaveSampleCount());
+  ASSERT_EQ(letGo.size(), held.size());
+  double farthest = 0;
+  for (int i = 1; i <= WaveSampleCount(); i += 10) {
+    const double x = XMin + (i - 1) * XStep;
+    EXPECT_NEAR(held[i - 1], swapped(x, gLog.Times[1]), 1e-9) << x;
+    EXPECT_NEAR(letGo[i - 1], shown(x, gLog.Times[3]), 1e-9) << x;
+    farthest = std::max(farthest, std::abs(swapped(x, gLog.Times[3]) - letGo[i - 1]));
+  }
+  // The two differ where the wave is: the check tells them apart.
+  EXPECT_GT(farthest, 0.1);
 }
 
 }  // namespace
