@@ -382,9 +382,18 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        OwnBackgroundOrColourView(false), true,
        {Object(SurfaceCategory, DiracBelt), Object(SurfaceCategory, FeynmannPlate)}},
            Every(), kColourView),
-      With({V::Axes, "VisibleAxes", {"View > Show Axes", "View > Hide Axes"}, nullptr, F::Kept, F::SetAnew, {},
+      // Category > ODE(3D) 1st Order and 2nd Order leave the axes as the
+      // switch's standard defaults leave them (shown only after a category
+      // whose objects keep them), and each of their objects shows or hides
+      // its own: those items neither set nor record them.
+      With({V::Axes, "VisibleAxes", {"View > Show Axes", "View > Hide Axes"}, nullptr, F::Kept, F::SetAnew,
+       {kCmdCategoryPlaneCurves, kCmdCategorySpaceCurves, kCmdCategorySurfaces, kCmdCategoryConformalMaps,
+        kCmdCategoryPolyhedra, kCmdCategoryWaves, kCmdCategoryFractalsAndChaos, kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder,
+        kCmdODE2D_1stOrder, kCmdODE2D_2ndOrder, kCmdODECentralForce, kCmdODELatticeModels},
        "the axes (View > Show Axes) of the space curves, the conformal maps and the central force, the categories "
-       "whose objects keep them; a Category item sets them anew;",
+       "whose objects keep them; a Category item sets them anew, but Category > ODE(3D) 1st Order and 2nd Order, "
+       "which leave them hidden, or shown where a space curve, a conformal map or the central force showed them "
+       "(each of their objects shows or hides its own);",
        // Every plane curve and fractal shows or hides its own axes, and so do
        // a few space curves; outside the space curves, the conformal maps
        // and the central force the standard defaults hide them.

@@ -1453,7 +1453,10 @@ TEST_P(UsersChoicesTableRows, AnObjectChoiceGivesTheRecordsValueWhereTheRowSays)
 // shown before the item, as the object before it showed the user's choice),
 // and is the program's. The rows it keeps stay in the record as they were,
 // and the item gives those that every object choice gives (the program's
-// value is the record's).
+// value is the record's). The item is taken first from the conformal maps,
+// whose switch's standard defaults leave what the object before showed (its
+// axes), then again from its own category, so that a value the item leaves
+// as it came differs between the two.
 TEST_P(UsersChoicesTableRows, ACategoryItemSetsAnewOrKeepsWhatTheRowSays) {
   const UsersChoiceRow& row = Row();
   StartAfresh();
@@ -1465,6 +1468,7 @@ TEST_P(UsersChoicesTableRows, ACategoryItemSetsAnewOrKeepsWhatTheRowSays) {
                                                               return Names(row.givenIn, CategoryOfItem(other.item));
                                                             });
     std::string before[2], after[2], program[2];
+    ASSERT_EQ(ChooseStopped(kCmdCategoryConformalMaps), "");
     for (int k = 0; k < 2; ++k) {
       ASSERT_EQ(SetTheRecord(row.value, k), "set") << row.name << ": no two values of it in this test";
       before[k] = TheRecords(row.value);
