@@ -734,6 +734,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 465).
         Straight("ParaboloidAfterTheDandelinView", kCmdCategorySurfaces, PlaneAndCone,
                  {kCmdActionSwitchToDandelinView}, Paraboloid),
+        // The Julia set's navigation of the Mandelbrot set is the Julia set's
+        // own: the Mandelbrot set chosen from the menu after it shows no
+        // cross at c and offers its colour items, not the way back (file
+        // line 399).
+        Straight("MandelbrotSetAfterTheJuliaSetsNavigation", kCmdCategoryFractalsAndChaos,
+                 kCmdFractalsJuliaSetOfZ2_C, {kCmdActionNavigateMandelbrotSet}, kCmdFractalsMandelbrotSet),
         Straight("ConstantMagneticFieldAfterAnEquationWithHiddenControls", kCmdODE3D_2ndOrder,
                  kCmdODE3D_2ndOrderFirst, {kCmdActionShowHideODEControls}, ConstantMagneticField),
         // The polyhedra's anaglyph demonstration is the polyhedron's own: the
