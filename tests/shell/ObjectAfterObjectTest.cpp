@@ -201,8 +201,12 @@ class ObjectAfterObject : public gui::ObjectChoiceTest {
 
   // The user's own objects leave their dialog open: the user cancels it
   // (before choosing the next object), and the pane shows the object; then
-  // its settings are saved.
+  // its settings are saved. The Cancel is clicked as a user clicks it: the
+  // click's end brings the menus up to date, which no update does while
+  // the dialog shows.
   Seen Look() {
+    for (int round = 0; round < 8 && AnInputWindowShows; ++round)
+      if (!gui::ClickCancelOfTheDialogShown()) break;
     if (AnInputWindowShows) gui::CancelOpenDialogs();
     gui::PumpEvents();
     Seen s;
@@ -740,6 +744,13 @@ INSTANTIATE_TEST_SUITE_P(
         // line 399).
         Straight("MandelbrotSetAfterTheJuliaSetsNavigation", kCmdCategoryFractalsAndChaos,
                  kCmdFractalsJuliaSetOfZ2_C, {kCmdActionNavigateMandelbrotSet}, kCmdFractalsMandelbrotSet),
+        // The ticks, the projection and the side-by-side stereo are the
+        // equation's own: a user's equation after them starts from its
+        // standard defaults, on the bar too once its dialog is put away.
+        Straight("UserEquationAfterVolterraLotkasTicksInOrthographicProjection", kCmdODE2D_1stOrder, VolterraLotka,
+                 {kCmdViewShowTicksOnAxes, kCmdViewOrthographicProjection}, User2D1stOrderODE),
+        Straight("UserEquationOfThreeVariablesAfterRosslerInCrossEyedStereo", kCmdODE3D_1stOrder, Rossler,
+                 {kCmdViewCrossEyedStereoVision}, User3D1stOrderODE),
         Straight("ConstantMagneticFieldAfterAnEquationWithHiddenControls", kCmdODE3D_2ndOrder,
                  kCmdODE3D_2ndOrderFirst, {kCmdActionShowHideODEControls}, ConstantMagneticField),
         // The polyhedra's anaglyph demonstration is the polyhedron's own: the
