@@ -298,6 +298,7 @@ std::int32_t ObjectShown() {
     case SurfaceCategory: return TheSurface;
     case ConformalMapCategory: return TheConformalMap;
     case LatticeModelCategory: return TheLatticeType;
+    case WaveCategory: return gWaveSelectedItemCmdID;
     case ODE1D1stOrderCategory:
     case ODE1D2ndOrderCategory:
     case ODE2D1stOrderCategory:
@@ -484,9 +485,11 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        {"View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision"},
        nullptr, F::Kept, F::SetAnew, {},
        "View > Anaglyph Stereo Vision and Anaglyph Object Into Room, with their colouring and light, outside the "
-       "surfaces; a Category item ends it;",
-       // The paraboloid shows itself in its own anaglyph into the room.
-       {Object(SurfaceCategory, Paraboloid)}, false},
+       "surfaces, but on the user's wave form, which shows itself without it; a Category item ends it;",
+       // The paraboloid shows itself in its own anaglyph into the room, the
+       // user's wave form without an anaglyph (the next object shows the
+       // user's again).
+       {Object(SurfaceCategory, Paraboloid), Object(WaveCategory, kCmdWavesUserWaveForm)}, false},
            EveryBut(SurfaceCategory), kAnaglyph),
       // The surfaces' own memory of the anaglyph (AnaglyphWasLast), which
       // the standard defaults of a surface that is no implicit one give back

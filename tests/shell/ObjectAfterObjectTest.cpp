@@ -520,6 +520,8 @@ TEST_P(ObjectPairs, TheObjectAfterThePredecessorIsTheObjectAfterStartUp) {
   }
   // A user's object leaves its dialog open: the user cancels it, as in the
   // ring, before going on.
+  for (int round = 0; round < 8 && AnInputWindowShows; ++round)
+    if (!gui::ClickCancelOfTheDialogShown()) break;
   if (AnInputWindowShows) gui::CancelOpenDialogs();
   for (std::int32_t command : p.states) ASSERT_EQ(ChooseStopped(command), "");
   if (p.throughAFile) {
@@ -751,6 +753,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {kCmdViewShowTicksOnAxes, kCmdViewOrthographicProjection}, User2D1stOrderODE),
         Straight("UserEquationOfThreeVariablesAfterRosslerInCrossEyedStereo", kCmdODE3D_1stOrder, Rossler,
                  {kCmdViewCrossEyedStereoVision}, User3D1stOrderODE),
+        // The user's wave form shows itself without the anaglyph the user
+        // chose on it (the record keeps it for the next object).
+        Straight("UserWaveFormChosenAgainAfterItsAnaglyph", kCmdCategoryWaves, kCmdWavesUserWaveForm,
+                 {kCmdViewAnaglyphStereoVision}, kCmdWavesUserWaveForm),
         Straight("ConstantMagneticFieldAfterAnEquationWithHiddenControls", kCmdODE3D_2ndOrder,
                  kCmdODE3D_2ndOrderFirst, {kCmdActionShowHideODEControls}, ConstantMagneticField),
         // The polyhedra's anaglyph demonstration is the polyhedron's own: the
