@@ -298,6 +298,7 @@ std::int32_t ObjectShown() {
     case SurfaceCategory: return TheSurface;
     case ConformalMapCategory: return TheConformalMap;
     case LatticeModelCategory: return TheLatticeType;
+    case WaveCategory: return gWaveSelectedItemCmdID;
     case ODE1D1stOrderCategory:
     case ODE1D2ndOrderCategory:
     case ODE2D1stOrderCategory:
@@ -382,9 +383,18 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        OwnBackgroundOrColourView(false), true,
        {Object(SurfaceCategory, DiracBelt), Object(SurfaceCategory, FeynmannPlate)}},
            Every(), kColourView),
-      With({V::Axes, "VisibleAxes", {"View > Show Axes", "View > Hide Axes"}, nullptr, F::Kept, F::SetAnew, {},
+      // Category > ODE(3D) 1st Order and 2nd Order leave the axes as the
+      // switch's standard defaults leave them (shown only after a category
+      // whose objects keep them), and each of their objects shows or hides
+      // its own: those items neither set nor record them.
+      With({V::Axes, "VisibleAxes", {"View > Show Axes", "View > Hide Axes"}, nullptr, F::Kept, F::SetAnew,
+       {kCmdCategoryPlaneCurves, kCmdCategorySpaceCurves, kCmdCategorySurfaces, kCmdCategoryConformalMaps,
+        kCmdCategoryPolyhedra, kCmdCategoryWaves, kCmdCategoryFractalsAndChaos, kCmdODE1D_1stOrder, kCmdODE1D_2ndOrder,
+        kCmdODE2D_1stOrder, kCmdODE2D_2ndOrder, kCmdODECentralForce, kCmdODELatticeModels},
        "the axes (View > Show Axes) of the space curves, the conformal maps and the central force, the categories "
-       "whose objects keep them; a Category item sets them anew;",
+       "whose objects keep them; a Category item sets them anew, but Category > ODE(3D) 1st Order and 2nd Order, "
+       "which leave them hidden, or shown where a space curve, a conformal map or the central force showed them "
+       "(each of their objects shows or hides its own);",
        // Every plane curve and fractal shows or hides its own axes, and so do
        // a few space curves; outside the space curves, the conformal maps
        // and the central force the standard defaults hide them.
@@ -475,9 +485,11 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        {"View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision"},
        nullptr, F::Kept, F::SetAnew, {},
        "View > Anaglyph Stereo Vision and Anaglyph Object Into Room, with their colouring and light, outside the "
-       "surfaces; a Category item ends it;",
-       // The paraboloid shows itself in its own anaglyph into the room.
-       {Object(SurfaceCategory, Paraboloid)}, false},
+       "surfaces, but on the user's wave form, which shows itself without it; a Category item ends it;",
+       // The paraboloid shows itself in its own anaglyph into the room, the
+       // user's wave form without an anaglyph (the next object shows the
+       // user's again).
+       {Object(SurfaceCategory, Paraboloid), Object(WaveCategory, kCmdWavesUserWaveForm)}, false},
            EveryBut(SurfaceCategory), kAnaglyph),
       // The surfaces' own memory of the anaglyph (AnaglyphWasLast), which
       // the standard defaults of a surface that is no implicit one give back

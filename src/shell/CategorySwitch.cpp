@@ -85,6 +85,12 @@ void LeaveTheObject() {
   // before left.
   WantsColorView = true;
   DisposePointCloudArrays();
+  // The Julia set's navigation of the Mandelbrot set is its own, with the
+  // name the switch between the two gave the fractal shown: the next object
+  // (the Mandelbrot set chosen from the menu too) shows no cross at c and
+  // offers no way back to a Julia set.
+  NavigatingMandelbrotSet = false;
+  TheFractalName = "";
 }
 
 // The steps every switch and object choice share once the object is left

@@ -201,8 +201,12 @@ class ObjectAfterObject : public gui::ObjectChoiceTest {
 
   // The user's own objects leave their dialog open: the user cancels it
   // (before choosing the next object), and the pane shows the object; then
-  // its settings are saved.
+  // its settings are saved. The Cancel is clicked as a user clicks it: the
+  // click's end brings the menus up to date, which no update does while
+  // the dialog shows.
   Seen Look() {
+    for (int round = 0; round < 8 && AnInputWindowShows; ++round)
+      if (!gui::ClickCancelOfTheDialogShown()) break;
     if (AnInputWindowShows) gui::CancelOpenDialogs();
     gui::PumpEvents();
     Seen s;
@@ -516,6 +520,8 @@ TEST_P(ObjectPairs, TheObjectAfterThePredecessorIsTheObjectAfterStartUp) {
   }
   // A user's object leaves its dialog open: the user cancels it, as in the
   // ring, before going on.
+  for (int round = 0; round < 8 && AnInputWindowShows; ++round)
+    if (!gui::ClickCancelOfTheDialogShown()) break;
   if (AnInputWindowShows) gui::CancelOpenDialogs();
   for (std::int32_t command : p.states) ASSERT_EQ(ChooseStopped(command), "");
   if (p.throughAFile) {
@@ -734,6 +740,23 @@ INSTANTIATE_TEST_SUITE_P(
         // 465).
         Straight("ParaboloidAfterTheDandelinView", kCmdCategorySurfaces, PlaneAndCone,
                  {kCmdActionSwitchToDandelinView}, Paraboloid),
+        // The Julia set's navigation of the Mandelbrot set is the Julia set's
+        // own: the Mandelbrot set chosen from the menu after it shows no
+        // cross at c and offers its colour items, not the way back (file
+        // line 399).
+        Straight("MandelbrotSetAfterTheJuliaSetsNavigation", kCmdCategoryFractalsAndChaos,
+                 kCmdFractalsJuliaSetOfZ2_C, {kCmdActionNavigateMandelbrotSet}, kCmdFractalsMandelbrotSet),
+        // The ticks, the projection and the side-by-side stereo are the
+        // equation's own: a user's equation after them starts from its
+        // standard defaults, on the bar too once its dialog is put away.
+        Straight("UserEquationAfterVolterraLotkasTicksInOrthographicProjection", kCmdODE2D_1stOrder, VolterraLotka,
+                 {kCmdViewShowTicksOnAxes, kCmdViewOrthographicProjection}, User2D1stOrderODE),
+        Straight("UserEquationOfThreeVariablesAfterRosslerInCrossEyedStereo", kCmdODE3D_1stOrder, Rossler,
+                 {kCmdViewCrossEyedStereoVision}, User3D1stOrderODE),
+        // The user's wave form shows itself without the anaglyph the user
+        // chose on it (the record keeps it for the next object).
+        Straight("UserWaveFormChosenAgainAfterItsAnaglyph", kCmdCategoryWaves, kCmdWavesUserWaveForm,
+                 {kCmdViewAnaglyphStereoVision}, kCmdWavesUserWaveForm),
         Straight("ConstantMagneticFieldAfterAnEquationWithHiddenControls", kCmdODE3D_2ndOrder,
                  kCmdODE3D_2ndOrderFirst, {kCmdActionShowHideODEControls}, ConstantMagneticField),
         // The polyhedra's anaglyph demonstration is the polyhedron's own: the
@@ -1453,7 +1476,10 @@ TEST_P(UsersChoicesTableRows, AnObjectChoiceGivesTheRecordsValueWhereTheRowSays)
 // shown before the item, as the object before it showed the user's choice),
 // and is the program's. The rows it keeps stay in the record as they were,
 // and the item gives those that every object choice gives (the program's
-// value is the record's).
+// value is the record's). The item is taken first from the conformal maps,
+// whose switch's standard defaults leave what the object before showed (its
+// axes), then again from its own category, so that a value the item leaves
+// as it came differs between the two.
 TEST_P(UsersChoicesTableRows, ACategoryItemSetsAnewOrKeepsWhatTheRowSays) {
   const UsersChoiceRow& row = Row();
   StartAfresh();
@@ -1465,6 +1491,7 @@ TEST_P(UsersChoicesTableRows, ACategoryItemSetsAnewOrKeepsWhatTheRowSays) {
                                                               return Names(row.givenIn, CategoryOfItem(other.item));
                                                             });
     std::string before[2], after[2], program[2];
+    ASSERT_EQ(ChooseStopped(kCmdCategoryConformalMaps), "");
     for (int k = 0; k < 2; ++k) {
       ASSERT_EQ(SetTheRecord(row.value, k), "set") << row.name << ": no two values of it in this test";
       before[k] = TheRecords(row.value);

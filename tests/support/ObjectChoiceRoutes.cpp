@@ -91,6 +91,13 @@ std::string ObjectRouteTest::ChooseObject(std::int32_t id, unsigned key) {
       Click(create);
       DropQueuedInput();
     }
+    // Put away as a user does, by a click on its Cancel: the click's end
+    // brings the menus up to date, as after every command, where a dialog
+    // opened by the object's choice left the bar as it was before the
+    // object's own defaults ran (a user's equation shows the ticks, the
+    // projection and the stereo view of the equation before it until then).
+    for (int round = 0; round < 8 && AnInputWindowShows; ++round)
+      if (!ClickCancelOfTheDialogShown()) break;
     if (AnInputWindowShows) CancelOpenDialogs();
   }
   return "";
