@@ -247,5 +247,10 @@ void RebuildUserDefinedWeierstrassDialog() {
   MakeTheFormulaFields();
   MakeTheButtons();
   ChooseTheKeyField();
+  // The open confirms the file's formulas through the dialog's OK, which
+  // sets the rotation's divisor back to 1 as a user's OK does: the divisor
+  // the file holds is kept, so that the view saves again as itself.
+  const std::int32_t divisor = RotationDivisor;
   TheUserSurfaceOKButton->HandleClick();
+  RotationDivisor = divisor;
 }

@@ -1009,6 +1009,12 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategorySurfaces, 23,
        {.item = User_Defined_Weier, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
         .thenAction = kCmdSettingsSetResolutionAndScale, .dialog = kDialogAsShown}},
+      // The user's Weierstrass surface, its rotation's divisor (the fifth
+      // number of Set Number of Frames...) changed: the open confirms the
+      // file's formulas through the dialog's OK and keeps the divisor.
+      {kCmdCategorySurfaces, 23,
+       {.item = User_Defined_Weier, .ee = 0, .points = 0, .action = kCmdSettingsSetNumberOfFrames, .swept = true,
+        .dialog = kDialogChanged, .dialogField = 5}},
   };
   for (const ItemState& s : kItemStates)
     if (s.categoryItem == g.categoryItem && s.shard == g.shard) cases.push_back(s.c);
