@@ -1090,6 +1090,10 @@ void SetMorphingOKButton::HandleClick() {
     (*r.Field)->GetNumber(*r.Global, error);
     if (error) return;
   }
+  // The SO(3) loop has as many markers as dd gives, and each of its
+  // drawings holds dd's morph ends at dd: the OK holds them so at once, so
+  // that a file saved before the next drawing holds the ends its open has.
+  if (TheSurface == LoopForSO3) DD0 = DD1 = DD;
   WantsConformalRangeMorph = std::fabs(UMax1 - UMax0) > 0 || std::fabs(UMin1 - UMin0) > 0 ||
                              std::fabs(VMax1 - VMax0) > 0 || std::fabs(VMin1 - VMin0) > 0;
   MorphingOKWasClicked = true;

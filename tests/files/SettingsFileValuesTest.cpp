@@ -993,6 +993,11 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategorySurfaces, 22,
        {.item = Unduloid, .ee = 0, .points = 0, .action = kCmdSettingsSetClipping, .swept = true,
         .dialog = kDialogChanged}},
+      // The SO(3) loop's morph start of dd changed: its markers hold dd's
+      // ends at dd, as the OK does, so the open has the ends saved.
+      {kCmdCategorySurfaces, 22,
+       {.item = LoopForSO3, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
+        .dialog = kDialogChanged, .dialogField = 4}},
       // The elliptic function map's curve points set with the resolutions'
       // dialog, its first number changed.
       {kCmdCategoryConformalMaps, 0,
