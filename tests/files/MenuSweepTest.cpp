@@ -166,8 +166,9 @@ bool Matches(const StateKey& key, const SweptObject& o, const std::string& path,
 // The states no line of the settings file can hold, each entry with the
 // words of the README's "What the program does not do" that name them (the
 // README is checked to hold each, in its own entry). Such a state opens as
-// its file's lines give the object: its second save is the first, and its
-// pane or its bar may differ.
+// its file's lines give the object: its second save is the first (but at
+// the lines its key names as counting what the picture holds), and its pane
+// or its bar may differ.
 struct NoLine {
   const char* readme;  // words of the README's entry, its lines joined by blanks
   std::vector<StateKey> states;
