@@ -140,6 +140,10 @@ struct StateKey {
   std::int32_t category = 0;  // the item of the object's category (0: any)
   // With object 0, the objects left out: those whose state opens as saved.
   std::vector<std::int32_t> except = {};
+  // Lines that count what the picture shown holds (a cloud's points): where
+  // the state's picture was drawn before its settings changed, the open
+  // draws the file's settings and saves another count there.
+  std::vector<std::size_t> drawnLines = {};
 };
 
 bool Matches(const StateKey& key, const SweptObject& o, const std::string& path, int variant = -1) {
@@ -162,8 +166,9 @@ bool Matches(const StateKey& key, const SweptObject& o, const std::string& path,
 // The states no line of the settings file can hold, each entry with the
 // words of the README's "What the program does not do" that name them (the
 // README is checked to hold each, in its own entry). Such a state opens as
-// its file's lines give the object: its second save is the first, and its
-// pane or its bar may differ.
+// its file's lines give the object: its second save is the first (but at
+// the lines its key names as counting what the picture holds), and its pane
+// or its bar may differ.
 struct NoLine {
   const char* readme;  // words of the README's entry, its lines joined by blanks
   std::vector<StateKey> states;
@@ -210,6 +215,25 @@ std::vector<StateKey> KeyPictureStates() {
   states.push_back({0, kTheChoicePath, kShiftHeld, kCmdODELatticeModels, noChain});
   states.push_back({0, "*", kShiftHeld, kCmdODELatticeModels, noChain});
   return states;
+}
+
+// The line of an implicit surface's cloud's number of points.
+constexpr std::size_t kLineOfTheCloudsCount = 452;
+
+// An outcome without the differences of the second save at the lines given
+// (" line <n>: <first> | <second>;" each), and without its "saved again
+// differs" when no other line differs.
+std::string WithoutDrawnLines(std::string got, const std::vector<std::size_t>& lines) {
+  for (const std::size_t line : lines) {
+    const std::string at = " line " + std::to_string(line) + ": ";
+    for (std::size_t p = got.find(at); p != std::string::npos; p = got.find(at, p)) {
+      const std::size_t end = got.find(';', p);
+      got.erase(p, end == std::string::npos ? std::string::npos : end + 1 - p);
+    }
+  }
+  for (const char* tag : {", saved again differs:", "; saved again differs:", " saved again differs:"})
+    if (got.ends_with(tag)) got.erase(got.size() - std::string(tag).size());
+  return got;
 }
 
 const std::vector<NoLine>& NoLineStates() {
@@ -536,7 +560,10 @@ const std::vector<NoLine>& NoLineStates() {
       {"The OK of Settings > \"Set Morphing...\" and \"Set Number of Frames...\" stores the morph's ends and the "
        "number of frames and draws nothing",
        {{ParametrizedCuspidalCubic, "Settings > Set Morphing...", kChanged},
-        {ParametrizedCuspidalCubic, "Settings > Set Number of Frames...", kChanged}}},
+        {ParametrizedCuspidalCubic, "Settings > Set Number of Frames...", kChanged},
+        // The DecoTetrahedron's level follows f0: the cloud shown is the
+        // surface's at the old level, the open casts it at the new one.
+        {DecoTetra_Implicit, "Settings > Set Morphing...", kEachNumber, 0, {}, {kLineOfTheCloudsCount}}}},
       {"The OK of Settings > \"Set t,u,v ranges...\" on a wave stores the box and leaves the picture drawn before "
        "it",
        {{0, "Settings > Set t,u,v ranges...", kChanged, kCmdCategoryWaves}}},
@@ -1064,10 +1091,13 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
       continue;
     }
     bool noLine = false;
+    std::vector<std::size_t> drawnLines;
     for (std::size_t e = 0; e < NoLineStates().size(); ++e)
       for (std::size_t j = 0; j < NoLineStates()[e].states.size(); ++j)
         if (matches(NoLineStates()[e].states[j])) {
           noLine = true;
+          const std::vector<std::size_t>& drawn = NoLineStates()[e].states[j].drawnLines;
+          drawnLines.insert(drawnLines.end(), drawn.begin(), drawn.end());
           record.matched.insert(NoLineKey(e, j));
           if (got != "same") record.needed.insert(NoLineKey(e, j));
           // An entry that names a state opening as saved would hide a fault
@@ -1081,7 +1111,8 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
       // Its lines open as saved; its picture and bar are the object's.
       EXPECT_TRUE(got == "same" || got.rfind("in a new process", 0) == 0 || got.rfind("opened here", 0) == 0)
           << state << ": " << got;
-      EXPECT_EQ(got.find("saved again differs"), std::string::npos) << state << ": " << got;
+      EXPECT_EQ(WithoutDrawnLines(got, drawnLines).find("saved again differs"), std::string::npos)
+          << state << ": " << got;
       continue;
     }
     if (got == "same") continue;
