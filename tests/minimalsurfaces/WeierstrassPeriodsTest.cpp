@@ -64,6 +64,14 @@ class Periods : public ::testing::Test {
     SurfaceSizer = CC * EE / 2.0;
     RDihed = 1.0;
   }
+  // A 7 x 5 grid the test owns, for the Lidinoid's searches.
+  void UseASmallGrid() {
+    grid_ = std::make_unique<Complex3DGrid>();
+    MyComplex3DGrid = grid_.get();
+    UResolution = 7;
+    VResolution = 5;
+  }
+  std::unique_ptr<Complex3DGrid> grid_;
   std::vector<double> saved_;
   std::vector<std::int32_t> savedRes_;
   std::int16_t savedSurface_ = 0;
@@ -204,10 +212,7 @@ class LidinoidDatum : public WeierstrassDatum {
 };
 
 TEST_F(Periods, CloseLidinoidFindsAaAndAlwaysReports) {
-  auto grid = std::make_unique<Complex3DGrid>();
-  MyComplex3DGrid = grid.get();
-  UResolution = 7;
-  VResolution = 5;
+  UseASmallGrid();
   LidinoidDatum datum;
   MyWeierstrassDatum = &datum;
   TheSurface = Lidinoid;
@@ -235,10 +240,7 @@ TEST_F(Periods, CloseLidinoidFindsAaAndAlwaysReports) {
 // with it, hold the aa the search began from, from which the open's search
 // fails the same way.
 TEST_F(Periods, CloseLidinoidWithoutARootKeepsAaAndItsAngle) {
-  auto grid = std::make_unique<Complex3DGrid>();
-  MyComplex3DGrid = grid.get();
-  UResolution = 7;
-  VResolution = 5;
+  UseASmallGrid();
   LidinoidDatum datum;
   datum.neverCloses = true;
   MyWeierstrassDatum = &datum;

@@ -144,6 +144,18 @@ class WavesMenu : public MenuChoiceTest {
     Choose(id, label);
     ClearQueue();
   }
+  // The wave chosen with Option and Command held for its first two steps
+  // and let go for the next two, its second and fourth frames captured.
+  static void ChooseWithOptionAndCommandHeldForTwoOfFourSteps(std::int32_t id, const std::string& label) {
+    gLog.CaptureAt = {2, 4};
+    gLog.LetGoOfTheKeysAfter = 2;
+    gLog.StopAfter = 4;
+    gHeldKeys = kMBOptionModifier | kMBCommandModifier;
+    SetModifierSourceForTesting(&HeldKeys);
+    RereadPolledInput();
+    Choose(id, label);
+    SetModifierSourceForTesting(nullptr);
+  }
 };
 
 // "KDV Traveling Wave": 500 samples over [-20, 20] from t = -1 in steps of
@@ -748,14 +760,7 @@ TEST_F(WavesMenu, SineGordonItemsDrawTheirWaves) {
 // the first step after they are let go draws the profile alone again (the
 // bars are a picture of the keys, not a state a later drawing keeps).
 TEST_F(WavesMenu, OptionAndCommandAddTheBarsOnlyToTheStepsTheyAreHeldAt) {
-  gLog.CaptureAt = {2, 4};
-  gLog.LetGoOfTheKeysAfter = 2;
-  gLog.StopAfter = 4;
-  gHeldKeys = kMBOptionModifier | kMBCommandModifier;
-  SetModifierSourceForTesting(&HeldKeys);
-  RereadPolledInput();
-  Choose(KdVAASolitonInitialCondition, "aa-Soliton");
-  SetModifierSourceForTesting(nullptr);
+  ChooseWithOptionAndCommandHeldForTwoOfFourSteps(KdVAASolitonInitialCondition, "aa-Soliton");
   ASSERT_EQ(gLog.Times.size(), 4u);
   // The bars stand on a line a tenth of the bars' width above the pane's
   // bottom; the soliton's profile keeps to the upper half.
@@ -768,14 +773,7 @@ TEST_F(WavesMenu, OptionAndCommandAddTheBarsOnlyToTheStepsTheyAreHeldAt) {
 // Held over a sine-Gordon profile, Option and Command swap the solution and
 // its derivative in the frames drawn while they are held, and only there.
 TEST_F(WavesMenu, OptionAndCommandSwapASineGordonProfileOnlyWhileHeld) {
-  gLog.CaptureAt = {2, 4};
-  gLog.LetGoOfTheKeysAfter = 2;
-  gLog.StopAfter = 4;
-  gHeldKeys = kMBOptionModifier | kMBCommandModifier;
-  SetModifierSourceForTesting(&HeldKeys);
-  RereadPolledInput();
-  Choose(SineGordon3Soliton, "Sine-Gordon Three-Soliton");
-  SetModifierSourceForTesting(nullptr);
+  ChooseWithOptionAndCommandHeldForTwoOfFourSteps(SineGordon3Soliton, "Sine-Gordon Three-Soliton");
   ASSERT_EQ(gLog.Times.size(), 4u);
   // What the menu's Show Solution / Show Solution Derivative shows, and the
   // other of the two.
