@@ -48,7 +48,6 @@
 
 namespace {
 
-
 constexpr std::uint32_t kFirstPressTimeout = 500;  // ticks
 
 Point ReadMouse() {
