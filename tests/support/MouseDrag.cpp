@@ -94,12 +94,17 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
   };
   // What the release started is still reading the clock a minute of
   // program time later: a drawing that runs until a key stops it, ended by
-  // an Escape and told as running on.
+  // an Escape and told as running on; or, still in the view control's mode,
+  // a spin whose turns take no pause (a tube drawn at every turn), told as
+  // a throw.
   gRanOn = false;
   const std::size_t runOn = kRunOnAfterRelease / std::max<std::uint64_t>(1, stepMicroseconds);
   for (std::size_t k = kSpinWatchSteps; k < runOn; ++k) steps.push_back(spinWatch);
   steps.push_back([] {
-    gRanOn = true;
+    if (!gThrown && Rotate_Translate_Dolly_Mode)
+      gThrown = true;
+    else
+      gRanOn = true;
     QueueEscape();
   });
   bool started = false;
