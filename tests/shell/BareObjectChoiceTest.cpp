@@ -435,6 +435,11 @@ const std::vector<Departure>& kDepartures() {
      Route::CategoryItem, "carried by the bare choice", kResolutions},
     {kCmdCategoryWaves, "Settings > Set t,u,v ranges... [Create, field 4 changed]",
      Route::CategoryItem, "carried by the bare choice", kResolutions},
+    // The dialog's OK stores the box as its Create does.
+    {kCmdCategoryWaves, "Settings > Set t,u,v ranges... [OK, field 3 changed]",
+     Route::CategoryItem, "carried by the bare choice", kResolutions},
+    {kCmdCategoryWaves, "Settings > Set t,u,v ranges... [OK, field 4 changed]",
+     Route::CategoryItem, "carried by the bare choice", kResolutions},
     {kCmdCategoryWaves, "View > Anaglyph Object Into Room",
      Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
     {kCmdCategoryWaves, "View > Anaglyph Object Into Room",

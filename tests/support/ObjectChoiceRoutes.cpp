@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "dialogs/UserODEButtons.h"
 #include "math/MyMenuCmds.h"
 #include "shell/ObjectMenuRows.h"
 #include "support/ChildProcesses.h"
@@ -86,7 +87,12 @@ std::string ObjectRouteTest::ChooseObject(std::int32_t id, unsigned key) {
     DropQueuedInput();
   }
   if (xIWindow* w = DialogShown()) {
-    if (CreateButton* create = ButtonOf<CreateButton>(w)) {
+    // The dialog's Create makes the object: the user's equations' and
+    // magnetic field's Create draws the orbit and puts the dialog away
+    // itself, where a click on its Cancel would take the object away.
+    xButton* create = ButtonOf<CreateButton>(w);
+    if (create == nullptr) create = ButtonOf<UserODECreateButton>(w);
+    if (create != nullptr) {
       QueueEscape();
       Click(create);
       DropQueuedInput();

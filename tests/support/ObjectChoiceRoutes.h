@@ -68,8 +68,8 @@ class ObjectRouteTest : public ObjectChoiceTest {
 
   // An object chosen from its menu, a digit key held while it draws when
   // key is not 0; a user's object is made by its dialog's Create, as a user
-  // does, and the dialog then put away by a click on its Cancel. Empty when
-  // chosen, else why not.
+  // does, and the dialog, where it stays, then put away by a click on its
+  // Cancel. Empty when chosen, else why not.
   static std::string ChooseObject(std::int32_t id, unsigned key = 0);
 
   // Start-up, the category and its object chosen: empty, else why not.
