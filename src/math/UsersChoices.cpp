@@ -479,6 +479,20 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(ODE3D2ndOrderCategory, ToroidalMagneticField),
                Object(ODE3D2ndOrderCategory, MagneticDipole)})},
            Equations(), kDirectionFields),
+      // Monocular Vision ends the user's anaglyph (the anaglyph's row records
+      // it), and the next object shows itself without one but where its own
+      // defaults turn an anaglyph on: the four built-in magnetic fields do,
+      // over the user's Monocular Vision, while they keep a user's anaglyph
+      // with its colouring and light (the next row).
+      With({V::None, "WantsAnaglyphStereo", {"View > Monocular Vision"}, nullptr, F::Kept, F::SetAnew, {},
+       "View > Monocular Vision outside the surfaces, but on the four built-in magnetic fields of the charged "
+       "particle (Constant Magnetic Field, Current In Straight Wire, Toroidal, Magnetic Dipole), which show "
+       "themselves in an anaglyph, and on the user's wave form; a Category item ends the anaglyph;",
+       {Object(ODE3D2ndOrderCategory, ConstantMagneticField), Object(ODE3D2ndOrderCategory, CurrentInStraightWire),
+        Object(ODE3D2ndOrderCategory, ToroidalMagneticField), Object(ODE3D2ndOrderCategory, MagneticDipole),
+        Object(WaveCategory, kCmdWavesUserWaveForm)},
+       false},
+           EveryBut(SurfaceCategory)),
       With({V::Anaglyph, "WantsAnaglyphStereo, WantsAnaglyphIntoRoom",
        // The side-by-side items end the user's anaglyph; the side-by-side
        // view itself is the object's own.

@@ -2,8 +2,9 @@
 // the first object of each category's object menu (and in the whole sweep
 // the one in the middle of the menu and the last but one too), every enabled leaf item of
 // the View, Settings and Action menus that its choice builds is chosen (a
-// dialog confirmed with its first number changed, a file chooser answered
-// with Cancel), and one more step holds a digit key while the object draws;
+// dialog confirmed with its first number changed, and the same numbers typed
+// where the step is taken on another object; a file chooser answered with
+// Cancel), and one more step holds a digit key while the object draws;
 // then the next object of the menu is chosen straight from it. What the next
 // object shows (the walked bar, the pane, the messages and the settings file
 // "Save Settings..." writes) is compared:
@@ -35,6 +36,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "dialogs/DialogButtons.h"
+#include "dialogs/DialogFields.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -232,17 +234,72 @@ struct Seen {
 class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParamInterface<SweptMenu> {
  protected:
 
+  // The numbers a step's dialog was confirmed with the first time the step
+  // is taken in a case, by the labels of their fields, and the label of the
+  // field it changed: the step taken on another object types the same
+  // numbers into the fields of the same labels, so that both objects are
+  // given the same choice. A dialog shows its own values of the object shown
+  // in its other fields (the strips of Set Number of Frames...), which its
+  // OK takes as the user's: the first object's, typed on the next object,
+  // are the choice the step made.
+  struct NumbersConfirmed {
+    std::string changed;
+    std::vector<std::pair<std::string, std::string>> numbers;
+  };
+  static inline std::optional<NumbersConfirmed> stepsNumbers_;
+
+  // The labels of a dialog's numeric fields: the texts before and after
+  // each without the range the text after it may tell (which follows the
+  // object shown), or its place among the fields where it has none; a label
+  // met again is told apart by its count.
+  static std::vector<std::string> LabelsOf(const std::vector<xStringInput*>& fields) {
+    std::vector<std::string> labels;
+    std::map<std::string, int> met;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+      std::string label;
+      if (auto* i = dynamic_cast<myIntegerInput*>(fields[k]); i != nullptr && i->PreDisplay && i->PostDisplay)
+        label = gui::Before(i) + "|" + gui::After(i);
+      else if (auto* r = dynamic_cast<myRealInput*>(fields[k]); r != nullptr && r->PreDisplay && r->PostDisplay)
+        label = gui::Before(r) + "|" + gui::After(r);
+      if (const std::size_t range = label.find(" ---"); range != std::string::npos) label.erase(range);
+      if (label.empty() || label == "|") label = "field " + std::to_string(k + 1);
+      if (const int n = met[label]++; n > 0) label += " #" + std::to_string(n + 1);
+      labels.push_back(label);
+    }
+    return labels;
+  }
+
   // The dialog an item showed, confirmed as a user does who changes its
   // first number: the first field holding a number gets another, then OK
-  // (Create where there is no OK). A number the dialog refuses is typed
-  // back as it was and the dialog confirmed as shown. Empty when the
-  // dialog closed or none showed, else why not.
+  // (Create where there is no OK); where the step was taken before in the
+  // case, its fields get the numbers confirmed then. Numbers the dialog
+  // refuses are typed back as they were and the dialog confirmed as shown.
+  // Empty when the dialog closed or none showed, else why not.
   static std::string ConfirmWithTheFirstNumberChanged() {
     xIWindow* w = DialogShown();
     if (w == nullptr) return "";
     const std::vector<xStringInput*> fields = NumericFields(w);
-    xStringInput* field = fields.empty() ? nullptr : fields.front();
-    const std::string shown = field != nullptr ? gui::Text(field) : "";
+    const std::vector<std::string> labels = LabelsOf(fields);
+    std::vector<std::string> shown, typed;
+    for (xStringInput* f : fields) shown.push_back(gui::Text(f));
+    typed = shown;
+    const bool first = !stepsNumbers_;
+    if (first) {
+      stepsNumbers_ = NumbersConfirmed{};
+      if (!fields.empty()) {
+        typed.front() = *ChangedNumber(shown.front());
+        stepsNumbers_->changed = labels.front();
+      }
+    } else {
+      const std::string& changed = stepsNumbers_->changed;
+      if (!changed.empty() && std::find(labels.begin(), labels.end(), changed) == labels.end()) {
+        gui::CancelOpenDialogs();
+        return "the dialog shows no field '" + changed + "' here";
+      }
+      for (const auto& [label, number] : stepsNumbers_->numbers)
+        if (const auto at = std::find(labels.begin(), labels.end(), label); at != labels.end())
+          typed[at - labels.begin()] = number;
+    }
     xButton* press = ButtonOf<OKButton>(w);
     if (press == nullptr) press = ButtonOf<CreateButton>(w);
     if (press == nullptr) {
@@ -254,12 +311,19 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
       gui::Click(press);
       gui::DropQueuedInput();
     };
-    if (field != nullptr) gui::Type(field, *ChangedNumber(shown));
+    const auto typeIn = [&](const std::vector<std::string>& texts) {
+      for (std::size_t k = 0; k < fields.size(); ++k)
+        if (gui::Text(fields[k]) != texts[k]) gui::Type(fields[k], texts[k]);
+    };
+    typeIn(typed);
     confirm();
-    if (DialogShown() == w && field != nullptr) {
-      gui::Type(field, shown);
+    if (DialogShown() == w && !fields.empty()) {
+      typed = shown;
+      typeIn(typed);
       confirm();
     }
+    if (first)
+      for (std::size_t k = 0; k < fields.size(); ++k) stepsNumbers_->numbers.emplace_back(labels[k], typed[k]);
     if (DialogShown() != nullptr) {
       gui::CancelOpenDialogs();
       return "the dialog stayed open";
@@ -351,6 +415,7 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
   // that a difference is the step's.
   std::string RunStep(const SweptMenu& m, std::int32_t id, const std::string& path) {
     std::string why;
+    stepsNumbers_.reset();
     const std::optional<Seen> after = Run(m, {m.first, m.next}, 0, id, path, why);
     if (!after) return "skipped: " + why;
     // Made anew for each step, so that a difference is the step's whatever

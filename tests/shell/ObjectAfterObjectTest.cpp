@@ -757,6 +757,10 @@ INSTANTIATE_TEST_SUITE_P(
         // chose on it (the record keeps it for the next object).
         Straight("UserWaveFormChosenAgainAfterItsAnaglyph", kCmdCategoryWaves, kCmdWavesUserWaveForm,
                  {kCmdViewAnaglyphStereoVision}, kCmdWavesUserWaveForm),
+        // The built-in magnetic fields show themselves in an anaglyph, also
+        // after the user's Monocular Vision on the equation before.
+        Straight("ToroidalAfterMonocularVisionOnTheCurrentInAStraightWire", kCmdODE3D_2ndOrder, CurrentInStraightWire,
+                 {kCmdViewMonocularVision}, ToroidalMagneticField),
         Straight("ConstantMagneticFieldAfterAnEquationWithHiddenControls", kCmdODE3D_2ndOrder,
                  kCmdODE3D_2ndOrderFirst, {kCmdActionShowHideODEControls}, ConstantMagneticField),
         // The polyhedra's anaglyph demonstration is the polyhedron's own: the
