@@ -184,6 +184,15 @@ class StopKeys : public MenuChoiceTest {
     ASSERT_NE(item, nullptr);
     Choose(cmdID, gui::MenuItemLabel(item));
   }
+  // The category entered from the surfaces, its first object (which may
+  // run long) ended by an Escape and nothing left queued.
+  static void EnterTheCategoryFromTheSurfaces(std::int32_t category) {
+    Choose(kCmdCategorySurfaces, "Surfaces");
+    gui::QueueEscape();
+    ChooseByItsLabel(category);
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+  }
   // The solid body chosen with a stop queued: its polhodes, which blink until
   // stopped, drawn whole in their first view.
   static void ChooseTheSolidBodyAtRest() {
@@ -775,12 +784,7 @@ TEST_P(StopKeysOfTypedKeys, ActOnceEachInOrderAfterTheTapStopsTheOrbit) {
     ++gWatch.opens;
     return 0;
   });
-  Choose(kCmdCategorySurfaces, "Surfaces");
-  // The category's first object may run long: Escape ends it.
-  gui::QueueEscape();
-  ChooseByItsLabel(row.category);
-  gui::PumpEvents();
-  gui::DropQueuedInput();
+  EnterTheCategoryFromTheSurfaces(row.category);
   GtkWidget* title = CategoryTitle();
   ASSERT_NE(title, nullptr);
   GtkWidget* categoryMenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title));
@@ -900,12 +904,7 @@ TEST_P(StopKeysOfOwnDialogs, TheDialogShowsThenTheTapAndTheKeyActOnceEach) {
     ++opens;
     return 0;
   });
-  Choose(kCmdCategorySurfaces, "Surfaces");
-  // The category's first object may run long: Escape ends it.
-  gui::QueueEscape();
-  ChooseByItsLabel(row.category);
-  gui::PumpEvents();
-  gui::DropQueuedInput();
+  EnterTheCategoryFromTheSurfaces(row.category);
   // The orbit once, ended as it begins: the Action menu is its object's.
   gui::QueueEscape();
   ChooseByItsLabel(row.item);
