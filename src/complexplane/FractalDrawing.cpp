@@ -134,6 +134,10 @@ bool FractalCurvesCreated(bool created) {
   return false;
 }
 
+// The snowflake turned by 180 degrees about (0.288675, 0), the midpoint of
+// its right-hand side: the copy the Escher version draws beside it.
+complex TurnedAboutTheRightSide(complex z) { return complex{0.57735027 - z.Re, -z.Im}; }
+
 bool InitializeSnowflake() {
   if (!FractalCurvesCreated(CreateSnowflake())) return false;
   TResolution = 4;
@@ -142,6 +146,12 @@ bool InitializeSnowflake() {
   s[2] = complex{0.288675, 0.5};
   s[3] = complex{0.288675, -0.5};
   s[4] = complex{-0.57735, 0};
+  // The turned copy starts as the generator's: a drawing of the Escher
+  // version stopped before its first refinement draws this triangle beside
+  // the snowflake, not what the work array held from an earlier drawing (or
+  // never held), which no file could give back.
+  FractalCurve& turned = *KochifiedSnowflake;
+  for (std::int32_t j = 1; j <= TResolution; ++j) turned[j] = TurnedAboutTheRightSide(s[j]);
   return true;
 }
 
@@ -276,7 +286,7 @@ void KochifySnowflakeCurve(std::int16_t CH) {
   TResolution = N * (T - 1) + 1;
   for (std::int32_t j = 1; j <= TResolution; ++j) {
     snow[j] = koch[j];
-    if (CH == 2) koch[j] = complex{0.57735027 - snow[j].Re, -snow[j].Im};
+    if (CH == 2) koch[j] = TurnedAboutTheRightSide(snow[j]);
   }
   ShowKochGeneration(Snowflake, CH == 2 ? KochifiedSnowflake : nullptr, 3, 3);
 }

@@ -88,6 +88,11 @@ TEST_F(KochCurves, AGeneratorAfterARefinedCurveStartsAgainInTheSameArrays) {
   EXPECT_EQ(KochifiedSnowflake, mirror);
   EXPECT_EQ(MyFractalCurve, Snowflake);
   EXPECT_EQ(TResolution, 4);
+  // The turned copy starts again as well: the generator's, which the Escher
+  // version draws when stopped before its first refinement, not the refined
+  // curve the work array held.
+  for (std::int32_t j = 1; j <= 4; ++j)
+    EXPECT_TRUE(Near((*Snowflake)[j] + (*KochifiedSnowflake)[j], complex{0.57735027, 0}, 1e-12)) << j;
   KochifySnowflakeCurve(1);
   EXPECT_EQ(TResolution, 13) << "the refinement reads only the new generator";
   for (std::int32_t j = 1; j <= 12; ++j) EXPECT_NEAR(SegmentLength(*Snowflake, j), 1.0 / 3.0, 1e-5) << j;

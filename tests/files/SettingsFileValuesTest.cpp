@@ -901,6 +901,16 @@ std::vector<ObjectCase> ObjectCasesOf(const ObjectGroup& g) {
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsMandelbrotSet, .ee = 0, .points = 0, .action = kCmdActionZoomIn,
         .heldAtAction = kMBShiftModifier | kMBOptionModifier}},
+      // The Escher version stopped by Escape before its first refinement:
+      // the turned copy beside the snowflake's generator is the generator's,
+      // whatever the snowflake drawn whole before it left in the work array,
+      // and the open draws it so (also with Control held at the item).
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsKochSnowflake, .ee = 0, .points = 0, .action = kCmdActionChooseEscherVersion,
+        .swept = true, .waitsForTheObject = true}},
+      {kCmdCategoryFractalsAndChaos, 0,
+       {.item = kCmdFractalsKochSnowflake, .ee = 0, .points = 0, .action = kCmdActionChooseEscherVersion,
+        .heldAtAction = kMBControlModifier, .swept = true}},
       // The Feigenbaum tree's morph start typed: the drawings keep it.
       {kCmdCategoryFractalsAndChaos, 0,
        {.item = kCmdFractalsFeigenbaumTree, .ee = 0, .points = 0, .action = kCmdSettingsSetMorphing, .swept = true,
