@@ -10,6 +10,7 @@
 
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "render/Camera.h"
 #include "shell/CategoryPredicates.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
@@ -194,19 +195,23 @@ TEST_F(SideBySideResized, LeavingTheModeKeepsTheWindowOnTheScreen) {
   };
   GdkScreen* screen = gdk_screen_get_default();
   ASSERT_EQ(gdk_screen_get_height(screen), 1080);
+  // Each row starts from the torus at a quarter of its scale: it is painted
+  // over few pixels at each of the many redraws.
+  Choose(kTorus, "Torus");
+  SetScaling(CurrentScaleFactor / 4);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetPaneSize(800, 600);
-    Choose(kTorus, "Torus");
     Choose(c.mode, c.modeLabel);
     SetPaneSize(c.width, c.height);
     ASSERT_EQ(ScreenWidth, c.width);
     ASSERT_EQ(ScreenHeight, c.height);
     ASSERT_TRUE(WantsCrossEyedStereo || WantsParallelViewStereo);
-    if (c.leave == kTorus)
+    if (c.leave == kTorus) {
       Choose(kTorus, "Torus");
-    else
+      SetScaling(CurrentScaleFactor / 4);
+    } else {
       Choose(kCmdViewMonocularVision, "Monocular Vision");
+    }
     EXPECT_FALSE(WantsCrossEyedStereo || WantsParallelViewStereo);
     EXPECT_EQ(ScreenWidth, c.outWidth);
     EXPECT_EQ(ScreenHeight, c.outHeight);
