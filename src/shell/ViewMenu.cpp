@@ -402,9 +402,12 @@ void RestorePaneSizeAfterSideBySide(long double heightDivisor, long double width
     width = gSideBySidePane.widthBefore;
     height = gSideBySidePane.heightBefore;
   } else {
-    // The pane was resized while in the mode.
+    // The pane was resized while in the mode: its size out of the mode,
+    // capped to the screen as any resized window is (a tall pane in the
+    // mode would otherwise give a window taller than the screen).
     height = MyRound(static_cast<double>(ScreenHeight / heightDivisor));
     width = MyRound(static_cast<double>(ScreenWidth / widthDivisor));
+    CapPaneSizeToScreen(width, height);
   }
   gSideBySidePane.kept = false;
   ResizeGraphicsWindowTo(width, height);

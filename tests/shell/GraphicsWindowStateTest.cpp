@@ -1,15 +1,21 @@
 // The graphics window's reactions on the running program: the pointer shape
 // by category, object and modifiers; the plane categories' origin after a
-// re-layout; the counting bar graph drawn above the pane's bottom.
+// re-layout; the counting bar graph drawn above the pane's bottom; the
+// window a side-by-side mode gives back after a resize in the mode.
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
+#include "render/Camera.h"
 #include "shell/CategoryPredicates.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "support/GuiFixture.h"
+#include "support/MenuWidgets.h"
 #include "toolbox/Polling.h"
 
 namespace {
@@ -129,6 +135,97 @@ TEST_F(GraphicsWindowState, CountingBarsRiseFromThePaneBottom) {
   }
   EXPECT_EQ(s.CountDifferent(gui::kWhite, {0, 0, 200, 4}), 0) << "nothing above the fifth row";
   CopyScreenToUpdateBits();
+}
+
+// The window in a side-by-side mode resized by the user, then the mode left
+// by Monocular Vision or by the next object's choice: the pane out of the
+// mode is the resized one over the mode's factors, capped to the screen as
+// any resized window is, so that the whole window (menu bar, pane, toolbar)
+// stays on the screen and the size a save writes is the one an open gives
+// back.
+class SideBySideResized : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    widthBefore_ = ScreenWidth;
+    heightBefore_ = ScreenHeight;
+    Choose(kCmdCategorySurfaces, "Surfaces");
+  }
+  void TearDown() override {
+    if (!IsSkipped()) {
+      if (WantsCrossEyedStereo || WantsParallelViewStereo) Choose(kCmdViewMonocularVision, "Monocular Vision");
+      SetPaneSize(widthBefore_, heightBefore_);
+    }
+    MenuChoiceTest::TearDown();
+  }
+  // The pane's size as after the user resized the window to it.
+  static void SetPaneSize(std::int32_t width, std::int32_t height) {
+    XGraphicsWindow->SetWindowSize(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height + 20));
+    gui::PumpEvents();
+  }
+  std::int32_t widthBefore_ = 0, heightBefore_ = 0;
+};
+
+TEST_F(SideBySideResized, LeavingTheModeKeepsTheWindowOnTheScreen) {
+  constexpr std::int32_t kTorus = 1514;
+  // The tallest pane the program makes on the test server's screen.
+  const std::int32_t tallest = Max_ScreenHeight - 40;
+  ASSERT_LT(tallest, 1077);
+  struct Case {
+    const char* name;
+    std::int32_t mode;
+    const char* modeLabel;
+    std::int32_t width, height;  // the pane resized to in the mode
+    std::int32_t leave;          // Monocular Vision, or the torus chosen again
+    std::int32_t outWidth, outHeight;
+  } const cases[] = {
+      // 600 / 0.55 = 1091 and 700 / 0.65 = 1077 rows: capped.
+      {"parallel view, monocular", kCmdViewParallelViewStereoVision, "Parallel View Stereo Vision", 960, 600,
+       kCmdViewMonocularVision, 873, tallest},
+      {"parallel view, the next object", kCmdViewParallelViewStereoVision, "Parallel View Stereo Vision", 960, 600,
+       kTorus, 873, tallest},
+      {"cross-eyed, monocular", kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision", 960, 700,
+       kCmdViewMonocularVision, 738, tallest},
+      {"cross-eyed, the next object", kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision", 960, 700, kTorus,
+       738, tallest},
+      // 500 / 0.55 = 909 rows fit.
+      {"parallel view, a pane that fits", kCmdViewParallelViewStereoVision, "Parallel View Stereo Vision", 960, 500,
+       kCmdViewMonocularVision, 873, 909},
+  };
+  GdkScreen* screen = gdk_screen_get_default();
+  ASSERT_EQ(gdk_screen_get_height(screen), 1080);
+  // Each row starts from the torus at a quarter of its scale: it is painted
+  // over few pixels at each of the many redraws.
+  Choose(kTorus, "Torus");
+  SetScaling(CurrentScaleFactor / 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose(c.mode, c.modeLabel);
+    SetPaneSize(c.width, c.height);
+    ASSERT_EQ(ScreenWidth, c.width);
+    ASSERT_EQ(ScreenHeight, c.height);
+    ASSERT_TRUE(WantsCrossEyedStereo || WantsParallelViewStereo);
+    if (c.leave == kTorus) {
+      Choose(kTorus, "Torus");
+      SetScaling(CurrentScaleFactor / 4);
+    } else {
+      Choose(kCmdViewMonocularVision, "Monocular Vision");
+    }
+    EXPECT_FALSE(WantsCrossEyedStereo || WantsParallelViewStereo);
+    EXPECT_EQ(ScreenWidth, c.outWidth);
+    EXPECT_EQ(ScreenHeight, c.outHeight);
+    // The window's content as the toolkit laid it out: the pane and the
+    // toolbar strip below it, all of the window on the screen.
+    int width = 0, height = 0;
+    gui::DrawableSize(gui::GraphicsWindowDrawable(), width, height);
+    EXPECT_EQ(width, c.outWidth);
+    EXPECT_EQ(height, c.outHeight + 20);
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(XGraphicsWindow->fxWindowRef->window, &frame);
+    EXPECT_GE(frame.y, 0);
+    EXPECT_LE(frame.y + frame.height, gdk_screen_get_height(screen)) << "the window is taller than the screen";
+  }
 }
 
 }  // namespace
