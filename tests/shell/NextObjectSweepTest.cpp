@@ -149,20 +149,17 @@ bool ShowsAnObjectsOwnMark(const std::string& item) {
 // ends a space curve's two-sided colouring, a coloration ends the
 // paraboloid's own anaglyph. The next object's choice gives those back, as
 // it does after the same step taken on it and the object chosen again.
-// Whether an item is greyed shows what the object can do as it stands (a
-// wave redrawn by the step in its own display offers the anaglyph, one
-// chosen afresh does not): the lines are compared without it.
+// The lines keep their greyed marks: the items of the user's value are
+// offered alike whichever object the step was taken on.
 std::vector<std::string> TheUsersValueLines(const std::vector<std::string>& bar, const std::string& path) {
   std::vector<std::string> items;
   for (const UsersChoiceRow& row : UsersChoicesTable())
     if (std::find(row.items.begin(), row.items.end(), path) != row.items.end())
       items.insert(items.end(), row.items.begin(), row.items.end());
-  const std::string greyed = " [greyed]";
   std::vector<std::string> lines;
-  for (std::string l : bar) {
+  for (const std::string& l : bar) {
     if (std::find(items.begin(), items.end(), ItemOfLine(l)) == items.end() || ShowsAnObjectsOwnMark(ItemOfLine(l)))
       continue;
-    if (const std::size_t at = l.find(greyed); at != std::string::npos) l.erase(at, greyed.size());
     lines.push_back(l);
   }
   return lines;
