@@ -149,20 +149,17 @@ bool ShowsAnObjectsOwnMark(const std::string& item) {
 // ends a space curve's two-sided colouring, a coloration ends the
 // paraboloid's own anaglyph. The next object's choice gives those back, as
 // it does after the same step taken on it and the object chosen again.
-// Whether an item is greyed shows what the object can do as it stands (a
-// wave redrawn by the step in its own display offers the anaglyph, one
-// chosen afresh does not): the lines are compared without it.
+// The lines keep their greyed marks: the items of the user's value are
+// offered alike whichever object the step was taken on.
 std::vector<std::string> TheUsersValueLines(const std::vector<std::string>& bar, const std::string& path) {
   std::vector<std::string> items;
   for (const UsersChoiceRow& row : UsersChoicesTable())
     if (std::find(row.items.begin(), row.items.end(), path) != row.items.end())
       items.insert(items.end(), row.items.begin(), row.items.end());
-  const std::string greyed = " [greyed]";
   std::vector<std::string> lines;
-  for (std::string l : bar) {
+  for (const std::string& l : bar) {
     if (std::find(items.begin(), items.end(), ItemOfLine(l)) == items.end() || ShowsAnObjectsOwnMark(ItemOfLine(l)))
       continue;
-    if (const std::size_t at = l.find(greyed); at != std::string::npos) l.erase(at, greyed.size());
     lines.push_back(l);
   }
   return lines;
@@ -181,7 +178,9 @@ bool InTheFixedPart(const Category& c) {
 
 // The first object of a category's menu and the next one: the first two items
 // that choose an object (not the maps composed with the conformal map nor the
-// waves' circular display, which change the object shown).
+// waves' circular display, which change the object shown). Where the first
+// object's bar does not offer the next one, the case takes the next object
+// it offers (NextObjectOffered).
 // A menu's steps are cut into shards, step k in shard k % shards, each a
 // test of its own, so that no test runs long.
 // `from` is the place of the first object in the menu (0: its first).
@@ -408,35 +407,36 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
   }
 
   // One case in the child: start-up, the category, the first object, the
-  // step, the next object straight from its menu; against what the table
-  // says the next object shows. "same", "skipped: why" or the differences.
+  // step, the next object (`next`, the one the listing found offered after
+  // the first) straight from its menu; against what the table says the next
+  // object shows. "same", "skipped: why" or the differences.
   // The next object after the first with no step is compared with it after
   // start-up once (the step "(none)"); each step with it after the first, so
   // that a difference is the step's.
-  std::string RunStep(const SweptMenu& m, std::int32_t id, const std::string& path) {
+  std::string RunStep(const SweptMenu& m, std::int32_t next, std::int32_t id, const std::string& path) {
     std::string why;
     stepsNumbers_.reset();
-    const std::optional<Seen> after = Run(m, {m.first, m.next}, 0, id, path, why);
+    const std::optional<Seen> after = Run(m, {m.first, next}, 0, id, path, why);
     if (!after) return "skipped: " + why;
     // Made anew for each step, so that a difference is the step's whatever
     // a step before left that the fixture's return to the start-up state
     // does not forget.
-    const std::optional<Seen> plain = Run(m, {m.first, m.next}, -1, 0, "", why);
+    const std::optional<Seen> plain = Run(m, {m.first, next}, -1, 0, "", why);
     if (!plain) return "the next object after the first: " + why;
     const std::int32_t nextSurfaceType = m.category.item == kCmdCategorySurfaces ? TheSurfaceType : -1;
     if (path == kNoStep) {
-      const std::optional<Seen> fresh = Run(m, {m.next}, -1, 0, "", why);
+      const std::optional<Seen> fresh = Run(m, {next}, -1, 0, "", why);
       if (!fresh) return "the next object after start-up: " + why;
       const std::string d = Differences(*fresh, *plain);
       return d.empty() ? "same" : "no step, unlike the next object after start-up: " + d;
     }
-    if (WhatTheNextObjectDoes(path, m.category.item, m.next, nextSurfaceType) == AtTheNextObject::Kept) {
+    if (WhatTheNextObjectDoes(path, m.category.item, next, nextSurfaceType) == AtTheNextObject::Kept) {
       // The lights saved as the user's are those of the object they were
       // saved on: no step on the next object makes them.
       if (path == "Settings > Set Light Sources > Save Current Options as User Options")
         return "skipped: the options kept are the first object's";
       // The step taken on the next object, which is then chosen again.
-      const std::optional<Seen> again = Run(m, {m.first, m.next, m.next}, 1, id, path, why);
+      const std::optional<Seen> again = Run(m, {m.first, next, next}, 1, id, path, why);
       if (!again) return "skipped: on the next object: " + why;
       if (const std::string d = Differences(*again, *after); !d.empty()) {
         // An object chosen again while it is the one shown may keep its own
@@ -444,7 +444,7 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
         // its head, a user wave form its dialog's form): then the step taken
         // on the next object, the first object and the next one again, the
         // next object reached from the first as after the step, decide.
-        const std::optional<Seen> back = Run(m, {m.first, m.next, m.first, m.next}, 1, id, path, why);
+        const std::optional<Seen> back = Run(m, {m.first, next, m.first, next}, 1, id, path, why);
         if (!back) return "skipped: on the next object, then the first: " + why;
         if (const std::string e = Differences(*back, *after); !e.empty())
           return "kept, unlike the step taken on the next object and the next object chosen again: " + d +
@@ -455,7 +455,7 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
       // goes at the next choice, and so does a value of the object's own
       // that the step changed, such as an equation's step size or a space
       // curve's two-sided colouring).
-      std::optional<Seen> onIt = Run(m, {m.first, m.next}, 1, id, path, why);
+      std::optional<Seen> onIt = Run(m, {m.first, next}, 1, id, path, why);
       if (!onIt) return "skipped: on the next object: " + why;
       Seen afterIt = *after;
       onIt->bar = TheUsersValueLines(onIt->bar, path);
@@ -505,6 +505,32 @@ std::vector<std::string> ChoosableItems(const std::vector<std::string>& lines) {
   return items;
 }
 fs::path NamesFile(const fs::path& dir) { return dir / "objects.txt"; }
+// The command id of the next object the listing child found offered.
+fs::path NextFile(const fs::path& dir) { return dir / "next.txt"; }
+
+// The next object a user can choose after the first: the first object after
+// it in the menu's order whose item its bar offers, round to the menu's
+// start past its end (Welling Iteration, the Fractals menu's last, is
+// offered only while Option is held). 0 when the bar offers none.
+std::int32_t NextObjectOffered(const SweptMenu& m) {
+  const std::vector<std::int32_t> objects = gui::ObjectsOf(m.category);
+  const auto at = std::find(objects.begin(), objects.end(), m.first);
+  if (at == objects.end()) return 0;
+  const std::size_t from = static_cast<std::size_t>(at - objects.begin());
+  for (std::size_t k = 1; k < objects.size(); ++k) {
+    const std::int32_t o = objects[(from + k) % objects.size()];
+    GtkWidget* item = gui::MenuItemWidget(o);
+    if (item != nullptr && gtk_widget_is_sensitive(item)) return o;
+  }
+  return 0;
+}
+
+std::int32_t ReadNext(const fs::path& dir) {
+  std::ifstream in(NextFile(dir));
+  std::int32_t next = 0;
+  in >> next;
+  return next;
+}
 
 // The menu's shard of the steps listed.
 std::vector<Step> ReadSteps(const fs::path& dir, const SweptMenu& m) {
@@ -522,7 +548,10 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
   // child; each step run in another.
   const auto list = [&](const fs::path& dir) -> std::string {
     if (std::string why = StartAtObject(m.category.item, m.first); !why.empty()) return why;
-    std::ofstream(NamesFile(dir)) << ObjectName(m.first) << '\n' << ObjectName(m.next) << '\n';
+    const std::int32_t next = NextObjectOffered(m);
+    if (next == 0) return "the bar of " + ObjectName(m.first) + " offers no other object of the menu";
+    std::ofstream(NextFile(dir)) << next << '\n';
+    std::ofstream(NamesFile(dir)) << ObjectName(m.first) << '\n' << ObjectName(next) << '\n';
     std::ofstream out(StepsFile(dir));
     out << 0 << '\t' << kNoStep << '\n';
     for (const gui::BarEntry& e : gui::WalkBar())
@@ -535,9 +564,14 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
     for (const std::string& l : gui::WalkedBarLines()) bar << l << '\n';
     return "listed";
   };
+  std::int32_t nextObject = 0;
   if (gui::RunTheChildsPhase<Step>(
-          list, [&](const fs::path& dir) { return ReadSteps(dir, m); },
-          [&](const Step& s) { return RunStep(m, s.id, s.path); }))
+          list,
+          [&](const fs::path& dir) {
+            nextObject = ReadNext(dir);
+            return ReadSteps(dir, m);
+          },
+          [&](const Step& s) { return nextObject != 0 ? RunStep(m, nextObject, s.id, s.path) : "no next object listed"; }))
     return;
   std::error_code ignored;
   const fs::path dir = gui::FreshSweepDirectory("orlanvis-next-object", NameOf(m));
@@ -564,7 +598,7 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
     std::getline(names, first);
     std::getline(names, next);
   }
-  int same = 0, skipped = 0, mended = 0;
+  int same = 0, skipped = 0, mended = 0, differ = 0;
   std::vector<bool> met(BeingMendedList().size(), false);
   for (std::size_t k = 0; k < steps.size(); ++k) {
     const std::string& got = outcomes[k];
@@ -590,8 +624,13 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
       std::printf("being mended: %s: %s\n", where.c_str(), got.c_str());
       continue;
     }
+    ++differ;
     ADD_FAILURE() << where << ": " << got;
   }
+  // A case whose every step was skipped compared nothing: it passes no
+  // judgement on the next object, and says why.
+  EXPECT_GT(same + mended + differ, 0) << NameOf(m) << ": no step compared " << next << " after " << first << " ("
+                                       << skipped << " skipped)";
   // An entry is met by the shard that takes its step.
   const auto takesTheStep = [&](const BeingMended& b) {
     return std::any_of(steps.begin(), steps.end(), [&](const Step& s) { return s.path.rfind(b.steps, 0) == 0; });
@@ -600,8 +639,8 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
     if (BeingMendedList()[e].category == m.category.item && takesTheStep(BeingMendedList()[e]) && !met[e])
       ADD_FAILURE() << m.category.name << ": no step meets the entry being mended '" << BeingMendedList()[e].steps
                     << "' showing '" << BeingMendedList()[e].shows << "': take it out of the list";
-  std::printf("%s: %zu steps, %d the same, %d skipped, %d being mended\n", NameOf(m).c_str(), steps.size(), same,
-              skipped, mended);
+  std::printf("%s: %s, then %s: %zu steps, %d the same, %d skipped, %d being mended\n", NameOf(m).c_str(),
+              first.c_str(), next.c_str(), steps.size(), same, skipped, mended);
   fs::remove_all(dir, ignored);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/UserODEButtons.h"
 #include "math/Complex.h"
 #include "math/FFT.h"
 #include "math/MyConstants.h"
@@ -23,8 +24,10 @@
 #include "render/SurfaceGrid.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/InputWindows.h"
 #include "shell/LongCommands.h"
 #include "shell/SharedArrays.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "surfaces/SineGordonSolutions.h"
@@ -425,6 +428,65 @@ TEST_F(WavesMenu, UserInitialValueItemsKeepTheirFormula) {
   EXPECT_EQ(MM, 0.5);
   EXPECT_EQ(UserXString, Str255("x"));
   EXPECT_TRUE(gLog.Times.empty());
+}
+
+// A user's wave confirmed after View > Monocular Vision on the wave before
+// offers the View menu a fresh choice of it offers: the anaglyph items are
+// enabled (a wave is seen in space; the user's wave form is drawn as a
+// wireframe, the user's initial values of KdV and NLS are no surface), and
+// the rest of the View menu is the same as well. The waves before are a
+// closed form, a KdV and an NLS initial value (their pictures drawn by the
+// solver, the NLS one in its own anaglyph) and the wave group.
+TEST_F(WavesMenu, UserWaveAfterMonocularVisionOffersTheViewMenuOfAFreshChoice) {
+  struct Wave {
+    std::int32_t id;
+    const char* label;
+  };
+  const Wave users[] = {{kCmdWavesUserWaveForm, "User Wave Form..."},
+                        {KdVUserInitialCondition, "User KDV Wave-Form..."},
+                        {CubicSchrodingerUserInitialCondition, "User NLS Wave-Form..."}};
+  const Wave before[] = {{KdV1Soliton, "KDV Traveling Wave"},
+                         {KdVGaussianInitialCondition, "Gaussian"},
+                         {CubicSchrodinger1SolitonInitialCondition, "1-Soliton"},
+                         {kCmdWavesWaveGroupAndEnvelope, "Wave Group and Envelope"}};
+  // The user's wave chosen and its dialog confirmed by its OK, whose click
+  // draws the wave (one frame) and brings the menus up to date.
+  const auto confirmed = [&](const Wave& w) {
+    Choose(w.id, w.label);
+    ASSERT_TRUE(XExpressionWindow != nullptr && XExpressionWindow->IsVisible()) << w.label;
+    UserODEOKButton* ok = nullptr;
+    for (xWindowDecoration* d = XExpressionWindow->fxDecorations; d != nullptr && ok == nullptr;
+         d = d->fdNextDecoration)
+      ok = dynamic_cast<UserODEOKButton*>(d);
+    ASSERT_NE(ok, nullptr) << w.label;
+    QueueKey(GDK_Escape);
+    gui::Click(ok);
+    ClearQueue();
+    ASSERT_FALSE(XExpressionWindow->IsVisible()) << w.label;
+    ASSERT_TRUE(AnObjectExists) << w.label;
+  };
+  const auto viewMenu = [] {
+    std::vector<std::string> lines;
+    for (const std::string& l : gui::WalkedBarLines())
+      if (l.rfind("View", 0) == 0) lines.push_back(l);
+    return lines;
+  };
+  for (const Wave& u : users) {
+    SCOPED_TRACE(u.label);
+    Choose(kCmdCategoryWaves, "Waves");
+    confirmed(u);
+    const std::vector<std::string> fresh = viewMenu();
+    for (const std::int32_t stereo : {kCmdViewAnaglyphStereoVision, kCmdViewAnaglyphObjectIntoRoom})
+      EXPECT_TRUE(gtk_widget_is_sensitive(gui::MenuItemWidget(stereo))) << stereo;
+    for (const Wave& b : before) {
+      SCOPED_TRACE(b.label);
+      Choose(kCmdCategoryWaves, "Waves");
+      ChooseForOneFrame(b.id, b.label);
+      ChooseForOneFrame(kCmdViewMonocularVision, "Monocular Vision");
+      confirmed(u);
+      EXPECT_EQ(gui::BarDifferences(fresh, viewMenu(), "fresh choice", "after Monocular Vision"), "");
+    }
+  }
 }
 
 // The initial-value items name the problem in the window's title and run the
