@@ -112,6 +112,28 @@ bool MovementDetected() {
 
 bool MouseWasStillMoving() { return !(Saved_Previous_Point == Saved_New_Point); }
 
+// The camera a turn left, held as a settings file's lines hold it (10
+// decimals), before the release draws it: the view and image plane
+// directions, the image plane's centre and the focal length, and the view
+// point placed from them as the next recalculation places it. The turns
+// leave them at full precision, which the file cannot hold; a surface seen
+// nearly edge-on at a pole, where its patches are slivers, shows differences
+// of the last digits at a few pixels, and the picture the release left
+// would not be the one its saved file opens to.
+vector HeldAsAFileLineHoldsIt(const vector& v) {
+  return vector{AsAFileLineHoldsIt(v.X), AsAFileLineHoldsIt(v.Y), AsAFileLineHoldsIt(v.Z)};
+}
+
+void HoldTheTurnedCameraAsAFileHoldsIt() {
+  ViewDirection = HeldAsAFileLineHoldsIt(ViewDirection);
+  ImagePlaneXDirection = HeldAsAFileLineHoldsIt(ImagePlaneXDirection);
+  ImagePlaneYDirection = HeldAsAFileLineHoldsIt(ImagePlaneYDirection);
+  ImagePlaneCenter = HeldAsAFileLineHoldsIt(ImagePlaneCenter);
+  FocalLength = AsAFileLineHoldsIt(FocalLength);
+  RecalculateViewPoint();
+  ViewPoint = HeldAsAFileLineHoldsIt(ViewPoint);
+}
+
 // Whether the spin that a throw started is to end: a click, Escape, Delete or
 // another abort key. The throw's own button release is still queued when the
 // spin starts, ahead of whatever the user does next, so a click is also a
@@ -687,6 +709,7 @@ void RotateTranslateAndDollyWindowContents() {
   // Lives from the end of a thrown spin to the end of the control.
   std::optional<StopSpent> throwStopped;
   if (GetFirstMousePoint()) {
+    const vector viewAtThePress = ViewDirection;
     SpinningWanted = false;
     Previous_Point = Initial_Point;
     Saved_Previous_Ray = Saved_Next_Ray;
@@ -744,6 +767,7 @@ void RotateTranslateAndDollyWindowContents() {
       FollowToTheRelease();
       ArrowCursor();
     }
+    if (TheMotionMode == 1 && !(ViewDirection == viewAtThePress)) HoldTheTurnedCameraAsAFileHoldsIt();
     CategoryFollowUps();
   }
   Rotate_Translate_Dolly_Mode = false;
