@@ -112,19 +112,21 @@ bool MovementDetected() {
 
 bool MouseWasStillMoving() { return !(Saved_Previous_Point == Saved_New_Point); }
 
-// The camera a turn left, held as a settings file's lines hold it (10
+// The camera a drag left, held as a settings file's lines hold it (10
 // decimals), before the release draws it: the view and image plane
 // directions, the image plane's centre and the focal length, and the view
-// point placed from them as the next recalculation places it. The turns
-// leave them at full precision, which the file cannot hold; a surface seen
-// nearly edge-on at a pole, where its patches are slivers, shows differences
-// of the last digits at a few pixels, and the picture the release left
-// would not be the one its saved file opens to.
+// point placed from them as the next recalculation places it. A turn leaves
+// them at full precision, and so may the drawing the drag started from,
+// where the file holds them rounded: a surface seen nearly edge-on at a
+// pole, where its patches are slivers, shows that difference at a few
+// pixels, and a shade on the edge of two values at one, at the scale a dolly
+// left as well. Held so, the picture the release draws is the one the saved
+// file opens to, and the lines saved are those saved before.
 vector HeldAsAFileLineHoldsIt(const vector& v) {
   return vector{AsAFileLineHoldsIt(v.X), AsAFileLineHoldsIt(v.Y), AsAFileLineHoldsIt(v.Z)};
 }
 
-void HoldTheTurnedCameraAsAFileHoldsIt() {
+void HoldTheCameraAsAFileHoldsIt() {
   ViewDirection = HeldAsAFileLineHoldsIt(ViewDirection);
   ImagePlaneXDirection = HeldAsAFileLineHoldsIt(ImagePlaneXDirection);
   ImagePlaneYDirection = HeldAsAFileLineHoldsIt(ImagePlaneYDirection);
@@ -709,7 +711,10 @@ void RotateTranslateAndDollyWindowContents() {
   // Lives from the end of a thrown spin to the end of the control.
   std::optional<StopSpent> throwStopped;
   if (GetFirstMousePoint()) {
-    const vector viewAtThePress = ViewDirection;
+    // The view as the press found it: a drag that moved it leaves its
+    // camera held as a file holds it.
+    const vector viewAtThePress = ViewDirection, translationAtThePress = PreRenderingTranslation;
+    const std::int32_t scaleAtThePress = Graphic_Scale;
     SpinningWanted = false;
     Previous_Point = Initial_Point;
     Saved_Previous_Ray = Saved_Next_Ray;
@@ -767,7 +772,9 @@ void RotateTranslateAndDollyWindowContents() {
       FollowToTheRelease();
       ArrowCursor();
     }
-    if (TheMotionMode == 1 && !(ViewDirection == viewAtThePress)) HoldTheTurnedCameraAsAFileHoldsIt();
+    if (!(ViewDirection == viewAtThePress) || !(PreRenderingTranslation == translationAtThePress) ||
+        Graphic_Scale != scaleAtThePress)
+      HoldTheCameraAsAFileHoldsIt();
     CategoryFollowUps();
   }
   Rotate_Translate_Dolly_Mode = false;
