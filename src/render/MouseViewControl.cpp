@@ -112,6 +112,30 @@ bool MovementDetected() {
 
 bool MouseWasStillMoving() { return !(Saved_Previous_Point == Saved_New_Point); }
 
+// The camera a drag left, held as a settings file's lines hold it (10
+// decimals), before the release draws it: the view and image plane
+// directions, the image plane's centre and the focal length, and the view
+// point placed from them as the next recalculation places it. A turn leaves
+// them at full precision, and so may the drawing the drag started from,
+// where the file holds them rounded: a surface seen nearly edge-on at a
+// pole, where its patches are slivers, shows that difference at a few
+// pixels, and a shade on the edge of two values at one, at the scale a dolly
+// left as well. Held so, the picture the release draws is the one the saved
+// file opens to, and the lines saved are those saved before.
+vector HeldAsAFileLineHoldsIt(const vector& v) {
+  return vector{AsAFileLineHoldsIt(v.X), AsAFileLineHoldsIt(v.Y), AsAFileLineHoldsIt(v.Z)};
+}
+
+void HoldTheCameraAsAFileHoldsIt() {
+  ViewDirection = HeldAsAFileLineHoldsIt(ViewDirection);
+  ImagePlaneXDirection = HeldAsAFileLineHoldsIt(ImagePlaneXDirection);
+  ImagePlaneYDirection = HeldAsAFileLineHoldsIt(ImagePlaneYDirection);
+  ImagePlaneCenter = HeldAsAFileLineHoldsIt(ImagePlaneCenter);
+  FocalLength = AsAFileLineHoldsIt(FocalLength);
+  RecalculateViewPoint();
+  ViewPoint = HeldAsAFileLineHoldsIt(ViewPoint);
+}
+
 // Whether the spin that a throw started is to end: a click, Escape, Delete or
 // another abort key. The throw's own button release is still queued when the
 // spin starts, ahead of whatever the user does next, so a click is also a
@@ -687,6 +711,10 @@ void RotateTranslateAndDollyWindowContents() {
   // Lives from the end of a thrown spin to the end of the control.
   std::optional<StopSpent> throwStopped;
   if (GetFirstMousePoint()) {
+    // The view as the press found it: a drag that moved it leaves its
+    // camera held as a file holds it.
+    const vector viewAtThePress = ViewDirection, translationAtThePress = PreRenderingTranslation;
+    const std::int32_t scaleAtThePress = Graphic_Scale;
     SpinningWanted = false;
     Previous_Point = Initial_Point;
     Saved_Previous_Ray = Saved_Next_Ray;
@@ -744,6 +772,9 @@ void RotateTranslateAndDollyWindowContents() {
       FollowToTheRelease();
       ArrowCursor();
     }
+    if (!(ViewDirection == viewAtThePress) || !(PreRenderingTranslation == translationAtThePress) ||
+        Graphic_Scale != scaleAtThePress)
+      HoldTheCameraAsAFileHoldsIt();
     CategoryFollowUps();
   }
   Rotate_Translate_Dolly_Mode = false;
