@@ -1,7 +1,8 @@
 // Surfaces integrated from sine-Gordon solutions: equal grid steps, Gauss
 // curvature -1 of the built grids in both kinds of frames, the refusals of
 // inadmissible parameters, Tab and abort during the build, box clipping of the
-// drawing, and the breather drawn by the surface driver in the real window.
+// drawing, the undrawn build that leaves the pane alone, and the breather
+// drawn by the surface driver in the real window.
 #include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
