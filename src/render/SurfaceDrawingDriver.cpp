@@ -83,8 +83,8 @@ void DrawTheImplicitSurface() {
 
 // Refills the grid of the current surface by the way it is produced; true
 // when the plane-and-cone picture was drawn instead. Undrawn (a surface
-// built and not drawn), a Weierstrass surface's grid is made without
-// tracing its curves on the pane.
+// built and not drawn), a Weierstrass or sine-Gordon surface's grid is made
+// without tracing its curves on the pane.
 bool RemakeMySurfaceArray(bool drawn = true) {
   if (TheSurface == PlaneAndCone) {
     // The plane-and-cone views of this surface belong to the conic sections;
@@ -121,7 +121,7 @@ bool RemakeMySurfaceArray(bool drawn = true) {
       CreateMySurfaceArray();
       break;
     case SineGordonType:
-      MySurfaceIsValid = CreateSurfaceArrayForSineGordonTypeSurface();
+      MySurfaceIsValid = CreateSurfaceArrayForSineGordonTypeSurface(drawn);
       break;
     case TubeType:
       // The curve of the current parameters, then the tube's own grid around

@@ -140,9 +140,12 @@ void DrawStereoLineSegment(const vector& p0, const vector& p1) {
 }
 
 // One build of the grid: the line v = VMin first, then every line u = const.
+// Drawn, each integration step is traced on the pane as it is taken; undrawn,
+// the pane is left alone.
 class FrameBuild {
  public:
-  FrameBuild(const SineGordonSteps& s, bool asymptotic) : steps_(s), asymptotic_(asymptotic) {}
+  FrameBuild(const SineGordonSteps& s, bool asymptotic, bool drawn = true)
+      : steps_(s), asymptotic_(asymptotic), drawn_(drawn) {}
 
   // False when the build was aborted; a Tab key stops the orthonormal build.
   bool CreateAndFillMySurfaceArray() {
@@ -184,7 +187,7 @@ class FrameBuild {
                                          F2AlongU, f.P, f.E1, f.E2, f.E3, t, step, 2);
       RenormalizeFrame(f);
     }
-    DrawStereoLineSegment(old.P, f.P);
+    if (drawn_) DrawStereoLineSegment(old.P, f.P);
   }
 
   void PropogatePointAndFrameAlongMinimumConstantVCurve() {
@@ -229,7 +232,7 @@ class FrameBuild {
     if (UserWantsAbort()) {
       MySurfaceIsValid = false;
       CurvatureArraysAreCreated = false;
-      ClearGraphicsScreen();
+      if (drawn_) ClearGraphicsScreen();
       if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle("Orlanvis...Ready");
       aborted_ = true;
     }
@@ -237,6 +240,7 @@ class FrameBuild {
 
   SineGordonSteps steps_;
   bool asymptotic_;
+  bool drawn_;
   bool aborted_ = false;
 };
 
@@ -261,14 +265,16 @@ SineGordonSteps SetUVStepSizes() {
 // The start is read from PInitial, E1Initial and E3Initial, which the callers pass.
 bool CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonFunction Q, SineGordonFunction Q_U,
                                                 SineGordonFunction Q_V, const vector&, const vector&,
-                                                const vector&) {
+                                                const vector&, bool drawn) {
   MySurfaceIsValid = false;
   if (!MemoryForMySurfaceExists && !SetMemoryForSurfaceArrays()) return false;
-  SetAppropriateForeAndBackColors(XGPort);
-  ClearGraphicsScreen();
+  if (drawn) {
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+  }
   UseSolution(Q, Q_U, Q_V);
   const SineGordonSteps steps = SetUVStepSizes();
-  FrameBuild build(steps, false);
+  FrameBuild build(steps, false, drawn);
   bool aborted = !build.CreateAndFillMySurfaceArray();
   if (TabIsPressed()) aborted = true;
   if (aborted) return false;
@@ -284,7 +290,7 @@ bool CreateSurfaceArrayFromSineGordonSolutionGL(SineGordonFunction Q, SineGordon
   return build.CreateAndFillMySurfaceArray();
 }
 
-bool CreateSurfaceArrayForSineGordonTypeSurface() {
+bool CreateSurfaceArrayForSineGordonTypeSurface(bool drawn) {
   SetParameterConstants();
   if (InvalidFlag) {
     switch (TheSurface) {
@@ -301,9 +307,9 @@ bool CreateSurfaceArrayForSineGordonTypeSurface() {
     }
     return false;
   }
-  const bool built = CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonSolution, SineGordonSolution_U,
-                                                                SineGordonSolution_V, PInitial, E1Initial, E3Initial);
-  if (built) {
+  const bool built = CreateSurfaceArrayFromSineGordonSolutionSO(
+      SineGordonSolution, SineGordonSolution_U, SineGordonSolution_V, PInitial, E1Initial, E3Initial, drawn);
+  if (built && drawn) {
     ClearGraphicsScreen();
     DrawAxes();
   }

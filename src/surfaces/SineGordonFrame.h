@@ -19,17 +19,20 @@ using SineGordonFunction = double (*)(double u, double v);
 
 // SetParameterConstants, refusal of inadmissible parameters with a message,
 // then the orthonormal-frame builder on the current solution. True when the
-// grid was built.
-bool CreateSurfaceArrayForSineGordonTypeSurface();
+// grid was built. Drawn, the pane shows the growing grid and then the axes;
+// undrawn (a surface built and not drawn), the pane is not touched.
+bool CreateSurfaceArrayForSineGordonTypeSurface(bool drawn = true);
 
 // The builder with orthonormal frames. It first makes the u grid step equal
 // to the v grid step (UMax is rewritten), clears the screen, draws the line
 // v = VMin with a 2-pixel pen and the lines u = constant with a 1-pixel pen,
 // and stops after the current u line on Tab or on the user's abort. True,
-// with MySurfaceIsValid, only after a complete build.
+// with MySurfaceIsValid, only after a complete build. Undrawn, it neither
+// clears nor draws (an abort leaves the pane as well).
 bool CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonFunction Q, SineGordonFunction Q_U,
                                                 SineGordonFunction Q_V, const vector& P_Initial,
-                                                const vector& E1_Initial, const vector& E3_Initial);
+                                                const vector& E1_Initial, const vector& E3_Initial,
+                                                bool drawn = true);
 
 // The builder in asymptotic coordinates, whose frames follow the asymptotic
 // lines (e1 and e2 meet at the angle q): the ranges and resolutions stay as

@@ -237,7 +237,10 @@ void PrepareForDisplayAsGraphOrTimeSlices(const Str255& TheItemName) {
 bool GraphTakesTheSecondRanges() {
   if (TheWaveEquation != SineGordonEquation || !HasSecondGraphRanges(TheSineGordonSolutionName)) return false;
   if (WaveDisplayStyle != WaveGraph && WaveDisplayStyle != WaveTimeSlices) return false;
+  // Only the x range tells the two sets apart: both have the same time
+  // range, and the user may type another one (the ranges dialog edits t,
+  // not u, of a wave) or change the scale without choosing the set anew.
+  // Nothing but the graph's preparation sets a wave's u range.
   const SineGordonGraphRanges& r = SineGordonGraphRangesOf(TheSineGordonSolutionName);
-  return TMin == r.TMin && TMax == r.TMax && UMin == r.OptionUMin && UMax == r.OptionUMax &&
-         CurrentScaleFactor == r.OptionScaling;
+  return UMin == r.OptionUMin && UMax == r.OptionUMax;
 }

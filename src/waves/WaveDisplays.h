@@ -38,6 +38,8 @@ void TimeSliceSettings();
 // and scale of the current solution.
 void PrepareForDisplayAsGraphOrTimeSlices(const Str255& TheItemName);
 // The current wave is shown as a sine-Gordon graph or time slices over the
-// second set of ranges and scale, the set that choosing its wave with Option
-// and Command held makes the graph take (WaveMenuOptionCommandFlag).
+// x range of the second set of ranges and scale, the set that choosing its
+// wave with Option and Command held makes the graph take
+// (WaveMenuOptionCommandFlag); also after its time range was typed or its
+// scale changed.
 bool GraphTakesTheSecondRanges();

@@ -198,7 +198,11 @@ std::vector<StateKey> VoxelCloudStates() {
 // drawn again so by an item (the NLS initial values, drawn as their complex
 // curve, show no bars); a lattice drawn as a transverse chain run with Shift
 // held shows its normal modes' energy graph in place of the chain, chosen so
-// or run again so by an item (the pendulums and the bridge read no key).
+// or run again so by an item (the pendulums and the bridge read no key); a
+// sine-Gordon profile (each of the seven) drawn with Option and Command
+// held, which swap the solution and its derivative while held, chosen so or
+// drawn again so by a View item that redraws the profile (its graph and
+// time slices, drawn with the keys held, open as saved).
 std::vector<StateKey> KeyPictureStates() {
   std::vector<StateKey> states;
   for (const int keys : {kCommandHeld, kOptionCommandHeld}) {
@@ -214,6 +218,10 @@ std::vector<StateKey> KeyPictureStates() {
   const std::vector<std::int32_t> noChain = {DiscreteSineGordonType, TacomaNarrowsBridgeType, DiscreteKleinGordonType};
   states.push_back({0, kTheChoicePath, kShiftHeld, kCmdODELatticeModels, noChain});
   states.push_back({0, "*", kShiftHeld, kCmdODELatticeModels, noChain});
+  for (const std::int32_t wave : {SineGordon1Soliton, SineGordon2Soliton, SineGordon3Soliton, SineGordon4Soliton,
+                                  SineGordonPeriodic, SineGordonBreather, SineGordonDoubleBreather})
+    for (const char* path : {kTheChoicePath, "View > Orthographic Projection", "View > Anaglyph Object Into Room"})
+      states.push_back({wave, path, kOptionCommandHeld});
   return states;
 }
 
@@ -248,24 +256,7 @@ const std::vector<NoLine>& NoLineStates() {
         {UserImplicitSpaceCurve, "Action > Draw With Intersecting Surfaces, Dotted"},
         // The waves' Fourier displays.
         {0, "Action > Display Fourier Transform Only"},
-        {0, "Action > Display Both"},
-        // A sine-Gordon profile (each of the seven) drawn with Option and
-        // Command held, which swap the solution and its derivative while
-        // held: chosen so, or drawn again so by an item.
-        {SineGordon1Soliton, kTheChoicePath, kOptionCommandHeld},
-        {SineGordon1Soliton, "*", kOptionCommandHeld},
-        {SineGordon2Soliton, kTheChoicePath, kOptionCommandHeld},
-        {SineGordon2Soliton, "*", kOptionCommandHeld},
-        {SineGordon3Soliton, kTheChoicePath, kOptionCommandHeld},
-        {SineGordon3Soliton, "*", kOptionCommandHeld},
-        {SineGordon4Soliton, kTheChoicePath, kOptionCommandHeld},
-        {SineGordon4Soliton, "*", kOptionCommandHeld},
-        {SineGordonPeriodic, kTheChoicePath, kOptionCommandHeld},
-        {SineGordonPeriodic, "*", kOptionCommandHeld},
-        {SineGordonBreather, kTheChoicePath, kOptionCommandHeld},
-        {SineGordonBreather, "*", kOptionCommandHeld},
-        {SineGordonDoubleBreather, kTheChoicePath, kOptionCommandHeld},
-        {SineGordonDoubleBreather, "*", kOptionCommandHeld}}},
+        {0, "Action > Display Both"}}},
       {"the graph that \"For Fractal t --> z[t]: graph t,Re[z[t]]\" draws",
        {{0, "Action > For Fractal t --> z[t]: graph t,Re[z[t]]"},
         {kCmdFractalsDragonCurve, "Action > Show With Previous Iteration"},

@@ -66,11 +66,14 @@ TEST_P(SurfacesBuiltUndrawn, TheChoiceWithOptionHeldBuildsTheGridAndDrawsNothing
   const gui::Snapshot buffer = BufferPane();
   EXPECT_EQ(buffer.DistinctColours(), 1) << "the update buffer holds the build";
 
-  // What the plain choice, drawn, makes.
+  // What the plain choice, drawn, makes. A Weierstrass surface's nodes are
+  // its complex grid's, a sine-Gordon surface's the points of its frames.
   const double aa = AA;
   const vector view = ViewPoint;
-  ASSERT_NE(MyComplex3DGrid, nullptr);
-  const auto undrawnGrid = std::make_unique<Complex3DGrid>(*MyComplex3DGrid);
+  const bool complexGrid = row.surfaceType == WeierstrassType;
+  ASSERT_NE(complexGrid ? static_cast<const void*>(MyComplex3DGrid) : static_cast<const void*>(MySurface), nullptr);
+  const auto undrawnGrid = complexGrid ? std::make_unique<Complex3DGrid>(*MyComplex3DGrid) : nullptr;
+  const auto undrawnPoints = complexGrid ? nullptr : std::make_unique<Surface>(*MySurface);
   {
     const gui::VirtualTime clock;
     Choose(row.object, gui::MenuItemLabel(item));
@@ -85,7 +88,8 @@ TEST_P(SurfacesBuiltUndrawn, TheChoiceWithOptionHeldBuildsTheGridAndDrawsNothing
   long nodes = 0;
   for (std::int32_t i = 1; i <= nu; ++i)
     for (std::int32_t j = 1; j <= nv; ++j) {
-      nodes += !((*undrawnGrid)(i, j) == (*MyComplex3DGrid)(i, j));
+      nodes += complexGrid ? !((*undrawnGrid)(i, j) == (*MyComplex3DGrid)(i, j))
+                           : !((*undrawnPoints)(i, j) == (*MySurface)(i, j));
     }
   EXPECT_EQ(nodes, 0) << "nodes of the grid built undrawn that the drawn choice makes otherwise";
 }
@@ -96,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Minimal surfaces, whose grids are integrated along their lines: one
         // basic piece, and two (the first kept apart).
         UndrawnSurface{"SchwarzH", Schwarz_H_Family, WeierstrassType},
-        UndrawnSurface{"TwoPlanarTwoCatenoidEnds", Planar2Cat2, WeierstrassType}),
+        UndrawnSurface{"TwoPlanarTwoCatenoidEnds", Planar2Cat2, WeierstrassType},
+        // A sine-Gordon surface, whose grid is integrated line by line.
+        UndrawnSurface{"Pseudosphere", PseudosphereSurface, SineGordonType}),
     [](const ::testing::TestParamInfo<UndrawnSurface>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2601,7 +2601,34 @@ INSTANTIATE_TEST_SUITE_P(
                         ChooseStillByWidget(kCmdActionDisplayTimeSlices);
                       },
                       [] { ChooseWaveWithOptionAndCommandHeld(SineGordon2Soliton); }, false,
-                      kCmdActionDisplayAsGraph}),
+                      kCmdActionDisplayAsGraph},
+        // The graph over the second set, then its time range typed and drawn
+        // by Create: the x range still tells that the wave was chosen with
+        // Option and Command held, so the next graph takes the second set
+        // again after the open as it does where the file was saved.
+        OpenAfterCase{"SineGordonGraphChosenWithOptionAndCommandThenItsTimeRangeTyped",
+                      [] {
+                        ChooseWaveWithOptionAndCommandHeld(SineGordon1Soliton);
+                        ChooseStillByWidget(kCmdActionDisplayAsGraph);
+                        MenuChoiceTestAccess::Choose(kCmdSettingsSetTUVRanges, "Set t,u,v ranges...");
+                        ASSERT_NE(SetTMin, nullptr);
+                        gui::Type(SetTMin, "-2");
+                        gui::Type(SetTMax, "6");
+                        gui::Click(TheSet_T_U_V_RangesCreateButton);
+                        ASSERT_EQ(SetTMin, nullptr) << "the dialog stayed";
+                        ASSERT_EQ(TMin, -2.0);
+                      },
+                      [] { ChooseByWidget(SineGordon1Soliton); }, false, kCmdActionDisplayAsGraph},
+        // The same with the scale changed: the graph shown in cross-eyed
+        // stereo.
+        OpenAfterCase{"SineGordonGraphChosenWithOptionAndCommandThenShownCrossEyed",
+                      [] {
+                        ChooseWaveWithOptionAndCommandHeld(SineGordon3Soliton);
+                        ChooseStillByWidget(kCmdActionDisplayAsGraph);
+                        MenuChoiceTestAccess::Choose(kCmdViewCrossEyedStereoVision, "Cross-Eyed Stereo Vision");
+                        ASSERT_TRUE(WantsCrossEyedStereo);
+                      },
+                      [] { ChooseByWidget(SineGordon3Soliton); }, false, kCmdActionDisplayAsGraph}),
     [](const ::testing::TestParamInfo<OpenAfterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Surfaces integrated from sine-Gordon solutions: equal grid steps, Gauss
 // curvature -1 of the built grids in both kinds of frames, the refusals of
 // inadmissible parameters, Tab and abort during the build, box clipping of the
-// drawing, and the breather drawn by the surface driver in the real window.
+// drawing, the undrawn build that leaves the pane alone, and the breather
+// drawn by the surface driver in the real window.
 #include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
@@ -262,6 +263,49 @@ TEST_F(SineGordonFrame, AnAbortClearsTheScreenAndRestoresTheTitle) {
   EXPECT_EQ(Title(), "Orlanvis...Ready");
   gui::PumpEvents();
   EXPECT_TRUE(Pane().BoundsOfDifferent(gui::kWhite).Empty());
+}
+
+// A surface built undrawn (chosen or redrawn with Option held) fills its
+// grid and leaves the pane as it was: no clearing, no growing lines, no
+// axes, also when Escape stops the build. The same build drawn paints over
+// the mark, so the pane shows what a painting build leaves.
+TEST_F(SineGordonFrame, TheUndrawnBuildLeavesThePaneAsItWas) {
+  const bool axes = VisibleAxes;
+  VisibleAxes = true;
+  struct Case {
+    const char* name;
+    bool drawn;
+    bool escaped;  // Escape queued: the build stops after its first u line
+  };
+  const Case cases[] = {{"undrawn", false, false}, {"undrawn, stopped", false, true}, {"drawn", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface(PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0, 0.3, 2, 0, 3, 10, 20);
+    MarkGrid();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
+    XGPort->XSetPenSize(5, 5);
+    XGPort->XMoveTo(40, 40);
+    XGPort->XLineTo(60, 40);
+    XGPort->XSetPenSize(1, 1);
+    gui::PumpEvents();
+    const gui::Snapshot before = Pane();
+    if (c.escaped) QueueKey(GDK_Escape);
+    EXPECT_EQ(CreateSurfaceArrayForSineGordonTypeSurface(c.drawn), !c.escaped);
+    ClearQueue();
+    EXPECT_TRUE(NodeWritten(1, VResolution));
+    if (!c.escaped) EXPECT_TRUE(NodeWritten(UResolution, VResolution));
+    gui::PumpEvents();
+    const gui::Snapshot after = Pane();
+    long differing = 0;
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x) differing += !(after.At(x, y) == before.At(x, y));
+    if (c.drawn)
+      EXPECT_GT(differing, 0) << "the drawn build left the pane as it was";
+    else
+      EXPECT_EQ(differing, 0) << "the undrawn build painted the pane";
+  }
+  VisibleAxes = axes;
 }
 
 TEST_F(SineGordonFrame, BoxClippingHidesTheGrowingLinesButTheGridIsFilled) {
