@@ -515,9 +515,9 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Settings > ODE Settings...", kChanged, kCmdODE2D_2ndOrder},
         {0, "Settings > ODE Settings...", kChanged, kCmdODE3D_1stOrder},
         {0, "Settings > ODE Settings...", kChanged, kCmdODE3D_2ndOrder},
-        // The linear system's orbit drawn with a new step: a pixel off the
+        // The plane systems' orbits drawn with a new step: a pixel off the
         // orbit the OK left.
-        {Linear2D, "Settings > ODE Settings...", kChanged},
+        {0, "Settings > ODE Settings...", kChanged, kCmdODE2D_1stOrder},
         // The one-variable equations: a new initial value (or velocity),
         // the solution the open draws from it.
         {0, "Settings > ODE Settings...", kEachNumber, kCmdODE1D_1stOrder},

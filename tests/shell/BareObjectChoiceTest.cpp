@@ -932,6 +932,7 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
       continue;
     }
     bool bad = false;
+    int compared = 0;
     std::istringstream routes(got);
     for (std::string line; std::getline(routes, line, '|');) {
       if (line.empty()) continue;
@@ -946,6 +947,7 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
         bad = true;
         continue;
       }
+      ++compared;
       // Every line of the file, every item of the bar and every pixel of
       // the pane is compared.
       const std::string counts = line.substr(0, line.find(", carried"));
@@ -982,8 +984,14 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
       ADD_FAILURE() << where << ", then " << line;
       bad = true;
     }
-    if (!bad) ++same;
+    // A step whose every route was skipped compared nothing.
+    if (!bad && compared > 0) ++same;
+    if (!bad && compared == 0) ++skipped;
   }
+  // A case whose every step was skipped passes no judgement on the next
+  // object: it fails and says why.
+  EXPECT_TRUE(same + departing > 0 || ::testing::Test::HasFailure())
+      << m.category.name << ": no step compared the next object with the bare choice (" << skipped << " skipped)";
   // The fixed part takes every step of the list (the whole sweep's shards
   // take some each).
   if (m.shards == 1) {
