@@ -278,6 +278,13 @@ TEST_F(SineGordonFrame, TheUndrawnBuildLeavesThePaneAsItWas) {
     bool escaped;  // Escape queued: the build stops after its first u line
   };
   const Case cases[] = {{"undrawn", false, false}, {"undrawn, stopped", false, true}, {"drawn", true, false}};
+  // The first key press the window takes in a process redraws the pane from
+  // its buffer, which does not hold the mark drawn on the window below: a
+  // key taken before the mark keeps that redraw out of what the stopped
+  // build is compared with.
+  QueueKey(GDK_Escape);
+  gui::PumpEvents();
+  ClearQueue();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Surface(PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0, 0.3, 2, 0, 3, 10, 20);
