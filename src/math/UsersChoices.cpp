@@ -236,6 +236,8 @@ constexpr A kOrbitProjections{[] { WantsOrbitProjections = UsersChoices.OrbitPro
 constexpr A kAnaglyph{GiveTheUsersAnaglyph, nullptr,
                   [](const CV&) { UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false; },
                   GivenWhen::OnTheClearedScreen};
+// Given on the cleared screen, which would end the stereo view again.
+constexpr A kSurfacesAnaglyphMemory{GiveTheSurfacesAnaglyphMemory, nullptr, nullptr, GivenWhen::OnTheClearedScreen};
 constexpr A kPolyhedronDisplayStyle{[] { DisplayStyle = UsersChoices.PolyhedronDisplayStyle; },
                                 [](const CV& v) { DisplayStyle = v.polyhedronDisplayStyle; },
                                 [](const CV& v) { UsersChoices.PolyhedronDisplayStyle = v.polyhedronDisplayStyle; }};
@@ -515,7 +517,7 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "Object Into Room; Monocular Vision ends it), which the next surface shows again and an implicit surface "
        "ends; a Category item ends it;",
        {SurfacesOfType(ImplicitType), Object(SurfaceCategory, Paraboloid)}, false},
-           {SurfaceCategory}),
+           {SurfaceCategory}, kSurfacesAnaglyphMemory),
       With({V::ColorCodeGridLines, "ColorCodeGridLines", {"Action > Color Code Gridlines"}, nullptr, F::Kept,
        F::SetAnew, {kCmdCategoryConformalMaps},
        "the conformal maps' colour-coded grid lines (Action > Color Code Gridlines), in every category; Category "

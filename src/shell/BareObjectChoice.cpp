@@ -78,12 +78,6 @@ void LeaveAndReset() {
 bool ObjectChoicesAreBare() { return gBare; }
 void SetObjectChoicesBare(bool bare) { gBare = bare; }
 
-bool BareChoiceGivesTheStandardDefaults(int32_t theObjectItemCmdID) {
-  if (theObjectItemCmdID >= CartesianUserPlaneCurveType && theObjectItemCmdID <= UserCurvaturePlaneCurve) return false;
-  if (theObjectItemCmdID == UserDefined_Implicit) return !UserImplicitActive;
-  return true;
-}
-
 void BareCategoryMenu2(int32_t theItemCmdID) {
   LeaveAndReset();
   DisposeMemoryForComplexGrids();
