@@ -56,6 +56,7 @@
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/StandardDefaults.h"
 #include "shell/SurfacesMenu.h"
+#include "spacecurves/SpaceCurveMenus.h"
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
@@ -452,6 +453,41 @@ TEST_P(OneStandardDefaults, EachObjectChoiceGivesTheStandardDefaultsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(InTheirMenu, OneStandardDefaults, ::testing::ValuesIn(Categories()),
                          [](const ::testing::TestParamInfo<Category>& info) { return std::string(info.param.name); });
+
+// A space curve chosen from its menu after Category > Space Curves is
+// coloured on one or two sides, with or without axes and with the pen that
+// its own defaults routine gives it run alone after the same item (the
+// standard defaults in the routine's own place): the choice's standard
+// defaults, given before the category's values, leave neither the item's
+// two-sided colouring nor a value the routine sets before its standard
+// defaults.
+class SpaceCurveOwnDefaults : public ObjectAfterObject, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(SpaceCurveOwnDefaults, TheChoiceSetsWhatItsDefaultsRoutineSetsAlone) {
+  const std::int32_t item = GetParam();
+  const Object o{kCmdCategorySpaceCurves, item};
+  const auto values = [] {
+    return std::string("two-sided ") + (WantsTwoSidedColoring ? "yes" : "no") + ", axes " +
+           (VisibleAxes ? "shown" : "hidden") + ", pen " + std::to_string(DotSize);
+  };
+  StartAfresh();
+  ASSERT_EQ(ChooseStopped(kCmdCategorySpaceCurves), "");
+  ASSERT_EQ(ChooseStopped(item), "") << Name(o);
+  const std::string chosen = values();
+  if (AnInputWindowShows) gui::CancelOpenDialogs();
+  StartAfresh();
+  ASSERT_EQ(ChooseStopped(kCmdCategorySpaceCurves), "");
+  Str255 name;
+  name.SetBytes(gui::MenuItemLabel(gui::MenuItemWidget(item)).c_str());
+  SetSpaceCurveDefaults(item, name);
+  EXPECT_EQ(chosen, values()) << Name(o) << " chosen from its menu, against its defaults routine alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheirMenu, SpaceCurveOwnDefaults,
+                         ::testing::Values(TrefoilKnot, ConstantCurvature, SolidBody, CartesianUserSpaceCurveType,
+                                           PolarUserSpaceCurveType, CylinderUserSpaceCurveType,
+                                           UserImplicitSpaceCurve, UserCurvatureAndTorsionSpaceCurve),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) { return std::to_string(info.param); });
 
 // ---- Named pairs ---------------------------------------------------------------
 
@@ -1145,8 +1181,12 @@ TEST_P(UsersValuesOverTheStandardDefaults, TheChoiceGivesThemOnceAndTheUsersValu
   ASSERT_EQ(ChooseStopped(k.next.item), "");
   const std::string what = Name(k.next) + " after " + Name(k.first) + " and the choice";
   EXPECT_EQ(StandardDefaultsRuns() - before, 1) << what << ": the standard defaults' runs";
-  if (k.choice.morphingFrames != 0) EXPECT_EQ(MorphingStripLength, k.choice.morphingFrames) << what;
-  if (k.choice.dotSize != nullptr) EXPECT_EQ(DotSize, std::stoi(k.choice.dotSize)) << what;
+  if (k.choice.morphingFrames != 0) {
+    EXPECT_EQ(MorphingStripLength, k.choice.morphingFrames) << what;
+  }
+  if (k.choice.dotSize != nullptr) {
+    EXPECT_EQ(DotSize, std::stoi(k.choice.dotSize)) << what;
+  }
   if (AnInputWindowShows) gui::CancelOpenDialogs();
 }
 
