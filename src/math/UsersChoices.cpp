@@ -508,8 +508,9 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        {Object(SurfaceCategory, Paraboloid), Object(WaveCategory, kCmdWavesUserWaveForm)}, false},
            EveryBut(SurfaceCategory), kAnaglyph),
       // The surfaces' own memory of the anaglyph (AnaglyphWasLast), which
-      // the standard defaults of a surface that is no implicit one give back
-      // and those of an implicit surface end.
+      // the choice of a surface gives back once the screen is cleared (an
+      // implicit surface ends it); the standard defaults end it outside the
+      // surfaces.
       With({V::None, "AnaglyphWasLast",
        {"View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision"}, nullptr,
        F::Kept, F::SetAnew, {},

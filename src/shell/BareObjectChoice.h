@@ -4,9 +4,9 @@
 // runs only the standard defaults, then its own defaults routine (which
 // does not give them again) and its drawing; a Category item (or an ODE
 // submenu item) runs only the switch's own steps. Nothing is given from the
-// user's record and nothing recorded. The tests compare what the program keeps from object to
-// object with what such bare choices keep. Off by default; the program never
-// sets it.
+// user's record and nothing recorded. The tests compare what the program
+// keeps from object to object with what such bare choices keep. Off by
+// default; the program never sets it.
 #pragma once
 
 #include <cstdint>
