@@ -463,8 +463,8 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t /*theObjectItemCmdI
   // Bare (a test seam): the standard defaults, then the object's defaults
   // routine alone.
   if (ObjectChoicesAreBare()) {
-    StandardDefaultsHeld given(false);
-    ResetStandardDefaults();
+    if (const int16_t category = CategoryOfItem(theCategoryItemCmdID); category != 0)
+      GiveTheStandardDefaultsOfAnObjectChoice(category, true);
     return;
   }
   const int16_t category = CategoryOfItem(theCategoryItemCmdID);

@@ -111,14 +111,14 @@ void ResetStandardDefaults() {
   GiveTheStandardDefaults(false);
 }
 
-void GiveTheStandardDefaultsOfAnObjectChoice(int16_t category) {
+void GiveTheStandardDefaultsOfAnObjectChoice(int16_t category, bool bare) {
   const auto shown = TheCategory;
   const auto shownOriginal = TheOriginalCategory;
   const auto surfaceType = TheSurfaceType;
   const auto originalSurfaceType = TheOriginalSurfaceType;
   TheCategory = TheOriginalCategory = category;
-  TheSurfaceType = TheOriginalSurfaceType = ParametricType;
-  GiveTheStandardDefaults(true);
+  if (!bare) TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+  GiveTheStandardDefaults(!bare);
   TheCategory = shown;
   TheOriginalCategory = shownOriginal;
   TheSurfaceType = surfaceType;
