@@ -160,6 +160,9 @@ constexpr const char kStepSize[] =
 constexpr const char kObjectsOwn[] =
     "the values an object's own dialog set go at the next choice and Category item (the objects' start values)";
 constexpr const char kView[] = "the view goes at the next choice";
+constexpr const char kMorphingStrip[] =
+    "the plane curves' morphing strip of Set Number of Frames... is the user's; the bare choice starts from the "
+    "standard defaults' strip";
 constexpr const char kResolutions[] = "resolutions and ranges go at the next choice and Category item";
 constexpr const char kAnaglyphEndsAtTheCategory[] = "a Category item ends the anaglyph with its colouring";
 constexpr const char kAnaglyphNotInTheFile[] =
@@ -336,6 +339,10 @@ const std::vector<Departure>& kDepartures() {
      Route::NextObject, "carried by the bare choice", kParameters},
     {kCmdCategoryPlaneCurves, "Settings > Set Timings... [OK, field 2 changed]",
      Route::CategoryItem, "carried by the bare choice", kStepSize},
+    {kCmdCategoryPlaneCurves, "Settings > Set Number of Frames... [OK, field 2 changed]",
+     Route::NextObject, "not as the bare choice", kMorphingStrip},
+    {kCmdCategoryPlaneCurves, "Settings > Set Number of Frames... [OK, field 2 changed]",
+     Route::File, "not as the bare choice", kMorphingStrip},
     {kCmdCategoryPolyhedra, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
      Route::CategoryItem, "carried by the bare choice", kParameters},
     {kCmdCategoryPolyhedra, "Settings > Set Timings... [OK, field 2 changed]",
