@@ -1,12 +1,13 @@
 // A test seam: object choices and Category items made bare, as the object
 // menus' handlers and the category switch make them with no table of the
 // user's choices beside them. While it is on, an object chosen from its menu
-// runs only the standard defaults, then its own defaults routine (which
-// does not give them again) and its drawing; a Category item (or an ODE
-// submenu item) runs only the switch's own steps. Nothing is given from the
-// user's record and nothing recorded. The tests compare what the program
-// keeps from object to object with what such bare choices keep. Off by
-// default; the program never sets it.
+// runs only its own defaults routine (with the standard defaults it begins
+// with; for the objects whose routine here gives none, the choice gives them
+// first) and its drawing; a Category item (or an ODE submenu item) runs only
+// the switch's own steps. Nothing is given from the user's record and
+// nothing recorded. The tests compare what the program keeps from object to
+// object with what such bare choices keep. Off by default; the program never
+// sets it.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,23 @@
 // Whether object choices and Category items are bare.
 bool ObjectChoicesAreBare();
 void SetObjectChoicesBare(bool bare);
+
+// Whether the object's defaults routine, run by itself, begins with the
+// standard defaults. Those of the user's plane curves, of "User Defined
+// (Implicit)..." and of the Anand-Ward monad's item give none; those of the
+// polar and cylindrical user space curves, the user's conformal map, central
+// force and initial waves give them only in some states (not while the form
+// or the wave before them is still the current one). The program's choice
+// gives them first for every object and holds them while the routine runs;
+// the bare choice runs the routine as it stands, unheld.
+bool ItsDefaultsRoutineGivesTheStandardDefaults(int32_t theObjectItemCmdID);
+
+// Whether a bare choice of the object gives the standard defaults before its
+// defaults routine, for the objects whose routine here does not begin with
+// them: not for the user's plane curves, whose routine keeps the state
+// before it, nor for "User Defined (Implicit)..." while an implicit surface
+// set up since the last standard defaults is active; for the others yes.
+bool BareChoiceGivesTheStandardDefaults(int32_t theObjectItemCmdID);
 
 // The category switch's own steps for a main category's item (2401-2405,
 // 2407, 2409) and for an item of the ODE submenu (2301-2308).

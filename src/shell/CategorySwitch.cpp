@@ -459,12 +459,14 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   StartTheODEReadouts();
 }
 
-void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t /*theObjectItemCmdID*/, bool keepPicture) {
-  // Bare (a test seam): the standard defaults, then the object's defaults
-  // routine alone.
+void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID, bool keepPicture) {
+  // Bare (a test seam): the object's defaults routine alone, unheld, which
+  // begins with the standard defaults or is given them here.
   if (ObjectChoicesAreBare()) {
-    if (const int16_t category = CategoryOfItem(theCategoryItemCmdID); category != 0)
-      GiveTheStandardDefaultsOfAnObjectChoice(category, true);
+    StandardDefaultsHeld given(false);
+    if (!ItsDefaultsRoutineGivesTheStandardDefaults(theObjectItemCmdID) &&
+        BareChoiceGivesTheStandardDefaults(theObjectItemCmdID))
+      ResetStandardDefaults();
     return;
   }
   const int16_t category = CategoryOfItem(theCategoryItemCmdID);

@@ -24,6 +24,7 @@
 #include "render/ObjectDispatcher.h"
 #include "shell/AnimateMenu.h"
 #include "shell/AppleAndEditMenus.h"
+#include "shell/BareObjectChoice.h"
 #include "shell/CategorySwitch.h"
 #include "shell/DocumentationMenus.h"
 #include "shell/FileMenu.h"
@@ -292,7 +293,7 @@ void DoOtherMenu2(int32_t theItemCmdID, const Str255& theItemName, const MBAppSt
   if (const int32_t categoryItem = CategoryItemOfObjectChoice(theItemCmdID, *route); categoryItem != 0) {
     StartObjectChoice(categoryItem, theItemCmdID, KeepsThePictureWhileItsDialogShows(theItemCmdID));
     DoUpdateMenus();
-    StandardDefaultsHeld held(true);
+    StandardDefaultsHeld held(!ObjectChoicesAreBare());
     route->Invoke(theItemCmdID, theItemName, theItemAppStr);
     return;
   }

@@ -111,14 +111,14 @@ void ResetStandardDefaults() {
   GiveTheStandardDefaults(false);
 }
 
-void GiveTheStandardDefaultsOfAnObjectChoice(int16_t category, bool bare) {
+void GiveTheStandardDefaultsOfAnObjectChoice(int16_t category) {
   const auto shown = TheCategory;
   const auto shownOriginal = TheOriginalCategory;
   const auto surfaceType = TheSurfaceType;
   const auto originalSurfaceType = TheOriginalSurfaceType;
   TheCategory = TheOriginalCategory = category;
-  if (!bare) TheSurfaceType = TheOriginalSurfaceType = ParametricType;
-  GiveTheStandardDefaults(!bare);
+  TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+  GiveTheStandardDefaults(true);
   TheCategory = shown;
   TheOriginalCategory = shownOriginal;
   TheSurfaceType = surfaceType;

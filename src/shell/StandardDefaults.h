@@ -18,10 +18,8 @@ void ResetStandardDefaults();
 // the user's: the object's own defaults routine, which begins with them as
 // every other caller needs them, then runs held. The anaglyph a surface
 // keeps in memory is given back once the choice has cleared the screen
-// (GiveTheSurfacesAnaglyphMemory). A bare choice (shell/BareObjectChoice.h)
-// gives them in its category with the surface type shown, the surfaces'
-// anaglyph memory in its place.
-void GiveTheStandardDefaultsOfAnObjectChoice(int16_t category, bool bare = false);
+// (GiveTheSurfacesAnaglyphMemory).
+void GiveTheStandardDefaultsOfAnObjectChoice(int16_t category);
 
 // While one lives, ResetStandardDefaults gives nothing (hold) or gives them
 // (no hold); the hold before it comes back when it goes. The menu command

@@ -160,9 +160,6 @@ constexpr const char kStepSize[] =
 constexpr const char kObjectsOwn[] =
     "the values an object's own dialog set go at the next choice and Category item (the objects' start values)";
 constexpr const char kView[] = "the view goes at the next choice";
-constexpr const char kMorphingStrip[] =
-    "the plane curves' morphing strip of Set Number of Frames... is the user's; the bare choice starts from the "
-    "standard defaults' strip";
 constexpr const char kResolutions[] = "resolutions and ranges go at the next choice and Category item";
 constexpr const char kAnaglyphEndsAtTheCategory[] = "a Category item ends the anaglyph with its colouring";
 constexpr const char kAnaglyphNotInTheFile[] =
@@ -191,6 +188,22 @@ const std::vector<Departure>& kDepartures() {
      Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
     {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 7 changed]",
      Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 1 changed]",
+     Route::File, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 1 changed]",
+     Route::NextObject, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 2 changed]",
+     Route::File, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 2 changed]",
+     Route::NextObject, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 1 changed]",
+     Route::File, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 1 changed]",
+     Route::NextObject, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 2 changed]",
+     Route::File, "pixels not as the bare choice carries them", kView},
+    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 2 changed]",
+     Route::NextObject, "pixels not as the bare choice carries them", kView},
     {kCmdODECentralForce, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
      Route::File, "carried by the bare choice", kParameters},
     {kCmdODECentralForce, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
@@ -339,10 +352,6 @@ const std::vector<Departure>& kDepartures() {
      Route::NextObject, "carried by the bare choice", kParameters},
     {kCmdCategoryPlaneCurves, "Settings > Set Timings... [OK, field 2 changed]",
      Route::CategoryItem, "carried by the bare choice", kStepSize},
-    {kCmdCategoryPlaneCurves, "Settings > Set Number of Frames... [OK, field 2 changed]",
-     Route::NextObject, "not as the bare choice", kMorphingStrip},
-    {kCmdCategoryPlaneCurves, "Settings > Set Number of Frames... [OK, field 2 changed]",
-     Route::File, "not as the bare choice", kMorphingStrip},
     {kCmdCategoryPolyhedra, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
      Route::CategoryItem, "carried by the bare choice", kParameters},
     {kCmdCategoryPolyhedra, "Settings > Set Timings... [OK, field 2 changed]",
