@@ -236,6 +236,8 @@ constexpr A kOrbitProjections{[] { WantsOrbitProjections = UsersChoices.OrbitPro
 constexpr A kAnaglyph{GiveTheUsersAnaglyph, nullptr,
                   [](const CV&) { UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false; },
                   GivenWhen::OnTheClearedScreen};
+// Given on the cleared screen, which would end the stereo view again.
+constexpr A kSurfacesAnaglyphMemory{GiveTheSurfacesAnaglyphMemory, nullptr, nullptr, GivenWhen::OnTheClearedScreen};
 constexpr A kPolyhedronDisplayStyle{[] { DisplayStyle = UsersChoices.PolyhedronDisplayStyle; },
                                 [](const CV& v) { DisplayStyle = v.polyhedronDisplayStyle; },
                                 [](const CV& v) { UsersChoices.PolyhedronDisplayStyle = v.polyhedronDisplayStyle; }};
@@ -506,8 +508,9 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        {Object(SurfaceCategory, Paraboloid), Object(WaveCategory, kCmdWavesUserWaveForm)}, false},
            EveryBut(SurfaceCategory), kAnaglyph),
       // The surfaces' own memory of the anaglyph (AnaglyphWasLast), which
-      // the standard defaults of a surface that is no implicit one give back
-      // and those of an implicit surface end.
+      // the choice of a surface gives back once the screen is cleared (an
+      // implicit surface ends it); the standard defaults end it outside the
+      // surfaces.
       With({V::None, "AnaglyphWasLast",
        {"View > Anaglyph Stereo Vision", "View > Anaglyph Object Into Room", "View > Monocular Vision"}, nullptr,
        F::Kept, F::SetAnew, {},
@@ -515,7 +518,7 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        "Object Into Room; Monocular Vision ends it), which the next surface shows again and an implicit surface "
        "ends; a Category item ends it;",
        {SurfacesOfType(ImplicitType), Object(SurfaceCategory, Paraboloid)}, false},
-           {SurfaceCategory}),
+           {SurfaceCategory}, kSurfacesAnaglyphMemory),
       With({V::ColorCodeGridLines, "ColorCodeGridLines", {"Action > Color Code Gridlines"}, nullptr, F::Kept,
        F::SetAnew, {kCmdCategoryConformalMaps},
        "the conformal maps' colour-coded grid lines (Action > Color Code Gridlines), in every category; Category "

@@ -12,15 +12,15 @@
 // An object chosen from its menu (StartObjectChoice in the category switch)
 // first gives back the start values of the rows that name the object left
 // among those whose leaving gives them back (givenBackOnLeaving), leaves the
-// object, gives the standard defaults where the object's own defaults do not
-// begin with them, sets the objects' start values and the category's
-// values, then walks the rows: a row whose objectChoice is Kept gives the
-// record's value to the program where the category chosen is one of its
-// givenIn; any other row, and every row outside its givenIn, leaves the
-// value the category (SetAnew) or the object (ObjectsOwn) sets. The rows
-// given on the cleared screen (the user's anaglyph) are given once the
-// choice has cleared it. The object's own defaults then run, for most
-// objects beginning with the standard defaults, and set their own values
+// object, gives the standard defaults of the category chosen, once, sets
+// the objects' start values and the category's values, then walks the
+// rows: a row whose objectChoice is Kept gives the record's value to the
+// program where the category chosen is one of its givenIn; any other row,
+// and every row outside its givenIn, leaves the value the standard
+// defaults, the category (SetAnew) or the object (ObjectsOwn) set. The rows
+// given on the cleared screen (the user's anaglyph, the surfaces' memory of
+// one) are given once the choice has cleared it. The object's own defaults
+// then run, without the standard defaults again, and set their own values
 // over the user's where the rows' ownIn name them, never into the record.
 //
 // A Category item gives back what its object left gives back, then walks
@@ -152,9 +152,15 @@ struct CategoryItemsValues {
   bool normalModeDisplay = true;
 };
 
-// The user's anaglyph (the record's) becomes the program's stereo view.
+// The user's anaglyph (the record's) becomes the program's stereo view, on
+// the object chosen: with the stereo colouring and the dimmed ambient light
+// over the standard lights (saved for its end), at the standard position.
 // Defined with the View menu's stereo (shell/ViewMenu.cpp).
 void GiveTheUsersAnaglyph();
+// A surface that is no implicit one shows again the anaglyph chosen in the
+// View menu on the surface before it (AnaglyphWasLast), any other ends.
+// Defined with the standard defaults (shell/StandardDefaults.cpp).
+void GiveTheSurfacesAnaglyphMemory();
 
 // When an object choice gives a row's value: with the category's values,
 // or once the choice has cleared the screen (a stereo view that the clear

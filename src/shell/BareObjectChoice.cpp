@@ -78,6 +78,22 @@ void LeaveAndReset() {
 bool ObjectChoicesAreBare() { return gBare; }
 void SetObjectChoicesBare(bool bare) { gBare = bare; }
 
+bool ItsDefaultsRoutineGivesTheStandardDefaults(int32_t theObjectItemCmdID) {
+  if (theObjectItemCmdID >= CartesianUserPlaneCurveType && theObjectItemCmdID <= UserCurvaturePlaneCurve) return false;
+  switch (theObjectItemCmdID) {
+    case PolarUserSpaceCurveType:
+    case CylinderUserSpaceCurveType:
+    case UserDefined_Implicit:
+    case UserConformalMap:
+    case UserCentralForce:
+    case KdVUserInitialCondition:
+    case CubicSchrodingerUserInitialCondition:
+    case kCmdWavesUserWaveForm:
+    case kCmdAnandWardSetMonad: return false;
+    default: return true;
+  }
+}
+
 bool BareChoiceGivesTheStandardDefaults(int32_t theObjectItemCmdID) {
   if (theObjectItemCmdID >= CartesianUserPlaneCurveType && theObjectItemCmdID <= UserCurvaturePlaneCurve) return false;
   if (theObjectItemCmdID == UserDefined_Implicit) return !UserImplicitActive;

@@ -94,7 +94,7 @@ void LeaveTheObject() {
 }
 
 // The steps every switch and object choice share once the object is left
-// (after the standard defaults where the switch or the choice gives them):
+// and the standard defaults are given:
 // the objects' own start values, the ODE controls hidden, the standard
 // lights; the old menu is found from the category shown.
 void StartFromTheStandardDefaults() {
@@ -110,29 +110,6 @@ void StartFromTheStandardDefaults() {
   // bar: the old menu is found from the space curves.
   if (TheCategory == SurfaceCategory && TheSurfaceType == TubeType) TheCategory = SpaceCurveCategory;
   ForgetTheSurfaceType();
-}
-
-// Whether the object's own defaults always begin with the standard
-// defaults. Those of the user's plane curves, of "User Defined
-// (Implicit)..." and of the Anand-Ward monad's item give none; those of the
-// polar and cylindrical user space curves, the user's conformal map, central
-// force and initial waves give them only in some states (not while the
-// form or the wave before them is still the current one): the choice gives
-// them for these.
-bool ItsDefaultsGiveTheStandardDefaults(int32_t theObjectItemCmdID) {
-  if (theObjectItemCmdID >= CartesianUserPlaneCurveType && theObjectItemCmdID <= UserCurvaturePlaneCurve) return false;
-  switch (theObjectItemCmdID) {
-    case PolarUserSpaceCurveType:
-    case CylinderUserSpaceCurveType:
-    case UserDefined_Implicit:
-    case UserConformalMap:
-    case UserCentralForce:
-    case KdVUserInitialCondition:
-    case CubicSchrodingerUserInitialCondition:
-    case kCmdWavesUserWaveForm:
-    case kCmdAnandWardSetMonad: return false;
-    default: return true;
-  }
 }
 
 }  // namespace
@@ -216,8 +193,10 @@ void LeaveForAMainCategory() {
 
 // The values a main category gives the object chosen in it, as the
 // Category item gives them (the user's background, axes and colour view
-// aside).
-void MainCategoryStartValues(int16_t category) {
+// aside); the space curves' two-sided colouring is the Category item's
+// alone (an object chosen keeps the standard defaults' one side, which its
+// own defaults change).
+void MainCategoryStartValues(int16_t category, bool objectChoice) {
   switch (category) {
     case PlaneCurveCategory:
       AnObjectExists = false;
@@ -234,7 +213,7 @@ void MainCategoryStartValues(int16_t category) {
       TheSpaceCurve = 0;
       WantsRealTimeAnimation = false;
       WantsParametrizationByArclength = true;
-      WantsTwoSidedColoring = true;
+      if (!objectChoice) WantsTwoSidedColoring = true;
       break;
     case SurfaceCategory:
       TheCategory_Is_3D = true;
@@ -418,6 +397,9 @@ void ClearTheScreenUnderTheSwitchTitle() {
 }  // namespace
 
 void DoCategoryMenu2(int32_t theItemCmdID) {
+  // A switch always starts from the standard defaults, also one made while
+  // an object's defaults run.
+  StandardDefaultsHeld given(false);
   if (ObjectChoicesAreBare()) return BareCategoryMenu2(theItemCmdID);
   ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
@@ -436,7 +418,7 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   // is no item): the category and the menus stay as they were.
   const int16_t category = IsODEItem(theItemCmdID) ? 0 : CategoryOfItem(theItemCmdID);
   if (category == 0) return;
-  MainCategoryStartValues(category);
+  MainCategoryStartValues(category, false);
   SetTheCategorysValuesAnew(theItemCmdID, ValuesOfTheCategoryItem(category, false));
   SwapObjectMenu(category);
   MakeCurrent(category);
@@ -444,6 +426,7 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
 }
 
 void DoODECategoriesMenu2(int32_t theItemCmdID) {
+  StandardDefaultsHeld given(false);
   if (ObjectChoicesAreBare()) return BareODECategoriesMenu2(theItemCmdID);
   ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
@@ -477,10 +460,11 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
 }
 
 void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID, bool keepPicture) {
-  // Bare (a test seam): the object's defaults routine alone, which begins
-  // with the standard defaults or is given them here.
+  // Bare (a test seam): the object's defaults routine alone, unheld, which
+  // begins with the standard defaults or is given them here.
   if (ObjectChoicesAreBare()) {
-    if (!ItsDefaultsGiveTheStandardDefaults(theObjectItemCmdID) &&
+    StandardDefaultsHeld given(false);
+    if (!ItsDefaultsRoutineGivesTheStandardDefaults(theObjectItemCmdID) &&
         BareChoiceGivesTheStandardDefaults(theObjectItemCmdID))
       ResetStandardDefaults();
     return;
@@ -490,9 +474,10 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
   const bool ode = IsODEItem(theCategoryItemCmdID);
   ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
-  // The standard defaults run once per choice: in the object's defaults,
-  // after the steps below, where they give them, else here.
-  if (!ItsDefaultsGiveTheStandardDefaults(theObjectItemCmdID)) ResetStandardDefaults();
+  // The standard defaults first, once: the category's values and the
+  // user's are given over them, and the object's defaults run held.
+  GiveTheStandardDefaultsOfAnObjectChoice(category);
+  const int32_t width = ScreenWidth, height = ScreenHeight;
   StartFromTheStandardDefaults();
   if (ode) {
     SetGWorldOnScreenWorld();
@@ -510,8 +495,14 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
     TheBackground = 0;
     SetAppropriateForeAndBackColors(XGPort);
     VisibleAxes = false;
-    MainCategoryStartValues(category);
+    MainCategoryStartValues(category, true);
     GiveTheUsersChoices(category, GivenWhen::WithTheCategorysValues);
+  }
+  // The picture's centre is the middle of the panes the choice leaves (the
+  // orbit projections ended or given change them).
+  if (ScreenWidth != width || ScreenHeight != height) {
+    OX = static_cast<int16_t>(ScreenWidth / 2);
+    OY = static_cast<int16_t>(ScreenHeight / 2);
   }
   MakeCurrent(category);
   if (!keepPicture) ClearTheScreenUnderTheSwitchTitle();

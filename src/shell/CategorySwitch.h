@@ -24,22 +24,21 @@ void DoODECategoriesMenu2(int32_t theItemCmdID);
 // menu's category in the Category menu or its ODE submenu (2401-2405, 2407,
 // 2409, 2301-2308). The steps of that item run, sharing their code with it,
 // except that the object menu stays and that the choice walks the rows of
-// the table of the user's choices (math/UsersChoicesTable.h): each row Kept
-// at an object choice whose givenIn names the category gives the record's
-// value over the category's, after the objects' start values and before the
-// object's own defaults (the user's anaglyph once the screen is cleared);
-// the other rows leave the category's or the object's value. The ODE
+// the table of the user's choices (math/UsersChoicesTable.h). The standard
+// defaults of the category run first, once per choice, for every object:
+// then the objects' start values and the category's values, then each row
+// Kept at an object choice whose givenIn names the category gives the
+// record's value over them (the user's anaglyph and the surfaces' memory of
+// one once the screen is cleared); the other rows leave the standard
+// defaults', the category's or the object's value (the standard defaults
+// hide the axes outside the space curves, the conformal maps and the
+// central force and give a pen no key made sticky the width 1 outside the
+// space curves: the rows give them in those categories only). The object's
+// own defaults run after the choice with the standard defaults held
+// (shell/StandardDefaults.h), so that they do not give them again. The ODE
 // categories' steps run also when the category stays. With keepPicture the
 // pane and the window's title stay (a user's object keeps the picture before
-// it on the screen while its dialog shows). The standard defaults run once
-// per choice: here, before the user's values, for the objects whose own
-// defaults do not begin with them (ItsDefaultsGiveTheStandardDefaults, a
-// list by item because those defaults are the categories' own code); for
-// the others in the object's defaults, after the user's values. There the
-// standard defaults hide the axes outside the space curves, the conformal
-// maps and the central force and give a pen no key made sticky the width 1
-// outside the space curves, as the table says; the plane curves' defaults
-// keep the morphing strip around them. Any other id does nothing.
+// it on the screen while its dialog shows). Any other id does nothing.
 void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID, bool keepPicture);
 
 // An open arrives in the file's category as its Category item does: the

@@ -24,6 +24,7 @@
 #include "render/ObjectDispatcher.h"
 #include "shell/AnimateMenu.h"
 #include "shell/AppleAndEditMenus.h"
+#include "shell/BareObjectChoice.h"
 #include "shell/CategorySwitch.h"
 #include "shell/DocumentationMenus.h"
 #include "shell/FileMenu.h"
@@ -31,6 +32,7 @@
 #include "shell/MenuLayer.h"
 #include "shell/MenuState.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/StandardDefaults.h"
 #include "shell/SettingsMenus.h"
 #include "shell/ViewMenu.h"
 #include "spacecurves/SpaceCurveMenus.h"
@@ -256,8 +258,11 @@ void SetMenuEventObserver(MenuEventObserver observer) { gMenuEventObserver = obs
 void DoMenuEvent2(int32_t theItemCmdID, const Str255& theItemName, const MBAppString& theItemAppStr) {
   if (theItemCmdID == 0) return;
   // A new command: the core's messages (singular matrix, zero vector, no
-  // argument) may be shown once again.
+  // argument) may be shown once again, and the standard defaults are given
+  // where it gives them (also a command met while an object chosen before
+  // it draws).
   ResetCoreMessages();
+  StandardDefaultsHeld given(false);
   if (gMenuEventObserver != nullptr)
     gMenuEventObserver(theItemCmdID, theItemName, theItemAppStr, MenuEventHandlerName(theItemCmdID));
   if (InRange(theItemCmdID, kCmdAppleFirst, kCmdAppleLast)) {
@@ -282,9 +287,15 @@ void DoOtherMenu2(int32_t theItemCmdID, const Str255& theItemName, const MBAppSt
   // An object chosen from its menu starts from its category's entry, as
   // after start-up, whatever object or category came before; the menus are
   // brought up to date in between, as after the Category item.
+  // The choice gives the standard defaults first: the object's defaults
+  // routine runs with them held, so that it does not give them again over
+  // the category's and the user's values.
   if (const int32_t categoryItem = CategoryItemOfObjectChoice(theItemCmdID, *route); categoryItem != 0) {
     StartObjectChoice(categoryItem, theItemCmdID, KeepsThePictureWhileItsDialogShows(theItemCmdID));
     DoUpdateMenus();
+    StandardDefaultsHeld held(!ObjectChoicesAreBare());
+    route->Invoke(theItemCmdID, theItemName, theItemAppStr);
+    return;
   }
   route->Invoke(theItemCmdID, theItemName, theItemAppStr);
 }

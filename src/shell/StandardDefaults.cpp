@@ -80,12 +80,58 @@ void ResetClipBoxAndUserSurfaceDomains() {
 }
 
 namespace {
+
 long gStandardDefaultsRuns = 0;
+bool gHeld = false;
+
+// The anaglyph memory of the surfaces that are no implicit ones: the
+// anaglyph chosen in the View menu on a surface is shown again, and any
+// other anaglyph ends.
+void GiveBackTheSurfacesAnaglyph() {
+  if (AnaglyphWasLast) {
+    SwitchToAnaglyphStereoViewing();
+  } else if (WantsAnaglyphStereo) {
+    SwitchOutOfAnaglyphViewingRS();
+  }
+}
+
+// The standard defaults; the anaglyph memory of the surfaces is left to
+// the caller with surfacesAnaglyphLater.
+void GiveTheStandardDefaults(bool surfacesAnaglyphLater);
+
 }  // namespace
 
 long StandardDefaultsRuns() { return gStandardDefaultsRuns; }
 
+StandardDefaultsHeld::StandardDefaultsHeld(bool hold) : wasHeld_(gHeld) { gHeld = hold; }
+StandardDefaultsHeld::~StandardDefaultsHeld() { gHeld = wasHeld_; }
+
 void ResetStandardDefaults() {
+  if (gHeld) return;
+  GiveTheStandardDefaults(false);
+}
+
+void GiveTheStandardDefaultsOfAnObjectChoice(int16_t category) {
+  const auto shown = TheCategory;
+  const auto shownOriginal = TheOriginalCategory;
+  const auto surfaceType = TheSurfaceType;
+  const auto originalSurfaceType = TheOriginalSurfaceType;
+  TheCategory = TheOriginalCategory = category;
+  TheSurfaceType = TheOriginalSurfaceType = ParametricType;
+  GiveTheStandardDefaults(true);
+  TheCategory = shown;
+  TheOriginalCategory = shownOriginal;
+  TheSurfaceType = surfaceType;
+  TheOriginalSurfaceType = originalSurfaceType;
+}
+
+void GiveTheSurfacesAnaglyphMemory() {
+  if (TheOriginalCategory == SurfaceCategory && TheSurfaceType != ImplicitType) GiveBackTheSurfacesAnaglyph();
+}
+
+namespace {
+
+void GiveTheStandardDefaults(bool surfacesAnaglyphLater) {
   ++gStandardDefaultsRuns;
   // 1. The fractal curves, the other categories' objects, the film strip.
   DestroyJuliaSet();
@@ -277,19 +323,16 @@ void ResetStandardDefaults() {
   TheSurfaceIsAWardSoliton = false;
 
   // 16. Anaglyph memory of non-implicit surfaces. Outside the surfaces the
-  // anaglyph the user chose, given back at the object choice, keeps the
-  // colouring and the light it was chosen with (the standard ones being
-  // saved for its end).
+  // anaglyph the user chose keeps the colouring and the light it was chosen
+  // with (the standard ones being saved for its end).
   if (TheOriginalCategory != SurfaceCategory || TheSurfaceType == ImplicitType) {
     AnaglyphWasLast = false;
     if (TheOriginalCategory != SurfaceCategory && WantsAnaglyphStereo && UsersChoices.Anaglyph) {
       SurfaceColorationOption = StereoSurfaceColorationOption;
       SetLightSourceAmbient(0.25);
     }
-  } else if (AnaglyphWasLast) {
-    SwitchToAnaglyphStereoViewing();
-  } else if (WantsAnaglyphStereo) {
-    SwitchOutOfAnaglyphViewingRS();
+  } else if (!surfacesAnaglyphLater) {
+    GiveBackTheSurfacesAnaglyph();
   }
 
   // 17. Leaving side-by-side stereo restores the window.
@@ -354,3 +397,5 @@ void ResetStandardDefaults() {
   ODEDemoMode = false;
   ODEMethod = 4;
 }
+
+}  // namespace

@@ -667,5 +667,12 @@ void ForgetTheViewMenusMemory() {
 }
 
 void GiveTheUsersAnaglyph() {
-  if (UsersChoices.Anaglyph) AnaglyphViewing(UsersChoices.AnaglyphIntoRoom);
+  if (!UsersChoices.Anaglyph) return;
+  AnaglyphViewing(UsersChoices.AnaglyphIntoRoom);
+  // The object chosen starts from the standard position, and remembers no
+  // anaglyph outside the surfaces.
+  AnaglyphWasLast = false;
+  SetPreRenderingTranslation(0.0, 0.0, 0.0);
+  SurfaceColorationOption = StereoSurfaceColorationOption;
+  SetLightSourceAmbient(0.25);
 }

@@ -40,7 +40,8 @@ void EndSideBySideStereo();
 
 // The anaglyph the user chose from this menu (math/MyGlobalsUsersChoices.h),
 // switched on with its colouring and lights as the menu item switches it on,
-// nothing drawn; nothing when the user chose none.
+// then at the standard position with the dimmed ambient light of a new
+// object, nothing drawn; nothing when the user chose none.
 void GiveTheUsersAnaglyph();
 // The View menu's memory of the background and colour view the user chose
 // (which Black & White and the end of an anaglyph go back to) as a new

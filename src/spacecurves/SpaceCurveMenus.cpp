@@ -707,7 +707,10 @@ void UserCurveDefaults(int32_t id) {
     case CartesianUserSpaceCurveType:
     case PolarUserSpaceCurveType:
     case CylinderUserSpaceCurveType:
-      if (!(TheSpaceCurve == UserParametricSpaceCurve && UserSpaceCurveType == id)) ParametricUserFormDefaults(id);
+      if (!(TheSpaceCurve == UserParametricSpaceCurve && UserSpaceCurveType == id))
+        ParametricUserFormDefaults(id);
+      else
+        WantsTwoSidedColoring = true;
       Curve(UserParametricSpaceCurve, ParametricSpaceCurveType);
       break;
     case UserImplicitSpaceCurve:
@@ -715,6 +718,7 @@ void UserCurveDefaults(int32_t id) {
       MyCurveIsValid = false;
       if (TheSpaceCurve == UserImplicitSpaceCurve) {
         DrawWithIntersectingSurfaces = false;
+        WantsTwoSidedColoring = true;
       } else {
         ResetStandardDefaults();
         Invalidate(id);
@@ -769,6 +773,8 @@ void UserCurveDefaults(int32_t id) {
         UserYString = "bb+dd*sin(ff*t)";
         VisibleAxes = true;
         AnObjectExists = false;
+      } else {
+        WantsTwoSidedColoring = true;
       }
       Curve(UserCurvatureAndTorsionSpaceCurve, ParametricSpaceCurveType);
       break;
@@ -1082,7 +1088,6 @@ void SetSpaceCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   }
   TheCategory = SpaceCurveCategory;
   DisplayStyle = 1;
-  WantsTwoSidedColoring = true;
   WantsParametrizationByArclength = true;
   if (previousCurve == Braids) DotSize = 1;
   WantsThinDrawing = true;

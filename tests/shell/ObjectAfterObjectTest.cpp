@@ -56,6 +56,7 @@
 #include "shell/PolyhedraODEAndWaveMenus.h"
 #include "shell/StandardDefaults.h"
 #include "shell/SurfacesMenu.h"
+#include "spacecurves/SpaceCurveMenus.h"
 #include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
@@ -418,24 +419,10 @@ INSTANTIATE_TEST_SUITE_P(Menus, MenuRing, ::testing::ValuesIn(MenuRingIndices())
 // ---- One standard defaults per choice ------------------------------------------
 
 // Every object of each menu (its submenus too), chosen after its category's
-// item (a user's object up to its dialog), gives the standard defaults once:
-// in its own defaults where they begin with them, else in the choice. A second run would set anew what the
-// category and the user's choices gave in between (the user's pen, the space
-// curves' two-sided colouring). A few space curves' own defaults give them a
-// second time themselves, and a few users' objects give them only in some
-// states (the choice then gives them too): for those two runs.
+// item (a user's object up to its dialog), gives the standard defaults once.
+// A second run would set anew what the category and the user's choices gave
+// after the first (the user's pen, the space curves' one-sided colouring).
 class OneStandardDefaults : public ObjectAfterObject, public ::testing::WithParamInterface<Category> {};
-
-
-bool StillGivenTwice(std::int32_t item) {
-  static const std::vector<std::int32_t> twice{ConstantCurvature, ConstCurvatureOnCylinder, ConstCurvatureOnTorus,
-                                               ConstCurvatureBrannic, ConstantTorsion, Spherical_Ellipse,
-                                               Spherical_Cycloid, Spherical_Lemniscate, Loxodrome, SolidBody,
-                                               PolarUserSpaceCurveType, CylinderUserSpaceCurveType, UserConformalMap,
-                                               UserCentralForce, KdVUserInitialCondition,
-                                               CubicSchrodingerUserInitialCondition, kCmdWavesUserWaveForm};
-  return std::find(twice.begin(), twice.end(), item) != twice.end();
-}
 
 TEST_P(OneStandardDefaults, EachObjectChoiceGivesTheStandardDefaultsOnce) {
   const Category& c = GetParam();
@@ -459,13 +446,48 @@ TEST_P(OneStandardDefaults, EachObjectChoiceGivesTheStandardDefaultsOnce) {
     ASSERT_EQ(ChooseStopped(c.item), "") << Name(o);
     const long before = StandardDefaultsRuns();
     ASSERT_EQ(ChooseStopped(item), "") << Name(o);
-    EXPECT_EQ(StandardDefaultsRuns() - before, StillGivenTwice(item) ? 2 : 1) << Name(o);
+    EXPECT_EQ(StandardDefaultsRuns() - before, 1) << Name(o);
     if (AnInputWindowShows) gui::CancelOpenDialogs();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(InTheirMenu, OneStandardDefaults, ::testing::ValuesIn(Categories()),
                          [](const ::testing::TestParamInfo<Category>& info) { return std::string(info.param.name); });
+
+// A space curve chosen from its menu after Category > Space Curves is
+// coloured on one or two sides, with or without axes and with the pen that
+// its own defaults routine gives it run alone after the same item (the
+// standard defaults in the routine's own place): the choice's standard
+// defaults, given before the category's values, leave neither the item's
+// two-sided colouring nor a value the routine sets before its standard
+// defaults.
+class SpaceCurveOwnDefaults : public ObjectAfterObject, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(SpaceCurveOwnDefaults, TheChoiceSetsWhatItsDefaultsRoutineSetsAlone) {
+  const std::int32_t item = GetParam();
+  const Object o{kCmdCategorySpaceCurves, item};
+  const auto values = [] {
+    return std::string("two-sided ") + (WantsTwoSidedColoring ? "yes" : "no") + ", axes " +
+           (VisibleAxes ? "shown" : "hidden") + ", pen " + std::to_string(DotSize);
+  };
+  StartAfresh();
+  ASSERT_EQ(ChooseStopped(kCmdCategorySpaceCurves), "");
+  ASSERT_EQ(ChooseStopped(item), "") << Name(o);
+  const std::string chosen = values();
+  if (AnInputWindowShows) gui::CancelOpenDialogs();
+  StartAfresh();
+  ASSERT_EQ(ChooseStopped(kCmdCategorySpaceCurves), "");
+  Str255 name;
+  name.SetBytes(gui::MenuItemLabel(gui::MenuItemWidget(item)).c_str());
+  SetSpaceCurveDefaults(item, name);
+  EXPECT_EQ(chosen, values()) << Name(o) << " chosen from its menu, against its defaults routine alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheirMenu, SpaceCurveOwnDefaults,
+                         ::testing::Values(TrefoilKnot, ConstantCurvature, SolidBody, CartesianUserSpaceCurveType,
+                                           PolarUserSpaceCurveType, CylinderUserSpaceCurveType,
+                                           UserImplicitSpaceCurve, UserCurvatureAndTorsionSpaceCurve),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) { return std::to_string(info.param); });
 
 // ---- Named pairs ---------------------------------------------------------------
 
@@ -1142,6 +1164,47 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
 std::string RowName(const ::testing::TestParamInfo<KeptChoice>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(InTheirMenu, KeptChoices, ::testing::ValuesIn(UsersChoiceRows()), RowName);
+
+// The standard defaults come first at an object choice, once, for the
+// user's objects as for the others: the user's value typed on the object
+// before (the plane curves' morphing strip, which the standard defaults set
+// to 12; the space curves' dot size) is the next object's, and the choice
+// gives the standard defaults exactly once.
+class UsersValuesOverTheStandardDefaults : public KeptChoices {};
+
+TEST_P(UsersValuesOverTheStandardDefaults, TheChoiceGivesThemOnceAndTheUsersValueAfterThem) {
+  const KeptChoice& k = GetParam();
+  StartAfresh();
+  ASSERT_EQ(ChooseObject(k.first), "");
+  ASSERT_EQ(Choose(k.choice), "");
+  const long before = StandardDefaultsRuns();
+  ASSERT_EQ(ChooseStopped(k.next.item), "");
+  const std::string what = Name(k.next) + " after " + Name(k.first) + " and the choice";
+  EXPECT_EQ(StandardDefaultsRuns() - before, 1) << what << ": the standard defaults' runs";
+  if (k.choice.morphingFrames != 0) {
+    EXPECT_EQ(MorphingStripLength, k.choice.morphingFrames) << what;
+  }
+  if (k.choice.dotSize != nullptr) {
+    EXPECT_EQ(DotSize, std::stoi(k.choice.dotSize)) << what;
+  }
+  if (AnInputWindowShows) gui::CancelOpenDialogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InTheirMenu, UsersValuesOverTheStandardDefaults,
+    ::testing::Values(
+        Kept("CircleAfterTheMorphingStripTyped", kCmdCategoryPlaneCurves, Ellipse, {{}, 0, 30}, Circle, {}),
+        Kept("UsersCartesianPlaneCurveAfterTheMorphingStripTyped", kCmdCategoryPlaneCurves, Ellipse, {{}, 0, 30},
+             CartesianUserPlaneCurveType, {}),
+        Kept("UsersPolarPlaneCurveAfterTheMorphingStripTyped", kCmdCategoryPlaneCurves, Ellipse, {{}, 0, 30},
+             PolarUserPlaneCurveType, {}),
+        Kept("GrannyKnotAfterTheDotSizeTyped", kCmdCategorySpaceCurves, TrefoilKnot, {{}, 0, 0, nullptr, "4"},
+             GrannyKnot, {}),
+        Kept("UsersPolarSpaceCurveAfterTheDotSizeTyped", kCmdCategorySpaceCurves, TrefoilKnot,
+             {{}, 0, 0, nullptr, "4"}, PolarUserSpaceCurveType, {}),
+        Kept("UsersCylindricalSpaceCurveAfterTheDotSizeTyped", kCmdCategorySpaceCurves, TrefoilKnot,
+             {{}, 0, 0, nullptr, "4"}, CylinderUserSpaceCurveType, {})),
+    RowName);
 
 // An object chosen after opening the file of the first object saved after
 // the choice is the object chosen after the first object and the choice: an
