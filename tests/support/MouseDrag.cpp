@@ -78,7 +78,8 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
     // reading of the clock). A throw lets go once the control's step has
     // read the last point as a move from the point it read before, and
     // while it still redraws that step, as a hand that throws lets go while
-    // the picture still follows it; at the latest after the longest wait.
+    // the picture still follows it; at the latest after the longest wait,
+    // and at once when the control is not following the drag.
     // The control's reads of the pointer are told by the points it kept,
     // once it has kept one other than the last (a drag before may have
     // left the last one there).
@@ -99,7 +100,9 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
         if (!kept(Saved_New_Point, last)) *readAnother = true;
         const bool readTheLastAsAMove =
             *readAnother && kept(Saved_New_Point, last) && !kept(Saved_Previous_Point, last);
-        if (!readTheLastAsAMove && !atTheLatest) return;
+        // A press the view control does not follow (no drag of its own)
+        // keeps no points: the hand lets go at once.
+        if (!readTheLastAsAMove && !atTheLatest && Rotate_Translate_Dolly_Mode) return;
         HoldButton(false);
         *sent = true;
       });
