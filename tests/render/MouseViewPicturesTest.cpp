@@ -748,6 +748,56 @@ INSTANTIATE_TEST_SUITE_P(OnePerCategoryAndKind, MouseViewPictures, ::testing::Va
                            return name + '_' + gui::CamelName(info.param.drag.what);
                          });
 
+// A throw spins on after the release, and a drag that comes to rest before
+// it does not: small moves 8 ms of the program's time apart for over a third
+// of a second, let go while the pointer moves or after it rested. The great
+// dodecahedron's redraw, which polls the keys at each of its 60 faces, takes
+// longer than the whole path of the throw.
+struct ThrowCase {
+  const char* what;
+  std::int32_t category;
+  const char* categoryLabel;
+  std::int32_t object;
+  const char* label;
+  gui::DragEnd end;
+  bool spins;
+};
+
+const ThrowCase kThrowCases[] = {
+    {"cube thrown", kCmdCategoryPolyhedra, "Polyhedra", AHexahedron, "Hexahedron (Cube)", gui::DragEnd::kThrow, true},
+    {"cube resting", kCmdCategoryPolyhedra, "Polyhedra", AHexahedron, "Hexahedron (Cube)", gui::DragEnd::kStill,
+     false},
+    {"icosahedron thrown", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", gui::DragEnd::kThrow,
+     true},
+    {"icosahedron resting", kCmdCategoryPolyhedra, "Polyhedra", AnIcosahedron, "Icosahedron", gui::DragEnd::kStill,
+     false},
+    {"great dodecahedron thrown", kCmdCategoryPolyhedra, "Polyhedra", kCmdPolyhedraKeplersGreatDodecahedron,
+     "Keplers Great Dodecahedron", gui::DragEnd::kThrow, true},
+    {"torus thrown", kCmdCategorySurfaces, "Surfaces", Torus, "Torus", gui::DragEnd::kThrow, true},
+};
+
+class MouseViewThrows : public MouseViewDrags, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(MouseViewThrows, AThrowSpinsOnAndADragThatRestedDoesNot) {
+  const ThrowCase& c = GetParam();
+  Choose(c.category, c.categoryLabel);
+  Choose(c.object, c.label);
+  gui::DropQueuedInput();
+  gui::PumpEvents();
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  std::vector<gui::PanePoint> path;
+  for (int k = 0; k <= 48; ++k) path.push_back({300 + 4 * k, 260});
+  ASSERT_TRUE(gui::DragInGraphicsPane({}, path, nullptr, 8000, c.end)) << "the press started no drag";
+  EXPECT_EQ(gui::LastDragWasThrown(), c.spins)
+      << (c.spins ? "the throw did not spin" : "the drag that rested before its release spun on");
+  EXPECT_FALSE(Rotate_Translate_Dolly_Mode) << "the view control still acts after the drag";
+}
+
+INSTANTIATE_TEST_SUITE_P(PolyhedraAndASurface, MouseViewThrows, ::testing::ValuesIn(kThrowCases),
+                         [](const ::testing::TestParamInfo<ThrowCase>& info) {
+                           return gui::CamelName(info.param.what);
+                         });
+
 // The cursor while a drag acts is that of its mode, from its first step to
 // the release (the redraw of every step leaves it so); after the release the
 // pane shows its usual cursor again, the one a plain press there acts with,

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "math/MyGlobalsView.h"
+#include "render/MouseViewControl.h"
 #include "support/GuiFixture.h"
 #include "support/PointerInput.h"
 
@@ -15,6 +16,9 @@ namespace gui {
 namespace {
 
 constexpr std::uint64_t kRestBeforeRelease = 300000;
+// The longest a throw's hand waits at its last point for the view control
+// to read it: longer than the slowest redraw of a turn.
+constexpr std::uint64_t kThrowsLongestWait = 3000000;
 constexpr std::size_t kSpinWatchSteps = 100;
 // The slowest drawings a release starts (the Feigenbaum trees, the Henon
 // map) read the program's clock for about 13 s of its time.
@@ -64,6 +68,41 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
       steps.push_back([area, last, sent, atTheLatest = k == rest] {
         if (*sent || (InputScript::InASleep() && !atTheLatest)) return;
         PointerTo(area, last.x, last.y);
+        HoldButton(false);
+        *sent = true;
+      });
+  } else if (thrown) {
+    // The view control reads the pointer once a step, and its step redraws
+    // the view in between: a redraw may outlast the whole path (a
+    // polyhedron of many faces polls the keys at every face, each poll a
+    // reading of the clock). A throw lets go once the control's step has
+    // read the last point as a move from the point it read before, and
+    // while it still redraws that step, as a hand that throws lets go while
+    // the picture still follows it; at the latest after the longest wait,
+    // and at once when the control is not following the drag.
+    // The control's reads of the pointer are told by the points it kept,
+    // once it has kept one other than the last (a drag before may have
+    // left the last one there).
+    const PanePoint last = path.back();
+    const auto readAnother = std::make_shared<bool>(false);
+    const auto sent = std::make_shared<bool>(false);
+    const auto kept = [](const Point& p, const PanePoint& q) { return p.H == q.x && p.V == q.y; };
+    for (std::size_t k = 1; k < path.size(); ++k)
+      steps[k] = [step = steps[k], readAnother, last, kept] {
+        if (!kept(Saved_New_Point, last)) *readAnother = true;
+        step();
+      };
+    const std::size_t longest =
+        std::max<std::uint64_t>(1, kThrowsLongestWait / std::max<std::uint64_t>(1, stepMicroseconds));
+    for (std::size_t k = 1; k <= longest; ++k)
+      steps.push_back([readAnother, sent, last, kept, atTheLatest = k == longest] {
+        if (*sent) return;
+        if (!kept(Saved_New_Point, last)) *readAnother = true;
+        const bool readTheLastAsAMove =
+            *readAnother && kept(Saved_New_Point, last) && !kept(Saved_Previous_Point, last);
+        // A press the view control does not follow (no drag of its own)
+        // keeps no points: the hand lets go at once.
+        if (!readTheLastAsAMove && !atTheLatest && Rotate_Translate_Dolly_Mode) return;
         HoldButton(false);
         *sent = true;
       });
