@@ -278,10 +278,12 @@ TEST_F(SineGordonFrame, TheUndrawnBuildLeavesThePaneAsItWas) {
     bool escaped;  // Escape queued: the build stops after its first u line
   };
   const Case cases[] = {{"undrawn", false, false}, {"undrawn, stopped", false, true}, {"drawn", true, false}};
-  // The first key press the window takes in a process redraws the pane from
-  // its buffer, which does not hold the mark drawn on the window below: a
-  // key taken before the mark keeps that redraw out of what the stopped
-  // build is compared with.
+  // The first key the tests send to the pane in a process gives it an X
+  // window of its own, which the server shows exposed whole: the pane is
+  // redrawn from its buffer, which does not hold the mark drawn on the
+  // window below (a user's keys come to the top-level window and make no
+  // such window). A key sent before the mark keeps that redraw out of what
+  // the stopped build is compared with.
   QueueKey(GDK_Escape);
   gui::PumpEvents();
   ClearQueue();
