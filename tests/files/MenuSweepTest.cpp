@@ -1023,11 +1023,17 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
              std::any_of(items.begin(), items.end(), [&](const SweptItem& i) { return Matches(key, o, i.path); });
     };
     for (const NoLine& n : NoLineStates())
-      for (const StateKey& key : n.states)
-        if (key.object == o.item) EXPECT_TRUE(offered(key)) << o.name << "'s bar has no item " << key.path;
+      for (const StateKey& key : n.states) {
+        if (key.object == o.item) {
+          EXPECT_TRUE(offered(key)) << o.name << "'s bar has no item " << key.path;
+        }
+      }
     for (const std::vector<StateKey>* list : {&BeingMended(), &DrawnWhole(), &EndOnTheButton()})
-      for (const StateKey& key : *list)
-        if (key.object == o.item) EXPECT_TRUE(offered(key)) << o.name << "'s bar has no item " << key.path;
+      for (const StateKey& key : *list) {
+        if (key.object == o.item) {
+          EXPECT_TRUE(offered(key)) << o.name << "'s bar has no item " << key.path;
+        }
+      }
   }
   int skipped = 0, refused = 0;
   for (const SweptItem& i : items) record.taken.insert(BarKey(o.item, i.path));
