@@ -334,9 +334,6 @@ const std::vector<NoLine>& NoLineStates() {
        {{Helix, "Settings > Set Light Sources > High Specularity"},
         {Helix, "Settings > Set Light Sources > Low Specularity"},
         {Helix, "Settings > Set Light Sources > Distinctly Colored Sides Default"}}},
-      // A turned camera opens from its lines at 10 decimals: a minimal
-      // surface's view moved with Control shades a pixel a level apart.
-      {"The settings file holds the camera to 10 decimals.", {{Schwarz_H_Family, kTheChoicePath, kDraggedWithControl}}},
       {"The settings file has no line for Action > \"Show Planar Curve as Graph\", View > \"Use Face Paint Without "
        "Lights\", View > \"Show Ticks On Axes\" or Action > \"Click to run next Animation as Movie\"",
        {{0, "Action > Show Planar Curve as Graph"},
