@@ -338,7 +338,9 @@ class MouseViewDrags : public MenuChoiceTest {
     const gui::VirtualTime time(row.clockStep);
     Choose(row.category, row.categoryLabel);
     if (row.untilStopped) gui::QueueEscape();
-    if (holdingDelete) ASSERT_TRUE(gui::QueueKey(GDK_Delete));
+    if (holdingDelete) {
+      ASSERT_TRUE(gui::QueueKey(GDK_Delete));
+    }
     Choose(row.object, row.label);
     if (TheUserIterationMapCreateButton != nullptr) gui::Click(TheUserIterationMapCreateButton);
     if (TheUserCurveCreateButton != nullptr) gui::Click(TheUserCurveCreateButton);

@@ -14,25 +14,21 @@
 #include "render/Camera.h"
 #include "render/PatchOrnaments.h"
 #include "render/Projection.h"
+#include "support/SurfaceArrays.h"
 #include "surfaces/SurfaceDispatcher.h"
 #include "shell/SharedArrays.h"
 
 namespace {
 
-template <typename T>
-void Ensure(T*& p) {
-  if (p == nullptr) p = new T();
-}
-
 class PatchOrnaments : public RecordingPortTest {
  protected:
   void SetUp() override {
     RecordingPortTest::SetUp();
-    Ensure(MySurface);
-    Ensure(SurfaceNormalField);
-    Ensure(SurfaceNormalFieldM);
-    Ensure(FirstBasisFieldE1);
-    Ensure(A11_A12_A22Field);
+    EnsureArray(MySurface);
+    EnsureArray(SurfaceNormalField);
+    EnsureArray(SurfaceNormalFieldM);
+    EnsureArray(FirstBasisFieldE1);
+    EnsureArray(A11_A12_A22Field);
     FocalLengthMultiplier = 1.0;
     SetViewingParameters();
     NewFocalLength(10.0);

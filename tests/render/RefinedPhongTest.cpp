@@ -19,6 +19,7 @@
 #include "render/LightSources.h"
 #include "render/RefinedPhong.h"
 #include "shell/SharedArrays.h"
+#include "support/SurfaceArrays.h"
 #include "toolbox/Polling.h"
 
 namespace {
@@ -97,7 +98,7 @@ class PhongPatch : public RecordingPortTest {
     LookTowardsOriginFrom(0, -10, 0);
     TheProjection = Orthographic;
     MinStep = 1.0 / Graphic_Scale;
-    if (SurfaceNormalField == nullptr) SurfaceNormalField = new VectorFieldAlongSurface();
+    EnsureArray(SurfaceNormalField);
     for (int i = 1; i <= 20; ++i)
       for (int j = 1; j <= 20; ++j) (*SurfaceNormalField)(i, j) = vector{0, 1, 0};
     TheSurface = Torus;

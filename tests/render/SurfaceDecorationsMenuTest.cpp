@@ -26,6 +26,7 @@
 #include "shell/SharedArrays.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/SurfaceArrays.h"
 #include "surfaces/FocalRays.h"
 #include "surfaces/SurfaceDispatcher.h"
 #include "files/Animation.h"
@@ -469,9 +470,8 @@ class CrossStrokeKeys : public ProgramTest {
     if (IsSkipped()) return;
     savedPort_ = XGPort;
     XGPort = &port_;
-    for (auto* field : {&MySurface, &SurfaceNormalFieldM, &FirstBasisFieldE1})
-      if (*field == nullptr) *field = new Surface();
-    if (A11_A12_A22Field == nullptr) A11_A12_A22Field = new Surface();
+    for (auto* field : {&MySurface, &SurfaceNormalFieldM, &FirstBasisFieldE1}) EnsureArray(*field);
+    EnsureArray(A11_A12_A22Field);
     (*MySurface)(1, 1) = vector{0, 0, 0};
     (*MySurface)(2, 2) = vector{1, 0, 1};
     (*SurfaceNormalFieldM)(1, 1) = vector{0, -1, 0};

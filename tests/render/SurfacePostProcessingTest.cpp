@@ -20,22 +20,18 @@
 #include "render/Projection.h"
 #include "render/SurfacePostProcessing.h"
 #include "shell/SharedArrays.h"
+#include "support/SurfaceArrays.h"
 #include "surfaces/SurfaceDispatcher.h"
 
 namespace {
 
 constexpr double kPi = 3.1415926535898;
 
-template <typename T>
-void Ensure(T*& p) {
-  if (p == nullptr) p = new T();
-}
-
 class PostProcessing : public RecordingPortTest {
  protected:
   void SetUp() override {
     RecordingPortTest::SetUp();
-    Ensure(MySurface);
+    EnsureArray(MySurface);
     FocalLengthMultiplier = 1.0;
     SetViewingParameters();
     NewFocalLength(10.0);
@@ -332,8 +328,8 @@ TEST_F(PostProcessing, BeltFramesStandAlongTheMiddleLineUpToTheLastNode) {
 
 TEST_F(PostProcessing, LoopInSO3RefillsTheTurnedCapsAndKeepsItsPen) {
   TheSurface = LoopForSO3;
-  Ensure(StoredSurface2);
-  Ensure(StoredSurface3);
+  EnsureArray(StoredSurface2);
+  EnsureArray(StoredSurface3);
   DotSize = 4;
   Nominal_UResolution = 2;
   UMin = 0;

@@ -13,6 +13,7 @@
 #include "render/SurfaceGridServices.h"
 #include "render/TileOrbits.h"
 #include "shell/SharedArrays.h"
+#include "support/SurfaceArrays.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ class Tiles : public RecordingPortTest {
  protected:
   void SetUp() override {
     RecordingPortTest::SetUp();
-    if (MySurface == nullptr) MySurface = new Surface();
-    if (SurfaceNormalField == nullptr) SurfaceNormalField = new VectorFieldAlongSurface();
-    if (SurfaceNormalFieldP0 == nullptr) SurfaceNormalFieldP0 = new VectorFieldAlongSurface();
-    if (MyComplex3DGrid == nullptr) MyComplex3DGrid = new Complex3DGrid();
+    EnsureArray(MySurface);
+    EnsureArray(SurfaceNormalField);
+    EnsureArray(SurfaceNormalFieldP0);
+    EnsureArray(MyComplex3DGrid);
     (*MySurface)(2, 3) = vector{1, 2, 3};
     (*SurfaceNormalField)(2, 3) = vector{0.6, 0, 0.8};
     (*SurfaceNormalFieldP0)(2, 3) = vector{0, 1, 0};

@@ -16,6 +16,7 @@
 #include "render/Wireframe.h"
 #include "shell/LongCommands.h"
 #include "support/GuiFixture.h"
+#include "support/SurfaceArrays.h"
 #include "toolbox/Polling.h"
 
 namespace {
@@ -31,7 +32,7 @@ class Wireframe : public RecordingPortTest {
  protected:
   void SetUp() override {
     RecordingPortTest::SetUp();
-    if (MySurface == nullptr) MySurface = new Surface();
+    EnsureArray(MySurface);
     FocalLengthMultiplier = 1.0;
     SetViewingParameters();
     NewFocalLength(10.0);

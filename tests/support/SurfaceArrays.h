@@ -2,13 +2,24 @@
 // process where the program has not made them yet.
 #pragma once
 
+#include <new>
+#include <type_traits>
+
 #include "math/MyGlobals.h"
 #include "render/SurfaceGrid.h"
 #include "shell/SharedArrays.h"
+#include "toolbox/Memory.h"
 
+// An array made as the program makes it (from its own allocator, which the
+// program frees it with when a category or an object lets its grids go),
+// zeroed. An array made with `new` here would be freed by the program with
+// the C library's free once a later test in the process switched category.
 template <typename T>
 void EnsureArray(T*& p) {
-  if (p == nullptr) p = new T();
+  static_assert(std::is_trivially_destructible_v<T>, "the program frees its arrays without destroying them");
+  if (p != nullptr) return;
+  p = MBNewPtrTo<T>();
+  if (p != nullptr) new (p) T();
 }
 
 // The grid arrays a parametric surface is computed into.

@@ -303,7 +303,9 @@ TEST_F(SineGordonFrame, TheUndrawnBuildLeavesThePaneAsItWas) {
     EXPECT_EQ(CreateSurfaceArrayForSineGordonTypeSurface(c.drawn), !c.escaped);
     ClearQueue();
     EXPECT_TRUE(NodeWritten(1, VResolution));
-    if (!c.escaped) EXPECT_TRUE(NodeWritten(UResolution, VResolution));
+    if (!c.escaped) {
+      EXPECT_TRUE(NodeWritten(UResolution, VResolution));
+    }
     gui::PumpEvents();
     const gui::Snapshot after = Pane();
     long differing = 0;
