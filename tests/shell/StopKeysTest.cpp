@@ -681,7 +681,15 @@ TEST_F(StopKeys, TheMenuKeysActFromTheODEControlsWindow) {
     ASSERT_TRUE(controls != nullptr && controls->IsVisible());
     EXPECT_TRUE(HasTheFocus(XGraphicsWindow)) << "the graphics window lost the focus to the controls window";
     EXPECT_FALSE(HasTheFocus(controls));
-    // The user clicks into the controls window: its buttons select it.
+    // The user clicks into the controls window: its buttons select it. A
+    // user's click carries its time, at which the window asks the X server
+    // for the focus; the click made here carries none, so the time of the
+    // moment is given as the last input's, as the click would give it (the
+    // last real input of this process may be an earlier test's, older than
+    // the focus a new process of that test took since, and the server
+    // refuses a focus asked for at a time before that).
+    GdkWindow* controlsWindow = controls->fxWindowRef->window;
+    gdk_x11_window_set_user_time(controlsWindow, gdk_x11_get_server_time(controlsWindow));
     gui::Click(controls->itsEraseButton);
     // The focus comes with the X server's focus events: waited for and read.
     gdk_display_sync(gdk_display_get_default());
