@@ -252,7 +252,9 @@ class StopKeys : public MenuChoiceTest {
       if (s.keyval != 0) {
         ASSERT_TRUE(SendKeyForTesting(pane, true, s.keyval, s.state));
       } else {
-        if (s.pauseTapFirst) ASSERT_TRUE(gui::QueuePauseTap(pane));
+        if (s.pauseTapFirst) {
+          ASSERT_TRUE(gui::QueuePauseTap(pane));
+        }
         GdkDrawable* target = s.onMenuBar ? GDK_DRAWABLE(GTK_MENU_ITEM(title)->event_window) : pane;
         ASSERT_TRUE(SendButtonForTesting(target, true, 1, 0));
         ASSERT_TRUE(SendButtonForTesting(target, false, 1, GDK_BUTTON1_MASK));
@@ -271,7 +273,9 @@ class StopKeys : public MenuChoiceTest {
       if (c.stopped) c.stopped();
       // The stop key is the command's: the main loop, which has handed on
       // whatever the command left queued, never sees it.
-      if (s.keyval != 0) EXPECT_EQ(stopKeys.Counted(), 0) << "the stop key was handed on after the stop";
+      if (s.keyval != 0) {
+        EXPECT_EQ(stopKeys.Counted(), 0) << "the stop key was handed on after the stop";
+      }
       if (s.onMenuBar) {
         // The click stayed queued for the bar: its menu opened once the
         // command returned.
