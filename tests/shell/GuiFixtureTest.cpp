@@ -1,6 +1,15 @@
 // The GUI fixture's read-back helpers, checked on drawables whose content the
 // test draws itself with plain GDK calls.
 #include "support/GuiFixture.h"
+#include "support/ChildProcesses.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +76,53 @@ TEST_F(GuiFixtureTest, BlankDrawableHasEmptyBounds) {
   EXPECT_TRUE(shot.RowsWithInk(gui::kWhite).empty());
   g_object_unref(white);
   g_object_unref(pixmap);
+}
+
+// A pane written for another process and read back there is the same pane,
+// pixel for pixel (each of the three channels in its place); a file cut short
+// reads as no pane; two panes are compared over the part both cover.
+TEST_F(GuiFixtureTest, SnapshotFileGivesBackEveryPixelAndComparisonCountsTheDifferingOnes) {
+  constexpr int kWidth = 37, kHeight = 23;  // odd sizes: no row falls on a round boundary
+  std::vector<gui::Colour> pixels;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      pixels.push_back(static_cast<gui::Colour>(((x * 7) & 0xFF) << 16 | ((y * 11) & 0xFF) << 8 | ((x + y) & 0xFF)));
+  const gui::Snapshot shot(kWidth, kHeight, pixels);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("orlanvis-snapshot-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(gui::WriteSnapshot(shot, dir / "pane.ppm"));
+  const gui::Snapshot back = gui::ReadSnapshot(dir / "pane.ppm");
+  ASSERT_EQ(back.Width(), kWidth);
+  ASSERT_EQ(back.Height(), kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(back.At(x, y), shot.At(x, y)) << "pixel (" << x << ", " << y << ")";
+  EXPECT_EQ(back.CountDifferingFrom(shot), 0);
+
+  // The file without its last pixel.
+  {
+    std::ifstream in(dir / "pane.ppm", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes.pop_back();
+    std::ofstream(dir / "short.ppm", std::ios::binary) << bytes;
+  }
+  EXPECT_EQ(gui::ReadSnapshot(dir / "short.ppm").Width(), 0);
+  std::filesystem::remove_all(dir);
+
+  // Three pixels changed, one of them outside the smaller pane compared.
+  std::vector<gui::Colour> changed = pixels;
+  changed[0] ^= 1;
+  changed[static_cast<std::size_t>(5) * kWidth + 9] ^= 0x010000;
+  changed[static_cast<std::size_t>(kHeight - 1) * kWidth + kWidth - 1] ^= 0x000100;
+  const gui::Snapshot other(kWidth, kHeight, changed);
+  EXPECT_EQ(shot.CountDifferingFrom(other), 3);
+  EXPECT_EQ(other.CountDifferingFrom(shot), 3);
+  std::vector<gui::Colour> smaller;
+  for (int y = 0; y < kHeight - 1; ++y)
+    for (int x = 0; x < kWidth - 1; ++x) smaller.push_back(changed[static_cast<std::size_t>(y) * kWidth + x]);
+  const gui::Snapshot part(kWidth - 1, kHeight - 1, smaller);
+  EXPECT_EQ(shot.CountDifferingFrom(part), 2);
+  EXPECT_EQ(part.CountDifferingFrom(shot), 2);
 }
 
 // A window that repaints itself on expose: drawing it directly, covering it

@@ -133,15 +133,20 @@ std::map<std::size_t, std::string> ChildOutcomes(std::size_t count, const fs::pa
 }
 
 bool WriteSnapshot(const Snapshot& s, const fs::path& path) {
-  std::ofstream out(path, std::ios::binary);
-  out << "P6\n" << s.Width() << " " << s.Height() << "\n255\n";
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) {
-      const Colour c = s.At(x, y);
-      const char rgb[3] = {static_cast<char>(c >> 16), static_cast<char>(c >> 8), static_cast<char>(c)};
-      out.write(rgb, 3);
-    }
-  return static_cast<bool>(out);
+  // The whole picture in one buffer, written at once: a pane is a few
+  // megabytes, and the cases of a test write several.
+  std::string bytes = "P6\n" + std::to_string(s.Width()) + " " + std::to_string(s.Height()) + "\n255\n";
+  const std::size_t header = bytes.size();
+  bytes.resize(header + 3 * s.Pixels().size());
+  char* out = bytes.data() + header;
+  for (const Colour c : s.Pixels()) {
+    *out++ = static_cast<char>(c >> 16);
+    *out++ = static_cast<char>(c >> 8);
+    *out++ = static_cast<char>(c);
+  }
+  std::ofstream file(path, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(file);
 }
 
 Snapshot ReadSnapshot(const fs::path& path) {
@@ -152,12 +157,14 @@ Snapshot ReadSnapshot(const fs::path& path) {
       static_cast<long>(width) * height > 100'000'000L)
     return {};
   in.get();
-  std::vector<Colour> pixels(static_cast<std::size_t>(width) * height);
-  for (Colour& c : pixels) {
-    unsigned char rgb[3];
-    if (!in.read(reinterpret_cast<char*>(rgb), 3)) return {};
-    c = (Colour{rgb[0]} << 16) | (Colour{rgb[1]} << 8) | rgb[2];
-  }
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  std::string bytes(3 * count, '\0');
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+  std::vector<Colour> pixels;
+  pixels.reserve(count);
+  const unsigned char* rgb = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (std::size_t k = 0; k < count; ++k, rgb += 3)
+    pixels.push_back((Colour{rgb[0]} << 16) | (Colour{rgb[1]} << 8) | rgb[2]);
   return Snapshot(width, height, std::move(pixels));
 }
 

@@ -121,6 +121,17 @@ long Snapshot::CountDifferent(Colour background, PixelBox box) const {
   return n;
 }
 
+long Snapshot::CountDifferingFrom(const Snapshot& other) const {
+  const int width = std::min(width_, other.width_), height = std::min(height_, other.height_);
+  long n = 0;
+  for (int y = 0; y < height; ++y) {
+    const Colour* a = pixels_.data() + static_cast<std::size_t>(y) * width_;
+    const Colour* b = other.pixels_.data() + static_cast<std::size_t>(y) * other.width_;
+    for (int x = 0; x < width; ++x) n += a[x] != b[x];
+  }
+  return n;
+}
+
 namespace {
 enum class GtkState { NotTried, Ready, NoDisplay };
 GtkState gState = GtkState::NotTried;
@@ -197,12 +208,12 @@ Snapshot Grab(GdkDrawable* drawable, int x, int y, int width, int height) {
   const int channels = gdk_pixbuf_get_n_channels(pixbuf);
   const int stride = gdk_pixbuf_get_rowstride(pixbuf);
   const guchar* data = gdk_pixbuf_get_pixels(pixbuf);
-  std::vector<Colour> pixels(static_cast<std::size_t>(width) * height);
+  std::vector<Colour> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * height);
   for (int row = 0; row < height; ++row) {
     const guchar* p = data + static_cast<std::size_t>(row) * stride;
     for (int col = 0; col < width; ++col, p += channels)
-      pixels[static_cast<std::size_t>(row) * width + col] =
-          (Colour(p[0]) << 16) | (Colour(p[1]) << 8) | Colour(p[2]);
+      pixels.push_back((Colour(p[0]) << 16) | (Colour(p[1]) << 8) | Colour(p[2]));
   }
   g_object_unref(pixbuf);
   return Snapshot(width, height, std::move(pixels));

@@ -56,6 +56,11 @@ class Snapshot {
   std::vector<int> RowsWithInk(Colour background) const;
   // Number of pixels differing from background inside box.
   long CountDifferent(Colour background, PixelBox box) const;
+  // Number of pixels of the part both snapshots cover (from the top left)
+  // whose colours differ.
+  long CountDifferingFrom(const Snapshot& other) const;
+  // The pixels row after row, each row Width() long.
+  const std::vector<Colour>& Pixels() const { return pixels_; }
 
  private:
   int width_ = 0, height_ = 0;

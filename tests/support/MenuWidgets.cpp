@@ -148,8 +148,5 @@ gui::Snapshot MenuChoiceTest::BufferPane() {
 }
 
 long MenuChoiceTest::CountDiffering(const gui::Snapshot& a, const gui::Snapshot& b) {
-  long n = 0;
-  for (int y = 0; y < std::min(a.Height(), b.Height()); ++y)
-    for (int x = 0; x < std::min(a.Width(), b.Width()); ++x) n += a.At(x, y) != b.At(x, y);
-  return n;
+  return a.CountDifferingFrom(b);
 }
