@@ -553,7 +553,9 @@ TEST_P(FractalPointWaits, EndsOnAKeyOrAClick) {
     if (item.clickDraws) {
       EXPECT_GT(CountDiffering(WindowPane(), window), 500) << "the item draws at the clicked point";
     }
-    if (item.runsUntilSleep > 0) EXPECT_GE(sleeps, item.runsUntilSleep) << "what the click started stopped by itself";
+    if (item.runsUntilSleep > 0) {
+      EXPECT_GE(sleeps, item.runsUntilSleep) << "what the click started stopped by itself";
+    }
     EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
   }
   while (EventQueueTakeHead() != kNoQueuedEvent) {

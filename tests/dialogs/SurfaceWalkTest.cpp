@@ -243,7 +243,9 @@ TEST_F(SurfaceWalk, TheWaitForThePressEndsOnAStopOrTakesAQuickClick) {
     EXPECT_LT(gEntered, kFallback) << "the wait ended only on the script's press";
     if (gui::PointWaitInputStops(row)) {
       EXPECT_EQ(CountDiffering(before, Pane()), 0) << "the picture as it was";
-      if (row.onMenuBar) EXPECT_EQ(bar.Count(), 1) << "the click stays queued for the menu bar, which gets it";
+      if (row.onMenuBar) {
+        EXPECT_EQ(bar.Count(), 1) << "the click stays queued for the menu bar, which gets it";
+      }
     } else {
       EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
     }

@@ -364,9 +364,9 @@ class UserSurfaceExports : public ExportFileItemsTest, public ::testing::WithPar
 
 TEST_P(UserSurfaceExports, AfterOKAsAfterCreate) {
   const UserSurfaceForm& form = GetParam();
-  MakeTheForm(form.item, [] -> xButton* { return TheUserSurfaceOKButton; });
+  MakeTheForm(form.item, []() -> xButton* { return TheUserSurfaceOKButton; });
   const auto afterOK = Exports("ok");
-  MakeTheForm(form.item, [] -> xButton* { return TheUserSurfaceCreateButton; });
+  MakeTheForm(form.item, []() -> xButton* { return TheUserSurfaceCreateButton; });
   const auto afterCreate = Exports("create");
   ASSERT_EQ(afterOK.size(), afterCreate.size());
   long written = 0;

@@ -452,9 +452,15 @@ TEST_F(SpinTest, AClickOnTheBarOrTheToolbarHaltsTheSpinAndThenActs) {
     gui::PumpEvents();
     const bool menuOpen = GTK_WIDGET_VISIBLE(gtk_menu_item_get_submenu(GTK_MENU_ITEM(title)));
     EXPECT_EQ(menuOpen, row.then == Then::MenuOpens) << "the Category menu opened after the spin";
-    if (row.then == Then::ScaleUp) EXPECT_GT(Graphic_Scale, scale) << "the + click zoomed in";
-    if (row.then == Then::ScaleDown) EXPECT_LT(Graphic_Scale, scale) << "the - click zoomed out";
-    if (row.then != Then::ScaleUp && row.then != Then::ScaleDown) EXPECT_EQ(Graphic_Scale, scale);
+    if (row.then == Then::ScaleUp) {
+      EXPECT_GT(Graphic_Scale, scale) << "the + click zoomed in";
+    }
+    if (row.then == Then::ScaleDown) {
+      EXPECT_LT(Graphic_Scale, scale) << "the - click zoomed out";
+    }
+    if (row.then != Then::ScaleUp && row.then != Then::ScaleDown) {
+      EXPECT_EQ(Graphic_Scale, scale);
+    }
     SetScaling(static_cast<double>(scale) / NormalScale());
     while (EventQueueTakeHead() != kNoQueuedEvent) {
     }

@@ -541,8 +541,9 @@ TEST_F(InitialConditionsByMouse, AStopKeyEndsTheWaitAndAClickOfAnyLengthIsTaken)
     EXPECT_LT(gClock, 100u * 1000) << "the wait ends at once";
     EXPECT_EQ(XGraphicsWindow->GetTitle().ToStdString(), "Before");
     if (gui::PointWaitInputStops(row)) {
-      if (row.onMenuBar)
+      if (row.onMenuBar) {
         EXPECT_TRUE(gui::ClickPressQueued()) << "the click is not the point: it stays for the menu bar";
+      }
       EXPECT_EQ(XInitial, 3);
       EXPECT_EQ(YInitial, 2);
       EXPECT_EQ(XDotInitial, 1);

@@ -213,7 +213,9 @@ TEST(LatticeModeEnergy, ExactModeKeepsItsEnergyInItsOwnModeAtEveryTime) {
       SCOPED_TRACE(testing::Message() << "N " << r.N << " mode " << r.m << " t " << t);
       EXPECT_NEAR(TotalEnergyOfMode(r.m), expected, 1e-12 * (1 + expected));
       for (std::int32_t k : {1, 2, r.m + 1, r.N - 1})
-        if (k != r.m) EXPECT_LT(TotalEnergyOfMode(k), 1e-20 + 1e-20 * expected) << k;
+        if (k != r.m) {
+          EXPECT_LT(TotalEnergyOfMode(k), 1e-20 + 1e-20 * expected) << k;
+        }
     }
   }
 }

@@ -611,8 +611,9 @@ TEST_F(NormalsThroughMousePoint, AStopKeyEndsTheWaitAndAClickOfAnyLengthIsTaken)
     EXPECT_FALSE(WantsNormalsThroughMousePointDisplay);
     const gui::Snapshot after = Pane();
     if (gui::PointWaitInputStops(row)) {
-      if (row.onMenuBar)
+      if (row.onMenuBar) {
         EXPECT_TRUE(gui::ClickPressQueued()) << "the click is not the point: it stays for the menu bar";
+      }
       EXPECT_EQ(CountDiffering(after, window), 0) << "the window as it was";
       EXPECT_EQ(CountDiffering(Buffer(), buffer), 0) << "the update buffer as it was";
     } else {
