@@ -412,8 +412,7 @@ class PointCloudFileMenu : public MenuChoiceTest {
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
-    dir_ = fs::temp_directory_path() / ("orlanvis-pcl-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = gui::FreshScratchDirectory("orlanvis-pcl");
     gChosenPath = (dir_ / "cloud.pcl").string();
     gPressDelete = false;
     SetFileChooserProc(Chooser);

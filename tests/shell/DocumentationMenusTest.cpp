@@ -47,6 +47,8 @@ class DocumentationMenus : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("orlanvis-doc-" + std::to_string(::getpid()));
+    // Whatever a killed run of the same process number left is not this test's.
+    fs::remove_all(root_);
     fs::create_directories(root_ / "app" / "Daduraderur");
     MyAppPath = (root_ / "app" / "orlanvis").string();
     gOpened.clear();

@@ -60,8 +60,7 @@ std::string ReadAll(const fs::path& p) {
 class FileMenu : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("orlanvis-file-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = gui::FreshScratchDirectory("orlanvis-file");
     gMessages.clear();
     gSuggested.clear();
     gChosenPath.clear();
@@ -514,8 +513,7 @@ class FileReadMessages : public MenuChoiceTest {
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
-    dir_ = fs::temp_directory_path() / ("orlanvis-reads-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = gui::FreshScratchDirectory("orlanvis-reads");
     gChosenPath.clear();
     SetFileChooserProc(FakeChooser);
   }
@@ -594,8 +592,7 @@ class TiledSurfaceFiles : public MenuChoiceTest {
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
-    dir_ = fs::temp_directory_path() / ("orlanvis-tiles-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = gui::FreshScratchDirectory("orlanvis-tiles");
     gSuggested.clear();
     gChosenPath.clear();
     SetFileChooserProc(FakeChooser);

@@ -88,9 +88,7 @@ TEST_F(GuiFixtureTest, SnapshotFileGivesBackEveryPixelAndComparisonCountsTheDiff
     for (int x = 0; x < kWidth; ++x)
       pixels.push_back(static_cast<gui::Colour>(((x * 7) & 0xFF) << 16 | ((y * 11) & 0xFF) << 8 | ((x + y) & 0xFF)));
   const gui::Snapshot shot(kWidth, kHeight, pixels);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("orlanvis-snapshot-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const std::filesystem::path dir = gui::FreshScratchDirectory("orlanvis-snapshot");
   ASSERT_TRUE(gui::WriteSnapshot(shot, dir / "pane.ppm"));
   const gui::Snapshot back = gui::ReadSnapshot(dir / "pane.ppm");
   ASSERT_EQ(back.Width(), kWidth);
@@ -123,6 +121,32 @@ TEST_F(GuiFixtureTest, SnapshotFileGivesBackEveryPixelAndComparisonCountsTheDiff
   const gui::Snapshot part(kWidth - 1, kHeight - 1, smaller);
   EXPECT_EQ(shot.CountDifferingFrom(part), 2);
   EXPECT_EQ(part.CountDifferingFrom(shot), 2);
+}
+
+// A test's scratch directory starts empty even where a run killed before its
+// teardown left files under the same process number (the round trips read a
+// list of items they find there as their own); emptying it leaves the
+// directory named after a sweep's object alone, which empties in its turn.
+TEST(ScratchDirectory, StartsEmptyWhateverAKilledRunOfTheSameNumberLeft) {
+  namespace fs = std::filesystem;
+  const fs::path left = fs::temp_directory_path() / ("orlanvis-scratch-" + std::to_string(::getpid()));
+  const fs::path other = fs::temp_directory_path() / ("orlanvis-scratch-" + std::to_string(::getpid()) + "-other");
+  fs::create_directories(left / "0");
+  std::ofstream(left / "items.txt") << "7001\tAction > Create\t0\t0\n";
+  std::ofstream(left / "0" / "0.stng") << "left";
+  fs::create_directories(other);
+  std::ofstream(other / "items.txt") << "kept";
+  const fs::path dir = gui::FreshScratchDirectory("orlanvis-scratch");
+  EXPECT_EQ(dir, left);
+  EXPECT_TRUE(fs::is_directory(dir));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0);
+  EXPECT_TRUE(fs::exists(other / "items.txt"));
+  const fs::path named = gui::FreshScratchDirectory("orlanvis-scratch", "other");
+  EXPECT_EQ(named, other);
+  EXPECT_FALSE(fs::exists(other / "items.txt"));
+  EXPECT_TRUE(fs::is_directory(named));
+  fs::remove_all(dir);
+  fs::remove_all(named);
 }
 
 // A window that repaints itself on expose: drawing it directly, covering it

@@ -224,8 +224,7 @@ class SettingsFiles : public MenuChoiceTest {
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
-    dir_ = fs::temp_directory_path() / ("orlanvis-stng-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = gui::FreshScratchDirectory("orlanvis-stng");
     SetFileChooserProc(FakeChooser);
   }
   void TearDown() override {

@@ -245,7 +245,7 @@ std::string FileURI(const std::filesystem::path& p) {
 // program through the desktop opener; a missing object text is told.
 TEST_F(ViewAnimateDocMenuState, DocumentationItemsOpenTheirFilesBesideTheProgram) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("orlanvis-docmenu-" + std::to_string(::getpid()));
+  const fs::path root = gui::FreshScratchDirectory("orlanvis-docmenu");
   const fs::path docs = root / "bin" / "Daduraderur";
   fs::create_directories(docs);
   for (const char* name : {"ExplicitVersusImplicit.pdf", "Quillet_Doc.html", "ImplicitAlgebraic.pdf"})

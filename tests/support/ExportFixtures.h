@@ -81,8 +81,7 @@ class ExportFileItemsTest : public MenuChoiceTest {
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
-    dir_ = std::filesystem::temp_directory_path() / ("orlanvis-export-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
+    dir_ = gui::FreshScratchDirectory("orlanvis-export");
     export_fixtures::gChosenPath.clear();
     SetFileChooserProc(export_fixtures::FakeChooser);
     Choose(kCmdCategorySurfaces, "Surfaces");

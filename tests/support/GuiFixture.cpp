@@ -5,6 +5,7 @@
 #include "support/VirtualTime.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -273,6 +274,16 @@ void CoverAndUncover(GdkWindow* window, int x, int y, int width, int height) {
   PumpEvents();
   gtk_widget_destroy(cover);
   PumpEvents();
+}
+
+std::filesystem::path FreshScratchDirectory(const std::string& prefix, const std::string& name) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      (prefix + "-" + std::to_string(::getpid()) + (name.empty() ? std::string() : "-" + name));
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+  std::filesystem::create_directories(dir);
+  return dir;
 }
 
 void QueueEscape() { QueueKey(0xff1b /* Escape */); }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,13 @@ std::string NoDisplayReason();
 // Lets the X server finish every request, then dispatches every pending
 // GTK+ event (exposes, configures, ...) without entering gtk_main.
 void PumpEvents();
+
+// A directory of this process's own under the temporary folder
+// (<prefix>-<pid>, or <prefix>-<pid>-<name>), emptied of whatever an earlier
+// process of the same number left there: a run killed before its teardown
+// leaves its files, and a later test given that number would read them as
+// its own.
+std::filesystem::path FreshScratchDirectory(const std::string& prefix, const std::string& name = "");
 
 // Reads the rectangle (x, y, width, height) of a drawable; width/height -1
 // mean the whole drawable. Works for windows and pixmaps.

@@ -139,11 +139,7 @@ bool RunTheChildsPhase(const std::function<std::string(const fs::path& dir)>& li
 }
 
 fs::path FreshSweepDirectory(const std::string& prefix, const std::string& name) {
-  std::error_code ignored;
-  const fs::path dir = fs::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" + name);
-  fs::remove_all(dir, ignored);
-  fs::create_directories(dir);
-  return dir;
+  return FreshScratchDirectory(prefix, name);
 }
 
 std::string ListedInAChild(const fs::path& dir) {

@@ -94,8 +94,7 @@ class SettingsValues : public MenuChoiceTest {
   void SetUp() override {
     MenuChoiceTest::SetUp();
     if (IsSkipped()) return;
-    dir_ = fs::temp_directory_path() / ("orlanvis-values-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
+    dir_ = gui::FreshScratchDirectory("orlanvis-values");
     SetFileChooserProc(FakeChooser);
   }
   void TearDown() override {

@@ -34,9 +34,7 @@ void Activate(std::int32_t id, const std::string& label) {
 }  // namespace
 
 SettingsThroughMenu::SettingsThroughMenu()
-    : dir_(std::filesystem::temp_directory_path() / ("orlanvis-settings-" + std::to_string(::getpid()))) {
-  std::filesystem::create_directories(dir_);
-}
+    : dir_(gui::FreshScratchDirectory("orlanvis-settings")) {}
 
 SettingsThroughMenu::~SettingsThroughMenu() {
   SetFileChooserProc(nullptr);
