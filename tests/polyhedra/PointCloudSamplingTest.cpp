@@ -597,7 +597,7 @@ TEST_F(TriangleArrayFixture, DisposedArraysAreGoneAndACloudOfThemIsEmpty) {
   AddPointToTheVoxelPointCloud(vector{1, 2, 3});  // nothing to store into
   EXPECT_EQ(CurrentNumberOfPointsInVoxelCloud, 0);
   NumPointsInVoxelCloud = savedVoxelPoints;
-  if (hadVoxels) ASSERT_TRUE(CreateVoxelPointCloudArrays());
+  if (hadVoxels) { ASSERT_TRUE(CreateVoxelPointCloudArrays()); }
 }
 
 }  // namespace

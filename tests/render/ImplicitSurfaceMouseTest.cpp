@@ -477,7 +477,7 @@ TEST_F(ImplicitWalk, TheWalkUntilAClickEndsOnAStopKeyOrTakesAClickOfAnyLength) {
       EXPECT_EQ(Norm(MouseChosenTangent), 0.0) << "no direction chosen";
       EXPECT_EQ(Changed(Pane(), 0, 0, 0, near), 0) << "the picture as it was";
       EXPECT_EQ(Changed(Buffer(), 0, 0, 0, near), 0) << "the update buffer as it was";
-      if (row.onMenuBar) EXPECT_EQ(bar.Count(), 1) << "the click stays queued for the menu bar, which gets it";
+      if (row.onMenuBar) { EXPECT_EQ(bar.Count(), 1) << "the click stays queued for the menu bar, which gets it"; }
     } else {
       EXPECT_TRUE(InitialDataForGeodesicsExist);
       EXPECT_GT(Norm(MouseChosenTangent), 0.0);
@@ -521,7 +521,7 @@ TEST_F(ImplicitWalk, TheWaitForThePressOfAWalkEndsOnAStopOrTakesAQuickClick) {
     long near = 0;
     if (gui::PointWaitInputStops(row)) {
       EXPECT_EQ(Changed(Pane(), 0, 0, 0, near), 0) << "the picture as it was";
-      if (row.onMenuBar) EXPECT_EQ(bar.Count(), 1) << "the click stays queued for the menu bar, which gets it";
+      if (row.onMenuBar) { EXPECT_EQ(bar.Count(), 1) << "the click stays queued for the menu bar, which gets it"; }
     } else {
       EXPECT_FALSE(gui::ClickPressQueued()) << "the click's press is taken";
     }
@@ -585,7 +585,7 @@ TEST_F(ImplicitWalk, GridsOfGeodesicsAndCurvatureLinesSpreadAroundThePointer) {
     EXPECT_GT(near, 100);
     if (k.cmd == kCmdActionMoveGeodesicSprayWithMouse) spray = changed;
     // The polar grid is the spray with its geodesic circles.
-    if (k.cmd == kCmdActionMoveGeodesicPolarGrid) EXPECT_GT(changed, spray);
+    if (k.cmd == kCmdActionMoveGeodesicPolarGrid) { EXPECT_GT(changed, spray); }
   }
 }
 

@@ -203,8 +203,8 @@ TEST_F(MouseViewInWindow, TheToolbarScalingFieldsDollyWhileHeld) {
     const gui::Snapshot before = PaneBelowMenuStrip();
     EXPECT_EQ(Drag(0, {Px(c.h, ScreenHeight + 10)}), c.change != 0);
     EXPECT_FALSE(ScalingButtonPlusPressed || ScalingButtonMinusPressed);
-    if (c.change > 0) EXPECT_GT(Graphic_Scale, scale);
-    if (c.change < 0) EXPECT_LT(Graphic_Scale, scale);
+    if (c.change > 0) { EXPECT_GT(Graphic_Scale, scale); }
+    if (c.change < 0) { EXPECT_LT(Graphic_Scale, scale); }
     if (c.change == 0) {
       EXPECT_EQ(Graphic_Scale, scale);
       EXPECT_EQ(CountDiffering(before, PaneBelowMenuStrip()), 0);

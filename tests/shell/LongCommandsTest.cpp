@@ -473,7 +473,7 @@ TEST_F(LongCommands, EveryWaitOnADelayEndsOnAKeyOrAClick) {
       w.wait();
       SetMicrosecondClockForTesting(nullptr);
       EXPECT_LE(gui::gCountingClockReadings, w.readings);
-      if (s.keyval != 0) EXPECT_TRUE(HeadKeyIs(s.keyval)) << "the key stays for the command";
+      if (s.keyval != 0) { EXPECT_TRUE(HeadKeyIs(s.keyval)) << "the key stays for the command"; }
     }
   // A button held all through a short wait (a drag pacing itself) lets it
   // run its time.

@@ -201,26 +201,26 @@ TEST_P(FailedCreates, DrawNothingAndKeepTheDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, FailedCreates,
     ::testing::Values(
-        FailedCreate{"ImplicitSurfaceFormula", 0, UserDefined_Implicit, [] -> xStringInput* { return XUser; }, ")x*/",
+        FailedCreate{"ImplicitSurfaceFormula", 0, UserDefined_Implicit, []() -> xStringInput* { return XUser; }, ")x*/",
                      SurfaceCreate},
-        FailedCreate{"ImplicitSurfaceFF", 0, UserDefined_Implicit, [] -> xStringInput* { return FF_Str; }, ")x*/",
+        FailedCreate{"ImplicitSurfaceFF", 0, UserDefined_Implicit, []() -> xStringInput* { return FF_Str; }, ")x*/",
                      SurfaceCreate},
-        FailedCreate{"ImplicitSurfaceR", 0, UserDefined_Implicit, [] -> xStringInput* { return MM_Str; }, "1/x",
+        FailedCreate{"ImplicitSurfaceR", 0, UserDefined_Implicit, []() -> xStringInput* { return MM_Str; }, "1/x",
                      SurfaceCreate},
         FailedCreate{"XYIterationParameter", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedXYIteration,
-                     [] -> xStringInput* { return AA_Str; }, "aa/(aa-aa)", IterationCreate},
+                     []() -> xStringInput* { return AA_Str; }, "aa/(aa-aa)", IterationCreate},
         FailedCreate{"XYIterationX", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedXYIteration,
-                     [] -> xStringInput* { return XUserIteration; }, "aa/(aa-aa)", IterationCreate},
+                     []() -> xStringInput* { return XUserIteration; }, "aa/(aa-aa)", IterationCreate},
         FailedCreate{"XYIterationYOK", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedXYIteration,
-                     [] -> xStringInput* { return YUserIteration; }, "sqrt(-1-x^2-y^2)", IterationOK},
+                     []() -> xStringInput* { return YUserIteration; }, "sqrt(-1-x^2-y^2)", IterationOK},
         FailedCreate{"FeigenbaumIterationX", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedFeigenbaumIteration,
-                     [] -> xStringInput* { return XUserIteration; }, "1/(aa-x)", IterationCreate},
+                     []() -> xStringInput* { return XUserIteration; }, "1/(aa-x)", IterationCreate},
         FailedCreate{"FeigenbaumIterationY", kCmdCategoryFractalsAndChaos, kCmdFractalsUserDefinedFeigenbaumIteration,
-                     [] -> xStringInput* { return YUserIteration; }, "aa/(aa-aa)", IterationCreate},
+                     []() -> xStringInput* { return YUserIteration; }, "aa/(aa-aa)", IterationCreate},
         FailedCreate{"ConformalMapParameter", kCmdCategoryConformalMaps, UserConformalMap,
-                     [] -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalCreate},
+                     []() -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalCreate},
         FailedCreate{"ConformalMapParameterOK", kCmdCategoryConformalMaps, UserConformalMap,
-                     [] -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalOK}),
+                     []() -> xStringInput* { return *UserParameterField(0); }, "aa/(aa-aa)", ConformalOK}),
     [](const ::testing::TestParamInfo<FailedCreate>& info) { return std::string(info.param.name); });
 
 // Every item of every object menu (under `make sweep`; `make test` takes the
@@ -340,8 +340,9 @@ TEST_P(FormulasWithoutAValue, AreRefusedAtTheirFieldWithTheDialogKept) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
   };
   for (const Way& way : kWays)
-    if (among(walked, way.item))
+    if (among(walked, way.item)) {
       EXPECT_TRUE(among(found, way.item)) << way.name << " (" << way.item << ") shows no formula dialog";
+    }
 }
 
 // The runs reach every user item known by hand: a menu change that hid them

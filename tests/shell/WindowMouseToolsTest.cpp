@@ -302,8 +302,9 @@ TEST_F(MouseToolsTest, AStopKeyEndsTheDerivativeWaitAndAClickOfAnyLengthStartsIt
     EXPECT_TRUE(Told.empty()) << Told.front();
     EXPECT_EQ(XGraphicsWindow->GetTitle(), title);
     if (gui::PointWaitInputStops(row)) {
-      if (row.onMenuBar)
+      if (row.onMenuBar) {
         EXPECT_TRUE(gui::ClickPressQueued()) << "the click is not the point: it stays for the menu bar";
+      }
       EXPECT_FALSE(shown);
       EXPECT_EQ((*deco)(7, 7), (complex{5, 5})) << "no display";
     } else {

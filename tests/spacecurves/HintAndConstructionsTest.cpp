@@ -105,9 +105,9 @@ TEST_F(HintAndConstructions, BraidBlockByEntry) {
     EXPECT_EQ(s[1], BraidList[c.n].ToStdString()) << c.gg;
     const bool hasCrossings = std::find(s.begin(), s.end(), "Minimal Crossings =") != s.end();
     EXPECT_EQ(hasCrossings, c.crossings) << c.gg;
-    if (c.crossings) EXPECT_EQ(s[3], "6");
+    if (c.crossings) { EXPECT_EQ(s[3], "6"); }
     const bool named = !BraidName[c.n].View().empty();
-    if (named) EXPECT_EQ(s[s.size() - 3], BraidName[c.n].ToStdString()) << c.gg;
+    if (named) { EXPECT_EQ(s[s.size() - 3], BraidName[c.n].ToStdString()) << c.gg; }
     EXPECT_EQ(s[s.size() - 2], "Next:");
     EXPECT_EQ(s.back(), "L-R-Arrows + Mouse Click");
     EXPECT_EQ(s.size(), 2u + (c.crossings ? 2u : 0u) + (named ? 1u : 0u) + 2u) << c.gg;
@@ -274,7 +274,7 @@ TEST_F(HintAndConstructions, LemniscateLinkage) {
     EXPECT_NEAR(Distance3D(L.R, SphericalLemniscateXYZCoord(t)), 0, 1e-12);
     // The rod P Q has the spherical length 2 dd and R its middle (ff 0.5).
     EXPECT_NEAR(std::acos(std::clamp(DotProd(L.P, L.Q), -1.0, 1.0)), 2 * DD, 1e-9) << ff;
-    if (ff == 0.5) EXPECT_NEAR(Distance3D(L.Q, ReflectionInAxis(L.R, L.P)), 0, 1e-12);
+    if (ff == 0.5) { EXPECT_NEAR(Distance3D(L.Q, ReflectionInAxis(L.R, L.P)), 0, 1e-12); }
     // X is the pole of both crank great circles, in the upper half.
     ASSERT_TRUE(L.HasPole);
     EXPECT_NEAR(DotProd(L.X, CrossFcn(L.C1, L.P)), 0, 1e-9);
