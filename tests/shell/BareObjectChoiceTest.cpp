@@ -913,7 +913,7 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
           [&](const Step& s) { return OneLine(RunStep(m, s)); }))
     return;
   std::error_code ignored;
-  const fs::path dir = gui::FreshSweepDirectory("orlanvis-parts-choice", NameOf(m));
+  const fs::path dir = gui::FreshScratchDirectory("orlanvis-parts-choice", NameOf(m));
   ASSERT_EQ(gui::ListedInAChild(dir), "listed");
   const std::vector<Step> steps = ReadSteps(dir, m);
   std::size_t offered = 0;

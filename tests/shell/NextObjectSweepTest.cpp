@@ -574,7 +574,7 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
           [&](const Step& s) { return nextObject != 0 ? RunStep(m, nextObject, s.id, s.path) : "no next object listed"; }))
     return;
   std::error_code ignored;
-  const fs::path dir = gui::FreshSweepDirectory("orlanvis-next-object", NameOf(m));
+  const fs::path dir = gui::FreshScratchDirectory("orlanvis-next-object", NameOf(m));
   ASSERT_EQ(gui::ListedInAChild(dir), "listed");
   const std::vector<Step> steps = ReadSteps(dir, m);
   ASSERT_GE(steps.size() * m.shards, 10u) << "the bar of " << m.category.name << " lists few items";

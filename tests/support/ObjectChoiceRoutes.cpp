@@ -138,10 +138,6 @@ bool RunTheChildsPhase(const std::function<std::string(const fs::path& dir)>& li
   return true;
 }
 
-fs::path FreshSweepDirectory(const std::string& prefix, const std::string& name) {
-  return FreshScratchDirectory(prefix, name);
-}
-
 std::string ListedInAChild(const fs::path& dir) {
   std::map<std::size_t, std::string> listed = ChildOutcomes(1, dir, kListPhase);
   return listed[0];

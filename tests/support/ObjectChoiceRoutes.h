@@ -113,9 +113,6 @@ bool RunTheChildsPhase(const std::function<std::string(const std::filesystem::pa
       [&](std::size_t k) { return run(steps[k]); });
 }
 
-// In the parent: a directory of its own for the sweep named, made afresh.
-std::filesystem::path FreshSweepDirectory(const std::string& prefix, const std::string& name);
-
 // In the parent: the steps listed by a child; its outcome ("listed" when it
 // listed them).
 std::string ListedInAChild(const std::filesystem::path& dir);
