@@ -11,9 +11,10 @@
 # object's choice), followed by the next item, and the object dragged
 # (plain and holding each of those key sets) and thrown before its save.
 # The doors of every dialog an item shows, found by choosing every item:
-# each number input typed at one of its bounds (the lowest and the highest
-# in turn over the inputs and the objects; ORLANVIS_SWEEP_BOUNDS=both takes
-# both on every object) and saved and opened, and one past each bound and a
+# each number input typed at its lowest and at its highest value and saved
+# and opened (ORLANVIS_SWEEP_BOUNDS=one: one of them an object, in turn over
+# the inputs and the objects, should the whole product outgrow the sweep's
+# time), and one past each bound and a
 # formula without a value in each formula field refused at the field with
 # nothing changed. The check after it also sees every item taken by itself
 # and every key and drag taken on every object. What the sweep met is

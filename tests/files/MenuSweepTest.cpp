@@ -186,10 +186,10 @@ bool Matches(const StateKey& key, const SweptObject& o, const std::string& path,
   if (key.object != 0 && key.object != o.item) return false;
   if (std::find(key.except.begin(), key.except.end(), o.item) != key.except.end()) return false;
   if (key.category != 0 && key.category != o.categoryItem) return false;
-  // A dialog confirmed with any of its numbers changed is met by the entries
-  // of its first number changed.
+  // A dialog confirmed with any of its numbers changed (or at a bound) is
+  // met by the entries of its first number changed.
   if (key.variant >= 0 && variant >= 0 && key.variant != variant &&
-      !(key.variant == kChanged && variant == kEachNumber))
+      !(key.variant == kChanged && (variant == kEachNumber || variant == kBound)))
     return false;
   const std::string p = key.path;
   // "X > Y" matches the item at that path; "... > Y" an item labelled Y
@@ -811,7 +811,7 @@ struct SweptItem {
   // formula fields.
   int inputs = 0;
   int formulas = 0;
-  std::string ranges;
+  std::string ranges = {};
 };
 
 // The variants of the doors of the dialogs: each number input typed at its
@@ -854,11 +854,14 @@ constexpr std::size_t kFixedEvery = 24;
 // meets one of the six keys and each key every object.
 constexpr std::size_t kKeyEvery = 6;
 constexpr unsigned kOtherKeys = ((1u << kDragged) - 1) & ~((1u << kShiftHeld) - 1);
-// Each number input at both its bounds on every object (a product the
-// whole sweep's budget may not hold), not one bound an object.
+// Each number input at both its bounds on every object; with
+// ORLANVIS_SWEEP_BOUNDS=one, at one bound an object, the lowest and the
+// highest in turn (the design that meets every input with each bound over
+// the objects that share its dialog, where the whole product would not fit
+// the sweep's time).
 bool BothBounds() {
-  const char* both = std::getenv("ORLANVIS_SWEEP_BOUNDS");
-  return both != nullptr && std::string(both) == "both";
+  const char* bounds = std::getenv("ORLANVIS_SWEEP_BOUNDS");
+  return bounds == nullptr || std::string(bounds) != "one";
 }
 
 // The object's states in this test's share, from the items its bar offers.
@@ -890,11 +893,11 @@ std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const Swep
         continue;
       }
       if (v == kBound) {
-        // Each number input at one bound, the lowest and the highest taken
-        // in turn over the inputs and over the objects (the items of a
-        // menu's objects are numbered in a row), so that every input of a
-        // dialog an object menu's objects share meets both bounds; with
-        // ORLANVIS_SWEEP_BOUNDS=both, each at both.
+        // Each number input at its lowest and at its highest value; with
+        // ORLANVIS_SWEEP_BOUNDS=one, at one of them, taken in turn over the
+        // inputs and over the objects (the items of a menu's objects are
+        // numbered in a row), so that every input of a dialog the objects of
+        // a menu share meets both bounds.
         for (int f = 1; f <= items[i].inputs; ++f)
           for (int b = 0; b < 2; ++b)
             if (BothBounds() || (o.item + f) % 2 == b) all.push_back({i, kBound, 0, f, false, b});
@@ -1070,12 +1073,14 @@ struct Doors : RoundTripCases {
     }
     const std::string saved = Written();
     const gui::Snapshot pane = BufferPane();
-    int numbers = 0, formulas = 0;
+    int numbers = 0, formulas = 0, typedNumbers = 0, typedFormulas = 0;
     std::string found;
     // False when the OK took the text (the dialog closed).
     auto refuse = [&](xStringInput* field, const std::string& what, const std::string& text, int& count) {
       const std::string shown = gui::Text(field);
       gui::Type(field, text);
+      ++(&count == &numbers ? typedNumbers : typedFormulas);
+      gTyped = std::to_string(typedNumbers) + " " + std::to_string(typedFormulas);
       Messages().clear();
       if (stop) gui::QueueEscape();
       gui::Click(ok);
@@ -1420,11 +1425,11 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
     // field, nothing changed (no file: nothing to open).
     if (s.variant == kRefused) {
       int numbers = 0, formulas = 0;
-      if (std::sscanf(got.c_str(), "refused %d numbers and %d formulas", &numbers, &formulas) == 2) {
+      if (std::sscanf(ReadNotes(dir_, k).typed.c_str(), "%d %d", &numbers, &formulas) == 2) {
         record.counts["one past a bound typed"] += numbers;
         record.counts["formulas without a value typed"] += formulas;
-        continue;
       }
+      if (got.rfind("refused ", 0) == 0) continue;
       record.findings.push_back(state + "\t" + got);
       ADD_FAILURE() << state << ": " << got;
       continue;
@@ -1644,7 +1649,7 @@ std::vector<SweptObject> EveryObject() {
   static const Group groups[] = {{"Plain", 1u << kPlain, 2},         {"Changed", 1u << kChanged, 1},
                                  {"Option", 1u << kOptionHeld, 2},   {"Next", 1u << kThenNext, 2},
                                  {"Keys", keysAndDrags, 2},          {"Numbers", 1u << kEachNumber, 3},
-                                 {"Doors", kDoors, 2}};
+                                 {"Doors", kDoors, 3}};
   std::vector<SweptObject> objects;
   for (const Category& c : categories)
     for (const std::int32_t item : objectmenus::ItemsOfMenu(c.menu))

@@ -749,11 +749,11 @@ class RoundTripCases : public SettingsValues {
     // object made by its dialog's Create may leave the dialog open (it greys
     // the bar): the user cancels it, and the bar is walked as the Cancel
     // leaves it. A dialog whose object is not made yet stays open, and its
-    // bar is not compared (none is written). Keys held at the choice show
-    // their own items (Option shows the Welling iteration) until the next
-    // command brings the menus up to date.
+    // bar is not compared (none is written). Keys held at the choice (or
+    // through a drag) show their own items (Option shows the Welling
+    // iteration) until the next command brings the menus up to date.
     if (create != nullptr && AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
-    if (c.held != 0 || c.heldAtOK != 0 || c.heldAtAction != 0 || c.heldAtThen != 0) DoUpdateMenus();
+    if (c.held != 0 || c.heldAtOK != 0 || c.heldAtAction != 0 || c.heldAtThen != 0 || c.dragBy) DoUpdateMenus();
     std::vector<std::string> bar = AnInputWindowShows ? std::vector<std::string>() : gui::WalkedBarLines();
     for (std::string& line : bar) line = AsTheFileOpensIt(c.thenAction, AsTheFileOpensIt(c.action, line));
     if (!WriteLines(bar, ChosenBar(dir, k))) return "the menu bar not written";
