@@ -843,6 +843,10 @@ struct SweptState {
   bool create = false;
   // For kBound: the number input's lowest (0) or highest (1) value.
   int bound = 0;
+  // For kEachNumber: one past each bound and a formula without a value
+  // typed first, each refused, before the number is changed (the fixed
+  // part's doors, on a state it makes anyway).
+  bool refusesFirst = false;
 };
 
 // The fixed part takes every item by itself, and each other variant on every
@@ -915,7 +919,7 @@ std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const Swep
             return OpensADialog(d.path) && d.create && d.numbers > 1;
           });
           if (first == items.end() || static_cast<std::size_t>(first - items.begin()) != i) continue;
-          all.push_back({i, kEachNumber, 0, 1, true});
+          all.push_back({i, kEachNumber, 0, 1, true, 0, true});
           all.push_back({i, kEachNumber, 0, numbers, false});
           all.push_back({i, kEachNumber, 0, numbers, true});
           continue;
@@ -1019,6 +1023,11 @@ struct Doors : RoundTripCases {
     xButton* ok = ButtonOfTheDialog<OKButton>(window);
     return ok != nullptr ? ok : ButtonOfTheDialog<CreateButton>(window);
   }
+  // The dialog shown confirmed with its number `field` changed, by its
+  // Create or its OK.
+  static std::string Confirm(int field, bool create, bool stop) {
+    return ConfirmTheDialogShown(true, stop, field, create);
+  }
   static bool StillShown(xIWindow* window, const std::string& title) {
     return TheInputWindowShown() == window && gtk_window_get_title(GTK_WINDOW(window->fxWindowRef)) == title;
   }
@@ -1061,8 +1070,9 @@ struct Doors : RoundTripCases {
   // value in each formula field, in turn, each confirmed by OK: each must be
   // refused there, told once, and leave the save and the picture as they
   // were. "refused <n> numbers and <m> formulas" when all were, otherwise
-  // what each that was not did (the first taken ends the state).
-  static std::string Refused(std::int32_t object, bool stop) {
+  // what each that was not did (the first taken ends the state). With
+  // keepOpen, the dialog is left open as shown when all were refused.
+  static std::string Refused(std::int32_t object, bool stop, bool keepOpen = false) {
     xIWindow* window = TheInputWindowShown();
     if (window == nullptr) return "no dialog shown";
     const std::string title = gtk_window_get_title(GTK_WINDOW(window->fxWindowRef));
@@ -1115,7 +1125,7 @@ struct Doors : RoundTripCases {
       ++f;
       if (open) open = refuse(field, "formula field " + std::to_string(f) + ":", kFormulaWithoutAValue, formulas);
     }
-    if (open) gui::ClickCancelOfTheDialogShown();
+    if (open && (!keepOpen || !found.empty())) gui::ClickCancelOfTheDialogShown();
     if (!found.empty()) return "not refused at its field: " + found;
     return "refused " + std::to_string(numbers) + " numbers and " + std::to_string(formulas) + " formulas";
   }
@@ -1160,6 +1170,17 @@ ObjectCase SweptCase(const SweptObject& o, const std::vector<SweptItem>& items, 
     const std::int32_t object = o.item;
     const bool stop = !c.drawnWhole;
     c.door = [object, stop] { return Doors::Refused(object, stop); };
+  }
+  if (s.refusesFirst) {
+    const std::int32_t object = o.item;
+    const bool stop = !c.drawnWhole;
+    const int field = s.field;
+    const bool create = s.create;
+    c.door = [object, stop, field, create] {
+      if (std::string refused = Doors::Refused(object, stop, true); refused.rfind("refused ", 0) != 0)
+        return refused;
+      return Doors::Confirm(field, create, stop);
+    };
   }
   if (s.variant == kThenNext) {
     const SweptItem& n = items[s.next];
@@ -1421,6 +1442,18 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
       ++record.counts["drags without a key"];
     }
     if (s.variant == kBound) ++record.counts["bounds typed, saved and opened"];
+    if (s.refusesFirst) {
+      int numbers = 0, formulas = 0;
+      if (std::sscanf(ReadNotes(dir_, k).typed.c_str(), "%d %d", &numbers, &formulas) == 2) {
+        record.counts["one past a bound typed"] += numbers;
+        record.counts["formulas without a value typed"] += formulas;
+      }
+      if (got.rfind("not refused at its field", 0) == 0) {
+        record.findings.push_back(state + "\t" + got);
+        ADD_FAILURE() << state << ": " << got;
+        continue;
+      }
+    }
     // One past each bound and a formula without a value: refused at the
     // field, nothing changed (no file: nothing to open).
     if (s.variant == kRefused) {
@@ -1592,12 +1625,12 @@ std::vector<SweptObject> FixedPart() {
           Sharded("SaddleTower", kCmdCategorySurfaces, SaddleTower, 3),
           Sharded("ImplicitParaboloid", kCmdCategorySurfaces, Paraboloid_Implicit, 4),
           Sharded("ZInverse", kCmdCategoryConformalMaps, ZInverse),
-          Sharded("Squaring", kCmdCategoryConformalMaps, SquaringMap, 2, (1u << kEachNumber) | (1u << kRefused)),
+          Sharded("Squaring", kCmdCategoryConformalMaps, SquaringMap, 2, (1u << kEachNumber)),
           // The tetrahedron chosen with Shift held, dragged with Shift and
           // thrown; the squaring map's first dialog with a Create, its first
           // number changed and confirmed by Create, its last by OK and by
-          // Create, and one past each bound of each of its dialogs' number
-          // inputs refused.
+          // Create, and before the first, one past each bound of each of
+          // the dialog's number inputs refused.
           Sharded("Tetrahedron", kCmdCategoryPolyhedra, ATetrahedron, 2,
                   (1u << kShiftHeld) | (1u << kDraggedWithShift) | (1u << kThrown)),
           Sharded("Icosidodecahedron", kCmdCategoryPolyhedra, AnIcosidodecahedron),
