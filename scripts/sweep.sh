@@ -8,9 +8,18 @@
 # itself, with its dialog's numbers changed in turn and confirmed by OK and
 # by Create, with Option held, with one of the other held keys (Shift,
 # Control, Command and their chords with Option, each also held at the
-# object's choice), followed by the next item, and the object dragged and
-# thrown before its save. The check after it also sees every item taken by
-# itself and every key and drag taken on every object. The sweep from the
+# object's choice), followed by the next item, and the object dragged
+# (plain and holding each of those key sets) and thrown before its save.
+# The doors of every dialog an item shows, found by choosing every item:
+# each number input typed at its lowest and at its highest value and saved
+# and opened (ORLANVIS_SWEEP_BOUNDS=one: one of them an object, in turn over
+# the inputs and the objects, should the whole product outgrow the sweep's
+# time), and one past each bound and a
+# formula without a value in each formula field refused at the field with
+# nothing changed. The check after it also sees every item taken by itself
+# and every key and drag taken on every object. What the sweep met is
+# counted at the end (objects, menu leaves, dialogs, fields, bounds typed,
+# formulas typed, key sets held, drags). The sweep from the
 # first, a middle and the last-but-one object of each object menu to the
 # next after every item runs beside it, with its check against the bare
 # object choice, and the walk of every object menu that refuses a formula
@@ -38,6 +47,9 @@ cat "$record"/*.txt 2>/dev/null | sed -n 's/^finding\t//p' | sort >"$dir/sweep-f
 echo
 echo "== make sweep: $(grep -c . "$dir/sweep-findings.txt") states found opening otherwise or being mended" \
   "(listed in $dir/sweep-findings.txt)"
+echo "  met (summed over the tests):"
+cat "$record"/*.txt 2>/dev/null |
+  awk -F'\t' '$1 == "count" { n[$2] += $3 } END { for (k in n) printf "    %-34s %d\n", k, n[k] }' | sort
 echo "  sweep     ${swept} s on ${jobs} jobs"
 echo "  total     $(($(date +%s) - start)) s"
 if [ "$status" -ne 0 ] || [ "$check" -ne 0 ]; then

@@ -38,6 +38,7 @@
 #include "shell/SurfacesMenu.h"
 #include "support/SweepMode.h"
 #include "support/ChildProcesses.h"
+#include "support/HeldKeys.h"
 #include "support/MenuWidgets.h"
 #include "support/ObjectMenuCategories.h"
 #include "support/SettingsRoundTrip.h"
@@ -53,9 +54,11 @@ using namespace roundtrip;
 // followed by the next item of its menu; with each other key the program
 // reads as held (Shift, Control, Command and their chords with Option),
 // which are held as well at the object's choice; with its dialog's other
-// numbers changed in turn and confirmed by each of its buttons. And on the
-// object alone, before the save, a drag of button 1 in the graphics pane
-// (plain, with Shift, with Control) or a throw.
+// numbers changed in turn and confirmed by each of its buttons; with each
+// number input of its dialog at a bound; with one past each bound and a
+// formula without a value typed into its dialog's fields. And on the object
+// alone, before the save, a drag of button 1 in the graphics pane (plain,
+// or holding each key set the choice holds) or a throw.
 enum Variant {
   kPlain,
   kChanged,
@@ -72,6 +75,13 @@ enum Variant {
   kDraggedWithControl,
   kThrown,
   kEachNumber,
+  kDraggedWithOption,
+  kDraggedWithCommand,
+  kDraggedWithOptionShift,
+  kDraggedWithOptionControl,
+  kDraggedWithOptionCommand,
+  kBound,
+  kRefused,
   kVariants
 };
 constexpr const char* kVariantNames[kVariants] = {"",
@@ -88,6 +98,13 @@ constexpr const char* kVariantNames[kVariants] = {"",
                                                   "then a drag with Shift",
                                                   "then a drag with Control",
                                                   "then a throw",
+                                                  "",
+                                                  "then a drag with Option",
+                                                  "then a drag with Command",
+                                                  "then a drag with Option+Shift",
+                                                  "then a drag with Option+Control",
+                                                  "then a drag with Option+Command",
+                                                  "",
                                                   ""};
 
 // The keys a held-key variant holds (0: none).
@@ -103,16 +120,35 @@ std::uint32_t KeysOf(int variant) {
     default: return 0;
   }
 }
-bool HoldsKeys(int variant) { return KeysOf(variant) != 0; }
+// The keys a drag variant holds through its drag (0: none).
+std::uint32_t DragKeysOf(int variant) {
+  switch (variant) {
+    case kDraggedWithShift: return kMBShiftModifier;
+    case kDraggedWithControl: return kMBControlModifier;
+    case kDraggedWithOption: return kMBOptionModifier;
+    case kDraggedWithCommand: return kMBCommandModifier;
+    case kDraggedWithOptionShift: return kMBOptionModifier | kMBShiftModifier;
+    case kDraggedWithOptionControl: return kMBOptionModifier | kMBControlModifier;
+    case kDraggedWithOptionCommand: return kMBOptionModifier | kMBCommandModifier;
+    default: return 0;
+  }
+}
+// What a variant is by its name, which the report shows: a drag or a throw
+// before the save, and the keys it holds ("with Option+Shift held" at the
+// choice or the item, "then a drag with Shift" through the drag). The
+// states are made from KeysOf and DragKeysOf, and each state checks that
+// the program's key state gave the keys its name says.
+bool NamedDrag(int variant) {
+  const std::string name = kVariantNames[variant];
+  return name.rfind("then a drag", 0) == 0 || name.rfind("then a throw", 0) == 0;
+}
+std::uint32_t NamedKeys(int variant) { return gui::KeysNamed(kVariantNames[variant]); }
+// A variant that holds keys at the object's choice or at the item.
+bool HoldsKeys(int variant) { return NamedKeys(variant) != 0 && !NamedDrag(variant); }
 // The drag a drag variant makes before the save (kNoDrag: none).
 int DragOf(int variant) {
-  switch (variant) {
-    case kDragged: return kDragPlain;
-    case kDraggedWithShift: return kDragWithShift;
-    case kDraggedWithControl: return kDragWithControl;
-    case kThrown: return kDragThrown;
-    default: return kNoDrag;
-  }
+  if (variant == kThrown) return kDragThrown;
+  return NamedDrag(variant) ? kDragPlain : kNoDrag;
 }
 
 // An object of a category, the variants taken, and this test's share of the
@@ -150,10 +186,10 @@ bool Matches(const StateKey& key, const SweptObject& o, const std::string& path,
   if (key.object != 0 && key.object != o.item) return false;
   if (std::find(key.except.begin(), key.except.end(), o.item) != key.except.end()) return false;
   if (key.category != 0 && key.category != o.categoryItem) return false;
-  // A dialog confirmed with any of its numbers changed is met by the entries
-  // of its first number changed.
+  // A dialog confirmed with any of its numbers changed (or at a bound) is
+  // met by the entries of its first number changed.
   if (key.variant >= 0 && variant >= 0 && key.variant != variant &&
-      !(key.variant == kChanged && variant == kEachNumber))
+      !(key.variant == kChanged && (variant == kEachNumber || variant == kBound)))
     return false;
   const std::string p = key.path;
   // "X > Y" matches the item at that path; "... > Y" an item labelled Y
@@ -673,6 +709,86 @@ TEST(MenuSweepList, EachStateOfNoLineIsNamedInTheReadme) {
   }
 }
 
+// The entries of the README's "What the program does not do" that name no
+// state of the sweep: each with words of its entry, and the file of tests
+// (under tests/) with words of it that show what the entry says ("": no
+// test shows it, the README alone tells it).
+struct ShownElsewhere {
+  const char* readme;
+  const char* file;
+  const char* words;
+};
+const std::vector<ShownElsewhere>& ShownElsewhereEntries() {
+  static const std::vector<ShownElsewhere> list = {
+      {"\"Save Window As\" lists \"JPEG...\" and \"PNG...\" but saves nothing", "shell/GeneralMenusTest.cpp",
+       "\"JPEG...\""},
+      {"\"User Topics\" in the Documentation menu stays an empty submenu", "shell/GeneralMenusTest.cpp",
+       "\"User Topics\" is there with no items"},
+      {"these items open nothing and \"About This Object\" tells \"Text not yet written\"",
+       "shell/DocumentationMenusTest.cpp", "\"Text not yet written\""},
+      {"No web address is set for online documentation", "shell/DocumentationMenusTest.cpp",
+       "\"Online HTML Documentation\" says that no online documentation is"},
+      {"The Edit menu (Undo, Cut, Copy, Paste, Clear) does nothing", "shell/EditMenuTest.cpp",
+       "Undo, Select All and Clear All do nothing"},
+      {"On an X server without the X Render extension", "toolbox/SuperimposeTest.cpp",
+       "as on a server without X Render"},
+      {"\"Play Projection as Movie\" stands in the Animate menu of a plane curve", "", ""},
+      {"The up-and-down part of a drag does not move the Feigenbaum tree", "shell/DragThenOpenTest.cpp",
+       "FeigenbaumTreeMoved"},
+      {"A saved file of one object holds the user's own x, y and z formulas as the objects before left them",
+       "shell/ObjectAfterObjectTest.cpp", "{31, \"the user's x formula\"}"},
+      {"File > \"Open Settings...\" refuses, at the formula's line, a file of \"User Defined x y Iteration\"", "",
+       ""},
+      {"The settings file has no line for the multipliers of Settings > \"Set Eye Separation & Dot Size\"", "", ""},
+      {"The settings file has no line for Action > \"Turn demo mode ON\"", "files/SettingsFileValuesTest.cpp",
+       "kCmdActionTurnDemoModeOn"},
+      {"The settings file has no line for Action > \"Hide ODE Controls\"", "files/SettingsFileValuesTest.cpp",
+       "kCmdActionShowHideODEControls"},
+      {"Surfaces > \"Dirac Belt Trick\" chosen with Option held builds the belt without running its morph",
+       "files/SettingsFileValuesTest.cpp", "{DiracBelt, 0, 0, 0, nullptr, 0, kMBOptionModifier}"},
+      {"The settings file holds that the loop in SO(3) was turned by Action > \"Reflect Tube In "
+       "ImagePlaneYdirection\"",
+       "files/SettingsFileValuesTest.cpp", "kCmdActionReflectTubeInImagePlaneYdirection"},
+      {"Settings > \"Set Resolution & Scale...\" on a lattice model: each run takes the lattice's scale", "", ""},
+  };
+  return list;
+}
+
+// Each entry of the README's "What the program does not do" is named by
+// one entry of the lists, the sweep's states no line holds or those shown
+// elsewhere: an entry removed from the README where a list names it, or one
+// added that no list names, fails; each entry shown elsewhere names words
+// its file of tests holds.
+TEST(MenuSweepList, EachReadmeEntryIsNamedByOneListEntry) {
+  const std::vector<std::string> entries = DoesNotDoEntries();
+  ASSERT_FALSE(entries.empty()) << "README.md has no section \"What the program does not do\"";
+  std::vector<int> names(entries.size(), 0);
+  auto name = [&](const std::string& words) {
+    bool found = false;
+    for (std::size_t e = 0; e < entries.size(); ++e)
+      if (entries[e].find(Collapsed(words)) != std::string::npos) {
+        ++names[e];
+        found = true;
+      }
+    return found;
+  };
+  for (const NoLine& n : NoLineStates()) name(n.readme);
+  std::size_t byATest = 0;
+  for (const ShownElsewhere& e : ShownElsewhereEntries()) {
+    EXPECT_TRUE(name(e.readme)) << "README.md does not say: " << e.readme;
+    if (*e.file == '\0') continue;
+    ++byATest;
+    EXPECT_NE(FileText(fs::path(kSourceTree) / "tests" / e.file).find(e.words), std::string::npos)
+        << "tests/" << e.file << " does not hold " << e.words << " (for: " << e.readme << ")";
+  }
+  for (std::size_t e = 0; e < entries.size(); ++e)
+    EXPECT_EQ(names[e], 1) << "README.md's entry " << e + 1 << " of \"What the program does not do\" is named by "
+                           << names[e] << " entries of the lists: " << entries[e].substr(0, 160);
+  std::printf("README: %zu entries of \"What the program does not do\": %zu named by the sweep's states, %zu shown "
+              "by another test, %zu by the README alone\n",
+              entries.size(), NoLineStates().size(), byATest, ShownElsewhereEntries().size() - byATest);
+}
+
 // Items swept: every enabled leaf item of the Action, View and Settings
 // menus.
 bool Swept(const gui::BarEntry& e) {
@@ -690,7 +806,26 @@ struct SweptItem {
   // fields the dialog shows, and whether it has a Create button.
   int numbers = 0;
   bool create = false;
+  // For an item whose dialog was looked at for its doors: the number inputs
+  // it shows (the range each takes, as "[lowest, highest]" each) and its
+  // formula fields.
+  int inputs = 0;
+  int formulas = 0;
+  std::string ranges = {};
 };
+
+// The variants of the doors of the dialogs: each number input typed at its
+// lowest or its highest value and confirmed by OK (the state then saved and
+// opened as every state is), and, in one state a dialog, one past each
+// bound typed into each number input and a formula without a value into
+// each formula field, each confirmed by OK, refused there with a message and
+// nothing changed.
+constexpr unsigned kDoors = (1u << kBound) | (1u << kRefused);
+// The variants whose states need the dialogs looked into as the bar is
+// listed.
+constexpr unsigned kLooksIntoDialogs = (1u << kEachNumber) | kDoors;
+// A formula that has no value anywhere (0/0, or an infinity, whatever aa is).
+constexpr const char* kFormulaWithoutAValue = "aa/(aa-aa)";
 
 // The menu an item stands in: its path without its own label.
 std::string MenuOf(const std::string& path) { return path.substr(0, path.rfind(" > ")); }
@@ -706,6 +841,12 @@ struct SweptState {
   std::size_t next = 0;
   int field = 0;
   bool create = false;
+  // For kBound: the number input's lowest (0) or highest (1) value.
+  int bound = 0;
+  // For kEachNumber: one past each bound and a formula without a value
+  // typed first, each refused, before the number is changed (the fixed
+  // part's doors, on a state it makes anyway).
+  bool refusesFirst = false;
 };
 
 // The fixed part takes every item by itself, and each other variant on every
@@ -717,6 +858,15 @@ constexpr std::size_t kFixedEvery = 24;
 // meets one of the six keys and each key every object.
 constexpr std::size_t kKeyEvery = 6;
 constexpr unsigned kOtherKeys = ((1u << kDragged) - 1) & ~((1u << kShiftHeld) - 1);
+// Each number input at both its bounds on every object; with
+// ORLANVIS_SWEEP_BOUNDS=one, at one bound an object, the lowest and the
+// highest in turn (the design that meets every input with each bound over
+// the objects that share its dialog, where the whole product would not fit
+// the sweep's time).
+bool BothBounds() {
+  const char* bounds = std::getenv("ORLANVIS_SWEEP_BOUNDS");
+  return bounds == nullptr || std::string(bounds) != "one";
+}
 
 // The object's states in this test's share, from the items its bar offers.
 std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const SweptObject& o) {
@@ -733,13 +883,30 @@ std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const Swep
   for (std::size_t i = 0; i < items.size(); ++i)
     for (int v = 0; v < kVariants; ++v) {
       if ((o.variants & (1u << v)) == 0 || DragOf(v) != kNoDrag) continue;
-      if (!full && v != kPlain && v != kEachNumber && i % kFixedEvery != static_cast<std::size_t>(v)) continue;
+      if (!full && v != kPlain && v != kEachNumber && (kDoors & (1u << v)) == 0 &&
+          i % kFixedEvery != static_cast<std::size_t>(v))
+        continue;
       // The fixed part holds the keys other than Option at the object's
       // choice alone.
       if (!full && (kOtherKeys & (1u << v)) != 0) continue;
       if (full && HoldsKeys(v) && v != kOptionHeld && i % kKeyEvery != static_cast<std::size_t>(v - kShiftHeld))
         continue;
       if ((v == kChanged || v == kEachNumber) && !OpensADialog(items[i].path)) continue;
+      if (v == kRefused) {
+        if (items[i].inputs + items[i].formulas > 0) all.push_back({i, kRefused});
+        continue;
+      }
+      if (v == kBound) {
+        // Each number input at its lowest and at its highest value; with
+        // ORLANVIS_SWEEP_BOUNDS=one, at one of them, taken in turn over the
+        // inputs and over the objects (the items of a menu's objects are
+        // numbered in a row), so that every input of a dialog the objects of
+        // a menu share meets both bounds.
+        for (int f = 1; f <= items[i].inputs; ++f)
+          for (int b = 0; b < 2; ++b)
+            if (BothBounds() || (o.item + f) % 2 == b) all.push_back({i, kBound, 0, f, false, b});
+        continue;
+      }
       if (v == kEachNumber) {
         // Each number changed in turn, and the dialog as shown where it has
         // none, confirmed by its OK and by its Create (the first number with
@@ -752,7 +919,7 @@ std::vector<SweptState> StatesOf(const std::vector<SweptItem>& items, const Swep
             return OpensADialog(d.path) && d.create && d.numbers > 1;
           });
           if (first == items.end() || static_cast<std::size_t>(first - items.begin()) != i) continue;
-          all.push_back({i, kEachNumber, 0, 1, true});
+          all.push_back({i, kEachNumber, 0, 1, true, 0, true});
           all.push_back({i, kEachNumber, 0, numbers, false});
           all.push_back({i, kEachNumber, 0, numbers, true});
           continue;
@@ -809,6 +976,11 @@ std::vector<SweptItem> ReadItems(const fs::path& dir) {
       item.numbers = std::stoi(columns[2]);
       item.create = columns[3] == "1";
     }
+    if (columns.size() >= 7) {
+      item.inputs = std::stoi(columns[4]);
+      item.formulas = std::stoi(columns[5]);
+      item.ranges = columns[6];
+    }
     items.push_back(item);
   }
   return items;
@@ -817,6 +989,147 @@ std::vector<SweptItem> ReadItems(const fs::path& dir) {
 bool OnTheList(const std::vector<StateKey>& list, const SweptObject& o, const std::string& path) {
   return std::any_of(list.begin(), list.end(), [&](const StateKey& s) { return Matches(s, o, path); });
 }
+
+// What the saving process met as it made a state, beside its outcome: the
+// keys the program's key state gave at the steps taken with keys held and
+// with the drag's button down, and the text a door typed.
+std::uint32_t gDragKeysSeen = 0;
+std::string gTyped;
+struct StateNotes {
+  std::uint32_t keys = 0, dragKeys = 0;
+  std::string typed;
+  bool found = false;
+};
+fs::path NotesFile(const fs::path& dir, std::size_t k) { return dir / ("notes-" + std::to_string(k) + ".txt"); }
+void WriteNotes(const fs::path& dir, std::size_t k) {
+  std::ofstream(NotesFile(dir, k)) << roundtrip::gKeysSeen << '\n' << gDragKeysSeen << '\n' << gTyped << '\n';
+}
+StateNotes ReadNotes(const fs::path& dir, std::size_t k) {
+  StateNotes n;
+  std::ifstream in(NotesFile(dir, k));
+  std::string keys, drag;
+  if (!std::getline(in, keys) || !std::getline(in, drag)) return n;
+  std::getline(in, n.typed);
+  n.keys = static_cast<std::uint32_t>(std::stoul(keys));
+  n.dragKeys = static_cast<std::uint32_t>(std::stoul(drag));
+  n.found = true;
+  return n;
+}
+
+// The doors of a dialog shown, answered as a user types.
+struct Doors : RoundTripCases {
+  // The dialog's OK (its Create where it has none).
+  static xButton* OKOf(xIWindow* window) {
+    xButton* ok = ButtonOfTheDialog<OKButton>(window);
+    return ok != nullptr ? ok : ButtonOfTheDialog<CreateButton>(window);
+  }
+  // The dialog shown confirmed with its number `field` changed, by its
+  // Create or its OK.
+  static std::string Confirm(int field, bool create, bool stop) {
+    return ConfirmTheDialogShown(true, stop, field, create);
+  }
+  static bool StillShown(xIWindow* window, const std::string& title) {
+    return TheInputWindowShown() == window && gtk_window_get_title(GTK_WINDOW(window->fxWindowRef)) == title;
+  }
+  static std::string ToldText() {
+    std::string told;
+    for (const std::string& m : Messages()) told += (told.empty() ? "" : "; ") + m;
+    return told;
+  }
+  // The number input `field` (from 1) at its lowest or highest value,
+  // confirmed by OK: "" when the dialogs closed (a dialog the OK shows next
+  // confirmed as shown), otherwise what happened.
+  static std::string Bound(int field, int bound, bool stop) {
+    xIWindow* window = TheInputWindowShown();
+    if (window == nullptr) return "no dialog shown";
+    const std::string title = gtk_window_get_title(GTK_WINDOW(window->fxWindowRef));
+    const std::vector<gui::NumberInput> inputs = gui::NumberInputs(window);
+    xButton* ok = OKOf(window);
+    if (field > static_cast<int>(inputs.size()) || ok == nullptr) {
+      gui::ClickCancelOfTheDialogShown();
+      return ok == nullptr ? "no OK in the dialog" : "no number input " + std::to_string(field);
+    }
+    const gui::NumberInput& n = inputs[field - 1];
+    const std::string text = bound == 0 ? gui::LowestText(n) : gui::HighestText(n);
+    gTyped = "its number input " + std::to_string(field) + " (" + n.label + ") at its " +
+             (bound == 0 ? "lowest " : "highest ") + text;
+    gui::Type(n.input, text);
+    Messages().clear();
+    if (stop) gui::QueueEscape();
+    gui::Click(ok);
+    if (stop) gui::DropQueuedInput();
+    if (StillShown(window, title)) {
+      const std::string told = ToldText();
+      gui::ClickCancelOfTheDialogShown();
+      return "the bound refused at the OK of \"" + title + "\"" + (told.empty() ? "" : ": told " + told);
+    }
+    if (std::string next = ConfirmTheDialogShown(false, stop); !next.empty()) return "after the bound, " + next;
+    return "";
+  }
+  // One past each bound of each number input and a formula without a
+  // value in each formula field, in turn, each confirmed by OK: each must be
+  // refused there, told once, and leave the save and the picture as they
+  // were. "refused <n> numbers and <m> formulas" when all were, otherwise
+  // what each that was not did (the first taken ends the state). With
+  // keepOpen, the dialog is left open as shown when all were refused.
+  static std::string Refused(std::int32_t object, bool stop, bool keepOpen = false) {
+    xIWindow* window = TheInputWindowShown();
+    if (window == nullptr) return "no dialog shown";
+    const std::string title = gtk_window_get_title(GTK_WINDOW(window->fxWindowRef));
+    xButton* ok = OKOf(window);
+    if (ok == nullptr) {
+      gui::ClickCancelOfTheDialogShown();
+      return "no OK in the dialog";
+    }
+    const std::string saved = Written();
+    const gui::Snapshot pane = BufferPane();
+    int numbers = 0, formulas = 0, typedNumbers = 0, typedFormulas = 0;
+    std::string found;
+    // False when the OK took the text (the dialog closed).
+    auto refuse = [&](xStringInput* field, const std::string& what, const std::string& text, int& count) {
+      const std::string shown = gui::Text(field);
+      gui::Type(field, text);
+      ++(&count == &numbers ? typedNumbers : typedFormulas);
+      gTyped = std::to_string(typedNumbers) + " " + std::to_string(typedFormulas);
+      Messages().clear();
+      if (stop) gui::QueueEscape();
+      gui::Click(ok);
+      if (stop) gui::DropQueuedInput();
+      if (!StillShown(window, title)) {
+        found += (found.empty() ? "" : "; ") + what + " " + text + " taken at the OK of \"" + title + "\"";
+        return false;
+      }
+      std::string wrong;
+      if (Messages().empty()) wrong += ", refused without a word";
+      else if (Messages().size() > 1) wrong += ", told " + std::to_string(Messages().size()) + " times: " + ToldText();
+      if (const std::string now = Written(); now != saved)
+        wrong += now.empty() ? ", a save then refused" : ", the save changed at" + DifferingLines(saved, now, object);
+      if (const long pixels = CountDiffering(pane, BufferPane()); pixels != 0)
+        wrong += ", the picture changed at " + std::to_string(pixels) + " pixels";
+      if (wrong.empty()) ++count;
+      else found += (found.empty() ? "" : "; ") + what + " " + text + wrong;
+      gui::Type(field, shown);
+      return true;
+    };
+    bool open = true;
+    int f = 0;
+    for (const gui::NumberInput& n : gui::NumberInputs(window)) {
+      ++f;
+      const std::string what = "number input " + std::to_string(f) + " (" + n.label + ") of range [" +
+                               gui::LowestText(n) + ", " + gui::HighestText(n) + "]:";
+      for (const std::string& text : {gui::BelowLowestText(n), gui::AboveHighestText(n)})
+        if (open) open = refuse(n.input, what, text, numbers);
+    }
+    f = 0;
+    for (xStringInput* field : gui::FormulaInputs(window)) {
+      ++f;
+      if (open) open = refuse(field, "formula field " + std::to_string(f) + ":", kFormulaWithoutAValue, formulas);
+    }
+    if (open && (!keepOpen || !found.empty())) gui::ClickCancelOfTheDialogShown();
+    if (!found.empty()) return "not refused at its field: " + found;
+    return "refused " + std::to_string(numbers) + " numbers and " + std::to_string(formulas) + " formulas";
+  }
+};
 
 ObjectCase SweptCase(const SweptObject& o, const std::vector<SweptItem>& items, const SweptState& s) {
   // The sine-Gordon surfaces' grid drawn whole at the choice, at each item
@@ -828,6 +1141,10 @@ ObjectCase SweptCase(const SweptObject& o, const std::vector<SweptItem>& items, 
     // object; a drag after it.
     c.held = c.heldAtOK = KeysOf(s.variant);
     c.drag = DragOf(s.variant);
+    if (s.variant != kDragged && s.variant != kThrown && c.drag != kNoDrag) {
+      const std::uint32_t keys = DragKeysOf(s.variant);
+      c.dragBy = [keys] { return gui::DragHoldingKeys(keys, gDragKeysSeen); };
+    }
     c.waitsForTheObject = c.drawnWhole = BuildsItsGridBeforeDrawing(o.item);
     return c;
   }
@@ -844,6 +1161,27 @@ ObjectCase SweptCase(const SweptObject& o, const std::vector<SweptItem>& items, 
   c.heldAtAction |= KeysOf(s.variant);
   c.waitsForTheObject = BuildsItsGridBeforeDrawing(o.item);
   c.drawnWhole = c.waitsForTheObject || OnTheList(DrawnWhole(), o, i.path);
+  if (s.variant == kBound) {
+    const int field = s.field, bound = s.bound;
+    const bool stop = !c.drawnWhole;
+    c.door = [field, bound, stop] { return Doors::Bound(field, bound, stop); };
+  }
+  if (s.variant == kRefused) {
+    const std::int32_t object = o.item;
+    const bool stop = !c.drawnWhole;
+    c.door = [object, stop] { return Doors::Refused(object, stop); };
+  }
+  if (s.refusesFirst) {
+    const std::int32_t object = o.item;
+    const bool stop = !c.drawnWhole;
+    const int field = s.field;
+    const bool create = s.create;
+    c.door = [object, stop, field, create] {
+      if (std::string refused = Doors::Refused(object, stop, true); refused.rfind("refused ", 0) != 0)
+        return refused;
+      return Doors::Confirm(field, create, stop);
+    };
+  }
   if (s.variant == kThenNext) {
     const SweptItem& n = items[s.next];
     c.thenAction = n.id;
@@ -872,6 +1210,8 @@ std::vector<std::string> PathsOf(const std::vector<SweptItem>& items, const Swep
 struct Record {
   std::set<std::string> matched, needed, taken;
   std::vector<std::string> findings;
+  // What the sweep met, by name: summed over the tests by `make sweep`.
+  std::map<std::string, long> counts;
 };
 std::string BarKey(std::int32_t object, const std::string& path) {
   return "bar " + std::to_string(object) + " " + path;
@@ -898,6 +1238,7 @@ void WriteRecord(const Record& r, const std::string& test) {
   for (const std::string& m : r.needed) out << "needed\t" << m << '\n';
   for (const std::string& m : r.taken) out << "taken\t" << m << '\n';
   for (const std::string& f : r.findings) out << "finding\t" << f << '\n';
+  for (const auto& [name, n] : r.counts) out << "count\t" << name << '\t' << n << '\n';
 }
 
 // The categories whose states the fixed part makes in a smaller pane: the
@@ -935,10 +1276,15 @@ class MenuSweep : public RoundTripCases, public ::testing::WithParamInterface<Sw
       if (Swept(e)) items.push_back({e.cmdID, e.path});
     // For the dialogs' numbers changed in turn: each dialog an item shows,
     // its number fields counted and its Create looked for, then cancelled.
-    if ((o.variants & (1u << kEachNumber)) != 0)
+    // For their doors, the dialog's number inputs with the range each takes
+    // and its formula fields; the whole sweep chooses every item for them,
+    // whatever its label (the fixed part the items whose label ends in
+    // "...").
+    const bool doors = (o.variants & kDoors) != 0;
+    if ((o.variants & kLooksIntoDialogs) != 0)
       for (SweptItem& i : items) {
         GtkWidget* widget = gui::MenuItemWidget(i.id);
-        if (!OpensADialog(i.path) || OpensTheColourChooser(i.id) || widget == nullptr ||
+        if ((!OpensADialog(i.path) && !(doors && gui::FullSweep())) || OpensTheColourChooser(i.id) || widget == nullptr ||
             !gtk_widget_is_sensitive(widget))
           continue;
         gui::QueueEscape();
@@ -947,6 +1293,13 @@ class MenuSweep : public RoundTripCases, public ::testing::WithParamInterface<Sw
         if (xIWindow* window = TheInputWindowShown()) {
           i.numbers = NumberFields(window);
           i.create = ButtonOfTheDialog<CreateButton>(window) != nullptr;
+          if (doors) {
+            const std::vector<gui::NumberInput> inputs = gui::NumberInputs(window);
+            i.inputs = static_cast<int>(inputs.size());
+            i.formulas = static_cast<int>(gui::FormulaInputs(window).size());
+            for (const gui::NumberInput& n : inputs)
+              i.ranges += (i.ranges.empty() ? "[" : " [") + gui::LowestText(n) + ", " + gui::HighestText(n) + "]";
+          }
         }
         if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
       }
@@ -968,7 +1321,8 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
       std::ofstream out(ItemsFile(run->dir));
       if (items.empty()) out << kNotOffered << '\n';
       for (const SweptItem& i : items)
-        out << i.id << '\t' << i.path << '\t' << i.numbers << '\t' << (i.create ? 1 : 0) << '\n';
+        out << i.id << '\t' << i.path << '\t' << i.numbers << '\t' << (i.create ? 1 : 0) << '\t' << i.inputs
+            << '\t' << i.formulas << '\t' << i.ranges << '\n';
     };
     if (run->phase == kListPhase) {
       gui::RunChildCases(*run, 1, [&](std::size_t) -> std::string {
@@ -994,11 +1348,17 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
     for (const SweptState& s : StatesOf(items, o)) cases.push_back(SweptCase(o, items, s));
     gui::RunChildCases(*run, opens ? cases.size() : kMostStates, [&](std::size_t k) -> std::string {
       if (k >= cases.size()) return k == 0 ? "no items" : "none";
-      return opens ? OpenCase(cases[k], run->dir, k) : SaveCase(cases[k], o.categoryItem, run->dir, k);
+      if (opens) return OpenCase(cases[k], run->dir, k);
+      roundtrip::gKeysSeen = gDragKeysSeen = 0;
+      gTyped.clear();
+      // The notes are written before the outcome, which ends the case.
+      std::string outcome = SaveCase(cases[k], o.categoryItem, run->dir, k);
+      WriteNotes(run->dir, k);
+      return outcome;
     });
     return;
   }
-  if ((o.variants & (1u << kEachNumber)) != 0) {
+  if ((o.variants & kLooksIntoDialogs) != 0) {
     std::map<std::size_t, std::string> listed = gui::ChildOutcomes(1, dir_, kListPhase);
     ASSERT_EQ(listed[0], "listed");
   }
@@ -1045,6 +1405,8 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
       state += (s.field == 0 ? std::string(" its dialog as shown") : " its number " + std::to_string(s.field) +
                                                                       " changed") +
                (s.create ? ", confirmed by Create" : ", confirmed by OK");
+    else if (s.variant == kRefused) state += " one past each bound and a formula without a value";
+    else if (s.variant == kBound) state += " " + ReadNotes(dir_, k).typed;
     else if (s.variant != kPlain) state += std::string(" ") + kVariantNames[s.variant];
     auto matches = [&](const StateKey& key) {
       return std::any_of(paths.begin(), paths.end(),
@@ -1058,8 +1420,51 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
     // An item the one before greys (or that the state's own choice did not
     // offer) makes no state of its own.
     // (And a drag on an object without a view.)
-    if (got.rfind("no Action item ", 0) == 0 || got == "not offered" || got == "no view to drag") {
+    // (And a door of a dialog the item shows only after another: the bar
+    // was listed in one process, each item chosen after the one before.)
+    if (got.rfind("no Action item ", 0) == 0 || got == "not offered" || got == "no view to drag" ||
+        ((kDoors & (1u << s.variant)) != 0 && (got == "no dialog shown" || got.rfind("no number input ", 0) == 0))) {
       ++skipped;
+      continue;
+    }
+    // The keys a state's name says it holds are the keys the program's own
+    // key state gave it: at the choice or the item, or with the drag's
+    // button down.
+    if (const std::uint32_t named = NamedKeys(s.variant); named != 0) {
+      const StateNotes notes = ReadNotes(dir_, k);
+      const std::uint32_t seen = NamedDrag(s.variant) ? notes.dragKeys : notes.keys;
+      EXPECT_EQ(gui::KeyNames(seen), gui::KeyNames(named))
+          << state << ": the keys the program's key state gave" << (notes.found ? "" : " (no notes of the state)");
+      ++record.counts[NamedDrag(s.variant)          ? "drags with keys held"
+                      : s.item == kTheChoice        ? "choices with keys held"
+                                                    : "items with keys held"];
+    } else if (DragOf(s.variant) != kNoDrag) {
+      ++record.counts["drags without a key"];
+    }
+    if (s.variant == kBound) ++record.counts["bounds typed, saved and opened"];
+    if (s.refusesFirst) {
+      int numbers = 0, formulas = 0;
+      if (std::sscanf(ReadNotes(dir_, k).typed.c_str(), "%d %d", &numbers, &formulas) == 2) {
+        record.counts["one past a bound typed"] += numbers;
+        record.counts["formulas without a value typed"] += formulas;
+      }
+      if (got.rfind("not refused at its field", 0) == 0) {
+        record.findings.push_back(state + "\t" + got);
+        ADD_FAILURE() << state << ": " << got;
+        continue;
+      }
+    }
+    // One past each bound and a formula without a value: refused at the
+    // field, nothing changed (no file: nothing to open).
+    if (s.variant == kRefused) {
+      int numbers = 0, formulas = 0;
+      if (std::sscanf(ReadNotes(dir_, k).typed.c_str(), "%d %d", &numbers, &formulas) == 2) {
+        record.counts["one past a bound typed"] += numbers;
+        record.counts["formulas without a value typed"] += formulas;
+      }
+      if (got.rfind("refused ", 0) == 0) continue;
+      record.findings.push_back(state + "\t" + got);
+      ADD_FAILURE() << state << ": " << got;
       continue;
     }
     // A changed number the dialog refuses, or a dialog without a number (or
@@ -1116,9 +1521,22 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
     record.findings.push_back(state + "\t" + got);
     ADD_FAILURE() << state << ": " << got;
   }
+  // The inventory the bar and its dialogs gave, once an object.
+  if (o.shard == 0 && (o.variants & (1u << kPlain)) != 0) {
+    ++record.counts["objects"];
+    record.counts["menu leaves"] += static_cast<long>(items.size());
+  }
+  if (o.shard == 0 && (o.variants & kDoors) != 0)
+    for (const SweptItem& i : items)
+      if (i.inputs + i.formulas > 0) {
+        ++record.counts["dialogs with fields"];
+        record.counts["number inputs"] += i.inputs;
+        record.counts["formula fields"] += i.formulas;
+      }
   WriteRecord(record, ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::printf("%s: %zu items, %zu states, %d made none (an item greyed), %d changed numbers refused\n",
               o.name.c_str(), items.size(), cases.size(), skipped, refused);
+  for (const auto& [name, n] : record.counts) std::printf("  %s: %ld\n", name.c_str(), n);
 }
 
 // After the full sweep: every entry of the lists met by a state that needs
@@ -1157,11 +1575,11 @@ TEST(MenuSweepList, EveryEntryIsMetByTheFullSweep) {
   }
   for (const std::int32_t object : objects)
     for (int v = 0; v < kVariants; ++v)
-      if (HoldsKeys(v) || DragOf(v) != kNoDrag) {
+      if (NamedKeys(v) != 0 || NamedDrag(v)) {
         EXPECT_TRUE(all.taken.count(TakenKey(v, object, kTheChoicePath)) != 0)
             << "the sweep did not take object " << object << "'s choice " << kVariantNames[v];
       }
-  for (const int v : {kChanged, kThenNext, kEachNumber})
+  for (const int v : {kChanged, kThenNext, kEachNumber, kBound, kRefused})
     EXPECT_TRUE(std::any_of(all.taken.begin(), all.taken.end(),
                             [&](const std::string& t) { return t.rfind("taken " + std::to_string(v) + " ", 0) == 0; }))
         << "the sweep took no state of variant " << v;
@@ -1207,11 +1625,12 @@ std::vector<SweptObject> FixedPart() {
           Sharded("SaddleTower", kCmdCategorySurfaces, SaddleTower, 3),
           Sharded("ImplicitParaboloid", kCmdCategorySurfaces, Paraboloid_Implicit, 4),
           Sharded("ZInverse", kCmdCategoryConformalMaps, ZInverse),
-          Sharded("Squaring", kCmdCategoryConformalMaps, SquaringMap, 2, 1u << kEachNumber),
+          Sharded("Squaring", kCmdCategoryConformalMaps, SquaringMap, 2, (1u << kEachNumber)),
           // The tetrahedron chosen with Shift held, dragged with Shift and
           // thrown; the squaring map's first dialog with a Create, its first
           // number changed and confirmed by Create, its last by OK and by
-          // Create.
+          // Create, and before the first, one past each bound of each of
+          // the dialog's number inputs refused.
           Sharded("Tetrahedron", kCmdCategoryPolyhedra, ATetrahedron, 2,
                   (1u << kShiftHeld) | (1u << kDraggedWithShift) | (1u << kThrown)),
           Sharded("Icosidodecahedron", kCmdCategoryPolyhedra, AnIcosidodecahedron),
@@ -1244,7 +1663,8 @@ std::vector<SweptObject> FixedPart() {
 // states in a test of its own, split where the states are many.
 // The held keys other than Option and the drags share a test: the keys at
 // the object's choice and each at every sixth item (each item meets one of
-// them), the four drags.
+// them), and the drags: plain, thrown, and with each key set the choice
+// holds. The doors of the dialogs share another.
 std::vector<SweptObject> EveryObject() {
   using Category = gui::MenuCategory;
   const std::vector<Category>& categories = gui::ObjectMenuCategories();
@@ -1256,10 +1676,13 @@ std::vector<SweptObject> EveryObject() {
   constexpr unsigned keysAndDrags = (1u << kShiftHeld) | (1u << kControlHeld) | (1u << kCommandHeld) |
                                     (1u << kOptionShiftHeld) | (1u << kOptionControlHeld) |
                                     (1u << kOptionCommandHeld) | (1u << kDragged) | (1u << kDraggedWithShift) |
-                                    (1u << kDraggedWithControl) | (1u << kThrown);
+                                    (1u << kDraggedWithControl) | (1u << kThrown) | (1u << kDraggedWithOption) |
+                                    (1u << kDraggedWithCommand) | (1u << kDraggedWithOptionShift) |
+                                    (1u << kDraggedWithOptionControl) | (1u << kDraggedWithOptionCommand);
   static const Group groups[] = {{"Plain", 1u << kPlain, 2},         {"Changed", 1u << kChanged, 1},
                                  {"Option", 1u << kOptionHeld, 2},   {"Next", 1u << kThenNext, 2},
-                                 {"Keys", keysAndDrags, 2},          {"Numbers", 1u << kEachNumber, 3}};
+                                 {"Keys", keysAndDrags, 2},          {"Numbers", 1u << kEachNumber, 3},
+                                 {"Doors", kDoors, 3}};
   std::vector<SweptObject> objects;
   for (const Category& c : categories)
     for (const std::int32_t item : objectmenus::ItemsOfMenu(c.menu))

@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
 #include "toolbox/Controls.h"
 #include "toolbox/TextInputs.h"
@@ -26,6 +27,28 @@ bool ClickCancelOfTheDialogShown();
 int ControlCount(xWindow* w);
 // The title of the number input dialog.
 std::string NumberDialogTitle();
+
+// A number field of a dialog as the program made it: an integer or a real
+// input, the range it takes (read from the input itself), and its labels.
+struct NumberInput {
+  xStringInput* input = nullptr;
+  bool integer = false;
+  double lowest = 0, highest = 0;
+  std::string label;  // the labels before and after it, joined by " _ "
+};
+// The number fields of a window, in the order it made them.
+std::vector<NumberInput> NumberInputs(xWindow* w);
+// The formula fields of a window (its free-text inputs that take a
+// formula), in the order it made them.
+std::vector<xStringInput*> FormulaInputs(xWindow* w);
+// The texts of a bound of a number field: its lowest and highest value, and
+// one past each (one less than the lowest, one more than the highest for an
+// integer; the next real number out of the range for a real), as a user
+// types them.
+std::string LowestText(const NumberInput& n);
+std::string HighestText(const NumberInput& n);
+std::string BelowLowestText(const NumberInput& n);
+std::string AboveHighestText(const NumberInput& n);
 
 // The labels before and after a number field.
 template <class Field>

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -172,6 +173,13 @@ struct ObjectCase {
   // A drag of button 1 in the graphics pane after the items, before the
   // save (kNoDrag: none).
   int drag = 0;
+  // When given, makes the drag in place of the drag of its kind (false: the
+  // object has no view to drag).
+  std::function<bool()> dragBy = nullptr;
+  // When given, answers a swept item's dialog in place of its OK: "" when
+  // the dialog was confirmed and closed (the state is then saved and
+  // opened), otherwise the state's outcome.
+  std::function<std::string()> door = nullptr;
 };
 
 inline constexpr int kNoDrag = 0;
@@ -262,6 +270,10 @@ inline bool ReleaseDrawsItsDrawingsEnd(std::int32_t category, std::int32_t item)
 
 // The keys held while an object's item is chosen.
 inline std::uint32_t gHeldKeys = 0;
+// The modifier keys the program's own key state gave at the end of every
+// step taken with keys held since this was last cleared: what a held-key
+// state really held.
+inline std::uint32_t gKeysSeen = 0;
 
 // A step of a case taken with the keys held (0: none).
 // The polls read the keys anew as they go down and come up: a reading taken
@@ -272,6 +284,7 @@ void WithKeysHeld(std::uint32_t keys, Step step) {
   if (keys != 0) SetModifierSourceForTesting([]() -> std::uint32_t { return gHeldKeys; });
   RereadPolledInput();
   step();
+  if (keys != 0) gKeysSeen |= GetGdkModifierMask() & ~kMBButtonModifier;
   SetModifierSourceForTesting(nullptr);
   RereadPolledInput();
 }
@@ -679,14 +692,18 @@ class RoundTripCases : public SettingsValues {
       // An item whose choice shows a dialog makes its state at the dialog's
       // OK: not a state of the item alone.
       if (c.swept && AnInputWindowShows) {
-        if (c.dialog == kCancelDialog) {
+        if (c.door) {
+          if (std::string outcome = c.door(); !outcome.empty()) return outcome;
+        } else if (c.dialog == kCancelDialog) {
           gui::ClickCancelOfTheDialogShown();
           return "a dialog";
-        }
-        if (std::string refused =
-                ConfirmTheDialogShown(c.dialog == kDialogChanged, runs, c.dialogField, c.dialogCreate);
-            !refused.empty())
+        } else if (std::string refused =
+                       ConfirmTheDialogShown(c.dialog == kDialogChanged, runs, c.dialogField, c.dialogCreate);
+                   !refused.empty()) {
           return refused;
+        }
+      } else if (c.door) {
+        return "no dialog shown";
       }
       if (c.thenAction != 0) {
         GtkWidget* then = gui::MenuItemWidget(c.thenAction);
@@ -710,7 +727,7 @@ class RoundTripCases : public SettingsValues {
     // clock of its own script, then back on the case's clock.
     if (c.drag != kNoDrag) {
       clock.reset();
-      const bool dragged = DragOfKind(c.drag);
+      const bool dragged = c.dragBy ? c.dragBy() : DragOfKind(c.drag);
       clock.emplace(1000, 0, PollAgeOf(c));
       if (!dragged) return "no view to drag";
       // The surfaces, space curves and polyhedra spin on after a throw.
@@ -732,11 +749,11 @@ class RoundTripCases : public SettingsValues {
     // object made by its dialog's Create may leave the dialog open (it greys
     // the bar): the user cancels it, and the bar is walked as the Cancel
     // leaves it. A dialog whose object is not made yet stays open, and its
-    // bar is not compared (none is written). Keys held at the choice show
-    // their own items (Option shows the Welling iteration) until the next
-    // command brings the menus up to date.
+    // bar is not compared (none is written). Keys held at the choice (or
+    // through a drag) show their own items (Option shows the Welling
+    // iteration) until the next command brings the menus up to date.
     if (create != nullptr && AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
-    if (c.held != 0 || c.heldAtOK != 0 || c.heldAtAction != 0 || c.heldAtThen != 0) DoUpdateMenus();
+    if (c.held != 0 || c.heldAtOK != 0 || c.heldAtAction != 0 || c.heldAtThen != 0 || c.dragBy) DoUpdateMenus();
     std::vector<std::string> bar = AnInputWindowShows ? std::vector<std::string>() : gui::WalkedBarLines();
     for (std::string& line : bar) line = AsTheFileOpensIt(c.thenAction, AsTheFileOpensIt(c.action, line));
     if (!WriteLines(bar, ChosenBar(dir, k))) return "the menu bar not written";
