@@ -137,12 +137,22 @@ void DoPolyhedraActionMenuItems(int32_t theItemCmdID) {
     WantsSlowMotionRendering = !WantsSlowMotionRendering;
     return;
   }
+  // The user coloration changes nothing until its dialog takes its
+  // formulas: its OK (or, for the faces unpainted, its Cancel) runs the
+  // item's steps, then redraws; a refused dialog leaves the picture and what
+  // a save writes as they were.
+  static bool userColorationTaken = false;
+  if (id == kCmdActionUserColoration && !userColorationTaken) {
+    ChooseUserColoration([] {
+      userColorationTaken = true;
+      DoPolyhedraActionMenuItems(kCmdActionUserColoration);
+      userColorationTaken = false;
+    });
+    return;
+  }
   SetGWorldOnScreenWorld();
   ClearTheExtras();
-  if (id == kCmdActionUserColoration) {
-    SurfaceColorationOption = 9;
-    SetUserColoration(false);
-  }
+  if (id == kCmdActionUserColoration) SurfaceColorationOption = 9;
   const bool keepsTheDemonstration =
       id == kCmdActionShowAnaglyphDemo || id == kCmdActionDrawThinWireframe || id == kCmdActionDrawThickWireframe;
   if (WantsToSeeAnaglyphDemo && !keepsTheDemonstration) {

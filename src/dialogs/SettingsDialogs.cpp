@@ -325,12 +325,9 @@ void ReducedFormOK() {
 
 void FullFormOK() {
   const double rememberedCC = CC, rememberedDD = DD, rememberedEE = EE, rememberedFF = FF, rememberedGG = GG;
-  MySurfaceIsValid = false;
-  CurvatureArraysAreCreated = false;
-  MyCurveIsValid = false;
-  TheSurfaceType = TheOriginalSurfaceType;
 
-  // Every text is compiled before any parameter is stored.
+  // Every text is compiled and judged before anything is changed: a
+  // refused one leaves the state as it was.
   const auto& places = FieldPlaces();
   std::array<ExpTree, 11> trees{};
   auto disposeTrees = [&trees] {
@@ -351,6 +348,10 @@ void FullFormOK() {
       return;
     }
   }
+  MySurfaceIsValid = false;
+  CurvatureArraysAreCreated = false;
+  MyCurveIsValid = false;
+  TheSurfaceType = TheOriginalSurfaceType;
   for (std::size_t k = 0; k < places.size(); ++k) {
     (*places[k].Field)->GetContents(*places[k].Text);
     *ParameterCells()[k] = GetExpComplexValue(trees[k]);
@@ -1078,10 +1079,22 @@ void SetMorphingOKButton::HandleClick() {
       if (!CheckForWFF(field) || RefusedSnModulus(GetExpComplexValue(gExpComplexUser1).Re, *field)) return;
     }
   }
+  // Every morph text is judged before any is stored: one that does not
+  // compile or gives no number as a parameter's text is refused at its field.
+  for (const MorphText& t : MorphTexts()) {
+    Str255 text;
+    (*t.Field)->GetContents(text);
+    CreateComplexExpTreeFromString(gExpComplexUser1, text.View(), ErrPosition, ErrMessage);
+    if (!CheckForWFF(*t.Field)) return;
+    if (!ParameterTextGivesAValue(text)) {
+      TellNoValidValue(text.View());
+      (*t.Field)->SelectAll();
+      return;
+    }
+  }
   for (const MorphText& t : MorphTexts()) {
     (*t.Field)->GetContents(*t.Text);
     CreateComplexExpTreeFromString(gExpComplexUser1, t.Text->View(), ErrPosition, ErrMessage);
-    if (!CheckForWFF(*t.Field)) return;
     *t.Cell = GetExpComplexValue(gExpComplexUser1);
   }
   AdjustMorphingParametersToTheirExpressions();

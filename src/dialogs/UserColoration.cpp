@@ -1,12 +1,19 @@
 // The user coloration dialog.
 #include "dialogs/UserColoration.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFields.h"
+#include "dialogs/FormulaDialogHelpers.h"
 #include "formula/ExpBindings.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/SmallNumerics.h"
+#include "polyhedra/PolyhedraData.h"
+#include "polyhedra/PolyhedronDrawing.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/InputWindows.h"
 #include "shell/RestoreState.h"
@@ -49,59 +56,126 @@ void FreeControls() {
   FreeDialogControl(MyUserColorationCancelButton);
 }
 
-// Compiles one field into its tree; false (told, caret placed) when it fails.
-bool CompileField(myStringInput* field, ExpTree& tree, Str255& text) {
-  field->GetContents(text);
-  CreateRealExpTreeFromString(tree, text.View(), ErrPosition, ErrMessage);
-  return CheckForWFF(field);
+// The item's own steps, run when the dialog takes its formulas (empty for a
+// dialog opened otherwise).
+std::function<void()> gTakeTheItemsChoice;
+// The dialog opened without showing (a settings file's coloration).
+bool gAutomatic = false;
+
+// The three compiled formulas, owned until they replace the ones in use.
+struct Coloration {
+  ExpTree hue, saturation, brightness;
+  Str255 hueText, saturationText, brightnessText;
+  Coloration() {
+    for (ExpTree* tree : {&hue, &saturation, &brightness}) ExpTreeInit(*tree, eExpTypeReal);
+  }
+  ~Coloration() {
+    for (ExpTree* tree : {&hue, &saturation, &brightness}) ExpTreeDone(*tree);
+  }
+  Coloration(const Coloration&) = delete;
+  Coloration& operator=(const Coloration&) = delete;
+};
+
+// One field judged as the picture uses it: compiled, then evaluated where
+// the drawing evaluates it (a surface's patches at u, v over the surface's
+// ranges; a polyhedron's faces at u, the face's number, and v, the number of
+// faces, with bb); false, told once with the field selected, when it does
+// not compile or gives no number at any of those points.
+bool JudgeField(myStringInput* field, ExpTree& tree, Str255& text) {
+  if (!CompileRealField(field, tree, text)) return false;
+  if (IsPolyhedra()) {
+    const double faces = std::max<double>(1, ShownPolyhedron().ItsNumberOfFaces);
+    EXPR_BB = BB;
+    return CheckFormulaGivesAValue(field, tree, text, {{&EXPR_U, 1, faces}, {&EXPR_V, faces, faces}});
+  }
+  return CheckFormulaGivesAValue(field, tree, text, {{&EXPR_U, UMin, UMax}, {&EXPR_V, VMin, VMax}});
 }
 
-void UserColorationOKButton::HandleClick() {
-  if (XExpressionWindow != nullptr) {
-    XExpressionWindow->Select();
-    XExpressionWindow->Hide();
-  }
-  Str255 hue, saturation, brightness;
-  if (!CompileField(UserHue, gExpHue, hue)) return;
-  if (!CompileField(UserSaturation, gExpSaturation, saturation)) return;
-  if (!CompileField(UserBrightness, gExpBrightness, brightness)) return;
+// The three fields judged in order, stopping at the first refused; the
+// formulas in use are left as they are until all three are taken.
+bool JudgeFields(Coloration& c) {
+  return JudgeField(UserHue, c.hue, c.hueText) && JudgeField(UserSaturation, c.saturation, c.saturationText) &&
+         JudgeField(UserBrightness, c.brightness, c.brightnessText);
+}
+
+// The judged formulas put in use and their texts stored.
+void TakeColoration(Coloration& c) {
+  std::swap(gExpHue, c.hue);
+  std::swap(gExpSaturation, c.saturation);
+  std::swap(gExpBrightness, c.brightness);
   if (IsPolyhedra()) {
-    HuePolyString = hue;
-    SaturationPolyString = saturation;
-    BrightnessPolyString = brightness;
+    HuePolyString = c.hueText;
+    SaturationPolyString = c.saturationText;
+    BrightnessPolyString = c.brightnessText;
   } else {
-    HueString = hue;
-    SaturationString = saturation;
-    BrightnessString = brightness;
+    HueString = c.hueText;
+    SaturationString = c.saturationText;
+    BrightnessString = c.brightnessText;
   }
-  FreeControls();  // this button among them: nothing of it is used below
+}
+
+// The dialog closed: its controls freed, the window hidden.
+void CloseTheDialog() {
+  FreeControls();  // the buttons among them: nothing of them is used after
   if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
   ExpressionTE = nullptr;
+}
+
+// The item's steps (the coloration option among them), taken once.
+void TakeTheItemsChoice(bool facePaint) {
+  std::function<void()> take = std::move(gTakeTheItemsChoice);
+  gTakeTheItemsChoice = nullptr;
+  if (take) take();
+  WantsPolyhedraFacePaint = facePaint;
+}
+
+// OK: the three formulas judged; a refused one leaves everything as it was
+// (the formulas and texts in use, the coloration option, the picture) with
+// the dialog open on the refused field (a settings file's coloration, taken
+// without showing the dialog, is dropped). Taken, they replace the ones in
+// use, the item's steps run, the dialog closes and the object is redrawn.
+void UserColorationOKButton::HandleClick() {
+  Coloration c;
+  if (!JudgeFields(c)) {
+    if (gAutomatic) {
+      gTakeTheItemsChoice = nullptr;
+      CloseTheDialog();
+    }
+    return;
+  }
+  TakeColoration(c);
+  TakeTheItemsChoice(true);
+  CloseTheDialog();
   if (AnObjectExists && !OptionButNotCommandIsPressed()) DrawSelectedObject();
 }
 
+// Cancel: nothing changes, except on a polyhedron, where Cancel shows the
+// faces unpainted: the formulas typed are judged as OK judges them and, when
+// taken, stored, and the item's steps run with face painting off. Refused
+// there, the refusal is told and the dialog closes with nothing changed.
 void UserColorationCancelButton::HandleClick() {
   if (IsPolyhedra()) {
-    WantsPolyhedraFacePaint = false;
-    MyUserColorationOKButton->HandleClick();
-    return;
+    Coloration c;
+    if (JudgeFields(c)) {
+      TakeColoration(c);
+      TakeTheItemsChoice(false);
+      CloseTheDialog();
+      if (AnObjectExists && !OptionButNotCommandIsPressed()) DrawSelectedObject();
+      return;
+    }
   }
-  if (XExpressionWindow != nullptr) {
-    XExpressionWindow->Select();
-    XExpressionWindow->Show();
-  }
-  FreeControls();
-  if (XExpressionWindow != nullptr) XExpressionWindow->Hide();
-  ExpressionTE = nullptr;
+  gTakeTheItemsChoice = nullptr;
+  CloseTheDialog();
 }
 
 }  // namespace
 
 void SetUserColoration(bool Automatic) {
-  WantsPolyhedraFacePaint = true;
-  // Fields left in the window by an OK that stopped at a formula error go
-  // now, so that one set of controls stands in the window.
+  // Fields left in the window by an earlier opening go now, so that one set
+  // of controls stands in the window.
   FreeControls();
+  gAutomatic = Automatic;
+  if (Automatic) gTakeTheItemsChoice = nullptr;
   if (XExpressionWindow != nullptr) {
     XExpressionWindow->Select();
     if (Automatic) {
@@ -127,6 +201,11 @@ void SetUserColoration(bool Automatic) {
   MyUserColorationCancelButton->Initialize(200, 280, 100, 20);
   ExpressionTE = UserHue;
   if (Automatic) MyUserColorationOKButton->HandleClick();
+}
+
+void ChooseUserColoration(std::function<void()> itemsSteps) {
+  SetUserColoration(false);
+  gTakeTheItemsChoice = std::move(itemsSteps);
 }
 
 xStringInput* UserColorationHueField() { return UserHue; }

@@ -3,20 +3,31 @@
 // gExpHue, gExpSaturation and gExpBrightness, which paint surface patches
 // and polyhedron faces.
 //
-// SetUserColoration(false) opens it in the formula window; OK hides the
-// window, compiles the three texts in order and stops at the first that does
-// not compile (message told, caret at the error, window left hidden, the
-// trees compiled before it replaced, no text stored); otherwise it stores the
-// texts (the polyhedron texts in the Polyhedra category), closes and redraws
-// when an object exists and Alt-without-Ctrl is not held. Cancel stores
-// nothing, except in the Polyhedra category, where it applies the formulas
-// with face painting off. SetUserColoration(true) presses OK at once on the
-// stored texts without showing the window (settings files).
+// ChooseUserColoration(steps) opens it in the formula window for a menu
+// item whose own steps (the coloration option and what goes with it) run
+// only when the dialog takes its formulas. OK judges the three formulas in
+// order as the picture uses them (FormulaDialogHelpers.h: compiled, then
+// evaluated at the surface's u, v grid over its ranges, or at a
+// polyhedron's faces): the first that does not compile or gives no number
+// is refused at its field, told once, and the dialog stays with nothing
+// changed (the formulas in use, their texts, the option, the picture).
+// Taken, the formulas replace the ones in use, their texts are stored (the
+// polyhedron texts in the Polyhedra category), the item's steps run, face
+// painting is on, the dialog closes, and the object is redrawn when one
+// exists and Alt-without-Ctrl is not held. Cancel changes nothing, except in
+// the Polyhedra category, where it takes the formulas as OK does with face
+// painting off (refused there, it closes with nothing changed).
+// SetUserColoration(false) opens it with no steps of an item;
+// SetUserColoration(true) presses OK at once on the stored texts without
+// showing the window (settings files): refused, the dialog's controls go.
 #pragma once
+
+#include <functional>
 
 class xStringInput;
 
 void SetUserColoration(bool Automatic);
+void ChooseUserColoration(std::function<void()> itemsSteps);
 
 // The dialog's fields while it has them (null otherwise); for tests.
 xStringInput* UserColorationHueField();

@@ -169,6 +169,24 @@ bool ReadRealValueOf(std::string_view TheConstantExpression, double& TheValue) {
   return Valid;
 }
 
+bool ConstantTextGivesAValue(std::string_view TheConstantExpression, bool Complex) {
+  const ExpConstants NoConstants;
+  const ExpVariables NoVariables;
+  const ExpType TheType = Complex ? eExpTypeComplex : eExpTypeReal;
+  ExpTree Tree;
+  ExpTreeInit(Tree, TheType);
+  ExpError Error;
+  const std::int32_t Result = ExpCompile(TheConstantExpression, TheType, NoConstants, NoVariables, Tree, Error);
+  bool Gives = !Error.ErErrorFlag && Result == 0;
+  if (Gives) {
+    double X = 0;
+    complex Z{};
+    Gives = Complex ? ExpTreeCalcComplex(Tree, Z) : ExpTreeCalcReal(Tree, X);
+  }
+  ExpTreeDone(Tree);
+  return Gives;
+}
+
 complex ComplexValueOf(std::string_view TheConstantExpression) {
   return ValueOfConstantText(
       TheConstantExpression, eExpTypeComplex, complex{},

@@ -79,3 +79,6 @@ void TellNoValidValue(std::string_view TheExpression);
 // RealValueOf that says whether the text gave a value: false (told as
 // RealValueOf tells it, TheValue untouched) when it did not.
 bool ReadRealValueOf(std::string_view TheConstantExpression, double& TheValue);
+// Whether a text that names no variable compiles and has a finite value,
+// real or complex, as RealValueOf or ComplexValueOf read it; nothing told.
+bool ConstantTextGivesAValue(std::string_view TheConstantExpression, bool Complex);

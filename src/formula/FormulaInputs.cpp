@@ -2,6 +2,7 @@
 #include "formula/FormulaInputs.h"
 
 #include "formula/ExpBindings.h"
+#include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "toolbox/Windows.h"
@@ -36,6 +37,19 @@ void xComplexExpressionInput::GetExpression(ExpTree& TheExpTree, bool& TheErrFla
     TellUser(message);
     Select();
     SetSelect(errorPosition, errorPosition);
+    return;
+  }
+  // A parameter's value is the compiled text's value with the parameters as
+  // they stand: a text that gives no number is refused at its field.
+  complex value{};
+  UpdateParameterReferences();
+  if (!TheErrFlag && DisplayAlertOnError && !ExpTreeCalcComplex(TheExpTree, value)) {
+    TheErrFlag = true;
+    ExpTreeDone(TheExpTree);
+    ExpTreeInit(TheExpTree, eExpTypeComplex);
+    TellNoValidValue(text.View());
+    Select();
+    SelectAll();
   }
 }
 

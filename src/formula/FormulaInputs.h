@@ -23,7 +23,9 @@ class xComplexExpressionInput : public xStringInput {
   // TheExpTree (which must hold no nodes) := the compiled text, typed complex;
   // TheErrFlag := the text did not compile, the tree then being empty. With
   // DisplayAlertOnError the error is told to the user and the caret placed at
-  // its start.
+  // its start; a text that compiles but has no finite value, with the
+  // parameters as they stand, is refused alike, told "No valid value
+  // returned for: " and the text, the text selected.
   virtual void GetExpression(ExpTree& TheExpTree, bool& TheErrFlag);
 
   bool DisplayAlertOnError = false;

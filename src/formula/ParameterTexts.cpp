@@ -132,6 +132,10 @@ void AdjustComplexParametersToExpressions() {
   UpdateComplexParameterReferences();
 }
 
+bool ParameterTextGivesAValue(const Str255& text) {
+  return ConstantTextGivesAValue(text.View(), TheCategoryIsComplex());
+}
+
 void AdjustParametersToExpressions() {
   if (TheCategoryIsComplex())
     AdjustComplexParametersToExpressions();

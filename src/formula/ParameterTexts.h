@@ -15,6 +15,9 @@ void UpdateRealParameterReferences();
 void UpdateComplexParameterReferences();
 
 void AdjustParametersToExpressions();
+// Whether a parameter text gives a value as AdjustParametersToExpressions
+// reads it (real or complex by the category); nothing told.
+bool ParameterTextGivesAValue(const Str255& text);
 void AdjustRealParametersToExpressions();
 void AdjustComplexParametersToExpressions();
 

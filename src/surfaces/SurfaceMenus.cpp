@@ -212,10 +212,25 @@ void RedrawUnlessOptionHeld() {
   if (AnObjectExists && !OptionButNotCommandIsPressed()) DrawSelectedObject();
 }
 
+// Set while the user coloration dialog runs an item's steps at its OK.
+bool gUserColorationTaken = false;
+
 }  // namespace
 
 void DoSurfaceColorationMenu2(int32_t theItemCmdID) {
   constexpr int32_t kStereo = 3520;
+  // The user colorations change nothing until their dialog takes its
+  // formulas: its OK runs the item's steps (the colour view, the option),
+  // then redraws; a cancelled or refused dialog leaves the picture and what
+  // a save writes as they were.
+  if ((theItemCmdID == 3517 || theItemCmdID == 3518) && !gUserColorationTaken) {
+    ChooseUserColoration([theItemCmdID] {
+      gUserColorationTaken = true;
+      DoSurfaceColorationMenu2(theItemCmdID);
+      gUserColorationTaken = false;
+    });
+    return;
+  }
   constexpr int16_t kWhitePaint = 4;
   // Refined Phong shading goes with white paint only.
   if (SurfaceColorationOption == kWhitePaint) {
@@ -294,12 +309,10 @@ void DoSurfaceColorationMenu2(int32_t theItemCmdID) {
     case 3517:
       SurfaceColorationOption = 9;
       WantsTwoSidedColoring = false;
-      SetUserColoration(false);
       break;
     case 3518:
       SurfaceColorationOption = 14;
       UseOrientation = true;
-      SetUserColoration(false);
       break;
     case kStereo:
       if (WantsAnaglyphStereo) break;

@@ -671,9 +671,10 @@ TEST_F(NumberSettingsDialogsTest, ASyntaxErrorInAMorphEndStopsTheReadingThere) {
   EXPECT_EQ(Messages()[0].rfind("Error trying to read expression: ", 0), 0u) << Messages()[0];
   EXPECT_NE(CC1_Str, nullptr) << "the dialog stays open";
   EXPECT_FALSE(MorphingOKWasClicked);
-  // The texts before c1 stored, the values not recomputed, the real fields unread.
-  EXPECT_EQ(AA0_String, Str255("5"));
-  EXPECT_EQ(BB1_String, Str255("6"));
+  // Nothing stored: not the texts before c1, nor the values, nor the real
+  // fields.
+  EXPECT_EQ(AA0_String, Str255("1"));
+  EXPECT_EQ(BB1_String, Str255("3"));
   EXPECT_EQ(AA0, 1);
   EXPECT_EQ(BB1, 3);
   EXPECT_EQ(ClipDist0, 4);

@@ -280,11 +280,12 @@ TEST_F(SetParametersTest, ATextThatDoesNotCompileKeepsTheDialogOpenAndChangesNoP
   EXPECT_EQ(AA_String, aaText);
   EXPECT_EQ(BB_String, bbText);
   EXPECT_EQ(ExpLiveNodeCount(), liveNodes);
-  // The caches are cleared all the same.
-  EXPECT_FALSE(MyCurveIsValid);
-  EXPECT_FALSE(MySurfaceIsValid);
-  EXPECT_FALSE(CurvatureArraysAreCreated);
-  EXPECT_EQ(TheSurfaceType, ParametricType);
+  // Nor is anything else changed: the caches and the surface's type (which a
+  // save writes) stay as they were.
+  EXPECT_TRUE(MyCurveIsValid);
+  EXPECT_TRUE(MySurfaceIsValid);
+  EXPECT_TRUE(CurvatureArraysAreCreated);
+  EXPECT_EQ(TheSurfaceType, TubeType);
 
   Click(TheSetParametersCancelButton);
   EXPECT_FALSE(DialogIsOpen());

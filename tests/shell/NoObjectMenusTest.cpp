@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,7 +34,10 @@
 #include "support/DialogInput.h"
 #include "support/MenuWidgets.h"
 #include "support/ObjectMenuCategories.h"
+#include "support/SettingsRoundTrip.h"
 #include "support/SweepMode.h"
+#include "toolbox/ColorModel.h"
+#include "toolbox/Files.h"
 
 namespace {
 
@@ -362,5 +366,182 @@ TEST(RunsOfTheObjectMenus, ReachTheKnownUserItems) {
 
 INSTANTIATE_TEST_SUITE_P(ObjectMenus, FormulasWithoutAValue, ::testing::ValuesIn(RunsOfTheObjectMenus(gui::FullSweep())),
                          [](const ::testing::TestParamInfo<MenuRun>& info) { return info.param.name; });
+
+// The formula fields of the dialogs the Action and Settings menus show, the
+// inventory read from the running program: each object of each object menu
+// chosen, the leaves its Action and Settings menus then offer read off the
+// bar, and each leaf chosen in turn (under `make sweep`; `make test` takes
+// the objects and leaves known by hand below, each found in the program's
+// inventory first). A dialog a leaf shows with a formula field (a text field
+// that is not a number field) gets a formula without a value in each of its
+// formula fields; its OK must refuse it, told once, the dialog kept, and
+// Cancel then leaves the state as it was before the leaf was chosen: what a
+// save writes and the picture (the update buffer, which holds what the pane
+// shows under the dialog).
+struct ObjectLeaves {
+  std::string name;
+  gui::MenuCategory category;
+  std::int32_t object;
+  std::vector<std::int32_t> leaves;  // the leaves chosen (empty: every leaf the program offers)
+};
+
+void PrintTo(const ObjectLeaves& run, std::ostream* os) { *os << run.name; }
+
+// The dialogs with formula fields of the Action and Settings menus known by
+// hand, each with an object that offers it.
+struct KnownFormulaLeaf {
+  std::int32_t categoryItem, object, leaf;
+};
+const KnownFormulaLeaf kKnownFormulaLeaves[] = {
+    {kCmdCategorySurfaces, Torus, kCmdSurfaceColorationUserColoration},
+    {kCmdCategorySurfaces, Torus, kCmdSurfaceColorationTwoSidedUserColoration},
+    {kCmdCategorySpaceCurves, TorusKnot, kCmdSurfaceColorationUserColoration},
+    {kCmdCategoryPolyhedra, AnIcosahedron, kCmdActionUserColoration},
+    {kCmdCategorySurfaces, Torus, kCmdSettingsSetParameters},
+    {kCmdCategorySurfaces, Torus, kCmdSettingsSetMorphing},
+};
+
+std::vector<ObjectLeaves> ObjectsOfTheObjectMenus(bool every) {
+  std::vector<ObjectLeaves> runs;
+  for (const gui::MenuCategory& c : gui::ObjectMenuCategories()) {
+    const std::vector<objectmenus::LabelledItem> items = objectmenus::LabelledItemsOfMenu(c.menu);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      ObjectLeaves run{std::string(c.name) + "_" + std::to_string(k + 1), c, items[k].cmdID, {}};
+      if (!every) {
+        for (const KnownFormulaLeaf& known : kKnownFormulaLeaves)
+          if (known.categoryItem == c.item && known.object == items[k].cmdID) run.leaves.push_back(known.leaf);
+        if (run.leaves.empty()) continue;
+      }
+      runs.push_back(run);
+    }
+  }
+  return runs;
+}
+
+std::int32_t CancelTheFileChooser(FileChooserAction, const std::string&, const std::string&, std::string&) {
+  return -128;
+}
+
+class FormulasOfTheActionAndSettingsMenus : public MenuChoiceTest,
+                                            public ::testing::WithParamInterface<ObjectLeaves> {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    // A chooser a leaf opens is cancelled as a user cancels it.
+    SetFileChooserProc(CancelTheFileChooser);
+    SetColorChooserProc([](const std::string&, const RGBColor&, RGBColor&) { return false; });
+  }
+  void TearDown() override {
+    SetColorChooserProc(nullptr);
+    SetFileChooserProc(nullptr);
+    MenuChoiceTest::TearDown();
+  }
+  // The Action and Settings leaves the bar offers now.
+  static std::vector<gui::BarEntry> ActionAndSettingsLeaves() {
+    std::vector<gui::BarEntry> leaves;
+    for (const gui::BarEntry& entry : gui::WalkBar())
+      if (!entry.opensMenu && entry.reachable &&
+          (entry.path.rfind("Action > ", 0) == 0 || entry.path.rfind("Settings > ", 0) == 0))
+        leaves.push_back(entry);
+    return leaves;
+  }
+  // The input window shown and its formula fields: text fields that are
+  // not number fields (none when no dialog shows).
+  static std::vector<xStringInput*> FormulaFieldsShown() {
+    std::vector<xStringInput*> fields;
+    xIWindow* window = roundtrip::TheInputWindowShown();
+    if (window == nullptr) return fields;
+    for (xWindowDecoration* d = window->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+      if (auto* field = dynamic_cast<xStringInput*>(d); field != nullptr && dynamic_cast<xIntegerInput*>(d) == nullptr &&
+                                                         dynamic_cast<xDoubleInput*>(d) == nullptr)
+        fields.push_back(field);
+    return fields;
+  }
+  // The object chosen as a user chooses it; a user object's dialog is
+  // confirmed by its Create (then left with Cancel).
+  static void ChooseTheObject(const ObjectLeaves& run) {
+    Activate(run.category.item);
+    gui::QueueEscape();
+    Activate(run.object);
+    gui::DropQueuedInput();
+    if (AnInputWindowShows) {
+      xIWindow* window = roundtrip::TheInputWindowShown();
+      if (window != nullptr)
+        if (auto* create = roundtrip::ButtonOfTheDialog<CreateButton>(window); create != nullptr) {
+          gui::QueueEscape();
+          gui::Click(create);
+          gui::DropQueuedInput();
+        }
+      if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
+    }
+  }
+};
+
+TEST_P(FormulasOfTheActionAndSettingsMenus, AreRefusedAndTheRefusedDialogChangesNothing) {
+  const ObjectLeaves& run = GetParam();
+  ChooseTheObject(run);
+  const std::vector<gui::BarEntry> offered = ActionAndSettingsLeaves();
+  const auto offers = [&offered](std::int32_t id) {
+    return std::any_of(offered.begin(), offered.end(), [id](const gui::BarEntry& e) { return e.cmdID == id; });
+  };
+  std::vector<std::int32_t> leaves = run.leaves;
+  if (leaves.empty())
+    for (const gui::BarEntry& entry : offered) leaves.push_back(entry.cmdID);
+  std::size_t chosen = 0, withFormulas = 0;
+  for (std::int32_t leaf : leaves) {
+    SCOPED_TRACE("leaf " + std::to_string(leaf));
+    if (!run.leaves.empty()) {
+      // A leaf known by hand is in the program's inventory of the object.
+      EXPECT_TRUE(offers(leaf)) << "the object's menus do not offer it";
+    }
+    // A leaf that an earlier one greyed or took away is passed.
+    GtkWidget* widget = gui::MenuItemWidget(leaf);
+    if (widget == nullptr || !gtk_widget_is_sensitive(widget) || !AnObjectExists || AnInputWindowShows) continue;
+    const std::string written = roundtrip::Written();
+    const gui::Snapshot picture = BufferPane();
+    ++chosen;
+    // A film, a wave or an orbit the leaf starts runs until stopped.
+    gui::QueueEscape();
+    Activate(leaf);
+    gui::DropQueuedInput();
+    const std::vector<xStringInput*> fields = FormulaFieldsShown();
+    if (fields.empty()) {
+      if (AnInputWindowShows) gui::ClickCancelOfTheDialogShown();
+      continue;
+    }
+    ++withFormulas;
+    // The dialog's opening changes nothing either (its Cancel would keep
+    // the change); the refusal is then judged from the state it shows.
+    const std::string shown = roundtrip::Written();
+    EXPECT_EQ(roundtrip::DifferingLines(written, shown, run.object), "")
+        << "the dialog's opening changed what a save writes";
+    xIWindow* window = roundtrip::TheInputWindowShown();
+    xButton* ok = roundtrip::ButtonOfTheDialog<OKButton>(window);
+    ASSERT_NE(ok, nullptr) << "no OK button in the dialog";
+    for (xStringInput* field : fields) gui::Type(field, "aa/(aa-aa)");
+    Messages().clear();
+    gui::QueueEscape();
+    gui::Click(ok);
+    gui::DropQueuedInput();
+    EXPECT_EQ(Messages().size(), 1u) << "the refusal is told once";
+    ASSERT_TRUE(AnInputWindowShows) << "the dialog closed";
+    gui::ClickCancelOfTheDialogShown();
+    ASSERT_FALSE(AnInputWindowShows) << "the dialog stayed at Cancel";
+    EXPECT_EQ(roundtrip::DifferingLines(shown, roundtrip::Written(), run.object), "")
+        << "the refused dialog changed what a save writes";
+    EXPECT_EQ(CountDiffering(picture, BufferPane()), 0) << "the refused dialog changed the picture";
+  }
+  // The count the walk gives for the object, beside its name.
+  std::cout << run.name << ": " << offered.size() << " leaves offered, " << chosen << " chosen, " << withFormulas
+            << " dialogs with formula fields\n";
+  if (!run.leaves.empty()) {
+    EXPECT_EQ(withFormulas, run.leaves.size()) << "a leaf known by hand shows no formula dialog";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ObjectActionAndSettingsMenus, FormulasOfTheActionAndSettingsMenus,
+                         ::testing::ValuesIn(ObjectsOfTheObjectMenus(gui::FullSweep())),
+                         [](const ::testing::TestParamInfo<ObjectLeaves>& info) { return info.param.name; });
 
 }  // namespace

@@ -2,6 +2,10 @@
 // coloration dialog: texts stored, pictures redrawn, refused formulas.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +24,11 @@
 #include "toolbox/ColorModel.h"
 #include "toolbox/TextInputs.h"
 #include "toolbox/Windows.h"
+#include "support/ChildProcesses.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/SettingsRoundTrip.h"
 
 namespace {
 
@@ -133,14 +140,15 @@ TEST_F(SurfaceColoration, UserColorationStoredAndDrawn) {
   const gui::Snapshot before = Pane();
   WantsPolyhedraFacePaint = false;
   Command(3517);
-  EXPECT_EQ(SurfaceColorationOption, 9);
-  EXPECT_TRUE(WantsPolyhedraFacePaint);
+  EXPECT_EQ(SurfaceColorationOption, 1) << "the option waits for the dialog's OK";
   ASSERT_NE(XExpressionWindow, nullptr);
   EXPECT_TRUE(XExpressionWindow->IsVisible());
   Type(UserColorationHueField(), "u");
   Type(UserColorationSaturationField(), "1");
   Type(UserColorationBrightnessField(), "0.5");
   PressUserColorationOK();
+  EXPECT_EQ(SurfaceColorationOption, 9);
+  EXPECT_TRUE(WantsPolyhedraFacePaint);
   EXPECT_FALSE(XExpressionWindow->IsVisible());
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   EXPECT_EQ(HueString, Str255("u"));
@@ -154,42 +162,61 @@ TEST_F(SurfaceColoration, UserColorationStoredAndDrawn) {
   EXPECT_GT(differing, 1000) << "the surface is painted by the formulas";
 }
 
-TEST_F(SurfaceColoration, RefusedFormulasStoreNothing) {
+// A refused formula, whether it does not compile or gives no number over
+// the surface's u, v ranges, leaves the dialog open on it and changes
+// nothing: the texts, the formulas the picture is painted with, the option.
+TEST_F(SurfaceColoration, RefusedFormulasChangeNothing) {
   HueString = "v";
   SaturationString = "1";
   BrightnessString = "0.5";
+  Command(3517);
+  PressUserColorationOK();
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(SurfaceColorationOption, 9);
+  Blank();
+  DrawSelectedObject();
+  const gui::Snapshot painted = Pane();
+
   Command(3517);
   Type(UserColorationHueField(), "2*");
   PressUserColorationOK();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("Error trying to read expression: ", 0), 0u) << Messages()[0];
-  EXPECT_FALSE(XExpressionWindow->IsVisible());
+  EXPECT_TRUE(XExpressionWindow->IsVisible()) << "the dialog stays on the refused field";
   EXPECT_EQ(HueString, Str255("v"));
 
-  // A good hue, a bad saturation: the hue tree is new, no text stored, and
-  // a later picture draws.
+  // A good hue, a saturation with no number anywhere on the torus (its u and
+  // v run over [0, 2 pi]): nothing taken, the hue in use is the old one.
   Messages().clear();
-  Command(3517);
   Type(UserColorationHueField(), "u/2");
-  Type(UserColorationSaturationField(), "(");
+  Type(UserColorationSaturationField(), "sqrt(-7-u)");
   PressUserColorationOK();
-  ASSERT_EQ(Messages().size(), 1u);
+  ASSERT_EQ(Messages(), std::vector<std::string>{"No valid value returned for: sqrt(-7-u)"});
   EXPECT_EQ(HueString, Str255("v"));
   EXPECT_EQ(SaturationString, Str255("1"));
-  EXPECT_NE(UserColorationHueField(), nullptr) << "the fields stay in the hidden window";
+  EXPECT_NE(UserColorationHueField(), nullptr) << "the dialog stays";
   Blank();
   DrawSelectedObject();
-  EXPECT_GT(Ink(), 1000);
+  EXPECT_EQ(CountDiffering(painted, Pane()), 0) << "painted with another formula than the stored ones";
 
-  // The next opening starts from one set of fields again; Cancel stores
-  // nothing and keeps the option.
+  // A formula with a number at one point at least is taken (a pole is no
+  // reason to refuse).
+  Messages().clear();
+  Type(UserColorationSaturationField(), "1/(u-1)");
+  PressUserColorationOK();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(SaturationString, Str255("1/(u-1)"));
+
+  // The next opening starts from one set of fields; Cancel stores nothing
+  // and leaves the option and the orientation as they were.
+  Command(3501);
+  UseOrientation = false;
   Command(3518);
-  EXPECT_EQ(SurfaceColorationOption, 14);
-  EXPECT_TRUE(UseOrientation);
   Type(UserColorationHueField(), "u*v");
   PressUserColorationCancel();
-  EXPECT_EQ(HueString, Str255("v"));
-  EXPECT_EQ(SurfaceColorationOption, 14);
+  EXPECT_EQ(HueString, Str255("u/2"));
+  EXPECT_EQ(SurfaceColorationOption, 1);
+  EXPECT_FALSE(UseOrientation);
   EXPECT_EQ(UserColorationHueField(), nullptr);
   EXPECT_FALSE(XExpressionWindow->IsVisible());
 }
@@ -211,13 +238,126 @@ TEST_F(SurfaceColoration, PolyhedraCancelAppliesWithFacePaintingOff) {
   HuePolyString = "0.5";
   const Str255 surfaceHue = HueString;
   SetUserColoration(false);
-  EXPECT_TRUE(WantsPolyhedraFacePaint);
   Type(UserColorationHueField(), "u/v");
   PressUserColorationCancel();
   EXPECT_FALSE(WantsPolyhedraFacePaint);
   EXPECT_EQ(HuePolyString, Str255("u/v"));
   EXPECT_EQ(HueString, surfaceHue);
   EXPECT_FALSE(XExpressionWindow->IsVisible());
+}
+
+// A user coloration refused through the real menu item and dialog: the
+// object chosen through its menu, the coloration item of its Action menu,
+// a formula typed into the three fields and OK clicked. The refusal is told
+// once, the dialog stays; Cancel then leaves everything as it was before the
+// item: what a save writes, the pane, and the file saved then opened in a
+// new process (a child of this test binary) draws the pane the user saw.
+struct RefusedColoration {
+  const char* name;
+  std::int32_t categoryItem, object, item;
+  const char* formula;  // typed into the hue, saturation and brightness fields
+  const char* told;     // the start of the one message told at OK
+};
+
+const RefusedColoration kRefusedColorations[] = {
+    {"TorusUserColoration", kCmdCategorySurfaces, Torus, kCmdSurfaceColorationUserColoration, "aa/(aa-aa)",
+     "No valid value returned for: aa/(aa-aa)"},
+    {"TorusTwoSidedUserColoration", kCmdCategorySurfaces, Torus, kCmdSurfaceColorationTwoSidedUserColoration,
+     "aa/(aa-aa)", "No valid value returned for: aa/(aa-aa)"},
+    // A formula that does not compile (the constant is folded): refused by
+    // the compiler's message, with the same outcome.
+    {"TorusTwoSidedUserColorationNotCompiled", kCmdCategorySurfaces, Torus,
+     kCmdSurfaceColorationTwoSidedUserColoration, "sqrt(-1)", "Error trying to read expression: "},
+    // A polyhedron's faces: u the face's number, v the number of faces.
+    {"IcosahedronFaces", kCmdCategoryPolyhedra, AnIcosahedron, kCmdActionUserColoration, "aa/(aa-aa)",
+     "No valid value returned for: aa/(aa-aa)"},
+    {"IcosahedronFacesOverTheFaces", kCmdCategoryPolyhedra, AnIcosahedron, kCmdActionUserColoration, "sqrt(u-21)",
+     "No valid value returned for: sqrt(u-21)"},
+    // A space curve's tube.
+    {"TorusKnotTube", kCmdCategorySpaceCurves, TorusKnot, kCmdSurfaceColorationUserColoration, "aa/(aa-aa)",
+     "No valid value returned for: aa/(aa-aa)"},
+};
+
+class RefusedColorations : public roundtrip::RoundTripCases {
+ protected:
+  static void ChooseByLabel(std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    ASSERT_NE(item, nullptr) << id;
+    Choose(id, gui::MenuItemLabel(item));
+  }
+  // The saving process: "refused" when the refusal left everything as it
+  // was, else what changed.
+  std::string SaveRow(const RefusedColoration& row, std::size_t k, const std::filesystem::path& dir) {
+    gui::VirtualTime clock(1000);
+    ForgetTheUsersChoices();
+    StartInTheFirstCasesPane();
+    ChooseByLabel(row.categoryItem);
+    ChooseByLabel(row.object);
+    const std::string written = roundtrip::Written();
+    const gui::Snapshot seen = PaneInFront();
+    if (seen.DistinctColours() <= 1) return "nothing drawn at the object's choice";
+    // The update buffer, which holds what the pane shows while the dialog
+    // stands over it.
+    const gui::Snapshot buffered = BufferPane();
+    GtkWidget* item = gui::MenuItemWidget(row.item);
+    if (item == nullptr || !gtk_widget_is_sensitive(item)) return "the item is not offered";
+    ChooseByLabel(row.item);
+    if (UserColorationHueField() == nullptr || !AnInputWindowShows) return "no dialog";
+    for (xStringInput* field :
+         {UserColorationHueField(), UserColorationSaturationField(), UserColorationBrightnessField()})
+      gui::Type(field, row.formula);
+    OKButton* ok = roundtrip::ButtonOfTheDialog<OKButton>(roundtrip::TheInputWindowShown());
+    if (ok == nullptr) return "no OK";
+    Messages().clear();
+    gui::Click(ok);
+    std::string told;
+    for (const std::string& m : Messages()) told += (told.empty() ? "" : " / ") + m;
+    if (Messages().size() != 1 || Messages()[0].rfind(row.told, 0) != 0) return "told: " + told;
+    if (!AnInputWindowShows || UserColorationHueField() == nullptr) return "the dialog closed at the refusal";
+    Messages().clear();
+    gui::ClickCancelOfTheDialogShown();
+    if (AnInputWindowShows) return "the dialog stayed at Cancel";
+    if (const std::string differ = roundtrip::DifferingLines(written, roundtrip::Written(), row.object);
+        !differ.empty())
+      return "what a save writes changed:" + differ;
+    if (const long pixels = CountDiffering(buffered, BufferPane()); pixels != 0)
+      return "the picture changed at " + std::to_string(pixels) + " pixels";
+    if (const long pixels = CountDiffering(seen, PaneInFront()); pixels != 0)
+      return "the pane changed at " + std::to_string(pixels) + " pixels";
+    SaveThroughMenu(roundtrip::SavedFile(dir, k));
+    if (!gui::WriteSnapshot(seen, roundtrip::SavedPane(dir, k))) return "the pane not written";
+    return "refused";
+  }
+  std::string OpenRow(std::size_t k, const std::filesystem::path& dir) {
+    gui::VirtualTime clock(1000);
+    Messages().clear();
+    OpenThroughMenu(roundtrip::SavedFile(dir, k));
+    if (!Messages().empty()) return "told: " + Messages().front();
+    return gui::WriteSnapshot(PaneInFront(), roundtrip::OpenedPane(dir, k)) ? "opened" : "the pane not written";
+  }
+};
+
+TEST_F(RefusedColorations, LeaveThePaneAndTheFileAsTheyWere) {
+  constexpr std::size_t n = std::size(kRefusedColorations);
+  if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
+    const bool opens = run->phase == roundtrip::kOpenPhase;
+    gui::RunChildCases(*run, n, [&](std::size_t k) {
+      return opens ? OpenRow(k, run->dir) : SaveRow(kRefusedColorations[k], k, run->dir);
+    });
+    return;
+  }
+  std::map<std::size_t, std::string> saved = gui::ChildOutcomes(n, dir_, roundtrip::kSavePhase);
+  std::map<std::size_t, std::string> opened = gui::ChildOutcomes(n, dir_, roundtrip::kOpenPhase);
+  for (std::size_t k = 0; k < n; ++k) {
+    const RefusedColoration& row = kRefusedColorations[k];
+    EXPECT_EQ(saved[k], "refused") << row.name;
+    if (saved[k] != "refused") continue;
+    EXPECT_EQ(opened[k], "opened") << row.name;
+    const gui::Snapshot seen = gui::ReadSnapshot(roundtrip::SavedPane(dir_, k)),
+                        open = gui::ReadSnapshot(roundtrip::OpenedPane(dir_, k));
+    ASSERT_TRUE(seen.Width() == open.Width() && seen.Height() == open.Height() && seen.Width() > 0) << row.name;
+    EXPECT_EQ(CountDiffering(seen, open), 0) << row.name << ": the file opens another picture in a new process";
+  }
 }
 
 }  // namespace
