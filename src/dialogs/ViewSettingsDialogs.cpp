@@ -11,6 +11,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/UsersChoicesTable.h"
+#include "math/ValueRanges.h"
 #include "math/MyTypes.h"
 #include "render/Axes.h"
 #include "render/BoxClipping.h"
@@ -337,13 +338,15 @@ void ChooseEyeSeparation() {
   DotSizeInput = new myIntegerInput;
   DotSizeInput->SetStrings("             Dot Size  = ", Str255());
   DotSizeInput->DoSetup(XNumberInputDialogWindow, 72, 205, 170, 190, DotSize);
-  DotSizeInput->SetValidRange(1, 10);
+  DotSizeInput->SetAcceptedRange(kDotSizeRange.Lowest(1), kDotSizeRange.Highest(10));
   PlaceButtons(TheEyeSeparationOKButton, TheEyeSeparationCancelButton, TheEyeSeparationCreateButton);
 }
 
 bool EyeSeparationButtonsHandleClick() {
   ShowNumberInputDialogAgain();
   if (EyeSeparationInput == nullptr) return true;
+  // Every field is judged before one is read: a refused one changes nothing.
+  if (!FieldsTakeTheirTexts({EyeSeparationInput, EyeSeparationMultiplierInput, DotSizeInput})) return true;
   if (!Read(EyeSeparationInput, EyeSeparation)) return true;
   if (!Read(EyeSeparationMultiplierInput, EyeSeparationMultiplier)) return true;
   EyeSeparationRatio = EyeSeparation / (FocalLength * FocalLengthMultiplier);
@@ -420,6 +423,9 @@ void ChooseClippingParameters() {
 bool ClipDistanceButtonsHandleClick() {
   ShowNumberInputDialogAgain();
   if (ClipDistanceInput == nullptr) return true;
+  // Every field is judged before one is read: a refused one changes nothing.
+  for (const ClipField& c : ClipFields())
+    if (!FieldsTakeTheirTexts({*c.Field})) return true;
   for (const ClipField& c : ClipFields())
     if (!Read(*c.Field, *c.Global)) return true;
   CheckIfBoxClippingIsWanted();
