@@ -850,38 +850,43 @@ TEST_F(NumberSettingsDialogsTest, EveryCountFieldsBoundsAreSavedAndOnePastThemIs
       gui::ClickCancelOfTheDialogShown();
       for (std::size_t k = 0; k < n; ++k) {
         ++fields;
-        for (const int side : {0, 1}) {
-          for (const bool past : {false, true}) {
-            state.set();
-            const std::string before = SettingsText();
-            ASSERT_FALSE(before.empty()) << state.name << ": the state saves";
-            Messages().clear();
-            dialog.open();
-            xIntegerInput* f = countFields()[k];
-            const std::int64_t bound = side == 0 ? f->LowestAccepted() : f->HighestAccepted();
-            const std::int64_t number = past ? (side == 0 ? bound - 1 : bound + 1) : bound;
-            const std::string where = std::string(dialog.name) + " on the " + state.name + ", field " +
-                                      std::to_string(k + 1) + ", " + std::to_string(number);
-            Type(f, std::to_string(number));
-            ASSERT_TRUE(ClickOKOfTheDialogShownHere()) << where;
-            ++typed;
-            const bool toldRange =
-                !Messages().empty() && Messages()[0].find("must be in the range between") != std::string::npos;
-            if (past) {
-              if (!shows())
-                faults.push_back(where + ": taken past the field's bound");
-              else if (!toldRange)
-                faults.push_back(where + ": refused without its range told");
-              else if (SettingsText() != before)
-                faults.push_back(where + ": refused, but the file changed");
-            } else if (shows() && toldRange) {
-              faults.push_back(where + ": the field's own bound refused: " + Messages()[0]);
-            } else if (SettingsText().empty()) {
-              faults.push_back(where + ": taken, but Save refuses the file");
-            }
-            if (shows()) gui::ClickCancelOfTheDialogShown();
+        // One past each bound, then each bound: a refusal leaves the dialog
+        // shown for the next number, a number taken closes it.
+        std::string before;
+        auto showAnew = [&] {
+          state.set();
+          before = SettingsText();
+          Messages().clear();
+          dialog.open();
+        };
+        showAnew();
+        ASSERT_FALSE(before.empty()) << state.name << ": the state saves";
+        const std::int64_t lo = countFields()[k]->LowestAccepted(), hi = countFields()[k]->HighestAccepted();
+        for (const auto [number, past] : {std::pair{lo - 1, true}, std::pair{hi + 1, true}, std::pair{lo, false},
+                                          std::pair{hi, false}}) {
+          if (!shows()) showAnew();
+          Messages().clear();
+          const std::string where = std::string(dialog.name) + " on the " + state.name + ", field " +
+                                    std::to_string(k + 1) + ", " + std::to_string(number);
+          Type(countFields()[k], std::to_string(number));
+          ASSERT_TRUE(ClickOKOfTheDialogShownHere()) << where;
+          ++typed;
+          const bool toldRange =
+              !Messages().empty() && Messages()[0].find("must be in the range between") != std::string::npos;
+          if (past) {
+            if (!shows())
+              faults.push_back(where + ": taken past the field's bound");
+            else if (!toldRange)
+              faults.push_back(where + ": refused without its range told");
+            else if (SettingsText() != before)
+              faults.push_back(where + ": refused, but the file changed");
+          } else if (shows() && toldRange) {
+            faults.push_back(where + ": the field's own bound refused: " + Messages()[0]);
+          } else if (SettingsText().empty()) {
+            faults.push_back(where + ": taken, but Save refuses the file");
           }
         }
+        if (shows()) gui::ClickCancelOfTheDialogShown();
       }
     }
   }
