@@ -816,7 +816,10 @@ TEST_F(NumberSettingsDialogsTest, EveryCountFieldsBoundsAreSavedAndOnePastThemIs
          MandelbrotZoomLevel = 5, MandelbrotGraphicsScale = 220, Graphic_Scale = MandelbrotScaleAtLevel(5);
        }},
       {"Julia set",
-       [&] { Pretend(FractalCategory), TheFractal = kCmdFractalsJuliaSetOfZ2_C, resolutions(400, 20, 20, 1); }},
+       [&] {
+         Pretend(FractalCategory), TheFractal = kCmdFractalsJuliaSetOfZ2_C, resolutions(400, 20, 20, 1);
+         MandelbrotZoomLevel = 1, MandelbrotGraphicsScale = 220, Graphic_Scale = 220;
+       }},
   };
   // The resolution dialog's fields depend on the object; the others' on the
   // first state alone.
@@ -860,7 +863,11 @@ TEST_F(NumberSettingsDialogsTest, EveryCountFieldsBoundsAreSavedAndOnePastThemIs
           dialog.open();
         };
         showAnew();
-        ASSERT_FALSE(before.empty()) << state.name << ": the state saves";
+        if (before.empty()) {
+          faults.push_back(std::string(state.name) + ": the state does not save");
+          gui::ClickCancelOfTheDialogShown();
+          continue;
+        }
         const std::int64_t lo = countFields()[k]->LowestAccepted(), hi = countFields()[k]->HighestAccepted();
         for (const auto [number, past] : {std::pair{lo - 1, true}, std::pair{hi + 1, true}, std::pair{lo, false},
                                           std::pair{hi, false}}) {
