@@ -1254,7 +1254,6 @@ void SetRotationAxis() {
 void SetRotationAxisOKButton::HandleClick() {
   ShowNumberInputDialogAgain();
   if (ColatitudeInput == nullptr) return;
-  if (!FieldsTakeTheirTexts({ColatitudeInput, LongitudeInput})) return;
   bool error = false;
   ColatitudeInput->GetNumber(Colatitude, error);
   if (error) return;
@@ -1312,7 +1311,6 @@ void SetTimings() {
 void SetTimingsOKButton::HandleClick() {
   ShowNumberInputDialogAgain();
   if (PatchDelay == nullptr) return;
-  if (!FieldsTakeTheirTexts({PatchDelay, T_StepSize})) return;
   bool error = false;
   std::int32_t n = 0;
   PatchDelay->GetNumber(n, error);

@@ -345,8 +345,6 @@ void ChooseEyeSeparation() {
 bool EyeSeparationButtonsHandleClick() {
   ShowNumberInputDialogAgain();
   if (EyeSeparationInput == nullptr) return true;
-  // Every field is judged before one is read: a refused one changes nothing.
-  if (!FieldsTakeTheirTexts({EyeSeparationInput, EyeSeparationMultiplierInput, DotSizeInput})) return true;
   if (!Read(EyeSeparationInput, EyeSeparation)) return true;
   if (!Read(EyeSeparationMultiplierInput, EyeSeparationMultiplier)) return true;
   EyeSeparationRatio = EyeSeparation / (FocalLength * FocalLengthMultiplier);
@@ -423,9 +421,6 @@ void ChooseClippingParameters() {
 bool ClipDistanceButtonsHandleClick() {
   ShowNumberInputDialogAgain();
   if (ClipDistanceInput == nullptr) return true;
-  // Every field is judged before one is read: a refused one changes nothing.
-  for (const ClipField& c : ClipFields())
-    if (!FieldsTakeTheirTexts({*c.Field})) return true;
   for (const ClipField& c : ClipFields())
     if (!Read(*c.Field, *c.Global)) return true;
   CheckIfBoxClippingIsWanted();

@@ -778,7 +778,9 @@ TEST_F(NumberSettingsDialogsTest, StripLengthsClampedStoredAndRefused) {
 // field's lowest and highest accepted numbers are typed and confirmed by OK,
 // and the file Save would write is written (its writer refuses a value its
 // line does not take); one past either bound is refused at the field with its
-// range told, the dialog stays and the file is as before. The fields and
+// range told, the dialog stays and the file is as before, also where the
+// first field was given another number (these dialogs judge every field
+// before they read one). The fields and
 // their ranges come from the running dialogs, the verdict from the settings
 // writer's line ranges; the states and the dialogs are this list.
 TEST_F(NumberSettingsDialogsTest, EveryCountFieldsBoundsAreSavedAndOnePastThemIsRefused) {
@@ -875,6 +877,15 @@ TEST_F(NumberSettingsDialogsTest, EveryCountFieldsBoundsAreSavedAndOnePastThemIs
           Messages().clear();
           const std::string where = std::string(dialog.name) + " on the " + state.name + ", field " +
                                     std::to_string(k + 1) + ", " + std::to_string(number);
+          // Past a bound, the first field is given another number it takes:
+          // the refusal of a later field keeps it from the program too.
+          if (past && k > 0) {
+            xIntegerInput* first = countFields()[0];
+            const std::int32_t other = Text(first) == std::to_string(first->LowestAccepted())
+                                           ? first->HighestAccepted()
+                                           : first->LowestAccepted();
+            Type(first, std::to_string(other));
+          }
           Type(countFields()[k], std::to_string(number));
           ASSERT_TRUE(ClickOKOfTheDialogShownHere()) << where;
           ++typed;
