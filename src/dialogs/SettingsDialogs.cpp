@@ -719,7 +719,10 @@ myIntegerInput* ResField(std::int16_t top, const std::string& after, std::int32_
   myIntegerInput* field = new myIntegerInput;
   field->SetStrings(Str255(), Cut(after));
   field->DoSetup(XNumberInputDialogWindow, 10, top, 20, 30, value);
-  field->SetAcceptedRange(line.Lowest(low), line.Highest(high));
+  // A range the object leaves empty (a tube with fewer than 3 of its grid
+  // lines around it) takes its lowest count alone.
+  const std::int32_t lowest = line.Lowest(low);
+  field->SetAcceptedRange(lowest, std::max(lowest, line.Highest(high)));
   return field;
 }
 
