@@ -17,6 +17,7 @@
 #include "math/MyMenuCmds.h"
 #include "math/ScaleArithmetic.h"
 #include "math/SmallNumerics.h"
+#include "math/ValueRanges.h"
 #include "render/Axes.h"
 #include "render/Colors.h"
 #include "render/Drawing3D.h"
@@ -75,6 +76,10 @@ double LevelFactor(std::int32_t level) {
 }  // namespace
 
 std::int32_t MandelbrotScaleAtLevel(std::int32_t level) { return ScaledScale(MandelbrotGraphicsScale, LevelFactor(level)); }
+
+std::int32_t MandelbrotLargestScaleAtLevel(std::int32_t level) {
+  return ScaledScale(static_cast<std::int32_t>(kMandelbrotScaleRange.hi), LevelFactor(level));
+}
 
 RGBColor MandelbrotEscapeColor(std::int32_t n, std::int32_t MaxIt, double aa, double bb) {
   if (n >= MaxIt) return MyBlack;
@@ -288,7 +293,11 @@ bool DrawMandelbrotPreview() {
 }
 
 void TakeMandelbrotScaleFromView() {
-  MandelbrotGraphicsScale = std::max<std::int32_t>(1, DividedScale(Graphic_Scale, LevelFactor(MandelbrotZoomLevel)));
+  // A scale beyond the largest first-level scale (the mouse may make one)
+  // is held to it: a 16-bit scale would wrap round to a negative one.
+  MandelbrotGraphicsScale = static_cast<std::int16_t>(
+      std::clamp<std::int64_t>(DividedScale(Graphic_Scale, LevelFactor(MandelbrotZoomLevel)),
+                               kMandelbrotScaleRange.lo, kMandelbrotScaleRange.hi));
   Graphic_Scale = MandelbrotScaleAtLevel(MandelbrotZoomLevel);
   MinStep = 1.0 / Graphic_Scale;
 }

@@ -32,6 +32,10 @@ std::int32_t MandelbrotIterationLimit(double ff, std::int32_t level);
 // round(MandelbrotGraphicsScale sqrt(2)^(level - 1)), held to 1 .. 2147483647
 // (ScaledScale).
 std::int32_t MandelbrotScaleAtLevel(std::int32_t level);
+// The largest scale the view takes at a zoom level: the scale at that level
+// of the largest first-level scale (kMandelbrotScaleRange), so that the
+// first-level scale a scale gives stays in the 16 bits it is held in.
+std::int32_t MandelbrotLargestScaleAtLevel(std::int32_t level);
 // The set drawn for its view as it stands, whatever keys are held (the
 // picture after the mouse moved or scaled the view).
 void DrawMandelbrotOfView(bool ColorWanted);

@@ -172,3 +172,18 @@ void ComplexConstantInput::Free() {
   FreeOwnedLabel(PreDisplay);
   xStringInput::Free();
 }
+
+bool FieldsTakeTheirTexts(std::initializer_list<xStringInput*> fields) {
+  for (xStringInput* field : fields) {
+    bool error = false;
+    if (auto* whole = dynamic_cast<xIntegerInput*>(field)) {
+      std::int32_t n = 0;
+      whole->GetNumber(n, error);
+    } else if (auto* real = dynamic_cast<xDoubleInput*>(field)) {
+      double x = 0.0;
+      real->GetNumber(x, error);
+    }
+    if (error) return false;
+  }
+  return true;
+}

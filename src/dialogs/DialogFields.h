@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "toolbox/Controls.h"
@@ -107,6 +108,13 @@ class ComplexConstantInput : public xStringInput {
 
   xDisplayString* PreDisplay = nullptr;
 };
+
+// True when the text of every number field given (nullptr: none) is a
+// number its field takes; at the first that is not, the field tells the user
+// its range and selects its text, and the result is false. A dialog judges
+// its fields so before it reads any into the program: a dialog whose input
+// is refused changes nothing.
+bool FieldsTakeTheirTexts(std::initializer_list<xStringInput*> fields);
 
 // Frees a dialog's control and forgets it; nothing for a control already gone.
 template <class Control>

@@ -18,6 +18,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/UsersChoicesTable.h"
+#include "math/ValueRanges.h"
 #include "math/MyMenuCmds.h"
 #include "math/MyTypes.h"
 #include "math/RandomNumbers.h"
@@ -712,13 +713,28 @@ void FreeResControls() {
   FreeDialogControl(TheResCancelButton);
 }
 
+// A count field taking low .. high within the range of the line that holds
+// its value: a count the field takes, Save writes and Open gives back.
 myIntegerInput* ResField(std::int16_t top, const std::string& after, std::int32_t value, std::int32_t low,
-                         std::int32_t high) {
+                         std::int32_t high, const ValueRange& line) {
   myIntegerInput* field = new myIntegerInput;
   field->SetStrings(Str255(), Cut(after));
   field->DoSetup(XNumberInputDialogWindow, 10, top, 20, 30, value);
-  field->SetValidRange(low, high);
+  // A range the object leaves empty (a tube with fewer than 3 of its grid
+  // lines around it) takes its lowest count alone.
+  const std::int32_t lowest = line.Lowest(low);
+  field->SetAcceptedRange(lowest, std::max(lowest, line.Highest(high)));
   return field;
+}
+
+// The largest scale the field takes: 512000, and on the Mandelbrot set the
+// largest whose first-level scale its 16 bits hold at the view's zoom level
+// (or the scale the view has, which the field takes back as shown).
+std::int32_t LargestScaleTyped() {
+  constexpr std::int32_t kLargestTyped = 512000;
+  if (!IsCategory(FractalCategory) || TheFractal != kCmdFractalsMandelbrotSet) return kLargestTyped;
+  const std::int32_t largest = MandelbrotLargestScaleAtLevel(MandelbrotZoomLevel);
+  return std::min(kLargestTyped, std::max(largest, Graphic_Scale));
 }
 
 std::int32_t& TResGlobal() { return IsCategory(WaveCategory) ? XResolution : TResolution; }
@@ -747,45 +763,48 @@ void SetResolutionAndScale() {
 
   if (WantsGridPointCloudRendering)
     NumCloudPoints = ResField(180, "Number of Points in a Point Cloud (from 1000 to 75000).", NumPointsInCloud, 1,
-                              250000);
+                              250000, kCloudPointsRange);
   if (IsWelling()) {
     gHiddenCloudPoints = NumCloudPoints;
-    NumCloudPoints = ResField(180, "Number of iterations.", NumPointsInCloud, 1, 9000000);
+    NumCloudPoints = ResField(180, "Number of iterations.", NumPointsInCloud, 1, 9000000, kCloudPointsRange);
   }
   if (IsCategory(WaveCategory) && Pseudospectral::DrawsTheCurrentWave()) {
     // The field takes 4 to 1024 as the other waves' does: a count that is
     // no power of 2 from 16 is answered with the nearest one that is.
-    TRes = ResField(60, "x resolution ---a power of 2 from 16 to " + Padded(1024, 4), XResolution, 4, 1024);
+    TRes = ResField(60, "x resolution ---a power of 2 from 16 to " + Padded(1024, 4), XResolution, 4, 1024,
+                    kXResolutionRange);
   } else if (IsCategory(WaveCategory)) {
-    TRes = ResField(60, "x resolution ---from 4 to " + Padded(1024, 4), XResolution, 4, 1024);
+    TRes = ResField(60, "x resolution ---from 4 to " + Padded(1024, 4), XResolution, 4, 1024,
+                    kXResolutionRange);
   } else if (IsCategory(FractalCategory) && TheFractal >= 4801 && TheFractal <= 4806) {
     // The count the fractal has is taken back as it is, also outside the
     // range a typed count has.
     const std::int32_t own = std::clamp<std::int32_t>(TResolution, 1, MaxFractalCurveRes);
     TRes = ResField(60, "t resolution ---from 100 to " + Padded(32500, 5), TResolution, std::min(100, own),
-                    std::max(32500, own));
+                    std::max(32500, own), kFractalTResolutionRange);
   } else if (IsCategory(PlaneCurveCategory)) {
-    TRes = ResField(60, "t resolution ---from 4 to " + Padded(800, 4), TResolution, 4, 3072);
+    TRes = ResField(60, "t resolution ---from 4 to " + Padded(800, 4), TResolution, 4, 3072, kTResolutionRange);
   } else {
-    TRes = ResField(60, "t resolution ---from 4 to " + Padded(3072, 4), TResolution, 4, 3072);
+    TRes = ResField(60, "t resolution ---from 4 to " + Padded(3072, 4), TResolution, 4, 3072, kTResolutionRange);
   }
   if (IsTubeSurface()) {
     const char* what = TheSurface == TubeSurface ? "Around Tube Resolution ---from 3 to " : "u resolution ---from 3 to ";
-    URes = ResField(90, what + Padded(18 / rf, 2), Nominal_UResolution, 3, 18 / rf);
+    URes = ResField(90, what + Padded(18 / rf, 2), Nominal_UResolution, 3, 18 / rf, kNominalResolutionRange);
   } else if (IsSurfaceLike()) {
-    URes = ResField(90, "u resolution ---from 1 to " + Padded(240 / rf, 2), Nominal_UResolution, 1, 240 / rf);
+    URes = ResField(90, "u resolution ---from 1 to " + Padded(240 / rf, 2), Nominal_UResolution, 1, 240 / rf,
+                    kNominalResolutionRange);
   } else {
-    URes = ResField(90, "u resolution ---from 1 to " + Padded(240 / rf, 2), UResolution, 1, 240);
+    URes = ResField(90, "u resolution ---from 1 to " + Padded(240 / rf, 2), UResolution, 1, 240, kResolutionRange);
   }
   const std::string vText = "v resolution ---from 1 to " + Padded(240 / rf, 2);
   if (IsCategory(SurfaceCategory) && TheSurface == TubeSurface) {
-    VRes = ResField(120, vText, Nominal_VResolution, 1, 3071 / rf);
+    VRes = ResField(120, vText, Nominal_VResolution, 1, 3071 / rf, kNominalResolutionRange);
   } else if (IsSurfaceLike()) {
-    VRes = ResField(120, vText, Nominal_VResolution, 1, 240 / rf);
+    VRes = ResField(120, vText, Nominal_VResolution, 1, 240 / rf, kNominalResolutionRange);
   } else {
-    VRes = ResField(120, vText, VResolution, 1, 240);
+    VRes = ResField(120, vText, VResolution, 1, 240, kResolutionRange);
   }
-  SetScale = ResField(150, "scale (=pixels per unit length)", Graphic_Scale, 1, 512000);
+  SetScale = ResField(150, "scale (=pixels per unit length)", Graphic_Scale, 1, LargestScaleTyped(), kScaleRange);
 
   TheResOKButton = new ResOKButton;
   TheResOKButton->Initialize(30, 10, 100, 20);
@@ -801,6 +820,9 @@ bool ResButtonsHandleClick() {
   gResolutionInvalidatedCurve = false;
   ShowNumberInputDialogAgain();
   if (TRes == nullptr || URes == nullptr || VRes == nullptr || SetScale == nullptr) return true;
+  // Every field is judged before one is read into the program: a field
+  // refused (its range told) leaves the program as it was.
+  if (!FieldsTakeTheirTexts({TRes, URes, VRes, SetScale, NumCloudPoints})) return true;
   bool error = false;
   std::int32_t tRes = TResGlobal();
   TRes->GetNumber(tRes, error);
@@ -1157,15 +1179,15 @@ void SetFilmstripLength() {
   auto least = [](std::int32_t held) { return std::clamp<std::int32_t>(held, 0, 2); };
   RotationStripLengthInput =
       ResField(50, "Number of frames in Rotation filmstrip ---from 2 to " + most, RotationStripLength,
-               least(RotationStripLength), MaxPossibleFrames);
+               least(RotationStripLength), MaxPossibleFrames, kFramesRange);
   MorphingStripLengthInput =
       ResField(90, "Number of frames in Morphing filmstrip ---from 2 to " + most, MorphingStripLength,
-               least(MorphingStripLength), MaxPossibleFrames);
+               least(MorphingStripLength), MaxPossibleFrames, kFramesRange);
   CurveDecoStripLengthInput =
       ResField(130, "Number of frames for CurveDeco as Movie ---from 2 to " + most, CurveDecoStripLength,
-               least(CurveDecoStripLength), MaxPossibleFrames);
+               least(CurveDecoStripLength), MaxPossibleFrames, kFramesRange);
   SurfaceRenderStripLengthInput = ResField(170, "Number of frames in Surface Render filmstrip ---from 1 to 500",
-                                           SurfaceRenderStripLength, 1, 500);
+                                           SurfaceRenderStripLength, 1, 500, kRenderFramesRange);
   RotationDivisorInput = new myIntegerInput;
   RotationDivisorInput->SetStrings(Str255(), Str255("Rotation Divisor"));
   RotationDivisorInput->DoSetup(XNumberInputDialogWindow, 10, 210, 20, 30, RotationDivisor);
@@ -1178,6 +1200,9 @@ void SetFilmstripLength() {
 void SetStripLengthOKButton::HandleClick() {
   ShowNumberInputDialogAgain();
   if (RotationStripLengthInput == nullptr) return;
+  if (!FieldsTakeTheirTexts({RotationStripLengthInput, MorphingStripLengthInput, CurveDecoStripLengthInput,
+                             SurfaceRenderStripLengthInput, RotationDivisorInput}))
+    return;
   const std::pair<myIntegerInput*, std::int32_t*> reads[] = {
       {RotationStripLengthInput, &RotationStripLength},
       {MorphingStripLengthInput, &MorphingStripLength},
@@ -1266,8 +1291,6 @@ void SetRotationAxisCancelButton::HandleClick() {
 
 namespace {
 
-// The largest delay entry whose hundredfold fits in a 32-bit integer.
-constexpr std::int32_t kMostDelayEntry = 21474836;
 
 void FreeTimingsControls() {
   FreeDialogControl(PatchDelay);
@@ -1286,7 +1309,7 @@ void SetTimings() {
   PatchDelay->SetStrings(Str255(), Str255(" x 100 = Delay in microseconds.  To speed up, press Delete."));
   // Integer division truncates toward zero: -1250 shows -12.
   PatchDelay->DoSetup(XNumberInputDialogWindow, 10, 50, 20, 30, DrawingMicrosecondDelay / 100);
-  PatchDelay->SetValidRange(-kMostDelayEntry, kMostDelayEntry);
+  PatchDelay->SetAcceptedRange(kDelayEntryRange.Lowest(kDelayEntryRange.lo), kDelayEntryRange.Highest(kDelayEntryRange.hi));
   T_StepSize = new myRealInput;
   T_StepSize->SetStrings(Str255(), Str255("Time step-size."));
   const double shownStep = RoundTo4(StepSize);

@@ -11,6 +11,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/UsersChoicesTable.h"
+#include "math/ValueRanges.h"
 #include "math/MyTypes.h"
 #include "render/Axes.h"
 #include "render/BoxClipping.h"
@@ -337,7 +338,7 @@ void ChooseEyeSeparation() {
   DotSizeInput = new myIntegerInput;
   DotSizeInput->SetStrings("             Dot Size  = ", Str255());
   DotSizeInput->DoSetup(XNumberInputDialogWindow, 72, 205, 170, 190, DotSize);
-  DotSizeInput->SetValidRange(1, 10);
+  DotSizeInput->SetAcceptedRange(kDotSizeRange.Lowest(1), kDotSizeRange.Highest(10));
   PlaceButtons(TheEyeSeparationOKButton, TheEyeSeparationCancelButton, TheEyeSeparationCreateButton);
 }
 

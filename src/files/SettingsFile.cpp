@@ -16,6 +16,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/Quaternions.h"
+#include "math/ValueRanges.h"
 #include "minimalsurfaces/MinimalSurfaceMenu.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "minimalsurfaces/WeierstrassParameters.h"
@@ -200,10 +201,7 @@ struct WaveSamplingLines {
 
 // Limits of a number line: a reader refuses a value outside them, the writer
 // notes the first line it would write outside them.
-struct Lim {
-  std::int64_t lo = std::numeric_limits<std::int64_t>::min();
-  std::int64_t hi = std::numeric_limits<std::int64_t>::max();
-};
+using Lim = ValueRange;
 // What a reader accepts on a real line beyond a number: anything (also the
 // non-finite texts), a number or a Nan but no infinity, a finite number, a
 // finite number above 0, a number between 0 and 1 (both excluded), a number
@@ -448,42 +446,8 @@ void LightColour(IO& io, LightSource* s, bool exp) {
 
 // The ranges of the number lines: what the program's menus, dialogs and keys
 // can give each value (0 where a value is 0 until its object sets it). A
-// value outside its range is refused at its line.
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-// Grid lines in u and v: the grids hold at most 241.
-constexpr Lim kResolutionLim{1, 241};
-// Curve points: the curve arrays hold 3072. The fractal curves hold
-// MaxFractalCurveRes points (the Koch snowflake and the dragon reach 49153,
-// a Julia set's iterations and approach path more than its dialog's 32500);
-// a dragon of one generation has a single point.
-constexpr Lim kTResolutionLim{2, MaxCurveRes};
-constexpr Lim kFractalTResolutionLim{1, MaxFractalCurveRes};
-// Every k-th grid line of the fine grid is drawn (k divides); the nominal
-// resolutions times k stay within the grids.
-constexpr Lim kResolutionFactorLim{1, 240};
-constexpr Lim kNominalResolutionLim{0, 3071};
-// Film strips hold at most 200 frames; surface rendering strips 500.
-constexpr Lim kFramesLim{0, 200};
-constexpr Lim kRenderFramesLim{0, 500};
-// Pixels per unit length: at least 1, for 1 / scale is the drawing step.
-constexpr Lim kScaleLim{1, kInt32Max};
-// The pauses between drawing steps and frames, in microseconds: "Set
-// Timings..." stores 100 times its entry, which runs from -21474836 to
-// 21474836 (the largest whose hundredfold fits 32 bits). A delay reads as
-// the delay saved; every wait on one ends on the abort keys.
-constexpr Lim kDelayLim{-2147483600, 2147483600};
-// Symmetry tiles of a surface: at most 64 (0: none saved yet).
-constexpr Lim kTilesLim{1, 64};
-constexpr Lim kSavedTilesLim{0, 64};
-// Points of a point cloud, or iterations of the Welling map (9,000,000).
-constexpr Lim kCloudPointsLim{0, 9000000};
-// Pen size of dots: -1 (thin), the digit keys 0 to 9, a few pixels more
-// while a decoration draws.
-constexpr Lim kDotSizeLim{-1, 32};
-// Zoom levels of the Mandelbrot view, 1 to 100 as its keys keep them; the
-// saved view's level is 0 until a view is saved.
-constexpr Lim kZoomLim{1, 100};
-constexpr Lim kSavedZoomLim{0, 100};
+// value outside its range is refused at its line. The ranges of the values
+// a dialog field sets are in math/ValueRanges.h, which the fields read too.
 // The four examples of the user-defined Weierstrass dialog (0: none chosen).
 constexpr Lim kWeierstrassExampleLim{0, 4};
 // Codes of the view and the drawing (0 before the program sets them).
@@ -611,10 +575,10 @@ std::int16_t Block1(IO& io) {
   const Str255 yText = io.lastText;
   io.Text(UserZString);
   io.Text(GraphicsWindowTitle);
-  io.Int(StripLength, kFramesLim);
-  io.Int(RotationStripLength, kFramesLim);
-  io.Int(OscillationStripLength, kFramesLim);
-  io.Int(MorphingStripLength, kFramesLim);
+  io.Int(StripLength, kFramesRange);
+  io.Int(RotationStripLength, kFramesRange);
+  io.Int(OscillationStripLength, kFramesRange);
+  io.Int(MorphingStripLength, kFramesRange);
   // The rotation axis's angles: typed into its dialog (at most 1e200 in
   // size) or taken from the axis a spin turned, a unit vector: finite.
   io.Fixed(Longitude, kFinite);
@@ -628,13 +592,13 @@ std::int16_t Block1(IO& io) {
   io.Int(TheProjection, kProjectionLim);
   io.Int(DrawOrder, kDrawOrderLim);
   io.Int(DisplayStyle, kDisplayStyleLim);
-  io.Int(TResolution, category == FractalCategory ? kFractalTResolutionLim : kTResolutionLim);
-  io.Int(UResolution, kResolutionLim);
-  io.Int(VResolution, kResolutionLim);
-  io.Int(ResolutionFactor, kResolutionFactorLim);
-  io.Int(Nominal_UResolution, kNominalResolutionLim);
-  io.Int(Nominal_VResolution, kNominalResolutionLim);
-  io.Int(Graphic_Scale, kScaleLim);
+  io.Int(TResolution, category == FractalCategory ? kFractalTResolutionRange : kTResolutionRange);
+  io.Int(UResolution, kResolutionRange);
+  io.Int(VResolution, kResolutionRange);
+  io.Int(ResolutionFactor, kResolutionFactorRange);
+  io.Int(Nominal_UResolution, kNominalResolutionRange);
+  io.Int(Nominal_VResolution, kNominalResolutionRange);
+  io.Int(Graphic_Scale, kScaleRange);
   if (Storing(io)) {
     MinStep = 1.0 / Graphic_Scale;
     const std::int32_t normal = NormalScale();
@@ -736,8 +700,8 @@ void Block5(IO& io) {
   io.Exp(SpecularExponent, kHighlightExponent);
   io.Bool(WantsOrbitProjections);
   io.Bool(WantsDirectionFields);
-  io.Int(NumberOfNodes, Lim{1, 511});
-  io.Int(NumberOfNodes, Lim{1, 511});
+  io.Int(NumberOfNodes, kNodesRange);
+  io.Int(NumberOfNodes, kNodesRange);
   io.Int(LatticeBC, kLatticeBCLim);
   // The lattice's pulse width, density and vertical scale are the presets'
   // or the lattice dialog's, within its ranges.
@@ -864,7 +828,7 @@ void Block9(IO& io) {
   io.Int(UserSpaceCurveType);
   // 0: no wave has set the sample count yet (files saved in other categories).
   std::int32_t xResolution = XResolution;
-  io.LayoutInt(xResolution, Lim{0, 1024});
+  io.LayoutInt(xResolution, kXResolutionRange);
   if constexpr (IO::kReading) {
     if (xResolution == 1) throw Damaged{io.line};
     if (Storing(io)) XResolution = xResolution;
@@ -873,8 +837,8 @@ void Block9(IO& io) {
   }
   io.Int(KdVInitialCondition);
   io.Int(CubicSchrodingerInitialCondition);
-  io.Int(NumberOfTiles, kTilesLim);
-  io.Int(SavedNumberOfTiles, kSavedTilesLim);
+  io.Int(NumberOfTiles, kTilesRange);
+  io.Int(SavedNumberOfTiles, kSavedTilesRange);
   for (double* d : {&UserPaintHue, &UserPaintSaturation, &UserPaintBrightness}) io.Exp(*d, kFinite);
   for (double* d : {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax, &XMin, &XMax, &YMin, &YMax, &ZMin, &ZMax})
     io.Exp(*d, kFinite);
@@ -923,8 +887,8 @@ void Block10(IO& io) {
 
 template <class IO>
 void Block11(IO& io) {
-  io.Int(DrawingMicrosecondDelay, kDelayLim);
-  io.Int(AnimationMicrosecondDelay, kDelayLim);
+  io.Int(DrawingMicrosecondDelay, kDelayRange);
+  io.Int(AnimationMicrosecondDelay, kDelayRange);
   io.Text(TheCurrentObjectName);
   io.Text(TheCurrentCategoryName);
   io.Exp(LatticeLength, kFinite);
@@ -954,7 +918,7 @@ void Block12(IO& io) {
 
 template <class IO>
 void Block13(IO& io) {
-  io.Int(SurfaceRenderStripLength, kRenderFramesLim);
+  io.Int(SurfaceRenderStripLength, kRenderFramesRange);
   io.Int(TheSurfaceKind);
   if (Storing(io)) {
     // A voxel cloud is of the implicit kind too, but keeps its own type and
@@ -972,7 +936,7 @@ void Block13(IO& io) {
   // The translation is typed into its dialog (at most 1e200 in size) or
   // moved by the mouse a pane's width at a time: finite.
   Vec(io, PreRenderingTranslation, false, kFinite);
-  io.Int(MandelbrotZoomLevel, kZoomLim);
+  io.Int(MandelbrotZoomLevel, kZoomRange);
   // The centres of the Mandelbrot and ray-traced views are cc and dd, a
   // preset, or a pixel of the pane under the view's scale: finite.
   io.Fixed(MandelbrotScreenCenterPoint2D.X, kFinite);
@@ -980,8 +944,9 @@ void Block13(IO& io) {
   io.Int(MandelbrotScreenCenterPoint.H);
   io.Int(MandelbrotScreenCenterPoint.V);
   // The Mandelbrot view's pixels per unit at its first zoom level: at least 1,
-  // or its picture would have no scale that a file could hold.
-  io.Int(MandelbrotGraphicsScale, kScaleLim);
+  // or its picture would have no scale that a file could hold, and at most
+  // the 16 bits it is held in (the scale field and the mouse keep it there).
+  io.Int(MandelbrotGraphicsScale, kMandelbrotScaleRange);
   io.Fixed(RayTracingScreenCenterPoint2D.X, kFinite);
   io.Fixed(RayTracingScreenCenterPoint2D.Y, kFinite);
   io.Int(RayTracingScreenCenterPoint.H);
@@ -1021,7 +986,7 @@ void Block14(IO& io) {
   io.Exp(SavedJulia_EE, kFinite);
   io.Fixed(Saved_MandelbrotCenter2D.X, kFinite);
   io.Fixed(Saved_MandelbrotCenter2D.Y, kFinite);
-  io.Int(Saved_MandelZoomLevel, kSavedZoomLim);
+  io.Int(Saved_MandelZoomLevel, kSavedZoomRange);
   io.Int(PreImageGridType);
   io.Int(UserWeierstrassGridType, kWeierstrassGridLim);
   // The middle of the x and y ranges, a sum that overflows for ends near the
@@ -1074,14 +1039,14 @@ template <class IO>
 void Block18(IO& io) {
   io.Int(ChosenAssemblyNr);
   io.Bool(WantsGridPointCloudRendering);
-  io.Int(NumPointsInCloud, kCloudPointsLim);
+  io.Int(NumPointsInCloud, kCloudPointsRange);
   io.Bool(WantsToSeeFocalRays);
   io.Bool(EdgeTruncationWanted);
 }
 
 template <class IO>
 void Block19(IO& io) {
-  io.Int(DotSize, kDotSizeLim);
+  io.Int(DotSize, kDotSizeRange);
   for (bool* b : {&WantsStripDisplay, &WantsPlanarBraid, &WantsLinesOnHyperboloid, &WantsOtherLinesOnHyperboloid,
                   &WantsBorromeanLink, &WantsToIntersectCubeAndPlane, &SnubPolyhedraWanted, &WantsSurfaceToFlow,
                   &WantsSymmetryElements, &WantsDandelin, &WantsBeltWithFrame})

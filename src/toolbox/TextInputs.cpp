@@ -269,6 +269,13 @@ void xIntegerInput::SetValidRange(int32_t minimum, int32_t maximum) {
   }
 }
 
+void xIntegerInput::SetAcceptedRange(int32_t minimum, int32_t maximum) {
+  if (minimum <= maximum) {
+    fiiMinValue = minimum;
+    fiiMaxValue = maximum;
+  }
+}
+
 void xIntegerInput::GetNumber(int32_t& number, bool& error) {
   Str255 text;
   GetContents(text);

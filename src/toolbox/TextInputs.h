@@ -68,6 +68,13 @@ class xIntegerInput : public xStringInput {
   void Setup(xWindow* window, int16_t left, int16_t top, int16_t width, int16_t height) override;
   // Stores the bounds only when minimum < maximum.
   virtual void SetValidRange(int32_t minimum, int32_t maximum);
+  // Stores the bounds whenever minimum <= maximum: a field whose value the
+  // program holds to one number takes that number alone.
+  void SetAcceptedRange(int32_t minimum, int32_t maximum);
+  // The lowest and the highest number GetNumber takes (a text rounded to
+  // one of them is taken; one past either is refused with the range told).
+  int32_t LowestAccepted() const { return fiiMinValue; }
+  int32_t HighestAccepted() const { return fiiMaxValue; }
   // Reads the text; on a text that is no number or lies outside the range,
   // error is true, number is unchanged and (with the alert flag) the user is
   // told the range and the text is selected for correction.
@@ -84,6 +91,9 @@ class xDoubleInput : public xStringInput {
   void Setup(xWindow* window, int16_t left, int16_t top, int16_t width, int16_t height) override;
   // Stores the bounds only when maximum > minimum.
   virtual void SetValidRange(double minimum, double maximum);
+  // The lowest and the highest number GetNumber takes.
+  double LowestAccepted() const { return fdiMinValue; }
+  double HighestAccepted() const { return fdiMaxValue; }
   virtual void GetNumber(double& number, bool& error);
   virtual void SetContentsToNumber(double number);
 

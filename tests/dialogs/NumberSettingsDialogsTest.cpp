@@ -4,11 +4,17 @@
 #include <gtk/gtk.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "complexplane/ConformalGridState.h"
+#include "complexplane/Mandelbrot.h"
+#include "dialogs/DialogButtons.h"
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/ViewSettingsDialogs.h"
+#include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -31,6 +37,17 @@ using gui::Text;
 using gui::Click;
 using gui::ControlCount;
 std::string Title() { return gui::NumberDialogTitle(); }
+
+// Clicks the OK button of the number dialog shown; false when none shows.
+bool ClickOKOfTheDialogShownHere() {
+  if (XNumberInputDialogWindow == nullptr || !XNumberInputDialogWindow->IsVisible()) return false;
+  for (xWindowDecoration* d = XNumberInputDialogWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+    if (auto* ok = dynamic_cast<OKButton*>(d)) {
+      Click(ok);
+      return true;
+    }
+  return false;
+}
 
 std::string After(myRealInput* f) { return gtk_label_get_text(GTK_LABEL(f->PostDisplay->fdsGtkLabel)); }
 std::string After(myIntegerInput* f) { return gtk_label_get_text(GTK_LABEL(f->PostDisplay->fdsGtkLabel)); }
@@ -751,6 +768,154 @@ TEST_F(NumberSettingsDialogsTest, StripLengthsClampedStoredAndRefused) {
     EXPECT_EQ(RotationDivisor, stored) << typed;
     EXPECT_FALSE(FilmStripCreated);
   }
+}
+
+
+// ---- Every count field's bounds against the file -------------------------------
+
+// In states of several objects (set in the fixture, no object drawn, so that
+// an OK stores without drawing), each number dialog of the Settings and View
+// menus with whole-number fields, and every such field its window holds: the
+// field's lowest and highest accepted numbers are typed and confirmed by OK,
+// and the file Save would write is written (its writer refuses a value its
+// line does not take); one past either bound is refused at the field with its
+// range told, the dialog stays and the file is as before, also where the
+// first field was given another number (these dialogs judge every field
+// before they read one). The fields and
+// their ranges come from the running dialogs, the verdict from the settings
+// writer's line ranges; the states and the dialogs are this list.
+TEST_F(NumberSettingsDialogsTest, EveryCountFieldsBoundsAreSavedAndOnePastThemIsRefused) {
+  const std::int16_t level = MandelbrotZoomLevel, mandelbrotScale = MandelbrotGraphicsScale;
+  const std::int32_t dotSize = DotSize, delay = DrawingMicrosecondDelay;
+  const double step = StepSize, separation = EyeSeparation, multiplier = EyeSeparationMultiplier;
+  struct State {
+    const char* name;
+    std::function<void()> set;
+  };
+  // The resolutions an object's choice gives, set anew for each state.
+  auto resolutions = [](std::int32_t t, std::int32_t nominalU, std::int32_t nominalV, std::int16_t factor) {
+    TResolution = t;
+    Nominal_UResolution = nominalU, Nominal_VResolution = nominalV, ResolutionFactor = factor;
+    SetUAndVResolutions();
+  };
+  const State states[] = {
+      {"Ellipse", [&] { Pretend(PlaneCurveCategory), ThePlaneCurve = 2502, resolutions(400, 20, 20, 1); }},
+      {"Torus", [&] { Pretend(SurfaceCategory, Torus), resolutions(400, 20, 20, 3); }},
+      // A tube drawn with every 6th grid line: 3 lines around it at most.
+      {"Torus as a tube, every 6th line",
+       [&] {
+         Pretend(SurfaceCategory, Torus);
+         TheSurfaceType = TubeType;
+         resolutions(400, 3, 20, 6);
+       }},
+      {"Mandelbrot set at level 1",
+       [&] {
+         Pretend(FractalCategory), TheFractal = kCmdFractalsMandelbrotSet, resolutions(400, 20, 20, 1);
+         MandelbrotZoomLevel = 1, MandelbrotGraphicsScale = 220, Graphic_Scale = 220;
+       }},
+      {"Mandelbrot set at level 5",
+       [&] {
+         Pretend(FractalCategory), TheFractal = kCmdFractalsMandelbrotSet, resolutions(400, 20, 20, 1);
+         MandelbrotZoomLevel = 5, MandelbrotGraphicsScale = 220, Graphic_Scale = MandelbrotScaleAtLevel(5);
+       }},
+      {"Julia set",
+       [&] {
+         Pretend(FractalCategory), TheFractal = kCmdFractalsJuliaSetOfZ2_C, resolutions(400, 20, 20, 1);
+         MandelbrotZoomLevel = 1, MandelbrotGraphicsScale = 220, Graphic_Scale = 220;
+       }},
+  };
+  // The resolution dialog's fields depend on the object; the others' on the
+  // first state alone.
+  struct Dialog {
+    const char* name;
+    void (*open)();
+    bool everyState;
+  };
+  const Dialog dialogs[] = {{"Set Resolution & Scale", SetResolutionAndScale, true},
+                            {"Set Number of Frames", SetFilmstripLength, false},
+                            {"Set Timings", SetTimings, false},
+                            {"Set Eye Separation & Dot Size", ChooseEyeSeparation, false}};
+  // The whole-number fields of the dialog shown, in the window's order.
+  auto countFields = [] {
+    std::vector<xIntegerInput*> fields;
+    for (xWindowDecoration* d = XNumberInputDialogWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+      if (auto* f = dynamic_cast<xIntegerInput*>(d); f != nullptr && f->fdVisible) fields.push_back(f);
+    return fields;
+  };
+  auto shows = [] { return XNumberInputDialogWindow != nullptr && XNumberInputDialogWindow->IsVisible(); };
+  int fields = 0, typed = 0;
+  std::vector<std::string> faults;
+  for (const State& state : states) {
+    for (const Dialog& dialog : dialogs) {
+      if (!dialog.everyState && &state != &states[0]) continue;
+      state.set();
+      Messages().clear();
+      dialog.open();
+      ASSERT_TRUE(shows()) << dialog.name;
+      const std::size_t n = countFields().size();
+      gui::ClickCancelOfTheDialogShown();
+      for (std::size_t k = 0; k < n; ++k) {
+        ++fields;
+        // One past each bound, then each bound: a refusal leaves the dialog
+        // shown for the next number, a number taken closes it.
+        std::string before;
+        auto showAnew = [&] {
+          state.set();
+          before = SettingsText();
+          Messages().clear();
+          dialog.open();
+        };
+        showAnew();
+        if (before.empty()) {
+          faults.push_back(std::string(state.name) + ": the state does not save");
+          gui::ClickCancelOfTheDialogShown();
+          continue;
+        }
+        const std::int64_t lo = countFields()[k]->LowestAccepted(), hi = countFields()[k]->HighestAccepted();
+        for (const auto [number, past] : {std::pair{lo - 1, true}, std::pair{hi + 1, true}, std::pair{lo, false},
+                                          std::pair{hi, false}}) {
+          if (!shows()) showAnew();
+          Messages().clear();
+          const std::string where = std::string(dialog.name) + " on the " + state.name + ", field " +
+                                    std::to_string(k + 1) + ", " + std::to_string(number);
+          // Past a bound, the first field is given another number it takes:
+          // the refusal of a later field keeps it from the program too.
+          if (past && k > 0) {
+            xIntegerInput* first = countFields()[0];
+            const std::int32_t other = Text(first) == std::to_string(first->LowestAccepted())
+                                           ? first->HighestAccepted()
+                                           : first->LowestAccepted();
+            Type(first, std::to_string(other));
+          }
+          Type(countFields()[k], std::to_string(number));
+          ASSERT_TRUE(ClickOKOfTheDialogShownHere()) << where;
+          ++typed;
+          const bool toldRange =
+              !Messages().empty() && Messages()[0].find("must be in the range between") != std::string::npos;
+          if (past) {
+            if (!shows())
+              faults.push_back(where + ": taken past the field's bound");
+            else if (!toldRange)
+              faults.push_back(where + ": refused without its range told");
+            else if (SettingsText() != before)
+              faults.push_back(where + ": refused, but the file changed");
+          } else if (shows() && toldRange) {
+            faults.push_back(where + ": the field's own bound refused: " + Messages()[0]);
+          } else if (SettingsText().empty()) {
+            faults.push_back(where + ": taken, but Save refuses the file");
+          }
+        }
+        if (shows()) gui::ClickCancelOfTheDialogShown();
+      }
+    }
+  }
+  MandelbrotZoomLevel = level, MandelbrotGraphicsScale = mandelbrotScale, DotSize = dotSize;
+  DrawingMicrosecondDelay = delay, StepSize = step, EyeSeparation = separation;
+  EyeSeparationMultiplier = multiplier;
+  std::printf("count fields: %zu states, %zu dialogs, %d fields, %d numbers typed (bounds and one past them)\n",
+              std::size(states), std::size(dialogs), fields, typed);
+  EXPECT_GE(fields, 20);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 }  // namespace

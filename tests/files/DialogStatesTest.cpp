@@ -53,6 +53,10 @@ struct Typed {
   myRealInput** field;
   const char* text;
   myIntegerInput** count = nullptr;  // a whole-number field typed instead
+  // Typed first and confirmed by OK: the field refuses it, tells its range
+  // and the dialog stays (a value the file could not hold, one past the
+  // field's range).
+  const char* refused = nullptr;
 };
 
 // An object chosen through its menu, then an item of its Settings or Action
@@ -122,6 +126,18 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     for (const Typed& t : s.typed) {
       xStringInput* field = t.count != nullptr ? static_cast<xStringInput*>(*t.count) : *t.field;
       if (field == nullptr) return "no such field";
+      if (t.refused != nullptr) {
+        gui::Type(field, t.refused);
+        Messages().clear();
+        if (!ClickOKOfTheDialogShown() || !AnInputWindowShows)
+          return std::string("taken: ") + t.refused + (Messages().empty() ? "" : ", told: " + Messages()[0]);
+        if (Messages().size() != 1 || Messages()[0].find("must be in the range between") == std::string::npos)
+          return std::string("refused without its range told: ") + t.refused;
+        Messages().clear();
+        // The field refused is read again as the dialog shows it.
+        field = t.count != nullptr ? static_cast<xStringInput*>(*t.count) : *t.field;
+        if (field == nullptr) return "the refusal freed the field";
+      }
       gui::Type(field, t.text);
     }
     if (Animates(s)) gui::QueueEscape();
@@ -235,6 +251,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {{nullptr, "201", &SetScale}},
                     false,
                     true,
+                    true},
+        // The largest scale the Mandelbrot view's first level holds (16
+        // bits): one more is refused at the field with its range, and the
+        // largest is taken, saved and opened as it is.
+        DialogState{"MandelbrotLargestScale",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsMandelbrotSet,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "32767", &SetScale, "32768"}},
+                    false,
                     true},
         // A new scale for the Mandelbrot set: the view's scale at its zoom
         // level, which the next drawing and the open draw at.

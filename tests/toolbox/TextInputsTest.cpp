@@ -173,6 +173,23 @@ TEST_F(TextInputTest, RangesAndLengthsAreChecked) {
   integer->SetValidRange(6, 2);
   EXPECT_EQ(integer->fiiMinValue, -5);
   EXPECT_EQ(integer->fiiMaxValue, 5);
+  // The dialogs' accepted range keeps a single number (a field held to one
+  // value takes it alone) and still drops an empty range; the bounds read
+  // back are those GetNumber judges by.
+  integer->SetAcceptedRange(3, 3);
+  EXPECT_EQ(integer->LowestAccepted(), 3);
+  EXPECT_EQ(integer->HighestAccepted(), 3);
+  integer->SetAcceptedRange(6, 2);
+  EXPECT_EQ(integer->LowestAccepted(), 3);
+  for (auto [text, taken] : {std::pair{"3", true}, std::pair{"4", false}, std::pair{"2", false}}) {
+    gMessages.clear();
+    integer->SetContents(MakeStr255Checked(text));
+    std::int32_t n = 0;
+    bool error = false;
+    integer->GetNumber(n, error);
+    EXPECT_EQ(!error, taken) << text;
+    EXPECT_EQ(gMessages.empty(), taken) << text;
+  }
   auto* real = new xDoubleInput;
   real->Setup(&window_, 10, 50, 120, 24);
   real->SetValidRange(0.5, 0.5);
@@ -180,6 +197,8 @@ TEST_F(TextInputTest, RangesAndLengthsAreChecked) {
   real->SetValidRange(0.5, 1.5);
   EXPECT_EQ(real->fdiMinValue, 0.5);
   EXPECT_EQ(real->fdiMaxValue, 1.5);
+  EXPECT_EQ(real->LowestAccepted(), 0.5);
+  EXPECT_EQ(real->HighestAccepted(), 1.5);
   const struct { int16_t asked, stored; } lengths[] = {{0, 1}, {1000, 255}, {-3, 1}, {40, 40}};
   for (const auto& l : lengths) {
     integer->SetMaxLength(l.asked);
