@@ -1,6 +1,7 @@
 #include "support/MouseDrag.h"
 
 #include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -35,9 +36,12 @@ void HoldKey(unsigned key, bool down) {
     KeyHeld(key, down);
     return;
   }
-  if (((GetGdkModifierMask() & kMBControlModifier) != 0) == down) return;
+  const auto on = [] { return (GetGdkModifierMask() & kMBControlModifier) != 0; };
+  if (on() == down) return;
   KeyHeld(key, true);
   KeyHeld(key, false);
+  // A keymap that puts Num Lock on another modifier holds no Control.
+  EXPECT_EQ(on(), down) << "Num Lock tapped, the program's Control (Mod2) is " << (on() ? "on" : "off");
 }
 
 }  // namespace
