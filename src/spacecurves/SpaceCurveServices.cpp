@@ -139,7 +139,7 @@ void DrawTheSpaceCurveStill() {
 }
 
 void DrawTheSpaceCurveOffscreen(std::int32_t chooseSingle) {
-  if (OptionLeavesTheObjectUndrawn()) return;
+  if (OptionButNotCommandIsPressed()) return;
   xGraphPort* const saved = XGPort;
   SetGWorldUpdateWorld();
   SetAppropriateForeAndBackColors(XGPort);
