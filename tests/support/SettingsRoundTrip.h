@@ -726,7 +726,11 @@ class RoundTripCases : public SettingsValues {
       clock.reset();
       const bool dragged = DragOfKind(c.drag);
       clock.emplace(1000, 0, PollAgeOf(c));
-      if (!dragged) return "no view to drag";
+      // An object has no view when a plain drag starts nothing either: keys
+      // that make a drag of a view start nothing are a fault of their own.
+      if (!dragged)
+        return c.drag >= kDragWithOption && DragOfKind(kDragPlain) ? "the drag with keys started nothing, a plain one did"
+                                                                   : "no view to drag";
       // The surfaces, space curves and polyhedra spin on after a throw.
       const bool spins =
           TheCategory == SurfaceCategory || TheCategory == SpaceCurveCategory || TheCategory == PolyhedraCategory;
