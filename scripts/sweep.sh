@@ -23,7 +23,9 @@
 # first, a middle and the last-but-one object of each object menu to the
 # next after every item runs beside it, with its check against the bare
 # object choice, and the walk of every object menu that refuses a formula
-# without a value in every formula dialog it finds.
+# without a value in every formula dialog it finds; and every object of every
+# object menu dragged with Option held (alone, with Shift, with Control, with
+# Command), the view it leaves saved and opened in a new process.
 set -u
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
@@ -37,7 +39,7 @@ start=$(date +%s)
 # about what one takes, which keeps the shards small and the cores busy. A
 # failed test is a finding, not run again.
 ORLANVIS_SWEEP=full ORLANVIS_SWEEP_RECORD="$record" python3 scripts/run-tests.py --build-dir "$dir" \
-  --jobs "$jobs" --filter '^(Objects/MenuSweep|FirstToNext/NextObjectSweep|BareChoices/BareObjectChoice|ObjectMenus/FormulasWithoutAValue)\.' --timeout 900 --estimate 15 --no-retry --summary "$dir/sweep-summary.txt"
+  --jobs "$jobs" --filter '^(Objects/MenuSweep|FirstToNext/NextObjectSweep|BareChoices/BareObjectChoice|ObjectMenus/FormulasWithoutAValue|KeyedDrags/OptionDrags)\.' --timeout 900 --estimate 15 --no-retry --summary "$dir/sweep-summary.txt"
 status=$?
 swept=$(($(date +%s) - start))
 ORLANVIS_SWEEP=check ORLANVIS_SWEEP_RECORD="$record" python3 scripts/run-tests.py --build-dir "$dir" --jobs 1 \

@@ -371,6 +371,8 @@ void FullQualityRedraw() {
 
 }  // namespace
 
+bool OptionLeavesTheObjectUndrawn() { return OptionButNotCommandIsPressed() && !KeysHeldAreADrags; }
+
 // ---- The trackball ------------------------------------------------------------------
 
 void GetRadiusOfVirtualSphere() {
@@ -476,13 +478,18 @@ void DoDolly(bool atTheRelease) {
 
 bool CheckForMotionModeChange() {
   if (TheCategory == ConformalMapCategory && OptionIsPressed() && CommandIsPressed()) {
+    // The domain grid, kept in the first buffer by the map's drawing, shown
+    // while the button is held; the release gives the pane back the picture
+    // it showed, which the update buffer still holds: the press changes
+    // nothing a save writes, and the pane after it is the one the saved
+    // file opens to.
     PreImageHasBeenDrawn = false;
     DrawConformalMap();
     PreImageHasBeenDrawn = true;
-    if (OffscreenGW1_Exists) CopyFirstOffscreenWorldToScreen();
+    if (OffscreenGW1_Exists) CopyFrameToScreen_NoUpdate(OffscreenGW1);
     ArrowCursor();
     while (MBButton()) BeAGoodCitizen(1);
-    if (XGraphicsWindow != nullptr) XGraphicsWindow->XInvalWindowRect(GraphicsScreen);
+    if (XGraphicsWindow != nullptr) XGraphicsWindow->DoRedraw(GraphicsScreen);
     return false;
   }
   // The translation key is Ctrl (the Command bit): the X server's Mod2, where

@@ -21,6 +21,12 @@
 #include "math/MyTypes.h"
 #include "toolbox/Rects.h"
 
+// Option held without Command: a drawing leaves the object undrawn (so that
+// several settings can be changed before one redraw), except while a drag
+// draws, where Option is the drag's key and the drawings take none of its
+// keys as their own.
+bool OptionLeavesTheObjectUndrawn();
+
 // Computes RadiusOfVirtualSphere for the current pane and scale unless
 // RadiusOfVirtualSphereComputed: 0.48 min(pane bottom, pane right) /
 // Graphic_Scale.

@@ -818,7 +818,7 @@ void DrawSelectedObjectWhereItStands() {
     CopyFirstOffscreenWorldToScreen();
     WantsGeneralizedCycloids = false;
   }
-  if (OptionButNotCommandIsPressed() && !KeysHeldAreADrags) {
+  if (OptionLeavesTheObjectUndrawn()) {
     // Nothing is drawn; the object still takes what its drawing would take,
     // so that a save now holds the state the open's drawing takes.
     BuildTheObjectUndrawn();

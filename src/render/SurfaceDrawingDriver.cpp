@@ -19,6 +19,7 @@
 #include "render/Contours.h"
 #include "render/Drawing3D.h"
 #include "render/KeptDots.h"
+#include "render/MouseViewControl.h"
 #include "render/PainterSort.h"
 #include "render/Projection.h"
 #include "render/RayTracer.h"
@@ -198,7 +199,7 @@ bool MadeTheSpecialArrays() {
 
 void DrawSurface() {
   XGPort->XSetTextMode(srcOr);
-  if (OptionButNotCommandIsPressed() && !KeysHeldAreADrags) {
+  if (OptionLeavesTheObjectUndrawn()) {
     // Nothing is drawn; a grid surface's grid or cloud is still built, so
     // that a save holds what the open's drawing makes.
     if (TheSurfaceKind != ImplicitSurfaceKind) BuildSurfaceUndrawn();

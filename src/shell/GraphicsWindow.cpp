@@ -12,6 +12,7 @@
 #include "render/Projection.h"
 #include "shell/CategoryPredicates.h"
 #include "shell/FilmStrips.h"
+#include "shell/InputWindows.h"
 #include "shell/MenuState.h"
 #include "shell/ODEControls.h"
 #include "shell/ScreenBuffers.h"
@@ -91,8 +92,11 @@ void xGWindow::DoContentClick(Point where, int16_t) {
   // up to date as after a command, and with them the state their update
   // sets (the stereo colouring under anaglyph, which a ray trace's pass
   // leaves as white paint), so that the state a drag leaves is the one the
-  // same picture has when a command or a settings file's open drew it.
-  DoUpdateMenus();
+  // same picture has when a command or a settings file's open drew it. The
+  // keys still held are the drag's: Option moved the view, it does not
+  // show the items a command chosen with Option held shows (the Welling
+  // iteration).
+  if (!AnInputWindowShows) XUpdateMenus(false);
   AdjustInContentCursor();
 }
 

@@ -12,6 +12,7 @@
 #include "math/MyGlobals.h"
 #include "math/Vectors.h"
 #include "render/Axes.h"
+#include "render/MouseViewControl.h"
 #include "render/SurfaceGrid.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -96,7 +97,7 @@ void BuildSpaceCurveUndrawn() {
 }
 
 void DrawTheSpaceCurve(std::int32_t microsecondDelay) {
-  if (OptionButNotCommandIsPressed()) {
+  if (OptionLeavesTheObjectUndrawn()) {
     BuildSpaceCurveUndrawn();
     return;
   }

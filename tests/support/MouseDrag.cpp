@@ -1,5 +1,7 @@
 #include "support/MouseDrag.h"
 
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "render/MouseViewControl.h"
 #include "support/GuiFixture.h"
 #include "support/PointerInput.h"
+#include "toolbox/Polling.h"
 
 namespace gui {
 
@@ -26,12 +29,27 @@ constexpr std::uint64_t kRunOnAfterRelease = 60000000;
 bool gThrown = false;
 bool gRanOn = false;
 
+// The key held down, or a lock key (Num Lock) tapped to turn its modifier
+// on; let go, or the lock tapped again when its modifier is on.
+void HoldKey(unsigned key, bool down) {
+  if (key != GDK_Num_Lock) {
+    KeyHeld(key, down);
+    return;
+  }
+  const auto on = [] { return (GetGdkModifierMask() & kMBControlModifier) != 0; };
+  if (on() == down) return;
+  KeyHeld(key, true);
+  KeyHeld(key, false);
+  // A keymap that puts Num Lock on another modifier holds no Control.
+  EXPECT_EQ(on(), down) << "Num Lock tapped, the program's Control (Mod2) is " << (on() ? "on" : "off");
+}
+
 }  // namespace
 
 bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<PanePoint>& path,
                         const std::function<void()>& during, std::uint64_t stepMicroseconds, DragEnd end) {
   GdkWindow* area = GDK_WINDOW(GraphicsWindowDrawable());
-  for (unsigned key : keys) KeyHeld(key, true);
+  for (unsigned key : keys) HoldKey(key, true);
   PointerTo(area, path[0].x, path[0].y);
   HoldButton(true);
   const bool lastStretchWithTheRelease = end == DragEnd::kLastStretchWithTheRelease && path.size() >= 2;
@@ -114,7 +132,7 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
   // sees them held first.
   steps.push_back(nullptr);
   steps.push_back([keys] {
-    for (unsigned key : keys) KeyHeld(key, false);
+    for (unsigned key : keys) HoldKey(key, false);
   });
   // A drag the view control took for a throw spins on until a key or a
   // click: an Escape ends it, long after the release, and the drag is told
@@ -153,7 +171,7 @@ bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<Pan
     started = InputScript::Ran() >= count;
   }
   HoldButton(false);
-  for (unsigned key : keys) KeyHeld(key, false);
+  for (unsigned key : keys) HoldKey(key, false);
   // Off the toolbar: over its Pause field every drawing would freeze.
   PointerTo(area, 300, 260);
   PumpEvents();

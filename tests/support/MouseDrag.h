@@ -39,7 +39,10 @@ enum class DragEnd {
 // apart and ends as end says; after the button came up the keys are let
 // go. during, when given, runs one step after the pointer reached the
 // point it rests at, with the button still held. False when the press
-// started nothing that read the program's clock.
+// started nothing that read the program's clock. The program's Control is
+// the X server's Mod2, Num Lock's modifier: GDK_Num_Lock among the keys is
+// tapped once to turn the lock on before the press and once more after the
+// keys come up, as a user holds it.
 bool DragInGraphicsPane(const std::vector<unsigned>& keys, const std::vector<PanePoint>& path,
                         const std::function<void()>& during = nullptr, std::uint64_t stepMicroseconds = 20000,
                         DragEnd end = DragEnd::kStill);

@@ -187,6 +187,12 @@ inline constexpr int kDragPlain = 1;
 inline constexpr int kDragWithShift = 2;
 inline constexpr int kDragWithControl = 3;
 inline constexpr int kDragThrown = 4;
+// Drags with Option (Alt) held: alone, with Shift, with Control (the X
+// server's Mod2, Num Lock) and with Command (the Ctrl key).
+inline constexpr int kDragWithOption = 5;
+inline constexpr int kDragWithOptionShift = 6;
+inline constexpr int kDragWithOptionControl = 7;
+inline constexpr int kDragWithOptionCommand = 8;
 
 inline constexpr int kCancelDialog = 0;
 inline constexpr int kDialogAsShown = 1;
@@ -410,12 +416,20 @@ Button* ButtonOfTheDialog(xIWindow* window) {
 
 // A drag as a user makes one in the graphics pane, its keys held: plain (a
 // turn, or a plane's pan), with Shift (a dolly), with Control (a
-// translation), or thrown (a turn let go while the pointer moves).
+// translation), or thrown (a turn let go while the pointer moves); and the
+// plain drag's path with Option held (with Control or Command as well), the
+// dolly's with Option and Shift.
 // False when the press started nothing: the object has no view to drag.
 inline bool DragOfKind(int kind) {
+  const std::vector<gui::PanePoint> across = {{300, 260}, {340, 270}, {380, 280}, {420, 290}};
+  const std::vector<gui::PanePoint> down = {{300, 260}, {300, 275}, {300, 290}};
   switch (kind) {
-    case kDragPlain: return gui::DragInGraphicsPane({}, {{300, 260}, {340, 270}, {380, 280}, {420, 290}});
-    case kDragWithShift: return gui::DragInGraphicsPane({GDK_Shift_L}, {{300, 260}, {300, 275}, {300, 290}});
+    case kDragPlain: return gui::DragInGraphicsPane({}, across);
+    case kDragWithShift: return gui::DragInGraphicsPane({GDK_Shift_L}, down);
+    case kDragWithOption: return gui::DragInGraphicsPane({GDK_Alt_L}, across);
+    case kDragWithOptionShift: return gui::DragInGraphicsPane({GDK_Alt_L, GDK_Shift_L}, down);
+    case kDragWithOptionControl: return gui::DragInGraphicsPane({GDK_Alt_L, GDK_Num_Lock}, across);
+    case kDragWithOptionCommand: return gui::DragInGraphicsPane({GDK_Alt_L, GDK_Control_L}, across);
     case kDragWithControl:
       return gui::DragInGraphicsPane({GDK_Control_L}, {{300, 260}, {340, 260}, {380, 260}, {420, 260}});
     case kDragThrown: {
@@ -729,7 +743,11 @@ class RoundTripCases : public SettingsValues {
       clock.reset();
       const bool dragged = c.dragBy ? c.dragBy() : DragOfKind(c.drag);
       clock.emplace(1000, 0, PollAgeOf(c));
-      if (!dragged) return "no view to drag";
+      // An object has no view when a plain drag starts nothing either: keys
+      // that make a drag of a view start nothing are a fault of their own.
+      if (!dragged)
+        return c.drag >= kDragWithOption && DragOfKind(kDragPlain) ? "the drag with keys started nothing, a plain one did"
+                                                                   : "no view to drag";
       // The surfaces, space curves and polyhedra spin on after a throw.
       const bool spins =
           TheCategory == SurfaceCategory || TheCategory == SpaceCurveCategory || TheCategory == PolyhedraCategory;
