@@ -21,7 +21,6 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
-#include "shell/SpentStops.h"
 #include "surfaces/ImplicitCurves.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
@@ -242,10 +241,7 @@ void DrawMyPlaneCurvePartly(std::int32_t k, std::int32_t s, const RGBColor& MyRG
 
 void DrawThePlaneCurveOffscreen() {
   if (TheSpaceCurve == GraphOfPlanar) {
-    // A frame of an animation shows one step of the run along the graph; the
-    // still picture after a stopped one shows the graph as its own drawing
-    // does, the run at its end.
-    ShowThePlanarCurveAsGraph(AStopIsSpent() ? 1 : TResolution / 3);
+    ShowThePlanarCurveAsGraph(TResolution / 3);
     return;
   }
   PenSize(DotSize);

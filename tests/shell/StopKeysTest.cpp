@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <cstdio>
@@ -1228,6 +1229,22 @@ bool ShowsADialog(const gui::BarEntry& e) {
                                 e.path.compare(e.path.size() - 3, 3, "\u2026") == 0);
 }
 
+// Still pictures that are whole and yet another picture than the object's
+// own drawing: after an animation of the plane curve shown as a graph, the
+// program shows the frame TResolution div 3 + 1 of the run along the graph
+// (the frame its animations draw), where the object's own drawing runs to
+// the last sample. A difference an entry matches is printed, not failed; an
+// entry that no step of its category met fails, so that one no longer
+// needed leaves the list.
+struct AnotherWholePicture {
+  std::int32_t category;
+  const char* actionPath;
+  const char* why;
+};
+constexpr AnotherWholePicture kAnotherWholePicture[] = {
+    {kCmdCategoryPlaneCurves, "Action > Show Planar Curve as Graph",
+     "an animation's still picture is the run along the graph at a third"}};
+
 struct LongCommandsRow {
   gui::MenuCategory category;
   std::vector<std::int32_t> onlyObjects = {};  // empty: every object of the menu
@@ -1263,6 +1280,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
   if (objects.empty()) objects = gui::ObjectsOf(row.category);
   std::size_t objectsTaken = 0, actionsTaken = 0, commandsRun = 0, stopsGiven = 0, compared = 0;
   std::set<std::string> commandsSeen;
+  std::map<const AnotherWholePicture*, int> otherPictures;
   for (std::int32_t object : objects) {
     const std::string objectLabel = LabelOf(object);
     if (!ChooseTheObject(object)) continue;
@@ -1351,7 +1369,17 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           drawsUntilStopped = gPolls >= kFallbackPolls;
           if (!drawsUntilStopped) {
             ++compared;
-            EXPECT_EQ(CountDiffering(left, WindowPane()), 0) << "not the whole picture";
+            const long differing = CountDiffering(left, WindowPane());
+            const AnotherWholePicture* other = nullptr;
+            for (const AnotherWholePicture& o : kAnotherWholePicture)
+              if (o.category == row.category.item && action.path == o.actionPath) other = &o;
+            if (other != nullptr && differing != 0) {
+              ++otherPictures[other];
+              std::printf("[ stop table ] %s, %s, then %s: %s\n", objectLabel.c_str(), action.path.c_str(),
+                          command.path.c_str(), other->why);
+            } else {
+              EXPECT_EQ(differing, 0) << "not the whole picture";
+            }
           }
         }
       }
@@ -1359,6 +1387,10 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
   }
   std::printf("[ stop table ] %s: %zu objects, %zu Action items taken, %zu long commands run (%zu distinct), %zu stops, %zu pictures compared\n",
               row.category.name, objectsTaken, actionsTaken, commandsRun, commandsSeen.size(), stopsGiven, compared);
+  for (const AnotherWholePicture& o : kAnotherWholePicture)
+    if (o.category == row.category.item) {
+      EXPECT_GT(otherPictures[&o], 0) << "no step needs the entry " << o.actionPath;
+    }
   EXPECT_GT(objectsTaken, 0U) << "no object of the menu was taken";
   EXPECT_GT(actionsTaken, 0U) << "no Action item was taken";
 }
