@@ -13,7 +13,6 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
-#include "shell/SpentStops.h"
 #include "spacecurves/SpaceCurvePoints.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
@@ -117,10 +116,6 @@ void ShowThePlanarCurveAsGraph(std::int32_t K) {
   SetPen(DotSize + 1);
   bool Stop = K != 1;
   std::int32_t k = K;
-  // The run along the graph as the still picture after a stopped command (a
-  // spin, a morph): the stop has done its work, and the graph is shown at
-  // once as the run ends, instead of running on after the stop.
-  if (K == 1 && AStopIsSpent()) k = std::max<std::int32_t>(K, TResolution - 1);
   do {
     k = k + 1;
     CopyFirstOffscreenWorldToUpdateBits();

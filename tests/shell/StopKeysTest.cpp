@@ -1163,8 +1163,8 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
 // (the orbits, the waves, the lattices and the iterations run until stopped).
 // Each is run on the program's stepping clock with one stop key queued
 // before it (the keys taken in turn, every key in the whole sweep): it must
-// end within kStoppedWithin polls, which a command that needs a second stop
-// fails on the count of polls (the fallback clicks end it), the stop key must
+// end before the clicks that stand for a second stop begin (a command that
+// needs one fails on the count of polls), the stop key must
 // not be handed on to the main loop, and the pane it leaves must not be
 // blank and must be the picture of the same state drawn whole: the object's
 // own drawing run again, given no stop, to its end (where that drawing runs
@@ -1173,13 +1173,23 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
 // Action item). ORLANVIS_SWEEP=full walks every
 // object of every category; `make test` takes the plane curves' Ellipse.
 
+// The polls after which the table's fallback clicks begin: a command the
+// first stop did not end runs on until then. Far above the polls of any
+// still picture the program draws after a stop (an orbit drawn whole reads
+// the input at each of its thousands of steps).
+constexpr long kSecondStopAt = 60000;
+std::uint32_t ClicksFromTheSecondStop() {
+  ++gPolls;
+  return gPolls >= kSecondStopAt && (gPolls / 100) % 2 == 0 ? kMBButtonModifier : 0;
+}
+
 // The Escape that ends a picture running until stopped, queued for the next
 // command, and nothing of it left afterwards.
 void RunWithAStopQueued(const std::function<void()>& run) {
   gui::QueueEscape();
   {
     gui::VirtualTime time(1000);
-    StartSteppedPolls(&CountedModifiers);
+    StartSteppedPolls(&ClicksFromTheSecondStop);
     run();
     SetModifierSourceForTesting(nullptr);
     SetPollClockForTesting(nullptr);
@@ -1299,7 +1309,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
         if (item == nullptr || !gtk_widget_is_sensitive(item)) return false;
         gPolls = 0;
         RunWithAStopQueued([item] { gtk_menu_item_activate(GTK_MENU_ITEM(item)); });
-        EXPECT_LT(gPolls, kStoppedWithin) << objectLabel << ", " << action.path << ": the stop did not end it";
+        EXPECT_LT(gPolls, kSecondStopAt) << objectLabel << ", " << action.path << ": the stop did not end it";
         ConfirmTheDialogShown();
         return true;
       };
@@ -1322,9 +1332,9 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
         ++commandsRun;
         std::vector<const gui::StopKey*> keys;
         if (full) {
-          for (const gui::StopKey& k : gui::kStopKeys) keys.push_back(&k);
+          for (const gui::StopKey& k : gui::kEveryStopKey) keys.push_back(&k);
         } else {
-          keys.push_back(&gui::kStopKeys[stopsGiven % std::size(gui::kStopKeys)]);
+          keys.push_back(&gui::kEveryStopKey[stopsGiven % std::size(gui::kEveryStopKey)]);
         }
         for (std::size_t k = 0; k < keys.size(); ++k) {
           if (k > 0 && !takeTheAction()) break;
@@ -1339,12 +1349,12 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           const KeyPresses handedOn(pane, 0, 0);
           {
             gui::VirtualTime time(1000);
-            StartSteppedPolls(&CountedModifiers);
+            StartSteppedPolls(&ClicksFromTheSecondStop);
             gtk_menu_item_activate(GTK_MENU_ITEM(item));
             SetModifierSourceForTesting(nullptr);
             SetPollClockForTesting(nullptr);
           }
-          ExpectEndedWithin(kStoppedWithin, "the first stop did not end the command");
+          ExpectEndedWithin(kSecondStopAt, "the first stop did not end the command: it ran on to a second");
           gui::PumpEvents();
           EXPECT_EQ(handedOn.Counted(), 0) << "the stop key was handed on after the stop";
           ConfirmTheDialogShown();
