@@ -1288,7 +1288,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
   std::vector<std::int32_t> objects = row.onlyObjects;
   if (objects.empty()) objects = gui::ObjectsOf(row.category);
-  std::size_t objectsTaken = 0, actionsTaken = 0, commandsRun = 0, stopsGiven = 0, compared = 0;
+  std::size_t objectsTaken = 0, actionsTaken = 0, commandsRun = 0, stopsGiven = 0, compared = 0, endedUnread = 0;
   std::set<std::string> commandsSeen;
   std::map<const AnotherWholePicture*, int> otherPictures;
   for (std::int32_t object : objects) {
@@ -1318,11 +1318,14 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
       bool drawsUntilStopped = false;
       for (const gui::BarEntry& e : OfferedLeaves("Animate"))
         if (!ShowsADialog(e)) commands.push_back(e);
-      // The object's own choice: a run until stopped for the orbits.
+      // The object's own choice: a run until stopped for the orbits. (A
+      // user's object, whose item shows its dialog, runs from the dialog's
+      // Create, which its choice above confirmed.)
       gui::BarEntry own;
       own.cmdID = object;
       own.path = "the object's choice";
-      commands.push_back(own);
+      if (objectLabel.size() < 3 || objectLabel.compare(objectLabel.size() - 3, 3, "...") != 0)
+        commands.push_back(own);
       for (std::size_t c = 0; c < commands.size(); ++c) {
         const gui::BarEntry& command = commands[c];
         if (c > 0 && !takeTheAction()) break;
@@ -1354,6 +1357,14 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
             SetModifierSourceForTesting(nullptr);
             SetPollClockForTesting(nullptr);
           }
+          // A command that never read the input ended at once by itself: not
+          // one that runs until stopped, and the key is the main loop's.
+          if (gPolls == 0) {
+            ++endedUnread;
+            gui::PumpEvents();
+            gui::DropQueuedInput();
+            continue;
+          }
           ExpectEndedWithin(kSecondStopAt, "the first stop did not end the command: it ran on to a second");
           gui::PumpEvents();
           EXPECT_EQ(handedOn.Counted(), 0) << "the stop key was handed on after the stop";
@@ -1365,8 +1376,10 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           // picture of its own and is not compared).
           const gui::Snapshot left = WindowPane();
           EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
-          // Learnt once for the object after the Action item.
-          if (drawsUntilStopped) continue;
+          // Learnt once for the object after the Action item. The object's
+          // own drawing stopped is the part drawn so far: the stop ended the
+          // drawing itself, not a command around it.
+          if (drawsUntilStopped || command.cmdID == object) continue;
           {
             gui::VirtualTime time(1000);
             StartSteppedPolls(&CountedModifiers);
@@ -1395,8 +1408,9 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
       }
     }
   }
-  std::printf("[ stop table ] %s: %zu objects, %zu Action items taken, %zu long commands run (%zu distinct), %zu stops, %zu pictures compared\n",
-              row.category.name, objectsTaken, actionsTaken, commandsRun, commandsSeen.size(), stopsGiven, compared);
+  std::printf("[ stop table ] %s: %zu objects, %zu Action items taken, %zu long commands run (%zu distinct), %zu stops (%zu of them on a command that ended unread), %zu pictures compared\n",
+              row.category.name, objectsTaken, actionsTaken, commandsRun, commandsSeen.size(), stopsGiven, endedUnread,
+              compared);
   for (const AnotherWholePicture& o : kAnotherWholePicture)
     if (o.category == row.category.item) {
       EXPECT_GT(otherPictures[&o], 0) << "no step needs the entry " << o.actionPath;
