@@ -1170,8 +1170,9 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
 // own drawing run again, given no stop, to its end (where that drawing runs
 // until stopped itself, as the ellipse's reflecting rays do, there is no
 // whole picture to compare; this is learnt once for the object after each
-// Action item). ORLANVIS_SWEEP=full walks every
-// object of every category; `make test` takes the plane curves' Ellipse.
+// Action item). ORLANVIS_SWEEP=full walks every object of every category
+// and compares the pictures; `make test` takes the plane curves' Ellipse,
+// whose drawing runs until stopped (its reflecting rays), without them.
 
 // The polls after which the table's fallback clicks begin: a command the
 // first stop did not end runs on until then. Far above the polls of any
@@ -1379,7 +1380,9 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           // Learnt once for the object after the Action item. The object's
           // own drawing stopped is the part drawn so far: the stop ended the
           // drawing itself, not a command around it.
-          if (drawsUntilStopped || command.cmdID == object) continue;
+          // The whole sweep alone compares: the redraw costs a drawing run to
+          // its end, and the Ellipse's draws its rays until stopped.
+          if (!full || drawsUntilStopped || command.cmdID == object) continue;
           {
             gui::VirtualTime time(1000);
             StartSteppedPolls(&CountedModifiers);
@@ -1412,7 +1415,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
               row.category.name, objectsTaken, actionsTaken, commandsRun, commandsSeen.size(), stopsGiven, endedUnread,
               compared);
   for (const AnotherWholePicture& o : kAnotherWholePicture)
-    if (o.category == row.category.item) {
+    if (full && o.category == row.category.item) {
       EXPECT_GT(otherPictures[&o], 0) << "no step needs the entry " << o.actionPath;
     }
   EXPECT_GT(objectsTaken, 0U) << "no object of the menu was taken";
