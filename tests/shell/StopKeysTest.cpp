@@ -1342,6 +1342,9 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
         }
         for (std::size_t k = 0; k < keys.size(); ++k) {
           if (k > 0 && !takeTheAction()) break;
+          // The bar may be built anew by the object's choice.
+          item = gui::MenuItemWidget(command.cmdID);
+          if (item == nullptr || !gtk_widget_is_sensitive(item)) break;
           const gui::StopKey& key = *keys[k];
           SCOPED_TRACE(objectLabel + ", " + (action.cmdID == 0 ? std::string("no Action item") : action.path) +
                        ", then " + command.path + ", stopped by " + key.what);
