@@ -1177,8 +1177,9 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
 // The polls after which the table's fallback clicks begin: a command the
 // first stop did not end runs on until then. Far above the polls of any
 // still picture the program draws after a stop (an orbit drawn whole reads
-// the input at each of its thousands of steps).
-constexpr long kSecondStopAt = 60000;
+// the input at each of its thousands of steps: the Higgs orbit's, to its
+// final time, some 120,000 times).
+constexpr long kSecondStopAt = 150000;
 std::uint32_t ClicksFromTheSecondStop() {
   ++gPolls;
   return gPolls >= kSecondStopAt && (gPolls / 100) % 2 == 0 ? kMBButtonModifier : 0;
