@@ -23,6 +23,7 @@
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
+#include "shell/SpentStops.h"
 #include "shell/ODEControls.h"
 #include "shell/ScreenBuffers.h"
 #include "spacecurves/SpaceCurveDrawing.h"
@@ -1352,7 +1353,11 @@ void CreateCentralForceOrbit(double xInitial, double yInitial, double xDotInitia
     // The abort poll answers for the button, Escape and the other abort
     // keys from its reading of the input, at most one query of the X server
     // per interval instead of one per step.
-    stop = UserWantsAbort() || r > 1000 / Graphic_Scale || VelocityMagnitude() > 50 || (Morphing && t > FinalTime);
+    // A morph's frame ends at the final time, and so does the still picture
+    // after a stopped animation: the stop has done its work, and the orbit,
+    // which otherwise runs until stopped, would run on until a second one.
+    stop = UserWantsAbort() || r > 1000 / Graphic_Scale || VelocityMagnitude() > 50 ||
+           ((Morphing || AStopIsSpent()) && t > FinalTime);
   } while (!stop);
 
   XCurrent = r * std::cos(theta);

@@ -295,7 +295,7 @@ void MyDoNothing() { BeAGoodCitizen(1); }
 bool SuspendEventInQueue() { return false; }
 
 bool Pause(std::int32_t PauseTimeInTicks) {
-  if (PauseTimeInTicks <= 0) return false;
+  if (PauseTimeInTicks <= 0 || AStopIsSpent()) return false;
   const WaitEnd ended;
   const std::uint32_t t0 = MBTickCount();
   // The elapsed ticks are counted as a difference, which stays right when
@@ -317,6 +317,10 @@ void PauseDelete(std::int16_t N) {
 }
 
 void MicroPauseOrKeysUntil(std::uint64_t TheEndTime, bool TheCheckDelEscKeyFlag) {
+  // The still picture after a stop is drawn at once: the pacing of its
+  // drawing (an orbit in slow motion, a run along a curve) would hold the
+  // user for seconds after the stop.
+  if (AStopIsSpent()) return;
   const WaitEnd ended;
   for (;;) {
     if (TheCheckDelEscKeyFlag && ended.Wanted()) return;

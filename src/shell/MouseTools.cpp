@@ -10,6 +10,7 @@
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
+#include "shell/SpentStops.h"
 #include "shell/ScreenBuffers.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
@@ -104,8 +105,11 @@ void MoveMouseRuler1() {
   // taken (one on the menu bar or the toolbar stays queued for it), or a stop
   // key, which leaves the angle reached; a press on the Pause field is
   // neither. Nothing is taken from the queue while it runs: the keys and
-  // clicks that end it are seen wherever they lie.
-  for (;;) {
+  // clicks that end it are seen wherever they lie. As the still picture
+  // after a stopped animation (a morph, a playback), the stop that ended the
+  // animation has done its work: the ruler then stays at its angle and the
+  // picture is drawn whole at once, instead of running on until a second stop.
+  while (!AStopIsSpent()) {
     RereadPolledInput();
     if (UserWantsFastAbort() || ClickEndsAndIsTaken()) break;
     const Point Where = ReadPointer();

@@ -642,6 +642,16 @@ TEST_F(LongCommands, SlowMotionPausesOnlyWhenWanted) {
   AnimationInProgress = true;
   EXPECT_LT(SteppedMicrosOf([] { CheckForSlowMotionRendering(400'000); }), 100'000u) << "never during an animation";
   AnimationInProgress = false;
+  {
+    // The still picture after a stopped animation (an orbit drawn again in
+    // slow motion after a morph) is drawn at once: no pause holds the user
+    // after the stop, the slow motion's nor any other.
+    const StopSpent spent;
+    EXPECT_LT(SteppedMicrosOf([] { CheckForSlowMotionRendering(400'000); }), 100'000u) << "after a stop";
+    EXPECT_LT(SteppedMicrosOf([] { MicroPause(400'000); }), 100'000u) << "after a stop";
+    EXPECT_LT(SteppedMicrosOf([] { Pause(60); }), 100'000u) << "after a stop";
+  }
+  EXPECT_GE(SteppedMicrosOf([] { CheckForSlowMotionRendering(400'000); }), 400'000u) << "once the picture is drawn";
   WantsSlowMotionRendering = false;
   EXPECT_LT(SteppedMicrosOf([] { CheckForSlowMotionRendering(400'000); }), 100'000u);
   SendKey(GDK_Return);

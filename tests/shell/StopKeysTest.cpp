@@ -19,7 +19,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -44,6 +47,10 @@
 #include "support/PointerInput.h"
 #include "support/StopKeys.h"
 #include "support/PointWaitInput.h"
+#include "support/ObjectChoiceFixture.h"
+#include "support/ObjectChoiceRoutes.h"
+#include "support/ObjectMenuCategories.h"
+#include "support/SweepMode.h"
 #include "support/VirtualTime.h"
 #include "surfaces/ImplicitSurfaceRendering.h"
 #include "toolbox/EventQueue.h"
@@ -1144,5 +1151,296 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
     EXPECT_EQ(CountDiffering(stopped, WindowPane()), 0) << "the held press drew the tree anew";
   }
 }
+
+
+// ---- Every command that runs until stopped, after each Action item ----------------
+//
+// Generated from the running program's bar: on each object of a category's
+// object menu, every enabled Action item (a dialog it shows confirmed with
+// its OK as shown, a file chooser answered with Cancel) is taken with one
+// stop queued, then each command that may run until stopped: every enabled
+// leaf of the Animate menu that shows no dialog, and the object's own choice
+// (the orbits, the waves, the lattices and the iterations run until stopped).
+// Each is run on the program's stepping clock with one stop key queued
+// before it (the keys taken in turn, every key in the whole sweep): it must
+// end before the clicks that stand for a second stop begin (a command that
+// needs one fails on the count of polls), the stop key must
+// not be handed on to the main loop, and the pane it leaves must not be
+// blank and must be the picture of the same state drawn whole: the object's
+// own drawing run again, given no stop, to its end (where that drawing runs
+// until stopped itself, as the ellipse's reflecting rays do, there is no
+// whole picture to compare; this is learnt once for the object after each
+// Action item). ORLANVIS_SWEEP=full walks every object of every category
+// and compares the pictures; `make test` takes the plane curves' Ellipse,
+// whose drawing runs until stopped (its reflecting rays), without them.
+
+// The polls after which the table's fallback clicks begin: a command the
+// first stop did not end runs on until then. Far above the polls of any
+// still picture the program draws after a stop (an orbit drawn whole reads
+// the input at each of its thousands of steps: the Higgs orbit's, to its
+// final time, some 120,000 times).
+constexpr long kSecondStopAt = 150000;
+std::uint32_t ClicksFromTheSecondStop() {
+  ++gPolls;
+  return gPolls >= kSecondStopAt && (gPolls / 100) % 2 == 0 ? kMBButtonModifier : 0;
+}
+
+// The Escape that ends a picture running until stopped, queued for the next
+// command, and nothing of it left afterwards.
+void RunWithAStopQueued(const std::function<void()>& run) {
+  gui::QueueEscape();
+  {
+    gui::VirtualTime time(1000);
+    StartSteppedPolls(&ClicksFromTheSecondStop);
+    run();
+    SetModifierSourceForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+  }
+  gui::PumpEvents();
+  gui::DropQueuedInput();
+}
+
+// A number or formula dialog left showing by the item just chosen.
+xIWindow* DialogShownNow() {
+  for (xIWindow* w : {XNumberInputDialogWindow, XExpressionWindow})
+    if (w != nullptr && w->IsVisible()) return w;
+  return nullptr;
+}
+
+template <class Button>
+Button* ButtonOfDialog(xIWindow* w) {
+  for (xWindowDecoration* d = w->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+    if (auto* b = dynamic_cast<Button*>(d)) return b;
+  return nullptr;
+}
+
+// The dialog an item showed confirmed as it stands (its OK, or its Create);
+// a stop queued for a drawing the confirmation starts. Then whatever dialog
+// is still up is put away.
+void ConfirmTheDialogShown() {
+  xIWindow* w = DialogShownNow();
+  if (w == nullptr) return;
+  xButton* press = ButtonOfDialog<OKButton>(w);
+  if (press == nullptr) press = ButtonOfDialog<CreateButton>(w);
+  if (press != nullptr) RunWithAStopQueued([press] { gui::Click(press); });
+  if (DialogShownNow() != nullptr) gui::CancelOpenDialogs();
+  gui::PumpEvents();
+  gui::DropQueuedInput();
+}
+
+// The enabled leaves of one menu of the bar as walked now ("Animate", "Action").
+std::vector<gui::BarEntry> OfferedLeaves(const std::string& menu) {
+  std::vector<gui::BarEntry> leaves;
+  for (const gui::BarEntry& e : gui::WalkBar())
+    if (e.reachable && !e.opensMenu && e.cmdID != 0 && e.path.rfind(menu + " > ", 0) == 0) leaves.push_back(e);
+  return leaves;
+}
+
+bool ShowsADialog(const gui::BarEntry& e) {
+  return e.path.size() >= 3 && (e.path.compare(e.path.size() - 3, 3, "...") == 0 ||
+                                e.path.compare(e.path.size() - 3, 3, "\u2026") == 0);
+}
+
+// Still pictures that are whole and yet another picture than the object's
+// own drawing: after an animation of the plane curve shown as a graph, the
+// program shows the frame TResolution div 3 + 1 of the run along the graph
+// (the frame its animations draw), where the object's own drawing runs to
+// the last sample. A difference an entry matches is printed, not failed; an
+// entry that no step of its category met fails, so that one no longer
+// needed leaves the list.
+struct AnotherWholePicture {
+  std::int32_t category;
+  const char* actionPath;
+  const char* why;
+};
+constexpr AnotherWholePicture kAnotherWholePicture[] = {
+    {kCmdCategoryPlaneCurves, "Action > Show Planar Curve as Graph",
+     "an animation's still picture is the run along the graph at a third"}};
+
+struct LongCommandsRow {
+  gui::MenuCategory category;
+  std::vector<std::int32_t> onlyObjects = {};  // empty: every object of the menu
+};
+
+void PrintTo(const LongCommandsRow& row, std::ostream* os) { *os << row.category.name; }
+
+class StopKeysOfLongCommands : public StopKeys, public ::testing::WithParamInterface<LongCommandsRow> {
+ protected:
+  static std::string LabelOf(std::int32_t id) {
+    GtkWidget* item = gui::MenuItemWidget(id);
+    return item == nullptr ? std::string("<absent>") : gui::MenuItemLabel(item);
+  }
+  // The object chosen from its menu, anything it runs stopped at once.
+  static bool ChooseTheObject(std::int32_t object) {
+    GtkWidget* item = gui::MenuItemWidget(object);
+    if (item == nullptr || !gtk_widget_is_sensitive(item)) return false;
+    RunWithAStopQueued([item] { gtk_menu_item_activate(GTK_MENU_ITEM(item)); });
+    ConfirmTheDialogShown();
+    return true;
+  }
+};
+
+TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
+  SetFileChooserProc(gui::CancelFileChooser);
+  const LongCommandsRow& row = GetParam();
+  const bool full = gui::FullSweep();
+  ChooseByItsLabel(row.category.item);
+  gui::DropQueuedInput();
+  GdkDrawable* pane = gui::GraphicsWindowDrawable();
+  std::vector<std::int32_t> objects = row.onlyObjects;
+  if (objects.empty()) objects = gui::ObjectsOf(row.category);
+  std::size_t objectsTaken = 0, actionsTaken = 0, commandsRun = 0, stopsGiven = 0, compared = 0, endedUnread = 0;
+  std::set<std::string> commandsSeen;
+  std::map<const AnotherWholePicture*, int> otherPictures;
+  for (std::int32_t object : objects) {
+    const std::string objectLabel = LabelOf(object);
+    if (!ChooseTheObject(object)) continue;
+    ++objectsTaken;
+    std::vector<gui::BarEntry> actions = OfferedLeaves("Action");
+    // The object's own choice comes as an "Action item" of none first.
+    actions.insert(actions.begin(), gui::BarEntry{});
+    for (const gui::BarEntry& action : actions) {
+      // The long commands offered after the action: listed on the object
+      // as it stands after it, each run on a fresh choice of it.
+      std::vector<gui::BarEntry> commands;
+      const auto takeTheAction = [&]() -> bool {
+        if (!ChooseTheObject(object)) return false;
+        if (action.cmdID == 0) return true;
+        GtkWidget* item = gui::MenuItemWidget(action.cmdID);
+        if (item == nullptr || !gtk_widget_is_sensitive(item)) return false;
+        gPolls = 0;
+        RunWithAStopQueued([item] { gtk_menu_item_activate(GTK_MENU_ITEM(item)); });
+        EXPECT_LT(gPolls, kSecondStopAt) << objectLabel << ", " << action.path << ": the stop did not end it";
+        ConfirmTheDialogShown();
+        return true;
+      };
+      if (!takeTheAction()) continue;
+      if (action.cmdID != 0) ++actionsTaken;
+      bool drawsUntilStopped = false;
+      for (const gui::BarEntry& e : OfferedLeaves("Animate"))
+        if (!ShowsADialog(e)) commands.push_back(e);
+      // The object's own choice: a run until stopped for the orbits. (A
+      // user's object, whose item shows its dialog, runs from the dialog's
+      // Create, which its choice above confirmed.)
+      gui::BarEntry own;
+      own.cmdID = object;
+      own.path = "the object's choice";
+      if (objectLabel.size() < 3 || objectLabel.compare(objectLabel.size() - 3, 3, "...") != 0)
+        commands.push_back(own);
+      for (std::size_t c = 0; c < commands.size(); ++c) {
+        const gui::BarEntry& command = commands[c];
+        if (c > 0 && !takeTheAction()) break;
+        GtkWidget* item = gui::MenuItemWidget(command.cmdID);
+        if (item == nullptr || !gtk_widget_is_sensitive(item)) continue;
+        commandsSeen.insert(command.path == "the object's choice" ? objectLabel : command.path);
+        ++commandsRun;
+        std::vector<const gui::StopKey*> keys;
+        if (full) {
+          for (const gui::StopKey& k : gui::kEveryStopKey) keys.push_back(&k);
+        } else {
+          keys.push_back(&gui::kEveryStopKey[stopsGiven % std::size(gui::kEveryStopKey)]);
+        }
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+          if (k > 0 && !takeTheAction()) break;
+          // The bar may be built anew by the object's choice.
+          item = gui::MenuItemWidget(command.cmdID);
+          if (item == nullptr || !gtk_widget_is_sensitive(item)) break;
+          const gui::StopKey& key = *keys[k];
+          SCOPED_TRACE(objectLabel + ", " + (action.cmdID == 0 ? std::string("no Action item") : action.path) +
+                       ", then " + command.path + ", stopped by " + key.what);
+          ++stopsGiven;
+          gui::DropQueuedInput();
+          gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 2, ScreenHeight / 2);
+          ASSERT_TRUE(SendKeyForTesting(pane, true, key.keyval, key.state));
+          gdk_display_sync(gdk_display_get_default());
+          const KeyPresses handedOn(pane, 0, 0);
+          {
+            gui::VirtualTime time(1000);
+            StartSteppedPolls(&ClicksFromTheSecondStop);
+            gtk_menu_item_activate(GTK_MENU_ITEM(item));
+            SetModifierSourceForTesting(nullptr);
+            SetPollClockForTesting(nullptr);
+          }
+          // A command that never read the input ended at once by itself: not
+          // one that runs until stopped, and the key is the main loop's.
+          if (gPolls == 0) {
+            ++endedUnread;
+            gui::PumpEvents();
+            gui::DropQueuedInput();
+            continue;
+          }
+          ExpectEndedWithin(kSecondStopAt, "the first stop did not end the command: it ran on to a second");
+          gui::PumpEvents();
+          EXPECT_EQ(handedOn.Counted(), 0) << "the stop key was handed on after the stop";
+          ConfirmTheDialogShown();
+          gui::DropQueuedInput();
+          // The picture left against the same state drawn whole again: the
+          // object's drawing, given no stop, run to its end (one that runs
+          // until stopped, ended by the fallback clicks, shows no whole
+          // picture of its own and is not compared).
+          const gui::Snapshot left = WindowPane();
+          EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
+          // Learnt once for the object after the Action item. The object's
+          // own drawing stopped is the part drawn so far: the stop ended the
+          // drawing itself, not a command around it.
+          // The whole sweep alone compares: the redraw costs a drawing run to
+          // its end, and the Ellipse's draws its rays until stopped.
+          if (!full || drawsUntilStopped || command.cmdID == object) continue;
+          {
+            gui::VirtualTime time(1000);
+            StartSteppedPolls(&CountedModifiers);
+            DrawSelectedObject();
+            SetModifierSourceForTesting(nullptr);
+            SetPollClockForTesting(nullptr);
+          }
+          gui::PumpEvents();
+          gui::DropQueuedInput();
+          drawsUntilStopped = gPolls >= kFallbackPolls;
+          if (!drawsUntilStopped) {
+            ++compared;
+            const long differing = CountDiffering(left, WindowPane());
+            const AnotherWholePicture* other = nullptr;
+            for (const AnotherWholePicture& o : kAnotherWholePicture)
+              if (o.category == row.category.item && action.path == o.actionPath) other = &o;
+            if (other != nullptr && differing != 0) {
+              ++otherPictures[other];
+              std::printf("[ stop table ] %s, %s, then %s: %s\n", objectLabel.c_str(), action.path.c_str(),
+                          command.path.c_str(), other->why);
+            } else {
+              EXPECT_EQ(differing, 0) << "not the whole picture";
+            }
+          }
+        }
+      }
+    }
+  }
+  std::printf("[ stop table ] %s: %zu objects, %zu Action items taken, %zu long commands run (%zu distinct), %zu stops (%zu of them on a command that ended unread), %zu pictures compared\n",
+              row.category.name, objectsTaken, actionsTaken, commandsRun, commandsSeen.size(), stopsGiven, endedUnread,
+              compared);
+  for (const AnotherWholePicture& o : kAnotherWholePicture)
+    if (full && o.category == row.category.item) {
+      EXPECT_GT(otherPictures[&o], 0) << "no step needs the entry " << o.actionPath;
+    }
+  EXPECT_GT(objectsTaken, 0U) << "no object of the menu was taken";
+  EXPECT_GT(actionsTaken, 0U) << "no Action item was taken";
+}
+
+std::vector<LongCommandsRow> LongCommandsRows() {
+  if (!gui::FullSweep()) {
+    std::vector<LongCommandsRow> rows;
+    for (const gui::MenuCategory& c : gui::ObjectMenuCategories())
+      if (c.item == kCmdCategoryPlaneCurves) rows.push_back({c, {Ellipse}});
+    return rows;
+  }
+  std::vector<LongCommandsRow> rows;
+  for (const gui::MenuCategory& c : gui::ObjectMenuCategories()) rows.push_back({c});
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(LongCommands, StopKeysOfLongCommands, ::testing::ValuesIn(LongCommandsRows()),
+                         [](const ::testing::TestParamInfo<LongCommandsRow>& info) {
+                           return std::string(info.param.category.name);
+                         });
 
 }  // namespace
