@@ -872,7 +872,7 @@ TEST_F(NumberSettingsDialogsTest, EveryCountFieldsBoundsAreSavedAndOnePastThemIs
           continue;
         }
         const std::int64_t lo = countFields()[k]->LowestAccepted(), hi = countFields()[k]->HighestAccepted();
-        for (const auto [number, past] : {std::pair{lo - 1, true}, std::pair{hi + 1, true}, std::pair{lo, false},
+        for (const auto& [number, past] : {std::pair{lo - 1, true}, std::pair{hi + 1, true}, std::pair{lo, false},
                                           std::pair{hi, false}}) {
           if (!shows()) showAnew();
           Messages().clear();
