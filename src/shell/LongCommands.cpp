@@ -212,7 +212,7 @@ bool AStopIsSpent() { return gStopsSpent > 0; }
 
 StopSpent::StopSpent() {
   ++gStopsSpent;
-  EventQueueTakeReportedStopKey();
+  EventQueueSpendQueuedStopKeys();
   gSpentPressNoted = false;
   RereadPolledInput();
   const PolledInput& in = CurrentInput();

@@ -19,8 +19,9 @@
 // that a later move supersedes goes, as at every look at the queue), so a key
 // or a click that stops a drawing is still queued when the command returns:
 // a click on a menu title opens its menu then, one on the toolbar's + or -
-// zooms then. A stop key is the command's alone: it is used up as the
-// command ends (XCommandEnds), so that it does not act a second time. The
+// zooms then. A stop key stops the command and then acts as typed, in its
+// place among the keys and clicks queued: Escape closes the box that a
+// Control-O typed before it opens once the command is over. The
 // keys a drawing acts on (Delete, Space, Return, the arrows, the digits) are
 // read at the head of the queue, and keep their effect there. A click in the pane that ends a wait
 // for a point (PollPointWait, WaitForAPoint, WaitUntilButtonPressed,
@@ -160,9 +161,10 @@ inline constexpr std::uint32_t kPointWaitTicks = 500;
 // has been stopped is drawn whole: the stop has done its work. While a
 // StopSpent lives, the polls pass over the press of button 1 that was queued
 // when it began (it stays queued for what it was meant for: a click on the
-// menu bar opens its menu once the command is over), and the stop key the
-// polls saw is used up at once, as the command's end would use it up. A stop
-// given after it began, and the button still held, end a drawing as always.
+// menu bar opens its menu once the command is over), and so do they pass
+// over the stop keys queued when it began, for the rest of the command (they
+// stay queued, and act as typed once the command is over). A stop given after
+// it began, and the button still held, end a drawing as always.
 class StopSpent {
  public:
   StopSpent();

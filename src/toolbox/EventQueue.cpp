@@ -94,21 +94,15 @@ bool IsModifierKeyPress(const GdkEvent* e) {
          v == GDK_Mode_switch || v == GDK_Num_Lock;
 }
 
-// The first input event the key polls answer from: key releases, button
+// Whether the key polls answer from this input event: key releases, button
 // releases and presses of modifier keys alone are passed over (a key
 // equivalent leaves its releases queued while its command runs, a press in a
 // window leaves its release queued while the drag it started runs on, and
 // Ctrl goes down before "."), so the first real key press, button press or
 // scroll decides.
-std::size_t FirstKeyInput(const std::vector<GdkEvent*>& events) {
-  for (std::size_t k = 0; k < events.size(); ++k) {
-    const GdkEvent* e = events[k];
-    if (!IsUserInputEventType(e->type) || e->type == GDK_KEY_RELEASE || e->type == GDK_BUTTON_RELEASE ||
-        IsModifierKeyPress(e))
-      continue;
-    return k;
-  }
-  return events.size();
+bool IsKeyPollInput(const GdkEvent* e) {
+  return IsUserInputEventType(e->type) && e->type != GDK_KEY_RELEASE && e->type != GDK_BUTTON_RELEASE &&
+         !IsModifierKeyPress(e);
 }
 
 // The key "." (or the keypad's decimal point): the keyval itself, or the one
@@ -138,21 +132,30 @@ bool IsStopKeyPress(const GdkEvent* e) {
 // event GDK adds behind a second or third press, which belongs to that press.
 bool IsButton1Press(const GdkEvent* e) { return e->type == GDK_BUTTON_PRESS && e->button.button == 1; }
 
-// The key polls' head: the first stop key press anywhere in the queue, so
-// that no key pressed before it hides it; otherwise the first key input
-// (FirstKeyInput).
+// The stop key presses at the front of the queue's stop keys that a still
+// picture passes over (EventQueueSpendQueuedStopKeys).
+std::size_t gSpentStops = 0;
+
+// The key polls' head: the first stop key press anywhere in the queue but
+// the spent ones, so that no key pressed before it hides it; otherwise the
+// first input the key polls answer from (IsKeyPollInput), a spent stop key
+// passed over as if it were not queued.
 std::size_t KeyPollHead(const std::vector<GdkEvent*>& events) {
-  for (std::size_t k = 0; k < events.size(); ++k)
-    if (IsStopKeyPress(events[k])) return k;
-  return FirstKeyInput(events);
+  std::size_t stops = 0, first = events.size();
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    const GdkEvent* e = events[k];
+    if (IsStopKeyPress(e)) {
+      if (stops++ < gSpentStops) continue;
+      return k;
+    }
+    if (first == events.size() && IsKeyPollInput(e)) first = k;
+  }
+  return first;
 }
 
-// The last press of button 1 that EventQueueTakeButtonPress took, and
-// whether a stop key press has been reported to the key polls since the last
-// EventQueueTakeReportedStopKey.
+// The last press of button 1 that EventQueueTakeButtonPress took.
 bool gPressTaken = false;
 ButtonPressMark gLastTakenPress;
-bool gStopKeyReported = false;
 
 // A copy of the event that pick chooses among the queued ones (free with
 // gdk_event_free), or nullptr. No input event is removed.
@@ -185,6 +188,8 @@ int EventQueueTakeHead() {
   std::vector<GdkEvent*> events = DrainQueue(display);
   const std::size_t first = FirstInput(events);
   const int type = first < events.size() ? static_cast<int>(events[first]->type) : kNoQueuedEvent;
+  // The first stop key queued is the first of the spent ones.
+  if (first < events.size() && IsStopKeyPress(events[first]) && gSpentStops > 0) --gSpentStops;
   RefillQueue(display, events, first);
   return type;
 }
@@ -192,7 +197,6 @@ int EventQueueTakeHead() {
 bool EventQueueHeadKey(unsigned& keyval, unsigned& state) {
   GdkEvent* head = PeekHead(KeyPollHead);
   if (head == nullptr) return false;
-  if (IsStopKeyPress(head)) gStopKeyReported = true;
   const bool isKey = head->type == GDK_KEY_PRESS;
   if (isKey) {
     keyval = head->key.keyval;
@@ -210,18 +214,11 @@ bool EventQueueTakeHeadKey() {
   std::vector<GdkEvent*> events = DrainQueue(display);
   const std::size_t first = KeyPollHead(events);
   const bool isKey = first < events.size() && events[first]->type == GDK_KEY_PRESS;
-  // A stop key taken here was used by whoever took it.
-  if (isKey && IsStopKeyPress(events[first])) gStopKeyReported = false;
   RefillQueue(display, events, isKey ? first : events.size());
   return isKey;
 }
 
 namespace {
-
-// Notes a stop key press that a look of the key polls reports.
-void NoteHead(const std::vector<GdkEvent*>& events, std::size_t head) {
-  if (head < events.size() && IsStopKeyPress(events[head])) gStopKeyReported = true;
-}
 
 // The place of a button event in root window coordinates.
 void RootPlace(const GdkEvent* e, int& x, int& y) {
@@ -303,7 +300,6 @@ bool EventQueueHeadKeyAndPress(unsigned& keyval, unsigned& state, bool& key, boo
   if (display == nullptr) return false;
   std::vector<GdkEvent*> events = DrainQueue(display);
   const std::size_t head = KeyPollHead(events);
-  NoteHead(events, head);
   if (head < events.size() && events[head]->type == GDK_KEY_PRESS) {
     key = true;
     stop = IsStopKeyPress(events[head]);
@@ -329,19 +325,17 @@ bool EventQueueLastTakenPress(ButtonPressMark& press) {
 
 void EventQueueForgetTakenPress() { gPressTaken = false; }
 
-bool EventQueueTakeReportedStopKey() {
-  if (!gStopKeyReported) return false;
-  gStopKeyReported = false;
+void EventQueueSpendQueuedStopKeys() {
   GdkDisplay* display = gdk_display_get_default();
-  if (display == nullptr) return false;
+  if (display == nullptr) return;
   std::vector<GdkEvent*> events = DrainQueue(display);
-  std::size_t stop = 0;
-  while (stop < events.size() && !IsStopKeyPress(events[stop])) ++stop;
-  RefillQueue(display, events, stop);
-  return stop < events.size();
+  gSpentStops = 0;
+  for (const GdkEvent* e : events)
+    if (IsStopKeyPress(e)) ++gSpentStops;
+  RefillQueue(display, events, events.size());
 }
 
-void EventQueueForgetReportedStopKey() { gStopKeyReported = false; }
+void EventQueueForgetSpentStopKeys() { gSpentStops = 0; }
 
 namespace {
 // The input held aside while a modal dialog runs, in its order.
@@ -366,6 +360,10 @@ void EventQueueHoldInput(bool keepFirstRelease) {
       gdk_event_free(e);
     }
   }
+}
+
+void EventQueueHoldEvent(const GdkEvent* event) {
+  if (event != nullptr) gHeldInput.push_back(gdk_event_copy(event));
 }
 
 bool EventQueueReleaseHeldInput() { return EventQueueReleaseHeldInputAfter(0); }

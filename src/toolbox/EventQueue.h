@@ -103,16 +103,18 @@ bool EventQueueSameBurst(const ButtonPressMark& a, const ButtonPressMark& b);
 bool EventQueueLastTakenPress(ButtonPressMark& press);
 void EventQueueForgetTakenPress();
 
-// A stop key press that a look of the key polls reported (EventQueueHeadKey,
-// EventQueueHeadKeyAndPress) is the stop of whatever command ran: the
-// command's loops all end on it, and once the command is over it is used up,
-// not handed to the main loop as a key of its own (Escape would close the
-// next dialog). EventQueueTakeReportedStopKey removes the first stop key
-// press queued when one was reported since the last call (or since
-// EventQueueForgetReportedStopKey) and none has been taken since; true when
-// it removed one.
-bool EventQueueTakeReportedStopKey();
-void EventQueueForgetReportedStopKey();
+// A stop key press is the stop of whatever command runs when the polls see
+// it: the command's loops all end on it. It is never taken: once the command
+// is over, the main loop hands it on in its place among the keys and clicks
+// queued, and it acts as typed (Escape closes the box that a Control-O typed
+// before it opened, or the menu that a tap before it opened; behind nothing,
+// in the graphics window, it does nothing). A still picture that a command
+// draws after its stop has done its work passes over the stop: the stop key
+// presses queued when EventQueueSpendQueuedStopKeys is called are passed
+// over by every look of the key polls (as if they were not queued) until
+// EventQueueForgetSpentStopKeys, and stay queued, in their order.
+void EventQueueSpendQueuedStopKeys();
+void EventQueueForgetSpentStopKeys();
 
 // The keys and clicks queued as a modal dialog shows were given to the
 // program behind it before the dialog came (during a drawing, behind the key
@@ -128,6 +130,11 @@ void EventQueueForgetReportedStopKey();
 // on the menu bar that opens a menu, which the menu takes as its own).
 void EventQueueHoldInput(bool keepFirstRelease = false);
 bool EventQueueReleaseHeldInput();
+// Holds a copy of that input event behind those held already: a click given
+// while a modal window shows, on a window that the window's grab shuts off,
+// acts once the modal window has gone, as a click queued before it came does.
+union _GdkEvent;
+void EventQueueHoldEvent(const _GdkEvent* event);
 // The number of input events held now. EventQueueReleaseHeldInputAfter puts
 // back, as EventQueueReleaseHeldInput does, only the events held after the
 // first `kept` ones, which stay held: what a later dialog held goes back when

@@ -146,6 +146,30 @@ void MBBeep() {
   if (gdk_display_get_default() != nullptr) gdk_beep();
 }
 
+namespace {
+// The X server has reported a part of a window uncovered since the last
+// repaint (an expose read from the connection).
+bool gUncovered = false;
+
+GdkFilterReturn NoteUncovered(GdkXEvent* xevent, GdkEvent*, gpointer) {
+  const int type = static_cast<XEvent*>(xevent)->type;
+  if (type == Expose || type == GraphicsExpose) gUncovered = true;
+  return GDK_FILTER_CONTINUE;
+}
+}  // namespace
+
+void MBRepaintUncovered() {
+  static bool watching = false;
+  if (!watching) {
+    if (gdk_display_get_default() == nullptr) return;
+    gdk_window_add_filter(nullptr, &NoteUncovered, nullptr);
+    watching = true;
+  }
+  if (!gUncovered) return;
+  gUncovered = false;
+  gdk_window_process_all_updates();
+}
+
 void MBWaitForServer() {
   if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);
 }
@@ -204,7 +228,9 @@ bool MBKeyDownPending(unsigned char& key, std::uint32_t& modifiers) {
   key = 0;
   modifiers = 0;
   unsigned keyval = 0, state = 0;
-  if (!EventQueueHeadKey(keyval, state)) return false;
+  const bool pending = EventQueueHeadKey(keyval, state);
+  MBRepaintUncovered();
+  if (!pending) return false;
   modifiers = state;
   return GtkKeyvalToMacRomanKey(static_cast<std::uint16_t>(keyval), key);
 }
@@ -218,7 +244,9 @@ bool MBPollQueue(unsigned char& key, std::uint32_t& modifiers, bool& stopKey, MB
   unsigned keyval = 0, state = 0;
   bool isKey = false;
   QueuedPress queued;
-  if (!EventQueueHeadKeyAndPress(keyval, state, isKey, stopKey, queued, passOver)) return false;
+  const bool read = EventQueueHeadKeyAndPress(keyval, state, isKey, stopKey, queued, passOver);
+  MBRepaintUncovered();
+  if (!read) return false;
   press.Queued = queued.Queued;
   press.RootX = queued.RootX;
   press.RootY = queued.RootY;

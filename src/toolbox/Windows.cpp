@@ -755,27 +755,75 @@ void HandBackHeldInput() {
     EventQueueReleaseHeldInput();
 }
 
+// A click given while a modal window appears or shows, on a window its grab
+// shuts off (a title of the menu bar behind a file chooser, a box or a
+// dialog of the program's own), would go to the modal window, which does
+// nothing with it: it is held with the input queued as the window came, and
+// acts once the window has gone, in its order. Only the pointer's buttons and
+// the wheel are held: keys go to the modal window that shows, as typed
+// (Escape closes it). A press, a release or a scroll inside the grab (the
+// modal window, a popup of its own, a second modal window over it) and
+// every event while a menu has the grab go on as the main loop gives them.
+bool IsPointerInput(GdkEventType type) {
+  return type == GDK_BUTTON_PRESS || type == GDK_2BUTTON_PRESS || type == GDK_3BUTTON_PRESS ||
+         type == GDK_BUTTON_RELEASE || type == GDK_SCROLL;
+}
+
+bool ShutOffByAModalWindow(GdkEvent* event) {
+  GtkWidget* grab = gtk_grab_get_current();
+  if (grab == nullptr) return false;
+  GtkWidget* top = gtk_widget_get_toplevel(grab);
+  if (!GTK_IS_WINDOW(top) || !gtk_window_get_modal(GTK_WINDOW(top))) return false;
+  GtkWidget* target = gtk_get_event_widget(event);
+  return target != nullptr && target != grab && !gtk_widget_is_ancestor(target, grab);
+}
+
+void HandleEventBesideModalWindows(GdkEvent* event, gpointer) {
+  if (IsPointerInput(event->type) && ShutOffByAModalWindow(event)) {
+    EventQueueHoldEvent(event);
+    return;
+  }
+  gtk_main_do_event(event);
+}
+
+// The modal windows that show (or appear) now, each of which holds the
+// clicks its grab shuts off while it shows.
+int gModalGrabs = 0;
+
+void ModalGrabBegins() {
+  if (gModalGrabs++ == 0) gdk_event_handler_set(&HandleEventBesideModalWindows, nullptr, nullptr);
+}
+
+// The main loop's own handling, as GTK+ sets it up.
+void HandleEvent(GdkEvent* event, gpointer) { gtk_main_do_event(event); }
+
+void ModalGrabEnds() {
+  if (gModalGrabs > 0 && --gModalGrabs == 0) gdk_event_handler_set(&HandleEvent, nullptr, nullptr);
+}
+
 void ModalWindowShows(GtkWidget* widget, gpointer) {
   if (g_object_get_data(G_OBJECT(widget), kHoldsInput) != nullptr) return;
   g_object_set_data(G_OBJECT(widget), kHoldsInput, GINT_TO_POINTER(1));
   EventQueueHoldInput();
   ++gModalWindowsShown;
   gModalHeld = EventQueueHeldInputCount();
+  ModalGrabBegins();
 }
 
 void ModalWindowGoes(GtkWidget* widget, gpointer) {
   if (g_object_get_data(G_OBJECT(widget), kHoldsInput) == nullptr) return;
   g_object_set_data(G_OBJECT(widget), kHoldsInput, nullptr);
   if (gModalWindowsShown > 0) --gModalWindowsShown;
+  ModalGrabEnds();
   HandBackHeldInput();
 }
 }  // namespace
 
 void XCommandBegins() {
   if (gCommandDepth++ > 0) return;
-  // A stop key the polls saw before, or a press taken before, belongs to no
-  // command of this one.
-  EventQueueForgetReportedStopKey();
+  // A stop key spent before, or a press taken before, belongs to no command
+  // of this one.
+  EventQueueForgetSpentStopKeys();
   EventQueueForgetTakenPress();
   GdkDisplay* display = gdk_display_get_default();
   if (display == nullptr) return;
@@ -785,19 +833,21 @@ void XCommandBegins() {
   gdk_display_sync(display);
   EventQueueHeadType();
   gdk_window_process_all_updates();
+  // From here on the polls repaint what is uncovered while the command runs.
+  MBRepaintUncovered();
 }
 
 void XCommandEnds() {
   if (gCommandDepth > 0) --gCommandDepth;
   if (gCommandDepth > 0) return;
-  // The stop key that ended the command is used up: left queued, the main
-  // loop would hand it on as a key of its own (Escape closing the dialog of
-  // a key equivalent typed during the drawing).
   // The input a dialog of the command held aside comes back first, in its
   // order: it was given before what came since, and the command is over
-  // (but what a modal window still showing holds).
+  // (but what a modal window still showing holds). The stop key that ended
+  // the command stays in its place: it has stopped the command, and now acts
+  // as typed, after the keys and clicks given before it (Escape closing the
+  // box of a Control-O typed before it during the drawing).
   HandBackHeldInput();
-  EventQueueTakeReportedStopKey();
+  EventQueueForgetSpentStopKeys();
   unsigned latest = 0;
   const auto note = [](unsigned time) {
     if (!gCommandPressesSeen || static_cast<int>(time - gLastCommandPressTime) > 0) gLastCommandPressTime = time;
@@ -826,7 +876,9 @@ bool XCommandRuns() { return gCommandDepth > 0; }
 
 int XRunModalDialog(_GtkDialog* dialog) {
   EventQueueHoldInput();
+  ModalGrabBegins();
   const int response = gtk_dialog_run(dialog);
+  ModalGrabEnds();
   HandBackHeldInput();
   return response;
 }

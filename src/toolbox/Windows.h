@@ -65,6 +65,8 @@ void SetFrameAllowanceForTesting(FrameAllowanceProc source);
 // repaints what the X server has reported exposed (the area a menu just
 // closed uncovered, say), as the main loop would: the command may copy the
 // window's pixels, and they are to be the picture, not what covered it.
+// While the command runs, its polls repaint what is uncovered later (the
+// menu bar a file chooser covered, MBRepaintUncovered).
 void XCommandBegins();
 void XCommandEnds();
 // True while a command runs.
@@ -76,13 +78,16 @@ bool XCommandRuns();
 // (EventQueueHoldInput), so that its grab does not swallow them, and handed
 // back in their order once the command that showed it has ended, or at once
 // when it showed outside a command. Each then acts once, as if the dialog had
-// been answered before they were given. A stop key queued is the command's
-// stop and stays: the dialog takes it as its cancel. The program's own modal
-// windows (an xWindow with IsModal), which run no loop of their own, hold
-// the input queued as they show the same way, from showing until they are
-// hidden or closed; what they hold comes back once the command that hid
-// them has ended. While one shows, a dialog run from it hands back only what
-// it held itself.
+// been answered before they were given. So do the clicks and wheel turns
+// given while the dialog appears or shows on another window of the program
+// (a title of the menu bar), which its grab shuts off: they are held behind
+// those and act once it has gone. Keys go to the dialog, as typed. A stop key
+// queued is the command's stop and stays: the dialog takes it as its cancel.
+// The program's own modal windows (an xWindow with IsModal), which run no
+// loop of their own, hold the input queued as they show, and the clicks their
+// grab shuts off, the same way, from showing until they are hidden or closed;
+// what they hold comes back once the command that hid them has ended. While
+// one shows, a dialog run from it hands back only what it held itself.
 int XRunModalDialog(_GtkDialog* dialog);
 
 // Whether a press of the X server time `time`, made at (x, y) of window (a

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +35,12 @@
 #include "support/GuiFixture.h"
 #include "FileRights.h"
 #include "support/MenuWidgets.h"
+#include "math/MyConstants.h"
+#include "support/ChildProcesses.h"
+#include "support/SettingsThroughMenu.h"
+#include "toolbox/EventQueue.h"
+#include "waves/WaveProfile.h"
+#include <gdk/gdkkeysyms.h>
 
 namespace fs = std::filesystem;
 
@@ -704,6 +712,139 @@ TEST_F(TiledSurfaceFiles, ATwoTileFileReadAndSavedAgainKeepsItsLines) {
     }
   }
   EXPECT_EQ(second[4], "2");
+}
+
+// The window stays drawn while an object opened in a new process runs: the
+// Sine-Gordon Breather saved here runs until it is stopped, and its open in
+// a new process (File > "Open Settings...", the real file chooser, which the
+// user has made large enough to cover the whole graphics window) draws it
+// at once. The chooser's close uncovers the menu bar and the toolbar while
+// the opened wave runs: they are to be painted again then, not left blank
+// until the command ends. Read back at the wave's fifth frame, they are
+// compared with the same strips of the same process before the open, the
+// same object chosen from its menu and stopped.
+class WindowDrawnAfterAnOpen : public MenuChoiceTest {
+ protected:
+  void SetUp() override {
+    MenuChoiceTest::SetUp();
+    if (IsSkipped()) return;
+    dir_ = gui::FreshScratchDirectory("orlanvis-drawn-open");
+  }
+  void TearDown() override {
+    SetWaveFrameObserverForTesting(nullptr);
+    SetFileChooserProc(nullptr);
+    MenuChoiceTest::TearDown();
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  fs::path dir_;
+};
+
+// The chooser of the new process: made to cover the graphics window, then
+// answered with the saved file (a chooser still there after 6 s is
+// cancelled, so that no run waits for good).
+std::string gFileToOpen;
+int gChooserTurns = 0;
+GtkWidget* ShownFileChooserDialog() {
+  GtkWidget* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* l = windows; l != nullptr && found == nullptr; l = l->next)
+    if (GTK_IS_FILE_CHOOSER_DIALOG(l->data) && GTK_WIDGET_MAPPED(GTK_WIDGET(l->data))) found = GTK_WIDGET(l->data);
+  g_list_free(windows);
+  return found;
+}
+gboolean AnswerTheChooser(gpointer) {
+  GtkWidget* chooser = ShownFileChooserDialog();
+  if (chooser == nullptr) return TRUE;
+  ++gChooserTurns;
+  if (gChooserTurns == 1) {
+    gtk_window_move(GTK_WINDOW(chooser), 0, 0);
+    gtk_window_resize(GTK_WINDOW(chooser), ScreenWidth + 40, ScreenHeight + 120);
+  }
+  if (gChooserTurns == 3) gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), gFileToOpen.c_str());
+  if (gChooserTurns >= 10 && gChooserTurns % 5 == 0)
+    gtk_dialog_response(GTK_DIALOG(chooser), gChooserTurns > 300 ? GTK_RESPONSE_CANCEL : GTK_RESPONSE_ACCEPT);
+  return TRUE;
+}
+
+// The menu bar and the toolbar as they show now.
+struct WindowStrips {
+  gui::Snapshot bar, toolbar;
+};
+WindowStrips StripsShown() {
+  WindowStrips s;
+  GtkWidget* file = gui::MenuItemWidget(kCmdFileOpenSettings);
+  GtkWidget* bar = file != nullptr && GTK_IS_MENU(gtk_widget_get_parent(file))
+                       ? gtk_widget_get_parent(gtk_menu_get_attach_widget(GTK_MENU(gtk_widget_get_parent(file))))
+                       : nullptr;
+  if (bar != nullptr && bar->window != nullptr)
+    s.bar = gui::Grab(GDK_DRAWABLE(bar->window), bar->allocation.x, bar->allocation.y, bar->allocation.width,
+                      bar->allocation.height);
+  s.toolbar = gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + ToolbarPane.Top,
+                        ToolbarPane.Right, ToolbarPane.Bottom - ToolbarPane.Top);
+  return s;
+}
+WindowStrips gWhileItRuns;
+int gFrames = 0;
+void AtEachFrame(double) {
+  if (++gFrames != 5) return;
+  gWhileItRuns = StripsShown();
+  SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0);
+  gdk_display_sync(gdk_display_get_default());
+}
+
+TEST_F(WindowDrawnAfterAnOpen, TheMenuBarAndTheToolbarAreDrawnWhileTheOpenedObjectRuns) {
+  const fs::path file = dir_ / "breather.txt";
+  if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
+    gui::RunChildCases(*run, 1, [&](std::size_t) -> std::string {
+      // The same object chosen from its menu and stopped, as the user saw it
+      // before saving: the bar and the toolbar with its menus.
+      Choose(kCmdCategorySurfaces, "Surfaces");
+      gui::QueueEscape();
+      Choose(kCmdCategoryWaves, "Waves");
+      gui::DropQueuedInput();
+      gui::QueueEscape();
+      Choose(SineGordonBreather, "Sine-Gordon Breather");
+      gui::DropQueuedInput();
+      gui::PumpEvents();
+      const WindowStrips chosen = StripsShown();
+      gFileToOpen = (run->dir / "breather.txt").string();
+      gChooserTurns = 0;
+      gFrames = 0;
+      SetFileChooserProc(nullptr);
+      const guint watch = g_timeout_add(20, &AnswerTheChooser, nullptr);
+      SetWaveFrameObserverForTesting(&AtEachFrame);
+      GtkWidget* open = gui::MenuItemWidget(kCmdFileOpenSettings);
+      if (open == nullptr) return "no Open Settings item";
+      gtk_menu_item_activate(GTK_MENU_ITEM(open));
+      SetWaveFrameObserverForTesting(nullptr);
+      g_source_remove(watch);
+      if (gFrames < 5) return "the opened wave drew " + std::to_string(gFrames) + " frames";
+      gui::PumpEvents();
+      const WindowStrips& after = chosen;
+      gui::DropQueuedInput();
+      if (after.bar.Width() == 0 || gWhileItRuns.bar.Width() != after.bar.Width()) return "the menu bar not read";
+      const long bar = gWhileItRuns.bar.CountDifferingFrom(after.bar);
+      const long toolbar = gWhileItRuns.toolbar.CountDifferingFrom(after.toolbar);
+      if (bar == 0 && toolbar == 0) return "same";
+      return "while the opened wave ran, the menu bar differed at " + std::to_string(bar) +
+             " pixels and the toolbar at " + std::to_string(toolbar);
+    });
+    return;
+  }
+  gui::SettingsThroughMenu files;
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  gui::QueueEscape();
+  Choose(kCmdCategoryWaves, "Waves");
+  gui::DropQueuedInput();
+  gui::QueueEscape();
+  Choose(SineGordonBreather, "Sine-Gordon Breather");
+  gui::DropQueuedInput();
+  ASSERT_FALSE(files.Save("breather.txt").empty());
+  fs::copy_file(files.PathOf("breather.txt"), file);
+  std::map<std::size_t, std::string> opened = gui::ChildOutcomes(1, dir_);
+  EXPECT_EQ(opened[0], "same");
+  Choose(kCmdCategorySurfaces, "Surfaces");
 }
 
 }  // namespace

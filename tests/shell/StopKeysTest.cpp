@@ -8,8 +8,9 @@
 // program's clock is virtual; the mouse button reads as held after many
 // polls, so a stop that is missed fails on the count of polls instead of
 // holding the test. A tap on the toolbar's Pause field before a click hides
-// it from none of them. A stop key is used up by the stop: the main loop
-// never sees it. After the stop the program answers a menu command.
+// it from none of them. A stop key stops the command and then acts as typed:
+// the main loop sees it once. After the stop the program answers a menu
+// command.
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
@@ -278,10 +279,10 @@ class StopKeys : public MenuChoiceTest {
       }
       ExpectEndedWithin(c.stoppedWithin, "the stop did not end the command");
       if (c.stopped) c.stopped();
-      // The stop key is the command's: the main loop, which has handed on
-      // whatever the command left queued, never sees it.
+      // The stop key stops the command, then acts as typed: the main loop,
+      // which has handed on whatever the command left queued, sees it once.
       if (s.keyval != 0) {
-        EXPECT_EQ(stopKeys.Counted(), 0) << "the stop key was handed on after the stop";
+        EXPECT_EQ(stopKeys.Counted(), 1) << "the stop key did not act once as typed after the stop";
       }
       if (s.onMenuBar) {
         // The click stayed queued for the bar: its menu opened once the
