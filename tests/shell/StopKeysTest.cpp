@@ -1165,8 +1165,9 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
 // Each is run on the program's stepping clock with one stop key queued
 // before it (the keys taken in turn, every key in the whole sweep): it must
 // end before the clicks that stand for a second stop begin (a command that
-// needs one fails on the count of polls), the stop key must
-// not be handed on to the main loop, and the pane it leaves must not be
+// needs one fails on the count of polls), the stop key must then act
+// once as typed (reach the pane's window once, neither lost nor
+// twice), and the pane it leaves must not be
 // blank and must be the picture of the same state drawn whole: the object's
 // own drawing run again, given no stop, to its end (where that drawing runs
 // until stopped itself, as the ellipse's reflecting rays do, there is no
@@ -1373,7 +1374,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           }
           ExpectEndedWithin(kSecondStopAt, "the first stop did not end the command: it ran on to a second");
           gui::PumpEvents();
-          EXPECT_EQ(handedOn.Counted(), 0) << "the stop key was handed on after the stop";
+          EXPECT_EQ(handedOn.Counted(), 1) << "the stop key did not act once as typed after the stop";
           ConfirmTheDialogShown();
           gui::DropQueuedInput();
           // The picture left against the same state drawn whole again: the
