@@ -968,10 +968,10 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
     for (std::string path; std::getline(leaves, path);) {
       if (!gui::FullSweep() && !AFixedStep(path)) continue;
       ++items;
-      EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end())
+      EXPECT_TRUE(std::find(listed.begin(), listed.end(), path) != listed.end())
           << m.category.name << ": the bar's item '" << path << "' is no step of the check";
     }
-    EXPECT_NE(std::find(listed.begin(), listed.end(), kKeyHeldStep), listed.end())
+    EXPECT_TRUE(std::find(listed.begin(), listed.end(), kKeyHeldStep) != listed.end())
         << m.category.name << ": the key held is no step of the check";
     std::printf("%s: %zu View and Settings items of the bar checked to be steps\n", NameOf(m).c_str(), items);
   }
