@@ -48,7 +48,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,6 +171,12 @@ constexpr const char kResolutions[] = "resolutions and ranges go at the next cho
 constexpr const char kAnaglyphEndsAtTheCategory[] = "a Category item ends the anaglyph with its colouring";
 constexpr const char kAnaglyphNotInTheFile[] =
     "a file does not tell the user's anaglyph from an object's own: after an open no anaglyph is the user's";
+constexpr const char kAnaglyphsLight[] =
+    "the user's anaglyph keeps at the next object the colouring and the dimmed light it was chosen with; the bare "
+    "choice's standard defaults give the standard ones";
+// The dimmed ambient light of the user's anaglyph where the bare choice
+// gives the standard one (the settings file's line of the ambient light).
+constexpr const char kDimmedAmbient[] = "file line 202 '0.2500000000' instead of '0.1000000000' (as without the step)";
 constexpr const char kDisplayStyleAtTheCategory[] = "a Category item sets the display style anew";
 constexpr const char kOwnNormalModes[] =
     "the lattice models but the user's show or hide their own normal-mode display: the user's stays as it was";
@@ -314,6 +319,8 @@ const std::vector<Departure>& kDepartures() {
      Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
     {kCmdODE3D_1stOrder, "View > Anaglyph Stereo Vision",
      Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
+    {kCmdODE3D_1stOrder, "View > Anaglyph Object Into Room", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
+    {kCmdODE3D_1stOrder, "View > Anaglyph Stereo Vision", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
     {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
     {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision",
      Route::CategoryItem, "carried by the bare choice", kSideBySide},
@@ -342,6 +349,8 @@ const std::vector<Departure>& kDepartures() {
      Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
     {kCmdODE3D_2ndOrder, "View > Anaglyph Stereo Vision",
      Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
+    {kCmdODE3D_2ndOrder, "View > Anaglyph Object Into Room", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
+    {kCmdODE3D_2ndOrder, "View > Anaglyph Stereo Vision", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
     {kCmdODE3D_2ndOrder, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
     {kCmdODE3D_2ndOrder, "View > Cross-Eyed Stereo Vision",
      Route::CategoryItem, "carried by the bare choice", kSideBySide},
@@ -595,9 +604,9 @@ struct Seen {
   std::vector<std::string> file;
   std::map<std::string, std::string> bar;  // item -> its line with its marks
   gui::Snapshot pane;
-  // What a comparison must reach, counted apart from the looks it compares:
-  // the lines the settings writer gives for B, and the menus and items of
-  // the bar (their paths).
+  // What a comparison must reach, counted apart from the comparison: the
+  // lines the settings writer gives for B, and the menus and items of the
+  // bar.
   std::size_t written = 0, inTheBar = 0;
 };
 
@@ -759,9 +768,7 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
     s.pane = WindowPane();
     s.file = gui::SplitLines(SavedFile());
     s.written = gui::SplitLines(SettingsText()).size();
-    std::set<std::string> paths;
-    for (const gui::BarEntry& e : gui::WalkBar()) paths.insert(e.path);
-    s.inTheBar = paths.size();
+    s.inTheBar = s.bar.size();
     return s;
   }
 
