@@ -23,8 +23,11 @@ struct UsersChoicesRecord {
   // The plane curves' MorphingStripLength (Settings, film-strip lengths).
   std::int32_t PlaneCurveMorphingStripLength = 18;
   // The implicit surfaces' ImplicitSurfaceRenderStyle: 1 ray trace, 2 point
-  // cloud.
+  // cloud, 3 tangential rings or disks; and the DisplayStyle they were
+  // chosen with (View > Tangential Rings Display: 2, Tangential Disks
+  // Display: 1), which only an implicit surface takes.
   std::int16_t ImplicitSurfaceRenderStyle = 1;
+  std::int16_t ImplicitSurfaceDisplayStyle = 1;
   // WantsCurrentValues of the ODE equation categories (Action > Hide ODE
   // Controls, the controls window closed).
   bool ODEControlsShown = false;

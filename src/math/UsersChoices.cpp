@@ -13,6 +13,7 @@
 #include "math/MyTypes.h"
 
 void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID) {
+  if (!TheUsersChoicesAreRecorded()) return;
   UsersChoicesRecord& r = UsersChoices;
   switch (which) {
     case UsersValue::None: break;
@@ -30,7 +31,10 @@ void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID) {
       r.DotSizeSticky = MakeDotSizeSticky;
       break;
     case UsersValue::MorphingStrip: r.PlaneCurveMorphingStripLength = MorphingStripLength; break;
-    case UsersValue::ImplicitRenderStyle: r.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle; break;
+    case UsersValue::ImplicitRenderStyle:
+      r.ImplicitSurfaceRenderStyle = ImplicitSurfaceRenderStyle;
+      r.ImplicitSurfaceDisplayStyle = DisplayStyle;
+      break;
     case UsersValue::ODEControls: r.ODEControlsShown = WantsCurrentValues; break;
     case UsersValue::OrbitProjections: r.OrbitProjections = WantsOrbitProjections; break;
     case UsersValue::Anaglyph:
@@ -218,9 +222,23 @@ constexpr A kPen{[] {
 constexpr A kMorphingStrip{[] { MorphingStripLength = UsersChoices.PlaneCurveMorphingStripLength; },
                        [](const CV& v) { MorphingStripLength = v.morphingStrip; },
                        [](const CV& v) { UsersChoices.PlaneCurveMorphingStripLength = v.morphingStrip; }};
+// The item of an implicit surface.
+constexpr bool AnImplicitSurface(std::int32_t theObjectItemCmdID) {
+  return theObjectItemCmdID >= kCmdImplicitFirst && theObjectItemCmdID <= kCmdImplicitLast;
+}
+
+// The rendering in every category; the display style it was chosen with
+// (the tangential rings or disks of a ray trace) only to an implicit
+// surface, every other object starting from its own.
 constexpr A kImplicitRenderStyle{[] { ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle; },
                              [](const CV& v) { ImplicitSurfaceRenderStyle = v.implicitRenderStyle; },
-                             [](const CV& v) { UsersChoices.ImplicitSurfaceRenderStyle = v.implicitRenderStyle; }};
+                             [](const CV& v) {
+                               UsersChoices.ImplicitSurfaceRenderStyle = v.implicitRenderStyle;
+                               UsersChoices.ImplicitSurfaceDisplayStyle = v.implicitDisplayStyle;
+                             },
+                             GivenWhen::WithTheCategorysValues, [](std::int32_t object) {
+                               if (AnImplicitSurface(object)) DisplayStyle = UsersChoices.ImplicitSurfaceDisplayStyle;
+                             }};
 constexpr A kODEControls{[] { WantsCurrentValues = UsersChoices.ODEControlsShown; },
                      [](const CV& v) { WantsCurrentValues = v.controls; },
                      [](const CV& v) { UsersChoices.ODEControlsShown = v.controls; }};
@@ -233,9 +251,11 @@ constexpr A kOrbitProjections{[] { WantsOrbitProjections = UsersChoices.OrbitPro
                           [](const CV& v) { UsersChoices.OrbitProjections = v.projections.value_or(false); }};
 // The switch's leaving the object ends the program's stereo view; the item
 // ends the user's anaglyph in the record only.
+// The standard defaults give the standard colouring and lights, which the
+// user's anaglyph still on takes back.
 constexpr A kAnaglyph{GiveTheUsersAnaglyph, nullptr,
                   [](const CV&) { UsersChoices.Anaglyph = UsersChoices.AnaglyphIntoRoom = false; },
-                  GivenWhen::OnTheClearedScreen};
+                  GivenWhen::OnTheClearedScreen, nullptr, KeepTheUsersAnaglyphsColouring};
 // Given on the cleared screen, which would end the stereo view again.
 constexpr A kSurfacesAnaglyphMemory{GiveTheSurfacesAnaglyphMemory, nullptr, nullptr, GivenWhen::OnTheClearedScreen};
 constexpr A kPolyhedronDisplayStyle{[] { DisplayStyle = UsersChoices.PolyhedronDisplayStyle; },
@@ -264,11 +284,17 @@ constexpr A kSolutionDerivative{[] { ShowSolutionDerivative = UsersKeptValues.So
                             [](const CV& v) { UsersKeptValues.SolutionDerivative = v.solutionDerivative; }};
 // A pen a held key made sticky, given before it (the row of the pen comes
 // first), is drawn over the dot size.
+// An implicit surface takes it too, in whatever state its standard defaults
+// found (they keep the pen only where the surface before was an implicit
+// one).
 constexpr A kDotSize{[] {
                    if (!MakeDotSizeSticky) DotSize = UsersKeptValues.DotSize;
                  },
                  [](const CV& v) { DotSize = v.dotSize; },
-                 [](const CV& v) { UsersKeptValues.DotSize = v.dotSize; }};
+                 [](const CV& v) { UsersKeptValues.DotSize = v.dotSize; }, GivenWhen::WithTheCategorysValues,
+                 [](std::int32_t object) {
+                   if (AnImplicitSurface(object) && !MakeDotSizeSticky) DotSize = UsersKeptValues.DotSize;
+                 }};
 // No step recorded (0) leaves the object's start step.
 constexpr A kStepSize{[] {
                     if (UsersKeptValues.StepSize > 0) StepSize = UsersKeptValues.StepSize;
@@ -638,6 +664,11 @@ bool CategoryItemSetsAnew(const UsersChoiceRow& row, std::int32_t categoryItem) 
   if (row.categoryItem != ChoiceFate::SetAnew) return false;
   const auto& items = row.settingCategoryItems;
   return items.empty() || std::find(items.begin(), items.end(), categoryItem) != items.end();
+}
+
+void GiveTheUsersValuesOverTheStandardDefaults() {
+  for (const UsersChoiceRow& row : UsersChoicesTable())
+    if (row.access.overTheStandardDefaults != nullptr) row.access.overTheStandardDefaults();
 }
 
 bool AnObjectChoiceGivesIt(const UsersChoiceRow& row, std::int16_t category) {

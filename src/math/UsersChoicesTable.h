@@ -107,6 +107,10 @@ enum class UsersValue : std::int16_t {
 // id ends it. The background and the colour view also end the user's
 // anaglyph when they end anaglyph stereo.
 void RecordUsersChoice(UsersValue which, std::int32_t theItemCmdID = 0);
+// Whether RecordUsersChoice records: not while object choices are bare (the
+// test seam of shell/BareObjectChoice.h, which defines it), so that no bare
+// choice finds a value of the record.
+bool TheUsersChoicesAreRecorded();
 
 // Whether the object shown draws with the user's dot size (DotSize): a space
 // curve (also one shown as a tube) or an implicit surface, whose pen the
@@ -136,6 +140,7 @@ struct CategoryItemsValues {
   std::optional<bool> axes;
   std::int32_t morphingStrip = 18;
   std::int16_t implicitRenderStyle = 1;
+  std::int16_t implicitDisplayStyle = 1;
   std::int16_t polyhedronDisplayStyle = 1;
   bool controls = false;
   // The orbit projections; none where the item leaves them as they are (the
@@ -157,6 +162,11 @@ struct CategoryItemsValues {
 // over the standard lights (saved for its end), at the standard position.
 // Defined with the View menu's stereo (shell/ViewMenu.cpp).
 void GiveTheUsersAnaglyph();
+// Outside the surfaces (whose anaglyph is their own), the user's anaglyph
+// still on takes back over the standard defaults the stereo colouring and
+// the dimmed ambient light it was chosen with.
+// Defined with the View menu's stereo (shell/ViewMenu.cpp).
+void KeepTheUsersAnaglyphsColouring();
 // A surface that is no implicit one shows again the anaglyph chosen in the
 // View menu on the surface before it (AnaglyphWasLast), any other ends.
 // Defined with the standard defaults (shell/StandardDefaults.cpp).
@@ -179,7 +189,22 @@ struct UsersValueAccess {
   // as it is (an open).
   void (*recordAnew)(const CategoryItemsValues&) = nullptr;
   GivenWhen when = GivenWhen::WithTheCategorysValues;
+  // The record's value becomes the program's for the object chosen (its
+  // item's command id), where that object takes it: a value only some
+  // objects take, in whatever category (the implicit surfaces' display
+  // style and dot size). An object choice runs it, with the category's
+  // values, for every row it keeps, in every category (givenIn names
+  // those of give).
+  void (*giveTo)(std::int32_t theObjectItemCmdID) = nullptr;
+  // What of the user's value the standard defaults undo while it still
+  // shows, given back over them (the user's anaglyph's colouring and light
+  // outside the surfaces).
+  void (*overTheStandardDefaults)() = nullptr;
 };
+
+// After the standard defaults: each row's value that still shows and that
+// they undid is given back from the record (ResetStandardDefaults runs it).
+void GiveTheUsersValuesOverTheStandardDefaults();
 
 // What an object choice or a Category item does to a value the user set.
 enum class ChoiceFate : std::int8_t {

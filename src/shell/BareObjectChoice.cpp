@@ -8,6 +8,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/MyTypes.h"
+#include "math/UsersChoicesTable.h"
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "ode/ODEMenus.h"
 #include "ode/ODEReadouts.h"
@@ -76,6 +77,7 @@ void LeaveAndReset() {
 }  // namespace
 
 bool ObjectChoicesAreBare() { return gBare; }
+bool TheUsersChoicesAreRecorded() { return !gBare; }
 void SetObjectChoicesBare(bool bare) { gBare = bare; }
 
 bool ItsDefaultsRoutineGivesTheStandardDefaults(int32_t theObjectItemCmdID) {

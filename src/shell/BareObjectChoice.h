@@ -5,7 +5,8 @@
 // with; for the objects whose routine here gives none, the choice gives them
 // first) and its drawing; a Category item (or an ODE submenu item) runs only
 // the switch's own steps. Nothing is given from the user's record and
-// nothing recorded. The tests compare what the program keeps from object to
+// nothing recorded (RecordUsersChoice records nothing, and an open records
+// nothing), so that no routine finds a value of the record. The tests compare what the program keeps from object to
 // object with what such bare choices keep. Off by default; the program never
 // sets it.
 #pragma once

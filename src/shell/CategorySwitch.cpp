@@ -377,13 +377,17 @@ void SetTheCategorysValuesAnew(int32_t theItemCmdID, const CategoryItemsValues& 
 // An object chosen from its menu starts from what the user chose: each row
 // that an object choice in the category gives (Kept, the category among its
 // givenIn) gives the record's value, those of the stage asked; the others
-// keep the category's value or leave the value to the object. The port's
+// keep the category's value or leave the value to the object; a row kept
+// at an object choice also gives what only some objects take to the object
+// chosen (giveTo). The port's
 // colours follow the background given, and the panes the orbit projections.
-void GiveTheUsersChoices(int16_t category, GivenWhen when) {
+void GiveTheUsersChoices(int16_t category, int32_t theObjectItemCmdID, GivenWhen when) {
   const bool projections = WantsOrbitProjections;
-  for (const UsersChoiceRow& row : UsersChoicesTable())
-    if (row.access.when == when && row.access.give != nullptr && AnObjectChoiceGivesIt(row, category))
-      row.access.give();
+  for (const UsersChoiceRow& row : UsersChoicesTable()) {
+    if (row.access.when != when) continue;
+    if (row.access.give != nullptr && AnObjectChoiceGivesIt(row, category)) row.access.give();
+    if (row.access.giveTo != nullptr && row.objectChoice == ChoiceFate::Kept) row.access.giveTo(theObjectItemCmdID);
+  }
   if (when != GivenWhen::WithTheCategorysValues) return;
   SetAppropriateForeAndBackColors(XGPort);
   if (WantsOrbitProjections != projections) RearrangePanesInChangedWindow();
@@ -488,7 +492,7 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
     // the user's where the category's objects take them.
     VisibleAxes = false;
     ODECategoryStartValues(category);
-    GiveTheUsersChoices(category, GivenWhen::WithTheCategorysValues);
+    GiveTheUsersChoices(category, theObjectItemCmdID, GivenWhen::WithTheCategorysValues);
     PortColoursOfTheCategory(category);
   } else {
     LeaveForAMainCategory();
@@ -496,7 +500,7 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
     SetAppropriateForeAndBackColors(XGPort);
     VisibleAxes = false;
     MainCategoryStartValues(category, true);
-    GiveTheUsersChoices(category, GivenWhen::WithTheCategorysValues);
+    GiveTheUsersChoices(category, theObjectItemCmdID, GivenWhen::WithTheCategorysValues);
   }
   // The picture's centre is the middle of the panes the choice leaves (the
   // orbit projections ended or given change them).
@@ -511,7 +515,7 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
   // drawing, which read it (the standard defaults keep it outside the
   // surfaces); the surfaces give back their own anaglyph memory in their
   // standard defaults, where the implicit ones end it (the row's givenIn).
-  GiveTheUsersChoices(category, GivenWhen::OnTheClearedScreen);
+  GiveTheUsersChoices(category, theObjectItemCmdID, GivenWhen::OnTheClearedScreen);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
+#include "math/UsersChoicesTable.h"
 #include "math/SmallNumerics.h"
 #include "polyhedra/AnaglyphViewing.h"
 #include "render/Camera.h"
@@ -109,6 +110,7 @@ StandardDefaultsHeld::~StandardDefaultsHeld() { gHeld = wasHeld_; }
 void ResetStandardDefaults() {
   if (gHeld) return;
   GiveTheStandardDefaults(false);
+  GiveTheUsersValuesOverTheStandardDefaults();
 }
 
 void GiveTheStandardDefaultsOfAnObjectChoice(int16_t category) {
@@ -322,15 +324,9 @@ void GiveTheStandardDefaults(bool surfacesAnaglyphLater) {
   OmitVGridLines = false;
   TheSurfaceIsAWardSoliton = false;
 
-  // 16. Anaglyph memory of non-implicit surfaces. Outside the surfaces the
-  // anaglyph the user chose keeps the colouring and the light it was chosen
-  // with (the standard ones being saved for its end).
+  // 16. Anaglyph memory of non-implicit surfaces.
   if (TheOriginalCategory != SurfaceCategory || TheSurfaceType == ImplicitType) {
     AnaglyphWasLast = false;
-    if (TheOriginalCategory != SurfaceCategory && WantsAnaglyphStereo && UsersChoices.Anaglyph) {
-      SurfaceColorationOption = StereoSurfaceColorationOption;
-      SetLightSourceAmbient(0.25);
-    }
   } else if (!surfacesAnaglyphLater) {
     GiveBackTheSurfacesAnaglyph();
   }

@@ -666,6 +666,12 @@ void ForgetTheViewMenusMemory() {
   ViewSavedWantsColorView = true;
 }
 
+void KeepTheUsersAnaglyphsColouring() {
+  if (TheOriginalCategory == SurfaceCategory || !WantsAnaglyphStereo || !UsersChoices.Anaglyph) return;
+  SurfaceColorationOption = StereoSurfaceColorationOption;
+  SetLightSourceAmbient(0.25);
+}
+
 void GiveTheUsersAnaglyph() {
   if (!UsersChoices.Anaglyph) return;
   AnaglyphViewing(UsersChoices.AnaglyphIntoRoom);

@@ -9,7 +9,6 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
-#include "math/UsersChoicesTable.h"
 #include "render/Camera.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
@@ -259,13 +258,7 @@ void SetImplicitSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName)
   // Head.
   SurfaceCanFlow = ImplicitSurfaceCanFlow(theItemCmdID);
   WantsSurfaceToFlow = false;
-  if (!(theItemCmdID == UserDefined_Implicit && UserImplicitActive)) {
-    ResetStandardDefaults();
-    // The implicit surfaces draw with the user's dot size, which they share
-    // with the space curves: the standard defaults above ran before the
-    // surface became an implicit one, and gave the pen of 1.
-    DotSize = UsersKeptValues.DotSize;
-  }
+  if (!(theItemCmdID == UserDefined_Implicit && UserImplicitActive)) ResetStandardDefaults();
   DrawingMicrosecondDelay = 800000;
   TheSurfaceKind = ImplicitSurfaceKind;
   TheSurfaceType = ImplicitType;

@@ -22,6 +22,12 @@
 // word for the step is checked: where the bare choice carries a step, the
 // table must keep its value at that choice.
 //
+// What a comparison must reach is counted apart from the looks it compares:
+// each of the lines the settings writer gives B after the step, each menu
+// and item of the bar; and each View and Settings item A's bar offers (those
+// of the fixed steps in the fixed part) must be a step of the list, the key
+// held too.
+//
 // The places where the program keeps or forgets otherwise, on purpose, are
 // the entries of kDepartures, each with its reason; an entry that no case of
 // a shard taking its step meets is an error, so that the list holds only
@@ -49,6 +55,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "dialogs/DialogButtons.h"
+#include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -164,6 +171,12 @@ constexpr const char kResolutions[] = "resolutions and ranges go at the next cho
 constexpr const char kAnaglyphEndsAtTheCategory[] = "a Category item ends the anaglyph with its colouring";
 constexpr const char kAnaglyphNotInTheFile[] =
     "a file does not tell the user's anaglyph from an object's own: after an open no anaglyph is the user's";
+constexpr const char kAnaglyphsLight[] =
+    "the user's anaglyph keeps at the next object the colouring and the dimmed light it was chosen with; the bare "
+    "choice's standard defaults give the standard ones";
+// The dimmed ambient light of the user's anaglyph where the bare choice
+// gives the standard one (the settings file's line of the ambient light).
+constexpr const char kDimmedAmbient[] = "file line 202 '0.2500000000' instead of '0.1000000000' (as without the step)";
 constexpr const char kDisplayStyleAtTheCategory[] = "a Category item sets the display style anew";
 constexpr const char kOwnNormalModes[] =
     "the lattice models but the user's show or hide their own normal-mode display: the user's stays as it was";
@@ -306,6 +319,8 @@ const std::vector<Departure>& kDepartures() {
      Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
     {kCmdODE3D_1stOrder, "View > Anaglyph Stereo Vision",
      Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
+    {kCmdODE3D_1stOrder, "View > Anaglyph Object Into Room", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
+    {kCmdODE3D_1stOrder, "View > Anaglyph Stereo Vision", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
     {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
     {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision",
      Route::CategoryItem, "carried by the bare choice", kSideBySide},
@@ -334,6 +349,8 @@ const std::vector<Departure>& kDepartures() {
      Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
     {kCmdODE3D_2ndOrder, "View > Anaglyph Stereo Vision",
      Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
+    {kCmdODE3D_2ndOrder, "View > Anaglyph Object Into Room", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
+    {kCmdODE3D_2ndOrder, "View > Anaglyph Stereo Vision", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
     {kCmdODE3D_2ndOrder, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
     {kCmdODE3D_2ndOrder, "View > Cross-Eyed Stereo Vision",
      Route::CategoryItem, "carried by the bare choice", kSideBySide},
@@ -587,13 +604,20 @@ struct Seen {
   std::vector<std::string> file;
   std::map<std::string, std::string> bar;  // item -> its line with its marks
   gui::Snapshot pane;
+  // What a comparison must reach, counted apart from the comparison: the
+  // lines the settings writer gives for B, and the menus and items of the
+  // bar.
+  std::size_t written = 0, inTheBar = 0;
 };
 
 // How many lines of the file, items of the bar and pixels of the pane a
 // comparison of four looks compared, and what differed.
 struct Comparison {
   std::size_t fileLines = 0, barItems = 0, pixels = 0;
-  bool partsCarry = false;
+  // The most lines the writer gave B after the step and items the bar held
+  // in the four looks.
+  std::size_t written = 0, inTheBar = 0;
+  bool bareCarries = false;
   // What the bare choice carries: the file's lines (their numbers), the
   // bar's items and the pane's pixels.
   std::vector<std::size_t> carriedLines;
@@ -608,6 +632,10 @@ struct Comparison {
 // program-without.
 Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, const Seen& prog1) {
   Comparison c;
+  // The lines of B after the step (bare and the program's) are each
+  // compared; the bar's items of all four looks.
+  c.written = std::max(bare1.written, prog1.written);
+  for (const Seen* s : {&bare0, &bare1, &prog0, &prog1}) c.inTheBar = std::max(c.inTheBar, s->inTheBar);
   std::string& d = c.differences;
   int shown = 0;
   const auto note = [&](const std::string& s) {
@@ -621,8 +649,8 @@ Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, cons
     const auto& p0 = prog0.file;
     const auto& p1 = prog1.file;
     if (b0.size() != b1.size()) {
-      c.partsCarry = true;
-      c.fileLines = b1.size();
+      c.bareCarries = true;
+      c.fileLines = std::max(b1.size(), p1.size());
       if (p1 != b1)
         note("file: " + std::to_string(p1.size()) + " lines, the bare choice's " + std::to_string(b1.size()));
     } else {
@@ -634,7 +662,7 @@ Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, cons
         ++c.fileLines;
         const bool carried = at(b0, i) != at(b1, i);
         if (carried) c.carriedLines.push_back(i + 1);
-        c.partsCarry = c.partsCarry || carried;
+        c.bareCarries = c.bareCarries || carried;
         const std::string want = carried ? at(b1, i) : at(p0, i);
         if (at(p1, i) != want)
           note("file line " + std::to_string(i + 1) + " '" + at(p1, i) + "' instead of '" + want + "' (" +
@@ -657,7 +685,7 @@ Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, cons
       ++c.barItems;
       const bool carried = at(bare0, item) != at(bare1, item);
       if (carried) c.carriedItems.push_back(item);
-      c.partsCarry = c.partsCarry || carried;
+      c.bareCarries = c.bareCarries || carried;
       const std::string want = carried ? at(bare1, item) : at(prog0, item);
       if (at(prog1, item) != want)
         note("menu '" + at(prog1, item) + "' instead of '" + want + "' (" +
@@ -682,7 +710,7 @@ Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, cons
           ++c.pixels;
           const bool carried = bare0.pane.At(x, y) != bare1.pane.At(x, y);
           if (carried) ++c.carriedPixels;
-          c.partsCarry = c.partsCarry || carried;
+          c.bareCarries = c.bareCarries || carried;
           const gui::Colour want = carried ? bare1.pane.At(x, y) : prog0.pane.At(x, y);
           if (prog1.pane.At(x, y) != want) ++(carried ? carriedWrong : keptWrong);
         }
@@ -739,6 +767,8 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
     for (const std::string& l : gui::WalkedBarLines()) s.bar[ItemOfLine(l)] = l;
     s.pane = WindowPane();
     s.file = gui::SplitLines(SavedFile());
+    s.written = gui::SplitLines(SettingsText()).size();
+    s.inTheBar = s.bar.size();
     return s;
   }
 
@@ -830,15 +860,16 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
       if (!prog0) return std::string(NameOf(route)) + ": without the step: " + why;
       anyRoute = true;
       const Comparison c = Compare(*bare0, *bare1, *prog0, *prog1);
-      std::string line = std::string(NameOf(route)) + ": compared " + std::to_string(c.fileLines) + " lines, " +
-                         std::to_string(c.barItems) + " items, " + std::to_string(c.pixels) + " pixels";
+      std::string line = std::string(NameOf(route)) + ": compared " + std::to_string(c.fileLines) + " lines of " +
+                         std::to_string(c.written) + " written, " + std::to_string(c.barItems) + " items of " +
+                         std::to_string(c.inTheBar) + " in the bar, " + std::to_string(c.pixels) + " pixels";
       line += ", carried: lines";
       for (std::size_t l : c.carriedLines) line += " " + std::to_string(l);
       line += ", items";
       for (const std::string& item : c.carriedItems) line += " '" + item + "'";
       line += ", " + std::to_string(c.carriedPixels) + " pixels";
       if (!c.differences.empty()) line += "; not as the bare choice: " + c.differences;
-      if (c.partsCarry && !TheTableKeepsIt(m, s, route))
+      if (c.bareCarries && !TheTableKeepsIt(m, s, route))
         line += "; the bare choice carries it, the table does not keep it";
       out += line + "\n";
     }
@@ -849,6 +880,7 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
 
 using gui::StepsFile;
 fs::path CountsFile(const fs::path& dir) { return dir / "counts.txt"; }
+fs::path BarFile(const fs::path& dir) { return dir / "bar.txt"; }
 
 std::vector<Step> ReadSteps(const fs::path& dir, const SweptMenu& m) {
   std::vector<Step> steps;
@@ -881,7 +913,16 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
     if (std::string why = StartAtObject(m.category.item, m.first); !why.empty()) return why;
     std::vector<gui::BarEntry> swept;
     std::size_t offered = 0;
-    for (const gui::BarEntry& e : gui::WalkBar())
+    const std::vector<gui::BarEntry> bar = gui::WalkBar();
+    {
+      // The View and Settings items A's bar offers, as the bar holds them,
+      // for the check that each is a step.
+      std::ofstream leaves(BarFile(dir));
+      for (const gui::BarEntry& e : bar)
+        if (!e.opensMenu && e.reachable && (e.path.rfind("View > ", 0) == 0 || e.path.rfind("Settings > ", 0) == 0))
+          leaves << e.path << '\n';
+    }
+    for (const gui::BarEntry& e : bar)
       if (IsSwept(e)) {
         ++offered;
         if (gui::FullSweep() || AFixedStep(e.path)) swept.push_back(e);
@@ -889,8 +930,10 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
     std::ofstream out(StepsFile(dir));
     for (const gui::BarEntry& e : swept) {
       if (!StartAtObject(m.category.item, m.first).empty()) return "A not chosen again";
-      if (!ChooseStopped(e.cmdID).empty()) continue;
-      xIWindow* w = DialogShown();
+      // An item that cannot be chosen again is listed all the same: its
+      // run says why it was skipped.
+      const bool chosen = ChooseStopped(e.cmdID).empty();
+      xIWindow* w = chosen ? DialogShown() : nullptr;
       if (w == nullptr) {
         out << e.cmdID << '\t' << e.path << '\t' << -1 << '\t' << '\n';
         continue;
@@ -913,12 +956,32 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
           [&](const Step& s) { return OneLine(RunStep(m, s)); }))
     return;
   std::error_code ignored;
-  const fs::path dir = gui::FreshScratchDirectory("orlanvis-parts-choice", NameOf(m));
+  const fs::path dir = gui::FreshScratchDirectory("orlanvis-bare-choice", NameOf(m));
   ASSERT_EQ(gui::ListedInAChild(dir), "listed");
   const std::vector<Step> steps = ReadSteps(dir, m);
   std::size_t offered = 0;
   std::ifstream(CountsFile(dir)) >> offered;
   ASSERT_GE(offered, 5u) << "the bar of " << m.category.name << " offers few items";
+  // Each View and Settings item of A's bar (those of the fixed steps in the
+  // fixed part) is a step of the list, and so is the key held.
+  {
+    std::vector<std::string> listed;
+    for (const std::string& l : gui::ShardOfStepLines(dir, 0, 1)) {
+      const std::size_t from = l.find('\t') + 1;
+      listed.push_back(l.substr(from, l.find('\t', from) - from));
+    }
+    std::size_t items = 0;
+    std::ifstream leaves(BarFile(dir));
+    for (std::string path; std::getline(leaves, path);) {
+      if (!gui::FullSweep() && !AFixedStep(path)) continue;
+      ++items;
+      EXPECT_TRUE(std::find(listed.begin(), listed.end(), path) != listed.end())
+          << m.category.name << ": the bar's item '" << path << "' is no step of the check";
+    }
+    EXPECT_TRUE(std::find(listed.begin(), listed.end(), kKeyHeldStep) != listed.end())
+        << m.category.name << ": the key held is no step of the check";
+    std::printf("%s: %zu View and Settings items of the bar checked to be steps\n", NameOf(m).c_str(), items);
+  }
   const std::vector<std::string> outcomes = gui::StepOutcomes(dir, steps.size());
   std::vector<bool> met(kDepartures().size(), false);
   int same = 0, skipped = 0, departing = 0;
@@ -954,6 +1017,16 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
       if (counts.find(" 0 lines") != std::string::npos || counts.find(" 0 items") != std::string::npos ||
           counts.find(" 0 pixels") != std::string::npos) {
         ADD_FAILURE() << where << ": compared nothing of a look: " << line;
+        bad = true;
+      }
+      // Each line the writer gave and each item of the bar is compared.
+      std::size_t lines = 0, written = 0, items = 0, inTheBar = 0;
+      if (std::sscanf(counts.c_str() + counts.find(": compared ") + 11,
+                      "%zu lines of %zu written, %zu items of %zu in the bar", &lines, &written, &items,
+                      &inTheBar) != 4 ||
+          lines < written || items < inTheBar) {
+        ADD_FAILURE() << where << ": compared fewer lines than the writer gave or items than the bar holds: "
+                      << line;
         bad = true;
       }
       for (const Carried& want : kCarried)

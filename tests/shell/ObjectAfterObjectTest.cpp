@@ -1056,6 +1056,11 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
         // as the dialog does.
         Kept("ImplicitSurfaceDotSizeOfAHeldKey", kCmdCategorySurfaces, Torus_Implicit, {{}, GDK_KEY_3},
              CrossCap_Implicit, {kDotSizeLine}),
+        // View > Tangential Rings Display on an implicit surface: the next
+        // implicit surface comes in rings too.
+        Kept("ImplicitSurfaceInTangentialRings", kCmdCategorySurfaces, Hyperboloid_2_Sheet_Implicit,
+             {{kCmdViewWireframeDisplay}}, Cone_Implicit, {kDisplayStyleLine, kImplicitRenderStyleLine},
+             "Tangential Rings"),
         Kept("ImplicitSurfaceAsAPointCloud", kCmdCategorySurfaces, Ellipsoid_Implicit,
              {{kCmdActionUsePointCloudRendering}}, Hyperboloid_1_Sheet_Implicit, {kImplicitRenderStyleLine},
              "Point Cloud Rendering"),
@@ -1226,7 +1231,7 @@ TEST_P(KeptChoicesThroughAFile, TheOpenedChoiceIsKeptAtTheNextObjectOfTheMenu) {
   StartAfresh();
   ASSERT_EQ(ChooseHolding(k.first, k.choice, false), "");
   ASSERT_EQ(Choose(k.choice), "");
-  Look();
+  const Seen saved = Look();
   if (!k.sameSession) StartAfresh();
   OpenTheSavedFile();
   Messages().clear();
@@ -1239,6 +1244,14 @@ TEST_P(KeptChoicesThroughAFile, TheOpenedChoiceIsKeptAtTheNextObjectOfTheMenu) {
   EXPECT_TRUE(d.empty()) << Name(k.next) << " after the file of " << Name(k.first)
                          << " and the choice, against it after them:" << d;
   EXPECT_EQ(controlsOpened, controlsAfter) << Name(k.next) << ": the ODE controls window";
+  // What the choice sets is what the saved file of the first object holds
+  // of it.
+  const std::vector<std::string> a = LinesOf(saved.file), b = LinesOf(opened.file);
+  for (int line : k.lines) {
+    ASSERT_LE(static_cast<std::size_t>(line), std::min(a.size(), b.size())) << Name(k.next);
+    EXPECT_EQ(b[line - 1], a[line - 1]) << Name(k.next) << " after the file of " << Name(k.first)
+                                        << " and the choice: file line " << line << " unlike the saved file's";
+  }
 }
 
 std::vector<KeptChoice> RowsThroughAFile() {
