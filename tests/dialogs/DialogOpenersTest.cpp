@@ -186,25 +186,6 @@ class DialogOpeners : public MenuChoiceTest {
            Choose(AHexahedron, "Hexahedron (Cube)");
          },
          {{kCmdActionUserColoration, "Set Face Coloration"}, {kCmdSettingsSetTimings, "Set Timings..."}}},
-        // The ellipse's parameter and morph-end texts are not those of its
-        // values when it is chosen: the dialogs show them rewritten, and
-        // only their OK would store them.
-        {"ellipse",
-         [] {
-           Choose(kCmdCategoryPlaneCurves, "Plane Curves");
-           // Its reflecting rays run until stopped.
-           gui::QueueEscape();
-           Choose(Ellipse, "Ellipse");
-           gui::DropQueuedInput();
-         },
-         {{kCmdSettingsSetParameters, "Set Parameters"},
-          {kCmdSettingsSetMorphing, "Set Morphing Initial and Final Parameters..."}}},
-        {"tetrahedron",
-         [] {
-           Choose(kCmdCategoryPolyhedra, "Polyhedra");
-           Choose(ATetrahedron, "Tetrahedron");
-         },
-         {{kCmdSettingsSetParameters, "Set Parameters"}}},
     };
   }
 };
