@@ -145,22 +145,25 @@ void MakeDescription() {
   if (IsJuliaOfZ2PlusC()) SetExpressionTextSize(9);
 }
 
-// The texts that the opener presets for the Julia set of type 12 and the braid.
-void PresetTexts() {
+// The texts that the opener presets in aa and bb for the Julia set of type 12
+// and the braid, in the texts shown.
+void PresetTexts(std::array<Str255, 11>& shown) {
+  Str255& aa = shown[0];
+  Str255& bb = shown[1];
   if (IsJuliaOfZ2PlusC() && TheJuliaType == 12) {
     switch (TheSiegelDiskExample) {
-      case 1: AA_String = "exp(2*pi*i*(sqrt(5)-1)/2)"; break;
-      case 2: AA_String = "exp(2*pi*i*sqrt(1/5))"; break;
-      case 3: AA_String = "exp(2*pi*i sqrt(1/2))"; break;
+      case 1: aa = "exp(2*pi*i*(sqrt(5)-1)/2)"; break;
+      case 2: aa = "exp(2*pi*i*sqrt(1/5))"; break;
+      case 3: aa = "exp(2*pi*i sqrt(1/2))"; break;
       default: break;
     }
-    BB_String = "((1 - aa)^2 -1)/4";
+    bb = "((1 - aa)^2 -1)/4";
   }
   if (IsBraid() && GG <= 258) {
     // Entries are numbered from 1: a gg below 0.5 names no entry.
     const std::int32_t entry = MyRound(GG);
     const bool named = entry >= 1 && !BraidList[entry].Empty();
-    AA_String = named ? BraidList[entry] : Str255("-12-12-12");
+    aa = named ? BraidList[entry] : Str255("-12-12-12");
   }
 }
 
@@ -215,8 +218,11 @@ void OpenReducedForm() {
   ShowTheWindow("Set Associate Family Parameter");
 }
 
+// The fields show the texts rewritten from the current values (a text whose
+// value still matches is kept as typed) and the presets, but nothing is
+// stored until OK: an opening left by Cancel leaves every text as it was.
 void OpenFullForm() {
-  AdjustExpressionsToParameters();
+  std::array<Str255, 11> shown = ExpressionsOfParameters();
   MakeDescription();
   HeightChanger = -40;
   WidthChanger = -250;
@@ -224,7 +230,7 @@ void OpenFullForm() {
     if (!MyRegularPolyhedraAreCreated) CreateMyRegularPolyhedra();
     CreateTruncation();
   }
-  PresetTexts();
+  PresetTexts(shown);
   // Made in the window's order: orb before m.
   for (std::size_t k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9}) {
     const FieldPlace& place = FieldPlaces()[k];
@@ -232,7 +238,7 @@ void OpenFullForm() {
     *place.Field = field;
     field->SetStrings(Cut(place.Label), Str255());
     field->DoSetup(XExpressionWindow, place.Left, place.Top, place.PreOffset, 5, WidthChanger, HeightChanger,
-                   *place.Text);
+                   shown[k]);
   }
   HeightChanger = 0;
   WidthChanger = 0;
@@ -1063,14 +1069,16 @@ void SetMorphing(bool automatic) {
   }
   InitialFinal = new xDisplayString;
   InitialFinal->Setup(XNumberInputDialogWindow, Str255("        Initial Value                    Final Value"), 20, 8);
-  AdjustMorphingExpressionsToParameters();
+  // The morph ends' texts rewritten from their values (a text whose value
+  // still matches is kept as typed) are shown only: OK stores them.
+  const std::array<Str255, 20> shown = MorphingExpressionsOfParameters();
   for (std::size_t k = 0; k < MorphTexts().size(); ++k) {
     const MorphText& t = MorphTexts()[k];
     auto* field = new ComplexConstantInput;
     *t.Field = field;
     field->SetString(Cut(t.Label));
     field->DoSetup(XNumberInputDialogWindow, k < 10 ? 5 : 165, static_cast<std::int16_t>(35 + 25 * (k % 10)),
-                   *t.Text);
+                   shown[k]);
   }
   for (const MorphReal& r : MorphReals()) {
     auto* field = new myRealInput;

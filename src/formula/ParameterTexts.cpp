@@ -1,6 +1,7 @@
 // Parameters and their texts.
 #include "formula/ParameterTexts.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -167,22 +168,43 @@ void AdjustMorphingParametersToTheirExpressions() {
 // ---------------------------------------------------------------------------
 // Texts from values
 
-void AdjustExpressionsToRealParameters() {
+namespace {
+
+std::array<Str255, 11> ExpressionsOfRealParameters() {
   const bool PreciseJuliaConstant =
       TheCategory == FractalCategory && TheFractal == kCmdFractalsJuliaSetOfZ2_C;
+  std::array<Str255, 11> Texts;
   for (int I = 0; I < 11; ++I) {
     RealParameter P = RealParameters(I);
     const bool Precise = PreciseJuliaConstant && (P.Value == &CC || P.Value == &DD);
-    *P.Text = Precise ? MyPreciseStringOf_Real(*P.Value, *P.Text)
-                      : MyStringOf_Real(*P.Value, *P.Text);
+    Texts[I] = Precise ? MyPreciseStringOf_Real(*P.Value, *P.Text) : MyStringOf_Real(*P.Value, *P.Text);
   }
+  return Texts;
+}
+
+std::array<Str255, 11> ExpressionsOfComplexParameters() {
+  std::array<Str255, 11> Texts;
+  for (int I = 0; I < 11; ++I) {
+    ComplexParameter P = ComplexParameters(I);
+    Texts[I] = MyStringOf_Complex(*P.Value, *P.Text);
+  }
+  return Texts;
+}
+
+}  // namespace
+
+std::array<Str255, 11> ExpressionsOfParameters() {
+  return TheCategoryIsComplex() ? ExpressionsOfComplexParameters() : ExpressionsOfRealParameters();
+}
+
+void AdjustExpressionsToRealParameters() {
+  const std::array<Str255, 11> Texts = ExpressionsOfRealParameters();
+  for (int I = 0; I < 11; ++I) *RealParameters(I).Text = Texts[I];
 }
 
 void AdjustExpressionsToComplexParameters() {
-  for (int I = 0; I < 11; ++I) {
-    ComplexParameter P = ComplexParameters(I);
-    *P.Text = MyStringOf_Complex(*P.Value, *P.Text);
-  }
+  const std::array<Str255, 11> Texts = ExpressionsOfComplexParameters();
+  for (int I = 0; I < 11; ++I) *ComplexParameters(I).Text = Texts[I];
 }
 
 void AdjustExpressionsToParameters() {
@@ -192,21 +214,42 @@ void AdjustExpressionsToParameters() {
     AdjustExpressionsToRealParameters();
 }
 
+namespace {
+
+std::array<Str255, 20> MorphingExpressionsOfRealParameters() {
+  std::array<Str255, 20> Texts;
+  for (int I = 0; I < 10; ++I) Texts[I] = MyStringOf_Real(*RealMorphStart(I).Value, *RealMorphStart(I).Text);
+  for (int I = 0; I < 10; ++I) Texts[10 + I] = MyStringOf_Real(*RealMorphEnd(I).Value, *RealMorphEnd(I).Text);
+  return Texts;
+}
+
+std::array<Str255, 20> MorphingExpressionsOfComplexParameters() {
+  // aa .. ii only: the texts of mm0 and mm1 are kept as they are.
+  std::array<Str255, 20> Texts;
+  for (int I = 0; I < 10; ++I) {
+    ComplexMorph Start = ComplexMorphStart(I), End = ComplexMorphEnd(I);
+    Texts[I] = I < 9 ? MyStringOf_Complex(*Start.Value, *Start.Text) : *Start.Text;
+    Texts[10 + I] = I < 9 ? MyStringOf_Complex(*End.Value, *End.Text) : *End.Text;
+  }
+  return Texts;
+}
+
+}  // namespace
+
+std::array<Str255, 20> MorphingExpressionsOfParameters() {
+  return TheCategoryIsComplex() ? MorphingExpressionsOfComplexParameters() : MorphingExpressionsOfRealParameters();
+}
+
 void AdjustMorphingExpressionsToRealParameters() {
-  for (int I = 0; I < 10; ++I)
-    *RealMorphStart(I).Text = MyStringOf_Real(*RealMorphStart(I).Value, *RealMorphStart(I).Text);
-  for (int I = 0; I < 10; ++I)
-    *RealMorphEnd(I).Text = MyStringOf_Real(*RealMorphEnd(I).Value, *RealMorphEnd(I).Text);
+  const std::array<Str255, 20> Texts = MorphingExpressionsOfRealParameters();
+  for (int I = 0; I < 10; ++I) *RealMorphStart(I).Text = Texts[I];
+  for (int I = 0; I < 10; ++I) *RealMorphEnd(I).Text = Texts[10 + I];
 }
 
 void AdjustMorphingExpressionsToComplexParameters() {
-  // aa .. ii only: the texts of mm0 and mm1 are not rewritten here.
-  for (int I = 0; I < 9; ++I)
-    *ComplexMorphStart(I).Text =
-        MyStringOf_Complex(*ComplexMorphStart(I).Value, *ComplexMorphStart(I).Text);
-  for (int I = 0; I < 9; ++I)
-    *ComplexMorphEnd(I).Text =
-        MyStringOf_Complex(*ComplexMorphEnd(I).Value, *ComplexMorphEnd(I).Text);
+  const std::array<Str255, 20> Texts = MorphingExpressionsOfComplexParameters();
+  for (int I = 0; I < 10; ++I) *ComplexMorphStart(I).Text = Texts[I];
+  for (int I = 0; I < 10; ++I) *ComplexMorphEnd(I).Text = Texts[10 + I];
 }
 
 void AdjustMorphingExpressionsToParameters() {

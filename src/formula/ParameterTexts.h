@@ -7,6 +7,8 @@
 // complex form by TheCategoryIsComplex.
 #pragma once
 
+#include <array>
+
 #include "toolbox/NumericPrimitives.h"
 #include "toolbox/Str255.h"
 
@@ -26,10 +28,16 @@ void AdjustRealMorphingParametersToTheirExpressions();
 void AdjustComplexMorphingParametersToTheirExpressions();
 
 void AdjustExpressionsToParameters();
+// The texts AdjustExpressionsToParameters would give aa .. ii, m and orb, in
+// that order, with nothing stored: what a dialog shows before its OK.
+std::array<Str255, 11> ExpressionsOfParameters();
 void AdjustExpressionsToRealParameters();
 void AdjustExpressionsToComplexParameters();
 
 void AdjustMorphingExpressionsToParameters();
+// The texts AdjustMorphingExpressionsToParameters would give the morph ends
+// aa0 .. ii0, mm0, aa1 .. ii1, mm1, in that order, with nothing stored.
+std::array<Str255, 20> MorphingExpressionsOfParameters();
 void AdjustMorphingExpressionsToRealParameters();
 void AdjustMorphingExpressionsToComplexParameters();
 

@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dialogs/DialogButtons.h"
+#include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -38,6 +40,20 @@ struct Scene {
   std::function<void()> Choose;
   std::vector<Opener> Openers;
 };
+
+// The lines where two saves differ, as " line <n>: <first> | <second>;".
+std::string DifferingLines(const std::string& first, const std::string& second) {
+  std::istringstream a(first), b(second);
+  std::string differ, x, y;
+  for (int line = 1; a.good() || b.good(); ++line) {
+    x.clear();
+    y.clear();
+    std::getline(a, x);
+    std::getline(b, y);
+    if (x != y) differ += " line " + std::to_string(line) + ": " + x + " | " + y + ";";
+  }
+  return differ;
+}
 
 std::string TitleOf(xWindow* w) {
   if (w == nullptr || w->fxWindowRef == nullptr) return std::string();
@@ -174,22 +190,31 @@ class DialogOpeners : public MenuChoiceTest {
   }
 };
 
-// Each dialog three times in a row, cancelled each time. A guard for the
-// plain reopening; a dialog that loses its controls when another dialog
-// rebuilds the window is caught by
-// EveryDialogOpensAgainAfterOthersWereOpenedOverIt, not here.
+// Each dialog three times in a row, cancelled each time: a cancelled
+// parameter or morphing dialog leaves what a save writes as it was. A guard for the plain reopening; a
+// dialog that loses its controls when another dialog rebuilds the window is
+// caught by EveryDialogOpensAgainAfterOthersWereOpenedOverIt, not here.
 TEST_F(DialogOpeners, EveryDialogOpensAndCancelsThreeTimesInARow) {
   for (const Scene& scene : Scenes()) {
     SCOPED_TRACE(scene.Name);
     scene.Choose();
     ASSERT_TRUE(Messages().empty()) << Messages().front();
     for (const Opener& o : scene.Openers) {
+      // Judged for the parameter and morphing dialogs; the light sources'
+      // and the polyhedra's face colouring still change the save at their
+      // opening.
+      const bool judged = o.Item == kCmdSettingsSetParameters || o.Item == kCmdSettingsSetMorphing;
+      const std::string written = SettingsText();
+      ASSERT_FALSE(written.empty()) << "the scene saves";
       for (int time = 1; time <= 3; ++time) {
         ChooseByItsLabel(o.Item);
         ASSERT_TRUE(Shows(o.Title)) << o.Item << " opening " << time;
         ASSERT_TRUE(CancelTheDialog(o.Title)) << o.Item << " opening " << time;
         EXPECT_FALSE(Shows(o.Title)) << o.Item << " cancelled " << time;
       }
+      if (judged)
+        EXPECT_EQ(DifferingLines(written, SettingsText()), "")
+            << o.Title << ": the opening and Cancel changed what a save writes";
     }
     EXPECT_TRUE(Messages().empty()) << Messages().front();
   }

@@ -377,7 +377,9 @@ TEST_F(SetParametersTest, OpeningAndCancellingThriceLeavesOneSetOfControls) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(SetParametersTest, CancelKeepsTheTextsTheOpenerRewroteAndChangesNothingElse) {
+// The fields show the texts rewritten from the values and the presets; only
+// OK stores them: Cancel leaves every text as it was.
+TEST_F(SetParametersTest, TheOpenerShowsRewrittenTextsThatOnlyOKStores) {
   Pretend(FractalCategory, kCmdFractalsJuliaSetOfZ2_C);
   AA = 2.5;
   AA_String = "7/3";  // no longer the value: rewritten
@@ -397,13 +399,23 @@ TEST_F(SetParametersTest, CancelKeepsTheTextsTheOpenerRewroteAndChangesNothingEl
   Type(CCX_Str, "5");
   Click(TheSetParametersCancelButton);
   EXPECT_FALSE(DialogIsOpen());
-  EXPECT_EQ(AA_String, Str255("exp(2*pi*i*sqrt(1/5))"));
-  EXPECT_EQ(BB_String, Str255("((1 - aa)^2 -1)/4"));
+  EXPECT_EQ(AA_String, Str255("7/3")) << "the opening stored the text it shows";
+  EXPECT_EQ(BB_String, Str255("0")) << "the opening stored the preset";
   EXPECT_EQ(AA, 2.5);
   EXPECT_EQ(CC, 0.25);
   EXPECT_EQ(CC_String, Str255("1/4"));
   EXPECT_FALSE(WhichWeierUserDefinedIsSetUp);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  // OK stores what the fields show (the preset's complex aa is told as a
+  // text without a real value, as the Julia set's real parameters read it).
+  SetParameters();
+  ASSERT_TRUE(DialogIsOpen());
+  TheSetParametersOKButton->HandleClick();
+  gui::PumpEvents();
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_EQ(AA_String, Str255("exp(2*pi*i*sqrt(1/5))"));
+  EXPECT_EQ(BB_String, Str255("((1 - aa)^2 -1)/4"));
+  EXPECT_EQ(CC_String, Str255("1/4"));
 }
 
 TEST_F(SetParametersTest, TheBraidShowsItsListEntryInAa) {
@@ -431,7 +443,7 @@ TEST_F(SetParametersTest, TheBraidShowsItsListEntryInAa) {
     SetParameters();
     ASSERT_TRUE(DialogIsOpen());
     EXPECT_EQ(Text(AAX_Str), c.shown) << c.gg;
-    EXPECT_EQ(std::string(AA_String.View()), c.shown) << c.gg;
+    EXPECT_EQ(std::string(AA_String.View()), "0") << c.gg << ": stored before OK";
     ASSERT_NE(DescribeParameters, nullptr);
     EXPECT_EQ(LabelText(DescribeParameters),
               "Type User defined braid word into  aa  field.\n"
