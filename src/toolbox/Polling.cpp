@@ -148,12 +148,16 @@ void MBBeep() {
 
 namespace {
 // The X server has reported a part of a window uncovered since the last
-// repaint (an expose read from the connection).
+// repaint (an expose read from the connection). Only a window another one
+// left counts: the GraphicsExpose of the program's own copies stays with
+// the command, whose drawing has not yet reached the update buffer.
 bool gUncovered = false;
+// MBRepaintUncovered is running the expose handlers.
+bool gRepainting = false;
 
 GdkFilterReturn NoteUncovered(GdkXEvent* xevent, GdkEvent*, gpointer) {
   const int type = static_cast<XEvent*>(xevent)->type;
-  if (type == Expose || type == GraphicsExpose) gUncovered = true;
+  if (type == Expose) gUncovered = true;
   return GDK_FILTER_CONTINUE;
 }
 }  // namespace
@@ -167,8 +171,12 @@ void MBRepaintUncovered() {
   }
   if (!gUncovered) return;
   gUncovered = false;
+  gRepainting = true;
   gdk_window_process_all_updates();
+  gRepainting = false;
 }
+
+bool MBRepaintingUncovered() { return gRepainting; }
 
 void MBWaitForServer() {
   if (GdkDisplay* display = gdk_display_get_default()) gdk_display_sync(display);

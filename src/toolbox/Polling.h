@@ -181,12 +181,17 @@ void MBBeep();
 // Repaints what the X server has reported uncovered of the program's windows
 // since the last repaint (a menu closed, a file chooser gone, another window
 // moved away), as the main loop would: the windows' expose handlers run at
-// once, the menu bar's, the toolbar's and the pane's. The program never
+// once, the menu bar's and the toolbar's. A pane's area is marked again
+// and left to the end of the command, whose drawing reaches the pane's
+// update buffer only as it goes: repainted from it now, the pane would lose
+// what the command has drawn so far. The program never
 // returns to the main loop while a command runs, so the polls (MBPollQueue,
 // MBKeyDownPending) call it after each look at the queue, which reads what
 // the X server has sent: the window stays drawn while a drawing runs. Does
 // nothing when nothing was uncovered; the first call begins the watch.
 void MBRepaintUncovered();
+// True while MBRepaintUncovered runs the windows' expose handlers.
+bool MBRepaintingUncovered();
 
 // Waits until the X server has carried out every request sent so far, the
 // drawing included: one round trip, as XSync does (nothing without a display).

@@ -270,10 +270,16 @@ void AnswerKeyEquivalents(const xWindow* w) {
   gtk_window_add_accel_group(window, gKeyEquivalents);
 }
 
-// Repaints the decorations in the exposed area; returns false so that GTK+
-// goes on to draw the window's child widgets.
-gboolean XWindowEventCallback(GtkWidget*, GdkEvent* event, gpointer data) {
+// Repaints the decorations (or the pane) in the exposed area; returns false
+// so that GTK+ goes on to draw the window's child widgets.
+gboolean XWindowEventCallback(GtkWidget* widget, GdkEvent* event, gpointer data) {
   if (event != nullptr && event->type == GDK_EXPOSE) {
+    // A pane uncovered while a command draws is repainted when the command
+    // ends, from the update buffer its drawing has reached by then.
+    if (MBRepaintingUncovered() && GTK_IS_DRAWING_AREA(widget) && event->expose.window != nullptr) {
+      gdk_window_invalidate_region(event->expose.window, event->expose.region, FALSE);
+      return TRUE;
+    }
     Rect area;
     XGdkRectangleToRect(event->expose.area, area);
     static_cast<xWindow*>(data)->DoRedraw(area);
