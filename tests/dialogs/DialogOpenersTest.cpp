@@ -212,9 +212,10 @@ TEST_F(DialogOpeners, EveryDialogOpensAndCancelsThreeTimesInARow) {
         ASSERT_TRUE(CancelTheDialog(o.Title)) << o.Item << " opening " << time;
         EXPECT_FALSE(Shows(o.Title)) << o.Item << " cancelled " << time;
       }
-      if (judged)
+      if (judged) {
         EXPECT_EQ(DifferingLines(written, SettingsText()), "")
             << o.Title << ": the opening and Cancel changed what a save writes";
+      }
     }
     EXPECT_TRUE(Messages().empty()) << Messages().front();
   }
