@@ -745,14 +745,7 @@ class WindowDrawnAfterAnOpen : public MenuChoiceTest {
 // cancelled, so that no run waits for good).
 std::string gFileToOpen;
 int gChooserTurns = 0;
-GtkWidget* ShownFileChooserDialog() {
-  GtkWidget* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* l = windows; l != nullptr && found == nullptr; l = l->next)
-    if (GTK_IS_FILE_CHOOSER_DIALOG(l->data) && GTK_WIDGET_MAPPED(GTK_WIDGET(l->data))) found = GTK_WIDGET(l->data);
-  g_list_free(windows);
-  return found;
-}
+GtkWidget* ShownFileChooserDialog() { return gui::MappedToplevelOfType(GTK_TYPE_FILE_CHOOSER_DIALOG); }
 gboolean AnswerTheChooser(gpointer) {
   GtkWidget* chooser = ShownFileChooserDialog();
   if (chooser == nullptr) return TRUE;

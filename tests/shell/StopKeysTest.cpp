@@ -758,14 +758,7 @@ struct ChooserWatch {
 ChooserWatch gWatch;
 
 // The program's file chooser dialog shown now, or nullptr.
-GtkWidget* ShownFileChooser() {
-  GtkWidget* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* l = windows; l != nullptr && found == nullptr; l = l->next)
-    if (GTK_IS_FILE_CHOOSER_DIALOG(l->data) && GTK_WIDGET_MAPPED(GTK_WIDGET(l->data))) found = GTK_WIDGET(l->data);
-  g_list_free(windows);
-  return found;
-}
+GtkWidget* ShownFileChooser() { return gui::MappedToplevelOfType(GTK_TYPE_FILE_CHOOSER_DIALOG); }
 
 // Runs every 20 ms in whatever main loop runs, the chooser's own included:
 // types Escape into a chooser once it is shown, again every 0.4 s while it

@@ -287,14 +287,7 @@ struct AppearingWindowRow {
 void PrintTo(const AppearingWindowRow& row, std::ostream* os) { *os << row.name; }
 
 // The dialog of the program's (a file chooser, a message box) mapped now.
-GtkWidget* ShownDialog() {
-  GtkWidget* found = nullptr;
-  GList* windows = gtk_window_list_toplevels();
-  for (GList* l = windows; l != nullptr && found == nullptr; l = l->next)
-    if (GTK_IS_DIALOG(l->data) && GTK_WIDGET_MAPPED(GTK_WIDGET(l->data))) found = GTK_WIDGET(l->data);
-  g_list_free(windows);
-  return found;
-}
+GtkWidget* ShownDialog() { return gui::MappedToplevelOfType(GTK_TYPE_DIALOG); }
 
 // What the watch of the dialogs saw: the dialogs shown, whether one had to
 // be closed by the watch itself (the user's Escape did not close it), and

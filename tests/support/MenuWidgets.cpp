@@ -150,3 +150,17 @@ gui::Snapshot MenuChoiceTest::BufferPane() {
 long MenuChoiceTest::CountDiffering(const gui::Snapshot& a, const gui::Snapshot& b) {
   return a.CountDifferingFrom(b);
 }
+
+namespace gui {
+
+GtkWidget* MappedToplevelOfType(GType type) {
+  GtkWidget* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* l = windows; l != nullptr && found == nullptr; l = l->next) {
+    if (G_TYPE_CHECK_INSTANCE_TYPE(l->data, type) && GTK_WIDGET_MAPPED(GTK_WIDGET(l->data))) found = GTK_WIDGET(l->data);
+  }
+  g_list_free(windows);
+  return found;
+}
+
+}  // namespace gui

@@ -20,6 +20,10 @@ std::string MenuItemLabel(GtkWidget* item);
 // Labels of the children of a menu shell, in screen order (empty for nil).
 std::vector<std::string> MenuShellLabels(GtkWidget* shell);
 
+// The first top-level window of the kind (GTK_TYPE_DIALOG,
+// GTK_TYPE_FILE_CHOOSER_DIALOG, ...) mapped now, or nil.
+GtkWidget* MappedToplevelOfType(GType type);
+
 // The command ids carried by the menus and items of the program's bar, each
 // with the path of its first carrier ("Menu > Item > Subitem"); every further
 // carrier of an id is listed in `duplicates` as "id: first and second".
