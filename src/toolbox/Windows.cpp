@@ -274,11 +274,13 @@ void AnswerKeyEquivalents(const xWindow* w) {
 // so that GTK+ goes on to draw the window's child widgets.
 gboolean XWindowEventCallback(GtkWidget* widget, GdkEvent* event, gpointer data) {
   if (event != nullptr && event->type == GDK_EXPOSE) {
-    // A pane uncovered while a command draws is repainted when the command
-    // ends, from the update buffer its drawing has reached by then.
-    if (MBRepaintingUncovered() && GTK_IS_DRAWING_AREA(widget) && event->expose.window != nullptr) {
+    // A window's own painting (its pane, its decorations) uncovered while a
+    // command draws is done when the command ends, from the update buffer
+    // its drawing has reached by then; GTK+ still draws the child widgets
+    // (the menu bar) at once.
+    if (MBRepaintingUncovered() && event->expose.window != nullptr) {
       gdk_window_invalidate_region(event->expose.window, event->expose.region, FALSE);
-      return TRUE;
+      return GTK_IS_DRAWING_AREA(widget) ? TRUE : FALSE;
     }
     Rect area;
     XGdkRectangleToRect(event->expose.area, area);
