@@ -272,7 +272,7 @@ TEST_F(LightAndColourDialogsTest, SpecularRatioAndExponentRangesAndClamp) {
     gModifiers = kMBNoModifiers;
     ASSERT_EQ(Messages().size(), 1u) << r.ratio << " " << r.exponent;
     EXPECT_EQ(Messages()[0].rfind(r.told, 0), 0u) << Messages()[0];
-    EXPECT_NE(SetSpecularRatio, nullptr) << r.ratio << " " << r.exponent << ": the dialog stays";
+    ASSERT_NE(SetSpecularRatio, nullptr) << r.ratio << " " << r.exponent << ": the dialog stays";
     EXPECT_EQ(SpecularRatio, 0.3) << r.ratio;
     EXPECT_EQ(SpecularExponent, 25) << r.exponent;
     EXPECT_EQ(TheSpecularityOption, NormalSpecularityOption);
@@ -385,7 +385,7 @@ TEST_F(LightAndColourDialogsTest, ALetterInSourceTwoIsRefusedAndStoresNothing) {
   TheSetLightSourcesOKButton->HandleClick();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "This is not a valid real number");
-  EXPECT_NE(Source0_Red, nullptr) << "the dialog stays for the field to be corrected";
+  ASSERT_NE(Source0_Red, nullptr) << "the dialog stays for the field to be corrected";
   EXPECT_TRUE(XNumberInputDialogWindow->IsVisible());
   EXPECT_EQ(SpecularRatio, 0.3);
   EXPECT_EQ(Source0->ItsRGBValue.R, old0.R);
