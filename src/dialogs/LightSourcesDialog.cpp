@@ -204,6 +204,8 @@ void SetLightSourcesOKButton::HandleClick() {
   ShowNumberInputDialogAgain();
   // A refused field keeps the dialog shown, the lights as they were.
   if (!ReadTheLightFields()) return;
+  // The lights confirmed are the user's own: no set-up of the menu.
+  TheLightSourceOption = OtherLightSourceOption;
   FreeLightSourceDialog();
   CloseNumberInputDialog();
   if (WantsColorView && AnObjectExists && !OptionButNotCommandIsPressed()) DrawSelectedObject();

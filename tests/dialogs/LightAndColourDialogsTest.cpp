@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "dialogs/LightSourcesDialog.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserColoration.h"
+#include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -152,10 +154,24 @@ TEST_F(LightAndColourDialogsTest, CustomLightsThroughTheMenuRecolourTheTorus) {
   const gui::Snapshot before = Pane();
   ASSERT_GT(Count(before, Reddish), 500) << "the default red light shows on the torus";
 
+  // Opened and cancelled, the dialog leaves every line a save writes.
+  const std::string file = SettingsText();
+  ASSERT_FALSE(file.empty());
+  Choose(kCmdLightSourceCustom, "Custom...");
+  ASSERT_NE(TheSetLightSourcesCancelButton, nullptr);
+  Click(TheSetLightSourcesCancelButton);
+  {
+    std::istringstream was(file), is(SettingsText());
+    std::string a, b;
+    for (int line = 1; std::getline(was, a) && std::getline(is, b); ++line)
+      EXPECT_EQ(b, a) << "line " << line << " after Custom... cancelled";
+  }
+
   Choose(kCmdLightSourceCustom, "Custom...");
   ASSERT_NE(Source0_Red, nullptr);
   EXPECT_EQ(Title(), "Set Light Source Colors and Directions");
-  EXPECT_EQ(TheLightSourceOption, 0);
+  const std::int16_t option = TheLightSourceOption;
+  EXPECT_NE(option, OtherLightSourceOption) << "a set-up's option until the OK";
   EXPECT_EQ(Before(Source0_Red), "Source 0");
   EXPECT_EQ(Before(AmbientSource_Red), "Ambient");
   EXPECT_EQ(Before(Source3_X), "Source 3");
@@ -177,6 +193,7 @@ TEST_F(LightAndColourDialogsTest, CustomLightsThroughTheMenuRecolourTheTorus) {
   EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
   EXPECT_EQ(Source1->ItsRGBValue.R, 0);
   EXPECT_EQ(AmbientSource->ItsRGBValue.B, 1);
+  EXPECT_EQ(TheLightSourceOption, OtherLightSourceOption) << "the lights confirmed are the user's own";
   const gui::Snapshot after = Pane();
   EXPECT_EQ(Count(after, Reddish), 0);
   EXPECT_GT(Count(after, Bluish), 500);
