@@ -651,8 +651,8 @@ TEST_F(ViewSettingsDialogsTest, EveryNumberFieldsBoundsSaveAndOpenAsThemselvesAn
   std::vector<std::string> faults;
   for (const State& state : states) {
     state.set();
-    // Each try starts from the state's own file, read back: the values an
-    // earlier bound left are gone.
+    // Each dialog starts from the state's own file, read back: the values
+    // an earlier dialog left are gone.
     const std::string file = SettingsText();
     if (file.empty()) {
       faults.push_back(std::string(state.name) + ": the state does not save");
@@ -685,8 +685,9 @@ TEST_F(ViewSettingsDialogsTest, EveryNumberFieldsBoundsSaveAndOpenAsThemselvesAn
       for (std::size_t k = 0; k < n; ++k) {
         ++fields;
         std::string before;
+        // A dialog shown anew starts from the state the last bound's file
+        // opened to (each dialog from the state's own file).
         auto showAnew = [&] {
-          reset();
           before = SettingsText();
           Messages().clear();
           open();
@@ -726,6 +727,8 @@ TEST_F(ViewSettingsDialogsTest, EveryNumberFieldsBoundsSaveAndOpenAsThemselvesAn
               faults.push_back(where + ": its file is refused at line " + std::to_string(SettingsFileDamagedAtLine()));
             else if (const std::string d = FirstDifference(saved, SettingsText(), state.setAnewByTheOpen); !d.empty())
               faults.push_back(where + ": its file opens otherwise, " + d);
+            // The next try from the state the file opened to, with no object.
+            state.set();
           }
         }
         if (shows()) gui::ClickCancelOfTheDialogShown();
