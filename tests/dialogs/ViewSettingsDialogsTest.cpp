@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -632,11 +633,15 @@ TEST_F(ViewSettingsDialogsTest, EveryNumberFieldsBoundsSaveAndOpenAsThemselvesAn
        },
        {SetODEParameters},
        // The lattice's scale (line 63), which its OK sets from the length
-       // and the pane's width: the open of this fixture's file gives
-       // another, whatever the line holds (not traced here; the sweep's
-       // doors show it on the lattices too).
+       // and the pane's width: the open of a file of this state, no lattice
+       // drawn, gives another whatever the line holds (not traced here; a
+       // lattice chosen through its menu opens with its scale).
        {63}},
   };
+  // The light dialog's five colour rows and three direction rows are one
+  // loop each over the lights, with one range: its highlight, the first
+  // light's colour and the first direction stand for them.
+  const std::map<void (*)(), std::vector<std::size_t>> someFields = {{SetLightSources, {0, 1, 2, 3, 4, 17, 18, 19}}};
   auto shows = [] { return XNumberInputDialogWindow != nullptr && XNumberInputDialogWindow->IsVisible(); };
   auto clickOK = [] {
     for (xWindowDecoration* d = XNumberInputDialogWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration)
@@ -683,6 +688,9 @@ TEST_F(ViewSettingsDialogsTest, EveryNumberFieldsBoundsSaveAndOpenAsThemselvesAn
         faults.push_back(title + " on " + state.name + ": its Cancel changed the file, " +
                          FirstDifference(unopened, after));
       for (std::size_t k = 0; k < n; ++k) {
+        if (const auto some = someFields.find(open);
+            some != someFields.end() && std::find(some->second.begin(), some->second.end(), k) == some->second.end())
+          continue;
         ++fields;
         std::string before;
         // A dialog shown anew starts from the state the last bound's file
@@ -741,7 +749,7 @@ TEST_F(ViewSettingsDialogsTest, EveryNumberFieldsBoundsSaveAndOpenAsThemselvesAn
       "number fields: %zu states, %d fields, %d numbers typed (bounds "
       "and one past them)\n",
       std::size(states), fields, typed);
-  EXPECT_GE(fields, 60);
+  EXPECT_GE(fields, 50);
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
