@@ -1187,13 +1187,22 @@ std::uint32_t ClicksFromTheSecondStop() {
   return gPolls >= kSecondStopAt && (gPolls / 100) % 2 == 0 ? kMBButtonModifier : 0;
 }
 
+// A clock for the polls of the table's steps: it steps an eighth of the
+// poll interval at each look, so that a reading of the input serves eight
+// polls (each reading is a round trip to the X server, and the Ellipse's
+// curve polls at each of its decorations). The stop queued before a step is
+// in its first reading; the fallback clicks count readings.
+std::uint64_t SlowerSteppingPollClock() { return gPollNow += kInputPollInterval / 8; }
+
 // The Escape that ends a picture running until stopped, queued for the next
-// command, and nothing of it left afterwards.
+// command, and nothing of it left afterwards. The fallback clicks begin after
+// kSecondStopAt readings of the input.
 void RunWithAStopQueued(const std::function<void()>& run) {
   gui::QueueEscape();
   {
     gui::VirtualTime time(1000);
     StartSteppedPolls(&ClicksFromTheSecondStop);
+    SetPollClockForTesting(&SlowerSteppingPollClock);
     run();
     SetModifierSourceForTesting(nullptr);
     SetPollClockForTesting(nullptr);
@@ -1376,6 +1385,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           {
             gui::VirtualTime time(1000);
             StartSteppedPolls(&ClicksFromTheSecondStop);
+            SetPollClockForTesting(&SlowerSteppingPollClock);
             gtk_menu_item_activate(GTK_MENU_ITEM(item));
             SetModifierSourceForTesting(nullptr);
             SetPollClockForTesting(nullptr);
