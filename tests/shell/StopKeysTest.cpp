@@ -1277,9 +1277,18 @@ struct LongCommandsRow {
   // Its place in the category's object menu: the stop keys' turn starts
   // there, so that the objects of a category begin on different keys.
   std::size_t place = 0;
+  // The Action items taken: those whose place in the Action menu (the
+  // object's own choice first, at 0) leaves `group` over `groups`.
+  std::size_t group = 0, groups = 1;
 };
 
-void PrintTo(const LongCommandsRow& row, std::ostream* os) { *os << row.category.name << '_' << row.object; }
+std::string RowName(const LongCommandsRow& row) {
+  std::string name = std::string(row.category.name) + "_" + std::to_string(row.object);
+  if (row.groups > 1) name += "_" + std::to_string(row.group);
+  return name;
+}
+
+void PrintTo(const LongCommandsRow& row, std::ostream* os) { *os << RowName(row); }
 
 // ORLANVIS_STOP_KEYS=every gives every stop key to every command after
 // every Action item (the whole product, five times the stops); otherwise
@@ -1326,7 +1335,9 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
     std::vector<gui::BarEntry> actions = OfferedLeaves("Action");
     // The object's own choice comes as an "Action item" of none first.
     actions.insert(actions.begin(), gui::BarEntry{});
-    for (const gui::BarEntry& action : actions) {
+    for (std::size_t a = 0; a < actions.size(); ++a) {
+      if (a % row.groups != row.group) continue;
+      const gui::BarEntry& action = actions[a];
       // The long commands offered after the action: listed on the object
       // as it stands after it, each run on a fresh choice of it.
       std::vector<gui::BarEntry> commands;
@@ -1365,7 +1376,8 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
         if (everyKey) {
           for (const gui::StopKey& k : gui::kEveryStopKey) keys.push_back(&k);
         } else {
-          keys.push_back(&gui::kEveryStopKey[(row.place + stopsGiven) % std::size(gui::kEveryStopKey)]);
+          keys.push_back(
+              &gui::kEveryStopKey[(row.place + row.group + stopsGiven) % std::size(gui::kEveryStopKey)]);
         }
         for (std::size_t k = 0; k < keys.size(); ++k) {
           if (k > 0 && !takeTheAction()) break;
@@ -1449,10 +1461,9 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
               commandsSeen.size(), stopsGiven, keysGiven.size(), endedUnread, compared);
   // The whole sweep sums these over its tests.
   if (const char* record = std::getenv("ORLANVIS_SWEEP_RECORD"); full && record != nullptr && *record != '\0') {
-    std::ofstream out(std::filesystem::path(record) /
-                      ("StopTable_" + std::string(row.category.name) + "_" + std::to_string(row.object) + ".txt"));
+    std::ofstream out(std::filesystem::path(record) / ("StopTable_" + RowName(row) + ".txt"));
     EXPECT_TRUE(out.is_open()) << "the sweep's record not written to " << record;
-    out << "count\tstop table: objects\t" << objectsTaken << "\ncount\tstop table: Action items taken\t"
+    out << "count\tstop table: objects\t" << (row.group == 0 ? objectsTaken : 0) << "\ncount\tstop table: Action items taken\t"
         << actionsTaken << "\ncount\tstop table: long commands run\t" << commandsRun
         << "\ncount\tstop table: stops given\t" << stopsGiven << "\ncount\tstop table: pictures compared\t"
         << compared << '\n';
@@ -1465,21 +1476,26 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
   EXPECT_GT(objectsTaken, 0U) << "the object was not taken";
 }
 
-// The whole sweep: every object of every object menu, a test each;
-// `make test`: the Ellipse.
+// The whole sweep: every object of every object menu, a test each, a
+// surface's Action items in three tests (a surface's Action menu is long and
+// its pictures are shaded: one of them, whole, takes near a quarter of an
+// hour); `make test`: the Ellipse.
 std::vector<LongCommandsRow> LongCommandsRows() {
   std::vector<LongCommandsRow> rows;
   for (const gui::MenuCategory& c : gui::ObjectMenuCategories()) {
     const std::vector<std::int32_t> objects = gui::ObjectsOf(c);
+    const std::size_t groups = c.item == kCmdCategorySurfaces ? 3 : 1;
     for (std::size_t i = 0; i < objects.size(); ++i)
-      if (gui::FullSweep() || objects[i] == Ellipse) rows.push_back({c, objects[i], i});
+      if (gui::FullSweep()) {
+        for (std::size_t g = 0; g < groups; ++g) rows.push_back({c, objects[i], i, g, groups});
+      } else if (objects[i] == Ellipse) {
+        rows.push_back({c, objects[i], i});
+      }
   }
   return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(LongCommands, StopKeysOfLongCommands, ::testing::ValuesIn(LongCommandsRows()),
-                         [](const ::testing::TestParamInfo<LongCommandsRow>& info) {
-                           return std::string(info.param.category.name) + "_" + std::to_string(info.param.object);
-                         });
+                         [](const ::testing::TestParamInfo<LongCommandsRow>& info) { return RowName(info.param); });
 
 }  // namespace
