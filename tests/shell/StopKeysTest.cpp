@@ -1474,6 +1474,11 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
             << '\n';
   }
   EXPECT_GT(objectsTaken, 0U) << "the object was not taken";
+  // The Ellipse's Action menu is long; in the whole sweep an object may
+  // offer none, or a group none of its items.
+  if (!full) {
+    EXPECT_GT(actionsTaken, 0U) << "no Action item was taken";
+  }
 }
 
 // The whole sweep: every object of every object menu, a test each, a
