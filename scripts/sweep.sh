@@ -25,7 +25,13 @@
 # object choice, and the walk of every object menu that refuses a formula
 # without a value in every formula dialog it finds; and every object of every
 # object menu dragged with Option held (alone, with Shift, with Control, with
-# Command), the view it leaves saved and opened in a new process.
+# Command), the view it leaves saved and opened in a new process; the walk
+# of every object's Action and Settings menus that types a formula without a
+# value into every formula field their dialogs show; and the stop table,
+# a test an object: every command that runs until stopped, after every
+# Action item of its object, stopped by one stop key (the keys in turn, so
+# that each meets every category) and the picture left compared with the
+# same state drawn whole.
 set -u
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
@@ -39,22 +45,30 @@ start=$(date +%s)
 # about what one takes, which keeps the shards small and the cores busy. A
 # failed test is a finding, not run again.
 ORLANVIS_SWEEP=full ORLANVIS_SWEEP_RECORD="$record" python3 scripts/run-tests.py --build-dir "$dir" \
-  --jobs "$jobs" --filter '^(Objects/MenuSweep|FirstToNext/NextObjectSweep|BareChoices/BareObjectChoice|ObjectMenus/FormulasWithoutAValue|KeyedDrags/OptionDrags)\.' --timeout 900 --estimate 15 --no-retry --summary "$dir/sweep-summary.txt"
+  --jobs "$jobs" --filter '^(Objects/MenuSweep|FirstToNext/NextObjectSweep|BareChoices/BareObjectChoice|ObjectMenus/FormulasWithoutAValue|KeyedDrags/OptionDrags|ObjectActionAndSettingsMenus/FormulasOfTheActionAndSettingsMenus|LongCommands/StopKeysOfLongCommands)\.' --timeout 900 --estimate 15 --no-retry --summary "$dir/sweep-summary.txt"
 status=$?
 swept=$(($(date +%s) - start))
 ORLANVIS_SWEEP=check ORLANVIS_SWEEP_RECORD="$record" python3 scripts/run-tests.py --build-dir "$dir" --jobs 1 \
   --filter '^MenuSweepList\.EveryEntryIsMetByTheFullSweep$'
 check=$?
 cat "$record"/*.txt 2>/dev/null | sed -n 's/^finding\t//p' | sort >"$dir/sweep-findings.txt"
+# An entry of a table of accepted differences that no test of the sweep
+# needed is stale: it fails the sweep, so that it leaves its table.
+stale=$(cat "$record"/*.txt 2>/dev/null |
+  awk -F'\t' '$1 == "entry" { n[$2] += $3 } END { for (k in n) if (n[k] == 0) print "    " k }' | sort)
 echo
 echo "== make sweep: $(grep -c . "$dir/sweep-findings.txt") states found opening otherwise or being mended" \
   "(listed in $dir/sweep-findings.txt)"
 echo "  met (summed over the tests):"
 cat "$record"/*.txt 2>/dev/null |
   awk -F'\t' '$1 == "count" { n[$2] += $3 } END { for (k in n) printf "    %-34s %d\n", k, n[k] }' | sort
+if [ -n "$stale" ]; then
+  echo "  entries no test needed (remove them from their table):"
+  echo "$stale"
+fi
 echo "  sweep     ${swept} s on ${jobs} jobs"
 echo "  total     $(($(date +%s) - start)) s"
-if [ "$status" -ne 0 ] || [ "$check" -ne 0 ]; then
+if [ "$status" -ne 0 ] || [ "$check" -ne 0 ] || [ -n "$stale" ]; then
   echo "make sweep: failed"
   exit 1
 fi

@@ -712,10 +712,16 @@ void DoCleanup(std::int16_t kind) {
     ShowRelationToOctahedron();
   } else if (TheSurface != 1524 && TheSurface != 1525) {
     if (TheCategory == PlaneCurveCategory) {
-      if (WantsCaustics)
+      if (WantsCaustics) {
         MoveMouseRuler1();
-      else
+      } else if (MyPlaneCurve != nullptr && TheSpaceCurve != GraphOfPlanar && MorphingSelector == 0) {
+        // The curve's own drawing, as its choice draws it whole (a morph
+        // with projection or by its second selector keeps its bare curve).
+        const DecorationsAtTheirEnd atTheirEnd;
+        CreatePlaneCurve(MyPlaneCurve);
+      } else {
         DrawThePlaneCurveOffscreen();
+      }
     } else if (!WantsMorphingWithBackground && TheSpaceCurve != 2622) {
       DrawTheObject();
     }

@@ -18,6 +18,7 @@
 #include "shell/DottedShapes.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/SpentStops.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 
@@ -321,7 +322,10 @@ void DrawDandelinSpheres() {
     CheckForSlowMotionRendering(10000);
     counter = (counter + 1) % 360;
     IfSpaceBarIsPressedThenFreezeAction();
-    if (UserWantsAbort() || AnimationInProgress || Rotate_Translate_Dolly_Mode) break;
+    // Drawn as the still picture after a stopped command (a morph's, a
+    // spin's), it shows one frame: the stop that ended the command has done
+    // its work and is not asked for twice.
+    if (UserWantsAbort() || AnimationInProgress || Rotate_Translate_Dolly_Mode || AStopIsSpent()) break;
   }
   // A stop key (Escape, Control-period and the others) leaves the point where
   // it stopped; a click takes it back to its start.

@@ -134,6 +134,17 @@ void MorphLevelCurves() {
   RestoreAMAA_II(saved);
   WantsDrawImplicitCurve2DPixelByPixel = false;
   ThePlaneCurveType = ParametricPlaneCurveType;
+  WantsColorMorphing = false;
+  // The parametrized cubic is the object again: its still picture is its own
+  // drawing, whole also where the user stopped the morph (the stop has done
+  // its work), its decorations at their end.
+  if ((ThePlaneCurve == ParametrizedNodalCubic || ThePlaneCurve == ParametrizedCuspidalCubic) &&
+      MyPlaneCurve != nullptr) {
+    const StopSpent spent;
+    const DecorationsAtTheirEnd atTheirEnd;
+    MyCurveIsValid = false;
+    CreatePlaneCurve(MyPlaneCurve);
+  }
 }
 
 void PlayDemoAsMovie() {

@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -1156,7 +1159,10 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
 // leaf of the Animate menu that shows no dialog, and the object's own choice
 // (the orbits, the waves, the lattices and the iterations run until stopped).
 // Each is run on the program's stepping clock with one stop key queued
-// before it (the keys taken in turn, every key in the whole sweep): it must
+// before it (the keys taken in turn from the object's place in its menu, so
+// that every pair of a command and an Action item meets a key and every key
+// meets every category; ORLANVIS_STOP_KEYS=every gives each pair every
+// key): it must
 // end before the clicks that stand for a second stop begin (a command that
 // needs one fails on the count of polls), the stop key must then act
 // once as typed (reach the pane's window once, neither lost nor
@@ -1165,9 +1171,10 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
 // own drawing run again, given no stop, to its end (where that drawing runs
 // until stopped itself, as the ellipse's reflecting rays do, there is no
 // whole picture to compare; this is learnt once for the object after each
-// Action item). ORLANVIS_SWEEP=full walks every object of every category
-// and compares the pictures; `make test` takes the plane curves' Ellipse,
-// whose drawing runs until stopped (its reflecting rays), without them.
+// Action item). ORLANVIS_SWEEP=full walks every object of every category,
+// an object a test, and compares the pictures; `make test` takes the plane
+// curves' Ellipse, whose drawing runs until stopped (its reflecting rays),
+// without them.
 
 // The polls after which the table's fallback clicks begin: a command the
 // first stop did not end runs on until then. Far above the polls of any
@@ -1180,13 +1187,22 @@ std::uint32_t ClicksFromTheSecondStop() {
   return gPolls >= kSecondStopAt && (gPolls / 100) % 2 == 0 ? kMBButtonModifier : 0;
 }
 
+// A clock for the polls of the table's steps: it steps an eighth of the
+// poll interval at each look, so that a reading of the input serves eight
+// polls (each reading is a round trip to the X server, and the Ellipse's
+// curve polls at each of its decorations). The stop queued before a step is
+// in its first reading; the fallback clicks count readings.
+std::uint64_t SlowerSteppingPollClock() { return gPollNow += kInputPollInterval / 8; }
+
 // The Escape that ends a picture running until stopped, queued for the next
-// command, and nothing of it left afterwards.
+// command, and nothing of it left afterwards. The fallback clicks begin after
+// kSecondStopAt readings of the input.
 void RunWithAStopQueued(const std::function<void()>& run) {
   gui::QueueEscape();
   {
     gui::VirtualTime time(1000);
     StartSteppedPolls(&ClicksFromTheSecondStop);
+    SetPollClockForTesting(&SlowerSteppingPollClock);
     run();
     SetModifierSourceForTesting(nullptr);
     SetPollClockForTesting(nullptr);
@@ -1240,9 +1256,10 @@ bool ShowsADialog(const gui::BarEntry& e) {
 // own drawing: after an animation of the plane curve shown as a graph, the
 // program shows the frame TResolution div 3 + 1 of the run along the graph
 // (the frame its animations draw), where the object's own drawing runs to
-// the last sample. A difference an entry matches is printed, not failed; an
-// entry that no step of its category met fails, so that one no longer
-// needed leaves the list.
+// the last sample. A difference an entry matches is printed, not failed;
+// each object's test records how often its category's entries were needed,
+// and the whole sweep fails an entry that no object of its category needed,
+// so that one no longer needed leaves the list.
 struct AnotherWholePicture {
   std::int32_t category;
   const char* actionPath;
@@ -1252,12 +1269,35 @@ constexpr AnotherWholePicture kAnotherWholePicture[] = {
     {kCmdCategoryPlaneCurves, "Action > Show Planar Curve as Graph",
      "an animation's still picture is the run along the graph at a third"}};
 
+// One object of a category's object menu: a test of its own, so that the
+// whole table spreads over the sweep's jobs.
 struct LongCommandsRow {
   gui::MenuCategory category;
-  std::vector<std::int32_t> onlyObjects = {};  // empty: every object of the menu
+  std::int32_t object;
+  // Its place in the category's object menu: the stop keys' turn starts
+  // there, so that the objects of a category begin on different keys.
+  std::size_t place = 0;
+  // The Action items taken: those whose place in the Action menu (the
+  // object's own choice first, at 0) leaves `group` over `groups`.
+  std::size_t group = 0, groups = 1;
 };
 
-void PrintTo(const LongCommandsRow& row, std::ostream* os) { *os << row.category.name; }
+std::string RowName(const LongCommandsRow& row) {
+  std::string name = std::string(row.category.name) + "_" + std::to_string(row.object);
+  if (row.groups > 1) name += "_" + std::to_string(row.group);
+  return name;
+}
+
+void PrintTo(const LongCommandsRow& row, std::ostream* os) { *os << RowName(row); }
+
+// ORLANVIS_STOP_KEYS=every gives every stop key to every command after
+// every Action item (the whole product, five times the stops); otherwise
+// each command after each Action item meets one key, the keys taken in
+// turn, so that every key meets every category.
+bool EveryStopKeyEverywhere() {
+  const char* keys = std::getenv("ORLANVIS_STOP_KEYS");
+  return keys != nullptr && std::string(keys) == "every";
+}
 
 class StopKeysOfLongCommands : public StopKeys, public ::testing::WithParamInterface<LongCommandsRow> {
  protected:
@@ -1280,22 +1320,24 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
   SetFileChooserProc(gui::CancelFileChooser);
   const LongCommandsRow& row = GetParam();
   const bool full = gui::FullSweep();
+  const bool everyKey = EveryStopKeyEverywhere();
   ChooseByItsLabel(row.category.item);
   gui::DropQueuedInput();
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
-  std::vector<std::int32_t> objects = row.onlyObjects;
-  if (objects.empty()) objects = gui::ObjectsOf(row.category);
   std::size_t objectsTaken = 0, actionsTaken = 0, commandsRun = 0, stopsGiven = 0, compared = 0, endedUnread = 0;
   std::set<std::string> commandsSeen;
+  std::map<std::string, std::size_t> keysGiven;
   std::map<const AnotherWholePicture*, int> otherPictures;
-  for (std::int32_t object : objects) {
+  for (std::int32_t object : {row.object}) {
     const std::string objectLabel = LabelOf(object);
     if (!ChooseTheObject(object)) continue;
     ++objectsTaken;
     std::vector<gui::BarEntry> actions = OfferedLeaves("Action");
     // The object's own choice comes as an "Action item" of none first.
     actions.insert(actions.begin(), gui::BarEntry{});
-    for (const gui::BarEntry& action : actions) {
+    for (std::size_t a = 0; a < actions.size(); ++a) {
+      if (a % row.groups != row.group) continue;
+      const gui::BarEntry& action = actions[a];
       // The long commands offered after the action: listed on the object
       // as it stands after it, each run on a fresh choice of it.
       std::vector<gui::BarEntry> commands;
@@ -1331,10 +1373,11 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
         commandsSeen.insert(command.path == "the object's choice" ? objectLabel : command.path);
         ++commandsRun;
         std::vector<const gui::StopKey*> keys;
-        if (full) {
+        if (everyKey) {
           for (const gui::StopKey& k : gui::kEveryStopKey) keys.push_back(&k);
         } else {
-          keys.push_back(&gui::kEveryStopKey[stopsGiven % std::size(gui::kEveryStopKey)]);
+          keys.push_back(
+              &gui::kEveryStopKey[(row.place + row.group + stopsGiven) % std::size(gui::kEveryStopKey)]);
         }
         for (std::size_t k = 0; k < keys.size(); ++k) {
           if (k > 0 && !takeTheAction()) break;
@@ -1345,6 +1388,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           SCOPED_TRACE(objectLabel + ", " + (action.cmdID == 0 ? std::string("no Action item") : action.path) +
                        ", then " + command.path + ", stopped by " + key.what);
           ++stopsGiven;
+          ++keysGiven[key.what];
           gui::DropQueuedInput();
           gui::PointerTo(GDK_WINDOW(pane), ScreenWidth / 2, ScreenHeight / 2);
           ASSERT_TRUE(SendKeyForTesting(pane, true, key.keyval, key.state));
@@ -1353,6 +1397,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           {
             gui::VirtualTime time(1000);
             StartSteppedPolls(&ClicksFromTheSecondStop);
+            SetPollClockForTesting(&SlowerSteppingPollClock);
             gtk_menu_item_activate(GTK_MENU_ITEM(item));
             SetModifierSourceForTesting(nullptr);
             SetPollClockForTesting(nullptr);
@@ -1410,32 +1455,52 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
       }
     }
   }
-  std::printf("[ stop table ] %s: %zu objects, %zu Action items taken, %zu long commands run (%zu distinct), %zu stops (%zu of them on a command that ended unread), %zu pictures compared\n",
-              row.category.name, objectsTaken, actionsTaken, commandsRun, commandsSeen.size(), stopsGiven, endedUnread,
-              compared);
-  for (const AnotherWholePicture& o : kAnotherWholePicture)
-    if (full && o.category == row.category.item) {
-      EXPECT_GT(otherPictures[&o], 0) << "no step needs the entry " << o.actionPath;
-    }
-  EXPECT_GT(objectsTaken, 0U) << "no object of the menu was taken";
-  EXPECT_GT(actionsTaken, 0U) << "no Action item was taken";
+  std::printf("[ stop table ] %s, %s: %zu objects, %zu Action items taken, %zu long commands run (%zu distinct), "
+              "%zu stops by %zu keys (%zu of them on a command that ended unread), %zu pictures compared\n",
+              row.category.name, LabelOf(row.object).c_str(), objectsTaken, actionsTaken, commandsRun,
+              commandsSeen.size(), stopsGiven, keysGiven.size(), endedUnread, compared);
+  // The whole sweep sums these over its tests.
+  if (const char* record = std::getenv("ORLANVIS_SWEEP_RECORD"); full && record != nullptr && *record != '\0') {
+    std::ofstream out(std::filesystem::path(record) / ("StopTable_" + RowName(row) + ".txt"));
+    EXPECT_TRUE(out.is_open()) << "the sweep's record not written to " << record;
+    out << "count\tstop table: objects\t" << (row.group == 0 ? objectsTaken : 0) << "\ncount\tstop table: Action items taken\t"
+        << actionsTaken << "\ncount\tstop table: long commands run\t" << commandsRun
+        << "\ncount\tstop table: stops given\t" << stopsGiven << "\ncount\tstop table: pictures compared\t"
+        << compared << '\n';
+    for (const auto& [k, n] : keysGiven) out << "count\tstop table: stops by " << k << '\t' << n << '\n';
+    for (const AnotherWholePicture& o : kAnotherWholePicture)
+      if (o.category == row.category.item)
+        out << "entry\tstop table, " << row.category.name << ", " << o.actionPath << '\t' << otherPictures[&o]
+            << '\n';
+  }
+  EXPECT_GT(objectsTaken, 0U) << "the object was not taken";
+  // The Ellipse's Action menu is long; in the whole sweep an object may
+  // offer none, or a group none of its items.
+  if (!full) {
+    EXPECT_GT(actionsTaken, 0U) << "no Action item was taken";
+  }
 }
 
+// The whole sweep: every object of every object menu, a test each, a
+// surface's Action items in three tests (a surface's Action menu is long and
+// its pictures are shaded: one of them, whole, takes near a quarter of an
+// hour); `make test`: the Ellipse.
 std::vector<LongCommandsRow> LongCommandsRows() {
-  if (!gui::FullSweep()) {
-    std::vector<LongCommandsRow> rows;
-    for (const gui::MenuCategory& c : gui::ObjectMenuCategories())
-      if (c.item == kCmdCategoryPlaneCurves) rows.push_back({c, {Ellipse}});
-    return rows;
-  }
   std::vector<LongCommandsRow> rows;
-  for (const gui::MenuCategory& c : gui::ObjectMenuCategories()) rows.push_back({c});
+  for (const gui::MenuCategory& c : gui::ObjectMenuCategories()) {
+    const std::vector<std::int32_t> objects = gui::ObjectsOf(c);
+    const std::size_t groups = c.item == kCmdCategorySurfaces ? 3 : 1;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (gui::FullSweep()) {
+        for (std::size_t g = 0; g < groups; ++g) rows.push_back({c, objects[i], i, g, groups});
+      } else if (objects[i] == Ellipse) {
+        rows.push_back({c, objects[i], i});
+      }
+  }
   return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(LongCommands, StopKeysOfLongCommands, ::testing::ValuesIn(LongCommandsRows()),
-                         [](const ::testing::TestParamInfo<LongCommandsRow>& info) {
-                           return std::string(info.param.category.name);
-                         });
+                         [](const ::testing::TestParamInfo<LongCommandsRow>& info) { return RowName(info.param); });
 
 }  // namespace
