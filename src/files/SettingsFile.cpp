@@ -210,6 +210,11 @@ struct FormulaValues {
   double mm = 0.0, orb = 0.0;
   double uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
   std::int64_t coloration = 0;
+  // The user's formulas x, y and z (lines 31 to 33) and their lines.
+  Str255 user[3];
+  int userLines[3] = {};
+  // The user surface's form (line 255; a file before it holds the Cartesian).
+  std::int64_t userSurfaceType = CartesianUserSurfaceType;
 };
 
 // Limits of a number line: a reader refuses a value outside them, the writer
@@ -643,6 +648,12 @@ std::int16_t Block1(IO& io) {
   const int yLine = io.line;
   const Str255 yText = io.lastText;
   io.Text(UserZString);
+  io.formulas.user[0] = xText;
+  io.formulas.user[1] = yText;
+  io.formulas.user[2] = io.lastText;
+  io.formulas.userLines[0] = xLine;
+  io.formulas.userLines[1] = yLine;
+  io.formulas.userLines[2] = io.line;
   io.Text(GraphicsWindowTitle);
   io.Int(StripLength, kFramesRange);
   io.Int(RotationStripLength, kFramesRange);
@@ -896,7 +907,10 @@ void Block9(IO& io) {
     else
       io.Refuse();
   }
-  io.Int(UserSurfaceType);
+  std::int16_t userSurfaceType = UserSurfaceType;
+  io.LayoutInt(userSurfaceType);
+  if (Storing(io)) UserSurfaceType = userSurfaceType;
+  io.formulas.userSurfaceType = userSurfaceType;
   io.Int(UserPlaneCurveType);
   io.Int(UserSpaceCurveType);
   // 0: no wave has set the sample count yet (files saved in other categories).
@@ -1233,6 +1247,25 @@ void Block23(IO& io) {
   io.Int(ChooseSurfaceForCurve, kSurfaceForCurveLim);
 }
 
+// A user surface given by x, y and z of u and v (the Cartesian to the
+// column forms) is taken by its dialog only when each gives a number at one
+// point at least of the u, v ranges: a file holding one that gives none is
+// damaged at its line (x, y, z in that order), judged once the ranges the
+// program holds (the last lines that set them) are read; a state holding one
+// is not saved.
+template <class IO>
+void UserSurfaceLines(IO& io) {
+  const FormulaValues& f = io.formulas;
+  if (io.objectCategory != SurfaceCategory || io.object != UserSurface ||
+      f.userSurfaceType < CartesianUserSurfaceType || f.userSurfaceType > ColumnUserSurfaceType)
+    return;
+  for (int k = 0; k < 3; ++k)
+    if (!FileFormulaGivesAValue(f.user[k], f, {{&EXPR_U, f.uMin, f.uMax}, {&EXPR_V, f.vMin, f.vMax}})) {
+      io.RefuseAt(f.userLines[k]);
+      return;
+    }
+}
+
 template <class IO>
 void Blocks2To23(IO& io, int version) {
   if (version >= 2) Block2(io);
@@ -1259,6 +1292,7 @@ void Blocks2To23(IO& io, int version) {
   if (version >= 21) Block21(io);
   if (version >= 22) Block22(io);
   if (version >= 23) Block23(io);
+  UserSurfaceLines(io);
 }
 
 // Reads the blocks after the version line; returns the category read (0:

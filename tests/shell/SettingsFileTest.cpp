@@ -883,6 +883,75 @@ TEST_F(SettingsFiles, AUserColorationsFormulaWithoutAValueIsRefusedAtItsLine) {
   EXPECT_EQ(DifferingLines(JoinLines(cube, cube.size()), WrittenSettings()), std::vector<std::string>{});
 }
 
+// A user surface of the Cartesian to the column forms: its x, y and z
+// (lines 31 to 33) are taken, as its dialog takes them, when each gives a
+// number at one point at least of the u, v ranges the file holds last
+// (lines 268 to 271), with the file's aa .. ii; a file holding one that
+// gives none is refused at its line and changes nothing, a state holding one
+// is not saved.
+TEST_F(SettingsFiles, AUserSurfacesFormulaWithoutAValueIsRefusedAtItsLine) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(CartesianUserSurfaceType, "User Defined (Cartesian)...");
+  ASSERT_NE(TheUserSurfaceOKButton, nullptr) << "the dialog shows";
+  gui::Type(XUser, "u");
+  gui::Type(YUser, "v");
+  gui::Type(ZUser, "u*v");
+  Messages().clear();
+  gui::Click(TheUserSurfaceOKButton);
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const std::vector<std::string> surface = SplitLines(WrittenSettings());
+  ASSERT_EQ(surface[63], std::to_string(UserSurface));
+  ASSERT_EQ(surface[254], std::to_string(CartesianUserSurfaceType)) << "the form's line";
+  ASSERT_EQ(std::vector<std::string>(surface.begin() + 30, surface.begin() + 33),
+            (std::vector<std::string>{"u", "v", "u*v"}));
+  ASSERT_EQ(surface[268], SettingsExpText(UMax)) << "the last u range line";
+  ASSERT_TRUE(UMax < 100 && AA < 100) << UMax << " " << AA;
+  struct Case {
+    std::vector<std::pair<std::size_t, std::string>> lines;  // 1-based line, text
+    int refusedAt;                                           // 0: taken
+  } cases[] = {
+      {{{31, "aa/(aa-aa)"}}, 31},
+      {{{32, "sqrt(-1)"}}, 32},
+      {{{33, "1/(u-u)"}}, 33},
+      {{{32, "sqrt(u-100)"}}, 32},
+      {{{31, "sqrt(-1)"}, {33, "1/(v-v)"}}, 31},
+      {{{33, "sqrt(aa-100)"}}, 33},
+      {{{4, "200.0000000000"}, {33, "sqrt(aa-100)"}}, 0},
+      {{{44, "200.0000000000"}, {269, " 2.0000000000000000E+002"}, {32, "sqrt(u-100)"}}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = surface;
+    std::string name;
+    for (const auto& [line, text] : c.lines) {
+      lines[line - 1] = text;
+      name += "line " + std::to_string(line) + " = " + text + "; ";
+    }
+    SCOPED_TRACE(name);
+    const std::string text = JoinLines(lines, lines.size());
+    if (c.refusedAt != 0) {
+      const std::string before = WrittenSettings();
+      WriteFile("s.stng", text);
+      Messages().clear();
+      OpenThroughMenu("s.stng");
+      EXPECT_EQ(Messages(),
+                (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.refusedAt) + ".",
+                                          "Problem opening Settings file."}));
+      EXPECT_EQ(DifferingLines(before, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
+      continue;
+    }
+    Messages().clear();
+    ASSERT_TRUE(ReadSettingsText(text)) << (Messages().empty() ? "" : Messages().front());
+    EXPECT_EQ(UserZString.ToStdString(), lines[32]);
+    EXPECT_EQ(DifferingLines(text, WrittenSettings()), std::vector<std::string>{});
+  }
+  ASSERT_TRUE(ReadSettingsText(JoinLines(surface, surface.size())));
+  UserYString = "aa/(aa-aa)";
+  Messages().clear();
+  std::ostringstream out;
+  EXPECT_FALSE(SaveSettingsToDisk(out));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"The setting on line 32 is out of range."});
+}
+
 // Older versions: the file written now, cut after the blocks of the version.
 TEST_F(SettingsFiles, OlderVersionsReadTheirBlocksAndFillTheRest) {
   Choose(kCmdCategorySurfaces, "Surfaces");
