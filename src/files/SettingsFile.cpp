@@ -1065,7 +1065,7 @@ void Block14(IO& io) {
   io.Int(NumberOfPointsInStoredSurface1);
   io.Bool(ChoosingParameterFromMandelbrotSet);
   io.Bool(NavigatingMandelbrotSet);
-  io.Int(SavedJuliaGraphicScale);
+  io.Int(SavedJuliaGraphicScale, kSavedJuliaScaleRange);
   io.Text(TheFractalName);
   io.Bool(JustLookingAtC);
   io.Int(SavedJulia_GG);

@@ -76,3 +76,7 @@ inline constexpr ValueRange kZoomRange{1, 100};
 inline constexpr ValueRange kSavedZoomRange{0, 100};
 // Nodes of a lattice: 1 to 511.
 inline constexpr ValueRange kNodesRange{1, 511};
+
+// The Julia view's kept scale: the view's own scale whole, as the scale field,
+// the mouse and the file give it (0 until a Julia set is drawn).
+inline constexpr ValueRange kSavedJuliaScaleRange{0, kScaleRange.hi};

@@ -952,6 +952,32 @@ TEST_F(SettingsFiles, AUserSurfacesFormulaWithoutAValueIsRefusedAtItsLine) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"The setting on line 32 is out of range."});
 }
 
+// The Julia set's scale typed into Settings > "Set Resolution & Scale...":
+// the Julia view keeps it whole for the way back from the Mandelbrot view,
+// and its file holds it so (line 400 beside the scale's line 63), beyond
+// 16 bits up to the largest the field takes.
+TEST_F(SettingsFiles, TheJuliaViewKeepsItsScaleWholeAsTyped) {
+  Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+  gui::QueueEscape();
+  Choose(kCmdFractalsJuliaSetOfZ2_C, gui::MenuItemLabel(gui::MenuItemWidget(kCmdFractalsJuliaSetOfZ2_C)));
+  gui::DropQueuedInput();
+  for (const char* typed : {"40000", "512000"}) {
+    SCOPED_TRACE(typed);
+    Choose(kCmdSettingsSetResolutionAndScale, "Set Resolution & Scale...");
+    ASSERT_NE(SetScale, nullptr);
+    gui::Type(SetScale, typed);
+    Messages().clear();
+    gui::QueueEscape();
+    gui::Click(TheResOKButton);
+    gui::DropQueuedInput();
+    ASSERT_EQ(TheResOKButton, nullptr) << "the dialog stayed";
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    const std::vector<std::string> lines = SplitLines(WrittenSettings());
+    ASSERT_GT(std::stol(lines[62]), 32767) << "the scale";
+    EXPECT_EQ(lines[399], lines[62]) << "the Julia view's kept scale";
+  }
+}
+
 // Older versions: the file written now, cut after the blocks of the version.
 TEST_F(SettingsFiles, OlderVersionsReadTheirBlocksAndFillTheRest) {
   Choose(kCmdCategorySurfaces, "Surfaces");
@@ -1923,6 +1949,12 @@ TEST_F(SettingsInvariant, AnEditedLineIsRefusedThereOrOpensToAStateThatSavesTheS
       {10, 258, "16", 0},
       {11, 278, "Nan", 0},
       {10, 273, "1e400", 273},
+      // The Julia view's kept scale is the view's scale whole, 0 before a
+      // Julia set was drawn.
+      {2, 400, "40000", 0},
+      {2, 400, "2147483647", 0},
+      {2, 400, "0", 0},
+      {2, 400, "-1", 400},
   };
   std::vector<std::vector<std::string>> saved(SavedObjects().size());
   for (const Case& c : cases) {
