@@ -294,7 +294,7 @@ void FindLongOrbits(std::int32_t BTResolution, bool ApprChoice, const int (&last
 // ---------------------------------------------------------------- set-up
 
 void KeepJuliaGraphicScale() {
-  SavedJuliaGraphicScale = static_cast<std::int16_t>(std::clamp<std::int32_t>(Graphic_Scale, -32768, 32767));
+  SavedJuliaGraphicScale = Graphic_Scale;
 }
 
 bool InitializeJuliaSet(bool WantToBeFast) {

@@ -66,8 +66,8 @@ void DrawCurrentJuliaSet();
 // The current curve drawn as a generation of the construction is drawn, kept
 // in buffer 2, and the periodic points blinked over it.
 void DrawGenerationWithMarkers();
-// SavedJuliaGraphicScale := Graphic_Scale, held to 16 bits: the Julia view's
-// scale, which the way back from the Mandelbrot view takes again.
+// SavedJuliaGraphicScale := Graphic_Scale, whole: the Julia view's scale,
+// which the way back from the Mandelbrot view takes again as it was.
 void KeepJuliaGraphicScale();
 // A construction that draws each generation: redraw of the current curve
 // with the markers, as after a move of the view.

@@ -10,8 +10,11 @@
 #include <sstream>
 #include <type_traits>
 
+#include "dialogs/FormulaDialogHelpers.h"
 #include "dialogs/UserColoration.h"
 #include "dialogs/UserIterationMap.h"
+#include "formula/ExpBindings.h"
+#include "formula/ExpTree.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -199,6 +202,21 @@ struct WaveSamplingLines {
   int exponentLine = 0, periodLine = 0;
 };
 
+// The values of the file that its formula lines are judged with, as the
+// program holds them once the file is read: aa .. ii, m and orb, the u and v
+// ranges (the last lines that set them) and the coloration option.
+struct FormulaValues {
+  double parameters[9] = {};
+  double mm = 0.0, orb = 0.0;
+  double uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
+  std::int64_t coloration = 0;
+  // The user's formulas x, y and z (lines 31 to 33) and their lines.
+  Str255 user[3];
+  int userLines[3] = {};
+  // The user surface's form (line 255; a file before it holds the Cartesian).
+  std::int64_t userSurfaceType = CartesianUserSurfaceType;
+};
+
 // Limits of a number line: a reader refuses a value outside them, the writer
 // notes the first line it would write outside them.
 using Lim = ValueRange;
@@ -254,6 +272,7 @@ class Writer {
   void Exp(double& v, RealCheck check = kAnyReal) {
     Line(SettingsExpText(v));
     CheckReal(v, check);
+    lastReal = v;  // the exp form gives the value back whole
   }
   template <class I>
   void Int(I& v, Lim lim = {}) {
@@ -299,6 +318,7 @@ class Writer {
   double lastReal = 0.0;
   Str255 lastText;
   WaveSamplingLines wave;
+  FormulaValues formulas;
   // The object line's category and object, for the lines that depend on them.
   std::int16_t objectCategory = 0;
   std::int64_t object = 0;
@@ -328,6 +348,7 @@ class Reader {
   double lastReal = 0.0;
   Str255 lastText;
   WaveSamplingLines wave;
+  FormulaValues formulas;
   // A later line finds an earlier one out of range.
   void RefuseAt(int at) { throw Damaged{at}; }
 
@@ -423,6 +444,59 @@ template <class IO>
 void Cx(IO& io, complex& z) {
   io.Fixed(z.Re);
   io.Fixed(z.Im);
+}
+
+// The t, u and v ranges (typed into their dialog, at most 1e200 in size, or
+// an object's own: finite), fixed or exp; the u and v ranges kept for the
+// formulas judged over them (the last lines that set them are the ones the
+// program holds).
+template <class IO>
+void RangeLines(IO& io, bool exp) {
+  double* const ends[6] = {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax};
+  double* const kept[6] = {nullptr, nullptr, &io.formulas.uMin, &io.formulas.uMax, &io.formulas.vMin,
+                           &io.formulas.vMax};
+  for (int k = 0; k < 6; ++k) {
+    exp ? io.Exp(*ends[k], kFinite) : io.Fixed(*ends[k], kFinite);
+    if (kept[k] != nullptr) *kept[k] = io.lastReal;
+  }
+}
+
+// Whether a real formula gives a finite value at one point at least of the
+// variables' ranges, judged as its dialog judges it (GivesAFiniteValueOver)
+// but with the file's aa .. ii, m and orb in place of the program's: a
+// checking reader has not stored them, and the reader that stores them
+// judges alike. A text that does not compile gives none. Nothing of the
+// program changes.
+bool FileFormulaGivesAValue(const Str255& text, const FormulaValues& file,
+                            std::initializer_list<SampledVariable> variables) {
+  double* const values[11] = {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II, &MM, &ORB};
+  double* const cells[11] = {&EXPR_AA, &EXPR_BB, &EXPR_CC, &EXPR_DD, &EXPR_EE, &EXPR_FF,
+                             &EXPR_GG, &EXPR_HH, &EXPR_II, &EXPR_MM, &EXPR_ORB};
+  complex* const complexCells[11] = {&EXPC_AA, &EXPC_BB, &EXPC_CC, &EXPC_DD, &EXPC_EE, &EXPC_FF,
+                                     &EXPC_GG, &EXPC_HH, &EXPC_II, &EXPC_MM, &EXPC_ORB};
+  double heldValues[11], heldCells[11];
+  complex heldComplex[11];
+  for (int k = 0; k < 11; ++k) {
+    heldValues[k] = *values[k];
+    heldCells[k] = *cells[k];
+    heldComplex[k] = *complexCells[k];
+    const double v = k < 9 ? file.parameters[k] : k == 9 ? file.mm : file.orb;
+    *values[k] = v;
+    *cells[k] = v;
+  }
+  ExpTree tree;
+  ExpTreeInit(tree, eExpTypeReal);
+  std::int16_t position = 0;
+  Str255 message;
+  CreateRealExpTreeFromString(tree, text.View(), position, message);
+  const bool gives = position == -1 && GivesAFiniteValueOver(tree, variables);
+  ExpTreeDone(tree);
+  for (int k = 0; k < 11; ++k) {
+    *values[k] = heldValues[k];
+    *cells[k] = heldCells[k];
+    *complexCells[k] = heldComplex[k];
+  }
+  return gives;
 }
 
 // A light source that was never made is written as zeros and read past. A
@@ -552,7 +626,7 @@ std::int16_t Block1(IO& io) {
   // number or are refused where they are typed: no state of the program
   // holds a Nan or an infinity here, and a file that does is damaged at
   // that line.
-  double parameters[9] = {};
+  double (&parameters)[9] = io.formulas.parameters;
   int parameter = 0;
   for (double* d : {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II}) {
     io.Fixed(*d, kFinite);
@@ -574,6 +648,12 @@ std::int16_t Block1(IO& io) {
   const int yLine = io.line;
   const Str255 yText = io.lastText;
   io.Text(UserZString);
+  io.formulas.user[0] = xText;
+  io.formulas.user[1] = yText;
+  io.formulas.user[2] = io.lastText;
+  io.formulas.userLines[0] = xLine;
+  io.formulas.userLines[1] = yLine;
+  io.formulas.userLines[2] = io.line;
   io.Text(GraphicsWindowTitle);
   io.Int(StripLength, kFramesRange);
   io.Int(RotationStripLength, kFramesRange);
@@ -583,7 +663,7 @@ std::int16_t Block1(IO& io) {
   // size) or taken from the axis a spin turned, a unit vector: finite.
   io.Fixed(Longitude, kFinite);
   io.Fixed(Colatitude, kFinite);
-  for (double* d : {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax}) io.Fixed(*d, kFinite);
+  RangeLines(io, false);
   Vec(io, ViewPoint, false);
   io.Bool(UseOrientation);
   io.Bool(WantsAnaglyphStereo);
@@ -667,6 +747,7 @@ void Block3(IO& io, int version) {
   const bool snModulus = version >= 15 && io.objectCategory == ConformalMapCategory && io.object == JacobiSnMap;
   io.Fixed(mm, snModulus ? kBetween0And1 : kAnyReal);
   if (Storing(io)) MM = mm;
+  io.formulas.mm = io.lastReal;
   for (Str255* s : {&AA0_String, &BB0_String, &CC0_String, &DD0_String, &EE0_String, &FF0_String, &GG0_String,
                     &HH0_String, &II0_String})
     io.Text(*s);
@@ -684,7 +765,10 @@ void Block4(IO& io) {
   for (LightSource* s : {Source0, Source1, Source2, Source3, AmbientSource}) LightColour(io, s, false);
   io.Int(TheBackground, kBackgroundLim);
   io.Bool(WantsGridLines);
-  io.Int(SurfaceColorationOption);
+  std::int16_t coloration = SurfaceColorationOption;
+  io.LayoutInt(coloration);
+  if (Storing(io)) SurfaceColorationOption = coloration;
+  io.formulas.coloration = coloration;
   io.Int(RotationDivisor);
   if (Storing(io) && RotationDivisor == 0) RotationDivisor = 1;
   for (double* d : {&UMin0, &UMin1, &UMax0, &UMax1, &VMin0, &VMin1, &VMax0, &VMax1}) io.Fixed(*d, kFinite);
@@ -823,7 +907,10 @@ void Block9(IO& io) {
     else
       io.Refuse();
   }
-  io.Int(UserSurfaceType);
+  std::int16_t userSurfaceType = UserSurfaceType;
+  io.LayoutInt(userSurfaceType);
+  if (Storing(io)) UserSurfaceType = userSurfaceType;
+  io.formulas.userSurfaceType = userSurfaceType;
   io.Int(UserPlaneCurveType);
   io.Int(UserSpaceCurveType);
   // 0: no wave has set the sample count yet (files saved in other categories).
@@ -840,8 +927,8 @@ void Block9(IO& io) {
   io.Int(NumberOfTiles, kTilesRange);
   io.Int(SavedNumberOfTiles, kSavedTilesRange);
   for (double* d : {&UserPaintHue, &UserPaintSaturation, &UserPaintBrightness}) io.Exp(*d, kFinite);
-  for (double* d : {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax, &XMin, &XMax, &YMin, &YMax, &ZMin, &ZMax})
-    io.Exp(*d, kFinite);
+  RangeLines(io, true);
+  for (double* d : {&XMin, &XMax, &YMin, &YMax, &ZMin, &ZMax}) io.Exp(*d, kFinite);
   // The x step is computed from the x range and the sample count: any real.
   io.Exp(XStep);
   // An initial-value wave's x range is -ff/2 .. ff/2 once drawn, written
@@ -953,6 +1040,7 @@ void Block13(IO& io) {
   io.Int(RayTracingScreenCenterPoint.V);
   // ORB is also a parameter text's value and a morph's complex end: any real.
   io.Fixed(ORB);
+  io.formulas.orb = io.lastReal;
   io.Int(NumberOfRandomLines);
   io.Int(TheImplicitSurfaceType);
   io.Int(ImplicitSurfaceRenderStyle, kImplicitRenderStyleLim);
@@ -977,7 +1065,7 @@ void Block14(IO& io) {
   io.Int(NumberOfPointsInStoredSurface1);
   io.Bool(ChoosingParameterFromMandelbrotSet);
   io.Bool(NavigatingMandelbrotSet);
-  io.Int(SavedJuliaGraphicScale);
+  io.Int(SavedJuliaGraphicScale, kSavedJuliaScaleRange);
   io.Text(TheFractalName);
   io.Bool(JustLookingAtC);
   io.Int(SavedJulia_GG);
@@ -1013,12 +1101,32 @@ void Block14(IO& io) {
     io.Bool(*b);
 }
 
+// The user coloration's hue, saturation and brightness paint the picture
+// when the coloration option is one of the two user colorations (outside the
+// Polyhedra, whose faces take texts of their own): each is then judged in
+// that order as the coloration dialog judges its field, over the u and v
+// ranges, and a file holding one that gives no value is damaged at its
+// line; a state holding one is not saved.
 template <class IO>
 void Block15(IO& io) {
-  io.Text(HueString);
-  io.Text(SaturationString);
-  io.Text(BrightnessString);
+  Str255* const texts[3] = {&HueString, &SaturationString, &BrightnessString};
+  Str255 read[3];
+  int lines[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    io.Text(*texts[k]);
+    read[k] = io.lastText;
+    lines[k] = io.line;
+  }
   io.Bool(WantsRefinedPhongShading);
+  const FormulaValues& f = io.formulas;
+  if ((f.coloration == UserColorationOption || f.coloration == TwoSidedUserColor) &&
+      io.objectCategory != PolyhedraCategory) {
+    for (int k = 0; k < 3; ++k)
+      if (!FileFormulaGivesAValue(read[k], f, {{&EXPR_U, f.uMin, f.uMax}, {&EXPR_V, f.vMin, f.vMax}})) {
+        io.RefuseAt(lines[k]);
+        break;
+      }
+  }
 }
 
 template <class IO>
@@ -1139,6 +1247,25 @@ void Block23(IO& io) {
   io.Int(ChooseSurfaceForCurve, kSurfaceForCurveLim);
 }
 
+// A user surface given by x, y and z of u and v (the Cartesian to the
+// column forms) is taken by its dialog only when each gives a number at one
+// point at least of the u, v ranges: a file holding one that gives none is
+// damaged at its line (x, y, z in that order), judged once the ranges the
+// program holds (the last lines that set them) are read; a state holding one
+// is not saved.
+template <class IO>
+void UserSurfaceLines(IO& io) {
+  const FormulaValues& f = io.formulas;
+  if (io.objectCategory != SurfaceCategory || io.object != UserSurface ||
+      f.userSurfaceType < CartesianUserSurfaceType || f.userSurfaceType > ColumnUserSurfaceType)
+    return;
+  for (int k = 0; k < 3; ++k)
+    if (!FileFormulaGivesAValue(f.user[k], f, {{&EXPR_U, f.uMin, f.uMax}, {&EXPR_V, f.vMin, f.vMax}})) {
+      io.RefuseAt(f.userLines[k]);
+      return;
+    }
+}
+
 template <class IO>
 void Blocks2To23(IO& io, int version) {
   if (version >= 2) Block2(io);
@@ -1165,6 +1292,7 @@ void Blocks2To23(IO& io, int version) {
   if (version >= 21) Block21(io);
   if (version >= 22) Block22(io);
   if (version >= 23) Block23(io);
+  UserSurfaceLines(io);
 }
 
 // Reads the blocks after the version line; returns the category read (0:

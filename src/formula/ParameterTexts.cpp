@@ -170,24 +170,36 @@ void AdjustMorphingParametersToTheirExpressions() {
 
 namespace {
 
+// The texts of Count entries of a table (a value and its text each), from
+// position At of Texts on: entry I's text as Write(value, text, I) gives it,
+// which keeps the old text where it still denotes the value.
+template <std::size_t N, class Entry, class WriteText>
+void TextsOfValues(std::array<Str255, N>& Texts, std::size_t At, Entry (*Table)(int), int Count,
+                   WriteText Write) {
+  for (int I = 0; I < Count; ++I) {
+    const Entry E = Table(I);
+    Texts[At + I] = Write(*E.Value, *E.Text, I);
+  }
+}
+
 std::array<Str255, 11> ExpressionsOfRealParameters() {
   const bool PreciseJuliaConstant =
       TheCategory == FractalCategory && TheFractal == kCmdFractalsJuliaSetOfZ2_C;
   std::array<Str255, 11> Texts;
-  for (int I = 0; I < 11; ++I) {
-    RealParameter P = RealParameters(I);
-    const bool Precise = PreciseJuliaConstant && (P.Value == &CC || P.Value == &DD);
-    Texts[I] = Precise ? MyPreciseStringOf_Real(*P.Value, *P.Text) : MyStringOf_Real(*P.Value, *P.Text);
-  }
+  // cc and dd (entries 2 and 3) of the Julia set's c to 14 decimals.
+  TextsOfValues(Texts, 0, RealParameters, 11, [&](double Value, const Str255& Text, int I) {
+    const bool Precise = PreciseJuliaConstant && (I == 2 || I == 3);
+    return Precise ? MyPreciseStringOf_Real(Value, Text) : MyStringOf_Real(Value, Text);
+  });
   return Texts;
 }
 
+Str255 ComplexText(complex Value, const Str255& Text, int) { return MyStringOf_Complex(Value, Text); }
+Str255 RealText(double Value, const Str255& Text, int) { return MyStringOf_Real(Value, Text); }
+
 std::array<Str255, 11> ExpressionsOfComplexParameters() {
   std::array<Str255, 11> Texts;
-  for (int I = 0; I < 11; ++I) {
-    ComplexParameter P = ComplexParameters(I);
-    Texts[I] = MyStringOf_Complex(*P.Value, *P.Text);
-  }
+  TextsOfValues(Texts, 0, ComplexParameters, 11, ComplexText);
   return Texts;
 }
 
@@ -218,19 +230,19 @@ namespace {
 
 std::array<Str255, 20> MorphingExpressionsOfRealParameters() {
   std::array<Str255, 20> Texts;
-  for (int I = 0; I < 10; ++I) Texts[I] = MyStringOf_Real(*RealMorphStart(I).Value, *RealMorphStart(I).Text);
-  for (int I = 0; I < 10; ++I) Texts[10 + I] = MyStringOf_Real(*RealMorphEnd(I).Value, *RealMorphEnd(I).Text);
+  TextsOfValues(Texts, 0, RealMorphStart, 10, RealText);
+  TextsOfValues(Texts, 10, RealMorphEnd, 10, RealText);
   return Texts;
 }
 
 std::array<Str255, 20> MorphingExpressionsOfComplexParameters() {
-  // aa .. ii only: the texts of mm0 and mm1 are kept as they are.
+  // aa .. ii only: the texts of mm0 and mm1 (entry 9) are kept as they are.
+  const auto Write = [](complex Value, const Str255& Text, int I) {
+    return I < 9 ? MyStringOf_Complex(Value, Text) : Text;
+  };
   std::array<Str255, 20> Texts;
-  for (int I = 0; I < 10; ++I) {
-    ComplexMorph Start = ComplexMorphStart(I), End = ComplexMorphEnd(I);
-    Texts[I] = I < 9 ? MyStringOf_Complex(*Start.Value, *Start.Text) : *Start.Text;
-    Texts[10 + I] = I < 9 ? MyStringOf_Complex(*End.Value, *End.Text) : *End.Text;
-  }
+  TextsOfValues(Texts, 0, ComplexMorphStart, 10, Write);
+  TextsOfValues(Texts, 10, ComplexMorphEnd, 10, Write);
   return Texts;
 }
 

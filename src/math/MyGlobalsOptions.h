@@ -105,7 +105,9 @@ inline Point MandelbrotScreenCenterPoint;
 inline bool MandelbrotSetIsSaved = false, MandelbrotColorizationWanted = false,
             ChoosingParameterFromMandelbrotSet = false, NavigatingMandelbrotSet = false,
             JustLookingAtC = false;
-inline std::int16_t SavedJuliaGraphicScale = 0, SavedJulia_GG = 0, SavedJulia_FF = 0;
+// The Julia view's scale, kept whole (kSavedJuliaScaleRange).
+inline std::int32_t SavedJuliaGraphicScale = 0;
+inline std::int16_t SavedJulia_GG = 0, SavedJulia_FF = 0;
 inline double SavedJulia_EE = 0.0;
 inline Point2D Saved_MandelbrotCenter2D;
 inline std::int16_t Saved_MandelZoomLevel = 0;

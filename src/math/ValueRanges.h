@@ -132,3 +132,7 @@ inline constexpr RealValueRange kLatticeVerticalScaleRange{0, 100};
 inline constexpr RealValueRange kFPUGraphScaleRange{0.0001, 0.1};
 inline constexpr RealValueRange kPulseWidthRange{0.0625, 1};
 inline constexpr RealValueRange kLatticeStepSizeRange{0.0005, 0.5};
+
+// The Julia view's kept scale: the view's own scale whole, as the scale field,
+// the mouse and the file give it (0 until a Julia set is drawn).
+inline constexpr ValueRange kSavedJuliaScaleRange{0, kScaleRange.hi};

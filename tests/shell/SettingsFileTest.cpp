@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/UserColoration.h"
 #include "dialogs/UserIterationMap.h"
 #include "files/SettingsFile.h"
 #include "math/MyConstants.h"
@@ -774,6 +775,207 @@ bool ReadSettingsText(const std::string& text) {
   SetLightSourceDefaults();
   std::istringstream in(text);
   return RestoreSettingsFromDisk(in);
+}
+
+// The user coloration's hue, saturation and brightness (lines 432 to 434)
+// paint a surface when the coloration option (line 207) is the user
+// coloration (9) or its two-sided form (14): each is taken, as the
+// coloration dialog takes its field, when it compiles and gives a number at
+// one point at least of the u, v ranges the file holds (lines 268 to 271,
+// the last to set them) with the file's aa .. ii. A file holding one that
+// gives none is refused at its line and changes nothing; under another
+// option, or on a polyhedron (whose faces take texts of their own), the
+// lines are kept as they are. A state holding one is not saved. The torus's
+// u and v run over [0, 2 pi].
+TEST_F(SettingsFiles, AUserColorationsFormulaWithoutAValueIsRefusedAtItsLine) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(Torus, "Torus");
+  Choose(kCmdSurfaceColorationUserColoration, "User Coloration...");
+  gui::Type(UserColorationHueField(), "u/7");
+  gui::Type(UserColorationSaturationField(), "1");
+  gui::Type(UserColorationBrightnessField(), "0.5");
+  Messages().clear();
+  PressUserColorationOK();
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(SurfaceColorationOption, 9);
+  const std::vector<std::string> torus = SplitLines(WrittenSettings());
+  ASSERT_EQ(torus[206], "9") << "the coloration option's line";
+  ASSERT_EQ(std::vector<std::string>(torus.begin() + 431, torus.begin() + 434),
+            (std::vector<std::string>{"u/7", "1", "0.5"}))
+      << "the coloration's lines";
+  ASSERT_EQ(torus[268], SettingsExpText(UMax)) << "the last u range line";
+  ASSERT_TRUE(UMax > 6 && UMax < 7 && AA < 100) << UMax << " " << AA;
+  struct Case {
+    std::vector<std::pair<std::size_t, std::string>> lines;  // 1-based line, text
+    int refusedAt;                                           // 0: taken
+  } cases[] = {
+      {{{432, "aa/(aa-aa)"}}, 432},
+      {{{433, "sqrt(-1)"}}, 433},
+      {{{434, "1/(u-u)"}}, 434},
+      {{{432, ")u*/"}}, 432},
+      {{{207, "14"}, {433, "sqrt(-1)"}}, 433},
+      // The first refused of the three is told.
+      {{{433, "sqrt(-1)"}, {434, "1/(v-v)"}}, 433},
+      // A number somewhere on the grid is enough; the grid is the ranges'
+      // the file holds last, with the file's aa.
+      {{{432, "sqrt(u-6)"}}, 0},
+      {{{432, "sqrt(u-7)"}}, 432},
+      {{{44, "8.0000000000"}, {269, " 8.0000000000000000E+000"}, {432, "sqrt(u-7)"}}, 0},
+      {{{44, "8.0000000000"}, {432, "sqrt(u-7)"}}, 432},
+      {{{433, "sqrt(aa-100)"}}, 433},
+      {{{4, "200.0000000000"}, {433, "sqrt(aa-100)"}}, 0},
+      // Under another coloration the texts paint nothing and are kept.
+      {{{207, "4"}, {432, "aa/(aa-aa)"}, {434, ")u*/"}}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = torus;
+    std::string name;
+    for (const auto& [line, text] : c.lines) {
+      lines[line - 1] = text;
+      name += "line " + std::to_string(line) + " = " + text + "; ";
+    }
+    SCOPED_TRACE(name);
+    const std::string text = JoinLines(lines, lines.size());
+    if (c.refusedAt != 0) {
+      const std::string before = WrittenSettings();
+      WriteFile("c.stng", text);
+      Messages().clear();
+      OpenThroughMenu("c.stng");
+      EXPECT_EQ(Messages(),
+                (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.refusedAt) + ".",
+                                          "Problem opening Settings file."}));
+      EXPECT_EQ(DifferingLines(before, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
+      continue;
+    }
+    Messages().clear();
+    ASSERT_TRUE(ReadSettingsText(text)) << (Messages().empty() ? "" : Messages().front());
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(HueString.ToStdString(), lines[431]);
+    EXPECT_EQ(SaturationString.ToStdString(), lines[432]);
+    EXPECT_EQ(BrightnessString.ToStdString(), lines[433]);
+    // The file saves as itself.
+    EXPECT_EQ(DifferingLines(text, WrittenSettings()), std::vector<std::string>{});
+  }
+  // The torus saved with a formula that gives no value is not saved; under
+  // another coloration it is.
+  ASSERT_TRUE(ReadSettingsText(JoinLines(torus, torus.size())));
+  HueString = "aa/(aa-aa)";
+  Messages().clear();
+  std::ostringstream out;
+  EXPECT_FALSE(SaveSettingsToDisk(out));
+  EXPECT_TRUE(out.str().empty()) << "a file was written";
+  EXPECT_EQ(Messages(), std::vector<std::string>{"The setting on line 432 is out of range."});
+  SurfaceColorationOption = 4;
+  EXPECT_EQ(SplitLines(WrittenSettings())[431], "aa/(aa-aa)");
+  // A polyhedron under the user coloration paints its faces with its own
+  // texts: the surfaces' lines are kept as they are.
+  Choose(kCmdCategoryPolyhedra, "Polyhedra");
+  Choose(AHexahedron, gui::MenuItemLabel(gui::MenuItemWidget(AHexahedron)));
+  std::vector<std::string> cube = SplitLines(WrittenSettings());
+  ASSERT_EQ(cube[63], std::to_string(AHexahedron));
+  ASSERT_EQ(cube[207], std::to_string(SurfaceColorationOption)) << "the coloration option's line";
+  ASSERT_EQ(cube[432], HueString.ToStdString()) << "the hue's line, one below the torus's";
+  cube[207] = "9";
+  cube[432] = "aa/(aa-aa)";
+  Messages().clear();
+  ASSERT_TRUE(ReadSettingsText(JoinLines(cube, cube.size()))) << (Messages().empty() ? "" : Messages().front());
+  EXPECT_EQ(HueString, Str255("aa/(aa-aa)"));
+  EXPECT_EQ(DifferingLines(JoinLines(cube, cube.size()), WrittenSettings()), std::vector<std::string>{});
+}
+
+// A user surface of the Cartesian to the column forms: its x, y and z
+// (lines 31 to 33) are taken, as its dialog takes them, when each gives a
+// number at one point at least of the u, v ranges the file holds last
+// (lines 268 to 271), with the file's aa .. ii; a file holding one that
+// gives none is refused at its line and changes nothing, a state holding one
+// is not saved.
+TEST_F(SettingsFiles, AUserSurfacesFormulaWithoutAValueIsRefusedAtItsLine) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(CartesianUserSurfaceType, "User Defined (Cartesian)...");
+  ASSERT_NE(TheUserSurfaceOKButton, nullptr) << "the dialog shows";
+  gui::Type(XUser, "u");
+  gui::Type(YUser, "v");
+  gui::Type(ZUser, "u*v");
+  Messages().clear();
+  gui::Click(TheUserSurfaceOKButton);
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const std::vector<std::string> surface = SplitLines(WrittenSettings());
+  ASSERT_EQ(surface[63], std::to_string(UserSurface));
+  ASSERT_EQ(surface[254], std::to_string(CartesianUserSurfaceType)) << "the form's line";
+  ASSERT_EQ(std::vector<std::string>(surface.begin() + 30, surface.begin() + 33),
+            (std::vector<std::string>{"u", "v", "u*v"}));
+  ASSERT_EQ(surface[268], SettingsExpText(UMax)) << "the last u range line";
+  ASSERT_TRUE(UMax < 100 && AA < 100) << UMax << " " << AA;
+  struct Case {
+    std::vector<std::pair<std::size_t, std::string>> lines;  // 1-based line, text
+    int refusedAt;                                           // 0: taken
+  } cases[] = {
+      {{{31, "aa/(aa-aa)"}}, 31},
+      {{{32, "sqrt(-1)"}}, 32},
+      {{{33, "1/(u-u)"}}, 33},
+      {{{32, "sqrt(u-100)"}}, 32},
+      {{{31, "sqrt(-1)"}, {33, "1/(v-v)"}}, 31},
+      {{{33, "sqrt(aa-100)"}}, 33},
+      {{{4, "200.0000000000"}, {33, "sqrt(aa-100)"}}, 0},
+      {{{44, "200.0000000000"}, {269, " 2.0000000000000000E+002"}, {32, "sqrt(u-100)"}}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = surface;
+    std::string name;
+    for (const auto& [line, text] : c.lines) {
+      lines[line - 1] = text;
+      name += "line " + std::to_string(line) + " = " + text + "; ";
+    }
+    SCOPED_TRACE(name);
+    const std::string text = JoinLines(lines, lines.size());
+    if (c.refusedAt != 0) {
+      const std::string before = WrittenSettings();
+      WriteFile("s.stng", text);
+      Messages().clear();
+      OpenThroughMenu("s.stng");
+      EXPECT_EQ(Messages(),
+                (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.refusedAt) + ".",
+                                          "Problem opening Settings file."}));
+      EXPECT_EQ(DifferingLines(before, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
+      continue;
+    }
+    Messages().clear();
+    ASSERT_TRUE(ReadSettingsText(text)) << (Messages().empty() ? "" : Messages().front());
+    EXPECT_EQ(UserZString.ToStdString(), lines[32]);
+    EXPECT_EQ(DifferingLines(text, WrittenSettings()), std::vector<std::string>{});
+  }
+  ASSERT_TRUE(ReadSettingsText(JoinLines(surface, surface.size())));
+  UserYString = "aa/(aa-aa)";
+  Messages().clear();
+  std::ostringstream out;
+  EXPECT_FALSE(SaveSettingsToDisk(out));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"The setting on line 32 is out of range."});
+}
+
+// The Julia set's scale typed into Settings > "Set Resolution & Scale...":
+// the Julia view keeps it whole for the way back from the Mandelbrot view,
+// and its file holds it so (line 400 beside the scale's line 63), beyond
+// 16 bits up to the largest the field takes.
+TEST_F(SettingsFiles, TheJuliaViewKeepsItsScaleWholeAsTyped) {
+  Choose(kCmdCategoryFractalsAndChaos, "Fractals & Chaos");
+  gui::QueueEscape();
+  Choose(kCmdFractalsJuliaSetOfZ2_C, gui::MenuItemLabel(gui::MenuItemWidget(kCmdFractalsJuliaSetOfZ2_C)));
+  gui::DropQueuedInput();
+  for (const char* typed : {"40000", "512000"}) {
+    SCOPED_TRACE(typed);
+    Choose(kCmdSettingsSetResolutionAndScale, "Set Resolution & Scale...");
+    ASSERT_NE(SetScale, nullptr);
+    gui::Type(SetScale, typed);
+    Messages().clear();
+    gui::QueueEscape();
+    gui::Click(TheResOKButton);
+    gui::DropQueuedInput();
+    ASSERT_EQ(TheResOKButton, nullptr) << "the dialog stayed";
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    const std::vector<std::string> lines = SplitLines(WrittenSettings());
+    ASSERT_GT(std::stol(lines[62]), 32767) << "the scale";
+    EXPECT_EQ(lines[399], lines[62]) << "the Julia view's kept scale";
+  }
 }
 
 // Older versions: the file written now, cut after the blocks of the version.
@@ -1747,6 +1949,12 @@ TEST_F(SettingsInvariant, AnEditedLineIsRefusedThereOrOpensToAStateThatSavesTheS
       {10, 258, "16", 0},
       {11, 278, "Nan", 0},
       {10, 273, "1e400", 273},
+      // The Julia view's kept scale is the view's scale whole, 0 before a
+      // Julia set was drawn.
+      {2, 400, "40000", 0},
+      {2, 400, "2147483647", 0},
+      {2, 400, "0", 0},
+      {2, 400, "-1", 400},
   };
   std::vector<std::vector<std::string>> saved(SavedObjects().size());
   for (const Case& c : cases) {
