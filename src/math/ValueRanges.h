@@ -76,3 +76,15 @@ inline constexpr ValueRange kZoomRange{1, 100};
 inline constexpr ValueRange kSavedZoomRange{0, 100};
 // Nodes of a lattice: 1 to 511.
 inline constexpr ValueRange kNodesRange{1, 511};
+
+// ---- The real values the Settings dialogs' fields set, and their lines ----
+struct RealValueRange {
+  double lo = -1e200;
+  double hi = 1e200;
+  constexpr bool Holds(double v) const { return v >= lo && v <= hi; }
+};
+// The ends of the t, u and v ranges and of the x, y, z box, and the morph
+// ends of the u and v ranges: at most 1e200 in size, so that a range's
+// length and its steps stay finite. Their lines take any finite number (a
+// parameter's formula can set the trefoil knot's t range beyond).
+inline constexpr RealValueRange kRangeEndRange{-1e200, 1e200};
