@@ -677,36 +677,70 @@ TEST_F(NumberSettingsDialogsTest, MorphEndsAsFormulaTextsAndTheRangeMorph) {
   EXPECT_NEAR(AA1, 2 * 3.14159265358979, 1e-12);
 }
 
-TEST_F(NumberSettingsDialogsTest, ASyntaxErrorInAMorphEndStopsTheReadingThere) {
-  Pretend(PlaneCurveCategory);
-  AA0 = 1;
-  AA1 = 2;
-  BB1 = 3;
-  ClipDist0 = 4;
-  AA0_String = "1";
-  AA1_String = "2";
-  BB1_String = "3";
+// A refused field (a text that does not compile, a range end past the 1e200
+// the ranges take, a real field without a number) stores nothing: not the
+// texts, nor their values, nor the real fields, the last one's among them.
+TEST_F(NumberSettingsDialogsTest, ARefusedMorphFieldStoresNothing) {
+  struct Case {
+    const char* c1;
+    const char* vMax1;
+    const char* told;  // the message's beginning
+  };
+  const Case cases[] = {
+      {"2*", "7", "Error trying to read expression: "},
+      {"7", "1.0000000000000001e+200", "This is not a valid real number"},
+      {"7", "-1.0000000000000001e+200", "This is not a valid real number"},
+      {"7", "wide", "This is not a valid real number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.c1) + " " + c.vMax1);
+    Messages().clear();
+    Pretend(PlaneCurveCategory);
+    AA0 = 1;
+    AA1 = 2;
+    BB1 = 3;
+    ClipDist0 = 4;
+    VMax1 = 5;
+    AA0_String = "1";
+    AA1_String = "2";
+    BB1_String = "3";
+    SetMorphing(true);
+    ASSERT_NE(CC1_Str, nullptr);
+    Type(AA0_Str, "5");
+    Type(BB1_Str, "6");
+    Type(CC1_Str, c.c1);
+    Type(SetClipDist0, "9");
+    Type(SetVMax1, c.vMax1);
+    TheSetMorphingOKButton->HandleClick();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(c.told, 0), 0u) << Messages()[0];
+    EXPECT_NE(CC1_Str, nullptr) << "the dialog stays open";
+    EXPECT_FALSE(MorphingOKWasClicked);
+    EXPECT_EQ(AA0_String, Str255("1"));
+    EXPECT_EQ(BB1_String, Str255("3"));
+    EXPECT_EQ(AA0, 1);
+    EXPECT_EQ(BB1, 3);
+    EXPECT_EQ(ClipDist0, 4);
+    EXPECT_EQ(VMax1, 5);
+    Click(TheSetMorphingCancelButton);
+    EXPECT_FALSE(MorphingOKWasClicked);
+    EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
+  }
+}
+
+// An OK that changes no field keeps the real ends as they are, not as their
+// fields round them.
+TEST_F(NumberSettingsDialogsTest, MorphRealsConfirmedAsShownKeepTheirValues) {
+  Pretend(SurfaceCategory);
+  ClipDist0 = 0.0003926937;
+  VMax1 = 6.2831853072;
   SetMorphing(true);
-  ASSERT_NE(CC1_Str, nullptr);
-  Type(AA0_Str, "5");
-  Type(BB1_Str, "6");
-  Type(CC1_Str, "2*");
-  Type(SetClipDist0, "9");
+  ASSERT_NE(SetVMax1, nullptr);
+  EXPECT_EQ(Text(SetVMax1), "6.2832");
   TheSetMorphingOKButton->HandleClick();
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].rfind("Error trying to read expression: ", 0), 0u) << Messages()[0];
-  EXPECT_NE(CC1_Str, nullptr) << "the dialog stays open";
-  EXPECT_FALSE(MorphingOKWasClicked);
-  // Nothing stored: not the texts before c1, nor the values, nor the real
-  // fields.
-  EXPECT_EQ(AA0_String, Str255("1"));
-  EXPECT_EQ(BB1_String, Str255("3"));
-  EXPECT_EQ(AA0, 1);
-  EXPECT_EQ(BB1, 3);
-  EXPECT_EQ(ClipDist0, 4);
-  Click(TheSetMorphingCancelButton);
-  EXPECT_FALSE(MorphingOKWasClicked);
-  EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(ClipDist0, 0.0003926937);
+  EXPECT_EQ(VMax1, 6.2831853072);
 }
 
 TEST_F(NumberSettingsDialogsTest, MorphingWithoutShowingAppliesTheTextsAtOnce) {
