@@ -9,6 +9,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
+#include "math/ValueRanges.h"
 #include "render/LightSources.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/InputWindows.h"
@@ -82,11 +83,14 @@ void RebuildLightSourceDialog() {
   SetLightSources();
 }
 
-myRealInput* Field(const char* label, std::int16_t top, std::int16_t preOffset, double value) {
+// A labelled field taking the numbers of the value's range.
+myRealInput* Field(const char* label, std::int16_t left, std::int16_t top, std::int16_t preOffset, double value,
+                   RealValueRange range) {
   auto* field = new myRealInput;
   OSErr err = 0;
   field->SetStrings(MakeStr255(label, err), Str255());
-  field->DoSetup(XNumberInputDialogWindow, 5, top, preOffset, 10, value);
+  field->DoSetup(XNumberInputDialogWindow, left, top, preOffset, 10, value);
+  field->SetValidRange(range.lo, range.hi);
   return field;
 }
 
@@ -115,12 +119,8 @@ void SetLightSources() {
   TheSetLightSourcesOKButton->Initialize(430, 220, 100, 10);
   TheSetLightSourcesCancelButton = new SetLightSourcesCancelButton;
   TheSetLightSourcesCancelButton->Initialize(430, 150, 100, 10);
-  SetSpecularRatio = new myRealInput;
-  SetSpecularRatio->SetStrings("Ratio", Str255());
-  SetSpecularRatio->DoSetup(XNumberInputDialogWindow, 395, 30, 65, 10, SpecularRatio);
-  SetSpecularExponent = new myRealInput;
-  SetSpecularExponent->SetStrings("Exponent", Str255());
-  SetSpecularExponent->DoSetup(XNumberInputDialogWindow, 395, 55, 65, 10, SpecularExponent);
+  SetSpecularRatio = Field("Ratio", 395, 30, 65, SpecularRatio, kSpecularRatioRange);
+  SetSpecularExponent = Field("Exponent", 395, 55, 65, SpecularExponent, kSpecularExponentRange);
   TheSetLightSourcesDefaultButton = new SetLightSourcesDefaultButton;
   TheSetLightSourcesDefaultButton->Initialize(430, 255, 100, 10);
 
@@ -137,9 +137,9 @@ void SetLightSources() {
                         "Red           Green          Blue                              Specular", 100, 7);
   for (const ColourRow& row : ColourRows()) {
     const RGBValue& colour = (*row.Light)->ItsRGBValue;
-    *row.Red = Field(row.Label, row.Top, 62, ShownChannel(colour.R));
-    *row.Green = Field("", row.Top, 141, ShownChannel(colour.G));
-    *row.Blue = Field("", row.Top, 220, ShownChannel(colour.B));
+    *row.Red = Field(row.Label, 5, row.Top, 62, ShownChannel(colour.R), kLightChannelEntryRange);
+    *row.Green = Field("", 5, row.Top, 141, ShownChannel(colour.G), kLightChannelEntryRange);
+    *row.Blue = Field("", 5, row.Top, 220, ShownChannel(colour.B), kLightChannelEntryRange);
   }
   SourcesTitles2 = new xDisplayString;
   SourcesTitles2->Setup(XNumberInputDialogWindow,
@@ -147,40 +147,65 @@ void SetLightSources() {
                         185);
   for (const DirectionRow& row : DirectionRows()) {
     const vector& d = (*row.Light)->ItsDirection;
-    *row.X = Field(row.Label, row.Top, 64, RoundTo4(d.X));
-    *row.Y = Field("", row.Top, 160, RoundTo4(d.Y));
-    *row.Z = Field("", row.Top, 256, RoundTo4(d.Z));
+    *row.X = Field(row.Label, 5, row.Top, 64, RoundTo4(d.X), kLightDirectionEntryRange);
+    *row.Y = Field("", 5, row.Top, 160, RoundTo4(d.Y), kLightDirectionEntryRange);
+    *row.Z = Field("", 5, row.Top, 256, RoundTo4(d.Z), kLightDirectionEntryRange);
   }
 }
 
-void LightSourcesGetAndSetValues() {
-  ShowNumberInputDialogAgain();
-  if (SetSpecularRatio == nullptr || SetSpecularExponent == nullptr) return;
-  if (!Read(SetSpecularRatio, SpecularRatio)) return;
-  if (SpecularRatio > 1) SpecularRatio = 1;
-  if (SpecularRatio < 0) SpecularRatio = 0;
-  if (!Read(SetSpecularExponent, SpecularExponent)) return;
+namespace {
+
+// Every field of the dialog judged before any is read: at the first refused
+// (told once, its text selected) the result is false.
+bool EveryLightFieldTakesItsText() {
+  if (!FieldsTakeTheirTexts({SetSpecularRatio, SetSpecularExponent})) return false;
+  for (const ColourRow& row : ColourRows())
+    if (!FieldsTakeTheirTexts({*row.Red, *row.Green, *row.Blue})) return false;
+  for (const DirectionRow& row : DirectionRows())
+    if (!FieldsTakeTheirTexts({*row.X, *row.Y, *row.Z})) return false;
+  return true;
+}
+
+// The fields read into the lights and the highlight; false (nothing stored)
+// when one is refused.
+bool ReadTheLightFields() {
+  if (SetSpecularRatio == nullptr || SetSpecularExponent == nullptr) return false;
+  if (!EveryLightFieldTakesItsText()) return false;
+  // The ratio's field takes 0 to 1, the exponent's 10 and more.
+  if (!Read(SetSpecularRatio, SpecularRatio)) return false;
+  if (!Read(SetSpecularExponent, SpecularExponent)) return false;
   SpecularExponent = MyRound(SpecularExponent);
   if (!ShiftIsPressed() && SpecularExponent > 250) SpecularExponent = 250;
-  if (SpecularExponent < 10) SpecularExponent = 10;
   // High, Medium or Low Specularity checked by the ratio; an implicit
   // surface's own highlight keeps its item, as the open of its lines does.
   CheckTheSpecularityItemOfTheHighlight();
 
   for (const ColourRow& row : ColourRows()) {
     double r = 0, g = 0, b = 0;
-    if (!Read(*row.Red, r) || !Read(*row.Green, g) || !Read(*row.Blue, b)) return;
+    if (!Read(*row.Red, r) || !Read(*row.Green, g) || !Read(*row.Blue, b)) return false;
     (*row.Light)->SetSpectrum(r, g, b);
   }
   for (const DirectionRow& row : DirectionRows()) {
     double x = 0, y = 0, z = 0;
-    if (!Read(*row.X, x) || !Read(*row.Y, y) || !Read(*row.Z, z)) return;
+    if (!Read(*row.X, x) || !Read(*row.Y, y) || !Read(*row.Z, z)) return false;
     (*row.Light)->SetDirection(x, y, z);
   }
+  return true;
+}
+
+}  // namespace
+
+void LightSourcesGetAndSetValues() {
+  ShowNumberInputDialogAgain();
+  ReadTheLightFields();
 }
 
 void SetLightSourcesOKButton::HandleClick() {
-  LightSourcesGetAndSetValues();
+  ShowNumberInputDialogAgain();
+  // A refused field keeps the dialog shown, the lights as they were.
+  if (!ReadTheLightFields()) return;
+  // The lights confirmed are the user's own: no set-up of the menu.
+  TheLightSourceOption = OtherLightSourceOption;
   FreeLightSourceDialog();
   CloseNumberInputDialog();
   if (WantsColorView && AnObjectExists && !OptionButNotCommandIsPressed()) DrawSelectedObject();

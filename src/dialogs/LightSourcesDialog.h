@@ -35,8 +35,9 @@ class SetLightSourcesDefaultButton : public xButton {
 };
 
 // Reads every field of the open dialog into the lights and the specular
-// settings, in the order of the dialog, and stops at the first field that is
-// refused (its message shown, the field selected).
+// settings, in the order of the dialog, once every field is judged: at the
+// first field refused (its message shown, the field selected) nothing is
+// stored.
 void LightSourcesGetAndSetValues();
 
 // The controls of the open dialog; nil while it is closed. The lights'

@@ -7,6 +7,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyTypes.h"
 #include "math/SmallNumerics.h"
+#include "math/ValueRanges.h"
 #include "ode/LatticeModels.h"
 #include "ode/ODEMenus.h"
 #include "shell/InputWindows.h"
@@ -199,6 +200,14 @@ void ChoiceRadioGroup::ButtonPicked(std::int16_t buttonNumber) {
 
 void SetODEParametersOKButton::HandleClick() {
   SelectAndShowTheWindow();
+  // Every field the dialog shows judged before any is read: a refused one
+  // (told once, its text selected) leaves the dialog shown and the program,
+  // the radio buttons' choices too, as it was.
+  if (!FieldsTakeTheirTexts({SetPulseWidth, SetLatticeLength, SetLatticeDensity, SetVerticalScaleFactor,
+                             SetFPUGraphScaleFactor, SetNumberOfNodes, T_Initial, T_Span, T_StepSize, X_Initial,
+                             Y_Initial, Z_Initial, XDot_Initial, YDot_Initial, ZDot_Initial, ParticleMass,
+                             DotSpacing}))
+    return;
   const SavedInitialValues old = SaveOldInitialValues();
   bool ok = true;
   if (TheCategory == LatticeModelCategory)
@@ -219,12 +228,14 @@ void SetODEParametersCancelButton::HandleClick() {
 namespace {
 
 // A number field with no label before it and its description after it,
-// showing the value (rounded to four places when asked); a field left as
-// shown gives the value back exactly.
+// taking the numbers of the value's range and showing the value (rounded to
+// four places when asked); a field left as shown gives the value back
+// exactly.
 myRealInput* ParameterField(std::int16_t left, std::int16_t top, const Str255& description, double value,
-                            bool rounded = false) {
+                            RealValueRange range, bool rounded = false) {
   myRealInput* f = NewExactRealInput(XNumberInputDialogWindow, Str255(), description, left, top, 20, 30,
                                      rounded ? RoundTo4(value) : value, value);
+  f->SetValidRange(range.lo, range.hi);
   return f;
 }
 constexpr bool kRoundedTo4 = true;
@@ -248,53 +259,55 @@ void MakeLatticeLayout() {
       "Transverse Display\nLongitudinal Display\nCircular Display\nPendulum Display\nBridge Display\nFPU Graph "
       "Display\nAverage Energy Display",
       360, LatticeDisplayType);
-  SetLatticeLength = ParameterField(0, 135, "Lattice Length", LatticeLength, kRoundedTo4);
-  SetLatticeLength->SetValidRange(1.5, 50);
-  SetLatticeDensity = ParameterField(0, 165, "Density", Density, kRoundedTo4);
-  SetLatticeDensity->SetValidRange(0.01, 100);
-  SetVerticalScaleFactor = ParameterField(0, 195, "Vertical Scale Factor", YScaleFactor);
-  SetVerticalScaleFactor->SetValidRange(0, 100);
-  SetFPUGraphScaleFactor = ParameterField(250, 195, "FPU Graph Scale Factor", FPUGraphScaleFactor);
-  SetFPUGraphScaleFactor->SetValidRange(0.0001, 0.1);
+  SetLatticeLength = ParameterField(0, 135, "Lattice Length", LatticeLength, kLatticeLengthRange, kRoundedTo4);
+  SetLatticeDensity = ParameterField(0, 165, "Density", Density, kLatticeDensityRange, kRoundedTo4);
+  SetVerticalScaleFactor =
+      ParameterField(0, 195, "Vertical Scale Factor", YScaleFactor, kLatticeVerticalScaleRange);
+  SetFPUGraphScaleFactor =
+      ParameterField(250, 195, "FPU Graph Scale Factor", FPUGraphScaleFactor, kFPUGraphScaleRange);
   SetNumberOfNodes = new myIntegerInput();
   SetNumberOfNodes->SetStrings(Str255(), "Number of Nodes in Lattice (1..65, 128, 256)");
   SetNumberOfNodes->DoSetup(XNumberInputDialogWindow, 0, 225, 20, 30, NumberOfNodes);
-  SetNumberOfNodes->SetValidRange(1, 256);
-  SetPulseWidth = ParameterField(0, 255, "Width of Initial Pulse (1.0, 0.5, 0.25, 0.125, 0.0625)", PulseWidth);
-  SetPulseWidth->SetValidRange(0.0625, 1);
-  T_StepSize = ParameterField(0, 285, "Time step-size.", StepSize, kRoundedTo4);
-  T_StepSize->SetValidRange(0.0005, 0.5);
+  SetNumberOfNodes->SetAcceptedRange(kNodesRange.Lowest(1), kNodesRange.Highest(256));
+  SetPulseWidth = ParameterField(0, 255, "Width of Initial Pulse (1.0, 0.5, 0.25, 0.125, 0.0625)", PulseWidth,
+                                 kPulseWidthRange);
+  T_StepSize = ParameterField(0, 285, "Time step-size.", StepSize, kLatticeStepSizeRange, kRoundedTo4);
 }
 
 void MakeCentralForceLayout() {
-  X_Initial = ParameterField(30, 15, "Initial x-value", XInitial, kRoundedTo4);
-  Y_Initial = ParameterField(30, 45, "initial y-value", YInitial, kRoundedTo4);
-  XDot_Initial = ParameterField(30, 75, "Initial x-velocity", XDotInitial, kRoundedTo4);
-  YDot_Initial = ParameterField(30, 105, "initial y-velocity", YDotInitial, kRoundedTo4);
-  T_StepSize = ParameterField(30, 135, "Time step-size (Use 0 for auto-adapted step-size.)", StepSize, kRoundedTo4);
-  ParticleMass = ParameterField(30, 165, "Particle Mass", Mass, kRoundedTo4);
-  DotSpacing = ParameterField(30, 205, "Dot Spacing (Use 0 for solid orbit.)", Dot_Spacing, kRoundedTo4);
+  const RealValueRange start = kODEStartValueRange;
+  X_Initial = ParameterField(30, 15, "Initial x-value", XInitial, start, kRoundedTo4);
+  Y_Initial = ParameterField(30, 45, "initial y-value", YInitial, start, kRoundedTo4);
+  XDot_Initial = ParameterField(30, 75, "Initial x-velocity", XDotInitial, start, kRoundedTo4);
+  YDot_Initial = ParameterField(30, 105, "initial y-velocity", YDotInitial, start, kRoundedTo4);
+  T_StepSize = ParameterField(30, 135, "Time step-size (Use 0 for auto-adapted step-size.)", StepSize,
+                              kODEStepSizeRange, kRoundedTo4);
+  ParticleMass = ParameterField(30, 165, "Particle Mass", Mass, kParticleMassRange, kRoundedTo4);
+  DotSpacing = ParameterField(30, 205, "Dot Spacing (Use 0 for solid orbit.)", Dot_Spacing, kDotSpacingRange,
+                              kRoundedTo4);
 }
 
 void MakeODEAndWaveLayout() {
   const bool demo = TheCategory == ODE2D1stOrderCategory && TheODE != User2D1stOrderODE;
   const bool planeOrSpace = TheODEIs2D() || TheODEIs3D();
-  T_Initial = ParameterField(30, 25, "Initial time", InitialTime);
+  T_Initial = ParameterField(30, 25, "Initial time", InitialTime, kODEStartTimeRange);
   T_Span = ParameterField(30, 55, demo ? Str255("Time span.   (Use TimeSpan = (3 ... 6)*StepSize for demo)")
                                        : Str255("Time span"),
-                          TimeSpan);
+                          TimeSpan, kODETimeSpanRange);
   T_StepSize = ParameterField(30, 85, demo ? Str255("Step-size.    (StepSize = 0.3 ... 1.2 for accuracy demo)")
                                            : Str255("Step-size"),
-                              StepSize, kRoundedTo4);
-  X_Initial = ParameterField(30, 115, "Initial x-value", XInitial, kRoundedTo4);
-  if (planeOrSpace) Y_Initial = ParameterField(30, 145, "initial y-value", YInitial, kRoundedTo4);
-  if (TheODEIs3D()) Z_Initial = ParameterField(30, 175, "initial z-value", ZInitial, kRoundedTo4);
+                              StepSize, kODEStepSizeRange, kRoundedTo4);
+  const RealValueRange start = kODEStartValueRange;
+  X_Initial = ParameterField(30, 115, "Initial x-value", XInitial, start, kRoundedTo4);
+  if (planeOrSpace) Y_Initial = ParameterField(30, 145, "initial y-value", YInitial, start, kRoundedTo4);
+  if (TheODEIs3D()) Z_Initial = ParameterField(30, 175, "initial z-value", ZInitial, start, kRoundedTo4);
   if (TheODEIs2ndOrder()) {
-    XDot_Initial = ParameterField(230, 115, "Initial x-velocity", XDotInitial, kRoundedTo4);
-    if (planeOrSpace) YDot_Initial = ParameterField(230, 145, "initial y-velocity", YDotInitial, kRoundedTo4);
-    if (TheODEIs3D()) ZDot_Initial = ParameterField(230, 175, "initial z-velocity", ZDotInitial, kRoundedTo4);
+    XDot_Initial = ParameterField(230, 115, "Initial x-velocity", XDotInitial, start, kRoundedTo4);
+    if (planeOrSpace) YDot_Initial = ParameterField(230, 145, "initial y-velocity", YDotInitial, start, kRoundedTo4);
+    if (TheODEIs3D()) ZDot_Initial = ParameterField(230, 175, "initial z-velocity", ZDotInitial, start, kRoundedTo4);
   }
-  DotSpacing = ParameterField(30, 205, "Dot Spacing (Use 0 for solid orbit.)", Dot_Spacing, kRoundedTo4);
+  DotSpacing = ParameterField(30, 205, "Dot Spacing (Use 0 for solid orbit.)", Dot_Spacing, kDotSpacingRange,
+                              kRoundedTo4);
 }
 
 }  // namespace

@@ -53,8 +53,13 @@ bool ReadRow(myRealInput* x, myRealInput* y, myRealInput* z, vector& v) {
 bool ViewPointButtonsHandleClick() {
   ShowNumberInputDialogAgain();
   const vector viewPointShown = ViewPoint, upShown = ImagePlaneYDirection;
-  if (!ReadRow(XView, YView, ZView, ViewPoint)) return true;
-  if (!ReadRow(XYDir, YYDir, ZYDir, ImagePlaneYDirection)) return true;
+  // Both rows read before either is stored: a refused field (told once)
+  // leaves the camera as it was.
+  vector viewPoint = ViewPoint, up = ImagePlaneYDirection;
+  if (!ReadRow(XView, YView, ZView, viewPoint)) return true;
+  if (!ReadRow(XYDir, YYDir, ZYDir, up)) return true;
+  ViewPoint = viewPoint;
+  ImagePlaneYDirection = up;
   // Fields left as shown give back the camera as it was: nothing is
   // recomputed, so that the clip distance an object set for itself (an
   // implicit surface's) stays with the picture the OK leaves on the screen.

@@ -26,18 +26,19 @@
 
 namespace {
 
+// A field taking the numbers of the value's range; left as shown, it gives
+// back the value it was rounded from.
 myRealInput* RealField(const Str255& before, const Str255& after, std::int16_t left, std::int16_t top,
-                       std::int16_t preOffset, std::int16_t postOffset, double value) {
-  // A field left as shown gives back the value it was rounded from.
-  return NewExactRealInput(XNumberInputDialogWindow, before, after, left, top, preOffset, postOffset, RoundTo4(value),
-                           value);
+                       std::int16_t preOffset, std::int16_t postOffset, double value, RealValueRange range) {
+  myRealInput* field = NewExactRealInput(XNumberInputDialogWindow, before, after, left, top, preOffset, postOffset,
+                                         RoundTo4(value), value);
+  field->SetValidRange(range.lo, range.hi);
+  return field;
 }
 
 myRealInput* RangedField(const Str255& before, std::int16_t left, std::int16_t top, std::int16_t preOffset,
-                         std::int16_t postOffset, double value, double low, double high) {
-  myRealInput* field = RealField(before, Str255(), left, top, preOffset, postOffset, value);
-  field->SetValidRange(low, high);
-  return field;
+                         std::int16_t postOffset, double value, RealValueRange range) {
+  return RealField(before, Str255(), left, top, preOffset, postOffset, value, range);
 }
 
 // OK, Create and Cancel in a row above the fields; Create greyed out without
@@ -90,12 +91,12 @@ void ChooseLookAtOriginParameters() {
   FreesNumberInputControls(FreeViewpointControls);
   OpenNumberInputDialog("Look at Origin From...");
   if (XNumberInputDialogWindow == nullptr) return;
-  XView = RealField("Look From ...  (", ",", 15, 75, 95, 100, ViewPoint.X);
-  YView = RealField(Str255(), ",", 158, 75, 50, 60, ViewPoint.Y);
-  ZView = RealField(Str255(), ")", 255, 75, 55, 65, ViewPoint.Z);
-  XYDir = RealField("Up Direction ...  (", ",", 15, 175, 95, 100, ImagePlaneYDirection.X);
-  YYDir = RealField(Str255(), ",", 158, 175, 50, 60, ImagePlaneYDirection.Y);
-  ZYDir = RealField(Str255(), ")", 255, 175, 55, 65, ImagePlaneYDirection.Z);
+  XView = RealField("Look From ...  (", ",", 15, 75, 95, 100, ViewPoint.X, kViewPointRange);
+  YView = RealField(Str255(), ",", 158, 75, 50, 60, ViewPoint.Y, kViewPointRange);
+  ZView = RealField(Str255(), ")", 255, 75, 55, 65, ViewPoint.Z, kViewPointRange);
+  XYDir = RealField("Up Direction ...  (", ",", 15, 175, 95, 100, ImagePlaneYDirection.X, kUpDirectionRange);
+  YYDir = RealField(Str255(), ",", 158, 175, 50, 60, ImagePlaneYDirection.Y, kUpDirectionRange);
+  ZYDir = RealField(Str255(), ")", 255, 175, 55, 65, ImagePlaneYDirection.Z, kUpDirectionRange);
   PlaceButtons(TheViewpointOKButton, TheViewpointCancelButton, TheViewpointCreateButton);
 }
 
@@ -116,9 +117,9 @@ void SetObjectTranslation() {
   FreesNumberInputControls(FreeTranslationControls);
   OpenNumberInputDialog("Set Object Translation...");
   if (XNumberInputDialogWindow == nullptr) return;
-  XTranslate = RealField("Translation := (", ",", 15, 75, 95, 100, PreRenderingTranslation.X);
-  YTranslate = RealField(Str255(), ",", 158, 75, 50, 60, PreRenderingTranslation.Y);
-  ZTranslate = RealField(Str255(), ")", 255, 75, 55, 65, PreRenderingTranslation.Z);
+  XTranslate = RealField("Translation := (", ",", 15, 75, 95, 100, PreRenderingTranslation.X, kTranslationRange);
+  YTranslate = RealField(Str255(), ",", 158, 75, 50, 60, PreRenderingTranslation.Y, kTranslationRange);
+  ZTranslate = RealField(Str255(), ")", 255, 75, 55, 65, PreRenderingTranslation.Z, kTranslationRange);
   PlaceButtons(TheTranslationOKButton, TheTranslationCancelButton, TheTranslationCreateButton);
 }
 
@@ -201,9 +202,9 @@ void ChooseFocalLength() {
   OpenNumberInputDialog("Set Focal Length...");
   if (XNumberInputDialogWindow == nullptr) return;
   FocalLengthInput =
-      RangedField("Focal Length  = ", 87, 135, 123, 190, FocalLength * FocalLengthMultiplier, 0.1, 10000);
+      RangedField("Focal Length  = ", 87, 135, 123, 190, FocalLength * FocalLengthMultiplier, kFocalLengthRange);
   FocalLengthMultiplierInput =
-      RangedField("Focal Length Multiplier = ", 72, 175, 170, 190, FocalLengthMultiplier, 0.2, 6);
+      RangedField("Focal Length Multiplier = ", 72, 175, 170, 190, FocalLengthMultiplier, kFocalLengthMultiplierRange);
   PlaceButtons(TheFocalLengthOKButton, TheFocalLengthCancelButton, TheFocalLengthCreateButton);
 }
 
@@ -266,9 +267,9 @@ void ChooseRaytraceParameters() {
   FreesNumberInputControls(FreeRayTraceControls);
   OpenNumberInputDialog("Set Raytrace Parameters...");
   if (XNumberInputDialogWindow == nullptr) return;
-  ORBInput = RangedField("Search Radius (ORB)  = ", 72, 135, 160, 190, ORB, 0.1, 100);
+  ORBInput = RangedField("Search Radius (ORB)  = ", 72, 135, 160, 190, ORB, kSearchRadiusRange);
   RaytraceResolutionInput =
-      RangedField("Raytrace Resolution  = ", 72, 175, 160, 190, RaytraceResolution, 0.00001, 2);
+      RangedField("Raytrace Resolution  = ", 72, 175, 160, 190, RaytraceResolution, kRaytraceResolutionRange);
   PlaceButtons(TheRayTraceParamsOKButton, TheRayTraceParamsCancelButton, TheRayTraceParamsCreateButton, 380);
 }
 
@@ -332,9 +333,10 @@ void ChooseEyeSeparation() {
   OpenNumberInputDialog("Set Eye Separation & Dot Size");
   if (XNumberInputDialogWindow == nullptr) return;
   EyeSeparationInput =
-      RangedField("             Eye Separation  = ", 72, 125, 170, 190, EyeSeparation, 0.001, 10000);
+      RangedField("             Eye Separation  = ", 72, 125, 170, 190, EyeSeparation, kEyeSeparationRange);
   EyeSeparationMultiplierInput =
-      RangedField("Eye Separation Multiplier = ", 72, 165, 170, 190, EyeSeparationMultiplier, 0.3, 4);
+      RangedField("Eye Separation Multiplier = ", 72, 165, 170, 190, EyeSeparationMultiplier,
+                  kEyeSeparationMultiplierRange);
   DotSizeInput = new myIntegerInput;
   DotSizeInput->SetStrings("             Dot Size  = ", Str255());
   DotSizeInput->DoSetup(XNumberInputDialogWindow, 72, 205, 170, 190, DotSize);
@@ -345,6 +347,9 @@ void ChooseEyeSeparation() {
 bool EyeSeparationButtonsHandleClick() {
   ShowNumberInputDialogAgain();
   if (EyeSeparationInput == nullptr) return true;
+  // Every field judged before any is read: a refused one (told once, its
+  // text selected) leaves the dialog shown and the program as it was.
+  if (!FieldsTakeTheirTexts({EyeSeparationInput, EyeSeparationMultiplierInput, DotSizeInput})) return true;
   if (!Read(EyeSeparationInput, EyeSeparation)) return true;
   if (!Read(EyeSeparationMultiplierInput, EyeSeparationMultiplier)) return true;
   EyeSeparationRatio = EyeSeparation / (FocalLength * FocalLengthMultiplier);
@@ -382,18 +387,18 @@ struct ClipField {
   const char* Label;
   std::int16_t Left, Top;
   double* Global;
-  double Low;
+  RealValueRange Range;
 };
 
 const std::array<ClipField, 7>& ClipFields() {
   static const std::array<ClipField, 7> fields{{
-      {&ClipDistanceInput, "Clipping Distance  = ", 20, 50, &ClipDistance, 0.01},
-      {&BoxClippingXMinInput, "    Clip Box XMin  = ", 20, 110, &ClipBoxXMin, -100000000},
-      {&BoxClippingXMaxInput, "    Clip Box XMax  = ", 260, 110, &ClipBoxXMax, -100000000},
-      {&BoxClippingYMinInput, "    Clip Box YMin  = ", 20, 150, &ClipBoxYMin, -100000000},
-      {&BoxClippingYMaxInput, "    Clip Box YMax  = ", 260, 150, &ClipBoxYMax, -100000000},
-      {&BoxClippingZMinInput, "    Clip Box ZMin  = ", 20, 190, &ClipBoxZMin, -100000000},
-      {&BoxClippingZMaxInput, "    Clip Box ZMax  = ", 260, 190, &ClipBoxZMax, -100000000},
+      {&ClipDistanceInput, "Clipping Distance  = ", 20, 50, &ClipDistance, kClipDistanceRange},
+      {&BoxClippingXMinInput, "    Clip Box XMin  = ", 20, 110, &ClipBoxXMin, kClipBoxRange},
+      {&BoxClippingXMaxInput, "    Clip Box XMax  = ", 260, 110, &ClipBoxXMax, kClipBoxRange},
+      {&BoxClippingYMinInput, "    Clip Box YMin  = ", 20, 150, &ClipBoxYMin, kClipBoxRange},
+      {&BoxClippingYMaxInput, "    Clip Box YMax  = ", 260, 150, &ClipBoxYMax, kClipBoxRange},
+      {&BoxClippingZMinInput, "    Clip Box ZMin  = ", 20, 190, &ClipBoxZMin, kClipBoxRange},
+      {&BoxClippingZMaxInput, "    Clip Box ZMax  = ", 260, 190, &ClipBoxZMax, kClipBoxRange},
   }};
   return fields;
 }
@@ -413,7 +418,7 @@ void ChooseClippingParameters() {
   if (XNumberInputDialogWindow == nullptr) return;
   for (const ClipField& c : ClipFields()) {
     OSErr err = 0;
-    *c.Field = RangedField(MakeStr255(c.Label, err), c.Left, c.Top, 125, 190, *c.Global, c.Low, 100000000);
+    *c.Field = RangedField(MakeStr255(c.Label, err), c.Left, c.Top, 125, 190, *c.Global, c.Range);
   }
   PlaceButtons(TheClipDistanceOKButton, TheClipDistanceCancelButton, TheClipDistanceCreateButton);
 }
@@ -421,6 +426,10 @@ void ChooseClippingParameters() {
 bool ClipDistanceButtonsHandleClick() {
   ShowNumberInputDialogAgain();
   if (ClipDistanceInput == nullptr) return true;
+  // Every field judged before any is read: a refused one leaves the
+  // distance and the box as they were.
+  for (const ClipField& c : ClipFields())
+    if (!FieldsTakeTheirTexts({*c.Field})) return true;
   for (const ClipField& c : ClipFields())
     if (!Read(*c.Field, *c.Global)) return true;
   CheckIfBoxClippingIsWanted();

@@ -77,14 +77,66 @@ inline constexpr ValueRange kSavedZoomRange{0, 100};
 // Nodes of a lattice: 1 to 511.
 inline constexpr ValueRange kNodesRange{1, 511};
 
-// ---- The real values the Settings dialogs' fields set, and their lines ----
+// ---- Real values of the camera, light, stereo and ODE dialogs ----------------
+// The ranges of the real numbers these dialogs take, one entry per value,
+// read by the dialog's field and named by the settings line that holds the
+// value: a field takes no number its line would refuse, and each bound saves
+// and opens as itself (a fixed line keeps 10 places and 17 digits, so every
+// bound here, a number of at most 10 places, comes back as typed). The
+// toolbox's real fields take at most 1e200 in size: a value the program
+// holds only through such a field and whose line takes any real has that
+// range.
 struct RealValueRange {
   double lo = -1e200;
   double hi = 1e200;
   constexpr bool Holds(double v) const { return v >= lo && v <= hi; }
 };
+inline constexpr RealValueRange kAnyTypedReal{};
+// The camera: the viewpoint, the up direction (made a unit vector) and the
+// translation before rendering; the focal length and its multiplier; the
+// eye separation and its multiplier (no line holds the multipliers); the clip
+// distance and the clip box; the ray tracer's search radius and resolution.
+inline constexpr RealValueRange kViewPointRange = kAnyTypedReal;
+inline constexpr RealValueRange kUpDirectionRange = kAnyTypedReal;
+inline constexpr RealValueRange kTranslationRange = kAnyTypedReal;
+inline constexpr RealValueRange kFocalLengthRange{0.1, 10000};
+inline constexpr RealValueRange kFocalLengthMultiplierRange{0.2, 6};
+inline constexpr RealValueRange kEyeSeparationRange{0.001, 10000};
+inline constexpr RealValueRange kEyeSeparationMultiplierRange{0.3, 4};
+inline constexpr RealValueRange kClipDistanceRange{0.01, 100000000};
+inline constexpr RealValueRange kClipBoxRange{-100000000, 100000000};
+inline constexpr RealValueRange kSearchRadiusRange{0.1, 100};
+inline constexpr RealValueRange kRaytraceResolutionRange{0.00001, 2};
+// The light sources dialog: the highlight's ratio from 0 to 1 and its
+// exponent from 10 (the dialog rounds it, and keeps it at 250 at most unless
+// Shift is held) to 2147483647; a light's colour channels, each clipped to
+// 0 .. 1 as it is stored, and its direction, made a unit vector (a zero
+// vector takes the view direction).
+inline constexpr RealValueRange kSpecularRatioRange{0, 1};
+inline constexpr RealValueRange kSpecularExponentRange{10, 2147483647};
+inline constexpr RealValueRange kLightChannelEntryRange = kAnyTypedReal;
+inline constexpr RealValueRange kLightDirectionEntryRange = kAnyTypedReal;
+// The equations' start time, time span, step, start values and velocities,
+// dot spacing and particle mass.
+inline constexpr RealValueRange kODEStartTimeRange = kAnyTypedReal;
+inline constexpr RealValueRange kODETimeSpanRange = kAnyTypedReal;
+inline constexpr RealValueRange kODEStepSizeRange = kAnyTypedReal;
+inline constexpr RealValueRange kODEStartValueRange = kAnyTypedReal;
+inline constexpr RealValueRange kDotSpacingRange = kAnyTypedReal;
+inline constexpr RealValueRange kParticleMassRange = kAnyTypedReal;
+// The lattice: its length, density, vertical and FPU graph scales, the
+// width of its initial pulse (rounded to a power of 1/2) and its step.
+inline constexpr RealValueRange kLatticeLengthRange{1.5, 50};
+inline constexpr RealValueRange kLatticeDensityRange{0.01, 100};
+inline constexpr RealValueRange kLatticeVerticalScaleRange{0, 100};
+inline constexpr RealValueRange kFPUGraphScaleRange{0.0001, 0.1};
+inline constexpr RealValueRange kPulseWidthRange{0.0625, 1};
+inline constexpr RealValueRange kLatticeStepSizeRange{0.0005, 0.5};
+
+// ---- The ends of the ranges the Settings dialogs set ----------------------
 // The ends of the t, u and v ranges and of the x, y, z box, and the morph
-// ends of the u and v ranges: at most 1e200 in size, so that a range's
-// length and its steps stay finite. Their lines take any finite number (a
-// parameter's formula can set the trefoil knot's t range beyond).
-inline constexpr RealValueRange kRangeEndRange{-1e200, 1e200};
+// ends of the u and v ranges: at most 1e200 in size, what the toolbox's real
+// fields take, so that a range's length and its steps stay finite. Their
+// lines take any finite number (a parameter's formula can set the trefoil
+// knot's t range beyond); a field takes back such an end as it is shown.
+inline constexpr RealValueRange kRangeEndRange = kAnyTypedReal;

@@ -62,6 +62,12 @@ void DoSetLightSourceMenu2(int32_t theItemCmdID) {
   if (Source0 == nullptr || Source1 == nullptr || Source2 == nullptr || Source3 == nullptr ||
       AmbientSource == nullptr)
     InitializeLightSources();
+  // Custom... only shows its dialog: its OK makes the lights the user's own
+  // (Other), its Cancel leaves the option as it was.
+  if (theItemCmdID == kCmdLightSourceCustom) {
+    SetLightSources();
+    return;
+  }
   TheLightSourceOption = OtherLightSourceOption;
   bool lightSetUp = true;
   const std::int16_t backgroundBefore = TheBackground;
@@ -110,9 +116,6 @@ void DoSetLightSourceMenu2(int32_t theItemCmdID) {
       break;
     case kCmdLightSourceSaveCurrentOptionsAsUserOptions:
       SaveCurrentOptionAsUserOptions();
-      return;
-    case kCmdLightSourceCustom:
-      SetLightSources();
       return;
     case kCmdLightSourceHighSpecularity:
       SetSpecularity(kHighSpecularity);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "dialogs/LightSourcesDialog.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/UserColoration.h"
+#include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -152,10 +154,24 @@ TEST_F(LightAndColourDialogsTest, CustomLightsThroughTheMenuRecolourTheTorus) {
   const gui::Snapshot before = Pane();
   ASSERT_GT(Count(before, Reddish), 500) << "the default red light shows on the torus";
 
+  // Opened and cancelled, the dialog leaves every line a save writes.
+  const std::string file = SettingsText();
+  ASSERT_FALSE(file.empty());
+  Choose(kCmdLightSourceCustom, "Custom...");
+  ASSERT_NE(TheSetLightSourcesCancelButton, nullptr);
+  Click(TheSetLightSourcesCancelButton);
+  {
+    std::istringstream was(file), is(SettingsText());
+    std::string a, b;
+    for (int line = 1; std::getline(was, a) && std::getline(is, b); ++line)
+      EXPECT_EQ(b, a) << "line " << line << " after Custom... cancelled";
+  }
+
   Choose(kCmdLightSourceCustom, "Custom...");
   ASSERT_NE(Source0_Red, nullptr);
   EXPECT_EQ(Title(), "Set Light Source Colors and Directions");
-  EXPECT_EQ(TheLightSourceOption, 0);
+  const std::int16_t option = TheLightSourceOption;
+  EXPECT_NE(option, OtherLightSourceOption) << "a set-up's option until the OK";
   EXPECT_EQ(Before(Source0_Red), "Source 0");
   EXPECT_EQ(Before(AmbientSource_Red), "Ambient");
   EXPECT_EQ(Before(Source3_X), "Source 3");
@@ -177,6 +193,7 @@ TEST_F(LightAndColourDialogsTest, CustomLightsThroughTheMenuRecolourTheTorus) {
   EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
   EXPECT_EQ(Source1->ItsRGBValue.R, 0);
   EXPECT_EQ(AmbientSource->ItsRGBValue.B, 1);
+  EXPECT_EQ(TheLightSourceOption, OtherLightSourceOption) << "the lights confirmed are the user's own";
   const gui::Snapshot after = Pane();
   EXPECT_EQ(Count(after, Reddish), 0);
   EXPECT_GT(Count(after, Bluish), 500);
@@ -214,7 +231,7 @@ TEST_F(LightAndColourDialogsTest, OKRedrawsOnlyInColourViewAndWithoutAltAlone) {
 // The ratio and the exponent are clamped; the specularity item checked is
 // the one of the ratio: High from 0.5 up, Low up to 0.15, Medium between,
 // whatever was checked before.
-TEST_F(LightAndColourDialogsTest, SpecularRatioAndExponentClamps) {
+TEST_F(LightAndColourDialogsTest, SpecularRatioAndExponentRangesAndClamp) {
   struct Case {
     const char *ratio, *exponent;
     bool shift;
@@ -222,8 +239,9 @@ TEST_F(LightAndColourDialogsTest, SpecularRatioAndExponentClamps) {
     std::int16_t before, option;
   };
   const Case cases[] = {
-      {"1.7", "12.4", false, 1, 12, NormalSpecularityOption, HighSpecularityOption},
-      {"-0.2", "3", false, 0, 10, HighSpecularityOption, LowSpecularityOption},
+      {"1", "12.4", false, 1, 12, NormalSpecularityOption, HighSpecularityOption},
+      {"0", "10", false, 0, 10, HighSpecularityOption, LowSpecularityOption},
+      {"0.5", "2147483647", true, 0.5, 2147483647, LowSpecularityOption, HighSpecularityOption},
       {"0.5", "600", false, 0.5, 250, LowSpecularityOption, HighSpecularityOption},
       {"0.3", "600", true, 0.3, 600, HighSpecularityOption, NormalSpecularityOption},
       {"0.151", "250.5", false, 0.151, 250, LowSpecularityOption, NormalSpecularityOption},
@@ -231,7 +249,7 @@ TEST_F(LightAndColourDialogsTest, SpecularRatioAndExponentClamps) {
       {"0.85", "150", false, 0.85, 150, NormalSpecularityOption, HighSpecularityOption},
       {"0.75", "50", false, 0.75, 50, NormalSpecularityOption, HighSpecularityOption},
       {"0.3", "25", false, 0.3, 25, LowSpecularityOption, NormalSpecularityOption},
-      {"0.1", "3", false, 0.1, 10, HighSpecularityOption, LowSpecularityOption},
+      {"0.1", "10.4", false, 0.1, 10, HighSpecularityOption, LowSpecularityOption},
   };
   TheSurfaceKind = 0;
   for (const Case& c : cases) {
@@ -247,6 +265,37 @@ TEST_F(LightAndColourDialogsTest, SpecularRatioAndExponentClamps) {
     EXPECT_EQ(TheSpecularityOption, c.option) << c.ratio << " " << c.exponent;
   }
   EXPECT_TRUE(Messages().empty()) << Messages().front();
+
+  // One past the range the settings line takes (the ratio 0 to 1, the
+  // exponent 10 to 2147483647): refused at the field with the range told,
+  // the dialog shown, the highlight and its item as they were.
+  struct Refused {
+    const char *ratio, *exponent, *told;
+  };
+  const Refused refused[] = {
+      {"1.7", "12", "The real number must in the range between 0 and 1"},
+      {"-0.2", "12", "The real number must in the range between 0 and 1"},
+      {"0.5", "3", "The real number must in the range between 10 and "},
+      {"0.5", "9.99", "The real number must in the range between 10 and "},
+      {"0.5", "2147483648", "The real number must in the range between 10 and "},
+  };
+  for (const Refused& r : refused) {
+    SpecularRatio = 0.3, SpecularExponent = 25, TheSpecularityOption = NormalSpecularityOption;
+    SetLightSources();
+    Type(SetSpecularRatio, r.ratio);
+    Type(SetSpecularExponent, r.exponent);
+    gModifiers = kMBShiftModifier;
+    TheSetLightSourcesOKButton->HandleClick();
+    gModifiers = kMBNoModifiers;
+    ASSERT_EQ(Messages().size(), 1u) << r.ratio << " " << r.exponent;
+    EXPECT_EQ(Messages()[0].rfind(r.told, 0), 0u) << Messages()[0];
+    ASSERT_NE(SetSpecularRatio, nullptr) << r.ratio << " " << r.exponent << ": the dialog stays";
+    EXPECT_EQ(SpecularRatio, 0.3) << r.ratio;
+    EXPECT_EQ(SpecularExponent, 25) << r.exponent;
+    EXPECT_EQ(TheSpecularityOption, NormalSpecularityOption);
+    Click(TheSetLightSourcesCancelButton);
+    Messages().clear();
+  }
 }
 
 // On an implicit surface (Medium Specularity with its own highlight, 0.85
@@ -336,7 +385,7 @@ TEST_F(LightAndColourDialogsTest, ColoursAndDirectionsShownClippedAndNormalised)
   EXPECT_DOUBLE_EQ(Source3->ItsDirection.Y, 0.8);
 }
 
-TEST_F(LightAndColourDialogsTest, ALetterInSourceTwoStopsTheReadingAndStillCloses) {
+TEST_F(LightAndColourDialogsTest, ALetterInSourceTwoIsRefusedAndStoresNothing) {
   SpecularRatio = 0.3;
   SetLightSources();
   const RGBValue old2 = Source2->ItsRGBValue, old3 = Source3->ItsRGBValue, oldAmbient = AmbientSource->ItsRGBValue;
@@ -349,18 +398,29 @@ TEST_F(LightAndColourDialogsTest, ALetterInSourceTwoStopsTheReadingAndStillClose
   Type(Source3_Red, "0.8");
   Type(AmbientSource_Red, "0.9");
   Type(Source1_X, "1");
+  const RGBValue old0 = Source0->ItsRGBValue, old1 = Source1->ItsRGBValue;
   TheSetLightSourcesOKButton->HandleClick();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0], "This is not a valid real number");
-  EXPECT_EQ(Source0_Red, nullptr) << "the dialog closes all the same";
-  EXPECT_FALSE(XNumberInputDialogWindow->IsVisible());
-  EXPECT_EQ(SpecularRatio, 0.9);
-  EXPECT_EQ(Source0->ItsRGBValue.R, 0.4);
-  EXPECT_EQ(Source1->ItsRGBValue.B, 0.6);
+  ASSERT_NE(Source0_Red, nullptr) << "the dialog stays for the field to be corrected";
+  EXPECT_TRUE(XNumberInputDialogWindow->IsVisible());
+  EXPECT_EQ(SpecularRatio, 0.3);
+  EXPECT_EQ(Source0->ItsRGBValue.R, old0.R);
+  EXPECT_EQ(Source1->ItsRGBValue.B, old1.B);
   EXPECT_EQ(Source2->ItsRGBValue.G, old2.G);
   EXPECT_EQ(Source3->ItsRGBValue.R, old3.R);
   EXPECT_EQ(AmbientSource->ItsRGBValue.R, oldAmbient.R);
   EXPECT_EQ(Source1->ItsDirection.X, oldDirection.X);
+  // Corrected, the same dialog stores every field.
+  Type(Source2_Red, "0.5");
+  TheSetLightSourcesOKButton->HandleClick();
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Source0_Red, nullptr);
+  EXPECT_EQ(SpecularRatio, 0.9);
+  EXPECT_EQ(Source0->ItsRGBValue.R, 0.4);
+  EXPECT_EQ(Source2->ItsRGBValue.R, 0.5);
+  EXPECT_EQ(AmbientSource->ItsRGBValue.R, 0.9);
+  EXPECT_NE(Source1->ItsDirection.X, oldDirection.X);
 }
 
 TEST_F(LightAndColourDialogsTest, DefaultRebuildsWithTheDefaultsAndCancelKeepsThem) {

@@ -193,9 +193,14 @@ TEST_F(ODEParameters, DisplayChoosesTheBackground) {
   EXPECT_FALSE(LatticeParametersHaveChanged);  // the display alone rebuilds nothing
 }
 
-TEST_F(ODEParameters, BadLengthKeepsWhatWasReadBefore) {
+TEST_F(ODEParameters, BadLengthStoresNothing) {
   TheBackground = 0;
   OpenLatticeDialog();
+  const struct {
+    double pulseWidth;
+    std::int16_t bc, shape, display;
+    std::int32_t scale;
+  } before{PulseWidth, LatticeBC, PulseShape, LatticeDisplayType, Graphic_Scale};
   Type(SetPulseWidth, "0.3");
   Click(LatticeBCRadioButtons->frgButtons[2]);
   Click(LatticePulseShapeRadioButtons->frgButtons[2]);
@@ -206,14 +211,14 @@ TEST_F(ODEParameters, BadLengthKeepsWhatWasReadBefore) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages().front().rfind("The real number must in the range between 1.5", 0), 0u) << Messages().front();
   EXPECT_TRUE(DialogIsOpen());
-  EXPECT_EQ(PulseWidth, 0.25);
-  EXPECT_EQ(LatticeBC, 2);
-  EXPECT_EQ(PulseShape, 2);
-  EXPECT_EQ(LatticeDisplayType, 5);
-  EXPECT_EQ(TheBackground, 1);
-  EXPECT_TRUE(LatticeParametersHaveChanged);
+  EXPECT_EQ(PulseWidth, before.pulseWidth);
+  EXPECT_EQ(LatticeBC, before.bc);
+  EXPECT_EQ(PulseShape, before.shape);
+  EXPECT_EQ(LatticeDisplayType, before.display);
+  EXPECT_EQ(TheBackground, 0);
+  EXPECT_EQ(Graphic_Scale, before.scale);
   EXPECT_EQ(LatticeLength, 10);
-  EXPECT_EQ(Density, 1);  // read after the length: untouched
+  EXPECT_EQ(Density, 1);
   // Corrected, the same dialog goes through.
   Type(SetLatticeLength, "20");
   Click(TheSetODEParametersOKButton);
@@ -283,7 +288,7 @@ TEST_F(ODEParameters, ODEFieldsTakeAnyRealAndRefuseText) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages().front(), "This is not a valid real number");
   EXPECT_TRUE(DialogIsOpen());
-  EXPECT_EQ(StepSize, -1e150);  // read before the bad field
+  EXPECT_EQ(StepSize, 0.05);  // nothing stored before the bad field
   EXPECT_EQ(ZDotInitial, 0);
   EXPECT_NE(Dot_Spacing, 0.5);
   Type(ZDot_Initial, "1e199");

@@ -82,12 +82,13 @@ TEST_F(SmallDialogControls, ViewpointOKStoresBothRowsAndCancelNothing) {
   EXPECT_GT(up.Y, 0.5);
 }
 
-TEST_F(SmallDialogControls, ABadFieldKeepsTheDialogAndABadUpDirectionLeavesTheViewPointStored) {
+TEST_F(SmallDialogControls, ABadFieldKeepsTheDialogAndStoresNoRow) {
+  // A bad view point field, or a bad up field after a good view point: the
+  // camera stays as it was.
   struct Case {
     const char* texts[6];
-    vector viewPoint;
   };
-  const Case cases[] = {{{"4", "x", "6", "0", "1", "0"}, {1, 2, 3}}, {{"4", "5", "6", "0", "", "0"}, {4, 5, 6}}};
+  const Case cases[] = {{{"4", "x", "6", "0", "1", "0"}}, {{"4", "5", "6", "0", "", "0"}}};
   for (const Case& c : cases) {
     ViewPoint = {1, 2, 3};
     ImagePlaneYDirection = {0, 0, 1};
@@ -96,7 +97,7 @@ TEST_F(SmallDialogControls, ABadFieldKeepsTheDialogAndABadUpDirectionLeavesTheVi
     EXPECT_EQ(Messages().size(), 1u);
     Messages().clear();
     EXPECT_NE(XView, nullptr);
-    EXPECT_EQ(ViewPoint, c.viewPoint);
+    EXPECT_EQ(ViewPoint, (vector{1, 2, 3})) << c.texts[1] << c.texts[4];
     EXPECT_EQ(ImagePlaneYDirection, (vector{0, 0, 1}));
     Click(TheViewpointCancelButton);
   }

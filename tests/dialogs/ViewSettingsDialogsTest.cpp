@@ -4,20 +4,30 @@
 // directly.
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <initializer_list>
+#include <map>
+#include <sstream>
 #include <utility>
 #include <vector>
 #include <string>
 
 #include "dialogs/DialogPattern.h"
+#include "dialogs/LightSourcesDialog.h"
+#include "dialogs/ODEParametersButtons.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/SmallDialogControls.h"
 #include "dialogs/ViewSettingsDialogs.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "files/SettingsFile.h"
 #include "math/Vectors.h"
+#include "ode/LatticeModels.h"
 #include "render/Camera.h"
 #include "shell/ODEControls.h"
 #include "render/ObjectDispatcher.h"
@@ -305,7 +315,7 @@ TEST_F(ViewSettingsDialogsTest, FocalLengthBoundsAndARefusedFieldStoresNothing) 
 
 // ---- Look at origin --------------------------------------------------------------
 
-TEST_F(ViewSettingsDialogsTest, LookAtStoresTheViewPointAndABadUpFieldLeavesItUnreset) {
+TEST_F(ViewSettingsDialogsTest, LookAtStoresTheViewPointAndARefusedUpFieldStoresNothing) {
   Pretend(SurfaceCategory);
   FocalLengthMultiplier = 1;
   LookTowardsOriginFrom(1.23456, 2, 3);
@@ -324,14 +334,16 @@ TEST_F(ViewSettingsDialogsTest, LookAtStoresTheViewPointAndABadUpFieldLeavesItUn
   Type(YView, "0");
   Type(ZView, "8");
   ExpectRefused(YYDir, "up", TheViewpointOKButton, "This is not a valid real number");
-  EXPECT_EQ(ViewPoint.Z, 8) << "the view point is stored";
+  EXPECT_EQ(ViewPoint.Z, 3) << "the view point is not stored";
   EXPECT_EQ(FocalLength, focal) << "the camera not recomputed";
   Click(TheViewpointCancelButton);
-  EXPECT_EQ(ViewPoint.Z, 8) << "and stays after Cancel";
+  EXPECT_EQ(ViewPoint.Z, 3) << "nor after Cancel";
 
   ChooseLookAtOriginParameters();
-  EXPECT_EQ(Text(ZView), "8");
+  EXPECT_EQ(Text(ZView), "3");
   Type(XView, "6");
+  Type(YView, "0");
+  Type(ZView, "8");
   Type(YYDir, "1");
   Type(ZYDir, "0");
   TheViewpointOKButton->HandleClick();
@@ -437,21 +449,23 @@ TEST_F(ViewSettingsDialogsTest, EyeSeparationRatioAndDotSize) {
     }
   }
 
-  // A refused multiplier: the new separation kept, the ratio not recomputed;
-  // a refused dot size: both and the new ratio kept.
+  // A refused multiplier or dot size stores none of the fields read before
+  // it: the separation, its ratio, the multiplier stay as they were.
   ChooseEyeSeparation();
   Type(EyeSeparationInput, "2");
   ExpectRefused(EyeSeparationMultiplierInput, "5", TheEyeSeparationOKButton,
                 "The real number must in the range between 0.3 and 4");
-  EXPECT_EQ(EyeSeparation, 2);
+  EXPECT_EQ(EyeSeparation, 0.5);
   EXPECT_DOUBLE_EQ(EyeSeparationRatio, 0.05);
   Type(EyeSeparationMultiplierInput, "3");
   ExpectRefused(DotSizeInput, "11", TheEyeSeparationOKButton,
                 "The integer number must be in the range between 1 and 10.");
-  EXPECT_EQ(EyeSeparationMultiplier, 3);
-  EXPECT_DOUBLE_EQ(EyeSeparationRatio, 0.2);
+  EXPECT_EQ(EyeSeparation, 0.5);
+  EXPECT_EQ(EyeSeparationMultiplier, 1);
+  EXPECT_DOUBLE_EQ(EyeSeparationRatio, 0.05);
   Click(TheEyeSeparationCancelButton);
-  EXPECT_EQ(EyeSeparation, 2) << "kept after Cancel";
+  EXPECT_EQ(EyeSeparation, 0.5) << "as it was after Cancel";
+  EXPECT_EQ(DotSize, 10);
 }
 
 // ---- Clipping --------------------------------------------------------------------
@@ -486,7 +500,7 @@ TEST_F(ViewSettingsDialogsTest, ClippingTheTorusAtXZeroRemovesHalfOfIt) {
   EXPECT_NEAR(Ink(), whole, whole / 50);
 }
 
-TEST_F(ViewSettingsDialogsTest, ClipBoxStoredAsTypedAndARefusalKeepsWhatWasRead) {
+TEST_F(ViewSettingsDialogsTest, ClipBoxStoredAsTypedAndARefusedFieldStoresNothing) {
   Pretend(SurfaceCategory);
   FocalLength = 5;
   FocalLengthMultiplier = 2;
@@ -510,9 +524,10 @@ TEST_F(ViewSettingsDialogsTest, ClipBoxStoredAsTypedAndARefusalKeepsWhatWasRead)
   Type(BoxClippingXMaxInput, "1000");
   ExpectRefused(BoxClippingYMinInput, "-100000001", TheClipDistanceOKButton,
                 "The real number must in the range between -100000000 and 100000000");
-  EXPECT_EQ(ClipDistance, 4);
-  EXPECT_EQ(ClipBoxXMax, 1000);
-  EXPECT_TRUE(BoxClippingIsWanted) << "not decided again before all seven are read";
+  EXPECT_EQ(ClipDistance, 3);
+  EXPECT_EQ(ClipBoxXMin, 2);
+  EXPECT_EQ(ClipBoxXMax, -2);
+  EXPECT_TRUE(BoxClippingIsWanted);
   EXPECT_DOUBLE_EQ(ClipRatio, 0.3);
   ExpectRefused(ClipDistanceInput, "0.001", TheClipDistanceOKButton,
                 "The real number must in the range between 0.01 and 100000000");
@@ -521,6 +536,221 @@ TEST_F(ViewSettingsDialogsTest, ClipBoxStoredAsTypedAndARefusalKeepsWhatWasRead)
   TheClipDistanceOKButton->HandleClick();
   EXPECT_FALSE(BoxClippingIsWanted);
   EXPECT_DOUBLE_EQ(ClipRatio, 0.4);
+}
+
+// ---- Every number field's bounds against the file ------------------------------
+
+// The number fields the dialog shown holds, in the window's order.
+std::vector<xStringInput*> NumberFields() {
+  std::vector<xStringInput*> fields;
+  for (xWindowDecoration* d = XNumberInputDialogWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+    if (auto* f = dynamic_cast<xStringInput*>(d);
+        f != nullptr && f->fdVisible &&
+        (dynamic_cast<xIntegerInput*>(f) != nullptr || dynamic_cast<xDoubleInput*>(f) != nullptr))
+      fields.push_back(f);
+  return fields;
+}
+
+// The first line where two settings texts differ: "line n: a | b".
+// Lines named in `besides` are passed over ("": none differs).
+std::string FirstDifference(const std::string& a, const std::string& b, const std::vector<int>& besides = {}) {
+  std::istringstream x(a), y(b);
+  std::string p, q;
+  for (int line = 1;; ++line) {
+    const bool more = static_cast<bool>(std::getline(x, p)), other = static_cast<bool>(std::getline(y, q));
+    if (!more && !other) return "";
+    if (std::find(besides.begin(), besides.end(), line) != besides.end()) continue;
+    if (!more || !other || p != q) return "line " + std::to_string(line) + ": " + p + " | " + q;
+  }
+}
+
+// A field's lowest and highest accepted numbers, and the nearest numbers
+// past them, as the texts a user types (the shortest that read back as the
+// number).
+struct Bounds {
+  std::string lo, hi, belowLo, aboveHi;
+  // The field's refusal names its range (the toolbox names none for a
+  // field of -1e200 to 1e200).
+  bool toldRange;
+};
+std::string Typed(double v) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+Bounds BoundsOf(xStringInput* f) {
+  if (auto* whole = dynamic_cast<xIntegerInput*>(f)) {
+    const std::int64_t lo = whole->LowestAccepted(), hi = whole->HighestAccepted();
+    return {std::to_string(lo), std::to_string(hi), std::to_string(lo - 1), std::to_string(hi + 1), true};
+  }
+  auto* real = dynamic_cast<xDoubleInput*>(f);
+  const double lo = real->LowestAccepted(), hi = real->HighestAccepted();
+  return {Typed(lo), Typed(hi), Typed(std::nextafter(lo, -HUGE_VAL)), Typed(std::nextafter(hi, HUGE_VAL)),
+          lo > -1e200 || hi < 1e200};
+}
+
+// In a state of a surface, a system of equations, a central force and a
+// lattice (set directly, no object drawn, so that an OK stores without
+// drawing), each number dialog of the camera, the lights and the equations,
+// and every number field its window holds: the field's lowest and highest
+// accepted numbers are typed and confirmed by OK; the dialog closes, the
+// file Save would write is written (its writer refuses a value its line does
+// not take) and that file opens as itself (read back, it saves the same
+// text). One past either bound is refused at the field, told once (with the
+// range where the field has one), the dialog stays and the file is as
+// before, also where the first field was given another number it takes
+// (these dialogs judge every field before they store one). The fields and
+// their ranges come from the running dialogs, the verdict from the settings
+// writer and reader; the states and the dialogs are this list. Each dialog
+// opened and cancelled leaves the file as it was.
+TEST_F(ViewSettingsDialogsTest, EveryNumberFieldsBoundsSaveAndOpenAsThemselvesAndOnePastIsRefused) {
+  struct State {
+    const char* name;
+    std::function<void()> set;
+    std::vector<void (*)()> dialogs;
+    // Lines the open of a file sets anew rather than from the line.
+    std::vector<int> setAnewByTheOpen = {};
+  };
+  const State states[] = {
+      {"Torus",
+       // The axes alone are drawn by an OK that draws (no object exists);
+       // a search radius and a resolution the ray tracing dialog shows.
+       [] {
+         Pretend(SurfaceCategory), TheSurface = Torus, WantsAxesOnly = true;
+         ORB = 1, RaytraceResolution = 0.01;
+       },
+       {ChooseLookAtOriginParameters, SetObjectTranslation, ChooseFocalLength, ChooseRaytraceParameters,
+        ChooseEyeSeparation, ChooseClippingParameters, SetLightSources}},
+      {"a user's system in three variables of second order",
+       [] { Pretend(ODE3D2ndOrderCategory), TheODE = User3D2ndOrderODE; },
+       {SetODEParameters}},
+      {"a central force", [] { Pretend(CentralForceCategory), TheCentralForce = 3302; }, {SetODEParameters}},
+      {"a user's lattice",
+       [] {
+         Pretend(LatticeModelCategory), TheLatticeType = UserLatticeType;
+         NumberOfNodes = 64, PulseWidth = 0.25, LatticeBC = 1, PulseShape = 1, LatticeDisplayType = 2;
+         LatticeLength = 10, Density = 1, YScaleFactor = 1, FPUGraphScaleFactor = 0.005, StepSize = 0.1;
+       },
+       {SetODEParameters},
+       // The lattice's scale (line 63), which its OK sets from the length
+       // and the pane's width: the open of a file of this state, no lattice
+       // drawn, gives another whatever the line holds (not traced here; a
+       // lattice chosen through its menu opens with its scale).
+       {63}},
+  };
+  // The light dialog's five colour rows and three direction rows are one
+  // loop each over the lights, with one range: its highlight, the first
+  // light's colour and the first direction stand for them.
+  const std::map<void (*)(), std::vector<std::size_t>> someFields = {{SetLightSources, {0, 1, 2, 3, 4, 17, 18, 19}}};
+  auto shows = [] { return XNumberInputDialogWindow != nullptr && XNumberInputDialogWindow->IsVisible(); };
+  auto clickOK = [] {
+    for (xWindowDecoration* d = XNumberInputDialogWindow->fxDecorations; d != nullptr; d = d->fdNextDecoration)
+      if (auto* ok = dynamic_cast<OKButton*>(d)) {
+        Click(ok);
+        return true;
+      }
+    return false;
+  };
+  const std::string start = SettingsText();
+  int fields = 0, typed = 0;
+  std::vector<std::string> faults;
+  for (const State& state : states) {
+    state.set();
+    // Each dialog starts from the state's own file, read back: the values
+    // an earlier dialog left are gone.
+    const std::string file = SettingsText();
+    if (file.empty()) {
+      faults.push_back(std::string(state.name) + ": the state does not save");
+      continue;
+    }
+    auto reset = [&] {
+      std::istringstream in(file);
+      RestoreSettingsFromDisk(in);
+      state.set();
+    };
+    {
+      std::istringstream in(file);
+      RestoreSettingsFromDisk(in);
+      if (const std::string again = SettingsText(); again != file)
+        faults.push_back(std::string(state.name) + ": the state's own file opens otherwise, " +
+                         FirstDifference(file, again));
+    }
+    for (void (*open)() : state.dialogs) {
+      reset();
+      const std::string unopened = SettingsText();
+      open();
+      ASSERT_TRUE(shows()) << state.name;
+      const std::string title = Title();
+      const std::size_t n = NumberFields().size();
+      // Opened and cancelled, the dialog changes nothing a save writes.
+      gui::ClickCancelOfTheDialogShown();
+      if (const std::string after = SettingsText(); after != unopened)
+        faults.push_back(title + " on " + state.name + ": its Cancel changed the file, " +
+                         FirstDifference(unopened, after));
+      for (std::size_t k = 0; k < n; ++k) {
+        if (const auto some = someFields.find(open);
+            some != someFields.end() && std::find(some->second.begin(), some->second.end(), k) == some->second.end())
+          continue;
+        ++fields;
+        std::string before;
+        // A dialog shown anew starts from the state the last bound's file
+        // opened to (each dialog from the state's own file).
+        auto showAnew = [&] {
+          before = SettingsText();
+          Messages().clear();
+          open();
+        };
+        showAnew();
+        const Bounds b = BoundsOf(NumberFields()[k]);
+        for (const auto& [number, past] :
+             {std::pair{b.belowLo, true}, std::pair{b.aboveHi, true}, std::pair{b.lo, false}, std::pair{b.hi, false}}) {
+          if (!shows()) showAnew();
+          Messages().clear();
+          const std::string where = title + " on " + state.name + ", field " + std::to_string(k + 1) + ", " + number;
+          if (past && k > 0) {
+            const Bounds first = BoundsOf(NumberFields()[0]);
+            Type(NumberFields()[0], Text(NumberFields()[0]) == first.lo ? first.hi : first.lo);
+          }
+          Type(NumberFields()[k], number);
+          ASSERT_TRUE(clickOK()) << where;
+          ++typed;
+          if (past) {
+            if (!shows())
+              faults.push_back(where + ": taken past the field's bound");
+            else if (Messages().size() != 1)
+              faults.push_back(where + ": refused with " + std::to_string(Messages().size()) + " messages");
+            else if (b.toldRange && Messages()[0].find("range between") == std::string::npos)
+              faults.push_back(where + ": refused without its range told: " + Messages()[0]);
+            else if (const std::string after = SettingsText(); after != before)
+              faults.push_back(where + ": refused, but the file changed, " + FirstDifference(before, after));
+          } else if (shows() || !Messages().empty()) {
+            faults.push_back(where + ": the field's own bound refused" +
+                             (Messages().empty() ? std::string() : ": " + Messages()[0]));
+          } else {
+            const std::string saved = SettingsText();
+            std::istringstream in(saved);
+            if (saved.empty())
+              faults.push_back(where + ": taken, but Save refuses the file");
+            else if (!RestoreSettingsFromDisk(in))
+              faults.push_back(where + ": its file is refused at line " + std::to_string(SettingsFileDamagedAtLine()));
+            else if (const std::string d = FirstDifference(saved, SettingsText(), state.setAnewByTheOpen); !d.empty())
+              faults.push_back(where + ": its file opens otherwise, " + d);
+            // The next try from the state the file opened to, with no object.
+            state.set();
+          }
+        }
+        if (shows()) gui::ClickCancelOfTheDialogShown();
+      }
+    }
+  }
+  std::istringstream in(start);
+  RestoreSettingsFromDisk(in);
+  std::printf(
+      "number fields: %zu states, %d fields, %d numbers typed (bounds "
+      "and one past them)\n",
+      std::size(states), fields, typed);
+  EXPECT_GE(fields, 50);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
 
 // ---- Every dialog ----------------------------------------------------------------
