@@ -116,9 +116,11 @@ bool ResButtonsHandleClick();
 // ---- Morphing ----------------------------------------------------------------------
 //
 // "Set Morphing...": both ends of aa .. ii, mm as formula texts, of the clip
-// distance and of the u and v ranges. OK compiles the twenty texts in order
-// and stops at the first that does not compile (the texts before it stored);
-// then the values are set from the texts and the real fields read.
+// distance and of the u and v ranges. OK judges the twenty texts and the
+// ten real fields first: at the first refused (told once, the field
+// selected) nothing is stored. Then the texts are stored, the values set
+// from them and the real fields read; a real field left as shown gives back
+// the value it was rounded from.
 class SetMorphingOKButton : public OKButton {
  public:
   void HandleClick() override;
