@@ -514,6 +514,22 @@ void ClearAndRedraw(bool draw) {
   CurrentDisplayedFrame = -2;
 }
 
+// A real value as a field shows it: rounded to `places` places after the
+// point, except beyond the 32 bits the rounding works in, where it is shown
+// as it is.
+double Shown(double value, int places) {
+  if (!(std::fabs(value) < 1e9)) return value;
+  return places == 4 ? RoundTo4(value) : RoundTo5(value);
+}
+
+// A range end's field takes the ends the ranges dialog takes, and the value
+// the program holds (an end a parameter set beyond them) as it is shown.
+void TakesTheRangeEnds(myRealInput* field, double held) {
+  const double lo = std::isfinite(held) ? std::min(kRangeEndRange.lo, held) : kRangeEndRange.lo;
+  const double hi = std::isfinite(held) ? std::max(kRangeEndRange.hi, held) : kRangeEndRange.hi;
+  field->SetValidRange(lo, hi);
+}
+
 // n right-aligned in a field of width characters.
 std::string Padded(std::int32_t n, std::size_t width) {
   std::string text = std::to_string(n);
@@ -543,7 +559,8 @@ myRealInput* RangeField(std::int16_t top, const char* after, double value) {
   // A field left as shown gives back the value it was rounded from (a
   // wave's range of pi is not cut to 3.14159 by an OK that changes nothing).
   myRealInput* field =
-      NewExactRealInput(XNumberInputDialogWindow, Str255(), Cut(after), 130, top, 20, 30, RoundTo5(value), value);
+      NewExactRealInput(XNumberInputDialogWindow, Str255(), Cut(after), 130, top, 20, 30, Shown(value, 5), value);
+  TakesTheRangeEnds(field, value);
   return field;
 }
 
@@ -588,15 +605,18 @@ void Set_T_U_V_Ranges() {
 }
 
 bool Set_T_U_V_RangesButtonsHandleClick() {
+  ShowNumberInputDialogAgain();
+  if (SetTMin == nullptr) return true;
+  // Every field is judged before anything changes: a refused one (its
+  // range told) leaves the ranges, the caches and the picture as they were.
+  if (!FieldsTakeTheirTexts({SetTMin, SetTMax, SetUMin, SetUMax, SetVMin, SetVMax, SetZMin, SetZMax})) return true;
   MySurfaceIsValid = false;
   CurvatureArraysAreCreated = false;
   MyCurveIsValid = false;
   ImplicitPlaneCurveIsValid = false;
   ImplicitSpaceCurveIsValid = false;
   TheSurfaceType = TheOriginalSurfaceType;
-  ShowNumberInputDialogAgain();
   PreImageHasBeenDrawn = false;
-  if (SetTMin == nullptr) return true;
 
   const bool box = RangesEditTheBox();
   const bool plane = IsCategory(PlaneCurveCategory);
@@ -686,6 +706,8 @@ bool gResolutionInvalidatedCurve = false;
 // length.
 bool gRefinedFractalCurve = false;
 bool gFractalCurveLengthChanged = false;
+// Set by the reading when the scale changed: the object is drawn anew at it.
+bool gScaleChanged = false;
 
 // The length of one of the curve's generations nearest to t within low ..
 // high (the longer of two as near); t itself when no generation's length
@@ -703,6 +725,19 @@ std::int32_t NearestFractalCurveLength(const std::vector<std::int32_t>& lengths,
     }
   }
   return nearest;
+}
+
+// The lengths from 100 to 32500, in increasing order, at which a full
+// drawing of the fractal curve shown ends: the counts its t resolution takes
+// (empty when it is not a curve refined generation by generation, or none
+// is drawn yet).
+std::vector<std::int32_t> DrawnFractalCurveLengths() {
+  std::vector<std::int32_t> drawn;
+  if (!IsCategory(FractalCategory) || !AnObjectExists) return drawn;
+  for (const std::int32_t n : FractalCurveLengths())
+    if (n >= 100 && n <= 32500 && FractalCurveGeneration(n) >= 0) drawn.push_back(n);
+  std::sort(drawn.begin(), drawn.end());
+  return drawn;
 }
 
 bool IsSurfaceLike() {
@@ -733,12 +768,15 @@ myIntegerInput* ResField(std::int16_t top, const std::string& after, std::int32_
   return field;
 }
 
-// The largest scale the field takes: 512000, and on the Mandelbrot set the
-// largest whose first-level scale its 16 bits hold at the view's zoom level
-// (or the scale the view has, which the field takes back as shown).
+// The largest scale the field takes: 512000 (or a larger scale the object
+// has, from a zoom or another object's scale factor, which the field takes
+// back as shown), and on the Mandelbrot set the largest whose first-level
+// scale its 16 bits hold at the view's zoom level (or the scale the view
+// has).
 std::int32_t LargestScaleTyped() {
   constexpr std::int32_t kLargestTyped = 512000;
-  if (!IsCategory(FractalCategory) || TheFractal != kCmdFractalsMandelbrotSet) return kLargestTyped;
+  if (!IsCategory(FractalCategory) || TheFractal != kCmdFractalsMandelbrotSet)
+    return std::max(kLargestTyped, Graphic_Scale);
   const std::int32_t largest = MandelbrotLargestScaleAtLevel(MandelbrotZoomLevel);
   return std::min(kLargestTyped, std::max(largest, Graphic_Scale));
 }
@@ -784,10 +822,17 @@ void SetResolutionAndScale() {
                     kXResolutionRange);
   } else if (IsCategory(FractalCategory) && TheFractal >= 4801 && TheFractal <= 4806) {
     // The count the fractal has is taken back as it is, also outside the
-    // range a typed count has.
+    // range a typed count has. A curve refined generation by generation
+    // takes the lengths of its generations from 100 to 32500: the field
+    // states the least and the most of them, which its OK takes.
     const std::int32_t own = std::clamp<std::int32_t>(TResolution, 1, MaxFractalCurveRes);
-    TRes = ResField(60, "t resolution ---from 100 to " + Padded(32500, 5), TResolution, std::min(100, own),
-                    std::max(32500, own), kFractalTResolutionRange);
+    std::int32_t low = 100, high = 32500;
+    if (const std::vector<std::int32_t> drawn = DrawnFractalCurveLengths(); !drawn.empty()) {
+      low = drawn.front();
+      high = drawn.back();
+    }
+    TRes = ResField(60, "t resolution ---from " + std::to_string(low) + " to " + Padded(high, 5), TResolution,
+                    std::min(low, own), std::max(high, own), kFractalTResolutionRange);
   } else if (IsCategory(PlaneCurveCategory)) {
     TRes = ResField(60, "t resolution ---from 4 to " + Padded(800, 4), TResolution, 4, 3072, kTResolutionRange);
   } else {
@@ -824,6 +869,7 @@ void SetResolutionAndScale() {
 bool ResButtonsHandleClick() {
   const std::int32_t oldScale = Graphic_Scale, oldT = TResolution, oldU = UResolution, oldV = VResolution;
   gResolutionInvalidatedCurve = false;
+  gScaleChanged = false;
   ShowNumberInputDialogAgain();
   if (TRes == nullptr || URes == nullptr || VRes == nullptr || SetScale == nullptr) return true;
   // Every field is judged before one is read into the program: a field
@@ -853,10 +899,7 @@ bool ResButtonsHandleClick() {
       IsCategory(FractalCategory) && AnObjectExists ? FractalCurveLengths() : std::vector<std::int32_t>{};
   gRefinedFractalCurve = !lengths.empty();
   if (gRefinedFractalCurve && tRes != oldT) {
-    std::vector<std::int32_t> drawn;
-    for (const std::int32_t n : lengths)
-      if (FractalCurveGeneration(n) >= 0) drawn.push_back(n);
-    const std::int32_t nearest = NearestFractalCurveLength(drawn, tRes, 100, 32500);
+    const std::int32_t nearest = NearestFractalCurveLength(DrawnFractalCurveLengths(), tRes, 100, 32500);
     if (nearest != tRes) {
       TRes->SetContentsToNumber(nearest);
       TellUser(Cut("This curve's t resolution is the point count of one of its generations: the nearest, " +
@@ -950,6 +993,7 @@ bool ResButtonsHandleClick() {
   // changed resolution or scale clears it.
   const bool changed = Graphic_Scale != oldScale || TResolution != oldT || UResolution != oldU ||
                        VResolution != oldV;
+  gScaleChanged = Graphic_Scale != oldScale;
   if ((IsCategory(ODE2D1stOrderCategory) || IsCategory(ODE3D1stOrderCategory)) && changed) {
     if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
     ClearGraphicsScreen();
@@ -968,7 +1012,10 @@ void ResOKButton::HandleClick() {
     // Also with an unchanged resolution: a new scale needs the curve drawn anew.
     ClearAndRedraw(true);
   } else if (IsCategory(SpaceCurveCategory)) {
-    if (gResolutionInvalidatedCurve) ClearAndRedraw(true);
+    if (gResolutionInvalidatedCurve || gScaleChanged) ClearAndRedraw(true);
+  } else if (IsCategory(PolyhedraCategory)) {
+    // The polyhedron is drawn at the new scale, as the open draws it.
+    if (gScaleChanged) ClearAndRedraw(true);
   } else if (IsCategory(SurfaceCategory)) {
     if (!(TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1)) ClearAndRedraw(true);
   } else if (IsCategory(ConformalMapCategory)) {
@@ -982,9 +1029,9 @@ void ResOKButton::HandleClick() {
 }
 
 void ResCreateButton::HandleClick() {
+  if (ResButtonsHandleClick()) return;
   PreImageHasBeenDrawn = false;
   EllipticFcnGridsExist = false;
-  if (ResButtonsHandleClick()) return;
   // A refined fractal curve is drawn at the length in the field.
   if (gRefinedFractalCurve) FractalCurveLengthToReach = TResolution;
   RedrawAfterCreate();
@@ -1081,10 +1128,13 @@ void SetMorphing(bool automatic) {
                    shown[k]);
   }
   for (const MorphReal& r : MorphReals()) {
-    auto* field = new myRealInput;
+    // A field left as shown gives back the value it was rounded from: an OK
+    // that changes nothing keeps the ends as they are.
+    myRealInput* field = NewExactRealInput(XNumberInputDialogWindow, Cut(r.Label), Str255(), r.Left, r.Top,
+                                           r.PreOffset, 30, Shown(*r.Global, 4), *r.Global);
+    // The range ends take what the ranges dialog takes.
+    if (r.Global != &ClipDist0 && r.Global != &ClipDist1) TakesTheRangeEnds(field, *r.Global);
     *r.Field = field;
-    field->SetStrings(Cut(r.Label), Str255());
-    field->DoSetup(XNumberInputDialogWindow, r.Left, r.Top, r.PreOffset, 30, RoundTo4(*r.Global));
   }
   TheInitMorphingSettingsButton = new InitMorphingSettingsButton;
   TheInitMorphingSettingsButton->Setup(XNumberInputDialogWindow, Str255("Init to Current Parameters"), 330, 10, 175, 20);
@@ -1109,8 +1159,10 @@ void SetMorphingOKButton::HandleClick() {
       if (!CheckForWFF(field) || RefusedSnModulus(GetExpComplexValue(gExpComplexUser1).Re, *field)) return;
     }
   }
-  // Every morph text is judged before any is stored: one that does not
-  // compile or gives no number as a parameter's text is refused at its field.
+  // Every morph text and every real field is judged before any is stored:
+  // one that does not compile, gives no number as a parameter's text or
+  // lies outside its field's range is refused at its field, and the morph
+  // stays as it was.
   for (const MorphText& t : MorphTexts()) {
     Str255 text;
     (*t.Field)->GetContents(text);
@@ -1121,6 +1173,12 @@ void SetMorphingOKButton::HandleClick() {
       (*t.Field)->SelectAll();
       return;
     }
+  }
+  for (const MorphReal& r : MorphReals()) {
+    double x = 0.0;
+    bool error = false;
+    (*r.Field)->GetNumber(x, error);
+    if (error) return;
   }
   for (const MorphText& t : MorphTexts()) {
     (*t.Field)->GetContents(*t.Text);
@@ -1278,6 +1336,9 @@ void SetRotationAxis() {
 void SetRotationAxisOKButton::HandleClick() {
   ShowNumberInputDialogAgain();
   if (ColatitudeInput == nullptr) return;
+  // Both angles are judged before either is stored: a refused longitude
+  // leaves the colatitude as it was.
+  if (!FieldsTakeTheirTexts({ColatitudeInput, LongitudeInput})) return;
   bool error = false;
   ColatitudeInput->GetNumber(Colatitude, error);
   if (error) return;
@@ -1335,6 +1396,9 @@ void SetTimings() {
 void SetTimingsOKButton::HandleClick() {
   ShowNumberInputDialogAgain();
   if (PatchDelay == nullptr) return;
+  // Both fields are judged before either is stored: a refused step size
+  // leaves the delay as it was.
+  if (!FieldsTakeTheirTexts({PatchDelay, T_StepSize})) return;
   bool error = false;
   std::int32_t n = 0;
   PatchDelay->GetNumber(n, error);

@@ -116,9 +116,11 @@ bool ResButtonsHandleClick();
 // ---- Morphing ----------------------------------------------------------------------
 //
 // "Set Morphing...": both ends of aa .. ii, mm as formula texts, of the clip
-// distance and of the u and v ranges. OK compiles the twenty texts in order
-// and stops at the first that does not compile (the texts before it stored);
-// then the values are set from the texts and the real fields read.
+// distance and of the u and v ranges. OK judges the twenty texts and the
+// ten real fields first: at the first refused (told once, the field
+// selected) nothing is stored. Then the texts are stored, the values set
+// from them and the real fields read; a real field left as shown gives back
+// the value it was rounded from.
 class SetMorphingOKButton : public OKButton {
  public:
   void HandleClick() override;
@@ -170,8 +172,8 @@ inline SetStripLengthCancelButton* TheSetStripLengthCancelButton = nullptr;
 // "Set Rotation Axis...": the axis of the rotation film strips and of
 // spinning, as a colatitude and a longitude in degrees. OK stores the
 // colatitude (one above 180 becomes 360 minus it), then the longitude, then
-// sets RotationDivisor to 1; a refused longitude leaves the new colatitude
-// stored. Nothing is redrawn.
+// sets RotationDivisor to 1. Both fields are judged first: a refused one
+// stores neither. Nothing is redrawn.
 class SetRotationAxisOKButton : public OKButton {
  public:
   void HandleClick() override;
@@ -188,7 +190,7 @@ inline SetRotationAxisCancelButton* TheSetRotationAxisCancelButton = nullptr;
 //
 // "Set Timings...": the drawing delay in steps of 100 microseconds and the
 // integration step size (0.0005 .. 0.2). OK stores the delay, then the step
-// size; a refused step size leaves the new delay stored. The delay field
+// size; both are judged first, and a refused one stores neither. The delay field
 // takes -21474836 .. 21474836, so its hundredfold fits in 32 bits.
 class SetTimingsOKButton : public OKButton {
  public:

@@ -136,3 +136,11 @@ inline constexpr RealValueRange kLatticeStepSizeRange{0.0005, 0.5};
 // The Julia view's kept scale: the view's own scale whole, as the scale field,
 // the mouse and the file give it (0 until a Julia set is drawn).
 inline constexpr ValueRange kSavedJuliaScaleRange{0, kScaleRange.hi};
+
+// ---- The ends of the ranges the Settings dialogs set ----------------------
+// The ends of the t, u and v ranges and of the x, y, z box, and the morph
+// ends of the u and v ranges: at most 1e200 in size, what the toolbox's real
+// fields take, so that a range's length and its steps stay finite. Their
+// lines take any finite number (a parameter's formula can set the trefoil
+// knot's t range beyond); a field takes back such an end as it is shown.
+inline constexpr RealValueRange kRangeEndRange = kAnyTypedReal;

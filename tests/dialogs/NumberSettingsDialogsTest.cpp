@@ -296,24 +296,33 @@ TEST_F(NumberSettingsDialogsTest, TheSnMapsRangesConfirmedWithOptionHeldAreThose
   for (int k = 0; k < 4; ++k) EXPECT_EQ(taken[k], periods[k]) << "range " << k;
 }
 
-TEST_F(NumberSettingsDialogsTest, ARefusedRangeKeepsEarlierFieldsAndClearsTheCaches) {
-  Pretend(SurfaceCategory);
-  TheOriginalSurfaceType = ParametricType;
-  Set_T_U_V_Ranges();
-  MySurfaceIsValid = MyCurveIsValid = CurvatureArraysAreCreated = true;
-  TheSurfaceType = TubeType;
-  Type(SetTMin, "-1.5");
-  Type(SetTMax, "abc");
-  TheSet_T_U_V_RangesOKButton->HandleClick();
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0], "This is not a valid real number");
-  EXPECT_NE(SetTMin, nullptr) << "the dialog stays open";
-  EXPECT_TRUE(XNumberInputDialogWindow->IsVisible());
-  EXPECT_EQ(TMin, -1.5);
-  EXPECT_FALSE(MySurfaceIsValid);
-  EXPECT_FALSE(MyCurveIsValid);
-  EXPECT_FALSE(CurvatureArraysAreCreated);
-  EXPECT_EQ(TheSurfaceType, ParametricType);
+// A field refused (no number, or past the 1e200 the ends take) leaves the
+// ranges, the caches and the surface type as they were, the earlier fields'
+// numbers too; the dialog stays with the refusal told once.
+TEST_F(NumberSettingsDialogsTest, ARefusedRangeChangesNothing) {
+  for (const char* refused : {"abc", "1.0000000000000001e+200", "-1.0000000000000001e+200"}) {
+    SCOPED_TRACE(refused);
+    Messages().clear();
+    Pretend(SurfaceCategory);
+    TheOriginalSurfaceType = ParametricType;
+    TMin = 0;
+    Set_T_U_V_Ranges();
+    MySurfaceIsValid = MyCurveIsValid = CurvatureArraysAreCreated = true;
+    TheSurfaceType = TubeType;
+    Type(SetTMin, "-1.5");
+    Type(SetVMax, refused);
+    TheSet_T_U_V_RangesOKButton->HandleClick();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "This is not a valid real number");
+    EXPECT_NE(SetTMin, nullptr) << "the dialog stays open";
+    EXPECT_TRUE(XNumberInputDialogWindow->IsVisible());
+    EXPECT_EQ(TMin, 0);
+    EXPECT_TRUE(MySurfaceIsValid);
+    EXPECT_TRUE(MyCurveIsValid);
+    EXPECT_TRUE(CurvatureArraysAreCreated);
+    EXPECT_EQ(TheSurfaceType, TubeType);
+    TheSet_T_U_V_RangesCancelButton->HandleClick();
+  }
 }
 
 TEST_F(NumberSettingsDialogsTest, OpeningsAndCancelsLeaveOneSetOfControls) {
@@ -502,21 +511,21 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
     const char* typed;
     std::int32_t taken;
   } curves[] = {
-      {kCmdFractalsKochSnowflake, 1, 0, 3073, "100", 193},
+      {kCmdFractalsKochSnowflake, 1, 0, 3073, "300", 193},
       {kCmdFractalsKochSnowflake, 1, 0, 3073, "769", 769},
       {kCmdFractalsKochSnowflake, 1, 0, 3073, "12289", 12289},
-      {kCmdFractalsKochSnowflake, 0, 0, 730, "100", 244},
+      {kCmdFractalsKochSnowflake, 0, 0, 730, "300", 244},
       {kCmdFractalsKochSnowflake, 1, 0, 150, "150", 150},
       {kCmdFractalsKochSnowflake, 1, 0, 49153, "49153", 49153},
       {kCmdFractalsKochSnowflake, 1, 0, 49, "49", 49},
       {kCmdFractalsHilbertSquareFillCurve, 0, 0, 16386, "1000", 1026},
       {kCmdFractalsHilbertSquareFillCurve, 1, 0, 86, "1000", 1366},
-      {kCmdFractalsSierpinskiCurve, 0, 0, 730, "32500", 2188},
+      {kCmdFractalsSierpinskiCurve, 0, 0, 730, "2000", 2188},
       {kCmdFractalsSierpinskiCurve, 0, 0, 2188, "487", 730},
       {kCmdFractalsDragonCurve, 0, 0, 385, "1000", 769},
-      {kCmdFractalsDragonCurve, 0, 1, 257, "100", 129},
-      {kCmdFractalsHilbertCubeFillCurve, 1, 0, 74, "20000", 4682},
-      {kCmdFractalsHilbertCubeFillCurve, 2, 0, 1026, "100", 130},
+      {kCmdFractalsDragonCurve, 0, 1, 257, "150", 129},
+      {kCmdFractalsHilbertCubeFillCurve, 1, 0, 74, "4000", 4682},
+      {kCmdFractalsHilbertCubeFillCurve, 2, 0, 1026, "140", 130},
   };
   for (const CurveCase& c : curves) {
     SCOPED_TRACE(std::to_string(c.fractal) + " at cc " + std::to_string(c.cc) + ", typed " + c.typed);
@@ -668,36 +677,70 @@ TEST_F(NumberSettingsDialogsTest, MorphEndsAsFormulaTextsAndTheRangeMorph) {
   EXPECT_NEAR(AA1, 2 * 3.14159265358979, 1e-12);
 }
 
-TEST_F(NumberSettingsDialogsTest, ASyntaxErrorInAMorphEndStopsTheReadingThere) {
-  Pretend(PlaneCurveCategory);
-  AA0 = 1;
-  AA1 = 2;
-  BB1 = 3;
-  ClipDist0 = 4;
-  AA0_String = "1";
-  AA1_String = "2";
-  BB1_String = "3";
+// A refused field (a text that does not compile, a range end past the 1e200
+// the ranges take, a real field without a number) stores nothing: not the
+// texts, nor their values, nor the real fields, the last one's among them.
+TEST_F(NumberSettingsDialogsTest, ARefusedMorphFieldStoresNothing) {
+  struct Case {
+    const char* c1;
+    const char* vMax1;
+    const char* told;  // the message's beginning
+  };
+  const Case cases[] = {
+      {"2*", "7", "Error trying to read expression: "},
+      {"7", "1.0000000000000001e+200", "This is not a valid real number"},
+      {"7", "-1.0000000000000001e+200", "This is not a valid real number"},
+      {"7", "wide", "This is not a valid real number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.c1) + " " + c.vMax1);
+    Messages().clear();
+    Pretend(PlaneCurveCategory);
+    AA0 = 1;
+    AA1 = 2;
+    BB1 = 3;
+    ClipDist0 = 4;
+    VMax1 = 5;
+    AA0_String = "1";
+    AA1_String = "2";
+    BB1_String = "3";
+    SetMorphing(true);
+    ASSERT_NE(CC1_Str, nullptr);
+    Type(AA0_Str, "5");
+    Type(BB1_Str, "6");
+    Type(CC1_Str, c.c1);
+    Type(SetClipDist0, "9");
+    Type(SetVMax1, c.vMax1);
+    TheSetMorphingOKButton->HandleClick();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind(c.told, 0), 0u) << Messages()[0];
+    EXPECT_NE(CC1_Str, nullptr) << "the dialog stays open";
+    EXPECT_FALSE(MorphingOKWasClicked);
+    EXPECT_EQ(AA0_String, Str255("1"));
+    EXPECT_EQ(BB1_String, Str255("3"));
+    EXPECT_EQ(AA0, 1);
+    EXPECT_EQ(BB1, 3);
+    EXPECT_EQ(ClipDist0, 4);
+    EXPECT_EQ(VMax1, 5);
+    Click(TheSetMorphingCancelButton);
+    EXPECT_FALSE(MorphingOKWasClicked);
+    EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
+  }
+}
+
+// An OK that changes no field keeps the real ends as they are, not as their
+// fields round them.
+TEST_F(NumberSettingsDialogsTest, MorphRealsConfirmedAsShownKeepTheirValues) {
+  Pretend(SurfaceCategory);
+  ClipDist0 = 0.0003926937;
+  VMax1 = 6.2831853072;
   SetMorphing(true);
-  ASSERT_NE(CC1_Str, nullptr);
-  Type(AA0_Str, "5");
-  Type(BB1_Str, "6");
-  Type(CC1_Str, "2*");
-  Type(SetClipDist0, "9");
+  ASSERT_NE(SetVMax1, nullptr);
+  EXPECT_EQ(Text(SetVMax1), "6.2832");
   TheSetMorphingOKButton->HandleClick();
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].rfind("Error trying to read expression: ", 0), 0u) << Messages()[0];
-  EXPECT_NE(CC1_Str, nullptr) << "the dialog stays open";
-  EXPECT_FALSE(MorphingOKWasClicked);
-  // Nothing stored: not the texts before c1, nor the values, nor the real
-  // fields.
-  EXPECT_EQ(AA0_String, Str255("1"));
-  EXPECT_EQ(BB1_String, Str255("3"));
-  EXPECT_EQ(AA0, 1);
-  EXPECT_EQ(BB1, 3);
-  EXPECT_EQ(ClipDist0, 4);
-  Click(TheSetMorphingCancelButton);
-  EXPECT_FALSE(MorphingOKWasClicked);
-  EXPECT_EQ(ControlCount(XNumberInputDialogWindow), 0);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(ClipDist0, 0.0003926937);
+  EXPECT_EQ(VMax1, 6.2831853072);
 }
 
 TEST_F(NumberSettingsDialogsTest, MorphingWithoutShowingAppliesTheTextsAtOnce) {
@@ -785,7 +828,9 @@ TEST_F(NumberSettingsDialogsTest, StripLengthsClampedStoredAndRefused) {
 // their ranges come from the running dialogs, the verdict from the settings
 // writer's line ranges; the states and the dialogs are this list.
 TEST_F(NumberSettingsDialogsTest, EveryCountFieldsBoundsAreSavedAndOnePastThemIsRefused) {
-  const std::int16_t level = MandelbrotZoomLevel, mandelbrotScale = MandelbrotGraphicsScale;
+  const std::int16_t level = MandelbrotZoomLevel, mandelbrotScale = MandelbrotGraphicsScale, choose012 = Choose012;
+  // The Koch snowflake is drawn by the OKs its bounds close.
+  gui::VirtualTime clock(1000);
   const std::int32_t dotSize = DotSize, delay = DrawingMicrosecondDelay;
   const double step = StepSize, separation = EyeSeparation, multiplier = EyeSeparationMultiplier;
   struct State {
@@ -822,6 +867,24 @@ TEST_F(NumberSettingsDialogsTest, EveryCountFieldsBoundsAreSavedAndOnePastThemIs
        [&] {
          Pretend(FractalCategory), TheFractal = kCmdFractalsJuliaSetOfZ2_C, resolutions(400, 20, 20, 1);
          MandelbrotZoomLevel = 1, MandelbrotGraphicsScale = 220, Graphic_Scale = 220;
+       }},
+      // A tube drawn with every 5th grid line: 3 lines around it, the only
+      // count its field takes.
+      {"Torus as a tube, every 5th line",
+       [&] {
+         Pretend(SurfaceCategory, Torus);
+         TheSurfaceType = TubeType;
+         resolutions(400, 3, 20, 5);
+         Graphic_Scale = 100;
+       }},
+      // The Koch snowflake drawn at 3073 points: its t resolution takes the
+      // lengths of its generations, and its field's bounds must be two of them.
+      {"Koch snowflake drawn",
+       [&] {
+         Pretend(FractalCategory), TheFractal = kCmdFractalsKochSnowflake, resolutions(3073, 20, 20, 1);
+         AnObjectExists = true, CC = 1, EE = 5, Choose012 = 0, Graphic_Scale = 100;
+         // Drawn without the pauses the timings' bounds typed before leave.
+         DrawingMicrosecondDelay = 0;
        }},
   };
   // The resolution dialog's fields depend on the object; the others' on the
@@ -899,8 +962,9 @@ TEST_F(NumberSettingsDialogsTest, EveryCountFieldsBoundsAreSavedAndOnePastThemIs
               faults.push_back(where + ": refused without its range told");
             else if (SettingsText() != before)
               faults.push_back(where + ": refused, but the file changed");
-          } else if (shows() && toldRange) {
-            faults.push_back(where + ": the field's own bound refused: " + Messages()[0]);
+          } else if (shows()) {
+            faults.push_back(where + ": the field's own bound refused" +
+                             (Messages().empty() ? std::string() : ": " + Messages()[0]));
           } else if (SettingsText().empty()) {
             faults.push_back(where + ": taken, but Save refuses the file");
           }
@@ -909,7 +973,7 @@ TEST_F(NumberSettingsDialogsTest, EveryCountFieldsBoundsAreSavedAndOnePastThemIs
       }
     }
   }
-  MandelbrotZoomLevel = level, MandelbrotGraphicsScale = mandelbrotScale, DotSize = dotSize;
+  MandelbrotZoomLevel = level, MandelbrotGraphicsScale = mandelbrotScale, DotSize = dotSize, Choose012 = choose012;
   DrawingMicrosecondDelay = delay, StepSize = step, EyeSeparation = separation;
   EyeSeparationMultiplier = multiplier;
   std::printf("count fields: %zu states, %zu dialogs, %d fields, %d numbers typed (bounds and one past them)\n",

@@ -110,13 +110,13 @@ TEST_F(RotationAxisTimingsDialogsTest, BadAxisEntriesKeepTheDialogOpen) {
   EXPECT_TRUE(Focused(ColatitudeInput));
   EXPECT_TRUE(XNumberInputDialogWindow->IsVisible());
 
-  // A bad longitude: the colatitude read before it stays stored, folded.
+  // A bad longitude: the colatitude before it is not stored either.
   Messages().clear();
   Type(ColatitudeInput, "270");
   Type(LongitudeInput, "east");
   Click(TheSetRotationAxisOKButton);
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Colatitude, 90);
+  EXPECT_EQ(Colatitude, 30);
   EXPECT_EQ(Longitude, 40);
   EXPECT_EQ(RotationDivisor, 6);
   ASSERT_NE(LongitudeInput, nullptr);
@@ -182,15 +182,15 @@ TEST_F(RotationAxisTimingsDialogsTest, TimingEntriesStoredOrRefused) {
     const char* delay;
     const char* step;
     bool accepted;
-    std::int32_t storedDelay;  // after OK, also when the step was refused
+    std::int32_t storedDelay;  // after OK: 111 (as before) when either field was refused
     const char* message;
   };
   const Case cases[] = {
       {"0", "0.01", true, 0, ""},
       {"3", "0.2", true, 300, ""},
       {"4", "0.0005", true, 400, ""},
-      {"5", "0.3", false, 500, "The real number must in the range between 0.0005 and 0.2"},
-      {"6", "0.0001", false, 600, "The real number must in the range between 0.0005 and 0.2"},
+      {"5", "0.3", false, 111, "The real number must in the range between 0.0005 and 0.2"},
+      {"6", "0.0001", false, 111, "The real number must in the range between 0.0005 and 0.2"},
       {"21474836", "0.01", true, 2147483600, ""},
       {"-21474836", "0.01", true, -2147483600, ""},
       {"21474837", "0.01", false, 111,

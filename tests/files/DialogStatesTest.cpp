@@ -262,6 +262,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {{nullptr, "32767", &SetScale, "32768"}},
                     false,
                     true},
+        // The scale field's bounds on a polyhedron and a space curve: the OK
+        // draws the object at the scale typed, as the open does.
+        DialogState{"RhombicDodecahedronLeastScale",
+                    kCmdCategoryPolyhedra,
+                    ARhombicDodecahedron,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "1", &SetScale, "0"}}},
+        DialogState{"ConstantTorsionLargestScale",
+                    kCmdCategorySpaceCurves,
+                    ConstantTorsion,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "512000", &SetScale, "512001"}}},
         // A new scale for the Mandelbrot set: the view's scale at its zoom
         // level, which the next drawing and the open draw at.
         DialogState{"MandelbrotScale",
