@@ -529,6 +529,7 @@ const std::vector<NoLine>& NoLineStates() {
        {{0, "Settings > Set Viewpoint & Up Direction...", kChanged},
         {0, "Settings > Set Object Translation...", kChanged},
         {0, "Settings > Set Focal Length...", kChanged},
+        {0, "Settings > Set Eye Separation & Dot Size", kChanged},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE2D_1stOrder},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE3D_1stOrder},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdCategoryWaves},
