@@ -1134,14 +1134,15 @@ struct SweptMenu {
   std::size_t aFrom = 0, aTo = 1;     // A: objects[aFrom] .. objects[aTo - 1]
   Category other;                     // the next category of the bar
   std::int32_t othersFirst = 0;
-  int shard = 0, shards = 1;
+  int shard = 0, shards = 1;  // of the first object's steps
+  int part = 0;               // the Objects shard's number
   bool EveryStep() const { return aFrom == 0; }
   std::int32_t First() const { return objects[0]; }
   std::int32_t NextOf(std::size_t k) const { return objects[(k + 1) % objects.size()]; }
 };
 
 std::string NameOf(const SweptMenu& m) {
-  if (!m.EveryStep()) return std::string(m.category.name) + "Objects" + std::to_string(m.shard);
+  if (!m.EveryStep()) return std::string(m.category.name) + "Objects" + std::to_string(m.part);
   return std::string(m.category.name) + (m.shards > 1 ? std::to_string(m.shard) : "");
 }
 void PrintTo(const SweptMenu& m, std::ostream* os) { *os << NameOf(m); }
@@ -1161,11 +1162,11 @@ std::vector<SweptMenu> SweptMenus() {
     const std::vector<std::int32_t> others = ObjectsOf(other);
     if (items.size() < 2 || others.empty()) continue;
     const int shards = full ? 8 : 1;
-    for (int k = 0; k < shards; ++k) menus.push_back({c, items, 0, 1, other, others[0], k, shards});
+    for (int k = 0; k < shards; ++k) menus.push_back({c, items, 0, 1, other, others[0], k, shards, 0});
     if (!full) continue;
-    int shard = 0;
+    int part = 0;
     for (std::size_t from = 1; from < items.size(); from += kObjectsPerShard)
-      menus.push_back({c, items, from, std::min(items.size(), from + kObjectsPerShard), other, others[0], shard++, 1});
+      menus.push_back({c, items, from, std::min(items.size(), from + kObjectsPerShard), other, others[0], 0, 1, part++});
   }
   return menus;
 }
