@@ -152,14 +152,15 @@ Route RouteOfLine(const std::string& line) {
 // table does not keep it", with how "carried by the bare choice" or "as
 // without the step". A difference no entry of its case names fails, and so
 // does an entry naming a line its case does not show: an entry excuses
-// only what it names. Object 0 is the first object of the category's menu.
+// only what it names. Object 0: every object of the menu taken as A (the
+// reasons hold for the category); else that object only.
 struct Departure {
   std::int32_t category;
   const char* step;  // the step's whole name
   Route route;
   std::vector<const char*> lines;
   const char* reason;
-  std::int32_t object = 0;
+  std::int32_t object = 0;  // A; 0 for every object of the menu
 };
 
 // The reasons, as the README's "What an object keeps from the one before"
@@ -1528,7 +1529,7 @@ std::vector<std::string> DifferencesOf(const std::string& line) {
 // its object A.
 bool TheCasesDeparture(const Departure& dep, const SweptMenu& m, const Step& s, Route route) {
   return dep.category == m.category.item && NameOf(s) == dep.step && dep.route == route &&
-         (dep.object != 0 ? dep.object : m.First()) == s.a;
+         (dep.object == 0 || dep.object == s.a);
 }
 
 TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
@@ -1761,8 +1762,7 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
   for (std::size_t e = 0; e < kDepartures().size(); ++e) {
     const Departure& dep = kDepartures()[e];
     const bool taken = std::any_of(steps.begin(), steps.end(), [&](const Step& s) {
-      return dep.category == m.category.item && NameOf(s) == dep.step &&
-             (dep.object != 0 ? dep.object : m.First()) == s.a;
+      return dep.category == m.category.item && NameOf(s) == dep.step && (dep.object == 0 || dep.object == s.a);
     });
     if (taken && !met[e])
       ADD_FAILURE() << m.category.name << ": no case meets the departure '" << dep.step << "' by "
