@@ -9,9 +9,13 @@
 // user's choices names (math/UsersChoicesTable.h), each of them showing a
 // dialog confirmed with each of its buttons (OK, Create) as shown and with
 // each of its numeric fields changed in turn, and a digit key held while A
-// draws are each one step. After the step two routes lead to an object B:
-// the next object of A's menu chosen straight from it, and the Category item
-// of the next category of the bar followed by that category's first object.
+// draws are each one step. Every other object of the menu, read from the
+// program's own menu, is A too in the whole sweep, with the key held and two
+// steps of its own bar (its index in the menu choosing them). After the step
+// three routes lead to an object B: the next object of A's menu chosen
+// straight from it, the Category item of the next category of the bar
+// followed by that category's first object, and A's settings file opened
+// after start-up followed by the next object.
 // Each route runs four times from start-up: bare and as the program makes it
 // (the program's), with and without the step. What B shows is compared: the
 // lines of the settings file "Save Settings..." writes, the walked bar's
@@ -29,15 +33,18 @@
 // held too.
 //
 // The places where the program keeps or forgets otherwise, on purpose, are
-// the entries of kDepartures, each with its reason; an entry that no case of
-// a shard taking its step meets is an error, so that the list holds only
-// what the program does.
+// the entries of kDepartures, each with its reason and exactly the
+// differences it excuses; a difference no entry of its case names, an entry
+// naming a difference its case does not show and an entry that no case of a
+// shard taking its step meets are each an error, so that the list holds
+// only what the program does and hides nothing beside it.
 //
 // Each category runs in processes of its own, started afresh: a child of the
 // test binary lists the steps from the bar and others run them, so that
 // neither a crash nor what another test left decides an outcome. A fixed
-// few steps of two categories run in every test run; ORLANVIS_SWEEP=full in
-// the environment runs every step of every category.
+// few steps of the first objects of two categories run in every test run;
+// ORLANVIS_SWEEP=full in the environment runs every step of every category's
+// first object and takes every object of every object menu as A.
 #include <gtest/gtest.h>
 
 #include <algorithm>
