@@ -404,7 +404,6 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   // A switch always starts from the standard defaults, also one made while
   // an object's defaults run.
   StandardDefaultsHeld given(false);
-  if (ObjectChoicesAreBare()) return BareCategoryMenu2(theItemCmdID);
   ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   ResetStandardDefaults();
@@ -431,7 +430,6 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
 
 void DoODECategoriesMenu2(int32_t theItemCmdID) {
   StandardDefaultsHeld given(false);
-  if (ObjectChoicesAreBare()) return BareODECategoriesMenu2(theItemCmdID);
   ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   ResetStandardDefaults();
@@ -464,15 +462,6 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
 }
 
 void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID, bool keepPicture) {
-  // Bare (a test seam): the object's defaults routine alone, unheld, which
-  // begins with the standard defaults or is given them here.
-  if (ObjectChoicesAreBare()) {
-    StandardDefaultsHeld given(false);
-    if (!ItsDefaultsRoutineGivesTheStandardDefaults(theObjectItemCmdID) &&
-        BareChoiceGivesTheStandardDefaults(theObjectItemCmdID))
-      ResetStandardDefaults();
-    return;
-  }
   const int16_t category = CategoryOfItem(theCategoryItemCmdID);
   if (category == 0) return;
   const bool ode = IsODEItem(theCategoryItemCmdID);

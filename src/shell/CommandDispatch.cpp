@@ -278,22 +278,47 @@ void DoMenuEvent2(int32_t theItemCmdID, const Str255& theItemName, const MBAppSt
   DoUpdateMenus();
 }
 
+namespace {
+
+// A test seam (shell/BareObjectChoice.h): a Category item (or an ODE
+// submenu item) runs only the switch's own steps; an object chosen from its
+// menu runs its defaults routine unheld, given the standard defaults first
+// where that routine gives none; every other command runs as it does.
+void DoBareMenuCommand(int32_t theItemCmdID, int32_t categoryItem, const CommandRoute& route,
+                       const Str255& theItemName, const MBAppString& theItemAppStr) {
+  if (InRange(theItemCmdID, kCmdCategoryFirst, kCmdCategoryLast)) return BareCategoryMenu2(theItemCmdID);
+  if (InRange(theItemCmdID, kCmdODEFirst, kCmdODELast)) return BareODECategoriesMenu2(theItemCmdID);
+  if (categoryItem != 0) {
+    if (!ItsDefaultsRoutineGivesTheStandardDefaults(theItemCmdID) &&
+        BareChoiceGivesTheStandardDefaults(theItemCmdID))
+      ResetStandardDefaults();
+    DoUpdateMenus();
+  }
+  route.Invoke(theItemCmdID, theItemName, theItemAppStr);
+}
+
+}  // namespace
+
 void DoOtherMenu2(int32_t theItemCmdID, const Str255& theItemName, const MBAppString& theItemAppStr) {
   const CommandRoute* route = FindOtherMenuRoute(theItemCmdID);
   if (route == nullptr) {
     TellUser("Programming Error: Unknown Menu Item.");
     return;
   }
+  const int32_t categoryItem = CategoryItemOfObjectChoice(theItemCmdID, *route);
+  // The one place a menu command reads the test seam of bare choices.
+  if (ObjectChoicesAreBare())
+    return DoBareMenuCommand(theItemCmdID, categoryItem, *route, theItemName, theItemAppStr);
   // An object chosen from its menu starts from its category's entry, as
   // after start-up, whatever object or category came before; the menus are
   // brought up to date in between, as after the Category item.
   // The choice gives the standard defaults first: the object's defaults
   // routine runs with them held, so that it does not give them again over
   // the category's and the user's values.
-  if (const int32_t categoryItem = CategoryItemOfObjectChoice(theItemCmdID, *route); categoryItem != 0) {
+  if (categoryItem != 0) {
     StartObjectChoice(categoryItem, theItemCmdID, KeepsThePictureWhileItsDialogShows(theItemCmdID));
     DoUpdateMenus();
-    StandardDefaultsHeld held(!ObjectChoicesAreBare());
+    StandardDefaultsHeld held(true);
     route->Invoke(theItemCmdID, theItemName, theItemAppStr);
     return;
   }

@@ -9,9 +9,13 @@
 // user's choices names (math/UsersChoicesTable.h), each of them showing a
 // dialog confirmed with each of its buttons (OK, Create) as shown and with
 // each of its numeric fields changed in turn, and a digit key held while A
-// draws are each one step. After the step two routes lead to an object B:
-// the next object of A's menu chosen straight from it, and the Category item
-// of the next category of the bar followed by that category's first object.
+// draws are each one step. Every other object of the menu, read from the
+// program's own menu, is A too in the whole sweep, with the key held and two
+// steps of its own bar (its index in the menu choosing them). After the step
+// three routes lead to an object B: the next object of A's menu chosen
+// straight from it, the Category item of the next category of the bar
+// followed by that category's first object, and A's settings file opened
+// after start-up followed by the next object.
 // Each route runs four times from start-up: bare and as the program makes it
 // (the program's), with and without the step. What B shows is compared: the
 // lines of the settings file "Save Settings..." writes, the walked bar's
@@ -29,15 +33,18 @@
 // held too.
 //
 // The places where the program keeps or forgets otherwise, on purpose, are
-// the entries of kDepartures, each with its reason; an entry that no case of
-// a shard taking its step meets is an error, so that the list holds only
-// what the program does.
+// the entries of kDepartures, each with its reason and exactly the
+// differences it excuses; a difference no entry of its case names, an entry
+// naming a difference its case does not show and an entry that no case of a
+// shard taking its step meets are each an error, so that the list holds
+// only what the program does and hides nothing beside it.
 //
 // Each category runs in processes of its own, started afresh: a child of the
 // test binary lists the steps from the bar and others run them, so that
 // neither a crash nor what another test left decides an outcome. A fixed
-// few steps of two categories run in every test run; ORLANVIS_SWEEP=full in
-// the environment runs every step of every category.
+// few steps of the first objects of two categories run in every test run;
+// ORLANVIS_SWEEP=full in the environment runs every step of every category's
+// first object and takes every object of every object menu as A.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,6 +100,7 @@ struct Step {
   std::string path;
   int field = -1;
   std::string button;
+  std::int32_t a = 0, b = 0;  // A, on which the step is taken, and B, the next object of A's menu
 };
 
 std::string NameOf(const Step& s) {
@@ -144,15 +152,22 @@ Route RouteOfLine(const std::string& line) {
 
 // ---- Departures: where the program keeps or forgets otherwise, on purpose -----------
 
-// A case (category, step, route) whose differences hold `shows` is the
-// program's choice, for `reason`; category 0 for every category, route
-// nullopt for both.
+// A case (category, step, route, object A) whose differences are exactly
+// `lines` is the program's choice, for `reason`. Each line names one
+// difference as the comparison names it (DifferenceOf): "file line N (how)",
+// "menu 'LINE' (how)", "pane (how)", "file length", "pane sizes" or "the
+// table does not keep it", with how "carried by the bare choice" or "as
+// without the step". A difference no entry of its case names fails, and so
+// does an entry naming a line its case does not show: an entry excuses
+// only what it names. Object 0: every object of the menu taken as A (the
+// reasons hold for the category); else that object only.
 struct Departure {
   std::int32_t category;
-  const char* step;  // the start of the step's name
-  std::optional<Route> route;
-  const char* shows;
+  const char* step;  // the step's whole name
+  Route route;
+  std::vector<const char*> lines;
   const char* reason;
+  std::int32_t object = 0;  // A; 0 for every object of the menu
 };
 
 // The reasons, as the README's "What an object keeps from the one before"
@@ -174,9 +189,6 @@ constexpr const char kAnaglyphNotInTheFile[] =
 constexpr const char kAnaglyphsLight[] =
     "the user's anaglyph keeps at the next object the colouring and the dimmed light it was chosen with; the bare "
     "choice's standard defaults give the standard ones";
-// The dimmed ambient light of the user's anaglyph where the bare choice
-// gives the standard one (the settings file's line of the ambient light).
-constexpr const char kDimmedAmbient[] = "file line 202 '0.2500000000' instead of '0.1000000000' (as without the step)";
 constexpr const char kDisplayStyleAtTheCategory[] = "a Category item sets the display style anew";
 constexpr const char kOwnNormalModes[] =
     "the lattice models but the user's show or hide their own normal-mode display: the user's stays as it was";
@@ -189,323 +201,912 @@ constexpr const char kOwnPen[] =
 
 const std::vector<Departure>& kDepartures() {
   static const std::vector<Departure> list{
-    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 1 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 2 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 3 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 4 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 6 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdODECentralForce, "Settings > ODE Settings... [OK, field 7 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 1 changed]",
-     Route::File, "pixels not as the bare choice carries them", kView},
-    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 1 changed]",
-     Route::NextObject, "pixels not as the bare choice carries them", kView},
-    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 2 changed]",
-     Route::File, "pixels not as the bare choice carries them", kView},
-    {kCmdODECentralForce, "Settings > Set Object Translation... [Create, field 2 changed]",
-     Route::NextObject, "pixels not as the bare choice carries them", kView},
-    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 1 changed]",
-     Route::File, "pixels not as the bare choice carries them", kView},
-    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 1 changed]",
-     Route::NextObject, "pixels not as the bare choice carries them", kView},
-    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 2 changed]",
-     Route::File, "pixels not as the bare choice carries them", kView},
-    {kCmdODECentralForce, "Settings > Set Object Translation... [OK, field 2 changed]",
-     Route::NextObject, "pixels not as the bare choice carries them", kView},
-    {kCmdODECentralForce, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdODECentralForce, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdODECentralForce, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 1 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 11 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 12 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 13 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 14 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 15 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 16 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 17 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 18 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 19 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 2 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 3 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 4 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 5 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 6 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 7 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 8 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Morphing... [OK, field 9 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryConformalMaps, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::File, "carried by the bare choice", kStepSize},
-    {kCmdCategoryConformalMaps, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::CategoryItem, "carried by the bare choice", kStepSize},
-    {kCmdCategoryConformalMaps, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::NextObject, "carried by the bare choice", kStepSize},
-    {kCmdCategoryFractalsAndChaos, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdCategoryFractalsAndChaos, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryFractalsAndChaos, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdCategoryFractalsAndChaos, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::File, "carried by the bare choice", kStepSize},
-    {kCmdCategoryFractalsAndChaos, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::NextObject, "carried by the bare choice", kStepSize},
-    {kCmdODE1D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdODE1D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdODE1D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdODE1D_2ndOrder, "Settings > ODE Settings... [OK, field 5 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdODE1D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdODE1D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdODE1D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdODE2D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdODE2D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdODE2D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdODE2D_2ndOrder, "Settings > ODE Settings... [OK, field 6 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdODE2D_2ndOrder, "Settings > ODE Settings... [OK, field 7 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdODE2D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdODE2D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdODE2D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdODE3D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdODE3D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdODE3D_1stOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdODE3D_1stOrder, "View > Anaglyph Object Into Room",
-     Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
-    {kCmdODE3D_1stOrder, "View > Anaglyph Object Into Room",
-     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
-    {kCmdODE3D_1stOrder, "View > Anaglyph Stereo Vision",
-     Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
-    {kCmdODE3D_1stOrder, "View > Anaglyph Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
-    {kCmdODE3D_1stOrder, "View > Anaglyph Object Into Room", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
-    {kCmdODE3D_1stOrder, "View > Anaglyph Stereo Vision", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
-    {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
-    {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kSideBySide},
-    {kCmdODE3D_1stOrder, "View > Cross-Eyed Stereo Vision",
-     Route::NextObject, "carried by the bare choice", kSideBySide},
-    {kCmdODE3D_1stOrder, "View > Parallel View Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
-    {kCmdODE3D_1stOrder, "View > Parallel View Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kSideBySide},
-    {kCmdODE3D_1stOrder, "View > Parallel View Stereo Vision",
-     Route::NextObject, "carried by the bare choice", kSideBySide},
-    {kCmdODE3D_2ndOrder, "Settings > ODE Settings... [OK, field 6 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdODE3D_2ndOrder, "Settings > ODE Settings... [OK, field 9 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdODE3D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdODE3D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdODE3D_2ndOrder, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdODE3D_2ndOrder, "View > Anaglyph Object Into Room",
-     Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
-    {kCmdODE3D_2ndOrder, "View > Anaglyph Object Into Room",
-     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
-    {kCmdODE3D_2ndOrder, "View > Anaglyph Stereo Vision",
-     Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
-    {kCmdODE3D_2ndOrder, "View > Anaglyph Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
-    {kCmdODE3D_2ndOrder, "View > Anaglyph Object Into Room", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
-    {kCmdODE3D_2ndOrder, "View > Anaglyph Stereo Vision", Route::NextObject, kDimmedAmbient, kAnaglyphsLight},
-    {kCmdODE3D_2ndOrder, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
-    {kCmdODE3D_2ndOrder, "View > Cross-Eyed Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kSideBySide},
-    {kCmdODE3D_2ndOrder, "View > Cross-Eyed Stereo Vision",
-     Route::NextObject, "carried by the bare choice", kSideBySide},
-    {kCmdODE3D_2ndOrder, "View > Parallel View Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
-    {kCmdODE3D_2ndOrder, "View > Parallel View Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kSideBySide},
-    {kCmdODE3D_2ndOrder, "View > Parallel View Stereo Vision",
-     Route::NextObject, "carried by the bare choice", kSideBySide},
-    {kCmdCategoryPlaneCurves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdCategoryPlaneCurves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryPlaneCurves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdCategoryPlaneCurves, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::CategoryItem, "carried by the bare choice", kStepSize},
-    {kCmdCategoryPolyhedra, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryPolyhedra, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::File, "carried by the bare choice", kStepSize},
-    {kCmdCategoryPolyhedra, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::NextObject, "carried by the bare choice", kStepSize},
-    {kCmdCategoryPolyhedra, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
-    {kCmdCategoryPolyhedra, "View > Cross-Eyed Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kSideBySide},
-    {kCmdCategoryPolyhedra, "View > Cross-Eyed Stereo Vision",
-     Route::NextObject, "carried by the bare choice", kSideBySide},
-    {kCmdCategoryPolyhedra, "View > Parallel View Stereo Vision",
-     Route::File, "carried by the bare choice", kSideBySide},
-    {kCmdCategoryPolyhedra, "View > Parallel View Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kSideBySide},
-    {kCmdCategoryPolyhedra, "View > Parallel View Stereo Vision",
-     Route::NextObject, "carried by the bare choice", kSideBySide},
-    {kCmdCategorySpaceCurves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdCategorySpaceCurves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdCategorySpaceCurves, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::File, "carried by the bare choice", kStepSize},
-    {kCmdCategorySpaceCurves, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::NextObject, "carried by the bare choice", kStepSize},
-    {kCmdCategorySpaceCurves, "View > Cross-Eyed Stereo Vision",
-     Route::File, "carried by the bare choice", kSideBySide},
-    {kCmdCategorySpaceCurves, "View > Cross-Eyed Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kSideBySide},
-    {kCmdCategorySpaceCurves, "View > Cross-Eyed Stereo Vision",
-     Route::NextObject, "carried by the bare choice", kSideBySide},
-    {kCmdCategorySpaceCurves, "View > Parallel View Stereo Vision",
-     Route::File, "carried by the bare choice", kSideBySide},
-    {kCmdCategorySpaceCurves, "View > Parallel View Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kSideBySide},
-    {kCmdCategorySpaceCurves, "View > Parallel View Stereo Vision",
-     Route::NextObject, "carried by the bare choice", kSideBySide},
-    {kCmdCategorySurfaces, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategorySurfaces, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::CategoryItem, "carried by the bare choice", kStepSize},
-    {kCmdCategorySurfaces, "View > Anaglyph Object Into Room",
-     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
-    {kCmdCategorySurfaces, "View > Anaglyph Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
-    {kCmdCategorySurfaces, "View > Point Cloud Display",
-     Route::CategoryItem, "carried by the bare choice", kDisplayStyleAtTheCategory},
-    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 2 changed]",
-     Route::File, "carried by the bare choice", kObjectsOwn},
-    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 2 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 2 changed]",
-     Route::NextObject, "carried by the bare choice", kObjectsOwn},
-    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 3 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 4 changed]",
-     Route::File, "carried by the bare choice", kObjectsOwn},
-    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 4 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 4 changed]",
-     Route::NextObject, "carried by the bare choice", kObjectsOwn},
-    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 5 changed]",
-     Route::File, "carried by the bare choice", kObjectsOwn},
-    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 5 changed]",
-     Route::CategoryItem, "carried by the bare choice", kObjectsOwn},
-    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 5 changed]",
-     Route::NextObject, "carried by the bare choice", kObjectsOwn},
-    {kCmdCategoryWaves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdCategoryWaves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdCategoryWaves, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdCategoryWaves, "Settings > Set Resolution & Scale... [Create, field 1 changed]",
-     Route::CategoryItem, "carried by the bare choice", kResolutions},
-    {kCmdCategoryWaves, "Settings > Set Resolution & Scale... [OK, field 1 changed]",
-     Route::CategoryItem, "carried by the bare choice", kResolutions},
-    {kCmdCategoryWaves, "Settings > Set Timings... [OK, field 2 changed]",
-     Route::CategoryItem, "carried by the bare choice", kStepSize},
-    {kCmdCategoryWaves, "Settings > Set t,u,v ranges... [Create, field 3 changed]",
-     Route::CategoryItem, "carried by the bare choice", kResolutions},
-    {kCmdCategoryWaves, "Settings > Set t,u,v ranges... [Create, field 4 changed]",
-     Route::CategoryItem, "carried by the bare choice", kResolutions},
-    // The dialog's OK stores the box as its Create does.
-    {kCmdCategoryWaves, "Settings > Set t,u,v ranges... [OK, field 3 changed]",
-     Route::CategoryItem, "carried by the bare choice", kResolutions},
-    {kCmdCategoryWaves, "Settings > Set t,u,v ranges... [OK, field 4 changed]",
-     Route::CategoryItem, "carried by the bare choice", kResolutions},
-    {kCmdCategoryWaves, "View > Anaglyph Object Into Room",
-     Route::File, "carried by the bare choice", kAnaglyphNotInTheFile},
-    {kCmdCategoryWaves, "View > Anaglyph Object Into Room",
-     Route::CategoryItem, "carried by the bare choice", kAnaglyphEndsAtTheCategory},
-    {kCmdCategoryWaves, "View > Cross-Eyed Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
-    {kCmdCategoryWaves, "View > Cross-Eyed Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kSideBySide},
-    {kCmdCategoryWaves, "View > Cross-Eyed Stereo Vision",
-     Route::NextObject, "carried by the bare choice", kSideBySide},
-    {kCmdCategoryWaves, "View > Parallel View Stereo Vision", Route::File, "carried by the bare choice", kSideBySide},
-    {kCmdCategoryWaves, "View > Parallel View Stereo Vision",
-     Route::CategoryItem, "carried by the bare choice", kSideBySide},
-    {kCmdCategoryWaves, "View > Parallel View Stereo Vision",
-     Route::NextObject, "carried by the bare choice", kSideBySide},
+      {kCmdODECentralForce,
+       "Settings > ODE Settings... [OK, field 1 changed]",
+       Route::CategoryItem,
+       {"file line 65 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdODECentralForce,
+       "Settings > ODE Settings... [OK, field 2 changed]",
+       Route::CategoryItem,
+       {"file line 66 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdODECentralForce,
+       "Settings > ODE Settings... [OK, field 3 changed]",
+       Route::CategoryItem,
+       {"file line 68 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdODECentralForce,
+       "Settings > ODE Settings... [OK, field 4 changed]",
+       Route::CategoryItem,
+       {"file line 69 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdODECentralForce,
+       "Settings > ODE Settings... [OK, field 6 changed]",
+       Route::CategoryItem,
+       {"file line 75 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdODECentralForce,
+       "Settings > ODE Settings... [OK, field 7 changed]",
+       Route::CategoryItem,
+       {"file line 76 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdODECentralForce,
+       "Settings > Set Object Translation... [Create, field 1 changed]",
+       Route::File,
+       {"pane (carried by the bare choice)", "the table does not keep it"},
+       kView},
+      {kCmdODECentralForce,
+       "Settings > Set Object Translation... [Create, field 1 changed]",
+       Route::NextObject,
+       {"pane (carried by the bare choice)", "the table does not keep it"},
+       kView},
+      {kCmdODECentralForce,
+       "Settings > Set Object Translation... [Create, field 2 changed]",
+       Route::File,
+       {"pane (carried by the bare choice)", "the table does not keep it"},
+       kView},
+      {kCmdODECentralForce,
+       "Settings > Set Object Translation... [Create, field 2 changed]",
+       Route::NextObject,
+       {"pane (carried by the bare choice)", "the table does not keep it"},
+       kView},
+      {kCmdODECentralForce,
+       "Settings > Set Object Translation... [OK, field 1 changed]",
+       Route::File,
+       {"pane (carried by the bare choice)", "the table does not keep it"},
+       kView},
+      {kCmdODECentralForce,
+       "Settings > Set Object Translation... [OK, field 1 changed]",
+       Route::NextObject,
+       {"pane (carried by the bare choice)", "the table does not keep it"},
+       kView},
+      {kCmdODECentralForce,
+       "Settings > Set Object Translation... [OK, field 2 changed]",
+       Route::File,
+       {"pane (carried by the bare choice)", "the table does not keep it"},
+       kView},
+      {kCmdODECentralForce,
+       "Settings > Set Object Translation... [OK, field 2 changed]",
+       Route::NextObject,
+       {"pane (carried by the bare choice)", "the table does not keep it"},
+       kView},
+      {kCmdODECentralForce,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODECentralForce,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODECentralForce,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 1 changed]",
+       Route::CategoryItem,
+       {"file line 115 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 11 changed]",
+       Route::CategoryItem,
+       {"file line 133 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 12 changed]",
+       Route::CategoryItem,
+       {"file line 135 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 13 changed]",
+       Route::CategoryItem,
+       {"file line 137 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 14 changed]",
+       Route::CategoryItem,
+       {"file line 139 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 15 changed]",
+       Route::CategoryItem,
+       {"file line 141 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 16 changed]",
+       Route::CategoryItem,
+       {"file line 143 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 17 changed]",
+       Route::CategoryItem,
+       {"file line 145 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 18 changed]",
+       Route::CategoryItem,
+       {"file line 147 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 19 changed]",
+       Route::CategoryItem,
+       {"file line 149 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 2 changed]",
+       Route::CategoryItem,
+       {"file line 117 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 3 changed]",
+       Route::CategoryItem,
+       {"file line 119 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 4 changed]",
+       Route::CategoryItem,
+       {"file line 121 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 5 changed]",
+       Route::CategoryItem,
+       {"file line 123 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 6 changed]",
+       Route::CategoryItem,
+       {"file line 125 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 7 changed]",
+       Route::CategoryItem,
+       {"file line 127 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 8 changed]",
+       Route::CategoryItem,
+       {"file line 129 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Morphing... [OK, field 9 changed]",
+       Route::CategoryItem,
+       {"file line 131 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::File,
+       {"file line 71 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::CategoryItem,
+       {"file line 72 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdCategoryConformalMaps,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::NextObject,
+       {"file line 71 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdCategoryFractalsAndChaos,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryFractalsAndChaos,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryFractalsAndChaos,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryFractalsAndChaos,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::File,
+       {"file line 71 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdCategoryFractalsAndChaos,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::NextObject,
+       {"file line 71 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdODE1D_1stOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE1D_1stOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE1D_1stOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE1D_2ndOrder,
+       "Settings > ODE Settings... [OK, field 5 changed]",
+       Route::CategoryItem,
+       {"file line 68 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdODE1D_2ndOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE1D_2ndOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE1D_2ndOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE2D_1stOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE2D_1stOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE2D_1stOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE2D_2ndOrder,
+       "Settings > ODE Settings... [OK, field 6 changed]",
+       Route::CategoryItem,
+       {"file line 68 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdODE2D_2ndOrder,
+       "Settings > ODE Settings... [OK, field 7 changed]",
+       Route::CategoryItem,
+       {"file line 69 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdODE2D_2ndOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE2D_2ndOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE2D_2ndOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE3D_1stOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE3D_1stOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE3D_1stOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE3D_1stOrder,
+       "View > Anaglyph Object Into Room",
+       Route::File,
+       {"file line 51 (carried by the bare choice)", "file line 180 (carried by the bare choice)",
+        "file line 207 (carried by the bare choice)", "file line 449 (carried by the bare choice)",
+        "menu 'Action > Show Direction Fields (absent)' (carried by the bare choice)",
+        "menu 'View > Anaglyph Object Into Room' (carried by the bare choice)",
+        "menu 'View > Black & White' (carried by the bare choice)",
+        "menu 'View > Color [checked]' (carried by the bare choice)",
+        "menu 'View > Monocular Vision [checked]' (carried by the bare choice)",
+        "menu 'View > Orthographic Projection' (carried by the bare choice)", "pane (carried by the bare choice)",
+        "the table does not keep it"},
+       kAnaglyphNotInTheFile},
+      {kCmdODE3D_1stOrder,
+       "View > Anaglyph Object Into Room",
+       Route::CategoryItem,
+       {"file line 180 (carried by the bare choice)", "file line 449 (carried by the bare choice)",
+        "menu 'View > Black & White' (carried by the bare choice)",
+        "menu 'View > Color [checked]' (carried by the bare choice)", "the table does not keep it"},
+       kAnaglyphEndsAtTheCategory},
+      {kCmdODE3D_1stOrder,
+       "View > Anaglyph Stereo Vision",
+       Route::File,
+       {"file line 51 (carried by the bare choice)", "file line 180 (carried by the bare choice)",
+        "file line 207 (carried by the bare choice)",
+        "menu 'Action > Show Direction Fields (absent)' (carried by the bare choice)",
+        "menu 'View > Anaglyph Stereo Vision' (carried by the bare choice)",
+        "menu 'View > Black & White' (carried by the bare choice)",
+        "menu 'View > Color [checked]' (carried by the bare choice)",
+        "menu 'View > Monocular Vision [checked]' (carried by the bare choice)",
+        "menu 'View > Orthographic Projection' (carried by the bare choice)", "pane (carried by the bare choice)",
+        "the table does not keep it"},
+       kAnaglyphNotInTheFile},
+      {kCmdODE3D_1stOrder,
+       "View > Anaglyph Stereo Vision",
+       Route::CategoryItem,
+       {"file line 180 (carried by the bare choice)", "menu 'View > Black & White' (carried by the bare choice)",
+        "menu 'View > Color [checked]' (carried by the bare choice)", "the table does not keep it"},
+       kAnaglyphEndsAtTheCategory},
+      {kCmdODE3D_1stOrder,
+       "View > Anaglyph Object Into Room",
+       Route::NextObject,
+       {"file line 190 (as without the step)", "file line 191 (as without the step)",
+        "file line 192 (as without the step)", "file line 193 (as without the step)",
+        "file line 197 (as without the step)", "file line 201 (as without the step)",
+        "file line 203 (as without the step)", "file line 204 (as without the step)"},
+       kAnaglyphsLight},
+      {kCmdODE3D_1stOrder,
+       "View > Anaglyph Stereo Vision",
+       Route::NextObject,
+       {"file line 190 (as without the step)", "file line 191 (as without the step)",
+        "file line 192 (as without the step)", "file line 193 (as without the step)",
+        "file line 197 (as without the step)", "file line 201 (as without the step)",
+        "file line 203 (as without the step)", "file line 204 (as without the step)"},
+       kAnaglyphsLight},
+      {kCmdODE3D_1stOrder,
+       "View > Cross-Eyed Stereo Vision",
+       Route::File,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdODE3D_1stOrder,
+       "View > Cross-Eyed Stereo Vision",
+       Route::CategoryItem,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdODE3D_1stOrder,
+       "View > Cross-Eyed Stereo Vision",
+       Route::NextObject,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdODE3D_1stOrder,
+       "View > Parallel View Stereo Vision",
+       Route::File,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdODE3D_1stOrder,
+       "View > Parallel View Stereo Vision",
+       Route::CategoryItem,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdODE3D_1stOrder,
+       "View > Parallel View Stereo Vision",
+       Route::NextObject,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdODE3D_2ndOrder,
+       "Settings > ODE Settings... [OK, field 6 changed]",
+       Route::CategoryItem,
+       {"file line 67 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdODE3D_2ndOrder,
+       "Settings > ODE Settings... [OK, field 9 changed]",
+       Route::CategoryItem,
+       {"file line 70 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdODE3D_2ndOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE3D_2ndOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE3D_2ndOrder,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODE3D_2ndOrder,
+       "View > Anaglyph Object Into Room",
+       Route::File,
+       {"file line 51 (carried by the bare choice)", "file line 180 (carried by the bare choice)",
+        "file line 207 (carried by the bare choice)", "file line 449 (carried by the bare choice)",
+        "menu 'View > Anaglyph Object Into Room' (carried by the bare choice)",
+        "menu 'View > Black & White' (carried by the bare choice)",
+        "menu 'View > Color [checked]' (carried by the bare choice)",
+        "menu 'View > Monocular Vision [checked]' (carried by the bare choice)",
+        "menu 'View > Orthographic Projection' (carried by the bare choice)", "pane (carried by the bare choice)",
+        "the table does not keep it"},
+       kAnaglyphNotInTheFile},
+      {kCmdODE3D_2ndOrder,
+       "View > Anaglyph Object Into Room",
+       Route::CategoryItem,
+       {"file line 180 (carried by the bare choice)", "file line 449 (carried by the bare choice)",
+        "menu 'View > Black & White [greyed]' (carried by the bare choice)",
+        "menu 'View > Color [greyed] [checked]' (carried by the bare choice)", "the table does not keep it"},
+       kAnaglyphEndsAtTheCategory},
+      {kCmdODE3D_2ndOrder,
+       "View > Anaglyph Stereo Vision",
+       Route::File,
+       {"file line 51 (carried by the bare choice)", "file line 180 (carried by the bare choice)",
+        "file line 207 (carried by the bare choice)",
+        "menu 'View > Anaglyph Stereo Vision' (carried by the bare choice)",
+        "menu 'View > Black & White' (carried by the bare choice)",
+        "menu 'View > Color [checked]' (carried by the bare choice)",
+        "menu 'View > Monocular Vision [checked]' (carried by the bare choice)",
+        "menu 'View > Orthographic Projection' (carried by the bare choice)", "pane (carried by the bare choice)",
+        "the table does not keep it"},
+       kAnaglyphNotInTheFile},
+      {kCmdODE3D_2ndOrder,
+       "View > Anaglyph Stereo Vision",
+       Route::CategoryItem,
+       {"file line 180 (carried by the bare choice)",
+        "menu 'View > Black & White [greyed]' (carried by the bare choice)",
+        "menu 'View > Color [greyed] [checked]' (carried by the bare choice)", "the table does not keep it"},
+       kAnaglyphEndsAtTheCategory},
+      {kCmdODE3D_2ndOrder,
+       "View > Anaglyph Object Into Room",
+       Route::NextObject,
+       {"file line 190 (as without the step)", "file line 191 (as without the step)",
+        "file line 192 (as without the step)", "file line 193 (as without the step)",
+        "file line 197 (as without the step)", "file line 201 (as without the step)",
+        "file line 203 (as without the step)", "file line 204 (as without the step)"},
+       kAnaglyphsLight},
+      {kCmdODE3D_2ndOrder,
+       "View > Anaglyph Stereo Vision",
+       Route::NextObject,
+       {"file line 190 (as without the step)", "file line 191 (as without the step)",
+        "file line 192 (as without the step)", "file line 193 (as without the step)",
+        "file line 197 (as without the step)", "file line 201 (as without the step)",
+        "file line 203 (as without the step)", "file line 204 (as without the step)"},
+       kAnaglyphsLight},
+      {kCmdODE3D_2ndOrder,
+       "View > Cross-Eyed Stereo Vision",
+       Route::File,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdODE3D_2ndOrder,
+       "View > Cross-Eyed Stereo Vision",
+       Route::CategoryItem,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdODE3D_2ndOrder,
+       "View > Cross-Eyed Stereo Vision",
+       Route::NextObject,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdODE3D_2ndOrder,
+       "View > Parallel View Stereo Vision",
+       Route::File,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdODE3D_2ndOrder,
+       "View > Parallel View Stereo Vision",
+       Route::CategoryItem,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdODE3D_2ndOrder,
+       "View > Parallel View Stereo Vision",
+       Route::NextObject,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategoryPlaneCurves,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryPlaneCurves,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryPlaneCurves,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryPlaneCurves,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::CategoryItem,
+       {"file line 71 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdCategoryPolyhedra,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryPolyhedra,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::File,
+       {"file line 72 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdCategoryPolyhedra,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::NextObject,
+       {"file line 72 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdCategoryPolyhedra,
+       "View > Cross-Eyed Stereo Vision",
+       Route::File,
+       {"file line 419 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategoryPolyhedra,
+       "View > Cross-Eyed Stereo Vision",
+       Route::CategoryItem,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategoryPolyhedra,
+       "View > Cross-Eyed Stereo Vision",
+       Route::NextObject,
+       {"file line 419 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategoryPolyhedra,
+       "View > Parallel View Stereo Vision",
+       Route::File,
+       {"file line 417 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategoryPolyhedra,
+       "View > Parallel View Stereo Vision",
+       Route::CategoryItem,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategoryPolyhedra,
+       "View > Parallel View Stereo Vision",
+       Route::NextObject,
+       {"file line 417 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategorySpaceCurves,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategorySpaceCurves,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategorySpaceCurves,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::File,
+       {"file line 71 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdCategorySpaceCurves,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::NextObject,
+       {"file line 71 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdCategorySpaceCurves,
+       "View > Cross-Eyed Stereo Vision",
+       Route::File,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategorySpaceCurves,
+       "View > Cross-Eyed Stereo Vision",
+       Route::CategoryItem,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategorySpaceCurves,
+       "View > Cross-Eyed Stereo Vision",
+       Route::NextObject,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategorySpaceCurves,
+       "View > Parallel View Stereo Vision",
+       Route::File,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategorySpaceCurves,
+       "View > Parallel View Stereo Vision",
+       Route::CategoryItem,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategorySpaceCurves,
+       "View > Parallel View Stereo Vision",
+       Route::NextObject,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategorySurfaces,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategorySurfaces,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::CategoryItem,
+       {"file line 71 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdCategorySurfaces,
+       "View > Anaglyph Object Into Room",
+       Route::CategoryItem,
+       {"file line 180 (carried by the bare choice)", "file line 449 (carried by the bare choice)",
+        "menu 'View > Black & White [greyed]' (carried by the bare choice)",
+        "menu 'View > Color [greyed] [checked]' (carried by the bare choice)", "the table does not keep it"},
+       kAnaglyphEndsAtTheCategory},
+      {kCmdCategorySurfaces,
+       "View > Anaglyph Stereo Vision",
+       Route::CategoryItem,
+       {"file line 180 (carried by the bare choice)",
+        "menu 'View > Black & White [greyed]' (carried by the bare choice)",
+        "menu 'View > Color [greyed] [checked]' (carried by the bare choice)", "the table does not keep it"},
+       kAnaglyphEndsAtTheCategory},
+      {kCmdCategorySurfaces,
+       "View > Point Cloud Display",
+       Route::CategoryItem,
+       {"file line 56 (carried by the bare choice)", "the table does not keep it"},
+       kDisplayStyleAtTheCategory},
+      {kCmdCategoryWaves,
+       "Settings > ODE Settings... [OK, field 2 changed]",
+       Route::File,
+       {"file line 74 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdCategoryWaves,
+       "Settings > ODE Settings... [OK, field 2 changed]",
+       Route::CategoryItem,
+       {"file line 74 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdCategoryWaves,
+       "Settings > ODE Settings... [OK, field 2 changed]",
+       Route::NextObject,
+       {"file line 74 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdCategoryWaves,
+       "Settings > ODE Settings... [OK, field 3 changed]",
+       Route::CategoryItem,
+       {"file line 71 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdCategoryWaves,
+       "Settings > ODE Settings... [OK, field 4 changed]",
+       Route::File,
+       {"file line 65 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdCategoryWaves,
+       "Settings > ODE Settings... [OK, field 4 changed]",
+       Route::CategoryItem,
+       {"file line 65 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdCategoryWaves,
+       "Settings > ODE Settings... [OK, field 4 changed]",
+       Route::NextObject,
+       {"file line 65 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdCategoryWaves,
+       "Settings > ODE Settings... [OK, field 5 changed]",
+       Route::File,
+       {"file line 76 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdCategoryWaves,
+       "Settings > ODE Settings... [OK, field 5 changed]",
+       Route::CategoryItem,
+       {"file line 76 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdCategoryWaves,
+       "Settings > ODE Settings... [OK, field 5 changed]",
+       Route::NextObject,
+       {"file line 76 (carried by the bare choice)", "the table does not keep it"},
+       kObjectsOwn},
+      {kCmdCategoryWaves,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryWaves,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryWaves,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdCategoryWaves,
+       "Settings > Set Resolution & Scale... [Create, field 1 changed]",
+       Route::CategoryItem,
+       {"file line 258 (carried by the bare choice)", "file line 278 (carried by the bare choice)",
+        "the table does not keep it"},
+       kResolutions},
+      {kCmdCategoryWaves,
+       "Settings > Set Resolution & Scale... [OK, field 1 changed]",
+       Route::CategoryItem,
+       {"file line 258 (carried by the bare choice)", "file line 278 (carried by the bare choice)",
+        "the table does not keep it"},
+       kResolutions},
+      {kCmdCategoryWaves,
+       "Settings > Set Timings... [OK, field 2 changed]",
+       Route::CategoryItem,
+       {"file line 71 (carried by the bare choice)", "the table does not keep it"},
+       kStepSize},
+      {kCmdCategoryWaves,
+       "Settings > Set t,u,v ranges... [Create, field 3 changed]",
+       Route::CategoryItem,
+       {"file line 278 (carried by the bare choice)", "the table does not keep it"},
+       kResolutions},
+      {kCmdCategoryWaves,
+       "Settings > Set t,u,v ranges... [Create, field 4 changed]",
+       Route::CategoryItem,
+       {"file line 278 (carried by the bare choice)", "the table does not keep it"},
+       kResolutions},
+      // The dialog's OK stores the box as its Create does.
+      {kCmdCategoryWaves,
+       "Settings > Set t,u,v ranges... [OK, field 3 changed]",
+       Route::CategoryItem,
+       {"file line 278 (carried by the bare choice)", "the table does not keep it"},
+       kResolutions},
+      {kCmdCategoryWaves,
+       "Settings > Set t,u,v ranges... [OK, field 4 changed]",
+       Route::CategoryItem,
+       {"file line 278 (carried by the bare choice)", "the table does not keep it"},
+       kResolutions},
+      {kCmdCategoryWaves,
+       "View > Anaglyph Object Into Room",
+       Route::File,
+       {"file line 449 (carried by the bare choice)", "the table does not keep it"},
+       kAnaglyphNotInTheFile},
+      {kCmdCategoryWaves,
+       "View > Anaglyph Object Into Room",
+       Route::CategoryItem,
+       {"file line 449 (carried by the bare choice)", "the table does not keep it"},
+       kAnaglyphEndsAtTheCategory},
+      {kCmdCategoryWaves,
+       "View > Cross-Eyed Stereo Vision",
+       Route::File,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategoryWaves,
+       "View > Cross-Eyed Stereo Vision",
+       Route::CategoryItem,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategoryWaves,
+       "View > Cross-Eyed Stereo Vision",
+       Route::NextObject,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategoryWaves,
+       "View > Parallel View Stereo Vision",
+       Route::File,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategoryWaves,
+       "View > Parallel View Stereo Vision",
+       Route::CategoryItem,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
+      {kCmdCategoryWaves,
+       "View > Parallel View Stereo Vision",
+       Route::NextObject,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide},
 
-    {kCmdODELatticeModels, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::NextObject, "carried by the bare choice", kParameters},
-    {kCmdODELatticeModels, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::CategoryItem, "carried by the bare choice", kParameters},
-    {kCmdODELatticeModels, "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
-     Route::File, "carried by the bare choice", kParameters},
-    {kCmdODELatticeModels, "Action > Hide Normal Mode Display",
-     Route::CategoryItem, "carried by the bare choice", kOwnNormalModes},
-    {kCmdODE1D_1stOrder, "Settings > Set Eye Separation & Dot Size [OK, field 3 changed]",
-     Route::File, "pixels not as the bare choice carries them", kOwnPen},
-    {kCmdODE1D_1stOrder, "Settings > Set Eye Separation & Dot Size [Create, field 3 changed]",
-     Route::NextObject, "pixels not as the bare choice carries them", kOwnPen},
-    {kCmdODE1D_1stOrder, "Settings > Set Eye Separation & Dot Size [Create, field 3 changed]",
-     Route::File, "pixels not as the bare choice carries them", kOwnPen},
-    // The paraboloid after the planes, cones and spheres, both in their own
-    // anaglyph.
-    {kCmdCategorySurfaces, "View > Anaglyph Stereo Vision",
-     Route::NextObject, "carried by the bare choice",
-     kOwnAnaglyph},
-    {kCmdCategorySurfaces, "View > Anaglyph Object Into Room",
-     Route::NextObject, "carried by the bare choice",
-     kOwnAnaglyph},
-    {kCmdCategoryWaves, "View > Anaglyph Object Into Room",
-     Route::NextObject, "carried by the bare choice",
-     "a wave that draws flat ends the anaglyph: its room position, with no anaglyph on, goes at the next choice"},
-    {kCmdCategoryWaves, "Settings > ODE Settings... [OK, field 1 changed]",
-     Route::CategoryItem, "the table does not keep it", kObjectsOwn},
-    {kCmdCategoryWaves, "View > Patch Display",
-     Route::CategoryItem, "the table does not keep it", kDisplayStyleAtTheCategory},
-    // The ellipse's letters F and S after the circle's ticks.
-    {kCmdCategoryPlaneCurves, "View > Show Ticks On Axes",
-     Route::NextObject, "pixels not as the bare choice carries them",
-     "the letters an object draws come out the same whatever the object before drew; the bare choice draws them in "
-     "the font the tick digits of the object before left on the port"},
+      {kCmdODELatticeModels,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::NextObject,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODELatticeModels,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::CategoryItem,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODELatticeModels,
+       "Settings > Set Parameters, Modify Object [OK, field 10 changed]",
+       Route::File,
+       {"file line 368 (carried by the bare choice)", "the table does not keep it"},
+       kParameters},
+      {kCmdODELatticeModels,
+       "Action > Hide Normal Mode Display",
+       Route::CategoryItem,
+       {"file line 343 (carried by the bare choice)", "the table does not keep it"},
+       kOwnNormalModes},
+      {kCmdODE1D_1stOrder,
+       "Settings > Set Eye Separation & Dot Size [OK, field 3 changed]",
+       Route::File,
+       {"pane (carried by the bare choice)"},
+       kOwnPen},
+      {kCmdODE1D_1stOrder,
+       "Settings > Set Eye Separation & Dot Size [Create, field 3 changed]",
+       Route::NextObject,
+       {"pane (carried by the bare choice)"},
+       kOwnPen},
+      {kCmdODE1D_1stOrder,
+       "Settings > Set Eye Separation & Dot Size [Create, field 3 changed]",
+       Route::File,
+       {"pane (carried by the bare choice)"},
+       kOwnPen},
+      // The paraboloid after the planes, cones and spheres, both in their own
+      // anaglyph.
+      {kCmdCategorySurfaces,
+       "View > Anaglyph Stereo Vision",
+       Route::NextObject,
+       {"file line 180 (carried by the bare choice)", "file line 190 (carried by the bare choice)",
+        "file line 191 (carried by the bare choice)", "file line 192 (carried by the bare choice)",
+        "file line 193 (carried by the bare choice)", "file line 197 (carried by the bare choice)",
+        "file line 201 (carried by the bare choice)", "file line 202 (carried by the bare choice)",
+        "file line 203 (carried by the bare choice)", "file line 204 (carried by the bare choice)",
+        "menu 'View > Black & White [greyed] [checked]' (carried by the bare choice)",
+        "menu 'View > Color [greyed]' (carried by the bare choice)", "the table does not keep it"},
+       kOwnAnaglyph},
+      {kCmdCategorySurfaces,
+       "View > Anaglyph Object Into Room",
+       Route::NextObject,
+       {"file line 180 (carried by the bare choice)", "file line 190 (carried by the bare choice)",
+        "file line 191 (carried by the bare choice)", "file line 192 (carried by the bare choice)",
+        "file line 193 (carried by the bare choice)", "file line 197 (carried by the bare choice)",
+        "file line 201 (carried by the bare choice)", "file line 202 (carried by the bare choice)",
+        "file line 203 (carried by the bare choice)", "file line 204 (carried by the bare choice)",
+        "menu 'View > Black & White [greyed] [checked]' (carried by the bare choice)",
+        "menu 'View > Color [greyed]' (carried by the bare choice)", "the table does not keep it"},
+       kOwnAnaglyph},
+      {kCmdCategoryWaves,
+       "View > Anaglyph Object Into Room",
+       Route::NextObject,
+       {"file line 449 (carried by the bare choice)"},
+       "a wave that draws flat ends the anaglyph: its room position, with no anaglyph on, goes at the next choice"},
+      {kCmdCategoryWaves,
+       "Settings > ODE Settings... [OK, field 1 changed]",
+       Route::CategoryItem,
+       {"the table does not keep it"},
+       kObjectsOwn},
+      {kCmdCategoryWaves,
+       "View > Patch Display",
+       Route::CategoryItem,
+       {"the table does not keep it"},
+       kDisplayStyleAtTheCategory},
+      // The ellipse's letters F and S after the circle's ticks.
+      {kCmdCategoryPlaneCurves,
+       "View > Show Ticks On Axes",
+       Route::NextObject,
+       {"pane (carried by the bare choice)", "the table does not keep it"},
+       "the letters an object draws come out the same whatever the object before drew; the bare choice draws them in "
+       "the font the tick digits of the object before left on the port"},
+      // Side-by-side stereo chosen on the Anand-Ward monads as A (seen
+      // there; the first surface's cases show none).
+      {kCmdCategorySurfaces,
+       "View > Cross-Eyed Stereo Vision",
+       Route::NextObject,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide,
+       kCmdAnandWardFrom2x2Monad},
+      {kCmdCategorySurfaces,
+       "View > Cross-Eyed Stereo Vision",
+       Route::CategoryItem,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide,
+       kCmdAnandWardFrom2x2Monad},
+      {kCmdCategorySurfaces,
+       "View > Cross-Eyed Stereo Vision",
+       Route::File,
+       {"file line 418 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide,
+       kCmdAnandWardFrom2x2Monad},
+      {kCmdCategorySurfaces,
+       "View > Parallel View Stereo Vision",
+       Route::NextObject,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide,
+       kCmdAnandWardFrom3x3Monad},
+      {kCmdCategorySurfaces,
+       "View > Parallel View Stereo Vision",
+       Route::CategoryItem,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide,
+       kCmdAnandWardFrom3x3Monad},
+      {kCmdCategorySurfaces,
+       "View > Parallel View Stereo Vision",
+       Route::File,
+       {"file line 416 (carried by the bare choice)", "the table does not keep it"},
+       kSideBySide,
+       kCmdAnandWardFrom3x3Monad},
   };
   return list;
 }
@@ -568,18 +1169,32 @@ bool AFixedStep(const std::string& path) {
                       [&](const char* s) { return path == s; }) != std::end(kFixedSteps);
 }
 
+// The objects of a category's menu taken as A, each with the next object
+// of the menu (the first after the last) as B: the first object takes every
+// step, split over the shards of the whole sweep; each other object of the
+// menu takes the key held and two of its bar's steps, its index in the menu
+// choosing which (Objects shards, whole sweep only).
 struct SweptMenu {
   Category category;
-  std::int32_t first = 0, next = 0;
-  Category other;  // the next category of the bar
+  std::vector<std::int32_t> objects;  // the menu's objects, as the program's menu holds them
+  std::size_t aFrom = 0, aTo = 1;     // A: objects[aFrom] .. objects[aTo - 1]
+  Category other;                     // the next category of the bar
   std::int32_t othersFirst = 0;
-  int shard = 0, shards = 1;
+  int shard = 0, shards = 1;  // of the first object's steps
+  int part = 0;               // the Objects shard's number
+  bool EveryStep() const { return aFrom == 0; }
+  std::int32_t First() const { return objects[0]; }
+  std::int32_t NextOf(std::size_t k) const { return objects[(k + 1) % objects.size()]; }
 };
 
 std::string NameOf(const SweptMenu& m) {
+  if (!m.EveryStep()) return std::string(m.category.name) + "Objects" + std::to_string(m.part);
   return std::string(m.category.name) + (m.shards > 1 ? std::to_string(m.shard) : "");
 }
 void PrintTo(const SweptMenu& m, std::ostream* os) { *os << NameOf(m); }
+
+// The objects each Objects shard takes as A.
+constexpr std::size_t kObjectsPerShard = 8;
 
 std::vector<SweptMenu> SweptMenus() {
   std::vector<SweptMenu> menus;
@@ -591,9 +1206,13 @@ std::vector<SweptMenu> SweptMenus() {
     const std::vector<std::int32_t> items = ObjectsOf(c);
     const Category& other = all[(i + 1) % all.size()];
     const std::vector<std::int32_t> others = ObjectsOf(other);
+    if (items.size() < 2 || others.empty()) continue;
     const int shards = full ? 8 : 1;
-    if (items.size() >= 2 && !others.empty())
-      for (int k = 0; k < shards; ++k) menus.push_back({c, items[0], items[1], other, others[0], k, shards});
+    for (int k = 0; k < shards; ++k) menus.push_back({c, items, 0, 1, other, others[0], k, shards, 0});
+    if (!full) continue;
+    int part = 0;
+    for (std::size_t from = 1; from < items.size(); from += kObjectsPerShard)
+      menus.push_back({c, items, from, std::min(items.size(), from + kObjectsPerShard), other, others[0], 0, 1, part++});
   }
   return menus;
 }
@@ -637,10 +1256,9 @@ Comparison Compare(const Seen& bare0, const Seen& bare1, const Seen& prog0, cons
   c.written = std::max(bare1.written, prog1.written);
   for (const Seen* s : {&bare0, &bare1, &prog0, &prog1}) c.inTheBar = std::max(c.inTheBar, s->inTheBar);
   std::string& d = c.differences;
-  int shown = 0;
-  const auto note = [&](const std::string& s) {
-    if (shown++ < 8) d += "; " + s;
-  };
+  // Every difference, each named apart: a departure excuses only those it
+  // names (DifferenceOf).
+  const auto note = [&](const std::string& s) { d += "; " + s; };
   // The file, line by line; a file whose length the step changes is
   // compared whole.
   {
@@ -774,13 +1392,15 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
 
   // Start-up, A's category and A, the step when given, then the route to B:
   // what B shows; nothing when a choice or the step could not be made (why).
-  std::optional<Seen> Run(const SweptMenu& m, bool bare, const Step* step, Route route, std::string& why) {
+  std::optional<Seen> Run(const SweptMenu& m, bool bare, const Step& s, bool withTheStep, Route route,
+                          std::string& why) {
+    const Step* step = withTheStep ? &s : nullptr;
     StartAfresh();
     SetObjectChoicesBare(bare);
     why = ChooseStopped(m.category.item);
-    if (why.empty()) why = ChooseObject(m.first);
+    if (why.empty()) why = ChooseObject(s.a);
     if (why.empty() && step != nullptr) {
-      why = TakeStep(m.first, *step);
+      why = TakeStep(s.a, *step);
       if (!why.empty()) why = "the step: " + why;
     }
     if (why.empty() && route == Route::CategoryItem) why = ChooseStopped(m.other.item);
@@ -802,7 +1422,7 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
         gui::DropQueuedInput();
       }
     }
-    if (why.empty()) why = ChooseObject(route == Route::CategoryItem ? m.othersFirst : m.next);
+    if (why.empty()) why = ChooseObject(route == Route::CategoryItem ? m.othersFirst : s.b);
     std::optional<Seen> seen;
     if (why.empty()) seen = Look();
     SetObjectChoicesBare(false);
@@ -820,11 +1440,11 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
       return false;
     }
     if (route == Route::NextObject)
-      return ObjectChoiceFateOf(s.path.c_str(), m.category.item, m.next) == ChoiceFate::Kept;
+      return ObjectChoiceFateOf(s.path.c_str(), m.category.item, s.b) == ChoiceFate::Kept;
     if (route == Route::File) {
       // The file's value becomes the user's where the file tells it, and
       // the next object keeps it.
-      if (ObjectChoiceFateOf(s.path.c_str(), m.category.item, m.next) != ChoiceFate::Kept) return false;
+      if (ObjectChoiceFateOf(s.path.c_str(), m.category.item, s.b) != ChoiceFate::Kept) return false;
       for (const UsersChoiceRow& row : UsersChoicesTable())
         if (std::find(row.items.begin(), row.items.end(), s.path) != row.items.end()) return row.fileTellsIt;
       return false;
@@ -847,16 +1467,16 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
     bool anyRoute = false;
     for (Route route : {Route::NextObject, Route::CategoryItem, Route::File}) {
       std::string why;
-      const std::optional<Seen> prog1 = Run(m, false, &s, route, why);
+      const std::optional<Seen> prog1 = Run(m, false, s, true, route, why);
       if (!prog1) {
         out += std::string(NameOf(route)) + ": skipped: " + why + "\n";
         continue;
       }
-      const std::optional<Seen> bare1 = Run(m, true, &s, route, why);
+      const std::optional<Seen> bare1 = Run(m, true, s, true, route, why);
       if (!bare1) return std::string(NameOf(route)) + ": the bare step: " + why;
-      const std::optional<Seen> bare0 = Run(m, true, nullptr, route, why);
+      const std::optional<Seen> bare0 = Run(m, true, s, false, route, why);
       if (!bare0) return std::string(NameOf(route)) + ": bare, without the step: " + why;
-      const std::optional<Seen> prog0 = Run(m, false, nullptr, route, why);
+      const std::optional<Seen> prog0 = Run(m, false, s, false, route, why);
       if (!prog0) return std::string(NameOf(route)) + ": without the step: " + why;
       anyRoute = true;
       const Comparison c = Compare(*bare0, *bare1, *prog0, *prog1);
@@ -890,9 +1510,13 @@ std::vector<Step> ReadSteps(const fs::path& dir, const SweptMenu& m) {
     std::string id, field;
     if (!std::getline(fields, id, '\t') || !std::getline(fields, s.path, '\t') || !std::getline(fields, field, '\t'))
       continue;
-    std::getline(fields, s.button, '\t');
+    std::string a, b;
+    if (!std::getline(fields, s.button, '\t') || !std::getline(fields, a, '\t') || !std::getline(fields, b, '\t'))
+      continue;
     s.id = std::stoi(id);
     s.field = std::stoi(field);
+    s.a = std::stoi(a);
+    s.b = std::stoi(b);
     steps.push_back(s);
   }
   return steps;
@@ -905,49 +1529,122 @@ std::string OneLine(std::string s) {
   return s;
 }
 
+// The differences a route's outcome line shows, each named as a departure
+// names it: what differs (a file line, a menu line, the pane) and how ("carried
+// by the bare choice" or "as without the step"), without the values.
+std::vector<std::string> DifferencesOf(const std::string& line) {
+  std::vector<std::string> out;
+  const std::size_t at = line.find("; ");
+  if (at == std::string::npos) return out;
+  std::string rest = line.substr(at + 2);
+  constexpr char kHead[] = "not as the bare choice: ";
+  if (rest.rfind(kHead, 0) == 0) rest = rest.substr(sizeof kHead - 1);
+  const auto how = [](const std::string& part) {
+    const std::size_t open = part.rfind(" (");
+    return open == std::string::npos ? std::string() : part.substr(open);
+  };
+  for (std::size_t from = 0; from <= rest.size();) {
+    std::size_t to = rest.find("; ", from);
+    if (to == std::string::npos) to = rest.size();
+    const std::string part = rest.substr(from, to - from);
+    from = to + 2;
+    if (part.empty()) continue;
+    if (part.rfind("file line ", 0) == 0) {
+      out.push_back(part.substr(0, part.find(' ', 10)) + how(part));
+    } else if (part.rfind("menu '", 0) == 0) {
+      out.push_back(part.substr(0, part.find("' instead of '")) + "'" + how(part));
+    } else if (part.rfind("pane: ", 0) == 0) {
+      out.push_back(part.find("pixels not as the bare choice carries them") != std::string::npos
+                        ? "pane (carried by the bare choice)"
+                        : "pane (as without the step)");
+    } else if (part.rfind("file: ", 0) == 0) {
+      out.push_back("file length");
+    } else if (part.rfind("pane sizes", 0) == 0) {
+      out.push_back("pane sizes");
+    } else if (part.find("the table does not keep it") != std::string::npos) {
+      out.push_back("the table does not keep it");
+    } else {
+      out.push_back(part);
+    }
+  }
+  return out;
+}
+
+// Whether the departure is the case's: its category, its step, its route and
+// its object A.
+bool TheCasesDeparture(const Departure& dep, const SweptMenu& m, const Step& s, Route route) {
+  return dep.category == m.category.item && NameOf(s) == dep.step && dep.route == route &&
+         (dep.object == 0 || dep.object == s.a);
+}
+
 TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
   const SweptMenu& m = GetParam();
-  // The steps of the bar A's choice builds, each dialog's variants counted
-  // on A as it shows them, listed in a child; each step run in another.
+  // The steps of the bar each A's choice builds, listed in a child; each
+  // step run in another. The first object's list holds each dialog's
+  // variants as A shows them (each button, each numeric field changed); an
+  // other object's holds the key held and two items of its bar, the object's
+  // index choosing them and the variant of a dialog.
   const auto list = [&](const fs::path& dir) -> std::string {
-    if (std::string why = StartAtObject(m.category.item, m.first); !why.empty()) return why;
-    std::vector<gui::BarEntry> swept;
-    std::size_t offered = 0;
-    const std::vector<gui::BarEntry> bar = gui::WalkBar();
-    {
-      // The View and Settings items A's bar offers, as the bar holds them,
-      // for the check that each is a step.
-      std::ofstream leaves(BarFile(dir));
-      for (const gui::BarEntry& e : bar)
-        if (!e.opensMenu && e.reachable && (e.path.rfind("View > ", 0) == 0 || e.path.rfind("Settings > ", 0) == 0))
-          leaves << e.path << '\n';
-    }
-    for (const gui::BarEntry& e : bar)
-      if (IsSwept(e)) {
-        ++offered;
-        if (gui::FullSweep() || AFixedStep(e.path)) swept.push_back(e);
-      }
     std::ofstream out(StepsFile(dir));
-    for (const gui::BarEntry& e : swept) {
-      if (!StartAtObject(m.category.item, m.first).empty()) return "A not chosen again";
-      // An item that cannot be chosen again is listed all the same: its
-      // run says why it was skipped.
-      const bool chosen = ChooseStopped(e.cmdID).empty();
-      xIWindow* w = chosen ? DialogShown() : nullptr;
-      if (w == nullptr) {
-        out << e.cmdID << '\t' << e.path << '\t' << -1 << '\t' << '\n';
+    std::size_t offered = 0;
+    const auto write = [&](const gui::BarEntry& e, int field, const char* button, std::size_t k) {
+      out << e.cmdID << '\t' << e.path << '\t' << field << '\t' << button << '\t' << m.objects[k] << '\t'
+          << m.NextOf(k) << '\n';
+    };
+    for (std::size_t k = m.aFrom; k < m.aTo; ++k) {
+      const std::int32_t a = m.objects[k];
+      const gui::BarEntry key{0, kKeyHeldStep};
+      if (std::string why = StartAtObject(m.category.item, a); !why.empty()) {
+        if (m.EveryStep()) return why;
+        write(key, -1, "", k);  // its run says why A is not chosen
         continue;
       }
-      const int fields = static_cast<int>(NumericFields(w).size());
-      for (const char* button : {"OK", "Create"}) {
-        const bool has = std::string(button) == "OK" ? ButtonOf<OKButton>(w) != nullptr
-                                                     : ButtonOf<CreateButton>(w) != nullptr;
-        if (!has) continue;
-        for (int f = -1; f < fields; ++f) out << e.cmdID << '\t' << e.path << '\t' << f << '\t' << button << '\n';
+      std::vector<gui::BarEntry> swept;
+      const std::vector<gui::BarEntry> bar = gui::WalkBar();
+      if (m.EveryStep()) {
+        // The View and Settings items A's bar offers, as the bar holds
+        // them, for the check that each is a step.
+        std::ofstream leaves(BarFile(dir));
+        for (const gui::BarEntry& e : bar)
+          if (!e.opensMenu && e.reachable && (e.path.rfind("View > ", 0) == 0 || e.path.rfind("Settings > ", 0) == 0))
+            leaves << e.path << '\n';
       }
-      gui::CancelOpenDialogs();
+      std::vector<gui::BarEntry> offers;
+      for (const gui::BarEntry& e : bar)
+        if (IsSwept(e)) offers.push_back(e);
+      offered += offers.size();
+      if (m.EveryStep()) {
+        for (const gui::BarEntry& e : offers)
+          if (gui::FullSweep() || AFixedStep(e.path)) swept.push_back(e);
+      } else if (!offers.empty()) {
+        swept.push_back(offers[k % offers.size()]);
+        if (offers.size() > 1) swept.push_back(offers[(k + offers.size() / 2) % offers.size()]);
+      }
+      for (const gui::BarEntry& e : swept) {
+        if (!StartAtObject(m.category.item, a).empty()) return "A not chosen again";
+        // An item that cannot be chosen again is listed all the same: its
+        // run says why it was skipped.
+        const bool chosen = ChooseStopped(e.cmdID).empty();
+        xIWindow* w = chosen ? DialogShown() : nullptr;
+        if (w == nullptr) {
+          write(e, -1, "", k);
+          continue;
+        }
+        const int fields = static_cast<int>(NumericFields(w).size());
+        for (const char* button : {"OK", "Create"}) {
+          const bool has = std::string(button) == "OK" ? ButtonOf<OKButton>(w) != nullptr
+                                                       : ButtonOf<CreateButton>(w) != nullptr;
+          if (!has) continue;
+          if (!m.EveryStep()) {
+            write(e, static_cast<int>(k % (fields + 1)) - 1, button, k);
+            break;
+          }
+          for (int f = -1; f < fields; ++f) write(e, f, button, k);
+        }
+        gui::CancelOpenDialogs();
+      }
+      write(key, -1, "", k);
     }
-    out << 0 << '\t' << kKeyHeldStep << '\t' << -1 << '\t' << '\n';
     std::ofstream(CountsFile(dir)) << offered << '\n';
     return "listed";
   };
@@ -962,9 +1659,9 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
   std::size_t offered = 0;
   std::ifstream(CountsFile(dir)) >> offered;
   ASSERT_GE(offered, 5u) << "the bar of " << m.category.name << " offers few items";
-  // Each View and Settings item of A's bar (those of the fixed steps in the
-  // fixed part) is a step of the list, and so is the key held.
-  {
+  if (m.EveryStep()) {
+    // Each View and Settings item of A's bar (those of the fixed steps in
+    // the fixed part) is a step of the list, and so is the key held.
     std::vector<std::string> listed;
     for (const std::string& l : gui::ShardOfStepLines(dir, 0, 1)) {
       const std::size_t from = l.find('\t') + 1;
@@ -982,13 +1679,35 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
         << m.category.name << ": the key held is no step of the check";
     std::printf("%s: %zu View and Settings items of the bar checked to be steps\n", NameOf(m).c_str(), items);
   }
+  // The objects taken as A: the first object in the fixed part; in the
+  // whole sweep every object of the menu, the first by the shards holding
+  // its steps, the others by the Objects shards.
+  {
+    std::vector<std::int32_t> as;
+    for (const Step& s : steps)
+      if (std::find(as.begin(), as.end(), s.a) == as.end()) as.push_back(s.a);
+    std::printf("%s: %zu objects taken as A here (%zu to %zu of the %zu objects of the menu), %zu steps\n",
+                NameOf(m).c_str(), as.size(), m.aFrom + 1, m.aTo, m.objects.size(), steps.size());
+    if (m.EveryStep() && m.shard == 0) {
+      std::size_t planned = 0;
+      for (const SweptMenu& other : SweptMenus())
+        if (other.category.item == m.category.item && (!other.EveryStep() || other.shard == 0))
+          planned += other.aTo - other.aFrom;
+      std::printf("%s: the shards of this run take %zu of the %zu objects of the menu as A\n", m.category.name,
+                  planned, m.objects.size());
+    }
+    if (!m.EveryStep()) {
+      EXPECT_EQ(as.size(), m.aTo - m.aFrom) << m.category.name << ": an object of the shard took no step as A";
+    }
+  }
   const std::vector<std::string> outcomes = gui::StepOutcomes(dir, steps.size());
   std::vector<bool> met(kDepartures().size(), false);
   int same = 0, skipped = 0, departing = 0;
   int controlsSeen = 0;
   for (std::size_t k = 0; k < steps.size(); ++k) {
     const std::string& got = outcomes[k];
-    const std::string where = std::string(m.category.name) + ", " + NameOf(steps[k]);
+    const std::string where = std::string(m.category.name) + ", " + NameOf(steps[k]) +
+                              (steps[k].a != m.First() ? " on object " + std::to_string(steps[k].a) : "");
     if (got.rfind("skipped:", 0) == 0) {
       ++skipped;
       std::printf("%s: %s\n", where.c_str(), got.c_str());
@@ -1000,7 +1719,6 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
     for (std::string line; std::getline(routes, line, '|');) {
       if (line.empty()) continue;
       const Route route = RouteOfLine(line);
-      const std::size_t at = line.find("; ");
       if (line.find(": skipped: ") != std::string::npos) {
         std::printf("%s, then %s\n", where.c_str(), line.c_str());
         continue;
@@ -1030,32 +1748,45 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
         bad = true;
       }
       for (const Carried& want : kCarried)
-        if (want.category == m.category.item && NameOf(steps[k]) == want.step && want.route == route) {
+        if (want.category == m.category.item && steps[k].a == m.First() && NameOf(steps[k]) == want.step &&
+            want.route == route) {
           const CarriedSeen c = CarriedIn(line);
           ++controlsSeen;
           if (c.lines == 0 || c.items.find(std::string("'") + want.item + "'") == std::string::npos || c.pixels == 0)
             ADD_FAILURE() << where << ": the bare choice carries the step in the file, to '" << want.item
                           << "' and in the pane; compared: " << line;
         }
-      if (at == std::string::npos) {
-        std::printf("%s, then %s\n", where.c_str(), line.c_str());
-        continue;
-      }
-      const std::string differences = line.substr(at + 2);
-      bool known = false;
+      // Each difference must be named by a departure of the case, and each
+      // line a departure of the case names must differ as it says.
+      const std::vector<std::string> differences = DifferencesOf(line);
+      std::vector<std::string> named;
       for (std::size_t e = 0; e < kDepartures().size(); ++e) {
         const Departure& dep = kDepartures()[e];
-        if ((dep.category == 0 || dep.category == m.category.item) && NameOf(steps[k]).rfind(dep.step, 0) == 0 &&
-            (!dep.route || *dep.route == route) && differences.find(dep.shows) != std::string::npos)
-          met[e] = known = true;
+        if (!TheCasesDeparture(dep, m, steps[k], route)) continue;
+        met[e] = true;
+        for (const char* l : dep.lines) {
+          named.emplace_back(l);
+          if (std::find(differences.begin(), differences.end(), l) == differences.end()) {
+            ADD_FAILURE() << where << ", then " << NameOf(route) << ": the departure excuses '" << l
+                          << "', a difference this case does not show (" << dep.reason << "); the case: " << line;
+            bad = true;
+          }
+        }
       }
-      if (known) {
+      std::string unnamed;
+      for (const std::string& d : differences)
+        if (std::find(named.begin(), named.end(), d) == named.end()) unnamed += " \"" + d + "\"";
+      if (!unnamed.empty()) {
+        ADD_FAILURE() << where << ", then " << line << "\n  differences no departure names:" << unnamed;
+        bad = true;
+        continue;
+      }
+      if (!differences.empty()) {
         ++departing;
         std::printf("departs on purpose: %s: %s\n", where.c_str(), line.c_str());
         continue;
       }
-      ADD_FAILURE() << where << ", then " << line;
-      bad = true;
+      std::printf("%s, then %s\n", where.c_str(), line.c_str());
     }
     // A step whose every route was skipped compared nothing.
     if (!bad && compared > 0) ++same;
@@ -1067,19 +1798,20 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
       << m.category.name << ": no step compared the next object with the bare choice (" << skipped << " skipped)";
   // The fixed part takes every step of the list (the whole sweep's shards
   // take some each).
-  if (m.shards == 1) {
+  if (m.shards == 1 && m.EveryStep()) {
     EXPECT_EQ(controlsSeen, std::count_if(std::begin(kCarried), std::end(kCarried),
                                           [&](const Carried& want) { return want.category == m.category.item; }))
         << m.category.name << ": a step the bare choice must carry was not taken";
   }
-  const auto takesTheStep = [&](const Departure& dep) {
-    return std::any_of(steps.begin(), steps.end(), [&](const Step& s) { return NameOf(s).rfind(dep.step, 0) == 0; });
-  };
+  // A departure whose step and object the shard took must be met by a case.
   for (std::size_t e = 0; e < kDepartures().size(); ++e) {
     const Departure& dep = kDepartures()[e];
-    if ((dep.category == 0 || dep.category == m.category.item) && takesTheStep(dep) && !met[e])
-      ADD_FAILURE() << m.category.name << ": no case meets the departure '" << dep.step << "' showing '" << dep.shows
-                    << "' (" << dep.reason << "): take it out of the list";
+    const bool taken = std::any_of(steps.begin(), steps.end(), [&](const Step& s) {
+      return dep.category == m.category.item && NameOf(s) == dep.step && (dep.object == 0 || dep.object == s.a);
+    });
+    if (taken && !met[e])
+      ADD_FAILURE() << m.category.name << ": no case meets the departure '" << dep.step << "' by "
+                    << NameOf(dep.route) << " (" << dep.reason << "): take it out of the list";
   }
   std::printf("%s: %zu steps of %zu items offered, %d as the bare choices, %d skipped, %d departing on purpose\n",
               NameOf(m).c_str(), steps.size(), offered, same, skipped, departing);
