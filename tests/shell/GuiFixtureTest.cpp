@@ -82,7 +82,10 @@ TEST_F(GuiFixtureTest, BlankDrawableHasEmptyBounds) {
 // pixel for pixel (each of the three channels in its place); a file cut short
 // reads as no pane; two panes are compared over the part both cover.
 TEST_F(GuiFixtureTest, SnapshotFileGivesBackEveryPixelAndComparisonCountsTheDifferingOnes) {
-  constexpr int kWidth = 37, kHeight = 23;  // odd sizes: no row falls on a round boundary
+  // Odd sizes: no row falls on a round boundary, nor on a boundary of the
+  // 65,536 pixels the file is written and read by at a time (the picture
+  // holds more than one such piece).
+  constexpr int kWidth = 331, kHeight = 211;
   std::vector<gui::Colour> pixels;
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x)

@@ -132,20 +132,28 @@ std::map<std::size_t, std::string> ChildOutcomes(std::size_t count, const fs::pa
   return outcome;
 }
 
+// The pixels go through one buffer of a fixed size, reused: a pane is a few
+// megabytes, the cases of a test write and read several, and a buffer of the
+// whole picture, zeroed before it is filled, costs as much again.
+namespace {
+constexpr std::size_t kChunkPixels = 1 << 16;
+}  // namespace
+
 bool WriteSnapshot(const Snapshot& s, const fs::path& path) {
-  // The whole picture in one buffer, written at once: a pane is a few
-  // megabytes, and the cases of a test write several.
-  std::string bytes = "P6\n" + std::to_string(s.Width()) + " " + std::to_string(s.Height()) + "\n255\n";
-  const std::size_t header = bytes.size();
-  bytes.resize(header + 3 * s.Pixels().size());
-  char* out = bytes.data() + header;
-  for (const Colour c : s.Pixels()) {
-    *out++ = static_cast<char>(c >> 16);
-    *out++ = static_cast<char>(c >> 8);
-    *out++ = static_cast<char>(c);
-  }
   std::ofstream file(path, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file << "P6\n" << s.Width() << " " << s.Height() << "\n255\n";
+  static char bytes[3 * kChunkPixels];
+  const std::vector<Colour>& pixels = s.Pixels();
+  for (std::size_t at = 0; at < pixels.size(); at += kChunkPixels) {
+    const std::size_t n = std::min(kChunkPixels, pixels.size() - at);
+    char* out = bytes;
+    for (const Colour* c = pixels.data() + at; c != pixels.data() + at + n; ++c) {
+      *out++ = static_cast<char>(*c >> 16);
+      *out++ = static_cast<char>(*c >> 8);
+      *out++ = static_cast<char>(*c);
+    }
+    file.write(bytes, static_cast<std::streamsize>(3 * n));
+  }
   return static_cast<bool>(file);
 }
 
@@ -158,13 +166,15 @@ Snapshot ReadSnapshot(const fs::path& path) {
     return {};
   in.get();
   const std::size_t count = static_cast<std::size_t>(width) * height;
-  std::string bytes(3 * count, '\0');
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
-  std::vector<Colour> pixels;
-  pixels.reserve(count);
-  const unsigned char* rgb = reinterpret_cast<const unsigned char*>(bytes.data());
-  for (std::size_t k = 0; k < count; ++k, rgb += 3)
-    pixels.push_back((Colour{rgb[0]} << 16) | (Colour{rgb[1]} << 8) | rgb[2]);
+  std::vector<Colour> pixels(count);
+  static char bytes[3 * kChunkPixels];
+  for (std::size_t at = 0; at < count; at += kChunkPixels) {
+    const std::size_t n = std::min(kChunkPixels, count - at);
+    if (!in.read(bytes, static_cast<std::streamsize>(3 * n))) return {};
+    const unsigned char* rgb = reinterpret_cast<const unsigned char*>(bytes);
+    Colour* out = pixels.data() + at;
+    for (std::size_t k = 0; k < n; ++k, rgb += 3) out[k] = (Colour{rgb[0]} << 16) | (Colour{rgb[1]} << 8) | rgb[2];
+  }
   return Snapshot(width, height, std::move(pixels));
 }
 

@@ -19,6 +19,7 @@
 #include "math/MyMenuCmds.h"
 #include "minimalsurfaces/UserWeierstrassDialog.h"
 #include "ode/LatticeModels.h"
+#include "ode/ODEOrbitFrame.h"
 #include "planecurves/CurveEvolution.h"
 #include "planecurves/CycloidGeneration.h"
 #include "planecurves/DandelinSpheres.h"
@@ -209,12 +210,15 @@ Snapshot Grab(GdkDrawable* drawable, int x, int y, int width, int height) {
   const int channels = gdk_pixbuf_get_n_channels(pixbuf);
   const int stride = gdk_pixbuf_get_rowstride(pixbuf);
   const guchar* data = gdk_pixbuf_get_pixels(pixbuf);
-  std::vector<Colour> pixels;
-  pixels.reserve(static_cast<std::size_t>(width) * height);
+  // Sized once and filled through a pointer: a pane is a million pixels, and
+  // a push_back for each (its capacity checked, under the sanitizers) costs
+  // more than the X server's copy.
+  std::vector<Colour> pixels(static_cast<std::size_t>(width) * height);
+  Colour* out = pixels.data();
   for (int row = 0; row < height; ++row) {
     const guchar* p = data + static_cast<std::size_t>(row) * stride;
     for (int col = 0; col < width; ++col, p += channels)
-      pixels.push_back((Colour(p[0]) << 16) | (Colour(p[1]) << 8) | Colour(p[2]));
+      *out++ = (Colour(p[0]) << 16) | (Colour(p[1]) << 8) | Colour(p[2]);
   }
   g_object_unref(pixbuf);
   return Snapshot(width, height, std::move(pixels));
@@ -291,7 +295,10 @@ void QueueEscape() { QueueKey(0xff1b /* Escape */); }
 bool QueueKey(unsigned keyval) {
   const bool sent = SendKeyPressForTesting(GraphicsWindowDrawable(), keyval, 0);
   gdk_display_sync(gdk_display_get_default());
-  RereadPolledInput();
+  // Both polls read the queue anew at their next look, the orbits' key poll
+  // as well: on the real clock a reading younger than the polls' interval
+  // would otherwise be taken again, and the key seen a few steps later.
+  RereadPendingOrbitKey();
   return sent;
 }
 
@@ -299,7 +306,7 @@ void DropQueuedInput() {
   gdk_display_sync(gdk_display_get_default());
   while (EventQueueTakeHead() != kNoQueuedEvent) {
   }
-  RereadPolledInput();
+  RereadPendingOrbitKey();
 }
 
 bool ClickAt(GdkWindow* window, int x, int y) {

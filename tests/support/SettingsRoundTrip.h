@@ -643,10 +643,12 @@ class RoundTripCases : public SettingsValues {
   // The saving process: the object chosen, saved to the group's directory
   // with its pane beside it, then opened here and saved again: "same" when
   // this process opens it as it was saved.
-  // A swept state's polls age with the real clock (see PollAge): its
-  // drawings' slow-motion pauses would otherwise read the X server at every
-  // step, which the sweep's many orbits cannot afford.
-  static gui::PollAge PollAgeOf(const ObjectCase& c) { return c.swept ? gui::PollAge::Real : gui::PollAge::Virtual; }
+  // The cases' polls age with the real clock (see PollAge): their drawings'
+  // slow-motion pauses and orbit steps would otherwise read the X server at
+  // every step, which the many orbits of the round trips and the sweep cannot
+  // afford. A key queued or dropped by the test is read anew at the next
+  // poll (gui::QueueKey, gui::DropQueuedInput), whatever the clock.
+  static gui::PollAge PollAgeOf(const ObjectCase&) { return gui::PollAge::Real; }
   std::string SaveCase(const ObjectCase& c, std::int32_t categoryItem, const fs::path& dir, std::size_t k) {
     std::optional<gui::VirtualTime> clock(std::in_place, 1000, 0, PollAgeOf(c));
     // Each case is a state of its own, made as a new user makes it: what an
