@@ -2,6 +2,7 @@
 #include "toolbox/Windows.h"
 
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -277,7 +278,9 @@ gboolean XWindowEventCallback(GtkWidget* widget, GdkEvent* event, gpointer data)
     // A window's own painting (its pane, its decorations) uncovered while a
     // command draws is done when the command ends, from the update buffer
     // its drawing has reached by then; GTK+ still draws the child widgets
-    // (the menu bar) at once.
+    // (the menu bar) at once. (A server that keeps the covered pixels once
+    // a command has shown a dialog, KeepCoveredPixels, reports nothing of
+    // them uncovered: the pane shows what the command draws all the while.)
     if (MBRepaintingUncovered() && event->expose.window != nullptr) {
       gdk_window_invalidate_region(event->expose.window, event->expose.region, FALSE);
       return GTK_IS_DRAWING_AREA(widget) ? TRUE : FALSE;
@@ -827,6 +830,39 @@ void ModalWindowGoes(GtkWidget* widget, gpointer) {
 }
 }  // namespace
 
+namespace {
+// From the moment a command shows a dialog or a file chooser of its own
+// until it ends, the X server keeps the pixels of the program's windows where
+// another window covers them (backing store, where the server offers it):
+// what the command draws meanwhile (the object a chooser opened, which runs
+// until it is stopped) goes into that copy, and the part the chooser, or any
+// window after it, uncovers shows it at once, without an expose. The command
+// does not return to the main loop, and the pane's own repaint (from the
+// update buffer) waits for the command's end, the update buffer being behind
+// what the command has drawn: kept by the server, the pane, the toolbar and
+// the menu bar show what has been drawn so far all the while, and the
+// picture at the command's end is the one it drew. Between commands, and in
+// a command that shows no dialog, the windows repaint on the exposes as
+// before (the pane from the update buffer, the last finished picture); a
+// server without backing store keeps nothing, and its exposes are answered
+// as the polls allow (MBRepaintUncovered).
+bool gKeepingCoveredPixels = false;
+void KeepCoveredPixels(bool keep) {
+  if (keep == gKeepingCoveredPixels) return;
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return;
+  Display* xdisplay = gdk_x11_display_get_xdisplay(display);
+  if (XDoesBackingStore(gdk_x11_screen_get_xscreen(gdk_display_get_default_screen(display))) == NotUseful) return;
+  gKeepingCoveredPixels = keep;
+  XSetWindowAttributes attributes{};
+  attributes.backing_store = keep ? WhenMapped : NotUseful;
+  for (const xWindow* w = gFirstWindow; w != nullptr; w = w->fxNextWindow) {
+    GdkWindow* window = w->fxWindowRef != nullptr ? w->fxWindowRef->window : nullptr;
+    if (window != nullptr) XChangeWindowAttributes(xdisplay, GDK_WINDOW_XID(window), CWBackingStore, &attributes);
+  }
+}
+}  // namespace
+
 void XCommandBegins() {
   if (gCommandDepth++ > 0) return;
   // A stop key spent before, or a press taken before, belongs to no command
@@ -848,6 +884,7 @@ void XCommandBegins() {
 void XCommandEnds() {
   if (gCommandDepth > 0) --gCommandDepth;
   if (gCommandDepth > 0) return;
+  KeepCoveredPixels(false);
   // The input a dialog of the command held aside comes back first, in its
   // order: it was given before what came since, and the command is over
   // (but what a modal window still showing holds). The stop key that ended
@@ -883,6 +920,7 @@ void XCommandEnds() {
 bool XCommandRuns() { return gCommandDepth > 0; }
 
 int XRunModalDialog(_GtkDialog* dialog) {
+  if (gCommandDepth > 0) KeepCoveredPixels(true);
   EventQueueHoldInput();
   ModalGrabBegins();
   const int response = gtk_dialog_run(dialog);

@@ -39,6 +39,7 @@
 #include "support/ChildProcesses.h"
 #include "support/SettingsThroughMenu.h"
 #include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
 #include "waves/WaveProfile.h"
 #include <gdk/gdkkeysyms.h>
 
@@ -719,10 +720,15 @@ TEST_F(TiledSurfaceFiles, ATwoTileFileReadAndSavedAgainKeepsItsLines) {
 // a new process (File > "Open Settings...", the real file chooser, which the
 // user has made large enough to cover the whole graphics window) draws it
 // at once. The chooser's close uncovers the menu bar and the toolbar while
-// the opened wave runs: they are to be painted again then, not left blank
-// until the command ends. Read back at the wave's fifth frame, they are
-// compared with the same strips of the same process before the open, the
-// same object chosen from its menu and stopped.
+// the opened wave runs, and another window covering the whole graphics
+// window goes while the wave draws under it: the bar, the pane and the
+// toolbar are to show what is drawn, not be left blank until the command
+// ends. They are read as the screen shows them (from the root window: a
+// window's own pixels may be kept where the screen shows something else) at
+// the wave's third frame, once the wave has looked at the queue. The bar and
+// the toolbar are compared with the same strips of the same process, the
+// same object chosen from its menu and stopped; the pane with the pane at
+// the third frame of that object chosen from its menu, which nothing covered.
 class WindowDrawnAfterAnOpen : public MenuChoiceTest {
  protected:
   void SetUp() override {
@@ -737,6 +743,9 @@ class WindowDrawnAfterAnOpen : public MenuChoiceTest {
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
   }
+  // Waves > Sine-Gordon Breather chosen from its menu after another
+  // category's object; the wave runs until its frame observer stops it.
+  static void ChooseTheBreather(WaveFrameObserver observer);
   fs::path dir_;
 };
 
@@ -760,9 +769,17 @@ gboolean AnswerTheChooser(gpointer) {
   return TRUE;
 }
 
-// The menu bar and the toolbar as they show now.
+// The rectangle (x, y, width, height) of a window as the screen shows it.
+gui::Snapshot OnScreen(GdkWindow* window, int x, int y, int width, int height) {
+  if (window == nullptr) return {};
+  gint left = 0, top = 0;
+  gdk_window_get_origin(window, &left, &top);
+  return gui::Grab(GDK_DRAWABLE(gdk_get_default_root_window()), left + x, top + y, width, height);
+}
+
+// The menu bar, the graphics pane and the toolbar as they show now.
 struct WindowStrips {
-  gui::Snapshot bar, toolbar;
+  gui::Snapshot bar, pane, toolbar;
 };
 WindowStrips StripsShown() {
   WindowStrips s;
@@ -770,69 +787,111 @@ WindowStrips StripsShown() {
   GtkWidget* bar = file != nullptr && GTK_IS_MENU(gtk_widget_get_parent(file))
                        ? gtk_widget_get_parent(gtk_menu_get_attach_widget(GTK_MENU(gtk_widget_get_parent(file))))
                        : nullptr;
-  if (bar != nullptr && bar->window != nullptr)
-    s.bar = gui::Grab(GDK_DRAWABLE(bar->window), bar->allocation.x, bar->allocation.y, bar->allocation.width,
-                      bar->allocation.height);
-  s.toolbar = gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY + ToolbarPane.Top,
-                        ToolbarPane.Right, ToolbarPane.Bottom - ToolbarPane.Top);
+  if (bar != nullptr)
+    s.bar = OnScreen(bar->window, bar->allocation.x, bar->allocation.y, bar->allocation.width,
+                     bar->allocation.height);
+  GdkWindow* area = GDK_WINDOW(gui::GraphicsWindowDrawable());
+  s.pane = OnScreen(area, 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
+  s.toolbar = OnScreen(area, 0, XGraphicsWindow->poGOffsY + ToolbarPane.Top, ToolbarPane.Right,
+                       ToolbarPane.Bottom - ToolbarPane.Top);
   return s;
 }
-WindowStrips gWhileItRuns;
+// What shows at the wave's third frame: read there by ReadAtTheThirdFrame,
+// which then stops the wave as the user's Escape does.
+WindowStrips gAtTheThirdFrame;
 int gFrames = 0;
-void AtEachFrame(double) {
-  if (++gFrames != 5) return;
-  gWhileItRuns = StripsShown();
+void ReadAtTheThirdFrameAndStop() {
+  gAtTheThirdFrame = StripsShown();
   SendKeyPressForTesting(gui::GraphicsWindowDrawable(), GDK_Escape, 0);
   gdk_display_sync(gdk_display_get_default());
 }
+void ReadAtTheThirdFrame(double) {
+  if (++gFrames == 3) ReadAtTheThirdFrameAndStop();
+}
+// The same, after another window has covered the whole graphics window from
+// the second frame on and gone at the third (a chooser that the window
+// manager takes away only once the opened object draws, a window of another
+// program): the wave has drawn its third frame under it. The screen is read
+// after the wave's next look at the queue, which repaints what is uncovered.
+void CoveredFromTheSecondFrameToTheThird(double) {
+  static GtkWidget* cover = nullptr;
+  ++gFrames;
+  GdkWindow* top = gdk_window_get_toplevel(GDK_WINDOW(gui::GraphicsWindowDrawable()));
+  if (gFrames == 2) {
+    gint left = 0, y = 0, width = 0, height = 0;
+    gdk_window_get_origin(top, &left, &y);
+    gdk_drawable_get_size(GDK_DRAWABLE(top), &width, &height);
+    cover = gtk_window_new(GTK_WINDOW_POPUP);
+    gtk_window_move(GTK_WINDOW(cover), left, y);
+    gtk_widget_set_size_request(cover, width, height);
+    gtk_widget_show(cover);
+    gdk_display_sync(gdk_display_get_default());
+  } else if (gFrames == 3) {
+    if (cover != nullptr) gtk_widget_destroy(cover);
+    cover = nullptr;
+    gdk_display_sync(gdk_display_get_default());
+    unsigned char key = 0;
+    std::uint32_t modifiers = 0;
+    MBKeyDownPending(key, modifiers);
+    ReadAtTheThirdFrameAndStop();
+  }
+}
 
-TEST_F(WindowDrawnAfterAnOpen, TheMenuBarAndTheToolbarAreDrawnWhileTheOpenedObjectRuns) {
+void WindowDrawnAfterAnOpen::ChooseTheBreather(WaveFrameObserver observer) {
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  gui::QueueEscape();
+  Choose(kCmdCategoryWaves, "Waves");
+  gui::DropQueuedInput();
+  gFrames = 0;
+  SetWaveFrameObserverForTesting(observer);
+  Choose(SineGordonBreather, "Sine-Gordon Breather");
+  SetWaveFrameObserverForTesting(nullptr);
+  gui::DropQueuedInput();
+}
+
+TEST_F(WindowDrawnAfterAnOpen, TheMenuBarThePaneAndTheToolbarAreDrawnWhileTheOpenedObjectRuns) {
   const fs::path file = dir_ / "breather.txt";
   if (const std::optional<gui::ChildRun> run = gui::ThisChildRun()) {
     gui::RunChildCases(*run, 1, [&](std::size_t) -> std::string {
-      // The same object chosen from its menu and stopped, as the user saw it
-      // before saving: the bar and the toolbar with its menus.
-      Choose(kCmdCategorySurfaces, "Surfaces");
-      gui::QueueEscape();
-      Choose(kCmdCategoryWaves, "Waves");
-      gui::DropQueuedInput();
-      gui::QueueEscape();
-      Choose(SineGordonBreather, "Sine-Gordon Breather");
-      gui::DropQueuedInput();
+      // The same object chosen from its menu: its pane at the third frame,
+      // then, stopped, the bar and the toolbar with its menus, as the user
+      // saw them before saving.
+      gAtTheThirdFrame = WindowStrips{};
+      ChooseTheBreather(&ReadAtTheThirdFrame);
+      if (gFrames < 3) return "the chosen wave drew " + std::to_string(gFrames) + " frames";
+      const gui::Snapshot chosenPane = gAtTheThirdFrame.pane;
       gui::PumpEvents();
       const WindowStrips chosen = StripsShown();
       gFileToOpen = (run->dir / "breather.txt").string();
       gChooserTurns = 0;
       gFrames = 0;
+      gAtTheThirdFrame = WindowStrips{};
       SetFileChooserProc(nullptr);
       const guint watch = g_timeout_add(20, &AnswerTheChooser, nullptr);
-      SetWaveFrameObserverForTesting(&AtEachFrame);
+      SetWaveFrameObserverForTesting(&CoveredFromTheSecondFrameToTheThird);
       GtkWidget* open = gui::MenuItemWidget(kCmdFileOpenSettings);
       if (open == nullptr) return "no Open Settings item";
       gtk_menu_item_activate(GTK_MENU_ITEM(open));
       SetWaveFrameObserverForTesting(nullptr);
       g_source_remove(watch);
-      if (gFrames < 5) return "the opened wave drew " + std::to_string(gFrames) + " frames";
+      if (gFrames < 3) return "the opened wave drew " + std::to_string(gFrames) + " frames";
       gui::PumpEvents();
-      const WindowStrips& after = chosen;
       gui::DropQueuedInput();
-      if (after.bar.Width() == 0 || gWhileItRuns.bar.Width() != after.bar.Width()) return "the menu bar not read";
-      const long bar = gWhileItRuns.bar.CountDifferingFrom(after.bar);
-      const long toolbar = gWhileItRuns.toolbar.CountDifferingFrom(after.toolbar);
-      if (bar == 0 && toolbar == 0) return "same";
-      return "while the opened wave ran, the menu bar differed at " + std::to_string(bar) +
-             " pixels and the toolbar at " + std::to_string(toolbar);
+      const WindowStrips& seen = gAtTheThirdFrame;
+      if (chosen.bar.Width() == 0 || seen.bar.Width() != chosen.bar.Width()) return "the menu bar not read";
+      if (chosenPane.Width() == 0 || seen.pane.Width() != chosenPane.Width()) return "the pane not read";
+      const long bar = seen.bar.CountDifferingFrom(chosen.bar);
+      const long pane = seen.pane.CountDifferingFrom(chosenPane);
+      const long toolbar = seen.toolbar.CountDifferingFrom(chosen.toolbar);
+      if (bar == 0 && pane == 0 && toolbar == 0) return "same";
+      return "while the opened wave ran, the menu bar differed at " + std::to_string(bar) + " pixels, the pane at " +
+             std::to_string(pane) + " of " + std::to_string(long{seen.pane.Width()} * seen.pane.Height()) +
+             " and the toolbar at " + std::to_string(toolbar);
     });
     return;
   }
   gui::SettingsThroughMenu files;
-  Choose(kCmdCategorySurfaces, "Surfaces");
-  gui::QueueEscape();
-  Choose(kCmdCategoryWaves, "Waves");
-  gui::DropQueuedInput();
-  gui::QueueEscape();
-  Choose(SineGordonBreather, "Sine-Gordon Breather");
-  gui::DropQueuedInput();
+  ChooseTheBreather(&ReadAtTheThirdFrame);
   ASSERT_FALSE(files.Save("breather.txt").empty());
   fs::copy_file(files.PathOf("breather.txt"), file);
   std::map<std::size_t, std::string> opened = gui::ChildOutcomes(1, dir_);
