@@ -751,6 +751,7 @@ const std::vector<ShownElsewhere>& ShownElsewhereEntries() {
        "ImagePlaneYdirection\"",
        "files/SettingsFileValuesTest.cpp", "kCmdActionReflectTubeInImagePlaneYdirection"},
       {"Settings > \"Set Resolution & Scale...\" on a lattice model: each run takes the lattice's scale", "", ""},
+      {"The settings file has no line for a polyhedron's face colouring formulas", "", ""},
   };
   return list;
 }
