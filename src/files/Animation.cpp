@@ -714,9 +714,7 @@ void DoCleanup(std::int16_t kind) {
     if (TheCategory == PlaneCurveCategory) {
       if (WantsCaustics) {
         MoveMouseRuler1();
-      } else if (MyPlaneCurve != nullptr && TheSpaceCurve != GraphOfPlanar && MorphingSelector == 0) {
-        // The curve's own drawing, as its choice draws it whole (a morph
-        // with projection or by its second selector keeps its bare curve).
+      } else if (MyPlaneCurve != nullptr && TheSpaceCurve != GraphOfPlanar) {
         const DecorationsAtTheirEnd atTheirEnd;
         CreatePlaneCurve(MyPlaneCurve);
       } else {
