@@ -712,14 +712,10 @@ void DoCleanup(std::int16_t kind) {
     ShowRelationToOctahedron();
   } else if (TheSurface != 1524 && TheSurface != 1525) {
     if (TheCategory == PlaneCurveCategory) {
-      if (WantsCaustics) {
+      if (WantsCaustics)
         MoveMouseRuler1();
-      } else if (MyPlaneCurve != nullptr && TheSpaceCurve != GraphOfPlanar) {
-        const DecorationsAtTheirEnd atTheirEnd;
-        CreatePlaneCurve(MyPlaneCurve);
-      } else {
+      else
         DrawThePlaneCurveOffscreen();
-      }
     } else if (!WantsMorphingWithBackground && TheSpaceCurve != 2622) {
       DrawTheObject();
     }
