@@ -2279,8 +2279,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(TResolution, 6562) << "Set Parameters' OK lost the continued iteration";
                       },
                       {}, false},
-        RoundTripCase{"KochSnowflakeWithTResolution100",
-                      [] { TypeFractalCurveTResolution(kCmdFractalsKochSnowflake, "100", 193, 3); }, {}, false},
+        RoundTripCase{"KochSnowflakeWithTResolution200",
+                      [] { TypeFractalCurveTResolution(kCmdFractalsKochSnowflake, "200", 193, 3); }, {}, false},
         RoundTripCase{"HilbertSquareFillWithTResolution1000",
                       [] { TypeFractalCurveTResolution(kCmdFractalsHilbertSquareFillCurve, "1000", 1026, 4); }, {},
                       false},
