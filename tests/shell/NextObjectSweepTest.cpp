@@ -384,6 +384,11 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
     if (compared != std::max(a.size(), b.size()) || compared == 0)
       d += "; only " + std::to_string(compared) + " of " + std::to_string(std::max(a.size(), b.size())) +
            " file lines compared";
+    // Both looks saved a settings file: a greyed "Save Settings..." (no
+    // object shown) or a refused save is no file, however alike.
+    for (const std::vector<std::string>* f : {&a, &b})
+      if (f->empty() || (*f)[0] != "Settings File")
+        d += "; no settings file saved: '" + (f->empty() ? std::string() : (*f)[0]) + "'";
     return d.empty() ? d : d.substr(2);
   }
 

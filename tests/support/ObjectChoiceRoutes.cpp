@@ -92,6 +92,10 @@ std::string ObjectRouteTest::ChooseObject(std::int32_t id, unsigned key) {
     // itself, where a click on its Cancel would take the object away.
     xButton* create = ButtonOf<CreateButton>(w);
     if (create == nullptr) create = ButtonOf<UserODECreateButton>(w);
+    // A dialog without Create (the user's central force, the user's wave
+    // form) makes the object by its OK; its Cancel takes the object away,
+    // leaving nothing to save.
+    if (create == nullptr) create = ButtonOf<UserODEOKButton>(w);
     if (create != nullptr) {
       QueueEscape();
       Click(create);

@@ -67,8 +67,8 @@ class ObjectRouteTest : public ObjectChoiceTest {
   static std::vector<xStringInput*> NumericFields(xIWindow* w);
 
   // An object chosen from its menu, a digit key held while it draws when
-  // key is not 0; a user's object is made by its dialog's Create, as a user
-  // does, and the dialog, where it stays, then put away by a click on its
+  // key is not 0; a user's object is made by its dialog's Create (its OK
+  // where it has none), as a user does, and the dialog, where it stays, then put away by a click on its
   // Cancel. Empty when chosen, else why not.
   static std::string ChooseObject(std::int32_t id, unsigned key = 0);
 
