@@ -26,7 +26,6 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/ObjectDefaults.h"
-#include "shell/StandardDefaults.h"
 
 // ---------------------------------------------------------------------------
 // Conformal Maps
@@ -74,7 +73,6 @@ void ConformalBoilerPlate() {
   StoreLogPolar(0.5, 2, 0, 6.2831853071796);
   WantsConformalRangeMorph = false;
   PreImageHasBeenDrawn = false;
-  ResetStandardDefaults();
   TResolution = 100;
   II_String = "1";
   MM_String = "0.5";
@@ -424,11 +422,10 @@ void CentreFractalViewOnRanges() {
   YCenter = (YMin + YMax) * 0.5;
 }
 
-// The start every fractal shares: the standard defaults, the view from
-// (0, 0, 10) in orthographic projection at 64 pixels per unit, centred on
-// the plane ranges.
+// The start every fractal shares over the standard defaults its choice
+// gives first: the view from (0, 0, 10) in orthographic projection at 64
+// pixels per unit, centred on the plane ranges.
 void FractalBoilerPlate() {
-  ResetStandardDefaults();
   MessageControl = true;
   DrawingMicrosecondDelay = 500000;
   LookTowardsOriginFrom(0, 0, 10);
@@ -529,7 +526,6 @@ void SierpinskiDefaults() {
 }
 
 void CubeFillDefaults() {
-  ResetStandardDefaults();
   DrawingMicrosecondDelay = 1000000;
   LookTowardsOriginFrom(10, -30, 10);
   MySurfaceIsValid = false;

@@ -26,7 +26,6 @@
 #include "shell/ODEControls.h"
 #include "shell/ODEControlsHandling.h"
 #include "shell/ScreenBuffers.h"
-#include "shell/StandardDefaults.h"
 #include "toolbox/Polling.h"
 #include "toolbox/Windows.h"
 
@@ -191,7 +190,6 @@ void DoMasterODEMenu2(int32_t theItemCmdID, const Str255& theItemName) {
 void DoODE1D1stOrderMenu2(int32_t id, const Str255& name) {
   TheCurrentObjectName = name;
   auto Boilerplate = [&] {
-    ResetStandardDefaults();
     Dot_Spacing = 0.175;
     EraseGraphicsAndODEPanes();
     VisibleAxes = true;
@@ -262,7 +260,6 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
   TheModelsMenuChoice = 0;
   TheCurrentObjectName = name;
   auto Boilerplate = [&] {
-    ResetStandardDefaults();
     Dot_Spacing = 0.05;
     VisibleAxes = true;
     AnObjectExists = true;
@@ -401,7 +398,6 @@ void DoODE1D2ndOrderMenu2(int32_t id, const Str255& name) {
 void DoODE2D1stOrderMenu2(int32_t id, const Str255& name) {
   TheCurrentObjectName = name;
   auto Boilerplate = [&] {
-    ResetStandardDefaults();
     DrawingMicrosecondDelay = 2000;
     VisibleAxes = true;
     AnObjectExists = true;
@@ -502,7 +498,6 @@ void DoODE2D1stOrderMenu2(int32_t id, const Str255& name) {
 void DoODE2D2ndOrderMenu2(int32_t id, const Str255& name) {
   TheCurrentObjectName = name;
   auto Boilerplate = [&] {
-    ResetStandardDefaults();
     DrawingMicrosecondDelay = 10000;
     VisibleAxes = true;
     AnObjectExists = true;
@@ -594,7 +589,6 @@ void DoODE2D2ndOrderMenu2(int32_t id, const Str255& name) {
 void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
   TheCurrentObjectName = name;
   auto Boilerplate = [&] {
-    ResetStandardDefaults();
     Dot_Spacing = 0;
     LookTowardsOriginFrom(10, -10, 10);
     VisibleAxes = false;
@@ -720,7 +714,6 @@ void DoODE3D1stOrderMenu2(int32_t id, const Str255& name) {
 void DoODE3D2ndOrderMenu2(int32_t id, const Str255& name) {
   TheCurrentObjectName = name;
   auto Boilerplate = [&] {
-    ResetStandardDefaults();
     Dot_Spacing = 0.01;
     VisibleAxes = true;
     AnObjectExists = true;
@@ -803,7 +796,6 @@ void DoODE3D2ndOrderMenu2(int32_t id, const Str255& name) {
 void DoCentralForceMenu2(int32_t id, const Str255& name) {
   TheCurrentObjectName = name;
   auto Boilerplate = [&] {
-    ResetStandardDefaults();
     DrawingMicrosecondDelay = 1500;
     AnObjectExists = true;
     LookTowardsOriginFrom(0, 0, 10);
@@ -876,7 +868,6 @@ void SetTheLatticeModelsOwnState() { TheObjectIsUndeformable = true; }
 void DoLatticeModelMenu2(int32_t theItemCmdID, const Str255& theItemName) {
   TheCurrentObjectName = theItemName;
   auto Boilerplate = [&] {
-    ResetStandardDefaults();
     DrawingMicrosecondDelay = 18000;
     SetTheLatticeModelsOwnState();
     AnObjectExists = true;
@@ -1004,7 +995,6 @@ void DoMagneticFieldMenu2(int32_t id, const Str255& name) {
   FilmStripCreated = false;
   DisplayCleanGraphicsPanePlusODEPane();
   auto Boilerplate = [&] {
-    ResetStandardDefaults();
     std::int16_t digit = 0;
     if (SomeNumberKeyIsPressed(digit)) DotSize = digit;
     VisibleAxes = true;

@@ -18,7 +18,6 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
 #include "shell/ObjectDefaults.h"
-#include "shell/StandardDefaults.h"
 #include "toolbox/Polling.h"
 
 namespace {
@@ -31,7 +30,6 @@ void RegularPolyhedraBoilerPlate(const Str255& theItemName) {
     TheBackground = SavedBackground;
     WantsColorView = SavedWantsColorView;
   }
-  ResetStandardDefaults();
   SurfaceColorationOption = 1;
   HuePolyString = "0.9*u/v + 0.1*0.15 * bb";
   SaturationPolyString = "((u -3*trunc(u/3)) + 1)/3";
@@ -402,7 +400,6 @@ void SetPolyhedraDefaults(int32_t theItemCmdID, const Str255& theItemName) {
 }
 
 void SetVoxelCloudDefaults(int32_t theItemCmdID, const Str255& theItemName) {
-  ResetStandardDefaults();
   MySurfaceIsValid = false;
   AnObjectExists = true;
   TheSurfaceType = TheOriginalSurfaceType = VoxelsType;

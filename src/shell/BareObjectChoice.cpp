@@ -82,16 +82,23 @@ void SetObjectChoicesBare(bool bare) { gBare = bare; }
 
 bool ItsDefaultsRoutineGivesTheStandardDefaults(int32_t theObjectItemCmdID) {
   if (theObjectItemCmdID >= CartesianUserPlaneCurveType && theObjectItemCmdID <= UserCurvaturePlaneCurve) return false;
+  // The routines of these menus leave the standard defaults to the choice.
+  static constexpr int32_t kLeftToTheChoice[][2] = {
+      {kCmdODE3D_1stOrderFirst, kCmdODE3D_1stOrderLast}, {kCmdODE2D_1stOrderFirst, kCmdODE2D_1stOrderLast},
+      {kCmdCentralForceFirst, kCmdCentralForceLast},     {kCmdODE1D_2ndOrderFirst, kCmdODE1D_2ndOrderLast},
+      {kCmdODE2D_2ndOrderFirst, kCmdODE2D_2ndOrderLast}, {kCmdChargedParticleFirst, kCmdChargedParticleLast},
+      {kCmdODE3D_2ndOrderFirst, kCmdODE3D_2ndOrderLast}, {kCmdODE1D_1stOrderFirst, kCmdODE1D_1stOrderLast},
+      {kCmdLatticeModelsFirst, kCmdLatticeModelsLast},   {kCmdConformalMapsFirst, kCmdConformalMapsLast},
+      {kCmdFractalsFirst, kCmdFractalsLast},             {kCmdPolyhedraFirst, kCmdPolyhedraLast},
+      {kCmdVoxelCloudsFirst, kCmdVoxelCloudsLast},       {kCmdWavesFirst, kCmdWavesLast},
+      {kCmdKdV_IVPFirst, kCmdKdV_IVPLast},               {kCmdNLS_IVPFirst, kCmdNLS_IVPLast},
+      {kCmdWardFirst, kCmdWardLast},                     {kCmdAnandWardFirst, kCmdAnandWardLast}};
+  for (const auto& range : kLeftToTheChoice)
+    if (theObjectItemCmdID >= range[0] && theObjectItemCmdID <= range[1]) return false;
   switch (theObjectItemCmdID) {
     case PolarUserSpaceCurveType:
     case CylinderUserSpaceCurveType:
-    case UserDefined_Implicit:
-    case UserConformalMap:
-    case UserCentralForce:
-    case KdVUserInitialCondition:
-    case CubicSchrodingerUserInitialCondition:
-    case kCmdWavesUserWaveForm:
-    case kCmdAnandWardSetMonad: return false;
+    case UserDefined_Implicit: return false;
     default: return true;
   }
 }

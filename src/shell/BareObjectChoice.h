@@ -18,13 +18,13 @@ bool ObjectChoicesAreBare();
 void SetObjectChoicesBare(bool bare);
 
 // Whether the object's defaults routine, run by itself, begins with the
-// standard defaults. Those of the user's plane curves, of "User Defined
-// (Implicit)..." and of the Anand-Ward monad's item give none; those of the
-// polar and cylindrical user space curves, the user's conformal map, central
-// force and initial waves give them only in some states (not while the form
-// or the wave before them is still the current one). The program's choice
-// gives them first for every object and holds them while the routine runs;
-// the bare choice runs the routine as it stands, unheld.
+// standard defaults. Those of the ODEs, conformal maps, fractals, polyhedra,
+// voxel clouds, waves and Ward solitons leave them to the choice, and so do
+// those of the user's plane curves and of "User Defined (Implicit)..."; those
+// of the polar and cylindrical user space curves give them only in some
+// states (not while the form before them is still the current one). The
+// program's choice gives them first for every object and holds them while
+// the routine runs; the bare choice runs the routine as it stands, unheld.
 bool ItsDefaultsRoutineGivesTheStandardDefaults(int32_t theObjectItemCmdID);
 
 // Whether a bare choice of the object gives the standard defaults before its

@@ -197,7 +197,6 @@ void ChooseClosedForm(std::int32_t id) {
 }  // namespace
 
 void DisplayAsProfileBoilerplate() {
-  ResetStandardDefaults();
   TheOrientation = 1;
   AnObjectExists = true;
   WaveDisplayStyle = WaveProfile;
@@ -240,6 +239,9 @@ void ProfileSettings() {
 }
 
 void DoEvolveWaveProfile() {
+  // The Action item starts the profile from the standard defaults, as the
+  // wave's choice from its menu does.
+  if (!Pseudospectral::DrawsTheCurrentWave()) ResetStandardDefaults();
   ProfileSettings();
   ShowWaveEvolution();
 }
@@ -333,7 +335,6 @@ void InitialValueTitle(const Str255& prefix, std::string_view word) {
 
 void DoKDV_IVPMenu2(int32_t theItemCmdID) {
   DisposeMyFilmStrip();
-  ResetStandardDefaults();
   // A KdV wave is not circularized.
   WantsCircularization = false;
   WantsToContinueEvolution = false;
@@ -410,7 +411,6 @@ void DoKDV_IVPMenu2(int32_t theItemCmdID) {
 
 void DoNLS_IVPMenu2(int32_t theItemCmdID) {
   DisposeMyFilmStrip();
-  ResetStandardDefaults();
   WantsToContinueEvolution = false;
   AnObjectExists = true;
   TheWaveEquation = CubicSchrodingerEquation;
@@ -547,7 +547,6 @@ void RestoreWaves() {
 void SetWardSolitonDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   const Str255 name = theItemName;
   DisposeMyFilmStrip();
-  ResetStandardDefaults();
   TheSurfaceIsAWardSoliton = true;
   DrawingMicrosecondDelay = 40000;
   TheSurfaceType = ParametricType;
@@ -686,7 +685,6 @@ void SetAnandTexts(const AnandRow& row) {
 void SetAnandWardSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   const Str255 name = theItemName;
   DisposeMyFilmStrip();
-  if (theItemCmdID != kCmdAnandWardSetMonad) ResetStandardDefaults();
   DrawingMicrosecondDelay = 130000;
   TheSurfaceType = ParametricType;
   TheOriginalSurfaceType = ParametricType;

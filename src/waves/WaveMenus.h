@@ -46,7 +46,8 @@ inline bool WaveMenuOptionCommandFlag = false;
 // The profile settings of the current solution (nothing but clearing the
 // selected item for an initial-value problem).
 void ProfileSettings();
-// The settings every profile shares, starting from the standard defaults.
+// The settings every profile shares, over the standard defaults its caller
+// gives first.
 void DisplayAsProfileBoilerplate();
 // ProfileSettings, then the profile animation.
 void DoEvolveWaveProfile();

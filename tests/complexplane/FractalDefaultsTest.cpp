@@ -19,6 +19,7 @@
 #include "math/RandomNumbers.h"
 #include "render/Projection.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/StandardDefaults.h"
 #include "support/GuiFixture.h"
 #include "toolbox/Windows.h"
 
@@ -110,6 +111,8 @@ TEST_F(FractalDefaults, EachItemsOwnValues) {
     TheFractal = 0;
     AA = BB = CC = DD = EE = FF = GG = HH = II = -7;
     DrawingMicrosecondDelay = 0;
+    // The choice gives the standard defaults before the item's routine.
+    ResetStandardDefaults();
     Select(c.id, c.name);
     EXPECT_EQ(Title(), c.name);
     EXPECT_EQ(GraphicsWindowTitle, Text(c.name)) << c.name;

@@ -47,6 +47,7 @@
 #include "math/MyGlobals.h"
 #include "math/UsersChoicesTable.h"
 #include "math/MyMenuCmds.h"
+#include "shell/BareObjectChoice.h"
 #include "shell/CategorySwitch.h"
 #include "shell/CurveAndConformalMapMenus.h"
 #include "shell/FractalMenus.h"
@@ -453,6 +454,38 @@ TEST_P(OneStandardDefaults, EachObjectChoiceGivesTheStandardDefaultsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(InTheirMenu, OneStandardDefaults, ::testing::ValuesIn(Categories()),
                          [](const ::testing::TestParamInfo<Category>& info) { return std::string(info.param.name); });
+
+// The defaults routines of these menus give no standard defaults of their
+// own: the choice gives them before the routine. Run bare (the routine as it
+// stands, nothing held, the seam giving them first), each choice gives them
+// exactly once; a routine that gave them again would show two runs, and the
+// choice from the bar (above) would overwrite what the category and the
+// user gave before it.
+TEST_F(ObjectAfterObject, TheirRoutinesLeaveTheStandardDefaultsToTheChoice) {
+  const Object rows[] = {
+      {kCmdODE1D_1stOrder, kCmdODE1D_1stOrderFirst},    {kCmdODE1D_2ndOrder, kCmdODE1D_2ndOrderFirst},
+      {kCmdODE2D_1stOrder, kCmdODE2D_1stOrderFirst},    {kCmdODE2D_2ndOrder, kCmdODE2D_2ndOrderFirst},
+      {kCmdODE3D_1stOrder, kCmdODE3D_1stOrderFirst},    {kCmdODE3D_2ndOrder, kCmdODE3D_2ndOrderFirst},
+      {kCmdODE3D_2ndOrder, kCmdChargedParticleFirst},   {kCmdODECentralForce, kCmdCentralForceFirst},
+      {kCmdODELatticeModels, kCmdLatticeModelsFirst},   {kCmdCategoryConformalMaps, SquaringMap},
+      {kCmdCategoryFractalsAndChaos, kCmdFractalsSierpinskiCurve},
+      {kCmdCategoryFractalsAndChaos, kCmdFractalsHilbertCubeFillCurve},
+      {kCmdCategoryPolyhedra, kCmdPolyhedraFirst},      {kCmdCategorySurfaces, kCmdVoxelCloudsFirst},
+      {kCmdCategoryWaves, KdV1Soliton},                 {kCmdCategoryWaves, kCmdKdV_IVPFirst},
+      {kCmdCategoryWaves, kCmdNLS_IVPFirst}};
+  for (const Object& o : rows) {
+    StartAfresh();
+    ASSERT_EQ(ChooseStopped(o.categoryItem), "") << Name(o);
+    SetObjectChoicesBare(true);
+    const long before = StandardDefaultsRuns();
+    const std::string why = ChooseStopped(o.item);
+    const long runs = StandardDefaultsRuns() - before;
+    SetObjectChoicesBare(false);
+    ASSERT_EQ(why, "") << Name(o);
+    EXPECT_EQ(runs, 1) << Name(o) << ": the standard defaults' runs at a bare choice";
+    if (AnInputWindowShows) gui::CancelOpenDialogs();
+  }
+}
 
 // A space curve chosen from its menu after Category > Space Curves is
 // coloured on one or two sides, with or without axes and with the pen that
