@@ -17,6 +17,7 @@ class RecordingPortTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedPort_ = XGPort;
+    saved_ = {Graphic_Scale, OX, OY, DotSize, TheProjection, PreRenderingTranslation, PreRenderingTranslationIsZero};
     XGPort = &port_;
     Graphic_Scale = 100;
     OX = 400;
@@ -26,7 +27,18 @@ class RecordingPortTest : public ::testing::Test {
     PreRenderingTranslation = vector{};
     PreRenderingTranslationIsZero = true;
   }
-  void TearDown() override { XGPort = savedPort_; }
+  // The camera and pixel mapping go back to what the test before left, so
+  // that a later test in the process starts from the program's own values.
+  void TearDown() override {
+    XGPort = savedPort_;
+    Graphic_Scale = saved_.scale;
+    OX = saved_.ox;
+    OY = saved_.oy;
+    DotSize = saved_.dotSize;
+    TheProjection = saved_.projection;
+    PreRenderingTranslation = saved_.translation;
+    PreRenderingTranslationIsZero = saved_.translationIsZero;
+  }
 
   // The log lines that start with prefix, in order.
   std::vector<std::string> Lines(const std::string& prefix) const {
@@ -39,5 +51,15 @@ class RecordingPortTest : public ::testing::Test {
   xRecordingPort port_;
 
  private:
+  struct Mapping {
+    decltype(Graphic_Scale) scale;
+    decltype(OX) ox;
+    decltype(OY) oy;
+    decltype(DotSize) dotSize;
+    decltype(TheProjection) projection;
+    vector translation;
+    bool translationIsZero;
+  };
   xGraphPort* savedPort_ = nullptr;
+  Mapping saved_{};
 };
