@@ -195,6 +195,14 @@ TEST(SettingsNumberForms, OnlyFALSEAndFalseReadAsFalse) {
 
 using gui::SplitLines;
 using gui::JoinLines;
+// Reads a settings text as the File menu does after its resets.
+bool ReadSettingsText(const std::string& text) {
+  ResetStandardDefaults();
+  SetLightSourceDefaults();
+  std::istringstream in(text);
+  return RestoreSettingsFromDisk(in);
+}
+
 std::string WrittenSettings() {
   std::ostringstream out;
   EXPECT_TRUE(SaveSettingsToDisk(out));
@@ -260,6 +268,43 @@ class SettingsFiles : public MenuChoiceTest {
   }
   void WriteFile(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  // A saved file with some of its lines edited: refused at the line the case
+  // names, through the menu, with nothing changed; or (refusedAt 0) taken,
+  // checked by taken, and saved back as itself.
+  struct EditedLines {
+    std::vector<std::pair<std::size_t, std::string>> lines;  // 1-based line, text
+    int refusedAt;                                           // 0: taken
+  };
+  void OpenEditedFiles(const std::vector<std::string>& saved, const std::vector<EditedLines>& cases,
+                       const std::function<void(const std::vector<std::string>&)>& taken) {
+    for (const EditedLines& c : cases) {
+      std::vector<std::string> lines = saved;
+      std::string name;
+      for (const auto& [line, text] : c.lines) {
+        lines[line - 1] = text;
+        name += "line " + std::to_string(line) + " = " + text + "; ";
+      }
+      SCOPED_TRACE(name);
+      const std::string text = JoinLines(lines, lines.size());
+      if (c.refusedAt != 0) {
+        const std::string before = WrittenSettings();
+        WriteFile("edited.stng", text);
+        Messages().clear();
+        OpenThroughMenu("edited.stng");
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.refusedAt) + ".",
+                                            "Problem opening Settings file."}));
+        EXPECT_EQ(DifferingLines(before, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
+        continue;
+      }
+      Messages().clear();
+      ASSERT_TRUE(ReadSettingsText(text)) << (Messages().empty() ? "" : Messages().front());
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      taken(lines);
+      // The file saves as itself.
+      EXPECT_EQ(DifferingLines(text, WrittenSettings()), std::vector<std::string>{});
+    }
   }
   fs::path dir_;
 };
@@ -769,14 +814,6 @@ TEST_F(SettingsFiles, ALargerScreensPaneOpensCappedToThisScreen) {
   EXPECT_EQ(SplitLines(WrittenSettings())[350], std::to_string(Max_ScreenHeight - 40));
 }
 
-// Reads a settings text as the File menu does after its resets.
-bool ReadSettingsText(const std::string& text) {
-  ResetStandardDefaults();
-  SetLightSourceDefaults();
-  std::istringstream in(text);
-  return RestoreSettingsFromDisk(in);
-}
-
 // The user coloration's hue, saturation and brightness (lines 432 to 434)
 // paint a surface when the coloration option (line 207) is the user
 // coloration (9) or its two-sided form (14): each is taken, as the
@@ -805,10 +842,7 @@ TEST_F(SettingsFiles, AUserColorationsFormulaWithoutAValueIsRefusedAtItsLine) {
       << "the coloration's lines";
   ASSERT_EQ(torus[268], SettingsExpText(UMax)) << "the last u range line";
   ASSERT_TRUE(UMax > 6 && UMax < 7 && AA < 100) << UMax << " " << AA;
-  struct Case {
-    std::vector<std::pair<std::size_t, std::string>> lines;  // 1-based line, text
-    int refusedAt;                                           // 0: taken
-  } cases[] = {
+  const std::vector<EditedLines> cases = {
       {{{432, "aa/(aa-aa)"}}, 432},
       {{{433, "sqrt(-1)"}}, 433},
       {{{434, "1/(u-u)"}}, 434},
@@ -827,35 +861,11 @@ TEST_F(SettingsFiles, AUserColorationsFormulaWithoutAValueIsRefusedAtItsLine) {
       // Under another coloration the texts paint nothing and are kept.
       {{{207, "4"}, {432, "aa/(aa-aa)"}, {434, ")u*/"}}, 0},
   };
-  for (const Case& c : cases) {
-    std::vector<std::string> lines = torus;
-    std::string name;
-    for (const auto& [line, text] : c.lines) {
-      lines[line - 1] = text;
-      name += "line " + std::to_string(line) + " = " + text + "; ";
-    }
-    SCOPED_TRACE(name);
-    const std::string text = JoinLines(lines, lines.size());
-    if (c.refusedAt != 0) {
-      const std::string before = WrittenSettings();
-      WriteFile("c.stng", text);
-      Messages().clear();
-      OpenThroughMenu("c.stng");
-      EXPECT_EQ(Messages(),
-                (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.refusedAt) + ".",
-                                          "Problem opening Settings file."}));
-      EXPECT_EQ(DifferingLines(before, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
-      continue;
-    }
-    Messages().clear();
-    ASSERT_TRUE(ReadSettingsText(text)) << (Messages().empty() ? "" : Messages().front());
-    EXPECT_TRUE(Messages().empty()) << Messages().front();
+  OpenEditedFiles(torus, cases, [](const std::vector<std::string>& lines) {
     EXPECT_EQ(HueString.ToStdString(), lines[431]);
     EXPECT_EQ(SaturationString.ToStdString(), lines[432]);
     EXPECT_EQ(BrightnessString.ToStdString(), lines[433]);
-    // The file saves as itself.
-    EXPECT_EQ(DifferingLines(text, WrittenSettings()), std::vector<std::string>{});
-  }
+  });
   // The torus saved with a formula that gives no value is not saved; under
   // another coloration it is.
   ASSERT_TRUE(ReadSettingsText(JoinLines(torus, torus.size())));
@@ -906,10 +916,7 @@ TEST_F(SettingsFiles, AUserSurfacesFormulaWithoutAValueIsRefusedAtItsLine) {
             (std::vector<std::string>{"u", "v", "u*v"}));
   ASSERT_EQ(surface[268], SettingsExpText(UMax)) << "the last u range line";
   ASSERT_TRUE(UMax < 100 && AA < 100) << UMax << " " << AA;
-  struct Case {
-    std::vector<std::pair<std::size_t, std::string>> lines;  // 1-based line, text
-    int refusedAt;                                           // 0: taken
-  } cases[] = {
+  const std::vector<EditedLines> cases = {
       {{{31, "aa/(aa-aa)"}}, 31},
       {{{32, "sqrt(-1)"}}, 32},
       {{{33, "1/(u-u)"}}, 33},
@@ -919,31 +926,8 @@ TEST_F(SettingsFiles, AUserSurfacesFormulaWithoutAValueIsRefusedAtItsLine) {
       {{{4, "200.0000000000"}, {33, "sqrt(aa-100)"}}, 0},
       {{{44, "200.0000000000"}, {269, " 2.0000000000000000E+002"}, {32, "sqrt(u-100)"}}, 0},
   };
-  for (const Case& c : cases) {
-    std::vector<std::string> lines = surface;
-    std::string name;
-    for (const auto& [line, text] : c.lines) {
-      lines[line - 1] = text;
-      name += "line " + std::to_string(line) + " = " + text + "; ";
-    }
-    SCOPED_TRACE(name);
-    const std::string text = JoinLines(lines, lines.size());
-    if (c.refusedAt != 0) {
-      const std::string before = WrittenSettings();
-      WriteFile("s.stng", text);
-      Messages().clear();
-      OpenThroughMenu("s.stng");
-      EXPECT_EQ(Messages(),
-                (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(c.refusedAt) + ".",
-                                          "Problem opening Settings file."}));
-      EXPECT_EQ(DifferingLines(before, WrittenSettings()), std::vector<std::string>{}) << "nothing changed";
-      continue;
-    }
-    Messages().clear();
-    ASSERT_TRUE(ReadSettingsText(text)) << (Messages().empty() ? "" : Messages().front());
-    EXPECT_EQ(UserZString.ToStdString(), lines[32]);
-    EXPECT_EQ(DifferingLines(text, WrittenSettings()), std::vector<std::string>{});
-  }
+  OpenEditedFiles(surface, cases,
+                  [](const std::vector<std::string>& lines) { EXPECT_EQ(UserZString.ToStdString(), lines[32]); });
   ASSERT_TRUE(ReadSettingsText(JoinLines(surface, surface.size())));
   UserYString = "aa/(aa-aa)";
   Messages().clear();
