@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "formula/ExpTree.h"
+#include "formula/FormulaJudge.h"
 #include "toolbox/Str255.h"
 
 class xStringInput;
@@ -38,25 +39,9 @@ struct ExampleParameter {
 // texts and lets the morph ends follow those.
 void SetExampleTexts(std::initializer_list<ExampleParameter> parameters);
 
-// A variable of a formula and the range the object samples it over; also,
-// when set, is a second cell that takes the same value at each point (the
-// user Feigenbaum iteration gives x and aa the same mu).
-struct SampledVariable {
-  double* cell;
-  double from, to;
-  double* also = nullptr;
-};
-
-// Whether the compiled real formula has a finite value at one at least of
-// the points of an even grid over the ranges (ends included; one variable:
-// 101 points, two: 21 x 21; more: the box's centre and 2000 points spread
-// evenly through it). A formula without a variable is judged by its one
-// value. The cells and the parameters' references are left as the
-// object's drawing expects them: each cell gets its old value back.
-bool GivesAFiniteValueOver(const ExpTree& tree, std::initializer_list<SampledVariable> variables);
-
-// A compiled formula field judged as above: when it has no finite value
-// anywhere on the grid, the user is told "No valid value returned for: "
+// A compiled formula field judged by GivesAFiniteValueOver (the one judge
+// of formula/FormulaJudge.h): when it has no finite value at any of its
+// sample points, the user is told "No valid value returned for: "
 // and the text, the field's text is selected and the result is false (the
 // dialog stays open).
 bool CheckFormulaGivesAValue(xStringInput* field, const ExpTree& tree, const Str255& text,

@@ -6,6 +6,7 @@
 
 #include "complexplane/ConformalMapDrawing.h"
 #include "formula/ExpBindings.h"
+#include "formula/FormulaJudge.h"
 #include "formula/ParameterTexts.h"
 #include "math/Complex.h"
 #include "math/MyConstants.h"
@@ -54,34 +55,16 @@ void ClearTheGraphicsWindow() {
   CopyScreenToUpdateBits();
 }
 
-// The point of the z-plane at (u, v) of the pre-image grid of the user's
-// choice: Cartesian, polar, or polar-conformal (log-spaced radii).
-complex PreImagePoint(double u, double v) {
-  switch (PreImageGridType) {
-    case PolarPreImageGrid: return complex{u * std::cos(v), u * std::sin(v)};
-    case PolarConformalPreImageGrid: return Exponential(complex{std::log(std::max(0.000001, u)), v});
-    default: return complex{u, v};
-  }
-}
-
-// Whether the compiled map has a finite value at one at least of 21 x 21
-// points of the pre-image grid it maps; the parameters' cells hold the
+// Whether the map's text has a finite value at one at least of the points
+// of the pre-image grid it maps (FormulaJudge.h); the parameters are the
 // values just read from their fields.
 bool TheMapGivesAValue() {
-  double u0 = UMinCar, u1 = UMaxCar, v0 = VMinCar, v1 = VMaxCar;
-  if (PreImageGridType == PolarPreImageGrid) u0 = UMinPol, u1 = UMaxPol, v0 = VMinPol, v1 = VMaxPol;
-  if (PreImageGridType == PolarConformalPreImageGrid) u0 = UMinCon, u1 = UMaxCon, v0 = VMinCon, v1 = VMaxCon;
-  const complex saved = EXPC_Z;
-  bool finite = false;
-  for (int i = 0; i <= 20 && !finite; ++i) {
-    for (int j = 0; j <= 20 && !finite; ++j) {
-      EXPC_Z = PreImagePoint(u0 + (u1 - u0) * i / 20, v0 + (v1 - v0) * j / 20);
-      complex w{};
-      finite = ExpTreeCalcComplex(gExpComplexUser3, w);
-    }
-  }
-  EXPC_Z = saved;
-  return finite;
+  FormulaParameters values = FormulaParameters::OfTheProgram();
+  for (int k = 0; k < 9; ++k) values.cx[k] = *kSlots[k].cell;
+  return ComplexFormulaGivesAValue(UserZString, values,
+                                   PreImageGrid(PreImageGridType, {{UMinCar, UMaxCar, VMinCar, VMaxCar},
+                                                                   {UMinPol, UMaxPol, VMinPol, VMaxPol},
+                                                                   {UMinCon, UMaxCon, VMinCon, VMaxCon}}));
 }
 
 // OK (create false) and Create (true); false while the dialog stays open (or

@@ -4,6 +4,7 @@
 #include "complexplane/ComplexPlaneMenus.h"
 #include "dialogs/FormulaDialogHelpers.h"
 #include "formula/ExpBindings.h"
+#include "formula/FormulaJudge.h"
 #include "formula/ParameterTexts.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -187,48 +188,16 @@ void SetUserIterationMap() {
 }
 
 bool UserIterationFormulaGivesAValue(std::int32_t fractal, const Str255& text, const double (&parameters)[9]) {
-  double* const values[9] = {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II};
-  double held[9], heldCells[9];
-  for (int k = 0; k < 9; ++k) {
-    held[k] = *values[k];
-    heldCells[k] = *kSlots[k].cell;
-    *values[k] = parameters[k];
-    *kSlots[k].cell = parameters[k];
-  }
-  // The names the map does not set (m, orb and the variables other than x
-  // and y) count as 0, so that the judgement does not depend on what an
-  // earlier object left in them: the settings reader's check of a file and
-  // its read then judge alike.
-  double* const others[10] = {&MM, &ORB, &EXPR_R, &EXPR_S, &EXPR_T, &EXPR_U, &EXPR_V, &EXPR_W, &EXPR_Z, &EXPR_D};
-  double heldOthers[10];
-  for (int k = 0; k < 10; ++k) {
-    heldOthers[k] = *others[k];
-    *others[k] = 0.0;
-  }
-  const double heldMM = EXPR_MM, heldORB = EXPR_ORB;
-  ExpTree tree;
-  ExpTreeInit(tree, eExpTypeReal);
-  std::int16_t position = 0;
-  Str255 message;
-  CreateRealExpTreeFromString(tree, text.View(), position, message);
-  bool gives = false;
-  if (position == -1) {
-    const double bb = parameters[1], cc = parameters[2], dd = parameters[3];
-    const double hh = parameters[7], ii = parameters[8];
-    if (fractal == kCmdFractalsUserDefinedFeigenbaumIteration)
-      gives = GivesAFiniteValueOver(tree, {{&EXPR_AA, bb, cc, &EXPR_X}, {&EXPR_Y, hh - 0.0625 * ii, hh + 0.875 * ii}});
-    else
-      gives = GivesAFiniteValueOver(tree, {{&EXPR_X, cc * ii, cc}, {&EXPR_Y, dd * ii, dd}});
-  }
-  ExpTreeDone(tree);
-  for (int k = 0; k < 9; ++k) {
-    *values[k] = held[k];
-    *kSlots[k].cell = heldCells[k];
-  }
-  for (int k = 0; k < 10; ++k) *others[k] = heldOthers[k];
-  EXPR_MM = heldMM;
-  EXPR_ORB = heldORB;
-  return gives;
+  // m and orb count as 0: the map does not set them, so that the judgement
+  // does not depend on what an earlier object left in them, and a settings
+  // file's check and its read judge alike.
+  const FormulaParameters values = FormulaParameters::OfReals(parameters, 0.0, 0.0);
+  const double bb = parameters[1], cc = parameters[2], dd = parameters[3];
+  const double hh = parameters[7], ii = parameters[8];
+  if (fractal == kCmdFractalsUserDefinedFeigenbaumIteration)
+    return RealFormulaGivesAValue(text, values,
+                                  {{&EXPR_AA, bb, cc, &EXPR_X}, {&EXPR_Y, hh - 0.0625 * ii, hh + 0.875 * ii}});
+  return RealFormulaGivesAValue(text, values, {{&EXPR_X, cc * ii, cc}, {&EXPR_Y, dd * ii, dd}});
 }
 
 void BringBackTheUserFeigenbaumRange() {

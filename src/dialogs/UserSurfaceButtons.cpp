@@ -11,6 +11,7 @@
 #include "dialogs/UserIterationMap.h"
 #include "formula/ExpTree.h"
 #include "formula/ExpBindings.h"
+#include "formula/FormulaJudge.h"
 #include "formula/ParameterTexts.h"
 #include "math/Complex.h"
 #include "math/MyConstants.h"
@@ -53,32 +54,13 @@ void ClearTheGraphicsWindow() {
   CopyScreenToUpdateBits();
 }
 
-// The point of the complex plane that the surface's grid puts at (u, v):
-// the grid of the user's choice is polar-conformal, polar or rectangular.
-complex GridPoint(double u, double v) {
-  switch (UserWeierstrassGridType) {
-    case 1: return Exponential(complex{u, v});
-    case 2: return Exponential(complex{std::log(std::abs(u)), v});
-    default: return complex{u, v};
-  }
-}
-
-// A formula of z with a finite value at one at least of 21 x 21 points of
-// the surface's grid; one with none would draw nothing, and is refused at
-// its field ("No valid value returned for: " and the text).
-bool GivesAValueOverTheWeierstrassGrid(xStringInput* field, const ExpTree& tree, const Str255& text) {
-  UpdateParameterReferences();
-  const complex saved = EXPC_Z;
-  bool finite = false;
-  for (int i = 0; i < 21 && !finite; ++i) {
-    for (int j = 0; j < 21 && !finite; ++j) {
-      EXPC_Z = GridPoint(UMin + (UMax - UMin) * i / 20, VMin + (VMax - VMin) * j / 20);
-      complex value{};
-      finite = ExpTreeCalcComplex(tree, value);
-    }
-  }
-  EXPC_Z = saved;
-  if (finite) return true;
+// A formula of z with a finite value at one at least of the points of the
+// surface's grid (FormulaJudge.h); one with none would draw nothing, and is
+// refused at its field ("No valid value returned for: " and the text).
+bool GivesAValueOverTheWeierstrassGrid(xStringInput* field, const Str255& text) {
+  if (ComplexFormulaGivesAValue(text, FormulaParameters::OfTheProgram(),
+                                WeierstrassGrid(UserWeierstrassGridType, UMin, UMax, VMin, VMax)))
+    return true;
   TellNoValidValue(text.View());
   if (field != nullptr) field->SelectAll();
   return false;
@@ -90,8 +72,7 @@ void ConfirmUserWeierstrass(bool create) {
   Str255 g, f;
   if (!CompileComplexField(XUser, gExpComplexUser1, g)) return;
   if (!CompileComplexField(ZUser, gExpComplexUser3, f)) return;
-  if (!GivesAValueOverTheWeierstrassGrid(XUser, gExpComplexUser1, g) ||
-      !GivesAValueOverTheWeierstrassGrid(ZUser, gExpComplexUser3, f))
+  if (!GivesAValueOverTheWeierstrassGrid(XUser, g) || !GivesAValueOverTheWeierstrassGrid(ZUser, f))
     return;
   UserXString = g;
   UserZString = f;

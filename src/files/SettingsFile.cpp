@@ -6,13 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <type_traits>
 
-#include "dialogs/FormulaDialogHelpers.h"
 #include "dialogs/UserColoration.h"
 #include "dialogs/UserIterationMap.h"
+#include "formula/FormulaJudge.h"
 #include "formula/ExpBindings.h"
 #include "formula/ExpTree.h"
 #include "math/MyConstants.h"
@@ -203,18 +204,33 @@ struct WaveSamplingLines {
 };
 
 // The values of the file that its formula lines are judged with, as the
-// program holds them once the file is read: aa .. ii, m and orb, the u and v
-// ranges (the last lines that set them) and the coloration option.
+// program holds them once the file is read (the last lines that set them):
+// aa .. ii real and complex, m and orb, the ranges, the start values and
+// times, the forms and grids the formulas are drawn on, and the
+// coloration option. version is the file's: a value of a block the file
+// does not hold is none of the file's, and a formula sampled over it is
+// not judged.
 struct FormulaValues {
+  int version = 0;
   double parameters[9] = {};
+  complex complexParameters[9] = {};
   double mm = 0.0, orb = 0.0;
-  double uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
+  double tMin = 0.0, tMax = 0.0, uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
+  double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0, zMin = 0.0, zMax = 0.0;
+  // XInitial .. ZDotInitial, then InitialTime and FinalTime.
+  double start[6] = {};
+  double initialTime = 0.0, finalTime = 0.0;
   std::int64_t coloration = 0;
   // The user's formulas x, y and z (lines 31 to 33) and their lines.
   Str255 user[3];
   int userLines[3] = {};
   // The user surface's form (line 255; a file before it holds the Cartesian).
   std::int64_t userSurfaceType = CartesianUserSurfaceType;
+  std::int64_t waveForm = 0, kdvInitialCondition = 0, nlsInitialCondition = 0;
+  std::int64_t weierstrassGridType = 0, preImageGridType = 0;
+  PreImageRanges preImage{};
+
+  FormulaParameters Parameters() const { return FormulaParameters::OfReals(parameters, mm, orb); }
 };
 
 // Limits of a number line: a reader refuses a value outside them, the writer
@@ -277,6 +293,7 @@ class Writer {
   template <class I>
   void Int(I& v, Lim lim = {}) {
     Line(std::to_string(static_cast<long long>(v)));
+    lastInteger = static_cast<std::int64_t>(v);
     if (static_cast<std::int64_t>(v) < lim.lo || static_cast<std::int64_t>(v) > lim.hi) Refuse();
   }
   template <class I>
@@ -314,8 +331,9 @@ class Writer {
   }
   int line = 0;
   int refusedLine = 0;
-  // The last real value and the last text, as the reader reads them back.
+  // The last real value, integer and text, as the reader reads them back.
   double lastReal = 0.0;
+  std::int64_t lastInteger = 0;
   Str255 lastText;
   WaveSamplingLines wave;
   FormulaValues formulas;
@@ -344,8 +362,9 @@ class Reader {
   // The object line's category and object, for the lines that depend on them.
   std::int16_t objectCategory = 0;
   std::int64_t object = 0;
-  // The last real value and the last text read (also by a checking reader).
+  // The last real value, integer and text read (also by a checking reader).
   double lastReal = 0.0;
+  std::int64_t lastInteger = 0;
   Str255 lastText;
   WaveSamplingLines wave;
   FormulaValues formulas;
@@ -375,6 +394,7 @@ class Reader {
     const std::int64_t typeLo = std::numeric_limits<I>::min(), typeHi = std::numeric_limits<I>::max();
     std::int64_t x = Integer(typeLo, typeHi);
     if (x < lo || x > hi) throw Damaged{line};
+    lastInteger = x;
     return static_cast<I>(x);
   }
   std::int64_t Integer(std::int64_t lo, std::int64_t hi) {
@@ -453,50 +473,12 @@ void Cx(IO& io, complex& z) {
 template <class IO>
 void RangeLines(IO& io, bool exp) {
   double* const ends[6] = {&TMin, &TMax, &UMin, &UMax, &VMin, &VMax};
-  double* const kept[6] = {nullptr, nullptr, &io.formulas.uMin, &io.formulas.uMax, &io.formulas.vMin,
-                           &io.formulas.vMax};
+  double* const kept[6] = {&io.formulas.tMin, &io.formulas.tMax, &io.formulas.uMin,
+                           &io.formulas.uMax, &io.formulas.vMin, &io.formulas.vMax};
   for (int k = 0; k < 6; ++k) {
     exp ? io.Exp(*ends[k], kFinite) : io.Fixed(*ends[k], kFinite);
     if (kept[k] != nullptr) *kept[k] = io.lastReal;
   }
-}
-
-// Whether a real formula gives a finite value at one point at least of the
-// variables' ranges, judged as its dialog judges it (GivesAFiniteValueOver)
-// but with the file's aa .. ii, m and orb in place of the program's: a
-// checking reader has not stored them, and the reader that stores them
-// judges alike. A text that does not compile gives none. Nothing of the
-// program changes.
-bool FileFormulaGivesAValue(const Str255& text, const FormulaValues& file,
-                            std::initializer_list<SampledVariable> variables) {
-  double* const values[11] = {&AA, &BB, &CC, &DD, &EE, &FF, &GG, &HH, &II, &MM, &ORB};
-  double* const cells[11] = {&EXPR_AA, &EXPR_BB, &EXPR_CC, &EXPR_DD, &EXPR_EE, &EXPR_FF,
-                             &EXPR_GG, &EXPR_HH, &EXPR_II, &EXPR_MM, &EXPR_ORB};
-  complex* const complexCells[11] = {&EXPC_AA, &EXPC_BB, &EXPC_CC, &EXPC_DD, &EXPC_EE, &EXPC_FF,
-                                     &EXPC_GG, &EXPC_HH, &EXPC_II, &EXPC_MM, &EXPC_ORB};
-  double heldValues[11], heldCells[11];
-  complex heldComplex[11];
-  for (int k = 0; k < 11; ++k) {
-    heldValues[k] = *values[k];
-    heldCells[k] = *cells[k];
-    heldComplex[k] = *complexCells[k];
-    const double v = k < 9 ? file.parameters[k] : k == 9 ? file.mm : file.orb;
-    *values[k] = v;
-    *cells[k] = v;
-  }
-  ExpTree tree;
-  ExpTreeInit(tree, eExpTypeReal);
-  std::int16_t position = 0;
-  Str255 message;
-  CreateRealExpTreeFromString(tree, text.View(), position, message);
-  const bool gives = position == -1 && GivesAFiniteValueOver(tree, variables);
-  ExpTreeDone(tree);
-  for (int k = 0; k < 11; ++k) {
-    *values[k] = heldValues[k];
-    *cells[k] = heldCells[k];
-    *complexCells[k] = heldComplex[k];
-  }
-  return gives;
 }
 
 // A light source that was never made is written as zeros and read past. A
@@ -603,6 +585,9 @@ void ObjectLine(IO& io, std::int16_t& category) {
   }
 }
 
+// The start values, in the order of their lines.
+double* const kStart[6] = {&XInitial, &YInitial, &ZInitial, &XDotInitial, &YDotInitial, &ZDotInitial};
+
 // Returns the category of the file: 0 for the retired 82, after its block.
 template <class IO>
 std::int16_t Block1(IO& io) {
@@ -701,8 +686,13 @@ std::int16_t Block1(IO& io) {
   // the times are computed from ranges a file may hold up to the largest
   // double. The mass is 0 or 1, set by the objects alone.
   for (double* d : {&XInitial, &YInitial, &ZInitial, &XDotInitial, &YDotInitial, &ZDotInitial, &StepSize,
-                    &InitialTime, &FinalTime, &TimeSpan})
+                    &InitialTime, &FinalTime, &TimeSpan}) {
     io.Fixed(*d);
+    if (d == &InitialTime) io.formulas.initialTime = io.lastReal;
+    if (d == &FinalTime) io.formulas.finalTime = io.lastReal;
+    const int k = static_cast<int>(std::find(std::begin(kStart), std::end(kStart), d) - std::begin(kStart));
+    if (k < 6) io.formulas.start[k] = io.lastReal;
+  }
   io.Fixed(Mass, kFinite);
   io.Fixed(Dot_Spacing);
   std::int16_t pixelDepth = 32;
@@ -729,7 +719,13 @@ void Block2(IO& io) {
 
 template <class IO>
 void Block3(IO& io, int version) {
-  for (complex* z : {&AAA, &BBB, &CCC, &DDD, &EEE, &FFF, &GGG, &HHH, &III}) Cx(io, *z);
+  int parameter = 0;
+  for (complex* z : {&AAA, &BBB, &CCC, &DDD, &EEE, &FFF, &GGG, &HHH, &III}) {
+    io.Fixed(z->Re);
+    io.formulas.complexParameters[parameter].Re = io.lastReal;
+    io.Fixed(z->Im);
+    io.formulas.complexParameters[parameter++].Im = io.lastReal;
+  }
   for (complex* z : {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0}) Cx(io, *z);
   for (complex* z : {&AAA1, &BBB1, &CCC1, &DDD1, &EEE1, &FFF1, &GGG1, &HHH1, &III1}) Cx(io, *z);
   for (Str255* s : {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String, &FF_String, &GG_String,
@@ -808,6 +804,7 @@ void Block6(IO& io) {
   std::int16_t form = TheWaveForm;
   io.LayoutInt(form);
   if (Storing(io)) TheWaveForm = form;
+  io.formulas.waveForm = form;
   // The solver samples 2^round(|ee|) points (|ee| taken into 4 .. 10) of
   // [-ff/2, ff/2): a NaN ee gives no count, an ff beyond the doubles no x
   // range that a file could hold.
@@ -923,12 +920,20 @@ void Block9(IO& io) {
     if (xResolution == 1) io.Refuse();
   }
   io.Int(KdVInitialCondition);
+  io.formulas.kdvInitialCondition = io.lastInteger;
   io.Int(CubicSchrodingerInitialCondition);
+  io.formulas.nlsInitialCondition = io.lastInteger;
   io.Int(NumberOfTiles, kTilesRange);
   io.Int(SavedNumberOfTiles, kSavedTilesRange);
   for (double* d : {&UserPaintHue, &UserPaintSaturation, &UserPaintBrightness}) io.Exp(*d, kFinite);
   RangeLines(io, true);
-  for (double* d : {&XMin, &XMax, &YMin, &YMax, &ZMin, &ZMax}) io.Exp(*d, kFinite);
+  double* const box[6] = {&io.formulas.xMin, &io.formulas.xMax, &io.formulas.yMin,
+                          &io.formulas.yMax, &io.formulas.zMin, &io.formulas.zMax};
+  int end = 0;
+  for (double* d : {&XMin, &XMax, &YMin, &YMax, &ZMin, &ZMax}) {
+    io.Exp(*d, kFinite);
+    *box[end++] = io.lastReal;
+  }
   // The x step is computed from the x range and the sample count: any real.
   io.Exp(XStep);
   // An initial-value wave's x range is -ff/2 .. ff/2 once drawn, written
@@ -1076,7 +1081,9 @@ void Block14(IO& io) {
   io.Fixed(Saved_MandelbrotCenter2D.Y, kFinite);
   io.Int(Saved_MandelZoomLevel, kSavedZoomRange);
   io.Int(PreImageGridType);
+  io.formulas.preImageGridType = io.lastInteger;
   io.Int(UserWeierstrassGridType, kWeierstrassGridLim);
+  io.formulas.weierstrassGridType = io.lastInteger;
   // The middle of the x and y ranges, a sum that overflows for ends near the
   // largest double a file may hold: any real.
   io.Fixed(XCenter);
@@ -1122,7 +1129,7 @@ void Block15(IO& io) {
   if ((f.coloration == UserColorationOption || f.coloration == TwoSidedUserColor) &&
       io.objectCategory != PolyhedraCategory) {
     for (int k = 0; k < 3; ++k)
-      if (!FileFormulaGivesAValue(read[k], f, {{&EXPR_U, f.uMin, f.uMax}, {&EXPR_V, f.vMin, f.vMax}})) {
+      if (!RealFormulaGivesAValue(read[k], f.Parameters(), {{&EXPR_U, f.uMin, f.uMax}, {&EXPR_V, f.vMin, f.vMax}})) {
         io.RefuseAt(lines[k]);
         break;
       }
@@ -1131,9 +1138,17 @@ void Block15(IO& io) {
 
 template <class IO>
 void Block16(IO& io) {
+  double* const kept[12] = {
+      &io.formulas.preImage.cartesian[0], &io.formulas.preImage.cartesian[1], &io.formulas.preImage.cartesian[2],
+      &io.formulas.preImage.cartesian[3], &io.formulas.preImage.polar[0],     &io.formulas.preImage.polar[1],
+      &io.formulas.preImage.polar[2],     &io.formulas.preImage.polar[3],     &io.formulas.preImage.conformal[0],
+      &io.formulas.preImage.conformal[1], &io.formulas.preImage.conformal[2], &io.formulas.preImage.conformal[3]};
+  int k = 0;
   for (double* d : {&UMinCar, &UMaxCar, &VMinCar, &VMaxCar, &UMinPol, &UMaxPol, &VMinPol, &VMaxPol, &UMinCon,
-                    &UMaxCon, &VMinCon, &VMaxCon})
+                    &UMaxCon, &VMinCon, &VMaxCon}) {
     io.Exp(*d, kFinite);
+    *kept[k++] = io.lastReal;
+  }
 }
 
 template <class IO>
@@ -1247,23 +1262,130 @@ void Block23(IO& io) {
   io.Int(ChooseSurfaceForCurve, kSurfaceForCurveLim);
 }
 
-// A user surface given by x, y and z of u and v (the Cartesian to the
-// column forms) is taken by its dialog only when each gives a number at one
-// point at least of the u, v ranges: a file holding one that gives none is
-// damaged at its line (x, y, z in that order), judged once the ranges the
-// program holds (the last lines that set them) are read; a state holding one
-// is not saved.
+// A formula line of a user-defined object is taken by the object's dialog
+// only when the formula gives a value over the points the object samples it
+// at (formula/FormulaJudge.h): a file holding one that gives none (or does
+// not compile) is damaged at its line, the lines judged in the order their
+// dialog judges its fields, once the values they are sampled over are read
+// (the last lines that set them, as the program holds them); a state
+// holding one is not saved. A formula sampled over a value of a block the
+// file is too old to hold is not judged.
 template <class IO>
-void UserSurfaceLines(IO& io) {
+void UserFormulaLines(IO& io) {
   const FormulaValues& f = io.formulas;
-  if (io.objectCategory != SurfaceCategory || io.object != UserSurface ||
-      f.userSurfaceType < CartesianUserSurfaceType || f.userSurfaceType > ColumnUserSurfaceType)
-    return;
-  for (int k = 0; k < 3; ++k)
-    if (!FileFormulaGivesAValue(f.user[k], f, {{&EXPR_U, f.uMin, f.uMax}, {&EXPR_V, f.vMin, f.vMax}})) {
-      io.RefuseAt(f.userLines[k]);
-      return;
-    }
+  const FormulaParameters parameters = f.Parameters();
+  const std::int64_t object = io.object;
+  // The lines given (0: x, 1: y, 2: z) judged in order; false at the first
+  // refused.
+  const auto judge = [&](std::initializer_list<int> lines, const auto& gives) {
+    for (int k : lines)
+      if (!gives(f.user[k])) {
+        io.RefuseAt(f.userLines[k]);
+        return;
+      }
+  };
+  const auto real = [&](std::initializer_list<int> lines, std::initializer_list<SampledVariable> variables) {
+    judge(lines, [&](const Str255& text) { return RealFormulaGivesAValue(text, parameters, variables); });
+  };
+  const auto alongT = [&](std::initializer_list<int> lines) { real(lines, {{&EXPR_T, f.tMin, f.tMax}}); };
+  switch (io.objectCategory) {
+    case SurfaceCategory:
+      if (object == UserDefined_Implicit ||
+          (object == UserSurface && f.userSurfaceType == ImplicitUserSurfaceType)) {
+        // F and the integrand through the cube around the ball of radius
+        // orb the surface is sought in.
+        if (f.version >= 13)
+          real({0, 1}, {{&EXPR_X, -f.orb, f.orb}, {&EXPR_Y, -f.orb, f.orb}, {&EXPR_Z, -f.orb, f.orb}});
+      } else if (object == UserSurface && f.userSurfaceType >= CartesianUserSurfaceType &&
+                 f.userSurfaceType <= ColumnUserSurfaceType) {
+        real({0, 1, 2}, {{&EXPR_U, f.uMin, f.uMax}, {&EXPR_V, f.vMin, f.vMax}});
+      } else if (object == User_Defined_Weier && f.version >= 14) {
+        // g and f, of z over the surface's grid.
+        const SampledZGrid grid =
+            WeierstrassGrid(static_cast<std::int32_t>(f.weierstrassGridType), f.uMin, f.uMax, f.vMin, f.vMax);
+        judge({0, 2}, [&](const Str255& text) { return ComplexFormulaGivesAValue(text, parameters, grid); });
+      }
+      break;
+    case PlaneCurveCategory:
+      if (object == UserImplicitPlaneCurve && f.version >= 9)
+        real({0}, {{&EXPR_X, f.xMin, f.xMax}, {&EXPR_Y, f.yMin, f.yMax}});
+      else if (object == UserParametricPlaneCurve)
+        alongT({0, 1});
+      else if (object == UserCurvaturePlaneCurve)
+        alongT({0});
+      break;
+    case SpaceCurveCategory:
+      if (object == UserParametricSpaceCurve)
+        alongT({0, 1, 2});
+      else if (object == UserCurvatureAndTorsionSpaceCurve)
+        alongT({0, 1});
+      else if (object == UserImplicitSpaceCurve && f.version >= 9)
+        real({0, 1}, {{&EXPR_X, f.xMin, f.xMax}, {&EXPR_Y, f.yMin, f.yMax}, {&EXPR_Z, f.zMin, f.zMax}});
+      break;
+    case ConformalMapCategory:
+      if (object == UserConformalMap && f.version >= 16) {
+        // The map of z over its pre-image grid, with the file's complex aa
+        // .. ii.
+        FormulaParameters complexParameters = parameters;
+        for (int k = 0; k < 9; ++k) complexParameters.cx[k] = f.complexParameters[k];
+        const SampledZGrid grid = PreImageGrid(static_cast<std::int32_t>(f.preImageGridType), f.preImage);
+        judge({2}, [&](const Str255& text) { return ComplexFormulaGivesAValue(text, complexParameters, grid); });
+      }
+      break;
+    case WaveCategory:
+      // A user wave over its x range and the times its evolution and time
+      // slices show; a KdV or NLS initial value over its period ff at t = 0.
+      if (f.version < 9) break;
+      if (object == UserDefinedWave) {
+        real({0}, {{&EXPR_X, f.xMin, f.xMax},
+                   {&EXPR_T, std::min(f.initialTime, f.tMin), std::max(f.initialTime, f.tMax)}});
+      } else if ((object == KdVEquation && f.waveForm == KdVIVP &&
+                  f.kdvInitialCondition == KdVUserInitialCondition) ||
+                 (object == CubicSchrodingerEquation && f.waveForm == CubicSchrodingerIVP &&
+                  f.nlsInitialCondition == CubicSchrodingerUserInitialCondition)) {
+        const double ff = f.parameters[5];
+        real({0}, {{&EXPR_X, -ff / 2, ff / 2}, {&EXPR_T, 0.0, 0.0}});
+      }
+      break;
+    case CentralForceCategory:
+      if (object == UserCentralForce) real({0}, {{&EXPR_R, 0.0, 10.0}});
+      break;
+    case LatticeModelCategory:
+      if (object == UserLatticeType) real({0, 1}, {{&EXPR_D, -100.0, 100.0}});
+      break;
+    case ODE1D1stOrderCategory:
+    case ODE1D2ndOrderCategory:
+    case ODE2D1stOrderCategory:
+    case ODE2D2ndOrderCategory:
+    case ODE3D1stOrderCategory:
+    case ODE3D2ndOrderCategory:
+      if (object == User1D1stOrderODE || object == User1D2ndOrderODE || object == User2D1stOrderODE ||
+          object == User2D2ndOrderODE || object == User3D1stOrderODE || object == User3D2ndOrderODE ||
+          object == UserMagneticODE) {
+        // The right-hand sides, one for each dimension of the category,
+        // over the box of states around the start values and the times
+        // from the start to the end.
+        const std::int16_t c = io.objectCategory;
+        const bool twoD = c == ODE2D1stOrderCategory || c == ODE2D2ndOrderCategory;
+        const bool threeD = c == ODE3D1stOrderCategory || c == ODE3D2ndOrderCategory;
+        const double* s = f.start;
+        const std::initializer_list<SampledVariable> box = {{&EXPR_T, f.initialTime, f.finalTime},
+                                                            {&EXPR_X, s[0] - 10, s[0] + 10},
+                                                            {&EXPR_Y, s[1] - 10, s[1] + 10},
+                                                            {&EXPR_Z, s[2] - 10, s[2] + 10},
+                                                            {&EXPR_U, s[3] - 10, s[3] + 10},
+                                                            {&EXPR_V, s[4] - 10, s[4] + 10},
+                                                            {&EXPR_W, s[5] - 10, s[5] + 10}};
+        if (threeD)
+          real({0, 1, 2}, box);
+        else if (twoD)
+          real({0, 1}, box);
+        else
+          real({0}, box);
+      }
+      break;
+    default: break;
+  }
 }
 
 template <class IO>
@@ -1292,7 +1414,8 @@ void Blocks2To23(IO& io, int version) {
   if (version >= 21) Block21(io);
   if (version >= 22) Block22(io);
   if (version >= 23) Block23(io);
-  UserSurfaceLines(io);
+  io.formulas.version = version;
+  UserFormulaLines(io);
 }
 
 // Reads the blocks after the version line; returns the category read (0:
