@@ -29,6 +29,7 @@
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
 #include "files/SettingsFile.h"
+#include "shell/DataFileText.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -485,6 +486,147 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ValueCases,
                                            CaseGroup{"FractalsConformalSpaceCurvesPolyhedraODEs", kMandelbrot,
                                                      kODE, 1, 490}),
                          [](const ::testing::TestParamInfo<CaseGroup>& info) { return std::string(info.param.name); });
+
+// ---- The formula lines of the user's objects ---------------------------------
+
+// Each object of the user's formulas made as a user makes it (its menu item,
+// its dialog's Create with the formulas it shows), its file saved, then
+// lines 31 to 33 (x, y and z, the formulas every such dialog fills) edited:
+// a formula its dialog would refuse (no finite value at any point the
+// object samples it over, with the file's parameters and ranges, or no
+// formula at all) is refused at its line with nothing changed, the first of
+// the lines its dialog judges first; a line the object does not read, or a
+// formula with a value somewhere on its ranges, is taken and saves as
+// itself. The same formula in the program's state is not saved ("The
+// setting on line N is out of range.").
+struct FormulaEdit {
+  std::vector<std::pair<std::size_t, std::string>> lines;  // 1-based line, text
+  int refusedAt;                                           // 0: taken
+};
+struct FormulaObject {
+  std::int32_t categoryItem, item;
+  std::vector<FormulaEdit> edits;
+  std::int32_t object = 0;  // the object line's (0: the item)
+};
+
+class UserFormulaLines : public RoundTripCases {
+ protected:
+  // The lines where two files differ, each as " line <n>: <first> | <second>;"
+  // (empty: none, every line compared).
+  static std::string Differences(const std::string& first, const std::string& second) {
+    const std::vector<std::string> a = SplitLines(first), b = SplitLines(second);
+    std::string differ;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+      if (i >= a.size() || i >= b.size() || a[i] != b[i])
+        differ += " line " + std::to_string(i + 1) + ": " + (i < a.size() ? a[i] : "") + " | " +
+                  (i < b.size() ? b[i] : "") + ";";
+    return differ;
+  }
+};
+
+TEST_F(UserFormulaLines, AFormulaItsDialogWouldRefuseIsRefusedAtItsLineAndNotSaved) {
+  const FormulaObject objects[] = {
+      {kCmdCategoryPlaneCurves,
+       CartesianUserPlaneCurveType,
+       {{{{31, "aa/(aa-aa)"}}, 31},
+        {{{32, "sqrt(-1-t^2)"}}, 32},
+        {{{32, "sqrt(t-1000000)"}}, 32},
+        {{{31, "1/t"}, {32, "sqrt(t)"}}, 0},
+        {{{33, "aa/(aa-aa)"}}, 0}},
+       UserParametricPlaneCurve},
+      {kCmdCategoryPlaneCurves, UserCurvaturePlaneCurve, {{{{31, "ln(-1-t^2)"}}, 31}, {{{32, "(("}}, 0}}},
+      {kCmdCategoryPlaneCurves,
+       UserImplicitPlaneCurve,
+       {{{{31, "sqrt(-1-x^2-y^2)"}}, 31}, {{{31, "sqrt(x-1000000)"}}, 31}, {{{31, "1/(x*y)"}}, 0}}},
+      {kCmdCategorySpaceCurves,
+       CartesianUserSpaceCurveType,
+       {{{{33, "1/(t-t)"}}, 33}, {{{31, ")t"}, {33, "1/(t-t)"}}, 31}, {{{32, "1/t"}}, 0}},
+       UserParametricSpaceCurve},
+      {kCmdCategorySpaceCurves, UserCurvatureAndTorsionSpaceCurve, {{{{32, "aa/(aa-aa)"}}, 32}}},
+      {kCmdCategorySpaceCurves,
+       UserImplicitSpaceCurve,
+       {{{{32, "sqrt(-1-z^2)"}}, 32}, {{{31, "1/(x*y*z)"}}, 0}}},
+      {kCmdCategorySurfaces,
+       UserDefined_Implicit,
+       {{{{31, "aa/(aa-aa)"}}, 31},
+        {{{32, "sqrt(-1-x^2)"}}, 32},
+        {{{31, "sqrt(x-1000000)"}}, 31},
+        {{{33, "aa/(aa-aa)"}}, 0}}},
+      {kCmdCategorySurfaces, User_Defined_Weier, {{{{31, "1/(z-z)"}}, 31}, {{{33, "aa/(aa-aa)"}}, 33}, {{{32, "(("}}, 0}}},
+      {kCmdCategoryConformalMaps, UserConformalMap, {{{{33, "1/(z-z)"}}, 33}, {{{33, "))"}}, 33}, {{{31, "(("}}, 0}}},
+      {kCmdCategoryWaves,
+       kCmdWavesUserWaveForm,
+       {{{{31, "sqrt(-1-x^2-t^2)"}}, 31}, {{{31, "1/(x*t)"}}, 0}},
+       UserDefinedWave},
+      {kCmdODECentralForce, UserCentralForce, {{{{31, "sqrt(-1-r)"}}, 31}, {{{31, "1/r"}}, 0}}},
+      {kCmdODELatticeModels,
+       UserLatticeType,
+       {{{{32, "ln(-1-d^2)"}}, 32}, {{{31, "0*sqrt(-d)"}}, 0}, {{{33, "aa/(aa-aa)"}}, 0}}},
+      {kCmdODE1D_1stOrder, User1D1stOrderODE, {{{{31, "aa/(aa-aa)"}}, 31}, {{{32, "aa/(aa-aa)"}}, 0}}},
+      {kCmdODE2D_1stOrder, User2D1stOrderODE, {{{{32, "sqrt(-1-x^2-y^2)"}}, 32}, {{{33, "(("}}, 0}}},
+      {kCmdODE3D_2ndOrder, User3D2ndOrderODE, {{{{33, "1/(w-w)"}}, 33}, {{{31, "1/(t*x*y*z*u*v*w)"}}, 0}}},
+  };
+  Str255* const texts[3] = {&UserXString, &UserYString, &UserZString};
+  for (const FormulaObject& o : objects) {
+    SCOPED_TRACE("object " + std::to_string(o.item));
+    ChooseByWidget(o.categoryItem);
+    ChooseByWidget(o.item);
+    // The dialog's Create (the central force's OK, which has none).
+    const auto shown = []() -> xButton* {
+      xButton* create = CreateButtonShown();
+      return create != nullptr ? create : TheUserODEOKButton;
+    };
+    ASSERT_NE(shown(), nullptr) << "the dialog shows";
+    Messages().clear();
+    gui::QueueEscape();
+    gui::Click(shown());
+    gui::DropQueuedInput();
+    ASSERT_EQ(shown(), nullptr) << (Messages().empty() ? "the dialog stayed" : Messages().front());
+    // The formulas the dialog took save and open as themselves.
+    const std::string base = Written();
+    ASSERT_FALSE(base.empty()) << (Messages().empty() ? "" : Messages().front());
+    const std::vector<std::string> saved = SplitLines(base);
+    ASSERT_EQ(saved[63], std::to_string(o.object != 0 ? o.object : o.item)) << "the object's line";
+    for (const FormulaEdit& e : o.edits) {
+      std::vector<std::string> lines = saved;
+      std::string name;
+      for (const auto& [line, text] : e.lines) {
+        lines[line - 1] = text;
+        name += "line " + std::to_string(line) + " = " + text + "; ";
+      }
+      SCOPED_TRACE(name);
+      const std::string text = JoinLines(lines, lines.size());
+      {
+        std::istringstream in(base);
+        ASSERT_TRUE(RestoreSettingsFromDisk(in));
+      }
+      const std::string before = Written();
+      std::ofstream(dir_ / "edited.stng", std::ios::binary) << text;
+      Messages().clear();
+      gui::QueueEscape();
+      OpenThroughMenu(dir_ / "edited.stng");
+      gui::DropQueuedInput();
+      if (e.refusedAt != 0) {
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(e.refusedAt) + ".",
+                                            "Problem opening Settings file."}));
+        EXPECT_EQ(Differences(before, Written()), "") << "nothing changed";
+        // The formula in the program's state: not saved.
+        for (const auto& [line, formula] : e.lines) *texts[line - 31] = Str255CutAt255(formula);
+        Messages().clear();
+        std::ostringstream out;
+        EXPECT_FALSE(SaveSettingsToDisk(out));
+        EXPECT_TRUE(out.str().empty()) << "a file was written";
+        EXPECT_EQ(Messages(), std::vector<std::string>{"The setting on line " + std::to_string(e.refusedAt) +
+                                                       " is out of range."});
+        continue;
+      }
+      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      for (const auto& [line, formula] : e.lines) EXPECT_EQ(texts[line - 31]->ToStdString(), formula);
+      EXPECT_EQ(Differences(text, Written()), "") << "saves as itself";
+    }
+  }
+}
 
 // ---- Every object saved, opened and saved again --------------------------------
 
