@@ -602,9 +602,19 @@ std::uint32_t KeysHeldAtTheSavedDrawing() {
 }
 
 void RestoreComplexExpressionValues() {
+  complex* cells[9] = {&EXPC_AA, &EXPC_BB, &EXPC_CC, &EXPC_DD, &EXPC_EE, &EXPC_FF, &EXPC_GG, &EXPC_HH, &EXPC_II};
+  // The conformal maps draw with the values the file holds (lines 96 to
+  // 113), which the dialogs computed as they read the texts, each seeing
+  // the parameters as they stood then (aa typed as "bb" takes the bb before
+  // it): the texts computed anew here would see the parameters of the
+  // moment instead, and the map would open otherwise than it was saved.
+  if (TheCategory == ConformalMapCategory) {
+    const complex values[9] = {AAA, BBB, CCC, DDD, EEE, FFF, GGG, HHH, III};
+    for (int k = 0; k < 9; ++k) *cells[k] = values[k];
+    return;
+  }
   const Str255* texts[9] = {&AA_String, &BB_String, &CC_String, &DD_String, &EE_String,
                             &FF_String, &GG_String, &HH_String, &II_String};
-  complex* cells[9] = {&EXPC_AA, &EXPC_BB, &EXPC_CC, &EXPC_DD, &EXPC_EE, &EXPC_FF, &EXPC_GG, &EXPC_HH, &EXPC_II};
   for (int k = 0; k < 9; ++k) {
     CreateComplexExpTreeFromString(gExpComplexUser1, texts[k]->View(), ErrPosition, ErrMessage);
     *cells[k] = GetExpComplexValue(gExpComplexUser1);

@@ -23,8 +23,10 @@ std::uint32_t KeysHeldAtTheSavedDrawing();
 // ranges its file holds (the tube's own preparation would give the ones a
 // new tube starts from).
 void PrepareTheFilesTube();
-// Compiles the nine complex parameter texts aa..ii and stores their values
-// in EXPC_AA..EXPC_II; errors are kept in ErrPosition and ErrMessage, not shown.
+// Stores the values of the nine complex parameters aa..ii in EXPC_AA..EXPC_II:
+// in the conformal maps the values the file holds (AAA..III), elsewhere the
+// texts compiled anew; errors are kept in ErrPosition and ErrMessage, not
+// shown.
 void RestoreComplexExpressionValues();
 
 inline std::int16_t ErrPosition = 0;

@@ -29,6 +29,7 @@
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
 #include "files/SettingsFile.h"
+#include "formula/ExpBindings.h"
 #include "shell/DataFileText.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -625,6 +626,49 @@ TEST_F(UserFormulaLines, AFormulaItsDialogWouldRefuseIsRefusedAtItsLineAndNotSav
       for (const auto& [line, formula] : e.lines) EXPECT_EQ(texts[line - 31]->ToStdString(), formula);
       EXPECT_EQ(Differences(text, Written()), "") << "saves as itself";
     }
+  }
+}
+
+// The user conformal map's parameters as its dialog made them: aa typed
+// as "bb" takes the bb the dialog found when it read aa (the fields are
+// read in order), and the map is drawn with that value; the file holds the
+// value (lines 96 to 113) beside the text (lines 150 to 158). The open
+// draws with the values the file holds, here and after another map, not
+// with the texts computed anew from whatever bb stands then.
+TEST_F(UserFormulaLines, TheUserConformalMapsParametersOpenAsSaved) {
+  ChooseByWidget(kCmdCategoryConformalMaps);
+  ChooseByWidget(UserConformalMap);
+  ASSERT_NE(TheUserConformalMapCreateButton, nullptr) << "the dialog shows";
+  const complex oldBB = EXPC_BB;
+  gui::Type(*UserParameterField(0), "bb");
+  gui::Type(*UserParameterField(1), oldBB.Re == 0.75 ? "0.5" : "0.75");
+  gui::Type(ZUserConformal, "z*aa");
+  Messages().clear();
+  gui::QueueEscape();
+  gui::Click(TheUserConformalMapCreateButton);
+  gui::DropQueuedInput();
+  ASSERT_EQ(TheUserConformalMapCreateButton, nullptr) << (Messages().empty() ? "" : Messages().front());
+  const complex drawnAA = EXPC_AA, drawnBB = EXPC_BB;
+  ASSERT_EQ(drawnAA.Re, oldBB.Re) << "aa took the bb that stood as it was read";
+  ASSERT_NE(drawnAA.Re, drawnBB.Re);
+  const std::string saved = Written();
+  ASSERT_FALSE(saved.empty());
+  ASSERT_EQ(SplitLines(saved)[149], "bb") << "aa's text";
+  std::ofstream(dir_ / "map.stng", std::ios::binary) << saved;
+  for (std::int32_t before : {UserConformalMap, ZInverse}) {
+    SCOPED_TRACE("opened after " + std::to_string(before));
+    ChooseByWidget(before);
+    if (TheUserConformalMapCreateButton != nullptr) gui::ClickCancelOfTheDialogShown();
+    Messages().clear();
+    gui::QueueEscape();
+    OpenThroughMenu(dir_ / "map.stng");
+    gui::DropQueuedInput();
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(EXPC_AA.Re, drawnAA.Re) << "the map's aa";
+    EXPECT_EQ(EXPC_AA.Im, drawnAA.Im);
+    EXPECT_EQ(EXPC_BB.Re, drawnBB.Re) << "the map's bb";
+    EXPECT_EQ(AA_String, Str255("bb")) << "the text kept";
+    EXPECT_EQ(Differences(saved, Written()), "") << "saves as itself";
   }
 }
 
