@@ -559,6 +559,18 @@ TEST_F(UserFormulaLines, AFormulaItsDialogWouldRefuseIsRefusedAtItsLineAndNotSav
        kCmdWavesUserWaveForm,
        {{{{31, "sqrt(-1-x^2-t^2)"}}, 31}, {{{31, "1/(x*t)"}}, 0}},
        UserDefinedWave},
+      // The KdV and NLS initial values, over the period ff (line 9) at t = 0.
+      {kCmdCategoryWaves,
+       KdVUserInitialCondition,
+       {{{{31, "sqrt(-1-x^2)"}}, 31},
+        {{{31, "1/t"}}, 31},
+        {{{31, "sqrt(x-ff/2)+1/x"}}, 0},
+        {{{9, "1.0000000000"}, {31, "sqrt(x-0.6)"}}, 31}},
+       KdVEquation},
+      {kCmdCategoryWaves,
+       CubicSchrodingerUserInitialCondition,
+       {{{{31, "ln(-1-x^2)"}}, 31}, {{{31, "sqrt(-x-ff/2)"}}, 0}},
+       CubicSchrodingerEquation},
       {kCmdODECentralForce, UserCentralForce, {{{{31, "sqrt(-1-r)"}}, 31}, {{{31, "1/r"}}, 0}}},
       {kCmdODELatticeModels,
        UserLatticeType,
@@ -612,7 +624,10 @@ TEST_F(UserFormulaLines, AFormulaItsDialogWouldRefuseIsRefusedAtItsLineAndNotSav
                   (std::vector<std::string>{"Settings file unreadable at line " + std::to_string(e.refusedAt) + ".",
                                             "Problem opening Settings file."}));
         EXPECT_EQ(Differences(before, Written()), "") << "nothing changed";
-        // The formula in the program's state: not saved.
+        // The formula in the program's state: not saved (a row that edits
+        // other lines too makes a state of its own, judged by the open only).
+        if (std::any_of(e.lines.begin(), e.lines.end(), [](const auto& l) { return l.first < 31 || l.first > 33; }))
+          continue;
         for (const auto& [line, formula] : e.lines) *texts[line - 31] = Str255CutAt255(formula);
         Messages().clear();
         std::ostringstream out;
@@ -623,7 +638,8 @@ TEST_F(UserFormulaLines, AFormulaItsDialogWouldRefuseIsRefusedAtItsLineAndNotSav
         continue;
       }
       EXPECT_TRUE(Messages().empty()) << Messages().front();
-      for (const auto& [line, formula] : e.lines) EXPECT_EQ(texts[line - 31]->ToStdString(), formula);
+      for (const auto& [line, formula] : e.lines)
+        if (line >= 31 && line <= 33) EXPECT_EQ(texts[line - 31]->ToStdString(), formula);
       EXPECT_EQ(Differences(text, Written()), "") << "saves as itself";
     }
   }
