@@ -39,6 +39,10 @@ TEST_F(FormulaValueJudge, RefusesOnlyAFormulaWithoutAFiniteValueAnywhereOnItsRan
       {"sqrt(t-0.99)", 1, true},        {"sqrt(u+v-1.9)", 2, true},  {"1/(t*x*y*z*u*v*w)", 7, true},
       {"sqrt(x+y+z-2.5)", 7, true},     {"cos(t)", 1, true},         {"3", 1, true},
       {"1/(t-x)", 3, false},            {"sqrt(-t*x-0.01)", 3, false},    {"1/(t+x)", 3, true},
+      // A variable the object does not sample counts as 0, whatever an
+      // earlier object left in it (0.25 here): a settings file's check and
+      // the dialog judge alike.
+      {"1/(t-0.25)", 2, true},          {"sqrt(0.01-x)", 1, true},         {"1/x", 2, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.formula) + (r.variables == 3 ? " over t with x = t"
