@@ -490,8 +490,12 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ValueCases,
 
 // ---- The formula lines of the user's objects ---------------------------------
 
-// Each object of the user's formulas made as a user makes it (its menu item,
-// its dialog's Create with the formulas it shows), its file saved, then
+// Objects of the user's formulas, one for each way the reader samples a
+// formula line (the table below: curves along t and through their box,
+// implicit and Weierstrass surfaces, the conformal map's grid, the waves'
+// x and t, the central force's radius, the lattice's displacement, the
+// ODEs' box of states by dimension), each made as a user makes it (its menu
+// item, its dialog's Create with the formulas it shows), its file saved, then
 // lines 31 to 33 (x, y and z, the formulas every such dialog fills) edited:
 // a formula its dialog would refuse (no finite value at any point the
 // object samples it over, with the file's parameters and ranges, or no
