@@ -929,11 +929,15 @@ TEST_F(SettingsFiles, AUserSurfacesFormulaWithoutAValueIsRefusedAtItsLine) {
   OpenEditedFiles(surface, cases,
                   [](const std::vector<std::string>& lines) { EXPECT_EQ(UserZString.ToStdString(), lines[32]); });
   ASSERT_TRUE(ReadSettingsText(JoinLines(surface, surface.size())));
+  // A state no door makes, put in by hand: put back afterwards, so that the
+  // tests after this one save what the program's own doors leave.
+  const Str255 y = UserYString;
   UserYString = "aa/(aa-aa)";
   Messages().clear();
   std::ostringstream out;
   EXPECT_FALSE(SaveSettingsToDisk(out));
   EXPECT_EQ(Messages(), std::vector<std::string>{"The setting on line 32 is out of range."});
+  UserYString = y;
 }
 
 // The Julia set's scale typed into Settings > "Set Resolution & Scale...":
