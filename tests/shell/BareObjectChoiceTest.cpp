@@ -1748,9 +1748,10 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
   }
   const std::vector<std::string> outcomes = gui::StepOutcomes(dir, steps.size());
   std::vector<bool> met(kDepartures().size(), false);
-  // The routes each step compared B by (a route skipped, or a step refused
-  // by its dialog, meets no departure and needs none).
-  std::vector<std::vector<Route>> comparedBy(steps.size());
+  // The steps that compared B by a route at least (a step whose every route
+  // was skipped, say refused by its dialog, meets no departure and needs
+  // none).
+  std::vector<bool> comparedAStep(steps.size(), false);
   int same = 0, skipped = 0, departing = 0;
   int controlsSeen = 0;
   for (std::size_t k = 0; k < steps.size(); ++k) {
@@ -1778,7 +1779,7 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
         continue;
       }
       ++compared;
-      comparedBy[k].push_back(route);
+      comparedAStep[k] = true;
       // Every line of the file, every item of the bar and every pixel of
       // the pane is compared.
       const std::string counts = line.substr(0, line.find(", carried"));
@@ -1853,14 +1854,14 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
                                           [&](const Carried& want) { return want.category == m.category.item; }))
         << m.category.name << ": a step the bare choice must carry was not taken";
   }
-  // A departure whose step, object and route the shard compared must be met
-  // by a case.
+  // A departure whose step and object the shard compared must be met by a
+  // case (of its route).
   for (std::size_t e = 0; e < kDepartures().size(); ++e) {
     const Departure& dep = kDepartures()[e];
     bool taken = false;
     for (std::size_t k = 0; k < steps.size() && !taken; ++k)
-      taken = dep.category == m.category.item && NameOf(steps[k]) == dep.step && HoldsFor(dep, steps[k].a) &&
-              std::find(comparedBy[k].begin(), comparedBy[k].end(), dep.route) != comparedBy[k].end();
+      taken = comparedAStep[k] && dep.category == m.category.item && NameOf(steps[k]) == dep.step &&
+              HoldsFor(dep, steps[k].a);
     if (taken && !met[e])
       ADD_FAILURE() << m.category.name << ": no case meets the departure '" << dep.step << "' by "
                     << NameOf(dep.route) << " (" << dep.reason << "): take it out of the list";
