@@ -36,7 +36,7 @@
 // the entries of kDepartures, each with its reason and exactly the
 // differences it excuses; a difference no entry of its case names, an entry
 // naming a difference its case does not show and an entry that no case of a
-// shard taking its step meets are each an error, so that the list holds
+// shard comparing its step meets are each an error, so that the list holds
 // only what the program does and hides nothing beside it.
 //
 // Each category runs in processes of its own, started afresh: a child of the
@@ -190,11 +190,12 @@ constexpr char kWithoutHow[] = "as without the step";
 // The anaglyph's lights in the file: the colours of lights 0 to 3 and of the
 // ambient light (lines 190 to 204) that the anaglyph dims and the standard
 // defaults give back.
-const std::vector<std::string> kAnaglyphsDimmedLights = FileLines({190, 191, 192, 193, 197, 201, 203, 204}, kWithoutHow);
+const std::vector<std::string> kAnaglyphsDimmedLights =
+    FileLines({190, 191, 192, 193, 197, 201, 202, 203, 204}, kWithoutHow);
 // The user's anaglyph on an object that shows its own: its colour view (line
-// 180) and all its lights, with the colour items greyed by the anaglyph.
+// 180) and its lights, with the colour items greyed by the anaglyph.
 const std::vector<std::string> kAnaglyphsColourViewAndLights =
-    Joined({FileLines({180, 190, 191, 192, 193, 197, 201, 202, 203, 204}, kWithoutHow),
+    Joined({FileLines({180}, kWithoutHow), kAnaglyphsDimmedLights,
             {"menu 'View > Black & White [greyed] [checked]' (as without the step)",
              "menu 'View > Color [greyed]' (as without the step)"}});
 // An anaglyph the file does not give as the user's: the stereo flag (line
