@@ -842,7 +842,8 @@ struct SweptItem {
 // opened as every state is), and, in one state a dialog, one past each
 // bound typed into each number input and a formula without a value into
 // each formula field, each confirmed by OK, refused there with a message and
-// nothing changed.
+// nothing changed, then the dialog cancelled, which changes nothing either
+// (but where CancelChangesTheState lists it).
 constexpr unsigned kDoors = (1u << kBound) | (1u << kRefused);
 // The variants whose states need the dialogs looked into as the bar is
 // listed.
