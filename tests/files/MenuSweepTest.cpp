@@ -661,6 +661,27 @@ const std::vector<StateKey>& EndOnTheButton() {
   return list;
 }
 
+// The dialogs whose Cancel is a button that changes the state, each with
+// why. After one past each bound and a formula without a value were refused,
+// the door cancels the dialog, and its Cancel must leave what a save writes
+// and the picture as the dialog's showing left them; on these it changes
+// them, and must (each entry is needed by a state of the whole sweep).
+struct CancelThatChanges {
+  StateKey state;
+  const char* why;
+};
+const std::vector<CancelThatChanges>& CancelChangesTheState() {
+  static const std::vector<CancelThatChanges> list = {
+      {{0, "Action > User Coloration...", kRefused, kCmdCategoryPolyhedra},
+       "on a polyhedron the face colouring's Cancel is its \"Default\": it takes the formulas shown and leaves the "
+       "faces unpainted (the item reads \"User Coloration: OK-button, Default: Cancel-button\" while they are "
+       "painted)"}};
+  return list;
+}
+// What the door's outcome says of a Cancel that changed the state where the
+// list says it does.
+constexpr const char* kCancelChangedAsListed = ", its Cancel changed the state as listed";
+
 std::string Collapsed(const std::string& text) {
   std::string out;
   for (char ch : text) {
@@ -821,7 +842,8 @@ struct SweptItem {
 // opened as every state is), and, in one state a dialog, one past each
 // bound typed into each number input and a formula without a value into
 // each formula field, each confirmed by OK, refused there with a message and
-// nothing changed.
+// nothing changed, then the dialog cancelled, which changes nothing either
+// (but where CancelChangesTheState lists it).
 constexpr unsigned kDoors = (1u << kBound) | (1u << kRefused);
 // The variants whose states need the dialogs looked into as the bar is
 // listed.
@@ -1074,7 +1096,9 @@ struct Doors : RoundTripCases {
   // were. "refused <n> numbers and <m> formulas" when all were, otherwise
   // what each that was not did (the first taken ends the state). With
   // keepOpen, the dialog is left open as shown when all were refused.
-  static std::string Refused(std::int32_t object, bool stop, bool keepOpen = false) {
+  // Otherwise its Cancel then must leave the save and the picture as they
+  // were, but where cancelChanges says it changes them (and then it must).
+  static std::string Refused(std::int32_t object, bool stop, bool keepOpen = false, bool cancelChanges = false) {
     xIWindow* window = TheInputWindowShown();
     if (window == nullptr) return "no dialog shown";
     const std::string title = gtk_window_get_title(GTK_WINDOW(window->fxWindowRef));
@@ -1127,9 +1151,22 @@ struct Doors : RoundTripCases {
       ++f;
       if (open) open = refuse(field, "formula field " + std::to_string(f) + ":", kFormulaWithoutAValue, formulas);
     }
-    if (open && (!keepOpen || !found.empty())) gui::ClickCancelOfTheDialogShown();
+    std::string cancelled;
+    if (open && (!keepOpen || !found.empty())) {
+      gui::ClickCancelOfTheDialogShown();
+      if (found.empty()) {
+        if (const std::string now = Written(); now != saved)
+          cancelled += now.empty() ? ", a save then refused" : ", the save changed at" + DifferingLines(saved, now, object);
+        if (const long pixels = CountDiffering(pane, BufferPane()); pixels != 0)
+          cancelled += ", the picture changed at " + std::to_string(pixels) + " pixels";
+      }
+    }
     if (!found.empty()) return "not refused at its field: " + found;
-    return "refused " + std::to_string(numbers) + " numbers and " + std::to_string(formulas) + " formulas";
+    const std::string refused =
+        "refused " + std::to_string(numbers) + " numbers and " + std::to_string(formulas) + " formulas";
+    if (cancelled.empty()) return refused;
+    if (cancelChanges) return refused + kCancelChangedAsListed;
+    return "the Cancel of \"" + title + "\" after the refusals changed the state" + cancelled;
   }
 };
 
@@ -1171,7 +1208,10 @@ ObjectCase SweptCase(const SweptObject& o, const std::vector<SweptItem>& items, 
   if (s.variant == kRefused) {
     const std::int32_t object = o.item;
     const bool stop = !c.drawnWhole;
-    c.door = [object, stop] { return Doors::Refused(object, stop); };
+    const bool cancelChanges =
+        std::any_of(CancelChangesTheState().begin(), CancelChangesTheState().end(),
+                    [&](const CancelThatChanges& e) { return Matches(e.state, o, i.path, kRefused); });
+    c.door = [object, stop, cancelChanges] { return Doors::Refused(object, stop, false, cancelChanges); };
   }
   if (s.refusesFirst) {
     const std::int32_t object = o.item;
@@ -1464,6 +1504,11 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
         record.counts["one past a bound typed"] += numbers;
         record.counts["formulas without a value typed"] += formulas;
       }
+      for (std::size_t j = 0; j < CancelChangesTheState().size(); ++j)
+        if (matches(CancelChangesTheState()[j].state)) {
+          record.matched.insert(ListKey("cancel", j));
+          if (got.ends_with(kCancelChangedAsListed)) record.needed.insert(ListKey("cancel", j));
+        }
       if (got.rfind("refused ", 0) == 0) continue;
       record.findings.push_back(state + "\t" + got);
       ADD_FAILURE() << state << ": " << got;
@@ -1597,6 +1642,12 @@ TEST(MenuSweepList, EveryEntryIsMetByTheFullSweep) {
         << "no swept state needs the entry being mended " << BeingMended()[j].path;
   for (std::size_t j = 0; j < DrawnWhole().size(); ++j)
     EXPECT_TRUE(all.matched.count(ListKey("whole", j)) != 0) << "no swept state is " << DrawnWhole()[j].path;
+  for (std::size_t j = 0; j < CancelChangesTheState().size(); ++j)
+    EXPECT_TRUE(all.needed.count(ListKey("cancel", j)) != 0)
+        << "no swept state's Cancel changes the state as the entry says: " << CancelChangesTheState()[j].state.path
+        << " (" << CancelChangesTheState()[j].why << ")"
+        << (all.matched.count(ListKey("cancel", j)) != 0 ? ": the Cancel of each state it names changed nothing"
+                                                         : ": it names no state");
   for (std::size_t j = 0; j < EndOnTheButton().size(); ++j)
     EXPECT_TRUE(all.matched.count(ListKey("button", j)) != 0) << "no swept state is " << EndOnTheButton()[j].path;
 }

@@ -36,7 +36,7 @@
 // the entries of kDepartures, each with its reason and exactly the
 // differences it excuses; a difference no entry of its case names, an entry
 // naming a difference its case does not show and an entry that no case of a
-// shard taking its step meets are each an error, so that the list holds
+// shard comparing its step meets are each an error, so that the list holds
 // only what the program does and hides nothing beside it.
 //
 // Each category runs in processes of its own, started afresh: a child of the
@@ -160,15 +160,61 @@ Route RouteOfLine(const std::string& line) {
 // without the step". A difference no entry of its case names fails, and so
 // does an entry naming a line its case does not show: an entry excuses
 // only what it names. Object 0: every object of the menu taken as A (the
-// reasons hold for the category); else that object only.
+// reasons hold for the category) but those excepted; else that object only.
 struct Departure {
   std::int32_t category;
   const char* step;  // the step's whole name
   Route route;
-  std::vector<const char*> lines;
+  std::vector<std::string> lines;
   const char* reason;
-  std::int32_t object = 0;  // A; 0 for every object of the menu
+  std::int32_t object = 0;                 // A; 0 for every object of the menu
+  std::vector<std::int32_t> except = {};  // with object 0, the objects A it does not hold for
 };
+
+// The differences named by a departure, joined from the named lists below.
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const std::vector<std::string>& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+// Lines of the file, each named as the comparison names its difference.
+std::vector<std::string> FileLines(std::initializer_list<int> lines, const char* how) {
+  std::vector<std::string> named;
+  for (int l : lines) named.push_back("file line " + std::to_string(l) + " (" + how + ")");
+  return named;
+}
+constexpr char kCarriedHow[] = "carried by the bare choice";
+constexpr char kWithoutHow[] = "as without the step";
+
+// The anaglyph's lights in the file: the colours of lights 0 to 3 and of the
+// ambient light (lines 190 to 204) that the anaglyph dims and the standard
+// defaults give back.
+const std::vector<std::string> kAnaglyphsDimmedLights =
+    FileLines({190, 191, 192, 193, 197, 201, 202, 203, 204}, kWithoutHow);
+// The user's anaglyph on an object that shows its own: its colour view (line
+// 180) and its lights, with the colour items greyed by the anaglyph.
+const std::vector<std::string> kAnaglyphsColourViewAndLights =
+    Joined({FileLines({180}, kWithoutHow), kAnaglyphsDimmedLights,
+            {"menu 'View > Black & White [greyed] [checked]' (as without the step)",
+             "menu 'View > Color [greyed]' (as without the step)"}});
+// An anaglyph the file does not give as the user's: the stereo flag (line
+// 51), the colour view (180) and the colouring (207), the bar's colour,
+// vision and projection items and the pane, as the next object shows them
+// without it; the item's own line of the bar is added by each entry.
+const std::vector<std::string> kAnaglyphLeftInTheFile =
+    Joined({FileLines({51, 180, 207}, kCarriedHow),
+            {"menu 'View > Black & White' (carried by the bare choice)",
+             "menu 'View > Color [checked]' (carried by the bare choice)",
+             "menu 'View > Monocular Vision [checked]' (carried by the bare choice)",
+             "menu 'View > Orthographic Projection' (carried by the bare choice)", "pane (carried by the bare choice)",
+             "the table does not keep it"}});
+// A surface's own anaglyph after the user's: the colour view and every light
+// the bare choice keeps from the anaglyph before, with the colour items.
+const std::vector<std::string> kOwnAnaglyphsColourViewAndLights =
+    Joined({FileLines({180, 190, 191, 192, 193, 197, 201, 202, 203, 204}, kCarriedHow),
+            {"menu 'View > Black & White [greyed] [checked]' (carried by the bare choice)",
+             "menu 'View > Color [greyed]' (carried by the bare choice)", "the table does not keep it"}});
 
 // The reasons, as the README's "What an object keeps from the one before"
 // gives them.
@@ -192,6 +238,10 @@ constexpr const char kAnaglyphsLight[] =
 constexpr const char kDisplayStyleAtTheCategory[] = "a Category item sets the display style anew";
 constexpr const char kOwnNormalModes[] =
     "the lattice models but the user's show or hide their own normal-mode display: the user's stays as it was";
+constexpr const char kUsersAnaglyphOverAnOwn[] =
+    "the user's anaglyph keeps at the next object, which draws in an anaglyph of its own, the black and white and "
+    "the dimmed light it was chosen with; the bare choice, as that object chosen without it, gives its colour and "
+    "the standard lights";
 constexpr const char kOwnAnaglyph[] =
     "a surface in its own anaglyph shows it the same whatever anaglyph the object before left on; the bare "
     "choice, finding an anaglyph still on, keeps that one's colour view and lights";
@@ -509,15 +559,9 @@ const std::vector<Departure>& kDepartures() {
       {kCmdODE3D_1stOrder,
        "View > Anaglyph Object Into Room",
        Route::File,
-       {"file line 51 (carried by the bare choice)", "file line 180 (carried by the bare choice)",
-        "file line 207 (carried by the bare choice)", "file line 449 (carried by the bare choice)",
-        "menu 'Action > Show Direction Fields (absent)' (carried by the bare choice)",
-        "menu 'View > Anaglyph Object Into Room' (carried by the bare choice)",
-        "menu 'View > Black & White' (carried by the bare choice)",
-        "menu 'View > Color [checked]' (carried by the bare choice)",
-        "menu 'View > Monocular Vision [checked]' (carried by the bare choice)",
-        "menu 'View > Orthographic Projection' (carried by the bare choice)", "pane (carried by the bare choice)",
-        "the table does not keep it"},
+       Joined({kAnaglyphLeftInTheFile, FileLines({449}, kCarriedHow),
+               {"menu 'Action > Show Direction Fields (absent)' (carried by the bare choice)",
+                "menu 'View > Anaglyph Object Into Room' (carried by the bare choice)"}}),
        kAnaglyphNotInTheFile},
       {kCmdODE3D_1stOrder,
        "View > Anaglyph Object Into Room",
@@ -529,15 +573,9 @@ const std::vector<Departure>& kDepartures() {
       {kCmdODE3D_1stOrder,
        "View > Anaglyph Stereo Vision",
        Route::File,
-       {"file line 51 (carried by the bare choice)", "file line 180 (carried by the bare choice)",
-        "file line 207 (carried by the bare choice)",
-        "menu 'Action > Show Direction Fields (absent)' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision' (carried by the bare choice)",
-        "menu 'View > Black & White' (carried by the bare choice)",
-        "menu 'View > Color [checked]' (carried by the bare choice)",
-        "menu 'View > Monocular Vision [checked]' (carried by the bare choice)",
-        "menu 'View > Orthographic Projection' (carried by the bare choice)", "pane (carried by the bare choice)",
-        "the table does not keep it"},
+       Joined({kAnaglyphLeftInTheFile,
+               {"menu 'Action > Show Direction Fields (absent)' (carried by the bare choice)",
+                "menu 'View > Anaglyph Stereo Vision' (carried by the bare choice)"}}),
        kAnaglyphNotInTheFile},
       {kCmdODE3D_1stOrder,
        "View > Anaglyph Stereo Vision",
@@ -548,18 +586,12 @@ const std::vector<Departure>& kDepartures() {
       {kCmdODE3D_1stOrder,
        "View > Anaglyph Object Into Room",
        Route::NextObject,
-       {"file line 190 (as without the step)", "file line 191 (as without the step)",
-        "file line 192 (as without the step)", "file line 193 (as without the step)",
-        "file line 197 (as without the step)", "file line 201 (as without the step)",
-        "file line 203 (as without the step)", "file line 204 (as without the step)"},
+       kAnaglyphsDimmedLights,
        kAnaglyphsLight},
       {kCmdODE3D_1stOrder,
        "View > Anaglyph Stereo Vision",
        Route::NextObject,
-       {"file line 190 (as without the step)", "file line 191 (as without the step)",
-        "file line 192 (as without the step)", "file line 193 (as without the step)",
-        "file line 197 (as without the step)", "file line 201 (as without the step)",
-        "file line 203 (as without the step)", "file line 204 (as without the step)"},
+       kAnaglyphsDimmedLights,
        kAnaglyphsLight},
       {kCmdODE3D_1stOrder,
        "View > Cross-Eyed Stereo Vision",
@@ -619,14 +651,8 @@ const std::vector<Departure>& kDepartures() {
       {kCmdODE3D_2ndOrder,
        "View > Anaglyph Object Into Room",
        Route::File,
-       {"file line 51 (carried by the bare choice)", "file line 180 (carried by the bare choice)",
-        "file line 207 (carried by the bare choice)", "file line 449 (carried by the bare choice)",
-        "menu 'View > Anaglyph Object Into Room' (carried by the bare choice)",
-        "menu 'View > Black & White' (carried by the bare choice)",
-        "menu 'View > Color [checked]' (carried by the bare choice)",
-        "menu 'View > Monocular Vision [checked]' (carried by the bare choice)",
-        "menu 'View > Orthographic Projection' (carried by the bare choice)", "pane (carried by the bare choice)",
-        "the table does not keep it"},
+       Joined({kAnaglyphLeftInTheFile, FileLines({449}, kCarriedHow),
+               {"menu 'View > Anaglyph Object Into Room' (carried by the bare choice)"}}),
        kAnaglyphNotInTheFile},
       {kCmdODE3D_2ndOrder,
        "View > Anaglyph Object Into Room",
@@ -638,14 +664,7 @@ const std::vector<Departure>& kDepartures() {
       {kCmdODE3D_2ndOrder,
        "View > Anaglyph Stereo Vision",
        Route::File,
-       {"file line 51 (carried by the bare choice)", "file line 180 (carried by the bare choice)",
-        "file line 207 (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision' (carried by the bare choice)",
-        "menu 'View > Black & White' (carried by the bare choice)",
-        "menu 'View > Color [checked]' (carried by the bare choice)",
-        "menu 'View > Monocular Vision [checked]' (carried by the bare choice)",
-        "menu 'View > Orthographic Projection' (carried by the bare choice)", "pane (carried by the bare choice)",
-        "the table does not keep it"},
+       Joined({kAnaglyphLeftInTheFile, {"menu 'View > Anaglyph Stereo Vision' (carried by the bare choice)"}}),
        kAnaglyphNotInTheFile},
       {kCmdODE3D_2ndOrder,
        "View > Anaglyph Stereo Vision",
@@ -657,18 +676,12 @@ const std::vector<Departure>& kDepartures() {
       {kCmdODE3D_2ndOrder,
        "View > Anaglyph Object Into Room",
        Route::NextObject,
-       {"file line 190 (as without the step)", "file line 191 (as without the step)",
-        "file line 192 (as without the step)", "file line 193 (as without the step)",
-        "file line 197 (as without the step)", "file line 201 (as without the step)",
-        "file line 203 (as without the step)", "file line 204 (as without the step)"},
+       kAnaglyphsDimmedLights,
        kAnaglyphsLight},
       {kCmdODE3D_2ndOrder,
        "View > Anaglyph Stereo Vision",
        Route::NextObject,
-       {"file line 190 (as without the step)", "file line 191 (as without the step)",
-        "file line 192 (as without the step)", "file line 193 (as without the step)",
-        "file line 197 (as without the step)", "file line 201 (as without the step)",
-        "file line 203 (as without the step)", "file line 204 (as without the step)"},
+       kAnaglyphsDimmedLights,
        kAnaglyphsLight},
       {kCmdODE3D_2ndOrder,
        "View > Cross-Eyed Stereo Vision",
@@ -1028,30 +1041,59 @@ const std::vector<Departure>& kDepartures() {
       {kCmdCategorySurfaces,
        "View > Anaglyph Stereo Vision",
        Route::NextObject,
-       {"file line 180 (carried by the bare choice)", "file line 190 (carried by the bare choice)",
-        "file line 191 (carried by the bare choice)", "file line 192 (carried by the bare choice)",
-        "file line 193 (carried by the bare choice)", "file line 197 (carried by the bare choice)",
-        "file line 201 (carried by the bare choice)", "file line 202 (carried by the bare choice)",
-        "file line 203 (carried by the bare choice)", "file line 204 (carried by the bare choice)",
-        "menu 'View > Black & White [greyed] [checked]' (carried by the bare choice)",
-        "menu 'View > Color [greyed]' (carried by the bare choice)", "the table does not keep it"},
+       kOwnAnaglyphsColourViewAndLights,
        kOwnAnaglyph},
       {kCmdCategorySurfaces,
        "View > Anaglyph Object Into Room",
        Route::NextObject,
-       {"file line 180 (carried by the bare choice)", "file line 190 (carried by the bare choice)",
-        "file line 191 (carried by the bare choice)", "file line 192 (carried by the bare choice)",
-        "file line 193 (carried by the bare choice)", "file line 197 (carried by the bare choice)",
-        "file line 201 (carried by the bare choice)", "file line 202 (carried by the bare choice)",
-        "file line 203 (carried by the bare choice)", "file line 204 (carried by the bare choice)",
-        "menu 'View > Black & White [greyed] [checked]' (carried by the bare choice)",
-        "menu 'View > Color [greyed]' (carried by the bare choice)", "the table does not keep it"},
+       kOwnAnaglyphsColourViewAndLights,
        kOwnAnaglyph},
       {kCmdCategoryWaves,
        "View > Anaglyph Object Into Room",
        Route::NextObject,
        {"file line 449 (carried by the bare choice)"},
-       "a wave that draws flat ends the anaglyph: its room position, with no anaglyph on, goes at the next choice"},
+       "a wave that draws flat ends the anaglyph: its room position, with no anaglyph on, goes at the next choice",
+       0,
+       {CubicSchrodinger2Breather}},
+      // The user's anaglyph on a cubic Schroedinger wave, the next of which draws
+      // in an anaglyph of its own.
+      {kCmdCategoryWaves,
+       "View > Anaglyph Stereo Vision",
+       Route::NextObject,
+       kAnaglyphsColourViewAndLights,
+       kUsersAnaglyphOverAnOwn,
+       CubicSchrodinger1Breather},
+      {kCmdCategoryWaves,
+       "View > Anaglyph Object Into Room",
+       Route::NextObject,
+       kAnaglyphsColourViewAndLights,
+       kUsersAnaglyphOverAnOwn,
+       CubicSchrodinger2Breather},
+      {kCmdCategoryWaves,
+       "View > Anaglyph Object Into Room",
+       Route::File,
+       {"menu 'View > Anaglyph Object Into Room' (carried by the bare choice)",
+        "menu 'View > Anaglyph Stereo Vision [checked]' (carried by the bare choice)"},
+       "after an open no anaglyph is the user's: the next cubic Schroedinger wave shows its own anaglyph stereo "
+       "vision, not the room position of the file",
+       CubicSchrodinger2Breather},
+      // Black & White on a KdV initial value, whose profile is drawn in the
+      // colour view left on.
+      {kCmdCategoryWaves,
+       "View > Black & White",
+       Route::NextObject,
+       {"the table does not keep it"},
+       "the next KdV initial value draws in the colour view left on, Black & White kept as by the bare choice; the "
+       "table names every wave as drawing in a colour view of its own",
+       KdVTwo1SolitonsInitialCondition},
+      {kCmdCategoryWaves,
+       "View > Black & White",
+       Route::File,
+       {"file line 180 (carried by the bare choice)", "menu 'View > Black & White' (carried by the bare choice)",
+        "menu 'View > Color [checked]' (carried by the bare choice)", "the table does not keep it"},
+       "a file does not tell the user's colour view from a wave's own: after an open the next wave takes the colour "
+       "the Waves item gives",
+       KdVTwo1SolitonsInitialCondition},
       {kCmdCategoryWaves,
        "Settings > ODE Settings... [OK, field 1 changed]",
        Route::CategoryItem,
@@ -1570,11 +1612,16 @@ std::vector<std::string> DifferencesOf(const std::string& line) {
   return out;
 }
 
+// Whether the departure holds for the object A.
+bool HoldsFor(const Departure& dep, std::int32_t a) {
+  if (dep.object != 0) return dep.object == a;
+  return std::find(dep.except.begin(), dep.except.end(), a) == dep.except.end();
+}
+
 // Whether the departure is the case's: its category, its step, its route and
 // its object A.
 bool TheCasesDeparture(const Departure& dep, const SweptMenu& m, const Step& s, Route route) {
-  return dep.category == m.category.item && NameOf(s) == dep.step && dep.route == route &&
-         (dep.object == 0 || dep.object == s.a);
+  return dep.category == m.category.item && NameOf(s) == dep.step && dep.route == route && HoldsFor(dep, s.a);
 }
 
 TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
@@ -1702,6 +1749,10 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
   }
   const std::vector<std::string> outcomes = gui::StepOutcomes(dir, steps.size());
   std::vector<bool> met(kDepartures().size(), false);
+  // The steps that compared B by a route at least (a step whose every route
+  // was skipped, say refused by its dialog, meets no departure and needs
+  // none).
+  std::vector<bool> comparedAStep(steps.size(), false);
   int same = 0, skipped = 0, departing = 0;
   int controlsSeen = 0;
   for (std::size_t k = 0; k < steps.size(); ++k) {
@@ -1729,6 +1780,7 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
         continue;
       }
       ++compared;
+      comparedAStep[k] = true;
       // Every line of the file, every item of the bar and every pixel of
       // the pane is compared.
       const std::string counts = line.substr(0, line.find(", carried"));
@@ -1764,7 +1816,7 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
         const Departure& dep = kDepartures()[e];
         if (!TheCasesDeparture(dep, m, steps[k], route)) continue;
         met[e] = true;
-        for (const char* l : dep.lines) {
+        for (const std::string& l : dep.lines) {
           named.emplace_back(l);
           if (std::find(differences.begin(), differences.end(), l) == differences.end()) {
             ADD_FAILURE() << where << ", then " << NameOf(route) << ": the departure excuses '" << l
@@ -1803,12 +1855,14 @@ TEST_P(BareObjectChoice, WhatTheNextObjectKeepsIsWhatTheBareChoiceCarries) {
                                           [&](const Carried& want) { return want.category == m.category.item; }))
         << m.category.name << ": a step the bare choice must carry was not taken";
   }
-  // A departure whose step and object the shard took must be met by a case.
+  // A departure whose step and object the shard compared must be met by a
+  // case (of its route).
   for (std::size_t e = 0; e < kDepartures().size(); ++e) {
     const Departure& dep = kDepartures()[e];
-    const bool taken = std::any_of(steps.begin(), steps.end(), [&](const Step& s) {
-      return dep.category == m.category.item && NameOf(s) == dep.step && (dep.object == 0 || dep.object == s.a);
-    });
+    bool taken = false;
+    for (std::size_t k = 0; k < steps.size() && !taken; ++k)
+      taken = comparedAStep[k] && dep.category == m.category.item && NameOf(steps[k]) == dep.step &&
+              HoldsFor(dep, steps[k].a);
     if (taken && !met[e])
       ADD_FAILURE() << m.category.name << ": no case meets the departure '" << dep.step << "' by "
                     << NameOf(dep.route) << " (" << dep.reason << "): take it out of the list";
