@@ -708,6 +708,12 @@ bool gRefinedFractalCurve = false;
 bool gFractalCurveLengthChanged = false;
 // Set by the reading when the scale changed: the object is drawn anew at it.
 bool gScaleChanged = false;
+// Set by the reading when the scale or a resolution changed.
+bool gScaleOrResolutionChanged = false;
+
+// An equation's orbit (a central force's too), drawn in the plane or in
+// space at the scale.
+bool IsOrbitCategory() { return TheCategoryIsStrictODEType() || IsCategory(CentralForceCategory); }
 
 // The length of one of the curve's generations nearest to t within low ..
 // high (the longer of two as near); t itself when no generation's length
@@ -870,6 +876,7 @@ bool ResButtonsHandleClick() {
   const std::int32_t oldScale = Graphic_Scale, oldT = TResolution, oldU = UResolution, oldV = VResolution;
   gResolutionInvalidatedCurve = false;
   gScaleChanged = false;
+  gScaleOrResolutionChanged = false;
   ShowNumberInputDialogAgain();
   if (TRes == nullptr || URes == nullptr || VRes == nullptr || SetScale == nullptr) return true;
   // Every field is judged before one is read into the program: a field
@@ -994,6 +1001,7 @@ bool ResButtonsHandleClick() {
   const bool changed = Graphic_Scale != oldScale || TResolution != oldT || UResolution != oldU ||
                        VResolution != oldV;
   gScaleChanged = Graphic_Scale != oldScale;
+  gScaleOrResolutionChanged = changed;
   if ((IsCategory(ODE2D1stOrderCategory) || IsCategory(ODE3D1stOrderCategory)) && changed) {
     if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
     ClearGraphicsScreen();
@@ -1022,6 +1030,11 @@ void ResOKButton::HandleClick() {
     PreImageHasBeenDrawn = false;
     EllipticFcnGridsExist = false;
     if (RedrawWanted()) DrawConformalMap();
+  } else if (IsOrbitCategory()) {
+    // The axes, the direction field and the orbit are drawn at the scale:
+    // a new scale or resolution draws them anew, as the open of a file
+    // saved now draws them. An orbit confirmed as shown stays.
+    if (gScaleOrResolutionChanged) ClearAndRedraw(true);
   } else if (gFractalCurveLengthChanged) {
     FractalCurveLengthToReach = TResolution;
     RedrawAfterCreate();
