@@ -961,9 +961,8 @@ bool ResButtonsHandleClick() {
   const std::int32_t typedScale = Graphic_Scale;
   if (Graphic_Scale != oldScale && !IsCategory(ConformalMapCategory) && oldScale > 0)
     SetScaling(static_cast<double>(Graphic_Scale) / oldScale * CurrentScaleFactor);
-  // A ray-traced surface is not traced again by the OK: the box its next
-  // trace covers follows the new scale now (and a file saved before that
-  // holds the box the open's trace covers).
+  // A ray-traced surface: the box its next trace covers (the OK's, or
+  // Create's) follows the new scale now, as a file saved now holds it.
   if (IsCategory(SurfaceCategory) && TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1 &&
       Graphic_Scale != oldScale)
     PlaceTheTraceOnThePane();
@@ -1025,7 +1024,10 @@ void ResOKButton::HandleClick() {
     // The polyhedron is drawn at the new scale, as the open draws it.
     if (gScaleChanged) ClearAndRedraw(true);
   } else if (IsCategory(SurfaceCategory)) {
-    if (!(TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1)) ClearAndRedraw(true);
+    // A ray-traced surface is traced anew at a new scale (its resolutions
+    // are not the trace's): the pane shows the surface at the scale a file
+    // saved now holds, as its open traces it.
+    if (!(TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1) || gScaleChanged) ClearAndRedraw(true);
   } else if (IsCategory(ConformalMapCategory)) {
     PreImageHasBeenDrawn = false;
     EllipticFcnGridsExist = false;
