@@ -313,8 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true},
         // The v resolution's highest on the pseudosphere and the one soliton
-        // (a resolution factor above 1): one more is refused, the highest
-        // saves and opens as itself.
+        // (a resolution factor above 1): one more is refused; at the highest
+        // the u grid would pass the grid's lines, and the u range and u
+        // resolution the drawing cuts it to save and open as drawn.
         DialogState{"PseudosphereHighestVResolution",
                     kCmdCategorySurfaces,
                     PseudosphereSurface,
