@@ -1037,7 +1037,9 @@ void ResOKButton::HandleClick() {
     // a new scale or resolution draws them anew, as the open of a file
     // saved now draws them. An orbit confirmed as shown stays.
     if (gScaleOrResolutionChanged) ClearAndRedraw(true);
-  } else if (gFractalCurveLengthChanged) {
+  } else if (gFractalCurveLengthChanged || (gRefinedFractalCurve && gScaleChanged)) {
+    // A fractal curve refined generation by generation is drawn anew at a
+    // new length or a new scale, as the open of a file saved now draws it.
     FractalCurveLengthToReach = TResolution;
     RedrawAfterCreate();
   }

@@ -326,6 +326,13 @@ INSTANTIATE_TEST_SUITE_P(
                     OneSolitonSurface,
                     kCmdSettingsSetResolutionAndScale,
                     {{nullptr, "40", &VRes, "41"}}},
+        // The largest scale on the Koch snowflake: the OK draws the curve at
+        // it, as the open does.
+        DialogState{"KochSnowflakeLargestScale",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsKochSnowflake,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "512000", &SetScale, "512001"}}},
         // The least t resolution on the curve of constant curvature on the
         // torus: drawn without a word, as the open draws it.
         DialogState{"ConstCurvatureOnTorusLeastTResolution",
