@@ -708,6 +708,12 @@ bool gRefinedFractalCurve = false;
 bool gFractalCurveLengthChanged = false;
 // Set by the reading when the scale changed: the object is drawn anew at it.
 bool gScaleChanged = false;
+// Set by the reading when the scale or a resolution changed.
+bool gScaleOrResolutionChanged = false;
+
+// An equation's orbit (a central force's too), drawn in the plane or in
+// space at the scale.
+bool IsOrbitCategory() { return TheCategoryIsStrictODEType() || IsCategory(CentralForceCategory); }
 
 // The length of one of the curve's generations nearest to t within low ..
 // high (the longer of two as near); t itself when no generation's length
@@ -870,6 +876,7 @@ bool ResButtonsHandleClick() {
   const std::int32_t oldScale = Graphic_Scale, oldT = TResolution, oldU = UResolution, oldV = VResolution;
   gResolutionInvalidatedCurve = false;
   gScaleChanged = false;
+  gScaleOrResolutionChanged = false;
   ShowNumberInputDialogAgain();
   if (TRes == nullptr || URes == nullptr || VRes == nullptr || SetScale == nullptr) return true;
   // Every field is judged before one is read into the program: a field
@@ -954,9 +961,8 @@ bool ResButtonsHandleClick() {
   const std::int32_t typedScale = Graphic_Scale;
   if (Graphic_Scale != oldScale && !IsCategory(ConformalMapCategory) && oldScale > 0)
     SetScaling(static_cast<double>(Graphic_Scale) / oldScale * CurrentScaleFactor);
-  // A ray-traced surface is not traced again by the OK: the box its next
-  // trace covers follows the new scale now (and a file saved before that
-  // holds the box the open's trace covers).
+  // A ray-traced surface: the box its next trace covers (the OK's, or
+  // Create's) follows the new scale now, as a file saved now holds it.
   if (IsCategory(SurfaceCategory) && TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1 &&
       Graphic_Scale != oldScale)
     PlaceTheTraceOnThePane();
@@ -994,6 +1000,7 @@ bool ResButtonsHandleClick() {
   const bool changed = Graphic_Scale != oldScale || TResolution != oldT || UResolution != oldU ||
                        VResolution != oldV;
   gScaleChanged = Graphic_Scale != oldScale;
+  gScaleOrResolutionChanged = changed;
   if ((IsCategory(ODE2D1stOrderCategory) || IsCategory(ODE3D1stOrderCategory)) && changed) {
     if (XGraphicsWindow != nullptr) XGraphicsWindow->Select();
     ClearGraphicsScreen();
@@ -1017,12 +1024,22 @@ void ResOKButton::HandleClick() {
     // The polyhedron is drawn at the new scale, as the open draws it.
     if (gScaleChanged) ClearAndRedraw(true);
   } else if (IsCategory(SurfaceCategory)) {
-    if (!(TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1)) ClearAndRedraw(true);
+    // A ray-traced surface is traced anew at a new scale (its resolutions
+    // are not the trace's): the pane shows the surface at the scale a file
+    // saved now holds, as its open traces it.
+    if (!(TheSurfaceType == ImplicitType && ImplicitSurfaceRenderStyle == 1) || gScaleChanged) ClearAndRedraw(true);
   } else if (IsCategory(ConformalMapCategory)) {
     PreImageHasBeenDrawn = false;
     EllipticFcnGridsExist = false;
     if (RedrawWanted()) DrawConformalMap();
-  } else if (gFractalCurveLengthChanged) {
+  } else if (IsOrbitCategory()) {
+    // The axes, the direction field and the orbit are drawn at the scale:
+    // a new scale or resolution draws them anew, as the open of a file
+    // saved now draws them. An orbit confirmed as shown stays.
+    if (gScaleOrResolutionChanged) ClearAndRedraw(true);
+  } else if (gFractalCurveLengthChanged || (gRefinedFractalCurve && gScaleChanged)) {
+    // A fractal curve refined generation by generation is drawn anew at a
+    // new length or a new scale, as the open of a file saved now draws it.
     FractalCurveLengthToReach = TResolution;
     RedrawAfterCreate();
   }

@@ -158,6 +158,14 @@ void CreatePointAndFrameArrayOfCurveOnTorus() {
   const std::int32_t n = Samples();
   std::int32_t count = 0;
   const double dt = (TMax - TMin) / (n - 1);
+  // Each sample step is integrated in substeps of at most 1/128 in t (8 at
+  // the curve's own 1200 samples over 0 .. 60): a coarse t resolution
+  // samples the same curve instead of integrating it in steps too long for
+  // the stepper, which leave the torus and round the geodesic curvature to
+  // zero. The substeps of the whole curve stay within 16384 (or 8 a step).
+  const double wanted = std::ceil(std::fabs(dt) * 128.0);
+  const double most = std::max(8.0, std::floor(16384.0 / std::max<std::int32_t>(n - 1, 1)));
+  const auto substeps = static_cast<std::int16_t>(std::isfinite(wanted) ? std::clamp(wanted, 8.0, most) : most);
   if (AA == 0) MM = 1;
   Point2D uv{0, ChooseSurfaceForCurve == 3 ? 3.0 : 0.0};
   const double theta = -EE * kPi;
@@ -176,7 +184,7 @@ void CreatePointAndFrameArrayOfCurveOnTorus() {
   GetNext3DPointOnTorusParam_PlusFrame(uv, velocity, P(1), T(1), N(1), B(1), 0, 1, count);
   for (std::int32_t i = 1; i <= n - 1; ++i) {
     if (!WantsCurveReflectionSymmetric) DD = std::fabs(uv.X) < dt ? DD0 : DD1;
-    GetNext3DPointOnTorusParam_PlusFrame(uv, velocity, P(i + 1), T(i + 1), N(i + 1), B(i + 1), dt, 8, count);
+    GetNext3DPointOnTorusParam_PlusFrame(uv, velocity, P(i + 1), T(i + 1), N(i + 1), B(i + 1), dt, substeps, count);
   }
   if (DD == 0) {
     TellUser(Str255("A geodesic was computed because dd = 0"));

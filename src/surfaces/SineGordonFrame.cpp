@@ -254,10 +254,20 @@ int StepsPerGridStep(double delta) {
 
 SineGordonSteps SetUVStepSizes() {
   const double dv = (VMax - VMin) / (VResolution - 1);
-  const double nominal = Nominal_VResolution * (UMax - UMin) / (VMax - VMin) + 0.2;
-  Nominal_UResolution = nominal > 0.0 ? MyRound(std::min(nominal, 100000.0)) : 0;
-  SetUAndVResolutions();
-  UMax = UMin + (UResolution - 1) * dv;
+  // The u grid takes the v grid's step: its u resolution follows from the
+  // u range, and the u range is cut to the grid's lines. Where the grid
+  // holds fewer lines than the range asks, the cut range asks for another
+  // resolution: it is taken again until the two agree, so that the grid
+  // drawn is the one its u range and u resolution give at the next drawing
+  // (a file saved now opens to the same grid).
+  for (int pass = 0; pass < 4; ++pass) {
+    const std::int32_t before = Nominal_UResolution;
+    const double nominal = Nominal_VResolution * (UMax - UMin) / (VMax - VMin) + 0.2;
+    Nominal_UResolution = nominal > 0.0 ? MyRound(std::min(nominal, 100000.0)) : 0;
+    SetUAndVResolutions();
+    UMax = UMin + (UResolution - 1) * dv;
+    if (pass > 0 && Nominal_UResolution == before) break;
+  }
   const double du = (UMax - UMin) / (UResolution - 1);
   return SineGordonSteps{du, dv, StepsPerGridStep(du), StepsPerGridStep(dv)};
 }

@@ -274,6 +274,72 @@ INSTANTIATE_TEST_SUITE_P(
                     ConstantTorsion,
                     kCmdSettingsSetResolutionAndScale,
                     {{nullptr, "512000", &SetScale, "512001"}}},
+        // The least scale on a central-force orbit and on the pendulum: the
+        // OK draws the orbit at it, as the open does (both runs stopped at
+        // their first poll).
+        DialogState{"PowerLawLeastScale",
+                    kCmdODECentralForce,
+                    PowerLaw,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "1", &SetScale, "0"}},
+                    false,
+                    false,
+                    true},
+        DialogState{"Pendulum1D2ndOrderLeastScale",
+                    kCmdODE1D_2ndOrder,
+                    Pendulum1D2ndOrder,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "1", &SetScale}},
+                    false,
+                    false,
+                    true},
+        // The scale field's bounds on a ray-traced surface: after the OK the
+        // pane shows the surface at the scale typed, as the open traces it
+        // (the traces stopped at their first preview).
+        DialogState{"ImplicitEllipsoidLeastScale",
+                    kCmdCategorySurfaces,
+                    Ellipsoid_Implicit,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "1", &SetScale}},
+                    false,
+                    false,
+                    true},
+        DialogState{"ImplicitParaboloidLargestScale",
+                    kCmdCategorySurfaces,
+                    Paraboloid_Implicit,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "512000", &SetScale}},
+                    false,
+                    false,
+                    true},
+        // The v resolution's highest on the pseudosphere and the one soliton
+        // (a resolution factor above 1): one more is refused; at the highest
+        // the u grid would pass the grid's lines, and the u range and u
+        // resolution the drawing cuts it to save and open as drawn.
+        DialogState{"PseudosphereHighestVResolution",
+                    kCmdCategorySurfaces,
+                    PseudosphereSurface,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "60", &VRes, "61"}}},
+        DialogState{"OneSolitonHighestVResolution",
+                    kCmdCategorySurfaces,
+                    OneSolitonSurface,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "40", &VRes, "41"}}},
+        // The largest scale on the Koch snowflake: the OK draws the curve at
+        // it, as the open does.
+        DialogState{"KochSnowflakeLargestScale",
+                    kCmdCategoryFractalsAndChaos,
+                    kCmdFractalsKochSnowflake,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "512000", &SetScale, "512001"}}},
+        // The least t resolution on the curve of constant curvature on the
+        // torus: drawn without a word, as the open draws it.
+        DialogState{"ConstCurvatureOnTorusLeastTResolution",
+                    kCmdCategorySpaceCurves,
+                    ConstCurvatureOnTorus,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "4", &TRes, "3"}}},
         // A new scale for the Mandelbrot set: the view's scale at its zoom
         // level, which the next drawing and the open draw at.
         DialogState{"MandelbrotScale",
@@ -442,16 +508,16 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
-        // A new scale on the ray-traced cube-octahedron: the OK leaves the
-        // trace, and the box the next trace covers (lines 272 to 275) is the
-        // new scale's, as the open traces it.
+        // A new scale on the ray-traced cube-octahedron: the OK traces it
+        // anew, over the box of the new scale (lines 272 to 275), as the
+        // open traces it.
         DialogState{"ImplicitCubeOktaederScale",
                     kCmdCategorySurfaces,
                     CubeOktaeder_Implicit,
                     kCmdSettingsSetResolutionAndScale,
                     {{nullptr, "150", &SetScale}},
                     false,
-                    true,
+                    false,
                     true},
         // A clipping distance typed on the implicit ellipsoid: the OK clips
         // the surface anew, as the open does.

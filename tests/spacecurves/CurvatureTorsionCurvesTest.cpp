@@ -365,4 +365,38 @@ TEST_F(CurvatureTorsion, CurveOnTorusStartsOnItsTorusAndReportsAGeodesic) {
   WantsCurveReflectionSymmetric = false;
 }
 
+// The least t resolution the dialog takes samples the curve its menu item
+// draws: the 4 samples lie on the curve of 1201 samples (0.05 apart in t,
+// near its own 1200), and a space curvature the curve keeps there tells
+// nothing at 4.
+TEST_F(CurvatureTorsion, CurveOnTorusAtFewSamplesIsTheCurveOfMany) {
+  TheSpaceCurve = ConstCurvatureOnTorus;
+  TheSurface = 0;
+  AA = 2.071;
+  BB = 1.5;
+  CC = 1.5;
+  MM = 1;
+  EE = 0;
+  TMin = 0;
+  TMax = 60;
+  ChooseSurfaceForCurve = 0;
+  WantsCurveReflectionSymmetric = true;
+  std::vector<vector> fine;
+  for (const std::int32_t samples : {1201, 4}) {
+    SCOPED_TRACE(samples);
+    TResolution = samples;
+    DD = 0.7;
+    Messages().clear();
+    CreatePointAndFrameArrayOfCurveOnTorus();
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    if (samples == 1201) {
+      for (const std::int32_t i : {1, 401, 801, 1201}) fine.push_back(Pt(i));
+      continue;
+    }
+    // t = 0, 20, 40 and 60 on both.
+    for (std::int32_t i = 1; i <= 4; ++i) EXPECT_LT(Distance3D(Pt(i), fine[i - 1]), 0.01) << i;
+  }
+  WantsCurveReflectionSymmetric = false;
+}
+
 }  // namespace
