@@ -362,6 +362,21 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     false,
                     true},
+        // The equations' numbers at the ends their fields take, each
+        // confirmed with its orbit stopped at its first poll (Escape queued
+        // at every step): the OK draws the orbit anew from them, as the open
+        // does (a dot spacing or a step no step of the orbit shows, a start
+        // off the pane, a pause of 35 minutes a step).
+        DialogState{"CoulombDotSpacingLowest", kCmdODECentralForce, Coulomb, kCmdSettingsODESettings,
+                    {{&DotSpacing, "-1e200"}}, false, false, true},
+        DialogState{"VanDerPolStepHighest", kCmdODE1D_2ndOrder, ForcedVanDerPolOscillor1D, kCmdSettingsODESettings,
+                    {{&T_StepSize, "1e200"}}, false, false, true},
+        DialogState{"VanDerPolStartHighest", kCmdODE1D_2ndOrder, ForcedVanDerPolOscillor1D, kCmdSettingsODESettings,
+                    {{&X_Initial, "1e200"}}, false, false, true},
+        DialogState{"YukawaTimingsStepHighest", kCmdODECentralForce, Yukawa, kCmdSettingsSetTimings,
+                    {{&T_StepSize, "0.2"}}, false, false, true},
+        DialogState{"Linear3DTimingsStepHighest", kCmdODE3D_1stOrder, Linear3D, kCmdSettingsSetTimings,
+                    {{&T_StepSize, "0.2"}}, false, false, true},
         // An implicit surface's trace stopped as it begins leaves its first
         // preview whole, in the saving process and in the open.
         DialogState{"ImplicitHyperboloidOnBlack",
