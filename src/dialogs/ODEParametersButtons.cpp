@@ -89,12 +89,14 @@ bool ReadLatticeFields(const SavedInitialValues& old) {
   if (PulseWidth != OldPulseWidth) LatticeParametersHaveChanged = true;
 
   LatticeBC = ChoiceOf(LatticeBCRadioButtons, LatticeBC);
-  if (LatticeBC != old.bc) {
-    LatticeParametersHaveChanged = true;
-    if (LatticeBC == 2 && PulseWidth == 1.0) {
-      PulseWidth = 0.5;
-      CreateInitialLatticePulse();
-    }
+  if (LatticeBC != old.bc) LatticeParametersHaveChanged = true;
+  // A ring cannot carry the half wave: the whole width on a periodic
+  // lattice, chosen now or before, is halved and the pulse built anew, as
+  // every run of the ring does (a file saved now holds the width its open
+  // runs with).
+  if (LatticeBC == 2 && PulseWidth == 1.0) {
+    PulseWidth = 0.5;
+    CreateInitialLatticePulse();
   }
   PulseShape = ChoiceOf(LatticePulseShapeRadioButtons, PulseShape);
   if (PulseShape != old.shape) LatticeParametersHaveChanged = true;

@@ -378,6 +378,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {{&T_StepSize, "0.2"}}, false, false, true},
         DialogState{"Linear3DTimingsStepHighest", kCmdODE3D_1stOrder, Linear3D, kCmdSettingsSetTimings,
                     {{&T_StepSize, "0.2"}}, false, false, true},
+        // The whole width typed on the sine-Gordon ring, which no run of a
+        // ring carries: the OK halves it, as the open's run does.
+        DialogState{"SineGordonWholePulseWidth",
+                    kCmdODELatticeModels,
+                    DiscreteSineGordonType,
+                    kCmdActionSetLatticeParameters,
+                    {{&SetPulseWidth, "1"}},
+                    false,
+                    true},
         // The pendulums' eye separation, which their frames set from the
         // lattice's length: another one typed is refused with the one range
         // the field takes, and the one shown is kept, which the open's frames
