@@ -28,6 +28,17 @@ SavedInitialValues SaveOldInitialValues() {
   return {InitialTime, XInitial, YInitial, ZInitial, XDotInitial, YDotInitial, ZDotInitial, LatticeBC, PulseShape};
 }
 
+// The numbers of the dialog an orbit is drawn with.
+struct OrbitSettings {
+  double time, span, step, x, y, z, xDot, yDot, zDot, mass, dots;
+  bool operator==(const OrbitSettings&) const = default;
+};
+
+OrbitSettings TheOrbitSettings() {
+  return {InitialTime, TimeSpan, StepSize, XInitial, YInitial, ZInitial, XDotInitial, YDotInitial, ZDotInitial,
+          Mass, Dot_Spacing};
+}
+
 // Exact comparison: any change of the start time or an initial value counts.
 bool InitialValuesHaveChanged(const SavedInitialValues& old) {
   return InitialTime != old.time || XInitial != old.x || YInitial != old.y || ZInitial != old.z ||
@@ -78,12 +89,14 @@ bool ReadLatticeFields(const SavedInitialValues& old) {
   if (PulseWidth != OldPulseWidth) LatticeParametersHaveChanged = true;
 
   LatticeBC = ChoiceOf(LatticeBCRadioButtons, LatticeBC);
-  if (LatticeBC != old.bc) {
-    LatticeParametersHaveChanged = true;
-    if (LatticeBC == 2 && PulseWidth == 1.0) {
-      PulseWidth = 0.5;
-      CreateInitialLatticePulse();
-    }
+  if (LatticeBC != old.bc) LatticeParametersHaveChanged = true;
+  // A ring cannot carry the half wave: the whole width on a periodic
+  // lattice, chosen now or before, is halved and the pulse built anew, as
+  // every run of the ring does (a file saved now holds the width its open
+  // runs with).
+  if (LatticeBC == 2 && PulseWidth == 1.0) {
+    PulseWidth = 0.5;
+    CreateInitialLatticePulse();
   }
   PulseShape = ChoiceOf(LatticePulseShapeRadioButtons, PulseShape);
   if (PulseShape != old.shape) LatticeParametersHaveChanged = true;
@@ -209,6 +222,7 @@ void SetODEParametersOKButton::HandleClick() {
                              DotSpacing}))
     return;
   const SavedInitialValues old = SaveOldInitialValues();
+  const OrbitSettings before = TheOrbitSettings();
   bool ok = true;
   if (TheCategory == LatticeModelCategory)
     ok = ReadLatticeFields(old);
@@ -218,6 +232,10 @@ void SetODEParametersOKButton::HandleClick() {
     ok = ReadODEFields(old);
   if (!ok) return;
   CloseTheDialog();  // this button among them: nothing of it is used below
+  // An orbit is drawn at once from the numbers changed: a save then holds
+  // the orbit shown. (The lattices run theirs at the next Create, the waves
+  // at their next evolution.)
+  if (TheOrbitSettings() != before) DrawTheOrbitAnewFromItsSettings();
 }
 
 void SetODEParametersCancelButton::HandleClick() {

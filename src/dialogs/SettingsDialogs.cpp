@@ -41,6 +41,7 @@
 #include "dialogs/DialogPattern.h"
 #include "dialogs/ODEParametersButtons.h"
 #include "ode/LatticeModels.h"
+#include "ode/ODEMenus.h"
 #include "render/Axes.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
@@ -1420,6 +1421,8 @@ void SetTimingsOKButton::HandleClick() {
   std::int32_t n = 0;
   PatchDelay->GetNumber(n, error);
   if (error) return;
+  const std::int32_t delayBefore = DrawingMicrosecondDelay;
+  const double stepBefore = StepSize;
   DrawingMicrosecondDelay = 100 * n;
   T_StepSize->GetNumber(StepSize, error);
   if (error) return;
@@ -1428,6 +1431,9 @@ void SetTimingsOKButton::HandleClick() {
   if (TheCategory == PlaneCurveCategory) RecordUsersChoice(UsersValue::StepSize);
   FreeTimingsControls();
   CloseNumberInputDialog();
+  // An equation's or a central force's orbit is drawn at once with a new
+  // step or pause, as the open of a file saved now draws it.
+  if (DrawingMicrosecondDelay != delayBefore || StepSize != stepBefore) DrawTheOrbitAnewFromItsSettings();
 }
 
 void SetTimingsCancelButton::HandleClick() {

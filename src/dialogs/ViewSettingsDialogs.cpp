@@ -1,6 +1,7 @@
 // The camera and rendering dialogs of the Settings menu.
 #include "dialogs/ViewSettingsDialogs.h"
 
+#include <algorithm>
 #include <array>
 
 #include "complexplane/FeigenbaumTree.h"
@@ -13,6 +14,7 @@
 #include "math/UsersChoicesTable.h"
 #include "math/ValueRanges.h"
 #include "math/MyTypes.h"
+#include "ode/LatticeModels.h"
 #include "render/Axes.h"
 #include "render/BoxClipping.h"
 #include "render/Camera.h"
@@ -332,8 +334,20 @@ void ChooseEyeSeparation() {
   FreesNumberInputControls(FreeEyeSeparationControls);
   OpenNumberInputDialog("Set Eye Separation & Dot Size");
   if (XNumberInputDialogWindow == nullptr) return;
+  // The pendulums and the bridge of the lattices set their own eye
+  // separation at every frame: the field shows it and takes only it.
+  const bool displays = TheLatticeDisplaySetsTheEyeSeparation();
+  const double separation = displays ? TheLatticeDisplaysEyeSeparation() : EyeSeparation;
   EyeSeparationInput =
-      RangedField("             Eye Separation  = ", 72, 125, 170, 190, EyeSeparation, kEyeSeparationRange);
+      RangedField("             Eye Separation  = ", 72, 125, 170, 190, separation, kEyeSeparationRange);
+  // There the field takes the display's value, as it holds it or as it
+  // shows it rounded, and refuses any other number with that range, told
+  // once. (Set directly: SetValidRange leaves a range of no width unset.)
+  if (displays) {
+    const double shown = RoundTo4(separation);
+    EyeSeparationInput->fdiMinValue = std::min(separation, shown);
+    EyeSeparationInput->fdiMaxValue = std::max(separation, shown);
+  }
   EyeSeparationMultiplierInput =
       RangedField("Eye Separation Multiplier = ", 72, 165, 170, 190, EyeSeparationMultiplier,
                   kEyeSeparationMultiplierRange);
@@ -351,6 +365,9 @@ bool EyeSeparationButtonsHandleClick() {
   // text selected) leaves the dialog shown and the program as it was.
   if (!FieldsTakeTheirTexts({EyeSeparationInput, EyeSeparationMultiplierInput, DotSizeInput})) return true;
   if (!Read(EyeSeparationInput, EyeSeparation)) return true;
+  // The pendulums' and the bridge's frames set it again: the number taken
+  // there is the display's, which a save holds and its open's frames give.
+  if (TheLatticeDisplaySetsTheEyeSeparation()) EyeSeparation = TheLatticeDisplaysEyeSeparation();
   if (!Read(EyeSeparationMultiplierInput, EyeSeparationMultiplier)) return true;
   EyeSeparationRatio = EyeSeparation / (FocalLength * FocalLengthMultiplier);
   bool error = false;

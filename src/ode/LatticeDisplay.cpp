@@ -450,6 +450,13 @@ void SwitchToMonocularViewing() {
   XGPort->XSetForeColor(TheBackground == BlackBackground ? MyWhite : MyBlack);
 }
 
+bool TheLatticeDisplaySetsTheEyeSeparation() {
+  return AnObjectExists && TheCategory == LatticeModelCategory &&
+         (LatticeDisplayType == PendulumStringDisplay || LatticeDisplayType == BridgeDisplay);
+}
+
+double TheLatticeDisplaysEyeSeparation() { return 0.09 * LatticeLength; }
+
 void SetUpTheLatticeView() {
   const double L = LatticeLength;
   switch (LatticeDisplayType) {
@@ -473,7 +480,7 @@ void SetUpTheLatticeView() {
       else
         SetViewPoint(-1.85 * L, L, -0.35 * L);
       LookAtOriginFrom(ViewPoint);
-      EyeSeparation = 0.09 * L;
+      EyeSeparation = TheLatticeDisplaysEyeSeparation();
       if (LatticeDisplayType == PendulumStringDisplay)
         PendulumLength = 0.5 * (ScreenHeight - 30) / (2.0 * Graphic_Scale);
       else

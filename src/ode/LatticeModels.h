@@ -148,6 +148,12 @@ void DisplayTheLattice(LatticeDynamicalCoordinatesPtr P0, LatticeDynamicalCoordi
 // black, the other pictures face the chain on white), and the pendulums' and
 // the crossbars' lengths. The colours go to the current port.
 void SetUpTheLatticeView();
+// The pendulums and the bridge are seen in anaglyph stereo with the eye
+// separation their frames set, 0.09 times the lattice's length: true while
+// a lattice in one of these displays is shown. The eye separation a user
+// sets there is that one.
+bool TheLatticeDisplaySetsTheEyeSeparation();
+double TheLatticeDisplaysEyeSeparation();
 void SwitchToAnaglyphStereoViewingLD();
 void SwitchToMonocularViewing();
 // The sine transforms of MyWaveArray and MyVelocityArray (N points each).

@@ -18,6 +18,7 @@
 #include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "shell/AnimateMenu.h"
+#include "shell/CategoryPredicates.h"
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
@@ -1392,6 +1393,18 @@ void SetTheEquationsOwnState() {
       break;
     default: break;
   }
+}
+
+void DrawTheOrbitAnewFromItsSettings() {
+  if (!AnObjectExists || !(TheCategoryIsStrictODEType() || TheCategory == CentralForceCategory)) return;
+  if (XGraphicsWindow != nullptr) {
+    XGraphicsWindow->Select();
+    SetGWorldOnScreenWorld();
+    if (CanProjectOrbits()) XGraphicsWindow->EraseGraphicsPanePlusODEPane();
+  }
+  SetAppropriateForeAndBackColors(XGPort);
+  CopyScreenToUpdateBits();
+  DrawSelectedObjectWhereItStands();
 }
 
 void ReadjustStepSizeAndTimeSpan() {

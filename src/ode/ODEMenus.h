@@ -81,3 +81,11 @@ void SetTheLatticeModelsOwnState();
 // (TimeSteps). A period of no steps, or counts beyond -32768 .. 32767,
 // leave step and span as they are.
 void ReadjustStepSizeAndTimeSpan();
+
+// The orbit of the equation or central force shown drawn anew from the
+// values a Settings dialog has just stored (its start, span, step, mass,
+// dot spacing or drawing delay), as the open of a file saved now draws it:
+// the pane, with the projections' pane below it, erased, then the orbit. So
+// the picture after the dialog's OK is the state a save then holds. Nothing
+// for the other categories, or while no object is shown.
+void DrawTheOrbitAnewFromItsSettings();

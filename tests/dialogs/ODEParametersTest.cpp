@@ -236,7 +236,9 @@ TEST_F(ODEParameters, StartTimeChangeCopiesEveryInitialValueIntoTheCurrentState)
     TimeSpan = 10, StepSize = 0.05, Dot_Spacing = 0;
   };
   WantsCurrentValues = true;
-  AnObjectExists = true;
+  // No orbit shown: the OK draws none, whose end would become the current
+  // state, and the copy is seen as the OK leaves it.
+  AnObjectExists = false;
 
   // Only the span changes: the current state stays.
   TheCategory = ODE2D1stOrderCategory;
@@ -250,7 +252,14 @@ TEST_F(ODEParameters, StartTimeChangeCopiesEveryInitialValueIntoTheCurrentState)
   EXPECT_FALSE(DialogIsOpen());
   EXPECT_EQ(TimeSpan, 25);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(*current[i], -1) << i;
+  // The controls window is shown by the OK where an object is (confirmed
+  // as shown, the dialog draws nothing).
+  AnObjectExists = true;
+  OpenODEDialog();
+  Click(TheSetODEParametersOKButton);
   EXPECT_TRUE(gtk_widget_get_visible(XODEControlsAndValuesWindow->fxWindowRef));
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(*current[i], -1) << i;
+  AnObjectExists = false;
 
   // A 1-D category: the start time changes, all seven are copied.
   TheCategory = ODE1D1stOrderCategory;
@@ -462,7 +471,8 @@ TEST_F(ODEParameters, SettingsButtonOfTheControlsWindowOpensTheDialog) {
   TheODE = User2D1stOrderODE;
   XInitial = 1, YInitial = 2, XCurrent = -1, YCurrent = -1;
   WantsCurrentValues = true;
-  AnObjectExists = true;
+  // No orbit shown, so none is drawn from the new start (see above).
+  AnObjectExists = false;
   Click(XODEControlsAndValuesWindow->itsSettingsButton);
   ASSERT_TRUE(DialogIsOpen());
   Type(X_Initial, "0.75");
@@ -472,7 +482,14 @@ TEST_F(ODEParameters, SettingsButtonOfTheControlsWindowOpensTheDialog) {
   EXPECT_EQ(XInitial, 0.75);
   EXPECT_EQ(XCurrent, 0.75);
   EXPECT_EQ(YCurrent, 2);
+  // Where an object is, the window stays shown (the dialog confirmed as
+  // shown draws nothing).
+  AnObjectExists = true;
+  Click(XODEControlsAndValuesWindow->itsSettingsButton);
+  ASSERT_TRUE(DialogIsOpen());
+  Click(TheSetODEParametersOKButton);
   EXPECT_TRUE(gtk_widget_get_visible(XODEControlsAndValuesWindow->fxWindowRef));
+  EXPECT_EQ(XCurrent, 0.75);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ bool ClickOKOfTheDialogShown() {
 // A number typed into a field of the dialog before its OK.
 struct Typed {
   myRealInput** field;
-  const char* text;
+  const char* text;  // nullptr: the text the dialog showed, typed back after the refusal
   myIntegerInput** count = nullptr;  // a whole-number field typed instead
   // Typed first and confirmed by OK: the field refuses it, tells its range
   // and the dialog stays (a value the file could not hold, one past the
@@ -126,19 +126,20 @@ class DialogStates : public ChoosingItems, public ::testing::WithParamInterface<
     for (const Typed& t : s.typed) {
       xStringInput* field = t.count != nullptr ? static_cast<xStringInput*>(*t.count) : *t.field;
       if (field == nullptr) return "no such field";
+      const std::string shown = gui::Text(field);
       if (t.refused != nullptr) {
         gui::Type(field, t.refused);
         Messages().clear();
         if (!ClickOKOfTheDialogShown() || !AnInputWindowShows)
           return std::string("taken: ") + t.refused + (Messages().empty() ? "" : ", told: " + Messages()[0]);
-        if (Messages().size() != 1 || Messages()[0].find("must be in the range between") == std::string::npos)
+        if (Messages().size() != 1 || Messages()[0].find("in the range between") == std::string::npos)
           return std::string("refused without its range told: ") + t.refused;
         Messages().clear();
         // The field refused is read again as the dialog shows it.
         field = t.count != nullptr ? static_cast<xStringInput*>(*t.count) : *t.field;
         if (field == nullptr) return "the refusal freed the field";
       }
-      gui::Type(field, t.text);
+      gui::Type(field, t.text != nullptr ? std::string(t.text) : shown);
     }
     if (Animates(s)) gui::QueueEscape();
     const bool clicked = ClickOKOfTheDialogShown();
@@ -428,6 +429,39 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     false,
                     true},
+        // The equations' numbers at the ends their fields take, each
+        // confirmed with its orbit stopped at its first poll (Escape queued
+        // at every step): the OK draws the orbit anew from them, as the open
+        // does (a dot spacing or a step no step of the orbit shows, a start
+        // off the pane, a pause of 35 minutes a step).
+        DialogState{"CoulombDotSpacingLowest", kCmdODECentralForce, Coulomb, kCmdSettingsODESettings,
+                    {{&DotSpacing, "-1e200"}}, false, false, true},
+        DialogState{"VanDerPolStepHighest", kCmdODE1D_2ndOrder, ForcedVanDerPolOscillor1D, kCmdSettingsODESettings,
+                    {{&T_StepSize, "1e200"}}, false, false, true},
+        DialogState{"VanDerPolStartHighest", kCmdODE1D_2ndOrder, ForcedVanDerPolOscillor1D, kCmdSettingsODESettings,
+                    {{&X_Initial, "1e200"}}, false, false, true},
+        DialogState{"YukawaTimingsStepHighest", kCmdODECentralForce, Yukawa, kCmdSettingsSetTimings,
+                    {{&T_StepSize, "0.2"}}, false, false, true},
+        DialogState{"Linear3DTimingsStepHighest", kCmdODE3D_1stOrder, Linear3D, kCmdSettingsSetTimings,
+                    {{&T_StepSize, "0.2"}}, false, false, true},
+        // The whole width typed on the sine-Gordon ring, which no run of a
+        // ring carries: the OK halves it, as the open's run does.
+        DialogState{"SineGordonWholePulseWidth",
+                    kCmdODELatticeModels,
+                    DiscreteSineGordonType,
+                    kCmdActionSetLatticeParameters,
+                    {{&SetPulseWidth, "1"}},
+                    false,
+                    true},
+        // The pendulums' eye separation, which their frames set from the
+        // lattice's length: another one typed is refused with the one range
+        // the field takes, and the one shown is kept, which the open's frames
+        // give back.
+        DialogState{"SineGordonEyeSeparation",
+                    kCmdODELatticeModels,
+                    DiscreteSineGordonType,
+                    kCmdSettingsSetEyeSeparationAndDotSize,
+                    {{&EyeSeparationInput, nullptr, nullptr, "5"}}},
         // An implicit surface's trace stopped as it begins leaves its first
         // preview whole, in the saving process and in the open.
         DialogState{"ImplicitHyperboloidOnBlack",
