@@ -2412,6 +2412,11 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { TypeSurfaceRangeEnd(BreatherSurface, &SetUMin, "-1e200"); }, {}, false},
         RoundTripCase{"BreatherSurfaceWithItsVMaxAtTheFieldsLowest",
                       [] { TypeSurfaceRangeEnd(BreatherSurface, &SetVMax, "-1e200"); }, {}, false},
+        // Boy's surface drawn with its contours over a u range whose nodes,
+        // all but the last, lie past what a double holds: drawn without a
+        // word, also when the open draws it.
+        RoundTripCase{"BoysSurfaceWithContoursWithItsUMinAtTheFieldsLowest",
+                      [] { TypeSurfaceRangeEnd(BoysSurface_Bryant_Kusner, &SetUMin, "-1e200"); }, {}, false},
         RoundTripCase{"KdVUserInitialValueConfirmed",
                       [] {
                         ChooseWave(KdVUserInitialCondition);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "SurfaceFixture.h"
@@ -91,6 +92,26 @@ TEST_F(Contours, FacesOfOneSignGiveNoSegment) {
     MakeListOfContourSegmentsAndSelfIntersections(3);
     EXPECT_EQ(NumContSegments, 3);
   }
+}
+
+// Nodes a formula ran past what a double holds (a range end far out) have no
+// sign to change: the cells touching them add no segment, and the ring at the
+// silhouette is the one of the whole sphere.
+TEST_F(Contours, NodesThatAreNotNumbersGiveNoSegment) {
+  Sphere(40);
+  MakeListOfContourSegmentsAndSelfIntersections(3);
+  const std::int32_t whole = NumContSegments;
+  ASSERT_GT(whole, 3 + 30);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // The ten latitudes nearest the north pole, far from the equator's ring.
+  for (int i = 1; i <= 10; ++i)
+    for (int j = 1; j <= 40; ++j) (*MySurface)(i, j) = vector{nan, nan, nan};
+  MakeListOfContourSegmentsAndSelfIntersections(3);
+  EXPECT_EQ(NumContSegments, whole);
+  for (int i = 1; i <= 40; ++i)
+    for (int j = 1; j <= 40; ++j) (*MySurface)(i, j) = vector{nan, 0, 0};
+  MakeListOfContourSegmentsAndSelfIntersections(3);
+  EXPECT_EQ(NumContSegments, 3) << "segments between nodes that are not there";
 }
 
 TEST_F(Contours, FullListStopsAdding) {
