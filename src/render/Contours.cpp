@@ -26,7 +26,9 @@ double Dot(const vector& a, const vector& b) { return a.X * b.X + a.Y * b.Y + a.
 vector LocalViewDirection(std::int16_t i, std::int16_t j) {
   const vector p = MySurfaceFunction(i, j);
   vector d{ViewPoint.X - p.X, ViewPoint.Y - p.Y, ViewPoint.Z - p.Z};
-  const double r = std::sqrt(Dot(d, d));
+  // Its length without squaring: a viewpoint as far as its dialog takes
+  // (1e200) would square to infinity and turn every direction to 0.
+  const double r = std::hypot(d.X, d.Y, d.Z);
   if (r > 0.0) d = vector{d.X / r, d.Y / r, d.Z / r};
   return d;
 }

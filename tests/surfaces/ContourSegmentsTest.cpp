@@ -114,6 +114,25 @@ TEST_F(Contours, NodesThatAreNotNumbersGiveNoSegment) {
   EXPECT_EQ(NumContSegments, 3) << "segments between nodes that are not there";
 }
 
+// Seen in perspective from as far as the viewpoint's dialog takes (1e200),
+// the sphere shows the ring it shows from a million units along the same
+// axis, where the directions to the eye are as parallel.
+TEST_F(Contours, AViewpointAsFarAsItGoesSeesTheRingOfAFarViewpoint) {
+  Sphere(40);
+  TheProjection = 1;
+  for (double side : {1.0, -1.0}) {
+    ViewPoint = vector{0, 0, side * 1e6};
+    MakeListOfContourSegmentsAndSelfIntersections(0);
+    const std::int32_t far = NumContSegments;
+    ASSERT_GT(far, 30);
+    ASSERT_LT(far, 200);
+    ViewPoint = vector{0, 0, side * 1e200};
+    MakeListOfContourSegmentsAndSelfIntersections(0);
+    EXPECT_EQ(NumContSegments, far) << side;
+  }
+  TheProjection = 2;
+}
+
 TEST_F(Contours, FullListStopsAdding) {
   Sphere(40);
   MakeListOfContourSegmentsAndSelfIntersections(49150);
