@@ -26,7 +26,9 @@ double Dot(const vector& a, const vector& b) { return a.X * b.X + a.Y * b.Y + a.
 vector LocalViewDirection(std::int16_t i, std::int16_t j) {
   const vector p = MySurfaceFunction(i, j);
   vector d{ViewPoint.X - p.X, ViewPoint.Y - p.Y, ViewPoint.Z - p.Z};
-  const double r = std::sqrt(Dot(d, d));
+  // Its length without squaring: a viewpoint as far as its dialog takes
+  // (1e200) would square to infinity and turn every direction to 0.
+  const double r = std::hypot(d.X, d.Y, d.Z);
   if (r > 0.0) d = vector{d.X / r, d.Y / r, d.Z / r};
   return d;
 }
@@ -46,7 +48,16 @@ void AddContourSegmentsOfTile(std::int32_t& count) {
       const std::int16_t ni[4] = {i, static_cast<std::int16_t>(i + 1), static_cast<std::int16_t>(i + 1), i};
       const std::int16_t nj[4] = {j, j, static_cast<std::int16_t>(j + 1), static_cast<std::int16_t>(j + 1)};
       double d[4];
-      for (int c = 0; c < 4; ++c) d[c] = value(ni[c], nj[c]);
+      bool numbers = true;
+      for (int c = 0; c < 4; ++c) {
+        d[c] = value(ni[c], nj[c]);
+        numbers = numbers && std::isfinite(d[c]);
+      }
+      // A cell where the surface or its normal is not a number (a formula
+      // run past what a double holds) has no contour: the product of such
+      // values has no sign, and taking it as 0 would fill the list with
+      // segments between points that are not there.
+      if (!numbers) continue;
       int crossings = 0;
       for (int e = 0; e < 4; ++e) {
         const int x = e, y = (e + 1) % 4;

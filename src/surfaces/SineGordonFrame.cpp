@@ -8,6 +8,7 @@
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/ValueRanges.h"
 #include "math/Vectors.h"
 #include "render/Axes.h"
 #include "render/BoxClipping.h"
@@ -252,21 +253,33 @@ int StepsPerGridStep(double delta) {
 }
 }  // namespace
 
+namespace {
+// The drawn u grid lines the u range asks for beside the v grid: a count
+// that is not a number or not positive is 0.
+std::int32_t NominalUResolutionFor(double uMax) {
+  const double nominal = Nominal_VResolution * (uMax - UMin) / (VMax - VMin) + 0.2;
+  return nominal > 0.0 ? MyRound(std::min(nominal, 100000.0)) : 0;
+}
+}  // namespace
+
+// The u range is made from the u resolution and the v step, and the u
+// resolution from the u range. Where the grid's bounds cut the resolution
+// (a u range far longer or shorter than the v range) or the range's end is
+// lost beside a far UMin, the range made asks for another resolution than
+// the one it was made from, and the next drawing (after a save and an open)
+// would make other values again: the two are taken in turn until the range
+// gives back its resolution. Each turn's resolution follows the last one's
+// (never down when it rose, never up when it fell), and there are at most
+// as many as the file holds, so the turns end.
 SineGordonSteps SetUVStepSizes() {
   const double dv = (VMax - VMin) / (VResolution - 1);
-  // The u grid takes the v grid's step: its u resolution follows from the
-  // u range, and the u range is cut to the grid's lines. Where the grid
-  // holds fewer lines than the range asks, the cut range asks for another
-  // resolution: it is taken again until the two agree, so that the grid
-  // drawn is the one its u range and u resolution give at the next drawing
-  // (a file saved now opens to the same grid).
-  for (int pass = 0; pass < 4; ++pass) {
-    const std::int32_t before = Nominal_UResolution;
-    const double nominal = Nominal_VResolution * (UMax - UMin) / (VMax - VMin) + 0.2;
-    Nominal_UResolution = nominal > 0.0 ? MyRound(std::min(nominal, 100000.0)) : 0;
+  std::int32_t nominal = NominalUResolutionFor(UMax);
+  for (int turn = 0; turn <= kNominalResolutionRange.hi + 1; ++turn) {
+    Nominal_UResolution = nominal;
     SetUAndVResolutions();
     UMax = UMin + (UResolution - 1) * dv;
-    if (pass > 0 && Nominal_UResolution == before) break;
+    nominal = NominalUResolutionFor(UMax);
+    if (nominal == Nominal_UResolution) break;
   }
   const double du = (UMax - UMin) / (UResolution - 1);
   return SineGordonSteps{du, dv, StepsPerGridStep(du), StepsPerGridStep(dv)};

@@ -2176,6 +2176,23 @@ void TypeFractalCurveTResolution(std::int32_t fractal, const char* typed, std::i
   }
 }
 
+// A surface chosen with Option held (set up, not drawn), then one end of its
+// u or v range typed into Settings > "Set t,u,v ranges..." and taken by OK,
+// which draws it over the new range.
+void TypeSurfaceRangeEnd(std::int32_t item, myRealInput* const* field, const char* typed) {
+  MenuChoiceTestAccess::Choose(kCmdCategorySurfaces, "Surfaces");
+  GtkWidget* widget = gui::MenuItemWidget(item);
+  ASSERT_NE(widget, nullptr) << item;
+  SetModifierSourceForTesting([]() -> std::uint32_t { return kMBOptionModifier; });
+  MenuChoiceTestAccess::Choose(item, gui::MenuItemLabel(widget));
+  SetModifierSourceForTesting(nullptr);
+  MenuChoiceTestAccess::Choose(kCmdSettingsSetTUVRanges, "Set t,u,v ranges...");
+  ASSERT_NE(*field, nullptr);
+  gui::Type(*field, typed);
+  gui::Click(TheSet_T_U_V_RangesOKButton);
+  ASSERT_EQ(SetTMin, nullptr) << "the dialog stayed";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     States, SettingsRoundTrips,
     ::testing::Values(
@@ -2391,6 +2408,19 @@ INSTANTIATE_TEST_SUITE_P(
                       [] { ChooseWaveWithOptionHeld(kCmdWavesInviscidBurgersEquation); }, {}, true},
         RoundTripCase{"WaveGroupAndEnvelopeChosenWithOptionHeld",
                       [] { ChooseWaveWithOptionHeld(kCmdWavesWaveGroupAndEnvelope); }, {}, true},
+        // The sine-Gordon surfaces make their u range from the v step and
+        // the u resolution from the u range: an end typed as far as the field
+        // takes it gives a resolution the file holds (a far UMin) and one
+        // that the range made gives back (a v range turned round).
+        RoundTripCase{"BreatherSurfaceWithItsUMinAtTheFieldsLowest",
+                      [] { TypeSurfaceRangeEnd(BreatherSurface, &SetUMin, "-1e200"); }, {}, false},
+        RoundTripCase{"BreatherSurfaceWithItsVMaxAtTheFieldsLowest",
+                      [] { TypeSurfaceRangeEnd(BreatherSurface, &SetVMax, "-1e200"); }, {}, false},
+        // Boy's surface drawn with its contours over a u range whose nodes,
+        // all but the last, lie past what a double holds: drawn without a
+        // word, also when the open draws it.
+        RoundTripCase{"BoysSurfaceWithContoursWithItsUMinAtTheFieldsLowest",
+                      [] { TypeSurfaceRangeEnd(BoysSurface_Bryant_Kusner, &SetUMin, "-1e200"); }, {}, false},
         RoundTripCase{"KdVUserInitialValueConfirmed",
                       [] {
                         ChooseWave(KdVUserInitialCondition);

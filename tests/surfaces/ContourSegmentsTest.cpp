@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "SurfaceFixture.h"
@@ -91,6 +92,45 @@ TEST_F(Contours, FacesOfOneSignGiveNoSegment) {
     MakeListOfContourSegmentsAndSelfIntersections(3);
     EXPECT_EQ(NumContSegments, 3);
   }
+}
+
+// Nodes a formula ran past what a double holds (a range end far out) have no
+// sign to change: the cells touching them add no segment, and the ring at the
+// silhouette is the one of the whole sphere.
+TEST_F(Contours, NodesThatAreNotNumbersGiveNoSegment) {
+  Sphere(40);
+  MakeListOfContourSegmentsAndSelfIntersections(3);
+  const std::int32_t whole = NumContSegments;
+  ASSERT_GT(whole, 3 + 30);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // The ten latitudes nearest the north pole, far from the equator's ring.
+  for (int i = 1; i <= 10; ++i)
+    for (int j = 1; j <= 40; ++j) (*MySurface)(i, j) = vector{nan, nan, nan};
+  MakeListOfContourSegmentsAndSelfIntersections(3);
+  EXPECT_EQ(NumContSegments, whole);
+  for (int i = 1; i <= 40; ++i)
+    for (int j = 1; j <= 40; ++j) (*MySurface)(i, j) = vector{nan, 0, 0};
+  MakeListOfContourSegmentsAndSelfIntersections(3);
+  EXPECT_EQ(NumContSegments, 3) << "segments between nodes that are not there";
+}
+
+// Seen in perspective from as far as the viewpoint's dialog takes (1e200),
+// the sphere shows the ring it shows from a million units along the same
+// axis, where the directions to the eye are as parallel.
+TEST_F(Contours, AViewpointAsFarAsItGoesSeesTheRingOfAFarViewpoint) {
+  Sphere(40);
+  TheProjection = 1;
+  for (double side : {1.0, -1.0}) {
+    ViewPoint = vector{0, 0, side * 1e6};
+    MakeListOfContourSegmentsAndSelfIntersections(0);
+    const std::int32_t far = NumContSegments;
+    ASSERT_GT(far, 30);
+    ASSERT_LT(far, 200);
+    ViewPoint = vector{0, 0, side * 1e200};
+    MakeListOfContourSegmentsAndSelfIntersections(0);
+    EXPECT_EQ(NumContSegments, far) << side;
+  }
+  TheProjection = 2;
 }
 
 TEST_F(Contours, FullListStopsAdding) {

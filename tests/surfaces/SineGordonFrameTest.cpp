@@ -124,6 +124,50 @@ TEST_F(SineGordonFrame, EqualGridStepsRewriteUMax) {
   EXPECT_EQ(SetUVStepSizes().NV, 2);
 }
 
+// The u range is made from the u resolution and the resolution from the u
+// range: what one drawing makes, the next one (after a save and an open)
+// makes again, and the resolution is one a settings file holds. The counts
+// are worked by hand from the rule round(nv (UMax - UMin)/(VMax - VMin) + 0.2)
+// and the grid's 241 points.
+TEST_F(SineGordonFrame, TheGridMadeFromTheRangesMakesItselfAgain) {
+  struct Case {
+    const char* name;
+    double uMin, uMax, vMin, vMax;
+    int factor, nominalV;
+    int nominalU, uResolution;  // what the drawing makes
+  };
+  const Case cases[] = {
+      // 240 steps of 1/18 are lost beside 1e200: a single u line.
+      {"a far UMin", -1e200, 4, -4, 4, 3, 48, 0, 2},
+      // 80 lines of 3 steps fill the grid's 241 points.
+      {"a far UMax", -4, 1e200, -4, 4, 3, 48, 80, 241},
+      // 240 points are 34 lines of 7 steps and 2 points over: 239 points.
+      {"a factor that does not divide 240", 0, 1e6, 0, 1, 7, 10, 34, 239},
+      // No line asked for; the one line of 3 steps asks for 1.2 lines.
+      {"a v range turned round", -4, 4, -4, -1e200, 3, 48, 1, 4},
+      // 300 v lines cut to 240 steps: each u range made asks for 1.25 times
+      // its lines, until the grid is full.
+      {"a v grid cut by its bound", 0, 0.01, 0, 1, 1, 300, 300, 241},
+      // No v step: the u range has no length.
+      {"a v range of no length", 0, 2, 1, 1, 3, 10, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResolutionFactor = static_cast<std::int16_t>(c.factor);
+    Surface(PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0, c.uMin, c.uMax, c.vMin, c.vMax, 30, c.nominalV);
+    SetUVStepSizes();
+    EXPECT_EQ(Nominal_UResolution, c.nominalU);
+    EXPECT_EQ(UResolution, c.uResolution);
+    const std::int32_t nominal = Nominal_UResolution, resolution = UResolution;
+    const double uMax = UMax;
+    SetUVStepSizes();
+    EXPECT_EQ(Nominal_UResolution, nominal) << "the next drawing makes another resolution";
+    EXPECT_EQ(UResolution, resolution);
+    EXPECT_EQ(UMax, uMax) << "the next drawing makes another range";
+  }
+  ResolutionFactor = 1;
+}
+
 TEST_F(SineGordonFrame, IntegratedSurfacesHaveGaussCurvatureMinusOne) {
   struct Case {
     const char* name;
