@@ -224,8 +224,19 @@ double DefiniteIntegralOfUserInternalForce(double U1, double U2) {
   if (0.02 > l) return SimpsonsOfUserInternalForce(U1, U2);
   const std::int32_t n = MyRound(l / 0.02 + 0.5);
   const double du = l / n;
+  // A spring within the run's guard (both ends at most
+  // MaxPermittedDisplacement) takes at most this many steps. The step that
+  // trips the guard may stretch one by far more (an orbit blown up by the
+  // user's force: up to 2^31 steps); that sum asks the stop keys as it goes
+  // and ends at a stop, which stays queued and ends the run at its own poll
+  // (the run clears the window after that step anyway).
+  constexpr std::int32_t kStepsWithinTheGuard = 1500;
+  const bool polled = n > kStepsWithinTheGuard;
   double sum = 0.0;
-  for (std::int32_t i = 0; i < n; ++i) sum += SimpsonsOfUserInternalForce(U1 + i * du, U1 + (i + 1) * du);
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (polled && i % 1024 == 1023 && UserWantsAbort()) break;
+    sum += SimpsonsOfUserInternalForce(U1 + i * du, U1 + (i + 1) * du);
+  }
   return sum;
 }
 
