@@ -15,6 +15,7 @@
 
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFields.h"
+#include "dialogs/LightSourcesDialog.h"
 #include "dialogs/ODEParametersButtons.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/SmallDialogControls.h"
@@ -379,6 +380,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Hyperboloid_1_Sheet_Implicit,
                     kCmdLightSourceCustom,
                     {},
+                    false,
+                    false,
+                    true},
+        // A highlight typed into the custom lights' dialog checks the
+        // Specularity item of its ratio (Low up to 0.15, High from 0.5),
+        // and the open checks the same item: on a space curve, a surface
+        // and an implicit surface, at the ratio field's two bounds.
+        DialogState{"HelixCustomLightsRatio0",
+                    kCmdCategorySpaceCurves,
+                    Helix,
+                    kCmdLightSourceCustom,
+                    {{&SetSpecularRatio, "0"}}},
+        DialogState{"HelixCustomLightsRatio1",
+                    kCmdCategorySpaceCurves,
+                    Helix,
+                    kCmdLightSourceCustom,
+                    {{&SetSpecularRatio, "1"}}},
+        DialogState{"TorusCustomLightsRatio0",
+                    kCmdCategorySurfaces,
+                    1514,
+                    kCmdLightSourceCustom,
+                    {{&SetSpecularRatio, "0"}}},
+        DialogState{"ImplicitHyperboloidCustomLightsRatio1",
+                    kCmdCategorySurfaces,
+                    Hyperboloid_1_Sheet_Implicit,
+                    kCmdLightSourceCustom,
+                    {{&SetSpecularRatio, "1"}},
                     false,
                     false,
                     true},
