@@ -839,9 +839,11 @@ std::uint32_t ButtonHeldAndCounted() {
 
 // The step of a run that an orbit blown up by the user's force ends with
 // stretches a spring far past the run's guard (the 1/d force of a file
-// opened: 10^10 and more, 2^31 Simpson steps): its potential, read by the
-// energy readout, ends at a stop (a click held) instead of holding the
-// program past it. Compared with the exact potential -d^2/2 of the force d.
+// opened: 10^10 and more, which took 2^31 Simpson steps): its potential, read
+// by the energy readout, ends at a stop (a click held) instead of holding the
+// program past it, and without a stop its steps are bounded. Compared with
+// the exact potential -d^2/2 of the force d (Simpson's rule is exact for it
+// at any step).
 TEST_F(LatticeEvolution, AFarStretchedUserSpringsPotentialEndsAtAStop) {
   AllocateLatticeArrays();
   TheLatticeType = UserLatticeType;
@@ -856,18 +858,20 @@ TEST_F(LatticeEvolution, AFarStretchedUserSpringsPotentialEndsAtAStop) {
   gPollsOfTheButton = 0;
   SetModifierSourceForTesting(&ButtonHeldAndCounted);
   RereadPolledInput();
-  // 100,000 steps: the click held ends the sum within its first polls.
+  // Thousands of steps: the click held ends the sum at its first polls.
   const double stopped = UserInternalPotential(2000.0);
   const std::int32_t polls = gPollsOfTheButton;
   RereadPolledInput();
-  const double blownUp = polls > 0 ? UserInternalPotential(1.0e10) : 0.0;
+  const double blownUpStopped = polls > 0 ? UserInternalPotential(1.0e10) : 0.0;
   SetModifierSourceForTesting(nullptr);
   RereadPolledInput();
-  ExpTreeDone(gExpRealUser2);
-  ASSERT_GT(polls, 0) << "a sum of 100,000 steps never asked the stop keys (potential " << stopped << ")";
+  ASSERT_GT(polls, 0) << "a sum of thousands of steps never asked the stop keys (potential " << stopped << ")";
   EXPECT_GT(stopped, -2.0e6 / 2) << "the sum went on past the click";
-  // The 2^31 steps of the blown-up spring end at the click too.
-  EXPECT_TRUE(std::isfinite(blownUp));
+  EXPECT_TRUE(std::isfinite(blownUpStopped));
+  EXPECT_GT(blownUpStopped, -5.0e19 / 2) << "the sum went on past the click";
+  // Nothing pressed: the blown-up spring's sum ends by itself, whole.
+  EXPECT_NEAR(UserInternalPotential(1.0e10), -5.0e19, 5.0e10);
+  ExpTreeDone(gExpRealUser2);
 }
 
 TEST_F(LatticeEvolution, AverageGraphDrawsTheFinishedSlotsAndEndsTheRunAtTheEndOfTheAxis) {
