@@ -385,8 +385,11 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         // A highlight typed into the custom lights' dialog checks the
         // Specularity item of its ratio (Low up to 0.15, High from 0.5),
-        // and the open checks the same item: on a space curve, a surface
-        // and an implicit surface, at the ratio field's two bounds.
+        // and the open checks the same item: on a space curve shown as a
+        // tube, a surface, a polyhedron and an implicit surface, at the
+        // ratio field's two bounds. (A tube with its sides coloured apart
+        // draws with the two-sided lights' highlight whatever was typed, and
+        // checks its item.)
         DialogState{"HelixCustomLightsRatio0",
                     kCmdCategorySpaceCurves,
                     Helix,
@@ -400,6 +403,11 @@ INSTANTIATE_TEST_SUITE_P(
         DialogState{"TorusCustomLightsRatio0",
                     kCmdCategorySurfaces,
                     1514,
+                    kCmdLightSourceCustom,
+                    {{&SetSpecularRatio, "0"}}},
+        DialogState{"RhombicDodecahedronCustomLightsRatio0",
+                    kCmdCategoryPolyhedra,
+                    ARhombicDodecahedron,
                     kCmdLightSourceCustom,
                     {{&SetSpecularRatio, "0"}}},
         DialogState{"ImplicitHyperboloidCustomLightsRatio1",
