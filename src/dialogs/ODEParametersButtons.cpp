@@ -2,6 +2,7 @@
 #include "dialogs/ODEParametersButtons.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -13,6 +14,7 @@
 #include "shell/InputWindows.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/DialogPattern.h"
+#include "files/SettingsFile.h"
 #include "shell/ODEControls.h"
 #include "shell/ScreenBuffers.h"
 #include "toolbox/GraphPort.h"
@@ -148,12 +150,15 @@ bool ReadCentralForceFields() {
          Read(DotSpacing, Dot_Spacing);
 }
 
+bool ReadODEValues() {
+  return Read(T_Initial, InitialTime) && Read(T_Span, TimeSpan) && Read(T_StepSize, StepSize) &&
+         Read(X_Initial, XInitial) && Read(Y_Initial, YInitial) && Read(Z_Initial, ZInitial) &&
+         Read(XDot_Initial, XDotInitial) && Read(YDot_Initial, YDotInitial) && Read(ZDot_Initial, ZDotInitial) &&
+         Read(DotSpacing, Dot_Spacing);
+}
+
 bool ReadODEFields(const SavedInitialValues& old) {
-  if (!(Read(T_Initial, InitialTime) && Read(T_Span, TimeSpan) && Read(T_StepSize, StepSize) &&
-        Read(X_Initial, XInitial) && Read(Y_Initial, YInitial) && Read(Z_Initial, ZInitial) &&
-        Read(XDot_Initial, XDotInitial) && Read(YDot_Initial, YDotInitial) && Read(ZDot_Initial, ZDotInitial) &&
-        Read(DotSpacing, Dot_Spacing)))
-    return false;
+  if (!ReadODEValues()) return false;
   ReadjustStepSizeAndTimeSpan();
   if (WantsCurrentValues && InitialValuesHaveChanged(old)) {
     Current_Time = InitialTime;
@@ -162,6 +167,26 @@ bool ReadODEFields(const SavedInitialValues& old) {
   }
   if (WantsCurrentValues && XODEControlsAndValuesWindow != nullptr) XODEControlsAndValuesWindow->Show();
   return true;
+}
+
+// The times and start values typed are judged as Save judges the state
+// they make (a user's right-hand sides over the times and the box of states
+// around the start, with the one formula judge): values over which a
+// formula has no value are refused, told once, nothing changed. A state
+// Save refuses already is not this dialog's.
+bool TheTypedODEValuesSave() {
+  if (SettingsLineSaveWouldRefuse() != 0) return true;
+  double* const read[] = {&InitialTime, &TimeSpan,    &StepSize,    &XInitial,    &YInitial, &ZInitial,
+                          &XDotInitial, &YDotInitial, &ZDotInitial, &Dot_Spacing, &FinalTime};
+  double held[std::size(read)];
+  for (std::size_t k = 0; k < std::size(read); ++k) held[k] = *read[k];
+  const std::int16_t periodSteps = PeriodSteps, timeSteps = TimeSteps;
+  const bool saves = !ReadODEValues() || (ReadjustStepSizeAndTimeSpan(), SettingsLineSaveWouldRefuse() == 0);
+  for (std::size_t k = 0; k < std::size(read); ++k) *read[k] = held[k];
+  PeriodSteps = periodSteps;
+  TimeSteps = timeSteps;
+  if (!saves) TellUser("The formula has no value over these times and start values: nothing was changed.");
+  return saves;
 }
 
 }  // namespace
@@ -220,6 +245,9 @@ void SetODEParametersOKButton::HandleClick() {
                              SetFPUGraphScaleFactor, SetNumberOfNodes, T_Initial, T_Span, T_StepSize, X_Initial,
                              Y_Initial, Z_Initial, XDot_Initial, YDot_Initial, ZDot_Initial, ParticleMass,
                              DotSpacing}))
+    return;
+  if (TheCategory != LatticeModelCategory && TheCategory != CentralForceCategory &&
+      (TheODEIs1stOrder() || TheODEIs2ndOrder() || TheCategory == WaveCategory) && !TheTypedODEValuesSave())
     return;
   const SavedInitialValues old = SaveOldInitialValues();
   const OrbitSettings before = TheOrbitSettings();

@@ -40,6 +40,7 @@
 #include "complexplane/Mandelbrot.h"
 #include "dialogs/DialogPattern.h"
 #include "dialogs/ODEParametersButtons.h"
+#include "files/SettingsFile.h"
 #include "ode/LatticeModels.h"
 #include "ode/ODEMenus.h"
 #include "render/Axes.h"
@@ -577,6 +578,46 @@ void RescaleToTheBox(double oldXMin, double oldXMax, double oldYMin, double oldY
   MinStep = 1.0 / Graphic_Scale;
 }
 
+// The ranges typed are judged as Save judges the state they make (a user's
+// formula over the ranges it is drawn over, with the one formula judge):
+// ranges over which the formula has no value are refused, the range named,
+// and nothing changes. A state Save refuses already is not this dialog's.
+bool TheTypedRangesSave() {
+  if (SettingsLineSaveWouldRefuse() != 0) return true;
+  const bool box = RangesEditTheBox();
+  struct Pair {
+    const char* name;
+    myRealInput *lo, *hi;
+    double *from, *to;
+  };
+  const Pair pairs[] = {{"t", SetTMin, SetTMax, &TMin, &TMax},
+                        {box ? "x" : "u", SetUMin, SetUMax, box ? &XMin : &UMin, box ? &XMax : &UMax},
+                        {box ? "y" : "v", SetVMin, SetVMax, box ? &YMin : &VMin, box ? &YMax : &VMax},
+                        {"z", SetZMin, SetZMax, &ZMin, &ZMax}};
+  double held[8];
+  const auto typed = [](myRealInput* field, double& into) {
+    bool error = false;
+    double value = into;
+    if (field != nullptr) field->GetNumber(value, error);
+    if (!error) into = value;
+  };
+  const char* refused = nullptr;
+  for (std::size_t k = 0; k < std::size(pairs); ++k) {
+    held[2 * k] = *pairs[k].from;
+    held[2 * k + 1] = *pairs[k].to;
+    typed(pairs[k].lo, *pairs[k].from);
+    typed(pairs[k].hi, *pairs[k].to);
+    if (refused == nullptr && SettingsLineSaveWouldRefuse() != 0) refused = pairs[k].name;
+  }
+  for (std::size_t k = 0; k < std::size(pairs); ++k) {
+    *pairs[k].from = held[2 * k];
+    *pairs[k].to = held[2 * k + 1];
+  }
+  if (refused == nullptr) return true;
+  TellUser(Cut(std::string("The formula has no value over this ") + refused + " range: the ranges were not changed."));
+  return false;
+}
+
 }  // namespace
 
 void Set_T_U_V_Ranges() {
@@ -611,6 +652,7 @@ bool Set_T_U_V_RangesButtonsHandleClick() {
   // Every field is judged before anything changes: a refused one (its
   // range told) leaves the ranges, the caches and the picture as they were.
   if (!FieldsTakeTheirTexts({SetTMin, SetTMax, SetUMin, SetUMax, SetVMin, SetVMax, SetZMin, SetZMax})) return true;
+  if (!TheTypedRangesSave()) return true;
   MySurfaceIsValid = false;
   CurvatureArraysAreCreated = false;
   MyCurveIsValid = false;

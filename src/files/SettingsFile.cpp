@@ -1495,6 +1495,13 @@ std::string SettingsText() {
   return refusedLine == 0 ? text : std::string();
 }
 
+int SettingsLineSaveWouldRefuse() {
+  if (!InASettingsCategory()) return 0;
+  int refusedLine = 0;
+  WrittenSettings(refusedLine);
+  return refusedLine;
+}
+
 bool SaveSettingsToDisk(std::ostream& out) {
   // A file without a known category would not open again: nothing is
   // written.

@@ -24,6 +24,12 @@ bool SaveSettingsToDisk(std::ostream& out);
 // The text SaveSettingsToDisk writes, nothing told: empty when the state is
 // one no file holds.
 std::string SettingsText();
+// The line of the first value SaveSettingsToDisk would refuse in the state
+// as it stands, nothing told (0: none, also in a category no file holds).
+// Among the values judged: a user's formula over the ranges it is drawn
+// over, with the one formula judge. A dialog that moves a range asks it
+// before and after the move, so that it refuses what Save would.
+int SettingsLineSaveWouldRefuse();
 // Reads a settings file into the program's globals. The whole file is read
 // and checked first: a file that is refused changes nothing of the program.
 // False when line 1 is not "Settings File" (SettingsFileDamagedAtLine() is

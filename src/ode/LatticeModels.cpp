@@ -222,10 +222,23 @@ double SimpsonsOfUserInternalForce(double U1, double U2) {
 double DefiniteIntegralOfUserInternalForce(double U1, double U2) {
   const double l = U2 - U1;
   if (0.02 > l) return SimpsonsOfUserInternalForce(U1, U2);
-  const std::int32_t n = MyRound(l / 0.02 + 0.5);
+  // A spring within the run's guard (both ends at most
+  // MaxPermittedDisplacement) takes steps of 0.02, at most 1500 of them. The
+  // step that trips the guard may stretch one by far more (an orbit blown up
+  // by the user's force: 10^10 and more, whose readout the run clears
+  // anyway): its steps are at most kMostSteps, and the sum asks the stop
+  // keys as it goes and ends at a stop, which stays queued and ends the run
+  // at its own poll.
+  constexpr std::int32_t kStepsWithinTheGuard = 1501;
+  constexpr std::int32_t kMostSteps = 16384;
+  const std::int32_t n = std::min(MyRound(l / 0.02 + 0.5), kMostSteps);
   const double du = l / n;
+  const bool polled = n > kStepsWithinTheGuard;
   double sum = 0.0;
-  for (std::int32_t i = 0; i < n; ++i) sum += SimpsonsOfUserInternalForce(U1 + i * du, U1 + (i + 1) * du);
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (polled && i % 1024 == 1023 && UserWantsAbort()) break;
+    sum += SimpsonsOfUserInternalForce(U1 + i * du, U1 + (i + 1) * du);
+  }
   return sum;
 }
 

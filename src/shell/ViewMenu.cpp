@@ -487,6 +487,10 @@ void SwitchToTwoSidedViewing() {
     TheLightSourceOption = 50;
     SwitchTheBackgroundTo(1, false);
   }
+  // The Specularity item checked is the one of the highlight the two-sided
+  // lights set, as after the open of a file holding it: a highlight typed
+  // or chosen before is given up by every drawing of the tube.
+  CheckTheSpecularityItemOfTheHighlight();
 }
 
 void SwitchToColorViewing() {

@@ -13,6 +13,7 @@
 #include "dialogs/UserFormulaDialogs.h"
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserSurfaceButtons.h"
+#include "files/SettingsFile.h"
 #include "formula/ExpBindings.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -601,6 +602,55 @@ TEST_F(UserCurveDialogTest, SurfacesCategoryShowsTheSpaceFormAndDefaultOnlyBring
   Click(TheUserCurveCancelButton);
   EXPECT_TRUE(AllControlsGone());
   EXPECT_FALSE(DialogShows());
+}
+
+// A curve whose formula has a value over its t range at Create: Settings >
+// "Set t,u,v ranges..." refuses a t range over which it has none (Save would
+// refuse the state, and the user could not save the work), tells the range,
+// and leaves the ranges, the dialog and a save as they were; a range with a
+// value in it is taken. Compared with where sqrt(t-2) has a value: t >= 2.
+TEST_F(UserCurveDialogTest, TheRangesDialogRefusesARangeWithoutAValueOfTheFormula) {
+  struct Case {
+    std::int32_t category, item;
+    const char* menuText;
+  } cases[] = {{kCmdCategoryPlaneCurves, CartesianUserPlaneCurveType, "User (Parametric---Cart.)..."},
+               {kCmdCategorySpaceCurves, CartesianUserSpaceCurveType, "User (Parametric---Cart.)..."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Choose(c.category, c.category == kCmdCategoryPlaneCurves ? "Plane Curves" : "Space Curves");
+    Choose(c.item, c.menuText);
+    ASSERT_TRUE(DialogShows());
+    TMin = 2;
+    TMax = 6;
+    Type(XUser, "sqrt(t-2)");
+    Type(YUser, "t");
+    if (ZUser != nullptr) Type(ZUser, "0");
+    Click(TheUserCurveCreateButton);
+    ASSERT_TRUE(Messages().empty()) << Messages().front();
+    ASSERT_FALSE(SettingsText().empty()) << "the curve's state saves";
+    Choose(kCmdSettingsSetTUVRanges, "Set t,u,v ranges...");
+    ASSERT_NE(::SetTMin, nullptr);
+    Type(::SetTMin, "0");
+    Type(::SetTMax, "1");
+    Messages().clear();
+    TheSet_T_U_V_RangesOKButton->HandleClick();
+    EXPECT_FALSE(SettingsText().empty()) << "the range taken: Save refuses the state";
+    EXPECT_EQ(TMin, 2);
+    EXPECT_EQ(TMax, 6);
+    ASSERT_NE(::SetTMin, nullptr) << "the dialog closed";
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("no value over this t range"), std::string::npos) << Messages()[0];
+    // A range the formula has a value in is taken.
+    Type(::SetTMin, "1");
+    Type(::SetTMax, "3");
+    Messages().clear();
+    TheSet_T_U_V_RangesOKButton->HandleClick();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(::SetTMin, nullptr);
+    EXPECT_EQ(TMin, 1);
+    EXPECT_EQ(TMax, 3);
+    EXPECT_FALSE(SettingsText().empty());
+  }
 }
 
 TEST_F(UserCurveDialogTest, RepeatedOpeningsKeepOneSetOfControls) {

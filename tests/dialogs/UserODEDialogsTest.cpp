@@ -17,6 +17,7 @@
 #include "dialogs/UserFormulaDialogs.h"
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
+#include "files/SettingsFile.h"
 #include "formula/ExpBindings.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -222,6 +223,41 @@ TEST_F(UserODEDialogs, SettingsMoveTheStartOfTheNextOrbit) {
   EXPECT_GT(InkAt(pane, -0.3 * d, -0.3 * d), 0);
   EXPECT_EQ(InkAt(pane, r0 * d, r0 * d), 0);
   EXPECT_EQ(InkAt(pane, -r0 * d, -r0 * d), 0);
+}
+
+// A start value typed in "ODE Settings..." that puts the box of states the
+// user's right-hand side is judged over (10 either side of the start) where
+// it has no value is refused (Save would refuse the state, and the user
+// could not save the work), told once, nothing changed; one whose box meets
+// its values is taken. Compared with where sqrt(x+20) has a value: x >= -20.
+TEST_F(UserODEDialogs, SettingsRefuseAStartWhereTheFormulaHasNoValue) {
+  ChooseCategory(kCmdODE2D_1stOrder);
+  Choose(User2D1stOrderODE, "User ODE (2D) 1storder...");
+  ASSERT_TRUE(DialogIsOpen());
+  Type(XUser, "sqrt(x+20)");
+  Type(YUser, "-x");
+  Click(TheUserODEOKButton);
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  const double x0 = XInitial;
+  ASSERT_GT(x0, -10);
+  ASSERT_FALSE(SettingsText().empty()) << "the equation's state saves";
+  Choose(kCmdSettingsODESettings, "ODE Settings...");
+  ASSERT_NE(X_Initial, nullptr);
+  Type(X_Initial, "-50");
+  Messages().clear();
+  Click(TheSetODEParametersOKButton);
+  EXPECT_FALSE(SettingsText().empty()) << "the start taken: Save refuses the state";
+  EXPECT_EQ(XInitial, x0);
+  ASSERT_NE(X_Initial, nullptr) << "the dialog closed";
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("no value"), std::string::npos) << Messages()[0];
+  Type(X_Initial, "-15");
+  Messages().clear();
+  Click(TheSetODEParametersOKButton);
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(X_Initial, nullptr);
+  EXPECT_EQ(XInitial, -15);
+  EXPECT_FALSE(SettingsText().empty());
 }
 
 TEST_F(UserODEDialogs, OKClearsAndDrawsTheAxesOnly) {

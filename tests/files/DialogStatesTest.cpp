@@ -15,6 +15,7 @@
 
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFields.h"
+#include "dialogs/LightSourcesDialog.h"
 #include "dialogs/ODEParametersButtons.h"
 #include "dialogs/SettingsDialogs.h"
 #include "dialogs/SmallDialogControls.h"
@@ -479,6 +480,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Hyperboloid_1_Sheet_Implicit,
                     kCmdLightSourceCustom,
                     {},
+                    false,
+                    false,
+                    true},
+        // A highlight typed into the custom lights' dialog checks the
+        // Specularity item of its ratio (Low up to 0.15, High from 0.5),
+        // and the open checks the same item: on a space curve shown as a
+        // tube, a surface, a polyhedron and an implicit surface, at the
+        // ratio field's two bounds. (A tube with its sides coloured apart
+        // draws with the two-sided lights' highlight whatever was typed, and
+        // checks its item.)
+        DialogState{"HelixCustomLightsRatio0",
+                    kCmdCategorySpaceCurves,
+                    Helix,
+                    kCmdLightSourceCustom,
+                    {{&SetSpecularRatio, "0"}}},
+        DialogState{"HelixCustomLightsRatio1",
+                    kCmdCategorySpaceCurves,
+                    Helix,
+                    kCmdLightSourceCustom,
+                    {{&SetSpecularRatio, "1"}}},
+        DialogState{"TorusCustomLightsRatio0",
+                    kCmdCategorySurfaces,
+                    1514,
+                    kCmdLightSourceCustom,
+                    {{&SetSpecularRatio, "0"}}},
+        DialogState{"RhombicDodecahedronCustomLightsRatio0",
+                    kCmdCategoryPolyhedra,
+                    ARhombicDodecahedron,
+                    kCmdLightSourceCustom,
+                    {{&SetSpecularRatio, "0"}}},
+        DialogState{"ImplicitHyperboloidCustomLightsRatio1",
+                    kCmdCategorySurfaces,
+                    Hyperboloid_1_Sheet_Implicit,
+                    kCmdLightSourceCustom,
+                    {{&SetSpecularRatio, "1"}},
                     false,
                     false,
                     true},

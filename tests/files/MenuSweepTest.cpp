@@ -365,11 +365,6 @@ const std::vector<NoLine>& NoLineStates() {
        "\"-0.3567627457812105-0.3285819450744585 * i tch 1-5\" makes a fixed point neutral",
        {{kCmdFractalsJuliaSetOfZ2_C,
          "... > Between Attractors >  -0.3567627457812105-0.3285819450744585 * i  tch 1-5"}}},
-      {"Settings > Set Light Sources > High Specularity or Low Specularity on a space curve shown as a tube with its "
-       "sides coloured apart",
-       {{Helix, "Settings > Set Light Sources > High Specularity"},
-        {Helix, "Settings > Set Light Sources > Low Specularity"},
-        {Helix, "Settings > Set Light Sources > Distinctly Colored Sides Default"}}},
       {"The settings file has no line for Action > \"Show Planar Curve as Graph\", View > \"Use Face Paint Without "
        "Lights\", View > \"Show Ticks On Axes\" or Action > \"Click to run next Animation as Movie\"",
        {{0, "Action > Show Planar Curve as Graph"},
@@ -773,6 +768,9 @@ const std::vector<ShownElsewhere>& ShownElsewhereEntries() {
        "files/SettingsFileValuesTest.cpp", "kCmdActionReflectTubeInImagePlaneYdirection"},
       {"Settings > \"Set Resolution & Scale...\" on a lattice model: each run takes the lattice's scale", "", ""},
       {"The settings file has no line for a polyhedron's face colouring formulas", "", ""},
+      {"Settings > Set Light Sources > High Specularity or Low Specularity on a space curve shown as a tube with its "
+       "sides coloured apart",
+       "files/DialogStatesTest.cpp", "HelixCustomLightsRatio0"},
   };
   return list;
 }

@@ -831,6 +831,49 @@ TEST_F(LatticeEvolution, ShiftOrAltShowTheEnergyGraphsInsteadOfTheChain) {
   }
 }
 
+std::int32_t gPollsOfTheButton = 0;
+std::uint32_t ButtonHeldAndCounted() {
+  ++gPollsOfTheButton;
+  return kMBButtonModifier;
+}
+
+// The step of a run that an orbit blown up by the user's force ends with
+// stretches a spring far past the run's guard (the 1/d force of a file
+// opened: 10^10 and more, which took 2^31 Simpson steps): its potential, read
+// by the energy readout, ends at a stop (a click held) instead of holding the
+// program past it, and without a stop its steps are bounded. Compared with
+// the exact potential -d^2/2 of the force d (Simpson's rule is exact for it
+// at any step).
+TEST_F(LatticeEvolution, AFarStretchedUserSpringsPotentialEndsAtAStop) {
+  AllocateLatticeArrays();
+  TheLatticeType = UserLatticeType;
+  std::int16_t position = 0;
+  Str255 message;
+  InitializeRealExpressionEvaluator();
+  CreateRealExpTreeFromString(gExpRealUser2, "d", position, message);
+  ASSERT_LT(position, 0) << message.View();
+  // Within the guard, and beyond it with nothing pressed: the whole sum.
+  EXPECT_NEAR(UserInternalPotential(30.0), -450.0, 1e-9);
+  EXPECT_NEAR(UserInternalPotential(2000.0), -2.0e6, 1e-3);
+  gPollsOfTheButton = 0;
+  SetModifierSourceForTesting(&ButtonHeldAndCounted);
+  RereadPolledInput();
+  // Thousands of steps: the click held ends the sum at its first polls.
+  const double stopped = UserInternalPotential(2000.0);
+  const std::int32_t polls = gPollsOfTheButton;
+  RereadPolledInput();
+  const double blownUpStopped = polls > 0 ? UserInternalPotential(1.0e10) : 0.0;
+  SetModifierSourceForTesting(nullptr);
+  RereadPolledInput();
+  ASSERT_GT(polls, 0) << "a sum of thousands of steps never asked the stop keys (potential " << stopped << ")";
+  EXPECT_GT(stopped, -2.0e6 / 2) << "the sum went on past the click";
+  EXPECT_TRUE(std::isfinite(blownUpStopped));
+  EXPECT_GT(blownUpStopped, -5.0e19 / 2) << "the sum went on past the click";
+  // Nothing pressed: the blown-up spring's sum ends by itself, whole.
+  EXPECT_NEAR(UserInternalPotential(1.0e10), -5.0e19, 5.0e10);
+  ExpTreeDone(gExpRealUser2);
+}
+
 TEST_F(LatticeEvolution, AverageGraphDrawsTheFinishedSlotsAndEndsTheRunAtTheEndOfTheAxis) {
   StepSize = 0.1;
   FermiPastaUlam(32, ZeroLatticeBC, 1.0);
