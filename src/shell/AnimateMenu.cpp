@@ -83,9 +83,12 @@ void DoPlayback() {
   ClearGraphicsScreen();
   switch (TheCategory) {
     case PlaneCurveCategory:
+      ResampleThePlaneCurveParameters();
       if (ThePlaneCurve == KeplerOrbit) {
         DrawDottedKeplerOrbit(0.0, kTwoPi, 0.001 * std::pow(2.0, EE / 0.79));
         CopyScreenToUpdateBits();
+      } else if (ThePlaneCurve == ConicSection) {
+        DrawTheConicSectionStill();
       } else if (WantsCaustics) {
         MoveMouseRuler1();
       } else {
