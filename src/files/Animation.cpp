@@ -700,10 +700,13 @@ void DoCleanup(std::int16_t kind) {
     DrawTheObject();
   }
   if (TheCategory == ConformalMapCategory) EllipticFcnGridsExist = false;
-  if (TheCategory == PlaneCurveCategory && ThePlaneCurveType == 1) {
+  if (TheCategory == PlaneCurveCategory && DrawTheCurveWithItsStillConstruction()) {
+    // Drawn whole, its construction at its end.
+  } else if (TheCategory == PlaneCurveCategory && ThePlaneCurveType == 1) {
     MyCurveIsValid = false;
     ImplicitPlaneCurveIsValid = false;
     // The axes under the curve, as the curve's own drawing has them.
+    XGPort->XSetPenSize(1, 1);
     if (VisibleAxes) DrawAxes();
     CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF);
     FlushGraphicsWindowBuffer();

@@ -266,6 +266,24 @@ void ResampleThePlaneCurveParameters() {
       ThePlaneCurve == 2548)
     return;
   CreateCurveParameterArray(static_cast<std::int16_t>(TResolution), TMin, TMax);
+  // The pendulum's points come from its table, which its sampling builds for
+  // the parameters: spaced by arc length, they are spaced over the table of
+  // the parameters given back, built first.
+  if (ThePlaneCurve == PendulumODEFunction && WantsParametrizationByArclength && MyPlaneCurve != nullptr) {
+    CreatePlaneCurveArray(static_cast<std::int16_t>(TResolution), MyPlaneCurve);
+    CreateCurveParameterArray(static_cast<std::int16_t>(TResolution), TMin, TMax);
+  }
+}
+
+bool DrawTheCurveWithItsStillConstruction() {
+  if ((ThePlaneCurve != RationalCubicGraphI && ThePlaneCurve != RationalCubicAsGraphII) || MyPlaneCurve == nullptr)
+    return false;
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  const DecorationsAtTheirEnd atTheirEnd;
+  CreatePlaneCurve(MyPlaneCurve);
+  return true;
 }
 
 void DrawTheConicSectionStill() {

@@ -89,6 +89,8 @@ void DoPlayback() {
         CopyScreenToUpdateBits();
       } else if (ThePlaneCurve == ConicSection) {
         DrawTheConicSectionStill();
+      } else if (DrawTheCurveWithItsStillConstruction()) {
+        // Drawn whole, its construction at its end.
       } else if (WantsCaustics) {
         MoveMouseRuler1();
       } else {
@@ -146,6 +148,11 @@ void MorphLevelCurves() {
     const StopSpent spent;
     const DecorationsAtTheirEnd atTheirEnd;
     MyCurveIsValid = false;
+    // On a cleared pane: with caustics wanted the curve's drawing keeps what
+    // the pane shows, here the morph's own still picture.
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
     CreatePlaneCurve(MyPlaneCurve);
   }
 }
