@@ -1345,6 +1345,10 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
   const bool everyKey = EveryStopKeyEverywhere();
   ChooseByItsLabel(row.category.item);
   gui::DropQueuedInput();
+  // An item the object menu shows greyed (a heading such as "Explicitly
+  // Parametrized:") chooses no object: there is nothing to stop.
+  if (GtkWidget* item = gui::MenuItemWidget(row.object); item != nullptr && !gtk_widget_is_sensitive(item))
+    GTEST_SKIP() << LabelOf(row.object) << " is greyed in its object menu: no object to take";
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
   std::size_t objectsTaken = 0, actionsTaken = 0, commandsRun = 0, stopsGiven = 0, compared = 0, endedUnread = 0;
   std::set<std::string> commandsSeen;
