@@ -632,6 +632,10 @@ void DoCleanup(std::int16_t kind) {
   SetGWorldOnScreenWorld();
   if (!ClosedConstantCurvature()) RestoreParameters();
   RestoreAspect();
+  // The frames sampled the curve over the parameters of their own morph
+  // values; the still pictures below draw it over the parameters given back,
+  // as the curve's own drawing does.
+  if (TheCategory == PlaneCurveCategory) ResampleThePlaneCurveParameters();
   // The ends the Animate menu shortened for this cyclic morph, and no others:
   // a cyclic morph that did not shorten them leaves them as they are.
   RescaleMorphingParametersForNonCyclicMorphing();
@@ -696,9 +700,14 @@ void DoCleanup(std::int16_t kind) {
     DrawTheObject();
   }
   if (TheCategory == ConformalMapCategory) EllipticFcnGridsExist = false;
-  if (TheCategory == PlaneCurveCategory && ThePlaneCurveType == 1) {
+  if (TheCategory == PlaneCurveCategory && DrawTheCurveWithItsStillConstruction()) {
+    // Drawn whole, its construction at its end.
+  } else if (TheCategory == PlaneCurveCategory && ThePlaneCurveType == 1) {
     MyCurveIsValid = false;
     ImplicitPlaneCurveIsValid = false;
+    // The axes under the curve, as the curve's own drawing has them.
+    XGPort->XSetPenSize(1, 1);
+    if (VisibleAxes) DrawAxes();
     CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF);
     FlushGraphicsWindowBuffer();
   } else if (WantsGridPointCloudRendering) {
@@ -712,7 +721,9 @@ void DoCleanup(std::int16_t kind) {
     ShowRelationToOctahedron();
   } else if (TheSurface != 1524 && TheSurface != 1525) {
     if (TheCategory == PlaneCurveCategory) {
-      if (WantsCaustics)
+      if (ThePlaneCurve == ConicSection)
+        DrawTheConicSectionStill();
+      else if (WantsCaustics)
         MoveMouseRuler1();
       else
         DrawThePlaneCurveOffscreen();

@@ -44,6 +44,37 @@ struct SavedColours {
 
 void Label(const char* text) { XGPort->XDrawString(std::string_view(text)); }
 
+// The group law's labels in one lettering of their own while one lives: the
+// port's lettering is whatever the toolbar, a film's playback or a status
+// line last wrote with, and labels that took it would change with what was
+// shown before. The port's lettering is given back.
+class LabelLettering {
+ public:
+  LabelLettering()
+      : font_(XGPort->XGetTextFontStr()),
+        size_(XGPort->XGetTextSize()),
+        mode_(XGPort->XGetTextMode()),
+        face_(XGPort->XGetTextFace()) {
+    XGPort->XSetTextFontStr(Str255("Times"));
+    XGPort->XSetTextSize(12);
+    XGPort->XSetTextFace(1);
+    XGPort->XSetTextMode(srcOr);
+  }
+  ~LabelLettering() {
+    XGPort->XSetTextFontStr(font_);
+    XGPort->XSetTextSize(size_);
+    XGPort->XSetTextFace(face_);
+    XGPort->XSetTextMode(mode_);
+  }
+  LabelLettering(const LabelLettering&) = delete;
+  LabelLettering& operator=(const LabelLettering&) = delete;
+
+ private:
+  Str255 font_;
+  std::int16_t size_, mode_;
+  StyleByte face_;
+};
+
 // A value that runs from End (frame 0) to Start (frame L) over the frames.
 double Interpolated(std::int32_t L, std::int32_t Frame, double Start, double End) {
   return ((L - Frame) * End + Frame * Start) / L;
@@ -253,6 +284,7 @@ void ShowAdditionOnRationalCubicAsGraph(double T1) {
   const Point2D P3 = CurveParameterizationOf(ThePlaneCurve, T3, 1);
   const Point2D P1T = SumWith2DivisionPointOf(P1), P2T = SumWith2DivisionPointOf(P2),
                 P3T = SumWith2DivisionPointOf(P3);
+  const LabelLettering lettering;
   Fore(MyRed);
   MoveToPoint2D(P1);
   Label("P1");

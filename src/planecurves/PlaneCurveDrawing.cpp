@@ -112,33 +112,29 @@ void DoOneLoop(PlaneCurvePtr aPlaneCurve) {
   } while (turns <= 10);
 }
 
-// The pendulum's two caption lines, in the window's lettering wherever the
-// curve is drawn: the update buffer (the quick drawing of a drag, the frames
-// of a morph) has a lettering of its own, and a caption drawn in it would
-// not be the one the window shows of the same view.
+// The pendulum's two caption lines, in one lettering of their own wherever
+// the curve is drawn (the window or the update buffer: the quick drawing of
+// a drag, the frames of a morph, the still picture after them): the
+// window's lettering is whatever the toolbar, a film's playback or a status
+// line last wrote with, and a caption that took it would change with what
+// was shown before. The port's lettering is given back.
 void DrawPendulumCaption() {
   xGraphPort& port = *XGPort;
-  xGraphPort* const window = XGraphicsWindow;
-  const bool elsewhere = window != nullptr && window != &port;
   const Str255 font = port.XGetTextFontStr();
   const std::int16_t size = port.XGetTextSize(), mode = port.XGetTextMode();
   const StyleByte face = port.XGetTextFace();
-  if (elsewhere) {
-    port.XSetTextFontStr(window->XGetTextFontStr());
-    port.XSetTextSize(window->XGetTextSize());
-    port.XSetTextFace(window->XGetTextFace());
-    port.XSetTextMode(window->XGetTextMode());
-  }
+  port.XSetTextFontStr(Str255("Times"));
+  port.XSetTextSize(12);
+  port.XSetTextFace(1);
+  port.XSetTextMode(srcOr);
   port.XMoveTo(2, 36);
   port.XDrawString(" f\"(x) = -cc/aa*sin(aa*x), f(0) = hh, df/dx(0) = bb");
   port.XMoveTo(2, 56);
   port.XDrawString("-cc = aa = 1: Sine-Gordon solutions, depend on bb and hh");
-  if (elsewhere) {
-    port.XSetTextFontStr(font);
-    port.XSetTextSize(size);
-    port.XSetTextFace(face);
-    port.XSetTextMode(mode);
-  }
+  port.XSetTextFontStr(font);
+  port.XSetTextSize(size);
+  port.XSetTextFace(face);
+  port.XSetTextMode(mode);
 }
 
 }  // namespace
@@ -263,6 +259,40 @@ void DrawThePlaneCurveOffscreen() {
     CopyUpdateBitsToScreen();
   }
   PenSize(1);
+}
+
+void ResampleThePlaneCurveParameters() {
+  if (ThePlaneCurveType != ParametricPlaneCurveType || ThePlaneCurve == ConicSection || ThePlaneCurve == 2518 ||
+      ThePlaneCurve == 2548)
+    return;
+  CreateCurveParameterArray(static_cast<std::int16_t>(TResolution), TMin, TMax);
+  // The pendulum's points come from its table, which its sampling builds for
+  // the parameters: spaced by arc length, they are spaced over the table of
+  // the parameters given back, built first.
+  if (ThePlaneCurve == PendulumODEFunction && WantsParametrizationByArclength && MyPlaneCurve != nullptr) {
+    CreatePlaneCurveArray(static_cast<std::int16_t>(TResolution), MyPlaneCurve);
+    CreateCurveParameterArray(static_cast<std::int16_t>(TResolution), TMin, TMax);
+  }
+}
+
+bool DrawTheCurveWithItsStillConstruction() {
+  if ((ThePlaneCurve != RationalCubicGraphI && ThePlaneCurve != RationalCubicAsGraphII) || MyPlaneCurve == nullptr)
+    return false;
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  const DecorationsAtTheirEnd atTheirEnd;
+  CreatePlaneCurve(MyPlaneCurve);
+  return true;
+}
+
+void DrawTheConicSectionStill() {
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  ClearGraphicsScreen();
+  DrawMyProjectedPlaneAndCone();
+  CopyScreenToUpdateBits();
+  CurrentDisplayedFrame = -2;
 }
 
 void CreateImplicitPlaneCurve() {

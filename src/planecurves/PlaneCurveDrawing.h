@@ -34,6 +34,19 @@ void DrawMyPlaneCurvePartly(std::int32_t k, std::int32_t s, const RGBColor& MyRG
 // parameter array and copies it to the screen. With Option (without
 // Command) held it draws nothing.
 void DrawThePlaneCurveOffscreen();
+// The parameter array of a sampled parametric curve made anew over the
+// current t range and parameters, as the curve's own drawing makes it (after
+// an animation whose frames sampled it over theirs). The curves drawn from
+// their curvature, the conic section and the implicit curves keep theirs.
+void ResampleThePlaneCurveParameters();
+// The still picture of the conic section: its cone and cutting plane, as its
+// choice and its film frames draw them (it has no sampled curve of its own).
+void DrawTheConicSectionStill();
+// The still picture of a curve whose drawing ends in a construction that
+// stands still at its end (the group law on the rational cubic graphs): the
+// curve's own drawing with the construction at its end, as its choice leaves
+// it. False, drawing nothing, for every other curve.
+bool DrawTheCurveWithItsStillConstruction();
 // Clears the window and draws the current implicit curve, for a step of the
 // mouse zoom: the stored curve its quick drawing showed (traced when none is
 // stored).

@@ -83,9 +83,14 @@ void DoPlayback() {
   ClearGraphicsScreen();
   switch (TheCategory) {
     case PlaneCurveCategory:
+      ResampleThePlaneCurveParameters();
       if (ThePlaneCurve == KeplerOrbit) {
         DrawDottedKeplerOrbit(0.0, kTwoPi, 0.001 * std::pow(2.0, EE / 0.79));
         CopyScreenToUpdateBits();
+      } else if (ThePlaneCurve == ConicSection) {
+        DrawTheConicSectionStill();
+      } else if (DrawTheCurveWithItsStillConstruction()) {
+        // Drawn whole, its construction at its end.
       } else if (WantsCaustics) {
         MoveMouseRuler1();
       } else {
@@ -143,6 +148,11 @@ void MorphLevelCurves() {
     const StopSpent spent;
     const DecorationsAtTheirEnd atTheirEnd;
     MyCurveIsValid = false;
+    // On a cleared pane: with caustics wanted the curve's drawing keeps what
+    // the pane shows, here the morph's own still picture.
+    SetGWorldOnScreenWorld();
+    SetAppropriateForeAndBackColors(XGPort);
+    ClearGraphicsScreen();
     CreatePlaneCurve(MyPlaneCurve);
   }
 }

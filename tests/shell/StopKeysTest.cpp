@@ -1168,7 +1168,9 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
 // once as typed (reach the pane's window once, neither lost nor
 // twice), and the pane it leaves must not be
 // blank and must be the picture of the same state drawn whole: the object's
-// own drawing run again, given no stop, to its end (where that drawing runs
+// own drawing run again, given no stop, to its end (drawn once for the
+// state after an Action item, and again for a command whose stop left
+// another picture than that one; where that drawing runs
 // until stopped itself, as the ellipse's reflecting rays do, there is no
 // whole picture to compare; this is learnt once for the object after each
 // Action item). ORLANVIS_SWEEP=full walks every object of every category,
@@ -1256,18 +1258,38 @@ bool ShowsADialog(const gui::BarEntry& e) {
 // own drawing: after an animation of the plane curve shown as a graph, the
 // program shows the frame TResolution div 3 + 1 of the run along the graph
 // (the frame its animations draw), where the object's own drawing runs to
-// the last sample. A difference an entry matches is printed, not failed;
-// each object's test records how often its category's entries were needed,
-// and the whole sweep fails an entry that no object of its category needed,
-// so that one no longer needed leaves the list.
+// the last sample; after a morph of the Kepler orbits, the orbit its film
+// frames are made from, without the run of the comet that the choice draws
+// (no frame of the comet is drawn in a morph, its clean-up included); after
+// an animation of a polyhedron whose anaglyph demo shows, the demo where the
+// demo places it (its still picture is the object drawn as it stands, the
+// demo's translation kept), where the object's drawing from the menu puts
+// the anaglyph at its standard place. An
+// entry names its Action item, or its object and command (0 and null: any).
+// A difference an entry matches is printed, not failed; each object's test
+// records how often its category's entries were needed, and the whole sweep
+// fails an entry that no object of its category needed, so that one no
+// longer needed leaves the list.
 struct AnotherWholePicture {
   std::int32_t category;
   const char* actionPath;
   const char* why;
+  std::int32_t object = 0;
+  const char* commandPath = nullptr;
 };
 constexpr AnotherWholePicture kAnotherWholePicture[] = {
     {kCmdCategoryPlaneCurves, "Action > Show Planar Curve as Graph",
-     "an animation's still picture is the run along the graph at a third"}};
+     "an animation's still picture is the run along the graph at a third"},
+    {kCmdCategoryPlaneCurves, nullptr, "a morph's still picture is the orbit without the comet's run", KeplerOrbit,
+     "Animate > Morph"},
+    {kCmdCategoryPolyhedra, "Action > Show Anaglyph Demo",
+     "an animation's still picture is the anaglyph demo where the demo places it"}};
+
+// The table's name of an entry: its Action item, or its object and command.
+std::string EntryName(const AnotherWholePicture& o) {
+  if (o.actionPath != nullptr) return o.actionPath;
+  return std::to_string(o.object) + ", " + o.commandPath;
+}
 
 // One object of a category's object menu: a test of its own, so that the
 // whole table spreads over the sweep's jobs.
@@ -1323,6 +1345,10 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
   const bool everyKey = EveryStopKeyEverywhere();
   ChooseByItsLabel(row.category.item);
   gui::DropQueuedInput();
+  // An item the object menu shows greyed (a heading such as "Explicitly
+  // Parametrized:") chooses no object: there is nothing to stop.
+  if (GtkWidget* item = gui::MenuItemWidget(row.object); item != nullptr && !gtk_widget_is_sensitive(item))
+    GTEST_SKIP() << LabelOf(row.object) << " is greyed in its object menu: no object to take";
   GdkDrawable* pane = gui::GraphicsWindowDrawable();
   std::size_t objectsTaken = 0, actionsTaken = 0, commandsRun = 0, stopsGiven = 0, compared = 0, endedUnread = 0;
   std::set<std::string> commandsSeen;
@@ -1355,6 +1381,10 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
       if (!takeTheAction()) continue;
       if (action.cmdID != 0) ++actionsTaken;
       bool drawsUntilStopped = false;
+      // The state's whole picture, drawn once for the commands after the
+      // Action item: each of them starts from the same state (the object and
+      // the item taken anew).
+      std::optional<gui::Snapshot> wholeOfTheState;
       for (const gui::BarEntry& e : OfferedLeaves("Animate"))
         if (!ShowsADialog(e)) commands.push_back(e);
       // The object's own choice: a run until stopped for the orbits. (A
@@ -1427,6 +1457,14 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           // The whole sweep alone compares: the redraw costs a drawing run to
           // its end, and the Ellipse's draws its rays until stopped.
           if (!full || drawsUntilStopped || command.cmdID == object) continue;
+          // A stop that left the state's whole picture, drawn for an earlier
+          // command, left the whole picture; any other picture is compared
+          // with the state the command left drawn whole again (where a
+          // command changed the state, its own picture is the one to match).
+          if (wholeOfTheState.has_value() && CountDiffering(left, *wholeOfTheState) == 0) {
+            ++compared;
+            continue;
+          }
           {
             gui::VirtualTime time(1000);
             StartSteppedPolls(&CountedModifiers);
@@ -1439,10 +1477,14 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           drawsUntilStopped = gPolls >= kFallbackPolls;
           if (!drawsUntilStopped) {
             ++compared;
-            const long differing = CountDiffering(left, WindowPane());
+            wholeOfTheState = WindowPane();
+            const long differing = CountDiffering(left, *wholeOfTheState);
             const AnotherWholePicture* other = nullptr;
             for (const AnotherWholePicture& o : kAnotherWholePicture)
-              if (o.category == row.category.item && action.path == o.actionPath) other = &o;
+              if (o.category == row.category.item && (o.actionPath == nullptr || action.path == o.actionPath) &&
+                  (o.object == 0 || o.object == row.object) &&
+                  (o.commandPath == nullptr || command.path == o.commandPath))
+                other = &o;
             if (other != nullptr && differing != 0) {
               ++otherPictures[other];
               std::printf("[ stop table ] %s, %s, then %s: %s\n", objectLabel.c_str(), action.path.c_str(),
@@ -1470,7 +1512,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
     for (const auto& [k, n] : keysGiven) out << "count\tstop table: stops by " << k << '\t' << n << '\n';
     for (const AnotherWholePicture& o : kAnotherWholePicture)
       if (o.category == row.category.item)
-        out << "entry\tstop table, " << row.category.name << ", " << o.actionPath << '\t' << otherPictures[&o]
+        out << "entry\tstop table, " << row.category.name << ", " << EntryName(o) << '\t' << otherPictures[&o]
             << '\n';
   }
   EXPECT_GT(objectsTaken, 0U) << "the object was not taken";
