@@ -113,25 +113,41 @@ std::vector<O> Joined(std::vector<O> a, const std::vector<O>& b) {
   return a;
 }
 
+// The waves drawn as a profile from a closed form, each by its item: their
+// drawing gives the white background and the colour view (an NLS wave shown
+// with its phase, in an anaglyph, is in a stereo view). The KdV and NLS
+// initial values draw their profile in the colour view left on.
+std::vector<O> TheWavesClosedForms() {
+  std::vector<O> waves;
+  for (std::int32_t id : {KdV1Soliton, KdV2Soliton, SineGordon1Soliton, SineGordon2Soliton, SineGordon3Soliton,
+                          SineGordon4Soliton, SineGordonPeriodic, SineGordonBreather, SineGordonDoubleBreather,
+                          CubicSchrodinger1Soliton, CubicSchrodinger1Breather, CubicSchrodinger2Breather,
+                          CubicSchrodinger2Soliton, kCmdWavesInviscidBurgersEquation, kCmdWavesWaveGroupAndEnvelope,
+                          kCmdWavesUserWaveForm})
+    waves.push_back(Object(WaveCategory, id));
+  return waves;
+}
+
 // The objects that draw on a background and in a colour view of their own:
-// a stereo view; every fractal, wave display and lattice display type;
-// Kepler Orbits on black, Neovius, the planes, cones and spheres and the
-// paraboloid in their own anaglyph; the background alone: the voxels'
-// black; the colour view alone: the user's conformal map (its dialog shows
-// on white and gives the background before it back when it closes).
+// a stereo view; every fractal and lattice display type; Kepler Orbits on
+// black, Neovius, the planes, cones and spheres and the paraboloid in their
+// own anaglyph; the background alone: every wave (the initial values' real
+// profile on white, their complex curve in an anaglyph on black) and the
+// voxels' black; the colour view alone: the waves' closed forms and the
+// user's conformal map (its dialog shows on white and gives the background
+// before it back when it closes).
 std::vector<O> OwnBackgroundOrColourView(bool background) {
   std::vector<O> own{StereoViews,
                      Whole(FractalCategory),
-                     Whole(WaveCategory),
                      Whole(LatticeModelCategory),
                      Object(PlaneCurveCategory, KeplerOrbit),
                      Object(SurfaceCategory, Neovius),
                      Object(SurfaceCategory, PlaneAndCone),
                      Object(SurfaceCategory, Paraboloid)};
   if (background)
-    own.push_back(SurfacesOfType(VoxelsType));
+    own.insert(own.end(), {Whole(WaveCategory), SurfacesOfType(VoxelsType)});
   else
-    own.push_back(Object(ConformalMapCategory, UserConformalMap));
+    own = Joined(Joined(std::move(own), TheWavesClosedForms()), {Object(ConformalMapCategory, UserConformalMap)});
   return own;
 }
 
@@ -326,7 +342,13 @@ std::int32_t ObjectShown() {
     case SurfaceCategory: return TheSurface;
     case ConformalMapCategory: return TheConformalMap;
     case LatticeModelCategory: return TheLatticeType;
-    case WaveCategory: return gWaveSelectedItemCmdID;
+    // An initial value of the KdV or NLS submenu is none of the Waves
+    // menu's items (its user form leaves the item of the wave before).
+    case WaveCategory:
+      return (TheWaveEquation == KdVEquation && TheWaveForm == KdVIVP) ||
+                     (TheWaveEquation == CubicSchrodingerEquation && TheWaveForm == CubicSchrodingerIVP)
+                 ? 0
+                 : gWaveSelectedItemCmdID;
     case ODE1D1stOrderCategory:
     case ODE1D2ndOrderCategory:
     case ODE2D1stOrderCategory:

@@ -1077,23 +1077,6 @@ const std::vector<Departure>& kDepartures() {
        "after an open no anaglyph is the user's: the next cubic Schroedinger wave shows its own anaglyph stereo "
        "vision, not the room position of the file",
        CubicSchrodinger2Breather},
-      // Black & White on a KdV initial value, whose profile is drawn in the
-      // colour view left on.
-      {kCmdCategoryWaves,
-       "View > Black & White",
-       Route::NextObject,
-       {"the table does not keep it"},
-       "the next KdV initial value draws in the colour view left on, Black & White kept as by the bare choice; the "
-       "table names every wave as drawing in a colour view of its own",
-       KdVTwo1SolitonsInitialCondition},
-      {kCmdCategoryWaves,
-       "View > Black & White",
-       Route::File,
-       {"file line 180 (carried by the bare choice)", "menu 'View > Black & White' (carried by the bare choice)",
-        "menu 'View > Color [checked]' (carried by the bare choice)", "the table does not keep it"},
-       "a file does not tell the user's colour view from a wave's own: after an open the next wave takes the colour "
-       "the Waves item gives",
-       KdVTwo1SolitonsInitialCondition},
       {kCmdCategoryWaves,
        "Settings > ODE Settings... [OK, field 1 changed]",
        Route::CategoryItem,

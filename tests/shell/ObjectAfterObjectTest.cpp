@@ -1057,6 +1057,9 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
              ADodecahedron, {kColourViewLine + 1}),
         Kept("SpaceCurveInBlackAndWhite", kCmdCategorySpaceCurves, Helix, {{kCmdViewBlackAndWhite}}, TrefoilKnot,
              {kColourViewLine}),
+        // A KdV initial value draws its profile in the colour view left on.
+        Kept("KdVInitialValueInBlackAndWhite", kCmdCategoryWaves, KdVAASolitonInitialCondition,
+             {{kCmdViewBlackAndWhite}}, KdVTwo1SolitonsInitialCondition, {kColourViewLine}),
         Kept("SurfaceOnBlack", kCmdCategorySurfaces, Torus, {{kCmdViewBlackBackground}}, Cyclide, {kBackgroundLine}),
         Kept("PlaneCurveOnBlack", kCmdCategoryPlaneCurves, Ellipse, {{kCmdViewBlackBackground}}, Circle,
              {kBackgroundLine}),

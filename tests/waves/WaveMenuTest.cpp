@@ -430,6 +430,53 @@ TEST_F(WavesMenu, UserInitialValueItemsKeepTheirFormula) {
   EXPECT_TRUE(gLog.Times.empty());
 }
 
+// "User NLS Wave-Form..." sets the time-step factor MM to 1 when the
+// initial value before it is not the user's own: after any other wave, also
+// one chosen after the user's NLS form (whose choice leaves that initial
+// value behind), MM is 1; chosen again straight after itself it keeps the
+// 0.5 of the NLS initial values. Each wave before is drawn (one frame), the
+// user's NLS form confirmed by its OK.
+TEST_F(WavesMenu, UserNLSFormTakesItsStepFactorWhateverWaveCameBefore) {
+  struct Wave {
+    std::int32_t id;
+    const char* label;
+  };
+  const Wave user{CubicSchrodingerUserInitialCondition, "User NLS Wave-Form..."};
+  const Wave kdv{KdV1Soliton, "KDV Traveling Wave"};
+  const Wave gaussian{CubicSchrodingerGaussianInitialCondition, "Gaussian"};
+  const Wave burgers{kCmdWavesInviscidBurgersEquation, "Inviscid Burgers Equation"};
+  struct Row {
+    std::vector<Wave> before;
+    double mm;
+  };
+  const Row rows[] = {{{kdv}, 1},           {{gaussian}, 1},        {{user, kdv}, 1},
+                      {{user, gaussian}, 1}, {{user, burgers}, 1}, {{user}, 0.5}};
+  const auto draw = [&](const Wave& w) {
+    if (w.id != user.id) return ChooseForOneFrame(w.id, w.label);
+    Choose(w.id, w.label);
+    ASSERT_TRUE(XExpressionWindow != nullptr && XExpressionWindow->IsVisible());
+    UserODEOKButton* ok = nullptr;
+    for (xWindowDecoration* d = XExpressionWindow->fxDecorations; d != nullptr && ok == nullptr;
+         d = d->fdNextDecoration)
+      ok = dynamic_cast<UserODEOKButton*>(d);
+    ASSERT_NE(ok, nullptr);
+    QueueKey(GDK_Escape);
+    gui::Click(ok);
+    ClearQueue();
+    ASSERT_FALSE(XExpressionWindow->IsVisible());
+  };
+  for (const Row& r : rows) {
+    std::string route;
+    for (const Wave& w : r.before) route += std::string(w.label) + ", ";
+    SCOPED_TRACE(route + user.label);
+    Choose(kCmdCategoryWaves, "Waves");
+    for (const Wave& w : r.before) draw(w);
+    draw(user);
+    EXPECT_EQ(MM, r.mm);
+    EXPECT_EQ(CubicSchrodingerInitialCondition, CubicSchrodingerUserInitialCondition);
+  }
+}
+
 // A user's wave confirmed after View > Monocular Vision on the wave before
 // offers the View menu a fresh choice of it offers: the anaglyph items are
 // enabled (a wave is seen in space; the user's wave form is drawn as a
