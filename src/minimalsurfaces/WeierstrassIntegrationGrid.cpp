@@ -218,7 +218,10 @@ void WeierstrassDatum::CreateItsDetourArrayAndSizes() {
   if (TheSurface != Symmetric4noid) return;
   ItsDetourSize[1] = (UMax - UMin) / (1000.0 * UResolution);
   ItsDetourSize[2] = (UMax - UMin) / (800.0 * UResolution);
-  const std::int16_t Zero = static_cast<std::int16_t>(MyRound16((UResolution - 1) * std::abs(UMin) / (UMax - UMin)) + 1);
+  // The line nearest u = 0: an end line when 0 lies outside the range.
+  const double zeroAt = (UResolution - 1) * -UMin / (UMax - UMin);
+  const std::int16_t Zero = static_cast<std::int16_t>(
+      std::isfinite(zeroAt) ? std::clamp<std::int32_t>(MyRound(zeroAt) + 1, 1, UResolution) : 1);
   ItsUDetourIndexArray[1] = Zero;
   ItsUDetourIndexArray[2] = Zero;
   ItsVDetourIndexArray[1] = static_cast<std::int16_t>(VResolution);

@@ -214,9 +214,16 @@ void ReEvaluateWeierstrassParameters() {
         // file holds (saved after its drawing), is kept as it is.
         if (!(UMin == gSnappedKNoidRange.UMin && UMax == gSnappedKNoidRange.UMax &&
               UResolution == gSnappedKNoidRange.UResolution)) {
+          // Fewer than 7 u lines make the step longer than the range, and
+          // both ends may round to 0: such a range is kept as it was typed,
+          // the snap would leave the grid no width.
           const double d = 6.0 * (UMax - UMin) / (UResolution - 1);
-          UMin = -MyRound(std::abs(UMin / d)) * d;
-          UMax = MyRound(std::abs(UMax / d)) * d;
+          const double low = -MyRound(std::abs(UMin / d)) * d;
+          const double high = MyRound(std::abs(UMax / d)) * d;
+          if (std::isfinite(low) && std::isfinite(high) && low < high) {
+            UMin = low;
+            UMax = high;
+          }
           KeepURangeAsSnapped();
         }
         SetKL(static_cast<std::int16_t>(MyRound16(EEC) - 1), static_cast<std::int16_t>(MyRound16(EEC) - 1));

@@ -314,6 +314,15 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     false,
                     true},
+        // The lowest u resolution on the symmetric kNoid: its u range,
+        // snapped to steps of 6 lines, would round to nothing at 2 lines
+        // (the line of u = 0 read far outside the grid); the range typed is
+        // kept, drawn, saved and opened as it is.
+        DialogState{"SymmetricKNoidLowestUResolution",
+                    kCmdCategorySurfaces,
+                    Symmetric4noid,
+                    kCmdSettingsSetResolutionAndScale,
+                    {{nullptr, "1", &URes}}},
         // The v resolution's highest on the pseudosphere and the one soliton
         // (a resolution factor above 1): one more is refused; at the highest
         // the u grid would pass the grid's lines, and the u range and u

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "math/AnalyticContinuation.h"
@@ -262,6 +263,14 @@ TEST_F(IntegrationGrid, Symmetric4noidNodesLeaveTheBranchPoints) {
   EXPECT_NEAR(P()(u0, 1).Im, ds2, 1e-15);
   EXPECT_NEAR(P()(u0, 5).Im, kPi / 2.0, 1e-12);  // other nodes stay
   ExpectMapped("916");
+  // A range beside u = 0 (one the snap keeps as typed): the nodes moved are
+  // those of the line nearest 0, never nodes past the grid's last line.
+  for (const auto& [umin, umax, want] : {std::tuple{1.0, 1.5, 1}, std::tuple{-1.5, -1.0, 11}}) {
+    Build(Symmetric4noid, umin, umax, 0.0, kPi, 11, 9);
+    EXPECT_EQ(d_.ItsUDetourIndexArray[1], want) << umin << ".." << umax;
+    EXPECT_EQ(d_.ItsUDetourIndexArray[2], want) << umin << ".." << umax;
+    EXPECT_NEAR(P()(want, 9).Im, -(umax - umin) / (1000.0 * 11), 1e-15);
+  }
 }
 
 TEST_F(IntegrationGrid, Skew4noidLinesThroughTheCriticalAnglesPulledInAtTheEnd) {

@@ -271,6 +271,9 @@ TEST_F(WeierstrassPipeline, SurfacesOfEveryKindIntegrateToFiniteGrids) {
       {SchoenSSFamily, 3, 0, 1, 1, 0.7, 0.001, 0, 0, 0, 0, 0.02, 1, 0.001, 0.999, 12, 10},
       {SchoenHT, 3, 0, 1, 1, 0.7, 0.002, 0, 0, 0, 0, 0.02, 1, 0, 1, 8, 6},
       {SchoenTW, 3, 0, 1, 1, 0, 0, 0.6, 0, 0, 0, 0.005, 0.9999, -1, 1, 5, 9},
+      // The symmetric kNoid at its lowest u resolution: 4 u lines, fewer
+      // than its range's snap to 6-line steps needs.
+      {Symmetric4noid, 0, 0, 1, 1, 0.5, 0, 0, 0, 4, 0, -2.25, 2.25, -pi, 0, 1, 10},
   };
   AnimationInProgress = true;
   for (const Case& c : cases) {
