@@ -23,6 +23,7 @@
 #include "planecurves/PlaneCurveDemonstrations.h"
 #include "planecurves/PlaneCurveDrawing.h"
 #include "planecurves/PlaneCurveFields.h"
+#include "planecurves/PlaneCurveMenu.h"
 #include "planecurves/PlaneCurvePoints.h"
 #include "render/Camera.h"
 #include "render/Drawing3D.h"
@@ -271,7 +272,12 @@ void DoPlaneCurveActionMenuItems(int32_t theItemCmdID) {
       }
       break;
     case kCmdActionDoGearWheelDemo:
-      if (ThePlaneCurve != 2501) SetDefaults2(2501, "Circle");
+      // Another curve gives way to the circle, from the standard defaults
+      // as its choice starts.
+      if (ThePlaneCurve != 2501) {
+        GiveThePlaneCurvesStandardDefaults();
+        SetDefaults2(2501, "Circle");
+      }
       DoGearWheelDemo();
       break;
     case kCmdActionShowParallelCurves:

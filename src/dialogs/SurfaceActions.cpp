@@ -37,6 +37,7 @@
 #include "shell/MenuLayer.h"
 #include "shell/MenuState.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/StandardDefaults.h"
 #include "shell/SurfacesMenu.h"
 #include "shell/ViewMenu.h"
 #include "spacecurves/SpaceCurveConstructions.h"
@@ -386,6 +387,10 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
       NumberOfTiles = 1;
       CurrentTile = 1;
       const auto style = DisplayStyle;
+      // The surface's defaults anew, from the standard defaults as its
+      // choice starts (so are those of the items below that set a surface's
+      // defaults).
+      ResetStandardDefaults();
       SetParametricSurfaceDefaults(1547, "Projected Sphere");
       DisplayStyle = style;
       if (DisplayStyle == 3) WantsGridPointCloudRendering = true;
@@ -608,6 +613,7 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
   // 28. The inverted Boy's surface.
   if (cmd == kCmdActionReturnToPolarCap || cmd == kCmdActionViewEquatorBand || cmd == kCmdActionView3MeridianBands) {
     InvertBoy = cmd == kCmdActionReturnToPolarCap ? 1 : (cmd == kCmdActionViewEquatorBand ? 2 : 3);
+    ResetStandardDefaults();
     SetMinimalSurfaceDefaults(906, "Inverted Boy's Surface");
     Redraw();
   }
@@ -618,6 +624,7 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
              : cmd == kCmdActionViewPolarCap      ? 2
              : cmd == kCmdActionViewOneEnd        ? 3
                                                   : 4;
+    ResetStandardDefaults();
     SetMinimalSurfaceDefaults(907, "Kusner (Dihedral Symmetric)");
     Redraw();
   }
@@ -693,6 +700,7 @@ void DoSurfaceActionMenuItems(int32_t cmd) {
   }
   // 39. Knot strips on the Clifford torus.
   if (cmd == kCmdActionCliffordKnotstrips) {
+    ResetStandardDefaults();
     SetParametricSurfaceDefaults(1517, "Clifford Torus (Hopf Fibered)");
     Nominal_UResolution = 72;
     Nominal_VResolution = 1;

@@ -215,9 +215,6 @@ void ConformalPreImageDefaults() {
 }  // namespace
 
 void UserConformalMapDefaultButton::HandleClick() {
-  // The button gives the standard defaults whenever it is clicked, also
-  // while an object chosen before it draws.
-  StandardDefaultsHeld given(false);
   TheBackground = SavedBackground;
   ResetStandardDefaults();
   UserZString = "((i*tan(i*z/2)+cc)/(1+conj(cc)*i*tan(i*z/2)))^aa";

@@ -503,9 +503,6 @@ bool InstallTheSpaceCurveExample(const UserCurveDefaultButton* button) {
 #undef P
 
 void UserCurveDefault(const UserCurveDefaultButton* button) {
-  // The button gives the standard defaults whenever it is clicked, also
-  // while an object chosen before it draws.
-  StandardDefaultsHeld given(false);
   SelectAndShowExpressionWindow();
   bool tell = false;
   if (InPlaneCurves()) {

@@ -249,9 +249,6 @@ void UserIterationMapDefaultButton::Initialize(std::int16_t TheLeft, std::int16_
 }
 
 void UserIterationMapDefaultButton::HandleClick() {
-  // The button gives the standard defaults whenever it is clicked, also
-  // while an object chosen before it draws.
-  StandardDefaultsHeld given(false);
   RestoreTheBackground();
   if (TheFractal == kCmdFractalsUserDefinedXYIteration) {
     ResetStandardDefaults();

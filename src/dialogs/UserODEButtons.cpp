@@ -454,9 +454,6 @@ void UserODEDefaultButton::Initialize(std::int16_t TheLeft, std::int16_t TheTop,
 }
 
 void UserODEDefaultButton::HandleClick() {
-  // The button gives the standard defaults whenever it is clicked, also
-  // while an object chosen before it draws.
-  StandardDefaultsHeld given(false);
   SelectAndShowExpressionWindow();
   if (TheCategory == LatticeModelCategory) {
     InstallLatticeExample();

@@ -394,9 +394,6 @@ void UserSurfaceDefaultButton::Initialize(std::int16_t TheLeft, std::int16_t The
 }
 
 void UserSurfaceDefaultButton::HandleClick() {
-  // The button gives the standard defaults whenever it is clicked, also
-  // while an object chosen before it draws.
-  StandardDefaultsHeld given(false);
   if (!IsUserWeierstrass()) {
     DefaultUserSurface();
     return;

@@ -25,7 +25,6 @@
 #include "shell/CategoryPredicates.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ObjectDefaults.h"
-#include "shell/StandardDefaults.h"
 #include "surfaces/SurfaceDefaults.h"
 
 using surface_defaults::SetGrid;
@@ -650,7 +649,7 @@ void SetMinimalSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) 
     SetUserDefinedWeierstrassDefaults();
     return;
   }
-  ResetStandardDefaults();
+  // Over the standard defaults the caller gave.
   WantsRefinedPhongShading = true;
   UserWeierstrassGridType = 1;
   DrawingMicrosecondDelay = 130000;

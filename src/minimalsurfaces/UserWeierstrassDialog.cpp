@@ -8,7 +8,6 @@
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "render/Camera.h"
 #include "shell/InputWindows.h"
-#include "shell/StandardDefaults.h"
 
 namespace {
 
@@ -148,8 +147,9 @@ void ReinitializeWhichUserDefinedWeierstrassButtons() {
 }
 
 void SetUserDefinedWeierstrassDefaults() {
+  // Shown again, the user's surface keeps its state; first chosen, it
+  // starts from the standard defaults its choice gave.
   if (TheSurface != User_Defined_Weier) {
-    ResetStandardDefaults();
     AnObjectExists = true;
     TheSurface = User_Defined_Weier;
     UserSurfaceType = WeierstrassUserSurfaceType;

@@ -689,17 +689,19 @@ void SetPlaneCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   DisposeMyFilmStrip();
   GraphicsWindowTitle = theItemName;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(theItemName);
-  if (!IsUserItem(theItemCmdID)) {
-    const std::int32_t keptStripLength = MorphingStripLength;
-    ResetStandardDefaults();
-    MorphingStripLength = keptStripLength;
-  }
+  // The curve's values go over the standard defaults its caller gave.
   if (!ParametricCurveDefaults(theItemCmdID)) SetImplicitAndUserPlaneCurveDefaults(theItemCmdID);
   SetThePlaneCurvesOwnState();
   MinStep = 1.0 / Graphic_Scale;
   CurrentScaleFactor = static_cast<double>(Graphic_Scale) / NormalScale();
   if (ThePlaneCurveType == ImplicitPlaneCurveType) DrawingMicrosecondDelay = 50000;
   if (IsUserItem(theItemCmdID)) DoUpdateMenus();
+}
+
+void GiveThePlaneCurvesStandardDefaults() {
+  const std::int32_t keptStripLength = MorphingStripLength;
+  ResetStandardDefaults();
+  MorphingStripLength = keptStripLength;
 }
 
 void DoPlaneCurveMenu2(int32_t theItemCmdID, const Str255& theItemName) {

@@ -12,7 +12,14 @@
 #include "toolbox/Str255.h"
 
 void DoPlaneCurveMenu2(int32_t theItemCmdID, const Str255& theItemName);
+// Gives the curve's own defaults over the standard defaults its caller gave
+// (an object choice gives them, for the user's curves too).
 void SetPlaneCurveDefaults(int32_t theItemCmdID, const Str255& theItemName);
+
+// The standard defaults a plane curve starts from where no object choice
+// gives them (a curve an Action item chooses): the morphing strip keeps its
+// length.
+void GiveThePlaneCurvesStandardDefaults();
 
 // The defaults of the implicit curves (2534, 2535, 2539 .. 2542) and of the
 // user-defined curves (2544 .. 2548); other ids get only the common steps.

@@ -12,6 +12,7 @@
 #include "minimalsurfaces/WeierstrassDatum.h"
 #include "ode/ODEMenus.h"
 #include "ode/ODEReadouts.h"
+#include "planecurves/PlaneCurveMenu.h"
 #include "render/LightSources.h"
 #include "render/SurfaceGrid.h"
 #include "shell/CategorySwitch.h"
@@ -22,6 +23,7 @@
 #include "shell/ScreenBuffers.h"
 #include "shell/StandardDefaults.h"
 #include "shell/StartValues.h"
+#include "spacecurves/SpaceCurveMenus.h"
 #include "surfaces/ImplicitCurves.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Windows.h"
@@ -80,33 +82,26 @@ bool ObjectChoicesAreBare() { return gBare; }
 bool TheUsersChoicesAreRecorded() { return !gBare; }
 void SetObjectChoicesBare(bool bare) { gBare = bare; }
 
-bool ItsDefaultsRoutineGivesTheStandardDefaults(int32_t theObjectItemCmdID) {
-  if (theObjectItemCmdID >= CartesianUserPlaneCurveType && theObjectItemCmdID <= UserCurvaturePlaneCurve) return false;
-  // The routines of these menus leave the standard defaults to the choice.
-  static constexpr int32_t kLeftToTheChoice[][2] = {
-      {kCmdODE3D_1stOrderFirst, kCmdODE3D_1stOrderLast}, {kCmdODE2D_1stOrderFirst, kCmdODE2D_1stOrderLast},
-      {kCmdCentralForceFirst, kCmdCentralForceLast},     {kCmdODE1D_2ndOrderFirst, kCmdODE1D_2ndOrderLast},
-      {kCmdODE2D_2ndOrderFirst, kCmdODE2D_2ndOrderLast}, {kCmdChargedParticleFirst, kCmdChargedParticleLast},
-      {kCmdODE3D_2ndOrderFirst, kCmdODE3D_2ndOrderLast}, {kCmdODE1D_1stOrderFirst, kCmdODE1D_1stOrderLast},
-      {kCmdLatticeModelsFirst, kCmdLatticeModelsLast},   {kCmdConformalMapsFirst, kCmdConformalMapsLast},
-      {kCmdFractalsFirst, kCmdFractalsLast},             {kCmdPolyhedraFirst, kCmdPolyhedraLast},
-      {kCmdVoxelCloudsFirst, kCmdVoxelCloudsLast},       {kCmdWavesFirst, kCmdWavesLast},
-      {kCmdKdV_IVPFirst, kCmdKdV_IVPLast},               {kCmdNLS_IVPFirst, kCmdNLS_IVPLast},
-      {kCmdWardFirst, kCmdWardLast},                     {kCmdAnandWardFirst, kCmdAnandWardLast}};
-  for (const auto& range : kLeftToTheChoice)
-    if (theObjectItemCmdID >= range[0] && theObjectItemCmdID <= range[1]) return false;
-  switch (theObjectItemCmdID) {
-    case PolarUserSpaceCurveType:
-    case CylinderUserSpaceCurveType:
-    case UserDefined_Implicit: return false;
-    default: return true;
-  }
-}
-
 bool BareChoiceGivesTheStandardDefaults(int32_t theObjectItemCmdID) {
   if (theObjectItemCmdID >= CartesianUserPlaneCurveType && theObjectItemCmdID <= UserCurvaturePlaneCurve) return false;
   if (theObjectItemCmdID == UserDefined_Implicit) return !UserImplicitActive;
   return true;
+}
+
+void GiveTheStandardDefaultsOfABareChoice(int32_t theObjectItemCmdID) {
+  if (!BareChoiceGivesTheStandardDefaults(theObjectItemCmdID)) return;
+  if (theObjectItemCmdID >= kCmdPlanarCurvesFirst && theObjectItemCmdID <= kCmdPlanarCurvesLast) {
+    GiveThePlaneCurvesStandardDefaults();
+  } else if (theObjectItemCmdID >= kCmdSpaceCurvesFirst && theObjectItemCmdID <= kCmdSpaceCurvesLast) {
+    LeaveTheSpaceCurveForTheStandardDefaults();
+  } else {
+    // The minimal surfaces' routine (the catenoid's item of the surfaces
+    // of revolution reaches it too) makes Surfaces the category first.
+    if ((theObjectItemCmdID >= kCmdMinimalFirst && theObjectItemCmdID <= kCmdMinimalLast) ||
+        theObjectItemCmdID == kCmdRevolutionH0Catenoid)
+      TheCategory = SurfaceCategory;
+    ResetStandardDefaults();
+  }
 }
 
 void BareCategoryMenu2(int32_t theItemCmdID) {

@@ -401,9 +401,6 @@ void ClearTheScreenUnderTheSwitchTitle() {
 }  // namespace
 
 void DoCategoryMenu2(int32_t theItemCmdID) {
-  // A switch always starts from the standard defaults, also one made while
-  // an object's defaults run.
-  StandardDefaultsHeld given(false);
   ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   ResetStandardDefaults();
@@ -429,7 +426,6 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
 }
 
 void DoODECategoriesMenu2(int32_t theItemCmdID) {
-  StandardDefaultsHeld given(false);
   ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   ResetStandardDefaults();
@@ -468,7 +464,8 @@ void StartObjectChoice(int32_t theCategoryItemCmdID, int32_t theObjectItemCmdID,
   ForgetTheChoicesTheObjectShownGivesBack();
   LeaveTheObject();
   // The standard defaults first, once: the category's values and the
-  // user's are given over them, and the object's defaults run held.
+  // user's are given over them, and the object's defaults routine, which
+  // gives none of its own, after them.
   GiveTheStandardDefaultsOfAnObjectChoice(category);
   const int32_t width = ScreenWidth, height = ScreenHeight;
   StartFromTheStandardDefaults();

@@ -32,7 +32,6 @@
 #include "shell/MenuLayer.h"
 #include "shell/MenuState.h"
 #include "shell/ScreenBuffers.h"
-#include "shell/StandardDefaults.h"
 #include "shell/SettingsMenus.h"
 #include "shell/ViewMenu.h"
 #include "spacecurves/SpaceCurveMenus.h"
@@ -258,11 +257,8 @@ void SetMenuEventObserver(MenuEventObserver observer) { gMenuEventObserver = obs
 void DoMenuEvent2(int32_t theItemCmdID, const Str255& theItemName, const MBAppString& theItemAppStr) {
   if (theItemCmdID == 0) return;
   // A new command: the core's messages (singular matrix, zero vector, no
-  // argument) may be shown once again, and the standard defaults are given
-  // where it gives them (also a command met while an object chosen before
-  // it draws).
+  // argument) may be shown once again.
   ResetCoreMessages();
-  StandardDefaultsHeld given(false);
   if (gMenuEventObserver != nullptr)
     gMenuEventObserver(theItemCmdID, theItemName, theItemAppStr, MenuEventHandlerName(theItemCmdID));
   if (InRange(theItemCmdID, kCmdAppleFirst, kCmdAppleLast)) {
@@ -282,16 +278,14 @@ namespace {
 
 // A test seam (shell/BareObjectChoice.h): a Category item (or an ODE
 // submenu item) runs only the switch's own steps; an object chosen from its
-// menu runs its defaults routine unheld, given the standard defaults first
-// where that routine gives none; every other command runs as it does.
+// menu is given the standard defaults where its defaults routine once began
+// with them, and runs that routine; every other command runs as it does.
 void DoBareMenuCommand(int32_t theItemCmdID, int32_t categoryItem, const CommandRoute& route,
                        const Str255& theItemName, const MBAppString& theItemAppStr) {
   if (InRange(theItemCmdID, kCmdCategoryFirst, kCmdCategoryLast)) return BareCategoryMenu2(theItemCmdID);
   if (InRange(theItemCmdID, kCmdODEFirst, kCmdODELast)) return BareODECategoriesMenu2(theItemCmdID);
   if (categoryItem != 0) {
-    if (!ItsDefaultsRoutineGivesTheStandardDefaults(theItemCmdID) &&
-        BareChoiceGivesTheStandardDefaults(theItemCmdID))
-      ResetStandardDefaults();
+    GiveTheStandardDefaultsOfABareChoice(theItemCmdID);
     DoUpdateMenus();
   }
   route.Invoke(theItemCmdID, theItemName, theItemAppStr);
@@ -311,16 +305,13 @@ void DoOtherMenu2(int32_t theItemCmdID, const Str255& theItemName, const MBAppSt
     return DoBareMenuCommand(theItemCmdID, categoryItem, *route, theItemName, theItemAppStr);
   // An object chosen from its menu starts from its category's entry, as
   // after start-up, whatever object or category came before; the menus are
-  // brought up to date in between, as after the Category item.
-  // The choice gives the standard defaults first: the object's defaults
-  // routine runs with them held, so that it does not give them again over
-  // the category's and the user's values.
+  // brought up to date in between, as after the Category item. The choice
+  // gives the standard defaults first, then the category's values and the
+  // user's; the object's defaults routine, which gives none of its own, sets
+  // the object's values over them.
   if (categoryItem != 0) {
     StartObjectChoice(categoryItem, theItemCmdID, KeepsThePictureWhileItsDialogShows(theItemCmdID));
     DoUpdateMenus();
-    StandardDefaultsHeld held(true);
-    route->Invoke(theItemCmdID, theItemName, theItemAppStr);
-    return;
   }
   route->Invoke(theItemCmdID, theItemName, theItemAppStr);
 }

@@ -46,6 +46,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/MenuLayer.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/StandardDefaults.h"
 #include "spacecurves/SpaceCurveMenus.h"
 #include "spacecurves/SpaceCurveServices.h"
 #include "surfaces/DemonstrationSurfaces.h"
@@ -349,6 +350,8 @@ void RestoreSurfaces() {
     const SavedView view = SaveView();
     const std::int16_t version = FileVersion;
     const Str255 fileType = TheFileType;
+    // From the standard defaults, as the menu item's choice starts.
+    ResetStandardDefaults();
     SetParametricSurfaceDefaults(1501, GraphicsWindowTitle);
     Restore_AA_II(saved);
     RestoreView(view);

@@ -83,7 +83,6 @@ void ResetClipBoxAndUserSurfaceDomains() {
 namespace {
 
 long gStandardDefaultsRuns = 0;
-bool gHeld = false;
 
 // The anaglyph memory of the surfaces that are no implicit ones: the
 // anaglyph chosen in the View menu on a surface is shown again, and any
@@ -104,11 +103,7 @@ void GiveTheStandardDefaults(bool surfacesAnaglyphLater);
 
 long StandardDefaultsRuns() { return gStandardDefaultsRuns; }
 
-StandardDefaultsHeld::StandardDefaultsHeld(bool hold) : wasHeld_(gHeld) { gHeld = hold; }
-StandardDefaultsHeld::~StandardDefaultsHeld() { gHeld = wasHeld_; }
-
 void ResetStandardDefaults() {
-  if (gHeld) return;
   GiveTheStandardDefaults(false);
   GiveTheUsersValuesOverTheStandardDefaults();
 }

@@ -8,33 +8,19 @@
 
 #include <cstdint>
 
-// The standard defaults, nothing while they are held.
+// The standard defaults, with what of the user's choices they undo while it
+// still shows given back over them.
 void ResetStandardDefaults();
 
 // An object chosen from its menu starts from the standard defaults of its
 // category (the category and its surfaces' type as the choice makes them,
 // the category shown and its surface type left as they are for the choice's
 // next steps), before the objects' start values, the category's values and
-// the user's: the object's own defaults routine, which begins with them as
-// every other caller needs them, then runs held. The anaglyph a surface
-// keeps in memory is given back once the choice has cleared the screen
+// the user's; the object's own defaults routine runs after them all and
+// gives no standard defaults of its own. The anaglyph a surface keeps in
+// memory is given back once the choice has cleared the screen
 // (GiveTheSurfacesAnaglyphMemory).
 void GiveTheStandardDefaultsOfAnObjectChoice(int16_t category);
-
-// While one lives, ResetStandardDefaults gives nothing (hold) or gives them
-// (no hold); the hold before it comes back when it goes. The menu command
-// of an object choice holds them while the object's defaults routine and
-// its drawing run; every other menu command starts with them given.
-class StandardDefaultsHeld {
- public:
-  explicit StandardDefaultsHeld(bool hold);
-  ~StandardDefaultsHeld();
-  StandardDefaultsHeld(const StandardDefaultsHeld&) = delete;
-  StandardDefaultsHeld& operator=(const StandardDefaultsHeld&) = delete;
-
- private:
-  bool wasHeld_;
-};
 
 // How often the standard defaults have run in this process: a choice that
 // gives them twice is seen by the tests.

@@ -9,6 +9,7 @@
 #include "render/SurfaceGrid.h"
 #include "render/SurfaceGridServices.h"
 #include "shell/DataFileText.h"
+#include "shell/StandardDefaults.h"
 #include "surfaces/SurfaceMenus.h"
 #include "toolbox/NumberText.h"
 #include "toolbox/Windows.h"
@@ -52,6 +53,9 @@ bool OpenTriangleDataFile(std::istream& in) {
     return false;
   }
   InitializePointCloudStructures();
+  // The surface starts from the standard defaults, as a surface chosen
+  // from its menu does.
+  ResetStandardDefaults();
   SetParametricSurfaceDefaults(kTriangulatedSurfaceFromFile, Str255("Triangulated Surface From File"));
   return true;
 }

@@ -340,7 +340,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       Exists(true);
       return true;
     case ConstantCurvature:
-      ResetStandardDefaults();
       WantsParametrizationByArclength = false;
       Invalidate(id);
       LookTowardsOriginFrom(50, -11, -10);
@@ -364,7 +363,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       AnObjectExists = true;
       return true;
     case ConstantTorsion:
-      ResetStandardDefaults();
       WantsParametrizationByArclength = false;
       Invalidate(id);
       LookTowardsOriginFrom(32.4, 21.8, 17.4);
@@ -451,7 +449,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       AnObjectExists = true;
       return true;
     case Spherical_Ellipse:
-      ResetStandardDefaults();
       DotSize = 2;
       Invalidate(id);
       EyeSeparation = 4;
@@ -468,7 +465,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       AnObjectExists = true;
       return true;
     case Spherical_Cycloid:
-      ResetStandardDefaults();
       WantsParametrizationByArclength = false;
       Invalidate(id);
       LookTowardsOriginFrom(0, 0, 120);
@@ -491,7 +487,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       AnObjectExists = true;
       return true;
     case Loxodrome:
-      ResetStandardDefaults();
       WantsParametrizationByArclength = false;
       Invalidate(id);
       LookTowardsOriginFrom(63, 57, 74);
@@ -513,7 +508,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       AnObjectExists = true;
       return true;
     case SolidBody:
-      ResetStandardDefaults();
       WantsParametrizationByArclength = false;
       DotSize = 2;
       Invalidate(id);
@@ -560,7 +554,6 @@ bool BuiltInCurveDefaults(int32_t id) {
     case ConstCurvatureOnCylinder:
     case ConstCurvatureOnTorus: {
       const bool onTorus = id == ConstCurvatureOnTorus;
-      ResetStandardDefaults();
       WantsParametrizationByArclength = false;
       Invalidate(id);
       if (onTorus) {
@@ -601,7 +594,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       return true;
     }
     case ConstCurvatureBrannic:
-      ResetStandardDefaults();
       WantsParametrizationByArclength = false;
       TheOriginalCategory = SpaceCurveCategory;
       if (ShiftIsPressed()) TellUser(Str255("ShiftIsPressed OK"));
@@ -617,7 +609,6 @@ bool BuiltInCurveDefaults(int32_t id) {
       AnObjectExists = true;
       return true;
     case Spherical_Lemniscate:
-      ResetStandardDefaults();
       WantsParametrizationByArclength = false;
       Invalidate(id);
       LookTowardsOriginFrom(79, -39, 71);
@@ -641,10 +632,10 @@ bool BuiltInCurveDefaults(int32_t id) {
   }
 }
 
-// The three parametric user forms: their view, ranges, parameters and texts.
+// The three parametric user forms: their view, ranges, parameters and texts,
+// over the standard defaults the form's caller gave.
 void ParametricUserFormDefaults(int32_t id) {
   Invalidate(id);
-  ResetStandardDefaults();
   UserSpaceCurveType = static_cast<std::int16_t>(id);
   if (id == PolarUserSpaceCurveType)
     WantsParametrizationByArclength = false;
@@ -720,7 +711,6 @@ void UserCurveDefaults(int32_t id) {
         DrawWithIntersectingSurfaces = false;
         WantsTwoSidedColoring = true;
       } else {
-        ResetStandardDefaults();
         Invalidate(id);
         AnObjectExists = true;
         FreeMemoryForImplicitSpaceCurve();
@@ -750,7 +740,6 @@ void UserCurveDefaults(int32_t id) {
       break;
     default:
       if (TheSpaceCurve != UserCurvatureAndTorsionSpaceCurve) {
-        ResetStandardDefaults();
         WantsParametrizationByArclength = false;
         AnObjectExists = true;
         Invalidate(id);
@@ -784,6 +773,13 @@ void UserCurveDefaults(int32_t id) {
 }  // namespace
 
 void DoSpaceCurveMenu2(int32_t theItemCmdID, const Str255& theItemName) {
+  // Another parametric form of the user's curve shown is no object choice
+  // (the forms share one object, and its item reopens the dialog), yet the
+  // form starts anew: it gives itself the standard defaults the choice of
+  // an object gives.
+  const bool anotherForm = theItemCmdID >= CartesianUserSpaceCurveType && theItemCmdID <= CylinderUserSpaceCurveType &&
+                           TheSpaceCurve == UserParametricSpaceCurve && UserSpaceCurveType != theItemCmdID;
+  if (anotherForm) LeaveTheSpaceCurveForTheStandardDefaults();
   SetDefaults2(theItemCmdID, theItemName);
   if (IsUserForm(theItemCmdID)) {
     SetUserCurve();
@@ -1035,6 +1031,7 @@ void BrannicDefaults(std::int16_t ch) {
 }
 
 void DoClosedCurvesMenu2(int32_t theItemCmdID) {
+  LeaveTheSpaceCurveForTheStandardDefaults();
   SetSpaceCurveDefaults(ConstantCurvature, Str255("Constant Curvature"));
   MyCurveIsValid = false;
   AA = 1;
@@ -1050,6 +1047,7 @@ void DoClosedCurvesMenu2(int32_t theItemCmdID) {
 }
 
 void DoClosedTorsionCurvesMenu2(int32_t theItemCmdID) {
+  LeaveTheSpaceCurveForTheStandardDefaults();
   SetSpaceCurveDefaults(ConstantTorsion, Str255("Constant Torsion"));
   MyCurveIsValid = false;
   BB = 0;
@@ -1070,8 +1068,7 @@ void SetTheSpaceCurvesOwnState() {
   TheObjectIsUndeformable = TheSpaceCurve == TrefoilKnot || TheSpaceCurve == SquareKnot || TheSpaceCurve == Braids;
 }
 
-void SetSpaceCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
-  const std::int16_t previousCurve = TheSpaceCurve;
+void LeaveTheSpaceCurveShown() {
   TheSpaceCurveDeco = 0;
   WantsTubeDisplay = false;
   WantsStripDisplay = false;
@@ -1080,7 +1077,7 @@ void SetSpaceCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   // Every curve starts with the Frenet frame, as in a new session: the
   // parallel frame of an earlier curve (the genus 2 knot's, or one chosen
   // from the Action menu) would otherwise fill this curve's normal fields.
-  // The curves that carry the parallel frame set it below.
+  // The curves that carry the parallel frame set it in their own defaults.
   FrameType = FrenetFrame;
   if (WantsSymmetryElements) {
     WantsSymmetryElements = false;
@@ -1089,12 +1086,21 @@ void SetSpaceCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
   TheCategory = SpaceCurveCategory;
   DisplayStyle = 1;
   WantsParametrizationByArclength = true;
-  if (previousCurve == Braids) DotSize = 1;
+  if (TheSpaceCurve == Braids) DotSize = 1;
   WantsThinDrawing = true;
+}
+
+void LeaveTheSpaceCurveForTheStandardDefaults() {
+  LeaveTheSpaceCurveShown();
+  ResetStandardDefaults();
+}
+
+void SetSpaceCurveDefaults(int32_t theItemCmdID, const Str255& theItemName) {
+  LeaveTheSpaceCurveShown();
   GraphicsWindowTitle = theItemName;
   if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle(theItemName);
+  // The curve's values go over the standard defaults its caller gave.
   const bool userForm = IsUserForm(theItemCmdID);
-  if (!userForm) ResetStandardDefaults();
   DrawingMicrosecondDelay = 10000;
   DecorationMicrosecondDelay = 10000;
   if (userForm)

@@ -14,7 +14,6 @@
 #include "render/ObjectDispatcher.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ObjectDefaults.h"
-#include "shell/StandardDefaults.h"
 #include "surfaces/SurfaceDefaults.h"
 #include "surfaces/SurfaceMenus.h"
 #include "toolbox/GraphPort.h"
@@ -255,10 +254,11 @@ void SetImplicitSurfaceSpecularity(int32_t id) {
 }
 
 void SetImplicitSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) {
-  // Head.
+  // Head, over the standard defaults the caller gave (none for "User
+  // Defined (Implicit)..." while an implicit surface set up since them is
+  // active: it keeps the whole present state).
   SurfaceCanFlow = ImplicitSurfaceCanFlow(theItemCmdID);
   WantsSurfaceToFlow = false;
-  if (!(theItemCmdID == UserDefined_Implicit && UserImplicitActive)) ResetStandardDefaults();
   DrawingMicrosecondDelay = 800000;
   TheSurfaceKind = ImplicitSurfaceKind;
   TheSurfaceType = ImplicitType;

@@ -11,7 +11,6 @@
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/MenuState.h"
-#include "shell/StandardDefaults.h"
 
 namespace surface_defaults {
 
@@ -53,15 +52,14 @@ bool IsUserDefinedSurfaceItem(int32_t theItemCmdID) {
 }
 
 void SetParametricSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) {
-  // Head.
+  // Head, over the standard defaults the caller gave (a user's surface
+  // shown again keeps its state: the caller gives none).
   DisposeMyFilmStrip();
   if (IsUserDefinedSurfaceItem(theItemCmdID)) {
     WantsSlowMotionRendering = false;
     // Without the standard defaults a belt trick's colour view, which it
     // keeps while it is shown, is given back here.
     if (TheSurface == DiracBelt || TheSurface == FeynmannPlate) WantsColorView = true;
-  } else {
-    ResetStandardDefaults();
   }
   DrawingMicrosecondDelay = 40000;
   TheSurfaceType = ParametricType;

@@ -15,7 +15,6 @@
 #include "shell/CategoryPredicates.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/ScreenBuffers.h"
-#include "shell/StandardDefaults.h"
 #include "surfaces/SineGordonFrame.h"
 #include "surfaces/SurfaceDefaults.h"
 #include "surfaces/SurfaceMenus.h"
@@ -242,8 +241,7 @@ double HyperbolicCurvatureMinusOneVMax(double cc) { return ArcSinh(1 / cc); }
 double ConicCurvatureMinusOneVMax(double cc) { return ArcSinh(std::sqrt(1 - cc * cc) / cc); }
 
 void SetCurvatureMinusOneSurfaceDefaults(int32_t theItemCmdID, const Str255& theItemName) {
-  // Head.
-  ResetStandardDefaults();
+  // Head, over the standard defaults the caller gave.
   DrawingMicrosecondDelay = 130000;
   TheSurfaceType = ParametricType;
   TheSurfaceKind = PseudosphericalSurfaceKind;

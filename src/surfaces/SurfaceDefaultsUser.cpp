@@ -16,7 +16,6 @@
 #include "render/Camera.h"
 #include "render/ObjectDispatcher.h"
 #include "shell/CategoryPredicates.h"
-#include "shell/StandardDefaults.h"
 #include "surfaces/SurfaceDefaults.h"
 
 using namespace surface_defaults;
@@ -140,7 +139,7 @@ void UserSurfaceBlock(int32_t id) {
     if (id == RotationUserSurfaceType || id == RotationUserSurfaceType2) TheSurface = UserSurface;
     return;
   }
-  ResetStandardDefaults();
+  // Another form starts from the standard defaults its choice gave.
   if (id == RotationUserSurfaceType) SetScaling(0.5);
   if (id == RotationUserSurfaceType2) SetScaling(1);
   AnObjectExists = true;

@@ -455,10 +455,11 @@ TEST_P(OneStandardDefaults, EachObjectChoiceGivesTheStandardDefaultsOnce) {
 INSTANTIATE_TEST_SUITE_P(InTheirMenu, OneStandardDefaults, ::testing::ValuesIn(Categories()),
                          [](const ::testing::TestParamInfo<Category>& info) { return std::string(info.param.name); });
 
-// The defaults routines of these menus give no standard defaults of their
-// own: the choice gives them before the routine. Run bare (the routine as it
-// stands, nothing held, the seam giving them first), each choice gives them
-// exactly once; a routine that gave them again would show two runs, and the
+// No object's defaults routine gives standard defaults of its own: the
+// choice gives them before the routine. Run bare (the seam giving them
+// first, as the routine once began with them), each choice gives them
+// exactly once; a routine that gave them again (at its start, or again in
+// the block of its object or user's form) would show two runs, and the
 // choice from the bar (above) would overwrite what the category and the
 // user gave before it.
 TEST_F(ObjectAfterObject, TheirRoutinesLeaveTheStandardDefaultsToTheChoice) {
@@ -472,7 +473,19 @@ TEST_F(ObjectAfterObject, TheirRoutinesLeaveTheStandardDefaultsToTheChoice) {
       {kCmdCategoryFractalsAndChaos, kCmdFractalsHilbertCubeFillCurve},
       {kCmdCategoryPolyhedra, kCmdPolyhedraFirst},      {kCmdCategorySurfaces, kCmdVoxelCloudsFirst},
       {kCmdCategoryWaves, KdV1Soliton},                 {kCmdCategoryWaves, kCmdKdV_IVPFirst},
-      {kCmdCategoryWaves, kCmdNLS_IVPFirst}};
+      {kCmdCategoryWaves, kCmdNLS_IVPFirst},
+      // The surfaces: parametric, of curvature -1, implicit, minimal, the
+      // user's forms and those of the surfaces of revolution.
+      {kCmdCategorySurfaces, Torus},                    {kCmdCategorySurfaces, kCmdPseudoSphericalFirst + 1},
+      {kCmdCategorySurfaces, Torus_Implicit},
+      {kCmdCategorySurfaces, Enneper},                  {kCmdCategorySurfaces, User_Defined_Weier},
+      {kCmdCategorySurfaces, CartesianUserSurfaceType}, {kCmdCategorySurfaces, kCmdRevolutionUserDefined},
+      // The curves: a plane curve, a space curve whose block began with them
+      // again, and the user's space curves.
+      {kCmdCategoryPlaneCurves, Ellipse},               {kCmdCategorySpaceCurves, ConstantCurvature},
+      {kCmdCategorySpaceCurves, PolarUserSpaceCurveType},
+      {kCmdCategorySpaceCurves, UserImplicitSpaceCurve},
+      {kCmdCategorySpaceCurves, UserCurvatureAndTorsionSpaceCurve}};
   for (const Object& o : rows) {
     StartAfresh();
     ASSERT_EQ(ChooseStopped(o.categoryItem), "") << Name(o);
@@ -487,13 +500,48 @@ TEST_F(ObjectAfterObject, TheirRoutinesLeaveTheStandardDefaultsToTheChoice) {
   }
 }
 
+// The items that set an object's defaults without choosing it from its
+// menu (an Action item that shows the surface or curve anew, a closed
+// curve's preset, another form of the user's curve shown, which its item
+// reopens) start it from the standard defaults as the choice does: they
+// give them themselves, once.
+TEST_F(ObjectAfterObject, ItemsThatSetAnObjectsDefaultsAnewGiveTheStandardDefaultsOnce) {
+  struct Row {
+    Object object;
+    std::int32_t item;
+  };
+  const Row rows[] = {
+      {{kCmdCategorySurfaces, ProjectedSphere}, kCmdActionSwitchToSphericalPolar + 1},
+      {{kCmdCategorySurfaces, InvertedBoys}, kCmdActionViewEquatorBand},
+      {{kCmdCategorySurfaces, DihedralSymmetryKusner}, kCmdActionViewPolarCap},
+      {{kCmdCategorySurfaces, Clifford_HopfTorus}, kCmdActionCliffordKnotstrips},
+      {{kCmdCategoryPlaneCurves, Ellipse}, kCmdActionDoGearWheelDemo},
+      {{kCmdCategorySpaceCurves, ConstantCurvature}, kCmdClosedCurvesCC0_5006},
+      {{kCmdCategorySpaceCurves, ConstantTorsion}, kCmdClosedTorsionCurvesAA0_178},
+      {{kCmdCategorySpaceCurves, CartesianUserSpaceCurveType}, PolarUserSpaceCurveType}};
+  for (const Row& r : rows) {
+    const std::string what = Name(r.object) + ", then item " + std::to_string(r.item);
+    StartAfresh();
+    ASSERT_EQ(ChooseStopped(r.object.categoryItem), "") << what;
+    ASSERT_EQ(ChooseStopped(r.object.item), "") << what;
+    if (AnInputWindowShows) gui::CancelOpenDialogs();
+    if (r.item == PolarUserSpaceCurveType) {
+      ASSERT_EQ(TheSpaceCurve, UserParametricSpaceCurve) << what << ": the user's curve is the one shown";
+    }
+    const long before = StandardDefaultsRuns();
+    ASSERT_EQ(ChooseStopped(r.item), "") << what;
+    EXPECT_EQ(StandardDefaultsRuns() - before, 1) << what << ": the standard defaults' runs";
+    if (AnInputWindowShows) gui::CancelOpenDialogs();
+  }
+}
+
 // A space curve chosen from its menu after Category > Space Curves is
 // coloured on one or two sides, with or without axes and with the pen that
 // its own defaults routine gives it run alone after the same item (the
-// standard defaults in the routine's own place): the choice's standard
-// defaults, given before the category's values, leave neither the item's
-// two-sided colouring nor a value the routine sets before its standard
-// defaults.
+// curve shown left and the standard defaults given just before it): the
+// choice's standard defaults, given before the category's values, leave
+// neither the item's two-sided colouring nor a value the routine sets as it
+// leaves the curve shown.
 class SpaceCurveOwnDefaults : public ObjectAfterObject, public ::testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(SpaceCurveOwnDefaults, TheChoiceSetsWhatItsDefaultsRoutineSetsAlone) {
@@ -512,6 +560,7 @@ TEST_P(SpaceCurveOwnDefaults, TheChoiceSetsWhatItsDefaultsRoutineSetsAlone) {
   ASSERT_EQ(ChooseStopped(kCmdCategorySpaceCurves), "");
   Str255 name;
   name.SetBytes(gui::MenuItemLabel(gui::MenuItemWidget(item)).c_str());
+  LeaveTheSpaceCurveForTheStandardDefaults();
   SetSpaceCurveDefaults(item, name);
   EXPECT_EQ(chosen, values()) << Name(o) << " chosen from its menu, against its defaults routine alone";
 }

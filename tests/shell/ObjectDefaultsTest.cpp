@@ -17,6 +17,7 @@
 #include "planecurves/PlaneCurveMenu.h"
 #include "polyhedra/PolyhedraMenus.h"
 #include "shell/ObjectDefaults.h"
+#include "shell/StandardDefaults.h"
 #include "spacecurves/SpaceCurveMenus.h"
 #include "support/GuiFixture.h"
 #include "surfaces/SurfaceMenus.h"
@@ -76,6 +77,8 @@ TEST_F(ObjectDefaultsTest, EachObjectIdReachesItsFamilysRoutine) {
 }
 
 TEST_F(ObjectDefaultsTest, TheNameIsStoredAlwaysAndTheIdGoesOnWithIt) {
+  // The ellipse's values go over the standard defaults its choice gives.
+  ResetStandardDefaults();
   SetDefaults2(2502, "Ellipse");
   EXPECT_EQ(TheCurrentObjectName.ToStdString(), "Ellipse");
   ASSERT_EQ(gReached.size(), 1u);

@@ -40,8 +40,14 @@ class SpaceCurveDefaults : public MenuChoiceTest {
     TheBackground = WhiteBackground;
     MenuChoiceTest::TearDown();
   }
-  // The defaults of an item, as SetDefaults2 asks for them.
+  // The defaults of an item, as SetDefaults2 asks for them once the item's
+  // choice has left the curve shown and given the standard defaults (the
+  // user's form shown again keeps its state: its item gives none).
   static void Choose(int id, const char* name) {
+    const bool shownAgain = (TheSpaceCurve == UserParametricSpaceCurve && UserSpaceCurveType == id) ||
+                            (TheSpaceCurve == id && (id == UserImplicitSpaceCurve ||
+                                                     id == UserCurvatureAndTorsionSpaceCurve));
+    if (!shownAgain) LeaveTheSpaceCurveForTheStandardDefaults();
     OSErr err = 0;
     SetSpaceCurveDefaults(id, MakeStr255(name, err));
   }

@@ -13,6 +13,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "shell/GraphicsWindow.h"
+#include "shell/StandardDefaults.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
 #include "toolbox/Files.h"
@@ -75,8 +76,12 @@ TEST_F(TriangulatedSurfaceFromFile, TheCloudReplacesThePaintedTorus) {
   ASSERT_TRUE(Messages().empty()) << Messages().front();
   ASSERT_GT(Count(PaneBelowMenuStrip()).blue, 10000) << "the torus on white";
 
+  // The surface read starts from the standard defaults, once, as a surface
+  // chosen from its menu does.
+  const long before = StandardDefaultsRuns();
   Choose(kCmdFileReadTriangleDataFile, "Read Triangle Data File...");
   ASSERT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(StandardDefaultsRuns() - before, 1);
   ASSERT_TRUE(WantsAnaglyphStereo);
   const gui::Snapshot pane = PaneBelowMenuStrip();
   const Counts n = Count(pane);
