@@ -305,7 +305,9 @@ void ShowMovingFeigenbaum(double FirstMu, double LastMu, bool DrawOnlyOne, std::
         PauseMicro(TheMicroseconds / std::max(1, J - 20));
         IfSpaceBarIsPressedThenFreezeAction();
       }
-      if (UserWantsAbort() && TheMicroseconds > 1000) {
+      // Escape stops the tree at any delay: one at or below a millisecond
+      // (a negative one pauses not at all) must not hold the drawing past it.
+      if (UserWantsAbort()) {
         AA = BB;
         EraseSpeedUpMessage();
         if (OnScreen()) CopyScreenToUpdateBits();

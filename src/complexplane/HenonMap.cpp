@@ -852,7 +852,9 @@ void ShowHenonIntervalOrbit(std::int16_t NumberOfIterations, bool ShowAll, bool 
     }
     EraseSpeedUpMessageOnDelete();
     IfSpaceBarIsPressedThenFreezeAction();
-    if (UserWantsAbort() && TheMicroseconds > 1000) {
+    // Escape stops the iterations at any delay, one at or below a
+    // millisecond too.
+    if (UserWantsAbort()) {
       if (MessageControl) {
         EraseSpeedUpMessage();
         if (OnScreen()) CopyScreenToUpdateBits();

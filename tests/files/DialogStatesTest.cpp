@@ -454,6 +454,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {{&T_StepSize, "0.2"}}, false, false, true},
         DialogState{"Linear3DTimingsStepHighest", kCmdODE3D_1stOrder, Linear3D, kCmdSettingsSetTimings,
                     {{&T_StepSize, "0.2"}}, false, false, true},
+        // The logistic Feigenbaum tree and the Henon map with the delay at
+        // its lowest (a pause no drawing takes), stopped by Escape at every
+        // step: the open stops their frames at the first, as the choice did.
+        DialogState{"FeigenbaumTreeDelayLowest", kCmdCategoryFractalsAndChaos, kCmdFractalsFeigenbaumTree,
+                    kCmdSettingsSetTimings, {{nullptr, "-21474836", &PatchDelay}}, false, false, true},
+        DialogState{"HenonMapDelayLowest", kCmdCategoryFractalsAndChaos, kCmdFractalsHenonMap, kCmdSettingsSetTimings,
+                    {{nullptr, "-21474836", &PatchDelay}}, false, false, true},
         // The whole width typed on the sine-Gordon ring, which no run of a
         // ring carries: the OK halves it, as the open's run does.
         DialogState{"SineGordonWholePulseWidth",

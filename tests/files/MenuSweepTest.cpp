@@ -525,58 +525,23 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Settings > Set Object Translation...", kChanged},
         {0, "Settings > Set Focal Length...", kChanged},
         {0, "Settings > Set Eye Separation & Dot Size", kChanged},
-        {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE2D_1stOrder},
-        {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE3D_1stOrder},
         {0, "Settings > Set Resolution & Scale...", kChanged, kCmdCategoryWaves},
         {kCmdFractalsHenonMap, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsUserDefinedXYIteration, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsFeigenbaumTree, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsUserDefinedFeigenbaumIteration, "Settings > Set Resolution & Scale...", kChanged},
-        // Its other numbers changed: the polyhedra and the Koch snowflake
-        // keep the picture drawn before the OK.
+        // Its other numbers changed: the polyhedra keep the picture drawn
+        // before the OK.
         {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdCategoryPolyhedra},
-        {kCmdFractalsKochSnowflake, "Settings > Set Resolution & Scale...", kEachNumber},
         // A wave's start time or resolution changed: the wave drawn with them
         // by the open.
         {0, "Settings > ODE Settings...", kChanged, kCmdCategoryWaves},
-        // The equations' orbits drawn again with a changed number: a few
-        // pixels apart from the orbit the OK left.
-        {0, "Settings > ODE Settings...", kChanged, kCmdODE2D_2ndOrder},
-        {0, "Settings > ODE Settings...", kChanged, kCmdODE3D_1stOrder},
-        {0, "Settings > ODE Settings...", kChanged, kCmdODE3D_2ndOrder},
-        // The plane systems' orbits drawn with a new step: a pixel off the
-        // orbit the OK left.
-        {0, "Settings > ODE Settings...", kChanged, kCmdODE2D_1stOrder},
-        // The one-variable equations: a new initial value (or velocity),
-        // the solution the open draws from it.
-        {0, "Settings > ODE Settings...", kEachNumber, kCmdODE1D_1stOrder},
-        {0, "Settings > ODE Settings...", kEachNumber, kCmdODE1D_2ndOrder},
-        {0, "Settings > Set Resolution & Scale...", kChanged, kCmdODE3D_2ndOrder},
         // A space curve's scale changed, its resolution kept.
         {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdCategorySpaceCurves},
-        {kCmdFractalsDragonCurve, "Settings > Set Resolution & Scale...", kChanged},
-        // A new scale on the Hilbert and Sierpinski curves and on the
-        // equations of one variable: the open draws at it, a pixel or more
-        // off the picture the OK left.
-        {kCmdFractalsHilbertSquareFillCurve, "Settings > Set Resolution & Scale...", kEachNumber},
-        {kCmdFractalsSierpinskiCurve, "Settings > Set Resolution & Scale...", kEachNumber},
-        {kCmdFractalsHilbertCubeFillCurve, "Settings > Set Resolution & Scale...", kEachNumber},
-        {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdODE1D_1stOrder},
-        {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdODE1D_2ndOrder},
-        // A new scale on the Julia and Mandelbrot sets and on the ray-traced
-        // surfaces (the cube-octahedron, the quadrics): the open draws at it.
+        // A new scale on the Julia and Mandelbrot sets: the open draws at it.
         {kCmdFractalsJuliaSetOfZ2_C, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsMandelbrotSet, "Settings > Set Resolution & Scale...", kChanged},
-        {CubeOktaeder_Implicit, "Settings > Set Resolution & Scale...", kChanged},
-        {Ellipsoid_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
-        {Hyperboloid_1_Sheet_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
-        {Hyperboloid_2_Sheet_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
-        {Paraboloid_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
-        {Cone_Implicit, "Settings > Set Resolution & Scale...", kEachNumber},
-        // A new time step: the orbit or wave the open draws with it.
-        {0, "Settings > Set Timings...", kChanged, kCmdODE2D_1stOrder},
-        {0, "Settings > Set Timings...", kChanged, kCmdODE3D_2ndOrder},
-        {0, "Settings > Set Timings...", kEachNumber, kCmdODE3D_1stOrder},
+        // A new time step on a wave: the wave the open draws with it.
         {0, "Settings > Set Timings...", kChanged, kCmdCategoryWaves}}},
       // The cuspidal cubic's demonstration frame left as drawn before the
       // OK; the open draws its first frame from the new ends or count.
