@@ -48,6 +48,18 @@ void AllocateLatticeArrays() {
   InitializeFourierSeriesFFTArrays();
 }
 
+// The user's lattice, its internal force read from the formula (no error
+// position).
+void UseTheUserLatticeForce(const char* force) {
+  AllocateLatticeArrays();
+  TheLatticeType = UserLatticeType;
+  std::int16_t position = 0;
+  Str255 message;
+  InitializeRealExpressionEvaluator();
+  CreateRealExpTreeFromString(gExpRealUser2, force, position, message);
+  ASSERT_LT(position, 0) << message.View();
+}
+
 // The Fermi-Pasta-Ulam preset's model, set directly.
 void FermiPastaUlam(std::int32_t N = 32, std::int16_t bc = ZeroLatticeBC, double width = 1.0) {
   TheLatticeType = FermiPastaUlamLatticeType;
@@ -390,13 +402,7 @@ TEST(LatticeForces, ModelTableAndScaling) {
 }
 
 TEST(LatticeForces, UserPotentialBySimpsonAndOneStepForNegativeStretches) {
-  AllocateLatticeArrays();
-  TheLatticeType = UserLatticeType;
-  std::int16_t position = 0;
-  Str255 message;
-  InitializeRealExpressionEvaluator();
-  CreateRealExpTreeFromString(gExpRealUser2, "-d - 2*d*d*d*d", position, message);
-  ASSERT_LT(position, 0) << message.View();  // no error position
+  ASSERT_NO_FATAL_FAILURE(UseTheUserLatticeForce("-d - 2*d*d*d*d"));
   // Exact: -integral of F = d^2/2 + 2 d^5/5.
   auto exact = [](double d) { return d * d / 2 + 0.4 * std::pow(d, 5); };
   for (double d : {0.01, 0.3, 1.7}) EXPECT_NEAR(UserInternalPotential(d), exact(d), 1e-8) << d;
@@ -845,13 +851,7 @@ std::uint32_t ButtonHeldAndCounted() {
 // the exact potential -d^2/2 of the force d (Simpson's rule is exact for it
 // at any step).
 TEST_F(LatticeEvolution, AFarStretchedUserSpringsPotentialEndsAtAStop) {
-  AllocateLatticeArrays();
-  TheLatticeType = UserLatticeType;
-  std::int16_t position = 0;
-  Str255 message;
-  InitializeRealExpressionEvaluator();
-  CreateRealExpTreeFromString(gExpRealUser2, "d", position, message);
-  ASSERT_LT(position, 0) << message.View();
+  ASSERT_NO_FATAL_FAILURE(UseTheUserLatticeForce("d"));
   // Within the guard, and beyond it with nothing pressed: the whole sum.
   EXPECT_NEAR(UserInternalPotential(30.0), -450.0, 1e-9);
   EXPECT_NEAR(UserInternalPotential(2000.0), -2.0e6, 1e-3);

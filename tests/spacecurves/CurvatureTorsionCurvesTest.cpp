@@ -296,18 +296,28 @@ TEST_F(CurvatureTorsion, ConstantTorsionCentreWithoutBbAndDd) {
   EXPECT_NEAR(Norm(Mean(1000)), 0, 1e-9);
 }
 
-TEST_F(CurvatureTorsion, CurveOnTorusStartsOnItsTorusAndReportsAGeodesic) {
+namespace {
+
+// The curve of constant curvature on the torus of radii 2.071 and 1.5, over
+// t from 0 to 60, with ee as given.
+void UseTheCurveOnTheTorus(double ee) {
   TheSpaceCurve = ConstCurvatureOnTorus;
   TheSurface = 0;
   AA = 2.071;
   BB = 1.5;
   CC = 1.5;
   MM = 1;
-  EE = 0.25;
+  EE = ee;
   TMin = 0;
   TMax = 60;
-  TResolution = 300;
   ChooseSurfaceForCurve = 0;
+}
+
+}  // namespace
+
+TEST_F(CurvatureTorsion, CurveOnTorusStartsOnItsTorusAndReportsAGeodesic) {
+  UseTheCurveOnTheTorus(0.25);
+  TResolution = 300;
   // Reflection symmetric: dd as given; 0 computes a geodesic, and that is
   // the only message, whatever was rounded to zero.
   WantsCurveReflectionSymmetric = true;
@@ -370,16 +380,7 @@ TEST_F(CurvatureTorsion, CurveOnTorusStartsOnItsTorusAndReportsAGeodesic) {
 // near its own 1200), and a space curvature the curve keeps there tells
 // nothing at 4.
 TEST_F(CurvatureTorsion, CurveOnTorusAtFewSamplesIsTheCurveOfMany) {
-  TheSpaceCurve = ConstCurvatureOnTorus;
-  TheSurface = 0;
-  AA = 2.071;
-  BB = 1.5;
-  CC = 1.5;
-  MM = 1;
-  EE = 0;
-  TMin = 0;
-  TMax = 60;
-  ChooseSurfaceForCurve = 0;
+  UseTheCurveOnTheTorus(0);
   WantsCurveReflectionSymmetric = true;
   std::vector<vector> fine;
   for (const std::int32_t samples : {1201, 4}) {
