@@ -101,11 +101,9 @@ bool gBatchDots = true;
 // order.
 gboolean FlushSourcePrepare(GSource*, gint* timeout) {
   *timeout = -1;
-  return xGraphPort::XPortWithQueuedDrawing != nullptr || XWindowContextHeld() ? TRUE : FALSE;
+  return xGraphPort::XPortWithQueuedDrawing != nullptr ? TRUE : FALSE;
 }
-gboolean FlushSourceCheck(GSource*) {
-  return xGraphPort::XPortWithQueuedDrawing != nullptr || XWindowContextHeld() ? TRUE : FALSE;
-}
+gboolean FlushSourceCheck(GSource*) { return xGraphPort::XPortWithQueuedDrawing != nullptr ? TRUE : FALSE; }
 gboolean FlushSourceDispatch(GSource*, GSourceFunc, gpointer) {
   XFlushAllPendingDrawing();
   return TRUE;
@@ -175,11 +173,8 @@ void xGraphPort::XMaskDrawn(int32_t left, int32_t top, int32_t width, int32_t he
   if (poDrawsIntoWindow || !gBatchDots) XCompositeMask();
 }
 
-void XAttachFlushSource() { AttachFlushSource(); }
-
 void XFlushAllPendingDrawing() {
   if (xGraphPort::XPortWithQueuedDrawing != nullptr) xGraphPort::XPortWithQueuedDrawing->XFlushPendingDrawing();
-  XReleaseWindowContexts();
 }
 
 void SetDotBatchingForTesting(bool on) {
@@ -1072,31 +1067,17 @@ OSErr XAddPolyPoint(PolyPtr& polygon, int16_t h, int16_t v) {
   return kMBNoError;
 }
 
-namespace {
-// Polygons killed, kept with their point storage for the next ones opened: a
-// painted surface opens and kills a polygon for every patch it draws.
-constexpr std::size_t kSparePolygons = 8;
-std::vector<PolyPtr> gSparePolygons;
-}  // namespace
-
 PolyPtr xGraphPort::XOpenPoly() {
   delete poPolyRef;
-  poPolyRef = nullptr;
-  if (!gSparePolygons.empty()) {
-    poPolyRef = gSparePolygons.back();
-    gSparePolygons.pop_back();
-  } else {
-    poPolyRef = new (std::nothrow) Polygon;
-    if (!poPolyRef) return nullptr;
-    try {
-      poPolyRef->PolyPoints.reserve(kPolyBlockCount);
-    } catch (const std::bad_alloc&) {
-      delete poPolyRef;
-      poPolyRef = nullptr;
-      return nullptr;
-    }
+  poPolyRef = new (std::nothrow) Polygon;
+  if (!poPolyRef) return nullptr;
+  try {
+    poPolyRef->PolyPoints.reserve(kPolyBlockCount);
+  } catch (const std::bad_alloc&) {
+    delete poPolyRef;
+    poPolyRef = nullptr;
+    return nullptr;
   }
-  poPolyRef->PolyPoints.clear();
   poPolyRef->PolySize = 0;
   poPolyRef->PolyBBox = XGdkRect{};
   return poPolyRef;
@@ -1111,19 +1092,6 @@ void xGraphPort::XKillPoly(PolyPtr& polygon) {
   // A polygon still being recorded belongs to the port; killing it stops the
   // recording so that the port never holds a freed block.
   if (polygon == poPolyRef) poPolyRef = nullptr;
-  // A polygon killed twice is kept once.
-  if (polygon != nullptr && std::find(gSparePolygons.begin(), gSparePolygons.end(), polygon) != gSparePolygons.end()) {
-    polygon = nullptr;
-    return;
-  }
-  if (polygon != nullptr && gSparePolygons.size() < kSparePolygons) {
-    try {
-      gSparePolygons.push_back(polygon);
-      polygon = nullptr;
-      return;
-    } catch (const std::bad_alloc&) {
-    }
-  }
   delete polygon;
   polygon = nullptr;
 }

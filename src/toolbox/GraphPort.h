@@ -383,9 +383,6 @@ class xGraphPort {
   // Lays the mask's drawn box over the drawable and clears it.
   void XCompositeMask();
   void XFreeMask();
-  // Lets go of the window's cairo context the mask keeps between composites.
-  void XReleaseWindowContext();
-  friend void XReleaseWindowContexts();
   // For a pixmap, the X display and pixmap id: dots and lines then go to Xlib
   // directly, which queues consecutive ones into one request (the same
   // requests GDK would make, without its per-call overhead).
@@ -454,13 +451,6 @@ inline xGraphPort* XGPort = nullptr;
 // Sends the queued dots and pixels of every port. Pauses call it before they
 // sleep, so that what was drawn before a pause shows during it.
 void XFlushAllPendingDrawing();
-// Whether a window port's mask keeps the window's cairo context, and letting
-// go of it (the main loop and the pauses do, through XFlushAllPendingDrawing).
-bool XWindowContextHeld();
-void XReleaseWindowContexts();
-// Makes sure the main loop sends queued drawing and lets go of a held
-// window context before it dispatches anything.
-void XAttachFlushSource();
 
 // Test seam: with batching off, every dot and coloured pixel goes to the
 // drawable at once, one drawing request each (the reference that batched

@@ -28,9 +28,6 @@ namespace {
 
 bool gThroughRender = true;
 
-// The port whose mask holds a window's cairo context, or nullptr.
-xGraphPort* gPortHoldingWindowContext = nullptr;
-
 // Whether the display's X server offers Render's blend operations (Render
 // 0.11 and later); asked once per display.
 bool RenderOffersBlendModes(Display* display) {
@@ -112,12 +109,6 @@ struct xGraphPort::SuperimposeMask {
   unsigned long SourcePixel = 0;
   bool HaveSource = false;
   XRenderPictFormat* MaskFormat = nullptr;
-  // Window ports: GDK's cairo context of the window, kept from one composite
-  // to the next (a window's drawing composites each line as it is drawn, and
-  // making the context makes a cairo surface of the window each time) until
-  // the program returns to the main loop or pauses, or the mask is freed, so
-  // that nothing the main loop does (a resize, an expose) meets it.
-  cairo_t* WindowContext = nullptr;
 };
 
 namespace {
@@ -322,46 +313,22 @@ void xGraphPort::XCompositeMask() {
       XRenderComposite(m.XDisplay, m.Op == ChannelOp::Max ? PictOpLighten : PictOpDarken, m.Source,
                        layer.MaskPicture, m.Target, left, top, left, top, left, top, width, height);
     } else if (layer.MaskSurface != nullptr) {
-      if (m.WindowContext == nullptr) {
-        if (gPortHoldingWindowContext != nullptr && gPortHoldingWindowContext != this)
-          gPortHoldingWindowContext->XReleaseWindowContext();
-        m.WindowContext = gdk_cairo_create(poPortRef);
-        gPortHoldingWindowContext = this;
-        XAttachFlushSource();
-      }
-      cairo_t* cr = m.WindowContext;
-      cairo_save(cr);
+      cairo_t* cr = gdk_cairo_create(poPortRef);
       cairo_rectangle(cr, left, top, width, height);
       cairo_clip(cr);
       cairo_set_operator(cr, m.Op == ChannelOp::Max ? CAIRO_OPERATOR_LIGHTEN : CAIRO_OPERATOR_DARKEN);
       cairo_set_source_rgb(cr, red / 65535.0, green / 65535.0, blue / 65535.0);
       cairo_surface_mark_dirty(layer.MaskSurface);
       cairo_mask_surface(cr, layer.MaskSurface, 0, 0);
-      cairo_restore(cr);
       cairo_surface_flush(cairo_get_target(cr));
-      // A context in error stays so: the next composite makes a new one.
-      if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) XReleaseWindowContext();
+      cairo_destroy(cr);
     }
     XFillRectangle(m.XDisplay, layer.BitmapId, m.ClearContext, left, top, width, height);
   }
 }
 
-void xGraphPort::XReleaseWindowContext() {
-  if (gPortHoldingWindowContext == this) gPortHoldingWindowContext = nullptr;
-  if (poMask == nullptr || poMask->WindowContext == nullptr) return;
-  cairo_destroy(poMask->WindowContext);
-  poMask->WindowContext = nullptr;
-}
-
-bool XWindowContextHeld() { return gPortHoldingWindowContext != nullptr; }
-
-void XReleaseWindowContexts() {
-  if (gPortHoldingWindowContext != nullptr) gPortHoldingWindowContext->XReleaseWindowContext();
-}
-
 void xGraphPort::XFreeMask() {
   poMaskReady = false;
-  XReleaseWindowContext();
   if (poMask == nullptr) return;
   SuperimposeMask& m = *poMask;
   for (MaskLayer& layer : m.Layers) FreeLayer(m.XDisplay, layer);
