@@ -622,7 +622,13 @@ TEST_F(ViewSettingsDialogsTest, EveryNumberFieldsBoundsSaveAndOpenAsThemselvesAn
        {ChooseLookAtOriginParameters, SetObjectTranslation, ChooseFocalLength, ChooseRaytraceParameters,
         ChooseEyeSeparation, ChooseClippingParameters, SetLightSources}},
       {"a user's system in three variables of second order",
-       [] { Pretend(ODE3D2ndOrderCategory), TheODE = User3D2ndOrderODE; },
+       // Right-hand sides with a value at every start the fields take (the
+       // dialog refuses a start where the user's formula has none, whatever
+       // formula an earlier state left).
+       [] {
+         Pretend(ODE3D2ndOrderCategory), TheODE = User3D2ndOrderODE;
+         UserXString = "-x", UserYString = "-y", UserZString = "-z";
+       },
        {SetODEParameters}},
       {"a central force", [] { Pretend(CentralForceCategory), TheCentralForce = 3302; }, {SetODEParameters}},
       {"a user's lattice",

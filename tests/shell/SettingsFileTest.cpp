@@ -1498,6 +1498,11 @@ TEST_F(SettingsFiles, ObjectLinesHoldObjectsOfTheirCategory) {
     std::vector<std::string> lines = good;
     lines[63] = object;
     lines[235] = lines[236] = std::to_string(ParametricType);
+    // The user's formulas the file holds are those of the implicit user
+    // surface (1132 judges them), not whatever formulas of another object
+    // an earlier state left.
+    lines[30] = "x*x + y*y + z*z - 1";
+    lines[31] = "1";
     EXPECT_TRUE(ReadSettingsText(JoinLines(lines, lines.size())));
     EXPECT_EQ(std::to_string(TheSurface), object);
   }
