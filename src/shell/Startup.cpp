@@ -306,6 +306,7 @@ void StartOrlanvis() {
 }
 
 int RunOrlanvis(int argc, char** argv) {
+  MBKeepFreedBlocksForReuse();
   SetBrkOnRuntimeError();
   DisableFloatingPointExceptions();
   if (!XInitToolkit(argc, argv)) {

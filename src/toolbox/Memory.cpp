@@ -1,6 +1,8 @@
 // Memory blocks from the C library heap.
 #include "toolbox/Memory.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +19,15 @@ bool SimulatedFailure() {
 }  // namespace
 
 void MBFailAllocationsAfterForTesting(long successes) { gAllocationsLeft = successes < 0 ? -1 : successes; }
+
+void MBKeepFreedBlocksForReuse() {
+  // Blocks up to the largest threshold the library takes come from the heap
+  // rather than from mappings of their own; a quarter gigabyte of free heap
+  // is kept before any is given back, and the heap grows in steps of 64 MB.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_TOP_PAD, 64 << 20);
+}
 
 void* MBNewPtr(std::uint32_t size) {
   if (SimulatedFailure()) return nullptr;

@@ -20,6 +20,11 @@ void MBDisposeMem(void*& p);
 // a nil p gets a new block. On failure returns kMBOutOfMemory and leaves p and
 // its block untouched.
 OSErr MBResizeMem(void*& p, std::uint32_t newSize);
+// Keeps the large blocks a drawing frees (a pane's pixels, a surface's point
+// arrays, made anew at every drawing) in the heap for the next drawing, where
+// the C library would hand them back to the system and every drawing would
+// pay for fresh zeroed pages again. Called once at start-up.
+void MBKeepFreedBlocksForReuse();
 // Fills count bytes at p with 0.
 void MBZeroMem(void* p, std::uint32_t count);
 // Copies count bytes; overlapping ranges are copied correctly.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestIsolation.h"
+#include "toolbox/Memory.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ class ResetBeforeEachTest : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program starts: the tests draw as it does.
+  MBKeepFreedBlocksForReuse();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest);
   return RUN_ALL_TESTS();
