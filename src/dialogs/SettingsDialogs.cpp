@@ -862,9 +862,10 @@ void SetResolutionAndScale() {
     NumCloudPoints = ResField(180, "Number of iterations.", NumPointsInCloud, 1, 9000000, kCloudPointsRange);
   }
   if (IsCategory(WaveCategory) && Pseudospectral::DrawsTheCurrentWave()) {
-    // The field takes 4 to 1024 as the other waves' does: a count that is
-    // no power of 2 from 16 is answered with the nearest one that is.
-    TRes = ResField(60, "x resolution ---a power of 2 from 16 to " + Padded(1024, 4), XResolution, 4, 1024,
+    // The field takes 16 to 1024, the counts the method samples between: a
+    // count in that range that is no power of 2 is answered with the
+    // nearest one that is.
+    TRes = ResField(60, "x resolution ---a power of 2 from 16 to " + Padded(1024, 4), XResolution, 16, 1024,
                     kXResolutionRange);
   } else if (IsCategory(WaveCategory)) {
     TRes = ResField(60, "x resolution ---from 4 to " + Padded(1024, 4), XResolution, 4, 1024,

@@ -372,13 +372,14 @@ TEST_F(NumberSettingsDialogsTest, ResolutionTextsAndRanges) {
        "v resolution ---from 1 to 120", 4, 3072, 1, 240, 1, 240},
       {WaveCategory, 0, ParametricType, 1, "x resolution ---from 4 to 1024", "u resolution ---from 1 to 240",
        "v resolution ---from 1 to 240", 4, 1024, 1, 240, 1, 240},
-      // The initial-value problems sample a power of 2 points: the text says
-      // so (another count in the range is answered with the nearest one).
+      // The initial-value problems sample a power of 2 points from 16 on:
+      // the text says so, the field takes 16 to 1024 (another count in the
+      // range is answered with the nearest power of 2).
       {WaveCategory, 0, ParametricType, 1, "x resolution ---a power of 2 from 16 to 1024",
-       "u resolution ---from 1 to 240", "v resolution ---from 1 to 240", 4, 1024, 1, 240, 1, 240, KdVEquation,
+       "u resolution ---from 1 to 240", "v resolution ---from 1 to 240", 16, 1024, 1, 240, 1, 240, KdVEquation,
        KdVIVP},
       {WaveCategory, 0, ParametricType, 1, "x resolution ---a power of 2 from 16 to 1024",
-       "u resolution ---from 1 to 240", "v resolution ---from 1 to 240", 4, 1024, 1, 240, 1, 240,
+       "u resolution ---from 1 to 240", "v resolution ---from 1 to 240", 16, 1024, 1, 240, 1, 240,
        CubicSchrodingerEquation, CubicSchrodingerIVP},
   };
   for (const Case& c : cases) {
@@ -454,7 +455,7 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
       {KdVEquation, KdVIVP, 10, "200", 256, 8},
       {KdVEquation, KdVIVP, 10, "191", 128, 7},
       {KdVEquation, KdVIVP, 10, "192", 256, 8},
-      {CubicSchrodingerEquation, CubicSchrodingerIVP, 10, "4", 16, 4},
+      {CubicSchrodingerEquation, CubicSchrodingerIVP, 10, "17", 16, 4},
       {CubicSchrodingerEquation, CubicSchrodingerIVP, 9.6, "1024", 1024, 9.6},
       {CubicSchrodingerEquation, CubicSchrodingerIVP, -7, "128", 128, 7},
       {KdVEquation, 0, 10, "200", 200, 10},
