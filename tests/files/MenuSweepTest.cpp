@@ -1004,6 +1004,11 @@ StateNotes ReadNotes(const fs::path& dir, std::size_t k) {
 }
 
 // The doors of a dialog shown, answered as a user types.
+// The dialog's answer to a range over which the user's formula has no value,
+// and the door's outcome for a bound refused so with nothing changed.
+constexpr const char* kNoValueOverTheRange = "The formula has no value over this ";
+constexpr const char* kBoundWithoutAValue = "refused: the formula has no value at this bound";
+
 struct Doors : RoundTripCases {
   // The dialog's OK (its Create where it has none).
   static xButton* OKOf(xIWindow* window) {
@@ -1040,6 +1045,9 @@ struct Doors : RoundTripCases {
     const std::string text = bound == 0 ? gui::LowestText(n) : gui::HighestText(n);
     gTyped = "its number input " + std::to_string(field) + " (" + n.label + ") at its " +
              (bound == 0 ? "lowest " : "highest ") + text;
+    // What a refusal must leave as it was.
+    const std::string saved = Written();
+    const gui::Snapshot pane = BufferPane();
     gui::Type(n.input, text);
     Messages().clear();
     if (stop) gui::QueueEscape();
@@ -1048,6 +1056,11 @@ struct Doors : RoundTripCases {
     if (StillShown(window, title)) {
       const std::string told = ToldText();
       gui::ClickCancelOfTheDialogShown();
+      // A range over which the user's formula has no value makes a state
+      // Save refuses: the dialog refuses it, told once, and nothing changes.
+      if (Messages().size() == 1 && told.rfind(kNoValueOverTheRange, 0) == 0 && Written() == saved &&
+          CountDiffering(pane, BufferPane()) == 0)
+        return kBoundWithoutAValue;
       return "the bound refused at the OK of \"" + title + "\"" + (told.empty() ? "" : ": told " + told);
     }
     if (std::string next = ConfirmTheDialogShown(false, stop); !next.empty()) return "after the bound, " + next;
@@ -1445,6 +1458,10 @@ TEST_P(MenuSweep, EachItemsStateOpensAsSavedInANewProcess) {
                                                     : "items with keys held"];
     } else if (DragOf(s.variant) != kNoDrag) {
       ++record.counts["drags without a key"];
+    }
+    if (s.variant == kBound && got == kBoundWithoutAValue) {
+      ++record.counts["bounds where the formula has no value, refused"];
+      continue;
     }
     if (s.variant == kBound) ++record.counts["bounds typed, saved and opened"];
     if (s.refusesFirst) {
