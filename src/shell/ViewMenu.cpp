@@ -539,9 +539,14 @@ void RecordTheUsersView(int32_t theItemCmdID) {
   switch (theItemCmdID) {
     // A background item records the background alone: the colour view shown
     // may be one the object chose for itself (a curve in its own anaglyph).
+    // On an object that draws on a background of its own (Kepler Orbits on
+    // black) the item changes that object's picture only: the next object
+    // takes the user's background as before.
     case kCmdViewWhiteBackground:
     case kCmdViewBlackBackground:
-    case kCmdViewCustomBackground: RecordUsersChoice(UsersValue::Background); break;
+    case kCmdViewCustomBackground:
+      if (!TheObjectShownSetsItsOwn(UsersValue::Background)) RecordUsersChoice(UsersValue::Background);
+      break;
     case kCmdViewBlackAndWhite:
     case kCmdViewColor: RecordUsersChoice(UsersValue::ColorView); break;
     case kCmdViewWireframeDisplay:

@@ -68,16 +68,20 @@ void SetSphericalEllipseDefaults() {
   SetScaling(1.75);
   SetPreRenderingTranslation(0, 0, 0.5);
   TResolution = 200;
-  BB = 0.8915926535898;
-  AA = static_cast<double>(static_cast<long double>(BB) / 2 + 0.15L);
+  // The focal distance bb, the angle aa = bb/2 + 0.15 and aa's morph ends
+  // bb/2 + 0.005 and pi - bb/2 - 0.005, each to the 10 places a settings
+  // file keeps: the curve sampled by arc length over a vast t range moves
+  // with the last digit of aa and bb, and the file opens to these values.
+  BB = 0.8915926536;
+  AA = 0.5957963268;
   GG = 2000;
   HH = 1;
   II = 0.1;
   UpdateParameterReferences();
   GG0 = GG1 = 2000;
   BB0 = BB1 = BB;
-  AA0 = static_cast<double>(static_cast<long double>(BB) / 2 + 0.005L);
-  AA1 = static_cast<double>(kPiL - static_cast<long double>(BB) / 2 - 0.005L);
+  AA0 = 0.4507963268;
+  AA1 = 2.6907963268;
   HH0 = HH1 = 1;
   II0 = II1 = 0.1;
   UMin = UMin0 = UMin1 = -1;

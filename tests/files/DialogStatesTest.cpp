@@ -717,7 +717,17 @@ INSTANTIATE_TEST_SUITE_P(
         // frame: the OK takes the one frame the open's drawing of the tube
         // sets.
         DialogState{"HelixTubeRenderFrames", kCmdCategorySpaceCurves, Helix, kCmdSettingsSetNumberOfFrames,
-                    {{nullptr, "2", &SurfaceRenderStripLengthInput}}}),
+                    {{nullptr, "2", &SurfaceRenderStripLengthInput}}},
+        // The spherical ellipse's t range at the ends its fields take: its
+        // samples, spaced by arc length over so vast a range, move with the
+        // last digit of its aa and bb, which its defaults give to the 10
+        // places the file keeps; the OK draws the curve the open draws.
+        DialogState{"SphericalEllipseTMaxLowest", kCmdCategorySpaceCurves, Spherical_Ellipse,
+                    kCmdSettingsSetTUVRanges, {{&SetTMax, "-1e200"}}},
+        DialogState{"SphericalEllipseTMaxHighest", kCmdCategorySpaceCurves, Spherical_Ellipse,
+                    kCmdSettingsSetTUVRanges, {{&SetTMax, "1e200"}}},
+        DialogState{"SphericalEllipseTMinLowest", kCmdCategorySpaceCurves, Spherical_Ellipse,
+                    kCmdSettingsSetTUVRanges, {{&SetTMin, "-1e200"}}}),
     [](const ::testing::TestParamInfo<DialogState>& info) { return std::string(info.param.name); });
 
 // ---- Confirmed as shown ---------------------------------------------------------

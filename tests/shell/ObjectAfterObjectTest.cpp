@@ -796,6 +796,8 @@ INSTANTIATE_TEST_SUITE_P(
         // white does not make that colour view the user's.
         Straight("HelixAfterTheSphericalEllipseOnWhite", kCmdCategorySpaceCurves, Spherical_Ellipse,
                  {kCmdViewWhiteBackground}, Helix),
+        Straight("NephroidAfterKeplerOrbitsOnBlack", kCmdCategoryPlaneCurves, KeplerOrbit,
+                 {kCmdViewBlackBackground}, NephroidOfFreeth),
         // An open makes no anaglyph the user's: the file does not tell it
         // from one an object chose for itself.
         [] {

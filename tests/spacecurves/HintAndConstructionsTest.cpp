@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -204,13 +205,15 @@ TEST_F(HintAndConstructions, DeletePendingSkipsFontAndSolidBodyHint) {
 TEST_F(HintAndConstructions, SphericalEllipseDefaultsAndGeometry) {
   Choose(Spherical_Ellipse, "Spherical Ellipse");
   EXPECT_EQ(TResolution, 200);
-  EXPECT_EQ(BB, 0.8915926535898);
+  EXPECT_EQ(BB, 0.8915926536);
   EXPECT_NEAR(AA, BB / 2 + 0.15, 1e-15);
   EXPECT_EQ(GG, 2000);
   EXPECT_EQ(HH, 1);
   EXPECT_EQ(II, 0.1);
   EXPECT_NEAR(AA0, BB / 2 + 0.005, 1e-15);
-  EXPECT_NEAR(AA1, kPi - BB / 2 - 0.005, 1e-15);
+  EXPECT_NEAR(AA1, kPi - BB / 2 - 0.005, 1e-10);
+  // Each is the value a settings file's 10 places give back.
+  for (const double v : {AA, BB, AA0, AA1}) EXPECT_EQ(std::stod(SettingsFixedText(v)), v) << SettingsFixedText(v);
   EXPECT_EQ(UMin, -1);
   EXPECT_EQ(UMax1, 1);
   EXPECT_EQ(MorphingStripLength, 32);
