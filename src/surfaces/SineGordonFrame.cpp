@@ -31,54 +31,69 @@ namespace {
 // The solution and the curve being integrated, read by the coefficient
 // functions that the stepper calls.
 //
-// The stepper asks for the same (u, v) several times in a row (the frame's
-// middle stages share a time, and the velocity and the frame need q at the
-// same points), so each function remembers its last argument and value.
+// The stepper asks for the same (u, v) several times (the frame's middle
+// stages share a time, the velocity is asked for at the stage times after
+// the frame has been, and the last time of a step is the first of the
+// next), so each function remembers its last few arguments and values,
+// compared bit for bit: a value is computed once per point, with the same
+// bits as before.
 class RememberedFunction {
  public:
   void Use(SineGordonFunction f) {
     f_ = f;
-    valid_ = false;
+    count_ = 0;
+    next_ = 0;
   }
   double operator()(double u, double v) {
     const std::uint64_t ku = std::bit_cast<std::uint64_t>(u), kv = std::bit_cast<std::uint64_t>(v);
-    if (!valid_ || ku != ku_ || kv != kv_) {
-      value_ = f_(u, v);
-      ku_ = ku;
-      kv_ = kv;
-      valid_ = true;
-    }
-    return value_;
+    for (int k = 0; k < count_; ++k)
+      if (ku_[k] == ku && kv_[k] == kv) return value_[k];
+    const double value = f_(u, v);
+    ku_[next_] = ku;
+    kv_[next_] = kv;
+    value_[next_] = value;
+    next_ = (next_ + 1) % kSlots;
+    if (count_ < kSlots) ++count_;
+    return value;
   }
 
  private:
+  // One substep of the stepper asks for five times; two substeps make a step.
+  static constexpr int kSlots = 8;
   SineGordonFunction f_ = nullptr;
-  std::uint64_t ku_ = 0, kv_ = 0;
-  double value_ = 0.0;
-  bool valid_ = false;
+  std::uint64_t ku_[kSlots] = {}, kv_[kSlots] = {};
+  double value_[kSlots] = {};
+  int count_ = 0, next_ = 0;
 };
 
 RememberedFunction gQ, gQ_U, gQ_V;
+// sin(q/2) and cos(q/2) at a point, asked for by the velocity and the frame
+// at the same points.
+RememberedFunction gSinHalfQ, gCosHalfQ;
+double SinHalfQ(double u, double v) { return std::sin(gQ(u, v) / 2.0); }
+double CosHalfQ(double u, double v) { return std::cos(gQ(u, v) / 2.0); }
 double gU0 = 0.0;
 
 void UseSolution(SineGordonFunction Q, SineGordonFunction Q_U, SineGordonFunction Q_V) {
   gQ.Use(Q);
   gQ_U.Use(Q_U);
   gQ_V.Use(Q_V);
+  gSinHalfQ.Use(SinHalfQ);
+  gCosHalfQ.Use(CosHalfQ);
 }
 
 // Along v = VMin, t = u.
-double F1AlongV(double t) { return std::cos(gQ(t, VMin) / 2.0); }
+double F1AlongV(double t) { return gCosHalfQ(t, VMin); }
 double F2AlongV(double) { return 0.0; }
 double A12AlongV(double t) { return gQ_V(t, VMin) / 2.0; }
-double A13AlongV(double t) { return std::sin(gQ(t, VMin) / 2.0); }
+double A13AlongV(double t) { return gSinHalfQ(t, VMin); }
 double A23AlongV(double) { return 0.0; }
 // Along u = U0, t = v.
 double F1AlongU(double) { return 0.0; }
-double F2AlongU(double t) { return std::sin(gQ(gU0, t) / 2.0); }
+double F2AlongU(double t) { return gSinHalfQ(gU0, t); }
 double A12AlongU(double t) { return gQ_U(gU0, t) / 2.0; }
 double A13AlongU(double) { return 0.0; }
-double A23AlongU(double t) { return -std::cos(gQ(gU0, t) / 2.0); }
+double A23AlongU(double t) { return -gCosHalfQ(gU0, t); }
 
 // The asymptotic-line frames: e1, e2 along the asymptotic lines, which meet
 // at the angle q. Along v = VMin, t = u.
