@@ -2,6 +2,10 @@
 // with their central differences, energy densities and the surface point.
 #include "waves/WardSoliton.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 #include "formula/ParameterTexts.h"
 #include "math/Complex.h"
 #include "math/Complex2D.h"
@@ -66,6 +70,61 @@ M2 Central(Fn f) {
   const M2 minus = f(-WardSoliton::Delta);
   const M2 plus = f(WardSoliton::Delta);
   return RealTimesComplexMatrix2D(WardSoliton::InvTwoDelta, plus - minus);
+}
+
+// One surface point needs the vectors V1 .. V4 (and Q3 of a pole) and their
+// projectors at the point and at the six points of its central differences,
+// but each energy density, derivative and projector asks for them again (V4
+// rebuilds V3, V2 and V1, each projector onto Q3 rebuilds V1 and V2, ...).
+// While ItsXYZ evaluates one point, the values are remembered with their
+// arguments, compared bit for bit, so each is computed once, as before.
+enum MemoKind { kMemoV1, kMemoV2, kMemoV3, kMemoV4, kMemoQ3, kMemoKinds };
+
+template <class Value>
+class MemoTable {
+ public:
+  template <class Fn>
+  Value Get(int kind, const double (&key)[5], Fn compute) {
+    std::uint64_t bits[5];
+    for (int i = 0; i < 5; ++i) bits[i] = std::bit_cast<std::uint64_t>(key[i]);
+    Slot* slots = slots_[kind];
+    for (int k = 0; k < count_[kind]; ++k)
+      if (std::equal(bits, bits + 5, slots[k].key)) return slots[k].value;
+    const Value value = compute();
+    if (count_[kind] < kSlots) {
+      Slot& slot = slots[count_[kind]++];
+      std::copy(bits, bits + 5, slot.key);
+      slot.value = value;
+    }
+    return value;
+  }
+
+ private:
+  // The point and its six neighbours, with room to spare.
+  static constexpr int kSlots = 12;
+  struct Slot {
+    std::uint64_t key[5];
+    Value value;
+  };
+  Slot slots_[kMemoKinds][kSlots];
+  int count_[kMemoKinds] = {};
+};
+
+struct PointMemo {
+  MemoTable<Vec> vectors;
+  MemoTable<M2> projectors;
+};
+
+thread_local PointMemo* tMemo = nullptr;
+
+template <class Fn>
+Vec RememberedVector(int kind, const double (&key)[5], Fn compute) {
+  return tMemo != nullptr ? tMemo->vectors.Get(kind, key, compute) : compute();
+}
+
+template <class Fn>
+M2 RememberedProjector(int kind, const double (&key)[5], Fn compute) {
+  return tMemo != nullptr ? tMemo->projectors.Get(kind, key, compute) : compute();
 }
 
 }  // namespace
@@ -138,29 +197,37 @@ ComplexVector2D WardSoliton::V1Perp(complex Z, double T) const {
 complex WardSoliton::V1NormSquared(complex Z, double T) const { return complex{1.0 + AbsSquare(C0(Z, T)), 0.0}; }
 
 ComplexVector2D WardSoliton::V2(complex Z, double T) const {
-  const complex c0 = C0(Z, T);
-  return RealTimesComplexVector2D(1.0 + AbsSquare(c0), V1(Z, T)) - (TwoI_C * C1(Z, T)) * V1Perp(Z, T);
+  return RememberedVector(kMemoV2, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] {
+    const complex c0 = C0(Z, T);
+    return RealTimesComplexVector2D(1.0 + AbsSquare(c0), V1(Z, T)) - (TwoI_C * C1(Z, T)) * V1Perp(Z, T);
+  });
 }
 
 ComplexVector2D WardSoliton::V3(complex Z, double T) const {
-  const M2 n1 = I2() - ProjectOnV1(Z, T), n2 = I2() - ProjectOnV2(Z, T);
-  const M2 m = (TwoI_C * C1(Z, T)) * (n1 + n2) + (complex{-4.0, 0.0} * C2(Z, T)) * (n2 * n1);
-  return m * Vec{Zero_C, One_C} + Vec{One_C, C0(Z, T)};
+  return RememberedVector(kMemoV3, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] {
+    const M2 n1 = I2() - ProjectOnV1(Z, T), n2 = I2() - ProjectOnV2(Z, T);
+    const M2 m = (TwoI_C * C1(Z, T)) * (n1 + n2) + (complex{-4.0, 0.0} * C2(Z, T)) * (n2 * n1);
+    return m * Vec{Zero_C, One_C} + Vec{One_C, C0(Z, T)};
+  });
 }
 
 ComplexVector2D WardSoliton::V4(complex Z, double T) const {
-  const M2 n1 = I2() - ProjectOnV1(Z, T), n2 = I2() - ProjectOnV2(Z, T), n3 = I2() - ProjectOnV3(Z, T);
-  const M2 m = (TwoI_C * C1(Z, T)) * (n1 + n2 + n3) +
-               (complex{-4.0, 0.0} * C2(Z, T)) * (n2 * n1 + n3 * n2 + n3 * n1) +
-               (complex{0.0, -8.0} * C3(Z, T)) * (n3 * n2 * n1);
-  return m * Vec{Zero_C, One_C} + Vec{One_C, C0(Z, T)};
+  return RememberedVector(kMemoV4, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] {
+    const M2 n1 = I2() - ProjectOnV1(Z, T), n2 = I2() - ProjectOnV2(Z, T), n3 = I2() - ProjectOnV3(Z, T);
+    const M2 m = (TwoI_C * C1(Z, T)) * (n1 + n2 + n3) +
+                 (complex{-4.0, 0.0} * C2(Z, T)) * (n2 * n1 + n3 * n2 + n3 * n1) +
+                 (complex{0.0, -8.0} * C3(Z, T)) * (n3 * n2 * n1);
+    return m * Vec{Zero_C, One_C} + Vec{One_C, C0(Z, T)};
+  });
 }
 
 ComplexVector2D WardSoliton::Q3(double A, double B, double X, double Y, double T) const {
-  const complex z{X, Y};
-  const complex c = ComplexQuotient(TwoI_C, complex{A, B} - kI);
-  const M2 n1 = I2() - ProjectOnV1(z, T), n2 = I2() - ProjectOnV2(z, T);
-  return (I2() + c * n2) * (I2() + c * n1) * Vec{One_C, P(A2, W(A, B, X, Y, T))};
+  return RememberedVector(kMemoQ3, {A, B, X, Y, T}, [&] {
+    const complex z{X, Y};
+    const complex c = ComplexQuotient(TwoI_C, complex{A, B} - kI);
+    const M2 n1 = I2() - ProjectOnV1(z, T), n2 = I2() - ProjectOnV2(z, T);
+    return (I2() + c * n2) * (I2() + c * n1) * Vec{One_C, P(A2, W(A, B, X, Y, T))};
+  });
 }
 
 ComplexVector2D WardSoliton::Q4(double A, double B, double X, double Y, double T) const {
@@ -209,12 +276,20 @@ ComplexMatrix2D WardSoliton::ProjectOnXi(double A, double B, double X, double Y,
 ComplexMatrix2D WardSoliton::ProjectOnEta(double X, double Y, double T, double EPS) const {
   return Pi(Eta(X, Y, T, EPS));
 }
-ComplexMatrix2D WardSoliton::ProjectOnV1(complex Z, double T) const { return Pi(V1(Z, T)); }
-ComplexMatrix2D WardSoliton::ProjectOnV2(complex Z, double T) const { return Pi(V2(Z, T)); }
-ComplexMatrix2D WardSoliton::ProjectOnV3(complex Z, double T) const { return Pi(V3(Z, T)); }
-ComplexMatrix2D WardSoliton::ProjectOnV4(complex Z, double T) const { return Pi(V4(Z, T)); }
+ComplexMatrix2D WardSoliton::ProjectOnV1(complex Z, double T) const {
+  return RememberedProjector(kMemoV1, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] { return Pi(V1(Z, T)); });
+}
+ComplexMatrix2D WardSoliton::ProjectOnV2(complex Z, double T) const {
+  return RememberedProjector(kMemoV2, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] { return Pi(V2(Z, T)); });
+}
+ComplexMatrix2D WardSoliton::ProjectOnV3(complex Z, double T) const {
+  return RememberedProjector(kMemoV3, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] { return Pi(V3(Z, T)); });
+}
+ComplexMatrix2D WardSoliton::ProjectOnV4(complex Z, double T) const {
+  return RememberedProjector(kMemoV4, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] { return Pi(V4(Z, T)); });
+}
 ComplexMatrix2D WardSoliton::ProjectOnQ3(double A, double B, double X, double Y, double T) const {
-  return Pi(Q3(A, B, X, Y, T));
+  return RememberedProjector(kMemoQ3, {A, B, X, Y, T}, [&] { return Pi(Q3(A, B, X, Y, T)); });
 }
 ComplexMatrix2D WardSoliton::ProjectOnQ4(double A, double B, double X, double Y, double T) const {
   return Pi(Q4(A, B, X, Y, T));
@@ -443,6 +518,13 @@ double WardSoliton::EnergyDensityDebug(double X, double Y, double T, double EPS)
 // ---------------------------------------------------------------- surface
 
 vector WardSoliton::ItsXYZ(double U, double V) {
+  PointMemo memo;
+  PointMemo* const outer = tMemo;
+  tMemo = &memo;
+  struct Restore {
+    PointMemo* outer;
+    ~Restore() { tMemo = outer; }
+  } restore{outer};
   const double x = U, y = V, t = AA;
   const complex z{x, y};
   const double a1 = PoleLocation1.Re, b1 = PoleLocation1.Im, a2 = PoleLocation2.Re, b2 = PoleLocation2.Im;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "math/Complex.h"
 #include "math/Complex2D.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/SmallNumerics.h"
 #include "waves/WardSoliton.h"
 
 namespace {
@@ -166,6 +168,48 @@ TEST_F(WardValues, EveryItemHasAFiniteDensity) {
   EXPECT_NEAR(w.EnergyDensityU1(1, 1, 0.7, -0.4, 0.4), 2 * sum, 1e-12 * (1 + sum));
   // The two three-soliton items differ only in their pole.
   EXPECT_EQ(w.EnergyDensityEIKK(-1, 1, 0.7, -0.4, 0.4), w.EnergyDensityEIIK(-1, 1, 0.7, -0.4, 0.4));
+}
+
+// The surface point shares the vectors and projectors that one point's
+// density asks for again and again (at the point and its six neighbours of
+// the central differences); the height must have the same bits as the
+// density evaluated function by function, outside a surface point, where
+// nothing is shared.
+TEST_F(WardValues, TheHeightIsTheDensityEvaluatedWithoutSharing) {
+  w.PoleLocation1 = complex{1, 1};
+  w.PoleLocation2 = complex{3, -1};
+  EnergyScaleFactor = 0.01;
+  struct Item {
+    int id, number;
+    std::function<double(double, double, double)> density;
+  };
+  const double a1 = 1, b1 = 1, a2 = 3, b2 = -1;
+  const Item items[] = {
+      {MultiSoliton_I, 2, [&](double x, double y, double t) { return w.EnergyDensity2(complex{x, y}, t); }},
+      {MultiSoliton_I, 3, [&](double x, double y, double t) { return w.EnergyDensity3(complex{x, y}, t); }},
+      {MultiSoliton_I, 4, [&](double x, double y, double t) { return w.EnergyDensity4(complex{x, y}, t); }},
+      {ThreeSoliton_I_I_Z, 3, [&](double x, double y, double t) { return w.EnergyDensityEIIK(a1, b1, x, y, t); }},
+      {FourSoliton_I_I_I_Z, 4, [&](double x, double y, double t) { return w.EnergyDensityEIIIK(a1, b1, x, y, t); }},
+      {FourSoliton_I_I_Z_Z, 4, [&](double x, double y, double t) { return w.EnergyDensityEIIKK(a1, b1, x, y, t); }},
+      {FourSoliton_I_I_Z1_Z2, 4,
+       [&](double x, double y, double t) { return w.EnergyDensityEIIK1K2(a1, b1, a2, b2, x, y, t); }},
+  };
+  int compared = 0;
+  for (const Item& item : items) {
+    SCOPED_TRACE(testing::Message() << item.id << " order " << item.number);
+    w.ItsType = static_cast<std::int16_t>(item.id);
+    w.SolitonNumber = static_cast<std::int16_t>(item.number);
+    for (const double t : {-9.0, 0.4})
+      for (const double x : {-1.5, 0.25, 2.0})
+        for (const double y : {-0.75, 0.5}) {
+          AA = t;
+          const double want = RealMin(EnergyScaleFactor * item.density(x, y, t), WardSoliton::MaxVal);
+          const double got = w.ItsXYZ(x, y).Z;
+          EXPECT_EQ(got, want) << "at x " << x << " y " << y << " t " << t;
+          ++compared;
+        }
+  }
+  EXPECT_EQ(compared, 84);
 }
 
 // Eta reads ee, not its EPS argument.
