@@ -1,0 +1,132 @@
+// The work one surface point shares, timed beside the same values computed
+// the old way in the same run:
+// - the four-soliton solution q and its central difference q_u at the
+//   nodes of the menu's grid, through SineGordonSolution (each exponential,
+//   tangent and factor once) beside the nested superposition functions
+//   (FcnQ1234, which takes them again and again);
+// - the Ward soliton's four-soliton heights (items 1207 and 1208) at a grid
+//   of points, through the surface point (which shares the vectors and
+//   projectors of one point) beside the energy density evaluated function by
+//   function.
+// The values are compared too: a difference is reported as an error.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "TimesReporter.h"
+#include "math/Complex2D.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/SmallNumerics.h"
+#include "surfaces/SineGordonSolutions.h"
+#include "waves/WardSoliton.h"
+
+namespace {
+
+constexpr int kNodes = 61;
+constexpr double kStep = 9.5367431640625e-7, kFactor = 524288.0;
+
+void FourSolitonParameters() {
+  TheSurface = FourSolitonSurface;
+  TheSineGordonSolutionName = SG4SolitonSolution;
+  AA = 0.5, BB = 0.333, CC = 0.25, DD = 0.12;
+  SetParameterConstants();
+}
+
+double FourSolitonSum(bool shared) {
+  double sum = 0;
+  for (int i = 0; i < kNodes; ++i)
+    for (int j = 0; j < kNodes; ++j) {
+      const double u = -5 + 10.0 * i / (kNodes - 1), v = -3 + 10.0 * j / (kNodes - 1);
+      if (shared) {
+        sum += SineGordonSolution(u, v) + SineGordonSolution_U(u, v);
+      } else {
+        const double q = FcnQ1234(AA, BB, CC, DD, u, v);
+        const double qu = (FcnQ1234(AA, BB, CC, DD, u + kStep, v) - FcnQ1234(AA, BB, CC, DD, u - kStep, v)) * kFactor;
+        sum += q + qu;
+      }
+    }
+  return sum;
+}
+
+void BM_FourSolitonShared(benchmark::State& state) {
+  FourSolitonParameters();
+  if (FourSolitonSum(true) != FourSolitonSum(false)) state.SkipWithError("the shared values differ");
+  for (auto _ : state) benchmark::DoNotOptimize(FourSolitonSum(true));
+}
+BENCHMARK(BM_FourSolitonShared)->Unit(benchmark::kMillisecond);
+
+void BM_FourSolitonNested(benchmark::State& state) {
+  FourSolitonParameters();
+  for (auto _ : state) benchmark::DoNotOptimize(FourSolitonSum(false));
+}
+BENCHMARK(BM_FourSolitonNested)->Unit(benchmark::kMillisecond);
+
+WardSoliton& Soliton() {
+  static WardSoliton w = [] {
+    WardSoliton s;
+    s.A0 = new ComplexPoly();
+    s.A1 = new ComplexPoly();
+    s.A2 = new ComplexPoly();
+    s.A3 = new ComplexPoly();
+    s.A0->Coeff[1] = One_C;
+    s.A1->Coeff[3] = One_C;
+    s.A2->Coeff[5] = One_C;
+    s.A3->Coeff[2] = One_C;
+    s.PoleLocation1 = complex{1, 1};
+    s.SolitonNumber = 4;
+    return s;
+  }();
+  return w;
+}
+
+constexpr int kWardNodes = 25;
+
+double WardSum(int item, bool shared) {
+  WardSoliton& w = Soliton();
+  w.ItsType = static_cast<std::int16_t>(item);
+  EnergyScaleFactor = 0.1;
+  AA = 0.5;
+  double sum = 0;
+  for (int i = 0; i < kWardNodes; ++i)
+    for (int j = 0; j < kWardNodes; ++j) {
+      const double x = -9 + 18.0 * i / (kWardNodes - 1), y = -9 + 18.0 * j / (kWardNodes - 1);
+      if (shared) {
+        sum += w.ItsXYZ(x, y).Z;
+      } else {
+        const double e = item == FourSoliton_I_I_I_Z ? w.EnergyDensityEIIIK(1, 1, x, y, AA)
+                                                     : w.EnergyDensityEIIKK(1, 1, x, y, AA);
+        sum += RealMin(EnergyScaleFactor * e, WardSoliton::MaxVal);
+      }
+    }
+  return sum;
+}
+
+void BM_WardShared(benchmark::State& state) {
+  const int item = static_cast<int>(state.range(0));
+  if (WardSum(item, true) != WardSum(item, false)) state.SkipWithError("the shared heights differ");
+  for (auto _ : state) benchmark::DoNotOptimize(WardSum(item, true));
+}
+BENCHMARK(BM_WardShared)->Arg(FourSoliton_I_I_I_Z)->Arg(FourSoliton_I_I_Z_Z)->Unit(benchmark::kMillisecond);
+
+void BM_WardDirect(benchmark::State& state) {
+  const int item = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(WardSum(item, false));
+}
+BENCHMARK(BM_WardDirect)->Arg(FourSoliton_I_I_I_Z)->Arg(FourSoliton_I_I_Z_Z)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  bench::TimesReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  bench::PrintRatio(reporter, "four-soliton q and q_u at 61 x 61 nodes", "ms", "BM_FourSolitonShared",
+                    "BM_FourSolitonNested", "nested functions", "under 0.5");
+  bench::PrintRatio(reporter, "Ward item 1207 at 25 x 25 points", "ms", "BM_WardShared/1207", "BM_WardDirect/1207",
+                    "unshared density", "below 0.75");
+  bench::PrintRatio(reporter, "Ward item 1208 at 25 x 25 points", "ms", "BM_WardShared/1208", "BM_WardDirect/1208",
+                    "unshared density", "below 0.75");
+  benchmark::Shutdown();
+  return 0;
+}
