@@ -186,11 +186,21 @@ void SetupAnand() {
 }
 
 void BigMiddleInverse() {
-  Matrix2 delta = MatrixSum2(CMatrixProd2(complex{X, 0.0}, Alpha2), CMatrixProd2(complex{0.0, Y}, One2));
-  delta = MatrixSum2(delta, CMatrixProd2(complex{0.0, T + Y}, TwoGGSquared));
-  delta = MatrixSum2(Alpha1, delta);
-  Matrix4 middle{};
+  // delta = Alpha1 + (X Alpha2 + iY One2 + i(T + Y) TwoGGSquared), entry by
+  // entry with the operations of the block helpers (each sum adds 1.0 times
+  // its second term), without copying whole blocks through them per point.
   const int n = N();
+  Matrix2 delta;
+  const complex x{X, 0.0}, y{0.0, Y}, ty{0.0, T + Y};
+  for (int p = 1; p <= n; ++p)
+    for (int q = 1; q <= n; ++q) {
+      const complex a = ComplexProduct(x, Alpha2(p, q)), b = ComplexProduct(y, One2(p, q));
+      complex d{a.Re + 1.0 * b.Re, a.Im + 1.0 * b.Im};
+      const complex c = ComplexProduct(ty, TwoGGSquared(p, q));
+      d = complex{d.Re + 1.0 * c.Re, d.Im + 1.0 * c.Im};
+      delta(p, q) = complex{Alpha1(p, q).Re + 1.0 * d.Re, Alpha1(p, q).Im + 1.0 * d.Im};
+    }
+  Matrix4 middle{};
   for (int p = 1; p <= n; ++p)
     for (int q = 1; q <= n; ++q) {
       middle(p, q) = complex{-delta(q, p).Re, delta(q, p).Im};

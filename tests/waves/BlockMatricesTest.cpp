@@ -195,6 +195,42 @@ TEST_F(MonadHeight, GammaBringsInTheTime) {
   EXPECT_NE(Anand2(0.3, -0.2, 0.0), Anand2(0.3, -0.2, 1.0));
 }
 
+// The middle block's inverse at a point, against the block helpers'
+// assembly: delta = Alpha1 + (X Alpha2 + iY One2 + i(T + Y) TwoGGSquared),
+// middle = (-delta^dagger, Psi1; Psi2, delta), inverted; the same bits.
+TEST_F(MonadHeight, TheMiddleInverseIsTheBlockAssemblyInverted) {
+  Gam(1, 2) = complex{1, 0.25};
+  Gam(2, 1) = complex{-0.5, 0};
+  Alpha1(1, 2) = complex{0.5, 0.3};
+  SetupAnand();
+  int compared = 0;
+  for (const double x : {-1.5, 0.3})
+    for (const double y : {-0.2, 0.9})
+      for (const double t : {0.0, 1.25}) {
+        SCOPED_TRACE(testing::Message() << x << " " << y << " " << t);
+        X = x, Y = y, T = t;
+        BigMiddleInverse();
+        Matrix2 delta = MatrixSum2(CMatrixProd2(complex{x, 0}, Alpha2), CMatrixProd2(complex{0, y}, One2));
+        delta = MatrixSum2(Alpha1, MatrixSum2(delta, CMatrixProd2(complex{0, t + y}, TwoGGSquared)));
+        Matrix4 middle{};
+        for (int p = 1; p <= 2; ++p)
+          for (int q = 1; q <= 2; ++q) {
+            middle(p, q) = complex{-delta(q, p).Re, delta(q, p).Im};
+            middle(p, 2 + q) = Psi1(p, q);
+            middle(2 + p, q) = Psi2(p, q);
+            middle(2 + p, 2 + q) = delta(p, q);
+          }
+        const Matrix4 want = Inverse4(middle);
+        for (int p = 1; p <= 4; ++p)
+          for (int q = 1; q <= 4; ++q) {
+            EXPECT_EQ(BigMiddleInv(p, q).Re, want(p, q).Re) << p << "," << q;
+            EXPECT_EQ(BigMiddleInv(p, q).Im, want(p, q).Im) << p << "," << q;
+          }
+        ++compared;
+      }
+  EXPECT_EQ(compared, 8);
+}
+
 // The residual: 0 for data that satisfy the equation, the sum of |Re| + |Im|
 // of 2 (alpha1 gamma - gamma alpha1) + b a otherwise.
 TEST_F(MonadHeight, MonadEquationResidual) {
