@@ -78,7 +78,7 @@ M2 Central(Fn f) {
 // rebuilds V3, V2 and V1, each projector onto Q3 rebuilds V1 and V2, ...).
 // While ItsXYZ evaluates one point, the values are remembered with their
 // arguments, compared bit for bit, so each is computed once, as before.
-enum MemoKind { kMemoV1, kMemoV2, kMemoV3, kMemoV4, kMemoQ3, kMemoKinds };
+enum MemoKind { kMemoV1, kMemoV2, kMemoV3, kMemoV4, kMemoQ3, kMemoC0, kMemoC1, kMemoC2, kMemoC3, kMemoKinds };
 
 template <class Value>
 class MemoTable {
@@ -111,11 +111,24 @@ class MemoTable {
 };
 
 struct PointMemo {
+  MemoTable<complex> coefficients;
   MemoTable<Vec> vectors;
   MemoTable<M2> projectors;
 };
 
 thread_local PointMemo* tMemo = nullptr;
+
+template <class Fn>
+complex RememberedCoefficient(int kind, const double (&key)[5], Fn compute) {
+  return tMemo != nullptr ? tMemo->coefficients.Get(kind, key, compute) : compute();
+}
+
+// Pi(q3) of the vector q3 = Q3(A, B, X, Y, T): the remembered projector on Q3
+// while a surface point is evaluated (the same value), else Pi(q3) itself.
+template <class Fn>
+M2 ProjectorOfQ3(const Vec& q3, Fn projectOnQ3) {
+  return tMemo != nullptr ? projectOnQ3() : Pi(q3);
+}
 
 template <class Fn>
 Vec RememberedVector(int kind, const double (&key)[5], Fn compute) {
@@ -137,19 +150,27 @@ void WardSoliton::InitializeCoefficientsToZero() {
       for (int k = 0; k <= 5; ++k) p->Coeff[k] = complex{};
 }
 
-complex WardSoliton::C0(complex Z, double) const { return P(A0, Z); }
+complex WardSoliton::C0(complex Z, double) const {
+  return RememberedCoefficient(kMemoC0, {Z.Re, Z.Im, 0.0, 0.0, 0.0}, [&] { return P(A0, Z); });
+}
 
-complex WardSoliton::C1(complex Z, double T) const { return T * P1(A0, Z) + P(A1, Z); }
+complex WardSoliton::C1(complex Z, double T) const {
+  return RememberedCoefficient(kMemoC1, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] { return T * P1(A0, Z) + P(A1, Z); });
+}
 
 complex WardSoliton::C2(complex Z, double T) const {
-  const double v = (T - Z.Im) / 2;
-  return (T * T / 2) * P2(A0, Z) + complex{0.0, v} * P1(A0, Z) + T * P1(A1, Z) + P(A2, Z);
+  return RememberedCoefficient(kMemoC2, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] {
+    const double v = (T - Z.Im) / 2;
+    return (T * T / 2) * P2(A0, Z) + complex{0.0, v} * P1(A0, Z) + T * P1(A1, Z) + P(A2, Z);
+  });
 }
 
 complex WardSoliton::C3(complex Z, double T) const {
-  const double v = (T - Z.Im) / 2;
-  return (T * T * T / 6) * P3(A0, Z) + complex{0.0, v * T} * P2(A0, Z) - v * P1(A0, Z) +
-         (T * T / 2) * P2(A1, Z) + complex{0.0, v} * P1(A1, Z) + T * P1(A2, Z) + P(A3, Z);
+  return RememberedCoefficient(kMemoC3, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] {
+    const double v = (T - Z.Im) / 2;
+    return (T * T * T / 6) * P3(A0, Z) + complex{0.0, v * T} * P2(A0, Z) - v * P1(A0, Z) +
+           (T * T / 2) * P2(A1, Z) + complex{0.0, v} * P1(A1, Z) + T * P1(A2, Z) + P(A3, Z);
+  });
 }
 
 // ---------------------------------------------------------------- vectors
@@ -244,7 +265,8 @@ ComplexVector2D WardSoliton::QQ4(double P1_, double Q1, double P2_, double Q2, d
   const complex d = ComplexQuotient(mu2 + kI, mu2 - kI), e = ComplexQuotient(mu2 - Conjugate(mu1), mu2 - mu1);
   const M2 p1 = ProjectOnV1(z, T), p2 = ProjectOnV2(z, T);
   const M2 n1 = I2() - p1, n2 = I2() - p2;
-  return (Pi(q3) + e * NotPi(q3)) * (p2 + d * n2) * (p1 + d * n1) * Vec{One_C, P(A3, W(P2_, Q2, X, Y, T))};
+  const M2 pq3 = ProjectorOfQ3(q3, [&] { return ProjectOnQ3(P1_, Q1, X, Y, T); });
+  return (pq3 + e * (I2() - pq3)) * (p2 + d * n2) * (p1 + d * n1) * Vec{One_C, P(A3, W(P2_, Q2, X, Y, T))};
 }
 
 ComplexVector2D WardSoliton::PQ4(double A, double B, double X, double Y, double T) const {
@@ -254,7 +276,7 @@ ComplexVector2D WardSoliton::PQ4(double A, double B, double X, double Y, double 
   const complex c = ComplexQuotient(TwoI_C, mu - kI);
   const M2 n1 = I2() - ProjectOnV1(z, T), n2 = I2() - ProjectOnV2(z, T);
   const M2 g1 = I2() + c * n1, g2 = I2() + c * n2;
-  const M2 nq = NotPi(q3);
+  const M2 nq = I2() - ProjectorOfQ3(q3, [&] { return ProjectOnQ3(A, B, X, Y, T); });
   const complex muDiff = mu - Conjugate(mu);
   const complex s1 = muDiff * (P(A3, w) + UMinusVOverMuSquared(A, B, Y, T) * P1(A2, w));
   const complex s2 = muDiff * ComplexQuotient(TwoI_C, ComplexProduct(mu - kI, mu - kI));
