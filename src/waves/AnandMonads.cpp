@@ -1,8 +1,12 @@
 // The Anand-Ward soliton surfaces built from monads.
 #include "waves/AnandMonads.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
+#include <vector>
 
 #include "math/Complex.h"
 
@@ -294,9 +298,101 @@ void TimeDependence(double GivenX, double GivenY, double GivenT) {
   std::cout.flush();
 }
 
+namespace {
+
+// The surface asks for the same heights in drawing after drawing (every
+// redraw of the item, a change of view or colouring, the picture opened from
+// a file), so a height is remembered with its point and time for as long as
+// everything else it is made from stays the same bit for bit: the monad size
+// and the blocks that SetupAnand derives and the height reads. A change of
+// any of them forgets every remembered height.
+template <class M>
+bool SameBits(const M& a, const M& b) {
+  return std::memcmp(&a, &b, sizeof(M)) == 0;
+}
+
+struct HeightInputs {
+  int n = 0;
+  Matrix2 alpha1{}, alpha2{}, one2{}, twoGG{}, psi1{}, psi2{};
+  aMatrix4 bigA{};
+  bMatrix4 bigB{};
+  Matrix4 bigAlpha2{}, bigAlpha2Inv{};
+
+  bool AreCurrent() const {
+    return n == Nondegen_Size && SameBits(alpha1, Alpha1) && SameBits(alpha2, Alpha2) && SameBits(one2, One2) &&
+           SameBits(twoGG, TwoGGSquared) && SameBits(psi1, Psi1) && SameBits(psi2, Psi2) && SameBits(bigA, BigA) &&
+           SameBits(bigB, BigB) && SameBits(bigAlpha2, BigAlpha2) && SameBits(bigAlpha2Inv, BigAlpha2Inv);
+  }
+  void TakeCurrent() {
+    n = Nondegen_Size;
+    alpha1 = Alpha1, alpha2 = Alpha2, one2 = One2, twoGG = TwoGGSquared, psi1 = Psi1, psi2 = Psi2;
+    bigA = BigA, bigB = BigB, bigAlpha2 = BigAlpha2, bigAlpha2Inv = BigAlpha2Inv;
+  }
+};
+
+class RememberedHeights {
+ public:
+  // Forgets every height when the monad blocks are not those remembered.
+  void UseCurrentMonad() {
+    if (generation_ != 0 && inputs_.AreCurrent()) return;
+    inputs_.TakeCurrent();
+    ++generation_;
+    if (slots_.empty()) slots_.resize(kSlots);
+  }
+  bool Find(double x, double y, double t, double& height) const {
+    const Slot& s = slots_[Index(x, y, t)];
+    if (s.generation != generation_ || s.x != Bits(x) || s.y != Bits(y) || s.t != Bits(t)) return false;
+    height = s.height;
+    return true;
+  }
+  void Store(double x, double y, double t, double height) {
+    slots_[Index(x, y, t)] = Slot{Bits(x), Bits(y), Bits(t), generation_, height};
+  }
+
+ private:
+  // One slot per hash of the point: a grid and the points of its normals,
+  // over a few drawings, fit with room to spare (10 MB).
+  static constexpr std::size_t kSlots = std::size_t{1} << 18;
+  struct Slot {
+    std::uint64_t x = 0, y = 0, t = 0;
+    std::uint64_t generation = 0;
+    double height = 0.0;
+  };
+  static std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+  static std::size_t Index(double x, double y, double t) {
+    std::uint64_t h = Bits(x) * 0x9E3779B97F4A7C15ULL;
+    h = (h ^ (h >> 29) ^ Bits(y)) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 31) ^ Bits(t)) * 0x94D049BB133111EBULL;
+    return static_cast<std::size_t>(h ^ (h >> 32)) & (kSlots - 1);
+  }
+  HeightInputs inputs_;
+  std::uint64_t generation_ = 0;
+  std::vector<Slot> slots_;
+};
+
+thread_local RememberedHeights tHeights;
+
+}  // namespace
+
 }  // namespace anand
 
 double Anand2(double x, double y, double t) {
+  using namespace anand;
+  RememberedHeights& heights = tHeights;
+  heights.UseCurrentMonad();
+  double height = 0.0;
+  if (heights.Find(x, y, t, height)) {
+    X = x;
+    Y = y;
+    T = t;
+    return height;
+  }
+  height = Anand2Computed(x, y, t);
+  heights.Store(x, y, t, height);
+  return height;
+}
+
+double Anand2Computed(double x, double y, double t) {
   using namespace anand;
   X = x;
   Y = y;

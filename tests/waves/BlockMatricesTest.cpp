@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -229,6 +230,63 @@ TEST_F(MonadHeight, TheMiddleInverseIsTheBlockAssemblyInverted) {
         ++compared;
       }
   EXPECT_EQ(compared, 8);
+}
+
+// The heights are remembered from drawing to drawing: a height asked for
+// again is the one computed afresh, and after any change of what it is made
+// from (the point, the time, each monad datum with the blocks derived again,
+// a derived block written directly, the monad size) the height asked for is
+// the fresh one of the new data, not the one remembered.
+TEST_F(MonadHeight, ARememberedHeightIsTheFreshOneOfTheCurrentData) {
+  Gam(1, 2) = complex{1, 0.25};
+  SetupAnand();
+  struct Change {
+    const char* name;
+    std::function<void(double&, double&, double&)> apply;
+  };
+  const Change changes[] = {
+      {"x", [](double& x, double&, double&) { x += 0.125; }},
+      {"y", [](double&, double& y, double&) { y -= 0.25; }},
+      {"t", [](double&, double&, double& t) { t += 0.5; }},
+      {"alpha1", [](double&, double&, double&) { Alpha1(2, 1) = Alpha1(2, 1) + complex{0.5, 0}; }},
+      {"gamma, derived again",
+       [](double&, double&, double&) {
+         Gam(2, 1) = Gam(2, 1) + complex{0, 0.5};
+         SetupAnand();
+       }},
+      {"a, derived again",
+       [](double&, double&, double&) {
+         A(2, 1) = A(2, 1) + complex{0.25, 0};
+         SetupAnand();
+       }},
+      {"b, derived again",
+       [](double&, double&, double&) {
+         B(1, 2) = B(1, 2) + complex{0, 0.75};
+         SetupAnand();
+       }},
+      {"psi1 written directly", [](double&, double&, double&) { Psi1(1, 2) = Psi1(1, 2) + complex{0.5, 0}; }},
+      {"monad size",
+       [](double&, double&, double&) {
+         Nondegen_Size = 3;
+         Alpha1(3, 3) = complex{8, 0};
+         A(1, 3) = complex{1, 0};
+         B(3, 1) = complex{0, 1};
+         SetupAnand();
+       }},
+  };
+  double x = 0.3, y = -0.2, t = 0.5;
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    const double before = Anand2(x, y, t);
+    EXPECT_EQ(Anand2(x, y, t), before);
+    EXPECT_EQ(Anand2Computed(x, y, t), before);
+    c.apply(x, y, t);
+    const double fresh = Anand2Computed(x, y, t);
+    EXPECT_NE(fresh, before) << "the change does not reach the height";
+    EXPECT_EQ(Anand2(x, y, t), fresh);
+    EXPECT_EQ(X, x);
+    EXPECT_EQ(T, t);
+  }
 }
 
 // The residual: 0 for data that satisfy the equation, the sum of |Re| + |Im|
