@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "math/Complex.h"
+#include "math/RememberedSequence.h"
 
 namespace anand {
 
@@ -334,40 +335,18 @@ class RememberedHeights {
  public:
   // Forgets every height when the monad blocks are not those remembered.
   void UseCurrentMonad() {
-    if (generation_ != 0 && inputs_.AreCurrent()) return;
+    if (known_ && inputs_.AreCurrent()) return;
     inputs_.TakeCurrent();
-    ++generation_;
-    if (slots_.empty()) slots_.resize(kSlots);
+    known_ = true;
+    sequence_.Forget();
   }
-  bool Find(double x, double y, double t, double& height) const {
-    const Slot& s = slots_[Index(x, y, t)];
-    if (s.generation != generation_ || s.x != Bits(x) || s.y != Bits(y) || s.t != Bits(t)) return false;
-    height = s.height;
-    return true;
-  }
-  void Store(double x, double y, double t, double height) {
-    slots_[Index(x, y, t)] = Slot{Bits(x), Bits(y), Bits(t), generation_, height};
-  }
+  bool Find(double x, double y, double t, double& height) { return sequence_.Find(x, y, t, height); }
+  void Store(double x, double y, double t, double height) { sequence_.Store(x, y, t, height); }
 
  private:
-  // One slot per hash of the point: a grid and the points of its normals,
-  // over a few drawings, fit with room to spare (10 MB).
-  static constexpr std::size_t kSlots = std::size_t{1} << 18;
-  struct Slot {
-    std::uint64_t x = 0, y = 0, t = 0;
-    std::uint64_t generation = 0;
-    double height = 0.0;
-  };
-  static std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
-  static std::size_t Index(double x, double y, double t) {
-    std::uint64_t h = Bits(x) * 0x9E3779B97F4A7C15ULL;
-    h = (h ^ (h >> 29) ^ Bits(y)) * 0xBF58476D1CE4E5B9ULL;
-    h = (h ^ (h >> 31) ^ Bits(t)) * 0x94D049BB133111EBULL;
-    return static_cast<std::size_t>(h ^ (h >> 32)) & (kSlots - 1);
-  }
   HeightInputs inputs_;
-  std::uint64_t generation_ = 0;
-  std::vector<Slot> slots_;
+  bool known_ = false;
+  RememberedSequence sequence_;
 };
 
 thread_local RememberedHeights tHeights;

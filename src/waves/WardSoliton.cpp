@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "formula/ParameterTexts.h"
 #include "math/Complex.h"
+#include "math/RememberedSequence.h"
 #include "math/Complex2D.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -33,7 +36,22 @@ Vec operator-(const Vec& a, const Vec& b) { return ComplexVector2DDifference(a, 
 Vec operator*(complex z, const Vec& a) { return ScalarTimesComplexVector2D(z, a); }
 
 const M2& I2() { return IdentityComplexMatrix2D; }
-M2 Pi(const Vec& q) { return ProjectionOnComplexVector2D(q); }
+// Set when a projector or reflection is asked for on the zero vector (the
+// projection tells the user once per command): such a height is not
+// remembered, so that a later command tells the user again.
+thread_local bool tZeroVectorSeen = false;
+void NoteZeroVector(const Vec& q) {
+  if (AbsoluteValueSquared(q.Z1) + AbsoluteValueSquared(q.Z2) == 0.0) tZeroVectorSeen = true;
+}
+
+M2 Pi(const Vec& q) {
+  NoteZeroVector(q);
+  return ProjectionOnComplexVector2D(q);
+}
+M2 Reflection(const Vec& q) {
+  NoteZeroVector(q);
+  return ReflectionInComplexVector2D(q);
+}
 M2 NotPi(const Vec& q) { return I2() - Pi(q); }
 double Sq(const M2& A) { return ComplexMatrix2DNormSquared(A); }
 
@@ -323,10 +341,10 @@ ComplexMatrix2D WardSoliton::ProjectOnQQ4(double P1_, double Q1, double P2_, dou
 ComplexMatrix2D WardSoliton::ProjectOnPQ4(double A, double B, double X, double Y, double T) const {
   return Pi(PQ4(A, B, X, Y, T));
 }
-ComplexMatrix2D WardSoliton::ReflectionInV1(complex Z, double T) const { return ReflectionInComplexVector2D(V1(Z, T)); }
-ComplexMatrix2D WardSoliton::ReflectionInV2(complex Z, double T) const { return ReflectionInComplexVector2D(V2(Z, T)); }
-ComplexMatrix2D WardSoliton::ReflectionInV3(complex Z, double T) const { return ReflectionInComplexVector2D(V3(Z, T)); }
-ComplexMatrix2D WardSoliton::ReflectionInV4(complex Z, double T) const { return ReflectionInComplexVector2D(V4(Z, T)); }
+ComplexMatrix2D WardSoliton::ReflectionInV1(complex Z, double T) const { return Reflection(V1(Z, T)); }
+ComplexMatrix2D WardSoliton::ReflectionInV2(complex Z, double T) const { return Reflection(V2(Z, T)); }
+ComplexMatrix2D WardSoliton::ReflectionInV3(complex Z, double T) const { return Reflection(V3(Z, T)); }
+ComplexMatrix2D WardSoliton::ReflectionInV4(complex Z, double T) const { return Reflection(V4(Z, T)); }
 
 // ---------------------------------------------------------------- derivatives
 
@@ -539,7 +557,90 @@ double WardSoliton::EnergyDensityDebug(double X, double Y, double T, double EPS)
 
 // ---------------------------------------------------------------- surface
 
+namespace {
+
+// The surface asks for the same points in drawing after drawing (every
+// redraw of the item, a change of view or colouring, the picture opened from
+// a file), so a height is remembered with its point and time aa for as long
+// as everything else it is made from stays the same bit for bit: the item's
+// type and order, its poles, the four polynomials and the scale. A change of
+// any of them forgets every remembered height.
+struct WardInputs {
+  const WardSoliton* soliton = nullptr;
+  double scale = 0.0;
+  std::int16_t type = 0, number = 0;
+  complex pole1{}, pole2{};
+  const ComplexPoly* polys[4] = {};
+  complex coeff[4][6] = {};
+
+  static bool Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+  static bool Same(complex a, complex b) { return Same(a.Re, b.Re) && Same(a.Im, b.Im); }
+
+  void Read(const WardSoliton& w) {
+    soliton = &w;
+    scale = EnergyScaleFactor;
+    type = w.ItsType;
+    number = w.SolitonNumber;
+    pole1 = w.PoleLocation1;
+    pole2 = w.PoleLocation2;
+    const ComplexPoly* p[4] = {w.A0, w.A1, w.A2, w.A3};
+    for (int i = 0; i < 4; ++i) {
+      polys[i] = p[i];
+      for (int k = 0; k <= 5; ++k) coeff[i][k] = p[i] != nullptr ? p[i]->Coeff[k] : complex{};
+    }
+  }
+  bool operator==(const WardInputs& o) const {
+    if (soliton != o.soliton || !Same(scale, o.scale) || type != o.type || number != o.number ||
+        !Same(pole1, o.pole1) || !Same(pole2, o.pole2))
+      return false;
+    for (int i = 0; i < 4; ++i) {
+      if (polys[i] != o.polys[i]) return false;
+      for (int k = 0; k <= 5; ++k)
+        if (!Same(coeff[i][k], o.coeff[i][k])) return false;
+    }
+    return true;
+  }
+};
+
+class RememberedHeights {
+ public:
+  // Forgets every height when the soliton's data are not those remembered.
+  void UseCurrent(const WardSoliton& w) {
+    WardInputs now;
+    now.Read(w);
+    if (known_ && now == inputs_) return;
+    inputs_ = now;
+    known_ = true;
+    sequence_.Forget();
+  }
+  bool Find(double u, double v, double t, double& height) { return sequence_.Find(u, v, t, height); }
+  void Store(double u, double v, double t, double height) { sequence_.Store(u, v, t, height); }
+
+ private:
+  WardInputs inputs_;
+  bool known_ = false;
+  RememberedSequence sequence_;
+};
+
+thread_local RememberedHeights tHeights;
+
+}  // namespace
+
 vector WardSoliton::ItsXYZ(double U, double V) {
+  RememberedHeights& heights = tHeights;
+  heights.UseCurrent(*this);
+  const double t = AA;
+  double height = 0.0;
+  if (heights.Find(U, V, t, height)) return vector{U, V, height};
+  const bool seenBefore = tZeroVectorSeen;
+  tZeroVectorSeen = false;
+  const vector p = ComputedXYZ(U, V);
+  if (!tZeroVectorSeen) heights.Store(U, V, t, p.Z);
+  tZeroVectorSeen = seenBefore || tZeroVectorSeen;
+  return p;
+}
+
+vector WardSoliton::ComputedXYZ(double U, double V) const {
   PointMemo memo;
   PointMemo* const outer = tMemo;
   tMemo = &memo;

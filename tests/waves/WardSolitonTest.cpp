@@ -212,6 +212,55 @@ TEST_F(WardValues, TheHeightIsTheDensityEvaluatedWithoutSharing) {
   EXPECT_EQ(compared, 84);
 }
 
+// Heights are remembered from drawing to drawing: a point asked for again
+// is the one computed afresh, and after any change of what its height is made
+// from (the point, the time aa, the scale, the item's type and order, each
+// pole, each polynomial) the point asked for is the fresh one of the new data.
+TEST_F(WardValues, ARememberedPointIsTheFreshOneOfTheCurrentData) {
+  w.PoleLocation1 = complex{1, 1};
+  w.PoleLocation2 = complex{3, -1};
+  w.ItsType = FourSoliton_I_I_Z1_Z2;
+  w.SolitonNumber = 4;
+  EnergyScaleFactor = 0.01;
+  AA = 0.4;
+  double u = 0.7, v = -0.4;
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"u", [&] { u += 0.125; }},
+      {"v", [&] { v -= 0.25; }},
+      {"aa", [] { AA += 0.5; }},
+      {"scale", [] { EnergyScaleFactor *= 1.5; }},
+      {"second pole", [&] { w.PoleLocation2 = complex{2.5, -1}; }},
+      {"first pole", [&] { w.PoleLocation1 = complex{1, 1.25}; }},
+      {"A0", [&] { w.A0->Coeff[0] = complex{0.25, 0}; }},
+      {"A1", [&] { w.A1->Coeff[1] = complex{0, 0.5}; }},
+      {"A2", [&] { w.A2->Coeff[2] = complex{0.5, 0}; }},
+      {"A3", [&] { w.A3->Coeff[0] = complex{0, 0.25}; }},
+      {"type", [&] { w.ItsType = FourSoliton_I_I_Z_Z; }},
+      {"order", [&] {
+         w.ItsType = MultiSoliton_I;
+         w.SolitonNumber = 3;
+       }},
+      {"order again", [&] { w.SolitonNumber = 2; }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    const vector before = w.ItsXYZ(u, v);
+    EXPECT_EQ(w.ItsXYZ(u, v).Z, before.Z);
+    EXPECT_EQ(w.ComputedXYZ(u, v).Z, before.Z);
+    c.apply();
+    const vector fresh = w.ComputedXYZ(u, v);
+    EXPECT_NE(fresh.Z, before.Z) << "the change does not reach the height";
+    const vector got = w.ItsXYZ(u, v);
+    EXPECT_EQ(got.X, u);
+    EXPECT_EQ(got.Y, v);
+    EXPECT_EQ(got.Z, fresh.Z);
+  }
+}
+
 // Eta reads ee, not its EPS argument.
 TEST_F(WardValues, EtaDependsOnEeOnly) {
   const double saved = EE;
