@@ -350,6 +350,20 @@ double SharedQ1234(double X1, double X2, double X3, double X4, double U, double 
   const double k = f.B(2, 3) * Tan_Dif(h123, h124);
   return 4.0 * std::atan(k) + 4.0 * std::atan(f12);
 }
+// AFcnQ1234Re(Z, W, X, T): the nested tangents take the four one-soliton
+// exponentials ten times and Tan12(Z, conj Z) three times; here each
+// exponential and tangent is taken once, with the same operations.
+double SharedQ1234Re(complex Z, complex W, double X, double T) {
+  const complex cz = Conjugate(Z), cw = Conjugate(W);
+  const complex t1 = Tan1(Z, X, T), t2 = Tan1(cz, X, T), t3 = Tan1(W, X, T), t4 = Tan1(cw, X, T);
+  const complex t12 = BSumDif(Z, cz) * BTan_Dif(t1, t2);
+  const complex t13 = BSumDif(Z, W) * BTan_Dif(t1, t3);
+  const complex t14 = BSumDif(Z, cw) * BTan_Dif(t1, t4);
+  const complex t123 = BSumDif(cz, W) * BTan_Dif(t12, t13);
+  const complex t124 = BSumDif(cz, cw) * BTan_Dif(t12, t14);
+  const complex t1234 = BSumDif(W, cw) * BTan_Dif(t123, t124);
+  return 4.0 * std::atan(t12.Re) + 4.0 * std::atan(t1234.Re);
+}
 }  // namespace
 
 double Core(double U, double V) { return CoreAndDerivatives(U, V).c; }
@@ -369,7 +383,7 @@ double SineGordonSolution(double U, double V) {
         if (DD == 0.0) return AFcnQ12Re(ZZ, x, t);
         if (BB == 0.0) return AFcnQ123Re(ZZ, WW, x, t);
       }
-      return AFcnQ1234Re(ZZ, WW, x, t);
+      return SharedQ1234Re(ZZ, WW, x, t);
     }
     case SGPeriodicSolution: return PendulumODEFunc((U - V) / (2.0 * DD) + DD * (U + V) / 2.0);
     default: break;

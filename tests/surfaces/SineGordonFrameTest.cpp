@@ -311,6 +311,10 @@ TEST_F(SineGordonFrame, TheBuiltGridIsTheStepByStepIntegrationOfTheSolution) {
        [](double u, double v) { return FcnQ1234(AA, BB, CC, DD, u, v); }},
       {"four-soliton, other parameters", FourSolitonSurface, SG4SolitonSolution, 0.3, 0.45, 0.62, 0.81, -2, 2, -2,
        2, 9, [](double u, double v) { return FcnQ1234(AA, BB, CC, DD, u, v); }},
+      // The menu's double breather: dd and bb not 0, the four-fold superposition.
+      {"double breather", DoubleBreatherSurface, SGDoubleBreatherSolution, 0.6, 0.8, 0.8, 0.6, -9.4247779607694,
+       9.4247779607694, 0, 31.415926535898, 14,
+       [](double u, double v) { return AFcnQ1234Re(ZZ, WW, (u + v) / 2.0, (u - v) / 2.0); }},
       {"two-soliton", TwoSolitonSurface, SG2SolitonSolution, 0.51, 0.49, 0, 0, -5, 5, -4.5, 4.5, 12, {}},
       {"breather", BreatherSurface, SGBreatherSolution, 0.8, 0, 0, 0, -8, 8, -9.4247779607694, 9.4247779607694, 10,
        {}},
