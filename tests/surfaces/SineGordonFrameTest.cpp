@@ -17,6 +17,7 @@
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "math/Pendulum.h"
 #include "math/Vectors.h"
 #include "render/BoxClipping.h"
 #include "render/Camera.h"
@@ -289,6 +290,10 @@ void ReferenceBuild(const Solution& q, const Solution& qu, const Solution& qv, c
 }
 }  // namespace
 
+// Each case is built three times: afresh, again unchanged (the builder
+// replays the solution's values of the last build) and after a change of one
+// of the solution's inputs with the same grid (nothing of the last build may
+// be replayed); each build against the step-by-step integration.
 TEST_F(SineGordonFrame, TheBuiltGridIsTheStepByStepIntegrationOfTheSolution) {
   // The central differences of the solutions without one core.
   constexpr double kStep = 9.5367431640625e-7, kFactor = 524288.0;
@@ -302,56 +307,70 @@ TEST_F(SineGordonFrame, TheBuiltGridIsTheStepByStepIntegrationOfTheSolution) {
     double aa, bb, cc, dd, uMin, uMax, vMin, vMax;
     int nominal;
     Solution q;  // empty: the solution functions themselves
+    std::function<void()> change;
   };
+  const double savedHH = HH;
   const Case cases[] = {
       // The menu's three- and four-soliton parameters, small grids.
       {"three-soliton", ThreeSolitonSurface, SG3SolitonSolution, 0.5, 0.49, 0.51, 0, -6, 6, -5, 7, 12,
-       [](double u, double v) { return FcnQ123(AA, BB, CC, u, v); }},
+       [](double u, double v) { return FcnQ123(AA, BB, CC, u, v); }, [] { CC = 0.53; }},
       {"four-soliton", FourSolitonSurface, SG4SolitonSolution, 0.5, 0.333, 0.25, 0.12, -5, 5, -3, 7, 12,
-       [](double u, double v) { return FcnQ1234(AA, BB, CC, DD, u, v); }},
+       [](double u, double v) { return FcnQ1234(AA, BB, CC, DD, u, v); }, [] { DD = 0.13; }},
       {"four-soliton, other parameters", FourSolitonSurface, SG4SolitonSolution, 0.3, 0.45, 0.62, 0.81, -2, 2, -2,
-       2, 9, [](double u, double v) { return FcnQ1234(AA, BB, CC, DD, u, v); }},
+       2, 9, [](double u, double v) { return FcnQ1234(AA, BB, CC, DD, u, v); }, [] { AA = 0.31; }},
       // The menu's double breather: dd and bb not 0, the four-fold superposition.
       {"double breather", DoubleBreatherSurface, SGDoubleBreatherSolution, 0.6, 0.8, 0.8, 0.6, -9.4247779607694,
        9.4247779607694, 0, 31.415926535898, 14,
-       [](double u, double v) { return AFcnQ1234Re(ZZ, WW, (u + v) / 2.0, (u - v) / 2.0); }},
-      {"two-soliton", TwoSolitonSurface, SG2SolitonSolution, 0.51, 0.49, 0, 0, -5, 5, -4.5, 4.5, 12, {}},
+       [](double u, double v) { return AFcnQ1234Re(ZZ, WW, (u + v) / 2.0, (u - v) / 2.0); }, [] { BB = 0.75; }},
+      // The menu's periodic solution: the tabulated pendulum, remade from hh.
+      {"periodic", Periodic_K_1Surface, SGPeriodicSolution, 1, 0, -1, 1, -4, 4, -4, 4, 12,
+       [](double u, double v) { return PendulumODEFunc((u - v) / (2.0 * DD) + DD * (u + v) / 2.0); },
+       [] { HH = 1.25; }},
+      {"two-soliton", TwoSolitonSurface, SG2SolitonSolution, 0.51, 0.49, 0, 0, -5, 5, -4.5, 4.5, 12, {},
+       [] { BB = 0.47; }},
       {"breather", BreatherSurface, SGBreatherSolution, 0.8, 0, 0, 0, -8, 8, -9.4247779607694, 9.4247779607694, 10,
-       {}},
+       {}, [] { AA = 0.75; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    HH = 1;
     Surface(c.surface, c.code, c.aa, c.bb, c.cc, c.dd, c.uMin, c.uMax, c.vMin, c.vMax, c.nominal, c.nominal);
     PInitial = vector{-1, 0.5, 0};
     E1Initial = vector{0.6, 0.8, 0};
-    ASSERT_TRUE(CreateSurfaceArrayForSineGordonTypeSurface(false));
-    const SineGordonSteps steps = SetUVStepSizes();
-    Solution q = c.q, qu, qv;
-    if (q) {
-      std::tie(qu, qv) = differences(q);
-    } else {
-      q = SineGordonSolution;
-      qu = SineGordonSolution_U;
-      qv = SineGordonSolution_V;
-    }
-    std::vector<std::vector<vector>> grid, normals;
-    ReferenceBuild(q, qu, qv, steps, grid, normals);
-    int differing = 0;
-    for (int i = 1; i <= UResolution; ++i)
-      for (int j = 1; j <= VResolution; ++j) {
-        const vector& p = (*MySurface)(i, j);
-        const vector& n = (*SurfaceNormalField)(i, j);
-        const vector& pr = grid[i - 1][j - 1];
-        const vector& nr = normals[i - 1][j - 1];
-        if (p.X != pr.X || p.Y != pr.Y || p.Z != pr.Z || n.X != nr.X || n.Y != nr.Y || n.Z != nr.Z) {
-          if (differing++ == 0)
-            ADD_FAILURE() << "node (" << i << ", " << j << ") is (" << p.X << ", " << p.Y << ", " << p.Z
-                          << "), the step-by-step integration makes (" << pr.X << ", " << pr.Y << ", " << pr.Z << ")";
-        }
+    for (const char* build : {"afresh", "again", "after a change"}) {
+      SCOPED_TRACE(build);
+      if (std::string(build) == "after a change") c.change();
+      ASSERT_TRUE(CreateSurfaceArrayForSineGordonTypeSurface(false));
+      const SineGordonSteps steps = SetUVStepSizes();
+      Solution q = c.q, qu, qv;
+      if (q) {
+        std::tie(qu, qv) = differences(q);
+      } else {
+        q = SineGordonSolution;
+        qu = SineGordonSolution_U;
+        qv = SineGordonSolution_V;
       }
-    EXPECT_EQ(differing, 0) << "of " << UResolution * VResolution << " nodes";
-    EXPECT_GT(UResolution * VResolution, 80);
+      std::vector<std::vector<vector>> grid, normals;
+      ReferenceBuild(q, qu, qv, steps, grid, normals);
+      int differing = 0;
+      for (int i = 1; i <= UResolution; ++i)
+        for (int j = 1; j <= VResolution; ++j) {
+          const vector& p = (*MySurface)(i, j);
+          const vector& n = (*SurfaceNormalField)(i, j);
+          const vector& pr = grid[i - 1][j - 1];
+          const vector& nr = normals[i - 1][j - 1];
+          if (p.X != pr.X || p.Y != pr.Y || p.Z != pr.Z || n.X != nr.X || n.Y != nr.Y || n.Z != nr.Z) {
+            if (differing++ == 0)
+              ADD_FAILURE() << "node (" << i << ", " << j << ") is (" << p.X << ", " << p.Y << ", " << p.Z
+                            << "), the step-by-step integration makes (" << pr.X << ", " << pr.Y << ", " << pr.Z
+                            << ")";
+          }
+        }
+      EXPECT_EQ(differing, 0) << "of " << UResolution * VResolution << " nodes";
+      EXPECT_GT(UResolution * VResolution, 80);
+    }
   }
+  HH = savedHH;
 }
 
 TEST_F(SineGordonFrame, AsymptoticBuilderOnTheOneSolitonHasGaussCurvatureMinusOne) {
