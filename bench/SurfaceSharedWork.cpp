@@ -4,6 +4,8 @@
 //   nodes of the menu's grid, through SineGordonSolution (each exponential,
 //   tangent and factor once) beside the nested superposition functions
 //   (FcnQ1234, which takes them again and again);
+// - the double breather's q through SineGordonSolution beside the nested
+//   tangents (AFcnQ1234Re);
 // - the Ward soliton's four-soliton heights (items 1207 and 1208) at a grid
 //   of points, through the point computed afresh (which shares the vectors
 //   and projectors of one point) and through the surface point drawn again
@@ -68,6 +70,37 @@ void BM_FourSolitonNested(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FourSolitonSum(false));
 }
 BENCHMARK(BM_FourSolitonNested)->Unit(benchmark::kMillisecond);
+
+void DoubleBreatherParameters() {
+  TheCategory = SurfaceCategory;
+  TheSurface = DoubleBreatherSurface;
+  TheSineGordonSolutionName = SGDoubleBreatherSolution;
+  AA = 0.6, BB = 0.8, CC = 0.8, DD = 0.6;
+  SetParameterConstants();
+}
+
+double DoubleBreatherSum(bool shared) {
+  double sum = 0;
+  for (int i = 0; i < kNodes; ++i)
+    for (int j = 0; j < kNodes; ++j) {
+      const double u = -9.4 + 18.8 * i / (kNodes - 1), v = 31.4 * j / (kNodes - 1);
+      sum += shared ? SineGordonSolution(u, v) : AFcnQ1234Re(ZZ, WW, (u + v) / 2.0, (u - v) / 2.0);
+    }
+  return sum;
+}
+
+void BM_DoubleBreatherShared(benchmark::State& state) {
+  DoubleBreatherParameters();
+  if (DoubleBreatherSum(true) != DoubleBreatherSum(false)) state.SkipWithError("the shared values differ");
+  for (auto _ : state) benchmark::DoNotOptimize(DoubleBreatherSum(true));
+}
+BENCHMARK(BM_DoubleBreatherShared)->Unit(benchmark::kMillisecond);
+
+void BM_DoubleBreatherNested(benchmark::State& state) {
+  DoubleBreatherParameters();
+  for (auto _ : state) benchmark::DoNotOptimize(DoubleBreatherSum(false));
+}
+BENCHMARK(BM_DoubleBreatherNested)->Unit(benchmark::kMillisecond);
 
 WardSoliton& Soliton() {
   static WardSoliton w = [] {
@@ -183,6 +216,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   bench::PrintRatio(reporter, "four-soliton q and q_u at 61 x 61 nodes", "ms", "BM_FourSolitonShared",
                     "BM_FourSolitonNested", "nested functions", "under 0.5");
+  bench::PrintRatio(reporter, "double breather q at 61 x 61 nodes", "ms", "BM_DoubleBreatherShared",
+                    "BM_DoubleBreatherNested", "nested functions", "under 0.6");
   for (const char* item : {"1207", "1208"}) {
     const std::string shared = std::string("BM_WardShared/") + item, redrawn = std::string("BM_WardRedrawn/") + item,
                       direct = std::string("BM_WardDirect/") + item;
