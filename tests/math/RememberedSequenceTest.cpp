@@ -1,7 +1,7 @@
 // The replay log of values asked for in the same order again: every value
 // found is the one computed for its own arguments, and a drawing asked for
-// again (alone, alternating with another, or after another order of points)
-// is found whole.
+// again (alone, alternating with others, or one that follows another halfway)
+// is found whole; after Forget nothing is found.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -49,15 +49,21 @@ TEST(RememberedSequence, DrawingsAskedForAgainAreReplayedWithTheirOwnValues) {
     int computed;
   };
   const Step steps[] = {
-      {"first drawing", a, 36},    {"again", a, 0},          {"another drawing", b, 36}, {"the first again", a, 0},
-      {"the second again", b, 0},  {"half another way", c, 18}, {"that again", c, 0},    {"the first again", a, 18},
+      {"first drawing", a, 36},     {"again", a, 0},
+      {"another drawing", b, 36},   {"the first again", a, 0},
+      {"the second again", b, 0},   {"half another way", c, 18},
+      {"that again", c, 0},         {"the first again", a, 0},
+      {"the second again", b, 0},
   };
   RememberedSequence log;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
     EXPECT_EQ(Ask(log, s.points), s.computed);
   }
+  // Forgotten: a drawing logged afresh takes the places the first one had;
+  // the first is not found there.
   log.Forget();
+  EXPECT_EQ(Ask(log, Drawing(3.5, 6)), 36);
   EXPECT_EQ(Ask(log, a), 36);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "math/Complex.h"
 #include "waves/AnandMonads.h"
@@ -235,8 +236,8 @@ TEST_F(MonadHeight, TheMiddleInverseIsTheBlockAssemblyInverted) {
 // The heights are remembered from drawing to drawing: a height asked for
 // again is the one computed afresh, and after any change of what it is made
 // from (the point, the time, each monad datum with the blocks derived again,
-// a derived block written directly, the monad size) the height asked for is
-// the fresh one of the new data, not the one remembered.
+// a derived block written directly, the monad size) the drawing has the
+// fresh heights of the new data, not the ones remembered.
 TEST_F(MonadHeight, ARememberedHeightIsTheFreshOneOfTheCurrentData) {
   Gam(1, 2) = complex{1, 0.25};
   SetupAnand();
@@ -275,16 +276,21 @@ TEST_F(MonadHeight, ARememberedHeightIsTheFreshOneOfTheCurrentData) {
        }},
   };
   double x = 0.3, y = -0.2, t = 0.5;
+  // A drawing asks for its points in order; drawn again, they are replayed.
+  const auto draw = [&](bool computed) {
+    std::vector<double> heights;
+    for (const double dx : {0.0, 0.5, -0.25}) heights.push_back(computed ? Anand2Computed(x + dx, y, t) : Anand2(x + dx, y, t));
+    return heights;
+  };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);
-    const double before = Anand2(x, y, t);
-    EXPECT_EQ(Anand2(x, y, t), before);
-    EXPECT_EQ(Anand2Computed(x, y, t), before);
+    const std::vector<double> before = draw(false);
+    EXPECT_EQ(before, draw(true));
+    EXPECT_EQ(draw(false), before) << "drawn again";
     c.apply(x, y, t);
-    const double fresh = Anand2Computed(x, y, t);
-    EXPECT_NE(fresh, before) << "the change does not reach the height";
-    EXPECT_EQ(Anand2(x, y, t), fresh);
-    EXPECT_EQ(X, x);
+    const std::vector<double> fresh = draw(true);
+    EXPECT_NE(fresh[0], before[0]) << "the change does not reach the height";
+    EXPECT_EQ(draw(false), fresh) << "drawn after the change";
     EXPECT_EQ(T, t);
   }
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "math/Complex.h"
 #include "math/Complex2D.h"
@@ -212,10 +214,10 @@ TEST_F(WardValues, TheHeightIsTheDensityEvaluatedWithoutSharing) {
   EXPECT_EQ(compared, 84);
 }
 
-// Heights are remembered from drawing to drawing: a point asked for again
-// is the one computed afresh, and after any change of what its height is made
-// from (the point, the time aa, the scale, the item's type and order, each
-// pole, each polynomial) the point asked for is the fresh one of the new data.
+// Heights are remembered from drawing to drawing: a drawing asked for again
+// has the heights computed afresh, and after any change of what they are made
+// from (the points, the time aa, the scale, the item's type and order, each
+// pole, each polynomial) the drawing has the fresh heights of the new data.
 TEST_F(WardValues, ARememberedPointIsTheFreshOneOfTheCurrentData) {
   w.PoleLocation1 = complex{1, 1};
   w.PoleLocation2 = complex{3, -1};
@@ -246,18 +248,27 @@ TEST_F(WardValues, ARememberedPointIsTheFreshOneOfTheCurrentData) {
        }},
       {"order again", [&] { w.SolitonNumber = 2; }},
   };
+  // A drawing asks for its points in order; drawn again, they are replayed.
+  const auto points = [&] { return std::vector<std::pair<double, double>>{{u, v}, {u + 0.5, v}, {u, v - 0.5}}; };
+  const auto draw = [&](bool computed) {
+    std::vector<double> heights;
+    for (const auto& [x, y] : points()) {
+      const vector p = computed ? w.ComputedXYZ(x, y) : w.ItsXYZ(x, y);
+      EXPECT_EQ(p.X, x);
+      EXPECT_EQ(p.Y, y);
+      heights.push_back(p.Z);
+    }
+    return heights;
+  };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);
-    const vector before = w.ItsXYZ(u, v);
-    EXPECT_EQ(w.ItsXYZ(u, v).Z, before.Z);
-    EXPECT_EQ(w.ComputedXYZ(u, v).Z, before.Z);
+    const std::vector<double> before = draw(false);
+    EXPECT_EQ(before, draw(true));
+    EXPECT_EQ(draw(false), before) << "drawn again";
     c.apply();
-    const vector fresh = w.ComputedXYZ(u, v);
-    EXPECT_NE(fresh.Z, before.Z) << "the change does not reach the height";
-    const vector got = w.ItsXYZ(u, v);
-    EXPECT_EQ(got.X, u);
-    EXPECT_EQ(got.Y, v);
-    EXPECT_EQ(got.Z, fresh.Z);
+    const std::vector<double> fresh = draw(true);
+    EXPECT_NE(fresh[0], before[0]) << "the change does not reach the height";
+    EXPECT_EQ(draw(false), fresh) << "drawn after the change";
   }
 }
 
