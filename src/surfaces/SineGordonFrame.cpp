@@ -5,9 +5,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/RememberedSequence.h"
 #include "math/ValueRanges.h"
 #include "math/Vectors.h"
 #include "render/Axes.h"
@@ -31,54 +34,137 @@ namespace {
 // The solution and the curve being integrated, read by the coefficient
 // functions that the stepper calls.
 //
-// The stepper asks for the same (u, v) several times in a row (the frame's
-// middle stages share a time, and the velocity and the frame need q at the
-// same points), so each function remembers its last argument and value.
+// The stepper asks for the same (u, v) several times (the frame's middle
+// stages share a time, the velocity is asked for at the stage times after
+// the frame has been, and the last time of a step is the first of the
+// next), so each function remembers its last few arguments and values,
+// compared bit for bit: a value is computed once per point, with the same
+// bits as before.
+//
+// A build asks for the values in the same order as the last build of the
+// same solution (each redraw of the surface builds it again): the values
+// the recent arguments do not hold are also replayed from a log of the last
+// build, while the solution and everything it reads stay the same bit for
+// bit (see SolutionInputs).
 class RememberedFunction {
  public:
   void Use(SineGordonFunction f) {
+    if (f != f_) sequence_.Forget();
     f_ = f;
-    valid_ = false;
+    count_ = 0;
+    next_ = 0;
   }
+  void Forget() { sequence_.Forget(); }
+  bool Is(SineGordonFunction f) const { return f_ == f; }
+  void Replay(bool replay) { replay_ = replay; }
   double operator()(double u, double v) {
     const std::uint64_t ku = std::bit_cast<std::uint64_t>(u), kv = std::bit_cast<std::uint64_t>(v);
-    if (!valid_ || ku != ku_ || kv != kv_) {
-      value_ = f_(u, v);
-      ku_ = ku;
-      kv_ = kv;
-      valid_ = true;
+    for (int k = 0; k < count_; ++k)
+      if (ku_[k] == ku && kv_[k] == kv) return value_[k];
+    double value = 0.0;
+    if (!replay_ || !sequence_.Find(u, v, 0.0, value)) {
+      value = f_(u, v);
+      if (replay_) sequence_.Store(u, v, 0.0, value);
     }
-    return value_;
+    ku_[next_] = ku;
+    kv_[next_] = kv;
+    value_[next_] = value;
+    next_ = (next_ + 1) % kSlots;
+    if (count_ < kSlots) ++count_;
+    return value;
   }
 
  private:
+  // One substep of the stepper asks for five times; two substeps make a step.
+  static constexpr int kSlots = 8;
   SineGordonFunction f_ = nullptr;
-  std::uint64_t ku_ = 0, kv_ = 0;
-  double value_ = 0.0;
-  bool valid_ = false;
+  std::uint64_t ku_[kSlots] = {}, kv_[kSlots] = {};
+  double value_[kSlots] = {};
+  int count_ = 0, next_ = 0;
+  bool replay_ = false;
+  RememberedSequence sequence_;
+};
+
+// Everything the sine-Gordon solution and its derivatives read besides the
+// point: the solution and coordinates, the category (the double breather's
+// form), the parameters and the constants derived from them, and the
+// pendulum table of the periodic solution. Compared bit for bit.
+struct SolutionInputs {
+  std::int16_t name = 0, coordinates = 0, category = 0;
+  std::vector<double> numbers;
+  bool hasTable = false;
+  ODEfunctionValue table{};
+
+  void Read() {
+    name = TheSineGordonSolutionName;
+    coordinates = static_cast<std::int16_t>(TheCoordinatesType);
+    category = TheCategory;
+    numbers = {AA,          BB,          CC,           DD,           HH,      CosecPiAA, CotanPiAA, CosecPiBB,
+               CotanPiBB,   Sqrt1_AAAA,  AAPlus1Over,  AAMinus1Over, Breath1, Breath2,   Breath3,   Breath4,
+               FcnBAABB,    ZZ.Re,       ZZ.Im,        WW.Re,        WW.Im};
+    hasTable = MyODEfunctionValue != nullptr;
+    if (hasTable) table = *MyODEfunctionValue;
+  }
+  bool operator==(const SolutionInputs& o) const {
+    if (name != o.name || coordinates != o.coordinates || category != o.category || hasTable != o.hasTable ||
+        numbers.size() != o.numbers.size())
+      return false;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+      if (std::bit_cast<std::uint64_t>(numbers[i]) != std::bit_cast<std::uint64_t>(o.numbers[i])) return false;
+    return !hasTable || std::memcmp(&table, &o.table, sizeof table) == 0;
+  }
 };
 
 RememberedFunction gQ, gQ_U, gQ_V;
+// sin(q/2) and cos(q/2) at a point, asked for by the velocity and the frame
+// at the same points.
+RememberedFunction gSinHalfQ, gCosHalfQ;
+double SinHalfQ(double u, double v) { return std::sin(gQ(u, v) / 2.0); }
+double CosHalfQ(double u, double v) { return std::cos(gQ(u, v) / 2.0); }
 double gU0 = 0.0;
+
+SolutionInputs gLastInputs;
+bool gLastInputsKnown = false;
+
+// At the start of a build, once the coordinates are set: the logs of the
+// last build are replayed only for the program's own solution functions and
+// only while the solution's inputs are those of the last build.
+void ReplayWhereTheSolutionIsTheSame() {
+  const bool own = gQ.Is(SineGordonSolution) && gQ_U.Is(SineGordonSolution_U) && gQ_V.Is(SineGordonSolution_V);
+  SolutionInputs now;
+  now.Read();
+  if (!own || !gLastInputsKnown || !(now == gLastInputs)) {
+    gQ.Forget();
+    gQ_U.Forget();
+    gQ_V.Forget();
+  }
+  gLastInputs = now;
+  gLastInputsKnown = own;
+  gQ.Replay(own);
+  gQ_U.Replay(own);
+  gQ_V.Replay(own);
+}
 
 void UseSolution(SineGordonFunction Q, SineGordonFunction Q_U, SineGordonFunction Q_V) {
   gQ.Use(Q);
   gQ_U.Use(Q_U);
   gQ_V.Use(Q_V);
+  gSinHalfQ.Use(SinHalfQ);
+  gCosHalfQ.Use(CosHalfQ);
 }
 
 // Along v = VMin, t = u.
-double F1AlongV(double t) { return std::cos(gQ(t, VMin) / 2.0); }
+double F1AlongV(double t) { return gCosHalfQ(t, VMin); }
 double F2AlongV(double) { return 0.0; }
 double A12AlongV(double t) { return gQ_V(t, VMin) / 2.0; }
-double A13AlongV(double t) { return std::sin(gQ(t, VMin) / 2.0); }
+double A13AlongV(double t) { return gSinHalfQ(t, VMin); }
 double A23AlongV(double) { return 0.0; }
 // Along u = U0, t = v.
 double F1AlongU(double) { return 0.0; }
-double F2AlongU(double t) { return std::sin(gQ(gU0, t) / 2.0); }
+double F2AlongU(double t) { return gSinHalfQ(gU0, t); }
 double A12AlongU(double t) { return gQ_U(gU0, t) / 2.0; }
 double A13AlongU(double) { return 0.0; }
-double A23AlongU(double t) { return -std::cos(gQ(gU0, t) / 2.0); }
+double A23AlongU(double t) { return -gCosHalfQ(gU0, t); }
 
 // The asymptotic-line frames: e1, e2 along the asymptotic lines, which meet
 // at the angle q. Along v = VMin, t = u.
@@ -151,6 +237,7 @@ class FrameBuild {
   // False when the build was aborted; a Tab key stops the orthonormal build.
   bool CreateAndFillMySurfaceArray() {
     TheCoordinatesType = asymptotic_ ? AsymptoticCoordinates : CurvatureCoordinates;
+    ReplayWhereTheSolutionIsTheSame();
     PropogatePointAndFrameAlongMinimumConstantVCurve();
     XGPort->XSetPenSize(1, 1);
     double u = UMin;

@@ -2,7 +2,9 @@
 #include "surfaces/SineGordonSolutions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "math/Complex.h"
 #include "math/Elementary.h"
@@ -286,6 +288,84 @@ double AFcnQ1234Re(complex Z, complex W, double X, double T) {
          4.0 * std::atan(Tan1234(Z, Conjugate(Z), W, Conjugate(W), X, T).Re);
 }
 
+namespace {
+// The three- and four-soliton solutions nest the one-soliton exponentials
+// and the two- and three-soliton tangents: the nested functions above
+// evaluate E(X1) ten times, F(X1, X2) three times and the sines of the
+// parameters' factors dozens of times for one q. The superposition below
+// takes each exponential, tangent and factor once, with the same operations
+// in the same order, so q has the same bits.
+//
+// The factors cosec(pi X), cot(pi X) and B(Xi, Xj) depend on the parameters
+// alone; they are kept with the parameters they were made from (bit for bit)
+// and made again when any of them differs.
+class SolitonFactors {
+ public:
+  void Use(double X1, double X2, double X3, double X4) {
+    const double x[4] = {X1, X2, X3, X4};
+    bool same = known_;
+    for (int i = 0; i < 4 && same; ++i) same = std::bit_cast<std::uint64_t>(x[i]) == std::bit_cast<std::uint64_t>(x_[i]);
+    if (same) return;
+    for (int i = 0; i < 4; ++i) {
+      x_[i] = x[i];
+      cosec_[i] = Cosec(kPi * x[i]);
+      cotan_[i] = Cotan(kPi * x[i]);
+    }
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) b_[i][j] = FcnB(x[i], x[j]);
+    known_ = true;
+  }
+  // FcnE(Xi, U, V).
+  double E(int i, double U, double V) const { return std::exp(U * cosec_[i] + V * cotan_[i]); }
+  // FcnF(Xi, Xj, U, V) from Ei and Ej.
+  double F(int i, int j, double Ei, double Ej, double U, double V) const {
+    if (x_[i] != x_[j]) return b_[i][j] * Tan_Dif(Ei, Ej);
+    return FcnF(x_[i], x_[j], U, V);
+  }
+  double B(int i, int j) const { return b_[i][j]; }
+
+ private:
+  double x_[4] = {}, cosec_[4] = {}, cotan_[4] = {}, b_[4][4] = {};
+  bool known_ = false;
+};
+
+thread_local SolitonFactors tFactors;
+
+// FcnQ123(X1, X2, X3, U, V).
+double SharedQ123(double X1, double X2, double X3, double U, double V) {
+  SolitonFactors& f = tFactors;
+  f.Use(X1, X2, X3, 0.0);
+  const double e1 = f.E(0, U, V), e2 = f.E(1, U, V), e3 = f.E(2, U, V);
+  const double h = f.B(1, 2) * Tan_Dif(f.F(0, 1, e1, e2, U, V), f.F(0, 2, e1, e3, U, V));
+  return 4.0 * std::atan(h) + 4.0 * std::atan(e1);
+}
+
+// FcnQ1234(X1, X2, X3, X4, U, V).
+double SharedQ1234(double X1, double X2, double X3, double X4, double U, double V) {
+  SolitonFactors& f = tFactors;
+  f.Use(X1, X2, X3, X4);
+  const double e1 = f.E(0, U, V), e2 = f.E(1, U, V), e3 = f.E(2, U, V), e4 = f.E(3, U, V);
+  const double f12 = f.F(0, 1, e1, e2, U, V), f13 = f.F(0, 2, e1, e3, U, V), f14 = f.F(0, 3, e1, e4, U, V);
+  const double h123 = f.B(1, 2) * Tan_Dif(f12, f13), h124 = f.B(1, 3) * Tan_Dif(f12, f14);
+  const double k = f.B(2, 3) * Tan_Dif(h123, h124);
+  return 4.0 * std::atan(k) + 4.0 * std::atan(f12);
+}
+// AFcnQ1234Re(Z, W, X, T): the nested tangents take the four one-soliton
+// exponentials ten times and Tan12(Z, conj Z) three times; here each
+// exponential and tangent is taken once, with the same operations.
+double SharedQ1234Re(complex Z, complex W, double X, double T) {
+  const complex cz = Conjugate(Z), cw = Conjugate(W);
+  const complex t1 = Tan1(Z, X, T), t2 = Tan1(cz, X, T), t3 = Tan1(W, X, T), t4 = Tan1(cw, X, T);
+  const complex t12 = BSumDif(Z, cz) * BTan_Dif(t1, t2);
+  const complex t13 = BSumDif(Z, W) * BTan_Dif(t1, t3);
+  const complex t14 = BSumDif(Z, cw) * BTan_Dif(t1, t4);
+  const complex t123 = BSumDif(cz, W) * BTan_Dif(t12, t13);
+  const complex t124 = BSumDif(cz, cw) * BTan_Dif(t12, t14);
+  const complex t1234 = BSumDif(W, cw) * BTan_Dif(t123, t124);
+  return 4.0 * std::atan(t12.Re) + 4.0 * std::atan(t1234.Re);
+}
+}  // namespace
+
 double Core(double U, double V) { return CoreAndDerivatives(U, V).c; }
 double Core_U(double U, double V) { return CoreAndDerivatives(U, V).cu; }
 double Core_V(double U, double V) { return CoreAndDerivatives(U, V).cv; }
@@ -295,15 +375,15 @@ double SineGordonSolution(double U, double V) {
     case SG2SolitonSolution:
       if (AA == BB) return FcnQ12(AA, BB, U, V);
       break;
-    case SG3SolitonSolution: return FcnQ123(AA, BB, CC, U, V);
-    case SG4SolitonSolution: return FcnQ1234(AA, BB, CC, DD, U, V);
+    case SG3SolitonSolution: return SharedQ123(AA, BB, CC, U, V);
+    case SG4SolitonSolution: return SharedQ1234(AA, BB, CC, DD, U, V);
     case SGDoubleBreatherSolution: {
       const double x = (U + V) / 2.0, t = (U - V) / 2.0;
       if (TheCategory != WaveCategory) {
         if (DD == 0.0) return AFcnQ12Re(ZZ, x, t);
         if (BB == 0.0) return AFcnQ123Re(ZZ, WW, x, t);
       }
-      return AFcnQ1234Re(ZZ, WW, x, t);
+      return SharedQ1234Re(ZZ, WW, x, t);
     }
     case SGPeriodicSolution: return PendulumODEFunc((U - V) / (2.0 * DD) + DD * (U + V) / 2.0);
     default: break;

@@ -1,10 +1,15 @@
 // The Anand-Ward soliton surfaces built from monads.
 #include "waves/AnandMonads.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
+#include <vector>
 
 #include "math/Complex.h"
+#include "math/RememberedSequence.h"
 
 namespace anand {
 
@@ -186,11 +191,21 @@ void SetupAnand() {
 }
 
 void BigMiddleInverse() {
-  Matrix2 delta = MatrixSum2(CMatrixProd2(complex{X, 0.0}, Alpha2), CMatrixProd2(complex{0.0, Y}, One2));
-  delta = MatrixSum2(delta, CMatrixProd2(complex{0.0, T + Y}, TwoGGSquared));
-  delta = MatrixSum2(Alpha1, delta);
-  Matrix4 middle{};
+  // delta = Alpha1 + (X Alpha2 + iY One2 + i(T + Y) TwoGGSquared), entry by
+  // entry with the operations of the block helpers (each sum adds 1.0 times
+  // its second term), without copying whole blocks through them per point.
   const int n = N();
+  Matrix2 delta;
+  const complex x{X, 0.0}, y{0.0, Y}, ty{0.0, T + Y};
+  for (int p = 1; p <= n; ++p)
+    for (int q = 1; q <= n; ++q) {
+      const complex a = ComplexProduct(x, Alpha2(p, q)), b = ComplexProduct(y, One2(p, q));
+      complex d{a.Re + 1.0 * b.Re, a.Im + 1.0 * b.Im};
+      const complex c = ComplexProduct(ty, TwoGGSquared(p, q));
+      d = complex{d.Re + 1.0 * c.Re, d.Im + 1.0 * c.Im};
+      delta(p, q) = complex{Alpha1(p, q).Re + 1.0 * d.Re, Alpha1(p, q).Im + 1.0 * d.Im};
+    }
+  Matrix4 middle{};
   for (int p = 1; p <= n; ++p)
     for (int q = 1; q <= n; ++q) {
       middle(p, q) = complex{-delta(q, p).Re, delta(q, p).Im};
@@ -284,9 +299,79 @@ void TimeDependence(double GivenX, double GivenY, double GivenT) {
   std::cout.flush();
 }
 
+namespace {
+
+// The surface asks for the same heights in drawing after drawing (every
+// redraw of the item, a change of view or colouring, the picture opened from
+// a file), so a height is remembered with its point and time for as long as
+// everything else it is made from stays the same bit for bit: the monad size
+// and the blocks that SetupAnand derives and the height reads. A change of
+// any of them forgets every remembered height.
+template <class M>
+bool SameBits(const M& a, const M& b) {
+  return std::memcmp(&a, &b, sizeof(M)) == 0;
+}
+
+struct HeightInputs {
+  int n = 0;
+  Matrix2 alpha1{}, alpha2{}, one2{}, twoGG{}, psi1{}, psi2{};
+  aMatrix4 bigA{};
+  bMatrix4 bigB{};
+  Matrix4 bigAlpha2{}, bigAlpha2Inv{};
+
+  bool AreCurrent() const {
+    return n == Nondegen_Size && SameBits(alpha1, Alpha1) && SameBits(alpha2, Alpha2) && SameBits(one2, One2) &&
+           SameBits(twoGG, TwoGGSquared) && SameBits(psi1, Psi1) && SameBits(psi2, Psi2) && SameBits(bigA, BigA) &&
+           SameBits(bigB, BigB) && SameBits(bigAlpha2, BigAlpha2) && SameBits(bigAlpha2Inv, BigAlpha2Inv);
+  }
+  void TakeCurrent() {
+    n = Nondegen_Size;
+    alpha1 = Alpha1, alpha2 = Alpha2, one2 = One2, twoGG = TwoGGSquared, psi1 = Psi1, psi2 = Psi2;
+    bigA = BigA, bigB = BigB, bigAlpha2 = BigAlpha2, bigAlpha2Inv = BigAlpha2Inv;
+  }
+};
+
+class RememberedHeights {
+ public:
+  // Forgets every height when the monad blocks are not those remembered.
+  void UseCurrentMonad() {
+    if (known_ && inputs_.AreCurrent()) return;
+    inputs_.TakeCurrent();
+    known_ = true;
+    sequence_.Forget();
+  }
+  bool Find(double x, double y, double t, double& height) { return sequence_.Find(x, y, t, height); }
+  void Store(double x, double y, double t, double height) { sequence_.Store(x, y, t, height); }
+
+ private:
+  HeightInputs inputs_;
+  bool known_ = false;
+  RememberedSequence sequence_;
+};
+
+thread_local RememberedHeights tHeights;
+
+}  // namespace
+
 }  // namespace anand
 
 double Anand2(double x, double y, double t) {
+  using namespace anand;
+  RememberedHeights& heights = tHeights;
+  heights.UseCurrentMonad();
+  double height = 0.0;
+  if (heights.Find(x, y, t, height)) {
+    X = x;
+    Y = y;
+    T = t;
+    return height;
+  }
+  height = Anand2Computed(x, y, t);
+  heights.Store(x, y, t, height);
+  return height;
+}
+
+double Anand2Computed(double x, double y, double t) {
   using namespace anand;
   X = x;
   Y = y;

@@ -20,7 +20,8 @@ inline bMatrix4 BigB{};
 inline Matrix2 Psi1{}, Psi2{};
 inline Matrix4 XMiddle{}, YMiddle{}, TMiddle{};
 
-// The last point evaluated and the inverse of its middle matrix.
+// The last point evaluated and the inverse of the middle matrix of the last
+// point computed (Anand2 does not compute a remembered height again).
 inline double X = 0.0, Y = 0.0, T = 0.0;
 inline Matrix4 BigMiddleInv{};
 
@@ -37,5 +38,9 @@ void TimeDependence(double GivenX, double GivenY, double GivenT);
 }  // namespace anand
 
 // The monad surface's height at (x, y) and time t; not finite where the
-// middle matrix is singular.
+// middle matrix is singular. Heights already computed for the same monad
+// blocks (compared bit for bit) are remembered: the surface's drawings ask
+// for the same points again and again.
 double Anand2(double x, double y, double t);
+// The height computed afresh, remembering nothing.
+double Anand2Computed(double x, double y, double t);

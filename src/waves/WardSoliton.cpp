@@ -2,8 +2,15 @@
 // with their central differences, energy densities and the surface point.
 #include "waves/WardSoliton.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "formula/ParameterTexts.h"
 #include "math/Complex.h"
+#include "math/RememberedSequence.h"
 #include "math/Complex2D.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -29,7 +36,22 @@ Vec operator-(const Vec& a, const Vec& b) { return ComplexVector2DDifference(a, 
 Vec operator*(complex z, const Vec& a) { return ScalarTimesComplexVector2D(z, a); }
 
 const M2& I2() { return IdentityComplexMatrix2D; }
-M2 Pi(const Vec& q) { return ProjectionOnComplexVector2D(q); }
+// Set when a projector or reflection is asked for on the zero vector (the
+// projection tells the user once per command): such a height is not
+// remembered, so that a later command tells the user again.
+thread_local bool tZeroVectorSeen = false;
+void NoteZeroVector(const Vec& q) {
+  if (AbsoluteValueSquared(q.Z1) + AbsoluteValueSquared(q.Z2) == 0.0) tZeroVectorSeen = true;
+}
+
+M2 Pi(const Vec& q) {
+  NoteZeroVector(q);
+  return ProjectionOnComplexVector2D(q);
+}
+M2 Reflection(const Vec& q) {
+  NoteZeroVector(q);
+  return ReflectionInComplexVector2D(q);
+}
 M2 NotPi(const Vec& q) { return I2() - Pi(q); }
 double Sq(const M2& A) { return ComplexMatrix2DNormSquared(A); }
 
@@ -68,6 +90,74 @@ M2 Central(Fn f) {
   return RealTimesComplexMatrix2D(WardSoliton::InvTwoDelta, plus - minus);
 }
 
+// One surface point needs the vectors V1 .. V4 (and Q3 of a pole) and their
+// projectors at the point and at the six points of its central differences,
+// but each energy density, derivative and projector asks for them again (V4
+// rebuilds V3, V2 and V1, each projector onto Q3 rebuilds V1 and V2, ...).
+// While ItsXYZ evaluates one point, the values are remembered with their
+// arguments, compared bit for bit, so each is computed once, as before.
+enum MemoKind { kMemoV1, kMemoV2, kMemoV3, kMemoV4, kMemoQ3, kMemoC0, kMemoC1, kMemoC2, kMemoC3, kMemoKinds };
+
+template <class Value>
+class MemoTable {
+ public:
+  template <class Fn>
+  Value Get(int kind, const double (&key)[5], Fn compute) {
+    std::uint64_t bits[5];
+    for (int i = 0; i < 5; ++i) bits[i] = std::bit_cast<std::uint64_t>(key[i]);
+    Slot* slots = slots_[kind];
+    for (int k = 0; k < count_[kind]; ++k)
+      if (std::equal(bits, bits + 5, slots[k].key)) return slots[k].value;
+    const Value value = compute();
+    if (count_[kind] < kSlots) {
+      Slot& slot = slots[count_[kind]++];
+      std::copy(bits, bits + 5, slot.key);
+      slot.value = value;
+    }
+    return value;
+  }
+
+ private:
+  // The point and its six neighbours, with room to spare.
+  static constexpr int kSlots = 12;
+  struct Slot {
+    std::uint64_t key[5];
+    Value value;
+  };
+  Slot slots_[kMemoKinds][kSlots];
+  int count_[kMemoKinds] = {};
+};
+
+struct PointMemo {
+  MemoTable<complex> coefficients;
+  MemoTable<Vec> vectors;
+  MemoTable<M2> projectors;
+};
+
+thread_local PointMemo* tMemo = nullptr;
+
+template <class Fn>
+complex RememberedCoefficient(int kind, const double (&key)[5], Fn compute) {
+  return tMemo != nullptr ? tMemo->coefficients.Get(kind, key, compute) : compute();
+}
+
+// Pi(q3) of the vector q3 = Q3(A, B, X, Y, T): the remembered projector on Q3
+// while a surface point is evaluated (the same value), else Pi(q3) itself.
+template <class Fn>
+M2 ProjectorOfQ3(const Vec& q3, Fn projectOnQ3) {
+  return tMemo != nullptr ? projectOnQ3() : Pi(q3);
+}
+
+template <class Fn>
+Vec RememberedVector(int kind, const double (&key)[5], Fn compute) {
+  return tMemo != nullptr ? tMemo->vectors.Get(kind, key, compute) : compute();
+}
+
+template <class Fn>
+M2 RememberedProjector(int kind, const double (&key)[5], Fn compute) {
+  return tMemo != nullptr ? tMemo->projectors.Get(kind, key, compute) : compute();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- data
@@ -78,19 +168,27 @@ void WardSoliton::InitializeCoefficientsToZero() {
       for (int k = 0; k <= 5; ++k) p->Coeff[k] = complex{};
 }
 
-complex WardSoliton::C0(complex Z, double) const { return P(A0, Z); }
+complex WardSoliton::C0(complex Z, double) const {
+  return RememberedCoefficient(kMemoC0, {Z.Re, Z.Im, 0.0, 0.0, 0.0}, [&] { return P(A0, Z); });
+}
 
-complex WardSoliton::C1(complex Z, double T) const { return T * P1(A0, Z) + P(A1, Z); }
+complex WardSoliton::C1(complex Z, double T) const {
+  return RememberedCoefficient(kMemoC1, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] { return T * P1(A0, Z) + P(A1, Z); });
+}
 
 complex WardSoliton::C2(complex Z, double T) const {
-  const double v = (T - Z.Im) / 2;
-  return (T * T / 2) * P2(A0, Z) + complex{0.0, v} * P1(A0, Z) + T * P1(A1, Z) + P(A2, Z);
+  return RememberedCoefficient(kMemoC2, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] {
+    const double v = (T - Z.Im) / 2;
+    return (T * T / 2) * P2(A0, Z) + complex{0.0, v} * P1(A0, Z) + T * P1(A1, Z) + P(A2, Z);
+  });
 }
 
 complex WardSoliton::C3(complex Z, double T) const {
-  const double v = (T - Z.Im) / 2;
-  return (T * T * T / 6) * P3(A0, Z) + complex{0.0, v * T} * P2(A0, Z) - v * P1(A0, Z) +
-         (T * T / 2) * P2(A1, Z) + complex{0.0, v} * P1(A1, Z) + T * P1(A2, Z) + P(A3, Z);
+  return RememberedCoefficient(kMemoC3, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] {
+    const double v = (T - Z.Im) / 2;
+    return (T * T * T / 6) * P3(A0, Z) + complex{0.0, v * T} * P2(A0, Z) - v * P1(A0, Z) +
+           (T * T / 2) * P2(A1, Z) + complex{0.0, v} * P1(A1, Z) + T * P1(A2, Z) + P(A3, Z);
+  });
 }
 
 // ---------------------------------------------------------------- vectors
@@ -138,29 +236,37 @@ ComplexVector2D WardSoliton::V1Perp(complex Z, double T) const {
 complex WardSoliton::V1NormSquared(complex Z, double T) const { return complex{1.0 + AbsSquare(C0(Z, T)), 0.0}; }
 
 ComplexVector2D WardSoliton::V2(complex Z, double T) const {
-  const complex c0 = C0(Z, T);
-  return RealTimesComplexVector2D(1.0 + AbsSquare(c0), V1(Z, T)) - (TwoI_C * C1(Z, T)) * V1Perp(Z, T);
+  return RememberedVector(kMemoV2, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] {
+    const complex c0 = C0(Z, T);
+    return RealTimesComplexVector2D(1.0 + AbsSquare(c0), V1(Z, T)) - (TwoI_C * C1(Z, T)) * V1Perp(Z, T);
+  });
 }
 
 ComplexVector2D WardSoliton::V3(complex Z, double T) const {
-  const M2 n1 = I2() - ProjectOnV1(Z, T), n2 = I2() - ProjectOnV2(Z, T);
-  const M2 m = (TwoI_C * C1(Z, T)) * (n1 + n2) + (complex{-4.0, 0.0} * C2(Z, T)) * (n2 * n1);
-  return m * Vec{Zero_C, One_C} + Vec{One_C, C0(Z, T)};
+  return RememberedVector(kMemoV3, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] {
+    const M2 n1 = I2() - ProjectOnV1(Z, T), n2 = I2() - ProjectOnV2(Z, T);
+    const M2 m = (TwoI_C * C1(Z, T)) * (n1 + n2) + (complex{-4.0, 0.0} * C2(Z, T)) * (n2 * n1);
+    return m * Vec{Zero_C, One_C} + Vec{One_C, C0(Z, T)};
+  });
 }
 
 ComplexVector2D WardSoliton::V4(complex Z, double T) const {
-  const M2 n1 = I2() - ProjectOnV1(Z, T), n2 = I2() - ProjectOnV2(Z, T), n3 = I2() - ProjectOnV3(Z, T);
-  const M2 m = (TwoI_C * C1(Z, T)) * (n1 + n2 + n3) +
-               (complex{-4.0, 0.0} * C2(Z, T)) * (n2 * n1 + n3 * n2 + n3 * n1) +
-               (complex{0.0, -8.0} * C3(Z, T)) * (n3 * n2 * n1);
-  return m * Vec{Zero_C, One_C} + Vec{One_C, C0(Z, T)};
+  return RememberedVector(kMemoV4, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] {
+    const M2 n1 = I2() - ProjectOnV1(Z, T), n2 = I2() - ProjectOnV2(Z, T), n3 = I2() - ProjectOnV3(Z, T);
+    const M2 m = (TwoI_C * C1(Z, T)) * (n1 + n2 + n3) +
+                 (complex{-4.0, 0.0} * C2(Z, T)) * (n2 * n1 + n3 * n2 + n3 * n1) +
+                 (complex{0.0, -8.0} * C3(Z, T)) * (n3 * n2 * n1);
+    return m * Vec{Zero_C, One_C} + Vec{One_C, C0(Z, T)};
+  });
 }
 
 ComplexVector2D WardSoliton::Q3(double A, double B, double X, double Y, double T) const {
-  const complex z{X, Y};
-  const complex c = ComplexQuotient(TwoI_C, complex{A, B} - kI);
-  const M2 n1 = I2() - ProjectOnV1(z, T), n2 = I2() - ProjectOnV2(z, T);
-  return (I2() + c * n2) * (I2() + c * n1) * Vec{One_C, P(A2, W(A, B, X, Y, T))};
+  return RememberedVector(kMemoQ3, {A, B, X, Y, T}, [&] {
+    const complex z{X, Y};
+    const complex c = ComplexQuotient(TwoI_C, complex{A, B} - kI);
+    const M2 n1 = I2() - ProjectOnV1(z, T), n2 = I2() - ProjectOnV2(z, T);
+    return (I2() + c * n2) * (I2() + c * n1) * Vec{One_C, P(A2, W(A, B, X, Y, T))};
+  });
 }
 
 ComplexVector2D WardSoliton::Q4(double A, double B, double X, double Y, double T) const {
@@ -177,7 +283,8 @@ ComplexVector2D WardSoliton::QQ4(double P1_, double Q1, double P2_, double Q2, d
   const complex d = ComplexQuotient(mu2 + kI, mu2 - kI), e = ComplexQuotient(mu2 - Conjugate(mu1), mu2 - mu1);
   const M2 p1 = ProjectOnV1(z, T), p2 = ProjectOnV2(z, T);
   const M2 n1 = I2() - p1, n2 = I2() - p2;
-  return (Pi(q3) + e * NotPi(q3)) * (p2 + d * n2) * (p1 + d * n1) * Vec{One_C, P(A3, W(P2_, Q2, X, Y, T))};
+  const M2 pq3 = ProjectorOfQ3(q3, [&] { return ProjectOnQ3(P1_, Q1, X, Y, T); });
+  return (pq3 + e * (I2() - pq3)) * (p2 + d * n2) * (p1 + d * n1) * Vec{One_C, P(A3, W(P2_, Q2, X, Y, T))};
 }
 
 ComplexVector2D WardSoliton::PQ4(double A, double B, double X, double Y, double T) const {
@@ -187,7 +294,7 @@ ComplexVector2D WardSoliton::PQ4(double A, double B, double X, double Y, double 
   const complex c = ComplexQuotient(TwoI_C, mu - kI);
   const M2 n1 = I2() - ProjectOnV1(z, T), n2 = I2() - ProjectOnV2(z, T);
   const M2 g1 = I2() + c * n1, g2 = I2() + c * n2;
-  const M2 nq = NotPi(q3);
+  const M2 nq = I2() - ProjectorOfQ3(q3, [&] { return ProjectOnQ3(A, B, X, Y, T); });
   const complex muDiff = mu - Conjugate(mu);
   const complex s1 = muDiff * (P(A3, w) + UMinusVOverMuSquared(A, B, Y, T) * P1(A2, w));
   const complex s2 = muDiff * ComplexQuotient(TwoI_C, ComplexProduct(mu - kI, mu - kI));
@@ -209,12 +316,20 @@ ComplexMatrix2D WardSoliton::ProjectOnXi(double A, double B, double X, double Y,
 ComplexMatrix2D WardSoliton::ProjectOnEta(double X, double Y, double T, double EPS) const {
   return Pi(Eta(X, Y, T, EPS));
 }
-ComplexMatrix2D WardSoliton::ProjectOnV1(complex Z, double T) const { return Pi(V1(Z, T)); }
-ComplexMatrix2D WardSoliton::ProjectOnV2(complex Z, double T) const { return Pi(V2(Z, T)); }
-ComplexMatrix2D WardSoliton::ProjectOnV3(complex Z, double T) const { return Pi(V3(Z, T)); }
-ComplexMatrix2D WardSoliton::ProjectOnV4(complex Z, double T) const { return Pi(V4(Z, T)); }
+ComplexMatrix2D WardSoliton::ProjectOnV1(complex Z, double T) const {
+  return RememberedProjector(kMemoV1, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] { return Pi(V1(Z, T)); });
+}
+ComplexMatrix2D WardSoliton::ProjectOnV2(complex Z, double T) const {
+  return RememberedProjector(kMemoV2, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] { return Pi(V2(Z, T)); });
+}
+ComplexMatrix2D WardSoliton::ProjectOnV3(complex Z, double T) const {
+  return RememberedProjector(kMemoV3, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] { return Pi(V3(Z, T)); });
+}
+ComplexMatrix2D WardSoliton::ProjectOnV4(complex Z, double T) const {
+  return RememberedProjector(kMemoV4, {Z.Re, Z.Im, T, 0.0, 0.0}, [&] { return Pi(V4(Z, T)); });
+}
 ComplexMatrix2D WardSoliton::ProjectOnQ3(double A, double B, double X, double Y, double T) const {
-  return Pi(Q3(A, B, X, Y, T));
+  return RememberedProjector(kMemoQ3, {A, B, X, Y, T}, [&] { return Pi(Q3(A, B, X, Y, T)); });
 }
 ComplexMatrix2D WardSoliton::ProjectOnQ4(double A, double B, double X, double Y, double T) const {
   return Pi(Q4(A, B, X, Y, T));
@@ -226,10 +341,10 @@ ComplexMatrix2D WardSoliton::ProjectOnQQ4(double P1_, double Q1, double P2_, dou
 ComplexMatrix2D WardSoliton::ProjectOnPQ4(double A, double B, double X, double Y, double T) const {
   return Pi(PQ4(A, B, X, Y, T));
 }
-ComplexMatrix2D WardSoliton::ReflectionInV1(complex Z, double T) const { return ReflectionInComplexVector2D(V1(Z, T)); }
-ComplexMatrix2D WardSoliton::ReflectionInV2(complex Z, double T) const { return ReflectionInComplexVector2D(V2(Z, T)); }
-ComplexMatrix2D WardSoliton::ReflectionInV3(complex Z, double T) const { return ReflectionInComplexVector2D(V3(Z, T)); }
-ComplexMatrix2D WardSoliton::ReflectionInV4(complex Z, double T) const { return ReflectionInComplexVector2D(V4(Z, T)); }
+ComplexMatrix2D WardSoliton::ReflectionInV1(complex Z, double T) const { return Reflection(V1(Z, T)); }
+ComplexMatrix2D WardSoliton::ReflectionInV2(complex Z, double T) const { return Reflection(V2(Z, T)); }
+ComplexMatrix2D WardSoliton::ReflectionInV3(complex Z, double T) const { return Reflection(V3(Z, T)); }
+ComplexMatrix2D WardSoliton::ReflectionInV4(complex Z, double T) const { return Reflection(V4(Z, T)); }
 
 // ---------------------------------------------------------------- derivatives
 
@@ -442,7 +557,97 @@ double WardSoliton::EnergyDensityDebug(double X, double Y, double T, double EPS)
 
 // ---------------------------------------------------------------- surface
 
+namespace {
+
+// The surface asks for the same points in drawing after drawing (every
+// redraw of the item, a change of view or colouring, the picture opened from
+// a file), so a height is remembered with its point and time aa for as long
+// as everything else it is made from stays the same bit for bit: the item's
+// type and order, its poles, the four polynomials and the scale. A change of
+// any of them forgets every remembered height.
+struct WardInputs {
+  const WardSoliton* soliton = nullptr;
+  double scale = 0.0;
+  std::int16_t type = 0, number = 0;
+  complex pole1{}, pole2{};
+  const ComplexPoly* polys[4] = {};
+  complex coeff[4][6] = {};
+
+  static bool Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+  static bool Same(complex a, complex b) { return Same(a.Re, b.Re) && Same(a.Im, b.Im); }
+
+  void Read(const WardSoliton& w) {
+    soliton = &w;
+    scale = EnergyScaleFactor;
+    type = w.ItsType;
+    number = w.SolitonNumber;
+    pole1 = w.PoleLocation1;
+    pole2 = w.PoleLocation2;
+    const ComplexPoly* p[4] = {w.A0, w.A1, w.A2, w.A3};
+    for (int i = 0; i < 4; ++i) {
+      polys[i] = p[i];
+      for (int k = 0; k <= 5; ++k) coeff[i][k] = p[i] != nullptr ? p[i]->Coeff[k] : complex{};
+    }
+  }
+  bool operator==(const WardInputs& o) const {
+    if (soliton != o.soliton || !Same(scale, o.scale) || type != o.type || number != o.number ||
+        !Same(pole1, o.pole1) || !Same(pole2, o.pole2))
+      return false;
+    for (int i = 0; i < 4; ++i) {
+      if (polys[i] != o.polys[i]) return false;
+      for (int k = 0; k <= 5; ++k)
+        if (!Same(coeff[i][k], o.coeff[i][k])) return false;
+    }
+    return true;
+  }
+};
+
+class RememberedHeights {
+ public:
+  // Forgets every height when the soliton's data are not those remembered.
+  void UseCurrent(const WardSoliton& w) {
+    WardInputs now;
+    now.Read(w);
+    if (known_ && now == inputs_) return;
+    inputs_ = now;
+    known_ = true;
+    sequence_.Forget();
+  }
+  bool Find(double u, double v, double t, double& height) { return sequence_.Find(u, v, t, height); }
+  void Store(double u, double v, double t, double height) { sequence_.Store(u, v, t, height); }
+
+ private:
+  WardInputs inputs_;
+  bool known_ = false;
+  RememberedSequence sequence_;
+};
+
+thread_local RememberedHeights tHeights;
+
+}  // namespace
+
 vector WardSoliton::ItsXYZ(double U, double V) {
+  RememberedHeights& heights = tHeights;
+  heights.UseCurrent(*this);
+  const double t = AA;
+  double height = 0.0;
+  if (heights.Find(U, V, t, height)) return vector{U, V, height};
+  const bool seenBefore = tZeroVectorSeen;
+  tZeroVectorSeen = false;
+  const vector p = ComputedXYZ(U, V);
+  if (!tZeroVectorSeen) heights.Store(U, V, t, p.Z);
+  tZeroVectorSeen = seenBefore || tZeroVectorSeen;
+  return p;
+}
+
+vector WardSoliton::ComputedXYZ(double U, double V) const {
+  PointMemo memo;
+  PointMemo* const outer = tMemo;
+  tMemo = &memo;
+  struct Restore {
+    PointMemo* outer;
+    ~Restore() { tMemo = outer; }
+  } restore{outer};
   const double x = U, y = V, t = AA;
   const complex z{x, y};
   const double a1 = PoleLocation1.Re, b1 = PoleLocation1.Im, a2 = PoleLocation2.Re, b2 = PoleLocation2.Im;

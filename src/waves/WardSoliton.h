@@ -43,8 +43,12 @@ class WardSoliton {
   // grid, ranges and parameters).
   void SetItsObject(std::int32_t TheItemCmdID);
   // (U, V, height) with t = aa; the height is the scaled energy density, at
-  // most 6.
+  // most 6. Heights already computed for the same item, poles, polynomials
+  // and scale (compared bit for bit) are remembered: the surface's drawings
+  // ask for the same points again and again.
   virtual vector ItsXYZ(double U, double V);
+  // The same point computed afresh, remembering nothing from other points.
+  vector ComputedXYZ(double U, double V) const;
   void InitializeCoefficientsToZero();
   complex C0(complex Z, double T) const;
   complex C1(complex Z, double T) const;

@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
+#include "math/Pendulum.h"
 #include "math/Vectors.h"
 #include "render/BoxClipping.h"
 #include "render/Camera.h"
@@ -24,6 +28,7 @@
 #include "shell/SharedArrays.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "surfaces/FrameSteppers.h"
 #include "surfaces/SineGordonFrame.h"
 #include "surfaces/SineGordonSolutions.h"
 #include "toolbox/EventQueue.h"
@@ -206,6 +211,166 @@ TEST_F(SineGordonFrame, IntegratedSurfacesHaveGaussCurvatureMinusOne) {
     const double speed = Distance3D((*MySurface)(5, 1), (*MySurface)(3, 1)) / (2 * h);
     EXPECT_NEAR(speed, std::fabs(std::cos(SineGordonSolution(u, VMin) / 2)), 2e-3);
   }
+}
+
+// The builder's grid against a step-by-step integration written here: the
+// same stepper and renormalisation, with every coefficient computed afresh
+// from the nested superposition functions (q_u and q_v by the solution's
+// central differences) or, for the solutions of one core, from the solution
+// functions, at every time the stepper asks for. The builder shares work
+// between the points and steps of one drawing; its nodes and normals must
+// have the same bits.
+namespace {
+using Solution = std::function<double(double, double)>;
+
+struct ReferenceFrame {
+  vector P, E1, E2, E3;
+};
+
+void ReferenceRenormalize(ReferenceFrame& f) {
+  f.E3 = ScalarTimesVector(1.0 / Norm(f.E3), f.E3);
+  f.E1 = VectorDiffFcn(f.E1, ScalarTimesVector(DotProd(f.E3, f.E1), f.E3));
+  f.E1 = ScalarTimesVector(1.0 / Norm(f.E1), f.E1);
+  f.E2 = CrossFcn(f.E3, f.E1);
+}
+
+// Fills grid[i][j] and normals[i][j] (0-based) as the orthonormal builder does.
+void ReferenceBuild(const Solution& q, const Solution& qu, const Solution& qv, const SineGordonSteps& s,
+                    std::vector<std::vector<vector>>& grid, std::vector<std::vector<vector>>& normals) {
+  double u0 = 0.0;
+  const auto a12v = [&](double t) { return qv(t, VMin) / 2.0; };
+  const auto a13v = [&](double t) { return std::sin(q(t, VMin) / 2.0); };
+  const auto f1v = [&](double t) { return std::cos(q(t, VMin) / 2.0); };
+  const auto zero = [](double) { return 0.0; };
+  const auto a12u = [&](double t) { return qu(u0, t) / 2.0; };
+  const auto a23u = [&](double t) { return -std::cos(q(u0, t) / 2.0); };
+  const auto f2u = [&](double t) { return std::sin(q(u0, t) / 2.0); };
+  const auto advance = [&](ReferenceFrame& f, double t, double step, bool alongV) {
+    const ReferenceFrame old = f;
+    if (alongV)
+      GetTheNextCurve3DPointAndFrameSO(old.P, old.E1, old.E2, old.E3, a12v, a13v, zero, f1v, zero, f.P, f.E1, f.E2,
+                                       f.E3, t, step, 2);
+    else
+      GetTheNextCurve3DPointAndFrameSO(old.P, old.E1, old.E2, old.E3, a12u, zero, a23u, zero, f2u, f.P, f.E1, f.E2,
+                                       f.E3, t, step, 2);
+    ReferenceRenormalize(f);
+  };
+  std::vector<ReferenceFrame> starts(UResolution);
+  ReferenceFrame f{PInitial, E1Initial, vector{}, E3Initial};
+  ReferenceRenormalize(f);
+  starts[0] = f;
+  double t = UMin;
+  for (int i = 1; i <= UResolution - 1; ++i) {
+    for (int n = 1; n <= s.NU; ++n) {
+      advance(f, t, s.DeltaU / s.NU, true);
+      t += s.DeltaU / s.NU;
+    }
+    starts[i] = f;
+  }
+  grid.assign(UResolution, std::vector<vector>(VResolution));
+  normals = grid;
+  double u = UMin;
+  for (int k = 1; k <= UResolution; ++k) {
+    u0 = u;
+    const int i = MyRound((u - UMin) / s.DeltaU);
+    ReferenceFrame g = starts[i];
+    grid[i][0] = g.P;
+    normals[i][0] = g.E3;
+    double tv = VMin;
+    for (int j = 1; j <= VResolution - 1; ++j) {
+      for (int n = 1; n <= s.NV; ++n) {
+        advance(g, tv, s.DeltaV / s.NV, false);
+        tv += s.DeltaV / s.NV;
+      }
+      grid[i][j] = g.P;
+      normals[i][j] = g.E3;
+    }
+    u += s.DeltaU;
+  }
+}
+}  // namespace
+
+// Each case is built three times: afresh, again unchanged (the builder
+// replays the solution's values of the last build) and after a change of one
+// of the solution's inputs with the same grid (nothing of the last build may
+// be replayed); each build against the step-by-step integration.
+TEST_F(SineGordonFrame, TheBuiltGridIsTheStepByStepIntegrationOfTheSolution) {
+  // The central differences of the solutions without one core.
+  constexpr double kStep = 9.5367431640625e-7, kFactor = 524288.0;
+  const auto differences = [=](Solution f) -> std::pair<Solution, Solution> {
+    return {[=](double u, double v) { return (f(u + kStep, v) - f(u - kStep, v)) * kFactor; },
+            [=](double u, double v) { return (f(u, v + kStep) - f(u, v - kStep)) * kFactor; }};
+  };
+  struct Case {
+    const char* name;
+    int surface, code;
+    double aa, bb, cc, dd, uMin, uMax, vMin, vMax;
+    int nominal;
+    Solution q;  // empty: the solution functions themselves
+    std::function<void()> change;
+  };
+  const double savedHH = HH;
+  const Case cases[] = {
+      // The menu's three- and four-soliton parameters, small grids.
+      {"three-soliton", ThreeSolitonSurface, SG3SolitonSolution, 0.5, 0.49, 0.51, 0, -6, 6, -5, 7, 12,
+       [](double u, double v) { return FcnQ123(AA, BB, CC, u, v); }, [] { CC = 0.53; }},
+      {"four-soliton", FourSolitonSurface, SG4SolitonSolution, 0.5, 0.333, 0.25, 0.12, -5, 5, -3, 7, 12,
+       [](double u, double v) { return FcnQ1234(AA, BB, CC, DD, u, v); }, [] { DD = 0.13; }},
+      {"four-soliton, other parameters", FourSolitonSurface, SG4SolitonSolution, 0.3, 0.45, 0.62, 0.81, -2, 2, -2,
+       2, 9, [](double u, double v) { return FcnQ1234(AA, BB, CC, DD, u, v); }, [] { AA = 0.31; }},
+      // The menu's double breather: dd and bb not 0, the four-fold superposition.
+      {"double breather", DoubleBreatherSurface, SGDoubleBreatherSolution, 0.6, 0.8, 0.8, 0.6, -9.4247779607694,
+       9.4247779607694, 0, 31.415926535898, 14,
+       [](double u, double v) { return AFcnQ1234Re(ZZ, WW, (u + v) / 2.0, (u - v) / 2.0); }, [] { BB = 0.75; }},
+      // The menu's periodic solution: the tabulated pendulum, remade from hh.
+      {"periodic", Periodic_K_1Surface, SGPeriodicSolution, 1, 0, -1, 1, -4, 4, -4, 4, 12,
+       [](double u, double v) { return PendulumODEFunc((u - v) / (2.0 * DD) + DD * (u + v) / 2.0); },
+       [] { HH = 1.25; }},
+      {"two-soliton", TwoSolitonSurface, SG2SolitonSolution, 0.51, 0.49, 0, 0, -5, 5, -4.5, 4.5, 12, {},
+       [] { BB = 0.47; }},
+      {"breather", BreatherSurface, SGBreatherSolution, 0.8, 0, 0, 0, -8, 8, -9.4247779607694, 9.4247779607694, 10,
+       {}, [] { AA = 0.75; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HH = 1;
+    Surface(c.surface, c.code, c.aa, c.bb, c.cc, c.dd, c.uMin, c.uMax, c.vMin, c.vMax, c.nominal, c.nominal);
+    PInitial = vector{-1, 0.5, 0};
+    E1Initial = vector{0.6, 0.8, 0};
+    for (const char* build : {"afresh", "again", "after a change"}) {
+      SCOPED_TRACE(build);
+      if (std::string(build) == "after a change") c.change();
+      ASSERT_TRUE(CreateSurfaceArrayForSineGordonTypeSurface(false));
+      const SineGordonSteps steps = SetUVStepSizes();
+      Solution q = c.q, qu, qv;
+      if (q) {
+        std::tie(qu, qv) = differences(q);
+      } else {
+        q = SineGordonSolution;
+        qu = SineGordonSolution_U;
+        qv = SineGordonSolution_V;
+      }
+      std::vector<std::vector<vector>> grid, normals;
+      ReferenceBuild(q, qu, qv, steps, grid, normals);
+      int differing = 0;
+      for (int i = 1; i <= UResolution; ++i)
+        for (int j = 1; j <= VResolution; ++j) {
+          const vector& p = (*MySurface)(i, j);
+          const vector& n = (*SurfaceNormalField)(i, j);
+          const vector& pr = grid[i - 1][j - 1];
+          const vector& nr = normals[i - 1][j - 1];
+          if (p.X != pr.X || p.Y != pr.Y || p.Z != pr.Z || n.X != nr.X || n.Y != nr.Y || n.Z != nr.Z) {
+            if (differing++ == 0)
+              ADD_FAILURE() << "node (" << i << ", " << j << ") is (" << p.X << ", " << p.Y << ", " << p.Z
+                            << "), the step-by-step integration makes (" << pr.X << ", " << pr.Y << ", " << pr.Z
+                            << ")";
+          }
+        }
+      EXPECT_EQ(differing, 0) << "of " << UResolution * VResolution << " nodes";
+      EXPECT_GT(UResolution * VResolution, 80);
+    }
+  }
+  HH = savedHH;
 }
 
 TEST_F(SineGordonFrame, AsymptoticBuilderOnTheOneSolitonHasGaussCurvatureMinusOne) {

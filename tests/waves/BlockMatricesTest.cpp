@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "math/Complex.h"
 #include "waves/AnandMonads.h"
@@ -193,6 +195,104 @@ TEST_F(MonadHeight, GammaBringsInTheTime) {
   Gam(1, 2) = complex{1, 0};
   SetupAnand();
   EXPECT_NE(Anand2(0.3, -0.2, 0.0), Anand2(0.3, -0.2, 1.0));
+}
+
+// The middle block's inverse at a point, against the block helpers'
+// assembly: delta = Alpha1 + (X Alpha2 + iY One2 + i(T + Y) TwoGGSquared),
+// middle = (-delta^dagger, Psi1; Psi2, delta), inverted; the same bits.
+TEST_F(MonadHeight, TheMiddleInverseIsTheBlockAssemblyInverted) {
+  Gam(1, 2) = complex{1, 0.25};
+  Gam(2, 1) = complex{-0.5, 0};
+  Alpha1(1, 2) = complex{0.5, 0.3};
+  SetupAnand();
+  int compared = 0;
+  for (const double x : {-1.5, 0.3})
+    for (const double y : {-0.2, 0.9})
+      for (const double t : {0.0, 1.25}) {
+        SCOPED_TRACE(testing::Message() << x << " " << y << " " << t);
+        X = x, Y = y, T = t;
+        BigMiddleInverse();
+        Matrix2 delta = MatrixSum2(CMatrixProd2(complex{x, 0}, Alpha2), CMatrixProd2(complex{0, y}, One2));
+        delta = MatrixSum2(Alpha1, MatrixSum2(delta, CMatrixProd2(complex{0, t + y}, TwoGGSquared)));
+        Matrix4 middle{};
+        for (int p = 1; p <= 2; ++p)
+          for (int q = 1; q <= 2; ++q) {
+            middle(p, q) = complex{-delta(q, p).Re, delta(q, p).Im};
+            middle(p, 2 + q) = Psi1(p, q);
+            middle(2 + p, q) = Psi2(p, q);
+            middle(2 + p, 2 + q) = delta(p, q);
+          }
+        const Matrix4 want = Inverse4(middle);
+        for (int p = 1; p <= 4; ++p)
+          for (int q = 1; q <= 4; ++q) {
+            EXPECT_EQ(BigMiddleInv(p, q).Re, want(p, q).Re) << p << "," << q;
+            EXPECT_EQ(BigMiddleInv(p, q).Im, want(p, q).Im) << p << "," << q;
+          }
+        ++compared;
+      }
+  EXPECT_EQ(compared, 8);
+}
+
+// The heights are remembered from drawing to drawing: a height asked for
+// again is the one computed afresh, and after any change of what it is made
+// from (the point, the time, each monad datum with the blocks derived again,
+// a derived block written directly, the monad size) the drawing has the
+// fresh heights of the new data, not the ones remembered.
+TEST_F(MonadHeight, ARememberedHeightIsTheFreshOneOfTheCurrentData) {
+  Gam(1, 2) = complex{1, 0.25};
+  SetupAnand();
+  struct Change {
+    const char* name;
+    std::function<void(double&, double&, double&)> apply;
+  };
+  const Change changes[] = {
+      {"x", [](double& x, double&, double&) { x += 0.125; }},
+      {"y", [](double&, double& y, double&) { y -= 0.25; }},
+      {"t", [](double&, double&, double& t) { t += 0.5; }},
+      {"alpha1", [](double&, double&, double&) { Alpha1(2, 1) = Alpha1(2, 1) + complex{0.5, 0}; }},
+      {"gamma, derived again",
+       [](double&, double&, double&) {
+         Gam(2, 1) = Gam(2, 1) + complex{0, 0.5};
+         SetupAnand();
+       }},
+      {"a, derived again",
+       [](double&, double&, double&) {
+         A(2, 1) = A(2, 1) + complex{0.25, 0};
+         SetupAnand();
+       }},
+      {"b, derived again",
+       [](double&, double&, double&) {
+         B(1, 2) = B(1, 2) + complex{0, 0.75};
+         SetupAnand();
+       }},
+      {"psi1 written directly", [](double&, double&, double&) { Psi1(1, 2) = Psi1(1, 2) + complex{0.5, 0}; }},
+      {"monad size",
+       [](double&, double&, double&) {
+         Nondegen_Size = 3;
+         Alpha1(3, 3) = complex{8, 0};
+         A(1, 3) = complex{1, 0};
+         B(3, 1) = complex{0, 1};
+         SetupAnand();
+       }},
+  };
+  double x = 0.3, y = -0.2, t = 0.5;
+  // A drawing asks for its points in order; drawn again, they are replayed.
+  const auto draw = [&](bool computed) {
+    std::vector<double> heights;
+    for (const double dx : {0.0, 0.5, -0.25}) heights.push_back(computed ? Anand2Computed(x + dx, y, t) : Anand2(x + dx, y, t));
+    return heights;
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> before = draw(false);
+    EXPECT_EQ(before, draw(true));
+    EXPECT_EQ(draw(false), before) << "drawn again";
+    c.apply(x, y, t);
+    const std::vector<double> fresh = draw(true);
+    EXPECT_NE(fresh[0], before[0]) << "the change does not reach the height";
+    EXPECT_EQ(draw(false), fresh) << "drawn after the change";
+    EXPECT_EQ(T, t);
+  }
 }
 
 // The residual: 0 for data that satisfy the equation, the sum of |Re| + |Im|

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "math/Complex.h"
 #include "math/Complex2D.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
+#include "math/SmallNumerics.h"
 #include "waves/WardSoliton.h"
 
 namespace {
@@ -166,6 +170,106 @@ TEST_F(WardValues, EveryItemHasAFiniteDensity) {
   EXPECT_NEAR(w.EnergyDensityU1(1, 1, 0.7, -0.4, 0.4), 2 * sum, 1e-12 * (1 + sum));
   // The two three-soliton items differ only in their pole.
   EXPECT_EQ(w.EnergyDensityEIKK(-1, 1, 0.7, -0.4, 0.4), w.EnergyDensityEIIK(-1, 1, 0.7, -0.4, 0.4));
+}
+
+// The surface point shares the vectors and projectors that one point's
+// density asks for again and again (at the point and its six neighbours of
+// the central differences); the height must have the same bits as the
+// density evaluated function by function, outside a surface point, where
+// nothing is shared.
+TEST_F(WardValues, TheHeightIsTheDensityEvaluatedWithoutSharing) {
+  w.PoleLocation1 = complex{1, 1};
+  w.PoleLocation2 = complex{3, -1};
+  EnergyScaleFactor = 0.01;
+  struct Item {
+    int id, number;
+    std::function<double(double, double, double)> density;
+  };
+  const double a1 = 1, b1 = 1, a2 = 3, b2 = -1;
+  const Item items[] = {
+      {MultiSoliton_I, 2, [&](double x, double y, double t) { return w.EnergyDensity2(complex{x, y}, t); }},
+      {MultiSoliton_I, 3, [&](double x, double y, double t) { return w.EnergyDensity3(complex{x, y}, t); }},
+      {MultiSoliton_I, 4, [&](double x, double y, double t) { return w.EnergyDensity4(complex{x, y}, t); }},
+      {ThreeSoliton_I_I_Z, 3, [&](double x, double y, double t) { return w.EnergyDensityEIIK(a1, b1, x, y, t); }},
+      {FourSoliton_I_I_I_Z, 4, [&](double x, double y, double t) { return w.EnergyDensityEIIIK(a1, b1, x, y, t); }},
+      {FourSoliton_I_I_Z_Z, 4, [&](double x, double y, double t) { return w.EnergyDensityEIIKK(a1, b1, x, y, t); }},
+      {FourSoliton_I_I_Z1_Z2, 4,
+       [&](double x, double y, double t) { return w.EnergyDensityEIIK1K2(a1, b1, a2, b2, x, y, t); }},
+  };
+  int compared = 0;
+  for (const Item& item : items) {
+    SCOPED_TRACE(testing::Message() << item.id << " order " << item.number);
+    w.ItsType = static_cast<std::int16_t>(item.id);
+    w.SolitonNumber = static_cast<std::int16_t>(item.number);
+    for (const double t : {-9.0, 0.4})
+      for (const double x : {-1.5, 0.25, 2.0})
+        for (const double y : {-0.75, 0.5}) {
+          AA = t;
+          const double want = RealMin(EnergyScaleFactor * item.density(x, y, t), WardSoliton::MaxVal);
+          const double got = w.ItsXYZ(x, y).Z;
+          EXPECT_EQ(got, want) << "at x " << x << " y " << y << " t " << t;
+          ++compared;
+        }
+  }
+  EXPECT_EQ(compared, 84);
+}
+
+// Heights are remembered from drawing to drawing: a drawing asked for again
+// has the heights computed afresh, and after any change of what they are made
+// from (the points, the time aa, the scale, the item's type and order, each
+// pole, each polynomial) the drawing has the fresh heights of the new data.
+TEST_F(WardValues, ARememberedPointIsTheFreshOneOfTheCurrentData) {
+  w.PoleLocation1 = complex{1, 1};
+  w.PoleLocation2 = complex{3, -1};
+  w.ItsType = FourSoliton_I_I_Z1_Z2;
+  w.SolitonNumber = 4;
+  EnergyScaleFactor = 0.01;
+  AA = 0.4;
+  double u = 0.7, v = -0.4;
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"u", [&] { u += 0.125; }},
+      {"v", [&] { v -= 0.25; }},
+      {"aa", [] { AA += 0.5; }},
+      {"scale", [] { EnergyScaleFactor *= 1.5; }},
+      {"second pole", [&] { w.PoleLocation2 = complex{2.5, -1}; }},
+      {"first pole", [&] { w.PoleLocation1 = complex{1, 1.25}; }},
+      {"A0", [&] { w.A0->Coeff[0] = complex{0.25, 0}; }},
+      {"A1", [&] { w.A1->Coeff[1] = complex{0, 0.5}; }},
+      {"A2", [&] { w.A2->Coeff[2] = complex{0.5, 0}; }},
+      {"A3", [&] { w.A3->Coeff[0] = complex{0, 0.25}; }},
+      {"type", [&] { w.ItsType = FourSoliton_I_I_Z_Z; }},
+      {"order", [&] {
+         w.ItsType = MultiSoliton_I;
+         w.SolitonNumber = 3;
+       }},
+      {"order again", [&] { w.SolitonNumber = 2; }},
+  };
+  // A drawing asks for its points in order; drawn again, they are replayed.
+  const auto points = [&] { return std::vector<std::pair<double, double>>{{u, v}, {u + 0.5, v}, {u, v - 0.5}}; };
+  const auto draw = [&](bool computed) {
+    std::vector<double> heights;
+    for (const auto& [x, y] : points()) {
+      const vector p = computed ? w.ComputedXYZ(x, y) : w.ItsXYZ(x, y);
+      EXPECT_EQ(p.X, x);
+      EXPECT_EQ(p.Y, y);
+      heights.push_back(p.Z);
+    }
+    return heights;
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    const std::vector<double> before = draw(false);
+    EXPECT_EQ(before, draw(true));
+    EXPECT_EQ(draw(false), before) << "drawn again";
+    c.apply();
+    const std::vector<double> fresh = draw(true);
+    EXPECT_NE(fresh[0], before[0]) << "the change does not reach the height";
+    EXPECT_EQ(draw(false), fresh) << "drawn after the change";
+  }
 }
 
 // Eta reads ee, not its EPS argument.
