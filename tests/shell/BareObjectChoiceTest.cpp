@@ -1090,16 +1090,15 @@ const std::vector<Departure>& kDepartures() {
        Route::CategoryItem,
        {"the table does not keep it"},
        kDisplayStyleAtTheCategory},
-      // The ellipse's letters F and S after the circle's ticks; the sine
-      // curve after the nephroid draws no letters.
+      // The ellipse's letters F and S after the circle's ticks (the curves
+      // after the other objects taken as A draw no letters).
       {kCmdCategoryPlaneCurves,
        "View > Show Ticks On Axes",
        Route::NextObject,
        {"pane (carried by the bare choice)", "the table does not keep it"},
        "the letters an object draws come out the same whatever the object before drew; the bare choice draws them in "
        "the font the tick digits of the object before left on the port",
-       0,
-       {NephroidOfFreeth}},
+       Circle},
       // Side-by-side stereo chosen on the Anand-Ward monads as A (seen
       // there; the first surface's cases show none).
       {kCmdCategorySurfaces,
