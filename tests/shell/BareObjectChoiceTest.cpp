@@ -1090,13 +1090,15 @@ const std::vector<Departure>& kDepartures() {
        Route::CategoryItem,
        {"the table does not keep it"},
        kDisplayStyleAtTheCategory},
-      // The ellipse's letters F and S after the circle's ticks.
+      // The ellipse's letters F and S after the circle's ticks (the curves
+      // after the other objects taken as A draw no letters).
       {kCmdCategoryPlaneCurves,
        "View > Show Ticks On Axes",
        Route::NextObject,
        {"pane (carried by the bare choice)", "the table does not keep it"},
        "the letters an object draws come out the same whatever the object before drew; the bare choice draws them in "
-       "the font the tick digits of the object before left on the port"},
+       "the font the tick digits of the object before left on the port",
+       Circle},
       // Side-by-side stereo chosen on the Anand-Ward monads as A (seen
       // there; the first surface's cases show none).
       {kCmdCategorySurfaces,
@@ -1135,6 +1137,76 @@ const std::vector<Departure>& kDepartures() {
        {"file line 416 (carried by the bare choice)", "the table does not keep it"},
        kSideBySide,
        kCmdAnandWardFrom3x3Monad},
+      // The Norm One Family's point cloud, then the next surface, drawn
+      // without one (straight and after the file).
+      {kCmdCategorySurfaces,
+       "View > Point Cloud Display",
+       Route::NextObject,
+       {"menu 'File > Save Surface as Triangulation File... [greyed]' (carried by the bare choice)"},
+       "the triangulation export is offered for the point cloud the object shown made: the next object, drawn "
+       "without one, greys it; the bare choice leaves the flag of the cloud the object before made and offers its "
+       "export",
+       NormOneFamily},
+      {kCmdCategorySurfaces,
+       "View > Point Cloud Display",
+       Route::File,
+       {"menu 'File > Save Surface as Triangulation File... [greyed]' (carried by the bare choice)"},
+       "the triangulation export is offered for the point cloud the object shown made: the next object, drawn "
+       "without one, greys it; the bare choice leaves the flag of the cloud the object before made and offers its "
+       "export",
+       NormOneFamily},
+      // The Right Conoid's wireframe, then the conformal maps' first map.
+      {kCmdCategorySurfaces,
+       "View > Wireframe Display",
+       Route::CategoryItem,
+       {"file line 56 (carried by the bare choice)", "the table does not keep it"},
+       kDisplayStyleAtTheCategory,
+       RightConoid},
+      // "User Defined (Implicit)..." after Join Two Tori, the implicit
+      // surface above it: the bare choice gives it no standard defaults.
+      {kCmdCategorySurfaces,
+       "Settings > Set Number of Frames... [OK, field 1 changed]",
+       Route::NextObject,
+       {"file line 36 (carried by the bare choice)", "the table does not keep it"},
+       "\"User Defined (Implicit)...\" starts, as every object chosen from its menu, from the category's entry and "
+       "sets its own view, ORB, clip distance, parameters and anaglyph: the strip lengths go; the bare choice, after "
+       "an implicit surface, keeps the whole present state",
+       JoinTwoTori_Implicit},
+      {kCmdCategorySurfaces,
+       "View > Show Axes",
+       Route::NextObject,
+       {"file line 52 (carried by the bare choice)", "menu 'View > Hide Axes (absent)' (carried by the bare choice)",
+        "menu 'View > Show Axes' (carried by the bare choice)", "pane (carried by the bare choice)",
+        "the table does not keep it"},
+       "\"User Defined (Implicit)...\" starts, as every object chosen from its menu, from the category's entry, "
+       "whose surfaces hide the axes; the bare choice, after an implicit surface, keeps the whole present state",
+       JoinTwoTori_Implicit},
+      // The raytrace resolution typed on the user's implicit surface, then
+      // the first Ward soliton, the conformal maps' first map and the file.
+      {kCmdCategorySurfaces,
+       "Settings > Set Raytrace Parameters... [OK, field 2 changed]",
+       Route::NextObject,
+       {"file line 448 (carried by the bare choice)", "the table does not keep it"},
+       "the raytrace resolution is the object's own: the implicit surfaces and the user's implicit space curve set "
+       "theirs, every other object starts from its start value (a voxel density's ray trace steps 0.02 by it); the "
+       "bare choice leaves the one typed on the object before in the file of the next object, which traces nothing",
+       UserDefined_Implicit},
+      {kCmdCategorySurfaces,
+       "Settings > Set Raytrace Parameters... [OK, field 2 changed]",
+       Route::CategoryItem,
+       {"file line 448 (carried by the bare choice)", "the table does not keep it"},
+       "the raytrace resolution is the object's own: the implicit surfaces and the user's implicit space curve set "
+       "theirs, every other object starts from its start value (a voxel density's ray trace steps 0.02 by it); the "
+       "bare choice leaves the one typed on the object before in the file of the next object, which traces nothing",
+       UserDefined_Implicit},
+      {kCmdCategorySurfaces,
+       "Settings > Set Raytrace Parameters... [OK, field 2 changed]",
+       Route::File,
+       {"file line 448 (carried by the bare choice)", "the table does not keep it"},
+       "the raytrace resolution is the object's own: the implicit surfaces and the user's implicit space curve set "
+       "theirs, every other object starts from its start value (a voxel density's ray trace steps 0.02 by it); the "
+       "bare choice leaves the one typed on the object before in the file of the next object, which traces nothing",
+       UserDefined_Implicit},
   };
   return list;
 }
