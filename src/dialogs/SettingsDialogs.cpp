@@ -881,6 +881,9 @@ void SetResolutionAndScale() {
       low = drawn.front();
       high = drawn.back();
     }
+    // The Julia set drawn has the count its construction reached, and the
+    // field takes that count alone.
+    if (AnObjectExists && TheFractal == kCmdFractalsJuliaSetOfZ2_C) low = high = own;
     TRes = ResField(60, "t resolution ---from " + std::to_string(low) + " to " + Padded(high, 5), TResolution,
                     std::min(low, own), std::max(high, own), kFractalTResolutionRange);
   } else if (IsCategory(PlaneCurveCategory)) {

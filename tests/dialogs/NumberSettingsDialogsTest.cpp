@@ -562,21 +562,22 @@ TEST_F(NumberSettingsDialogsTest, ResolutionReadingStoresAndRefuses) {
     EXPECT_EQ(TResolution, c.taken) << "Set Parameters' OK drew another generation";
   }
   // The Julia set has the count its construction reached (above 32500 as
-  // it is chosen): another is not taken, the field shows it again and the
-  // next OK takes it.
+  // it is chosen): its field takes that count alone, another is refused
+  // there with the range, and the OK takes the count shown.
   Pretend(FractalCategory);
   TheFractal = kCmdFractalsJuliaSetOfZ2_C;
   AnObjectExists = true;
   TResolution = 60077;
   Messages().clear();
   SetResolutionAndScale();
+  EXPECT_EQ(TRes->fiiMinValue, 60077);
+  EXPECT_EQ(TRes->fiiMaxValue, 60077);
   Type(TRes, "100");
   TheResOKButton->HandleClick();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"The Julia set's t resolution is the point count its construction "
-                                                 "reached: 60077, in the field."});
+  EXPECT_EQ(Messages().size(), 1U);
   ASSERT_NE(TheResOKButton, nullptr) << "the dialog stays open";
-  EXPECT_EQ(Text(TRes), "60077");
   EXPECT_EQ(TResolution, 60077);
+  Type(TRes, "60077");
   Messages().clear();
   TheResOKButton->HandleClick();
   EXPECT_TRUE(Messages().empty()) << Messages().front();

@@ -17,7 +17,10 @@
 // followed by that category's first object, and A's settings file opened
 // after start-up followed by the next object.
 // Each route runs four times from start-up: bare and as the program makes it
-// (the program's), with and without the step. What B shows is compared: the
+// (the program's), with and without the step (the two without it, which no
+// step changes, once for all the steps on the same A in a child while A
+// shows the same settings and bar as the runs with the step show it before
+// the step). What B shows is compared: the
 // lines of the settings file "Save Settings..." writes, the walked bar's
 // lines (each item with its marks) and the pane's pixels. Where the bare B
 // after the step differs from the bare B without it (the step is carried),
@@ -1658,6 +1661,13 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
     SetObjectChoicesBare(bare);
     why = ChooseStopped(m.category.item);
     if (why.empty()) why = ChooseObject(s.a);
+    // What A shows before the step: its settings as the writer gives them
+    // and the bar's lines (reading either changes nothing).
+    atA_.clear();
+    if (why.empty()) {
+      atA_ = SettingsText();
+      for (const std::string& l : gui::WalkedBarLines()) atA_ += l + "\n";
+    }
     if (why.empty() && step != nullptr) {
       why = TakeStep(s.a, *step);
       if (!why.empty()) why = "the step: " + why;
@@ -1718,6 +1728,42 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
     return false;
   }
 
+  // What A showed before the step in the last run (see Run).
+  std::string atA_;
+
+  // The looks at B without the step, bare and the program's, by each route:
+  // they hang on A, B (or the other category's first object), the route and
+  // the bareness, never on the step, so that each is made once in a child,
+  // from start-up as every look is, and serves each step taken on the same
+  // A. A value the return to start-up does not give back (a user's formula
+  // another category set, say) may have changed since: a look is made again
+  // unless A showed the same settings and bar before it as in the run with
+  // the step. The steps of an A are listed together: the looks of another A
+  // are let go when the next A comes.
+  struct WithoutTheStep {
+    std::int32_t a, b;
+    Route route;
+    bool bare;
+    auto operator<=>(const WithoutTheStep&) const = default;
+  };
+  struct Made {
+    std::optional<Seen> seen;
+    std::string why, atA;
+  };
+  std::map<WithoutTheStep, Made> withoutTheStep_;
+
+  const std::optional<Seen>& LookWithoutTheStep(const SweptMenu& m, bool bare, const Step& s, Route route,
+                                                const std::string& atA, std::string& why) {
+    if (!withoutTheStep_.empty() && withoutTheStep_.begin()->first.a != s.a) withoutTheStep_.clear();
+    Made& made = withoutTheStep_[WithoutTheStep{s.a, s.b, route, bare}];
+    if (made.atA.empty() || made.atA != atA) {
+      made.seen = Run(m, bare, s, false, route, made.why);
+      made.atA = atA_;
+    }
+    why = made.why;
+    return made.seen;
+  }
+
   // One case: the step on A, B by both routes; "same", "skipped: why" or
   // the differences, each route's on a line of its own, with the counts
   // compared.
@@ -1731,11 +1777,13 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
         out += std::string(NameOf(route)) + ": skipped: " + why + "\n";
         continue;
       }
+      const std::string progAtA = atA_;
       const std::optional<Seen> bare1 = Run(m, true, s, true, route, why);
       if (!bare1) return std::string(NameOf(route)) + ": the bare step: " + why;
-      const std::optional<Seen> bare0 = Run(m, true, s, false, route, why);
+      const std::string bareAtA = atA_;
+      const std::optional<Seen>& bare0 = LookWithoutTheStep(m, true, s, route, bareAtA, why);
       if (!bare0) return std::string(NameOf(route)) + ": bare, without the step: " + why;
-      const std::optional<Seen> prog0 = Run(m, false, s, false, route, why);
+      const std::optional<Seen>& prog0 = LookWithoutTheStep(m, false, s, route, progAtA, why);
       if (!prog0) return std::string(NameOf(route)) + ": without the step: " + why;
       anyRoute = true;
       const Comparison c = Compare(*bare0, *bare1, *prog0, *prog1);

@@ -37,6 +37,7 @@
 
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogFields.h"
+#include "files/SettingsFile.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
@@ -395,20 +396,66 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
   // Start-up, the category and the objects chosen in turn straight from
   // their menu, the step taken after the object `at` (none: -1): what the
   // last object shows; nothing when a step could not be taken (why).
+  // Where `barAfterTheStep` is given and the step leaves no dialog open, it
+  // gets the bar as the object the step was taken on shows it (the look of
+  // a run that ended with the step, which reads no more than the bar):
+  // walking the bar reads the menus' widgets and changes nothing.
   std::optional<Seen> Run(const SweptMenu& m, const std::vector<std::int32_t>& objects, int at, std::int32_t id,
-                          const std::string& path, std::string& why) {
+                          const std::string& path, std::string& why,
+                          std::optional<std::vector<std::string>>* barAfterTheStep = nullptr) {
     StartAfresh();
     why = ChooseStopped(m.category.item);
     for (std::size_t i = 0; i < objects.size() && why.empty(); ++i) {
       if (i + 1 == objects.size()) Messages().clear();
       why = ChooseObject(objects[i]);
+      // What the first object shows before a step: its settings as the
+      // writer gives them and the bar's lines (reading either changes
+      // nothing).
+      if (i == 0) {
+        atFirst_.clear();
+        if (why.empty()) {
+          atFirst_ = SettingsText();
+          for (const std::string& l : gui::WalkedBarLines()) atFirst_ += l + "\n";
+        }
+      }
       if (why.empty() && static_cast<int>(i) == at) {
         why = TakeStep(objects[i], id, path);
         if (!why.empty()) why = "the step: " + why;
+        if (why.empty() && barAfterTheStep != nullptr && !AnInputWindowShows) {
+          gui::PumpEvents();
+          *barAfterTheStep = gui::WalkedBarLines();
+        }
       }
     }
     if (!why.empty()) return std::nullopt;
     return Look();
+  }
+
+  // What the first object showed before the step in the last run (see Run).
+  std::string atFirst_;
+
+  // The next object after the first with no step, and the surface type it
+  // gives: it hangs on the menu's first and next objects alone, never on a
+  // step, so that it is made once in a child, from start-up as every look
+  // is, and serves each step the child runs. A value the return to start-up
+  // does not give back (a user's formula another category set, say) may
+  // have changed since: it is made again unless the first object showed the
+  // same settings and bar before it as in the run with the step.
+  struct Plain {
+    std::optional<Seen> seen;
+    std::string why, atFirst;
+    std::int32_t surfaceType = -1;
+  };
+  std::optional<Plain> plain_;
+
+  const Plain& PlainNext(const SweptMenu& m, std::int32_t next, const std::string& atFirst) {
+    if (!plain_ || plain_->atFirst.empty() || plain_->atFirst != atFirst) {
+      plain_.emplace();
+      plain_->seen = Run(m, {m.first, next}, -1, 0, "", plain_->why);
+      plain_->surfaceType = TheSurfaceType;
+      plain_->atFirst = atFirst_;
+    }
+    return *plain_;
   }
 
   // One case in the child: start-up, the category, the first object, the
@@ -423,12 +470,13 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
     stepsNumbers_.reset();
     const std::optional<Seen> after = Run(m, {m.first, next}, 0, id, path, why);
     if (!after) return "skipped: " + why;
-    // Made anew for each step, so that a difference is the step's whatever
-    // a step before left that the fixture's return to the start-up state
-    // does not forget.
-    const std::optional<Seen> plain = Run(m, {m.first, next}, -1, 0, "", why);
-    if (!plain) return "the next object after the first: " + why;
-    const std::int32_t nextSurfaceType = m.category.item == kCmdCategorySurfaces ? TheSurfaceType : -1;
+    const std::string afterAtFirst = atFirst_;
+    // Made once in the child while the first object shows the same before
+    // the step (see PlainNext).
+    const Plain& plainNext = PlainNext(m, next, afterAtFirst);
+    const std::optional<Seen>& plain = plainNext.seen;
+    if (!plain) return "the next object after the first: " + plainNext.why;
+    const std::int32_t nextSurfaceType = m.category.item == kCmdCategorySurfaces ? plainNext.surfaceType : -1;
     if (path == kNoStep) {
       const std::optional<Seen> fresh = Run(m, {next}, -1, 0, "", why);
       if (!fresh) return "the next object after start-up: " + why;
@@ -440,8 +488,10 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
       // saved on: no step on the next object makes them.
       if (path == "Settings > Set Light Sources > Save Current Options as User Options")
         return "skipped: the options kept are the first object's";
-      // The step taken on the next object, which is then chosen again.
-      const std::optional<Seen> again = Run(m, {m.first, next, next}, 1, id, path, why);
+      // The step taken on the next object, which is then chosen again; the
+      // bar after the step is read on the way.
+      std::optional<std::vector<std::string>> barOnIt;
+      const std::optional<Seen> again = Run(m, {m.first, next, next}, 1, id, path, why, &barOnIt);
       if (!again) return "skipped: on the next object: " + why;
       if (const std::string d = Differences(*again, *after); !d.empty()) {
         // An object chosen again while it is the one shown may keep its own
@@ -460,8 +510,14 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
       // goes at the next choice, and so does a value of the object's own
       // that the step changed, such as an equation's step size or a space
       // curve's two-sided colouring).
-      std::optional<Seen> onIt = Run(m, {m.first, next}, 1, id, path, why);
-      if (!onIt) return "skipped: on the next object: " + why;
+      std::optional<Seen> onIt;
+      if (barOnIt) {
+        onIt.emplace();
+        onIt->bar = *barOnIt;
+      } else {
+        onIt = Run(m, {m.first, next}, 1, id, path, why);
+        if (!onIt) return "skipped: on the next object: " + why;
+      }
       Seen afterIt = *after;
       onIt->bar = TheUsersValueLines(onIt->bar, path);
       afterIt.bar = TheUsersValueLines(afterIt.bar, path);

@@ -226,14 +226,20 @@ class StopKeys : public MenuChoiceTest {
   // every stop (the surfaces, the tubes, the cube fill): their shading and
   // every picture read back cost by the pixel. (The next test's set-up gives
   // the start-up's size back.)
-  static void UseASmallerPane() {
-    XGraphicsWindow->SetWindowSize(kSmallPaneWidth, kSmallPaneHeight + 20);
+  static void UseASmallerPane(int width = kSmallPaneWidth, int height = kSmallPaneHeight) {
+    XGraphicsWindow->SetWindowSize(width, height + 20);
     gui::PumpEvents();
-    ASSERT_EQ(ScreenWidth, kSmallPaneWidth);
-    ASSERT_EQ(ScreenHeight, kSmallPaneHeight);
+    ASSERT_EQ(ScreenWidth, width);
+    ASSERT_EQ(ScreenHeight, height);
   }
   // Large enough for the throw's path, which lies above the toolbar.
   static constexpr int kSmallPaneWidth = 512, kSmallPaneHeight = 320;
+  // The table of every long command after every Action item: a quarter of
+  // the pixels above. Its pictures are compared whole against whole, and a
+  // stop that leaves a drawing cut short leaves whole regions of it undrawn
+  // (or drawn from another state) at this size as at any; the shading of its
+  // many surfaces, drawn several times for each command, costs by the pixel.
+  static constexpr int kTablePaneWidth = 256, kTablePaneHeight = 160;
   void TearDown() override {
     SetModifierSourceForTesting(nullptr);
     SetPollClockForTesting(nullptr);
@@ -1178,23 +1184,42 @@ TEST_F(StopKeys, AClickHeldLongThatStoppedADrawingActsOnce) {
 // curves' Ellipse, whose drawing runs until stopped (its reflecting rays),
 // without them.
 
-// The polls after which the table's fallback clicks begin: a command the
+// The polls (1,200,000) after which the table's fallback clicks begin: a command the
 // first stop did not end runs on until then. Far above the polls of any
 // still picture the program draws after a stop (an orbit drawn whole reads
 // the input at each of its thousands of steps: the Higgs orbit's, to its
-// final time, some 120,000 times).
-constexpr long kSecondStopAt = 150000;
+// final time, some 960,000 times). The table's steps read the input once
+// every kPollsPerTableReading polls (below): the bound counts readings.
+constexpr long kPollsPerTableReading = 50;
+constexpr long kSecondStopAt = 1200000 / kPollsPerTableReading;
 std::uint32_t ClicksFromTheSecondStop() {
   ++gPolls;
   return gPolls >= kSecondStopAt && (gPolls / 100) % 2 == 0 ? kMBButtonModifier : 0;
 }
 
-// A clock for the polls of the table's steps: it steps an eighth of the
-// poll interval at each look, so that a reading of the input serves eight
-// polls (each reading is a round trip to the X server, and the Ellipse's
-// curve polls at each of its decorations). The stop queued before a step is
-// in its first reading; the fallback clicks count readings.
-std::uint64_t SlowerSteppingPollClock() { return gPollNow += kInputPollInterval / 8; }
+// A clock for the polls of the table's steps: it steps a
+// kPollsPerTableReading-th of the poll interval at each look, so that a
+// reading of the input serves that many polls (each reading is a round trip
+// to the X server; the Ellipse's curve polls at each of its decorations, a
+// surface's morph thousands of times in its frame). The stop queued before a
+// step is in its first reading (the program's poll clock stands far behind
+// the last reading's time, which reads anew); the fallback clicks count
+// readings.
+static_assert(kInputPollInterval % kPollsPerTableReading == 0);
+std::uint64_t SlowerSteppingPollClock() { return gPollNow += kInputPollInterval / kPollsPerTableReading; }
+
+// The clock and button of the table's whole redraws, given no stop: a
+// reading serves eight polls (a reading is a round trip to the X server, and
+// a shaded surface polls thousands of times as it is drawn whole), and the
+// fallback clicks begin after kFallbackPolls polls as with a reading at every
+// poll, so that a drawing that runs until stopped is learnt as before.
+constexpr long kRedrawPollsPerReading = 8;
+std::uint64_t RedrawPollClock() { return gPollNow += kInputPollInterval / kRedrawPollsPerReading; }
+long RedrawPolls() { return gPolls * kRedrawPollsPerReading; }
+std::uint32_t RedrawModifiers() {
+  ++gPolls;
+  return RedrawPolls() >= kFallbackPolls && (RedrawPolls() / 100) % 2 == 0 ? kMBButtonModifier : 0;
+}
 
 // The Escape that ends a picture running until stopped, queued for the next
 // command, and nothing of it left afterwards. The fallback clicks begin after
@@ -1338,7 +1363,7 @@ class StopKeysOfLongCommands : public StopKeys, public ::testing::WithParamInter
 };
 
 TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
-  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane(kTablePaneWidth, kTablePaneHeight));
   SetFileChooserProc(gui::CancelFileChooser);
   const LongCommandsRow& row = GetParam();
   const bool full = gui::FullSweep();
@@ -1467,14 +1492,15 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           }
           {
             gui::VirtualTime time(1000);
-            StartSteppedPolls(&CountedModifiers);
+            StartSteppedPolls(&RedrawModifiers);
+            SetPollClockForTesting(&RedrawPollClock);
             DrawSelectedObject();
             SetModifierSourceForTesting(nullptr);
             SetPollClockForTesting(nullptr);
           }
           gui::PumpEvents();
           gui::DropQueuedInput();
-          drawsUntilStopped = gPolls >= kFallbackPolls;
+          drawsUntilStopped = RedrawPolls() >= kFallbackPolls;
           if (!drawsUntilStopped) {
             ++compared;
             wholeOfTheState = WindowPane();
