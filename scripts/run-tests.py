@@ -26,7 +26,7 @@ test's time is dropped); a fresh build starts from
 scripts/test-times-seed.json, the times of the slow tests as measured once.
 
   scripts/run-tests.py [--build-dir build/test] [--jobs N] [--seed S]
-                       [--filter REGEX] [--mix] [--summary FILE]
+                       [--filter REGEX|@FILE] [--mix] [--summary FILE]
                        [--timeout SECONDS] [--estimate SECONDS]
 """
 
@@ -355,7 +355,11 @@ class Runner:
             return 1
         seed = self.args.seed if self.args.seed is not None else random.randrange(1, 100000)
         rng = random.Random(seed)
-        pattern = re.compile(self.args.filter) if self.args.filter else None
+        expression = self.args.filter
+        if expression and expression.startswith("@"):
+            with open(expression[1:]) as f:
+                expression = f.read().strip()
+        pattern = re.compile(expression) if expression else None
         with ThreadPoolExecutor(self.jobs) as pool:
             lists = list(pool.map(list_tests, binaries))
         # Every test the binaries hold, filtered or not: the times kept are
@@ -452,7 +456,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     env_seed = os.environ.get("ORLANVIS_TEST_SEED")
     parser.add_argument("--seed", type=int, default=int(env_seed) if env_seed else None)
-    parser.add_argument("--filter", help="run only the tests (Suite.Case) matching this regular expression")
+    parser.add_argument("--filter", help="run only the tests (Suite.Case) matching this regular expression "
+                        "(@FILE: the expression is the text of FILE, for one too long for a command line)")
     parser.add_argument("--mix", action="store_true",
                         help="shard each binary's tests across its suites, to find order dependence")
     parser.add_argument("--summary", help="also write the closing report to this file")
