@@ -18,6 +18,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/SpentStops.h"
 #include "shell/StatusMessages.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Memory.h"
@@ -781,8 +782,13 @@ void ShowHenonOrbitAsItStands() {
 
 void ShowHenonIntervalOrbit(std::int16_t NumberOfIterations, bool ShowAll, bool NewScreen, bool WantContinue,
                             std::int32_t TheMicroseconds) {
-  const double keptB = HenonBKeptThroughTheNextDrawing;
+  double keptB = HenonBKeptThroughTheNextDrawing;
   HenonBKeptThroughTheNextDrawing = std::numeric_limits<double>::quiet_NaN();
+  // The still picture after an animation or its playback (a stop spent, or
+  // the film's end) keeps b as the animation gave it back: the next drawing
+  // of that state, which starts its curve with the same |b| + step, shows
+  // this very picture, where a b moved on by the step would draw another.
+  if (std::isnan(keptB) && AStopIsSpent()) keptB = BB;
   if (!OnScreen()) return;
   MessageControl = NumberOfIterations > 5;
   RGBColor savedFore, savedBack;

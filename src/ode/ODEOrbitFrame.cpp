@@ -15,6 +15,7 @@
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
 #include "shell/ScreenBuffers.h"
+#include "shell/SpentStops.h"
 #include "toolbox/GraphPort.h"
 #include "toolbox/Polling.h"
 
@@ -48,7 +49,13 @@ void RereadPendingOrbitKey() {
 void ODESpeedAndStopControl(std::int32_t& TheWaitCount, bool& TheTimeToStop) {
   TheWaitCount = (TheWaitCount + 1) % 1024;
   if (PendingOrbitKey() == kDeleteKey) return;
-  if (TheWaitCount == 0 || WantsSlowMotionRendering || WantsDirectionFields) {
+  // Slow motion and the direction fields pace the orbit at every step; the
+  // still picture after an animation is drawn at once, unpaced (a stop has
+  // done its work), and reads the input as an orbit at full speed does: an
+  // orbit of a hundred thousand steps would otherwise look at the input
+  // several times a step, after the stop as before it.
+  const bool paced = (WantsSlowMotionRendering || WantsDirectionFields) && !AStopIsSpent();
+  if (TheWaitCount == 0 || paced) {
     CheckForSlowMotionRendering(DrawingMicrosecondDelay);
     // The abort polls' reading answers for the modifiers, the button and the
     // key: one query of the X server at most, which waits for the drawing

@@ -473,18 +473,26 @@ void SymLinesColinear() {
     WantsSymmetryElements = true;
     MyCurveIsValid = false;
   }
-  if (BBCloseDistanceConstCurv())
+  const bool animated = BBCloseDistanceConstCurv();
+  if (animated)
     AnimateView(1);
   else
     TellUser(
         "Symmetry Lines Do Not Intersect. Choose Closed Curve From Action Menu Or Intersect Manually By Morphing "
         "bb.");
+  MorphingOKWasClicked = false;
+  Wants_BBClosedDistance = false;
   if (defaults && !symmetryWasShown) {
     WantsSymmetryElements = false;
     MyCurveIsValid = false;
+    // The morph's still picture shows the symmetry lines its frames were
+    // shown with: the curve is drawn again without them, as it now stands,
+    // whole also where the user stopped the morph.
+    if (animated && AnObjectExists) {
+      const StopSpent spent;
+      DrawSelectedObject();
+    }
   }
-  MorphingOKWasClicked = false;
-  Wants_BBClosedDistance = false;
 }
 
 void TwoParamsKeepCurvesClosed() {

@@ -272,6 +272,30 @@ TEST_F(HenonUnit, OrbitDisplayClearsForTheFirstFifteenIteratesThenAccumulates) {
   EXPECT_GT(ink(after), alone * 11 / 10);
 }
 
+// The still picture after an animation (a stop spent, or the film's end)
+// starts the curve with |b| + 2^-18 as every drawing does but gives b back:
+// the next drawing of that state, which starts the same curve, shows the
+// very same picture (a b moved on draws another, the period-4 marker on
+// another point of its orbit).
+TEST_F(HenonUnit, TheStillPictureAfterAnAnimationIsTheNextDrawingsPicture) {
+  TResolution = 1024;
+  const double b = BB;
+  const auto drawWhole = [] {
+    IterationSegmentExists = false;
+    DestroyHenonCurve();
+    ShowHenonIntervalOrbit(5, true, true, false, 0);
+  };
+  {
+    const StopSpent spent;
+    drawWhole();
+  }
+  EXPECT_EQ(BB, b) << "the still picture moved b on";
+  const gui::Snapshot still = Pane();
+  drawWhole();
+  EXPECT_EQ(BB, b + kDrift) << "a drawing that follows no animation starts its curve with b + 2^-18 and keeps it";
+  EXPECT_EQ(CountDiffering(still, Pane()), 0) << "the next drawing of the state shows another picture";
+}
+
 // ------------------------------------------------------------ hit counts
 
 class HenonHits : public HenonUnit {

@@ -136,6 +136,30 @@ TEST_F(OdeOrbit, SlowMotionAndDirectionFieldsPollEveryStep) {
   }
 }
 
+// The still orbit drawn after an animation (a stop spent) is drawn unpaced:
+// with slow motion or direction fields it reads the input once every 1024
+// steps, as an orbit at full speed does, and a new stop (the button held)
+// still ends it there.
+TEST_F(OdeOrbit, AfterASpentStopTheOrbitPollsOnceEvery1024Steps) {
+  for (bool* flag : {&WantsSlowMotionRendering, &WantsDirectionFields}) {
+    *flag = true;
+    {
+      const StopSpent spent;
+      gModifiers = kMBButtonModifier;
+      RereadPolledInput();
+      std::int32_t count = 0;
+      bool stop = false;
+      ODESpeedAndStopControl(count, stop);
+      EXPECT_FALSE(stop) << "the still orbit read the input at its first step";
+      for (int k = 2; k <= 1024; ++k) ODESpeedAndStopControl(count, stop);
+      EXPECT_TRUE(stop) << "the held button did not end the still orbit at step 1024";
+    }
+    gModifiers = 0;
+    RereadPolledInput();
+    *flag = false;
+  }
+}
+
 // Delete pending runs the orbit at full speed, past the held button; a stop
 // key pressed after the Delete ends it all the same.
 TEST_F(OdeOrbit, DeletePendingNeverStopsTheRunButAStopKeyBehindItDoes) {

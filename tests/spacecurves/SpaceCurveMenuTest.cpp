@@ -12,6 +12,7 @@
 #include "math/MyGlobals.h"
 #include "math/MyMenuCmds.h"
 #include "math/Vectors.h"
+#include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "render/SegmentStore.h"
 #include "shell/GraphicsWindow.h"
@@ -315,6 +316,35 @@ TEST_F(SpaceCurveMenu, AHelixWithoutFinitePointsDrawsNothing) {
   gui::PumpEvents();
   EXPECT_TRUE(MyCurveIsValid);
   EXPECT_EQ(Ink(Pane()), 0);
+}
+
+// Animate > "bb Keeps SymLines Colinear" (also the Autoevolute's "ee" item,
+// the same command) shows the symmetry lines in its frames and hides them
+// again after the morph: the still picture it leaves when stopped is the
+// curve as its own drawing shows it then.
+TEST_F(SpaceCurveMenu, SymLinesColinearStoppedLeavesTheCurveItsDrawingShows) {
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  for (const int id : {ConstantCurvature, ConstCurvatureBrannic}) {
+    SCOPED_TRACE(id);
+    GtkWidget* object = gui::MenuItemWidget(id);
+    ASSERT_NE(object, nullptr);
+    gtk_menu_item_activate(GTK_MENU_ITEM(object));
+    gui::PumpEvents();
+    ASSERT_FALSE(WantsSymmetryElements);
+    GtkWidget* item = gui::MenuItemWidget(1838);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(gtk_widget_is_sensitive(item));
+    gui::QueueEscape();
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    Messages().clear();
+    EXPECT_FALSE(WantsSymmetryElements) << "the symmetry lines stay on after the morph";
+    const gui::Snapshot left = Pane();
+    DrawSelectedObject();
+    gui::PumpEvents();
+    EXPECT_EQ(Differing(left, Pane()), 0) << "the stopped morph left another picture than the curve's drawing";
+  }
 }
 
 }  // namespace
