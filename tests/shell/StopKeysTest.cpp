@@ -1210,15 +1210,19 @@ std::uint64_t SlowerSteppingPollClock() { return gPollNow += kInputPollInterval 
 
 // The clock and button of the table's whole redraws, given no stop: a
 // reading serves eight polls (a reading is a round trip to the X server, and
-// a shaded surface polls thousands of times as it is drawn whole), and the
-// fallback clicks begin after kFallbackPolls polls as with a reading at every
-// poll, so that a drawing that runs until stopped is learnt as before.
+// a shaded surface polls thousands of times as it is drawn whole). A drawing
+// still running after kRedrawFallbackPolls polls runs until stopped (the
+// Ellipse's reflecting rays, its slow-motion drawing): the fallback clicks
+// end it and there is no whole picture to compare. Far above the polls of a
+// finite whole drawing: Boy's surface (Bryant-Kusner) polls some 6,100 times,
+// the Ellipse's gear-wheel demo some 5,200 times.
 constexpr long kRedrawPollsPerReading = 8;
+constexpr long kRedrawFallbackPolls = 50000;
 std::uint64_t RedrawPollClock() { return gPollNow += kInputPollInterval / kRedrawPollsPerReading; }
 long RedrawPolls() { return gPolls * kRedrawPollsPerReading; }
 std::uint32_t RedrawModifiers() {
   ++gPolls;
-  return RedrawPolls() >= kFallbackPolls && (RedrawPolls() / 100) % 2 == 0 ? kMBButtonModifier : 0;
+  return RedrawPolls() >= kRedrawFallbackPolls && (RedrawPolls() / 100) % 2 == 0 ? kMBButtonModifier : 0;
 }
 
 // The Escape that ends a picture running until stopped, queued for the next
@@ -1500,7 +1504,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           }
           gui::PumpEvents();
           gui::DropQueuedInput();
-          drawsUntilStopped = RedrawPolls() >= kFallbackPolls;
+          drawsUntilStopped = RedrawPolls() >= kRedrawFallbackPolls;
           if (!drawsUntilStopped) {
             ++compared;
             wholeOfTheState = WindowPane();
