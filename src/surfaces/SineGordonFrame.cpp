@@ -60,6 +60,7 @@ class RememberedFunction {
 
 RememberedFunction gQ, gQ_U, gQ_V;
 double gU0 = 0.0;
+bool gTraceStopped = false;
 
 void UseSolution(SineGordonFunction Q, SineGordonFunction Q_U, SineGordonFunction Q_V) {
   gQ.Use(Q);
@@ -233,7 +234,8 @@ class FrameBuild {
     if (UserWantsAbort()) {
       MySurfaceIsValid = false;
       CurvatureArraysAreCreated = false;
-      if (drawn_) ClearGraphicsScreen();
+      // The lines traced so far stay: they are the stopped drawing's picture.
+      if (drawn_) gTraceStopped = true;
       if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle("Orlanvis...Ready");
       aborted_ = true;
     }
@@ -286,10 +288,13 @@ SineGordonSteps SetUVStepSizes() {
 }
 
 // The start is read from PInitial, E1Initial and E3Initial, which the callers pass.
+bool SineGordonTraceWasStopped() { return gTraceStopped; }
+
 bool CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonFunction Q, SineGordonFunction Q_U,
                                                 SineGordonFunction Q_V, const vector&, const vector&,
                                                 const vector&, bool drawn) {
   MySurfaceIsValid = false;
+  gTraceStopped = false;
   if (!MemoryForMySurfaceExists && !SetMemoryForSurfaceArrays()) return false;
   if (drawn) {
     SetAppropriateForeAndBackColors(XGPort);
@@ -307,6 +312,7 @@ bool CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonFunction Q, SineGordon
 
 bool CreateSurfaceArrayFromSineGordonSolutionGL(SineGordonFunction Q, SineGordonFunction Q_U,
                                                 SineGordonFunction Q_V) {
+  gTraceStopped = false;
   UseSolution(Q, Q_U, Q_V);
   const double du = (UMax - UMin) / (UResolution - 1), dv = (VMax - VMin) / (VResolution - 1);
   FrameBuild build(SineGordonSteps{du, dv, StepsPerGridStep(du), StepsPerGridStep(dv)}, true);
@@ -314,6 +320,7 @@ bool CreateSurfaceArrayFromSineGordonSolutionGL(SineGordonFunction Q, SineGordon
 }
 
 bool CreateSurfaceArrayForSineGordonTypeSurface(bool drawn) {
+  gTraceStopped = false;
   SetParameterConstants();
   if (InvalidFlag) {
     switch (TheSurface) {

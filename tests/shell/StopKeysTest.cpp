@@ -434,6 +434,22 @@ TEST_F(StopKeys, ACyclicMorphEndsOnAWholePicture) {
                  [] { EXPECT_EQ(CountDiffering(chosen, BufferPane()), 0) << "not the whole picture"; }});
 }
 
+// A sine-Gordon surface (the Two-Soliton) traces its grid line by line as it
+// integrates it; its choice stopped after the first line leaves the lines
+// traced so far, in the pane and for its exposes (the stop used to leave a
+// blank pane). Read from the update buffer, which the window shows and no
+// menu that a click on the bar opened covers.
+TEST_F(StopKeys, AStoppedSineGordonSurfaceLeavesItsTrace) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
+  StopsEveryWay({"Two-Soliton's choice",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                 },
+                 [] { Choose(TwoSolitonSurface, "Two-Soliton"); }, GDK_space, GDK_b,
+                 [] { EXPECT_GT(BufferPane().DistinctColours(), 1) << "a blank pane"; },
+                 {0, 4, 5}});
+}
+
 // The playback of a film strip over a painted surface, stopped at its first
 // frame: the window shows the whole surface again (its redraw used to stop
 // on the playback's stop and leave a black wireframe with a painted patch).
