@@ -434,6 +434,33 @@ TEST_F(StopKeys, ACyclicMorphEndsOnAWholePicture) {
                  [] { EXPECT_EQ(CountDiffering(chosen, BufferPane()), 0) << "not the whole picture"; }});
 }
 
+// The constant-density surface of the voxels shown as its point cloud,
+// morphed and stopped: the still picture is its cloud cast at the parameters
+// given back, as its own drawing casts it (it used to be the voxels' own
+// cloud, another picture). Compared with the object drawn at rest, read from
+// the update buffer.
+TEST_F(StopKeys, AStoppedMorphOfTheDensitySurfacesCloudEndsOnAWholePicture) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
+  StopsEveryWay({"density surface's cloud morphed",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(ConstantDensityVoxels, "Constant Density Voxels");
+                   ChooseByItsLabel(kCmdActionShowConstantDensitySurfaceAsPointCloud);
+                 },
+                 [] { Choose(kCmdAnimateMorph, "Morph"); }, GDK_space, GDK_b,
+                 [] {
+                   const gui::Snapshot left = BufferPane();
+                   {
+                     gui::VirtualTime time(1000);
+                     DrawSelectedObject();
+                   }
+                   const gui::Snapshot atRest = BufferPane();
+                   EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
+                   EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
+                 },
+                 {0, 4, 5}});
+}
+
 // A sine-Gordon surface (the Two-Soliton) traces its grid line by line as it
 // integrates it; its choice stopped after the first line leaves the lines
 // traced so far, in the pane and for its exposes (the stop used to leave a
