@@ -392,7 +392,15 @@ void SpecialSurfaceMorph(int32_t cmd) {
     WantsGridPointCloudRendering = false;
   }
   RestoreAMAA_II(saved);
+  // The morph's own ends go back; the ranges drawn stay as the morph left
+  // them: those from before it, or, where Escape stopped it, those of the
+  // frame reached, which its still picture shows.
+  const double uMin = UMin, uMax = UMax, vMin = VMin, vMax = VMax;
   Restore_U_V_RangesLoc();
+  UMin = uMin;
+  UMax = uMax;
+  VMin = vMin;
+  VMax = vMax;
   RestoreResolutions();
   MySurfaceIsValid = false;
   if (background) {

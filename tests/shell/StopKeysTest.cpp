@@ -461,6 +461,33 @@ TEST_F(StopKeys, AStoppedMorphOfTheDensitySurfacesCloudEndsOnAWholePicture) {
                  {0, 4, 5}});
 }
 
+// The Moebius strip's Range Morph, stopped: Escape keeps the ranges of the
+// frame reached, the other stops go back to those from before it, and the
+// still picture is the strip drawn whole at the ranges kept (after Escape,
+// the ranges used to go back to those from before while the picture showed
+// the frame's). Compared with the object drawn at rest, read from the update
+// buffer.
+TEST_F(StopKeys, AStoppedRangeMorphEndsOnTheWholePictureOfTheRangesKept) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
+  StopsEveryWay({"Moebius strip's range morph",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(Moebius, "Moebius Strip");
+                 },
+                 [] { Choose(1823, "Range Morph"); }, GDK_space, GDK_b,
+                 [] {
+                   const gui::Snapshot left = BufferPane();
+                   {
+                     gui::VirtualTime time(1000);
+                     DrawSelectedObject();
+                   }
+                   const gui::Snapshot atRest = BufferPane();
+                   EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
+                   EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
+                 },
+                 {0, 4, 5}});
+}
+
 // A sine-Gordon surface (the Two-Soliton) traces its grid line by line as it
 // integrates it; its choice stopped after the first line leaves the lines
 // traced so far, in the pane and for its exposes (the stop used to leave a
