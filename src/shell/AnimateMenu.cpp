@@ -183,6 +183,14 @@ void PlayDemoAsMovie() {
   // a second stop.
   GCount4ActionMorph = 0;
   if (TheOriginalCategory == SpaceCurveCategory) DrawTheSpaceCurveStill();
+  if (TheCategory == PlaneCurveCategory) {
+    // A curve whose drawing ends in its construction: drawn again with the
+    // strip length and the parameters given back, as its own drawing shows
+    // it (the clean-up drew it with the movie's), whole also where the user
+    // stopped the movie.
+    const StopSpent spent;
+    DrawTheCurveWithItsStillConstruction();
+  }
   SpinningWanted = false;
 }
 

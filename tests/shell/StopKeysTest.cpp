@@ -488,6 +488,36 @@ TEST_F(StopKeys, AStoppedRangeMorphEndsOnTheWholePictureOfTheRangesKept) {
                  {0, 4, 5}});
 }
 
+// The circle, whose drawing ends in its construction, morphed or played as a
+// movie and stopped: the still picture is the circle with its construction
+// at its end, as its own drawing leaves it (the morph's used to be the
+// circle without it, the movie's the construction at the movie's strip
+// length). Compared with the object drawn at rest, read from the update
+// buffer.
+TEST_F(StopKeys, AStoppedMorphOrMovieOfTheCircleEndsOnItsWholePicture) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane(kTablePaneWidth, kTablePaneHeight));
+  const auto prepare = [] {
+    if (TheCategory != PlaneCurveCategory) Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+    Choose(Circle, "Circle");
+  };
+  const auto wholeAtRest = [] {
+    const gui::Snapshot left = BufferPane();
+    {
+      gui::VirtualTime time(1000);
+      DrawSelectedObject();
+    }
+    const gui::Snapshot atRest = BufferPane();
+    EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
+    EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
+  };
+  // Each of the circle's drawings runs its construction to its end: one stop
+  // each, Escape (which keeps the morph's frame reached) and a quick click.
+  StopsEveryWay({"circle's morph", prepare, [] { Choose(kCmdAnimateMorph, "Morph"); }, GDK_space, GDK_b,
+                 wholeAtRest, {0}});
+  StopsEveryWay({"circle's movie", prepare, [] { Choose(kCmdAnimatePlayDemoAsMovie, "Play Demo as Movie"); },
+                 GDK_space, GDK_b, wholeAtRest, {4}});
+}
+
 // A sine-Gordon surface (the Two-Soliton) traces its grid line by line as it
 // integrates it; its choice stopped after the first line leaves the lines
 // traced so far, in the pane and for its exposes (the stop used to leave a
