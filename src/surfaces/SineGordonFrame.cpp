@@ -235,7 +235,12 @@ class FrameBuild {
       MySurfaceIsValid = false;
       CurvatureArraysAreCreated = false;
       // The lines traced so far stay: they are the stopped drawing's picture.
-      if (drawn_) gTraceStopped = true;
+      // A film frame's build stopped leaves the frame to the animation's
+      // own stop, as a cleared pane.
+      if (drawn_ && AnimationInProgress)
+        ClearGraphicsScreen();
+      else if (drawn_)
+        gTraceStopped = true;
       if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle("Orlanvis...Ready");
       aborted_ = true;
     }
