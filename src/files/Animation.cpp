@@ -714,6 +714,11 @@ void DoCleanup(std::int16_t kind) {
     SetAppropriateForeAndBackColors(XGPort);
     MySurfaceIsValid = false;
     if (!WantsMorphingWithBackground) DrawSurface();
+  } else if (WantsVoxelPointCloudRendering && WantsPointCloudRenderedDensitySurface) {
+    // The constant-density surface shown as its cloud: the cloud cast at the
+    // parameters given back, as its own drawing casts it (the voxels' cloud
+    // is another picture).
+    ShowConstantDensitySurfaceAsPointCloud();
   } else if (WantsVoxelPointCloudRendering) {
     DisplayTheVoxelPointCloud();
   } else if (WantsToSeeRelationToOctahedron && ThePolyhedronName == 3005 && TheCategory == PolyhedraCategory) {

@@ -275,8 +275,14 @@ void ResampleThePlaneCurveParameters() {
   }
 }
 
+namespace {
+bool EndsInOneSpecialDecoration(std::int32_t curve);
+}  // namespace
+
 bool DrawTheCurveWithItsStillConstruction() {
-  if ((ThePlaneCurve != RationalCubicGraphI && ThePlaneCurve != RationalCubicAsGraphII) || MyPlaneCurve == nullptr)
+  if ((ThePlaneCurve != RationalCubicGraphI && ThePlaneCurve != RationalCubicAsGraphII &&
+       !(ThePlaneCurveType == ParametricPlaneCurveType && EndsInOneSpecialDecoration(ThePlaneCurve))) ||
+      MyPlaneCurve == nullptr)
     return false;
   SetGWorldOnScreenWorld();
   SetAppropriateForeAndBackColors(XGPort);

@@ -43,9 +43,11 @@ void ResampleThePlaneCurveParameters();
 // choice and its film frames draw them (it has no sampled curve of its own).
 void DrawTheConicSectionStill();
 // The still picture of a curve whose drawing ends in a construction that
-// stands still at its end (the group law on the rational cubic graphs): the
-// curve's own drawing with the construction at its end, as its choice leaves
-// it. False, drawing nothing, for every other curve.
+// stands still at its end (the group law on the rational cubic graphs, the
+// moving constructions of the circle, the sine curve, the cycloids and the
+// others that end in one): the curve's own drawing with the construction at
+// its end, as its choice leaves it. False, drawing nothing, for every other
+// curve.
 bool DrawTheCurveWithItsStillConstruction();
 // Clears the window and draws the current implicit curve, for a step of the
 // mouse zoom: the stored curve its quick drawing showed (traced when none is

@@ -250,6 +250,13 @@ void DrawSurface() {
     } else {
       RenderMySurfaceInPatchStyle();
     }
+  } else if (TheOriginalSurfaceType == SineGordonType && SineGordonTraceWasStopped()) {
+    // A sine-Gordon grid stopped as it was traced: the lines traced so far
+    // are this state's drawing cut short, kept in the pane and for its
+    // exposes.
+    SetGWorldOnScreenWorld();
+    CopyScreenToUpdateBits();
+    SetWindowTitleToGraphicsWindowTitle();
   } else {
     // The grid was not made (its computation stopped or failed): no
     // earlier picture is left standing in the pane or for its exposes.

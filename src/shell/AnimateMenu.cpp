@@ -183,6 +183,14 @@ void PlayDemoAsMovie() {
   // a second stop.
   GCount4ActionMorph = 0;
   if (TheOriginalCategory == SpaceCurveCategory) DrawTheSpaceCurveStill();
+  if (TheCategory == PlaneCurveCategory) {
+    // A curve whose drawing ends in its construction: drawn again with the
+    // strip length and the parameters given back, as its own drawing shows
+    // it (the clean-up drew it with the movie's), whole also where the user
+    // stopped the movie.
+    const StopSpent spent;
+    DrawTheCurveWithItsStillConstruction();
+  }
   SpinningWanted = false;
 }
 
@@ -392,7 +400,15 @@ void SpecialSurfaceMorph(int32_t cmd) {
     WantsGridPointCloudRendering = false;
   }
   RestoreAMAA_II(saved);
+  // The morph's own ends go back; the ranges drawn stay as the morph left
+  // them: those from before it, or, where Escape stopped it, those of the
+  // frame reached, which its still picture shows.
+  const double uMin = UMin, uMax = UMax, vMin = VMin, vMax = VMax;
   Restore_U_V_RangesLoc();
+  UMin = uMin;
+  UMax = uMax;
+  VMin = vMin;
+  VMax = vMax;
   RestoreResolutions();
   MySurfaceIsValid = false;
   if (background) {

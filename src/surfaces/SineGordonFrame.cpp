@@ -122,6 +122,7 @@ RememberedFunction gSinHalfQ, gCosHalfQ;
 double SinHalfQ(double u, double v) { return std::sin(gQ(u, v) / 2.0); }
 double CosHalfQ(double u, double v) { return std::cos(gQ(u, v) / 2.0); }
 double gU0 = 0.0;
+bool gTraceStopped = false;
 
 SolutionInputs gLastInputs;
 bool gLastInputsKnown = false;
@@ -320,7 +321,13 @@ class FrameBuild {
     if (UserWantsAbort()) {
       MySurfaceIsValid = false;
       CurvatureArraysAreCreated = false;
-      if (drawn_) ClearGraphicsScreen();
+      // The lines traced so far stay: they are the stopped drawing's picture.
+      // A film frame's build stopped leaves the frame to the animation's
+      // own stop, as a cleared pane.
+      if (drawn_ && AnimationInProgress)
+        ClearGraphicsScreen();
+      else if (drawn_)
+        gTraceStopped = true;
       if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle("Orlanvis...Ready");
       aborted_ = true;
     }
@@ -373,10 +380,13 @@ SineGordonSteps SetUVStepSizes() {
 }
 
 // The start is read from PInitial, E1Initial and E3Initial, which the callers pass.
+bool SineGordonTraceWasStopped() { return gTraceStopped; }
+
 bool CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonFunction Q, SineGordonFunction Q_U,
                                                 SineGordonFunction Q_V, const vector&, const vector&,
                                                 const vector&, bool drawn) {
   MySurfaceIsValid = false;
+  gTraceStopped = false;
   if (!MemoryForMySurfaceExists && !SetMemoryForSurfaceArrays()) return false;
   if (drawn) {
     SetAppropriateForeAndBackColors(XGPort);
@@ -394,6 +404,7 @@ bool CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonFunction Q, SineGordon
 
 bool CreateSurfaceArrayFromSineGordonSolutionGL(SineGordonFunction Q, SineGordonFunction Q_U,
                                                 SineGordonFunction Q_V) {
+  gTraceStopped = false;
   UseSolution(Q, Q_U, Q_V);
   const double du = (UMax - UMin) / (UResolution - 1), dv = (VMax - VMin) / (VResolution - 1);
   FrameBuild build(SineGordonSteps{du, dv, StepsPerGridStep(du), StepsPerGridStep(dv)}, true);
@@ -401,6 +412,7 @@ bool CreateSurfaceArrayFromSineGordonSolutionGL(SineGordonFunction Q, SineGordon
 }
 
 bool CreateSurfaceArrayForSineGordonTypeSurface(bool drawn) {
+  gTraceStopped = false;
   SetParameterConstants();
   if (InvalidFlag) {
     switch (TheSurface) {

@@ -28,11 +28,16 @@ bool CreateSurfaceArrayForSineGordonTypeSurface(bool drawn = true);
 // v = VMin with a 2-pixel pen and the lines u = constant with a 1-pixel pen,
 // and stops after the current u line on Tab or on the user's abort. True,
 // with MySurfaceIsValid, only after a complete build. Undrawn, it neither
-// clears nor draws (an abort leaves the pane as well).
+// clears nor draws (an abort leaves the pane as well); drawn, an abort leaves
+// the lines traced so far in the pane.
 bool CreateSurfaceArrayFromSineGordonSolutionSO(SineGordonFunction Q, SineGordonFunction Q_U,
                                                 SineGordonFunction Q_V, const vector& P_Initial,
                                                 const vector& E1_Initial, const vector& E3_Initial,
                                                 bool drawn = true);
+
+// True when the last drawn build was stopped by the user: the pane holds the
+// lines it traced so far, the picture the stopped drawing leaves.
+bool SineGordonTraceWasStopped();
 
 // The builder in asymptotic coordinates, whose frames follow the asymptotic
 // lines (e1 and e2 meet at the angle q): the ranges and resolutions stay as

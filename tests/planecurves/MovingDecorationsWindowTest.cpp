@@ -438,8 +438,10 @@ TEST_F(MovingDecorations, FramesArePacedByTheDrawingDelay) {
 }
 
 // "Morph" of "Cycloid" through the Animate menu: each film frame draws one
-// construction frame and its still picture at a third of the curve, and no
-// run of its own.
+// construction frame and its still picture at a third of the curve; the
+// still picture after the film is the cycloid's own, its construction drawn
+// once where a stop of its run leaves it (the first frame), and no run of
+// its own.
 TEST_F(MovingDecorations, MorphOfTheCycloidDrawsOneConstructionPerFilmFrame) {
   UseFastClock();
   ChooseStopped(2522, "Cycloid");
@@ -451,8 +453,9 @@ TEST_F(MovingDecorations, MorphOfTheCycloidDrawsOneConstructionPerFilmFrame) {
   SetDecorationFrameObserverForTesting(nullptr);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
   ASSERT_EQ(film.size(), static_cast<std::size_t>(L));
-  ASSERT_EQ(gSamples.size(), static_cast<std::size_t>(2 * L));
-  for (std::int32_t i : gSamples) EXPECT_EQ(i, MyRound(TResolution / 3.0));
+  ASSERT_EQ(gSamples.size(), static_cast<std::size_t>(2 * L + 2));
+  for (std::size_t k = 0; k < gSamples.size(); ++k)
+    EXPECT_EQ(gSamples[k], k < static_cast<std::size_t>(2 * L) ? MyRound(TResolution / 3.0) : 1) << "sample " << k;
 }
 
 }  // namespace

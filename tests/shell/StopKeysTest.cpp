@@ -434,6 +434,106 @@ TEST_F(StopKeys, ACyclicMorphEndsOnAWholePicture) {
                  [] { EXPECT_EQ(CountDiffering(chosen, BufferPane()), 0) << "not the whole picture"; }});
 }
 
+// The constant-density surface of the voxels shown as its point cloud,
+// morphed and stopped: the still picture is its cloud cast at the parameters
+// given back, as its own drawing casts it (it used to be the voxels' own
+// cloud, another picture). Compared with the object drawn at rest, read from
+// the update buffer.
+TEST_F(StopKeys, AStoppedMorphOfTheDensitySurfacesCloudEndsOnAWholePicture) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
+  StopsEveryWay({"density surface's cloud morphed",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(ConstantDensityVoxels, "Constant Density Voxels");
+                   ChooseByItsLabel(kCmdActionShowConstantDensitySurfaceAsPointCloud);
+                 },
+                 [] { Choose(kCmdAnimateMorph, "Morph"); }, GDK_space, GDK_b,
+                 [] {
+                   const gui::Snapshot left = BufferPane();
+                   {
+                     gui::VirtualTime time(1000);
+                     DrawSelectedObject();
+                   }
+                   const gui::Snapshot atRest = BufferPane();
+                   EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
+                   EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
+                 },
+                 {0, 4, 5}});
+}
+
+// The Moebius strip's Range Morph, stopped: Escape keeps the ranges of the
+// frame reached, the other stops go back to those from before it, and the
+// still picture is the strip drawn whole at the ranges kept (after Escape,
+// the ranges used to go back to those from before while the picture showed
+// the frame's). Compared with the object drawn at rest, read from the update
+// buffer.
+TEST_F(StopKeys, AStoppedRangeMorphEndsOnTheWholePictureOfTheRangesKept) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
+  StopsEveryWay({"Moebius strip's range morph",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(Moebius, "Moebius Strip");
+                 },
+                 [] { Choose(1823, "Range Morph"); }, GDK_space, GDK_b,
+                 [] {
+                   const gui::Snapshot left = BufferPane();
+                   {
+                     gui::VirtualTime time(1000);
+                     DrawSelectedObject();
+                   }
+                   const gui::Snapshot atRest = BufferPane();
+                   EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
+                   EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
+                 },
+                 {0, 4, 5}});
+}
+
+// The circle, whose drawing ends in its construction, morphed or played as a
+// movie and stopped: the still picture is the circle with its construction
+// at its end, as its own drawing leaves it (the morph's used to be the
+// circle without it, the movie's the construction at the movie's strip
+// length). Compared with the object drawn at rest, read from the update
+// buffer.
+TEST_F(StopKeys, AStoppedMorphOrMovieOfTheCircleEndsOnItsWholePicture) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane(kTablePaneWidth, kTablePaneHeight));
+  const auto prepare = [] {
+    if (TheCategory != PlaneCurveCategory) Choose(kCmdCategoryPlaneCurves, "Plane Curves");
+    Choose(Circle, "Circle");
+  };
+  const auto wholeAtRest = [] {
+    const gui::Snapshot left = BufferPane();
+    {
+      gui::VirtualTime time(1000);
+      DrawSelectedObject();
+    }
+    const gui::Snapshot atRest = BufferPane();
+    EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
+    EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
+  };
+  // Each of the circle's drawings runs its construction to its end: one stop
+  // each, Escape (which keeps the morph's frame reached) and a quick click.
+  StopsEveryWay({"circle's morph", prepare, [] { Choose(kCmdAnimateMorph, "Morph"); }, GDK_space, GDK_b,
+                 wholeAtRest, {0}});
+  StopsEveryWay({"circle's movie", prepare, [] { Choose(kCmdAnimatePlayDemoAsMovie, "Play Demo as Movie"); },
+                 GDK_space, GDK_b, wholeAtRest, {4}});
+}
+
+// A sine-Gordon surface (the Two-Soliton) traces its grid line by line as it
+// integrates it; its choice stopped after the first line leaves the lines
+// traced so far, in the pane and for its exposes (the stop used to leave a
+// blank pane). Read from the update buffer, which the window shows and no
+// menu that a click on the bar opened covers.
+TEST_F(StopKeys, AStoppedSineGordonSurfaceLeavesItsTrace) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
+  StopsEveryWay({"Two-Soliton's choice",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                 },
+                 [] { Choose(TwoSolitonSurface, "Two-Soliton"); }, GDK_space, GDK_b,
+                 [] { EXPECT_GT(BufferPane().DistinctColours(), 1) << "a blank pane"; },
+                 {0, 4, 5}});
+}
+
 // The playback of a film strip over a painted surface, stopped at its first
 // frame: the window shows the whole surface again (its redraw used to stop
 // on the playback's stop and leave a black wireframe with a painted patch).
@@ -1210,15 +1310,19 @@ std::uint64_t SlowerSteppingPollClock() { return gPollNow += kInputPollInterval 
 
 // The clock and button of the table's whole redraws, given no stop: a
 // reading serves eight polls (a reading is a round trip to the X server, and
-// a shaded surface polls thousands of times as it is drawn whole), and the
-// fallback clicks begin after kFallbackPolls polls as with a reading at every
-// poll, so that a drawing that runs until stopped is learnt as before.
+// a shaded surface polls thousands of times as it is drawn whole). A drawing
+// still running after kRedrawFallbackPolls polls runs until stopped (the
+// Ellipse's reflecting rays, its slow-motion drawing): the fallback clicks
+// end it and there is no whole picture to compare. Far above the polls of a
+// finite whole drawing: Boy's surface (Bryant-Kusner) polls some 6,100 times,
+// the Ellipse's gear-wheel demo some 5,200 times.
 constexpr long kRedrawPollsPerReading = 8;
+constexpr long kRedrawFallbackPolls = 50000;
 std::uint64_t RedrawPollClock() { return gPollNow += kInputPollInterval / kRedrawPollsPerReading; }
 long RedrawPolls() { return gPolls * kRedrawPollsPerReading; }
 std::uint32_t RedrawModifiers() {
   ++gPolls;
-  return RedrawPolls() >= kFallbackPolls && (RedrawPolls() / 100) % 2 == 0 ? kMBButtonModifier : 0;
+  return RedrawPolls() >= kRedrawFallbackPolls && (RedrawPolls() / 100) % 2 == 0 ? kMBButtonModifier : 0;
 }
 
 // The Escape that ends a picture running until stopped, queued for the next
@@ -1500,7 +1604,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           }
           gui::PumpEvents();
           gui::DropQueuedInput();
-          drawsUntilStopped = RedrawPolls() >= kFallbackPolls;
+          drawsUntilStopped = RedrawPolls() >= kRedrawFallbackPolls;
           if (!drawsUntilStopped) {
             ++compared;
             wholeOfTheState = WindowPane();

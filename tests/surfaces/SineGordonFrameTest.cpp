@@ -460,7 +460,9 @@ TEST_F(SineGordonFrame, TabStopsTheBuildAfterTheCurrentULine) {
   EXPECT_TRUE(MySurfaceIsValid);
 }
 
-TEST_F(SineGordonFrame, AnAbortClearsTheScreenAndRestoresTheTitle) {
+// An abort leaves the lines traced so far on the pane (the stopped drawing's
+// picture, never a blank pane) and restores the title.
+TEST_F(SineGordonFrame, AnAbortLeavesTheLinesTracedAndRestoresTheTitle) {
   Surface(PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0, 0.3, 2, 0, 3, 10, 20);
   XGraphicsWindow->SetTitle("Sine-Gordon - Pseudosphere");
   CurvatureArraysAreCreated = true;
@@ -471,7 +473,7 @@ TEST_F(SineGordonFrame, AnAbortClearsTheScreenAndRestoresTheTitle) {
   EXPECT_FALSE(CurvatureArraysAreCreated);
   EXPECT_EQ(Title(), "Orlanvis...Ready");
   gui::PumpEvents();
-  EXPECT_TRUE(Pane().BoundsOfDifferent(gui::kWhite).Empty());
+  EXPECT_FALSE(Pane().BoundsOfDifferent(gui::kWhite).Empty()) << "the lines traced so far were not left";
 }
 
 // A surface built undrawn (chosen or redrawn with Option held) fills its
