@@ -232,6 +232,20 @@ class StopKeys : public MenuChoiceTest {
     ASSERT_EQ(ScreenWidth, width);
     ASSERT_EQ(ScreenHeight, height);
   }
+  // The picture a stopped command left, read from the update buffer (which the
+  // window shows and no menu a click on the bar opened covers), against the
+  // object drawn again at rest on the program's own clock, which passes its
+  // pauses at once: the same, and not empty.
+  static void ExpectTheWholePictureAtRest() {
+    const gui::Snapshot left = BufferPane();
+    {
+      gui::VirtualTime time(1000);
+      DrawSelectedObject();
+    }
+    const gui::Snapshot atRest = BufferPane();
+    EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
+    EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
+  }
   // Large enough for the throw's path, which lies above the toolbar.
   static constexpr int kSmallPaneWidth = 512, kSmallPaneHeight = 320;
   // The table of every long command after every Action item: a quarter of
@@ -448,16 +462,7 @@ TEST_F(StopKeys, AStoppedMorphOfTheDensitySurfacesCloudEndsOnAWholePicture) {
                    ChooseByItsLabel(kCmdActionShowConstantDensitySurfaceAsPointCloud);
                  },
                  [] { Choose(kCmdAnimateMorph, "Morph"); }, GDK_space, GDK_b,
-                 [] {
-                   const gui::Snapshot left = BufferPane();
-                   {
-                     gui::VirtualTime time(1000);
-                     DrawSelectedObject();
-                   }
-                   const gui::Snapshot atRest = BufferPane();
-                   EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
-                   EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
-                 },
+                 &ExpectTheWholePictureAtRest,
                  {0, 4, 5}});
 }
 
@@ -475,16 +480,7 @@ TEST_F(StopKeys, AStoppedRangeMorphEndsOnTheWholePictureOfTheRangesKept) {
                    Choose(Moebius, "Moebius Strip");
                  },
                  [] { Choose(1823, "Range Morph"); }, GDK_space, GDK_b,
-                 [] {
-                   const gui::Snapshot left = BufferPane();
-                   {
-                     gui::VirtualTime time(1000);
-                     DrawSelectedObject();
-                   }
-                   const gui::Snapshot atRest = BufferPane();
-                   EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
-                   EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
-                 },
+                 &ExpectTheWholePictureAtRest,
                  {0, 4, 5}});
 }
 
@@ -500,16 +496,7 @@ TEST_F(StopKeys, AStoppedMorphOrMovieOfTheCircleEndsOnItsWholePicture) {
     if (TheCategory != PlaneCurveCategory) Choose(kCmdCategoryPlaneCurves, "Plane Curves");
     Choose(Circle, "Circle");
   };
-  const auto wholeAtRest = [] {
-    const gui::Snapshot left = BufferPane();
-    {
-      gui::VirtualTime time(1000);
-      DrawSelectedObject();
-    }
-    const gui::Snapshot atRest = BufferPane();
-    EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn at rest";
-    EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
-  };
+  const auto wholeAtRest = &ExpectTheWholePictureAtRest;
   // Each of the circle's drawings runs its construction to its end: one stop
   // each, Escape (which keeps the morph's frame reached) and a quick click.
   StopsEveryWay({"circle's morph", prepare, [] { Choose(kCmdAnimateMorph, "Morph"); }, GDK_space, GDK_b,
@@ -661,16 +648,7 @@ TEST_P(StopKeysOfSpin, EndOnAWholePicture) {
   // from the update buffer, which the window shows and no menu that a click
   // on the bar opened covers. The drawing at rest runs on the program's own
   // clock, which passes its pauses at once.
-  const auto wholeAtRest = [] {
-    const gui::Snapshot left = BufferPane();
-    {
-      gui::VirtualTime time(1000);
-      DrawSelectedObject();
-    }
-    const gui::Snapshot atRest = BufferPane();
-    EXPECT_GT(atRest.DistinctColours(), 1) << "nothing drawn";
-    EXPECT_EQ(CountDiffering(left, atRest), 0) << "not the whole picture at rest";
-  };
+  const auto wholeAtRest = &ExpectTheWholePictureAtRest;
   StopsEveryWay({row.name, choose, [] { Choose(kCmdAnimateSpin, "Spin"); }, GDK_space, GDK_b, wholeAtRest,
                  row.onlyStops, row.stoppedWithin});
 }
