@@ -269,6 +269,11 @@ constexpr const char kUserCurvesKeepTheFilesAnaglyph[] =
 constexpr const char kMonocularAfterAnOwnAnaglyph[] =
     "Monocular Vision on an object in its own anaglyph: after an open the next object shows no anaglyph either "
     "way, which the table does not count as kept";
+// The raytrace resolution typed on the user's implicit surface.
+constexpr const char kRaytraceResolutionIsTheObjectsOwn[] =
+    "the raytrace resolution is the object's own: the implicit surfaces and the user's implicit space curve set "
+    "theirs, every other object starts from its start value (a voxel density's ray trace steps 0.02 by it); the "
+    "bare choice leaves the one typed on the object before in the file of the next object, which traces nothing";
 constexpr const char kEllipticKinds[] =
     "a kind or torus of the elliptic function chosen while the function is shown changes the object shown and "
     "chooses none: what an item set on it stays, which the table, counting the item as an object choice, does "
@@ -1421,25 +1426,19 @@ const std::vector<Departure>& kDepartures() {
        "Settings > Set Raytrace Parameters... [OK, field 2 changed]",
        Route::NextObject,
        {"file line 448 (carried by the bare choice)", "the table does not keep it"},
-       "the raytrace resolution is the object's own: the implicit surfaces and the user's implicit space curve set "
-       "theirs, every other object starts from its start value (a voxel density's ray trace steps 0.02 by it); the "
-       "bare choice leaves the one typed on the object before in the file of the next object, which traces nothing",
+       kRaytraceResolutionIsTheObjectsOwn,
        UserDefined_Implicit},
       {kCmdCategorySurfaces,
        "Settings > Set Raytrace Parameters... [OK, field 2 changed]",
        Route::CategoryItem,
        {"file line 448 (carried by the bare choice)", "the table does not keep it"},
-       "the raytrace resolution is the object's own: the implicit surfaces and the user's implicit space curve set "
-       "theirs, every other object starts from its start value (a voxel density's ray trace steps 0.02 by it); the "
-       "bare choice leaves the one typed on the object before in the file of the next object, which traces nothing",
+       kRaytraceResolutionIsTheObjectsOwn,
        UserDefined_Implicit},
       {kCmdCategorySurfaces,
        "Settings > Set Raytrace Parameters... [OK, field 2 changed]",
        Route::File,
        {"file line 448 (carried by the bare choice)", "the table does not keep it"},
-       "the raytrace resolution is the object's own: the implicit surfaces and the user's implicit space curve set "
-       "theirs, every other object starts from its start value (a voxel density's ray trace steps 0.02 by it); the "
-       "bare choice leaves the one typed on the object before in the file of the next object, which traces nothing",
+       kRaytraceResolutionIsTheObjectsOwn,
        UserDefined_Implicit},
   };
   return list;
