@@ -732,7 +732,10 @@ void DoCleanup(std::int16_t kind) {
         MoveMouseRuler1();
       else
         DrawThePlaneCurveOffscreen();
-    } else if (!WantsMorphingWithBackground && TheSpaceCurve != 2622) {
+    } else if (!WantsMorphingWithBackground) {
+      // The solid body too: its polhodes are drawn still here (the stop, or
+      // the click that ended the playback, is spent), not left to a cleared
+      // pane.
       DrawTheObject();
     }
   }

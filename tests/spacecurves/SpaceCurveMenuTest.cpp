@@ -17,13 +17,17 @@
 #include "render/SegmentStore.h"
 #include "shell/GraphicsWindow.h"
 #include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
 #include "shell/FilmStrips.h"
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurvePoints.h"
 #include "spacecurves/SpaceCurveServices.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/StopKeys.h"
+#include "support/VirtualTime.h"
 #include "toolbox/EventQueue.h"
+#include "toolbox/Polling.h"
 
 namespace {
 
@@ -186,6 +190,73 @@ TEST_F(SpaceCurveMenu, TheSolidBodyReplacesTheKnotsStrand) {
   std::size_t inked = 0;
   for (const auto& [x, y] : knot) inked += InkWithin(s, x, y, 1);
   EXPECT_LT(inked, knot.size() * 3 / 4);
+}
+
+// The input of a stopped film-strip command, read anew at every poll of a
+// stepping clock; from the 20000th poll on the button goes down and up every
+// 100 polls (the clicks end a run the stop did not end, and the playback
+// loop of one that recorded every frame), so that nothing waits forever.
+long gPolls = 0;
+std::uint64_t gPollNow = 0;
+std::uint64_t SteppingPollClock() { return gPollNow += kInputPollInterval; }
+std::uint32_t LateClicks() {
+  ++gPolls;
+  return gPolls >= 20000 && (gPolls / 100) % 2 == 0 ? kMBButtonModifier : 0;
+}
+
+// The solid body's morphs and rotation stopped by a key queued before them:
+// the pane left is the polhodes' whole still picture of the state left (the
+// one the body's own drawing leaves when Escape ends its blinking), not a
+// cleared pane.
+TEST_F(SpaceCurveMenu, AStoppedMorphOrRotationOfTheSolidBodyLeavesItsWholePicture) {
+  struct Command {
+    std::int32_t id;
+    const char* label;
+  };
+  const Command commands[] = {{kCmdAnimateMorph, "Morph"},
+                              {kCmdAnimateCyclicMorph, "Cyclic Morph"},
+                              {1818, "Clip Plane Morph"},
+                              {1806, "Rotate"}};
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  // Every stop key once, the commands taken in turn.
+  for (std::size_t k = 0; k < std::size(gui::kEveryStopKey); ++k) {
+    const Command& c = commands[k % std::size(commands)];
+    const gui::StopKey& key = gui::kEveryStopKey[k];
+    SCOPED_TRACE(std::string(c.label) + ", stopped by " + key.what);
+    // The body chosen anew; Escape ends its blinking polhodes, which leave
+    // their first view.
+    gui::DropQueuedInput();
+    gui::QueueEscape();
+    Choose(SolidBody, "Solid Body (Eulers Polhode)");
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    const gui::Snapshot whole = Pane();
+    ASSERT_GT(Ink(whole), 1000) << "the body's own picture";
+    ASSERT_TRUE(gui::QueueStopKey(key));
+    {
+      gui::VirtualTime time(1000);
+      SetPollClockForTesting(&SteppingPollClock);
+      SetModifierSourceForTesting(&LateClicks);
+      gPolls = 0;
+      Choose(c.id, c.label);
+      SetModifierSourceForTesting(nullptr);
+      SetPollClockForTesting(nullptr);
+    }
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    EXPECT_LT(gPolls, 20000) << "the stop did not end the command";
+    const gui::Snapshot left = Pane();
+    EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
+    // Escape keeps the parameters of the frame reached; the other keys give
+    // back those from before the command, and with them its first picture.
+    if (key.keyval != GDK_Escape) EXPECT_EQ(Differing(left, whole), 0) << "not the body's whole picture";
+    // The state the command left drawn whole again (Escape ends the blinking).
+    gui::QueueEscape();
+    DrawSelectedObject();
+    gui::PumpEvents();
+    gui::DropQueuedInput();
+    EXPECT_EQ(Differing(left, Pane()), 0) << "not the whole picture of the state left";
+  }
 }
 
 }  // namespace
