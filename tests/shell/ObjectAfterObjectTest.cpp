@@ -297,10 +297,6 @@ class ObjectAfterObject : public gui::ObjectChoiceTest {
       if (after[n].offered.empty()) after[n] = Look();
     }
     for (std::size_t k = 0; k < ring.size(); ++k) {
-      // A user's object that keeps what the object above it showed is no
-      // fresh object straight after it (UsersObjectAfterAnother).
-      if (straight && ChoosingItKeepsThePresentState(ring[(k + ring.size() - 1) % ring.size()].item, ring[k].item))
-        continue;
       const std::string d = Differences(ring[k], fresh[k], after[k]);
       EXPECT_TRUE(d.empty()) << Name(ring[k]) << (straight ? " straight from its menu" : "") << " after "
                              << Name(ring[(k + ring.size() - 1) % ring.size()]) << ":" << d;
