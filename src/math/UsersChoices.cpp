@@ -682,6 +682,17 @@ ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, s
   return ChoiceFate::ObjectsOwn;
 }
 
+bool ChoosingItKeepsThePresentState(std::int32_t shownObject, std::int32_t nextObject) {
+  const auto usersPlaneCurve = [](std::int32_t id) {
+    return id >= CartesianUserPlaneCurveType && id <= UserCurvaturePlaneCurve;
+  };
+  if (usersPlaneCurve(nextObject)) return usersPlaneCurve(shownObject);
+  if (nextObject == UserDefined_Implicit)
+    return shownObject >= kCmdImplicitFirst && shownObject < UserDefined_Implicit &&
+           shownObject != kCmdImplicitImportedPointCloud;
+  return false;
+}
+
 bool CategoryItemSetsAnew(const UsersChoiceRow& row, std::int32_t categoryItem) {
   if (row.categoryItem != ChoiceFate::SetAnew) return false;
   const auto& items = row.settingCategoryItems;

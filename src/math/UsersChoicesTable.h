@@ -288,3 +288,8 @@ bool CategoryItemSetsAnew(const UsersChoiceRow& row, std::int32_t categoryItem);
 // type.
 ChoiceFate ObjectChoiceFateOf(const char* itemPath, std::int32_t categoryItem, std::int32_t nextObject = 0,
                               std::int32_t nextSurfaceType = -1);
+// Whether choosing the item nextObject while the object of the item
+// shownObject is shown keeps the whole present state (the item is then no
+// object choice): a user's plane curve after a user's plane curve, and "User
+// Defined (Implicit)..." after an implicit surface of its menu.
+bool ChoosingItKeepsThePresentState(std::int32_t shownObject, std::int32_t nextObject);

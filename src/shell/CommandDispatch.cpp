@@ -218,11 +218,26 @@ bool UsersObjectIsShown(int32_t id) {
   return TheODE == id;
 }
 
+// Whether a user's own object chosen now keeps the whole present state: the
+// user's plane curves after one another (each sets its own values over the
+// curve before, drawn over where it is the parametric one), and "User
+// Defined (Implicit)..." after an implicit surface set up since the last
+// standard defaults.
+bool UsersObjectKeepsThePresentState(int32_t id) {
+  if (InRange(id, CartesianUserPlaneCurveType, UserCurvaturePlaneCurve))
+    return TheCategory == PlaneCurveCategory &&
+           (ThePlaneCurve == UserParametricPlaneCurve || ThePlaneCurve == UserImplicitPlaneCurve ||
+            ThePlaneCurve == UserCurvaturePlaneCurve);
+  if (id == UserDefined_Implicit) return TheCategory == SurfaceCategory && UserImplicitActive;
+  return false;
+}
+
 // The Category item whose state an object-menu item starts from, or 0 when
 // the item is no object menu's or changes the object shown rather than
 // choosing one: Circularize; the elliptic function and its kinds and tori
 // (the indented items below it) while the elliptic function is shown; a
-// user's own object while its object is the one shown.
+// user's own object while its object is the one shown or while it keeps the
+// present state.
 int32_t CategoryItemOfObjectChoice(int32_t id, const CommandRoute& route) {
   int32_t categoryItem = 0;
   for (int i = 0; i < route.RangeCount && categoryItem == 0; ++i)
@@ -231,7 +246,7 @@ int32_t CategoryItemOfObjectChoice(int32_t id, const CommandRoute& route) {
   if (InRange(id, EllipticFcnMap, kCmdConformalMapsParallelogramTorus) && TheCategory == ConformalMapCategory &&
       AnObjectExists && TheConformalMap == EllipticFcnMap)
     return 0;
-  if (IsUsersOwnObjectItem(id) && UsersObjectIsShown(id)) return 0;
+  if (IsUsersOwnObjectItem(id) && (UsersObjectIsShown(id) || UsersObjectKeepsThePresentState(id))) return 0;
   return categoryItem;
 }
 

@@ -1401,25 +1401,6 @@ const std::vector<Departure>& kDepartures() {
        {"file line 56 (carried by the bare choice)", "the table does not keep it"},
        kDisplayStyleAtTheCategory,
        RightConoid},
-      // "User Defined (Implicit)..." after Join Two Tori, the implicit
-      // surface above it: the bare choice gives it no standard defaults.
-      {kCmdCategorySurfaces,
-       "Settings > Set Number of Frames... [OK, field 1 changed]",
-       Route::NextObject,
-       {"file line 36 (carried by the bare choice)", "the table does not keep it"},
-       "\"User Defined (Implicit)...\" starts, as every object chosen from its menu, from the category's entry and "
-       "sets its own view, ORB, clip distance, parameters and anaglyph: the strip lengths go; the bare choice, after "
-       "an implicit surface, keeps the whole present state",
-       JoinTwoTori_Implicit},
-      {kCmdCategorySurfaces,
-       "View > Show Axes",
-       Route::NextObject,
-       {"file line 52 (carried by the bare choice)", "menu 'View > Hide Axes (absent)' (carried by the bare choice)",
-        "menu 'View > Show Axes' (carried by the bare choice)", "pane (carried by the bare choice)",
-        "the table does not keep it"},
-       "\"User Defined (Implicit)...\" starts, as every object chosen from its menu, from the category's entry, "
-       "whose surfaces hide the axes; the bare choice, after an implicit surface, keeps the whole present state",
-       JoinTwoTori_Implicit},
       // The raytrace resolution typed on the user's implicit surface, then
       // the first Ward soliton, the conformal maps' first map and the file.
       {kCmdCategorySurfaces,
@@ -1779,6 +1760,13 @@ class BareObjectChoice : public gui::ObjectRouteTest, public ::testing::WithPara
                                                 : row.fileTellsIt;
       return false;
     }
+    // B no object choice after A keeps all A shows: after A's file too for
+    // the user's plane curves, whose file opens the user's curve; the open
+    // of an implicit surface's file sets up none since its standard
+    // defaults.
+    if ((route == Route::NextObject || (route == Route::File && s.b != UserDefined_Implicit)) &&
+        ChoosingItKeepsThePresentState(s.a, s.b))
+      return true;
     if (route == Route::NextObject)
       return ObjectChoiceFateOf(s.path.c_str(), m.category.item, s.b) == ChoiceFate::Kept;
     if (route == Route::File) {

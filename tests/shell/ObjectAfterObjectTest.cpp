@@ -39,6 +39,7 @@
 
 #include "dialogs/ODEParametersButtons.h"
 #include "dialogs/SettingsDialogs.h"
+#include "dialogs/UserCurveButtons.h"
 #include "dialogs/UserIterationMap.h"
 #include "dialogs/UserODEButtons.h"
 #include "dialogs/UserSurfaceButtons.h"
@@ -1256,6 +1257,83 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
 std::string RowName(const ::testing::TestParamInfo<KeptChoice>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(InTheirMenu, KeptChoices, ::testing::ValuesIn(UsersChoiceRows()), RowName);
+
+// ---- A user's object that keeps the present state ---------------------------------
+
+// A user's plane curve chosen while a user's plane curve is shown, and "User
+// Defined (Implicit)..." chosen after an implicit surface, are no fresh
+// object: they set their own values over all the object before showed. The
+// user's choice made on the object before (which the object chosen after
+// start-up shows otherwise) is what the next object shows, in the file's
+// lines and the menu items of the row.
+class UsersObjectAfterAnother : public KeptChoices {
+ protected:
+  // The item chosen and its object made by its dialog's Create.
+  static std::string Made(std::int32_t item) {
+    if (std::string why = ChooseStopped(item); !why.empty()) return why;
+    xButton* create = nullptr;
+    if (AnInputWindowShows)
+      create = item == UserDefined_Implicit ? static_cast<xButton*>(TheUserSurfaceCreateButton)
+                                            : static_cast<xButton*>(TheUserCurveCreateButton);
+    if (create != nullptr) {
+      gui::QueueEscape();
+      gui::Click(create);
+      gui::DropQueuedInput();
+    }
+    return "";
+  }
+};
+
+TEST_P(UsersObjectAfterAnother, KeepsWhatTheObjectBeforeShowed) {
+  const KeptChoice& k = GetParam();
+  const auto items = [&k](const std::vector<std::string>& bar) {
+    std::vector<std::string> found;
+    for (const std::string& l : bar)
+      if (k.item != nullptr && l.find(k.item) != std::string::npos) found.push_back(l);
+    return found;
+  };
+  StartAfresh();
+  ASSERT_EQ(ChooseStopped(k.next.categoryItem), "");
+  ASSERT_EQ(Made(k.next.item), "");
+  const Seen fresh = Look();
+  StartAfresh();
+  ASSERT_EQ(ChooseStopped(k.first.categoryItem), "");
+  ASSERT_EQ(Made(k.first.item), "");
+  if (AnInputWindowShows) gui::CancelOpenDialogs();
+  ASSERT_EQ(Choose(k.choice), "");
+  const Seen before = Look();
+  ASSERT_EQ(Made(k.next.item), "");
+  const Seen after = Look();
+  const std::string what = Name(k.next) + " after " + Name(k.first) + " and the choice";
+  const std::vector<std::string> f = LinesOf(fresh.file), b = LinesOf(before.file), a = LinesOf(after.file);
+  for (int line : k.lines) {
+    ASSERT_LE(static_cast<std::size_t>(line), std::min({f.size(), a.size(), b.size()})) << what;
+    // The row shows a value the object chosen after start-up does not.
+    ASSERT_NE(f[line - 1], b[line - 1]) << what << ": file line " << line << " after start-up";
+    EXPECT_EQ(a[line - 1], b[line - 1]) << what << ": file line " << line;
+  }
+  if (k.item != nullptr) {
+    ASSERT_FALSE(items(before.bar).empty()) << what << ": no item '" << k.item << "'";
+    ASSERT_NE(items(fresh.bar), items(before.bar)) << what << ": the items after start-up";
+    EXPECT_EQ(items(after.bar), items(before.bar)) << what;
+  }
+}
+
+KeptChoice UsersObjectRow(const char* name, std::int32_t categoryItem, std::int32_t first, UsersChoice choice,
+                          std::int32_t next, std::vector<int> lines, const char* item = nullptr) {
+  return Kept(name, categoryItem, first, std::move(choice), next, std::move(lines), item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeepingThePresentState, UsersObjectAfterAnother,
+    ::testing::Values(
+        UsersObjectRow("UsersImplicitSurfaceAfterJoinTwoTorisAxes", kCmdCategorySurfaces, JoinTwoTori_Implicit,
+                       {{kCmdViewShowAxes}}, UserDefined_Implicit, {kAxesLine}, "Axes"),
+        UsersObjectRow("UsersImplicitCurveAfterTheUsersGraphsTicks", kCmdCategoryPlaneCurves, GraphUserPlaneCurveType,
+                       {{kCmdViewShowTicksOnAxes}}, UserImplicitPlaneCurve, {}, "Ticks On Axes"),
+        UsersObjectRow("UsersCurvatureCurveAfterTheUsersImplicitCurvesDotSize", kCmdCategoryPlaneCurves,
+                       UserImplicitPlaneCurve, {.dotSize = "2"}, UserCurvaturePlaneCurve, {kDotSizeLine})),
+    RowName);
 
 // The standard defaults come first at an object choice, once, for the
 // user's objects as for the others: the user's value typed on the object
