@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <gdk/gdkkeysyms.h>
-#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -63,6 +62,10 @@
 #include "toolbox/Windows.h"
 
 #include "PictureKeeper.h"
+#include "support/SettingsRoundTrip.h"
+
+// Last: X11's macros (None, Bool, ...) would stand for names of the program.
+#include <gdk/gdkx.h>
 
 namespace {
 
@@ -1320,6 +1323,24 @@ void RunWithAStopQueued(const std::function<void()>& run) {
   gui::DropQueuedInput();
 }
 
+// An item that shows the colour chooser, as a user takes it: the chooser
+// confirmed as it shows, the stop typed as its OK is clicked, which the
+// drawing after the chooser meets (a stop queued before the item is the
+// chooser's own: it cancels the chooser, and the drawing after it runs on).
+void RunWithTheColourChooserConfirmed(const std::function<void()>& run) {
+  {
+    const roundtrip::ColourChooserAnswered answered(roundtrip::kDialogAsShown, true);
+    gui::VirtualTime time(1000);
+    StartSteppedPolls(&ClicksFromTheSecondStop);
+    SetPollClockForTesting(&SlowerSteppingPollClock);
+    run();
+    SetModifierSourceForTesting(nullptr);
+    SetPollClockForTesting(nullptr);
+  }
+  gui::PumpEvents();
+  gui::DropQueuedInput();
+}
+
 // A number or formula dialog left showing by the item just chosen.
 xIWindow* DialogShownNow() {
   for (xIWindow* w : {XNumberInputDialogWindow, XExpressionWindow})
@@ -1480,7 +1501,10 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
         GtkWidget* item = gui::MenuItemWidget(action.cmdID);
         if (item == nullptr || !gtk_widget_is_sensitive(item)) return false;
         gPolls = 0;
-        RunWithAStopQueued([item] { gtk_menu_item_activate(GTK_MENU_ITEM(item)); });
+        if (roundtrip::OpensTheColourChooser(action.cmdID))
+          RunWithTheColourChooserConfirmed([item] { gtk_menu_item_activate(GTK_MENU_ITEM(item)); });
+        else
+          RunWithAStopQueued([item] { gtk_menu_item_activate(GTK_MENU_ITEM(item)); });
         EXPECT_LT(gPolls, kSecondStopAt) << objectLabel << ", " << action.path << ": the stop did not end it";
         ConfirmTheDialogShown();
         return true;
