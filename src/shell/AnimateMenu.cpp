@@ -511,7 +511,16 @@ void TwoParamsKeepCurvesClosed() {
   TMax = tMax;
   if (!closed) TellUser("Start From A Closed Curve");
   if (!MorphingOKWasClicked) SetDefaultSymLineEnds(true);
-  if (closed && Close2ParamConstCurv()) AnimateView(1);
+  if (closed && Close2ParamConstCurv()) {
+    AnimateView(1);
+  } else {
+    // Nothing morphed: the curve keeps the values its picture shows (the
+    // default ends set dd to 0, the closing search leaves bb at a trial
+    // value, and the closing function integrated the curve over its test
+    // range).
+    RestoreRealParameters();
+    MyCurveIsValid = false;
+  }
   MorphingOKWasClicked = false;
   Wants2ParamClosedCurves = false;
 }
