@@ -514,12 +514,16 @@ void TwoParamsKeepCurvesClosed() {
   if (closed && Close2ParamConstCurv()) {
     AnimateView(1);
   } else {
-    // Nothing morphed: the curve keeps the values its picture shows (the
-    // default ends set dd to 0, the closing search leaves bb at a trial
-    // value, and the closing function integrated the curve over its test
-    // range).
+    // Nothing morphed: the curve keeps the values it had (the default ends
+    // set dd to 0, the closing search leaves bb at a trial value, and the
+    // closing function integrated the curve over its test range) and is
+    // shown whole as it stands, also where a stop cut its last drawing short.
     RestoreRealParameters();
     MyCurveIsValid = false;
+    if (AnObjectExists) {
+      const StopSpent spent;
+      DrawSelectedObject();
+    }
   }
   MorphingOKWasClicked = false;
   Wants2ParamClosedCurves = false;
