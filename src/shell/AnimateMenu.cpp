@@ -527,7 +527,20 @@ void TwoParamsKeepCurvesClosed() {
   TMax = tMax;
   if (!closed) TellUser("Start From A Closed Curve");
   if (!MorphingOKWasClicked) SetDefaultSymLineEnds(true);
-  if (closed && Close2ParamConstCurv()) AnimateView(1);
+  if (closed && Close2ParamConstCurv()) {
+    AnimateView(1);
+  } else {
+    // Nothing morphed: the curve keeps the values it had (the default ends
+    // set dd to 0, the closing search leaves bb at a trial value, and the
+    // closing function integrated the curve over its test range) and is
+    // shown whole as it stands, also where a stop cut its last drawing short.
+    RestoreRealParameters();
+    MyCurveIsValid = false;
+    if (AnObjectExists) {
+      const StopSpent spent;
+      DrawSelectedObject();
+    }
+  }
   MorphingOKWasClicked = false;
   Wants2ParamClosedCurves = false;
 }

@@ -418,4 +418,49 @@ TEST_F(SpaceCurveMenu, SymLinesColinearStoppedLeavesTheCurveItsDrawingShows) {
   }
 }
 
+// Animate > "aa bb Keep Curves Closed" (also the Autoevolute's "aa ee" item,
+// the same command) on an autoevolute that does not close, shown as a tube
+// whose drawing Escape stopped, with Escape queued: the command says so and
+// morphs nothing, and the picture it leaves is the curve's own drawing of the
+// state it leaves (it used to set dd to 0, and bb to a trial value of its
+// closing search, under the part of the tube drawn before the stop).
+TEST_F(SpaceCurveMenu, AutoevoluteNotClosedKeepsItsPicture) {
+  Choose(kCmdCategorySpaceCurves, "Space Curves");
+  GtkWidget* object = gui::MenuItemWidget(ConstCurvatureBrannic);
+  ASSERT_NE(object, nullptr);
+  gtk_menu_item_activate(GTK_MENU_ITEM(object));
+  gui::PumpEvents();
+  // aa as the user may type it: a curve that does not close, dd = 1.
+  AA = AA0 = AA1 = 0.6;
+  MyCurveIsValid = false;
+  DrawSelectedObject();
+  gui::PumpEvents();
+  ASSERT_EQ(DD, 1.0);
+  // Shown as a tube, its drawing stopped by Escape: a part of the tube.
+  GtkWidget* tube = gui::MenuItemWidget(kCmdActionShowAsTube);
+  ASSERT_NE(tube, nullptr);
+  gui::QueueEscape();
+  gtk_menu_item_activate(GTK_MENU_ITEM(tube));
+  gui::PumpEvents();
+  gui::DropQueuedInput();
+  ASSERT_TRUE(WantsTubeDisplay);
+  GtkWidget* item = gui::MenuItemWidget(1837);
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(gtk_widget_is_sensitive(item));
+  Messages().clear();
+  gui::QueueEscape();
+  gtk_menu_item_activate(GTK_MENU_ITEM(item));
+  gui::PumpEvents();
+  gui::DropQueuedInput();
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().front(), "Start From A Closed Curve");
+  Messages().clear();
+  EXPECT_EQ(DD, 1.0) << "the command set dd, which it did not morph";
+  EXPECT_EQ(AA, 0.6) << "the command left aa at another value";
+  const gui::Snapshot left = Pane();
+  DrawSelectedObject();
+  gui::PumpEvents();
+  EXPECT_EQ(Differing(left, Pane()), 0) << "the command left another picture than the curve's drawing";
+}
+
 }  // namespace
