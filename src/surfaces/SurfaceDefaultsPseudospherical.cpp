@@ -148,7 +148,10 @@ void ThreeSolitonBlock() {
   SetScaling(0.7);
   ParameterValues(AA, AA0, AA1, 0.5, 0.03, 0.25);
   ParameterValues(BB, BB0, BB1, 0.49, 0.32, 0.48);
-  CC = 0.51;
+  // cc is not morphed: its ends are its value. Ends of 0 (the standard
+  // defaults') would be an integer cc in every film frame, which the
+  // solution refuses: every frame, and the frame Escape keeps, blank.
+  ParameterValues(CC, CC0, CC1, 0.51, 0.51, 0.51);
   UpdateParameterReferences();
   SineGordonStart({4, -1, 0}, {-1, 0, 0}, {0, 0, 1}, 812);
 }
@@ -165,8 +168,10 @@ void FourSolitonBlock() {
   SetScaling(0.9);
   ParameterValues(AA, AA0, AA1, 0.5, 0.03, 0.25);
   ParameterValues(BB, BB0, BB1, 0.333, 0.32, 0.48);
-  CC = 0.25;
-  DD = 0.12;
+  // cc and dd are not morphed: their ends are their values (ends of 0 would
+  // be integers the solution refuses in every film frame).
+  ParameterValues(CC, CC0, CC1, 0.25, 0.25, 0.25);
+  ParameterValues(DD, DD0, DD1, 0.12, 0.12, 0.12);
   UpdateParameterReferences();
   SineGordonStart({-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, 813);
 }

@@ -524,6 +524,36 @@ TEST_F(StopKeys, AStoppedSineGordonSurfaceLeavesItsTrace) {
                  {0, 4, 5}});
 }
 
+// The Three-Soliton's morph stopped by Escape keeps the parameters of the
+// frame reached: the solution takes them, and the still picture is the
+// surface drawn whole at them (cc's morph ends used to be 0, an integer cc
+// the solution refuses, so every frame and the state Escape kept were a
+// blank pane). Compared with the object drawn at rest, read from the update
+// buffer.
+TEST_F(StopKeys, AnEscapedSolitonMorphKeepsADrawableFrame) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane());
+  StopsEveryWay({"Three-Soliton's morph",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(ThreeSolitonSurface, "Three-Soliton");
+                 },
+                 [] { Choose(kCmdAnimateMorph, "Morph"); }, GDK_space, GDK_b,
+                 [] {
+                   const gui::Snapshot left = BufferPane();
+                   EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
+                   {
+                     gui::VirtualTime time(1000);
+                     DrawSelectedObject();
+                   }
+                   EXPECT_EQ(CountDiffering(left, BufferPane()), 0) << "not the whole picture at rest";
+                 },
+                 {0},
+                 // The still picture drawn whole after the stop reads the
+                 // input some two thousand times; a morph the stop did not
+                 // end runs on to the fallback's clicks.
+                 kFallbackPolls});
+}
+
 // The playback of a film strip over a painted surface, stopped at its first
 // frame: the window shows the whole surface again (its redraw used to stop
 // on the playback's stop and leave a black wireframe with a painted patch).
