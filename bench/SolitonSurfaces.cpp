@@ -14,6 +14,7 @@
 #include <random>
 
 #include "TimesReporter.h"
+#include "TwoByTwoMonad.h"
 #include "math/Complex2D.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -61,19 +62,7 @@ void Setup(int surface, double range) {
 }
 
 void SetupMonad() {
-  using namespace anand;
-  Nondegen_Size = 2;
-  Alpha1 = Matrix2{};
-  Gam = Matrix2{};
-  A = aMatrix2{};
-  B = bMatrix2{};
-  Alpha1(1, 1) = Alpha1(2, 2) = complex{8, 0};
-  Alpha1(2, 1) = complex{2, 0};
-  Gam(1, 2) = complex{1, 0};
-  A(1, 1) = A(2, 2) = complex{2, 0};
-  B(1, 1) = complex{2, 0};
-  B(2, 2) = complex{-2, 0};
-  SetupAnand();
+  SetupTheTwoByTwoMonad();
   TheSurface = AnandSurface2;
   TheSurfaceType = TheOriginalSurfaceType = ParametricType;
   AA = 0, BB = 0.5, CC = 1, DD = 3, EE = 3;

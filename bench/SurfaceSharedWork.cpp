@@ -22,6 +22,7 @@
 #include <string>
 
 #include "TimesReporter.h"
+#include "TwoByTwoMonad.h"
 #include "math/Complex2D.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -166,23 +167,6 @@ void BM_WardDirect(benchmark::State& state) {
 }
 BENCHMARK(BM_WardDirect)->Arg(FourSoliton_I_I_I_Z)->Arg(FourSoliton_I_I_Z_Z)->Unit(benchmark::kMillisecond);
 
-// The 2 x 2 monad of the benchmark of the soliton surfaces.
-void SetupMonad() {
-  using namespace anand;
-  Nondegen_Size = 2;
-  Alpha1 = Matrix2{};
-  Gam = Matrix2{};
-  A = aMatrix2{};
-  B = bMatrix2{};
-  Alpha1(1, 1) = Alpha1(2, 2) = complex{8, 0};
-  Alpha1(2, 1) = complex{2, 0};
-  Gam(1, 2) = complex{1, 0};
-  A(1, 1) = A(2, 2) = complex{2, 0};
-  B(1, 1) = complex{2, 0};
-  B(2, 2) = complex{-2, 0};
-  SetupAnand();
-}
-
 double MonadSum(bool redrawn) {
   double sum = 0;
   for (int i = 0; i < kNodes; ++i)
@@ -194,7 +178,7 @@ double MonadSum(bool redrawn) {
 }
 
 void BM_MonadRedrawn(benchmark::State& state) {
-  SetupMonad();
+  SetupTheTwoByTwoMonad();
   // A singular point makes the sums not numbers: they are compared bit for bit.
   if (std::bit_cast<std::uint64_t>(MonadSum(true)) != std::bit_cast<std::uint64_t>(MonadSum(false)))
     state.SkipWithError("the replayed heights differ");
@@ -203,7 +187,7 @@ void BM_MonadRedrawn(benchmark::State& state) {
 BENCHMARK(BM_MonadRedrawn)->Unit(benchmark::kMillisecond);
 
 void BM_MonadComputed(benchmark::State& state) {
-  SetupMonad();
+  SetupTheTwoByTwoMonad();
   for (auto _ : state) benchmark::DoNotOptimize(MonadSum(false));
 }
 BENCHMARK(BM_MonadComputed)->Unit(benchmark::kMillisecond);
