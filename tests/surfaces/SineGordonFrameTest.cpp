@@ -61,6 +61,15 @@ class SineGordonFrame : public MenuChoiceTest {
     if (IsSkipped()) return;
     Choose(kCmdCategorySurfaces, "Surfaces");
     SetGWorldOnScreenWorld();
+    // The first key the tests send to the pane in a process gives it an X
+    // window of its own, which the server shows exposed whole: the pane is
+    // redrawn from its buffer, which does not hold what the frame builder
+    // traced on the window (a user's keys come to the top-level window and
+    // make no such window; the surface driver keeps a stopped trace for the
+    // exposes). A key sent and taken here keeps that redraw out of every
+    // picture the tests compare.
+    QueueKey(GDK_Escape);
+    gui::PumpEvents();
     ClearQueue();
     BoxClippingIsWanted = false;
     ResolutionFactor = 1;
@@ -489,15 +498,6 @@ TEST_F(SineGordonFrame, TheUndrawnBuildLeavesThePaneAsItWas) {
     bool escaped;  // Escape queued: the build stops after its first u line
   };
   const Case cases[] = {{"undrawn", false, false}, {"undrawn, stopped", false, true}, {"drawn", true, false}};
-  // The first key the tests send to the pane in a process gives it an X
-  // window of its own, which the server shows exposed whole: the pane is
-  // redrawn from its buffer, which does not hold the mark drawn on the
-  // window below (a user's keys come to the top-level window and make no
-  // such window). A key sent before the mark keeps that redraw out of what
-  // the stopped build is compared with.
-  QueueKey(GDK_Escape);
-  gui::PumpEvents();
-  ClearQueue();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Surface(PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0, 0.3, 2, 0, 3, 10, 20);
