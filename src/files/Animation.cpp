@@ -51,6 +51,7 @@
 #include "spacecurves/SpaceCurveDrawing.h"
 #include "spacecurves/SpaceCurveServices.h"
 #include "surfaces/ImplicitCurves.h"
+#include "surfaces/SineGordonSolutions.h"
 #include "toolbox/ColorModel.h"
 #include "toolbox/NumberText.h"
 #include "toolbox/Polling.h"
@@ -745,6 +746,28 @@ void DoCleanup(std::int16_t kind) {
   }
 }
 
+// A morph frame whose parameters the surface refuses (a sine-Gordon
+// surface takes no integer or equal aa, bb, ...) draws nothing, and its
+// drawing has told the user why. The morph ends there, at the frame before,
+// the last it drew, with that frame's parameters (those from before the
+// recording when it drew none), whatever stop came with the refused frame:
+// the strip, the still picture and the state saved are of a surface that
+// draws, and the refusal is told once, not again for every later frame and
+// every redraw of a refused state.
+bool EndedAtARefusedFrame(std::int16_t kind, std::int32_t i) {
+  if (kind != 1 || TheCategory != SurfaceCategory || TheOriginalSurfaceType != SineGordonType || !InvalidFlag ||
+      MySurfaceIsValid)
+    return false;
+  LastIndexPlayed = static_cast<std::int16_t>(i - 1);
+  StopAnimationInProgressNow = true;
+  if (i > 1) {
+    UpdateTheParameters(static_cast<std::int16_t>(i - 1));
+    SaveParameters();
+  }
+  DoCleanup(kind);
+  return true;
+}
+
 void DoFilmstripAnimation(std::int16_t kind) {
   xGWindow& w = *XGraphicsWindow;
   InitialFrame = 1;
@@ -777,6 +800,7 @@ void DoFilmstripAnimation(std::int16_t kind) {
     w.SetTitle(MakeStr255("Creating Filmstrip: Frame " + StrOf(i, 2) + " of " + StrOf(StripLength, 2), err));
     DrawFrame(kind, i);
     if (gFrameObserver != nullptr) gFrameObserver(static_cast<std::int16_t>(i));
+    if (EndedAtARefusedFrame(kind, i)) return;
     const bool closingFailed = StopAnimationInProgressNow && TheSpaceCurve == 2612;
     if (!StopAnimationInProgressNow) {
       CopyScreenToFrame((*MyFilmStrip)[i]);

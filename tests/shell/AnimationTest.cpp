@@ -20,6 +20,7 @@
 #include "minimalsurfaces/CostaInCode.h"
 #include "planecurves/DandelinSpheres.h"
 #include "render/Camera.h"
+#include "render/ObjectDispatcher.h"
 #include "render/Projection.h"
 #include "shell/AnimateMenu.h"
 #include "shell/FilmStrips.h"
@@ -28,8 +29,10 @@
 #include "spacecurves/SpaceCurveConstructions.h"
 #include "spacecurves/SpaceCurveServices.h"
 #include "surfaces/ImplicitCurves.h"
+#include "support/DialogInput.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
+#include "support/SettingsThroughMenu.h"
 #include "toolbox/EventQueue.h"
 #include "toolbox/OffscreenPort.h"
 #include "toolbox/Polling.h"
@@ -649,6 +652,72 @@ TEST_F(AnimationRecording, PolyhedronMorphEndsWithItsFirstFrameAndNoTruncation) 
   EXPECT_FALSE(SnubPolyhedraWanted);
   EXPECT_FALSE(WantsToSeeTruncatedInsidePolyhedron);
   EXPECT_FALSE(WantsToIntersectCubeAndPlane);
+}
+
+// The Three-Soliton morphed towards a cc its solution refuses (0, an
+// integer, at a frame between the ends, or 1 at the first): the refusal is told once, and the morph ends at the last frame it
+// drew, with that frame's parameters (with those from before when it drew
+// none), also where Escape came as the refused frame was reached (Escape
+// used to keep the refused frame's parameters: a blank pane, which every
+// redraw told of again). The still picture is the surface drawn whole at the
+// parameters kept, and the state saves and opens as itself.
+TEST_F(AnimationRecording, ASolitonMorphIntoRefusedParametersEndsAtItsLastDrawnFrame) {
+  struct Case {
+    const char *cc0, *cc1;
+    int frames, lastDrawn;
+    bool escape;
+  };
+  const Case cases[] = {{"0.75", "-0.75", 5, 2, true}, {"1", "0.75", 3, 0, false}};
+  gui::SettingsThroughMenu files;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cc0) + " to " + c.cc1 + (c.escape ? ", Escape" : ""));
+    if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+    Choose(ThreeSolitonSurface, "Three-Soliton");
+    const double before[] = {AA, BB, CC};
+    Choose(kCmdSettingsSetMorphing, "Set Morphing...");
+    ASSERT_NE(CC0_Str, nullptr) << "the dialog shows";
+    gui::Type(CC0_Str, c.cc0);
+    gui::Type(CC1_Str, c.cc1);
+    gui::Click(TheSetMorphingOKButton);
+    ASSERT_EQ(CC0_Str, nullptr) << "the dialog closed";
+    MorphingStripLength = c.frames;
+    const double aa0 = AA0, aa1 = AA1, bb0 = BB0, bb1 = BB1, cc0 = CC0, cc1 = CC1;
+    Messages().clear();
+    rec::gRecorded = false;
+    rec::gAbort = c.escape ? rec::Abort::Escape : rec::Abort::None;
+    rec::gAbortFrame = c.lastDrawn + 1;
+    Record(kCmdAnimateMorph, "Morph");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"All Parameters aa, bb,... have to be different and not integer"});
+    EXPECT_EQ(StripLength, c.lastDrawn);
+    // The frame's parameters as the morph interpolates them.
+    const auto at = [&](double p0, double p1, double before) {
+      return c.lastDrawn == 0 ? before : (p1 - p0) * (c.lastDrawn - 1) / (c.frames - 1) + p0;
+    };
+    EXPECT_EQ(AA, at(aa0, aa1, before[0]));
+    EXPECT_EQ(BB, at(bb0, bb1, before[1]));
+    EXPECT_EQ(CC, at(cc0, cc1, before[2]));
+    const gui::Snapshot still = BufferPane();
+    EXPECT_GT(still.DistinctColours(), 1) << "a blank pane";
+    Messages().clear();
+    DrawSelectedObject();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(CountDiffering(still, BufferPane()), 0) << "not the picture of the state";
+    // Opened after another object: the surface kept, drawn whole without a
+    // refusal, and saved again the same file. (A parameter's line holds ten
+    // decimals: a frame's parameters open rounded to them.)
+    const std::string saved = files.Save("kept.stng");
+    Choose(Torus, "Torus");
+    files.Open("kept.stng");
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(TheSurface, ThreeSolitonSurface);
+    EXPECT_NEAR(CC, at(cc0, cc1, before[2]), 1e-10);
+    EXPECT_LT(CountDiffering(still, BufferPane()), 50) << "opened, not the surface saved";
+    EXPECT_EQ(files.Save("again.stng"), saved);
+    gdk_display_sync(gdk_display_get_default());
+    while (EventQueueTakeHead() != kNoQueuedEvent) {
+    }
+    RereadPolledInput();
+  }
 }
 
 // The belt's item records its own morph: the turning belt changes from frame
