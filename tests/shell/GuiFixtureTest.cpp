@@ -2,6 +2,11 @@
 // test draws itself with plain GDK calls.
 #include "support/GuiFixture.h"
 #include "support/ChildProcesses.h"
+#include "support/DialogInput.h"
+#include "support/MenuWidgets.h"
+#include "support/SettingsThroughMenu.h"
+#include "support/TestIsolation.h"
+#include "support/TextLines.h"
 
 #include <unistd.h>
 
@@ -10,6 +15,13 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "dialogs/UserSurfaceButtons.h"
+#include "formula/ExpBindings.h"
+#include "formula/ParameterTexts.h"
+#include "math/MyConstants.h"
+#include "math/MyGlobals.h"
+#include "math/MyMenuCmds.h"
 
 namespace {
 
@@ -175,6 +187,50 @@ TEST_F(GuiFixtureTest, WindowReadBackAndExposeAfterCover) {
   gui::CoverAndUncover(window.Window(), 20, 20, 50, 40);
   EXPECT_GT(exposes, before) << "uncovering must send an expose";
   EXPECT_EQ(gui::ColourAt(window.Drawable(), 40, 40), 0x00FF00u);
+}
+
+// A user's formulas are not the next test's: formulas typed into the user
+// surface's dialog, then the fixture's return to start-up between tests. The
+// settings saved after it are those saved as the test began (start-up's when
+// the test runs alone), line for line (they hold the three formulas), and the
+// formula trees the user objects compute from give the values of the texts
+// saved (an earlier test's trees stayed, and its texts went into every file).
+class FixtureReturnToStartUp : public MenuChoiceTest {};
+
+TEST_F(FixtureReturnToStartUp, TheUsersFormulasOfOneTestAreNotTheNext) {
+  gui::SettingsThroughMenu files;
+  const std::vector<std::string> atStart = gui::SplitLines(files.Save("start.stng"));
+  ASSERT_FALSE(atStart.empty());
+  Choose(kCmdCategorySurfaces, "Surfaces");
+  Choose(CartesianUserSurfaceType, "User Defined (Cartesian)...");
+  ASSERT_NE(TheUserSurfaceOKButton, nullptr) << "the dialog shows";
+  gui::Type(XUser, "v+1");
+  gui::Type(YUser, "u-1");
+  gui::Type(ZUser, "u*v");
+  gui::Click(TheUserSurfaceOKButton);
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  ASSERT_EQ(UserZString.ToStdString(), "u*v") << "the formulas taken";
+  gui::ResetInputAndSeams();
+  const std::vector<std::string> afterReset = gui::SplitLines(files.Save("reset.stng"));
+  ASSERT_EQ(afterReset.size(), atStart.size());
+  for (std::size_t i = 0; i < atStart.size(); ++i) EXPECT_EQ(afterReset[i], atStart[i]) << "line " << i + 1;
+  // Each tree against a tree compiled from its text, at a point where the
+  // typed formulas give other values.
+  EXPR_U = 0.3, EXPR_V = 0.7;
+  UpdateParameterReferences();
+  const struct {
+    const ExpTree& tree;
+    const Str255& text;
+  } trees[] = {{gExpRealUser1, UserXString}, {gExpRealUser2, UserYString}, {gExpRealUser3, UserZString}};
+  for (const auto& t : trees) {
+    ExpTree fresh;
+    std::int16_t errorPosition = -1;
+    Str255 errorMessage;
+    CreateRealExpTreeFromString(fresh, t.text.View(), errorPosition, errorMessage);
+    ASSERT_EQ(errorPosition, -1) << t.text.ToStdString();
+    EXPECT_EQ(GetExpRealValue(t.tree), GetExpRealValue(fresh)) << t.text.ToStdString();
+    ExpTreeDone(fresh);
+  }
 }
 
 }  // namespace

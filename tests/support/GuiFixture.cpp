@@ -13,6 +13,7 @@
 
 #include "dialogs/DialogButtons.h"
 #include "files/Animation.h"
+#include "formula/ExpBindings.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
 #include "math/UsersChoicesTable.h"
@@ -358,6 +359,42 @@ std::vector<std::int32_t> ObjectMenusInTheBar() {
   return found;
 }
 
+// The formula texts of the user-defined objects as start-up leaves them (read
+// when it ends): the one to three formulas of the current user object, which
+// start-up also compiles into the user's trees, the Monte Carlo integrand and
+// the texts of the monad blocks. No object choice nor Category item gives
+// them anew where a user object keeps its formulas, and every settings file
+// holds the three formulas.
+struct UserFormulaTexts {
+  Str255 x, y, z, monteCarlo;
+  Grid<Str255, 4, 4> alpha1, gam;
+  Grid<Str255, 3, 4> a;
+  Grid<Str255, 4, 3> b;
+};
+UserFormulaTexts gStartupFormulas;
+// The object's title that settings files keep and give the window when they
+// open (start-up's names no object).
+Str255 gStartupTitleText;
+
+UserFormulaTexts CurrentUserFormulaTexts() {
+  return {UserXString, UserYString, UserZString, MonteCarloIntegrandString, Alpha1_String, Gam_String,
+          A_String,    B_String};
+}
+
+// An earlier test's user formulas, typed or given by an object it chose, are
+// not the next test's: the start-up's texts again, compiled as start-up
+// compiles them.
+void RestoreStartupUserFormulas() {
+  const UserFormulaTexts& f = gStartupFormulas;
+  UserXString = f.x, UserYString = f.y, UserZString = f.z, MonteCarloIntegrandString = f.monteCarlo;
+  Alpha1_String = f.alpha1, Gam_String = f.gam, A_String = f.a, B_String = f.b;
+  std::int16_t errorPosition = -1;
+  Str255 errorMessage;
+  CreateRealExpTreeFromString(gExpRealUser1, UserXString.View(), errorPosition, errorMessage);
+  CreateRealExpTreeFromString(gExpRealUser2, UserYString.View(), errorPosition, errorMessage);
+  CreateRealExpTreeFromString(gExpRealUser3, UserZString.View(), errorPosition, errorMessage);
+}
+
 // Puts the running program back into the state its start-up leaves, when an
 // earlier test chose another category or object or another pane size: the
 // Surfaces category with its menu alone in the bar and no surface chosen, the
@@ -367,6 +404,8 @@ std::vector<std::int32_t> ObjectMenusInTheBar() {
 void RestoreStartupCategory() {
   // What the user chose in an earlier test is not the new session's.
   ForgetTheUsersChoices();
+  RestoreStartupUserFormulas();
+  GraphicsWindowTitle = gStartupTitleText;
   // Nor are the Welling points an earlier Welling iteration placed: they stay
   // for the rest of a session, and every settings file saved in it holds them.
   NumberOfWellingPoints = 0;
@@ -552,6 +591,8 @@ bool StartProgram() {
   }
   SetTellUserSink(previous);
   gStartupBar = WalkBar();
+  gStartupFormulas = CurrentUserFormulaTexts();
+  gStartupTitleText = GraphicsWindowTitle;
   started = true;
   gProgramStarted = true;
   gStartWidth = ScreenWidth;

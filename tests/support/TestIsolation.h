@@ -13,7 +13,8 @@ namespace gui {
 // has started, an earlier test's category or object is left for the
 // start-up's: the Surfaces category with its menu alone in the bar, no object
 // chosen, the graphics window at the start-up's size and place, the standard
-// defaults, no anaglyph into the room, no associated family morph, no request
+// defaults, the start-up's formulas of the user objects (compiled) and no
+// object's title, no anaglyph into the room, no associated family morph, no request
 // to stop a run, the autoevolute's first example set, the named colours, the
 // start title and the start text. So the tests of one process never see each
 // other's pointer, keys, seams, dialogs, menus or window places.
