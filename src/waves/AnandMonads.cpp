@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "math/Complex.h"
-#include "math/RememberedSequence.h"
+#include "math/RememberedHeights.h"
 
 namespace anand {
 
@@ -331,25 +331,7 @@ struct HeightInputs {
   }
 };
 
-class RememberedHeights {
- public:
-  // Forgets every height when the monad blocks are not those remembered.
-  void UseCurrentMonad() {
-    if (known_ && inputs_.AreCurrent()) return;
-    inputs_.TakeCurrent();
-    known_ = true;
-    sequence_.Forget();
-  }
-  bool Find(double x, double y, double t, double& height) { return sequence_.Find(x, y, t, height); }
-  void Store(double x, double y, double t, double height) { sequence_.Store(x, y, t, height); }
-
- private:
-  HeightInputs inputs_;
-  bool known_ = false;
-  RememberedSequence sequence_;
-};
-
-thread_local RememberedHeights tHeights;
+thread_local RememberedHeights<HeightInputs> tHeights;
 
 }  // namespace
 
@@ -357,8 +339,8 @@ thread_local RememberedHeights tHeights;
 
 double Anand2(double x, double y, double t) {
   using namespace anand;
-  RememberedHeights& heights = tHeights;
-  heights.UseCurrentMonad();
+  RememberedHeights<HeightInputs>& heights = tHeights;
+  heights.UseCurrent();
   double height = 0.0;
   if (heights.Find(x, y, t, height)) {
     X = x;

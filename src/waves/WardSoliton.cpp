@@ -10,7 +10,7 @@
 
 #include "formula/ParameterTexts.h"
 #include "math/Complex.h"
-#include "math/RememberedSequence.h"
+#include "math/RememberedHeights.h"
 #include "math/Complex2D.h"
 #include "math/MyConstants.h"
 #include "math/MyGlobals.h"
@@ -589,6 +589,12 @@ struct WardInputs {
       for (int k = 0; k <= 5; ++k) coeff[i][k] = p[i] != nullptr ? p[i]->Coeff[k] : complex{};
     }
   }
+  bool AreCurrent(const WardSoliton& w) const {
+    WardInputs now;
+    now.Read(w);
+    return now == *this;
+  }
+  void TakeCurrent(const WardSoliton& w) { Read(w); }
   bool operator==(const WardInputs& o) const {
     if (soliton != o.soliton || !Same(scale, o.scale) || type != o.type || number != o.number ||
         !Same(pole1, o.pole1) || !Same(pole2, o.pole2))
@@ -602,32 +608,12 @@ struct WardInputs {
   }
 };
 
-class RememberedHeights {
- public:
-  // Forgets every height when the soliton's data are not those remembered.
-  void UseCurrent(const WardSoliton& w) {
-    WardInputs now;
-    now.Read(w);
-    if (known_ && now == inputs_) return;
-    inputs_ = now;
-    known_ = true;
-    sequence_.Forget();
-  }
-  bool Find(double u, double v, double t, double& height) { return sequence_.Find(u, v, t, height); }
-  void Store(double u, double v, double t, double height) { sequence_.Store(u, v, t, height); }
-
- private:
-  WardInputs inputs_;
-  bool known_ = false;
-  RememberedSequence sequence_;
-};
-
-thread_local RememberedHeights tHeights;
+thread_local RememberedHeights<WardInputs> tHeights;
 
 }  // namespace
 
 vector WardSoliton::ItsXYZ(double U, double V) {
-  RememberedHeights& heights = tHeights;
+  RememberedHeights<WardInputs>& heights = tHeights;
   heights.UseCurrent(*this);
   const double t = AA;
   double height = 0.0;

@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <functional>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "ReplayedHeights.h"
 #include "math/Complex.h"
 #include "waves/AnandMonads.h"
 #include "waves/BlockMatrices.h"
@@ -241,33 +241,30 @@ TEST_F(MonadHeight, TheMiddleInverseIsTheBlockAssemblyInverted) {
 TEST_F(MonadHeight, ARememberedHeightIsTheFreshOneOfTheCurrentData) {
   Gam(1, 2) = complex{1, 0.25};
   SetupAnand();
-  struct Change {
-    const char* name;
-    std::function<void(double&, double&, double&)> apply;
-  };
-  const Change changes[] = {
-      {"x", [](double& x, double&, double&) { x += 0.125; }},
-      {"y", [](double&, double& y, double&) { y -= 0.25; }},
-      {"t", [](double&, double&, double& t) { t += 0.5; }},
-      {"alpha1", [](double&, double&, double&) { Alpha1(2, 1) = Alpha1(2, 1) + complex{0.5, 0}; }},
+  double x = 0.3, y = -0.2, t = 0.5;
+  const HeightsChange changes[] = {
+      {"x", [&] { x += 0.125; }},
+      {"y", [&] { y -= 0.25; }},
+      {"t", [&] { t += 0.5; }},
+      {"alpha1", [] { Alpha1(2, 1) = Alpha1(2, 1) + complex{0.5, 0}; }},
       {"gamma, derived again",
-       [](double&, double&, double&) {
+       [] {
          Gam(2, 1) = Gam(2, 1) + complex{0, 0.5};
          SetupAnand();
        }},
       {"a, derived again",
-       [](double&, double&, double&) {
+       [] {
          A(2, 1) = A(2, 1) + complex{0.25, 0};
          SetupAnand();
        }},
       {"b, derived again",
-       [](double&, double&, double&) {
+       [] {
          B(1, 2) = B(1, 2) + complex{0, 0.75};
          SetupAnand();
        }},
-      {"psi1 written directly", [](double&, double&, double&) { Psi1(1, 2) = Psi1(1, 2) + complex{0.5, 0}; }},
+      {"psi1 written directly", [] { Psi1(1, 2) = Psi1(1, 2) + complex{0.5, 0}; }},
       {"monad size",
-       [](double&, double&, double&) {
+       [] {
          Nondegen_Size = 3;
          Alpha1(3, 3) = complex{8, 0};
          A(1, 3) = complex{1, 0};
@@ -275,24 +272,13 @@ TEST_F(MonadHeight, ARememberedHeightIsTheFreshOneOfTheCurrentData) {
          SetupAnand();
        }},
   };
-  double x = 0.3, y = -0.2, t = 0.5;
   // A drawing asks for its points in order; drawn again, they are replayed.
   const auto draw = [&](bool computed) {
     std::vector<double> heights;
     for (const double dx : {0.0, 0.5, -0.25}) heights.push_back(computed ? Anand2Computed(x + dx, y, t) : Anand2(x + dx, y, t));
     return heights;
   };
-  for (const Change& c : changes) {
-    SCOPED_TRACE(c.name);
-    const std::vector<double> before = draw(false);
-    EXPECT_EQ(before, draw(true));
-    EXPECT_EQ(draw(false), before) << "drawn again";
-    c.apply(x, y, t);
-    const std::vector<double> fresh = draw(true);
-    EXPECT_NE(fresh[0], before[0]) << "the change does not reach the height";
-    EXPECT_EQ(draw(false), fresh) << "drawn after the change";
-    EXPECT_EQ(T, t);
-  }
+  ExpectReplayedHeightsFollowEachChange(changes, draw, [&] { EXPECT_EQ(T, t); });
 }
 
 // The residual: 0 for data that satisfy the equation, the sum of |Re| + |Im|

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ReplayedHeights.h"
 #include "math/Complex.h"
 #include "math/Complex2D.h"
 #include "math/MyConstants.h"
@@ -226,11 +227,7 @@ TEST_F(WardValues, ARememberedPointIsTheFreshOneOfTheCurrentData) {
   EnergyScaleFactor = 0.01;
   AA = 0.4;
   double u = 0.7, v = -0.4;
-  struct Change {
-    const char* name;
-    std::function<void()> apply;
-  };
-  const Change changes[] = {
+  const HeightsChange changes[] = {
       {"u", [&] { u += 0.125; }},
       {"v", [&] { v -= 0.25; }},
       {"aa", [] { AA += 0.5; }},
@@ -260,16 +257,7 @@ TEST_F(WardValues, ARememberedPointIsTheFreshOneOfTheCurrentData) {
     }
     return heights;
   };
-  for (const Change& c : changes) {
-    SCOPED_TRACE(c.name);
-    const std::vector<double> before = draw(false);
-    EXPECT_EQ(before, draw(true));
-    EXPECT_EQ(draw(false), before) << "drawn again";
-    c.apply();
-    const std::vector<double> fresh = draw(true);
-    EXPECT_NE(fresh[0], before[0]) << "the change does not reach the height";
-    EXPECT_EQ(draw(false), fresh) << "drawn after the change";
-  }
+  ExpectReplayedHeightsFollowEachChange(changes, draw);
 }
 
 // Eta reads ee, not its EPS argument.
