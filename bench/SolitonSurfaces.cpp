@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <random>
 
+#include "FourPolynomialSoliton.h"
 #include "TimesReporter.h"
 #include "TwoByTwoMonad.h"
 #include "math/Complex2D.h"
@@ -31,16 +32,7 @@ volatile double gSink = 0;
 
 WardSoliton& Soliton() {
   static WardSoliton w = [] {
-    WardSoliton s;
-    s.A0 = new ComplexPoly();
-    s.A1 = new ComplexPoly();
-    s.A2 = new ComplexPoly();
-    s.A3 = new ComplexPoly();
-    s.A0->Coeff[1] = One_C;
-    s.A1->Coeff[3] = One_C;
-    s.A2->Coeff[5] = One_C;
-    s.A3->Coeff[2] = One_C;
-    s.PoleLocation1 = complex{1, 1};
+    WardSoliton s = FourPolynomialSoliton();
     s.PoleLocation2 = complex{3, -1};
     return s;
   }();

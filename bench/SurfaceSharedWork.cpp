@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <string>
 
+#include "FourPolynomialSoliton.h"
 #include "TimesReporter.h"
 #include "TwoByTwoMonad.h"
 #include "math/Complex2D.h"
@@ -105,16 +106,7 @@ BENCHMARK(BM_DoubleBreatherNested)->Unit(benchmark::kMillisecond);
 
 WardSoliton& Soliton() {
   static WardSoliton w = [] {
-    WardSoliton s;
-    s.A0 = new ComplexPoly();
-    s.A1 = new ComplexPoly();
-    s.A2 = new ComplexPoly();
-    s.A3 = new ComplexPoly();
-    s.A0->Coeff[1] = One_C;
-    s.A1->Coeff[3] = One_C;
-    s.A2->Coeff[5] = One_C;
-    s.A3->Coeff[2] = One_C;
-    s.PoleLocation1 = complex{1, 1};
+    WardSoliton s = FourPolynomialSoliton();
     s.SolitonNumber = 4;
     return s;
   }();
