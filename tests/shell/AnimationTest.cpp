@@ -673,6 +673,10 @@ TEST_F(AnimationRecording, ASolitonMorphIntoRefusedParametersEndsAtItsLastDrawnF
     SCOPED_TRACE(std::string(c.cc0) + " to " + c.cc1 + (c.escape ? ", Escape" : ""));
     if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
     Choose(ThreeSolitonSurface, "Three-Soliton");
+    // A coarser grid than the item's, as the resolution dialog sets it:
+    // quicker frames.
+    ResolutionFactor = 2;
+    SetUAndVResolutions();
     const double before[] = {AA, BB, CC};
     Choose(kCmdSettingsSetMorphing, "Set Morphing...");
     ASSERT_NE(CC0_Str, nullptr) << "the dialog shows";
