@@ -1485,11 +1485,14 @@ class StopKeysOfLongCommands : public StopKeys, public ::testing::WithParamInter
     GtkWidget* item = gui::MenuItemWidget(id);
     return item == nullptr ? std::string("<absent>") : gui::MenuItemLabel(item);
   }
-  // The object chosen from its menu, anything it runs stopped at once.
-  static bool ChooseTheObject(std::int32_t object) {
+  // The object chosen from its menu, anything it runs stopped at once; a
+  // dialog its choice shows (a user's object) confirmed, and said in
+  // showedADialog.
+  static bool ChooseTheObject(std::int32_t object, bool* showedADialog = nullptr) {
     GtkWidget* item = gui::MenuItemWidget(object);
     if (item == nullptr || !gtk_widget_is_sensitive(item)) return false;
     RunWithAStopQueued([item] { gtk_menu_item_activate(GTK_MENU_ITEM(item)); });
+    if (showedADialog != nullptr) *showedADialog = DialogShownNow() != nullptr;
     ConfirmTheDialogShown();
     return true;
   }
@@ -1514,7 +1517,8 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
   std::map<const AnotherWholePicture*, int> otherPictures;
   for (std::int32_t object : {row.object}) {
     const std::string objectLabel = LabelOf(object);
-    if (!ChooseTheObject(object)) continue;
+    bool choiceShowsADialog = false;
+    if (!ChooseTheObject(object, &choiceShowsADialog)) continue;
     ++objectsTaken;
     std::vector<gui::BarEntry> actions = OfferedLeaves("Action");
     // The object's own choice comes as an "Action item" of none first.
@@ -1550,11 +1554,15 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
         if (!ShowsADialog(e)) commands.push_back(e);
       // The object's own choice: a run until stopped for the orbits. (A
       // user's object, whose item shows its dialog, runs from the dialog's
-      // Create, which its choice above confirmed.)
+      // Create, which its choice above confirmed: its choice is the dialog,
+      // not a drawing to stop. Told by the dialog its choice showed, not by
+      // its label alone: "User Defined2" and "User Defined (Rotation,
+      // arclength)" show the formula dialog too, without the dots.)
       gui::BarEntry own;
       own.cmdID = object;
       own.path = "the object's choice";
-      if (objectLabel.size() < 3 || objectLabel.compare(objectLabel.size() - 3, 3, "...") != 0)
+      if (!choiceShowsADialog &&
+          (objectLabel.size() < 3 || objectLabel.compare(objectLabel.size() - 3, 3, "...") != 0))
         commands.push_back(own);
       for (std::size_t c = 0; c < commands.size(); ++c) {
         const gui::BarEntry& command = commands[c];
