@@ -1443,6 +1443,23 @@ constexpr AnotherWholePicture kAnotherWholePicture[] = {
     {kCmdCategoryPolyhedra, "Action > Show Anaglyph Demo",
      "an animation's still picture is the anaglyph demo where the demo places it"}};
 
+// Still pictures that are whole and yet one colour: the state the stop left
+// draws nothing that shows, and its own drawing run again draws the same
+// single colour. The Morin eversion's morph starts on the band u in
+// [0.3, 0.4], whose 24 u-gridlines cover it whole in the pane; Escape keeps
+// that start, and after "Distinguish Sides by Color" (whose black the
+// following Action items keep as the user's background) the grid lines'
+// black is drawn on black. An entry is taken only where the whole sweep
+// compares the pane with the state drawn again, and counted as the list
+// above is.
+constexpr AnotherWholePicture kBlankWholePicture[] = {
+    {kCmdCategorySurfaces, nullptr,
+     "the morph's start kept by Escape is a band all in its black grid lines, on a black background",
+     MorinEversionMidpoint, "Animate > Morph"},
+    {kCmdCategorySurfaces, nullptr,
+     "the morph's start kept by Escape is a band all in its black grid lines, on a black background",
+     MorinEversionMidpoint, "Animate > Cyclic Morph"}};
+
 // The table's name of an entry: its Action item, or its object and command.
 std::string EntryName(const AnotherWholePicture& o) {
   if (o.actionPath != nullptr) return o.actionPath;
@@ -1514,7 +1531,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
   std::size_t objectsTaken = 0, actionsTaken = 0, commandsRun = 0, stopsGiven = 0, compared = 0, endedUnread = 0;
   std::set<std::string> commandsSeen;
   std::map<std::string, std::size_t> keysGiven;
-  std::map<const AnotherWholePicture*, int> otherPictures;
+  std::map<const AnotherWholePicture*, int> otherPictures, blankPictures;
   for (std::int32_t object : {row.object}) {
     const std::string objectLabel = LabelOf(object);
     bool choiceShowsADialog = false;
@@ -1619,7 +1636,21 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           // until stopped, ended by the fallback clicks, shows no whole
           // picture of its own and is not compared).
           const gui::Snapshot left = WindowPane();
-          EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
+          const auto entryOf = [&](const auto& list) -> const AnotherWholePicture* {
+            const AnotherWholePicture* found = nullptr;
+            for (const AnotherWholePicture& o : list)
+              if (o.category == row.category.item && (o.actionPath == nullptr || action.path == o.actionPath) &&
+                  (o.object == 0 || o.object == row.object) &&
+                  (o.commandPath == nullptr || command.path == o.commandPath))
+                found = &o;
+            return found;
+          };
+          // A blank pane an entry names stands only where the state drawn
+          // again below is the same single colour.
+          const AnotherWholePicture* blankOne = nullptr;
+          if (left.DistinctColours() <= 1) blankOne = entryOf(kBlankWholePicture);
+          const bool blankToCompare = blankOne != nullptr && full && !drawsUntilStopped && command.cmdID != object;
+          if (!blankToCompare) EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
           // Learnt once for the object after the Action item. The object's
           // own drawing stopped is the part drawn so far: the stop ended the
           // drawing itself, not a command around it.
@@ -1632,6 +1663,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           // command changed the state, its own picture is the one to match).
           if (wholeOfTheState.has_value() && CountDiffering(left, *wholeOfTheState) == 0) {
             ++compared;
+            if (blankOne != nullptr) ++blankPictures[blankOne];
             continue;
           }
           {
@@ -1645,16 +1677,17 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           gui::PumpEvents();
           gui::DropQueuedInput();
           drawsUntilStopped = RedrawPolls() >= kRedrawFallbackPolls;
+          if (blankOne != nullptr && drawsUntilStopped) EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
           if (!drawsUntilStopped) {
             ++compared;
             wholeOfTheState = WindowPane();
             const long differing = CountDiffering(left, *wholeOfTheState);
-            const AnotherWholePicture* other = nullptr;
-            for (const AnotherWholePicture& o : kAnotherWholePicture)
-              if (o.category == row.category.item && (o.actionPath == nullptr || action.path == o.actionPath) &&
-                  (o.object == 0 || o.object == row.object) &&
-                  (o.commandPath == nullptr || command.path == o.commandPath))
-                other = &o;
+            const AnotherWholePicture* other = entryOf(kAnotherWholePicture);
+            if (blankOne != nullptr && differing == 0) {
+              ++blankPictures[blankOne];
+              std::printf("[ stop table ] %s, %s, then %s: %s\n", objectLabel.c_str(), action.path.c_str(),
+                          command.path.c_str(), blankOne->why);
+            }
             if (other != nullptr && differing != 0) {
               ++otherPictures[other];
               std::printf("[ stop table ] %s, %s, then %s: %s\n", objectLabel.c_str(), action.path.c_str(),
@@ -1684,6 +1717,10 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
       if (o.category == row.category.item)
         out << "entry\tstop table, " << row.category.name << ", " << EntryName(o) << '\t' << otherPictures[&o]
             << '\n';
+    for (const AnotherWholePicture& o : kBlankWholePicture)
+      if (o.category == row.category.item)
+        out << "entry\tstop table, " << row.category.name << ", blank, " << EntryName(o) << '\t'
+            << blankPictures[&o] << '\n';
   }
   EXPECT_GT(objectsTaken, 0U) << "the object was not taken";
   // The Ellipse's Action menu is long; in the whole sweep an object may
