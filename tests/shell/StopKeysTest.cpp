@@ -554,6 +554,47 @@ TEST_F(StopKeys, AnEscapedSolitonMorphKeepsADrawableFrame) {
                  kFallbackPolls});
 }
 
+// A rotation stopped by Escape: its frames turn the view only, and the
+// still picture is the object as chosen, read from the update buffer
+// (Escape used to set the parameters to a frame of the morph, from which
+// the Steiner Roman surface draws nothing: a blank pane).
+TEST_F(StopKeys, AnEscapedRotationKeepsTheObjectAsChosen) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane(kTablePaneWidth, kTablePaneHeight));
+  static gui::Snapshot chosen;
+  StopsEveryWay({"Steiner Roman surface's rotation",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(SteinerRoman_Implicit, "Steiner Roman Surface");
+                   chosen = BufferPane();
+                 },
+                 [] { Choose(1806, "Rotate"); }, GDK_space, GDK_b,
+                 [] {
+                   const gui::Snapshot left = BufferPane();
+                   EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
+                   EXPECT_EQ(CountDiffering(chosen, left), 0) << "not the object as chosen";
+                 },
+                 {0}});
+}
+
+// The Clifford torus's conformal inside-out morph draws its frames flat;
+// stopped, it leaves the state it stopped in drawn with the torus's own
+// refined shading, the picture a redraw gives (the still picture used to
+// stay flat). Escape keeps the frame's turn, Control-period goes back.
+TEST_F(StopKeys, AStoppedInsideOutMorphLeavesItsStateShadedAsItsOwn) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane(kTablePaneWidth, kTablePaneHeight));
+  StopsEveryWay({"Clifford torus's inside-out morph",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   ChooseByItsLabel(CliffordTorus);
+                   ASSERT_TRUE(WantsRefinedPhongShading);
+                 },
+                 [] { Choose(1819, "Conformal Inside-Out Morph"); }, GDK_space, GDK_b,
+                 &ExpectTheWholePictureAtRest, {0, 1},
+                 // The still picture drawn whole, shaded, after the stop
+                 // reads the input some 2,600 times.
+                 kFallbackPolls});
+}
+
 // The playback of a film strip over a painted surface, stopped at its first
 // frame: the window shows the whole surface again (its redraw used to stop
 // on the playback's stop and leave a black wireframe with a painted patch).
