@@ -579,7 +579,8 @@ TEST_F(StopKeys, AnEscapedRotationKeepsTheObjectAsChosen) {
 // The Clifford torus's conformal inside-out morph draws its frames flat;
 // stopped, it leaves the state it stopped in drawn with the torus's own
 // refined shading, the picture a redraw gives (the still picture used to
-// stay flat). Escape keeps the frame's turn, Control-period goes back.
+// stay flat). Escape, which keeps the frame's turn; the other stops give the
+// same picture of the parameters from before.
 TEST_F(StopKeys, AStoppedInsideOutMorphLeavesItsStateShadedAsItsOwn) {
   ASSERT_NO_FATAL_FAILURE(UseASmallerPane(kTablePaneWidth, kTablePaneHeight));
   StopsEveryWay({"Clifford torus's inside-out morph",
@@ -589,7 +590,7 @@ TEST_F(StopKeys, AStoppedInsideOutMorphLeavesItsStateShadedAsItsOwn) {
                    ASSERT_TRUE(WantsRefinedPhongShading);
                  },
                  [] { Choose(1819, "Conformal Inside-Out Morph"); }, GDK_space, GDK_b,
-                 &ExpectTheWholePictureAtRest, {0, 1},
+                 &ExpectTheWholePictureAtRest, {0},
                  // The still picture drawn whole, shaded, after the stop
                  // reads the input some 2,600 times.
                  kFallbackPolls});
