@@ -821,9 +821,11 @@ void DoFilmstripAnimation(std::int16_t kind) {
       if (TheOriginalCategory == SpaceCurveCategory && (TheSpaceCurve == 2612 || TheSpaceCurve == 2634)) {
         UpdateTheParameters(static_cast<std::int16_t>(i));
         SaveParameters();
-      } else if (escape || EscapeIsPressed()) {
+      } else if (kind != 2 && (escape || EscapeIsPressed())) {
         // Escape alone keeps the parameters of the frame reached: the other
         // stop keys and a click go back to those from before the recording.
+        // A rotation's frames turn the view and leave the parameters as they
+        // stand: its frame reached has no parameters of its own to keep.
         UpdateTheParameters(static_cast<std::int16_t>(i));
         SaveParameters();
       }

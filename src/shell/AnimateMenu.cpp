@@ -228,7 +228,19 @@ void ConformalInsideOutMorph() {
   RescaleMorphingParametersForCyclicMorphing();
   AnimateView(1);
   RestoreAMAA_II(saved);
+  const bool shadedFlatForTheMorph = savedShading && !WantsRefinedPhongShading;
   WantsRefinedPhongShading = savedShading;
+  // The frames and the still picture after them were shaded flat; the state
+  // the morph ended or was stopped in is drawn with its own shading, so that
+  // the pane shows the picture a redraw, a save and an open give. Drawn
+  // whole also where the user stopped the morph.
+  if (shadedFlatForTheMorph && AnObjectExists) {
+    const StopSpent spent;
+    MySurfaceIsValid = false;
+    SetGWorldOnScreenWorld();
+    ClearGraphicsScreen();
+    DrawTheObject();
+  }
 }
 
 void PlateTrick(bool backToBelt) {

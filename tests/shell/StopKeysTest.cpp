@@ -554,6 +554,48 @@ TEST_F(StopKeys, AnEscapedSolitonMorphKeepsADrawableFrame) {
                  kFallbackPolls});
 }
 
+// A rotation stopped by Escape: its frames turn the view only, and the
+// still picture is the object as chosen, read from the update buffer
+// (Escape used to set the parameters to a frame of the morph, from which
+// the Steiner Roman surface draws nothing: a blank pane).
+TEST_F(StopKeys, AnEscapedRotationKeepsTheObjectAsChosen) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane(kTablePaneWidth, kTablePaneHeight));
+  static gui::Snapshot chosen;
+  StopsEveryWay({"Steiner Roman surface's rotation",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   Choose(SteinerRoman_Implicit, "Steiner Roman Surface");
+                   chosen = BufferPane();
+                 },
+                 [] { Choose(1806, "Rotate"); }, GDK_space, GDK_b,
+                 [] {
+                   const gui::Snapshot left = BufferPane();
+                   EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
+                   EXPECT_EQ(CountDiffering(chosen, left), 0) << "not the object as chosen";
+                 },
+                 {0}});
+}
+
+// The Clifford torus's conformal inside-out morph draws its frames flat;
+// stopped, it leaves the state it stopped in drawn with the torus's own
+// refined shading, the picture a redraw gives (the still picture used to
+// stay flat). Escape, which keeps the frame's turn; the other stops give the
+// same picture of the parameters from before.
+TEST_F(StopKeys, AStoppedInsideOutMorphLeavesItsStateShadedAsItsOwn) {
+  ASSERT_NO_FATAL_FAILURE(UseASmallerPane(kTablePaneWidth, kTablePaneHeight));
+  StopsEveryWay({"Clifford torus's inside-out morph",
+                 [] {
+                   if (TheCategory != SurfaceCategory) Choose(kCmdCategorySurfaces, "Surfaces");
+                   ChooseByItsLabel(CliffordTorus);
+                   ASSERT_TRUE(WantsRefinedPhongShading);
+                 },
+                 [] { Choose(1819, "Conformal Inside-Out Morph"); }, GDK_space, GDK_b,
+                 &ExpectTheWholePictureAtRest, {0},
+                 // The still picture drawn whole, shaded, after the stop
+                 // reads the input some 2,600 times.
+                 kFallbackPolls});
+}
+
 // The playback of a film strip over a painted surface, stopped at its first
 // frame: the window shows the whole surface again (its redraw used to stop
 // on the playback's stop and leave a black wireframe with a painted patch).
@@ -1443,6 +1485,23 @@ constexpr AnotherWholePicture kAnotherWholePicture[] = {
     {kCmdCategoryPolyhedra, "Action > Show Anaglyph Demo",
      "an animation's still picture is the anaglyph demo where the demo places it"}};
 
+// Still pictures that are whole and yet one colour: the state the stop left
+// draws nothing that shows, and its own drawing run again draws the same
+// single colour. The Morin eversion's morph starts on the band u in
+// [0.3, 0.4], whose 24 u-gridlines cover it whole in the pane; Escape keeps
+// that start, and after "Distinguish Sides by Color" (whose black the
+// following Action items keep as the user's background) the grid lines'
+// black is drawn on black. An entry is taken only where the whole sweep
+// compares the pane with the state drawn again, and counted as the list
+// above is.
+constexpr AnotherWholePicture kBlankWholePicture[] = {
+    {kCmdCategorySurfaces, nullptr,
+     "the morph's start kept by Escape is a band all in its black grid lines, on a black background",
+     MorinEversionMidpoint, "Animate > Morph"},
+    {kCmdCategorySurfaces, nullptr,
+     "the morph's start kept by Escape is a band all in its black grid lines, on a black background",
+     MorinEversionMidpoint, "Animate > Cyclic Morph"}};
+
 // The table's name of an entry: its Action item, or its object and command.
 std::string EntryName(const AnotherWholePicture& o) {
   if (o.actionPath != nullptr) return o.actionPath;
@@ -1485,11 +1544,14 @@ class StopKeysOfLongCommands : public StopKeys, public ::testing::WithParamInter
     GtkWidget* item = gui::MenuItemWidget(id);
     return item == nullptr ? std::string("<absent>") : gui::MenuItemLabel(item);
   }
-  // The object chosen from its menu, anything it runs stopped at once.
-  static bool ChooseTheObject(std::int32_t object) {
+  // The object chosen from its menu, anything it runs stopped at once; a
+  // dialog its choice shows (a user's object) confirmed, and said in
+  // showedADialog.
+  static bool ChooseTheObject(std::int32_t object, bool* showedADialog = nullptr) {
     GtkWidget* item = gui::MenuItemWidget(object);
     if (item == nullptr || !gtk_widget_is_sensitive(item)) return false;
     RunWithAStopQueued([item] { gtk_menu_item_activate(GTK_MENU_ITEM(item)); });
+    if (showedADialog != nullptr) *showedADialog = DialogShownNow() != nullptr;
     ConfirmTheDialogShown();
     return true;
   }
@@ -1511,10 +1573,11 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
   std::size_t objectsTaken = 0, actionsTaken = 0, commandsRun = 0, stopsGiven = 0, compared = 0, endedUnread = 0;
   std::set<std::string> commandsSeen;
   std::map<std::string, std::size_t> keysGiven;
-  std::map<const AnotherWholePicture*, int> otherPictures;
+  std::map<const AnotherWholePicture*, int> otherPictures, blankPictures;
   for (std::int32_t object : {row.object}) {
     const std::string objectLabel = LabelOf(object);
-    if (!ChooseTheObject(object)) continue;
+    bool choiceShowsADialog = false;
+    if (!ChooseTheObject(object, &choiceShowsADialog)) continue;
     ++objectsTaken;
     std::vector<gui::BarEntry> actions = OfferedLeaves("Action");
     // The object's own choice comes as an "Action item" of none first.
@@ -1550,11 +1613,15 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
         if (!ShowsADialog(e)) commands.push_back(e);
       // The object's own choice: a run until stopped for the orbits. (A
       // user's object, whose item shows its dialog, runs from the dialog's
-      // Create, which its choice above confirmed.)
+      // Create, which its choice above confirmed: its choice is the dialog,
+      // not a drawing to stop. Told by the dialog its choice showed, not by
+      // its label alone: "User Defined2" and "User Defined (Rotation,
+      // arclength)" show the formula dialog too, without the dots.)
       gui::BarEntry own;
       own.cmdID = object;
       own.path = "the object's choice";
-      if (objectLabel.size() < 3 || objectLabel.compare(objectLabel.size() - 3, 3, "...") != 0)
+      if (!choiceShowsADialog &&
+          (objectLabel.size() < 3 || objectLabel.compare(objectLabel.size() - 3, 3, "...") != 0))
         commands.push_back(own);
       for (std::size_t c = 0; c < commands.size(); ++c) {
         const gui::BarEntry& command = commands[c];
@@ -1611,7 +1678,21 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           // until stopped, ended by the fallback clicks, shows no whole
           // picture of its own and is not compared).
           const gui::Snapshot left = WindowPane();
-          EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
+          const auto entryOf = [&](const auto& list) -> const AnotherWholePicture* {
+            const AnotherWholePicture* found = nullptr;
+            for (const AnotherWholePicture& o : list)
+              if (o.category == row.category.item && (o.actionPath == nullptr || action.path == o.actionPath) &&
+                  (o.object == 0 || o.object == row.object) &&
+                  (o.commandPath == nullptr || command.path == o.commandPath))
+                found = &o;
+            return found;
+          };
+          // A blank pane an entry names stands only where the state drawn
+          // again below is the same single colour.
+          const AnotherWholePicture* blankOne = nullptr;
+          if (left.DistinctColours() <= 1) blankOne = entryOf(kBlankWholePicture);
+          const bool blankToCompare = blankOne != nullptr && full && !drawsUntilStopped && command.cmdID != object;
+          if (!blankToCompare) EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
           // Learnt once for the object after the Action item. The object's
           // own drawing stopped is the part drawn so far: the stop ended the
           // drawing itself, not a command around it.
@@ -1624,6 +1705,7 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           // command changed the state, its own picture is the one to match).
           if (wholeOfTheState.has_value() && CountDiffering(left, *wholeOfTheState) == 0) {
             ++compared;
+            if (blankOne != nullptr) ++blankPictures[blankOne];
             continue;
           }
           {
@@ -1637,16 +1719,17 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
           gui::PumpEvents();
           gui::DropQueuedInput();
           drawsUntilStopped = RedrawPolls() >= kRedrawFallbackPolls;
+          if (blankOne != nullptr && drawsUntilStopped) EXPECT_GT(left.DistinctColours(), 1) << "a blank pane";
           if (!drawsUntilStopped) {
             ++compared;
             wholeOfTheState = WindowPane();
             const long differing = CountDiffering(left, *wholeOfTheState);
-            const AnotherWholePicture* other = nullptr;
-            for (const AnotherWholePicture& o : kAnotherWholePicture)
-              if (o.category == row.category.item && (o.actionPath == nullptr || action.path == o.actionPath) &&
-                  (o.object == 0 || o.object == row.object) &&
-                  (o.commandPath == nullptr || command.path == o.commandPath))
-                other = &o;
+            const AnotherWholePicture* other = entryOf(kAnotherWholePicture);
+            if (blankOne != nullptr && differing == 0) {
+              ++blankPictures[blankOne];
+              std::printf("[ stop table ] %s, %s, then %s: %s\n", objectLabel.c_str(), action.path.c_str(),
+                          command.path.c_str(), blankOne->why);
+            }
             if (other != nullptr && differing != 0) {
               ++otherPictures[other];
               std::printf("[ stop table ] %s, %s, then %s: %s\n", objectLabel.c_str(), action.path.c_str(),
@@ -1676,6 +1759,10 @@ TEST_P(StopKeysOfLongCommands, EndAtTheFirstStopAfterEveryActionItem) {
       if (o.category == row.category.item)
         out << "entry\tstop table, " << row.category.name << ", " << EntryName(o) << '\t' << otherPictures[&o]
             << '\n';
+    for (const AnotherWholePicture& o : kBlankWholePicture)
+      if (o.category == row.category.item)
+        out << "entry\tstop table, " << row.category.name << ", blank, " << EntryName(o) << '\t'
+            << blankPictures[&o] << '\n';
   }
   EXPECT_GT(objectsTaken, 0U) << "the object was not taken";
   // The Ellipse's Action menu is long; in the whole sweep an object may
