@@ -84,7 +84,10 @@ double ODEFunction2nd(double T, double Val0, double DVal0, bool ArrayDone) {
   NT = J * Stp;
   const double DT = T - NT;
   const int32_t NrPts = PendulumReadSteps(DT);
-  for (int32_t K = 1; K <= NrPts; ++K) ODEStep(DT / NrPts, NT, NVal, NDVal);
+  // A value that has become NaN stays NaN through every later step (a time
+  // far beyond the table overflows the first steps): it is returned at once
+  // rather than after up to kMaxPendulumReadSteps steps that cannot change it.
+  for (int32_t K = 1; K <= NrPts && !std::isnan(NVal); ++K) ODEStep(DT / NrPts, NT, NVal, NDVal);
   return NVal;
 }
 
