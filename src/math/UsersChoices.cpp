@@ -479,8 +479,11 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(PlaneCurveCategory, OkasExample), Object(PlaneCurveCategory, UserImplicitPlaneCurve)})},
            {PlaneCurveCategory}, kMorphingStrip),
       With({V::ImplicitRenderStyle, "ImplicitSurfaceRenderStyle",
+       // The display items read "Tangential Rings Display" and "Tangential
+       // Disks Display" on an implicit surface.
        {"Action > Use Raytrace Rendering", "Action > Use Point Cloud Rendering", "View > Wireframe Display",
-        "View > Patch Display", "View > Point Cloud Display"},
+        "View > Patch Display", "View > Point Cloud Display", "View > Tangential Rings Display",
+        "View > Tangential Disks Display"},
        nullptr, F::Kept, F::SetAnew, {},
        "the implicit surfaces' rendering (Action > Use Raytrace Rendering, Use Point Cloud Rendering, and the View "
        "display items on an implicit surface); a Category item sets it anew;",

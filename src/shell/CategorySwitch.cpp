@@ -405,6 +405,7 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
+  DisplayStyleStartValues();
   LatticeStartValues();
   LeaveForAMainCategory();
   TheBackground = 0;
@@ -430,6 +431,7 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
+  DisplayStyleStartValues();
   LatticeStartValues();
   SetGWorldOnScreenWorld();
   TheBackground = 1;
