@@ -162,6 +162,14 @@ std::vector<O> OutsideTheImplicitSurfaces(std::vector<O> others) {
                  SurfacesOfType(SurfOfRevolutionType), SurfacesOfType(EmptyType)});
 }
 
+// The same but for the densities, which share the implicit surfaces' kind
+// and display items: the rendering chosen on one is the user's.
+std::vector<O> OutsideTheImplicitKind(std::vector<O> others) {
+  std::vector<O> all = OutsideTheImplicitSurfaces(std::move(others));
+  std::erase_if(all, [](const O& o) { return o.kind == O::OfSurfaceType && o.id == VoxelsType; });
+  return all;
+}
+
 // The equation categories, whose objects take the user's ODE controls and
 // orbit projections.
 std::vector<O> OutsideTheEquations() {
@@ -487,8 +495,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
        nullptr, F::Kept, F::SetAnew, {},
        "the implicit surfaces' rendering (Action > Use Raytrace Rendering, Use Point Cloud Rendering, and the View "
        "display items on an implicit surface); a Category item sets it anew;",
-       // Only an implicit surface takes the user's rendering.
-       Joined(OutsideTheImplicitSurfaces(EveryCategoryBut({SurfaceCategory})),
+       // Only an implicit surface or a density takes the user's rendering.
+       Joined(OutsideTheImplicitKind(EveryCategoryBut({SurfaceCategory})),
               {// A parametric surface whose own display is a grid point cloud.
                Object(SurfaceCategory, Paraboloid)})},
            Every(), kImplicitRenderStyle),

@@ -299,6 +299,13 @@ constexpr const char kOwnAnaglyphsBlack[] =
 constexpr const char kStandardLightsWhateverCameBefore[] =
     "every choice gives the standard lights with their medium specularity, whatever object came before; the bare "
     "choice's standard defaults after a density give that kind's lights and leave the specularity chosen on it";
+constexpr const char kRandomLinesAreTheObjectsOwn[] =
+    "the random lines of a ray trace are the object's own and go at the next choice and Category item; the bare "
+    "choice leaves those the density before traced";
+constexpr const char kMonocularBeforeTheCategory[] =
+    "Monocular Vision on an object in its own anaglyph: the next category's object shows the user's colour view "
+    "with or without it, which the table does not count as kept; the bare choice, without it, keeps the black "
+    "and white of the anaglyph";
 constexpr const char kPhongWithWhitePaint[] =
     "refined Phong shading is off only while a colouring other than white paint is in use: every object starts "
     "in white paint with it on; the bare choice leaves it off under the white paint its standard defaults give";
@@ -1144,16 +1151,13 @@ const std::vector<Departure>& kDepartures() {
        kDisplayStyleAtTheCategory,
        0,
        {PlaneAndCone}},
-      // The implicit surfaces' tangential rings and disks (a density's rings
-      // leave more, see below).
+      // The implicit surfaces' and densities' tangential rings and disks.
       {kCmdCategorySurfaces,
        "View > Tangential Rings Display",
        Route::CategoryItem,
        {"file line 56 (carried by the bare choice)", "file line 371 (carried by the bare choice)",
         "the table does not keep it"},
-       kImplicitRenderingAtTheCategory,
-       0,
-       {Hydrogen200}},
+       kImplicitRenderingAtTheCategory},
       {kCmdCategorySurfaces,
        "View > Tangential Disks Display",
        Route::CategoryItem,
@@ -1306,6 +1310,33 @@ const std::vector<Departure>& kDepartures() {
                 "menu 'Settings > Set Light Sources > Medium Specularity [checked]' (carried by the bare choice)", "the table does not keep it"}}),
        kStandardLightsWhateverCameBefore,
        Hydrogen320},
+      // A density's rings, then the next density and the first conformal map.
+      {kCmdCategorySurfaces,
+       "View > Tangential Rings Display",
+       Route::NextObject,
+       FileLines({369}, kCarriedHow),
+       kRandomLinesAreTheObjectsOwn,
+       Hydrogen200},
+      {kCmdCategorySurfaces,
+       "View > Tangential Rings Display",
+       Route::CategoryItem,
+       FileLines({369}, kCarriedHow),
+       kRandomLinesAreTheObjectsOwn,
+       Hydrogen200},
+      {kCmdCategorySurfaces,
+       "View > Tangential Rings Display",
+       Route::File,
+       FileLines({369}, kCarriedHow),
+       kRandomLinesAreTheObjectsOwn,
+       Hydrogen200},
+      // Monocular Vision on the Barth sextic, in its own anaglyph, then the
+      // first conformal map.
+      {kCmdCategorySurfaces,
+       "View > Monocular Vision",
+       Route::CategoryItem,
+       {"the table does not keep it"},
+       kMonocularBeforeTheCategory,
+       BarthSextic_Implicit},
       // The unduloid's colouring, then the first implicit surface.
       {kCmdCategorySurfaces,
        "Action > Surface Coloration > User Coloration... [OK, field 1 changed]",
