@@ -306,6 +306,13 @@ constexpr const char kMonocularBeforeTheCategory[] =
     "Monocular Vision on an object in its own anaglyph: the next category's object shows the user's colour view "
     "with or without it, which the table does not count as kept; the bare choice, without it, keeps the black "
     "and white of the anaglyph";
+constexpr const char kColouringEndsAnOwnAnaglyph[] =
+    "a colouring chosen on a surface in its own anaglyph ends the anaglyph and leaves its black, its own: the "
+    "next object starts again from the user's background; the bare choice keeps the black the anaglyph left";
+constexpr const char kColouringEndsAnOwnRoomAnaglyph[] =
+    "a colouring chosen on the paraboloid ends its own anaglyph into the room: the ellipsoid after it shows its "
+    "own anaglyph in the screen's plane, as after the paraboloid without the colouring; the bare choice keeps the "
+    "room position the ended anaglyph left";
 constexpr const char kPhongWithWhitePaint[] =
     "refined Phong shading is off only while a colouring other than white paint is in use: every object starts "
     "in white paint with it on; the bare choice leaves it off under the white paint its standard defaults give";
@@ -1337,6 +1344,40 @@ const std::vector<Departure>& kDepartures() {
        {"the table does not keep it"},
        kMonocularBeforeTheCategory,
        BarthSextic_Implicit},
+      // A colouring on the paraboloid, the ellipsoid and the Dirac belt,
+      // each in its own anaglyph, then the next surface.
+      {kCmdCategorySurfaces,
+       "Action > Surface Coloration > User Coloration... [OK, field 1 changed]",
+       Route::NextObject,
+       Joined({FileLines({357, 372, 449}, kCarriedHow),
+               {"menu 'View > Anaglyph Object Into Room' (carried by the bare choice)",
+                "menu 'View > Anaglyph Stereo Vision [checked]' (carried by the bare choice)",
+                "pane (carried by the bare choice)"}}),
+       kColouringEndsAnOwnRoomAnaglyph,
+       Paraboloid},
+      {kCmdCategorySurfaces,
+       "Action > Surface Coloration > User Coloration... [OK, field 1 changed]",
+       Route::File,
+       Joined({FileLines({357, 372, 449}, kCarriedHow),
+               {"menu 'View > Anaglyph Object Into Room' (carried by the bare choice)",
+                "menu 'View > Anaglyph Stereo Vision [checked]' (carried by the bare choice)",
+                "pane (carried by the bare choice)"}}),
+       kColouringEndsAnOwnRoomAnaglyph,
+       Paraboloid},
+      {kCmdCategorySurfaces,
+       "Action > Surface Coloration > Two Sided User Coloration [OK, field 2 changed]",
+       Route::NextObject,
+       {"file line 205 (carried by the bare choice)", "menu 'View > Black Background' (carried by the bare choice)",
+        "menu 'View > White Background [checked]' (carried by the bare choice)", "pane (carried by the bare choice)"},
+       kColouringEndsAnOwnAnaglyph,
+       Ellipsoid},
+      {kCmdCategorySurfaces,
+       "Action > Surface Coloration > User Coloration... [OK]",
+       Route::NextObject,
+       {"file line 205 (carried by the bare choice)", "menu 'View > Black Background' (carried by the bare choice)",
+        "menu 'View > White Background [checked]' (carried by the bare choice)", "pane (carried by the bare choice)"},
+       kColouringEndsAnOwnAnaglyph,
+       DiracBelt},
       // The unduloid's colouring, then the first implicit surface.
       {kCmdCategorySurfaces,
        "Action > Surface Coloration > User Coloration... [OK, field 1 changed]",
