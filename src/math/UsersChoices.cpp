@@ -250,10 +250,16 @@ constexpr A kMorphingStrip{[] { MorphingStripLength = UsersChoices.PlaneCurveMor
 constexpr bool AnImplicitSurface(std::int32_t theObjectItemCmdID) {
   return theObjectItemCmdID >= kCmdImplicitFirst && theObjectItemCmdID <= kCmdImplicitLast;
 }
+// The item of an implicit surface or of a density, which share the implicit
+// surfaces' display items.
+constexpr bool OfTheImplicitKind(std::int32_t theObjectItemCmdID) {
+  return AnImplicitSurface(theObjectItemCmdID) ||
+         (theObjectItemCmdID >= kCmdVoxelCloudsFirst && theObjectItemCmdID <= kCmdVoxelCloudsLast);
+}
 
 // The rendering in every category; the display style it was chosen with
 // (the tangential rings or disks of a ray trace) only to an implicit
-// surface, every other object starting from its own.
+// surface or a density, every other object starting from its own.
 constexpr A kImplicitRenderStyle{[] { ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle; },
                              [](const CV& v) { ImplicitSurfaceRenderStyle = v.implicitRenderStyle; },
                              [](const CV& v) {
@@ -261,7 +267,7 @@ constexpr A kImplicitRenderStyle{[] { ImplicitSurfaceRenderStyle = UsersChoices.
                                UsersChoices.ImplicitSurfaceDisplayStyle = v.implicitDisplayStyle;
                              },
                              GivenWhen::WithTheCategorysValues, [](std::int32_t object) {
-                               if (AnImplicitSurface(object)) DisplayStyle = UsersChoices.ImplicitSurfaceDisplayStyle;
+                               if (OfTheImplicitKind(object)) DisplayStyle = UsersChoices.ImplicitSurfaceDisplayStyle;
                              }};
 constexpr A kODEControls{[] { WantsCurrentValues = UsersChoices.ODEControlsShown; },
                      [](const CV& v) { WantsCurrentValues = v.controls; },

@@ -405,7 +405,6 @@ void DoCategoryMenu2(int32_t theItemCmdID) {
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
-  DisplayStyleStartValues();
   LatticeStartValues();
   LeaveForAMainCategory();
   TheBackground = 0;
@@ -431,7 +430,6 @@ void DoODECategoriesMenu2(int32_t theItemCmdID) {
   LeaveTheObject();
   ResetStandardDefaults();
   StartFromTheStandardDefaults();
-  DisplayStyleStartValues();
   LatticeStartValues();
   SetGWorldOnScreenWorld();
   TheBackground = 1;

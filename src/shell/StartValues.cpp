@@ -50,11 +50,6 @@ double StepSizeForProcessorSpeed(double processorSpeed) {
   return std::max(static_cast<double>(step), 0.006);
 }
 
-void DisplayStyleStartValues() {
-  DisplayStyle = 1;
-  PreviousDisplayStyle = 1;
-}
-
 // The values one object sets for itself and no other object of any category
 // reads before setting its own: the standard defaults leave them as the
 // object before left them, so a saved file of the next object would carry
@@ -73,10 +68,9 @@ void ObjectStartValues() {
   StepSize = StepSizeForProcessorSpeed(ProcessorSpeed);
   StripLength = 0;
   WantsDirectionFields = false;
-  // The surfaces' and polyhedra's drawing style is the user's: an object
-  // choice keeps the one the View menu chose, and the objects whose
-  // defaults draw in a style of their own set it there (a Category item
-  // sets it anew, see DoCategoryMenu2).
+  // The surfaces' and polyhedra's drawing style.
+  DisplayStyle = 1;
+  PreviousDisplayStyle = 1;
   // The morph ends of the complex parameters (the parameters themselves are
   // standard defaults).
   for (complex* z : {&AAA0, &BBB0, &CCC0, &DDD0, &EEE0, &FFF0, &GGG0, &HHH0, &III0, &AAA1, &BBB1, &CCC1, &DDD1,
@@ -461,7 +455,6 @@ void InitializeVariablesAndSetDefaults() {
   StoredRandomReals();
   StereoFractalsCloudsAndDomains();
   ObjectStartValues();
-  DisplayStyleStartValues();
   LatticeStartValues();
   // A pending Tab press selects the combined linear congruential generator.
   WantsMersenneTwisterRNG = !TabIsPressed();

@@ -16,9 +16,6 @@ void InitializeVariablesAndSetDefaults();
 // object choice gives the user's record over it (StartObjectChoice). The
 // step size is the one of the processor's measured speed.
 void ObjectStartValues();
-// The surfaces' and polyhedra's drawing style (patches) of a new session and
-// of a Category item.
-void DisplayStyleStartValues();
 // The integration step of plane curves and surfaces for the processor's
 // measured speed.
 double StepSizeForProcessorSpeed(double processorSpeed);

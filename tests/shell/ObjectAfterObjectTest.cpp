@@ -1182,10 +1182,6 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
           k.samePicture = false;
           return k;
         }(),
-        // A surface's wireframe, on a surface whose own defaults set no
-        // display style.
-        Kept("SurfaceWireframe", kCmdCategorySurfaces, Costa_Hoffman_Meeks, {{kCmdViewWireframeDisplay}},
-             CatenoidFence, {kDisplayStyleLine}, "Wireframe"),
         Kept("PolyhedronWireframe", kCmdCategoryPolyhedra, AnOctahedron, {{kCmdViewWireframeDisplay}},
              ADodecahedron, {kDisplayStyleLine}, "Wireframe"),
         Kept("PolyhedronWireframeInAnaglyph", kCmdCategoryPolyhedra, AnOctahedron,
