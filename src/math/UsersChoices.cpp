@@ -162,6 +162,14 @@ std::vector<O> OutsideTheImplicitSurfaces(std::vector<O> others) {
                  SurfacesOfType(SurfOfRevolutionType), SurfacesOfType(EmptyType)});
 }
 
+// The same but for the densities, which share the implicit surfaces' kind
+// and display items: the rendering chosen on one is the user's.
+std::vector<O> OutsideTheImplicitKind(std::vector<O> others) {
+  std::vector<O> all = OutsideTheImplicitSurfaces(std::move(others));
+  std::erase_if(all, [](const O& o) { return o.kind == O::OfSurfaceType && o.id == VoxelsType; });
+  return all;
+}
+
 // The equation categories, whose objects take the user's ODE controls and
 // orbit projections.
 std::vector<O> OutsideTheEquations() {
@@ -242,10 +250,16 @@ constexpr A kMorphingStrip{[] { MorphingStripLength = UsersChoices.PlaneCurveMor
 constexpr bool AnImplicitSurface(std::int32_t theObjectItemCmdID) {
   return theObjectItemCmdID >= kCmdImplicitFirst && theObjectItemCmdID <= kCmdImplicitLast;
 }
+// The item of an implicit surface or of a density, which share the implicit
+// surfaces' display items.
+constexpr bool OfTheImplicitKind(std::int32_t theObjectItemCmdID) {
+  return AnImplicitSurface(theObjectItemCmdID) ||
+         (theObjectItemCmdID >= kCmdVoxelCloudsFirst && theObjectItemCmdID <= kCmdVoxelCloudsLast);
+}
 
 // The rendering in every category; the display style it was chosen with
 // (the tangential rings or disks of a ray trace) only to an implicit
-// surface, every other object starting from its own.
+// surface or a density, every other object starting from its own.
 constexpr A kImplicitRenderStyle{[] { ImplicitSurfaceRenderStyle = UsersChoices.ImplicitSurfaceRenderStyle; },
                              [](const CV& v) { ImplicitSurfaceRenderStyle = v.implicitRenderStyle; },
                              [](const CV& v) {
@@ -253,7 +267,7 @@ constexpr A kImplicitRenderStyle{[] { ImplicitSurfaceRenderStyle = UsersChoices.
                                UsersChoices.ImplicitSurfaceDisplayStyle = v.implicitDisplayStyle;
                              },
                              GivenWhen::WithTheCategorysValues, [](std::int32_t object) {
-                               if (AnImplicitSurface(object)) DisplayStyle = UsersChoices.ImplicitSurfaceDisplayStyle;
+                               if (OfTheImplicitKind(object)) DisplayStyle = UsersChoices.ImplicitSurfaceDisplayStyle;
                              }};
 constexpr A kODEControls{[] { WantsCurrentValues = UsersChoices.ODEControlsShown; },
                      [](const CV& v) { WantsCurrentValues = v.controls; },
@@ -479,13 +493,16 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
                Object(PlaneCurveCategory, OkasExample), Object(PlaneCurveCategory, UserImplicitPlaneCurve)})},
            {PlaneCurveCategory}, kMorphingStrip),
       With({V::ImplicitRenderStyle, "ImplicitSurfaceRenderStyle",
+       // The display items read "Tangential Rings Display" and "Tangential
+       // Disks Display" on an implicit surface.
        {"Action > Use Raytrace Rendering", "Action > Use Point Cloud Rendering", "View > Wireframe Display",
-        "View > Patch Display", "View > Point Cloud Display"},
+        "View > Patch Display", "View > Point Cloud Display", "View > Tangential Rings Display",
+        "View > Tangential Disks Display"},
        nullptr, F::Kept, F::SetAnew, {},
        "the implicit surfaces' rendering (Action > Use Raytrace Rendering, Use Point Cloud Rendering, and the View "
        "display items on an implicit surface); a Category item sets it anew;",
-       // Only an implicit surface takes the user's rendering.
-       Joined(OutsideTheImplicitSurfaces(EveryCategoryBut({SurfaceCategory})),
+       // Only an implicit surface or a density takes the user's rendering.
+       Joined(OutsideTheImplicitKind(EveryCategoryBut({SurfaceCategory})),
               {// A parametric surface whose own display is a grid point cloud.
                Object(SurfaceCategory, Paraboloid)})},
            Every(), kImplicitRenderStyle),

@@ -1149,6 +1149,15 @@ const std::vector<KeptChoice>& UsersChoiceRows() {
         Kept("ImplicitSurfaceInTangentialRings", kCmdCategorySurfaces, Hyperboloid_2_Sheet_Implicit,
              {{kCmdViewWireframeDisplay}}, Cone_Implicit, {kDisplayStyleLine, kImplicitRenderStyleLine},
              "Tangential Rings"),
+        // A density's rings are the user's rendering too, also after its
+        // file (the density traces its own lines: another picture).
+        [] {
+          KeptChoice k = Kept("DensityInTangentialRings", kCmdCategorySurfaces, Hydrogen200,
+                              {{kCmdViewWireframeDisplay}}, Hydrogen210,
+                              {kDisplayStyleLine, kImplicitRenderStyleLine}, "Tangential Rings");
+          k.samePicture = false;
+          return k;
+        }(),
         Kept("ImplicitSurfaceAsAPointCloud", kCmdCategorySurfaces, Ellipsoid_Implicit,
              {{kCmdActionUsePointCloudRendering}}, Hyperboloid_1_Sheet_Implicit, {kImplicitRenderStyleLine},
              "Point Cloud Rendering"),
