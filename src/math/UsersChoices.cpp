@@ -499,8 +499,8 @@ const std::vector<UsersChoiceRow>& UsersChoicesTable() {
         "View > Patch Display", "View > Point Cloud Display", "View > Tangential Rings Display",
         "View > Tangential Disks Display"},
        nullptr, F::Kept, F::SetAnew, {},
-       "the implicit surfaces' rendering (Action > Use Raytrace Rendering, Use Point Cloud Rendering, and the View "
-       "display items on an implicit surface); a Category item sets it anew;",
+       "the implicit surfaces' and the voxel clouds' rendering (Action > Use Raytrace Rendering, Use Point Cloud "
+       "Rendering, and the View display items on either); a Category item sets it anew;",
        // Only an implicit surface or a density takes the user's rendering.
        Joined(OutsideTheImplicitKind(EveryCategoryBut({SurfaceCategory})),
               {// A parametric surface whose own display is a grid point cloud.
