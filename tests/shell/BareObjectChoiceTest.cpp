@@ -321,8 +321,42 @@ constexpr const char kPhongWithWhitePaint[] =
     "refined Phong shading is off only while a colouring other than white paint is in use: every object starts "
     "in white paint with it on; the bare choice leaves it off under the white paint its standard defaults give";
 
+// A surface's wireframe or point cloud display, then the next surface, whose
+// defaults set no display style, straight and after the file: line 56, the
+// display items and the anaglyph items they grey, the point cloud's export
+// item, and the pane where the display changes the picture.
+std::vector<Departure> SurfacesDisplayStyleGoes() {
+  struct Case {
+    const char* item;
+    std::int32_t object;
+    bool pane;
+  };
+  const Case cases[] = {{"View > Wireframe Display", BreatherSurface, false},
+                        {"View > Wireframe Display", Costa_Hoffman_Meeks, true},
+                        {"View > Wireframe Display", TwoSoliton_Z1_Z2, true},
+                        {"View > Point Cloud Display", Enneper, true},
+                        {"View > Point Cloud Display", CatenoidFence, false},
+                        {"View > Point Cloud Display", ThreeSoliton_I_Z_Z, false}};
+  const std::string carried = std::string(" (") + kCarriedHow + ")";
+  std::vector<Departure> entries;
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = FileLines({56}, kCarriedHow);
+    if (std::string(c.item) == "View > Point Cloud Display")
+      lines.push_back("menu 'File > Save PointCloud As .pcl File... [greyed]'" + carried);
+    for (const char* menu : {"View > Anaglyph Object Into Room [greyed]", "View > Anaglyph Stereo Vision [greyed]",
+                             "View > Patch Display [checked]"})
+      lines.push_back(std::string("menu '") + menu + "'" + carried);
+    lines.push_back(std::string("menu '") + c.item + "'" + carried);
+    if (c.pane) lines.push_back("pane" + carried);
+    for (Route route : {Route::NextObject, Route::File})
+      entries.push_back({kCmdCategorySurfaces, c.item, route, lines, kSurfacesDisplayStyle, c.object});
+  }
+  return entries;
+}
+
 const std::vector<Departure>& kDepartures() {
-  static const std::vector<Departure> list{
+  static const std::vector<Departure> list = [] {
+    std::vector<Departure> list{
       {kCmdODECentralForce,
        "Settings > ODE Settings... [OK, field 1 changed]",
        Route::CategoryItem,
@@ -1382,140 +1416,6 @@ const std::vector<Departure>& kDepartures() {
         "menu 'View > White Background [checked]' (carried by the bare choice)", "pane (carried by the bare choice)"},
        kColouringEndsAnOwnAnaglyph,
        DiracBelt},
-      // A surface's wireframe and point cloud display, then the next surface,
-      // whose defaults set no display style (straight and after the file).
-      {kCmdCategorySurfaces,
-       "View > Wireframe Display",
-       Route::NextObject,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Wireframe Display' (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       BreatherSurface},
-      {kCmdCategorySurfaces,
-       "View > Wireframe Display",
-       Route::File,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Wireframe Display' (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       BreatherSurface},
-      {kCmdCategorySurfaces,
-       "View > Wireframe Display",
-       Route::NextObject,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Wireframe Display' (carried by the bare choice)",
-        "pane (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       Costa_Hoffman_Meeks},
-      {kCmdCategorySurfaces,
-       "View > Wireframe Display",
-       Route::File,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Wireframe Display' (carried by the bare choice)",
-        "pane (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       Costa_Hoffman_Meeks},
-      {kCmdCategorySurfaces,
-       "View > Wireframe Display",
-       Route::NextObject,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Wireframe Display' (carried by the bare choice)",
-        "pane (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       TwoSoliton_Z1_Z2},
-      {kCmdCategorySurfaces,
-       "View > Wireframe Display",
-       Route::File,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Wireframe Display' (carried by the bare choice)",
-        "pane (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       TwoSoliton_Z1_Z2},
-      {kCmdCategorySurfaces,
-       "View > Point Cloud Display",
-       Route::NextObject,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'File > Save PointCloud As .pcl File... [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Point Cloud Display' (carried by the bare choice)",
-        "pane (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       Enneper},
-      {kCmdCategorySurfaces,
-       "View > Point Cloud Display",
-       Route::File,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'File > Save PointCloud As .pcl File... [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Point Cloud Display' (carried by the bare choice)",
-        "pane (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       Enneper},
-      {kCmdCategorySurfaces,
-       "View > Point Cloud Display",
-       Route::NextObject,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'File > Save PointCloud As .pcl File... [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Point Cloud Display' (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       CatenoidFence},
-      {kCmdCategorySurfaces,
-       "View > Point Cloud Display",
-       Route::File,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'File > Save PointCloud As .pcl File... [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Point Cloud Display' (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       CatenoidFence},
-      {kCmdCategorySurfaces,
-       "View > Point Cloud Display",
-       Route::NextObject,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'File > Save PointCloud As .pcl File... [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Point Cloud Display' (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       ThreeSoliton_I_Z_Z},
-      {kCmdCategorySurfaces,
-       "View > Point Cloud Display",
-       Route::File,
-       Joined({FileLines({56}, kCarriedHow),
-               {"menu 'File > Save PointCloud As .pcl File... [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Object Into Room [greyed]' (carried by the bare choice)",
-        "menu 'View > Anaglyph Stereo Vision [greyed]' (carried by the bare choice)",
-        "menu 'View > Patch Display [checked]' (carried by the bare choice)",
-        "menu 'View > Point Cloud Display' (carried by the bare choice)"}}),
-       kSurfacesDisplayStyle,
-       ThreeSoliton_I_Z_Z},
       // The unduloid's colouring, then the first implicit surface.
       {kCmdCategorySurfaces,
        "Action > Surface Coloration > User Coloration... [OK, field 1 changed]",
@@ -1870,7 +1770,10 @@ const std::vector<Departure>& kDepartures() {
        {"file line 448 (carried by the bare choice)", "the table does not keep it"},
        kRaytraceResolutionIsTheObjectsOwn,
        UserDefined_Implicit},
-  };
+    };
+    for (Departure& d : SurfacesDisplayStyleGoes()) list.push_back(std::move(d));
+    return list;
+  }();
   return list;
 }
 
