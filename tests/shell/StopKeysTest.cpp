@@ -1378,11 +1378,10 @@ std::uint32_t RedrawModifiers() {
   return RedrawPolls() >= kRedrawFallbackPolls && (RedrawPolls() / 100) % 2 == 0 ? kMBButtonModifier : 0;
 }
 
-// The Escape that ends a picture running until stopped, queued for the next
-// command, and nothing of it left afterwards. The fallback clicks begin after
-// kSecondStopAt readings of the input.
-void RunWithAStopQueued(const std::function<void()>& run) {
-  gui::QueueEscape();
+// A command run on stepped polls whose fallback clicks begin after
+// kSecondStopAt readings of the input, and nothing of its input left
+// afterwards.
+void RunWithClicksFromTheSecondStop(const std::function<void()>& run) {
   {
     gui::VirtualTime time(1000);
     StartSteppedPolls(&ClicksFromTheSecondStop);
@@ -1395,22 +1394,22 @@ void RunWithAStopQueued(const std::function<void()>& run) {
   gui::DropQueuedInput();
 }
 
+// The Escape that ends a picture running until stopped, queued for the next
+// command.
+void RunWithAStopQueued(const std::function<void()>& run) {
+  gui::QueueEscape();
+  RunWithClicksFromTheSecondStop(run);
+}
+
 // An item that shows the colour chooser, as a user takes it: the chooser
 // confirmed as it shows, the stop typed as its OK is clicked, which the
 // drawing after the chooser meets (a stop queued before the item is the
 // chooser's own: it cancels the chooser, and the drawing after it runs on).
 void RunWithTheColourChooserConfirmed(const std::function<void()>& run) {
-  {
+  RunWithClicksFromTheSecondStop([&] {
     const roundtrip::ColourChooserAnswered answered(roundtrip::kDialogAsShown, true);
-    gui::VirtualTime time(1000);
-    StartSteppedPolls(&ClicksFromTheSecondStop);
-    SetPollClockForTesting(&SlowerSteppingPollClock);
     run();
-    SetModifierSourceForTesting(nullptr);
-    SetPollClockForTesting(nullptr);
-  }
-  gui::PumpEvents();
-  gui::DropQueuedInput();
+  });
 }
 
 // A number or formula dialog left showing by the item just chosen.
