@@ -704,12 +704,7 @@ void DoCleanup(std::int16_t kind) {
   if (TheCategory == PlaneCurveCategory && DrawTheCurveWithItsStillConstruction()) {
     // Drawn whole, its construction at its end.
   } else if (TheCategory == PlaneCurveCategory && ThePlaneCurveType == 1) {
-    MyCurveIsValid = false;
-    ImplicitPlaneCurveIsValid = false;
-    // The axes under the curve, as the curve's own drawing has them.
-    XGPort->XSetPenSize(1, 1);
-    if (VisibleAxes) DrawAxes();
-    CreateAndDrawImplicitCurve2D(ImplicitPlaneCurveFunction, FF);
+    DrawThePlaneCurveStill();
     FlushGraphicsWindowBuffer();
   } else if (WantsGridPointCloudRendering) {
     SetAppropriateForeAndBackColors(XGPort);
@@ -729,10 +724,8 @@ void DoCleanup(std::int16_t kind) {
     if (TheCategory == PlaneCurveCategory) {
       if (ThePlaneCurve == ConicSection)
         DrawTheConicSectionStill();
-      else if (WantsCaustics)
-        MoveMouseRuler1();
       else
-        DrawThePlaneCurveOffscreen();
+        DrawThePlaneCurveStill();
     } else if (!WantsMorphingWithBackground) {
       // The solid body too: its polhodes are drawn still here (the stop, or
       // the click that ended the playback, is spent), not left to a cleared

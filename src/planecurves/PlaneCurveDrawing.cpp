@@ -20,6 +20,7 @@
 #include "shell/FilmStrips.h"
 #include "shell/GraphicsWindow.h"
 #include "shell/LongCommands.h"
+#include "shell/MouseTools.h"
 #include "shell/ScreenBuffers.h"
 #include "surfaces/ImplicitCurves.h"
 #include "toolbox/GraphPort.h"
@@ -411,7 +412,12 @@ void TakeThePaneAsSearchRectangle() {
 }
 
 bool DrawPlaneCurveWithDecorationStopped() {
-  if (WantsGeneralizedCycloids || WantsCaustics || AnimationInProgress || MyPlaneCurve == nullptr) return false;
+  if (WantsGeneralizedCycloids || WantsCaustics || AnimationInProgress) return false;
+  return DrawTheCurveWithItsDecorationAtItsEnd();
+}
+
+bool DrawTheCurveWithItsDecorationAtItsEnd() {
+  if (MyPlaneCurve == nullptr) return false;
   switch (ThePlaneCurve) {
     case Astroid:
     case Ellipse:
@@ -437,6 +443,40 @@ bool DrawPlaneCurveWithDecorationStopped() {
   const DecorationsAtTheirEnd atTheirEnd;
   CreatePlaneCurve(MyPlaneCurve);
   return true;
+}
+
+void DrawThePlaneCurveStill() {
+  // Neither a frame of a movie nor the cycloids' picture: the curve as its
+  // own drawing leaves it (a redraw draws the curve alone where cycloids
+  // were shown). Of the decorations that move, those that end on their own
+  // are drawn at their end (the Astroid's construction, the Kepler orbit's
+  // comet, the cubic graph's group law, an implicit curve's); those that run
+  // until stopped (the conics' rays, the spiral's circles) are left out, as
+  // a stop leaves them.
+  const bool movie = WantsAnimationAsMovie, cycloids = WantsGeneralizedCycloids;
+  WantsAnimationAsMovie = false;
+  WantsGeneralizedCycloids = false;
+  SetGWorldOnScreenWorld();
+  SetAppropriateForeAndBackColors(XGPort);
+  const bool endsOnItsOwn = TheSpaceCurve != GraphOfPlanar &&
+                            (ThePlaneCurve == Astroid || ThePlaneCurve == KeplerOrbit ||
+                             ThePlaneCurve == CubicPolynomialGraph);
+  if (ThePlaneCurveType == ImplicitPlaneCurveType && MyPlaneCurve != nullptr) {
+    // Traced again over the parameters given back, its decoration on it.
+    MyCurveIsValid = false;
+    ImplicitPlaneCurveIsValid = false;
+    XGPort->XSetPenSize(1, 1);
+    const DecorationsAtTheirEnd atTheirEnd;
+    CreatePlaneCurve(MyPlaneCurve);
+  } else if (endsOnItsOwn && DrawTheCurveWithItsDecorationAtItsEnd()) {
+    // Drawn whole, its decoration at its end.
+  } else if (WantsCaustics) {
+    MoveMouseRuler1();
+  } else {
+    DrawThePlaneCurveOffscreen();
+  }
+  WantsAnimationAsMovie = movie;
+  WantsGeneralizedCycloids = cycloids;
 }
 
 void DrawImplicitPlaneCurveOfTheView() {

@@ -78,6 +78,13 @@ class DecorationsAtTheirEnd {
 // that nothing runs on; and the curves made from their curvature. False,
 // with nothing drawn, for the other curves.
 bool DrawPlaneCurveWithDecorationStopped();
+// The same drawing, also with caustics or cycloids wanted; false, with
+// nothing drawn, for the other curves.
+bool DrawTheCurveWithItsDecorationAtItsEnd();
+// The still picture after an animation of a plane curve (not the conic
+// section's): the curve as its own drawing leaves it, a decoration that ends
+// on its own at its end, on the pane as it stands.
+void DrawThePlaneCurveStill();
 // After the mouse moved or scaled the view of a curve traced as a level set:
 // the pane of the view reached becomes the search rectangle, at the origin
 // it has now, and the stored trace is given up.

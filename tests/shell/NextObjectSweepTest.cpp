@@ -116,14 +116,24 @@ AtTheNextObject WhatTheNextObjectDoes(const std::string& path, std::int32_t cate
 // `steps` and whose differences hold `shows`; an entry that no step of a
 // menu's shard that takes its step meets fails, so that a mended difference
 // leaves the list.
+// An entry with a first object holds for the cases from that object alone.
 struct BeingMended {
   std::int32_t category;
   const char* steps;
   const char* shows;
+  std::int32_t first = 0;
 };
 
 const std::vector<BeingMended>& BeingMendedList() {
-  static const std::vector<BeingMended> list{};
+  // A user's plane curve of another form than the one shown keeps the state
+  // shown but sets its form's own axes and view (its defaults show the axes
+  // and look from the standard place), so the step's hidden axes and moved
+  // view go, where the same step taken on it is kept by its choice again.
+  static const std::vector<BeingMended> list{
+      {kCmdCategoryPlaneCurves, "View > Hide Axes", "kept, unlike the step taken on the next object",
+       UserImplicitPlaneCurve},
+      {kCmdCategoryPlaneCurves, "Settings > Set Object Translation...",
+       "kept, unlike the step taken on the next object", UserImplicitPlaneCurve}};
   return list;
 }
 
@@ -477,13 +487,21 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
     const std::optional<Seen>& plain = plainNext.seen;
     if (!plain) return "the next object after the first: " + plainNext.why;
     const std::int32_t nextSurfaceType = m.category.item == kCmdCategorySurfaces ? plainNext.surfaceType : -1;
+    // The next object chosen while the first is shown keeps the whole state
+    // the first showed (a user's plane curve after a user's plane curve):
+    // no start-up is what it shows, and every step's value stays as the
+    // user's does.
+    const bool keepsThePresentState = ChoosingItKeepsThePresentState(m.first, next);
+    if (path == kNoStep && keepsThePresentState)
+      return "skipped: the next object keeps the whole state the first showed";
     if (path == kNoStep) {
       const std::optional<Seen> fresh = Run(m, {next}, -1, 0, "", why);
       if (!fresh) return "the next object after start-up: " + why;
       const std::string d = Differences(*fresh, *plain);
       return d.empty() ? "same" : "no step, unlike the next object after start-up: " + d;
     }
-    if (WhatTheNextObjectDoes(path, m.category.item, next, nextSurfaceType) == AtTheNextObject::Kept) {
+    if (keepsThePresentState ||
+        WhatTheNextObjectDoes(path, m.category.item, next, nextSurfaceType) == AtTheNextObject::Kept) {
       // The lights saved as the user's are those of the object they were
       // saved on: no step on the next object makes them.
       if (path == "Settings > Set Light Sources > Save Current Options as User Options")
@@ -676,8 +694,8 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
     bool known = false;
     for (std::size_t e = 0; e < BeingMendedList().size(); ++e) {
       const BeingMended& b = BeingMendedList()[e];
-      if (b.category == m.category.item && steps[k].path.rfind(b.steps, 0) == 0 &&
-          got.find(b.shows) != std::string::npos)
+      if (b.category == m.category.item && (b.first == 0 || b.first == m.first) &&
+          steps[k].path.rfind(b.steps, 0) == 0 && got.find(b.shows) != std::string::npos)
         met[e] = known = true;
     }
     if (known) {
@@ -697,7 +715,9 @@ TEST_P(NextObjectSweep, EachChoiceOnTheFirstObjectIsWhatTheNextObjectShows) {
     return std::any_of(steps.begin(), steps.end(), [&](const Step& s) { return s.path.rfind(b.steps, 0) == 0; });
   };
   for (std::size_t e = 0; e < BeingMendedList().size(); ++e)
-    if (BeingMendedList()[e].category == m.category.item && takesTheStep(BeingMendedList()[e]) && !met[e])
+    if (BeingMendedList()[e].category == m.category.item &&
+        (BeingMendedList()[e].first == 0 || BeingMendedList()[e].first == m.first) &&
+        takesTheStep(BeingMendedList()[e]) && !met[e])
       ADD_FAILURE() << m.category.name << ": no step meets the entry being mended '" << BeingMendedList()[e].steps
                     << "' showing '" << BeingMendedList()[e].shows << "': take it out of the list";
   std::printf("%s: %s, then %s: %zu steps, %d the same, %d skipped, %d being mended\n", NameOf(m).c_str(),

@@ -1457,15 +1457,12 @@ bool ShowsADialog(const gui::BarEntry& e) {
 // own drawing: after an animation of the plane curve shown as a graph, the
 // program shows the frame TResolution div 3 + 1 of the run along the graph
 // (the frame its animations draw), where the object's own drawing runs to
-// the last sample; after a morph of the Kepler orbits, the orbit its film
-// frames are made from, without the run of the comet that the choice draws
-// (no frame of the comet is drawn in a morph, its clean-up included); after
-// an animation of a polyhedron whose anaglyph demo shows, the demo where the
-// demo places it (its still picture is the object drawn as it stands, the
-// demo's translation kept), where the object's drawing from the menu puts
-// the anaglyph at its standard place. An
-// entry names its Action item, or its object and command (0 and null: any).
-// A difference an entry matches is printed, not failed; each object's test
+// the last sample; after an animation of a polyhedron whose anaglyph demo
+// shows, the demo where the demo places it (its still picture is the object
+// drawn as it stands, the demo's translation kept), where the object's
+// drawing from the menu puts the anaglyph at its standard place. An entry
+// names its Action item, or its object and command (0 and null: any). A
+// difference an entry matches is printed, not failed; each object's test
 // records how often its category's entries were needed, and the whole sweep
 // fails an entry that no object of its category needed, so that one no
 // longer needed leaves the list.
@@ -1479,8 +1476,6 @@ struct AnotherWholePicture {
 constexpr AnotherWholePicture kAnotherWholePicture[] = {
     {kCmdCategoryPlaneCurves, "Action > Show Planar Curve as Graph",
      "an animation's still picture is the run along the graph at a third"},
-    {kCmdCategoryPlaneCurves, nullptr, "a morph's still picture is the orbit without the comet's run", KeplerOrbit,
-     "Animate > Morph"},
     {kCmdCategoryPolyhedra, "Action > Show Anaglyph Demo",
      "an animation's still picture is the anaglyph demo where the demo places it"}};
 
