@@ -56,18 +56,30 @@ long Coloured(const gui::Snapshot& s) {
   return n;
 }
 
-// A hand on the mouse: the pointer rests on one point with the button held;
-// on its sixth reading the picture is taken and the button let go.
+// A hand on the mouse: the pointer rests on one point with the button held.
+// From its sixth reading on, the pane is read at each reading, and the button
+// is let go once the red normal shows within three pixels of the point, or
+// at the 200th reading: how many readings the wait for the click and the
+// first flush of the drawing take depends on when the X server delivers the
+// press, so the picture is not taken at one fixed reading.
 Point gPointer{};
 int gPointerReads = 0;
 bool gReleased = false;
 gui::Snapshot gDuringDrag;
+long RedAroundThePointer(const gui::Snapshot& s) {
+  long red = 0;
+  for (int y = gPointer.V - 3; y <= gPointer.V + 3; ++y)
+    for (int x = gPointer.H - 3; x <= gPointer.H + 3; ++x) red += s.At(x, y) == 0xFF0000;
+  return red;
+}
 void HeldPointer(Point& where) {
-  if (++gPointerReads == 6) {
+  if (!gReleased && ++gPointerReads >= 6) {
     gDuringDrag = gui::Grab(gui::GraphicsWindowDrawable(), 0, XGraphicsWindow->poGOffsY, ScreenWidth, ScreenHeight);
-    SendButtonForTesting(gui::GraphicsWindowDrawable(), false, 1, GDK_BUTTON1_MASK);
-    gdk_display_sync(gdk_display_get_default());
-    gReleased = true;
+    if (RedAroundThePointer(gDuringDrag) > 0 || gPointerReads >= 200) {
+      SendButtonForTesting(gui::GraphicsWindowDrawable(), false, 1, GDK_BUTTON1_MASK);
+      gdk_display_sync(gdk_display_get_default());
+      gReleased = true;
+    }
   }
   where = gPointer;
 }
@@ -180,12 +192,9 @@ TEST_F(CurveActionMenuRuns, ParabolaNormalsFollowAClickThroughTheMenu) {
   EXPECT_EQ(std::string(XGraphicsWindow->GetTitle().View()), "Parabola");
   EXPECT_FALSE(WantsNormalsThroughMousePointDisplay);
   // While the button was held the red normal ran through the clicked point.
-  const gui::Snapshot& s = gDuringDrag;
-  const int h = R(P.X), v = D(P.Y);
-  long red = 0;
-  for (int y = v - 3; y <= v + 3; ++y)
-    for (int x = h - 3; x <= h + 3; ++x) red += s.At(x, y) == 0xFF0000;
-  EXPECT_GT(red, 0);
+  ASSERT_EQ(gPointer.H, R(P.X));
+  ASSERT_EQ(gPointer.V, D(P.Y));
+  EXPECT_GT(RedAroundThePointer(gDuringDrag), 0);
 }
 
 TEST_F(CurveActionMenuRuns, CuspidalCubicSwitchesBetweenItsCreateDemonstrations) {
