@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -412,9 +413,11 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
   // walking the bar reads the menus' widgets and changes nothing.
   std::optional<Seen> Run(const SweptMenu& m, const std::vector<std::int32_t>& objects, int at, std::int32_t id,
                           const std::string& path, std::string& why,
-                          std::optional<std::vector<std::string>>* barAfterTheStep = nullptr) {
+                          std::optional<std::vector<std::string>>* barAfterTheStep = nullptr,
+                          const std::function<void()>& afterTheCategory = {}) {
     StartAfresh();
     why = ChooseStopped(m.category.item);
+    if (why.empty() && afterTheCategory) afterTheCategory();
     for (std::size_t i = 0; i < objects.size() && why.empty(); ++i) {
       if (i + 1 == objects.size()) Messages().clear();
       why = ChooseObject(objects[i]);
@@ -429,6 +432,7 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
         }
       }
       if (why.empty() && static_cast<int>(i) == at) {
+        stepOnAnOwnBackground_ = IsABackgroundItem(path) && TheObjectShownSetsItsOwn(UsersValue::Background);
         why = TakeStep(objects[i], id, path);
         if (!why.empty()) why = "the step: " + why;
         if (why.empty() && barAfterTheStep != nullptr && !AnInputWindowShows) {
@@ -443,6 +447,15 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
 
   // What the first object showed before the step in the last run (see Run).
   std::string atFirst_;
+  // Whether the last run's step was a background item taken on an object
+  // that shows itself on a background of its own (a stereo view, Kepler
+  // Orbits on black, a fractal): the item changes that object's picture
+  // only, and the next object shows the user's background as before.
+  bool stepOnAnOwnBackground_ = false;
+  static bool IsABackgroundItem(const std::string& path) {
+    return path == "View > White Background" || path == "View > Black Background" ||
+           path == "View > Custom Background...";
+  }
 
   // The next object after the first with no step, and the surface type it
   // gives: it hangs on the menu's first and next objects alone, never on a
@@ -481,6 +494,7 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
     const std::optional<Seen> after = Run(m, {m.first, next}, 0, id, path, why);
     if (!after) return "skipped: " + why;
     const std::string afterAtFirst = atFirst_;
+    const bool onAnOwnBackground = stepOnAnOwnBackground_;
     // Made once in the child while the first object shows the same before
     // the step (see PlainNext).
     const Plain& plainNext = PlainNext(m, next, afterAtFirst);
@@ -495,13 +509,23 @@ class NextObjectSweep : public gui::ObjectRouteTest, public ::testing::WithParam
     if (path == kNoStep && keepsThePresentState)
       return "skipped: the next object keeps the whole state the first showed";
     if (path == kNoStep) {
-      const std::optional<Seen> fresh = Run(m, {next}, -1, 0, "", why);
+      // The user's x, y and z formula texts are the user's, which an object
+      // choice keeps (a user's object writes its own into them): the next
+      // object after start-up is given those the next object after the
+      // first shows.
+      const Str255 x = UserXString, y = UserYString, z = UserZString;
+      const std::optional<Seen> fresh = Run(m, {next}, -1, 0, "", why, nullptr, [&] {
+        UserXString = x;
+        UserYString = y;
+        UserZString = z;
+      });
       if (!fresh) return "the next object after start-up: " + why;
       const std::string d = Differences(*fresh, *plain);
       return d.empty() ? "same" : "no step, unlike the next object after start-up: " + d;
     }
     if (keepsThePresentState ||
-        WhatTheNextObjectDoes(path, m.category.item, next, nextSurfaceType) == AtTheNextObject::Kept) {
+        (!onAnOwnBackground &&
+         WhatTheNextObjectDoes(path, m.category.item, next, nextSurfaceType) == AtTheNextObject::Kept)) {
       // The lights saved as the user's are those of the object they were
       // saved on: no step on the next object makes them.
       if (path == "Settings > Set Light Sources > Save Current Options as User Options")
