@@ -530,14 +530,9 @@ const std::vector<NoLine>& NoLineStates() {
         {kCmdFractalsUserDefinedXYIteration, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsFeigenbaumTree, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsUserDefinedFeigenbaumIteration, "Settings > Set Resolution & Scale...", kChanged},
-        // Its other numbers changed: the polyhedra keep the picture drawn
-        // before the OK.
-        {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdCategoryPolyhedra},
         // A wave's start time or resolution changed: the wave drawn with them
         // by the open.
         {0, "Settings > ODE Settings...", kChanged, kCmdCategoryWaves},
-        // A space curve's scale changed, its resolution kept.
-        {0, "Settings > Set Resolution & Scale...", kEachNumber, kCmdCategorySpaceCurves},
         // A new scale on the Julia and Mandelbrot sets: the open draws at it.
         {kCmdFractalsJuliaSetOfZ2_C, "Settings > Set Resolution & Scale...", kChanged},
         {kCmdFractalsMandelbrotSet, "Settings > Set Resolution & Scale...", kChanged},
