@@ -520,7 +520,7 @@ const std::vector<NoLine>& NoLineStates() {
         {0, "Action > Show Anaglyph Demo"}}},
       {"The OK of Settings > \"Set Viewpoint & Up Direction...\", \"Set Object Translation...\", \"Set Focal "
        "Length...\", \"Set Eye Separation & Dot Size\", \"Set Timings...\" and \"ODE Settings...\", and that of "
-       "\"Set Resolution & Scale...\" outside the plane curves",
+       "\"Set Resolution & Scale...\" on the waves, the fractals' iterations, the Julia set and the Mandelbrot set",
        {{0, "Settings > Set Viewpoint & Up Direction...", kChanged},
         {0, "Settings > Set Object Translation...", kChanged},
         {0, "Settings > Set Focal Length...", kChanged},
