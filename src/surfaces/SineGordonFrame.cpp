@@ -239,9 +239,7 @@ class FrameBuild {
   bool CreateAndFillMySurfaceArray() {
     TheCoordinatesType = asymptotic_ ? AsymptoticCoordinates : CurvatureCoordinates;
     ReplayWhereTheSolutionIsTheSame();
-    lastPoll_ = MBTickCount();
     PropogatePointAndFrameAlongMinimumConstantVCurve();
-    if (aborted_) return false;
     XGPort->XSetPenSize(1, 1);
     double u = UMin;
     for (std::int32_t k = 1; k <= UResolution; ++k) {
@@ -296,38 +294,9 @@ class FrameBuild {
       for (int n = 1; n <= steps_.NU; ++n) {
         Advance(f, t, du, true);
         t += du;
-        if (StopWithinALine()) return Stop();
       }
       initial[i + 1] = InitialPointAndFrame{f.P, f.E1, f.E2, f.E3};
     }
-  }
-
-  // A stop is read after each line. A line that runs long (a long range, or
-  // the periodic surface's pendulum table read far out) is also polled
-  // within, once at most every kTicksWithinALine ticks since the last poll,
-  // so that a stop ends the build there and nothing holds it past Escape;
-  // a line of an ordinary grid ends long before.
-  static constexpr std::uint32_t kTicksWithinALine = 30;
-  bool StopWithinALine() {
-    const std::uint32_t now = MBTickCount();
-    if (now - lastPoll_ < kTicksWithinALine) return false;
-    lastPoll_ = now;
-    IfSpaceBarIsPressedThenFreezeAction();
-    return UserWantsAbort();
-  }
-
-  void Stop() {
-    MySurfaceIsValid = false;
-    CurvatureArraysAreCreated = false;
-    // The lines traced so far stay: they are the stopped drawing's picture.
-    // A film frame's build stopped leaves the frame to the animation's
-    // own stop, as a cleared pane.
-    if (drawn_ && AnimationInProgress)
-      ClearGraphicsScreen();
-    else if (drawn_)
-      gTraceStopped = true;
-    if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle("Orlanvis...Ready");
-    aborted_ = true;
   }
 
   void PropogatePointAndFrameAlongConstantUCurve(double u0) {
@@ -344,21 +313,30 @@ class FrameBuild {
       for (int n = 1; n <= steps_.NV; ++n) {
         Advance(f, t, dv, false);
         t += dv;
-        if (StopWithinALine()) return Stop();
       }
       (*MySurface)(i, j + 1) = f.P;
       (*SurfaceNormalField)(i, j + 1) = f.E3;
     }
     IfSpaceBarIsPressedThenFreezeAction();
-    lastPoll_ = MBTickCount();
-    if (UserWantsAbort()) Stop();
+    if (UserWantsAbort()) {
+      MySurfaceIsValid = false;
+      CurvatureArraysAreCreated = false;
+      // The lines traced so far stay: they are the stopped drawing's picture.
+      // A film frame's build stopped leaves the frame to the animation's
+      // own stop, as a cleared pane.
+      if (drawn_ && AnimationInProgress)
+        ClearGraphicsScreen();
+      else if (drawn_)
+        gTraceStopped = true;
+      if (XGraphicsWindow != nullptr) XGraphicsWindow->SetTitle("Orlanvis...Ready");
+      aborted_ = true;
+    }
   }
 
   SineGordonSteps steps_;
   bool asymptotic_;
   bool drawn_;
   bool aborted_ = false;
-  std::uint32_t lastPoll_ = 0;
 };
 
 // Integration steps per grid step: one for any grid step below 50; a count

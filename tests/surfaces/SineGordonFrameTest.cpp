@@ -28,7 +28,6 @@
 #include "shell/SharedArrays.h"
 #include "support/GuiFixture.h"
 #include "support/MenuWidgets.h"
-#include "support/VirtualTime.h"
 #include "surfaces/FrameSteppers.h"
 #include "surfaces/SineGordonFrame.h"
 #include "surfaces/SineGordonSolutions.h"
@@ -484,33 +483,6 @@ TEST_F(SineGordonFrame, AnAbortLeavesTheLinesTracedAndRestoresTheTitle) {
   EXPECT_EQ(Title(), "Orlanvis...Ready");
   gui::PumpEvents();
   EXPECT_FALSE(Pane().BoundsOfDifferent(gui::kWhite).Empty()) << "the lines traced so far were not left";
-}
-
-// A line that runs long is polled within: with the clock's readings a second
-// apart, every integration step finds the last poll long past, and a queued
-// Escape ends the build in the first line it traces (the line v = VMin,
-// before any node of the grid), the title given back; with the same clock
-// and no key the whole grid is built.
-TEST_F(SineGordonFrame, AStopEndsTheBuildWithinALineThatRunsLong) {
-  for (const bool escaped : {true, false}) {
-    SCOPED_TRACE(escaped ? "Escape queued" : "no key");
-    Surface(PseudosphereSurface, SGPseudosphereSolution, 0, 0, 0, 0, 0.3, 2, 0, 3, 10, 20);
-    XGraphicsWindow->SetTitle("Sine-Gordon - Pseudosphere");
-    MarkGrid();
-    if (escaped) QueueKey(GDK_Escape);
-    bool built = false;
-    {
-      gui::VirtualTime time(1000000);
-      built = CreateSurfaceArrayForSineGordonTypeSurface();
-    }
-    ClearQueue();
-    EXPECT_EQ(built, !escaped);
-    EXPECT_EQ(NodeWritten(1, 1), !escaped) << "the build went on past the line the stop came in";
-    EXPECT_EQ(NodeWritten(UResolution, VResolution), !escaped);
-    if (escaped) {
-      EXPECT_EQ(Title(), "Orlanvis...Ready");
-    }
-  }
 }
 
 // A surface built undrawn (chosen or redrawn with Option held) fills its
