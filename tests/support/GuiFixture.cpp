@@ -555,6 +555,10 @@ void ResetInputAndSeams() {
     // to look at a shade) and no film playing.
     CreateMyColors();
     PlayingFilmStrip = false;
+    // A test's film strip is not the next test's: start-up has none, and a
+    // save writes the strip's length.
+    DisposeMyFilmStrip4New();
+    StripLength = 0;
     RestoreStartupCategory();
     RestoreStartupPlace();
     // The menus as the dispatcher leaves them after every command, computed
